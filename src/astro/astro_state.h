@@ -1,0 +1,48 @@
+// State of the astronomy and time library.
+//
+// The chart arrays and run variables that the body theories, the calendar steps,
+// the house computation and the zone rules read and write. Vortanel's Session
+// derives from this struct, so every routine reaches the same fields by the same
+// names; the chart viewer keeps an instance of its own with the viewer variant.
+#pragma once
+
+#include <array>
+
+#include "astro/bodies_state.h"
+#include "astro/time_state.h"
+#include "common/var.h"
+
+// Which program's flavour of the library runs: the viewer places Lilith and the
+// south node in swapped slots, publishes nothing into the chart arrays, has no
+// second part of the Moon and uses its own house tolerance.
+enum class AstroVariant { Vortanel, Viewer };
+
+// A chart point array indexed by chart point (0 Ascendant, 1 Sun .. 16 Proserpina,
+// 17 unused, 18 MC, 19 Part of Fortune, 20 Cross of Fate).
+using PointArray = std::array<double, 21>;
+// A cusp array indexed by house 1..12, cusp 1 repeated in slot 13; slot 0 unused.
+using CuspArray = std::array<double, 14>;
+
+struct AstroState : BodiesState, TimeState {
+    AstroVariant variant = AstroVariant::Vortanel;
+
+    // Published chart arrays.
+    PointArray natal_positions{};
+    PointArray natal_latitudes{};
+    PointArray raw_planet_longitudes{};
+    CuspArray natal_cusps{};
+
+    // The record of the current run, elements 0..132.
+    std::array<Var, 133> chart_state{};
+
+    // Mode values read by the theories: element 20 of the caller mode array, and
+    // forecast_mode (1 year forecast, 0 forecast by days or not set).
+    std::array<double, 21> ephemeris_call_mode{};
+    double forecast_mode = 0;
+
+    double chart_jd = 0;
+    double ecliptic_obliquity = 0;
+
+    // The chart point or house a stage works on.
+    double current_point_index = 0;
+};

@@ -1,0 +1,28 @@
+// Dates, hours and zone variables of the calendar, house and zone routines.
+#pragma once
+
+#include <array>
+
+struct TimeState {
+    // The working date and time of the run.
+    double work_day = 0, work_month = 0, work_year = 0;
+    double work_hour = 0, work_minute = 0;
+    // Universal time of the chart, decimal hours.
+    double chart_ut_hours = 0;
+
+    // The forecast date; the solar-return search day shares its month and year.
+    double forecast_day = 0, forecast_month = 0, forecast_year = 0;
+    double solar_search_day = 0;
+
+    // Hours remembered by the Julian-day routine and their copy.
+    double hours_work = 0, forecast_hours = 0;
+
+    // The chart parameter array handed to the viewer, slots 1..37.
+    std::array<double, 38> house_work{};
+
+    // Zone variables, hours east of Greenwich.
+    double zone_offset_standard = 0, zone_offset_with_dst = 0;
+    double year_forecast_zone_offset = 0, forecast_zone_offset = 0;
+    double zone_minutes = 0;
+    double region_code = 0;
+};

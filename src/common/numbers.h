@@ -1,0 +1,37 @@
+// Number conversions shared by every part of the program.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace num {
+
+// Lenient reading of a box's text: the longest leading part that forms a decimal
+// number (leading blanks skipped, optional sign, digits with at most one decimal
+// separator, "," or ".", optional exponent) gives the value; the rest is ignored.
+// Empty or non-numeric text gives 0.
+double lenient(std::string_view text);
+
+// Display form of a number as an item of a report line or a box: one character
+// before it (a blank, or the minus sign), up to 15 significant digits, no exponent,
+// no trailing zeros, the decimal comma, a leading zero for |x| < 1 ("0,5"), and one
+// blank after it.
+std::string report_item(double x);
+
+// The bare digits of the display form, without the leading blank or trailing blank
+// ("-0,5", "12", "3,25"): what a box shows when code puts a number into it.
+std::string display(double x);
+
+// The same number with a decimal point, for data hand-over files ("0.5", "-12.25").
+std::string data_form(double x);
+
+// Rounding half to even (0.5 -> 0, 1.5 -> 2, 2.5 -> 2, -0.5 -> 0, -1.5 -> -2).
+double round_half_even(double x);
+// Rounding half to even at a number of decimals.
+double round_half_even(double x, int decimals);
+// Truncation toward zero (-1.7 -> -1).
+double trunc_toward_zero(double x);
+// Largest integer not above x (-1.2 -> -2).
+double floor_int(double x);
+
+}  // namespace num

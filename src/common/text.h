@@ -1,0 +1,23 @@
+// Text helpers: texts are UTF-8 in memory; report files are Windows-1251 with CR LF.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace text {
+
+// Number of characters (not bytes) in a UTF-8 text.
+std::size_t char_count(std::string_view utf8);
+// The first n characters of a UTF-8 text (all of it when shorter).
+std::string left_chars(std::string_view utf8, std::size_t n);
+// Characters from position start (0-based), at most n of them.
+std::string mid_chars(std::string_view utf8, std::size_t start, std::size_t n = std::string::npos);
+// The last n characters.
+std::string right_chars(std::string_view utf8, std::size_t n);
+
+// UTF-8 to Windows-1251 bytes; a character with no Windows-1251 byte becomes '?'.
+std::string to_cp1251(std::string_view utf8);
+// Windows-1251 bytes to UTF-8.
+std::string from_cp1251(std::string_view bytes);
+
+}  // namespace text

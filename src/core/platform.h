@@ -1,0 +1,33 @@
+// What the program needs of the desktop: dialogs, the clock, showing a text file,
+// editing a database, starting the chart viewer. The core calls only this; the
+// program gives the Qt implementation and the tests a scripted one.
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct DateTime {
+    int year = 0, month = 0, day = 0;
+    int hour = 0, minute = 0, second = 0;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // A message box with an OK button.
+    virtual void message_box(const std::string& text, const std::string& title = std::string()) = 0;
+    // An input box: the typed text, or nothing when the user cancels.
+    virtual std::optional<std::string> input_box(const std::string& prompt,
+                                                 const std::string& title = std::string(),
+                                                 const std::string& default_text = std::string()) = 0;
+    // Today's date and the time of day.
+    virtual DateTime now() = 0;
+    // Show a report file of the working folder (Windows-1251 text) in a text window.
+    virtual void show_text_file(const std::string& path) = 0;
+    // Open one of the two databases for editing by the user.
+    virtual void edit_database(const std::string& path) = 0;
+    // Start the chart viewer in the working folder, without waiting for it.
+    // Returns false when it could not be started.
+    virtual bool start_viewer() = 0;
+};

@@ -1,0 +1,3 @@
+#include "core/session.h"
+
+Session::Session(Platform& p, std::filesystem::path dir) : platform(p), work_dir(std::move(dir)) {}

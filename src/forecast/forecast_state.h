@@ -1,0 +1,5 @@
+// Run state of the year forecast and the forecast by days.
+#pragma once
+
+struct ForecastState {
+};

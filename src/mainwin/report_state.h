@@ -1,0 +1,5 @@
+// Report channel memories and the profession buffer.
+#pragma once
+
+struct ReportState {
+};

@@ -1,0 +1,5 @@
+// Run state of the profession analysis.
+#pragma once
+
+struct ProfessionState {
+};

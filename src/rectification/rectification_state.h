@@ -1,0 +1,5 @@
+// Run state of rectification.
+#pragma once
+
+struct RectificationState {
+};

@@ -1,0 +1,5 @@
+// Run state of the Vedic stages.
+#pragma once
+
+struct VedicState {
+};

@@ -1,0 +1,19 @@
+#include "support/scripted_platform.h"
+
+void ScriptedPlatform::message_box(const std::string& text, const std::string&) {
+    messages.push_back(text);
+}
+
+std::optional<std::string> ScriptedPlatform::input_box(const std::string& prompt, const std::string&,
+                                                       const std::string&) {
+    prompts.push_back(prompt);
+    if (input_answers.empty()) return std::nullopt;
+    auto answer = input_answers.front();
+    input_answers.pop_front();
+    return answer;
+}
+
+bool ScriptedPlatform::start_viewer() {
+    ++viewer_start_count;
+    return viewer_starts;
+}

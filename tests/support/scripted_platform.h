@@ -1,0 +1,31 @@
+// A platform for tests: answers queued in advance, a fixed clock, and a record of
+// everything shown or started.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/platform.h"
+
+class ScriptedPlatform : public Platform {
+public:
+    std::deque<std::optional<std::string>> input_answers;  // nullopt = cancel
+    DateTime clock{2026, 12, 12, 12, 0, 0};
+    bool viewer_starts = true;
+
+    std::vector<std::string> messages;
+    std::vector<std::string> prompts;
+    std::vector<std::string> shown_files;
+    std::vector<std::string> edited_databases;
+    int viewer_start_count = 0;
+
+    void message_box(const std::string& text, const std::string& title) override;
+    std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
+                                         const std::string& default_text) override;
+    DateTime now() override { return clock; }
+    void show_text_file(const std::string& path) override { shown_files.push_back(path); }
+    void edit_database(const std::string& path) override { edited_databases.push_back(path); }
+    bool start_viewer() override;
+};
