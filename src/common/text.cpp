@@ -1,0 +1,166 @@
+#include "common/text.h"
+
+#include <array>
+#include <cstdint>
+
+namespace text {
+
+namespace {
+
+// Code points of the Windows-1251 bytes 0x80..0xFF. Byte 0x98 has no character
+// of its own in the code page; it is carried as U+0098 so that a file read and
+// written again keeps its bytes.
+constexpr std::array<char32_t, 128> kUpperHalf = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 88
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,  // 98
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,  // A0
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,  // A8
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,  // B0
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
+    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,  // C0 А..
+    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,
+    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,
+    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,  // E0 а..
+    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,
+    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
+    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
+};
+
+// Byte of a code point above U+007F, or 0 when the code page has none.
+unsigned char cp1251_byte(char32_t c) {
+    if (c >= 0x0410 && c <= 0x044F) return static_cast<unsigned char>(0xC0 + (c - 0x0410));
+    for (std::size_t i = 0; i < 64; ++i)
+        if (kUpperHalf[i] == c) return static_cast<unsigned char>(0x80 + i);
+    return 0;
+}
+
+// Decodes the UTF-8 character at s[i]; returns its length in bytes (at least 1)
+// and stores the code point. A byte that starts no valid sequence counts as one
+// character of its own with code point U+FFFD, so every helper here steps through
+// malformed text the same way.
+std::size_t decode(std::string_view s, std::size_t i, char32_t& cp) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    if (b0 < 0x80) {
+        cp = b0;
+        return 1;
+    }
+    std::size_t len = 0;
+    char32_t value = 0;
+    char32_t min = 0;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        len = 2, value = b0 & 0x1F, min = 0x80;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        len = 3, value = b0 & 0x0F, min = 0x800;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        len = 4, value = b0 & 0x07, min = 0x10000;
+    } else {
+        cp = 0xFFFD;
+        return 1;
+    }
+    if (i + len > s.size()) {
+        cp = 0xFFFD;
+        return 1;
+    }
+    for (std::size_t k = 1; k < len; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80) {
+            cp = 0xFFFD;
+            return 1;
+        }
+        value = (value << 6) | (b & 0x3F);
+    }
+    if (value < min || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+        cp = 0xFFFD;
+        return 1;
+    }
+    cp = value;
+    return len;
+}
+
+void append_utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Byte offset of the character with the given index (s.size() when past the end).
+std::size_t offset_of(std::string_view s, std::size_t index) {
+    std::size_t i = 0;
+    char32_t cp;
+    while (index > 0 && i < s.size()) {
+        i += decode(s, i, cp);
+        --index;
+    }
+    return i;
+}
+
+}  // namespace
+
+std::size_t char_count(std::string_view utf8) {
+    std::size_t n = 0;
+    char32_t cp;
+    for (std::size_t i = 0; i < utf8.size(); ++n) i += decode(utf8, i, cp);
+    return n;
+}
+
+std::string left_chars(std::string_view utf8, std::size_t n) {
+    return std::string(utf8.substr(0, offset_of(utf8, n)));
+}
+
+std::string mid_chars(std::string_view utf8, std::size_t start, std::size_t n) {
+    const std::size_t from = offset_of(utf8, start);
+    const std::string_view rest = utf8.substr(from);
+    return std::string(rest.substr(0, offset_of(rest, n)));
+}
+
+std::string right_chars(std::string_view utf8, std::size_t n) {
+    const std::size_t total = char_count(utf8);
+    if (n >= total) return std::string(utf8);
+    return std::string(utf8.substr(offset_of(utf8, total - n)));
+}
+
+std::string to_cp1251(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    char32_t cp;
+    for (std::size_t i = 0; i < utf8.size();) {
+        i += decode(utf8, i, cp);
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else {
+            const unsigned char b = cp1251_byte(cp);
+            out += b ? static_cast<char>(b) : '?';
+        }
+    }
+    return out;
+}
+
+std::string from_cp1251(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x80)
+            out += ch;
+        else
+            append_utf8(out, kUpperHalf[b - 0x80]);
+    }
+    return out;
+}
+
+}  // namespace text

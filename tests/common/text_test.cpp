@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/text.h"
+
+namespace {
+
+struct Cp1251Case {
+    const char* utf8;
+    std::string bytes;
+};
+
+// Every Windows-1251 byte decodes to one character and encodes back to itself,
+// so a file read and written again keeps its bytes.
+TEST(Cp1251, AllBytesRoundTrip) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    const std::string utf8 = text::from_cp1251(all);
+    EXPECT_EQ(text::char_count(utf8), 256u);
+    EXPECT_EQ(text::to_cp1251(utf8), all);
+}
+
+TEST(Cp1251, KnownCharacters) {
+    const Cp1251Case cases[] = {
+        {"", ""},
+        {"abc 123\r\n", "abc 123\r\n"},
+        {"А", "\xC0"},
+        {"я", "\xFF"},
+        {"Ё", "\xA8"},
+        {"ё", "\xB8"},
+        {"№", "\xB9"},
+        {"«»", "\xAB\xBB"},
+        {"—", "\x97"},
+        {"€", "\x88"},
+        {"Ґґ", "\xA5\xB4"},
+        {"Солнце   ", "\xD1\xEE\xEB\xED\xF6\xE5   "},
+        // Latin look-alike letters stay Latin bytes.
+        {"Сeлeнa", "\xD1" "e\xEB" "e\xED" "a"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(text::to_cp1251(c.utf8), c.bytes) << c.utf8;
+        EXPECT_EQ(text::from_cp1251(c.bytes), c.utf8) << c.utf8;
+    }
+}
+
+TEST(Cp1251, CharactersWithoutAByteBecomeQuestionMarks) {
+    const Cp1251Case cases[] = {
+        {"☉", "?"},                      // three-byte character
+        {"日本", "??"},                   // two characters, two marks
+        {"a😀b", "a?b"},                 // four-byte character
+        {"é", "?"},                      // Latin-1 letter missing from the code page
+        {"Ω=ω", "?=?"},
+        {"\xFF\xFE", "??"},              // bytes that are no UTF-8 at all
+        {"\xD0", "?"},                   // a sequence cut short at the end
+        {"\xE2\x98" "Д", "??\xC4"},      // cut short before a letter that survives
+    };
+    for (const auto& c : cases) EXPECT_EQ(text::to_cp1251(c.utf8), c.bytes) << c.utf8;
+}
+
+TEST(Utf8Chars, CountsCharactersNotBytes) {
+    EXPECT_EQ(text::char_count(""), 0u);
+    EXPECT_EQ(text::char_count("abc"), 3u);
+    EXPECT_EQ(text::char_count("Полиция"), 7u);
+    EXPECT_EQ(text::char_count("Ёж №5"), 5u);
+    EXPECT_EQ(text::char_count("a😀"), 2u);
+    EXPECT_EQ(text::char_count("\xFF" "a"), 2u);  // a stray byte counts as one character
+}
+
+TEST(Utf8Chars, LeftMidRight) {
+    const std::string s = "Полиц ия";
+    EXPECT_EQ(text::left_chars(s, 5), "Полиц");
+    EXPECT_EQ(text::left_chars(s, 0), "");
+    EXPECT_EQ(text::left_chars(s, 100), s);
+    EXPECT_EQ(text::left_chars("Пол", 5), "Пол");
+
+    EXPECT_EQ(text::mid_chars(s, 2, 3), "лиц");
+    EXPECT_EQ(text::mid_chars(s, 5), " ия");
+    EXPECT_EQ(text::mid_chars(s, 8), "");
+    EXPECT_EQ(text::mid_chars(s, 20, 3), "");
+    EXPECT_EQ(text::mid_chars("a😀b", 1, 1), "😀");
+
+    EXPECT_EQ(text::right_chars(s, 2), "ия");
+    EXPECT_EQ(text::right_chars(s, 0), "");
+    EXPECT_EQ(text::right_chars(s, 100), s);
+}
+
+}  // namespace
