@@ -1,0 +1,37 @@
+// Saving the finished picture as a bitmap file and printing it.
+//
+// The picture is the render window's picture surface as the last frame left it
+// (the frame on the picture background). Both routines report failures instead
+// of stopping the window: the caller shows the message and goes on.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "viewer/display.h"
+
+class QPrinter;
+class QWidget;
+
+struct PictureResult {
+    bool ok = true;
+    std::string message;  // why it failed, for the user; empty on success
+};
+
+// Saves the picture as name + ".bmp", relative to base_dir (the current folder
+// when empty). name is the picture folder and the file name, "1/Иван1980315";
+// "\" is accepted as the folder separator too. The folder is created when
+// missing; separators inside the file name part become "_", so a typed name
+// cannot lead the file elsewhere. An existing file is replaced.
+PictureResult save_screen_bmp(const Surface& picture_surface, const std::string& name,
+                              const std::filesystem::path& base_dir = {});
+
+// Puts the picture on one page of the printer: its top-left corner 100 twips
+// right of and below the corner of the paper, stretched to the paper's width
+// and height less 100 twips each (the picture takes the paper's proportions),
+// and ends the job.
+PictureResult print_picture(const Surface& picture_surface, QPrinter& printer);
+
+// The print key of a render window: asks for the printer (or a PDF file) with
+// the print dialog and prints there; nothing happens when the user cancels.
+PictureResult print_screen(const Surface& picture_surface, QWidget* parent = nullptr);
