@@ -1,0 +1,107 @@
+// The full-screen display layer of the viewer.
+//
+// A render window draws every frame into off-screen images (the back buffer, the
+// static wheel square and the picture kept for saving and printing) and shows the
+// finished frame at once. The surfaces offer what the drawing routines need: a
+// lock around pixel writes, single pixels, colour-keyed copies, filled boxes,
+// lines and text. Every write is clipped at the surface's edges, so drawings that
+// reach past them (a long lot legend, a narrow picture) never touch foreign memory.
+//
+// Colours are 32-bit numbers 0xRRGGBB, handed unchanged from the settings.
+#pragma once
+
+#include <QImage>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+using Colour = std::uint32_t;
+
+// A rectangle of pixels; right and bottom are exclusive.
+struct PixelRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+};
+
+class Surface {
+public:
+    // Makes a surface of the given size, cleared to black.
+    void create(int width, int height);
+    void reset();
+    bool valid() const { return !image_.isNull(); }
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+
+    // The colour of lines, box outlines and texts, and the fill colour of boxes.
+    void set_fore_colour(Colour c) { fore_ = c; }
+    void set_fill_colour(Colour c) { fill_ = c; }
+    Colour fore_colour() const { return fore_; }
+    Colour fill_colour() const { return fill_; }
+
+    // The rectangle x1..x2-1, y1..y2-1 filled with the fill colour, outlined in
+    // the foreground colour.
+    void draw_box(int x1, int y1, int x2, int y2);
+    // A line in the foreground colour from (x1, y1) up to, not including, (x2, y2).
+    void draw_line(int x1, int y1, int x2, int y2);
+    // A text (UTF-8) with its top-left corner at (x, y), in the foreground colour.
+    void draw_text(int x, int y, const std::string& utf8);
+
+    // Pixel access: the drawing routines lock the surface around a batch of
+    // pixel writes, as the frames and the wheel builders do.
+    void lock() { locked_ = true; }
+    void unlock() { locked_ = false; }
+    bool locked() const { return locked_; }
+    // Sets one pixel; a pixel outside the surface is skipped.
+    void set_locked_pixel(int x, int y, Colour c);
+    // The colour of one pixel, 0 outside the surface.
+    Colour pixel(int x, int y) const;
+
+    // Copies src_rect of src into dest (stretched when the sizes differ).
+    void blt(PixelRect dest, const Surface& src, PixelRect src_rect);
+    // The same copy, leaving out the source pixels of the key colour.
+    void blt_colour_key(PixelRect dest, const Surface& src, PixelRect src_rect, Colour key);
+
+    const QImage& image() const { return image_; }
+
+private:
+    QImage image_;
+    Colour fore_ = 0;
+    Colour fill_ = 0;
+    bool locked_ = false;
+};
+
+// The surfaces of one open render window. Only one render window is open at a
+// time, and it owns its display.
+class FullScreenDisplay {
+public:
+    Surface back_buffer;      // every frame is drawn here
+    Surface wheel_surface;    // hei x hei, the static wheel, drawn once per window
+    Surface picture_surface;  // wid x hei, the finished frame for saving and printing
+    QImage shown;             // the frame on the screen
+
+    // Called after each flip so that the window can repaint.
+    std::function<void()> on_flip;
+
+    // Sets up the surfaces for a display of wid x hei pixels at col bits. The
+    // picture is drawn in 32 bits whatever col says; col is kept for the record.
+    // False (and nothing set up) when the size is not usable.
+    bool directdraw_init_fullscreen(int wid, int hei, int col);
+    // Shows the back buffer.
+    void directdraw_flip();
+    // Gives everything back.
+    void directdraw_release();
+
+    bool is_open() const { return open_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int depth() const { return depth_; }
+
+    // The largest display side accepted.
+    static constexpr int kMaxSide = 16384;
+
+private:
+    bool open_ = false;
+    int width_ = 0, height_ = 0, depth_ = 0;
+};

@@ -1,0 +1,172 @@
+#include "viewer/settings.h"
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "common/numbers.h"
+#include "common/text.h"
+
+namespace {
+
+std::string path_in(const std::string& folder, const char* name) {
+    return (std::filesystem::path(folder) / name).string();
+}
+
+}  // namespace
+
+const SettingsTexts& default_viewer_settings() {
+    // Colours that show on the black screen background of every wheel: the
+    // bodies in the colours of the balance panel, the harmonics from bright
+    // (conjunction, opposition) to dim (high harmonics); the saved and printed
+    // picture on white.
+    static const SettingsTexts defaults = {
+        "1280", "800", "32",
+        // p1..p16: Sun .. Proserpina
+        "&HFAFA00", "&HFFFFFF", "&HFF8800", "&H40FFFF", "&HFF0000", "&H00FE01", "&HBBBBBB", "&HC89600",
+        "&H6060FF", "&HC04040", "&HFF80FF", "&HA0A0A0", "&H808080", "&HE0E0E0", "&HA0A0A0", "&H80C0FF",
+        // t1 screen background, t2 picture background
+        "&H000000", "&HFFFFFF",
+        // a1..a13
+        "&HFFFF00", "&HFF3030", "&H3080FF", "&HFF0000", "&H00C000", "&H00A0FF", "&HC000C0", "&HC06000",
+        "&H808080", "&H608060", "&H606080", "&H806060", "&H505050",
+        "",
+    };
+    return defaults;
+}
+
+bool is_colour_text(std::string_view t) {
+    if (t.size() > 2 && (t[0] == '&') && (t[1] == 'H' || t[1] == 'h')) {
+        if (t.size() > 10) return false;
+        for (char c : t.substr(2))
+            if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+        return true;
+    }
+    if (t.empty() || t.size() > 10) return false;
+    for (char c : t)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return std::stoull(std::string(t)) <= 0xFFFFFFFFull;
+}
+
+std::uint32_t colour_from_text(std::string_view t) {
+    if (!is_colour_text(t)) return 0;
+    if (t[0] == '&') return static_cast<std::uint32_t>(std::stoull(std::string(t.substr(2)), nullptr, 16));
+    return static_cast<std::uint32_t>(std::stoull(std::string(t)));
+}
+
+std::uint32_t body_colour(const ViewerState& v, int body) {
+    if (body < 1 || body > 16) return 0;
+    return colour_from_text(v.viewer_settings[kSettingP1 + body - 1]);
+}
+
+std::uint32_t aspect_colour(const ViewerState& v, int harmonic) {
+    if (harmonic < 1 || harmonic > 13) return 0;
+    return colour_from_text(v.viewer_settings[kSettingA1 + harmonic - 1]);
+}
+
+std::uint32_t screen_background(const ViewerState& v) { return colour_from_text(v.viewer_settings[kSettingT1]); }
+std::uint32_t picture_background(const ViewerState& v) { return colour_from_text(v.viewer_settings[kSettingT2]); }
+
+std::string encode_settings(const SettingsTexts& texts) {
+    std::string out;
+    for (const std::string& t : texts) {
+        std::string bytes = text::to_cp1251(t);
+        if (bytes.size() > 0xFFFF) bytes.resize(0xFFFF);
+        out.push_back(static_cast<char>(bytes.size() & 0xFF));
+        out.push_back(static_cast<char>((bytes.size() >> 8) & 0xFF));
+        out += bytes;
+    }
+    return out;
+}
+
+std::string decode_settings(std::string_view bytes, SettingsTexts& texts) {
+    texts = default_viewer_settings();
+    std::size_t pos = 0;
+    for (std::size_t slot = 0; slot < texts.size(); ++slot) {
+        if (pos + 2 > bytes.size()) {
+            if (slot == 0) return "файл пуст";
+            return "файл обрывается на записи " + std::to_string(slot + 1) + " из 35";
+        }
+        std::size_t n = static_cast<unsigned char>(bytes[pos]) |
+                        (static_cast<std::size_t>(static_cast<unsigned char>(bytes[pos + 1])) << 8);
+        pos += 2;
+        if (pos + n > bytes.size())
+            return "длина записи " + std::to_string(slot + 1) + " выходит за конец файла";
+        texts[slot] = text::from_cp1251(bytes.substr(pos, n));
+        pos += n;
+    }
+    return "";
+}
+
+const std::array<std::string, 34>& settings_box_names() {
+    static const std::array<std::string, 34> names = [] {
+        std::array<std::string, 34> n;
+        n[kSettingWid] = "wid";
+        n[kSettingHei] = "hei";
+        n[kSettingCol] = "col";
+        for (int i = 0; i < 16; ++i) n[kSettingP1 + i] = "p" + std::to_string(i + 1);
+        n[kSettingT1] = "t1";
+        n[kSettingT2] = "t2";
+        for (int i = 0; i < 13; ++i) n[kSettingA1 + i] = "a" + std::to_string(i + 1);
+        return n;
+    }();
+    return names;
+}
+
+std::string repair_settings(SettingsTexts& texts) {
+    const SettingsTexts& d = default_viewer_settings();
+    std::string replaced;
+    auto replace = [&](int slot) {
+        texts[slot] = d[slot];
+        if (!replaced.empty()) replaced += ", ";
+        replaced += settings_box_names()[slot];
+    };
+    for (int slot : {kSettingWid, kSettingHei}) {
+        double x = num::lenient(texts[slot]);
+        if (!(x >= 16 && x <= 16384)) replace(slot);
+    }
+    double depth = num::lenient(texts[kSettingCol]);
+    if (depth != 8 && depth != 16 && depth != 24 && depth != 32) replace(kSettingCol);
+    for (int slot = kSettingP1; slot <= kSettingA1 + 12; ++slot)
+        if (!is_colour_text(texts[slot])) replace(slot);
+    return replaced;
+}
+
+std::string rid_s(ViewerState& v, const std::string& folder) {
+    const std::string path = path_in(folder, kSettingsFile);
+    std::ifstream in(path, std::ios::binary);
+    std::string problem;
+    SettingsTexts texts = default_viewer_settings();
+    if (!in) {
+        problem = "Файл настроек seting.txt не найден: взяты настройки по умолчанию.";
+    } else {
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string damage = decode_settings(bytes, texts);
+        if (!damage.empty())
+            problem = "Файл настроек seting.txt повреждён (" + damage +
+                      "): недостающие настройки взяты по умолчанию.";
+    }
+    std::string replaced = repair_settings(texts);
+    if (!replaced.empty()) {
+        if (!problem.empty()) problem += "\n";
+        problem += "Непригодные значения настроек заменены значениями по умолчанию: " + replaced + ".";
+    }
+    v.viewer_settings = texts;
+    return problem;
+}
+
+std::string save(ViewerState& v, const std::string& folder) {
+    v.viewer_settings[kSettingSpare].clear();
+    const std::string path = path_in(folder, kSettingsFile);
+    std::string bytes = encode_settings(v.viewer_settings);
+    // Opened for update so that a longer old file keeps its tail, which the
+    // next read ignores; created when missing.
+    std::FILE* f = std::fopen(path.c_str(), "r+b");
+    if (!f) f = std::fopen(path.c_str(), "wb");
+    if (!f) return "Не удалось записать файл настроек seting.txt.";
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = std::fclose(f) == 0 && ok;
+    return ok ? "" : "Не удалось записать файл настроек seting.txt.";
+}
