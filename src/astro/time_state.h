@@ -4,18 +4,31 @@
 #include <array>
 
 struct TimeState {
-    // The working date and time of the run.
+    // The working date and time of the run. work_day may carry a fraction of a day
+    // after julian_day_to_date.
     double work_day = 0, work_month = 0, work_year = 0;
     double work_hour = 0, work_minute = 0;
     // Universal time of the chart, decimal hours.
     double chart_ut_hours = 0;
 
     // The forecast date; the solar-return search day shares its month and year.
+    // A forecast_month of 0 counts as not set.
     double forecast_day = 0, forecast_month = 0, forecast_year = 0;
     double solar_search_day = 0;
 
-    // Hours remembered by the Julian-day routine and their copy.
+    // Hours remembered by the Julian-day routine and their copy. Emptying
+    // hours_work means setting it to 0: a later Julian day with empty hours then
+    // adds no hours.
     double hours_work = 0, forecast_hours = 0;
+
+    // The Julian day that julian_day_to_date converts (callers also keep a birth
+    // year here between stages).
+    double birth_year_or_jd = 0;
+
+    // Option slots of the forecasts: 1..3 the current day of the forecast by days
+    // (day, month, year); 9 set while the dasa sub-periods convert their dates,
+    // which makes the step back move forecast_month along with the working month.
+    std::array<double, 10> forecast_option_slots{};
 
     // The chart parameter array handed to the viewer, slots 1..37.
     std::array<double, 38> house_work{};

@@ -1,0 +1,206 @@
+#include "astro/calendar.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// A day counter past this many months is not a date any caller produces; the
+// steps stop there rather than loop without end.
+constexpr int kMaxMonthsPerStep = 120000;
+
+// Days 5 to 14 October 1582 do not exist: the Gregorian calendar followed
+// 4 October directly with 15 October.
+bool in_reform_gap(double day, double month, double year) {
+    const double d = std::floor(day);
+    return year == 1582 && month == 10 && d >= 5 && d <= 14;
+}
+
+// Moves one date record into the following months while its day lies past the
+// end of its month. A month outside 1..12 has no length: only a day above 31 is
+// carried then. Returns true when the record moved.
+bool roll_forward(double& day, double& month, double& year) {
+    bool moved = false;
+    if (!std::isfinite(day)) return false;
+    for (int i = 0; i < kMaxMonthsPerStep; ++i) {
+        const int len = days_in_month(month, year);
+        if (len == 0) {
+            if (!(day > 31)) break;
+            day -= 31;
+            month += 1;
+            if (month == 13) {
+                month = 1;
+                year += 1;
+            }
+            moved = true;
+            break;
+        }
+        if (!(std::floor(day) > len)) break;
+        day -= len;
+        month += 1;
+        if (month == 13) {
+            month = 1;
+            year += 1;
+        }
+        moved = true;
+    }
+    if (in_reform_gap(day, month, year)) day += 10;
+    return moved;
+}
+
+// Moves a day that fell below 1 to the end of the previous month (and year),
+// keeping its fraction.
+void step_back(double& day, double& month, double& year) {
+    if (!std::isfinite(day)) return;
+    for (int i = 0; i < kMaxMonthsPerStep && day < 1; ++i) {
+        month -= 1;
+        if (month < 1) {
+            month = 12;
+            year -= 1;
+        }
+        const int len = days_in_month(month, year);
+        if (len == 0) break;
+        day += len;
+    }
+}
+
+bool is_31_day_month(double m) {
+    return m == 1 || m == 3 || m == 5 || m == 7 || m == 8 || m == 10 || m == 12;
+}
+bool is_30_day_month(double m) { return m == 4 || m == 6 || m == 9 || m == 11; }
+
+void skip_gap_backward(double& day, double month, double year) {
+    if (in_reform_gap(day, month, year)) day -= 10;
+}
+
+}  // namespace
+
+using astro::int_part_toward_zero;
+
+std::int32_t astro::int_part_toward_zero(double x) {
+    // Saturate rather than overflow: no date of any caller comes near the limits.
+    if (!(x > -2147483648.0)) return std::isnan(x) ? 0 : INT32_MIN;
+    if (!(x < 2147483647.0)) return INT32_MAX;
+    return static_cast<std::int32_t>(std::trunc(x));
+}
+
+bool is_leap_year(double year) {
+    if (year != std::floor(year)) return false;
+    const long long y = static_cast<long long>(year);
+    const bool div4 = ((y % 4) + 4) % 4 == 0;
+    if (y <= 1582) return div4;  // Julian calendar
+    return div4 && (y % 100 != 0 || y % 400 == 0);
+}
+
+int days_in_month(double month, double year) {
+    if (is_31_day_month(month)) return 31;
+    if (is_30_day_month(month)) return 30;
+    if (month == 2) return is_leap_year(year) ? 29 : 28;
+    return 0;
+}
+
+double julian_day_from_date(AstroState& st, int year, int month, int day, const Var& hours) {
+    if (!(hours == Var(""))) {
+        st.hours_work = hours.num();
+        st.forecast_hours = st.hours_work;
+    }
+    int y = year, m = month;
+    if (month < 3) {
+        y = year - 1;
+        m = month + 12;
+    }
+    // Gregorian reading from 15 October 1582 on. January and February count as
+    // months 13 and 14 of the year before, so they compare after October.
+    const bool gregorian = y > 1582 || (y == 1582 && (m > 10 || (m == 10 && day >= 15)));
+    int b = 0;
+    if (gregorian) {
+        const int a = int_part_toward_zero(y / 100.0);
+        b = 2 - a + int_part_toward_zero(a / 4.0);
+    }
+    const double c = y < 0 ? 0.75 : 0.0;
+    const double jd0 = int_part_toward_zero(365.25 * y - c) + int_part_toward_zero(30.6001 * (m + 1)) + day +
+                       1720994.5 + b;
+    if (st.chart_state[130].num() < 1) st.house_work[30] = jd0;
+    return jd0 + st.hours_work / 24.0;
+}
+
+void julian_day_to_date(AstroState& st) {
+    const double j = st.birth_year_or_jd + 0.5;
+    st.current_point_index = j;
+    const double z = int_part_toward_zero(j);
+    const double f = j - z;
+    double a = z;
+    if (z >= 2299161) {
+        const double alpha = std::floor((z - 1867216.25) / 36524.25);
+        a = z + 1 + alpha - std::floor(alpha / 4);
+    }
+    const double b = a + 1524;
+    const double c = std::floor((b - 122.1) / 365.25);
+    const double d = std::floor(365.25 * c);
+    const double e = std::floor((b - d) / 30.6001);
+    st.work_day = b - d - std::floor(30.6001 * e) + f;
+    st.work_month = e < 13.5 ? e - 1 : e - 13;
+    st.work_year = st.work_month > 2.5 ? c - 4716 : c - 4715;
+    st.chart_state[52] = st.work_year;
+    date_roll_over_after_increment(st);
+    date_step_back_one_day(st);
+}
+
+void date_roll_over_after_increment(AstroState& st) {
+    roll_forward(st.work_day, st.work_month, st.work_year);
+    // The solar-search day lives in the forecast month: when the forecast date
+    // moves into the next month, the search day starts that month afresh.
+    if (roll_forward(st.forecast_day, st.forecast_month, st.forecast_year)) st.solar_search_day = 1;
+    roll_forward(st.solar_search_day, st.forecast_month, st.forecast_year);
+}
+
+void date_step_back_one_day(AstroState& st) {
+    const bool year_forecast = st.forecast_mode == 1;
+    const bool any_forecast = st.forecast_mode != 0;
+
+    // The forecast date of the year forecast (not in a rectification run).
+    if (year_forecast && st.chart_state[130].num() != 2) step_back(st.forecast_day, st.forecast_month, st.forecast_year);
+
+    if (st.work_day < 1) {
+        // Once the birth date has moved into another month, the month box no
+        // longer speaks for it.
+        if (st.forecast_mode == 0) st.chart_state[77] = 1;
+        // The dasa sub-periods keep the forecast month in step with the working month.
+        const bool dasa = st.forecast_option_slots[9] != 0;
+        if (dasa) st.forecast_month -= 1;
+        st.work_month -= 1;
+        if (st.work_month < 1) {
+            st.work_month = 12;
+            if (year_forecast) {
+                st.forecast_month = 12;
+                st.forecast_year = st.work_year - 1;
+                st.forecast_day = 31;
+            }
+            st.work_year -= 1;
+        }
+        const int len = days_in_month(st.work_month, st.work_year);
+        st.work_day += len;
+        // The forecast day and the search day follow the working date to the end
+        // of its month.
+        if (len == 31 && any_forecast) st.solar_search_day = 31;
+        if (dasa && is_31_day_month(st.forecast_month)) {
+            st.forecast_day = 31;
+            if (any_forecast) st.solar_search_day = 31;
+        }
+        if (st.work_month == 2 || is_30_day_month(st.work_month)) {
+            st.forecast_day = len;
+            st.solar_search_day = len;
+        }
+    }
+
+    st.chart_state[52] = st.work_year;
+
+    if (year_forecast && st.solar_search_day < 1) st.solar_search_day = st.forecast_day;
+    if (st.forecast_month != 0 && st.solar_search_day < 1)
+        step_back(st.solar_search_day, st.forecast_month, st.forecast_year);
+
+    skip_gap_backward(st.work_day, st.work_month, st.work_year);
+    skip_gap_backward(st.forecast_day, st.forecast_month, st.forecast_year);
+    skip_gap_backward(st.solar_search_day, st.forecast_month, st.forecast_year);
+}

@@ -1,0 +1,53 @@
+// Julian day, its inverse and the one-day steps of the run's dates.
+//
+// All dates follow the real calendar: Gregorian from 15 October 1582 on, Julian
+// before it (years counted astronomically, year 0 = 1 BC). Leap years count, 29
+// February exists, and a fraction of a day (the time of day) survives every step.
+//
+// The routines work on the three date records of AstroState:
+//   working date   work_day, work_month, work_year
+//   forecast date  forecast_day, forecast_month, forecast_year
+//   solar search   solar_search_day (in forecast_month and forecast_year)
+#pragma once
+
+#include <cstdint>
+
+#include "astro/astro_state.h"
+#include "common/var.h"
+
+namespace astro {
+// The integer part of x, its fraction dropped toward zero (2.7 -> 2, -2.7 -> -2,
+// -3 -> -3). In a namespace of its own: the viewer has a routine of the same name
+// that rounds negative numbers differently.
+std::int32_t int_part_toward_zero(double x);
+}  // namespace astro
+
+// Real-calendar helpers. A month outside 1..12 has no length (0).
+bool is_leap_year(double year);
+int days_in_month(double month, double year);
+
+// Julian day of a date and a time of day. `hours` is decimal hours, or a numeric
+// text (read leniently); when it is unset or the empty text, the hours remembered
+// from the last call with hours are used (0 after a caller emptied hours_work).
+// Any month or day number goes through the same formula (month 13 is January of
+// the next year, day 0 the last day of the previous month).
+// Side effects: hours_work and forecast_hours take non-empty hours; house_work[30]
+// takes the Julian day at 0 h unless chart_state[130] (the run kind) is 1 or more.
+double julian_day_from_date(AstroState& st, int year, int month, int day, const Var& hours);
+
+// Turns birth_year_or_jd into the working date (work_day with the fraction of the
+// day), leaves birth_year_or_jd + 0.5 in current_point_index and the year in
+// chart_state[52], then normalises all three date records with the two steps below.
+void julian_day_to_date(AstroState& st);
+
+// After a caller added one to a day: moves every date record whose day has run
+// past the end of its month into the next month (and year). When the forecast
+// date moves on, solar_search_day, which shares its month, restarts at 1.
+void date_roll_over_after_increment(AstroState& st);
+
+// After a caller subtracted one from a day: moves every date record whose day fell
+// below 1 to the end of the previous month (and year), keeping the time of day.
+// Stepping the working date back also sets chart_state[77] (the day-box lock)
+// when forecast_mode is 0, and carries the forecast date and solar_search_day
+// along as the forecasts expect; chart_state[52] takes work_year on every call.
+void date_step_back_one_day(AstroState& st);
