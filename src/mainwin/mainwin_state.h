@@ -1,5 +1,31 @@
 // Run variables of the main window, its handlers and the databases.
 #pragma once
 
+#include "common/var.h"
+
 struct MainwinState {
+    // The birth latitude in degrees (north positive) and the minutes of the birth
+    // latitude and longitude as typed. The natal chart driver sets them at every
+    // natal run; the change handlers of the graphics tab's boxes may rewrite them.
+    double birth_latitude = 0;
+    double latitude_minutes_entered = 0;
+    double longitude_minutes_entered = 0;
+
+    // Latitude and longitude, in degrees, of the place of the year forecast or the
+    // forecast by days. Kept current by the place boxes' change handlers, set again
+    // by the forecast driver. Unset until something stores a value: the longitude
+    // handler of the year forecast stores only while it is unset or empty text.
+    Var forecast_latitude;
+    Var forecast_longitude;
+
+    // The text of the year box the last calculation used (natal year, forecast year
+    // or the second person's year); the city picker reads its value on "Годовой".
+    Var year_box_text;
+
+    // true while year_forecast_zone_offset (a plain number in the time state) holds
+    // no value: at start, and after the personal horoscope empties it. The zone box
+    // of "Годовой" stores its value only then. Whoever stores a value into
+    // year_forecast_zone_offset sets this to false; whoever empties it sets it to
+    // true and the offset to 0.
+    bool year_forecast_zone_offset_empty = true;
 };
