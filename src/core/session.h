@@ -4,10 +4,45 @@
 // shared chart arrays and run variables under their own names, each subsystem's
 // own state in a struct of its own folder, the main window's model and the
 // platform services.
+//
+// Lifetime of the state. Each personal horoscope, rectification and forecast
+// gives exactly what it would give as the first calculation after start-up; the
+// user never has to restart the program. This is structural: the state splits
+// into two parts.
+//
+// - CalculationState (below) is everything a calculation computes: the chart
+//   arrays and status arrays, chart_state, the mode values, current_text, the
+//   report channel memories and the profession buffer (ReportState), and the
+//   run state of the natal, forecast, Vedic and profession stages (NatalState,
+//   ForecastState, VedicState, ProfessionState). Counters, once-only flags and
+//   additive arrays belong here, so they start from zero in every calculation.
+//   These structs must stay plain copyable values.
+//
+// - What is handed over on purpose is kept:
+//   * the form model (the boxes' contents) and MainwinState (the run variables
+//     that the data-entry handlers keep in step with the boxes, the databases);
+//   * the values inside CalculationState that the data-entry handlers and the
+//     city picker set as the user types: the working date and time, the zone
+//     offsets and region code, and chart_state elements 34 to 36, 39 to 42, 44
+//     and 45 to 49 (the EntryValues of session.cpp);
+//   * the person: person_name, second_person_name, person_sex, and the code of
+//     the life event the user chose (life_event_code);
+//   * RectificationState: the life events the user entered and a held result;
+//   * for the forecasts, the natal chart: the first forecast after a personal
+//     horoscope or rectification keeps a copy of the calculation state as that
+//     run left it, and every forecast starts from this copy, so that one
+//     forecast cannot change the next;
+//   * the report files on disk (each driver deletes its own at its start).
+//
+// A command handler runs its calculation through run_calculation, which calls
+// begin_personal_horoscope, begin_rectification or begin_forecast first, before
+// the handler sets anything of the run (forecast_mode, birth_time_accuracy ...).
 #pragma once
 
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "astro/astro_state.h"
@@ -16,17 +51,15 @@
 #include "forecast/forecast_state.h"
 #include "mainwin/formmain.h"
 #include "mainwin/mainwin_state.h"
+#include "mainwin/report_files.h"
 #include "mainwin/report_state.h"
 #include "natal/natal_state.h"
 #include "profession/profession_state.h"
 #include "rectification/rectification_state.h"
 #include "vedic/vedic_state.h"
 
-struct Session : AstroState {
-    explicit Session(Platform& platform, std::filesystem::path work_dir = std::filesystem::current_path());
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
-
+// Everything a calculation computes; fresh at the start of each calculation.
+struct CalculationState : AstroState {
     // Position arrays by chart point; cusp arrays by house.
     PointArray solar_positions{}, transit_positions{}, progressed_positions{}, sidereal_longitudes{};
     CuspArray solar_cusps{};
@@ -37,26 +70,63 @@ struct Session : AstroState {
     std::array<std::string, 21> planet_state{};       // "DOB" or "POR"
     std::array<std::string, 21> vedic_status_code{};  // "BL", "PAG", "PAG-"
 
-    // Mode flags and the person of the run.
+    // Display names of the chart points, with their padding blanks; filled by the
+    // natal run (element 17 stays empty).
+    std::array<std::string, 21> planet_names{};
+
+    // 1 when the birth time is not known.
     double birth_time_unknown = 0;
-    double life_event_code = 0;
-    double person_sex = 0;  // 1 male, 2 female
-    std::string person_name, second_person_name;
 
     // The one line that every interpretation routine fills before it calls a writer.
     Var current_text;
 
     ReportState report;
-    MainwinState mainwin;
     NatalState natal;
     ForecastState forecast;
-    RectificationState rectification;
     VedicState vedic;
     ProfessionState profession;
+};
 
+enum class CalculationKind { PersonalHoroscope, Rectification, Forecast };
+
+struct Session : CalculationState {
+    explicit Session(Platform& platform, std::filesystem::path work_dir = std::filesystem::current_path());
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Start of a calculation (see the top of this file). Each writes out the
+    // report files still open and may throw ReportFileError.
+    void begin_personal_horoscope();
+    void begin_rectification();
+    void begin_forecast();
+    void begin_calculation(CalculationKind kind);
+
+    // Kept across calculations: the person and the chosen life event.
+    double life_event_code = 0;
+    double person_sex = 0;  // 1 male, 2 female
+    std::string person_name, second_person_name;
+
+    MainwinState mainwin;
+    RectificationState rectification;
     Formmain form;
 
     Platform& platform;
     // Folder of the report files and data hand-overs.
     std::filesystem::path work_dir;
+    // The writer through which every line of a report file goes.
+    ReportFiles report_files;
+
+private:
+    // Replaces the calculation state by base, keeping the entry values.
+    void reset_calculation_state(const CalculationState& base);
+
+    // The natal chart the forecasts start from; empty until the first forecast
+    // after a personal horoscope or rectification.
+    std::unique_ptr<CalculationState> natal_handover_;
 };
+
+// Runs one calculation: begins it, runs body, and writes out the report files.
+// A report file that cannot be written stops the calculation; its message is
+// shown once through the platform and false is returned.
+bool run_calculation(Session& s, CalculationKind kind, const std::function<void()>& body);

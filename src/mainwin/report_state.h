@@ -1,5 +1,25 @@
 // Report channel memories and the profession buffer.
+//
+// Part of the calculation state: a new calculation starts with these as after
+// start-up (see core/session.h).
 #pragma once
 
+#include <string>
+
+#include "common/var.h"
+
 struct ReportState {
+    // The last line each forecast channel wrote; a forecast writer drops a line
+    // equal to its channel's memory. Channel 1 is shared by report_append_forecast_1
+    // and report_append_sol_1, and likewise for channels 6, 7 and 9; channel 2 has
+    // report_append_sol_2 alone. Unset compares equal to the empty text.
+    Var last_line_channel_1, last_line_channel_2, last_line_channel_6, last_line_channel_7,
+        last_line_channel_9;
+
+    // The profession chapter as it grows: the driver's header sentence, then one
+    // blank, a sentence and CR LF per emitted line (UTF-8 in memory).
+    std::string profession_accumulator;
+    // Characters of the header and the emitted sentences (not bytes, and without
+    // the blanks and line ends the emitter adds).
+    double profession_text_length = 0;
 };

@@ -2,4 +2,8 @@
 #pragma once
 
 struct ProfessionState {
+    // Tallies of the category ranking. The profession stages add points to them;
+    // the profession line emitter adds 1 per creative or police sentence.
+    double category_counter_creative = 0;
+    double category_counter_police = 0;
 };

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/session.h"
+#include "mainwin/profession_emitter.h"
+#include "mainwin/report_channels.h"
 #include "support/scripted_platform.h"
+#include "support/temp_folder.h"
+
+namespace {
 
 TEST(Session, FreshFieldsCompareAsZeroOrEmpty) {
     ScriptedPlatform platform;
@@ -11,4 +18,154 @@ TEST(Session, FreshFieldsCompareAsZeroOrEmpty) {
     EXPECT_TRUE(s.chart_state[96].is_unset());
     EXPECT_EQ(s.forecast_mode, 0.0);
     EXPECT_TRUE(s.person_name.empty());
+    EXPECT_TRUE(s.report.last_line_channel_7.is_unset());
+    EXPECT_EQ(s.report.profession_text_length, 0.0);
+    EXPECT_EQ(s.profession.category_counter_creative, 0.0);
 }
+
+// Stand-ins for the stages of a calculation, with the habits that made the
+// program ask for a restart: counters and arrays that only grow, a flag set once
+// and never cleared, channel memories that outlive the calculation.
+class CalculationLifetime : public ::testing::Test {
+protected:
+    TempFolder folder;
+    ScriptedPlatform platform;
+    Session s{platform, folder.path()};
+
+    void natal_run(double sun) {
+        ASSERT_TRUE(run_calculation(s, CalculationKind::PersonalHoroscope, [&] {
+            delete_report_file(s, "0.doc");
+            s.natal_positions[1] = sun;
+            s.karmic_status[1] += 2;
+            s.chart_state[62] = s.chart_state[62] == Var(1) ? Var("again") : Var(1);
+            s.current_text = "Творческая профессия";
+            emit_profession_line(s);
+            s.current_text = s.profession.category_counter_creative;
+            report_append_doc_0(s);
+            s.forecast_mode = 1;  // what the personal horoscope leaves
+        }));
+    }
+
+    // Returns what the forecast wrote into 0.sol.
+    std::string forecast_run(double mode) {
+        std::string written;
+        EXPECT_TRUE(run_calculation(s, CalculationKind::Forecast, [&] {
+            s.forecast_mode = mode;
+            delete_report_file(s, "0.sol");
+            if (mode == 0) delete_report_file(s, "1.doc");
+            // The solar adjusters add to the natal statuses the forecast started from.
+            s.karmic_status[1] += 10;
+            s.natal_positions[1] += 1;
+            if (!(s.chart_state[77] == Var(1))) {
+                s.current_text = "Первый прогноз после запуска";
+                report_append_forecast_1(s);
+                s.chart_state[77] = 1;
+            }
+            s.current_text = s.karmic_status[1];
+            report_append_forecast_1(s);
+            s.current_text = s.natal_positions[1];
+            report_append_forecast_1(s);
+            s.current_text = "Конец";
+            report_append_forecast_1(s);
+            written = read_report_file(s, "0.sol");
+        }));
+        return written;
+    }
+};
+
+TEST_F(CalculationLifetime, EachPersonalHoroscopeIsLikeTheFirst) {
+    natal_run(100);
+    const std::string first = folder.bytes("0.doc");
+    natal_run(100);
+    EXPECT_EQ(folder.bytes("0.doc"), first);
+    EXPECT_EQ(first, " 1 \r\n");
+    EXPECT_EQ(s.karmic_status[1], 2);
+    EXPECT_EQ(s.chart_state[62], Var(1));
+    EXPECT_EQ(s.report.profession_accumulator, " Творческая профессия\r\n");
+}
+
+TEST_F(CalculationLifetime, EachForecastStartsFromTheNatalChart) {
+    natal_run(100);
+    const std::string first = forecast_run(1);
+    EXPECT_EQ(first, "Первый прогноз после запуска\r\n 12 \r\n 101 \r\n\xD0\x9A\xD0\xBE\xD0\xBD\xD0\xB5\xD1\x86\r\n");
+    // The same forecast again, and after a forecast by days: as the first one.
+    EXPECT_EQ(forecast_run(1), first);
+    forecast_run(0);
+    EXPECT_EQ(forecast_run(1), first);
+    // The last line of one forecast ("Конец") is no repeat in the next.
+    EXPECT_NE(first.find("Конец"), std::string::npos);
+}
+
+TEST_F(CalculationLifetime, ForecastFollowsTheLatestNatalRun) {
+    natal_run(100);
+    forecast_run(1);
+    natal_run(200);
+    EXPECT_EQ(s.natal_positions[1], 200);
+    EXPECT_NE(forecast_run(1).find(" 201 "), std::string::npos);
+    // A rectification is a natal run as well.
+    ASSERT_TRUE(run_calculation(s, CalculationKind::Rectification, [&] { s.natal_positions[1] = 300; }));
+    EXPECT_NE(forecast_run(1).find(" 301 "), std::string::npos);
+}
+
+TEST_F(CalculationLifetime, WhatTheUserEnteredIsKept) {
+    natal_run(100);
+    forecast_run(1);
+    // Typed between calculations: the boxes' handlers keep these in step.
+    s.zone_offset_standard = 5;
+    s.year_forecast_zone_offset = 4;
+    s.zone_minutes = 30;
+    s.work_year = 1990;
+    s.region_code = 7;
+    s.chart_state[40] = -33;
+    s.chart_state[44] = 7200;
+    s.chart_state[48] = 14;
+    s.person_sex = 1;
+    s.life_event_code = 8;
+    s.second_person_name = "Анна";
+    s.form.l_1.text = "Иван";
+    // Set by calculations and reset with them.
+    s.chart_state[77] = 1;
+    s.hours_work = 13.5;
+
+    for (auto kind : {CalculationKind::Forecast, CalculationKind::PersonalHoroscope, CalculationKind::Rectification}) {
+        ASSERT_TRUE(run_calculation(s, kind, [] {}));
+        EXPECT_EQ(s.zone_offset_standard, 5);
+        EXPECT_EQ(s.year_forecast_zone_offset, 4);
+        EXPECT_EQ(s.zone_minutes, 30);
+        EXPECT_EQ(s.work_year, 1990);
+        EXPECT_EQ(s.region_code, 7);
+        EXPECT_EQ(s.chart_state[40], Var(-33));
+        EXPECT_EQ(s.chart_state[44], Var(7200));
+        EXPECT_EQ(s.chart_state[48], Var(14));
+        EXPECT_EQ(s.person_sex, 1);
+        EXPECT_EQ(s.life_event_code, 8);
+        EXPECT_EQ(s.second_person_name, "Анна");
+        EXPECT_EQ(s.form.l_1.text, "Иван");
+        EXPECT_TRUE(s.chart_state[77].is_unset());
+        EXPECT_EQ(s.hours_work, 0);
+    }
+}
+
+TEST_F(CalculationLifetime, NewCalculationStartsWithUnsetChannelMemories) {
+    ASSERT_TRUE(run_calculation(s, CalculationKind::Forecast, [&] {
+        s.forecast_mode = 1;
+        s.current_text = "Итог";
+        report_append_sol_7(s);
+    }));
+    ASSERT_TRUE(run_calculation(s, CalculationKind::Forecast, [&] {
+        s.forecast_mode = 1;
+        s.current_text = "Итог";  // the last line of the previous calculation
+        report_append_sol_7(s);
+    }));
+    EXPECT_EQ(folder.bytes("7.sol"), "\xC8\xF2\xEE\xE3\r\n\xC8\xF2\xEE\xE3\r\n");
+}
+
+TEST_F(CalculationLifetime, BeginningACalculationWritesOutOpenFiles) {
+    s.current_text = "строка";
+    report_append_statist(s);
+    s.begin_personal_horoscope();
+    EXPECT_EQ(s.report_files.open_count(), 0u);
+    EXPECT_EQ(folder.bytes("statist.txt"), "\xF1\xF2\xF0\xEE\xEA\xE0\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// A fresh working folder for a test, removed with everything in it afterwards,
+// and helpers to look at the files in it byte for byte.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <set>
+#include <string>
+#include <system_error>
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::random_device rd;
+        const auto base = std::filesystem::temp_directory_path();
+        for (;;) {
+            path_ = base / ("vortanel-test-" + std::to_string(rd()));
+            if (std::filesystem::create_directory(path_)) break;
+        }
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+    // The bytes of a file of the folder; "" when it does not exist.
+    std::string bytes(const std::string& name) const {
+        std::ifstream in(path_ / name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    bool exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+    void write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path_ / name, std::ios::binary) << bytes;
+    }
+    // Names of the files in the folder, sorted.
+    std::string listing() const {
+        std::set<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(path_)) names.insert(e.path().filename().string());
+        std::string out;
+        for (const auto& n : names) out += (out.empty() ? "" : " ") + n;
+        return out;
+    }
+
+private:
+    std::filesystem::path path_;
+};
