@@ -101,7 +101,13 @@ def main():
         if any(abs(ra - ra_of(f)) < 0.5 and abs(dec - dec_of(f)) < 0.5 for f in FIXED.values()):
             continue  # already a fixed row
         candidates.append((ra, fields, name))
-    candidates.sort()
+    # The components of a wide double star count once, by the brighter one.
+    candidates.sort(key=lambda c: c[1][8])
+    distinct = []
+    for c in candidates:
+        if all(abs(c[0] - d[0]) > 0.05 or abs(c[1][4] - d[1][4]) > 1 for d in distinct):
+            distinct.append(c)
+    candidates = sorted(distinct)
 
     numbers = sorted(FIXED)
     rows = {n: (FIXED[n], None) for n in numbers}

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astro/calendar.h"
 #include "common/numbers.h"
 
 double int_part_toward_zero(double x) {
@@ -9,8 +10,8 @@ double int_part_toward_zero(double x) {
     return f < 0 ? f + 1 : f;
 }
 
-double julian_day_from_local_time(int year, int month, int day, int hour, int minute, double zone) {
-    double ut = hour + minute / 60.0 - zone;
+double julian_day_from_local_time(int year, int month, double day, double hour, double minute, double zone) {
+    double ut = hour + minute / 60 - zone;
     double d = day;
     if (ut < 0) {
         ut += 24;
@@ -35,19 +36,13 @@ double julian_day_from_local_time(int year, int month, int day, int hour, int mi
     return 1720994.5 + d + f + e + b + ut / 24;
 }
 
-bool viewer_leap_year(int year) {
-    if (year % 4 != 0) return false;
-    if (year <= 1582) return true;
-    return year % 100 != 0 || year % 400 == 0;
-}
-
 namespace {
 
 double box_number(const ViewerBox& b) { return num::lenient(b.text); }
 void set_box_number(ViewerBox& b, double x) { b.text = num::display(x); }
 
 int february_days(double year) {
-    return viewer_leap_year(static_cast<int>(num::round_half_even(year))) ? 29 : 28;
+    return is_leap_year(num::round_half_even(year)) ? 29 : 28;
 }
 
 }  // namespace

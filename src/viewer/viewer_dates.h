@@ -9,12 +9,10 @@
 // -366 gives -365).
 double int_part_toward_zero(double x);
 
-// Julian day of a local date and clock time. The zone is in hours east of
-// Greenwich and may carry a fraction (half-hour zones).
-double julian_day_from_local_time(int year, int month, int day, int hour, int minute, double zone);
-
-// True when February of the year has 29 days (Julian calendar up to 1582).
-bool viewer_leap_year(int year);
+// Julian day of a local date and clock time. Year and month are whole numbers;
+// the day, hour, minute and zone (hours east of Greenwich) may carry fractions,
+// so a half-hour zone counts with its real hours.
+double julian_day_from_local_time(int year, int month, double day, double hour, double minute, double zone);
 
 // After the day box was raised by one: a day past the month's end becomes the
 // 1st of the next month, the 13th month the January of the next year.

@@ -1,0 +1,148 @@
+#include "viewer/natal_logic.h"
+
+#include "common/numbers.h"
+#include "viewer/handover.h"
+#include "viewer/settings.h"
+#include "viewer/viewer_dates.h"
+
+double box_value(const ViewerBox& b) { return num::lenient(b.text); }
+int box_whole(const ViewerBox& b) {
+    double x = num::round_half_even(box_value(b));
+    if (x > 2147483647.0) return 2147483647;
+    if (x < -2147483647.0) return -2147483647;
+    return static_cast<int>(x);
+}
+void set_box(ViewerBox& b, double x) { b.text = num::display(x); }
+
+int display_width(const ViewerState& v) { return box_whole(v.natal.wid); }
+int display_height(const ViewerState& v) { return box_whole(v.natal.hei); }
+int display_depth(const ViewerState& v) { return box_whole(v.natal.col); }
+
+void Tranziti(ViewerState& v, const ViewerMoment& now) {
+    auto& f = v.natal;
+    set_box(f.w1, now.year);
+    set_box(f.w2, now.month);
+    set_box(f.w3, now.day);
+    set_box(f.w4, now.hour);
+    set_box(f.w5, now.minute);
+    f.w6.text = "3";
+    f.w10.text = "ТР";
+    f.Text1.enabled = f.Text2.enabled = f.Text3.enabled = true;
+    f.w10.enabled = false;
+}
+
+void def_fo(ViewerState& v) {
+    auto& f = v.natal;
+    for (ViewerBox* b : {&f.w1, &f.w2, &f.w3, &f.w4, &f.w5, &f.w6, &f.w7, &f.w8, &f.w9, &f.w10}) b->enabled = true;
+}
+
+void Option1_Click(ViewerState& v, const ViewerMoment& now) {
+    v.natal.Option1 = true;
+    v.natal.Option2 = v.natal.Option3 = false;
+    def_fo(v);
+    Tranziti(v, now);
+}
+
+void Option2_Click(ViewerState& v) {
+    auto& f = v.natal;
+    f.Option2 = true;
+    f.Option1 = f.Option3 = false;
+    def_fo(v);
+    f.w10.text = "Имя2";
+    f.Text1.enabled = f.Text2.enabled = f.Text3.enabled = false;
+    f.w10.enabled = true;
+}
+
+void Option3_Click(ViewerState& v) {
+    auto& f = v.natal;
+    f.Option3 = true;
+    f.Option1 = f.Option2 = false;
+    f.w10.text = "Имя2";
+    for (ViewerBox* b : {&f.w1, &f.w2, &f.w3, &f.w4, &f.w5, &f.w6, &f.w7, &f.w8, &f.w9, &f.w10}) b->enabled = false;
+    f.Text1.enabled = f.Text2.enabled = f.Text3.enabled = false;
+}
+
+std::string natal_form_load(ViewerState& v, const ViewerMoment& now, const std::string& folder) {
+    auto& f = v.natal;
+    Tranziti(v, now);
+
+    std::string messages = rid_s(v, folder);
+    f.wid.text = v.viewer_settings[kSettingWid];
+    f.hei.text = v.viewer_settings[kSettingHei];
+    f.col.text = v.viewer_settings[kSettingCol];
+
+    ChartHandover h;
+    std::string problem = read_chart_handover(folder, h);
+    if (problem.empty()) {
+        for (int slot = 1; slot <= 37; ++slot) v.viewer_chart_parameters[slot] = h.slots[slot];
+        auto& p = v.viewer_chart_parameters;
+        set_box(f.f1, p[36]);
+        set_box(f.f2, p[35]);
+        set_box(f.f3, p[34]);
+        set_box(f.f4, p[33]);
+        set_box(f.f5, p[32]);
+        set_box(f.f6, p[31]);
+        set_box(f.f7, p[28]);
+        set_box(f.f8, p[29]);
+        f.f10.text = h.name;
+        // A chart of unknown birth time was computed for noon, its hour box
+        // having been empty: show that noon.
+        if (p[37] == 1 && p[33] == 0) set_box(f.f4, 12);
+    } else {
+        // No usable chart: the current moment in Moscow, so that every picture
+        // can still be drawn.
+        set_box(f.f1, now.year);
+        set_box(f.f2, now.month);
+        set_box(f.f3, now.day);
+        set_box(f.f4, now.hour);
+        set_box(f.f5, now.minute);
+        f.f6.text = "3";
+        f.f7.text = "37,35";
+        f.f8.text = "55,45";
+        f.f10.text = "Имя1";
+        if (!messages.empty()) messages += "\n";
+        messages += "Карта из файла d22.txt не прочитана (" + problem +
+                    "): в первой строке текущие дата и время, Москва.";
+    }
+    return messages;
+}
+
+RenderKind selected_render_kind(const ViewerState& v) {
+    if (v.natal.Option2) return RenderKind::Compatibility;
+    if (v.natal.Option3) return RenderKind::Natal;
+    return RenderKind::Transit;
+}
+
+RenderKind Command1_Click(ViewerState& v) {
+    auto& f = v.natal;
+    double f9 = box_value(f.f4) + box_value(f.f5) / 60 - box_value(f.f6);
+    if (f9 < 0) f9 += 24;
+    set_box(f.f9, f9);
+
+    double w9 = box_value(f.w4) + box_value(f.w5) / 60 - box_value(f.w6);
+    if (w9 < 0) w9 += 24;
+    if (w9 >= 24) w9 -= 24;
+    set_box(f.w9, w9);
+
+    // The year and month are whole numbers; day, hour, minute and zone go in as
+    // typed, so that a half-hour zone or a fractional hour gives the same moment
+    // in the Julian day as in the universal time above.
+    v.jd1 = julian_day_from_local_time(box_whole(f.f1), box_whole(f.f2), box_value(f.f3), box_value(f.f4),
+                                       box_value(f.f5), box_value(f.f6));
+    v.jd2 = julian_day_from_local_time(box_whole(f.w1), box_whole(f.w2), box_value(f.w3), box_value(f.w4),
+                                       box_value(f.w5), box_value(f.w6));
+    v.tranz = julian_day_from_local_time(0, 0, box_value(f.Text1), box_value(f.Text2), box_value(f.Text3), 0) -
+              1721026.5;
+    v.hms = box_value(f.Text1) * 24 + box_value(f.Text2) + box_value(f.Text3) / 60;
+
+    auto& p = v.viewer_chart_parameters;
+    p[17] = v.hms * 60;
+    p[15] = box_value(f.w4);
+    p[16] = box_value(f.w5);
+    if (p[16] >= 60) {
+        p[16] -= 60;
+        p[15] += 1;
+        if (p[15] >= 24) p[15] -= 24;
+    }
+    return selected_render_kind(v);
+}

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "common/text.h"
+#include "viewer/settings.h"
+#include "viewer_test_folder.h"
+
+namespace {
+
+SettingsTexts form_defaults() {
+    SettingsTexts t;
+    t[0] = "640";
+    t[1] = "480";
+    t[2] = "32";
+    for (int i = 3; i <= 33; ++i) t[i] = "&HFFFFFF";
+    return t;
+}
+
+TEST(SettingsFile, RecordLayoutByteForByte) {
+    std::string bytes = encode_settings(form_defaults());
+    ASSERT_EQ(bytes.size(), 326u);
+    EXPECT_EQ(bytes.substr(0, 5), std::string("\x03\x00" "640", 5));
+    EXPECT_EQ(bytes.substr(5, 5), std::string("\x03\x00" "480", 5));
+    EXPECT_EQ(bytes.substr(10, 4), std::string("\x02\x00" "32", 4));
+    EXPECT_EQ(bytes.substr(14, 10), std::string("\x08\x00" "&HFFFFFF", 10));
+    EXPECT_EQ(bytes.substr(324), std::string("\x00\x00", 2));
+}
+
+TEST(SettingsFile, SaveAndReadBackWithACyrillicSpare) {
+    ViewerTestFolder dir;
+    ViewerState v;
+    v.viewer_settings = form_defaults();
+    v.viewer_settings[kSettingT1] = "&H0";
+    v.viewer_settings[kSettingA1 + 2] = "255";
+    v.viewer_settings[kSettingSpare] = "лишнее";  // the spare is always written empty
+    ASSERT_EQ(save(v, dir.str()), "");
+    EXPECT_EQ(v.viewer_settings[kSettingSpare], "");
+
+    ViewerState back;
+    EXPECT_EQ(rid_s(back, dir.str()), "");
+    EXPECT_EQ(back.viewer_settings, v.viewer_settings);
+    EXPECT_EQ(screen_background(back), 0u);
+    EXPECT_EQ(aspect_colour(back, 3), 255u);
+    EXPECT_EQ(body_colour(back, 16), 0xFFFFFFu);
+}
+
+TEST(SettingsFile, ShorterSaveLeavesTheOldTailWhichTheReadIgnores) {
+    ViewerTestFolder dir;
+    ViewerState v;
+    v.viewer_settings = form_defaults();
+    v.viewer_settings[0] = "1280";
+    ASSERT_EQ(save(v, dir.str()), "");
+    v.viewer_settings[0] = "800";
+    ASSERT_EQ(save(v, dir.str()), "");
+    std::string bytes = dir.read("seting.txt");
+    EXPECT_EQ(bytes.size(), 327u);  // one stale byte behind the 35 entries
+    ViewerState back;
+    EXPECT_EQ(rid_s(back, dir.str()), "");
+    EXPECT_EQ(back.viewer_settings[0], "800");
+}
+
+TEST(SettingsFile, MissingOrDamagedFileGivesDefaultsAndAMessage) {
+    ViewerTestFolder dir;
+    ViewerState v;
+    EXPECT_NE(rid_s(v, dir.str()), "");
+    EXPECT_EQ(v.viewer_settings, default_viewer_settings());
+
+    // A length that runs past the end of the file: the entries before it stay.
+    std::string bytes = encode_settings(form_defaults());
+    bytes = bytes.substr(0, 14) + std::string("\x50\x00" "&H", 4);
+    dir.write("seting.txt", bytes);
+    std::string message = rid_s(v, dir.str());
+    EXPECT_NE(message.find("seting.txt"), std::string::npos);
+    EXPECT_EQ(v.viewer_settings[0], "640");
+    EXPECT_EQ(v.viewer_settings[2], "32");
+    EXPECT_EQ(v.viewer_settings[3], default_viewer_settings()[3]);
+    EXPECT_EQ(v.viewer_settings[33], default_viewer_settings()[33]);
+
+    // A file cut inside the first length field.
+    dir.write("seting.txt", std::string("\x03", 1));
+    EXPECT_NE(rid_s(v, dir.str()), "");
+    EXPECT_EQ(v.viewer_settings, default_viewer_settings());
+}
+
+TEST(SettingsFile, UnusableEntriesAreReplacedAndNamed) {
+    ViewerTestFolder dir;
+    SettingsTexts t = form_defaults();
+    t[kSettingWid] = "";
+    t[kSettingCol] = "7";
+    t[kSettingP1 + 1] = "красный";
+    t[kSettingA1] = "&HXYZ";
+    dir.write("seting.txt", encode_settings(t));
+    ViewerState v;
+    std::string message = rid_s(v, dir.str());
+    for (const char* box : {"wid", "col", "p2", "a1"}) EXPECT_NE(message.find(box), std::string::npos) << box;
+    EXPECT_EQ(message.find("hei"), std::string::npos);
+    EXPECT_EQ(v.viewer_settings[kSettingWid], default_viewer_settings()[kSettingWid]);
+    EXPECT_EQ(v.viewer_settings[kSettingHei], "480");
+    EXPECT_EQ(v.viewer_settings[kSettingP1 + 1], default_viewer_settings()[kSettingP1 + 1]);
+    EXPECT_EQ(v.viewer_settings[kSettingP1], "&HFFFFFF");
+}
+
+TEST(SettingsFile, ColourTexts) {
+    EXPECT_EQ(colour_from_text("&HFFFFFF"), 16777215u);
+    EXPECT_EQ(colour_from_text("&h88ff88"), 0x88FF88u);
+    EXPECT_EQ(colour_from_text("65280"), 65280u);
+    EXPECT_EQ(colour_from_text(""), 0u);
+    EXPECT_EQ(colour_from_text("&H"), 0u);
+    EXPECT_FALSE(is_colour_text("12,5"));
+    EXPECT_FALSE(is_colour_text("&H1FFFFFFFF"));
+}
+
+TEST(SettingsFile, ShippedFileHoldsTheDefaultsThatShowOnTheBackground) {
+    ViewerState v;
+    EXPECT_EQ(rid_s(v, DATA_DIR), "");
+    EXPECT_EQ(v.viewer_settings, default_viewer_settings());
+    // No body or aspect colour equals the screen background.
+    for (int body = 1; body <= 16; ++body) EXPECT_NE(body_colour(v, body), screen_background(v)) << body;
+    for (int h = 1; h <= 13; ++h) EXPECT_NE(aspect_colour(v, h), screen_background(v)) << h;
+}
+
+}  // namespace
