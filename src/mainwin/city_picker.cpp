@@ -1,0 +1,251 @@
+#include "mainwin/city_picker.h"
+
+#include <optional>
+
+#include "common/numbers.h"
+#include "core/session.h"
+
+namespace {
+
+const char* const kCountries = "SELECT id, strana FROM strani ORDER BY strana COLLATE ru";
+const char* const kCitiesOfCountry = "SELECT gorod, id_un FROM goroda WHERE id = ?1 ORDER BY gorod COLLATE ru";
+const char* const kCity = "SELECT sg, sm, dg, dm, raznica, k, gorod FROM goroda WHERE id_un = ?1";
+
+// The country whose cities are stored under another id.
+constexpr long long kCountryAlias = 269, kCountryAliasTarget = 159;
+
+const std::string kTabYear = "Годовой";
+const std::string kTabRectification = "Ректификация";
+const std::string kTabCompatibility = "Совместимость";
+const std::string kTabDayForecast = "Прогноз по дням";
+
+void report_failure(Session& s, const std::string& what, const std::exception& e) {
+    s.platform.message_box(what + "\n" + e.what(), "Города");
+}
+
+double num_of(const TextBox& box) { return num::lenient(box.text); }
+
+// A number as a box shows it.
+std::string box_text(double x) { return num::display(x); }
+
+// One city row as read; a Null column stays empty.
+struct CityRow {
+    std::optional<double> sg, sm, dg, dm, raznica;
+    std::optional<double> k;
+    bool k_is_null = true;
+    std::optional<std::string> gorod;
+};
+
+std::optional<double> number_or_null(const SqliteStatement& st, int column) {
+    if (st.is_null(column)) return std::nullopt;
+    return st.type_name(column) == "text" ? num::lenient(st.text(column)) : st.real(column);
+}
+
+// Sets a box to a column's number; a Null column leaves the box as it was.
+void set_box(TextBox& box, const std::optional<double>& v) {
+    if (v) box.set_text(box_text(*v));
+}
+
+bool before_decree(const Session& s) {
+    if (s.work_year != decree_time_start_year) return s.work_year < decree_time_start_year;
+    if (s.work_month != decree_time_start_month) return s.work_month < decree_time_start_month;
+    return s.work_day < decree_time_start_day;
+}
+
+void apply_city(Session& s, CityPicker& p, long long city_id, const CityRow& row) {
+    Formmain& f = s.form;
+    auto tab = [&] { return f.SSTab1.caption(); };
+    const double raznica = row.raznica.value_or(0);
+
+    s.person_name = f.l_1.text;                                           // 1
+    s.work_year = num_of(f.l_3);                                          // 2
+    s.work_month = num_of(f.l_4);
+    if (tab() != kTabRectification) s.work_day = num_of(f.l_5);
+    s.work_hour = num_of(f.l_6);                                          // 3
+    p.links.birth_minute = num_of(f.l_7);
+    if (tab() == kTabCompatibility) {                                     // 4
+        s.work_year = num_of(f.v2);
+        s.work_month = num_of(f.v3);
+        s.work_day = num_of(f.v4);
+    }
+    if (tab() != kTabRectification) s.chart_state[36] = num_of(f.l_3);    // 5
+    s.chart_state[34] = num_of(f.l_5);
+    if (tab() != kTabYear && tab() != kTabRectification) set_box(f.l_10, row.sg);  // 6
+    if (!(s.chart_state[77] == Var(1))) s.chart_state[35] = num_of(f.l_4);          // 7
+    s.region_code = row.k.value_or(0);                                    // 8
+    if (tab() == kTabYear && !(p.links.year_box_text == Var("")))         // 9
+        s.work_year = num::lenient(p.links.year_box_text.str());
+    if (tab() != kTabYear) s.zone_offset_standard = raznica;              // 10
+    // 11: the decree hour. A Null region code does not count as empty.
+    bool code_empty = !row.k_is_null && s.region_code == 0;
+    if (code_empty || before_decree(s)) s.zone_offset_standard = raznica - 1;
+    if (tab() != kTabRectification) {                                     // 12
+        f.Text69.set_text(box_text(raznica));
+        s.zone_offset_with_dst = s.zone_offset_standard;
+    }
+    s.chart_state[44] = static_cast<double>(city_id);                     // 13
+    if (city_id < city_id_first_minutes) s.zone_offset_with_dst = raznica;  // 14
+    s.chart_ut_hours = num_of(f.l_6) - s.zone_offset_standard;            // 15
+    if (s.chart_ut_hours < 0) s.chart_ut_hours += 24;
+    double kept_year = s.work_year, kept_month = s.work_month, kept_day = s.work_day;
+    if (tab() == kTabRectification) {                                     // 16
+        s.work_month = p.links.event_month.num();
+        s.work_year = p.links.event_year_entered.num();
+        s.work_day = p.links.event_day_entered.num();
+    }
+    if (tab() == kTabDayForecast) {                                       // 17
+        s.work_year = num_of(f.TEXT68);
+        s.work_month = num_of(f.Text62);
+        s.work_day = num_of(f.Text66);
+    }
+    if (tab() == kTabYear) s.work_year = num_of(f.so);                    // 18
+    run_historical_zone_offsets(s);                                       // 19
+    if (tab() == kTabYear) s.year_forecast_zone_offset = s.zone_offset_standard;  // 20
+    if (tab() != kTabRectification) f.Text69.set_text(box_text(s.zone_offset_standard));  // 21
+    if (tab() == kTabRectification) {                                     // 22
+        s.work_year = kept_year;
+        s.work_month = kept_month;
+        s.work_day = kept_day;
+    }
+    if (tab() != kTabYear) f.l_8.set_text(box_text(s.zone_offset_with_dst));  // 23
+    f.Text70.set_text(box_text(s.zone_offset_with_dst));                  // 24
+    {                                                                     // 25
+        std::string t = box_text(s.zone_offset_standard);
+        f.Text30.set_text(s.zone_offset_standard >= 0 ? " " + t : t);
+    }
+    f.Text10.set_text(box_text(s.zone_offset_with_dst));                  // 26
+    set_box(f.Text26, row.sg);                                            // 27
+    if (tab() == kTabYear || f.Text30.text.empty()) {                     // 28
+        f.Text30.set_text(box_text(raznica));
+        s.year_forecast_zone_offset = raznica;
+    }
+    set_box(f.Text80, row.sg);                                            // 29
+    set_box(f.Text1, row.sg);
+    const bool natal_place = tab() != kTabYear && tab() != kTabRectification;
+    if (natal_place) set_box(f.l_11, row.sm);                             // 30
+    set_box(f.Text27, row.sm);                                            // 31
+    set_box(f.Text7, row.sm);
+    set_box(f.Text79, row.sm);
+    if (tab() != kTabYear && tab() != kTabRectification) set_box(f.l_12, row.dg);  // 32
+    set_box(f.Text28, row.dg);                                            // 33
+    set_box(f.Text29, row.dm);
+    set_box(f.Text78, row.dg);
+    set_box(f.Text8, row.dg);
+    if (tab() != kTabYear && tab() != kTabRectification) set_box(f.l_13, row.dm);  // 34
+    set_box(f.Text77, row.dm);                                            // 35
+    set_box(f.Text9, row.dm);
+    if (row.gorod) {                                                      // 36
+        f.l_2.set_text(*row.gorod);
+        f.Text2.set_text(*row.gorod);
+    }
+    if (tab() == kTabRectification) {                                     // 37
+        if (row.sg) s.chart_state[40] = *row.sg;
+        if (row.sm) s.chart_state[42] = *row.sm;
+        if (row.dg) s.chart_state[39] = *row.dg;
+        if (row.dm) s.chart_state[41] = *row.dm;
+        p.links.Form2_l_8.set_text(box_text(s.zone_offset_with_dst));
+        if (p.links.Form2_l_8.text.empty()) p.links.Form2_l_8.set_text(box_text(s.zone_offset_standard));
+    }
+}
+
+}  // namespace
+
+void run_historical_zone_offsets(Session& s) {
+    // ZONE RULES CALL SITE: the astronomy library's historical zone rules (table
+    // of standard offsets by region and date, summer-time windows and switch
+    // rules) run here on the working date, hour, region code, city id and the two
+    // offsets set above. Until that routine is linked in, the offsets stay as set
+    // and only its closing steps run: the region code is consumed and, unless the
+    // year forecast is in front, the zone box shows the standard offset.
+    s.region_code = 0;
+    if (s.form.SSTab1.caption() != kTabYear) s.form.l_8.set_text(box_text(s.zone_offset_standard));
+}
+
+bool city_picker_Form_Load(Session& s, CityPicker& p) {
+    CityPickerForm& form = p.form;
+    try {
+        form.dbsCurrent = std::make_unique<SqliteDb>(p.database_path, SqliteDb::Mode::ReadOnly);
+        form.strani.clear();
+        form.goroda.clear();
+        auto& st = form.dbsCurrent->prepare_cached(kCountries);
+        while (st.step()) {
+            // A country without a name or id cannot be chosen: it is left out.
+            if (st.is_null(0) || st.is_null(1)) continue;
+            form.strani.add_item(st.text(1), static_cast<int>(st.integer(0)));
+        }
+        st.reset();
+    } catch (const std::exception& e) {
+        form.dbsCurrent.reset();
+        form.loaded = false;
+        report_failure(s, "Не удалось открыть базу городов " + p.database_path.string() + ".", e);
+        return false;
+    }
+    form.loaded = true;
+    return true;
+}
+
+void city_picker_Form_Unload(CityPicker& p) {
+    p.form.dbsCurrent.reset();
+    p.form.strani.clear();
+    p.form.goroda.clear();
+    p.form.loaded = false;
+    p.form.visible = false;
+}
+
+void show_city_picker(Session& s, CityPicker& p) {
+    if (!p.form.loaded && !city_picker_Form_Load(s, p)) return;
+    p.form.visible = true;
+    if (p.on_show) p.on_show();
+}
+
+void strani_Click(Session& s, CityPicker& p) {
+    CityPickerForm& form = p.form;
+    const ListBox& list = form.strani;
+    if (!form.dbsCurrent || list.list_index < 0 || list.list_index >= static_cast<int>(list.item_data.size())) return;
+    long long country = static_cast<int>(list.item_data[list.list_index]);
+    if (country == kCountryAlias) country = kCountryAliasTarget;
+    try {
+        auto& st = form.dbsCurrent->prepare_cached(kCitiesOfCountry);
+        st.bind(1, country);
+        form.goroda.clear();
+        while (st.step()) {
+            // A city without a name or id cannot be picked: it is left out.
+            if (st.is_null(0) || st.is_null(1)) continue;
+            form.goroda.add_item(st.text(0), static_cast<int>(st.integer(1)));
+        }
+        st.reset();
+    } catch (const std::exception& e) {
+        report_failure(s, "Не удалось прочитать города страны.", e);
+    }
+    if (p.on_refresh) p.on_refresh();
+}
+
+void goroda_Click(Session& s, CityPicker& p) {
+    CityPickerForm& form = p.form;
+    const ListBox& list = form.goroda;
+    if (!form.dbsCurrent || list.list_index < 0 || list.list_index >= static_cast<int>(list.item_data.size())) return;
+    long long city_id = static_cast<int>(list.item_data[list.list_index]);
+    std::vector<CityRow> rows;
+    try {
+        auto& st = form.dbsCurrent->prepare_cached(kCity);
+        st.bind(1, city_id);
+        while (st.step()) {
+            CityRow r;
+            r.sg = number_or_null(st, 0);
+            r.sm = number_or_null(st, 1);
+            r.dg = number_or_null(st, 2);
+            r.dm = number_or_null(st, 3);
+            r.raznica = number_or_null(st, 4);
+            r.k_is_null = st.is_null(5);
+            r.k = number_or_null(st, 5);
+            if (!st.is_null(6)) r.gorod = st.text(6);
+            rows.push_back(std::move(r));
+        }
+        st.reset();
+    } catch (const std::exception& e) {
+        report_failure(s, "Не удалось прочитать данные города.", e);
+        return;
+    }
+    for (const CityRow& r : rows) apply_city(s, p, city_id, r);
+    s.form.refresh();
+}

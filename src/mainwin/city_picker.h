@@ -1,0 +1,79 @@
+// The city picker: the window "Города" over the city database NewDB.sqlite. A
+// country chosen in the drop-down list lists its cities; a click on a city fills
+// the coordinates, the zone and the place name into the main window's boxes of
+// the tab in front, sets the working variables of the historical zone rules and
+// runs them.
+//
+// City ids start at 7113: from that id on the minute columns hold true arc
+// minutes (a city with a smaller id would hold hundredths of a degree and keep
+// its stored offset with summer time, a convention the shipped database does not
+// use). Choosing the country with id 269 lists the cities stored under 159.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common/var.h"
+#include "mainwin/controls.h"
+#include "mainwin/sqlite_db.h"
+
+struct Session;
+
+// From this city id on the minute columns hold arc minutes.
+inline constexpr int city_id_first_minutes = 7113;
+// 21 June 1930: before this date the standard zone is one hour below the stored one.
+inline constexpr int decree_time_start_year = 1930, decree_time_start_month = 6, decree_time_start_day = 21;
+
+// The form `goroda`: its caption, its two lists and the open city database.
+struct CityPickerForm {
+    std::string caption = "Города";
+    Geometry geometry{0, 0, 3270, 8490};  // opens in the middle of the screen
+    ComboBox strani;   // countries; item data: country id
+    ListBox goroda;    // cities of the chosen country; item data: city id
+    // What the country list shows while no country has been chosen.
+    std::string strani_prompt = "Страны";
+
+    bool loaded = false;
+    bool visible = false;
+    std::unique_ptr<SqliteDb> dbsCurrent;  // open from loading to unloading
+};
+
+// Values the city click reads or writes that belong to the forecast and
+// rectification stages and to the event-date form. They sit here until those
+// stages keep them in their own state; the stages read and set them here.
+struct CityPickerLinks {
+    Var birth_minute;          // written: the minute box of the natal data
+    Var year_box_text;         // read: the year text of the last calculation
+    Var event_year_entered;    // read: the date of the life event typed into
+    Var event_month;           //       the event-date form
+    Var event_day_entered;
+    TextBox Form2_l_8;         // written: the zone box of the event-date form
+};
+
+struct CityPicker {
+    CityPickerForm form;
+    CityPickerLinks links;
+    std::filesystem::path database_path;  // NewDB.sqlite
+    // Set by the window that shows the picker: makes it visible (Qt window).
+    std::function<void()> on_show;
+    // Set by the window: the lists changed, show them again.
+    std::function<void()> on_refresh;
+};
+
+// "Города" / "База городов": shows the picker, loading it first when needed.
+void show_city_picker(Session& s, CityPicker& p);
+// Loading: opens the city database and fills the country list. False (with a
+// message box) when the database cannot be opened.
+bool city_picker_Form_Load(Session& s, CityPicker& p);
+// The user closed the window: closes the database and forgets the lists.
+void city_picker_Form_Unload(CityPicker& p);
+// A country chosen (p.form.strani.list_index): lists its cities.
+void strani_Click(Session& s, CityPicker& p);
+// A city clicked (p.form.goroda.list_index): fills the boxes and runs the zone rules.
+void goroda_Click(Session& s, CityPicker& p);
+
+// The historical zone rules as the city click runs them: the standard offset and
+// summer time of the region on the working date, then the zone box l_8.
+void run_historical_zone_offsets(Session& s);

@@ -1,0 +1,361 @@
+#include "mainwin/people_db.h"
+
+#include <climits>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "common/numbers.h"
+#include "core/session.h"
+#include "mainwin/data_paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kPersonIdFile = "basa.txt";
+
+// Ids are 32-bit: a list entry carries one as its item data.
+constexpr long long kLargestPersonId = INT_MAX;
+
+const char* const kCreatePeopleTable =
+    "CREATE TABLE IF NOT EXISTS goroda ("
+    " id INTEGER, da TEXT, mon TEXT, gorod TEXT, tm TEXT, \"min\" TEXT, sec TEXT,"
+    " sg TEXT, sm TEXT, dg TEXT, dm TEXT, raznica TEXT, razmin TEXT,"
+    " k TEXT, po TEXT, nazv TEXT, id_un INTEGER)";
+
+const char* const kInsertPerson =
+    "INSERT INTO goroda(id,da, mon, gorod,tm,min,sec,sg, sm, dg, dm, raznica,razmin, k,po,nazv,id_un) "
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17)";
+
+// One person by id; the columns in this order: 0 tm, 1 min, 2 sec, 3 sg, 4 sm,
+// 5 dg, 6 dm, 7 raznica, 8 razmin, 9 k, 10 da, 11 mon, 12 gorod, 13 po, 14 nazv, 15 id_un.
+const char* const kLoadPersonNatal =
+    "SELECT tm, \"min\", sec, sg, sm, dg, dm, raznica, razmin, k, da, mon, gorod, po, nazv, id_un"
+    " FROM goroda WHERE id_un = ?1 ORDER BY nazv COLLATE ru";
+const char* const kLoadPersonSecond =
+    "SELECT tm, \"min\", sec, sg, sm, dg, dm, raznica, razmin, k, da, mon, gorod, po, nazv, id_un"
+    " FROM goroda WHERE id_un = ?1";
+
+// The all-rows passes: the table's fourth column (gorod) as the text and its
+// second column (da) as the id, as the lists have always been filled.
+const char* const kAllRowsForGoro = "SELECT gorod, da FROM goroda WHERE id_un > ?1 ORDER BY gorod COLLATE ru";
+const char* const kAllRowsForList1 = "SELECT gorod, da FROM goroda WHERE id_un > ?1";
+
+const char* const kNames = "SELECT k, id_un FROM goroda WHERE id = ?1 ORDER BY k COLLATE ru, id_un";
+
+const char* const kIdInUse = "SELECT 1 FROM goroda WHERE id_un = ?1";
+const char* const kLargestId = "SELECT max(id_un) FROM goroda WHERE typeof(id_un) = 'integer'";
+
+void report_failure(Session& s, const std::string& what, const std::exception& e) {
+    s.platform.message_box(what + "\n" + e.what(), "База людей");
+}
+
+// The open people database, opened at first use when the window's loading did
+// not open it; nullptr (after a message) when it cannot be opened.
+PeopleDb* people_db(Session& s, DatabaseHandlers& h) {
+    if (!h.people_database) {
+        try {
+            h.people_database = std::make_unique<PeopleDb>(h.people_path);
+        } catch (const std::exception& e) {
+            report_failure(s, "Не удалось открыть базу людей " + h.people_path.string() + ".", e);
+            return nullptr;
+        }
+    }
+    return h.people_database.get();
+}
+
+void bind_var(SqliteStatement& st, int index, const Var& v) {
+    if (v.is_number())
+        st.bind(index, v.num());
+    else
+        st.bind(index, v.str());
+}
+
+// A box gets a column's text only when the column is not Null.
+void load_into(TextBox& box, const SqliteStatement& st, int column) {
+    if (!st.is_null(column)) box.set_text(st.text(column));
+}
+
+// Whether a value read from basa.txt can serve as a new person's id.
+bool usable_id(const Var& v) {
+    if (!v.is_number()) return false;
+    double d = v.num();
+    return d >= 1 && d <= static_cast<double>(kLargestPersonId) && d == static_cast<double>(static_cast<long long>(d));
+}
+
+// The id the next saved person gets: the number of basa.txt, unless the file had
+// none or the number is already taken by a stored person (basa.txt lost or
+// copied from elsewhere); then the number after the largest stored id, so that
+// every person keeps an id of their own.
+long long next_person_id(PeopleDb& db, const Var& from_file) {
+    if (usable_id(from_file)) {
+        auto& used = db.db().prepare_cached(kIdInUse);
+        used.bind(1, static_cast<long long>(from_file.num()));
+        bool taken = used.step();
+        used.reset();
+        if (!taken) return static_cast<long long>(from_file.num());
+    }
+    auto& st = db.db().prepare_cached(kLargestId);
+    long long largest = st.step() && !st.is_null(0) ? st.integer(0) : 0;
+    st.reset();
+    if (largest >= kLargestPersonId) throw SqliteError("no free person id is left");
+    return largest < 0 ? 1 : largest + 1;
+}
+
+// Entry i of a list gets a text and an id; entries beyond the last row stay.
+void fill_list_from(SqliteStatement& st, ListBox& list) {
+    int i = 0;
+    while (st.step()) {
+        if (st.is_null(0)) continue;
+        long long id = st.is_null(1) ? 0 : static_cast<long long>(static_cast<int>(st.integer(1)));
+        list.set_item(i, st.text(0), id);
+        ++i;
+    }
+    st.reset();
+}
+
+void all_rows_pass(Session& s, DatabaseHandlers& h, const char* sql, ListBox& list) {
+    PeopleDb* db = people_db(s, h);
+    if (!db) return;
+    try {
+        auto& st = db->db().prepare_cached(sql);
+        st.bind(1, 0LL);
+        fill_list_from(st, list);
+    } catch (const std::exception& e) {
+        report_failure(s, "Не удалось прочитать список людей.", e);
+    }
+}
+
+// The id carried by the clicked entry of a list, or nothing.
+std::optional<long long> clicked_id(const ListBox& list) {
+    if (list.list_index < 0 || list.list_index >= static_cast<int>(list.items.size())) return std::nullopt;
+    if (list.list_index >= static_cast<int>(list.item_data.size())) return std::nullopt;
+    return list.item_data[list.list_index];
+}
+
+}  // namespace
+
+PeopleDb::PeopleDb(const fs::path& file) {
+    std::error_code ec;
+    if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
+    db_ = std::make_unique<SqliteDb>(file, SqliteDb::Mode::ReadWriteCreate);
+    create_schema(*db_);
+}
+
+void PeopleDb::create_schema(SqliteDb& db) { db.exec(kCreatePeopleTable); }
+
+Var read_person_id_file(const fs::path& work_dir) {
+    std::ifstream in(work_dir / kPersonIdFile, std::ios::binary);
+    if (!in) return {};
+    std::string line;
+    std::getline(in, line);
+    std::size_t a = line.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return {};
+    std::size_t b = line.find_last_not_of(" \t\r");
+    std::string number = line.substr(a, b - a + 1);
+    std::istringstream is(number);
+    long long v = 0;
+    if (!(is >> v)) return {};
+    return Var(static_cast<double>(v));
+}
+
+void append_person_id_file(const fs::path& work_dir, const Var& value) {
+    std::ofstream out(work_dir / kPersonIdFile, std::ios::binary | std::ios::app);
+    out << value.str() << "\r\n";
+}
+
+void insert_person_record(Session& s, DatabaseHandlers& h, const Var& id, const Var& da, const Var& mon,
+                          const Var& gorod, const Var& tm, const Var& min, const Var& sec, const Var& sg,
+                          const Var& sm, const Var& dg, const Var& dm, const Var& raznica, const Var& razmin,
+                          const Var& k, const Var& po, const Var& nazv, const Var& id_un) {
+    PeopleDb* db = people_db(s, h);
+    if (!db) throw SqliteError("the people database is not open");
+    auto& st = db->db().prepare_cached(kInsertPerson);
+    st.bind(1, static_cast<long long>(id.num()));
+    const Var* texts[] = {&da, &mon, &gorod, &tm, &min, &sec, &sg, &sm, &dg, &dm, &raznica, &razmin, &k, &po, &nazv};
+    int index = 2;
+    for (const Var* v : texts) bind_var(st, index++, *v);
+    st.bind(17, static_cast<long long>(id_un.num()));
+    st.execute();
+}
+
+void Form_Load(Session& s, DatabaseHandlers& h) { people_db(s, h); }
+
+void Command12_Click(Session& s, DatabaseHandlers& h) {
+    append_person_id_file(s.work_dir, h.people.person_id_counter);
+    h.people.person_save_pending = 1;
+    Command13_Click(s, h);
+}
+
+void Command13_Click(Session& s, DatabaseHandlers& h) {
+    Formmain& f = s.form;
+    if (h.people.person_save_pending == Var(1)) {
+        PeopleDb* db = people_db(s, h);
+        if (db) {
+            h.people.person_id_counter = read_person_id_file(s.work_dir);
+            std::string sex = f.l_o_2.value ? "2" : "1";
+            if (f.l_1.text.empty()) f.l_1.set_text("N");
+            // The natal calculation writes "12" into an empty hour box; the
+            // stored person keeps the hour empty.
+            if (s.birth_time_unknown == 1 && f.l_6.text == "12") f.l_6.set_text("");
+            try {
+                long long id = next_person_id(*db, h.people.person_id_counter);
+                h.people.person_id_counter = static_cast<double>(id);
+                insert_person_record(s, h, kPersonRowMark, f.l_5.text, f.l_4.text, f.l_3.text, f.l_6.text,
+                                     f.l_7.text, f.Text3.text, f.l_10.text, f.l_11.text, f.l_12.text, f.l_13.text,
+                                     f.l_8.text, f.Text6.text, f.l_1.text, sex, f.Text2.text,
+                                     h.people.person_id_counter);
+                for (TextBox* box : {&f.l_10, &f.l_11, &f.l_12, &f.l_13})
+                    if (box->text.empty()) box->set_text("0");
+                std::error_code ec;
+                fs::remove(s.work_dir / kPersonIdFile, ec);
+                h.people.person_id_counter = h.people.person_id_counter.num() + 1;
+                append_person_id_file(s.work_dir, h.people.person_id_counter);
+            } catch (const std::exception& e) {
+                report_failure(s, "Не удалось сохранить человека в базе.", e);
+            }
+        }
+    } else {
+        people_list_fill_all(s, h);
+    }
+    people_list_fill_names(s, h);
+}
+
+void people_list_fill_all(Session& s, DatabaseHandlers& h) { all_rows_pass(s, h, kAllRowsForGoro, s.form.goro); }
+
+void people_list_fill_names(Session& s, DatabaseHandlers& h) {
+    ListBox& target = h.people.second_person_list_mode == Var(1) ? s.form.List1 : s.form.goro;
+    PeopleDb* db = people_db(s, h);
+    if (!db) return;
+    try {
+        auto& st = db->db().prepare_cached(kNames);
+        st.bind(1, static_cast<long long>(kPersonRowMark));
+        fill_list_from(st, target);
+    } catch (const std::exception& e) {
+        report_failure(s, "Не удалось прочитать список людей.", e);
+    }
+}
+
+void Command14_Click(Session& s, DatabaseHandlers& h) {
+    all_rows_pass(s, h, kAllRowsForList1, s.form.List1);
+    h.people.second_person_list_mode = 1;
+    people_list_fill_names(s, h);
+}
+
+void goro_Click(Session& s, DatabaseHandlers& h) {
+    auto id = clicked_id(s.form.goro);
+    if (!id) return;
+    PeopleDb* db = people_db(s, h);
+    if (!db) return;
+    Formmain& f = s.form;
+    try {
+        auto& st = db->db().prepare_cached(kLoadPersonNatal);
+        st.bind(1, *id);
+        while (st.step()) {
+            h.people.person_save_pending = 0;
+            load_into(f.l_5, st, 10);
+            load_into(f.l_4, st, 11);
+            load_into(f.l_3, st, 12);
+            load_into(f.l_1, st, 9);
+            load_into(f.l_8, st, 7);
+            load_into(f.l_6, st, 0);
+            load_into(f.l_7, st, 1);
+            load_into(f.Text3, st, 2);
+            load_into(f.Text6, st, 8);
+            load_into(f.l_10, st, 3);
+            load_into(f.l_11, st, 4);
+            load_into(f.l_12, st, 5);
+            load_into(f.l_13, st, 6);
+            if (!st.is_null(13)) {
+                std::string po = st.text(13);
+                if (po == "1") s.person_sex = 1;
+                if (po == "2") s.person_sex = 2;
+            }
+            f.select_option(s.person_sex == 2 ? f.l_o_2 : f.l_o_1);
+            load_into(f.l_2, st, 14);
+        }
+        st.reset();
+    } catch (const std::exception& e) {
+        report_failure(s, "Не удалось загрузить человека из базы.", e);
+        return;
+    }
+    people_list_fill_names(s, h);
+}
+
+void List1_Click(Session& s, DatabaseHandlers& h) {
+    auto id = clicked_id(s.form.List1);
+    if (!id) return;
+    PeopleDb* db = people_db(s, h);
+    if (!db) return;
+    Formmain& f = s.form;
+    try {
+        auto& st = db->db().prepare_cached(kLoadPersonSecond);
+        st.bind(1, *id);
+        while (st.step()) {
+            h.people.person_save_pending = 0;
+            load_into(f.v4, st, 10);
+            load_into(f.v3, st, 11);
+            load_into(f.v2, st, 12);
+            load_into(f.Text74, st, 9);
+            load_into(f.Text10, st, 7);
+            load_into(f.v5, st, 0);
+            load_into(f.v6, st, 1);
+            load_into(f.Text1, st, 3);
+            load_into(f.Text7, st, 4);
+            load_into(f.Text8, st, 5);
+            load_into(f.Text9, st, 6);
+            if (!st.is_null(13)) {
+                std::string po = st.text(13);
+                if (po == "1") f.select_option(f.Option3);
+                if (po == "2") f.select_option(f.Option4);
+            }
+        }
+        st.reset();
+    } catch (const std::exception& e) {
+        report_failure(s, "Не удалось загрузить человека из базы.", e);
+        return;
+    }
+    people_list_fill_names(s, h);
+}
+
+void Command20_Click(Session& s, DatabaseHandlers& h) {
+    // The people database is created on first start, so there is always a file
+    // to edit.
+    people_db(s, h);
+    s.platform.edit_database(h.people_path.string());
+}
+
+void Command21_Click(Session& s, DatabaseHandlers& h) {
+    std::error_code ec;
+    if (!fs::is_regular_file(h.city_path, ec)) {
+        s.platform.message_box("Не найдена база городов " + h.city_path.string() + ".", "Города");
+        return;
+    }
+    s.platform.edit_database(h.city_path.string());
+}
+
+std::shared_ptr<DatabaseHandlers> connect_database_handlers(Session& s, fs::path people_path, fs::path city_path) {
+    auto h = std::make_shared<DatabaseHandlers>();
+    h->people_path = people_path.empty() ? people_database_folder() / kPeopleDatabaseName : std::move(people_path);
+    h->city_path = city_path.empty() ? find_data_file(kCityDatabaseName) : std::move(city_path);
+    h->picker.database_path = h->city_path;
+
+    Session* sp = &s;
+    Formmain& f = s.form;
+    f.Command12.on_click = [sp, h] { Command12_Click(*sp, *h); };
+    f.Command13.on_click = [sp, h] { Command13_Click(*sp, *h); };
+    f.Command14.on_click = [sp, h] { Command14_Click(*sp, *h); };
+    f.Command20.on_click = [sp, h] { Command20_Click(*sp, *h); };
+    f.Command21.on_click = [sp, h] { Command21_Click(*sp, *h); };
+    f.goro.on_click = [sp, h] { goro_Click(*sp, *h); };
+    f.List1.on_click = [sp, h] { List1_Click(*sp, *h); };
+    for (CommandButton* b : {&f.Command4, &f.Command6, &f.Command5, &f.Command3})
+        b->on_click = [sp, h] { show_city_picker(*sp, h->picker); };
+    auto earlier = f.on_load;
+    f.on_load = [sp, h, earlier] {
+        if (earlier) earlier();
+        Form_Load(*sp, *h);
+    };
+    return h;
+}

@@ -1,0 +1,103 @@
+// The people database: saving the person of the natal boxes, listing the saved
+// people, and loading one back into the natal boxes or the second-person boxes.
+//
+// The people live in the SQLite file DB.sqlite, table `goroda` (the column names
+// are those of the city table; for a person `gorod` is the birth year, `k` the
+// name and `nazv` the place). The next free person id is the first number of
+// basa.txt in the working folder. Every value reaches the database as a bound
+// parameter, so a name with quotes, semicolons or any other character is stored
+// and loaded back as typed.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "common/var.h"
+#include "mainwin/city_picker.h"
+#include "mainwin/sqlite_db.h"
+
+struct Session;
+
+// Marks a row of `goroda` in DB.sqlite as a person.
+inline constexpr int kPersonRowMark = 270;
+
+// Run variables of the people database.
+struct PeopleDbState {
+    // The number last read from or written to basa.txt; unset at start.
+    Var person_id_counter;
+    // 1 while a save has been asked for ("Сохранить"); 0 after a person is loaded.
+    Var person_save_pending;
+    // 1 once "Из Базы" has been pressed: the names pass then fills List1.
+    Var second_person_list_mode;
+};
+
+// The open people database with its statements.
+class PeopleDb {
+public:
+    // Opens the file, creating it with its table when it does not exist yet.
+    explicit PeopleDb(const std::filesystem::path& file);
+
+    SqliteDb& db() { return *db_; }
+    // Creates table `goroda` with the people's columns in a database that lacks it.
+    static void create_schema(SqliteDb& db);
+
+private:
+    std::unique_ptr<SqliteDb> db_;
+};
+
+// Everything the database handlers keep for a run: the people database (opened
+// when the main window loads, or at first use), its run variables, and the city
+// picker. It lives as long as the handlers bound to the main window's controls.
+struct DatabaseHandlers {
+    std::filesystem::path people_path;  // DB.sqlite
+    std::filesystem::path city_path;    // NewDB.sqlite
+    std::unique_ptr<PeopleDb> people_database;
+    PeopleDbState people;
+    CityPicker picker;
+};
+
+// Binds the handlers of the people database and of the city picker to the main
+// window's controls (Command12, Command13, Command14, Command20, Command21, goro,
+// List1; Command3, Command4, Command5, Command6) and the opening of the people
+// database to the window's loading. Paths left empty take the usual places
+// (data_paths.h). Returns the handlers' state, which the bound controls keep alive.
+std::shared_ptr<DatabaseHandlers> connect_database_handlers(Session& s,
+                                                            std::filesystem::path people_path = {},
+                                                            std::filesystem::path city_path = {});
+
+// The main window's loading: opens (or creates) the people database. A database
+// that cannot be opened is reported in a message box; the handlers then report
+// it again when used.
+void Form_Load(Session& s, DatabaseHandlers& h);
+
+// "Сохранить": saves the natal person.
+void Command12_Click(Session& s, DatabaseHandlers& h);
+// "База": stores the person when a save is pending, else lists every person.
+void Command13_Click(Session& s, DatabaseHandlers& h);
+// "Из Базы": fills List1 and from then on sends the names pass there.
+void Command14_Click(Session& s, DatabaseHandlers& h);
+// A click on the list goro: loads the person into the natal boxes.
+void goro_Click(Session& s, DatabaseHandlers& h);
+// A click on the list List1: loads the person into the second-person boxes.
+void List1_Click(Session& s, DatabaseHandlers& h);
+// "Люди": opens the people database for editing.
+void Command20_Click(Session& s, DatabaseHandlers& h);
+// "Города": opens the city database for editing.
+void Command21_Click(Session& s, DatabaseHandlers& h);
+
+// Stores one person row; the values in the order of the table's columns.
+void insert_person_record(Session& s, DatabaseHandlers& h, const Var& id, const Var& da, const Var& mon,
+                          const Var& gorod, const Var& tm, const Var& min, const Var& sec, const Var& sg,
+                          const Var& sm, const Var& dg, const Var& dm, const Var& raznica, const Var& razmin,
+                          const Var& k, const Var& po, const Var& nazv, const Var& id_un);
+// The all-rows pass over goro.
+void people_list_fill_all(Session& s, DatabaseHandlers& h);
+// The names pass: into List1 once "Из Базы" was pressed, else into goro.
+void people_list_fill_names(Session& s, DatabaseHandlers& h);
+
+// basa.txt: the next free person id, the first number of the file (unset when
+// the file is missing or its first line holds no number).
+Var read_person_id_file(const std::filesystem::path& work_dir);
+// Appends one line holding the value (an unset value writes an empty line).
+void append_person_id_file(const std::filesystem::path& work_dir, const Var& value);

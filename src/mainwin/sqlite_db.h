@@ -1,0 +1,107 @@
+// A small owner of an SQLite database connection and its prepared statements.
+//
+// Every statement takes its values as bound parameters; no value is ever pasted
+// into SQL text. Errors of the engine become SqliteError with the engine's
+// message and the statement that failed.
+//
+// Each connection knows the collation "ru": Russian alphabetical order that
+// ignores case first (Ё after Е, Latin letters before Cyrillic ones, digits and
+// punctuation first); lists of names sort with ORDER BY name COLLATE ru.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class SqliteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class SqliteDb;
+
+// A prepared statement. Bind with 1-based indexes, step, read 0-based columns.
+// A statement obtained from SqliteDb::prepare_cached is reset on each fetch.
+class SqliteStatement {
+public:
+    SqliteStatement(sqlite3* db, std::string_view sql);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    SqliteStatement& bind(int index, std::string_view text);
+    SqliteStatement& bind(int index, const char* text) { return bind(index, std::string_view(text)); }
+    SqliteStatement& bind(int index, const std::string& text) { return bind(index, std::string_view(text)); }
+    SqliteStatement& bind(int index, long long value);
+    SqliteStatement& bind(int index, int value) { return bind(index, static_cast<long long>(value)); }
+    SqliteStatement& bind(int index, double value);
+    SqliteStatement& bind_null(int index);
+
+    // Moves to the next row: true while there is one, false at the end.
+    bool step();
+    // Runs a statement that returns no rows.
+    void execute();
+    // Back to before the first row, bindings cleared.
+    void reset();
+
+    int column_count() const;
+    std::string column_name(int column) const;
+    bool is_null(int column) const;
+    // The column as text (a number in the engine's text form, "" for Null).
+    std::string text(int column) const;
+    long long integer(int column) const;
+    double real(int column) const;
+    // The column as a text or nothing when Null.
+    std::optional<std::string> optional_text(int column) const;
+    // The column's storage type: "integer", "real", "text", "blob" or "null".
+    std::string type_name(int column) const;
+
+    const std::string& sql() const { return sql_; }
+
+private:
+    void check(int rc, const char* what) const;
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+    std::string sql_;
+};
+
+class SqliteDb {
+public:
+    enum class Mode { ReadWrite, ReadWriteCreate, ReadOnly };
+
+    explicit SqliteDb(const std::filesystem::path& file, Mode mode = Mode::ReadWrite);
+    ~SqliteDb();
+    SqliteDb(const SqliteDb&) = delete;
+    SqliteDb& operator=(const SqliteDb&) = delete;
+
+    // A statement prepared once per connection and reused: reset and unbound on
+    // every call.
+    SqliteStatement& prepare_cached(const std::string& sql);
+    // A statement of its own, for one-off use.
+    std::unique_ptr<SqliteStatement> prepare(std::string_view sql);
+    // Runs SQL text without parameters (table creation and the like).
+    void exec(const std::string& sql);
+
+    bool has_table(const std::string& table);
+    long long last_insert_rowid() const;
+    const std::filesystem::path& path() const { return path_; }
+    sqlite3* handle() const { return db_; }
+
+private:
+    sqlite3* db_ = nullptr;
+    std::filesystem::path path_;
+    std::unordered_map<std::string, std::unique_ptr<SqliteStatement>> cache_;
+};
+
+namespace russian_collation {
+// Compares two UTF-8 texts in the order of the collation "ru": <0, 0 or >0.
+int compare(std::string_view a, std::string_view b);
+}  // namespace russian_collation

@@ -1,0 +1,346 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/session.h"
+#include "mainwin/people_db.h"
+#include "mainwin/sqlite_db.h"
+#include "support/scripted_platform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read_file(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void write_file(const fs::path& p, const std::string& content) {
+    std::ofstream(p, std::ios::binary) << content;
+}
+
+class PeopleDbTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("vortanel_people_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        session = std::make_unique<Session>(platform, dir);
+        h = connect_database_handlers(*session, dir / "DB.sqlite", dir / "NewDB.sqlite");
+    }
+    void TearDown() override {
+        h.reset();
+        session.reset();
+        fs::remove_all(dir);
+    }
+
+    Formmain& f() { return session->form; }
+
+    // Types a person into the natal boxes.
+    void type_person(const std::string& name, const std::string& place = "Москва") {
+        f().l_1.set_text(name);
+        f().l_5.set_text("12");
+        f().l_4.set_text("4");
+        f().l_3.set_text("1961");
+        f().l_6.set_text("9");
+        f().l_7.set_text("7");
+        f().Text3.set_text("30");
+        f().l_10.set_text("55");
+        f().l_11.set_text("45");
+        f().l_12.set_text("37");
+        f().l_13.set_text("37");
+        f().l_8.set_text("3");
+        f().Text6.set_text("0");
+        f().Text2.set_text(place);
+        f().select_option(f().l_o_1);
+    }
+
+    // The stored rows, "k|id_un|tm" each, in id order.
+    std::vector<std::string> stored_rows() {
+        SqliteDb db(dir / "DB.sqlite");
+        auto st = db.prepare("SELECT k, id_un, tm, sg, po, nazv FROM goroda ORDER BY id_un");
+        std::vector<std::string> rows;
+        while (st->step())
+            rows.push_back(st->text(0) + "|" + st->text(1) + "|" + st->text(2) + "|" + st->text(3) + "|" +
+                           st->text(4) + "|" + st->text(5));
+        return rows;
+    }
+
+    int index_of(const ListBox& list, const std::string& name) {
+        for (std::size_t i = 0; i < list.items.size(); ++i)
+            if (list.items[i] == name) return static_cast<int>(i);
+        return -1;
+    }
+
+    fs::path dir;
+    ScriptedPlatform platform;
+    std::unique_ptr<Session> session;
+    std::shared_ptr<DatabaseHandlers> h;
+};
+
+TEST_F(PeopleDbTest, SaveTakesTheIdFromBasaTxtAndRewritesIt) {
+    write_file(dir / "basa.txt", "5\r\n");
+    type_person("Иван");
+    f().Command12.click();
+
+    EXPECT_EQ(stored_rows(), (std::vector<std::string>{"Иван|5|9|55|1|Москва"}));
+    EXPECT_EQ(read_file(dir / "basa.txt"), "6\r\n");
+    ASSERT_EQ(f().goro.items, (std::vector<std::string>{"Иван"}));
+    EXPECT_EQ(f().goro.item_data[0], 5);
+}
+
+TEST_F(PeopleDbTest, MissingBasaTxtStartsTheIdsAtOne) {
+    type_person("Анна");
+    f().Command12.click();
+    EXPECT_EQ(stored_rows(), (std::vector<std::string>{"Анна|1|9|55|1|Москва"}));
+    EXPECT_EQ(read_file(dir / "basa.txt"), "2\r\n");
+
+    // The next save in the same run continues from the file.
+    type_person("Борис");
+    f().Command12.click();
+    EXPECT_EQ(stored_rows().back(), "Борис|2|9|55|1|Москва");
+    EXPECT_EQ(read_file(dir / "basa.txt"), "3\r\n");
+}
+
+TEST_F(PeopleDbTest, AnIdAlreadyTakenIsNeverGivenTwice) {
+    type_person("Первый");
+    f().Command12.click();
+    type_person("Второй");
+    f().Command12.click();
+    // basa.txt lost its count: the next person still gets an id of their own.
+    write_file(dir / "basa.txt", "1\r\n");
+    type_person("Третий");
+    f().Command12.click();
+    auto rows = stored_rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2], "Третий|3|9|55|1|Москва");
+    EXPECT_EQ(read_file(dir / "basa.txt"), "4\r\n");
+}
+
+TEST_F(PeopleDbTest, HostileNamesAndPlacesSaveAndLoadIntact) {
+    const std::vector<std::string> names = {
+        "O'Brien", "Robert'); DROP TABLE goroda;--", "a\"b\"c", "-- comment", "Пётр Ёлкин 🌟", "%_*?", "\\n\\r",
+    };
+    for (const auto& name : names) {
+        type_person(name, name + " город");
+        f().Command12.click();
+    }
+    ASSERT_EQ(stored_rows().size(), names.size());
+    for (const auto& name : names) {
+        f().l_1.set_text("");
+        f().l_2.set_text("");
+        int i = index_of(f().goro, name);
+        ASSERT_GE(i, 0) << name;
+        f().goro.list_index = i;
+        f().goro.on_click();
+        EXPECT_EQ(f().l_1.text, name);
+        EXPECT_EQ(f().l_2.text, name + " город");
+    }
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(PeopleDbTest, SaveNormalisesTheBoxesAfterStoringWhatWasTyped) {
+    type_person("");
+    f().l_10.set_text("");
+    f().l_13.set_text("");
+    session->birth_time_unknown = 1;
+    f().l_6.set_text("12");
+    f().Command12.click();
+
+    {
+        SqliteDb db(dir / "DB.sqlite");
+        auto st = db.prepare("SELECT k, tm, sg, sm, dm FROM goroda");
+        ASSERT_TRUE(st->step());
+        EXPECT_EQ(st->text(0), "N");
+        EXPECT_EQ(st->text(1), "");
+        EXPECT_EQ(st->text(2), "");  // stored as typed ...
+        EXPECT_EQ(st->text(3), "45");
+        EXPECT_EQ(st->text(4), "");
+    }
+    EXPECT_EQ(f().l_1.text, "N");
+    EXPECT_EQ(f().l_6.text, "");
+    EXPECT_EQ(f().l_10.text, "0");  // ... and shown as 0 after the save
+    EXPECT_EQ(f().l_13.text, "0");
+    EXPECT_EQ(f().l_11.text, "45");
+
+    // A known birth time keeps its 12.
+    session->birth_time_unknown = 0;
+    type_person("Полдень");
+    f().l_6.set_text("12");
+    f().Command12.click();
+    EXPECT_EQ(stored_rows().back(), "Полдень|2|12|55|1|Москва");
+}
+
+TEST_F(PeopleDbTest, PendingSaveStoresAgainUntilAPersonIsLoaded) {
+    type_person("Дважды");
+    f().Command12.click();
+    f().Command13.click();
+    EXPECT_EQ(stored_rows(), (std::vector<std::string>{"Дважды|1|9|55|1|Москва", "Дважды|2|9|55|1|Москва"}));
+
+    f().goro.list_index = 0;
+    f().goro.on_click();
+    f().Command13.click();
+    EXPECT_EQ(stored_rows().size(), 2u);
+    EXPECT_EQ(f().goro.items, (std::vector<std::string>{"Дважды", "Дважды"}));
+}
+
+TEST_F(PeopleDbTest, LoadIntoNatalBoxesFillsEveryBoxAndTheSex) {
+    type_person("Мария", "Тверь");
+    f().Text3.set_text("15");
+    f().Text6.set_text("30");
+    f().select_option(f().l_o_2);
+    f().Command12.click();
+
+    // Clear the boxes, then load.
+    for (TextBox* b : {&f().l_1, &f().l_2, &f().l_3, &f().l_4, &f().l_5, &f().l_6, &f().l_7, &f().Text3, &f().Text6,
+                       &f().l_8, &f().l_10, &f().l_11, &f().l_12, &f().l_13})
+        b->set_text("");
+    f().select_option(f().l_o_1);
+    session->person_sex = 1;
+    f().goro.list_index = 0;
+    f().goro.on_click();
+
+    EXPECT_EQ(f().l_1.text, "Мария");
+    EXPECT_EQ(f().l_2.text, "Тверь");
+    EXPECT_EQ(f().l_3.text, "1961");
+    EXPECT_EQ(f().l_4.text, "4");
+    EXPECT_EQ(f().l_5.text, "12");
+    EXPECT_EQ(f().l_6.text, "9");
+    EXPECT_EQ(f().l_7.text, "7");
+    EXPECT_EQ(f().Text3.text, "15");
+    EXPECT_EQ(f().Text6.text, "30");
+    EXPECT_EQ(f().l_8.text, "3");
+    EXPECT_EQ(f().l_10.text, "55");
+    EXPECT_EQ(f().l_11.text, "45");
+    EXPECT_EQ(f().l_12.text, "37");
+    EXPECT_EQ(f().l_13.text, "37");
+    EXPECT_EQ(session->person_sex, 2);
+    EXPECT_TRUE(f().l_o_2.value);
+    EXPECT_FALSE(f().l_o_1.value);
+}
+
+TEST_F(PeopleDbTest, NullColumnsAndUnknownSexLeaveTheBoxesAsTheyWere) {
+    {
+        PeopleDb db(dir / "DB.sqlite");
+        db.db().exec(
+            "INSERT INTO goroda(id, da, mon, gorod, tm, k, po, sg, id_un) "
+            "VALUES (270, '3', '5', '1970', NULL, 'Без часа', 'x', NULL, 7)");
+    }
+    f().l_6.set_text("23");
+    f().l_10.set_text("48");
+    // As at start: the female option shows, the sex variable is still unset.
+    ASSERT_TRUE(f().l_o_2.value);
+    ASSERT_EQ(session->person_sex, 0);
+    f().Command13.click();
+    ASSERT_EQ(f().goro.items, (std::vector<std::string>{"Без часа"}));
+    f().goro.list_index = 0;
+    f().goro.on_click();
+    EXPECT_EQ(f().l_1.text, "Без часа");
+    EXPECT_EQ(f().l_6.text, "23");
+    EXPECT_EQ(f().l_10.text, "48");
+    EXPECT_TRUE(f().l_o_1.value);  // sex "x" follows person_sex, unset: male
+}
+
+TEST_F(PeopleDbTest, SecondPersonListAndLoad) {
+    type_person("Ольга");
+    f().select_option(f().l_o_2);
+    f().Command12.click();
+    type_person("Олег");
+    f().Command12.click();
+    f().goro.clear();
+
+    f().Command14.click();
+    ASSERT_EQ(f().List1.items, (std::vector<std::string>{"Олег", "Ольга"}));
+    session->person_sex = 1;
+    f().select_option(f().Option3);
+    f().List1.list_index = 1;
+    f().List1.on_click();
+    EXPECT_EQ(f().Text74.text, "Ольга");
+    EXPECT_EQ(f().v2.text, "1961");
+    EXPECT_EQ(f().v3.text, "4");
+    EXPECT_EQ(f().v4.text, "12");
+    EXPECT_EQ(f().v5.text, "9");
+    EXPECT_EQ(f().v6.text, "7");
+    EXPECT_EQ(f().Text10.text, "3");
+    EXPECT_EQ(f().Text1.text, "55");
+    EXPECT_EQ(f().Text7.text, "45");
+    EXPECT_EQ(f().Text8.text, "37");
+    EXPECT_EQ(f().Text9.text, "37");
+    EXPECT_TRUE(f().Option4.value);
+    EXPECT_EQ(session->person_sex, 1);  // the first person's sex is not touched
+
+    // From now on a natal load refreshes List1, not goro.
+    f().List1.items.push_back("лишний");
+    f().List1.item_data.push_back(0);
+    f().goro.set_item(0, "Олег", f().List1.item_data[0]);
+    f().goro.list_index = 0;
+    f().goro.on_click();
+    EXPECT_EQ(f().l_1.text, "Олег");
+    EXPECT_EQ(f().goro.items, (std::vector<std::string>{"Олег"}));
+    EXPECT_EQ(f().List1.items, (std::vector<std::string>{"Олег", "Ольга", "лишний"}));
+}
+
+TEST_F(PeopleDbTest, NamesAreListedInRussianOrder) {
+    for (const char* n : {"ёж", "Жанна", "ель", "Ёлка", "Елена", "alex", "Яна", "Bob", "анна"}) {
+        type_person(n);
+        f().Command12.click();
+        f().Command13.click();  // saving is pending: "База" stores again; harmless here
+    }
+    std::vector<std::string> unique;
+    for (const auto& n : f().goro.items)
+        if (unique.empty() || unique.back() != n) unique.push_back(n);
+    EXPECT_EQ(unique, (std::vector<std::string>{"alex", "Bob", "анна", "Елена", "ель", "ёж", "Ёлка", "Жанна", "Яна"}));
+}
+
+TEST_F(PeopleDbTest, UnopenableDatabaseIsReportedAndNothingIsLost) {
+    fs::create_directories(dir / "blocked");
+    h = connect_database_handlers(*session, dir / "blocked", dir / "NewDB.sqlite");
+    write_file(dir / "basa.txt", "8\r\n");
+    type_person("Никто");
+    f().Command12.click();
+    ASSERT_FALSE(platform.messages.empty());
+    EXPECT_NE(platform.messages[0].find("базу людей"), std::string::npos);
+    EXPECT_EQ(f().l_1.text, "Никто");
+    EXPECT_EQ(read_person_id_file(dir).num(), 8);
+}
+
+TEST_F(PeopleDbTest, AccessButtonsOpenTheDatabasesInTheEditor) {
+    f().Command20.click();
+    ASSERT_EQ(platform.edited_databases.size(), 1u);
+    EXPECT_EQ(platform.edited_databases[0], (dir / "DB.sqlite").string());
+    EXPECT_TRUE(fs::exists(dir / "DB.sqlite"));  // created empty on first use
+
+    f().Command21.click();  // no city database in this folder
+    EXPECT_EQ(platform.edited_databases.size(), 1u);
+    ASSERT_EQ(platform.messages.size(), 1u);
+
+    fs::copy_file(DATA_DIR "/NewDB.sqlite", dir / "NewDB.sqlite");
+    f().Command21.click();
+    ASSERT_EQ(platform.edited_databases.size(), 2u);
+    EXPECT_EQ(platform.edited_databases[1], (dir / "NewDB.sqlite").string());
+}
+
+TEST(RussianCollation, OrdersLikeARussianDictionary) {
+    struct Case {
+        const char* a;
+        const char* b;
+    };
+    // Each a sorts strictly before b.
+    const Case cases[] = {
+        {"Е", "Ё"},     {"ель", "ёж"},   {"ёж", "Жанна"}, {"Ёлка", "ёлка2"}, {"ёлка", "Ёлка"}, {"абв", "АБГ"},
+        {"Яна", "яна1"}, {"zebra", "азбука"}, {"1", "a"},   {"Ан", "Анна"},   {"Киев", "Киев (Украина)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_LT(russian_collation::compare(c.a, c.b), 0) << c.a << " < " << c.b;
+        EXPECT_GT(russian_collation::compare(c.b, c.a), 0) << c.b << " > " << c.a;
+    }
+    EXPECT_EQ(russian_collation::compare("Москва", "Москва"), 0);
+}
+
+}  // namespace
