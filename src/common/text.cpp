@@ -135,18 +135,33 @@ std::string right_chars(std::string_view utf8, std::size_t n) {
 }
 
 std::string to_cp1251(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    char32_t cp;
+    // Every character takes at least one byte in UTF-8 and exactly one here, so
+    // the output never outgrows the input. Report lines are mostly ASCII and
+    // Russian letters, which take the two quick paths.
+    std::string out(utf8.size(), '\0');
+    std::size_t o = 0;
     for (std::size_t i = 0; i < utf8.size();) {
-        i += decode(utf8, i, cp);
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else {
-            const unsigned char b = cp1251_byte(cp);
-            out += b ? static_cast<char>(b) : '?';
+        const auto b0 = static_cast<unsigned char>(utf8[i]);
+        if (b0 < 0x80) {
+            out[o++] = static_cast<char>(b0);
+            ++i;
+            continue;
         }
+        if ((b0 == 0xD0 || b0 == 0xD1) && i + 1 < utf8.size()) {
+            const auto b1 = static_cast<unsigned char>(utf8[i + 1]);
+            const char32_t cp = (static_cast<char32_t>(b0 & 0x1F) << 6) | (b1 & 0x3F);
+            if ((b1 & 0xC0) == 0x80 && cp >= 0x0410 && cp <= 0x044F) {
+                out[o++] = static_cast<char>(0xC0 + (cp - 0x0410));
+                i += 2;
+                continue;
+            }
+        }
+        char32_t cp;
+        i += decode(utf8, i, cp);
+        const unsigned char b = cp < 0x80 ? static_cast<unsigned char>(cp) : cp1251_byte(cp);
+        out[o++] = b ? static_cast<char>(b) : '?';
     }
+    out.resize(o);
     return out;
 }
 

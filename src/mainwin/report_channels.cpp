@@ -11,13 +11,6 @@
 
 namespace {
 
-std::string lower_ascii(std::string_view name) {
-    std::string out(name);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 void write_line(Session& s, std::string_view name) {
     append_report_line(s, name, report_line_text(s.current_text));
 }
@@ -38,9 +31,24 @@ bool forecast_by_days(const Session& s) { return s.forecast_mode == 0; }
 
 }  // namespace
 
-std::filesystem::path report_path(const Session& s, std::string_view name) {
-    return s.work_dir / lower_ascii(name);
+namespace {
+
+// The path of a file of the working folder as a plain string, built without the
+// cost of a path object: also the key under which the report file writer keeps
+// the file. Names are lower-cased (they are ASCII), the one spelling on disk.
+std::string report_key(const Session& s, std::string_view name) {
+    const std::string& dir = s.work_dir.native();
+    std::string key;
+    key.reserve(dir.size() + 1 + name.size());
+    key += dir;
+    if (!key.empty() && key.back() != '/') key += '/';
+    for (char c : name) key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return key;
 }
+
+}  // namespace
+
+std::filesystem::path report_path(const Session& s, std::string_view name) { return report_key(s, name); }
 
 std::string report_line_text(const Var& v) {
     if (v.is_number()) return num::report_item(v.num());
@@ -48,18 +56,18 @@ std::string report_line_text(const Var& v) {
 }
 
 void append_report_text(Session& s, std::string_view name, std::string_view text) {
-    s.report_files.append(report_path(s, name), text::to_cp1251(text));
+    s.report_files.append(report_key(s, name), text::to_cp1251(text));
 }
 
 void append_report_line(Session& s, std::string_view name, std::string_view line) {
     std::string bytes = text::to_cp1251(line);
     bytes += "\r\n";
-    s.report_files.append(report_path(s, name), bytes);
+    s.report_files.append(report_key(s, name), bytes);
 }
 
 void delete_report_file(Session& s, std::string_view name) {
     const auto path = report_path(s, name);
-    s.report_files.discard(path);
+    s.report_files.discard(report_key(s, name));
     std::error_code ec;
     std::filesystem::remove(path, ec);
     if (ec) throw ReportFileError(ReportFileError::Action::Delete, path, ec.value());
@@ -67,11 +75,11 @@ void delete_report_file(Session& s, std::string_view name) {
 
 void join_report_files(Session& s, std::string_view target, std::initializer_list<std::string_view> sources) {
     const auto target_path = report_path(s, target);
-    s.report_files.close(target_path);
+    s.report_files.close(report_key(s, target));
     std::string joined;
     for (std::string_view source : sources) {
         const auto path = report_path(s, source);
-        s.report_files.close(path);
+        s.report_files.close(report_key(s, source));
         std::ifstream in(path, std::ios::binary);
         if (!in) continue;
         joined.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -81,13 +89,13 @@ void join_report_files(Session& s, std::string_view target, std::initializer_lis
     std::error_code ec;
     std::filesystem::remove(target_path, ec);
     if (ec) throw ReportFileError(ReportFileError::Action::Write, target_path, ec.value());
-    s.report_files.append(target_path, joined);
-    s.report_files.close(target_path);
+    s.report_files.append(report_key(s, target), joined);
+    s.report_files.close(report_key(s, target));
 }
 
 std::string read_report_file(Session& s, std::string_view name) {
     const auto path = report_path(s, name);
-    s.report_files.close(path);
+    s.report_files.close(report_key(s, name));
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::string();
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

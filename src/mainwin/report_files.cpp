@@ -45,15 +45,15 @@ ReportFileError::ReportFileError(Action action, std::filesystem::path path, int 
 
 ReportFiles::~ReportFiles() { abandon_all(); }
 
-void ReportFiles::append(const std::filesystem::path& path, std::string_view bytes) {
-    auto it = open_.find(path.native());
+void ReportFiles::append(const std::string& path, std::string_view bytes) {
+    auto it = open_.find(path);
     if (it == open_.end()) {
         if (open_.size() >= kMaxOpen) close_all();
         errno = 0;
         std::FILE* f = std::fopen(path.c_str(), "ab");
         if (!f) throw ReportFileError(ReportFileError::Action::Write, path, errno ? errno : EIO);
         std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
-        it = open_.emplace(path.native(), OpenFile{f}).first;
+        it = open_.emplace(path, OpenFile{f}).first;
     }
     if (bytes.empty()) return;
     errno = 0;
@@ -65,8 +65,8 @@ void ReportFiles::append(const std::filesystem::path& path, std::string_view byt
     }
 }
 
-void ReportFiles::close(const std::filesystem::path& path) {
-    auto it = open_.find(path.native());
+void ReportFiles::close(const std::string& path) {
+    auto it = open_.find(path);
     if (it == open_.end()) return;
     std::FILE* f = it->second.file;
     open_.erase(it);
@@ -79,8 +79,8 @@ void ReportFiles::close(const std::filesystem::path& path) {
                               flush_error ? flush_error : (errno ? errno : EIO));
 }
 
-void ReportFiles::discard(const std::filesystem::path& path) {
-    auto it = open_.find(path.native());
+void ReportFiles::discard(const std::string& path) {
+    auto it = open_.find(path);
     if (it == open_.end()) return;
     std::FILE* f = it->second.file;
     open_.erase(it);
@@ -91,7 +91,7 @@ void ReportFiles::discard(const std::filesystem::path& path) {
 
 void ReportFiles::close_all() {
     while (!open_.empty()) {
-        const std::filesystem::path path(open_.begin()->first);
+        const std::string path = open_.begin()->first;
         close(path);
     }
 }

@@ -48,13 +48,14 @@ public:
     ~ReportFiles();
 
     // Appends bytes (already in the file's encoding) to the file at path, creating
-    // it when missing. The file may stay open after the call.
-    void append(const std::filesystem::path& path, std::string_view bytes);
+    // it when missing. The file may stay open after the call. Paths are compared
+    // as they are spelt: callers spell them through report_path.
+    void append(const std::string& path, std::string_view bytes);
     // Writes out and closes one file if it is open.
-    void close(const std::filesystem::path& path);
+    void close(const std::string& path);
     // Closes one file without writing out what is buffered for it: for a file
     // about to be deleted.
-    void discard(const std::filesystem::path& path);
+    void discard(const std::string& path);
     // Writes out and closes every open file.
     void close_all();
     // Closes every open file, ignoring errors: after a failure that has already

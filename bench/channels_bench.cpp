@@ -1,0 +1,101 @@
+// Lines per second through the report channel writers, into a temporary folder.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "core/session.h"
+#include "mainwin/report_channels.h"
+
+namespace {
+
+class QuietPlatform : public Platform {
+public:
+    void message_box(const std::string&, const std::string&) override {}
+    std::optional<std::string> input_box(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    DateTime now() override { return {}; }
+    void show_text_file(const std::string&) override {}
+    void edit_database(const std::string&) override {}
+    bool start_viewer() override { return false; }
+};
+
+class BenchFolder {
+public:
+    BenchFolder() {
+        std::random_device rd;
+        path = std::filesystem::temp_directory_path() / ("vortanel-bench-" + std::to_string(rd()));
+        std::filesystem::create_directories(path);
+    }
+    ~BenchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::filesystem::path path;
+};
+
+// A typical interpretation sentence.
+const char* const kSentence =
+    "Транзитный Марс в соединении с натальным Солнцем: время активных действий, "
+    "возможны конфликты с начальством.";
+
+void BM_NatalWriters(benchmark::State& state) {
+    BenchFolder folder;
+    QuietPlatform platform;
+    Session s(platform, folder.path);
+    s.current_text = kSentence;
+    for (auto _ : state) {
+        report_append_doc_0(s);
+        report_append_doc_3(s);
+        report_append_doc_7(s);
+        report_append_statist(s);
+    }
+    flush_report_files(s);
+    state.SetItemsProcessed(state.iterations() * 4);
+}
+BENCHMARK(BM_NatalWriters);
+
+// A forecast by days: every line differs from the one before, so each call
+// writes to "0.sol" and a chapter file, or to "6.doc".
+void BM_ForecastByDaysWriters(benchmark::State& state) {
+    BenchFolder folder;
+    QuietPlatform platform;
+    Session s(platform, folder.path);
+    s.forecast_mode = 0;
+    const Var lines[2] = {Var(kSentence), Var(std::string(kSentence) + " День второй.")};
+    std::size_t n = 0;
+    for (auto _ : state) {
+        s.current_text = lines[n++ & 1];
+        report_append_forecast_1(s);
+        report_append_forecast_6(s);
+        report_append_forecast_7(s);
+        report_append_forecast_9(s);
+    }
+    flush_report_files(s);
+    state.SetItemsProcessed(state.iterations() * 4);
+}
+BENCHMARK(BM_ForecastByDaysWriters);
+
+// The year forecast's topic writers, with repeats dropped half of the time.
+void BM_YearForecastTopicWriters(benchmark::State& state) {
+    BenchFolder folder;
+    QuietPlatform platform;
+    Session s(platform, folder.path);
+    s.forecast_mode = 1;
+    const Var lines[2] = {Var(kSentence), Var(123.456)};
+    std::size_t n = 0;
+    for (auto _ : state) {
+        s.current_text = lines[(n++ >> 1) & 1];
+        report_append_sol_1(s);
+        report_append_sol_2(s);
+        report_append_sol_7(s);
+    }
+    flush_report_files(s);
+    state.SetItemsProcessed(state.iterations() * 3);
+}
+BENCHMARK(BM_YearForecastTopicWriters);
+
+}  // namespace
