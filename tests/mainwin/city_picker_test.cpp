@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "core/session.h"
+#include "mainwin/city_picker.h"
+#include "mainwin/people_db.h"
+#include "mainwin/sqlite_db.h"
+#include "support/scripted_platform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A small city database: a few countries (one of them stored under another id)
+// and cities chosen so that the historical zone rules leave their offsets alone
+// on the dates used below (1961 and June 1930).
+void make_fixture(const fs::path& file) {
+    SqliteDb db(file, SqliteDb::Mode::ReadWriteCreate);
+    db.exec(
+        "CREATE TABLE strani (id INTEGER PRIMARY KEY, strana TEXT);"
+        "CREATE TABLE goroda (id INTEGER, id_un INTEGER PRIMARY KEY, gorod TEXT, sg INTEGER, sm INTEGER,"
+        " dg INTEGER, dm INTEGER, raznica REAL, k INTEGER);"
+        "INSERT INTO strani VALUES (1, 'Россия'), (159, 'Старое имя'), (269, 'Новое имя'), (7, 'Австралия'),"
+        " (8, NULL);"
+        "INSERT INTO goroda VALUES (1, 8000, 'Москва', 55, 45, 37, 37, 3, 6), (1, 8001, 'Без кода', 50, 0, 40, 0, 3, 0),"
+        " (1, 8002, 'Ёлкино', 56, 10, 60, 5, 5, 28), (159, 8003, 'Под старым', 10, 1, 20, 2, 2, 62),"
+        " (7, 8004, 'Сидней', -33, 52, 151, 12, 10, 62), (1, 8005, 'Запад', 40, 43, -74, 0, -5, 62),"
+        " (1, 8006, NULL, 1, 1, 1, 1, 1, 1), (1, 8007, 'Абакан', 53, 43, 91, 26, 7, 43);");
+}
+
+class CityPickerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("vortanel_cities_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        make_fixture(dir / "NewDB.sqlite");
+        session = std::make_unique<Session>(platform, dir);
+        h = connect_database_handlers(*session, dir / "DB.sqlite", dir / "NewDB.sqlite");
+        // Birth data of the natal boxes.
+        f().l_1.set_text("Иван");
+        f().l_3.set_text("1961");
+        f().l_4.set_text("4");
+        f().l_5.set_text("12");
+        f().l_6.set_text("9");
+        f().l_7.set_text("7");
+    }
+    void TearDown() override {
+        h.reset();
+        session.reset();
+        fs::remove_all(dir);
+    }
+
+    Formmain& f() { return session->form; }
+    CityPicker& picker() { return h->picker; }
+
+    void choose_country(const std::string& name) {
+        auto& list = picker().form.strani;
+        for (std::size_t i = 0; i < list.items.size(); ++i)
+            if (list.items[i] == name) {
+                list.list_index = static_cast<int>(i);
+                strani_Click(*session, picker());
+                return;
+            }
+        FAIL() << "no country " << name;
+    }
+    void pick(const std::string& country, const std::string& city) {
+        choose_country(country);
+        auto& list = picker().form.goroda;
+        for (std::size_t i = 0; i < list.items.size(); ++i)
+            if (list.items[i] == city) {
+                list.list_index = static_cast<int>(i);
+                goroda_Click(*session, picker());
+                return;
+            }
+        FAIL() << "no city " << city;
+    }
+
+    fs::path dir;
+    ScriptedPlatform platform;
+    std::unique_ptr<Session> session;
+    std::shared_ptr<DatabaseHandlers> h;
+};
+
+TEST_F(CityPickerTest, ShowingLoadsTheCountriesAndAliasedCountryListsItsTarget) {
+    f().Command4.click();
+    ASSERT_TRUE(picker().form.visible);
+    EXPECT_EQ(picker().form.caption, "Города");
+    // Sorted in Russian order; a country without a name is left out.
+    EXPECT_EQ(picker().form.strani.items,
+              (std::vector<std::string>{"Австралия", "Новое имя", "Россия", "Старое имя"}));
+
+    choose_country("Россия");
+    EXPECT_EQ(picker().form.goroda.items, (std::vector<std::string>{"Абакан", "Без кода", "Ёлкино", "Запад", "Москва"}));
+    choose_country("Новое имя");  // id 269 lists the cities stored under 159
+    EXPECT_EQ(picker().form.goroda.items, (std::vector<std::string>{"Под старым"}));
+    ASSERT_EQ(picker().form.goroda.item_data.size(), 1u);
+    EXPECT_EQ(picker().form.goroda.item_data[0], 8003);
+}
+
+TEST_F(CityPickerTest, PersonalTabFillsEveryPlaceBoxAndTheZone) {
+    f().SSTab1.select("Личный");
+    f().Command4.click();
+    pick("Россия", "Москва");
+
+    struct BoxCase {
+        TextBox* box;
+        const char* text;
+    };
+    const BoxCase expected[] = {
+        {&f().l_10, "55"},   {&f().l_11, "45"},   {&f().l_12, "37"},   {&f().l_13, "37"},   {&f().l_8, "3"},
+        {&f().l_2, "Москва"}, {&f().Text2, "Москва"}, {&f().Text1, "55"},  {&f().Text7, "45"},  {&f().Text8, "37"},
+        {&f().Text9, "37"},  {&f().Text10, "3"},  {&f().Text26, "55"}, {&f().Text27, "45"}, {&f().Text28, "37"},
+        {&f().Text29, "37"}, {&f().Text80, "55"}, {&f().Text79, "45"}, {&f().Text78, "37"}, {&f().Text77, "37"},
+        {&f().Text69, "3"},  {&f().Text70, "3"},  {&f().Text30, " 3"},
+    };
+    for (const auto& c : expected) EXPECT_EQ(c.box->text, c.text) << c.box->name;
+    EXPECT_EQ(session->chart_state[44], Var(8000));
+    EXPECT_EQ(session->chart_state[36], Var(1961));
+    EXPECT_EQ(session->chart_state[35], Var(4));
+    EXPECT_EQ(session->chart_state[34], Var(12));
+    EXPECT_EQ(session->person_name, "Иван");
+    EXPECT_EQ(session->region_code, 0);  // consumed by the zone rules
+    EXPECT_EQ(session->zone_offset_standard, 3);
+    EXPECT_DOUBLE_EQ(session->chart_ut_hours, 6);
+}
+
+TEST_F(CityPickerTest, DecreeHourAndRegionCodeZero) {
+    struct Case {
+        const char* year;
+        const char* month;
+        const char* day;
+        const char* city;
+        const char* zone;
+    };
+    const Case cases[] = {
+        {"1930", "6", "21", "Москва", "3"},   // on the decree day
+        {"1930", "6", "20", "Москва", "2"},   // the day before: one hour less
+        {"1929", "12", "31", "Москва", "2"},
+        {"1961", "4", "12", "Без кода", "2"},  // region code 0: one hour less whatever the date
+    };
+    f().Command4.click();
+    for (const auto& c : cases) {
+        f().l_3.set_text(c.year);
+        f().l_4.set_text(c.month);
+        f().l_5.set_text(c.day);
+        pick("Россия", c.city);
+        EXPECT_EQ(f().l_8.text, c.zone) << c.city << " " << c.year << "-" << c.month << "-" << c.day;
+    }
+}
+
+TEST_F(CityPickerTest, UniversalTimeOfTheBirthHour) {
+    f().Command4.click();
+    f().l_6.set_text("1");
+    pick("Россия", "Москва");
+    EXPECT_DOUBLE_EQ(session->chart_ut_hours, 22);
+    f().l_6.set_text("");
+    pick("Россия", "Запад");
+    EXPECT_DOUBLE_EQ(session->chart_ut_hours, 5);
+    EXPECT_EQ(f().l_8.text, "-5");
+    EXPECT_EQ(f().Text30.text, "-5");
+}
+
+TEST_F(CityPickerTest, YearTabLeavesTheNatalPlaceAlone) {
+    f().l_8.set_text("2");
+    f().l_10.set_text("1");
+    f().l_11.set_text("2");
+    f().l_12.set_text("3");
+    f().l_13.set_text("4");
+    f().so.set_text("1961");
+    f().SSTab1.select("Годовой");
+    f().Command5.click();
+    pick("Россия", "Ёлкино");
+    EXPECT_EQ(f().l_8.text, "2");
+    EXPECT_EQ(f().l_10.text, "1");
+    EXPECT_EQ(f().l_11.text, "2");
+    EXPECT_EQ(f().l_12.text, "3");
+    EXPECT_EQ(f().l_13.text, "4");
+    EXPECT_EQ(f().Text26.text, "56");
+    EXPECT_EQ(f().Text27.text, "10");
+    EXPECT_EQ(f().Text28.text, "60");
+    EXPECT_EQ(f().Text29.text, "5");
+    EXPECT_EQ(f().Text30.text, "5");  // the stored offset
+    EXPECT_EQ(session->year_forecast_zone_offset, 5);
+    EXPECT_EQ(f().l_2.text, "Ёлкино");
+}
+
+TEST_F(CityPickerTest, RectificationTabKeepsTheWorkingDayAndFillsTheEventForm) {
+    session->work_day = 17;
+    f().l_8.set_text("2");  // as an earlier natal run left the zone
+    f().l_10.set_text("1");
+    picker().links.event_year_entered = 1961;
+    picker().links.event_month = 11;
+    picker().links.event_day_entered = 3;
+    f().SSTab1.select("Ректификация");
+    f().Command4.click();
+    pick("Россия", "Москва");
+    EXPECT_EQ(session->work_year, 1961);
+    EXPECT_EQ(session->work_month, 4);
+    EXPECT_EQ(session->work_day, 17);
+    EXPECT_EQ(f().l_10.text, "1");
+    EXPECT_EQ(f().l_11.text, "");
+    EXPECT_EQ(f().l_8.text, "3");
+    EXPECT_EQ(picker().links.Form2_l_8.text, "3");
+    EXPECT_EQ(session->chart_state[40], Var(55));
+    EXPECT_EQ(session->chart_state[42], Var(45));
+    EXPECT_EQ(session->chart_state[39], Var(37));
+    EXPECT_EQ(session->chart_state[41], Var(37));
+    EXPECT_EQ(f().Text69.text, "");  // not written on this tab
+}
+
+TEST_F(CityPickerTest, CompatibilityAndDayForecastTabsUseTheirOwnDates) {
+    f().v2.set_text("1975");
+    f().v3.set_text("2");
+    f().v4.set_text("9");
+    f().SSTab1.select("Совместимость");
+    f().Command6.click();
+    pick("Россия", "Москва");
+    EXPECT_EQ(session->work_year, 1975);
+    EXPECT_EQ(session->work_month, 2);
+    EXPECT_EQ(session->work_day, 9);
+    EXPECT_EQ(f().l_10.text, "55");  // the natal place is filled on this tab too
+
+    f().TEXT68.set_text("1966");
+    f().Text62.set_text("1");
+    f().Text66.set_text("5");
+    f().SSTab1.select("Прогноз по дням");
+    f().Command3.click();
+    pick("Россия", "Москва");
+    EXPECT_EQ(session->work_year, 1966);
+    EXPECT_EQ(session->work_month, 1);
+    EXPECT_EQ(session->work_day, 5);
+}
+
+TEST_F(CityPickerTest, SecondPickReplacesTheFirst) {
+    f().Command4.click();
+    pick("Россия", "Москва");
+    pick("Австралия", "Сидней");
+    EXPECT_EQ(f().l_10.text, "-33");
+    EXPECT_EQ(f().l_11.text, "52");
+    EXPECT_EQ(f().l_12.text, "151");
+    EXPECT_EQ(f().l_13.text, "12");
+    EXPECT_EQ(f().l_8.text, "10");
+    EXPECT_EQ(f().l_2.text, "Сидней");
+    EXPECT_EQ(f().Text9.text, "12");
+    EXPECT_EQ(session->chart_state[44], Var(8004));
+}
+
+TEST_F(CityPickerTest, ClosingUnloadsAndTheNextShowingReloads) {
+    f().Command4.click();
+    choose_country("Россия");
+    city_picker_Form_Unload(picker());
+    EXPECT_FALSE(picker().form.visible);
+    EXPECT_FALSE(picker().form.dbsCurrent);
+    f().Command4.click();
+    EXPECT_TRUE(picker().form.visible);
+    EXPECT_EQ(picker().form.strani.items.size(), 4u);
+    EXPECT_TRUE(picker().form.goroda.items.empty());
+}
+
+TEST_F(CityPickerTest, MissingDatabaseIsReported) {
+    picker().database_path = dir / "nowhere.sqlite";
+    f().Command4.click();
+    EXPECT_FALSE(picker().form.visible);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].find("базу городов"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "nowhere.sqlite"));
+}
+
+// The shipped city database: real places with their coordinates, zones and
+// region codes.
+TEST(ShippedCityDatabase, KnownCitiesHaveTheirPlacesAndZones) {
+    SqliteDb db(DATA_DIR "/NewDB.sqlite", SqliteDb::Mode::ReadOnly);
+    struct Case {
+        const char* country;
+        const char* city;
+        double lat, lon, zone;
+        int region;
+    };
+    const Case cases[] = {
+        {"Россия", "Москва", 55.75, 37.62, 3, 6},      {"Россия", "Новосибирск", 55.04, 82.93, 7, 43},
+        {"Россия", "Киев", 50.45, 30.52, 2, 9},        {"Россия", "Алматы", 43.25, 76.92, 5, 38},
+        {"США", "Нью-Йорк", 40.71, -74.01, -5, 62},    {"Австралия", "Сидней", -33.87, 151.21, 10, 62},
+        {"Эквадор", "Кито", -0.23, -78.52, -5, 62},    {"Великобритания", "Лондон", 51.51, -0.13, 0, 62},
+    };
+    auto st = db.prepare(
+        "SELECT sg, sm, dg, dm, raznica, k, id_un FROM goroda g JOIN strani s ON s.id = g.id"
+        " WHERE s.strana = ?1 AND g.gorod = ?2");
+    for (const auto& c : cases) {
+        st->reset();
+        st->bind(1, c.country).bind(2, c.city);
+        ASSERT_TRUE(st->step()) << c.city;
+        // Degrees carry the sign; below one degree the minutes carry it.
+        auto value = [&](int deg_col, int min_col) {
+            double d = st->real(deg_col), m = st->real(min_col);
+            return d != 0 ? d + std::copysign(m / 60, d) : m / 60;
+        };
+        EXPECT_NEAR(value(0, 1), c.lat, 0.02) << c.city;
+        EXPECT_NEAR(value(2, 3), c.lon, 0.02) << c.city;
+        EXPECT_EQ(st->real(4), c.zone) << c.city;
+        EXPECT_EQ(st->integer(5), c.region) << c.city;
+        EXPECT_GE(st->integer(6), city_id_first_minutes) << c.city;
+        EXPECT_LE(st->integer(6), 32767) << c.city;
+        EXPECT_LT(st->real(1), 60) << c.city;
+        EXPECT_LT(st->real(3), 60) << c.city;
+    }
+    // Every city belongs to a listed country, and no country uses the ids that
+    // the picker treats specially.
+    auto orphans = db.prepare("SELECT count(*) FROM goroda WHERE id NOT IN (SELECT id FROM strani)");
+    ASSERT_TRUE(orphans->step());
+    EXPECT_EQ(orphans->integer(0), 0);
+    auto reserved = db.prepare("SELECT count(*) FROM strani WHERE id IN (159, 269)");
+    ASSERT_TRUE(reserved->step());
+    EXPECT_EQ(reserved->integer(0), 0);
+}
+
+}  // namespace
