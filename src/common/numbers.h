@@ -9,13 +9,15 @@ namespace num {
 // Lenient reading of a box's text: the longest leading part that forms a decimal
 // number (leading blanks skipped, optional sign, digits with at most one decimal
 // separator, "," or ".", optional exponent) gives the value; the rest is ignored.
-// Empty or non-numeric text gives 0.
+// Empty or non-numeric text gives 0, and so does a number beyond the range of a
+// double. Independent of the C locale.
 double lenient(std::string_view text);
 
 // Display form of a number as an item of a report line or a box: one character
 // before it (a blank, or the minus sign), up to 15 significant digits, no exponent,
 // no trailing zeros, the decimal comma, a leading zero for |x| < 1 ("0,5"), and one
-// blank after it.
+// blank after it. Values are rounded to 15 significant digits first, so 0.1 + 0.2
+// gives "0,3"; negative zero shows as "0". Independent of the C locale.
 std::string report_item(double x);
 
 // The bare digits of the display form, without the leading blank or trailing blank

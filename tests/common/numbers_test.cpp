@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include "common/numbers.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -85,18 +88,33 @@ TEST(Display, FormsOfNumbers) {
     }
 }
 
+// A C locale with a decimal comma: an installed one, or one compiled for the
+// test into a folder of its own when the machine has none installed.
+const char* comma_locale(const TempFolder& folder) {
+    for (const char* name : {"ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"})
+        if (const char* chosen = std::setlocale(LC_NUMERIC, name)) return chosen;
+    const std::string command = "localedef -i ru_RU -f UTF-8 '" + (folder.path() / "ru_RU.UTF-8").string() +
+                                "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return nullptr;
+    setenv("LOCPATH", folder.path().c_str(), 1);
+    return std::setlocale(LC_NUMERIC, "ru_RU.UTF-8");
+}
+
 // The forms must not follow the C locale, which a desktop program sets from the
 // user's settings; a locale with a decimal comma must change nothing.
 TEST(Display, IndependentOfTheCLocale) {
-    const char* chosen = nullptr;
-    for (const char* name : {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"})
-        if ((chosen = std::setlocale(LC_NUMERIC, name))) break;
-    if (!chosen) GTEST_SKIP() << "no locale with a decimal comma installed";
+    TempFolder folder;
+    if (!comma_locale(folder)) GTEST_SKIP() << "no locale with a decimal comma available";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 2.5);
+    ASSERT_STREQ(probe, "2,5");  // the locale is in force
     EXPECT_EQ(num::data_form(2.5), "2.5");
     EXPECT_EQ(num::display(2.5), "2,5");
+    EXPECT_EQ(num::display(1234.5), "1234,5");
     EXPECT_DOUBLE_EQ(num::lenient("2.5"), 2.5);
     EXPECT_DOUBLE_EQ(num::lenient("2,5"), 2.5);
     std::setlocale(LC_NUMERIC, "C");
+    unsetenv("LOCPATH");
 }
 
 TEST(Display, NumbersReadBackFromTheirForms) {
