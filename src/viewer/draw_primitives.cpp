@@ -1,7 +1,6 @@
 #include "viewer/draw_primitives.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -33,21 +32,6 @@ void draw_glyph(const ViewerState& v, Surface& surface, int x, int y, Colour col
 }
 
 }  // namespace
-
-Colour colour_from_setting(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    if (text.size() >= 2 && text[0] == '&' && (text[1] == 'H' || text[1] == 'h')) {
-        std::string_view digits = text.substr(2);
-        std::uint64_t value = 0;
-        auto res = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
-        if (res.ec != std::errc()) return 0;
-        return static_cast<Colour>(value & 0xFFFFFFFFu);
-    }
-    const double value = num::lenient(text);
-    if (value < 0) return static_cast<Colour>(static_cast<std::int32_t>(std::max(value, -2147483648.0)));
-    return static_cast<Colour>(std::min(num::round_half_even(value), 4294967295.0));
-}
 
 double viewer_box_number(const ViewerBox& box) { return num::lenient(box.text); }
 

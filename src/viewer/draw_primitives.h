@@ -7,7 +7,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
 #include "viewer/display.h"
 #include "viewer/viewer_state.h"
@@ -20,11 +19,6 @@ inline constexpr std::array<Colour, 12> sign_element_colours = {
     0xFF0000, 0x00FE01, 0xFFFF00, 0x0000FA,  // Leo, Virgo, Libra, Scorpio
     0xFF0000, 0x00FE01, 0xFFFF00, 0x0000FA,  // Sagittarius, Capricorn, Aquarius, Pisces
 };
-
-// A colour as the settings texts write it: "&H" followed by hexadecimal digits
-// ("&HFFFFFF" is 16777215), otherwise a decimal whole number. Text that is no
-// number gives 0 (black).
-Colour colour_from_setting(std::string_view text);
 
 // The number that a box of the input form holds (lenient: empty or no number is 0).
 double viewer_box_number(const ViewerBox& box);
