@@ -1,0 +1,182 @@
+#include "ui/text_window.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "common/text.h"
+
+namespace {
+
+// Windows-1251 bytes to the text shown: decoded, with CR LF and lone CR as "\n".
+QString decode_report(const QByteArray& bytes) {
+    const std::string utf8 = text::from_cp1251(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    QString shown = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+}  // namespace
+
+TextWindow::TextWindow(const QString& path, QWidget* parent) : QWidget(parent, Qt::Window), path_(path) {
+    const QString name = QFileInfo(path).fileName();
+    setWindowTitle(name.isEmpty() ? path : name);
+    resize(800, 600);
+
+    view_ = new QPlainTextEdit(this);
+    view_->setReadOnly(true);
+    view_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // A read-only view still shows where the cursor is, so a match found stays visible.
+    view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    find_box_ = new QLineEdit(this);
+    find_box_->setPlaceholderText(QStringLiteral("Найти"));
+    find_box_->setClearButtonEnabled(true);
+    find_button_ = new QPushButton(QStringLiteral("Найти далее"), this);
+    save_button_ = new QPushButton(QStringLiteral("Сохранить как..."), this);
+    status_ = new QLabel(this);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(new QLabel(QStringLiteral("Найти:"), this));
+    bar->addWidget(find_box_, 1);
+    bar->addWidget(find_button_);
+    bar->addSpacing(12);
+    bar->addWidget(save_button_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(view_, 1);
+    layout->addWidget(status_);
+
+    connect(find_box_, &QLineEdit::returnPressed, this, &TextWindow::find_next);
+    connect(find_button_, &QPushButton::clicked, this, &TextWindow::find_next);
+    connect(save_button_, &QPushButton::clicked, this, &TextWindow::save_as);
+    auto add_shortcut = [this](const QKeySequence& keys, void (TextWindow::*slot)()) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, slot);
+    };
+    add_shortcut(QKeySequence::Find, &TextWindow::focus_find_box);
+    add_shortcut(QKeySequence::FindNext, &TextWindow::find_next);
+    add_shortcut(QKeySequence::FindPrevious, &TextWindow::find_previous);
+    add_shortcut(QKeySequence(Qt::Key_F3), &TextWindow::find_next);
+    add_shortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), &TextWindow::find_previous);
+    add_shortcut(QKeySequence::Save, &TextWindow::save_as);
+    add_shortcut(QKeySequence::SaveAs, &TextWindow::save_as);
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        view_->setPlainText(QString());
+        save_button_->setEnabled(false);
+        set_status(QStringLiteral("Не удалось открыть файл %1: %2").arg(path, file.errorString()));
+        return;
+    }
+    bytes_ = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        bytes_.clear();
+        save_button_->setEnabled(false);
+        set_status(QStringLiteral("Не удалось прочитать файл %1: %2").arg(path, file.errorString()));
+        return;
+    }
+    loaded_ = true;
+    view_->setPlainText(decode_report(bytes_));
+    set_status(path);
+}
+
+TextWindow* TextWindow::open(const std::string& path) {
+    auto* window = new TextWindow(QString::fromStdString(path));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+QString TextWindow::text() const { return view_->toPlainText(); }
+
+QString TextWindow::status() const { return status_->text(); }
+
+void TextWindow::set_status(const QString& message) { status_->setText(message); }
+
+bool TextWindow::find(const QString& what, bool backward) {
+    if (what.isEmpty()) return false;
+    const QTextDocument::FindFlags flags = backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    if (view_->find(what, flags)) {
+        set_status(QString());
+        return true;
+    }
+    // Not found between the cursor and the end: go round from the other end.
+    const QTextCursor before = view_->textCursor();
+    QTextCursor cursor = before;
+    cursor.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
+    view_->setTextCursor(cursor);
+    if (view_->find(what, flags)) {
+        set_status(QString());
+        return true;
+    }
+    view_->setTextCursor(before);
+    set_status(QStringLiteral("Не найдено: «%1»").arg(what));
+    return false;
+}
+
+void TextWindow::find_next() {
+    if (find_box_->text().isEmpty()) {
+        focus_find_box();
+        return;
+    }
+    find(find_box_->text());
+}
+
+void TextWindow::find_previous() {
+    if (find_box_->text().isEmpty()) {
+        focus_find_box();
+        return;
+    }
+    find(find_box_->text(), true);
+}
+
+void TextWindow::focus_find_box() {
+    find_box_->setFocus(Qt::ShortcutFocusReason);
+    find_box_->selectAll();
+}
+
+bool TextWindow::save_copy(const QString& target, QString* error) {
+    auto fail = [&](const QString& reason) {
+        if (error) *error = reason;
+        set_status(QStringLiteral("Не удалось сохранить %1: %2").arg(target, reason));
+        return false;
+    };
+    if (!loaded_) return fail(QStringLiteral("файл не был прочитан"));
+    // Written to a temporary file and renamed, so a failed save never leaves half a file.
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) return fail(out.errorString());
+    if (out.write(bytes_) != bytes_.size()) {
+        const QString reason = out.errorString();
+        out.cancelWriting();
+        return fail(reason);
+    }
+    if (!out.commit()) return fail(out.errorString());
+    set_status(QStringLiteral("Сохранено: %1").arg(target));
+    return true;
+}
+
+void TextWindow::save_as() {
+    if (!loaded_) return;
+    const QString target = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить копию"), path_,
+                                                        QStringLiteral("Текст (*.doc *.txt);;Все файлы (*)"));
+    if (target.isEmpty()) return;
+    save_copy(target);
+}

@@ -1,0 +1,66 @@
+// A window that shows a report file: the text decoded from Windows-1251, scrolled
+// freely, searched with a find box (Ctrl+F, then Enter or F3 for the next match,
+// Shift+F3 for the previous one), and saved as a copy under another name.
+// It is not modal: the main window goes on while it is open.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class TextWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Reads the file at once. A file that cannot be read gives a window that says
+    // so instead of the text.
+    explicit TextWindow(const QString& path, QWidget* parent = nullptr);
+
+    // Creates a window for the file, shows it and brings it to the front; it
+    // deletes itself when closed.
+    static TextWindow* open(const std::string& path);
+
+    bool loaded() const { return loaded_; }
+    QString path() const { return path_; }
+    // The text shown, with line ends as "\n".
+    QString text() const;
+    // The message in the window's status line (a read, find or save outcome).
+    QString status() const;
+
+    // Finds the next (or the previous) occurrence of the text, case-insensitively,
+    // from the cursor on, starting over at the other end of the text when needed;
+    // selects it and scrolls it into view. False when the text does not occur.
+    bool find(const QString& what, bool backward = false);
+    // Writes the file's bytes as they were read (Windows-1251, CR LF) to target.
+    // False, with the reason in *error, when the copy cannot be written.
+    bool save_copy(const QString& target, QString* error = nullptr);
+
+    QPlainTextEdit* view() const { return view_; }
+    QLineEdit* find_box() const { return find_box_; }
+
+public slots:
+    void find_next();
+    void find_previous();
+    void focus_find_box();
+    // Asks for a file name and saves the copy there.
+    void save_as();
+
+private:
+    void set_status(const QString& message);
+
+    QString path_;
+    QByteArray bytes_;
+    bool loaded_ = false;
+
+    QPlainTextEdit* view_ = nullptr;
+    QLineEdit* find_box_ = nullptr;
+    QPushButton* find_button_ = nullptr;
+    QPushButton* save_button_ = nullptr;
+    QLabel* status_ = nullptr;
+};

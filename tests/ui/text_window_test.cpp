@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QShortcut>
+#include <QTextCursor>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "common/text.h"
+#include "support/temp_folder.h"
+#include "ui/text_window.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One application object for the whole test program, shared with the other
+// window tests that may have made it first.
+void ensure_app() {
+    if (QApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "text_window_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication application(argc, argv);
+}
+
+class TextWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { ensure_app(); }
+
+    // A report file as the program writes it: Windows-1251 bytes, CR LF.
+    fs::path write_report(const std::string& name, const std::string& utf8_lines) {
+        folder_.write(name, text::to_cp1251(utf8_lines));
+        return folder_.path() / name;
+    }
+
+    static std::string read_bytes(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    const fs::path& dir() const { return folder_.path(); }
+
+private:
+    TempFolder folder_;
+};
+
+const std::string report =
+    "Солнце в ОВНА 15,5\r\n"
+    "Луна  в СКОРПИOHA\r\n"
+    "\r\n"
+    "Солнце во 2-м доме\r\n";
+
+}  // namespace
+
+TEST_F(TextWindowTest, ShowsTheReportDecodedWithPlainLineEnds) {
+    const fs::path path = write_report("0text.doc", report);
+    ASSERT_NE(read_bytes(path), report) << "the fixture must be Windows-1251, not UTF-8";
+    TextWindow window(QString::fromStdString(path.string()));
+    EXPECT_TRUE(window.loaded());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("0text.doc"));
+    EXPECT_EQ(window.text(), QString::fromUtf8("Солнце в ОВНА 15,5\nЛуна  в СКОРПИOHA\n\nСолнце во 2-м доме\n"));
+    EXPECT_TRUE(window.view()->isReadOnly());
+}
+
+TEST_F(TextWindowTest, FindGoesFromMatchToMatchAndWrapsAround) {
+    TextWindow window(QString::fromStdString(write_report("0text.doc", report).string()));
+    auto selection_line = [&] { return window.view()->textCursor().blockNumber(); };
+
+    EXPECT_TRUE(window.find(QStringLiteral("солнце")));  // case does not matter
+    EXPECT_EQ(window.view()->textCursor().selectedText(), QStringLiteral("Солнце"));
+    EXPECT_EQ(selection_line(), 0);
+    EXPECT_TRUE(window.find(QStringLiteral("Солнце")));
+    EXPECT_EQ(selection_line(), 3);
+    EXPECT_TRUE(window.find(QStringLiteral("Солнце")));  // round to the top again
+    EXPECT_EQ(selection_line(), 0);
+    EXPECT_TRUE(window.find(QStringLiteral("Солнце"), true));  // backward wraps to the end
+    EXPECT_EQ(selection_line(), 3);
+
+    EXPECT_FALSE(window.find(QStringLiteral("Юпитер")));
+    EXPECT_EQ(selection_line(), 3) << "a failed search keeps the place";
+    EXPECT_TRUE(window.status().contains(QStringLiteral("Юпитер")));
+}
+
+TEST_F(TextWindowTest, FindBoxAndKeysDriveTheSearch) {
+    TextWindow window(QString::fromStdString(write_report("0text.doc", report).string()));
+    window.show();
+    auto shortcut_for = [&](const QKeySequence& keys) -> QShortcut* {
+        for (QShortcut* shortcut : window.findChildren<QShortcut*>())
+            if (shortcut->key() == keys) return shortcut;
+        return nullptr;
+    };
+    QShortcut* find_keys = shortcut_for(QKeySequence(Qt::CTRL | Qt::Key_F));
+    QShortcut* next_keys = shortcut_for(QKeySequence(Qt::Key_F3));
+    ASSERT_NE(find_keys, nullptr);
+    ASSERT_NE(next_keys, nullptr);
+
+    emit find_keys->activated();
+    EXPECT_EQ(window.focusWidget(), window.find_box());
+    window.find_box()->setText(QStringLiteral("дом"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(window.find_box(), &enter);
+    EXPECT_EQ(window.view()->textCursor().selectedText(), QStringLiteral("дом"));
+    EXPECT_EQ(window.view()->textCursor().blockNumber(), 3);
+
+    window.find_box()->setText(QStringLiteral("в"));
+    emit next_keys->activated();
+    EXPECT_EQ(window.view()->textCursor().blockNumber(), 0) << "F3 goes on from the last match, round to the top";
+}
+
+TEST_F(TextWindowTest, SaveCopyWritesTheOriginalBytes) {
+    const fs::path path = write_report("0text.doc", report);
+    TextWindow window(QString::fromStdString(path.string()));
+    const fs::path copy = dir() / "копия.doc";
+    QString error;
+    ASSERT_TRUE(window.save_copy(QString::fromStdString(copy.string()), &error)) << error.toStdString();
+    EXPECT_EQ(read_bytes(copy), read_bytes(path));
+
+    // An unwritable target is reported, and nothing is left behind.
+    const fs::path bad = dir() / "no_such_folder" / "copy.doc";
+    EXPECT_FALSE(window.save_copy(QString::fromStdString(bad.string()), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(fs::exists(bad));
+}
+
+TEST_F(TextWindowTest, MissingFileSaysSoAndSavesNothing) {
+    const fs::path path = dir() / "absent.doc";
+    TextWindow window(QString::fromStdString(path.string()));
+    EXPECT_FALSE(window.loaded());
+    EXPECT_TRUE(window.text().isEmpty());
+    EXPECT_TRUE(window.status().contains(QStringLiteral("absent.doc")));
+    QString error;
+    EXPECT_FALSE(window.save_copy(QString::fromStdString((dir() / "copy.doc").string()), &error));
+    EXPECT_FALSE(fs::exists(dir() / "copy.doc"));
+}
+
+TEST_F(TextWindowTest, OpenShowsAWindowThatDeletesItselfOnClose) {
+    QPointer<TextWindow> window = TextWindow::open(write_report("1.doc", report).string());
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal());
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
