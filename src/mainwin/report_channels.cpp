@@ -73,7 +73,10 @@ void delete_report_file(Session& s, std::string_view name) {
     if (ec) throw ReportFileError(ReportFileError::Action::Delete, path, ec.value());
 }
 
-void join_report_files(Session& s, std::string_view target, std::initializer_list<std::string_view> sources) {
+namespace {
+
+template <typename Names>
+void join_files(Session& s, std::string_view target, const Names& sources) {
     const auto target_path = report_path(s, target);
     s.report_files.close(report_key(s, target));
     std::string joined;
@@ -91,6 +94,16 @@ void join_report_files(Session& s, std::string_view target, std::initializer_lis
     if (ec) throw ReportFileError(ReportFileError::Action::Write, target_path, ec.value());
     s.report_files.append(report_key(s, target), joined);
     s.report_files.close(report_key(s, target));
+}
+
+}  // namespace
+
+void join_report_files(Session& s, std::string_view target, std::initializer_list<std::string_view> sources) {
+    join_files(s, target, sources);
+}
+
+void join_report_files(Session& s, std::string_view target, const std::vector<std::string>& sources) {
+    join_files(s, target, sources);
 }
 
 std::string read_report_file(Session& s, std::string_view name) {

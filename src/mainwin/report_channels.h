@@ -21,6 +21,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/var.h"
 
@@ -37,13 +38,15 @@ std::string report_line_text(const Var& v);
 // folder as Windows-1251 followed by CR LF. The writers use it, and so do the
 // stages that append to "statist.txt", "0.sol" or "1.SOL" themselves.
 void append_report_line(Session& s, std::string_view name, std::string_view line);
-// Appends UTF-8 text as it is (encoded, no line end added).
+// Appends UTF-8 text as it is (encoded, no line end added). Appending "" creates
+// a missing file and changes nothing else.
 void append_report_text(Session& s, std::string_view name, std::string_view text);
 // Deletes a file of the working folder; a file that does not exist is no error.
 void delete_report_file(Session& s, std::string_view name);
 // Creates target anew with the bytes of the sources one after the other; a
 // source that does not exist adds nothing.
 void join_report_files(Session& s, std::string_view target, std::initializer_list<std::string_view> sources);
+void join_report_files(Session& s, std::string_view target, const std::vector<std::string>& sources);
 // The content of a file of the working folder, decoded to UTF-8; "" when missing.
 std::string read_report_file(Session& s, std::string_view name);
 // Writes out and closes every report file, e.g. before a file is shown.

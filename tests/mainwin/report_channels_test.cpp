@@ -190,6 +190,17 @@ TEST_F(ReportChannels, JoinCopiesTheSourcesInOrderIntoANewTarget) {
     // Lines written after a join go on after the earlier ones.
     say("C", report_append_sol_1);
     EXPECT_EQ(file("1.sol"), "B\r\nC\r\n");
+
+    // A list of names made at run time; appending nothing creates an empty file.
+    std::vector<std::string> chapters;
+    for (int n = 0; n <= 14; ++n) chapters.push_back(std::to_string(n) + ".doc");
+    say("X", report_append_doc_12);
+    say("Y", report_append_doc_0);
+    append_report_text(s, "13.doc", "");
+    join_report_files(s, "0text.doc", chapters);
+    EXPECT_EQ(folder.bytes("0text.doc"), "Y\r\nA\r\nX\r\n");  // "A" went to 1.doc as well
+    EXPECT_TRUE(folder.exists("13.doc"));
+    EXPECT_EQ(folder.bytes("13.doc"), "");
 }
 
 TEST_F(ReportChannels, ReadDecodesAndMissingFileIsEmpty) {
