@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "astro/bodies_state.h"
 #include "astro/time_state.h"
@@ -31,6 +32,10 @@ struct AstroState : BodiesState, TimeState {
     PointArray natal_latitudes{};
     PointArray raw_planet_longitudes{};
     CuspArray natal_cusps{};
+    // Declination and right ascension (degrees, equator of date) by chart point;
+    // the Pluto theory writes point 10, primary directions the rest.
+    PointArray natal_declinations{};
+    PointArray natal_right_ascensions{};
 
     // The record of the current run, elements 0..132.
     std::array<Var, 133> chart_state{};
@@ -39,6 +44,16 @@ struct AstroState : BodiesState, TimeState {
     // forecast_mode (1 year forecast, 0 forecast by days or not set).
     std::array<double, 21> ephemeris_call_mode{};
     double forecast_mode = 0;
+
+    // The hours that the driver hands to julian_day_from_date for the chart moment
+    // (universal time after the day roll-over); the Moon's date selection reads it.
+    Var ut_hours_for_jd;
+    // A month number (1..12) that the forecast runs use for ages and dates.
+    double today_month = 0;
+    // Caption of the main window's tab in front ("Годовой", "Совместимость", ...).
+    // The library has no window: the caller copies the caption here before it runs
+    // a routine whose branch depends on it (Selena and Proserpina, the zone rules).
+    std::string front_tab_caption;
 
     double chart_jd = 0;
     double ecliptic_obliquity = 0;

@@ -1,0 +1,27 @@
+// The Sun and the Moon: mean elements of 1900.0 with periodic terms.
+#pragma once
+
+#include "astro/astro_state.h"
+
+// The Sun for T (Julian centuries from 1900.0), T^2 and T^3: returns its record
+// (longitude, mean longitude, mean anomaly, 0, 0, 0, eccentricity, radius vector)
+// and hands the radius vector back in R. Vortanel publishes the longitude into
+// natal_positions[1] and the latitude 0 into natal_latitudes[1].
+BodyRecord sun_position(AstroState& s, double T, double T2, double T3, double& R);
+
+// The Moon's longitude for T, T^2, T^3 and M, the Sun's mean anomaly from the
+// Sun's record: returns (longitude, mean longitude, mean anomaly, argument of
+// perigee, node, 0, factor E, 0). Vortanel publishes the longitude into
+// natal_positions[2] and then runs moon_date_selection_and_latitude.
+BodyRecord moon_position(AstroState& s, double T, double T2, double T3, double M);
+
+// Vortanel's second part of the Moon. It chooses the chart day from the caller
+// mode and the run's dates and makes it the current chart day (chart_jd and
+// ecliptic_obliquity), and computes the Moon's latitude for the chart's own
+// moment T, publishing it into natal_latitudes[2] when the mode allows.
+// Every body of the chart keeps the chart's own moment: the chosen day changes
+// only chart_jd and the obliquity.
+void moon_date_selection_and_latitude(AstroState& s, double T, double T2, double T3);
+
+// The Moon's ecliptic latitude (degrees) for T, T^2, T^3.
+double moon_latitude(double T, double T2, double T3);
