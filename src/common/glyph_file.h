@@ -17,6 +17,9 @@
 
 namespace glyphs {
 
+// The file's name, beside the programs or in their data folder.
+inline constexpr const char* glyph_file_name = "123.txt";
+
 inline constexpr int glyph_count = 34;
 inline constexpr int slots_per_glyph = 256;
 inline constexpr std::size_t file_size = glyph_count * slots_per_glyph;  // 8704

@@ -4,6 +4,7 @@
 
 #include "common/numbers.h"
 #include "core/session.h"
+#include "mainwin/data_paths.h"
 
 namespace {
 
@@ -57,6 +58,10 @@ double reduce_circle(double x) {
 }
 
 }  // namespace
+
+void UserControl_Initialize(SquareChart& chart) {
+    UserControl_Initialize(chart, find_data_file(glyphs::glyph_file_name));
+}
 
 void UserControl_Initialize(SquareChart& chart, const std::filesystem::path& glyph_file) {
     UserControl_Initialize(chart, glyphs::load_glyph_file(glyph_file));

@@ -107,7 +107,10 @@ struct SquareChart {
 };
 
 // Reads the glyphs from the glyph file. A missing or short file leaves the
-// glyphs it does not hold blank; nothing is shown to the user.
+// glyphs it does not hold blank; nothing is shown to the user. Without a path,
+// the shipped 123.txt is looked for beside the program, then in the data folder,
+// then in the working folder.
+void UserControl_Initialize(SquareChart& chart);
 void UserControl_Initialize(SquareChart& chart, const std::filesystem::path& glyph_file);
 void UserControl_Initialize(SquareChart& chart, const glyphs::GlyphSet& glyph_set);
 

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+
+#include "core/session.h"
+#include "mainwin/square_chart.h"
+#include "support/scripted_platform.h"
+#include "ui/square_chart_widget.h"
+
+namespace {
+
+void ensure_app() {
+    if (QApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "square_chart_widget_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication application(argc, argv);
+}
+
+// Glyphs with one ink pixel each, at row 0, column 0.
+glyphs::GlyphSet one_pixel_glyphs() {
+    glyphs::GlyphSet set;
+    for (int g = 0; g < glyphs::glyph_count; ++g) set.glyph_raster[g] = 1;
+    set.status = glyphs::GlyphFileStatus::Complete;
+    return set;
+}
+
+class SquareChartWidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensure_app();
+        UserControl_Initialize(model, one_pixel_glyphs());
+    }
+
+    // The control at its place on the main window: 3735 x 3135 twips.
+    void show(SquareChartWidget& widget) {
+        widget.resize(249, 209);
+        widget.show();
+        QApplication::processEvents();
+    }
+
+    ScriptedPlatform platform;
+    Session s{platform};
+    SquareChart model;
+};
+
+QColor at(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+
+}  // namespace
+
+TEST_F(SquareChartWidgetTest, ShowingGivesTheModelItsSizeAndTheGrid) {
+    SquareChartWidget widget(model);
+    show(widget);
+    EXPECT_EQ(model.width, 3735);
+    EXPECT_EQ(model.height, 3135);
+    EXPECT_EQ(model.cell_centre_x[1], 1866);
+
+    const QImage picture = widget.picture();
+    ASSERT_EQ(picture.size(), QSize(249, 209));
+    EXPECT_LT(at(picture, 124, 104).lightness(), 160) << "the diagonals cross in the middle";
+    EXPECT_GE(at(picture, 124, 84).lightness(), 235) << "inside the top middle cell the picture is near-white";
+}
+
+TEST_F(SquareChartWidgetTest, GlyphPointsLandOnThePixelsOfTheirTwips) {
+    SquareChartWidget widget(model);
+    show(widget);
+    s.sidereal_longitudes[0] = 5;
+    s.sidereal_longitudes[1] = 10;  // the Sun: first body of cell 1, at (1583, 883) twips
+    setparam(model, s, 0);
+    const QImage picture = widget.picture();
+
+    // Its one ink pixel at (1583 - 112, 883 - 112) = (1471, 771) twips: pixel (98, 51),
+    // thickened to the right and below.
+    const QColor sun(255, 255, 0);
+    EXPECT_EQ(at(picture, 98, 51), sun);
+    EXPECT_EQ(at(picture, 99, 51), sun);
+    EXPECT_EQ(at(picture, 99, 52), sun);
+    EXPECT_NE(at(picture, 98, 52), sun);
+    EXPECT_NE(at(picture, 97, 51), sun);
+}
+
+TEST_F(SquareChartWidgetTest, BlankSwitchShowsOnlyTheBackColourAndKeepsItOnRepaint) {
+    SquareChartWidget widget(model);
+    show(widget);
+    s.chart_state[square_chart::drawing_switch_element] = 9;
+    setparam(model, s, 0);
+    widget.repaint();
+    const QImage picture = widget.picture();
+    const QColor grey(192, 192, 192);
+    for (int y = 0; y < picture.height(); y += 7)
+        for (int x = 0; x < picture.width(); x += 7) ASSERT_EQ(at(picture, x, y), grey) << x << "," << y;
+}
+
+TEST(SquareChartBackground, NumeralsSitInTheirCells) {
+    ensure_app();
+    const QImage image = SquareChartWidget::background_picture();
+    ASSERT_EQ(image.size(), QSize(400, 400));
+    // Some light grey ink of a numeral near each cell centre, none in the corners
+    // of the cells far from it.
+    const int centres[13][2] = {{0, 0},     {200, 100}, {100, 50},  {50, 100},  {100, 200}, {50, 300}, {100, 350},
+                                {200, 300}, {300, 350}, {350, 300}, {300, 200}, {350, 100}, {300, 50}};
+    for (int n = 1; n <= 12; ++n) {
+        int ink = 0;
+        for (int dy = -12; dy <= 12; ++dy)
+            for (int dx = -16; dx <= 16; ++dx) {
+                const QColor c = image.pixelColor(centres[n][0] + dx, centres[n][1] + dy);
+                if (c.lightness() < 235 && c.lightness() > 150) ++ink;
+            }
+        EXPECT_GT(ink, 10) << "numeral of house " << n;
+    }
+}
