@@ -41,9 +41,11 @@ KeplerResult kepler_to_geocentric(AstroState& s, const KeplerInputs& in) {
     const double e_deg = e / kDegToRad;
 
     // Newton's method, in degrees, starting from 0 with M as the previous value.
+    // The orbits of the chart converge in a handful of steps; the step limit only
+    // keeps an eccentricity of 1 or more from running forever.
     double E = 0.0;
     double previous = in.M;
-    while (std::fabs(E - previous) > 0.000001) {
+    for (int step = 0; step < 1000 && std::fabs(E - previous) > 0.000001; ++step) {
         previous = E;
         E = E + (in.M + e_deg * std::sin(E * kDegToRad) - E) / (1.0 - e * std::cos(E * kDegToRad));
     }

@@ -328,8 +328,8 @@ constexpr SeriesRow kSaturnDeltaA[] = {
     {-0.000427, 0, 0, cs(Z, 3), cs(Q, 3)},
 };
 
-// ---- Mercury and Venus ------------------------------------------------------
-
+// Semi-major axes (AU) of the planets without element perturbations of the axis,
+// and the unperturbed axes of the others.
 constexpr double kMercuryA = 0.3870986;
 constexpr double kVenusA = 0.7233316;
 constexpr double kMarsA = 1.5236883;
@@ -339,6 +339,8 @@ constexpr double kUranusA = 19.21814;
 constexpr double kNeptuneA = 30.10957;
 
 }  // namespace
+
+// ---- Mercury and Venus ------------------------------------------------------
 
 BodyRecord mercury_position(AstroState& s, double T, double T2, double, double M1, double M2, double M5, double R,
                             double sun_lon) {

@@ -97,7 +97,18 @@ SinCos obliquity_of_date_sin_cos(double mjd) {
     return {std::sin(eps), std::cos(eps)};
 }
 
-Vec3 precess_lieske(const Vec3& v, double start_mjd, double final_mjd) {
+namespace {
+
+// The rotation of an equatorial vector by Lieske's precession angles.
+struct PrecessionRotation {
+    double m[3][3];
+    Vec3 apply(const Vec3& v) const {
+        return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+                m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+    }
+};
+
+PrecessionRotation lieske_rotation(double start_mjd, double final_mjd) {
     const double T0 = (start_mjd - kMjdJ2000) / 36525;
     const double tau = (final_mjd - start_mjd) / 36525;
     const double rate = 2306.2181 + 1.39656 * T0 - 0.000139 * T0 * T0;
@@ -111,9 +122,15 @@ Vec3 precess_lieske(const Vec3& v, double start_mjd, double final_mjd) {
     const double cz = std::cos(z), sz = std::sin(z);
     const double cZ = std::cos(zeta), sZ = std::sin(zeta);
     const double ct = std::cos(theta), st = std::sin(theta);
-    return {(cz * cZ * ct - sz * sZ) * v.x - (cz * sZ * ct + sz * cZ) * v.y - cz * st * v.z,
-            (sz * cZ * ct + cz * sZ) * v.x - (sz * sZ * ct - cz * cZ) * v.y - sz * st * v.z,
-            cZ * st * v.x - sZ * st * v.y + ct * v.z};
+    return {{{cz * cZ * ct - sz * sZ, -(cz * sZ * ct + sz * cZ), -cz * st},
+             {sz * cZ * ct + cz * sZ, -(sz * sZ * ct - cz * cZ), -sz * st},
+             {cZ * st, -sZ * st, ct}}};
+}
+
+}  // namespace
+
+Vec3 precess_lieske(const Vec3& v, double start_mjd, double final_mjd) {
+    return lieske_rotation(start_mjd, final_mjd).apply(v);
 }
 
 Vec3 precess_from_standard_epoch(int code, double date_mjd, const Vec3& v) {
@@ -146,13 +163,9 @@ PolarForm polar_angle_0_2pi(const Vec3& v) {
 
 namespace {
 
-// The Earth's heliocentric equatorial vector of the date, which both bodies use.
-Vec3 earth_of_date(double mjd, double t, const SinCos& eps) {
-    return precess_from_standard_epoch(1, mjd, heliocentric_equatorial(0, t, eps));
-}
-
-EquatorialGeocentricResult geocentric_from(const Vec3& earth, double mjd, double t, const SinCos& eps, int body) {
-    const Vec3 target = precess_from_standard_epoch(body, mjd, heliocentric_equatorial(body, t, eps));
+// The geocentric vector of a body from the heliocentric vectors of the body and
+// of the Earth, both of the equator and equinox of the date.
+EquatorialGeocentricResult geocentric_from(const Vec3& target, const Vec3& earth) {
     EquatorialGeocentricResult r;
     r.vector = {target.x - earth.x, target.y - earth.y, target.z - earth.z};
     const PolarForm polar = polar_angle_0_2pi(r.vector);
@@ -169,7 +182,8 @@ EquatorialGeocentricResult j2000_body_geocentric(double mjd, int body) {
     const SinCos eps = obliquity_of_date_sin_cos(mjd);
     // Both vectors are brought to the equator and equinox of the date before they
     // are differenced: the Earth's elements are of J2000.0 for either body.
-    return geocentric_from(earth_of_date(mjd, t, eps), mjd, t, eps, body);
+    const Vec3 earth = precess_from_standard_epoch(1, mjd, heliocentric_equatorial(0, t, eps));
+    return geocentric_from(precess_from_standard_epoch(body, mjd, heliocentric_equatorial(body, t, eps)), earth);
 }
 
 void pluto_chiron_positions(AstroState& s, double T, double T2, double T3, double jd) {
@@ -178,12 +192,17 @@ void pluto_chiron_positions(AstroState& s, double T, double T2, double T3, doubl
     const double k = kDegToRad;
     const double t = (mjd - kMjdJ2000) / 36525;
     const SinCos obliquity = obliquity_of_date_sin_cos(mjd);
-    const Vec3 earth = earth_of_date(mjd, t, obliquity);
+    // The Earth and Pluto share the precession from J2000.0 to the date; Chiron
+    // comes from B1950.0.
+    const PrecessionRotation from_j2000 = lieske_rotation(kMjdJ2000, mjd);
+    const Vec3 earth = from_j2000.apply(heliocentric_equatorial(0, t, obliquity));
 
     for (int body = 1; body <= 2; ++body) {
         // The geocentric vector is of the equator and equinox of the date, as the
         // other bodies' longitudes are.
-        const EquatorialGeocentricResult g = geocentric_from(earth, mjd, t, obliquity, body);
+        const Vec3 helio = heliocentric_equatorial(body, t, obliquity);
+        const Vec3 target = body == 1 ? from_j2000.apply(helio) : precess_from_standard_epoch(2, mjd, helio);
+        const EquatorialGeocentricResult g = geocentric_from(target, earth);
         const double ra = g.ra / kTwoPi * 360;
         const double dec = g.declination / kTwoPi * 360;
         const double N = std::sin(k * ra) * std::cos(k * eps) + std::sin(k * eps) * std::tan(k * dec);

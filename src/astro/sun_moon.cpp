@@ -259,7 +259,7 @@ void second_part(AstroState& s, double T, const MoonArguments& a, const LunarMul
         J = julian_day_from_date(s, whole(s.work_year), whole(s.work_month), whole(s.chart_state[34].num()),
                                  s.chart_state[33]);
     }
-    if (s.chart_state[130] == Var(2)) {  // B: a rectification run
+    if (s.chart_state[130].num() == 2) {  // B: a rectification run
         J = julian_day_from_date(s, whole(s.work_year), whole(s.work_month), whole(s.chart_state[53].num()),
                                  Var(s.chart_ut_hours));
     }

@@ -127,6 +127,19 @@ TEST(BodiesEphemeris, LatitudesOfTheMoonAndPlanetsWithinOneArcMinute) {
     }
 }
 
+// Pluto's right ascension and declination, like its longitude, are of the
+// equator and equinox of the date.
+TEST(BodiesEphemeris, PlutoEquatorialCoordinatesOfDateWithinAThirdOfADegree) {
+    const Oracle oracle;
+    for (const Moment& m : kMoments) {
+        const double jd = jd_of(m);
+        const AstroState s = chart_for(jd);
+        const auto [ra, dec] = oracle.position(jd, SE_PLUTO, kMoshier | SEFLG_EQUATORIAL);
+        EXPECT_LE(std::fabs(arcmin_between(s.natal_right_ascensions[10], ra)), 18.0) << date_of(m);
+        EXPECT_NEAR(s.natal_declinations[10], dec, 0.3) << date_of(m);
+    }
+}
+
 // Lilith, the mean lunar apogee, against the mean perigee polynomial of epoch
 // J2000.0 (Meeus, Astronomical Algorithms, 2nd ed., ch. 50) turned half a circle.
 // The ephemeris's own mean apogee carries periodic corrections of up to 7 arc
