@@ -1,10 +1,39 @@
+// Quillmer, the chart viewer: shows the chart that Vortanel handed over in
+// d22.txt full-screen, as a natal wheel, a compatibility picture or a transit
+// animation.
 #include <QApplication>
-#include <QWidget>
+#include <QMessageBox>
+
+#include <string>
+
+#include "viewer/natal_form.h"
+#include "viewer/viewer_start.h"
+#include "viewer/viewer_state.h"
+
+namespace {
+
+// The start: the glyph tables, then the input form, whose load reads the
+// settings and the handed-over chart.
+int Main(QApplication& app) {
+    ViewerState v;
+    const std::string work = ".";
+    const std::string program = QCoreApplication::applicationDirPath().toStdString();
+
+    std::string messages =
+        load_glyph_tables(v, std::filesystem::path(viewer_file_folder(kGlyphFile, work, program)) / kGlyphFile);
+
+    NatalForm natal(v, work, program);
+    std::string load_messages = natal.Form_Load();
+    if (!load_messages.empty()) messages += (messages.empty() ? "" : "\n") + load_messages;
+    natal.show();
+    if (!messages.empty())
+        QMessageBox::warning(&natal, QString::fromUtf8("Quillmer"), QString::fromStdString(messages));
+    return app.exec();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QString::fromUtf8("Quillmer"));
-    window.show();
-    return app.exec();
+    return Main(app);
 }

@@ -62,11 +62,12 @@ void Option3_Click(ViewerState& v) {
     f.Text1.enabled = f.Text2.enabled = f.Text3.enabled = false;
 }
 
-std::string natal_form_load(ViewerState& v, const ViewerMoment& now, const std::string& folder) {
+std::string natal_form_load(ViewerState& v, const ViewerMoment& now, const std::string& folder,
+                            const std::string& settings_folder) {
     auto& f = v.natal;
     Tranziti(v, now);
 
-    std::string messages = rid_s(v, folder);
+    std::string messages = rid_s(v, settings_folder.empty() ? folder : settings_folder);
     f.wid.text = v.viewer_settings[kSettingWid];
     f.hei.text = v.viewer_settings[kSettingHei];
     f.col.text = v.viewer_settings[kSettingCol];
@@ -131,8 +132,11 @@ RenderKind Command1_Click(ViewerState& v) {
                                        box_value(f.f5), box_value(f.f6));
     v.jd2 = julian_day_from_local_time(box_whole(f.w1), box_whole(f.w2), box_value(f.w3), box_value(f.w4),
                                        box_value(f.w5), box_value(f.w6));
-    v.tranz = julian_day_from_local_time(0, 0, box_value(f.Text1), box_value(f.Text2), box_value(f.Text3), 0) -
-              1721026.5;
+    // The Julian day of (0, 0, days, hours, minutes) less that of the zero date
+    // is days + (hours + minutes / 60) / 24 for steps of either sign; taken
+    // directly, without the cancellation of two large Julian days, so that the
+    // moving chart keeps step with the clock over any number of ticks.
+    v.tranz = box_value(f.Text1) + (box_value(f.Text2) + box_value(f.Text3) / 60) / 24;
     v.hms = box_value(f.Text1) * 24 + box_value(f.Text2) + box_value(f.Text3) / 60;
 
     auto& p = v.viewer_chart_parameters;

@@ -39,9 +39,11 @@ void Option3_Click(ViewerState& v);
 
 // The load handler: row w from the clock, the display size and depth from
 // seting.txt, row f from d22.txt. A missing or damaged file leaves defaults in
-// place (the settings' own, the current moment in Moscow for the chart). Returns
-// the messages for the user, "" when both files were read.
-std::string natal_form_load(ViewerState& v, const ViewerMoment& now, const std::string& folder = ".");
+// place (the settings' own, the current moment in Moscow for the chart). d22.txt
+// is read from folder, seting.txt from settings_folder (the same when empty).
+// Returns the messages for the user, "" when both files were read.
+std::string natal_form_load(ViewerState& v, const ViewerMoment& now, const std::string& folder = ".",
+                            const std::string& settings_folder = "");
 
 // "Построить": the universal times f9 and w9, jd1, jd2, the step tranz (days)
 // and hms (hours), the transit clock (slots 15, 16, 17). Returns the picture to

@@ -1,0 +1,53 @@
+// The input form Natal: the handed-over chart (row f), the second chart (row w),
+// the animation step and the choice of picture; "Построить" opens the render
+// window, "Настроики" the settings form. The widgets mirror v.natal, which the
+// routines and the render windows read.
+#pragma once
+
+#include <QWidget>
+
+#include <map>
+#include <string>
+
+#include "viewer/natal_logic.h"
+#include "viewer/viewer_state.h"
+
+class QLineEdit;
+class QRadioButton;
+class QPushButton;
+class RenderWindow;
+
+class NatalForm : public QWidget {
+    Q_OBJECT
+public:
+    // work_folder holds d22.txt and receives seting.txt and the pictures;
+    // program_folder is where shipped files are looked for when the working
+    // folder has none.
+    NatalForm(ViewerState& v, std::string work_folder, std::string program_folder, QWidget* parent = nullptr);
+
+    // The load handler; returns the messages it has for the user.
+    std::string Form_Load();
+
+    // The box widget of a model box by its name ("f1", "w10", "Text3", "wid", ..).
+    QLineEdit* box(const std::string& name) const;
+    QRadioButton* option(int n) const;  // 1..3
+    RenderWindow* render_window() const { return render_; }
+
+    // "Построить": computes and opens the chosen render window full-screen.
+    void Command1_Click();
+    // "Настроики": the settings form, modeless.
+    void Command2_Click();
+
+    // Widgets from the model (texts and enabled states).
+    void show_model();
+
+private:
+    ViewerMoment now() const;
+    ViewerBox& model_box(const std::string& name);
+
+    ViewerState& v_;
+    std::string work_folder_, program_folder_;
+    std::map<std::string, QLineEdit*> boxes_;
+    QRadioButton* options_[3] = {};
+    RenderWindow* render_ = nullptr;
+};

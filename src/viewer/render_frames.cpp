@@ -1,0 +1,168 @@
+#include "viewer/render_frames.h"
+
+#include "common/numbers.h"
+#include "viewer/chart_compute.h"
+#include "viewer/draw_aspects.h"
+#include "viewer/draw_balance.h"
+#include "viewer/draw_houses.h"
+#include "viewer/draw_legend.h"
+#include "viewer/draw_wheel.h"
+#include "viewer/harmonics.h"
+#include "viewer/lots.h"
+#include "viewer/settings.h"
+#include "viewer/stars.h"
+#include "viewer/transit_window.h"
+
+namespace {
+
+constexpr Colour kTextColour = 0xAAAAAA;
+
+// The x origin that the body glyph routines turn into the wheel centre: the
+// wheel stands `right_gap` pixels from the screen's right edge. (hei - wid) / 2
+// is a whole-number division that drops the fraction toward zero.
+int glyph_origin_x(int wid, int hei, int right_gap) { return wid + (hei - wid) / 2 - hei - right_gap; }
+
+// The copy of the finished frame onto the picture surface: background where the
+// screen shows its own background colour (the key).
+void copy_to_picture(FullScreenDisplay& d, Colour background, Colour key) {
+    const int wid = d.width(), hei = d.height();
+    Surface& pic = d.picture_surface;
+    pic.set_fore_colour(background);
+    pic.set_fill_colour(background);
+    pic.draw_box(0, 0, wid, hei);
+    pic.blt_colour_key({0, 0, wid, hei}, d.back_buffer, {0, 0, wid, hei}, key);
+}
+
+}  // namespace
+
+int render_timer_interval(RenderKind kind) {
+    switch (kind) {
+        case RenderKind::Natal: return 40;
+        case RenderKind::Compatibility: return 100;
+        case RenderKind::Transit: return 30;
+    }
+    return 40;
+}
+
+std::string render_window_load(ViewerState& v, FullScreenDisplay& display, RenderKind kind) {
+    const int wid = display_width(v), hei = display_height(v), col = display_depth(v);
+    if (!display.directdraw_init_fullscreen(wid, hei, col))
+        return "Размер рендера " + v.natal.wid.text + " X " + v.natal.hei.text +
+               " не годится: задайте ширину и высоту в пикселях в настройках.";
+    if (kind == RenderKind::Natal)
+        build_wheel_surface_single(v, display.wheel_surface, hei);
+    else
+        build_wheel_surface_double(v, display.wheel_surface, hei);
+    if (kind == RenderKind::Transit) transit_window_start(v);
+    return "";
+}
+
+std::string render_picture_name(const ViewerState& v, RenderKind kind) {
+    const auto& f = v.natal;
+    const std::string first = f.f10.text + f.f1.text + f.f2.text + f.f3.text;
+    switch (kind) {
+        case RenderKind::Natal: return "1\\" + first;
+        case RenderKind::Compatibility: return "2\\" + first + f.w10.text + f.w1.text + f.w2.text + f.w3.text;
+        case RenderKind::Transit: return "TR\\" + first + "-" + num::display(transit_moment(v));
+    }
+    return first;
+}
+
+void draw_person_lines(const ViewerState& v, Surface& s, bool second_person) {
+    const auto& f = v.natal;
+    s.set_fore_colour(kTextColour);
+    s.draw_text(10, 220, "Имя: " + f.f10.text);
+    s.draw_text(10, 235, "Дата: " + f.f3.text + "." + f.f2.text + "." + f.f1.text);
+    if (second_person) {
+        s.draw_text(10, 250, "Имя: " + f.w10.text);
+        s.draw_text(10, 265, "Дата: " + f.w3.text + "." + f.w2.text + "." + f.w1.text);
+    }
+}
+
+void natal_frame(ViewerState& v, FullScreenDisplay& d) {
+    const int wid = d.width(), hei = d.height();
+    const Colour t1 = screen_background(v), t2 = picture_background(v);
+    Surface& back = d.back_buffer;
+    const auto& f = v.natal;
+
+    back.set_fore_colour(t1);
+    back.set_fill_colour(t1);
+    back.draw_box(0, 0, wid, hei);
+
+    viewer_compute_chart_bodies(v, v.jd1);
+    viewer_placidus_house_cusps(v, box_value(f.f9), box_value(f.f7), box_value(f.f8), v.jd1);
+    chart_aspects_by_harmonic(v, 16);
+    fixed_star_positions(v, v.jd1);
+    planet_pair_lots(v);
+
+    back.blt({wid - hei - 100, 0, wid - 100, hei}, d.wheel_surface, {0, 0, hei, hei});
+    back.lock();
+    int ox = glyph_origin_x(wid, hei, 100), oy = 0;
+    draw_body_glyphs_single(v, back, ox, oy);
+    draw_aspect_lines_single(v, back, wid - hei - 100, 0);
+    draw_house_lines_single(v, back, wid - hei - 100, 0);
+    draw_lot_contact_legend(v, back, wid - 85, hei - 10);
+    draw_aspect_balance_single(v, back, 10, 150, 70, 10, 10, 10);
+    back.unlock();
+
+    draw_person_lines(v, back, false);
+    back.draw_text(10, 280, "Выход:  Esc или Alt+F4");
+
+    copy_to_picture(d, t2, t1);
+    d.directdraw_flip();
+}
+
+void compatibility_frame(ViewerState& v, FullScreenDisplay& d) {
+    const int wid = d.width(), hei = d.height();
+    Surface& back = d.back_buffer;
+    const auto& f = v.natal;
+
+    back.set_fore_colour(0);
+    back.set_fill_colour(0);
+    back.draw_box(0, 0, wid, hei);
+    back.blt({wid - hei - 140, 0, wid - 140, hei}, d.wheel_surface, {0, 0, hei, hei});
+    back.lock();
+
+    // First person.
+    viewer_compute_chart_bodies(v, v.jd1);
+    viewer_placidus_house_cusps(v, box_value(f.f9), box_value(f.f7), box_value(f.f8), v.jd1);
+    fixed_star_positions(v, v.jd1);
+    planet_pair_lots(v);
+    v.viewer_bodies[0][0] = v.viewer_chart_parameters[1];
+    int ox = glyph_origin_x(wid, hei, 140), oy = 0;
+    draw_body_glyphs_double(v, back, ox, oy, 0);
+    draw_house_lines_double(v, back, wid - hei - 140, 0, 0);
+    draw_lot_contact_legend(v, back, wid - 140, hei - 10);
+    v.first_chart_bodies = v.viewer_bodies;
+
+    // Second person.
+    viewer_compute_chart_bodies(v, v.jd2);
+    viewer_placidus_house_cusps(v, box_value(f.w9), box_value(f.w7), box_value(f.w8), v.jd2);
+    v.viewer_bodies[0][0] = v.viewer_chart_parameters[1];
+    synastry_aspects_by_harmonic(v, 16);
+    fixed_star_positions(v, v.jd2);
+    planet_pair_lots(v);
+    ox = glyph_origin_x(wid, hei, 140);
+    oy = 0;
+    draw_body_glyphs_double(v, back, ox, oy, 18);
+    draw_house_lines_double(v, back, wid - hei - 140, 0, 1);
+    draw_aspect_lines_double(v, back, wid - hei - 140, 0);
+    draw_lot_contact_legend(v, back, wid - 72, hei - 10);
+
+    draw_aspect_balance_double(v, back, 10, 150, 70, 10, 10, 10);
+    back.unlock();
+
+    draw_person_lines(v, back, true);
+    back.draw_text(10, 300, "Выход:  Esc или Alt+F4");
+
+    copy_to_picture(d, 0xFFFFFF, 0);
+    d.directdraw_flip();
+}
+
+void render_frame(ViewerState& v, FullScreenDisplay& display, RenderKind kind) {
+    switch (kind) {
+        case RenderKind::Natal: natal_frame(v, display); break;
+        case RenderKind::Compatibility: compatibility_frame(v, display); break;
+        case RenderKind::Transit: transit_frame(v, display); break;
+    }
+}

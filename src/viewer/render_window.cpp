@@ -1,0 +1,107 @@
+#include "viewer/render_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTimer>
+
+#include "viewer/render_frames.h"
+#include "viewer/save_print.h"
+
+RenderWindow::RenderWindow(ViewerState& v, RenderKind kind, QWidget* parent)
+    : QWidget(parent, Qt::Window), v_(v), kind_(kind) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setWindowTitle(QString::fromUtf8("Quillmer"));
+    timer_ = new QTimer(this);
+    timer_->setInterval(render_timer_interval(kind));
+    connect(timer_, &QTimer::timeout, this, &RenderWindow::Timer1_Timer);
+    display_.on_flip = [this] { update(); };
+}
+
+RenderWindow::~RenderWindow() { display_.directdraw_release(); }
+
+bool RenderWindow::load() {
+    std::string problem = render_window_load(v_, display_, kind_);
+    if (!problem.empty()) {
+        report(problem);
+        return false;
+    }
+    timer_->start();
+    return true;
+}
+
+bool RenderWindow::timer_running() const { return timer_->isActive(); }
+
+void RenderWindow::Timer1_Timer() {
+    if (!display_.is_open()) return;
+    render_frame(v_, display_, kind_);
+    if (kind_ != RenderKind::Transit) timer_->stop();
+    emit frame_drawn();
+}
+
+void RenderWindow::report(const std::string& problem) {
+    last_problem_ = problem;
+    if (show_messages_ && !problem.empty())
+        QMessageBox::warning(this, QString::fromUtf8("Quillmer"), QString::fromStdString(problem));
+}
+
+void RenderWindow::key_down(int key_code) {
+    switch (key_code) {
+        case 27:
+            close();
+            break;
+        case 13:
+            if (timer_->isActive())
+                timer_->stop();
+            else if (display_.is_open())
+                timer_->start();
+            break;
+        case 83: {
+            PictureResult r = save_screen_bmp(display_.picture_surface, render_picture_name(v_, kind_),
+                                              picture_folder_);
+            report(r.ok ? "" : r.message);
+            break;
+        }
+        case 80: {
+            PictureResult r = print_screen(display_.picture_surface, this);
+            report(r.ok ? "" : r.message);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void RenderWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Escape: key_down(27); break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: key_down(13); break;
+        case Qt::Key_S: key_down(83); break;
+        case Qt::Key_P: key_down(80); break;
+        default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void RenderWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    const QImage& frame = display_.shown;
+    if (frame.isNull()) return;
+    // The picture keeps its own size; a screen of another size shows it scaled
+    // to fit, centred.
+    QSize size = frame.size().scaled(this->size(), Qt::KeepAspectRatio);
+    QRect target(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, size != frame.size());
+    painter.drawImage(target, frame);
+}
+
+void RenderWindow::closeEvent(QCloseEvent* event) {
+    timer_->stop();
+    display_.directdraw_release();
+    emit closed();
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,63 @@
+// A render window: takes the whole screen, draws its frames on the viewer's one
+// thread from a Qt timer and shows the finished frame, scaled to the screen when
+// the picture size differs from it. Esc closes it, Enter switches the timer
+// (one more frame of a still picture, pause and resume of the animation), S
+// saves the picture, P prints it.
+#pragma once
+
+#include <QWidget>
+
+#include <string>
+
+#include "viewer/display.h"
+#include "viewer/natal_logic.h"
+#include "viewer/viewer_state.h"
+
+class QTimer;
+
+class RenderWindow : public QWidget {
+    Q_OBJECT
+public:
+    RenderWindow(ViewerState& v, RenderKind kind, QWidget* parent = nullptr);
+    ~RenderWindow() override;
+
+    // The load step; false (with the message shown) when the display could not
+    // be set up, and the window is then not to be shown.
+    bool load();
+
+    // A timer tick: one frame; the still pictures switch their timer off.
+    void Timer1_Timer();
+    // The keys by code: 27 Esc, 13 Enter, 83 S, 80 P.
+    void key_down(int key_code);
+
+    bool timer_running() const;
+    RenderKind kind() const { return kind_; }
+    const FullScreenDisplay& display() const { return display_; }
+    // The message of the last save or print that failed ("" when none).
+    const std::string& last_problem() const { return last_problem_; }
+    // Where pictures are saved (the current folder when empty).
+    void set_picture_folder(const std::string& folder) { picture_folder_ = folder; }
+    // Whether a failed save or print is shown in a message box.
+    void set_show_messages(bool on) { show_messages_ = on; }
+
+signals:
+    // After each frame: the transit clock may have moved the date boxes.
+    void frame_drawn();
+    void closed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void report(const std::string& problem);
+
+    ViewerState& v_;
+    RenderKind kind_;
+    FullScreenDisplay display_;
+    QTimer* timer_ = nullptr;
+    std::string last_problem_;
+    std::string picture_folder_;
+    bool show_messages_ = true;
+};

@@ -1,0 +1,81 @@
+#include "viewer/settings_form.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "viewer/settings.h"
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+SetingForm::SetingForm(ViewerState& v, std::string read_folder, std::string write_folder, QWidget* parent)
+    : QDialog(parent), v_(v), read_folder_(std::move(read_folder)), write_folder_(std::move(write_folder)) {
+    setWindowTitle(QString::fromUtf8("Настройки"));
+    auto* grid = new QGridLayout(this);
+    const auto& names = settings_box_names();
+    for (int slot = 0; slot < 34; ++slot) {
+        boxes_[slot] = new QLineEdit(this);
+        boxes_[slot]->setObjectName(qs(names[slot]));
+    }
+    boxes_[kSettingCol]->setMaxLength(2);
+    for (int slot = kSettingP1; slot < 34; ++slot) boxes_[slot]->setMaxLength(8);
+
+    int row = 0;
+    auto* label5 = new QLabel(QString::fromUtf8("Размеры рендера"), this);
+    grid->addWidget(label5, row++, 0, 1, 8);
+    grid->addWidget(boxes_[kSettingWid], row, 0, 1, 2);
+    grid->addWidget(new QLabel(QString::fromUtf8("X"), this), row, 2);
+    grid->addWidget(boxes_[kSettingHei], row, 3, 1, 2);
+    grid->addWidget(boxes_[kSettingCol], row++, 5);
+    grid->addWidget(new QLabel(QString::fromUtf8("Цвет фона рендеринга"), this), row, 0, 1, 4);
+    grid->addWidget(boxes_[kSettingT1], row++, 4, 1, 2);
+    grid->addWidget(new QLabel(QString::fromUtf8("Цвет фона картинки и печати"), this), row, 0, 1, 4);
+    grid->addWidget(boxes_[kSettingT2], row++, 4, 1, 2);
+
+    auto numbered = [&](const char* caption, int first_slot, int count) {
+        grid->addWidget(new QLabel(QString::fromUtf8(caption), this), row++, 0, 1, 8);
+        for (int i = 0; i < count; ++i) {
+            int r = row + i / 4, c = (i % 4) * 2;
+            grid->addWidget(new QLabel(QString::number(i + 1), this), r, c);
+            grid->addWidget(boxes_[first_slot + i], r, c + 1);
+        }
+        row += (count + 3) / 4;
+    };
+    numbered("Цвета планет:", kSettingP1, 16);
+    numbered("Цвета аспектов:", kSettingA1, 13);
+
+    auto* yes = new QPushButton(QString::fromUtf8("Да"), this);
+    auto* cancel = new QPushButton(QString::fromUtf8("Отмена"), this);
+    yes->setObjectName("Command1");
+    cancel->setObjectName("Command2");
+    grid->addWidget(yes, row, 0, 1, 4);
+    grid->addWidget(cancel, row, 4, 1, 4);
+    connect(yes, &QPushButton::clicked, this, &SetingForm::Command1_Click);
+    connect(cancel, &QPushButton::clicked, this, &SetingForm::Command2_Click);
+
+    rid_s_boxes();
+}
+
+void SetingForm::rid_s_boxes() {
+    load_message_ = rid_s(v_, read_folder_);
+    for (int slot = 0; slot < 34; ++slot) boxes_[slot]->setText(qs(v_.viewer_settings[slot]));
+}
+
+void SetingForm::Command1_Click() {
+    v_.natal.wid.text = boxes_[kSettingWid]->text().toStdString();
+    v_.natal.hei.text = boxes_[kSettingHei]->text().toStdString();
+    v_.natal.col.text = boxes_[kSettingCol]->text().toStdString();
+    for (int slot = 0; slot < 34; ++slot) v_.viewer_settings[slot] = boxes_[slot]->text().toStdString();
+    std::string problem = save(v_, write_folder_);
+    emit display_size_changed();
+    if (!problem.empty()) QMessageBox::warning(this, windowTitle(), qs(problem));
+    accept();
+}
+
+void SetingForm::Command2_Click() { reject(); }

@@ -1,0 +1,44 @@
+// The settings form Seting ("Настройки"): the display size and depth, the two
+// background colours and the colours of the bodies and aspects, read from
+// seting.txt whenever the form opens and written back with "Да".
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <string>
+
+#include "viewer/viewer_state.h"
+
+class QLineEdit;
+
+class SetingForm : public QDialog {
+    Q_OBJECT
+public:
+    // Reads seting.txt from read_folder (rid_s); "Да" writes it into write_folder.
+    SetingForm(ViewerState& v, std::string read_folder, std::string write_folder, QWidget* parent = nullptr);
+
+    // What reading the file reported ("" when all was well).
+    const std::string& load_message() const { return load_message_; }
+
+    // The box of a settings slot 0..33.
+    QLineEdit* box(int slot) const { return boxes_[slot]; }
+
+    // "Да": the size and depth into the input form's hidden boxes, the boxes
+    // into the settings, the file written, the form closed.
+    void Command1_Click();
+    // "Отмена": closed, nothing written.
+    void Command2_Click();
+
+signals:
+    // After "Да" put new wid, hei, col into the input form's model.
+    void display_size_changed();
+
+private:
+    void rid_s_boxes();
+
+    ViewerState& v_;
+    std::string read_folder_, write_folder_;
+    std::string load_message_;
+    std::array<QLineEdit*, 34> boxes_{};
+};

@@ -1,0 +1,112 @@
+#include "viewer/transit_window.h"
+
+#include <cmath>
+
+#include "common/numbers.h"
+#include "viewer/chart_compute.h"
+#include "viewer/draw_aspects.h"
+#include "viewer/draw_balance.h"
+#include "viewer/draw_houses.h"
+#include "viewer/draw_legend.h"
+#include "viewer/harmonics.h"
+#include "viewer/lots.h"
+#include "viewer/natal_logic.h"
+#include "viewer/render_frames.h"
+#include "viewer/stars.h"
+#include "viewer/viewer_dates.h"
+
+void transit_window_start(ViewerState& v) {
+    v.transit_elapsed_days = 0;
+    v.transit_elapsed_hours = 0;
+}
+
+double transit_moment(const ViewerState& v) { return v.jd2 + v.transit_elapsed_days; }
+
+void advance_transit_clock(ViewerState& v) {
+    auto& p = v.viewer_chart_parameters;
+    auto& f = v.natal;
+    p[16] += p[17];
+    while (p[16] >= 60) {
+        p[16] -= 60;
+        p[15] += 1;
+        if (p[15] >= 24) {
+            p[15] -= 24;
+            set_box(f.w3, box_value(f.w3) + 1);
+            viewer_date_roll_forward(v);
+        }
+    }
+    while (p[16] < 0) {
+        p[16] += 60;
+        p[15] -= 1;
+        if (p[15] < 0) {
+            p[15] += 24;
+            set_box(f.w3, box_value(f.w3) - 1);
+            viewer_date_roll_back(v);
+        }
+    }
+}
+
+void transit_frame(ViewerState& v, FullScreenDisplay& d) {
+    const int wid = d.width(), hei = d.height();
+    Surface& back = d.back_buffer;
+    const auto& f = v.natal;
+
+    back.set_fore_colour(0);
+    back.set_fill_colour(0);
+    back.draw_box(0, 0, wid, hei);
+    back.blt({wid - hei - 140, 0, wid - 140, hei}, d.wheel_surface, {0, 0, hei, hei});
+    back.lock();
+
+    // The natal chart.
+    viewer_compute_chart_bodies(v, v.jd1);
+    viewer_placidus_house_cusps(v, box_value(f.f9), box_value(f.f7), box_value(f.f8), v.jd1);
+    fixed_star_positions(v, v.jd1);
+    planet_pair_lots(v);
+    v.viewer_bodies[0][0] = v.viewer_chart_parameters[1];
+    const int glyph_x = wid + (hei - wid) / 2 - hei - 140;
+    int ox = glyph_x, oy = 0;
+    draw_body_glyphs_double(v, back, ox, oy, 0);
+    draw_house_lines_double(v, back, wid - hei - 140, 0, 0);
+    draw_lot_contact_legend(v, back, wid - 140, hei - 10);
+    v.first_chart_bodies = v.viewer_bodies;
+
+    // The moving chart, one step further. The advance is kept in double
+    // precision, so that after any number of ticks the chart shows the very
+    // moment that the clock below shows.
+    v.transit_elapsed_days += v.tranz;
+    v.transit_elapsed_hours += v.hms;
+    const double j = transit_moment(v);
+    viewer_compute_chart_bodies(v, j);
+    viewer_placidus_house_cusps(v, box_value(f.w9) + v.transit_elapsed_hours, box_value(f.w7), box_value(f.w8), j);
+    v.viewer_bodies[0][0] = v.viewer_chart_parameters[1];
+    synastry_aspects_by_harmonic(v, 16);
+    fixed_star_positions(v, j);
+    planet_pair_lots(v);
+    ox = glyph_x;
+    oy = 0;
+    draw_body_glyphs_double(v, back, ox, oy, 18);
+    draw_house_lines_double(v, back, wid - hei - 140, 0, 1);
+    draw_aspect_lines_double(v, back, wid - hei - 140, 0);
+    draw_lot_contact_legend(v, back, wid - 72, hei - 10);
+
+    draw_aspect_balance_double(v, back, 10, 150, 70, 10, 10, 10);
+    back.unlock();
+
+    draw_person_lines(v, back, true);
+    back.draw_text(10, 300, "Приостановить: Enter");
+    back.draw_text(10, 315, "Продолжить: Enter ");
+    back.draw_text(10, 330, "Выход: Esc или Alt+F4");
+
+    advance_transit_clock(v);
+    const auto& p = v.viewer_chart_parameters;
+    back.draw_text(10, 345, "Транзит:  ");
+    back.draw_text(10, 360, "Дата:  " + f.w3.text + "." + f.w2.text + "." + f.w1.text);
+    back.draw_text(10, 375, "Время:  " + num::display(p[15]) + ":" + num::display(std::floor(p[16])));
+
+    Surface& pic = d.picture_surface;
+    pic.set_fore_colour(0xFFFFFF);
+    pic.set_fill_colour(0xFFFFFF);
+    pic.draw_box(0, 0, wid, hei);
+    pic.blt_colour_key({0, 0, wid, hei}, back, {0, 0, wid, hei}, 0);
+    d.directdraw_flip();
+}

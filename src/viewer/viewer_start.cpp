@@ -1,0 +1,28 @@
+#include "viewer/viewer_start.h"
+
+#include "common/glyph_file.h"
+
+std::string load_glyph_tables(ViewerState& v, const std::filesystem::path& path) {
+    glyphs::GlyphSet set = glyphs::load_glyph_file(path);
+    for (int g = 0; g < kGlyphCount; ++g) {
+        for (int p = 0; p < kGlyphSlots; ++p) v.glyph_pixels[g][p] = set.slot(g, p);
+        v.glyph_widths[g] = glyphs::glyph_widths[g];
+        v.glyph_heights[g] = glyphs::glyph_heights[g];
+    }
+    switch (set.status) {
+        case glyphs::GlyphFileStatus::Complete: return "";
+        case glyphs::GlyphFileStatus::Short:
+            return "Файл символов 123.txt короче 8704 байт: недостающие символы знаков и планет не будут видны.";
+        case glyphs::GlyphFileStatus::Missing: break;
+    }
+    return "Файл символов 123.txt не найден или пуст: символы знаков и планет не будут видны.";
+}
+
+std::string viewer_file_folder(const std::string& name, const std::string& work_folder,
+                               const std::string& program_folder) {
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::path(work_folder) / name, ec)) return work_folder;
+    if (!program_folder.empty() && std::filesystem::exists(std::filesystem::path(program_folder) / name, ec))
+        return program_folder;
+    return work_folder;
+}
