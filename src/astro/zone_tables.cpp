@@ -102,19 +102,25 @@ const StandardOffsetPeriod kStandardOffsetPeriodsSince2012[] = {
     {12, {2012, 1, 1}, 2},
     {12, {2014, 3, 30}, 4, C::HourAtLeast2},
     {12, {2014, 10, 26}, 3, C::HourAtLeast2},
+    // Regions outside Russia whose histories match those of Uzbekistan and
+    // Kazakhstan (codes 29 and 39) kept their offset; Chukotka and Kamchatka
+    // (code 61) had 12 hours all year from 2011 on.
+    {29, {2012, 1, 1}, 5},
+    {39, {2012, 1, 1}, 5},
+    {61, {2012, 1, 1}, 12},
     // Back to standard time on 26 October 2014 (not codes 17, 45 and 60, which kept
     // their offset).
     since_2014(1, 3), since_2014(5, 3), since_2014(6, 3), since_2014(7, 3), since_2014(10, 3),
     since_2014(11, 3), since_2014(13, 3), since_2014(14, 3), since_2014(15, 3), since_2014(16, 3),
     since_2014(18, 3), since_2014(19, 5), since_2014(20, 4), since_2014(21, 3), since_2014(22, 3),
     since_2014(23, 3), since_2014(24, 5), since_2014(25, 4), since_2014(26, 3), since_2014(27, 3),
-    since_2014(28, 5), since_2014(29, 5), since_2014(30, 5), since_2014(31, 6), since_2014(32, 5),
+    since_2014(28, 5), since_2014(30, 5), since_2014(31, 6), since_2014(32, 5),
     since_2014(33, 6), since_2014(34, 5), since_2014(35, 5), since_2014(36, 5), since_2014(37, 5),
-    since_2014(38, 6), since_2014(39, 5), since_2014(40, 7), since_2014(41, 6), since_2014(42, 7),
+    since_2014(38, 6), since_2014(40, 7), since_2014(41, 6), since_2014(42, 7),
     since_2014(43, 6), since_2014(44, 6), since_2014(46, 7), since_2014(47, 6), since_2014(48, 8),
     since_2014(49, 9), since_2014(50, 8), since_2014(51, 9), since_2014(52, 9), since_2014(53, 9),
     since_2014(54, 10), since_2014(55, 11), since_2014(56, 11), since_2014(57, 10), since_2014(58, 11),
-    since_2014(59, 11), since_2014(61, 12),
+    since_2014(59, 11),
 };
 
 using K = SwitchTest::Kind;

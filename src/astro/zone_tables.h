@@ -41,8 +41,9 @@ extern const std::span<const StandardOffsetPeriod> standard_offset_periods;
 // summer time all year from 27 March 2011 and went back to standard time on
 // 26 October 2014 at 2 h (except the regions that had moved to a new zone on
 // 28 March 2010 and kept it); Belarus kept its summer time from 2011 on; region
-// 12 kept Ukrainian time until it took Moscow time in 2014. They run after
-// table A: on the same start date the later row wins.
+// 12 kept Ukrainian time until it took Moscow time in 2014; the regions of
+// Uzbekistan and Kazakhstan kept their offset, Chukotka and Kamchatka had 12 hours.
+// They run after table A: on the same start date the later row wins.
 extern const std::span<const StandardOffsetPeriod> standard_offset_periods_since_2012;
 
 // The region codes of summer window A.

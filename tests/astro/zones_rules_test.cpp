@@ -111,7 +111,11 @@ TEST(ZonesRules, NoSummerTimeAfter2011WhereItWasAbolished) {
         {"code 1, 26 October 2014 from 2 h", kPersonal, 1, 2014, 10, 26, 2, 3, kDstIn},
         {"code 1, July 2020", kPersonal, 1, 2020, 7, 15, 12, 3, kDstIn},
         {"code 48, 2015", kPersonal, 48, 2015, 1, 15, 12, 8, kDstIn},
+        {"code 61, 2013", kPersonal, 61, 2013, 1, 15, 12, 12, kDstIn},
         {"code 61, 2015", kPersonal, 61, 2015, 1, 15, 12, 12, kDstIn},
+        // Uzbekistan and Kazakhstan kept their offset.
+        {"code 39, 2013", kPersonal, 39, 2013, 7, 15, 12, 5, kDstIn},
+        {"code 29, 2016", kPersonal, 29, 2016, 1, 15, 12, 5, kDstIn},
         // Regions that moved to a new zone in March 2010 kept their 2011 offset.
         {"code 17, 2015", kPersonal, 17, 2015, 7, 15, 12, 4, kDstIn},
         {"code 45, 2015", kPersonal, 45, 2015, 7, 15, 12, 7, kDstIn},
