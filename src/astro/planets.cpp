@@ -44,10 +44,20 @@ struct Factor {
 constexpr Factor sn(Angle a, int k = 1) { return {true, a, k}; }
 constexpr Factor cs(Angle a, int k = 1) { return {false, a, k}; }
 
+// Place of a factor's value in the table of sines and cosines below: sin k*angle
+// at (angle * 6 + k), cos k*angle 30 places further on, and 1 (no factor) last.
+constexpr int kTrigOne = 60;
+constexpr int factor_index(const Factor& f) {
+    if (f.k == 0) return kTrigOne;
+    return (f.is_sin ? 0 : 30) + static_cast<int>(f.angle) * 6 + f.k;
+}
+
 struct SeriesRow {
     double c0, c1, c2;  // coefficient c0 + c1 nu + c2 nu^2
-    Factor first;
-    Factor second{};
+    int first, second;  // places of the two factors' values
+
+    constexpr SeriesRow(double a0, double a1, double a2, Factor f1, Factor f2 = {})
+        : c0(a0), c1(a1), c2(a2), first(factor_index(f1)), second(factor_index(f2)) {}
 };
 
 constexpr Angle V = Angle::V, W = Angle::W, Z = Angle::Zeta, Y = Angle::Psi, Q = Angle::Q;
@@ -55,8 +65,7 @@ constexpr Angle V = Angle::V, W = Angle::W, Z = Angle::Zeta, Y = Angle::Psi, Q =
 // Sines and cosines of the multiples the series use, computed once per chart.
 struct SeriesTrig {
     static constexpr int kMax = 5;
-    double s[5][kMax + 1];
-    double c[5][kMax + 1];
+    double value[kTrigOne + 1];
 
     explicit SeriesTrig(const PlanetPerturbationArgs& p) {
         const double angles[5] = {p.V, p.W, p.zeta, p.psi, p.Q};
@@ -64,18 +73,16 @@ struct SeriesTrig {
             // The multiples by the addition theorem from one sine and cosine.
             const double s1 = std::sin(angles[a]);
             const double c1 = std::cos(angles[a]);
-            s[a][0] = 0.0;
-            c[a][0] = 1.0;
+            double* sines = value + a * (kMax + 1);
+            double* cosines = sines + 30;
+            sines[0] = 0.0;
+            cosines[0] = 1.0;
             for (int k = 1; k <= kMax; ++k) {
-                s[a][k] = s[a][k - 1] * c1 + c[a][k - 1] * s1;
-                c[a][k] = c[a][k - 1] * c1 - s[a][k - 1] * s1;
+                sines[k] = sines[k - 1] * c1 + cosines[k - 1] * s1;
+                cosines[k] = cosines[k - 1] * c1 - sines[k - 1] * s1;
             }
         }
-    }
-    double value(const Factor& f) const {
-        if (f.k == 0) return 1.0;
-        const int a = static_cast<int>(f.angle);
-        return f.is_sin ? s[a][f.k] : c[a][f.k];
+        value[kTrigOne] = 1.0;
     }
 };
 
@@ -83,8 +90,8 @@ template <std::size_t N>
 double series_sum(const SeriesRow (&rows)[N], const SeriesTrig& trig, double nu) {
     double sum = 0.0;
     for (const SeriesRow& r : rows) {
-        const double coefficient = r.c0 + r.c1 * nu + r.c2 * nu * nu;
-        sum += coefficient * trig.value(r.first) * trig.value(r.second);
+        const double coefficient = r.c0 + nu * (r.c1 + nu * r.c2);
+        sum += coefficient * trig.value[r.first] * trig.value[r.second];
     }
     return sum;
 }

@@ -270,6 +270,22 @@ TEST(PlutoChiron, GeocentricVectorsReferredTo1950MatchThe1950Coordinates) {
     }
 }
 
+// The longitudes are of the equinox of date: the 1950 longitudes of the same
+// moments moved on by the general precession, 50.29" a year.
+TEST(PlutoChiron, LongitudesOfDateAreThe1950LongitudesPlusPrecession) {
+    struct Case {
+        double jd;
+        int slot;
+        double longitude_1950;
+    };
+    const Case cases[] = {{kJd2000, 10, 250.72}, {kJd2000, 11, 251.68}, {kJd1900, 10, 75.68}, {kJd1900, 11, 257.49}};
+    for (const Case& c : cases) {
+        const double years_since_1950 = (c.jd - 2433282.4235) / 365.2422;
+        const double expected = c.longitude_1950 + 50.29 / 3600 * years_since_1950;
+        EXPECT_NEAR(chart(c.jd).body_records[c.slot][0], expected, 0.05) << c.jd << " slot " << c.slot;
+    }
+}
+
 TEST(PlutoChiron, PublishesOfDateCoordinates) {
     const AstroState s = chart(kJd2000);
     const EquatorialGeocentricResult pluto = j2000_body_geocentric(kJd2000 - 2400000.5, 1);
