@@ -16,7 +16,9 @@ void ensure_app() {
     static int argc = 1;
     static char name[] = "square_chart_widget_test";
     static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
+    // Made once and never destroyed: tearing Qt down from the exit handlers
+    // crashes in its input devices.
+    new QApplication(argc, argv);
 }
 
 // Glyphs with one ink pixel each, at row 0, column 0.

@@ -28,7 +28,9 @@ void ensure_app() {
     static int argc = 1;
     static char name[] = "text_window_test";
     static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
+    // Made once and never destroyed: tearing Qt down from the exit handlers
+    // crashes in its input devices.
+    new QApplication(argc, argv);
 }
 
 class TextWindowTest : public ::testing::Test {
