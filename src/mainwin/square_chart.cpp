@@ -113,7 +113,7 @@ void setparam(SquareChart& chart, PointArray& sidereal_longitudes, const PointAr
 
     // The Ascendant's sign. The array holds it reduced into 0..360 already; the
     // reduction only guards against a value that is not.
-    const double ascendant = reduce_circle(sidereal_longitudes[0]);
+    const double ascendant = std::isfinite(sidereal_longitudes[0]) ? reduce_circle(sidereal_longitudes[0]) : 0.0;
     const int a = 1 + static_cast<int>(ascendant / 30.0);
     rashi_cells_draw_signs(chart, a);
 
