@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 class Var {
@@ -15,6 +16,10 @@ public:
     Var(int i) : v_(static_cast<double>(i)) {}
     Var(long i) : v_(static_cast<double>(i)) {}
     Var(long long i) : v_(static_cast<double>(i)) {}
+    // Any other number type (unsigned counts, sizes, float) is a number too.
+    template <typename T>
+        requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+    Var(T x) : v_(static_cast<double>(x)) {}
     Var(std::string s) : v_(std::move(s)) {}
     Var(std::string_view s) : v_(std::string(s)) {}
     Var(const char* s) : v_(std::string(s)) {}
@@ -40,6 +45,9 @@ public:
     Var& operator=(int i) { v_ = static_cast<double>(i); return *this; }
     Var& operator=(std::string s) { v_ = std::move(s); return *this; }
     Var& operator=(const char* s) { v_ = std::string(s); return *this; }
+    template <typename T>
+        requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+    Var& operator=(T x) { v_ = static_cast<double>(x); return *this; }
 
 private:
     std::variant<std::monostate, double, std::string> v_;

@@ -52,6 +52,18 @@ TEST(Var, NumberAndTextValues) {
     v.clear();
     EXPECT_TRUE(v.is_unset());
     EXPECT_EQ(v, Var(""));
+
+    // Every number type gives a number.
+    const std::size_t size = 7;
+    v = size;
+    EXPECT_TRUE(v.is_number());
+    EXPECT_EQ(v, Var(7));
+    v = 3L;
+    EXPECT_EQ(v, Var(3.0));
+    v = 2.5f;
+    EXPECT_EQ(v.str(), "2,5");
+    EXPECT_EQ(Var(size), Var(7.0));
+    EXPECT_EQ(Var(true), Var(1));
 }
 
 }  // namespace
