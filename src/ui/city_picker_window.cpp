@@ -1,0 +1,112 @@
+#include "ui/city_picker_window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "core/session.h"
+#include "mainwin/city_picker.h"
+
+namespace {
+constexpr int kTwipsPerPixel = 15;
+QString q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+CityPickerWindow::CityPickerWindow(Session& s, CityPicker& picker, QWidget* parent)
+    : QWidget(parent, Qt::Window), s_(s), picker_(picker) {
+    setWindowTitle(q(picker_.form.caption));
+    const Geometry& g = picker_.form.geometry;
+    resize(g.width / kTwipsPerPixel, g.height / kTwipsPerPixel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    strani_ = new QComboBox(this);
+    strani_->setObjectName(QStringLiteral("strani"));
+    strani_->setPlaceholderText(q(picker_.form.strani_prompt));
+    strani_->setMaxVisibleItems(30);
+    goroda_ = new QListWidget(this);
+    goroda_->setObjectName(QStringLiteral("goroda"));
+    layout->addWidget(strani_);
+    layout->addWidget(goroda_, 1);
+
+    connect(strani_, qOverload<int>(&QComboBox::activated), this, &CityPickerWindow::country_chosen);
+    connect(goroda_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { city_clicked(goroda_->row(item)); });
+    connect(goroda_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { city_clicked(goroda_->row(item)); });
+
+    picker_.on_show = [this] {
+        refresh();
+        if (!isVisible()) {
+            // Opens in the middle of the screen.
+            if (QScreen* screen = QGuiApplication::primaryScreen())
+                move(screen->availableGeometry().center() - rect().center());
+            show();
+        }
+        raise();
+        activateWindow();
+    };
+    picker_.on_refresh = [this] { refresh(); };
+}
+
+CityPickerWindow::~CityPickerWindow() {
+    picker_.on_show = nullptr;
+    picker_.on_refresh = nullptr;
+}
+
+void CityPickerWindow::refresh() {
+    if (refreshing_) return;
+    refreshing_ = true;
+    {
+        QSignalBlocker block_countries(strani_);
+        QSignalBlocker block_cities(goroda_);
+        const ComboBox& countries = picker_.form.strani;
+        if (strani_->count() != static_cast<int>(countries.items.size())) {
+            strani_->clear();
+            for (const auto& item : countries.items) strani_->addItem(q(item));
+        }
+        strani_->setCurrentIndex(countries.list_index);
+        const ListBox& cities = picker_.form.goroda;
+        goroda_->clear();
+        for (const auto& item : cities.items) goroda_->addItem(q(item));
+        if (cities.list_index >= 0) goroda_->setCurrentRow(cities.list_index);
+    }
+    refreshing_ = false;
+}
+
+void CityPickerWindow::run(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()));
+    }
+}
+
+void CityPickerWindow::country_chosen(int index) {
+    picker_.form.strani.list_index = index;
+    picker_.form.goroda.list_index = -1;
+    run([this] { strani_Click(s_, picker_); });
+    refresh();
+}
+
+void CityPickerWindow::city_clicked(int row) {
+    if (row < 0) return;
+    picker_.form.goroda.list_index = row;
+    run([this] { goroda_Click(s_, picker_); });
+}
+
+void CityPickerWindow::closeEvent(QCloseEvent* event) {
+    city_picker_Form_Unload(picker_);
+    {
+        QSignalBlocker block_countries(strani_);
+        QSignalBlocker block_cities(goroda_);
+        strani_->clear();
+        goroda_->clear();
+    }
+    event->accept();
+}

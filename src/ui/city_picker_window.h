@@ -1,0 +1,41 @@
+// The window "Города" of the city picker: the country drop-down list and the
+// list of its cities over the picker's model (mainwin/city_picker.h). It is not
+// modal and stays open after a pick; closing it unloads the picker and closes
+// the city database, and the next showing loads it again.
+#pragma once
+
+#include <QWidget>
+
+struct CityPicker;
+struct Session;
+class QComboBox;
+class QListWidget;
+
+class CityPickerWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Binds itself to the picker: the picker's "show" makes this window visible.
+    CityPickerWindow(Session& s, CityPicker& picker, QWidget* parent = nullptr);
+    ~CityPickerWindow() override;
+
+    QComboBox* countries() const { return strani_; }
+    QListWidget* cities() const { return goroda_; }
+
+    // Shows the lists of the model again.
+    void refresh();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void country_chosen(int index);
+    void city_clicked(int row);
+    // Runs a handler; a failure is told to the user instead of ending the program.
+    void run(const std::function<void()>& handler);
+
+    Session& s_;
+    CityPicker& picker_;
+    QComboBox* strani_ = nullptr;
+    QListWidget* goroda_ = nullptr;
+    bool refreshing_ = false;
+};
