@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include <QRectF>
+
 #include "viewer/display.h"
 
 class QPrinter;
@@ -31,6 +33,10 @@ PictureResult save_screen_bmp(const Surface& picture_surface, const std::string&
 // and height less 100 twips each (the picture takes the paper's proportions),
 // and ends the job.
 PictureResult print_picture(const Surface& picture_surface, QPrinter& printer);
+
+// Where print_picture puts the picture on a paper of paper_width x paper_height
+// device pixels at resolution dots per inch, measured from the paper's corner.
+QRectF picture_print_rect(double paper_width, double paper_height, int resolution);
 
 // The print key of a render window: asks for the printer (or a PDF file) with
 // the print dialog and prints there; nothing happens when the user cancels.

@@ -1,0 +1,88 @@
+#include "viewer/save_print.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QString>
+
+#include <system_error>
+
+namespace {
+
+// 1440 twips to the inch; the picture keeps 100 of them from the paper's corner.
+constexpr double twips_per_inch = 1440.0;
+constexpr double print_offset_twips = 100.0;
+
+QString to_qstring(const std::filesystem::path& path) {
+    const std::u8string u8 = path.u8string();
+    return QString::fromUtf8(reinterpret_cast<const char*>(u8.data()), static_cast<qsizetype>(u8.size()));
+}
+
+std::filesystem::path from_utf8(const std::string& text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+bool is_separator(char c) { return c == '/' || c == '\\'; }
+
+}  // namespace
+
+PictureResult save_screen_bmp(const Surface& picture_surface, const std::string& name,
+                              const std::filesystem::path& base_dir) {
+    if (!picture_surface.valid()) return {false, "Нет рисунка для сохранения."};
+
+    // The folder of the picture kind, then the file name built from the boxes.
+    std::string folder;
+    std::string stem = name;
+    for (std::size_t k = 0; k < name.size(); ++k) {
+        if (is_separator(name[k])) {
+            folder = name.substr(0, k);
+            stem = name.substr(k + 1);
+            break;
+        }
+    }
+    for (char& c : stem)
+        if (is_separator(c)) c = '_';
+
+    const std::filesystem::path dir = base_dir / from_utf8(folder);
+    std::error_code ec;
+    if (!folder.empty()) std::filesystem::create_directories(dir, ec);
+    const std::filesystem::path file = dir / from_utf8(stem + ".bmp");
+    const std::string shown = name + ".bmp";
+    if (ec) return {false, "Не удалось создать папку для рисунка " + shown + ": " + ec.message()};
+
+    // Written aside and put in place when complete, so a failed save leaves an
+    // earlier picture of the same name as it was.
+    QSaveFile out(to_qstring(file));
+    if (!out.open(QIODevice::WriteOnly)) return {false, "Не удалось открыть файл " + shown + " для записи."};
+    const QImage picture = picture_surface.image().copy();
+    if (!picture.save(&out, "BMP") || !out.commit()) return {false, "Не удалось записать рисунок в файл " + shown + "."};
+    return {};
+}
+
+QRectF picture_print_rect(double paper_width, double paper_height, int resolution) {
+    const double offset = print_offset_twips * resolution / twips_per_inch;
+    return {offset, offset, paper_width - offset, paper_height - offset};
+}
+
+PictureResult print_picture(const Surface& picture_surface, QPrinter& printer) {
+    if (!picture_surface.valid()) return {false, "Нет рисунка для печати."};
+    // Place the picture from the paper's own corner, as the offsets are measured.
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer)) return {false, "Принтер недоступен: рисунок не напечатан."};
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    painter.drawImage(picture_print_rect(paper.width(), paper.height(), printer.resolution()),
+                      picture_surface.image());
+    if (!painter.end()) return {false, "Не удалось завершить печать рисунка."};
+    return {};
+}
+
+PictureResult print_screen(const Surface& picture_surface, QWidget* parent) {
+    if (!picture_surface.valid()) return {false, "Нет рисунка для печати."};
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return print_picture(picture_surface, printer);
+}
