@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "common/text.h"
+#include "viewer/natal_form.h"
+#include "viewer/settings.h"
+#include "viewer/settings_form.h"
+#include "viewer/viewer_start.h"
+#include "viewer_test_folder.h"
+
+namespace {
+
+void need_app() {
+    if (QApplication::instance() != nullptr) return;
+    static int argc = 1;
+    static char name[] = "tests_viewer";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+void type_into(QLineEdit* e, const QString& s) {
+    e->setFocus();
+    e->selectAll();
+    for (QChar c : s) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(e, &press);
+    }
+}
+
+std::string handover_file() {
+    const char* numbers[] = {"0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100", "110", "120",
+                           "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                           "0", "9.5", "37.62", "55.75", "2444313.5", "3", "30", "12", "15", "3", "1980", "0"};
+    std::string out;
+    for (int slot = 1; slot <= 37; ++slot) out += std::string(numbers[slot]) + "\r\n";
+    return out + "\"" + text::to_cp1251("Иван") + "\"\r\n";
+}
+
+TEST(NatalFormWidgets, LoadShowsTheChartAndTypedBoxesReachTheModel) {
+    need_app();
+    ViewerTestFolder dir;
+    dir.write("d22.txt", handover_file());
+    dir.write("seting.txt", encode_settings(default_viewer_settings()));
+    ViewerState v;
+    NatalForm form(v, dir.str(), "");
+    EXPECT_EQ(form.Form_Load(), "");
+    EXPECT_EQ(form.box("f1")->text(), QString("1980"));
+    EXPECT_EQ(form.box("f7")->text(), QString("37,62"));
+    EXPECT_EQ(form.box("f10")->text(), QString::fromUtf8("Иван"));
+    EXPECT_EQ(form.box("w10")->text(), QString::fromUtf8("ТР"));
+    EXPECT_FALSE(form.box("w10")->isEnabled());
+    EXPECT_TRUE(form.option(1)->isChecked());
+    EXPECT_EQ(form.box("Text3")->maxLength(), 3);
+
+    type_into(form.box("f4"), "7");
+    EXPECT_EQ(v.natal.f4.text, "7");
+
+    form.option(3)->click();
+    EXPECT_FALSE(form.box("w1")->isEnabled());
+    EXPECT_FALSE(form.box("Text1")->isEnabled());
+    EXPECT_EQ(form.box("w10")->text(), QString::fromUtf8("Имя2"));
+    form.option(2)->click();
+    EXPECT_TRUE(form.box("w10")->isEnabled());
+    EXPECT_TRUE(form.box("w1")->isEnabled());
+}
+
+TEST(SettingsFormWidgets, CancelKeepsTheFileYesWritesItAndTheDisplaySize) {
+    need_app();
+    ViewerTestFolder dir;
+    SettingsTexts t = default_viewer_settings();
+    t[kSettingWid] = "1024";
+    t[kSettingHei] = "768";
+    const std::string bytes = encode_settings(t);
+    dir.write("seting.txt", bytes);
+
+    ViewerState v;
+    {
+        SetingForm form(v, dir.str(), dir.str());
+        EXPECT_EQ(form.load_message(), "");
+        EXPECT_EQ(form.box(kSettingWid)->text(), QString("1024"));
+        EXPECT_EQ(form.box(kSettingP1)->maxLength(), 8);
+        form.box(kSettingP1)->setText("&H123456");
+        form.Command2_Click();
+        EXPECT_EQ(dir.read("seting.txt"), bytes);
+        EXPECT_EQ(v.viewer_settings, t);
+    }
+    {
+        SetingForm form(v, dir.str(), dir.str());
+        form.box(kSettingP1)->setText("&H123456");
+        form.box(kSettingWid)->setText("800");
+        form.box(kSettingHei)->setText("600");
+        form.Command1_Click();
+        EXPECT_EQ(v.natal.wid.text, "800");
+        EXPECT_EQ(v.natal.hei.text, "600");
+        EXPECT_EQ(body_colour(v, 1), 0x123456u);
+    }
+    ViewerState back;
+    EXPECT_EQ(rid_s(back, dir.str()), "");
+    EXPECT_EQ(back.viewer_settings[kSettingP1], "&H123456");
+    EXPECT_EQ(back.viewer_settings[kSettingWid], "800");
+}
+
+TEST(GlyphTables, FileOrderAndReports) {
+    ViewerTestFolder dir;
+    std::string raster(8704, '\0');
+    raster[1] = 1;    // glyph 1, slot 0
+    raster[35] = 1;   // glyph 1, slot 1
+    raster[2] = 2;    // glyph 2, slot 0: a byte that is not 1 stays as it is read
+    dir.write("123.txt", raster);
+    ViewerState v;
+    EXPECT_EQ(load_glyph_tables(v, dir.file("123.txt")), "");
+    EXPECT_EQ(v.glyph_pixels[1][0], 1);
+    EXPECT_EQ(v.glyph_pixels[1][1], 1);
+    EXPECT_EQ(v.glyph_pixels[1][2], 0);
+    EXPECT_EQ(v.glyph_pixels[0][1], 0);
+    EXPECT_EQ(v.glyph_widths[1], 15);
+    EXPECT_EQ(v.glyph_heights[27], 6);
+
+    dir.write("short.txt", raster.substr(0, 30));
+    EXPECT_NE(load_glyph_tables(v, dir.file("short.txt")), "");
+    EXPECT_EQ(v.glyph_pixels[1][1], 0);  // offset 35 was not in the file
+    EXPECT_EQ(v.glyph_pixels[1][0], 1);
+    EXPECT_NE(load_glyph_tables(v, dir.file("none.txt")), "");
+    EXPECT_EQ(v.glyph_pixels[1][0], 0);
+    // Where the files are looked for.
+    EXPECT_EQ(viewer_file_folder("123.txt", dir.str(), "/nonexistent"), dir.str());
+    EXPECT_EQ(viewer_file_folder("123.txt", "/nonexistent", dir.str()), dir.str());
+    EXPECT_EQ(viewer_file_folder("zzz.txt", "/nonexistent", dir.str()), "/nonexistent");
+}
+
+}  // namespace
