@@ -132,21 +132,17 @@ bool TextWindow::find(const QString& what, bool backward) {
     return false;
 }
 
-void TextWindow::find_next() {
+void TextWindow::find_from_box(bool backward) {
     if (find_box_->text().isEmpty()) {
         focus_find_box();
         return;
     }
-    find(find_box_->text());
+    find(find_box_->text(), backward);
 }
 
-void TextWindow::find_previous() {
-    if (find_box_->text().isEmpty()) {
-        focus_find_box();
-        return;
-    }
-    find(find_box_->text(), true);
-}
+void TextWindow::find_next() { find_from_box(false); }
+
+void TextWindow::find_previous() { find_from_box(true); }
 
 void TextWindow::focus_find_box() {
     find_box_->setFocus(Qt::ShortcutFocusReason);

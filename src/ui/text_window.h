@@ -52,6 +52,8 @@ public slots:
     void save_as();
 
 private:
+    // The next or previous match of the find box's text; an empty box takes the focus.
+    void find_from_box(bool backward);
     void set_status(const QString& message);
 
     QString path_;

@@ -8,18 +8,9 @@
 #include "mainwin/square_chart.h"
 #include "support/scripted_platform.h"
 #include "ui/square_chart_widget.h"
+#include "ui/ui_test_app.h"
 
 namespace {
-
-void ensure_app() {
-    if (QApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "square_chart_widget_test";
-    static char* argv[] = {name, nullptr};
-    // Made once and never destroyed: tearing Qt down from the exit handlers
-    // crashes in its input devices.
-    new QApplication(argc, argv);
-}
 
 // Glyphs with one ink pixel each, at row 0, column 0.
 glyphs::GlyphSet one_pixel_glyphs() {
@@ -32,7 +23,7 @@ glyphs::GlyphSet one_pixel_glyphs() {
 class SquareChartWidgetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ensure_app();
+        ensure_ui_test_app();
         UserControl_Initialize(model, one_pixel_glyphs());
     }
 
@@ -96,7 +87,7 @@ TEST_F(SquareChartWidgetTest, BlankSwitchShowsOnlyTheBackColourAndKeepsItOnRepai
 }
 
 TEST(SquareChartBackground, NumeralsSitInTheirCells) {
-    ensure_app();
+    ensure_ui_test_app();
     const QImage image = SquareChartWidget::background_picture();
     ASSERT_EQ(image.size(), QSize(400, 400));
     // Some light grey ink of a numeral near each cell centre, none in the corners

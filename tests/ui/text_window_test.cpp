@@ -16,26 +16,15 @@
 #include "common/text.h"
 #include "support/temp_folder.h"
 #include "ui/text_window.h"
+#include "ui/ui_test_app.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// One application object for the whole test program, shared with the other
-// window tests that may have made it first.
-void ensure_app() {
-    if (QApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "text_window_test";
-    static char* argv[] = {name, nullptr};
-    // Made once and never destroyed: tearing Qt down from the exit handlers
-    // crashes in its input devices.
-    new QApplication(argc, argv);
-}
-
 class TextWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { ensure_app(); }
+    void SetUp() override { ensure_ui_test_app(); }
 
     // A report file as the program writes it: Windows-1251 bytes, CR LF.
     fs::path write_report(const std::string& name, const std::string& utf8_lines) {

@@ -1,0 +1,15 @@
+// The one application object of a window test program.
+#pragma once
+
+#include <QApplication>
+
+// Makes the application object unless another test of the program made it first.
+// It is never destroyed: tearing Qt down from the exit handlers crashes in its
+// input devices.
+inline void ensure_ui_test_app() {
+    if (QApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "tests_ui";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
