@@ -1,5 +1,10 @@
 // Run state of the natal chart driver and the natal report stages.
 #pragma once
 
-struct NatalState {
+#include "natal/driver_state.h"
+#include "natal/tables_state.h"
+
+// The driver's own variables and those of the chart tables, in one struct that
+// the session renews at the start of each personal horoscope.
+struct NatalState : NatalDriverState, NatalTablesState {
 };
