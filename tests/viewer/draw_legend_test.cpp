@@ -58,6 +58,7 @@ TEST(LotLegend, OneContactOnTheNatalScreen) {
 }
 
 TEST(LotLegend, ContactOnlyStrictlyWithinOneDegreeAndWithoutWrapping) {
+    draw_test::ensure_app();
     const std::pair<double, double> cases[] = {
         // lot, Sun's longitude, and whether they touch
         {100, 101}, {100, 100.99}, {100, 99.01}, {100, 99}, {359.5, 0.2}, {0.5, 359.9},
@@ -98,6 +99,7 @@ TEST(LotLegend, LinesStackUpwardsByBodyThenPairWithAlternatingSymbolShift) {
 }
 
 TEST(LotLegend, ALongListClimbsPastTheTopWithoutHarm) {
+    draw_test::ensure_app();
     ViewerState v = without_contacts();
     for (std::size_t a = 1; a <= 10; ++a)
         for (std::size_t b = 1; b <= 10; ++b)
