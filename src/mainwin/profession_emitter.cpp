@@ -13,8 +13,8 @@ void emit_profession_line(Session& s) {
     s.chart_state[96] = s.current_text;
     s.report.profession_text_length += static_cast<double>(text::char_count(sentence));
 
-    // Only the bare sentence counts as creative; a full stop or any word after it
-    // makes it another sentence.
+    // Only the bare sentence counts as creative: "Творческая профессия." with its
+    // full stop, or the words followed by more, is another sentence.
     if (s.current_text == Var("Творческая профессия") || s.current_text == Var("Творческие профессии"))
         s.profession.category_counter_creative += 1;
     if (s.current_text.is_text() && text::left_chars(sentence, 5) == "Полиц")
