@@ -37,6 +37,12 @@
 // A command handler runs its calculation through run_calculation, which calls
 // begin_personal_horoscope, begin_rectification or begin_forecast first, before
 // the handler sets anything of the run (forecast_mode, birth_time_accuracy ...).
+// Showing a held rectification result again is no new calculation: the personal
+// horoscope command then joins and shows the files without beginning one.
+//
+// Within one calculation the stages' own order and carry-overs hold: a channel
+// memory, a once-only flag or a counter works across the stages and days of
+// that calculation exactly as the stages expect.
 #pragma once
 
 #include <array>
