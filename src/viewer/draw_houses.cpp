@@ -1,7 +1,6 @@
 #include "viewer/draw_houses.h"
 
 #include <cmath>
-#include <cstdint>
 
 #include "common/numbers.h"
 #include "viewer/draw_primitives.h"
@@ -19,10 +18,8 @@ int whole_division(double value, int divisor) {
     return static_cast<int>(num::round_half_even(value)) / divisor;
 }
 
-// A coordinate of a symbol, rounded half to even to a 16-bit whole number.
-int symbol_coordinate(double value) {
-    return static_cast<std::int16_t>(static_cast<int>(num::round_half_even(value)));
-}
+// A coordinate of a symbol, rounded half to even.
+int symbol_coordinate(double value) { return static_cast<int>(num::round_half_even(value)); }
 
 void cusp_line(const ViewerState& v, Surface& back_buffer, double X, double Y, int house, double r_from, double r_to) {
     const double t = wheel_angle_of_longitude(v.viewer_chart_parameters[static_cast<std::size_t>(house)]);
