@@ -1,0 +1,357 @@
+#include <gtest/gtest.h>
+
+#include "core/session.h"
+#include "mainwin/data_entry.h"
+#include "support/scripted_platform.h"
+
+namespace {
+
+struct DataEntry : ::testing::Test {
+    ScriptedPlatform platform;
+    Session s{platform};
+    Formmain& f = s.form;
+};
+
+// ---- Zone, sex and the forecast year -------------------------------------------
+
+TEST_F(DataEntry, ZoneBoxCopiesIntoAllThreeZonesAndFallsBackToThreeWhenCleared) {
+    f.l_8.set_text("5");
+    EXPECT_EQ(s.zone_offset_standard, 5);
+    EXPECT_EQ(s.zone_offset_with_dst, 5);
+    EXPECT_EQ(s.year_forecast_zone_offset, 5);
+
+    f.l_8.set_text("-4,5");
+    EXPECT_EQ(s.zone_offset_standard, -4.5);
+    EXPECT_EQ(s.year_forecast_zone_offset, -4.5);
+
+    f.l_8.set_text("");
+    EXPECT_EQ(s.zone_offset_standard, 3);
+    EXPECT_EQ(s.zone_offset_with_dst, 0);
+    EXPECT_EQ(s.year_forecast_zone_offset, 0);
+}
+
+TEST_F(DataEntry, ZoneMinutesBoxRefillsZeroWhenCleared) {
+    f.Text6.set_text("30");
+    EXPECT_EQ(s.zone_minutes, 30);
+    f.Text6.set_text("");
+    EXPECT_EQ(f.Text6.text, "0");
+    EXPECT_EQ(s.zone_minutes, 0);
+    f.Text6.set_text("x");  // non-numeric text counts as 0 and stays as typed
+    EXPECT_EQ(f.Text6.text, "x");
+    EXPECT_EQ(s.zone_minutes, 0);
+}
+
+TEST_F(DataEntry, SexOptionsSetThePersonsSexAndExcludeEachOther) {
+    f.select_option(f.l_o_1);
+    EXPECT_EQ(s.person_sex, 1);
+    EXPECT_TRUE(f.l_o_1.value);
+    EXPECT_FALSE(f.l_o_2.value);
+    f.select_option(f.l_o_2);
+    EXPECT_EQ(s.person_sex, 2);
+    EXPECT_FALSE(f.l_o_1.value);
+}
+
+TEST_F(DataEntry, ForecastYearIsCopiedIntoSolarReturnYear) {
+    f.Solaryear.set_text("2027");
+    EXPECT_EQ(f.so.text, "2027");
+    f.so.set_text("2030");  // the solar year may be changed on its own
+    EXPECT_EQ(f.Solaryear.text, "2027");
+    f.Solaryear.set_text("");
+    EXPECT_EQ(f.so.text, "");
+}
+
+TEST_F(DataEntry, YearForecastZoneIsStoredOnlyWhileEmpty) {
+    f.Text30.set_text("4");
+    EXPECT_EQ(s.year_forecast_zone_offset, 4);
+    f.Text30.set_text("7");
+    EXPECT_EQ(s.year_forecast_zone_offset, 4);
+
+    // The personal horoscope empties it: the next change stores once more.
+    s.year_forecast_zone_offset = 0;
+    s.mainwin.year_forecast_zone_offset_empty = true;
+    f.Text30.set_text("2");
+    EXPECT_EQ(s.year_forecast_zone_offset, 2);
+    f.Text30.set_text("6");
+    EXPECT_EQ(s.year_forecast_zone_offset, 2);
+}
+
+TEST_F(DataEntry, NatalZoneBoxFillsTheYearForecastZoneSoTheYearBoxStoresNothing) {
+    f.l_8.set_text("2");
+    f.Text30.set_text("9");
+    EXPECT_EQ(s.year_forecast_zone_offset, 2);
+}
+
+// ---- Tab "Графика" -----------------------------------------------------------------
+
+TEST_F(DataEntry, GraphicsBoxesCopyTheBirthDataIntoTheRunVariables) {
+    struct Case {
+        TextBox* box;
+        double* variable;
+    };
+    const Case cases[] = {
+        {&f.Text45, &s.work_year},   {&f.Text44, &s.work_month},
+        {&f.Text43, &s.work_day},    {&f.Text42, &s.work_hour},
+        {&f.Text41, &s.work_minute}, {&f.Text50, &s.zone_offset_standard},
+        {&f.Text47, &s.mainwin.latitude_minutes_entered},
+        {&f.Text49, &s.mainwin.longitude_minutes_entered},
+    };
+    double v = 11;
+    for (const Case& c : cases) {
+        c.box->set_text(std::to_string(static_cast<int>(v)));
+        EXPECT_EQ(*c.variable, v) << c.box->name;
+        c.box->set_text("");
+        EXPECT_EQ(*c.variable, 0) << c.box->name;
+        v += 3;
+    }
+}
+
+TEST_F(DataEntry, GraphicsZoneBoxSetsOnlyTheStandardZone) {
+    s.zone_offset_with_dst = 4;
+    s.year_forecast_zone_offset = 4;
+    f.Text50.set_text("2");
+    EXPECT_EQ(s.zone_offset_standard, 2);
+    EXPECT_EQ(s.zone_offset_with_dst, 4);
+    EXPECT_EQ(s.year_forecast_zone_offset, 4);
+}
+
+TEST_F(DataEntry, GraphicsLatitudeAddsMinutesOnlyWhenItMatchesTheBirthLatitude) {
+    s.mainwin.birth_latitude = 55;
+    s.mainwin.latitude_minutes_entered = 45;
+    f.Text46.set_text("55");
+    EXPECT_DOUBLE_EQ(s.mainwin.birth_latitude, 55.75);
+
+    // 55 no longer equals 55.75: nothing changes.
+    f.Text46.set_text("");
+    f.Text46.set_text("55");
+    EXPECT_DOUBLE_EQ(s.mainwin.birth_latitude, 55.75);
+    f.Text46.set_text("60");
+    EXPECT_DOUBLE_EQ(s.mainwin.birth_latitude, 55.75);
+}
+
+// ---- Place of the year forecast ---------------------------------------------------
+
+TEST_F(DataEntry, SouthDegreesTypedAfterMinutesTurnTheMinutesNegative) {
+    f.Text27.set_text("30");
+    f.Text26.set_text("-33");
+    EXPECT_EQ(f.Text27.text, "-30");
+    EXPECT_EQ(s.chart_state[42].num(), -30);
+    EXPECT_EQ(s.chart_state[40].num(), -33);
+    EXPECT_DOUBLE_EQ(s.mainwin.forecast_latitude.num(), -33.5);
+}
+
+TEST_F(DataEntry, MinutesTypedAfterSouthDegreesStayAsTyped) {
+    f.Text26.set_text("-33");
+    f.Text27.set_text("30");
+    EXPECT_EQ(f.Text27.text, "30");
+    EXPECT_EQ(s.chart_state[42].num(), 30);
+    EXPECT_DOUBLE_EQ(s.mainwin.forecast_latitude.num(), -32.5);
+}
+
+TEST_F(DataEntry, NewLatitudeMinutesStayNegativeWhileTheLastWereNegative) {
+    s.chart_state[42] = -15;
+    f.Text26.set_text("40");
+    f.Text27.set_text("30");
+    EXPECT_EQ(f.Text27.text, "-30");
+    EXPECT_EQ(s.chart_state[42].num(), -30);
+    EXPECT_DOUBLE_EQ(s.mainwin.forecast_latitude.num(), 39.5);
+}
+
+TEST_F(DataEntry, LatitudeDegreesSetTheForecastLatitudeOnlyDuringTheSolarPass) {
+    f.Text27.set_text("30");
+    f.Text26.set_text("50");
+    EXPECT_DOUBLE_EQ(s.mainwin.forecast_latitude.num(), 0.5);  // from the minutes handler only
+    s.chart_state[85] = 1;
+    f.Text26.set_text("51");
+    EXPECT_DOUBLE_EQ(s.mainwin.forecast_latitude.num(), 51.5);
+    EXPECT_EQ(s.chart_state[40].num(), 51);
+}
+
+TEST_F(DataEntry, WestDegreesTurnTheLongitudeMinutesNegative) {
+    s.chart_state[41] = 15;
+    f.Text29.set_text("15");
+    EXPECT_EQ(s.chart_state[41].num(), 15);
+    f.Text28.set_text("-70");
+    EXPECT_EQ(f.Text29.text, "-15");
+    EXPECT_EQ(s.chart_state[41].num(), -15);
+    EXPECT_DOUBLE_EQ(s.mainwin.forecast_longitude.num(), -70.25);
+}
+
+TEST_F(DataEntry, LongitudeDegreesStoreOnlyWhileTheForecastLongitudeIsEmpty) {
+    f.Text28.set_text("37");
+    EXPECT_DOUBLE_EQ(s.mainwin.forecast_longitude.num(), 37);
+    EXPECT_EQ(s.chart_state[39].num(), 37);
+    f.Text28.set_text("40");
+    EXPECT_DOUBLE_EQ(s.mainwin.forecast_longitude.num(), 37);
+    EXPECT_EQ(s.chart_state[39].num(), 37);
+
+    // After a personal horoscope the longitude holds 0, a number: nothing is stored.
+    s.mainwin.forecast_longitude = 0;
+    f.Text28.set_text("50");
+    EXPECT_TRUE(s.mainwin.forecast_longitude.is_number());
+    EXPECT_EQ(s.mainwin.forecast_longitude.num(), 0);
+}
+
+TEST_F(DataEntry, LongitudeMinutesAreTakenOnlyOnce) {
+    f.Text28.set_text("37");
+    f.Text29.set_text("30");
+    EXPECT_EQ(s.chart_state[41].num(), 30);
+    EXPECT_DOUBLE_EQ(s.mainwin.forecast_longitude.num(), 37.5);
+    f.Text29.set_text("45");
+    EXPECT_EQ(s.chart_state[41].num(), 30);
+    EXPECT_DOUBLE_EQ(s.mainwin.forecast_longitude.num(), 37.5);
+}
+
+TEST_F(DataEntry, LoneMinusSignInADegreeBoxCountsAsZero) {
+    f.Text27.set_text("30");
+    f.Text26.set_text("-");
+    EXPECT_EQ(f.Text27.text, "30");
+    EXPECT_EQ(s.chart_state[40].num(), 0);
+    f.Text29.set_text("15");
+    f.Text28.set_text("-");
+    EXPECT_EQ(f.Text29.text, "15");
+}
+
+// ---- Place of the forecast by days --------------------------------------------------
+
+TEST_F(DataEntry, ForecastByDaysZone) {
+    f.Text69.set_text("5");
+    EXPECT_EQ(s.forecast_zone_offset, 5);
+    EXPECT_EQ(s.zone_offset_standard, 0);
+}
+
+TEST_F(DataEntry, DaysLatitudeBoxWorksOnTheRunRecord) {
+    s.chart_state[40] = -20;
+    s.chart_state[42] = 30;
+    s.mainwin.forecast_longitude = 44.5;
+    f.Text80.set_text("99");  // its own text is not read
+    EXPECT_EQ(s.chart_state[42].num(), -30);
+    EXPECT_EQ(s.chart_state[39].num(), 44.5);
+    EXPECT_DOUBLE_EQ(s.mainwin.forecast_latitude.num(), -20.5);
+
+    // Not while the solar-return pass runs.
+    s.chart_state[85] = 1;
+    s.mainwin.forecast_latitude = 7;
+    f.Text80.set_text("98");
+    EXPECT_EQ(s.mainwin.forecast_latitude.num(), 7);
+}
+
+TEST_F(DataEntry, DaysLatitudeMinutesCopyTheYearMinutesIntoAnEmptyLongitudeMinutesBox) {
+    f.Text29.set_text("40");  // element 41 takes 40
+    s.chart_state[41].clear();
+    f.Text79.set_text("12");
+    EXPECT_EQ(f.Text77.text, "40");
+    EXPECT_EQ(s.chart_state[41].num(), 40);
+
+    // With the box filled, the minutes box only updates element 41.
+    f.Text77.set_text("");
+    f.Text77.set_text("25");
+    s.chart_state[41] = 5;
+    f.Text79.set_text("13");
+    EXPECT_EQ(f.Text77.text, "25");
+    EXPECT_EQ(s.chart_state[41].num(), 25);
+}
+
+TEST_F(DataEntry, DaysLongitudeBoxesFollowTheYearBoxesAndTheTabInFront) {
+    f.Text28.set_text("-70");
+    f.Text29.set_text("15");
+    s.chart_state[41] = 15;
+    f.Text78.set_text("1");
+    EXPECT_EQ(f.Text29.text, "-15");
+    EXPECT_EQ(s.chart_state[39].num(), -70);
+    EXPECT_DOUBLE_EQ(s.mainwin.forecast_longitude.num(), -70.25);
+
+    f.Text77.set_text("20");
+    EXPECT_EQ(s.chart_state[41].num(), 20);
+}
+
+TEST_F(DataEntry, RectificationInFrontLeavesTheLongitudeElementsAlone) {
+    ASSERT_TRUE(f.SSTab1.select("Ректификация"));
+    f.Text28.set_text("50");
+    f.Text29.set_text("30");
+    s.chart_state[39] = 10;
+    s.chart_state[41] = 6;
+    f.Text78.set_text("1");
+    EXPECT_EQ(s.chart_state[39].num(), 10);
+    EXPECT_DOUBLE_EQ(s.mainwin.forecast_longitude.num(), 10.5);  // recomputed from element 39
+    f.Text77.set_text("45");
+    EXPECT_EQ(s.chart_state[41].num(), 6);
+
+    // The same changes with another tab in front do store.
+    ASSERT_TRUE(f.SSTab1.select("Прогноз по дням"));
+    f.Text78.set_text("2");
+    EXPECT_EQ(s.chart_state[39].num(), 50);
+    f.Text77.set_text("46");
+    EXPECT_EQ(s.chart_state[41].num(), 46);
+}
+
+// ---- "Ок" on "Совместимость" ----------------------------------------------------
+
+TEST_F(DataEntry, SecondPersonIsStored) {
+    s.zone_offset_standard = 3;
+    f.Text74.set_text("Анна");
+    f.v2.set_text("1985");
+    f.v3.set_text("7");
+    f.v4.set_text("21");
+    f.v5.set_text("14");
+    f.v6.set_text("30");
+    f.Text10.set_text("");
+    f.Command2.click();
+
+    EXPECT_EQ(s.second_person_name, "Анна");
+    EXPECT_EQ(s.work_year, 1985);
+    EXPECT_EQ(s.work_month, 7);
+    EXPECT_EQ(s.work_day, 21);
+    EXPECT_EQ(f.Text10.text, "0");
+    EXPECT_EQ(s.chart_state[45].num(), 1985);
+    EXPECT_EQ(s.chart_state[46].num(), 7);
+    EXPECT_EQ(s.chart_state[47].num(), 21);
+    EXPECT_EQ(s.chart_state[48].num(), 14);
+    EXPECT_EQ(s.chart_state[49].num(), 30);
+    EXPECT_TRUE(s.mainwin.year_box_text.is_text());
+    EXPECT_EQ(s.mainwin.year_box_text.str(), "1985");
+    EXPECT_EQ(s.today_month, 7);
+    EXPECT_EQ(s.solar_search_day, 21);
+    EXPECT_DOUBLE_EQ(s.chart_ut_hours, 11.5);
+}
+
+TEST_F(DataEntry, SecondPersonWithoutTimeGivesMinusTheZone) {
+    s.zone_offset_standard = 5;
+    f.Text10.set_text("4");
+    f.Command2.click();
+    EXPECT_EQ(f.Text10.text, "4");
+    EXPECT_TRUE(s.chart_state[48].is_number());
+    EXPECT_EQ(s.chart_state[48].num(), 0);
+    EXPECT_TRUE(s.chart_state[49].is_number());
+    EXPECT_EQ(s.chart_state[49].num(), 0);
+    EXPECT_EQ(s.chart_ut_hours, -5);
+    EXPECT_EQ(s.second_person_name, "");
+}
+
+// ---- "O.K." on "Графика" -------------------------------------------------------
+
+TEST_F(DataEntry, OkOnGraphicsStartsTheViewerEvenBeforeAnyCalculation) {
+    f.Command1.click();
+    EXPECT_EQ(platform.viewer_start_count, 1);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(DataEntry, ViewerThatCannotStartIsReported) {
+    platform.viewer_starts = false;
+    f.Command1.click();
+    EXPECT_EQ(platform.viewer_start_count, 1);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].find("Quillmer"), std::string::npos);
+}
+
+// ---- The tab in front changes no value by itself -----------------------------------
+
+TEST_F(DataEntry, ChangingTheTabInFrontChangesNoValue) {
+    f.Text28.set_text("37");
+    const Var longitude = s.mainwin.forecast_longitude;
+    for (const std::string& caption : f.SSTab1.captions) ASSERT_TRUE(f.SSTab1.select(caption));
+    EXPECT_EQ(s.mainwin.forecast_longitude, longitude);
+    EXPECT_EQ(s.chart_state[39].num(), 37);
+    EXPECT_EQ(f.Text28.text, "37");
+}
+
+}  // namespace
