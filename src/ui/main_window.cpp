@@ -1,0 +1,377 @@
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <exception>
+
+#include "core/session.h"
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+
+QRect rect_of(const Geometry& g) { return QRect(px(g.left), px(g.top), px(g.width), px(g.height)); }
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// The model keeps the Windows line ends of the boxes; the widgets use "\n".
+QString shown_text(const std::string& s) {
+    QString t = q(s);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+std::string model_text(const QString& t, bool multiline) {
+    if (!multiline) return t.toStdString();
+    QString m = t;
+    m.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return m.toStdString();
+}
+
+// "MS Sans Serif" and its kin are not on Linux: the nearest sans font at the size
+// the window was laid out for (points at 96 dots per inch, as the twips assume).
+QFont font_of(const Font& f) {
+    QFont font;
+    // Narrow faces first: the captions were measured for a narrow font.
+    font.setFamilies({q(f.family), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Sans Serif")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(std::max(1, static_cast<int>(f.size * 96.0 / 72.0 + 0.5)));
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    return font;
+}
+
+// A caption wider than its control (the font here is wider than the one the
+// window was measured for) is drawn a little smaller, down to four fifths.
+void fit_caption(QWidget* w, const QFont& base) {
+    QFont font = base;
+    const int smallest = std::max(1, base.pixelSize() * 4 / 5);
+    w->setFont(font);
+    while (w->sizeHint().width() > w->width() && font.pixelSize() > smallest) {
+        font.setPixelSize(font.pixelSize() - 1);
+        w->setFont(font);
+    }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Session& s, std::map<std::string, WidgetFactory> custom_widgets, QWidget* parent)
+    : QMainWindow(parent), s_(s), custom_(std::move(custom_widgets)) {
+    Formmain& f = s_.form;
+    setWindowTitle(q(f.caption));
+
+    // The canvas covers the client area and every control, even those placed
+    // beyond it, so that nothing is cut off; it scrolls on a smaller screen.
+    std::vector<Control*> controls = f.all();
+    QRect extent = rect_of(f.geometry).translated(-px(f.geometry.left), -px(f.geometry.top));
+    for (Control* c : controls) extent = extent.united(rect_of(c->geometry));
+    canvas_ = new QWidget;
+    canvas_->setObjectName(QStringLiteral("Formmain"));
+    canvas_->setFixedSize(extent.right() + 1, extent.bottom() + 1);
+
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidget(canvas_);
+    setCentralWidget(scroll_);
+
+    for (Control* c : controls) {
+        QWidget* w = make_widget(*c, canvas_);
+        if (!w) continue;
+        w->setObjectName(q(c->name));
+        w->setGeometry(rect_of(c->geometry));
+        w->setFont(font_of(c->font));
+        bindings_.push_back({c, w});
+        by_name_[c->name] = w;
+    }
+
+    // The tab pages stay empty: their controls sit on the canvas above the tab
+    // control, at their own places.
+    if (tabs_) tabs_->lower();
+    // The box of the triplicity rulers lies over the lower left of the tab area
+    // whatever tab is in front.
+    if (QWidget* w = widget("Text82")) w->raise();
+
+    // Tab order: the order in which the model places its controls.
+    QWidget* previous = nullptr;
+    for (const Binding& b : bindings_) {
+        if (b.widget->focusPolicy() == Qt::NoFocus) continue;
+        if (previous) QWidget::setTabOrder(previous, b.widget);
+        previous = b.widget;
+    }
+
+    f.refresh_view = [this] { refresh(); };
+    refresh();
+
+    // Client area at its place; larger when the controls reach further, smaller
+    // when the screen is.
+    QSize want(canvas_->width() + 2, canvas_->height() + 2);
+    if (QScreen* screen = QApplication::primaryScreen()) want = want.boundedTo(screen->availableSize());
+    resize(want);
+    move(px(f.geometry.left), px(f.geometry.top));
+
+    if (f.on_load) run(f.on_load);
+}
+
+MainWindow::~MainWindow() {
+    s_.form.refresh_view = nullptr;
+}
+
+QWidget* MainWindow::widget(const std::string& control_name) const {
+    auto it = by_name_.find(control_name);
+    return it == by_name_.end() ? nullptr : it->second;
+}
+
+QWidget* MainWindow::make_widget(Control& c, QWidget* canvas) {
+    switch (c.kind) {
+    case ControlKind::Tab: {
+        auto& t = static_cast<TabControl&>(c);
+        tabs_ = new QTabWidget(canvas);
+        for (const std::string& caption : t.captions) tabs_->addTab(new QWidget, q(caption));
+        // All seven tabs in one row, as narrow as their captions allow.
+        tabs_->setUsesScrollButtons(false);
+        tabs_->setElideMode(Qt::ElideRight);
+        tabs_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
+        connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+            if (showing_) return;
+            s_.form.SSTab1.select(index);
+            refresh();
+        });
+        return tabs_;
+    }
+    case ControlKind::TextBox: {
+        auto& b = static_cast<TextBox&>(c);
+        QWidget* w = nullptr;
+        if (b.multiline) {
+            auto* e = new QPlainTextEdit(canvas);
+            e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            e->setVerticalScrollBarPolicy(b.vertical_scroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            e->setReadOnly(b.locked);
+            if (!b.border) e->setFrameShape(QFrame::NoFrame);
+            w = e;
+        } else {
+            auto* e = new QLineEdit(canvas);
+            if (b.max_length > 0) e->setMaxLength(b.max_length);
+            e->setReadOnly(b.locked);
+            e->setFrame(b.border);
+            w = e;
+        }
+        if (b.back_color >= 0) {
+            QPalette p = w->palette();
+            p.setColor(QPalette::Base, QColor((b.back_color >> 16) & 0xFF, (b.back_color >> 8) & 0xFF,
+                                              b.back_color & 0xFF));
+            p.setColor(QPalette::Text, Qt::black);
+            w->setPalette(p);
+        }
+        bind_text_box(c, w);
+        return w;
+    }
+    case ControlKind::Label: {
+        auto* l = new QLabel(canvas);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setWordWrap(c.geometry.height > 300);
+        return l;
+    }
+    case ControlKind::Option: {
+        auto& o = static_cast<OptionButton&>(c);
+        auto* r = new QRadioButton(canvas);
+        // The model keeps the group's choice; the widget only reports the click.
+        r->setAutoExclusive(false);
+        connect(r, &QRadioButton::clicked, this, [this, &o] { run([this, &o] { s_.form.select_option(o); }); });
+        return r;
+    }
+    case ControlKind::Check: {
+        auto& k = static_cast<CheckBox&>(c);
+        auto* box = new QCheckBox(canvas);
+        connect(box, &QCheckBox::clicked, this, [this, &k](bool on) {
+            k.value = on ? 1 : 0;
+            refresh();
+        });
+        return box;
+    }
+    case ControlKind::Button: {
+        auto& b = static_cast<CommandButton&>(c);
+        auto* p = new QPushButton(canvas);
+        // Whatever command is set at click time runs; an unset one does nothing.
+        connect(p, &QPushButton::clicked, this, [this, &b] { run([&b] { b.click(); }); });
+        return p;
+    }
+    case ControlKind::Frame:
+        return new QGroupBox(canvas);
+    case ControlKind::List: {
+        auto& l = static_cast<ListBox&>(c);
+        auto* w = new QListWidget(canvas);
+        connect(w, &QListWidget::itemClicked, this, [this, &l, w](QListWidgetItem* item) {
+            l.list_index = w->row(item);
+            run([&l] {
+                if (l.on_click) l.on_click();
+            });
+        });
+        return w;
+    }
+    case ControlKind::Custom: {
+        auto it = custom_.find(c.name);
+        QWidget* w = it != custom_.end() && it->second ? it->second(canvas) : nullptr;
+        if (!w) {
+            auto* blank = new QFrame(canvas);
+            blank->setFrameShape(QFrame::Box);
+            w = blank;
+        }
+        return w;
+    }
+    }
+    return nullptr;
+}
+
+void MainWindow::bind_text_box(Control& c, QWidget* w) {
+    auto& b = static_cast<TextBox&>(c);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        // textEdited: typing only, not the texts that refresh() puts in.
+        connect(e, &QLineEdit::textEdited, this, [this, &b](const QString& t) {
+            run([&b, t] { b.set_text(model_text(t, false)); });
+        });
+    } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+        connect(e, &QPlainTextEdit::textChanged, this, [this, &b, e] {
+            if (showing_) return;
+            run([&b, e] { b.set_text(model_text(e->toPlainText(), true)); });
+        });
+    }
+}
+
+void MainWindow::run(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        QMessageBox::warning(this, QStringLiteral("Vortanel"),
+                             QStringLiteral("Команда не выполнена: ") + QString::fromStdString(e.what()));
+    } catch (...) {
+        QMessageBox::warning(this, QStringLiteral("Vortanel"), QStringLiteral("Команда не выполнена."));
+    }
+    refresh();
+}
+
+void MainWindow::refresh() {
+    if (showing_) return;
+    showing_ = true;
+    if (tabs_ && tabs_->currentIndex() != s_.form.SSTab1.current) tabs_->setCurrentIndex(s_.form.SSTab1.current);
+    for (const Binding& b : bindings_) show_one(b);
+    showing_ = false;
+}
+
+void MainWindow::show_one(const Binding& b) {
+    Control& c = *b.control;
+    QWidget* w = b.widget;
+    const bool on_page = c.tab < 0 || c.tab == s_.form.SSTab1.current;
+    w->setVisible(c.visible && on_page);
+    w->setEnabled(c.enabled);
+    const QString tip = shown_text(c.tool_tip);
+    if (w->toolTip() != tip) w->setToolTip(tip);
+
+    switch (c.kind) {
+    case ControlKind::Tab:
+        break;
+    case ControlKind::TextBox: {
+        const auto& box = static_cast<const TextBox&>(c);
+        const QString t = shown_text(box.text);
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (e->text() != t) e->setText(t);
+        } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+            if (e->toPlainText() != t) e->setPlainText(t);
+        }
+        break;
+    }
+    case ControlKind::Label: {
+        const auto& l = static_cast<const Label&>(c);
+        auto* label = static_cast<QLabel*>(w);
+        const QString t = shown_text(l.caption);
+        if (label->text() != t) {
+            label->setText(t);
+            if (!label->wordWrap() && !l.autosize) {
+                // A one-line caption is never cut: it grows to the right when the
+                // font here is wider than the one it was measured for.
+                label->resize(std::max(label->sizeHint().width(), px(l.geometry.width)), px(l.geometry.height));
+            }
+            if (l.autosize) {
+                // Grows with its lines, never below its own place.
+                const QSize hint = label->sizeHint();
+                label->resize(std::max(hint.width(), px(l.geometry.width)), std::max(hint.height(), px(l.geometry.height)));
+            }
+        }
+        break;
+    }
+    case ControlKind::Option: {
+        const auto& o = static_cast<const OptionButton&>(c);
+        auto* r = static_cast<QRadioButton*>(w);
+        if (r->text() != q(o.caption)) {
+            r->setText(q(o.caption));
+            fit_caption(r, font_of(o.font));
+        }
+        r->setChecked(o.value);
+        break;
+    }
+    case ControlKind::Check: {
+        const auto& k = static_cast<const CheckBox&>(c);
+        auto* box = static_cast<QCheckBox*>(w);
+        if (box->text() != q(k.caption)) box->setText(q(k.caption));
+        box->setChecked(k.value != 0);
+        break;
+    }
+    case ControlKind::Button: {
+        auto* p = static_cast<QPushButton*>(w);
+        const QString t = q(static_cast<const CommandButton&>(c).caption);
+        if (p->text() != t) {
+            p->setText(t);
+            fit_caption(p, font_of(c.font));
+        }
+        break;
+    }
+    case ControlKind::Frame: {
+        auto* g = static_cast<QGroupBox*>(w);
+        const QString t = q(static_cast<const Frame&>(c).caption);
+        if (g->title() != t) g->setTitle(t);
+        break;
+    }
+    case ControlKind::List: {
+        const auto& l = static_cast<const ListBox&>(c);
+        auto* lw = static_cast<QListWidget*>(w);
+        bool same = lw->count() == static_cast<int>(l.items.size());
+        for (int i = 0; same && i < lw->count(); ++i) same = lw->item(i)->text() == q(l.items[i]);
+        if (!same) {
+            lw->clear();
+            for (const std::string& item : l.items) lw->addItem(q(item));
+        }
+        if (lw->currentRow() != l.list_index) lw->setCurrentRow(l.list_index);
+        break;
+    }
+    case ControlKind::Custom:
+        w->update();
+        break;
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Closing the main window ends the program and its other windows.
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted()) QApplication::closeAllWindows();
+}

@@ -1,0 +1,73 @@
+#include "ui/qt_platform.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QUrl>
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+QString title_or_default(const std::string& title) { return title.empty() ? QStringLiteral("Vortanel") : q(title); }
+
+}  // namespace
+
+void QtPlatform::message_box(const std::string& text, const std::string& title) {
+    QMessageBox::information(parent_, title_or_default(title), q(text));
+}
+
+std::optional<std::string> QtPlatform::input_box(const std::string& prompt, const std::string& title,
+                                                 const std::string& default_text) {
+    bool ok = false;
+    const QString answer =
+        QInputDialog::getText(parent_, title_or_default(title), q(prompt), QLineEdit::Normal, q(default_text), &ok);
+    if (!ok) return std::nullopt;
+    return answer.toStdString();
+}
+
+DateTime QtPlatform::now() {
+    const QDateTime t = QDateTime::currentDateTime();
+    return DateTime{t.date().year(), t.date().month(), t.date().day(),
+                    t.time().hour(), t.time().minute(), t.time().second()};
+}
+
+std::string QtPlatform::resolve(const std::string& path) const {
+    const std::filesystem::path p(path);
+    return (p.is_absolute() ? p : work_dir_ / p).string();
+}
+
+void QtPlatform::show_text_file(const std::string& path) {
+    const std::string full = resolve(path);
+    if (open_text_window) {
+        open_text_window(full);
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(q(full))))
+        message_box("Не удалось открыть файл " + full + ".");
+}
+
+void QtPlatform::edit_database(const std::string& path) {
+    if (open_database_editor) {
+        open_database_editor(path);
+        return;
+    }
+    message_box("Редактирование базы данных " + path + " недоступно.");
+}
+
+std::string QtPlatform::viewer_program() const {
+    if (!viewer_program_.empty()) return viewer_program_;
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quillmer")).toStdString();
+}
+
+bool QtPlatform::start_viewer() {
+    const QString program = q(viewer_program());
+    const QFileInfo info(program);
+    if (!info.exists() || !info.isExecutable()) return false;
+    // Started and forgotten: the viewer reads what it needs from the working folder.
+    return QProcess::startDetached(program, {}, q(work_dir_.string()));
+}

@@ -1,0 +1,44 @@
+// The desktop services of Vortanel on Qt: dialogs, the system clock, showing a
+// report file, editing a database and starting the chart viewer.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/platform.h"
+
+class QWidget;
+
+class QtPlatform : public Platform {
+public:
+    // Opens a window on a text file or a database. main.cpp sets them to the
+    // program's own windows; without them a text file goes to the desktop's
+    // viewer and a database cannot be edited (the user is told so).
+    std::function<void(const std::string& path)> open_text_window;
+    std::function<void(const std::string& path)> open_database_editor;
+
+    // Dialogs are shown over this window when it is set.
+    void set_parent_window(QWidget* w) { parent_ = w; }
+    // The working folder: relative file names are found there, and the viewer
+    // starts there.
+    void set_work_dir(std::filesystem::path dir) { work_dir_ = std::move(dir); }
+    // The viewer's program file: "quillmer" beside this program unless set.
+    void set_viewer_program(std::string path) { viewer_program_ = std::move(path); }
+    std::string viewer_program() const;
+
+    void message_box(const std::string& text, const std::string& title = std::string()) override;
+    std::optional<std::string> input_box(const std::string& prompt, const std::string& title = std::string(),
+                                         const std::string& default_text = std::string()) override;
+    DateTime now() override;
+    void show_text_file(const std::string& path) override;
+    void edit_database(const std::string& path) override;
+    bool start_viewer() override;
+
+private:
+    std::string resolve(const std::string& path) const;
+
+    QWidget* parent_ = nullptr;
+    std::filesystem::path work_dir_ = std::filesystem::current_path();
+    std::string viewer_program_;
+};

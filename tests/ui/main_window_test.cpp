@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <stdexcept>
+
+#include "core/session.h"
+#include "support/scripted_platform.h"
+#include "ui/main_window.h"
+
+namespace {
+
+// One application object for the whole test program, shared with the other
+// window tests and kept to the end of the program.
+void app() {
+    if (QApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "tests_ui";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// Types text into a widget key by key, as the user does.
+void type(QWidget* w, const QString& text) {
+    for (QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+void backspace(QWidget* w, int times) {
+    for (int i = 0; i < times; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+    }
+}
+
+QRect place_of(const Control& c) {
+    const Geometry& g = c.geometry;
+    return QRect((g.left + 7) / 15, (g.top + 7) / 15, (g.width + 7) / 15, (g.height + 7) / 15);
+}
+
+struct MainWindowTest : ::testing::Test {
+    MainWindowTest() { app(); }
+    ScriptedPlatform platform;
+    Session s{platform};
+    Formmain& f = s.form;
+};
+
+TEST_F(MainWindowTest, EveryControlOfTheFormIsDrawnWithItsCaptionAndPlace) {
+    MainWindow w(s);
+    EXPECT_EQ(w.windowTitle(), q("Для того, чтобы сделать еще 1 расчет, выйдите из программы и снова войдите"));
+
+    ASSERT_NE(w.tabs(), nullptr);
+    ASSERT_EQ(w.tabs()->count(), 7);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(w.tabs()->tabText(i), q(f.SSTab1.captions[i]));
+    EXPECT_EQ(w.tabs()->currentIndex(), 0);
+    EXPECT_TRUE(w.tabs()->font().bold());
+
+    for (Control* c : f.all()) {
+        QWidget* widget = w.widget(c->name);
+        ASSERT_NE(widget, nullptr) << c->name;
+        EXPECT_EQ(widget->objectName(), q(c->name));
+        EXPECT_EQ(widget->toolTip(), q(c->tool_tip).replace("\r\n", "\n")) << c->name;
+        EXPECT_EQ(widget->isEnabled(), c->enabled) << c->name;
+        // A caption may grow to the right (or down, for one that grows with its
+        // text) so that a wider font does not cut it; everything else keeps its place.
+        if (c->kind == ControlKind::Label) {
+            EXPECT_EQ(widget->pos(), place_of(*c).topLeft()) << c->name;
+            EXPECT_GE(widget->width(), place_of(*c).width()) << c->name;
+            EXPECT_GE(widget->height(), place_of(*c).height()) << c->name;
+        } else {
+            EXPECT_EQ(widget->geometry(), place_of(*c)) << c->name;
+        }
+        switch (c->kind) {
+        case ControlKind::Button:
+            EXPECT_EQ(static_cast<QPushButton*>(widget)->text(), q(static_cast<CommandButton*>(c)->caption)) << c->name;
+            break;
+        case ControlKind::Label:
+            EXPECT_EQ(static_cast<QLabel*>(widget)->text(), q(static_cast<Label*>(c)->caption)) << c->name;
+            break;
+        case ControlKind::Frame:
+            EXPECT_EQ(static_cast<QGroupBox*>(widget)->title(), q(static_cast<Frame*>(c)->caption)) << c->name;
+            break;
+        case ControlKind::Option: {
+            auto* o = static_cast<OptionButton*>(c);
+            EXPECT_EQ(static_cast<QRadioButton*>(widget)->text(), q(o->caption)) << c->name;
+            EXPECT_EQ(static_cast<QRadioButton*>(widget)->isChecked(), o->value) << c->name;
+            break;
+        }
+        case ControlKind::TextBox: {
+            auto* b = static_cast<TextBox*>(c);
+            const QString expected = q(b->text).replace("\r\n", "\n");
+            if (b->multiline) {
+                EXPECT_EQ(static_cast<QPlainTextEdit*>(widget)->toPlainText(), expected) << c->name;
+            } else {
+                EXPECT_EQ(static_cast<QLineEdit*>(widget)->text(), expected) << c->name;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    // Every control the other routines reach by name is on the window.
+    const char* const names[] = {
+        "Frame2", "l_1", "l_2", "l_5", "l_4", "l_3", "l_10", "l_11", "l_12", "l_13", "l_6", "l_7", "Text3", "l_8",
+        "Text6", "Frame10", "l_o_1", "l_o_2", "Option1", "Option2", "Option10", "Label72", "Command4", "Command30",
+        "Command12", "Command13", "goro", "Command20", "Command21", "Label59", "Command18", "Command19", "Label61",
+        "Label73", "Label74", "Label67", "Label78", "Label64", "Label79", "Label24", "Label1", "Label81", "Text87",
+        "Label56", "Text88", "Label75", "Label66", "Frame3", "Text73", "Text18", "Text17", "Text16", "Text15",
+        "Text14", "Text13", "Text12", "Text19", "Text20", "Text11", "Frame1", "Text74", "v4", "v3", "v2", "Text1",
+        "Text7", "Text8", "Text9", "v5", "v6", "Text10", "Option3", "Option4", "Command14", "List1", "Command2",
+        "Command6", "Text2", "Frame4", "Solaryear", "so", "Solar37", "solday", "solmon", "Text22", "Text21",
+        "Compute", "Text30", "Text26", "Text27", "Text28", "Text29", "Command5", "Text25", "Text24", "Text23", "T22",
+        "solmin", "Text5", "Frame5", "Text35", "Text34", "Text33", "Text32", "Text31", "Text40", "Label60", "Frame6",
+        "Text45", "Text44", "Text43", "Text42", "Text41", "Text50", "Text46", "Text47", "Text48", "Text49", "Frame7",
+        "Text55", "Text54", "Text53", "Text52", "Text51", "Text60", "Text56", "Text57", "Text58", "Text59",
+        "Command1", "Frame8", "Text63", "Text64", "Text65", "Text70", "Text81", "Text104", "Text106", "Text71",
+        "Text72", "Command8", "Cmd1", "cmd2", "Cmd3", "Cmd4", "Cmd8", "Cmd9", "Cmd10", "Cmd11", "Cmd15", "Cmd16",
+        "Command10", "Command15", "Command16", "Command17", "Command22", "Command23", "Command7", "Command9",
+        "Command11", "Command112", "Label44", "Label45", "Label46", "Label57", "Frame9", "TEXT68", "Text62",
+        "Text66", "Label37", "Text84", "Text85", "Command77", "Text69", "Text80", "Text79", "Text78", "Text77",
+        "Command3", "Label52", "Text67", "UserControl1", "Label30", "Label62", "Label15", "Label68", "Label69",
+        "Label70", "Label71", "Label63", "Option7", "Option8", "Option17", "Option9", "Label65", "Text83", "Text82",
+        "Text75"};
+    for (const char* name : names) EXPECT_NE(w.widget(name), nullptr) << name;
+
+    struct Shown {
+        const char* name;
+        const char* caption;
+    };
+    const Shown captions[] = {
+        {"Frame2", "Натальный гороскоп"}, {"Frame1", "Второй человек"},  {"Frame6", "Первый человек"},
+        {"Frame8", "Ректификация"},       {"Frame10", "       Пол"},     {"Command4", "Города"},
+        {"Command6", "База городов"},     {"Command14", "Из Базы"},      {"Command2", "Ок"},
+        {"Command19", "Жребии"},          {"Command112", "Обмен квартиры"}, {"Label72", "Региомонтан"},
+        {"Label30", "      Раши"},        {"Label62", "Дома Тропический Зодиак"}, {"Option9", "Неизвестно совсем"},
+        {"Label60", "Ничего здесь не вводите, жмите ОК"},
+    };
+    for (const Shown& c : captions) {
+        QWidget* widget = w.widget(c.name);
+        ASSERT_NE(widget, nullptr) << c.name;
+        QString text;
+        if (auto* b = qobject_cast<QPushButton*>(widget)) text = b->text();
+        if (auto* l = qobject_cast<QLabel*>(widget)) text = l->text();
+        if (auto* g = qobject_cast<QGroupBox*>(widget)) text = g->title();
+        if (auto* r = qobject_cast<QRadioButton*>(widget)) text = r->text();
+        EXPECT_EQ(text, q(c.caption)) << c.name;
+    }
+
+    // Captions and limits of some controls, as the user sees them.
+    EXPECT_EQ(static_cast<QPushButton*>(w.widget("Command30"))->text(), q("Рассчитать"));
+    EXPECT_TRUE(w.widget("Command30")->font().bold());
+    EXPECT_EQ(static_cast<QPushButton*>(w.widget("Command1"))->text(), q("O.K."));
+    EXPECT_EQ(static_cast<QLineEdit*>(w.widget("l_8"))->text(), q("3"));
+    EXPECT_EQ(static_cast<QLineEdit*>(w.widget("l_3"))->maxLength(), 5);
+    EXPECT_TRUE(static_cast<QPlainTextEdit*>(w.widget("Text82"))->isReadOnly());
+    EXPECT_TRUE(w.widget("Text75")->font().bold());
+    EXPECT_TRUE(static_cast<QPlainTextEdit*>(w.widget("Text75"))->toPlainText().startsWith(q("         Личный гороскоп\n")));
+}
+
+TEST_F(MainWindowTest, OnlyTheControlsOfTheTabInFrontAreShown) {
+    MainWindow w(s);
+    w.show();
+    EXPECT_TRUE(w.widget("l_1")->isVisible());
+    EXPECT_FALSE(w.widget("Solaryear")->isVisible());
+    EXPECT_TRUE(w.widget("Text75")->isVisible());
+
+    w.tabs()->setCurrentIndex(2);
+    EXPECT_EQ(f.SSTab1.caption(), "Годовой");
+    EXPECT_FALSE(w.widget("l_1")->isVisible());
+    EXPECT_TRUE(w.widget("Solaryear")->isVisible());
+    EXPECT_TRUE(w.widget("Text75")->isVisible());
+    EXPECT_TRUE(w.widget("Text82")->isVisible());
+
+    // A routine that brings a tab to the front shows it after the next refresh.
+    f.SSTab1.select("Ректификация");
+    w.refresh();
+    EXPECT_EQ(w.tabs()->currentIndex(), 5);
+    EXPECT_TRUE(w.widget("Command8")->isVisible());
+    EXPECT_FALSE(w.widget("Solaryear")->isVisible());
+}
+
+TEST_F(MainWindowTest, TypingRunsTheChangeHandlersAndShowsWhatTheyWrote) {
+    MainWindow w(s);
+    w.show();
+    auto* zone = static_cast<QLineEdit*>(w.widget("l_8"));
+    zone->selectAll();
+    type(zone, "5");
+    EXPECT_EQ(f.l_8.text, "5");
+    EXPECT_EQ(s.zone_offset_standard, 5);
+    EXPECT_EQ(s.year_forecast_zone_offset, 5);
+
+    // Clearing the zone-minutes box: its handler puts "0" back, and the box shows it.
+    auto* minutes = static_cast<QLineEdit*>(w.widget("Text6"));
+    minutes->end(false);
+    backspace(minutes, 1);
+    EXPECT_EQ(f.Text6.text, "0");
+    EXPECT_EQ(minutes->text(), q("0"));
+
+    // A chain: the forecast year goes into the solar-return year box.
+    w.tabs()->setCurrentIndex(2);
+    type(w.widget("Solaryear"), "2027");
+    EXPECT_EQ(static_cast<QLineEdit*>(w.widget("so"))->text(), q("2027"));
+
+    // Latitude degrees south turn the minutes negative, on screen too.
+    type(w.widget("Text27"), "30");
+    type(w.widget("Text26"), "-33");
+    EXPECT_EQ(static_cast<QLineEdit*>(w.widget("Text27"))->text(), q("-30"));
+    EXPECT_EQ(s.chart_state[42].num(), -30);
+    EXPECT_EQ(s.chart_state[40].num(), -33);
+}
+
+TEST_F(MainWindowTest, ButtonsRunWhateverCommandIsSetAtClickTime) {
+    MainWindow w(s);
+    auto* calculate = static_cast<QPushButton*>(w.widget("Command30"));
+    calculate->click();  // nothing wired yet: nothing happens
+    EXPECT_TRUE(platform.messages.empty());
+
+    f.Command30.on_click = [this] { f.Label61.caption = "Солнце"; };
+    calculate->click();
+    EXPECT_EQ(static_cast<QLabel*>(w.widget("Label61"))->text(), q("Солнце"));
+
+    // "Ок" of the second person: the empty zone box is filled with "0".
+    f.Text10.set_text("");
+    w.refresh();
+    static_cast<QPushButton*>(w.widget("Command2"))->click();
+    EXPECT_EQ(static_cast<QLineEdit*>(w.widget("Text10"))->text(), q("0"));
+
+    // "O.K." on "Графика" starts the viewer.
+    static_cast<QPushButton*>(w.widget("Command1"))->click();
+    EXPECT_EQ(platform.viewer_start_count, 1);
+}
+
+TEST_F(MainWindowTest, FailingCommandIsReportedAndTheWindowGoesOn) {
+    MainWindow w(s);
+    f.Command18.on_click = [] { throw std::runtime_error("нет файла"); };
+    // The message box of the failure would wait for the user; close it at once.
+    bool closed = false;
+    QMetaObject::invokeMethod(
+        &w,
+        [&closed] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                box->close();
+                closed = true;
+            }
+        },
+        Qt::QueuedConnection);
+    static_cast<QPushButton*>(w.widget("Command18"))->click();
+    EXPECT_TRUE(closed);
+    f.Command18.on_click = [this] { f.Label1.caption = "2 1 3 0"; };
+    static_cast<QPushButton*>(w.widget("Command18"))->click();
+    EXPECT_EQ(static_cast<QLabel*>(w.widget("Label1"))->text(), q("2 1 3 0"));
+}
+
+TEST_F(MainWindowTest, OptionsAndListsReportTheirClicks) {
+    MainWindow w(s);
+    w.show();
+    static_cast<QRadioButton*>(w.widget("l_o_1"))->click();
+    EXPECT_EQ(s.person_sex, 1);
+    EXPECT_TRUE(f.l_o_1.value);
+    EXPECT_FALSE(f.l_o_2.value);
+    EXPECT_FALSE(static_cast<QRadioButton*>(w.widget("l_o_2"))->isChecked());
+    // Another group keeps its choice.
+    EXPECT_TRUE(static_cast<QRadioButton*>(w.widget("Option8"))->isChecked());
+
+    int clicked_row = -1;
+    f.goro.on_click = [&] { clicked_row = f.goro.list_index; };
+    f.goro.add_item("Петров", 12);
+    f.goro.add_item("Антонова", 7);
+    w.refresh();
+    auto* list = static_cast<QListWidget*>(w.widget("goro"));
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), q("Антонова"));
+    emit list->itemClicked(list->item(1));
+    EXPECT_EQ(clicked_row, 1);
+    EXPECT_EQ(f.goro.selected_text(), "Петров");
+}
+
+TEST_F(MainWindowTest, SquareChartWidgetTakesTheControlsPlace) {
+    QWidget* made = nullptr;
+    MainWindow w(s, {{"UserControl1", [&made](QWidget* parent) { return made = new QWidget(parent); }}});
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(w.widget("UserControl1"), made);
+    EXPECT_EQ(made->geometry(), QRect(552, 16, 249, 209));
+}
+
+TEST_F(MainWindowTest, WindowRunsTheLoadHookAndCodeOutsideHandlersCanAskForARefresh) {
+    int loads = 0;
+    f.on_load = [&] { ++loads; };
+    MainWindow w(s);
+    EXPECT_EQ(loads, 1);
+    f.l_2.set_text("Москва");
+    f.refresh();
+    EXPECT_EQ(static_cast<QLineEdit*>(w.widget("l_2"))->text(), q("Москва"));
+}
+
+}  // namespace
