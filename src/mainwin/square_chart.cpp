@@ -49,7 +49,8 @@ void draw_glyph(SquareChart& chart, int x, int y, Rgb colour, int g) {
     }
 }
 
-// A longitude brought into 0 <= x < 360.
+// A longitude brought into 0 <= x < 360 (strictly below 360, unlike the body
+// theories' reduction, since it picks one of twelve cells).
 double reduce_circle(double x) {
     double r = std::fmod(x, 360.0);
     if (r < 0) r += 360.0;
@@ -128,14 +129,12 @@ void setparam(SquareChart& chart, PointArray& sidereal_longitudes, const PointAr
         // ayanamsa can lie more than a circle below the sign's start, so the
         // distance is brought fully into 0..360, not by one turn only.
         const double d = reduce_circle(longitude - 30.0 * (a - 1));
-        const int c = 1 + static_cast<int>(d / 30.0);
-        const double phi = cell_base_angles[static_cast<std::size_t>(c)] + body_angle_step * placed[static_cast<std::size_t>(c)];
-        const int x = static_cast<int>(
-            num::round_half_even(chart.cell_centre_x[static_cast<std::size_t>(c)] + body_circle_radius * std::cos(phi)));
-        const int y = static_cast<int>(
-            num::round_half_even(chart.cell_centre_y[static_cast<std::size_t>(c)] + body_circle_radius * std::sin(phi)));
+        const auto c = static_cast<std::size_t>(1 + static_cast<int>(d / 30.0));
+        const double phi = cell_base_angles[c] + body_angle_step * placed[c];
+        const int x = static_cast<int>(num::round_half_even(chart.cell_centre_x[c] + body_circle_radius * std::cos(phi)));
+        const int y = static_cast<int>(num::round_half_even(chart.cell_centre_y[c] + body_circle_radius * std::sin(phi)));
         icon_p2(chart, x, y, b, b);
-        ++placed[static_cast<std::size_t>(c)];
+        ++placed[c];
     }
     finish(chart);
 }
