@@ -17,11 +17,6 @@ namespace {
 
 constexpr Colour kTextColour = 0xAAAAAA;
 
-// The x origin that the body glyph routines turn into the wheel centre: the
-// wheel stands `right_gap` pixels from the screen's right edge. (hei - wid) / 2
-// is a whole-number division that drops the fraction toward zero.
-int glyph_origin_x(int wid, int hei, int right_gap) { return wid + (hei - wid) / 2 - hei - right_gap; }
-
 // The copy of the finished frame onto the picture surface: background where the
 // screen shows its own background colour (the key).
 void copy_to_picture(FullScreenDisplay& d, Colour background, Colour key) {
@@ -34,6 +29,9 @@ void copy_to_picture(FullScreenDisplay& d, Colour background, Colour key) {
 }
 
 }  // namespace
+
+// (hei - wid) / 2 is a whole-number division that drops the fraction toward zero.
+int glyph_origin_x(int wid, int hei, int right_gap) { return wid + (hei - wid) / 2 - hei - right_gap; }
 
 int render_timer_interval(RenderKind kind) {
     switch (kind) {

@@ -31,5 +31,9 @@ void compatibility_frame(ViewerState& v, FullScreenDisplay& display);
 // The frame of the window's kind.
 void render_frame(ViewerState& v, FullScreenDisplay& display, RenderKind kind);
 
+// The x origin that the body glyph routines turn into the wheel centre, for a
+// wheel standing right_gap pixels from the screen's right edge.
+int glyph_origin_x(int wid, int hei, int right_gap);
+
 // The name and date lines of a frame's text column, shared by the windows.
 void draw_person_lines(const ViewerState& v, Surface& s, bool second_person);

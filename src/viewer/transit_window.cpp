@@ -63,7 +63,7 @@ void transit_frame(ViewerState& v, FullScreenDisplay& d) {
     fixed_star_positions(v, v.jd1);
     planet_pair_lots(v);
     v.viewer_bodies[0][0] = v.viewer_chart_parameters[1];
-    const int glyph_x = wid + (hei - wid) / 2 - hei - 140;
+    const int glyph_x = glyph_origin_x(wid, hei, 140);
     int ox = glyph_x, oy = 0;
     draw_body_glyphs_double(v, back, ox, oy, 0);
     draw_house_lines_double(v, back, wid - hei - 140, 0, 0);
