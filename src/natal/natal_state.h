@@ -2,9 +2,10 @@
 #pragma once
 
 #include "natal/driver_state.h"
+#include "natal/status_state.h"
 #include "natal/tables_state.h"
 
-// The driver's own variables and those of the chart tables, in one struct that
-// the session renews at the start of each personal horoscope.
-struct NatalState : NatalDriverState, NatalTablesState {
+// The driver's own variables, the chart tables and the natal scores, in one struct
+// that the session renews at the start of each personal horoscope.
+struct NatalState : NatalDriverState, NatalTablesState, NatalStatusState {
 };
