@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "astro/zones.h"
 #include "common/numbers.h"
 #include "core/session.h"
 
@@ -151,14 +152,10 @@ void apply_city(Session& s, CityPicker& p, long long city_id, const CityRow& row
 }  // namespace
 
 void run_historical_zone_offsets(Session& s) {
-    // ZONE RULES CALL SITE: the astronomy library's historical zone rules (table
-    // of standard offsets by region and date, summer-time windows and switch
-    // rules) run here on the working date, hour, region code, city id and the two
-    // offsets set above. Until that routine is linked in, the offsets stay as set
-    // and only its closing steps run: the region code is consumed and, unless the
-    // year forecast is in front, the zone box shows the standard offset.
-    s.region_code = 0;
-    if (s.form.SSTab1.caption() != kTabYear) s.form.l_8.set_text(box_text(s.zone_offset_standard));
+    ZoneBoxUpdate box = historical_zone_offsets(s, s.form.SSTab1.caption());
+    // Writing the box runs its change handler, which carries the zone on into
+    // the zone variables.
+    if (box.set_zone_box) s.form.l_8.set_text(box_text(box.zone_box_value));
 }
 
 bool city_picker_Form_Load(Session& s, CityPicker& p) {

@@ -318,3 +318,54 @@ TEST(ShippedCityDatabase, KnownCitiesHaveTheirPlacesAndZones) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pick from the shipped database runs the historical zone rules of the city's
+// region on the birth date: the natal zone box ends with the offset in force.
+TEST(ShippedCityDatabase, PickedCitiesGetTheOffsetOfTheirDate) {
+    struct Case {
+        const char* country;
+        const char* city;
+        const char* year;
+        const char* month;
+        const char* day;
+        const char* zone;
+    };
+    const Case cases[] = {
+        {"Россия", "Москва", "1990", "1", "15", "3"},      {"Россия", "Москва", "1990", "7", "15", "4"},
+        {"Россия", "Москва", "1925", "1", "15", "2"},      {"Россия", "Новосибирск", "1980", "1", "15", "7"},
+        {"Россия", "Киев", "1985", "1", "15", "3"},        {"Россия", "Киев", "1995", "1", "15", "2"},
+        {"Россия", "Алматы", "1970", "1", "15", "6"},      {"США", "Нью-Йорк", "1961", "1", "15", "-5"},
+        {"Австралия", "Сидней", "1961", "1", "15", "10"},
+    };
+    fs::path dir = fs::temp_directory_path() / "vortanel_cities_shipped_zone";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& c : cases) {
+        ScriptedPlatform platform;
+        Session s(platform, dir);
+        auto h = connect_database_handlers(s, dir / "DB.sqlite", DATA_DIR "/NewDB.sqlite");
+        s.form.l_3.set_text(c.year);
+        s.form.l_4.set_text(c.month);
+        s.form.l_5.set_text(c.day);
+        s.form.l_6.set_text("12");
+        s.form.Command4.click();
+        CityPickerForm& form = h->picker.form;
+        auto index_of = [](const ListBox& l, const char* text) {
+            for (std::size_t i = 0; i < l.items.size(); ++i)
+                if (l.items[i] == text) return static_cast<int>(i);
+            return -1;
+        };
+        form.strani.list_index = index_of(form.strani, c.country);
+        ASSERT_GE(form.strani.list_index, 0) << c.country;
+        strani_Click(s, h->picker);
+        form.goroda.list_index = index_of(form.goroda, c.city);
+        ASSERT_GE(form.goroda.list_index, 0) << c.city;
+        goroda_Click(s, h->picker);
+        EXPECT_EQ(s.form.l_8.text, c.zone) << c.city << " " << c.year << "-" << c.month << "-" << c.day;
+    }
+    fs::remove_all(dir);
+}
+
+}  // namespace
