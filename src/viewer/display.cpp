@@ -37,11 +37,21 @@ Colour Surface::pixel(int x, int y) const {
 void Surface::draw_box(int x1, int y1, int x2, int y2) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
+    // The inside, clipped to the surface, row by row.
+    const int cx1 = std::max(x1 + 1, 0), cx2 = std::min(x2 - 1, image_.width());
+    const QRgb fill = to_rgb(fill_);
+    for (int y = std::max(y1 + 1, 0); y < std::min(y2 - 1, image_.height()); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        for (int x = cx1; x < cx2; ++x) row[x] = fill;
+    }
+    // The outline.
+    for (int x = x1; x < x2; ++x) {
+        set_locked_pixel(x, y1, fore_);
+        set_locked_pixel(x, y2 - 1, fore_);
+    }
     for (int y = y1; y < y2; ++y) {
-        for (int x = x1; x < x2; ++x) {
-            bool edge = x == x1 || x == x2 - 1 || y == y1 || y == y2 - 1;
-            set_locked_pixel(x, y, edge ? fore_ : fill_);
-        }
+        set_locked_pixel(x1, y, fore_);
+        set_locked_pixel(x2 - 1, y, fore_);
     }
 }
 
@@ -72,28 +82,42 @@ void Surface::draw_text(int x, int y, const std::string& utf8) {
                      QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
-void Surface::blt(PixelRect dest, const Surface& src, PixelRect src_rect) {
+namespace {
+
+// Copies src_rect of src into dest of dst, leaving out the key colour when one is
+// given. Equal sizes copy pixel for pixel (the frames' case); other sizes stretch.
+void copy_rect(QImage& dst, PixelRect dest, const Surface& src, PixelRect src_rect, const QRgb* key) {
     if (dest.width() <= 0 || dest.height() <= 0 || src_rect.width() <= 0 || src_rect.height() <= 0) return;
-    for (int y = dest.top; y < dest.bottom; ++y) {
-        int sy = src_rect.top + (y - dest.top) * src_rect.height() / dest.height();
-        for (int x = dest.left; x < dest.right; ++x) {
-            int sx = src_rect.left + (x - dest.left) * src_rect.width() / dest.width();
-            set_locked_pixel(x, y, src.pixel(sx, sy));
+    const QImage& from = src.image();
+    const bool same_size = dest.width() == src_rect.width() && dest.height() == src_rect.height();
+    const int y_begin = std::max(dest.top, 0), y_end = std::min(dest.bottom, dst.height());
+    const int x_begin = std::max(dest.left, 0), x_end = std::min(dest.right, dst.width());
+    for (int y = y_begin; y < y_end; ++y) {
+        int sy = same_size ? src_rect.top + (y - dest.top)
+                           : src_rect.top + (y - dest.top) * src_rect.height() / dest.height();
+        if (sy < 0 || sy >= from.height()) continue;
+        const QRgb* in = reinterpret_cast<const QRgb*>(from.constScanLine(sy));
+        QRgb* out = reinterpret_cast<QRgb*>(dst.scanLine(y));
+        for (int x = x_begin; x < x_end; ++x) {
+            int sx = same_size ? src_rect.left + (x - dest.left)
+                               : src_rect.left + (x - dest.left) * src_rect.width() / dest.width();
+            if (sx < 0 || sx >= from.width()) continue;
+            QRgb c = in[sx] | 0xFF000000u;
+            if (key && (c & 0xFFFFFFu) == *key) continue;
+            out[x] = c;
         }
     }
 }
 
+}  // namespace
+
+void Surface::blt(PixelRect dest, const Surface& src, PixelRect src_rect) {
+    copy_rect(image_, dest, src, src_rect, nullptr);
+}
+
 void Surface::blt_colour_key(PixelRect dest, const Surface& src, PixelRect src_rect, Colour key) {
-    if (dest.width() <= 0 || dest.height() <= 0 || src_rect.width() <= 0 || src_rect.height() <= 0) return;
-    key &= 0xFFFFFFu;
-    for (int y = dest.top; y < dest.bottom; ++y) {
-        int sy = src_rect.top + (y - dest.top) * src_rect.height() / dest.height();
-        for (int x = dest.left; x < dest.right; ++x) {
-            int sx = src_rect.left + (x - dest.left) * src_rect.width() / dest.width();
-            Colour c = src.pixel(sx, sy);
-            if (c != key) set_locked_pixel(x, y, c);
-        }
-    }
+    const QRgb k = key & 0xFFFFFFu;
+    copy_rect(image_, dest, src, src_rect, &k);
 }
 
 bool FullScreenDisplay::directdraw_init_fullscreen(int wid, int hei, int col) {
