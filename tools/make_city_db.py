@@ -46,8 +46,8 @@ FOREIGN_REGION_CODE = 62
 
 # The first city id: every city of ours stores true arc minutes.
 FIRST_CITY_ID = 7113
-# The picker lists country 269 under 159: no country of ours may use either id
-# for anything else, so ids run from 1 and stay below 159 ... we skip both.
+# The picker lists the cities of country 269 under country 159: no country of
+# ours uses either id, so that neither hides or borrows another's cities.
 RESERVED_COUNTRY_IDS = {159, 269}
 
 COUNTRY_NAME_OVERRIDES = {
