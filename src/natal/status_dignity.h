@@ -1,0 +1,37 @@
+// Position-based steps of the planet status engine: planetary joys, sectors of
+// the circle, degree-band rulers, intercepted signs, house and sign rulers, the
+// distance from the Sun, fixed-star degrees and receptions by sign; and the
+// goodness that bodies gain from dispositors and degree-band rulers.
+#pragma once
+
+struct Session;
+
+// The two tables of the degree-band ruler cycle. The alternate table gives Lilith
+// where the standard one gives Proserpina (cycle position 12).
+enum class BandTable { Standard, Alternate };
+
+// Ruler body of longitude x in bands of `band_width` degrees: the cycle position
+// Int(x / band_width) mod 14 looked up in the table.
+int degree_band_ruler(double x, double band_width, BandTable table);
+// The standard-table ruler of a body's longitude in bands of 10 degrees.
+int decan_ruler_of_planet(const Session& s, int body);
+
+// A higher body that rules a degree band passes an amount of goodness to its
+// classical counterpart (Proserpina to Saturn, Pluto to Mars, Chiron to Jupiter):
+// 4 for a 10-degree band, 5 for a 5-degree band, 6 for a 1-degree band. Any
+// other ruler or band width changes nothing. The deductions are the exact inverse.
+void goodness_status_pair_additions(Session& s, int ruler, int band_width);
+void goodness_status_pair_deductions(Session& s, int ruler, int band_width);
+
+// The steps in engine order (numbers are the engine's step numbers).
+void status_planetary_joys(Session& s);               // 1
+void status_harmonic_sectors(Session& s);             // 2
+void status_first_degree_ruler_pass(Session& s);      // 3
+void status_intercepted_sign_penalty(Session& s);     // 4
+void status_house_and_sign_rulers(Session& s);        // 5
+void status_distance_from_sun(Session& s);            // 6
+void status_band_ruler_bonuses(Session& s);           // 7
+void goodness_from_dispositors_and_bands(Session& s); // 8
+void goodness_lost_to_malefic_dispositors(Session& s);// 9
+void status_second_degree_ruler_pass(Session& s);     // 10
+void status_fixed_stars_and_receptions(Session& s);   // 11
