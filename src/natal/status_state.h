@@ -5,11 +5,12 @@
 #include <array>
 
 #include "natal/status_engine_s1_state.h"
+#include "natal/status_engine_s2_state.h"
 
 // Cell of the pair of points i < j in the point-pair matrices: i + 20 * j.
 inline constexpr int point_pair_cell(int i, int j) { return i + 20 * j; }
 
-struct NatalStatusState : StatusEngineS1State {
+struct NatalStatusState : StatusEngineS1State, StatusEngineS2State {
     // Point-pair matrices, cells i + 20 * j for i < j (points 0..19 and 0..20).
     using PairMatrix = std::array<double, 20 * 21 + 1>;
     PairMatrix separation_matrix{}, same_degree_matrix{}, aspect_found_matrix{};
