@@ -1,8 +1,7 @@
 #include "mainwin/report_channels.h"
 
 #include <cerrno>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <system_error>
 
 #include "common/numbers.h"
@@ -75,6 +74,25 @@ void delete_report_file(Session& s, std::string_view name) {
 
 namespace {
 
+// Appends the bytes of a file to out; false when the file does not exist. Any
+// other failure to read it throws, so that no part of a report goes missing.
+bool read_bytes(const std::filesystem::path& path, std::string& out) {
+    errno = 0;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        if (errno == ENOENT) return false;
+        throw ReportFileError(ReportFileError::Action::Read, path, errno ? errno : EIO);
+    }
+    char buffer[1 << 15];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
+    const bool failed = std::ferror(f);
+    const int err = errno ? errno : EIO;
+    std::fclose(f);
+    if (failed) throw ReportFileError(ReportFileError::Action::Read, path, err);
+    return true;
+}
+
 template <typename Names>
 void join_files(Session& s, std::string_view target, const Names& sources) {
     const auto target_path = report_path(s, target);
@@ -83,10 +101,7 @@ void join_files(Session& s, std::string_view target, const Names& sources) {
     for (std::string_view source : sources) {
         const auto path = report_path(s, source);
         s.report_files.close(report_key(s, source));
-        std::ifstream in(path, std::ios::binary);
-        if (!in) continue;
-        joined.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) throw ReportFileError(ReportFileError::Action::Read, path, EIO);
+        read_bytes(path, joined);
     }
     // Created anew, so that nothing of a longer old file is left behind.
     std::error_code ec;
@@ -109,10 +124,8 @@ void join_report_files(Session& s, std::string_view target, const std::vector<st
 std::string read_report_file(Session& s, std::string_view name) {
     const auto path = report_path(s, name);
     s.report_files.close(report_key(s, name));
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::string();
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw ReportFileError(ReportFileError::Action::Read, path, EIO);
+    std::string bytes;
+    read_bytes(path, bytes);
     return text::from_cp1251(bytes);
 }
 

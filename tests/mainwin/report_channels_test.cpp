@@ -250,6 +250,20 @@ TEST_F(ReportChannels, FileThatCannotBeOpenedStopsAtTheFirstLine) {
     EXPECT_EQ(folder.bytes("1.doc"), "A\r\n");  // what was written before stays
 }
 
+TEST_F(ReportChannels, SourceThatCannotBeReadStopsTheJoin) {
+    std::filesystem::create_directory(folder.path() / "3.doc");
+    bool shown = false;
+    EXPECT_FALSE(run_calculation(s, CalculationKind::PersonalHoroscope, [&] {
+        say("A", report_append_doc_0);
+        join_report_files(s, "0text.doc", {"0.doc", "3.doc"});
+        shown = true;
+    }));
+    EXPECT_FALSE(shown);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].find("прочитать"), std::string::npos);
+    EXPECT_NE(platform.messages[0].find("3.doc"), std::string::npos);
+}
+
 TEST_F(ReportChannels, MissingWorkingFolderIsReported) {
     s.work_dir = folder.path() / "gone";
     EXPECT_FALSE(run_calculation(s, CalculationKind::Forecast, [&] { say("A", report_append_forecast_6); }));
