@@ -1,0 +1,183 @@
+#include "natal/house_systems.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "astro/houses.h"
+#include "common/numbers.h"
+#include "core/session.h"
+#include "mainwin/report_channels.h"
+
+namespace {
+
+const double kS = std::atan(1.0) * 4 / 180;  // degrees to radians
+
+// Distance of two longitudes around the circle, 0..180.
+double circle_distance(double a, double b) {
+    double d = std::fmod(std::fabs(a - b), 360.0);
+    return std::min(d, 360 - d);
+}
+
+void write_cusps(Session& s, const HouseCusps& c) {
+    for (int i = 1; i <= 12; ++i) append_report_line(s, "doma.txt", num::data_form(num::round_half_even(c[i], 4)));
+}
+
+void take_cusps(Session& s, const HouseCusps& c) {
+    for (int i = 1; i <= 12; ++i) s.natal_cusps[i] = c[i];
+    s.natal_cusps[13] = c[1];
+    s.natal_positions[0] = c[1];
+}
+
+}  // namespace
+
+double wrap_work_angle_360(double angle) {
+    if (angle < 0) angle += 360;
+    if (angle > 360) angle -= 360;
+    return angle;
+}
+
+HouseCusps koch_house_cusps(double ramc, double latitude, double obliquity, double ascendant, double mc) {
+    latitude = std::clamp(latitude, -kHouseLatitudeLimit, kHouseLatitudeLimit);
+    const double tan_phi = std::tan(kS * latitude);
+    const double u = std::sin(kS * ramc) * tan_phi * std::tan(kS * obliquity);
+    const double ad = std::atan(u / std::sqrt(1 - u * u)) / kS;  // ascensional difference of the MC
+
+    HouseCusps k{};
+    for (int i = 1; i <= 6; ++i) {
+        const double h = 30.0 * i + 60;
+        const double f = h < 180 ? h / 90 - 1 : h / 90 - 3;
+        const double sgn = h < 180 ? 1 : -1;
+        const double oa = h + ramc + f * ad;
+        const double sin_oa = std::sin(kS * oa);
+        double l = std::atan(sin_oa / (std::cos(kS * obliquity) * std::cos(kS * oa) -
+                                       sgn * tan_phi * std::sin(kS * obliquity))) / kS;
+        if (l < 0) l += sin_oa >= 0 ? 180 : 360;
+        k[i] = l;
+    }
+    k[10] = mc;
+    // The arc tangent leaves the Ascendant open by half a circle; the Placidus
+    // Ascendant (the same point) decides, measured around the circle so that
+    // 359 and 1 count as close.
+    if (circle_distance(ascendant, k[1]) > 5) k[1] += 180;
+    k[1] = wrap_work_angle_360(k[1]);
+    k[13] = k[1];
+    k[4] = wrap_work_angle_360(k[10] + 180);
+
+    if (k[2] - k[1] > 90) k[2] -= 180;
+    if (k[2] < k[1] && k[1] < 300) k[2] += 180;
+    k[2] = wrap_work_angle_360(k[2]);
+
+    if (k[3] - k[2] > 90) k[3] -= 180;
+    if (k[3] < k[2] && k[2] < 300) k[3] += 180;
+    k[3] = wrap_work_angle_360(k[3]);
+
+    if (circle_distance(k[5], k[4]) > 90) k[5] = wrap_work_angle_360(k[5] - 180);
+
+    if (k[6] < k[5] && k[5] < 300) k[6] = wrap_work_angle_360(k[6] + 180);
+    if (k[6] - k[5] > 90) k[6] = wrap_work_angle_360(k[6] - 180);
+
+    k[7] = wrap_work_angle_360(k[1] + 180);
+    k[8] = wrap_work_angle_360(k[2] + 180);
+    k[9] = wrap_work_angle_360(k[3] + 180);
+    k[11] = wrap_work_angle_360(k[5] + 180);
+    k[12] = wrap_work_angle_360(k[6] + 180);
+    return k;
+}
+
+HouseCusps regiomontanus_house_cusps(double ramc, double latitude, double obliquity, const HouseCusps& placidus,
+                                     std::array<double, 13>* poles) {
+    HouseCusps r{};
+    r[1] = placidus[1];
+    r[4] = placidus[4];
+    r[7] = placidus[7];
+    r[10] = placidus[10];
+    struct Row {
+        int cusp, k, reference;
+    };
+    static constexpr Row kRows[] = {{11, 1, 10}, {12, 2, 11}, {2, 4, 1}, {3, 5, 2}};
+    for (const Row& row : kRows) {
+        double q = ramc + 30.0 * row.k;
+        if (q > 360) q -= 360;
+        const double pole = std::atan(std::tan(kS * latitude) * std::sin(kS * 30 * row.k)) / kS;
+        if (poles) (*poles)[row.cusp] = pole;
+        const double m = std::atan(std::tan(kS * pole) / std::cos(kS * q)) / kS;
+        double l = std::atan(std::tan(kS * q) * std::cos(kS * m) / std::cos(kS * (m + obliquity))) / kS;
+        if (l < 0) l += 360;
+        const double ref = r[row.reference];
+        if (ref < 300 && std::fabs(ref - l) > 99) l += 180;
+        if (l > 360) l -= 360;
+        r[row.cusp] = l;
+    }
+    auto opposite = [](double c) { return c + 180 > 360 ? c + 180 - 360 : c + 180; };
+    r[8] = opposite(r[2]);
+    r[9] = opposite(r[3]);
+    r[5] = opposite(r[11]);
+    r[6] = opposite(r[12]);
+    r[13] = r[1];
+    return r;
+}
+
+HouseCusps equal_mc_house_cusps(double mc) {
+    HouseCusps e{};
+    e[10] = mc;
+    static constexpr int kOrder[] = {11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    double v = mc;
+    for (int c : kOrder) {
+        v += 30;
+        if (v > 360) v -= 360;
+        e[c] = v;
+    }
+    e[13] = e[1];
+    return e;
+}
+
+void house_place_defaults(Session& s) {
+    if (s.natal.birth_longitude == 0) s.natal.birth_longitude = 0.1;
+    s.zone_offset_with_dst = num::lenient(s.form.l_8.text);
+    if (s.mainwin.birth_latitude == 0) s.mainwin.birth_latitude = 0.1;
+}
+
+void natal_house_cusps(Session& s) {
+    const double latitude = s.mainwin.birth_latitude;
+    if (s.birth_time_unknown == 0) {
+        placidus_house_cusps(s, s.chart_ut_hours, s.natal.birth_longitude, latitude, s.natal.birth_ut_julian_day);
+        s.sidereal_longitudes[11] = s.natal_positions[11];
+
+        delete_report_file(s, "doma.txt");
+        delete_report_file(s, "firdar.txt");
+        delete_report_file(s, "jrebii.txt");
+
+        HouseCusps placidus{};
+        for (int i = 1; i <= 12; ++i) placidus[i] = s.house_work[i];
+        placidus[13] = placidus[1];
+        write_cusps(s, placidus);
+        take_cusps(s, placidus);
+        s.natal_positions[18] = placidus[10];
+
+        const double ramc = s.chart_state[59].num();
+        // The same RAMC as the Placidus step, brought into 0..360.
+        double r = 15 * (s.chart_ut_hours + s.chart_state[63].num() + s.natal.birth_longitude / 15);
+        while (r > 360) r -= 360;
+        while (r < 0) r += 360;
+        s.natal.mc_from_ramc[10] = r;
+
+        if (s.form.Option2.value) {
+            const HouseCusps koch = koch_house_cusps(ramc, latitude, s.ecliptic_obliquity, placidus[1], placidus[10]);
+            write_cusps(s, koch);
+            take_cusps(s, koch);
+        } else if (s.form.Option10.value) {
+            const HouseCusps regio =
+                regiomontanus_house_cusps(r, latitude, s.ecliptic_obliquity, placidus, &s.natal.house_calc_work);
+            for (int i = 1; i <= 12; ++i) s.natal.regiomontanus_cusps[i] = regio[i];
+            write_cusps(s, regio);
+            take_cusps(s, regio);
+            s.natal_positions[18] = regio[10];
+        }
+    }
+    if (latitude > kEqualHousesLatitude) {
+        const HouseCusps equal = equal_mc_house_cusps(s.natal_cusps[10]);
+        write_cusps(s, equal);
+        take_cusps(s, equal);
+        s.natal_positions[18] = equal[10];
+    }
+}

@@ -1,0 +1,45 @@
+// The house step of the natal run: place defaults, Placidus cusps, Koch or
+// Regiomontanus on request, equal houses from the MC above 62 degrees north, and
+// the house file doma.txt.
+#pragma once
+
+#include <array>
+
+struct Session;
+
+// Cusp list by house: slots 1..12 the cusps I..XII, slot 13 repeats cusp I.
+using HouseCusps = std::array<double, 14>;
+
+// Above this northern latitude equal houses from the MC replace every system.
+inline constexpr double kEqualHousesLatitude = 62.0;
+
+// Wraps an angle once: below 0 adds 360, then above 360 subtracts 360 (360 stays).
+double wrap_work_angle_360(double angle);
+
+// Koch cusps from the RAMC, the geographic latitude (north positive) and the
+// obliquity (all degrees), given the Ascendant and MC of the Placidus step
+// (the Ascendant only chooses between two answers 180 degrees apart; the MC is
+// taken as it is). The latitude is held within 65 degrees north or south, where
+// the Koch construction exists, as for the Placidus cusps.
+HouseCusps koch_house_cusps(double ramc, double latitude, double obliquity, double ascendant, double mc);
+
+// Regiomontanus cusps from the RAMC, latitude and obliquity, with the Ascendant,
+// IC, Descendant and MC of the Placidus step (cusps I, IV, VII, X). poles, when
+// given, receives the poles of houses XI, XII, II and III.
+HouseCusps regiomontanus_house_cusps(double ramc, double latitude, double obliquity, const HouseCusps& placidus,
+                                     std::array<double, 13>* poles = nullptr);
+
+// Equal houses of 30 degrees from the MC: cusp I = MC + 90 .. cusp IX = MC + 330.
+HouseCusps equal_mc_house_cusps(double mc);
+
+// Place defaults: a birth longitude or latitude of exactly 0 becomes 0.1, and the
+// zone box l_8 becomes zone_offset_with_dst for every later reader.
+void house_place_defaults(Session& s);
+
+// The cusps of the natal run. In a timed run: Placidus for the birth moment
+// (birth_ut_julian_day, chart_ut_hours), then Koch (Option2) or Regiomontanus
+// (Option10) when chosen; doma.txt, firdar.txt and jrebii.txt reset and doma.txt
+// written; natal_cusps, the Ascendant (point 0) and the MC (point 18) set; the RAMC
+// into mc_from_ramc[10]. Whatever the birth time, above 62 degrees north the equal
+// houses from the MC replace the cusps and are appended to doma.txt.
+void natal_house_cusps(Session& s);

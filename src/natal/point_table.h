@@ -1,0 +1,30 @@
+// The natal point table: positions fixed for the rest of the run (pl.txt), the
+// sidereal positions, the sect of the chart and the classical triplicity, term and
+// face rulers of the Ascendant, the seven planets and the MC, shown in Text82.
+#pragma once
+
+struct Session;
+
+// The house finder on the session's chart: places house_search_longitude among
+// natal_cusps and leaves the house in house_search_result (see
+// astro/house_of_longitude.h). The bonus pass (house_search_mode 99) reads the
+// person's sex, the career ruler slots and the reception partners from the
+// session; the profession inputs the session does not hold yet count as none.
+void house_of_longitude(Session& s);
+
+// Restores points 3..10 from chart_state 103..110, rounds every point 0..20 to 4
+// decimals and writes them to pl.txt (one a line), marks the bodies aspecting the
+// MC by sign and fills the sidereal longitudes 0..13 and the nine sidereal signs.
+// Vedic strength runs after it.
+void natal_point_positions(Session& s);
+
+// Reads the place boxes again, decides the sect (day_birth_flag: the Sun in houses
+// VII..XII) and builds the point table of Text82: for the Ascendant, Sun..Saturn
+// and the MC in a timed run (Sun..Saturn otherwise) the triplicity (by sect), term
+// and face rulers with their dignity points; then the triplicity rulers of cusps
+// 2..12 into triplicity_ruler_by_point and, in a timed run, the cusp rows.
+void natal_point_table(Session& s);
+
+// The sign of every chart point 0..18 into sign_of_point and the element codes of
+// the bodies. The almuten search runs after it.
+void natal_point_signs(Session& s);

@@ -1,0 +1,81 @@
+#include "natal/report_stages.h"
+
+#include <string>
+
+#include "core/session.h"
+#include "natal/dignity.h"
+#include "natal/dignity_tables.h"
+#include "natal/point_table.h"
+#include "natal/sign_tables.h"
+
+bool is_full_reading(const Session& s) { return s.birth_time_unknown == 0 && s.chart_state[88].num() != 3; }
+
+bool karmic_base_step(Session& s) {
+    if (!read_sign_body_table(s, std::string("ekz.txt"))) return false;
+    for (int i = 1; i <= 16; ++i)
+        s.karmic_status[i] += s.natal.aphetic_karmic_sign_table[dignity::sign_of_reduced(s.natal_positions[i])][i];
+    return true;
+}
+
+void dispositor_houses_step(Session& s) {
+    if (s.birth_time_unknown != 0) return;
+    natal_cusp_rulers(s);
+    for (int i = 1; i <= 12; ++i) {
+        const auto d = static_cast<std::size_t>(s.natal.modern_sign_ruler[dignity::sign_of_reduced(s.natal_positions[i])]);
+        s.house_search_longitude = s.natal_positions[d];
+        s.planet_under_test = 0;
+        house_of_longitude(s);
+        s.natal.natal_planet_house[i] = s.house_search_result;
+    }
+}
+
+void untimed_aphetic_step(Session& s) {
+    if (s.birth_time_unknown != 1) return;
+    for (int i = 1; i <= 16; ++i) s.aphetic_status[i] *= 1.3;
+}
+
+void moon_phase_and_house_lords_step(Session& s) {
+    auto& t = s.natal;
+    if (t.lunar_day.num() < 16) {
+        s.aphetic_status[2] += 9;
+        t.accidental_dignity_score[2] += 2;
+    } else {
+        s.aphetic_status[2] -= 3;
+        t.accidental_dignity_score[2] -= 2;
+    }
+    // The aspect counts and dignity scores are plain numbers that start at 0, so
+    // none is left empty for the stages that follow.
+    for (int h = 1; h <= 12; ++h) {
+        const auto lord = static_cast<std::size_t>(t.vedic_house_lord[h]);
+        const std::string& status = lord < s.vedic_status_code.size() ? s.vedic_status_code[lord] : std::string();
+        if (status == "BL") {
+            t.house_lord_condition_score[h] += 1;
+        } else {
+            t.house_lord_condition_score[h] -= 1;
+            if (status == "PAG-") t.house_lord_condition_score[h] -= 1;
+        }
+    }
+}
+
+void ancient_anareta_step(Session& s) {
+    auto& t = s.natal;
+    s.planet_under_test = 0;
+    const double c = s.natal_cusps[8];
+    for (int i = 1; i <= 7; ++i) {
+        const double p = s.natal_positions[i];
+        s.house_search_longitude = p;
+        house_of_longitude(s);
+        const double h = s.house_search_result;
+        // Plain comparisons of longitudes, as the old rule reads them.
+        if (h == 8 || (c - 5 < p && p < c) || (c < p && p < c + 25 && h != 10)) {
+            t.anareta_ancient = i;
+            return;
+        }
+    }
+    if (t.anareta_ancient == Var("")) {
+        if (t.natal_cusp_classic_ruler[8] != 0)
+            t.anareta_ancient = t.natal_cusp_classic_ruler[8];
+        else
+            t.anareta_ancient = t.anareta_planet;
+    }
+}

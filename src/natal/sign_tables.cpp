@@ -1,0 +1,95 @@
+#include "natal/sign_tables.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "core/session.h"
+#include "mainwin/data_paths.h"
+#include "natal/dignity_tables.h"
+
+namespace {
+
+constexpr int kFields = 192;
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// A decimal number: optional minus sign, digits, optional fraction after a point.
+bool parse_field(const std::string& f, double& value) {
+    std::size_t i = 0;
+    if (i < f.size() && f[i] == '-') ++i;
+    std::size_t digits = 0;
+    while (i < f.size() && f[i] >= '0' && f[i] <= '9') ++i, ++digits;
+    if (i < f.size() && f[i] == '.') {
+        ++i;
+        while (i < f.size() && f[i] >= '0' && f[i] <= '9') ++i, ++digits;
+    }
+    if (digits == 0 || i != f.size()) return false;
+    value = std::strtod(f.c_str(), nullptr);
+    return true;
+}
+
+std::string shown(const std::string& name) { return "\u00ab" + name + "\u00bb"; }
+
+}  // namespace
+
+std::string parse_sign_body_table(const std::string& text, SignBodyTable& table) {
+    SignBodyTable read = table;
+    std::size_t pos = 0;
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
+    int n = 0;
+    while (n < kFields) {
+        while (pos < text.size() && is_blank(text[pos])) ++pos;
+        if (pos >= text.size()) break;
+        const std::size_t start = pos;
+        while (pos < text.size() && text[pos] != ',' && !is_blank(text[pos])) ++pos;
+        const std::string field = text.substr(start, pos - start);
+        // The separator: blanks, then at most one comma.
+        while (pos < text.size() && is_blank(text[pos])) ++pos;
+        if (pos < text.size() && text[pos] == ',') ++pos;
+        double value = 0;
+        if (!parse_field(field, value))
+            return "поле " + std::to_string(n + 1) + " (" + (field.empty() ? "пустое" : shown(field)) +
+                   ") не является числом";
+        read[n % 12 + 1][n / 12 + 1] = value;
+        ++n;
+    }
+    if (n < kFields) return "найдено " + std::to_string(n) + " чисел из 192";
+    table = read;
+    return {};
+}
+
+bool read_sign_body_table(Session& s, const std::filesystem::path& file) {
+    const std::string name = file.string();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        s.platform.message_box("Не найден файл таблицы " + shown(name) + ". Расчёт остановлен.", "Vortanel");
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in.good() && !in.eof()) {
+        s.platform.message_box("Не удалось прочитать файл таблицы " + shown(name) + ". Расчёт остановлен.", "Vortanel");
+        return false;
+    }
+    const std::string problem = parse_sign_body_table(bytes.str(), s.natal.aphetic_karmic_sign_table);
+    if (!problem.empty()) {
+        s.platform.message_box("Файл таблицы " + shown(name) + " повреждён: " + problem + ". Расчёт остановлен.",
+                               "Vortanel");
+        return false;
+    }
+    return true;
+}
+
+bool read_sign_body_table(Session& s, const std::string& name) {
+    return read_sign_body_table(s, find_data_file(name));
+}
+
+bool aphetic_base_step(Session& s) {
+    if (!read_sign_body_table(s, std::string("af.txt"))) return false;
+    for (int k = 1; k <= 16; ++k)
+        s.aphetic_status[k] = s.natal.aphetic_karmic_sign_table[dignity::sign_of_reduced(s.natal_positions[k])][k];
+    return true;
+}

@@ -1,0 +1,31 @@
+// The shipped sign-by-body status tables af.txt (aphetic base) and ekz.txt (karmic
+// base): 192 numbers, body 1..16 the outer and sign 1..12 the inner order.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "natal/tables_state.h"
+
+struct Session;
+
+// Parses the text of a table: 192 numeric fields separated by commas, blanks or
+// line ends (blanks next to a comma make no extra field; whatever follows the 192nd
+// field is not read). Field n holds body n / 12 + 1 in sign n % 12 + 1. On success
+// fills table[sign][body] and returns "", else returns what is wrong with the text
+// (in Russian, for the user) and leaves table untouched.
+std::string parse_sign_body_table(const std::string& text, SignBodyTable& table);
+
+// Reads a table file into s.natal.aphetic_karmic_sign_table. A file that is
+// missing, unreadable, short or holds a non-numeric field shows a message naming
+// the file through the platform and returns false, with the table unchanged: the
+// run must stop there rather than go on with made-up values.
+bool read_sign_body_table(Session& s, const std::filesystem::path& file);
+// The same for a shipped table found by its name (af.txt, ekz.txt) beside the
+// program, in the installed data folder or in the working folder.
+bool read_sign_body_table(Session& s, const std::string& name);
+
+// The aphetic base step of the natal run: reads af.txt and gives each body 1..16
+// the value of its sign as its aphetic status (assigned, not added). Returns false
+// when the table could not be read (message shown; statuses untouched).
+bool aphetic_base_step(Session& s);
