@@ -12,11 +12,16 @@ struct EntryValues {
 
     TimeState time;
     std::array<Var, std::size(kChartStateElements)> chart_state;
+    double today_month = 0;
+    // The tab in front is the window's, not the calculation's.
+    std::string front_tab_caption;
 
     static EntryValues capture(const CalculationState& c) {
         EntryValues e;
         e.time = c;
         for (std::size_t i = 0; i < e.chart_state.size(); ++i) e.chart_state[i] = c.chart_state[kChartStateElements[i]];
+        e.today_month = c.today_month;
+        e.front_tab_caption = c.front_tab_caption;
         return e;
     }
 
@@ -35,6 +40,8 @@ struct EntryValues {
         c.zone_minutes = time.zone_minutes;
         c.region_code = time.region_code;
         for (std::size_t i = 0; i < chart_state.size(); ++i) c.chart_state[kChartStateElements[i]] = chart_state[i];
+        c.today_month = today_month;
+        c.front_tab_caption = front_tab_caption;
     }
 };
 

@@ -23,8 +23,9 @@
 //     that the data-entry handlers keep in step with the boxes, the databases);
 //   * the values inside CalculationState that the data-entry handlers and the
 //     city picker set as the user types: the working date and time, the zone
-//     offsets and region code, and chart_state elements 34 to 36, 39 to 42, 44
-//     and 45 to 49 (the EntryValues of session.cpp);
+//     offsets and region code, today_month, the caption of the tab in front, and
+//     chart_state elements 34 to 36, 39 to 42, 44 and 45 to 49 (the EntryValues
+//     of session.cpp);
 //   * the person: person_name, second_person_name, person_sex, and the code of
 //     the life event the user chose (life_event_code);
 //   * RectificationState: the life events the user entered and a held result;

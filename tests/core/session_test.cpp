@@ -119,6 +119,8 @@ TEST_F(CalculationLifetime, WhatTheUserEnteredIsKept) {
     s.chart_state[40] = -33;
     s.chart_state[44] = 7200;
     s.chart_state[48] = 14;
+    s.today_month = 3;
+    s.front_tab_caption = "Годовой";
     s.person_sex = 1;
     s.life_event_code = 8;
     s.second_person_name = "Анна";
@@ -137,6 +139,8 @@ TEST_F(CalculationLifetime, WhatTheUserEnteredIsKept) {
         EXPECT_EQ(s.chart_state[40], Var(-33));
         EXPECT_EQ(s.chart_state[44], Var(7200));
         EXPECT_EQ(s.chart_state[48], Var(14));
+        EXPECT_EQ(s.today_month, 3);
+        EXPECT_EQ(s.front_tab_caption, "Годовой");
         EXPECT_EQ(s.person_sex, 1);
         EXPECT_EQ(s.life_event_code, 8);
         EXPECT_EQ(s.second_person_name, "Анна");
