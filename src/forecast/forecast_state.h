@@ -1,5 +1,87 @@
 // Run state of the year forecast and the forecast by days.
+//
+// The driver's own variables live here; the solar-chart statistics (cosmogram,
+// lord of the year, aspect strengths and their verdicts) keep theirs in
+// SolarStatsState, which this struct takes in as its base, so every forecast
+// routine reaches both through s.forecast.
+//
+// Like the rest of the calculation state this is renewed at the start of every
+// forecast. The one thing a forecast remembers for the later forecasts of the
+// program run is whether the day-count question has been asked (ForecastMemory).
 #pragma once
 
-struct ForecastState {
+#include <array>
+#include <memory>
+
+#include "common/var.h"
+
+#if __has_include("forecast/solar_stats_state.h")
+#include "forecast/solar_stats_state.h"
+#else
+struct SolarStatsState {};
+#endif
+
+// What the forecasts remember across calculations. It sits behind a shared
+// pointer so that the copy of the natal state every forecast starts from shares
+// it with the live state: a forecast that sets it is seen by the next one.
+struct ForecastMemory {
+    // 99 once "На сколько дней прогноз?" has been asked.
+    double day_count_asked = 0;
+};
+
+// A table of separations between two charts' points 0..20, [i][j].
+using PointPairTable = std::array<std::array<double, 21>, 21>;
+// A per-point array whose entries can be unset (printed as nothing).
+using PointVars = std::array<Var, 21>;
+
+struct ForecastState : SolarStatsState {
+    std::shared_ptr<ForecastMemory> memory = std::make_shared<ForecastMemory>();
+
+    // --- Driver ----------------------------------------------------------------------
+    // Days still to forecast in the forecast by days.
+    double forecast_days_left = 0;
+
+    // --- Set-up ------------------------------------------------------------------------
+    // Age in years at the forecast date (months as 1/13, days as 1/365 of a year).
+    double person_age_years = 0;
+    // Minutes of the year tab's place as a fraction of a degree; the latitude
+    // fraction stays unset when no city has been picked.
+    Var forecast_latitude_fraction;
+    double forecast_longitude_fraction = 0;
+    // The forecast year as the boxes gave it, before the solar-return search moves
+    // the forecast date.
+    double typed_forecast_year = 0;
+
+    // Today's date for the forecast: the day and the date as a fractional year
+    // (year + month/13 + day/365); the month is AstroState::today_month.
+    double today_day = 0;
+    double today_fractional_year = 0;
+
+    // --- Solar return ------------------------------------------------------------------
+    double birth_julian_day = 0;       // birth date at the local birth time
+    double solar_return_target = 0;    // the natal Sun, the longitude sought
+    double search_sun_start = 0;       // the Sun at the start of the search day
+    double search_sun_end = 0;         // the Sun at its end
+    double solar_return_hour = 0;      // universal hour of the return on the search day
+    // Ruler (a chart point) of the sign of each solar cusp 1..12:
+    // solar_cusp_ruler[N] is solar_cusp<N>_ruler.
+    std::array<double, 13> solar_cusp_ruler{};
+
+    // --- Forecast period ---------------------------------------------------------------
+    double forecast_start_julian_day = 0;  // the forecast date at 0 h
+    double forecast_start_jd = 0;          // 1 January, 0 h, of the next year
+    // Forecast by days: the Julian day of the current day's moment; after the
+    // day-count question, the end of the period.
+    double forecast_day_jd = 0;
+    // Set to 0 before each day's dasha table, which reads it.
+    double header_text_scratch = 0;
+
+    // --- Forecast aspect table (solar chart against the birth chart) -------------------
+    // Filled by the two-chart aspect table and the lord-of-the-year analysis; an
+    // entry no stage has written prints as nothing in the statistics table.
+    PointVars solar_everyday_aspects_plus{}, solar_everyday_aspects_minus{};
+    PointVars solar_phenomenal_aspects_plus{}, solar_phenomenal_aspects_minus{};
+    PointVars solar_to_natal_support_sum{}, solar_to_natal_affliction_sum{};
+    // Separations (folded to 0..180) of solar point i and natal point j.
+    PointPairTable solar_natal_separation_table{};
 };
