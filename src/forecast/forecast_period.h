@@ -1,0 +1,55 @@
+// What the forecast driver computes and writes itself between the stages: the
+// Julian days of the forecast period, the transit chart of each pass (tr.txt),
+// the progressed chart of the day, the header lines of 0.sol, 1.sol, 14.sol and
+// of the day chapters, the daily aspect tables and the resets between days.
+#pragma once
+
+#include <string>
+
+struct Session;
+
+// Month names by number 1..12; "" outside.
+std::string month_name_nominative(double month);  // "Январь"
+std::string month_name_genitive(double month);    // "января"
+std::string month_name_lower(double month);       // "январь"
+
+// Before the loop: the start of the period, and in the forecast by days the
+// defaults of its boxes, the chapter files recreated and the header of 0.doc.
+void forecast_period_start(Session& s);
+
+// Top of a pass: the month of the transit chart, the year corrections of the year
+// forecast, and in the forecast by days the directed right ascensions and the
+// moment of the day.
+void forecast_pass_top(Session& s);
+
+// The equatorial coordinates of the natal points 1..13 and, with the arc of the
+// working date, their directed right ascensions 1..16.
+void directed_right_ascensions(Session& s);
+
+// The transit chart of the pass into transit_positions and tr.txt; the natal
+// chart is put back afterwards.
+void transit_chart(Session& s);
+
+// The year forecast's line "Прогноз на ... год" of 0.sol.
+void forecast_year_line(Session& s);
+
+// The progressed chart of the day (forecast by days) into progressed_positions.
+void day_progressed_chart(Session& s);
+
+// The "Прогноз методом Соляра:" lines of 1.sol (year forecast, time known).
+void solar_method_lines(Session& s);
+
+// The headers of the day in 1.doc, 6.doc, 7.doc and 9.doc.
+void day_chapter_headers(Session& s);
+
+// The end of a day of the forecast by days: dasha table, the step to the next
+// date, the aspect tables of statist_solar.txt and the resets of the day's scores.
+void end_of_day(Session& s);
+// The aspect tables of one day in statist_solar.txt (under the next day's date).
+void daily_aspect_tables(Session& s);
+// The status and strength scores set back to zero between days.
+void reset_day_scores(Session& s);
+
+// Year forecast, time known: the information lines of 14.sol and the boxes of the
+// solar-return date.
+void astrologer_information(Session& s);

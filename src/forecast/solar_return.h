@@ -1,0 +1,30 @@
+// The solar return: the moment the Sun comes back to its natal longitude near the
+// birthday of the forecast year, the houses of that moment for the forecast place
+// (cus.txt) and the solar chart (solar.txt).
+#pragma once
+
+struct Session;
+
+// Refuses a forecast month above 12 ("Illegal month") or a forecast day above 31
+// ("Illegal Day") with a message; false when refused.
+bool forecast_date_check(Session& s);
+
+// The birth Julian day, then (birth time known) the search of the return moment,
+// the solar houses, cus.txt and the rulers of the solar cusps, then the solar
+// chart into solar_positions and solar.txt. Leaves the natal chart in
+// natal_positions.
+void solar_return_and_chart(Session& s);
+
+// The hour (universal time, from 0 h of the search day) at which the Sun, moving
+// from sun_start at 0 h to sun_end at 24 h, reaches target. Longitudes are taken
+// across 0 degrees Aries, so a Sun near the start of Aries gives an hour between
+// -24 and 48 (one day either side at most).
+double solar_return_interpolated_hour(double target, double sun_start, double sun_end);
+
+// true when the Sun at `sun` has already passed `target` (within half a turn).
+bool sun_past_target(double sun, double target);
+
+// Puts the natal longitudes of points 1, 2 and 10 to 16 back from the copies the
+// natal run saved in chart_state 101 to 121, after a chart of another moment has
+// used natal_positions as its output.
+void restore_natal_positions(Session& s);
