@@ -1,0 +1,23 @@
+// "Рассчитать" on the tab "Личный": the personal horoscope, from clearing the
+// results of any earlier calculation through the natal run to the joined report
+// in the text window and in the report box Text75.
+#pragma once
+
+#include <string>
+
+struct Session;
+struct SquareChart;
+
+// The degrees of a point within its sign as the position lines show them: four
+// decimals at most, lengthened with zeros so that the degrees keep their place
+// ("12,5000", "12,340", a whole number as "12,0000").
+std::string position_degree_text(double degrees_in_sign);
+
+// The click on Command30. square_chart is the main window's square chart control
+// (none in a test without a window). While a rectification result is held
+// (chart_state 130 = 2) nothing is computed: the rectified report is joined and
+// shown again.
+void Command30_Click(Session& s, SquareChart* square_chart = nullptr);
+
+// Binds the command to Command30.
+void connect_personal_horoscope(Session& s, SquareChart* square_chart = nullptr);

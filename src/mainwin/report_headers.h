@@ -1,0 +1,26 @@
+// The first lines of the personal report files: the name in the rectification
+// log, the title block, birth data and weekday of "0.doc", the heading of each
+// house chapter and the empty first line of the percentages chapter.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+struct Session;
+
+// The two heading lines of the house chapters "1.doc" .. "12.doc" (index 1..12).
+struct HouseHeading {
+    std::string_view title;
+    std::string_view life_areas;
+};
+extern const std::array<HouseHeading, 13> house_chapter_headings;
+
+// The weekday of a date of the Gregorian calendar (also before 1582), 0 Sunday ..
+// 6 Saturday; nothing for a date the calendar does not have.
+std::optional<int> gregorian_weekday(double year, double month, double day);
+
+// Writes the header lines; a Tuesday, Wednesday or Thursday birth adds 0.2 to the
+// profession significance of Mars, Mercury or Jupiter. A birth date that names no
+// calendar day (or a year below 1) gets no weekday line.
+void natal_report_headers(Session& s);

@@ -1,0 +1,53 @@
+// The birth data of the frame "Натальный гороскоп": name, sex, date, local time
+// and the coordinates of the birth place, read from the boxes of the tab
+// "Личный" whichever tab is in front.
+#pragma once
+
+#include "common/var.h"
+
+struct Session;
+
+// Whether the minute boxes of a place hold hundredths of a degree rather than arc
+// minutes. Only the rows of an old city database below the first arc-minute id
+// (7113) keep hundredths; coordinates typed by hand or loaded from the people
+// database with no city picked (city id unset or 0) are always arc minutes. The
+// natal and the forecast runs decide by this one rule.
+bool coordinate_minutes_are_hundredths(const Var& city_id);
+
+// The place minutes as a fraction of a degree, the sign not applied yet.
+// Latitude minutes: hundredths when the city convention says so. Longitude
+// minutes: under that convention hundredths from 60 on (arc minutes below).
+double latitude_minutes_as_degrees(double minutes, const Var& city_id);
+double longitude_minutes_as_degrees(double minutes, const Var& city_id);
+
+// Copies the birth place into the year-forecast boxes Text26 .. Text30 (their
+// change handlers store the forecast place). On the tab "Ректификация" the first
+// copy is left out and the second leaves Text26 alone.
+void copy_birth_place_to_forecast(Session& s, bool second_copy);
+
+// Dignity scores 0..7 cleared; the element of each sign.
+void clear_dignities_and_fill_elements(Session& s);
+
+// The date check, before anything else of the run: a month outside 1..12 shows
+// "Illegal month>12", a year outside 1..4000 "year>4000", a day that its month
+// does not have "Day>31" (the first failing check only). Returns false after
+// such a message; nothing has been changed then.
+bool check_birth_date(Session& s);
+
+// Sex, name, date, hour and minute into the working variables.
+void read_birth_boxes(Session& s);
+
+// The typed date and time into chart_state 32..36 and house_work 32..36.
+void record_typed_birth(Session& s);
+
+// An empty hour box means the birth time is unknown: the chart is drawn for 12
+// o'clock and the boxes show 12 and 0.
+void decide_birth_time_known(Session& s);
+
+// September 1616 is computed for its 29th whatever day was typed.
+void september_1616_day(Session& s);
+
+// birth_latitude, birth_longitude, the minutes as typed and chart_state 41, 42
+// from the coordinate boxes. The latitude is limited to 65 degrees north and
+// south; the boxes keep what was typed.
+void read_birth_coordinates(Session& s);

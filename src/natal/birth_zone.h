@@ -1,0 +1,37 @@
+// The zone offset in force at the birth, summer time included, and the universal
+// time of the birth with its date moved across midnight where needed.
+#pragma once
+
+#include <span>
+
+struct Session;
+
+// The typed local date and hour that the summer-time rules test (minutes play no
+// part in them).
+struct LocalBirthHour {
+    double year = 0, month = 0, day = 0, hour = 0;
+};
+
+// One dated summer-time rule: when `holds`, the offset becomes the standard
+// offset plus `shift` hours. Rules run in the table's order; a later rule that
+// holds overrides an earlier one.
+struct DatedSummerRule {
+    const char* period;
+    bool (*holds)(const LocalBirthHour& t);
+    int shift;
+};
+extern const std::span<const DatedSummerRule> dated_summer_rules;
+
+// Zone defaults: while both offsets are 0, the zone box gives them; then the
+// historical rules of the picked region (which write the standard offset back
+// into the zone box). Records the standard offset in house_work slot 31.
+void birth_zone_defaults(Session& s);
+
+// The driver's own summer-time rules on top of the historical ones, then the
+// zone minutes added to zone_offset_with_dst.
+void birth_summer_time(Session& s);
+
+// Universal time of the birth into chart_ut_hours and ut_hours_for_jd, the
+// working date moved to the universal-time date; chart_state 51..53 keep the
+// date after a step back and before a step forward.
+void birth_universal_time(Session& s);

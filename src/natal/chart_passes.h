@@ -1,0 +1,41 @@
+// The bodies of the natal chart: a preliminary pass for the typed local date and
+// clock hour, the chart itself at the universal time of the birth, and a next-day
+// pass from which the daily motions, retrograde flags and speed bonuses follow.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+struct Session;
+
+// Display names of the chart points 0..20 (17 unused), with the blanks that
+// reach the reports and labels.
+extern const std::array<std::string_view, 21> chart_point_names;
+void fill_point_names(Session& s);
+
+// A longitude of a full turn or more, as the opposite of a point at 180 degrees
+// can give, taken back into 0..360 so that every sign lookup finds signs 1..12.
+double below_full_turn(double longitude);
+
+// Difference of two longitudes taken the short way round (-180..180]: the
+// motion of a body between two moments a day apart, also across 0 degrees Aries.
+double short_way_difference(double later, double earlier);
+
+// The bodies for the typed date and the clock hour of the hour box.
+void preliminary_pass(Session& s);
+
+// The chart at universal time: house_work slots 27..29 and 1..20 (the preliminary
+// positions), the bodies for the universal-time moment (birth_ut_julian_day),
+// the birth positions saved in chart_state 101..129, and house_work slot 37.
+void universal_time_pass(Session& s);
+
+// The bodies one day later, the daily motions, the speed bonuses to the
+// profession significance, the retrograde flags and their dignity steps.
+void next_day_pass(Session& s);
+
+// Positions 1..10 back from the saved birth positions; the status arrays that the
+// later stages accumulate start from 0.
+void restore_birth_positions(Session& s);
+
+// The gates of the year forecast opened again.
+void reset_forecast_gates(Session& s);

@@ -1,0 +1,17 @@
+// d22.txt: the chart handed to the chart viewer, which reads it when its input
+// form loads. 37 numbers (house_work slots 1..37), one a line with a decimal
+// point, then the person's name in double quotation marks; Windows-1251, CR LF.
+#pragma once
+
+#include <string>
+
+struct Session;
+
+inline constexpr const char* kChartHandoverFile = "d22.txt";
+
+// The text of a number as the viewer reads it: a decimal point, no blanks, at
+// most 15 significant digits, a whole number without a point.
+std::string handover_number(double x);
+
+// Creates d22.txt anew from house_work and person_name.
+void write_chart_handover(Session& s);

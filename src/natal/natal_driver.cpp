@@ -1,0 +1,90 @@
+#include "natal/natal_driver.h"
+
+#include "core/session.h"
+#include "mainwin/square_chart.h"
+#include "natal/birth_intake.h"
+#include "natal/birth_zone.h"
+#include "natal/chart_passes.h"
+#include "natal/dignity.h"
+#include "natal/handover.h"
+#include "natal/house_systems.h"
+#include "natal/point_table.h"
+#include "natal/report_reset.h"
+#include "natal/sign_tables.h"
+
+namespace {
+
+bool time_known(const Session& s) { return s.birth_time_unknown == 0; }
+
+// Cusps and the angles of exactly a full turn are taken as 0 degrees Aries, so
+// that every later sign lookup finds a sign 1..12.
+void reduce_full_turn_cusps(Session& s) {
+    for (int h = 1; h <= 13; ++h) s.natal_cusps[h] = below_full_turn(s.natal_cusps[h]);
+    s.natal_positions[0] = below_full_turn(s.natal_positions[0]);
+    s.natal_positions[18] = below_full_turn(s.natal_positions[18]);
+}
+
+// The square chart: drawn on the control when there is one; without a control
+// only its side effect on the sidereal nodes remains.
+void draw_square_chart(Session& s, SquareChart* square_chart) {
+    if (square_chart) {
+        setparam(*square_chart, s, s.natal.ayanamsa);
+    } else {
+        SquareChart unseen;
+        setparam(unseen, s, s.natal.ayanamsa);
+    }
+}
+
+}  // namespace
+
+bool natal_report_driver(Session& s, SquareChart* square_chart) {
+    s.front_tab_caption = s.form.SSTab1.caption();
+    // An impossible date is refused before anything changes.
+    if (!check_birth_date(s)) return false;
+
+    copy_birth_place_to_forecast(s, false);        // 1
+    clear_dignities_and_fill_elements(s);          // 2
+    read_birth_boxes(s);                           // 3
+    record_typed_birth(s);                         // 5
+    birth_zone_defaults(s);                        // 6
+    decide_birth_time_known(s);                    // 7
+    september_1616_day(s);                         // 8
+    preliminary_pass(s);                           // 9
+    read_birth_coordinates(s);                     // 10
+    fill_point_names(s);
+    birth_summer_time(s);                          // 11
+    birth_universal_time(s);                       // 12
+    universal_time_pass(s);                        // 13
+    write_chart_handover(s);                       // 14
+    next_day_pass(s);                              // 15
+    restore_birth_positions(s);                    // 16
+    copy_birth_place_to_forecast(s, true);         // 17
+    reset_forecast_gates(s);                       // 18
+    if (!aphetic_base_step(s)) return false;       // 19
+    house_place_defaults(s);                       // 20
+    natal_house_cusps(s);                          // 21, 22
+    reduce_full_turn_cusps(s);
+    personal_report_reset(s);                      // 23
+    natal_dignity_step(s);                         // 24, 25
+    // 26: the antiscia of the chart tables.
+    // 27: rectification run (chart_state 130 = 2): the candidate search.
+    natal_point_positions(s);                      // 28
+    // 29: Vedic strength.
+    natal_point_table(s);                          // 30 .. 32
+    natal_point_signs(s);                          // 33
+    // 33: the almutens of the chart tables, after the signs of the points.
+    // 34 .. 35 and 37, 39, 42: the natal report stages.
+    // 36: the planet status engine.
+    // 38: cosmogram statistics and status tables.
+    // 40: time known: the profession analysis.
+    // 41: Vedic planets in signs.
+    if (time_known(s) && s.chart_state[88].num() != 3) {  // 43
+        // The Vedic reading goes here, before the square chart.
+        s.chart_state[132] = 1;
+        draw_square_chart(s, square_chart);
+        // Then the Moon's texts in signs and in opposition.
+    }
+    // 44 .. 46: the Western texts.
+    // 47: closing of the personal report.
+    return true;
+}
