@@ -1,11 +1,45 @@
+// Vortanel: the session with the Qt desktop services and the main window.
+//
+// Report files and hand-overs are written to the current folder; the shipped
+// tables and the databases are found beside the program (mainwin/data_paths.h).
+
 #include <QApplication>
-#include <QMainWindow>
+
+#include <memory>
+
+#include "core/session.h"
+#include "mainwin/data_paths.h"
+#include "mainwin/people_db.h"
+#include "mainwin/square_chart.h"
+#include "ui/city_picker_window.h"
+#include "ui/database_editor.h"
+#include "ui/main_window.h"
+#include "ui/qt_platform.h"
+#include "ui/square_chart_widget.h"
+#include "ui/text_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QString::fromUtf8("Vortanel"));
-    window.resize(1016, 566);
+    QApplication::setApplicationName(QStringLiteral("Vortanel"));
+
+    QtPlatform platform;
+    Session session(platform);
+    platform.set_work_dir(session.work_dir);
+    platform.open_text_window = [](const std::string& path) { TextWindow::open(path); };
+    platform.open_database_editor = [](const std::string& path) { DatabaseEditor::open(path); };
+
+    // The people database opens when the window has been built (its load hook);
+    // the city buttons show the picker's window.
+    std::shared_ptr<DatabaseHandlers> databases = connect_database_handlers(session);
+    CityPickerWindow city_picker(session, databases->picker);
+
+    // Creating the window creates the square chart control, which reads its glyphs.
+    SquareChart& chart = session.form.UserControl1.chart;
+    UserControl_Initialize(chart, find_data_file("123.txt"));
+    MainWindow window(session, {{"UserControl1", [&chart](QWidget* parent) {
+                                     return static_cast<QWidget*>(new SquareChartWidget(chart, parent));
+                                 }}});
+    platform.set_parent_window(&window);
     window.show();
     return app.exec();
 }

@@ -18,8 +18,9 @@
 // - `refresh_view`: set by the window; code that changes the model outside a
 //   main-window handler (a non-modal dialog, say the city picker) calls
 //   `refresh()` so the window shows the new values.
-// - The square chart control `UserControl1` is only a place here; its drawing model
-//   is its own, and the window puts the widget that main.cpp hands it in that place.
+// - The square chart control `UserControl1`: its place, and in `chart` its drawing
+//   model (mainwin/square_chart.h), on which the routines call setparam. The window
+//   puts the widget that main.cpp makes for it (ui/square_chart_widget.h) there.
 #pragma once
 
 #include <functional>
@@ -27,6 +28,12 @@
 #include <vector>
 
 #include "mainwin/controls.h"
+#include "mainwin/square_chart.h"
+
+// The square chart control: a user-drawn control with its own drawing model.
+struct SquareChartControl : Control {
+    SquareChart chart;
+};
 
 struct Formmain {
     Formmain();
@@ -119,7 +126,7 @@ struct Formmain {
     TextBox Text67;
 
     // Right part of the window, whatever tab is in front.
-    Control UserControl1;  // the square chart control's place
+    SquareChartControl UserControl1;
     Label Label30, Label62, Label15, Label68, Label69, Label70, Label71;
     Label Label63;
     OptionButton Option7, Option8, Option17, Option9;
