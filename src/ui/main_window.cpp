@@ -254,7 +254,9 @@ void MainWindow::bind_text_box(Control& c, QWidget* w) {
     } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
         connect(e, &QPlainTextEdit::textChanged, this, [this, &b, e] {
             if (showing_) return;
-            run([&b, e] { b.set_text(model_text(e->toPlainText(), true)); });
+            const std::string typed = model_text(e->toPlainText(), true);
+            shown_multiline_[&b] = typed;
+            run([&b, typed] { b.set_text(typed); });
         });
     }
 }
@@ -293,11 +295,15 @@ void MainWindow::show_one(const Binding& b) {
         break;
     case ControlKind::TextBox: {
         const auto& box = static_cast<const TextBox&>(c);
-        const QString t = shown_text(box.text);
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            const QString t = shown_text(box.text);
             if (e->text() != t) e->setText(t);
         } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
-            if (e->toPlainText() != t) e->setPlainText(t);
+            auto shown = shown_multiline_.find(&c);
+            if (shown == shown_multiline_.end() || shown->second != box.text) {
+                e->setPlainText(shown_text(box.text));
+                shown_multiline_[&c] = box.text;
+            }
         }
         break;
     }

@@ -61,5 +61,8 @@ private:
     QTabWidget* tabs_ = nullptr;
     std::vector<Binding> bindings_;
     std::map<std::string, QWidget*> by_name_;
+    // What each multi-line box shows, as model text: a long report is compared
+    // with this rather than read back from the widget at every refresh.
+    std::map<const Control*, std::string> shown_multiline_;
     bool showing_ = false;  // true while refresh() writes into the widgets
 };

@@ -11,11 +11,13 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "core/session.h"
 #include "support/scripted_platform.h"
 #include "ui/main_window.h"
+#include "ui/qt_platform.h"
 
 namespace {
 
@@ -308,6 +310,54 @@ TEST_F(MainWindowTest, WindowRunsTheLoadHookAndCodeOutsideHandlersCanAskForARefr
     f.l_2.set_text("Москва");
     f.refresh();
     EXPECT_EQ(static_cast<QLineEdit*>(w.widget("l_2"))->text(), q("Москва"));
+}
+
+TEST_F(MainWindowTest, MultiLineBoxesKeepWindowsLineEndsInTheModel) {
+    MainWindow w(s);
+    auto* report = static_cast<QPlainTextEdit*>(w.widget("Text75"));
+    f.Text75.set_text("Глава 1\r\nСтрока 2\r\n");
+    w.refresh();
+    EXPECT_EQ(report->toPlainText(), q("Глава 1\nСтрока 2\n"));
+
+    auto* peregrine = static_cast<QPlainTextEdit*>(w.widget("Text83"));
+    peregrine->setFocus();
+    type(peregrine, "Марс");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(peregrine, &enter);
+    type(peregrine, "Луна");
+    EXPECT_EQ(f.Text83.text, "Марс\r\nЛуна");
+    // The box keeps what was typed, cursor and all.
+    EXPECT_EQ(peregrine->toPlainText(), q("Марс\nЛуна"));
+    EXPECT_EQ(peregrine->textCursor().position(), 9);
+}
+
+TEST(QtPlatformTest, ViewerStartsOnlyWhenItsProgramCanRun) {
+    app();
+    QtPlatform platform;
+    platform.set_work_dir(std::filesystem::temp_directory_path());
+    platform.set_viewer_program("/nonexistent/quillmer");
+    EXPECT_FALSE(platform.start_viewer());
+    platform.set_viewer_program("/bin/true");
+    EXPECT_TRUE(platform.start_viewer());
+    // By default the viewer is looked for beside this program.
+    platform.set_viewer_program("");
+    EXPECT_EQ(std::filesystem::path(platform.viewer_program()).filename(), "quillmer");
+    EXPECT_EQ(std::filesystem::path(platform.viewer_program()).parent_path(),
+              std::filesystem::path(QApplication::applicationDirPath().toStdString()));
+}
+
+TEST(QtPlatformTest, ReportFilesAreFoundInTheWorkingFolderAndDatabasesGoToTheEditor) {
+    app();
+    QtPlatform platform;
+    platform.set_work_dir("/tmp/reports");
+    std::vector<std::string> opened, edited;
+    platform.open_text_window = [&](const std::string& p) { opened.push_back(p); };
+    platform.open_database_editor = [&](const std::string& p) { edited.push_back(p); };
+    platform.show_text_file("0text.doc");
+    platform.show_text_file("/var/other/resultat.doc");
+    platform.edit_database("/opt/vortanel/DB.sqlite");
+    EXPECT_EQ(opened, (std::vector<std::string>{"/tmp/reports/0text.doc", "/var/other/resultat.doc"}));
+    EXPECT_EQ(edited, (std::vector<std::string>{"/opt/vortanel/DB.sqlite"}));
 }
 
 }  // namespace
