@@ -1,0 +1,149 @@
+#include "natal/status_table.h"
+
+#include <string>
+
+#include "common/numbers.h"
+#include "core/session.h"
+#include "natal/dignity_tables.h"
+#include "natal/status_engine.h"
+
+namespace {
+
+NatalTablesState::AlmutenPoints& almuten_points_of_point(NatalTablesState& t, int p) {
+    switch (p) {
+        case 0: return t.almuten_points_asc;
+        case 1: return t.almuten_points_sun;
+        case 2: return t.almuten_points_moon;
+        case 3: return t.almuten_points_mercury;
+        case 4: return t.almuten_points_venus;
+        case 5: return t.almuten_points_mars;
+        case 6: return t.almuten_points_jupiter;
+        case 7: return t.almuten_points_saturn;
+        default: return t.almuten_points_mc;
+    }
+}
+
+// The planet whose display name a ruler name is; an empty name is no planet's.
+bool names_planet(const Session& s, const std::string& name, int p) {
+    return !name.empty() && name == s.planet_names[p];
+}
+
+// The sect of the chart: a day birth when the Sun stands in houses VII to XII.
+void read_place_and_sect(Session& s) {
+    NatalTablesState& t = s.natal;
+    t.longitude_degrees_box = num::lenient(s.form.l_12.text);
+    t.longitude_minutes_box = num::lenient(s.form.l_13.text);
+    t.latitude_degrees_box = num::lenient(s.form.l_10.text);
+    t.latitude_minutes_box = num::lenient(s.form.l_11.text);
+    t.day_birth_flag = status_house_of(s, s.natal_positions[1]) >= 7 ? 1 : 0;
+}
+
+// Triplicity ruler of a sign by the sect; in a night chart it is kept for the point.
+int triplicity_ruler_for(Session& s, int sign, int point) {
+    NatalTablesState& t = s.natal;
+    int r = dignity::day_triplicity_ruler(sign);
+    if (t.day_birth_flag == 0) {
+        r = dignity::night_triplicity_ruler(sign);
+        t.triplicity_ruler_by_point[point] = r;
+    }
+    t.current_triplicity_ruler = r;
+    return r;
+}
+
+void evaluate_point(Session& s, int p) {
+    NatalTablesState& t = s.natal;
+    NatalStatusState& ns = s.natal;
+    const double l = s.natal_positions[p];
+    const int r = triplicity_ruler_for(s, dignity::sign_number(l), p);
+    auto& own = almuten_points_of_point(t, p);
+    t.triplicity_ruler_name[p] = s.planet_names[r];
+    own[r] += 3;
+    const int term = dignity::term_ruler_of(l);
+    t.term_ruler = term;
+    own[term] += 1;
+    const int face = dignity::face_ruler_of(l);
+    t.face_ruler = face;
+    own[face] += 2;
+    t.term_ruler_name[p] = s.planet_names[term];
+    t.face_ruler_name[p] = s.planet_names[face];
+
+    s.form.Text82.text += s.planet_names[p] + "   " + t.triplicity_ruler_name[p] + "       " +
+                          t.face_ruler_name[p] + "   " + t.term_ruler_name[p] + "      ";
+
+    // A planet that is itself a ruler of its own place.
+    auto own_place = [&](double points) {
+        s.aphetic_status[p] += points;
+        ns.essential_dignity_score[p] += points;
+    };
+    if (p == r) own_place(3);
+    if (p == term) own_place(2);
+    if (p == face) own_place(1);
+
+    if (p == 18) {
+        t.career_ruler_slots[r] = r;
+        s.profession_significance[r] += 0.1;
+        t.career_ruler_slots[20] = r;
+    }
+    t.almuten_points[term] += 2;
+    t.almuten_points[face] += 1;
+    t.almuten_points[r] += 3;
+}
+
+// Triplicity rulers of the signs on cusps 2..12, by the sect.
+void cusp_triplicity_rulers(Session& s) {
+    NatalTablesState& t = s.natal;
+    for (int c = 2; c <= 12; ++c) {
+        const int sign = dignity::sign_of_reduced(s.natal_cusps[c]);
+        t.triplicity_ruler_by_point[c] =
+            t.day_birth_flag != 0 ? dignity::day_triplicity_ruler(sign) : dignity::night_triplicity_ruler(sign);
+    }
+}
+
+// A planet with none of the dignities of its place: not the domicile ruler of
+// its sign (modern or classical), not exalted there, and neither triplicity, term
+// nor face ruler of its place.
+void peregrine_planets(Session& s) {
+    NatalTablesState& t = s.natal;
+    NatalStatusState& ns = s.natal;
+    for (int p = 1; p <= 7; ++p) {
+        const int sign = dignity::sign_number(s.natal_positions[p]);
+        const bool ruler_or_exalted = sign >= 1 && sign <= 12 &&
+                                      (t.modern_sign_ruler[sign] == p || t.classical_sign_ruler[sign] == p ||
+                                       s.chart_state[sign].num() == p);
+        if (!ruler_or_exalted && !names_planet(s, t.term_ruler_name[p], p) &&
+            !names_planet(s, t.face_ruler_name[p], p) && !names_planet(s, t.triplicity_ruler_name[p], p)) {
+            ns.peregrine_flags[p] = p;
+            s.aphetic_status[p] -= 3;
+            ns.essential_dignity_score[p] -= 5;
+        }
+        if (!(ns.peregrine_flags[p] == Var())) {
+            const int flagged = static_cast<int>(ns.peregrine_flags[p].num());
+            if (flagged >= 0 && flagged <= 20) s.form.Text83.text += s.planet_names[flagged];
+        }
+    }
+}
+
+void cusp_rows(Session& s) {
+    NatalTablesState& t = s.natal;
+    s.profession_significance[static_cast<int>(t.triplicity_ruler_by_point[2])] += 0.05;
+    for (int c = 2; c <= 12; ++c) {
+        if (c == 10) continue;  // the MC has its row among the points
+        s.form.Text82.text += "куспид " + std::to_string(c) + "д " +
+                              s.planet_names[static_cast<int>(t.triplicity_ruler_by_point[c])] + std::string(45, ' ');
+    }
+}
+
+}  // namespace
+
+void planet_table_and_almuten_points(Session& s) {
+    read_place_and_sect(s);
+    const bool timed = s.birth_time_unknown == 0;
+    if (timed) evaluate_point(s, 0);
+    for (int p = 1; p <= 7; ++p) evaluate_point(s, p);
+    if (timed) evaluate_point(s, 18);
+    cusp_triplicity_rulers(s);
+    peregrine_planets(s);
+    if (timed) cusp_rows(s);
+    NatalTablesState& t = s.natal;
+    for (int p = 0; p <= 18; ++p) t.sign_of_point[p] = dignity::sign_number(s.natal_positions[p]);
+}
