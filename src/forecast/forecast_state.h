@@ -13,13 +13,10 @@
 #include <array>
 #include <memory>
 
+#include "astro/astro_state.h"
 #include "common/var.h"
 
-#if __has_include("forecast/solar_stats_state.h")
 #include "forecast/solar_stats_state.h"
-#else
-struct SolarStatsState {};
-#endif
 
 // What the forecasts remember across calculations. It sits behind a shared
 // pointer so that the copy of the natal state every forecast starts from shares
@@ -75,6 +72,21 @@ struct ForecastState : SolarStatsState {
     double forecast_day_jd = 0;
     // Set to 0 before each day's dasha table, which reads it.
     double header_text_scratch = 0;
+    // The hour of the progressed chart's target moment; the progression stage sets
+    // it (12) on its first run.
+    Var forecast_hour;
+    // true once the directed right ascensions of points 1..16 are in
+    // detriment_sign_or_directed_ra (the forecast by days computes them at the top
+    // of each day; the primary directions compute them in the year forecast).
+    // Until then that array holds the detriment signs of the natal run.
+    bool directed_right_ascensions_ready = false;
+
+    // --- Statuses of the solar chart ---------------------------------------------------
+    // Karmic, cosmic and aphetic status of each point of the solar chart: raised and
+    // lowered by the solar cosmogram, the forecast aspect table and the analysis of
+    // the lord of the year, printed by the statistics table, set back to 0 between
+    // the days of the forecast by days.
+    PointArray solar_karmic_status{}, solar_cosmic_status{}, solar_aphetic_status{};
 
     // --- Forecast aspect table (solar chart against the birth chart) -------------------
     // Filled by the two-chart aspect table and the lord-of-the-year analysis; an

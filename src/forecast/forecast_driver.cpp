@@ -1,0 +1,196 @@
+#include "forecast/forecast_driver.h"
+
+#include <string>
+
+#include "astro/calendar.h"
+#include "astro/selena_proserpina.h"
+#include "common/numbers.h"
+#include "core/session.h"
+#include "forecast/aspect_strength.h"
+#include "forecast/forecast_period.h"
+#include "forecast/forecast_setup.h"
+#include "forecast/solar_cosmogram.h"
+#include "forecast/solar_return.h"
+#include "forecast/solar_stats_table.h"
+#include "forecast/year_lord.h"
+#include "mainwin/report_channels.h"
+
+namespace {
+
+double value(const TextBox& box) { return num::lenient(box.text); }
+
+bool year_forecast(const Session& s) { return s.forecast_mode == 1; }
+bool time_known(const Session& s) { return s.birth_time_unknown == 0; }
+
+// Files of an earlier forecast; each is removed so that the run writes them anew.
+constexpr const char* kRunFiles[] = {"RECT.txt", "la.txt",  "l.txt", "tr.txt", "cus.txt", "statist_solar.txt",
+                                     "0solar.doc", "0prognoz.doc", "0.sol", "1.sol", "2.sol", "6.sol", "7.sol",
+                                     "9.sol", "14.sol"};
+
+void start_of_run(Session& s) {
+    s.front_tab_caption = s.form.SSTab1.caption();
+    s.form.Label71.caption.clear();
+    s.form.Label69.caption.clear();
+    if (s.front_tab_caption == "Годовой") {
+        s.forecast_mode = 1;
+        s.chart_state[85] = 1;
+    }
+    s.solar_search_day = s.work_day;
+    s.natal.rectification_window_end = 24;
+    s.natal.rectification_window_start = 0;
+    s.chart_state[27] = s.work_year;
+    s.chart_state[26] = s.work_month;
+    for (const char* name : kRunFiles) delete_report_file(s, name);
+    s.chart_state[130] = 9;
+}
+
+// The question of the forecast by days, asked once per program run. An empty,
+// cancelled or non-numeric answer counts as 0 days: one pass.
+void ask_day_count(Session& s) {
+    ForecastState& f = s.forecast;
+    f.memory->day_count_asked = 99;
+    const std::optional<std::string> answer = s.platform.input_box("На сколько дней прогноз?");
+    f.forecast_days_left = answer ? num::lenient(*answer) : 0;
+    s.work_day = value(s.form.Text66);
+    if (s.form.Text66.text.empty()) s.work_day = 1;
+    f.forecast_day_jd = f.forecast_start_julian_day + f.forecast_days_left;
+}
+
+void transit_drivers(Session& s) {
+    // The transit drivers (con9, tr_2, tr907, tr60, tr120) compare the chart of
+    // chart_state 85 with the natal chart here once the transits are built.
+    (void)s;
+}
+
+enum class PassEnd {
+    Next,      // the loop test decides
+    LastDay,   // the day count has run out: the loop ends
+    Stopped,   // a shipped table could not be read: the forecast ends here
+};
+
+// One pass: the whole year, or one day.
+PassEnd pass(Session& s) {
+    ForecastState& f = s.forecast;
+    auto& cs = s.chart_state;
+    const bool year = year_forecast(s);
+
+    forecast_pass_top(s);
+    transit_chart(s);
+
+    if (year || cs[54].num() != 2) {
+        // A missing or damaged datkos.txt has been reported; the forecast stops.
+        if (!solar_cosmogram_statistics(s)) return PassEnd::Stopped;
+        // The forecast aspect table (two_chart_aspect_table) follows here once the
+        // progressions subsystem is built.
+    }
+    solar_year_lord_analysis(s);
+    chart_aspect_strength_verdicts(s);
+
+    if (!year && f.memory->day_count_asked != 99) ask_day_count(s);
+    append_report_line(s, "0.sol", std::string(59, ' '));
+    if (year || cs[74].num() != 1) solar_statistics_table(s);
+    cs[85] = s.forecast_mode;
+    if (year) forecast_year_line(s);
+
+    if (s.work_hour >= 24) {
+        s.work_hour -= 24;
+        s.work_day += 1;
+        date_roll_over_after_increment(s);
+        s.form.solday.set_text(num::display(s.work_day));
+    }
+    append_report_line(s, "0.sol", std::string(59, ' '));
+    cs[85] = s.forecast_mode;
+
+    if (!year) day_progressed_chart(s);
+    // Year: the solar-return conjunctions (sl, solar_jupiter_conjunction_texts)
+    // run here once the solar-return texts are built.
+    // Day: chart strength, the progressions and the progressed conjunctions of the
+    // day run here once their subsystems are built; each puts the working date
+    // back from forecast_option_slots.
+    if (year && time_known(s)) {
+        // Progressions, the solar cusps in the natal houses and the solar planets in
+        // the solar houses run here once they are built.
+        solar_method_lines(s);
+    }
+    if (!year) day_chapter_headers(s);
+
+    restore_natal_positions(s);
+    transit_drivers(s);
+    if (year && cs[85].num() == 1) {
+        cs[85] = 2;
+        transit_drivers(s);
+    }
+
+    if (!year) {
+        f.forecast_days_left -= 1;
+        end_of_day(s);
+        if (f.forecast_days_left == -1) return PassEnd::LastDay;
+    }
+    return PassEnd::Next;
+}
+
+void after_the_loop(Session& s) {
+    const bool year = year_forecast(s);
+    if (year) {
+        s.work_year = value(s.form.Solaryear);
+        // The primary directions (below 63 degrees of latitude) and the directed
+        // planets (direct, n90, n180) run here once they are built.
+        if (time_known(s)) astrologer_information(s);
+        // With the birth time known, the dasha of the year (vimshottari_dasa_year_table,
+        // dasa) runs here once the period systems are built.
+    }
+    std::vector<std::string> sol;
+    for (int k = 0; k <= 14; ++k) sol.push_back(std::to_string(k) + ".sol");
+    join_report_files(s, "0solar.doc", sol);
+    if (!year) {
+        std::vector<std::string> docs;
+        for (int k = 0; k <= 9; ++k) docs.push_back(std::to_string(k) + ".doc");
+        join_report_files(s, "0prognoz.doc", docs);
+    }
+    flush_report_files(s);
+    s.platform.show_text_file(year ? "0solar.doc" : "0prognoz.doc");
+
+    Label& caption = s.form.Label71;
+    if (caption.caption.empty() && s.mainwin.birth_latitude < 63 && s.forecast.directed_right_ascensions_ready) {
+        caption.caption = "Дирекционные планеты на текущий момент ";
+        for (int k = 1; k <= 9; ++k)
+            caption.caption += s.planet_names[k] +
+                               num::display(num::round_half_even(s.natal.detriment_sign_or_directed_ra[k], 2)) + "  ";
+    }
+}
+
+}  // namespace
+
+bool forecast_driver(Session& s) {
+    start_of_run(s);
+    forecast_setup(s);
+    if (!forecast_date_check(s)) return false;
+    solar_return_and_chart(s);
+    forecast_period_start(s);
+    selena_proserpina_positions(s, s.transit_positions[20]);
+
+    for (;;) {
+        const PassEnd end = pass(s);
+        if (end == PassEnd::Stopped) return false;
+        if (end == PassEnd::LastDay || !(s.forecast.forecast_days_left > 0)) break;
+    }
+    after_the_loop(s);
+    return true;
+}
+
+void Compute_Click(Session& s) {
+    run_calculation(s, CalculationKind::Forecast, [&s] { forecast_driver(s); });
+}
+
+void Command77_Click(Session& s) {
+    run_calculation(s, CalculationKind::Forecast, [&s] {
+        s.forecast_mode = 0;
+        s.chart_state[85] = 0;
+        forecast_driver(s);
+    });
+}
+
+void connect_forecast_handlers(Session& s) {
+    s.form.Compute.on_click = [&s] { Compute_Click(s); };
+    s.form.Command77.on_click = [&s] { Command77_Click(s); };
+}

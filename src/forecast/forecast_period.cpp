@@ -1,0 +1,343 @@
+#include "forecast/forecast_period.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "astro/bodies.h"
+#include "astro/calendar.h"
+#include "astro/chiron_table.h"
+#include "astro/selena_proserpina.h"
+#include "common/numbers.h"
+#include "core/session.h"
+#include "forecast/solar_return.h"
+#include "mainwin/report_channels.h"
+
+namespace {
+
+double value(const TextBox& box) { return num::lenient(box.text); }
+
+bool year_forecast(const Session& s) { return s.forecast_mode == 1; }
+
+std::string item(double x) { return num::report_item(x); }
+std::string item(const Var& v) { return report_line_text(v); }
+
+constexpr std::array<const char*, 12> kMonthNominative{"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
+                                                       "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
+constexpr std::array<const char*, 12> kMonthGenitive{"января", "февраля", "марта",     "апреля",  "мая",    "июня",
+                                                     "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+constexpr std::array<const char*, 12> kMonthLower{"январь", "февраль", "март",     "апрель",  "май",    "июнь",
+                                                  "июль",   "август",  "сентябрь", "октябрь", "ноябрь", "декабрь"};
+
+// A month name by number; a number outside 1..12 is written as the number itself,
+// so that a wrong month box shows in the report instead of vanishing.
+std::string month_name(const std::array<const char*, 12>& names, double month) {
+    if (month >= 1 && month <= 12 && month == std::floor(month)) return names[static_cast<int>(month) - 1];
+    return num::display(month);
+}
+
+// Separation of solar points i < j as the aspect-strength verdicts measured it.
+double solar_separation(const Session& s, int i, int j) { return s.forecast.solar_separation_matrix[i][j]; }
+
+int whole(double x) { return static_cast<int>(x); }
+
+constexpr double kDegree = 3.14159265358979323846 / 180;
+
+// The working date back from the current day of the forecast by days.
+void working_date_from_slots(Session& s) {
+    s.work_day = s.forecast_option_slots[1];
+    s.work_month = s.forecast_option_slots[2];
+    s.work_year = s.forecast_option_slots[3];
+}
+
+void working_date_into_slots(Session& s) {
+    s.forecast_option_slots[1] = s.work_day;
+    s.forecast_option_slots[2] = s.work_month;
+    s.forecast_option_slots[3] = s.work_year;
+}
+
+// The Chiron table serves the years it covers; other years keep the computed
+// Chiron.
+bool chiron_table_covers(double year) { return year >= 2006 && year <= 2012; }
+
+void append_transit_lines(Session& s) {
+    for (int k = 1; k <= 16; ++k) append_report_line(s, "tr.txt", num::data_form(s.transit_positions[k]));
+}
+
+}  // namespace
+
+std::string month_name_nominative(double month) { return month_name(kMonthNominative, month); }
+std::string month_name_genitive(double month) { return month_name(kMonthGenitive, month); }
+std::string month_name_lower(double month) { return month_name(kMonthLower, month); }
+
+void forecast_period_start(Session& s) {
+    ForecastState& f = s.forecast;
+    Formmain& fm = s.form;
+    f.forecast_start_jd = julian_day_from_date(s, whole(s.forecast_year) + 1, 1, 1, 0);
+    if (year_forecast(s)) {
+        s.birth_year_or_jd = julian_day_from_date(s, whole(s.forecast_year), whole(s.forecast_month),
+                                                  whole(s.forecast_day), 0);
+        f.forecast_start_julian_day = s.birth_year_or_jd;
+        julian_day_to_date(s);
+        return;
+    }
+
+    if (fm.Text84.text.empty()) fm.Text84.set_text("12");
+    if (fm.Text66.text.empty()) fm.Text66.set_text("1");
+    if (fm.Text69.text.empty()) fm.Text69.set_text(num::display(s.forecast_zone_offset));
+    if (fm.Text85.text.empty()) fm.Text85.set_text("0");
+
+    s.birth_year_or_jd = julian_day_from_date(s, whole(value(fm.TEXT68)), whole(value(fm.Text62)),
+                                              whole(value(fm.Text66)), value(fm.Text84));
+    f.forecast_start_julian_day = s.birth_year_or_jd;
+    julian_day_to_date(s);
+
+    for (const char* name : {"0.doc", "1.doc", "2.doc", "3.doc", "4.doc", "5.doc", "6.doc", "7.doc", "8.doc", "9.doc",
+                             "10.doc", "11.doc", "12.doc", "14.doc"})
+        delete_report_file(s, name);
+
+    const auto& cs = s.chart_state;
+    append_report_line(s, "0.doc", s.person_name + item(cs[34]) + item(cs[35]) + item(cs[36]));
+    s.forecast_option_slots[1] = value(fm.Text66);
+    s.forecast_option_slots[2] = value(fm.Text62);
+    s.forecast_option_slots[3] = value(fm.TEXT68);
+    append_report_text(s, "0.doc", "  Прогноз на ");
+    append_report_line(s, "0.doc",
+                       month_name_nominative(value(fm.Text62)) + " месяц " + item(s.forecast_option_slots[3]) + "года");
+}
+
+void forecast_pass_top(Session& s) {
+    ForecastState& f = s.forecast;
+    s.today_month = s.work_month;
+    if (year_forecast(s)) {
+        if (std::floor(f.today_fractional_year) != s.forecast_year) {
+            s.today_month = 7;
+            f.today_day = 1;
+        }
+        const double solar_year = value(s.form.Solaryear);
+        if (solar_year == s.forecast_year + 1 && s.work_month - s.today_month < 6) s.forecast_year += 1;
+        s.chart_state[131] = solar_year;
+        s.work_year = solar_year;
+        if (s.birth_time_unknown == 1) s.forecast_year = value(s.form.so);
+        return;
+    }
+    directed_right_ascensions(s);
+    s.chart_ut_hours = value(s.form.Text84);
+    if (s.chart_state[74].num() != 1) {
+        s.work_day = value(s.form.Text66);
+        if (s.work_day == 0) s.work_day = 1;
+    }
+}
+
+void directed_right_ascensions(Session& s) {
+    const double eps = s.ecliptic_obliquity * kDegree;
+    for (int k = 1; k <= 13; ++k) {
+        const double lambda_deg = s.natal_positions[k];
+        const double lambda = lambda_deg * kDegree, beta = s.natal_latitudes[k] * kDegree;
+        const double x = std::cos(eps) * std::sin(beta) + std::cos(beta) * std::sin(eps) * std::sin(lambda);
+        const double declination = std::asin(std::clamp(x, -1.0, 1.0));
+        s.natal_declinations[k] = declination / kDegree;
+        // The right ascension in 0..180 from its cosine, then moved to the half of
+        // the circle the longitude lies in. A point at a celestial pole has none;
+        // it keeps 0.
+        double ra = 0;
+        const double cos_dec = std::cos(declination);
+        if (cos_dec > 1e-12) {
+            const double y = std::cos(beta) * std::cos(lambda) / cos_dec;
+            ra = std::acos(std::clamp(y, -1.0, 1.0)) / kDegree;
+            if (std::fabs(lambda_deg - ra) > 9) ra = 360 - ra;
+        }
+        s.natal_right_ascensions[k] = ra;
+    }
+    const auto& cs = s.chart_state;
+    const double arc = (s.work_year + s.work_month / 13 + s.work_day / 365) -
+                       (cs[36].num() + cs[35].num() / 13 + cs[34].num() / 365);
+    auto& directed = s.natal.detriment_sign_or_directed_ra;
+    for (int k = 1; k <= 16; ++k) {
+        directed[k] = s.natal_right_ascensions[k] + arc;
+        while (directed[k] > 360) directed[k] -= 360;
+    }
+    s.forecast.directed_right_ascensions_ready = true;
+}
+
+void transit_chart(Session& s) {
+    PointArray& tr = s.transit_positions;
+    if (year_forecast(s)) {
+        s.ephemeris_call_mode[20] = 1;
+        compute_chart_bodies(s, julian_day_from_date(s, whole(s.forecast_year), whole(s.today_month), 1, 0));
+        for (int k = 1; k <= 10; ++k) tr[k] = s.natal_positions[k];
+        for (int k = 3; k <= 9; ++k) tr[k] = s.raw_planet_longitudes[k];
+        tr[12] = s.natal_positions[12];
+        tr[13] = tr[12] + 180;
+        if (tr[13] > 360) tr[13] -= 360;
+        tr[11] = s.natal_positions[11];
+        tr[20] = 1;
+        selena_proserpina_positions(s, tr[20]);
+        tr[15] = s.natal_positions[15];
+        tr[16] = s.proserpina_longitude;
+        tr[14] = s.selena_longitude;
+        tr[20] = 0;
+        append_transit_lines(s);
+    } else {
+        const double jd = julian_day_from_date(s, whole(s.forecast_option_slots[3]), whole(s.forecast_option_slots[2]),
+                                               whole(s.forecast_option_slots[1]), s.chart_ut_hours);
+        compute_chart_bodies(s, jd);
+        s.forecast.forecast_day_jd = jd;
+        tr[11] = s.natal_positions[11];
+        for (int k = 1; k <= 10; ++k) tr[k] = s.natal_positions[k];
+        for (int k = 3; k <= 9; ++k) tr[k] = s.raw_planet_longitudes[k];
+        tr[12] = s.natal_positions[12];
+        tr[15] = s.natal_positions[15];
+        tr[13] = tr[12] + 180;
+        if (tr[13] > 360) tr[13] -= 360;
+        tr[14] = s.selena_longitude;
+        tr[16] = s.proserpina_longitude;
+        if (chiron_table_covers(s.work_year)) {
+            chiron_monthly_longitude_table(s);
+            tr[11] = s.chiron_table_longitude;
+        }
+        append_transit_lines(s);
+        selena_proserpina_positions(s, tr[20]);
+    }
+    restore_natal_positions(s);
+}
+
+void forecast_year_line(Session& s) {
+    const double whole_year = std::floor(s.chart_state[86].num());
+    const bool current = whole_year == s.work_year || whole_year == s.forecast.typed_forecast_year;
+    append_report_line(s, "0.sol",
+                       "             Прогноз на " + s.form.Solaryear.text +
+                           (current ? " год с текущего периода" : " год"));
+}
+
+void day_progressed_chart(Session& s) {
+    ForecastState& f = s.forecast;
+    const auto& cs = s.chart_state;
+    // The progression stage sets the hour of its target moment; until it has, the
+    // day's progressed chart is taken at noon as well.
+    const double hour = f.forecast_hour.is_unset() ? 12 : f.forecast_hour.num();
+    s.ut_hours_for_jd = hour;
+    const double target = julian_day_from_date(s, whole(s.forecast_option_slots[3]), whole(s.forecast_option_slots[2]),
+                                               whole(s.forecast_option_slots[1]), hour);
+    const double birth = julian_day_from_date(s, whole(cs[36].num()), whole(cs[35].num()), whole(cs[34].num()),
+                                              cs[33].num());
+    s.birth_year_or_jd = birth + (target - birth) / 365.24;
+    julian_day_to_date(s);
+    s.forecast_month = s.work_month;
+    s.forecast_year = s.work_year;
+
+    double h = 24 * (s.work_day - std::floor(s.work_day)) - s.forecast_zone_offset;
+    if (h < 0) h += 24;
+    if (h > 24) h -= 24;
+    s.ut_hours_for_jd = h;
+    s.ephemeris_call_mode[20] = 5;
+    compute_chart_bodies(s, julian_day_from_date(s, whole(s.work_year), whole(s.work_month),
+                                                 whole(std::floor(s.work_day)), h));
+    s.progressed_positions[1] = s.natal_positions[1];
+    s.progressed_positions[2] = s.natal_positions[2];
+    for (int k = 3; k <= 9; ++k) s.progressed_positions[k] = s.raw_planet_longitudes[k];
+    working_date_from_slots(s);
+    restore_natal_positions(s);
+}
+
+void solar_method_lines(Session& s) {
+    const double month = s.chart_state[35].num();
+    const double year = s.forecast.typed_forecast_year;
+    append_report_line(s, "1.SOL", "");
+    append_report_line(s, "1.SOL", "              Прогноз методом Соляра:");
+    append_report_line(s, "1.SOL", "");
+    append_report_text(s, "1.SOL",
+                       "    Прогноз будет действовать с " + month_name_genitive(month) + " месяца " + item(year) +
+                           " года +- 1 месяц");
+    append_report_line(s, "1.SOL",
+                       "  по " + month_name_lower(month) + " месяц " + item(year + 1) + " годa +- 1 месяц");
+    append_report_line(s, "1.SOL", "");
+}
+
+void day_chapter_headers(Session& s) {
+    if (s.chart_state[74].num() != 1) s.work_month = value(s.form.Text62);
+    const std::string date = item(s.work_day) + item(s.work_month) + item(s.work_year);
+    append_report_line(s, "1.doc", " ПРОГНОЗ В ДЕЛАХ И РАБОТЕ НА " + date);
+    append_report_line(s, "6.doc", " ПРОГНОЗ СОСТОЯНИЯ ЗДОРОВЬЯ НА " + date);
+    append_report_line(s, "7.doc", " ПРОГНОЗ ПАРТНЕРСКИХ ОТНОШЕНИЙ НА " + date);
+    append_report_line(s, "9.doc", " КУЛЬТУРНАЯ ЖИЗНЬ: " + date);
+}
+
+void end_of_day(Session& s) {
+    working_date_into_slots(s);
+    s.forecast.header_text_scratch = 0;
+    if (s.birth_time_unknown == 0) {
+        // The dasha table of the day (vimshottari_dasa_year_table) runs here once
+        // the period systems are built; the working date is put back after it.
+        working_date_from_slots(s);
+    }
+    s.work_day += 1;
+    date_roll_over_after_increment(s);
+    working_date_into_slots(s);
+    s.chart_state[74] = 1;
+    daily_aspect_tables(s);
+    reset_day_scores(s);
+}
+
+void daily_aspect_tables(Session& s) {
+    const auto& names = s.planet_names;
+    const ForecastState& f = s.forecast;
+    append_report_line(s, "statist_solar.txt",
+                       "                  АСПЕКТЫ на " + item(s.work_day) + item(s.work_month) + item(s.work_year));
+    append_report_line(s, "statist_solar.txt", "                          СОЛЯРА       PАДИКСА");
+    for (int i = 1; i <= 15; ++i)
+        for (int j = i + 1; j <= 16; ++j) {
+            s.current_point_index = j;
+            append_report_line(s, "statist_solar.txt",
+                               "  " + names[i] + names[j] + item(num::round_half_even(solar_separation(s, i, j), 2)) +
+                                   "  " +
+                                   item(num::round_half_even(
+                                       s.natal.separation_matrix[point_pair_cell(i, j)], 2)));
+        }
+    append_report_line(s, "statist_solar.txt", "       АСПЕКТЫ ТРАНЗИТА(СОЛЯРА) К РАДИКСУ");
+    for (int i = 1; i <= 15; ++i)
+        for (int j = i + 1; j <= 16; ++j) {
+            s.current_point_index = j;
+            append_report_line(s, "statist_solar.txt",
+                               names[i] + names[j] +
+                                   item(num::round_half_even(f.solar_natal_separation_table[i][j], 2)));
+        }
+}
+
+void reset_day_scores(Session& s) {
+    ForecastState& f = s.forecast;
+    // The cosmogram's quadrant weights; the zone and hemisphere weights of the
+    // natal cosmogram join them here once that stage is built.
+    f.quadrant_weight_180_270 = f.quadrant_weight_0_90 = f.quadrant_weight_90_180 = f.quadrant_weight_270_360 = 0;
+    for (PointArray* a : {&f.solar_karmic_status, &f.transit_tense_points, &f.solar_tense_strength_plain,
+                          &f.transit_harmonious_points, &f.solar_conjunction_strength,
+                          &f.transit_to_natal_affliction_sum, &f.transit_to_natal_support_sum,
+                          &f.transit_to_natal_major_tense, &f.transit_to_natal_major_harmonious,
+                          &f.transit_to_natal_minor_tense, &f.transit_to_natal_minor_harmonious, &f.transit_support_sum,
+                          &f.transit_major_harmonious_strength, &f.transit_major_tense_strength,
+                          &f.transit_affliction_sum, &f.transit_minor_tense_strength,
+                          &f.transit_minor_harmonious_strength, &f.solar_cosmic_status, &s.goodness_status,
+                          &f.solar_aphetic_status})
+        for (int p = 0; p <= 16; ++p) (*a)[p] = 0;
+    f.transit_support_total = f.transit_affliction_total = 0;
+    f.transit_to_natal_support_total = f.transit_to_natal_affliction_total = 0;
+    s.region_code = 0;
+}
+
+void astrologer_information(Session& s) {
+    const auto& cs = s.chart_state;
+    Formmain& fm = s.form;
+    append_report_line(s, "14.sol", "");
+    append_report_line(s, "14.sol", " Информация для астрологов:");
+    append_report_line(s, "14.sol",
+                       " Широта в Соляре " + item(cs[40]) + fm.Text27.text + "мин. " + " Долгота в Соляре " +
+                           item(cs[39]) + " " + fm.Text29.text + "мин. ");
+    append_report_line(s, "14.sol",
+                       " Время по Гринвичу " + item(num::round_half_even(cs[43].num())) + "ч. " +
+                           item(num::round_half_even(value(fm.solmin))) + "мин." + item(s.solar_search_day) +
+                           item(cs[71]) + item(cs[70]));
+    fm.Text25.set_text(cs[70].str());
+    fm.Text24.set_text(cs[71].str());
+    fm.Text23.set_text(num::display(s.solar_search_day));
+}

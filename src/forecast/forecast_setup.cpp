@@ -1,0 +1,264 @@
+#include "forecast/forecast_setup.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "common/numbers.h"
+#include "core/session.h"
+#include "mainwin/report_channels.h"
+
+namespace {
+
+double value(const TextBox& box) { return num::lenient(box.text); }
+
+bool year_forecast(const Session& s) { return s.forecast_mode == 1; }
+
+std::string item(const Var& v) { return report_line_text(v); }
+std::string item(double x) { return num::report_item(x); }
+
+// Age and the forecast date as fractional years (months as 1/13, days as 1/365).
+void age_and_forecast_date(Session& s) {
+    auto& cs = s.chart_state;
+    ForecastState& f = s.forecast;
+    const double birth = cs[36].num() + cs[35].num() / 13 + cs[34].num() / 365;
+    if (year_forecast(s)) {
+        const double year = value(s.form.Solaryear);
+        f.person_age_years = year + s.work_month / 13 - cs[36].num() - cs[35].num() / 13 - cs[34].num() / 365;
+        s.forecast_year = year;
+        cs[86] = year + s.work_month / 13 + s.work_day / 365;
+        cs[80] = cs[86].num() - birth;
+    } else {
+        s.forecast_year = value(s.form.TEXT68);
+        cs[52] = s.forecast_year;
+        s.forecast_month = value(s.form.Text62);
+        cs[51] = s.forecast_month;
+        f.person_age_years = s.forecast_year + s.forecast_month / 13 - birth;
+        cs[86] = value(s.form.TEXT68) + value(s.form.Text62) / 13 + value(s.form.Text66) / 365;
+    }
+}
+
+void report_headers(Session& s) {
+    append_report_line(s, "0.sol", "         ZEPHRALIN  'VORTANEL'");
+    append_report_line(s, "0.doc", std::string(79, ' '));
+    append_report_line(s, "0.sol", std::string(59, ' '));
+    if (!year_forecast(s)) return;
+    const auto& cs = s.chart_state;
+    append_report_line(s, "0.sol",
+                       s.person_name + " " + "  Год " + item(cs[36]) + " Месяц " + item(cs[35]) + " Число " +
+                           item(cs[34]) + " Час." + item(value(s.form.l_6)) + " Минуты " +
+                           item(value(s.form.l_7)));
+}
+
+// Minutes of the year tab's place as a fraction of a degree. Cities of the
+// older part of the database (ids up to 7113) keep hundredths of a degree in the
+// minutes box.
+void place_minutes(Session& s) {
+    Formmain& fm = s.form;
+    ForecastState& f = s.forecast;
+    const Var& city = s.chart_state[44];
+    const bool newer_city = !city.is_unset() && city.num() > 7113;
+    if (!(city == Var(""))) f.forecast_latitude_fraction = value(fm.Text27) / (newer_city ? 60 : 100);
+    if (value(fm.Text26) < 0 && value(fm.Text27) > 0 && f.forecast_latitude_fraction.is_number())
+        f.forecast_latitude_fraction = -f.forecast_latitude_fraction.num();
+    if (!year_forecast(s)) {
+        s.work_year = value(fm.TEXT68);
+        s.work_month = value(fm.Text62);
+        s.work_day = value(fm.Text66);
+        if (s.work_day == 0) s.work_day = 1;
+    }
+    f.forecast_longitude_fraction = value(fm.Text29) / (newer_city ? 60 : 100);
+    if (value(fm.Text28) < 0 && f.forecast_longitude_fraction > 0)
+        f.forecast_longitude_fraction = -f.forecast_longitude_fraction;
+}
+
+// Degrees and minutes as one signed angle: the minutes take the sign of the
+// degrees (or their own sign when the degrees are 0).
+double degrees_and_minutes(double degrees, double minutes) {
+    const double m = std::fabs(minutes) / 60;
+    if (degrees < 0 || (degrees == 0 && minutes < 0)) return degrees - m;
+    return degrees + m;
+}
+
+void forecast_place(Session& s) {
+    Formmain& fm = s.form;
+    ForecastState& f = s.forecast;
+    auto& cs = s.chart_state;
+    Var& latitude = s.mainwin.forecast_latitude;
+    Var& longitude = s.mainwin.forecast_longitude;
+
+    // Latitude minutes kept as whole minutes, or (after a personal horoscope) as a
+    // fraction of a degree.
+    const double m = cs[42].num();
+    latitude = (m >= 1 || m <= -1) ? value(fm.Text26) + m / 60 : value(fm.Text26) + m;
+    longitude = value(fm.Text28) + f.forecast_longitude_fraction;
+    cs[39] = value(fm.Text28);
+    cs[41] = value(fm.Text29);
+
+    if (!year_forecast(s)) {
+        // The day tab's own place, where it has one; its empty boxes then show the
+        // birth place. The minutes boxes of the day tab count as minutes of arc.
+        if (!fm.Text78.text.empty()) {
+            cs[39] = value(fm.Text78);
+            cs[41] = value(fm.Text77);
+        }
+        if (fm.Text80.text.empty()) fm.Text80.set_text(num::display(value(fm.l_10)));
+        if (fm.Text79.text.empty()) fm.Text79.set_text(num::display(value(fm.l_11)));
+        if (fm.Text78.text.empty()) fm.Text78.set_text(num::display(value(fm.l_12)));
+        if (fm.Text77.text.empty()) fm.Text77.set_text(num::display(value(fm.l_13)));
+        if (fm.Text69.text.empty())
+            fm.Text69.set_text(s.mainwin.year_forecast_zone_offset_empty ? fm.l_8.text
+                                                                          : num::display(s.year_forecast_zone_offset));
+        latitude = degrees_and_minutes(value(fm.Text80), value(fm.Text79));
+        longitude = degrees_and_minutes(value(fm.Text78), value(fm.Text77));
+    }
+
+    if (value(fm.Text26) < 0 && cs[42].num() > 0) cs[42] = -cs[42].num();
+    if (f.forecast_longitude_fraction < 0 && cs[41].num() > 0) cs[41] = -cs[41].num();
+
+    if (year_forecast(s)) {
+        if (fm.l_11.text.empty()) {
+            cs[42] = value(fm.Text27);
+            cs[40] = value(fm.l_10);
+        }
+        if (fm.l_13.text.empty()) {
+            cs[41] = value(fm.Text29);
+            fm.l_13.set_text("0");
+            cs[39] = value(fm.l_12);
+        }
+    }
+
+    // No place typed: the birth place. Each default fills the degrees and minutes
+    // elements of its own coordinate.
+    if (latitude.num() == 0 && f.forecast_latitude_fraction.is_number() && f.forecast_latitude_fraction.num() == 0) {
+        latitude = s.mainwin.birth_latitude;
+        cs[40] = value(fm.l_10);
+        cs[42] = value(fm.l_11);
+    }
+    if (longitude.num() == 0 && f.forecast_longitude_fraction == 0) {
+        longitude = s.natal.birth_longitude;
+        cs[39] = value(fm.l_12);
+        cs[41] = value(fm.l_13);
+    }
+    if (latitude.num() > 65) latitude = 65.0;
+
+    s.year_forecast_zone_offset = value(fm.Text30);
+    s.mainwin.year_forecast_zone_offset_empty = false;
+    f.typed_forecast_year = s.forecast_year;
+}
+
+void zone_write_back(Session& s) {
+    Formmain& fm = s.form;
+    fm.Text30.set_text(num::display(s.year_forecast_zone_offset));
+    // An empty day-tab zone with nothing stored for it takes the year forecast's.
+    if (!(fm.Text69.text.empty() && s.forecast_zone_offset == 0))
+        fm.Text69.set_text(num::display(s.forecast_zone_offset));
+    if (fm.Text69.text.empty()) fm.Text69.set_text(num::display(s.year_forecast_zone_offset));
+}
+
+void search_date(Session& s) {
+    Formmain& fm = s.form;
+    if (year_forecast(s)) {
+        // The birthday of the forecast year, whatever an earlier forecast by days
+        // of this program run left in the forecast date.
+        s.solar_search_day = s.work_day;
+        s.forecast_day = s.work_day;
+    } else {
+        s.forecast_year = value(fm.TEXT68);
+        s.forecast_day = value(fm.Text66);
+        if (s.forecast_day == 0) s.forecast_day = 1;
+    }
+    if (year_forecast(s) || s.chart_state[77].num() != 1) s.forecast_month = value(fm.solmon);
+}
+
+// Summer-time rows: the dates they cover in one year and the zone they give.
+enum class SwitchTest { None, HourAtLeast, HourAbove, UtAtLeast, UtAbove };
+
+struct SummerRow {
+    int year;
+    int first;  // month * 100 + day: the switch day, tested by `test`
+    int last;   // the last day covered (any hour)
+    SwitchTest test;
+    double hour;
+    double shift;  // added to the standard zone
+};
+
+constexpr std::array<SummerRow, 27> kSummerRows{{
+    {1981, 1001, 1231, SwitchTest::None, 0, +1},
+    {1985, 331, 331, SwitchTest::HourAtLeast, 2, +1},
+    {1986, 330, 331, SwitchTest::HourAtLeast, 2, +1},
+    {1987, 329, 331, SwitchTest::HourAtLeast, 2, +1},
+    {1988, 327, 331, SwitchTest::HourAtLeast, 2, +1},
+    {1989, 326, 331, SwitchTest::HourAtLeast, 2, +1},
+    {1990, 325, 331, SwitchTest::HourAtLeast, 2, +1},
+    {1991, 331, 331, SwitchTest::HourAtLeast, 2, 0},
+    {1991, 1001, 1231, SwitchTest::None, 0, -1},
+    {1992, 101, 118, SwitchTest::None, 0, -1},
+    {1992, 119, 131, SwitchTest::HourAtLeast, 2, +1},
+    {1992, 329, 331, SwitchTest::HourAtLeast, 2, +1},
+    {1993, 328, 331, SwitchTest::None, 0, +1},
+    {1994, 327, 331, SwitchTest::HourAtLeast, 2, +1},
+    {1995, 326, 331, SwitchTest::None, 0, +1},
+    {1996, 331, 331, SwitchTest::HourAtLeast, 2, +1},
+    {1997, 330, 331, SwitchTest::HourAtLeast, 2, +1},
+    {1998, 328, 331, SwitchTest::HourAbove, 2, +1},
+    {1999, 328, 331, SwitchTest::UtAtLeast, 2, 0},
+    {2000, 326, 331, SwitchTest::HourAtLeast, 2, +1},
+    {2001, 325, 331, SwitchTest::HourAtLeast, 2, +1},
+    {2002, 331, 331, SwitchTest::UtAbove, 2, +1},
+    {2003, 330, 330, SwitchTest::HourAbove, 2, +1},
+    {2004, 328, 331, SwitchTest::HourAtLeast, 2, +1},
+    {2006, 326, 331, SwitchTest::HourAtLeast, 2, +1},
+    {2007, 326, 331, SwitchTest::HourAtLeast, 2, +1},
+    {2008, 330, 331, SwitchTest::HourAtLeast, 3, +1},
+}};
+
+bool switch_holds(SwitchTest test, double limit, double hour, double ut) {
+    switch (test) {
+        case SwitchTest::None: return true;
+        case SwitchTest::HourAtLeast: return hour >= limit;
+        case SwitchTest::HourAbove: return hour > limit;
+        case SwitchTest::UtAtLeast: return ut >= limit;
+        case SwitchTest::UtAbove: return ut > limit;
+    }
+    return false;
+}
+
+}  // namespace
+
+double summer_time_table(const Session& s, double typed_zone, double standard_zone) {
+    const double year = s.work_year, month = s.work_month;
+    if (year > 2008 && month >= 4 && month <= 10) return typed_zone + 1;
+    if ((year >= 1996 && month >= 4 && month <= 10) || (year >= 1981 && month >= 4 && month <= 9))
+        return standard_zone + 1;
+    const int date = static_cast<int>(month) * 100 + static_cast<int>(std::floor(s.work_day));
+    for (const SummerRow& r : kSummerRows) {
+        if (r.year != year || date < r.first || date > r.last) continue;
+        if (date == r.first && !switch_holds(r.test, r.hour, s.work_hour, s.chart_ut_hours)) continue;
+        return standard_zone + r.shift;
+    }
+    return typed_zone;
+}
+
+void forecast_today(Session& s) {
+    ForecastState& f = s.forecast;
+    if (f.today_fractional_year != 0) return;
+    const DateTime now = s.platform.now();
+    f.today_day = now.day;
+    f.today_fractional_year = 2000 + now.year % 100 + double(now.month) / 13 + double(now.day) / 365;
+}
+
+void forecast_setup(Session& s) {
+    s.natal.forecast_ran_flag = 0;
+    forecast_today(s);
+    age_and_forecast_date(s);
+    report_headers(s);
+    if (s.form.SSTab1.caption() == "Годовой") s.forecast_year = value(s.form.so);
+    s.mainwin.year_box_text = s.form.so.text;
+    place_minutes(s);
+    forecast_place(s);
+    s.year_forecast_zone_offset = summer_time_table(s, s.year_forecast_zone_offset, s.zone_offset_standard);
+    zone_write_back(s);
+    search_date(s);
+    s.birth_time_unknown = (s.birth_time_unknown == 1 && s.form.l_6.text == "12") ? 1 : 0;
+}
