@@ -1,0 +1,92 @@
+#include "forecast/degree_rulers.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "core/session.h"
+#include "forecast/year_lord.h"
+
+namespace {
+
+bool one_of(int x, std::initializer_list<int> set) {
+    for (int v : set)
+        if (x == v) return true;
+    return false;
+}
+
+// The forward arc from a to b, 0..360.
+double forward_arc(double from, double to) {
+    double d = std::fmod(to - from, 360.0);
+    if (d < 0) d += 360;
+    return d;
+}
+
+// true when x lies strictly inside the forward arc from `from` to `to`.
+bool strictly_on_arc(double x, double from, double to) {
+    const double along = forward_arc(from, x);
+    return along > 0 && along < forward_arc(from, to);
+}
+
+}  // namespace
+
+// The half of the zodiac below the horizon runs from the Ascendant on to the
+// Descendant, the half above from the Descendant on to the Ascendant; both are
+// taken as arcs, so a horizon that crosses 0 degrees Aries splits the chart as well.
+bool below_natal_horizon(const Session& s, double n) {
+    return strictly_on_arc(n, s.natal_cusps[1], s.natal_cusps[7]);
+}
+
+bool above_natal_horizon(const Session& s, double n) {
+    return strictly_on_arc(n, s.natal_cusps[7], s.natal_cusps[1]);
+}
+
+void cusp_range_counter_b(Session& s, int body, int ruler) {
+    double& cosmic = s.forecast.solar_cosmic_status[body];
+    const double n = s.natal_positions[body];
+    cosmic += 1;
+    if (above_natal_horizon(s, n) && one_of(ruler, {2, 4, 9, 16})) cosmic -= 1;
+    if (below_natal_horizon(s, n) && one_of(ruler, {3, 8, 11})) cosmic -= 1;
+}
+
+void planet_score_adjust_solar(Session& s, int body, int ruler) {
+    double& cosmic = s.forecast.solar_cosmic_status[body];
+    const double n = s.natal_positions[body];
+    if (one_of(ruler, {2, 4, 9, 16})) cosmic += 1;
+    if (above_natal_horizon(s, n) && one_of(ruler, {1, 5, 6, 10})) cosmic -= 1;
+    if (one_of(ruler, {3, 8, 11})) cosmic += 1;
+}
+
+void cusp_range_counter_a(Session& s, int body, int ruler) {
+    double& cosmic = s.cosmic_status[body];
+    const double n = s.natal_positions[body];
+    if (below_natal_horizon(s, n) && one_of(ruler, {1, 2, 4, 5, 6, 7, 9})) cosmic -= 1;
+    if (one_of(ruler, {3, 8, 11})) cosmic += 1;
+}
+
+void solar_second_degree_pass(Session& s) {
+    ForecastState& f = s.forecast;
+    for (int i = 1; i <= 16; ++i) {
+        const int p = division_position(s.solar_positions[i], 1);
+        const int r = kSecondDegreeCycle[p];
+        f.solar_cosmic_status[i] += p == r ? 0.5 : -0.5;
+        f.solar_aphetic_status[r] += 3;
+        if (one_of(i, {1, 5, 6, 7, 10}))
+            cusp_range_counter_b(s, i, r);
+        else if (one_of(i, {2, 4, 9, 16}))
+            planet_score_adjust_solar(s, i, r);
+        else if (one_of(i, {3, 8, 11}))
+            cusp_range_counter_a(s, i, r);
+    }
+}
+
+// Algol's longitude moves about 50 seconds of arc a year with the precession; the
+// three places and their spans of years are those the analysis has always used.
+bool on_algol(double x, double y) {
+    return (std::fabs(x - 55.5) < 0.3 && y > 1940 && y < 1960) ||
+           (std::fabs(x - 55.75) < 0.3 && y > 1960 && y < 1980) || (std::fabs(x - 56) < 0.3 && y > 1968 && y < 2002);
+}
+
+void solar_algol_penalty(Session& s) {
+    for (int i = 1; i <= 16; ++i)
+        if (on_algol(s.solar_positions[i], s.work_year)) s.forecast.solar_aphetic_status[i] -= 5;
+}

@@ -1,0 +1,30 @@
+// The second degree pass of the analysis of the solar year and the penalty of the
+// fixed star Algol.
+#pragma once
+
+#include <array>
+
+struct Session;
+
+// The degree cycle of the second pass: the division cycle with Lilith in place of
+// Proserpina at position 12.
+inline constexpr std::array<int, 14> kSecondDegreeCycle{5, 1, 4, 3, 2, 7, 6, 10, 1, 9, 8, 2, 15, 11};
+
+// Where a natal longitude stands against the natal horizon: below it (on the way
+// from the Ascendant on to the Descendant), above it (from the Descendant on to
+// the Ascendant), or on the axis. Taken across 0 degrees Aries.
+bool below_natal_horizon(const Session& s, double natal_longitude);
+bool above_natal_horizon(const Session& s, double natal_longitude);
+
+// The three class adjusters of the second degree pass, for a body and its degree
+// ruler.
+void cusp_range_counter_b(Session& s, int body, int ruler);       // Sun, Mars, Jupiter, Saturn, Pluto
+void planet_score_adjust_solar(Session& s, int body, int ruler);  // Moon, Venus, Neptune, Proserpina
+void cusp_range_counter_a(Session& s, int body, int ruler);       // Mercury, Uranus, Chiron
+
+// Step 11: each body's degree ruler once more, with the class adjusters.
+void solar_second_degree_pass(Session& s);
+// Step 12: -5 solar aphetic status for a body on the place of Algol in the year.
+void solar_algol_penalty(Session& s);
+// true when longitude x stands on Algol's place for the given year.
+bool on_algol(double x, double year);

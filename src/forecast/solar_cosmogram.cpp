@@ -1,0 +1,617 @@
+#include "forecast/solar_cosmogram.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+
+#include "common/numbers.h"
+#include "core/session.h"
+#include "mainwin/data_paths.h"
+#include "mainwin/report_channels.h"
+#include "natal/dignity_tables.h"
+#include "natal/sign_tables.h"
+
+namespace {
+
+constexpr double kTotal = kCosmogramWeightTotal;
+
+int sign_of(double x) { return static_cast<int>(1 + x / 30); }
+
+int element_of(int sign) { return sign >= 0 && sign <= 13 ? dignity::kElementOfSign[sign] : 0; }
+
+// A outweighs B when A / B is above 1.5.
+bool outweighs(double a, double b) { return a / b > 1.5; }
+
+bool dominant(double x, std::initializer_list<double> others) {
+    for (double o : others)
+        if (!outweighs(x, o)) return false;
+    return true;
+}
+
+bool weakest(double x, std::initializer_list<double> others) {
+    for (double o : others)
+        if (!outweighs(o, x)) return false;
+    return true;
+}
+
+void zero_to(double& x, double replacement) {
+    if (x == 0) x = replacement;
+}
+
+void add(Session& s, std::initializer_list<int> bodies, double amount) {
+    for (int b : bodies) s.forecast.solar_karmic_status[b] += amount;
+}
+
+void line(Session& s, const std::string& text) { append_report_line(s, "statist_solar.txt", text); }
+
+bool in_range(double x, double from, double to) { return x >= from && x < to; }
+
+// The short way from a to b, 0..180.
+double separation(double a, double b) {
+    double d = std::fmod(std::fabs(a - b), 360.0);
+    if (d > 180) d = 360 - d;
+    return d;
+}
+
+// The signed short way from a to b, -180..180.
+double signed_separation(double a, double b) {
+    double d = std::fmod(b - a, 360.0);
+    if (d > 180) d -= 360;
+    if (d < -180) d += 360;
+    return d;
+}
+
+// x stands strictly between a and b on the short arc that joins them and is less
+// than 5 degrees from each; taken across 0 degrees Aries.
+bool enclosed(double x, double a, double b) {
+    if (separation(x, a) >= 5 || separation(x, b) >= 5) return false;
+    const double to_x = signed_separation(a, x), to_b = signed_separation(a, b);
+    return (to_x > 0 && to_x < to_b) || (to_x < 0 && to_x > to_b);
+}
+
+bool is_luminary(int b) { return b == 1 || b == 2; }
+
+std::string shown(const std::string& name) { return "\u00ab" + name + "\u00bb"; }
+
+}  // namespace
+
+// --- Solar karmic adjusters -----------------------------------------------------------
+
+void solar_karmic_yang_elements(Session& s) {
+    add(s, {1, 5, 6}, 1);
+    add(s, {2, 4, 9}, -1);
+}
+
+void solar_karmic_element_bonus(Session& s, int body, int element) {
+    const int sign = sign_of(s.solar_positions[body]);
+    s.current_point_index = sign;
+    if (element_of(sign) == element) s.forecast.solar_karmic_status[body] += 1;
+}
+
+void solar_karmic_fire(Session& s) {
+    add(s, {1, 5, 6}, 2);
+    add(s, {2, 9}, -2);
+    add(s, {10}, -1);
+}
+
+void solar_karmic_earth(Session& s) {
+    add(s, {4, 7, 16}, 2);
+    add(s, {3, 8, 11}, -2);
+}
+
+void solar_karmic_air(Session& s) {
+    add(s, {3, 8, 11}, 2);
+    add(s, {4, 7, 16}, -2);
+}
+
+void solar_karmic_water(Session& s) {
+    add(s, {2, 9}, 2);
+    add(s, {10}, 1);
+    add(s, {1, 5, 6}, -2);
+}
+
+void solar_karmic_cardinal_cross(Session& s) {
+    add(s, {1, 5, 6}, 2);
+    for (int node : {12, 13}) {
+        const int sign = sign_of(s.solar_positions[node]);
+        s.current_point_index = sign;
+        if (sign == 1 || sign == 4 || sign == 7 || sign == 10) add(s, {node}, 1);
+    }
+}
+
+void solar_karmic_fixed_cross(Session& s) {
+    add(s, {2, 4, 7, 9, 16}, 2);
+    add(s, {10}, 1);
+}
+
+void solar_karmic_mutable_cross(Session& s) { add(s, {3, 8, 11}, 2); }
+void solar_karmic_minus_fire_planets(Session& s) { add(s, {1, 5, 6}, -1); }
+void solar_karmic_minus_yin_planets(Session& s) { add(s, {2, 9, 16, 4, 7}, -1); }
+void solar_karmic_minus_air_planets(Session& s) { add(s, {3, 8, 11}, -1); }
+void solar_karmic_zone_one(Session& s) { add(s, {1, 5, 6}, 1); }
+
+void solar_karmic_zone_two(Session& s) {
+    add(s, {2, 4, 7, 9, 16}, 1);
+    add(s, {10}, 0.5);
+}
+
+void solar_karmic_nodes_below_120(Session& s) {
+    for (int node : {12, 13})
+        if (s.solar_positions[node] < 120) add(s, {node}, 1);
+}
+
+void solar_karmic_nodes_120_240(Session& s) {
+    for (int node : {12, 13})
+        if (s.solar_positions[node] > 120 && s.solar_positions[node] < 240) add(s, {node}, 1);
+}
+
+void solar_karmic_nodes_above_240(Session& s) {
+    for (int node : {12, 13})
+        if (s.solar_positions[node] > 240) add(s, {node}, 1);
+}
+
+void solar_karmic_south_north_yang(Session& s) {
+    add(s, {1, 5, 6, 3, 8, 11}, 0.5);
+    add(s, {2, 4, 7, 9, 16}, -0.5);
+}
+
+void solar_karmic_east_west(Session& s) {
+    add(s, {1, 5, 6, 3, 8, 11}, -0.5);
+    add(s, {2, 4, 7, 9, 10, 16}, 0.5);
+}
+
+// --- Rules on single bodies -------------------------------------------------------------
+
+void solar_besieged_planets(Session& s) {
+    const PointArray& L = s.solar_positions;
+    PointArray& ap = s.forecast.solar_aphetic_status;
+    for (int b = 1; b <= 12; ++b) {
+        if (b != 5 && b != 7 && enclosed(L[b], L[6], L[4])) ap[b] += 3;
+        if (b != 4 && b != 6 && enclosed(L[b], L[5], L[7])) ap[b] -= 3;
+    }
+}
+
+bool read_cosmic_status_table(Session& s) { return read_cosmic_status_table(s, find_data_file("datkos.txt")); }
+
+bool read_cosmic_status_table(Session& s, const std::filesystem::path& file) {
+    const std::string name = file.string();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        s.platform.message_box("Не найден файл таблицы " + shown(name) + ". Расчёт остановлен.", "Vortanel");
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in.good() && !in.eof()) {
+        s.platform.message_box("Не удалось прочитать файл таблицы " + shown(name) + ". Расчёт остановлен.", "Vortanel");
+        return false;
+    }
+    const std::string problem = parse_sign_body_table(bytes.str(), s.forecast.cosmic_status_table);
+    if (!problem.empty()) {
+        s.platform.message_box("Файл таблицы " + shown(name) + " повреждён: " + problem + ". Расчёт остановлен.",
+                               "Vortanel");
+        return false;
+    }
+    return true;
+}
+
+bool solar_cosmic_status_from_table(Session& s) {
+    if (!read_cosmic_status_table(s)) return false;
+    ForecastState& f = s.forecast;
+    // Before 1750 Selena, Lilith and Proserpina keep their status.
+    const int last = s.work_year < 1750 ? 13 : 16;
+    for (int b = 1; b <= last; ++b) {
+        const int sign = sign_of(s.solar_positions[b]);
+        f.solar_cosmic_status[b] = sign >= 1 && sign <= 13 ? f.cosmic_status_table[sign][b] : 0;
+    }
+    return true;
+}
+
+void solar_age_rulers(Session& s) {
+    const double a = s.forecast.person_age_years;
+    const bool male = s.person_sex == 1, female = s.person_sex == 2;
+    struct Row {
+        int body;
+        bool holds;
+    };
+    const Row rows[] = {
+        {2, a < 7},
+        {3, a > 6 && a < 15},
+        {4, female && a > 9 && a < 25},
+        {4, male && a > 14 && a < 21},
+        {1, a > 21 && a < 35},
+        {5, male && a > 21 && a < 44},
+        {5, female && a > 27 && a < 44},
+        {6, a > 42 && a < 56},
+        {7, (a > 28.5 && a < 30.5) || a > 56},
+        {8, a > 80},
+    };
+    for (const Row& r : rows)
+        if (r.holds) s.forecast.solar_aphetic_status[r.body] += 5;
+}
+
+void solar_node_selena_lilith_rules(Session& s, SolarHalfWeights& h) {
+    ForecastState& f = s.forecast;
+    const PointArray& L = s.solar_positions;
+    PointArray& karmic = f.solar_karmic_status;
+    const auto total = [&f](double x) {
+        switch (element_of(sign_of(x))) {
+            case 1: return f.solar_fire_total;
+            case 2: return f.solar_water_total;
+            case 3: return f.solar_air_total;
+            case 4: return f.solar_earth_total;
+            default: return 0.0;
+        }
+    };
+    const auto pair_by_element = [&](int a, int b) {
+        if (outweighs(total(L[a]), total(L[b]))) karmic[a] += 2;
+        if (outweighs(total(L[b]), total(L[a]))) karmic[b] += 2;
+    };
+    pair_by_element(12, 13);
+    pair_by_element(14, 15);
+
+    zero_to(h.h90_270, 0.1);
+    for (int node : {12, 13}) {
+        const double x = L[node];
+        if (outweighs(h.h180_360, h.h0_180) && x >= 180) karmic[node] += 1;
+        if (outweighs(h.h0_180, h.h180_360) && x < 180) karmic[node] += 1;
+        if (outweighs(h.h270_90, h.h90_270) && (x < 90 || x >= 270)) karmic[node] += 1;
+        if (outweighs(h.h90_270, h.h270_90) && x >= 90 && x < 270) karmic[node] += 1;
+    }
+
+    for (int b = 1; b <= 16; ++b) {
+        const double to_selena = separation(L[b], L[14]), to_lilith = separation(L[b], L[15]);
+        if (b != 14 && to_selena < 3) karmic[14] += is_luminary(b) ? 4 : 3;
+        if (b != 15 && to_lilith < 3) {
+            karmic[15] += 3;
+            f.solar_aphetic_status[b] -= 3;
+            if (is_luminary(b)) karmic[15] += 1;
+            if (sign_of(L[b]) == sign_of(L[15])) karmic[15] += is_luminary(b) ? 2 : 1;
+        }
+    }
+
+    const int cs = element_of(sign_of(L[14])), cl = element_of(sign_of(L[15]));
+    if (cs != 0 && cl != 0) {
+        if (outweighs(cs, cl)) karmic[14] += 1;
+        if (outweighs(cl, cs)) karmic[15] += 1;
+    }
+    for (int p : {14, 15})
+        if ((outweighs(h.h180_360, h.h0_180) && L[p] >= 180) || (outweighs(h.h0_180, h.h180_360) && L[p] < 180))
+            karmic[p] += 1;
+    if (cs == f.dominant_element_code) karmic[14] += 1;
+    if (cl == f.dominant_element_code) karmic[15] += 1;
+    const int selena_sign = sign_of(L[14]);
+    if ((selena_sign == 1 || selena_sign == 4 || selena_sign == 7 || selena_sign == 10) && f.dominant_cross_code == 1)
+        karmic[14] += 1;
+    if ((selena_sign == 2 || selena_sign == 5 || selena_sign == 8 || selena_sign == 11) && f.dominant_cross_code == 2)
+        karmic[14] += 1;
+}
+
+void solar_sun_sign_cosmic_rules(Session& s) {
+    PointArray& cosmic = s.forecast.solar_cosmic_status;
+    const double sun = s.solar_positions[1];
+    if (in_range(sun, 30, 60) || in_range(sun, 180, 210)) {  // Taurus or Libra
+        cosmic[4] += 7;
+        cosmic[11] += 6;
+        cosmic[5] -= 7;
+        cosmic[10] -= 7;
+    }
+    if (in_range(sun, 60, 90) || in_range(sun, 150, 180)) {  // Gemini or Virgo
+        cosmic[3] += 7;
+        cosmic[16] += 7;
+        cosmic[6] -= 7;
+        cosmic[9] -= 6;
+    }
+}
+
+void solar_doryphory_and_charioteer(Session& s) {
+    const PointArray& L = s.solar_positions;
+    const double sun = L[1];
+    // With a natal Pisces of one body's weight and the Sun late in Pisces, the
+    // bodies count as rising after the Sun for the charioteer.
+    std::array<double, 11> after{};
+    const bool shift = s.forecast.stellium_weight_by_sign[12] == 1 && sun > 330;
+    for (int b = 2; b <= 10; ++b) after[b] = L[b] + (shift ? 360 : 0);
+
+    int charioteer = 0;
+    double best = 0;
+    bool found = false;
+    for (int b = 2; b <= 10; ++b)
+        if (after[b] > sun && (!found || after[b] < best)) {
+            best = after[b];
+            charioteer = b;
+            found = true;
+        }
+    int greatest = 0;
+    double greatest_value = 0;
+    for (int b = 2; b <= 10; ++b)
+        if (L[b] > greatest_value) {
+            greatest_value = L[b];
+            greatest = b;
+        }
+    if (!found) {
+        // The greatest of the compared longitudes (shifted or not, the same body).
+        charioteer = greatest;
+    }
+
+    int doryphory = 0;
+    found = false;
+    for (int b = 2; b <= 10; ++b)
+        if (L[b] < sun && (!found || L[b] > best)) {
+            best = L[b];
+            doryphory = b;
+            found = true;
+        }
+    if (!found) doryphory = greatest;
+
+    line(s, "Дорифорий Соляра " + s.planet_names[doryphory] + " Возничий Соляра " + s.planet_names[charioteer]);
+    s.forecast.solar_aphetic_status[doryphory] += 3;
+    s.forecast.solar_aphetic_status[charioteer] += 3;
+}
+
+// --- The cosmogram ------------------------------------------------------------------------
+
+bool solar_cosmogram_statistics(Session& s) {
+    ForecastState& f = s.forecast;
+    const PointArray& L = s.solar_positions;
+
+    solar_besieged_planets(s);
+    if (!solar_cosmic_status_from_table(s)) return false;
+    solar_age_rulers(s);
+
+    // Weights.
+    double zone1 = 0, zone2 = 0, zone3 = 0;
+    SolarHalfWeights h;
+    for (int b = 1; b <= 16; ++b) {
+        const double w = kCosmogramBodyWeights[b], x = L[b];
+        if (in_range(x, 0, 30) || in_range(x, 90, 120) || in_range(x, 180, 210) || in_range(x, 270, 300))
+            f.solar_cardinal_total += w;
+        if (in_range(x, 30, 60) || in_range(x, 120, 150) || in_range(x, 210, 240) || in_range(x, 300, 330))
+            f.solar_fixed_total += w;
+        if (x < 120) zone1 += w;
+        if (in_range(x, 120, 240)) zone2 += w;
+        if (x >= 240) zone3 += w;
+        if (in_range(x, 0, 30) || in_range(x, 120, 150) || in_range(x, 240, 270)) f.solar_fire_total += w;
+        if (in_range(x, 30, 60) || in_range(x, 150, 180) || in_range(x, 270, 300)) f.solar_earth_total += w;
+        if (in_range(x, 60, 90) || in_range(x, 180, 210) || in_range(x, 300, 330)) f.solar_air_total += w;
+        if (x < 90) f.quadrant_weight_0_90 += w;
+        if (in_range(x, 90, 180)) f.quadrant_weight_90_180 += w;
+        if (in_range(x, 180, 270)) f.quadrant_weight_180_270 += w;
+        if (x >= 270) f.quadrant_weight_270_360 += w;
+        if (x < 180) h.h0_180 += w;
+        if (x < 90 || x >= 270) h.h270_90 += w;
+    }
+    zero_to(h.h270_90, 0.1);
+    f.solar_mutable_total = (kTotal - f.solar_cardinal_total) - f.solar_fixed_total;
+    h.h180_360 = kTotal - h.h0_180;
+    h.h90_270 = kTotal - h.h270_90;
+    zero_to(h.h0_180, 0.1);
+    zero_to(h.h180_360, 0.1);
+    f.solar_water_total = ((kTotal - f.solar_fire_total) - f.solar_air_total) - f.solar_earth_total;
+
+    // Karmic status from the sign table of the natal run.
+    for (int b = 1; b <= 16; ++b) {
+        const int sign = sign_of(L[b]);
+        if (sign >= 0 && sign <= 13) f.solar_karmic_status[b] += s.natal.aphetic_karmic_sign_table[sign][b];
+    }
+
+    zero_to(f.solar_cardinal_total, 0.01);
+    zero_to(f.solar_fixed_total, 0.01);
+    zero_to(f.solar_mutable_total, 0.01);
+
+    line(s, "Стихии в Соляре: " + std::string("AGNY ") + num::report_item(f.solar_fire_total) + " ЗЕМЛЯ " +
+                num::report_item(f.solar_earth_total) + " ВОЗДУХ " + num::report_item(f.solar_air_total) + " ВОДА " +
+                num::report_item(f.solar_water_total));
+
+    // Yang and yin of the elements.
+    double yang = f.solar_air_total + f.solar_fire_total, yin = f.solar_water_total + f.solar_earth_total;
+    zero_to(yang, 0.1);
+    zero_to(yin, 0.1);
+    if (outweighs(yang, yin)) {
+        line(s, "В Соляре ВЫДЕЛЕННОЕ HАЧАЛО в СТИХИЯХ-  ЯН " + num::report_item(yang / yin));
+        f.solar_yang_emphasis_count += 1;
+        solar_karmic_yang_elements(s);
+    } else if (outweighs(yin, yang)) {
+        line(s, " В Соляре ВЫДЕЛЕННОЕ НАЧАЛО в СТИХИЯХ - ИНЬ");
+        f.solar_yin_emphasis_count += 1;
+    } else {
+        f.solar_balanced_count += 1;
+    }
+
+    double& fire = f.solar_fire_total;
+    double& earth = f.solar_earth_total;
+    double& air = f.solar_air_total;
+    double& water = f.solar_water_total;
+    zero_to(fire, 0.1);
+    zero_to(earth, 0.1);
+    zero_to(air, 0.1);
+    zero_to(water, 0.1);
+
+    // The dominant element: the first of fire, earth, air, water that outweighs
+    // each of the others.
+    struct ElementRow {
+        bool holds;
+        const char* text;
+        int code;
+        void (*adjuster)(Session&);
+    };
+    const ElementRow elements[] = {
+        {dominant(fire, {earth, air, water}), " Выделенная СТИХИЯ в Соляре - ОГОНЬ ", 1, solar_karmic_fire},
+        {dominant(earth, {fire, air, water}), " Выделенная СТИХИЯ - ЗЕМЛЯ ", 4, solar_karmic_earth},
+        {dominant(air, {fire, earth, water}), " Выделенная СТИХИЯ - ВОЗДУХ ", 3, solar_karmic_air},
+        {dominant(water, {fire, earth, air}), " Выделенная СТИХИЯ - ВОДА ", 2, solar_karmic_water},
+    };
+    for (const ElementRow& e : elements)
+        if (e.holds) {
+            line(s, e.text);
+            f.dominant_element_code = e.code;
+            solar_karmic_element_bonus(s, 14, e.code);
+            solar_karmic_element_bonus(s, 15, e.code);
+            e.adjuster(s);
+            break;
+        }
+
+    // The weakest elements.
+    if (weakest(fire, {earth, air, water})) {
+        line(s, "ОГОНЬ - самая слабая СТИХИЯ");
+        add(s, {1, 5, 6}, -2);
+    }
+    if (weakest(water, {fire, earth, air})) add(s, {2, 9, 10}, -2);
+    if (weakest(air, {fire, earth, water})) add(s, {3, 8, 11}, -2);
+    if (weakest(earth, {fire, air, water})) add(s, {4, 7, 16}, -2);
+
+    // Crosses.
+    const double card = f.solar_cardinal_total, fixed = f.solar_fixed_total, mut = f.solar_mutable_total;
+    if (dominant(card, {fixed, mut})) {
+        f.dominant_cross_code = 1;
+        line(s, "ВЫДЕЛЕННОЕ  НАЧАЛО в КРЕСТАХ - ЯН, ВЫДЕЛЕННЫЙ КРЕСТ - КАРДИНАЛЬНЫЙ");
+        f.solar_yang_emphasis_count += 1;
+        solar_karmic_cardinal_cross(s);
+    }
+    if (dominant(fixed, {card, mut})) {
+        f.dominant_cross_code = 2;
+        line(s, " ВЫДЕЛЕННОЕ НАЧАЛО в  КРЕСТАХ - ИНЬ, ВЫДЕЛЕННЫЙ КРЕСТ - ФИКСИРОВАННЫЙ ");
+        f.solar_yin_emphasis_count += 1;
+        solar_karmic_fixed_cross(s);
+    }
+    if (dominant(mut, {card, fixed})) {
+        f.dominant_cross_code = 3;
+        line(s, " ВЫДЕЛЕННОЕ НАЧАЛО в  КРЕСТАХ - ДЭН, ВЫДЕЛЕННЫЙ КРЕСТ - МУТАБЕЛЬНЫЙ ");
+        f.solar_balanced_count += 1;
+        solar_karmic_mutable_cross(s);
+    }
+    if (weakest(card, {fixed, mut})) solar_karmic_minus_fire_planets(s);
+    if (weakest(fixed, {card, mut})) solar_karmic_minus_yin_planets(s);
+    if (weakest(mut, {card, fixed})) solar_karmic_minus_air_planets(s);
+
+    // Zones.
+    zero_to(zone1, 0.1);
+    zero_to(zone2, 0.1);
+    zero_to(zone3, 0.1);
+    if (dominant(zone1, {zone2, zone3})) {
+        f.dominant_zone_code = 1;
+        f.solar_yang_emphasis_count += 1;
+        solar_karmic_zone_one(s);
+        solar_karmic_nodes_below_120(s);
+    }
+    if (dominant(zone2, {zone1, zone3})) {
+        f.dominant_zone_code = 2;
+        f.solar_yin_emphasis_count += 1;
+        solar_karmic_zone_two(s);
+        solar_karmic_nodes_120_240(s);
+    }
+    if (dominant(zone3, {zone1, zone2})) {
+        f.dominant_zone_code = 3;
+        f.solar_balanced_count += 1;
+        add(s, {3}, 1);
+        solar_karmic_nodes_above_240(s);
+        add(s, {8, 11}, 1);
+    }
+    if (weakest(zone1, {zone2, zone3})) solar_karmic_minus_fire_planets(s);
+    if (weakest(zone2, {zone1, zone3})) solar_karmic_minus_yin_planets(s);
+    if (weakest(zone3, {zone1, zone2})) solar_karmic_minus_air_planets(s);
+
+    // Quadrants.
+    double q_yang = f.quadrant_weight_180_270 + f.quadrant_weight_0_90;
+    double q_yin = f.quadrant_weight_270_360 + f.quadrant_weight_90_180;
+    zero_to(q_yang, 0.1);
+    zero_to(q_yin, 0.1);
+    if (outweighs(q_yang, q_yin))
+        f.solar_yang_emphasis_count += 1;
+    else if (outweighs(q_yin, q_yang))
+        f.solar_yin_emphasis_count += 1;
+    else
+        f.solar_balanced_count += 1;
+    double& q1 = f.quadrant_weight_0_90;
+    double& q2 = f.quadrant_weight_90_180;
+    double& q3 = f.quadrant_weight_180_270;
+    double& q4 = f.quadrant_weight_270_360;
+    zero_to(q1, 0.1);
+    zero_to(q2, 0.1);
+    zero_to(q3, 0.1);
+    zero_to(q4, 0.1);
+    if (dominant(q1, {q2, q3, q4}))
+        add(s, {1, 5, 6}, 1);
+    else if (dominant(q2, {q1, q3, q4}))
+        add(s, {2, 9, 10}, 1);
+    else if (dominant(q3, {q1, q2, q4}))
+        add(s, {3, 8, 11}, 1);
+    else if (dominant(q4, {q1, q2, q3}))
+        add(s, {4, 7, 16}, 1);
+    if (weakest(q1, {q2, q3, q4})) add(s, {1, 5, 6}, -1);
+    if (weakest(q2, {q1, q3, q4})) add(s, {2, 10, 9}, -1);
+    if (weakest(q3, {q1, q2, q4})) add(s, {3, 8, 11}, -1);
+    if (weakest(q4, {q1, q2, q3})) add(s, {4, 7, 16}, -1);
+
+    // Halves below 180 and from 180.
+    zero_to(h.h0_180, 0.1);
+    zero_to(h.h180_360, 0.1);
+    if (outweighs(h.h0_180, h.h180_360)) {
+        line(s, "ВЫДЕЛЕННОЕ НАЧАЛО В ПОЛУСФЕРАХ СОЛЯРА ЮГ-СЕВЕР - ИНЬ");
+        f.solar_yin_emphasis_count += 1;
+        add(s, {1, 5, 6, 3}, -0.5);
+        add(s, {2, 9}, 1);
+        add(s, {7, 16}, 0.5);
+    } else if (outweighs(h.h180_360, h.h0_180)) {
+        line(s, "ВЫДЕЛЕННОЕ НАЧАЛО В ПОЛУСФЕРАХ ЮГ-СЕВЕР - ЯН");
+        f.solar_yang_emphasis_count += 1;
+        solar_karmic_south_north_yang(s);
+    } else {
+        f.solar_balanced_count += 1;
+        add(s, {3, 8, 11}, 1);
+    }
+
+    // Halves east (below 90 or from 270) and west.
+    zero_to(h.h270_90, 0.1);
+    zero_to(h.h90_270, 0.1);
+    if (outweighs(h.h270_90, h.h90_270)) {
+        f.solar_yang_emphasis_count += 1;
+    } else if (outweighs(h.h90_270, h.h270_90)) {
+        solar_karmic_east_west(s);
+        f.solar_yin_emphasis_count += 1;
+    } else {
+        f.solar_balanced_count += 1;
+    }
+
+    // The core of the chart: which principle came out most and least often.
+    double& n_yang = f.solar_yang_emphasis_count;
+    double& n_yin = f.solar_yin_emphasis_count;
+    double& n_bal = f.solar_balanced_count;
+    zero_to(n_yang, 0.1);
+    zero_to(n_yin, 0.1);
+    zero_to(n_bal, 0.1);
+    const auto by_class = [&s](int principle, double amount) {
+        for (int b = 1; b <= 12; ++b)
+            if (s.natal.planet_principle_class[b] == principle) s.forecast.solar_karmic_status[b] += amount;
+    };
+    if (dominant(n_yang, {n_yin, n_bal})) {
+        line(s, " ДОМИНИРУЮЩЕЕ ЯДРО в КОСМОГРАММЕ СОЛЯРА- ЯН");
+        by_class(1, 1);
+    }
+    if (dominant(n_yin, {n_yang, n_bal})) {
+        line(s, "  ДОМИНИРУЮЩЕЕ ЯДРО в КОСМОГРАММЕ СОЛЯРА - ИНЬ");
+        by_class(2, 1);
+    }
+    if (dominant(n_bal, {n_yang, n_yin})) by_class(3, 1);
+    if (weakest(n_yin, {n_yang, n_bal})) {
+        line(s, " САМОЕ СЛАБОЕ НАЧАЛО в КОСМОГРАММЕ Соляра - ИНЬ");
+        by_class(2, -1);
+    }
+    if (weakest(n_yang, {n_yin, n_bal})) {
+        line(s, " САМОЕ СЛАБОЕ НАЧАЛО в КОСМОГРАММЕ sol- ЯН");
+        by_class(1, -1);
+    }
+    if (weakest(n_bal, {n_yang, n_yin})) {
+        line(s, " САМОЕ СЛАБОЕ НАЧАЛО в КОСМОГРАММЕ - ДЭН");
+        by_class(3, -1);
+    }
+
+    solar_node_selena_lilith_rules(s, h);
+    solar_sun_sign_cosmic_rules(s);
+    solar_doryphory_and_charioteer(s);
+    return true;
+}

@@ -1,0 +1,76 @@
+// State of the solar-chart statistics of the forecasts: the solar cosmogram, the
+// lord of the solar year with its anareta and alcocoden, and the aspect strengths
+// of the solar chart, of the transit chart and of the transits to the birth chart.
+//
+// ForecastState takes this struct in as its base, so every routine reaches these
+// fields through s.forecast. Arrays are indexed by chart point (1 Sun .. 16
+// Proserpina, 0 the Ascendant where a stage uses it); every field starts at 0 or
+// "" with each calculation. The solar karmic, cosmic and aphetic statuses that
+// these stages move live with the driver's state in ForecastState.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "astro/astro_state.h"
+#include "natal/tables_state.h"
+
+struct SolarStatsState {
+    // --- Cosmogram tallies shared with the natal cosmogram ----------------------------
+    // The natal cosmogram fills these for the birth chart in a personal horoscope;
+    // the solar cosmogram adds the solar chart's weights to the quadrants and
+    // replaces a dominance code when it finds a dominant group of its kind.
+    double quadrant_weight_0_90 = 0, quadrant_weight_90_180 = 0;
+    double quadrant_weight_180_270 = 0, quadrant_weight_270_360 = 0;
+    // element_code of the dominant element, 1..3 of the dominant cross (cardinal,
+    // fixed, mutable), 1..3 of the dominant zone; 0 when none was found.
+    double dominant_element_code = 0, dominant_cross_code = 0, dominant_zone_code = 0;
+    // Per sign 1..12 of the birth chart: 1 for each planet standing in it, 0.5 for
+    // each further point.
+    std::array<double, 14> stellium_weight_by_sign{};
+    // The cosmic status of each body [1..16] in each sign [1..12], from datkos.txt.
+    SignBodyTable cosmic_status_table{};
+
+    // --- Solar cosmogram -----------------------------------------------------------------
+    // Summed body weights of the solar chart by element and by cross.
+    double solar_fire_total = 0, solar_earth_total = 0, solar_air_total = 0, solar_water_total = 0;
+    double solar_cardinal_total = 0, solar_fixed_total = 0, solar_mutable_total = 0;
+    // How many groups of the solar chart came out yang, yin or balanced; a counter
+    // left at 0 reads 0.1 after the cosmogram.
+    double solar_yang_emphasis_count = 0, solar_yin_emphasis_count = 0, solar_balanced_count = 0;
+
+    // --- Lord of the solar year ------------------------------------------------------
+    // Chart points (1..17; 17 has no name) of the lord of the solar year, the solar
+    // anareta (lowest goodness) and the solar alcocoden (highest goodness).
+    double solar_birth_lord = 0, solar_anareta = 0, solar_alcocoden = 0;
+
+    // --- Aspect strengths of the solar chart (points 0..16) --------------------------
+    // Separation of solar points i < k, [i][k], as the verdicts measured it (from 180
+    // up to 184 degrees a separation stays unfolded).
+    std::array<std::array<double, 21>, 21> solar_separation_matrix{};
+    PointArray solar_major_harmonious_strength{}, solar_major_tense_strength{};
+    PointArray solar_minor_harmonious_strength{}, solar_minor_tense_strength{};
+    // Unweighted strengths of oppositions, squares and 40-degree aspects, and of
+    // trines and sextiles; cleared at the end of each day of the forecast by days.
+    PointArray solar_tense_strength_plain{}, solar_conjunction_strength{};
+    PointArray solar_support_sum{}, solar_affliction_sum{};
+    double solar_support_total = 0, solar_affliction_total = 0;
+    std::array<std::string, 21> solar_point_state{};  // "DOB" or "POR"
+
+    // --- Aspect strengths within the transit chart (points 1..16) --------------------
+    PointArray transit_major_harmonious_strength{}, transit_major_tense_strength{};
+    PointArray transit_minor_harmonious_strength{}, transit_minor_tense_strength{};
+    PointArray transit_support_sum{}, transit_affliction_sum{};
+    double transit_support_total = 0, transit_affliction_total = 0;
+    std::array<std::string, 21> transit_planet_state{};  // "DOB" or "POR"
+
+    // --- Transits to the birth chart (points 1..16) ----------------------------------
+    // Element p collects what natal point p and transit point p received.
+    PointArray transit_to_natal_major_harmonious{}, transit_to_natal_major_tense{};
+    PointArray transit_to_natal_minor_harmonious{}, transit_to_natal_minor_tense{};
+    // Points per natal point for the harmonious and the tense aspects it receives.
+    PointArray transit_harmonious_points{}, transit_tense_points{};
+    PointArray transit_to_natal_support_sum{}, transit_to_natal_affliction_sum{};
+    double transit_to_natal_support_total = 0, transit_to_natal_affliction_total = 0;
+    std::array<std::string, 21> transit_to_natal_state{};  // "DOB" or "POR"
+};

@@ -1,0 +1,218 @@
+#include "forecast/year_lord.h"
+
+#include <cmath>
+
+#include "astro/house_of_longitude.h"
+#include "core/session.h"
+#include "forecast/aspect_strength.h"
+#include "forecast/degree_rulers.h"
+#include "mainwin/report_channels.h"
+#include "natal/status_dignity.h"
+
+namespace {
+
+// Sign of a longitude: whole part of x / 30, plus 1.
+int sign_of(double x) { return static_cast<int>(x / 30) + 1; }
+
+// The three bodies of the element of a sign (fire, earth, air, water by sign).
+std::array<int, 3> element_bodies(int sign) {
+    switch (sign % 4) {
+        case 1: return {1, 5, 6};    // fire: Sun, Mars, Jupiter
+        case 2: return {4, 7, 16};   // earth: Venus, Saturn, Proserpina
+        case 3: return {3, 8, 11};   // air: Mercury, Uranus, Chiron
+        default: return {2, 9, 10};  // water: Moon, Neptune, Pluto
+    }
+}
+
+int modern_ruler(const Session& s, int sign) {
+    return sign >= 0 && sign <= 13 ? static_cast<int>(s.natal.modern_sign_ruler[sign]) : 0;
+}
+int classical_ruler(const Session& s, int sign) {
+    return sign >= 0 && sign <= 13 ? static_cast<int>(s.natal.classical_sign_ruler[sign]) : 0;
+}
+// The exaltation ruler of a sign, kept in chart_state 1..12.
+int exaltation_ruler(const Session& s, int sign) {
+    return sign >= 1 && sign <= 12 ? static_cast<int>(s.chart_state[sign].num()) : 0;
+}
+
+}  // namespace
+
+int division_position(double x, double width) { return static_cast<int>(x / width) % 14; }
+
+int division_ruler(double x, double width) { return kDivisionRulerCycle[division_position(x, width)]; }
+
+void solar_degree_pass(Session& s) {
+    ForecastState& f = s.forecast;
+    for (int i = 1; i <= 16; ++i) {
+        const int p = division_position(s.solar_positions[i], 1);
+        const int r = kDivisionRulerCycle[p];
+        f.solar_cosmic_status[i] += p == r ? 0.5 : -0.5;
+        f.solar_aphetic_status[r] += 3;
+    }
+}
+
+void solar_year_lord_search(Session& s) {
+    PointArray& ap = s.forecast.solar_aphetic_status;
+    double minimum = 0, maximum = 0;
+    int min_index = division_position(s.solar_positions[16], 1);
+    int max_index = kDivisionRulerCycle[min_index];
+    for (int i = 1; i <= 16; ++i) {
+        if (ap[i] <= ap[i + 1] && ap[i] <= minimum) {
+            minimum = ap[i];
+            min_index = i;
+            // The running maximum's look-ahead compares with the solar goodness of
+            // the next body, which no stage fills: 0.
+            if (maximum <= 0) {
+                maximum = 0;
+                max_index = i + 1;
+            }
+        }
+        if (ap[i] > maximum) {
+            maximum = ap[i];
+            max_index = i;
+        }
+        if (ap[i + 1] < minimum) {
+            minimum = ap[i + 1];
+            min_index = i + 1;
+        }
+    }
+    ap[min_index] -= 5;
+    ap[max_index] += 5;
+    s.forecast.solar_birth_lord = max_index;
+    ap[max_index] += 5;
+    ap[min_index] -= 5;
+}
+
+void solar_element_pass(Session& s) {
+    ForecastState& f = s.forecast;
+    for (int i = 1; i <= 16; ++i) {
+        const int sign = sign_of(s.solar_positions[i]);
+        for (int b : element_bodies(sign)) {
+            s.goodness_status[b] += 1;
+            f.solar_aphetic_status[b] += 3;
+        }
+        s.goodness_status[modern_ruler(s, sign)] += 1;
+        s.goodness_status[classical_ruler(s, sign)] += 1;
+        f.solar_aphetic_status[modern_ruler(s, sign)] += 6;
+    }
+}
+
+void solar_house_pass(Session& s) {
+    ForecastState& f = s.forecast;
+    HouseBonusInputs plain;
+    for (int i = 1; i <= 16; ++i) {
+        s.house_search_longitude = s.solar_positions[i];
+        s.planet_under_test = 0;
+        const double mode = s.house_search_mode;
+        s.house_search_mode = 0;  // a plain lookup
+        house_of_longitude(s, plain, s.profession_significance);
+        s.house_search_mode = mode;
+        const int h = static_cast<int>(s.house_search_result);
+        f.solar_aphetic_status[modern_ruler(s, h)] += 7;
+    }
+}
+
+void solar_angle_pass(Session& s) {
+    ForecastState& f = s.forecast;
+    PointArray& ap = f.solar_aphetic_status;
+    const PointArray& L = s.solar_positions;
+    for (int i = 1; i <= 16; ++i) {
+        const int sign = sign_of(L[i]);
+        ap[modern_ruler(s, sign)] += 6;
+        ap[exaltation_ruler(s, sign)] += 5;
+    }
+    constexpr double kSeventeenMinutes = 17.0 / 60;
+    for (int i = 2; i <= 16; ++i) {
+        const double d1 = std::fabs(L[i] - L[1]);
+        if (d1 < kSeventeenMinutes) ap[i] += 3;
+        if (std::fabs(L[i] - s.natal_positions[1]) > kSeventeenMinutes && d1 < 3) ap[i] -= 5;
+        if (std::fabs(L[i] - s.solar_cusps[10]) < 2) ap[i] += 3;
+        const double to_asc = std::fabs(L[i] - s.solar_cusps[1]);
+        if (to_asc < 5) {
+            ap[i] += 4;
+            if (to_asc < 1.5) ap[i] += 2;
+        }
+    }
+    for (int c = 1; c <= 12; ++c) {
+        const int r = modern_ruler(s, sign_of(s.solar_cusps[c]));
+        ap[r] += 3;
+        if (c == 10) ap[r] += 2;
+        if (c == 1) ap[r] += 3;
+    }
+    for (int i = 1; i <= 16; ++i)
+        for (int c = 1; c <= 12; ++c)
+            if (std::fabs(s.solar_cusps[c] - L[i]) < 1) ap[i] += 2;
+}
+
+void solar_decan_and_division_pass(Session& s) {
+    PointArray& ap = s.forecast.solar_aphetic_status;
+    for (int i = 1; i <= 16; ++i) ap[division_ruler(s.solar_positions[i], 10)] += 1;
+    for (int i = 1; i <= 16; ++i) ap[division_ruler(s.solar_positions[i], 5)] += 2;
+}
+
+void solar_malefic_dispositors(Session& s) {
+    PointArray& g = s.goodness_status;
+    for (int body : {5, 7}) {
+        const double x = s.solar_positions[body];
+        g[exaltation_ruler(s, sign_of(x))] += 2;
+        const int decan = division_ruler(x, 10);
+        g[decan] += 4;
+        goodness_status_pair_additions(s, decan, 10);
+        const int five = division_ruler(x, 5);
+        g[five] += 5;
+        goodness_status_pair_additions(s, five, 5);
+        g[five] += 6;
+        goodness_status_pair_additions(s, five, 1);
+        g[five] += 5;
+        goodness_status_pair_deductions(s, five, 5);
+        g[five] += 6;
+        goodness_status_pair_deductions(s, five, 1);
+    }
+}
+
+void solar_anareta_and_alcocoden(Session& s) {
+    const PointArray& g = s.goodness_status;
+    double minimum = g[1], maximum = -150;
+    int min_index = 0, max_index = 0;
+    for (int i = 1; i <= 10; ++i) {
+        if (g[i] <= g[i + 1] && g[i] <= minimum) {
+            minimum = g[i];
+            min_index = i;
+            if (g[i + 1] >= maximum) {
+                maximum = g[i + 1];
+                max_index = i + 1;
+            }
+        }
+        if (g[i] > maximum) {
+            maximum = g[i];
+            max_index = i;
+        }
+        if (g[i + 1] < minimum) {
+            minimum = g[i + 1];
+            min_index = i + 1;
+        }
+    }
+    s.forecast.solar_alcocoden = max_index;
+    s.forecast.solar_anareta = min_index;
+    append_report_line(s, "statist_solar.txt", "Анарета Соляра" + s.planet_names[min_index]);
+    append_report_line(s, "statist_solar.txt", "Aлькокоден Соляра" + s.planet_names[max_index]);
+    s.current_text = "Aлькокоден Соляра";
+}
+
+void solar_year_lord_analysis(Session& s) {
+    solar_degree_pass(s);
+    solar_year_lord_search(s);
+    solar_element_pass(s);
+    append_report_line(s, "statist_solar.txt",
+                       "Владыка рождения Coляра " +
+                           s.planet_names[static_cast<std::size_t>(s.forecast.solar_birth_lord)]);
+    solar_house_pass(s);
+    if (s.birth_time_unknown == 0) solar_angle_pass(s);
+    solar_decan_and_division_pass(s);
+    solar_malefic_dispositors(s);
+    solar_anareta_and_alcocoden(s);
+    solar_second_degree_pass(s);
+    solar_algol_penalty(s);
+    transit_chart_aspect_strengths(s);
+    natal_transit_aspect_strengths(s);
+}

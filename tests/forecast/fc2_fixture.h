@@ -1,0 +1,50 @@
+// A session for the tests of the solar-chart statistics: dignity tables and point
+// names as a natal run leaves them, a temporary working folder, and helpers to
+// place points and read the lines of statist_solar.txt.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/text.h"
+#include "core/session.h"
+#include "mainwin/report_channels.h"
+#include "natal/chart_passes.h"
+#include "natal/dignity_tables.h"
+#include "support/scripted_platform.h"
+#include "support/temp_folder.h"
+
+class SolarStatsTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    ScriptedPlatform platform;
+    Session s{platform, folder.path()};
+    ForecastState& f = s.forecast;
+
+    SolarStatsTest() {
+        fill_dignity_tables(s);
+        fill_point_names(s);
+    }
+
+    // The lines of a file of the working folder, decoded, without line ends.
+    std::vector<std::string> lines(const std::string& name) {
+        flush_report_files(s);
+        const std::string text = text::from_cp1251(folder.bytes(name));
+        std::vector<std::string> out;
+        std::size_t start = 0;
+        while (start < text.size()) {
+            const std::size_t end = text.find("\r\n", start);
+            if (end == std::string::npos) {
+                out.push_back(text.substr(start));
+                break;
+            }
+            out.push_back(text.substr(start, end - start));
+            start = end + 2;
+        }
+        return out;
+    }
+    std::vector<std::string> statist() { return lines("statist_solar.txt"); }
+};
