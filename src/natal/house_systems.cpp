@@ -100,8 +100,13 @@ HouseCusps regiomontanus_house_cusps(double ramc, double latitude, double obliqu
         if (q > 360) q -= 360;
         const double pole = std::atan(std::tan(kS * latitude) * std::sin(kS * 30 * row.k)) / kS;
         if (poles) (*poles)[row.cusp] = pole;
-        const double m = std::atan(std::tan(kS * pole) / std::cos(kS * q)) / kS;
-        double l = std::atan(std::tan(kS * q) * std::cos(kS * m) / std::cos(kS * (m + obliquity))) / kS;
+        // tan(cusp) = tan Q cos M / cos(M + e) with tan M = tan P / cos Q, written
+        // without M: the same value, but also where Q is 90 or 270 degrees, at
+        // which M and tan Q are both at their poles and the product loses its
+        // digits.
+        const double tan_l = std::sin(kS * q) /
+                             (std::cos(kS * q) * std::cos(kS * obliquity) - std::tan(kS * pole) * std::sin(kS * obliquity));
+        double l = std::atan(tan_l) / kS;
         if (l < 0) l += 360;
         const double ref = r[row.reference];
         if (ref < 300 && std::fabs(ref - l) > 99) l += 180;

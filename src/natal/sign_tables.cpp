@@ -84,7 +84,11 @@ bool read_sign_body_table(Session& s, const std::filesystem::path& file) {
 }
 
 bool read_sign_body_table(Session& s, const std::string& name) {
-    return read_sign_body_table(s, find_data_file(name));
+    std::filesystem::path file = find_data_file(name);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec) && std::filesystem::is_regular_file(s.work_dir / name, ec))
+        file = s.work_dir / name;
+    return read_sign_body_table(s, file);
 }
 
 bool aphetic_base_step(Session& s) {

@@ -22,7 +22,8 @@ std::string parse_sign_body_table(const std::string& text, SignBodyTable& table)
 // run must stop there rather than go on with made-up values.
 bool read_sign_body_table(Session& s, const std::filesystem::path& file);
 // The same for a shipped table found by its name (af.txt, ekz.txt) beside the
-// program, in the installed data folder or in the working folder.
+// program, in the installed data folder or in the working folder (the process's
+// current folder, then the session's).
 bool read_sign_body_table(Session& s, const std::string& name);
 
 // The aphetic base step of the natal run: reads af.txt and gives each body 1..16
