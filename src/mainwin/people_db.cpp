@@ -190,31 +190,32 @@ void Command12_Click(Session& s, DatabaseHandlers& h) {
 
 void Command13_Click(Session& s, DatabaseHandlers& h) {
     Formmain& f = s.form;
+    // Without the database there is nothing to store or list; the user has been
+    // told why.
+    PeopleDb* db = people_db(s, h);
+    if (!db) return;
     if (h.people.person_save_pending == Var(1)) {
-        PeopleDb* db = people_db(s, h);
-        if (db) {
-            h.people.person_id_counter = read_person_id_file(s.work_dir);
-            std::string sex = f.l_o_2.value ? "2" : "1";
-            if (f.l_1.text.empty()) f.l_1.set_text("N");
-            // The natal calculation writes "12" into an empty hour box; the
-            // stored person keeps the hour empty.
-            if (s.birth_time_unknown == 1 && f.l_6.text == "12") f.l_6.set_text("");
-            try {
-                long long id = next_person_id(*db, h.people.person_id_counter);
-                h.people.person_id_counter = static_cast<double>(id);
-                insert_person_record(s, h, kPersonRowMark, f.l_5.text, f.l_4.text, f.l_3.text, f.l_6.text,
-                                     f.l_7.text, f.Text3.text, f.l_10.text, f.l_11.text, f.l_12.text, f.l_13.text,
-                                     f.l_8.text, f.Text6.text, f.l_1.text, sex, f.Text2.text,
-                                     h.people.person_id_counter);
-                for (TextBox* box : {&f.l_10, &f.l_11, &f.l_12, &f.l_13})
-                    if (box->text.empty()) box->set_text("0");
-                std::error_code ec;
-                fs::remove(s.work_dir / kPersonIdFile, ec);
-                h.people.person_id_counter = h.people.person_id_counter.num() + 1;
-                append_person_id_file(s.work_dir, h.people.person_id_counter);
-            } catch (const std::exception& e) {
-                report_failure(s, "Не удалось сохранить человека в базе.", e);
-            }
+        h.people.person_id_counter = read_person_id_file(s.work_dir);
+        std::string sex = f.l_o_2.value ? "2" : "1";
+        if (f.l_1.text.empty()) f.l_1.set_text("N");
+        // The natal calculation writes "12" into an empty hour box; the
+        // stored person keeps the hour empty.
+        if (s.birth_time_unknown == 1 && f.l_6.text == "12") f.l_6.set_text("");
+        try {
+            long long id = next_person_id(*db, h.people.person_id_counter);
+            h.people.person_id_counter = static_cast<double>(id);
+            insert_person_record(s, h, kPersonRowMark, f.l_5.text, f.l_4.text, f.l_3.text, f.l_6.text,
+                                 f.l_7.text, f.Text3.text, f.l_10.text, f.l_11.text, f.l_12.text, f.l_13.text,
+                                 f.l_8.text, f.Text6.text, f.l_1.text, sex, f.Text2.text,
+                                 h.people.person_id_counter);
+            for (TextBox* box : {&f.l_10, &f.l_11, &f.l_12, &f.l_13})
+                if (box->text.empty()) box->set_text("0");
+            std::error_code ec;
+            fs::remove(s.work_dir / kPersonIdFile, ec);
+            h.people.person_id_counter = h.people.person_id_counter.num() + 1;
+            append_person_id_file(s.work_dir, h.people.person_id_counter);
+        } catch (const std::exception& e) {
+            report_failure(s, "Не удалось сохранить человека в базе.", e);
         }
     } else {
         people_list_fill_all(s, h);

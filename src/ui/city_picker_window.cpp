@@ -20,6 +20,8 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 CityPickerWindow::CityPickerWindow(Session& s, CityPicker& picker, QWidget* parent)
     : QWidget(parent, Qt::Window), s_(s), picker_(picker) {
     setWindowTitle(q(picker_.form.caption));
+    // The picker never keeps the program running once the main window is closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     const Geometry& g = picker_.form.geometry;
     resize(g.width / kTwipsPerPixel, g.height / kTwipsPerPixel);
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/session.h"
+#include "mainwin/data_paths.h"
 #include "mainwin/people_db.h"
 #include "mainwin/sqlite_db.h"
 #include "support/scripted_platform.h"
@@ -341,6 +342,42 @@ TEST(RussianCollation, OrdersLikeARussianDictionary) {
         EXPECT_GT(russian_collation::compare(c.b, c.a), 0) << c.b << " > " << c.a;
     }
     EXPECT_EQ(russian_collation::compare("Москва", "Москва"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DataPaths, UserFolderAndSearchOrder) {
+    const char* old_xdg = std::getenv("XDG_DATA_HOME");
+    const std::string kept_xdg = old_xdg ? old_xdg : "";
+    setenv("XDG_DATA_HOME", "/tmp/xdg-test", 1);
+    EXPECT_EQ(user_data_folder(), fs::path("/tmp/xdg-test/vortanel"));
+    setenv("XDG_DATA_HOME", "relative/dir", 1);  // not absolute: ignored
+    EXPECT_EQ(user_data_folder(), fs::path(std::getenv("HOME")) / ".local/share/vortanel");
+    if (old_xdg)
+        setenv("XDG_DATA_HOME", kept_xdg.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+
+    // Beside the program first, the working folder last.
+    auto folders = data_search_folders();
+    ASSERT_GE(folders.size(), 2u);
+    EXPECT_EQ(folders.front(), program_folder());
+    EXPECT_EQ(folders.back(), fs::current_path());
+
+    // A file only the working folder has is found there; a missing one names
+    // the working folder.
+    fs::path dir = fs::temp_directory_path() / "vortanel_data_paths";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::path kept_cwd = fs::current_path();
+    fs::current_path(dir);
+    write_file(dir / "only_here.txt", "x");
+    EXPECT_EQ(find_data_file("only_here.txt"), dir / "only_here.txt");
+    EXPECT_EQ(find_data_file("nowhere.txt"), dir / "nowhere.txt");
+    fs::current_path(kept_cwd);
+    fs::remove_all(dir);
 }
 
 }  // namespace
