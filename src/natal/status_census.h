@@ -23,6 +23,8 @@ struct CensusPass {
 
 // Runs the census over all pairs (the engine's step 12).
 void aspect_census(Session& s);
+// Visits one pair i < j as the census does, with the pass's node marker.
+void census_visit_pair(Session& s, CensusPass& pass, int i, int j);
 
 // Half a karmic point to a lunar node j (12 or 13) for a contact with point i,
 // once the marker is on; nothing for the pair of the two nodes.
