@@ -103,12 +103,17 @@ long long next_person_id(PeopleDb& db, const Var& from_file) {
     return largest < 0 ? 1 : largest + 1;
 }
 
-// Entry i of a list gets a text and an id; entries beyond the last row stay.
+// Entry i of a list gets a text and, when the row has one, an id (a row without
+// an id leaves the entry's id as it was); entries beyond the last row stay.
 void fill_list_from(SqliteStatement& st, ListBox& list) {
     int i = 0;
     while (st.step()) {
         if (st.is_null(0)) continue;
-        long long id = st.is_null(1) ? 0 : static_cast<long long>(static_cast<int>(st.integer(1)));
+        long long id = 0;
+        if (!st.is_null(1))
+            id = static_cast<int>(st.integer(1));
+        else if (i < static_cast<int>(list.item_data.size()))
+            id = list.item_data[static_cast<std::size_t>(i)];
         list.set_item(i, st.text(0), id);
         ++i;
     }
