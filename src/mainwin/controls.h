@@ -82,9 +82,12 @@ struct CommandButton : Control {
     std::string caption;
     std::function<void()> on_click;
 
-    // Runs the command; a button whose command is not wired does nothing.
+    // Runs the command; a button whose command is not wired does nothing. The
+    // command runs from a copy, so it may rewire the button while it runs.
     void click() {
-        if (on_click) on_click();
+        if (!on_click) return;
+        const std::function<void()> command = on_click;
+        command();
     }
 };
 

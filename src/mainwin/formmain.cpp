@@ -525,5 +525,6 @@ void Formmain::select_option(OptionButton& option) {
         if (o != &option && o->group == option.group) o->value = false;
     }
     option.value = true;
-    if (option.on_click) option.on_click();
+    const std::function<void()> handler = option.on_click;
+    if (handler) handler();
 }

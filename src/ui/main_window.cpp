@@ -225,7 +225,8 @@ QWidget* MainWindow::make_widget(Control& c, QWidget* canvas) {
         connect(w, &QListWidget::itemClicked, this, [this, &l, w](QListWidgetItem* item) {
             l.list_index = w->row(item);
             run([&l] {
-                if (l.on_click) l.on_click();
+                const std::function<void()> handler = l.on_click;
+                if (handler) handler();
             });
         });
         return w;
@@ -313,7 +314,7 @@ void MainWindow::show_one(const Binding& b) {
         const QString t = shown_text(l.caption);
         if (label->text() != t) {
             label->setText(t);
-            if (!label->wordWrap() && !l.autosize) {
+            if (!label->wordWrap() && !l.autosize && !t.contains(QLatin1Char('\n'))) {
                 // A one-line caption is never cut: it grows to the right when the
                 // font here is wider than the one it was measured for.
                 label->resize(std::max(label->sizeHint().width(), px(l.geometry.width)), px(l.geometry.height));

@@ -251,4 +251,18 @@ TEST(Formmain, SettingATextRunsTheChangeHandlerOnlyOnARealChange) {
     EXPECT_EQ(runs, 2);
 }
 
+TEST(Formmain, ButtonMayRewireItselfWhileItsCommandRuns) {
+    Formmain f;
+    int first = 0, second = 0;
+    f.Command13.click();  // not wired: nothing happens
+    f.Command13.on_click = [&] {
+        ++first;
+        f.Command13.on_click = [&] { ++second; };
+    };
+    f.Command13.click();
+    f.Command13.click();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+}
+
 }  // namespace
