@@ -1,5 +1,6 @@
 #include "forecast/forecast_driver.h"
 
+#include <array>
 #include <string>
 
 #include "astro/calendar.h"
@@ -159,6 +160,45 @@ void after_the_loop(Session& s) {
     }
 }
 
+// The values the user's boxes keep in step with (the working date and time, the
+// zones, the birth date and the places in chart_state, the forecast place): a
+// forecast steps and rewrites them while it runs and puts them back at its end,
+// so that the next forecast starts from what the user typed, not from the last
+// day of this one.
+class EntryValuesKept {
+public:
+    explicit EntryValuesKept(Session& s)
+        : s_(s),
+          time_(s),
+          latitude_(s.mainwin.forecast_latitude),
+          longitude_(s.mainwin.forecast_longitude),
+          zone_empty_(s.mainwin.year_forecast_zone_offset_empty) {
+        for (std::size_t i = 0; i < kElements.size(); ++i) chart_state_[i] = s.chart_state[kElements[i]];
+    }
+    ~EntryValuesKept() {
+        static_cast<TimeState&>(s_) = time_;
+        s_.mainwin.forecast_latitude = latitude_;
+        s_.mainwin.forecast_longitude = longitude_;
+        s_.mainwin.year_forecast_zone_offset_empty = zone_empty_;
+        for (std::size_t i = 0; i < kElements.size(); ++i) s_.chart_state[kElements[i]] = chart_state_[i];
+    }
+    EntryValuesKept(const EntryValuesKept&) = delete;
+    EntryValuesKept& operator=(const EntryValuesKept&) = delete;
+
+private:
+    static constexpr std::array<int, 13> kElements{34, 35, 36, 39, 40, 41, 42, 44, 45, 46, 47, 48, 49};
+    Session& s_;
+    TimeState time_;
+    Var latitude_, longitude_;
+    bool zone_empty_;
+    std::array<Var, 13> chart_state_;
+};
+
+void run_forecast(Session& s) {
+    EntryValuesKept kept(s);
+    forecast_driver(s);
+}
+
 }  // namespace
 
 bool forecast_driver(Session& s) {
@@ -179,14 +219,14 @@ bool forecast_driver(Session& s) {
 }
 
 void Compute_Click(Session& s) {
-    run_calculation(s, CalculationKind::Forecast, [&s] { forecast_driver(s); });
+    run_calculation(s, CalculationKind::Forecast, [&s] { run_forecast(s); });
 }
 
 void Command77_Click(Session& s) {
     run_calculation(s, CalculationKind::Forecast, [&s] {
         s.forecast_mode = 0;
         s.chart_state[85] = 0;
-        forecast_driver(s);
+        run_forecast(s);
     });
 }
 

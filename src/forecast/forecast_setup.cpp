@@ -142,14 +142,18 @@ void forecast_place(Session& s) {
     }
     if (latitude.num() > 65) latitude = 65.0;
 
-    s.year_forecast_zone_offset = value(fm.Text30);
+    const ForecastMemory& memory = *s.forecast.memory;
+    const bool box_shows_last_zone = !memory.zone_box_shown.empty() && fm.Text30.text == memory.zone_box_shown;
+    s.year_forecast_zone_offset = box_shows_last_zone ? memory.zone_box_typed : value(fm.Text30);
     s.mainwin.year_forecast_zone_offset_empty = false;
     f.typed_forecast_year = s.forecast_year;
 }
 
-void zone_write_back(Session& s) {
+void zone_write_back(Session& s, double typed_zone) {
     Formmain& fm = s.form;
     fm.Text30.set_text(num::display(s.year_forecast_zone_offset));
+    s.forecast.memory->zone_box_shown = fm.Text30.text;
+    s.forecast.memory->zone_box_typed = typed_zone;
     // An empty day-tab zone with nothing stored for it takes the year forecast's.
     if (!(fm.Text69.text.empty() && s.forecast_zone_offset == 0))
         fm.Text69.set_text(num::display(s.forecast_zone_offset));
@@ -257,8 +261,9 @@ void forecast_setup(Session& s) {
     s.mainwin.year_box_text = s.form.so.text;
     place_minutes(s);
     forecast_place(s);
-    s.year_forecast_zone_offset = summer_time_table(s, s.year_forecast_zone_offset, s.zone_offset_standard);
-    zone_write_back(s);
+    const double typed_zone = s.year_forecast_zone_offset;
+    s.year_forecast_zone_offset = summer_time_table(s, typed_zone, s.zone_offset_standard);
+    zone_write_back(s, typed_zone);
     search_date(s);
     s.birth_time_unknown = (s.birth_time_unknown == 1 && s.form.l_6.text == "12") ? 1 : 0;
 }

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "astro/astro_state.h"
 #include "common/var.h"
@@ -24,6 +25,11 @@
 struct ForecastMemory {
     // 99 once "На сколько дней прогноз?" has been asked.
     double day_count_asked = 0;
+    // The zone box of "Годовой" shows the zone with summer time after a forecast;
+    // the zone typed before it is kept here, so that the next forecast starts from
+    // the typed zone again while the box still shows what the forecast wrote.
+    std::string zone_box_shown;
+    double zone_box_typed = 0;
 };
 
 // A table of separations between two charts' points 0..20, [i][j].

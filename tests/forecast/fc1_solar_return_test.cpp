@@ -42,8 +42,9 @@ class SolarReturnFixture : public ForecastFixture {
 protected:
     // The Sun's longitude at the moment the search found.
     double sun_at_return() {
-        const double jd = julian_day_from_date(s, static_cast<int>(s.forecast_year), static_cast<int>(s.forecast_month),
-                                               static_cast<int>(s.solar_search_day), s.forecast.solar_return_hour);
+        const double jd = julian_day_from_date(s, static_cast<int>(s.chart_state[70].num()),
+                                               static_cast<int>(s.chart_state[71].num()),
+                                               static_cast<int>(s.chart_state[69].num()), s.forecast.solar_return_hour);
         compute_chart_bodies(s, jd);
         const double sun = s.natal_positions[1];
         restore_natal_positions(s);
@@ -61,8 +62,9 @@ TEST_F(SolarReturnFixture, ReturnMomentBringsTheSunBackToItsNatalLongitude) {
     const double natal_sun = s.natal_positions[1];
     year_forecast("2026");
     ASSERT_TRUE(platform.messages.empty()) << platform.messages[0];
-    EXPECT_EQ(s.forecast_month, 5);
-    EXPECT_NEAR(s.solar_search_day, 15, 1);
+    EXPECT_EQ(s.chart_state[70].num(), 2026);
+    EXPECT_EQ(s.chart_state[71].num(), 5);
+    EXPECT_NEAR(s.chart_state[69].num(), 15, 1);
     EXPECT_NEAR(sun_at_return(), natal_sun, 0.002);
     EXPECT_EQ(s.chart_state[43].num(), std::floor(s.forecast.solar_return_hour));
     EXPECT_EQ(s.form.T22.text, std::to_string(static_cast<int>(s.forecast.solar_return_hour)));
@@ -80,9 +82,9 @@ TEST_F(SolarReturnFixture, BirthSunNearTheStartOfAriesFindsTheRightDay) {
     ASSERT_GT(natal_sun, 359);
     year_forecast("2026");
     ASSERT_TRUE(platform.messages.empty()) << platform.messages[0];
-    EXPECT_EQ(s.forecast_month, 3);
-    EXPECT_GE(s.solar_search_day, 19);
-    EXPECT_LE(s.solar_search_day, 21);
+    EXPECT_EQ(s.chart_state[71].num(), 3);
+    EXPECT_GE(s.chart_state[69].num(), 19);
+    EXPECT_LE(s.chart_state[69].num(), 21);
     EXPECT_GE(s.forecast.solar_return_hour, 0);
     EXPECT_LE(s.forecast.solar_return_hour, 24);
     EXPECT_NEAR(sun_at_return(), natal_sun, 0.002);
