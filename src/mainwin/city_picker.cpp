@@ -63,7 +63,7 @@ void apply_city(Session& s, CityPicker& p, long long city_id, const CityRow& row
     s.work_month = num_of(f.l_4);
     if (tab() != kTabRectification) s.work_day = num_of(f.l_5);
     s.work_hour = num_of(f.l_6);                                          // 3
-    p.links.birth_minute = num_of(f.l_7);
+    s.natal.birth_minute = num_of(f.l_7);
     if (tab() == kTabCompatibility) {                                     // 4
         s.work_year = num_of(f.v2);
         s.work_month = num_of(f.v3);
@@ -74,8 +74,8 @@ void apply_city(Session& s, CityPicker& p, long long city_id, const CityRow& row
     if (tab() != kTabYear && tab() != kTabRectification) set_box(f.l_10, row.sg);  // 6
     if (!(s.chart_state[77] == Var(1))) s.chart_state[35] = num_of(f.l_4);          // 7
     s.region_code = row.k.value_or(0);                                    // 8
-    if (tab() == kTabYear && !(p.links.year_box_text == Var("")))         // 9
-        s.work_year = num::lenient(p.links.year_box_text.str());
+    if (tab() == kTabYear && !(s.mainwin.year_box_text == Var("")))       // 9
+        s.work_year = s.mainwin.year_box_text.num();
     if (tab() != kTabYear) s.zone_offset_standard = raznica;              // 10
     // 11: the decree hour. A Null region code does not count as empty.
     bool code_empty = !row.k_is_null && s.region_code == 0;
@@ -101,7 +101,10 @@ void apply_city(Session& s, CityPicker& p, long long city_id, const CityRow& row
     }
     if (tab() == kTabYear) s.work_year = num_of(f.so);                    // 18
     run_historical_zone_offsets(s);                                       // 19
-    if (tab() == kTabYear) s.year_forecast_zone_offset = s.zone_offset_standard;  // 20
+    if (tab() == kTabYear) {                                              // 20
+        s.year_forecast_zone_offset = s.zone_offset_standard;
+        s.mainwin.year_forecast_zone_offset_empty = false;
+    }
     if (tab() != kTabRectification) f.Text69.set_text(box_text(s.zone_offset_standard));  // 21
     if (tab() == kTabRectification) {                                     // 22
         s.work_year = kept_year;
@@ -119,6 +122,7 @@ void apply_city(Session& s, CityPicker& p, long long city_id, const CityRow& row
     if (tab() == kTabYear || f.Text30.text.empty()) {                     // 28
         f.Text30.set_text(box_text(raznica));
         s.year_forecast_zone_offset = raznica;
+        s.mainwin.year_forecast_zone_offset_empty = false;
     }
     set_box(f.Text80, row.sg);                                            // 29
     set_box(f.Text1, row.sg);

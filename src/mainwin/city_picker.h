@@ -40,12 +40,10 @@ struct CityPickerForm {
     std::unique_ptr<SqliteDb> dbsCurrent;  // open from loading to unloading
 };
 
-// Values the city click reads or writes that belong to the forecast and
-// rectification stages and to the event-date form. They sit here until those
-// stages keep them in their own state; the stages read and set them here.
+// Values the city click reads or writes that belong to the rectification stage
+// and its event-date form. They sit here until that stage keeps them in its own
+// state; the stage reads and sets them here.
 struct CityPickerLinks {
-    Var birth_minute;          // written: the minute box of the natal data
-    Var year_box_text;         // read: the year text of the last calculation
     Var event_year_entered;    // read: the date of the life event typed into
     Var event_month;           //       the event-date form
     Var event_day_entered;

@@ -123,6 +123,7 @@ TEST_F(CityPickerTest, PersonalTabFillsEveryPlaceBoxAndTheZone) {
     EXPECT_EQ(session->chart_state[35], Var(4));
     EXPECT_EQ(session->chart_state[34], Var(12));
     EXPECT_EQ(session->person_name, "Иван");
+    EXPECT_EQ(session->natal.birth_minute, 7);
     EXPECT_EQ(session->region_code, 0);  // consumed by the zone rules
     EXPECT_EQ(session->zone_offset_standard, 3);
     EXPECT_DOUBLE_EQ(session->chart_ut_hours, 6);
@@ -185,6 +186,7 @@ TEST_F(CityPickerTest, YearTabLeavesTheNatalPlaceAlone) {
     EXPECT_EQ(f().Text29.text, "5");
     EXPECT_EQ(f().Text30.text, "5");  // the stored offset
     EXPECT_EQ(session->year_forecast_zone_offset, 5);
+    EXPECT_FALSE(session->mainwin.year_forecast_zone_offset_empty);
     EXPECT_EQ(f().l_2.text, "Ёлкино");
 }
 
