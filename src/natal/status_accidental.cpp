@@ -21,7 +21,7 @@ int exalted_in_sign(const Session& s, int sign) {
 
 // Separation of two longitudes the short way round, 0..180.
 double short_separation(double a, double b) {
-    const double d = arc_forward(a, b);
+    const double d = std::fabs(a - b);
     return d > 180 ? 360 - d : d;
 }
 
@@ -37,9 +37,11 @@ void add_quality(Session& s, int planet, PlanetQuality q) { s.natal.planet_quali
 
 bool time_known(const Session& s) { return s.birth_time_unknown == 0; }
 
-// Steps 1 and 2: the ruler of the sign whose number is the body's house, and the
+}  // namespace
+
+// The ruler of the sign whose number is the body's house, and the
 // ruler and exaltation ruler of the body's sign.
-void house_and_sign_rulers(Session& s) {
+void accidental_house_and_sign_rulers(Session& s) {
     if (time_known(s)) {
         for (int k = 1; k <= 16; ++k) {
             const int ruler = ruler_of_sign(s, status_house_of(s, s.natal_positions[k]));
@@ -53,8 +55,8 @@ void house_and_sign_rulers(Session& s) {
     }
 }
 
-// Step 3: the distance from the Sun, the short way round.
-void distance_from_sun(Session& s) {
+// The distance from the Sun, the short way round.
+void accidental_distance_from_sun(Session& s) {
     NatalStatusState& ns = s.natal;
     for (int k = 2; k <= 16; ++k) {
         const double d = short_separation(s.natal_positions[k], s.natal_positions[1]);
@@ -76,6 +78,8 @@ void distance_from_sun(Session& s) {
     }
 }
 
+namespace {
+
 struct HouseScore {
     double aphetic, accidental;
 };
@@ -88,9 +92,11 @@ constexpr HouseScore kHouseScores[13] = {
     {5, 5},  {4, 4}, {0, -5},  // X, XI, XII
 };
 
-// Step 4: the house of each body, its sect by sign and house, and the house-lord
+}  // namespace
+
+// The house of each body, its sect by sign and house, and the house-lord
 // condition of the house it stands in.
-void houses(Session& s) {
+void accidental_houses(Session& s) {
     if (!time_known(s)) return;
     NatalStatusState& ns = s.natal;
     NatalTablesState& nt = s.natal;
@@ -111,8 +117,8 @@ void houses(Session& s) {
     }
 }
 
-// Step 6: Mars, Jupiter and Saturn on either side of the Sun.
-void superior_planets_and_sun(Session& s) {
+// Mars, Jupiter and Saturn on either side of the Sun.
+static void superior_planets_and_sun(Session& s) {
     NatalStatusState& ns = s.natal;
     const double sun = s.natal_positions[1];
     const int hs = status_house_of(s, sun);
@@ -138,8 +144,8 @@ void superior_planets_and_sun(Session& s) {
     }
 }
 
-// Step 7: Mercury and Venus on either side of the Sun.
-void inferior_planets_and_sun(Session& s) {
+// Mercury and Venus on either side of the Sun.
+static void inferior_planets_and_sun(Session& s) {
     NatalStatusState& ns = s.natal;
     const double sun = s.natal_positions[1];
     const int hs = status_house_of(s, sun);
@@ -159,8 +165,8 @@ void inferior_planets_and_sun(Session& s) {
     }
 }
 
-// Step 8: the Sun on the arc from cusp IV forward to cusp X.
-void sun_between_angles(Session& s) {
+// The Sun on the arc from cusp IV forward to cusp X.
+void accidental_sun_between_angles(Session& s) {
     NatalStatusState& ns = s.natal;
     const double c4 = s.natal_cusps[4];
     const double from_ic = arc_forward(c4, s.natal_positions[1]);
@@ -168,9 +174,9 @@ void sun_between_angles(Session& s) {
     ns.accidental_dignity_score[1] += between ? 2 : -2;
 }
 
-// Steps 9 and 10: the rulers of the cusps, and bodies on a cusp when the birth
+// The rulers of the cusps, and bodies on a cusp when the birth
 // minute is known.
-void cusp_rulers_and_contacts(Session& s) {
+void accidental_cusp_rulers_and_contacts(Session& s) {
     if (!time_known(s)) return;
     for (int h = 1; h <= 12; ++h) {
         const int r = ruler_of_sign(s, dignity::sign_of_reduced(s.natal_cusps[h]));
@@ -185,8 +191,8 @@ void cusp_rulers_and_contacts(Session& s) {
             if (std::fabs(s.natal_cusps[c] - s.natal_positions[k]) < 1) s.aphetic_status[k] += 3;
 }
 
-// Step 11: contacts with the Moon and the Sun, and the via combusta.
-void moon_sun_and_via_combusta(Session& s) {
+// Contacts with the Moon and the Sun, and the via combusta.
+void accidental_moon_sun_and_via_combusta(Session& s) {
     const NatalStatusState& ns = s.natal;
     for (int k = 3; k <= 16; ++k) {
         if (ns.separation_matrix[point_pair_cell(2, k)] < 12) {
@@ -199,7 +205,6 @@ void moon_sun_and_via_combusta(Session& s) {
     }
 }
 
-}  // namespace
 
 double arc_forward(double a, double b) {
     double d = std::fmod(b - a, 360.0);
@@ -215,14 +220,18 @@ void vedic_house_balance(Session& s) {
             ns.vedic_benefic_aspect_count[h] > ns.vedic_malefic_aspect_count[h] ? 4 : -4;
 }
 
-void accidental_dignity_and_house_scores(Session& s) {
-    house_and_sign_rulers(s);
-    distance_from_sun(s);
-    houses(s);
-    if (time_known(s)) vedic_house_balance(s);
+void accidental_sides_of_sun(Session& s) {
     superior_planets_and_sun(s);
     inferior_planets_and_sun(s);
-    sun_between_angles(s);
-    cusp_rulers_and_contacts(s);
-    moon_sun_and_via_combusta(s);
+}
+
+void accidental_dignity_and_house_scores(Session& s) {
+    accidental_house_and_sign_rulers(s);
+    accidental_distance_from_sun(s);
+    accidental_houses(s);
+    if (time_known(s)) vedic_house_balance(s);
+    accidental_sides_of_sun(s);
+    accidental_sun_between_angles(s);
+    accidental_cusp_rulers_and_contacts(s);
+    accidental_moon_sun_and_via_combusta(s);
 }

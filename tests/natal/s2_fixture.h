@@ -9,10 +9,18 @@
 #include "common/text.h"
 #include "core/session.h"
 #include "mainwin/report_channels.h"
-#include "natal/chart_passes.h"
 #include "natal/dignity_tables.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
+
+// Display names of the chart points, padded with blanks as the program's are.
+inline void fill_test_point_names(Session& s) {
+    static const char* const names[21] = {
+        "Асцендент", "Солнце   ", "Луна       ", "Меркурий", "Венера    ", "Марс       ", "Юпитер   ",
+        "Сатурн    ", "Уран       ", "Нептун     ", "Плутон     ", "Хирон      ", "Сев.узел", "Южн.узел",
+        "Селена     ", "Лилит     ", "Прозерпина ", "", " MC        ", "Фортуна", "Крест"};
+    for (int k = 0; k <= 20; ++k) s.planet_names[k] = names[k];
+}
 
 class StatusEngineTest : public ::testing::Test {
 protected:
@@ -24,7 +32,7 @@ protected:
 
     StatusEngineTest() {
         fill_dignity_tables(s);
-        fill_point_names(s);
+        fill_test_point_names(s);
         set_cusps_from(0);
         // Bodies spread 20 degrees apart, each in a sign of its own, so that no
         // two of them are close unless a test puts them so.

@@ -71,7 +71,7 @@ TEST_F(ReceptionsTest, MutualExaltation) {
         SCOPED_TRACE(testing::Message() << c.kind_cell << " " << c.found_cell << " " << c.almuten_10);
         Session fresh{platform, folder.path()};
         fill_dignity_tables(fresh);
-        fill_point_names(fresh);
+        fill_test_point_names(fresh);
         NatalStatusState& n = fresh.natal;
         NatalTablesState& t = fresh.natal;
         for (int k = 1; k <= 16; ++k) {
