@@ -202,6 +202,14 @@ void run_forecast(Session& s) {
 }  // namespace
 
 bool forecast_driver(Session& s) {
+    // The forecasts work on the natal chart of the last personal horoscope; before
+    // there is one there is nothing to forecast from.
+    if (s.chart_state[101].is_unset()) {
+        s.platform.message_box(
+            "Сначала рассчитайте личный гороскоп на вкладке «Личный»: прогноз строится по натальной карте.",
+            "Vortanel");
+        return false;
+    }
     start_of_run(s);
     forecast_setup(s);
     if (!forecast_date_check(s)) return false;

@@ -7,7 +7,6 @@
 
 #include "astro/bodies.h"
 #include "astro/calendar.h"
-#include "astro/chiron_table.h"
 #include "astro/selena_proserpina.h"
 #include "common/numbers.h"
 #include "core/session.h"
@@ -56,10 +55,6 @@ void working_date_into_slots(Session& s) {
     s.forecast_option_slots[2] = s.work_month;
     s.forecast_option_slots[3] = s.work_year;
 }
-
-// The Chiron table serves the years it covers; other years keep the computed
-// Chiron.
-bool chiron_table_covers(double year) { return year >= 2006 && year <= 2012; }
 
 void append_transit_lines(Session& s) {
     for (int k = 1; k <= 16; ++k) append_report_line(s, "tr.txt", num::data_form(s.transit_positions[k]));
@@ -193,10 +188,8 @@ void transit_chart(Session& s) {
         if (tr[13] > 360) tr[13] -= 360;
         tr[14] = s.selena_longitude;
         tr[16] = s.proserpina_longitude;
-        if (chiron_table_covers(s.work_year)) {
-            chiron_monthly_longitude_table(s);
+        if ((s.forecast_year > 2005 || s.work_year > 2005) && chiron_from_monthly_table(s))
             tr[11] = s.chiron_table_longitude;
-        }
         append_transit_lines(s);
         selena_proserpina_positions(s, tr[20]);
     }

@@ -1,6 +1,7 @@
 #include "forecast/solar_return.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "astro/bodies.h"
@@ -103,12 +104,8 @@ void solar_houses(Session& s) {
     }
 }
 
-// The monthly Chiron table covers these forecast years; other years keep the
-// computed Chiron.
-bool chiron_table_covers(double year) { return year >= 2006 && year <= 2012; }
-
 void solar_chart(Session& s) {
-    chiron_monthly_longitude_table(s);
+    const bool chiron_tabulated = chiron_from_monthly_table(s);
     if (s.forecast_mode != 1 && !s.form.Text66.text.empty()) s.work_day = value(s.form.Text66);
 
     const double jd = julian_day_from_date(s, static_cast<int>(s.forecast_year), static_cast<int>(s.forecast_month),
@@ -120,7 +117,7 @@ void solar_chart(Session& s) {
     for (int k = 3; k <= 9; ++k) sol[k] = s.raw_planet_longitudes[k];
     sol[1] = s.chart_state[101].num();
     sol[11] = s.natal_positions[11];
-    if (chiron_table_covers(s.forecast_year)) sol[11] = s.chiron_table_longitude;
+    if (s.forecast_year > 2005 && chiron_tabulated) sol[11] = s.chiron_table_longitude;
 
     s.ephemeris_call_mode[20] = 2;
     selena_proserpina_positions(s, s.transit_positions[20]);
@@ -138,6 +135,15 @@ void solar_chart(Session& s) {
 }
 
 }  // namespace
+
+bool chiron_from_monthly_table(Session& s) {
+    const double before = s.chiron_table_longitude;
+    s.chiron_table_longitude = std::numeric_limits<double>::quiet_NaN();
+    chiron_monthly_longitude_table(s);
+    if (!std::isnan(s.chiron_table_longitude)) return true;
+    s.chiron_table_longitude = before;
+    return false;
+}
 
 bool sun_past_target(double sun, double target) { return signed_arc(sun, target) > 0; }
 

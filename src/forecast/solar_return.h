@@ -24,6 +24,12 @@ double solar_return_interpolated_hour(double target, double sun_start, double su
 // true when the Sun at `sun` has already passed `target` (within half a turn).
 bool sun_past_target(double sun, double target);
 
+// Runs the monthly Chiron table for the forecast date; true when it had a value
+// for that date (left in chiron_table_longitude). For a date outside the table
+// chiron_table_longitude keeps what it held and the chart keeps the computed
+// Chiron.
+bool chiron_from_monthly_table(Session& s);
+
 // Puts the natal longitudes of points 1, 2 and 10 to 16 back from the copies the
 // natal run saved in chart_state 101 to 121, after a chart of another moment has
 // used natal_positions as its output.

@@ -144,6 +144,16 @@ TEST_F(DayLoopFixture, YearForecastWithoutBirthTimeSkipsTheHouseStages) {
     EXPECT_EQ(platform.shown_files.back(), "0solar.doc");
 }
 
+TEST_F(DayLoopFixture, ForecastBeforeAnyPersonalHoroscopeIsRefused) {
+    year("2026");
+    days("2026", "3", "1", "2");
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_NE(platform.messages[0].find("личный гороскоп"), std::string::npos) << platform.messages[0];
+    EXPECT_TRUE(platform.shown_files.empty());
+    EXPECT_TRUE(platform.prompts.empty());
+    EXPECT_EQ(folder.listing(), "");
+}
+
 TEST_F(DayLoopFixture, EachForecastGivesWhatTheFirstWouldGive) {
     personal_horoscope(kMoscow);
     year("2026");

@@ -113,6 +113,18 @@ TEST_F(SolarReturnFixture, UnknownBirthTimeMakesNoSearchButStillASolarChart) {
     EXPECT_EQ(s.form.T22.text, "");
 }
 
+TEST_F(SolarReturnFixture, ChironOfTheSolarChartFromTheMonthlyTableOnlyWhereItHasOne) {
+    personal_horoscope(kMoscow);
+    year_forecast("2010");
+    EXPECT_EQ(s.solar_positions[11], 330.12) << "May 2010 from the table";
+    year_forecast("2005");
+    const double computed_2005 = s.solar_positions[11];
+    EXPECT_NE(computed_2005, 0);
+    EXPECT_NEAR(computed_2005, 300, 15) << "Chiron was in Capricorn-Aquarius in 2005";
+    year_forecast("2026");
+    EXPECT_NEAR(s.solar_positions[11], 29, 3) << "after the table's last year: the computed Chiron, not a stale one";
+}
+
 TEST_F(SolarReturnFixture, ImpossibleForecastDateIsRefusedWithItsMessage) {
     struct Case {
         double month, day;
