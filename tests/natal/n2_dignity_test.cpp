@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "natal/dignity.h"
+#include "natal/dignity_tables.h"
+#include "natal/n2_fixture.h"
+
+namespace {
+
+constexpr int kSun = 1, kMoon = 2, kMercury = 3, kVenus = 4, kMars = 5, kJupiter = 6, kSaturn = 7;
+
+TEST(DignityTables, LunarDayCountsElongationsOf12Point19Degrees) {
+    const struct {
+        double moon, sun;
+        int day;
+    } cases[] = {
+        {110, 100, 1}, {280, 100, 15}, {90, 100, 29}, {100, 100, 1}, {5, 355, 1},
+        {182.87, 0, 16}, {182.86, 0, 15},  // day 16 starts at 15 * 12.19075 = 182.86125
+    };
+    for (const auto& c : cases) EXPECT_EQ(lunar_day_of(c.moon, c.sun), c.day) << c.moon << " " << c.sun;
+}
+
+TEST(DignityTables, TermAndFaceRulersAtTheirBounds) {
+    const struct {
+        double longitude;
+        int term, face;
+    } cases[] = {
+        {0, kJupiter, kMars},      {-1, kJupiter, kMars},     {5.99, kJupiter, kMars},  {6, kVenus, kMars},
+        {10, kVenus, kSun},        {29.99, kSaturn, kVenus},  {30, kVenus, kMercury},   {199, kMercury, kSaturn},
+        {208.99, kMercury, kJupiter}, {209, kMars, kJupiter}, {210, kMars, kMars},      {330, kVenus, kSaturn},
+        {340, kJupiter, kJupiter}, {350, kMars, kMars},       {355.99, kMars, kMars},   {356, kSaturn, kMars},
+        {360, kSaturn, kMars},     {725, kSaturn, kMars},     {150, kMercury, kSun},    {299.5, kSaturn, kSun},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(dignity::term_ruler_of(c.longitude), c.term) << c.longitude;
+        EXPECT_EQ(dignity::face_ruler_of(c.longitude), c.face) << c.longitude;
+    }
+}
+
+TEST(DignityTables, TriplicityRulersBySect) {
+    const struct {
+        int sign, day, night;
+    } cases[] = {
+        {1, kSun, kJupiter},   {5, kSun, kJupiter},  {9, kSun, kJupiter},  {2, kVenus, kMoon},
+        {6, kVenus, kMoon},    {10, kVenus, kMoon},  {3, kSaturn, kMercury}, {7, kSaturn, kMercury},
+        {11, kSaturn, kMercury}, {4, kVenus, kMars}, {8, kVenus, kMars},   {12, kVenus, kMars},
+        {0, 0, 0},             {13, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(dignity::day_triplicity_ruler(c.sign), c.day) << c.sign;
+        EXPECT_EQ(dignity::night_triplicity_ruler(c.sign), c.night) << c.sign;
+    }
+}
+
+TEST(DignityTables, SignNumbers) {
+    EXPECT_EQ(dignity::sign_number(0), 1);
+    EXPECT_EQ(dignity::sign_number(359.99), 12);
+    EXPECT_EQ(dignity::sign_number(360), 13);
+    EXPECT_EQ(dignity::sign_of_reduced(360), 1);
+    EXPECT_EQ(dignity::sign_of_reduced(359.99), 12);
+    EXPECT_EQ(dignity::sign_of_reduced(-10), 12);
+    EXPECT_EQ(dignity::sign_of_reduced(390), 2);
+}
+
+// A chart as the driver leaves it before the dignity step.
+std::unique_ptr<N2Session> dignity_run(double sun, double moon) {
+    auto run = n2_session();
+    Session& s = run->s;
+    s.work_year = 1990;
+    s.work_month = 3;
+    s.work_day = 1;
+    s.natal_positions[1] = sun;
+    s.natal_positions[2] = moon;
+    for (int k = 3; k <= 10; ++k) s.natal_positions[k] = 20.0 * k;
+    s.natal_positions[12] = 200;
+    s.natal_positions[15] = 77;
+    s.sidereal_longitudes[11] = 111;  // Chiron parked by the house step
+    s.aphetic_status[2] = 50;
+    for (int i = 1; i <= 13; ++i) s.natal_cusps[i] = 30.0 * (i - 1) + 15;
+    return run;
+}
+
+TEST(DignityStep, FillsTablesPointsAndSavedPositions) {
+    auto run = dignity_run(100, 110);
+    Session& s = run->s;
+    natal_dignity_step(s);
+
+    EXPECT_EQ(s.chart_state[1].num(), 1);
+    EXPECT_EQ(s.chart_state[3].num(), 16);
+    EXPECT_EQ(s.natal.modern_sign_ruler[8], 10);
+    EXPECT_EQ(s.natal.classical_sign_ruler[8], 5);
+    EXPECT_EQ(s.natal.second_domicile_sign[16], 6);
+    EXPECT_EQ(s.natal.detriment_sign_or_directed_ra[6], 3);
+    EXPECT_EQ(s.natal.second_planet_in_detriment_by_sign[10], 0);
+
+    EXPECT_EQ(s.natal.lunar_day.num(), 1);
+    EXPECT_EQ(s.aphetic_status[2], 52);  // waxing Moon
+    EXPECT_EQ(s.natal_positions[11], 111);
+    EXPECT_EQ(s.natal_positions[13], 20);
+    EXPECT_EQ(s.natal_positions[14], s.selena_longitude);
+    EXPECT_EQ(s.natal_positions[16], s.proserpina_longitude);
+    EXPECT_NE(s.selena_longitude, 0);
+
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(s.chart_state[100 + k].num(), s.natal_positions[k]) << k;
+    EXPECT_EQ(s.chart_state[121].num(), 111);
+    EXPECT_EQ(s.chart_state[112].num(), 200);
+    EXPECT_EQ(s.chart_state[113].num(), 20);
+    EXPECT_EQ(s.chart_state[115].num(), 77);
+    EXPECT_EQ(s.chart_state[114].num(), s.natal_positions[14]);
+    EXPECT_EQ(s.chart_state[116].num(), s.natal_positions[16]);
+
+    // Cusps at 15, 45, ... 345: the rulers of Aries .. Pisces in turn.
+    for (int n = 1; n <= 12; ++n) {
+        EXPECT_EQ(s.natal.natal_cusp_ruler[n], dignity::kModernSignRuler[n]) << n;
+        EXPECT_EQ(s.natal.natal_cusp_classic_ruler[n], dignity::kClassicalSignRuler[n]) << n;
+    }
+}
+
+TEST(DignityStep, MoonPhaseSouthNodeAndChironEdges) {
+    const struct {
+        double sun, moon, north_node, year;
+        double aphetic_moon, south_node, chiron;
+    } cases[] = {
+        {0, 180, 200, 1990, 52, 20, 111},     // lunar day 15: waxing
+        {0, 183, 180, 1990, 48, 360, 111},    // lunar day 16: waning; 360 is not reduced
+        {100, 90, 10, 1749, 48, 190, 0},      // no Chiron before 1750
+        {100, 90, 10, 1750, 48, 190, 111},
+    };
+    for (const auto& c : cases) {
+        auto run = dignity_run(c.sun, c.moon);
+        Session& s = run->s;
+        s.work_year = c.year;
+        s.natal_positions[12] = c.north_node;
+        natal_dignity_step(s);
+        EXPECT_EQ(s.aphetic_status[2], c.aphetic_moon) << c.moon;
+        EXPECT_EQ(s.natal_positions[13], c.south_node) << c.north_node;
+        EXPECT_EQ(s.natal_positions[11], c.chiron) << c.year;
+        EXPECT_EQ(s.chart_state[121].num(), c.chiron);
+    }
+}
+
+TEST(DignityStep, CuspRulersOnlyInATimedRunAndA360CuspIsAries) {
+    auto untimed = dignity_run(0, 10);
+    untimed->s.birth_time_unknown = 1;
+    natal_dignity_step(untimed->s);
+    for (int n = 1; n <= 12; ++n) EXPECT_EQ(untimed->s.natal.natal_cusp_ruler[n], 0);
+
+    auto timed = dignity_run(0, 10);
+    timed->s.natal_cusps[4] = 360;
+    natal_dignity_step(timed->s);
+    EXPECT_EQ(timed->s.natal.natal_cusp_ruler[4], kMars);
+    EXPECT_EQ(timed->s.natal.natal_cusp_classic_ruler[4], kMars);
+    EXPECT_EQ(timed->s.natal.natal_cusp_ruler[8], 10);  // Scorpio: Pluto, classically Mars
+    EXPECT_EQ(timed->s.natal.natal_cusp_classic_ruler[8], kMars);
+}
+
+}  // namespace
