@@ -160,26 +160,25 @@ void after_the_loop(Session& s) {
     }
 }
 
-// The values the user's boxes keep in step with (the working date and time, the
-// zones, the birth date and the places in chart_state, the forecast place): a
-// forecast steps and rewrites them while it runs and puts them back at its end,
-// so that the next forecast starts from what the user typed, not from the last
-// day of this one.
+// The values the user typed, as the forecast found them: the working date and
+// time, the search and forecast dates, the birth date and the places in
+// chart_state, the forecast place. A forecast steps and rewrites them while it
+// runs and puts them back at its end, so that the next forecast starts from what
+// the user typed, not from the last day of this one. The two forecast zones stay
+// as the zone boxes, which show them, have them.
 class EntryValuesKept {
 public:
     explicit EntryValuesKept(Session& s)
-        : s_(s),
-          time_(s),
-          latitude_(s.mainwin.forecast_latitude),
-          longitude_(s.mainwin.forecast_longitude),
-          zone_empty_(s.mainwin.year_forecast_zone_offset_empty) {
+        : s_(s), time_(s), latitude_(s.mainwin.forecast_latitude), longitude_(s.mainwin.forecast_longitude) {
         for (std::size_t i = 0; i < kElements.size(); ++i) chart_state_[i] = s.chart_state[kElements[i]];
     }
     ~EntryValuesKept() {
+        const double year_zone = s_.year_forecast_zone_offset, day_zone = s_.forecast_zone_offset;
         static_cast<TimeState&>(s_) = time_;
+        s_.year_forecast_zone_offset = year_zone;
+        s_.forecast_zone_offset = day_zone;
         s_.mainwin.forecast_latitude = latitude_;
         s_.mainwin.forecast_longitude = longitude_;
-        s_.mainwin.year_forecast_zone_offset_empty = zone_empty_;
         for (std::size_t i = 0; i < kElements.size(); ++i) s_.chart_state[kElements[i]] = chart_state_[i];
     }
     EntryValuesKept(const EntryValuesKept&) = delete;
@@ -190,7 +189,6 @@ private:
     Session& s_;
     TimeState time_;
     Var latitude_, longitude_;
-    bool zone_empty_;
     std::array<Var, 13> chart_state_;
 };
 

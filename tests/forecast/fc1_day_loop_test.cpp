@@ -62,9 +62,12 @@ TEST_F(DayLoopFixture, QuestionIsAskedOncePerProgramRun) {
     personal_horoscope(kMoscow);
     days("2026", "3", "10", "4");
     EXPECT_EQ(passes(), 4u);
+    EXPECT_EQ(s.form.Text69.text, "3") << "the day tab takes the year forecast's zone";
     days("2026", "3", "10", "4");  // the queued answer is not asked for
     EXPECT_EQ(platform.prompts.size(), 1u);
     EXPECT_EQ(passes(), 1u);
+    EXPECT_EQ(s.form.Text69.text, "3") << "the second forecast keeps the zone its box shows";
+    EXPECT_EQ(s.forecast_zone_offset, 3);
     ASSERT_EQ(platform.shown_files.size(), 3u);
     EXPECT_EQ(platform.shown_files.back(), "0prognoz.doc");
 }
@@ -142,6 +145,17 @@ TEST_F(DayLoopFixture, YearForecastWithoutBirthTimeSkipsTheHouseStages) {
     EXPECT_EQ(file("1.sol").find("Прогноз методом Соляра:"), std::string::npos);
     EXPECT_EQ(file("0solar.doc").find("Информация для астрологов"), std::string::npos);
     EXPECT_EQ(platform.shown_files.back(), "0solar.doc");
+}
+
+TEST_F(DayLoopFixture, ProgressedChartOfTheDayMovesADayForAYear) {
+    personal_horoscope(kMoscow);
+    const double natal_sun = s.natal_positions[1];
+    days("2026", "3", "10", "1");
+    // 40.8 years after the birth: the Sun of the 40.8th day after it, about 0.96
+    // degrees a day in May and June.
+    EXPECT_NEAR(s.progressed_positions[1] - natal_sun, 39, 1.5);
+    EXPECT_EQ(s.natal_positions[1], s.chart_state[101].num()) << "the natal chart is back in place";
+    EXPECT_EQ(s.natal_positions[2], s.chart_state[102].num());
 }
 
 TEST_F(DayLoopFixture, ForecastBeforeAnyPersonalHoroscopeIsRefused) {
