@@ -29,6 +29,7 @@ constexpr const char* kRunFiles[] = {"RECT.txt", "la.txt",  "l.txt", "tr.txt", "
                                      "9.sol", "14.sol"};
 
 void start_of_run(Session& s) {
+    s.forecast.natal_latitudes_saved = s.natal_latitudes;
     s.front_tab_caption = s.form.SSTab1.caption();
     s.form.Label71.caption.clear();
     s.form.Label69.caption.clear();

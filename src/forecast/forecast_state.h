@@ -60,6 +60,11 @@ struct ForecastState : SolarStatsState {
     double today_day = 0;
     double today_fractional_year = 0;
 
+    // The natal latitudes as the forecast found them: the body computations for
+    // other moments publish their latitudes into natal_latitudes, and the natal
+    // chart is put back from here with the natal longitudes.
+    PointArray natal_latitudes_saved{};
+
     // --- Solar return ------------------------------------------------------------------
     double birth_julian_day = 0;       // birth date at the local birth time
     double solar_return_target = 0;    // the natal Sun, the longitude sought

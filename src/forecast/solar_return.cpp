@@ -164,6 +164,7 @@ void restore_natal_positions(Session& s) {
     s.natal_positions[10] = cs[110].num();
     s.natal_positions[11] = cs[121].num();
     for (int k = 12; k <= 16; ++k) s.natal_positions[k] = cs[100 + k].num();
+    s.natal_latitudes = s.forecast.natal_latitudes_saved;
 }
 
 bool forecast_date_check(Session& s) {

@@ -31,6 +31,7 @@ bool sun_past_target(double sun, double target);
 bool chiron_from_monthly_table(Session& s);
 
 // Puts the natal longitudes of points 1, 2 and 10 to 16 back from the copies the
-// natal run saved in chart_state 101 to 121, after a chart of another moment has
-// used natal_positions as its output.
+// natal run saved in chart_state 101 to 121, and the natal latitudes from the copy
+// the forecast took at its start, after a chart of another moment has used
+// natal_positions and natal_latitudes as its output.
 void restore_natal_positions(Session& s);
