@@ -89,6 +89,26 @@ TEST_F(StatsTableFixture, TableLayoutAndTheParityOfTheDegree) {
         << "the goodness column shows the goodness the analysis computed";
 }
 
+TEST_F(ForecastFixture, ForecastYearLineSaysWhenTheForecastStartsFromTheCurrentPeriod) {
+    struct Case {
+        double fractional_date, work_year, typed_year;
+        const char* ending;
+    } cases[] = {
+        {2026.9, 2026, 2027, " год с текущего периода"},
+        {2027.2, 2026, 2027, " год с текущего периода"},
+        {2025.5, 2026, 2027, " год"},
+    };
+    s.form.Solaryear.text = "2027";
+    for (const Case& c : cases) {
+        s.chart_state[86] = c.fractional_date;
+        s.work_year = c.work_year;
+        s.forecast.typed_forecast_year = c.typed_year;
+        forecast_year_line(s);
+        const std::vector<std::string> l = lines(file("0.sol"));
+        EXPECT_EQ(l.back(), std::string("             Прогноз на 2027") + c.ending) << c.fractional_date;
+    }
+}
+
 TEST(MonthNames, ThreeTablesAndNumbersOutsideThem) {
     EXPECT_EQ(month_name_nominative(1), "Январь");
     EXPECT_EQ(month_name_nominative(12), "Декабрь");
