@@ -1,7 +1,9 @@
 #include "forecast/forecast_driver.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "astro/calendar.h"
 #include "astro/selena_proserpina.h"
@@ -58,12 +60,6 @@ void ask_day_count(Session& s) {
     f.forecast_day_jd = f.forecast_start_julian_day + f.forecast_days_left;
 }
 
-void transit_drivers(Session& s) {
-    // The transit drivers (con9, tr_2, tr907, tr60, tr120) compare the chart of
-    // chart_state 85 with the natal chart here once the transits are built.
-    (void)s;
-}
-
 enum class PassEnd {
     Next,      // the loop test decides
     LastDay,   // the day count has run out: the loop ends
@@ -117,10 +113,11 @@ PassEnd pass(Session& s) {
     if (!year) day_chapter_headers(s);
 
     restore_natal_positions(s);
-    transit_drivers(s);
+    // The transit drivers (con9, tr_2, tr907, tr60, tr120) run here once the
+    // transits are built: the chart of chart_state 85 against the natal chart.
     if (year && cs[85].num() == 1) {
         cs[85] = 2;
-        transit_drivers(s);
+        // ... and in the year forecast once more, the transit chart against it.
     }
 
     if (!year) {
