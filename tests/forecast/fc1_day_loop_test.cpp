@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "forecast/fc1_fixture.h"
 #include "forecast/forecast_driver.h"
@@ -156,6 +157,37 @@ TEST_F(DayLoopFixture, ProgressedChartOfTheDayMovesADayForAYear) {
     EXPECT_NEAR(s.progressed_positions[1] - natal_sun, 39, 1.5);
     EXPECT_EQ(s.natal_positions[1], s.chart_state[101].num()) << "the natal chart is back in place";
     EXPECT_EQ(s.natal_positions[2], s.chart_state[102].num());
+}
+
+TEST_F(DayLoopFixture, MomentOfTheDayIsTheHourBoxAtNoonByDefault) {
+    personal_horoscope(kMoscow);
+    struct Case {
+        const char *hour, *minutes;
+    } cases[] = {{"", ""}, {"12", "0"}, {"12", "45"}, {"6", "0"}};
+    std::vector<std::string> transits;
+    for (const Case& c : cases) {
+        ForecastFixture::s.forecast.memory->day_count_asked = 0;
+        s.form.Text84.text = c.hour;
+        s.form.Text85.text = c.minutes;
+        days("2026", "3", "10", "1");
+        transits.push_back(folder.bytes("tr.txt"));
+    }
+    EXPECT_EQ(transits[0], transits[1]) << "an empty hour box is noon";
+    EXPECT_EQ(transits[1], transits[2]) << "the minutes box does not move the moment";
+    EXPECT_NE(transits[1], transits[3]);
+    EXPECT_EQ(s.form.Text84.text, "6");
+}
+
+TEST_F(DayLoopFixture, YearTransitChartIsThatOfTheFirstOfAMonth) {
+    personal_horoscope(kMoscow);
+    const auto first_sun = [this] {
+        const std::string tr = file("tr.txt");
+        return std::stod(tr.substr(0, tr.find('\r')));
+    };
+    year("2026");  // the current year: the 1st of the working month, May
+    EXPECT_NEAR(first_sun(), 40.6, 0.3);
+    year("2030");  // another year: 1 July
+    EXPECT_NEAR(first_sun(), 99.0, 0.3);
 }
 
 TEST_F(DayLoopFixture, ForecastBeforeAnyPersonalHoroscopeIsRefused) {
