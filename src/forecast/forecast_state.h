@@ -6,8 +6,10 @@
 // routine reaches both through s.forecast.
 //
 // Like the rest of the calculation state this is renewed at the start of every
-// forecast. The one thing a forecast remembers for the later forecasts of the
-// program run is whether the day-count question has been asked (ForecastMemory).
+// forecast. What a forecast remembers for the later forecasts is in
+// ForecastMemory: whether the day-count question has been asked, and the zone
+// typed in the zone box of "Годовой". A personal horoscope or a rectification
+// starts a new memory, as it starts a new natal chart.
 #pragma once
 
 #include <array>
@@ -16,7 +18,6 @@
 
 #include "astro/astro_state.h"
 #include "common/var.h"
-
 #include "forecast/solar_stats_state.h"
 
 // What the forecasts remember across calculations. It sits behind a shared
