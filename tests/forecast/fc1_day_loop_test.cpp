@@ -206,6 +206,10 @@ TEST_F(DayLoopFixture, EachForecastGivesWhatTheFirstWouldGive) {
     const std::string first = folder.bytes("0solar.doc");
     const std::string first_statist = folder.bytes("statist_solar.txt");
     days("2026", "3", "10", "2");
+    year("2030");
+    const std::string other_year = folder.bytes("0solar.doc");
+    year("2030");
+    EXPECT_TRUE(folder.bytes("0solar.doc") == other_year);
     year("2026");
     EXPECT_TRUE(folder.bytes("0solar.doc") == first);
     EXPECT_TRUE(folder.bytes("statist_solar.txt") == first_statist);
