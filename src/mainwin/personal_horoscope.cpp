@@ -131,6 +131,17 @@ void other_point_lines(Session& s) {
     }
 }
 
+// Step 10: the almuten of each house, after whatever Label15 shows already. A
+// house whose almuten was not found (no planet index) gets no line.
+void almuten_lines(Session& s) {
+    if (s.birth_time_unknown == 1) return;
+    for (int h = 1; h <= 12; ++h) {
+        const double planet = s.natal.house_almuten[h];
+        if (planet < 1 || planet > 20) continue;
+        s.form.Label15.caption += s.planet_names[static_cast<int>(planet)] + "  \r\n";
+    }
+}
+
 // Step 11: the forecast tabs start from this year and from the birthday.
 void forecast_dates(Session& s) {
     Formmain& f = s.form;
@@ -204,8 +215,7 @@ void rectification_birth_data(Session& s) {
 // Steps 10 to 17: what follows the natal run, also when a held rectification
 // result is shown again.
 void show_report(Session& s) {
-    // Step 10: the almutens of the houses come with the chart tables' almuten
-    // stage, which fills them into Label15 after the run.
+    almuten_lines(s);              // 10
     forecast_dates(s);             // 11
     graphics_birth_data(s);        // 12
     join_report_files(s, "0text.doc",

@@ -5,16 +5,17 @@
 #include "natal/birth_intake.h"
 #include "natal/birth_zone.h"
 #include "natal/chart_passes.h"
+#include "natal/closing.h"
 #include "natal/dignity.h"
 #include "natal/handover.h"
 #include "natal/house_systems.h"
 #include "natal/point_table.h"
 #include "natal/report_reset.h"
+#include "natal/report_stages.h"
 #include "natal/sign_tables.h"
+#include "natal/status_engine.h"
 
 namespace {
-
-bool time_known(const Session& s) { return s.birth_time_unknown == 0; }
 
 // Cusps and the angles of exactly a full turn are taken as 0 degrees Aries, so
 // that every later sign lookup finds a sign 1..12.
@@ -73,18 +74,22 @@ bool natal_report_driver(Session& s, SquareChart* square_chart) {
     natal_point_table(s);                          // 30 .. 32
     natal_point_signs(s);                          // 33
     // 33: the almutens of the chart tables, after the signs of the points.
-    // 34 .. 35 and 37, 39, 42: the natal report stages.
-    // 36: the planet status engine.
+    if (!karmic_base_step(s)) return false;        // 34
+    dispositor_houses_step(s);                     // 35
+    natal_planet_status_and_outputs(s);            // 36
+    untimed_aphetic_step(s);                       // 37
     // 38: cosmogram statistics and status tables.
+    moon_phase_and_house_lords_step(s);            // 39
     // 40: time known: the profession analysis.
     // 41: Vedic planets in signs.
-    if (time_known(s) && s.chart_state[88].num() != 3) {  // 43
+    ancient_anareta_step(s);                       // 42
+    if (is_full_reading(s)) {                      // 43
         // The Vedic reading goes here, before the square chart.
         s.chart_state[132] = 1;
         draw_square_chart(s, square_chart);
         // Then the Moon's texts in signs and in opposition.
     }
     // 44 .. 46: the Western texts.
-    // 47: closing of the personal report.
+    natal_report_closing(s);                       // 47
     return true;
 }

@@ -20,6 +20,8 @@ struct ReferencePerson {
     const char* accuracy_option;
 };
 
+void PrintTo(const ReferencePerson& p, std::ostream* os) { *os << p.folder; }
+
 std::string read_bytes(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
