@@ -4,6 +4,8 @@
 
 #include "common/text.h"
 #include "mainwin/personal_horoscope.h"
+#include "mainwin/square_chart.h"
+#include "natal/chart_passes.h"
 #include "natal/n1_natal_fixture.h"
 
 namespace {
@@ -176,6 +178,56 @@ TEST_F(NatalFixture, HeldRectificationResultIsShownAgainWithoutANewRun) {
     EXPECT_EQ(session.form.Text75.text, "Отректифицированное время\r\n");
     EXPECT_EQ(platform.shown_files, std::vector<std::string>{"0text.doc"});
     EXPECT_EQ(session.chart_state[130].num(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+class SquareChartRun : public NatalFixture {
+protected:
+    SquareChart chart;
+    SquareChartRun() {
+        UserControl_Resize(chart, 4500, 4500);
+        connect_personal_horoscope(session, &chart);
+    }
+    bool drew_bodies() const {
+        for (const DrawOp& op : chart.drawing)
+            if (op.kind == DrawOp::Kind::SetPoint) return true;
+        return false;
+    }
+};
+
+TEST_F(SquareChartRun, FullReadingDrawsTheSquareChart) {
+    type(kMoscowKnown);
+    session.form.select_option(session.form.Option7);
+    session.form.Command30.click();
+    EXPECT_EQ(session.chart_state[132].num(), 1);
+    ASSERT_FALSE(chart.drawing.empty());
+    EXPECT_EQ(chart.drawing.front().kind, DrawOp::Kind::Clear);
+    // The drawing leaves the sidereal nodes in the array it drew from.
+    EXPECT_NEAR(session.sidereal_longitudes[8], session.natal_positions[12] - session.natal.ayanamsa, 1e-9);
+    EXPECT_NEAR(session.sidereal_longitudes[9], session.natal_positions[13] - session.natal.ayanamsa, 1e-9);
+}
+
+TEST_F(SquareChartRun, UncertainTimeLeavesTheSquareChartBlank) {
+    type(kMoscowKnown);
+    session.form.select_option(session.form.Option17);
+    session.form.Command30.click();
+    EXPECT_EQ(session.chart_state[132].num(), 9);
+    EXPECT_FALSE(drew_bodies());
+}
+
+TEST_F(NatalFixture, AlmutenLinesFollowWhatTheLabelShows) {
+    // Shown again for a held result, the almutens of that result are listed.
+    session.chart_state[130] = 2;
+    fill_point_names(session);
+    for (int h = 1; h <= 12; ++h) session.natal.house_almuten[h] = h <= 6 ? 5 : 0;
+    session.form.Label15.caption = "earlier\r\n";
+    session.form.Command30.click();
+    std::string expected = "earlier\r\n";
+    for (int h = 1; h <= 6; ++h) expected += "Марс         \r\n";
+    EXPECT_EQ(session.form.Label15.caption, expected);
 }
 
 }  // namespace
