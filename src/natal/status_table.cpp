@@ -89,13 +89,14 @@ void evaluate_point(Session& s, int p) {
     t.almuten_points[r] += 3;
 }
 
-// Triplicity rulers of the signs on cusps 2..12, by the sect.
+// Triplicity rulers of the signs on cusps 2..12, by the sect (a night ruler is
+// also left as the current one, as for a point).
 void cusp_triplicity_rulers(Session& s) {
     NatalTablesState& t = s.natal;
     for (int c = 2; c <= 12; ++c) {
         const int sign = dignity::sign_of_reduced(s.natal_cusps[c]);
-        t.triplicity_ruler_by_point[c] =
-            t.day_birth_flag != 0 ? dignity::day_triplicity_ruler(sign) : dignity::night_triplicity_ruler(sign);
+        t.triplicity_ruler_by_point[c] = dignity::day_triplicity_ruler(sign);
+        if (t.day_birth_flag == 0) triplicity_ruler_for(s, sign, c);
     }
 }
 

@@ -132,6 +132,7 @@ TEST_F(TableTest, NightBirthTakesTheNightTriplicityRulers) {
     EXPECT_DOUBLE_EQ(nt.triplicity_ruler_by_point[2], 2);
     EXPECT_DOUBLE_EQ(nt.triplicity_ruler_by_point[1], 6);  // the Sun in Leo: Jupiter
     EXPECT_DOUBLE_EQ(nt.triplicity_ruler_by_point[12], 5);  // cusp XII at 330, Pisces: Mars
+    EXPECT_DOUBLE_EQ(nt.current_triplicity_ruler, 5);
 }
 
 TEST_F(TableTest, WithoutTheBirthTimeOnlyTheSunToSaturnAreTabulated) {
