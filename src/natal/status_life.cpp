@@ -63,26 +63,44 @@ const CharacterRule kCharacterRules[] = {
 }  // namespace
 
 void life_scores_by_state(Session& s) {
-    NatalStatusState& n = s.natal;
-    if (well_placed(s, 4)) n.life_score_marriage += 2;
-    else n.life_score_marriage_troubles += 2;
-    if (well_placed(s, 6)) {
-        n.life_score_marriage += 2;
-        n.life_score_wealth += 1;
-    } else {
-        n.life_score_marriage_troubles += 2;
-        n.life_score_poverty += 1;
-    }
-    if (well_placed(s, 1)) n.life_score_marriage += 1;
-    else n.life_score_marriage_troubles += 2;
-    if (well_placed(s, 2)) n.life_score_marriage += 2;
-    else n.life_score_marriage_troubles += 2;
-    if (afflicted(s, 7)) n.life_score_marriage_troubles += 3;
-    if (afflicted(s, 8)) n.life_score_marriage_troubles += 2;
-    if (afflicted(s, 10)) n.life_score_marriage_troubles += 1;
-    if (afflicted(s, 5)) n.life_score_marriage_troubles += 2;
-    else n.life_score_marriage += 1;
-    if (afflicted(s, 12) || afflicted(s, 13)) n.life_score_marriage_troubles += 3;
+    // Each row by itself, in this order: the condition on the state words, then
+    // what it adds.
+    struct LifeRule {
+        bool (*holds)(const Session&);
+        void (*add)(NatalStatusState&);
+    };
+    static const LifeRule rules[] = {
+        {[](const Session& s) { return well_placed(s, 4); }, [](NatalStatusState& n) { n.life_score_marriage += 2; }},
+        {[](const Session& s) { return !well_placed(s, 4); },
+         [](NatalStatusState& n) { n.life_score_marriage_troubles += 2; }},
+        {[](const Session& s) { return well_placed(s, 6); },
+         [](NatalStatusState& n) {
+             n.life_score_marriage += 2;
+             n.life_score_wealth += 1;
+         }},
+        {[](const Session& s) { return !well_placed(s, 6); },
+         [](NatalStatusState& n) {
+             n.life_score_marriage_troubles += 2;
+             n.life_score_poverty += 1;
+         }},
+        {[](const Session& s) { return well_placed(s, 1); }, [](NatalStatusState& n) { n.life_score_marriage += 1; }},
+        {[](const Session& s) { return !well_placed(s, 1); },
+         [](NatalStatusState& n) { n.life_score_marriage_troubles += 2; }},
+        {[](const Session& s) { return well_placed(s, 2); }, [](NatalStatusState& n) { n.life_score_marriage += 2; }},
+        {[](const Session& s) { return !well_placed(s, 2); },
+         [](NatalStatusState& n) { n.life_score_marriage_troubles += 2; }},
+        {[](const Session& s) { return afflicted(s, 7); }, [](NatalStatusState& n) { n.life_score_marriage_troubles += 3; }},
+        {[](const Session& s) { return afflicted(s, 8); }, [](NatalStatusState& n) { n.life_score_marriage_troubles += 2; }},
+        {[](const Session& s) { return afflicted(s, 10); },
+         [](NatalStatusState& n) { n.life_score_marriage_troubles += 1; }},
+        {[](const Session& s) { return afflicted(s, 5); }, [](NatalStatusState& n) { n.life_score_marriage_troubles += 2; }},
+        {[](const Session& s) { return !afflicted(s, 5); }, [](NatalStatusState& n) { n.life_score_marriage += 1; }},
+        // Either node afflicted counts once.
+        {[](const Session& s) { return afflicted(s, 12) || afflicted(s, 13); },
+         [](NatalStatusState& n) { n.life_score_marriage_troubles += 3; }},
+    };
+    for (const LifeRule& rule : rules)
+        if (rule.holds(s)) rule.add(s.natal);
 }
 
 void write_aspect_list_file(Session& s) {

@@ -39,6 +39,13 @@ void score_pair_by_states(NatalStatusState& ns, const std::string& state_i, cons
     }
 }
 
+// Close conjunctions by orb, each row by itself: the weight of a pair whose
+// partners have the same state word and of a mixed pair.
+struct ConjunctionRow {
+    double orb, same, mixed;
+};
+constexpr ConjunctionRow kConjunctionRows[] = {{6, 2, 1}, {3, 2, 2}};
+
 }  // namespace
 
 void supporting_and_afflicting_sums(Session& s) {
@@ -63,8 +70,9 @@ void benefic_malefic_aspect_scores(Session& s) {
     for (int i = 1; i <= 15; ++i) {
         for (int j = i + 1; j <= 16; ++j) {
             const double d = folded_separation(s.natal_positions[i], s.natal_positions[j]);
-            if (d < 6) score_pair_by_states(ns, s.planet_state[i], s.planet_state[j], i, j, 2, 1);
-            if (d < 3) score_pair_by_states(ns, s.planet_state[i], s.planet_state[j], i, j, 2, 2);
+            for (const ConjunctionRow& row : kConjunctionRows)
+                if (d < row.orb)
+                    score_pair_by_states(ns, s.planet_state[i], s.planet_state[j], i, j, row.same, row.mixed);
         }
     }
 }
