@@ -9,15 +9,23 @@
 #include "natal/dignity_tables.h"
 
 void house_of_longitude(Session& s) {
+    const auto& n = s.natal;
     HouseBonusInputs in;
     in.person_sex = s.person_sex;
-    in.career_ruler_20 = s.natal.career_ruler_slots[20];
-    in.career_ruler_21 = s.natal.career_ruler_slots[21];
-    in.career_ruler_22 = s.natal.career_ruler_slots[22];
-    const auto p = static_cast<std::size_t>(s.planet_under_test);
-    if (p < s.natal.exaltation_reception_partner.size()) {
-        in.exaltation_partner = s.natal.exaltation_reception_partner[p];
-        in.domicile_partner = s.natal.domicile_reception_partner[p];
+    in.profession_significator = n.profession_significator;
+    in.almuten_house_2 = n.house_almuten[2];
+    in.almuten_house_10 = n.house_almuten[10];
+    in.career_ruler_20 = n.career_ruler_slots[20];
+    in.career_ruler_21 = n.career_ruler_slots[21];
+    in.career_ruler_22 = n.career_ruler_slots[22];
+    const double p = s.planet_under_test;
+    if (p >= 0 && p < static_cast<double>(n.exaltation_reception_partner.size())) {
+        in.exaltation_partner = n.exaltation_reception_partner[static_cast<std::size_t>(p)];
+        in.domicile_partner = n.domicile_reception_partner[static_cast<std::size_t>(p)];
+    }
+    for (std::size_t slot = 1; slot <= 6; ++slot) {
+        in.house_2_significators[slot - 1] = n.house_significator_lists[2][slot];
+        in.house_10_significators[slot - 1] = n.house_significator_lists[10][slot];
     }
     house_of_longitude(s, in, s.profession_significance);
 }
