@@ -57,8 +57,11 @@ TEST_P(ReferenceRun, ReportFilesMatchTheKeptOnes) {
     std::set<std::string> produced_names;
     for (const auto& [name, bytes] : produced) produced_names.insert(name);
     EXPECT_EQ(produced_names, kept_names);
-    for (const auto& [name, bytes] : produced)
-        if (kept_names.count(name)) EXPECT_TRUE(bytes == read_bytes(kept / name)) << person.folder << "/" << name;
+    for (const auto& [name, bytes] : produced) {
+        if (kept_names.count(name)) {
+            EXPECT_TRUE(bytes == read_bytes(kept / name)) << person.folder << "/" << name;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
