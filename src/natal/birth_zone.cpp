@@ -97,7 +97,10 @@ void birth_summer_time(Session& s) {
         // Summer months of these years: the offset the zone box shows.
         s.zone_offset_with_dst = num::lenient(zone_box);
     } else {
-        // The historical rules found summer time the zone box does not show.
+        // The historical rules found summer time the zone box does not show. A
+        // box set to the text it already shows runs no change handler, so the
+        // offset the rules found survives when they write the same standard
+        // offset back into the box.
         if (num::display(s.zone_offset_with_dst) != zone_box && t.year > 1980 && t.year < 2012 && t.month > 3 &&
             t.month < 10)
             s.zone_offset_with_dst = s.zone_offset_standard + 1;
