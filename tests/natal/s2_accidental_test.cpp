@@ -5,14 +5,14 @@
 
 namespace {
 
-class AccidentalTest : public StatusEngineTest {
+class StatusAccidental : public StatusEngineTest {
 protected:
     double aphetic(int k) const { return s.aphetic_status[k]; }
     double accidental(int k) const { return ns.accidental_dignity_score[k]; }
     double quality(int planet, PlanetQuality q) const { return ns.planet_qualities[planet][q]; }
 };
 
-TEST_F(AccidentalTest, DistanceFromTheSunIsTakenTheShortWayRound) {
+TEST_F(StatusAccidental, DistanceFromTheSunIsTakenTheShortWayRound) {
     const struct {
         double sun, body;
         double aphetic, accidental;
@@ -39,7 +39,7 @@ TEST_F(AccidentalTest, DistanceFromTheSunIsTakenTheShortWayRound) {
     }
 }
 
-TEST_F(AccidentalTest, HousesScoreByTheirTable) {
+TEST_F(StatusAccidental, HousesScoreByTheirTable) {
     // Equal houses from 0 Aries: house h is sign h. The Moon gains 2 more in an
     // even sign below the horizon (houses I..VI).
     const double aphetic_by_house[13] = {0, 5, 5, 1, 6, 3, 2, 4, 0, 2, 5, 4, 0};
@@ -59,7 +59,7 @@ TEST_F(AccidentalTest, HousesScoreByTheirTable) {
     }
 }
 
-TEST_F(AccidentalTest, SectBonusOfMercuryFollowsItsSectorCounts) {
+TEST_F(StatusAccidental, SectBonusOfMercuryFollowsItsSectorCounts) {
     const struct {
         double longitude, odd, even, aphetic;
     } cases[] = {
@@ -82,7 +82,7 @@ TEST_F(AccidentalTest, SectBonusOfMercuryFollowsItsSectorCounts) {
     }
 }
 
-TEST_F(AccidentalTest, HouseStepsNeedTheBirthTime) {
+TEST_F(StatusAccidental, HouseStepsNeedTheBirthTime) {
     s.birth_time_unknown = 1;
     ns.vedic_benefic_aspect_count[3] = 2;
     accidental_dignity_and_house_scores(s);
@@ -100,7 +100,7 @@ TEST_F(AccidentalTest, HouseStepsNeedTheBirthTime) {
     EXPECT_GT(timed.aphetic_status[5], s.aphetic_status[5]);
 }
 
-TEST_F(AccidentalTest, SuperiorPlanetsOnEitherSideOfTheSun) {
+TEST_F(StatusAccidental, SuperiorPlanetsOnEitherSideOfTheSun) {
     const struct {
         double asc, sun, planet;
         int k;
@@ -138,7 +138,7 @@ TEST_F(AccidentalTest, SuperiorPlanetsOnEitherSideOfTheSun) {
     }
 }
 
-TEST_F(AccidentalTest, MercuryAndVenusOnEitherSideOfTheSun) {
+TEST_F(StatusAccidental, MercuryAndVenusOnEitherSideOfTheSun) {
     const struct {
         double sun, planet;
         int k;
@@ -167,7 +167,7 @@ TEST_F(AccidentalTest, MercuryAndVenusOnEitherSideOfTheSun) {
     }
 }
 
-TEST_F(AccidentalTest, SunBetweenCuspFourAndCuspTen) {
+TEST_F(StatusAccidental, SunBetweenCuspFourAndCuspTen) {
     const struct {
         double asc, sun, accidental;
     } cases[] = {
@@ -188,7 +188,7 @@ TEST_F(AccidentalTest, SunBetweenCuspFourAndCuspTen) {
     }
 }
 
-TEST_F(AccidentalTest, CuspRulersAndCuspContacts) {
+TEST_F(StatusAccidental, CuspRulersAndCuspContacts) {
     for (int k = 1; k <= 16; ++k) place(k, 15 + 0.1 * k);  // all in Aries, far from cusps
     place(3, 60.5);                                          // Mercury 0.5 after cusp III
     place(4, 89.2);                                          // Venus 0.8 before cusp IV
@@ -221,7 +221,7 @@ TEST_F(AccidentalTest, CuspRulersAndCuspContacts) {
     for (int k = 0; k <= 20; ++k) EXPECT_DOUBLE_EQ(untimed.aphetic_status[k], 0) << k;
 }
 
-TEST_F(AccidentalTest, ContactsWithTheMoonAndTheSunAndTheViaCombusta) {
+TEST_F(StatusAccidental, ContactsWithTheMoonAndTheSunAndTheViaCombusta) {
     const struct {
         double from_moon, from_sun, longitude, aphetic;
     } cases[] = {
@@ -254,7 +254,7 @@ TEST_F(AccidentalTest, ContactsWithTheMoonAndTheSunAndTheViaCombusta) {
     }
 }
 
-TEST_F(AccidentalTest, RulersOfTheHouseAndOfTheSign) {
+TEST_F(StatusAccidental, RulersOfTheHouseAndOfTheSign) {
     for (int k = 1; k <= 16; ++k) place(k, 45);  // all in Taurus, house II
     accidental_house_and_sign_rulers(s);
     // Venus rules house II's natural sign and Taurus; the Moon is exalted there.

@@ -7,11 +7,11 @@
 
 namespace {
 
-using GoodnessTest = StatusEngineTest;
+using StatusGoodness = StatusEngineTest;
 
 // All sixteen bodies in one sign: every body hands out the same points, so each
 // gain is sixteen times the share of one body.
-TEST_F(GoodnessTest, EveryBodyHandsGoodnessToItsElementAndItsSignRulers) {
+TEST_F(StatusGoodness, EveryBodyHandsGoodnessToItsElementAndItsSignRulers) {
     const struct {
         double longitude;
         std::map<int, double> goodness;  // per body; the rest gain nothing
@@ -45,7 +45,7 @@ TEST_F(GoodnessTest, EveryBodyHandsGoodnessToItsElementAndItsSignRulers) {
     }
 }
 
-TEST_F(GoodnessTest, EachBodyHandsOutFiveGoodnessAndFifteenAphetic) {
+TEST_F(StatusGoodness, EachBodyHandsOutFiveGoodnessAndFifteenAphetic) {
     s.goodness_status[6] = 7;  // added to, never reset
     goodness_status_by_element(s);
     double goodness = 0, aphetic = 0;

@@ -8,9 +8,9 @@
 
 namespace {
 
-using LifeTest = StatusEngineTest;
+using StatusLife = StatusEngineTest;
 
-TEST_F(LifeTest, LifeScoresByTheStateWords) {
+TEST_F(StatusLife, LifeScoresByTheStateWords) {
     const struct {
         const char* all;          // state of every body
         const char* nodes[2];     // states of the north and south node
@@ -40,7 +40,7 @@ TEST_F(LifeTest, LifeScoresByTheStateWords) {
     }
 }
 
-TEST_F(LifeTest, AspectListFileHoldsEveryPairOfBodiesOfTheLastRun) {
+TEST_F(StatusLife, AspectListFileHoldsEveryPairOfBodiesOfTheLastRun) {
     set_separation(1, 2, 123.5);
     set_separation(1, 3, 0.25);
     set_separation(15, 16, 180);
@@ -63,7 +63,7 @@ TEST_F(LifeTest, AspectListFileHoldsEveryPairOfBodiesOfTheLastRun) {
     EXPECT_EQ(folder.bytes("www.txt").substr(0, 3), "\"\xD1\xEE");
 }
 
-TEST_F(LifeTest, CharacterSentencesByTheDominantAspectKind) {
+TEST_F(StatusLife, CharacterSentencesByTheDominantAspectKind) {
     struct Totals {
         double conj, opp, trine, square, sextile, semi;
     };
@@ -127,7 +127,7 @@ TEST_F(LifeTest, CharacterSentencesByTheDominantAspectKind) {
     }
 }
 
-TEST_F(LifeTest, ConjunctionSentenceGoesToTheFirstHouseChapter) {
+TEST_F(StatusLife, ConjunctionSentenceGoesToTheFirstHouseChapter) {
     ns.conjunction_total = 2;
     ns.supporting_total = 1;
     character_sentences(s);

@@ -8,9 +8,9 @@
 
 namespace {
 
-class LordsTest : public StatusEngineTest {
+class StatusLords : public StatusEngineTest {
 protected:
-    LordsTest() {
+    StatusLords() {
         for (int k = 1; k <= 16; ++k) s.aphetic_status[k] = 10 + k;  // all positive
     }
     void goodness(const std::array<double, 12>& g) {
@@ -19,7 +19,7 @@ protected:
     std::string line(const char* label, int k) { return std::string(label) + s.planet_names[k] + "\r\n"; }
 };
 
-TEST_F(LordsTest, AnaretaAndAlcocodenByGoodness) {
+TEST_F(StatusLords, AnaretaAndAlcocodenByGoodness) {
     const struct {
         std::array<double, 12> g;  // points 1..11
         int anareta, alcocoden;
@@ -52,7 +52,7 @@ TEST_F(LordsTest, AnaretaAndAlcocodenByGoodness) {
     }
 }
 
-TEST_F(LordsTest, LifeScoresOfTheAnaretaAndTheAlcocoden) {
+TEST_F(StatusLords, LifeScoresOfTheAnaretaAndTheAlcocoden) {
     const struct {
         std::array<double, 12> g;
         double slot_21;
@@ -85,7 +85,7 @@ TEST_F(LordsTest, LifeScoresOfTheAnaretaAndTheAlcocoden) {
     }
 }
 
-TEST_F(LordsTest, LinesOfTheThreeVerdictsInStatist) {
+TEST_F(StatusLords, LinesOfTheThreeVerdictsInStatist) {
     goodness({0, 5, 6, 7, 8, 1, 8, 9, 6, 5, 4, 3});  // anareta Mars, alcocoden Saturn
     append_report_line(s, "statist.txt", "до");
     anareta_alcocoden_and_birth_lord(s);
@@ -94,7 +94,7 @@ TEST_F(LordsTest, LinesOfTheThreeVerdictsInStatist) {
     EXPECT_EQ(s.current_text.str(), "Aлькокоден ");
 }
 
-TEST_F(LordsTest, AnaretaOfTheAncientSourcesJoinsTheAnaretaLine) {
+TEST_F(StatusLords, AnaretaOfTheAncientSourcesJoinsTheAnaretaLine) {
     goodness({0, 5, 6, 7, 8, 1, 8, 9, 6, 5, 4, 3});
     nt.anareta_ancient = 7;
     ns.rectification_candidate_scores[21] = 2;  // no lord line
@@ -106,7 +106,7 @@ TEST_F(LordsTest, AnaretaOfTheAncientSourcesJoinsTheAnaretaLine) {
     EXPECT_DOUBLE_EQ(s.aphetic_status[16], 26 + 5);
 }
 
-TEST_F(LordsTest, LordOfTheBirthIsTheFirstBodyWithTheHighestApheticStatus) {
+TEST_F(StatusLords, LordOfTheBirthIsTheFirstBodyWithTheHighestApheticStatus) {
     for (int k = 1; k <= 16; ++k) s.aphetic_status[k] = 20;
     s.aphetic_status[4] = 50;
     s.aphetic_status[9] = 50;
@@ -116,7 +116,7 @@ TEST_F(LordsTest, LordOfTheBirthIsTheFirstBodyWithTheHighestApheticStatus) {
     EXPECT_DOUBLE_EQ(s.aphetic_status[9], 50);
 }
 
-TEST_F(LordsTest, ABodyAtZeroOrBelowLetsTheGoodnessOfTheNextBodyCompete) {
+TEST_F(StatusLords, ABodyAtZeroOrBelowLetsTheGoodnessOfTheNextBodyCompete) {
     // Sun 30, Moon 40, Mercury -2, Venus 35, the rest 10: Venus's goodness is
     // weighed against the Moon's 40.
     for (const auto& [venus_goodness, lord] : {std::pair{45.0, 4}, std::pair{39.0, 2}, std::pair{40.0, 4}}) {
@@ -133,7 +133,7 @@ TEST_F(LordsTest, ABodyAtZeroOrBelowLetsTheGoodnessOfTheNextBodyCompete) {
     }
 }
 
-TEST_F(LordsTest, LordOfTheBirthIsAlwaysABody) {
+TEST_F(StatusLords, LordOfTheBirthIsAlwaysABody) {
     // Every aphetic status at or below 0: the search must not end on point 17,
     // which holds no body.
     for (int k = 1; k <= 16; ++k) s.aphetic_status[k] = -1;
@@ -145,7 +145,7 @@ TEST_F(LordsTest, LordOfTheBirthIsAlwaysABody) {
     EXPECT_NE(file("statist.txt").find("Владыка рождения " + s.planet_names[16]), std::string::npos);
 }
 
-TEST_F(LordsTest, VedicHouseBalanceAppliesWhateverTheBirthTime) {
+TEST_F(StatusLords, VedicHouseBalanceAppliesWhateverTheBirthTime) {
     s.birth_time_unknown = 1;
     ns.vedic_benefic_aspect_count[1] = 3;
     ns.vedic_malefic_aspect_count[1] = 2;

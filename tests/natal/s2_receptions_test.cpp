@@ -21,7 +21,7 @@ constexpr Signs kMixed{0, 5, 7, 2, 2, 12, 12, 6, 7, 2, 12, 10, 12, 7, 10, 10, 12
 // Venus and Neptune in Pisces: Venus's exaltation against Neptune's domicile.
 constexpr Signs kMixedWithNeptune{0, 10, 5, 1, 12, 12, 5, 6, 6, 12, 5, 12, 2, 12, 10, 5, 6};
 
-class ReceptionsTest : public StatusEngineTest {
+class StatusReceptions : public StatusEngineTest {
 protected:
     void chart(const Signs& signs) {
         for (int k = 1; k <= 16; ++k) place(k, 30.0 * (signs[k] - 1) + 5 + 0.5 * k);
@@ -30,7 +30,7 @@ protected:
     double essential(int k) const { return ns.essential_dignity_score[k]; }
 };
 
-TEST_F(ReceptionsTest, NeutralChartChangesNothing) {
+TEST_F(StatusReceptions, NeutralChartChangesNothing) {
     chart(kNeutral);
     receptions_falls_and_detriments(s);
     for (int k = 0; k <= 20; ++k) {
@@ -41,7 +41,7 @@ TEST_F(ReceptionsTest, NeutralChartChangesNothing) {
     }
 }
 
-TEST_F(ReceptionsTest, TriplicityReceptionWithTheSignRuler) {
+TEST_F(StatusReceptions, TriplicityReceptionWithTheSignRuler) {
     chart(kNeutral);  // Sun in Leo, Moon in Libra (ruler Venus)
     nt.triplicity_ruler_name[1] = s.planet_names[1];
     nt.triplicity_ruler_name[2] = s.planet_names[4];
@@ -55,7 +55,7 @@ TEST_F(ReceptionsTest, TriplicityReceptionWithTheSignRuler) {
     EXPECT_DOUBLE_EQ(aphetic(3), 0);
 }
 
-TEST_F(ReceptionsTest, MutualExaltation) {
+TEST_F(StatusReceptions, MutualExaltation) {
     const struct {
         double kind_cell, found_cell, almuten_10;
         double essential, profession;
@@ -93,7 +93,7 @@ TEST_F(ReceptionsTest, MutualExaltation) {
     }
 }
 
-TEST_F(ReceptionsTest, ExaltationReceptionCountsForTheProfessionThroughTheSignificatorSlots) {
+TEST_F(StatusReceptions, ExaltationReceptionCountsForTheProfessionThroughTheSignificatorSlots) {
     chart(kExaltation);
     ns.house_significator_lists[2][3] = 1;  // slot 3 of house II is not among those read
     receptions_falls_and_detriments(s);
@@ -111,7 +111,7 @@ TEST_F(ReceptionsTest, ExaltationReceptionCountsForTheProfessionThroughTheSignif
     EXPECT_DOUBLE_EQ(second.profession_significance[5], 0.1);
 }
 
-TEST_F(ReceptionsTest, MutualDomicileWithItsDetrimentPoint) {
+TEST_F(StatusReceptions, MutualDomicileWithItsDetrimentPoint) {
     chart(kDomicile);
     set_separation(4, 5, 30);
     receptions_falls_and_detriments(s);
@@ -125,14 +125,14 @@ TEST_F(ReceptionsTest, MutualDomicileWithItsDetrimentPoint) {
     EXPECT_DOUBLE_EQ(essential(5), 2);
 }
 
-TEST_F(ReceptionsTest, MutualDomicileOfBodiesAtOneLongitudeGetsNoSeparationPoint) {
+TEST_F(StatusReceptions, MutualDomicileOfBodiesAtOneLongitudeGetsNoSeparationPoint) {
     chart(kDomicile);
     receptions_falls_and_detriments(s);
     EXPECT_DOUBLE_EQ(essential(4), 2);
     EXPECT_DOUBLE_EQ(essential(5), 1);
 }
 
-TEST_F(ReceptionsTest, MixedReceptionPoolsEssentialDignityOfClassicalPlanetsOnly) {
+TEST_F(StatusReceptions, MixedReceptionPoolsEssentialDignityOfClassicalPlanetsOnly) {
     chart(kMixed);
     ns.essential_dignity_score[2] = 1;
     ns.essential_dignity_score[4] = 3;
@@ -157,7 +157,7 @@ TEST_F(ReceptionsTest, MixedReceptionPoolsEssentialDignityOfClassicalPlanetsOnly
     EXPECT_DOUBLE_EQ(outer.natal.essential_dignity_score[9], 0);
 }
 
-TEST_F(ReceptionsTest, FaceAndTermReceptionsAmongTheClassicalPlanets) {
+TEST_F(StatusReceptions, FaceAndTermReceptionsAmongTheClassicalPlanets) {
     chart(kNeutral);
     nt.face_ruler_name[1] = s.planet_names[2];
     nt.face_ruler_name[2] = s.planet_names[1];
@@ -176,7 +176,7 @@ TEST_F(ReceptionsTest, FaceAndTermReceptionsAmongTheClassicalPlanets) {
     EXPECT_DOUBLE_EQ(essential(4), 0);
 }
 
-TEST_F(ReceptionsTest, FallsAndDetriments) {
+TEST_F(StatusReceptions, FallsAndDetriments) {
     const struct {
         Signs signs;
         int a, b;  // the bodies hit (b 0 for a single body)
@@ -205,7 +205,7 @@ TEST_F(ReceptionsTest, FallsAndDetriments) {
     }
 }
 
-TEST_F(ReceptionsTest, ExaltationDoesNotHoldForSunInAriesAndMarsInLeo) {
+TEST_F(StatusReceptions, ExaltationDoesNotHoldForSunInAriesAndMarsInLeo) {
     Signs signs = kNeutral;
     signs[1] = 1;
     signs[5] = 5;

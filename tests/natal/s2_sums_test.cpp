@@ -5,9 +5,9 @@
 
 namespace {
 
-using SumsTest = StatusEngineTest;
+using StatusSums = StatusEngineTest;
 
-TEST_F(SumsTest, SumsAndStateWordsFollowTheAspectScores) {
+TEST_F(StatusSums, SumsAndStateWordsFollowTheAspectScores) {
     const struct {
         double major, ep, pp, em, pm;
         double supporting, afflicting, everyday_minus;
@@ -40,7 +40,7 @@ TEST_F(SumsTest, SumsAndStateWordsFollowTheAspectScores) {
     }
 }
 
-TEST_F(SumsTest, AfflictionAddsToWhatWasThereAndSupportReplacesIt) {
+TEST_F(StatusSums, AfflictionAddsToWhatWasThereAndSupportReplacesIt) {
     for (int k = 1; k <= 16; ++k) ns.major_aspect_count[k] = 5;
     ns.supporting_sum[2] = 100;
     ns.afflicting_sum[2] = 1;
@@ -55,7 +55,7 @@ TEST_F(SumsTest, AfflictionAddsToWhatWasThereAndSupportReplacesIt) {
     EXPECT_DOUBLE_EQ(ns.afflicting_total, 2.5);
 }
 
-TEST_F(SumsTest, AscendantAndPoint17ReadWellPlacedAndTheMcGetsNoStateWord) {
+TEST_F(StatusSums, AscendantAndPoint17ReadWellPlacedAndTheMcGetsNoStateWord) {
     for (int k = 1; k <= 16; ++k) ns.major_aspect_count[k] = 0;
     supporting_and_afflicting_sums(s);
     EXPECT_EQ(s.planet_state[0], "DOB");
@@ -66,7 +66,7 @@ TEST_F(SumsTest, AscendantAndPoint17ReadWellPlacedAndTheMcGetsNoStateWord) {
     EXPECT_DOUBLE_EQ(ns.afflicting_total, 16 * 3);
 }
 
-TEST_F(SumsTest, CloseConjunctionsTakeTheQualityOfThePartner) {
+TEST_F(StatusSums, CloseConjunctionsTakeTheQualityOfThePartner) {
     const struct {
         const char *state_i, *state_j;
         double moon, mercury;  // longitudes of the pair (Moon 2, Mercury 3)
@@ -107,7 +107,7 @@ TEST_F(SumsTest, CloseConjunctionsTakeTheQualityOfThePartner) {
     }
 }
 
-TEST_F(SumsTest, ConjunctionScoresLeaveSumsAndStateWordsAsTheyWere) {
+TEST_F(StatusSums, ConjunctionScoresLeaveSumsAndStateWordsAsTheyWere) {
     for (int k = 1; k <= 16; ++k) ns.major_aspect_count[k] = 5;
     ns.everyday_aspects_plus[4] = 1;
     ns.everyday_aspects_minus[5] = 1;

@@ -7,9 +7,9 @@
 
 namespace {
 
-class TableTest : public StatusEngineTest {
+class StatusTable : public StatusEngineTest {
 protected:
-    TableTest() {
+    StatusTable() {
         // Cusp I at 300: the Sun at 130 (10 Leo) stands in house VII, a day birth.
         set_cusps_from(300);
         place(0, 300);
@@ -31,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(TableTest, RowsOfTheTimedChartByDayThenTheCuspRows) {
+TEST_F(StatusTable, RowsOfTheTimedChartByDayThenTheCuspRows) {
     s.form.Text82.text = "driver rows|";
     planet_table_and_almuten_points(s);
     EXPECT_EQ(nt.day_birth_flag, 1);
@@ -47,7 +47,7 @@ TEST_F(TableTest, RowsOfTheTimedChartByDayThenTheCuspRows) {
     EXPECT_EQ(s.form.Text82.text, expected);
 }
 
-TEST_F(TableTest, TermsAndFacesOfTheEvaluatedPoints) {
+TEST_F(StatusTable, TermsAndFacesOfTheEvaluatedPoints) {
     planet_table_and_almuten_points(s);
     const struct {
         int point, term, face;
@@ -66,7 +66,7 @@ TEST_F(TableTest, TermsAndFacesOfTheEvaluatedPoints) {
     }
 }
 
-TEST_F(TableTest, OwnPlaceBonusesAndPeregrinePlanets) {
+TEST_F(StatusTable, OwnPlaceBonusesAndPeregrinePlanets) {
     planet_table_and_almuten_points(s);
     // The Sun in 10 Leo by day is its own triplicity ruler.
     EXPECT_DOUBLE_EQ(s.aphetic_status[1], 3);
@@ -85,14 +85,14 @@ TEST_F(TableTest, OwnPlaceBonusesAndPeregrinePlanets) {
     EXPECT_EQ(s.form.Text83.text, s.planet_names[3] + s.planet_names[5] + s.planet_names[7]);
 }
 
-TEST_F(TableTest, PeregrineFlagSetEarlierIsListedAgain) {
+TEST_F(StatusTable, PeregrineFlagSetEarlierIsListedAgain) {
     ns.peregrine_flags[1] = 1;  // the Sun, although dignified now
     planet_table_and_almuten_points(s);
     EXPECT_EQ(s.form.Text83.text.substr(0, s.planet_names[1].size()), s.planet_names[1]);
     EXPECT_DOUBLE_EQ(s.aphetic_status[1], 3);
 }
 
-TEST_F(TableTest, AlmutenPointsOfEachPointAndInSum) {
+TEST_F(StatusTable, AlmutenPointsOfEachPointAndInSum) {
     planet_table_and_almuten_points(s);
     // The Sun's place: triplicity Sun 3, term Mercury 1, face Jupiter 2.
     EXPECT_DOUBLE_EQ(nt.almuten_points_sun[1], 3);
@@ -113,7 +113,7 @@ TEST_F(TableTest, AlmutenPointsOfEachPointAndInSum) {
     EXPECT_DOUBLE_EQ(nt.almuten_points[3], 2 + 2 + 1);
 }
 
-TEST_F(TableTest, MidheavenRulerAndCuspTwoCountForTheProfession) {
+TEST_F(StatusTable, MidheavenRulerAndCuspTwoCountForTheProfession) {
     planet_table_and_almuten_points(s);
     // MC at 0 Scorpio: triplicity ruler Venus by day; cusp II at 330 (Pisces): Venus.
     EXPECT_DOUBLE_EQ(s.profession_significance[4], 0.1 + 0.05);
@@ -121,7 +121,7 @@ TEST_F(TableTest, MidheavenRulerAndCuspTwoCountForTheProfession) {
     EXPECT_DOUBLE_EQ(nt.career_ruler_slots[20], 4);
 }
 
-TEST_F(TableTest, NightBirthTakesTheNightTriplicityRulers) {
+TEST_F(StatusTable, NightBirthTakesTheNightTriplicityRulers) {
     set_cusps_from(0);  // the Sun at 130 now stands in house V: a night birth
     planet_table_and_almuten_points(s);
     EXPECT_EQ(nt.day_birth_flag, 0);
@@ -135,7 +135,7 @@ TEST_F(TableTest, NightBirthTakesTheNightTriplicityRulers) {
     EXPECT_DOUBLE_EQ(nt.current_triplicity_ruler, 5);
 }
 
-TEST_F(TableTest, WithoutTheBirthTimeOnlyTheSunToSaturnAreTabulated) {
+TEST_F(StatusTable, WithoutTheBirthTimeOnlyTheSunToSaturnAreTabulated) {
     s.birth_time_unknown = 1;
     planet_table_and_almuten_points(s);
     EXPECT_EQ(s.form.Text82.text.substr(0, s.planet_names[1].size()), s.planet_names[1]);
@@ -154,7 +154,7 @@ TEST_F(TableTest, WithoutTheBirthTimeOnlyTheSunToSaturnAreTabulated) {
     EXPECT_DOUBLE_EQ(nt.sign_of_point[0], 11);
 }
 
-TEST_F(TableTest, PlaceBoxesAreReadLeniently) {
+TEST_F(StatusTable, PlaceBoxesAreReadLeniently) {
     s.form.l_12.text = "37";
     s.form.l_13.text = "37,5";
     s.form.l_10.text = "";
