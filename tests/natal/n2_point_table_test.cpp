@@ -167,7 +167,9 @@ TEST(PointTable, AspectsToTheMcBySign) {
     s.natal.aspects_mc_sign[12] = 1;  // never cleared
     natal_point_positions(s);
     for (const auto& c : cases)
-        if (c.body != 12) EXPECT_EQ(s.natal.aspects_mc_sign[c.body], c.aspected) << c.body;
+        if (c.body != 12) {
+            EXPECT_EQ(s.natal.aspects_mc_sign[c.body], c.aspected) << c.body;
+        }
     EXPECT_EQ(s.natal.aspects_mc_sign[12], 1);
 }
 

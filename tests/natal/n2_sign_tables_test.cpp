@@ -96,7 +96,9 @@ TEST(SignBodyTable, ShippedTablesFollowTheDignityTables) {
     const SignBodyTable aphetic = run->s.natal.aphetic_karmic_sign_table;
     for (int b = 1; b <= 16; ++b) {
         EXPECT_EQ(karmic[dignity::kFirstDomicileSign[b]][b], 5) << b;
-        if (dignity::kSecondDomicileSign[b]) EXPECT_EQ(karmic[dignity::kSecondDomicileSign[b]][b], 5) << b;
+        if (dignity::kSecondDomicileSign[b]) {
+            EXPECT_EQ(karmic[dignity::kSecondDomicileSign[b]][b], 5) << b;
+        }
         double low = 1e9, high = -1e9;
         for (int sign = 1; sign <= 12; ++sign) {
             EXPECT_GE(karmic[sign][b], -5);
@@ -105,7 +107,9 @@ TEST(SignBodyTable, ShippedTablesFollowTheDignityTables) {
             high = std::max(high, aphetic[sign][b]);
             // The aphetic value grows with the karmic grade within each body.
             for (int other = 1; other <= 12; ++other)
-                if (karmic[other][b] < karmic[sign][b]) EXPECT_LT(aphetic[other][b], aphetic[sign][b]) << b;
+                if (karmic[other][b] < karmic[sign][b]) {
+                    EXPECT_LT(aphetic[other][b], aphetic[sign][b]) << b;
+                }
         }
         EXPECT_GE(low, 5) << b;
         EXPECT_LE(high, 100) << b;
@@ -114,8 +118,9 @@ TEST(SignBodyTable, ShippedTablesFollowTheDignityTables) {
     for (int b = 1; b <= 7; ++b) {
         EXPECT_EQ(karmic[dignity::kDetrimentSign[b]][b], -4) << b;
         EXPECT_EQ(karmic[dignity::kFallSign[b]][b], -5) << b;
-        if (dignity::kExaltationSign[b] != dignity::kFirstDomicileSign[b])
+        if (dignity::kExaltationSign[b] != dignity::kFirstDomicileSign[b]) {
             EXPECT_EQ(karmic[dignity::kExaltationSign[b]][b], 4) << b;
+        }
     }
     // Real charts reach both sides of the usual thresholds: the Sun in Leo
     // passes 90, in Aquarius stays below 50.
