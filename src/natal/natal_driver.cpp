@@ -25,6 +25,12 @@ void reduce_full_turn_cusps(Session& s) {
     s.natal_positions[18] = below_full_turn(s.natal_positions[18]);
 }
 
+// The same for every chart point, once the positions are rounded for the rest
+// of the run (a longitude just below 360 may round up to it).
+void reduce_full_turn_points(Session& s) {
+    for (double& longitude : s.natal_positions) longitude = below_full_turn(longitude);
+}
+
 // The square chart: drawn on the control when there is one; without a control
 // only its side effect on the sidereal nodes remains.
 void draw_square_chart(Session& s, SquareChart* square_chart) {
@@ -70,6 +76,7 @@ bool natal_report_driver(Session& s, SquareChart* square_chart) {
     // 26: the antiscia of the chart tables.
     // 27: rectification run (chart_state 130 = 2): the candidate search.
     natal_point_positions(s);                      // 28
+    reduce_full_turn_points(s);
     // 29: Vedic strength.
     natal_point_table(s);                          // 30 .. 32
     natal_point_signs(s);                          // 33
