@@ -29,7 +29,7 @@
 //  21  time known: cusps (Placidus, Koch or Regiomontanus), doma.txt house_systems.h
 //  22  above 62 degrees north: equal houses from the MC              house_systems.h
 //  23  report files reset, headers, ayanamsa, saved birth date       report_reset.h
-//  24  dignity tables, lunar day, Selena and Proserpina              dignity.h
+//  24  dignity tables, lunar day, Selena and Proserpina             dignity.h
 //  25  time known: the rulers of the cusps                           dignity.h
 //  26  antiscia
 //  27  rectification run only: the candidate search
@@ -38,10 +38,10 @@
 //  30  place read again, day or night birth                          point_table.h
 //  31  point table of Text82                                         point_table.h
 //  32  cusp triplicity rulers                                        point_table.h
-//  33  signs of all points, almutens, element_of_body               point_table.h
+//  33  signs of all points, element_of_body, almutens               point_table.h
 //  34  ekz.txt into karmic_status                                    report_stages.h
 //  35  time known: cusp rulers again, houses of the dispositors      report_stages.h
-//  36  planet status engine
+//  36  planet status engine                                        status_engine.h
 //  37  time unknown: aphetic status raised                           report_stages.h
 //  38  cosmogram statistics and status tables
 //  39  Moon phase bonus, counters, Vedic house lords                 report_stages.h
