@@ -58,9 +58,10 @@
 struct Session;
 struct SquareChart;
 
-// Runs one natal run. Returns false when the birth date was refused (a month
-// outside 1..12, a day its month does not have, a year outside 1..4000): the
-// message has been shown, nothing was computed or written and every box keeps
-// its text. square_chart is the control drawn at step 43; without one only the
-// sidereal nodes are written as its drawing would write them.
+// Runs one natal run. Returns false when the run stopped: the birth date was
+// refused (a month outside 1..12, a day its month does not have, a year outside
+// 1..4000; the message has been shown, nothing was computed or written and every
+// box keeps its text), or a shipped table (af.txt, ekz.txt) could not be read
+// (the table step showed why). square_chart is the control drawn at step 43;
+// without one only the sidereal nodes are written as its drawing would write them.
 bool natal_report_driver(Session& s, SquareChart* square_chart = nullptr);
