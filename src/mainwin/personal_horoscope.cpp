@@ -1,6 +1,9 @@
 #include "mainwin/personal_horoscope.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 #include "common/numbers.h"
 #include "common/text.h"
