@@ -8,8 +8,13 @@
 #include <string>
 #include <vector>
 
-// Place and size in twips (15 twips = 1 pixel), measured from the top left corner
-// of the window's client area (also for controls that sit in a frame or on a tab).
+// Twips per screen pixel: every place and size of the form, the picker window and
+// the square chart is kept in twips and drawn at this scale.
+inline constexpr int twips_per_pixel = 15;
+
+// Place and size in twips (twips_per_pixel twips = 1 pixel), measured from the top
+// left corner of the window's client area (also for controls that sit in a frame
+// or on a tab).
 struct Geometry {
     int left = 0, top = 0, width = 0, height = 0;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/var.h"
+#include "mainwin/sign_display.h"
 
 struct MainwinState {
     // The birth latitude in degrees (north positive) and the minutes of the birth
@@ -28,4 +29,9 @@ struct MainwinState {
     // year_forecast_zone_offset sets this to false; whoever empties it sets it to
     // true and the offset to 0.
     bool year_forecast_zone_offset_empty = true;
+
+    // What the last sign display left: the cusp's sign name and the degrees of
+    // the point and the cusp within their signs (the point's name goes to
+    // current_text). Kept until the next display overwrites it.
+    SignDisplay sign_display;
 };

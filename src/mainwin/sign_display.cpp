@@ -37,3 +37,7 @@ void sign_position_display(Session& s, SignDisplay& out, double rectification_ru
         out.cusp_degrees_in_sign = cusp - 30 * (b - 1);
     }
 }
+
+void sign_position_display(Session& s, double rectification_run_flag, int sign, int row) {
+    sign_position_display(s, s.mainwin.sign_display, rectification_run_flag, sign, row);
+}

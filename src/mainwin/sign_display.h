@@ -72,3 +72,8 @@ double sign_of_longitude(double longitude);
 // row number `row`; `out` is not touched.
 void sign_position_display(Session& s, SignDisplay& out, double rectification_run_flag, int sign = 0,
                            int row = 0);
+
+// The same, with the results left in the session's own SignDisplay
+// (s.mainwin.sign_display), which lives for the whole program run: the form the
+// natal driver and the rectification use.
+void sign_position_display(Session& s, double rectification_run_flag, int sign = 0, int row = 0);

@@ -20,6 +20,7 @@
 #include "astro/astro_state.h"
 #include "common/glyph_file.h"
 #include "common/var.h"
+#include "mainwin/controls.h"
 
 struct Session;
 
@@ -50,7 +51,7 @@ public:
 
 namespace square_chart {
 
-inline constexpr int twips_per_pixel = 15;
+using ::twips_per_pixel;
 inline constexpr Rgb back_colour{192, 192, 192};
 // The background picture is painted only on a control bigger than this (width +
 // height, twips): on a tiny control it would be a smear.

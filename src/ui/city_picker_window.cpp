@@ -11,9 +11,9 @@
 
 #include "core/session.h"
 #include "mainwin/city_picker.h"
+#include "mainwin/controls.h"
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
 QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
@@ -23,7 +23,7 @@ CityPickerWindow::CityPickerWindow(Session& s, CityPicker& picker, QWidget* pare
     // The picker never keeps the program running once the main window is closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     const Geometry& g = picker_.form.geometry;
-    resize(g.width / kTwipsPerPixel, g.height / kTwipsPerPixel);
+    resize(g.width / twips_per_pixel, g.height / twips_per_pixel);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

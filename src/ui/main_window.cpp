@@ -25,9 +25,7 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
-int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+int px(int twips) { return (twips + twips_per_pixel / 2) / twips_per_pixel; }
 
 QRect rect_of(const Geometry& g) { return QRect(px(g.left), px(g.top), px(g.width), px(g.height)); }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int tw = square_chart::twips_per_pixel;
+constexpr int tw = twips_per_pixel;
 
 QColor to_qcolor(Rgb c) { return QColor(c.r, c.g, c.b); }
 

@@ -107,3 +107,21 @@ TEST_F(SignDisplayTest, RectificationModeOnlyNamesTheSignAndSetsTheRow) {
     EXPECT_EQ(s.current_text, Var("ВОДОЛЕЯ "));
     EXPECT_DOUBLE_EQ(s.current_point_index, 9);
 }
+
+TEST_F(SignDisplayTest, SessionFormKeepsItsResultsInTheSessionUntilTheNextDisplay) {
+    s.current_point_index = 2;
+    s.natal_positions[2] = 215;
+    s.natal_cusps[2] = 315;
+    sign_position_display(s, 0);
+    EXPECT_EQ(s.current_text, Var("СКОРПИOHA"));
+    EXPECT_EQ(s.mainwin.sign_display.cusp_sign_name, "ВОДОЛЕЯ ");
+    EXPECT_DOUBLE_EQ(s.mainwin.sign_display.point_degrees_in_sign, 5);
+    EXPECT_DOUBLE_EQ(s.mainwin.sign_display.cusp_degrees_in_sign, 15);
+
+    // The rectification form names a sign and leaves the kept degrees alone.
+    sign_position_display(s, 1, 3, 6);
+    EXPECT_EQ(s.current_text, Var("БЛИЗНEЦЫ"));
+    EXPECT_DOUBLE_EQ(s.current_point_index, 6);
+    EXPECT_EQ(s.mainwin.sign_display.cusp_sign_name, "ВОДОЛЕЯ ");
+    EXPECT_DOUBLE_EQ(s.mainwin.sign_display.point_degrees_in_sign, 5);
+}
