@@ -49,7 +49,39 @@ INSTANTIATE_TEST_SUITE_P(
         // 1999 keeps the standard offset; no rule for 2005 or after 2010.
         SummerCase{1999, 3, 30, 12, 3, 3}, SummerCase{2005, 3, 30, 12, 3, 3}, SummerCase{2011, 3, 30, 12, 3, 3},
         // Summer months of 1996 to 2011: the zone box, whatever the historical rules found.
-        SummerCase{2000, 7, 1, 12, 4, 3}));
+        SummerCase{2000, 7, 1, 12, 4, 3},
+        // Each remaining switch: the hour before it, then the switch hour.
+        SummerCase{1984, 9, 30, 2, 4, 4}, SummerCase{1984, 9, 30, 3, 4, 3},
+        SummerCase{1985, 9, 29, 2, 4, 4}, SummerCase{1985, 9, 29, 3, 4, 3},
+        SummerCase{1986, 3, 30, 1, 3, 3}, SummerCase{1986, 3, 31, 0, 3, 4},
+        SummerCase{1986, 9, 28, 2, 4, 4}, SummerCase{1986, 9, 28, 3, 4, 3},
+        SummerCase{1987, 9, 27, 2, 4, 4}, SummerCase{1987, 9, 27, 3, 4, 3},
+        SummerCase{1988, 3, 27, 1, 3, 3}, SummerCase{1988, 3, 27, 2, 3, 4},
+        SummerCase{1989, 3, 26, 1, 3, 3}, SummerCase{1989, 3, 26, 2, 3, 4},
+        SummerCase{1989, 9, 24, 2, 4, 4}, SummerCase{1989, 9, 24, 3, 4, 3},
+        SummerCase{1990, 3, 25, 1, 3, 3}, SummerCase{1990, 3, 25, 2, 3, 4},
+        SummerCase{1990, 9, 30, 2, 4, 4}, SummerCase{1990, 9, 30, 3, 4, 3},
+        SummerCase{1991, 3, 31, 1, 4, 4}, SummerCase{1991, 3, 31, 2, 4, 3},
+        SummerCase{1991, 9, 29, 2, 3, 3}, SummerCase{1991, 9, 29, 3, 3, 2}, SummerCase{1991, 9, 30, 0, 3, 2},
+        SummerCase{1992, 3, 29, 1, 3, 3}, SummerCase{1992, 3, 29, 2, 3, 4},
+        SummerCase{1992, 9, 27, 2, 4, 4}, SummerCase{1992, 9, 27, 3, 4, 3},
+        SummerCase{1993, 3, 27, 23, 3, 3}, SummerCase{1993, 3, 28, 0, 3, 4},
+        SummerCase{1993, 9, 26, 2, 4, 4}, SummerCase{1993, 9, 26, 3, 4, 3},
+        SummerCase{1994, 3, 27, 1, 3, 3}, SummerCase{1994, 3, 27, 2, 3, 4},
+        SummerCase{1994, 9, 25, 2, 4, 4}, SummerCase{1994, 9, 25, 3, 4, 3},
+        SummerCase{1995, 3, 25, 23, 3, 3}, SummerCase{1995, 3, 26, 0, 3, 4},
+        SummerCase{1995, 9, 24, 2, 4, 4}, SummerCase{1995, 9, 24, 3, 4, 3},
+        SummerCase{1996, 3, 31, 1, 3, 3}, SummerCase{1996, 3, 31, 2, 3, 4},
+        SummerCase{1997, 3, 30, 1, 3, 3}, SummerCase{1997, 3, 30, 2, 3, 4}, SummerCase{1997, 3, 31, 0, 3, 4},
+        SummerCase{2000, 3, 26, 1, 3, 3}, SummerCase{2000, 3, 26, 2, 3, 4},
+        SummerCase{2001, 3, 25, 1, 3, 3}, SummerCase{2001, 3, 25, 2, 3, 4},
+        SummerCase{2003, 3, 30, 2, 3, 3}, SummerCase{2003, 3, 30, 3, 3, 4},
+        SummerCase{2004, 3, 28, 1, 3, 3}, SummerCase{2004, 3, 28, 2, 3, 4},
+        SummerCase{2006, 3, 26, 1, 3, 3}, SummerCase{2006, 3, 26, 2, 3, 4},
+        SummerCase{2007, 3, 26, 1, 3, 3}, SummerCase{2007, 3, 26, 2, 3, 4},
+        SummerCase{2008, 3, 30, 2, 3, 3}, SummerCase{2008, 3, 30, 3, 3, 4},
+        SummerCase{2009, 3, 29, 1, 3, 3}, SummerCase{2009, 3, 29, 2, 3, 4},
+        SummerCase{2010, 3, 28, 1, 3, 3}, SummerCase{2010, 3, 28, 2, 3, 4}));
 
 TEST_F(NatalFixture, ZoneMinutesAddToTheOffsetAfterEveryRule) {
     session.form.l_8.set_text("5");
