@@ -30,4 +30,6 @@ public:
     // Start the chart viewer in the working folder, without waiting for it.
     // Returns false when it could not be started.
     virtual bool start_viewer() = 0;
+    // The system's short warning sound; a platform without sound gives none.
+    virtual void beep() {}
 };

@@ -83,7 +83,9 @@ void clear_once_only_flags(Session& s) {
 
 void natal_report_closing(Session& s) {
     write_profession_section(s);
-    // Two beeps end the calculation here once the platform can sound them.
+    // Two beeps tell the user that the calculation has ended.
+    s.platform.beep();
+    s.platform.beep();
     life_score_percentages(s);
     write_arabic_points(s);
     clear_once_only_flags(s);

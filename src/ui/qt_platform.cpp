@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QApplication>
 #include <QUrl>
 
 namespace {
@@ -71,3 +72,5 @@ bool QtPlatform::start_viewer() {
     // Started and forgotten: the viewer reads what it needs from the working folder.
     return QProcess::startDetached(program, {}, q(work_dir_.string()));
 }
+
+void QtPlatform::beep() { QApplication::beep(); }

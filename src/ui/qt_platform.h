@@ -34,6 +34,7 @@ public:
     void show_text_file(const std::string& path) override;
     void edit_database(const std::string& path) override;
     bool start_viewer() override;
+    void beep() override;
 
 private:
     std::string resolve(const std::string& path) const;

@@ -151,6 +151,7 @@ TEST(Closing, WholeClosingWritesItsFilesInOrder) {
     EXPECT_EQ(read_report_file(s, "14.doc"), "Слава  55 %\r\n");
     EXPECT_EQ(run->lines("jrebii.txt").size(), 90u);
     EXPECT_EQ(s.natal.lunar_day, Var(""));
+    EXPECT_EQ(run->platform.beep_count, 2);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ public:
     std::vector<std::string> shown_files;
     std::vector<std::string> edited_databases;
     int viewer_start_count = 0;
+    int beep_count = 0;
 
     void message_box(const std::string& text, const std::string& title) override;
     std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
@@ -28,4 +29,5 @@ public:
     void show_text_file(const std::string& path) override { shown_files.push_back(path); }
     void edit_database(const std::string& path) override { edited_databases.push_back(path); }
     bool start_viewer() override;
+    void beep() override { ++beep_count; }
 };
