@@ -110,7 +110,7 @@ void natal_frame(ViewerState& v, FullScreenDisplay& d) {
     d.directdraw_flip();
 }
 
-void compatibility_frame(ViewerState& v, FullScreenDisplay& d) {
+void begin_two_ring_frame(ViewerState& v, FullScreenDisplay& d) {
     const int wid = d.width(), hei = d.height();
     Surface& back = d.back_buffer;
     const auto& f = v.natal;
@@ -121,7 +121,6 @@ void compatibility_frame(ViewerState& v, FullScreenDisplay& d) {
     back.blt({wid - hei - 140, 0, wid - 140, hei}, d.wheel_surface, {0, 0, hei, hei});
     back.lock();
 
-    // First person.
     viewer_compute_chart_bodies(v, v.jd1);
     viewer_placidus_house_cusps(v, box_value(f.f9), box_value(f.f7), box_value(f.f8), v.jd1);
     fixed_star_positions(v, v.jd1);
@@ -132,16 +131,20 @@ void compatibility_frame(ViewerState& v, FullScreenDisplay& d) {
     draw_house_lines_double(v, back, wid - hei - 140, 0, 0);
     draw_lot_contact_legend(v, back, wid - 140, hei - 10);
     v.first_chart_bodies = v.viewer_bodies;
+}
 
-    // Second person.
-    viewer_compute_chart_bodies(v, v.jd2);
-    viewer_placidus_house_cusps(v, box_value(f.w9), box_value(f.w7), box_value(f.w8), v.jd2);
+void finish_two_ring_frame(ViewerState& v, FullScreenDisplay& d, double jd, double house_hour) {
+    const int wid = d.width(), hei = d.height();
+    Surface& back = d.back_buffer;
+    const auto& f = v.natal;
+
+    viewer_compute_chart_bodies(v, jd);
+    viewer_placidus_house_cusps(v, house_hour, box_value(f.w7), box_value(f.w8), jd);
     v.viewer_bodies[0][0] = v.viewer_chart_parameters[1];
     synastry_aspects_by_harmonic(v, 16);
-    fixed_star_positions(v, v.jd2);
+    fixed_star_positions(v, jd);
     planet_pair_lots(v);
-    ox = glyph_origin_x(wid, hei, 140);
-    oy = 0;
+    int ox = glyph_origin_x(wid, hei, 140), oy = 0;
     draw_body_glyphs_double(v, back, ox, oy, 18);
     draw_house_lines_double(v, back, wid - hei - 140, 0, 1);
     draw_aspect_lines_double(v, back, wid - hei - 140, 0);
@@ -151,7 +154,12 @@ void compatibility_frame(ViewerState& v, FullScreenDisplay& d) {
     back.unlock();
 
     draw_person_lines(v, back, true);
-    back.draw_text(10, 300, "Выход:  Esc или Alt+F4");
+}
+
+void compatibility_frame(ViewerState& v, FullScreenDisplay& d) {
+    begin_two_ring_frame(v, d);
+    finish_two_ring_frame(v, d, v.jd2, box_value(v.natal.w9));
+    d.back_buffer.draw_text(10, 300, "Выход:  Esc или Alt+F4");
 
     copy_to_picture(d, 0xFFFFFF, 0);
     d.directdraw_flip();

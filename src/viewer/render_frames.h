@@ -28,6 +28,14 @@ std::string render_picture_name(const ViewerState& v, RenderKind kind);
 void natal_frame(ViewerState& v, FullScreenDisplay& display);
 void compatibility_frame(ViewerState& v, FullScreenDisplay& display);
 
+// The two windows with two rings share their frame: the first begins it with the
+// first person's chart on the inner ring (leaving the back buffer locked), the
+// second draws the moving or second chart for jd on the outer ring with its houses
+// for house_hour, the aspects between the rings and the balance, unlocks, and
+// writes the name lines. The caller adds its own text lines and copies the frame.
+void begin_two_ring_frame(ViewerState& v, FullScreenDisplay& display);
+void finish_two_ring_frame(ViewerState& v, FullScreenDisplay& display, double jd, double house_hour);
+
 // The frame of the window's kind.
 void render_frame(ViewerState& v, FullScreenDisplay& display, RenderKind kind);
 

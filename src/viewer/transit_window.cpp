@@ -51,24 +51,7 @@ void transit_frame(ViewerState& v, FullScreenDisplay& d) {
     Surface& back = d.back_buffer;
     const auto& f = v.natal;
 
-    back.set_fore_colour(0);
-    back.set_fill_colour(0);
-    back.draw_box(0, 0, wid, hei);
-    back.blt({wid - hei - 140, 0, wid - 140, hei}, d.wheel_surface, {0, 0, hei, hei});
-    back.lock();
-
-    // The natal chart.
-    viewer_compute_chart_bodies(v, v.jd1);
-    viewer_placidus_house_cusps(v, box_value(f.f9), box_value(f.f7), box_value(f.f8), v.jd1);
-    fixed_star_positions(v, v.jd1);
-    planet_pair_lots(v);
-    v.viewer_bodies[0][0] = v.viewer_chart_parameters[1];
-    const int glyph_x = glyph_origin_x(wid, hei, 140);
-    int ox = glyph_x, oy = 0;
-    draw_body_glyphs_double(v, back, ox, oy, 0);
-    draw_house_lines_double(v, back, wid - hei - 140, 0, 0);
-    draw_lot_contact_legend(v, back, wid - 140, hei - 10);
-    v.first_chart_bodies = v.viewer_bodies;
+    begin_two_ring_frame(v, d);
 
     // The moving chart, one step further. The advance is kept in double
     // precision, so that after any number of ticks the chart shows the very
@@ -76,23 +59,7 @@ void transit_frame(ViewerState& v, FullScreenDisplay& d) {
     v.transit_elapsed_days += v.tranz;
     v.transit_elapsed_hours += v.hms;
     const double j = transit_moment(v);
-    viewer_compute_chart_bodies(v, j);
-    viewer_placidus_house_cusps(v, box_value(f.w9) + v.transit_elapsed_hours, box_value(f.w7), box_value(f.w8), j);
-    v.viewer_bodies[0][0] = v.viewer_chart_parameters[1];
-    synastry_aspects_by_harmonic(v, 16);
-    fixed_star_positions(v, j);
-    planet_pair_lots(v);
-    ox = glyph_x;
-    oy = 0;
-    draw_body_glyphs_double(v, back, ox, oy, 18);
-    draw_house_lines_double(v, back, wid - hei - 140, 0, 1);
-    draw_aspect_lines_double(v, back, wid - hei - 140, 0);
-    draw_lot_contact_legend(v, back, wid - 72, hei - 10);
-
-    draw_aspect_balance_double(v, back, 10, 150, 70, 10, 10, 10);
-    back.unlock();
-
-    draw_person_lines(v, back, true);
+    finish_two_ring_frame(v, d, j, box_value(f.w9) + v.transit_elapsed_hours);
     back.draw_text(10, 300, "Приостановить: Enter");
     back.draw_text(10, 315, "Продолжить: Enter ");
     back.draw_text(10, 330, "Выход: Esc или Alt+F4");
