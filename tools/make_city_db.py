@@ -67,126 +67,108 @@ COUNTRY_NAME_OVERRIDES = {
     "MD": "Молдова",
 }
 
-# Standard offset periods of each region code: (first day, hours east).  A period
-# lasts until the next one starts; codes 9 and 12 change to 2 hours from
-# 1 July 1990 on by their own switch rule.
-TABLE_A = {
-    1: [("1931-02-09", 1), ("1956-12-01", 3), ("2012-01-01", 4)],
-    2: [("1931-02-09", 1), ("1940-08-05", 3), ("1989-03-26", 2)],
-    3: [("1931-02-09", 2), ("1940-08-05", 3), ("1989-03-26", 2)],
-    4: [("1931-02-09", 2), ("1940-08-02", 3), ("1992-01-19", 2)],
-    5: [("1931-02-09", 2), ("1956-12-01", 3), ("2012-01-01", 4)],
-    6: [("1924-05-02", 2), ("1930-06-21", 3), ("2012-01-01", 4)],
-    7: [("1924-05-02", 2), ("1930-06-21", 3), ("1981-10-01", 4), ("1982-04-01", 3), ("2012-01-01", 4)],
-    8: [("1924-05-02", 2), ("1930-06-21", 3), ("1992-01-19", 2)],
-    9: [("1924-05-02", 2), ("1930-06-21", 3), ("1992-01-19", 2)],
-    10: [("1924-05-02", 3), ("1930-06-21", 4), ("1931-02-09", 3), ("2012-01-01", 4)],
-    11: [("1924-05-02", 3), ("1930-06-21", 4), ("1931-02-09", 3), ("2012-01-01", 4)],
-    12: [("1924-05-02", 3), ("1930-06-21", 4), ("1931-02-09", 3), ("1992-01-19", 2), ("2012-01-01", 4)],
-    13: [("0001-01-01", 4), ("1956-12-01", 3), ("1981-10-01", 4), ("1982-04-01", 3), ("2012-01-01", 4)],
-    14: [("1924-05-02", 3), ("1930-06-21", 4), ("1991-06-24", 3)],
-    15: [("1924-05-02", 3), ("1956-12-01", 4), ("1981-10-01", 5), ("1982-04-01", 3), ("2012-01-01", 4)],
-    16: [("1924-05-02", 3), ("1956-12-01", 4), ("1988-03-27", 3), ("2012-01-01", 4)],
-    17: [("1924-05-02", 3), ("1956-12-01", 4), ("1989-03-26", 3), ("2001-01-01", 4), ("2010-03-28", 3), ("2012-01-01", 4)],
-    18: [("1924-05-02", 3), ("1956-12-01", 4), ("1992-01-19", 3), ("2012-01-01", 4)],
-    19: [("1924-05-02", 3), ("1956-12-01", 5), ("2012-01-01", 6)],
-    20: [("1924-05-02", 3), ("1956-12-01", 5), ("1989-03-26", 4), ("2012-01-01", 5)],
-    21: [("1924-05-02", 4), ("1930-06-21", 5), ("1931-02-09", 4), ("1956-12-01", 3), ("1981-10-01", 4), ("1982-04-01", 3), ("2012-01-01", 4)],
-    22: [("1924-05-02", 4), ("1930-06-21", 5), ("1931-02-09", 4), ("1981-10-01", 5), ("1982-04-01", 3), ("2012-01-01", 4)],
-    23: [("1924-05-02", 4), ("1930-06-21", 5), ("1931-02-09", 4), ("1992-01-19", 3), ("2012-01-01", 4)],
-    24: [("1924-05-02", 4), ("1930-06-21", 5), ("1931-02-09", 4), ("1956-12-01", 5), ("2012-01-01", 6)],
-    25: [("1924-05-02", 4), ("1930-06-21", 5), ("1956-12-01", 4), ("2012-01-01", 5)],
-    26: [("1924-05-02", 4), ("1930-06-21", 5), ("1956-12-01", 4), ("1982-04-01", 3), ("2012-01-01", 4)],
-    27: [("1924-05-02", 4), ("1930-06-21", 5), ("1956-12-01", 4), ("1992-01-19", 3), ("2012-01-01", 4)],
-    28: [("1924-05-02", 4), ("1930-06-21", 5), ("2012-01-01", 6)],
-    29: [("1924-05-02", 4), ("1930-06-21", 5), ("1981-10-01", 6), ("1982-04-01", 5), ("2012-01-01", 6)],
-    30: [("1924-05-02", 4), ("1930-06-21", 5), ("2012-01-01", 6)],
-    31: [("1924-05-02", 4), ("1930-06-21", 5), ("1956-12-01", 6), ("2012-01-01", 7)],
-    32: [("1924-05-02", 4), ("1930-06-21", 5), ("1931-02-09", 6), ("1956-12-01", 5), ("1981-10-01", 6), ("1982-04-01", 5), ("2012-01-01", 6)],
-    33: [("1924-05-02", 4), ("1930-06-21", 5), ("1931-02-09", 6), ("2012-01-01", 7)],
-    34: [("1924-05-02", 5), ("1930-06-21", 6), ("1931-02-09", 5), ("1981-10-01", 6), ("1982-04-01", 5), ("2012-01-01", 6)],
-    35: [("1924-05-02", 5), ("1930-06-21", 6), ("1931-02-09", 5), ("2012-01-01", 6)],
-    36: [("1924-05-02", 5), ("1930-06-21", 6), ("1931-02-09", 5), ("1956-12-01", 6), ("1991-03-31", 5), ("2012-01-01", 6)],
-    37: [("1924-05-02", 5), ("1930-06-21", 6), ("1956-12-01", 5), ("1981-10-01", 6), ("1982-04-01", 5), ("2012-01-01", 6)],
-    38: [("1924-05-02", 5), ("1930-06-21", 6), ("2012-01-01", 7)],
-    39: [("1924-05-02", 5), ("1930-06-21", 6), ("1991-03-31", 5), ("2012-01-01", 6)],
-    40: [("1924-05-02", 5), ("1930-06-21", 6), ("1956-12-01", 7), ("2012-01-01", 8)],
-    41: [("1924-05-02", 5), ("1930-06-21", 6), ("1931-02-09", 7), ("1956-12-01", 6), ("2012-01-01", 7)],
-    42: [("1924-05-02", 5), ("1930-06-21", 6), ("1931-02-09", 7), ("2012-01-01", 8)],
-    43: [("1924-05-02", 5), ("1930-06-21", 6), ("1931-02-09", 7), ("1991-03-31", 6), ("2012-01-01", 7)],
-    44: [("1924-05-02", 6), ("1930-06-21", 7), ("1956-12-01", 6), ("2012-01-01", 7)],
-    45: [("1924-05-02", 6), ("1930-06-21", 7), ("2010-03-28", 6), ("2012-01-01", 7)],
-    46: [("1924-05-02", 6), ("1930-06-21", 7), ("2012-01-01", 8)],
-    47: [("1924-05-02", 7), ("1930-06-21", 8), ("1956-12-01", 7), ("1981-10-01", 8), ("1982-04-01", 7), ("1991-03-31", 6), ("2012-01-01", 7)],
-    48: [("1924-05-02", 7), ("1930-06-21", 8), ("2012-01-01", 9)],
-    49: [("1924-05-02", 7), ("1930-06-21", 8), ("1956-12-01", 9), ("2012-01-01", 10)],
-    50: [("1924-05-02", 8), ("1930-06-21", 9), ("1956-12-01", 8), ("2012-01-01", 9)],
-    51: [("1924-05-02", 8), ("1930-06-21", 9), ("2012-01-01", 10)],
-    52: [("1924-05-02", 8), ("1930-06-21", 9), ("1931-02-09", 10), ("1956-12-01", 9), ("2012-01-01", 10)],
-    53: [("1924-05-02", 9), ("1930-06-21", 10), ("1956-12-01", 9), ("2012-01-01", 10)],
-    54: [("1924-05-02", 9), ("1956-12-01", 10), ("2012-01-01", 11)],
-    55: [("1924-05-02", 9), ("1930-06-21", 10), ("1956-12-01", 11), ("2012-01-01", 12)],
-    56: [("1924-05-02", 10), ("1930-06-21", 11), ("1931-02-09", 10), ("1956-12-01", 11), ("2012-01-01", 12)],
-    57: [("1924-05-02", 10), ("1930-06-21", 11), ("1956-12-01", 10), ("2012-01-01", 11)],
-    58: [("1924-05-02", 10), ("1956-12-01", 11), ("2012-01-01", 12)],
-    59: [("1924-05-02", 11), ("1930-06-21", 12), ("1956-12-01", 11), ("2012-01-01", 12)],
-    60: [("1924-05-02", 11), ("1956-12-01", 12), ("2010-03-28", 11), ("2012-01-01", 12)],
-    61: [("1924-05-02", 12), ("1956-12-01", 13), ("1982-09-01", 12), ("2012-01-01", 13)],
-}
+# The region codes' offset histories are read from the program's own zone tables
+# (src/astro/zone_tables.cpp and .h) through the parser of the zone-table check,
+# so that a city's code is matched against the rules the program will really
+# apply: table A, its periods after 2012, block R of codes 9 and 12 and the end
+# of those Ukrainian rules for a region that left them, and which regions keep
+# summer time after 2011.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import zone_tables_check  # noqa: E402
 
-# Dates on which a region's standard offset is compared with the time-zone
-# database: the 15th of every month from the first period to the last year of
-# the table (2013), a day after every start date of a period, and noon UTC.
-def probe_dates():
-    days = set()
-    for year in range(1924, 2014):
-        for month in range(1, 13):
-            days.add(datetime.date(year, month, 15))
-    for periods in TABLE_A.values():
-        for start, _ in periods:
-            d = datetime.date.fromisoformat(start)
-            if d.year > 1900:
-                days.add(d + datetime.timedelta(days=1))
-    return sorted(d for d in days if d >= datetime.date(1924, 5, 3))
+PERIODS, SUMMER_AFTER_2011, RULES_END, WINDOW_A = zone_tables_check.read_tables()
+
+# Months are compared from 1924 to this year (fixed, so that the output does not
+# depend on the day the generator runs).
+LAST_PROBE_YEAR = 2025
+# A month from this year on counts this many times: the birth dates the program
+# sees most are those of people alive now, and a code that is right for the last
+# half-century beats one that only fits the 1920s better.
+RECENT_FROM_YEAR = 1970
+RECENT_WEIGHT = 3
 
 
-PROBES = probe_dates()
 
-
-def table_standard(code, day):
-    """The standard offset region `code` has on `day`, None before its first period."""
-    value = None
-    for start, offset in TABLE_A[code]:
-        if datetime.date.fromisoformat(start) <= day:
+def table_standard(code, day, before_first=None):
+    """The standard offset region `code` has on `day` by the program's rules. Before
+    the code's first period the rules leave the offset that the city picker set, the
+    city's stored offset of today: `before_first`."""
+    value = before_first
+    for start, offset in PERIODS.get(code, []):
+        if start <= day:
             value = offset
-    if code in (9, 12) and day >= datetime.date(1990, 7, 2):
-        value = 2
+    # Block R: two hours from 1 July 1990 on, until the region left the Ukrainian rules.
+    if code in (9, 12) and day > datetime.date(1990, 7, 1):
+        if not (code in RULES_END and day >= RULES_END[code]):
+            value = 2
     return value
 
 
-def tz_standard(zone, day):
-    """Standard offset (summer time removed) of a tz zone at noon UTC of `day`."""
+def table_clock(code, day, before_first=None):
+    """The clock offset the rules give from 2011 on (standard, plus summer time in
+    summer window A of 2011, and April to October for the regions that kept it)."""
+    std = table_standard(code, day, before_first)
+    if std is None:
+        return None
+    if day.year == 2011:
+        dst = 4 <= day.month <= 10 or (day.month > 10 and code in WINDOW_A)
+    else:
+        keeps = code in SUMMER_AFTER_2011 and not (code in RULES_END and day >= RULES_END[code])
+        dst = keeps and 4 <= day.month <= 10
+    return std + (1 if dst else 0)
+
+
+def tz_offsets(zone, day):
+    """Standard offset (summer time removed) and clock offset of a tz zone at noon UTC of `day`."""
     moment = datetime.datetime(day.year, day.month, day.day, 12, tzinfo=datetime.timezone.utc)
     local = moment.astimezone(zone)
-    return (local.utcoffset() - (local.dst() or datetime.timedelta(0))).total_seconds() / 3600
+    dst = local.dst() or datetime.timedelta(0)
+    return (local.utcoffset() - dst).total_seconds() / 3600, local.utcoffset().total_seconds() / 3600
+
+
+def tz_standard(zone, day):
+    return tz_offsets(zone, day)[0]
+
+
+PROBES = [datetime.date(y, m, 15) for y in range(1924, LAST_PROBE_YEAR + 1) for m in range(1, 13)]
+# A month's disagreement counts by the hours it is off, up to this many: a code two
+# hours off for decades is worse than one that is one hour off for as long.
+MAX_HOURS_OFF = 3
+MAX_SCORE = MAX_HOURS_OFF * sum(RECENT_WEIGHT if d.year >= RECENT_FROM_YEAR else 1 for d in PROBES)
+
+
+def region_code_score(code, actual, stored):
+    """How far the code's rules are from the zone: over the probe months, the hours by
+    which they disagree (at most MAX_HOURS_OFF a month), recent months weighted. Up to
+    2010 the standard offsets are compared, from 2011 the clocks. `stored` is the
+    zone's offset of today, which the city carries and the rules keep before a code's
+    first period."""
+    score = 0
+    for d, (std, clock) in zip(PROBES, actual):
+        if d.year <= 2010:
+            t, a = table_standard(code, d, stored), std
+        else:
+            t, a = table_clock(code, d, stored), clock
+        hours_off = MAX_HOURS_OFF if t is None else min(abs(t - a), MAX_HOURS_OFF)
+        if hours_off > 1e-9:
+            score += hours_off * (RECENT_WEIGHT if d.year >= RECENT_FROM_YEAR else 1)
+    return score
 
 
 def best_region_code(tz_name, cache={}):
-    """The region code whose offset history best matches the zone; ties take the smaller code.
-    Returns (code, mismatching probe count, probe count)."""
+    """The region code whose rules best match the zone's history (the smaller code on
+    a tie).
+    Returns (code, weighted disagreement of that code, the largest possible score)."""
     if tz_name in cache:
         return cache[tz_name]
     zone = zoneinfo.ZoneInfo(tz_name)
-    actual = [tz_standard(zone, d) for d in PROBES]
+    actual = [tz_offsets(zone, d) for d in PROBES]
+    stored = current_standard(tz_name)
     best = None
-    for code in sorted(TABLE_A):
-        misses = 0
-        for d, a in zip(PROBES, actual):
-            t = table_standard(code, d)
-            if t is None or abs(t - a) > 1e-9:
-                misses += 1
-        if best is None or misses < best[1]:
-            best = (code, misses, len(PROBES))
+    for code in sorted(PERIODS):
+        score = region_code_score(code, actual, stored)
+        if best is None or score < best[1]:
+            best = (code, score, MAX_SCORE)
     cache[tz_name] = best
     return best
 
@@ -363,9 +345,9 @@ def main():
     db.close()
 
     print("countries:", len(used), "cities:", len(rows))
-    print("time zone of the former USSR -> region code (mismatching probes / probes, cities):")
+    print("time zone of the former USSR -> region code (weighted disagreement / largest possible, cities):")
     for tz, (code, misses, probes, count) in sorted(report.items(), key=lambda x: (x[1][0], x[0])):
-        print(f"  {tz:24} {code:3}  {misses:4}/{probes}  {count}")
+        print(f"  {tz:24} {code:3}  {misses:6.1f}/{probes}  {count}")
 
 
 if __name__ == "__main__":

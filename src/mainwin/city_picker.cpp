@@ -1,5 +1,7 @@
 #include "mainwin/city_picker.h"
 
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "astro/zones.h"
@@ -53,6 +55,35 @@ bool before_decree(const Session& s) {
     return s.work_day < decree_time_start_day;
 }
 
+// The historical zone rules for a picked city. The rules leave the standard
+// offset and the clock offset (with summer time) of the date in the zone
+// variables and write the standard offset into the zone box, whose change handler
+// copies it into both. That copy would drop the summer hour, and when the box
+// already showed that text the handler would not run at all, so that the clock
+// offset kept the city's offset of today (Riga in 1970 would get 2 hours, not 3,
+// whenever the box showed "3" before the pick). The pick must not depend on what
+// the box showed: the zone variables end with what the rules gave, and a clock
+// offset that the rules did not set is the standard offset they set (a city with
+// an id below 7113 keeps its stored offset, as the pick gave it before the rules).
+// On "Ректификация" the rules keep the clock offset of the event form themselves,
+// and the box's handler decides as it always did.
+void zone_rules_of_the_pick(Session& s, long long city_id) {
+    if (s.form.SSTab1.caption() == kTabRectification) {
+        run_historical_zone_offsets(s);
+        return;
+    }
+    const double before = s.zone_offset_with_dst;
+    s.zone_offset_with_dst = std::numeric_limits<double>::quiet_NaN();
+    ZoneBoxUpdate box = historical_zone_offsets(s, s.form.SSTab1.caption());
+    if (std::isnan(s.zone_offset_with_dst))
+        s.zone_offset_with_dst = city_id < city_id_first_minutes ? before : s.zone_offset_standard;
+    const double standard = s.zone_offset_standard, with_dst = s.zone_offset_with_dst;
+    if (!box.set_zone_box) return;
+    s.form.l_8.set_text(box_text(box.zone_box_value));
+    s.zone_offset_standard = standard;
+    s.zone_offset_with_dst = with_dst;
+}
+
 void apply_city(Session& s, CityPicker& p, long long city_id, const CityRow& row) {
     Formmain& f = s.form;
     auto tab = [&] { return f.SSTab1.caption(); };
@@ -100,7 +131,7 @@ void apply_city(Session& s, CityPicker& p, long long city_id, const CityRow& row
         s.work_day = num_of(f.Text66);
     }
     if (tab() == kTabYear) s.work_year = num_of(f.so);                    // 18
-    run_historical_zone_offsets(s);                                       // 19
+    zone_rules_of_the_pick(s, city_id);                                   // 19
     if (tab() == kTabYear) {                                              // 20
         s.year_forecast_zone_offset = s.zone_offset_standard;
         s.mainwin.year_forecast_zone_offset_empty = false;

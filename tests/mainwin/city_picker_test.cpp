@@ -129,6 +129,22 @@ TEST_F(CityPickerTest, PersonalTabFillsEveryPlaceBoxAndTheZone) {
     EXPECT_DOUBLE_EQ(session->chart_ut_hours, 6);
 }
 
+// The zone the pick leaves must not depend on what the zone box showed before:
+// the summer hour of the date survives whatever text the box held.
+TEST_F(CityPickerTest, ZoneOfThePickDoesNotDependOnTheBoxBefore) {
+    for (const char* before : {"3", "4", "5", ""}) {
+        f().l_8.set_text(before);
+        f().l_3.set_text("1990");
+        f().l_4.set_text("7");
+        f().l_5.set_text("15");
+        f().SSTab1.select("Личный");
+        f().Command4.click();
+        pick("Россия", "Москва");
+        EXPECT_EQ(f().l_8.text, "4") << "box showed \"" << before << "\"";
+        EXPECT_EQ(session->zone_offset_with_dst, 4) << before;
+    }
+}
+
 TEST_F(CityPickerTest, DecreeHourAndRegionCodeZero) {
     struct Case {
         const char* year;
@@ -287,6 +303,10 @@ TEST(ShippedCityDatabase, KnownCitiesHaveTheirPlacesAndZones) {
         {"Россия", "Киев", 50.45, 30.52, 2, 9},        {"Россия", "Алматы", 43.25, 76.92, 5, 38},
         {"США", "Нью-Йорк", 40.71, -74.01, -5, 62},    {"Австралия", "Сидней", -33.87, 151.21, 10, 62},
         {"Эквадор", "Кито", -0.23, -78.52, -5, 62},    {"Великобритания", "Лондон", 51.51, -0.13, 0, 62},
+        // Region codes chosen for zones whose history sets them apart.
+        {"Россия", "Минск", 53.90, 27.57, 3, 8},       {"Россия", "Симферополь", 44.95, 34.10, 3, 12},
+        {"Россия", "Самара", 53.20, 50.15, 4, 25},     {"Россия", "Ашхабад", 37.95, 58.38, 5, 29},
+        {"Россия", "Бишкек", 42.87, 74.59, 6, 38},     {"Россия", "Баку", 40.38, 49.89, 4, 17},
     };
     auto st = db.prepare(
         "SELECT sg, sm, dg, dm, raznica, k, id_un FROM goroda g JOIN strani s ON s.id = g.id"
@@ -340,6 +360,20 @@ TEST(ShippedCityDatabase, PickedCitiesGetTheOffsetOfTheirDate) {
         {"Россия", "Киев", "1985", "1", "15", "3"},        {"Россия", "Киев", "1995", "1", "15", "2"},
         {"Россия", "Алматы", "1970", "1", "15", "6"},      {"США", "Нью-Йорк", "1961", "1", "15", "-5"},
         {"Австралия", "Сидней", "1961", "1", "15", "10"},
+        // Cities whose zone history differs from their neighbours': Belarus kept
+        // Moscow summer time from 2011, Crimea took Moscow time in 2014, Samara
+        // has been an hour ahead of Moscow since 1991, Turkmenistan and Kyrgyzstan
+        // kept their offsets after the Russian changes of 2011 and 2014.
+        {"Россия", "Минск", "1995", "1", "15", "2"},       {"Россия", "Минск", "2015", "1", "15", "3"},
+        {"Россия", "Симферополь", "1985", "1", "15", "3"}, {"Россия", "Симферополь", "2013", "1", "15", "2"},
+        {"Россия", "Симферополь", "2016", "1", "15", "3"}, {"Россия", "Калининград", "1970", "1", "15", "3"},
+        {"Россия", "Калининград", "1995", "1", "15", "2"}, {"Россия", "Самара", "1970", "1", "15", "4"},
+        {"Россия", "Самара", "2016", "1", "15", "4"},      {"Россия", "Волгоград", "1980", "1", "15", "4"},
+        {"Россия", "Саратов", "1980", "1", "15", "4"},     {"Россия", "Киров", "2016", "1", "15", "3"},
+        {"Россия", "Ашхабад", "1970", "1", "15", "5"},     {"Россия", "Ашхабад", "2013", "1", "15", "5"},
+        {"Россия", "Бишкек", "1970", "1", "15", "6"},      {"Россия", "Бишкек", "2016", "1", "15", "6"},
+        {"Россия", "Баку", "1970", "1", "15", "4"},        {"Россия", "Тбилиси", "1970", "1", "15", "4"},
+        {"Россия", "Ереван", "1970", "1", "15", "4"},      {"Россия", "Алматы", "2016", "1", "15", "6"},
     };
     fs::path dir = fs::temp_directory_path() / "vortanel_cities_shipped_zone";
     fs::remove_all(dir);
