@@ -219,6 +219,10 @@ void Command13_Click(Session& s, DatabaseHandlers& h) {
             fs::remove(s.work_dir / kPersonIdFile, ec);
             h.people.person_id_counter = h.people.person_id_counter.num() + 1;
             append_person_id_file(s.work_dir, h.people.person_id_counter);
+            // One "Сохранить", one row: a later "База" only lists. Left pending,
+            // every look at the list would store the person again, and an emptied
+            // form as a person "N" without data.
+            h.people.person_save_pending = 0;
         } catch (const std::exception& e) {
             report_failure(s, "Не удалось сохранить человека в базе.", e);
         }

@@ -280,12 +280,36 @@ void MainWindow::refresh() {
     showing_ = false;
 }
 
+// A box the user may not type into (the place name, the results the program
+// fills in) is read-only and takes no focus, but stays enabled: a disabled box
+// would grey its text out to near invisibility and never show its tool tip,
+// while these boxes are there to be read. Its grey back tells it from a box to
+// type into.
+void MainWindow::show_box_enabled(const TextBox& box, QWidget* w) {
+    const bool read_only = box.locked || !box.enabled;
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setReadOnly(read_only);
+    } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+        e->setReadOnly(read_only);
+    }
+    w->setFocusPolicy(box.enabled ? Qt::StrongFocus : Qt::NoFocus);
+    if (box.back_color < 0) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Base, box.enabled ? QApplication::palette().color(QPalette::Base)
+                                               : QApplication::palette().color(QPalette::Window));
+        w->setPalette(p);
+    }
+}
+
 void MainWindow::show_one(const Binding& b) {
     Control& c = *b.control;
     QWidget* w = b.widget;
     const bool on_page = c.tab < 0 || c.tab == s_.form.SSTab1.current;
     w->setVisible(c.visible && on_page);
-    w->setEnabled(c.enabled);
+    if (c.kind == ControlKind::TextBox)
+        show_box_enabled(static_cast<const TextBox&>(c), w);
+    else
+        w->setEnabled(c.enabled);
     const QString tip = shown_text(c.tool_tip);
     if (w->toolTip() != tip) w->setToolTip(tip);
 

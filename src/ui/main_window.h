@@ -15,6 +15,7 @@
 #include <vector>
 
 struct Control;
+struct TextBox;
 struct Session;
 class QScrollArea;
 class QTabWidget;
@@ -53,6 +54,7 @@ private:
     // handler is told to the user instead of ending the program.
     void run(const std::function<void()>& handler);
     void show_one(const Binding& b);
+    static void show_box_enabled(const TextBox& box, QWidget* w);
 
     Session& s_;
     std::map<std::string, WidgetFactory> custom_;

@@ -178,16 +178,29 @@ TEST_F(PeopleDbTest, SaveNormalisesTheBoxesAfterStoringWhatWasTyped) {
     EXPECT_EQ(stored_rows().back(), "Полдень|2|12|55|1|Москва");
 }
 
-TEST_F(PeopleDbTest, PendingSaveStoresAgainUntilAPersonIsLoaded) {
+// One "Сохранить" stores one row: "База" afterwards lists the people; it neither
+// stores the person again nor the emptied form as a person "N". After a load it
+// lists as well.
+TEST_F(PeopleDbTest, SaveStoresOnceAndBaseThenOnlyLists) {
     type_person("Дважды");
     f().Command12.click();
+    f().l_1.set_text("");
+    f().l_3.set_text("");
     f().Command13.click();
-    EXPECT_EQ(stored_rows(), (std::vector<std::string>{"Дважды|1|9|55|1|Москва", "Дважды|2|9|55|1|Москва"}));
+    f().Command13.click();
+    EXPECT_EQ(stored_rows(), (std::vector<std::string>{"Дважды|1|9|55|1|Москва"}));
+    EXPECT_EQ(f().l_1.text, "");
+    EXPECT_EQ(f().goro.items, (std::vector<std::string>{"Дважды"}));
 
     f().goro.list_index = 0;
     f().goro.on_click();
+    EXPECT_EQ(f().l_1.text, "Дважды");
     f().Command13.click();
-    EXPECT_EQ(stored_rows().size(), 2u);
+    EXPECT_EQ(stored_rows().size(), 1u);
+
+    // A second "Сохранить" stores the person again, under the next id.
+    f().Command12.click();
+    EXPECT_EQ(stored_rows().back(), "Дважды|2|9|55|1|Москва");
     EXPECT_EQ(f().goro.items, (std::vector<std::string>{"Дважды", "Дважды"}));
 }
 
@@ -291,7 +304,7 @@ TEST_F(PeopleDbTest, NamesAreListedInRussianOrder) {
     for (const char* n : {"ёж", "Жанна", "ель", "Ёлка", "Елена", "alex", "Яна", "Bob", "анна"}) {
         type_person(n);
         f().Command12.click();
-        f().Command13.click();  // saving is pending: "База" stores again; harmless here
+        f().Command13.click();
     }
     std::vector<std::string> unique;
     for (const auto& n : f().goro.items)

@@ -77,7 +77,18 @@ TEST_F(MainWindowTest, EveryControlOfTheFormIsDrawnWithItsCaptionAndPlace) {
         ASSERT_NE(widget, nullptr) << c->name;
         EXPECT_EQ(widget->objectName(), q(c->name));
         EXPECT_EQ(widget->toolTip(), q(c->tool_tip).replace("\r\n", "\n")) << c->name;
-        EXPECT_EQ(widget->isEnabled(), c->enabled) << c->name;
+        if (c->kind == ControlKind::TextBox) {
+            // A box the user may not type into stays readable: read-only, no focus.
+            const auto& box = static_cast<const TextBox&>(*c);
+            EXPECT_TRUE(widget->isEnabled()) << c->name;
+            const bool read_only = qobject_cast<QLineEdit*>(widget)
+                                       ? static_cast<QLineEdit*>(widget)->isReadOnly()
+                                       : static_cast<QPlainTextEdit*>(widget)->isReadOnly();
+            EXPECT_EQ(read_only, box.locked || !box.enabled) << c->name;
+            EXPECT_EQ(widget->focusPolicy() == Qt::NoFocus, !box.enabled) << c->name;
+        } else {
+            EXPECT_EQ(widget->isEnabled(), c->enabled) << c->name;
+        }
         // A caption may grow to the right (or down, for one that grows with its
         // text) so that a wider font does not cut it; everything else keeps its place.
         if (c->kind == ControlKind::Label) {
