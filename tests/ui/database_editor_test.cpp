@@ -115,6 +115,14 @@ TEST(SqliteTableModel, RefusedChangeIsReportedAndTheShownValueStays) {
     fs::remove_all(dir);
 }
 
+// The cell editor that is open now. The editor of an earlier edit may still be a
+// child of the view until its deferred deletion runs; it is hidden by then.
+QLineEdit* open_cell_editor(const QTableView& view) {
+    for (QLineEdit* e : view.viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) return e;
+    return nullptr;
+}
+
 TEST(DatabaseEditor, ClosingInTheMiddleOfAnEditKeepsWhatWasTyped) {
     ensure_app();
     fs::path dir = fresh_dir("close");
@@ -128,7 +136,7 @@ TEST(DatabaseEditor, ClosingInTheMiddleOfAnEditKeepsWhatWasTyped) {
     view->setCurrentIndex(cell);
     view->edit(cell);
     QApplication::processEvents();
-    auto* line = view->viewport()->findChild<QLineEdit*>();
+    QLineEdit* line = open_cell_editor(*view);
     ASSERT_NE(line, nullptr);
     line->setText(QString::fromUtf8("Анна Ивановна"));
     // Switching the table or adding a row first writes the open edit.
@@ -138,7 +146,7 @@ TEST(DatabaseEditor, ClosingInTheMiddleOfAnEditKeepsWhatWasTyped) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed editor
     view->edit(cell);
     QApplication::processEvents();
-    line = view->viewport()->findChild<QLineEdit*>();
+    line = open_cell_editor(*view);
     ASSERT_NE(line, nullptr);
     line->setText(QString::fromUtf8("Анна-Мария"));
     editor->close();  // deletes itself
