@@ -57,6 +57,15 @@ TEST_F(WholeRunFixture, YearForecastOfATimedBirth) {
     compare("year_moscow", {"0solar.doc", "statist_solar.txt", "tr.txt", "cus.txt", "solar.txt", "14.sol"});
 }
 
+TEST_F(WholeRunFixture, YearForecastOfAnUntimedBirth) {
+    personal_horoscope(kUntimed);
+    s.form.SSTab1.select("Годовой");
+    s.form.Solaryear.set_text("2026");
+    Compute_Click(s);
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+    compare("year_untimed", {"0solar.doc", "statist_solar.txt", "tr.txt", "solar.txt"});
+}
+
 TEST_F(WholeRunFixture, ThreeDayForecast) {
     personal_horoscope(kMoscow);
     platform.shown_files.clear();
