@@ -8,8 +8,10 @@
 #include <memory>
 
 #include "core/session.h"
+#include "forecast/forecast_driver.h"
 #include "mainwin/data_paths.h"
 #include "mainwin/people_db.h"
+#include "mainwin/personal_horoscope.h"
 #include "mainwin/square_chart.h"
 #include "ui/city_picker_window.h"
 #include "ui/database_editor.h"
@@ -36,6 +38,11 @@ int main(int argc, char** argv) {
     // Creating the window creates the square chart control, which reads its glyphs.
     SquareChart& chart = session.form.UserControl1.chart;
     UserControl_Initialize(chart, find_data_file("123.txt"));
+    // The commands of the calculations: "Рассчитать" of the personal horoscope
+    // (which also draws the square chart) and those of the forecasts.
+    connect_personal_horoscope(session, &chart);
+    connect_forecast_handlers(session);
+
     MainWindow window(session, {{"UserControl1", [&chart](QWidget* parent) {
                                      return static_cast<QWidget*>(new SquareChartWidget(chart, parent));
                                  }}});

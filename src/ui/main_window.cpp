@@ -72,6 +72,22 @@ void fit_caption(QWidget* w, const QFont& base) {
     }
 }
 
+// A caption of several lines (a result list) whose lines are taller here than
+// where the window was measured is drawn a little smaller, down to four fifths,
+// so that its last lines are not cut off by the control's bottom.
+void fit_lines(QLabel* label, const QFont& base, int height) {
+    QFont font = base;
+    const int smallest = std::max(1, base.pixelSize() * 4 / 5);
+    label->setFont(font);
+    auto needed = [label] {
+        return label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+    };
+    while (needed() > height && font.pixelSize() > smallest) {
+        font.setPixelSize(font.pixelSize() - 1);
+        label->setFont(font);
+    }
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Session& s, std::map<std::string, WidgetFactory> custom_widgets, QWidget* parent)
@@ -337,10 +353,15 @@ void MainWindow::show_one(const Binding& b) {
         if (label->text() != t) {
             label->setText(t);
             if (!label->wordWrap() && !l.autosize && !t.contains(QLatin1Char('\n'))) {
-                // A one-line caption is never cut: it grows to the right when the
-                // font here is wider than the one it was measured for.
+                // A one-line caption is never cut: when the font here is wider than
+                // the one it was measured for, it is drawn a little smaller, and
+                // what still does not fit grows to the right.
+                label->resize(px(l.geometry.width), px(l.geometry.height));
+                fit_caption(label, font_of(l.font));
                 label->resize(std::max(label->sizeHint().width(), px(l.geometry.width)), px(l.geometry.height));
             }
+            if (!l.autosize && t.contains(QLatin1Char('\n')))
+                fit_lines(label, font_of(l.font), px(l.geometry.height));
             if (l.autosize) {
                 // Grows with its lines, never below its own place.
                 const QSize hint = label->sizeHint();

@@ -305,6 +305,25 @@ TEST_F(MainWindowTest, OptionsAndListsReportTheirClicks) {
     EXPECT_EQ(f.goro.selected_text(), "Петров");
 }
 
+// The position list holds fourteen lines; none is cut off at the bottom of its
+// label, though the font here has taller lines than the one it was laid out for.
+TEST_F(MainWindowTest, EveryLineOfAFullResultListFits) {
+    MainWindow w(s);
+    w.show();
+    std::string lines;
+    for (int i = 0; i < 14; ++i) lines += "Солнце  22,1054  ОВНА      10         2  \r\n";
+    f.Label61.caption = lines;
+    w.refresh();
+    auto* label = static_cast<QLabel*>(w.widget("Label61"));
+    EXPECT_LE(label->heightForWidth(label->width()), label->height());
+    EXPECT_EQ(label->height(), place_of(f.Label61).height());
+
+    // A short list keeps the font of the form.
+    f.Label61.caption = "Солнце\r\nЛуна\r\n";
+    w.refresh();
+    EXPECT_EQ(label->font().pixelSize(), 11);
+}
+
 TEST_F(MainWindowTest, SquareChartWidgetTakesTheControlsPlace) {
     QWidget* made = nullptr;
     MainWindow w(s, {{"UserControl1", [&made](QWidget* parent) { return made = new QWidget(parent); }}});
