@@ -60,6 +60,7 @@ TEST_F(NatalFixture, ReportIsJoinedShownAndPutIntoTheReportBox) {
     session.form.Command30.click();
     ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
     EXPECT_EQ(platform.shown_files, std::vector<std::string>{"0text.doc"});
+    EXPECT_EQ(platform.beep_count, 2);  // the run reached its closing
     const std::string joined = folder.bytes("0text.doc");
     EXPECT_EQ(joined.rfind(text::to_cp1251("  ZEPHRALIN  'VORTANEL'\r\n          ЛИЧНЫЙ ГОРОСКОП\r\nИван Петров Год "), 0),
               0u);
@@ -150,6 +151,7 @@ TEST_F(NatalFixture, RefusedDateShowsNothingAndKeepsTheBoxes) {
     session.form.Command30.click();
     EXPECT_EQ(platform.messages, std::vector<std::string>{"Day>31"});
     EXPECT_TRUE(platform.shown_files.empty());
+    EXPECT_EQ(platform.beep_count, 0);
     EXPECT_FALSE(folder.exists("0text.doc"));
     EXPECT_FALSE(folder.exists("d22.txt"));
     EXPECT_EQ(session.form.Label61.caption, "earlier");
