@@ -15,19 +15,11 @@
 #include "support/scripted_platform.h"
 #include "ui/city_picker_window.h"
 #include "ui/database_editor.h"
+#include "ui/ui_test_app.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void ensure_app() {
-    if (QApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "tests_ui";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: tearing Qt down among the exit handlers can crash.
-    new QApplication(argc, argv);
-}
 
 fs::path fresh_dir(const std::string& tag) {
     fs::path dir = fs::temp_directory_path() /
@@ -124,7 +116,7 @@ QLineEdit* open_cell_editor(const QTableView& view) {
 }
 
 TEST(DatabaseEditor, ClosingInTheMiddleOfAnEditKeepsWhatWasTyped) {
-    ensure_app();
+    ensure_ui_test_app();
     fs::path dir = fresh_dir("close");
     fs::path file = make_people_db(dir);
     DatabaseEditor* editor = DatabaseEditor::open(file.string());
@@ -156,7 +148,7 @@ TEST(DatabaseEditor, ClosingInTheMiddleOfAnEditKeepsWhatWasTyped) {
 }
 
 TEST(DatabaseEditor, ListsTheTablesOfTheCityDatabase) {
-    ensure_app();
+    ensure_ui_test_app();
     DatabaseEditor* editor = DatabaseEditor::open(DATA_DIR "/NewDB.sqlite");
     ASSERT_NE(editor, nullptr);
     QStringList names;
@@ -169,7 +161,7 @@ TEST(DatabaseEditor, ListsTheTablesOfTheCityDatabase) {
 }
 
 TEST(CityPickerWindow, PickFillsTheMainWindowModelAndClosingUnloads) {
-    ensure_app();
+    ensure_ui_test_app();
     fs::path dir = fresh_dir("picker");
     ScriptedPlatform platform;
     Session s(platform, dir);

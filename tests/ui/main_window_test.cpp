@@ -18,18 +18,9 @@
 #include "support/scripted_platform.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
+#include "ui/ui_test_app.h"
 
 namespace {
-
-// One application object for the whole test program, shared with the other
-// window tests and kept to the end of the program.
-void app() {
-    if (QApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "tests_ui";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -56,7 +47,7 @@ QRect place_of(const Control& c) {
 }
 
 struct MainWindowTest : ::testing::Test {
-    MainWindowTest() { app(); }
+    MainWindowTest() { ensure_ui_test_app(); }
     ScriptedPlatform platform;
     Session s{platform};
     Formmain& f = s.form;
@@ -362,7 +353,7 @@ TEST_F(MainWindowTest, MultiLineBoxesKeepWindowsLineEndsInTheModel) {
 }
 
 TEST(QtPlatformTest, ViewerStartsOnlyWhenItsProgramCanRun) {
-    app();
+    ensure_ui_test_app();
     QtPlatform platform;
     platform.set_work_dir(std::filesystem::temp_directory_path());
     platform.set_viewer_program("/nonexistent/quillmer");
@@ -377,7 +368,7 @@ TEST(QtPlatformTest, ViewerStartsOnlyWhenItsProgramCanRun) {
 }
 
 TEST(QtPlatformTest, ReportFilesAreFoundInTheWorkingFolderAndDatabasesGoToTheEditor) {
-    app();
+    ensure_ui_test_app();
     QtPlatform platform;
     platform.set_work_dir("/tmp/reports");
     std::vector<std::string> opened, edited;

@@ -18,7 +18,7 @@
 #include "support/scripted_platform.h"
 #include "ui/city_picker_window.h"
 #include "ui/main_window.h"
-#include "ui_test_app.h"
+#include "ui/ui_test_app.h"
 
 namespace fs = std::filesystem;
 
