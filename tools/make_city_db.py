@@ -8,6 +8,8 @@ Sources, all shipped by Debian packages:
   * libgeonames-common - the Russian catalogue of city names (geonames.mo);
   * iso-codes         - the Russian country names (iso_3166-1.mo);
   * tzdata            - the offsets of every time zone at any date (zoneinfo).
+The region codes are matched against the program's own zone rules, read from
+src/astro/zone_tables.cpp and .h (see data/README.md).
 
 Usage: make_city_db.py [output path]   (default: data/NewDB.sqlite beside this folder)
 
