@@ -102,9 +102,9 @@ def summary(months):
 
 
 def region_code_of(zone_name):
-    spec = importlib.util.spec_from_file_location("make_city_db", os.path.join(HERE, "make_city_db.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    module_spec = importlib.util.spec_from_file_location("make_city_db", os.path.join(HERE, "make_city_db.py"))
+    module = importlib.util.module_from_spec(module_spec)
+    module_spec.loader.exec_module(module)
     return module.best_region_code(zone_name)[0]
 
 
