@@ -2,9 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 #include <string>
 
 #include "common/numbers.h"
@@ -73,8 +71,6 @@ bool enclosed(double x, double a, double b) {
 }
 
 bool is_luminary(int b) { return b == 1 || b == 2; }
-
-std::string shown(const std::string& name) { return "\u00ab" + name + "\u00bb"; }
 
 }  // namespace
 
@@ -177,26 +173,7 @@ void solar_besieged_planets(Session& s) {
 bool read_cosmic_status_table(Session& s) { return read_cosmic_status_table(s, find_data_file("datkos.txt")); }
 
 bool read_cosmic_status_table(Session& s, const std::filesystem::path& file) {
-    const std::string name = file.string();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        s.platform.message_box("Не найден файл таблицы " + shown(name) + ". Расчёт остановлен.", "Vortanel");
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        s.platform.message_box("Не удалось прочитать файл таблицы " + shown(name) + ". Расчёт остановлен.", "Vortanel");
-        return false;
-    }
-    const std::string problem = parse_sign_body_table(bytes.str(), s.forecast.cosmic_status_table);
-    if (!problem.empty()) {
-        s.platform.message_box("Файл таблицы " + shown(name) + " повреждён: " + problem + ". Расчёт остановлен.",
-                               "Vortanel");
-        return false;
-    }
-    return true;
+    return read_sign_body_table(s, file, s.forecast.cosmic_status_table);
 }
 
 bool solar_cosmic_status_from_table(Session& s) {

@@ -60,7 +60,7 @@ std::string parse_sign_body_table(const std::string& text, SignBodyTable& table)
     return {};
 }
 
-bool read_sign_body_table(Session& s, const std::filesystem::path& file) {
+bool read_sign_body_table(Session& s, const std::filesystem::path& file, SignBodyTable& table) {
     const std::string name = file.string();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
@@ -74,13 +74,17 @@ bool read_sign_body_table(Session& s, const std::filesystem::path& file) {
         s.platform.message_box("Не удалось прочитать файл таблицы " + shown(name) + ". Расчёт остановлен.", "Vortanel");
         return false;
     }
-    const std::string problem = parse_sign_body_table(bytes.str(), s.natal.aphetic_karmic_sign_table);
+    const std::string problem = parse_sign_body_table(bytes.str(), table);
     if (!problem.empty()) {
         s.platform.message_box("Файл таблицы " + shown(name) + " повреждён: " + problem + ". Расчёт остановлен.",
                                "Vortanel");
         return false;
     }
     return true;
+}
+
+bool read_sign_body_table(Session& s, const std::filesystem::path& file) {
+    return read_sign_body_table(s, file, s.natal.aphetic_karmic_sign_table);
 }
 
 bool read_sign_body_table(Session& s, const std::string& name) {

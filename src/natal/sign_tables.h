@@ -16,10 +16,12 @@ struct Session;
 // (in Russian, for the user) and leaves table untouched.
 std::string parse_sign_body_table(const std::string& text, SignBodyTable& table);
 
-// Reads a table file into s.natal.aphetic_karmic_sign_table. A file that is
-// missing, unreadable, short or holds a non-numeric field shows a message naming
-// the file through the platform and returns false, with the table unchanged: the
-// run must stop there rather than go on with made-up values.
+// Reads a sign-by-body table file into table. A file that is missing, unreadable,
+// short or holds a non-numeric field shows a message naming the file through the
+// platform and returns false, with the table unchanged: the run must stop there
+// rather than go on with made-up values.
+bool read_sign_body_table(Session& s, const std::filesystem::path& file, SignBodyTable& table);
+// The same into s.natal.aphetic_karmic_sign_table.
 bool read_sign_body_table(Session& s, const std::filesystem::path& file);
 // The same for a shipped table found by its name (af.txt, ekz.txt) beside the
 // program, in the installed data folder or in the working folder (the process's
