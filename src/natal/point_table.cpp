@@ -93,10 +93,15 @@ int triplicity_ruler_by_sect(Session& s, int sign, int point) {
 }
 
 void tabulate_point(Session& s, int p) {
+    const int sign = dignity::sign_of_reduced(s.natal_positions[p]);
+    tabulate_point_rulers(s, p, triplicity_ruler_by_sect(s, sign, p));
+}
+
+}  // namespace
+
+void tabulate_point_rulers(Session& s, int p, int r) {
     auto& t = s.natal;
     const double l = s.natal_positions[p];
-    const int sign = dignity::sign_of_reduced(l);
-    const int r = triplicity_ruler_by_sect(s, sign, p);
     const int term = dignity::term_ruler_of(l);
     const int face = dignity::face_ruler_of(l);
     t.current_triplicity_ruler = r;
@@ -132,8 +137,6 @@ void tabulate_point(Session& s, int p) {
     t.almuten_points[face] += 1;
     t.almuten_points[r] += 3;
 }
-
-}  // namespace
 
 void natal_point_table(Session& s) {
     auto& t = s.natal;

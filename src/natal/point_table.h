@@ -26,6 +26,12 @@ void natal_point_positions(Session& s);
 // and face rulers with their dignity points; then the triplicity rulers of cusps
 // 2..12 into triplicity_ruler_by_point and, in a timed run, the cusp rows.
 void natal_point_table(Session& s);
+// One row of that table for chart point p (0 the Ascendant, 1..7 Sun..Saturn, 18
+// the MC) whose triplicity ruler r the caller has chosen by the sect: the term and
+// face rulers of its longitude, their points towards the point's almuten and
+// almuten_points, the names and the row in Text82, the dignity of a planet ruling
+// its own place and, for the MC, the career ruler.
+void tabulate_point_rulers(Session& s, int p, int r);
 
 // The sign of every chart point 0..18 into sign_of_point and the element codes of
 // the bodies. The almuten search runs after it.

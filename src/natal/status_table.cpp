@@ -5,23 +5,10 @@
 #include "common/numbers.h"
 #include "core/session.h"
 #include "natal/dignity_tables.h"
+#include "natal/point_table.h"
 #include "natal/status_engine.h"
 
 namespace {
-
-NatalTablesState::AlmutenPoints& almuten_points_of_point(NatalTablesState& t, int p) {
-    switch (p) {
-        case 0: return t.almuten_points_asc;
-        case 1: return t.almuten_points_sun;
-        case 2: return t.almuten_points_moon;
-        case 3: return t.almuten_points_mercury;
-        case 4: return t.almuten_points_venus;
-        case 5: return t.almuten_points_mars;
-        case 6: return t.almuten_points_jupiter;
-        case 7: return t.almuten_points_saturn;
-        default: return t.almuten_points_mc;
-    }
-}
 
 // The planet whose display name a ruler name is; an empty name is no planet's.
 bool names_planet(const Session& s, const std::string& name, int p) {
@@ -51,42 +38,8 @@ int triplicity_ruler_for(Session& s, int sign, int point) {
 }
 
 void evaluate_point(Session& s, int p) {
-    NatalTablesState& t = s.natal;
-    NatalStatusState& ns = s.natal;
-    const double l = s.natal_positions[p];
-    const int r = triplicity_ruler_for(s, dignity::sign_number(l), p);
-    auto& own = almuten_points_of_point(t, p);
-    t.triplicity_ruler_name[p] = s.planet_names[r];
-    own[r] += 3;
-    const int term = dignity::term_ruler_of(l);
-    t.term_ruler = term;
-    own[term] += 1;
-    const int face = dignity::face_ruler_of(l);
-    t.face_ruler = face;
-    own[face] += 2;
-    t.term_ruler_name[p] = s.planet_names[term];
-    t.face_ruler_name[p] = s.planet_names[face];
-
-    s.form.Text82.text += s.planet_names[p] + "   " + t.triplicity_ruler_name[p] + "       " +
-                          t.face_ruler_name[p] + "   " + t.term_ruler_name[p] + "      ";
-
-    // A planet that is itself a ruler of its own place.
-    auto own_place = [&](double points) {
-        s.aphetic_status[p] += points;
-        ns.essential_dignity_score[p] += points;
-    };
-    if (p == r) own_place(3);
-    if (p == term) own_place(2);
-    if (p == face) own_place(1);
-
-    if (p == 18) {
-        t.career_ruler_slots[r] = r;
-        s.profession_significance[r] += 0.1;
-        t.career_ruler_slots[20] = r;
-    }
-    t.almuten_points[term] += 2;
-    t.almuten_points[face] += 1;
-    t.almuten_points[r] += 3;
+    const int sign = dignity::sign_number(s.natal_positions[p]);
+    tabulate_point_rulers(s, p, triplicity_ruler_for(s, sign, p));
 }
 
 // Triplicity rulers of the signs on cusps 2..12, by the sect (a night ruler is
