@@ -494,6 +494,31 @@ BodyRecord mars_position(AstroState& s, double T, double T2, double T3, double M
     return {k.lon, L, Mm, w, node, i, e, kMarsA};
 }
 
+namespace {
+
+// The mean orbit of an outer planet at the chart's moment.
+struct MeanOrbit {
+    double L, e, incl, w, node, a, M;
+};
+
+// The common last step of Jupiter to Neptune: the mean longitude, perihelion,
+// eccentricity and axis corrected by the planet's perturbations, the mean anomaly
+// moved by the longitude less the perihelion's share, then Kepler's equation.
+BodyRecord perturbed_position(AstroState& s, int body, double mode, const MeanOrbit& o,
+                              const ElementPerturbations& d, double dlon, double sun_lon, double R) {
+    const double Lp = o.L + d.longitude;
+    const double wp = o.w + d.perihelion;
+    const double ep = o.e + d.eccentricity;
+    const double ap = o.a + d.axis;
+    const double Mp = o.M + d.longitude - d.perihelion / o.e;
+    const KeplerResult k = kepler_to_geocentric(s, {.e = ep, .M = Mp, .mode = mode, .dlon = dlon, .a = ap, .L = Lp,
+                                                    .node = o.node, .incl = o.incl, .sun_lon = sun_lon, .R = R});
+    publish(s, body, k.lon);
+    return {k.lon, Lp, Mp, wp, o.node, o.incl, ep, ap};
+}
+
+}  // namespace
+
 // ---- Jupiter and Saturn ---------------------------------------------------------
 
 BodyRecord jupiter_position(AstroState& s, double T, double T2, double T3, double M5, double R, double sun_lon) {
@@ -507,16 +532,8 @@ BodyRecord jupiter_position(AstroState& s, double T, double T2, double T3, doubl
     normalize_degrees(node);
 
     const PlanetPerturbationArgs& p = s.planet_perturbation_args;
-    const double Lp = L + p.jupiter_longitude;
-    const double wp = w + p.jupiter_perihelion;
-    const double ep = e + p.jupiter_eccentricity;
-    const double ap = kJupiterSemiAxis + p.jupiter_axis;
-    const double Mp = M5 + p.jupiter_longitude - p.jupiter_perihelion / e;
-
-    const KeplerResult k = kepler_to_geocentric(
-        s, {.e = ep, .M = Mp, .mode = 6, .a = ap, .L = Lp, .node = node, .incl = i, .sun_lon = sun_lon, .R = R});
-    publish(s, 6, k.lon);
-    return {k.lon, Lp, Mp, wp, node, i, ep, ap};
+    const ElementPerturbations d{p.jupiter_longitude, p.jupiter_perihelion, p.jupiter_eccentricity, p.jupiter_axis};
+    return perturbed_position(s, 6, 6, {L, e, i, w, node, kJupiterSemiAxis, M5}, d, 0, sun_lon, R);
 }
 
 BodyRecord saturn_position(AstroState& s, double T, double T2, double T3, double M6, double sun_lon, double R) {
@@ -530,16 +547,7 @@ BodyRecord saturn_position(AstroState& s, double T, double T2, double T3, double
     normalize_degrees(node);
 
     const ElementPerturbations d = saturn_perturbations(s.planet_perturbation_args);
-    const double Lp = L + d.longitude;
-    const double wp = w + d.perihelion;
-    const double ep = e + d.eccentricity;
-    const double ap = kSaturnSemiAxis + d.axis;
-    const double Mp = M6 + d.longitude - d.perihelion / e;
-
-    const KeplerResult k = kepler_to_geocentric(
-        s, {.e = ep, .M = Mp, .mode = 0, .a = ap, .L = Lp, .node = node, .incl = i, .sun_lon = sun_lon, .R = R});
-    publish(s, 7, k.lon);
-    return {k.lon, Lp, Mp, wp, node, i, ep, ap};
+    return perturbed_position(s, 7, 0, {L, e, i, w, node, kSaturnSemiAxis, M6}, d, 0, sun_lon, R);
 }
 
 // ---- Uranus and Neptune -----------------------------------------------------------
@@ -579,15 +587,7 @@ BodyRecord uranus_position(AstroState& s, double T, double T2, double T3, double
                         0.005794 * std::sin(eta) + 0.002347 * std::cos(eta) + 0.009872 * std::sin(theta) +
                         0.008803 * std::sin(2 * theta) - 0.004308 * std::sin(3 * theta);
 
-    const double Lp = L + A;
-    const double wp = w + C;
-    const double ep = e + B;
-    const double ap = kUranusA + D;
-    const double Mp = M + A - C / e;
-    const KeplerResult k = kepler_to_geocentric(s, {.e = ep, .M = Mp, .mode = 8, .dlon = dlon, .a = ap, .L = Lp,
-                                                    .node = node, .incl = i, .sun_lon = sun_lon, .R = R});
-    publish(s, 8, k.lon);
-    return {k.lon, Lp, Mp, wp, node, i, ep, ap};
+    return perturbed_position(s, 8, 8, {L, e, i, w, node, kUranusA, M}, {A, C, B, D}, dlon, sun_lon, R);
 }
 
 BodyRecord neptune_position(AstroState& s, double T, double T2, double T3, double sun_lon, double R) {
@@ -620,13 +620,5 @@ BodyRecord neptune_position(AstroState& s, double T, double T2, double T3, doubl
     const double dlon = -0.009556 * std::sin(zeta) - 0.005178 * std::sin(eta) + 0.002572 * std::sin(2 * theta) -
                         0.002972 * std::cos(2 * theta) * std::sin(G) - 0.002833 * std::sin(2 * theta) * std::cos(G);
 
-    const double Lp = L + A;
-    const double wp = w + C;
-    const double ep = e + B;
-    const double ap = kNeptuneA + D;
-    const double Mp = M + A - C / e;
-    const KeplerResult k = kepler_to_geocentric(s, {.e = ep, .M = Mp, .mode = 9, .dlon = dlon, .a = ap, .L = Lp,
-                                                    .node = node, .incl = i, .sun_lon = sun_lon, .R = R});
-    publish(s, 9, k.lon);
-    return {k.lon, Lp, Mp, wp, node, i, ep, ap};
+    return perturbed_position(s, 9, 9, {L, e, i, w, node, kNeptuneA, M}, {A, C, B, D}, dlon, sun_lon, R);
 }
