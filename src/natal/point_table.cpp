@@ -138,12 +138,17 @@ void tabulate_point_rulers(Session& s, int p, int r) {
     t.almuten_points[r] += 3;
 }
 
-void natal_point_table(Session& s) {
+void read_place_boxes(Session& s) {
     auto& t = s.natal;
     t.longitude_degrees_box = num::lenient(s.form.l_12.text);
     t.longitude_minutes_box = num::lenient(s.form.l_13.text);
     t.latitude_degrees_box = num::lenient(s.form.l_10.text);
     t.latitude_minutes_box = num::lenient(s.form.l_11.text);
+}
+
+void natal_point_table(Session& s) {
+    auto& t = s.natal;
+    read_place_boxes(s);
 
     s.house_search_longitude = s.natal_positions[1];
     s.planet_under_test = 0;

@@ -26,6 +26,9 @@ void natal_point_positions(Session& s);
 // and face rulers with their dignity points; then the triplicity rulers of cusps
 // 2..12 into triplicity_ruler_by_point and, in a timed run, the cusp rows.
 void natal_point_table(Session& s);
+// The four coordinate boxes l_12, l_13, l_10, l_11 (longitude degrees and minutes,
+// latitude degrees and minutes) read leniently into their numbers.
+void read_place_boxes(Session& s);
 // One row of that table for chart point p (0 the Ascendant, 1..7 Sun..Saturn, 18
 // the MC) whose triplicity ruler r the caller has chosen by the sect: the term and
 // face rulers of its longitude, their points towards the point's almuten and

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "common/numbers.h"
 #include "core/session.h"
 #include "natal/dignity_tables.h"
 #include "natal/point_table.h"
@@ -17,12 +16,8 @@ bool names_planet(const Session& s, const std::string& name, int p) {
 
 // The sect of the chart: a day birth when the Sun stands in houses VII to XII.
 void read_place_and_sect(Session& s) {
-    NatalTablesState& t = s.natal;
-    t.longitude_degrees_box = num::lenient(s.form.l_12.text);
-    t.longitude_minutes_box = num::lenient(s.form.l_13.text);
-    t.latitude_degrees_box = num::lenient(s.form.l_10.text);
-    t.latitude_minutes_box = num::lenient(s.form.l_11.text);
-    t.day_birth_flag = status_house_of(s, s.natal_positions[1]) >= 7 ? 1 : 0;
+    read_place_boxes(s);
+    s.natal.day_birth_flag = status_house_of(s, s.natal_positions[1]) >= 7 ? 1 : 0;
 }
 
 // Triplicity ruler of a sign by the sect; in a night chart it is kept for the point.
