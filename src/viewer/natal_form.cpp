@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "viewer/render_window.h"
 #include "viewer/settings.h"
@@ -153,7 +154,11 @@ QRadioButton* NatalForm::option(int n) const { return n >= 1 && n <= 3 ? options
 void NatalForm::show_model() {
     for (auto& [name, edit] : boxes_) {
         const ViewerBox& b = model_box(name);
-        if (edit->text().toStdString() != b.text) edit->setText(qs(b.text));
+        if (edit->text().toStdString() != b.text) {
+            edit->setText(qs(b.text));
+            // A long number shows its leading digits, not its tail.
+            edit->setCursorPosition(0);
+        }
         edit->setEnabled(b.enabled);
     }
     options_[0]->setChecked(v_.natal.Option1);
@@ -189,6 +194,9 @@ void NatalForm::Command1_Click() {
         show_model();
         activateWindow();
     });
+    // Cover the screen at once: without a window manager the full-screen request
+    // alone would leave the window at its default size.
+    if (QScreen* screen = this->screen()) w->setGeometry(screen->geometry());
     w->showFullScreen();
     w->activateWindow();
 }

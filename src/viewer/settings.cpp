@@ -18,15 +18,16 @@ std::string path_in(const std::string& folder, const char* name) {
 }  // namespace
 
 const SettingsTexts& default_viewer_settings() {
-    // Colours that show on the black screen background of every wheel: the
-    // bodies in the colours of the balance panel, the harmonics from bright
-    // (conjunction, opposition) to dim (high harmonics); the saved and printed
-    // picture on white.
+    // Colours that show on the black screen background of every wheel and on the
+    // white of the saved and printed picture: the bodies mostly in the colours of
+    // the balance panel, but the Moon, Saturn and Selena in tints darker than the
+    // near-white that would vanish from the saved picture; the harmonics from
+    // bright (conjunction, opposition) to dim (high harmonics).
     static const SettingsTexts defaults = {
         "1280", "800", "32",
         // p1..p16: Sun .. Proserpina
-        "&HFAFA00", "&HFFFFFF", "&HFF8800", "&H40FFFF", "&HFF0000", "&H00FE01", "&HBBBBBB", "&HC89600",
-        "&H6060FF", "&HC04040", "&HFF80FF", "&HA0A0A0", "&H808080", "&HE0E0E0", "&HA0A0A0", "&H80C0FF",
+        "&HFAFA00", "&HA0A0FF", "&HFF8800", "&H40FFFF", "&HFF0000", "&H00FE01", "&HA8A8A8", "&HC89600",
+        "&H6060FF", "&HC04040", "&HFF80FF", "&HA0A0A0", "&H808080", "&HA0A0C8", "&HA0A0A0", "&H80C0FF",
         // t1 screen background, t2 picture background
         "&H000000", "&HFFFFFF",
         // a1..a13

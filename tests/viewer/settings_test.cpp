@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "common/text.h"
 #include "viewer/settings.h"
 #include "viewer_test_folder.h"
@@ -113,8 +116,19 @@ TEST(SettingsFile, ShippedFileHoldsTheDefaultsThatShowOnTheBackground) {
     ViewerState v;
     EXPECT_EQ(rid_s(v, DATA_DIR), "");
     EXPECT_EQ(v.viewer_settings, default_viewer_settings());
-    // No body or aspect colour equals the screen background.
-    for (int body = 1; body <= 16; ++body) EXPECT_NE(body_colour(v, body), screen_background(v)) << body;
+    // No body or aspect colour equals the screen background, and every body
+    // glyph stands out from the screen and from the white of the saved picture
+    // (a white Moon vanished from every saved picture).
+    auto far_apart = [](std::uint32_t a, std::uint32_t b) {
+        int most = 0;
+        for (int shift : {0, 8, 16})
+            most = std::max(most, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+        return most >= 80;
+    };
+    for (int body = 1; body <= 16; ++body) {
+        EXPECT_TRUE(far_apart(body_colour(v, body), screen_background(v))) << body;
+        EXPECT_TRUE(far_apart(body_colour(v, body), picture_background(v))) << body;
+    }
     for (int h = 1; h <= 13; ++h) EXPECT_NE(aspect_colour(v, h), screen_background(v)) << h;
 }
 
