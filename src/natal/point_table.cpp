@@ -173,10 +173,14 @@ void natal_point_table(Session& s) {
 
     if (!timed) return;
     s.profession_significance[static_cast<std::size_t>(t.triplicity_ruler_by_point[2])] += 0.1;
+    append_cusp_rows(s);
+}
+
+void append_cusp_rows(Session& s) {
     for (int c = 2; c <= 12; ++c) {
-        if (c == 10) continue;
+        if (c == 10) continue;  // the MC has its row among the points
         s.form.Text82.text += "куспид " + std::to_string(c) + "д " +
-                              s.planet_names[static_cast<std::size_t>(t.triplicity_ruler_by_point[c])] +
+                              s.planet_names[static_cast<std::size_t>(s.natal.triplicity_ruler_by_point[c])] +
                               std::string(45, ' ');
     }
 }

@@ -36,6 +36,8 @@ void read_place_boxes(Session& s);
 // its own place and, for the MC, the career ruler.
 void tabulate_point_rulers(Session& s, int p, int r);
 
+// The rows of cusps 2..12 but the MC's (their triplicity rulers) appended to Text82.
+void append_cusp_rows(Session& s);
 // The sign of every chart point 0..18 into sign_of_point and the element codes of
 // the bodies. The almuten search runs after it.
 void natal_point_signs(Session& s);

@@ -75,11 +75,7 @@ void peregrine_planets(Session& s) {
 void cusp_rows(Session& s) {
     NatalTablesState& t = s.natal;
     s.profession_significance[static_cast<int>(t.triplicity_ruler_by_point[2])] += 0.05;
-    for (int c = 2; c <= 12; ++c) {
-        if (c == 10) continue;  // the MC has its row among the points
-        s.form.Text82.text += "куспид " + std::to_string(c) + "д " +
-                              s.planet_names[static_cast<int>(t.triplicity_ruler_by_point[c])] + std::string(45, ' ');
-    }
+    append_cusp_rows(s);
 }
 
 }  // namespace
