@@ -83,15 +83,6 @@ NatalTablesState::AlmutenPoints& points_of(NatalTablesState& t, int p) {
     }
 }
 
-// Triplicity ruler of a sign by the sect of the chart. In a night chart the ruler
-// is also kept for the point (the night rulers of the Ascendant, Sun and MC).
-int triplicity_ruler_by_sect(Session& s, int sign, int point) {
-    if (s.natal.day_birth_flag != 0) return dignity::day_triplicity_ruler(sign);
-    const int r = dignity::night_triplicity_ruler(sign);
-    s.natal.triplicity_ruler_by_point[point] = r;
-    return r;
-}
-
 void tabulate_point(Session& s, int p) {
     const int sign = dignity::sign_of_reduced(s.natal_positions[p]);
     tabulate_point_rulers(s, p, triplicity_ruler_by_sect(s, sign, p));
@@ -138,6 +129,26 @@ void tabulate_point_rulers(Session& s, int p, int r) {
     t.almuten_points[r] += 3;
 }
 
+int triplicity_ruler_by_sect(Session& s, int sign, int point) {
+    auto& t = s.natal;
+    int r = dignity::day_triplicity_ruler(sign);
+    if (t.day_birth_flag == 0) {
+        r = dignity::night_triplicity_ruler(sign);
+        t.triplicity_ruler_by_point[point] = r;
+    }
+    t.current_triplicity_ruler = r;
+    return r;
+}
+
+void cusp_triplicity_rulers(Session& s) {
+    auto& t = s.natal;
+    for (int c = 2; c <= 12; ++c) {
+        const int sign = dignity::sign_of_reduced(s.natal_cusps[c]);
+        t.triplicity_ruler_by_point[c] = dignity::day_triplicity_ruler(sign);
+        if (t.day_birth_flag == 0) triplicity_ruler_by_sect(s, sign, c);
+    }
+}
+
 void read_place_boxes(Session& s) {
     auto& t = s.natal;
     t.longitude_degrees_box = num::lenient(s.form.l_12.text);
@@ -165,11 +176,7 @@ void natal_point_table(Session& s) {
     s.form.Text83.text.clear();
     s.form.Text87.text.clear();
     s.form.Text88.text.clear();
-    for (int c = 2; c <= 12; ++c) {
-        const int sign = dignity::sign_of_reduced(s.natal_cusps[c]);
-        t.triplicity_ruler_by_point[c] = dignity::day_triplicity_ruler(sign);
-        if (t.day_birth_flag == 0) triplicity_ruler_by_sect(s, sign, c);
-    }
+    cusp_triplicity_rulers(s);
 
     if (!timed) return;
     s.profession_significance[static_cast<std::size_t>(t.triplicity_ruler_by_point[2])] += 0.1;

@@ -26,6 +26,13 @@ void natal_point_positions(Session& s);
 // and face rulers with their dignity points; then the triplicity rulers of cusps
 // 2..12 into triplicity_ruler_by_point and, in a timed run, the cusp rows.
 void natal_point_table(Session& s);
+// Triplicity ruler of a sign by the sect of the chart (day_birth_flag), kept as
+// current_triplicity_ruler; in a night chart the night ruler is also kept for the
+// point in triplicity_ruler_by_point.
+int triplicity_ruler_by_sect(Session& s, int sign, int point);
+// Triplicity rulers of the signs on cusps 2..12 into triplicity_ruler_by_point: the
+// day ruler, replaced by the night ruler (as for a point) in a night chart.
+void cusp_triplicity_rulers(Session& s);
 // The four coordinate boxes l_12, l_13, l_10, l_11 (longitude degrees and minutes,
 // latitude degrees and minutes) read leniently into their numbers.
 void read_place_boxes(Session& s);

@@ -20,32 +20,9 @@ void read_place_and_sect(Session& s) {
     s.natal.day_birth_flag = status_house_of(s, s.natal_positions[1]) >= 7 ? 1 : 0;
 }
 
-// Triplicity ruler of a sign by the sect; in a night chart it is kept for the point.
-int triplicity_ruler_for(Session& s, int sign, int point) {
-    NatalTablesState& t = s.natal;
-    int r = dignity::day_triplicity_ruler(sign);
-    if (t.day_birth_flag == 0) {
-        r = dignity::night_triplicity_ruler(sign);
-        t.triplicity_ruler_by_point[point] = r;
-    }
-    t.current_triplicity_ruler = r;
-    return r;
-}
-
 void evaluate_point(Session& s, int p) {
     const int sign = dignity::sign_number(s.natal_positions[p]);
-    tabulate_point_rulers(s, p, triplicity_ruler_for(s, sign, p));
-}
-
-// Triplicity rulers of the signs on cusps 2..12, by the sect (a night ruler is
-// also left as the current one, as for a point).
-void cusp_triplicity_rulers(Session& s) {
-    NatalTablesState& t = s.natal;
-    for (int c = 2; c <= 12; ++c) {
-        const int sign = dignity::sign_of_reduced(s.natal_cusps[c]);
-        t.triplicity_ruler_by_point[c] = dignity::day_triplicity_ruler(sign);
-        if (t.day_birth_flag == 0) triplicity_ruler_for(s, sign, c);
-    }
+    tabulate_point_rulers(s, p, triplicity_ruler_by_sect(s, sign, p));
 }
 
 // A planet with none of the dignities of its place: not the domicile ruler of

@@ -113,6 +113,8 @@ TEST(PointTable, NightChartUsesTheNightRulers) {
     EXPECT_EQ(s.natal.triplicity_ruler_by_point[3], 3);
     EXPECT_EQ(s.natal.triplicity_ruler_by_point[4], 5);
     EXPECT_EQ(s.natal.triplicity_ruler_by_point[5], 6);
+    // The night ruler of the last cusp (XII in Pisces: Mars) stays the current one.
+    EXPECT_EQ(s.natal.current_triplicity_ruler, 5);
     EXPECT_EQ(s.natal.career_ruler_slots[20], 2);
 }
 
