@@ -26,25 +26,29 @@ void natal_point_positions(Session& s);
 // and face rulers with their dignity points; then the triplicity rulers of cusps
 // 2..12 into triplicity_ruler_by_point and, in a timed run, the cusp rows.
 void natal_point_table(Session& s);
+
+// Pieces of the planet table, shared with the status engine's planet table
+// (natal/status_table.h).
+
+// The four coordinate boxes l_12, l_13, l_10, l_11 (longitude degrees and minutes,
+// latitude degrees and minutes) read leniently into their numbers.
+void read_place_boxes(Session& s);
 // Triplicity ruler of a sign by the sect of the chart (day_birth_flag), kept as
 // current_triplicity_ruler; in a night chart the night ruler is also kept for the
 // point in triplicity_ruler_by_point.
 int triplicity_ruler_by_sect(Session& s, int sign, int point);
-// Triplicity rulers of the signs on cusps 2..12 into triplicity_ruler_by_point: the
-// day ruler, replaced by the night ruler (as for a point) in a night chart.
-void cusp_triplicity_rulers(Session& s);
-// The four coordinate boxes l_12, l_13, l_10, l_11 (longitude degrees and minutes,
-// latitude degrees and minutes) read leniently into their numbers.
-void read_place_boxes(Session& s);
-// One row of that table for chart point p (0 the Ascendant, 1..7 Sun..Saturn, 18
-// the MC) whose triplicity ruler r the caller has chosen by the sect: the term and
-// face rulers of its longitude, their points towards the point's almuten and
+// One row of the planet table for chart point p (0 the Ascendant, 1..7 Sun..Saturn,
+// 18 the MC) whose triplicity ruler r the caller has chosen by the sect: the term
+// and face rulers of its longitude, their points towards the point's almuten and
 // almuten_points, the names and the row in Text82, the dignity of a planet ruling
 // its own place and, for the MC, the career ruler.
 void tabulate_point_rulers(Session& s, int p, int r);
-
+// Triplicity rulers of the signs on cusps 2..12 into triplicity_ruler_by_point: the
+// day ruler, replaced by the night ruler (as for a point) in a night chart.
+void cusp_triplicity_rulers(Session& s);
 // The rows of cusps 2..12 but the MC's (their triplicity rulers) appended to Text82.
 void append_cusp_rows(Session& s);
+
 // The sign of every chart point 0..18 into sign_of_point and the element codes of
 // the bodies. The almuten search runs after it.
 void natal_point_signs(Session& s);
