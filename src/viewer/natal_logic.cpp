@@ -18,13 +18,23 @@ int display_width(const ViewerState& v) { return box_whole(v.natal.wid); }
 int display_height(const ViewerState& v) { return box_whole(v.natal.hei); }
 int display_depth(const ViewerState& v) { return box_whole(v.natal.col); }
 
+namespace {
+
+// A moment into the year, month, day, hour and minute boxes of a row.
+void put_moment(const ViewerMoment& m, ViewerBox& year, ViewerBox& month, ViewerBox& day, ViewerBox& hour,
+                ViewerBox& minute) {
+    set_box(year, m.year);
+    set_box(month, m.month);
+    set_box(day, m.day);
+    set_box(hour, m.hour);
+    set_box(minute, m.minute);
+}
+
+}  // namespace
+
 void Tranziti(ViewerState& v, const ViewerMoment& now) {
     auto& f = v.natal;
-    set_box(f.w1, now.year);
-    set_box(f.w2, now.month);
-    set_box(f.w3, now.day);
-    set_box(f.w4, now.hour);
-    set_box(f.w5, now.minute);
+    put_moment(now, f.w1, f.w2, f.w3, f.w4, f.w5);
     f.w6.text = "3";
     f.w10.text = "ТР";
     f.Text1.enabled = f.Text2.enabled = f.Text3.enabled = true;
@@ -92,11 +102,7 @@ std::string natal_form_load(ViewerState& v, const ViewerMoment& now, const std::
     } else {
         // No usable chart: the current moment in Moscow, so that every picture
         // can still be drawn.
-        set_box(f.f1, now.year);
-        set_box(f.f2, now.month);
-        set_box(f.f3, now.day);
-        set_box(f.f4, now.hour);
-        set_box(f.f5, now.minute);
+        put_moment(now, f.f1, f.f2, f.f3, f.f4, f.f5);
         f.f6.text = "3";
         f.f7.text = "37,35";
         f.f8.text = "55,45";

@@ -17,8 +17,8 @@ namespace {
 
 constexpr Colour kTextColour = 0xAAAAAA;
 
-// The copy of the finished frame onto the picture surface: background where the
-// screen shows its own background colour (the key).
+}  // namespace
+
 void copy_to_picture(FullScreenDisplay& d, Colour background, Colour key) {
     const int wid = d.width(), hei = d.height();
     Surface& pic = d.picture_surface;
@@ -27,8 +27,6 @@ void copy_to_picture(FullScreenDisplay& d, Colour background, Colour key) {
     pic.draw_box(0, 0, wid, hei);
     pic.blt_colour_key({0, 0, wid, hei}, d.back_buffer, {0, 0, wid, hei}, key);
 }
-
-}  // namespace
 
 // (hei - wid) / 2 is a whole-number division that drops the fraction toward zero.
 int glyph_origin_x(int wid, int hei, int right_gap) { return wid + (hei - wid) / 2 - hei - right_gap; }

@@ -43,5 +43,9 @@ void render_frame(ViewerState& v, FullScreenDisplay& display, RenderKind kind);
 // wheel standing right_gap pixels from the screen's right edge.
 int glyph_origin_x(int wid, int hei, int right_gap);
 
+// The copy of the finished frame onto the picture surface: the background
+// colour wherever the screen shows the key colour (its own background).
+void copy_to_picture(FullScreenDisplay& display, Colour background, Colour key);
+
 // The name and date lines of a frame's text column, shared by the windows.
 void draw_person_lines(const ViewerState& v, Surface& s, bool second_person);

@@ -47,7 +47,6 @@ void advance_transit_clock(ViewerState& v) {
 }
 
 void transit_frame(ViewerState& v, FullScreenDisplay& d) {
-    const int wid = d.width(), hei = d.height();
     Surface& back = d.back_buffer;
     const auto& f = v.natal;
 
@@ -70,10 +69,6 @@ void transit_frame(ViewerState& v, FullScreenDisplay& d) {
     back.draw_text(10, 360, "Дата:  " + f.w3.text + "." + f.w2.text + "." + f.w1.text);
     back.draw_text(10, 375, "Время:  " + num::display(p[15]) + ":" + num::display(std::floor(p[16])));
 
-    Surface& pic = d.picture_surface;
-    pic.set_fore_colour(0xFFFFFF);
-    pic.set_fill_colour(0xFFFFFF);
-    pic.draw_box(0, 0, wid, hei);
-    pic.blt_colour_key({0, 0, wid, hei}, back, {0, 0, wid, hei}, 0);
+    copy_to_picture(d, 0xFFFFFF, 0);
     d.directdraw_flip();
 }
