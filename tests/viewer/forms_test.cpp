@@ -4,9 +4,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "common/text.h"
 #include "viewer/natal_form.h"
+#include "viewer/render_window.h"
 #include "viewer/settings.h"
 #include "viewer/settings_form.h"
 #include "viewer/viewer_start.h"
@@ -66,6 +68,33 @@ TEST(NatalFormWidgets, LoadShowsTheChartAndTypedBoxesReachTheModel) {
     form.option(2)->click();
     EXPECT_TRUE(form.box("w10")->isEnabled());
     EXPECT_TRUE(form.box("w1")->isEnabled());
+}
+
+// "Построить" shows the picture over the whole screen, whatever the window
+// manager does with a full-screen request; a long longitude shows its leading
+// digits in its box.
+TEST(NatalFormWidgets, BuildCoversTheScreenAndLongNumbersShowTheirStart) {
+    need_app();
+    ViewerTestFolder dir;
+    std::string handover = handover_file();
+    handover.replace(handover.find("37.62"), 5, "30.5166666666667");
+    dir.write("d22.txt", handover);
+    dir.write("seting.txt", encode_settings(default_viewer_settings()));
+    ViewerState v;
+    NatalForm form(v, dir.str(), "");
+    ASSERT_EQ(form.Form_Load(), "");
+    EXPECT_EQ(form.box("f7")->text(), QString("30,5166666666667"));
+    EXPECT_EQ(form.box("f7")->cursorPosition(), 0);
+
+    form.option(3)->click();
+    form.Command1_Click();
+    RenderWindow* w = form.render_window();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(form.screen(), nullptr);
+    EXPECT_EQ(w->geometry(), form.screen()->geometry());
+    EXPECT_TRUE(w->isVisible());
+    w->key_down(27);
+    EXPECT_EQ(form.render_window(), nullptr);
 }
 
 TEST(SettingsFormWidgets, CancelKeepsTheFileYesWritesItAndTheDisplaySize) {
