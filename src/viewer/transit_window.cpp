@@ -22,10 +22,32 @@ void transit_window_start(ViewerState& v) {
 
 double transit_moment(const ViewerState& v) { return v.jd2 + v.transit_elapsed_days; }
 
+namespace {
+
+// Minutes beyond this (about nineteen years) only come from a minute box typed
+// far outside an hour: hour by hour, the carry below would keep the viewer busy
+// for ages, or for ever once subtracting 60 no longer changes the number.
+constexpr double kClockMinuteLimit = 1e7;
+
+// Such a clock is put into its hour at once; its hours wrap the day without
+// moving the date boxes, which a clock that far off cannot mean anyway.
+void bring_far_clock_into_range(double& hour, double& minute) {
+    double m = std::fmod(minute, 60.0);
+    if (m < 0) m += 60;
+    const double carried_hours = std::round((minute - m) / 60);
+    double h = std::fmod(std::fmod(hour, 24.0) + std::fmod(carried_hours, 24.0), 24.0);
+    if (h < 0) h += 24;
+    hour = h;
+    minute = m;
+}
+
+}  // namespace
+
 void advance_transit_clock(ViewerState& v) {
     auto& p = v.viewer_chart_parameters;
     auto& f = v.natal;
     p[16] += p[17];
+    if (std::fabs(p[16]) >= kClockMinuteLimit) bring_far_clock_into_range(p[15], p[16]);
     while (p[16] >= 60) {
         p[16] -= 60;
         p[15] += 1;

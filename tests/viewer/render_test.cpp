@@ -204,6 +204,35 @@ TEST(RenderFrames, TransitClockBackwardsOverNewYear) {
     EXPECT_EQ(v.viewer_chart_parameters[15], 23);
 }
 
+// A minute box typed far outside an hour: the clock comes into range at once
+// instead of carrying hour by hour for ever.
+TEST(RenderFrames, TransitClockFromAMinuteFarOutsideAnHour) {
+    ViewerState v;
+    v.natal.w1.text = "2026";
+    v.natal.w2.text = "1";
+    v.natal.w3.text = "15";
+    for (double minute : {1e17, -1e300, 1.7e308}) {
+        v.viewer_chart_parameters[15] = 5;
+        v.viewer_chart_parameters[16] = minute;
+        v.viewer_chart_parameters[17] = 1;
+        advance_transit_clock(v);
+        EXPECT_GE(v.viewer_chart_parameters[16], 0) << minute;
+        EXPECT_LT(v.viewer_chart_parameters[16], 60) << minute;
+        EXPECT_GE(v.viewer_chart_parameters[15], 0) << minute;
+        EXPECT_LT(v.viewer_chart_parameters[15], 24) << minute;
+        EXPECT_EQ(v.natal.w3.text + "." + v.natal.w2.text + "." + v.natal.w1.text, "15.1.2026") << minute;
+    }
+    // Within the limit the clock carries as before: 6000 minutes (100 hours) past
+    // 5:00 is 9:00 four days on.
+    v.viewer_chart_parameters[15] = 5;
+    v.viewer_chart_parameters[16] = 0;
+    v.viewer_chart_parameters[17] = 6000;
+    advance_transit_clock(v);
+    EXPECT_EQ(v.viewer_chart_parameters[15], 9);
+    EXPECT_EQ(v.viewer_chart_parameters[16], 0);
+    EXPECT_EQ(v.natal.w3.text + "." + v.natal.w2.text + "." + v.natal.w1.text, "19.1.2026");
+}
+
 TEST(RenderFrames, PictureNames) {
     ViewerState v = chart_state();
     EXPECT_EQ(render_picture_name(v, RenderKind::Natal), "1\\Иван1980315");
