@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "common/numbers.h"
 #include "viewer/draw_primitives.h"
 
 namespace {
@@ -24,8 +23,6 @@ void add_pair(AspectBalanceTotals& totals, std::size_t i, std::size_t j, const A
     totals.body_totals[j] += w;
 }
 
-int rounded(double value) { return static_cast<int>(num::round_half_even(value)); }
-
 void draw_panel(const ViewerState& v, Surface& s, const AspectBalanceTotals& totals, double divisor, int hx, int hy,
                 int bx, int by, int lx, int ly) {
     // One bar per harmonic, 7 pixels apart, below the body blocks.
@@ -33,7 +30,7 @@ void draw_panel(const ViewerState& v, Surface& s, const AspectBalanceTotals& tot
     for (std::size_t h = 1; h <= last_weighted_harmonic; ++h) {
         f += 7;
         s.set_fore_colour(harmonic_bar_colours[h]);
-        s.draw_line(hx, hy + f, rounded(hx + totals.harmonic_totals[h] / divisor), hy + f);
+        s.draw_line(hx, hy + f, pixel_coordinate(hx + totals.harmonic_totals[h] / divisor), hy + f);
     }
     // A block of seven thin bars per body Sun..Pluto, 4 blank rows between blocks.
     int g = 0;
@@ -41,7 +38,7 @@ void draw_panel(const ViewerState& v, Surface& s, const AspectBalanceTotals& tot
         for (std::size_t h = 1; h <= last_weighted_harmonic; ++h) {
             g += 1;
             s.set_fore_colour(harmonic_bar_colours[h]);
-            s.draw_line(bx, by + g, rounded(bx + totals.body_harmonic_totals[i][h] / divisor), by + g);
+            s.draw_line(bx, by + g, pixel_coordinate(bx + totals.body_harmonic_totals[i][h] / divisor), by + g);
         }
         g += 4;
     }

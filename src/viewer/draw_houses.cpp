@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "common/numbers.h"
 #include "viewer/draw_primitives.h"
 #include "viewer/draw_wheel.h"
 #include "viewer/settings.h"
@@ -15,11 +14,8 @@ constexpr int house_line_thickness = 1;
 // Whole-number division of a box's value as the picture's layout does it: the
 // value is first rounded to a whole number, the quotient truncated toward zero.
 int whole_division(double value, int divisor) {
-    return static_cast<int>(num::round_half_even(value)) / divisor;
+    return pixel_coordinate(value) / divisor;
 }
-
-// A coordinate of a symbol, rounded half to even.
-int symbol_coordinate(double value) { return static_cast<int>(num::round_half_even(value)); }
 
 void cusp_line(const ViewerState& v, Surface& back_buffer, double X, double Y, int house, double r_from, double r_to) {
     const double t = wheel_angle_of_longitude(v.viewer_chart_parameters[static_cast<std::size_t>(house)]);
@@ -37,12 +33,12 @@ void body_spiral(const ViewerState& v, Surface& back_buffer, int& ox, int& oy, d
     for (int k = 1; k <= 16; ++k) {
         r += step;
         const double t = wheel_angle_of_longitude(v.viewer_bodies[static_cast<std::size_t>(k)][0]);
-        draw_glyph_backbuffer(v, back_buffer, symbol_coordinate(ox + r * std::sin(t)),
-                              symbol_coordinate(oy + r * std::cos(t)), body_colour(v, k), k);
+        draw_glyph_backbuffer(v, back_buffer, pixel_coordinate(ox + r * std::sin(t)),
+                              pixel_coordinate(oy + r * std::cos(t)), body_colour(v, k), k);
     }
     const double t = wheel_angle_of_longitude(v.viewer_chart_parameters[1]);
-    draw_glyph_backbuffer(v, back_buffer, symbol_coordinate(ox + r * std::sin(t)),
-                          symbol_coordinate(oy + r * std::cos(t)), ascendant_glyph_colour, ascendant_glyph);
+    draw_glyph_backbuffer(v, back_buffer, pixel_coordinate(ox + r * std::sin(t)),
+                          pixel_coordinate(oy + r * std::cos(t)), ascendant_glyph_colour, ascendant_glyph);
 }
 
 }  // namespace

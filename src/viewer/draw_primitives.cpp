@@ -8,8 +8,6 @@
 
 namespace {
 
-int rounded(double value) { return static_cast<int>(num::round_half_even(value)); }
-
 bool valid_glyph(int glyph) { return glyph >= 0 && glyph < kGlyphCount; }
 
 // Glyph slots run row by row over the glyph's (w + 1) x (h + 1) cells; slots
@@ -32,6 +30,13 @@ void draw_glyph(const ViewerState& v, Surface& surface, int x, int y, Colour col
 }
 
 }  // namespace
+
+int pixel_coordinate(double value) {
+    constexpr double far_beyond = 1e9;
+    constexpr int off_every_surface = -(1 << 30);
+    if (!(std::fabs(value) < far_beyond)) return off_every_surface;
+    return static_cast<int>(num::round_half_even(value));
+}
 
 double viewer_box_number(const ViewerBox& box) { return num::lenient(box.text); }
 
@@ -56,11 +61,11 @@ void draw_dotted_line(Surface& surface, double x1, double y1, double x2, double 
     if (x1 == x2) {
         const double top = std::min(y1, y2);
         const double bottom = std::max(y1, y2);
-        for (double y = top; y <= bottom; y += step) surface.set_locked_pixel(rounded(x1), rounded(y), colour);
+        for (double y = top; y <= bottom; y += step) surface.set_locked_pixel(pixel_coordinate(x1), pixel_coordinate(y), colour);
         return;
     }
     if (y1 == y2) {
-        for (double x = x1; x <= x2; x += step) surface.set_locked_pixel(rounded(x), rounded(y1), colour);
+        for (double x = x1; x <= x2; x += step) surface.set_locked_pixel(pixel_coordinate(x), pixel_coordinate(y1), colour);
         return;
     }
     const double dx = x2 - x1;
@@ -69,12 +74,12 @@ void draw_dotted_line(Surface& surface, double x1, double y1, double x2, double 
         const double last = std::max(dy, 0.0);
         for (double i = std::min(dy, 0.0); i <= last; i += step) {
             for (int t = 1; t <= line_thickness; ++t)
-                surface.set_locked_pixel(rounded(x1 + i * dx / dy + t), rounded(y1 + i), colour);
+                surface.set_locked_pixel(pixel_coordinate(x1 + i * dx / dy + t), pixel_coordinate(y1 + i), colour);
         }
     } else {
         for (double i = 0; i <= dx; i += step) {
             for (int t = 1; t <= line_thickness; ++t)
-                surface.set_locked_pixel(rounded(x1 + i), rounded(y1 + i * dy / dx + t), colour);
+                surface.set_locked_pixel(pixel_coordinate(x1 + i), pixel_coordinate(y1 + i * dy / dx + t), colour);
         }
     }
 }

@@ -20,6 +20,12 @@ inline constexpr std::array<Colour, 12> sign_element_colours = {
     0xFF0000, 0x00FE01, 0xFFFF00, 0x0000FA,  // Sagittarius, Capricorn, Aquarius, Pisces
 };
 
+// A pixel coordinate: the value rounded to the nearest whole number, a half to
+// the even neighbour. A value that is not a number or lies far beyond any
+// surface (a chart computed from absurd boxes) gives a coordinate that every
+// surface skips.
+int pixel_coordinate(double value);
+
 // The number that a box of the input form holds (lenient: empty or no number is 0).
 double viewer_box_number(const ViewerBox& box);
 

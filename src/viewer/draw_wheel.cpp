@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "common/numbers.h"
 #include "viewer/draw_primitives.h"
 #include "viewer/settings.h"
 
@@ -22,8 +21,7 @@ void set_polar(Surface& s, double c, double r, double theta_degrees, Colour colo
 // convention puts them.
 void set_polar_swapped(Surface& s, double c, double r, double theta_degrees, Colour colour) {
     const double t = radians(theta_degrees);
-    s.set_locked_pixel(static_cast<int>(num::round_half_even(c + r * std::cos(t))),
-                       static_cast<int>(num::round_half_even(c + r * std::sin(t))), colour);
+    s.set_locked_pixel(pixel_coordinate(c + r * std::cos(t)), pixel_coordinate(c + r * std::sin(t)), colour);
 }
 
 void build_wheel(ViewerState& v, Surface& wheel, int size, Colour background) {
@@ -66,11 +64,11 @@ void build_wheel(ViewerState& v, Surface& wheel, int size, Colour background) {
 }  // namespace
 
 int wheel_point_x(double cx, double r, double theta) {
-    return static_cast<int>(num::round_half_even(cx + r * std::sin(theta)));
+    return pixel_coordinate(cx + r * std::sin(theta));
 }
 
 int wheel_point_y(double cy, double r, double theta) {
-    return static_cast<int>(num::round_half_even(cy + r * std::cos(theta)));
+    return pixel_coordinate(cy + r * std::cos(theta));
 }
 
 double wheel_angle_of_longitude(double longitude) { return (longitude - 90.0) * wheel_radians_per_degree; }

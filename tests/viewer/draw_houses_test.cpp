@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "draw_test_support.h"
 #include "viewer/draw_houses.h"
@@ -134,4 +135,26 @@ TEST(HouseLines, EachChartOfTheTwoRingWheelKeepsToItsRing) {
         EXPECT_EQ(pixels.begin()->second, c.top) << "ring " << c.ring;
         EXPECT_EQ(pixels.rbegin()->second, c.bottom) << "ring " << c.ring;
     }
+}
+
+// A chart computed from absurd boxes can hold longitudes that are not numbers:
+// those symbols and cusp lines are left out, the others drawn as ever.
+TEST(BodyGlyphs, PointsThatAreNotNumbersAreLeftOut) {
+    ViewerState v = display_1280_800();
+    for (int k = 1; k <= 16; ++k) v.viewer_bodies[static_cast<std::size_t>(k)][0] = 90;
+    v.viewer_bodies[3][0] = std::numeric_limits<double>::quiet_NaN();
+    v.viewer_bodies[4][0] = 1e300;  // a number, far beyond a turn: still an angle
+    v.viewer_chart_parameters[1] = std::numeric_limits<double>::quiet_NaN();
+    for (int h = 2; h <= 12; ++h) v.viewer_chart_parameters[static_cast<std::size_t>(h)] = 30.0 * h;
+    Surface s = blank_surface(1280, 800);
+    int ox = glyph_origin(100);
+    int oy = 0;
+    draw_body_glyphs_single(v, s, ox, oy);
+    EXPECT_TRUE(pixels_of(s, body_test_colour(3)).empty());
+    EXPECT_EQ(pixels_of(s, body_test_colour(4)).size(), 1u);
+    EXPECT_EQ(pixels_of(s, body_test_colour(5)).size(), 1u);
+    EXPECT_TRUE(pixels_of(s, ascendant_glyph_colour).empty());
+    draw_house_lines_single(v, s, 1280 - 800 - 100, 0);
+    EXPECT_TRUE(pixels_of(s, house_line_colours[1]).empty());
+    EXPECT_FALSE(pixels_of(s, house_line_colours[10]).empty());
 }
