@@ -7,6 +7,7 @@
 #include "common/numbers.h"
 #include "core/session.h"
 #include "mainwin/report_channels.h"
+#include "natal/birth_intake.h"
 
 namespace {
 
@@ -57,8 +58,10 @@ void place_minutes(Session& s) {
     Formmain& fm = s.form;
     ForecastState& f = s.forecast;
     const Var& city = s.chart_state[44];
-    const bool newer_city = !city.is_unset() && city.num() > 7113;
-    if (!(city == Var(""))) f.forecast_latitude_fraction = value(fm.Text27) / (newer_city ? 60 : 100);
+    // Minutes typed by hand (no city) and those of the newer cities are minutes of
+    // arc; the older cities store hundredths. One rule with the natal run.
+    const double divisor = coordinate_minutes_are_hundredths(city) ? 100 : 60;
+    if (!(city == Var(""))) f.forecast_latitude_fraction = value(fm.Text27) / divisor;
     if (value(fm.Text26) < 0 && value(fm.Text27) > 0 && f.forecast_latitude_fraction.is_number())
         f.forecast_latitude_fraction = -f.forecast_latitude_fraction.num();
     if (!year_forecast(s)) {
@@ -67,7 +70,7 @@ void place_minutes(Session& s) {
         s.work_day = value(fm.Text66);
         if (s.work_day == 0) s.work_day = 1;
     }
-    f.forecast_longitude_fraction = value(fm.Text29) / (newer_city ? 60 : 100);
+    f.forecast_longitude_fraction = value(fm.Text29) / divisor;
     if (value(fm.Text28) < 0 && f.forecast_longitude_fraction > 0)
         f.forecast_longitude_fraction = -f.forecast_longitude_fraction;
 }

@@ -120,7 +120,7 @@ TEST_F(SetupFixture, CityIdChoosesHowTheMinutesBoxesAreRead) {
         Var city;
         double longitude;
         bool latitude_fraction_known;
-    } cases[] = {{7113, 20.3, true}, {7114, 20.5, true}, {Var(), 20.3, false}};
+    } cases[] = {{7112, 20.3, true}, {7113, 20.5, true}, {Var(), 20.5, false}, {0, 20.5, true}};
     for (const Case& c : cases) {
         s.chart_state[44] = c.city;
         forecast_setup(s);
