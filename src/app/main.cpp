@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     // the city buttons show the picker's window.
     std::shared_ptr<DatabaseHandlers> databases = connect_database_handlers(session);
     CityPickerWindow city_picker(session, databases->picker);
+    session.mainwin.hide_city_picker = [&city_picker] { city_picker.hide(); };
 
     // Creating the window creates the square chart control, which reads its glyphs.
     SquareChart& chart = session.form.UserControl1.chart;

@@ -1,6 +1,8 @@
 // Run variables of the main window, its handlers and the databases.
 #pragma once
 
+#include <functional>
+
 #include "common/var.h"
 #include "mainwin/sign_display.h"
 
@@ -34,4 +36,8 @@ struct MainwinState {
     // the point and the cusp within their signs (the point's name goes to
     // current_text). Kept until the next display overwrites it.
     SignDisplay sign_display;
+
+    // Set by the window layer: hides the city picker's window (a natal run does
+    // so once the chart is computed). Unset without a window.
+    std::function<void()> hide_city_picker;
 };

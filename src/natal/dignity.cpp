@@ -48,6 +48,8 @@ void natal_dignity_step(Session& s) {
     pos[14] = s.selena_longitude;
     pos[16] = s.proserpina_longitude;
 
+    if (s.mainwin.hide_city_picker) s.mainwin.hide_city_picker();
+
     for (int k = 1; k <= 10; ++k) s.chart_state[100 + k] = pos[k];
     s.chart_state[121] = pos[11];
     s.chart_state[115] = pos[15];

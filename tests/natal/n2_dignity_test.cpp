@@ -82,8 +82,11 @@ std::unique_ptr<N2Session> dignity_run(double sun, double moon) {
 TEST(DignityStep, FillsTablesPointsAndSavedPositions) {
     auto run = dignity_run(100, 110);
     Session& s = run->s;
+    int picker_hidden = 0;
+    s.mainwin.hide_city_picker = [&picker_hidden] { ++picker_hidden; };
     natal_dignity_step(s);
 
+    EXPECT_EQ(picker_hidden, 1);
     EXPECT_EQ(s.chart_state[1].num(), 1);
     EXPECT_EQ(s.chart_state[3].num(), 16);
     EXPECT_EQ(s.natal.modern_sign_ruler[8], 10);
