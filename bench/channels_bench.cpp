@@ -1,41 +1,13 @@
 // Lines per second through the report channel writers, into a temporary folder.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <optional>
-#include <random>
 #include <string>
 
+#include "bench_support.h"
 #include "core/session.h"
 #include "mainwin/report_channels.h"
 
 namespace {
-
-class QuietPlatform : public Platform {
-public:
-    void message_box(const std::string&, const std::string&) override {}
-    std::optional<std::string> input_box(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    DateTime now() override { return {}; }
-    void show_text_file(const std::string&) override {}
-    void edit_database(const std::string&) override {}
-    bool start_viewer() override { return false; }
-};
-
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::random_device rd;
-        path = std::filesystem::temp_directory_path() / ("vortanel-bench-" + std::to_string(rd()));
-        std::filesystem::create_directories(path);
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
-};
 
 // A typical interpretation sentence.
 const char* const kSentence =
@@ -44,8 +16,8 @@ const char* const kSentence =
 
 void BM_NatalWriters(benchmark::State& state) {
     BenchFolder folder;
-    QuietPlatform platform;
-    Session s(platform, folder.path);
+    BenchPlatform platform;
+    Session s(platform, folder.path());
     s.current_text = kSentence;
     for (auto _ : state) {
         report_append_doc_0(s);
@@ -62,8 +34,8 @@ BENCHMARK(BM_NatalWriters);
 // writes to "0.sol" and a chapter file, or to "6.doc".
 void BM_ForecastByDaysWriters(benchmark::State& state) {
     BenchFolder folder;
-    QuietPlatform platform;
-    Session s(platform, folder.path);
+    BenchPlatform platform;
+    Session s(platform, folder.path());
     s.forecast_mode = 0;
     const Var lines[2] = {Var(kSentence), Var(std::string(kSentence) + " День второй.")};
     std::size_t n = 0;
@@ -82,8 +54,8 @@ BENCHMARK(BM_ForecastByDaysWriters);
 // The year forecast's topic writers, with repeats dropped half of the time.
 void BM_YearForecastTopicWriters(benchmark::State& state) {
     BenchFolder folder;
-    QuietPlatform platform;
-    Session s(platform, folder.path);
+    BenchPlatform platform;
+    Session s(platform, folder.path());
     s.forecast_mode = 1;
     const Var lines[2] = {Var(kSentence), Var(123.456)};
     std::size_t n = 0;

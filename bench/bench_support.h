@@ -1,0 +1,66 @@
+// What every benchmark needs: a platform that shows nothing, a temporary working
+// folder, and the reference person typed into the natal boxes.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "core/platform.h"
+#include "core/session.h"
+
+// Shows nothing, answers the input box with day_count (the forecast by days asks
+// for it), counts the messages, and has a fixed clock.
+class BenchPlatform : public Platform {
+public:
+    std::string day_count = "365";
+    int messages = 0;
+
+    void message_box(const std::string&, const std::string&) override { ++messages; }
+    std::optional<std::string> input_box(const std::string&, const std::string&, const std::string&) override {
+        return day_count;
+    }
+    DateTime now() override { return {2026, 12, 12, 12, 0, 0}; }
+    void show_text_file(const std::string&) override {}
+    void edit_database(const std::string&) override {}
+    bool start_viewer() override { return true; }
+};
+
+// A fresh folder under the system's temporary folder, removed at the end.
+class BenchFolder {
+public:
+    BenchFolder() {
+        std::random_device rd;
+        do path_ = std::filesystem::temp_directory_path() / ("vortanel-bench-" + std::to_string(rd()));
+        while (!std::filesystem::create_directory(path_));
+    }
+    ~BenchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    BenchFolder(const BenchFolder&) = delete;
+    BenchFolder& operator=(const BenchFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// 15 May 1985, 14:30 at UTC+3, 55 45 N 37 37 E, the time known to the minute,
+// typed on "Личный".
+inline void type_reference_person(Session& s) {
+    Formmain& f = s.form;
+    f.SSTab1.select("Личный");
+    f.l_1.set_text("Иван Петров");
+    f.l_3.set_text("1985");
+    f.l_4.set_text("5");
+    f.l_5.set_text("15");
+    f.l_6.set_text("14");
+    f.l_7.set_text("30");
+    f.l_8.set_text("3");
+    f.l_10.set_text("55");
+    f.l_11.set_text("45");
+    f.l_12.set_text("37");
+    f.l_13.set_text("37");
+}
