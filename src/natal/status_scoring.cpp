@@ -36,6 +36,16 @@ struct Ctx {
     double& profession(int p) { return s.profession_significance[p]; }
     void kind(int code) { st.aspect_kind_matrix[point_pair_cell(pair.i, pair.j)] = code; }
     void node_half_point() { add_node_karmic_half_point(s, pass, pair.i, pair.j); }
+    // An aspect to the MC raises the profession significance of point i: by amount
+    // within orb_limit (0.1 more on the same degree), and 0.1 more within 1 degree.
+    void mc_profession_bonus(double orb_limit, double amount) {
+        if (pair.j != kMC) return;
+        if (e() < orb_limit) {
+            profession(pair.i) += amount;
+            if (sd(pair.i, kMC)) profession(pair.i) += 0.1;
+        }
+        if (e() < 1) profession(pair.i) += 0.1;
+    }
 
     // Score columns: `both` adds the same amount to i and j.
     using Column = std::array<double, 21>;
@@ -82,13 +92,7 @@ void trine_above(Ctx& c) {
             if (c.sd(i, j)) c.accidental(j) += 1;
         }
     }
-    if (j == kMC) {
-        if (c.e() < 2) {
-            c.profession(i) += 0.3;
-            if (c.sd(i, kMC)) c.profession(i) += 0.1;
-        }
-        if (c.e() < 1) c.profession(i) += 0.1;
-    }
+    c.mc_profession_bonus(2, 0.3);
 }
 
 void square_above(Ctx& c) {
@@ -170,13 +174,7 @@ void trine_below(Ctx& c) {
         c.aphetic(j) += 5;
         if (c.sd(i, j)) c.accidental(j) += 5;
     }
-    if (j == kMC) {
-        if (c.e() < 3) {
-            c.profession(i) += 0.2;
-            if (c.sd(i, kMC)) c.profession(i) += 0.1;
-        }
-        if (c.e() < 1) c.profession(i) += 0.1;
-    }
+    c.mc_profession_bonus(3, 0.2);
 }
 
 void sextile_below(Ctx& c) {
