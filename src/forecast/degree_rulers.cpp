@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "astro/angles.h"
 #include "core/session.h"
 #include "forecast/year_lord.h"
 
@@ -14,12 +15,6 @@ bool one_of(int x, std::initializer_list<int> set) {
     return false;
 }
 
-// The forward arc from a to b, 0..360.
-double forward_arc(double from, double to) {
-    double d = std::fmod(to - from, 360.0);
-    if (d < 0) d += 360;
-    return d;
-}
 
 // true when x lies strictly inside the forward arc from `from` to `to`.
 bool strictly_on_arc(double x, double from, double to) {

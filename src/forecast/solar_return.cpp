@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "astro/angles.h"
 #include "astro/bodies.h"
 #include "astro/calendar.h"
 #include "astro/chiron_table.h"
@@ -16,14 +17,6 @@
 namespace {
 
 double value(const TextBox& box) { return num::lenient(box.text); }
-
-// The difference a - b taken the short way round, -180 < d <= 180.
-double signed_arc(double a, double b) {
-    double d = std::fmod(a - b, 360.0);
-    if (d > 180) d -= 360;
-    if (d <= -180) d += 360;
-    return d;
-}
 
 // The Sun's longitude at the given date and hours (computed into natal_positions,
 // which the caller puts back).
@@ -145,13 +138,13 @@ bool chiron_from_monthly_table(Session& s) {
     return false;
 }
 
-bool sun_past_target(double sun, double target) { return signed_arc(sun, target) > 0; }
+bool sun_past_target(double sun, double target) { return short_way_difference(sun, target) > 0; }
 
 double solar_return_interpolated_hour(double target, double sun_start, double sun_end) {
     // Both ends measured from the target across 0 degrees Aries: the Sun moves
     // about one degree a day, so the ends lie within a few degrees of it.
-    const double a = signed_arc(sun_start, target);
-    const double b = signed_arc(sun_end, target);
+    const double a = short_way_difference(sun_start, target);
+    const double b = short_way_difference(sun_end, target);
     const double motion = b - a;
     if (!(motion > 0)) return 0;
     return 24 * (0 - a) / motion;

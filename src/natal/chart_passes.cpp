@@ -80,13 +80,6 @@ void fill_point_names(Session& s) {
 
 double below_full_turn(double longitude) { return longitude >= 360 ? longitude - 360 : longitude; }
 
-double short_way_difference(double later, double earlier) {
-    double d = std::fmod(later - earlier, 360.0);
-    if (d > 180) d -= 360;
-    if (d <= -180) d += 360;
-    return d;
-}
-
 void preliminary_pass(Session& s) {
     const Formmain& f = s.form;
     const double jd = julian_day_from_date(s, whole(num::lenient(f.l_3.text)), whole(num::lenient(f.l_4.text)),

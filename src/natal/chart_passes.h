@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "astro/angles.h"
+
 struct Session;
 
 // Display names of the chart points 0..20 (17 unused), with the blanks that
@@ -17,9 +19,6 @@ void fill_point_names(Session& s);
 // can give, taken back into 0..360 so that every sign lookup finds signs 1..12.
 double below_full_turn(double longitude);
 
-// Difference of two longitudes taken the short way round (-180..180]: the
-// motion of a body between two moments a day apart, also across 0 degrees Aries.
-double short_way_difference(double later, double earlier);
 
 // The bodies for the typed date and the clock hour of the hour box.
 void preliminary_pass(Session& s);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "astro/angles.h"
 #include "astro/houses.h"
 #include "common/numbers.h"
 #include "core/session.h"
@@ -12,11 +13,6 @@ namespace {
 
 const double kS = std::atan(1.0) * 4 / 180;  // degrees to radians
 
-// Distance of two longitudes around the circle, 0..180.
-double circle_distance(double a, double b) {
-    double d = std::fmod(std::fabs(a - b), 360.0);
-    return std::min(d, 360 - d);
-}
 
 void write_cusps(Session& s, const HouseCusps& c) {
     for (int i = 1; i <= 12; ++i) append_report_line(s, "doma.txt", num::data_form(num::round_half_even(c[i], 4)));
@@ -58,7 +54,7 @@ HouseCusps koch_house_cusps(double ramc, double latitude, double obliquity, doub
     // The arc tangent leaves the Ascendant open by half a circle; the Placidus
     // Ascendant (the same point) decides, measured around the circle so that
     // 359 and 1 count as close.
-    if (circle_distance(ascendant, k[1]) > 5) k[1] += 180;
+    if (short_separation(ascendant, k[1]) > 5) k[1] += 180;
     k[1] = wrap_work_angle_360(k[1]);
     k[13] = k[1];
     k[4] = wrap_work_angle_360(k[10] + 180);
@@ -71,7 +67,7 @@ HouseCusps koch_house_cusps(double ramc, double latitude, double obliquity, doub
     if (k[3] < k[2] && k[2] < 300) k[3] += 180;
     k[3] = wrap_work_angle_360(k[3]);
 
-    if (circle_distance(k[5], k[4]) > 90) k[5] = wrap_work_angle_360(k[5] - 180);
+    if (short_separation(k[5], k[4]) > 90) k[5] = wrap_work_angle_360(k[5] - 180);
 
     if (k[6] < k[5] && k[5] < 300) k[6] = wrap_work_angle_360(k[6] + 180);
     if (k[6] - k[5] > 90) k[6] = wrap_work_angle_360(k[6] - 180);

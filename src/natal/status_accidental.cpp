@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astro/angles.h"
 #include "core/session.h"
 #include "natal/dignity_tables.h"
 #include "natal/status_engine.h"
@@ -19,17 +20,12 @@ int exalted_in_sign(const Session& s, int sign) {
     return (sign >= 1 && sign <= 12) ? static_cast<int>(s.chart_state[sign].num()) : 0;
 }
 
-// Separation of two longitudes the short way round, 0..180.
-double short_separation(double a, double b) {
-    const double d = std::fabs(a - b);
-    return d > 180 ? 360 - d : d;
-}
 
 // A body behind the Sun stands earlier in the order of the signs, less than half
 // a circle back; across 0 Aries too (a body at 359 is behind a Sun at 1).
-bool behind_sun(double body, double sun) { return arc_forward(body, sun) > 0 && arc_forward(body, sun) < 180; }
+bool behind_sun(double body, double sun) { return forward_arc(body, sun) > 0 && forward_arc(body, sun) < 180; }
 bool ahead_of_sun(double body, double sun) {
-    const double a = arc_forward(sun, body);
+    const double a = forward_arc(sun, body);
     return a > 0 && a <= 180;
 }
 
@@ -169,8 +165,8 @@ static void inferior_planets_and_sun(Session& s) {
 void accidental_sun_between_angles(Session& s) {
     NatalStatusState& ns = s.natal;
     const double c4 = s.natal_cusps[4];
-    const double from_ic = arc_forward(c4, s.natal_positions[1]);
-    const bool between = from_ic > 0 && from_ic < arc_forward(c4, s.natal_cusps[10]);
+    const double from_ic = forward_arc(c4, s.natal_positions[1]);
+    const bool between = from_ic > 0 && from_ic < forward_arc(c4, s.natal_cusps[10]);
     ns.accidental_dignity_score[1] += between ? 2 : -2;
 }
 
@@ -203,13 +199,6 @@ void accidental_moon_sun_and_via_combusta(Session& s) {
         }
         if (s.natal_positions[k] > 199 && s.natal_positions[k] < 213) s.aphetic_status[k] -= 1;
     }
-}
-
-
-double arc_forward(double a, double b) {
-    double d = std::fmod(b - a, 360.0);
-    if (d < 0) d += 360;
-    return d;
 }
 
 void vedic_house_balance(Session& s) {

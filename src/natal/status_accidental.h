@@ -33,6 +33,3 @@ void accidental_moon_sun_and_via_combusta(Session& s);
 // Applies the Vedic aspect balance of each house 1..12 to its house-lord
 // condition: +4 when the benefic Vedic aspects outnumber the malefic ones, else -4.
 void vedic_house_balance(Session& s);
-
-// Arc from longitude a forward (in the order of the signs) to longitude b, 0..360.
-double arc_forward(double a, double b);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astro/angles.h"
 #include "core/session.h"
 
 namespace {
@@ -9,12 +10,6 @@ namespace {
 const char* const kWellPlaced = "DOB";
 const char* const kAfflicted = "POR";
 
-// Folded separation of two longitudes, 0..180.
-double folded_separation(double a, double b) {
-    double d = std::fabs(a - b);
-    if (d > 180) d = 360 - d;
-    return d;
-}
 
 // Everyday plus and minus for one pair by the states of its partners: each body
 // takes the quality of its partner, weight `same` when both have the same state,
@@ -69,7 +64,7 @@ void benefic_malefic_aspect_scores(Session& s) {
     NatalStatusState& ns = s.natal;
     for (int i = 1; i <= 15; ++i) {
         for (int j = i + 1; j <= 16; ++j) {
-            const double d = folded_separation(s.natal_positions[i], s.natal_positions[j]);
+            const double d = short_separation(s.natal_positions[i], s.natal_positions[j]);
             for (const ConjunctionRow& row : kConjunctionRows)
                 if (d < row.orb)
                     score_pair_by_states(ns, s.planet_state[i], s.planet_state[j], i, j, row.same, row.mixed);
