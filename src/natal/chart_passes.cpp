@@ -71,6 +71,27 @@ constexpr SpeedRule kSpeedRules[] = {
     {9, [](double v) { return v > 0.02; }, 0.1},     // Neptune
 };
 
+// What a body computation publishes about the chart it computes.
+struct PublishedChart {
+    PointArray positions, latitudes, declinations, right_ascensions, raw_longitudes;
+    double jd, obliquity;
+};
+
+PublishedChart published_chart(const Session& s) {
+    return {s.natal_positions,       s.natal_latitudes, s.natal_declinations, s.natal_right_ascensions,
+            s.raw_planet_longitudes, s.chart_jd,        s.ecliptic_obliquity};
+}
+
+void publish_chart(Session& s, const PublishedChart& c) {
+    s.natal_positions = c.positions;
+    s.natal_latitudes = c.latitudes;
+    s.natal_declinations = c.declinations;
+    s.natal_right_ascensions = c.right_ascensions;
+    s.raw_planet_longitudes = c.raw_longitudes;
+    s.chart_jd = c.jd;
+    s.ecliptic_obliquity = c.obliquity;
+}
+
 }  // namespace
 
 void fill_point_names(Session& s) {
@@ -110,6 +131,8 @@ void universal_time_pass(Session& s) {
     cs[114] = s.natal_positions[14];
     cs[116] = s.natal_positions[16];
     cs[129] = s.natal_positions[5];
+    // Chiron of the birth moment takes the parking place from the preliminary pass.
+    s.sidereal_longitudes[11] = s.natal_positions[11];
 
     s.house_work[37] = s.birth_time_unknown;
 }
@@ -121,6 +144,9 @@ void next_day_pass(Session& s) {
     s.ephemeris_call_mode[20] = 5;
     const double jd = julian_day_from_date(s, whole(s.work_year), whole(s.work_month), whole(s.work_day),
                                            s.ut_hours_for_jd);
+    // The next day only gives the motions: every point of the chart goes back to
+    // the birth moment afterwards.
+    const PublishedChart birth = published_chart(s);
     compute_natal_bodies(s, jd);
 
     // Daily motions, the short way round: a body crossing 0 degrees Aries moves a
@@ -146,11 +172,10 @@ void next_day_pass(Session& s) {
         s.natal.retrograde_flags[k] = retrograde;
         if (k < 8) s.natal.accidental_dignity_score[k] += retrograde ? -5 : 4;
     }
+    publish_chart(s, birth);
 }
 
-void restore_birth_positions(Session& s) {
-    for (int k = 1; k <= 10; ++k) s.natal_positions[k] = s.chart_state[100 + k].num();
-
+void reset_natal_tallies(Session& s) {
     // The cosmogram's own tallies live in its stage state, which starts at zero
     // with every calculation.
     for (int k = 0; k <= 16; ++k) {

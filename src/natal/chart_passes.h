@@ -25,16 +25,18 @@ void preliminary_pass(Session& s);
 
 // The chart at universal time: house_work slots 27..29 and 1..20 (the preliminary
 // positions), the bodies for the universal-time moment (birth_ut_julian_day),
-// the birth positions saved in chart_state 101..129, and house_work slot 37.
+// the birth positions saved in chart_state 101..129, Chiron's birth longitude
+// parked in sidereal_longitudes[11], and house_work slot 37.
 void universal_time_pass(Session& s);
 
 // The bodies one day later, the daily motions, the speed bonuses to the
-// profession significance, the retrograde flags and their dignity steps.
+// profession significance, the retrograde flags and their dignity steps. The
+// chart itself (positions, latitudes, equatorial places, obliquity) is left at
+// the birth moment; only the working date stays on the next day.
 void next_day_pass(Session& s);
 
-// Positions 1..10 back from the saved birth positions; the status arrays that the
-// later stages accumulate start from 0.
-void restore_birth_positions(Session& s);
+// The status arrays that the later stages accumulate start from 0.
+void reset_natal_tallies(Session& s);
 
 // The gates of the year forecast opened again.
 void reset_forecast_gates(Session& s);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "astro/angles.h"
 #include "astro/houses.h"
 #include "common/numbers.h"
 #include "core/session.h"
@@ -16,6 +15,18 @@ const double kS = std::atan(1.0) * 4 / 180;  // degrees to radians
 
 void write_cusps(Session& s, const HouseCusps& c) {
     for (int i = 1; i <= 12; ++i) append_report_line(s, "doma.txt", num::data_form(num::round_half_even(c[i], 4)));
+}
+
+// The ecliptic point rising on the eastern horizon of a place at latitude `pole`
+// when the equator point `oblique_ascension` rises there (all degrees), 0..360.
+// Both arguments of the arc tangent keep their signs, so the point always comes
+// out on the eastern half of that horizon; this is how every intermediate cusp of
+// Koch and Regiomontanus lies in its own quadrant.
+double rising_point(double oblique_ascension, double pole, double obliquity) {
+    const double a = kS * oblique_ascension, e = kS * obliquity;
+    double l = std::atan2(std::sin(a), std::cos(a) * std::cos(e) - std::tan(kS * pole) * std::sin(e)) / kS;
+    if (l < 0) l += 360;
+    return l < 360 ? l : 0;
 }
 
 void take_cusps(Session& s, const HouseCusps& c) {
@@ -32,46 +43,22 @@ double wrap_work_angle_360(double angle) {
     return angle;
 }
 
-HouseCusps koch_house_cusps(double ramc, double latitude, double obliquity, double ascendant, double mc) {
+HouseCusps koch_house_cusps(double ramc, double latitude, double obliquity, double mc) {
     latitude = std::clamp(latitude, -kHouseLatitudeLimit, kHouseLatitudeLimit);
-    const double tan_phi = std::tan(kS * latitude);
-    const double u = std::sin(kS * ramc) * tan_phi * std::tan(kS * obliquity);
+    const double u = std::sin(kS * ramc) * std::tan(kS * latitude) * std::tan(kS * obliquity);
     const double ad = std::atan(u / std::sqrt(1 - u * u)) / kS;  // ascensional difference of the MC
 
+    // Cusps I, II and III rise at the birth latitude, V and VI at the mirrored one.
     HouseCusps k{};
-    for (int i = 1; i <= 6; ++i) {
+    for (int i : {1, 2, 3, 5, 6}) {
         const double h = 30.0 * i + 60;
         const double f = h < 180 ? h / 90 - 1 : h / 90 - 3;
         const double sgn = h < 180 ? 1 : -1;
-        const double oa = h + ramc + f * ad;
-        const double sin_oa = std::sin(kS * oa);
-        double l = std::atan(sin_oa / (std::cos(kS * obliquity) * std::cos(kS * oa) -
-                                       sgn * tan_phi * std::sin(kS * obliquity))) / kS;
-        if (l < 0) l += sin_oa >= 0 ? 180 : 360;
-        k[i] = l;
+        k[i] = rising_point(h + ramc + f * ad, sgn * latitude, obliquity);
     }
     k[10] = mc;
-    // The arc tangent leaves the Ascendant open by half a circle; the Placidus
-    // Ascendant (the same point) decides, measured around the circle so that
-    // 359 and 1 count as close.
-    if (short_separation(ascendant, k[1]) > 5) k[1] += 180;
-    k[1] = wrap_work_angle_360(k[1]);
     k[13] = k[1];
     k[4] = wrap_work_angle_360(k[10] + 180);
-
-    if (k[2] - k[1] > 90) k[2] -= 180;
-    if (k[2] < k[1] && k[1] < 300) k[2] += 180;
-    k[2] = wrap_work_angle_360(k[2]);
-
-    if (k[3] - k[2] > 90) k[3] -= 180;
-    if (k[3] < k[2] && k[2] < 300) k[3] += 180;
-    k[3] = wrap_work_angle_360(k[3]);
-
-    if (short_separation(k[5], k[4]) > 90) k[5] = wrap_work_angle_360(k[5] - 180);
-
-    if (k[6] < k[5] && k[5] < 300) k[6] = wrap_work_angle_360(k[6] + 180);
-    if (k[6] - k[5] > 90) k[6] = wrap_work_angle_360(k[6] - 180);
-
     k[7] = wrap_work_angle_360(k[1] + 180);
     k[8] = wrap_work_angle_360(k[2] + 180);
     k[9] = wrap_work_angle_360(k[3] + 180);
@@ -82,32 +69,22 @@ HouseCusps koch_house_cusps(double ramc, double latitude, double obliquity, doub
 
 HouseCusps regiomontanus_house_cusps(double ramc, double latitude, double obliquity, const HouseCusps& placidus,
                                      std::array<double, 13>* poles) {
+    // Held within the latitudes of the Placidus angles taken below, so that the
+    // intermediate cusps belong to the same horizon as the angles.
+    latitude = std::clamp(latitude, -kHouseLatitudeLimit, kHouseLatitudeLimit);
     HouseCusps r{};
     r[1] = placidus[1];
     r[4] = placidus[4];
     r[7] = placidus[7];
     r[10] = placidus[10];
     struct Row {
-        int cusp, k, reference;
+        int cusp, k;
     };
-    static constexpr Row kRows[] = {{11, 1, 10}, {12, 2, 11}, {2, 4, 1}, {3, 5, 2}};
+    static constexpr Row kRows[] = {{11, 1}, {12, 2}, {2, 4}, {3, 5}};
     for (const Row& row : kRows) {
-        double q = ramc + 30.0 * row.k;
-        if (q > 360) q -= 360;
         const double pole = std::atan(std::tan(kS * latitude) * std::sin(kS * 30 * row.k)) / kS;
         if (poles) (*poles)[row.cusp] = pole;
-        // tan(cusp) = tan Q cos M / cos(M + e) with tan M = tan P / cos Q, written
-        // without M: the same value, but also where Q is 90 or 270 degrees, at
-        // which M and tan Q are both at their poles and the product loses its
-        // digits.
-        const double tan_l = std::sin(kS * q) /
-                             (std::cos(kS * q) * std::cos(kS * obliquity) - std::tan(kS * pole) * std::sin(kS * obliquity));
-        double l = std::atan(tan_l) / kS;
-        if (l < 0) l += 360;
-        const double ref = r[row.reference];
-        if (ref < 300 && std::fabs(ref - l) > 99) l += 180;
-        if (l > 360) l -= 360;
-        r[row.cusp] = l;
+        r[row.cusp] = rising_point(ramc + 30.0 * row.k, pole, obliquity);
     }
     auto opposite = [](double c) { return c + 180 > 360 ? c + 180 - 360 : c + 180; };
     r[8] = opposite(r[2]);
@@ -163,7 +140,7 @@ void natal_house_cusps(Session& s) {
         s.natal.mc_from_ramc[10] = r;
 
         if (s.form.Option2.value) {
-            const HouseCusps koch = koch_house_cusps(ramc, latitude, s.ecliptic_obliquity, placidus[1], placidus[10]);
+            const HouseCusps koch = koch_house_cusps(ramc, latitude, s.ecliptic_obliquity, placidus[10]);
             write_cusps(s, koch);
             take_cusps(s, koch);
         } else if (s.form.Option10.value) {

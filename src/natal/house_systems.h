@@ -17,14 +17,14 @@ inline constexpr double kEqualHousesLatitude = 62.0;
 double wrap_work_angle_360(double angle);
 
 // Koch cusps from the RAMC, the geographic latitude (north positive) and the
-// obliquity (all degrees), given the Ascendant and MC of the Placidus step
-// (the Ascendant only chooses between two answers 180 degrees apart; the MC is
-// taken as it is). The latitude is held within 65 degrees north or south, where
-// the Koch construction exists, as for the Placidus cusps.
-HouseCusps koch_house_cusps(double ramc, double latitude, double obliquity, double ascendant, double mc);
+// obliquity (all degrees), with the MC of the Placidus step taken as it is. The
+// latitude is held within 65 degrees north or south, where the Koch construction
+// exists, as for the Placidus cusps.
+HouseCusps koch_house_cusps(double ramc, double latitude, double obliquity, double mc);
 
 // Regiomontanus cusps from the RAMC, latitude and obliquity, with the Ascendant,
-// IC, Descendant and MC of the Placidus step (cusps I, IV, VII, X). poles, when
+// IC, Descendant and MC of the Placidus step (cusps I, IV, VII, X). The latitude
+// is held within 65 degrees north or south, as for those angles. poles, when
 // given, receives the poles of houses XI, XII, II and III.
 HouseCusps regiomontanus_house_cusps(double ramc, double latitude, double obliquity, const HouseCusps& placidus,
                                      std::array<double, 13>* poles = nullptr);

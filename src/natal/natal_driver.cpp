@@ -64,7 +64,7 @@ bool natal_report_driver(Session& s, SquareChart* square_chart) {
     universal_time_pass(s);                        // 13
     write_chart_handover(s);                       // 14
     next_day_pass(s);                              // 15
-    restore_birth_positions(s);                    // 16
+    reset_natal_tallies(s);                        // 16
     copy_birth_place_to_forecast(s, true);         // 17
     reset_forecast_gates(s);                       // 18
     if (!aphetic_base_step(s)) return false;       // 19

@@ -1,8 +1,12 @@
 // The natal chart passes: daily motions, retrograde flags, the birth positions.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "astro/bodies.h"
 #include "natal/chart_passes.h"
 #include "natal/n1_natal_fixture.h"
+#include "natal/natal_driver.h"
 
 namespace {
 
@@ -76,18 +80,40 @@ TEST_F(NatalPasses, RetrogradeMercuryLosesAndDirectPlanetsGain) {
     }
 }
 
-TEST_F(NatalPasses, BirthPositionsComeBackAfterTheNextDay) {
+TEST_F(NatalPasses, ChartStaysAtTheBirthMomentAfterTheNextDay) {
     compute_at(1985, 5, 15, 10.5);
-    const double moon_at_birth = session.chart_state[102].num();
-    const double moon_next_day = session.natal_positions[2];
-    EXPECT_NEAR(moon_next_day - moon_at_birth, session.natal.daily_motion[2], 1e-9);
+    const double birth_jd = session.natal.birth_ut_julian_day;
+
+    // The same bodies computed straight for the birth moment and for the next day.
+    auto direct = std::make_unique<Session>(platform, folder.path());
+    compute_chart_bodies(*direct, birth_jd);
+    PointArray at_birth = direct->natal_positions, latitudes_at_birth = direct->natal_latitudes;
+    for (int k = 3; k <= 9; ++k) at_birth[k] = direct->raw_planet_longitudes[k];
+    compute_chart_bodies(*direct, birth_jd + 1);
+    const PointArray next_day = direct->natal_positions;
+
+    for (int k = 1; k <= 16; ++k) EXPECT_NEAR(session.natal_positions[k], at_birth[k], 1e-9) << k;
+    for (int k = 1; k <= 9; ++k) EXPECT_NEAR(session.natal_latitudes[k], latitudes_at_birth[k], 1e-9) << k;
+    EXPECT_NEAR(session.natal.daily_motion[11], next_day[11] - at_birth[11], 1e-9);
+    EXPECT_NEAR(session.natal.daily_motion[2], next_day[2] - at_birth[2], 1e-9);
+    EXPECT_EQ(session.sidereal_longitudes[11], at_birth[11]);  // Chiron parked for the dignity step
+
+    // The mean node and Lilith (the mean lunar apogee) by the series of the J2000
+    // epoch: they move 3 and 7 arc minutes a day, so a point of the next day
+    // misses by far more than the tolerance.
+    const double t = (birth_jd - 2451545) / 36525;
+    const double node = 125.0445479 - 1934.1362891 * t + 0.0020754 * t * t + t * t * t / 467441;
+    const double lilith = 263.3532465 + 4069.0137287 * t - 0.01032 * t * t - t * t * t / 80053;
+    EXPECT_LT(short_separation(session.natal_positions[12], node), 0.005);
+    EXPECT_LT(short_separation(session.natal_positions[13], node + 180), 0.005);
+    EXPECT_LT(short_separation(session.natal_positions[15], lilith), 0.005);
+
     session.aphetic_status[3] = 7;
     session.natal.major_aspect_count[16] = 2;
-    restore_birth_positions(session);
-    for (int k = 1; k <= 10; ++k) EXPECT_EQ(session.natal_positions[k], session.chart_state[100 + k].num()) << k;
-    EXPECT_EQ(session.chart_state[129].num(), session.chart_state[105].num());
+    reset_natal_tallies(session);
     EXPECT_EQ(session.aphetic_status[3], 0);
     EXPECT_EQ(session.natal.major_aspect_count[16], 0);
+    EXPECT_EQ(session.chart_state[129].num(), session.chart_state[105].num());
     // The working date stays on the next day; the birth day went to forecast_day.
     EXPECT_EQ(session.work_day, 16);
     EXPECT_EQ(session.forecast_day, 15);
@@ -100,5 +126,20 @@ TEST_F(NatalPasses, ChartMomentIsTheUniversalTimeOfTheBirth) {
     EXPECT_NEAR(session.natal.birth_ut_julian_day, 2446200.5 + 10.5 / 24, 1e-9);
     EXPECT_EQ(session.house_work[27], 10.5);
 }
+
+// The whole natal run: Chiron, the nodes and Lilith of the finished chart are
+// those of the birth moment, with the birth time known and unknown.
+class FinishedChart : public NatalFixture, public ::testing::WithParamInterface<const BirthData*> {};
+
+TEST_P(FinishedChart, HoldsTheSlowPointsOfTheBirthMoment) {
+    type(*GetParam());
+    ASSERT_TRUE(natal_report_driver(session));
+    auto direct = std::make_unique<Session>(platform, folder.path());
+    compute_chart_bodies(*direct, session.natal.birth_ut_julian_day);
+    // The chart keeps its points to four decimals.
+    for (int k : {11, 12, 13, 15}) EXPECT_NEAR(session.natal_positions[k], direct->natal_positions[k], 1e-4) << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Births, FinishedChart, ::testing::Values(&kMoscowKnown, &kMoscowUnknown));
 
 }  // namespace

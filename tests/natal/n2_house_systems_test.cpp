@@ -2,9 +2,13 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <swephexp.h>
 
+#include "astro/angles.h"
+#include "astro/houses.h"
 #include "common/numbers.h"
 #include "core/session.h"
 #include "natal/house_systems.h"
@@ -46,7 +50,7 @@ SweCusps swe_cusps(const Frame& f, char system) {
 TEST(HouseSystems, KochCuspsMatchAnIndependentComputation) {
     for (const Frame& f : kFrames) {
         const SweCusps ref = swe_cusps(f, 'K');
-        const HouseCusps k = koch_house_cusps(f.ramc, f.latitude, kObliquity, ref.asc, ref.mc);
+        const HouseCusps k = koch_house_cusps(f.ramc, f.latitude, kObliquity, ref.mc);
         for (int i = 1; i <= 12; ++i)
             EXPECT_LT(circle_gap(k[i], ref.cusps[i]), 1e-6)
                 << "RAMC " << f.ramc << " latitude " << f.latitude << " cusp " << i << ": " << k[i] << " vs "
@@ -55,8 +59,7 @@ TEST(HouseSystems, KochCuspsMatchAnIndependentComputation) {
     }
 }
 
-// The Placidus Ascendant only tells which of two answers half a circle apart is
-// the Ascendant; when the two lie on either side of 0 Aries they are still close.
+// The Ascendant just past 0 Aries: no cusp is turned over by the wrap.
 TEST(HouseSystems, KochAscendantNearZeroAriesIsNotTurnedOver) {
     const double latitude = 50;
     double lo = 200, hi = 340;  // the Ascendant wraps from Pisces to Aries in between
@@ -67,10 +70,8 @@ TEST(HouseSystems, KochAscendantNearZeroAriesIsNotTurnedOver) {
     const Frame f{hi + 1e-4, latitude};
     const SweCusps ref = swe_cusps(f, 'K');
     ASSERT_LT(ref.asc, 0.01);
-    for (const double placidus_asc : {ref.asc, 360 - 1e-4, 360.0}) {
-        const HouseCusps k = koch_house_cusps(f.ramc, latitude, kObliquity, placidus_asc, ref.mc);
-        for (int i = 1; i <= 12; ++i) EXPECT_LT(circle_gap(k[i], ref.cusps[i]), 1e-6) << placidus_asc << " " << i;
-    }
+    const HouseCusps k = koch_house_cusps(f.ramc, latitude, kObliquity, ref.mc);
+    for (int i = 1; i <= 12; ++i) EXPECT_LT(circle_gap(k[i], ref.cusps[i]), 1e-6) << i;
 }
 
 TEST(HouseSystems, RegiomontanusCuspsMatchAnIndependentComputation) {
@@ -123,6 +124,155 @@ std::unique_ptr<N2Session> house_run(double latitude, bool time_known = true) {
     s.birth_time_unknown = time_known ? 0 : 1;
     s.natal_positions[11] = 123.25;
     return run;
+}
+
+// Where a set of cusps breaks the order of the houses, or an empty text. Each
+// quadrant runs forward from its angle (I, IV, VII, X) to the next one, less than
+// half a circle, with its two intermediate cusps in order inside it; the four
+// quadrants go once around the circle; every cusp lies opposite the cusp six
+// houses on.
+std::string misplaced_cusp(const HouseCusps& c) {
+    auto cusp = [&](int i) { return c[(i - 1) % 12 + 1]; };
+    double around = 0;
+    for (const int angle : {1, 4, 7, 10}) {
+        const double first = forward_arc(cusp(angle), cusp(angle + 1));
+        const double second = forward_arc(cusp(angle), cusp(angle + 2));
+        const double quadrant = forward_arc(cusp(angle), cusp(angle + 3));
+        if (!(0 < first && first < second && second < quadrant && quadrant < 180))
+            return "quadrant from cusp " + std::to_string(angle) + ": " + std::to_string(first) + ", " +
+                   std::to_string(second) + " within " + std::to_string(quadrant);
+        around += quadrant;
+    }
+    if (std::fabs(around - 360) > 1e-9) return "the quadrants span " + std::to_string(around);
+    for (int i = 1; i <= 6; ++i)
+        if (std::fabs(short_separation(c[i], c[i + 6]) - 180) > 1e-9)
+            return "cusp " + std::to_string(i) + " and its opposite";
+    return {};
+}
+
+// The cusps of the three systems for one moment and place, as the natal step
+// computes them: Koch and Regiomontanus from the RAMC, obliquity and angles of the
+// Placidus computation.
+struct ThreeSystems {
+    PlacidusFrame frame;
+    HouseCusps placidus{}, koch{}, regio{};
+};
+
+ThreeSystems three_systems(double julian_day, double ut, double latitude, double longitude) {
+    ThreeSystems t;
+    t.frame = placidus_cusps(ut, longitude, latitude, julian_day + ut / 24, kVortanelPlacidusTolerance);
+    for (int i = 1; i <= 12; ++i) t.placidus[i] = t.frame.cusps[i];
+    t.koch = koch_house_cusps(t.frame.ramc, latitude, t.frame.obliquity, t.placidus[10]);
+    t.regio = regiomontanus_house_cusps(t.frame.ramc, latitude, t.frame.obliquity, t.placidus);
+    return t;
+}
+
+constexpr double k29February2024 = 2460369.5;  // 0 h UT
+
+// Every sidereal time of a day, two minutes apart, at the latitudes where the
+// half-circle choices of the cusps used to fail: each cusp in its quadrant, and
+// every cusp of both systems where the independent computation puts it.
+TEST(HouseSystems, SiderealTimeSweepsKeepEveryCuspInItsQuadrant) {
+    for (const double latitude : {52.0, 52.52, 55.75, -58.0, 61.0, 61.9, -61.9}) {
+        for (int minute = 0; minute < 24 * 60; minute += 2) {
+            const ThreeSystems t = three_systems(k29February2024, minute / 60.0, latitude, 13.4);
+            const std::string where =
+                "latitude " + std::to_string(latitude) + ", " + std::to_string(minute) + " min UT";
+            EXPECT_EQ(misplaced_cusp(t.koch), "") << "Koch, " << where;
+            EXPECT_EQ(misplaced_cusp(t.regio), "") << "Regiomontanus, " << where;
+            double koch[13]{}, regio[13]{}, ascmc[10]{};
+            swe_houses_armc(t.frame.ramc, latitude, t.frame.obliquity, 'K', koch, ascmc);
+            swe_houses_armc(t.frame.ramc, latitude, t.frame.obliquity, 'R', regio, ascmc);
+            for (int i = 1; i <= 12; ++i) {
+                EXPECT_LT(circle_gap(t.koch[i], koch[i]), 1e-6) << "Koch cusp " << i << ", " << where;
+                // Regiomontanus keeps the angles of the Placidus computation.
+                if (i % 3 == 1)
+                    EXPECT_EQ(t.regio[i], t.placidus[i]) << "Regiomontanus cusp " << i << ", " << where;
+                else
+                    EXPECT_LT(circle_gap(t.regio[i], regio[i]), 1e-6) << "Regiomontanus cusp " << i << ", " << where;
+            }
+        }
+    }
+}
+
+// All latitudes of both hemispheres where the houses are computed, and the far
+// south, which the birth data do not limit, every sidereal time eight minutes
+// apart: the three systems keep the order of the houses.
+TEST(HouseSystems, EveryLatitudeKeepsTheHousesInOrder) {
+    std::vector<double> latitudes = {-90, -80, -70, -66};
+    for (double latitude = -kHouseLatitudeLimit; latitude <= kHouseLatitudeLimit; latitude += 0.5)
+        latitudes.push_back(latitude);
+    for (const double latitude : latitudes) {
+        for (int minute = 0; minute < 24 * 60; minute += 8) {
+            const ThreeSystems t = three_systems(k29February2024, minute / 60.0, latitude, 37.62);
+            const std::string where =
+                "latitude " + std::to_string(latitude) + ", " + std::to_string(minute) + " min UT";
+            EXPECT_EQ(misplaced_cusp(t.placidus), "") << "Placidus, " << where;
+            EXPECT_EQ(misplaced_cusp(t.koch), "") << "Koch, " << where;
+            EXPECT_EQ(misplaced_cusp(t.regio), "") << "Regiomontanus, " << where;
+        }
+    }
+}
+
+// The checker itself: a cusp turned over by half a circle, two cusps swapped
+// inside a quadrant, and an opposite cusp a little off are each found.
+TEST(HouseSystems, OrderCheckFindsMisplacedCusps) {
+    const ThreeSystems t = three_systems(k29February2024, 3, 55.75, 37.62);
+    ASSERT_EQ(misplaced_cusp(t.koch), "");
+    HouseCusps turned = t.koch;
+    turned[3] = wrap_work_angle_360(turned[3] + 180);
+    turned[9] = wrap_work_angle_360(turned[9] + 180);
+    EXPECT_NE(misplaced_cusp(turned), "");
+    HouseCusps swapped = t.koch;
+    std::swap(swapped[11], swapped[12]);
+    std::swap(swapped[5], swapped[6]);
+    EXPECT_NE(misplaced_cusp(swapped), "");
+    HouseCusps off = t.koch;
+    off[8] += 0.01;
+    EXPECT_NE(misplaced_cusp(off), "");
+}
+
+// Births at which the cusps used to come out half a circle off, through the
+// natal house step, with the cusps an independent ephemeris gives for the birth
+// moment (to its accuracy of the sidereal time) and for the step's own RAMC.
+TEST(HouseSystems, NatalStepGivesTheTrueCuspsWhereTheyWereTurnedOver) {
+    struct Case {
+        const char* birth;
+        bool koch;
+        double ut, latitude, longitude;
+        std::vector<std::pair<int, double>> true_cusps;  // degrees, to about 0.02
+    };
+    const Case cases[] = {
+        {"Moscow 02:56 UT", false, 2 + 56 / 60.0, 55.75, 37.62, {{2, 0.110}, {3, 44.919}, {8, 180.110}, {9, 224.919}}},
+        {"61.25 N 06:09 UT", true, 6 + 9 / 60.0, 61.25, 73.40,
+         {{11, 51.900}, {12, 85.731}, {5, 231.900}, {6, 265.731}}},
+        {"Berlin 04:34 UT", false, 4 + 34 / 60.0, 52.52, 13.40, {}},
+        {"58 S 17:00 UT", false, 17, -58, 13.40, {}},
+        {"61 N 10:36 UT", true, 10 + 36 / 60.0, 61, 13.40, {}},
+        {"61.9 N 04:32 UT", true, 4 + 32 / 60.0, 61.9, 13.40, {}},
+        {"61.9 S 21:34 UT", true, 21 + 34 / 60.0, -61.9, 13.40, {}},
+    };
+    for (const Case& c : cases) {
+        auto run = house_run(c.latitude);
+        Session& s = run->s;
+        s.natal.birth_longitude = c.longitude;
+        s.chart_ut_hours = c.ut;
+        s.natal.birth_ut_julian_day = k29February2024 + c.ut / 24;
+        s.form.Option2.value = c.koch;
+        s.form.Option10.value = !c.koch;
+        natal_house_cusps(s);
+
+        for (const auto& [cusp, value] : c.true_cusps)
+            EXPECT_LT(circle_gap(s.natal_cusps[cusp], value), 0.03) << c.birth << " cusp " << cusp;
+        double cusps[13]{}, ascmc[10]{};
+        swe_houses_armc(s.chart_state[59].num(), c.latitude, s.ecliptic_obliquity, c.koch ? 'K' : 'R', cusps, ascmc);
+        HouseCusps taken{};
+        for (int i = 1; i <= 12; ++i) {
+            EXPECT_LT(circle_gap(s.natal_cusps[i], cusps[i]), 0.01) << c.birth << " cusp " << i;
+            taken[i] = s.natal_cusps[i];
+        }
+        EXPECT_EQ(misplaced_cusp(taken), "") << c.birth;
+    }
 }
 
 TEST(HouseSystems, HouseFileHoldsOneBlockPerSystemUsed) {
