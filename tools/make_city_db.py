@@ -360,8 +360,9 @@ class Regions:
         return self.russify.name(plain, country)
 
 
-# The order of the program's Russian collation (russian_collation::compare in
-# src/mainwin/sqlite_db.cpp), so that city ids run in the order the picker shows.
+# The order of the program's Russian collation (russian_collation::compare, the
+# "ru" collation of its SQLite databases), so that city ids run in the order the
+# picker shows.
 ALPHABET = "абвгґдеёєжзиіїйклмнопрстуўфхцчшщъыьэюя"
 
 
