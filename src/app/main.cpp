@@ -1,7 +1,7 @@
 // Vortanel: the session with the Qt desktop services and the main window.
 //
 // Report files and hand-overs are written to the current folder; the shipped
-// tables and the databases are found beside the program (mainwin/data_paths.h).
+// tables and the databases are found beside the program (store/data_paths.h).
 
 #include <QApplication>
 
@@ -9,7 +9,7 @@
 
 #include "core/session.h"
 #include "forecast/forecast_driver.h"
-#include "mainwin/data_paths.h"
+#include "store/data_paths.h"
 #include "mainwin/people_db.h"
 #include "mainwin/personal_horoscope.h"
 #include "mainwin/square_chart.h"

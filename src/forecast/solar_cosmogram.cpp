@@ -7,8 +7,8 @@
 
 #include "common/numbers.h"
 #include "core/session.h"
-#include "mainwin/data_paths.h"
-#include "mainwin/report_channels.h"
+#include "store/data_paths.h"
+#include "report/report_channels.h"
 #include "natal/dignity_tables.h"
 #include "natal/sign_tables.h"
 

@@ -12,7 +12,7 @@
 #include "astro/selena_proserpina.h"
 #include "common/numbers.h"
 #include "core/session.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 
 namespace {
 

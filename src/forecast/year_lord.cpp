@@ -6,7 +6,7 @@
 #include "core/session.h"
 #include "forecast/aspect_strength.h"
 #include "forecast/degree_rulers.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 #include "natal/status_dignity.h"
 
 namespace {

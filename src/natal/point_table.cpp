@@ -5,7 +5,7 @@
 #include "astro/house_of_longitude.h"
 #include "common/numbers.h"
 #include "core/session.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 #include "natal/dignity_tables.h"
 
 void house_of_longitude(Session& s) {

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "core/session.h"
-#include "mainwin/data_paths.h"
+#include "store/data_paths.h"
 #include "natal/dignity_tables.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/session.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 #include "natal/status_accidental.h"
 
 namespace {

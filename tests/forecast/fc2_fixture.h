@@ -11,7 +11,7 @@
 
 #include "common/text.h"
 #include "core/session.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 #include "natal/chart_passes.h"
 #include "natal/dignity_tables.h"
 #include "support/scripted_platform.h"

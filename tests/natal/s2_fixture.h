@@ -8,7 +8,7 @@
 
 #include "common/text.h"
 #include "core/session.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 #include "natal/dignity_tables.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"

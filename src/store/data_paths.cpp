@@ -1,4 +1,4 @@
-#include "mainwin/data_paths.h"
+#include "store/data_paths.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "mainwin/report_files.h"
+#include "report/report_files.h"
 
 #include <cerrno>
 #include <cstring>

@@ -14,7 +14,7 @@
 // name is spelt in lower case on disk ("1.SOL" and "1.sol" are the file 1.sol),
 // through report_path, which every file operation on the working folder uses.
 //
-// Every helper here may throw ReportFileError (mainwin/report_files.h).
+// Every helper here may throw ReportFileError (report/report_files.h).
 #pragma once
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "mainwin/sqlite_db.h"
+#include "store/sqlite_db.h"
 
 #include <sqlite3.h>
 

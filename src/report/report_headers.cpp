@@ -1,11 +1,11 @@
-#include "mainwin/report_headers.h"
+#include "report/report_headers.h"
 
 #include <cmath>
 #include <string>
 
 #include "common/numbers.h"
 #include "core/session.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 
 const std::array<HouseHeading, 13> house_chapter_headings = {{
     {"", ""},

@@ -7,7 +7,7 @@
 // which they were appended, whichever routine appended them.
 //
 // A file is flushed and closed before it is joined, read or deleted through the
-// helpers of mainwin/report_channels.h, and all files are flushed when a
+// helpers of report/report_channels.h, and all files are flushed when a
 // calculation begins and ends (core/session.h). Code that hands a report file to
 // anything else (the text window, another program) calls flush_report_files first.
 //

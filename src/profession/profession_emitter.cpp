@@ -1,4 +1,4 @@
-#include "mainwin/profession_emitter.h"
+#include "profession/profession_emitter.h"
 
 #include "common/text.h"
 #include "core/session.h"

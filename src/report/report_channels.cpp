@@ -1,4 +1,4 @@
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 
 #include <cerrno>
 #include <cstdio>
