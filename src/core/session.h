@@ -87,6 +87,12 @@ struct CalculationState : AstroState {
     // The one line that every interpretation routine fills before it calls a writer.
     Var current_text;
 
+    // The house the last lookup on the natal cusps found (a lookup that finds none
+    // leaves it as it was), and the mode of the house lookups: 99 while the
+    // profession analysis runs its bonus pass, any other value a plain lookup.
+    double house_search_result = 0;
+    double house_search_mode = 0;
+
     ReportState report;
     NatalState natal;
     ForecastState forecast;

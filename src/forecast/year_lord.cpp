@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "astro/house_of_longitude.h"
 #include "core/session.h"
 #include "forecast/aspect_strength.h"
 #include "forecast/degree_rulers.h"
 #include "report/report_channels.h"
+#include "natal/point_table.h"
 #include "natal/status_dignity.h"
 
 namespace {
@@ -99,15 +99,8 @@ void solar_element_pass(Session& s) {
 
 void solar_house_pass(Session& s) {
     ForecastState& f = s.forecast;
-    HouseBonusInputs plain;
     for (int i = 1; i <= 16; ++i) {
-        s.house_search_longitude = s.solar_positions[i];
-        s.planet_under_test = 0;
-        const double mode = s.house_search_mode;
-        s.house_search_mode = 0;  // a plain lookup
-        house_of_longitude(s, plain, s.profession_significance);
-        s.house_search_mode = mode;
-        const int h = static_cast<int>(s.house_search_result);
+        const int h = static_cast<int>(natal_house_of(s, s.solar_positions[i]));
         f.solar_aphetic_status[modern_ruler(s, h)] += 7;
     }
 }

@@ -8,26 +8,10 @@
 #include "report/report_channels.h"
 #include "natal/dignity_tables.h"
 
-void house_of_longitude(Session& s) {
-    const auto& n = s.natal;
-    HouseBonusInputs in;
-    in.person_sex = s.person_sex;
-    in.profession_significator = n.profession_significator;
-    in.almuten_house_2 = n.house_almuten[2];
-    in.almuten_house_10 = n.house_almuten[10];
-    in.career_ruler_20 = n.career_ruler_slots[20];
-    in.career_ruler_21 = n.career_ruler_slots[21];
-    in.career_ruler_22 = n.career_ruler_slots[22];
-    const double p = s.planet_under_test;
-    if (p >= 0 && p < static_cast<double>(n.exaltation_reception_partner.size())) {
-        in.exaltation_partner = n.exaltation_reception_partner[static_cast<std::size_t>(p)];
-        in.domicile_partner = n.domicile_reception_partner[static_cast<std::size_t>(p)];
-    }
-    for (std::size_t slot = 1; slot <= 6; ++slot) {
-        in.house_2_significators[slot - 1] = n.house_significator_lists[2][slot];
-        in.house_10_significators[slot - 1] = n.house_significator_lists[10][slot];
-    }
-    house_of_longitude(s, in, s.profession_significance);
+double natal_house_of(Session& s, double longitude) {
+    const int house = house_of_longitude(s.natal_cusps, longitude);
+    if (house != 0) s.house_search_result = house;
+    return s.house_search_result;
 }
 
 void natal_point_positions(Session& s) {
@@ -161,10 +145,7 @@ void natal_point_table(Session& s) {
     auto& t = s.natal;
     read_place_boxes(s);
 
-    s.house_search_longitude = s.natal_positions[1];
-    s.planet_under_test = 0;
-    house_of_longitude(s);
-    t.day_birth_flag = s.house_search_result >= 7 ? 1 : 0;
+    t.day_birth_flag = natal_house_of(s, s.natal_positions[1]) >= 7 ? 1 : 0;
 
     const bool timed = s.birth_time_unknown == 0;
     s.form.Text82.text.clear();

@@ -57,16 +57,10 @@ double band_amount(int band_width) {
 
 // Declared with the engine: every phase places longitudes in houses this way.
 int status_house_of(Session& s, double longitude) {
-    // The engine only ever wants the plain lookup, never the profession bonus
-    // pass, and leaves the search mode as it found it.
-    const double mode = s.house_search_mode;
-    s.house_search_mode = 0;
-    s.house_search_longitude = longitude;
-    s.house_search_result = 0;
-    house_of_longitude(s, HouseBonusInputs{}, s.profession_significance);
-    s.house_search_mode = mode;
-    const double h = s.house_search_result;
-    return h >= 1 && h <= 12 ? static_cast<int>(h) : 0;
+    // The engine only ever wants the plain lookup, never the profession bonus pass.
+    const int house = house_of_longitude(s.natal_cusps, longitude);
+    s.house_search_result = house;
+    return house;
 }
 
 int degree_band_ruler(double x, double band_width, BandTable table) {

@@ -1,5 +1,6 @@
 #include "report/report_channels.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -7,28 +8,6 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "core/session.h"
-
-namespace {
-
-void write_line(Session& s, std::string_view name) {
-    append_report_line(s, name, report_line_text(s.current_text));
-}
-
-// The natal writers write every line.
-void natal_writer(Session& s, std::string_view name) { write_line(s, name); }
-
-// A forecast writer writes only a line that differs from its channel's last one,
-// then remembers it.
-template <typename Targets>
-void forecast_writer(Session& s, Var& memory, Targets write_targets) {
-    if (s.current_text == memory) return;
-    write_targets();
-    memory = s.current_text;
-}
-
-bool forecast_by_days(const Session& s) { return s.forecast_mode == 0; }
-
-}  // namespace
 
 namespace {
 
@@ -131,61 +110,44 @@ std::string read_report_file(Session& s, std::string_view name) {
 
 void flush_report_files(Session& s) { s.report_files.close_all(); }
 
-void report_append_doc_0(Session& s) { natal_writer(s, "0.doc"); }
-void report_append_doc_1(Session& s) { natal_writer(s, "1.doc"); }
-void report_append_doc_2(Session& s) { natal_writer(s, "2.doc"); }
-void report_append_doc_3(Session& s) { natal_writer(s, "3.doc"); }
-void report_append_doc_4(Session& s) { natal_writer(s, "4.doc"); }
-void report_append_doc_5(Session& s) { natal_writer(s, "5.doc"); }
-void report_append_doc_6(Session& s) { natal_writer(s, "6.doc"); }
-void report_append_doc_7(Session& s) { natal_writer(s, "7.doc"); }
-void report_append_doc_8(Session& s) { natal_writer(s, "8.doc"); }
-void report_append_doc_9(Session& s) { natal_writer(s, "9.doc"); }
-void report_append_doc_10(Session& s) { natal_writer(s, "10.doc"); }
-void report_append_doc_11(Session& s) { natal_writer(s, "11.doc"); }
-void report_append_doc_12(Session& s) { natal_writer(s, "12.doc"); }
-void report_append_statist(Session& s) { natal_writer(s, "statist.txt"); }
-void report_append_statist_solar(Session& s) { natal_writer(s, "statist_solar.txt"); }
+namespace {
 
-void report_append_forecast_1(Session& s) {
-    forecast_writer(s, s.report.last_line_channel_1, [&] {
-        write_line(s, "0.sol");
-        if (forecast_by_days(s)) write_line(s, "1.doc");
-    });
-}
+// Where a channel's lines go: its memory of the last line (none for a natal
+// channel) and its files in the year forecast and in the forecast by days. A
+// natal channel names its file in both.
+struct Route {
+    Var ReportState::*memory;
+    std::array<std::string_view, 2> year_files;
+    std::array<std::string_view, 2> day_files;
+};
 
-void report_append_forecast_6(Session& s) {
-    forecast_writer(s, s.report.last_line_channel_6, [&] {
-        write_line(s, forecast_by_days(s) ? "6.doc" : "0.sol");
-    });
-}
+constexpr Route natal(std::string_view file) { return {nullptr, {file, {}}, {file, {}}}; }
 
-void report_append_forecast_7(Session& s) {
-    forecast_writer(s, s.report.last_line_channel_7, [&] {
-        write_line(s, "0.sol");
-        if (forecast_by_days(s)) write_line(s, "7.doc");
-    });
-}
+constexpr Route kRoutes[] = {
+    natal("0.doc"), natal("1.doc"), natal("2.doc"), natal("3.doc"), natal("4.doc"),
+    natal("5.doc"), natal("6.doc"), natal("7.doc"), natal("8.doc"), natal("9.doc"),
+    natal("10.doc"), natal("11.doc"), natal("12.doc"),
+    natal("statist.txt"), natal("statist_solar.txt"),
+    {&ReportState::last_line_channel_1, {"0.sol", {}}, {"0.sol", "1.doc"}},
+    {&ReportState::last_line_channel_6, {"0.sol", {}}, {"6.doc", {}}},
+    {&ReportState::last_line_channel_7, {"0.sol", {}}, {"0.sol", "7.doc"}},
+    {&ReportState::last_line_channel_9, {"0.sol", {}}, {"0.sol", "9.doc"}},
+    {&ReportState::last_line_channel_1, {"1.SOL", {}}, {"1.SOL", {}}},
+    {&ReportState::last_line_channel_2, {"2.SOL", {}}, {"2.SOL", {}}},
+    {&ReportState::last_line_channel_6, {"6.SOL", {}}, {"6.SOL", {}}},
+    {&ReportState::last_line_channel_7, {"7.SOL", {}}, {"7.SOL", {}}},
+    {&ReportState::last_line_channel_9, {"9.SOL", {}}, {"9.SOL", {}}},
+};
+static_assert(std::size(kRoutes) == static_cast<std::size_t>(Channel::Sol9) + 1, "one route per channel");
 
-void report_append_forecast_9(Session& s) {
-    forecast_writer(s, s.report.last_line_channel_9, [&] {
-        write_line(s, "0.sol");
-        if (forecast_by_days(s)) write_line(s, "9.doc");
-    });
-}
+}  // namespace
 
-void report_append_sol_1(Session& s) {
-    forecast_writer(s, s.report.last_line_channel_1, [&] { write_line(s, "1.SOL"); });
-}
-void report_append_sol_2(Session& s) {
-    forecast_writer(s, s.report.last_line_channel_2, [&] { write_line(s, "2.SOL"); });
-}
-void report_append_sol_6(Session& s) {
-    forecast_writer(s, s.report.last_line_channel_6, [&] { write_line(s, "6.SOL"); });
-}
-void report_append_sol_7(Session& s) {
-    forecast_writer(s, s.report.last_line_channel_7, [&] { write_line(s, "7.SOL"); });
-}
-void report_append_sol_9(Session& s) {
-    forecast_writer(s, s.report.last_line_channel_9, [&] { write_line(s, "9.SOL"); });
+void write(Session& s, Channel channel) {
+    const Route& route = kRoutes[static_cast<std::size_t>(channel)];
+    if (route.memory && s.current_text == s.report.*route.memory) return;
+    const auto& files = s.forecast_mode == 0 ? route.day_files : route.year_files;
+    const std::string line = report_line_text(s.current_text);
+    for (std::string_view file : files)
+        if (!file.empty()) append_report_line(s, file, line);
+    if (route.memory) s.report.*route.memory = s.current_text;
 }

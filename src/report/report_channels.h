@@ -52,33 +52,45 @@ std::string read_report_file(Session& s, std::string_view name);
 // Writes out and closes every report file, e.g. before a file is shown.
 void flush_report_files(Session& s);
 
-// Natal writers: each appends current_text to its file, every line.
-void report_append_doc_0(Session& s);
-void report_append_doc_1(Session& s);
-void report_append_doc_2(Session& s);
-void report_append_doc_3(Session& s);
-void report_append_doc_4(Session& s);
-void report_append_doc_5(Session& s);
-void report_append_doc_6(Session& s);
-void report_append_doc_7(Session& s);
-void report_append_doc_8(Session& s);
-void report_append_doc_9(Session& s);
-void report_append_doc_10(Session& s);
-void report_append_doc_11(Session& s);
-void report_append_doc_12(Session& s);
-void report_append_statist(Session& s);
-void report_append_statist_solar(Session& s);
+// The file channels. A natal channel appends every line to its file. A forecast
+// channel drops a line equal to the last line of its memory (channels 1, 6, 7 and
+// 9 share the memory of the forecast writer and the topic writer of the same
+// number) and chooses its files by forecast_mode.
+enum class Channel {
+    Doc0, Doc1, Doc2, Doc3, Doc4, Doc5, Doc6, Doc7, Doc8, Doc9, Doc10, Doc11, Doc12,
+    Statist, StatistSolar,
+    // "0.sol" and, in the forecast by days, also the chapter file (channel 6: the
+    // chapter file in the forecast by days, else "0.sol").
+    Forecast1, Forecast6, Forecast7, Forecast9,
+    // Topic files of the year forecast.
+    Sol1, Sol2, Sol6, Sol7, Sol9,
+};
 
-// Forecast writers: "0.sol" and, in the forecast by days, also the chapter file
-// (channel 6: the chapter file in the forecast by days, else "0.sol").
-void report_append_forecast_1(Session& s);
-void report_append_forecast_6(Session& s);
-void report_append_forecast_7(Session& s);
-void report_append_forecast_9(Session& s);
+// Appends current_text as one line to the files of a channel.
+void write(Session& s, Channel channel);
 
-// Topic writers of the year forecast.
-void report_append_sol_1(Session& s);
-void report_append_sol_2(Session& s);
-void report_append_sol_6(Session& s);
-void report_append_sol_7(Session& s);
-void report_append_sol_9(Session& s);
+// The writers by their own names, one for each channel.
+inline void report_append_doc_0(Session& s) { write(s, Channel::Doc0); }
+inline void report_append_doc_1(Session& s) { write(s, Channel::Doc1); }
+inline void report_append_doc_2(Session& s) { write(s, Channel::Doc2); }
+inline void report_append_doc_3(Session& s) { write(s, Channel::Doc3); }
+inline void report_append_doc_4(Session& s) { write(s, Channel::Doc4); }
+inline void report_append_doc_5(Session& s) { write(s, Channel::Doc5); }
+inline void report_append_doc_6(Session& s) { write(s, Channel::Doc6); }
+inline void report_append_doc_7(Session& s) { write(s, Channel::Doc7); }
+inline void report_append_doc_8(Session& s) { write(s, Channel::Doc8); }
+inline void report_append_doc_9(Session& s) { write(s, Channel::Doc9); }
+inline void report_append_doc_10(Session& s) { write(s, Channel::Doc10); }
+inline void report_append_doc_11(Session& s) { write(s, Channel::Doc11); }
+inline void report_append_doc_12(Session& s) { write(s, Channel::Doc12); }
+inline void report_append_statist(Session& s) { write(s, Channel::Statist); }
+inline void report_append_statist_solar(Session& s) { write(s, Channel::StatistSolar); }
+inline void report_append_forecast_1(Session& s) { write(s, Channel::Forecast1); }
+inline void report_append_forecast_6(Session& s) { write(s, Channel::Forecast6); }
+inline void report_append_forecast_7(Session& s) { write(s, Channel::Forecast7); }
+inline void report_append_forecast_9(Session& s) { write(s, Channel::Forecast9); }
+inline void report_append_sol_1(Session& s) { write(s, Channel::Sol1); }
+inline void report_append_sol_2(Session& s) { write(s, Channel::Sol2); }
+inline void report_append_sol_6(Session& s) { write(s, Channel::Sol6); }
+inline void report_append_sol_7(Session& s) { write(s, Channel::Sol7); }
+inline void report_append_sol_9(Session& s) { write(s, Channel::Sol9); }
