@@ -9,7 +9,7 @@
 #include "core/session.h"
 #include "store/data_paths.h"
 #include "report/report_channels.h"
-#include "natal/dignity_tables.h"
+#include "chart/dignity_tables.h"
 #include "natal/sign_tables.h"
 
 namespace {

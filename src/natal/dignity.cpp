@@ -4,7 +4,7 @@
 
 #include "astro/selena_proserpina.h"
 #include "core/session.h"
-#include "natal/dignity_tables.h"
+#include "chart/dignity_tables.h"
 
 int lunar_day_of(double moon, double sun) {
     double d = moon - sun;

@@ -6,7 +6,7 @@
 #include "common/numbers.h"
 #include "core/session.h"
 #include "report/report_channels.h"
-#include "natal/dignity_tables.h"
+#include "chart/dignity_tables.h"
 
 double natal_house_of(Session& s, double longitude) {
     const int house = house_of_longitude(s.natal_cusps, longitude);

@@ -4,7 +4,7 @@
 
 #include "core/session.h"
 #include "natal/dignity.h"
-#include "natal/dignity_tables.h"
+#include "chart/dignity_tables.h"
 #include "natal/point_table.h"
 #include "natal/sign_tables.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/session.h"
 #include "store/data_paths.h"
-#include "natal/dignity_tables.h"
+#include "chart/dignity_tables.h"
 
 namespace {
 

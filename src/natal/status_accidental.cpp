@@ -4,7 +4,7 @@
 
 #include "astro/angles.h"
 #include "core/session.h"
-#include "natal/dignity_tables.h"
+#include "chart/dignity_tables.h"
 #include "natal/status_engine.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "astro/house_of_longitude.h"
 #include "core/session.h"
-#include "natal/dignity_tables.h"
+#include "chart/dignity_tables.h"
 #include "natal/status_engine.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "natal/status_goodness.h"
 
 #include "core/session.h"
-#include "natal/dignity_tables.h"
+#include "chart/dignity_tables.h"
 
 ElementPlanets element_planets(int element) {
     switch (element) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/session.h"
-#include "natal/dignity_tables.h"
+#include "chart/dignity_tables.h"
 #include "natal/point_table.h"
 #include "natal/status_engine.h"
 

@@ -25,7 +25,7 @@ struct NatalTablesState {
     // holds the ekz.txt values, which the solar cosmogram of the forecast reads.
     SignBodyTable aphetic_karmic_sign_table{};
 
-    // --- Rulership and dignity tables (values in natal/dignity_tables.h) -----------
+    // --- Rulership and dignity tables (values in chart/dignity_tables.h) -----------
     // By sign 1..12: body index, 0 for none.
     SignIndexed classical_sign_ruler{}, modern_sign_ruler{}, outer_sign_ruler{};
     SignIndexed planet_in_detriment_by_sign{}, second_planet_in_detriment_by_sign{}, planet_in_fall_by_sign{};

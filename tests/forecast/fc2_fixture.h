@@ -13,7 +13,7 @@
 #include "core/session.h"
 #include "report/report_channels.h"
 #include "natal/chart_passes.h"
-#include "natal/dignity_tables.h"
+#include "chart/dignity_tables.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "natal/dignity.h"
-#include "natal/dignity_tables.h"
+#include "chart/dignity_tables.h"
 #include "natal/n2_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "common/text.h"
 #include "core/session.h"
 #include "report/report_channels.h"
-#include "natal/dignity_tables.h"
+#include "chart/dignity_tables.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 

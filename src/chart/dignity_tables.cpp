@@ -1,4 +1,4 @@
-#include "natal/dignity_tables.h"
+#include "chart/dignity_tables.h"
 
 #include <cmath>
 
