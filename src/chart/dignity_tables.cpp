@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "core/session.h"
-
 namespace dignity {
 
 namespace {
@@ -14,7 +12,6 @@ struct Term {
     int ruler;
     int end;
 };
-constexpr int kSun = 1, kMoon = 2, kMercury = 3, kVenus = 4, kMars = 5, kJupiter = 6, kSaturn = 7;
 constexpr Term kTerms[12][5] = {
     {{kJupiter, 6}, {kVenus, 14}, {kMercury, 21}, {kMars, 26}, {kSaturn, 30}},   // Aries
     {{kVenus, 8}, {kMercury, 15}, {kJupiter, 22}, {kSaturn, 26}, {kMars, 30}},   // Taurus
@@ -34,15 +31,6 @@ constexpr Term kTerms[12][5] = {
 constexpr int kFaceCycle[7] = {kMars, kSun, kVenus, kMercury, kMoon, kSaturn, kJupiter};
 
 }  // namespace
-
-int sign_number(double longitude) { return static_cast<int>(std::trunc(longitude / 30)) + 1; }
-
-int sign_of_reduced(double longitude) {
-    double l = std::fmod(longitude, 360.0);
-    if (l < 0) l += 360;
-    if (l >= 360) l = 0;
-    return static_cast<int>(l / 30) + 1;
-}
 
 int day_triplicity_ruler(int sign) {
     if (sign < 1 || sign > 12) return 0;
@@ -75,23 +63,12 @@ int face_ruler_of(double longitude) {
 
 }  // namespace dignity
 
-void fill_dignity_tables(Session& s) {
-    auto& t = s.natal;
-    for (int sign = 1; sign <= 12; ++sign) {
-        s.chart_state[sign] = dignity::kExaltationRulerOfSign[sign];
-        t.outer_sign_ruler[sign] = dignity::kOuterSignRuler[sign];
-        t.classical_sign_ruler[sign] = dignity::kClassicalSignRuler[sign];
-        t.modern_sign_ruler[sign] = dignity::kModernSignRuler[sign];
-        t.planet_in_detriment_by_sign[sign] = dignity::kPlanetInDetrimentBySign[sign];
-        t.second_planet_in_detriment_by_sign[sign] = dignity::kSecondPlanetInDetrimentBySign[sign];
-        t.planet_in_fall_by_sign[sign] = dignity::kPlanetInFallBySign[sign];
-    }
-    for (int body = 1; body <= 16; ++body) {
-        t.first_domicile_sign[body] = dignity::kFirstDomicileSign[body];
-        t.second_domicile_sign[body] = dignity::kSecondDomicileSign[body];
-        t.exaltation_sign[body] = dignity::kExaltationSign[body];
-        t.detriment_sign_or_directed_ra[body] = dignity::kDetrimentSign[body];
-        t.fall_sign[body] = dignity::kFallSign[body];
-        t.planet_principle_class[body] = dignity::kPlanetPrincipleClass[body];
-    }
+int degree_band_position(double x, double band_width) {
+    const long long band = static_cast<long long>(std::floor(x / band_width));
+    return static_cast<int>(((band % 14) + 14) % 14);
+}
+
+int degree_band_ruler(double x, double band_width, BandTable table) {
+    const int p = degree_band_position(x, band_width);
+    return table == BandTable::Standard ? kDivisionRulerCycle[p] : kAlternateDivisionRulerCycle[p];
 }

@@ -10,7 +10,7 @@
 
 #include <array>
 
-struct Session;
+#include "chart/points.h"
 
 namespace dignity {
 
@@ -39,13 +39,6 @@ inline constexpr BodyRow kPlanetPrincipleClass{0, 1, 2, 3, 2, 1, 1, 2, 3, 2, 2, 
 // Element code of each body (1 fire, 2 water, 3 air, 4 earth).
 inline constexpr BodyRow kElementOfBody{0, 1, 2, 3, 4, 1, 1, 4, 3, 2, 2, 3, 4, 4, 2, 2, 4};
 
-// Sign number of a longitude: integer part of longitude / 30, plus 1. A longitude
-// of exactly 360 gives 13, which every sign table answers with 0; callers that
-// must place such a point in a sign reduce it first (sign_of_reduced).
-int sign_number(double longitude);
-// Sign number after reducing the longitude into 0..360 (360 becomes 0): 1..12.
-int sign_of_reduced(double longitude);
-
 // Triplicity rulers of a sign (Sun, Venus, Saturn, Venus by day for fire, earth,
 // air, water; Jupiter, Moon, Mercury, Mars by night); 0 for a sign outside 1..12.
 int day_triplicity_ruler(int sign);
@@ -60,7 +53,20 @@ int face_ruler_of(double longitude);
 
 }  // namespace dignity
 
-// Fills the session's rulership and dignity tables (NatalTablesState, and
-// chart_state elements 1..12) from the constants above. second_domicile_sign is
-// filled with them.
-void fill_dignity_tables(Session& s);
+// The 14-step cycle of rulers over the degrees, the five-degree divisions and the
+// decans from 0 Aries. The alternate cycle gives Lilith where the standard one
+// gives Proserpina (step 12).
+inline constexpr std::array<int, 14> kDivisionRulerCycle{kMars,    kSun,    kVenus,   kMercury, kMoon,
+                                                         kSaturn,  kJupiter, kPluto,  kSun,     kNeptune,
+                                                         kUranus,  kMoon,   kProserpina, kChiron};
+inline constexpr std::array<int, 14> kAlternateDivisionRulerCycle{kMars,   kSun,    kVenus,  kMercury, kMoon,
+                                                                  kSaturn, kJupiter, kPluto, kSun,     kNeptune,
+                                                                  kUranus, kMoon,   kLilith, kChiron};
+enum class BandTable { Standard, Alternate };
+
+// Step of the cycle for longitude x in bands of `band_width` degrees: the whole
+// part of x / band_width, modulo 14 (0..13, also below 0 Aries).
+int degree_band_position(double x, double band_width);
+// The ruler of the band of `band_width` degrees (10 a decan, 5, or 1 a degree)
+// that holds x.
+int degree_band_ruler(double x, double band_width, BandTable table = BandTable::Standard);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "astro/angles.h"
 #include "astro/houses.h"
+#include "chart/arcs.h"
 #include "common/numbers.h"
 #include "core/session.h"
 #include "report/report_channels.h"

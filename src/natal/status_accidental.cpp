@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "astro/angles.h"
-#include "core/session.h"
+#include "chart/arcs.h"
 #include "chart/dignity_tables.h"
+#include "chart/signs.h"
+#include "core/session.h"
 #include "natal/status_engine.h"
 
 namespace {
@@ -45,7 +46,7 @@ void accidental_house_and_sign_rulers(Session& s) {
         }
     }
     for (int k = 1; k <= 16; ++k) {
-        const int sign = dignity::sign_number(s.natal_positions[k]);
+        const int sign = sign_number(s.natal_positions[k]);
         if (const int r = ruler_of_sign(s, sign); r > 0) s.aphetic_status[r] += 1;
         if (const int r = exalted_in_sign(s, sign); r > 0) s.aphetic_status[r] += 1;
     }
@@ -100,7 +101,7 @@ void accidental_houses(Session& s) {
     const bool mercury_even = ns.odd_harmonic_aspect_count[3] < ns.even_harmonic_aspect_count[3];
     for (int k = 1; k <= 16; ++k) {
         const int h = status_house_of(s, s.natal_positions[k]);
-        const int sign = dignity::sign_number(s.natal_positions[k]);
+        const int sign = sign_number(s.natal_positions[k]);
         const bool odd_sign = sign % 2 == 1;
         const bool diurnal = k == 1 || k == 5 || k == 6 || k == 7 || (k == 3 && mercury_odd);
         const bool nocturnal = k == 2 || k == 4 || (k == 3 && mercury_even);
@@ -175,7 +176,7 @@ void accidental_sun_between_angles(Session& s) {
 void accidental_cusp_rulers_and_contacts(Session& s) {
     if (!time_known(s)) return;
     for (int h = 1; h <= 12; ++h) {
-        const int r = ruler_of_sign(s, dignity::sign_of_reduced(s.natal_cusps[h]));
+        const int r = ruler_of_sign(s, sign_of(s.natal_cusps[h]));
         if (r == 0) continue;
         s.aphetic_status[r] += 3;
         if (h == 10) s.aphetic_status[r] += 2;

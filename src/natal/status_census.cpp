@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "chart/points.h"
 #include "core/session.h"
 #include "natal/status_engine.h"
 #include "natal/status_scoring.h"
 
 namespace {
 
-constexpr int kNorthNode = 12, kSouthNode = 13;
 
 // Orb of a pair of planets, by lower point (rows Sun .. Saturn) and upper point
 // (columns Moon .. Pluto). Every other pair of bodies has orb 3; the Ascendant

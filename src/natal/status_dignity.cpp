@@ -4,28 +4,15 @@
 #include <cmath>
 
 #include "astro/house_of_longitude.h"
-#include "core/session.h"
+#include "chart/arcs.h"
 #include "chart/dignity_tables.h"
+#include "chart/signs.h"
+#include "core/session.h"
 #include "natal/status_engine.h"
 
 namespace {
 
-constexpr int kSun = 1, kVenus = 4, kMars = 5, kJupiter = 6, kSaturn = 7;
-
-// Ruler of each position of the degree-band cycle.
-constexpr std::array<int, 14> kStandardBandCycle{5, 1, 4, 3, 2, 7, 6, 10, 1, 9, 8, 2, 16, 11};
-constexpr std::array<int, 14> kAlternateBandCycle{5, 1, 4, 3, 2, 7, 6, 10, 1, 9, 8, 2, 15, 11};
-
 double position(const Session& s, int body) { return s.natal_positions[body]; }
-
-// Sign number 1..12 of a longitude; a longitude outside 0..360 gives 0 or 13,
-// which every sign table answers with "no body".
-int sign_of(double longitude) {
-    const double sign = std::trunc(longitude / 30) + 1;
-    if (sign < 0) return 0;
-    if (sign > 13) return 13;
-    return static_cast<int>(sign);
-}
 
 // Adds to a body's status; index 0 in the tables means "no body" and adds nothing.
 void add_to(std::array<double, 21>& status, int body, double amount) {
@@ -61,12 +48,6 @@ int status_house_of(Session& s, double longitude) {
     const int house = house_of_longitude(s.natal_cusps, longitude);
     s.house_search_result = house;
     return house;
-}
-
-int degree_band_ruler(double x, double band_width, BandTable table) {
-    const long long band = static_cast<long long>(std::floor(x / band_width));
-    const int p = static_cast<int>(((band % 14) + 14) % 14);
-    return table == BandTable::Standard ? kStandardBandCycle[p] : kAlternateBandCycle[p];
 }
 
 int decan_ruler_of_planet(const Session& s, int body) {
@@ -125,8 +106,8 @@ void status_intercepted_sign_penalty(Session& s) {
     // Pisces into Aries. The sign after the cusp's sign is the intercepted one.
     int intercepted = 0;
     for (int k = 9; k <= 12 && intercepted == 0; ++k) {
-        const int from = sign_of(s.natal_cusps[k]);
-        const int to = sign_of(s.natal_cusps[k + 1]);
+        const int from = sign_number(s.natal_cusps[k]);
+        const int to = sign_number(s.natal_cusps[k + 1]);
         if (from < 1 || from > 12 || to < 1 || to > 12) continue;
         if ((to - from + 12) % 12 >= 2) intercepted = from % 12 + 1;
     }
@@ -143,7 +124,7 @@ void status_house_and_sign_rulers(Session& s) {
         if (h >= 1 && h <= 12) add_to(s.aphetic_status, dignity::kModernSignRuler[h], 7);
     }
     for (int b = 1; b <= 16; ++b) {
-        const int sign = sign_of(position(s, b));
+        const int sign = sign_number(position(s, b));
         add_to(s.aphetic_status, dignity::kModernSignRuler[sign], 1);
         add_to(s.aphetic_status, dignity::kExaltationRulerOfSign[sign], 1);
     }
@@ -157,8 +138,7 @@ void status_distance_from_sun(Session& s) {
     for (int b = 2; b <= 16; ++b) {
         const double x = position(s, b);
         // The shorter way round: a body at 359.8 is 0.4 from a Sun at 0.2.
-        double d = std::fabs(x - sun);
-        if (d > 180) d = 360 - d;
+        const double d = short_separation(x, sun);
         if (d < kCombust) {
             s.aphetic_status[b] += 5;
             if (b < 8) st.accidental_dignity_score[b] += 5;
@@ -188,7 +168,7 @@ void status_band_ruler_bonuses(Session& s) {
 
 void goodness_from_dispositors_and_bands(Session& s) {
     for (int b = 1; b <= 16; ++b) {
-        const int sign = sign_of(position(s, b));
+        const int sign = sign_number(position(s, b));
         if (b == kVenus || b == kJupiter) {
             add_to(s.goodness_status, dignity::kClassicalSignRuler[sign], 3);
             add_to(s.goodness_status, dignity::kOuterSignRuler[sign], 3);
@@ -212,7 +192,7 @@ void goodness_from_dispositors_and_bands(Session& s) {
 void goodness_lost_to_malefic_dispositors(Session& s) {
     for (int b = 1; b <= 16; ++b) {
         if (b != kMars && b != kSaturn) continue;
-        const int sign = sign_of(position(s, b));
+        const int sign = sign_number(position(s, b));
         add_to(s.goodness_status, dignity::kClassicalSignRuler[sign], -3);
         add_to(s.goodness_status, dignity::kOuterSignRuler[sign], -3);
     }
@@ -237,10 +217,10 @@ void status_fixed_stars_and_receptions(Session& s) {
 
         // Receptions by sign: a partner named by the body's sign stands in a sign
         // of the body's own dignity or debility.
-        const int sign = sign_of(x);
+        const int sign = sign_number(x);
         auto partner_in = [&](int partner, int sign_a, int sign_b) {
             if (partner <= 0 || partner > 16) return false;
-            const int partner_sign = sign_of(position(s, partner));
+            const int partner_sign = sign_number(position(s, partner));
             return partner_sign == sign_a || partner_sign == sign_b;
         };
         struct ReceptionCheck { int partner, sign_a, sign_b; double amount; };

@@ -4,15 +4,10 @@
 // goodness that bodies gain from dispositors and degree-band rulers.
 #pragma once
 
+#include "chart/dignity_tables.h"
+
 struct Session;
 
-// The two tables of the degree-band ruler cycle. The alternate table gives Lilith
-// where the standard one gives Proserpina (cycle position 12).
-enum class BandTable { Standard, Alternate };
-
-// Ruler body of longitude x in bands of `band_width` degrees: the cycle position
-// Int(x / band_width) mod 14 looked up in the table.
-int degree_band_ruler(double x, double band_width, BandTable table);
 // The standard-table ruler of a body's longitude in bands of 10 degrees.
 int decan_ruler_of_planet(const Session& s, int body);
 

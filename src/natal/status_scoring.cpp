@@ -3,12 +3,11 @@
 #include <array>
 #include <cmath>
 
+#include "chart/points.h"
 #include "core/session.h"
 
 namespace {
 
-constexpr int kVenus = 4, kMars = 5, kJupiter = 6, kSaturn = 7;
-constexpr int kNorthNode = 12, kSouthNode = 13, kProserpina = 16, kMC = 18;
 
 bool benefic(int p) { return p == kVenus || p == kJupiter; }
 bool malefic(int p) { return p == kMars || p == kSaturn; }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "astro/angles.h"
+#include "chart/arcs.h"
 #include "core/session.h"
 
 namespace {

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "core/session.h"
 #include "chart/dignity_tables.h"
+#include "chart/signs.h"
+#include "core/session.h"
 #include "natal/point_table.h"
 #include "natal/status_engine.h"
 
@@ -21,7 +22,7 @@ void read_place_and_sect(Session& s) {
 }
 
 void evaluate_point(Session& s, int p) {
-    const int sign = dignity::sign_number(s.natal_positions[p]);
+    const int sign = sign_number(s.natal_positions[p]);
     tabulate_point_rulers(s, p, triplicity_ruler_by_sect(s, sign, p));
 }
 
@@ -32,7 +33,7 @@ void peregrine_planets(Session& s) {
     NatalTablesState& t = s.natal;
     NatalStatusState& ns = s.natal;
     for (int p = 1; p <= 7; ++p) {
-        const int sign = dignity::sign_number(s.natal_positions[p]);
+        const int sign = sign_number(s.natal_positions[p]);
         const bool ruler_or_exalted = sign >= 1 && sign <= 12 &&
                                       (t.modern_sign_ruler[sign] == p || t.classical_sign_ruler[sign] == p ||
                                        s.chart_state[sign].num() == p);
@@ -67,5 +68,5 @@ void planet_table_and_almuten_points(Session& s) {
     peregrine_planets(s);
     if (timed) cusp_rows(s);
     NatalTablesState& t = s.natal;
-    for (int p = 0; p <= 18; ++p) t.sign_of_point[p] = dignity::sign_number(s.natal_positions[p]);
+    for (int p = 0; p <= 18; ++p) t.sign_of_point[p] = sign_number(s.natal_positions[p]);
 }

@@ -1,6 +1,7 @@
 // The natal chart passes: daily motions, retrograde flags, the birth positions.
 #include <gtest/gtest.h>
 
+#include "chart/arcs.h"
 #include "natal/chart_passes.h"
 #include "natal/n1_natal_fixture.h"
 
