@@ -7,7 +7,7 @@
 #include "forecast/aspect_strength.h"
 #include "forecast/degree_rulers.h"
 #include "natal/point_table.h"
-#include "natal/status_dignity.h"
+#include "natal/status/status_dignity.h"
 #include "report/report_channels.h"
 
 namespace {

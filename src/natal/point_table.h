@@ -24,7 +24,7 @@ void natal_point_positions(Session& s);
 void natal_point_table(Session& s);
 
 // Pieces of the planet table, shared with the status engine's planet table
-// (natal/status_table.h).
+// (natal/status/status_table.h).
 
 // The four coordinate boxes l_12, l_13, l_10, l_11 (longitude degrees and minutes,
 // latitude degrees and minutes) read leniently into their numbers.

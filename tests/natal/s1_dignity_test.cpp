@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "natal/status_dignity.h"
-#include "natal/status_engine.h"
+#include "natal/status/status_dignity.h"
+#include "natal/status/status_engine.h"
 #include "s1_chart_fixture.h"
 
 namespace {

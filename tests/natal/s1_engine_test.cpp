@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "natal/status_engine.h"
+#include "natal/status/status_engine.h"
 #include "s1_chart_fixture.h"
 
 namespace {

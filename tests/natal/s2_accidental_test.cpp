@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "natal/status_accidental.h"
+#include "natal/status/status_accidental.h"
 #include "s2_fixture.h"
 
 namespace {

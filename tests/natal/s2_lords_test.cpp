@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "natal/status_lords.h"
+#include "natal/status/status_lords.h"
 #include "s2_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "natal/status_receptions.h"
+#include "natal/status/status_receptions.h"
 #include "s2_fixture.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "natal/status_census.h"
+#include "natal/status/status_census.h"
 
 #include <cmath>
 
 #include "chart/points.h"
 #include "core/session.h"
-#include "natal/status_engine.h"
-#include "natal/status_scoring.h"
+#include "natal/status/status_engine.h"
+#include "natal/status/status_scoring.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "natal/status_dignity.h"
+#include "natal/status/status_dignity.h"
 
 #include <array>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "chart/dignity_tables.h"
 #include "chart/signs.h"
 #include "core/session.h"
-#include "natal/status_engine.h"
+#include "natal/status/status_engine.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "natal/status_engine_s1_state.h"
-#include "natal/status_engine_s2_state.h"
+#include "natal/status/status_engine_s1_state.h"
+#include "natal/status/status_engine_s2_state.h"
 
 // Cell of the pair of points i < j in the point-pair matrices: i + 20 * j.
 inline constexpr int point_pair_cell(int i, int j) { return i + 20 * j; }

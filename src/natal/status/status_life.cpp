@@ -1,4 +1,4 @@
-#include "natal/status_life.h"
+#include "natal/status/status_life.h"
 
 #include <algorithm>
 #include <functional>

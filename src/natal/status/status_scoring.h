@@ -4,7 +4,7 @@
 // and the dignity, aphetic and profession adjustments tied to aspects.
 #pragma once
 
-#include "natal/status_census.h"
+#include "natal/status/status_census.h"
 
 struct Session;
 

@@ -1,4 +1,4 @@
-#include "natal/status_receptions.h"
+#include "natal/status/status_receptions.h"
 
 #include <string>
 

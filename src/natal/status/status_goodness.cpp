@@ -1,4 +1,4 @@
-#include "natal/status_goodness.h"
+#include "natal/status/status_goodness.h"
 
 #include "chart/dignity_tables.h"
 #include "chart/signs.h"

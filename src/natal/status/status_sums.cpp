@@ -1,4 +1,4 @@
-#include "natal/status_sums.h"
+#include "natal/status/status_sums.h"
 
 #include <cmath>
 

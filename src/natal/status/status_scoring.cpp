@@ -1,4 +1,4 @@
-#include "natal/status_scoring.h"
+#include "natal/status/status_scoring.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "natal/status_table.h"
+#include "natal/status/status_table.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "chart/signs.h"
 #include "core/session.h"
 #include "natal/point_table.h"
-#include "natal/status_engine.h"
+#include "natal/status/status_engine.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "natal/status_lords.h"
+#include "natal/status/status_lords.h"
 
 #include <string>
 
 #include "core/session.h"
 #include "report/report_channels.h"
-#include "natal/status_accidental.h"
+#include "natal/status/status_accidental.h"
 
 namespace {
 

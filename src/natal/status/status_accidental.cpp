@@ -1,4 +1,4 @@
-#include "natal/status_accidental.h"
+#include "natal/status/status_accidental.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "chart/dignity_tables.h"
 #include "chart/signs.h"
 #include "core/session.h"
-#include "natal/status_engine.h"
+#include "natal/status/status_engine.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "natal/status_engine.h"
+#include "natal/status/status_engine.h"
 
 #include "core/session.h"
-#include "natal/status_accidental.h"
-#include "natal/status_census.h"
-#include "natal/status_dignity.h"
-#include "natal/status_goodness.h"
-#include "natal/status_life.h"
-#include "natal/status_lords.h"
-#include "natal/status_receptions.h"
-#include "natal/status_sums.h"
-#include "natal/status_table.h"
+#include "natal/status/status_accidental.h"
+#include "natal/status/status_census.h"
+#include "natal/status/status_dignity.h"
+#include "natal/status/status_goodness.h"
+#include "natal/status/status_life.h"
+#include "natal/status/status_lords.h"
+#include "natal/status/status_receptions.h"
+#include "natal/status/status_sums.h"
+#include "natal/status/status_table.h"
 
 void natal_planet_status_and_outputs(Session& s) {
     // The aspect totals by kind count the aspects of this chart only; everything
