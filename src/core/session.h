@@ -13,8 +13,9 @@
 // - CalculationState (below) is everything a calculation computes: the chart
 //   arrays and status arrays, chart_state, the mode values, current_text, the
 //   report channel memories and the profession buffer (ReportState), and the
-//   run state of the natal, forecast, Vedic and profession stages (NatalState,
-//   ForecastState, VedicState, ProfessionState). Counters, once-only flags and
+//   run state of the natal, forecast, Vedic, profession and rectification stages
+//   (NatalState, ForecastState, VedicState, ProfessionState,
+//   RectificationRunState). Counters, once-only flags and
 //   additive arrays belong here, so they start from zero in every calculation.
 //   These structs must stay plain copyable values.
 //
@@ -98,6 +99,7 @@ struct CalculationState : AstroState {
     ForecastState forecast;
     VedicState vedic;
     ProfessionState profession;
+    RectificationRunState rectification_run;
 };
 
 enum class CalculationKind { PersonalHoroscope, Rectification, Forecast };

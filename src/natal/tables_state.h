@@ -87,6 +87,14 @@ struct NatalTablesState {
     // Sign number of every chart point 0..18; element 19 is never computed.
     std::array<double, 20> sign_of_point{};
 
+    // Almuten (body index) of each natal house 1..12.
+    std::array<double, 13> house_almuten{};
+
+    // --- Cosmogram -----------------------------------------------------------------------
+    // Weighted planet totals by element of the cosmogram statistics; 0 until that
+    // stage has run.
+    double element_fire_weight = 0, element_earth_weight = 0, element_water_weight = 0;
+
     // --- Report stages -----------------------------------------------------------------
     // House of the dispositor (modern ruler of the sign) of body 1..12; timed runs.
     std::array<double, 13> natal_planet_house{};

@@ -85,7 +85,7 @@ HouseBonusInputs house_bonus_inputs(const Session& s, double p) {
     const auto& n = s.natal;
     HouseBonusInputs in;
     in.person_sex = s.person_sex;
-    in.profession_significator = n.profession_significator;
+    in.profession_significator = s.profession.profession_significator;
     in.almuten_house_2 = n.house_almuten[2];
     in.almuten_house_10 = n.house_almuten[10];
     in.career_ruler_20 = n.career_ruler_slots[20];
@@ -96,8 +96,8 @@ HouseBonusInputs house_bonus_inputs(const Session& s, double p) {
         in.domicile_partner = n.domicile_reception_partner[static_cast<std::size_t>(p)];
     }
     for (std::size_t slot = 1; slot <= 6; ++slot) {
-        in.house_2_significators[slot - 1] = n.house_significator_lists[2][slot];
-        in.house_10_significators[slot - 1] = n.house_significator_lists[10][slot];
+        in.house_2_significators[slot - 1] = s.profession.house_significator_lists[2][slot];
+        in.house_10_significators[slot - 1] = s.profession.house_significator_lists[10][slot];
     }
     return in;
 }

@@ -30,7 +30,7 @@ bool ahead_of_sun(double body, double sun) {
     return a > 0 && a <= 180;
 }
 
-void add_quality(Session& s, int planet, PlanetQuality q) { s.natal.planet_qualities[planet][q] += 1; }
+void add_quality(Session& s, int planet, PlanetQuality q) { s.profession.planet_qualities[planet][q] += 1; }
 
 bool time_known(const Session& s) { return s.birth_time_unknown == 0; }
 
@@ -203,11 +203,11 @@ void accidental_moon_sun_and_via_combusta(Session& s) {
 }
 
 void vedic_house_balance(Session& s) {
-    const NatalStatusState& ns = s.natal;
+    const VedicState& vedic = s.vedic;
     NatalTablesState& nt = s.natal;
     for (int h = 1; h <= 12; ++h)
         nt.house_lord_condition_score[h] +=
-            ns.vedic_benefic_aspect_count[h] > ns.vedic_malefic_aspect_count[h] ? 4 : -4;
+            vedic.vedic_benefic_aspect_count[h] > vedic.vedic_malefic_aspect_count[h] ? 4 : -4;
 }
 
 void accidental_sides_of_sun(Session& s) {

@@ -14,7 +14,7 @@
 void natal_planet_status_and_outputs(Session& s) {
     // The aspect totals by kind count the aspects of this chart only; everything
     // else the phases add to was reset and started by the natal driver.
-    StatusEngineS1State& totals = s.natal;
+    SectorAndAspectTotals& totals = s.natal;
     totals.conjunction_total = totals.opposition_total = totals.trine_total = 0;
     totals.square_total = totals.sextile_total = totals.semisextile_total = 0;
 

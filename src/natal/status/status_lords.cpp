@@ -15,8 +15,7 @@ std::string name_of(const Session& s, double index) {
 
 // A rectification run that has scored slot 21 with 2 leaves out some verdict scores.
 bool rectification_gate_open(const Session& s) {
-    const NatalStatusState& ns = s.natal;
-    return ns.rectification_candidate_scores[21] != 2;
+    return s.rectification_run.rectification_candidate_scores[21] != 2;
 }
 
 struct Extremes {

@@ -39,16 +39,15 @@ void triplicity_receptions(Session& s, Scores& sc) {
 // The planet i is one of the significators that make a reception count for the
 // profession.
 bool is_career_significator(const Session& s, int i) {
-    const NatalStatusState& ns = s.natal;
     const NatalTablesState& nt = s.natal;
-    const auto& lists = ns.house_significator_lists;
+    const auto& lists = s.profession.house_significator_lists;
     for (int slot = 1; slot <= 4; ++slot)
         if (lists[1][slot] == i) return true;
     for (int house : {2, 6, 10})
         for (int slot = 1; slot <= 2; ++slot)
             if (lists[house][slot] == i) return true;
-    return ns.profession_significator == i || nt.natal_cusp_classic_ruler[10] == i || nt.natal_cusp_ruler[10] == i ||
-           ns.house_almuten[10] == i;
+    return s.profession.profession_significator == i || nt.natal_cusp_classic_ruler[10] == i ||
+           nt.natal_cusp_ruler[10] == i || nt.house_almuten[10] == i;
 }
 
 void exaltation_receptions(Session& s, Scores& sc) {
