@@ -7,6 +7,7 @@
 #include "core/session.h"
 #include "mainwin/report_channels.h"
 #include "natal/dignity_tables.h"
+#include "natal/triplicity_rulers.h"
 
 void house_of_longitude(Session& s) {
     const auto& n = s.natal;
@@ -67,9 +68,7 @@ void natal_point_positions(Session& s) {
     t.sidereal_sign_ketu = sidereal_sign(13);
 }
 
-namespace {
-
-NatalTablesState::AlmutenPoints& points_of(NatalTablesState& t, int p) {
+NatalTablesState::AlmutenPoints& almuten_points_of_point(NatalTablesState& t, int p) {
     switch (p) {
         case 0: return t.almuten_points_asc;
         case 1: return t.almuten_points_sun;
@@ -82,6 +81,8 @@ NatalTablesState::AlmutenPoints& points_of(NatalTablesState& t, int p) {
         default: return t.almuten_points_mc;
     }
 }
+
+namespace {
 
 void tabulate_point(Session& s, int p) {
     const int sign = dignity::sign_of_reduced(s.natal_positions[p]);
@@ -99,7 +100,7 @@ void tabulate_point_rulers(Session& s, int p, int r) {
     t.term_ruler = term;
     t.face_ruler = face;
 
-    auto& own = points_of(t, p);
+    auto& own = almuten_points_of_point(t, p);
     own[r] += 3;
     own[term] += 1;
     own[face] += 2;
@@ -131,22 +132,13 @@ void tabulate_point_rulers(Session& s, int p, int r) {
 
 int triplicity_ruler_by_sect(Session& s, int sign, int point) {
     auto& t = s.natal;
-    int r = dignity::day_triplicity_ruler(sign);
-    if (t.day_birth_flag == 0) {
-        r = dignity::night_triplicity_ruler(sign);
-        t.triplicity_ruler_by_point[point] = r;
-    }
-    t.current_triplicity_ruler = r;
-    return r;
+    t.current_triplicity_ruler = dignity::day_triplicity_ruler(sign);
+    if (t.day_birth_flag == 0) night_triplicity_rulers(s, sign, point);
+    return static_cast<int>(t.current_triplicity_ruler);
 }
 
 void cusp_triplicity_rulers(Session& s) {
-    auto& t = s.natal;
-    for (int c = 2; c <= 12; ++c) {
-        const int sign = dignity::sign_of_reduced(s.natal_cusps[c]);
-        t.triplicity_ruler_by_point[c] = dignity::day_triplicity_ruler(sign);
-        if (t.day_birth_flag == 0) triplicity_ruler_by_sect(s, sign, c);
-    }
+    for (int c = 2; c <= 12; ++c) triplicity_ruler_points(s, c);
 }
 
 void read_place_boxes(Session& s) {
@@ -161,10 +153,7 @@ void natal_point_table(Session& s) {
     auto& t = s.natal;
     read_place_boxes(s);
 
-    s.house_search_longitude = s.natal_positions[1];
-    s.planet_under_test = 0;
-    house_of_longitude(s);
-    t.day_birth_flag = s.house_search_result >= 7 ? 1 : 0;
+    t.day_birth_flag = is_day_birth(s);
 
     const bool timed = s.birth_time_unknown == 0;
     s.form.Text82.text.clear();
@@ -172,7 +161,7 @@ void natal_point_table(Session& s) {
     for (int p = 1; p <= 7; ++p) tabulate_point(s, p);
     if (timed) tabulate_point(s, 18);
 
-    // Triplicity rulers of the cusp signs, by sect.
+    // Triplicity rulers of the cusp signs, by sect, and their points.
     s.form.Text83.text.clear();
     s.form.Text87.text.clear();
     s.form.Text88.text.clear();

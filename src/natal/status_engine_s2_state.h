@@ -31,7 +31,11 @@ struct StatusEngineS2State {
     std::array<std::array<double, 5>, 14> planet_qualities{};
     // Weighted planet totals by element of the cosmogram statistics; 0 until that
     // stage has run.
-    double element_fire_weight = 0, element_earth_weight = 0, element_water_weight = 0;
+    double element_fire_weight = 0, element_earth_weight = 0, element_water_weight = 0, element_air_weight = 0;
+    // The same by cross, and the counts of the cosmogram's findings for the yang
+    // and the yin principle.
+    double cross_cardinal_weight = 0, cross_fixed_weight = 0, cross_mutable_weight = 0;
+    double yang_dominance_count = 0, yin_dominance_count = 0;
     // Almuten (body index) of each natal house 1..12.
     std::array<double, 13> house_almuten{};
     // Score of each candidate birth time of a rectification, by slot 0..1500; all

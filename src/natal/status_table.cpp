@@ -3,9 +3,11 @@
 #include <string>
 
 #include "core/session.h"
+#include "natal/almuten.h"
 #include "natal/dignity_tables.h"
 #include "natal/point_table.h"
 #include "natal/status_engine.h"
+#include "natal/triplicity_rulers.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ bool names_planet(const Session& s, const std::string& name, int p) {
 // The sect of the chart: a day birth when the Sun stands in houses VII to XII.
 void read_place_and_sect(Session& s) {
     read_place_boxes(s);
-    s.natal.day_birth_flag = status_house_of(s, s.natal_positions[1]) >= 7 ? 1 : 0;
+    s.natal.day_birth_flag = is_day_birth(s);
 }
 
 void evaluate_point(Session& s, int p) {
@@ -68,4 +70,5 @@ void planet_table_and_almuten_points(Session& s) {
     if (timed) cusp_rows(s);
     NatalTablesState& t = s.natal;
     for (int p = 0; p <= 18; ++p) t.sign_of_point[p] = dignity::sign_number(s.natal_positions[p]);
+    almuten_of_chart_points(s);
 }

@@ -6,4 +6,7 @@ struct ProfessionState {
     // the profession line emitter adds 1 per creative or police sentence.
     double category_counter_creative = 0;
     double category_counter_police = 0;
+    double category_counter_scientist = 0;
+    double category_counter_worker = 0;
+    double category_counter_medicine = 0;
 };

@@ -220,15 +220,18 @@ TEST_F(SquareChartRun, UncertainTimeLeavesTheSquareChartBlank) {
     EXPECT_FALSE(drew_bodies());
 }
 
-TEST_F(NatalFixture, AlmutenLinesFollowWhatTheLabelShows) {
-    // Shown again for a held result, the almutens of that result are listed.
+TEST_F(NatalFixture, AlmutenLinesShowTheChartShownOnce) {
+    // Shown again for a held result, the almutens of that result are listed in
+    // place of what the label showed.
     session.chart_state[130] = 2;
     fill_point_names(session);
     for (int h = 1; h <= 12; ++h) session.natal.house_almuten[h] = h <= 6 ? 5 : 0;
     session.form.Label15.caption = "earlier\r\n";
     session.form.Command30.click();
-    std::string expected = "earlier\r\n";
+    std::string expected;
     for (int h = 1; h <= 6; ++h) expected += "Марс         \r\n";
+    EXPECT_EQ(session.form.Label15.caption, expected);
+    session.form.Command30.click();
     EXPECT_EQ(session.form.Label15.caption, expected);
 }
 
