@@ -102,142 +102,95 @@ TEST_F(CuspSigns, SignsOutsideTheZodiacWriteNothing) {
     EXPECT_EQ(everything(), "");
 }
 
-// Sentences of a sign at the bounds of their rules.
-TEST_F(CuspSigns, SentencesOfASign) {
-    struct Case {
-        const char* what;
+// Charts for the sentences of a sign, each with one value to move across a bound.
+void money_by_others(Session& s, double chiron_aphetic) {
+    s.aphetic_status[10] = 71;
+    s.natal.afflicting_sum[10] = 8;
+    s.natal.essential_dignity_score[5] = -5;
+    s.natal.afflicting_sum[5] = 10;
+    s.aphetic_status[5] = 76;
+    s.aphetic_status[11] = chiron_aphetic;
+    s.natal.afflicting_sum[3] = 8;
+    s.aphetic_status[15] = 14;
+}
+void sensations(Session& s, double jupiter_karma) {
+    s.karmic_status[9] = 3;
+    s.aphetic_status[2] = 91;
+    s.aphetic_status[8] = 56;
+    s.natal.supporting_sum[9] = 7;
+    s.karmic_status[6] = jupiter_karma;
+}
+// Mars and the Sun well placed by the status engine's verdict.
+void no_lies(Session& s, double sex) {
+    s.person_sex = sex;
+    s.planet_state[5] = s.planet_state[1] = "DOB";
+    s.aphetic_status[5] = 66;
+    s.aphetic_status[1] = 100;
+}
+// Venus strong, then either the Moon as alcocoden with Neptune and Pluto, or the Sun
+// and Venus well placed.
+void stage_actor(Session& s, double alcocoden) {
+    s.aphetic_status[4] = 100;
+    s.natal.essential_dignity_score[4] = 18;
+    s.vedic_status_code[4] = "BL";
+    s.natal.alcocoden_planet = alcocoden;
+    s.natal.supporting_sum[9] = 8;
+    s.karmic_status[4] = 2;
+    s.natal.supporting_sum[10] = 12;
+}
+// Uranus as the alcocoden, or Venus as the significator with Uranus's karma.
+void favourite_pursuits(Session& s, double uranus_karma) {
+    s.natal.alcocoden_planet = uranus_karma == 0 ? 8 : 0;
+    s.natal.profession_significator = 4;
+    s.karmic_status[8] = uranus_karma;
+    s.aphetic_status[8] = 56;
+    s.karmic_status[6] = 6;
+    s.aphetic_status[7] = 66;
+    s.planet_state[9] = "DOB";
+    s.karmic_status[9] = 4;
+}
+void quarrels(Session& s, double mars_affliction) {
+    s.natal.essential_dignity_score[3] = -5;
+    s.natal.natal_cusp_classic_ruler[3] = 3;
+    s.planet_state[3] = "POR";
+    s.natal.afflicting_sum[5] = mars_affliction;
+}
+
+TEST_F(CuspSigns, SentencesOfASignAtTheirBounds) {
+    const struct {
         void (*texts)(Session&, int);
         int sign;
-        void (*set)(Session&);
+        void (*set)(Session&, double);
+        double value;
         int doc;
         const char* begins;  // "" when the file stays empty
+    } cases[] = {
+        {natal_second_cusp_sign_texts, 1, money_by_others, 140, 2, "Если не удается сделать деньги самому, начинает искуссно"},
+        {natal_second_cusp_sign_texts, 1, money_by_others, 139, 2, ""},
+        {natal_ascendant_sign_texts, 4, sensations, -4.6, 3, "Вы любите сенсации и новости;"},
+        {natal_ascendant_sign_texts, 4, sensations, -4.5, 3, ""},
+        {natal_ascendant_sign_texts, 1, no_lies, 1, 1, "Лживость и уклончивость Вам не свойственна, не любите лентяев."},
+        {natal_ascendant_sign_texts, 1, no_lies, 2, 1, "Если Вас подвергают травле,"},  // a woman: the next sentence
+        {natal_ascendant_sign_texts, 5, stage_actor, 2, 5, "Театральный актер, буквально купающийся в энергии"},
+        {natal_ascendant_sign_texts, 5, stage_actor, 3, 5, ""},
+        {natal_ascendant_sign_texts, 4, favourite_pursuits, 0, 5, "Излюбленные занятия - история и археология,"},
+        {natal_ascendant_sign_texts, 4, favourite_pursuits, 3.5, 5, "Излюбленные занятия - история и археология,"},
+        {natal_ascendant_sign_texts, 4, favourite_pursuits, 3, 5, ""},
+        {natal_third_cusp_sign_texts, 6, quarrels, 9, 3, "Часто бывает в ссоре с сестрами, братьями."},
+        {natal_third_cusp_sign_texts, 6, quarrels, 8, 3, ""},
     };
-    const Case cases[] = {
-        {"cusp II in Aries, Chiron above 139", natal_second_cusp_sign_texts, 1,
-         [](Session& s) {
-             s.aphetic_status[10] = 71;
-             s.natal.afflicting_sum[10] = 8;
-             s.natal.essential_dignity_score[5] = -5;
-             s.natal.afflicting_sum[5] = 10;
-             s.aphetic_status[5] = 76;
-             s.aphetic_status[11] = 140;
-             s.natal.afflicting_sum[3] = 8;
-             s.aphetic_status[15] = 14;
-         },
-         2, "Если не удается сделать деньги самому, начинает искуссно"},
-        {"cusp II in Aries, Chiron at 139", natal_second_cusp_sign_texts, 1,
-         [](Session& s) {
-             s.aphetic_status[10] = 71;
-             s.natal.afflicting_sum[10] = 8;
-             s.natal.essential_dignity_score[5] = -5;
-             s.natal.afflicting_sum[5] = 10;
-             s.aphetic_status[5] = 76;
-             s.aphetic_status[11] = 139;
-             s.natal.afflicting_sum[3] = 8;
-             s.aphetic_status[15] = 14;
-         },
-         2, ""},
-        {"Ascendant in Cancer, karm(Jupiter) 4.5", natal_ascendant_sign_texts, 4,
-         [](Session& s) {
-             s.karmic_status[9] = 3;
-             s.aphetic_status[2] = 91;
-             s.aphetic_status[8] = 56;
-             s.natal.supporting_sum[9] = 7;
-             s.karmic_status[6] = -4.5;
-         },
-         3, ""},
-        {"Ascendant in Cancer, karm(Jupiter) -4.6", natal_ascendant_sign_texts, 4,
-         [](Session& s) {
-             s.karmic_status[9] = 3;
-             s.aphetic_status[2] = 91;
-             s.aphetic_status[8] = 56;
-             s.natal.supporting_sum[9] = 7;
-             s.karmic_status[6] = -4.6;
-         },
-         3, "Вы любите сенсации и новости;"},
-        // A man with Mars and the Sun well placed by the status engine.
-        {"Ascendant in Aries, no lies", natal_ascendant_sign_texts, 1,
-         [](Session& s) {
-             s.person_sex = 1;
-             s.planet_state[5] = "DOB";
-             s.planet_state[1] = "DOB";
-             s.aphetic_status[5] = 66;
-             s.aphetic_status[1] = 100;
-         },
-         1, "Лживость и уклончивость Вам не свойственна, не любите лентяев."},
-        {"Ascendant in Aries, a woman: the next sentence", natal_ascendant_sign_texts, 1,
-         [](Session& s) {
-             s.person_sex = 2;
-             s.planet_state[5] = "DOB";
-             s.planet_state[1] = "DOB";
-             s.aphetic_status[5] = 66;
-             s.aphetic_status[1] = 100;
-         },
-         1, "Если Вас подвергают травле,"},
-        // Venus strong, then either the Moon as alcocoden with Neptune and Pluto, or the
-        // Sun and Venus well placed.
-        {"Ascendant in Leo, the Moon's alternative", natal_ascendant_sign_texts, 5,
-         [](Session& s) {
-             s.aphetic_status[4] = 100;
-             s.natal.essential_dignity_score[4] = 18;
-             s.vedic_status_code[4] = "BL";
-             s.natal.alcocoden_planet = 2;
-             s.natal.supporting_sum[9] = 8;
-             s.karmic_status[4] = 2;
-             s.natal.supporting_sum[10] = 12;
-         },
-         5, "Театральный актер, буквально купающийся в энергии"},
-        {"Ascendant in Leo, neither alternative", natal_ascendant_sign_texts, 5,
-         [](Session& s) {
-             s.aphetic_status[4] = 100;
-             s.natal.essential_dignity_score[4] = 18;
-             s.vedic_status_code[4] = "BL";
-             s.natal.alcocoden_planet = 3;
-             s.karmic_status[4] = 2;
-         },
-         5, ""},
-        {"Ascendant in Cancer, Uranus the alcocoden", natal_ascendant_sign_texts, 4,
-         [](Session& s) {
-             s.natal.alcocoden_planet = 8;
-             s.aphetic_status[8] = 56;
-             s.karmic_status[6] = 6;
-             s.aphetic_status[7] = 66;
-             s.planet_state[9] = "DOB";
-             s.karmic_status[9] = 4;
-         },
-         5, "Излюбленные занятия - история и археология,"},
-        {"Ascendant in Cancer, Venus the significator but Uranus too quiet", natal_ascendant_sign_texts, 4,
-         [](Session& s) {
-             s.natal.profession_significator = 4;
-             s.karmic_status[8] = 3;
-             s.aphetic_status[8] = 56;
-             s.karmic_status[6] = 6;
-             s.aphetic_status[7] = 66;
-             s.planet_state[9] = "DOB";
-             s.karmic_status[9] = 4;
-         },
-         5, ""},
-        {"cusp III in Virgo, the ruler of cusp III", natal_third_cusp_sign_texts, 6,
-         [](Session& s) {
-             s.natal.essential_dignity_score[3] = -5;
-             s.natal.natal_cusp_classic_ruler[3] = 3;
-             s.planet_state[3] = "POR";
-             s.natal.afflicting_sum[5] = 9;
-         },
-         3, "Часто бывает в ссоре с сестрами, братьями."},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         s.natal = NatalState{};
         s.aphetic_status = s.karmic_status = s.cosmic_status = {};
         s.planet_state = s.vedic_status_code = {};
         clear_files();
-        c.set(s);
+        c.set(s, c.value);
         c.texts(s, c.sign);
         const std::string d = doc(c.doc);
         if (*c.begins)
-            EXPECT_EQ(d.rfind(c.begins, 0), 0u) << c.what << ": " << d;
+            EXPECT_EQ(d.rfind(c.begins, 0), 0u) << c.sign << " " << c.value << ": " << d;
         else
-            EXPECT_EQ(d, "") << c.what;
+            EXPECT_EQ(d, "") << c.sign << " " << c.value;
     }
 }
 
