@@ -181,9 +181,11 @@ TEST_F(ChartTables, BothChainsOfACalculationDoubleTheCuspPoints) {
         if (c != 10) once[c] = *cusp_almuten_points(s.natal, c);
     EXPECT_EQ(once[4][2], 3);  // cusp IV at 290, Capricorn by night: the Moon
     planet_table_and_almuten_points(s);
-    for (int c = 2; c <= 12; ++c)
-        if (c != 10)
-            for (int b = 0; b < 20; ++b) EXPECT_EQ((*cusp_almuten_points(s.natal, c))[b], 2 * once[c][b]) << c << " " << b;
+    for (int c = 2; c <= 12; ++c) {
+        if (c == 10) continue;
+        const Points& twice = *cusp_almuten_points(s.natal, c);
+        for (int b = 0; b < 20; ++b) EXPECT_EQ(twice[b], 2 * once[c][b]) << c << " " << b;
+    }
 }
 
 // --- The almuten choice -----------------------------------------------------------

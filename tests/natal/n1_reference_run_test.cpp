@@ -45,9 +45,9 @@ TEST_P(ReferenceRun, ReportFilesMatchTheKeptOnes) {
     std::string labels = f.Label61.caption + "----\r\n" + f.Label62.caption + "----\r\n" + f.Label24.caption +
                          "----\r\n" + f.Label15.caption + "----\r\n";
     // The almuten of each point as the tool tips of the planet list name it.
-    for (const Control* c : std::initializer_list<const Control*>{&f.Label62, &f.Label67, &f.Label78, &f.Label64, &f.Label79,
-                                                                  &f.Label74, &f.Label73, &f.Label61, &f.Label75, &f.Text82})
-        labels += c->name + ": " + c->tool_tip + "\r\n";
+    const Control* const tipped[] = {&f.Label62, &f.Label67, &f.Label78, &f.Label64, &f.Label79,
+                                     &f.Label74, &f.Label73, &f.Label61, &f.Label75, &f.Text82};
+    for (const Control* c : tipped) labels += c->name + ": " + c->tool_tip + "\r\n";
     produced["labels.txt"] = labels;
 
     const std::filesystem::path kept = std::filesystem::path(SOURCE_DIR) / "tests/natal/reference" / person.folder;
