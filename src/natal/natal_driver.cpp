@@ -5,6 +5,7 @@
 #include "natal/almuten.h"
 #include "natal/antiscia.h"
 #include "natal/ascendant_conjunction_texts.h"
+#include "natal/aspect_texts.h"
 #include "natal/birth_intake.h"
 #include "natal/birth_zone.h"
 #include "natal/chart_passes.h"
@@ -102,11 +103,20 @@ bool natal_report_driver(Session& s, SquareChart* square_chart) {
         s.chart_state[132] = 1;
         draw_square_chart(s, square_chart);
         natal_moon_in_sign_texts(s);
+        natal_moon_opposition_texts(s);
     }
     // The Western texts: the planets in the signs, the aspects, then with the
-    // birth time known the houses, the Ascendant and the first cusps.
+    // birth time known the houses, the Ascendant and the first cusps, and last
+    // the trines of the Sun.
     natal_mercury_in_sign_texts(s);
     natal_venus_in_sign_texts(s);
+    natal_sun_moon_conjunction_texts(s);
+    natal_mars_jupiter_conjunction_texts(s);
+    natal_mercury_venus_conjunction_texts(s);
+    natal_mars_opposition_texts(s);
+    natal_square_texts(s);
+    natal_sun_moon_sextile_texts(s);
+    natal_trine_texts(s);
     if (s.birth_time_unknown == 0) {
         natal_inner_planets_in_houses(s);
         natal_ascendant_conjunction_texts(s);
@@ -114,7 +124,7 @@ bool natal_report_driver(Session& s, SquareChart* square_chart) {
         natal_saturn_in_house_texts(s);
         natal_first_houses_sign_texts(s);
     }
-    // Then the trines of the Sun.
+    natal_sun_trine_texts(s);
     natal_report_closing(s);                       // 47
     return true;
 }

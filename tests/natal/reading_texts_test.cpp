@@ -1,6 +1,6 @@
-// Every line the readings of the houses, the cusp signs, the bodies on the
-// Ascendant and the temperament can write: present, Russian, writable in
-// Windows-1251, and no line twice in one routine.
+// Every line the natal readings can write (planets in signs and houses, aspects,
+// the Ascendant and the first cusps, the temperament): present, Russian,
+// writable in Windows-1251, and no line twice in one routine.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,17 +13,30 @@
 namespace {
 
 const std::set<std::string> kRoutines = {
-    "natal_sun_in_house_texts",        "natal_moon_in_house_texts",      "natal_mercury_in_house_texts",
-    "natal_venus_in_house_texts",      "natal_jupiter_in_house_texts",   "natal_saturn_in_house_texts",
-    "natal_ascendant_sign_texts",      "natal_second_cusp_sign_texts",   "natal_third_cusp_sign_texts",
+    "natal_moon_in_sign_texts",        "natal_moon_in_capricorn_texts",   "natal_moon_in_aquarius_texts",
+    "natal_mercury_in_sign_texts",     "natal_venus_in_sign_texts",       "natal_mars_in_sign_texts",
+    "natal_jupiter_in_sign_texts",     "natal_saturn_in_sign_texts",
+    "natal_sun_moon_conjunction_texts", "natal_mars_jupiter_conjunction_texts",
+    "natal_mercury_venus_conjunction_texts", "natal_moon_opposition_texts", "natal_mars_opposition_texts",
+    "natal_square_texts",              "natal_sun_moon_sextile_texts",    "natal_other_sextile_texts",
+    "natal_trine_texts",               "natal_sun_trine_texts",
+    "natal_sun_in_house_texts",        "natal_moon_in_house_texts",       "natal_mercury_in_house_texts",
+    "natal_venus_in_house_texts",      "natal_jupiter_in_house_texts",    "natal_saturn_in_house_texts",
+    "natal_ascendant_sign_texts",      "natal_second_cusp_sign_texts",    "natal_third_cusp_sign_texts",
     "natal_ascendant_conjunction_texts", "natal_temperament_texts",
 };
 
 // Words of the program's own texts that are spelt with Latin letters looking like
-// Cyrillic ones.
+// Cyrillic ones. Words written to complete a sentence have none.
 const std::set<std::string> kLookAlikeWords = {
-    "вo",      "MAРС",    "Mожет",  "Mедик(хирургические", "Bac.",  "Bac",    "Pешительный,", "Oпределённая",
-    "Cвязи",   "Aнтипатия", "обладаетe", "Bечно",          "Oтпугивание", "Kомок", "Bо",    "Oбщаться",
+    // planets in signs
+    "идeте", "Bашем", "Cлабые", "ВO", "ОBНЕ", "'чувствуетe'", "Cтремление", "Bдохновение", "Hоровят", "PAKE",
+    // aspects
+    "Tонкое", "Cпособности", "Tалант", "Tалант.", "Tоска", "Cильно", "Bысокий", "Oдухотворенная", "BЕНЕРА",
+    "УРAНОМ",
+    // houses, the Ascendant, the cusps, the temperament
+    "вo", "MAРС", "Mожет", "Mедик(хирургические", "Bac.", "Bac", "Pешительный,", "Oпределённая", "Cвязи",
+    "Aнтипатия", "обладаетe", "Bечно", "Oтпугивание", "Kомок", "Bо", "Oбщаться",
 };
 
 bool is_latin_letter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -42,8 +55,8 @@ bool roman_or_asc(const std::string& word) {
 }
 
 // The words of a line that hold a Latin letter and are neither a look-alike of the
-// program's texts nor a house number.
-std::string stray_latin(const std::string& line) {
+// program's texts nor a house number; the look-alikes it used go into used.
+std::string stray_latin(const std::string& line, std::set<std::string>& used) {
     std::string out;
     std::size_t start = 0;
     while (start < line.size()) {
@@ -53,7 +66,11 @@ std::string stray_latin(const std::string& line) {
         start = end + 1;
         bool latin = false;
         for (unsigned char c : word) latin = latin || is_latin_letter(c);
-        if (latin && !kLookAlikeWords.count(word) && !roman_or_asc(word)) out += word + " ";
+        if (!latin || roman_or_asc(word)) continue;
+        if (kLookAlikeWords.count(word))
+            used.insert(word);
+        else
+            out += word + " ";
     }
     return out;
 }
@@ -67,18 +84,25 @@ bool has_cyrillic(const std::string& line) {
 
 TEST(ReadingTexts, EveryLineIsRussianWritableAndOnceInItsRoutine) {
     std::map<std::string, std::set<std::string>> seen;
-    for (const rules::ListedRow& r : rules::listing()) {
-        if (!kRoutines.count(r.routine) || !r.to) continue;
-        const std::string& t = r.text;
+    std::set<std::string> routines, look_alikes_used;
+    auto check = [&](const rules::ListedRow& r, const std::string& t) {
         SCOPED_TRACE(r.routine + " " + r.case_heading + " " + r.id);
         EXPECT_FALSE(t.empty());
         EXPECT_TRUE(has_cyrillic(t)) << t;
         EXPECT_EQ(text::from_cp1251(text::to_cp1251(t)), t);
-        EXPECT_EQ(stray_latin(t), "") << t;
+        EXPECT_EQ(stray_latin(t, look_alikes_used), "") << t;
         EXPECT_TRUE(seen[r.routine].insert(t).second) << "twice: " << t;
+    };
+    for (const rules::ListedRow& r : rules::listing()) {
+        if (!kRoutines.count(r.routine)) continue;
+        routines.insert(r.routine);
+        if (r.to) check(r, r.text);  // a heading or a sentence; rows without a writer only count
+        if (!r.text_woman.empty()) check(r, r.text_woman);
+        if (r.to2 && !r.text2.empty()) check(r, r.text2);
     }
-    // Every routine listed its lines.
-    EXPECT_EQ(seen.size(), kRoutines.size());
+    // Every routine listed its lines, and every look-alike is still written.
+    EXPECT_EQ(routines, kRoutines);
+    EXPECT_EQ(look_alikes_used, kLookAlikeWords);
 }
 
 }  // namespace
