@@ -92,6 +92,7 @@ struct CalculationState : AstroState {
     ForecastState forecast;
     VedicState vedic;
     ProfessionState profession;
+    RectificationRunState rectification_run;
 };
 
 enum class CalculationKind { PersonalHoroscope, Rectification, Forecast };
