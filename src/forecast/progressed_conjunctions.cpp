@@ -1,7 +1,6 @@
 #include "forecast/progressed_conjunctions.h"
 
-#include <cmath>
-
+#include "astro/angles.h"
 #include "common/numbers.h"
 #include "mainwin/report_channels.h"
 
@@ -9,13 +8,6 @@ namespace {
 
 bool day_forecast(const Session& s) { return s.forecast_mode == 0; }
 bool time_unknown(const Session& s) { return s.birth_time_unknown == 1; }
-
-// Separation of two longitudes folded to 0..180: a plain difference, turned the
-// other way round when it exceeds 180.
-double folded_separation(double a, double b) {
-    const double d = std::fabs(a - b);
-    return d > 180 ? 360 - d : d;
-}
 
 // One pass: a progressed body against natal points first..last_point.
 struct Pass {
@@ -57,7 +49,7 @@ void run_pass(Session& s, const Pass& pass) {
     ProgressedCtx ctx{s};
     for (int k = static_cast<int>(p.pass_first_point); k <= pass.last_point; ++k) {
         s.current_point_index = k;
-        double separation = folded_separation(s.natal_positions[k], body);
+        double separation = short_separation(s.natal_positions[k], body);
         if (pass.skips && pass.skips(s, k)) continue;
         // Two decimals above one degree: 1.003 counts as 1.00, a hit with the orb 1.
         if (separation > 1) separation = num::round_half_even(separation, 2);
@@ -93,7 +85,7 @@ void progressed_inner_planets_conjunction_texts(Session& s) {
 }
 
 void progressed_outer_planets_conjunction_texts(Session& s) {
-    s.forecast.progression.progressed_mars_arc = folded_separation(s.progressed_positions[kMars], s.natal_positions[kMars]);
+    s.forecast.progression.progressed_mars_arc = short_separation(s.progressed_positions[kMars], s.natal_positions[kMars]);
     run_pass(s, kMarsPass);
     run_pass(s, kJupiterPass);
     run_pass(s, kSaturnPass);

@@ -42,6 +42,18 @@ protected:
         }
     }
 
+    // Compares the caption of Label69 (UTF-8) with the kept file "Label69.txt" of `set`.
+    void compare_caption(const std::string& set) {
+        const fs::path kept = kReference / set / "Label69.txt";
+        const std::string& actual = s.form.Label69.caption;
+        if (std::getenv("VORTANEL_UPDATE_REFERENCE") != nullptr) {
+            std::ofstream(kept, std::ios::binary) << actual;
+            return;
+        }
+        ASSERT_TRUE(fs::exists(kept)) << kept;
+        EXPECT_EQ(actual, read_bytes(kept)) << set << ": caption of Label69";
+    }
+
     void SetUp() override { platform.clock = DateTime{2026, 12, 12, 10, 0, 0}; }
 };
 
@@ -54,7 +66,8 @@ TEST_F(WholeRunFixture, YearForecastOfATimedBirth) {
     ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
     ASSERT_EQ(platform.shown_files, std::vector<std::string>{"0solar.doc"});
     EXPECT_TRUE(platform.prompts.empty());
-    compare("year_moscow", {"0solar.doc", "statist_solar.txt", "tr.txt", "cus.txt", "solar.txt", "14.sol"});
+    compare("year_moscow", {"0solar.doc", "statist_solar.txt", "tr.txt", "cus.txt", "solar.txt", "14.sol", "la.txt"});
+    compare_caption("year_moscow");
 }
 
 TEST_F(WholeRunFixture, YearForecastOfAnUntimedBirth) {
@@ -63,7 +76,8 @@ TEST_F(WholeRunFixture, YearForecastOfAnUntimedBirth) {
     s.form.Solaryear.set_text("2026");
     Compute_Click(s);
     ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
-    compare("year_untimed", {"0solar.doc", "statist_solar.txt", "tr.txt", "solar.txt"});
+    compare("year_untimed", {"0solar.doc", "statist_solar.txt", "tr.txt", "solar.txt", "la.txt"});
+    compare_caption("year_untimed");
 }
 
 TEST_F(WholeRunFixture, ThreeDayForecast) {
@@ -78,7 +92,8 @@ TEST_F(WholeRunFixture, ThreeDayForecast) {
     ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
     ASSERT_EQ(platform.prompts, std::vector<std::string>{"На сколько дней прогноз?"});
     ASSERT_EQ(platform.shown_files, std::vector<std::string>{"0prognoz.doc"});
-    compare("days_moscow", {"0prognoz.doc", "0solar.doc", "statist_solar.txt", "tr.txt"});
+    compare("days_moscow", {"0prognoz.doc", "0solar.doc", "statist_solar.txt", "tr.txt", "la.txt"});
+    compare_caption("days_moscow");
 }
 
 }  // namespace
