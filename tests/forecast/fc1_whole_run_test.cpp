@@ -47,6 +47,7 @@ protected:
         const fs::path kept = kReference / set / "Label69.txt";
         const std::string& actual = s.form.Label69.caption;
         if (std::getenv("VORTANEL_UPDATE_REFERENCE") != nullptr) {
+            fs::create_directories(kept.parent_path());
             std::ofstream(kept, std::ios::binary) << actual;
             return;
         }
@@ -78,6 +79,32 @@ TEST_F(WholeRunFixture, YearForecastOfAnUntimedBirth) {
     ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
     compare("year_untimed", {"0solar.doc", "statist_solar.txt", "tr.txt", "solar.txt", "la.txt"});
     compare_caption("year_untimed");
+}
+
+// The year in which the progressed Sun of the timed birth meets natal Mars.
+TEST_F(WholeRunFixture, YearForecastWithAProgressedConjunction) {
+    personal_horoscope(kMoscow);
+    s.form.SSTab1.select("Годовой");
+    s.form.Solaryear.set_text("2004");
+    Compute_Click(s);
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+    EXPECT_NE(s.form.Label69.caption, "");
+    compare("year_moscow_2004", {"0solar.doc", "statist_solar.txt", "la.txt"});
+    compare_caption("year_moscow_2004");
+}
+
+TEST_F(WholeRunFixture, DaysWithAProgressedConjunction) {
+    personal_horoscope(kMoscow);
+    s.form.SSTab1.select("Прогноз по дням");
+    s.form.TEXT68.set_text("2004");
+    s.form.Text62.set_text("9");
+    s.form.Text66.set_text("1");
+    platform.input_answers.push_back("2");
+    Command77_Click(s);
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+    EXPECT_NE(s.form.Label69.caption, "");
+    compare("days_moscow_2004", {"0prognoz.doc", "statist_solar.txt", "la.txt"});
+    compare_caption("days_moscow_2004");
 }
 
 TEST_F(WholeRunFixture, ThreeDayForecast) {
