@@ -12,7 +12,7 @@
 #include "forecast/progressed_conjunctions.h"
 #include "forecast/secondary_progression.h"
 #include "forecast/two_chart_aspect_table.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 #include "mainwin/personal_horoscope.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "forecast/solar_stats_table.h"
 #include "forecast/two_chart_aspect_table.h"
 #include "forecast/year_lord.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "forecast/progressed_conjunctions.h"
 
-#include "astro/angles.h"
+#include "chart/arcs.h"
 #include "common/numbers.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Rows of progressed Mercury against the natal points.
 #include "forecast/progressed_conjunctions.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "forecast/progressed_conjunctions.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "astro/angles.h"
+#include "chart/arcs.h"
 #include "astro/bodies.h"
 #include "astro/calendar.h"
 #include "chart/points.h"

@@ -14,7 +14,7 @@
 #include "common/text.h"
 #include "core/session.h"
 #include "forecast/progressed_conjunctions.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 #include "report/rule_runner.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"

@@ -8,7 +8,7 @@
 #include "astro/calendar.h"
 #include "core/session.h"
 #include "forecast/secondary_progression.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 

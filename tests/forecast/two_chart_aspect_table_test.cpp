@@ -9,7 +9,7 @@
 #include "chart/points.h"
 #include "core/session.h"
 #include "forecast/two_chart_aspect_table.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 
@@ -86,7 +86,7 @@ TEST_F(AspectTable, TenDegreesApartScoreNothing) {
     pair(kSun, 20, kMars, 30);  // every examined pair is 10 degrees apart
     // A rectification earlier in the program run changes nothing: the forecast
     // chart is the solar chart, not the bodies computed last.
-    s.natal.rectification_candidate_scores[21] = 3;
+    s.rectification_run.rectification_candidate_scores[21] = 3;
     s.raw_planet_longitudes.fill(100);
     two_chart_aspect_table(s);
     EXPECT_EQ(f.solar_natal_separation_table[kSun][kMars], 10);
