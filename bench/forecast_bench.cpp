@@ -23,13 +23,19 @@ void personal_horoscope(Session& s) {
     Command30_Click(s);
 }
 
+// The state a year forecast leaves: the natal chart, the solar chart and its scores.
+void year_forecast_made(Session& s) {
+    personal_horoscope(s);
+    s.form.SSTab1.select("Годовой");
+    s.form.Solaryear.set_text("2026");
+    Compute_Click(s);
+}
+
 void BM_YearForecast(benchmark::State& state) {
     BenchFolder folder;
     BenchPlatform platform;
     Session s(platform, folder.path());
-    personal_horoscope(s);
-    s.form.SSTab1.select("Годовой");
-    s.form.Solaryear.set_text("2026");
+    year_forecast_made(s);
     for (auto _ : state) Compute_Click(s);
 }
 BENCHMARK(BM_YearForecast)->Unit(benchmark::kMillisecond);
@@ -62,10 +68,7 @@ void BM_ProgressionsOfADay(benchmark::State& state) {
     BenchFolder folder;
     BenchPlatform platform;
     Session s(platform, folder.path());
-    personal_horoscope(s);
-    s.form.SSTab1.select("Годовой");
-    s.form.Solaryear.set_text("2026");
-    Compute_Click(s);
+    year_forecast_made(s);
     s.forecast_mode = 0;
     s.chart_state[130] = 9;
     for (auto _ : state) {
@@ -81,10 +84,7 @@ void BM_TwoChartAspectTable(benchmark::State& state) {
     BenchFolder folder;
     BenchPlatform platform;
     Session s(platform, folder.path());
-    personal_horoscope(s);
-    s.form.SSTab1.select("Годовой");
-    s.form.Solaryear.set_text("2026");
-    Compute_Click(s);
+    year_forecast_made(s);
     for (auto _ : state) two_chart_aspect_table(s);
     flush_report_files(s);
 }

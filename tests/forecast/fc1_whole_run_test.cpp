@@ -57,29 +57,13 @@ protected:
 
     void SetUp() override { platform.clock = DateTime{2026, 12, 12, 10, 0, 0}; }
 
-    // "Рассчитать" on "Годовой" for the year typed.
-    void year(const std::string& y) {
-        s.form.SSTab1.select("Годовой");
-        s.form.Solaryear.set_text(y);
-        Compute_Click(s);
-        ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
-    }
-    // "Рассчитать" on "Прогноз по дням" from the date typed, for `count` days.
-    void days(const std::string& y, const std::string& m, const std::string& d, const std::string& count) {
-        s.form.SSTab1.select("Прогноз по дням");
-        s.form.TEXT68.set_text(y);
-        s.form.Text62.set_text(m);
-        s.form.Text66.set_text(d);
-        platform.input_answers.push_back(count);
-        Command77_Click(s);
-        ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
-    }
 };
 
 TEST_F(WholeRunFixture, YearForecastOfATimedBirth) {
     personal_horoscope(kMoscow);
     platform.shown_files.clear();
     year("2026");
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
     ASSERT_EQ(platform.shown_files, std::vector<std::string>{"0solar.doc"});
     EXPECT_TRUE(platform.prompts.empty());
     compare("year_moscow", {"0solar.doc", "statist_solar.txt", "tr.txt", "cus.txt", "solar.txt", "14.sol", "la.txt"});
@@ -89,6 +73,7 @@ TEST_F(WholeRunFixture, YearForecastOfATimedBirth) {
 TEST_F(WholeRunFixture, YearForecastOfAnUntimedBirth) {
     personal_horoscope(kUntimed);
     year("2026");
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
     compare("year_untimed", {"0solar.doc", "statist_solar.txt", "tr.txt", "solar.txt", "la.txt"});
     compare_caption("year_untimed");
 }
@@ -97,6 +82,7 @@ TEST_F(WholeRunFixture, YearForecastOfAnUntimedBirth) {
 TEST_F(WholeRunFixture, YearForecastWithAProgressedConjunction) {
     personal_horoscope(kMoscow);
     year("2004");
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
     EXPECT_NE(s.form.Label69.caption, "");
     compare("year_moscow_2004", {"0solar.doc", "statist_solar.txt", "la.txt"});
     compare_caption("year_moscow_2004");
@@ -105,6 +91,7 @@ TEST_F(WholeRunFixture, YearForecastWithAProgressedConjunction) {
 TEST_F(WholeRunFixture, DaysWithAProgressedConjunction) {
     personal_horoscope(kMoscow);
     days("2004", "9", "1", "2");
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
     EXPECT_NE(s.form.Label69.caption, "");
     compare("days_moscow_2004", {"0prognoz.doc", "statist_solar.txt", "la.txt"});
     compare_caption("days_moscow_2004");
@@ -114,6 +101,7 @@ TEST_F(WholeRunFixture, ThreeDayForecast) {
     personal_horoscope(kMoscow);
     platform.shown_files.clear();
     days("2024", "2", "28", "3");
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
     ASSERT_EQ(platform.prompts, std::vector<std::string>{"На сколько дней прогноз?"});
     ASSERT_EQ(platform.shown_files, std::vector<std::string>{"0prognoz.doc"});
     compare("days_moscow", {"0prognoz.doc", "0solar.doc", "statist_solar.txt", "tr.txt", "la.txt"});
