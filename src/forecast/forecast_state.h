@@ -106,6 +106,10 @@ struct ForecastState : SolarStatsState {
     PointVars solar_everyday_aspects_plus{}, solar_everyday_aspects_minus{};
     PointVars solar_phenomenal_aspects_plus{}, solar_phenomenal_aspects_minus{};
     PointVars solar_to_natal_support_sum{}, solar_to_natal_affliction_sum{};
+    // "DOB" when a natal point's support is at least its affliction, else "POR";
+    // and the two sums over the points.
+    std::array<std::string, 21> solar_to_natal_state{};
+    double solar_to_natal_support_total = 0, solar_to_natal_affliction_total = 0;
     // Separations (folded to 0..180) of solar point i and natal point j.
     PointPairTable solar_natal_separation_table{};
 };
