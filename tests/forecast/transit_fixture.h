@@ -15,6 +15,11 @@
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 
+// Whether the lines written contain this text.
+inline bool has(const std::string& written, const std::string& text) {
+    return written.find(text) != std::string::npos;
+}
+
 class TransitTextTest : public ::testing::Test {
 public:
     TempFolder folder;

@@ -8,6 +8,7 @@
 
 #include "common/text.h"
 #include "forecast/forecast_lines.h"
+#include "forecast/transit_drivers.h"
 #include "report/rule_runner.h"
 
 namespace {
@@ -75,9 +76,13 @@ TEST(TransitLines, EveryLineIsRussianAndWindows1251) {
     const std::vector<Line> lines = transit_lines();
     std::set<std::string> routines;
     for (const Line& l : lines) routines.insert(l.routine);
-    // The listing reaches the tables (else every check below would pass on nothing).
+    // The listing reaches the tables (else every check below would pass on nothing);
+    // the drivers bring every reading into the program.
+    [[maybe_unused]] void (*const block)(Session&) = transit_drivers;
     for (const char* r : {"transit_neptune_conjunction_texts", "transit_uranus_conjunction_texts",
-                          "transit_saturn_conjunction_texts"})
+                          "transit_saturn_conjunction_texts", "transit_jupiter_conjunction_texts",
+                          "transit_venus_conjunction_texts", "transit_saturn_sextile_texts",
+                          "transit_jupiter_sextile_texts", "transit_mars_house_texts"})
         EXPECT_TRUE(routines.count(r)) << r;
 
     for (const Line& l : lines) {
