@@ -13,7 +13,7 @@
 #include "natal/report_reset.h"
 #include "natal/report_stages.h"
 #include "natal/sign_tables.h"
-#include "natal/status_engine.h"
+#include "natal/status/status_engine.h"
 
 namespace {
 
