@@ -7,7 +7,7 @@
 // condition reads them through ForecastLabels, one accessor per array, named as
 // the rules name it, so that a row reads like its rule:
 //
-//   SS[Moon] = "POR" and SA[R7] > 5.5     x.SS(Moon) == "POR" && x.SA(x.R(7)) > 5.5
+//   SS[Moon] = "POR" and SA[R7] > 5.5     x.SS(kMoon) == "POR" && x.SA(x.R(7)) > 5.5
 //
 // Every accessor takes its point as a number, because the cusp rulers and the
 // anareta that index them are numbers. A point outside 0..20 reads as unset: 0,
@@ -19,28 +19,9 @@
 #include <string>
 #include <type_traits>
 
+#include "chart/points.h"
 #include "core/session.h"
 
-// The chart points by their index (chart_point_index).
-namespace points {
-inline constexpr int Ascendant = 0;
-inline constexpr int Sun = 1;
-inline constexpr int Moon = 2;
-inline constexpr int Mercury = 3;
-inline constexpr int Venus = 4;
-inline constexpr int Mars = 5;
-inline constexpr int Jupiter = 6;
-inline constexpr int Saturn = 7;
-inline constexpr int Uranus = 8;
-inline constexpr int Neptune = 9;
-inline constexpr int Pluto = 10;
-inline constexpr int Chiron = 11;
-inline constexpr int NorthNode = 12;
-inline constexpr int SouthNode = 13;
-inline constexpr int Selena = 14;
-inline constexpr int Lilith = 15;
-inline constexpr int Proserpina = 16;
-}  // namespace points
 
 class ForecastLabels {
 public:
@@ -92,7 +73,7 @@ public:
     double SK(double p) const { return number(s.forecast.solar_karmic_status, p); }
     double SAP(double p) const { return number(s.forecast.solar_aphetic_status, p); }
     // The solar chart's anareta, a point.
-    double SAN() const { return s.forecast.solar_anareta; }
+    int SAN() const { return point(s.forecast.solar_anareta); }
 
     // --- The birth chart, by natal point ----------------------------------------------
     const std::string& NS(double p) const { return word(s.planet_state, p); }
@@ -107,7 +88,7 @@ public:
     double EDS(double p) const { return number(s.natal.essential_dignity_score, p); }
     double MAL(double p) const { return number(s.malefic_points, p); }
     // The natal anareta, a point (unset: 0).
-    double AN() const { return s.natal.anareta_planet.num(); }
+    int AN() const { return point(s.natal.anareta_planet.num()); }
     // The natal separation of two points, 0..180 (the status engine keeps each
     // pair once, lower point first).
     double sep(int p, int q) const {
@@ -122,9 +103,9 @@ public:
     // --- Cusp rulers, used as points --------------------------------------------------
     // R(n): the modern ruler of the sign on natal cusp n; CR(n) its classical ruler;
     // SR(n): the modern ruler of the sign on solar cusp n. Cusps 1..12; 0 otherwise.
-    double R(int n) const { return cusp(s.natal.natal_cusp_ruler, n); }
-    double CR(int n) const { return cusp(s.natal.natal_cusp_classic_ruler, n); }
-    double SR(int n) const { return cusp(s.forecast.solar_cusp_ruler, n); }
+    int R(int n) const { return cusp(s.natal.natal_cusp_ruler, n); }
+    int CR(int n) const { return cusp(s.natal.natal_cusp_classic_ruler, n); }
+    int SR(int n) const { return cusp(s.forecast.solar_cusp_ruler, n); }
 
     // --- The person and the run -------------------------------------------------------
     double age() const { return s.forecast.person_age_years; }
@@ -149,5 +130,8 @@ private:
         const int i = slot(p);
         return i < 0 ? none : a[i];
     }
-    static double cusp(const std::array<double, 13>& rulers, int n) { return n >= 1 && n <= 12 ? rulers[n] : 0; }
+    // A point kept as a number, as its whole part; one outside 0..20 as -1, which
+    // every accessor reads as unset.
+    static int point(double p) { return slot(p); }
+    static int cusp(const std::array<double, 13>& rulers, int n) { return n >= 1 && n <= 12 ? point(rulers[n]) : 0; }
 };

@@ -9,21 +9,20 @@
 // so:
 //
 //   namespace {
-//   using namespace points;
 //   using namespace forecast_rules;
 //
 //   const PointTable kSaturnConjunction{"transit_saturn_conjunction_texts", {
-//       {.point = Sun, .heading = "  ТРАНЗИТНЫЙ САТУРН ...", .solar_heading = "     САТУРН ..."},
-//       {.point = Moon, .heading = "   ТРАНЗИТНЫЙ САТУРН В СОЕДИНЕНИИ С ЛУНОЙ", .enter = birth_time_known,
+//       {.point = kSun, .heading = "  ТРАНЗИТНЫЙ САТУРН ...", .solar_heading = "     САТУРН ..."},
+//       {.point = kMoon, .heading = "   ТРАНЗИТНЫЙ САТУРН В СОЕДИНЕНИИ С ЛУНОЙ", .enter = birth_time_known,
 //        .rows = {
 //           // A gate: a row without a line, whose rules stand inside it.
-//           {.id = "GC1", .when = [](const Labels& x) { return x.SK(Saturn) < 0 || x.TNAT() > x.TNST(); }},
+//           {.id = "GC1", .when = [](const Labels& x) { return x.SK(kSaturn) < 0 || x.TNAT() > x.TNST(); }},
 //           {.id = "SC2", .inside = "GC1",
-//            .when = [](const Labels& x) { return x.SA(Saturn) > 5 && x.SS(Moon) == "POR"; },
+//            .when = [](const Labels& x) { return x.SA(kSaturn) > 5 && x.SS(kMoon) == "POR"; },
 //            .to = channel_7, .text = "Возможны неприятности в любви ..."},
 //           {.id = "SC7", .when = ..., .to = channel_7, .text = forecast_lines::kSadnessAndGloom},
 //       }},
-//       {.point = Mercury, .heading = "   ТРАНЗИТНЫЙ САТУРН В СОЕДИНЕНИИ С МЕРКУРИЕМ"},
+//       {.point = kMercury, .heading = "   ТРАНЗИТНЫЙ САТУРН В СОЕДИНЕНИИ С МЕРКУРИЕМ"},
 //   }};
 //
 //   }  // namespace
@@ -49,7 +48,7 @@
 #include <vector>
 
 #include "forecast/forecast_labels.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 #include "report/rule_runner.h"
 
 namespace forecast_rules {

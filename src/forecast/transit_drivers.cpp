@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "astro/angles.h"
+#include "chart/arcs.h"
 #include "core/session.h"
 #include "forecast/transit_jupiter_venus_conjunction_texts.h"
 #include "forecast/transit_mars_house_texts.h"
@@ -11,7 +11,6 @@
 
 namespace {
 
-using namespace points;
 using Labels = ForecastLabels;
 using D = TransitDriver;
 using enum TransitAspect;
@@ -23,49 +22,49 @@ bool year(const Labels& x) { return x.fm() == 1; }
 
 const std::array<TransitLoop, 20> kLoops{{
     // con9
-    {D::con9, Neptune, 1, 15, 2, {{{3, solar_pass}}}, Motion::Year, Passes::Every, Conjunction,
+    {D::con9, kNeptune, 1, 15, 2, {{{3, solar_pass}}}, Motion::Year, Passes::Every, Conjunction,
      transit_neptune_conjunction_texts},
-    {D::con9, Uranus, 1, 16, 2, {{{2.5, [](const Labels& x) { return x.k == Mars; }}, {3, solar_pass}}}, Motion::Year,
+    {D::con9, kUranus, 1, 16, 2, {{{2.5, [](const Labels& x) { return x.k == kMars; }}, {3, solar_pass}}}, Motion::Year,
      Passes::Every, Conjunction, transit_uranus_conjunction_texts},
-    {D::con9, Saturn, 1, 10, 3, {}, Motion::None, Passes::Every, ConjunctionUnder3, transit_saturn_conjunction_texts},
-    {D::con9, Jupiter, 1, 16, 2, {{{3, solar_pass}}}, Motion::Year, Passes::Every, Conjunction,
+    {D::con9, kSaturn, 1, 10, 3, {}, Motion::None, Passes::Every, ConjunctionUnder3, transit_saturn_conjunction_texts},
+    {D::con9, kJupiter, 1, 16, 2, {{{3, solar_pass}}}, Motion::Year, Passes::Every, Conjunction,
      transit_jupiter_conjunction_texts},
-    {D::con9, Venus, 1, 16, 2, {{{1, [](const Labels& x) { return x.k >= Pluto; }}}}, Motion::None, Passes::DayOnly,
+    {D::con9, kVenus, 1, 16, 2, {{{1, [](const Labels& x) { return x.k >= kPluto; }}}}, Motion::None, Passes::DayOnly,
      Conjunction, transit_venus_conjunction_texts},
     // tr_2
-    {D::tr_2, Saturn, 1, 10, 1, {{{3, solar_pass}}}, Motion::TransitPass, Passes::Every, Opposition, nullptr},
-    {D::tr_2, Jupiter, 1, 10, 1.5, {{{3, [](const Labels& x) { return x.fm() == 1 || x.NA(x.k) > 65; }}}},
+    {D::tr_2, kSaturn, 1, 10, 1, {{{3, solar_pass}}}, Motion::TransitPass, Passes::Every, Opposition, nullptr},
+    {D::tr_2, kJupiter, 1, 10, 1.5, {{{3, [](const Labels& x) { return x.fm() == 1 || x.NA(x.k) > 65; }}}},
      Motion::TransitPass, Passes::Every, Opposition, nullptr},
-    {D::tr_2, Mars, 1, 16, 1.5,
-     {{{3, [](const Labels& x) { return x.NA(x.k) > 70 || x.NA(Mars) > 70; }},
-       {4.8, [](const Labels& x) { return x.NA(x.k) > 65 && x.NA(Mars) > 55; }},
+    {D::tr_2, kMars, 1, 16, 1.5,
+     {{{3, [](const Labels& x) { return x.NA(x.k) > 70 || x.NA(kMars) > 70; }},
+       {4.8, [](const Labels& x) { return x.NA(x.k) > 65 && x.NA(kMars) > 55; }},
        {6, [](const Labels& x) {
-            return x.TA(Pluto) > 15 || (x.NA(x.k) > 65 && std::abs(x.SK(Mars)) > 2.5) ||
-                   (std::abs(x.NK(Mars)) > 5 && x.NA(x.k) > 65 && x.SA(Mars) > 5 && x.TA(Mars) > 9);
+            return x.TA(kPluto) > 15 || (x.NA(x.k) > 65 && std::abs(x.SK(kMars)) > 2.5) ||
+                   (std::abs(x.NK(kMars)) > 5 && x.NA(x.k) > 65 && x.SA(kMars) > 5 && x.TA(kMars) > 9);
         }}}},
      Motion::None, Passes::DayOnly, Opposition, nullptr},
     // tr907: the three loops of the days first. The Mars orb, set once before its
     // loop, widens at natal Pluto and stays wide for the points after it.
-    {D::tr907, Mars, 1, 15, 1.5, {{{3.7, [](const Labels& x) { return x.k >= Pluto; }}}}, Motion::None,
+    {D::tr907, kMars, 1, 15, 1.5, {{{3.7, [](const Labels& x) { return x.k >= kPluto; }}}}, Motion::None,
      Passes::DayOnly, Square, nullptr},
-    {D::tr907, Sun, 1, 16, 1, {{{1.5, [](const Labels& x) { return x.NA(Sun) > 65 && std::abs(x.NK(Sun)) > 5; }}}},
+    {D::tr907, kSun, 1, 16, 1, {{{1.5, [](const Labels& x) { return x.NA(kSun) > 65 && std::abs(x.NK(kSun)) > 5; }}}},
      Motion::None, Passes::DayOnly, Square, nullptr},
-    {D::tr907, Venus, 1, 16, 0, {}, Motion::None, Passes::DayOnly, VenusSquareBand, nullptr},
-    {D::tr907, Jupiter, 1, 15, 1.5, {{{3, solar_pass}}}, Motion::Year, Passes::Every, Square, nullptr},
-    {D::tr907, Saturn, 1, 16, 1, {{{3, solar_pass}}}, Motion::Year, Passes::Every, SquareWithBounds, nullptr},
+    {D::tr907, kVenus, 1, 16, 0, {}, Motion::None, Passes::DayOnly, VenusSquareBand, nullptr},
+    {D::tr907, kJupiter, 1, 15, 1.5, {{{3, solar_pass}}}, Motion::Year, Passes::Every, Square, nullptr},
+    {D::tr907, kSaturn, 1, 16, 1, {{{3, solar_pass}}}, Motion::Year, Passes::Every, SquareWithBounds, nullptr},
     // tr60
-    {D::tr60, Pluto, 1, 16, 1,
-     {{{3, year}, {1.3, [](const Labels& x) { return x.SAP(x.k) > 65 || x.SAP(Pluto) > 65; }}}},
+    {D::tr60, kPluto, 1, 16, 1,
+     {{{3, year}, {1.3, [](const Labels& x) { return x.SAP(x.k) > 65 || x.SAP(kPluto) > 65; }}}},
      Motion::TransitPass, Passes::Every, Sextile, transit_pluto_sextile_texts},
-    {D::tr60, Saturn, 1, 16, 1, {{{3, year}}}, Motion::TransitPass, Passes::Every, Sextile,
+    {D::tr60, kSaturn, 1, 16, 1, {{{3, year}}}, Motion::TransitPass, Passes::Every, Sextile,
      transit_saturn_sextile_texts},
-    {D::tr60, Jupiter, 1, 16, 1.5, {{{3, year}}}, Motion::TransitPass, Passes::Every, Sextile,
+    {D::tr60, kJupiter, 1, 16, 1.5, {{{3, year}}}, Motion::TransitPass, Passes::Every, Sextile,
      transit_jupiter_sextile_texts},
     // tr120
-    {D::tr120, Pluto, 1, 16, 1, {{{3, year}}}, Motion::Year, Passes::Every, Trine, nullptr},
-    {D::tr120, Neptune, 1, 15, 1, {{{3, year}}}, Motion::Year, Passes::Every, Trine, nullptr},
-    {D::tr120, Saturn, 1, 15, 2, {{{3, year}}}, Motion::Year, Passes::Every, Trine, nullptr},
-    {D::tr120, Jupiter, 1, 15, 2, {{{3, year}}}, Motion::Year, Passes::Every, Trine, nullptr},
+    {D::tr120, kPluto, 1, 16, 1, {{{3, year}}}, Motion::Year, Passes::Every, Trine, nullptr},
+    {D::tr120, kNeptune, 1, 15, 1, {{{3, year}}}, Motion::Year, Passes::Every, Trine, nullptr},
+    {D::tr120, kSaturn, 1, 15, 2, {{{3, year}}}, Motion::Year, Passes::Every, Trine, nullptr},
+    {D::tr120, kJupiter, 1, 15, 2, {{{3, year}}}, Motion::Year, Passes::Every, Trine, nullptr},
 }};
 
 void run_driver(Session& s, TransitDriver driver) {

@@ -1,6 +1,6 @@
 #include "report/report_writer_names.h"
 
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 #include "report/rule_runner.h"
 
 // Each writer listed under the name it has in the code.

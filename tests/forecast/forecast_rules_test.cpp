@@ -10,7 +10,6 @@
 
 namespace {
 
-using namespace points;
 using namespace forecast_rules;
 
 std::vector<std::string> recorded;
@@ -26,15 +25,15 @@ std::string joined() {
 // A table of another stage: its own heading writer and row writer, an entry
 // action that the rows see, a heading by pass, a case without a heading.
 const PointTable kStage{"a_stage_of_the_year_forecast", {
-    {.point = Sun, .heading = "  SUN", .solar_heading = "  SOLAR SUN",
-     .on_entry = [](Labels& x) { x.s.forecast.solar_tense_strength_plain[Saturn] += 1; },
+    {.point = kSun, .heading = "  SUN", .solar_heading = "  SOLAR SUN",
+     .on_entry = [](Labels& x) { x.s.forecast.solar_tense_strength_plain[kSaturn] += 1; },
      .rows = {
-         {.id = "1", .when = [](const Labels& x) { return x.STS(Saturn) > 1; }, .to = topic, .text = "raised"},
+         {.id = "1", .when = [](const Labels& x) { return x.STS(kSaturn) > 1; }, .to = topic, .text = "raised"},
          {.id = "2", .inside = "1", .when = [](const Labels& x) { return x.sex() == 2; }, .to = topic, .text = "her"},
      }},
-    {.point = Moon, .heading = "  MOON", .enter = birth_time_known,
+    {.point = kMoon, .heading = "  MOON", .enter = birth_time_known,
      .rows = {{.id = "1", .to = topic, .text = "moon"}}},
-    {.point = Pluto, .rows = {{.id = "1", .to = topic, .text = "no heading"}}},
+    {.point = kPluto, .rows = {{.id = "1", .to = topic, .text = "no heading"}}},
 }, caption};
 
 TEST_F(TransitTextTest, APointTableRunsTheCaseOfTheHandedOverPoint) {
@@ -43,20 +42,20 @@ TEST_F(TransitTextTest, APointTableRunsTheCaseOfTheHandedOverPoint) {
         double pass, btu, sex, sts_saturn;
         const char* lines;
     } cases[] = {
-        {Sun, 0, 0, 1, 0, "caption:  SUN"},
-        {Sun, 2, 0, 2, 0.5, "caption:  SUN | topic:raised | topic:her"},  // the entry action comes first
-        {Sun, 1, 0, 1, 1, "caption:  SOLAR SUN | topic:raised"},
-        {Moon, 0, 0, 1, 0, "caption:  MOON | topic:moon"},
-        {Moon, 1, 1, 1, 0, ""},  // birth time unknown: not even the heading
-        {Pluto, 0, 0, 1, 0, "topic:no heading"},
-        {Mercury, 0, 0, 1, 0, ""},  // no case
+        {kSun, 0, 0, 1, 0, "caption:  SUN"},
+        {kSun, 2, 0, 2, 0.5, "caption:  SUN | topic:raised | topic:her"},  // the entry action comes first
+        {kSun, 1, 0, 1, 1, "caption:  SOLAR SUN | topic:raised"},
+        {kMoon, 0, 0, 1, 0, "caption:  MOON | topic:moon"},
+        {kMoon, 1, 1, 1, 0, ""},  // birth time unknown: not even the heading
+        {kPluto, 0, 0, 1, 0, "topic:no heading"},
+        {kMercury, 0, 0, 1, 0, ""},  // no case
     };
     for (const auto& c : cases) {
         recorded.clear();
         s.chart_state[85] = c.pass;
         s.birth_time_unknown = c.btu;
         s.person_sex = c.sex;
-        STS(Saturn, c.sts_saturn);
+        STS(kSaturn, c.sts_saturn);
         s.current_point_index = c.point;
         kStage.run(s);
         EXPECT_EQ(joined(), c.lines) << "point " << c.point << ", pass " << c.pass;
@@ -65,9 +64,9 @@ TEST_F(TransitTextTest, APointTableRunsTheCaseOfTheHandedOverPoint) {
 
 TEST_F(TransitTextTest, LabelsReadUnsetOutsideThePointsAndForUnsetValues) {
     const ForecastLabels x(s, 0);
-    SA(Mars, 6);
-    SS(Mars, "POR");
-    s.natal.natal_cusp_ruler[8] = Mars;
+    SA(kMars, 6);
+    SS(kMars, "POR");
+    s.natal.natal_cusp_ruler[8] = kMars;
     EXPECT_EQ(x.SA(x.R(8)), 6);
     EXPECT_EQ(x.SS(x.R(8)), "POR");
     // A ruler that no natal run set reads 0, the Ascendant's slot, whose word is unset.
@@ -80,12 +79,12 @@ TEST_F(TransitTextTest, LabelsReadUnsetOutsideThePointsAndForUnsetValues) {
         EXPECT_EQ(x.SS(p), "") << p;
         EXPECT_EQ(x.NS(p), "") << p;
     }
-    EXPECT_NE(x.SS(Venus), "DOB");
-    EXPECT_NE(x.SS(Venus), "POR");
+    EXPECT_NE(x.SS(kVenus), "DOB");
+    EXPECT_NE(x.SS(kVenus), "POR");
     // The natal separation of a pair is kept once, lower point first.
-    s.natal.separation_matrix[point_pair_cell(Saturn, Pluto)] = 91;
-    EXPECT_EQ(x.sep(Saturn, Pluto), 91);
-    EXPECT_EQ(x.sep(Pluto, Saturn), 91);
+    s.natal.separation_matrix[point_pair_cell(kSaturn, kPluto)] = 91;
+    EXPECT_EQ(x.sep(kSaturn, kPluto), 91);
+    EXPECT_EQ(x.sep(kPluto, kSaturn), 91);
 }
 
 }  // namespace

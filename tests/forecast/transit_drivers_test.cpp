@@ -12,7 +12,6 @@
 
 namespace {
 
-using namespace points;
 
 std::vector<int> reached;
 void record(Session& s) { reached.push_back(static_cast<int>(s.current_point_index)); }
@@ -29,7 +28,7 @@ protected:
         // Natal points far from every aspect of the moving planets placed below,
         // except the natal Sun at 0 degrees.
         for (int k = 1; k <= 16; ++k) s.natal_positions[k] = 200;
-        s.natal_positions[Sun] = 0;
+        s.natal_positions[kSun] = 0;
     }
     // The natal points a loop hands over, with the moving planet at longitude at.
     std::vector<int> contacts(TransitDriver driver, int planet, double at) {
@@ -42,7 +41,7 @@ protected:
         return reached;
     }
     bool sun_contact(TransitDriver driver, int planet, double at) {
-        return contacts(driver, planet, at) == std::vector<int>{Sun};
+        return contacts(driver, planet, at) == std::vector<int>{kSun};
     }
 };
 
@@ -54,29 +53,29 @@ TEST_F(TransitDrivers, EachLoopFindsItsAspectStrictlyWithinTheOrbUnlessItsBounds
         double at;
         bool contact;
     } cases[] = {
-        {D::con9, Neptune, 2, false},       // d = orb
-        {D::con9, Neptune, 1.999, true},
-        {D::con9, Uranus, 358.5, true},     // across 0 degrees Aries
-        {D::con9, Saturn, 2.99, true},      // the fixed 3
-        {D::con9, Saturn, 3, false},
-        {D::con9, Venus, 1.9, true},
-        {D::tr_2, Jupiter, 178.5, false},   // d = 180 - orb
-        {D::tr_2, Jupiter, 178.6, true},
-        {D::tr_2, Saturn, 180, true},
-        {D::tr907, Saturn, 91, true},       // both bounds included
-        {D::tr907, Saturn, 89, true},
-        {D::tr907, Saturn, 91.01, false},
-        {D::tr907, Jupiter, 91.5, false},   // d = 90 + orb
-        {D::tr907, Jupiter, 268.6, true},
-        {D::tr907, Venus, 88, true},        // the band 87.9 .. 91.5
-        {D::tr907, Venus, 87.9, false},
-        {D::tr907, Venus, 91.5, false},
-        {D::tr907, Venus, 91.4, true},
-        {D::tr907, Venus, 271.5, true},     // d = 88.5 the other way round
-        {D::tr60, Saturn, 61, false},       // d = 60 + orb
-        {D::tr60, Saturn, 300.5, true},
-        {D::tr120, Neptune, 121, false},
-        {D::tr120, Jupiter, 238.1, true},
+        {D::con9, kNeptune, 2, false},       // d = orb
+        {D::con9, kNeptune, 1.999, true},
+        {D::con9, kUranus, 358.5, true},     // across 0 degrees Aries
+        {D::con9, kSaturn, 2.99, true},      // the fixed 3
+        {D::con9, kSaturn, 3, false},
+        {D::con9, kVenus, 1.9, true},
+        {D::tr_2, kJupiter, 178.5, false},   // d = 180 - orb
+        {D::tr_2, kJupiter, 178.6, true},
+        {D::tr_2, kSaturn, 180, true},
+        {D::tr907, kSaturn, 91, true},       // both bounds included
+        {D::tr907, kSaturn, 89, true},
+        {D::tr907, kSaturn, 91.01, false},
+        {D::tr907, kJupiter, 91.5, false},   // d = 90 + orb
+        {D::tr907, kJupiter, 268.6, true},
+        {D::tr907, kVenus, 88, true},        // the band 87.9 .. 91.5
+        {D::tr907, kVenus, 87.9, false},
+        {D::tr907, kVenus, 91.5, false},
+        {D::tr907, kVenus, 91.4, true},
+        {D::tr907, kVenus, 271.5, true},     // d = 88.5 the other way round
+        {D::tr60, kSaturn, 61, false},       // d = 60 + orb
+        {D::tr60, kSaturn, 300.5, true},
+        {D::tr120, kNeptune, 121, false},
+        {D::tr120, kJupiter, 238.1, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(sun_contact(c.driver, c.planet, c.at), c.contact) << c.planet << " at " << c.at;
@@ -84,16 +83,16 @@ TEST_F(TransitDrivers, EachLoopFindsItsAspectStrictlyWithinTheOrbUnlessItsBounds
 
 TEST_F(TransitDrivers, SeparationsFoldAt180) {
     // 180.001 folds to 179.999, outside the Saturn opposition orb of the days (1 degree: d > 179).
-    s.natal_positions[Sun] = 0.002;
-    EXPECT_TRUE(sun_contact(TransitDriver::tr_2, Saturn, 180.002));   // 180
-    EXPECT_TRUE(sun_contact(TransitDriver::tr_2, Saturn, 180.001));   // 179.999
-    EXPECT_TRUE(sun_contact(TransitDriver::tr_2, Saturn, 180.003));   // 180.001 folds to 179.999
-    EXPECT_FALSE(sun_contact(TransitDriver::tr_2, Saturn, 181.003));  // 181.001 folds to 178.999
+    s.natal_positions[kSun] = 0.002;
+    EXPECT_TRUE(sun_contact(TransitDriver::tr_2, kSaturn, 180.002));   // 180
+    EXPECT_TRUE(sun_contact(TransitDriver::tr_2, kSaturn, 180.001));   // 179.999
+    EXPECT_TRUE(sun_contact(TransitDriver::tr_2, kSaturn, 180.003));   // 180.001 folds to 179.999
+    EXPECT_FALSE(sun_contact(TransitDriver::tr_2, kSaturn, 181.003));  // 181.001 folds to 178.999
 }
 
 TEST_F(TransitDrivers, TheMarsOppositionOrbWidensStepByStep) {
-    const TransitLoop& mars = loop_of(TransitDriver::tr_2, Mars);
-    const int k = Venus;
+    const TransitLoop& mars = loop_of(TransitDriver::tr_2, kMars);
+    const int k = kVenus;
     const struct {
         double na_k, na_mars, ta_pluto, sk_mars, nk_mars, sa_mars, ta_mars, orb;
     } cases[] = {
@@ -114,51 +113,51 @@ TEST_F(TransitDrivers, TheMarsOppositionOrbWidensStepByStep) {
     };
     for (const auto& c : cases) {
         NA(k, c.na_k);
-        NA(Mars, c.na_mars);
-        TA(Pluto, c.ta_pluto);
-        SK(Mars, c.sk_mars);
-        NK(Mars, c.nk_mars);
-        SA(Mars, c.sa_mars);
-        TA(Mars, c.ta_mars);
+        NA(kMars, c.na_mars);
+        TA(kPluto, c.ta_pluto);
+        SK(kMars, c.sk_mars);
+        NK(kMars, c.nk_mars);
+        SA(kMars, c.sa_mars);
+        TA(kMars, c.ta_mars);
         EXPECT_EQ(transit_orb(s, mars, k), c.orb) << c.na_k << " " << c.na_mars << " " << c.ta_pluto;
     }
 }
 
 TEST_F(TransitDrivers, OrbsByPointAndPass) {
     using D = TransitDriver;
-    const TransitLoop& mars_square = loop_of(D::tr907, Mars);
-    EXPECT_EQ(transit_orb(s, mars_square, Saturn), 1.5);
-    EXPECT_EQ(transit_orb(s, mars_square, Pluto), 3.7);
-    EXPECT_EQ(transit_orb(s, mars_square, Chiron), 3.7);
-    const TransitLoop& uranus = loop_of(D::con9, Uranus);
-    EXPECT_EQ(transit_orb(s, uranus, Mars), 2.5);
-    EXPECT_EQ(transit_orb(s, uranus, Venus), 2);
-    const TransitLoop& venus = loop_of(D::con9, Venus);
-    EXPECT_EQ(transit_orb(s, venus, Neptune), 2);
-    EXPECT_EQ(transit_orb(s, venus, Pluto), 1);
-    const TransitLoop& sun_square = loop_of(D::tr907, Sun);
-    NA(Sun, 66);
-    NK(Sun, -5.5);
-    EXPECT_EQ(transit_orb(s, sun_square, Mars), 1.5);
-    NK(Sun, 5);
-    EXPECT_EQ(transit_orb(s, sun_square, Mars), 1);
+    const TransitLoop& mars_square = loop_of(D::tr907, kMars);
+    EXPECT_EQ(transit_orb(s, mars_square, kSaturn), 1.5);
+    EXPECT_EQ(transit_orb(s, mars_square, kPluto), 3.7);
+    EXPECT_EQ(transit_orb(s, mars_square, kChiron), 3.7);
+    const TransitLoop& uranus = loop_of(D::con9, kUranus);
+    EXPECT_EQ(transit_orb(s, uranus, kMars), 2.5);
+    EXPECT_EQ(transit_orb(s, uranus, kVenus), 2);
+    const TransitLoop& venus = loop_of(D::con9, kVenus);
+    EXPECT_EQ(transit_orb(s, venus, kNeptune), 2);
+    EXPECT_EQ(transit_orb(s, venus, kPluto), 1);
+    const TransitLoop& sun_square = loop_of(D::tr907, kSun);
+    NA(kSun, 66);
+    NK(kSun, -5.5);
+    EXPECT_EQ(transit_orb(s, sun_square, kMars), 1.5);
+    NK(kSun, 5);
+    EXPECT_EQ(transit_orb(s, sun_square, kMars), 1);
 
     // The Pluto sextile: 3 in the year forecast, narrowed by a high solar aphetic status.
-    const TransitLoop& pluto = loop_of(D::tr60, Pluto);
-    s.transit_positions[Pluto] = 10;
-    s.solar_positions[Pluto] = 12;
+    const TransitLoop& pluto = loop_of(D::tr60, kPluto);
+    s.transit_positions[kPluto] = 10;
+    s.solar_positions[kPluto] = 12;
     year_pass(1);
-    EXPECT_EQ(transit_orb(s, pluto, Venus), 3);
-    SAP(Venus, 65.1);
-    EXPECT_EQ(transit_orb(s, pluto, Venus), 1.3);
+    EXPECT_EQ(transit_orb(s, pluto, kVenus), 3);
+    SAP(kVenus, 65.1);
+    EXPECT_EQ(transit_orb(s, pluto, kVenus), 1.3);
     day();
-    EXPECT_EQ(transit_orb(s, pluto, Venus), 1.3);
-    SAP(Venus, 0);
-    EXPECT_EQ(transit_orb(s, pluto, Venus), 1);
+    EXPECT_EQ(transit_orb(s, pluto, kVenus), 1.3);
+    SAP(kVenus, 0);
+    EXPECT_EQ(transit_orb(s, pluto, kVenus), 1);
 }
 
 TEST_F(TransitDrivers, ASlowPlanetsMotionOverTheYearBecomesItsOrb) {
-    const TransitLoop& jupiter = loop_of(TransitDriver::con9, Jupiter);
+    const TransitLoop& jupiter = loop_of(TransitDriver::con9, kJupiter);
     const struct {
         double solar, transit;
         int pass;
@@ -169,31 +168,31 @@ TEST_F(TransitDrivers, ASlowPlanetsMotionOverTheYearBecomesItsOrb) {
         {359.7, 0.3, 1, 0.6}, {0.3, 359.7, 2, 0.6},
     };
     for (const auto& c : cases) {
-        s.solar_positions[Jupiter] = c.solar;
-        s.transit_positions[Jupiter] = c.transit;
+        s.solar_positions[kJupiter] = c.solar;
+        s.transit_positions[kJupiter] = c.transit;
         year_pass(c.pass);
-        EXPECT_NEAR(transit_orb(s, jupiter, Sun), c.orb, 1e-9) << c.solar << " to " << c.transit;
+        EXPECT_NEAR(transit_orb(s, jupiter, kSun), c.orb, 1e-9) << c.solar << " to " << c.transit;
     }
     // In the forecast by days no motion narrows an orb.
-    s.solar_positions[Jupiter] = 100;
-    s.transit_positions[Jupiter] = 100.6;
+    s.solar_positions[kJupiter] = 100;
+    s.transit_positions[kJupiter] = 100.6;
     day();
-    EXPECT_EQ(transit_orb(s, jupiter, Sun), 2);
+    EXPECT_EQ(transit_orb(s, jupiter, kSun), 2);
     // The Saturn opposition narrows by its motion in the transit pass only.
-    const TransitLoop& saturn = loop_of(TransitDriver::tr_2, Saturn);
-    s.solar_positions[Saturn] = 50;
-    s.transit_positions[Saturn] = 50.2;
+    const TransitLoop& saturn = loop_of(TransitDriver::tr_2, kSaturn);
+    s.solar_positions[kSaturn] = 50;
+    s.transit_positions[kSaturn] = 50.2;
     year_pass(1);
-    EXPECT_EQ(transit_orb(s, saturn, Sun), 3);
+    EXPECT_EQ(transit_orb(s, saturn, kSun), 3);
     year_pass(2);
-    EXPECT_NEAR(transit_orb(s, saturn, Sun), 0.2, 1e-9);
+    EXPECT_NEAR(transit_orb(s, saturn, kSun), 0.2, 1e-9);
 }
 
 TEST_F(TransitDrivers, TheSolarPassMovesTheSolarChartTheOthersTheTransitChart) {
-    TransitLoop saturn = loop_of(TransitDriver::con9, Saturn);
+    TransitLoop saturn = loop_of(TransitDriver::con9, kSaturn);
     saturn.texts = record;
-    s.solar_positions[Saturn] = 1;
-    s.transit_positions[Saturn] = 100;
+    s.solar_positions[kSaturn] = 1;
+    s.transit_positions[kSaturn] = 100;
     const struct {
         int mode, pass;
         bool contact;
@@ -203,13 +202,13 @@ TEST_F(TransitDrivers, TheSolarPassMovesTheSolarChartTheOthersTheTransitChart) {
         s.chart_state[85] = c.pass;
         reached.clear();
         run_transit_loop(s, saturn);
-        EXPECT_EQ(reached == std::vector<int>{Sun}, c.contact) << c.pass;
+        EXPECT_EQ(reached == std::vector<int>{kSun}, c.contact) << c.pass;
         EXPECT_EQ(s.current_point_index, 11);  // one past the loop's last point
     }
-    s.transit_positions[Saturn] = 1;
+    s.transit_positions[kSaturn] = 1;
     reached.clear();
     run_transit_loop(s, saturn);
-    EXPECT_EQ(reached, std::vector<int>{Sun});
+    EXPECT_EQ(reached, std::vector<int>{kSun});
 }
 
 TEST_F(TransitDrivers, LoopsOfTheDaysRunOnlyOnTheDaysAndEveryHitInIncreasingPoints) {
@@ -224,12 +223,12 @@ TEST_F(TransitDrivers, LoopsOfTheDaysRunOnlyOnTheDaysAndEveryHitInIncreasingPoin
     }
     day();
     // Venus conjunct three natal points: each is handed over, in order.
-    s.natal_positions[Mars] = 30.5;
-    s.natal_positions[Mercury] = 29;
-    s.natal_positions[Proserpina] = 30.9;
-    EXPECT_EQ(contacts(TransitDriver::con9, Venus, 30), (std::vector<int>{Mercury, Mars, Proserpina}));
+    s.natal_positions[kMars] = 30.5;
+    s.natal_positions[kMercury] = 29;
+    s.natal_positions[kProserpina] = 30.9;
+    EXPECT_EQ(contacts(TransitDriver::con9, kVenus, 30), (std::vector<int>{kMercury, kMars, kProserpina}));
     year_pass(1);
-    EXPECT_TRUE(contacts(TransitDriver::con9, Venus, 30).empty());
+    EXPECT_TRUE(contacts(TransitDriver::con9, kVenus, 30).empty());
 }
 
 // The block on one set of positions: conjunctions to the natal Sun by Neptune,
@@ -240,12 +239,12 @@ TEST_F(TransitDrivers, LoopsOfTheDaysRunOnlyOnTheDaysAndEveryHitInIncreasingPoin
 class TransitBlock : public TransitDrivers {
 protected:
     TransitBlock() {
-        s.natal_positions[Mercury] = 62;
-        const std::pair<int, double> transit[] = {{Neptune, 0.5}, {Uranus, 1},   {Saturn, 1.5}, {Jupiter, 358.5},
-                                                  {Venus, 0},     {Pluto, 60.5}, {Mars, 300},   {Sun, 45}};
+        s.natal_positions[kMercury] = 62;
+        const std::pair<int, double> transit[] = {{kNeptune, 0.5}, {kUranus, 1},   {kSaturn, 1.5}, {kJupiter, 358.5},
+                                                  {kVenus, 0},     {kPluto, 60.5}, {kMars, 300},   {kSun, 45}};
         for (auto [p, at] : transit) s.transit_positions[p] = at;
         s.solar_positions = s.transit_positions;
-        const std::pair<int, double> solar[] = {{Neptune, 2.5}, {Uranus, 2.8}, {Saturn, 2.9}, {Jupiter, 357.2}};
+        const std::pair<int, double> solar[] = {{kNeptune, 2.5}, {kUranus, 2.8}, {kSaturn, 2.9}, {kJupiter, 357.2}};
         for (auto [p, at] : solar) s.solar_positions[p] = at;
         for (int h = 1; h <= 13; ++h) s.natal_cusps[h] = 10 + 30 * ((h - 1) % 12);
     }
@@ -282,11 +281,11 @@ TEST_F(TransitBlock, TheYearForecastRunsTheBlockInBothPassesWithoutTheDaysLoops)
 }
 
 TEST_F(TransitDrivers, APlutoSextileIsFoundButWritesNothing) {
-    const TransitLoop& pluto = loop_of(TransitDriver::tr60, Pluto);
+    const TransitLoop& pluto = loop_of(TransitDriver::tr60, kPluto);
     TransitLoop recorded = pluto;
     recorded.texts = record;
-    s.transit_positions[Pluto] = 60.5;
-    s.solar_positions[Pluto] = 59;  // a motion over a degree keeps the orb
+    s.transit_positions[kPluto] = 60.5;
+    s.solar_positions[kPluto] = 59;  // a motion over a degree keeps the orb
     for (int pass : {0, 1, 2}) {
         if (pass == 0)
             day();
@@ -294,7 +293,7 @@ TEST_F(TransitDrivers, APlutoSextileIsFoundButWritesNothing) {
             year_pass(pass);
         reached.clear();
         run_transit_loop(s, recorded);
-        EXPECT_EQ(reached, std::vector<int>{Sun}) << pass;
+        EXPECT_EQ(reached, std::vector<int>{kSun}) << pass;
         run_transit_loop(s, pluto);
     }
     EXPECT_EQ(written(), "");
@@ -312,7 +311,7 @@ protected:
     // The house headings written for Mars at this longitude.
     std::string houses_of(double mars) {
         clear();
-        s.transit_positions[Mars] = mars;
+        s.transit_positions[kMars] = mars;
         transit_mars_house_texts(s);
         return written();
     }
@@ -346,7 +345,7 @@ TEST_F(MarsHouses, TheHouseOverZeroAriesHoldsMarsWhereverItsCuspLies) {
 
 TEST_F(MarsHouses, TheYearForecastHasNoHouseStep) {
     cusps({10, 40, 70, 100, 130, 160, 190, 220, 250, 280, 310, 340});
-    s.transit_positions[Mars] = 100;
+    s.transit_positions[kMars] = 100;
     year_pass(2);
     tr60(s);
     EXPECT_EQ(written(), "");

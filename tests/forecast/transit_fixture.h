@@ -11,7 +11,7 @@
 #include "common/text.h"
 #include "core/session.h"
 #include "forecast/forecast_labels.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 

@@ -8,18 +8,17 @@
 
 namespace {
 
-using namespace points;
 
 TEST_F(TransitTextTest, SaturnSextileHeadingsOfTheSolarPassAndTheDaysLine) {
     const struct {
         int mode, pass, point;
         const char* heading;
     } cases[] = {
-        {1, 1, Sun, "    СОЛЯРНЫЙ САТУРН В СЕКСТИЛЕ С СОЛНЦЕМ"},
-        {1, 2, Sun, "   ТРАНЗИТНЫЙ САТУРН В СЕКСТИЛЕ С СОЛНЦЕМ"},
-        {0, 0, Sun, "   ТРАНЗИТНЫЙ САТУРН В СЕКСТИЛЕ С СОЛНЦЕМ"},
-        {1, 1, Moon, "   СОЛЯРНЫЙ САТУРН В СЕКСТИЛЕ С СОЛЯРНОЙ ЛУНОЙ"},
-        {1, 2, Moon, "    ТРАНЗИТНЫЙ САТУРН В СЕКСТИЛЕ С ЛУНОЙ"},
+        {1, 1, kSun, "    СОЛЯРНЫЙ САТУРН В СЕКСТИЛЕ С СОЛНЦЕМ"},
+        {1, 2, kSun, "   ТРАНЗИТНЫЙ САТУРН В СЕКСТИЛЕ С СОЛНЦЕМ"},
+        {0, 0, kSun, "   ТРАНЗИТНЫЙ САТУРН В СЕКСТИЛЕ С СОЛНЦЕМ"},
+        {1, 1, kMoon, "   СОЛЯРНЫЙ САТУРН В СЕКСТИЛЕ С СОЛЯРНОЙ ЛУНОЙ"},
+        {1, 2, kMoon, "    ТРАНЗИТНЫЙ САТУРН В СЕКСТИЛЕ С ЛУНОЙ"},
     };
     for (const auto& c : cases) {
         clear();
@@ -30,65 +29,65 @@ TEST_F(TransitTextTest, SaturnSextileHeadingsOfTheSolarPassAndTheDaysLine) {
     }
     // SX1 needs the forecast by days.
     totals(2, 1, 0, 0);
-    SS(Mercury, "DOB");
-    SK(Mercury, 3.1);
+    SS(kMercury, "DOB");
+    SK(kMercury, 3.1);
     const std::string sx1 = "В эти дни обостряется сосредоточенное мышление";
     year_pass(2);
-    run(transit_saturn_sextile_texts, Mercury);
+    run(transit_saturn_sextile_texts, kMercury);
     EXPECT_FALSE(has(written(), sx1));
     day();
-    run(transit_saturn_sextile_texts, Mercury);
+    run(transit_saturn_sextile_texts, kMercury);
     EXPECT_TRUE(has(written(), "1:" + sx1));
     clear();
-    SK(Mercury, 3);
-    run(transit_saturn_sextile_texts, Mercury);
+    SK(kMercury, 3);
+    run(transit_saturn_sextile_texts, kMercury);
     EXPECT_EQ(written(), "H: ТРАНЗИТНЫЙ САТУРН В СЕКСТИЛЕ С МЕРКУРИЕМ");
 }
 
 TEST_F(TransitTextTest, JupiterSextileOnVenusTheCloserPartnersOnlyAfterTheLoveLine) {
     totals(2, 1, 0, 0);
-    SU(Venus, 4);
-    SU(Jupiter, 2);
-    SS(Venus, "DOB");
+    SU(kVenus, 4);
+    SU(kJupiter, 2);
+    SS(kVenus, "DOB");
     const std::string jx2 = "7:Благоприятный период для любви и брака";
     const std::string jx3 = "7:Стремление к гармонии и нежности сближает партнеров.";
-    TU(Venus, 8.5);
-    run(transit_jupiter_sextile_texts, Venus);
+    TU(kVenus, 8.5);
+    run(transit_jupiter_sextile_texts, kVenus);
     EXPECT_TRUE(has(written(), jx2) && has(written(), jx3));
     clear();
-    TU(Venus, 8);
-    run(transit_jupiter_sextile_texts, Venus);
+    TU(kVenus, 8);
+    run(transit_jupiter_sextile_texts, kVenus);
     EXPECT_TRUE(has(written(), jx2));
     EXPECT_FALSE(has(written(), jx3));
     clear();
     totals(1, 1, 0, 0);  // JX2 fails; JX3's own condition is not tested
-    TU(Venus, 9);
-    run(transit_jupiter_sextile_texts, Venus);
+    TU(kVenus, 9);
+    run(transit_jupiter_sextile_texts, kVenus);
     EXPECT_EQ(written(), "H:  ТРАНЗИТНЫЙ ЮПИТЕР В СЕКСТИЛЕ С ВЕНЕРОЙ");
 }
 
 TEST_F(TransitTextTest, JupiterSextileOnJupiterPleasantTiesOnlyInTheYearForecast) {
-    TU(Venus, 9);
-    s.natal.supporting_sum[Jupiter] = 10;
+    TU(kVenus, 9);
+    s.natal.supporting_sum[kJupiter] = 10;
     const std::string jx7 = "Приятные связи, новые знакомства, развлечения, пикники.";
-    run(transit_jupiter_sextile_texts, Jupiter);
+    run(transit_jupiter_sextile_texts, kJupiter);
     EXPECT_FALSE(has(written(), jx7));
     for (int pass : {1, 2}) {
         clear();
         year_pass(pass);
-        run(transit_jupiter_sextile_texts, Jupiter);
+        run(transit_jupiter_sextile_texts, kJupiter);
         EXPECT_EQ(written(), "H:  ТРАНЗИТНЫЙ ЮПИТЕР В СЕКСТИЛЕ С ЮПИТЕРОМ | sol:" + jx7);
     }
     // JX5 reads the conjunctions of the second house's ruler in the solar chart.
     clear();
     totals(0, 0, 2, 1);
-    SS(Jupiter, "DOB");
-    SS(Mercury, "DOB");
-    TH(Jupiter, 2);
-    TH(Saturn, 2);
-    s.natal.natal_cusp_ruler[2] = Venus;
-    f.solar_conjunction_strength[Venus] = 5.5;
-    run(transit_jupiter_sextile_texts, Jupiter);
+    SS(kJupiter, "DOB");
+    SS(kMercury, "DOB");
+    TH(kJupiter, 2);
+    TH(kSaturn, 2);
+    s.natal.natal_cusp_ruler[2] = kVenus;
+    f.solar_conjunction_strength[kVenus] = 5.5;
+    run(transit_jupiter_sextile_texts, kJupiter);
     EXPECT_TRUE(has(written(), "sol:Продвижения, выгоды."));
 }
 
@@ -103,89 +102,89 @@ public:
     // Mars in house h alone of equal houses from 0 degrees.
     void mars_in(int h) {
         for (int i = 1; i <= 13; ++i) s.natal_cusps[i] = 30.0 * ((i - 1) % 12);
-        s.transit_positions[Mars] = 30.0 * (h - 1) + 15;
+        s.transit_positions[kMars] = 30.0 * (h - 1) + 15;
     }
 };
 
 TEST_F(MarsInAHouse, TheSixthHousesFeversOnlyUnderItsGate) {
     mars_in(6);
-    TT(Mercury, 3);
-    SA(Mars, 3);
-    TS(Mars, "POR");
-    f.solar_point_state[Saturn] = "POR";
+    TT(kMercury, 3);
+    SA(kMars, 3);
+    TS(kMars, "POR");
+    f.solar_point_state[kSaturn] = "POR";
     const std::string mh1 = "6:Возможны проблемы со здоровьем из-за лихорадочных состояний";
-    s.natal.natal_cusp_ruler[8] = Pluto;
-    TAF(Mars, 2.6);
-    TAF(Pluto, 5.5);  // neither alternative of the gate
+    s.natal.natal_cusp_ruler[8] = kPluto;
+    TAF(kMars, 2.6);
+    TAF(kPluto, 5.5);  // neither alternative of the gate
     EXPECT_EQ(houses(), "H:  Tp МАРС в VI-м ДОМЕ");
-    TAF(Pluto, 5.6);
+    TAF(kPluto, 5.6);
     EXPECT_TRUE(has(houses(), mh1));
-    TAF(Mars, 1.1);
-    TAF(Pluto, 6.1);
+    TAF(kMars, 1.1);
+    TAF(kPluto, 6.1);
     EXPECT_TRUE(has(houses(), mh1));
 }
 
 TEST_F(MarsInAHouse, TheSeventhHousesLawsuitFollowsTheConflictLine) {
     mars_in(7);
-    s.natal.natal_cusp_ruler[7] = Venus;
-    s.natal.natal_cusp_ruler[8] = Mercury;
-    f.solar_cusp_ruler[8] = Saturn;
-    TAF(Mars, 3);
-    TT(Mars, 2);
-    TS(Venus, "POR");
-    SA(Venus, 6);
-    TT(Pluto, 5);
-    SAF(Saturn, 4);
+    s.natal.natal_cusp_ruler[7] = kVenus;
+    s.natal.natal_cusp_ruler[8] = kMercury;
+    f.solar_cusp_ruler[8] = kSaturn;
+    TAF(kMars, 3);
+    TT(kMars, 2);
+    TS(kVenus, "POR");
+    SA(kVenus, 6);
+    TT(kPluto, 5);
+    SAF(kSaturn, 4);
     const std::string mh4 = "7:Возможно вовлечение в конфликты, разлад в браке или партнерстве.";
     const std::string mh5 = "7:Это ведет к судебной тяжбе или разводу.";
     EXPECT_EQ(houses(), "H:  Tp MАРС в VII-м ДОМЕ | " + mh4);
-    SPM(Mercury, 0.6);
+    SPM(kMercury, 0.6);
     EXPECT_EQ(houses(), "H:  Tp MАРС в VII-м ДОМЕ | " + mh4 + " | " + mh5);
-    SAF(Saturn, 3);
+    SAF(kSaturn, 3);
     EXPECT_EQ(houses(), "H:  Tp MАРС в VII-м ДОМЕ");
 }
 
 TEST_F(MarsInAHouse, TheTwelfthHousesChainOfRestrictionSlanderAndBlackmail) {
     mars_in(12);
-    f.solar_cusp_ruler[12] = Mars;
-    TT(Pluto, 2);
-    TT(Uranus, 3.5);
-    TT(Saturn, 3);
-    f.transit_planet_state[Mars] = "POR";
-    SA(Jupiter, 4);
-    SK(Saturn, -5);
+    f.solar_cusp_ruler[12] = kMars;
+    TT(kPluto, 2);
+    TT(kUranus, 3.5);
+    TT(kSaturn, 3);
+    f.transit_planet_state[kMars] = "POR";
+    SA(kJupiter, 4);
+    SK(kSaturn, -5);
     const std::string mh17 = "1:Ограничения, связанные руки, изоляция.";
     const std::string mh18 = "6:Клевета, отказы и разрыв связей";
     const std::string mh19 = "1:Не исключены шантаж, вымогательство и террор.";
     std::string w = houses();
     EXPECT_TRUE(has(w, mh17) && !has(w, mh18) && !has(w, mh19));
-    TT(Pluto, 7.5);
+    TT(kPluto, 7.5);
     w = houses();
     EXPECT_TRUE(has(w, mh17) && !has(w, mh18) && !has(w, mh19));  // MH18 needs SA[Saturn] > 3 too
-    SA(Saturn, 3.5);
+    SA(kSaturn, 3.5);
     w = houses();
     EXPECT_TRUE(has(w, mh17) && has(w, mh18) && has(w, mh19));
-    SK(Saturn, -4.5);  // MH17 fails: neither later line is tested
+    SK(kSaturn, -4.5);  // MH17 fails: neither later line is tested
     w = houses();
     EXPECT_FALSE(has(w, mh17) || has(w, mh18) || has(w, mh19));
 }
 
 TEST_F(MarsInAHouse, TheTwelfthHousesHospitalLineNeedsTheAgeAndAllFourGroups) {
     mars_in(12);
-    for (int n : {8, 12}) s.natal.natal_cusp_ruler[n] = Saturn;
-    f.solar_cusp_ruler[8] = Saturn;
+    for (int n : {8, 12}) s.natal.natal_cusp_ruler[n] = kSaturn;
+    f.solar_cusp_ruler[8] = kSaturn;
     // The second alternative of group 2, group 3, the second alternative of group 4.
-    NK(Venus, 2);
-    f.transit_minor_tense_strength[Venus] = 2;
-    f.transit_support_sum[Mars] = 3.5;
-    TA(Moon, 15);
-    SK(Saturn, 5);
-    SK(Mars, -2);
-    TT(Saturn, 5);
-    SK(Jupiter, 7);
-    SPM(Saturn, 2);
-    SU(Pluto, 4);
-    SA(Saturn, 5);
+    NK(kVenus, 2);
+    f.transit_minor_tense_strength[kVenus] = 2;
+    f.transit_support_sum[kMars] = 3.5;
+    TA(kMoon, 15);
+    SK(kSaturn, 5);
+    SK(kMars, -2);
+    TT(kSaturn, 5);
+    SK(kJupiter, 7);
+    SPM(kSaturn, 2);
+    SU(kPluto, 4);
+    SA(kSaturn, 5);
     const std::string mh13 = "7:В это время Вы так или иначе соприкоснетесь";
     const struct {
         double age;
@@ -196,7 +195,7 @@ TEST_F(MarsInAHouse, TheTwelfthHousesHospitalLineNeedsTheAgeAndAllFourGroups) {
         EXPECT_EQ(has(houses(), mh13), a.written) << a.age;
     }
     f.person_age_years = 30;
-    SK(Saturn, 4);  // group 3: abs(SK[SR8]) > 4 fails
+    SK(kSaturn, 4);  // group 3: abs(SK[SR8]) > 4 fails
     EXPECT_FALSE(has(houses(), mh13));
 }
 
