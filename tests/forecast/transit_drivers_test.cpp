@@ -229,6 +229,11 @@ TEST_F(TransitDrivers, LoopsOfTheDaysRunOnlyOnTheDaysAndEveryHitInIncreasingPoin
     EXPECT_EQ(contacts(TransitDriver::con9, kVenus, 30), (std::vector<int>{kMercury, kMars, kProserpina}));
     year_pass(1);
     EXPECT_TRUE(contacts(TransitDriver::con9, kVenus, 30).empty());
+    // The Jupiter opposition ends at natal Pluto; the Sun square starts at the natal Sun.
+    for (int k : {kPluto, kChiron}) s.natal_positions[k] = 10;
+    EXPECT_EQ(contacts(TransitDriver::tr_2, kJupiter, 190), std::vector<int>{kPluto});
+    day();
+    EXPECT_EQ(contacts(TransitDriver::tr907, kSun, 90), std::vector<int>{kSun});
 }
 
 // The block on one set of positions: conjunctions to the natal Sun by Neptune,
