@@ -22,7 +22,6 @@
 #include "chart/points.h"
 #include "core/session.h"
 
-
 class ForecastLabels {
 public:
     ForecastLabels(Session& session, int point) : s(session), k(point) {}
