@@ -8,6 +8,7 @@
 #include "natal/closing.h"
 #include "natal/dignity.h"
 #include "natal/handover.h"
+#include "natal/planet_sign_texts.h"
 #include "natal/house_systems.h"
 #include "natal/point_table.h"
 #include "natal/report_reset.h"
@@ -94,9 +95,11 @@ bool natal_report_driver(Session& s, SquareChart* square_chart) {
         // The Vedic reading goes here, before the square chart.
         s.chart_state[132] = 1;
         draw_square_chart(s, square_chart);
-        // Then the Moon's texts in signs and in opposition.
+        natal_moon_in_sign_texts(s);
     }
     // 44 .. 46: the Western texts.
+    natal_mercury_in_sign_texts(s);
+    natal_venus_in_sign_texts(s);
     natal_report_closing(s);                       // 47
     return true;
 }
