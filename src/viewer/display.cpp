@@ -5,45 +5,66 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
 QRgb to_rgb(Colour c) { return 0xFF000000u | (c & 0xFFFFFFu); }
+
+QRgb* row_of(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
+const QRgb* row_of(const QImage& image, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); }
+
+// Sets x0..x1-1, y0..y1-1 to c, clipped to the image.
+void fill_rect(QImage& image, int x0, int y0, int x1, int y1, QRgb c) {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, image.width());
+    y1 = std::min(y1, image.height());
+    if (x0 >= x1 || y0 >= y1) return;
+    const std::size_t n = static_cast<std::size_t>(x1 - x0);
+    QRgb* first = row_of(image, y0) + x0;
+    std::fill_n(first, n, c);
+    // The other rows copy the first one: a wide copy beats a store per pixel.
+    for (int y = y0 + 1; y < y1; ++y) std::memcpy(row_of(image, y) + x0, first, n * sizeof(QRgb));
+}
 
 }  // namespace
 
 void Surface::create(int width, int height) {
     image_ = QImage(width, height, QImage::Format_RGB32);
     image_.fill(to_rgb(0));
+    width_ = image_.width();
+    height_ = image_.height();
     fore_ = fill_ = 0;
     locked_ = false;
 }
 
 void Surface::reset() {
     image_ = QImage();
+    width_ = height_ = 0;
     locked_ = false;
 }
 
+void Surface::swap_image(QImage& other) {
+    image_.swap(other);
+    width_ = image_.width();
+    height_ = image_.height();
+}
+
 void Surface::set_locked_pixel(int x, int y, Colour c) {
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = to_rgb(c);
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    row_of(image_, y)[x] = to_rgb(c);
 }
 
 Colour Surface::pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return 0;
-    return reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x] & 0xFFFFFFu;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    return row_of(image_, y)[x] & 0xFFFFFFu;
 }
 
 void Surface::draw_box(int x1, int y1, int x2, int y2) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
-    // The inside, clipped to the surface, row by row.
-    const int cx1 = std::max(x1 + 1, 0), cx2 = std::min(x2 - 1, image_.width());
-    const QRgb fill = to_rgb(fill_);
-    for (int y = std::max(y1 + 1, 0); y < std::min(y2 - 1, image_.height()); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        for (int x = cx1; x < cx2; ++x) row[x] = fill;
-    }
+    fill_rect(image_, x1 + 1, y1 + 1, x2 - 1, y2 - 1, to_rgb(fill_));
     // The outline.
     for (int x = x1; x < x2; ++x) {
         set_locked_pixel(x, y1, fore_);
@@ -53,6 +74,21 @@ void Surface::draw_box(int x1, int y1, int x2, int y2) {
         set_locked_pixel(x1, y, fore_);
         set_locked_pixel(x2 - 1, y, fore_);
     }
+}
+
+void Surface::fill_around(PixelRect spared, Colour c) {
+    const int w = width_, h = height_;
+    const QRgb colour = to_rgb(c);
+    const int left = std::max(spared.left, 0), right = std::min(spared.right, w);
+    const int top = std::max(spared.top, 0), bottom = std::min(spared.bottom, h);
+    if (left >= right || top >= bottom) {
+        fill_rect(image_, 0, 0, w, h, colour);
+        return;
+    }
+    fill_rect(image_, 0, 0, w, top, colour);
+    fill_rect(image_, 0, bottom, w, h, colour);
+    fill_rect(image_, 0, top, left, bottom, colour);
+    fill_rect(image_, right, top, w, bottom, colour);
 }
 
 void Surface::draw_line(int x1, int y1, int x2, int y2) {
@@ -84,25 +120,49 @@ void Surface::draw_text(int x, int y, const std::string& utf8) {
 
 namespace {
 
-// Copies src_rect of src into dest of dst, leaving out the key colour when one is
-// given. Equal sizes copy pixel for pixel (the frames' case); other sizes stretch.
-void copy_rect(QImage& dst, PixelRect dest, const Surface& src, PixelRect src_rect, const QRgb* key) {
+// Copies src_rect of from into dest of dst, leaving out the key colour when one
+// is given. Equal sizes copy pixel for pixel (the frames' case), row by row
+// within the part of the rectangle that both images hold; other sizes stretch.
+// Pixels of Format_RGB32 always carry an opaque alpha, so a plain row copy keeps
+// them opaque.
+void copy_rect(QImage& dst, PixelRect dest, const QImage& from, PixelRect src_rect, const QRgb* key) {
     if (dest.width() <= 0 || dest.height() <= 0 || src_rect.width() <= 0 || src_rect.height() <= 0) return;
-    const QImage& from = src.image();
-    const bool same_size = dest.width() == src_rect.width() && dest.height() == src_rect.height();
-    const int y_begin = std::max(dest.top, 0), y_end = std::min(dest.bottom, dst.height());
-    const int x_begin = std::max(dest.left, 0), x_end = std::min(dest.right, dst.width());
+    const int dst_w = dst.width(), dst_h = dst.height(), from_w = from.width(), from_h = from.height();
+
+    if (dest.width() == src_rect.width() && dest.height() == src_rect.height()) {
+        // Source pixel (x - dx, y - dy) goes to (x, y).
+        const int dx = dest.left - src_rect.left, dy = dest.top - src_rect.top;
+        const int x0 = std::max({dest.left, 0, dx}), x1 = std::min({dest.right, dst_w, from_w + dx});
+        const int y0 = std::max({dest.top, 0, dy}), y1 = std::min({dest.bottom, dst_h, from_h + dy});
+        if (x0 >= x1 || y0 >= y1) return;
+        const int n = x1 - x0;
+        for (int y = y0; y < y1; ++y) {
+            const QRgb* in = row_of(from, y - dy) + (x0 - dx);
+            QRgb* out = row_of(dst, y) + x0;
+            if (!key) {
+                std::memcpy(out, in, static_cast<std::size_t>(n) * sizeof(QRgb));
+                continue;
+            }
+            const QRgb k = *key;
+            for (int i = 0; i < n; ++i) {
+                const QRgb c = in[i];
+                out[i] = (c & 0xFFFFFFu) == k ? out[i] : (c | 0xFF000000u);
+            }
+        }
+        return;
+    }
+
+    const int y_begin = std::max(dest.top, 0), y_end = std::min(dest.bottom, dst_h);
+    const int x_begin = std::max(dest.left, 0), x_end = std::min(dest.right, dst_w);
     for (int y = y_begin; y < y_end; ++y) {
-        int sy = same_size ? src_rect.top + (y - dest.top)
-                           : src_rect.top + (y - dest.top) * src_rect.height() / dest.height();
-        if (sy < 0 || sy >= from.height()) continue;
-        const QRgb* in = reinterpret_cast<const QRgb*>(from.constScanLine(sy));
-        QRgb* out = reinterpret_cast<QRgb*>(dst.scanLine(y));
+        const int sy = src_rect.top + (y - dest.top) * src_rect.height() / dest.height();
+        if (sy < 0 || sy >= from_h) continue;
+        const QRgb* in = row_of(from, sy);
+        QRgb* out = row_of(dst, y);
         for (int x = x_begin; x < x_end; ++x) {
-            int sx = same_size ? src_rect.left + (x - dest.left)
-                               : src_rect.left + (x - dest.left) * src_rect.width() / dest.width();
-            if (sx < 0 || sx >= from.width()) continue;
-            QRgb c = in[sx] | 0xFF000000u;
+            const int sx = src_rect.left + (x - dest.left) * src_rect.width() / dest.width();
+            if (sx < 0 || sx >= from_w) continue;
+            const QRgb c = in[sx] | 0xFF000000u;
             if (key && (c & 0xFFFFFFu) == *key) continue;
             out[x] = c;
         }
@@ -112,12 +172,12 @@ void copy_rect(QImage& dst, PixelRect dest, const Surface& src, PixelRect src_re
 }  // namespace
 
 void Surface::blt(PixelRect dest, const Surface& src, PixelRect src_rect) {
-    copy_rect(image_, dest, src, src_rect, nullptr);
+    copy_rect(image_, dest, src.image(), src_rect, nullptr);
 }
 
 void Surface::blt_colour_key(PixelRect dest, const Surface& src, PixelRect src_rect, Colour key) {
     const QRgb k = key & 0xFFFFFFu;
-    copy_rect(image_, dest, src, src_rect, &k);
+    copy_rect(image_, dest, src.image(), src_rect, &k);
 }
 
 bool FullScreenDisplay::directdraw_init_fullscreen(int wid, int hei, int col) {
@@ -127,23 +187,68 @@ bool FullScreenDisplay::directdraw_init_fullscreen(int wid, int hei, int col) {
     depth_ = col;
     back_buffer.create(wid, hei);
     wheel_surface.create(hei, hei);
-    picture_surface.create(wid, hei);
+    picture_.create(wid, hei);
+    picture_frame_.reset();
+    picture_pending_ = false;
+    spare_ = QImage();
     shown = QImage(wid, hei, QImage::Format_RGB32);
     shown.fill(to_rgb(0));
     open_ = true;
     return true;
 }
 
+void FullScreenDisplay::begin_frame(Colour background, PixelRect covered) {
+    if (!open_) return;
+    // Drawing into pixels that are shared would first copy them all; the frame
+    // goes into the spare buffer instead, whatever it last held: the background
+    // and the copy over `covered` rewrite every pixel of it.
+    if (!back_buffer.image().isDetached()) {
+        if (spare_.size() != back_buffer.image().size()) {
+            spare_ = QImage(width_, height_, QImage::Format_RGB32);
+            spare_.fill(to_rgb(0));
+        }
+        back_buffer.swap_image(spare_);
+    }
+    back_buffer.fill_around(covered, background);
+}
+
+void FullScreenDisplay::keep_picture(Colour background, Colour key) {
+    if (!open_) return;
+    picture_frame_ = back_buffer;
+    picture_background_ = background;
+    picture_key_ = key;
+    picture_pending_ = true;
+}
+
+const Surface& FullScreenDisplay::picture_surface() const {
+    if (picture_pending_) {
+        const int wid = width_, hei = height_;
+        picture_.set_fore_colour(picture_background_);
+        picture_.set_fill_colour(picture_background_);
+        picture_.draw_box(0, 0, wid, hei);
+        picture_.blt_colour_key({0, 0, wid, hei}, picture_frame_, {0, 0, wid, hei}, picture_key_);
+        // Let go of the frame, so that its buffer can take the next frames.
+        picture_frame_.reset();
+        picture_pending_ = false;
+    }
+    return picture_;
+}
+
 void FullScreenDisplay::directdraw_flip() {
     if (!open_) return;
-    shown = back_buffer.image().copy();
+    // The screen shares the finished frame's pixels; the next frame starts in
+    // the other buffer (begin_frame), so they stay as shown.
+    shown = back_buffer.image();
     if (on_flip) on_flip();
 }
 
 void FullScreenDisplay::directdraw_release() {
     back_buffer.reset();
     wheel_surface.reset();
-    picture_surface.reset();
+    picture_.reset();
+    picture_frame_.reset();
+    picture_pending_ = false;
+    spare_ = QImage();
     shown = QImage();
     open_ = false;
     width_ = height_ = depth_ = 0;

@@ -7,6 +7,12 @@
 // lines and text. Every write is clipped at the surface's edges, so drawings that
 // reach past them (a long lot legend, a narrow picture) never touch foreign memory.
 //
+// A frame at full-screen sizes has to be ready well within the transit timer's
+// 30 ms, so the display does no whole-surface work that the frame does not need:
+// the shown frame shares the back buffer's pixels instead of copying them (the
+// next frame is drawn in a second buffer), and the picture for saving and
+// printing is made from the kept frame only when it is asked for.
+//
 // Colours are 32-bit numbers 0xRRGGBB, handed unchanged from the settings.
 #pragma once
 
@@ -31,8 +37,8 @@ public:
     void create(int width, int height);
     void reset();
     bool valid() const { return !image_.isNull(); }
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
+    int width() const { return width_; }
+    int height() const { return height_; }
 
     // The colour of lines, box outlines and texts, and the fill colour of boxes.
     void set_fore_colour(Colour c) { fore_ = c; }
@@ -43,6 +49,9 @@ public:
     // The rectangle x1..x2-1, y1..y2-1 filled with the fill colour, outlined in
     // the foreground colour.
     void draw_box(int x1, int y1, int x2, int y2);
+    // Every pixel outside the rectangle `spared` set to c; the pixels inside are
+    // left as they are.
+    void fill_around(PixelRect spared, Colour c);
     // A line in the foreground colour from (x1, y1) up to, not including, (x2, y2).
     void draw_line(int x1, int y1, int x2, int y2);
     // A text (UTF-8) with its top-left corner at (x, y), in the foreground colour.
@@ -64,9 +73,13 @@ public:
     void blt_colour_key(PixelRect dest, const Surface& src, PixelRect src_rect, Colour key);
 
     const QImage& image() const { return image_; }
+    // Exchanges the pixels with another image of the same format.
+    void swap_image(QImage& other);
 
 private:
     QImage image_;
+    // The image's size, kept at hand for the bounds check of every pixel.
+    int width_ = 0, height_ = 0;
     Colour fore_ = 0;
     Colour fill_ = 0;
     bool locked_ = false;
@@ -78,11 +91,23 @@ class FullScreenDisplay {
 public:
     Surface back_buffer;      // every frame is drawn here
     Surface wheel_surface;    // hei x hei, the static wheel, drawn once per window
-    Surface picture_surface;  // wid x hei, the finished frame for saving and printing
     QImage shown;             // the frame on the screen
 
     // Called after each flip so that the window can repaint.
     std::function<void()> on_flip;
+
+    // Starts a frame on the back buffer: the buffer becomes one whose pixels are
+    // neither on the screen nor kept for the picture, and every pixel outside
+    // `covered` gets the background colour. The frame must then copy over the
+    // whole of `covered` (its part inside the display) before drawing on it, as
+    // it does with the wheel square.
+    void begin_frame(Colour background, PixelRect covered);
+    // Keeps the finished frame on the back buffer for saving and printing: the
+    // picture shows `background` wherever the frame shows the key colour.
+    void keep_picture(Colour background, Colour key);
+    // The picture of the frame kept last, wid x hei (black before the first
+    // frame). Made from the kept frame at the first call after it was kept.
+    const Surface& picture_surface() const;
 
     // Sets up the surfaces for a display of wid x hei pixels at col bits. The
     // picture is drawn in 32 bits whatever col says; col is kept for the record.
@@ -104,4 +129,13 @@ public:
 private:
     bool open_ = false;
     int width_ = 0, height_ = 0, depth_ = 0;
+    // The buffer the back buffer changes places with while its own pixels are
+    // shown; empty until the first such frame.
+    QImage spare_;
+    // The picture, and what it is still to be made of: the kept frame (sharing
+    // its buffer's pixels, which stay unchanged while shared) and its colours.
+    mutable Surface picture_;
+    mutable Surface picture_frame_;
+    mutable bool picture_pending_ = false;
+    Colour picture_background_ = 0, picture_key_ = 0;
 };

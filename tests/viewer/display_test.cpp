@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+
 #include "viewer/display.h"
 #include "viewer/render_frames.h"
 
@@ -58,6 +62,85 @@ TEST(DisplaySurface, CopiesWithAndWithoutColourKey) {
     EXPECT_EQ(dst.pixel(5, 5), 0x00FF00u);
 }
 
+// The copy as the display first made it, one pixel at a time through the
+// surfaces' own bounds checks: each target pixel inside dst takes the source
+// pixel it maps to, when that lies inside src and is not of the key colour.
+void reference_copy(Surface& dst, PixelRect dest, const Surface& src, PixelRect src_rect, const Colour* key) {
+    if (dest.width() <= 0 || dest.height() <= 0 || src_rect.width() <= 0 || src_rect.height() <= 0) return;
+    for (int y = std::max(dest.top, 0); y < std::min(dest.bottom, dst.height()); ++y) {
+        const int sy = src_rect.top + (y - dest.top) * src_rect.height() / dest.height();
+        for (int x = std::max(dest.left, 0); x < std::min(dest.right, dst.width()); ++x) {
+            const int sx = src_rect.left + (x - dest.left) * src_rect.width() / dest.width();
+            if (sx < 0 || sy < 0 || sx >= src.width() || sy >= src.height()) continue;
+            if (key && src.pixel(sx, sy) == *key) continue;
+            dst.set_locked_pixel(x, y, src.pixel(sx, sy));
+        }
+    }
+}
+
+Surface random_surface(std::mt19937& rng, int w, int h, Colour key) {
+    Surface s;
+    s.create(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) s.set_locked_pixel(x, y, rng() % 4 == 0 ? key : rng() & 0xFFFFFF);
+    return s;
+}
+
+void expect_same_pixels(const Surface& a, const Surface& b, const std::string& what) {
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+    EXPECT_EQ(differing, 0) << what;
+}
+
+// Rectangles of either size, reaching past any edge of either surface, or lying
+// wholly outside them, copied with and without a key.
+TEST(DisplaySurface, RowCopiesGiveWhatPixelCopiesGave) {
+    std::mt19937 rng(20240611);
+    const Colour key = 0x101010;
+    const Surface src = random_surface(rng, 17, 13, key);
+    const Surface background = random_surface(rng, 23, 19, 0x222222);
+    auto coordinate = [&rng](int span) { return static_cast<int>(rng() % static_cast<unsigned>(3 * span)) - span; };
+    for (int round = 0; round < 3000; ++round) {
+        const int w = 1 + static_cast<int>(rng() % 30), h = 1 + static_cast<int>(rng() % 30);
+        const PixelRect dest{coordinate(23), coordinate(19), 0, 0};
+        PixelRect to{dest.left, dest.top, dest.left + w, dest.top + h};
+        PixelRect from{coordinate(17), coordinate(13), 0, 0};
+        const bool stretched = round % 4 == 3;
+        from.right = from.left + (stretched ? 1 + static_cast<int>(rng() % 30) : w);
+        from.bottom = from.top + (stretched ? 1 + static_cast<int>(rng() % 30) : h);
+        const bool keyed = round % 2 == 1;
+
+        Surface fast = background, slow = background;
+        if (keyed)
+            fast.blt_colour_key(to, src, from, key);
+        else
+            fast.blt(to, src, from);
+        reference_copy(slow, to, src, from, keyed ? &key : nullptr);
+        expect_same_pixels(fast, slow, "round " + std::to_string(round));
+        if (HasFailure()) break;
+    }
+}
+
+TEST(DisplaySurface, FillAroundLeavesOnlyTheSparedRectangle) {
+    const PixelRect spared_rects[] = {{2, 1, 5, 4}, {-3, -2, 4, 3}, {6, 3, 20, 20}, {-9, -9, -2, 8},
+                                      {3, 3, 3, 5}, {5, 1, 2, 4},   {-1, -1, 9, 7}};
+    for (const PixelRect& spared : spared_rects) {
+        Surface s;
+        s.create(8, 6);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 8; ++x) s.set_locked_pixel(x, y, 0x010000u * static_cast<Colour>(x) + static_cast<Colour>(y));
+        s.fill_around(spared, 0xABCDEF);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const bool inside = x >= spared.left && x < spared.right && y >= spared.top && y < spared.bottom;
+                EXPECT_EQ(s.pixel(x, y), inside ? 0x010000u * static_cast<Colour>(x) + static_cast<Colour>(y) : 0xABCDEFu)
+                    << spared.left << "," << spared.top << "," << spared.right << "," << spared.bottom << " at " << x
+                    << "," << y;
+            }
+    }
+}
+
 TEST(FullScreenDisplay, SurfacesOfTheDisplaySizeAndFlip) {
     struct Case {
         int wid, hei;
@@ -73,7 +156,7 @@ TEST(FullScreenDisplay, SurfacesOfTheDisplaySizeAndFlip) {
         }
         EXPECT_EQ(d.wheel_surface.width(), c.hei);  // hei x hei, also when taller than wide
         EXPECT_EQ(d.wheel_surface.height(), c.hei);
-        EXPECT_EQ(d.picture_surface.width(), c.wid);
+        EXPECT_EQ(d.picture_surface().width(), c.wid);
         EXPECT_EQ(d.back_buffer.height(), c.hei);
 
         int flips = 0;
@@ -86,6 +169,50 @@ TEST(FullScreenDisplay, SurfacesOfTheDisplaySizeAndFlip) {
         EXPECT_FALSE(d.is_open());
         EXPECT_FALSE(d.back_buffer.valid());
     }
+}
+
+// The screen and the picture keep the finished frame while the next one is
+// drawn; the picture is the frame kept last, on its own background.
+TEST(FullScreenDisplay, ShownFrameAndPictureStayWhileTheNextFrameIsDrawn) {
+    FullScreenDisplay d;
+    ASSERT_TRUE(d.directdraw_init_fullscreen(8, 6, 32));
+    EXPECT_EQ(d.picture_surface().pixel(0, 0), 0u);  // black before the first frame
+
+    // Frame 1: background outside columns 2..5, which the frame covers itself.
+    d.begin_frame(0x101010, {2, 0, 6, 6});
+    for (int y = 0; y < 6; ++y)
+        for (int x = 2; x < 6; ++x) d.back_buffer.set_locked_pixel(x, y, 0x0000FF);
+    d.back_buffer.set_locked_pixel(1, 1, 0x00FF00);
+    d.keep_picture(0xFFFFFF, 0x101010);
+    d.directdraw_flip();
+    EXPECT_EQ(d.shown.pixel(0, 0) & 0xFFFFFF, 0x101010u);
+    EXPECT_EQ(d.shown.pixel(7, 5) & 0xFFFFFF, 0x101010u);
+
+    // Frame 2 is half drawn: neither the screen nor the picture shows any of it.
+    d.begin_frame(0x303030, {0, 0, 0, 0});
+    d.back_buffer.set_locked_pixel(3, 3, 0xFF0000);
+    EXPECT_EQ(d.back_buffer.pixel(0, 0), 0x303030u);
+    EXPECT_EQ(d.back_buffer.pixel(3, 2), 0x303030u);
+    EXPECT_EQ(d.shown.pixel(0, 0) & 0xFFFFFF, 0x101010u);
+    EXPECT_EQ(d.shown.pixel(3, 3) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(d.shown.pixel(1, 1) & 0xFFFFFF, 0x00FF00u);
+    const Surface& picture = d.picture_surface();
+    EXPECT_EQ(picture.pixel(0, 0), 0xFFFFFFu);  // the key colour gives the picture's background
+    EXPECT_EQ(picture.pixel(1, 1), 0x00FF00u);
+    EXPECT_EQ(picture.pixel(3, 3), 0x0000FFu);
+
+    // Frame 2 finished: now both show it.
+    d.keep_picture(0xEEEEEE, 0x303030);
+    d.directdraw_flip();
+    EXPECT_EQ(d.shown.pixel(3, 3) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(d.picture_surface().pixel(3, 3), 0xFF0000u);
+    EXPECT_EQ(d.picture_surface().pixel(1, 1), 0xEEEEEEu);
+
+    // Frame 3 goes back into frame 1's buffer; the screen keeps frame 2.
+    d.begin_frame(0x101010, {0, 0, 0, 0});
+    EXPECT_EQ(d.back_buffer.pixel(1, 1), 0x101010u);
+    EXPECT_EQ(d.shown.pixel(3, 3) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(d.picture_surface().pixel(3, 3), 0xFF0000u);
 }
 
 TEST(FullScreenDisplay, GlyphOriginPutsTheWheelCentreOnTheWheel) {
