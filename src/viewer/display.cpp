@@ -37,23 +37,93 @@ void Surface::create(int width, int height) {
     height_ = image_.height();
     fore_ = fill_ = 0;
     locked_ = false;
+    tile_columns_ = ((width_ - 1) >> kTileShiftX) + 1;
+    const int tile_rows = ((height_ - 1) >> kTileShiftY) + 1;
+    written_.assign(width_ > 0 && height_ > 0 ? static_cast<std::size_t>(tile_columns_ * tile_rows) : 0, 0);
+    base_ = {};
 }
 
 void Surface::reset() {
     image_ = QImage();
     width_ = height_ = 0;
     locked_ = false;
+    written_.clear();
+    tile_columns_ = 0;
+    base_ = {};
 }
 
-void Surface::swap_image(QImage& other) {
-    image_.swap(other);
-    width_ = image_.width();
-    height_ = image_.height();
+void Surface::swap_pixels(Surface& other) {
+    image_.swap(other.image_);
+    std::swap(width_, other.width_);
+    std::swap(height_, other.height_);
+    written_.swap(other.written_);
+    std::swap(tile_columns_, other.tile_columns_);
+    std::swap(base_, other.base_);
+}
+
+void Surface::mark_rect(int x0, int y0, int x1, int y1) {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, width_);
+    y1 = std::min(y1, height_);
+    if (x0 >= x1 || y0 >= y1) return;
+    for (int ty = y0 >> kTileShiftY; ty <= (y1 - 1) >> kTileShiftY; ++ty) {
+        std::uint8_t* row = written_.data() + static_cast<std::size_t>(ty * tile_columns_);
+        std::fill(row + (x0 >> kTileShiftX), row + ((x1 - 1) >> kTileShiftX) + 1, std::uint8_t{1});
+    }
+}
+
+void Surface::paint_base_rect(int x0, int y0, int x1, int y1, const QRgb* background_row, const QImage& inside,
+                              int ix, int iy) {
+    // The columns of the inside image within x0..x1-1, on the rows it covers.
+    const int in0 = std::max(x0, ix), in1 = std::min(x1, ix + inside.width());
+    auto fill = [&](QRgb* row, int from, int to) {
+        if (from < to) std::memcpy(row + from, background_row, static_cast<std::size_t>(to - from) * sizeof(QRgb));
+    };
+    for (int y = y0; y < y1; ++y) {
+        QRgb* row = row_of(image_, y);
+        if (in0 >= in1 || y < iy || y >= iy + inside.height()) {
+            fill(row, x0, x1);
+            continue;
+        }
+        fill(row, x0, in0);
+        std::memcpy(row + in0, row_of(inside, y - iy) + (in0 - ix), static_cast<std::size_t>(in1 - in0) * sizeof(QRgb));
+        fill(row, in1, x1);
+    }
+}
+
+void Surface::paint_base(Colour background, const Surface& inside, int x, int y) {
+    if (image_.isNull()) return;
+    const Base base{true, background, x, y, inside.image().cacheKey()};
+    const std::vector<QRgb> background_row(static_cast<std::size_t>(width_), to_rgb(background));
+    const QImage& in = inside.image();
+    if (base != base_) {
+        paint_base_rect(0, 0, width_, height_, background_row.data(), in, x, y);
+    } else {
+        // Runs of written tiles, row of tiles by row of tiles.
+        const int tile_rows = static_cast<int>(written_.size()) / tile_columns_;
+        for (int ty = 0; ty < tile_rows; ++ty) {
+            const std::uint8_t* marks = written_.data() + static_cast<std::size_t>(ty * tile_columns_);
+            for (int tx = 0; tx < tile_columns_;) {
+                if (!marks[tx]) {
+                    ++tx;
+                    continue;
+                }
+                const int run_begin = tx;
+                while (tx < tile_columns_ && marks[tx]) ++tx;
+                paint_base_rect(run_begin << kTileShiftX, ty << kTileShiftY, std::min(tx << kTileShiftX, width_),
+                                std::min((ty + 1) << kTileShiftY, height_), background_row.data(), in, x, y);
+            }
+        }
+    }
+    std::fill(written_.begin(), written_.end(), std::uint8_t{0});
+    base_ = base;
 }
 
 void Surface::set_locked_pixel(int x, int y, Colour c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     row_of(image_, y)[x] = to_rgb(c);
+    mark(x, y);
 }
 
 Colour Surface::pixel(int x, int y) const {
@@ -65,6 +135,7 @@ void Surface::draw_box(int x1, int y1, int x2, int y2) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     fill_rect(image_, x1 + 1, y1 + 1, x2 - 1, y2 - 1, to_rgb(fill_));
+    mark_rect(x1 + 1, y1 + 1, x2 - 1, y2 - 1);
     // The outline.
     for (int x = x1; x < x2; ++x) {
         set_locked_pixel(x, y1, fore_);
@@ -74,21 +145,6 @@ void Surface::draw_box(int x1, int y1, int x2, int y2) {
         set_locked_pixel(x1, y, fore_);
         set_locked_pixel(x2 - 1, y, fore_);
     }
-}
-
-void Surface::fill_around(PixelRect spared, Colour c) {
-    const int w = width_, h = height_;
-    const QRgb colour = to_rgb(c);
-    const int left = std::max(spared.left, 0), right = std::min(spared.right, w);
-    const int top = std::max(spared.top, 0), bottom = std::min(spared.bottom, h);
-    if (left >= right || top >= bottom) {
-        fill_rect(image_, 0, 0, w, h, colour);
-        return;
-    }
-    fill_rect(image_, 0, 0, w, top, colour);
-    fill_rect(image_, 0, bottom, w, h, colour);
-    fill_rect(image_, 0, top, left, bottom, colour);
-    fill_rect(image_, right, top, w, bottom, colour);
 }
 
 void Surface::draw_line(int x1, int y1, int x2, int y2) {
@@ -114,8 +170,12 @@ void Surface::draw_text(int x, int y, const std::string& utf8) {
     painter.setFont(font);
     painter.setPen(QColor::fromRgb(to_rgb(fore_)));
     QRect box(x, y, image_.width() + std::abs(x) + 1000, 20);
+    QRect laid_out;
     painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                     QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+                     QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), &laid_out);
+    // Smoothed glyph edges may reach a few pixels past the laid-out text.
+    const QRect written = laid_out.united(QRect(x, y, 1, 20)).adjusted(-8, -8, 8, 8);
+    mark_rect(written.x(), written.y(), written.x() + written.width(), written.y() + written.height());
 }
 
 namespace {
@@ -173,11 +233,13 @@ void copy_rect(QImage& dst, PixelRect dest, const QImage& from, PixelRect src_re
 
 void Surface::blt(PixelRect dest, const Surface& src, PixelRect src_rect) {
     copy_rect(image_, dest, src.image(), src_rect, nullptr);
+    mark_rect(dest.left, dest.top, dest.right, dest.bottom);
 }
 
 void Surface::blt_colour_key(PixelRect dest, const Surface& src, PixelRect src_rect, Colour key) {
     const QRgb k = key & 0xFFFFFFu;
     copy_rect(image_, dest, src.image(), src_rect, &k);
+    mark_rect(dest.left, dest.top, dest.right, dest.bottom);
 }
 
 bool FullScreenDisplay::directdraw_init_fullscreen(int wid, int hei, int col) {
@@ -190,26 +252,22 @@ bool FullScreenDisplay::directdraw_init_fullscreen(int wid, int hei, int col) {
     picture_.create(wid, hei);
     picture_frame_.reset();
     picture_pending_ = false;
-    spare_ = QImage();
+    spare_.reset();
     shown = QImage(wid, hei, QImage::Format_RGB32);
     shown.fill(to_rgb(0));
     open_ = true;
     return true;
 }
 
-void FullScreenDisplay::begin_frame(Colour background, PixelRect covered) {
+void FullScreenDisplay::begin_frame(Colour background, const Surface& inside, int x, int y) {
     if (!open_) return;
     // Drawing into pixels that are shared would first copy them all; the frame
-    // goes into the spare buffer instead, whatever it last held: the background
-    // and the copy over `covered` rewrite every pixel of it.
+    // goes into the spare buffer instead, which knows what its last frame wrote.
     if (!back_buffer.image().isDetached()) {
-        if (spare_.size() != back_buffer.image().size()) {
-            spare_ = QImage(width_, height_, QImage::Format_RGB32);
-            spare_.fill(to_rgb(0));
-        }
-        back_buffer.swap_image(spare_);
+        if (spare_.width() != width_ || spare_.height() != height_) spare_.create(width_, height_);
+        back_buffer.swap_pixels(spare_);
     }
-    back_buffer.fill_around(covered, background);
+    back_buffer.paint_base(background, inside, x, y);
 }
 
 void FullScreenDisplay::keep_picture(Colour background, Colour key) {
@@ -248,7 +306,7 @@ void FullScreenDisplay::directdraw_release() {
     picture_.reset();
     picture_frame_.reset();
     picture_pending_ = false;
-    spare_ = QImage();
+    spare_.reset();
     shown = QImage();
     open_ = false;
     width_ = height_ = depth_ = 0;

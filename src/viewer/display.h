@@ -10,8 +10,10 @@
 // A frame at full-screen sizes has to be ready well within the transit timer's
 // 30 ms, so the display does no whole-surface work that the frame does not need:
 // the shown frame shares the back buffer's pixels instead of copying them (the
-// next frame is drawn in a second buffer), and the picture for saving and
-// printing is made from the kept frame only when it is asked for.
+// next frame is drawn in a second buffer), a frame starts from its base (the
+// background and the wheel) by painting anew only the tiles that the buffer's
+// previous frame wrote, and the picture for saving and printing is made from
+// the kept frame only when it is asked for.
 //
 // Colours are 32-bit numbers 0xRRGGBB, handed unchanged from the settings.
 #pragma once
@@ -21,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 using Colour = std::uint32_t;
 
@@ -49,9 +52,6 @@ public:
     // The rectangle x1..x2-1, y1..y2-1 filled with the fill colour, outlined in
     // the foreground colour.
     void draw_box(int x1, int y1, int x2, int y2);
-    // Every pixel outside the rectangle `spared` set to c; the pixels inside are
-    // left as they are.
-    void fill_around(PixelRect spared, Colour c);
     // A line in the foreground colour from (x1, y1) up to, not including, (x2, y2).
     void draw_line(int x1, int y1, int x2, int y2);
     // A text (UTF-8) with its top-left corner at (x, y), in the foreground colour.
@@ -72,17 +72,45 @@ public:
     // The same copy, leaving out the source pixels of the key colour.
     void blt_colour_key(PixelRect dest, const Surface& src, PixelRect src_rect, Colour key);
 
+    // Paints the base of a frame: the background everywhere, the pixels of
+    // `inside` with their top-left corner at (x, y). A surface whose last base
+    // was the same (the same colour and place, `inside` unchanged since) gets
+    // only the tiles written since then painted anew; any other is painted whole.
+    void paint_base(Colour background, const Surface& inside, int x, int y);
+
     const QImage& image() const { return image_; }
-    // Exchanges the pixels with another image of the same format.
-    void swap_image(QImage& other);
+    // Exchanges the pixels, with what is known of what was written on them,
+    // with another surface; the colours and the lock stay.
+    void swap_pixels(Surface& other);
 
 private:
+    // What was painted as the base, to know whether the next base is the same.
+    struct Base {
+        bool known = false;
+        Colour background = 0;
+        int x = 0, y = 0;
+        qint64 inside_key = 0;  // the inside image's cache key: any change to it gives a new one
+        bool operator==(const Base&) const = default;
+    };
+    // The surface is divided into tiles of 64 x 8 pixels; a tile is marked when
+    // anything may have been written in it since the base was painted.
+    static constexpr int kTileShiftX = 6, kTileShiftY = 3;
+
+    void mark(int x, int y) { written_[static_cast<std::size_t>((y >> kTileShiftY) * tile_columns_ + (x >> kTileShiftX))] = 1; }
+    // Marks the tiles of x0..x1-1, y0..y1-1, clipped to the surface.
+    void mark_rect(int x0, int y0, int x1, int y1);
+    void paint_base_rect(int x0, int y0, int x1, int y1, const QRgb* background_row, const QImage& inside, int ix,
+                         int iy);
+
     QImage image_;
     // The image's size, kept at hand for the bounds check of every pixel.
     int width_ = 0, height_ = 0;
     Colour fore_ = 0;
     Colour fill_ = 0;
     bool locked_ = false;
+    std::vector<std::uint8_t> written_;
+    int tile_columns_ = 0;
+    Base base_;
 };
 
 // The surfaces of one open render window. Only one render window is open at a
@@ -97,11 +125,9 @@ public:
     std::function<void()> on_flip;
 
     // Starts a frame on the back buffer: the buffer becomes one whose pixels are
-    // neither on the screen nor kept for the picture, and every pixel outside
-    // `covered` gets the background colour. The frame must then copy over the
-    // whole of `covered` (its part inside the display) before drawing on it, as
-    // it does with the wheel square.
-    void begin_frame(Colour background, PixelRect covered);
+    // neither on the screen nor kept for the picture, and shows the background
+    // with the pixels of `inside` (the wheel) at (x, y).
+    void begin_frame(Colour background, const Surface& inside, int x, int y);
     // Keeps the finished frame on the back buffer for saving and printing: the
     // picture shows `background` wherever the frame shows the key colour.
     void keep_picture(Colour background, Colour key);
@@ -131,7 +157,7 @@ private:
     int width_ = 0, height_ = 0, depth_ = 0;
     // The buffer the back buffer changes places with while its own pixels are
     // shown; empty until the first such frame.
-    QImage spare_;
+    Surface spare_;
     // The picture, and what it is still to be made of: the kept frame (sharing
     // its buffer's pixels, which stay unchanged while shared) and its colours.
     mutable Surface picture_;

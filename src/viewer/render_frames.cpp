@@ -72,12 +72,11 @@ void natal_frame(ViewerState& v, FullScreenDisplay& d) {
     Surface& back = d.back_buffer;
     const auto& f = v.natal;
 
-    // The background everywhere but the wheel square, which the wheel's copy
-    // below covers.
-    const PixelRect wheel{wid - hei - 100, 0, wid - 100, hei};
+    // The background, with the wheel square at the right, 100 pixels from the
+    // screen's right edge; the chart is drawn over both.
     back.set_fore_colour(t1);
     back.set_fill_colour(t1);
-    d.begin_frame(t1, wheel);
+    d.begin_frame(t1, d.wheel_surface, wid - hei - 100, 0);
 
     viewer_compute_chart_bodies(v, v.jd1);
     viewer_placidus_house_cusps(v, box_value(f.f9), box_value(f.f7), box_value(f.f8), v.jd1);
@@ -85,7 +84,6 @@ void natal_frame(ViewerState& v, FullScreenDisplay& d) {
     fixed_star_positions(v, v.jd1);
     planet_pair_lots(v);
 
-    back.blt(wheel, d.wheel_surface, {0, 0, hei, hei});
     back.lock();
     int ox = glyph_origin_x(wid, hei, 100), oy = 0;
     draw_body_glyphs_single(v, back, ox, oy);
@@ -107,12 +105,10 @@ void begin_two_ring_frame(ViewerState& v, FullScreenDisplay& d) {
     Surface& back = d.back_buffer;
     const auto& f = v.natal;
 
-    // Black everywhere but the wheel square, which the wheel's copy covers.
-    const PixelRect wheel{wid - hei - 140, 0, wid - 140, hei};
+    // Black, with the wheel square 140 pixels from the screen's right edge.
     back.set_fore_colour(0);
     back.set_fill_colour(0);
-    d.begin_frame(0, wheel);
-    back.blt(wheel, d.wheel_surface, {0, 0, hei, hei});
+    d.begin_frame(0, d.wheel_surface, wid - hei - 140, 0);
     back.lock();
 
     viewer_compute_chart_bodies(v, v.jd1);

@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "draw_test_support.h"
 #include "viewer/display.h"
 #include "viewer/render_frames.h"
 
@@ -122,23 +123,75 @@ TEST(DisplaySurface, RowCopiesGiveWhatPixelCopiesGave) {
     }
 }
 
-TEST(DisplaySurface, FillAroundLeavesOnlyTheSparedRectangle) {
-    const PixelRect spared_rects[] = {{2, 1, 5, 4}, {-3, -2, 4, 3}, {6, 3, 20, 20}, {-9, -9, -2, 8},
-                                      {3, 3, 3, 5}, {5, 1, 2, 4},   {-1, -1, 9, 7}};
-    for (const PixelRect& spared : spared_rects) {
-        Surface s;
-        s.create(8, 6);
-        for (int y = 0; y < 6; ++y)
-            for (int x = 0; x < 8; ++x) s.set_locked_pixel(x, y, 0x010000u * static_cast<Colour>(x) + static_cast<Colour>(y));
-        s.fill_around(spared, 0xABCDEF);
+// A surface whose every pixel tells its place.
+Surface numbered_surface(int w, int h, Colour tint) {
+    Surface s;
+    s.create(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) s.set_locked_pixel(x, y, tint + 0x000100u * static_cast<Colour>(x) + static_cast<Colour>(y));
+    return s;
+}
+
+TEST(DisplaySurface, BasePutsTheInsideOnTheBackground) {
+    const Surface inside = numbered_surface(5, 3, 0x400000);
+    struct Place {
+        int x, y;
+    };
+    // Within, across each edge, and wholly outside.
+    for (const Place at : {Place{2, 1}, Place{-3, -2}, Place{6, 4}, Place{-9, 0}, Place{0, 6}}) {
+        Surface s = numbered_surface(8, 6, 0x800000);
+        s.paint_base(0xABCDEF, inside, at.x, at.y);
         for (int y = 0; y < 6; ++y)
             for (int x = 0; x < 8; ++x) {
-                const bool inside = x >= spared.left && x < spared.right && y >= spared.top && y < spared.bottom;
-                EXPECT_EQ(s.pixel(x, y), inside ? 0x010000u * static_cast<Colour>(x) + static_cast<Colour>(y) : 0xABCDEFu)
-                    << spared.left << "," << spared.top << "," << spared.right << "," << spared.bottom << " at " << x
-                    << "," << y;
+                const bool in = x >= at.x && x < at.x + 5 && y >= at.y && y < at.y + 3;
+                EXPECT_EQ(s.pixel(x, y), in ? inside.pixel(x - at.x, y - at.y) : 0xABCDEFu)
+                    << "inside at " << at.x << "," << at.y << ", pixel " << x << "," << y;
             }
     }
+}
+
+// The base is painted anew only where something was written since it was last
+// painted: every way of writing must leave its trace, or its pixels would stay
+// behind into the next frame.
+TEST(DisplaySurface, RepaintedBaseWipesOutEverythingWrittenSinceTheLast) {
+    draw_test::ensure_app();
+    const Surface wheel = numbered_surface(90, 70, 0x200000);
+    const Surface other = numbered_surface(30, 20, 0x600000);
+    auto fresh_base = [](Colour background, const Surface& inside, int x, int y) {
+        Surface s;
+        s.create(640, 200);
+        s.paint_base(background, inside, x, y);
+        return s;
+    };
+    Surface s;
+    s.create(640, 200);
+    s.paint_base(0x101010, wheel, 300, 20);
+    // Each write well away from the others, so that none is wiped out only
+    // because another one was written near it.
+    s.set_fore_colour(0xFFFFFF);
+    s.set_fill_colour(0x00FF00);
+    s.set_locked_pixel(639, 0, 0xFF0000);
+    s.set_locked_pixel(0, 120, 0xFF0000);
+    s.set_locked_pixel(383, 71, 0xFF0000);
+    s.draw_line(10, 195, 200, 150);
+    s.draw_box(300, 100, 420, 115);
+    s.draw_text(5, 60, "Дата: 1.2.2026 jgqy ЙЩУФ");
+    s.draw_text(590, 185, "Юп Со");  // runs past the right and bottom edges
+    s.draw_text(-20, -6, "Время: 23:59");
+    s.blt({450, 130, 480, 150}, other, {0, 0, 30, 20});
+    s.blt_colour_key({560, 40, 620, 80}, other, {0, 0, 30, 20}, 0x600000);  // stretched
+    s.paint_base(0x101010, wheel, 300, 20);
+    expect_same_pixels(s, fresh_base(0x101010, wheel, 300, 20), "after the writes");
+
+    // Another background, another place, or a changed inside: painted whole.
+    s.paint_base(0x303030, wheel, 300, 20);
+    expect_same_pixels(s, fresh_base(0x303030, wheel, 300, 20), "another background");
+    s.paint_base(0x303030, wheel, 10, 0);
+    expect_same_pixels(s, fresh_base(0x303030, wheel, 10, 0), "another place");
+    Surface changed = wheel;
+    changed.set_locked_pixel(1, 1, 0xFFFF00);
+    s.paint_base(0x303030, changed, 10, 0);
+    EXPECT_EQ(s.pixel(11, 1), 0xFFFF00u);
 }
 
 TEST(FullScreenDisplay, SurfacesOfTheDisplaySizeAndFlip) {
@@ -178,10 +231,14 @@ TEST(FullScreenDisplay, ShownFrameAndPictureStayWhileTheNextFrameIsDrawn) {
     ASSERT_TRUE(d.directdraw_init_fullscreen(8, 6, 32));
     EXPECT_EQ(d.picture_surface().pixel(0, 0), 0u);  // black before the first frame
 
-    // Frame 1: background outside columns 2..5, which the frame covers itself.
-    d.begin_frame(0x101010, {2, 0, 6, 6});
-    for (int y = 0; y < 6; ++y)
-        for (int x = 2; x < 6; ++x) d.back_buffer.set_locked_pixel(x, y, 0x0000FF);
+    // Frame 1: a blue square in columns 2..5 on the background.
+    Surface square;
+    square.create(4, 6);
+    square.set_fill_colour(0x0000FF);
+    square.set_fore_colour(0x0000FF);
+    square.draw_box(0, 0, 4, 6);
+    const Surface nothing;
+    d.begin_frame(0x101010, square, 2, 0);
     d.back_buffer.set_locked_pixel(1, 1, 0x00FF00);
     d.keep_picture(0xFFFFFF, 0x101010);
     d.directdraw_flip();
@@ -189,7 +246,7 @@ TEST(FullScreenDisplay, ShownFrameAndPictureStayWhileTheNextFrameIsDrawn) {
     EXPECT_EQ(d.shown.pixel(7, 5) & 0xFFFFFF, 0x101010u);
 
     // Frame 2 is half drawn: neither the screen nor the picture shows any of it.
-    d.begin_frame(0x303030, {0, 0, 0, 0});
+    d.begin_frame(0x303030, nothing, 0, 0);
     d.back_buffer.set_locked_pixel(3, 3, 0xFF0000);
     EXPECT_EQ(d.back_buffer.pixel(0, 0), 0x303030u);
     EXPECT_EQ(d.back_buffer.pixel(3, 2), 0x303030u);
@@ -209,7 +266,7 @@ TEST(FullScreenDisplay, ShownFrameAndPictureStayWhileTheNextFrameIsDrawn) {
     EXPECT_EQ(d.picture_surface().pixel(1, 1), 0xEEEEEEu);
 
     // Frame 3 goes back into frame 1's buffer; the screen keeps frame 2.
-    d.begin_frame(0x101010, {0, 0, 0, 0});
+    d.begin_frame(0x101010, nothing, 0, 0);
     EXPECT_EQ(d.back_buffer.pixel(1, 1), 0x101010u);
     EXPECT_EQ(d.shown.pixel(3, 3) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(d.picture_surface().pixel(3, 3), 0xFF0000u);
