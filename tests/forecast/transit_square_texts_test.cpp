@@ -35,9 +35,8 @@ void expect_bounds(TransitTextTest& t, Routine routine, int k, const std::vector
     for (std::size_t i = 0; i < bounds.size(); ++i) EXPECT_FALSE(run_with(static_cast<int>(i))) << i << ": " << line;
 }
 
-// State words as bounds: 1 gives "POR", 0 "DOB" (and the reverse for good states).
+// A state word as a bound: 1 gives "POR", 0 "DOB".
 const char* por(double v) { return v > 0 ? "POR" : "DOB"; }
-const char* dob(double v) { return v > 0 ? "DOB" : "POR"; }
 
 constexpr const char* kSaturnOnSun = "H:  ТРАНЗИТНЫЙ САТУРН В КВАДРАТУРЕ С СОЛНЦЕМ";
 
