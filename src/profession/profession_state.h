@@ -6,4 +6,7 @@ struct ProfessionState {
     // the profession line emitter adds 1 per creative or police sentence.
     double category_counter_creative = 0;
     double category_counter_police = 0;
+    // Career indicators of the chart: the significance scoring and other profession
+    // and Vedic stages raise it; the stages before the profession analysis see 0.
+    double career_honour_score = 0;
 };
