@@ -239,7 +239,9 @@ TEST_F(ConfigurationSearch, SunAndMoonBelowTheHorizonAndTheLordOfTheBirth) {
         flush_report_files(other);
         const std::string doc = text::from_cp1251(f.bytes("1.doc"));
         EXPECT_EQ(doc.substr(0, std::string(c.first_line).size()), c.first_line) << c.sun << " " << c.moon;
-        if (!*c.first_line) EXPECT_EQ(doc, "");
+        if (!*c.first_line) {
+            EXPECT_EQ(doc, "");
+        }
     }
 }
 
