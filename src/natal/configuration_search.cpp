@@ -204,12 +204,7 @@ void configuration_search(Session& s) {
                 if (!h2) continue;
                 const int h3 = configuration_side_harmonic(L[k], L[i], 3);
                 if (!h3) continue;
-                c.configuration_first_body = i;
-                c.configuration_second_body = j;
-                c.configuration_third_body = k;
-                c.aspect_harmonic_first = h1;
-                c.aspect_harmonic_second = h2;
-                c.aspect_harmonic_third = h3;
+                c.set_triangle(i, j, k, h1, h2, h3);
                 Triangle t{{s}};
                 t.s1 = separation(L[i], L[j]);
                 t.s2 = separation(L[j], L[k]);

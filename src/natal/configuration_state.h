@@ -12,6 +12,15 @@ struct ConfigurationState {
     int configuration_first_body = 0, configuration_second_body = 0, configuration_third_body = 0;
     int aspect_harmonic_first = 0, aspect_harmonic_second = 0, aspect_harmonic_third = 0;
 
+    void set_triangle(int first, int second, int third, int h1, int h2, int h3) {
+        configuration_first_body = first;
+        configuration_second_body = second;
+        configuration_third_body = third;
+        aspect_harmonic_first = h1;
+        aspect_harmonic_second = h2;
+        aspect_harmonic_third = h3;
+    }
+
     // Once-only flags: a text runs while its flag is not 1 (unset counts as not set).
     Var config_text_done_good_conditions;
     Var config_text_done_light_support;

@@ -14,13 +14,13 @@ using R = ConfigReading;
 // --- A grand trine -------------------------------------------------------------------
 
 const rules::Table<R> kCalmLife{"config_text_calm_life", {{
-    .on_entry = [](R& c) { set_flag(c.n().config_text_done_calm_life); },
+    .on_entry = raise_flag<&NatalState::config_text_done_calm_life>,
     .rows = {
     {.id = "1 once",
      .when = [](const R& c) {
          return c.H1() == c.H2() && c.H2() == c.H3() && !is_set(c.n().config_text_done_good_conditions);
      },
-     .then = [](R& c) { set_flag(c.n().config_text_done_good_conditions); }},
+     .then = raise_flag<&NatalState::config_text_done_good_conditions>},
     {.id = "1", .inside = "1 once", .when = [](const R& c) { return c.K(kJupiter) > 5 && c.S(kMercury) == "DOB"; },
      .to = report_append_doc_1,
      .text = "Хорошие внешние условия для реализации своих способностей складываются у Вас либо благодаря самим обстоятельствам, либо благодаря Вашим способностям."},
@@ -123,13 +123,13 @@ const rules::Table<R> kRepeatingLessons{"config_text_repeating_lessons", {{.rows
     {.id = "3", .when = [](const R& c) { return c.anareta() == kSaturn && c.ED(kSaturn) < -5; },
      .to = report_append_doc_8,
      .text = "В худшем случае, если уходите от борьбы, не хотите ничего менять, в жизни возникает много неприятностей и острых ситуаций."},
-    {.id = "leaving", .then = [](R& c) { set_flag(c.n().config_text_done_repeating_lessons); }},
+    {.id = "leaving", .then = raise_flag<&NatalState::config_text_done_repeating_lessons>},
 }}}};
 
 // --- Nearly empty stretches of the zodiac ------------------------------------------------
 
 const rules::Table<R> kInvulnerable{"config_text_invulnerable", {{
-    .on_entry = [](R& c) { set_flag(c.n().config_text_done_invulnerable); },
+    .on_entry = raise_flag<&NatalState::config_text_done_invulnerable>,
     .rows = {
     {.id = "1",
      .when = [](const R& c) {
@@ -141,8 +141,8 @@ const rules::Table<R> kInvulnerable{"config_text_invulnerable", {{
 }}}};
 
 const rules::Table<R> kAggression{"config_text_aggression", {{
-    .enter = [](const R& c) { return !is_set(c.n().config_text_done_aggression); },
-    .on_entry = [](R& c) { set_flag(c.n().config_text_done_aggression); },
+    .enter = flag_clear<&NatalState::config_text_done_aggression>,
+    .on_entry = raise_flag<&NatalState::config_text_done_aggression>,
     .rows = {
     {.id = "1", .when = [](const R& c) { return c.aff(kMars) > 8; },
      .to = report_append_doc_8,
@@ -155,8 +155,8 @@ const rules::Table<R> kAggression{"config_text_aggression", {{
 
 // Written once: the search finds the same empty stretch on every triangle.
 const rules::Table<R> kPersistentWork{"config_text_persistent_work", {{
-    .enter = [](const R& c) { return !is_set(c.n().config_text_done_persistent_work); },
-    .on_entry = [](R& c) { set_flag(c.n().config_text_done_persistent_work); },
+    .enter = flag_clear<&NatalState::config_text_done_persistent_work>,
+    .on_entry = raise_flag<&NatalState::config_text_done_persistent_work>,
     .rows = {
     {.id = "1", .when = [](const R& c) { return c.A(kPluto) > 70 && c.A(kSaturn) > 75; },
      .to = report_append_doc_1,
@@ -166,8 +166,8 @@ const rules::Table<R> kPersistentWork{"config_text_persistent_work", {{
 // --- Two semi-sextiles and a sextile ----------------------------------------------------
 
 const rules::Table<R> kArtistic{"config_text_artistic", {{
-    .enter = [](const R& c) { return !is_set(c.n().config_text_done_artistic); },
-    .on_entry = [](R& c) { set_flag(c.n().config_text_done_artistic); },
+    .enter = flag_clear<&NatalState::config_text_done_artistic>,
+    .on_entry = raise_flag<&NatalState::config_text_done_artistic>,
     .rows = {
     {.id = "1",
      .when = [](const R& c) {
@@ -226,7 +226,7 @@ const rules::Table<R> kLightSupport{"config_text_light_support", {{
          return c.first() == kVenus && c.second() == kMars && c.all_por({kMoon, kMars}) && c.A(kMars) > c.A(kSaturn);
      },
      .to = report_append_doc_5, .text = "Потворство своим слабостям, инстинктивным проявлениям."},
-    {.id = "end", .then = [](R& c) { set_flag(c.n().config_text_done_light_support); }},
+    {.id = "end", .then = raise_flag<&NatalState::config_text_done_light_support>},
 }}}};
 
 // --- The first qualifying triangle ----------------------------------------------------------
@@ -239,11 +239,11 @@ const rules::Table<R> kScattered{"config_text_scattered", {{.rows = {
      },
      .to = report_append_doc_1,
      .text = "В жизни всего понемногу. У Вас не будет заметного успеха в какой-то одной области, потому что Ваши интересы разбросаны."},
-    {.id = "after", .then = [](R& c) { set_flag(c.n().config_text_done_scattered); }},
+    {.id = "after", .then = raise_flag<&NatalState::config_text_done_scattered>},
 }}}};
 
 const rules::Table<R> kTotalChanges{"config_text_total_changes", {{
-    .enter = [](const R& c) { return !is_set(c.n().config_text_done_total_changes); },
+    .enter = flag_clear<&NatalState::config_text_done_total_changes>,
     .rows = {
     {.id = "1",
      .when = [](const R& c) {
@@ -251,14 +251,14 @@ const rules::Table<R> kTotalChanges{"config_text_total_changes", {{
      },
      .to = report_append_doc_1,
      .text = "Вы всем интересуетесь.Несколько раз в жизни у Вас происходят полные перемены, которые сплавляют Ваши интересы в новое мировоззрение, например, Вы меняете профессию."},
-    {.id = "after", .then = [](R& c) { set_flag(c.n().config_text_done_total_changes); }},
+    {.id = "after", .then = raise_flag<&NatalState::config_text_done_total_changes>},
 }}}};
 
 // --- Patterns that the search cannot find ------------------------------------------------------
 
 const rules::Table<R> kDiscreteness{"config_text_discreteness", {{
-    .enter = [](const R& c) { return !is_set(c.n().config_text_done_discreteness); },
-    .on_entry = [](R& c) { set_flag(c.n().config_text_done_discreteness); },
+    .enter = flag_clear<&NatalState::config_text_done_discreteness>,
+    .on_entry = raise_flag<&NatalState::config_text_done_discreteness>,
     .rows = {
     {.id = "1", .when = [](const R& c) { return c.aff(kSaturn) > 9; },
      .to = report_append_doc_1,
@@ -268,19 +268,19 @@ const rules::Table<R> kDiscreteness{"config_text_discreteness", {{
 }}}};
 
 const rules::Table<R> kNoChoice{"config_text_no_choice", {{
-    .enter = [](const R& c) { return !is_set(c.n().config_text_done_no_choice); },
+    .enter = flag_clear<&NatalState::config_text_done_no_choice>,
     .rows = {
     {.id = "1", .to = report_append_doc_12,
      .text = "Иногда жизнь ставит Вас в ситуации, когда Вы лишены выбора, хотя сами этого не замечаете: это долгие скрытые кармические испытания, которые повторяются, пока не будут пройдены, а затем приходит прочная поддержка."},
     {.id = "2", .when = [](const R& c) { return c.aff(kSaturn) > 9; },
      .to = report_append_doc_4,
      .text = "При неуплате долгов чаще всего грозит тюрьма или какое-то иное ограничение, пробуждаются скрытые комплексы.",
-     .then = [](R& c) { set_flag(c.n().config_text_done_no_choice); }},
+     .then = raise_flag<&NatalState::config_text_done_no_choice>},
 }}}};
 
 const rules::Table<R> kNoCrashes{"config_text_no_crashes", {{
-    .enter = [](const R& c) { return !is_set(c.n().config_text_done_no_crashes); },
-    .on_entry = [](R& c) { set_flag(c.n().config_text_done_no_crashes); },
+    .enter = flag_clear<&NatalState::config_text_done_no_crashes>,
+    .on_entry = raise_flag<&NatalState::config_text_done_no_crashes>,
     .rows = {
     {.id = "1",
      .when = [](const R& c) {
@@ -299,11 +299,11 @@ const rules::Table<R> kExtremes{"config_text_extremes", {{.rows = {
      },
      .to = report_append_doc_1,
      .text = "Бросается из крайности в крайность, и так всю жизнь. Никак не может выбрать в жизни что-то одно.",
-     .then = [](R& c) { set_flag(c.n().config_text_done_extremes); }},
+     .then = raise_flag<&NatalState::config_text_done_extremes>},
 }}}};
 
 const rules::Table<R> kSuddenTurns{"config_text_sudden_turns", {{
-    .on_entry = [](R& c) { set_flag(c.n().config_text_done_sudden_turns); },
+    .on_entry = raise_flag<&NatalState::config_text_done_sudden_turns>,
     .rows = {
     {.id = "1",
      .when = [](const R& c) {

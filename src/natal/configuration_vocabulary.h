@@ -94,3 +94,14 @@ inline void run_reading(const rules::Table<ConfigReading>& table, Session& s) {
     ConfigReading c{s};
     rules::run(table, s, c);
 }
+
+// A reading's once-only flag (a member of the natal state) in its table: the case
+// is entered while the flag is clear, and the flag is set on entry or after a row.
+template <auto Flag>
+bool flag_clear(const ConfigReading& c) {
+    return !is_set(c.n().*Flag);
+}
+template <auto Flag>
+void raise_flag(ConfigReading& c) {
+    set_flag(c.n().*Flag);
+}

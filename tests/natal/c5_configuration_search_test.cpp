@@ -43,12 +43,7 @@ TEST(SideTest, HarmonicNumbersOrbsAndThePlaceOfTheNovile) {
 }
 
 TEST_F(ConfigurationSearch, AGrandTrineCallsItsReadingOnceAndTheFirstTriangleTheTwoReadingsOfAnyTriangle) {
-    park_all(60);
-    s.natal_positions[1] = 10;    // Sun
-    s.natal_positions[2] = 10.5;  // Moon: a second grand trine with Mars and Jupiter
-    s.natal_positions[5] = 130;   // Mars
-    s.natal_positions[6] = 250;   // Jupiter
-    ASSERT_EQ(qualifying_triangles(), 2);
+    two_grand_trines();
     for (int p : {1, 2, 3, 5, 7}) s.planet_state[p] = "DOB";
     s.karmic_status[6] = 6;
     configuration_search(s);
@@ -117,12 +112,7 @@ TEST_F(ConfigurationSearch, ASquareWithTwoSemiSquaresStopsTheSentenceOnWastedCha
 }
 
 TEST_F(ConfigurationSearch, TheSentenceOnWastedChancesIsWrittenOnce) {
-    park_all(60);
-    s.natal_positions[1] = 10;
-    s.natal_positions[2] = 10.5;
-    s.natal_positions[5] = 130;
-    s.natal_positions[6] = 250;
-    ASSERT_EQ(qualifying_triangles(), 2);
+    two_grand_trines();
     n.cross_fixed_weight = 1.9;
     s.aphetic_status[2] = 50;
     s.aphetic_status[6] = 25;
@@ -149,12 +139,7 @@ TEST_F(ConfigurationSearch, TheSentenceOnWastedChancesIsWrittenOnce) {
 }
 
 TEST_F(ConfigurationSearch, NearlyEmptyStretchesOfTheZodiac) {
-    park_all(60);
-    s.natal_positions[1] = 10;
-    s.natal_positions[2] = 10.5;
-    s.natal_positions[5] = 130;
-    s.natal_positions[6] = 250;
-    ASSERT_EQ(qualifying_triangles(), 2);
+    two_grand_trines();
     // All the weight in Gemini to Virgo: every window of the eight other signs is
     // empty, and so are windows of six and three of them.
     for (int sign = 1; sign <= 12; ++sign) n.stellium_weight_by_sign[sign] = 0;

@@ -18,15 +18,7 @@ namespace {
 
 using ChartSetup = void (*)(Session&);
 
-void triangle(Session& s, int a, int b, int c, int h1, int h2, int h3) {
-    ConfigurationState& t = s.natal;
-    t.configuration_first_body = a;
-    t.configuration_second_body = b;
-    t.configuration_third_body = c;
-    t.aspect_harmonic_first = h1;
-    t.aspect_harmonic_second = h2;
-    t.aspect_harmonic_third = h3;
-}
+void triangle(Session& s, int a, int b, int c, int h1, int h2, int h3) { s.natal.set_triangle(a, b, c, h1, h2, h3); }
 void states(Session& s, std::initializer_list<int> bodies, const char* state) {
     for (int b : bodies) s.planet_state[b] = state;
 }

@@ -1,7 +1,8 @@
-// A session for the tests of the status tables and the configuration texts: point
-// names, equal houses, the bodies parked where they form no aspect triangle, the
-// stellium weights spread evenly and the Sun, Mercury and Pluto well aspected, so
-// that a test sets up only the pattern it is about.
+// A session for the tests of the status tables and the configuration texts: the
+// status engine's session (point names, equal houses from 0 Aries) with the bodies
+// parked where they form no aspect triangle, the stellium weights spread evenly and
+// the Sun, Mercury and Pluto well aspected, so that a test sets up only the pattern
+// it is about.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,25 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "common/text.h"
-#include "core/session.h"
-#include "mainwin/report_channels.h"
 #include "natal/configuration_search.h"
 #include "natal/configuration_vocabulary.h"
 #include "natal/s2_fixture.h"
-#include "support/scripted_platform.h"
-#include "support/temp_folder.h"
 
-class ConfigFixture : public ::testing::Test {
+class ConfigFixture : public StatusEngineTest {
 protected:
-    TempFolder folder;
-    ScriptedPlatform platform;
-    Session s{platform, folder.path()};
     NatalState& n = s.natal;
 
     ConfigFixture() {
-        fill_test_point_names(s);
-        set_cusps_from(0);
         park_all(200);
         for (int sign = 1; sign <= 12; ++sign) n.stellium_weight_by_sign[sign] = 13.0 / 12;
         for (int p : {1, 3, 10}) n.major_aspect_count[p] = 5;
@@ -38,6 +29,16 @@ protected:
     // triangle of parked bodies passes its side test.
     void park_all(double at) {
         for (int k = 1; k <= 16; ++k) s.natal_positions[k] = at;
+    }
+    // Two grand trines: the Sun and the Moon half a degree apart, each with Mars
+    // and Jupiter, the other bodies parked where they join no triangle.
+    void two_grand_trines() {
+        park_all(60);
+        s.natal_positions[1] = 10;
+        s.natal_positions[2] = 10.5;
+        s.natal_positions[5] = 130;
+        s.natal_positions[6] = 250;
+        ASSERT_EQ(qualifying_triangles(), 2);
     }
     // How many triangles of bodies pass all three side tests: the check that a
     // test's chart holds the patterns it means and no others.
@@ -51,20 +52,11 @@ protected:
                              configuration_side_harmonic(L[k], L[i], 3);
         return found;
     }
-    // Equal houses of 30 degrees, cusp I at `asc`.
-    void set_cusps_from(double asc) {
-        for (int h = 1; h <= 13; ++h) {
-            double c = asc + 30.0 * (h - 1);
-            while (c >= 360) c -= 360;
-            s.natal_cusps[h] = c;
-        }
-    }
 
     // The lines of a file of the working folder once everything is on disk.
     std::vector<std::string> lines(const std::string& name) {
-        flush_report_files(s);
         std::vector<std::string> out;
-        std::istringstream in(text::from_cp1251(folder.bytes(name)));
+        std::istringstream in(file(name));
         for (std::string line; std::getline(in, line);) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             out.push_back(line);
