@@ -144,10 +144,12 @@ const rules::Table<Triangle> kConfigurationRules{"configuration_search", {{.rows
      .then = [](Triangle& t) { config_text_extremes(t.s); }},
 }}}};
 
-// The house of a longitude by the plain lookup among the natal cusps.
+// The house of a longitude by the plain lookup among the natal cusps; 0 when the
+// cusps hold none.
 int house_of(Session& s, double longitude) {
     s.house_search_longitude = longitude;
     s.planet_under_test = 0;
+    s.house_search_result = 0;
     house_of_longitude(s);
     return static_cast<int>(s.house_search_result);
 }
@@ -159,9 +161,13 @@ void after_search(Session& s) {
     if (weakly_aspected(kMercury)) config_text_intellect(s);
     if (weakly_aspected(kPluto)) config_text_higher_mind(s);
 
-    const int sun_house = house_of(s, s.natal_positions[kSun]);
-    const int moon_house = house_of(s, s.natal_positions[kMoon]);
-    if (sun_house < 7 && moon_house < 7) config_text_heredity(s);
+    // A body in no house (the equal cusps of an untimed chart) is not below the
+    // horizon.
+    auto below_horizon = [&](int body) {
+        const int house = house_of(s, s.natal_positions[body]);
+        return house >= 1 && house < 7;
+    };
+    if (below_horizon(kSun) && below_horizon(kMoon)) config_text_heredity(s);
 
     using Reading = void (*)(Session&);
     static constexpr Reading kByLord[] = {

@@ -201,18 +201,20 @@ TEST_F(ConfigurationSearch, WeaklyAspectedBodiesAfterTheSearch) {
 TEST_F(ConfigurationSearch, SunAndMoonBelowTheHorizonAndTheLordOfTheBirth) {
     const struct {
         double sun, moon;
+        bool untimed;
         Var lord;
         const char* first_line;
     } cases[] = {
-        {10, 170, Var(), "У Вас достаточно сильны влияния наследственности"},  // houses I and VI
-        {10, 190, Var(), ""},                                                   // the Moon in VII
-        {10, 190, Var(7), "Избегайте ситуаций одиночества"},
-        {10, 190, Var(11), ""},
+        {10, 170, false, Var(), "У Вас достаточно сильны влияния наследственности"},  // houses I and VI
+        {10, 190, false, Var(), ""},                                                   // the Moon in VII
+        {10, 170, true, Var(), ""},  // equal cusps: no house at all
+        {10, 190, false, Var(7), "Избегайте ситуаций одиночества"},
+        {10, 190, false, Var(11), ""},
     };
     for (const auto& c : cases) {
         TempFolder f;
         Session other{platform, f.path()};
-        other.natal_cusps = s.natal_cusps;
+        if (!c.untimed) other.natal_cusps = s.natal_cusps;
         other.natal.major_aspect_count = n.major_aspect_count;
         other.natal_positions = s.natal_positions;
         other.natal_positions[1] = c.sun;
