@@ -2,7 +2,7 @@
 //
 // The program runs in the user's working folder (app/program_start.h): report
 // files, hand-overs and the people database are written there, and the shipped
-// tables are read from there (mainwin/data_paths.h).
+// tables are read from there (store/data_paths.h).
 
 #include <QApplication>
 
@@ -11,7 +11,7 @@
 #include "app/program_start.h"
 #include "core/session.h"
 #include "forecast/forecast_driver.h"
-#include "mainwin/data_paths.h"
+#include "store/data_paths.h"
 #include "mainwin/people_db.h"
 #include "mainwin/personal_horoscope.h"
 #include "mainwin/square_chart.h"

@@ -5,8 +5,8 @@
 
 #include "common/numbers.h"
 #include "core/session.h"
-#include "mainwin/report_channels.h"
 #include "natal/planet_status_tables.h"
+#include "report/report_channels.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "common/numbers.h"
 #include "core/session.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 #include "natal/birth_intake.h"
 
 namespace {

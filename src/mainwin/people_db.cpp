@@ -7,7 +7,7 @@
 
 #include "common/numbers.h"
 #include "core/session.h"
-#include "mainwin/data_paths.h"
+#include "store/data_paths.h"
 
 namespace fs = std::filesystem;
 

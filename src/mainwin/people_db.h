@@ -15,7 +15,7 @@
 
 #include "common/var.h"
 #include "mainwin/city_picker.h"
-#include "mainwin/sqlite_db.h"
+#include "store/sqlite_db.h"
 
 struct Session;
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "astro/house_of_longitude.h"
 #include "common/numbers.h"
 #include "core/session.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 #include "natal/configuration_texts.h"
 #include "natal/configuration_vocabulary.h"
-#include "natal/point_table.h"
 #include "report/rule_runner.h"
 
 namespace {
@@ -45,6 +45,8 @@ bool opposite_heavy_blocks(const Session& s) {
 struct Triangle : ConfigReading {
     double s1 = 0, s2 = 0, s3 = 0;
     double sum = 0;  // (s1 + s2) + s3
+    // The planet that the search's house lookups place: none, they are plain.
+    int planet_under_test = 0;
     
 };
 
@@ -136,23 +138,13 @@ const rules::Table<Triangle> kConfigurationRules{"configuration_search", {{.rows
      .then = [](Triangle& t) { config_text_no_choice(t.s); }},
     {.id = "no crashes",
      .when = [](const Triangle& t) {
-         return t.s.planet_under_test == static_cast<double>(kNorthNode) && !is_set(t.n().config_text_done_no_crashes);
+         return t.planet_under_test == kNorthNode && !is_set(t.n().config_text_done_no_crashes);
      },
      .then = [](Triangle& t) { config_text_no_crashes(t.s); }},
     {.id = "extremes",
      .when = [](const Triangle& t) { return opposite_heavy_blocks(t.s); },
      .then = [](Triangle& t) { config_text_extremes(t.s); }},
 }}}};
-
-// The house of a longitude by the plain lookup among the natal cusps; 0 when the
-// cusps hold none.
-int house_of(Session& s, double longitude) {
-    s.house_search_longitude = longitude;
-    s.planet_under_test = 0;
-    s.house_search_result = 0;
-    house_of_longitude(s);
-    return static_cast<int>(s.house_search_result);
-}
 
 void after_search(Session& s) {
     const NatalStatusState& n = s.natal;
@@ -164,7 +156,7 @@ void after_search(Session& s) {
     // A body in no house (the equal cusps of an untimed chart) is not below the
     // horizon.
     auto below_horizon = [&](int body) {
-        const int house = house_of(s, s.natal_positions[body]);
+        const int house = house_of_longitude(s.natal_cusps, s.natal_positions[body]);
         return house >= 1 && house < 7;
     };
     if (below_horizon(kSun) && below_horizon(kMoon)) config_text_heredity(s);

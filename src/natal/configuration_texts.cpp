@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "astro/angles.h"
-#include "mainwin/report_channels.h"
+#include "chart/arcs.h"
+#include "report/report_channels.h"
 #include "natal/configuration_vocabulary.h"
 #include "report/rule_runner.h"
 

@@ -7,29 +7,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "chart/points.h"
 #include "common/var.h"
 #include "core/session.h"
 #include "report/rule_runner.h"
-
-// Chart points by their slot in the point arrays.
-enum ConfigPoint : int {
-    kAscendant = 0,
-    kSun = 1,
-    kMoon = 2,
-    kMercury = 3,
-    kVenus = 4,
-    kMars = 5,
-    kJupiter = 6,
-    kSaturn = 7,
-    kUranus = 8,
-    kNeptune = 9,
-    kPluto = 10,
-    kChiron = 11,
-    kNorthNode = 12,
-    kSouthNode = 13,
-    kSelena = 14,
-    kLilith = 15,
-};
 
 // A once-only flag is set when it holds 1; unset or empty text is not set.
 inline bool is_set(const Var& flag) { return flag.num() == 1; }

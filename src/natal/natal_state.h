@@ -4,7 +4,7 @@
 #include "natal/configuration_state.h"
 #include "natal/cosmogram_state.h"
 #include "natal/driver_state.h"
-#include "natal/status_state.h"
+#include "natal/status/status_state.h"
 #include "natal/tables_state.h"
 
 // The driver's own variables, the chart tables and the natal scores, in one struct

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "astro/angles.h"
+#include "chart/arcs.h"
 #include "common/numbers.h"
 #include "core/session.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 #include "natal/configuration_search.h"
 #include "report/print_line.h"
 
@@ -14,13 +14,6 @@ namespace {
 constexpr std::string_view kStatist = "statist.txt";
 
 void append_statist(Session& s, const PrintLine& line) { append_report_line(s, kStatist, line.str()); }
-
-// A longitude brought into 0 <= L < 360 from one turn below or above.
-double into_circle(double l) {
-    if (l < 0) l += 360;
-    if (l >= 360) l -= 360;
-    return l;
-}
 
 bool in_first_degree_of_sign(double l) {
     if (l < 1) return true;
@@ -136,11 +129,11 @@ void cosmic_status_degree_steps(Session& s) {
 void part_of_fortune_and_cross_of_fate(Session& s) {
     PointArray& L = s.natal_positions;
     const double asc = s.natal_cusps[1];
-    L[19] = into_circle(asc + L[2] - L[1]);
+    L[19] = reduce_longitude(asc + L[2] - L[1]);
     // A Sun above the horizon, on the arc from the Descendant forward to the
     // Ascendant, turns the Cross of Fate round.
     const bool sun_above_horizon = inside_forward_arc(s.natal_cusps[7], asc, L[1]);
-    L[20] = into_circle(sun_above_horizon ? asc + L[5] - L[7] : asc + L[7] - L[5]);
+    L[20] = reduce_longitude(sun_above_horizon ? asc + L[5] - L[7] : asc + L[7] - L[5]);
 }
 
 void life_scores_from_aphetic_status(Session& s) {

@@ -2,7 +2,7 @@
 // Mercury or Pluto, the Sun and the Moon below the horizon, the lord of the birth.
 #include <cmath>
 
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 #include "natal/configuration_texts.h"
 #include "natal/configuration_vocabulary.h"
 #include "report/rule_runner.h"

@@ -11,7 +11,7 @@
 #include "core/session.h"
 #include "mainwin/city_picker.h"
 #include "mainwin/people_db.h"
-#include "mainwin/sqlite_db.h"
+#include "store/sqlite_db.h"
 #include "support/scripted_platform.h"
 
 namespace fs = std::filesystem;

@@ -6,9 +6,9 @@
 
 #include "common/work_folder.h"
 #include "core/session.h"
-#include "mainwin/data_paths.h"
+#include "store/data_paths.h"
 #include "mainwin/people_db.h"
-#include "mainwin/sqlite_db.h"
+#include "store/sqlite_db.h"
 #include "support/scripted_platform.h"
 
 namespace fs = std::filesystem;
