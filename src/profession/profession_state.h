@@ -34,6 +34,8 @@ struct ProfessionState {
     // Quality counts of planets 1..13: [planet][1] heat, [2] dryness, [3] moisture,
     // [4] cold (the columns of the profession chapter's quality table).
     std::array<std::array<double, 5>, 14> planet_qualities{};
+    double category_counter_scientist = 0;
+    double category_counter_worker = 0;
 
     // Career indicators of the chart: the significance scoring and other profession
     // and Vedic stages raise it; the stages before the profession analysis see 0.
