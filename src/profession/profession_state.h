@@ -36,4 +36,8 @@ struct ProfessionState {
     std::array<std::array<double, 5>, 14> planet_qualities{};
     double category_counter_scientist = 0;
     double category_counter_worker = 0;
+
+    // Career indicators of the chart: the significance scoring and other profession
+    // and Vedic stages raise it; the stages before the profession analysis see 0.
+    double career_honour_score = 0;
 };
