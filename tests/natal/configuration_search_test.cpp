@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "natal/c5_fixture.h"
+#include "natal/configuration_fixture.h"
 #include "natal/configuration_search.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "natal/c5_fixture.h"
+#include "natal/configuration_fixture.h"
 #include "natal/configuration_texts.h"
 #include "natal/configuration_vocabulary.h"
 #include "report/rule_runner.h"
