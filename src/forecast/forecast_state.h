@@ -56,11 +56,6 @@ struct ForecastState : SolarStatsState {
     // the forecast date.
     double typed_forecast_year = 0;
 
-    // Today's date for the forecast: the day and the date as a fractional year
-    // (year + month/13 + day/365); the month is AstroState::today_month.
-    double today_day = 0;
-    double today_fractional_year = 0;
-
     // The natal latitudes as the forecast found them: the body computations for
     // other moments publish their latitudes into natal_latitudes, and the natal
     // chart is put back from here with the natal longitudes.

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kTotal = kCosmogramWeightTotal;
+constexpr double kTotal = kPlanetWeightTotal;
 
 int sign_of(double x) { return static_cast<int>(1 + x / 30); }
 
@@ -173,7 +173,7 @@ void solar_besieged_planets(Session& s) {
 bool read_cosmic_status_table(Session& s) { return read_cosmic_status_table(s, find_data_file("datkos.txt")); }
 
 bool read_cosmic_status_table(Session& s, const std::filesystem::path& file) {
-    return read_sign_body_table(s, file, s.forecast.cosmic_status_table);
+    return read_sign_body_table(s, file, s.natal.cosmic_status_table);
 }
 
 bool solar_cosmic_status_from_table(Session& s) {
@@ -183,7 +183,7 @@ bool solar_cosmic_status_from_table(Session& s) {
     const int last = s.work_year < 1750 ? 13 : 16;
     for (int b = 1; b <= last; ++b) {
         const int sign = sign_of(s.solar_positions[b]);
-        f.solar_cosmic_status[b] = sign >= 1 && sign <= 13 ? f.cosmic_status_table[sign][b] : 0;
+        f.solar_cosmic_status[b] = sign >= 1 && sign <= 13 ? s.natal.cosmic_status_table[sign][b] : 0;
     }
     return true;
 }
@@ -259,12 +259,12 @@ void solar_node_selena_lilith_rules(Session& s, SolarHalfWeights& h) {
     for (int p : {14, 15})
         if ((outweighs(h.h180_360, h.h0_180) && L[p] >= 180) || (outweighs(h.h0_180, h.h180_360) && L[p] < 180))
             karmic[p] += 1;
-    if (cs == f.dominant_element_code) karmic[14] += 1;
-    if (cl == f.dominant_element_code) karmic[15] += 1;
+    if (cs == s.natal.dominant_element_code) karmic[14] += 1;
+    if (cl == s.natal.dominant_element_code) karmic[15] += 1;
     const int selena_sign = sign_of(L[14]);
-    if ((selena_sign == 1 || selena_sign == 4 || selena_sign == 7 || selena_sign == 10) && f.dominant_cross_code == 1)
+    if ((selena_sign == 1 || selena_sign == 4 || selena_sign == 7 || selena_sign == 10) && s.natal.dominant_cross_code == 1)
         karmic[14] += 1;
-    if ((selena_sign == 2 || selena_sign == 5 || selena_sign == 8 || selena_sign == 11) && f.dominant_cross_code == 2)
+    if ((selena_sign == 2 || selena_sign == 5 || selena_sign == 8 || selena_sign == 11) && s.natal.dominant_cross_code == 2)
         karmic[14] += 1;
 }
 
@@ -291,7 +291,7 @@ void solar_doryphory_and_charioteer(Session& s) {
     // With a natal Pisces of one body's weight and the Sun late in Pisces, the
     // bodies count as rising after the Sun for the charioteer.
     std::array<double, 11> after{};
-    const bool shift = s.forecast.stellium_weight_by_sign[12] == 1 && sun > 330;
+    const bool shift = s.natal.stellium_weight_by_sign[12] == 1 && sun > 330;
     for (int b = 2; b <= 10; ++b) after[b] = L[b] + (shift ? 360 : 0);
 
     int charioteer = 0;
@@ -344,7 +344,7 @@ bool solar_cosmogram_statistics(Session& s) {
     double zone1 = 0, zone2 = 0, zone3 = 0;
     SolarHalfWeights h;
     for (int b = 1; b <= 16; ++b) {
-        const double w = kCosmogramBodyWeights[b], x = L[b];
+        const double w = planet_weight_table[b], x = L[b];
         if (in_range(x, 0, 30) || in_range(x, 90, 120) || in_range(x, 180, 210) || in_range(x, 270, 300))
             f.solar_cardinal_total += w;
         if (in_range(x, 30, 60) || in_range(x, 120, 150) || in_range(x, 210, 240) || in_range(x, 300, 330))
@@ -355,10 +355,10 @@ bool solar_cosmogram_statistics(Session& s) {
         if (in_range(x, 0, 30) || in_range(x, 120, 150) || in_range(x, 240, 270)) f.solar_fire_total += w;
         if (in_range(x, 30, 60) || in_range(x, 150, 180) || in_range(x, 270, 300)) f.solar_earth_total += w;
         if (in_range(x, 60, 90) || in_range(x, 180, 210) || in_range(x, 300, 330)) f.solar_air_total += w;
-        if (x < 90) f.quadrant_weight_0_90 += w;
-        if (in_range(x, 90, 180)) f.quadrant_weight_90_180 += w;
-        if (in_range(x, 180, 270)) f.quadrant_weight_180_270 += w;
-        if (x >= 270) f.quadrant_weight_270_360 += w;
+        if (x < 90) s.natal.quadrant_weight_0_90 += w;
+        if (in_range(x, 90, 180)) s.natal.quadrant_weight_90_180 += w;
+        if (in_range(x, 180, 270)) s.natal.quadrant_weight_180_270 += w;
+        if (x >= 270) s.natal.quadrant_weight_270_360 += w;
         if (x < 180) h.h0_180 += w;
         if (x < 90 || x >= 270) h.h270_90 += w;
     }
@@ -425,7 +425,7 @@ bool solar_cosmogram_statistics(Session& s) {
     for (const ElementRow& e : elements)
         if (e.holds) {
             line(s, e.text);
-            f.dominant_element_code = e.code;
+            s.natal.dominant_element_code = e.code;
             solar_karmic_element_bonus(s, 14, e.code);
             solar_karmic_element_bonus(s, 15, e.code);
             e.adjuster(s);
@@ -444,19 +444,19 @@ bool solar_cosmogram_statistics(Session& s) {
     // Crosses.
     const double card = f.solar_cardinal_total, fixed = f.solar_fixed_total, mut = f.solar_mutable_total;
     if (dominant(card, {fixed, mut})) {
-        f.dominant_cross_code = 1;
+        s.natal.dominant_cross_code = 1;
         line(s, "ВЫДЕЛЕННОЕ  НАЧАЛО в КРЕСТАХ - ЯН, ВЫДЕЛЕННЫЙ КРЕСТ - КАРДИНАЛЬНЫЙ");
         f.solar_yang_emphasis_count += 1;
         solar_karmic_cardinal_cross(s);
     }
     if (dominant(fixed, {card, mut})) {
-        f.dominant_cross_code = 2;
+        s.natal.dominant_cross_code = 2;
         line(s, " ВЫДЕЛЕННОЕ НАЧАЛО в  КРЕСТАХ - ИНЬ, ВЫДЕЛЕННЫЙ КРЕСТ - ФИКСИРОВАННЫЙ ");
         f.solar_yin_emphasis_count += 1;
         solar_karmic_fixed_cross(s);
     }
     if (dominant(mut, {card, fixed})) {
-        f.dominant_cross_code = 3;
+        s.natal.dominant_cross_code = 3;
         line(s, " ВЫДЕЛЕННОЕ НАЧАЛО в  КРЕСТАХ - ДЭН, ВЫДЕЛЕННЫЙ КРЕСТ - МУТАБЕЛЬНЫЙ ");
         f.solar_balanced_count += 1;
         solar_karmic_mutable_cross(s);
@@ -470,19 +470,19 @@ bool solar_cosmogram_statistics(Session& s) {
     zero_to(zone2, 0.1);
     zero_to(zone3, 0.1);
     if (dominant(zone1, {zone2, zone3})) {
-        f.dominant_zone_code = 1;
+        s.natal.dominant_zone_code = 1;
         f.solar_yang_emphasis_count += 1;
         solar_karmic_zone_one(s);
         solar_karmic_nodes_below_120(s);
     }
     if (dominant(zone2, {zone1, zone3})) {
-        f.dominant_zone_code = 2;
+        s.natal.dominant_zone_code = 2;
         f.solar_yin_emphasis_count += 1;
         solar_karmic_zone_two(s);
         solar_karmic_nodes_120_240(s);
     }
     if (dominant(zone3, {zone1, zone2})) {
-        f.dominant_zone_code = 3;
+        s.natal.dominant_zone_code = 3;
         f.solar_balanced_count += 1;
         add(s, {3}, 1);
         solar_karmic_nodes_above_240(s);
@@ -493,8 +493,8 @@ bool solar_cosmogram_statistics(Session& s) {
     if (weakest(zone3, {zone1, zone2})) solar_karmic_minus_air_planets(s);
 
     // Quadrants.
-    double q_yang = f.quadrant_weight_180_270 + f.quadrant_weight_0_90;
-    double q_yin = f.quadrant_weight_270_360 + f.quadrant_weight_90_180;
+    double q_yang = s.natal.quadrant_weight_180_270 + s.natal.quadrant_weight_0_90;
+    double q_yin = s.natal.quadrant_weight_270_360 + s.natal.quadrant_weight_90_180;
     zero_to(q_yang, 0.1);
     zero_to(q_yin, 0.1);
     if (outweighs(q_yang, q_yin))
@@ -503,10 +503,10 @@ bool solar_cosmogram_statistics(Session& s) {
         f.solar_yin_emphasis_count += 1;
     else
         f.solar_balanced_count += 1;
-    double& q1 = f.quadrant_weight_0_90;
-    double& q2 = f.quadrant_weight_90_180;
-    double& q3 = f.quadrant_weight_180_270;
-    double& q4 = f.quadrant_weight_270_360;
+    double& q1 = s.natal.quadrant_weight_0_90;
+    double& q2 = s.natal.quadrant_weight_90_180;
+    double& q3 = s.natal.quadrant_weight_180_270;
+    double& q4 = s.natal.quadrant_weight_270_360;
     zero_to(q1, 0.1);
     zero_to(q2, 0.1);
     zero_to(q3, 0.1);

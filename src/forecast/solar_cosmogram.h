@@ -11,12 +11,6 @@
 
 struct Session;
 
-// Cosmogram weight of each body 1..16 (Sun and Moon 2 .. Proserpina 0.8); they add
-// up to kCosmogramWeightTotal.
-inline constexpr std::array<double, 17> kCosmogramBodyWeights{0,   2,   2,   1.5, 1.5, 1.5, 1,   1,  1,
-                                                              1,   1,   0.8, 0.5, 0.5, 0.5, 0.5, 0.8};
-inline constexpr double kCosmogramWeightTotal = 17.1;
-
 // The whole cosmogram of one forecast pass. Returns false, after a message naming
 // the file, when datkos.txt is missing or unusable: the forecast must stop then.
 bool solar_cosmogram_statistics(Session& s);

@@ -1,11 +1,12 @@
 // Run state of the natal chart driver and the natal report stages.
 #pragma once
 
+#include "natal/cosmogram_state.h"
 #include "natal/driver_state.h"
 #include "natal/status_state.h"
 #include "natal/tables_state.h"
 
 // The driver's own variables, the chart tables and the natal scores, in one struct
 // that the session renews at the start of each personal horoscope.
-struct NatalState : NatalDriverState, NatalTablesState, NatalStatusState {
+struct NatalState : NatalDriverState, NatalTablesState, NatalStatusState, CosmogramState {
 };

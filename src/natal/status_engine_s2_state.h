@@ -29,9 +29,6 @@ struct StatusEngineS2State {
     // Quality counts of planets 1..13: [planet][1] heat, [2] dryness, [3] moisture,
     // [4] cold (the columns of the profession chapter's quality table).
     std::array<std::array<double, 5>, 14> planet_qualities{};
-    // Weighted planet totals by element of the cosmogram statistics; 0 until that
-    // stage has run.
-    double element_fire_weight = 0, element_earth_weight = 0, element_water_weight = 0;
     // Almuten (body index) of each natal house 1..12.
     std::array<double, 13> house_almuten{};
     // Score of each candidate birth time of a rectification, by slot 0..1500; all

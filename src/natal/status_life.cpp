@@ -43,7 +43,7 @@ const CharacterRule kCharacterRules[] = {
      report_append_doc_3, "Вы дружелюбный, общительный, хорошие интеллектуальные способности."},
     {[](const Session& s) {
          const NatalStatusState& n = s.natal;
-         return s.karmic_status[1] < -4 && n.element_earth_weight > n.element_fire_weight && s.aphetic_status[6] > 80 &&
+         return s.karmic_status[1] < -4 && s.natal.element_earth_weight > s.natal.element_fire_weight && s.aphetic_status[6] > 80 &&
                 n.opposition_total + n.square_total > n.trine_total + n.sextile_total &&
                 above_all(n.square_total, {n.opposition_total, n.trine_total, n.sextile_total, n.conjunction_total,
                                            n.semisextile_total});

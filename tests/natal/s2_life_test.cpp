@@ -112,8 +112,8 @@ TEST_F(StatusLife, CharacterSentencesByTheDominantAspectKind) {
         fresh.aphetic_status[7] = c.saturn;
         fresh.aphetic_status[9] = c.neptune;
         fresh.karmic_status[1] = c.karmic_sun;
-        n.element_earth_weight = c.earth;
-        n.element_fire_weight = c.fire;
+        fresh.natal.element_earth_weight = c.earth;
+        fresh.natal.element_fire_weight = c.fire;
         character_sentences(fresh);
         flush_report_files(fresh);
         for (const std::string& f : all_files) {
