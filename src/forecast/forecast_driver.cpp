@@ -10,6 +10,7 @@
 #include "common/numbers.h"
 #include "core/session.h"
 #include "forecast/aspect_strength.h"
+#include "forecast/chart_strength.h"
 #include "forecast/forecast_period.h"
 #include "forecast/forecast_setup.h"
 #include "forecast/solar_cosmogram.h"
@@ -102,9 +103,10 @@ PassEnd pass(Session& s) {
     if (!year) day_progressed_chart(s);
     // Year: the solar-return conjunctions (sl, solar_jupiter_conjunction_texts)
     // run here once the solar-return texts are built.
-    // Day: chart strength, the progressions and the progressed conjunctions of the
-    // day run here once their subsystems are built; each puts the working date
-    // back from forecast_option_slots.
+    if (!year) chart_strength_and_element_emphasis(s);
+    // Day: the progressions and the progressed conjunctions of the day run here
+    // once their subsystems are built; each puts the working date back from
+    // forecast_option_slots.
     if (year && time_known(s)) {
         // Progressions, the solar cusps in the natal houses and the solar planets in
         // the solar houses run here once they are built.

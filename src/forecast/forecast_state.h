@@ -18,6 +18,7 @@
 
 #include "astro/astro_state.h"
 #include "common/var.h"
+#include "forecast/chart_strength_state.h"
 #include "forecast/solar_stats_state.h"
 
 // What the forecasts remember across calculations. It sits behind a shared
@@ -38,7 +39,7 @@ using PointPairTable = std::array<std::array<double, 21>, 21>;
 // A per-point array whose entries can be unset (printed as nothing).
 using PointVars = std::array<Var, 21>;
 
-struct ForecastState : SolarStatsState {
+struct ForecastState : SolarStatsState, ChartStrengthState {
     std::shared_ptr<ForecastMemory> memory = std::make_shared<ForecastMemory>();
 
     // --- Driver ----------------------------------------------------------------------

@@ -1,16 +1,21 @@
 #include "forecast/solar_cosmogram.h"
 
 #include <cmath>
-#include <filesystem>
 #include <initializer_list>
+#include <limits>
 #include <string>
 
 #include "common/numbers.h"
 #include "core/session.h"
-#include "mainwin/data_paths.h"
 #include "mainwin/report_channels.h"
 #include "natal/dignity_tables.h"
-#include "natal/sign_tables.h"
+#include "natal/cosmogram.h"
+#include "natal/cosmogram_weights.h"
+#include "natal/karmic_adjusters.h"
+
+using emphasis::dominant;
+using emphasis::outweighs;
+using emphasis::weakest;
 
 namespace {
 
@@ -19,25 +24,6 @@ constexpr double kTotal = kPlanetWeightTotal;
 int sign_of(double x) { return static_cast<int>(1 + x / 30); }
 
 int element_of(int sign) { return sign >= 0 && sign <= 13 ? dignity::kElementOfSign[sign] : 0; }
-
-// A outweighs B when A / B is above 1.5.
-bool outweighs(double a, double b) { return a / b > 1.5; }
-
-bool dominant(double x, std::initializer_list<double> others) {
-    for (double o : others)
-        if (!outweighs(x, o)) return false;
-    return true;
-}
-
-bool weakest(double x, std::initializer_list<double> others) {
-    for (double o : others)
-        if (!outweighs(o, x)) return false;
-    return true;
-}
-
-void zero_to(double& x, double replacement) {
-    if (x == 0) x = replacement;
-}
 
 void add(Session& s, std::initializer_list<int> bodies, double amount) {
     for (int b : bodies) s.forecast.solar_karmic_status[b] += amount;
@@ -76,88 +62,51 @@ bool is_luminary(int b) { return b == 1 || b == 2; }
 
 // --- Solar karmic adjusters -----------------------------------------------------------
 
-void solar_karmic_yang_elements(Session& s) {
-    add(s, {1, 5, 6}, 1);
-    add(s, {2, 4, 9}, -1);
+namespace {
+
+void solar(Session& s, StatusIncrements steps) { apply_status_increments(s.forecast.solar_karmic_status, steps); }
+
+void solar_nodes_in_band(Session& s, double above, double below) {
+    karmic_nodes_in_band(s.forecast.solar_karmic_status, s.solar_positions, above, below);
 }
+
+}  // namespace
+
+void solar_karmic_yang_elements(Session& s) { solar(s, karmic::kSolarYangElements); }
+void solar_karmic_yin_elements(Session& s) { solar(s, karmic::kYinElements); }
 
 void solar_karmic_element_bonus(Session& s, int body, int element) {
-    const int sign = sign_of(s.solar_positions[body]);
-    s.current_point_index = sign;
-    if (element_of(sign) == element) s.forecast.solar_karmic_status[body] += 1;
+    s.current_point_index = sign_of(s.solar_positions[body]);
+    karmic_element_bonus(s.forecast.solar_karmic_status, s.solar_positions, body, element);
 }
 
-void solar_karmic_fire(Session& s) {
-    add(s, {1, 5, 6}, 2);
-    add(s, {2, 9}, -2);
-    add(s, {10}, -1);
+void transit_karmic_element_bonus(Session& s, int body, int element) {
+    karmic_element_bonus(s.forecast.solar_karmic_status, s.transit_positions, body, element);
 }
 
-void solar_karmic_earth(Session& s) {
-    add(s, {4, 7, 16}, 2);
-    add(s, {3, 8, 11}, -2);
-}
-
-void solar_karmic_air(Session& s) {
-    add(s, {3, 8, 11}, 2);
-    add(s, {4, 7, 16}, -2);
-}
-
-void solar_karmic_water(Session& s) {
-    add(s, {2, 9}, 2);
-    add(s, {10}, 1);
-    add(s, {1, 5, 6}, -2);
-}
+void solar_karmic_fire(Session& s) { solar(s, karmic::kFire); }
+void solar_karmic_earth(Session& s) { solar(s, karmic::kEarth); }
+void solar_karmic_air(Session& s) { solar(s, karmic::kAir); }
+void solar_karmic_water(Session& s) { solar(s, karmic::kWater); }
 
 void solar_karmic_cardinal_cross(Session& s) {
-    add(s, {1, 5, 6}, 2);
-    for (int node : {12, 13}) {
-        const int sign = sign_of(s.solar_positions[node]);
-        s.current_point_index = sign;
-        if (sign == 1 || sign == 4 || sign == 7 || sign == 10) add(s, {node}, 1);
-    }
+    solar(s, karmic::kCardinalCross);
+    karmic_nodes_by_sign(s.forecast.solar_karmic_status, s.solar_positions, karmic::kCardinalSigns);
+    s.current_point_index = sign_of(s.solar_positions[kSouthNode]);
 }
 
-void solar_karmic_fixed_cross(Session& s) {
-    add(s, {2, 4, 7, 9, 16}, 2);
-    add(s, {10}, 1);
-}
-
-void solar_karmic_mutable_cross(Session& s) { add(s, {3, 8, 11}, 2); }
-void solar_karmic_minus_fire_planets(Session& s) { add(s, {1, 5, 6}, -1); }
-void solar_karmic_minus_yin_planets(Session& s) { add(s, {2, 9, 16, 4, 7}, -1); }
-void solar_karmic_minus_air_planets(Session& s) { add(s, {3, 8, 11}, -1); }
-void solar_karmic_zone_one(Session& s) { add(s, {1, 5, 6}, 1); }
-
-void solar_karmic_zone_two(Session& s) {
-    add(s, {2, 4, 7, 9, 16}, 1);
-    add(s, {10}, 0.5);
-}
-
-void solar_karmic_nodes_below_120(Session& s) {
-    for (int node : {12, 13})
-        if (s.solar_positions[node] < 120) add(s, {node}, 1);
-}
-
-void solar_karmic_nodes_120_240(Session& s) {
-    for (int node : {12, 13})
-        if (s.solar_positions[node] > 120 && s.solar_positions[node] < 240) add(s, {node}, 1);
-}
-
-void solar_karmic_nodes_above_240(Session& s) {
-    for (int node : {12, 13})
-        if (s.solar_positions[node] > 240) add(s, {node}, 1);
-}
-
-void solar_karmic_south_north_yang(Session& s) {
-    add(s, {1, 5, 6, 3, 8, 11}, 0.5);
-    add(s, {2, 4, 7, 9, 16}, -0.5);
-}
-
-void solar_karmic_east_west(Session& s) {
-    add(s, {1, 5, 6, 3, 8, 11}, -0.5);
-    add(s, {2, 4, 7, 9, 10, 16}, 0.5);
-}
+void solar_karmic_fixed_cross(Session& s) { solar(s, karmic::kFixedCross); }
+void solar_karmic_mutable_cross(Session& s) { solar(s, karmic::kMutableCross); }
+void solar_karmic_minus_fire_planets(Session& s) { solar(s, karmic::kMinusFirePlanets); }
+void solar_karmic_minus_yin_planets(Session& s) { solar(s, karmic::kMinusYinPlanets); }
+void solar_karmic_minus_air_planets(Session& s) { solar(s, karmic::kMinusAirPlanets); }
+void solar_karmic_zone_one(Session& s) { solar(s, karmic::kZoneOne); }
+void solar_karmic_zone_two(Session& s) { solar(s, karmic::kZoneTwo); }
+void solar_karmic_nodes_below_120(Session& s) { solar_nodes_in_band(s, -std::numeric_limits<double>::infinity(), 120); }
+void solar_karmic_nodes_120_240(Session& s) { solar_nodes_in_band(s, 120, 240); }
+void solar_karmic_nodes_above_240(Session& s) { solar_nodes_in_band(s, 240, std::numeric_limits<double>::infinity()); }
+void solar_karmic_south_north_yang(Session& s) { solar(s, karmic::kSouthNorthYang); }
+void solar_karmic_east_west(Session& s) { solar(s, karmic::kSolarEastWest); }
 
 // --- Rules on single bodies -------------------------------------------------------------
 
@@ -168,12 +117,6 @@ void solar_besieged_planets(Session& s) {
         if (b != 5 && b != 7 && enclosed(L[b], L[6], L[4])) ap[b] += 3;
         if (b != 4 && b != 6 && enclosed(L[b], L[5], L[7])) ap[b] -= 3;
     }
-}
-
-bool read_cosmic_status_table(Session& s) { return read_cosmic_status_table(s, find_data_file("datkos.txt")); }
-
-bool read_cosmic_status_table(Session& s, const std::filesystem::path& file) {
-    return read_sign_body_table(s, file, s.natal.cosmic_status_table);
 }
 
 bool solar_cosmic_status_from_table(Session& s) {
@@ -231,7 +174,7 @@ void solar_node_selena_lilith_rules(Session& s, SolarHalfWeights& h) {
     pair_by_element(12, 13);
     pair_by_element(14, 15);
 
-    zero_to(h.h90_270, 0.1);
+    emphasis::replace_zero(h.h90_270, 0.1);
     for (int node : {12, 13}) {
         const double x = L[node];
         if (outweighs(h.h180_360, h.h0_180) && x >= 180) karmic[node] += 1;
@@ -341,33 +284,26 @@ bool solar_cosmogram_statistics(Session& s) {
     solar_age_rulers(s);
 
     // Weights.
-    double zone1 = 0, zone2 = 0, zone3 = 0;
+    const BandWeights w = weigh_bands(L, 1, 16);
+    f.solar_cardinal_total += w.cardinal;
+    f.solar_fixed_total += w.fixed;
+    double zone1 = w.zone_0_120, zone2 = w.zone_120_240, zone3 = w.zone_240_360;
+    f.solar_fire_total += w.fire;
+    f.solar_earth_total += w.earth;
+    f.solar_air_total += w.air;
+    s.natal.quadrant_weight_0_90 += w.quadrant_0_90;
+    s.natal.quadrant_weight_90_180 += w.quadrant_90_180;
+    s.natal.quadrant_weight_180_270 += w.quadrant_180_270;
+    s.natal.quadrant_weight_270_360 += w.quadrant_270_360;
     SolarHalfWeights h;
-    for (int b = 1; b <= 16; ++b) {
-        const double w = planet_weight_table[b], x = L[b];
-        if (in_range(x, 0, 30) || in_range(x, 90, 120) || in_range(x, 180, 210) || in_range(x, 270, 300))
-            f.solar_cardinal_total += w;
-        if (in_range(x, 30, 60) || in_range(x, 120, 150) || in_range(x, 210, 240) || in_range(x, 300, 330))
-            f.solar_fixed_total += w;
-        if (x < 120) zone1 += w;
-        if (in_range(x, 120, 240)) zone2 += w;
-        if (x >= 240) zone3 += w;
-        if (in_range(x, 0, 30) || in_range(x, 120, 150) || in_range(x, 240, 270)) f.solar_fire_total += w;
-        if (in_range(x, 30, 60) || in_range(x, 150, 180) || in_range(x, 270, 300)) f.solar_earth_total += w;
-        if (in_range(x, 60, 90) || in_range(x, 180, 210) || in_range(x, 300, 330)) f.solar_air_total += w;
-        if (x < 90) s.natal.quadrant_weight_0_90 += w;
-        if (in_range(x, 90, 180)) s.natal.quadrant_weight_90_180 += w;
-        if (in_range(x, 180, 270)) s.natal.quadrant_weight_180_270 += w;
-        if (x >= 270) s.natal.quadrant_weight_270_360 += w;
-        if (x < 180) h.h0_180 += w;
-        if (x < 90 || x >= 270) h.h270_90 += w;
-    }
-    zero_to(h.h270_90, 0.1);
+    h.h0_180 = w.half_0_180;
+    h.h270_90 = w.half_270_90;
+    emphasis::replace_zero(h.h270_90, 0.1);
     f.solar_mutable_total = (kTotal - f.solar_cardinal_total) - f.solar_fixed_total;
     h.h180_360 = kTotal - h.h0_180;
     h.h90_270 = kTotal - h.h270_90;
-    zero_to(h.h0_180, 0.1);
-    zero_to(h.h180_360, 0.1);
+    emphasis::replace_zero(h.h0_180, 0.1);
+    emphasis::replace_zero(h.h180_360, 0.1);
     f.solar_water_total = ((kTotal - f.solar_fire_total) - f.solar_air_total) - f.solar_earth_total;
 
     // Karmic status from the sign table of the natal run.
@@ -376,9 +312,9 @@ bool solar_cosmogram_statistics(Session& s) {
         if (sign >= 0 && sign <= 13) f.solar_karmic_status[b] += s.natal.aphetic_karmic_sign_table[sign][b];
     }
 
-    zero_to(f.solar_cardinal_total, 0.01);
-    zero_to(f.solar_fixed_total, 0.01);
-    zero_to(f.solar_mutable_total, 0.01);
+    emphasis::replace_zero(f.solar_cardinal_total, 0.01);
+    emphasis::replace_zero(f.solar_fixed_total, 0.01);
+    emphasis::replace_zero(f.solar_mutable_total, 0.01);
 
     line(s, "Стихии в Соляре: " + std::string("AGNY ") + num::report_item(f.solar_fire_total) + " ЗЕМЛЯ " +
                 num::report_item(f.solar_earth_total) + " ВОЗДУХ " + num::report_item(f.solar_air_total) + " ВОДА " +
@@ -386,8 +322,8 @@ bool solar_cosmogram_statistics(Session& s) {
 
     // Yang and yin of the elements.
     double yang = f.solar_air_total + f.solar_fire_total, yin = f.solar_water_total + f.solar_earth_total;
-    zero_to(yang, 0.1);
-    zero_to(yin, 0.1);
+    emphasis::replace_zero(yang, 0.1);
+    emphasis::replace_zero(yin, 0.1);
     if (outweighs(yang, yin)) {
         line(s, "В Соляре ВЫДЕЛЕННОЕ HАЧАЛО в СТИХИЯХ-  ЯН " + num::report_item(yang / yin));
         f.solar_yang_emphasis_count += 1;
@@ -403,10 +339,10 @@ bool solar_cosmogram_statistics(Session& s) {
     double& earth = f.solar_earth_total;
     double& air = f.solar_air_total;
     double& water = f.solar_water_total;
-    zero_to(fire, 0.1);
-    zero_to(earth, 0.1);
-    zero_to(air, 0.1);
-    zero_to(water, 0.1);
+    emphasis::replace_zero(fire, 0.1);
+    emphasis::replace_zero(earth, 0.1);
+    emphasis::replace_zero(air, 0.1);
+    emphasis::replace_zero(water, 0.1);
 
     // The dominant element: the first of fire, earth, air, water that outweighs
     // each of the others.
@@ -466,9 +402,9 @@ bool solar_cosmogram_statistics(Session& s) {
     if (weakest(mut, {card, fixed})) solar_karmic_minus_air_planets(s);
 
     // Zones.
-    zero_to(zone1, 0.1);
-    zero_to(zone2, 0.1);
-    zero_to(zone3, 0.1);
+    emphasis::replace_zero(zone1, 0.1);
+    emphasis::replace_zero(zone2, 0.1);
+    emphasis::replace_zero(zone3, 0.1);
     if (dominant(zone1, {zone2, zone3})) {
         s.natal.dominant_zone_code = 1;
         f.solar_yang_emphasis_count += 1;
@@ -495,8 +431,8 @@ bool solar_cosmogram_statistics(Session& s) {
     // Quadrants.
     double q_yang = s.natal.quadrant_weight_180_270 + s.natal.quadrant_weight_0_90;
     double q_yin = s.natal.quadrant_weight_270_360 + s.natal.quadrant_weight_90_180;
-    zero_to(q_yang, 0.1);
-    zero_to(q_yin, 0.1);
+    emphasis::replace_zero(q_yang, 0.1);
+    emphasis::replace_zero(q_yin, 0.1);
     if (outweighs(q_yang, q_yin))
         f.solar_yang_emphasis_count += 1;
     else if (outweighs(q_yin, q_yang))
@@ -507,10 +443,10 @@ bool solar_cosmogram_statistics(Session& s) {
     double& q2 = s.natal.quadrant_weight_90_180;
     double& q3 = s.natal.quadrant_weight_180_270;
     double& q4 = s.natal.quadrant_weight_270_360;
-    zero_to(q1, 0.1);
-    zero_to(q2, 0.1);
-    zero_to(q3, 0.1);
-    zero_to(q4, 0.1);
+    emphasis::replace_zero(q1, 0.1);
+    emphasis::replace_zero(q2, 0.1);
+    emphasis::replace_zero(q3, 0.1);
+    emphasis::replace_zero(q4, 0.1);
     if (dominant(q1, {q2, q3, q4}))
         add(s, {1, 5, 6}, 1);
     else if (dominant(q2, {q1, q3, q4}))
@@ -525,8 +461,8 @@ bool solar_cosmogram_statistics(Session& s) {
     if (weakest(q4, {q1, q2, q3})) add(s, {4, 7, 16}, -1);
 
     // Halves below 180 and from 180.
-    zero_to(h.h0_180, 0.1);
-    zero_to(h.h180_360, 0.1);
+    emphasis::replace_zero(h.h0_180, 0.1);
+    emphasis::replace_zero(h.h180_360, 0.1);
     if (outweighs(h.h0_180, h.h180_360)) {
         line(s, "ВЫДЕЛЕННОЕ НАЧАЛО В ПОЛУСФЕРАХ СОЛЯРА ЮГ-СЕВЕР - ИНЬ");
         f.solar_yin_emphasis_count += 1;
@@ -543,8 +479,8 @@ bool solar_cosmogram_statistics(Session& s) {
     }
 
     // Halves east (below 90 or from 270) and west.
-    zero_to(h.h270_90, 0.1);
-    zero_to(h.h90_270, 0.1);
+    emphasis::replace_zero(h.h270_90, 0.1);
+    emphasis::replace_zero(h.h90_270, 0.1);
     if (outweighs(h.h270_90, h.h90_270)) {
         f.solar_yang_emphasis_count += 1;
     } else if (outweighs(h.h90_270, h.h270_90)) {
@@ -558,12 +494,11 @@ bool solar_cosmogram_statistics(Session& s) {
     double& n_yang = f.solar_yang_emphasis_count;
     double& n_yin = f.solar_yin_emphasis_count;
     double& n_bal = f.solar_balanced_count;
-    zero_to(n_yang, 0.1);
-    zero_to(n_yin, 0.1);
-    zero_to(n_bal, 0.1);
+    emphasis::replace_zero(n_yang, 0.1);
+    emphasis::replace_zero(n_yin, 0.1);
+    emphasis::replace_zero(n_bal, 0.1);
     const auto by_class = [&s](int principle, double amount) {
-        for (int b = 1; b <= 12; ++b)
-            if (s.natal.planet_principle_class[b] == principle) s.forecast.solar_karmic_status[b] += amount;
+        move_principle_class(s.forecast.solar_karmic_status, s.natal.planet_principle_class, principle, amount);
     };
     if (dominant(n_yang, {n_yin, n_bal})) {
         line(s, " ДОМИНИРУЮЩЕЕ ЯДРО в КОСМОГРАММЕ СОЛЯРА- ЯН");

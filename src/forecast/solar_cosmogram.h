@@ -7,7 +7,6 @@
 #pragma once
 
 #include <array>
-#include <filesystem>
 
 struct Session;
 
@@ -39,18 +38,18 @@ void solar_sun_sign_cosmic_rules(Session& s);
 // rising next after it), their line and 3 aphetic points each.
 void solar_doryphory_and_charioteer(Session& s);
 
-// Reads datkos.txt (beside the program, in the data folder or in the working
-// folder) into cosmic_status_table. A missing, unreadable or short file, or one
-// with a field that is no number, shows a message naming it and gives false with
-// the table unchanged.
-bool read_cosmic_status_table(Session& s);
-bool read_cosmic_status_table(Session& s, const std::filesystem::path& file);
 
 // --- Solar members of the karmic status adjusters --------------------------------------
-// Each moves solar_karmic_status by fixed steps for one finding of the cosmogram.
+// Each moves solar_karmic_status by fixed steps for one finding of a cosmogram
+// (natal/karmic_adjusters.h holds the steps). Their node rules read the nodes of
+// solar_positions, also when the chart strength of a day calls them.
 void solar_karmic_yang_elements(Session& s);
-// +1 to the body when its solar sign is of the element (element_code).
+void solar_karmic_yin_elements(Session& s);
+// +1 to the body when its solar sign is of the element (element_code); leaves the
+// sign in current_point_index.
 void solar_karmic_element_bonus(Session& s, int body, int element);
+// The same by the body's sign in transit_positions.
+void transit_karmic_element_bonus(Session& s, int body, int element);
 void solar_karmic_fire(Session& s);
 void solar_karmic_earth(Session& s);
 void solar_karmic_air(Session& s);

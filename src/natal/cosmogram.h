@@ -9,8 +9,10 @@
 // (natal/karmic_adjusters.h). Then, in this order, it runs its later stages:
 // the lunar points' karmic rules, the cosmic status from datkos.txt with the
 // stellium weights, the doryphory and charioteer with the creative-programme
-// texts, the closing of the stellium weights and the closing texts.
+// texts, and the closing texts.
 #pragma once
+
+#include <filesystem>
 
 struct Session;
 
@@ -31,11 +33,16 @@ void lunar_point_karmic_rules(Session& s);
 // status of their sign, moved by the Sun's and the Moon's signs. False, after the
 // reader's message, when the table cannot be read.
 bool cosmic_status_from_table(Session& s);
+// Reads datkos.txt (beside the program, in the data folder or in the working
+// folder) into cosmic_status_table: 192 numbers, body 1..16 the outer and sign
+// 1..12 the inner order. A missing, unreadable or short file, or one with a
+// field that is no number, shows a message naming it and gives false with the
+// table unchanged.
+bool read_cosmic_status_table(Session& s);
+bool read_cosmic_status_table(Session& s, const std::filesystem::path& file);
 // Counts the bodies of each sign; the first sign reaching exactly 3 goes to
 // natal_stellium_ruler_points.
 void stellium_weights(Session& s);
-// Every sign slot 1..13 that no body reached holds 0.
-void close_stellium_weights(Session& s);
 // The doryphory, the charioteer and the septenary pair: statist.txt lines, status
 // moves, the profession flag and change of a distant septenary doryphory.
 void doryphory_and_charioteer(Session& s);

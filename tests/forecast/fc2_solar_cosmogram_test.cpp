@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "forecast/fc2_fixture.h"
 #include "forecast/solar_cosmogram.h"
+#include "natal/cosmogram.h"
 
 namespace {
 

@@ -1,0 +1,54 @@
+// The words the cosmogram's text rules are written in.
+//
+// Every rule table of the cosmogram, of its later stages and of the karmic status
+// adjusters runs on a CosmogramReading: a view of the session whose accessors are
+// named as the rules name the values, so that a row's condition reads like the
+// rule (c.ap(kMars) < 40 && c.yin_count() > c.yang_count()). `finding` tells a
+// table with a switch which of its cases the caller is at.
+#pragma once
+
+#include <string>
+
+#include "core/session.h"
+#include "natal/cosmogram_points.h"
+
+// A body held in a run variable (the anareta, the alcocoden, the lord of the
+// birth) as an index of the point arrays: an empty value, or one outside the
+// arrays, reads slot 0.
+inline int point_slot(const Var& v) {
+    const double x = v.num();
+    return x >= 0 && x <= 20 ? static_cast<int>(x) : 0;
+}
+
+struct CosmogramReading {
+    Session& s;
+    int finding = 0;
+
+    double ap(int b) const { return s.aphetic_status[b]; }  // aphetic status
+    double ks(int b) const { return s.karmic_status[b]; }   // karmic status
+    double cs(int b) const { return s.cosmic_status[b]; }   // cosmic status
+    bool por(int b) const { return s.planet_state[b] == "POR"; }
+    bool dob(int b) const { return s.planet_state[b] == "DOB"; }
+    double sup(int b) const { return s.natal.supporting_sum[b]; }  // supporting_sum
+    double aff(int b) const { return s.natal.afflicting_sum[b]; }  // afflicting_sum
+    double position(int b) const { return s.natal_positions[b]; }
+
+    double fire() const { return s.natal.element_fire_weight; }
+    double earth() const { return s.natal.element_earth_weight; }
+    double air() const { return s.natal.element_air_weight; }
+    double water() const { return s.natal.element_water_weight; }
+    double fixed() const { return s.natal.cross_fixed_weight; }
+    double mutable_cross() const { return s.natal.cross_mutable_weight; }
+    double yang_count() const { return s.natal.yang_dominance_count; }
+    double yin_count() const { return s.natal.yin_dominance_count; }
+    double balanced_count() const { return s.natal.balanced_dominance_count; }
+    double harmonic_yang() const { return s.natal.harmonic_yang_total; }
+    double harmonic_yin() const { return s.natal.harmonic_yin_total; }
+
+    int anareta() const { return point_slot(s.natal.anareta_planet); }
+    int alcocoden() const { return point_slot(s.natal.alcocoden_planet); }
+    int birth_lord() const { return point_slot(s.natal.birth_lord_planet); }
+};
+
+// The rules' selector: the finding the caller is at.
+inline double finding_of(const CosmogramReading& c) { return c.finding; }
