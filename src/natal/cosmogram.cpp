@@ -378,6 +378,14 @@ void take_today_from_clock(Session& s) {
     s.natal.today_fractional_year = 2000 + now.year % 100 + s.today_month / 13 + s.natal.today_day / 365;
 }
 
+void cosmogram_nucleus_and_weakest_principle(Session& s) {
+    CosmogramState& n = s.natal;
+    replace_zero(n.yang_dominance_count, 0.1);
+    replace_zero(n.yin_dominance_count, 0.1);
+    replace_zero(n.balanced_dominance_count, 0.1);
+    findings(s, kNucleusStep);
+}
+
 bool natal_cosmogram_statistics(Session& s) {
     CosmogramState& n = s.natal;
     n.element_fire_weight = n.element_earth_weight = n.element_air_weight = n.element_water_weight = 0;
@@ -398,10 +406,7 @@ bool natal_cosmogram_statistics(Session& s) {
     quadrants(s);
     south_and_north(s);
     east_and_west(s);
-    replace_zero(n.yang_dominance_count, 0.1);
-    replace_zero(n.yin_dominance_count, 0.1);
-    replace_zero(n.balanced_dominance_count, 0.1);
-    findings(s, kNucleusStep);
+    cosmogram_nucleus_and_weakest_principle(s);
 
     lunar_point_karmic_rules(s);
     if (!cosmic_status_from_table(s)) return false;

@@ -25,6 +25,11 @@ bool natal_cosmogram_statistics(Session& s);
 // day / 365).
 void take_today_from_clock(Session& s);
 
+// The verdicts on the principle counters: a counter without a finding becomes
+// 0.1; a dominant nucleus and a weakest principle each write their line and move
+// the karmic status of the bodies of their class.
+void cosmogram_nucleus_and_weakest_principle(Session& s);
+
 // --- Later stages, in the order the cosmogram runs them ----------------------------
 // Karmic status of the nodes, Selena and Lilith from their contacts, elements and
 // halves and the cosmogram's findings; the youth sentence.
