@@ -52,7 +52,7 @@ const rules::Table<C> kCreativeProgramme{"creative_programme_texts", {{.rows = {
          return c.alcocoden() != kMercury && c.por(kSaturn) && static_cast<int>(c.s.natal.septenary_doryphory) == kMercury &&
                 c.por(kMercury) && c.ks(kMercury) < -5;
      },
-     .to = report_append_doc_3, .text = "Невозможность словами выражать свои мысли, другим будет казаться, что Вы недалеки, хотя это не так; говорите Вы больше всего о себе."},
+     .to = report_append_doc_3, .text = "Невозможность словами выражать свои мысли, другим будет казаться, что Вы недалеки, хотя это не так; говорить Вы склонны только о себе."},
     {.id = "3", .when = [](const C& c) { return c.sup(kVenus) > 8 && r(c) > 3 && r(c) < 5; },
      .to = report_append_doc_5, .text = "Вам не приходится искать себя, творческое развитие для Вас естественно, если следовать своей природе."},
     {.id = "4", .when = [](const C& c) { return c.ap(kSaturn) > c.ap(kVenus) && c.ap(kSaturn) > c.ap(kMercury) && c.water() < 2 && r(c) > 60; },

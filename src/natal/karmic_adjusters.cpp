@@ -37,14 +37,14 @@ using C = CosmogramReading;
 
 const rules::Table<C> kNatalKarmicSentences{"natal_karmic_status_adjusters", finding_of, {
     {.value = kWaterMember, .rows = {
-        {.id = "W", .to = report_append_doc_4, .text = "Самая сильная в Вашей Космограмме стихия - Вода. Типичный человек воды всю жизнь перестраивает свою психику."},
+        {.id = "W", .to = report_append_doc_4, .text = "Самая сильная в Вашей Космограмме стихия - Вода. Типичный человек воды постоянно перестраивает свою психику."},
     }},
     {.value = kEarthMember, .rows = {
         {.id = "E", .to = report_append_doc_1, .text = "Самая активная в Вашей Космограмме стихия - Земля."},
     }},
     {.value = kFixedCrossMember, .rows = {
         {.id = "F1", .when = [](const C& c) { return c.harmonic_yang() > c.harmonic_yin() && c.ap(kMars) > c.ap(kMoon) && c.ks(kMars) > c.ks(kSaturn); },
-         .to = report_append_doc_1, .text = "Ваш подход к жизни большей частью целенаправленный, решительный. Вас изнутри побуждает заниматься одним делом за раз и доводить его до конца."},
+         .to = report_append_doc_1, .text = "Ваш подход к жизни большей частью целенаправленный, решительный. Вас изнутри побуждает браться за одно дело и доводить его до конца."},
         {.id = "F1a", .inside = "F1", .when = [](const C& c) { return c.ap(kSaturn) > 80 && c.dob(kSun) && c.ap(kPluto) > 70; },
          .to = report_append_doc_1, .text = "Характерны преданность, упрямство и один единственный интерес. Внешний мир для Вас почти не существует, Вы действуете только в том направлении, которое заложено внутри."},
         {.id = "F2", .when = [](const C& c) { return c.earth() > c.fire() && c.earth() > c.air() && c.ap(kPluto) > 70; },
