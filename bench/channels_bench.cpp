@@ -5,7 +5,7 @@
 
 #include "bench_support.h"
 #include "core/session.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 
 namespace {
 

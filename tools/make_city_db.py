@@ -6,19 +6,28 @@ Sources, all shipped by Debian packages:
                         coordinates, country and time-zone name, read through the
                         library's C interface;
   * libgeonames-common - the Russian catalogue of city names (geonames.mo);
-  * iso-codes         - the Russian country names (iso_3166-1.mo);
-  * tzdata            - the offsets of every time zone at any date (zoneinfo).
+  * iso-codes         - the Russian country names (iso_3166-1.mo) and region
+                        names (iso_3166-2.mo);
+  * tzdata            - the offsets of every time zone at any date (zoneinfo);
+  * python3-icu       - transliteration of the names the catalogue lacks
+                        (tools/russian_names.py).
+Run it with Debian's /usr/bin/python3, which has python3-icu.
 The region codes are matched against the program's own zone rules, read from
 src/astro/zone_tables.cpp and .h (see data/README.md).
 
-Usage: make_city_db.py [output path]   (default: data/NewDB.sqlite beside this folder)
+Usage: make_city_db.py [output path] [--allow-lost-cities]
+       (default path: data/NewDB.sqlite beside this folder)
+An existing database at the output path is compared first: every one of its
+cities must come out again with the same coordinates, offset and region code,
+or nothing is written (unless --allow-lost-cities).
 
 Tables:
   strani(id INTEGER, strana TEXT)                   one row per country
   goroda(id, id_un, gorod, sg, sm, dg, dm, raznica, k)
     id       the country's id in strani
     id_un    the city's own id, 7113 and up (so every city keeps true arc minutes)
-    gorod    the name, in Russian where the catalogue has one
+    gorod    the name in Russian: the catalogue's, else transcribed; where two
+             places of one country share it, the region in brackets
     sg, sm   latitude degrees and arc minutes; negative south
     dg, dm   longitude degrees and arc minutes; negative west
     raznica  the standard offset of the city's time zone today, hours east
@@ -37,6 +46,7 @@ import json
 import os
 import sqlite3
 import sys
+import unicodedata
 import zoneinfo
 
 FORMER_USSR = {"RU", "UA", "BY", "KZ", "UZ", "TM", "TJ", "KG", "AZ", "AM", "GE",
@@ -67,6 +77,23 @@ COUNTRY_NAME_OVERRIDES = {
     "VE": "Венесуэла",
     "TZ": "Танзания",
     "MD": "Молдова",
+    "TR": "Турция",
+}
+
+# Region names (as libgeonames gives them) that the ISO list spells too
+# differently to be matched, with their Russian names.
+REGION_NAME_OVERRIDES = {
+    ("RU", "Moscow"): "Москва",
+    ("RU", "Moscow Oblast"): "Московская область",
+    ("RU", "Saint Petersburg"): "Санкт-Петербург",
+    ("UA", "Autonomous Republic of Crimea"): "Крым",
+    ("UA", "Mykolayiv Oblast"): "Николаевская область",
+    ("KZ", "East Kazakhstan"): "Восточно-Казахстанская область",
+    ("KZ", "South Kazakhstan"): "Южно-Казахстанская область",
+    ("KZ", "Aqtöbe"): "Актюбинская область",
+    ("KG", "Chüy"): "Чуйская область",
+    ("TJ", "Khatlon"): "Хатлонская область",
+    ("UZ", "Jizzax"): "Джизакская область",
 }
 
 # The region codes' offset histories are read from the program's own zone tables
@@ -76,6 +103,7 @@ COUNTRY_NAME_OVERRIDES = {
 # of those Ukrainian rules for a region that left them, and which regions keep
 # summer time after 2011.
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import russian_names  # noqa: E402
 import zone_tables_check  # noqa: E402
 
 PERIODS, SUMMER_AFTER_2011, RULES_END, WINDOW_A = zone_tables_check.read_tables()
@@ -224,8 +252,12 @@ class Geonames:
             child = g.g_variant_get_child_value(c, 0)
             geoname_id = g.g_variant_get_string(child, None).decode()
             g.g_variant_unref(child)
+            child = g.g_variant_get_child_value(c, 2)
+            admin1 = g.g_variant_get_string(child, None).decode()
+            g.g_variant_unref(child)
             yield {
                 "geoname_id": geoname_id,
+                "admin1": admin1,
                 "name": lib.geonames_city_get_name(c).decode(),
                 "state": (lib.geonames_city_get_state(c) or b"").decode(),
                 "country": lib.geonames_city_get_country_code(c).decode(),
@@ -257,11 +289,205 @@ def countries():
     return names
 
 
+# Words of region names that say what kind of region it is, left out when
+# region names are compared or transcribed.
+GENERIC_REGION_WORDS = {
+    "oblast", "kraj", "krai", "kray", "respublika", "republic", "avtonomnyy", "avtonomnyj", "avtonomnaja",
+    "okrug", "autonomous", "region", "province", "provincia", "state", "of", "the", "sheng", "zizhiqu", "shi",
+    "municipality", "prefecture", "department", "departamento", "governorate", "district", "county", "city",
+    "capital", "territory", "national", "federal", "estado", "do", "de", "del", "da", "la", "voivodeship",
+}
+
+
+def fold(text):
+    """Lower case ASCII letters of a Latin text (accents dropped)."""
+    text = unicodedata.normalize("NFD", text.lower())
+    return "".join(ch for ch in text if "a" <= ch <= "z" or ch == " ")
+
+
+def region_key(name):
+    words = [w for w in fold(name).split() if w not in GENERIC_REGION_WORDS]
+    key = "".join(words)
+    for a, b in (("kh", "h"), ("ts", "c"), ("j", "y")):
+        key = key.replace(a, b)
+    return key
+
+
+def common_prefix(a, b):
+    n = 0
+    while n < min(len(a), len(b)) and a[n] == b[n]:
+        n += 1
+    return n
+
+
+class Regions:
+    """Russian names of the regions: iso-codes' where the region can be matched
+    (by its code when the names agree, else by the name), else transcribed."""
+
+    MIN_MATCH = 3
+
+    def __init__(self, russify):
+        self.russify = russify
+        self.transcribed = set()  # regions without a Russian name of the catalogue (printed)
+        self.tr = gettext.translation("iso_3166-2", "/usr/share/locale", languages=["ru"])
+        with open("/usr/share/iso-codes/json/iso_3166-2.json", encoding="utf-8") as f:
+            entries = json.load(f)["3166-2"]
+        self.by_country = {}
+        for e in entries:
+            self.by_country.setdefault(e["code"].split("-")[0], []).append((e["code"], e["name"], region_key(e["name"])))
+
+    def match(self, country, code, state):
+        key = region_key(state)
+        candidates = self.by_country.get(country, [])
+        for iso_code, name, iso_key in candidates:
+            if iso_code == f"{country}-{code}" and common_prefix(iso_key, key) >= self.MIN_MATCH:
+                return name
+        scored = sorted(((common_prefix(iso_key, key), name) for _, name, iso_key in candidates), reverse=True)
+        if scored and scored[0][0] >= self.MIN_MATCH and (len(scored) == 1 or scored[1][0] < scored[0][0]):
+            return scored[0][1]
+        return None
+
+    def russian(self, country, code, state):
+        if (country, state) in REGION_NAME_OVERRIDES:
+            return REGION_NAME_OVERRIDES[(country, state)]
+        name = self.match(country, code, state)
+        if name:
+            ru = self.tr.gettext(name)
+            if ru != name and not russian_names.has_latin(ru):
+                return ru
+        self.transcribed.add((country, state))
+        plain = " ".join(w for w in state.split() if fold(w).strip() not in GENERIC_REGION_WORDS) or state
+        return self.russify.name(plain, country)
+
+
+# The order of the program's Russian collation (russian_collation::compare, the
+# "ru" collation of its SQLite databases), so that city ids run in the order the
+# picker shows.
+ALPHABET = "абвгґдеёєжзиіїйклмнопрстуўфхцчшщъыьэюя"
+
+
+def collation_lower(ch):
+    c = ord(ch)
+    if ord("A") <= c <= ord("Z") or ord("А") <= c <= ord("Я"):
+        return chr(c + 32)
+    if ord("Ѐ") <= c <= ord("Џ"):
+        return chr(c + 80)
+    return "ґ" if ch == "Ґ" else ch
+
+
+def collation_primary(ch):
+    lower = collation_lower(ch)
+    if "a" <= lower <= "z":
+        return 0x10000 + ord(lower) - ord("a")
+    if lower in ALPHABET:
+        return 0x20000 + ALPHABET.index(lower)
+    if ord(lower) < 0x80:
+        return ord(lower)
+    return 0x30000 + ord(lower)
+
+
+def collation_key(text):
+    return (tuple(collation_primary(ch) for ch in text), tuple(collation_lower(ch) != ch for ch in text),
+            text.encode())
+
+
+def shown_names(cities, country_names, regions):
+    """Sets each city's shown name: the Russian name, and where two places of one
+    country's list share it, what tells them apart in brackets: the republic for
+    the cities of the former USSR outside Russia, else the region (both when one
+    republic has two)."""
+    groups = {}
+    for c in cities:
+        groups.setdefault((c["list_country"], c["ru_name"]), []).append(c)
+    for group in groups.values():
+        if len(group) < 2:
+            continue
+        for c in group:
+            region = regions.russian(c["country"], c["admin1"], c["state"]) if c["state"] else ""
+            if c["country"] != c["list_country"]:
+                c["qualifier"] = [country_names[c["country"]], region]
+            else:
+                c["qualifier"] = [region]
+        by_first = {}
+        for c in group:
+            by_first.setdefault(c["qualifier"][0], []).append(c)
+        for c in group:
+            wanted = c["qualifier"] if len(by_first[c["qualifier"][0]]) > 1 else c["qualifier"][:1]
+            c["qualifier"] = [q for q in wanted if q]
+        # Two places of one name in one region: their coordinates tell them apart.
+        by_qualifier = {}
+        for c in group:
+            by_qualifier.setdefault(tuple(c["qualifier"]), []).append(c)
+        for c in group:
+            if len(by_qualifier[tuple(c["qualifier"])]) > 1:
+                c["qualifier"].append(place_coordinates(c))
+            if c["qualifier"]:
+                c["ru_name"] += " (" + ", ".join(c["qualifier"]) + ")"
+
+
+def place_coordinates(c):
+    """"55°45' с. ш. 37°37' в. д." as the database stores them."""
+    def part(value, north, south):
+        deg, minutes = degrees_minutes(value)
+        return f"{abs(deg)}°{abs(minutes):02d}' {north if value >= 0 else south}"
+    return part(c["lat"], "с. ш.", "ю. ш.") + " " + part(c["lon"], "в. д.", "з. д.")
+
+
+def drop_repeated_places(cities):
+    """The source lists a few places twice under one name at the same stored
+    coordinates: they are one place to the picker, kept once."""
+    kept, seen = [], set()
+    for c in sorted(cities, key=lambda c: (-c["population"], int(c["geoname_id"]))):
+        key = (c["list_country"], c["ru_name"], degrees_minutes(c["lat"]), degrees_minutes(c["lon"]), c["tz"])
+        if key not in seen:
+            seen.add(key)
+            kept.append(c)
+    return kept
+
+
+def check_names(cities):
+    """No Latin letter, nothing Windows-1251 cannot hold, no shown name twice in a list."""
+    seen = {}
+    for c in cities:
+        name = c["ru_name"]
+        if russian_names.has_latin(name):
+            sys.exit(f"Latin letters left in {name!r} ({c['name']}, {c['country']})")
+        try:
+            name.encode("cp1251")
+        except UnicodeEncodeError:
+            sys.exit(f"{name!r} ({c['name']}, {c['country']}) cannot be written in Windows-1251")
+        key = (c["list_country"], name)
+        if key in seen:
+            sys.exit(f"{name!r} twice in one country: {seen[key]['name']} and {c['name']}")
+        seen[key] = c
+
+
+def keep_old_cities(old_path, rows):
+    """Every city of the earlier database must still be there, by its coordinates,
+    with the same offset and region code. Returns the number missing (printed)."""
+    if not os.path.exists(old_path):
+        return 0
+    old = sqlite3.connect(old_path)
+    old_keys = sorted(set(old.execute("SELECT sg, sm, dg, dm, raznica, k FROM goroda")))
+    old.close()
+    new_keys = {tuple(r[3:9]) for r in rows}
+    missing = 0
+    for key in old_keys:
+        if key not in new_keys:
+            missing += 1
+            if missing <= 20:
+                print("not in the new database:", key, file=sys.stderr)
+    return missing
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "data", "NewDB.sqlite")
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    out = args[0] if args else os.path.join(here, "..", "data", "NewDB.sqlite")
     country_names = countries()
     ru_names = russian_city_names()
+    russify = russian_names.Russifier()
+    regions = Regions(russify)
 
     cities = []
     for c in Geonames().cities():
@@ -271,7 +497,10 @@ def main():
             c["list_country"] = c["country"]
         if c["list_country"] not in country_names:
             continue
-        c["ru_name"] = ru_names.get(c["geoname_id"], c["name"]).strip()
+        ru = ru_names.get(c["geoname_id"], "").strip()
+        if not ru or russian_names.has_latin(ru):
+            ru = russify.name(c["name"], c["country"], c["state"])
+        c["ru_name"] = ru
         try:
             zoneinfo.ZoneInfo(c["tz"])
         except Exception:
@@ -279,23 +508,12 @@ def main():
             continue
         cities.append(c)
 
-    # Names that occur more than once in one country's list get what tells them
-    # apart: the republic for the cities of the former USSR outside Russia, the
-    # province or state (as the source names it) otherwise.
-    seen = {}
-    for c in cities:
-        seen.setdefault((c["list_country"], c["ru_name"]), []).append(c)
-    for group in seen.values():
-        if len(group) < 2:
-            continue
-        for c in group:
-            if c["country"] != c["list_country"]:
-                c["ru_name"] += " (" + country_names[c["country"]] + ")"
-            elif c["state"] and c["state"] != c["name"]:
-                c["ru_name"] += " (" + c["state"] + ")"
+    cities = drop_repeated_places(cities)
+    shown_names(cities, country_names, regions)
+    check_names(cities)
 
     # Country ids: in the order of the Russian names, skipping the reserved ids.
-    used = sorted({c["list_country"] for c in cities}, key=lambda k: country_names[k])
+    used = sorted({c["list_country"] for c in cities}, key=lambda k: collation_key(country_names[k]))
     country_id = {}
     next_id = 1
     for code in used:
@@ -304,10 +522,30 @@ def main():
         country_id[code] = next_id
         next_id += 1
 
-    # City ids: stable order (country, name, geonames id).
-    cities.sort(key=lambda c: (c["list_country"], c["ru_name"], int(c["geoname_id"])))
+    # City ids: by country, then in the collation's order of the names.
+    cities.sort(key=lambda c: (c["list_country"], collation_key(c["ru_name"])))
     if FIRST_CITY_ID + len(cities) - 1 > 32767:
         sys.exit("too many cities for 16-bit ids")
+
+    rows = []
+    report = {}
+    for n, c in enumerate(cities):
+        if c["country"] in FORMER_USSR:
+            code, misses, probes = best_region_code(c["tz"])
+            report.setdefault(c["tz"], (code, misses, probes, 0))
+            r = report[c["tz"]]
+            report[c["tz"]] = (r[0], r[1], r[2], r[3] + 1)
+        else:
+            code = FOREIGN_REGION_CODE
+        sg, sm = degrees_minutes(c["lat"])
+        dg, dm = degrees_minutes(c["lon"])
+        rows.append((country_id[c["list_country"]], FIRST_CITY_ID + n, c["ru_name"], sg, sm, dg, dm,
+                     current_standard(c["tz"]), code))
+
+    missing = keep_old_cities(out, rows)
+    if missing and "--allow-lost-cities" not in sys.argv:
+        sys.exit(f"{missing} cities of {out} would be lost or changed; "
+                 "--allow-lost-cities writes the database all the same")
 
     if os.path.exists(out):
         os.remove(out)
@@ -326,20 +564,6 @@ def main():
     """)
     db.executemany("INSERT INTO strani(id, strana) VALUES (?, ?)",
                    [(country_id[k], country_names[k]) for k in used])
-    report = {}
-    rows = []
-    for n, c in enumerate(cities):
-        if c["country"] in FORMER_USSR:
-            code, misses, probes = best_region_code(c["tz"])
-            report.setdefault(c["tz"], (code, misses, probes, 0))
-            r = report[c["tz"]]
-            report[c["tz"]] = (r[0], r[1], r[2], r[3] + 1)
-        else:
-            code = FOREIGN_REGION_CODE
-        sg, sm = degrees_minutes(c["lat"])
-        dg, dm = degrees_minutes(c["lon"])
-        rows.append((country_id[c["list_country"]], FIRST_CITY_ID + n, c["ru_name"], sg, sm, dg, dm,
-                     current_standard(c["tz"]), code))
     db.executemany("INSERT INTO goroda(id, id_un, gorod, sg, sm, dg, dm, raznica, k) "
                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", rows)
     db.commit()

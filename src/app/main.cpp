@@ -1,15 +1,17 @@
 // Vortanel: the session with the Qt desktop services and the main window.
 //
-// Report files and hand-overs are written to the current folder; the shipped
-// tables and the databases are found beside the program (mainwin/data_paths.h).
+// The program runs in the user's working folder (app/program_start.h): report
+// files, hand-overs and the people database are written there, and the shipped
+// tables are read from there (store/data_paths.h).
 
 #include <QApplication>
 
 #include <memory>
 
+#include "app/program_start.h"
 #include "core/session.h"
 #include "forecast/forecast_driver.h"
-#include "mainwin/data_paths.h"
+#include "store/data_paths.h"
 #include "mainwin/people_db.h"
 #include "mainwin/personal_horoscope.h"
 #include "mainwin/square_chart.h"
@@ -23,6 +25,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vortanel"));
+    install_qt_russian(app);
+    if (!enter_work_folder()) return 1;
 
     QtPlatform platform;
     Session session(platform);

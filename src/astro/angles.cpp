@@ -82,21 +82,3 @@ KeplerResult kepler_to_geocentric(AstroState& s, const KeplerInputs& in) {
     normalize_degrees(lon);
     return {0.0, 0.0, lon};
 }
-
-double short_separation(double a, double b) {
-    const double d = std::fmod(std::fabs(a - b), 360.0);
-    return d > 180 ? 360 - d : d;
-}
-
-double forward_arc(double from, double to) {
-    double d = std::fmod(to - from, 360.0);
-    if (d < 0) d += 360;
-    return d;
-}
-
-double short_way_difference(double later, double earlier) {
-    double d = std::fmod(later - earlier, 360.0);
-    if (d > 180) d -= 360;
-    if (d <= -180) d += 360;
-    return d;
-}

@@ -17,15 +17,6 @@ inline double normalized_degrees(double angle) { return normalize_degrees(angle)
 // 0 <= result < 360, on the half-turn given by the sign of the numerator y.
 double arctan_quadrant_fix(double a, double y);
 
-// Comparisons of longitudes across 0 degrees Aries.
-// Separation of two longitudes the short way round, 0..180.
-double short_separation(double a, double b);
-// The arc from `from` forward in the order of the signs to `to`, 0 <= arc < 360.
-double forward_arc(double from, double to);
-// The difference later - earlier taken the short way round, -180 < d <= 180 (the
-// motion of a body between two moments a day apart, also across 0 Aries).
-double short_way_difference(double later, double earlier);
-
 // Inputs of kepler_to_geocentric, in the order the theories hand them.
 struct KeplerInputs {
     double e = 0;        // eccentricity

@@ -1,93 +1,17 @@
 #include "astro/house_of_longitude.h"
 
-#include <algorithm>
-#include <cmath>
-
-namespace {
-
-constexpr double kBonusPassMode = 99;
-
-bool in_list(double x, const std::array<double, 6>& list) {
-    return std::find(list.begin(), list.end(), x) != list.end();
-}
-
-// A chart point index that names a slot of a point array, or -1.
-int point_slot(double p) {
-    if (!(p >= 0 && p < static_cast<double>(PointArray{}.size())) || p != std::floor(p)) return -1;
-    return static_cast<int>(p);
-}
-
-void house_2_bonus(const AstroState& st, double cusp_2, int p, const HouseBonusInputs& in, PointArray& sig) {
-    const double pd = p;
-    if (pd == in.profession_significator || pd == in.almuten_house_10 || pd == in.almuten_house_2 ||
-        in_list(pd, in.house_2_significators)) {
-        sig[p] += 0.1;
-        if (std::fabs(st.natal_positions[p] - cusp_2) < 1) sig[p] += 0.5;
-    }
-}
-
-void house_10_bonus(const AstroState& st, double cusp_10, double cusp_11, int p, const HouseBonusInputs& in,
-                    PointArray& sig) {
-    if (std::fabs(cusp_10 - st.natal_positions[p]) < 2) sig[p] += 0.3;
-
-    const double pd = p;
-    const bool career = in_list(in.exaltation_partner, in.house_2_significators) ||
-                        in_list(in.domicile_partner, in.house_2_significators) ||
-                        in_list(pd, in.house_2_significators) ||
-                        in_list(in.career_ruler_21, in.house_10_significators) ||
-                        in_list(in.career_ruler_22, in.house_10_significators) || pd == in.career_ruler_21 ||
-                        pd == in.career_ruler_22 || in_list(in.career_ruler_20, in.house_2_significators);
-    if (!career) return;
-
-    if (p == 2) {  // the Moon
-        sig[2] += in.person_sex == 2 ? 1.0 : 0.9;
-        return;
-    }
-    sig[p] += 0.7;
-    const double moon = st.natal_positions[2];
-    if (cusp_10 - 5 < moon && moon < cusp_11 + 5 && moon > st.natal_positions[p]) sig[p] += 0.5;
-    const double lat_moon = st.natal_latitudes[2], lat_p = st.natal_latitudes[p];
-    if ((lat_moon > 0 && lat_p > 0) || (lat_moon < 0 && lat_p < 0)) sig[p] += 0.1;
-}
-
-}  // namespace
-
-void house_of_longitude(AstroState& st, const HouseBonusInputs& bonus, PointArray& profession_significance) {
-    // Cusp h, with the slot past cusp 13 holding 0.
-    auto c = [&](int h) { return h < static_cast<int>(st.natal_cusps.size()) ? st.natal_cusps[h] : 0.0; };
-    const double lambda = st.house_search_longitude;
-    const double p = st.planet_under_test;
-    const bool bonus_pass = st.house_search_mode == kBonusPassMode;
-    const int slot = point_slot(p);
-
-    bool found = false;
-    for (int h = 1; h <= 12; ++h) {
-        if (!bonus_pass) {
-            // A later match replaces an earlier one.
-            if (c(h) <= lambda && lambda < c(h + 1)) {
-                st.house_search_result = h;
-                found = true;
-            }
-            continue;
-        }
-        if (found) break;
-        if (!(c(h) - 5 < lambda && lambda < c(h + 1) + 5 && p > 0)) continue;
-        st.house_search_result = h;
-        found = true;
-        // A point outside the chart's arrays takes its house but no bonus.
-        if (slot > 0) {
-            if (h == 2) house_2_bonus(st, c(2), slot, bonus, profession_significance);
-            if (h == 10) house_10_bonus(st, c(10), c(11), slot, bonus, profession_significance);
-        }
-        // Within 5 degrees before the next cusp: the next house matches too and
-        // takes the result; this house's bonuses stay added.
-        if (c(h + 1) - 5 < lambda && lambda < c(h + 2) + 5) found = false;
-    }
-    if (found) return;
-
-    // Neither test wraps around 0 degrees Aries: the house that spans it is the one
-    // whose cusp lies above the next.
+int house_spanning_aries(const CuspArray& cusps) {
+    int house = 0;
     for (int k = 1; k <= 12; ++k) {
-        if (c(k) > c(k + 1)) st.house_search_result = k;
+        if (cusps[k] > cusps[k + 1]) house = k;
     }
+    return house;
+}
+
+int house_of_longitude(const CuspArray& cusps, double longitude) {
+    int house = 0;
+    for (int h = 1; h <= 12; ++h) {
+        if (cusps[h] <= longitude && longitude < cusps[h + 1]) house = h;
+    }
+    return house != 0 ? house : house_spanning_aries(cusps);
 }

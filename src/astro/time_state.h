@@ -30,14 +30,6 @@ struct TimeState {
     // which makes the step back move forecast_month along with the working month.
     std::array<double, 10> forecast_option_slots{};
 
-    // Inputs and result of house_of_longitude, set by each caller just before the
-    // call: the longitude to place, the mode (99 the profession bonus pass), the
-    // chart point being placed; the house found (1..12), kept when none is found.
-    double house_search_longitude = 0;
-    double house_search_mode = 0;
-    double planet_under_test = 0;
-    double house_search_result = 0;
-
     // The chart parameter array handed to the viewer, slots 1..37.
     std::array<double, 38> house_work{};
 

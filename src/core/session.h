@@ -13,8 +13,9 @@
 // - CalculationState (below) is everything a calculation computes: the chart
 //   arrays and status arrays, chart_state, the mode values, current_text, the
 //   report channel memories and the profession buffer (ReportState), and the
-//   run state of the natal, forecast, Vedic and profession stages (NatalState,
-//   ForecastState, VedicState, ProfessionState). Counters, once-only flags and
+//   run state of the natal, forecast, Vedic, profession and rectification stages
+//   (NatalState, ForecastState, VedicState, ProfessionState,
+//   RectificationRunState). Counters, once-only flags and
 //   additive arrays belong here, so they start from zero in every calculation.
 //   These structs must stay plain copyable values.
 //
@@ -58,8 +59,8 @@
 #include "forecast/forecast_state.h"
 #include "mainwin/formmain.h"
 #include "mainwin/mainwin_state.h"
-#include "mainwin/report_files.h"
-#include "mainwin/report_state.h"
+#include "report/report_files.h"
+#include "report/report_state.h"
 #include "natal/natal_state.h"
 #include "profession/profession_state.h"
 #include "rectification/rectification_state.h"
@@ -87,11 +88,18 @@ struct CalculationState : AstroState {
     // The one line that every interpretation routine fills before it calls a writer.
     Var current_text;
 
+    // The house the last lookup on the natal cusps found (a lookup that finds none
+    // leaves it as it was), and the mode of the house lookups: 99 while the
+    // profession analysis runs its bonus pass, any other value a plain lookup.
+    double house_search_result = 0;
+    double house_search_mode = 0;
+
     ReportState report;
     NatalState natal;
     ForecastState forecast;
     VedicState vedic;
     ProfessionState profession;
+    RectificationRunState rectification_run;
 };
 
 enum class CalculationKind { PersonalHoroscope, Rectification, Forecast };

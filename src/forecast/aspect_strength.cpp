@@ -6,7 +6,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "core/session.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 
 namespace {
 

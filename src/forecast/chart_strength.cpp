@@ -1,5 +1,6 @@
 #include "forecast/chart_strength.h"
 
+#include "chart/signs.h"
 #include "core/session.h"
 #include "forecast/solar_cosmogram.h"
 #include "natal/cosmogram_weights.h"
@@ -17,8 +18,6 @@ namespace {
 // Proserpina weigh 8.6 together.
 constexpr double kTransitTotal = 11.1;
 constexpr int kFirstWeighed = kJupiter;
-
-int sign_number(double longitude) { return static_cast<int>(longitude / 30) + 1; }
 
 void solar(Session& s, StatusIncrements steps) { apply_status_increments(s.forecast.solar_karmic_status, steps); }
 

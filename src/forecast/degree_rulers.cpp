@@ -1,20 +1,20 @@
 #include "forecast/degree_rulers.h"
 
 #include <cmath>
-#include <initializer_list>
 
-#include "astro/angles.h"
+#include "chart/arcs.h"
+#include "chart/points.h"
 #include "core/session.h"
 #include "forecast/year_lord.h"
 
 namespace {
 
-bool one_of(int x, std::initializer_list<int> set) {
-    for (int v : set)
-        if (x == v) return true;
-    return false;
-}
-
+// The groups of rulers that the counters tell apart: the Moon, Venus, Neptune and
+// Proserpina; the fire bodies with Pluto; and the planets of the classical
+// heptad but Mercury, with Neptune.
+constexpr PointSet kMoonVenusNeptuneProserpina{kMoon, kVenus, kNeptune, kProserpina};
+constexpr PointSet kFireBodiesAndPluto = kFireBodies + PointSet{kPluto};
+constexpr PointSet kHeptadButMercuryWithNeptune{kSun, kMoon, kVenus, kMars, kJupiter, kSaturn, kNeptune};
 
 // true when x lies strictly inside the forward arc from `from` to `to`.
 bool strictly_on_arc(double x, double from, double to) {
@@ -39,37 +39,37 @@ void cusp_range_counter_b(Session& s, int body, int ruler) {
     double& cosmic = s.forecast.solar_cosmic_status[body];
     const double n = s.natal_positions[body];
     cosmic += 1;
-    if (above_natal_horizon(s, n) && one_of(ruler, {2, 4, 9, 16})) cosmic -= 1;
-    if (below_natal_horizon(s, n) && one_of(ruler, {3, 8, 11})) cosmic -= 1;
+    if (above_natal_horizon(s, n) && kMoonVenusNeptuneProserpina.contains(ruler)) cosmic -= 1;
+    if (below_natal_horizon(s, n) && kAirBodies.contains(ruler)) cosmic -= 1;
 }
 
 void planet_score_adjust_solar(Session& s, int body, int ruler) {
     double& cosmic = s.forecast.solar_cosmic_status[body];
     const double n = s.natal_positions[body];
-    if (one_of(ruler, {2, 4, 9, 16})) cosmic += 1;
-    if (above_natal_horizon(s, n) && one_of(ruler, {1, 5, 6, 10})) cosmic -= 1;
-    if (one_of(ruler, {3, 8, 11})) cosmic += 1;
+    if (kMoonVenusNeptuneProserpina.contains(ruler)) cosmic += 1;
+    if (above_natal_horizon(s, n) && kFireBodiesAndPluto.contains(ruler)) cosmic -= 1;
+    if (kAirBodies.contains(ruler)) cosmic += 1;
 }
 
 void cusp_range_counter_a(Session& s, int body, int ruler) {
     double& cosmic = s.cosmic_status[body];
     const double n = s.natal_positions[body];
-    if (below_natal_horizon(s, n) && one_of(ruler, {1, 2, 4, 5, 6, 7, 9})) cosmic -= 1;
-    if (one_of(ruler, {3, 8, 11})) cosmic += 1;
+    if (below_natal_horizon(s, n) && kHeptadButMercuryWithNeptune.contains(ruler)) cosmic -= 1;
+    if (kAirBodies.contains(ruler)) cosmic += 1;
 }
 
 void solar_second_degree_pass(Session& s) {
     ForecastState& f = s.forecast;
     for (int i = 1; i <= 16; ++i) {
         const int p = division_position(s.solar_positions[i], 1);
-        const int r = kSecondDegreeCycle[p];
+        const int r = kAlternateDivisionRulerCycle[p];
         f.solar_cosmic_status[i] += p == r ? 0.5 : -0.5;
         f.solar_aphetic_status[r] += 3;
-        if (one_of(i, {1, 5, 6, 7, 10}))
+        if ((kFireBodiesAndPluto + PointSet{kSaturn}).contains(i))
             cusp_range_counter_b(s, i, r);
-        else if (one_of(i, {2, 4, 9, 16}))
+        else if (kMoonVenusNeptuneProserpina.contains(i))
             planet_score_adjust_solar(s, i, r);
-        else if (one_of(i, {3, 8, 11}))
+        else if (kAirBodies.contains(i))
             cusp_range_counter_a(s, i, r);
     }
 }

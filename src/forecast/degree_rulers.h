@@ -6,10 +6,6 @@
 
 struct Session;
 
-// The degree cycle of the second pass: the division cycle with Lilith in place of
-// Proserpina at position 12.
-inline constexpr std::array<int, 14> kSecondDegreeCycle{5, 1, 4, 3, 2, 7, 6, 10, 1, 9, 8, 2, 15, 11};
-
 // Where a natal longitude stands against the natal horizon: below it (on the way
 // from the Ascendant on to the Descendant), above it (from the Descendant on to
 // the Ascendant), or on the axis. Taken across 0 degrees Aries.

@@ -17,7 +17,7 @@
 #include "forecast/solar_return.h"
 #include "forecast/solar_stats_table.h"
 #include "forecast/year_lord.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "common/numbers.h"
 #include "core/session.h"
 #include "forecast/solar_return.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "common/numbers.h"
 #include "core/session.h"
-#include "natal/cosmogram.h"
-#include "mainwin/report_channels.h"
 #include "natal/birth_intake.h"
+#include "natal/cosmogram.h"
+#include "report/report_channels.h"
 
 namespace {
 

@@ -5,13 +5,14 @@
 #include <limits>
 #include <string>
 
+#include "chart/arcs.h"
+#include "chart/signs.h"
 #include "common/numbers.h"
 #include "core/session.h"
-#include "mainwin/report_channels.h"
-#include "natal/dignity_tables.h"
 #include "natal/cosmogram.h"
 #include "natal/cosmogram_weights.h"
 #include "natal/karmic_adjusters.h"
+#include "report/report_channels.h"
 
 using emphasis::dominant;
 using emphasis::outweighs;
@@ -21,11 +22,7 @@ namespace {
 
 constexpr double kTotal = kPlanetWeightTotal;
 
-int sign_of(double x) { return static_cast<int>(1 + x / 30); }
-
-int element_of(int sign) { return sign >= 0 && sign <= 13 ? dignity::kElementOfSign[sign] : 0; }
-
-void add(Session& s, std::initializer_list<int> bodies, double amount) {
+void add(Session& s, const PointSet& bodies, double amount) {
     for (int b : bodies) s.forecast.solar_karmic_status[b] += amount;
 }
 
@@ -33,30 +30,15 @@ void line(Session& s, const std::string& text) { append_report_line(s, "statist_
 
 bool in_range(double x, double from, double to) { return x >= from && x < to; }
 
-// The short way from a to b, 0..180.
-double separation(double a, double b) {
-    double d = std::fmod(std::fabs(a - b), 360.0);
-    if (d > 180) d = 360 - d;
-    return d;
-}
-
-// The signed short way from a to b, -180..180.
-double signed_separation(double a, double b) {
-    double d = std::fmod(b - a, 360.0);
-    if (d > 180) d -= 360;
-    if (d < -180) d += 360;
-    return d;
-}
-
 // x stands strictly between a and b on the short arc that joins them and is less
 // than 5 degrees from each; taken across 0 degrees Aries.
 bool enclosed(double x, double a, double b) {
-    if (separation(x, a) >= 5 || separation(x, b) >= 5) return false;
-    const double to_x = signed_separation(a, x), to_b = signed_separation(a, b);
+    if (short_separation(x, a) >= 5 || short_separation(x, b) >= 5) return false;
+    const double to_x = short_way_difference(x, a), to_b = short_way_difference(b, a);
     return (to_x > 0 && to_x < to_b) || (to_x < 0 && to_x > to_b);
 }
 
-bool is_luminary(int b) { return b == 1 || b == 2; }
+bool is_luminary(int b) { return b == kSun || b == kMoon; }
 
 }  // namespace
 
@@ -76,7 +58,7 @@ void solar_karmic_yang_elements(Session& s) { solar(s, karmic::kSolarYangElement
 void solar_karmic_yin_elements(Session& s) { solar(s, karmic::kYinElements); }
 
 void solar_karmic_element_bonus(Session& s, int body, int element) {
-    s.current_point_index = sign_of(s.solar_positions[body]);
+    s.current_point_index = sign_number(s.solar_positions[body]);
     karmic_element_bonus(s.forecast.solar_karmic_status, s.solar_positions, body, element);
 }
 
@@ -91,8 +73,8 @@ void solar_karmic_water(Session& s) { solar(s, karmic::kWater); }
 
 void solar_karmic_cardinal_cross(Session& s) {
     solar(s, karmic::kCardinalCross);
-    karmic_nodes_by_sign(s.forecast.solar_karmic_status, s.solar_positions, karmic::kCardinalSigns);
-    s.current_point_index = sign_of(s.solar_positions[kSouthNode]);
+    karmic_nodes_by_sign(s.forecast.solar_karmic_status, s.solar_positions, kCardinalSigns);
+    s.current_point_index = sign_number(s.solar_positions[kSouthNode]);
 }
 
 void solar_karmic_fixed_cross(Session& s) { solar(s, karmic::kFixedCross); }
@@ -125,7 +107,7 @@ bool solar_cosmic_status_from_table(Session& s) {
     // Before 1750 Selena, Lilith and Proserpina keep their status.
     const int last = s.work_year < 1750 ? 13 : 16;
     for (int b = 1; b <= last; ++b) {
-        const int sign = sign_of(s.solar_positions[b]);
+        const int sign = sign_number(s.solar_positions[b]);
         f.solar_cosmic_status[b] = sign >= 1 && sign <= 13 ? s.natal.cosmic_status_table[sign][b] : 0;
     }
     return true;
@@ -159,7 +141,7 @@ void solar_node_selena_lilith_rules(Session& s, SolarHalfWeights& h) {
     const PointArray& L = s.solar_positions;
     PointArray& karmic = f.solar_karmic_status;
     const auto total = [&f](double x) {
-        switch (element_of(sign_of(x))) {
+        switch (element_of_sign(sign_number(x))) {
             case 1: return f.solar_fire_total;
             case 2: return f.solar_water_total;
             case 3: return f.solar_air_total;
@@ -175,7 +157,7 @@ void solar_node_selena_lilith_rules(Session& s, SolarHalfWeights& h) {
     pair_by_element(14, 15);
 
     emphasis::replace_zero(h.h90_270, 0.1);
-    for (int node : {12, 13}) {
+    for (int node : kLunarNodes) {
         const double x = L[node];
         if (outweighs(h.h180_360, h.h0_180) && x >= 180) karmic[node] += 1;
         if (outweighs(h.h0_180, h.h180_360) && x < 180) karmic[node] += 1;
@@ -184,31 +166,29 @@ void solar_node_selena_lilith_rules(Session& s, SolarHalfWeights& h) {
     }
 
     for (int b = 1; b <= 16; ++b) {
-        const double to_selena = separation(L[b], L[14]), to_lilith = separation(L[b], L[15]);
+        const double to_selena = short_separation(L[b], L[14]), to_lilith = short_separation(L[b], L[15]);
         if (b != 14 && to_selena < 3) karmic[14] += is_luminary(b) ? 4 : 3;
         if (b != 15 && to_lilith < 3) {
             karmic[15] += 3;
             f.solar_aphetic_status[b] -= 3;
             if (is_luminary(b)) karmic[15] += 1;
-            if (sign_of(L[b]) == sign_of(L[15])) karmic[15] += is_luminary(b) ? 2 : 1;
+            if (sign_number(L[b]) == sign_number(L[15])) karmic[15] += is_luminary(b) ? 2 : 1;
         }
     }
 
-    const int cs = element_of(sign_of(L[14])), cl = element_of(sign_of(L[15]));
+    const int cs = element_of_sign(sign_number(L[14])), cl = element_of_sign(sign_number(L[15]));
     if (cs != 0 && cl != 0) {
         if (outweighs(cs, cl)) karmic[14] += 1;
         if (outweighs(cl, cs)) karmic[15] += 1;
     }
-    for (int p : {14, 15})
+    for (int p : kSelenaAndLilith)
         if ((outweighs(h.h180_360, h.h0_180) && L[p] >= 180) || (outweighs(h.h0_180, h.h180_360) && L[p] < 180))
             karmic[p] += 1;
     if (cs == s.natal.dominant_element_code) karmic[14] += 1;
     if (cl == s.natal.dominant_element_code) karmic[15] += 1;
-    const int selena_sign = sign_of(L[14]);
-    if ((selena_sign == 1 || selena_sign == 4 || selena_sign == 7 || selena_sign == 10) && s.natal.dominant_cross_code == 1)
-        karmic[14] += 1;
-    if ((selena_sign == 2 || selena_sign == 5 || selena_sign == 8 || selena_sign == 11) && s.natal.dominant_cross_code == 2)
-        karmic[14] += 1;
+    const int selena_sign = sign_number(L[14]);
+    if (kCardinalSigns.contains(selena_sign) && s.natal.dominant_cross_code == 1) karmic[14] += 1;
+    if (kFixedSigns.contains(selena_sign) && s.natal.dominant_cross_code == 2) karmic[14] += 1;
 }
 
 void solar_sun_sign_cosmic_rules(Session& s) {
@@ -308,7 +288,7 @@ bool solar_cosmogram_statistics(Session& s) {
 
     // Karmic status from the sign table of the natal run.
     for (int b = 1; b <= 16; ++b) {
-        const int sign = sign_of(L[b]);
+        const int sign = sign_number(L[b]);
         if (sign >= 0 && sign <= 13) f.solar_karmic_status[b] += s.natal.aphetic_karmic_sign_table[sign][b];
     }
 
@@ -371,11 +351,11 @@ bool solar_cosmogram_statistics(Session& s) {
     // The weakest elements.
     if (weakest(fire, {earth, air, water})) {
         line(s, "ОГОНЬ - самая слабая СТИХИЯ");
-        add(s, {1, 5, 6}, -2);
+        add(s, kFireBodies, -2);
     }
-    if (weakest(water, {fire, earth, air})) add(s, {2, 9, 10}, -2);
-    if (weakest(air, {fire, earth, water})) add(s, {3, 8, 11}, -2);
-    if (weakest(earth, {fire, air, water})) add(s, {4, 7, 16}, -2);
+    if (weakest(water, {fire, earth, air})) add(s, kWaterBodies, -2);
+    if (weakest(air, {fire, earth, water})) add(s, kAirBodies, -2);
+    if (weakest(earth, {fire, air, water})) add(s, kEarthBodies, -2);
 
     // Crosses.
     const double card = f.solar_cardinal_total, fixed = f.solar_fixed_total, mut = f.solar_mutable_total;
@@ -420,9 +400,9 @@ bool solar_cosmogram_statistics(Session& s) {
     if (dominant(zone3, {zone1, zone2})) {
         s.natal.dominant_zone_code = 3;
         f.solar_balanced_count += 1;
-        add(s, {3}, 1);
+        add(s, {kMercury}, 1);
         solar_karmic_nodes_above_240(s);
-        add(s, {8, 11}, 1);
+        add(s, {kUranus, kChiron}, 1);
     }
     if (weakest(zone1, {zone2, zone3})) solar_karmic_minus_fire_planets(s);
     if (weakest(zone2, {zone1, zone3})) solar_karmic_minus_yin_planets(s);
@@ -448,17 +428,17 @@ bool solar_cosmogram_statistics(Session& s) {
     emphasis::replace_zero(q3, 0.1);
     emphasis::replace_zero(q4, 0.1);
     if (dominant(q1, {q2, q3, q4}))
-        add(s, {1, 5, 6}, 1);
+        add(s, kFireBodies, 1);
     else if (dominant(q2, {q1, q3, q4}))
-        add(s, {2, 9, 10}, 1);
+        add(s, kWaterBodies, 1);
     else if (dominant(q3, {q1, q2, q4}))
-        add(s, {3, 8, 11}, 1);
+        add(s, kAirBodies, 1);
     else if (dominant(q4, {q1, q2, q3}))
-        add(s, {4, 7, 16}, 1);
-    if (weakest(q1, {q2, q3, q4})) add(s, {1, 5, 6}, -1);
-    if (weakest(q2, {q1, q3, q4})) add(s, {2, 10, 9}, -1);
-    if (weakest(q3, {q1, q2, q4})) add(s, {3, 8, 11}, -1);
-    if (weakest(q4, {q1, q2, q3})) add(s, {4, 7, 16}, -1);
+        add(s, kEarthBodies, 1);
+    if (weakest(q1, {q2, q3, q4})) add(s, kFireBodies, -1);
+    if (weakest(q2, {q1, q3, q4})) add(s, kWaterBodies, -1);
+    if (weakest(q3, {q1, q2, q4})) add(s, kAirBodies, -1);
+    if (weakest(q4, {q1, q2, q3})) add(s, kEarthBodies, -1);
 
     // Halves below 180 and from 180.
     emphasis::replace_zero(h.h0_180, 0.1);
@@ -466,16 +446,16 @@ bool solar_cosmogram_statistics(Session& s) {
     if (outweighs(h.h0_180, h.h180_360)) {
         line(s, "ВЫДЕЛЕННОЕ НАЧАЛО В ПОЛУСФЕРАХ СОЛЯРА ЮГ-СЕВЕР - ИНЬ");
         f.solar_yin_emphasis_count += 1;
-        add(s, {1, 5, 6, 3}, -0.5);
-        add(s, {2, 9}, 1);
-        add(s, {7, 16}, 0.5);
+        add(s, kFireBodies + PointSet{kMercury}, -0.5);
+        add(s, {kMoon, kNeptune}, 1);
+        add(s, {kSaturn, kProserpina}, 0.5);
     } else if (outweighs(h.h180_360, h.h0_180)) {
         line(s, "ВЫДЕЛЕННОЕ НАЧАЛО В ПОЛУСФЕРАХ ЮГ-СЕВЕР - ЯН");
         f.solar_yang_emphasis_count += 1;
         solar_karmic_south_north_yang(s);
     } else {
         f.solar_balanced_count += 1;
-        add(s, {3, 8, 11}, 1);
+        add(s, kAirBodies, 1);
     }
 
     // Halves east (below 90 or from 270) and west.

@@ -10,9 +10,11 @@
 #include "astro/chiron_table.h"
 #include "astro/houses.h"
 #include "astro/selena_proserpina.h"
+#include "chart/arcs.h"
+#include "chart/signs.h"
 #include "common/numbers.h"
 #include "core/session.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 
 namespace {
 
@@ -92,7 +94,7 @@ void solar_houses(Session& s) {
     s.solar_positions[0] = s.solar_cusps[1];
     for (int h = 1; h <= 13; ++h) append_report_line(s, "cus.txt", num::data_form(s.solar_cusps[h]));
     for (int n = 1; n <= 12; ++n) {
-        const int sign = static_cast<int>(num::trunc_toward_zero(s.solar_cusps[n] / 30 + 1));
+        const int sign = sign_number(s.solar_cusps[n]);
         f.solar_cusp_ruler[n] = sign >= 1 && sign <= 12 ? s.natal.modern_sign_ruler[sign] : 0;
     }
 }

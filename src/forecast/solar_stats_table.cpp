@@ -3,9 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "chart/arcs.h"
 #include "common/numbers.h"
 #include "core/session.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 
 namespace {
 
@@ -21,13 +22,8 @@ double reduce_below_full_turn(double x) {
 // true when the Sun stands on the arc from the Descendant forward to the
 // Ascendant (houses VII to XII, above the horizon), taken across 0 degrees Aries.
 bool sun_above_horizon(double asc, double desc, double sun) {
-    const auto forward = [](double from, double to) {
-        double d = std::fmod(to - from, 360.0);
-        if (d < 0) d += 360;
-        return d;
-    };
-    const double to_sun = forward(desc, sun);
-    return to_sun > 0 && to_sun < forward(desc, asc);
+    const double to_sun = forward_arc(desc, sun);
+    return to_sun > 0 && to_sun < forward_arc(desc, asc);
 }
 
 void line(Session& s, const std::string& text) { append_report_line(s, "statist_solar.txt", text); }

@@ -2,27 +2,15 @@
 
 #include <cmath>
 
-#include "astro/house_of_longitude.h"
+#include "chart/signs.h"
 #include "core/session.h"
 #include "forecast/aspect_strength.h"
 #include "forecast/degree_rulers.h"
-#include "mainwin/report_channels.h"
-#include "natal/status_dignity.h"
+#include "natal/point_table.h"
+#include "natal/status/status_dignity.h"
+#include "report/report_channels.h"
 
 namespace {
-
-// Sign of a longitude: whole part of x / 30, plus 1.
-int sign_of(double x) { return static_cast<int>(x / 30) + 1; }
-
-// The three bodies of the element of a sign (fire, earth, air, water by sign).
-std::array<int, 3> element_bodies(int sign) {
-    switch (sign % 4) {
-        case 1: return {1, 5, 6};    // fire: Sun, Mars, Jupiter
-        case 2: return {4, 7, 16};   // earth: Venus, Saturn, Proserpina
-        case 3: return {3, 8, 11};   // air: Mercury, Uranus, Chiron
-        default: return {2, 9, 10};  // water: Moon, Neptune, Pluto
-    }
-}
 
 int modern_ruler(const Session& s, int sign) {
     return sign >= 0 && sign <= 13 ? static_cast<int>(s.natal.modern_sign_ruler[sign]) : 0;
@@ -36,10 +24,6 @@ int exaltation_ruler(const Session& s, int sign) {
 }
 
 }  // namespace
-
-int division_position(double x, double width) { return static_cast<int>(x / width) % 14; }
-
-int division_ruler(double x, double width) { return kDivisionRulerCycle[division_position(x, width)]; }
 
 void solar_degree_pass(Session& s) {
     ForecastState& f = s.forecast;
@@ -86,8 +70,8 @@ void solar_year_lord_search(Session& s) {
 void solar_element_pass(Session& s) {
     ForecastState& f = s.forecast;
     for (int i = 1; i <= 16; ++i) {
-        const int sign = sign_of(s.solar_positions[i]);
-        for (int b : element_bodies(sign)) {
+        const int sign = sign_number(s.solar_positions[i]);
+        for (int b : bodies_of_element(element_in_cycle(sign))) {
             s.goodness_status[b] += 1;
             f.solar_aphetic_status[b] += 3;
         }
@@ -99,15 +83,8 @@ void solar_element_pass(Session& s) {
 
 void solar_house_pass(Session& s) {
     ForecastState& f = s.forecast;
-    HouseBonusInputs plain;
     for (int i = 1; i <= 16; ++i) {
-        s.house_search_longitude = s.solar_positions[i];
-        s.planet_under_test = 0;
-        const double mode = s.house_search_mode;
-        s.house_search_mode = 0;  // a plain lookup
-        house_of_longitude(s, plain, s.profession_significance);
-        s.house_search_mode = mode;
-        const int h = static_cast<int>(s.house_search_result);
+        const int h = static_cast<int>(natal_house_of(s, s.solar_positions[i]));
         f.solar_aphetic_status[modern_ruler(s, h)] += 7;
     }
 }
@@ -117,7 +94,7 @@ void solar_angle_pass(Session& s) {
     PointArray& ap = f.solar_aphetic_status;
     const PointArray& L = s.solar_positions;
     for (int i = 1; i <= 16; ++i) {
-        const int sign = sign_of(L[i]);
+        const int sign = sign_number(L[i]);
         ap[modern_ruler(s, sign)] += 6;
         ap[exaltation_ruler(s, sign)] += 5;
     }
@@ -134,7 +111,7 @@ void solar_angle_pass(Session& s) {
         }
     }
     for (int c = 1; c <= 12; ++c) {
-        const int r = modern_ruler(s, sign_of(s.solar_cusps[c]));
+        const int r = modern_ruler(s, sign_number(s.solar_cusps[c]));
         ap[r] += 3;
         if (c == 10) ap[r] += 2;
         if (c == 1) ap[r] += 3;
@@ -152,9 +129,9 @@ void solar_decan_and_division_pass(Session& s) {
 
 void solar_malefic_dispositors(Session& s) {
     PointArray& g = s.goodness_status;
-    for (int body : {5, 7}) {
+    for (int body : {kMars, kSaturn}) {
         const double x = s.solar_positions[body];
-        g[exaltation_ruler(s, sign_of(x))] += 2;
+        g[exaltation_ruler(s, sign_number(x))] += 2;
         const int decan = division_ruler(x, 10);
         g[decan] += 4;
         goodness_status_pair_additions(s, decan, 10);

@@ -7,18 +7,15 @@
 // transit chart and of the transits to the birth chart (aspect_strength.h).
 #pragma once
 
-#include <array>
+#include "chart/dignity_tables.h"
 
 struct Session;
 
-// The 14-step cycle of rulers over the degrees, five-degree divisions and decans.
-inline constexpr std::array<int, 14> kDivisionRulerCycle{5, 1, 4, 3, 2, 7, 6, 10, 1, 9, 8, 2, 16, 11};
-
-// Position of a longitude in a cycle of divisions of width w: (whole part of x / w)
-// modulo 14.
-int division_position(double x, double width);
+// Step of a longitude in the cycle of rulers (kDivisionRulerCycle) over divisions
+// of width w: (whole part of x / w) modulo 14.
+inline int division_position(double x, double width) { return degree_band_position(x, width); }
 // The ruler of the division of width 10 (decan), 5 or 1 (degree) holding x.
-int division_ruler(double x, double width);
+inline int division_ruler(double x, double width) { return degree_band_ruler(x, width); }
 
 // The whole analysis of one forecast pass.
 void solar_year_lord_analysis(Session& s);

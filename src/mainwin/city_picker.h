@@ -17,7 +17,7 @@
 
 #include "common/var.h"
 #include "mainwin/controls.h"
-#include "mainwin/sqlite_db.h"
+#include "store/sqlite_db.h"
 
 struct Session;
 

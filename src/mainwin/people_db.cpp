@@ -7,7 +7,7 @@
 
 #include "common/numbers.h"
 #include "core/session.h"
-#include "mainwin/data_paths.h"
+#include "store/data_paths.h"
 
 namespace fs = std::filesystem;
 
@@ -347,7 +347,7 @@ void Command21_Click(Session& s, DatabaseHandlers& h) {
 
 std::shared_ptr<DatabaseHandlers> connect_database_handlers(Session& s, fs::path people_path, fs::path city_path) {
     auto h = std::make_shared<DatabaseHandlers>();
-    h->people_path = people_path.empty() ? people_database_folder() / kPeopleDatabaseName : std::move(people_path);
+    h->people_path = people_path.empty() ? s.work_dir / kPeopleDatabaseName : std::move(people_path);
     h->city_path = city_path.empty() ? find_data_file(kCityDatabaseName) : std::move(city_path);
     h->picker.database_path = h->city_path;
 

@@ -15,7 +15,7 @@
 
 #include "common/var.h"
 #include "mainwin/city_picker.h"
-#include "mainwin/sqlite_db.h"
+#include "store/sqlite_db.h"
 
 struct Session;
 
@@ -60,8 +60,9 @@ struct DatabaseHandlers {
 // Binds the handlers of the people database and of the city picker to the main
 // window's controls (Command12, Command13, Command14, Command20, Command21, goro,
 // List1; Command3, Command4, Command5, Command6) and the opening of the people
-// database to the window's loading. Paths left empty take the usual places
-// (data_paths.h). Returns the handlers' state, which the bound controls keep alive.
+// database to the window's loading. Paths left empty take the usual places: the
+// people database in the session's working folder, the city database where
+// data_paths.h finds it. Returns the handlers' state, which the bound controls keep alive.
 std::shared_ptr<DatabaseHandlers> connect_database_handlers(Session& s,
                                                             std::filesystem::path people_path = {},
                                                             std::filesystem::path city_path = {});

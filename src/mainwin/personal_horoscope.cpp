@@ -8,7 +8,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "core/session.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 #include "mainwin/sign_display.h"
 #include "mainwin/square_chart.h"
 #include "natal/natal_driver.h"

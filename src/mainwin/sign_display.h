@@ -56,11 +56,6 @@ struct SignDisplay {
     double cusp_degrees_in_sign = 0;   // longitude of cusp k less the start of its sign
 };
 
-// The sign of a longitude: 1 + the whole part of longitude / 30, the fraction
-// dropped toward zero (1 Aries .. 12 Pisces; -29.9 still gives 1). Outside
-// -30 < longitude < 360 the result lies outside 1..12.
-double sign_of_longitude(double longitude);
-
 // Chart mode (rectification_run_flag not 1): for k = current_point_index, sets
 // current_text to the point name of the sign of natal_positions[k], and in `out`
 // the cusp name of natal_cusps[k] and both degrees within their signs. A sign

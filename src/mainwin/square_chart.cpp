@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "chart/signs.h"
 #include "common/numbers.h"
 #include "core/session.h"
-#include "mainwin/data_paths.h"
+#include "store/data_paths.h"
 
 namespace {
 
@@ -47,15 +48,6 @@ void draw_glyph(SquareChart& chart, int x, int y, Rgb colour, int g) {
             ++p;
         }
     }
-}
-
-// A longitude brought into 0 <= x < 360 (strictly below 360, unlike the body
-// theories' reduction, since it picks one of twelve cells).
-double reduce_circle(double x) {
-    double r = std::fmod(x, 360.0);
-    if (r < 0) r += 360.0;
-    if (r >= 360.0) r = 0.0;  // -1e-17 + 360 rounds to 360
-    return r;
 }
 
 }  // namespace
@@ -114,8 +106,7 @@ void setparam(SquareChart& chart, PointArray& sidereal_longitudes, const PointAr
 
     // The Ascendant's sign. The array holds it reduced into 0..360 already; the
     // reduction only guards against a value that is not.
-    const double ascendant = std::isfinite(sidereal_longitudes[0]) ? reduce_circle(sidereal_longitudes[0]) : 0.0;
-    const int a = 1 + static_cast<int>(ascendant / 30.0);
+    const int a = sign_of(sidereal_longitudes[0]);
     rashi_cells_draw_signs(chart, a);
 
     sidereal_longitudes[8] = natal_positions[12] - ayanamsa;
@@ -128,8 +119,7 @@ void setparam(SquareChart& chart, PointArray& sidereal_longitudes, const PointAr
         // Whole-sign houses counted from the Ascendant's sign. A node less a large
         // ayanamsa can lie more than a circle below the sign's start, so the
         // distance is brought fully into 0..360, not by one turn only.
-        const double d = reduce_circle(longitude - 30.0 * (a - 1));
-        const auto c = static_cast<std::size_t>(1 + static_cast<int>(d / 30.0));
+        const auto c = static_cast<std::size_t>(sign_of(longitude - 30.0 * (a - 1)));
         const double phi = cell_base_angles[c] + body_angle_step * placed[c];
         const int x = static_cast<int>(num::round_half_even(chart.cell_centre_x[c] + body_circle_radius * std::cos(phi)));
         const int y = static_cast<int>(num::round_half_even(chart.cell_centre_y[c] + body_circle_radius * std::sin(phi)));

@@ -4,6 +4,7 @@
 
 #include "astro/bodies.h"
 #include "astro/calendar.h"
+#include "chart/arcs.h"
 #include "common/numbers.h"
 #include "core/session.h"
 

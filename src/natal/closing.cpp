@@ -4,7 +4,7 @@
 
 #include "common/numbers.h"
 #include "core/session.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 
 namespace {
 

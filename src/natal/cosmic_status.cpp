@@ -1,14 +1,13 @@
 #include <algorithm>
 
+#include "chart/signs.h"
 #include "core/session.h"
-#include "mainwin/data_paths.h"
+#include "store/data_paths.h"
 #include "natal/cosmogram.h"
 #include "natal/karmic_adjusters.h"
 #include "natal/sign_tables.h"
 
 namespace {
-
-int sign_number(double longitude) { return static_cast<int>(longitude / 30) + 1; }
 
 // The sign of the Sun's and the Moon's rules: every range holds its lower bound
 // and not its upper one, and Pisces takes every longitude from 330 up.

@@ -4,7 +4,7 @@
 
 #include "common/numbers.h"
 #include "core/session.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 #include "natal/cosmogram_rules.h"
 #include "natal/cosmogram_weights.h"
 #include "natal/karmic_adjusters.h"
@@ -78,30 +78,30 @@ const rules::Table<C> kCosmogramFindings{"natal_cosmogram_statistics", finding_o
         {.id = "fire", .when = fire_weakest, .to = report_append_statist, .text = "ОГОНЬ - самая слабая СТИХИЯ",
          .then = [](C& c) { natal(c.s, karmic::kWeakestFire); }},
         {.id = "fire sentence", .inside = "fire",
-         .when = [](const C& c) { return c.ap(kMars) < 40 && c.yin_count() > c.yang_count() && c.ks(kSaturn) > c.ks(kMars) && c.ap(kSaturn) > c.ap(kMars); },
+         .when = [](const C& c) { return c.aph(kMars) < 40 && c.yin_count() > c.yang_count() && c.karmic(kSaturn) > c.karmic(kMars) && c.aph(kSaturn) > c.aph(kMars); },
          .to = report_append_doc_1, .text = "Вам может недоставать активности. B большинстве своих проявлений Вы не склонны бороться с миром или воздействовать на него и охотно оставляете активность другим."},
         {.id = "water", .when = water_weakest, .to = report_append_statist, .text = "ВОДА - самая слабая СТИХИЯ",
          .then = [](C& c) { natal(c.s, karmic::kWeakestWater); }},
         {.id = "water sentence", .inside = "water",
-         .when = [](const C& c) { return c.por(kVenus) && c.ap(kMoon) < c.ap(kSaturn) && c.por(kMoon) && c.ap(kSaturn) > c.ap(kVenus); },
+         .when = [](const C& c) { return c.por(kVenus) && c.aph(kMoon) < c.aph(kSaturn) && c.por(kMoon) && c.aph(kSaturn) > c.aph(kVenus); },
          .to = report_append_doc_4, .text = "Вам может недоставать чувствительности, эмоциональности, глубины. Трудно сочувствовать, сопереживать."},
         {.id = "air", .when = air_weakest, .then = [](C& c) { natal(c.s, karmic::kWeakestAir); }},
         {.id = "air sentence", .inside = "air",
-         .when = [](const C& c) { return c.ap(kMercury) < 50 && c.ap(kSaturn) > c.ap(kMercury); },
+         .when = [](const C& c) { return c.aph(kMercury) < 50 && c.aph(kSaturn) > c.aph(kMercury); },
          .to = report_append_doc_3, .text = "Вам не хватает коммуникабельности, нет особой потребности в общении и в новых знаниях, трудно связывать между собой несхожие идеи."},
         {.id = "earth", .when = earth_weakest, .then = [](C& c) { natal(c.s, karmic::kWeakestEarth); }},
         {.id = "earth sentence", .inside = "earth",
-         .when = [](const C& c) { return c.earth() < 1.5 && c.ap(kSaturn) < 55 && c.por(kSaturn) && c.ap(kMoon) > c.ap(kSaturn) && c.ks(kSaturn) < 0; },
+         .when = [](const C& c) { return c.earth() < 1.5 && c.aph(kSaturn) < 55 && c.por(kSaturn) && c.aph(kMoon) > c.aph(kSaturn) && c.karmic(kSaturn) < 0; },
          .to = report_append_doc_1, .text = "Вам может недоставать устойчивости, твердости и практичности, трудно работать с формой и материалом."},
     }},
     // After the dominant cardinal cross.
     {.value = kCardinalCrossStep, .rows = {
-        {.id = "cardinal sentence", .when = [](const C& c) { return c.ap(kSun) > c.ap(kSaturn) && c.ap(kMars) > c.ap(kSaturn) && c.birth_lord() != kMoon; },
+        {.id = "cardinal sentence", .when = [](const C& c) { return c.aph(kSun) > c.aph(kSaturn) && c.aph(kMars) > c.aph(kSaturn) && c.birth_lord_point() != kMoon; },
          .to = report_append_doc_1, .text = "У Вас особый талант использовать любую возможность, чтобы продвинуть дело вперед; подстраиваться Вы не любите и строите мир по собственному плану."},
     }},
     // After the yang half from 180 degrees and its adjuster.
     {.value = kSouthNorthStep, .rows = {
-        {.id = "reformer sentence", .when = [](const C& c) { return c.sup(kNeptune) > 5 && c.ap(kUranus) > 65 && c.ks(kJupiter) > 6; },
+        {.id = "reformer sentence", .when = [](const C& c) { return c.supporting(kNeptune) > 5 && c.aph(kUranus) > 65 && c.karmic(kJupiter) > 6; },
          .to = report_append_doc_11, .text = "У Вас есть возможности как pефоpматоpа, так и пpодолжателя какой-либо идеи, Вы можете стать основателем чего-то нового."},
     }},
     // The nucleus and the weakest principle: each verdict moves the bodies of its class.
@@ -122,7 +122,7 @@ const rules::Table<C> kCosmogramFindings{"natal_cosmogram_statistics", finding_o
 }};
 
 void findings(Session& s, Step step) {
-    CosmogramReading c{s, step};
+    CosmogramReading c(s, step);
     rules::run(kCosmogramFindings, s, c);
 }
 

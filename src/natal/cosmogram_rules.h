@@ -1,16 +1,14 @@
 // The words the cosmogram's text rules are written in.
 //
 // Every rule table of the cosmogram, of its later stages and of the karmic status
-// adjusters runs on a CosmogramReading: a view of the session whose accessors are
-// named as the rules name the values, so that a row's condition reads like the
-// rule (c.ap(kMars) < 40 && c.yin_count() > c.yang_count()). `finding` tells a
+// adjusters runs on a CosmogramReading: the readings' view of the session
+// (SignReading: c.aph(kMars), c.karmic(kSaturn), c.state(kVenus)) with the
+// cosmogram's own totals and counters, so that a row's condition reads like the
+// rule (c.aph(kMars) < 40 && c.yin_count() > c.yang_count()). `finding` tells a
 // table with a switch which of its cases the caller is at.
 #pragma once
 
-#include <string>
-
-#include "core/session.h"
-#include "natal/cosmogram_points.h"
+#include "natal/sign_reading.h"
 
 // A body held in a run variable (the anareta, the alcocoden, the lord of the
 // birth) as an index of the point arrays: an empty value, or one outside the
@@ -20,18 +18,14 @@ inline int point_slot(const Var& v) {
     return x >= 0 && x <= 20 ? static_cast<int>(x) : 0;
 }
 
-struct CosmogramReading {
-    Session& s;
-    int finding = 0;
+class CosmogramReading : public SignReading {
+public:
+    explicit CosmogramReading(Session& session, int finding_at = 0) : SignReading(session), finding(finding_at) {}
 
-    double ap(int b) const { return s.aphetic_status[b]; }  // aphetic status
-    double ks(int b) const { return s.karmic_status[b]; }   // karmic status
-    double cs(int b) const { return s.cosmic_status[b]; }   // cosmic status
-    bool por(int b) const { return s.planet_state[b] == "POR"; }
-    bool dob(int b) const { return s.planet_state[b] == "DOB"; }
-    double sup(int b) const { return s.natal.supporting_sum[b]; }  // supporting_sum
-    double aff(int b) const { return s.natal.afflicting_sum[b]; }  // afflicting_sum
-    double position(int b) const { return s.natal_positions[b]; }
+    int finding;
+
+    bool por(int b) const { return state(b) == "POR"; }
+    bool dob(int b) const { return state(b) == "DOB"; }
 
     double fire() const { return s.natal.element_fire_weight; }
     double earth() const { return s.natal.element_earth_weight; }
@@ -45,9 +39,10 @@ struct CosmogramReading {
     double harmonic_yang() const { return s.natal.harmonic_yang_total; }
     double harmonic_yin() const { return s.natal.harmonic_yin_total; }
 
-    int anareta() const { return point_slot(s.natal.anareta_planet); }
-    int alcocoden() const { return point_slot(s.natal.alcocoden_planet); }
-    int birth_lord() const { return point_slot(s.natal.birth_lord_planet); }
+    // The verdict planets as slots of the point arrays.
+    int anareta_point() const { return point_slot(s.natal.anareta_planet); }
+    int alcocoden_point() const { return point_slot(s.natal.alcocoden_planet); }
+    int birth_lord_point() const { return point_slot(s.natal.birth_lord_planet); }
 };
 
 // The rules' selector: the finding the caller is at.

@@ -3,8 +3,30 @@
 #include <cmath>
 
 #include "astro/selena_proserpina.h"
+#include "chart/dignity_tables.h"
+#include "chart/signs.h"
 #include "core/session.h"
-#include "natal/dignity_tables.h"
+
+void fill_dignity_tables(Session& s) {
+    auto& t = s.natal;
+    for (int sign = 1; sign <= 12; ++sign) {
+        s.chart_state[sign] = dignity::kExaltationRulerOfSign[sign];
+        t.outer_sign_ruler[sign] = dignity::kOuterSignRuler[sign];
+        t.classical_sign_ruler[sign] = dignity::kClassicalSignRuler[sign];
+        t.modern_sign_ruler[sign] = dignity::kModernSignRuler[sign];
+        t.planet_in_detriment_by_sign[sign] = dignity::kPlanetInDetrimentBySign[sign];
+        t.second_planet_in_detriment_by_sign[sign] = dignity::kSecondPlanetInDetrimentBySign[sign];
+        t.planet_in_fall_by_sign[sign] = dignity::kPlanetInFallBySign[sign];
+    }
+    for (int body = 1; body <= 16; ++body) {
+        t.first_domicile_sign[body] = dignity::kFirstDomicileSign[body];
+        t.second_domicile_sign[body] = dignity::kSecondDomicileSign[body];
+        t.exaltation_sign[body] = dignity::kExaltationSign[body];
+        t.detriment_sign_or_directed_ra[body] = dignity::kDetrimentSign[body];
+        t.fall_sign[body] = dignity::kFallSign[body];
+        t.planet_principle_class[body] = dignity::kPlanetPrincipleClass[body];
+    }
+}
 
 int lunar_day_of(double moon, double sun) {
     double d = moon - sun;
@@ -16,7 +38,7 @@ void natal_cusp_rulers(Session& s) {
     if (s.birth_time_unknown != 0) return;
     auto& t = s.natal;
     for (int n = 1; n <= 12; ++n) {
-        const int sign = dignity::sign_of_reduced(s.natal_cusps[n]);
+        const int sign = sign_of(s.natal_cusps[n]);
         t.natal_cusp_ruler[n] = t.modern_sign_ruler[sign];
         t.natal_cusp_classic_ruler[n] = t.classical_sign_ruler[sign];
     }

@@ -5,6 +5,10 @@
 
 struct Session;
 
+// Fills the session's rulership and dignity tables (NatalTablesState, and
+// chart_state elements 1..12) from the constants of chart/dignity_tables.h.
+void fill_dignity_tables(Session& s);
+
 // Lunar day 1..30 of a Moon and a Sun longitude: 1 + integer part of the Moon's
 // elongation (0..360) / 12.19075. 1..15 is the waxing Moon.
 int lunar_day_of(double moon, double sun);

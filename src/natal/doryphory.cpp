@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/session.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 #include "natal/cosmogram.h"
 #include "natal/cosmogram_rules.h"
 #include "report/rule_runner.h"
@@ -39,46 +39,46 @@ using C = CosmogramReading;
 // The plain difference of the septenary doryphory's longitude and the Sun's.
 double r(const C& c) {
     const int sdor = static_cast<int>(c.s.natal.septenary_doryphory);
-    return std::fabs(c.position(sdor) - c.position(kSun));
+    return std::fabs(c.longitude(sdor) - c.longitude(kSun));
 }
 
 const rules::Table<C> kCreativeProgramme{"creative_programme_texts", {{.rows = {
-    {.id = "1", .when = [](const C& c) { return r(c) < 0.3 && c.ks(kMercury) > 3; },
+    {.id = "1", .when = [](const C& c) { return r(c) < 0.3 && c.karmic(kMercury) > 3; },
      .to = report_append_doc_5, .text = "Живущий по высокой программе рано осознает свои творческие способности и проявляет их на протяжении всей жизни."},
     {.id = "2", .when = [](const C& c) { return r(c) > 0.3 && r(c) < 3 && c.por(kSun); },
      .to = report_append_doc_5, .text = "Обстоятельства тормозят творческое развитие, творческая энергия может застаиваться, а в худшем случае возможен ярко выраженный эгоцентризм."},
     {.id = "2a", .inside = "2",
      .when = [](const C& c) {
-         return c.alcocoden() != kMercury && c.por(kSaturn) && static_cast<int>(c.s.natal.septenary_doryphory) == kMercury &&
-                c.por(kMercury) && c.ks(kMercury) < -5;
+         return c.alcocoden_point() != kMercury && c.por(kSaturn) && static_cast<int>(c.s.natal.septenary_doryphory) == kMercury &&
+                c.por(kMercury) && c.karmic(kMercury) < -5;
      },
      .to = report_append_doc_3, .text = "Невозможность словами выражать свои мысли, другим будет казаться, что Вы недалеки, хотя это не так; говорить Вы склонны только о себе."},
-    {.id = "3", .when = [](const C& c) { return c.sup(kVenus) > 8 && r(c) > 3 && r(c) < 5; },
+    {.id = "3", .when = [](const C& c) { return c.supporting(kVenus) > 8 && r(c) > 3 && r(c) < 5; },
      .to = report_append_doc_5, .text = "Вам не приходится искать себя, творческое развитие для Вас естественно, если следовать своей природе."},
-    {.id = "4", .when = [](const C& c) { return c.ap(kSaturn) > c.ap(kVenus) && c.ap(kSaturn) > c.ap(kMercury) && c.water() < 2 && r(c) > 60; },
+    {.id = "4", .when = [](const C& c) { return c.aph(kSaturn) > c.aph(kVenus) && c.aph(kSaturn) > c.aph(kMercury) && c.water() < 2 && r(c) > 60; },
      .to = report_append_doc_5, .text = "Позднее раскрытие творческих способностей."},
-    {.id = "5", .when = [](const C& c) { return c.ap(kUranus) > 45 && r(c) > 90; },
+    {.id = "5", .when = [](const C& c) { return c.aph(kUranus) > 45 && r(c) > 90; },
      .to = report_append_doc_9, .text = "Вы всю жизнь будете себя искать, но так и не сможете найти смысл жизни или осознаете его слишком поздно, потратив много сил впустую."},
-    {.id = "5a", .inside = "5", .when = [](const C& c) { return c.aff(kPluto) > 13 && c.por(kMoon) && c.aff(kNeptune) > 16; },
+    {.id = "5a", .inside = "5", .when = [](const C& c) { return c.afflicting(kPluto) > 13 && c.por(kMoon) && c.afflicting(kNeptune) > 16; },
      .to = report_append_doc_12, .text = "Возможность тяжелых ошибок, искажается восприятие. Обычно подлинное духовное осознание приходит через страдание или кризис."},
 }}}};
 
 double karmic_sum_to_north_node(const C& c) {
     double sum = 0;
-    for (int b = 1; b <= 12; ++b) sum += c.ks(b);
+    for (int b = 1; b <= 12; ++b) sum += c.karmic(b);
     return sum;
 }
 
 const rules::Table<C> kCosmogramClosing{"cosmogram_closing_texts", {{.rows = {
-    {.id = "6", .when = [](const C& c) { return karmic_sum_to_north_node(c) > 25 && c.ap(kMars) > 75 && c.ks(kPluto) > 5; },
+    {.id = "6", .when = [](const C& c) { return karmic_sum_to_north_node(c) > 25 && c.aph(kMars) > 75 && c.karmic(kPluto) > 5; },
      .to = report_append_doc_1, .text = "У Вас есть возможность стать сильной личностью или Вы уже являтесь таковой по природе."},
     {.id = "7", .when = [](const C& c) {
-         const int a = c.anareta(), k = c.alcocoden();
-         return c.dob(kVenus) && c.ap(kJupiter) > c.ap(kSaturn) && c.dob(kJupiter) && c.cs(a) > c.cs(k) &&
-                c.ks(a) > c.ks(k) && c.dob(c.birth_lord()) && c.ap(a) > c.ap(k);
+         const int a = c.anareta_point(), k = c.alcocoden_point();
+         return c.dob(kVenus) && c.aph(kJupiter) > c.aph(kSaturn) && c.dob(kJupiter) && c.cosmic(a) > c.cosmic(k) &&
+                c.karmic(a) > c.karmic(k) && c.dob(c.birth_lord_point()) && c.aph(a) > c.aph(k);
      },
      .to = report_append_doc_1, .text = "Вам везет в жизни, но Вы недовольны своей судьбой"},
-    {.id = "8", .when = [](const C& c) { return c.balanced_count() >= 3 && c.ap(kPluto) > 70 && c.ks(kPluto) > 5 && c.ap(kMars) > c.ap(kSaturn); },
+    {.id = "8", .when = [](const C& c) { return c.balanced_count() >= 3 && c.aph(kPluto) > 70 && c.karmic(kPluto) > 5 && c.aph(kMars) > c.aph(kSaturn); },
      .to = report_append_doc_1, .text = "Из настоящего Вы можете извлекать массу возможностей."},
 }}}};
 
@@ -127,11 +127,11 @@ void doryphory_and_charioteer(Session& s) {
 }
 
 void creative_programme_texts(Session& s) {
-    CosmogramReading c{s};
+    CosmogramReading c(s);
     rules::run(kCreativeProgramme, s, c);
 }
 
 void cosmogram_closing_texts(Session& s) {
-    CosmogramReading c{s};
+    CosmogramReading c(s);
     rules::run(kCosmogramClosing, s, c);
 }

@@ -2,7 +2,7 @@
 
 #include "common/numbers.h"
 #include "core/session.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 
 std::string handover_number(double x) { return num::data_form(x); }
 

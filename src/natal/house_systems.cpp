@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "astro/houses.h"
+#include "chart/arcs.h"
 #include "common/numbers.h"
 #include "core/session.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 
 namespace {
 

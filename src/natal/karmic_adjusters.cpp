@@ -3,21 +3,15 @@
 #include <array>
 #include <limits>
 
+#include "chart/signs.h"
 #include "core/session.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 #include "natal/cosmogram_rules.h"
-#include "natal/dignity_tables.h"
 #include "report/rule_runner.h"
 
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-
-// The sign number of a longitude: 360 gives 13, which belongs to no element and
-// to no cross.
-int sign_number(double longitude) { return static_cast<int>(longitude / 30) + 1; }
-
-int element_of(int sign) { return sign >= 0 && sign <= 13 ? dignity::kElementOfSign[sign] : 0; }
 
 // The members that write sentences, as the sentence table selects them.
 enum Member : int {
@@ -43,34 +37,34 @@ const rules::Table<C> kNatalKarmicSentences{"natal_karmic_status_adjusters", fin
         {.id = "E", .to = report_append_doc_1, .text = "Самая активная в Вашей Космограмме стихия - Земля."},
     }},
     {.value = kFixedCrossMember, .rows = {
-        {.id = "F1", .when = [](const C& c) { return c.harmonic_yang() > c.harmonic_yin() && c.ap(kMars) > c.ap(kMoon) && c.ks(kMars) > c.ks(kSaturn); },
+        {.id = "F1", .when = [](const C& c) { return c.harmonic_yang() > c.harmonic_yin() && c.aph(kMars) > c.aph(kMoon) && c.karmic(kMars) > c.karmic(kSaturn); },
          .to = report_append_doc_1, .text = "Ваш подход к жизни большей частью целенаправленный, решительный. Вас изнутри побуждает браться за одно дело и доводить его до конца."},
-        {.id = "F1a", .inside = "F1", .when = [](const C& c) { return c.ap(kSaturn) > 80 && c.dob(kSun) && c.ap(kPluto) > 70; },
+        {.id = "F1a", .inside = "F1", .when = [](const C& c) { return c.aph(kSaturn) > 80 && c.dob(kSun) && c.aph(kPluto) > 70; },
          .to = report_append_doc_1, .text = "Характерны преданность, упрямство и один единственный интерес. Внешний мир для Вас почти не существует, Вы действуете только в том направлении, которое заложено внутри."},
-        {.id = "F2", .when = [](const C& c) { return c.earth() > c.fire() && c.earth() > c.air() && c.ap(kPluto) > 70; },
+        {.id = "F2", .when = [](const C& c) { return c.earth() > c.fire() && c.earth() > c.air() && c.aph(kPluto) > 70; },
          .to = report_append_doc_1, .text = "Жизненная стратегия связана с накоплением: долгая подготовка и собирание сил до критической массы, а затем перелом, когда события прорываются сами собой."},
-        {.id = "F3", .when = [](const C& c) { return sign_number(c.position(kSun)) == 2 && c.ap(kJupiter) > 80; },
+        {.id = "F3", .when = [](const C& c) { return sign_number(c.longitude(kSun)) == 2 && c.aph(kJupiter) > 80; },
          .to = report_append_doc_1, .text = "Вы сначала привлекаете внимание на себя, а затем события идут по Вашему плану мгновенно."},
     }},
     {.value = kMutableCrossMember, .rows = {
-        {.id = "M1", .when = [](const C& c) { return c.ks(kMercury) > c.ks(kSaturn) && c.ap(kMars) > c.ap(kSaturn) && c.ap(kUranus) > c.ap(kSaturn); },
+        {.id = "M1", .when = [](const C& c) { return c.karmic(kMercury) > c.karmic(kSaturn) && c.aph(kMars) > c.aph(kSaturn) && c.aph(kUranus) > c.aph(kSaturn); },
          .to = report_append_doc_1, .text = "Способ действия большей частью принимает форму прыжка и скачка: на время Вас захватывает одно занятие, затем другое."},
         {.id = "M2", .when = [](const C& c) {
-             return c.ap(kNeptune) + c.ap(kMoon) + c.ap(kVenus) > c.ap(kSun) + c.ap(kMars) + c.ap(kJupiter) &&
-                    c.yin_count() > c.yang_count() && c.water() + c.earth() > c.fire() + c.air() && c.ap(kMars) < 35;
+             return c.aph(kNeptune) + c.aph(kMoon) + c.aph(kVenus) > c.aph(kSun) + c.aph(kMars) + c.aph(kJupiter) &&
+                    c.yin_count() > c.yang_count() && c.water() + c.earth() > c.fire() + c.air() && c.aph(kMars) < 35;
          },
          .to = report_append_doc_1, .text = "Жизненная стратегия - сидитe и ждетe, когда подвернется нужная ситуация, и тогда в нее включаетеcь."},
     }},
     {.value = kZoneOneMember, .rows = {
-        {.id = "Z1", .when = [](const C& c) { return c.earth() > c.fire() && c.ap(kSaturn) > 85 && c.fixed() > c.mutable_cross() && c.earth() > c.air(); },
+        {.id = "Z1", .when = [](const C& c) { return c.earth() > c.fire() && c.aph(kSaturn) > 85 && c.fixed() > c.mutable_cross() && c.earth() > c.air(); },
          .to = report_append_doc_4, .text = "Вы человек пpошлого: Вам нужны надежный тыл и обустроенный дом, Вас трудно сдвинуть с места, и Вы избегаете авантюр; Ваша задача - подобно фундаменту, сохранять равновесие и гармонизировать окружающее."},
-        {.id = "Z2", .when = [](const C& c) { return c.ap(kUranus) > 55 && c.ap(kSun) > 90 && c.ap(kPluto) > 75; },
+        {.id = "Z2", .when = [](const C& c) { return c.aph(kUranus) > 55 && c.aph(kSun) > 90 && c.aph(kPluto) > 75; },
          .to = report_append_doc_1, .text = "Вы человек - творец, вносите в мир какие-то изменения."},
-        {.id = "Z3", .when = [](const C& c) { return c.ap(kSun) > 90 && c.ap(kVenus) > 90; },
+        {.id = "Z3", .when = [](const C& c) { return c.aph(kSun) > 90 && c.aph(kVenus) > 90; },
          .to = report_append_doc_5, .text = "Ваша первичная задача, исxодное предназначение - творчество, развитие, поиск новых путей."},
-        {.id = "Z3a", .inside = "Z3", .when = [](const C& c) { return c.harmonic_yang() > c.harmonic_yin() && c.ap(kUranus) > 55; },
+        {.id = "Z3a", .inside = "Z3", .when = [](const C& c) { return c.harmonic_yang() > c.harmonic_yin() && c.aph(kUranus) > 55; },
          .to = report_append_doc_11, .text = "Первопроходец в той или иной сфере, инициатор нововведений."},
-        {.id = "Z4", .when = [](const C& c) { return c.por(kMoon) && c.por(kMars) && c.por(kNeptune) && c.por(kPluto) && c.aff(kMars) > 9; },
+        {.id = "Z4", .when = [](const C& c) { return c.por(kMoon) && c.por(kMars) && c.por(kNeptune) && c.por(kPluto) && c.afflicting(kMars) > 9; },
          .to = report_append_doc_8, .text = "Подверженность стихийным проявлениям, хаотическая активность приводит не к созиданию, а к разрушению."},
     }},
     {.value = kZoneTwoMember, .rows = {
@@ -79,37 +73,37 @@ const rules::Table<C> kNatalKarmicSentences{"natal_karmic_status_adjusters", fin
     }},
     {.value = kSouthNorthYangMember, .rows = {
         {.id = "N", .when = [](const C& c) {
-             return c.dob(kSun) && c.ap(kJupiter) > 65 && c.ap(kMars) > 70 && c.harmonic_yang() > c.harmonic_yin() &&
-                    c.ap(kPluto) > 70 && c.ks(kJupiter) > 7;
+             return c.dob(kSun) && c.aph(kJupiter) > 65 && c.aph(kMars) > 70 && c.harmonic_yang() > c.harmonic_yin() &&
+                    c.aph(kPluto) > 70 && c.karmic(kJupiter) > 7;
          },
          .to = report_append_doc_10, .text = "Вы будете стремиться максимально проявить свой потенциал, возглавить какое-либо движение и сделать в мире что-то заметное."},
     }},
     {.value = kSouthNorthYinMember, .rows = {
         {.id = "Y1", .when = [](const C& c) {
-             return c.ks(kSaturn) > c.ks(kJupiter) && c.ks(kLilith) > c.ks(kSelena) && c.ap(kSaturn) > 99 &&
-                    c.earth() > c.fire() && c.ks(kSaturn) > c.ks(kMars);
+             return c.karmic(kSaturn) > c.karmic(kJupiter) && c.karmic(kLilith) > c.karmic(kSelena) && c.aph(kSaturn) > 99 &&
+                    c.earth() > c.fire() && c.karmic(kSaturn) > c.karmic(kMars);
          },
          .to = report_append_doc_4, .text = "Стремление поменьше отдавать, побольше накапливать. После смерти такого человека нередко обнаруживаются припрятанные сбережения."},
-        {.id = "Y2", .when = [](const C& c) { return c.ks(kJupiter) > 3 && c.ks(kMercury) > 3 && c.ap(kSaturn) > c.ap(kUranus) && c.ap(kSaturn) > 86; },
+        {.id = "Y2", .when = [](const C& c) { return c.karmic(kJupiter) > 3 && c.karmic(kMercury) > 3 && c.aph(kSaturn) > c.aph(kUranus) && c.aph(kSaturn) > 86; },
          .to = report_append_doc_4, .text = "Вы ориентированы на авторитет, учение, взгляд в прошлое, возврат к истокам и укрепление традиций; отдавать другим Вы сможете лишь после долгого периода ученичества."},
     }},
     {.value = kOwnPathMember, .rows = {
-        {.id = "P", .when = [](const C& c) { return c.yang_count() > 2 && c.ap(kChiron) > 25; },
+        {.id = "P", .when = [](const C& c) { return c.yang_count() > 2 && c.aph(kChiron) > 25; },
          .to = report_append_doc_1, .text = "Ваше назначение - выделиться из общей массы, найти свой путь, развиваться независимо от господствующих взглядов и самому отвечать за свои решения."},
     }},
     {.value = kStelliumMember, .rows = {
         {.id = "S1", .when = [](const C& c) {
-             return c.alcocoden() != kMars && c.por(kSun) && c.aff(kSaturn) > 13 && c.aff(kMars) > 8 &&
-                    c.ap(kPluto) > c.ap(kMoon) && c.ap(kChiron) > 30;
+             return c.alcocoden_point() != kMars && c.por(kSun) && c.afflicting(kSaturn) > 13 && c.afflicting(kMars) > 8 &&
+                    c.aph(kPluto) > c.aph(kMoon) && c.aph(kChiron) > 30;
          },
          .to = report_append_doc_1, .text = "Hатура противоречивая, резкая, непредсказуемая."},
-        {.id = "S2", .when = [](const C& c) { return c.ap(kSaturn) > 75 && c.ap(kPluto) > 75; },
+        {.id = "S2", .when = [](const C& c) { return c.aph(kSaturn) > 75 && c.aph(kPluto) > 75; },
          .to = report_append_doc_1, .text = "Сконцентpиpованная жизнь, подчиненная какой-то идее."},
     }},
 }};
 
 void sentences(Session& s, Member member) {
-    CosmogramReading c{s, member};
+    CosmogramReading c(s, member);
     rules::run(kNatalKarmicSentences, s, c);
 }
 
@@ -161,7 +155,7 @@ void karmic_nodes_in_band(PointArray& status, const PointArray& positions, doubl
 }
 
 void karmic_element_bonus(PointArray& status, const PointArray& positions, int body, int element) {
-    if (element_of(sign_number(positions[body])) == element) status[body] += 1;
+    if (element_of_sign(sign_number(positions[body])) == element) status[body] += 1;
 }
 
 // --- Natal members --------------------------------------------------------------------
@@ -184,19 +178,19 @@ void natal_karmic_earth(Session& s) {
 
 void natal_karmic_cardinal_cross(Session& s) {
     natal(s, karmic::kCardinalCross);
-    karmic_nodes_by_sign(s.karmic_status, s.natal_positions, karmic::kCardinalSigns);
+    karmic_nodes_by_sign(s.karmic_status, s.natal_positions, kCardinalSigns);
 }
 
 void natal_karmic_fixed_cross(Session& s) {
     natal(s, karmic::kFixedCross);
     sentences(s, kFixedCrossMember);
-    karmic_nodes_by_sign(s.karmic_status, s.natal_positions, karmic::kFixedSigns);
+    karmic_nodes_by_sign(s.karmic_status, s.natal_positions, kFixedSigns);
 }
 
 void natal_karmic_mutable_cross(Session& s) {
     natal(s, karmic::kMutableCross);
     sentences(s, kMutableCrossMember);
-    karmic_nodes_by_sign(s.karmic_status, s.natal_positions, karmic::kMutableSigns);
+    karmic_nodes_by_sign(s.karmic_status, s.natal_positions, kMutableSigns);
 }
 
 void natal_karmic_minus_fire_planets(Session& s) { natal(s, karmic::kMinusFirePlanets); }

@@ -16,7 +16,7 @@
 #include <span>
 
 #include "astro/astro_state.h"
-#include "natal/cosmogram_points.h"
+#include "chart/points.h"
 
 struct Session;
 
@@ -71,11 +71,6 @@ inline constexpr StatusIncrement kSouthNorthYin[] = {
 inline constexpr StatusIncrement kSolarSouthNorthYin[] = {
     {{kMoon, kNeptune}, 1}, {{kSaturn, kProserpina}, 0.5}, {kFireBodies + PointSet{kMercury}, -0.5}};
 inline constexpr StatusIncrement kPlusAirPlanets[] = {{kAirBodies, 1}};
-
-// The signs of each cross, for the node rules of the cross members.
-inline constexpr PointSet kCardinalSigns{1, 4, 7, 10};
-inline constexpr PointSet kFixedSigns{2, 5, 8, 11};
-inline constexpr PointSet kMutableSigns{3, 6, 9, 12};
 
 }  // namespace karmic
 

@@ -2,28 +2,25 @@
 
 #include <cmath>
 
-#include "astro/angles.h"
+#include "chart/arcs.h"
+#include "chart/signs.h"
 #include "core/session.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 #include "natal/cosmogram.h"
 #include "natal/cosmogram_rules.h"
 #include "natal/cosmogram_weights.h"
-#include "natal/dignity_tables.h"
-#include "natal/karmic_adjusters.h"
 #include "report/rule_runner.h"
 
 using emphasis::outweighs;
 
 namespace {
 
-int sign_number(double longitude) { return static_cast<int>(longitude / 30) + 1; }
-int element_of(int sign) { return sign >= 0 && sign <= 13 ? dignity::kElementOfSign[sign] : 0; }
 bool is_luminary(int b) { return b == kSun || b == kMoon; }
 
 // The chart's total of the element of a point's sign (1 fire, 2 water, 3 air,
 // 4 earth); 0 for a sign without element.
 double element_total(const LunarPointTotals& t, double longitude) {
-    switch (element_of(sign_number(longitude))) {
+    switch (element_of_sign(sign_number(longitude))) {
         case 1: return t.fire;
         case 2: return t.water;
         case 3: return t.air;
@@ -63,10 +60,10 @@ bool in_eastern_dominant_half(const LunarPointTotals& t, double x) {
 // The point's sign lies in the dominant element, cross and zone: 1 for each.
 double dominant_findings_points(int sign, const CosmogramState& n) {
     double points = 0;
-    if (element_of(sign) != 0 && element_of(sign) == n.dominant_element_code) points += 1;
-    if ((karmic::kCardinalSigns.contains(sign) && n.dominant_cross_code == 1) ||
-        (karmic::kFixedSigns.contains(sign) && n.dominant_cross_code == 2) ||
-        (karmic::kMutableSigns.contains(sign) && n.dominant_cross_code == 3))
+    if (element_of_sign(sign) != kNoElement && element_of_sign(sign) == n.dominant_element_code) points += 1;
+    if ((kCardinalSigns.contains(sign) && n.dominant_cross_code == 1) ||
+        (kFixedSigns.contains(sign) && n.dominant_cross_code == 2) ||
+        (kMutableSigns.contains(sign) && n.dominant_cross_code == 3))
         points += 1;
     if ((sign >= 1 && sign <= 4 && n.dominant_zone_code == 1) || (sign >= 5 && sign <= 8 && n.dominant_zone_code == 2) ||
         (sign >= 9 && sign <= 12 && n.dominant_zone_code == 3))
@@ -80,7 +77,7 @@ const rules::Table<C> kYouthSentence{"lunar_point_karmic_rules", {{.rows = {
     {.id = "youth", .when = [](const C& c) {
          const CosmogramState& n = c.s.natal;
          return c.s.natal.lunar_day.num() < 4 && n.quadrant_weight_0_90 < 3 && n.quadrant_weight_90_180 > 5 &&
-                std::fabs(c.ks(kMars)) > c.ks(kSaturn) && c.ks(kMars) < 0 && c.ap(kMars) > 75;
+                std::fabs(c.karmic(kMars)) > c.karmic(kSaturn) && c.karmic(kMars) < 0 && c.aph(kMars) > 75;
      },
      .to = report_append_doc_1, .text = "Вам пpисуща ювенальность, бесшабашность и максимализм, со временем придут зрелость чувств и некоторый консерватизм, но юношеский пыл останется."},
 }}}};
@@ -101,7 +98,7 @@ void lunar_point_rules(PointArray& status, PointArray& aphetic, const PointArray
     contacts(status, aphetic, L, kLilith, a.lilith_contact, a.lilith_same_sign, a.aphetic_loss);
 
     const int selena_sign = sign_number(L[kSelena]), lilith_sign = sign_number(L[kLilith]);
-    const int c_selena = element_of(selena_sign), c_lilith = element_of(lilith_sign);
+    const int c_selena = element_of_sign(selena_sign), c_lilith = element_of_sign(lilith_sign);
     if (c_selena != 0 && c_lilith != 0) {
         if (outweighs(c_selena, c_lilith)) status[kSelena] += 1;
         if (outweighs(c_lilith, c_selena)) status[kLilith] += 1;
@@ -120,6 +117,6 @@ void lunar_point_karmic_rules(Session& s) {
                                   n.element_water_weight,    n.hemisphere_weight_0_180,   n.hemisphere_weight_180_360,
                                   n.hemisphere_weight_270_90, n.hemisphere_weight_90_270};
     lunar_point_rules(s.karmic_status, s.aphetic_status, s.natal_positions, totals, n, kNatalLunarPointAmounts);
-    CosmogramReading c{s};
+    CosmogramReading c(s);
     rules::run(kYouthSentence, s, c);
 }

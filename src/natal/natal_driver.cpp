@@ -9,12 +9,13 @@
 #include "natal/cosmogram.h"
 #include "natal/dignity.h"
 #include "natal/handover.h"
+#include "natal/planet_sign_texts.h"
 #include "natal/house_systems.h"
 #include "natal/point_table.h"
 #include "natal/report_reset.h"
 #include "natal/report_stages.h"
 #include "natal/sign_tables.h"
-#include "natal/status_engine.h"
+#include "natal/status/status_engine.h"
 
 namespace {
 
@@ -96,9 +97,11 @@ bool natal_report_driver(Session& s, SquareChart* square_chart) {
         // The Vedic reading goes here, before the square chart.
         s.chart_state[132] = 1;
         draw_square_chart(s, square_chart);
-        // Then the Moon's texts in signs and in opposition.
+        natal_moon_in_sign_texts(s);
     }
     // 44 .. 46: the Western texts.
+    natal_mercury_in_sign_texts(s);
+    natal_venus_in_sign_texts(s);
     natal_report_closing(s);                       // 47
     return true;
 }

@@ -3,7 +3,7 @@
 
 #include "natal/cosmogram_state.h"
 #include "natal/driver_state.h"
-#include "natal/status_state.h"
+#include "natal/status/status_state.h"
 #include "natal/tables_state.h"
 
 // The driver's own variables, the chart tables and the natal scores, in one struct

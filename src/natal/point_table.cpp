@@ -3,31 +3,16 @@
 #include <string>
 
 #include "astro/house_of_longitude.h"
+#include "chart/dignity_tables.h"
+#include "chart/signs.h"
 #include "common/numbers.h"
 #include "core/session.h"
-#include "mainwin/report_channels.h"
-#include "natal/dignity_tables.h"
+#include "report/report_channels.h"
 
-void house_of_longitude(Session& s) {
-    const auto& n = s.natal;
-    HouseBonusInputs in;
-    in.person_sex = s.person_sex;
-    in.profession_significator = n.profession_significator;
-    in.almuten_house_2 = n.house_almuten[2];
-    in.almuten_house_10 = n.house_almuten[10];
-    in.career_ruler_20 = n.career_ruler_slots[20];
-    in.career_ruler_21 = n.career_ruler_slots[21];
-    in.career_ruler_22 = n.career_ruler_slots[22];
-    const double p = s.planet_under_test;
-    if (p >= 0 && p < static_cast<double>(n.exaltation_reception_partner.size())) {
-        in.exaltation_partner = n.exaltation_reception_partner[static_cast<std::size_t>(p)];
-        in.domicile_partner = n.domicile_reception_partner[static_cast<std::size_t>(p)];
-    }
-    for (std::size_t slot = 1; slot <= 6; ++slot) {
-        in.house_2_significators[slot - 1] = n.house_significator_lists[2][slot];
-        in.house_10_significators[slot - 1] = n.house_significator_lists[10][slot];
-    }
-    house_of_longitude(s, in, s.profession_significance);
+double natal_house_of(Session& s, double longitude) {
+    const int house = house_of_longitude(s.natal_cusps, longitude);
+    if (house != 0) s.house_search_result = house;
+    return s.house_search_result;
 }
 
 void natal_point_positions(Session& s) {
@@ -42,9 +27,9 @@ void natal_point_positions(Session& s) {
         append_report_line(s, "pl.txt", num::data_form(pos[i]));
     }
 
-    const int mc_sign = dignity::sign_of_reduced(s.natal_cusps[10]);
+    const int mc_sign = sign_of(s.natal_cusps[10]);
     for (int k = 1; k <= 16; ++k) {
-        int d = mc_sign - dignity::sign_of_reduced(pos[k]);
+        int d = mc_sign - sign_of(pos[k]);
         if (d < 0) d = -d;
         if (d > 6) d = 12 - d;
         if (d == 2 || d == 3 || d == 4 || d == 6) t.aspects_mc_sign[k] = 1;
@@ -55,7 +40,7 @@ void natal_point_positions(Session& s) {
         if (l < 0) l += 360;
         s.sidereal_longitudes[i] = l;
     }
-    auto sidereal_sign = [&](int i) { return static_cast<double>(dignity::sign_of_reduced(s.sidereal_longitudes[i])); };
+    auto sidereal_sign = [&](int i) { return static_cast<double>(sign_of(s.sidereal_longitudes[i])); };
     t.sidereal_sign_sun = sidereal_sign(1);
     t.sidereal_sign_moon = sidereal_sign(2);
     t.sidereal_sign_mercury = sidereal_sign(3);
@@ -84,7 +69,7 @@ NatalTablesState::AlmutenPoints& points_of(NatalTablesState& t, int p) {
 }
 
 void tabulate_point(Session& s, int p) {
-    const int sign = dignity::sign_of_reduced(s.natal_positions[p]);
+    const int sign = sign_of(s.natal_positions[p]);
     tabulate_point_rulers(s, p, triplicity_ruler_by_sect(s, sign, p));
 }
 
@@ -143,7 +128,7 @@ int triplicity_ruler_by_sect(Session& s, int sign, int point) {
 void cusp_triplicity_rulers(Session& s) {
     auto& t = s.natal;
     for (int c = 2; c <= 12; ++c) {
-        const int sign = dignity::sign_of_reduced(s.natal_cusps[c]);
+        const int sign = sign_of(s.natal_cusps[c]);
         t.triplicity_ruler_by_point[c] = dignity::day_triplicity_ruler(sign);
         if (t.day_birth_flag == 0) triplicity_ruler_by_sect(s, sign, c);
     }
@@ -161,10 +146,7 @@ void natal_point_table(Session& s) {
     auto& t = s.natal;
     read_place_boxes(s);
 
-    s.house_search_longitude = s.natal_positions[1];
-    s.planet_under_test = 0;
-    house_of_longitude(s);
-    t.day_birth_flag = s.house_search_result >= 7 ? 1 : 0;
+    t.day_birth_flag = natal_house_of(s, s.natal_positions[1]) >= 7 ? 1 : 0;
 
     const bool timed = s.birth_time_unknown == 0;
     s.form.Text82.text.clear();
@@ -193,6 +175,6 @@ void append_cusp_rows(Session& s) {
 }
 
 void natal_point_signs(Session& s) {
-    for (int p = 0; p <= 18; ++p) s.natal.sign_of_point[p] = dignity::sign_of_reduced(s.natal_positions[p]);
+    for (int p = 0; p <= 18; ++p) s.natal.sign_of_point[p] = sign_of(s.natal_positions[p]);
     for (int b = 1; b <= 16; ++b) s.natal.element_of_body[b] = dignity::kElementOfBody[b];
 }

@@ -5,14 +5,10 @@
 
 struct Session;
 
-// The house finder on the session's chart: places house_search_longitude among
-// natal_cusps and leaves the house in house_search_result (see
-// astro/house_of_longitude.h). The bonus pass (house_search_mode 99) gathers what
-// it reads from the session: the person's sex, the profession significator, the
-// almutens of houses II and X, the career ruler slots 20..22, the reception
-// partners of planet_under_test and slots 1..6 of the significator lists of
-// houses II and X.
-void house_of_longitude(Session& s);
+// The natal house of a longitude by the plain lookup among natal_cusps (see
+// astro/house_of_longitude.h). The house found is kept in house_search_result; a
+// lookup that finds none (cusps all equal) leaves it and returns it as it was.
+double natal_house_of(Session& s, double longitude);
 
 // Restores points 3..10 from chart_state 103..110, rounds every point 0..20 to 4
 // decimals and writes them to pl.txt (one a line), marks the bodies aspecting the
@@ -28,7 +24,7 @@ void natal_point_positions(Session& s);
 void natal_point_table(Session& s);
 
 // Pieces of the planet table, shared with the status engine's planet table
-// (natal/status_table.h).
+// (natal/status/status_table.h).
 
 // The four coordinate boxes l_12, l_13, l_10, l_11 (longitude degrees and minutes,
 // latitude degrees and minutes) read leniently into their numbers.

@@ -1,8 +1,8 @@
 #include "natal/report_reset.h"
 
 #include "core/session.h"
-#include "mainwin/report_channels.h"
-#include "mainwin/report_headers.h"
+#include "report/report_channels.h"
+#include "report/report_headers.h"
 
 void reset_report_file(Session& s, std::string_view name) { delete_report_file(s, name); }
 

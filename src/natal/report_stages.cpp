@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "chart/dignity_tables.h"
+#include "chart/signs.h"
 #include "core/session.h"
 #include "natal/dignity.h"
-#include "natal/dignity_tables.h"
 #include "natal/point_table.h"
 #include "natal/sign_tables.h"
 
@@ -13,7 +14,7 @@ bool is_full_reading(const Session& s) { return s.birth_time_unknown == 0 && s.c
 bool karmic_base_step(Session& s) {
     if (!read_sign_body_table(s, std::string("ekz.txt"))) return false;
     for (int i = 1; i <= 16; ++i)
-        s.karmic_status[i] += s.natal.aphetic_karmic_sign_table[dignity::sign_of_reduced(s.natal_positions[i])][i];
+        s.karmic_status[i] += s.natal.aphetic_karmic_sign_table[sign_of(s.natal_positions[i])][i];
     return true;
 }
 
@@ -21,11 +22,8 @@ void dispositor_houses_step(Session& s) {
     if (s.birth_time_unknown != 0) return;
     natal_cusp_rulers(s);
     for (int i = 1; i <= 12; ++i) {
-        const auto d = static_cast<std::size_t>(s.natal.modern_sign_ruler[dignity::sign_of_reduced(s.natal_positions[i])]);
-        s.house_search_longitude = s.natal_positions[d];
-        s.planet_under_test = 0;
-        house_of_longitude(s);
-        s.natal.natal_planet_house[i] = s.house_search_result;
+        const auto d = static_cast<std::size_t>(s.natal.modern_sign_ruler[sign_of(s.natal_positions[i])]);
+        s.natal.natal_planet_house[i] = natal_house_of(s, s.natal_positions[d]);
     }
 }
 
@@ -59,13 +57,10 @@ void moon_phase_and_house_lords_step(Session& s) {
 
 void ancient_anareta_step(Session& s) {
     auto& t = s.natal;
-    s.planet_under_test = 0;
     const double c = s.natal_cusps[8];
     for (int i = 1; i <= 7; ++i) {
         const double p = s.natal_positions[i];
-        s.house_search_longitude = p;
-        house_of_longitude(s);
-        const double h = s.house_search_result;
+        const double h = natal_house_of(s, p);
         // Plain comparisons of longitudes, as the old rule reads them.
         if (h == 8 || (c - 5 < p && p < c) || (c < p && p < c + 25 && h != 10)) {
             t.anareta_ancient = i;

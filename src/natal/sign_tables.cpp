@@ -5,9 +5,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "chart/dignity_tables.h"
+#include "chart/signs.h"
 #include "core/session.h"
-#include "mainwin/data_paths.h"
-#include "natal/dignity_tables.h"
+#include "store/data_paths.h"
 
 namespace {
 
@@ -98,6 +99,6 @@ bool read_sign_body_table(Session& s, const std::string& name) {
 bool aphetic_base_step(Session& s) {
     if (!read_sign_body_table(s, std::string("af.txt"))) return false;
     for (int k = 1; k <= 16; ++k)
-        s.aphetic_status[k] = s.natal.aphetic_karmic_sign_table[dignity::sign_of_reduced(s.natal_positions[k])][k];
+        s.aphetic_status[k] = s.natal.aphetic_karmic_sign_table[sign_of(s.natal_positions[k])][k];
     return true;
 }

@@ -25,7 +25,7 @@ struct NatalTablesState {
     // holds the ekz.txt values, which the solar cosmogram of the forecast reads.
     SignBodyTable aphetic_karmic_sign_table{};
 
-    // --- Rulership and dignity tables (values in natal/dignity_tables.h) -----------
+    // --- Rulership and dignity tables (values in chart/dignity_tables.h) -----------
     // By sign 1..12: body index, 0 for none.
     SignIndexed classical_sign_ruler{}, modern_sign_ruler{}, outer_sign_ruler{};
     SignIndexed planet_in_detriment_by_sign{}, second_planet_in_detriment_by_sign{}, planet_in_fall_by_sign{};
@@ -86,6 +86,9 @@ struct NatalTablesState {
     std::array<double, 23> career_ruler_slots{};
     // Sign number of every chart point 0..18; element 19 is never computed.
     std::array<double, 20> sign_of_point{};
+
+    // Almuten (body index) of each natal house 1..12.
+    std::array<double, 13> house_almuten{};
 
     // --- Report stages -----------------------------------------------------------------
     // House of the dispositor (modern ruler of the sign) of body 1..12; timed runs.

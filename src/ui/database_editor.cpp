@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-#include "mainwin/sqlite_db.h"
+#include "store/sqlite_db.h"
 
 namespace {
 

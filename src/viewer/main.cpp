@@ -1,11 +1,13 @@
 // Quillmer, the chart viewer: shows the chart that Vortanel handed over in
 // d22.txt full-screen, as a natal wheel, a compatibility picture or a transit
-// animation.
+// animation. It runs in the user's working folder, as Vortanel does.
 #include <QApplication>
 #include <QMessageBox>
 
 #include <string>
 
+#include "app/program_start.h"
+#include "common/work_folder.h"
 #include "viewer/natal_form.h"
 #include "viewer/viewer_start.h"
 #include "viewer/viewer_state.h"
@@ -17,7 +19,7 @@ namespace {
 int Main(QApplication& app) {
     ViewerState v;
     const std::string work = ".";
-    const std::string program = QCoreApplication::applicationDirPath().toStdString();
+    const std::string program = shipped_folder().string();
 
     std::string messages =
         load_glyph_tables(v, std::filesystem::path(viewer_file_folder(kGlyphFile, work, program)) / kGlyphFile);
@@ -35,5 +37,8 @@ int Main(QApplication& app) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillmer"));
+    install_qt_russian(app);
+    if (!enter_work_folder()) return 1;
     return Main(app);
 }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/session.h"
-#include "mainwin/profession_emitter.h"
-#include "mainwin/report_channels.h"
+#include "profession/profession_emitter.h"
+#include "report/report_channels.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "chart/dignity_tables.h"
 #include "common/text.h"
 #include "core/session.h"
-#include "mainwin/report_channels.h"
 #include "natal/chart_passes.h"
-#include "natal/dignity_tables.h"
+#include "natal/dignity.h"
+#include "report/report_channels.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 

@@ -2,11 +2,16 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <vector>
 
+#include "common/text.h"
 #include "core/session.h"
 #include "mainwin/city_picker.h"
 #include "mainwin/people_db.h"
-#include "mainwin/sqlite_db.h"
+#include "store/sqlite_db.h"
 #include "support/scripted_platform.h"
 
 namespace fs = std::filesystem;
@@ -339,6 +344,62 @@ TEST(ShippedCityDatabase, KnownCitiesHaveTheirPlacesAndZones) {
     EXPECT_EQ(reserved->integer(0), 0);
 }
 
+// What the picker lists: names in Cyrillic that a report file can hold, no
+// name twice in one country, and ids in the order the picker sorts.
+TEST(ShippedCityDatabase, NamesAreRussianUniqueAndIdsFollowTheListOrder) {
+    SqliteDb db(DATA_DIR "/NewDB.sqlite", SqliteDb::Mode::ReadOnly);
+    auto russian = [](const std::string& name) {
+        for (char ch : name)
+            if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z')) return false;
+        // A letter Windows-1251 cannot hold would come back as '?'.
+        return text::from_cp1251(text::to_cp1251(name)) == name;
+    };
+    auto countries = db.prepare("SELECT strana FROM strani");
+    while (countries->step()) EXPECT_TRUE(russian(countries->text(0))) << countries->text(0);
+
+    auto cities = db.prepare("SELECT id, gorod FROM goroda ORDER BY id, id_un");
+    std::set<std::pair<long long, std::string>> seen;
+    long long country = -1;
+    std::string previous;
+    int count = 0;
+    while (cities->step()) {
+        ++count;
+        const std::string name = cities->text(1);
+        EXPECT_TRUE(russian(name)) << name;
+        EXPECT_TRUE(seen.emplace(cities->integer(0), name).second) << "twice in one country: " << name;
+        if (cities->integer(0) == country)
+            EXPECT_LT(russian_collation::compare(previous, name), 0) << previous << " before " << name;
+        country = cities->integer(0);
+        previous = name;
+    }
+    EXPECT_GT(count, 20000);
+}
+
+// Putting the names into Russian kept every city of the former USSR: each
+// place of the earlier database is there, by its coordinates, with the same
+// offset and region code.
+TEST(ShippedCityDatabase, EveryCityOfTheFormerUssrKeptItsZoneAndRegion) {
+    SqliteDb db(DATA_DIR "/NewDB.sqlite", SqliteDb::Mode::ReadOnly);
+    std::set<std::vector<double>> places;
+    auto st = db.prepare("SELECT sg, sm, dg, dm, raznica, k FROM goroda");
+    while (st->step()) places.insert({st->real(0), st->real(1), st->real(2), st->real(3), st->real(4), st->real(5)});
+
+    std::ifstream earlier(SOURCE_DIR "/tests/mainwin/data/former_ussr_cities.csv");
+    ASSERT_TRUE(earlier);
+    std::string line;
+    int count = 0;
+    while (std::getline(earlier, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<double> row;
+        std::stringstream fields(line);
+        for (std::string field; std::getline(fields, field, ',');) row.push_back(std::stod(field));
+        ASSERT_EQ(row.size(), 6u) << line;
+        EXPECT_TRUE(places.count(row)) << "missing or changed: " << line;
+        ++count;
+    }
+    EXPECT_GT(count, 1600);
+}
+
 }  // namespace
 
 namespace {
@@ -369,7 +430,7 @@ TEST(ShippedCityDatabase, PickedCitiesGetTheOffsetOfTheirDate) {
         {"Россия", "Симферополь", "2016", "1", "15", "3"}, {"Россия", "Калининград", "1970", "1", "15", "3"},
         {"Россия", "Калининград", "1995", "1", "15", "2"}, {"Россия", "Самара", "1970", "1", "15", "4"},
         {"Россия", "Самара", "2016", "1", "15", "4"},      {"Россия", "Волгоград", "1980", "1", "15", "4"},
-        {"Россия", "Саратов", "1980", "1", "15", "4"},     {"Россия", "Киров", "2016", "1", "15", "3"},
+        {"Россия", "Саратов", "1980", "1", "15", "4"},     {"Россия", "Киров (Кировская область)", "2016", "1", "15", "3"},
         {"Россия", "Ашхабад", "1970", "1", "15", "5"},     {"Россия", "Ашхабад", "2013", "1", "15", "5"},
         {"Россия", "Бишкек", "1970", "1", "15", "6"},      {"Россия", "Бишкек", "2016", "1", "15", "6"},
         {"Россия", "Баку", "1970", "1", "15", "4"},        {"Россия", "Тбилиси", "1970", "1", "15", "4"},

@@ -4,10 +4,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/work_folder.h"
 #include "core/session.h"
-#include "mainwin/data_paths.h"
+#include "store/data_paths.h"
 #include "mainwin/people_db.h"
-#include "mainwin/sqlite_db.h"
+#include "store/sqlite_db.h"
 #include "support/scripted_platform.h"
 
 namespace fs = std::filesystem;
@@ -325,6 +326,8 @@ TEST_F(PeopleDbTest, UnopenableDatabaseIsReportedAndNothingIsLost) {
 }
 
 TEST_F(PeopleDbTest, AccessButtonsOpenTheDatabasesInTheEditor) {
+    // Without a path of its own the people database is the working folder's.
+    h = connect_database_handlers(*session, {}, dir / "NewDB.sqlite");
     f().Command20.click();
     ASSERT_EQ(platform.edited_databases.size(), 1u);
     EXPECT_EQ(platform.edited_databases[0], (dir / "DB.sqlite").string());
@@ -361,33 +364,20 @@ TEST(RussianCollation, OrdersLikeARussianDictionary) {
 
 namespace {
 
-TEST(DataPaths, UserFolderAndSearchOrder) {
-    const char* old_xdg = std::getenv("XDG_DATA_HOME");
-    const std::string kept_xdg = old_xdg ? old_xdg : "";
-    setenv("XDG_DATA_HOME", "/tmp/xdg-test", 1);
-    EXPECT_EQ(user_data_folder(), fs::path("/tmp/xdg-test/vortanel"));
-    setenv("XDG_DATA_HOME", "relative/dir", 1);  // not absolute: ignored
-    EXPECT_EQ(user_data_folder(), fs::path(std::getenv("HOME")) / ".local/share/vortanel");
-    if (old_xdg)
-        setenv("XDG_DATA_HOME", kept_xdg.c_str(), 1);
-    else
-        unsetenv("XDG_DATA_HOME");
+TEST(DataPaths, TheWorkingFoldersCopyComesBeforeTheShippedOne) {
+    // The tests run beside the build's shipped folder.
+    const fs::path shipped = shipped_folder();
+    ASSERT_TRUE(fs::is_regular_file(shipped / "datkos.txt")) << shipped;
 
-    // Beside the program first, the working folder last.
-    auto folders = data_search_folders();
-    ASSERT_GE(folders.size(), 2u);
-    EXPECT_EQ(folders.front(), program_folder());
-    EXPECT_EQ(folders.back(), fs::current_path());
-
-    // A file only the working folder has is found there; a missing one names
-    // the working folder.
     fs::path dir = fs::temp_directory_path() / "vortanel_data_paths";
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::path kept_cwd = fs::current_path();
     fs::current_path(dir);
-    write_file(dir / "only_here.txt", "x");
-    EXPECT_EQ(find_data_file("only_here.txt"), dir / "only_here.txt");
+    write_file(dir / "af.txt", "the user's own");
+    EXPECT_EQ(find_data_file("af.txt"), dir / "af.txt");
+    EXPECT_EQ(find_data_file("datkos.txt"), shipped / "datkos.txt");
+    // Found nowhere: the name in the working folder, for the caller's message.
     EXPECT_EQ(find_data_file("nowhere.txt"), dir / "nowhere.txt");
     fs::current_path(kept_cwd);
     fs::remove_all(dir);

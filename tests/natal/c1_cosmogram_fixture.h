@@ -13,9 +13,9 @@
 
 #include "common/text.h"
 #include "core/session.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 #include "natal/chart_passes.h"
-#include "natal/dignity_tables.h"
+#include "natal/dignity.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 

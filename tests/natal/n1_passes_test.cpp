@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "astro/bodies.h"
+#include "chart/arcs.h"
 #include "natal/chart_passes.h"
 #include "natal/n1_natal_fixture.h"
 #include "natal/natal_driver.h"

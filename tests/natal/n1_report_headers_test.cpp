@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "common/text.h"
-#include "mainwin/report_channels.h"
-#include "mainwin/report_headers.h"
+#include "report/report_channels.h"
+#include "report/report_headers.h"
 #include "natal/n1_natal_fixture.h"
 #include "natal/report_reset.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/text.h"
-#include "mainwin/report_channels.h"
+#include "report/report_channels.h"
 #include "natal/closing.h"
 #include "natal/n2_fixture.h"
 

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "chart/dignity_tables.h"
 #include "natal/dignity.h"
-#include "natal/dignity_tables.h"
 #include "natal/n2_fixture.h"
 
 namespace {
-
-constexpr int kSun = 1, kMoon = 2, kMercury = 3, kVenus = 4, kMars = 5, kJupiter = 6, kSaturn = 7;
 
 TEST(DignityTables, LunarDayCountsElongationsOf12Point19Degrees) {
     const struct {
@@ -17,48 +15,6 @@ TEST(DignityTables, LunarDayCountsElongationsOf12Point19Degrees) {
         {182.87, 0, 16}, {182.86, 0, 15},  // day 16 starts at 15 * 12.19075 = 182.86125
     };
     for (const auto& c : cases) EXPECT_EQ(lunar_day_of(c.moon, c.sun), c.day) << c.moon << " " << c.sun;
-}
-
-TEST(DignityTables, TermAndFaceRulersAtTheirBounds) {
-    const struct {
-        double longitude;
-        int term, face;
-    } cases[] = {
-        {0, kJupiter, kMars},      {-1, kJupiter, kMars},     {5.99, kJupiter, kMars},  {6, kVenus, kMars},
-        {10, kVenus, kSun},        {29.99, kSaturn, kVenus},  {30, kVenus, kMercury},   {199, kMercury, kSaturn},
-        {208.99, kMercury, kJupiter}, {209, kMars, kJupiter}, {210, kMars, kMars},      {330, kVenus, kSaturn},
-        {340, kJupiter, kJupiter}, {350, kMars, kMars},       {355.99, kMars, kMars},   {356, kSaturn, kMars},
-        {360, kSaturn, kMars},     {725, kSaturn, kMars},     {150, kMercury, kSun},    {299.5, kSaturn, kSun},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(dignity::term_ruler_of(c.longitude), c.term) << c.longitude;
-        EXPECT_EQ(dignity::face_ruler_of(c.longitude), c.face) << c.longitude;
-    }
-}
-
-TEST(DignityTables, TriplicityRulersBySect) {
-    const struct {
-        int sign, day, night;
-    } cases[] = {
-        {1, kSun, kJupiter},   {5, kSun, kJupiter},  {9, kSun, kJupiter},  {2, kVenus, kMoon},
-        {6, kVenus, kMoon},    {10, kVenus, kMoon},  {3, kSaturn, kMercury}, {7, kSaturn, kMercury},
-        {11, kSaturn, kMercury}, {4, kVenus, kMars}, {8, kVenus, kMars},   {12, kVenus, kMars},
-        {0, 0, 0},             {13, 0, 0},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(dignity::day_triplicity_ruler(c.sign), c.day) << c.sign;
-        EXPECT_EQ(dignity::night_triplicity_ruler(c.sign), c.night) << c.sign;
-    }
-}
-
-TEST(DignityTables, SignNumbers) {
-    EXPECT_EQ(dignity::sign_number(0), 1);
-    EXPECT_EQ(dignity::sign_number(359.99), 12);
-    EXPECT_EQ(dignity::sign_number(360), 13);
-    EXPECT_EQ(dignity::sign_of_reduced(360), 1);
-    EXPECT_EQ(dignity::sign_of_reduced(359.99), 12);
-    EXPECT_EQ(dignity::sign_of_reduced(-10), 12);
-    EXPECT_EQ(dignity::sign_of_reduced(390), 2);
 }
 
 // A chart as the driver leaves it before the dignity step.

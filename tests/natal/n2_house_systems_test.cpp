@@ -9,6 +9,7 @@
 
 #include "astro/angles.h"
 #include "astro/houses.h"
+#include "chart/arcs.h"
 #include "common/numbers.h"
 #include "core/session.h"
 #include "natal/house_systems.h"

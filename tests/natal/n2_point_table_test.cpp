@@ -5,6 +5,7 @@
 
 #include "natal/n2_fixture.h"
 #include "natal/point_table.h"
+#include "profession/house_bonus.h"
 
 namespace {
 
@@ -197,27 +198,30 @@ namespace {
 TEST(PointTable, HouseFinderTakesItsBonusInputsFromTheSession) {
     auto run = chart(200);
     Session& s = run->s;
-    s.house_search_longitude = 45;
-    s.planet_under_test = 0;
-    house_of_longitude(s);
+    EXPECT_EQ(natal_house_of(s, 45), 2);
     EXPECT_EQ(s.house_search_result, 2);
     for (double v : s.profession_significance) EXPECT_EQ(v, 0);
 
-    s.house_search_mode = 99;
     s.natal.house_almuten[2] = 3;  // Mercury, the almuten of house II, stands there
     s.natal_positions[3] = 45;
-    s.planet_under_test = 3;
-    house_of_longitude(s);
+    profession_bonus_house(s, 45, 3);
     EXPECT_NEAR(s.profession_significance[3], 0.1, 1e-12);
 
     s.natal.career_ruler_slots[21] = 2;  // the Moon in house X as a career ruler
     s.person_sex = 2;
     s.natal_positions[2] = 280;
-    s.house_search_longitude = 280;
-    s.planet_under_test = 2;
-    house_of_longitude(s);
+    EXPECT_EQ(profession_bonus_house(s, 280, 2), 10);
     EXPECT_EQ(s.house_search_result, 10);
     EXPECT_NEAR(s.profession_significance[2], 1.0, 1e-12);
+}
+
+// A lookup that finds no house (cusps all equal) keeps the house found before.
+TEST(PointTable, HouseFinderWithAllCuspsEqualKeepsTheResult) {
+    auto run = chart(200);
+    Session& s = run->s;
+    s.natal_cusps = {};
+    s.house_search_result = 7;
+    EXPECT_EQ(natal_house_of(s, 123), 7);
 }
 
 }  // namespace

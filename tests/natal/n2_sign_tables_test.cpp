@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "natal/dignity_tables.h"
+#include "chart/dignity_tables.h"
 #include "natal/n2_fixture.h"
 #include "natal/sign_tables.h"
 

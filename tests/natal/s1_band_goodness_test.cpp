@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "natal/status_dignity.h"
+#include "natal/status/status_dignity.h"
 #include "s1_chart_fixture.h"
 
 namespace {

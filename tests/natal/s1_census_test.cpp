@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "natal/status_census.h"
+#include "natal/status/status_census.h"
 #include "s1_chart_fixture.h"
 
 namespace {

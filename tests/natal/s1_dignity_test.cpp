@@ -3,36 +3,13 @@
 #include <array>
 #include <vector>
 
-#include "natal/status_dignity.h"
-#include "natal/status_engine.h"
+#include "natal/status/status_dignity.h"
+#include "natal/status/status_engine.h"
 #include "s1_chart_fixture.h"
 
 namespace {
 
 using DignitySteps = S1Chart;
-
-TEST(DegreeBandRuler, CyclePositionsAndTheTwoTables) {
-    struct Case { double x, width; BandTable table; int ruler; };
-    const std::vector<Case> cases{
-        {7.9, 1, BandTable::Standard, 10},    // position 7: Pluto
-        {12.3, 1, BandTable::Standard, 16},   // position 12: Proserpina ...
-        {12.3, 1, BandTable::Alternate, 15},  // ... or Lilith
-        {13.0, 1, BandTable::Alternate, 11},  // position 13: Chiron in both
-        {14.0, 1, BandTable::Standard, 5},    // the cycle starts again with Mars
-        {7.2, 10, BandTable::Standard, 5},
-        {7.2, 5, BandTable::Standard, 1},
-        {60.0, 10, BandTable::Standard, 6},
-        {60.0, 5, BandTable::Standard, 16},
-        {60.0, 1, BandTable::Alternate, 2},   // 60 mod 14 = 4: Moon
-        {359.9, 1, BandTable::Standard, 9},   // 359 mod 14 = 9: Neptune
-        {125.0, 10, BandTable::Standard, 16},  // band 12
-        {215.0, 10, BandTable::Standard, 10},  // band 21, position 7: Pluto
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.x);
-        EXPECT_EQ(degree_band_ruler(c.x, c.width, c.table), c.ruler);
-    }
-}
 
 TEST_F(DignitySteps, JoysRewardTheJoyHouseAndPenaliseItsOpposite) {
     equal_houses(0);  // house = sign

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "natal/status_engine.h"
+#include "natal/status/status_engine.h"
 #include "s1_chart_fixture.h"
 
 namespace {
@@ -68,7 +68,6 @@ TEST(Engine, WithoutABirthTimeTheAscendantHasNoAspects) {
 TEST(Engine, HouseLookupIsThePlainOneWhateverModeWasLeft) {
     EngineChart chart;
     chart.s.house_search_mode = 99;
-    chart.s.planet_under_test = 3;
     // 4 degrees before cusp II: the bonus pass would count it in house II.
     EXPECT_EQ(status_house_of(chart.s, chart.s.natal_cusps[2] - 4), 1);
     EXPECT_EQ(chart.s.house_search_mode, 99);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "natal/status_census.h"
-#include "natal/status_scoring.h"
+#include "natal/status/status_census.h"
+#include "natal/status/status_scoring.h"
 #include "s1_chart_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "natal/status_accidental.h"
+#include "natal/status/status_accidental.h"
 #include "s2_fixture.h"
 
 namespace {
@@ -9,7 +9,7 @@ class StatusAccidental : public StatusEngineTest {
 protected:
     double aphetic(int k) const { return s.aphetic_status[k]; }
     double accidental(int k) const { return ns.accidental_dignity_score[k]; }
-    double quality(int planet, PlanetQuality q) const { return ns.planet_qualities[planet][q]; }
+    double quality(int planet, PlanetQuality q) const { return s.profession.planet_qualities[planet][q]; }
 };
 
 TEST_F(StatusAccidental, DistanceFromTheSunIsTakenTheShortWayRound) {
@@ -84,7 +84,7 @@ TEST_F(StatusAccidental, SectBonusOfMercuryFollowsItsSectorCounts) {
 
 TEST_F(StatusAccidental, HouseStepsNeedTheBirthTime) {
     s.birth_time_unknown = 1;
-    ns.vedic_benefic_aspect_count[3] = 2;
+    s.vedic.vedic_benefic_aspect_count[3] = 2;
     accidental_dignity_and_house_scores(s);
     for (int h = 1; h <= 12; ++h) EXPECT_DOUBLE_EQ(nt.house_lord_condition_score[h], 0) << h;
     // Without the houses only the sign rulers, the distance from the Sun and the
@@ -93,7 +93,7 @@ TEST_F(StatusAccidental, HouseStepsNeedTheBirthTime) {
     fill_dignity_tables(timed);
     timed.natal_positions = s.natal_positions;
     timed.natal_cusps = s.natal_cusps;
-    timed.natal.vedic_benefic_aspect_count[3] = 2;
+    timed.vedic.vedic_benefic_aspect_count[3] = 2;
     accidental_dignity_and_house_scores(timed);
     EXPECT_DOUBLE_EQ(timed.natal.house_lord_condition_score[3], 4);
     EXPECT_DOUBLE_EQ(timed.natal.house_lord_condition_score[4], -4);  // equal counts
@@ -131,10 +131,10 @@ TEST_F(StatusAccidental, SuperiorPlanetsOnEitherSideOfTheSun) {
         accidental_sides_of_sun(fresh);
         EXPECT_DOUBLE_EQ(fresh.aphetic_status[c.k], c.aphetic);
         EXPECT_DOUBLE_EQ(fresh.natal.accidental_dignity_score[c.k], c.aphetic);
-        EXPECT_DOUBLE_EQ(fresh.natal.planet_qualities[c.k][kHeat], c.heat);
-        EXPECT_DOUBLE_EQ(fresh.natal.planet_qualities[c.k][kDryness], c.dryness);
-        EXPECT_DOUBLE_EQ(fresh.natal.planet_qualities[c.k][kMoisture], c.moisture);
-        EXPECT_DOUBLE_EQ(fresh.natal.planet_qualities[c.k][kCold], c.cold);
+        EXPECT_DOUBLE_EQ(fresh.profession.planet_qualities[c.k][kHeat], c.heat);
+        EXPECT_DOUBLE_EQ(fresh.profession.planet_qualities[c.k][kDryness], c.dryness);
+        EXPECT_DOUBLE_EQ(fresh.profession.planet_qualities[c.k][kMoisture], c.moisture);
+        EXPECT_DOUBLE_EQ(fresh.profession.planet_qualities[c.k][kCold], c.cold);
     }
 }
 
@@ -161,9 +161,9 @@ TEST_F(StatusAccidental, MercuryAndVenusOnEitherSideOfTheSun) {
         fresh.natal_positions[c.k] = c.planet;
         accidental_sides_of_sun(fresh);
         EXPECT_DOUBLE_EQ(fresh.natal.accidental_dignity_score[c.k], c.accidental);
-        EXPECT_DOUBLE_EQ(fresh.natal.planet_qualities[c.k][kHeat], c.heat);
-        EXPECT_DOUBLE_EQ(fresh.natal.planet_qualities[c.k][kDryness], c.dryness);
-        EXPECT_DOUBLE_EQ(fresh.natal.planet_qualities[c.k][kMoisture], c.moisture);
+        EXPECT_DOUBLE_EQ(fresh.profession.planet_qualities[c.k][kHeat], c.heat);
+        EXPECT_DOUBLE_EQ(fresh.profession.planet_qualities[c.k][kDryness], c.dryness);
+        EXPECT_DOUBLE_EQ(fresh.profession.planet_qualities[c.k][kMoisture], c.moisture);
     }
 }
 

@@ -6,10 +6,12 @@
 
 #include <string>
 
+#include "chart/dignity_tables.h"
+#include "chart/signs.h"
 #include "common/text.h"
 #include "core/session.h"
-#include "mainwin/report_channels.h"
-#include "natal/dignity_tables.h"
+#include "natal/dignity.h"
+#include "report/report_channels.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 
@@ -49,7 +51,7 @@ protected:
     }
     void place(int point, double longitude) {
         s.natal_positions[point] = longitude;
-        if (point <= 19) nt.sign_of_point[point] = dignity::sign_number(longitude);
+        if (point <= 19) nt.sign_of_point[point] = sign_number(longitude);
     }
     void set_separation(int i, int j, double d) { ns.separation_matrix[point_pair_cell(i, j)] = d; }
 

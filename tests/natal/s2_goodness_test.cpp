@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "natal/status_goodness.h"
+#include "natal/status/status_goodness.h"
 #include "s2_fixture.h"
 
 namespace {

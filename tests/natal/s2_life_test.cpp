@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "natal/status_life.h"
+#include "natal/status/status_life.h"
 #include "s2_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "natal/status_lords.h"
+#include "natal/status/status_lords.h"
 #include "s2_fixture.h"
 
 namespace {
@@ -75,7 +75,7 @@ TEST_F(StatusLords, LifeScoresOfTheAnaretaAndTheAlcocoden) {
         Session fresh{platform, folder.path()};
         NatalStatusState& n = fresh.natal;
         for (int k = 1; k <= 11; ++k) fresh.goodness_status[k] = c.g[k];
-        n.rectification_candidate_scores[21] = c.slot_21;
+        fresh.rectification_run.rectification_candidate_scores[21] = c.slot_21;
         anareta_alcocoden_and_birth_lord(fresh);
         EXPECT_DOUBLE_EQ(n.life_score_poverty, c.poverty);
         EXPECT_DOUBLE_EQ(n.life_score_marriage_troubles, c.marriage_troubles);
@@ -97,7 +97,7 @@ TEST_F(StatusLords, LinesOfTheThreeVerdictsInStatist) {
 TEST_F(StatusLords, AnaretaOfTheAncientSourcesJoinsTheAnaretaLine) {
     goodness({0, 5, 6, 7, 8, 1, 8, 9, 6, 5, 4, 3});
     nt.anareta_ancient = 7;
-    ns.rectification_candidate_scores[21] = 2;  // no lord line
+    s.rectification_run.rectification_candidate_scores[21] = 2;  // no lord line
     anareta_alcocoden_and_birth_lord(s);
     EXPECT_EQ(file("statist.txt"), "Анарета(совр) " + s.planet_names[5] + "Анарета(по древним источникам) " +
                                        s.planet_names[7] + "\r\n" + line("Aлькокоден ", 7));
@@ -147,11 +147,11 @@ TEST_F(StatusLords, LordOfTheBirthIsAlwaysABody) {
 
 TEST_F(StatusLords, VedicHouseBalanceAppliesWhateverTheBirthTime) {
     s.birth_time_unknown = 1;
-    ns.vedic_benefic_aspect_count[1] = 3;
-    ns.vedic_malefic_aspect_count[1] = 2;
-    ns.vedic_benefic_aspect_count[2] = 2;
-    ns.vedic_malefic_aspect_count[2] = 2;
-    ns.vedic_malefic_aspect_count[3] = 1;
+    s.vedic.vedic_benefic_aspect_count[1] = 3;
+    s.vedic.vedic_malefic_aspect_count[1] = 2;
+    s.vedic.vedic_benefic_aspect_count[2] = 2;
+    s.vedic.vedic_malefic_aspect_count[2] = 2;
+    s.vedic.vedic_malefic_aspect_count[3] = 1;
     nt.house_lord_condition_score[1] = 1;
     anareta_alcocoden_and_birth_lord(s);
     EXPECT_DOUBLE_EQ(nt.house_lord_condition_score[1], 5);

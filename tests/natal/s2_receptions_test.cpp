@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "natal/status_receptions.h"
+#include "natal/status/status_receptions.h"
 #include "s2_fixture.h"
 
 namespace {
@@ -80,7 +80,7 @@ TEST_F(StatusReceptions, MutualExaltation) {
         }
         n.aspect_kind_matrix[point_pair_cell(1, 5)] = c.kind_cell;
         n.aspect_found_matrix[point_pair_cell(1, 5)] = c.found_cell;
-        n.house_almuten[10] = c.almuten_10;
+        fresh.natal.house_almuten[10] = c.almuten_10;
         receptions_falls_and_detriments(fresh);
         EXPECT_DOUBLE_EQ(n.exaltation_reception_partner[1], 5);
         EXPECT_DOUBLE_EQ(n.exaltation_reception_partner[5], 1);
@@ -95,7 +95,7 @@ TEST_F(StatusReceptions, MutualExaltation) {
 
 TEST_F(StatusReceptions, ExaltationReceptionCountsForTheProfessionThroughTheSignificatorSlots) {
     chart(kExaltation);
-    ns.house_significator_lists[2][3] = 1;  // slot 3 of house II is not among those read
+    s.profession.house_significator_lists[2][3] = 1;  // slot 3 of house II is not among those read
     receptions_falls_and_detriments(s);
     EXPECT_DOUBLE_EQ(s.profession_significance[1], 0);
 
@@ -105,7 +105,7 @@ TEST_F(StatusReceptions, ExaltationReceptionCountsForTheProfessionThroughTheSign
         second.natal_positions[k] = 30.0 * (kExaltation[k] - 1) + 5;
         second.natal.sign_of_point[k] = kExaltation[k];
     }
-    second.natal.house_significator_lists[1][4] = 1;
+    second.profession.house_significator_lists[1][4] = 1;
     receptions_falls_and_detriments(second);
     EXPECT_DOUBLE_EQ(second.profession_significance[1], 0.1);
     EXPECT_DOUBLE_EQ(second.profession_significance[5], 0.1);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "natal/status_sums.h"
+#include "natal/status/status_sums.h"
 #include "s2_fixture.h"
 
 namespace {

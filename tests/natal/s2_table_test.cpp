@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "natal/status_table.h"
+#include "natal/status/status_table.h"
 #include "s2_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "core/session.h"
 #include "mainwin/city_picker.h"
 #include "mainwin/people_db.h"
-#include "mainwin/sqlite_db.h"
+#include "store/sqlite_db.h"
 #include "support/scripted_platform.h"
 #include "ui/city_picker_window.h"
 #include "ui/database_editor.h"

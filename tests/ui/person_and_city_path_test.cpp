@@ -14,7 +14,7 @@
 
 #include "core/session.h"
 #include "mainwin/people_db.h"
-#include "mainwin/sqlite_db.h"
+#include "store/sqlite_db.h"
 #include "support/scripted_platform.h"
 #include "ui/city_picker_window.h"
 #include "ui/main_window.h"

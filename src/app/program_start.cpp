@@ -1,0 +1,42 @@
+#include "app/program_start.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QString>
+#include <QTranslator>
+
+#include <filesystem>
+#include <system_error>
+
+#include "common/work_folder.h"
+
+QTranslator* install_qt_russian(QCoreApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return nullptr;
+    }
+    return translator;
+}
+
+bool enter_work_folder() {
+    const std::filesystem::path work = work_folder_path();
+    WorkFolderResult prepared = prepare_work_folder(work, shipped_folder());
+    std::error_code ec;
+    if (prepared.error.empty()) std::filesystem::current_path(work, ec);
+    // The viewer, started from here, then finds the same folder.
+    qputenv("VORTANEL_HOME", QByteArray::fromStdString(work.string()));
+    if (!prepared.error.empty() || ec) {
+        const std::string text = !prepared.error.empty() ? prepared.error
+                                                         : "Не удалось перейти в рабочую папку " + work.string() + ".";
+        QMessageBox::critical(nullptr, QCoreApplication::applicationName(), QString::fromStdString(text));
+        return false;
+    }
+    for (const auto& notice : prepared.notices)
+        QMessageBox::information(nullptr, QCoreApplication::applicationName(), QString::fromStdString(notice));
+    return true;
+}

@@ -1,0 +1,159 @@
+#include "common/work_folder.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A file's fingerprint, to tell whether it changed (FNV-1a, 64 bits); nullopt
+// when it cannot be read.
+std::optional<std::uint64_t> file_hash(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::uint64_t h = 14695981039346656037ull;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        for (std::streamsize i = 0; i < in.gcount(); ++i) {
+            h ^= static_cast<unsigned char>(buffer[i]);
+            h *= 1099511628211ull;
+        }
+    }
+    if (in.bad()) return std::nullopt;
+    return h;
+}
+
+using Manifest = std::map<std::string, std::uint64_t>;
+
+// Lines "name<TAB>hexadecimal hash"; a damaged line is skipped (the file is then
+// treated as never seen).
+Manifest read_manifest(const fs::path& file) {
+    Manifest m;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        auto tab = line.find('\t');
+        if (tab == std::string::npos) continue;
+        try {
+            m[line.substr(0, tab)] = std::stoull(line.substr(tab + 1), nullptr, 16);
+        } catch (const std::exception&) {
+        }
+    }
+    return m;
+}
+
+bool write_manifest(const fs::path& file, const Manifest& m) {
+    fs::path tmp = file;
+    tmp += ".new";
+    {
+        std::ofstream out(tmp, std::ios::trunc);
+        for (const auto& [name, hash] : m) out << name << '\t' << std::hex << hash << '\n';
+        if (!out.flush()) return false;
+    }
+    std::error_code ec;
+    fs::rename(tmp, file, ec);
+    return !ec;
+}
+
+// Copies through a temporary file, so that an interrupted copy never leaves half
+// a table under the real name.
+bool copy_in(const fs::path& from, const fs::path& to, std::error_code& ec) {
+    fs::path tmp = to;
+    tmp += ".new";
+    fs::copy_file(from, tmp, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(tmp, to, ec);
+    if (ec) fs::remove(tmp);
+    return !ec;
+}
+
+// Whether a file can be made in the folder (the folder exists and is writable).
+bool can_write_in(const fs::path& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return false;
+    fs::path probe = folder / ".vortanel-write-test";
+    bool ok = static_cast<bool>(std::ofstream(probe) << 'x');
+    fs::remove(probe, ec);
+    return ok;
+}
+
+}  // namespace
+
+fs::path work_folder_path() {
+    if (const char* chosen = std::getenv("VORTANEL_HOME"); chosen && *chosen) {
+        std::error_code ec;
+        fs::path p = fs::absolute(chosen, ec);
+        return ec ? fs::path(chosen) : p;
+    }
+    const char* home = std::getenv("HOME");
+    if (!home || !*home)
+        if (const passwd* pw = getpwuid(getuid())) home = pw->pw_dir;
+    return fs::path(home && *home ? home : ".") / "Vortanel";
+}
+
+fs::path shipped_folder() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && !exe.empty() && fs::is_directory(exe.parent_path() / "data", ec)) return exe.parent_path() / "data";
+#ifdef VORTANEL_DATA_DIR
+    return VORTANEL_DATA_DIR;
+#else
+    return {};
+#endif
+}
+
+WorkFolderResult prepare_work_folder(const fs::path& work, const fs::path& shipped) {
+    WorkFolderResult result;
+    std::error_code ec;
+    fs::create_directories(work, ec);
+    if (!can_write_in(work)) {
+        result.error = "Рабочая папка " + work.string() +
+                       " недоступна для записи: Vortanel хранит в ней отчёты, базу людей и свои таблицы. "
+                       "Разрешите запись в эту папку или укажите другую в переменной окружения VORTANEL_HOME.";
+        return result;
+    }
+
+    const fs::path manifest_file = work / kShippedManifest;
+    Manifest manifest = read_manifest(manifest_file);
+    const Manifest before = manifest;
+    for (const char* name : kShippedFiles) {
+        const fs::path from = shipped / name, to = work / name;
+        std::optional<std::uint64_t> new_hash = file_hash(from);
+        if (!new_hash) continue;  // not shipped here: its reader reports it when needed
+
+        bool replace = !fs::exists(to, ec);
+        if (!replace) {
+            auto recorded = manifest.find(name);
+            if (recorded != manifest.end() && recorded->second == *new_hash) continue;  // nothing new shipped
+            std::optional<std::uint64_t> user_hash = file_hash(to);
+            if (user_hash == new_hash) {
+                manifest[name] = *new_hash;
+                continue;
+            }
+            // The folder's copy is the earlier shipped one, untouched: the new one takes its place.
+            replace = recorded != manifest.end() && user_hash == recorded->second;
+            if (!replace) {
+                result.notices.push_back("Файл " + to.string() +
+                                         " отличается от поставляемого с программой и оставлен как есть. "
+                                         "Новая версия этого файла лежит здесь: " + from.string());
+                manifest[name] = *new_hash;
+                continue;
+            }
+        }
+        if (copy_in(from, to, ec))
+            manifest[name] = *new_hash;
+        else
+            result.notices.push_back("Не удалось скопировать файл " + from.string() + " в папку " + work.string() + ".");
+    }
+    if (manifest != before && !write_manifest(manifest_file, manifest))
+        result.notices.push_back("Не удалось записать файл " + manifest_file.string() + ".");
+    return result;
+}

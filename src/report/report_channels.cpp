@@ -1,0 +1,153 @@
+#include "report/report_channels.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include "common/numbers.h"
+#include "common/text.h"
+#include "core/session.h"
+
+namespace {
+
+// The path of a file of the working folder as a plain string, built without the
+// cost of a path object: also the key under which the report file writer keeps
+// the file. Names are lower-cased (they are ASCII), the one spelling on disk.
+std::string report_key(const Session& s, std::string_view name) {
+    const std::string& dir = s.work_dir.native();
+    std::string key;
+    key.reserve(dir.size() + 1 + name.size());
+    key += dir;
+    if (!key.empty() && key.back() != '/') key += '/';
+    for (char c : name) key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return key;
+}
+
+}  // namespace
+
+std::filesystem::path report_path(const Session& s, std::string_view name) { return report_key(s, name); }
+
+std::string report_line_text(const Var& v) {
+    if (v.is_number()) return num::report_item(v.num());
+    return v.text_or_empty();
+}
+
+void append_report_text(Session& s, std::string_view name, std::string_view text) {
+    s.report_files.append(report_key(s, name), text::to_cp1251(text));
+}
+
+void append_report_line(Session& s, std::string_view name, std::string_view line) {
+    std::string bytes = text::to_cp1251(line);
+    bytes += "\r\n";
+    s.report_files.append(report_key(s, name), bytes);
+}
+
+void delete_report_file(Session& s, std::string_view name) {
+    const auto path = report_path(s, name);
+    s.report_files.discard(report_key(s, name));
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    if (ec) throw ReportFileError(ReportFileError::Action::Delete, path, ec.value());
+}
+
+namespace {
+
+// Appends the bytes of a file to out; false when the file does not exist. Any
+// other failure to read it throws, so that no part of a report goes missing.
+bool read_bytes(const std::filesystem::path& path, std::string& out) {
+    errno = 0;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        if (errno == ENOENT) return false;
+        throw ReportFileError(ReportFileError::Action::Read, path, errno ? errno : EIO);
+    }
+    char buffer[1 << 15];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
+    const bool failed = std::ferror(f);
+    const int err = errno ? errno : EIO;
+    std::fclose(f);
+    if (failed) throw ReportFileError(ReportFileError::Action::Read, path, err);
+    return true;
+}
+
+template <typename Names>
+void join_files(Session& s, std::string_view target, const Names& sources) {
+    const auto target_path = report_path(s, target);
+    s.report_files.close(report_key(s, target));
+    std::string joined;
+    for (std::string_view source : sources) {
+        const auto path = report_path(s, source);
+        s.report_files.close(report_key(s, source));
+        read_bytes(path, joined);
+    }
+    // Created anew, so that nothing of a longer old file is left behind.
+    std::error_code ec;
+    std::filesystem::remove(target_path, ec);
+    if (ec) throw ReportFileError(ReportFileError::Action::Write, target_path, ec.value());
+    s.report_files.append(report_key(s, target), joined);
+    s.report_files.close(report_key(s, target));
+}
+
+}  // namespace
+
+void join_report_files(Session& s, std::string_view target, std::initializer_list<std::string_view> sources) {
+    join_files(s, target, sources);
+}
+
+void join_report_files(Session& s, std::string_view target, const std::vector<std::string>& sources) {
+    join_files(s, target, sources);
+}
+
+std::string read_report_file(Session& s, std::string_view name) {
+    const auto path = report_path(s, name);
+    s.report_files.close(report_key(s, name));
+    std::string bytes;
+    read_bytes(path, bytes);
+    return text::from_cp1251(bytes);
+}
+
+void flush_report_files(Session& s) { s.report_files.close_all(); }
+
+namespace {
+
+// Where a channel's lines go: its memory of the last line (none for a natal
+// channel) and its files in the year forecast and in the forecast by days. A
+// natal channel names its file in both.
+struct Route {
+    Var ReportState::*memory;
+    std::array<std::string_view, 2> year_files;
+    std::array<std::string_view, 2> day_files;
+};
+
+constexpr Route natal(std::string_view file) { return {nullptr, {file, {}}, {file, {}}}; }
+
+constexpr Route kRoutes[] = {
+    natal("0.doc"), natal("1.doc"), natal("2.doc"), natal("3.doc"), natal("4.doc"),
+    natal("5.doc"), natal("6.doc"), natal("7.doc"), natal("8.doc"), natal("9.doc"),
+    natal("10.doc"), natal("11.doc"), natal("12.doc"),
+    natal("statist.txt"), natal("statist_solar.txt"),
+    {&ReportState::last_line_channel_1, {"0.sol", {}}, {"0.sol", "1.doc"}},
+    {&ReportState::last_line_channel_6, {"0.sol", {}}, {"6.doc", {}}},
+    {&ReportState::last_line_channel_7, {"0.sol", {}}, {"0.sol", "7.doc"}},
+    {&ReportState::last_line_channel_9, {"0.sol", {}}, {"0.sol", "9.doc"}},
+    {&ReportState::last_line_channel_1, {"1.SOL", {}}, {"1.SOL", {}}},
+    {&ReportState::last_line_channel_2, {"2.SOL", {}}, {"2.SOL", {}}},
+    {&ReportState::last_line_channel_6, {"6.SOL", {}}, {"6.SOL", {}}},
+    {&ReportState::last_line_channel_7, {"7.SOL", {}}, {"7.SOL", {}}},
+    {&ReportState::last_line_channel_9, {"9.SOL", {}}, {"9.SOL", {}}},
+};
+static_assert(std::size(kRoutes) == static_cast<std::size_t>(Channel::Sol9) + 1, "one route per channel");
+
+}  // namespace
+
+void write(Session& s, Channel channel) {
+    const Route& route = kRoutes[static_cast<std::size_t>(channel)];
+    if (route.memory && s.current_text == s.report.*route.memory) return;
+    const auto& files = s.forecast_mode == 0 ? route.day_files : route.year_files;
+    const std::string line = report_line_text(s.current_text);
+    for (std::string_view file : files)
+        if (!file.empty()) append_report_line(s, file, line);
+    if (route.memory) s.report.*route.memory = s.current_text;
+}

@@ -1,0 +1,236 @@
+#include "store/sqlite_db.h"
+
+#include <sqlite3.h>
+
+#include <vector>
+
+namespace {
+
+[[noreturn]] void fail(sqlite3* db, const std::string& what) {
+    std::string msg = what;
+    if (db) {
+        msg += ": ";
+        msg += sqlite3_errmsg(db);
+    }
+    throw SqliteError(msg);
+}
+
+// Next code point of a UTF-8 text; malformed bytes come out one by one.
+char32_t next_code_point(std::string_view s, std::size_t& i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    if (i + len > s.size()) len = 1;
+    char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+    for (int k = 1; k < len; ++k) {
+        unsigned char cc = static_cast<unsigned char>(s[i + k]);
+        if ((cc & 0xC0) != 0x80) {
+            len = 1;
+            cp = c;
+            break;
+        }
+        cp = (cp << 6) | (cc & 0x3F);
+    }
+    i += len;
+    return cp;
+}
+
+// The Cyrillic alphabet in dictionary order, lower case; Ukrainian and
+// Belarusian letters beside their nearest Russian ones.
+constexpr char32_t kAlphabet[] = {
+    U'а', U'б', U'в', U'г', U'ґ', U'д', U'е', U'ё', U'є', U'ж', U'з', U'и', U'і', U'ї', U'й', U'к', U'л',
+    U'м', U'н', U'о', U'п', U'р', U'с', U'т', U'у', U'ў', U'ф', U'х', U'ц', U'ч', U'ш', U'щ', U'ъ', U'ы',
+    U'ь', U'э', U'ю', U'я'};
+
+char32_t to_lower(char32_t c) {
+    if (c >= U'A' && c <= U'Z') return c + 32;
+    if (c >= U'А' && c <= U'Я') return c + 32;
+    if (c >= U'Ѐ' && c <= U'Џ') return c + 80;  // Ё, Є, І, Ї, Ў ...
+    if (c == U'Ґ') return U'ґ';
+    return c;
+}
+
+// Primary weight: case-insensitive letter order.
+unsigned primary(char32_t c) {
+    char32_t l = to_lower(c);
+    if (l >= U'a' && l <= U'z') return 0x10000u + (l - U'a');
+    for (unsigned k = 0; k < sizeof kAlphabet / sizeof kAlphabet[0]; ++k)
+        if (kAlphabet[k] == l) return 0x20000u + k;
+    if (l < 0x80) return l;                  // blanks, digits, punctuation first
+    return 0x30000u + static_cast<unsigned>(l);  // everything else after the letters
+}
+
+int collate(void*, int la, const void* a, int lb, const void* b) {
+    return russian_collation::compare(std::string_view(static_cast<const char*>(a), la),
+                                      std::string_view(static_cast<const char*>(b), lb));
+}
+
+}  // namespace
+
+int russian_collation::compare(std::string_view a, std::string_view b) {
+    // First pass ignores case; the second tells lower from upper case (lower
+    // first); the last compares the bytes, so that different texts never tie.
+    for (int pass = 0; pass < 2; ++pass) {
+        std::size_t i = 0, j = 0;
+        while (i < a.size() && j < b.size()) {
+            char32_t ca = next_code_point(a, i), cb = next_code_point(b, j);
+            if (pass == 0) {
+                unsigned pa = primary(ca), pb = primary(cb);
+                if (pa != pb) return pa < pb ? -1 : 1;
+            } else {
+                bool ua = to_lower(ca) != ca, ub = to_lower(cb) != cb;
+                if (ua != ub) return ua ? 1 : -1;
+            }
+        }
+        bool a_left = i < a.size(), b_left = j < b.size();
+        if (a_left != b_left) return a_left ? 1 : -1;
+    }
+    int c = a.compare(b);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db), sql_(sql) {
+    if (sqlite3_prepare_v2(db, sql_.c_str(), static_cast<int>(sql_.size()), &stmt_, nullptr) != SQLITE_OK)
+        fail(db, "cannot prepare \"" + sql_ + "\"");
+}
+
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(stmt_); }
+
+void SqliteStatement::check(int rc, const char* what) const {
+    if (rc != SQLITE_OK) fail(db_, std::string(what) + " in \"" + sql_ + "\"");
+}
+
+SqliteStatement& SqliteStatement::bind(int index, std::string_view text) {
+    check(sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT),
+          "cannot bind a text");
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::bind(int index, long long value) {
+    check(sqlite3_bind_int64(stmt_, index, value), "cannot bind a number");
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::bind(int index, double value) {
+    check(sqlite3_bind_double(stmt_, index, value), "cannot bind a number");
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::bind_null(int index) {
+    check(sqlite3_bind_null(stmt_, index), "cannot bind Null");
+    return *this;
+}
+
+bool SqliteStatement::step() {
+    int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    std::string msg = "cannot run \"" + sql_ + "\"";
+    sqlite3_reset(stmt_);
+    fail(db_, msg);
+}
+
+void SqliteStatement::execute() {
+    while (step()) {
+    }
+    sqlite3_reset(stmt_);
+}
+
+void SqliteStatement::reset() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+int SqliteStatement::column_count() const { return sqlite3_column_count(stmt_); }
+
+std::string SqliteStatement::column_name(int column) const {
+    const char* n = sqlite3_column_name(stmt_, column);
+    return n ? n : "";
+}
+
+bool SqliteStatement::is_null(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+
+std::string SqliteStatement::text(int column) const {
+    const unsigned char* t = sqlite3_column_text(stmt_, column);
+    if (!t) return {};
+    return std::string(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)));
+}
+
+long long SqliteStatement::integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+double SqliteStatement::real(int column) const { return sqlite3_column_double(stmt_, column); }
+
+std::optional<std::string> SqliteStatement::optional_text(int column) const {
+    if (is_null(column)) return std::nullopt;
+    return text(column);
+}
+
+std::string SqliteStatement::type_name(int column) const {
+    switch (sqlite3_column_type(stmt_, column)) {
+        case SQLITE_INTEGER: return "integer";
+        case SQLITE_FLOAT: return "real";
+        case SQLITE_TEXT: return "text";
+        case SQLITE_BLOB: return "blob";
+        default: return "null";
+    }
+}
+
+SqliteDb::SqliteDb(const std::filesystem::path& file, Mode mode) : path_(file) {
+    int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY
+                : mode == Mode::ReadWrite ? SQLITE_OPEN_READWRITE
+                                          : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2(file.string().c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        std::string msg = "cannot open the database " + file.string();
+        if (db_) {
+            msg += ": ";
+            msg += sqlite3_errmsg(db_);
+            sqlite3_close(db_);
+        }
+        throw SqliteError(msg);
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_create_collation(db_, "ru", SQLITE_UTF8, nullptr, collate);
+    // Opening is lazy: read the schema now so that a file that is no database
+    // is reported here and not at the first query.
+    try {
+        exec("SELECT count(*) FROM sqlite_master");
+    } catch (const SqliteError& e) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw SqliteError("cannot open the database " + file.string() + ": " + e.what());
+    }
+}
+
+SqliteDb::~SqliteDb() {
+    cache_.clear();
+    if (db_) sqlite3_close(db_);
+}
+
+SqliteStatement& SqliteDb::prepare_cached(const std::string& sql) {
+    auto it = cache_.find(sql);
+    if (it == cache_.end()) it = cache_.emplace(sql, std::make_unique<SqliteStatement>(db_, sql)).first;
+    it->second->reset();
+    return *it->second;
+}
+
+std::unique_ptr<SqliteStatement> SqliteDb::prepare(std::string_view sql) {
+    return std::make_unique<SqliteStatement>(db_, sql);
+}
+
+void SqliteDb::exec(const std::string& sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+        std::string msg = "cannot run \"" + sql + "\": " + (err ? err : "unknown error");
+        sqlite3_free(err);
+        throw SqliteError(msg);
+    }
+}
+
+bool SqliteDb::has_table(const std::string& table) {
+    auto& st = prepare_cached("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+    st.bind(1, table);
+    bool found = st.step();
+    st.reset();
+    return found;
+}
+
+long long SqliteDb::last_insert_rowid() const { return sqlite3_last_insert_rowid(db_); }

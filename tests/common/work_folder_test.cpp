@@ -1,0 +1,153 @@
+#include "common/work_folder.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read_file(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void write_file(const fs::path& p, const std::string& content) { std::ofstream(p, std::ios::binary) << content; }
+
+class WorkFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("vortanel_work_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root);
+        fs::create_directories(root);
+        work = root / "Vortanel";
+    }
+    void TearDown() override {
+        fs::permissions(root, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(root);
+    }
+
+    // A shipped folder of our own, holding every shipped file with the given
+    // content (the file's name and a version mark).
+    fs::path shipped_version(const std::string& mark) {
+        fs::path dir = root / ("shipped_" + mark);
+        fs::create_directories(dir);
+        for (const char* name : kShippedFiles) write_file(dir / name, std::string(name) + " " + mark);
+        return dir;
+    }
+
+    fs::path root, work;
+};
+
+TEST_F(WorkFolderTest, AFirstStartGetsEveryShippedFile) {
+    // The real shipped tables: the list names exactly what the build ships.
+    const fs::path shipped = DATA_DIR;
+    WorkFolderResult r = prepare_work_folder(work, shipped);
+    EXPECT_EQ(r.error, "");
+    EXPECT_TRUE(r.notices.empty());
+    for (const char* name : kShippedFiles) {
+        ASSERT_TRUE(fs::is_regular_file(shipped / name)) << name;
+        EXPECT_EQ(read_file(work / name), read_file(shipped / name)) << name;
+    }
+}
+
+TEST_F(WorkFolderTest, TheUsersFilesAreKeptByteForByte) {
+    const fs::path shipped = shipped_version("1");
+    ASSERT_EQ(prepare_work_folder(work, shipped).error, "");
+    // The user changes the viewer's settings, saves people and removes a table.
+    write_file(work / "seting.txt", "my colours");
+    write_file(work / "DB.sqlite", "my people");
+    write_file(work / "basa.txt", "12\r\n");
+    fs::remove(work / "af.txt");
+
+    WorkFolderResult r = prepare_work_folder(work, shipped);
+    EXPECT_EQ(r.error, "");
+    EXPECT_TRUE(r.notices.empty());
+    EXPECT_EQ(read_file(work / "seting.txt"), "my colours");
+    EXPECT_EQ(read_file(work / "DB.sqlite"), "my people");
+    EXPECT_EQ(read_file(work / "basa.txt"), "12\r\n");
+    EXPECT_EQ(read_file(work / "af.txt"), "af.txt 1");  // a missing one comes back
+}
+
+TEST_F(WorkFolderTest, ANewerShippedTableReplacesOnlyAnUnchangedCopy) {
+    ASSERT_EQ(prepare_work_folder(work, shipped_version("1")).error, "");
+    write_file(work / "seting.txt", "my colours");
+
+    const fs::path v2 = shipped_version("2");
+    WorkFolderResult r = prepare_work_folder(work, v2);
+    EXPECT_EQ(r.error, "");
+    EXPECT_EQ(read_file(work / "NewDB.sqlite"), "NewDB.sqlite 2");  // untouched: replaced
+    EXPECT_EQ(read_file(work / "seting.txt"), "my colours");        // the user's: kept
+    ASSERT_EQ(r.notices.size(), 1u);
+    EXPECT_NE(r.notices[0].find((work / "seting.txt").string()), std::string::npos) << r.notices[0];
+    EXPECT_NE(r.notices[0].find((v2 / "seting.txt").string()), std::string::npos) << r.notices[0];
+
+    // Said once: the next start is quiet and still keeps the user's copy.
+    r = prepare_work_folder(work, v2);
+    EXPECT_TRUE(r.notices.empty());
+    EXPECT_EQ(read_file(work / "seting.txt"), "my colours");
+
+    // A copy the user made equal to the new version counts as that version.
+    write_file(work / "ekz.txt", "ekz.txt 3");
+    const fs::path v3 = shipped_version("3");
+    r = prepare_work_folder(work, v3);
+    EXPECT_EQ(r.notices.size(), 1u);  // seting.txt only
+    EXPECT_EQ(read_file(work / "af.txt"), "af.txt 3");
+    EXPECT_EQ(read_file(work / "ekz.txt"), "ekz.txt 3");
+}
+
+TEST_F(WorkFolderTest, AFolderFilledBeforeKeepsItsFilesAndSaysWhereTheShippedOnesAre) {
+    // Files put there by hand, never recorded: none is overwritten.
+    fs::create_directories(work);
+    write_file(work / "datkos.txt", "my own table");
+    write_file(work / "af.txt", "af.txt 1");
+    const fs::path shipped = shipped_version("1");
+    WorkFolderResult r = prepare_work_folder(work, shipped);
+    EXPECT_EQ(read_file(work / "datkos.txt"), "my own table");
+    ASSERT_EQ(r.notices.size(), 1u);
+    EXPECT_NE(r.notices[0].find((shipped / "datkos.txt").string()), std::string::npos);
+    EXPECT_EQ(read_file(work / "ekz.txt"), "ekz.txt 1");
+}
+
+TEST_F(WorkFolderTest, AFolderThatCannotBeWrittenGivesOneMessageNamingIt) {
+    const fs::path shipped = shipped_version("1");
+    // A file stands where the folder should be made.
+    write_file(root / "blocked", "");
+    WorkFolderResult r = prepare_work_folder(root / "blocked" / "Vortanel", shipped);
+    EXPECT_NE(r.error.find((root / "blocked" / "Vortanel").string()), std::string::npos) << r.error;
+    EXPECT_TRUE(r.notices.empty());
+
+    // A read-only folder (the superuser writes anywhere, so only others can check it).
+    if (geteuid() != 0) {
+        fs::create_directories(work);
+        fs::permissions(work, fs::perms::owner_read | fs::perms::owner_exec);
+        r = prepare_work_folder(work, shipped);
+        EXPECT_NE(r.error.find(work.string()), std::string::npos) << r.error;
+        EXPECT_TRUE(r.notices.empty());
+        fs::permissions(work, fs::perms::owner_all);
+    }
+}
+
+TEST(WorkFolderPath, ChosenFolderElseVortanelInTheHomeFolder) {
+    const char* kept = std::getenv("VORTANEL_HOME");
+    const std::optional<std::string> kept_home = kept ? std::optional<std::string>(kept) : std::nullopt;
+    setenv("VORTANEL_HOME", "/srv/charts", 1);
+    EXPECT_EQ(work_folder_path(), fs::path("/srv/charts"));
+    setenv("VORTANEL_HOME", "charts", 1);  // relative: taken from the current folder
+    EXPECT_EQ(work_folder_path(), fs::current_path() / "charts");
+    unsetenv("VORTANEL_HOME");
+    EXPECT_EQ(work_folder_path(), fs::path(std::getenv("HOME")) / "Vortanel");
+    if (kept_home) setenv("VORTANEL_HOME", kept_home->c_str(), 1);
+}
+
+}  // namespace
