@@ -43,13 +43,6 @@ int whole(double x) { return static_cast<int>(x); }
 
 constexpr double kDegree = 3.14159265358979323846 / 180;
 
-// The working date back from the current day of the forecast by days.
-void working_date_from_slots(Session& s) {
-    s.work_day = s.forecast_option_slots[1];
-    s.work_month = s.forecast_option_slots[2];
-    s.work_year = s.forecast_option_slots[3];
-}
-
 void working_date_into_slots(Session& s) {
     s.forecast_option_slots[1] = s.work_day;
     s.forecast_option_slots[2] = s.work_month;
@@ -61,6 +54,12 @@ void append_transit_lines(Session& s) {
 }
 
 }  // namespace
+
+void working_date_from_slots(Session& s) {
+    s.work_day = s.forecast_option_slots[1];
+    s.work_month = s.forecast_option_slots[2];
+    s.work_year = s.forecast_option_slots[3];
+}
 
 std::string month_name_nominative(double month) { return month_name(kMonthNominative, month); }
 std::string month_name_genitive(double month) { return month_name(kMonthGenitive, month); }

@@ -134,14 +134,17 @@ void other_point_lines(Session& s) {
     }
 }
 
-// Step 10: the almuten of each house, after whatever Label15 shows already. A
-// house whose almuten was not found (no planet index) gets no line.
+// Step 10: the almuten of each house of the chart shown, in place of any earlier
+// chart's; none without a birth time. A house whose almuten was not found (no
+// planet index) gets no line.
 void almuten_lines(Session& s) {
+    std::string& caption = s.form.Label15.caption;
+    caption.clear();
     if (s.birth_time_unknown == 1) return;
     for (int h = 1; h <= 12; ++h) {
         const double planet = s.natal.house_almuten[h];
         if (planet < 1 || planet > 20) continue;
-        s.form.Label15.caption += s.planet_names[static_cast<int>(planet)] + "  \r\n";
+        caption += s.planet_names[static_cast<int>(planet)] + "  \r\n";
     }
 }
 

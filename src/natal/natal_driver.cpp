@@ -2,15 +2,20 @@
 
 #include "core/session.h"
 #include "mainwin/square_chart.h"
+#include "natal/almuten.h"
+#include "natal/antiscia.h"
+#include "natal/ascendant_conjunction_texts.h"
 #include "natal/birth_intake.h"
 #include "natal/birth_zone.h"
 #include "natal/chart_passes.h"
 #include "natal/closing.h"
 #include "natal/cosmogram.h"
+#include "natal/cusp_sign_texts.h"
 #include "natal/dignity.h"
 #include "natal/handover.h"
 #include "natal/planet_sign_texts.h"
 #include "natal/house_systems.h"
+#include "natal/house_texts.h"
 #include "natal/point_table.h"
 #include "natal/report_reset.h"
 #include "natal/report_stages.h"
@@ -75,14 +80,15 @@ bool natal_report_driver(Session& s, SquareChart* square_chart) {
     reduce_full_turn_cusps(s);
     personal_report_reset(s);                      // 23
     natal_dignity_step(s);                         // 24, 25
-    // 26: the antiscia of the chart tables.
+    antiscia_display(s);
     // 27: rectification run (chart_state 130 = 2): the candidate search.
     natal_point_positions(s);                      // 28
     reduce_full_turn_points(s);
     // 29: Vedic strength.
     natal_point_table(s);                          // 30 .. 32
     natal_point_signs(s);                          // 33
-    // 33: the almutens of the chart tables, after the signs of the points.
+    clear_time_known_almuten_tips(s);
+    almuten_of_chart_points(s);
     if (!karmic_base_step(s)) return false;        // 34
     dispositor_houses_step(s);                     // 35
     natal_planet_status_and_outputs(s);            // 36
@@ -99,9 +105,18 @@ bool natal_report_driver(Session& s, SquareChart* square_chart) {
         draw_square_chart(s, square_chart);
         natal_moon_in_sign_texts(s);
     }
-    // 44 .. 46: the Western texts.
+    // The Western texts: the planets in the signs, the aspects, then with the
+    // birth time known the houses, the Ascendant and the first cusps.
     natal_mercury_in_sign_texts(s);
     natal_venus_in_sign_texts(s);
+    if (s.birth_time_unknown == 0) {
+        natal_inner_planets_in_houses(s);
+        natal_ascendant_conjunction_texts(s);
+        natal_venus_in_house_texts(s);
+        natal_saturn_in_house_texts(s);
+        natal_first_houses_sign_texts(s);
+    }
+    // Then the trines of the Sun.
     natal_report_closing(s);                       // 47
     return true;
 }

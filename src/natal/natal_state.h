@@ -1,6 +1,7 @@
 // Run state of the natal chart driver and the natal report stages.
 #pragma once
 
+#include "natal/chart_tables_state.h"
 #include "natal/cosmogram_state.h"
 #include "natal/driver_state.h"
 #include "natal/status/status_state.h"
@@ -8,5 +9,5 @@
 
 // The driver's own variables, the chart tables and the natal scores, in one struct
 // that the session renews at the start of each personal horoscope.
-struct NatalState : NatalDriverState, NatalTablesState, NatalStatusState, CosmogramState {
+struct NatalState : NatalDriverState, NatalTablesState, NatalStatusState, ChartTablesState, CosmogramState {
 };

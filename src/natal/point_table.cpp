@@ -8,6 +8,7 @@
 #include "common/numbers.h"
 #include "core/session.h"
 #include "report/report_channels.h"
+#include "natal/triplicity_rulers.h"
 
 double natal_house_of(Session& s, double longitude) {
     const int house = house_of_longitude(s.natal_cusps, longitude);
@@ -52,9 +53,7 @@ void natal_point_positions(Session& s) {
     t.sidereal_sign_ketu = sidereal_sign(13);
 }
 
-namespace {
-
-NatalTablesState::AlmutenPoints& points_of(NatalTablesState& t, int p) {
+NatalTablesState::AlmutenPoints& almuten_points_of_point(NatalTablesState& t, int p) {
     switch (p) {
         case 0: return t.almuten_points_asc;
         case 1: return t.almuten_points_sun;
@@ -67,6 +66,8 @@ NatalTablesState::AlmutenPoints& points_of(NatalTablesState& t, int p) {
         default: return t.almuten_points_mc;
     }
 }
+
+namespace {
 
 void tabulate_point(Session& s, int p) {
     const int sign = sign_of(s.natal_positions[p]);
@@ -84,7 +85,7 @@ void tabulate_point_rulers(Session& s, int p, int r) {
     t.term_ruler = term;
     t.face_ruler = face;
 
-    auto& own = points_of(t, p);
+    auto& own = almuten_points_of_point(t, p);
     own[r] += 3;
     own[term] += 1;
     own[face] += 2;
@@ -116,22 +117,13 @@ void tabulate_point_rulers(Session& s, int p, int r) {
 
 int triplicity_ruler_by_sect(Session& s, int sign, int point) {
     auto& t = s.natal;
-    int r = dignity::day_triplicity_ruler(sign);
-    if (t.day_birth_flag == 0) {
-        r = dignity::night_triplicity_ruler(sign);
-        t.triplicity_ruler_by_point[point] = r;
-    }
-    t.current_triplicity_ruler = r;
-    return r;
+    t.current_triplicity_ruler = dignity::day_triplicity_ruler(sign);
+    if (t.day_birth_flag == 0) night_triplicity_rulers(s, sign, point);
+    return static_cast<int>(t.current_triplicity_ruler);
 }
 
 void cusp_triplicity_rulers(Session& s) {
-    auto& t = s.natal;
-    for (int c = 2; c <= 12; ++c) {
-        const int sign = sign_of(s.natal_cusps[c]);
-        t.triplicity_ruler_by_point[c] = dignity::day_triplicity_ruler(sign);
-        if (t.day_birth_flag == 0) triplicity_ruler_by_sect(s, sign, c);
-    }
+    for (int c = 2; c <= 12; ++c) triplicity_ruler_points(s, c);
 }
 
 void read_place_boxes(Session& s) {
@@ -146,7 +138,7 @@ void natal_point_table(Session& s) {
     auto& t = s.natal;
     read_place_boxes(s);
 
-    t.day_birth_flag = natal_house_of(s, s.natal_positions[1]) >= 7 ? 1 : 0;
+    t.day_birth_flag = is_day_birth(s);
 
     const bool timed = s.birth_time_unknown == 0;
     s.form.Text82.text.clear();
@@ -154,7 +146,7 @@ void natal_point_table(Session& s) {
     for (int p = 1; p <= 7; ++p) tabulate_point(s, p);
     if (timed) tabulate_point(s, 18);
 
-    // Triplicity rulers of the cusp signs, by sect.
+    // Triplicity rulers of the cusp signs, by sect, and their points.
     s.form.Text83.text.clear();
     s.form.Text87.text.clear();
     s.form.Text88.text.clear();

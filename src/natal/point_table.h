@@ -3,6 +3,8 @@
 // face rulers of the Ascendant, the seven planets and the MC, shown in Text82.
 #pragma once
 
+#include "natal/tables_state.h"
+
 struct Session;
 
 // The natal house of a longitude by the plain lookup among natal_cusps (see
@@ -26,6 +28,10 @@ void natal_point_table(Session& s);
 // Pieces of the planet table, shared with the status engine's planet table
 // (natal/status/status_table.h).
 
+// The dignity points towards the almuten of chart point p: 0 the Ascendant, 1..7
+// the places of the Sun to Saturn, any other point the MC.
+NatalTablesState::AlmutenPoints& almuten_points_of_point(NatalTablesState& t, int p);
+
 // The four coordinate boxes l_12, l_13, l_10, l_11 (longitude degrees and minutes,
 // latitude degrees and minutes) read leniently into their numbers.
 void read_place_boxes(Session& s);
@@ -39,8 +45,8 @@ int triplicity_ruler_by_sect(Session& s, int sign, int point);
 // almuten_points, the names and the row in Text82, the dignity of a planet ruling
 // its own place and, for the MC, the career ruler.
 void tabulate_point_rulers(Session& s, int p, int r);
-// Triplicity rulers of the signs on cusps 2..12 into triplicity_ruler_by_point: the
-// day ruler, replaced by the night ruler (as for a point) in a night chart.
+// Triplicity rulers of the signs on cusps 2..12 into triplicity_ruler_by_point, by
+// the sect, with their points at each cusp (triplicity_ruler_points).
 void cusp_triplicity_rulers(Session& s);
 // The rows of cusps 2..12 but the MC's (their triplicity rulers) appended to Text82.
 void append_cusp_rows(Session& s);

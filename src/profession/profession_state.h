@@ -34,6 +34,8 @@ struct ProfessionState {
     // Quality counts of planets 1..13: [planet][1] heat, [2] dryness, [3] moisture,
     // [4] cold (the columns of the profession chapter's quality table).
     std::array<std::array<double, 5>, 14> planet_qualities{};
+    double category_counter_scientist = 0;
+    double category_counter_worker = 0;
     // Flags of the profession analysis by slot; slot 17 is 9 when the septenary
     // doryphory stands more than 107 degrees from the Sun (set by the cosmogram).
     std::array<double, 21> spare_flag_slots{};

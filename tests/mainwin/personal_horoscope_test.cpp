@@ -2,6 +2,8 @@
 // the joined report.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "common/text.h"
 #include "mainwin/personal_horoscope.h"
 #include "mainwin/square_chart.h"
@@ -163,11 +165,16 @@ TEST_F(NatalFixture, SecondCalculationGivesWhatTheFirstGave) {
     session.form.Command30.click();
     const std::string first = folder.bytes("0text.doc");
     const std::string first_handover = folder.bytes("d22.txt");
-    const std::string planets = session.form.Label61.caption;
+    const std::string first_statist = folder.bytes("statist.txt");
+    const Formmain& f = session.form;
+    const std::string planets = f.Label61.caption;
+    const std::string tables = f.Label15.caption + f.Label24.caption + f.Label62.tool_tip + f.Label73.tool_tip;
     session.form.Command30.click();
     EXPECT_EQ(folder.bytes("0text.doc"), first);
     EXPECT_EQ(folder.bytes("d22.txt"), first_handover);
-    EXPECT_EQ(session.form.Label61.caption, planets);
+    EXPECT_EQ(folder.bytes("statist.txt"), first_statist);
+    EXPECT_EQ(f.Label61.caption, planets);
+    EXPECT_EQ(f.Label15.caption + f.Label24.caption + f.Label62.tool_tip + f.Label73.tool_tip, tables);
 }
 
 TEST_F(NatalFixture, HeldRectificationResultIsShownAgainWithoutANewRun) {
@@ -220,16 +227,38 @@ TEST_F(SquareChartRun, UncertainTimeLeavesTheSquareChartBlank) {
     EXPECT_FALSE(drew_bodies());
 }
 
-TEST_F(NatalFixture, AlmutenLinesFollowWhatTheLabelShows) {
-    // Shown again for a held result, the almutens of that result are listed.
+TEST_F(NatalFixture, AlmutenLinesShowTheChartShownOnce) {
+    // Shown again for a held result, the almutens of that result are listed in
+    // place of what the label showed.
     session.chart_state[130] = 2;
     fill_point_names(session);
     for (int h = 1; h <= 12; ++h) session.natal.house_almuten[h] = h <= 6 ? 5 : 0;
     session.form.Label15.caption = "earlier\r\n";
     session.form.Command30.click();
-    std::string expected = "earlier\r\n";
+    std::string expected;
     for (int h = 1; h <= 6; ++h) expected += "Марс         \r\n";
     EXPECT_EQ(session.form.Label15.caption, expected);
+    session.form.Command30.click();
+    EXPECT_EQ(session.form.Label15.caption, expected);
+}
+
+// A calculation without a birth time after one with it: the almuten tool tips
+// that need the time are as the window started, and no house almutens are listed.
+TEST_F(NatalFixture, AnUntimedChartShowsNoEarlierAlmutens) {
+    type(kMoscowKnown);
+    session.form.Command30.click();
+    const Formmain& f = session.form;
+    EXPECT_EQ(f.Label62.tool_tip.rfind("Наибольшими достоинствами в Асценденте обладает ", 0), 0u);
+    EXPECT_FALSE(f.Label15.caption.empty());
+
+    type(kMoscowUnknown);
+    session.form.Command30.click();
+    const auto fresh = std::make_unique<Formmain>();
+    EXPECT_EQ(f.Label62.tool_tip, fresh->Label62.tool_tip);
+    EXPECT_EQ(f.Label75.tool_tip, fresh->Label75.tool_tip);
+    EXPECT_EQ(f.Text82.tool_tip, fresh->Text82.tool_tip);
+    EXPECT_EQ(f.Label15.caption, "");
+    EXPECT_EQ(f.Label67.tool_tip.rfind("Наибольшими достоинствами в месте Солнца обладает ", 0), 0u);
 }
 
 }  // namespace

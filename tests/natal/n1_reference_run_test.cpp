@@ -42,7 +42,13 @@ TEST_P(ReferenceRun, ReportFilesMatchTheKeptOnes) {
     std::map<std::string, std::string> produced;
     for (const auto& e : std::filesystem::directory_iterator(folder.path()))
         produced[e.path().filename().string()] = read_bytes(e.path());
-    produced["labels.txt"] = f.Label61.caption + "----\r\n" + f.Label62.caption;
+    std::string labels = f.Label61.caption + "----\r\n" + f.Label62.caption + "----\r\n" + f.Label24.caption +
+                         "----\r\n" + f.Label15.caption + "----\r\n";
+    // The almuten of each point as the tool tips of the planet list name it.
+    const Control* const tipped[] = {&f.Label62, &f.Label67, &f.Label78, &f.Label64, &f.Label79,
+                                     &f.Label74, &f.Label73, &f.Label61, &f.Label75, &f.Text82};
+    for (const Control* c : tipped) labels += c->name + ": " + c->tool_tip + "\r\n";
+    produced["labels.txt"] = labels;
 
     const std::filesystem::path kept = std::filesystem::path(SOURCE_DIR) / "tests/natal/reference" / person.folder;
     if (std::getenv("N1_WRITE_REFERENCE")) {

@@ -751,7 +751,7 @@ class NatalRunSignTexts : public NatalFixture {};
 std::string headings_in(const std::string& statist) {
     std::map<std::string, std::string> routine_of;
     for (const rules::ListedRow& r : rules::listing())
-        if (r.id.empty() && !r.text.empty() && r.routine.find("_in_") != std::string::npos)
+        if (r.id.empty() && !r.text.empty() && r.routine.find("_in_sign_texts") != std::string::npos)
             routine_of[r.text] = r.routine;
     std::string out;
     for (std::size_t at = 0; at < statist.size();) {

@@ -94,19 +94,23 @@ TEST_F(StatusTable, PeregrineFlagSetEarlierIsListedAgain) {
 
 TEST_F(StatusTable, AlmutenPointsOfEachPointAndInSum) {
     planet_table_and_almuten_points(s);
-    // The Sun's place: triplicity Sun 3, term Mercury 1, face Jupiter 2.
-    EXPECT_DOUBLE_EQ(nt.almuten_points_sun[1], 3);
+    // The Sun's place: triplicity Sun 3, term Mercury 1, face Jupiter 2; then the
+    // almuten adds the Sun's 5 as ruler of Leo.
+    EXPECT_DOUBLE_EQ(nt.almuten_points_sun[1], 3 + 5);
     EXPECT_DOUBLE_EQ(nt.almuten_points_sun[3], 1);
     EXPECT_DOUBLE_EQ(nt.almuten_points_sun[6], 2);
-    // Saturn's place: triplicity Sun 3 and face Sun 2, term Mercury 1.
-    EXPECT_DOUBLE_EQ(nt.almuten_points_saturn[1], 5);
-    EXPECT_DOUBLE_EQ(nt.almuten_points_saturn[3], 1);
+    // Saturn's place: triplicity Sun 3 and face Sun 2, term Mercury 1; the Sun's 4
+    // for its exaltation in Aries, and a point off each for peregrine Saturn.
+    EXPECT_DOUBLE_EQ(nt.almuten_points_saturn[1], 3 + 2 + 4 - 1);
+    EXPECT_DOUBLE_EQ(nt.almuten_points_saturn[3], 1 - 1);
     double per_point = 0, sum = 0;
     for (int r = 0; r < 20; ++r) {
         per_point += nt.almuten_points_asc[r] + nt.almuten_points_mc[r];
         sum += nt.almuten_points[r];
     }
-    EXPECT_DOUBLE_EQ(per_point, 2 * 6);
+    // Six at each angle, and the domicile rulers of Aquarius (Saturn) and of
+    // Scorpio (Mars) 5 each.
+    EXPECT_DOUBLE_EQ(per_point, 2 * 6 + 5 + 5);
     EXPECT_DOUBLE_EQ(sum, 9 * 6);  // nine points, 3 + 2 + 1 each
     // In sum the term counts 2 and the face 1: Mercury holds the terms of the Sun
     // and of Saturn and the face of the Moon.
@@ -116,7 +120,8 @@ TEST_F(StatusTable, AlmutenPointsOfEachPointAndInSum) {
 TEST_F(StatusTable, MidheavenRulerAndCuspTwoCountForTheProfession) {
     planet_table_and_almuten_points(s);
     // MC at 0 Scorpio: triplicity ruler Venus by day; cusp II at 330 (Pisces): Venus.
-    EXPECT_DOUBLE_EQ(s.profession_significance[4], 0.1 + 0.05);
+    // Venus is also the almuten of Jupiter's place and of house II.
+    EXPECT_DOUBLE_EQ(s.profession_significance[4], 0.1 + 0.05 + 0.01 + 0.01);
     EXPECT_DOUBLE_EQ(nt.career_ruler_slots[4], 4);
     EXPECT_DOUBLE_EQ(nt.career_ruler_slots[20], 4);
 }
@@ -142,11 +147,14 @@ TEST_F(StatusTable, WithoutTheBirthTimeOnlyTheSunToSaturnAreTabulated) {
     EXPECT_EQ(s.form.Text82.text.find("куспид"), std::string::npos);
     EXPECT_TRUE(nt.triplicity_ruler_name[0].empty());
     EXPECT_TRUE(nt.triplicity_ruler_name[18].empty());
+    // The angles hold only what the almuten adds: the domicile rulers of Aquarius
+    // (Saturn) and Scorpio (Mars).
     for (int r = 0; r < 20; ++r) {
-        EXPECT_DOUBLE_EQ(nt.almuten_points_asc[r], 0);
-        EXPECT_DOUBLE_EQ(nt.almuten_points_mc[r], 0);
+        EXPECT_DOUBLE_EQ(nt.almuten_points_asc[r], r == 7 ? 5 : 0) << r;
+        EXPECT_DOUBLE_EQ(nt.almuten_points_mc[r], r == 5 ? 5 : 0) << r;
     }
-    EXPECT_DOUBLE_EQ(s.profession_significance[4], 0);
+    // No MC or cusp bonus; Venus as almuten of Jupiter's place only.
+    EXPECT_DOUBLE_EQ(s.profession_significance[4], 0.01);
     // The cusp rulers, the peregrine planets and the signs are still done.
     EXPECT_DOUBLE_EQ(nt.triplicity_ruler_by_point[3], 1);
     EXPECT_EQ(ns.peregrine_flags[7].num(), 7);

@@ -5,8 +5,10 @@
 #include "chart/dignity_tables.h"
 #include "chart/signs.h"
 #include "core/session.h"
+#include "natal/almuten.h"
 #include "natal/point_table.h"
 #include "natal/status/status_engine.h"
+#include "natal/triplicity_rulers.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ bool names_planet(const Session& s, const std::string& name, int p) {
 // The sect of the chart: a day birth when the Sun stands in houses VII to XII.
 void read_place_and_sect(Session& s) {
     read_place_boxes(s);
-    s.natal.day_birth_flag = status_house_of(s, s.natal_positions[1]) >= 7 ? 1 : 0;
+    s.natal.day_birth_flag = is_day_birth(s);
 }
 
 void evaluate_point(Session& s, int p) {
@@ -69,4 +71,5 @@ void planet_table_and_almuten_points(Session& s) {
     if (timed) cusp_rows(s);
     NatalTablesState& t = s.natal;
     for (int p = 0; p <= 18; ++p) t.sign_of_point[p] = sign_number(s.natal_positions[p]);
+    almuten_of_chart_points(s);
 }
