@@ -18,6 +18,7 @@
 #include "forecast/solar_cosmogram.h"
 #include "forecast/solar_return.h"
 #include "forecast/solar_stats_table.h"
+#include "forecast/transit_drivers.h"
 #include "forecast/two_chart_aspect_table.h"
 #include "forecast/year_lord.h"
 #include "report/report_channels.h"
@@ -131,11 +132,12 @@ PassEnd pass(Session& s) {
     if (!year) day_chapter_headers(s);
 
     restore_natal_positions(s);
-    // The transit drivers (con9, tr_2, tr907, tr60, tr120) run here once the
-    // transits are built: the chart of chart_state 85 against the natal chart.
+    // The transits: the chart of chart_state 85 against the natal chart, and in the
+    // year forecast once more, the transit chart against it.
+    if (year || cs[85].num() == 0) transit_drivers(s);
     if (year && cs[85].num() == 1) {
         cs[85] = 2;
-        // ... and in the year forecast once more, the transit chart against it.
+        transit_drivers(s);
     }
 
     if (!year) {

@@ -8,15 +8,13 @@
 // table with a switch which of its cases the caller is at.
 #pragma once
 
+#include "natal/reading_context.h"
 #include "natal/sign_reading.h"
 
 // A body held in a run variable (the anareta, the alcocoden, the lord of the
 // birth) as an index of the point arrays: an empty value, or one outside the
 // arrays, reads slot 0.
-inline int point_slot(const Var& v) {
-    const double x = v.num();
-    return x >= 0 && x <= 20 ? static_cast<int>(x) : 0;
-}
+inline int point_slot(const Var& v) { return static_cast<int>(reading::slot(v.num())); }
 
 class CosmogramReading : public SignReading {
 public:

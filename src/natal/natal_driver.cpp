@@ -16,6 +16,7 @@
 #include "natal/planet_sign_texts.h"
 #include "natal/house_systems.h"
 #include "natal/house_texts.h"
+#include "natal/planet_status_tables.h"
 #include "natal/point_table.h"
 #include "natal/report_reset.h"
 #include "natal/report_stages.h"
@@ -94,7 +95,7 @@ bool natal_report_driver(Session& s, SquareChart* square_chart) {
     natal_planet_status_and_outputs(s);            // 36
     untimed_aphetic_step(s);                       // 37
     if (!natal_cosmogram_statistics(s)) return false;  // 38
-    // 38: the status tables and configurations.
+    planet_status_tables_and_configurations(s);
     moon_phase_and_house_lords_step(s);            // 39
     // 40: time known: the profession analysis.
     // 41: Vedic planets in signs.

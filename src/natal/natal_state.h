@@ -2,6 +2,7 @@
 #pragma once
 
 #include "natal/chart_tables_state.h"
+#include "natal/configuration_state.h"
 #include "natal/cosmogram_state.h"
 #include "natal/driver_state.h"
 #include "natal/status/status_state.h"
@@ -9,5 +10,6 @@
 
 // The driver's own variables, the chart tables and the natal scores, in one struct
 // that the session renews at the start of each personal horoscope.
-struct NatalState : NatalDriverState, NatalTablesState, NatalStatusState, ChartTablesState, CosmogramState {
+struct NatalState : NatalDriverState, NatalTablesState, NatalStatusState, ChartTablesState, CosmogramState,
+                    ConfigurationState {
 };
