@@ -9,6 +9,10 @@
 #include "bench_support.h"
 #include "core/session.h"
 #include "forecast/forecast_driver.h"
+#include "forecast/progressed_conjunctions.h"
+#include "forecast/secondary_progression.h"
+#include "forecast/two_chart_aspect_table.h"
+#include "report/report_channels.h"
 #include "mainwin/personal_horoscope.h"
 
 namespace {
@@ -19,13 +23,19 @@ void personal_horoscope(Session& s) {
     Command30_Click(s);
 }
 
+// The state a year forecast leaves: the natal chart, the solar chart and its scores.
+void year_forecast_made(Session& s) {
+    personal_horoscope(s);
+    s.form.SSTab1.select("Годовой");
+    s.form.Solaryear.set_text("2026");
+    Compute_Click(s);
+}
+
 void BM_YearForecast(benchmark::State& state) {
     BenchFolder folder;
     BenchPlatform platform;
     Session s(platform, folder.path());
-    personal_horoscope(s);
-    s.form.SSTab1.select("Годовой");
-    s.form.Solaryear.set_text("2026");
+    year_forecast_made(s);
     for (auto _ : state) Compute_Click(s);
 }
 BENCHMARK(BM_YearForecast)->Unit(benchmark::kMillisecond);
@@ -51,5 +61,33 @@ void BM_ForecastByDays(benchmark::State& state) {
     state.SetItemsProcessed(state.range(0) * state.iterations());
 }
 BENCHMARK(BM_ForecastByDays)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond);
+
+// What a day of the forecast by days spends on the progressions: the progressed
+// chart with its conjunctions, and the conjunctions once more on the day's date.
+void BM_ProgressionsOfADay(benchmark::State& state) {
+    BenchFolder folder;
+    BenchPlatform platform;
+    Session s(platform, folder.path());
+    year_forecast_made(s);
+    s.forecast_mode = 0;
+    s.chart_state[130] = 9;
+    for (auto _ : state) {
+        secondary_progression_driver(s);
+        progressed_inner_planets_conjunction_texts(s);
+    }
+    flush_report_files(s);
+}
+BENCHMARK(BM_ProgressionsOfADay)->Unit(benchmark::kMicrosecond);
+
+// The forecast aspect table of the solar chart against the birth chart, lA.txt included.
+void BM_TwoChartAspectTable(benchmark::State& state) {
+    BenchFolder folder;
+    BenchPlatform platform;
+    Session s(platform, folder.path());
+    year_forecast_made(s);
+    for (auto _ : state) two_chart_aspect_table(s);
+    flush_report_files(s);
+}
+BENCHMARK(BM_TwoChartAspectTable)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

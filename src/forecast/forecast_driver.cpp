@@ -10,11 +10,16 @@
 #include "common/numbers.h"
 #include "core/session.h"
 #include "forecast/aspect_strength.h"
+#include "forecast/chart_strength.h"
 #include "forecast/forecast_period.h"
 #include "forecast/forecast_setup.h"
+#include "forecast/progressed_conjunctions.h"
+#include "forecast/secondary_progression.h"
 #include "forecast/solar_cosmogram.h"
 #include "forecast/solar_return.h"
 #include "forecast/solar_stats_table.h"
+#include "forecast/transit_drivers.h"
+#include "forecast/two_chart_aspect_table.h"
 #include "forecast/year_lord.h"
 #include "report/report_channels.h"
 
@@ -60,6 +65,19 @@ void ask_day_count(Session& s) {
     f.forecast_day_jd = f.forecast_start_julian_day + f.forecast_days_left;
 }
 
+// The progressions of a day of the forecast by days. The progression driver runs
+// the progressed conjunctions itself when the birth time is known; they run once
+// more on the day's date at noon, whatever the birth time.
+void day_progressions(Session& s) {
+    secondary_progression_driver(s);
+    const auto& slot = s.forecast_option_slots;
+    s.birth_year_or_jd = julian_day_from_date(s, static_cast<int>(slot[3]), static_cast<int>(slot[2]),
+                                              static_cast<int>(slot[1]), Var(12));
+    julian_day_to_date(s);
+    progressed_inner_planets_conjunction_texts(s);
+    working_date_from_slots(s);
+}
+
 enum class PassEnd {
     Next,      // the loop test decides
     LastDay,   // the day count has run out: the loop ends
@@ -78,8 +96,7 @@ PassEnd pass(Session& s) {
     if (year || cs[54].num() != 2) {
         // A missing or damaged datkos.txt has been reported; the forecast stops.
         if (!solar_cosmogram_statistics(s)) return PassEnd::Stopped;
-        // The forecast aspect table (two_chart_aspect_table) follows here once the
-        // progressions subsystem is built.
+        two_chart_aspect_table(s);
     }
     solar_year_lord_analysis(s);
     chart_aspect_strength_verdicts(s);
@@ -102,22 +119,25 @@ PassEnd pass(Session& s) {
     if (!year) day_progressed_chart(s);
     // Year: the solar-return conjunctions (sl, solar_jupiter_conjunction_texts)
     // run here once the solar-return texts are built.
-    // Day: chart strength, the progressions and the progressed conjunctions of the
-    // day run here once their subsystems are built; each puts the working date
-    // back from forecast_option_slots.
+    if (!year) {
+        chart_strength_and_element_emphasis(s);
+        day_progressions(s);
+    }
     if (year && time_known(s)) {
-        // Progressions, the solar cusps in the natal houses and the solar planets in
-        // the solar houses run here once they are built.
+        secondary_progression_driver(s);
+        // The solar cusps in the natal houses and the solar planets in the solar
+        // houses run here once they are built.
         solar_method_lines(s);
     }
     if (!year) day_chapter_headers(s);
 
     restore_natal_positions(s);
-    // The transit drivers (con9, tr_2, tr907, tr60, tr120) run here once the
-    // transits are built: the chart of chart_state 85 against the natal chart.
+    // The transits: the chart of chart_state 85 against the natal chart, and in the
+    // year forecast once more, the transit chart against it.
+    if (year || cs[85].num() == 0) transit_drivers(s);
     if (year && cs[85].num() == 1) {
         cs[85] = 2;
-        // ... and in the year forecast once more, the transit chart against it.
+        transit_drivers(s);
     }
 
     if (!year) {

@@ -13,6 +13,10 @@ std::string month_name_nominative(double month);  // "Январь"
 std::string month_name_genitive(double month);    // "января"
 std::string month_name_lower(double month);       // "январь"
 
+// The working date back from the current day of the forecast by days
+// (forecast_option_slots 1..3: day, month, year).
+void working_date_from_slots(Session& s);
+
 // Before the loop: the start of the period, and in the forecast by days the
 // defaults of its boxes, the chapter files recreated and the header of 0.doc.
 void forecast_period_start(Session& s);

@@ -18,6 +18,8 @@
 
 #include "astro/astro_state.h"
 #include "common/var.h"
+#include "forecast/chart_strength_state.h"
+#include "forecast/progression_state.h"
 #include "forecast/solar_stats_state.h"
 
 // What the forecasts remember across calculations. It sits behind a shared
@@ -38,7 +40,7 @@ using PointPairTable = std::array<std::array<double, 21>, 21>;
 // A per-point array whose entries can be unset (printed as nothing).
 using PointVars = std::array<Var, 21>;
 
-struct ForecastState : SolarStatsState {
+struct ForecastState : SolarStatsState, ChartStrengthState {
     std::shared_ptr<ForecastMemory> memory = std::make_shared<ForecastMemory>();
 
     // --- Driver ----------------------------------------------------------------------
@@ -55,11 +57,6 @@ struct ForecastState : SolarStatsState {
     // The forecast year as the boxes gave it, before the solar-return search moves
     // the forecast date.
     double typed_forecast_year = 0;
-
-    // Today's date for the forecast: the day and the date as a fractional year
-    // (year + month/13 + day/365); the month is AstroState::today_month.
-    double today_day = 0;
-    double today_fractional_year = 0;
 
     // The natal latitudes as the forecast found them: the body computations for
     // other moments publish their latitudes into natal_latitudes, and the natal
@@ -103,9 +100,31 @@ struct ForecastState : SolarStatsState {
     // --- Forecast aspect table (solar chart against the birth chart) -------------------
     // Filled by the two-chart aspect table and the lord-of-the-year analysis; an
     // entry no stage has written prints as nothing in the statistics table.
+    // Element p of a score array gathers the contacts of natal point p and of
+    // solar point p alike.
     PointVars solar_everyday_aspects_plus{}, solar_everyday_aspects_minus{};
     PointVars solar_phenomenal_aspects_plus{}, solar_phenomenal_aspects_minus{};
     PointVars solar_to_natal_support_sum{}, solar_to_natal_affliction_sum{};
-    // Separations (folded to 0..180) of solar point i and natal point j.
+    // Sums of the support and affliction sums over the points 1..20.
+    double solar_to_natal_support_total = 0, solar_to_natal_affliction_total = 0;
+    // Points 1..20: "DOB" when the support sum is at least the affliction sum,
+    // else "POR"; empty until the aspect table has run.
+    std::array<std::string, 21> solar_to_natal_state{};
+    // Separations (folded to 0..180) of natal point i and solar point j; cells of
+    // the pairs the aspect table did not examine stay 0.
     PointPairTable solar_natal_separation_table{};
+
+    // The forecast chart against the birth chart by the labels the text tables
+    // read it through. p is a chart point (or a cusp ruler holding one).
+    const std::string& SS(int p) const { return solar_to_natal_state[p]; }
+    double SA(int p) const { return solar_to_natal_affliction_sum[p].num(); }
+    double SU(int p) const { return solar_to_natal_support_sum[p].num(); }
+    double SNAT() const { return solar_to_natal_affliction_total; }
+    double SNST() const { return solar_to_natal_support_total; }
+    double SEM(int p) const { return solar_everyday_aspects_minus[p].num(); }
+    double SPM(int p) const { return solar_phenomenal_aspects_minus[p].num(); }
+    double SPP(int p) const { return solar_phenomenal_aspects_plus[p].num(); }
+
+    // --- Progressions --------------------------------------------------------------------
+    ProgressionState progression;
 };

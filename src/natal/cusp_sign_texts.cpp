@@ -18,7 +18,7 @@ using rules::Table;
 const Table<C> kAscendantSign{"natal_ascendant_sign_texts", selected, {
     {.value = 1, .heading = "АСЦЕНДЕНТ В ОВНЕ", .heading_to = report_append_statist, .rows = {
         {.id = "1", .when = [](const C& c) {
-             return c.sex() == 1 && c.n().yang_dominance_count > c.n().yin_dominance_count &&
+             return c.sex() == 1 && c.yang_count() > c.yin_count() &&
                     c.aph(kMars) > c.aph(kSaturn) && c.aph(kMars) > 65 && c.aph(kPluto) > 62 && c.aph(kMercury) > 85;
          },
          .to = report_append_doc_1, .text = "Pешительный, стремится сразу осуществить свои идеи на практике."},

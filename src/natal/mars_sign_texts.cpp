@@ -82,7 +82,7 @@ const ReadingTable kMarsInSign{"natal_mars_in_sign_texts", sign_of_planet<kMars>
          .to = report_append_doc_8, .text = "Периодически вспыхивает воинственная, боевая ментальность, и тогда она ищет выхода в спорах и дискуссиях, которые Вы почти всегда выигрываете благодаря острой критике, язвительному остроумию и весомым, неопровержимым доводам."},
         {.id = "4", .when = [](C c) {
              return (std::abs(c.karm(c.cusp_ruler(9))) > 5 && c.karm(kJupiter) > 8 && c.aph(kJupiter) > 55) ||
-                    (c.n().yang_dominance_count > c.n().yin_dominance_count &&
+                    (c.yang_count() > c.yin_count() &&
                      std::abs(c.ess(kMars)) > std::abs(c.ess(kSaturn)) && c.sup(kJupiter) > 6); },
          .to = report_append_doc_10, .text = "Высокая способность убеждать, привлекать к себе, вести за собой."},
         {.id = "5", .when = [](C c) {

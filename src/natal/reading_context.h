@@ -36,11 +36,12 @@ struct Reading {
     // ... "DOB" well placed, "POR" afflicted; the Vedic status, "BL" benefic ...
     const std::string& state(double p) const { return word(s.planet_state, p); }
     const std::string& vedic(double p) const { return word(s.vedic_status_code, p); }
-    // ... the supporting and afflicting aspect sums and the essential dignity of
-    // the planet status engine ...
+    // ... the supporting and afflicting aspect sums and the essential and
+    // accidental dignity of the planet status engine ...
     double sup(double p) const { return at(s.natal.supporting_sum, p); }
     double aff(double p) const { return at(s.natal.afflicting_sum, p); }
     double ess(double p) const { return at(s.natal.essential_dignity_score, p); }
+    double acc(double p) const { return at(s.natal.accidental_dignity_score, p); }
     // ... the Vedic benefic and malefic points, the profession significance ...
     double ben(double p) const { return at(s.benefic_points, p); }
     double mal(double p) const { return at(s.malefic_points, p); }
@@ -67,17 +68,21 @@ struct Reading {
     double cross_cardinal() const { return s.natal.cross_cardinal_weight; }
     double cross_fixed() const { return s.natal.cross_fixed_weight; }
     double cross_mutable() const { return s.natal.cross_mutable_weight; }
+    // The cosmogram's counts of findings for each principle, and the status
+    // engine's harmonic totals of the odd and the even sectors.
+    double yang_count() const { return s.natal.yang_dominance_count; }
+    double yin_count() const { return s.natal.yin_dominance_count; }
+    double balanced_count() const { return s.natal.balanced_dominance_count; }
+    double harmonic_yang() const { return s.natal.harmonic_yang_total; }
+    double harmonic_yin() const { return s.natal.harmonic_yin_total; }
 
-    // A planet that a variable holds by its point index: anareta() == kSaturn.
-    struct Named {
-        double index;
-        friend bool operator==(Named n, Point p) { return n.index == static_cast<int>(p); }
-    };
-    Named anareta() const { return {s.natal.anareta_planet.num()}; }
-    Named anareta_ancient() const { return {s.natal.anareta_ancient.num()}; }
-    Named alcocoden() const { return {s.natal.alcocoden_planet.num()}; }
-    Named birth_lord() const { return {s.natal.birth_lord_planet.num()}; }
-    Named profession_significator() const { return {s.profession.profession_significator}; }
+    // The planets that the status engine and the profession analysis chose, by
+    // point index (0 when none): anareta() == kSaturn, aff(anareta()).
+    int anareta() const { return held(s.natal.anareta_planet.num()); }
+    int anareta_ancient() const { return held(s.natal.anareta_ancient.num()); }
+    int alcocoden() const { return held(s.natal.alcocoden_planet.num()); }
+    int birth_lord() const { return held(s.natal.birth_lord_planet.num()); }
+    int profession_significator() const { return held(s.profession.profession_significator); }
 
     // The modern ruler of the sign on cusp n (0 when no cusp rulers were set).
     double cusp_ruler(int n) const { return s.natal.natal_cusp_ruler[n]; }
@@ -86,9 +91,12 @@ struct Reading {
     NatalState& n() const { return s.natal; }
     ProfessionState& counters() const { return s.profession; }
 
+    // A number that indexes the point arrays.
+    static bool is_point(double p) { return p >= 0 && p <= 20; }
+
 private:
     static std::size_t slot(double p) { return static_cast<std::size_t>(p); }
-    static bool is_point(double p) { return p >= 0 && p <= 20; }
+    static int held(double p) { return is_point(p) ? static_cast<int>(p) : 0; }
     template <class Array>
     static double at(const Array& a, double p) {
         return is_point(p) && slot(p) < a.size() ? a[slot(p)] : 0;

@@ -22,7 +22,7 @@ bool emotional(T t) {
 const ReadingTable kTemperament{"natal_temperament_texts", {
     {.enter = [](T t) { return t.fire() + t.earth() > t.water() + t.air(); }, .rows = {
         {.id = "1", .when = [](T t) {
-             return t.n().harmonic_yang_total > t.n().harmonic_yin_total && std::abs(t.karm(kPluto)) > 4 &&
+             return t.harmonic_yang() > t.harmonic_yin() && std::abs(t.karm(kPluto)) > 4 &&
                     t.aff(kPluto) > t.sup(kVenus) && t.karm(kSaturn) > t.karm(kVenus) && t.karm(kSaturn) > t.karm(kMoon) &&
                     t.aph(kSaturn) > 90;
          },

@@ -125,7 +125,7 @@ const ReadingTable kVenusInSign{"natal_venus_in_sign_texts", sign_of_planet<kVen
              p.category_counter_astrologer += 0.1; }},
         // Reads the astrologer counter after row 14's step.
         {.id = "15", .when = [](C c) {
-             const Reading::Named anareta = c.anareta();
+             const int anareta = c.anareta();
              return no_strong_career_planet(c) && anareta != kUranus && anareta != kVenus && anareta != kNeptune &&
                     c.karm(kUranus) > 3 && std::abs(c.ess(kVenus)) > 8 &&
                     c.counters().category_counter_astrologer > 2 && c.aph(kUranus) > 60 && c.sup(kVenus) > 9 &&

@@ -98,14 +98,17 @@ void TableBase::build(const char* routine, bool has_switch, std::vector<CaseShap
         blame.at_case(c, cs.value);
         const bool has_heading = cs.heading || cs.has_heading_of;
         if (cs.heading && cs.has_heading_of) blame.fail_case("a fixed heading and a heading chosen at run time");
+        if (cs.heading_alt && !cs.heading) blame.fail_case("a second heading without a first");
+        if (cs.heading_alt && !cs.has_heading_alt_when) blame.fail_case("a second heading without its test");
+        if (!cs.heading_alt && cs.has_heading_alt_when) blame.fail_case("a test of a second heading without one");
         if (has_heading && !cs.heading_to) blame.fail_case("a heading without a writer");
         if (!has_heading && cs.heading_to) blame.fail_case("a heading writer without a heading");
         if (has_switch)
             for (const CaseNode& earlier : cases_)
                 if (earlier.value == cs.value) blame.fail_case("the value of an earlier case again");
         const int end = first + cs.row_count;
-        cases_.push_back({cs.value, cs.heading, cs.has_heading_of, cs.has_enter, cs.has_on_entry, cs.heading_to,
-                          cs.heading_when, first, end});
+        cases_.push_back({cs.value, cs.heading, cs.heading_alt, cs.has_heading_of, cs.has_enter, cs.has_on_entry,
+                          cs.heading_to, cs.heading_when, first, end});
 
         // Ids are unique in their case; without a switch every case runs, so in the table.
         const int id_scope = has_switch ? first : 0;
@@ -287,7 +290,9 @@ struct Engine {
         const TableBase::CaseNode& cn = t.cases_[c];
         if (cn.has_enter && !t.enter(c, ctx)) return;
         if (cn.has_on_entry) t.on_entry(c, ctx);
-        const char* heading = cn.has_heading_of ? t.heading_of(c, ctx) : cn.heading;
+        const char* heading = cn.has_heading_of                                     ? t.heading_of(c, ctx)
+                              : cn.heading_alt && t.heading_alt_when(c, ctx) ? cn.heading_alt
+                                                                             : cn.heading;
         if (heading && cn.heading_when == Heading::OnEntry) emit(cn.heading_to, heading);
         if (heading && cn.heading_when == Heading::BeforeFirstLine) {
             pending_heading = heading;
@@ -326,6 +331,9 @@ struct Lister {
             const std::string heading = or_empty(c.heading);
             if (c.heading)
                 out.push_back({t.routine_, heading, c.value, "", "", "", c.heading_to, heading, "", "", nullptr});
+            if (c.heading_alt)
+                out.push_back({t.routine_, c.heading_alt, c.value, "", "", "", c.heading_to, c.heading_alt, "", "",
+                               nullptr});
             for (int i = c.first; i < c.end; ++i) {
                 const TableBase::Node& n = t.nodes_[i];
                 out.push_back({t.routine_, heading, c.value, n.id, n.inside >= 0 ? t.nodes_[n.inside].id : "",

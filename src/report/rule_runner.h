@@ -25,7 +25,8 @@
 //   and no other; no equal value, nothing runs. Without a switch every case runs,
 //   in order.
 // - A case first tests enter (when it fails the case writes nothing at all), then
-//   runs on_entry, then writes its heading: at once (Heading::OnEntry), or just
+//   runs on_entry, then writes its heading (heading_alt instead of heading when
+//   heading_alt_when holds after on_entry): at once (Heading::OnEntry), or just
 //   before the first line one of its rows writes (Heading::BeforeFirstLine: a case
 //   whose rows write nothing, or only change values, writes no heading).
 // - Rows are tested in table order, each on its own unless it names another row.
@@ -97,6 +98,10 @@ struct Case {
     double value = 0;                                 // the value the switch selects this case by
     const char* heading = nullptr;                    // a fixed heading, or
     const char* (*heading_of)(const Ctx&) = nullptr;  // one chosen on entry (null result: none)
+    // A second fixed heading, written in place of heading when heading_alt_when
+    // holds on entry; both are listed.
+    const char* heading_alt = nullptr;
+    bool (*heading_alt_when)(const Ctx&) = nullptr;
     Writer heading_to = nullptr;
     Heading heading_when = Heading::OnEntry;
     bool (*enter)(const Ctx&) = nullptr;  // entry test; null: always entered
@@ -161,6 +166,8 @@ protected:
         double value;
         const char* heading;
         bool has_heading_of;
+        const char* heading_alt;
+        bool has_heading_alt_when;
         Writer heading_to;
         Heading heading_when;
         bool has_enter, has_on_entry;
@@ -186,6 +193,7 @@ private:
     virtual bool enter(int c, const void* ctx) const = 0;
     virtual void on_entry(int c, void* ctx) const = 0;
     virtual const char* heading_of(int c, const void* ctx) const = 0;
+    virtual bool heading_alt_when(int c, const void* ctx) const = 0;
     virtual double select(const void* ctx) const = 0;
 
     struct Node {
@@ -202,7 +210,7 @@ private:
     };
     struct CaseNode {
         double value;
-        const char* heading;
+        const char *heading, *heading_alt;
         bool has_heading_of, has_enter, has_on_entry;
         Writer heading_to;
         Heading heading_when;
@@ -227,9 +235,10 @@ public:
         std::vector<CaseShape> case_shapes;
         std::vector<RowShape> row_shapes;
         for (const Case<Ctx>& c : cases) {
-            case_shapes.push_back({c.value, c.heading, c.heading_of != nullptr, c.heading_to, c.heading_when,
-                                   c.enter != nullptr, c.on_entry != nullptr, static_cast<int>(c.rows.size())});
-            case_hooks_.push_back({c.heading_of, c.enter, c.on_entry});
+            case_shapes.push_back({c.value, c.heading, c.heading_of != nullptr, c.heading_alt,
+                                   c.heading_alt_when != nullptr, c.heading_to, c.heading_when, c.enter != nullptr,
+                                   c.on_entry != nullptr, static_cast<int>(c.rows.size())});
+            case_hooks_.push_back({c.heading_of, c.heading_alt_when, c.enter, c.on_entry});
             for (const Row<Ctx>& r : c.rows) {
                 const bool loop_values = r.loop.from != 0 || r.loop.to != -1;
                 row_shapes.push_back({r.id, r.inside, r.else_of, r.when != nullptr, r.then != nullptr, r.to, r.text,
@@ -253,6 +262,7 @@ private:
     };
     struct CaseHooks {
         const char* (*heading_of)(const Ctx&);
+        bool (*heading_alt_when)(const Ctx&);
         bool (*enter)(const Ctx&);
         void (*on_entry)(Ctx&);
     };
@@ -266,6 +276,7 @@ private:
     bool enter(int c, const void* ctx) const override { return case_hooks_[c].enter(of(ctx)); }
     void on_entry(int c, void* ctx) const override { case_hooks_[c].on_entry(of(ctx)); }
     const char* heading_of(int c, const void* ctx) const override { return case_hooks_[c].heading_of(of(ctx)); }
+    bool heading_alt_when(int c, const void* ctx) const override { return case_hooks_[c].heading_alt_when(of(ctx)); }
     double select(const void* ctx) const override { return select_(of(ctx)); }
 
     double (*select_)(const Ctx&);
@@ -286,7 +297,8 @@ Run run(const Table<Session>& table, Session& s);
 // has run.
 
 // One entry of the listing: each case's fixed heading (an entry with an empty id
-// and the heading in text), then each of its rows.
+// and the heading in text), its second heading likewise when it has one, then
+// each of its rows.
 struct ListedRow {
     std::string routine;
     std::string case_heading;  // the fixed heading; "" when none or chosen at run time

@@ -19,15 +19,6 @@ constexpr Colour kTextColour = 0xAAAAAA;
 
 }  // namespace
 
-void copy_to_picture(FullScreenDisplay& d, Colour background, Colour key) {
-    const int wid = d.width(), hei = d.height();
-    Surface& pic = d.picture_surface;
-    pic.set_fore_colour(background);
-    pic.set_fill_colour(background);
-    pic.draw_box(0, 0, wid, hei);
-    pic.blt_colour_key({0, 0, wid, hei}, d.back_buffer, {0, 0, wid, hei}, key);
-}
-
 // (hei - wid) / 2 is a whole-number division that drops the fraction toward zero.
 int glyph_origin_x(int wid, int hei, int right_gap) { return wid + (hei - wid) / 2 - hei - right_gap; }
 
@@ -81,9 +72,11 @@ void natal_frame(ViewerState& v, FullScreenDisplay& d) {
     Surface& back = d.back_buffer;
     const auto& f = v.natal;
 
+    // The background, with the wheel square at the right, 100 pixels from the
+    // screen's right edge; the chart is drawn over both.
     back.set_fore_colour(t1);
     back.set_fill_colour(t1);
-    back.draw_box(0, 0, wid, hei);
+    d.begin_frame(t1, d.wheel_surface, wid - hei - 100, 0);
 
     viewer_compute_chart_bodies(v, v.jd1);
     viewer_placidus_house_cusps(v, box_value(f.f9), box_value(f.f7), box_value(f.f8), v.jd1);
@@ -91,7 +84,6 @@ void natal_frame(ViewerState& v, FullScreenDisplay& d) {
     fixed_star_positions(v, v.jd1);
     planet_pair_lots(v);
 
-    back.blt({wid - hei - 100, 0, wid - 100, hei}, d.wheel_surface, {0, 0, hei, hei});
     back.lock();
     int ox = glyph_origin_x(wid, hei, 100), oy = 0;
     draw_body_glyphs_single(v, back, ox, oy);
@@ -104,7 +96,7 @@ void natal_frame(ViewerState& v, FullScreenDisplay& d) {
     draw_person_lines(v, back, false);
     back.draw_text(10, 280, "Выход:  Esc или Alt+F4");
 
-    copy_to_picture(d, t2, t1);
+    d.keep_picture(t2, t1);
     d.directdraw_flip();
 }
 
@@ -113,10 +105,10 @@ void begin_two_ring_frame(ViewerState& v, FullScreenDisplay& d) {
     Surface& back = d.back_buffer;
     const auto& f = v.natal;
 
+    // Black, with the wheel square 140 pixels from the screen's right edge.
     back.set_fore_colour(0);
     back.set_fill_colour(0);
-    back.draw_box(0, 0, wid, hei);
-    back.blt({wid - hei - 140, 0, wid - 140, hei}, d.wheel_surface, {0, 0, hei, hei});
+    d.begin_frame(0, d.wheel_surface, wid - hei - 140, 0);
     back.lock();
 
     viewer_compute_chart_bodies(v, v.jd1);
@@ -159,7 +151,7 @@ void compatibility_frame(ViewerState& v, FullScreenDisplay& d) {
     finish_two_ring_frame(v, d, v.jd2, box_value(v.natal.w9));
     d.back_buffer.draw_text(10, 300, "Выход:  Esc или Alt+F4");
 
-    copy_to_picture(d, 0xFFFFFF, 0);
+    d.keep_picture(0xFFFFFF, 0);
     d.directdraw_flip();
 }
 

@@ -2,8 +2,8 @@
 // display and the wheel, the picture names, and the frames of the natal and the
 // compatibility windows (the transit frame is in transit_window.h). A frame reads
 // the input form's boxes and values afresh, computes its charts and draws them
-// onto the back buffer, copies the finished frame onto the picture surface and
-// flips.
+// onto the back buffer, keeps the finished frame for the picture (on the
+// picture's own background where the screen shows its background) and flips.
 #pragma once
 
 #include <string>
@@ -42,10 +42,6 @@ void render_frame(ViewerState& v, FullScreenDisplay& display, RenderKind kind);
 // The x origin that the body glyph routines turn into the wheel centre, for a
 // wheel standing right_gap pixels from the screen's right edge.
 int glyph_origin_x(int wid, int hei, int right_gap);
-
-// The copy of the finished frame onto the picture surface: the background
-// colour wherever the screen shows the key colour (its own background).
-void copy_to_picture(FullScreenDisplay& display, Colour background, Colour key);
 
 // The name and date lines of a frame's text column, shared by the windows.
 void draw_person_lines(const ViewerState& v, Surface& s, bool second_person);

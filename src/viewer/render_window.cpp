@@ -59,13 +59,13 @@ void RenderWindow::key_down(int key_code) {
                 timer_->start();
             break;
         case 83: {
-            PictureResult r = save_screen_bmp(display_.picture_surface, render_picture_name(v_, kind_),
+            PictureResult r = save_screen_bmp(display_.picture_surface(), render_picture_name(v_, kind_),
                                               picture_folder_);
             report(r.ok ? "" : r.message);
             break;
         }
         case 80: {
-            PictureResult r = print_screen(display_.picture_surface, this);
+            PictureResult r = print_screen(display_.picture_surface(), this);
             report(r.ok ? "" : r.message);
             break;
         }

@@ -91,6 +91,6 @@ void transit_frame(ViewerState& v, FullScreenDisplay& d) {
     back.draw_text(10, 360, "Дата:  " + f.w3.text + "." + f.w2.text + "." + f.w1.text);
     back.draw_text(10, 375, "Время:  " + num::display(p[15]) + ":" + num::display(std::floor(p[16])));
 
-    copy_to_picture(d, 0xFFFFFF, 0);
+    d.keep_picture(0xFFFFFF, 0);
     d.directdraw_flip();
 }

@@ -20,20 +20,6 @@ class DayLoopFixture : public ForecastFixture {
 protected:
     void SetUp() override { platform.clock = DateTime{2026, 12, 12, 10, 0, 0}; }
 
-    void days(const std::string& year, const std::string& month, const std::string& day,
-              std::optional<std::string> answer) {
-        s.form.SSTab1.select("Прогноз по дням");
-        s.form.TEXT68.set_text(year);
-        s.form.Text62.set_text(month);
-        s.form.Text66.set_text(day);
-        platform.input_answers.push_back(answer);
-        Command77_Click(s);
-    }
-    void year(const std::string& y) {
-        s.form.SSTab1.select("Годовой");
-        s.form.Solaryear.set_text(y);
-        Compute_Click(s);
-    }
     std::size_t passes() {
         const std::string tr = file("tr.txt");
         EXPECT_EQ(count(tr, "\n") % 16, 0u) << "tr.txt holds 16 lines per pass";

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "common/text.h"
 #include "core/session.h"
+#include "forecast/forecast_driver.h"
 #include "mainwin/personal_horoscope.h"
 #include "report/report_channels.h"
 #include "support/scripted_platform.h"
@@ -46,6 +48,24 @@ protected:
         f.l_13.set_text(p.longitude_minutes);
         f.select_option(f.l_o_1);
         Command30_Click(s);
+    }
+
+    // "Рассчитать" on "Прогноз по дням" from the date typed; the day count answers
+    // the question (nullopt: cancelled).
+    void days(const std::string& year, const std::string& month, const std::string& day,
+              std::optional<std::string> answer) {
+        s.form.SSTab1.select("Прогноз по дням");
+        s.form.TEXT68.set_text(year);
+        s.form.Text62.set_text(month);
+        s.form.Text66.set_text(day);
+        platform.input_answers.push_back(answer);
+        Command77_Click(s);
+    }
+    // "Рассчитать" on "Годовой" for the year typed.
+    void year(const std::string& y) {
+        s.form.SSTab1.select("Годовой");
+        s.form.Solaryear.set_text(y);
+        Compute_Click(s);
     }
 
     // A report file of the working folder decoded to UTF-8.

@@ -42,43 +42,76 @@ protected:
         }
     }
 
+    // Compares the caption of Label69 (UTF-8) with the kept file "Label69.txt" of `set`.
+    void compare_caption(const std::string& set) {
+        const fs::path kept = kReference / set / "Label69.txt";
+        const std::string& actual = s.form.Label69.caption;
+        if (std::getenv("VORTANEL_UPDATE_REFERENCE") != nullptr) {
+            fs::create_directories(kept.parent_path());
+            std::ofstream(kept, std::ios::binary) << actual;
+            return;
+        }
+        ASSERT_TRUE(fs::exists(kept)) << kept;
+        EXPECT_EQ(actual, read_bytes(kept)) << set << ": caption of Label69";
+    }
+
     void SetUp() override { platform.clock = DateTime{2026, 12, 12, 10, 0, 0}; }
+
 };
 
 TEST_F(WholeRunFixture, YearForecastOfATimedBirth) {
     personal_horoscope(kMoscow);
     platform.shown_files.clear();
-    s.form.SSTab1.select("Годовой");
-    s.form.Solaryear.set_text("2026");
-    Compute_Click(s);
+    year("2026");
     ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
     ASSERT_EQ(platform.shown_files, std::vector<std::string>{"0solar.doc"});
     EXPECT_TRUE(platform.prompts.empty());
-    compare("year_moscow", {"0solar.doc", "statist_solar.txt", "tr.txt", "cus.txt", "solar.txt", "14.sol"});
+    compare("year_moscow", {"0solar.doc", "statist_solar.txt", "tr.txt", "cus.txt", "solar.txt", "14.sol", "la.txt"});
+    compare_caption("year_moscow");
 }
 
 TEST_F(WholeRunFixture, YearForecastOfAnUntimedBirth) {
     personal_horoscope(kUntimed);
-    s.form.SSTab1.select("Годовой");
-    s.form.Solaryear.set_text("2026");
-    Compute_Click(s);
+    year("2026");
     ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
-    compare("year_untimed", {"0solar.doc", "statist_solar.txt", "tr.txt", "solar.txt"});
+    compare("year_untimed", {"0solar.doc", "statist_solar.txt", "tr.txt", "solar.txt", "la.txt"});
+    compare_caption("year_untimed");
+}
+
+// The year in which the progressed Sun of the timed birth meets natal Mars.
+TEST_F(WholeRunFixture, YearForecastWithAProgressedConjunction) {
+    personal_horoscope(kMoscow);
+    year("2004");
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+    EXPECT_NE(s.form.Label69.caption, "");
+    compare("year_moscow_2004", {"0solar.doc", "statist_solar.txt", "la.txt"});
+    compare_caption("year_moscow_2004");
+}
+
+TEST_F(WholeRunFixture, DaysWithAProgressedConjunction) {
+    personal_horoscope(kMoscow);
+    days("2004", "9", "1", "2");
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+    EXPECT_NE(s.form.Label69.caption, "");
+    compare("days_moscow_2004", {"0prognoz.doc", "statist_solar.txt", "la.txt"});
+    compare_caption("days_moscow_2004");
 }
 
 TEST_F(WholeRunFixture, ThreeDayForecast) {
     personal_horoscope(kMoscow);
     platform.shown_files.clear();
-    s.form.SSTab1.select("Прогноз по дням");
-    s.form.TEXT68.set_text("2024");
-    s.form.Text62.set_text("2");
-    s.form.Text66.set_text("28");
-    platform.input_answers.push_back("3");
-    Command77_Click(s);
+    days("2024", "2", "28", "3");
     ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
     ASSERT_EQ(platform.prompts, std::vector<std::string>{"На сколько дней прогноз?"});
     ASSERT_EQ(platform.shown_files, std::vector<std::string>{"0prognoz.doc"});
-    compare("days_moscow", {"0prognoz.doc", "0solar.doc", "statist_solar.txt", "tr.txt"});
+    compare("days_moscow", {"0prognoz.doc", "0solar.doc", "statist_solar.txt", "tr.txt", "la.txt"});
+    compare_caption("days_moscow");
+    // The chart strength of each day added its four to six findings to counts
+    // that no day resets.
+    const ForecastState& f = s.forecast;
+    const double findings = f.transit_yang_count + f.transit_yin_count + f.transit_balanced_count;
+    EXPECT_GE(findings, 3 * 4);
+    EXPECT_LE(findings, 3 * 6 + 0.2);
 }
 
 }  // namespace

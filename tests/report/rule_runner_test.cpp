@@ -258,6 +258,37 @@ TEST_F(RuleRunner, EntryTestThenEntryActionThenAHeadingChosenOnEntry) {
     EXPECT_EQ(lines(), "a:line");
 }
 
+// Two fixed headings, the second chosen by a test after the entry action; both listed.
+const rules::Table<Fake> kTwoHeadings{"two_headings", {{
+    .heading = "first",
+    .heading_alt = "second",
+    .heading_alt_when = [](const Fake& f) { return f.k == 2; },
+    .heading_to = head,
+    .on_entry = [](Fake& f) { f.k += 1; },
+    .rows = {{.id = "1", .when = on<1>, .to = chan_a, .text = "line"}},
+}}};
+
+TEST_F(RuleRunner, ASecondFixedHeadingChosenAfterTheEntryAction) {
+    const struct {
+        int k;
+        bool row;
+        const char* lines;
+    } cases[] = {{0, true, "head:first | a:line"}, {1, true, "head:second | a:line"}, {1, false, "head:second"},
+                 {2, false, "head:first"}};
+    for (const auto& c : cases) {
+        written.clear();
+        Fake f;
+        f.k = c.k;
+        f.on[1] = c.row;
+        rules::run(kTwoHeadings, s, f);
+        EXPECT_EQ(lines(), c.lines) << "k " << c.k;
+    }
+    std::vector<std::string> listed_texts;
+    for (const rules::ListedRow& r : rules::listing())
+        if (r.routine == "two_headings") listed_texts.push_back(r.id + ":" + r.case_heading + ":" + r.text);
+    EXPECT_EQ(joined(listed_texts), ":first:first | :second:second | 1:first:line");
+}
+
 // --- Switch -----------------------------------------------------------------------------
 
 const rules::Table<Fake> kSwitch{"switch", [](const Fake& f) { return f.sel; }, {
@@ -419,11 +450,16 @@ TEST(RuleTableChecks, CaseFaults) {
         {{.value = 1, .heading = "H"}},
         {{.value = 1, .heading_to = head}},
         {{.value = 1, .heading = "H", .heading_of = [](const Fake&) { return "H"; }, .heading_to = head}},
+        {{.value = 1, .heading_alt = "A", .heading_alt_when = on<1>, .heading_to = head}},
+        {{.value = 1, .heading = "H", .heading_alt = "A", .heading_to = head}},
+        {{.value = 1, .heading = "H", .heading_alt_when = on<1>, .heading_to = head}},
     };
     const char* messages[] = {"case 1: the value of an earlier case again", "case 1: a heading without a writer",
                               "case 1: a heading writer without a heading",
-                              "case 1: a fixed heading and a heading chosen at run time"};
-    for (int i = 0; i < 4; ++i) {
+                              "case 1: a fixed heading and a heading chosen at run time",
+                              "case 1: a second heading without a first", "case 1: a second heading without its test",
+                              "case 1: a test of a second heading without one"};
+    for (int i = 0; i < 7; ++i) {
         try {
             const rules::Table<Fake> table{"switched", [](const Fake& f) { return f.sel; }, faulty[i]};
             ADD_FAILURE() << "no fault found: " << messages[i];

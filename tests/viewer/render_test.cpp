@@ -4,7 +4,7 @@
 #include <QImage>
 
 #include <cmath>
-#include <filesystem>
+#include <cstdint>
 
 #include "viewer/harmonics.h"
 #include "viewer/natal_logic.h"
@@ -12,7 +12,7 @@
 #include "viewer/render_window.h"
 #include "viewer/settings.h"
 #include "viewer/transit_window.h"
-#include "viewer/viewer_start.h"
+#include "viewer_reference_chart.h"
 #include "viewer_test_folder.h"
 
 namespace {
@@ -25,39 +25,7 @@ void need_app() {
     new QApplication(argc, argv);
 }
 
-// Иван, born 15.3.1980 12:30 in Kyiv-like coordinates; row w on 31 January 2026
-// at 23:59 in Moscow; step one minute; a 640 x 480 display.
-ViewerState chart_state() {
-    ViewerState v;
-    v.viewer_settings = default_viewer_settings();
-    load_glyph_tables(v, std::filesystem::path(DATA_DIR) / "123.txt");
-    auto& f = v.natal;
-    f.f1.text = "1980";
-    f.f2.text = "3";
-    f.f3.text = "15";
-    f.f4.text = "12";
-    f.f5.text = "30";
-    f.f6.text = "3";
-    f.f7.text = "30,52";
-    f.f8.text = "50,45";
-    f.f10.text = "Иван";
-    f.w1.text = "2026";
-    f.w2.text = "1";
-    f.w3.text = "31";
-    f.w4.text = "23";
-    f.w5.text = "59";
-    f.w6.text = "3";
-    f.w7.text = "37,35";
-    f.w8.text = "55,45";
-    f.w10.text = "Мария";
-    f.Text1.text = "0";
-    f.Text2.text = "0";
-    f.Text3.text = "1";
-    f.wid.text = "640";
-    f.hei.text = "480";
-    f.col.text = "32";
-    return v;
-}
+ViewerState chart_state() { return reference_chart_state(DATA_DIR); }
 
 int count_colour(const Surface& s, Colour c, int x1, int y1, int x2, int y2) {
     int n = 0;
@@ -82,7 +50,7 @@ TEST(RenderFrames, NatalFrameDrawsTheChartRightOfThePanelOnTheSettingsBackground
     ASSERT_EQ(render_window_load(v, d, RenderKind::Natal), "");
     EXPECT_EQ(d.wheel_surface.width(), 480);
     EXPECT_EQ(d.wheel_surface.height(), 480);
-    EXPECT_EQ(d.picture_surface.width(), 640);
+    EXPECT_EQ(d.picture_surface().width(), 640);
     natal_frame(v, d);
 
     // The chart of the first row: the Sun late in Pisces, the cusps computed.
@@ -103,7 +71,7 @@ TEST(RenderFrames, NatalFrameDrawsTheChartRightOfThePanelOnTheSettingsBackground
     EXPECT_EQ(count_not(back, 0x101010, 0, 300, 55, 480), 0);
 
     // The picture: white where the screen shows its background, the rest alike.
-    const Surface& pic = d.picture_surface;
+    const Surface& pic = d.picture_surface();
     EXPECT_EQ(pic.pixel(5, 470), 0xFFFFFFu);
     EXPECT_EQ(back.pixel(5, 470), 0x101010u);
     int same = 0, differ = 0;
@@ -146,8 +114,80 @@ TEST(RenderFrames, CompatibilityFrameComparesTheTwoChartsOnBlackAndSavesOnWhite)
     EXPECT_EQ(count_colour(d.back_buffer, 0x88FF88, 500, 0, 640, 480), 0);
     EXPECT_GT(count_colour(d.back_buffer, 0x505050, 20, 0, 500, 480), 100);  // middle circle
     EXPECT_EQ(d.back_buffer.pixel(5, 470), 0u);
-    EXPECT_EQ(d.picture_surface.pixel(5, 470), 0xFFFFFFu);
-    EXPECT_EQ(count_colour(d.picture_surface, 0, 0, 0, 640, 480), 0);
+    EXPECT_EQ(d.picture_surface().pixel(5, 470), 0xFFFFFFu);
+    EXPECT_EQ(count_colour(d.picture_surface(), 0, 0, 0, 640, 480), 0);
+}
+
+// The colours of every pixel, row by row, and the size, hashed (FNV-1a).
+std::uint64_t frame_hash(const QImage& image) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::uint32_t word) {
+        for (int k = 0; k < 4; ++k) {
+            h ^= (word >> (8 * k)) & 0xFF;
+            h *= 1099511628211ull;
+        }
+    };
+    mix(static_cast<std::uint32_t>(image.width()));
+    mix(static_cast<std::uint32_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) mix(row[x] & 0xFFFFFFu);
+    }
+    return h;
+}
+
+// Whole frames of the three windows at two sizes (the second one narrower than
+// the wheel's place, so the wheel is cut at the left edge), on a screen
+// background that is not black and a picture background that is not white. The
+// expected hashes were recorded from the viewer as it was before its copies and
+// fills went row by row, its flip stopped copying the frame and its picture was
+// made only on demand: the frames must stay identical to that. Frame 3 of the
+// moving transit chart also shows that nothing of frames 1 and 2 is left behind
+// in the buffers that the frames reuse.
+TEST(RenderFrames, WholeFramesStayPixelForPixelAsBefore) {
+    need_app();
+    struct Hashes {
+        std::uint64_t shown, picture;
+    };
+    struct Case {
+        RenderKind kind;
+        int wid, hei;
+        Hashes frame1, frame3;
+    };
+    const Case cases[] = {
+        {RenderKind::Natal, 1280, 800, {0xaa37dd9fea499f03ull, 0xbe4edb5e402b1013ull},
+         {0xaa37dd9fea499f03ull, 0xbe4edb5e402b1013ull}},
+        {RenderKind::Natal, 700, 900, {0x299f23f9b294dfc7ull, 0x2ee828f030ebd517ull},
+         {0x299f23f9b294dfc7ull, 0x2ee828f030ebd517ull}},
+        {RenderKind::Compatibility, 1280, 800, {0x8f017f7f311f9b74ull, 0xe3105af85a69fb35ull},
+         {0x8f017f7f311f9b74ull, 0xe3105af85a69fb35ull}},
+        {RenderKind::Compatibility, 700, 900, {0xa19a5379b379d994ull, 0xc632a61fedc52a6cull},
+         {0xa19a5379b379d994ull, 0xc632a61fedc52a6cull}},
+        {RenderKind::Transit, 1280, 800, {0x7644c843db271fe0ull, 0x401153eb407862c1ull},
+         {0xa53129574aef91ffull, 0x1370d520637685faull}},
+        {RenderKind::Transit, 700, 900, {0xd468f2828eabf053ull, 0xceee233a82d6dc87ull},
+         {0xdf346d2cc0018070ull, 0xef33be2cf274b104ull}},
+    };
+    for (const Case& c : cases) {
+        ViewerState v = chart_state();
+        v.viewer_settings[kSettingT1] = "&H101010";
+        v.viewer_settings[kSettingT2] = "&HF0F0E0";
+        v.natal.Text2.text = "2";
+        v.natal.Text3.text = "17";
+        ASSERT_EQ(choose_picture(v, c.kind, c.wid, c.hei), c.kind);
+        FullScreenDisplay d;
+        ASSERT_EQ(render_window_load(v, d, c.kind), "");
+        for (int frame = 1; frame <= 3; ++frame) {
+            render_frame(v, d, c.kind);
+            if (frame == 2) continue;
+            const Hashes& want = frame == 1 ? c.frame1 : c.frame3;
+            const std::string what = std::to_string(static_cast<int>(c.kind)) + " at " + std::to_string(c.wid) + "x" +
+                                     std::to_string(c.hei) + ", frame " + std::to_string(frame);
+            EXPECT_EQ(frame_hash(d.shown), want.shown) << what;
+            EXPECT_EQ(frame_hash(d.back_buffer.image()), want.shown) << what << ": the back buffer holds the frame";
+            EXPECT_EQ(frame_hash(d.picture_surface().image()), want.picture) << what;
+        }
+    }
 }
 
 TEST(RenderFrames, TransitClockRollsOverMonthEndAndStaysWithTheChart) {

@@ -1,0 +1,136 @@
+// The short names by which the forecast text tables read the scores of a run.
+//
+// The forecast stages compute their scores before the texts run: the solar-return
+// chart against the birth chart (SS, SA, SU ...), the transit chart against the
+// birth chart (TS, TA, TU, TT, TH ...), each chart within itself (SAF, STS ...,
+// TAF, TPS ...), and the natal run leaves its own (NS, NK, NA ...). A text table's
+// condition reads them through ForecastLabels, one accessor per array, named as
+// the rules name it, so that a row reads like its rule:
+//
+//   SS[Moon] = "POR" and SA[R7] > 5.5     x.SS(kMoon) == "POR" && x.SA(x.R(7)) > 5.5
+//
+// Every accessor takes its point as a number, because the cusp rulers and the
+// anareta that index them are numbers. A point outside 0..20 reads as unset: 0,
+// or the empty word, which equals neither "DOB" nor "POR". So does every value
+// that no stage has set.
+#pragma once
+
+#include <array>
+#include <string>
+#include <type_traits>
+
+#include "chart/points.h"
+#include "core/session.h"
+
+class ForecastLabels {
+public:
+    ForecastLabels(Session& session, int point) : s(session), k(point) {}
+
+    // The session, for entry actions, and the natal point (a house in the Mars
+    // house step) that the driver handed over.
+    Session& s;
+    int k;
+
+    // --- The solar-return chart against the birth chart, by natal point ---------------
+    const std::string& SS(double p) const { return word(s.forecast.solar_to_natal_state, p); }
+    double SA(double p) const { return number(s.forecast.solar_to_natal_affliction_sum, p); }
+    double SU(double p) const { return number(s.forecast.solar_to_natal_support_sum, p); }
+    double SNAT() const { return s.forecast.solar_to_natal_affliction_total; }
+    double SNST() const { return s.forecast.solar_to_natal_support_total; }
+    double SPM(double p) const { return number(s.forecast.solar_phenomenal_aspects_minus, p); }
+    double SPP(double p) const { return number(s.forecast.solar_phenomenal_aspects_plus, p); }
+    double SEM(double p) const { return number(s.forecast.solar_everyday_aspects_minus, p); }
+
+    // --- The transit chart against the birth chart, by natal point -------------------
+    const std::string& TS(double p) const { return word(s.forecast.transit_to_natal_state, p); }
+    double TA(double p) const { return number(s.forecast.transit_to_natal_affliction_sum, p); }
+    double TU(double p) const { return number(s.forecast.transit_to_natal_support_sum, p); }
+    double TNAT() const { return s.forecast.transit_to_natal_affliction_total; }
+    double TNST() const { return s.forecast.transit_to_natal_support_total; }
+    double TT(double p) const { return number(s.forecast.transit_tense_points, p); }
+    double TH(double p) const { return number(s.forecast.transit_harmonious_points, p); }
+    // The tense minor part of TA (some tables write it TM).
+    double TMN(double p) const { return number(s.forecast.transit_to_natal_minor_tense, p); }
+
+    // --- The transit chart within itself, by transit point ---------------------------
+    double TAF(double p) const { return number(s.forecast.transit_affliction_sum, p); }
+    double TSU(double p) const { return number(s.forecast.transit_support_sum, p); }
+    double TMS(double p) const { return number(s.forecast.transit_minor_tense_strength, p); }
+    const std::string& TPS(double p) const { return word(s.forecast.transit_planet_state, p); }
+    double TAT() const { return s.forecast.transit_affliction_total; }
+    double TST() const { return s.forecast.transit_support_total; }
+
+    // --- The solar-return chart within itself, by solar point ------------------------
+    const std::string& SPS(double p) const { return word(s.forecast.solar_point_state, p); }
+    double SAF(double p) const { return number(s.forecast.solar_affliction_sum, p); }
+    double SSU(double p) const { return number(s.forecast.solar_support_sum, p); }
+    double STS(double p) const { return number(s.forecast.solar_tense_strength_plain, p); }
+    double SCS(double p) const { return number(s.forecast.solar_conjunction_strength, p); }
+    double SMS(double p) const { return number(s.forecast.solar_minor_tense_strength, p); }
+    double SAT() const { return s.forecast.solar_affliction_total; }
+    double SST() const { return s.forecast.solar_support_total; }
+    double SK(double p) const { return number(s.forecast.solar_karmic_status, p); }
+    double SAP(double p) const { return number(s.forecast.solar_aphetic_status, p); }
+    // The solar chart's anareta, a point.
+    int SAN() const { return point(s.forecast.solar_anareta); }
+
+    // --- The birth chart, by natal point ----------------------------------------------
+    const std::string& NS(double p) const { return word(s.planet_state, p); }
+    double NK(double p) const { return number(s.karmic_status, p); }
+    double NA(double p) const { return number(s.aphetic_status, p); }
+    double NAF(double p) const { return number(s.natal.afflicting_sum, p); }
+    double NSU(double p) const { return number(s.natal.supporting_sum, p); }
+    double NEP(double p) const { return number(s.natal.everyday_aspects_plus, p); }
+    double NPM(double p) const { return number(s.natal.phenomenal_aspects_minus, p); }
+    double NSUT() const { return s.natal.supporting_total; }
+    double NAFT() const { return s.natal.afflicting_total; }
+    double EDS(double p) const { return number(s.natal.essential_dignity_score, p); }
+    double MAL(double p) const { return number(s.malefic_points, p); }
+    // The natal anareta, a point (unset: 0).
+    int AN() const { return point(s.natal.anareta_planet.num()); }
+    // The natal separation of two points, 0..180 (the status engine keeps each
+    // pair once, lower point first).
+    double sep(int p, int q) const {
+        const int lo = p < q ? p : q, hi = p < q ? q : p;
+        return lo >= 0 && hi <= 20 && lo != hi ? s.natal.separation_matrix[point_pair_cell(lo, hi)] : 0;
+    }
+    double fame() const { return s.natal.fame_score; }
+    double LSM() const { return s.natal.life_score_marriage; }
+    double fire() const { return s.natal.element_fire_weight; }
+    double water() const { return s.natal.element_water_weight; }
+
+    // --- Cusp rulers, used as points --------------------------------------------------
+    // R(n): the modern ruler of the sign on natal cusp n; CR(n) its classical ruler;
+    // SR(n): the modern ruler of the sign on solar cusp n. Cusps 1..12; 0 otherwise.
+    int R(int n) const { return cusp(s.natal.natal_cusp_ruler, n); }
+    int CR(int n) const { return cusp(s.natal.natal_cusp_classic_ruler, n); }
+    int SR(int n) const { return cusp(s.forecast.solar_cusp_ruler, n); }
+
+    // --- The person and the run -------------------------------------------------------
+    double age() const { return s.forecast.person_age_years; }
+    double sex() const { return s.person_sex; }  // 1 male, 2 female
+    double btu() const { return s.birth_time_unknown; }
+    double cs85() const { return s.chart_state[85].num(); }  // the pass: 1 solar, 2 transit, 0 a day
+    double fm() const { return s.forecast_mode; }             // 1 year forecast, 0 forecast by days
+
+private:
+    static int slot(double p) { return p >= 0 && p <= 20 ? static_cast<int>(p) : -1; }
+    template <class Array>
+    static double number(const Array& a, double p) {
+        const int i = slot(p);
+        if (i < 0) return 0;
+        if constexpr (std::is_same_v<typename Array::value_type, Var>)
+            return a[i].num();
+        else
+            return a[i];
+    }
+    static const std::string& word(const std::array<std::string, 21>& a, double p) {
+        static const std::string none;
+        const int i = slot(p);
+        return i < 0 ? none : a[i];
+    }
+    // A point kept as a number, as its whole part; one outside 0..20 as -1, which
+    // every accessor reads as unset.
+    static int point(double p) { return slot(p); }
+    static int cusp(const std::array<double, 13>& rulers, int n) { return n >= 1 && n <= 12 ? point(rulers[n]) : 0; }
+};

@@ -1,0 +1,48 @@
+// Forecast lines that more than one text table writes.
+//
+// The forecast channel writers drop a line equal to the last one their channel
+// received, whichever stage wrote it; a line two stages share must therefore be
+// byte for byte the same in both, and so it stands here once. Each constant names
+// the tables that write it.
+#pragma once
+
+namespace forecast_lines {
+
+// --- Shared by the transit texts and the year forecast's other stages ----------------
+
+// Transit Jupiter opposite the Moon; solar Jupiter opposite the Moon; directed
+// Jupiter opposite the Moon.
+inline constexpr const char* kHardTimeForRealEstate = "Сложное вpемя для опеpаций с недвижимостью.";
+// Transit and directed Jupiter opposite Mars.
+inline constexpr const char* kDisagreementsWithSuperiors = "Возможны pазногласия с начальством или коллегами, столкновения с конкурентами или властями, юpидические пpоблемы.";
+inline constexpr const char* kConflictsFromHaste = "Конфликты могут окружать Bac, т. к. для данного периода характерны неосторожность и поспешность. Особенно, это касается людей импульсивных, склонных к принятию спонтанных решений.";
+// Transit and directed Jupiter opposite Saturn.
+inline constexpr const char* kCoolingOfPartnership = "Возможно охлаждение в паpтнеpских отношениях, кpитическое пеpеосмысливание их.";
+// Transit Saturn conjunct the Moon; directed Saturn conjunct the Moon.
+inline constexpr const char* kSadnessAndGloom = "Период грусти и хандры. Трудности в семейной или чувственной жизни.";
+
+// --- Shared by two transit tables -----------------------------------------------------
+
+// Transit Saturn square the Sun (for a woman) and opposite the Sun (for either sex).
+inline constexpr const char* kTroubleWithHusband = "Проблемы с супругом.";
+// Transit Saturn square and opposite the Moon.
+inline constexpr const char* kLifeWithComplications = "В это время многое в жизни может складываться с определенными сложностями.";
+// Transit Saturn square and opposite Mercury.
+inline constexpr const char* kTripsFallThrough = "Поездки и путешествия могут по тем или иным причинам сорваться.";
+inline constexpr const char* kWorkAndLawTroubles = "Вполне реальны проблемы на работе, возможны и некоторые формальные неприятности с законом или его представителями.";
+inline constexpr const char* kDepressiveStates = "Возможны депрессивные состояния.";
+inline constexpr const char* kBowelsAndBreathing = "Возможны нарушения в работе кишечника и органов дыхания.";
+inline constexpr const char* kClumsyInjuries = "Неловкие или неуклюжие действия могут привести к травмам.";
+// Transit Saturn square Uranus, on the work and on the health channel.
+inline constexpr const char* kCareWithElectricity = "Особую осторожность следует соблюдать при обращении с электричеством, электроприборами и компьютерами.";
+// Transit Mars square Jupiter and opposite Mars.
+inline constexpr const char* kThefts = "Возможны кражи, ограбления.";
+// Transit Mars square Saturn (work channel) and opposite Saturn (health channel).
+inline constexpr const char* kDangerToLife = "Может возникнуть опасность для жизни.";
+// Transit Mars square and opposite Uranus.
+inline constexpr const char* kTheftAndHiddenFacts = "Остерегайтесь краж и мошенничества. Неожиданно могут открыться факты и вредные последствия прежних событий.";
+inline constexpr const char* kAvoidExcessActivity = "Избегайте излишней активности, импульсивности, бесцеремонности.";
+// Transit Mars opposite Mars, written by two of its rules.
+inline constexpr const char* kCautionOnTheRoad = "Без должной осторожности неприятности могут привести к авариям, ущербу и препятствиям, прежде всего в дороге.";
+
+}  // namespace forecast_lines

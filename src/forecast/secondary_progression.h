@@ -1,0 +1,22 @@
+// The secondary-progressed chart: one day of life after the birth for each year
+// of life up to the target date.
+#pragma once
+
+struct Session;
+
+// Computes progressed_positions 1..10 for the target date in chart_state 70, 71,
+// 69 (year, month, day), or, in a rectification run, for the date of the life
+// event being scored. In the forecasts it goes on into the progressed
+// conjunctions; in every call it ends with the score rules of the progressed Moon,
+// Venus and Mars on the cusps, which raise candidate_score.
+//
+// chart_state 62 keeps the bookkeeping of the calls: when it is 99 the chart is
+// not computed again (the forecast by days and the rectification reuse the
+// progressed_positions of an earlier call), except in the year forecast and for
+// the flat exchange (life event 25). A call that computes the chart without going
+// on into the texts sets it to 99.
+//
+// The progressed computation borrows the natal slots of natal_positions; at
+// return they hold the natal chart again (points 1..16), and the working date
+// holds the progressed date, or the birth date when the texts ran.
+void secondary_progression_driver(Session& s);

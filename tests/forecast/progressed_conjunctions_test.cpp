@@ -1,0 +1,350 @@
+// The progressed-conjunction stage: the passes with their orbs, the separation
+// and its rounding, the header step, and the rows of the progressed Sun and Moon.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/numbers.h"
+#include "common/text.h"
+#include "core/session.h"
+#include "forecast/progressed_conjunctions.h"
+#include "report/report_channels.h"
+#include "report/rule_runner.h"
+#include "support/scripted_platform.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+const std::string kSunMercury = "  Прогрессивное Солнце в соединении с Меркурием радикса ";
+const std::string kSunMoon = "  Прогрессивное Солнце в соединении с Луной радикса ";
+const std::string kSunMars = "  Прогрессивное Солнце в соединении с Марсом радикса ";
+const std::string kSunAsc = "  Прогрессивное Солнце в соединении с ASC ";
+const std::string kSunSaturn = "  Прогрессивное Солнце в соединении с Сатурном радикса ";
+const std::string kMoonSun = "  Прогрессивная Луна в соединении с Солнцем радикса ";
+const std::string kMercurySun = "  Прогрессивный Меркурий в соединении с натальным Солнцем ";
+const std::string kVenusSun = "  Прогрессивная Венера в соединении с Солнцем радикса ";
+const std::string kMarsVenus = "  Конъюнкция Прогрессивный Марс Венера ";
+const std::string kJupiterSun = "  Прогрессивный Юпитер В СОЕДИНЕНИИ С СОЛНЦЕМ радикса ";
+const std::string kSaturnSun = " Прогрессивный Сатурн в соединении с Солнцем радикса ";
+
+class ProgressedConjunctions : public ::testing::Test {
+protected:
+    TempFolder folder;
+    ScriptedPlatform platform;
+    Session s{platform, folder.path()};
+
+    ProgressedConjunctions() {
+        s.chart_state[130] = 9;
+        s.chart_state[36] = 1985;
+        s.chart_state[35] = 5;
+        s.chart_state[34] = 15;
+        s.forecast_mode = 1;
+        apart();
+    }
+
+    // Every natal point far from every progressed body.
+    void apart() {
+        for (int k = 0; k <= 20; ++k) s.natal_positions[k] = 200 + 7 * k;
+        s.natal_positions[17] = 200;  // point 17 is never set; here it stays out of reach
+        for (int b = 1; b <= 10; ++b) s.progressed_positions[b] = 20 * b - 10;
+    }
+    void mode(double forecast_mode, double time_unknown, double accuracy = 0) {
+        s.forecast_mode = forecast_mode;
+        s.birth_time_unknown = time_unknown;
+        s.chart_state[88] = accuracy;
+    }
+    // Natal point k `separation` degrees from progressed body b, which moves to 0
+    // Aries so that the separation stays the exact number written.
+    void place(int k, int b, double separation) {
+        s.progressed_positions[b] = 0;
+        s.natal_positions[k] = separation;
+    }
+
+    std::vector<std::string> lines(const std::string& name) {
+        flush_report_files(s);
+        const std::string bytes = text::from_cp1251(folder.bytes(name));
+        std::vector<std::string> out;
+        for (std::size_t at = 0; at < bytes.size();) {
+            const std::size_t end = bytes.find("\r\n", at);
+            out.push_back(bytes.substr(at, end - at));
+            at = end + 2;
+        }
+        return out;
+    }
+    void run() { progressed_inner_planets_conjunction_texts(s); }
+};
+
+TEST_F(ProgressedConjunctions, OrbsByPassModeAndBirthTime) {
+    const struct {
+        double mode, time_unknown;
+        int body, natal;
+        double separation;
+        std::string caption;  // "" for a miss
+    } cases[] = {
+        // Year forecast, time known: the Sun orb 1; above 1 degree two decimals.
+        {1, 0, kSun, kMercury, 1, kSunMercury + "1"},
+        {1, 0, kSun, kMercury, 1.003, kSunMercury + "1"},
+        {1, 0, kSun, kMercury, 1.004, kSunMercury + "1"},
+        {1, 0, kSun, kMercury, 1.006, ""},
+        {1, 0, kSun, kMercury, 0.4, kSunMercury + "0,4"},
+        // Forecast by days: 0.2, and 0.2001 is no hit (below 1 nothing is rounded).
+        {0, 0, kSun, kMercury, 0.2, kSunMercury + "0,2"},
+        {0, 0, kSun, kMercury, 0.2001, ""},
+        // Year forecast without the birth time: the Sun orb narrows, Mercury's not.
+        {1, 1, kSun, kMercury, 0.2, kSunMercury + "0,2"},
+        {1, 1, kSun, kMercury, 0.3, ""},
+        {1, 1, kMercury, kSun, 0.9, kMercurySun + "0,9"},
+        {0, 0, kMercury, kSun, 0.25, ""},
+        // Venus: 0.5 in the year, 0.3 by days.
+        {1, 0, kVenus, kSun, 0.5, kVenusSun + "0,5"},
+        {1, 0, kVenus, kSun, 0.51, ""},
+        {0, 0, kVenus, kSun, 0.3, kVenusSun + "0,3"},
+        {0, 0, kVenus, kSun, 0.31, ""},
+        // The progressed Moon only by days with the time known, orb 0.2.
+        {0, 0, kMoon, kSun, 0.2, kMoonSun + "0,2"},
+        {0, 0, kMoon, kSun, 0.21, ""},
+        {1, 0, kMoon, kSun, 0.1, ""},
+        {0, 1, kMoon, kSun, 0.1, ""},
+        // Jupiter and Saturn: 1 in the year, 0.1 by days.
+        {1, 0, kJupiter, kSun, 1, kJupiterSun + "1"},
+        {0, 0, kJupiter, kSun, 0.1, kJupiterSun + "0,1"},
+        {0, 0, kJupiter, kSun, 0.11, ""},
+        {1, 0, kSaturn, kSun, 0.99, kSaturnSun + "0,99"},
+        {0, 0, kSaturn, kSun, 0.11, ""},
+    };
+    for (const auto& c : cases) {
+        apart();
+        mode(c.mode, c.time_unknown);
+        place(c.natal, c.body, c.separation);
+        run();
+        EXPECT_EQ(s.form.Label69.caption, c.caption)
+            << "body " << c.body << " natal " << c.natal << " separation " << c.separation << " mode " << c.mode;
+    }
+}
+
+TEST_F(ProgressedConjunctions, TheMarsOrbWidensByDaysWhileMarsIsADegreeFromItsNatalPlace) {
+    const struct {
+        double mode, mars_arc, separation;
+        bool hit;
+    } cases[] = {
+        {0, 1.5, 0.8, true}, {0, 0.5, 0.8, false}, {0, 0.5, 0.3, true}, {1, 0.5, 1, true}, {1, 0.5, 1.01, false},
+    };
+    for (const auto& c : cases) {
+        apart();
+        mode(c.mode, 0);
+        place(kMars, kMars, c.mars_arc);
+        place(kVenus, kMars, c.separation);
+        run();
+        EXPECT_EQ(s.form.Label69.caption, c.hit ? kMarsVenus + num::display(c.separation) : "")
+            << "arc " << c.mars_arc << " separation " << c.separation;
+    }
+}
+
+TEST_F(ProgressedConjunctions, TheSeparationFoldsOverZeroAries) {
+    s.progressed_positions[kSun] = 0.3;
+    s.natal_positions[kMars] = 359.6;
+    run();
+    EXPECT_EQ(s.form.Label69.caption, kSunMars + num::display(360 - std::fabs(359.6 - 0.3)));
+}
+
+TEST_F(ProgressedConjunctions, HeadersGoToStatistSolarAndTheCaptionInLoopOrder) {
+    s.form.Label69.caption = "a caption of an earlier run";
+    place(kMercury, kSun, 0.25);
+    place(kMoon, kSun, 0.5);
+    run();
+    EXPECT_EQ(s.form.Label69.caption, kSunMoon + "0,5" + kSunMercury + "0,25");
+    EXPECT_EQ(lines("statist_solar.txt"), (std::vector<std::string>{kSunMoon, kSunMercury}));
+}
+
+TEST_F(ProgressedConjunctions, WhichNatalPointsThePassesReach) {
+    const struct {
+        double time_unknown, accuracy;
+        int natal;
+        std::string caption;
+    } cases[] = {
+        {0, 8, kAscendant, kSunAsc + "0,5"},  // the Ascendant only with the minute known
+        {0, 0, kAscendant, ""},
+        {0, 8, kMoon, kSunMoon + "0,5"},
+        {1, 8, kMoon, ""},  // without the birth time the Sun pass steps over the Moon
+    };
+    for (const auto& c : cases) {
+        apart();
+        mode(1, c.time_unknown, c.accuracy);
+        place(c.natal, kSun, 0.5);
+        run();
+        EXPECT_EQ(s.form.Label69.caption, c.caption) << "natal " << c.natal << " accuracy " << c.accuracy;
+    }
+}
+
+TEST_F(ProgressedConjunctions, NatalPlutoWritesItsSentenceWithoutAHeader) {
+    place(kPluto, kSun, 0.5);
+    run();
+    EXPECT_EQ(s.form.Label69.caption, "");
+    EXPECT_FALSE(folder.exists("statist_solar.txt"));
+    EXPECT_EQ(lines("0.sol"), std::vector<std::string>{
+                                  "Возникает огромная энергия, которую можно направить во благо, сдерживая ее "
+                                  "отрицательные стороны."});
+}
+
+TEST_F(ProgressedConjunctions, ARectificationRunWritesNothingAndSetsTheBirthDate) {
+    s.chart_state[130] = 2;
+    s.form.Label69.caption = "kept";
+    place(kMercury, kSun, 0.1);
+    place(kPluto, kSun, 0.1);
+    s.work_year = 2001, s.work_month = 2, s.work_day = 3.5;
+    run();
+    EXPECT_EQ(s.form.Label69.caption, "kept");
+    EXPECT_EQ(folder.listing(), "");
+    EXPECT_EQ(s.work_year, 1985);
+    EXPECT_EQ(s.work_month, 5);
+    EXPECT_EQ(s.work_day, 15);
+}
+
+TEST_F(ProgressedConjunctions, TwiceADayTheHeadersRepeatAndTheSentencesDoNot) {
+    mode(0, 0);
+    place(kPluto, kSun, 0.1);
+    place(kMercury, kSun, 0.1);
+    run();
+    run();
+    EXPECT_EQ(lines("statist_solar.txt"), (std::vector<std::string>{kSunMercury, kSunMercury}));
+    EXPECT_EQ(lines("1.doc").size(), 1u);
+    EXPECT_EQ(s.form.Label69.caption, kSunMercury + "0,1");
+}
+
+// --- Rows ---------------------------------------------------------------------------
+
+class ProgressedRows : public ProgressedConjunctions {
+protected:
+    ProgressedRows() { mode(0, 0); }
+    // A hit of the progressed `body` on natal point k; the lines of `file`.
+    std::vector<std::string> hit(int body, int k, const std::string& file) {
+        place(k, body, 0.05);
+        run();
+        return lines(file);
+    }
+};
+
+TEST_F(ProgressedRows, SunOnMarsGroupAndItsRows) {
+    const std::string group = "Сильно возбужденные желания склоняют к невоздержанности и опрометчивым поступкам.";
+    const std::string instincts = "Животные инстинкты могут сильно влиять на душевное состояние.";
+    const struct {
+        double affliction_of_mars;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {8, {}},  // the group's bound itself: neither the group nor the row inside it
+        {8.01, {group, instincts}},
+    };
+    for (const auto& c : cases) {
+        s.report = ReportState{};
+        for (const char* f : {"1.doc", "0.sol"}) delete_report_file(s, f);
+        auto& f = s.forecast;
+        f.transit_to_natal_affliction_sum[kMars] = c.affliction_of_mars;
+        f.solar_aphetic_status[kMars] = 76;
+        f.solar_earth_total = 5;
+        f.solar_water_total = 4;
+        s.natal.afflicting_sum[kJupiter] = 7.5;
+        f.solar_karmic_status[kLilith] = 9;
+        EXPECT_EQ(hit(kSun, kMars, "1.doc"), c.lines) << c.affliction_of_mars;
+    }
+    // The row inside the group, its own gate holding, waits for the group.
+    EXPECT_EQ(s.form.Label69.caption, kSunMars + "0,05");
+}
+
+TEST_F(ProgressedRows, SunOnVenusAsThePreviousRow) {
+    auto& f = s.forecast;
+    // The group of the first row: its second form.
+    f.solar_aphetic_status[kVenus] = 81;
+    f.transit_to_natal_support_sum[kVenus] = 6.5;
+    f.solar_karmic_status[kVenus] = -3.5;
+    // The second row.
+    f.solar_aphetic_status[kMars] = 41;
+    f.solar_to_natal_support_sum[kVenus] = 4.8;
+    s.natal.anareta_planet = 7;
+    f.solar_anareta = 5;
+    s.natal.life_score_children = 3;
+    s.natal.life_score_children_troubles = 3;
+    EXPECT_EQ(hit(kSun, kVenus, "7.doc"),
+              (std::vector<std::string>{"Пробуждается любовь: отношения завязываются легче и становятся ближе.",
+                                        "Женитьба или романтические отношения."}));
+    // A child only after the marriage: the third row is inside the second.
+    delete_report_file(s, "7.doc");
+    s.report = ReportState{};
+    s.natal.life_score_children = 3.5;
+    f.solar_anareta = kVenus;  // the second row fails
+    EXPECT_EQ(hit(kSun, kVenus, "7.doc"),
+              std::vector<std::string>{"Пробуждается любовь: отношения завязываются легче и становятся ближе."});
+}
+
+TEST_F(ProgressedRows, SunOnSaturnDangerousTravel) {
+    auto& f = s.forecast;
+    // C
+    f.solar_karmic_status[kSaturn] = -1;
+    f.transit_to_natal_affliction_sum[kSaturn] = 9.5;
+    s.karmic_status[kSun] = -1;
+    // E
+    f.solar_karmic_status[kJupiter] = -4.5;
+    f.transit_to_natal_affliction_sum[kUranus] = 8.5;
+    f.transit_to_natal_affliction_sum[kJupiter] = 7.5;
+    f.transit_tense_points[kJupiter] = 4.5;
+    f.transit_to_natal_minor_tense[kPluto] = 1.5;
+    EXPECT_EQ(hit(kSun, kSaturn, "1.doc"),
+              (std::vector<std::string>{"Возможны многочисленные неприятности с землевладельцами, рабочими, торговцами "
+                                        "товарами первой необходимости или пожилыми людьми.",
+                                        "Это опасное время для путешествий."}));
+    EXPECT_EQ(lines("9.doc").size(), 1u);
+    // Without C nothing of the group is written.
+    for (const char* name : {"1.doc", "9.doc"}) delete_report_file(s, name);
+    s.report = ReportState{};
+    s.karmic_status[kSun] = 0;
+    EXPECT_EQ(hit(kSun, kSaturn, "1.doc"), std::vector<std::string>{});
+    EXPECT_FALSE(folder.exists("9.doc"));
+}
+
+TEST_F(ProgressedRows, MoonOnSunReadsTheRulerOfTheFifthCusp) {
+    auto& f = s.forecast;
+    f.solar_to_natal_support_total = 10;
+    f.solar_to_natal_affliction_total = 9;
+    s.natal.natal_cusp_ruler[5] = kSaturn;
+    for (int p : {kMoon, kMercury}) f.solar_to_natal_state[p] = "DOB";
+    f.solar_to_natal_support_sum[kMercury] = 5.5;
+    f.solar_to_natal_support_sum[kJupiter] = 6.5;
+    EXPECT_EQ(hit(kMoon, kSun, "1.doc"), std::vector<std::string>{});
+    f.solar_to_natal_state[kSaturn] = "DOB";
+    EXPECT_EQ(hit(kMoon, kSun, "1.doc").size(), 1u);
+}
+
+// The written lines of the Sun and Moon passes: Cyrillic, Windows-1251, no Latin
+// letter except in the headers that carry them, distinct within a pass.
+TEST(ProgressedTexts, LinesOfTheSunAndMoonPasses) {
+    const std::set<std::string> latin_allowed = {
+        "  Прогрессивное Солнце в соединении с ASC ",
+        "  Cоединениe Прогрессивного Солнца с Венерой радикса ",
+    };
+    std::map<std::string, std::set<std::string>> seen;
+    int rows = 0;
+    for (const rules::ListedRow& r : rules::listing()) {
+        if (r.routine != "progressed_inner_planets_conjunction_texts (Sun)" &&
+            r.routine != "progressed_inner_planets_conjunction_texts (Moon)")
+            continue;
+        if (r.id.empty() || r.text.empty()) continue;
+        ++rows;
+        const std::string& t = r.text;
+        EXPECT_EQ(text::from_cp1251(text::to_cp1251(t)), t) << t;
+        EXPECT_NE(t.find("\xD0"), std::string::npos) << t;
+        const bool latin = std::any_of(t.begin(), t.end(), [](unsigned char ch) { return std::isalpha(ch); });
+        EXPECT_EQ(latin, latin_allowed.count(t) == 1) << t;
+        EXPECT_TRUE(seen[r.routine].insert(t).second) << "twice in " << r.routine << ": " << t;
+        if (r.id != "H") {
+            EXPECT_EQ(t.back(), '.') << t;
+        }
+    }
+    ASSERT_GT(rows, 0) << "the Sun and Moon passes are listed";
+}
+
+}  // namespace

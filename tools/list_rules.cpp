@@ -1,0 +1,34 @@
+// Prints every row of every text table of the program, one row a line:
+//
+//   routine <TAB> case heading <TAB> rule id <TAB> writer <TAB> text
+//
+// A case's heading comes first as a row of its own with an empty id; a rule that
+// writes nothing (a gate) is printed with an empty writer and text; a man/woman
+// pair prints the woman's line as a row of its own, a two-line rule its second
+// line. With an argument, only the routines whose name contains it are printed.
+// For reading the written sentences beside their rules, and for spelling checks.
+#include <iostream>
+#include <string>
+
+#include "report/report_writer_names.h"
+#include "report/rule_runner.h"
+
+namespace {
+
+void print(const rules::ListedRow& r, const std::string& id, rules::Writer to, const std::string& text) {
+    std::cout << r.routine << '\t' << r.case_heading << '\t' << id << '\t' << rules::writer_name(to) << '\t' << text
+              << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    name_report_writers();
+    const std::string only = argc > 1 ? argv[1] : "";
+    for (const rules::ListedRow& r : rules::listing()) {
+        if (r.routine.find(only) == std::string::npos) continue;
+        print(r, r.id, r.to, r.text);
+        if (!r.text_woman.empty()) print(r, r.id + " (woman)", r.to, r.text_woman);
+        if (r.to2) print(r, r.id + " (second line)", r.to2, r.text2.empty() ? r.text : r.text2);
+    }
+}
