@@ -134,6 +134,8 @@ TEST_F(ProgressedConjunctions, TheMarsOrbWidensByDaysWhileMarsIsADegreeFromItsNa
         bool hit;
     } cases[] = {
         {0, 1.5, 0.8, true}, {0, 0.5, 0.8, false}, {0, 0.5, 0.3, true}, {1, 0.5, 1, true}, {1, 0.5, 1.01, false},
+        // An arc of exactly one degree keeps the narrow orb; just beyond it the orb is 1.
+        {0, 1, 0.31, false}, {0, 1.01, 1, true}, {0, 1.01, 1.01, false},
     };
     for (const auto& c : cases) {
         apart();
@@ -319,32 +321,55 @@ TEST_F(ProgressedRows, MoonOnSunReadsTheRulerOfTheFifthCusp) {
     EXPECT_EQ(hit(kMoon, kSun, "1.doc").size(), 1u);
 }
 
-// The written lines of the Sun and Moon passes: Cyrillic, Windows-1251, no Latin
-// letter except in the headers that carry them, distinct within a pass.
-TEST(ProgressedTexts, LinesOfTheSunAndMoonPasses) {
+// Every line the progression tables can write: Cyrillic, Windows-1251, no Latin
+// letter except in the quoted texts that carry look-alikes, sentences ending with
+// a full stop, and distinct within a pass but for the one sentence that natal
+// Mercury writes on two channels under progressed Venus.
+TEST(ProgressedTexts, LinesOfEveryPass) {
     const std::set<std::string> latin_allowed = {
         "  Прогрессивное Солнце в соединении с ASC ",
         "  Cоединениe Прогрессивного Солнца с Венерой радикса ",
+        "Избегайте кpиминального pиска.",
+        "   Прогрессивный Марс в соед.с натальным ASC ",
+        "   Прогрессивный Марс в соед.с нат.MC ",
+        " Прогр.Сатурн в соединении с ASC ",
+        " Конъюнкция пр Сатурнa с Луной ",
     };
-    std::map<std::string, std::set<std::string>> seen;
-    int rows = 0;
+    const std::string venus = "progressed_inner_planets_conjunction_texts (Venus)";
+    std::map<std::string, std::map<std::string, std::vector<std::string>>> ids_by_text;  // routine, text: ids
+    std::set<std::string> routines;
     for (const rules::ListedRow& r : rules::listing()) {
-        if (r.routine != "progressed_inner_planets_conjunction_texts (Sun)" &&
-            r.routine != "progressed_inner_planets_conjunction_texts (Moon)")
+        if (r.routine.rfind("progressed_inner_planets_conjunction_texts (", 0) != 0 &&
+            r.routine.rfind("progressed_outer_planets_conjunction_texts (", 0) != 0)
             continue;
         if (r.id.empty() || r.text.empty()) continue;
-        ++rows;
+        routines.insert(r.routine);
         const std::string& t = r.text;
         EXPECT_EQ(text::from_cp1251(text::to_cp1251(t)), t) << t;
         EXPECT_NE(t.find("\xD0"), std::string::npos) << t;
         const bool latin = std::any_of(t.begin(), t.end(), [](unsigned char ch) { return std::isalpha(ch); });
         EXPECT_EQ(latin, latin_allowed.count(t) == 1) << t;
-        EXPECT_TRUE(seen[r.routine].insert(t).second) << "twice in " << r.routine << ": " << t;
         if (r.id != "H") {
             EXPECT_EQ(t.back(), '.') << t;
+            EXPECT_NE(t.front(), ' ') << t;
+        }
+        // natal point/row id
+        ids_by_text[r.routine][t].push_back(std::to_string(static_cast<int>(r.case_value)) + "/" + r.id);
+    }
+    EXPECT_EQ(routines.size(), 7u) << "the seven passes are listed";
+    for (const auto& [routine, texts] : ids_by_text) {
+        for (const auto& [t, ids] : texts) {
+            if (routine == venus && ids == std::vector<std::string>{"3/28", "3/36"}) continue;
+            EXPECT_EQ(ids.size(), 1u) << "twice in " << routine << ": " << t;
         }
     }
-    ASSERT_GT(rows, 0) << "the Sun and Moon passes are listed";
+    // Rows 28 and 36 of natal Mercury share their sentence.
+    std::map<std::string, std::string> venus_on_mercury;
+    for (const rules::ListedRow& r : rules::listing())
+        if (r.routine == venus && r.case_value == kMercury) venus_on_mercury[r.id] = r.text;
+    ASSERT_EQ(venus_on_mercury.count("28"), 1u);
+    EXPECT_FALSE(venus_on_mercury["28"].empty());
+    EXPECT_EQ(venus_on_mercury["28"], venus_on_mercury["36"]);
 }
 
 }  // namespace
