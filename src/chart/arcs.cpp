@@ -20,9 +20,19 @@ double forward_arc(double from, double to) {
     return d;
 }
 
+bool inside_forward_arc(double from, double to, double x) {
+    const double offset = forward_arc(from, x);
+    return offset > 0 && offset < forward_arc(from, to);
+}
+
 double short_way_difference(double later, double earlier) {
     double d = std::fmod(later - earlier, 360.0);
     if (d > 180) d -= 360;
     if (d <= -180) d += 360;
     return d;
+}
+
+bool strictly_inside_house(double cusp, double next, double longitude) {
+    if (cusp < next) return cusp < longitude && longitude < next;
+    return cusp > next && (longitude > cusp || longitude < next);
 }

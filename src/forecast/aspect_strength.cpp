@@ -4,8 +4,8 @@
 #include <string>
 
 #include "common/numbers.h"
-#include "common/text.h"
 #include "core/session.h"
+#include "natal/planet_status_tables.h"
 #include "report/report_channels.h"
 
 namespace {
@@ -235,16 +235,8 @@ HarmonicHits scan_harmonics(double d, OrbRule rule) {
 }
 
 void append_state_listing(Session& s, int point, const std::string& state) {
-    const std::string word = state == "DOB" ? " ДОБPЫЙ" : " ПОPАЖЕHHЫЙ";
-    append_report_line(s, "statist_solar.txt", s.planet_names[point] + word);
-    const double karmic = s.forecast.solar_karmic_status[point];
-    if (std::fabs(karmic) >= 7) {
-        std::string line = " ИМЕЕТ КОРОЛЕВСКИЙ СТАТУС в транзите";
-        // The value starts at the next 14-column print zone.
-        const std::size_t used = text::char_count(line);
-        line += std::string((used / 14 + 1) * 14 - used, ' ');
-        append_report_line(s, "statist_solar.txt", line + num::report_item(karmic));
-    }
+    append_planet_state_lines(s, "statist_solar.txt", point, state, s.forecast.solar_karmic_status[point],
+                              " ИМЕЕТ КОРОЛЕВСКИЙ СТАТУС в транзите");
 }
 
 void solar_pair_strengths(Session& s, int i, int k, double d) {

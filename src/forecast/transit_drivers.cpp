@@ -8,9 +8,12 @@
 #include "forecast/transit_mars_house_texts.h"
 #include "forecast/transit_mars_opposition_texts.h"
 #include "forecast/transit_saturn_jupiter_opposition_texts.h"
+#include "forecast/transit_saturn_jupiter_square_texts.h"
 #include "forecast/transit_sextile_texts.h"
 #include "forecast/transit_slow_conjunction_texts.h"
 #include "forecast/transit_sun_mars_square_texts.h"
+#include "forecast/transit_trine_texts.h"
+#include "forecast/transit_venus_square_texts.h"
 
 namespace {
 
@@ -53,9 +56,11 @@ const std::array<TransitLoop, 20> kLoops{{
      Passes::DayOnly, Square, transit_mars_square_texts},
     {D::tr907, kSun, 1, 16, 1, {{{1.5, [](const Labels& x) { return x.NA(kSun) > 65 && std::abs(x.NK(kSun)) > 5; }}}},
      Motion::None, Passes::DayOnly, Square, qw1},
-    {D::tr907, kVenus, 1, 16, 0, {}, Motion::None, Passes::DayOnly, VenusSquareBand, nullptr},
-    {D::tr907, kJupiter, 1, 15, 1.5, {{{3, solar_pass}}}, Motion::Year, Passes::Every, Square, nullptr},
-    {D::tr907, kSaturn, 1, 16, 1, {{{3, solar_pass}}}, Motion::Year, Passes::Every, SquareWithBounds, nullptr},
+    {D::tr907, kVenus, 1, 16, 0, {}, Motion::None, Passes::DayOnly, VenusSquareBand, transit_venus_square_texts},
+    {D::tr907, kJupiter, 1, 15, 1.5, {{{3, solar_pass}}}, Motion::Year, Passes::Every, Square,
+     transit_jupiter_square_texts},
+    {D::tr907, kSaturn, 1, 16, 1, {{{3, solar_pass}}}, Motion::Year, Passes::Every, SquareWithBounds,
+     transit_saturn_square_texts},
     // tr60
     {D::tr60, kPluto, 1, 16, 1,
      {{{3, year}, {1.3, [](const Labels& x) { return x.SAP(x.k) > 65 || x.SAP(kPluto) > 65; }}}},
@@ -65,10 +70,10 @@ const std::array<TransitLoop, 20> kLoops{{
     {D::tr60, kJupiter, 1, 16, 1.5, {{{3, year}}}, Motion::TransitPass, Passes::Every, Sextile,
      transit_jupiter_sextile_texts},
     // tr120
-    {D::tr120, kPluto, 1, 16, 1, {{{3, year}}}, Motion::Year, Passes::Every, Trine, nullptr},
-    {D::tr120, kNeptune, 1, 15, 1, {{{3, year}}}, Motion::Year, Passes::Every, Trine, nullptr},
-    {D::tr120, kSaturn, 1, 15, 2, {{{3, year}}}, Motion::Year, Passes::Every, Trine, nullptr},
-    {D::tr120, kJupiter, 1, 15, 2, {{{3, year}}}, Motion::Year, Passes::Every, Trine, nullptr},
+    {D::tr120, kPluto, 1, 16, 1, {{{3, year}}}, Motion::Year, Passes::Every, Trine, transit_pluto_trine_texts},
+    {D::tr120, kNeptune, 1, 15, 1, {{{3, year}}}, Motion::Year, Passes::Every, Trine, transit_neptune_trine_texts},
+    {D::tr120, kSaturn, 1, 15, 2, {{{3, year}}}, Motion::Year, Passes::Every, Trine, transit_saturn_trine_texts},
+    {D::tr120, kJupiter, 1, 15, 2, {{{3, year}}}, Motion::Year, Passes::Every, Trine, transit_jupiter_trine_texts},
 }};
 
 void run_driver(Session& s, TransitDriver driver) {

@@ -9,12 +9,14 @@
 #include "natal/birth_zone.h"
 #include "natal/chart_passes.h"
 #include "natal/closing.h"
+#include "natal/cosmogram.h"
 #include "natal/cusp_sign_texts.h"
 #include "natal/dignity.h"
 #include "natal/handover.h"
 #include "natal/planet_sign_texts.h"
 #include "natal/house_systems.h"
 #include "natal/house_texts.h"
+#include "natal/planet_status_tables.h"
 #include "natal/point_table.h"
 #include "natal/report_reset.h"
 #include "natal/report_stages.h"
@@ -92,7 +94,8 @@ bool natal_report_driver(Session& s, SquareChart* square_chart) {
     dispositor_houses_step(s);                     // 35
     natal_planet_status_and_outputs(s);            // 36
     untimed_aphetic_step(s);                       // 37
-    // 38: cosmogram statistics and status tables.
+    if (!natal_cosmogram_statistics(s)) return false;  // 38
+    planet_status_tables_and_configurations(s);
     moon_phase_and_house_lords_step(s);            // 39
     // 40: time known: the profession analysis.
     // 41: Vedic planets in signs.

@@ -2,11 +2,14 @@
 #pragma once
 
 #include "natal/chart_tables_state.h"
+#include "natal/configuration_state.h"
+#include "natal/cosmogram_state.h"
 #include "natal/driver_state.h"
 #include "natal/status/status_state.h"
 #include "natal/tables_state.h"
 
 // The driver's own variables, the chart tables and the natal scores, in one struct
 // that the session renews at the start of each personal horoscope.
-struct NatalState : NatalDriverState, NatalTablesState, NatalStatusState, ChartTablesState {
+struct NatalState : NatalDriverState, NatalTablesState, NatalStatusState, ChartTablesState, CosmogramState,
+                    ConfigurationState {
 };

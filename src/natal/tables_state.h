@@ -90,14 +90,6 @@ struct NatalTablesState {
     // Almuten (body index) of each natal house 1..12.
     std::array<double, 13> house_almuten{};
 
-    // --- Cosmogram -----------------------------------------------------------------------
-    // Weighted planet totals by element of the cosmogram statistics; 0 until that
-    // stage has run.
-    double element_fire_weight = 0, element_earth_weight = 0, element_water_weight = 0, element_air_weight = 0;
-    // Its totals by cross and its counts of yang and of yin findings.
-    double cross_cardinal_weight = 0, cross_fixed_weight = 0, cross_mutable_weight = 0;
-    double yang_dominance_count = 0, yin_dominance_count = 0;
-
     // --- Report stages -----------------------------------------------------------------
     // House of the dispositor (modern ruler of the sign) of body 1..12; timed runs.
     std::array<double, 13> natal_planet_house{};

@@ -106,6 +106,12 @@ TEST_F(WholeRunFixture, ThreeDayForecast) {
     ASSERT_EQ(platform.shown_files, std::vector<std::string>{"0prognoz.doc"});
     compare("days_moscow", {"0prognoz.doc", "0solar.doc", "statist_solar.txt", "tr.txt", "la.txt"});
     compare_caption("days_moscow");
+    // The chart strength of each day added its four to six findings to counts
+    // that no day resets.
+    const ForecastState& f = s.forecast;
+    const double findings = f.transit_yang_count + f.transit_yin_count + f.transit_balanced_count;
+    EXPECT_GE(findings, 3 * 4);
+    EXPECT_LE(findings, 3 * 6 + 0.2);
 }
 
 }  // namespace

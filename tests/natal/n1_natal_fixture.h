@@ -51,4 +51,6 @@ protected:
 inline const BirthData kMoscowKnown{"Иван Петров", "1985", "5", "15", "14", "30", "3", "55", "45", "37", "37"};
 inline const BirthData kSaoPaulo{"Ana Souza", "1992", "11", "3", "8", "15", "-3", "-23", "33", "-46", "38", true};
 inline const BirthData kMurmansk{"Ольга Северная", "1979", "2", "10", "6", "5", "3", "68", "58", "33", "5", true};
+// A chart with a grand trine (the Moon, Mercury and Mars) and T-squares.
+inline const BirthData kMoscowGrandTrine{"Сергей", "1975", "9", "17", "10", "20", "3", "55", "45", "37", "37"};
 inline const BirthData kMoscowUnknown{"Пётр", "1970", "1", "1", "", "", "3", "55", "45", "37", "37"};

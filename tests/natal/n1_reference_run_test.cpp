@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReferencePerson{"sao_paulo", kSaoPaulo, "Option7"},
         // Above 62 degrees north: equal houses from the MC.
         ReferencePerson{"murmansk", kMurmansk, "Option8"},
+        // Aspect triangles: a grand trine and T-squares.
+        ReferencePerson{"moscow_grand_trine", kMoscowGrandTrine, "Option7"},
         // No birth hour: the chart of noon, no houses.
         ReferencePerson{"moscow_unknown_time", kMoscowUnknown, "Option8"}),
     [](const ::testing::TestParamInfo<ReferencePerson>& info) { return std::string(info.param.folder); });
