@@ -114,4 +114,17 @@ TEST_F(WholeRunFixture, ThreeDayForecast) {
     EXPECT_LE(findings, 3 * 6 + 0.2);
 }
 
+// A month in which the transiting Mars opposes natal points and passes from one
+// natal house into the next.
+TEST_F(WholeRunFixture, ThirtyDayForecastWithAMarsOpposition) {
+    personal_horoscope(kMoscow);
+    days("2025", "10", "1", "30");
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+    const std::string hits = file("statist_solar.txt");
+    EXPECT_NE(hits.find("  ТРАНЗИТНЫЙ МАРС В ОППОЗИЦИИ С СОЛНЦЕМ"), std::string::npos);
+    EXPECT_NE(hits.find("  Tp МАРС в II-м ДОМЕ"), std::string::npos);
+    EXPECT_NE(hits.find("  Tp МАРС в III-м ДОМЕ"), std::string::npos);
+    compare("days_moscow_30", {"0prognoz.doc", "statist_solar.txt"});
+}
+
 }  // namespace
