@@ -8,7 +8,21 @@ namespace {
 // city picker keep in step with the boxes. They belong to what the user typed,
 // not to a calculation, so a fresh calculation state takes them over.
 struct EntryValues {
-    static constexpr int kChartStateElements[] = {34, 35, 36, 39, 40, 41, 42, 44, 45, 46, 47, 48, 49};
+    static constexpr int kChartStateElements[] = {
+        kBirthDay,
+        kBirthMonth,
+        kBirthYear,
+        kForecastLongitudeDegrees,
+        kForecastLatitudeDegrees,
+        kForecastLongitudeMinutes,
+        kForecastLatitudeMinutes,
+        kLastCityId,
+        kSecondPersonYear,
+        kSecondPersonMonth,
+        kSecondPersonDay,
+        kSecondPersonHour,
+        kSecondPersonMinute,
+    };
 
     TimeState time;
     std::array<Var, std::size(kChartStateElements)> chart_state;

@@ -55,19 +55,27 @@
 
 #include "astro/astro_state.h"
 #include "common/var.h"
+#include "core/chart_state.h"
 #include "core/platform.h"
 #include "forecast/forecast_state.h"
 #include "mainwin/formmain.h"
 #include "mainwin/mainwin_state.h"
-#include "report/report_files.h"
-#include "report/report_state.h"
 #include "natal/natal_state.h"
 #include "profession/profession_state.h"
 #include "rectification/rectification_state.h"
+#include "report/report_files.h"
+#include "report/report_state.h"
 #include "vedic/vedic_state.h"
 
 // Everything a calculation computes; fresh at the start of each calculation.
 struct CalculationState : AstroState {
+    // The record of the current run, indexed by the slot names of core/chart_state.h.
+    ChartStateRecord chart_state{};
+
+    // Caption of the main window's tab in front ("Годовой", "Совместимость", ...),
+    // copied here by the drivers whose calculation depends on the tab.
+    std::string front_tab_caption;
+
     // Position arrays by chart point; cusp arrays by house.
     PointArray solar_positions{}, transit_positions{}, progressed_positions{}, sidereal_longitudes{};
     CuspArray solar_cusps{};

@@ -7,7 +7,9 @@
 
 #include "astro/calendar.h"
 #include "astro/selena_proserpina.h"
+#include "chart/points.h"
 #include "common/numbers.h"
+#include "core/chart_calls.h"
 #include "core/session.h"
 #include "forecast/aspect_strength.h"
 #include "forecast/forecast_period.h"
@@ -37,15 +39,15 @@ void start_of_run(Session& s) {
     s.form.Label69.caption.clear();
     if (s.front_tab_caption == "Годовой") {
         s.forecast_mode = 1;
-        s.chart_state[85] = 1;
+        s.chart_state[kForecastPass] = 1;
     }
     s.solar_search_day = s.work_day;
     s.natal.rectification_window_end = 24;
     s.natal.rectification_window_start = 0;
-    s.chart_state[27] = s.work_year;
-    s.chart_state[26] = s.work_month;
+    s.chart_state[kForecastStartYear] = s.work_year;
+    s.chart_state[kForecastStartMonth] = s.work_month;
     for (const char* name : kRunFiles) delete_report_file(s, name);
-    s.chart_state[130] = 9;
+    s.chart_state[kRunKind] = 9;
 }
 
 // The question of the forecast by days, asked once per program run. An empty,
@@ -75,7 +77,7 @@ PassEnd pass(Session& s) {
     forecast_pass_top(s);
     transit_chart(s);
 
-    if (year || cs[54].num() != 2) {
+    if (year || cs[kAspectStrengthsDone].num() != 2) {
         // A missing or damaged datkos.txt has been reported; the forecast stops.
         if (!solar_cosmogram_statistics(s)) return PassEnd::Stopped;
         // The forecast aspect table (two_chart_aspect_table) follows here once the
@@ -86,8 +88,8 @@ PassEnd pass(Session& s) {
 
     if (!year && f.memory->day_count_asked != 99) ask_day_count(s);
     append_report_line(s, "0.sol", std::string(59, ' '));
-    if (year || cs[74].num() != 1) solar_statistics_table(s);
-    cs[85] = s.forecast_mode;
+    if (year || cs[kLaterDayPass].num() != 1) solar_statistics_table(s);
+    cs[kForecastPass] = s.forecast_mode;
     if (year) forecast_year_line(s);
 
     if (s.work_hour >= 24) {
@@ -97,7 +99,7 @@ PassEnd pass(Session& s) {
         s.form.solday.set_text(num::display(s.work_day));
     }
     append_report_line(s, "0.sol", std::string(59, ' '));
-    cs[85] = s.forecast_mode;
+    cs[kForecastPass] = s.forecast_mode;
 
     if (!year) day_progressed_chart(s);
     // Year: the solar-return conjunctions (sl, solar_jupiter_conjunction_texts)
@@ -115,8 +117,8 @@ PassEnd pass(Session& s) {
     restore_natal_positions(s);
     // The transit drivers (con9, tr_2, tr907, tr60, tr120) run here once the
     // transits are built: the chart of chart_state 85 against the natal chart.
-    if (year && cs[85].num() == 1) {
-        cs[85] = 2;
+    if (year && cs[kForecastPass].num() == 1) {
+        cs[kForecastPass] = 2;
         // ... and in the year forecast once more, the transit chart against it.
     }
 
@@ -200,7 +202,7 @@ void run_forecast(Session& s) {
 bool forecast_driver(Session& s) {
     // The forecasts work on the natal chart of the last personal horoscope; before
     // there is one there is nothing to forecast from.
-    if (s.chart_state[101].is_unset()) {
+    if (s.chart_state[saved_position_slot(kSun)].is_unset()) {
         s.platform.message_box(
             "Сначала рассчитайте личный гороскоп на вкладке «Личный»: прогноз строится по натальной карте.",
             "Vortanel");
@@ -229,7 +231,7 @@ void Compute_Click(Session& s) {
 void Command77_Click(Session& s) {
     run_calculation(s, CalculationKind::Forecast, [&s] {
         s.forecast_mode = 0;
-        s.chart_state[85] = 0;
+        s.chart_state[kForecastPass] = 0;
         run_forecast(s);
     });
 }

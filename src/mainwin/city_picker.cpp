@@ -6,6 +6,7 @@
 
 #include "astro/zones.h"
 #include "common/numbers.h"
+#include "core/chart_calls.h"
 #include "core/session.h"
 
 namespace {
@@ -100,10 +101,10 @@ void apply_city(Session& s, CityPicker& p, long long city_id, const CityRow& row
         s.work_month = num_of(f.v3);
         s.work_day = num_of(f.v4);
     }
-    if (tab() != kTabRectification) s.chart_state[36] = num_of(f.l_3);    // 5
-    s.chart_state[34] = num_of(f.l_5);
+    if (tab() != kTabRectification) s.chart_state[kBirthYear] = num_of(f.l_3);  // 5
+    s.chart_state[kBirthDay] = num_of(f.l_5);
     if (tab() != kTabYear && tab() != kTabRectification) set_box(f.l_10, row.sg);  // 6
-    if (!(s.chart_state[77] == Var(1))) s.chart_state[35] = num_of(f.l_4);          // 7
+    if (!(s.chart_state[kDayBoxLock] == Var(1))) s.chart_state[kBirthMonth] = num_of(f.l_4);  // 7
     s.region_code = row.k.value_or(0);                                    // 8
     if (tab() == kTabYear && !(s.mainwin.year_box_text == Var("")))       // 9
         s.work_year = s.mainwin.year_box_text.num();
@@ -115,7 +116,7 @@ void apply_city(Session& s, CityPicker& p, long long city_id, const CityRow& row
         f.Text69.set_text(box_text(raznica));
         s.zone_offset_with_dst = s.zone_offset_standard;
     }
-    s.chart_state[44] = static_cast<double>(city_id);                     // 13
+    s.chart_state[kLastCityId] = static_cast<double>(city_id);              // 13
     if (city_id < city_id_first_minutes) s.zone_offset_with_dst = raznica;  // 14
     s.chart_ut_hours = num_of(f.l_6) - s.zone_offset_standard;            // 15
     if (s.chart_ut_hours < 0) s.chart_ut_hours += 24;
@@ -175,10 +176,10 @@ void apply_city(Session& s, CityPicker& p, long long city_id, const CityRow& row
         f.Text2.set_text(*row.gorod);
     }
     if (tab() == kTabRectification) {                                     // 37
-        if (row.sg) s.chart_state[40] = *row.sg;
-        if (row.sm) s.chart_state[42] = *row.sm;
-        if (row.dg) s.chart_state[39] = *row.dg;
-        if (row.dm) s.chart_state[41] = *row.dm;
+        if (row.sg) s.chart_state[kForecastLatitudeDegrees] = *row.sg;
+        if (row.sm) s.chart_state[kForecastLatitudeMinutes] = *row.sm;
+        if (row.dg) s.chart_state[kForecastLongitudeDegrees] = *row.dg;
+        if (row.dm) s.chart_state[kForecastLongitudeMinutes] = *row.dm;
         p.links.Form2_l_8.set_text(box_text(s.zone_offset_with_dst));
         if (p.links.Form2_l_8.text.empty()) p.links.Form2_l_8.set_text(box_text(s.zone_offset_standard));
     }

@@ -8,10 +8,10 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "core/session.h"
-#include "report/report_channels.h"
 #include "mainwin/sign_display.h"
 #include "mainwin/square_chart.h"
 #include "natal/natal_driver.h"
+#include "report/report_channels.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void clear_earlier_results(Session& s) {
 
 // Step 2: the square chart shows nothing until the run draws it.
 void blank_square_chart(Session& s, SquareChart* square_chart) {
-    s.chart_state[132] = 9;
+    s.chart_state[kSquareChartSwitch] = 9;
     if (square_chart) setparam(*square_chart, s, s.natal.ayanamsa);
 }
 
@@ -49,14 +49,14 @@ void blank_square_chart(Session& s, SquareChart* square_chart) {
 void birth_time_accuracy(Session& s) {
     const Formmain& f = s.form;
     const bool hour_empty = f.l_6.text.empty();
-    s.chart_state[88] = 0;
-    if (f.Option7.value) s.chart_state[88] = 8;
+    s.chart_state[kBirthTimeAccuracy] = 0;
+    if (f.Option7.value) s.chart_state[kBirthTimeAccuracy] = 8;
     if (f.Option17.value) {
-        s.chart_state[88] = 3;
+        s.chart_state[kBirthTimeAccuracy] = 3;
         s.birth_time_unknown = 0;
     }
     if (f.Option9.value || hour_empty) {
-        s.chart_state[88] = 3;
+        s.chart_state[kBirthTimeAccuracy] = 3;
         s.birth_time_unknown = 1;
     }
     if (f.Option8.value && !hour_empty) s.birth_time_unknown = 0;
@@ -152,13 +152,13 @@ void forecast_dates(Session& s) {
     const double year = today.year;
     s.work_year = year;
     f.Solaryear.set_text(number_text(year));
-    f.solday.set_text(s.chart_state[34].str());
-    f.solmon.set_text(s.chart_state[35].str());
+    f.solday.set_text(s.chart_state[kBirthDay].str());
+    f.solmon.set_text(s.chart_state[kBirthMonth].str());
     f.TEXT68.set_text(number_text(year));
     f.so.set_text(f.Solaryear.text);
     f.Text62.set_text((today.month < 10 ? "0" : "") + std::to_string(today.month));
     f.Text21.set_text(number_text(value(f.l_7)));
-    f.Text22.set_text(s.chart_state[33].str());
+    f.Text22.set_text(s.chart_state[kBirthHour].str());
     s.mainwin.year_box_text = f.so.text;
     if (s.forecast_mode == 1 && !f.so.text.empty()) {
         s.today_month = s.work_month;
@@ -175,8 +175,8 @@ void graphics_birth_data(Session& s) {
     f.Text41.set_text(number_text(value(f.l_7)));
     f.Text45.set_text(number_text(value(f.l_3)));
     s.forecast_mode = 1;
-    f.Text44.set_text(s.chart_state[35].str());
-    f.Text43.set_text(s.chart_state[34].str());
+    f.Text44.set_text(s.chart_state[kBirthMonth].str());
+    f.Text43.set_text(s.chart_state[kBirthDay].str());
     f.Text46.set_text(f.l_10.text);
     f.Text47.set_text(number_text(s.mainwin.latitude_minutes_entered));
     f.Text48.set_text(f.l_12.text);
@@ -189,11 +189,11 @@ void compatibility_birth_data(Session& s) {
     Formmain& f = s.form;
     const auto& cs = s.chart_state;
     f.Text73.set_text(s.person_name);
-    f.Text16.set_text(cs[36].str());
-    f.Text17.set_text(cs[35].str());
-    f.Text18.set_text(cs[34].str());
-    f.Text19.set_text(cs[33].str());
-    f.Text20.set_text(cs[32].str());
+    f.Text16.set_text(cs[kBirthYear].str());
+    f.Text17.set_text(cs[kBirthMonth].str());
+    f.Text18.set_text(cs[kBirthDay].str());
+    f.Text19.set_text(cs[kBirthHour].str());
+    f.Text20.set_text(cs[kBirthMinute].str());
     f.Text11.set_text(number_text(s.zone_offset_with_dst));
     f.Text15.set_text(number_text(std::trunc(s.mainwin.birth_latitude)));
     f.Text14.set_text(number_text(s.mainwin.latitude_minutes_entered));
@@ -208,9 +208,9 @@ void compatibility_birth_data(Session& s) {
 // Step 16: the birth date and zone of "Ректификация".
 void rectification_birth_data(Session& s) {
     Formmain& f = s.form;
-    f.Text65.set_text(s.chart_state[36].str());
-    f.Text64.set_text(s.chart_state[35].str());
-    f.Text63.set_text(s.chart_state[34].str());
+    f.Text65.set_text(s.chart_state[kBirthYear].str());
+    f.Text64.set_text(s.chart_state[kBirthMonth].str());
+    f.Text63.set_text(s.chart_state[kBirthDay].str());
     f.Text70.set_text(f.l_8.text);
     f.Text81.set_text(f.Text6.text);
 }
@@ -250,7 +250,7 @@ std::string position_degree_text(double degrees_in_sign) {
 }
 
 void Command30_Click(Session& s, SquareChart* square_chart) {
-    if (s.chart_state[130].num() == 2) {
+    if (s.chart_state[kRunKind].num() == 2) {
         // A held rectification result: no new calculation, the rectified
         // report is shown again.
         try {
@@ -273,7 +273,7 @@ void Command30_Click(Session& s, SquareChart* square_chart) {
         s.form.Label62.caption.clear();                   // 7
         s.form.Label61.caption.clear();
         planet_lines(s);
-        if (s.birth_time_unknown == 0 && s.chart_state[88].num() != 3) house_lines(s);  // 8
+        if (s.birth_time_unknown == 0 && s.chart_state[kBirthTimeAccuracy].num() != 3) house_lines(s);  // 8
         other_point_lines(s);                             // 9
         show_report(s);                                   // 10 .. 17
     });

@@ -6,6 +6,7 @@
 #include "astro/calendar.h"
 #include "chart/arcs.h"
 #include "common/numbers.h"
+#include "core/chart_calls.h"
 #include "core/session.h"
 
 const std::array<std::string_view, 21> chart_point_names = {

@@ -6,6 +6,7 @@
 #include "astro/houses.h"
 #include "chart/arcs.h"
 #include "common/numbers.h"
+#include "core/chart_calls.h"
 #include "core/session.h"
 #include "report/report_channels.h"
 

@@ -92,7 +92,7 @@ bool natal_report_driver(Session& s, SquareChart* square_chart) {
     ancient_anareta_step(s);                       // 42
     if (is_full_reading(s)) {                      // 43
         // The Vedic reading goes here, before the square chart.
-        s.chart_state[132] = 1;
+        s.chart_state[kSquareChartSwitch] = 1;
         draw_square_chart(s, square_chart);
         // Then the Moon's texts in signs and in opposition.
     }

@@ -155,8 +155,9 @@ TEST_F(DayLoopFixture, ProgressedChartOfTheDayMovesADayForAYear) {
     // 40.8 years after the birth: the Sun of the 40.8th day after it, about 0.96
     // degrees a day in May and June.
     EXPECT_NEAR(s.progressed_positions[1] - natal_sun, 39, 1.5);
-    EXPECT_EQ(s.natal_positions[1], s.chart_state[101].num()) << "the natal chart is back in place";
-    EXPECT_EQ(s.natal_positions[2], s.chart_state[102].num());
+    EXPECT_EQ(s.natal_positions[1], s.chart_state[saved_position_slot(kSun)].num())
+        << "the natal chart is back in place";
+    EXPECT_EQ(s.natal_positions[2], s.chart_state[saved_position_slot(kMoon)].num());
 }
 
 TEST_F(DayLoopFixture, MomentOfTheDayIsTheHourBoxAtNoonByDefault) {

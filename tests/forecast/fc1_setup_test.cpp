@@ -61,10 +61,10 @@ protected:
         Formmain& f = s.form;
         f.SSTab1.select("Годовой");
         s.forecast_mode = 1;
-        s.chart_state[85] = 1;
-        s.chart_state[34] = 12;
-        s.chart_state[35] = 5;
-        s.chart_state[36] = 1970;
+        s.chart_state[kForecastPass] = 1;
+        s.chart_state[kBirthDay] = 12;
+        s.chart_state[kBirthMonth] = 5;
+        s.chart_state[kBirthYear] = 1970;
         s.work_month = 5;
         s.work_day = 12;
         s.person_name = "Анна";
@@ -86,8 +86,8 @@ protected:
 TEST_F(SetupFixture, AgeAndForecastDateOfTheYearForecast) {
     forecast_setup(s);
     EXPECT_NEAR(s.forecast.person_age_years, 2010 + 5.0 / 13 - 1970 - 5.0 / 13 - 12.0 / 365, 1e-9);
-    EXPECT_NEAR(s.chart_state[86].num(), 2010 + 5.0 / 13 + 12.0 / 365, 1e-9);
-    EXPECT_NEAR(s.chart_state[80].num(), 40, 1e-9) << "the age at the forecast date counts its day";
+    EXPECT_NEAR(s.chart_state[kForecastFractionalYear].num(), 2010 + 5.0 / 13 + 12.0 / 365, 1e-9);
+    EXPECT_NEAR(s.chart_state[kAgeAtForecast].num(), 40, 1e-9) << "the age at the forecast date counts its day";
     EXPECT_EQ(s.forecast_year, 2010);
     EXPECT_EQ(s.forecast_month, 5);
     EXPECT_EQ(s.solar_search_day, 12);
@@ -105,7 +105,7 @@ TEST_F(SetupFixture, HeaderLinesOfTheYearForecast) {
 TEST_F(SetupFixture, SouthernLatitudeFromWholeMinutesOrFromAFraction) {
     s.form.Text26.text = "-33";
     for (double minutes : {-52.0, -52.0 / 60}) {
-        s.chart_state[42] = minutes;
+        s.chart_state[kForecastLatitudeMinutes] = minutes;
         forecast_setup(s);
         EXPECT_NEAR(s.mainwin.forecast_latitude.num(), -33.866667, 1e-5) << minutes;
     }
@@ -122,7 +122,7 @@ TEST_F(SetupFixture, CityIdChoosesHowTheMinutesBoxesAreRead) {
         bool latitude_fraction_known;
     } cases[] = {{7112, 20.3, true}, {7113, 20.5, true}, {Var(), 20.5, false}, {0, 20.5, true}};
     for (const Case& c : cases) {
-        s.chart_state[44] = c.city;
+        s.chart_state[kLastCityId] = c.city;
         forecast_setup(s);
         EXPECT_NEAR(s.mainwin.forecast_longitude.num(), c.longitude, 1e-9) << c.city.str();
         EXPECT_EQ(s.forecast.forecast_latitude_fraction.is_number(), c.latitude_fraction_known) << c.city.str();
@@ -131,7 +131,7 @@ TEST_F(SetupFixture, CityIdChoosesHowTheMinutesBoxesAreRead) {
 }
 
 TEST_F(SetupFixture, NorthernLatitudeIsCappedAt65AndSouthernIsNot) {
-    s.chart_state[42] = 0;
+    s.chart_state[kForecastLatitudeMinutes] = 0;
     s.form.Text26.text = "70";
     forecast_setup(s);
     EXPECT_EQ(s.mainwin.forecast_latitude.num(), 65);
@@ -141,15 +141,15 @@ TEST_F(SetupFixture, NorthernLatitudeIsCappedAt65AndSouthernIsNot) {
 }
 
 TEST_F(SetupFixture, EmptyPlaceTakesTheBirthPlaceIntoItsOwnElements) {
-    s.chart_state[44] = 7200;  // a picked city, so the latitude minutes are read
-    s.chart_state[42] = 0;
+    s.chart_state[kLastCityId] = 7200;  // a picked city, so the latitude minutes are read
+    s.chart_state[kForecastLatitudeMinutes] = 0;
     forecast_setup(s);
     EXPECT_NEAR(s.mainwin.forecast_latitude.num(), 55.75, 1e-12);
     EXPECT_NEAR(s.mainwin.forecast_longitude.num(), 37.6167, 1e-12);
-    EXPECT_EQ(s.chart_state[40].num(), 55);
-    EXPECT_EQ(s.chart_state[42].num(), 45);
-    EXPECT_EQ(s.chart_state[39].num(), 37);
-    EXPECT_EQ(s.chart_state[41].num(), 37);
+    EXPECT_EQ(s.chart_state[kForecastLatitudeDegrees].num(), 55);
+    EXPECT_EQ(s.chart_state[kForecastLatitudeMinutes].num(), 45);
+    EXPECT_EQ(s.chart_state[kForecastLongitudeDegrees].num(), 37);
+    EXPECT_EQ(s.chart_state[kForecastLongitudeMinutes].num(), 37);
 }
 
 TEST_F(SetupFixture, ZoneOfTheYearForecastWithSummerTime) {
@@ -182,7 +182,7 @@ TEST_F(SetupFixture, ForecastByDaysReadsItsOwnTab) {
     Formmain& f = s.form;
     f.SSTab1.select("Прогноз по дням");
     s.forecast_mode = 0;
-    s.chart_state[85] = 0;
+    s.chart_state[kForecastPass] = 0;
     f.TEXT68.text = "2026";
     f.Text62.text = "3";
     f.Text66.text = "";
@@ -196,8 +196,8 @@ TEST_F(SetupFixture, ForecastByDaysReadsItsOwnTab) {
     EXPECT_EQ(s.work_month, 3);
     EXPECT_EQ(s.work_year, 2026);
     EXPECT_EQ(s.forecast_month, 5) << "the solar return is sought in the birth month";
-    EXPECT_EQ(s.chart_state[51].num(), 3);
-    EXPECT_EQ(s.chart_state[52].num(), 2026);
+    EXPECT_EQ(s.chart_state[kComputedMonth].num(), 3);
+    EXPECT_EQ(s.chart_state[kComputedYear].num(), 2026);
     EXPECT_NEAR(s.mainwin.forecast_latitude.num(), -33.5, 1e-12);
     EXPECT_NEAR(s.mainwin.forecast_longitude.num(), 18.25, 1e-12);
     EXPECT_NEAR(s.forecast.person_age_years, 2026 + 3.0 / 13 - (1970 + 5.0 / 13 + 12.0 / 365), 1e-9);
@@ -208,7 +208,7 @@ TEST_F(SetupFixture, EmptyDayTabPlaceShowsTheBirthPlace) {
     Formmain& f = s.form;
     f.SSTab1.select("Прогноз по дням");
     s.forecast_mode = 0;
-    s.chart_state[85] = 0;
+    s.chart_state[kForecastPass] = 0;
     f.TEXT68.text = "2026";
     f.Text62.text = "3";
     f.Text66.text = "4";

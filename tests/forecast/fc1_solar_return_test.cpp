@@ -7,7 +7,9 @@
 
 #include "astro/bodies.h"
 #include "astro/calendar.h"
+#include "chart/points.h"
 #include "common/numbers.h"
+#include "core/chart_calls.h"
 #include "forecast/fc1_fixture.h"
 #include "forecast/forecast_driver.h"
 #include "forecast/solar_return.h"
@@ -42,9 +44,9 @@ class SolarReturnFixture : public ForecastFixture {
 protected:
     // The Sun's longitude at the moment the search found.
     double sun_at_return() {
-        const double jd = julian_day_from_date(s, static_cast<int>(s.chart_state[70].num()),
-                                               static_cast<int>(s.chart_state[71].num()),
-                                               static_cast<int>(s.chart_state[69].num()), s.forecast.solar_return_hour);
+        const double jd = julian_day_from_date(
+            s, static_cast<int>(s.chart_state[kTargetYear].num()), static_cast<int>(s.chart_state[kTargetMonth].num()),
+            static_cast<int>(s.chart_state[kTargetDay].num()), s.forecast.solar_return_hour);
         compute_chart_bodies(s, jd);
         const double sun = s.natal_positions[1];
         restore_natal_positions(s);
@@ -62,14 +64,15 @@ TEST_F(SolarReturnFixture, ReturnMomentBringsTheSunBackToItsNatalLongitude) {
     const double natal_sun = s.natal_positions[1];
     year_forecast("2026");
     ASSERT_TRUE(platform.messages.empty()) << platform.messages[0];
-    EXPECT_EQ(s.chart_state[70].num(), 2026);
-    EXPECT_EQ(s.chart_state[71].num(), 5);
-    EXPECT_NEAR(s.chart_state[69].num(), 15, 1);
+    EXPECT_EQ(s.chart_state[kTargetYear].num(), 2026);
+    EXPECT_EQ(s.chart_state[kTargetMonth].num(), 5);
+    EXPECT_NEAR(s.chart_state[kTargetDay].num(), 15, 1);
     EXPECT_NEAR(sun_at_return(), natal_sun, 0.002);
-    EXPECT_EQ(s.chart_state[43].num(), std::floor(s.forecast.solar_return_hour));
+    EXPECT_EQ(s.chart_state[kForecastWholeHour].num(), std::floor(s.forecast.solar_return_hour));
     EXPECT_EQ(s.form.T22.text, std::to_string(static_cast<int>(s.forecast.solar_return_hour)));
-    EXPECT_EQ(s.natal_positions[1], s.chart_state[101].num()) << "the natal chart is back in place";
-    EXPECT_EQ(s.solar_positions[1], s.chart_state[101].num());
+    EXPECT_EQ(s.natal_positions[1], s.chart_state[saved_position_slot(kSun)].num())
+        << "the natal chart is back in place";
+    EXPECT_EQ(s.solar_positions[1], s.chart_state[saved_position_slot(kSun)].num());
     EXPECT_EQ(s.solar_positions[0], s.solar_cusps[1]);
     EXPECT_EQ(s.solar_cusps[13], s.solar_cusps[1]);
 }
@@ -82,9 +85,9 @@ TEST_F(SolarReturnFixture, BirthSunNearTheStartOfAriesFindsTheRightDay) {
     ASSERT_GT(natal_sun, 359);
     year_forecast("2026");
     ASSERT_TRUE(platform.messages.empty()) << platform.messages[0];
-    EXPECT_EQ(s.chart_state[71].num(), 3);
-    EXPECT_GE(s.chart_state[69].num(), 19);
-    EXPECT_LE(s.chart_state[69].num(), 21);
+    EXPECT_EQ(s.chart_state[kTargetMonth].num(), 3);
+    EXPECT_GE(s.chart_state[kTargetDay].num(), 19);
+    EXPECT_LE(s.chart_state[kTargetDay].num(), 21);
     EXPECT_GE(s.forecast.solar_return_hour, 0);
     EXPECT_LE(s.forecast.solar_return_hour, 24);
     EXPECT_NEAR(sun_at_return(), natal_sun, 0.002);

@@ -100,7 +100,7 @@ TEST_F(ForecastFixture, ForecastYearLineSaysWhenTheForecastStartsFromTheCurrentP
     };
     s.form.Solaryear.text = "2027";
     for (const Case& c : cases) {
-        s.chart_state[86] = c.fractional_date;
+        s.chart_state[kForecastFractionalYear] = c.fractional_date;
         s.work_year = c.work_year;
         s.forecast.typed_forecast_year = c.typed_year;
         forecast_year_line(s);
@@ -122,9 +122,9 @@ TEST_F(ForecastFixture, DirectedRightAscensionsFollowTheEclipticQuadrant) {
     s.ecliptic_obliquity = 23.44;
     const double longitudes[] = {0, 30, 89.5, 90, 150, 180, 200, 270, 300, 355};
     for (int k = 1; k <= 10; ++k) s.natal_positions[k] = longitudes[k - 1];
-    s.chart_state[34] = 1;
-    s.chart_state[35] = 1;
-    s.chart_state[36] = 2000;
+    s.chart_state[kBirthDay] = 1;
+    s.chart_state[kBirthMonth] = 1;
+    s.chart_state[kBirthYear] = 2000;
     s.work_day = 1;
     s.work_month = 1;
     s.work_year = 2030;  // an arc of 30 years: 30 degrees

@@ -264,7 +264,7 @@ TEST_F(AspectStageTest, VerdictsWriteLTxtAndKeepTheSeparations) {
     EXPECT_EQ(f.solar_separation_matrix[0][16], 174);
     EXPECT_EQ(f.solar_separation_matrix[3][5], 20);
     EXPECT_EQ(l[16], "174");  // pair (0, 16) is the 16th
-    EXPECT_EQ(s.chart_state[54].num(), 2);
+    EXPECT_EQ(s.chart_state[kAspectStrengthsDone].num(), 2);
     double support = 0, affliction = 0;
     for (int p = 0; p <= 16; ++p) {
         EXPECT_DOUBLE_EQ(f.solar_support_sum[p], f.solar_major_harmonious_strength[p] + f.solar_minor_harmonious_strength[p]);
@@ -277,14 +277,14 @@ TEST_F(AspectStageTest, VerdictsWriteLTxtAndKeepTheSeparations) {
 }
 
 TEST_F(AspectStageTest, VerdictsAfterTheFirstDayOnlyMarkTheRun) {
-    s.chart_state[74] = 1;
+    s.chart_state[kLaterDayPass] = 1;
     s.solar_positions[1] = 0;
     s.solar_positions[2] = 120;
     chart_aspect_strength_verdicts(s);
     EXPECT_FALSE(folder.exists("l.txt"));
     EXPECT_EQ(f.solar_major_harmonious_strength[1], 0);
     EXPECT_EQ(f.solar_point_state[1], "");
-    EXPECT_EQ(s.chart_state[54].num(), 2);
+    EXPECT_EQ(s.chart_state[kAspectStrengthsDone].num(), 2);
 }
 
 TEST_F(AspectStageTest, TransitListingsWithRoyalStatusAndCopies) {
@@ -318,9 +318,9 @@ TEST_F(AspectStageTest, TransitListingsWithRoyalStatusAndCopies) {
     }
     EXPECT_GT(f.transit_support_sum[1], 0);   // the trine
     EXPECT_GT(f.transit_affliction_sum[5], 0);  // the square
-    EXPECT_EQ(s.chart_state[78].num(), f.transit_affliction_total);
-    EXPECT_EQ(s.chart_state[82].num(), f.transit_to_natal_support_total);
-    EXPECT_EQ(s.chart_state[83].num(), f.transit_to_natal_affliction_total);
+    EXPECT_EQ(s.chart_state[kTransitAfflictionTotal].num(), f.transit_affliction_total);
+    EXPECT_EQ(s.chart_state[kTransitToNatalSupportTotal].num(), f.transit_to_natal_support_total);
+    EXPECT_EQ(s.chart_state[kTransitToNatalAfflictionTotal].num(), f.transit_to_natal_affliction_total);
 }
 
 }  // namespace

@@ -118,10 +118,10 @@ TEST_F(CityPickerTest, PersonalTabFillsEveryPlaceBoxAndTheZone) {
         {&f().Text69, "3"},  {&f().Text70, "3"},  {&f().Text30, " 3"},
     };
     for (const auto& c : expected) EXPECT_EQ(c.box->text, c.text) << c.box->name;
-    EXPECT_EQ(session->chart_state[44], Var(8000));
-    EXPECT_EQ(session->chart_state[36], Var(1961));
-    EXPECT_EQ(session->chart_state[35], Var(4));
-    EXPECT_EQ(session->chart_state[34], Var(12));
+    EXPECT_EQ(session->chart_state[kLastCityId], Var(8000));
+    EXPECT_EQ(session->chart_state[kBirthYear], Var(1961));
+    EXPECT_EQ(session->chart_state[kBirthMonth], Var(4));
+    EXPECT_EQ(session->chart_state[kBirthDay], Var(12));
     EXPECT_EQ(session->person_name, "Иван");
     EXPECT_EQ(session->natal.birth_minute, 7);
     EXPECT_EQ(session->region_code, 0);  // consumed by the zone rules
@@ -223,10 +223,10 @@ TEST_F(CityPickerTest, RectificationTabKeepsTheWorkingDayAndFillsTheEventForm) {
     EXPECT_EQ(f().l_11.text, "");
     EXPECT_EQ(f().l_8.text, "3");
     EXPECT_EQ(picker().links.Form2_l_8.text, "3");
-    EXPECT_EQ(session->chart_state[40], Var(55));
-    EXPECT_EQ(session->chart_state[42], Var(45));
-    EXPECT_EQ(session->chart_state[39], Var(37));
-    EXPECT_EQ(session->chart_state[41], Var(37));
+    EXPECT_EQ(session->chart_state[kForecastLatitudeDegrees], Var(55));
+    EXPECT_EQ(session->chart_state[kForecastLatitudeMinutes], Var(45));
+    EXPECT_EQ(session->chart_state[kForecastLongitudeDegrees], Var(37));
+    EXPECT_EQ(session->chart_state[kForecastLongitudeMinutes], Var(37));
     EXPECT_EQ(f().Text69.text, "");  // not written on this tab
 }
 
@@ -264,7 +264,7 @@ TEST_F(CityPickerTest, SecondPickReplacesTheFirst) {
     EXPECT_EQ(f().l_8.text, "10");
     EXPECT_EQ(f().l_2.text, "Сидней");
     EXPECT_EQ(f().Text9.text, "12");
-    EXPECT_EQ(session->chart_state[44], Var(8004));
+    EXPECT_EQ(session->chart_state[kLastCityId], Var(8004));
 }
 
 TEST_F(CityPickerTest, ClosingUnloadsAndTheNextShowingReloads) {

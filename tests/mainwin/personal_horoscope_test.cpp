@@ -39,7 +39,7 @@ TEST_P(BirthTimeAccuracy, OptionsAndHourBoxDecideWhatIsComputedAndShown) {
     Formmain& f = session.form;
     f.select_option(*static_cast<OptionButton*>(f.find(c.option)));
     f.Command30.click();
-    EXPECT_EQ(session.chart_state[88].num(), c.accuracy);
+    EXPECT_EQ(session.chart_state[kBirthTimeAccuracy].num(), c.accuracy);
     EXPECT_EQ(session.birth_time_unknown, c.time_unknown);
     EXPECT_EQ(!f.Label62.caption.empty(), c.house_lines);
     EXPECT_EQ(folder.exists("doma.txt"), c.time_unknown == 0);
@@ -171,7 +171,7 @@ TEST_F(NatalFixture, SecondCalculationGivesWhatTheFirstGave) {
 }
 
 TEST_F(NatalFixture, HeldRectificationResultIsShownAgainWithoutANewRun) {
-    session.chart_state[130] = 2;
+    session.chart_state[kRunKind] = 2;
     folder.write("0.doc", text::to_cp1251("Отректифицированное время\r\n"));
     type(kMoscowKnown);
     session.form.Command30.click();
@@ -179,7 +179,7 @@ TEST_F(NatalFixture, HeldRectificationResultIsShownAgainWithoutANewRun) {
     EXPECT_EQ(folder.bytes("0text.doc"), text::to_cp1251("Отректифицированное время\r\n"));
     EXPECT_EQ(session.form.Text75.text, "Отректифицированное время\r\n");
     EXPECT_EQ(platform.shown_files, std::vector<std::string>{"0text.doc"});
-    EXPECT_EQ(session.chart_state[130].num(), 2);
+    EXPECT_EQ(session.chart_state[kRunKind].num(), 2);
 }
 
 }  // namespace
@@ -204,7 +204,7 @@ TEST_F(SquareChartRun, FullReadingDrawsTheSquareChart) {
     type(kMoscowKnown);
     session.form.select_option(session.form.Option7);
     session.form.Command30.click();
-    EXPECT_EQ(session.chart_state[132].num(), 1);
+    EXPECT_EQ(session.chart_state[kSquareChartSwitch].num(), 1);
     ASSERT_FALSE(chart.drawing.empty());
     EXPECT_EQ(chart.drawing.front().kind, DrawOp::Kind::Clear);
     // The drawing leaves the sidereal nodes in the array it drew from.
@@ -216,13 +216,13 @@ TEST_F(SquareChartRun, UncertainTimeLeavesTheSquareChartBlank) {
     type(kMoscowKnown);
     session.form.select_option(session.form.Option17);
     session.form.Command30.click();
-    EXPECT_EQ(session.chart_state[132].num(), 9);
+    EXPECT_EQ(session.chart_state[kSquareChartSwitch].num(), 9);
     EXPECT_FALSE(drew_bodies());
 }
 
 TEST_F(NatalFixture, AlmutenLinesFollowWhatTheLabelShows) {
     // Shown again for a held result, the almutens of that result are listed.
-    session.chart_state[130] = 2;
+    session.chart_state[kRunKind] = 2;
     fill_point_names(session);
     for (int h = 1; h <= 12; ++h) session.natal.house_almuten[h] = h <= 6 ? 5 : 0;
     session.form.Label15.caption = "earlier\r\n";

@@ -61,8 +61,8 @@ TEST_F(NatalFixture, HandoverHoldsTheLimitedLatitudeAndThePreliminaryPositions) 
     EXPECT_EQ(lines[36], "0");
     // Slots 1..16: the bodies of the typed local hour, not those of the chart.
     double sun = std::stod(lines[0]);
-    EXPECT_NE(sun, session.chart_state[101].num());
-    EXPECT_NEAR(sun, session.chart_state[101].num(), 0.5);
+    EXPECT_NE(sun, session.chart_state[saved_position_slot(kSun)].num());
+    EXPECT_NEAR(sun, session.chart_state[saved_position_slot(kSun)].num(), 0.5);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST_P(BirthPlace, MinutesFollowTheCityConvention) {
     f.l_11.set_text(c.latitude_minutes);
     f.l_12.set_text(c.longitude_degrees);
     f.l_13.set_text(c.longitude_minutes);
-    session.chart_state[44] = c.city_id;
+    session.chart_state[kLastCityId] = c.city_id;
     read_birth_coordinates(session);
     EXPECT_NEAR(session.mainwin.birth_latitude, c.latitude, 1e-12);
     EXPECT_NEAR(session.natal.birth_longitude, c.longitude, 1e-12);
@@ -130,7 +130,7 @@ TEST_F(NatalFixture, EmptyHourBoxMeansTimeUnknownAtNoon) {
     EXPECT_EQ(session.form.l_7.text, "0");
     // The minute was read before the box was cleared.
     EXPECT_EQ(session.natal.birth_minute, 30);
-    EXPECT_EQ(session.chart_state[33].num(), 12);
+    EXPECT_EQ(session.chart_state[kBirthHour].num(), 12);
     EXPECT_EQ(session.house_work[33], 0);
 }
 
@@ -149,11 +149,11 @@ TEST_F(NatalFixture, TypedBirthIsRecordedAsTyped) {
     const auto& cs = session.chart_state;
     EXPECT_EQ(session.person_name, "Ana Souza");
     EXPECT_EQ(session.person_sex, 2);
-    EXPECT_EQ(cs[36].num(), 1992);
-    EXPECT_EQ(cs[35].num(), 11);
-    EXPECT_EQ(cs[34].num(), 3);
-    EXPECT_EQ(cs[33].num(), 8);
-    EXPECT_EQ(cs[32].num(), 15);
+    EXPECT_EQ(cs[kBirthYear].num(), 1992);
+    EXPECT_EQ(cs[kBirthMonth].num(), 11);
+    EXPECT_EQ(cs[kBirthDay].num(), 3);
+    EXPECT_EQ(cs[kBirthHour].num(), 8);
+    EXPECT_EQ(cs[kBirthMinute].num(), 15);
     for (int slot = 32; slot <= 36; ++slot) EXPECT_EQ(session.house_work[slot], cs[slot].num()) << slot;
 }
 

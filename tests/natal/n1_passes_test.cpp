@@ -50,7 +50,7 @@ TEST_F(NatalPasses, SunCrossingZeroAriesMovesForward) {
     // 20 March 2000, 0 h UT: the Sun stands a few tenths of a degree before the
     // equinox and passes it during the day.
     compute_at(2000, 3, 20, 0);
-    ASSERT_GT(session.chart_state[101].num(), 359);
+    ASSERT_GT(session.chart_state[saved_position_slot(kSun)].num(), 359);
     EXPECT_GT(session.natal.daily_motion[1], 0.98);
     EXPECT_LT(session.natal.daily_motion[1], 1.0);
     EXPECT_NEAR(session.profession_significance[1], 0.05, 1e-12);
@@ -79,14 +79,15 @@ TEST_F(NatalPasses, RetrogradeMercuryLosesAndDirectPlanetsGain) {
 
 TEST_F(NatalPasses, BirthPositionsComeBackAfterTheNextDay) {
     compute_at(1985, 5, 15, 10.5);
-    const double moon_at_birth = session.chart_state[102].num();
+    const double moon_at_birth = session.chart_state[saved_position_slot(kMoon)].num();
     const double moon_next_day = session.natal_positions[2];
     EXPECT_NEAR(moon_next_day - moon_at_birth, session.natal.daily_motion[2], 1e-9);
     session.aphetic_status[3] = 7;
     session.natal.major_aspect_count[16] = 2;
     restore_birth_positions(session);
-    for (int k = 1; k <= 10; ++k) EXPECT_EQ(session.natal_positions[k], session.chart_state[100 + k].num()) << k;
-    EXPECT_EQ(session.chart_state[129].num(), session.chart_state[105].num());
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_EQ(session.natal_positions[k], session.chart_state[saved_position_slot(k)].num()) << k;
+    EXPECT_EQ(session.chart_state[kMarsAtBirth].num(), session.chart_state[saved_position_slot(kMars)].num());
     EXPECT_EQ(session.aphetic_status[3], 0);
     EXPECT_EQ(session.natal.major_aspect_count[16], 0);
     // The working date stays on the next day; the birth day went to forecast_day.

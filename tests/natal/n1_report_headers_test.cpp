@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "common/text.h"
-#include "report/report_channels.h"
-#include "report/report_headers.h"
 #include "natal/n1_natal_fixture.h"
 #include "natal/report_reset.h"
+#include "report/report_channels.h"
+#include "report/report_headers.h"
 
 namespace {
 
@@ -34,9 +34,9 @@ class Headers : public NatalFixture {
 protected:
     void birth(const std::string& name, double year, double month, double day) {
         session.person_name = name;
-        session.chart_state[36] = year;
-        session.chart_state[35] = month;
-        session.chart_state[34] = day;
+        session.chart_state[kBirthYear] = year;
+        session.chart_state[kBirthMonth] = month;
+        session.chart_state[kBirthDay] = day;
         session.form.l_6.set_text("14");
         session.form.l_7.set_text("30");
     }
@@ -97,7 +97,7 @@ TEST_F(Headers, WeekdayBonusGoesToTheDaysPlanet) {
 
 TEST_F(Headers, RectificationLineHasNoTimeAndAnEmptyNameStartsWithTheYear) {
     birth("", 1985, 5, 14);
-    session.chart_state[130] = 2;
+    session.chart_state[kRunKind] = 2;
     natal_report_headers(session);
     const std::string general = file("0.doc");
     EXPECT_NE(general.find("\r\n Год  1985  Месяц  5  Число  14 \r\n"), std::string::npos);
@@ -115,12 +115,12 @@ TEST_F(Headers, ResetRemovesTheRunsFilesAndLeavesTheOthers) {
     for (std::string_view name : personal_report_files) folder.write(std::string(name), "old\r\n");
     folder.write("0text.doc", "joined\r\n");
     folder.write("doma.txt", "1\r\n");
-    session.chart_state[36] = 1985;
-    session.chart_state[35] = 5;
-    session.chart_state[34] = 14;
-    session.chart_state[51] = 5;
-    session.chart_state[52] = 1985;
-    session.chart_state[53] = 13;
+    session.chart_state[kBirthYear] = 1985;
+    session.chart_state[kBirthMonth] = 5;
+    session.chart_state[kBirthDay] = 14;
+    session.chart_state[kComputedMonth] = 5;
+    session.chart_state[kComputedYear] = 1985;
+    session.chart_state[kComputedDay] = 13;
     personal_report_reset(session);
     flush_report_files(session);
     EXPECT_FALSE(folder.exists("fo.txt"));

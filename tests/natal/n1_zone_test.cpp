@@ -128,9 +128,9 @@ TEST_P(UniversalTime, DateMovesAcrossMidnight) {
     EXPECT_EQ(session.work_year, c.ut_year);
     EXPECT_EQ(session.work_month, c.ut_month);
     EXPECT_EQ(session.work_day, c.ut_day);
-    EXPECT_EQ(session.chart_state[52].num(), c.saved_year);
-    EXPECT_EQ(session.chart_state[51].num(), c.saved_month);
-    EXPECT_EQ(session.chart_state[53].num(), c.saved_day);
+    EXPECT_EQ(session.chart_state[kComputedYear].num(), c.saved_year);
+    EXPECT_EQ(session.chart_state[kComputedMonth].num(), c.saved_month);
+    EXPECT_EQ(session.chart_state[kComputedDay].num(), c.saved_day);
     EXPECT_EQ(session.natal.birth_day_stepped_back, c.ut_day != c.day && c.ut > c.hour);
 }
 

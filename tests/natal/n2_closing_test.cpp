@@ -3,9 +3,9 @@
 #include <string>
 
 #include "common/text.h"
-#include "report/report_channels.h"
 #include "natal/closing.h"
 #include "natal/n2_fixture.h"
+#include "report/report_channels.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ TEST(Closing, RectificationAndUntimedRunsKeepTheScores) {
         auto run = n2_session();
         Session& s = run->s;
         if (rectification)
-            s.chart_state[130] = 2;
+            s.chart_state[kRunKind] = 2;
         else
             s.birth_time_unknown = 1;
         s.natal.life_score_wealth = 69;

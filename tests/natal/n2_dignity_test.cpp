@@ -43,8 +43,8 @@ TEST(DignityStep, FillsTablesPointsAndSavedPositions) {
     natal_dignity_step(s);
 
     EXPECT_EQ(picker_hidden, 1);
-    EXPECT_EQ(s.chart_state[1].num(), 1);
-    EXPECT_EQ(s.chart_state[3].num(), 16);
+    EXPECT_EQ(s.chart_state[exaltation_ruler_slot(1)].num(), 1);
+    EXPECT_EQ(s.chart_state[exaltation_ruler_slot(3)].num(), 16);
     EXPECT_EQ(s.natal.modern_sign_ruler[8], 10);
     EXPECT_EQ(s.natal.classical_sign_ruler[8], 5);
     EXPECT_EQ(s.natal.second_domicile_sign[16], 6);
@@ -59,13 +59,13 @@ TEST(DignityStep, FillsTablesPointsAndSavedPositions) {
     EXPECT_EQ(s.natal_positions[16], s.proserpina_longitude);
     EXPECT_NE(s.selena_longitude, 0);
 
-    for (int k = 1; k <= 10; ++k) EXPECT_EQ(s.chart_state[100 + k].num(), s.natal_positions[k]) << k;
-    EXPECT_EQ(s.chart_state[121].num(), 111);
-    EXPECT_EQ(s.chart_state[112].num(), 200);
-    EXPECT_EQ(s.chart_state[113].num(), 20);
-    EXPECT_EQ(s.chart_state[115].num(), 77);
-    EXPECT_EQ(s.chart_state[114].num(), s.natal_positions[14]);
-    EXPECT_EQ(s.chart_state[116].num(), s.natal_positions[16]);
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(s.chart_state[saved_position_slot(k)].num(), s.natal_positions[k]) << k;
+    EXPECT_EQ(s.chart_state[saved_position_slot(kChiron)].num(), 111);
+    EXPECT_EQ(s.chart_state[saved_position_slot(kNorthNode)].num(), 200);
+    EXPECT_EQ(s.chart_state[saved_position_slot(kSouthNode)].num(), 20);
+    EXPECT_EQ(s.chart_state[saved_position_slot(kLilith)].num(), 77);
+    EXPECT_EQ(s.chart_state[saved_position_slot(kSelena)].num(), s.natal_positions[14]);
+    EXPECT_EQ(s.chart_state[saved_position_slot(kProserpina)].num(), s.natal_positions[16]);
 
     // Cusps at 15, 45, ... 345: the rulers of Aries .. Pisces in turn.
     for (int n = 1; n <= 12; ++n) {
@@ -93,7 +93,7 @@ TEST(DignityStep, MoonPhaseSouthNodeAndChironEdges) {
         EXPECT_EQ(s.aphetic_status[2], c.aphetic_moon) << c.moon;
         EXPECT_EQ(s.natal_positions[13], c.south_node) << c.north_node;
         EXPECT_EQ(s.natal_positions[11], c.chiron) << c.year;
-        EXPECT_EQ(s.chart_state[121].num(), c.chiron);
+        EXPECT_EQ(s.chart_state[saved_position_slot(kChiron)].num(), c.chiron);
     }
 }
 

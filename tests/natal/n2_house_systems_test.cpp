@@ -159,7 +159,7 @@ TEST(HouseSystems, NatalStepSetsCuspsAnglesAndTheRamc) {
     EXPECT_DOUBLE_EQ(s.natal_cusps[13], s.natal_cusps[1]);
     EXPECT_DOUBLE_EQ(s.natal_positions[0], s.natal_cusps[1]);
     EXPECT_DOUBLE_EQ(s.natal_positions[18], s.natal_cusps[10]);
-    EXPECT_NEAR(s.natal.mc_from_ramc[10], s.chart_state[59].num(), 1e-9);
+    EXPECT_NEAR(s.natal.mc_from_ramc[10], s.chart_state[kRamc].num(), 1e-9);
 
     // doma.txt: the cusps rounded to 4 decimals with a decimal point.
     ASSERT_EQ(doma.size(), 12u);
@@ -183,7 +183,7 @@ TEST(HouseSystems, KochAndRegiomontanusReplaceThePlacidusCusps) {
         natal_house_cusps(run->s);
         Session& s = run->s;
         double cusps[13]{}, ascmc[10]{};
-        swe_houses_armc(s.chart_state[59].num(), 48.85, s.ecliptic_obliquity, koch ? 'K' : 'R', cusps, ascmc);
+        swe_houses_armc(s.chart_state[kRamc].num(), 48.85, s.ecliptic_obliquity, koch ? 'K' : 'R', cusps, ascmc);
         // Regiomontanus keeps the angles of the Placidus step, whose iteration
         // settles the Ascendant to a few thousandths of a degree.
         for (int i = 1; i <= 12; ++i) EXPECT_LT(circle_gap(s.natal_cusps[i], cusps[i]), 0.01) << koch << " " << i;

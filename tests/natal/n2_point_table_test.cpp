@@ -122,7 +122,7 @@ TEST(PointTable, NightChartUsesTheNightRulers) {
 TEST(PointTable, PositionsAreRoundedWrittenAndTakenSidereally) {
     auto run = chart(200);
     Session& s = run->s;
-    for (int k = 3; k <= 10; ++k) s.chart_state[100 + k] = 100.0 + k;
+    for (int k = 3; k <= 10; ++k) s.chart_state[saved_position_slot(k)] = 100.0 + k;
     s.natal_positions[3] = 999;  // restored from chart_state
     s.natal_positions[1] = 0.03125;  // exactly halfway at 4 decimals: to even
     s.natal_positions[2] = 12.345678;
@@ -166,7 +166,7 @@ TEST(PointTable, AspectsToTheMcBySign) {
         {7, 215, 0}, {8, 245, 1}, {9, 275, 1}, {10, 305, 1}, {11, 335, 0}, {12, 10, 0},
     };
     for (const auto& c : cases) s.natal_positions[c.body] = c.longitude;
-    for (int k = 3; k <= 10; ++k) s.chart_state[100 + k] = s.natal_positions[k];
+    for (int k = 3; k <= 10; ++k) s.chart_state[saved_position_slot(k)] = s.natal_positions[k];
     s.natal.aspects_mc_sign[12] = 1;  // never cleared
     natal_point_positions(s);
     for (const auto& c : cases)

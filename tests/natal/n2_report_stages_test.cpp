@@ -165,11 +165,11 @@ TEST(ReportStages, FullReadingNeedsTheTimeAndNoTwoHourUncertainty) {
     auto run = stages_run();
     Session& s = run->s;
     EXPECT_TRUE(is_full_reading(s));
-    s.chart_state[88] = 8;
+    s.chart_state[kBirthTimeAccuracy] = 8;
     EXPECT_TRUE(is_full_reading(s));
-    s.chart_state[88] = 3;
+    s.chart_state[kBirthTimeAccuracy] = 3;
     EXPECT_FALSE(is_full_reading(s));
-    s.chart_state[88] = 0;
+    s.chart_state[kBirthTimeAccuracy] = 0;
     s.birth_time_unknown = 1;
     EXPECT_FALSE(is_full_reading(s));
 }

@@ -139,7 +139,7 @@ TEST_F(DignitySteps, AngularContactsOnlyWhenTheMinuteIsKnown) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.asc);
         s.aphetic_status = {};
-        s.chart_state[88] = c.accuracy;
+        s.chart_state[kBirthTimeAccuracy] = c.accuracy;
         place(1, 200);
         place(3, 50);
         s.natal_cusps[1] = c.asc;

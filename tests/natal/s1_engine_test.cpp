@@ -15,7 +15,7 @@ struct EngineChart : s1::Chart {
                                         290.3, 230.1, 160.0, 5.2,   185.2, 330.7, 77.7,  143.3, 0,    285.3, 40.4};
         for (int p = 0; p <= 19; ++p) place(p, at[p]);
         equal_houses(at[0]);
-        s.chart_state[88] = 8;
+        s.chart_state[kBirthTimeAccuracy] = 8;
         s.work_year = 1975;
         for (int p = 0; p <= 20; ++p) s.planet_names[p] = "P" + std::to_string(p);
     }

@@ -205,7 +205,7 @@ TEST_F(StatusAccidental, CuspRulersAndCuspContacts) {
     fill_dignity_tables(minute);
     minute.natal_cusps = s.natal_cusps;
     minute.natal_positions = s.natal_positions;
-    minute.chart_state[88] = 8;
+    minute.chart_state[kBirthTimeAccuracy] = 8;
     accidental_cusp_rulers_and_contacts(minute);
     EXPECT_DOUBLE_EQ(minute.aphetic_status[3], 6 + 3);
     EXPECT_DOUBLE_EQ(minute.aphetic_status[4], 6 + 3);
@@ -215,7 +215,7 @@ TEST_F(StatusAccidental, CuspRulersAndCuspContacts) {
     fill_dignity_tables(untimed);
     untimed.natal_cusps = s.natal_cusps;
     untimed.natal_positions = s.natal_positions;
-    untimed.chart_state[88] = 8;
+    untimed.chart_state[kBirthTimeAccuracy] = 8;
     untimed.birth_time_unknown = 1;
     accidental_cusp_rulers_and_contacts(untimed);
     for (int k = 0; k <= 20; ++k) EXPECT_DOUBLE_EQ(untimed.aphetic_status[k], 0) << k;

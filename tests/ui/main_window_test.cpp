@@ -226,8 +226,8 @@ TEST_F(MainWindowTest, TypingRunsTheChangeHandlersAndShowsWhatTheyWrote) {
     type(w.widget("Text27"), "30");
     type(w.widget("Text26"), "-33");
     EXPECT_EQ(static_cast<QLineEdit*>(w.widget("Text27"))->text(), q("-30"));
-    EXPECT_EQ(s.chart_state[42].num(), -30);
-    EXPECT_EQ(s.chart_state[40].num(), -33);
+    EXPECT_EQ(s.chart_state[kForecastLatitudeMinutes].num(), -30);
+    EXPECT_EQ(s.chart_state[kForecastLatitudeDegrees].num(), -33);
 }
 
 TEST_F(MainWindowTest, ButtonsRunWhateverCommandIsSetAtClickTime) {
