@@ -9,11 +9,13 @@
 #include "bench_support.h"
 #include "core/session.h"
 #include "forecast/forecast_driver.h"
+#include "mainwin/data_entry.h"
 #include "mainwin/personal_horoscope.h"
 
 namespace {
 
 void personal_horoscope(Session& s) {
+    connect_form_handlers(s);
     type_reference_person(s);
     s.form.select_option(s.form.l_o_1);
     Command30_Click(s);

@@ -44,8 +44,6 @@ struct AstroState : BodiesState, TimeState {
     // The hours that the driver hands to julian_day_from_date for the chart moment
     // (universal time after the day roll-over); the Moon's date selection reads it.
     Var ut_hours_for_jd;
-    // A month number (1..12) that the forecast runs use for ages and dates.
-    double today_month = 0;
 
     double chart_jd = 0;
     double ecliptic_obliquity = 0;

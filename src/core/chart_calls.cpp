@@ -41,8 +41,8 @@ void selena_proserpina_positions(Session& s, double transit_chart_flag) {
     // The forecast pass counts as set when it holds any value, 0 included.
     const Var& pass = s.chart_state[kForecastPass];
     FictitiousPointInputs run;
-    run.year_forecast_tab = s.front_tab_caption == kYearForecastTabCaption;
-    run.compatibility_tab = s.front_tab_caption == kCompatibilityTabCaption;
+    run.year_forecast_tab = s.mainwin.front_tab_caption == kYearForecastTabCaption;
+    run.compatibility_tab = s.mainwin.front_tab_caption == kCompatibilityTabCaption;
     run.forecast_pass_set = !pass.is_unset() && !(pass.is_text() && pass.text_or_empty().empty());
     run.forecast_pass = pass.num();
     run.run_kind = run_kind(s);

@@ -34,10 +34,10 @@ constexpr const char* kRunFiles[] = {"RECT.txt", "la.txt",  "l.txt", "tr.txt", "
 
 void start_of_run(Session& s) {
     s.forecast.natal_latitudes_saved = s.natal_latitudes;
-    s.front_tab_caption = s.form.SSTab1.caption();
+    s.mainwin.front_tab_caption = s.form.SSTab1.caption();
     s.form.Label71.caption.clear();
     s.form.Label69.caption.clear();
-    if (s.front_tab_caption == "Годовой") {
+    if (s.mainwin.front_tab_caption == "Годовой") {
         s.forecast_mode = 1;
         s.chart_state[kForecastPass] = 1;
     }

@@ -61,7 +61,7 @@ void natal_dignity_step(Session& s) {
     // Chiron's longitude was parked in the sidereal array while the houses were made.
     pos[11] = s.sidereal_longitudes[11];
 
-    s.front_tab_caption = s.form.SSTab1.caption();
+    s.mainwin.front_tab_caption = s.form.SSTab1.caption();
     selena_proserpina_positions(s, s.transit_positions[20]);
 
     s.aphetic_status[2] += day < 16 ? 2 : -2;

@@ -45,7 +45,7 @@ void draw_square_chart(Session& s, SquareChart* square_chart) {
 }  // namespace
 
 bool natal_report_driver(Session& s, SquareChart* square_chart) {
-    s.front_tab_caption = s.form.SSTab1.caption();
+    s.mainwin.front_tab_caption = s.form.SSTab1.caption();
     // An impossible date is refused before anything changes.
     if (!check_birth_date(s)) return false;
 

@@ -53,7 +53,7 @@ TEST(ChartCalls, SelenaDateChoiceByTabAndMode) {
         s.forecast_month = 2;
         s.forecast_day = 3;
         s.today_month = 8;
-        s.front_tab_caption = c.tab;
+        s.mainwin.front_tab_caption = c.tab;
         s.forecast_mode = c.forecast_mode;
         s.chart_state[kForecastPass] = c.forecast_pass;
         s.chart_state[kRunKind] = c.run_kind;

@@ -120,7 +120,7 @@ TEST_F(CalculationLifetime, WhatTheUserEnteredIsKept) {
     s.chart_state[kLastCityId] = 7200;
     s.chart_state[kSecondPersonHour] = 14;
     s.today_month = 3;
-    s.front_tab_caption = "Годовой";
+    s.mainwin.front_tab_caption = "Годовой";
     s.person_sex = 1;
     s.life_event_code = 8;
     s.second_person_name = "Анна";
@@ -140,7 +140,7 @@ TEST_F(CalculationLifetime, WhatTheUserEnteredIsKept) {
         EXPECT_EQ(s.chart_state[kLastCityId], Var(7200));
         EXPECT_EQ(s.chart_state[kSecondPersonHour], Var(14));
         EXPECT_EQ(s.today_month, 3);
-        EXPECT_EQ(s.front_tab_caption, "Годовой");
+        EXPECT_EQ(s.mainwin.front_tab_caption, "Годовой");
         EXPECT_EQ(s.person_sex, 1);
         EXPECT_EQ(s.life_event_code, 8);
         EXPECT_EQ(s.second_person_name, "Анна");

@@ -8,6 +8,7 @@
 
 #include "common/text.h"
 #include "core/session.h"
+#include "mainwin/data_entry.h"
 #include "mainwin/personal_horoscope.h"
 #include "report/report_channels.h"
 #include "support/scripted_platform.h"
@@ -28,6 +29,8 @@ protected:
     TempFolder folder;
     ScriptedPlatform platform;
     Session s{platform, folder.path()};
+
+    ForecastFixture() { connect_form_handlers(s); }
 
     // Types the birth data and presses "Рассчитать" on "Личный".
     void personal_horoscope(const ForecastPerson& p) {

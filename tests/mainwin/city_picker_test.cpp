@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "mainwin/city_picker.h"
 #include "mainwin/people_db.h"
+#include "mainwin/wiring.h"
 #include "store/sqlite_db.h"
 #include "support/scripted_platform.h"
 
@@ -39,7 +40,7 @@ protected:
         fs::create_directories(dir);
         make_fixture(dir / "NewDB.sqlite");
         session = std::make_unique<Session>(platform, dir);
-        h = connect_database_handlers(*session, dir / "DB.sqlite", dir / "NewDB.sqlite");
+        h = connect_main_window(*session, dir / "DB.sqlite", dir / "NewDB.sqlite");
         // Birth data of the natal boxes.
         f().l_1.set_text("Иван");
         f().l_3.set_text("1961");
@@ -381,7 +382,7 @@ TEST(ShippedCityDatabase, PickedCitiesGetTheOffsetOfTheirDate) {
     for (const auto& c : cases) {
         ScriptedPlatform platform;
         Session s(platform, dir);
-        auto h = connect_database_handlers(s, dir / "DB.sqlite", DATA_DIR "/NewDB.sqlite");
+        auto h = connect_main_window(s, dir / "DB.sqlite", DATA_DIR "/NewDB.sqlite");
         s.form.l_3.set_text(c.year);
         s.form.l_4.set_text(c.month);
         s.form.l_5.set_text(c.day);

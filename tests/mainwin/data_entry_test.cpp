@@ -7,6 +7,7 @@
 namespace {
 
 struct DataEntry : ::testing::Test {
+    DataEntry() { connect_form_handlers(s); }
     ScriptedPlatform platform;
     Session s{platform};
     Formmain& f = s.form;

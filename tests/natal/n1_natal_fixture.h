@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/session.h"
+#include "mainwin/data_entry.h"
 #include "mainwin/personal_horoscope.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
@@ -26,8 +27,12 @@ protected:
     ScriptedPlatform platform;
     Session session{platform, folder.path()};
 
-    // "Рассчитать" is bound as the main window binds it.
-    NatalFixture() { connect_personal_horoscope(session); }
+    // The boxes' change handlers and "Рассчитать" are bound as the main window
+    // binds them (without its square chart).
+    NatalFixture() {
+        connect_form_handlers(session);
+        connect_personal_horoscope(session);
+    }
 
     // Types the birth data into the boxes (their change handlers run).
     void type(const BirthData& b) {

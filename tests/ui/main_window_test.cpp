@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "core/session.h"
+#include "mainwin/data_entry.h"
 #include "support/scripted_platform.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
@@ -47,7 +48,10 @@ QRect place_of(const Control& c) {
 }
 
 struct MainWindowTest : ::testing::Test {
-    MainWindowTest() { ensure_ui_test_app(); }
+    MainWindowTest() {
+        ensure_ui_test_app();
+        connect_form_handlers(s);
+    }
     ScriptedPlatform platform;
     Session s{platform};
     Formmain& f = s.form;
