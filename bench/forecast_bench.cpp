@@ -10,7 +10,7 @@
 #include "core/session.h"
 #include "forecast/forecast_driver.h"
 #include "mainwin/data_entry.h"
-#include "mainwin/personal_horoscope.h"
+#include "natal/personal_horoscope.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "bench_support.h"
 #include "core/session.h"
 #include "mainwin/data_entry.h"
-#include "mainwin/personal_horoscope.h"
+#include "natal/personal_horoscope.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "forecast/forecast_driver.h"
 #include "mainwin/data_entry.h"
 #include "mainwin/people_db.h"
-#include "mainwin/personal_horoscope.h"
+#include "natal/personal_horoscope.h"
 
 std::shared_ptr<DatabaseHandlers> connect_main_window(Session& s, std::filesystem::path people_path,
                                                       std::filesystem::path city_path) {

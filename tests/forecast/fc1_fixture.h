@@ -9,7 +9,7 @@
 #include "common/text.h"
 #include "core/session.h"
 #include "mainwin/data_entry.h"
-#include "mainwin/personal_horoscope.h"
+#include "natal/personal_horoscope.h"
 #include "report/report_channels.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"

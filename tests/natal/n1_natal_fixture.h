@@ -8,7 +8,7 @@
 
 #include "core/session.h"
 #include "mainwin/data_entry.h"
-#include "mainwin/personal_horoscope.h"
+#include "natal/personal_horoscope.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "mainwin/personal_horoscope.h"
+#include "natal/personal_horoscope.h"
 
 #include <cmath>
 #include <initializer_list>

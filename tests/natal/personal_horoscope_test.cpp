@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/text.h"
-#include "mainwin/personal_horoscope.h"
+#include "natal/personal_horoscope.h"
 #include "mainwin/square_chart.h"
 #include "natal/chart_passes.h"
 #include "natal/n1_natal_fixture.h"
