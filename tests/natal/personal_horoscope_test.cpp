@@ -6,7 +6,7 @@
 #include "natal/personal_horoscope.h"
 #include "mainwin/square_chart.h"
 #include "natal/chart_passes.h"
-#include "natal/n1_natal_fixture.h"
+#include "support/typed_birth.h"
 
 namespace {
 

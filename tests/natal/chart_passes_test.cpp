@@ -1,0 +1,106 @@
+// The natal chart passes: daily motions, retrograde flags, the birth positions.
+#include <gtest/gtest.h>
+
+#include "chart/arcs.h"
+#include "natal/chart_passes.h"
+#include "support/typed_birth.h"
+
+namespace {
+
+TEST(ChartPasses, MotionIsTakenTheShortWayRound) {
+    struct Case {
+        double later, earlier, motion;
+    };
+    for (const Case& c : {Case{10, 5, 5}, Case{5, 10, -5}, Case{0.5, 359.5, 1}, Case{359.5, 0.5, -1},
+                          Case{12.5, 350, 22.5}, Case{350, 12.5, -22.5}, Case{0, 0, 0}})
+        EXPECT_NEAR(short_way_difference(c.later, c.earlier), c.motion, 1e-9) << c.later << " " << c.earlier;
+}
+
+TEST(ChartPasses, FullTurnIsZeroAries) {
+    EXPECT_EQ(below_full_turn(360), 0);
+    EXPECT_NEAR(below_full_turn(365.5), 5.5, 1e-12);
+    EXPECT_EQ(below_full_turn(359.999), 359.999);
+    EXPECT_EQ(below_full_turn(0), 0);
+}
+
+TEST_F(NatalFixture, PointNamesKeepTheirPadding) {
+    fill_point_names(session);
+    EXPECT_EQ(session.planet_names[1], "Солнце   ");
+    EXPECT_EQ(session.planet_names[14], "Сeлeнa     ");  // Latin e, e, a
+    EXPECT_EQ(session.planet_names[18], " MC        ");
+    EXPECT_EQ(session.planet_names[20], "Kрест Судьбы ");
+    EXPECT_EQ(session.planet_names[17], "");
+}
+
+// The chart at universal time and the next day, for a moment given directly.
+class NatalPasses : public NatalFixture {
+protected:
+    void compute_at(double year, double month, double day, double ut) {
+        session.work_year = year;
+        session.work_month = month;
+        session.work_day = day;
+        session.chart_ut_hours = ut;
+        session.ut_hours_for_jd = ut;
+        universal_time_pass(session);
+        next_day_pass(session);
+    }
+};
+
+TEST_F(NatalPasses, SunCrossingZeroAriesMovesForward) {
+    // 20 March 2000, 0 h UT: the Sun stands a few tenths of a degree before the
+    // equinox and passes it during the day.
+    compute_at(2000, 3, 20, 0);
+    ASSERT_GT(session.chart_state[saved_position_slot(kSun)].num(), 359);
+    EXPECT_GT(session.natal.daily_motion[1], 0.98);
+    EXPECT_LT(session.natal.daily_motion[1], 1.0);
+    EXPECT_NEAR(session.profession_significance[1], 0.05, 1e-12);
+}
+
+TEST_F(NatalPasses, RetrogradeMercuryLosesAndDirectPlanetsGain) {
+    // 1 March 2000: Mercury retrograde, the other planets direct.
+    compute_at(2000, 3, 1, 12);
+    EXPECT_LT(session.natal.daily_motion[3], 0);
+    EXPECT_TRUE(session.natal.retrograde_flags[3]);
+    EXPECT_EQ(session.natal.accidental_dignity_score[3], -5);
+    for (int k = 4; k <= 7; ++k) {
+        EXPECT_FALSE(session.natal.retrograde_flags[k]) << k;
+        EXPECT_EQ(session.natal.accidental_dignity_score[k], 4) << k;
+    }
+    // Points without a computed motion count as direct; the Sun and the Moon
+    // get no flag and no dignity step.
+    for (int k = 12; k <= 16; ++k) EXPECT_FALSE(session.natal.retrograde_flags[k]) << k;
+    EXPECT_EQ(session.natal.accidental_dignity_score[1], 0);
+    EXPECT_EQ(session.natal.accidental_dignity_score[2], 0);
+    for (int k = 1; k <= 11; ++k) {
+        EXPECT_GT(session.natal.daily_motion[k], -2) << k;
+        EXPECT_LT(session.natal.daily_motion[k], 16) << k;
+    }
+}
+
+TEST_F(NatalPasses, BirthPositionsComeBackAfterTheNextDay) {
+    compute_at(1985, 5, 15, 10.5);
+    const double moon_at_birth = session.chart_state[saved_position_slot(kMoon)].num();
+    const double moon_next_day = session.natal_positions[2];
+    EXPECT_NEAR(moon_next_day - moon_at_birth, session.natal.daily_motion[2], 1e-9);
+    session.aphetic_status[3] = 7;
+    session.natal.major_aspect_count[16] = 2;
+    restore_birth_positions(session);
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_EQ(session.natal_positions[k], session.chart_state[saved_position_slot(k)].num()) << k;
+    EXPECT_EQ(session.chart_state[kMarsAtBirth].num(), session.chart_state[saved_position_slot(kMars)].num());
+    EXPECT_EQ(session.aphetic_status[3], 0);
+    EXPECT_EQ(session.natal.major_aspect_count[16], 0);
+    // The working date stays on the next day; the birth day went to forecast_day.
+    EXPECT_EQ(session.work_day, 16);
+    EXPECT_EQ(session.forecast_day, 15);
+    EXPECT_EQ(session.ephemeris_call_mode[20], 5);
+}
+
+TEST_F(NatalPasses, ChartMomentIsTheUniversalTimeOfTheBirth) {
+    compute_at(1985, 5, 15, 10.5);
+    // 15 May 1985 0 h UT is Julian day 2446200.5.
+    EXPECT_NEAR(session.natal.birth_ut_julian_day, 2446200.5 + 10.5 / 24, 1e-9);
+    EXPECT_EQ(session.house_work[27], 10.5);
+}
+
+}  // namespace
