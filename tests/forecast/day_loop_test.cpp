@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "forecast/forecast_fixture.h"
 #include "forecast/forecast_driver.h"
+#include "support/typed_birth.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ std::size_t count(const std::string& text, const std::string& what) {
     return n;
 }
 
-class DayLoopFixture : public ForecastFixture {
+class DayLoopFixture : public TypedBirthFixture {
 protected:
     void SetUp() override { platform.clock = DateTime{2026, 12, 12, 10, 0, 0}; }
 
@@ -43,14 +43,14 @@ protected:
 };
 
 TEST_F(DayLoopFixture, DayCountAnswerGivesTheNumberOfPasses) {
-    personal_horoscope(kMoscow);
+    personal_horoscope(kMoscowKnown);
     struct Case {
         std::optional<std::string> answer;
         std::size_t passes;
     } cases[] = {{"3", 3}, {"1", 1}, {"", 1}, {std::nullopt, 1}, {"0", 1}, {"-2", 1}, {"2.5", 3}, {"два", 1}};
     for (const Case& c : cases) {
         // The question comes once per program run: each answer gets a new one.
-        ForecastFixture::s.forecast.memory->day_count_asked = 0;
+        TypedBirthFixture::s.forecast.memory->day_count_asked = 0;
         platform.prompts.clear();
         days("2026", "3", "10", c.answer);
         ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
@@ -60,7 +60,7 @@ TEST_F(DayLoopFixture, DayCountAnswerGivesTheNumberOfPasses) {
 }
 
 TEST_F(DayLoopFixture, QuestionIsAskedOncePerProgramRun) {
-    personal_horoscope(kMoscow);
+    personal_horoscope(kMoscowKnown);
     days("2026", "3", "10", "4");
     EXPECT_EQ(passes(), 4u);
     EXPECT_EQ(s.form.Text69.text, "3") << "the day tab takes the year forecast's zone";
@@ -74,7 +74,7 @@ TEST_F(DayLoopFixture, QuestionIsAskedOncePerProgramRun) {
 }
 
 TEST_F(DayLoopFixture, DaysFollowTheRealCalendar) {
-    personal_horoscope(kMoscow);
+    personal_horoscope(kMoscowKnown);
     struct Case {
         const char *year, *month, *day;
         const char* headers;  // the dates of the headers of 1.doc
@@ -85,7 +85,7 @@ TEST_F(DayLoopFixture, DaysFollowTheRealCalendar) {
         {"2026", "12", "31", "  31  12  2026 |  1  1  2027 |  2  1  2027 "},
     };
     for (const Case& c : cases) {
-        ForecastFixture::s.forecast.memory->day_count_asked = 0;
+        TypedBirthFixture::s.forecast.memory->day_count_asked = 0;
         days(c.year, c.month, c.day, "3");
         const std::string doc = file("0prognoz.doc");
         std::string headers;
@@ -103,7 +103,7 @@ TEST_F(DayLoopFixture, DaysFollowTheRealCalendar) {
 }
 
 TEST_F(DayLoopFixture, SolarStatisticsTableOnlyOnTheFirstDay) {
-    personal_horoscope(kMoscow);
+    personal_horoscope(kMoscowKnown);
     days("2026", "3", "10", "3");
     EXPECT_EQ(count(file("statist_solar.txt"), " Cтатусы планет: "), 1u);
     EXPECT_EQ(count(file("0prognoz.doc"), " КУЛЬТУРНАЯ ЖИЗНЬ: "), 3u);
@@ -113,7 +113,7 @@ TEST_F(DayLoopFixture, SolarStatisticsTableOnlyOnTheFirstDay) {
 }
 
 TEST_F(DayLoopFixture, DirectedPlanetsCaptionAfterAForecastByDays) {
-    personal_horoscope(kMoscow);
+    personal_horoscope(kMoscowKnown);
     days("2026", "3", "10", "1");
     const std::string& caption = s.form.Label71.caption;
     ASSERT_EQ(caption.rfind("Дирекционные планеты на текущий момент ", 0), 0u) << caption;
@@ -130,7 +130,7 @@ TEST_F(DayLoopFixture, NoDirectedPlanetsCaptionAbove63Degrees) {
 }
 
 TEST_F(DayLoopFixture, YearForecastJoinsItsChannelsInOrder) {
-    personal_horoscope(kMoscow);
+    personal_horoscope(kMoscowKnown);
     year("2026");
     std::string joined;
     for (const char* part : {"0.sol", "1.sol", "2.sol", "6.sol", "7.sol", "9.sol", "14.sol"}) joined += folder.bytes(part);
@@ -139,7 +139,7 @@ TEST_F(DayLoopFixture, YearForecastJoinsItsChannelsInOrder) {
 }
 
 TEST_F(DayLoopFixture, YearForecastWithoutBirthTimeSkipsTheHouseStages) {
-    personal_horoscope(kUntimed);
+    personal_horoscope(kMoscowUnknown);
     year("2026");
     ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
     EXPECT_FALSE(folder.exists("14.sol"));
@@ -149,7 +149,7 @@ TEST_F(DayLoopFixture, YearForecastWithoutBirthTimeSkipsTheHouseStages) {
 }
 
 TEST_F(DayLoopFixture, ProgressedChartOfTheDayMovesADayForAYear) {
-    personal_horoscope(kMoscow);
+    personal_horoscope(kMoscowKnown);
     const double natal_sun = s.natal_positions[1];
     days("2026", "3", "10", "1");
     // 40.8 years after the birth: the Sun of the 40.8th day after it, about 0.96
@@ -161,13 +161,13 @@ TEST_F(DayLoopFixture, ProgressedChartOfTheDayMovesADayForAYear) {
 }
 
 TEST_F(DayLoopFixture, MomentOfTheDayIsTheHourBoxAtNoonByDefault) {
-    personal_horoscope(kMoscow);
+    personal_horoscope(kMoscowKnown);
     struct Case {
         const char *hour, *minutes;
     } cases[] = {{"", ""}, {"12", "0"}, {"12", "45"}, {"6", "0"}};
     std::vector<std::string> transits;
     for (const Case& c : cases) {
-        ForecastFixture::s.forecast.memory->day_count_asked = 0;
+        TypedBirthFixture::s.forecast.memory->day_count_asked = 0;
         s.form.Text84.text = c.hour;
         s.form.Text85.text = c.minutes;
         days("2026", "3", "10", "1");
@@ -180,7 +180,7 @@ TEST_F(DayLoopFixture, MomentOfTheDayIsTheHourBoxAtNoonByDefault) {
 }
 
 TEST_F(DayLoopFixture, YearTransitChartIsThatOfTheFirstOfAMonth) {
-    personal_horoscope(kMoscow);
+    personal_horoscope(kMoscowKnown);
     const auto first_sun = [this] {
         const std::string tr = file("tr.txt");
         return std::stod(tr.substr(0, tr.find('\r')));
@@ -202,7 +202,7 @@ TEST_F(DayLoopFixture, ForecastBeforeAnyPersonalHoroscopeIsRefused) {
 }
 
 TEST_F(DayLoopFixture, EachForecastGivesWhatTheFirstWouldGive) {
-    personal_horoscope(kMoscow);
+    personal_horoscope(kMoscowKnown);
     year("2026");
     const std::string first = folder.bytes("0solar.doc");
     const std::string first_statist = folder.bytes("statist_solar.txt");

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "common/numbers.h"
-#include "forecast/forecast_fixture.h"
 #include "forecast/forecast_setup.h"
+#include "support/typed_birth.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ struct SummerCase {
     double expected;  // with typed zone 3 and standard zone 2
 };
 
-TEST_F(ForecastFixture, SummerTimeTableRowsAndTheirSwitchDays) {
+TEST_F(TypedBirthFixture, SummerTimeTableRowsAndTheirSwitchDays) {
     const SummerCase cases[] = {
         {2008, 3, 30, 2, 0, 3},  {2008, 3, 30, 3, 0, 3 /*S+1*/}, {2003, 3, 31, 12, 0, 3}, {2003, 3, 30, 3, 0, 3},
         {1993, 3, 28, 1, 0, 3},  {1999, 3, 29, 0, 5, 2},         {1999, 3, 28, 9, 1, 3},  {1983, 4, 15, 0, 0, 3},
@@ -35,7 +35,7 @@ TEST_F(ForecastFixture, SummerTimeTableRowsAndTheirSwitchDays) {
 
 // The same table with a standard zone that differs from the typed one by more
 // than an hour, so that "S + 1" and "T" can never coincide.
-TEST_F(ForecastFixture, SummerTimeResultsTellTypedAndStandardZonesApart) {
+TEST_F(TypedBirthFixture, SummerTimeResultsTellTypedAndStandardZonesApart) {
     struct Case {
         int year, month, day;
         double hour;
@@ -55,7 +55,7 @@ TEST_F(ForecastFixture, SummerTimeResultsTellTypedAndStandardZonesApart) {
     }
 }
 
-class SetupFixture : public ForecastFixture {
+class SetupFixture : public TypedBirthFixture {
 protected:
     void SetUp() override {
         Formmain& f = s.form;
@@ -222,7 +222,7 @@ TEST_F(SetupFixture, EmptyDayTabPlaceShowsTheBirthPlace) {
     EXPECT_EQ(f.Text69.text, "3") << "the day tab takes the year forecast's zone";
 }
 
-TEST_F(ForecastFixture, TodayComesFromTheClockWhenNothingSetIt) {
+TEST_F(TypedBirthFixture, TodayComesFromTheClockWhenNothingSetIt) {
     platform.clock = DateTime{2026, 12, 12, 9, 0, 0};
     forecast_today(s);
     EXPECT_EQ(s.forecast.today_day, 12);

@@ -10,9 +10,9 @@
 #include "chart/points.h"
 #include "common/numbers.h"
 #include "core/chart_calls.h"
-#include "forecast/forecast_fixture.h"
 #include "forecast/forecast_driver.h"
 #include "forecast/solar_return.h"
+#include "support/typed_birth.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST(SolarReturnInterpolation, SunPastTheTargetAcrossAries) {
     EXPECT_FALSE(sun_past_target(359.5, 0.2));
 }
 
-class SolarReturnFixture : public ForecastFixture {
+class SolarReturnFixture : public TypedBirthFixture {
 protected:
     // The Sun's longitude at the moment the search found.
     double sun_at_return() {
@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(SolarReturnFixture, ReturnMomentBringsTheSunBackToItsNatalLongitude) {
-    personal_horoscope(kMoscow);
+    personal_horoscope(kMoscowKnown);
     const double natal_sun = s.natal_positions[1];
     year_forecast("2026");
     ASSERT_TRUE(platform.messages.empty()) << platform.messages[0];
@@ -94,7 +94,7 @@ TEST_F(SolarReturnFixture, BirthSunNearTheStartOfAriesFindsTheRightDay) {
 }
 
 TEST_F(SolarReturnFixture, CusFileAndSolarFileHoldTheSolarChart) {
-    personal_horoscope(kMoscow);
+    personal_horoscope(kMoscowKnown);
     year_forecast("2026");
     const std::string cus = file("cus.txt");
     const std::string solar = file("solar.txt");
@@ -109,7 +109,7 @@ TEST_F(SolarReturnFixture, CusFileAndSolarFileHoldTheSolarChart) {
 }
 
 TEST_F(SolarReturnFixture, UnknownBirthTimeMakesNoSearchButStillASolarChart) {
-    personal_horoscope(kUntimed);
+    personal_horoscope(kMoscowUnknown);
     year_forecast("2026");
     EXPECT_FALSE(folder.exists("cus.txt"));
     EXPECT_NE(file("solar.txt"), "");
@@ -117,7 +117,7 @@ TEST_F(SolarReturnFixture, UnknownBirthTimeMakesNoSearchButStillASolarChart) {
 }
 
 TEST_F(SolarReturnFixture, ChironOfTheSolarChartFromTheMonthlyTableOnlyWhereItHasOne) {
-    personal_horoscope(kMoscow);
+    personal_horoscope(kMoscowKnown);
     year_forecast("2010");
     EXPECT_EQ(s.solar_positions[11], 330.12) << "May 2010 from the table";
     year_forecast("2005");
@@ -147,7 +147,7 @@ TEST_F(SolarReturnFixture, ImpossibleForecastDateIsRefusedWithItsMessage) {
 }
 
 TEST_F(SolarReturnFixture, RefusedDayBoxEndsTheForecastByDaysBeforeAnythingIsShown) {
-    personal_horoscope(kMoscow);
+    personal_horoscope(kMoscowKnown);
     platform.shown_files.clear();
     s.form.SSTab1.select("Прогноз по дням");
     s.form.TEXT68.set_text("2026");

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "common/numbers.h"
-#include "forecast/forecast_fixture.h"
 #include "forecast/forecast_period.h"
 #include "forecast/solar_stats_table.h"
+#include "support/typed_birth.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST(SolarLots, MarsAndSaturnSwapWhenTheSunIsAboveTheHorizon) {
             << c.asc << " " << c.sun;
 }
 
-class StatsTableFixture : public ForecastFixture {
+class StatsTableFixture : public TypedBirthFixture {
 protected:
     void SetUp() override {
         const char* names[] = {"Асцендент ", "Солнце    ", "Луна      ", "Меркурий  ", "Венера    ",
@@ -89,7 +89,7 @@ TEST_F(StatsTableFixture, TableLayoutAndTheParityOfTheDegree) {
         << "the goodness column shows the goodness the analysis computed";
 }
 
-TEST_F(ForecastFixture, ForecastYearLineSaysWhenTheForecastStartsFromTheCurrentPeriod) {
+TEST_F(TypedBirthFixture, ForecastYearLineSaysWhenTheForecastStartsFromTheCurrentPeriod) {
     struct Case {
         double fractional_date, work_year, typed_year;
         const char* ending;
@@ -118,7 +118,7 @@ TEST(MonthNames, ThreeTablesAndNumbersOutsideThem) {
     EXPECT_EQ(month_name_genitive(13), "13");
 }
 
-TEST_F(ForecastFixture, DirectedRightAscensionsFollowTheEclipticQuadrant) {
+TEST_F(TypedBirthFixture, DirectedRightAscensionsFollowTheEclipticQuadrant) {
     s.ecliptic_obliquity = 23.44;
     const double longitudes[] = {0, 30, 89.5, 90, 150, 180, 200, 270, 300, 355};
     for (int k = 1; k <= 10; ++k) s.natal_positions[k] = longitudes[k - 1];

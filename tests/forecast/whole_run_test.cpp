@@ -1,15 +1,15 @@
 // Whole forecasts on the form model: a personal horoscope, then a year forecast
-// or a forecast by days, compared byte for byte with the kept files.
+// or a forecast by days, compared byte for byte with the kept files
+// (support/golden_files.h).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <map>
 #include <string>
 
-#include "forecast/forecast_fixture.h"
 #include "forecast/forecast_driver.h"
+#include "support/golden_files.h"
+#include "support/typed_birth.h"
 
 namespace {
 
@@ -17,36 +17,21 @@ namespace fs = std::filesystem;
 
 const fs::path kReference = fs::path(SOURCE_DIR) / "tests" / "forecast" / "reference";
 
-std::string read_bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-class WholeRunFixture : public ForecastFixture {
+class WholeRunFixture : public TypedBirthFixture {
 protected:
-    // Compares the files of the working folder with the kept ones of `set`. With
-    // VORTANEL_UPDATE_REFERENCE set, writes the kept files instead.
+    // Expects the named files of the working folder to be the kept ones of `set`.
     void compare(const std::string& set, std::initializer_list<const char*> names) {
         flush_report_files(s);
-        const fs::path dir = kReference / set;
-        const bool update = std::getenv("VORTANEL_UPDATE_REFERENCE") != nullptr;
-        if (update) fs::create_directories(dir);
-        for (const char* name : names) {
-            const std::string actual = folder.bytes(name);
-            if (update) {
-                std::ofstream(dir / name, std::ios::binary) << actual;
-                continue;
-            }
-            ASSERT_TRUE(fs::exists(dir / name)) << (dir / name);
-            EXPECT_TRUE(actual == read_bytes(dir / name)) << set << "/" << name << " differs";
-        }
+        std::map<std::string, std::string> produced;
+        for (const char* name : names) produced[name] = folder.bytes(name);
+        expect_kept_files(kReference / set, produced);
     }
 
     void SetUp() override { platform.clock = DateTime{2026, 12, 12, 10, 0, 0}; }
 };
 
 TEST_F(WholeRunFixture, YearForecastOfATimedBirth) {
-    personal_horoscope(kMoscow);
+    personal_horoscope(kMoscowKnown);
     platform.shown_files.clear();
     s.form.SSTab1.select("Годовой");
     s.form.Solaryear.set_text("2026");
@@ -58,7 +43,7 @@ TEST_F(WholeRunFixture, YearForecastOfATimedBirth) {
 }
 
 TEST_F(WholeRunFixture, YearForecastOfAnUntimedBirth) {
-    personal_horoscope(kUntimed);
+    personal_horoscope(kMoscowUnknown);
     s.form.SSTab1.select("Годовой");
     s.form.Solaryear.set_text("2026");
     Compute_Click(s);
@@ -67,7 +52,7 @@ TEST_F(WholeRunFixture, YearForecastOfAnUntimedBirth) {
 }
 
 TEST_F(WholeRunFixture, ThreeDayForecast) {
-    personal_horoscope(kMoscow);
+    personal_horoscope(kMoscowKnown);
     platform.shown_files.clear();
     s.form.SSTab1.select("Прогноз по дням");
     s.form.TEXT68.set_text("2024");

@@ -3,8 +3,8 @@
 
 #include "common/numbers.h"
 #include "natal/birth_intake.h"
-#include "support/typed_birth.h"
 #include "natal/natal_driver.h"
+#include "support/typed_birth.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ struct DateCase {
     std::string refusal;  // "" when the date is accepted
 };
 
-class BirthDateCheck : public NatalFixture, public ::testing::WithParamInterface<DateCase> {};
+class BirthDateCheck : public TypedBirthFixture, public ::testing::WithParamInterface<DateCase> {};
 
 TEST_P(BirthDateCheck, ImpossibleDatesAreRefusedWithTheirMessage) {
     const DateCase& c = GetParam();
@@ -22,7 +22,7 @@ TEST_P(BirthDateCheck, ImpossibleDatesAreRefusedWithTheirMessage) {
     b.month = c.month;
     b.day = c.day;
     type(b);
-    const bool accepted = check_birth_date(session);
+    const bool accepted = check_birth_date(s);
     EXPECT_EQ(accepted, c.refusal.empty());
     if (c.refusal.empty())
         EXPECT_TRUE(platform.messages.empty());
@@ -40,15 +40,15 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"1985", "4", "31", "Day>31"}, DateCase{"2000", "2", "29", ""},
                       DateCase{"4000", "12", "31", ""}, DateCase{"1616", "9", "31", ""}));
 
-TEST_F(NatalFixture, RefusedDateStopsTheRunBeforeAnythingChanges) {
+TEST_F(TypedBirthFixture, RefusedDateStopsTheRunBeforeAnythingChanges) {
     BirthData b = kMoscowUnknown;  // the hour box is empty
     b.month = "13";
     type(b);
-    EXPECT_FALSE(natal_report_driver(session));
+    EXPECT_FALSE(natal_report_driver(s));
     EXPECT_EQ(platform.messages, std::vector<std::string>{"Illegal month>12"});
-    EXPECT_EQ(session.form.l_6.text, "");
-    EXPECT_EQ(session.form.l_7.text, "");
-    EXPECT_EQ(session.form.Text26.text, "");
+    EXPECT_EQ(s.form.l_6.text, "");
+    EXPECT_EQ(s.form.l_7.text, "");
+    EXPECT_EQ(s.form.Text26.text, "");
     EXPECT_EQ(folder.listing(), "");
 }
 
@@ -58,25 +58,25 @@ struct PlaceCase {
     double latitude, longitude;
 };
 
-class BirthPlace : public NatalFixture, public ::testing::WithParamInterface<PlaceCase> {};
+class BirthPlace : public TypedBirthFixture, public ::testing::WithParamInterface<PlaceCase> {};
 
 TEST_P(BirthPlace, MinutesFollowTheCityConvention) {
     const PlaceCase& c = GetParam();
-    Formmain& f = session.form;
+    Formmain& f = s.form;
     f.l_10.set_text(c.latitude_degrees);
     f.l_11.set_text(c.latitude_minutes);
     f.l_12.set_text(c.longitude_degrees);
     f.l_13.set_text(c.longitude_minutes);
-    session.chart_state[kLastCityId] = c.city_id;
-    read_birth_coordinates(session);
-    EXPECT_NEAR(session.mainwin.birth_latitude, c.latitude, 1e-12);
-    EXPECT_NEAR(session.natal.birth_longitude, c.longitude, 1e-12);
+    s.chart_state[kLastCityId] = c.city_id;
+    read_birth_coordinates(s);
+    EXPECT_NEAR(s.mainwin.birth_latitude, c.latitude, 1e-12);
+    EXPECT_NEAR(s.natal.birth_longitude, c.longitude, 1e-12);
     // The boxes keep what was typed; the minutes as typed are kept too.
     EXPECT_EQ(f.l_10.text, c.latitude_degrees);
     EXPECT_EQ(f.l_11.text, c.latitude_minutes);
     EXPECT_EQ(f.l_13.text, c.longitude_minutes);
-    EXPECT_EQ(session.mainwin.latitude_minutes_entered, num::lenient(c.latitude_minutes));
-    EXPECT_EQ(session.mainwin.longitude_minutes_entered, num::lenient(c.longitude_minutes));
+    EXPECT_EQ(s.mainwin.latitude_minutes_entered, num::lenient(c.latitude_minutes));
+    EXPECT_EQ(s.mainwin.longitude_minutes_entered, num::lenient(c.longitude_minutes));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,17 +98,17 @@ INSTANTIATE_TEST_SUITE_P(
         // The latitude is limited north and south.
         PlaceCase{Var(), "70", "0", "30", "0", 65, 30}, PlaceCase{Var(), "-70", "30", "30", "0", -65, 30}));
 
-TEST_F(NatalFixture, EmptyPlaceMinutesBecomeZero) {
-    session.form.l_10.set_text("55");
-    session.form.l_12.set_text("37");
-    read_birth_coordinates(session);
-    EXPECT_EQ(session.form.l_11.text, "0");
-    EXPECT_EQ(session.form.l_13.text, "0");
-    EXPECT_EQ(session.form.l_7.text, "0");
-    EXPECT_DOUBLE_EQ(session.mainwin.birth_latitude, 55);
+TEST_F(TypedBirthFixture, EmptyPlaceMinutesBecomeZero) {
+    s.form.l_10.set_text("55");
+    s.form.l_12.set_text("37");
+    read_birth_coordinates(s);
+    EXPECT_EQ(s.form.l_11.text, "0");
+    EXPECT_EQ(s.form.l_13.text, "0");
+    EXPECT_EQ(s.form.l_7.text, "0");
+    EXPECT_DOUBLE_EQ(s.mainwin.birth_latitude, 55);
 }
 
-TEST_F(NatalFixture, MinuteConventionIsOneRuleForEveryRun) {
+TEST_F(TypedBirthFixture, MinuteConventionIsOneRuleForEveryRun) {
     EXPECT_FALSE(coordinate_minutes_are_hundredths(Var()));
     EXPECT_FALSE(coordinate_minutes_are_hundredths(Var(0)));
     EXPECT_TRUE(coordinate_minutes_are_hundredths(Var(1)));
@@ -116,68 +116,68 @@ TEST_F(NatalFixture, MinuteConventionIsOneRuleForEveryRun) {
     EXPECT_FALSE(coordinate_minutes_are_hundredths(Var(7113)));
 }
 
-TEST_F(NatalFixture, EmptyHourBoxMeansTimeUnknownAtNoon) {
+TEST_F(TypedBirthFixture, EmptyHourBoxMeansTimeUnknownAtNoon) {
     BirthData b = kMoscowKnown;
     b.hour = "";
     type(b);
-    session.birth_time_unknown = 0;
-    read_birth_boxes(session);
-    record_typed_birth(session);
-    decide_birth_time_known(session);
-    EXPECT_EQ(session.birth_time_unknown, 1);
-    EXPECT_EQ(session.work_hour, 12);
-    EXPECT_EQ(session.form.l_6.text, "12");
-    EXPECT_EQ(session.form.l_7.text, "0");
+    s.birth_time_unknown = 0;
+    read_birth_boxes(s);
+    record_typed_birth(s);
+    decide_birth_time_known(s);
+    EXPECT_EQ(s.birth_time_unknown, 1);
+    EXPECT_EQ(s.work_hour, 12);
+    EXPECT_EQ(s.form.l_6.text, "12");
+    EXPECT_EQ(s.form.l_7.text, "0");
     // The minute was read before the box was cleared.
-    EXPECT_EQ(session.natal.birth_minute, 30);
-    EXPECT_EQ(session.chart_state[kBirthHour].num(), 12);
-    EXPECT_EQ(session.house_work[33], 0);
+    EXPECT_EQ(s.natal.birth_minute, 30);
+    EXPECT_EQ(s.chart_state[kBirthHour].num(), 12);
+    EXPECT_EQ(s.house_work[33], 0);
 }
 
-TEST_F(NatalFixture, FilledHourBoxMeansTimeKnownWhateverTheOptions) {
+TEST_F(TypedBirthFixture, FilledHourBoxMeansTimeKnownWhateverTheOptions) {
     type(kMoscowKnown);
-    session.birth_time_unknown = 1;
-    decide_birth_time_known(session);
-    EXPECT_EQ(session.birth_time_unknown, 0);
-    EXPECT_EQ(session.form.l_6.text, "14");
+    s.birth_time_unknown = 1;
+    decide_birth_time_known(s);
+    EXPECT_EQ(s.birth_time_unknown, 0);
+    EXPECT_EQ(s.form.l_6.text, "14");
 }
 
-TEST_F(NatalFixture, TypedBirthIsRecordedAsTyped) {
+TEST_F(TypedBirthFixture, TypedBirthIsRecordedAsTyped) {
     type(kSaoPaulo);
-    read_birth_boxes(session);
-    record_typed_birth(session);
-    const auto& cs = session.chart_state;
-    EXPECT_EQ(session.person_name, "Ana Souza");
-    EXPECT_EQ(session.person_sex, 2);
+    read_birth_boxes(s);
+    record_typed_birth(s);
+    const auto& cs = s.chart_state;
+    EXPECT_EQ(s.person_name, "Ana Souza");
+    EXPECT_EQ(s.person_sex, 2);
     EXPECT_EQ(cs[kBirthYear].num(), 1992);
     EXPECT_EQ(cs[kBirthMonth].num(), 11);
     EXPECT_EQ(cs[kBirthDay].num(), 3);
     EXPECT_EQ(cs[kBirthHour].num(), 8);
     EXPECT_EQ(cs[kBirthMinute].num(), 15);
-    for (int slot = 32; slot <= 36; ++slot) EXPECT_EQ(session.house_work[slot], cs[slot].num()) << slot;
+    for (int slot = 32; slot <= 36; ++slot) EXPECT_EQ(s.house_work[slot], cs[slot].num()) << slot;
 }
 
-TEST_F(NatalFixture, September1616IsTakenOnItsTwentyNinth) {
+TEST_F(TypedBirthFixture, September1616IsTakenOnItsTwentyNinth) {
     BirthData b = kMoscowKnown;
     b.year = "1616";
     b.month = "9";
     b.day = "3";
     type(b);
-    read_birth_boxes(session);
-    september_1616_day(session);
-    EXPECT_EQ(session.work_day, 29);
-    EXPECT_EQ(session.form.l_5.text, "29");
+    read_birth_boxes(s);
+    september_1616_day(s);
+    EXPECT_EQ(s.work_day, 29);
+    EXPECT_EQ(s.form.l_5.text, "29");
 }
 
-TEST_F(NatalFixture, PlaceIsCopiedToTheYearForecastButNotOverTheRectificationPlace) {
+TEST_F(TypedBirthFixture, PlaceIsCopiedToTheYearForecastButNotOverTheRectificationPlace) {
     type(kMoscowKnown);
-    Formmain& f = session.form;
+    Formmain& f = s.form;
     f.SSTab1.select(std::string("Ректификация"));
     f.Text26.set_text("10");
-    copy_birth_place_to_forecast(session, false);
+    copy_birth_place_to_forecast(s, false);
     EXPECT_EQ(f.Text26.text, "10");
     EXPECT_EQ(f.Text27.text, "");
-    copy_birth_place_to_forecast(session, true);
+    copy_birth_place_to_forecast(s, true);
     EXPECT_EQ(f.Text26.text, "10");
     EXPECT_EQ(f.Text27.text, "45");
     EXPECT_EQ(f.Text28.text, "37");
@@ -185,7 +185,7 @@ TEST_F(NatalFixture, PlaceIsCopiedToTheYearForecastButNotOverTheRectificationPla
     EXPECT_EQ(f.Text30.text, "3");
 
     f.SSTab1.select(std::string("Личный"));
-    copy_birth_place_to_forecast(session, false);
+    copy_birth_place_to_forecast(s, false);
     EXPECT_EQ(f.Text26.text, "55");
 }
 

@@ -14,19 +14,19 @@ struct SummerCase {
     double expected;
 };
 
-class SummerTime : public NatalFixture, public ::testing::WithParamInterface<SummerCase> {};
+class SummerTime : public TypedBirthFixture, public ::testing::WithParamInterface<SummerCase> {};
 
 TEST_P(SummerTime, DatedRulesOnTopOfTheStandardOffset) {
     const SummerCase& c = GetParam();
-    session.form.l_8.set_text("3");
-    session.zone_offset_standard = 3;
-    session.zone_offset_with_dst = c.offset_from_historical_rules;
-    session.work_year = c.year;
-    session.work_month = c.month;
-    session.work_day = c.day;
-    session.work_hour = c.hour;
-    birth_summer_time(session);
-    EXPECT_DOUBLE_EQ(session.zone_offset_with_dst, c.expected);
+    s.form.l_8.set_text("3");
+    s.zone_offset_standard = 3;
+    s.zone_offset_with_dst = c.offset_from_historical_rules;
+    s.work_year = c.year;
+    s.work_month = c.month;
+    s.work_day = c.day;
+    s.work_hour = c.hour;
+    birth_summer_time(s);
+    EXPECT_DOUBLE_EQ(s.zone_offset_with_dst, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,24 +83,24 @@ INSTANTIATE_TEST_SUITE_P(
         SummerCase{2009, 3, 29, 1, 3, 3}, SummerCase{2009, 3, 29, 2, 3, 4},
         SummerCase{2010, 3, 28, 1, 3, 3}, SummerCase{2010, 3, 28, 2, 3, 4}));
 
-TEST_F(NatalFixture, ZoneMinutesAddToTheOffsetAfterEveryRule) {
-    session.form.l_8.set_text("5");
-    session.form.Text6.set_text("30");
-    session.work_year = 2000;
-    session.work_month = 7;  // rule A
-    birth_summer_time(session);
-    EXPECT_DOUBLE_EQ(session.zone_offset_with_dst, 5.5);
+TEST_F(TypedBirthFixture, ZoneMinutesAddToTheOffsetAfterEveryRule) {
+    s.form.l_8.set_text("5");
+    s.form.Text6.set_text("30");
+    s.work_year = 2000;
+    s.work_month = 7;  // rule A
+    birth_summer_time(s);
+    EXPECT_DOUBLE_EQ(s.zone_offset_with_dst, 5.5);
 }
 
-TEST_F(NatalFixture, ZoneBoxGivesBothOffsetsWhileNoneIsSet) {
+TEST_F(TypedBirthFixture, ZoneBoxGivesBothOffsetsWhileNoneIsSet) {
     type(kMoscowKnown);
-    session.form.l_8.set_text("7");
-    session.zone_offset_standard = 0;
-    session.zone_offset_with_dst = 0;
-    birth_zone_defaults(session);
-    EXPECT_DOUBLE_EQ(session.zone_offset_standard, 7);
-    EXPECT_DOUBLE_EQ(session.house_work[31], 7);
-    EXPECT_EQ(session.form.l_8.text, "7");
+    s.form.l_8.set_text("7");
+    s.zone_offset_standard = 0;
+    s.zone_offset_with_dst = 0;
+    birth_zone_defaults(s);
+    EXPECT_DOUBLE_EQ(s.zone_offset_standard, 7);
+    EXPECT_DOUBLE_EQ(s.house_work[31], 7);
+    EXPECT_EQ(s.form.l_8.text, "7");
 }
 
 struct UtCase {
@@ -111,27 +111,27 @@ struct UtCase {
     double saved_year, saved_month, saved_day;  // chart_state 52, 51, 53
 };
 
-class UniversalTime : public NatalFixture, public ::testing::WithParamInterface<UtCase> {};
+class UniversalTime : public TypedBirthFixture, public ::testing::WithParamInterface<UtCase> {};
 
 TEST_P(UniversalTime, DateMovesAcrossMidnight) {
     const UtCase& c = GetParam();
-    session.work_year = c.year;
-    session.work_month = c.month;
-    session.work_day = c.day;
-    session.work_hour = c.hour;
-    session.natal.birth_minute = c.minute;
-    session.form.Text3.set_text(c.seconds);
-    session.zone_offset_with_dst = c.zone;
-    birth_universal_time(session);
-    EXPECT_NEAR(session.chart_ut_hours, c.ut, 1e-9);
-    EXPECT_NEAR(session.ut_hours_for_jd.num(), c.ut, 1e-9);
-    EXPECT_EQ(session.work_year, c.ut_year);
-    EXPECT_EQ(session.work_month, c.ut_month);
-    EXPECT_EQ(session.work_day, c.ut_day);
-    EXPECT_EQ(session.chart_state[kComputedYear].num(), c.saved_year);
-    EXPECT_EQ(session.chart_state[kComputedMonth].num(), c.saved_month);
-    EXPECT_EQ(session.chart_state[kComputedDay].num(), c.saved_day);
-    EXPECT_EQ(session.natal.birth_day_stepped_back, c.ut_day != c.day && c.ut > c.hour);
+    s.work_year = c.year;
+    s.work_month = c.month;
+    s.work_day = c.day;
+    s.work_hour = c.hour;
+    s.natal.birth_minute = c.minute;
+    s.form.Text3.set_text(c.seconds);
+    s.zone_offset_with_dst = c.zone;
+    birth_universal_time(s);
+    EXPECT_NEAR(s.chart_ut_hours, c.ut, 1e-9);
+    EXPECT_NEAR(s.ut_hours_for_jd.num(), c.ut, 1e-9);
+    EXPECT_EQ(s.work_year, c.ut_year);
+    EXPECT_EQ(s.work_month, c.ut_month);
+    EXPECT_EQ(s.work_day, c.ut_day);
+    EXPECT_EQ(s.chart_state[kComputedYear].num(), c.saved_year);
+    EXPECT_EQ(s.chart_state[kComputedMonth].num(), c.saved_month);
+    EXPECT_EQ(s.chart_state[kComputedDay].num(), c.saved_day);
+    EXPECT_EQ(s.natal.birth_day_stepped_back, c.ut_day != c.day && c.ut > c.hour);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -23,26 +23,26 @@ TEST(ChartPasses, FullTurnIsZeroAries) {
     EXPECT_EQ(below_full_turn(0), 0);
 }
 
-TEST_F(NatalFixture, PointNamesKeepTheirPadding) {
-    fill_point_names(session);
-    EXPECT_EQ(session.planet_names[1], "Солнце   ");
-    EXPECT_EQ(session.planet_names[14], "Сeлeнa     ");  // Latin e, e, a
-    EXPECT_EQ(session.planet_names[18], " MC        ");
-    EXPECT_EQ(session.planet_names[20], "Kрест Судьбы ");
-    EXPECT_EQ(session.planet_names[17], "");
+TEST_F(TypedBirthFixture, PointNamesKeepTheirPadding) {
+    fill_point_names(s);
+    EXPECT_EQ(s.planet_names[1], "Солнце   ");
+    EXPECT_EQ(s.planet_names[14], "Сeлeнa     ");  // Latin e, e, a
+    EXPECT_EQ(s.planet_names[18], " MC        ");
+    EXPECT_EQ(s.planet_names[20], "Kрест Судьбы ");
+    EXPECT_EQ(s.planet_names[17], "");
 }
 
 // The chart at universal time and the next day, for a moment given directly.
-class NatalPasses : public NatalFixture {
+class NatalPasses : public TypedBirthFixture {
 protected:
     void compute_at(double year, double month, double day, double ut) {
-        session.work_year = year;
-        session.work_month = month;
-        session.work_day = day;
-        session.chart_ut_hours = ut;
-        session.ut_hours_for_jd = ut;
-        universal_time_pass(session);
-        next_day_pass(session);
+        s.work_year = year;
+        s.work_month = month;
+        s.work_day = day;
+        s.chart_ut_hours = ut;
+        s.ut_hours_for_jd = ut;
+        universal_time_pass(s);
+        next_day_pass(s);
     }
 };
 
@@ -50,57 +50,57 @@ TEST_F(NatalPasses, SunCrossingZeroAriesMovesForward) {
     // 20 March 2000, 0 h UT: the Sun stands a few tenths of a degree before the
     // equinox and passes it during the day.
     compute_at(2000, 3, 20, 0);
-    ASSERT_GT(session.chart_state[saved_position_slot(kSun)].num(), 359);
-    EXPECT_GT(session.natal.daily_motion[1], 0.98);
-    EXPECT_LT(session.natal.daily_motion[1], 1.0);
-    EXPECT_NEAR(session.profession_significance[1], 0.05, 1e-12);
+    ASSERT_GT(s.chart_state[saved_position_slot(kSun)].num(), 359);
+    EXPECT_GT(s.natal.daily_motion[1], 0.98);
+    EXPECT_LT(s.natal.daily_motion[1], 1.0);
+    EXPECT_NEAR(s.profession_significance[1], 0.05, 1e-12);
 }
 
 TEST_F(NatalPasses, RetrogradeMercuryLosesAndDirectPlanetsGain) {
     // 1 March 2000: Mercury retrograde, the other planets direct.
     compute_at(2000, 3, 1, 12);
-    EXPECT_LT(session.natal.daily_motion[3], 0);
-    EXPECT_TRUE(session.natal.retrograde_flags[3]);
-    EXPECT_EQ(session.natal.accidental_dignity_score[3], -5);
+    EXPECT_LT(s.natal.daily_motion[3], 0);
+    EXPECT_TRUE(s.natal.retrograde_flags[3]);
+    EXPECT_EQ(s.natal.accidental_dignity_score[3], -5);
     for (int k = 4; k <= 7; ++k) {
-        EXPECT_FALSE(session.natal.retrograde_flags[k]) << k;
-        EXPECT_EQ(session.natal.accidental_dignity_score[k], 4) << k;
+        EXPECT_FALSE(s.natal.retrograde_flags[k]) << k;
+        EXPECT_EQ(s.natal.accidental_dignity_score[k], 4) << k;
     }
     // Points without a computed motion count as direct; the Sun and the Moon
     // get no flag and no dignity step.
-    for (int k = 12; k <= 16; ++k) EXPECT_FALSE(session.natal.retrograde_flags[k]) << k;
-    EXPECT_EQ(session.natal.accidental_dignity_score[1], 0);
-    EXPECT_EQ(session.natal.accidental_dignity_score[2], 0);
+    for (int k = 12; k <= 16; ++k) EXPECT_FALSE(s.natal.retrograde_flags[k]) << k;
+    EXPECT_EQ(s.natal.accidental_dignity_score[1], 0);
+    EXPECT_EQ(s.natal.accidental_dignity_score[2], 0);
     for (int k = 1; k <= 11; ++k) {
-        EXPECT_GT(session.natal.daily_motion[k], -2) << k;
-        EXPECT_LT(session.natal.daily_motion[k], 16) << k;
+        EXPECT_GT(s.natal.daily_motion[k], -2) << k;
+        EXPECT_LT(s.natal.daily_motion[k], 16) << k;
     }
 }
 
 TEST_F(NatalPasses, BirthPositionsComeBackAfterTheNextDay) {
     compute_at(1985, 5, 15, 10.5);
-    const double moon_at_birth = session.chart_state[saved_position_slot(kMoon)].num();
-    const double moon_next_day = session.natal_positions[2];
-    EXPECT_NEAR(moon_next_day - moon_at_birth, session.natal.daily_motion[2], 1e-9);
-    session.aphetic_status[3] = 7;
-    session.natal.major_aspect_count[16] = 2;
-    restore_birth_positions(session);
+    const double moon_at_birth = s.chart_state[saved_position_slot(kMoon)].num();
+    const double moon_next_day = s.natal_positions[2];
+    EXPECT_NEAR(moon_next_day - moon_at_birth, s.natal.daily_motion[2], 1e-9);
+    s.aphetic_status[3] = 7;
+    s.natal.major_aspect_count[16] = 2;
+    restore_birth_positions(s);
     for (int k = 1; k <= 10; ++k)
-        EXPECT_EQ(session.natal_positions[k], session.chart_state[saved_position_slot(k)].num()) << k;
-    EXPECT_EQ(session.chart_state[kMarsAtBirth].num(), session.chart_state[saved_position_slot(kMars)].num());
-    EXPECT_EQ(session.aphetic_status[3], 0);
-    EXPECT_EQ(session.natal.major_aspect_count[16], 0);
+        EXPECT_EQ(s.natal_positions[k], s.chart_state[saved_position_slot(k)].num()) << k;
+    EXPECT_EQ(s.chart_state[kMarsAtBirth].num(), s.chart_state[saved_position_slot(kMars)].num());
+    EXPECT_EQ(s.aphetic_status[3], 0);
+    EXPECT_EQ(s.natal.major_aspect_count[16], 0);
     // The working date stays on the next day; the birth day went to forecast_day.
-    EXPECT_EQ(session.work_day, 16);
-    EXPECT_EQ(session.forecast_day, 15);
-    EXPECT_EQ(session.ephemeris_call_mode[20], 5);
+    EXPECT_EQ(s.work_day, 16);
+    EXPECT_EQ(s.forecast_day, 15);
+    EXPECT_EQ(s.ephemeris_call_mode[20], 5);
 }
 
 TEST_F(NatalPasses, ChartMomentIsTheUniversalTimeOfTheBirth) {
     compute_at(1985, 5, 15, 10.5);
     // 15 May 1985 0 h UT is Julian day 2446200.5.
-    EXPECT_NEAR(session.natal.birth_ut_julian_day, 2446200.5 + 10.5 / 24, 1e-9);
-    EXPECT_EQ(session.house_work[27], 10.5);
+    EXPECT_NEAR(s.natal.birth_ut_julian_day, 2446200.5 + 10.5 / 24, 1e-9);
+    EXPECT_EQ(s.house_work[27], 10.5);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(Closing, LifeScoresAreRaisedAndCompressedAboveTheirThresholds) {
         {&NatalStatusState::fame_score, 3, 53},
     };
     for (const auto& c : cases) {
-        auto run = n2_session();
+        auto run = make_natal_session();
         Session& s = run->s;
         s.natal.*c.score = c.before;
         life_score_percentages(s);
@@ -50,7 +50,7 @@ TEST(Closing, FameAndHealthLinesOf14Doc) {
         {2.5, 0, 0, "Слава  52,5 %\r\n"},
     };
     for (const auto& c : cases) {
-        auto run = n2_session();
+        auto run = make_natal_session();
         Session& s = run->s;
         s.natal.fame_score = c.fame;
         s.natal.illness_score = c.illness;
@@ -62,7 +62,7 @@ TEST(Closing, FameAndHealthLinesOf14Doc) {
 
 TEST(Closing, RectificationAndUntimedRunsKeepTheScores) {
     for (const bool rectification : {true, false}) {
-        auto run = n2_session();
+        auto run = make_natal_session();
         Session& s = run->s;
         if (rectification)
             s.chart_state[kRunKind] = 2;
@@ -81,7 +81,7 @@ TEST(Closing, RectificationAndUntimedRunsKeepTheScores) {
 }
 
 TEST(Closing, ArabicPointsOfAllPlanetPairs) {
-    auto run = n2_session();
+    auto run = make_natal_session();
     Session& s = run->s;
     const char* names[11] = {"", "Солнце ", "Луна ", "Меркурий", "Венера", "Марс", "Юпитер", "Сатурн", "Уран", "Нептун", "Плутон"};
     for (int i = 1; i <= 10; ++i) s.planet_names[i] = names[i];
@@ -110,7 +110,7 @@ TEST(Closing, ArabicPointsOfAllPlanetPairs) {
 
 TEST(Closing, ProfessionSectionNeedsMoreThan188Characters) {
     for (const double length : {188.0, 189.0}) {
-        auto run = n2_session();
+        auto run = make_natal_session();
         Session& s = run->s;
         append_report_line(s, "0.doc", "Заголовок");
         s.report.profession_accumulator = "Шапка раздела\r\n Строка\r\n";
@@ -123,7 +123,7 @@ TEST(Closing, ProfessionSectionNeedsMoreThan188Characters) {
 }
 
 TEST(Closing, OnceOnlyFlagsAndTheLunarDayAreEmptied) {
-    auto run = n2_session();
+    auto run = make_natal_session();
     Session& s = run->s;
     auto& t = s.natal;
     Var* flags[] = {&t.stellium_text_done, &t.config_text_done_discreteness, &t.config_text_done_scattered,
@@ -140,7 +140,7 @@ TEST(Closing, OnceOnlyFlagsAndTheLunarDayAreEmptied) {
 }
 
 TEST(Closing, WholeClosingWritesItsFilesInOrder) {
-    auto run = n2_session();
+    auto run = make_natal_session();
     Session& s = run->s;
     s.report.profession_accumulator = std::string(189, 'x') + "\r\n";
     s.report.profession_text_length = 189;

@@ -18,8 +18,8 @@ TEST(DignityTables, LunarDayCountsElongationsOf12Point19Degrees) {
 }
 
 // A chart as the driver leaves it before the dignity step.
-std::unique_ptr<N2Session> dignity_run(double sun, double moon) {
-    auto run = n2_session();
+std::unique_ptr<NatalSession> dignity_run(double sun, double moon) {
+    auto run = make_natal_session();
     Session& s = run->s;
     s.work_year = 1990;
     s.work_month = 3;

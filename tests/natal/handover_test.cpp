@@ -6,8 +6,8 @@
 
 #include "common/text.h"
 #include "natal/handover.h"
-#include "support/typed_birth.h"
 #include "natal/natal_driver.h"
+#include "support/typed_birth.h"
 
 namespace {
 
@@ -28,9 +28,9 @@ TEST(ChartHandover, NumbersWithADecimalPoint) {
     EXPECT_EQ(handover_number(2446200.5), "2446200.5");
 }
 
-TEST_F(NatalFixture, HandoverOfAChartWithoutBirthTime) {
+TEST_F(TypedBirthFixture, HandoverOfAChartWithoutBirthTime) {
     type(kMoscowUnknown);
-    ASSERT_TRUE(natal_report_driver(session));
+    ASSERT_TRUE(natal_report_driver(s));
     const auto lines = crlf_lines(folder.bytes("d22.txt"));
     ASSERT_EQ(lines.size(), 38u);
     for (int slot = 21; slot <= 26; ++slot) EXPECT_EQ(lines[slot - 1], "0") << slot;
@@ -48,21 +48,21 @@ TEST_F(NatalFixture, HandoverOfAChartWithoutBirthTime) {
     EXPECT_EQ(lines[37], "\"" + text::to_cp1251("Пётр") + "\"");
 }
 
-TEST_F(NatalFixture, HandoverHoldsTheLimitedLatitudeAndThePreliminaryPositions) {
+TEST_F(TypedBirthFixture, HandoverHoldsTheLimitedLatitudeAndThePreliminaryPositions) {
     BirthData b = kMurmansk;
     b.latitude_degrees = "70";
     b.latitude_minutes = "0";
     type(b);
-    ASSERT_TRUE(natal_report_driver(session));
+    ASSERT_TRUE(natal_report_driver(s));
     const auto lines = crlf_lines(folder.bytes("d22.txt"));
     ASSERT_EQ(lines.size(), 38u);
     EXPECT_EQ(lines[28], "65");
-    EXPECT_EQ(session.form.l_10.text, "70");
+    EXPECT_EQ(s.form.l_10.text, "70");
     EXPECT_EQ(lines[36], "0");
     // Slots 1..16: the bodies of the typed local hour, not those of the chart.
     double sun = std::stod(lines[0]);
-    EXPECT_NE(sun, session.chart_state[saved_position_slot(kSun)].num());
-    EXPECT_NEAR(sun, session.chart_state[saved_position_slot(kSun)].num(), 0.5);
+    EXPECT_NE(sun, s.chart_state[saved_position_slot(kSun)].num());
+    EXPECT_NEAR(sun, s.chart_state[saved_position_slot(kSun)].num(), 0.5);
 }
 
 }  // namespace

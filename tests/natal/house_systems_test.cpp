@@ -113,8 +113,8 @@ TEST(HouseSystems, EqualHousesRunFromTheMcInStepsOf30) {
 
 // A session set up as the natal driver leaves it before the house step: Moscow,
 // 1 March 1990, 12 h UT.
-std::unique_ptr<N2Session> house_run(double latitude, bool time_known = true) {
-    auto run = n2_session();
+std::unique_ptr<NatalSession> house_run(double latitude, bool time_known = true) {
+    auto run = make_natal_session();
     Session& s = run->s;
     s.mainwin.birth_latitude = latitude;
     s.natal.birth_longitude = 37.6;
@@ -216,7 +216,7 @@ TEST(HouseSystems, UntimedChartComputesNoHouses) {
 }
 
 TEST(HouseSystems, PlaceDefaultsReplaceZeroCoordinatesAndTakeTheZoneBox) {
-    auto run = n2_session();
+    auto run = make_natal_session();
     Session& s = run->s;
     s.natal.birth_longitude = 0;
     s.mainwin.birth_latitude = 0;

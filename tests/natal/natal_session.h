@@ -1,5 +1,5 @@
 // A session on a temporary working folder for the tests of the natal chart tables.
-// The session is large: always make one on the heap (n2_session()).
+// The session is large: always make one on the heap (make_natal_session()).
 #pragma once
 
 #include <memory>
@@ -10,7 +10,7 @@
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 
-struct N2Session {
+struct NatalSession {
     ScriptedPlatform platform;
     TempFolder folder;
     Session s{platform, folder.path()};
@@ -29,4 +29,4 @@ struct N2Session {
     }
 };
 
-inline std::unique_ptr<N2Session> n2_session() { return std::make_unique<N2Session>(); }
+inline std::unique_ptr<NatalSession> make_natal_session() { return std::make_unique<NatalSession>(); }

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "common/text.h"
-#include "natal/personal_horoscope.h"
 #include "mainwin/square_chart.h"
 #include "natal/chart_passes.h"
+#include "natal/personal_horoscope.h"
 #include "support/typed_birth.h"
 
 namespace {
@@ -29,18 +29,18 @@ struct AccuracyCase {
     bool house_lines;
 };
 
-class BirthTimeAccuracy : public NatalFixture, public ::testing::WithParamInterface<AccuracyCase> {};
+class BirthTimeAccuracy : public TypedBirthFixture, public ::testing::WithParamInterface<AccuracyCase> {};
 
 TEST_P(BirthTimeAccuracy, OptionsAndHourBoxDecideWhatIsComputedAndShown) {
     const AccuracyCase& c = GetParam();
     BirthData b = kMoscowKnown;
     if (!c.hour_typed) b.hour = "";
     type(b);
-    Formmain& f = session.form;
+    Formmain& f = s.form;
     f.select_option(*static_cast<OptionButton*>(f.find(c.option)));
     f.Command30.click();
-    EXPECT_EQ(session.chart_state[kBirthTimeAccuracy].num(), c.accuracy);
-    EXPECT_EQ(session.birth_time_unknown, c.time_unknown);
+    EXPECT_EQ(s.chart_state[kBirthTimeAccuracy].num(), c.accuracy);
+    EXPECT_EQ(s.birth_time_unknown, c.time_unknown);
     EXPECT_EQ(!f.Label62.caption.empty(), c.house_lines);
     EXPECT_EQ(folder.exists("doma.txt"), c.time_unknown == 0);
     EXPECT_NE(f.Label61.caption.find("Солнце   "), std::string::npos);
@@ -55,16 +55,16 @@ INSTANTIATE_TEST_SUITE_P(Options, BirthTimeAccuracy,
                                            AccuracyCase{"Option7", false, 3, 1, false},
                                            AccuracyCase{"Option8", false, 3, 1, false}));
 
-TEST_F(NatalFixture, ReportIsJoinedShownAndPutIntoTheReportBox) {
+TEST_F(TypedBirthFixture, ReportIsJoinedShownAndPutIntoTheReportBox) {
     type(kMoscowKnown);
-    session.form.Command30.click();
+    s.form.Command30.click();
     ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
     EXPECT_EQ(platform.shown_files, std::vector<std::string>{"0text.doc"});
     EXPECT_EQ(platform.beep_count, 2);  // the run reached its closing
     const std::string joined = folder.bytes("0text.doc");
     EXPECT_EQ(joined.rfind(text::to_cp1251("  ZEPHRALIN  'VORTANEL'\r\n          ЛИЧНЫЙ ГОРОСКОП\r\nИван Петров Год "), 0),
               0u);
-    EXPECT_EQ(session.form.Text75.text, text::from_cp1251(joined));
+    EXPECT_EQ(s.form.Text75.text, text::from_cp1251(joined));
     EXPECT_TRUE(folder.exists("13.doc"));
     EXPECT_EQ(folder.bytes("13.doc"), "");
     // The chapters in their order, the percentages chapter last.
@@ -73,10 +73,10 @@ TEST_F(NatalFixture, ReportIsJoinedShownAndPutIntoTheReportBox) {
     EXPECT_EQ(joined, chapters);
 }
 
-TEST_F(NatalFixture, BirthDataReachesTheOtherTabs) {
+TEST_F(TypedBirthFixture, BirthDataReachesTheOtherTabs) {
     type(kSaoPaulo);
-    session.form.Command30.click();
-    const Formmain& f = session.form;
+    s.form.Command30.click();
+    const Formmain& f = s.form;
     // The forecast starts in this year (the platform's clock: 12 December 2026).
     EXPECT_EQ(f.Solaryear.text, "2026");
     EXPECT_EQ(f.so.text, "2026");
@@ -95,10 +95,10 @@ TEST_F(NatalFixture, BirthDataReachesTheOtherTabs) {
     EXPECT_EQ(f.Text47.text, "33");
     EXPECT_EQ(f.Text48.text, "-46");
     EXPECT_EQ(f.Text49.text, "38");
-    EXPECT_EQ(session.work_year, 1992);
-    EXPECT_EQ(session.work_month, 11);
-    EXPECT_EQ(session.work_day, 3);
-    EXPECT_EQ(session.forecast_mode, 1);
+    EXPECT_EQ(s.work_year, 1992);
+    EXPECT_EQ(s.work_month, 11);
+    EXPECT_EQ(s.work_day, 3);
+    EXPECT_EQ(s.forecast_mode, 1);
     // Compatibility: whole degrees keep the sign of a southern, western place.
     EXPECT_EQ(f.Text73.text, "Ana Souza");
     EXPECT_EQ(f.Text16.text, "1992");
@@ -117,81 +117,81 @@ TEST_F(NatalFixture, BirthDataReachesTheOtherTabs) {
     EXPECT_EQ(f.Text81.text, "0");
 }
 
-TEST_F(NatalFixture, ZoneMinutesTypedBeforeTheClickAreDiscarded) {
+TEST_F(TypedBirthFixture, ZoneMinutesTypedBeforeTheClickAreDiscarded) {
     type(kMoscowKnown);
-    session.form.Text6.set_text("30");
-    session.form.Command30.click();
-    EXPECT_EQ(session.form.Text6.text, "0");
-    EXPECT_EQ(session.form.Text81.text, "0");
-    EXPECT_EQ(session.zone_minutes, 0);
-    EXPECT_DOUBLE_EQ(session.house_work[27], 11.5);  // 14:30 at zone 3
+    s.form.Text6.set_text("30");
+    s.form.Command30.click();
+    EXPECT_EQ(s.form.Text6.text, "0");
+    EXPECT_EQ(s.form.Text81.text, "0");
+    EXPECT_EQ(s.zone_minutes, 0);
+    EXPECT_DOUBLE_EQ(s.house_work[27], 11.5);  // 14:30 at zone 3
 }
 
-TEST_F(NatalFixture, RetrogradeMarksInThePositionLines) {
+TEST_F(TypedBirthFixture, RetrogradeMarksInThePositionLines) {
     type(kMoscowKnown);  // Saturn, Uranus, Neptune and Pluto retrograde
-    session.form.Command30.click();
-    const std::string& planets = session.form.Label61.caption;
+    s.form.Command30.click();
+    const std::string& planets = s.form.Label61.caption;
     EXPECT_NE(planets.find("Сатурн    "), std::string::npos);
     EXPECT_NE(planets.find(" R\r\n"), std::string::npos);
     EXPECT_NE(planets.find(std::string(17, ' ') + "R \r\n"), std::string::npos);
     EXPECT_EQ(planets.find("Южн.узел"), std::string::npos);
     // Seven planet lines and seven lines of the other points.
     EXPECT_EQ(std::count(planets.begin(), planets.end(), '\n'), 14);
-    const std::string& houses = session.form.Label62.caption;
+    const std::string& houses = s.form.Label62.caption;
     EXPECT_EQ(houses.rfind(" 1-й дом    ", 0), 0u);
     EXPECT_EQ(std::count(houses.begin(), houses.end(), '\n'), 12);
 }
 
-TEST_F(NatalFixture, RefusedDateShowsNothingAndKeepsTheBoxes) {
+TEST_F(TypedBirthFixture, RefusedDateShowsNothingAndKeepsTheBoxes) {
     BirthData b = kMoscowKnown;
     b.day = "31";
     b.month = "4";
     type(b);
-    session.form.Label61.caption = "earlier";
-    session.form.Command30.click();
+    s.form.Label61.caption = "earlier";
+    s.form.Command30.click();
     EXPECT_EQ(platform.messages, std::vector<std::string>{"Day>31"});
     EXPECT_TRUE(platform.shown_files.empty());
     EXPECT_EQ(platform.beep_count, 0);
     EXPECT_FALSE(folder.exists("0text.doc"));
     EXPECT_FALSE(folder.exists("d22.txt"));
-    EXPECT_EQ(session.form.Label61.caption, "earlier");
-    EXPECT_EQ(session.form.l_5.text, "31");
+    EXPECT_EQ(s.form.Label61.caption, "earlier");
+    EXPECT_EQ(s.form.l_5.text, "31");
 }
 
-TEST_F(NatalFixture, SecondCalculationGivesWhatTheFirstGave) {
+TEST_F(TypedBirthFixture, SecondCalculationGivesWhatTheFirstGave) {
     type(kMoscowKnown);
-    session.form.Command30.click();
+    s.form.Command30.click();
     const std::string first = folder.bytes("0text.doc");
     const std::string first_handover = folder.bytes("d22.txt");
-    const std::string planets = session.form.Label61.caption;
-    session.form.Command30.click();
+    const std::string planets = s.form.Label61.caption;
+    s.form.Command30.click();
     EXPECT_EQ(folder.bytes("0text.doc"), first);
     EXPECT_EQ(folder.bytes("d22.txt"), first_handover);
-    EXPECT_EQ(session.form.Label61.caption, planets);
+    EXPECT_EQ(s.form.Label61.caption, planets);
 }
 
-TEST_F(NatalFixture, HeldRectificationResultIsShownAgainWithoutANewRun) {
-    session.chart_state[kRunKind] = 2;
+TEST_F(TypedBirthFixture, HeldRectificationResultIsShownAgainWithoutANewRun) {
+    s.chart_state[kRunKind] = 2;
     folder.write("0.doc", text::to_cp1251("Отректифицированное время\r\n"));
     type(kMoscowKnown);
-    session.form.Command30.click();
+    s.form.Command30.click();
     EXPECT_FALSE(folder.exists("d22.txt"));
     EXPECT_EQ(folder.bytes("0text.doc"), text::to_cp1251("Отректифицированное время\r\n"));
-    EXPECT_EQ(session.form.Text75.text, "Отректифицированное время\r\n");
+    EXPECT_EQ(s.form.Text75.text, "Отректифицированное время\r\n");
     EXPECT_EQ(platform.shown_files, std::vector<std::string>{"0text.doc"});
-    EXPECT_EQ(session.chart_state[kRunKind].num(), 2);
+    EXPECT_EQ(s.chart_state[kRunKind].num(), 2);
 }
 
 }  // namespace
 
 namespace {
 
-class SquareChartRun : public NatalFixture {
+class SquareChartRun : public TypedBirthFixture {
 protected:
     SquareChart chart;
     SquareChartRun() {
         UserControl_Resize(chart, 4500, 4500);
-        connect_personal_horoscope(session, &chart);
+        connect_personal_horoscope(s, &chart);
     }
     bool drew_bodies() const {
         for (const DrawOp& op : chart.drawing)
@@ -202,34 +202,34 @@ protected:
 
 TEST_F(SquareChartRun, FullReadingDrawsTheSquareChart) {
     type(kMoscowKnown);
-    session.form.select_option(session.form.Option7);
-    session.form.Command30.click();
-    EXPECT_EQ(session.chart_state[kSquareChartSwitch].num(), 1);
+    s.form.select_option(s.form.Option7);
+    s.form.Command30.click();
+    EXPECT_EQ(s.chart_state[kSquareChartSwitch].num(), 1);
     ASSERT_FALSE(chart.drawing.empty());
     EXPECT_EQ(chart.drawing.front().kind, DrawOp::Kind::Clear);
     // The drawing leaves the sidereal nodes in the array it drew from.
-    EXPECT_NEAR(session.sidereal_longitudes[8], session.natal_positions[12] - session.natal.ayanamsa, 1e-9);
-    EXPECT_NEAR(session.sidereal_longitudes[9], session.natal_positions[13] - session.natal.ayanamsa, 1e-9);
+    EXPECT_NEAR(s.sidereal_longitudes[8], s.natal_positions[12] - s.natal.ayanamsa, 1e-9);
+    EXPECT_NEAR(s.sidereal_longitudes[9], s.natal_positions[13] - s.natal.ayanamsa, 1e-9);
 }
 
 TEST_F(SquareChartRun, UncertainTimeLeavesTheSquareChartBlank) {
     type(kMoscowKnown);
-    session.form.select_option(session.form.Option17);
-    session.form.Command30.click();
-    EXPECT_EQ(session.chart_state[kSquareChartSwitch].num(), 9);
+    s.form.select_option(s.form.Option17);
+    s.form.Command30.click();
+    EXPECT_EQ(s.chart_state[kSquareChartSwitch].num(), 9);
     EXPECT_FALSE(drew_bodies());
 }
 
-TEST_F(NatalFixture, AlmutenLinesFollowWhatTheLabelShows) {
+TEST_F(TypedBirthFixture, AlmutenLinesFollowWhatTheLabelShows) {
     // Shown again for a held result, the almutens of that result are listed.
-    session.chart_state[kRunKind] = 2;
-    fill_point_names(session);
-    for (int h = 1; h <= 12; ++h) session.natal.house_almuten[h] = h <= 6 ? 5 : 0;
-    session.form.Label15.caption = "earlier\r\n";
-    session.form.Command30.click();
+    s.chart_state[kRunKind] = 2;
+    fill_point_names(s);
+    for (int h = 1; h <= 12; ++h) s.natal.house_almuten[h] = h <= 6 ? 5 : 0;
+    s.form.Label15.caption = "earlier\r\n";
+    s.form.Command30.click();
     std::string expected = "earlier\r\n";
     for (int h = 1; h <= 6; ++h) expected += "Марс         \r\n";
-    EXPECT_EQ(session.form.Label15.caption, expected);
+    EXPECT_EQ(s.form.Label15.caption, expected);
 }
 
 }  // namespace

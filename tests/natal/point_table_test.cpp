@@ -14,8 +14,8 @@ const char* const kNames[21] = {"Asc", "Su", "Mo", "Me", "Ve", "Ma", "Ju", "Sa",
 
 // Equal cusps from 0 Aries; the planets in signs whose rulers are worked out by
 // hand in the tests below. sun_longitude decides the sect (200: house VII, day).
-std::unique_ptr<N2Session> chart(double sun_longitude, bool time_known = true) {
-    auto run = n2_session();
+std::unique_ptr<NatalSession> chart(double sun_longitude, bool time_known = true) {
+    auto run = make_natal_session();
     Session& s = run->s;
     for (int i = 0; i <= 20; ++i) s.planet_names[i] = kNames[i];
     for (int i = 1; i <= 13; ++i) s.natal_cusps[i] = 30.0 * ((i - 1) % 12);

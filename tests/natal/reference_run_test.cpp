@@ -1,15 +1,11 @@
 // Whole personal horoscopes of reference people, compared byte for byte with the
-// files kept in tests/natal/reference/<person>/. Setting N1_WRITE_REFERENCE=1
-// writes the kept files anew from the current code (read them before keeping).
+// files kept in tests/natal/reference/<person>/ (support/golden_files.h).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <set>
 
+#include "support/golden_files.h"
 #include "support/typed_birth.h"
 
 namespace {
@@ -22,46 +18,21 @@ struct ReferencePerson {
 
 void PrintTo(const ReferencePerson& p, std::ostream* os) { *os << p.folder; }
 
-std::string read_bytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-class ReferenceRun : public NatalFixture, public ::testing::WithParamInterface<ReferencePerson> {};
+class ReferenceRun : public TypedBirthFixture, public ::testing::WithParamInterface<ReferencePerson> {};
 
 TEST_P(ReferenceRun, ReportFilesMatchTheKeptOnes) {
     const ReferencePerson& person = GetParam();
     type(person.birth);
-    Formmain& f = session.form;
+    Formmain& f = s.form;
     f.select_option(*static_cast<OptionButton*>(f.find(person.accuracy_option)));
     f.Command30.click();
     ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
 
     // What the run produced: every file of the working folder, and the position
     // and house lines of the main window.
-    std::map<std::string, std::string> produced;
-    for (const auto& e : std::filesystem::directory_iterator(folder.path()))
-        produced[e.path().filename().string()] = read_bytes(e.path());
+    std::map<std::string, std::string> produced = files_of_folder(folder.path());
     produced["labels.txt"] = f.Label61.caption + "----\r\n" + f.Label62.caption;
-
-    const std::filesystem::path kept = std::filesystem::path(SOURCE_DIR) / "tests/natal/reference" / person.folder;
-    if (std::getenv("N1_WRITE_REFERENCE")) {
-        std::filesystem::remove_all(kept);
-        std::filesystem::create_directories(kept);
-        for (const auto& [name, bytes] : produced) std::ofstream(kept / name, std::ios::binary) << bytes;
-        GTEST_SKIP() << "reference files written to " << kept;
-    }
-    ASSERT_TRUE(std::filesystem::is_directory(kept)) << kept;
-    std::set<std::string> kept_names;
-    for (const auto& e : std::filesystem::directory_iterator(kept)) kept_names.insert(e.path().filename().string());
-    std::set<std::string> produced_names;
-    for (const auto& [name, bytes] : produced) produced_names.insert(name);
-    EXPECT_EQ(produced_names, kept_names);
-    for (const auto& [name, bytes] : produced) {
-        if (kept_names.count(name)) {
-            EXPECT_TRUE(bytes == read_bytes(kept / name)) << person.folder << "/" << name;
-        }
-    }
+    expect_kept_files(std::filesystem::path(SOURCE_DIR) / "tests/natal/reference" / person.folder, produced);
 }
 
 INSTANTIATE_TEST_SUITE_P(

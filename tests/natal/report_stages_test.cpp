@@ -10,8 +10,8 @@
 namespace {
 
 // Equal cusps from 0 Aries and the planets Sun..Saturn in houses I..VII.
-std::unique_ptr<N2Session> stages_run() {
-    auto run = n2_session();
+std::unique_ptr<NatalSession> stages_run() {
+    auto run = make_natal_session();
     Session& s = run->s;
     for (int i = 1; i <= 13; ++i) s.natal_cusps[i] = 30.0 * ((i - 1) % 12);
     for (int p = 1; p <= 16; ++p) s.natal_positions[p] = 5 + 30.0 * ((p - 1) % 12);

@@ -66,7 +66,7 @@ TEST(SignBodyTable, DamagedTextIsRefusedAndLeavesTheTableAlone) {
 }
 
 TEST(SignBodyTable, FileProblemsShowAMessageNamingTheFile) {
-    auto run = n2_session();
+    auto run = make_natal_session();
     run->folder.write("short.txt", "1,2,3");
     run->folder.write("bad.txt", "1,a");
     run->s.natal.aphetic_karmic_sign_table[1][1] = 5;
@@ -89,7 +89,7 @@ TEST(SignBodyTable, FileProblemsShowAMessageNamingTheFile) {
 // The shipped tables grade each body by its essential dignity in the sign: they
 // must agree with the program's own rulership tables.
 TEST(SignBodyTable, ShippedTablesFollowTheDignityTables) {
-    auto run = n2_session();
+    auto run = make_natal_session();
     ASSERT_TRUE(read_sign_body_table(run->s, std::filesystem::path(DATA_DIR) / "ekz.txt"));
     const SignBodyTable karmic = run->s.natal.aphetic_karmic_sign_table;
     ASSERT_TRUE(read_sign_body_table(run->s, std::filesystem::path(DATA_DIR) / "af.txt"));
@@ -129,7 +129,7 @@ TEST(SignBodyTable, ShippedTablesFollowTheDignityTables) {
 }
 
 TEST(SignBodyTable, ApheticBaseTakesTheValueOfEachBodysSign) {
-    auto run = n2_session();
+    auto run = make_natal_session();
     Session& s = run->s;
     std::filesystem::copy_file(std::filesystem::path(DATA_DIR) / "af.txt", run->folder.path() / "af.txt");
     const struct {

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "common/text.h"
-#include "support/typed_birth.h"
 #include "natal/report_reset.h"
 #include "report/report_channels.h"
 #include "report/report_headers.h"
+#include "support/typed_birth.h"
 
 namespace {
 
@@ -30,25 +30,25 @@ TEST(ReportHeaders, WeekdaysOfTheGregorianCalendar) {
     EXPECT_FALSE(gregorian_weekday(1985, 4, 0));
 }
 
-class Headers : public NatalFixture {
+class Headers : public TypedBirthFixture {
 protected:
     void birth(const std::string& name, double year, double month, double day) {
-        session.person_name = name;
-        session.chart_state[kBirthYear] = year;
-        session.chart_state[kBirthMonth] = month;
-        session.chart_state[kBirthDay] = day;
-        session.form.l_6.set_text("14");
-        session.form.l_7.set_text("30");
+        s.person_name = name;
+        s.chart_state[kBirthYear] = year;
+        s.chart_state[kBirthMonth] = month;
+        s.chart_state[kBirthDay] = day;
+        s.form.l_6.set_text("14");
+        s.form.l_7.set_text("30");
     }
     std::string file(const std::string& name) {
-        flush_report_files(session);
+        flush_report_files(s);
         return text::from_cp1251(folder.bytes(name));
     }
 };
 
 TEST_F(Headers, GeneralChapterOpensWithTitleBirthDataAndWeekday) {
     birth("Иван", 1985, 5, 14);  // a Tuesday
-    natal_report_headers(session);
+    natal_report_headers(s);
     EXPECT_EQ(file("0.doc"),
               "  ZEPHRALIN  'VORTANEL'\r\n"
               "          ЛИЧНЫЙ ГОРОСКОП\r\n"
@@ -60,7 +60,7 @@ TEST_F(Headers, GeneralChapterOpensWithTitleBirthDataAndWeekday) {
 
 TEST_F(Headers, HouseChaptersOpenWithTheirHeadings) {
     birth("Иван", 1985, 5, 14);
-    natal_report_headers(session);
+    natal_report_headers(s);
     EXPECT_EQ(file("1.doc"), "                              I-й  ДОМ\r\n          СУДЬБА, ЛИЧHOCTЬ, ОБЛИК\r\n");
     EXPECT_EQ(file("10.doc"),
               "                              X-й  ДОМ                              \r\n"
@@ -82,30 +82,30 @@ TEST_F(Headers, WeekdayBonusGoesToTheDaysPlanet) {
     for (const Case& c : {Case{12, "Воскресенье", 0}, Case{13, "Понедельник", 0}, Case{14, "Вторник", 5},
                           Case{15, "Среда", 3}, Case{16, "Четверг", 6}, Case{17, "Пятница", 0},
                           Case{18, "Суббота", 0}}) {
-        delete_report_file(session, "0.doc");
-        session.profession_significance = {};
-        session.profession_significance[5] = 1;  // raised by another stage before
+        delete_report_file(s, "0.doc");
+        s.profession_significance = {};
+        s.profession_significance[5] = 1;  // raised by another stage before
         birth("Иван", 1985, 5, c.day);
-        natal_report_headers(session);
+        natal_report_headers(s);
         EXPECT_NE(file("0.doc").find(std::string("\r\n") + c.line + "\r\n"), std::string::npos) << c.line;
         for (int k = 1; k <= 16; ++k) {
             const double expected = (k == 5 ? 1 : 0) + (k == c.planet ? 0.2 : 0);
-            EXPECT_DOUBLE_EQ(session.profession_significance[k], expected) << c.line << " " << k;
+            EXPECT_DOUBLE_EQ(s.profession_significance[k], expected) << c.line << " " << k;
         }
     }
 }
 
 TEST_F(Headers, RectificationLineHasNoTimeAndAnEmptyNameStartsWithTheYear) {
     birth("", 1985, 5, 14);
-    session.chart_state[kRunKind] = 2;
-    natal_report_headers(session);
+    s.chart_state[kRunKind] = 2;
+    natal_report_headers(s);
     const std::string general = file("0.doc");
     EXPECT_NE(general.find("\r\n Год  1985  Месяц  5  Число  14 \r\n"), std::string::npos);
 }
 
 TEST_F(Headers, DateWithoutAWeekdayGetsNoWeekdayLine) {
     birth("Иван", 0, 5, 14);
-    natal_report_headers(session);
+    natal_report_headers(s);
     const std::string general = file("0.doc");
     EXPECT_EQ(general.find("Вторник"), std::string::npos);
     EXPECT_EQ(std::count(general.begin(), general.end(), '\n'), 3);
@@ -115,14 +115,14 @@ TEST_F(Headers, ResetRemovesTheRunsFilesAndLeavesTheOthers) {
     for (std::string_view name : personal_report_files) folder.write(std::string(name), "old\r\n");
     folder.write("0text.doc", "joined\r\n");
     folder.write("doma.txt", "1\r\n");
-    session.chart_state[kBirthYear] = 1985;
-    session.chart_state[kBirthMonth] = 5;
-    session.chart_state[kBirthDay] = 14;
-    session.chart_state[kComputedMonth] = 5;
-    session.chart_state[kComputedYear] = 1985;
-    session.chart_state[kComputedDay] = 13;
-    personal_report_reset(session);
-    flush_report_files(session);
+    s.chart_state[kBirthYear] = 1985;
+    s.chart_state[kBirthMonth] = 5;
+    s.chart_state[kBirthDay] = 14;
+    s.chart_state[kComputedMonth] = 5;
+    s.chart_state[kComputedYear] = 1985;
+    s.chart_state[kComputedDay] = 13;
+    personal_report_reset(s);
+    flush_report_files(s);
     EXPECT_FALSE(folder.exists("fo.txt"));
     EXPECT_FALSE(folder.exists("statist.txt"));
     EXPECT_FALSE(folder.exists("statist_solar.txt"));
@@ -132,11 +132,11 @@ TEST_F(Headers, ResetRemovesTheRunsFilesAndLeavesTheOthers) {
     EXPECT_EQ(folder.bytes("0text.doc"), "joined\r\n");
     EXPECT_EQ(folder.bytes("doma.txt"), "1\r\n");
     // The working date is the universal-time birth date, and it is kept.
-    EXPECT_EQ(session.work_day, 13);
-    EXPECT_EQ(session.natal.birth_day_saved, 13);
-    EXPECT_EQ(session.natal.birth_month_saved, 5);
-    EXPECT_EQ(session.birth_year_or_jd, 1985);
-    EXPECT_NEAR(session.natal.ayanamsa, 1685 * 50.3333 / 3600, 1e-12);
+    EXPECT_EQ(s.work_day, 13);
+    EXPECT_EQ(s.natal.birth_day_saved, 13);
+    EXPECT_EQ(s.natal.birth_month_saved, 5);
+    EXPECT_EQ(s.birth_year_or_jd, 1985);
+    EXPECT_NEAR(s.natal.ayanamsa, 1685 * 50.3333 / 3600, 1e-12);
 }
 
 TEST(ReportReset, AyanamsaGrowsFromTheYear300) {

@@ -4,11 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <set>
 #include <string>
 #include <system_error>
+
+#include "support/golden_files.h"
 
 class TempFolder {
 public:
@@ -30,10 +31,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
     // The bytes of a file of the folder; "" when it does not exist.
-    std::string bytes(const std::string& name) const {
-        std::ifstream in(path_ / name, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
+    std::string bytes(const std::string& name) const { return read_file_bytes(path_ / name); }
     bool exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
     void write(const std::string& name, const std::string& bytes) const {
         std::ofstream(path_ / name, std::ios::binary) << bytes;

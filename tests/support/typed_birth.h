@@ -1,14 +1,17 @@
-// A session on a temporary working folder with the birth boxes of "Личный"
-// filled as a user types them, for the tests of the natal run.
+// A session on a temporary working folder whose birth data is typed into the boxes
+// of "Личный" as a user types them: the fixture of the natal run's tests and of
+// the forecasts' tests, which start from a personal horoscope.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "common/text.h"
 #include "core/session.h"
 #include "mainwin/data_entry.h"
 #include "natal/personal_horoscope.h"
+#include "report/report_channels.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 
@@ -20,23 +23,30 @@ struct BirthData {
     bool female = false;
 };
 
+// Reference people of the whole-run tests.
+inline const BirthData kMoscowKnown{"Иван Петров", "1985", "5", "15", "14", "30", "3", "55", "45", "37", "37"};
+inline const BirthData kSaoPaulo{"Ana Souza", "1992", "11", "3", "8", "15", "-3", "-23", "33", "-46", "38", true};
+inline const BirthData kMurmansk{"Ольга Северная", "1979", "2", "10", "6", "5", "3", "68", "58", "33", "5", true};
+inline const BirthData kMoscowUnknown{"Пётр", "1970", "1", "1", "", "", "3", "55", "45", "37", "37"};
+
 // A test fixture (gtest allocates it on the heap: the session is large).
-class NatalFixture : public ::testing::Test {
+class TypedBirthFixture : public ::testing::Test {
 protected:
     TempFolder folder;
     ScriptedPlatform platform;
-    Session session{platform, folder.path()};
+    Session s{platform, folder.path()};
 
     // The boxes' change handlers and "Рассчитать" are bound as the main window
     // binds them (without its square chart).
-    NatalFixture() {
-        connect_form_handlers(session);
-        connect_personal_horoscope(session);
+    TypedBirthFixture() {
+        connect_form_handlers(s);
+        connect_personal_horoscope(s);
     }
 
-    // Types the birth data into the boxes (their change handlers run).
+    // Types the birth data into the boxes (their change handlers run) and chooses
+    // the sex.
     void type(const BirthData& b) {
-        Formmain& f = session.form;
+        Formmain& f = s.form;
         f.l_1.set_text(b.name);
         f.l_3.set_text(b.year);
         f.l_4.set_text(b.month);
@@ -50,10 +60,17 @@ protected:
         f.l_13.set_text(b.longitude_minutes);
         f.select_option(b.female ? f.l_o_2 : f.l_o_1);
     }
-};
 
-// Reference people of the whole-run tests.
-inline const BirthData kMoscowKnown{"Иван Петров", "1985", "5", "15", "14", "30", "3", "55", "45", "37", "37"};
-inline const BirthData kSaoPaulo{"Ana Souza", "1992", "11", "3", "8", "15", "-3", "-23", "33", "-46", "38", true};
-inline const BirthData kMurmansk{"Ольга Северная", "1979", "2", "10", "6", "5", "3", "68", "58", "33", "5", true};
-inline const BirthData kMoscowUnknown{"Пётр", "1970", "1", "1", "", "", "3", "55", "45", "37", "37"};
+    // Types the birth data on "Личный" and computes the personal horoscope.
+    void personal_horoscope(const BirthData& b) {
+        s.form.SSTab1.select("Личный");
+        type(b);
+        Command30_Click(s);
+    }
+
+    // A report file of the working folder decoded to UTF-8.
+    std::string file(const std::string& name) {
+        flush_report_files(s);
+        return text::from_cp1251(folder.bytes(name));
+    }
+};

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "natal/status/status_dignity.h"
 #include "natal/status/hand_laid_chart.h"
+#include "natal/status/status_dignity.h"
 
 namespace {
 
-using BandGoodness = S1Chart;
+using BandGoodness = HandLaidChart;
 
 TEST_F(BandGoodness, PairAdditionsAndDeductionsReachTheCounterpartOnly) {
     struct Case { int ruler, width; bool add; int counterpart; double change; };

@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "natal/status/status_census.h"
 #include "natal/status/hand_laid_chart.h"
+#include "natal/status/status_census.h"
 
 namespace {
 
 // A session with equal houses from 0 Aries whose census pass is kept between
 // the pairs it visits.
-struct CensusChart : s1::Chart {
+struct CensusChart : hand_laid::Chart {
     CensusPass pass;
     CensusChart() { equal_houses(0); }
     void visit(int i, double li, int j, double lj) {

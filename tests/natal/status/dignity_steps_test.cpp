@@ -3,13 +3,13 @@
 #include <array>
 #include <vector>
 
+#include "natal/status/hand_laid_chart.h"
 #include "natal/status/status_dignity.h"
 #include "natal/status/status_engine.h"
-#include "natal/status/hand_laid_chart.h"
 
 namespace {
 
-using DignitySteps = S1Chart;
+using DignitySteps = HandLaidChart;
 
 TEST_F(DignitySteps, JoysRewardTheJoyHouseAndPenaliseItsOpposite) {
     equal_houses(0);  // house = sign

@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "natal/status/status_engine.h"
 #include "natal/status/hand_laid_chart.h"
+#include "natal/status/status_engine.h"
 
 namespace {
 
 // A whole chart laid out by hand: the Ascendant, sixteen bodies, the MC and the
 // Part of Fortune, equal houses from the Ascendant, the minute of birth known.
-struct EngineChart : s1::Chart {
+struct EngineChart : hand_laid::Chart {
     EngineChart() {
         const std::array<double, 20> at{15.3, 100.2, 220.4, 112.9, 70.1, 187.6, 311.0, 45.5, 250.8,
                                         290.3, 230.1, 160.0, 5.2,   185.2, 330.7, 77.7,  143.3, 0,    285.3, 40.4};

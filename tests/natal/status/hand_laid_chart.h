@@ -11,7 +11,7 @@
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 
-namespace s1 {
+namespace hand_laid {
 
 // A session of its own, for a case that must not see another case's scores.
 struct Chart {
@@ -40,6 +40,6 @@ struct Chart {
 
 inline std::unique_ptr<Chart> fresh_chart() { return std::make_unique<Chart>(); }
 
-}  // namespace s1
+}  // namespace hand_laid
 
-class S1Chart : public ::testing::Test, protected s1::Chart {};
+class HandLaidChart : public ::testing::Test, protected hand_laid::Chart {};

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "natal/status/hand_laid_chart.h"
 #include "natal/status/status_census.h"
 #include "natal/status/status_scoring.h"
-#include "natal/status/hand_laid_chart.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ TEST(HarmonicRules, EachSimpleRuleFiresInsideItsWindowAndNotAtItsBound) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
-        s1::Chart chart;
+        hand_laid::Chart chart;
         CensusPass pass;
         CensusPair pair{1, c.j, c.d, c.sign_distance, 2, false};
         score_harmonic_aspect(chart.s, pass, pair, c.k, 0, c.exact, 0.5);
@@ -123,7 +123,7 @@ TEST(HarmonicRules, EachSimpleRuleFiresInsideItsWindowAndNotAtItsBound) {
 
 // The blocks of the major aspects, each graded straight into the rules.
 struct Block : ::testing::Test {
-    s1::Chart chart;
+    hand_laid::Chart chart;
     CensusPass pass;
     NatalStatusState& st = chart.st();
     Session& s = chart.s;
@@ -277,7 +277,7 @@ TEST(CloseConjunctions, PartileConjunctionsWithBeneficsAndMalefics) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        s1::Chart chart;
+        hand_laid::Chart chart;
         chart.equal_houses(10);
         CensusPass pass;
         chart.place(c.i, c.li);
@@ -303,7 +303,7 @@ TEST(CloseConjunctions, AscendantAndMidheavenRaiseTheProfession) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lj);
-        s1::Chart chart;
+        hand_laid::Chart chart;
         chart.equal_houses(0);
         CensusPass pass;
         chart.place(c.i, c.li);
@@ -314,7 +314,7 @@ TEST(CloseConjunctions, AscendantAndMidheavenRaiseTheProfession) {
 }
 
 TEST(CloseConjunctions, CountsAndEverydayScore) {
-    s1::Chart chart;
+    hand_laid::Chart chart;
     CensusPass pass;
     chart.place(3, 10);
     chart.place(8, 12.5);
