@@ -98,7 +98,7 @@ ZoneBoxUpdate historical_zone_offsets(AstroState& st, ZoneRuleVariant variant, d
     const Moment m{st.work_year, st.work_month, st.work_day, st.work_hour, st.chart_ut_hours};
     const double y = m.year, mo = m.month;
 
-    // 1. The standard offset of the region's period.
+    // The standard offset of the region's period.
     if (code >= 1 && code <= 61 && code == static_cast<int>(code)) {
         double offset = 0;
         if (standard_offset(static_cast<int>(code), m, offset)) {
@@ -110,7 +110,7 @@ ZoneBoxUpdate historical_zone_offsets(AstroState& st, ZoneRuleVariant variant, d
 
     const bool rules_ended = regional_rules_ended(code, m);
 
-    // 2-3. Summer time by the month windows.
+    // Summer time by the month windows.
     bool window = false;
     double saved_zone_with_dst = 0;
     if (!rectification) {
@@ -131,7 +131,7 @@ ZoneBoxUpdate historical_zone_offsets(AstroState& st, ZoneRuleVariant variant, d
         }
     }
 
-    // 4. The switch rules, in their order; a later rule overrides an earlier one.
+    // The switch rules, in their order; a later rule overrides an earlier one.
     if (!window) {
         const bool region_r = (code == 9 || code == 12) && !rules_ended;
         const bool city_c = last_city_id > city_id_first_minutes - 1;
@@ -150,7 +150,7 @@ ZoneBoxUpdate historical_zone_offsets(AstroState& st, ZoneRuleVariant variant, d
         }
     }
 
-    // 5. The region serves this call only.
+    // The region serves this call only.
     st.region_code = 0;
     if (rectification) {
         st.zone_offset_with_dst = saved_zone_with_dst;

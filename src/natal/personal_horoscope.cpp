@@ -19,7 +19,7 @@ double value(const TextBox& box) { return num::lenient(box.text); }
 
 std::string number_text(double x) { return num::display(x); }
 
-// Step 1: the results of any earlier calculation. The calculation state is
+// The results of any earlier calculation. The calculation state is
 // fresh already (Session::begin_personal_horoscope); what follows are the
 // values the boxes keep in step with, which a new calculation takes over.
 void clear_earlier_results(Session& s) {
@@ -39,13 +39,13 @@ void clear_earlier_results(Session& s) {
     s.mainwin.forecast_longitude = 0;
 }
 
-// Step 2: the square chart shows nothing until the run draws it.
+// The square chart shows nothing until the run draws it.
 void blank_square_chart(Session& s, SquareChart* square_chart) {
     s.chart_state[kSquareChartSwitch] = 9;
     if (square_chart) setparam(*square_chart, s, s.natal.ayanamsa);
 }
 
-// Step 5: the accuracy of the birth time from the options and the hour box.
+// The accuracy of the birth time from the options and the hour box.
 void birth_time_accuracy(Session& s) {
     const Formmain& f = s.form;
     const bool hour_empty = f.l_6.text.empty();
@@ -70,7 +70,7 @@ SignDisplay display_of(Session& s, int k) {
     return out;
 }
 
-// Step 7: the Sun to Saturn with their dignity scores.
+// The Sun to Saturn with their dignity scores.
 void planet_lines(Session& s) {
     std::string& caption = s.form.Label61.caption;
     for (int k = 1; k <= 7; ++k) {
@@ -93,7 +93,7 @@ bool one_of(const std::string& sign, std::initializer_list<std::string_view> nam
     return false;
 }
 
-// Step 8: the twelve cusps. Cusps in signs with long names get fewer decimals so
+// The twelve cusps. Cusps in signs with long names get fewer decimals so
 // that the lines keep their width in the label.
 void house_lines(Session& s) {
     std::string& caption = s.form.Label62.caption;
@@ -124,7 +124,7 @@ void house_lines(Session& s) {
     }
 }
 
-// Step 9: Uranus to Lilith, the south node left out.
+// Uranus to Lilith, the south node left out.
 void other_point_lines(Session& s) {
     std::string& caption = s.form.Label61.caption;
     for (int k : {8, 9, 10, 11, 12, 14, 15}) {
@@ -134,7 +134,7 @@ void other_point_lines(Session& s) {
     }
 }
 
-// Step 10: the almuten of each house, after whatever Label15 shows already. A
+// The almuten of each house, after whatever Label15 shows already. A
 // house whose almuten was not found (no planet index) gets no line.
 void almuten_lines(Session& s) {
     if (s.birth_time_unknown == 1) return;
@@ -145,7 +145,7 @@ void almuten_lines(Session& s) {
     }
 }
 
-// Step 11: the forecast tabs start from this year and from the birthday.
+// The forecast tabs start from this year and from the birthday.
 void forecast_dates(Session& s) {
     Formmain& f = s.form;
     const DateTime today = s.platform.now();
@@ -166,7 +166,7 @@ void forecast_dates(Session& s) {
     }
 }
 
-// Step 12: the first person of "Графика"; the boxes' handlers leave the birth
+// The first person of "Графика"; the boxes' handlers leave the birth
 // date and time in the working variables, where the year forecast starts.
 void graphics_birth_data(Session& s) {
     Formmain& f = s.form;
@@ -183,7 +183,7 @@ void graphics_birth_data(Session& s) {
     f.Text49.set_text(number_text(s.mainwin.longitude_minutes_entered));
 }
 
-// Step 15: the first person of "Совместимость". The whole degrees keep the sign
+// The first person of "Совместимость". The whole degrees keep the sign
 // of the place (south and west), the minutes follow in their own boxes.
 void compatibility_birth_data(Session& s) {
     Formmain& f = s.form;
@@ -205,7 +205,7 @@ void compatibility_birth_data(Session& s) {
     }
 }
 
-// Step 16: the birth date and zone of "Ректификация".
+// The birth date and zone of "Ректификация".
 void rectification_birth_data(Session& s) {
     Formmain& f = s.form;
     f.Text65.set_text(s.chart_state[kBirthYear].str());
@@ -215,20 +215,20 @@ void rectification_birth_data(Session& s) {
     f.Text81.set_text(f.Text6.text);
 }
 
-// Steps 10 to 17: what follows the natal run, also when a held rectification
+// What follows the natal run, also when a held rectification
 // result is shown again.
 void show_report(Session& s) {
-    almuten_lines(s);              // 10
-    forecast_dates(s);             // 11
-    graphics_birth_data(s);        // 12
+    almuten_lines(s);
+    forecast_dates(s);
+    graphics_birth_data(s);
     join_report_files(s, "0text.doc",
                       {"0.doc", "1.doc", "2.doc", "3.doc", "4.doc", "5.doc", "6.doc", "7.doc", "8.doc", "9.doc",
-                       "10.doc", "11.doc", "12.doc", "14.doc"});  // 13
+                       "10.doc", "11.doc", "12.doc", "14.doc"});
     flush_report_files(s);
-    s.platform.show_text_file("0text.doc");  // 14
-    compatibility_birth_data(s);   // 15
-    rectification_birth_data(s);   // 16
-    // Step 17: the chapters 0 to 14 once more, "13.doc" created empty when
+    s.platform.show_text_file("0text.doc");
+    compatibility_birth_data(s);
+    rectification_birth_data(s);
+    // The chapters 0 to 14 once more, "13.doc" created empty when
     // missing; the report box shows exactly the joined document.
     append_report_text(s, "13.doc", "");
     join_report_files(s, "0text.doc",
@@ -250,7 +250,7 @@ std::string position_degree_text(double degrees_in_sign) {
 }
 
 void Command30_Click(Session& s, SquareChart* square_chart) {
-    if (s.chart_state[kRunKind].num() == 2) {
+    if (s.chart_state[kRunKind].num() == kRunKindRectification) {
         // A held rectification result: no new calculation, the rectified
         // report is shown again.
         try {
@@ -263,19 +263,22 @@ void Command30_Click(Session& s, SquareChart* square_chart) {
         return;
     }
     run_calculation(s, CalculationKind::PersonalHoroscope, [&] {
-        clear_earlier_results(s);                         // 1
-        blank_square_chart(s, square_chart);              // 2
-        s.form.so.set_text(s.form.Solaryear.text);        // 3
-        s.natal.rectification_window_end = 24;            // 4
+        clear_earlier_results(s);
+        blank_square_chart(s, square_chart);
+        // The solar-return year follows the forecast year; the whole day is the
+        // window of candidate birth times.
+        s.form.so.set_text(s.form.Solaryear.text);
+        s.natal.rectification_window_end = 24;
         s.natal.rectification_window_start = 0;
-        birth_time_accuracy(s);                           // 5
-        if (!natal_report_driver(s, square_chart)) return;  // 6
-        s.form.Label62.caption.clear();                   // 7
+        birth_time_accuracy(s);
+        if (!natal_report_driver(s, square_chart)) return;
+        // The position and house lines of the window, then the report.
+        s.form.Label62.caption.clear();
         s.form.Label61.caption.clear();
         planet_lines(s);
-        if (s.birth_time_unknown == 0 && s.chart_state[kBirthTimeAccuracy].num() != 3) house_lines(s);  // 8
-        other_point_lines(s);                             // 9
-        show_report(s);                                   // 10 .. 17
+        if (s.birth_time_unknown == 0 && s.chart_state[kBirthTimeAccuracy].num() != 3) house_lines(s);
+        other_point_lines(s);
+        show_report(s);
     });
 }
 
