@@ -15,14 +15,10 @@
 #include "natal/chart_passes.h"
 #include "natal/dignity.h"
 #include "report/report_channels.h"
-#include "support/scripted_platform.h"
-#include "support/temp_folder.h"
+#include "support/session_fixture.h"
 
-class SolarStatsTest : public ::testing::Test {
+class SolarStatsTest : public SessionFixture {
 protected:
-    TempFolder folder;
-    ScriptedPlatform platform;
-    Session s{platform, folder.path()};
     ForecastState& f = s.forecast;
 
     SolarStatsTest() {
@@ -30,22 +26,5 @@ protected:
         fill_point_names(s);
     }
 
-    // The lines of a file of the working folder, decoded, without line ends.
-    std::vector<std::string> lines(const std::string& name) {
-        flush_report_files(s);
-        const std::string text = text::from_cp1251(folder.bytes(name));
-        std::vector<std::string> out;
-        std::size_t start = 0;
-        while (start < text.size()) {
-            const std::size_t end = text.find("\r\n", start);
-            if (end == std::string::npos) {
-                out.push_back(text.substr(start));
-                break;
-            }
-            out.push_back(text.substr(start, end - start));
-            start = end + 2;
-        }
-        return out;
-    }
     std::vector<std::string> statist() { return lines("statist_solar.txt"); }
 };

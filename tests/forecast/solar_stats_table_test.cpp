@@ -12,16 +12,6 @@
 
 namespace {
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
-        out.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return out;
-}
-
 TEST(SolarLots, AscendantPlusMoonMinusSun) {
     EXPECT_DOUBLE_EQ(solar_lot_18(350, 10, 30), 10);
     EXPECT_DOUBLE_EQ(solar_lot_18(100, 50, 310), 0) << "a full turn becomes 0";
@@ -75,7 +65,7 @@ TEST_F(StatsTableFixture, TableLayoutAndTheParityOfTheDegree) {
     EXPECT_EQ(f.solar_cosmic_status[3], 1) << "30.5 degrees: degree 30 is even";
     EXPECT_DOUBLE_EQ(s.solar_positions[18], 350 + 359.9 - 0.5 - 360);
 
-    const std::vector<std::string> l = lines(file("statist_solar.txt"));
+    const std::vector<std::string> l = lines("statist_solar.txt");
     ASSERT_EQ(l.size(), 54u);
     EXPECT_EQ(l[0], "Солнце    " "  " " 0,5 ");
     EXPECT_EQ(l[16], "   " + num::display(s.solar_positions[17]) + " ") << "point 17 has no name";
@@ -104,7 +94,7 @@ TEST_F(TypedBirthFixture, ForecastYearLineSaysWhenTheForecastStartsFromTheCurren
         s.work_year = c.work_year;
         s.forecast.typed_forecast_year = c.typed_year;
         forecast_year_line(s);
-        const std::vector<std::string> l = lines(file("0.sol"));
+        const std::vector<std::string> l = lines("0.sol");
         EXPECT_EQ(l.back(), std::string("             Прогноз на 2027") + c.ending) << c.fractional_date;
     }
 }

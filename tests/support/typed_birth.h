@@ -12,8 +12,7 @@
 #include "mainwin/data_entry.h"
 #include "natal/personal_horoscope.h"
 #include "report/report_channels.h"
-#include "support/scripted_platform.h"
-#include "support/temp_folder.h"
+#include "support/session_fixture.h"
 
 struct BirthData {
     std::string name;
@@ -29,12 +28,8 @@ inline const BirthData kSaoPaulo{"Ana Souza", "1992", "11", "3", "8", "15", "-3"
 inline const BirthData kMurmansk{"Ольга Северная", "1979", "2", "10", "6", "5", "3", "68", "58", "33", "5", true};
 inline const BirthData kMoscowUnknown{"Пётр", "1970", "1", "1", "", "", "3", "55", "45", "37", "37"};
 
-// A test fixture (gtest allocates it on the heap: the session is large).
-class TypedBirthFixture : public ::testing::Test {
+class TypedBirthFixture : public SessionFixture {
 protected:
-    TempFolder folder;
-    ScriptedPlatform platform;
-    Session s{platform, folder.path()};
 
     // The boxes' change handlers and "Рассчитать" are bound as the main window
     // binds them (without its square chart).
@@ -66,11 +61,5 @@ protected:
         s.form.SSTab1.select("Личный");
         type(b);
         Command30_Click(s);
-    }
-
-    // A report file of the working folder decoded to UTF-8.
-    std::string file(const std::string& name) {
-        flush_report_files(s);
-        return text::from_cp1251(folder.bytes(name));
     }
 };

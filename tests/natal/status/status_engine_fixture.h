@@ -12,8 +12,7 @@
 #include "core/session.h"
 #include "natal/dignity.h"
 #include "report/report_channels.h"
-#include "support/scripted_platform.h"
-#include "support/temp_folder.h"
+#include "support/session_fixture.h"
 
 // Display names of the chart points, padded with blanks as the program's are.
 inline void fill_test_point_names(Session& s) {
@@ -24,11 +23,8 @@ inline void fill_test_point_names(Session& s) {
     for (int k = 0; k <= 20; ++k) s.planet_names[k] = names[k];
 }
 
-class StatusEngineTest : public ::testing::Test {
+class StatusEngineTest : public SessionFixture {
 protected:
-    TempFolder folder;
-    ScriptedPlatform platform;
-    Session s{platform, folder.path()};
     NatalStatusState& ns = s.natal;
     NatalTablesState& nt = s.natal;
 
@@ -54,10 +50,4 @@ protected:
         if (point <= 19) nt.sign_of_point[point] = sign_number(longitude);
     }
     void set_separation(int i, int j, double d) { ns.separation_matrix[point_pair_cell(i, j)] = d; }
-
-    // The text of a file of the working folder once everything is on disk.
-    std::string file(const std::string& name) {
-        flush_report_files(s);
-        return text::from_cp1251(folder.bytes(name));
-    }
 };
