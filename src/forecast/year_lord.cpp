@@ -22,14 +22,17 @@ int classical_ruler(const Session& s, int sign) {
 
 }  // namespace
 
-void solar_degree_pass(Session& s) {
+int solar_degree_ruler(Session& s, int body, BandTable table) {
     ForecastState& f = s.forecast;
-    for (int i = 1; i <= 16; ++i) {
-        const int p = division_position(s.solar_positions[i], 1);
-        const int r = kDivisionRulerCycle[p];
-        f.solar_cosmic_status[i] += p == r ? 0.5 : -0.5;
-        f.solar_aphetic_status[r] += 3;
-    }
+    const int p = division_position(s.solar_positions[body], 1);
+    const int r = degree_band_ruler(s.solar_positions[body], 1, table);
+    f.solar_cosmic_status[body] += p == r ? 0.5 : -0.5;
+    f.solar_aphetic_status[r] += 3;
+    return r;
+}
+
+void solar_degree_pass(Session& s) {
+    for (int i = 1; i <= 16; ++i) solar_degree_ruler(s, i, BandTable::Standard);
 }
 
 void solar_year_lord_search(Session& s) {
