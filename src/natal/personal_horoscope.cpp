@@ -127,7 +127,7 @@ void house_lines(Session& s) {
 // Uranus to Lilith, the south node left out.
 void other_point_lines(Session& s) {
     std::string& caption = s.form.Label61.caption;
-    for (int k : {8, 9, 10, 11, 12, 14, 15}) {
+    for (int k : {kUranus, kNeptune, kPluto, kChiron, kNorthNode, kSelena, kLilith}) {
         const SignDisplay out = display_of(s, k);
         caption += s.planet_names[k] + "   " + position_degree_text(out.point_degrees_in_sign) + "  " +
                    s.current_text.str() + std::string(17, ' ') + (s.natal.retrograde_flags[k] ? "R " : "") + "\r\n";
