@@ -7,12 +7,6 @@
 
 namespace {
 
-// Selena's reduction: whole circles taken off a positive longitude.
-double below_360(double x) {
-    while (x > 360) x -= 360;
-    return x;
-}
-
 AstroState natal_run(double year, double month, double day) {
     AstroState s;
     s.work_year = year;

@@ -104,7 +104,9 @@ TEST(Formmain, EveryControlHasAPlaceATabThatExistsAndValuesThatFit) {
         EXPECT_LT(c->tab, static_cast<int>(f.SSTab1.captions.size())) << c->name;
         if (c->kind == ControlKind::TextBox) {
             const auto& box = static_cast<const TextBox&>(*c);
-            if (box.max_length > 0) EXPECT_LE(text::char_count(box.text), box.max_length) << c->name;
+            if (box.max_length > 0) {
+                EXPECT_LE(text::char_count(box.text), static_cast<std::size_t>(box.max_length)) << c->name;
+            }
         }
         if (c->kind == ControlKind::Option) {
             const auto& option = static_cast<const OptionButton&>(*c);

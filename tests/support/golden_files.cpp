@@ -32,6 +32,8 @@ void expect_kept_files(const std::filesystem::path& kept, const std::map<std::st
     for (const auto& [name, bytes] : produced) produced_names.insert(name);
     EXPECT_EQ(produced_names, kept_names);
     for (const auto& [name, bytes] : produced) {
-        if (kept_names.count(name)) EXPECT_TRUE(bytes == read_file_bytes(kept / name)) << (kept / name) << " differs";
+        if (kept_names.count(name)) {
+            EXPECT_TRUE(bytes == read_file_bytes(kept / name)) << (kept / name) << " differs";
+        }
     }
 }
