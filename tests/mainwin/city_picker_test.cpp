@@ -14,6 +14,7 @@
 #include "mainwin/wiring.h"
 #include "store/sqlite_db.h"
 #include "support/scripted_platform.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -39,10 +40,6 @@ void make_fixture(const fs::path& file) {
 class CityPickerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("vortanel_cities_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         make_fixture(dir / "NewDB.sqlite");
         session = std::make_unique<Session>(platform, dir);
         h = connect_main_window(*session, dir / "DB.sqlite", dir / "NewDB.sqlite");
@@ -57,7 +54,6 @@ protected:
     void TearDown() override {
         h.reset();
         session.reset();
-        fs::remove_all(dir);
     }
 
     Formmain& f() { return session->form; }
@@ -85,7 +81,8 @@ protected:
         FAIL() << "no city " << city;
     }
 
-    fs::path dir;
+    TempFolder folder;
+    const fs::path& dir = folder.path();
     ScriptedPlatform platform;
     std::unique_ptr<Session> session;
     std::shared_ptr<DatabaseHandlers> h;
@@ -438,9 +435,8 @@ TEST(ShippedCityDatabase, PickedCitiesGetTheOffsetOfTheirDate) {
         {"Россия", "Баку", "1970", "1", "15", "4"},        {"Россия", "Тбилиси", "1970", "1", "15", "4"},
         {"Россия", "Ереван", "1970", "1", "15", "4"},      {"Россия", "Алматы", "2016", "1", "15", "6"},
     };
-    fs::path dir = fs::temp_directory_path() / "vortanel_cities_shipped_zone";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    TempFolder folder;
+    const fs::path& dir = folder.path();
     for (const auto& c : cases) {
         ScriptedPlatform platform;
         Session s(platform, dir);
@@ -464,7 +460,6 @@ TEST(ShippedCityDatabase, PickedCitiesGetTheOffsetOfTheirDate) {
         goroda_Click(s, h->picker);
         EXPECT_EQ(s.form.l_8.text, c.zone) << c.city << " " << c.year << "-" << c.month << "-" << c.day;
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace

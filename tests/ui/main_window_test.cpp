@@ -17,6 +17,7 @@
 #include "core/session.h"
 #include "mainwin/data_entry.h"
 #include "support/scripted_platform.h"
+#include "support/temp_folder.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
 #include "ui/ui_test_app.h"
@@ -358,8 +359,9 @@ TEST_F(MainWindowTest, MultiLineBoxesKeepWindowsLineEndsInTheModel) {
 
 TEST(QtPlatformTest, ViewerStartsOnlyWhenItsProgramCanRun) {
     ensure_ui_test_app();
+    TempFolder folder;
     QtPlatform platform;
-    platform.set_work_dir(std::filesystem::temp_directory_path());
+    platform.set_work_dir(folder.path());
     platform.set_viewer_program("/nonexistent/quillmer");
     EXPECT_FALSE(platform.start_viewer());
     platform.set_viewer_program("/bin/true");
