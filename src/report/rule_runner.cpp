@@ -358,6 +358,11 @@ Outcome Run::outcome(std::string_view id) const {
     return outcome_of(state_[i]);
 }
 
+bool Run::any_held() const {
+    return std::any_of(state_.begin(), state_.end(),
+                       [](unsigned char state) { return outcome_of(state) == Outcome::Held; });
+}
+
 Run run(const Table<Session>& table, Session& s) { return table.run(s, s); }
 
 std::vector<ListedRow> listing() {

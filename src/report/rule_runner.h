@@ -127,6 +127,8 @@ public:
     // outcome of the last pass. Throws std::out_of_range for an id the table lacks.
     Outcome outcome(std::string_view id) const;
     bool held(std::string_view id) const { return outcome(id) == Outcome::Held; }
+    // Whether any row held (a table of effects: whether any rule fired).
+    bool any_held() const;
     // Writer calls of the run, headings included.
     int lines_written() const { return lines_; }
 

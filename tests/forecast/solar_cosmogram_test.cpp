@@ -243,6 +243,100 @@ TEST_F(CosmogramTest, AllBodiesInAriesGiveTheFullRunOfVerdicts) {
     EXPECT_EQ(f.solar_aphetic_status[2], 8);
 }
 
+// Every body in one sign: each group's verdict is plain, and the counters of the
+// principles decide the core.
+TEST_F(CosmogramTest, VerdictsOfAChartInOneSign) {
+    struct Case {
+        const char* sign;
+        double at;
+        std::vector<std::string> verdicts;  // between the elements line and the doryphory line
+        double yang, yin, balanced;
+        int element, cross, zone;
+    };
+    const Case cases[] = {
+        // Yin elements, fixed cross, zone 1, yang quadrants, the half below 180 and
+        // the east: three yang, three yin, so no core and the balance weakest.
+        {"Taurus", 35,
+         {" В Соляре ВЫДЕЛЕННОЕ НАЧАЛО в СТИХИЯХ - ИНЬ", " Выделенная СТИХИЯ - ЗЕМЛЯ ",
+          " ВЫДЕЛЕННОЕ НАЧАЛО в  КРЕСТАХ - ИНЬ, ВЫДЕЛЕННЫЙ КРЕСТ - ФИКСИРОВАННЫЙ ",
+          "ВЫДЕЛЕННОЕ НАЧАЛО В ПОЛУСФЕРАХ СОЛЯРА ЮГ-СЕВЕР - ИНЬ", " САМОЕ СЛАБОЕ НАЧАЛО в КОСМОГРАММЕ - ДЭН"},
+         3, 3, 0.1, 4, 2, 1},
+        // Yang elements, cardinal cross, zone 2, yang quadrants, the half from 180,
+        // the west: four yang against two yin.
+        {"Libra", 185,
+         {"В Соляре ВЫДЕЛЕННОЕ HАЧАЛО в СТИХИЯХ-  ЯН  171 ", " Выделенная СТИХИЯ - ВОЗДУХ ",
+          "ВЫДЕЛЕННОЕ  НАЧАЛО в КРЕСТАХ - ЯН, ВЫДЕЛЕННЫЙ КРЕСТ - КАРДИНАЛЬНЫЙ",
+          "ВЫДЕЛЕННОЕ НАЧАЛО В ПОЛУСФЕРАХ ЮГ-СЕВЕР - ЯН", " ДОМИНИРУЮЩЕЕ ЯДРО в КОСМОГРАММЕ СОЛЯРА- ЯН",
+          " САМОЕ СЛАБОЕ НАЧАЛО в КОСМОГРАММЕ - ДЭН"},
+         4, 2, 0.1, 3, 1, 2},
+        // Mutable cross and zone 3 count for the balance: three yang against two
+        // balanced is exactly 1.5, no yang core; the yin is weakest.
+        {"Sagittarius", 245,
+         {"В Соляре ВЫДЕЛЕННОЕ HАЧАЛО в СТИХИЯХ-  ЯН  171 ", " Выделенная СТИХИЯ в Соляре - ОГОНЬ ",
+          " ВЫДЕЛЕННОЕ НАЧАЛО в  КРЕСТАХ - ДЭН, ВЫДЕЛЕННЫЙ КРЕСТ - МУТАБЕЛЬНЫЙ ",
+          "ВЫДЕЛЕННОЕ НАЧАЛО В ПОЛУСФЕРАХ ЮГ-СЕВЕР - ЯН", " САМОЕ СЛАБОЕ НАЧАЛО в КОСМОГРАММЕ Соляра - ИНЬ"},
+         3, 1, 2, 1, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sign);
+        TempFolder own;
+        Session t{platform, own.path()};
+        fill_dignity_tables(t);
+        fill_point_names(t);
+        for (int k = 1; k <= 16; ++k) t.solar_positions[k] = c.at;
+        t.work_year = 2010;
+        ASSERT_TRUE(solar_cosmogram_statistics(t));
+        flush_report_files(t);
+        const std::vector<std::string> lines = own.decoded_lines("statist_solar.txt");
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines.back(), "Дорифорий Соляра " + t.planet_names[2] + " Возничий Соляра " + t.planet_names[2]);
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end() - 1), c.verdicts);
+        const ForecastState& g = t.forecast;
+        EXPECT_EQ(g.solar_yang_emphasis_count, c.yang);
+        EXPECT_EQ(g.solar_yin_emphasis_count, c.yin);
+        EXPECT_EQ(g.solar_balanced_count, c.balanced);
+        EXPECT_EQ(t.natal.dominant_element_code, c.element);
+        EXPECT_EQ(t.natal.dominant_cross_code, c.cross);
+        EXPECT_EQ(t.natal.dominant_zone_code, c.zone);
+    }
+}
+
+// Each node gains a point for each outweighing half it stands in; a half 90..270
+// of 0 counts as 0.1.
+TEST_F(CosmogramTest, NodesByTheHalvesTheyStandIn) {
+    struct Case {
+        SolarHalfWeights halves;  // 0..180, 180..360, 270..90, 90..270
+        double north, south;
+        double north_points, south_points;
+    };
+    const Case cases[] = {
+        {{12, 4, 8.55, 8.55}, 100, 280, 1, 0},
+        {{4, 12, 8.55, 8.55}, 100, 280, 0, 1},
+        {{4, 12, 8.55, 8.55}, 180, 179.9, 1, 0},  // 180 is in the upper half
+        {{8.55, 8.55, 12, 4}, 100, 270, 0, 1},
+        {{8.55, 8.55, 4, 12}, 90, 270, 1, 0},
+        {{12, 4, 12, 4}, 100, 280, 1, 1},
+        {{12, 4, 12, 4}, 10, 200, 2, 0},
+        {{8.55, 8.55, 8.55, 0}, 100, 280, 0, 1},
+        {{8, 12, 8.55, 8.55}, 100, 280, 0, 0},  // 12 / 8 is no more than 1.5
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.north << " " << c.south);
+        Session t{platform, folder.path()};
+        for (int k = 1; k <= 16; ++k) t.solar_positions[k] = 22.0 * k;
+        t.solar_positions[kNorthNode] = c.north;
+        t.solar_positions[kSouthNode] = c.south;
+        // Equal element totals: the nodes gain nothing by their elements.
+        t.forecast.solar_fire_total = t.forecast.solar_earth_total = 4.275;
+        t.forecast.solar_air_total = t.forecast.solar_water_total = 4.275;
+        SolarHalfWeights halves = c.halves;
+        solar_node_selena_lilith_rules(t, halves);
+        EXPECT_EQ(t.forecast.solar_karmic_status[kNorthNode], c.north_points);
+        EXPECT_EQ(t.forecast.solar_karmic_status[kSouthNode], c.south_points);
+        EXPECT_EQ(halves.h90_270, c.halves.h90_270 == 0 ? 0.1 : c.halves.h90_270);
+    }
+}
+
 TEST_F(CosmogramTest, NatalCodesStayWhenNoGroupDominates) {
     // Three bodies in each sign but Aries .. Cancer, spread over the zodiac.
     for (int k = 1; k <= 16; ++k) s.solar_positions[k] = std::fmod(5 + 30.0 * (k - 1) + 7 * (k / 12), 360.0);

@@ -304,6 +304,7 @@ TEST_F(RuleRunner, SwitchRunsTheOneCaseOfTheValue) {
         const char* outcomes;  // rows "1" and "2" as the run reports them
     } cases[] = {
         {1, {1, 2}, "head:one | a:1.1", "H-"},
+        {1, {2}, "head:one", "F-"},
         {2, {1}, "head:two | b:2.2", "FH"},  // row "1" of the case that ran, not of case 1
         {2.5, {1, 2}, "head:two and a half", "--"},
         {3, {1, 2}, "", "--"},
@@ -316,6 +317,8 @@ TEST_F(RuleRunner, SwitchRunsTheOneCaseOfTheValue) {
         const rules::Run run = rules::run(kSwitch, s, f);
         EXPECT_EQ(written_lines(), c.lines) << "value " << c.sel;
         EXPECT_EQ(outcomes(run, {"1", "2"}), c.outcomes) << "value " << c.sel;
+        // A failed row is no row that held.
+        EXPECT_EQ(run.any_held(), std::string(c.outcomes).find('H') != std::string::npos) << "value " << c.sel;
     }
 }
 

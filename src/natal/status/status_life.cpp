@@ -1,107 +1,112 @@
 #include "natal/status/status_life.h"
 
 #include <algorithm>
-#include <functional>
 #include <initializer_list>
 #include <string>
 
 #include "common/numbers.h"
 #include "core/session.h"
+#include "natal/reading_context.h"
 #include "report/report_channels.h"
+#include "report/rule_runner.h"
 
 namespace {
 
-bool well_placed(const Session& s, int k) { return s.planet_state[k] == "DOB"; }
-bool afflicted(const Session& s, int k) { return s.planet_state[k] == "POR"; }
+using C = Reading;
+
+template <Point P>
+bool well_placed(const C& c) {
+    return c.state(P) == "DOB";
+}
+template <Point P>
+bool afflicted(const C& c) {
+    return c.state(P) == "POR";
+}
+template <int N>
+void marriage(C& c) {
+    c.n().life_score_marriage += N;
+}
+template <int N>
+void marriage_troubles(C& c) {
+    c.n().life_score_marriage_troubles += N;
+}
+
+// Each rule by itself, in this order; an "otherwise" row is the else of the row
+// above it.
+const rules::Table<C> kLifeScores{"life_scores_by_state", {{.rows = {
+    {.id = "Venus", .when = well_placed<kVenus>, .then = marriage<2>},
+    {.id = "Venus otherwise", .else_of = "Venus", .then = marriage_troubles<2>},
+    {.id = "Jupiter", .when = well_placed<kJupiter>, .then = [](C& c) {
+         c.n().life_score_marriage += 2;
+         c.n().life_score_wealth += 1;
+     }},
+    {.id = "Jupiter otherwise", .else_of = "Jupiter", .then = [](C& c) {
+         c.n().life_score_marriage_troubles += 2;
+         c.n().life_score_poverty += 1;
+     }},
+    {.id = "Sun", .when = well_placed<kSun>, .then = marriage<1>},
+    {.id = "Sun otherwise", .else_of = "Sun", .then = marriage_troubles<2>},
+    {.id = "Moon", .when = well_placed<kMoon>, .then = marriage<2>},
+    {.id = "Moon otherwise", .else_of = "Moon", .then = marriage_troubles<2>},
+    {.id = "Saturn", .when = afflicted<kSaturn>, .then = marriage_troubles<3>},
+    {.id = "Uranus", .when = afflicted<kUranus>, .then = marriage_troubles<2>},
+    {.id = "Pluto", .when = afflicted<kPluto>, .then = marriage_troubles<1>},
+    {.id = "Mars", .when = afflicted<kMars>, .then = marriage_troubles<2>},
+    {.id = "Mars otherwise", .else_of = "Mars", .then = marriage<1>},
+    // Either node afflicted counts once.
+    {.id = "nodes", .when = [](const C& c) { return afflicted<kNorthNode>(c) || afflicted<kSouthNode>(c); },
+     .then = marriage_troubles<3>},
+}}}};
 
 // Strictly greater than every one of the others.
 bool above_all(double x, std::initializer_list<double> others) {
     return std::all_of(others.begin(), others.end(), [x](double o) { return x > o; });
 }
 
-struct CharacterRule {
-    std::function<bool(const Session&)> holds;
-    void (*writer)(Session&);
-    const char* sentence;
-};
-
-const CharacterRule kCharacterRules[] = {
-    {[](const Session& s) {
-         const NatalStatusState& n = s.natal;
-         return n.supporting_total > n.afflicting_total &&
+// Four independent rules, each on the kind of aspect that leads the chart.
+const rules::Table<C> kCharacterSentences{"character_sentences", {{.rows = {
+    {.id = "1",
+     .when = [](const C& c) {
+         const NatalState& n = c.n();
+         return c.sup_total() > c.aff_total() &&
                 above_all(n.conjunction_total, {n.opposition_total, n.trine_total, n.square_total, n.sextile_total,
                                                 n.semisextile_total});
      },
-     report_append_doc_1, "Сильная, деятельная, знающая себя личность."},
-    {[](const Session& s) {
-         const NatalStatusState& n = s.natal;
-         return well_placed(s, 5) && s.aphetic_status[6] > s.aphetic_status[7] &&
+     .to = report_append_doc_1, .text = "Сильная, деятельная, знающая себя личность."},
+    {.id = "2",
+     .when = [](const C& c) {
+         const NatalState& n = c.n();
+         return well_placed<kMars>(c) && c.aph(kJupiter) > c.aph(kSaturn) &&
                 n.opposition_total + n.square_total < n.trine_total + n.sextile_total &&
                 above_all(n.sextile_total, {n.opposition_total, n.trine_total, n.square_total, n.conjunction_total,
                                             n.semisextile_total});
      },
-     report_append_doc_3, "Вы дружелюбный, общительный, хорошие интеллектуальные способности."},
-    {[](const Session& s) {
-         const NatalState& n = s.natal;
-         return s.karmic_status[1] < -4 && n.element_earth_weight > n.element_fire_weight && s.aphetic_status[6] > 80 &&
+     .to = report_append_doc_3, .text = "Вы дружелюбный, общительный, хорошие интеллектуальные способности."},
+    {.id = "3",
+     .when = [](const C& c) {
+         const NatalState& n = c.n();
+         return c.karm(kSun) < -4 && c.earth() > c.fire() && c.aph(kJupiter) > 80 &&
                 n.opposition_total + n.square_total > n.trine_total + n.sextile_total &&
                 above_all(n.square_total, {n.opposition_total, n.trine_total, n.sextile_total, n.conjunction_total,
                                            n.semisextile_total});
      },
-     report_append_doc_10,
-     "Вы честолюбивы и стремитесь сделать карьеру, но в профессиональных, политических и семейных делах у вас будут повторяться кризисы, и на пути к цели придется преодолеть целый ряд препятствий."},
-    {[](const Session& s) {
-         const NatalStatusState& n = s.natal;
-         return well_placed(s, 4) && s.aphetic_status[9] > 65 &&
+     .to = report_append_doc_10,
+     .text = "Вы честолюбивы и стремитесь сделать карьеру, но в профессиональных, политических и семейных делах у вас будут повторяться кризисы, и на пути к цели придется преодолеть целый ряд препятствий."},
+    // The trines are not compared with the sextiles or the conjunctions.
+    {.id = "4",
+     .when = [](const C& c) {
+         const NatalState& n = c.n();
+         return well_placed<kVenus>(c) && c.aph(kNeptune) > 65 &&
                 n.opposition_total + n.square_total < n.trine_total + n.sextile_total &&
                 above_all(n.trine_total, {n.opposition_total, n.square_total, n.semisextile_total});
      },
-     report_append_doc_5,
-     "Вы гармонично выражаете себя в творчестве и искусстве, в делах образования, религии и философии; вам легко даются созидательные усилия ради собственных желаний и идей, особенно в культурной среде."},
-};
+     .to = report_append_doc_5,
+     .text = "Вы гармонично выражаете себя в творчестве и искусстве, в делах образования, религии и философии; вам легко даются созидательные усилия ради собственных желаний и идей, особенно в культурной среде."},
+}}}};
 
 }  // namespace
 
-void life_scores_by_state(Session& s) {
-    // Each row by itself, in this order: the condition on the state words, then
-    // what it adds.
-    struct LifeRule {
-        bool (*holds)(const Session&);
-        void (*add)(NatalStatusState&);
-    };
-    static const LifeRule rules[] = {
-        {[](const Session& s) { return well_placed(s, 4); }, [](NatalStatusState& n) { n.life_score_marriage += 2; }},
-        {[](const Session& s) { return !well_placed(s, 4); },
-         [](NatalStatusState& n) { n.life_score_marriage_troubles += 2; }},
-        {[](const Session& s) { return well_placed(s, 6); },
-         [](NatalStatusState& n) {
-             n.life_score_marriage += 2;
-             n.life_score_wealth += 1;
-         }},
-        {[](const Session& s) { return !well_placed(s, 6); },
-         [](NatalStatusState& n) {
-             n.life_score_marriage_troubles += 2;
-             n.life_score_poverty += 1;
-         }},
-        {[](const Session& s) { return well_placed(s, 1); }, [](NatalStatusState& n) { n.life_score_marriage += 1; }},
-        {[](const Session& s) { return !well_placed(s, 1); },
-         [](NatalStatusState& n) { n.life_score_marriage_troubles += 2; }},
-        {[](const Session& s) { return well_placed(s, 2); }, [](NatalStatusState& n) { n.life_score_marriage += 2; }},
-        {[](const Session& s) { return !well_placed(s, 2); },
-         [](NatalStatusState& n) { n.life_score_marriage_troubles += 2; }},
-        {[](const Session& s) { return afflicted(s, 7); }, [](NatalStatusState& n) { n.life_score_marriage_troubles += 3; }},
-        {[](const Session& s) { return afflicted(s, 8); }, [](NatalStatusState& n) { n.life_score_marriage_troubles += 2; }},
-        {[](const Session& s) { return afflicted(s, 10); },
-         [](NatalStatusState& n) { n.life_score_marriage_troubles += 1; }},
-        {[](const Session& s) { return afflicted(s, 5); }, [](NatalStatusState& n) { n.life_score_marriage_troubles += 2; }},
-        {[](const Session& s) { return !afflicted(s, 5); }, [](NatalStatusState& n) { n.life_score_marriage += 1; }},
-        // Either node afflicted counts once.
-        {[](const Session& s) { return afflicted(s, 12) || afflicted(s, 13); },
-         [](NatalStatusState& n) { n.life_score_marriage_troubles += 3; }},
-    };
-    for (const LifeRule& rule : rules)
-        if (rule.holds(s)) rule.add(s.natal);
-}
+void life_scores_by_state(Session& s) { read(kLifeScores, s); }
 
 void write_aspect_list_file(Session& s) {
     const NatalStatusState& n = s.natal;
@@ -114,13 +119,7 @@ void write_aspect_list_file(Session& s) {
                                    num::data_form(n.separation_matrix[point_pair_cell(i, j)]));
 }
 
-void character_sentences(Session& s) {
-    for (const CharacterRule& rule : kCharacterRules) {
-        if (!rule.holds(s)) continue;
-        s.current_text = rule.sentence;
-        rule.writer(s);
-    }
-}
+void character_sentences(Session& s) { read(kCharacterSentences, s); }
 
 void life_scores_and_character_sentences(Session& s) {
     life_scores_by_state(s);

@@ -5,15 +5,19 @@
 
 #include "chart/points.h"
 #include "core/session.h"
+#include "report/rule_runner.h"
 
 namespace {
-
 
 bool benefic(int p) { return p == kVenus || p == kJupiter; }
 bool malefic(int p) { return p == kMars || p == kSaturn; }
 
+// The aspect scores of every point: everyday plus and minus, phenomenal plus and
+// minus.
+enum Score { EP, EM, PP, PM };
+
 // Everything a rule reads and writes for one graded aspect of one pair.
-struct Ctx {
+struct ScoredPair {
     Session& s;
     NatalStatusState& st;
     CensusPass& pass;
@@ -46,35 +50,29 @@ struct Ctx {
         if (e() < 1) profession(pair.i) += 0.1;
     }
 
-    // Score columns: `both` adds the same amount to i and j.
-    using Column = std::array<double, 21>;
-    void add(Column& c, double to_i, double to_j) {
+    std::array<double, 21>& column(Score x) {
+        static constexpr std::array<double, 21> NatalStatusState::*kColumns[] = {
+            &NatalStatusState::everyday_aspects_plus, &NatalStatusState::everyday_aspects_minus,
+            &NatalStatusState::phenomenal_aspects_plus, &NatalStatusState::phenomenal_aspects_minus};
+        return st.*kColumns[x];
+    }
+    // x[i] += to_i, x[j] += to_j.
+    void add(Score x, double to_i, double to_j) {
+        std::array<double, 21>& c = column(x);
         c[pair.i] += to_i;
         c[pair.j] += to_j;
     }
-    void EP(double x) { add(st.everyday_aspects_plus, x, x); }
-    void EM(double x) { add(st.everyday_aspects_minus, x, x); }
-    void PP(double x) { add(st.phenomenal_aspects_plus, x, x); }
-    void PM(double x) { add(st.phenomenal_aspects_minus, x, x); }
-};
-
-// A rule of the harmonic tables: it applies to the aspect of exact angle `exact`
-// found at harmonic multiple `k`, when its further condition holds.
-struct HarmonicRule {
-    const char* name;
-    double exact;
-    int k;
-    bool (*when)(const Ctx&);
-    void (*effect)(Ctx&);
+    // x += amount each.
+    void both(Score x, double amount) { add(x, amount, amount); }
 };
 
 // --- Blocks of the branch above the exact angle ----------------------------------
 
-void trine_above(Ctx& c) {
+void trine_above(ScoredPair& c) {
     const int i = c.i(), j = c.j();
     c.kind(3);
     if (c.d() < 122.2 && i == 0) c.profession(j) += 0.3;
-    c.EP(4 * c.w);
+    c.both(EP, 4 * c.w);
     c.st.trine_total += 1;
     c.node_half_point();
     if (benefic(j) && c.e() < 1) {
@@ -94,11 +92,11 @@ void trine_above(Ctx& c) {
     c.mc_profession_bonus(2, 0.3);
 }
 
-void square_above(Ctx& c) {
+void square_above(ScoredPair& c) {
     const int i = c.i(), j = c.j();
     c.kind(4);  // recorded on the sign test alone
     if (!((c.d() < 98 && j <= 15) || (c.d() < 92 && j == kProserpina))) return;
-    c.add(c.st.everyday_aspects_minus, 5 * c.w, 4.5 * c.w);
+    c.add(EM, 5 * c.w, 4.5 * c.w);
     c.st.square_total += 1;
     if (c.d() < 93) c.node_half_point();
     if (malefic(j) && c.e() < 1 && c.sd(i, j)) {
@@ -107,7 +105,7 @@ void square_above(Ctx& c) {
     }
 }
 
-void sextile_above(Ctx& c) {
+void sextile_above(ScoredPair& c) {
     const int i = c.i(), j = c.j();
     c.kind(6);
     if (c.angular()) {
@@ -115,7 +113,7 @@ void sextile_above(Ctx& c) {
         c.aphetic(j) += 1;
     }
     c.st.sextile_total += 1;
-    c.EP(4 * c.w);
+    c.both(EP, 4 * c.w);
     c.node_half_point();
     if (benefic(j) && c.e() < 1) {
         c.aphetic(i) += 3;
@@ -133,34 +131,34 @@ void sextile_above(Ctx& c) {
 
 // --- Blocks of the branch at or below the exact angle ----------------------------
 
-void opposition_below(Ctx& c) {
+void opposition_below(ScoredPair& c) {
     const int i = c.i(), j = c.j();
     c.kind(2);  // recorded on the sign test alone
     if (!(c.d() > 163 && i != kNorthNode && j != kSouthNode)) return;
-    c.EM(5 * c.w);
+    c.both(EM, 5 * c.w);
     c.st.opposition_total += 1;
     c.pass.node_contact_marker = true;
     c.node_half_point();
     if (j == kMars && c.sd(i, kMars)) c.accidental(i) -= 3;
 }
 
-void square_below(Ctx& c) {
+void square_below(ScoredPair& c) {
     const int i = c.i(), j = c.j();
     c.kind(4);  // recorded on the sign test alone
     if (!((c.d() > 82 && j <= 15) || (c.d() > 88 && j == kProserpina))) return;
-    c.EM(5 * c.w);
+    c.both(EM, 5 * c.w);
     c.st.square_total += 1;
     if (malefic(j) && c.sd(i, j)) c.accidental(i) -= 3;
 }
 
-void trine_below(Ctx& c) {
+void trine_below(ScoredPair& c) {
     const int i = c.i(), j = c.j();
     c.kind(3);
     if (c.d() > 117 && i == 0) {
         c.profession(j) += 0.3;
         if (c.sd(0, j)) c.profession(j) += 0.1;
     }
-    c.EP(5 * c.w);
+    c.both(EP, 5 * c.w);
     if (c.angular()) {
         c.aphetic(i) += 1;
         c.aphetic(j) += 1;
@@ -176,10 +174,10 @@ void trine_below(Ctx& c) {
     c.mc_profession_bonus(3, 0.2);
 }
 
-void sextile_below(Ctx& c) {
+void sextile_below(ScoredPair& c) {
     const int i = c.i(), j = c.j();
     c.kind(6);
-    c.EP(4.5 * c.w);
+    c.both(EP, 4.5 * c.w);
     c.st.sextile_total += 1;
     if (c.angular()) {
         c.aphetic(i) += 1;
@@ -195,85 +193,110 @@ void sextile_below(Ctx& c) {
     }
 }
 
+// Each table has a case for each harmonic its rules name, by exact angle A and
+// multiple k; an aspect at any other harmonic meets no rule.
+constexpr double harmonic(double exact, int k) { return 1000.0 * k + exact; }
+double harmonic_of(const ScoredPair& c) { return harmonic(c.exact, c.k); }
+
+using P = ScoredPair;
+
+// The windows and effects of the simple rules, as "d < 101.5" and "PM += 1.5w each".
+template <auto Limit>
+bool d_under(const P& c) {
+    return c.d() < Limit;
+}
+template <auto Limit>
+bool d_over(const P& c) {
+    return c.d() > Limit;
+}
+template <Score X, auto Times>
+void each(P& c) {
+    c.both(X, Times * c.w);
+}
+void EP_each_and_semisextile_total(P& c) {
+    c.both(EP, c.w);
+    c.st.semisextile_total += 1;
+}
+
 // Separation above the exact angle (d > A), in table order.
-const std::array<HarmonicRule, 18> kAboveRules{{
-    {"a1", 100, 5, [](const Ctx& c) { return c.d() < 101.5; },
-     [](Ctx& c) { c.add(c.st.phenomenal_aspects_minus, 2 * c.w, 1.5 * c.w); }},
-    {"a2", 150, 5, [](const Ctx& c) { return c.d() < 153 && c.signs_apart(5, 7); }, [](Ctx& c) { c.EP(c.w); }},
-    {"a3", 160, 4, [](const Ctx& c) { return c.d() < 161; }, [](Ctx& c) { c.PM(c.w); }},
-    {"a4", 135, 3, [](const Ctx& c) { return c.d() < 137; }, [](Ctx& c) { c.EM(1.5 * c.w); }},
-    {"a5", 80, 2, [](const Ctx& c) { return c.d() < 83; }, [](Ctx& c) { c.PM(1.5 * c.w); }},
-    {"a6", 144, 2, [](const Ctx& c) { return c.d() < 147; }, [](Ctx& c) { c.PP(c.w); }},
-    {"a6b", 108, 3, [](const Ctx& c) { return c.d() < 110; }, [](Ctx& c) { c.PP(c.w); }},
+const rules::Table<P> kAboveRules{"score_harmonic_aspect above", harmonic_of, {
+    {.value = harmonic(100, 5), .rows = {
+        {.id = "a1", .when = d_under<101.5>,
+         .then = [](P& c) { c.add(PM, 2 * c.w, 1.5 * c.w); }},
+    }},
+    {.value = harmonic(150, 5), .rows = {
+        {.id = "a2", .when = [](const P& c) { return c.d() < 153 && c.signs_apart(5, 7); }, .then = each<EP, 1>},
+    }},
+    {.value = harmonic(160, 4), .rows = {{.id = "a3", .when = d_under<161>, .then = each<PM, 1>}}},
+    {.value = harmonic(135, 3), .rows = {{.id = "a4", .when = d_under<137>, .then = each<EM, 1.5>}}},
+    {.value = harmonic(80, 2), .rows = {{.id = "a5", .when = d_under<83>, .then = each<PM, 1.5>}}},
+    {.value = harmonic(144, 2), .rows = {{.id = "a6", .when = d_under<147>, .then = each<PP, 1>}}},
+    {.value = harmonic(108, 3), .rows = {{.id = "a6b", .when = d_under<110>, .then = each<PP, 1>}}},
     // Multiple 1 only.
-    {"a7", 120, 1, [](const Ctx& c) { return c.j() <= 15 && c.d() < 128 && c.signs_apart(4, 8); }, trine_above},
-    {"a8", 90, 1, [](const Ctx& c) { return c.signs_apart(3, 9); }, square_above},
-    {"a9", 60, 1, [](const Ctx& c) { return c.d() < 68 && c.signs_apart(2, 10); }, sextile_above},
-    {"a10", 45, 1, [](const Ctx& c) { return c.d() < 48; },
-     [](Ctx& c) {
-         c.kind(8);
-         c.EM(1.5 * c.w);
-     }},
-    {"a11", 18, 1, [](const Ctx& c) { return c.d() < 19; }, [](Ctx& c) { c.PM(c.w); }},
-    {"a11", 20, 1, [](const Ctx& c) { return c.d() < 21; }, [](Ctx& c) { c.PM(c.w); }},
-    {"a12", 120, 1, [](const Ctx& c) { return c.j() == kProserpina && c.d() < 121; },
-     [](Ctx& c) { c.add(c.st.everyday_aspects_plus, c.w, c.w); }},
-    {"a13", 30, 1, [](const Ctx& c) { return c.d() < 33; },
-     [](Ctx& c) {
-         c.EP(c.w);
-         c.st.semisextile_total += 1;
-     }},
-    {"a14", 40, 1, [](const Ctx& c) { return c.d() < 41.6; }, [](Ctx& c) { c.PM(c.w); }},
-    {"a15", 72, 1, [](const Ctx& c) { return c.d() < 75; }, [](Ctx& c) { c.PP(1.5 * c.w); }},
-    {"a16", 36, 1, [](const Ctx& c) { return c.d() < 38; }, [](Ctx& c) { c.PP(c.w); }},
+    {.value = harmonic(120, 1), .rows = {
+        {.id = "a7", .when = [](const P& c) { return c.j() <= 15 && c.d() < 128 && c.signs_apart(4, 8); },
+         .then = trine_above},
+        {.id = "a12", .when = [](const P& c) { return c.j() == kProserpina && c.d() < 121; },
+         .then = [](P& c) { c.add(EP, c.w, c.w); }},
+    }},
+    {.value = harmonic(90, 1), .rows = {
+        {.id = "a8", .when = [](const P& c) { return c.signs_apart(3, 9); }, .then = square_above},
+    }},
+    {.value = harmonic(60, 1), .rows = {
+        {.id = "a9", .when = [](const P& c) { return c.d() < 68 && c.signs_apart(2, 10); }, .then = sextile_above},
+    }},
+    {.value = harmonic(45, 1), .rows = {
+        {.id = "a10", .when = d_under<48>, .then = [](P& c) {
+             c.kind(8);
+             c.both(EM, 1.5 * c.w);
+         }},
+    }},
+    {.value = harmonic(18, 1), .rows = {{.id = "a11", .when = d_under<19>, .then = each<PM, 1>}}},
+    {.value = harmonic(20, 1), .rows = {{.id = "a11", .when = d_under<21>, .then = each<PM, 1>}}},
+    {.value = harmonic(30, 1), .rows = {{.id = "a13", .when = d_under<33>, .then = EP_each_and_semisextile_total}}},
+    {.value = harmonic(40, 1), .rows = {{.id = "a14", .when = d_under<41.6>, .then = each<PM, 1>}}},
+    {.value = harmonic(72, 1), .rows = {{.id = "a15", .when = d_under<75>, .then = each<PP, 1.5>}}},
+    {.value = harmonic(36, 1), .rows = {{.id = "a16", .when = d_under<38>, .then = each<PP, 1>}}},
 }};
 
 // Separation at or below the exact angle (d <= A), in table order.
-const std::array<HarmonicRule, 19> kBelowRules{{
-    {"b1", 100, 5, [](const Ctx& c) { return c.d() > 98; }, [](Ctx& c) { c.PM(c.w); }},
-    {"b2", 160, 4, [](const Ctx& c) { return c.d() > 158; }, [](Ctx& c) { c.PM(c.w); }},
-    {"b3", 135, 3, [](const Ctx& c) { return c.d() > 132; }, [](Ctx& c) { c.EM(2 * c.w); }},
-    {"b4", 144, 2, [](const Ctx& c) { return c.d() > 141; }, [](Ctx& c) { c.PP(c.w); }},
-    {"b5", 150, 5, [](const Ctx& c) { return c.d() > 147; },
-     [](Ctx& c) {
-         c.EP(c.w);
-         c.st.semisextile_total += 1;
-     }},
-    {"b6", 80, 2, [](const Ctx& c) { return c.d() > 78.5; }, [](Ctx& c) { c.PM(c.w); }},
-    {"b7", 108, 3, [](const Ctx& c) { return c.d() > 106; }, [](Ctx& c) { c.PP(c.w); }},
+const rules::Table<P> kBelowRules{"score_harmonic_aspect below", harmonic_of, {
+    {.value = harmonic(100, 5), .rows = {{.id = "b1", .when = d_over<98>, .then = each<PM, 1>}}},
+    {.value = harmonic(160, 4), .rows = {{.id = "b2", .when = d_over<158>, .then = each<PM, 1>}}},
+    {.value = harmonic(135, 3), .rows = {{.id = "b3", .when = d_over<132>, .then = each<EM, 2>}}},
+    {.value = harmonic(144, 2), .rows = {{.id = "b4", .when = d_over<141>, .then = each<PP, 1>}}},
+    {.value = harmonic(150, 5), .rows = {{.id = "b5", .when = d_over<147>, .then = EP_each_and_semisextile_total}}},
+    {.value = harmonic(80, 2), .rows = {{.id = "b6", .when = d_over<78.5>, .then = each<PM, 1>}}},
+    {.value = harmonic(108, 3), .rows = {{.id = "b7", .when = d_over<106>, .then = each<PP, 1>}}},
     // Multiple 1 only.
-    {"b8", 180, 1, [](const Ctx& c) { return c.signs_apart(6, 6); }, opposition_below},
-    {"b9", 90, 1, [](const Ctx& c) { return c.signs_apart(3, 9); }, square_below},
-    {"b10", 45, 1, [](const Ctx& c) { return c.d() > 43; }, [](Ctx& c) { c.EM(2 * c.w); }},
-    {"b11", 120, 1, [](const Ctx& c) { return c.j() <= 15 && c.d() > 103 && c.signs_apart(4, 8); }, trine_below},
-    {"b12", 120, 1, [](const Ctx& c) { return c.j() == kProserpina && c.d() > 118; },
-     [](Ctx& c) { c.add(c.st.everyday_aspects_plus, c.w, 3 * c.w); }},
-    {"b13", 60, 1, [](const Ctx& c) { return c.d() > 52 && c.signs_apart(2, 10); }, sextile_below},
-    {"b14", 30, 1, [](const Ctx& c) { return c.d() > 28; },
-     [](Ctx& c) {
-         c.EP(c.w);
-         c.st.semisextile_total += 1;
-     }},
-    {"b15", 40, 1, [](const Ctx& c) { return c.d() > 38; }, [](Ctx& c) { c.PM(2 * c.w); }},
-    {"b16", 20, 1, [](const Ctx& c) { return c.d() > 18; }, [](Ctx& c) { c.PM(c.w); }},
-    {"b16", 18, 1, [](const Ctx& c) { return c.d() > 16; }, [](Ctx& c) { c.PM(c.w); }},
-    {"b17", 72, 1, [](const Ctx& c) { return c.d() > 69; }, [](Ctx& c) { c.PP(2 * c.w); }},
-    {"b18", 36, 1, [](const Ctx& c) { return c.d() > 34; }, [](Ctx& c) { c.PP(c.w); }},
+    {.value = harmonic(180, 1), .rows = {
+        {.id = "b8", .when = [](const P& c) { return c.signs_apart(6, 6); }, .then = opposition_below},
+    }},
+    {.value = harmonic(90, 1), .rows = {
+        {.id = "b9", .when = [](const P& c) { return c.signs_apart(3, 9); }, .then = square_below},
+    }},
+    {.value = harmonic(45, 1), .rows = {{.id = "b10", .when = d_over<43>, .then = each<EM, 2>}}},
+    {.value = harmonic(120, 1), .rows = {
+        {.id = "b11", .when = [](const P& c) { return c.j() <= 15 && c.d() > 103 && c.signs_apart(4, 8); },
+         .then = trine_below},
+        {.id = "b12", .when = [](const P& c) { return c.j() == kProserpina && c.d() > 118; },
+         .then = [](P& c) { c.add(EP, c.w, 3 * c.w); }},
+    }},
+    {.value = harmonic(60, 1), .rows = {
+        {.id = "b13", .when = [](const P& c) { return c.d() > 52 && c.signs_apart(2, 10); }, .then = sextile_below},
+    }},
+    {.value = harmonic(30, 1), .rows = {{.id = "b14", .when = d_over<28>, .then = EP_each_and_semisextile_total}}},
+    {.value = harmonic(40, 1), .rows = {{.id = "b15", .when = d_over<38>, .then = each<PM, 2>}}},
+    {.value = harmonic(20, 1), .rows = {{.id = "b16", .when = d_over<18>, .then = each<PM, 1>}}},
+    {.value = harmonic(18, 1), .rows = {{.id = "b16", .when = d_over<16>, .then = each<PM, 1>}}},
+    {.value = harmonic(72, 1), .rows = {{.id = "b17", .when = d_over<69>, .then = each<PP, 2>}}},
+    {.value = harmonic(36, 1), .rows = {{.id = "b18", .when = d_over<34>, .then = each<PP, 1>}}},
 }};
-
-template <std::size_t N>
-void run_rules(const std::array<HarmonicRule, N>& rules, Ctx& c) {
-    for (const auto& rule : rules) {
-        if (rule.exact != c.exact || rule.k != c.k || !rule.when(c)) continue;
-        rule.effect(c);
-        c.pair.aspect_flag = true;
-    }
-}
 
 }  // namespace
 
 void score_close_conjunction(Session& s, CensusPass& pass, CensusPair& pair) {
-    Ctx c{s, s.natal, pass, pair};
+    ScoredPair c{s, s.natal, pass, pair};
     const int i = pair.i, j = pair.j;
     const double d = pair.d;
 
@@ -302,7 +325,7 @@ void score_close_conjunction(Session& s, CensusPass& pass, CensusPair& pair) {
         c.profession(i) += 0.2;
         if (c.sd(i, kMC)) c.profession(i) += 0.2;
     }
-    if (d < 3 && j <= 11) c.EP(1);
+    if (d < 3 && j <= 11) c.both(EP, 1);
     if (i <= 11 && j <= 11) {
         c.st.major_aspect_count[i] += 1;
         c.st.major_aspect_count[j] += 1;
@@ -336,10 +359,7 @@ void score_close_conjunction(Session& s, CensusPass& pass, CensusPair& pair) {
 }
 
 void score_harmonic_aspect(Session& s, CensusPass& pass, CensusPair& pair, int k, int n, double exact, double w) {
-    Ctx c{s, s.natal, pass, pair, k, n, exact, w};
-    if (pair.d > exact) {
-        run_rules(kAboveRules, c);
-    } else {
-        run_rules(kBelowRules, c);
-    }
+    ScoredPair c{s, s.natal, pass, pair, k, n, exact, w};
+    // Every rule that fires marks the pair as in aspect.
+    if (rules::run(pair.d > exact ? kAboveRules : kBelowRules, s, c).any_held()) pair.aspect_flag = true;
 }

@@ -102,6 +102,11 @@ TEST(HarmonicRules, EachSimpleRuleFiresInsideItsWindowAndNotAtItsBound) {
         {"b17 bound", 72, 1, 69, 2, 2, PP, 0, 0, 0, 0},
         {"b18", 36, 1, 35, 2, 1, PP, 0.5, 0.5, 0, 0},
         {"b18 bound", 36, 1, 34, 2, 1, PP, 0, 0, 0, 0},
+        // A rule applies at its own multiple only, and no rule at an angle no rule names.
+        {"a7 at another multiple", 120, 2, 121, 2, 4, EP, 0, 0, 0, 0},
+        {"b11 at another multiple", 120, 2, 119, 2, 4, EP, 0, 0, 0, 0},
+        {"no rule at 22.5 above", 22.5, 1, 23, 2, 0, PM, 0, 0, 0, 0},
+        {"no rule at 22.5 below", 22.5, 1, 22, 2, 0, PM, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
