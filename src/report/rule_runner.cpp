@@ -207,13 +207,14 @@ struct Engine {
     Session& s;
     void* ctx;
     Run& run;
+    unsigned char* state = run.states();
     bool any_branch_closed = false;
     bool end_case = false;
     bool end_table = false;
     const char* pending_heading = nullptr;
     Writer pending_heading_to = nullptr;
 
-    Outcome outcome(int row) const { return outcome_of(run.state_[row]); }
+    Outcome outcome(int row) const { return outcome_of(state[row]); }
 
     void emit(Writer to, const char* text) {
         s.current_text = text;
@@ -234,7 +235,7 @@ struct Engine {
         if (n.else_of >= 0 && outcome(n.else_of) != Outcome::Failed) return false;
         if (any_branch_closed)
             for (int p = n.parent; p >= 0; p = t.nodes_[p].parent)
-                if (run.state_[p] & kBranchClosed) return false;
+                if (state[p] & kBranchClosed) return false;
         return true;
     }
 
@@ -248,11 +249,12 @@ struct Engine {
                 continue;
             }
             if (n.has_when && !t.test(i, ctx)) {
-                run.state_[i] = static_cast<unsigned char>(Outcome::Failed);
+                state[i] = static_cast<unsigned char>(Outcome::Failed);
                 i = next;
                 continue;
             }
-            run.state_[i] = static_cast<unsigned char>(Outcome::Held);
+            state[i] = static_cast<unsigned char>(Outcome::Held);
+            ++run.held_;
             if (n.to) {
                 const char* text = n.text_woman && s.person_sex == 2 ? n.text_woman : n.text;
                 line(n.to, text);
@@ -268,7 +270,7 @@ struct Engine {
                 if (n.parent < 0) {
                     end_case = true;
                 } else {
-                    run.state_[n.parent] |= kBranchClosed;
+                    state[n.parent] |= kBranchClosed;
                     any_branch_closed = true;
                 }
             }
@@ -278,12 +280,12 @@ struct Engine {
 
     void passes(int row, const TableBase::Node& n) {
         for (int v = n.from; v <= n.to_value && !end_table; ++v) {
-            std::fill(run.state_.begin() + row + 1, run.state_.begin() + n.end, 0);
-            run.state_[row] &= ~kBranchClosed;
+            std::fill(state + row + 1, state + n.end, 0);
+            state[row] &= ~kBranchClosed;
             t.set(row, ctx, v);
             rows(row + 1, n.end);
         }
-        run.state_[row] &= ~kBranchClosed;
+        state[row] &= ~kBranchClosed;
     }
 
     void run_case(int c) {
@@ -307,7 +309,7 @@ struct Engine {
 Run TableBase::run_on(Session& s, void* ctx) const {
     Run run;
     run.table_ = this;
-    run.state_.assign(nodes_.size(), static_cast<unsigned char>(Outcome::NotReached));
+    run.reset(nodes_.size());
     Engine engine{*this, s, ctx, run};
     if (has_switch_) {
         const double value = select(ctx);
@@ -351,16 +353,19 @@ Outcome Run::outcome(std::string_view id) const {
     if (selected_case_ >= 0) {
         const auto& c = table_->cases_[selected_case_];
         const int i = table_->find_row(id, c.first, c.end);
-        if (i >= 0) return outcome_of(state_[i]);
+        if (i >= 0) return outcome_of(states()[i]);
     }
     const int i = table_->find_row(id, 0, static_cast<int>(table_->nodes_.size()));
     if (i < 0) throw std::out_of_range("rules table " + table_->routine() + " has no row " + std::string(id));
-    return outcome_of(state_[i]);
+    return outcome_of(states()[i]);
 }
 
-bool Run::any_held() const {
-    return std::any_of(state_.begin(), state_.end(),
-                       [](unsigned char state) { return outcome_of(state) == Outcome::Held; });
+void Run::reset(std::size_t rows) {
+    constexpr auto not_reached = static_cast<unsigned char>(Outcome::NotReached);
+    if (rows <= kInlineRows)
+        std::fill(few_.begin(), few_.begin() + rows, not_reached);
+    else
+        many_.assign(rows, not_reached);
 }
 
 Run run(const Table<Session>& table, Session& s) { return table.run(s, s); }

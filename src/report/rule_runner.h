@@ -50,6 +50,8 @@
 // calls run(table, s, ctx); the lines still go to the session's writers.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,18 +129,27 @@ public:
     // outcome of the last pass. Throws std::out_of_range for an id the table lacks.
     Outcome outcome(std::string_view id) const;
     bool held(std::string_view id) const { return outcome(id) == Outcome::Held; }
-    // Whether any row held (a table of effects: whether any rule fired).
-    bool any_held() const;
+    // Whether any row held (in a table of effects: whether any rule fired).
+    bool any_held() const { return held_ > 0; }
     // Writer calls of the run, headings included.
     int lines_written() const { return lines_; }
 
 private:
     friend class detail::TableBase;
     friend struct detail::Engine;
+    // By row of the table: Outcome, plus a closed-branch bit; held in the run itself
+    // for a table of up to kInlineRows rows, so that running one allocates nothing.
+    static constexpr std::size_t kInlineRows = 64;
+    void reset(std::size_t rows);
+    unsigned char* states() { return many_.empty() ? few_.data() : many_.data(); }
+    const unsigned char* states() const { return many_.empty() ? few_.data() : many_.data(); }
+
     const detail::TableBase* table_ = nullptr;
-    std::vector<unsigned char> state_;  // by row of the table: Outcome, plus a closed-branch bit
-    int selected_case_ = -1;            // with a switch: the case that matched, or -1
+    std::array<unsigned char, kInlineRows> few_{};
+    std::vector<unsigned char> many_;
+    int selected_case_ = -1;  // with a switch: the case that matched, or -1
     int lines_ = 0;
+    int held_ = 0;  // rows that held
 };
 
 namespace detail {
