@@ -75,13 +75,8 @@ void place_minutes(Session& s) {
         f.forecast_longitude_fraction = -f.forecast_longitude_fraction;
 }
 
-// Degrees and minutes as one signed angle: the minutes take the sign of the
-// degrees (or their own sign when the degrees are 0).
-double degrees_and_minutes(double degrees, double minutes) {
-    const double m = std::fabs(minutes) / 60;
-    if (degrees < 0 || (degrees == 0 && minutes < 0)) return degrees - m;
-    return degrees + m;
-}
+// Degrees and minutes as one signed angle.
+double degrees_and_minutes(double degrees, double minutes) { return degrees + num::signed_sixtieths(degrees, minutes); }
 
 void forecast_place(Session& s) {
     Formmain& fm = s.form;

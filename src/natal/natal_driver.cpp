@@ -1,6 +1,7 @@
 #include "natal/natal_driver.h"
 
 #include "core/session.h"
+#include "mainwin/entry_checks.h"
 #include "mainwin/square_chart.h"
 #include "natal/almuten.h"
 #include "natal/antiscia.h"
@@ -53,8 +54,10 @@ void draw_square_chart(Session& s, SquareChart* square_chart) {
 
 bool natal_report_driver(Session& s, SquareChart* square_chart) {
     s.front_tab_caption = s.form.SSTab1.caption();
-    // An impossible date is refused before anything changes.
-    if (!check_birth_date(s)) return false;
+    s.natal.chart_complete = false;
+    // A box outside its range or an impossible date is refused before anything
+    // changes.
+    if (!birth_entries_accepted(s)) return false;
 
     copy_birth_place_to_forecast(s, false);        // 1
     clear_dignities_and_fill_elements(s);          // 2
@@ -118,5 +121,6 @@ bool natal_report_driver(Session& s, SquareChart* square_chart) {
     }
     // Then the trines of the Sun.
     natal_report_closing(s);                       // 47
+    s.natal.chart_complete = true;
     return true;
 }

@@ -51,6 +51,29 @@ void delete_report_file(Session& s, std::string_view name) {
     if (ec) throw ReportFileError(ReportFileError::Action::Delete, path, ec.value());
 }
 
+void replace_report_file(Session& s, std::string_view name, std::string_view text) {
+    const std::string target = report_key(s, name);
+    const std::string fresh = target + ".new";
+    std::error_code ec;
+    s.report_files.discard(fresh);
+    std::filesystem::remove(fresh, ec);
+    try {
+        s.report_files.append(fresh, text::to_cp1251(text));
+        s.report_files.close(fresh);
+    } catch (const ReportFileError& e) {
+        s.report_files.discard(fresh);
+        std::filesystem::remove(fresh, ec);
+        throw ReportFileError(ReportFileError::Action::Write, target, e.error_number());
+    }
+    s.report_files.discard(target);
+    std::filesystem::rename(fresh, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(fresh, ignored);
+        throw ReportFileError(ReportFileError::Action::Write, target, ec.value());
+    }
+}
+
 namespace {
 
 // Appends the bytes of a file to out; false when the file does not exist. Any

@@ -41,6 +41,12 @@ void append_report_line(Session& s, std::string_view name, std::string_view line
 // Appends UTF-8 text as it is (encoded, no line end added). Appending "" creates
 // a missing file and changes nothing else.
 void append_report_text(Session& s, std::string_view name, std::string_view text);
+// Writes a whole file of the working folder anew (UTF-8 text, encoded as
+// Windows-1251, line ends as they stand in the text) so that it is never seen
+// half-written: the text goes into a file beside it, which replaces the old file
+// only once it is complete. When that fails (a full disk), the old file stays as
+// it was and ReportFileError is thrown.
+void replace_report_file(Session& s, std::string_view name, std::string_view text);
 // Deletes a file of the working folder; a file that does not exist is no error.
 void delete_report_file(Session& s, std::string_view name);
 // Creates target anew with the bytes of the sources one after the other; a

@@ -33,10 +33,8 @@ TEST_F(DayLoopFixture, DayCountAnswerGivesTheNumberOfPasses) {
     struct Case {
         std::optional<std::string> answer;
         std::size_t passes;
-    } cases[] = {{"3", 3}, {"1", 1}, {"", 1}, {std::nullopt, 1}, {"0", 1}, {"-2", 1}, {"2.5", 3}, {"два", 1}};
+    } cases[] = {{"3", 3}, {"1", 1}, {"", 1}, {std::nullopt, 1}, {"0", 1}, {" 2 ", 2}};
     for (const Case& c : cases) {
-        // The question comes once per program run: each answer gets a new one.
-        ForecastFixture::s.forecast.memory->day_count_asked = 0;
         platform.prompts.clear();
         days("2026", "3", "10", c.answer);
         ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
@@ -45,14 +43,31 @@ TEST_F(DayLoopFixture, DayCountAnswerGivesTheNumberOfPasses) {
     }
 }
 
-TEST_F(DayLoopFixture, QuestionIsAskedOncePerProgramRun) {
+TEST_F(DayLoopFixture, DayCountThatIsNoWholeNumberOfDaysWithinTheLimitIsRefused) {
+    personal_horoscope(kMoscow);
+    days("2026", "3", "10", "2");
+    const std::string last_good = folder.bytes("0prognoz.doc");
+    for (const char* answer : {"-2", "2.5", "два", "12abc", "3651", "1e9", "nan", "inf", "99999999999999999999"}) {
+        platform.messages.clear();
+        platform.shown_files.clear();
+        days("2026", "3", "10", answer);
+        ASSERT_EQ(platform.messages.size(), 1u) << answer;
+        EXPECT_NE(platform.messages[0].find("от 0 до 3650"), std::string::npos) << platform.messages[0];
+        EXPECT_NE(platform.messages[0].find("не больше чем на 3650 дней"), std::string::npos);
+        EXPECT_TRUE(platform.shown_files.empty()) << answer;
+        EXPECT_EQ(folder.bytes("0prognoz.doc"), last_good) << "the last forecast's files stay";
+    }
+}
+
+TEST_F(DayLoopFixture, QuestionIsAskedForEveryForecastOfferingTheLastAnswer) {
     personal_horoscope(kMoscow);
     days("2026", "3", "10", "4");
     EXPECT_EQ(passes(), 4u);
     EXPECT_EQ(s.form.Text69.text, "3") << "the day tab takes the year forecast's zone";
-    days("2026", "3", "10", "4");  // the queued answer is not asked for
-    EXPECT_EQ(platform.prompts.size(), 1u);
-    EXPECT_EQ(passes(), 1u);
+    days("2026", "3", "10", "4");
+    ASSERT_EQ(platform.prompts.size(), 2u);
+    EXPECT_EQ(platform.prompt_defaults, (std::vector<std::string>{"", "4"}));
+    EXPECT_EQ(passes(), 4u) << "never one silent day";
     EXPECT_EQ(s.form.Text69.text, "3") << "the second forecast keeps the zone its box shows";
     EXPECT_EQ(s.forecast_zone_offset, 3);
     ASSERT_EQ(platform.shown_files.size(), 3u);
@@ -71,7 +86,6 @@ TEST_F(DayLoopFixture, DaysFollowTheRealCalendar) {
         {"2026", "12", "31", "  31  12  2026 |  1  1  2027 |  2  1  2027 "},
     };
     for (const Case& c : cases) {
-        ForecastFixture::s.forecast.memory->day_count_asked = 0;
         days(c.year, c.month, c.day, "3");
         const std::string doc = file("0prognoz.doc");
         std::string headers;
@@ -152,7 +166,6 @@ TEST_F(DayLoopFixture, MomentOfTheDayIsTheHourBoxAtNoonByDefault) {
     } cases[] = {{"", ""}, {"12", "0"}, {"12", "45"}, {"6", "0"}};
     std::vector<std::string> transits;
     for (const Case& c : cases) {
-        ForecastFixture::s.forecast.memory->day_count_asked = 0;
         s.form.Text84.text = c.hour;
         s.form.Text85.text = c.minutes;
         days("2026", "3", "10", "1");

@@ -2,6 +2,7 @@
 // the joined report.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "common/text.h"
@@ -119,14 +120,27 @@ TEST_F(NatalFixture, BirthDataReachesTheOtherTabs) {
     EXPECT_EQ(f.Text81.text, "0");
 }
 
-TEST_F(NatalFixture, ZoneMinutesTypedBeforeTheClickAreDiscarded) {
-    type(kMoscowKnown);
-    session.form.Text6.set_text("30");
-    session.form.Command30.click();
-    EXPECT_EQ(session.form.Text6.text, "0");
-    EXPECT_EQ(session.form.Text81.text, "0");
-    EXPECT_EQ(session.zone_minutes, 0);
-    EXPECT_DOUBLE_EQ(session.house_work[27], 11.5);  // 14:30 at zone 3
+TEST_F(NatalFixture, ZoneMinutesAreTheZonesMinutes) {
+    struct Case {
+        BirthData person;
+        const char *hours, *minutes, *as_decimal;
+    } cases[] = {{kMoscowKnown, "3", "30", "3,5"}, {kSaoPaulo, "-3", "30", "-3,5"}, {kSaoPaulo, "-3", "-30", "-3,5"}};
+    for (const Case& c : cases) {
+        BirthData b = c.person;
+        b.zone = c.as_decimal;
+        type(b);
+        session.form.Text6.set_text("0");
+        session.form.Command30.click();
+        const std::string decimal_chart = folder.bytes("d22.txt");
+        b.zone = c.hours;
+        type(b);
+        session.form.Text6.set_text(c.minutes);
+        session.form.Command30.click();
+        ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+        EXPECT_EQ(session.form.Text6.text, c.minutes) << "the box keeps what was typed";
+        EXPECT_EQ(session.form.Text81.text, c.minutes);
+        EXPECT_EQ(folder.bytes("d22.txt"), decimal_chart) << c.hours << " h " << c.minutes << " min";
+    }
 }
 
 TEST_F(NatalFixture, RetrogradeMarksInThePositionLines) {
@@ -144,20 +158,33 @@ TEST_F(NatalFixture, RetrogradeMarksInThePositionLines) {
     EXPECT_EQ(std::count(houses.begin(), houses.end(), '\n'), 12);
 }
 
-TEST_F(NatalFixture, RefusedDateShowsNothingAndKeepsTheBoxes) {
-    BirthData b = kMoscowKnown;
-    b.day = "31";
-    b.month = "4";
-    type(b);
-    session.form.Label61.caption = "earlier";
+TEST_F(NatalFixture, RefusalLeavesTheLastHoroscopeAsItWas) {
+    type(kMoscowKnown);
     session.form.Command30.click();
-    EXPECT_EQ(platform.messages, std::vector<std::string>{"Day>31"});
-    EXPECT_TRUE(platform.shown_files.empty());
-    EXPECT_EQ(platform.beep_count, 0);
-    EXPECT_FALSE(folder.exists("0text.doc"));
-    EXPECT_FALSE(folder.exists("d22.txt"));
-    EXPECT_EQ(session.form.Label61.caption, "earlier");
-    EXPECT_EQ(session.form.l_5.text, "31");
+    const std::string listing = folder.listing();
+    std::string files;
+    for (const auto& e : std::filesystem::directory_iterator(folder.path())) files += folder.bytes(e.path().filename());
+    const std::string planets = session.form.Label61.caption, report = session.form.Text75.text;
+    platform.shown_files.clear();
+    for (const char* day : {"31", "abc"}) {
+        BirthData b = kMoscowKnown;
+        b.day = day;
+        b.month = "4";
+        type(b);
+        platform.messages.clear();
+        session.form.Command30.click();
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_TRUE(platform.shown_files.empty());
+        EXPECT_EQ(session.form.Label61.caption, planets);
+        EXPECT_EQ(session.form.Text75.text, report);
+        EXPECT_EQ(session.form.l_5.text, day);
+        std::string after;
+        for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+            after += folder.bytes(e.path().filename());
+        EXPECT_EQ(folder.listing(), listing);
+        EXPECT_TRUE(after == files) << "the report files of the last horoscope stay as they were";
+    }
+    EXPECT_EQ(platform.beep_count, 2) << "only the first run reached its closing";
 }
 
 TEST_F(NatalFixture, SecondCalculationGivesWhatTheFirstGave) {

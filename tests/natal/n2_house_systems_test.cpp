@@ -350,19 +350,19 @@ TEST(HouseSystems, UntimedChartFarNorthGetsEqualHousesFromTheClearedMc) {
     const double expected[13] = {0, 90, 120, 150, 180, 210, 240, 270, 300, 330, 0, 30, 60};
     for (int i = 1; i <= 12; ++i) EXPECT_DOUBLE_EQ(run->s.natal_cusps[i], expected[i]) << i;
     const auto doma = run->lines("doma.txt");
-    ASSERT_EQ(doma.size(), 13u);  // appended to the old file
-    EXPECT_EQ(doma[0], "1");
-    EXPECT_EQ(doma[1], "90");
+    ASSERT_EQ(doma.size(), 12u) << "the old file is replaced, not appended to";
+    EXPECT_EQ(doma[0], "90");
     EXPECT_EQ(run->s.natal.mc_from_ramc[10], 0);
 }
 
-TEST(HouseSystems, UntimedChartComputesNoHouses) {
+TEST(HouseSystems, UntimedChartComputesNoHousesAndLeavesNoneOfAnEarlierChart) {
     auto run = house_run(50, false);
+    run->folder.write("doma.txt", "1\r\n");
     run->folder.write("jrebii.txt", "old");
     natal_house_cusps(run->s);
     run->s.report_files.close_all();
     EXPECT_FALSE(run->folder.exists("doma.txt"));
-    EXPECT_TRUE(run->folder.exists("jrebii.txt"));
+    EXPECT_FALSE(run->folder.exists("jrebii.txt"));
     EXPECT_EQ(run->s.natal_cusps[1], 0);
 }
 
