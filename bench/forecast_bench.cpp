@@ -11,6 +11,7 @@
 #include "forecast/forecast_driver.h"
 #include "forecast/progressed_conjunctions.h"
 #include "forecast/secondary_progression.h"
+#include "forecast/transit_drivers.h"
 #include "forecast/two_chart_aspect_table.h"
 #include "report/report_channels.h"
 #include "mainwin/personal_horoscope.h"
@@ -78,6 +79,21 @@ void BM_ProgressionsOfADay(benchmark::State& state) {
     flush_report_files(s);
 }
 BENCHMARK(BM_ProgressionsOfADay)->Unit(benchmark::kMicrosecond);
+
+// What a day of the forecast by days spends on the transits: the five drivers with
+// the Mars house step and every reading they call, on the transit chart of the
+// year forecast's end.
+void BM_TransitBlockOfADay(benchmark::State& state) {
+    BenchFolder folder;
+    BenchPlatform platform;
+    Session s(platform, folder.path());
+    year_forecast_made(s);
+    s.forecast_mode = 0;
+    s.chart_state[85] = 0;
+    for (auto _ : state) transit_drivers(s);
+    flush_report_files(s);
+}
+BENCHMARK(BM_TransitBlockOfADay)->Unit(benchmark::kMicrosecond);
 
 // The forecast aspect table of the solar chart against the birth chart, lA.txt included.
 void BM_TwoChartAspectTable(benchmark::State& state) {

@@ -31,3 +31,8 @@ double short_way_difference(double later, double earlier) {
     if (d <= -180) d += 360;
     return d;
 }
+
+bool strictly_inside_house(double cusp, double next, double longitude) {
+    if (cusp < next) return cusp < longitude && longitude < next;
+    return cusp > next && (longitude > cusp || longitude < next);
+}

@@ -13,3 +13,7 @@ bool inside_forward_arc(double from, double to, double x);
 // The difference later - earlier taken the short way round, -180 < d <= 180 (the
 // motion of a body between two moments a day apart, also across 0 Aries).
 double short_way_difference(double later, double earlier);
+// Whether a longitude lies strictly between a house's cusp and the next cusp, in
+// the order of the signs: for the house that spans 0 degrees Aries (its cusp above
+// the next one) above its cusp or below the next. Equal cusps hold nothing.
+bool strictly_inside_house(double cusp, double next, double longitude);

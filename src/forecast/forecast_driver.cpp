@@ -12,6 +12,7 @@
 #include "common/numbers.h"
 #include "core/session.h"
 #include "forecast/aspect_strength.h"
+#include "forecast/chart_strength.h"
 #include "forecast/forecast_period.h"
 #include "forecast/forecast_setup.h"
 #include "forecast/progressed_conjunctions.h"
@@ -151,8 +152,7 @@ PassEnd pass(Session& s) {
     // Year: the solar-return conjunctions (sl, solar_jupiter_conjunction_texts)
     // run here once the solar-return texts are built.
     if (!year) {
-        // The chart strength of the day (chart_strength_and_element_emphasis) runs
-        // here once the cosmogram statistics are built.
+        chart_strength_and_element_emphasis(s);
         day_progressions(s);
     }
     if (year && time_known(s)) {

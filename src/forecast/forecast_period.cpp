@@ -102,12 +102,12 @@ void forecast_period_start(Session& s) {
 }
 
 void forecast_pass_top(Session& s) {
-    ForecastState& f = s.forecast;
+    CosmogramState& n = s.natal;
     s.today_month = s.work_month;
     if (year_forecast(s)) {
-        if (std::floor(f.today_fractional_year) != s.forecast_year) {
+        if (std::floor(n.today_fractional_year) != s.forecast_year) {
             s.today_month = 7;
-            f.today_day = 1;
+            n.today_day = 1;
         }
         const double solar_year = value(s.form.Solaryear);
         if (solar_year == s.forecast_year + 1 && s.work_month - s.today_month < 6) s.forecast_year += 1;
@@ -299,9 +299,12 @@ void daily_aspect_tables(Session& s) {
 
 void reset_day_scores(Session& s) {
     ForecastState& f = s.forecast;
-    // The cosmogram's quadrant weights; the zone and hemisphere weights of the
-    // natal cosmogram join them here once that stage is built.
-    f.quadrant_weight_180_270 = f.quadrant_weight_0_90 = f.quadrant_weight_90_180 = f.quadrant_weight_270_360 = 0;
+    // The cosmogram's zone, quadrant and hemisphere totals.
+    CosmogramState& n = s.natal;
+    n.zone_weight_0_120 = n.zone_weight_120_240 = n.zone_weight_240_360 = 0;
+    n.hemisphere_weight_180_360 = n.hemisphere_weight_0_180 = 0;
+    n.quadrant_weight_180_270 = n.quadrant_weight_0_90 = n.quadrant_weight_90_180 = n.quadrant_weight_270_360 = 0;
+    n.hemisphere_weight_270_90 = 0;
     for (PointArray* a : {&f.solar_karmic_status, &f.transit_tense_points, &f.solar_tense_strength_plain,
                           &f.transit_harmonious_points, &f.solar_conjunction_strength,
                           &f.transit_to_natal_affliction_sum, &f.transit_to_natal_support_sum,

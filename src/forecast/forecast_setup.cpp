@@ -6,8 +6,9 @@
 
 #include "common/numbers.h"
 #include "core/session.h"
-#include "report/report_channels.h"
 #include "natal/birth_intake.h"
+#include "natal/cosmogram.h"
+#include "report/report_channels.h"
 
 namespace {
 
@@ -243,11 +244,7 @@ double summer_time_table(const Session& s, double typed_zone, double standard_zo
 }
 
 void forecast_today(Session& s) {
-    ForecastState& f = s.forecast;
-    if (f.today_fractional_year != 0) return;
-    const DateTime now = s.platform.now();
-    f.today_day = now.day;
-    f.today_fractional_year = 2000 + now.year % 100 + double(now.month) / 13 + double(now.day) / 365;
+    if (s.natal.today_fractional_year == 0) take_today_from_clock(s);
 }
 
 void forecast_setup(Session& s) {

@@ -18,6 +18,7 @@
 
 #include "astro/astro_state.h"
 #include "common/var.h"
+#include "forecast/chart_strength_state.h"
 #include "forecast/progression_state.h"
 #include "forecast/solar_stats_state.h"
 
@@ -40,7 +41,7 @@ using PointPairTable = std::array<std::array<double, 21>, 21>;
 // A per-point array whose entries can be unset (printed as nothing).
 using PointVars = std::array<Var, 21>;
 
-struct ForecastState : SolarStatsState {
+struct ForecastState : SolarStatsState, ChartStrengthState {
     std::shared_ptr<ForecastMemory> memory = std::make_shared<ForecastMemory>();
 
     // --- Driver ----------------------------------------------------------------------
@@ -61,11 +62,6 @@ struct ForecastState : SolarStatsState {
     // The forecast year as the boxes gave it, before the solar-return search moves
     // the forecast date.
     double typed_forecast_year = 0;
-
-    // Today's date for the forecast: the day and the date as a fractional year
-    // (year + month/13 + day/365); the month is AstroState::today_month.
-    double today_day = 0;
-    double today_fractional_year = 0;
 
     // The natal latitudes as the forecast found them: the body computations for
     // other moments publish their latitudes into natal_latitudes, and the natal

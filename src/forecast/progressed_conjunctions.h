@@ -54,6 +54,10 @@ struct ProgressedCtx {
     double birth_time_unknown() const { return s.birth_time_unknown; }
     double birth_time_accuracy() const { return s.chart_state[88].num(); }
     double person_age_years() const { return s.forecast.person_age_years; }
+    // low < person_age_years < high, both bounds strict.
+    bool person_age_between(double low, double high) const {
+        return low < person_age_years() && person_age_years() < high;
+    }
     double person_sex() const { return s.person_sex; }
 
     // --- Natal chart ---------------------------------------------------------------------

@@ -1,40 +1,26 @@
 #include "forecast/solar_cosmogram.h"
 
 #include <cmath>
-#include <filesystem>
 #include <initializer_list>
+#include <limits>
 #include <string>
 
 #include "chart/arcs.h"
 #include "chart/signs.h"
 #include "common/numbers.h"
 #include "core/session.h"
-#include "natal/sign_tables.h"
+#include "natal/cosmogram.h"
+#include "natal/cosmogram_weights.h"
+#include "natal/karmic_adjusters.h"
 #include "report/report_channels.h"
-#include "store/data_paths.h"
+
+using emphasis::dominant;
+using emphasis::outweighs;
+using emphasis::weakest;
 
 namespace {
 
-constexpr double kTotal = kCosmogramWeightTotal;
-
-// A outweighs B when A / B is above 1.5.
-bool outweighs(double a, double b) { return a / b > 1.5; }
-
-bool dominant(double x, std::initializer_list<double> others) {
-    for (double o : others)
-        if (!outweighs(x, o)) return false;
-    return true;
-}
-
-bool weakest(double x, std::initializer_list<double> others) {
-    for (double o : others)
-        if (!outweighs(o, x)) return false;
-    return true;
-}
-
-void zero_to(double& x, double replacement) {
-    if (x == 0) x = replacement;
-}
+constexpr double kTotal = kPlanetWeightTotal;
 
 void add(Session& s, const PointSet& bodies, double amount) {
     for (int b : bodies) s.forecast.solar_karmic_status[b] += amount;
@@ -58,88 +44,51 @@ bool is_luminary(int b) { return b == kSun || b == kMoon; }
 
 // --- Solar karmic adjusters -----------------------------------------------------------
 
-void solar_karmic_yang_elements(Session& s) {
-    add(s, kFireBodies, 1);
-    add(s, {kMoon, kVenus, kNeptune}, -1);
+namespace {
+
+void solar(Session& s, StatusIncrements steps) { apply_status_increments(s.forecast.solar_karmic_status, steps); }
+
+void solar_nodes_in_band(Session& s, double above, double below) {
+    karmic_nodes_in_band(s.forecast.solar_karmic_status, s.solar_positions, above, below);
 }
+
+}  // namespace
+
+void solar_karmic_yang_elements(Session& s) { solar(s, karmic::kSolarYangElements); }
+void solar_karmic_yin_elements(Session& s) { solar(s, karmic::kYinElements); }
 
 void solar_karmic_element_bonus(Session& s, int body, int element) {
-    const int sign = sign_number(s.solar_positions[body]);
-    s.current_point_index = sign;
-    if (element_of_sign(sign) == element) s.forecast.solar_karmic_status[body] += 1;
+    s.current_point_index = sign_number(s.solar_positions[body]);
+    karmic_element_bonus(s.forecast.solar_karmic_status, s.solar_positions, body, element);
 }
 
-void solar_karmic_fire(Session& s) {
-    add(s, kFireBodies, 2);
-    add(s, {kMoon, kNeptune}, -2);
-    add(s, {kPluto}, -1);
+void transit_karmic_element_bonus(Session& s, int body, int element) {
+    karmic_element_bonus(s.forecast.solar_karmic_status, s.transit_positions, body, element);
 }
 
-void solar_karmic_earth(Session& s) {
-    add(s, kEarthBodies, 2);
-    add(s, kAirBodies, -2);
-}
-
-void solar_karmic_air(Session& s) {
-    add(s, kAirBodies, 2);
-    add(s, kEarthBodies, -2);
-}
-
-void solar_karmic_water(Session& s) {
-    add(s, {kMoon, kNeptune}, 2);
-    add(s, {kPluto}, 1);
-    add(s, kFireBodies, -2);
-}
+void solar_karmic_fire(Session& s) { solar(s, karmic::kFire); }
+void solar_karmic_earth(Session& s) { solar(s, karmic::kEarth); }
+void solar_karmic_air(Session& s) { solar(s, karmic::kAir); }
+void solar_karmic_water(Session& s) { solar(s, karmic::kWater); }
 
 void solar_karmic_cardinal_cross(Session& s) {
-    add(s, kFireBodies, 2);
-    for (int node : kLunarNodes) {
-        const int sign = sign_number(s.solar_positions[node]);
-        s.current_point_index = sign;
-        if (kCardinalSigns.contains(sign)) add(s, {node}, 1);
-    }
+    solar(s, karmic::kCardinalCross);
+    karmic_nodes_by_sign(s.forecast.solar_karmic_status, s.solar_positions, kCardinalSigns);
+    s.current_point_index = sign_number(s.solar_positions[kSouthNode]);
 }
 
-void solar_karmic_fixed_cross(Session& s) {
-    add(s, kYinBodies, 2);
-    add(s, {kPluto}, 1);
-}
-
-void solar_karmic_mutable_cross(Session& s) { add(s, kAirBodies, 2); }
-void solar_karmic_minus_fire_planets(Session& s) { add(s, kFireBodies, -1); }
-void solar_karmic_minus_yin_planets(Session& s) { add(s, kYinBodies, -1); }
-void solar_karmic_minus_air_planets(Session& s) { add(s, kAirBodies, -1); }
-void solar_karmic_zone_one(Session& s) { add(s, kFireBodies, 1); }
-
-void solar_karmic_zone_two(Session& s) {
-    add(s, kYinBodies, 1);
-    add(s, {kPluto}, 0.5);
-}
-
-void solar_karmic_nodes_below_120(Session& s) {
-    for (int node : kLunarNodes)
-        if (s.solar_positions[node] < 120) add(s, {node}, 1);
-}
-
-void solar_karmic_nodes_120_240(Session& s) {
-    for (int node : kLunarNodes)
-        if (s.solar_positions[node] > 120 && s.solar_positions[node] < 240) add(s, {node}, 1);
-}
-
-void solar_karmic_nodes_above_240(Session& s) {
-    for (int node : kLunarNodes)
-        if (s.solar_positions[node] > 240) add(s, {node}, 1);
-}
-
-void solar_karmic_south_north_yang(Session& s) {
-    add(s, kFireBodies + kAirBodies, 0.5);
-    add(s, kYinBodies, -0.5);
-}
-
-void solar_karmic_east_west(Session& s) {
-    add(s, kFireBodies + kAirBodies, -0.5);
-    add(s, kYinBodies + PointSet{kPluto}, 0.5);
-}
+void solar_karmic_fixed_cross(Session& s) { solar(s, karmic::kFixedCross); }
+void solar_karmic_mutable_cross(Session& s) { solar(s, karmic::kMutableCross); }
+void solar_karmic_minus_fire_planets(Session& s) { solar(s, karmic::kMinusFirePlanets); }
+void solar_karmic_minus_yin_planets(Session& s) { solar(s, karmic::kMinusYinPlanets); }
+void solar_karmic_minus_air_planets(Session& s) { solar(s, karmic::kMinusAirPlanets); }
+void solar_karmic_zone_one(Session& s) { solar(s, karmic::kZoneOne); }
+void solar_karmic_zone_two(Session& s) { solar(s, karmic::kZoneTwo); }
+void solar_karmic_nodes_below_120(Session& s) { solar_nodes_in_band(s, -std::numeric_limits<double>::infinity(), 120); }
+void solar_karmic_nodes_120_240(Session& s) { solar_nodes_in_band(s, 120, 240); }
+void solar_karmic_nodes_above_240(Session& s) { solar_nodes_in_band(s, 240, std::numeric_limits<double>::infinity()); }
+void solar_karmic_south_north_yang(Session& s) { solar(s, karmic::kSouthNorthYang); }
+void solar_karmic_east_west(Session& s) { solar(s, karmic::kSolarEastWest); }
 
 // --- Rules on single bodies -------------------------------------------------------------
 
@@ -152,12 +101,6 @@ void solar_besieged_planets(Session& s) {
     }
 }
 
-bool read_cosmic_status_table(Session& s) { return read_cosmic_status_table(s, find_data_file("datkos.txt")); }
-
-bool read_cosmic_status_table(Session& s, const std::filesystem::path& file) {
-    return read_sign_body_table(s, file, s.forecast.cosmic_status_table);
-}
-
 bool solar_cosmic_status_from_table(Session& s) {
     if (!read_cosmic_status_table(s)) return false;
     ForecastState& f = s.forecast;
@@ -165,7 +108,7 @@ bool solar_cosmic_status_from_table(Session& s) {
     const int last = s.work_year < 1750 ? 13 : 16;
     for (int b = 1; b <= last; ++b) {
         const int sign = sign_number(s.solar_positions[b]);
-        f.solar_cosmic_status[b] = sign >= 1 && sign <= 13 ? f.cosmic_status_table[sign][b] : 0;
+        f.solar_cosmic_status[b] = sign >= 1 && sign <= 13 ? s.natal.cosmic_status_table[sign][b] : 0;
     }
     return true;
 }
@@ -213,7 +156,7 @@ void solar_node_selena_lilith_rules(Session& s, SolarHalfWeights& h) {
     pair_by_element(12, 13);
     pair_by_element(14, 15);
 
-    zero_to(h.h90_270, 0.1);
+    emphasis::replace_zero(h.h90_270, 0.1);
     for (int node : kLunarNodes) {
         const double x = L[node];
         if (outweighs(h.h180_360, h.h0_180) && x >= 180) karmic[node] += 1;
@@ -241,11 +184,11 @@ void solar_node_selena_lilith_rules(Session& s, SolarHalfWeights& h) {
     for (int p : kSelenaAndLilith)
         if ((outweighs(h.h180_360, h.h0_180) && L[p] >= 180) || (outweighs(h.h0_180, h.h180_360) && L[p] < 180))
             karmic[p] += 1;
-    if (cs == f.dominant_element_code) karmic[14] += 1;
-    if (cl == f.dominant_element_code) karmic[15] += 1;
+    if (cs == s.natal.dominant_element_code) karmic[14] += 1;
+    if (cl == s.natal.dominant_element_code) karmic[15] += 1;
     const int selena_sign = sign_number(L[14]);
-    if (kCardinalSigns.contains(selena_sign) && f.dominant_cross_code == 1) karmic[14] += 1;
-    if (kFixedSigns.contains(selena_sign) && f.dominant_cross_code == 2) karmic[14] += 1;
+    if (kCardinalSigns.contains(selena_sign) && s.natal.dominant_cross_code == 1) karmic[14] += 1;
+    if (kFixedSigns.contains(selena_sign) && s.natal.dominant_cross_code == 2) karmic[14] += 1;
 }
 
 void solar_sun_sign_cosmic_rules(Session& s) {
@@ -271,7 +214,7 @@ void solar_doryphory_and_charioteer(Session& s) {
     // With a natal Pisces of one body's weight and the Sun late in Pisces, the
     // bodies count as rising after the Sun for the charioteer.
     std::array<double, 11> after{};
-    const bool shift = s.forecast.stellium_weight_by_sign[12] == 1 && sun > 330;
+    const bool shift = s.natal.stellium_weight_by_sign[12] == 1 && sun > 330;
     for (int b = 2; b <= 10; ++b) after[b] = L[b] + (shift ? 360 : 0);
 
     int charioteer = 0;
@@ -321,33 +264,26 @@ bool solar_cosmogram_statistics(Session& s) {
     solar_age_rulers(s);
 
     // Weights.
-    double zone1 = 0, zone2 = 0, zone3 = 0;
+    const BandWeights w = weigh_bands(L, 1, 16);
+    f.solar_cardinal_total += w.cardinal;
+    f.solar_fixed_total += w.fixed;
+    double zone1 = w.zone_0_120, zone2 = w.zone_120_240, zone3 = w.zone_240_360;
+    f.solar_fire_total += w.fire;
+    f.solar_earth_total += w.earth;
+    f.solar_air_total += w.air;
+    s.natal.quadrant_weight_0_90 += w.quadrant_0_90;
+    s.natal.quadrant_weight_90_180 += w.quadrant_90_180;
+    s.natal.quadrant_weight_180_270 += w.quadrant_180_270;
+    s.natal.quadrant_weight_270_360 += w.quadrant_270_360;
     SolarHalfWeights h;
-    for (int b = 1; b <= 16; ++b) {
-        const double w = kCosmogramBodyWeights[b], x = L[b];
-        if (in_range(x, 0, 30) || in_range(x, 90, 120) || in_range(x, 180, 210) || in_range(x, 270, 300))
-            f.solar_cardinal_total += w;
-        if (in_range(x, 30, 60) || in_range(x, 120, 150) || in_range(x, 210, 240) || in_range(x, 300, 330))
-            f.solar_fixed_total += w;
-        if (x < 120) zone1 += w;
-        if (in_range(x, 120, 240)) zone2 += w;
-        if (x >= 240) zone3 += w;
-        if (in_range(x, 0, 30) || in_range(x, 120, 150) || in_range(x, 240, 270)) f.solar_fire_total += w;
-        if (in_range(x, 30, 60) || in_range(x, 150, 180) || in_range(x, 270, 300)) f.solar_earth_total += w;
-        if (in_range(x, 60, 90) || in_range(x, 180, 210) || in_range(x, 300, 330)) f.solar_air_total += w;
-        if (x < 90) f.quadrant_weight_0_90 += w;
-        if (in_range(x, 90, 180)) f.quadrant_weight_90_180 += w;
-        if (in_range(x, 180, 270)) f.quadrant_weight_180_270 += w;
-        if (x >= 270) f.quadrant_weight_270_360 += w;
-        if (x < 180) h.h0_180 += w;
-        if (x < 90 || x >= 270) h.h270_90 += w;
-    }
-    zero_to(h.h270_90, 0.1);
+    h.h0_180 = w.half_0_180;
+    h.h270_90 = w.half_270_90;
+    emphasis::replace_zero(h.h270_90, 0.1);
     f.solar_mutable_total = (kTotal - f.solar_cardinal_total) - f.solar_fixed_total;
     h.h180_360 = kTotal - h.h0_180;
     h.h90_270 = kTotal - h.h270_90;
-    zero_to(h.h0_180, 0.1);
-    zero_to(h.h180_360, 0.1);
+    emphasis::replace_zero(h.h0_180, 0.1);
+    emphasis::replace_zero(h.h180_360, 0.1);
     f.solar_water_total = ((kTotal - f.solar_fire_total) - f.solar_air_total) - f.solar_earth_total;
 
     // Karmic status from the sign table of the natal run.
@@ -356,9 +292,9 @@ bool solar_cosmogram_statistics(Session& s) {
         if (sign >= 0 && sign <= 13) f.solar_karmic_status[b] += s.natal.aphetic_karmic_sign_table[sign][b];
     }
 
-    zero_to(f.solar_cardinal_total, 0.01);
-    zero_to(f.solar_fixed_total, 0.01);
-    zero_to(f.solar_mutable_total, 0.01);
+    emphasis::replace_zero(f.solar_cardinal_total, 0.01);
+    emphasis::replace_zero(f.solar_fixed_total, 0.01);
+    emphasis::replace_zero(f.solar_mutable_total, 0.01);
 
     line(s, "Стихии в Соляре: " + std::string("AGNY ") + num::report_item(f.solar_fire_total) + " ЗЕМЛЯ " +
                 num::report_item(f.solar_earth_total) + " ВОЗДУХ " + num::report_item(f.solar_air_total) + " ВОДА " +
@@ -366,8 +302,8 @@ bool solar_cosmogram_statistics(Session& s) {
 
     // Yang and yin of the elements.
     double yang = f.solar_air_total + f.solar_fire_total, yin = f.solar_water_total + f.solar_earth_total;
-    zero_to(yang, 0.1);
-    zero_to(yin, 0.1);
+    emphasis::replace_zero(yang, 0.1);
+    emphasis::replace_zero(yin, 0.1);
     if (outweighs(yang, yin)) {
         line(s, "В Соляре ВЫДЕЛЕННОЕ HАЧАЛО в СТИХИЯХ-  ЯН " + num::report_item(yang / yin));
         f.solar_yang_emphasis_count += 1;
@@ -383,10 +319,10 @@ bool solar_cosmogram_statistics(Session& s) {
     double& earth = f.solar_earth_total;
     double& air = f.solar_air_total;
     double& water = f.solar_water_total;
-    zero_to(fire, 0.1);
-    zero_to(earth, 0.1);
-    zero_to(air, 0.1);
-    zero_to(water, 0.1);
+    emphasis::replace_zero(fire, 0.1);
+    emphasis::replace_zero(earth, 0.1);
+    emphasis::replace_zero(air, 0.1);
+    emphasis::replace_zero(water, 0.1);
 
     // The dominant element: the first of fire, earth, air, water that outweighs
     // each of the others.
@@ -405,7 +341,7 @@ bool solar_cosmogram_statistics(Session& s) {
     for (const ElementRow& e : elements)
         if (e.holds) {
             line(s, e.text);
-            f.dominant_element_code = e.code;
+            s.natal.dominant_element_code = e.code;
             solar_karmic_element_bonus(s, 14, e.code);
             solar_karmic_element_bonus(s, 15, e.code);
             e.adjuster(s);
@@ -424,19 +360,19 @@ bool solar_cosmogram_statistics(Session& s) {
     // Crosses.
     const double card = f.solar_cardinal_total, fixed = f.solar_fixed_total, mut = f.solar_mutable_total;
     if (dominant(card, {fixed, mut})) {
-        f.dominant_cross_code = 1;
+        s.natal.dominant_cross_code = 1;
         line(s, "ВЫДЕЛЕННОЕ  НАЧАЛО в КРЕСТАХ - ЯН, ВЫДЕЛЕННЫЙ КРЕСТ - КАРДИНАЛЬНЫЙ");
         f.solar_yang_emphasis_count += 1;
         solar_karmic_cardinal_cross(s);
     }
     if (dominant(fixed, {card, mut})) {
-        f.dominant_cross_code = 2;
+        s.natal.dominant_cross_code = 2;
         line(s, " ВЫДЕЛЕННОЕ НАЧАЛО в  КРЕСТАХ - ИНЬ, ВЫДЕЛЕННЫЙ КРЕСТ - ФИКСИРОВАННЫЙ ");
         f.solar_yin_emphasis_count += 1;
         solar_karmic_fixed_cross(s);
     }
     if (dominant(mut, {card, fixed})) {
-        f.dominant_cross_code = 3;
+        s.natal.dominant_cross_code = 3;
         line(s, " ВЫДЕЛЕННОЕ НАЧАЛО в  КРЕСТАХ - ДЭН, ВЫДЕЛЕННЫЙ КРЕСТ - МУТАБЕЛЬНЫЙ ");
         f.solar_balanced_count += 1;
         solar_karmic_mutable_cross(s);
@@ -446,23 +382,23 @@ bool solar_cosmogram_statistics(Session& s) {
     if (weakest(mut, {card, fixed})) solar_karmic_minus_air_planets(s);
 
     // Zones.
-    zero_to(zone1, 0.1);
-    zero_to(zone2, 0.1);
-    zero_to(zone3, 0.1);
+    emphasis::replace_zero(zone1, 0.1);
+    emphasis::replace_zero(zone2, 0.1);
+    emphasis::replace_zero(zone3, 0.1);
     if (dominant(zone1, {zone2, zone3})) {
-        f.dominant_zone_code = 1;
+        s.natal.dominant_zone_code = 1;
         f.solar_yang_emphasis_count += 1;
         solar_karmic_zone_one(s);
         solar_karmic_nodes_below_120(s);
     }
     if (dominant(zone2, {zone1, zone3})) {
-        f.dominant_zone_code = 2;
+        s.natal.dominant_zone_code = 2;
         f.solar_yin_emphasis_count += 1;
         solar_karmic_zone_two(s);
         solar_karmic_nodes_120_240(s);
     }
     if (dominant(zone3, {zone1, zone2})) {
-        f.dominant_zone_code = 3;
+        s.natal.dominant_zone_code = 3;
         f.solar_balanced_count += 1;
         add(s, {kMercury}, 1);
         solar_karmic_nodes_above_240(s);
@@ -473,24 +409,24 @@ bool solar_cosmogram_statistics(Session& s) {
     if (weakest(zone3, {zone1, zone2})) solar_karmic_minus_air_planets(s);
 
     // Quadrants.
-    double q_yang = f.quadrant_weight_180_270 + f.quadrant_weight_0_90;
-    double q_yin = f.quadrant_weight_270_360 + f.quadrant_weight_90_180;
-    zero_to(q_yang, 0.1);
-    zero_to(q_yin, 0.1);
+    double q_yang = s.natal.quadrant_weight_180_270 + s.natal.quadrant_weight_0_90;
+    double q_yin = s.natal.quadrant_weight_270_360 + s.natal.quadrant_weight_90_180;
+    emphasis::replace_zero(q_yang, 0.1);
+    emphasis::replace_zero(q_yin, 0.1);
     if (outweighs(q_yang, q_yin))
         f.solar_yang_emphasis_count += 1;
     else if (outweighs(q_yin, q_yang))
         f.solar_yin_emphasis_count += 1;
     else
         f.solar_balanced_count += 1;
-    double& q1 = f.quadrant_weight_0_90;
-    double& q2 = f.quadrant_weight_90_180;
-    double& q3 = f.quadrant_weight_180_270;
-    double& q4 = f.quadrant_weight_270_360;
-    zero_to(q1, 0.1);
-    zero_to(q2, 0.1);
-    zero_to(q3, 0.1);
-    zero_to(q4, 0.1);
+    double& q1 = s.natal.quadrant_weight_0_90;
+    double& q2 = s.natal.quadrant_weight_90_180;
+    double& q3 = s.natal.quadrant_weight_180_270;
+    double& q4 = s.natal.quadrant_weight_270_360;
+    emphasis::replace_zero(q1, 0.1);
+    emphasis::replace_zero(q2, 0.1);
+    emphasis::replace_zero(q3, 0.1);
+    emphasis::replace_zero(q4, 0.1);
     if (dominant(q1, {q2, q3, q4}))
         add(s, kFireBodies, 1);
     else if (dominant(q2, {q1, q3, q4}))
@@ -505,8 +441,8 @@ bool solar_cosmogram_statistics(Session& s) {
     if (weakest(q4, {q1, q2, q3})) add(s, kEarthBodies, -1);
 
     // Halves below 180 and from 180.
-    zero_to(h.h0_180, 0.1);
-    zero_to(h.h180_360, 0.1);
+    emphasis::replace_zero(h.h0_180, 0.1);
+    emphasis::replace_zero(h.h180_360, 0.1);
     if (outweighs(h.h0_180, h.h180_360)) {
         line(s, "ВЫДЕЛЕННОЕ НАЧАЛО В ПОЛУСФЕРАХ СОЛЯРА ЮГ-СЕВЕР - ИНЬ");
         f.solar_yin_emphasis_count += 1;
@@ -523,8 +459,8 @@ bool solar_cosmogram_statistics(Session& s) {
     }
 
     // Halves east (below 90 or from 270) and west.
-    zero_to(h.h270_90, 0.1);
-    zero_to(h.h90_270, 0.1);
+    emphasis::replace_zero(h.h270_90, 0.1);
+    emphasis::replace_zero(h.h90_270, 0.1);
     if (outweighs(h.h270_90, h.h90_270)) {
         f.solar_yang_emphasis_count += 1;
     } else if (outweighs(h.h90_270, h.h270_90)) {
@@ -538,12 +474,11 @@ bool solar_cosmogram_statistics(Session& s) {
     double& n_yang = f.solar_yang_emphasis_count;
     double& n_yin = f.solar_yin_emphasis_count;
     double& n_bal = f.solar_balanced_count;
-    zero_to(n_yang, 0.1);
-    zero_to(n_yin, 0.1);
-    zero_to(n_bal, 0.1);
+    emphasis::replace_zero(n_yang, 0.1);
+    emphasis::replace_zero(n_yin, 0.1);
+    emphasis::replace_zero(n_bal, 0.1);
     const auto by_class = [&s](int principle, double amount) {
-        for (int b = 1; b <= 12; ++b)
-            if (s.natal.planet_principle_class[b] == principle) s.forecast.solar_karmic_status[b] += amount;
+        move_principle_class(s.forecast.solar_karmic_status, s.natal.planet_principle_class, principle, amount);
     };
     if (dominant(n_yang, {n_yin, n_bal})) {
         line(s, " ДОМИНИРУЮЩЕЕ ЯДРО в КОСМОГРАММЕ СОЛЯРА- ЯН");

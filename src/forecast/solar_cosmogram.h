@@ -7,15 +7,8 @@
 #pragma once
 
 #include <array>
-#include <filesystem>
 
 struct Session;
-
-// Cosmogram weight of each body 1..16 (Sun and Moon 2 .. Proserpina 0.8); they add
-// up to kCosmogramWeightTotal.
-inline constexpr std::array<double, 17> kCosmogramBodyWeights{0,   2,   2,   1.5, 1.5, 1.5, 1,   1,  1,
-                                                              1,   1,   0.8, 0.5, 0.5, 0.5, 0.5, 0.8};
-inline constexpr double kCosmogramWeightTotal = 17.1;
 
 // The whole cosmogram of one forecast pass. Returns false, after a message naming
 // the file, when datkos.txt is missing or unusable: the forecast must stop then.
@@ -45,18 +38,18 @@ void solar_sun_sign_cosmic_rules(Session& s);
 // rising next after it), their line and 3 aphetic points each.
 void solar_doryphory_and_charioteer(Session& s);
 
-// Reads datkos.txt (beside the program, in the data folder or in the working
-// folder) into cosmic_status_table. A missing, unreadable or short file, or one
-// with a field that is no number, shows a message naming it and gives false with
-// the table unchanged.
-bool read_cosmic_status_table(Session& s);
-bool read_cosmic_status_table(Session& s, const std::filesystem::path& file);
 
 // --- Solar members of the karmic status adjusters --------------------------------------
-// Each moves solar_karmic_status by fixed steps for one finding of the cosmogram.
+// Each moves solar_karmic_status by fixed steps for one finding of a cosmogram
+// (natal/karmic_adjusters.h holds the steps). Their node rules read the nodes of
+// solar_positions, also when the chart strength of a day calls them.
 void solar_karmic_yang_elements(Session& s);
-// +1 to the body when its solar sign is of the element (element_code).
+void solar_karmic_yin_elements(Session& s);
+// +1 to the body when its solar sign is of the element (element_code); leaves the
+// sign in current_point_index.
 void solar_karmic_element_bonus(Session& s, int body, int element);
+// The same by the body's sign in transit_positions.
+void transit_karmic_element_bonus(Session& s, int body, int element);
 void solar_karmic_fire(Session& s);
 void solar_karmic_earth(Session& s);
 void solar_karmic_air(Session& s);

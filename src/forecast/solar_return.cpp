@@ -33,7 +33,7 @@ void search_return_moment(Session& s) {
     ForecastState& f = s.forecast;
     f.solar_return_target = s.natal_positions[1];
     Var first_probe_hours;
-    s.chart_state[86] = f.today_fractional_year;
+    s.chart_state[86] = s.natal.today_fractional_year;
     if (s.forecast_mode == 1) {
         first_probe_hours = s.forecast_hours;
     } else {

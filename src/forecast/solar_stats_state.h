@@ -6,7 +6,9 @@
 // fields through s.forecast. Arrays are indexed by chart point (1 Sun .. 16
 // Proserpina, 0 the Ascendant where a stage uses it); every field starts at 0 or
 // "" with each calculation. The solar karmic, cosmic and aphetic statuses that
-// these stages move live with the driver's state in ForecastState.
+// these stages move live with the driver's state in ForecastState; the totals,
+// codes and tables of the natal cosmogram that they read and continue live with
+// the natal chart, in CosmogramState (s.natal).
 #pragma once
 
 #include <array>
@@ -16,21 +18,6 @@
 #include "natal/tables_state.h"
 
 struct SolarStatsState {
-    // --- Cosmogram tallies shared with the natal cosmogram ----------------------------
-    // The natal cosmogram fills these for the birth chart in a personal horoscope;
-    // the solar cosmogram adds the solar chart's weights to the quadrants and
-    // replaces a dominance code when it finds a dominant group of its kind.
-    double quadrant_weight_0_90 = 0, quadrant_weight_90_180 = 0;
-    double quadrant_weight_180_270 = 0, quadrant_weight_270_360 = 0;
-    // element_code of the dominant element, 1..3 of the dominant cross (cardinal,
-    // fixed, mutable), 1..3 of the dominant zone; 0 when none was found.
-    double dominant_element_code = 0, dominant_cross_code = 0, dominant_zone_code = 0;
-    // Per sign 1..12 of the birth chart: 1 for each planet standing in it, 0.5 for
-    // each further point.
-    std::array<double, 14> stellium_weight_by_sign{};
-    // The cosmic status of each body [1..16] in each sign [1..12], from datkos.txt.
-    SignBodyTable cosmic_status_table{};
-
     // --- Solar cosmogram -----------------------------------------------------------------
     // Summed body weights of the solar chart by element and by cross.
     double solar_fire_total = 0, solar_earth_total = 0, solar_air_total = 0, solar_water_total = 0;

@@ -6,8 +6,14 @@
 #include "core/session.h"
 #include "forecast/transit_jupiter_venus_conjunction_texts.h"
 #include "forecast/transit_mars_house_texts.h"
+#include "forecast/transit_mars_opposition_texts.h"
+#include "forecast/transit_saturn_jupiter_opposition_texts.h"
+#include "forecast/transit_saturn_jupiter_square_texts.h"
 #include "forecast/transit_sextile_texts.h"
 #include "forecast/transit_slow_conjunction_texts.h"
+#include "forecast/transit_sun_mars_square_texts.h"
+#include "forecast/transit_trine_texts.h"
+#include "forecast/transit_venus_square_texts.h"
 
 namespace {
 
@@ -32,9 +38,10 @@ const std::array<TransitLoop, 20> kLoops{{
     {D::con9, kVenus, 1, 16, 2, {{{1, [](const Labels& x) { return x.k >= kPluto; }}}}, Motion::None, Passes::DayOnly,
      Conjunction, transit_venus_conjunction_texts},
     // tr_2
-    {D::tr_2, kSaturn, 1, 10, 1, {{{3, solar_pass}}}, Motion::TransitPass, Passes::Every, Opposition, nullptr},
+    {D::tr_2, kSaturn, 1, 10, 1, {{{3, solar_pass}}}, Motion::TransitPass, Passes::Every, Opposition,
+     transit_saturn_opposition_texts},
     {D::tr_2, kJupiter, 1, 10, 1.5, {{{3, [](const Labels& x) { return x.fm() == 1 || x.NA(x.k) > 65; }}}},
-     Motion::TransitPass, Passes::Every, Opposition, nullptr},
+     Motion::TransitPass, Passes::Every, Opposition, transit_jupiter_opposition_texts},
     {D::tr_2, kMars, 1, 16, 1.5,
      {{{3, [](const Labels& x) { return x.NA(x.k) > 70 || x.NA(kMars) > 70; }},
        {4.8, [](const Labels& x) { return x.NA(x.k) > 65 && x.NA(kMars) > 55; }},
@@ -42,16 +49,18 @@ const std::array<TransitLoop, 20> kLoops{{
             return x.TA(kPluto) > 15 || (x.NA(x.k) > 65 && std::abs(x.SK(kMars)) > 2.5) ||
                    (std::abs(x.NK(kMars)) > 5 && x.NA(x.k) > 65 && x.SA(kMars) > 5 && x.TA(kMars) > 9);
         }}}},
-     Motion::None, Passes::DayOnly, Opposition, nullptr},
+     Motion::None, Passes::DayOnly, Opposition, transit_mars_opposition_texts},
     // tr907: the three loops of the days first. The Mars orb, set once before its
     // loop, widens at natal Pluto and stays wide for the points after it.
     {D::tr907, kMars, 1, 15, 1.5, {{{3.7, [](const Labels& x) { return x.k >= kPluto; }}}}, Motion::None,
-     Passes::DayOnly, Square, nullptr},
+     Passes::DayOnly, Square, transit_mars_square_texts},
     {D::tr907, kSun, 1, 16, 1, {{{1.5, [](const Labels& x) { return x.NA(kSun) > 65 && std::abs(x.NK(kSun)) > 5; }}}},
-     Motion::None, Passes::DayOnly, Square, nullptr},
-    {D::tr907, kVenus, 1, 16, 0, {}, Motion::None, Passes::DayOnly, VenusSquareBand, nullptr},
-    {D::tr907, kJupiter, 1, 15, 1.5, {{{3, solar_pass}}}, Motion::Year, Passes::Every, Square, nullptr},
-    {D::tr907, kSaturn, 1, 16, 1, {{{3, solar_pass}}}, Motion::Year, Passes::Every, SquareWithBounds, nullptr},
+     Motion::None, Passes::DayOnly, Square, qw1},
+    {D::tr907, kVenus, 1, 16, 0, {}, Motion::None, Passes::DayOnly, VenusSquareBand, transit_venus_square_texts},
+    {D::tr907, kJupiter, 1, 15, 1.5, {{{3, solar_pass}}}, Motion::Year, Passes::Every, Square,
+     transit_jupiter_square_texts},
+    {D::tr907, kSaturn, 1, 16, 1, {{{3, solar_pass}}}, Motion::Year, Passes::Every, SquareWithBounds,
+     transit_saturn_square_texts},
     // tr60
     {D::tr60, kPluto, 1, 16, 1,
      {{{3, year}, {1.3, [](const Labels& x) { return x.SAP(x.k) > 65 || x.SAP(kPluto) > 65; }}}},
@@ -61,10 +70,10 @@ const std::array<TransitLoop, 20> kLoops{{
     {D::tr60, kJupiter, 1, 16, 1.5, {{{3, year}}}, Motion::TransitPass, Passes::Every, Sextile,
      transit_jupiter_sextile_texts},
     // tr120
-    {D::tr120, kPluto, 1, 16, 1, {{{3, year}}}, Motion::Year, Passes::Every, Trine, nullptr},
-    {D::tr120, kNeptune, 1, 15, 1, {{{3, year}}}, Motion::Year, Passes::Every, Trine, nullptr},
-    {D::tr120, kSaturn, 1, 15, 2, {{{3, year}}}, Motion::Year, Passes::Every, Trine, nullptr},
-    {D::tr120, kJupiter, 1, 15, 2, {{{3, year}}}, Motion::Year, Passes::Every, Trine, nullptr},
+    {D::tr120, kPluto, 1, 16, 1, {{{3, year}}}, Motion::Year, Passes::Every, Trine, transit_pluto_trine_texts},
+    {D::tr120, kNeptune, 1, 15, 1, {{{3, year}}}, Motion::Year, Passes::Every, Trine, transit_neptune_trine_texts},
+    {D::tr120, kSaturn, 1, 15, 2, {{{3, year}}}, Motion::Year, Passes::Every, Trine, transit_saturn_trine_texts},
+    {D::tr120, kJupiter, 1, 15, 2, {{{3, year}}}, Motion::Year, Passes::Every, Trine, transit_jupiter_trine_texts},
 }};
 
 void run_driver(Session& s, TransitDriver driver) {

@@ -1,7 +1,6 @@
 #include "natal/ascendant_conjunction_texts.h"
 
-#include <cmath>
-
+#include "chart/arcs.h"
 #include "core/session.h"
 #include "report/report_channels.h"
 #include "natal/reading_context.h"
@@ -9,26 +8,25 @@
 
 namespace {
 
-using namespace reading;
-using C = Chart;
+using C = Reading;
 
 // A case for each body that may stand on the Ascendant; Pluto, Chiron and the
 // north node have none.
 const rules::Table<C> kOnAscendant{"natal_ascendant_conjunction_texts", selected, {
-    {.value = Sun, .heading = "  СОЕДИНЕНИЕ ASC-Солнце", .heading_to = report_append_statist},
-    {.value = Moon, .heading = "  ASC-Луна", .heading_to = report_append_statist},
-    {.value = Mercury, .heading = "  ASC-Меркурий", .heading_to = report_append_statist},
-    {.value = Venus, .heading = "  ВЕНЕРА В Соединении с Асцендентом", .heading_to = report_append_statist},
-    {.value = Mars, .heading = "  ASC-Марс", .heading_to = report_append_statist},
-    {.value = Jupiter, .heading = "  ASC-Юпитер", .heading_to = report_append_statist},
-    {.value = Saturn, .heading = " ASC-Сатурн", .heading_to = report_append_statist},
-    {.value = Uranus, .heading = "ASC-Уран", .heading_to = report_append_statist},
-    {.value = Neptune, .heading = "ASC-Нептун", .heading_to = report_append_statist},
-    {.value = SouthNode, .heading = "ASC - Кету", .heading_to = report_append_statist, .rows = {
+    {.value = kSun, .heading = "  СОЕДИНЕНИЕ ASC-Солнце", .heading_to = report_append_statist},
+    {.value = kMoon, .heading = "  ASC-Луна", .heading_to = report_append_statist},
+    {.value = kMercury, .heading = "  ASC-Меркурий", .heading_to = report_append_statist},
+    {.value = kVenus, .heading = "  ВЕНЕРА В Соединении с Асцендентом", .heading_to = report_append_statist},
+    {.value = kMars, .heading = "  ASC-Марс", .heading_to = report_append_statist},
+    {.value = kJupiter, .heading = "  ASC-Юпитер", .heading_to = report_append_statist},
+    {.value = kSaturn, .heading = " ASC-Сатурн", .heading_to = report_append_statist},
+    {.value = kUranus, .heading = "ASC-Уран", .heading_to = report_append_statist},
+    {.value = kNeptune, .heading = "ASC-Нептун", .heading_to = report_append_statist},
+    {.value = kSouthNode, .heading = "ASC - Кету", .heading_to = report_append_statist, .rows = {
         {.id = "1", .when = [](const C& c) {
-             return c.karm(Venus) < 3 && c.state(Venus) == "POR" && c.cosm(Venus) < 0 && c.cosm(Jupiter) < 5 &&
-                    c.state(SouthNode) == "POR" && c.aph(Saturn) > 70 && c.aph(Uranus) > 38 &&
-                    c.state(Mars) == "DOB";
+             return c.karm(kVenus) < 3 && c.state(kVenus) == "POR" && c.cosm(kVenus) < 0 && c.cosm(kJupiter) < 5 &&
+                    c.state(kSouthNode) == "POR" && c.aph(kSaturn) > 70 && c.aph(kUranus) > 38 &&
+                    c.state(kMars) == "DOB";
          },
          .to = report_append_doc_1,
          .text = "Oтпугивание других своей серьёзностью и замкнутостью. Стеснительность в обществе, невысокий рост."},
@@ -42,11 +40,7 @@ constexpr double kOrb = 2.5;
 }  // namespace
 
 void natal_ascendant_conjunction_texts(Session& s) {
-    for (int k = Sun; k <= SouthNode; ++k) {
-        double d = std::abs(s.natal_cusps[1] - s.natal_positions[k]);
-        if (d > 180) d = 360 - d;
-        if (d > kOrb) continue;
-        C c{s, k};
-        rules::run(kOnAscendant, s, c);
+    for (int k = kSun; k <= kSouthNode; ++k) {
+        if (short_separation(s.natal_cusps[1], s.natal_positions[k]) <= kOrb) read(kOnAscendant, s, k);
     }
 }

@@ -74,7 +74,7 @@ const rules::Table<Triangle> kConfigurationRules{"configuration_search", {{.rows
      .when = [](const Triangle& t) {
          return !is_set(t.n().config_text_done_repeating_lessons) &&
                 !is_set(t.n().config_text_done_wasted_chances) && t.n().cross_fixed_weight < 2 &&
-                t.A(kMoon) + t.A(kMercury) > t.A(kJupiter) + t.A(kSaturn);
+                t.aph(kMoon) + t.aph(kMercury) > t.aph(kJupiter) + t.aph(kSaturn);
      },
      .to = report_append_doc_10,
      .text = "В худшем случае бросает из стороны в сторону, растрата впустую возможностей.",
@@ -203,7 +203,7 @@ void configuration_search(Session& s) {
                 const int h3 = configuration_side_harmonic(L[k], L[i], 3);
                 if (!h3) continue;
                 c.set_triangle(i, j, k, h1, h2, h3);
-                Triangle t{{s}};
+                Triangle t{{{s}}};
                 t.s1 = separation(L[i], L[j]);
                 t.s2 = separation(L[j], L[k]);
                 t.s3 = separation(L[k], L[i]);

@@ -1,7 +1,6 @@
-// The words in which the configuration texts state their rules: the statuses of a
-// body (K, C, A, S, V, sup, aff, ED, AD), the triangle under test (first, second,
-// third, H1..H3), the planets that the status engine chose, the rulers of cusps IV
-// and VII, and a body standing in a house.
+// The words in which the configuration texts state their rules: those of every
+// natal reading (natal/reading_context.h), the triangle under test (first,
+// second, third, H1..H3) and a body standing in a house.
 #pragma once
 
 #include <initializer_list>
@@ -10,36 +9,25 @@
 #include "chart/points.h"
 #include "common/var.h"
 #include "core/session.h"
+#include "natal/reading_context.h"
 #include "report/rule_runner.h"
 
 // A once-only flag is set when it holds 1; unset or empty text is not set.
 inline bool is_set(const Var& flag) { return flag.num() == 1; }
 inline void set_flag(Var& flag) { flag = 1; }
 
-// The context of a configuration text's rules: the session, read through the
-// words of the rules. A body slot outside the point arrays reads 0 or "", so that
-// a planet held in a variable indexes only inside them (an empty one is slot 0).
-struct ConfigReading {
-    Session& s;
-
-    static bool valid(int x) { return x >= 0 && x <= 20; }
-    double K(int x) const { return valid(x) ? s.karmic_status[x] : 0; }
-    double C(int x) const { return valid(x) ? s.cosmic_status[x] : 0; }
-    double A(int x) const { return valid(x) ? s.aphetic_status[x] : 0; }
-    std::string S(int x) const { return valid(x) ? s.planet_state[x] : std::string(); }
-    std::string V(int x) const { return valid(x) ? s.vedic_status_code[x] : std::string(); }
+// The context of a configuration text's rules: the readings' view of the session
+// (c.aph(kMars), c.karm(kSaturn), c.state(kVenus)) with the triangle under test
+// and the bodies in houses.
+struct ConfigReading : Reading {
     // The state of each of the bodies is "DOB" (or "POR").
     bool all_dob(std::initializer_list<int> bodies) const { return all_in_state(bodies, "DOB"); }
     bool all_por(std::initializer_list<int> bodies) const { return all_in_state(bodies, "POR"); }
-    bool all_in_state(std::initializer_list<int> bodies, const char* state) const {
+    bool all_in_state(std::initializer_list<int> bodies, const char* word) const {
         for (int x : bodies)
-            if (S(x) != state) return false;
+            if (state(x) != word) return false;
         return true;
     }
-    double sup(int x) const { return valid(x) ? s.natal.supporting_sum[x] : 0; }
-    double aff(int x) const { return valid(x) ? s.natal.afflicting_sum[x] : 0; }
-    double ED(int x) const { return valid(x) ? s.natal.essential_dignity_score[x] : 0; }
-    double AD(int x) const { return valid(x) ? s.natal.accidental_dignity_score[x] : 0; }
 
     // The triangle under test.
     int first() const { return s.natal.configuration_first_body; }
@@ -52,27 +40,14 @@ struct ConfigReading {
     bool in_triangle(int x) const { return first() == x || second() == x || third() == x; }
     bool harmonics_are(int h1, int h2, int h3) const { return H1() == h1 && H2() == h2 && H3() == h3; }
 
-    // Planets held in variables, as body slots (0 when empty).
-    static int held(const Var& v) { return static_cast<int>(v.num()); }
-    int anareta() const { return held(s.natal.anareta_planet); }
-    int alcocoden() const { return held(s.natal.alcocoden_planet); }
-    int birth_lord() const { return held(s.natal.birth_lord_planet); }
-    // The rulers of the signs on cusps IV and VII.
-    int R4() const { return static_cast<int>(s.natal.natal_cusp_ruler[4]); }
-    int R7() const { return static_cast<int>(s.natal.natal_cusp_ruler[7]); }
-
     // Body x stands strictly between cusp n and the next cusp (cusp I after XII),
     // also in the house that spans 0 degrees Aries; equal cusps hold nothing.
     bool in_house(int x, int n) const;
-
-    // The natal run state, for the cosmogram totals, the status engine's totals and
-    // the once-only flags.
-    NatalState& n() const { return s.natal; }
 };
 
 // Runs a reading's table on the session.
 inline void run_reading(const rules::Table<ConfigReading>& table, Session& s) {
-    ConfigReading c{s};
+    ConfigReading c{{s}};
     rules::run(table, s, c);
 }
 

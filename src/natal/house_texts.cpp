@@ -10,8 +10,7 @@
 
 namespace {
 
-using namespace reading;
-using C = Chart;
+using C = Reading;
 using rules::Table;
 
 // Each table has a case a house: its heading names the planet and the house, its
@@ -48,34 +47,34 @@ const Table<C> kMercuryInHouse{"natal_mercury_in_house_texts", selected, {
     {.value = 2, .heading = "  МЕРКУРИЙ во II-м ДОМЕ", .heading_to = report_append_statist},
     {.value = 3, .heading = "   МЕРКУРИЙ В III-M ДОМЕ", .heading_to = report_append_statist, .rows = {
         {.id = "1", .when = [](const C& c) {
-             return c.prof(Mercury) > 0.5 && c.n().cross_mutable_weight > c.n().cross_cardinal_weight &&
-                    c.state(Mercury) == "DOB" && c.aph(Jupiter) > 55 && c.aph(Mercury) > 80 &&
-                    c.karm(Mercury) > 4 && c.aph(Uranus) > 45;
+             return c.prof(kMercury) > 0.5 && c.cross_mutable() > c.cross_cardinal() &&
+                    c.state(kMercury) == "DOB" && c.aph(kJupiter) > 55 && c.aph(kMercury) > 80 &&
+                    c.karm(kMercury) > 4 && c.aph(kUranus) > 45;
          },
          .to = report_append_doc_10,
          .text = "Может быть хорошим секретарем, телефонистом, оператором, журналистом, юристом, писателем, редактором, импресарио или работником другого дела, связанного с общением и письмом."},
         {.id = "2", .when = [](const C& c) {
-             return c.aph(Mercury) > 70 && std::abs(c.karm(Mercury)) > 2 && c.sup(Mercury) > 7;
+             return c.aph(kMercury) > 70 && std::abs(c.karm(kMercury)) > 2 && c.sup(kMercury) > 7;
          },
          .to = report_append_doc_3, .text = "Слишком длительное чтение и письмо истощают Bac."},
         {.id = "3", .when = [](const C& c) {
-             return c.n().life_score_poverty > c.n().life_score_wealth && c.karm(c.n().natal_cusp_ruler[2]) < 0 &&
-                    c.aph(Jupiter) < 60 && c.karm(Jupiter) < 4 && c.karm(Mercury) > c.karm(Jupiter) &&
-                    c.state(Jupiter) == "POR";
+             return c.n().life_score_poverty > c.n().life_score_wealth && c.karm(c.cusp_ruler(2)) < 0 &&
+                    c.aph(kJupiter) < 60 && c.karm(kJupiter) < 4 && c.karm(kMercury) > c.karm(kJupiter) &&
+                    c.state(kJupiter) == "POR";
          },
          .to = report_append_doc_2, .text = "Обычно не богат."},
     }},
     {.value = 4, .heading = "  МЕРКУРИЙ В IV-M ДОМЕ", .heading_to = report_append_statist, .rows = {
         {.id = "1", .when = [](const C& c) {
-             return c.profession().category_counter_scientist > 7 && c.aph(Pluto) > 40 && c.aph(Saturn) > 60 &&
-                    c.aph(Mercury) > 70 && c.aph(Uranus) > 60;
+             return c.counters().category_counter_scientist > 7 && c.aph(kPluto) > 40 && c.aph(kSaturn) > 60 &&
+                    c.aph(kMercury) > 70 && c.aph(kUranus) > 60;
          },
          .to = report_append_doc_3,
          .text = "Ум часто направлен в прошлое - хорошо для историков,археологов,геологов,исследователей генеалогии."},
     }},
     {.value = 5, .heading = "  МЕРКУРИЙ В V-M ДОМЕ", .heading_to = report_append_statist},
     {.value = 6, .heading = "  МЕРКУРИЙ В VI-M ДОМЕ", .heading_to = report_append_statist, .rows = {
-        {.id = "1", .when = [](const C& c) { return c.ben(Mercury) > 12 || c.state(Mercury) == "DOB"; },
+        {.id = "1", .when = [](const C& c) { return c.ben(kMercury) > 12 || c.state(kMercury) == "DOB"; },
          .to = report_append_doc_10, .text = "Хорошая работа, профессия."},
     }},
     {.value = 7, .heading = "  МЕРКУРИЙ в VII ДОМЕ", .heading_to = report_append_statist},
@@ -110,14 +109,14 @@ const Table<C> kMarsInHouse{"natal_venus_in_house_texts", selected, {
     {.value = 5, .heading = "   MAРС в V ДОМЕ", .heading_to = report_append_statist},
     {.value = 6, .heading = "   MAРС в VI ДОМЕ", .heading_to = report_append_statist, .rows = {
         {.id = "1", .when = [](const C& c) {
-             return c.profession().category_counter_worker > 8 &&
-                    (c.n().cross_fixed_weight + c.n().cross_mutable_weight) > c.n().cross_cardinal_weight &&
-                    c.aph(Mars) > 80 && c.state(Mars) == "DOB" && c.aff(Mercury) < 3 && c.aph(Venus) > 99;
+             return c.counters().category_counter_worker > 8 &&
+                    (c.cross_fixed() + c.cross_mutable()) > c.cross_cardinal() &&
+                    c.aph(kMars) > 80 && c.state(kMars) == "DOB" && c.aff(kMercury) < 3 && c.aph(kVenus) > 99;
          },
          .to = report_append_doc_10,
          .text = "Mожет быть машинистом, механиком, резчиком, гравером, поваром, закройщиком."},
         {.id = "2", .inside = "1", .when = [](const C& c) {
-             return c.profession().category_counter_medicine > 9 && c.karm(Mars) > 5;
+             return c.counters().category_counter_medicine > 9 && c.karm(kMars) > 5;
          },
          .to = report_append_doc_10, .text = "Mедик(хирургические способности)."},
     }},
@@ -134,10 +133,10 @@ const Table<C> kJupiterInHouse{"natal_jupiter_in_house_texts", selected, {
     {.value = 3, .heading = "ЮПИТЕР В III", .heading_to = report_append_statist},
     {.value = 4, .heading = "  ЮПИТЕР В IV", .heading_to = report_append_statist, .rows = {
         {.id = "1", .when = [](const C& c) {
-             return c.alcocoden_is(Uranus) && c.profession().category_counter_scientist > 6 &&
-                    c.aff(Jupiter) < 3 && c.aph(Saturn) > 55 && c.aph(NorthNode) > 9 &&
-                    c.state(Jupiter) == "DOB" && c.aph(Jupiter) > 65 && c.cosm(Saturn) > c.cosm(Uranus) &&
-                    c.aph(Uranus) > 50;
+             return c.alcocoden() == kUranus && c.counters().category_counter_scientist > 6 &&
+                    c.aff(kJupiter) < 3 && c.aph(kSaturn) > 55 && c.aph(kNorthNode) > 9 &&
+                    c.state(kJupiter) == "DOB" && c.aph(kJupiter) > 65 && c.cosm(kSaturn) > c.cosm(kUranus) &&
+                    c.aph(kUranus) > 50;
          },
          .to = report_append_doc_4,
          .text = "Хорошо развитое, но плохо осознаваемое чувство родины, любовь к старине и археологии, приверженность устоявшимся традициям."},
@@ -160,33 +159,28 @@ const Table<C> kSaturnInHouse{"natal_saturn_in_house_texts", selected, {
     {.value = 12, .heading = "  Сатурн в XII доме", .heading_to = report_append_statist},
 }};
 
-void read_house(Session& s, const Table<C>& table, int house) {
-    C c{s, house};
-    rules::run(table, s, c);
-}
-
 // The reading of a planet in the house that the plain house lookup finds for it.
-void read_in_house(Session& s, const Table<C>& table, Body planet) {
-    read_house(s, table, status_house_of(s, s.natal_positions[planet]));
+void read_in_house(Session& s, const Table<C>& table, Point planet) {
+    read(table, s, status_house_of(s, s.natal_positions[planet]));
 }
 
 }  // namespace
 
-void natal_sun_in_house_texts(Session& s, int house) { read_house(s, kSunInHouse, house); }
-void natal_moon_in_house_texts(Session& s, int house) { read_house(s, kMoonInHouse, house); }
-void natal_mercury_in_house_texts(Session& s, int house) { read_house(s, kMercuryInHouse, house); }
-void natal_jupiter_in_house_texts(Session& s, int house) { read_house(s, kJupiterInHouse, house); }
+void natal_sun_in_house_texts(Session& s, int house) { read(kSunInHouse, s, house); }
+void natal_moon_in_house_texts(Session& s, int house) { read(kMoonInHouse, s, house); }
+void natal_mercury_in_house_texts(Session& s, int house) { read(kMercuryInHouse, s, house); }
+void natal_jupiter_in_house_texts(Session& s, int house) { read(kJupiterInHouse, s, house); }
 
 void natal_inner_planets_in_houses(Session& s) {
-    read_in_house(s, kSunInHouse, Sun);
-    read_in_house(s, kMoonInHouse, Moon);
-    read_in_house(s, kMercuryInHouse, Mercury);
+    read_in_house(s, kSunInHouse, kSun);
+    read_in_house(s, kMoonInHouse, kMoon);
+    read_in_house(s, kMercuryInHouse, kMercury);
 }
 
 void natal_venus_in_house_texts(Session& s) {
-    read_in_house(s, kVenusInHouse, Venus);
-    read_in_house(s, kMarsInHouse, Mars);
-    read_in_house(s, kJupiterInHouse, Jupiter);
+    read_in_house(s, kVenusInHouse, kVenus);
+    read_in_house(s, kMarsInHouse, kMars);
+    read_in_house(s, kJupiterInHouse, kJupiter);
 }
 
-void natal_saturn_in_house_texts(Session& s) { read_in_house(s, kSaturnInHouse, Saturn); }
+void natal_saturn_in_house_texts(Session& s) { read_in_house(s, kSaturnInHouse, kSaturn); }

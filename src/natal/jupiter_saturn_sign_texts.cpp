@@ -4,16 +4,16 @@
 
 #include "report/report_channels.h"
 #include "natal/planet_sign_texts.h"
-#include "natal/sign_reading.h"
+#include "natal/reading_context.h"
 
 namespace {
 
-using C = const SignReading&;
-using Step = SignReading&;
+using C = const Reading&;
+using Step = Reading&;
 constexpr auto statist = report_append_statist;
 
 // clang-format off
-const SignTable kJupiterInSign{"natal_jupiter_in_sign_texts", sign_of_planet<kJupiter>, {
+const ReadingTable kJupiterInSign{"natal_jupiter_in_sign_texts", sign_of_planet<kJupiter>, {
     {.value = 1, .heading = "  ЮПИТЕР В ОВНЕ", .heading_to = statist},
     {.value = 2, .heading = "  ЮПИТЕР В ТЕЛЬЦЕ", .heading_to = statist},
     {.value = 3, .heading = "  ЮПИТЕР В БЛИЗНЕЦАХ", .heading_to = statist, .rows = {
@@ -21,20 +21,20 @@ const SignTable kJupiterInSign{"natal_jupiter_in_sign_texts", sign_of_planet<kJu
     }},
     {.value = 4, .heading = "  ЮПИТЕР В PAKE", .heading_to = statist, .rows = {
         {.id = "1", .when = [](C c) {
-             return c.karmic(kSun) > 5 && c.anareta() != kJupiter && c.karmic(kJupiter) > 7 && c.aph(kJupiter) > 55 &&
-                    c.aph(kMoon) > 90 && c.aph(kSun) > 90 && c.state(kSun) == "DOB" && c.supporting(kJupiter) > 5; },
+             return c.karm(kSun) > 5 && c.anareta() != kJupiter && c.karm(kJupiter) > 7 && c.aph(kJupiter) > 55 &&
+                    c.aph(kMoon) > 90 && c.aph(kSun) > 90 && c.state(kSun) == "DOB" && c.sup(kJupiter) > 5; },
          .to = report_append_doc_10, .text = "Возможность достичь широкой популярности."},
         {.id = "2", .when = [](C c) {
-             return c.aph(kJupiter) > 55 && c.aph(kMoon) > 85 && c.afflicting(kJupiter) > 5 && std::abs(c.karmic(kJupiter)) > 7; },
+             return c.aph(kJupiter) > 55 && c.aph(kMoon) > 85 && c.aff(kJupiter) > 5 && std::abs(c.karm(kJupiter)) > 7; },
          .to = report_append_doc_6, .text = "Склонность к обильной еде."},
         {.id = "3", .when = planet_between<kJupiter, 100, 110>,
          .then = [](Step c) { c.counters().category_counter_astrologer += 0.5; }},
     }},
     {.value = 5, .heading = " ЮПИТЕР ВО ЛЬВЕ", .heading_to = statist, .rows = {
         {.id = "1", .when = [](C c) {
-             return c.aph(kJupiter) > 45 && c.afflicting(kPluto) > 5 && c.karmic(kNeptune) < -5 && c.afflicting(kMercury) > 7 &&
-                    std::abs(c.karmic(kLilith)) > c.karmic(kSelena) && c.afflicting(kJupiter) > 9 &&
-                    c.state(kNeptune) == "POR" && c.natal().element_earth_weight > 4; },
+             return c.aph(kJupiter) > 45 && c.aff(kPluto) > 5 && c.karm(kNeptune) < -5 && c.aff(kMercury) > 7 &&
+                    std::abs(c.karm(kLilith)) > c.karm(kSelena) && c.aff(kJupiter) > 9 &&
+                    c.state(kNeptune) == "POR" && c.earth() > 4; },
          .to = report_append_doc_2, .text = "В худшем случае - развитие мании величия или, как минимум, самообмана, безудержная тяга к роскоши, тщеславие, разочарования в любви и в детях, безрассудная страсть к азартным играм с опасностью разорения."},
     }},
     {.value = 6, .heading = "  ЮПИТЕР В ДЕВЕ", .heading_to = statist},
@@ -49,7 +49,7 @@ const SignTable kJupiterInSign{"natal_jupiter_in_sign_texts", sign_of_planet<kJu
     {.value = 12, .heading = "  ЮПИТЕР В РЫБАХ", .heading_to = statist},
 }};
 
-const SignTable kSaturnInSign{"natal_saturn_in_sign_texts", sign_of_planet<kSaturn>, {
+const ReadingTable kSaturnInSign{"natal_saturn_in_sign_texts", sign_of_planet<kSaturn>, {
     {.value = 1, .heading = "  САТУРН в ОВНЕ", .heading_to = statist},
     {.value = 2, .heading = " САТУРН в ТЕЛЬЦЕ", .heading_to = statist},
     {.value = 3, .heading = "  САТУРН в БЛИЗНЕЦАХ", .heading_to = statist},
@@ -59,13 +59,13 @@ const SignTable kSaturnInSign{"natal_saturn_in_sign_texts", sign_of_planet<kSatu
     {.value = 7, .heading = "  САТУРН в ВЕСАХ", .heading_to = statist},
     {.value = 8, .heading = "  САТУРН в СКОРПИОНЕ", .heading_to = statist, .rows = {
         {.id = "1", .when = [](C c) {
-             return c.vedic(kVenus) != "BL" && c.aph(kMoon) > 99 && c.aph(kSaturn) > 75 && c.afflicting(kMoon) > 9 &&
-                    c.state(kVenus) == "POR" && c.supporting(kVenus) < 4; },
+             return c.vedic(kVenus) != "BL" && c.aph(kMoon) > 99 && c.aph(kSaturn) > 75 && c.aff(kMoon) > 9 &&
+                    c.state(kVenus) == "POR" && c.sup(kVenus) < 4; },
          .to = report_append_doc_5, .text = "Печальный опыт любви. Вы одновременно и стремитесь, и боитесь раскрыться, Вам трудно доверять людям и позволить им узнать Вас, возможны трудности в сексуальной жизни и скрытность, а Ваша задача - перестать контролировать себя в близких отношениях и научиться полностью открываться."},
     }},
     {.value = 9, .heading = "  САТУРН в СТРЕЛЬЦЕ", .heading_to = statist},
     {.value = 10, .heading = "  САТУРН в КОЗЕРОГЕ", .heading_to = statist, .rows = {
-        {.id = "1", .when = [](C c) { return c.afflicting(kJupiter) > 9 && c.afflicting(kSun) > 7; },
+        {.id = "1", .when = [](C c) { return c.aff(kJupiter) > 9 && c.aff(kSun) > 7; },
          .to = report_append_doc_1, .text = "В  худшем случае - заносчивая самоуверенность, неприятие чужих мыслей."},
     }},
     {.value = 11, .heading = "  САТУРН в ВОДОЛЕЕ", .heading_to = statist},
@@ -75,5 +75,5 @@ const SignTable kSaturnInSign{"natal_saturn_in_sign_texts", sign_of_planet<kSatu
 
 }  // namespace
 
-void natal_jupiter_in_sign_texts(Session& s) { read_sign(kJupiterInSign, s); }
-void natal_saturn_in_sign_texts(Session& s) { read_sign(kSaturnInSign, s); }
+void natal_jupiter_in_sign_texts(Session& s) { read(kJupiterInSign, s); }
+void natal_saturn_in_sign_texts(Session& s) { read(kSaturnInSign, s); }

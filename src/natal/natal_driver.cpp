@@ -6,10 +6,12 @@
 #include "natal/almuten.h"
 #include "natal/antiscia.h"
 #include "natal/ascendant_conjunction_texts.h"
+#include "natal/aspect_texts.h"
 #include "natal/birth_intake.h"
 #include "natal/birth_zone.h"
 #include "natal/chart_passes.h"
 #include "natal/closing.h"
+#include "natal/cosmogram.h"
 #include "natal/cusp_sign_texts.h"
 #include "natal/dignity.h"
 #include "natal/handover.h"
@@ -96,8 +98,8 @@ bool natal_report_driver(Session& s, SquareChart* square_chart) {
     dispositor_houses_step(s);                     // 35
     natal_planet_status_and_outputs(s);            // 36
     untimed_aphetic_step(s);                       // 37
-    // 38: cosmogram statistics, then the status tables.
-    planet_status_tables_and_configurations(s);    // 38
+    if (!natal_cosmogram_statistics(s)) return false;  // 38
+    planet_status_tables_and_configurations(s);
     moon_phase_and_house_lords_step(s);            // 39
     // 40: time known: the profession analysis.
     // 41: Vedic planets in signs.
@@ -107,11 +109,20 @@ bool natal_report_driver(Session& s, SquareChart* square_chart) {
         s.chart_state[132] = 1;
         draw_square_chart(s, square_chart);
         natal_moon_in_sign_texts(s);
+        natal_moon_opposition_texts(s);
     }
     // The Western texts: the planets in the signs, the aspects, then with the
-    // birth time known the houses, the Ascendant and the first cusps.
+    // birth time known the houses, the Ascendant and the first cusps, and last
+    // the trines of the Sun.
     natal_mercury_in_sign_texts(s);
     natal_venus_in_sign_texts(s);
+    natal_sun_moon_conjunction_texts(s);
+    natal_mars_jupiter_conjunction_texts(s);
+    natal_mercury_venus_conjunction_texts(s);
+    natal_mars_opposition_texts(s);
+    natal_square_texts(s);
+    natal_sun_moon_sextile_texts(s);
+    natal_trine_texts(s);
     if (s.birth_time_unknown == 0) {
         natal_inner_planets_in_houses(s);
         natal_ascendant_conjunction_texts(s);
@@ -119,7 +130,7 @@ bool natal_report_driver(Session& s, SquareChart* square_chart) {
         natal_saturn_in_house_texts(s);
         natal_first_houses_sign_texts(s);
     }
-    // Then the trines of the Sun.
+    natal_sun_trine_texts(s);
     natal_report_closing(s);                       // 47
     s.natal.chart_complete = true;
     return true;

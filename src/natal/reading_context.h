@@ -1,62 +1,138 @@
-// What the rule tables of the natal readings test: the bodies by name, and the
-// values of a body under the short names the rules give them (aph(Mars) is the
-// aphetic status of Mars), read from the session.
+// What the rule tables of the natal readings test, under the short names their
+// rules give them: c.aph(kMars) > 70, c.karm(kSun) < 0, c.state(kVenus) == "POR".
+//
+// Every reading of the personal horoscope (planets in signs and houses, aspects,
+// the Ascendant and the first cusps, the temperament) is a rule table on this
+// context. Its rows read the status arrays and scores that the earlier stages of
+// the natal run left, write one line to a report file, or add points to the
+// profession category counters. A value no stage has set reads as 0, or as ""
+// for a state word; an index that is no chart point reads 0 (or "").
 #pragma once
 
-#include <cmath>
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
+#include "chart/points.h"
+#include "chart/signs.h"
 #include "core/session.h"
+#include "natal/status/status_state.h"
+#include "report/rule_runner.h"
 
-namespace reading {
-
-// Chart points by name.
-enum Body : int {
-    Sun = 1, Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto, Chiron,
-    NorthNode, SouthNode, Selena, Lilith, Proserpina,
-};
-
-// A body held in a number as an index by chart point; what is no chart point
-// reads slot 0.
-inline std::size_t slot(double body) { return body >= 0 && body <= 20 ? static_cast<std::size_t>(body) : 0; }
-
-// The context of a reading's table: the session and the house, sign or body by
-// which the table's switch selects its case.
-struct Chart {
+struct Reading {
     Session& s;
+    // The case the table's switch selects: a sign, a house, a body on the
+    // Ascendant, the partner of an aspect.
     int value = 0;
 
-    double aph(double b) const { return s.aphetic_status[slot(b)]; }
-    double karm(double b) const { return s.karmic_status[slot(b)]; }
-    double cosm(double b) const { return s.cosmic_status[slot(b)]; }
-    double sup(double b) const { return s.natal.supporting_sum[slot(b)]; }
-    double aff(double b) const { return s.natal.afflicting_sum[slot(b)]; }
-    const std::string& state(double b) const { return s.planet_state[slot(b)]; }
-    const std::string& vedic(double b) const { return s.vedic_status_code[slot(b)]; }
-    double ess(double b) const { return s.natal.essential_dignity_score[slot(b)]; }
-    double ben(double b) const { return s.benefic_points[slot(b)]; }
-    double prof(double b) const { return s.profession_significance[slot(b)]; }
-    double heat(double b) const { return quality(b, kHeat); }
-    double dry(double b) const { return quality(b, kDryness); }
-    double moist(double b) const { return quality(b, kMoisture); }
+    // The person: 1 male, 2 female.
+    double sex() const { return s.person_sex; }
 
-    // The planets the status engine and the profession analysis name.
-    bool alcocoden_is(Body b) const { return s.natal.alcocoden_planet == Var(static_cast<int>(b)); }
-    bool anareta_is(Body b) const { return s.natal.anareta_planet == Var(static_cast<int>(b)); }
-    bool profession_significator_is(Body b) const { return s.profession.profession_significator == static_cast<int>(b); }
+    // By chart point (a point held in a number, such as a cusp ruler, too):
+    // aphetic, karmic and cosmic status, ...
+    double aph(double p) const { return at(s.aphetic_status, p); }
+    double karm(double p) const { return at(s.karmic_status, p); }
+    double cosm(double p) const { return at(s.cosmic_status, p); }
+    // ... "DOB" well placed, "POR" afflicted; the Vedic status, "BL" benefic ...
+    const std::string& state(double p) const { return word(s.planet_state, p); }
+    const std::string& vedic(double p) const { return word(s.vedic_status_code, p); }
+    // ... the supporting and afflicting aspect sums and the essential and
+    // accidental dignity of the planet status engine ...
+    double sup(double p) const { return at(s.natal.supporting_sum, p); }
+    double aff(double p) const { return at(s.natal.afflicting_sum, p); }
+    double ess(double p) const { return at(s.natal.essential_dignity_score, p); }
+    double acc(double p) const { return at(s.natal.accidental_dignity_score, p); }
+    // ... the Vedic benefic and malefic points, the profession significance ...
+    double ben(double p) const { return at(s.benefic_points, p); }
+    double mal(double p) const { return at(s.malefic_points, p); }
+    double prof(double p) const { return at(s.profession_significance, p); }
+    // ... the heat, dryness and moisture counts ...
+    double heat(double p) const { return quality(p, kHeat); }
+    double dry(double p) const { return quality(p, kDryness); }
+    double moist(double p) const { return quality(p, kMoisture); }
+    // ... and the longitude in degrees.
+    double lon(double p) const { return at(s.natal_positions, p); }
+    // Separation of two points in degrees, 0..180, whichever is named first.
+    double sep(int i, int j) const {
+        return s.natal.separation_matrix[point_pair_cell(std::min(i, j), std::max(i, j))];
+    }
 
-    const NatalState& n() const { return s.natal; }
-    const ProfessionState& profession() const { return s.profession; }
+    // The sums of the supporting and of the afflicting aspects over the planets.
+    double sup_total() const { return s.natal.supporting_total; }
+    double aff_total() const { return s.natal.afflicting_total; }
+    // The cosmogram's weights of the bodies by element and by cross.
+    double fire() const { return s.natal.element_fire_weight; }
+    double earth() const { return s.natal.element_earth_weight; }
+    double air() const { return s.natal.element_air_weight; }
+    double water() const { return s.natal.element_water_weight; }
+    double cross_cardinal() const { return s.natal.cross_cardinal_weight; }
+    double cross_fixed() const { return s.natal.cross_fixed_weight; }
+    double cross_mutable() const { return s.natal.cross_mutable_weight; }
+    // The cosmogram's counts of findings for each principle, and the status
+    // engine's harmonic totals of the odd and the even sectors.
+    double yang_count() const { return s.natal.yang_dominance_count; }
+    double yin_count() const { return s.natal.yin_dominance_count; }
+    double balanced_count() const { return s.natal.balanced_dominance_count; }
+    double harmonic_yang() const { return s.natal.harmonic_yang_total; }
+    double harmonic_yin() const { return s.natal.harmonic_yin_total; }
+
+    // The planets that the status engine and the profession analysis chose, by
+    // point index (0 when none): anareta() == kSaturn, aff(anareta()).
+    int anareta() const { return held(s.natal.anareta_planet.num()); }
+    int anareta_ancient() const { return held(s.natal.anareta_ancient.num()); }
+    int alcocoden() const { return held(s.natal.alcocoden_planet.num()); }
+    int birth_lord() const { return held(s.natal.birth_lord_planet.num()); }
+    int profession_significator() const { return held(s.profession.profession_significator); }
+
+    // The modern ruler of the sign on cusp n (0 when no cusp rulers were set).
+    double cusp_ruler(int n) const { return s.natal.natal_cusp_ruler[n]; }
+
+    // Everything else of the run, and the profession counters that rows add to.
+    NatalState& n() const { return s.natal; }
+    ProfessionState& counters() const { return s.profession; }
+
+    // A number that indexes the point arrays.
+    static bool is_point(double p) { return p >= 0 && p <= 20; }
 
 private:
-    double quality(double b, int column) const {
-        const std::size_t i = slot(b);
-        return i < s.profession.planet_qualities.size() ? s.profession.planet_qualities[i][column] : 0;
+    static std::size_t slot(double p) { return static_cast<std::size_t>(p); }
+    static int held(double p) { return is_point(p) ? static_cast<int>(p) : 0; }
+    template <class Array>
+    static double at(const Array& a, double p) {
+        return is_point(p) && slot(p) < a.size() ? a[slot(p)] : 0;
+    }
+    template <class Array>
+    static const std::string& word(const Array& a, double p) {
+        static const std::string none;
+        return is_point(p) && slot(p) < a.size() ? a[slot(p)] : none;
+    }
+    double quality(double p, int column) const {
+        return is_point(p) && slot(p) < s.profession.planet_qualities.size()
+                   ? s.profession.planet_qualities[slot(p)][column]
+                   : 0;
     }
 };
 
-// The switch of a reading's table: the case of the chart's value.
-inline double selected(const Chart& c) { return c.value; }
+using ReadingTable = rules::Table<Reading>;
 
-}  // namespace reading
+// Runs a reading's table on the session; value is the case its switch selects
+// when the table does not find it itself.
+inline void read(const ReadingTable& table, Session& s, int value = 0) {
+    Reading c{s, value};
+    rules::run(table, s, c);
+}
+
+// Switches of the tables.
+// The case the caller chose.
+inline double selected(const Reading& c) { return c.value; }
+// The sign 1..12 of a planet's longitude (13 for exactly 360, which no case takes).
+template <Point P>
+double sign_of_planet(const Reading& c) {
+    return sign_number(c.lon(P));
+}
+
+// The planet strictly inside a band of degrees of the zodiac.
+template <Point P, int From, int To>
+bool planet_between(const Reading& c) {
+    return From < c.lon(P) && c.lon(P) < To;
+}

@@ -14,12 +14,12 @@ using R = ConfigReading;
 // --- Weakly aspected bodies ---------------------------------------------------------
 
 const rules::Table<R> kDominantPerson{"config_text_dominant_person", {{.rows = {
-    {.id = "1", .when = [](const R& c) { return c.A(kSun) > 85 && c.K(kJupiter) > 5; },
+    {.id = "1", .when = [](const R& c) { return c.aph(kSun) > 85 && c.karm(kJupiter) > 5; },
      .to = report_append_doc_1, .text = "Доминирующая личность. Сильное стремление к известности."},
     {.id = "2",
      .when = [](const R& c) {
-         return c.A(kSun) > 90 && c.K(kJupiter) > 5 && c.S(kVenus) == "DOB" && c.A(kUranus) > 50 &&
-                c.A(kNeptune) > 50 && c.K(kNeptune) > 1;
+         return c.aph(kSun) > 90 && c.karm(kJupiter) > 5 && c.state(kVenus) == "DOB" && c.aph(kUranus) > 50 &&
+                c.aph(kNeptune) > 50 && c.karm(kNeptune) > 1;
      },
      .to = report_append_doc_1, .text = "Ярко одаренный талант."},
     {.id = "3", .when = [](const R& c) { return c.all_por({kSun, kMars, kPluto}); },
@@ -27,7 +27,7 @@ const rules::Table<R> kDominantPerson{"config_text_dominant_person", {{.rows = {
      .text = "С детства cтремится к проявлению своей воли, подавляет окружающих, но этот индивидуализм вспыхивает и затем бесследно исчезает."},
     {.id = "4",
      .when = [](const R& c) {
-         return c.A(kSun) > 90 && c.K(kJupiter) > 5 && c.A(kPluto) > 65 && c.K(kNeptune) > 5;
+         return c.aph(kSun) > 90 && c.karm(kJupiter) > 5 && c.aph(kPluto) > 65 && c.karm(kNeptune) > 5;
      },
      .to = report_append_doc_10, .text = "Вы можете достичь известности и сильного влияния на массы."},
 }}}};
@@ -35,13 +35,13 @@ const rules::Table<R> kDominantPerson{"config_text_dominant_person", {{.rows = {
 const rules::Table<R> kIntellect{"config_text_intellect", {{.rows = {
     {.id = "1",
      .when = [](const R& c) {
-         return c.A(kMercury) > 70 && c.A(kUranus) > 50 && c.sup(kMercury) > 6 && c.sup(kUranus) > 7 &&
-                c.S(kMercury) == "DOB";
+         return c.aph(kMercury) > 70 && c.aph(kUranus) > 50 && c.sup(kMercury) > 6 && c.sup(kUranus) > 7 &&
+                c.state(kMercury) == "DOB";
      },
      .to = report_append_doc_3,
      .text = "Неординарный интеллект. Обладание всевозможными знаниями и сведениями, которые как-бы сами приходят к Вам."},
     {.id = "2",
-     .when = [](const R& c) { return c.S(kMercury) == "DOB" && c.sup(kMercury) > 9 && c.A(kMercury) > 99; },
+     .when = [](const R& c) { return c.state(kMercury) == "DOB" && c.sup(kMercury) > 9 && c.aph(kMercury) > 99; },
      .to = report_append_doc_3,
      .text = "Прочитанное Вы усваиваете лучше, чем услышаное. Свои мысли Вы предпочитаете излагать письменно."},
     {.id = "3",
@@ -56,8 +56,8 @@ const rules::Table<R> kIntellect{"config_text_intellect", {{.rows = {
 const rules::Table<R> kHigherMind{"config_text_higher_mind", {{.rows = {
     {.id = "1",
      .when = [](const R& c) {
-         return c.A(kSelena) > c.A(kLilith) && c.K(kSelena) > c.K(kLilith) && c.K(kNeptune) > 5 &&
-                c.A(kUranus) > 50 && c.A(kNeptune) > 50;
+         return c.aph(kSelena) > c.aph(kLilith) && c.karm(kSelena) > c.karm(kLilith) && c.karm(kNeptune) > 5 &&
+                c.aph(kUranus) > 50 && c.aph(kNeptune) > 50;
      },
      .to = report_append_doc_12, .text = "Подключение к высшим областям сознания."},
 }}}};
@@ -67,7 +67,7 @@ const rules::Table<R> kHigherMind{"config_text_higher_mind", {{.rows = {
 const rules::Table<R> kHeredity{"config_text_heredity", {{.rows = {
     {.id = "1",
      .when = [](const R& c) {
-         return c.A(kMars) < 50 && c.aff(kSaturn) < 5 && c.K(kSaturn) > 0 && c.K(kPluto) > 0;
+         return c.aph(kMars) < 50 && c.aff(kSaturn) < 5 && c.karm(kSaturn) > 0 && c.karm(kPluto) > 0;
      },
      .to = report_append_doc_1,
      .text = "У Вас достаточно сильны влияния наследственности при поиске себя, поэтому развитие идет без внутренней борьбы."},
@@ -76,18 +76,18 @@ const rules::Table<R> kHeredity{"config_text_heredity", {{.rows = {
 // --- The lord of the birth -------------------------------------------------------------
 
 const rules::Table<R> kBrightEvents{"config_text_bright_events", {{.rows = {
-    {.id = "1", .when = [](const R& c) { return c.A(kSun) > 90 && std::fabs(c.C(kJupiter)) > 9; },
+    {.id = "1", .when = [](const R& c) { return c.aph(kSun) > 90 && std::fabs(c.cosm(kJupiter)) > 9; },
      .to = report_append_doc_1, .text = "Яркие в жизни события."},
     {.id = "2",
      .when = [](const R& c) {
-         return c.n().supporting_total > c.n().afflicting_total && c.V(kJupiter) == "BL" &&
-                c.all_dob({kMars, kSun}) && c.A(kJupiter) > 55;
+         return c.n().supporting_total > c.n().afflicting_total && c.vedic(kJupiter) == "BL" &&
+                c.all_dob({kMars, kSun}) && c.aph(kJupiter) > 55;
      },
      .to = report_append_doc_1,
      .text = "Жизнь будет насыщена добрыми событиями, наполнена интересами Вашего дела, Вы будете ощущать постоянный приток энергии."},
     {.id = "3",
      .when = [](const R& c) {
-         return c.anareta() == kSun && c.K(kSaturn) < 0 && c.aff(kSaturn) > 19 && c.aff(kPluto) > 13;
+         return c.anareta() == kSun && c.karm(kSaturn) < 0 && c.aff(kSaturn) > 19 && c.aff(kPluto) > 13;
      },
      .to = report_append_doc_1,
      .text = "Hежелательный эгоцентризм, насмешки окружающих, дурная репутация, проблемы со здоровьем и со своим местом в жизни."},
@@ -97,30 +97,30 @@ const rules::Table<R> kKaleidoscope{"config_text_kaleidoscope", {{.rows = {
     {.id = "1",
      .when = [](const R& c) {
          const NatalState& n = c.n();
-         return c.A(kSaturn) < 50 && c.A(kMercury) > c.A(kSaturn) && c.A(kMercury) > 85 &&
-                n.cross_mutable_weight > n.cross_fixed_weight && std::fabs(c.K(kMoon)) > c.K(kSaturn) &&
-                n.element_air_weight > n.element_earth_weight && std::fabs(c.C(kMercury)) > c.C(kSaturn);
+         return c.aph(kSaturn) < 50 && c.aph(kMercury) > c.aph(kSaturn) && c.aph(kMercury) > 85 &&
+                n.cross_mutable_weight > n.cross_fixed_weight && std::fabs(c.karm(kMoon)) > c.karm(kSaturn) &&
+                n.element_air_weight > n.element_earth_weight && std::fabs(c.cosm(kMercury)) > c.cosm(kSaturn);
      },
      .to = report_append_doc_1,
      .text = "События Вашей жизни будут мелькать, как в калейдоскопе. Жизнь переменчива и полна множества мелких событий."},
     {.id = "2-4", .when = [](const R& c) { return c.n().cross_mutable_weight > c.n().cross_cardinal_weight; }},
     {.id = "2", .inside = "2-4",
      .when = [](const R& c) {
-         return (c.A(kJupiter) > 60 && c.sup(kJupiter) > c.aff(kSaturn) && c.in_house(kMoon, 3)) ||
+         return (c.aph(kJupiter) > 60 && c.sup(kJupiter) > c.aff(kSaturn) && c.in_house(kMoon, 3)) ||
                 c.in_house(kMoon, 9);
      },
      .to = report_append_doc_9, .text = "Вы будете много ездить, путешествовать."},
     {.id = "3", .inside = "2-4",
      .when = [](const R& c) {
-         return std::fabs(c.C(kMercury)) > std::fabs(c.C(kSaturn)) && c.K(c.R4()) < -4 &&
-                std::fabs(c.K(kMercury)) > c.K(kSaturn) && c.aff(kMercury) > 13 && c.S(kMoon) == "POR" &&
-                c.aff(c.R4()) > 18 && c.all_por({kPluto, kSaturn});
+         return std::fabs(c.cosm(kMercury)) > std::fabs(c.cosm(kSaturn)) && c.karm(c.cusp_ruler(4)) < -4 &&
+                std::fabs(c.karm(kMercury)) > c.karm(kSaturn) && c.aff(kMercury) > 13 && c.state(kMoon) == "POR" &&
+                c.aff(c.cusp_ruler(4)) > 18 && c.all_por({kPluto, kSaturn});
      },
      .to = report_append_doc_9, .text = "Дурные скитания - 'блудный сын'."},
     {.id = "4", .inside = "2-4",
      .when = [](const R& c) {
-         return c.anareta() != kMercury && c.anareta() != kJupiter && std::fabs(c.C(kMercury)) > c.C(kSaturn) &&
-                c.A(kMercury) > c.A(kSaturn) && c.S(kMercury) == "DOB";
+         return c.anareta() != kMercury && c.anareta() != kJupiter && std::fabs(c.cosm(kMercury)) > c.cosm(kSaturn) &&
+                c.aph(kMercury) > c.aph(kSaturn) && c.state(kMercury) == "DOB";
      },
      .to = report_append_doc_10,
      .text = "Умелое использование изменчивых жизненных ситуаций может принести успех в делах, связанных с быстрыми разъездами."},
@@ -128,7 +128,7 @@ const rules::Table<R> kKaleidoscope{"config_text_kaleidoscope", {{.rows = {
      .to = report_append_doc_8, .text = "Ненужная зависимость, попадание в затруднительные ситуации."},
     {.id = "6",
      .when = [](const R& c) {
-         return c.S(kJupiter) == "POR" && c.A(kPluto) < 50 && c.all_por({kVenus, kMoon, kPluto, kSaturn});
+         return c.state(kJupiter) == "POR" && c.aph(kPluto) < 50 && c.all_por({kVenus, kMoon, kPluto, kSaturn});
      },
      .to = report_append_doc_1, .text = "В жизни все меняется, вытекает сквозь пальцы."},
 }}}};
@@ -136,28 +136,28 @@ const rules::Table<R> kKaleidoscope{"config_text_kaleidoscope", {{.rows = {
 const rules::Table<R> kPopularity{"config_text_popularity", {{.rows = {
     {.id = "1",
      .when = [](const R& c) {
-         return c.S(kVenus) == "DOB" && c.K(kMercury) > 5 && c.K(kJupiter) > 6 && c.sup(kMercury) > 9 &&
+         return c.state(kVenus) == "DOB" && c.karm(kMercury) > 5 && c.karm(kJupiter) > 6 && c.sup(kMercury) > 9 &&
                 c.all_dob({kSun, kMoon});
      },
      .to = report_append_doc_10, .text = "Если Вы писатель или артист - популярность Вам обеспечена."},
     {.id = "2",
      .when = [](const R& c) {
-         return c.A(kMercury) > 90 && c.K(kMercury) > c.K(kSaturn) && c.S(kMercury) == "DOB" &&
-                c.K(kJupiter) > c.K(kSaturn) && c.sup(kMercury) > 7 && c.S(kSaturn) == "DOB";
+         return c.aph(kMercury) > 90 && c.karm(kMercury) > c.karm(kSaturn) && c.state(kMercury) == "DOB" &&
+                c.karm(kJupiter) > c.karm(kSaturn) && c.sup(kMercury) > 7 && c.state(kSaturn) == "DOB";
      },
      .to = report_append_doc_1,
      .text = "Вокруг Вас всегда будет масса людей, Вы никогда не будете в одиночестве."},
     {.id = "3",
      .when = [](const R& c) {
-         return c.S(kMercury) == "DOB" && c.K(kMercury) > 5 && c.K(kSaturn) > 5 && c.sup(kMercury) > 7 &&
-                c.S(kSaturn) == "DOB" && c.A(kUranus) > 50;
+         return c.state(kMercury) == "DOB" && c.karm(kMercury) > 5 && c.karm(kSaturn) > 5 && c.sup(kMercury) > 7 &&
+                c.state(kSaturn) == "DOB" && c.aph(kUranus) > 50;
      },
      .to = report_append_doc_10,
      .text = "Хороший гороскоп для ученого и для тех, кто пользуется услугами других людей."},
     {.id = "4",
      .when = [](const R& c) {
-         return c.aff(kPluto) > 7 && c.aff(kNeptune) > 13 && c.S(kMercury) == "POR" && c.K(kMercury) < 0 &&
-                c.K(kAscendant) < -3 && c.S(kSaturn) == "POR" &&
+         return c.aff(kPluto) > 7 && c.aff(kNeptune) > 13 && c.state(kMercury) == "POR" && c.karm(kMercury) < 0 &&
+                c.karm(kAscendant) < -3 && c.state(kSaturn) == "POR" &&
                 c.n().cross_mutable_weight > c.n().cross_fixed_weight;
      },
      .to = report_append_doc_1,
@@ -167,9 +167,9 @@ const rules::Table<R> kPopularity{"config_text_popularity", {{.rows = {
 const rules::Table<R> kComfort{"config_text_comfort", {{.rows = {
     {.id = "1",
      .when = [](const R& c) {
-         return c.aff(kPluto) < 4 && c.S(kSaturn) == "DOB" && c.aff(kSaturn) < 4 && c.K(kJupiter) > 3 &&
-                c.K(kMoon) > c.K(kPluto) && c.sup(kVenus) > c.aff(kPluto) && c.sup(kMoon) > c.aff(kSaturn) &&
-                c.S(kVenus) == "DOB" && c.sup(kVenus) > 8 && c.S(kJupiter) == "DOB" &&
+         return c.aff(kPluto) < 4 && c.state(kSaturn) == "DOB" && c.aff(kSaturn) < 4 && c.karm(kJupiter) > 3 &&
+                c.karm(kMoon) > c.karm(kPluto) && c.sup(kVenus) > c.aff(kPluto) && c.sup(kMoon) > c.aff(kSaturn) &&
+                c.state(kVenus) == "DOB" && c.sup(kVenus) > 8 && c.state(kJupiter) == "DOB" &&
                 c.sup(kJupiter) > c.aff(kSaturn);
      },
      .to = report_append_doc_1, .text = "Мягкое прохождение всех жизненных ситуаций, комфорт и уют."},
@@ -179,31 +179,31 @@ const rules::Table<R> kComfort{"config_text_comfort", {{.rows = {
      .text = "Но - сковывание инициативы, ослабление способности к борьбе: легкая жизнь не дает опыта преодоления, отсюда вялость, вплоть до лени."},
     {.id = "2",
      .when = [](const R& c) {
-         return c.anareta() != kVenus && c.A(kVenus) > 99 && c.K(kNeptune) > 4 && c.sup(kVenus) > 8 &&
-                c.S(kNeptune) == "DOB" && c.sup(kNeptune) > c.aff(kSaturn);
+         return c.anareta() != kVenus && c.aph(kVenus) > 99 && c.karm(kNeptune) > 4 && c.sup(kVenus) > 8 &&
+                c.state(kNeptune) == "DOB" && c.sup(kNeptune) > c.aff(kSaturn);
      },
      .to = report_append_doc_5,
      .text = "Стимуляция всего, что связано с искусством. В жизни много красоты и эстетики."},
     {.id = "3",
      .when = [](const R& c) {
-         return c.S(kVenus) == "POR" && c.aff(kMoon) > 18 && c.S(kMercury) == "POR" && c.aff(kSaturn) > 16 &&
+         return c.state(kVenus) == "POR" && c.aff(kMoon) > 18 && c.state(kMercury) == "POR" && c.aff(kSaturn) > 16 &&
                 c.aff(kPluto) > 13;
      },
      .to = report_append_doc_1, .text = "Лень, неприязнь окружающих людей."},
     {.id = "4",
      .when = [](const R& c) {
-         return c.all_por({kMoon, kPluto}) && c.aff(kVenus) > 9 && std::fabs(c.K(kMars)) > c.K(kSaturn) &&
-                c.S(kVenus) == "POR" && std::fabs(c.C(kVenus)) > 8 && c.A(kMars) > 70;
+         return c.all_por({kMoon, kPluto}) && c.aff(kVenus) > 9 && std::fabs(c.karm(kMars)) > c.karm(kSaturn) &&
+                c.state(kVenus) == "POR" && std::fabs(c.cosm(kVenus)) > 8 && c.aph(kMars) > 70;
      },
      .to = report_append_doc_5, .text = "Подверженность бурным страстям."},
     {.id = "5",
      .when = [](const R& c) {
-         return c.V(kVenus) != "BL" && c.V(kMoon) != "BL" && c.S(c.R7()) == "POR" &&
-                std::fabs(c.C(kSaturn)) > c.C(kVenus) && c.S(kMars) == "POR" && c.aff(kVenus) > 7 &&
-                c.K(kVenus) < 0 && c.all_por({kVenus, kMoon});
+         return c.vedic(kVenus) != "BL" && c.vedic(kMoon) != "BL" && c.state(c.cusp_ruler(7)) == "POR" &&
+                std::fabs(c.cosm(kSaturn)) > c.cosm(kVenus) && c.state(kMars) == "POR" && c.aff(kVenus) > 7 &&
+                c.karm(kVenus) < 0 && c.all_por({kVenus, kMoon});
      },
      .to = report_append_doc_5, .text = "Любовные страдания, сексуальные или эмоциональные трудности."},
-    {.id = "6", .when = [](const R& c) { return c.S(kVenus) == "POR" && c.K(kSaturn) < 0 && c.K(kJupiter) < 0; },
+    {.id = "6", .when = [](const R& c) { return c.state(kVenus) == "POR" && c.karm(kSaturn) < 0 && c.karm(kJupiter) < 0; },
      .to = report_append_doc_1,
      .text = "Развитие застоя и индиферентность по отношению к жизненным ситуациям и к самоутверждению."},
 }}}};
@@ -214,18 +214,18 @@ const rules::Table<R> kStruggle{"config_text_struggle", {{.rows = {
     {.id = "1-4", .when = yang_above_yin},
     {.id = "1", .inside = "1-4",
      .when = [](const R& c) {
-         return std::fabs(c.K(kPluto)) > c.K(kSaturn) && c.ED(kMars) > 8 && c.AD(kMars) > 8;
+         return std::fabs(c.karm(kPluto)) > c.karm(kSaturn) && c.ess(kMars) > 8 && c.acc(kMars) > 8;
      },
      .to = report_append_doc_1,
      .text = "Острое восприятие всех жизненных ситуаций, даже самых мелких и незначительных."},
     {.id = "2", .inside = "1-4",
      .when = [](const R& c) {
-         return c.A(kMars) > 80 && c.K(kPluto) > c.K(kSaturn) &&
+         return c.aph(kMars) > 80 && c.karm(kPluto) > c.karm(kSaturn) &&
                 c.n().element_fire_weight > c.n().element_water_weight;
      },
      .to = report_append_doc_1,
      .text = "Постоянная активность, переход от обороны в наступление, Вы всегда атакуете открыто и предпочитаете нападение защите."},
-    {.id = "3", .inside = "1-4", .when = [](const R& c) { return c.S(kMars) == "DOB" && c.sup(kPluto) > 7; },
+    {.id = "3", .inside = "1-4", .when = [](const R& c) { return c.state(kMars) == "DOB" && c.sup(kPluto) > 7; },
      .to = report_append_doc_1, .text = "Усиленное воздействие на окружающий мир."},
     {.id = "3a", .inside = "3",
      .when = [](const R& c) { return c.sup(kJupiter) > c.aff(kSaturn) && c.sup(kPluto) > c.aff(kSaturn); },
@@ -233,38 +233,38 @@ const rules::Table<R> kStruggle{"config_text_struggle", {{.rows = {
      .text = "Cпособность энергичного наступления на жизнь. При этом Вы встречаете поддержку и добиваетесь ощутимых результатов."},
     {.id = "4", .inside = "1-4",
      .when = [](const R& c) {
-         return c.K(kMars) < 0 && c.n().element_fire_weight > c.n().element_water_weight &&
-                c.alcocoden() != kSaturn && c.aff(kMars) > 13 && c.aff(kSaturn) > 13 && c.S(kPluto) == "POR";
+         return c.karm(kMars) < 0 && c.n().element_fire_weight > c.n().element_water_weight &&
+                c.alcocoden() != kSaturn && c.aff(kMars) > 13 && c.aff(kSaturn) > 13 && c.state(kPluto) == "POR";
      },
      .to = report_append_doc_8,
      .text = "На Вашу голову падают трудности и лишения. Вы будете жить в постоянной борьбе и обороне, Вас будут втягивать в схватки."},
     {.id = "5",
      .when = [](const R& c) {
-         return c.alcocoden() != kSaturn && c.anareta() == c.birth_lord() && c.S(kUranus) == "POR" &&
-                c.K(kMars) < -4 && c.A(kPluto) > 65 && c.aff(kMars) > 13 && c.aff(kPluto) > 15 &&
+         return c.alcocoden() != kSaturn && c.anareta() == c.birth_lord() && c.state(kUranus) == "POR" &&
+                c.karm(kMars) < -4 && c.aph(kPluto) > 65 && c.aff(kMars) > 13 && c.aff(kPluto) > 15 &&
                 c.aff(kSaturn) > 18;
      },
      .to = report_append_doc_1, .text = "Cтрашная жизнь с резкими переломами, с неожиданными переворотами."},
     {.id = "5a", .inside = "5",
      .when = [](const R& c) {
-         return c.K(kSaturn) < -6 && c.V(kJupiter) != "BL" && std::fabs(c.A(kPluto)) > c.A(kMoon);
+         return c.karm(kSaturn) < -6 && c.vedic(kJupiter) != "BL" && std::fabs(c.aph(kPluto)) > c.aph(kMoon);
      },
      .to = report_append_doc_1,
      .text = "Жизнь будет наполнена катастрофами, ужасающими трагедийными ситуациями."},
     {.id = "6",
      .when = [](const R& c) {
-         return c.anareta() == c.birth_lord() && c.K(kSaturn) < -5 && c.aff(kMars) > 15 && c.aff(kMoon) > 9 &&
-                c.S(kMercury) == "POR" && c.aff(kSaturn) > 13 && c.S(kUranus) == "POR" && c.K(kMercury) < 0;
+         return c.anareta() == c.birth_lord() && c.karm(kSaturn) < -5 && c.aff(kMars) > 15 && c.aff(kMoon) > 9 &&
+                c.state(kMercury) == "POR" && c.aff(kSaturn) > 13 && c.state(kUranus) == "POR" && c.karm(kMercury) < 0;
      },
      .to = report_append_doc_1,
      .text = "Отрицательное воздействие на формирование психики, злая разрушительная сила, воля и упрямство."},
     {.id = "6a", .inside = "6",
-     .when = [](const R& c) { return c.ED(kVenus) < 0 && c.aff(kVenus) > 13 && c.aff(kPluto) > 13; },
+     .when = [](const R& c) { return c.ess(kVenus) < 0 && c.aff(kVenus) > 13 && c.aff(kPluto) > 13; },
      .to = report_append_doc_1, .text = "Hенависть, порочные страсти и злобность."},
     {.id = "7",
      .when = [](const R& c) {
          return yang_above_yin(c) && c.anareta() == c.birth_lord() && c.aff(kMars) > 18 &&
-                c.A(kMars) > c.A(kMoon) && c.A(kPluto) > c.A(kMoon) && c.aff(kSaturn) > 8 && c.aff(kMercury) > 13 &&
+                c.aph(kMars) > c.aph(kMoon) && c.aph(kPluto) > c.aph(kMoon) && c.aff(kSaturn) > 8 && c.aff(kMercury) > 13 &&
                 c.s.person_sex == 1;
      },
      .to = report_append_doc_8,
@@ -274,85 +274,85 @@ const rules::Table<R> kStruggle{"config_text_struggle", {{.rows = {
 // G of the social career: a strong Jupiter in a chart with little water, or
 // Jupiter as the alcocoden while Saturn is not the anareta.
 bool strong_jupiter(const R& c) {
-    return (c.n().element_water_weight < 2 && c.A(kJupiter) > 75 && c.sup(kJupiter) > 5 && c.K(kJupiter) > 4) ||
+    return (c.n().element_water_weight < 2 && c.aph(kJupiter) > 75 && c.sup(kJupiter) > 5 && c.karm(kJupiter) > 4) ||
            (c.alcocoden() == kJupiter && c.anareta() != kSaturn);
 }
 
 const rules::Table<R> kSocialCareer{"config_text_social_career", {{.rows = {
-    {.id = "1-5", .when = [](const R& c) { return c.S(kJupiter) == "DOB" && yang_above_yin(c); }},
+    {.id = "1-5", .when = [](const R& c) { return c.state(kJupiter) == "DOB" && yang_above_yin(c); }},
     {.id = "1", .inside = "1-5",
      .when = [](const R& c) {
-         return c.K(kPluto) > 4 && c.sup(kJupiter) > c.aff(kSaturn) && c.K(kJupiter) > 5;
+         return c.karm(kPluto) > 4 && c.sup(kJupiter) > c.aff(kSaturn) && c.karm(kJupiter) > 5;
      },
      .to = report_append_doc_10,
      .text = "Жизнь будет нацелена на социальную сферу, можете стать наставником, руководителем, идеологом, функционером."},
     {.id = "2", .inside = "1-5",
      .when = [](const R& c) {
-         return c.anareta() != kJupiter && c.s.profession.career_honour_score > 3 && c.K(kJupiter) > 5 &&
+         return c.anareta() != kJupiter && c.s.profession.career_honour_score > 3 && c.karm(kJupiter) > 5 &&
                 c.in_house(kJupiter, 10);
      },
      .to = report_append_doc_1, .text = "Вы становитесь начальником."},
-    {.id = "3", .inside = "1-5", .when = [](const R& c) { return strong_jupiter(c) && c.A(kSaturn) > 75; },
+    {.id = "3", .inside = "1-5", .when = [](const R& c) { return strong_jupiter(c) && c.aph(kSaturn) > 75; },
      .to = report_append_doc_10,
      .text = "Активная социальная жизнь, расширение возможностей, жажда построить карьеру."},
     {.id = "4", .inside = "1-5",
      .when = [](const R& c) {
-         return strong_jupiter(c) && c.A(kNeptune) > 45 && c.n().element_water_weight > 2 && c.K(kJupiter) > 6;
+         return strong_jupiter(c) && c.aph(kNeptune) > 45 && c.n().element_water_weight > 2 && c.karm(kJupiter) > 6;
      },
      .to = report_append_doc_10,
      .text = "Судьба будет связана с социальной жизнью, с авторитетом, с начальством, с общественными учреждениями и с церковной иерархией."},
     {.id = "5", .inside = "1-5",
      .when = [](const R& c) {
-         return (c.sup(kPluto) > 7 && c.sup(kMercury) > 5 && c.K(kMars) > 4 && c.A(kMars) > 60 &&
-                 c.A(kSaturn) > 70) ||
-                (c.A(kSaturn) > 80 && c.sup(kJupiter) > 5 && c.in_house(kJupiter, 6) && c.S(kSaturn) == "DOB");
+         return (c.sup(kPluto) > 7 && c.sup(kMercury) > 5 && c.karm(kMars) > 4 && c.aph(kMars) > 60 &&
+                 c.aph(kSaturn) > 70) ||
+                (c.aph(kSaturn) > 80 && c.sup(kJupiter) > 5 && c.in_house(kJupiter, 6) && c.state(kSaturn) == "DOB");
      },
      .to = report_append_doc_10, .text = "Вы можете стать врачем или ученым."},
-    {.id = "6-8", .when = [](const R& c) { return c.S(kVenus) == "POR"; }},
-    {.id = "6", .inside = "6-8", .when = [](const R& c) { return c.aff(kJupiter) > 8 && c.A(kSaturn) > 85; },
+    {.id = "6-8", .when = [](const R& c) { return c.state(kVenus) == "POR"; }},
+    {.id = "6", .inside = "6-8", .when = [](const R& c) { return c.aff(kJupiter) > 8 && c.aph(kSaturn) > 85; },
      .to = report_append_doc_10,
      .text = "Формируется службизм, карьеризм может дать недовольство начальников."},
     {.id = "7", .inside = "6-8",
      .when = [](const R& c) {
-         return c.in_house(kJupiter, 10) && c.K(kJupiter) < -2 && c.aff(kPluto) > 9 && c.aff(kSaturn) > 9;
+         return c.in_house(kJupiter, 10) && c.karm(kJupiter) < -2 && c.aff(kPluto) > 9 && c.aff(kSaturn) > 9;
      },
      .to = report_append_doc_1,
      .text = "Жизнь пройдет в негативных социальных условиях, они поселяют в душе неудовлетворенность жизнью."},
     {.id = "8", .inside = "6-8",
      .when = [](const R& c) {
-         return c.K(kJupiter) < -3 && c.ED(kSaturn) < -3 && c.in_house(kJupiter, 12) && c.aff(kPluto) > 13 &&
-                c.S(kPluto) == "POR" && c.aff(kJupiter) > 13 && c.aff(kSaturn) > 9;
+         return c.karm(kJupiter) < -3 && c.ess(kSaturn) < -3 && c.in_house(kJupiter, 12) && c.aff(kPluto) > 13 &&
+                c.state(kPluto) == "POR" && c.aff(kJupiter) > 13 && c.aff(kSaturn) > 9;
      },
      .to = report_append_doc_8, .text = "Вас могут шельмовать, могут развиться антисоциальные убеждения."},
 }}}};
 
 const rules::Table<R> kIsolation{"config_text_isolation", {{.rows = {
     {.id = "1",
-     .when = [](const R& c) { return c.alcocoden() != kSaturn && c.K(kSaturn) < -4 && c.aff(kSaturn) > 13; },
+     .when = [](const R& c) { return c.alcocoden() != kSaturn && c.karm(kSaturn) < -4 && c.aff(kSaturn) > 13; },
      .to = report_append_doc_1, .text = "Замкнутость, ограничения, одиночество."},
     {.id = "2",
      .when = [](const R& c) {
-         return c.birth_lord() == c.alcocoden() && c.A(kVenus) < 55 && c.sup(kVenus) < c.sup(kSaturn) &&
-                c.sup(kSaturn) > 7 && c.S(kSaturn) == "DOB";
+         return c.birth_lord() == c.alcocoden() && c.aph(kVenus) < 55 && c.sup(kVenus) < c.sup(kSaturn) &&
+                c.sup(kSaturn) > 7 && c.state(kSaturn) == "DOB";
      },
      .to = report_append_doc_1, .text = "Аскетизм и монашество."},
     {.id = "3",
      .when = [](const R& c) {
-         return c.S(kPluto) == "POR" && c.aff(kSaturn) > 19 && c.K(kPluto) < 0 && c.aff(c.anareta()) > 9;
+         return c.state(kPluto) == "POR" && c.aff(kSaturn) > 19 && c.karm(kPluto) < 0 && c.aff(c.anareta()) > 9;
      },
      .to = report_append_doc_1,
      .text = "Вас будут всячески ущемлять, на Вашу голову будут всю жизнь сыпаться лишения, ограничения и препятствия."},
-    {.id = "4", .when = [](const R& c) { return c.S(kSaturn) == "POR"; },
+    {.id = "4", .when = [](const R& c) { return c.state(kSaturn) == "POR"; },
      .to = report_append_doc_1, .text = "Избегайте ситуаций одиночества, угрюмости, нелюдимости."},
     {.id = "5",
      .when = [](const R& c) {
-         return c.K(kSaturn) < 0 && c.S(kSaturn) == "POR" && std::fabs(c.C(kSaturn)) > c.C(kVenus);
+         return c.karm(kSaturn) < 0 && c.state(kSaturn) == "POR" && std::fabs(c.cosm(kSaturn)) > c.cosm(kVenus);
      },
      .to = report_append_doc_1,
      .text = "Контакты с людьми будут затруднены. Развиваются внутренние комплексы и тяга к отшельничеству."},
     {.id = "6",
      .when = [](const R& c) {
-         return c.aff(kPluto) > 19 && c.anareta() == c.birth_lord() && c.aff(kSaturn) > 18 && c.K(kSun) < 0;
+         return c.aff(kPluto) > 19 && c.anareta() == c.birth_lord() && c.aff(kSaturn) > 18 && c.karm(kSun) < 0;
      },
      .to = report_append_doc_1, .text = "Тяжелая жизнь."},
 }}}};
@@ -360,13 +360,13 @@ const rules::Table<R> kIsolation{"config_text_isolation", {{.rows = {
 const rules::Table<R> kAdventures{"config_text_adventures", {{.rows = {
     {.id = "1",
      .when = [](const R& c) {
-         return c.aff(kPluto) > 13 && c.A(kUranus) > c.A(kSaturn) && c.A(kMars) > c.A(kSaturn);
+         return c.aff(kPluto) > 13 && c.aph(kUranus) > c.aph(kSaturn) && c.aph(kMars) > c.aph(kSaturn);
      },
      .to = report_append_doc_1,
      .text = "Жизнь будет насыщена невероятными стечениями обстоятельств, Вам придется балансировать среди приключений."},
     {.id = "2",
      .when = [](const R& c) {
-         return c.alcocoden() != kUranus && c.n().cross_fixed_weight < 3 && c.S(kPluto) == "POR" &&
+         return c.alcocoden() != kUranus && c.n().cross_fixed_weight < 3 && c.state(kPluto) == "POR" &&
                 c.aff(kUranus) > 18 && c.aff(kSaturn) > 18;
      },
      .to = report_append_doc_1,
@@ -378,15 +378,15 @@ const rules::Table<R> kIllusions{"config_text_illusions", {{
     .rows = {
     {.id = "1",
      .when = [](const R& c) {
-         return c.anareta() == kNeptune && c.aff(kNeptune) > 10 && c.S(kMoon) == "POR" && c.aff(kSaturn) > 9;
+         return c.anareta() == kNeptune && c.aff(kNeptune) > 10 && c.state(kMoon) == "POR" && c.aff(kSaturn) > 9;
      },
      .to = report_append_doc_8,
      .text = "Тягостные, хаотические,смутные ситуации.Много иллюзий в жизни, много туманного и фантастического."},
     {.id = "2",
      .when = [](const R& c) {
-         return (c.K(kMoon) < -5 && c.S(kSaturn) == "POR" && c.S(kMercury) == "POR" && c.K(kNeptune) < -4 &&
+         return (c.karm(kMoon) < -5 && c.state(kSaturn) == "POR" && c.state(kMercury) == "POR" && c.karm(kNeptune) < -4 &&
                  c.all_por({kMoon, kMars}) && c.aff(kNeptune) > 10) ||
-                (c.aff(kNeptune) > 19 && c.S(kChiron) == "POR" && c.aff(kSaturn) > 18);
+                (c.aff(kNeptune) > 19 && c.state(kChiron) == "POR" && c.aff(kSaturn) > 18);
      },
      .to = report_append_doc_1,
      .text = "Могут возникнуть психические отклонения, меланхолия, Вас будут преследовать обманы и клевета, в худшем случае - безумие или пьянство."},
@@ -395,14 +395,14 @@ const rules::Table<R> kIllusions{"config_text_illusions", {{
 const rules::Table<R> kLeader{"config_text_leader", {{.rows = {
     {.id = "1",
      .when = [](const R& c) {
-         return c.A(kJupiter) > 65 && c.S(kPluto) == "DOB" && c.sup(kPluto) > c.aff(kSaturn) && c.K(kPluto) > 5;
+         return c.aph(kJupiter) > 65 && c.state(kPluto) == "DOB" && c.sup(kPluto) > c.aff(kSaturn) && c.karm(kPluto) > 5;
      },
      .to = report_append_doc_10,
      .text = "В определенный момент Вы можете выдвинуться как лидер, у Вас есть способность командовать и управлять."},
     {.id = "1a", .inside = "1",
      .when = [](const R& c) {
          return c.alcocoden() != kMoon && c.alcocoden() != kVenus && c.aff(kPluto) > 13 &&
-                std::fabs(c.K(kPluto)) > 5 && c.S(kSaturn) == "POR";
+                std::fabs(c.karm(kPluto)) > 5 && c.state(kSaturn) == "POR";
      },
      .to = report_append_doc_8,
      .text = "Но Вы можете переоценить свои возможности и взять на себя больше, чем способны вынести, в жизни возможны жестокость и насилие."},

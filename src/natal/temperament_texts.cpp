@@ -10,98 +10,85 @@
 
 namespace {
 
-using namespace reading;
+using T = const Reading&;
 
-// The temperament's rules speak of K, A and S (karmic, aphetic status and state),
-// PS (profession significance) and the element weights of the cosmogram.
-struct T : Chart {
-    double K(Body b) const { return karm(b); }
-    double A(Body b) const { return aph(b); }
-    const std::string& S(Body b) const { return state(b); }
-    double PS(Body b) const { return prof(b); }
-    double fire() const { return n().element_fire_weight; }
-    double earth() const { return n().element_earth_weight; }
-    double air() const { return n().element_air_weight; }
-    double water() const { return n().element_water_weight; }
-};
-
-bool emotional(const T& t) {
-    return t.S(Moon) == "DOB" && t.A(Venus) > t.A(Saturn) && t.fire() + t.water() > t.earth() + t.air() &&
-           t.A(Moon) > t.A(Mercury);
+bool emotional(T t) {
+    return t.state(kMoon) == "DOB" && t.aph(kVenus) > t.aph(kSaturn) && t.fire() + t.water() > t.earth() + t.air() &&
+           t.aph(kMoon) > t.aph(kMercury);
 }
 
 // Five blocks, each with its gate: hard-driving, emotional or rational,
 // sympathetic, diligent, cautious.
-const rules::Table<T> kTemperament{"natal_temperament_texts", {
-    {.enter = [](const T& t) { return t.fire() + t.earth() > t.water() + t.air(); }, .rows = {
-        {.id = "1", .when = [](const T& t) {
-             return t.n().harmonic_yang_total > t.n().harmonic_yin_total && std::abs(t.K(Pluto)) > 4 &&
-                    t.aff(Pluto) > t.sup(Venus) && t.K(Saturn) > t.K(Venus) && t.K(Saturn) > t.K(Moon) &&
-                    t.A(Saturn) > 90;
+const ReadingTable kTemperament{"natal_temperament_texts", {
+    {.enter = [](T t) { return t.fire() + t.earth() > t.water() + t.air(); }, .rows = {
+        {.id = "1", .when = [](T t) {
+             return t.harmonic_yang() > t.harmonic_yin() && std::abs(t.karm(kPluto)) > 4 &&
+                    t.aff(kPluto) > t.sup(kVenus) && t.karm(kSaturn) > t.karm(kVenus) && t.karm(kSaturn) > t.karm(kMoon) &&
+                    t.aph(kSaturn) > 90;
          },
          .to = report_append_doc_1,
          .text = "Вас можно сравнить с асфальтовым катком - очень жесткий, напористый, знающий свое дело."},
-        {.id = "1a", .inside = "1", .when = [](const T& t) { return t.aff(Pluto) > 16; },
+        {.id = "1a", .inside = "1", .when = [](T t) { return t.aff(kPluto) > 16; },
          .to = report_append_doc_1, .text = "Руководитель, диктатор."},
-        {.id = "1b", .inside = "1", .when = [](const T& t) {
-             return std::abs(t.K(Sun)) > 8 && t.K(Saturn) < 0 && t.S(Saturn) == "POR";
+        {.id = "1b", .inside = "1", .when = [](T t) {
+             return std::abs(t.karm(kSun)) > 8 && t.karm(kSaturn) < 0 && t.state(kSaturn) == "POR";
          },
          .to = report_append_doc_1, .text = "Oбщаться с Вами тяжело, доказать Вам что-то сложно, очень упрямы."},
     }},
     {.enter = emotional, .rows = {
         {.id = "2", .to = report_append_doc_4, .text = "Человек с преобладанием эмоционального начала."},
-        {.id = "3", .when = [](const T& t) {
-             return t.A(Moon) > t.A(Saturn) && t.aff(Mars) > 9 && t.K(Moon) < -5 && t.A(Venus) > t.A(Saturn);
+        {.id = "3", .when = [](T t) {
+             return t.aph(kMoon) > t.aph(kSaturn) && t.aff(kMars) > 9 && t.karm(kMoon) < -5 && t.aph(kVenus) > t.aph(kSaturn);
          },
          .to = report_append_doc_4, .text = "Kомок эмоций. Все порывами, все на чувствах."},
-        {.id = "4", .when = [](const T& t) { return t.A(Mars) > 80 && t.A(Venus) > t.A(Saturn); },
+        {.id = "4", .when = [](T t) { return t.aph(kMars) > 80 && t.aph(kVenus) > t.aph(kSaturn); },
          .to = report_append_doc_1,
          .text = "Наверное, с такой конфигурацией планет, как у Вас, хорошо в постели с любимым человеком, если только не душит ревность, но для бухгалтерской работы Вы совсем не годитесь."},
     }},
-    {.enter = [](const T& t) { return !emotional(t); }, .rows = {
-        {.id = "5", .when = [](const T& t) {
-             return t.water() < 2 && std::abs(t.K(Mercury)) > t.K(Moon) && t.A(Mercury) > t.A(Moon) &&
-                    t.A(Mercury) > t.A(Venus) && std::abs(t.K(Mercury)) > t.K(Venus);
+    {.enter = [](T t) { return !emotional(t); }, .rows = {
+        {.id = "5", .when = [](T t) {
+             return t.water() < 2 && std::abs(t.karm(kMercury)) > t.karm(kMoon) && t.aph(kMercury) > t.aph(kMoon) &&
+                    t.aph(kMercury) > t.aph(kVenus) && std::abs(t.karm(kMercury)) > t.karm(kVenus);
          },
          .to = report_append_doc_4,
          .text = "Bо всем трезвый расчет и минимум эмоций. Люди, живущие умом, а не сердцем."},
-        {.id = "6", .when = [](const T& t) {
-             return t.A(Mercury) > t.A(Venus) && t.K(Mercury) > t.K(Venus) && t.A(Mercury) > t.A(Moon) &&
-                    t.fire() < 4 && std::abs(t.K(Mercury)) > t.K(Moon);
+        {.id = "6", .when = [](T t) {
+             return t.aph(kMercury) > t.aph(kVenus) && t.karm(kMercury) > t.karm(kVenus) && t.aph(kMercury) > t.aph(kMoon) &&
+                    t.fire() < 4 && std::abs(t.karm(kMercury)) > t.karm(kMoon);
          },
          .to = report_append_doc_1, .text = "Человек с преобладанием рационального начала."},
     }},
-    {.enter = [](const T& t) { return t.air() + t.water() > t.earth() + t.fire(); }, .rows = {
-        {.id = "7", .when = [](const T& t) {
-             return t.sup(Neptune) > 6 && t.sup(Venus) > t.aff(Saturn) && t.A(Neptune) > 60 &&
-                    t.A(Venus) > t.A(Saturn);
+    {.enter = [](T t) { return t.air() + t.water() > t.earth() + t.fire(); }, .rows = {
+        {.id = "7", .when = [](T t) {
+             return t.sup(kNeptune) > 6 && t.sup(kVenus) > t.aff(kSaturn) && t.aph(kNeptune) > 60 &&
+                    t.aph(kVenus) > t.aph(kSaturn);
          },
          .to = report_append_doc_4,
          .text = "К Вам идут, если хотят, чтобы их пожалели, посочувствовали, хотя бы выслушали."},
-        {.id = "7a", .inside = "7", .when = [](const T& t) {
-             return (t.s.person_sex == 1 || t.s.person_sex == 2) && t.PS(Sun) < 1.6 && t.PS(Mars) < 1 &&
-                    t.PS(Saturn) < 1 && t.PS(Uranus) < 1 && t.PS(Pluto) < 1 && t.PS(Moon) > 0 &&
-                    !t.anareta_is(Neptune) && !t.anareta_is(Moon) && t.A(Neptune) > 80 && t.sup(Saturn) > 5 &&
-                    t.sup(Neptune) > 8 && t.A(Moon) > 90 && t.sup(Moon) > 6 && t.water() > 7;
+        {.id = "7a", .inside = "7", .when = [](T t) {
+             return (t.sex() == 1 || t.sex() == 2) && t.prof(kSun) < 1.6 && t.prof(kMars) < 1 &&
+                    t.prof(kSaturn) < 1 && t.prof(kUranus) < 1 && t.prof(kPluto) < 1 && t.prof(kMoon) > 0 &&
+                    t.anareta() != kNeptune && t.anareta() != kMoon && t.aph(kNeptune) > 80 && t.sup(kSaturn) > 5 &&
+                    t.sup(kNeptune) > 8 && t.aph(kMoon) > 90 && t.sup(kMoon) > 6 && t.water() > 7;
          },
          .to = emit_profession_line, .text = "Могут работать с детьми, больными."},
-        {.id = "7b", .inside = "7", .when = [](const T& t) {
-             return t.A(Pluto) < 45 && t.A(Uranus) < 45 && t.sup(Saturn) < 4 && t.A(Moon) > t.A(Mars);
+        {.id = "7b", .inside = "7", .when = [](T t) {
+             return t.aph(kPluto) < 45 && t.aph(kUranus) < 45 && t.sup(kSaturn) < 4 && t.aph(kMoon) > t.aph(kMars);
          },
          .to = report_append_doc_8, .text = "Вы не выносите больших перегрузок, не любите риска."},
     }},
     {.rows = {
-        {.id = "8", .when = [](const T& t) {
+        {.id = "8", .when = [](T t) {
              return t.earth() + t.water() > t.air() + t.fire() &&
-                    t.n().cross_fixed_weight > t.n().cross_mutable_weight && t.A(Saturn) > 75 &&
-                    t.S(Saturn) == "DOB";
+                    t.cross_fixed() > t.cross_mutable() && t.aph(kSaturn) > 75 &&
+                    t.state(kSaturn) == "DOB";
          },
          .to = report_append_doc_10, .text = "Трудолюбивы, хотя все делают не спеша."},
     }},
-    {.enter = [](const T& t) { return t.fire() < 0.5; }, .rows = {
-        {.id = "9", .when = [](const T& t) { return t.K(Pluto) < 1 && t.A(Sun) < 55 && t.A(Mars) < 50; },
+    {.enter = [](T t) { return t.fire() < 0.5; }, .rows = {
+        {.id = "9", .when = [](T t) { return t.karm(kPluto) < 1 && t.aph(kSun) < 55 && t.aph(kMars) < 50; },
          .to = report_append_doc_10, .text = "Учитывают обстановку и чужое мнение. Нерешительны. Не лидеры."},
-        {.id = "9a", .inside = "9", .when = [](const T& t) { return t.sup(Saturn) < 4 && t.S(Mars) == "DOB"; },
+        {.id = "9a", .inside = "9", .when = [](T t) { return t.sup(kSaturn) < 4 && t.state(kMars) == "DOB"; },
          .to = report_append_doc_10,
          .text = "Чаще защищаются, почти никогда не нападают. Не подходят для спорта, физической работы, риска."},
     }},
@@ -110,6 +97,5 @@ const rules::Table<T> kTemperament{"natal_temperament_texts", {
 }  // namespace
 
 void natal_temperament_texts(Session& s) {
-    T t{{s}};
-    rules::run(kTemperament, s, t);
+    read(kTemperament, s);
 }

@@ -4,22 +4,22 @@
 
 #include "report/report_channels.h"
 #include "natal/planet_sign_texts.h"
-#include "natal/sign_reading.h"
+#include "natal/reading_context.h"
 
 namespace {
 
-using C = const SignReading&;
-using Step = SignReading&;
+using C = const Reading&;
+using Step = Reading&;
 constexpr auto statist = report_append_statist;
 
 // Profession significance below 1 at each of the Sun, Mars, Saturn and Pluto.
 bool no_strong_career_planet(C c) {
-    return c.significance(kSun) < 1 && c.significance(kMars) < 1 && c.significance(kSaturn) < 1 &&
-           c.significance(kPluto) < 1;
+    return c.prof(kSun) < 1 && c.prof(kMars) < 1 && c.prof(kSaturn) < 1 &&
+           c.prof(kPluto) < 1;
 }
 
 // clang-format off
-const SignTable kVenusInSign{"natal_venus_in_sign_texts", sign_of_planet<kVenus>, {
+const ReadingTable kVenusInSign{"natal_venus_in_sign_texts", sign_of_planet<kVenus>, {
     {.value = 1, .heading = "  ВЕНЕРА В ОBНЕ", .heading_to = statist, .rows = {
         {.id = "1", .then = [](Step c) {
              ProfessionState& p = c.counters();
@@ -30,8 +30,8 @@ const SignTable kVenusInSign{"natal_venus_in_sign_texts", sign_of_planet<kVenus>
     }},
     {.value = 2, .heading = "  ВЕНЕРА В ТЕЛЬЦЕ", .heading_to = statist, .rows = {
         {.id = "1", .when = [](C c) {
-             return c.natal().element_earth_weight > c.natal().element_fire_weight && c.state(kSaturn) == "DOB" &&
-                    c.aph(kMoon) > 70 && c.aph(kMercury) > 85 && c.natal().element_earth_weight > 5 && c.aph(kSaturn) > 90; },
+             return c.earth() > c.fire() && c.state(kSaturn) == "DOB" &&
+                    c.aph(kMoon) > 70 && c.aph(kMercury) > 85 && c.earth() > 5 && c.aph(kSaturn) > 90; },
          .to = report_append_doc_10, .text = "Подходят профессии садовода, декоратора -  'чувствуетe' землю."},
         {.id = "2", .then = [](Step c) {
              ProfessionState& p = c.counters();
@@ -39,7 +39,7 @@ const SignTable kVenusInSign{"natal_venus_in_sign_texts", sign_of_planet<kVenus>
              p.category_counter_dancer += 1; }},
     }},
     {.value = 3, .heading = "  ВЕНЕРА В БЛИЗНЕЦАХ", .heading_to = statist, .rows = {
-        {.id = "1", .when = [](C c) { return c.separation(kMercury, kVenus) < 8 && c.state(kVenus) == "DOB"; },
+        {.id = "1", .when = [](C c) { return c.sep(kMercury, kVenus) < 8 && c.state(kVenus) == "DOB"; },
          .then = [](Step c) { c.counters().category_counter_musician += 1; }},
     }},
     {.value = 4, .heading = "  ВЕНЕРА В РАКЕ", .heading_to = statist},
@@ -53,14 +53,14 @@ const SignTable kVenusInSign{"natal_venus_in_sign_texts", sign_of_planet<kVenus>
              p.category_counter_medicine += 0.5; }},
     }},
     {.value = 7, .heading = " ВЕНЕРА В ВЕСАХ", .heading_to = statist, .rows = {
-        {.id = "1", .when = [](C c) { return c.aph(kVenus) > 75 && c.aph(kMars) > 50 && std::abs(c.cosmic(kVenus)) > 7; },
+        {.id = "1", .when = [](C c) { return c.aph(kVenus) > 75 && c.aph(kMars) > 50 && std::abs(c.cosm(kVenus)) > 7; },
          .to = report_append_doc_5, .text = "Некоторая напряжённость между желанием близости и стремлением сохранить дистанцию может делать Ваше эмоциональное состояние неустойчивым."},
         {.id = "2", .when = [](C c) {
-             return c.dignity(kVenus) > 17 && c.anareta() != kVenus && std::abs(c.karmic(kNeptune)) > 4 &&
-                    c.karmic(kVenus) > 1 && c.aph(kVenus) > 85 && c.aph(kSun) > 90; },
+             return c.ess(kVenus) > 17 && c.anareta() != kVenus && std::abs(c.karm(kNeptune)) > 4 &&
+                    c.karm(kVenus) > 1 && c.aph(kVenus) > 85 && c.aph(kSun) > 90; },
          .to = report_append_doc_5, .text = "Артистические способности, часто они проявляются и в манере поведения."},
         {.id = "3", .when = [](C c) {
-             return c.aph(kVenus) > 75 && c.state(kMars) == "DOB" && c.state(kSun) == "DOB" && c.karmic(kVenus) > 1; },
+             return c.aph(kVenus) > 75 && c.state(kMars) == "DOB" && c.state(kSun) == "DOB" && c.karm(kVenus) > 1; },
          .to = report_append_doc_1, .text = "Нетерпимость к вульгарности в поведении."},
         {.id = "4", .when = [](C c) { return c.vedic(kMars) == "BL" && c.aph(kMoon) > c.aph(kMars) && c.state(kMars) == "DOB"; },
          .to = report_append_doc_5, .text = "Не выносите ссор, избегаете конфликтов и из-за этого не всегда бываете искренни."},
@@ -77,7 +77,7 @@ const SignTable kVenusInSign{"natal_venus_in_sign_texts", sign_of_planet<kVenus>
          .to = report_append_doc_5, .text = "Покровительство по отношению к партнёру, но по-дружески."},
         {.id = "3", .when = [](C c) {
              return c.state(kVenus) == "DOB" && c.aph(kNeptune) > 45 && c.aph(kJupiter) > 60 && c.aph(kMercury) > 90 &&
-                    c.dignity(kVenus) < 1 && c.benefic(kVenus) < 2; },
+                    c.ess(kVenus) < 1 && c.ben(kVenus) < 2; },
          .to = report_append_doc_7, .text = "Вы не очень склонны к проявлению своих чувств, Ваш партнер, возможно, сочтет Вас слишком прозаичным человеком, которому недостает романтики в любви."},
         {.id = "4", .then = [](Step c) {
              ProfessionState& p = c.counters();
@@ -89,13 +89,13 @@ const SignTable kVenusInSign{"natal_venus_in_sign_texts", sign_of_planet<kVenus>
         {.id = "1", .then = [](Step c) { c.counters().category_counter_agriculture += 1; }},
     }},
     {.value = 11, .heading = "  ВЕНЕРА В ВОДОЛЕЕ", .heading_to = statist, .rows = {
-        {.id = "1", .when = [](C c) { return c.aph(kVenus) > 80 && c.aph(kMoon) > 50 && c.karmic(kVenus) > 4 && c.sex() == 1; },
+        {.id = "1", .when = [](C c) { return c.aph(kVenus) > 80 && c.aph(kMoon) > 50 && c.karm(kVenus) > 4 && c.sex() == 1; },
          .to = report_append_doc_5, .text = "Деловые партнёры - подруги могут стать любовницами."},
         {.id = "2", .when = [](C c) {
-             return c.dignity(kVenus) > c.dignity(kSaturn) && c.aph(kVenus) > 85 && c.aph(kUranus) > 65; },
+             return c.ess(kVenus) > c.ess(kSaturn) && c.aph(kVenus) > 85 && c.aph(kUranus) > 65; },
          .to = report_append_doc_5, .text = "Любите экзотику, проявляете необычный вкус. В любви эксцентричны."},
         {.id = "3", .when = [](C c) {
-             return c.aph(kUranus) > 60 && c.afflicting(kVenus) > 1.5 && c.state(kMoon) == "POR" && c.karmic(kVenus) < 0 &&
+             return c.aph(kUranus) > 60 && c.aff(kVenus) > 1.5 && c.state(kMoon) == "POR" && c.karm(kVenus) < 0 &&
                     c.aph(kVenus) > 90; },
          .to = report_append_doc_5, .text = "Частые перевороты в чувствах без внешней причины: горячность сменяется холодностью, а влекут Вас необычные партнеры, не похожие ни на кого другого, какой бы ни была их внешность."},
         {.id = "4", .inside = "3", .when = [](C c) { return c.aph(kUranus) > 65; },
@@ -106,13 +106,13 @@ const SignTable kVenusInSign{"natal_venus_in_sign_texts", sign_of_planet<kVenus>
          .to = report_append_doc_5, .text = "Вы тянетесь к эксцентричным и остроумным людям. Больше всего не выносите скуки и однообразия, ревности и собственнических притязаний."},
         {.id = "7", .when = [](C c) { return c.aph(kVenus) > 90; },
          .to = report_append_doc_5, .text = "Любовь к современным видам искусства. Легко заводят знакомства."},
-        {.id = "8", .when = [](C c) { return c.aph(kUranus) > 60 && c.supporting(kMars) > 5; },
+        {.id = "8", .when = [](C c) { return c.aph(kUranus) > 60 && c.sup(kMars) > 5; },
          .to = report_append_doc_5, .text = "В романтической любви, в сексуальных отношениях Вы открыты, не склонны следовать традиционными путями."},
-        {.id = "9", .when = [](C c) { return c.supporting(kMercury) > 4.5 && c.aph(kMercury) > c.aph(kSaturn); },
+        {.id = "9", .when = [](C c) { return c.sup(kMercury) > 4.5 && c.aph(kMercury) > c.aph(kSaturn); },
          .to = report_append_doc_5, .text = "Вы любите общество, любите знакомить людей. У Вас много друзей, и мужчин, и женщин."},
-        {.id = "10", .when = [](C c) { return c.aph(kUranus) > 65 && c.karmic(kUranus) > 2.5; },
+        {.id = "10", .when = [](C c) { return c.aph(kUranus) > 65 && c.karm(kUranus) > 2.5; },
          .to = report_append_doc_5, .text = "Вы высоко цените дружбу,и,по сути дела,предпочитаете быть другом,а не любовником."},
-        {.id = "11", .when = [](C c) { return c.afflicting(kUranus) > 7 && c.afflicting(kMoon) > 9 && c.state(kVenus) == "POR"; },
+        {.id = "11", .when = [](C c) { return c.aff(kUranus) > 7 && c.aff(kMoon) > 9 && c.state(kVenus) == "POR"; },
          .to = report_append_doc_5, .text = "Интимные отношения и эмоциональные связи даются Вам нелегко."},
         {.id = "12", .when = [](C c) { return c.aph(kUranus) > 55 && c.profession_significator() != kMoon; },
          .to = report_append_doc_7, .text = "Роль мужа или жены в традиционном смысле слова не привлекает Вас."},
@@ -125,26 +125,26 @@ const SignTable kVenusInSign{"natal_venus_in_sign_texts", sign_of_planet<kVenus>
              p.category_counter_astrologer += 0.1; }},
         // Reads the astrologer counter after row 14's step.
         {.id = "15", .when = [](C c) {
-             const SignReading::Named anareta = c.anareta();
+             const int anareta = c.anareta();
              return no_strong_career_planet(c) && anareta != kUranus && anareta != kVenus && anareta != kNeptune &&
-                    c.karmic(kUranus) > 3 && std::abs(c.dignity(kVenus)) > 8 &&
-                    c.counters().category_counter_astrologer > 2 && c.aph(kUranus) > 60 && c.supporting(kVenus) > 9 &&
-                    c.benefic(kVenus) > 13; },
+                    c.karm(kUranus) > 3 && std::abs(c.ess(kVenus)) > 8 &&
+                    c.counters().category_counter_astrologer > 2 && c.aph(kUranus) > 60 && c.sup(kVenus) > 9 &&
+                    c.ben(kVenus) > 13; },
          .to = report_append_doc_10, .text = "Успех может принести как мир искусства и кудожеств,так и мир науки и исследований, техники и механики, психологии и социологии, оккультных наук, астрологии, литературы и музыки."},
     }},
     {.value = 12, .heading = " ВЕНЕРА В РЫБАХ", .heading_to = statist, .rows = {
         {.id = "1", .when = [](C c) {
-             return c.natal().life_score_children > c.natal().life_score_children_troubles &&
-                    c.anareta_ancient() != kVenus && c.natal().supporting_total > c.natal().afflicting_total &&
-                    c.vedic(kVenus) == "BL" && c.supporting(kJupiter) > 8 && c.state(kVenus) == "DOB" &&
-                    c.supporting(kVenus) > 8 && c.supporting(kMoon) > 7 && c.aph(kMars) > c.aph(kSaturn) &&
-                    c.karmic(kVenus) > c.karmic(kSaturn) && c.aph(kVenus) > 90; },
+             return c.n().life_score_children > c.n().life_score_children_troubles &&
+                    c.anareta_ancient() != kVenus && c.sup_total() > c.aff_total() &&
+                    c.vedic(kVenus) == "BL" && c.sup(kJupiter) > 8 && c.state(kVenus) == "DOB" &&
+                    c.sup(kVenus) > 8 && c.sup(kMoon) > 7 && c.aph(kMars) > c.aph(kSaturn) &&
+                    c.karm(kVenus) > c.karm(kSaturn) && c.aph(kVenus) > 90; },
          .to = report_append_doc_5, .text = "Вы рано вступаете в брак, много детей, дети красивые."},
         {.id = "2", .when = [](C c) {
              const ProfessionState& p = c.counters();
              return p.category_counter_intellectual < 1 && p.category_counter_sport < 1 &&
                     p.category_counter_creative > 1 && c.aph(kNeptune) > 55 && c.aph(kVenus) > 99 &&
-                    c.karmic(kVenus) > 5 && c.karmic(kNeptune) > 4; },
+                    c.karm(kVenus) > 5 && c.karm(kNeptune) > 4; },
          .to = report_append_doc_5, .text = "Bдохновение в области живописи, поэзии, музыки."},
         {.id = "3", .then = [](Step c) {
              ProfessionState& p = c.counters();
@@ -158,7 +158,7 @@ const SignTable kVenusInSign{"natal_venus_in_sign_texts", sign_of_planet<kVenus>
 }  // namespace
 
 void natal_venus_in_sign_texts(Session& s) {
-    read_sign(kVenusInSign, s);
+    read(kVenusInSign, s);
     natal_mars_in_sign_texts(s);
     natal_jupiter_in_sign_texts(s);
     natal_saturn_in_sign_texts(s);

@@ -36,6 +36,9 @@ struct ProfessionState {
     std::array<std::array<double, 5>, 14> planet_qualities{};
     double category_counter_scientist = 0;
     double category_counter_worker = 0;
+    // Flags of the profession analysis by slot; slot 17 is 9 when the septenary
+    // doryphory stands more than 107 degrees from the Sun (set by the cosmogram).
+    std::array<double, 21> spare_flag_slots{};
 
     // Career indicators of the chart: the significance scoring and other profession
     // and Vedic stages raise it; the stages before the profession analysis see 0.

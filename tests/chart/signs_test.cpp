@@ -110,4 +110,19 @@ TEST(Arcs, AcrossZeroAries) {
     EXPECT_DOUBLE_EQ(reduce_longitude(725), 5);
 }
 
+TEST(Arcs, StrictlyInsideAHouseAlsoAcrossZeroAries) {
+    const struct {
+        double cusp, next, longitude;
+        bool inside;
+    } cases[] = {
+        {100, 130, 115, true},  {100, 130, 100, false}, {100, 130, 130, false}, {100, 130, 20, false},
+        // The house from 340 to 15 holds 350 and 5, not its cusps and not 200.
+        {340, 15, 350, true},   {340, 15, 5, true},     {340, 15, 0, true},     {340, 15, 340, false},
+        {340, 15, 15, false},   {340, 15, 200, false},  {0, 0, 0, false},       {50, 50, 50, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(strictly_inside_house(c.cusp, c.next, c.longitude), c.inside)
+            << c.cusp << " " << c.next << " " << c.longitude;
+}
+
 }  // namespace

@@ -79,7 +79,7 @@ protected:
         f.Text30.text = "3";
         s.mainwin.birth_latitude = 55.75;
         s.natal.birth_longitude = 37.6167;
-        s.forecast.today_fractional_year = 2026;  // keeps the clock out of these tests
+        s.natal.today_fractional_year = 2026;  // keeps the clock out of these tests
     }
 };
 
@@ -225,11 +225,11 @@ TEST_F(SetupFixture, EmptyDayTabPlaceShowsTheBirthPlace) {
 TEST_F(ForecastFixture, TodayComesFromTheClockWhenNothingSetIt) {
     platform.clock = DateTime{2026, 12, 12, 9, 0, 0};
     forecast_today(s);
-    EXPECT_EQ(s.forecast.today_day, 12);
-    EXPECT_NEAR(s.forecast.today_fractional_year, 2026 + 12.0 / 13 + 12.0 / 365, 1e-9);
-    s.forecast.today_fractional_year = 2000.5;
+    EXPECT_EQ(s.natal.today_day, 12);
+    EXPECT_NEAR(s.natal.today_fractional_year, 2026 + 12.0 / 13 + 12.0 / 365, 1e-9);
+    s.natal.today_fractional_year = 2000.5;
     forecast_today(s);
-    EXPECT_EQ(s.forecast.today_fractional_year, 2000.5) << "a date set earlier in the run stays";
+    EXPECT_EQ(s.natal.today_fractional_year, 2000.5) << "a date set earlier in the run stays";
 }
 
 }  // namespace

@@ -106,6 +106,25 @@ TEST_F(WholeRunFixture, ThreeDayForecast) {
     ASSERT_EQ(platform.shown_files, std::vector<std::string>{"0prognoz.doc"});
     compare("days_moscow", {"0prognoz.doc", "0solar.doc", "statist_solar.txt", "tr.txt", "la.txt"});
     compare_caption("days_moscow");
+    // The chart strength of each day added its four to six findings to counts
+    // that no day resets.
+    const ForecastState& f = s.forecast;
+    const double findings = f.transit_yang_count + f.transit_yin_count + f.transit_balanced_count;
+    EXPECT_GE(findings, 3 * 4);
+    EXPECT_LE(findings, 3 * 6 + 0.2);
+}
+
+// A month in which the transiting Mars opposes natal points and passes from one
+// natal house into the next.
+TEST_F(WholeRunFixture, ThirtyDayForecastWithAMarsOpposition) {
+    personal_horoscope(kMoscow);
+    days("2025", "10", "1", "30");
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+    const std::string hits = file("statist_solar.txt");
+    EXPECT_NE(hits.find("  ТРАНЗИТНЫЙ МАРС В ОППОЗИЦИИ С СОЛНЦЕМ"), std::string::npos);
+    EXPECT_NE(hits.find("  Tp МАРС в II-м ДОМЕ"), std::string::npos);
+    EXPECT_NE(hits.find("  Tp МАРС в III-м ДОМЕ"), std::string::npos);
+    compare("days_moscow_30", {"0prognoz.doc", "statist_solar.txt"});
 }
 
 }  // namespace

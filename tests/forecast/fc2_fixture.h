@@ -33,19 +33,7 @@ protected:
     // The lines of a file of the working folder, decoded, without line ends.
     std::vector<std::string> lines(const std::string& name) {
         flush_report_files(s);
-        const std::string text = text::from_cp1251(folder.bytes(name));
-        std::vector<std::string> out;
-        std::size_t start = 0;
-        while (start < text.size()) {
-            const std::size_t end = text.find("\r\n", start);
-            if (end == std::string::npos) {
-                out.push_back(text.substr(start));
-                break;
-            }
-            out.push_back(text.substr(start, end - start));
-            start = end + 2;
-        }
-        return out;
+        return folder.decoded_lines(name);
     }
     std::vector<std::string> statist() { return lines("statist_solar.txt"); }
 };

@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "forecast/fc2_fixture.h"
 #include "forecast/solar_cosmogram.h"
+#include "natal/cosmogram.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(CosmogramTest, CosmicStatusFromTheShippedTable) {
     EXPECT_TRUE(platform.messages.empty());
     for (int b = 1; b <= 16; ++b)
         EXPECT_EQ(f.solar_cosmic_status[b],
-                  f.cosmic_status_table[static_cast<int>(s.solar_positions[b] / 30) + 1][b]);
+                  s.natal.cosmic_status_table[static_cast<int>(s.solar_positions[b] / 30) + 1][b]);
     // The table grades dignity: the Sun at home stands above Saturn in a foreign sign.
     EXPECT_GT(f.solar_cosmic_status[1], f.solar_cosmic_status[7]);
 
@@ -98,12 +99,12 @@ TEST_F(CosmogramTest, UnusableTableStopsWithAMessageNamingIt) {
     for (const Case& c : cases) {
         const std::string name = "datkos" + std::to_string(n++) + ".txt";
         folder.write(name, c.content);
-        f.cosmic_status_table[1][1] = 42;
+        s.natal.cosmic_status_table[1][1] = 42;
         platform.messages.clear();
         EXPECT_FALSE(read_cosmic_status_table(s, folder.path() / name));
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_NE(platform.messages[0].find(name), std::string::npos);
-        EXPECT_EQ(f.cosmic_status_table[1][1], 42);
+        EXPECT_EQ(s.natal.cosmic_status_table[1][1], 42);
     }
     platform.messages.clear();
     EXPECT_FALSE(read_cosmic_status_table(s, folder.path() / "missing.txt"));
@@ -197,7 +198,7 @@ TEST_F(CosmogramTest, DoryphoryAndCharioteer) {
         fill_point_names(t);
         t.solar_positions[1] = c.sun;
         for (int b = 2; b <= 10; ++b) t.solar_positions[b] = c.at[b];
-        t.forecast.stellium_weight_by_sign[12] = c.pisces_weight;
+        t.natal.stellium_weight_by_sign[12] = c.pisces_weight;
         const PointArray before = t.solar_positions;
         solar_doryphory_and_charioteer(t);
         EXPECT_EQ(t.solar_positions, before);
@@ -228,15 +229,15 @@ TEST_F(CosmogramTest, AllBodiesInAriesGiveTheFullRunOfVerdicts) {
     EXPECT_EQ(statist(), expected);
     EXPECT_EQ(f.solar_fire_total, 17.1);
     EXPECT_EQ(f.solar_earth_total, 0.1);  // guarded after the line
-    EXPECT_EQ(f.dominant_element_code, 1);
-    EXPECT_EQ(f.dominant_cross_code, 1);
-    EXPECT_EQ(f.dominant_zone_code, 1);
+    EXPECT_EQ(s.natal.dominant_element_code, 1);
+    EXPECT_EQ(s.natal.dominant_cross_code, 1);
+    EXPECT_EQ(s.natal.dominant_zone_code, 1);
     // Yang: elements, cross, zone, quadrants, east; yin: the half below 180.
     EXPECT_EQ(f.solar_yang_emphasis_count, 5);
     EXPECT_EQ(f.solar_yin_emphasis_count, 1);
     EXPECT_EQ(f.solar_balanced_count, 0.1);
-    EXPECT_EQ(f.quadrant_weight_0_90, 17.1);
-    EXPECT_EQ(f.quadrant_weight_90_180, 0.1);
+    EXPECT_EQ(s.natal.quadrant_weight_0_90, 17.1);
+    EXPECT_EQ(s.natal.quadrant_weight_90_180, 0.1);
     // The Moon: doryphory and charioteer at once (+6), ruler of the age 0 (+5), on
     // Lilith's place (-3).
     EXPECT_EQ(f.solar_aphetic_status[2], 8);
@@ -245,12 +246,12 @@ TEST_F(CosmogramTest, AllBodiesInAriesGiveTheFullRunOfVerdicts) {
 TEST_F(CosmogramTest, NatalCodesStayWhenNoGroupDominates) {
     // Three bodies in each sign but Aries .. Cancer, spread over the zodiac.
     for (int k = 1; k <= 16; ++k) s.solar_positions[k] = std::fmod(5 + 30.0 * (k - 1) + 7 * (k / 12), 360.0);
-    f.dominant_element_code = 3;
-    f.dominant_cross_code = 2;
+    s.natal.dominant_element_code = 3;
+    s.natal.dominant_cross_code = 2;
     s.work_year = 2010;
     ASSERT_TRUE(solar_cosmogram_statistics(s));
-    EXPECT_EQ(f.dominant_element_code, 3);
-    EXPECT_EQ(f.dominant_cross_code, 2);
+    EXPECT_EQ(s.natal.dominant_element_code, 3);
+    EXPECT_EQ(s.natal.dominant_cross_code, 2);
     for (const std::string& l : statist()) EXPECT_EQ(l.find("Выделенная СТИХИЯ"), std::string::npos) << l;
 }
 

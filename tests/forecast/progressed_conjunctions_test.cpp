@@ -1,5 +1,5 @@
 // The progressed-conjunction stage: the passes with their orbs, the separation
-// and its rounding, the header step, and the rows of the progressed Sun and Moon.
+// and its rounding, the header step, and the rows of the passes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -134,6 +134,8 @@ TEST_F(ProgressedConjunctions, TheMarsOrbWidensByDaysWhileMarsIsADegreeFromItsNa
         bool hit;
     } cases[] = {
         {0, 1.5, 0.8, true}, {0, 0.5, 0.8, false}, {0, 0.5, 0.3, true}, {1, 0.5, 1, true}, {1, 0.5, 1.01, false},
+        // An arc of exactly one degree keeps the narrow orb; just beyond it the orb is 1.
+        {0, 1, 0.31, false}, {0, 1.01, 1, true}, {0, 1.01, 1.01, false},
     };
     for (const auto& c : cases) {
         apart();
@@ -224,9 +226,20 @@ protected:
     ProgressedRows() { mode(0, 0); }
     // A hit of the progressed `body` on natal point k; the lines of `file`.
     std::vector<std::string> hit(int body, int k, const std::string& file) {
+        run_hit(body, k);
+        return lines(file);
+    }
+    void run_hit(int body, int k) {
         place(k, body, 0.05);
         run();
-        return lines(file);
+    }
+    // Forgets the lines of a previous case: files and the writers' memories.
+    void clear_lines() {
+        flush_report_files(s);
+        for (const char* name : {"0.sol", "1.doc", "6.doc", "7.doc", "9.doc", "statist_solar.txt"})
+            delete_report_file(s, name);
+        s.report = ReportState{};
+        s.form.Label69.caption.clear();
     }
 };
 
@@ -319,32 +332,336 @@ TEST_F(ProgressedRows, MoonOnSunReadsTheRulerOfTheFifthCusp) {
     EXPECT_EQ(hit(kMoon, kSun, "1.doc").size(), 1u);
 }
 
-// The written lines of the Sun and Moon passes: Cyrillic, Windows-1251, no Latin
-// letter except in the headers that carry them, distinct within a pass.
-TEST(ProgressedTexts, LinesOfTheSunAndMoonPasses) {
+// --- Rows of progressed Mercury -------------------------------------------------------
+
+TEST_F(ProgressedRows, MercuryOnTheMoonWithoutTheBirthTimeWritesOnlyItsLastRows) {
+    const std::string deceit = "Вокруг Вас возможны обман, сплетни, слухи и разговоры за спиной.";
+    const std::string theft = "Вы можете пострадать от хитрости, обмана или воровства со стороны других людей.";
+    const std::string header = "  Конъюнкция Прогрессивного МЕРКУРИЯ с Луной радикса ";
+    auto& f = s.forecast;
+    f.solar_aphetic_status[kMercury] = 71;  // the first row
+    f.solar_to_natal_affliction_sum[kMercury] = 4.5;
+    f.solar_karmic_status[kNeptune] = -1;  // the last row
+    f.transit_to_natal_affliction_sum[kNeptune] = 8.5;
+    f.transit_tense_points[kMercury] = 4.5;
+    f.transit_tense_points[kNeptune] = 4.5;
+    const struct {
+        double time_unknown;
+        std::vector<std::string> general;
+        std::string caption;
+    } cases[] = {
+        {0, {deceit, theft}, header + "0,05"},
+        {1, {theft}, ""},
+    };
+    for (const auto& c : cases) {
+        clear_lines();
+        mode(0, c.time_unknown);
+        EXPECT_EQ(hit(kMercury, kMoon, "1.doc"), c.general) << c.time_unknown;
+        EXPECT_EQ(s.form.Label69.caption, c.caption) << c.time_unknown;
+        EXPECT_EQ(lines("statist_solar.txt").size(), c.caption.empty() ? 0u : 1u) << c.time_unknown;
+    }
+}
+
+TEST_F(ProgressedRows, MercuryOnPlutoAtTheBoundsOfAgeAndTension) {
+    const std::string credit =
+        "Будьте осторожнее с кредитами и финансами, соблюдайте меру, распоряжаясь чужими деньгами и имея дело с "
+        "крупными организациями.";
+    const std::string crime = "Избегайте кpиминального pиска.";
+    for (int p : {kPluto, kJupiter, kMercury}) s.planet_state[p] = "POR";
+    const struct {
+        double age, tension_of_pluto;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {19, 7, {}},
+        {19.5, 6, {credit}},
+        {19.5, 6.5, {credit, crime}},
+        {59.9, 7, {credit, crime}},
+        {60, 7, {}},
+    };
+    for (const auto& c : cases) {
+        clear_lines();
+        s.forecast.person_age_years = c.age;
+        s.forecast.transit_tense_points[kPluto] = c.tension_of_pluto;
+        EXPECT_EQ(hit(kMercury, kPluto, "1.doc"), c.lines) << c.age << " " << c.tension_of_pluto;
+        EXPECT_EQ(s.form.Label69.caption, "");
+    }
+    EXPECT_FALSE(folder.exists("statist_solar.txt"));
+}
+
+TEST_F(ProgressedRows, MercuryOnMarsInjuriesOnlyForMen) {
+    const std::string injury =
+        "Повышается риск телесных повреждений в драках или при несчастных случаях на производстве.";
+    const std::string relatives =
+        "Возможны ссоры с родственниками, нередко из-за собственной неосторожности или агрессивности.";
+    auto& f = s.forecast;
+    // The second form of the group: the ruler of the eighth cusp afflicted.
+    f.solar_karmic_status[kPluto] = -2.5;
+    s.natal.natal_cusp_ruler[8] = kSaturn;
+    f.solar_to_natal_affliction_sum[kSaturn] = 3.6;
+    f.transit_tense_points[kPluto] = 3.6;
+    f.solar_to_natal_affliction_sum[kPluto] = 4.6;
+    f.solar_affliction_sum[kPluto] = 7.5;
+    f.solar_anareta = kPluto;
+    f.solar_affliction_sum[kMars] = 3.5;
+    const struct {
+        double sex;
+        std::vector<std::string> health, general;
+    } cases[] = {
+        {1, {injury}, {relatives}},
+        {2, {}, {}},
+    };
+    for (const auto& c : cases) {
+        clear_lines();
+        s.person_sex = c.sex;
+        EXPECT_EQ(hit(kMercury, kMars, "6.doc"), c.health) << c.sex;
+        EXPECT_EQ(lines("1.doc"), c.general) << c.sex;
+    }
+}
+
+// --- Rows of progressed Venus ---------------------------------------------------------
+
+TEST_F(ProgressedRows, VenusOnMarsTheBrightYearAndTheFeelingsInsideIt) {
+    const std::string bright =
+        "Год запомнится яркими событиями в любви, романтическими и интимными встречами, которые проходят под знаком "
+        "самообладания и осознанности.";
+    const std::string feelings = "Пробуждаются сочувствие и сострадание, любовные и сексуальные влечения и чувства.";
+    auto& f = s.forecast;
+    f.solar_to_natal_state[kVenus] = "DOB";
+    s.aphetic_status[kSaturn] = 50;
+    f.solar_karmic_status[kSaturn] = 2;
+    const struct {
+        double age, aphetic_of_mars, solar_karmic_of_venus;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {30, 51, -2.5, {bright, feelings}},
+        {30, 51, -2, {bright}},          // the inner row at its bound: |−2| is not above 2
+        {30, 50, -2.5, {}},              // the outer row fails: the inner one is not tested
+        {17, 51, -2.5, {}},              // the group of the age fails
+        {57.9, 51, 2.5, {bright, feelings}},
+    };
+    for (const auto& c : cases) {
+        clear_lines();
+        s.forecast.person_age_years = c.age;
+        s.aphetic_status[kMars] = c.aphetic_of_mars;
+        f.solar_karmic_status[kVenus] = c.solar_karmic_of_venus;
+        EXPECT_EQ(hit(kVenus, kMars, "7.doc"), c.lines) << c.age << " " << c.aphetic_of_mars << " "
+                                                        << c.solar_karmic_of_venus;
+    }
+}
+
+TEST_F(ProgressedRows, VenusOnUranusThreeRowsEachInsideThePrevious) {
+    const std::string surprises = "Будьте готовы к неожиданностям в любви и браке.";
+    const std::string tact = "Проявляйте в этих делах осторожность и такт, сдерживайте импульсивность и возбудимость.";
+    const std::string taste =
+        "Экстравагантный и своеобразный вкус привлекает внимание, но сохраняйте чувство меры и сдерживайте фантазию "
+        "и беспечность, чтобы не оттолкнуть окружающих и не оказаться в ложном положении.";
+    auto& f = s.forecast;
+    f.person_age_years = 30;
+    for (int p : {kVenus, kUranus, kNeptune}) f.solar_to_natal_state[p] = "POR";
+    f.solar_tense_strength_plain[kUranus] = 1.5;
+    f.solar_conjunction_strength[kUranus] = 0.5;
+    s.aphetic_status[kUranus] = 40;
+    s.aphetic_status[kSaturn] = 30;
+    f.solar_aphetic_status[kUranus] = 71;
+    const struct {
+        double tension_of_venus, affliction_of_mars;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {2.5, 9.5, {surprises, tact, taste}},
+        {2.5, 9, {surprises}},  // the middle row at its bound; the last row's own gate still holds
+        {2, 9.5, {}},           // the first row at its bound; the other two gates hold
+    };
+    for (const auto& c : cases) {
+        clear_lines();
+        f.transit_tense_points[kVenus] = c.tension_of_venus;
+        f.transit_to_natal_affliction_sum[kMars] = c.affliction_of_mars;
+        EXPECT_EQ(hit(kVenus, kUranus, "7.doc"), c.lines) << c.tension_of_venus << " " << c.affliction_of_mars;
+    }
+}
+
+TEST_F(ProgressedRows, VenusOnMercuryOneSentenceOnTwoChannels) {
+    const std::string peak =
+        "Это год расцвета делового общения и общественной активности: приходят приятные новости, контакты с "
+        "партнерами и коллегами складываются гладко, хотя болтовня и необязательность могут снизить продуктивность.";
+    const std::string wit = "Остроумие, хороший вкус и манеры добавляют привлекательности и помогают Вашей репутации.";
+    auto& f = s.forecast;
+    f.person_age_years = 30;
+    for (int p : {kChiron, kVenus, kMercury}) f.solar_to_natal_state[p] = "DOB";
+    f.solar_karmic_status[kChiron] = 0.5;
+    f.solar_karmic_status[kMercury] = 1.5;
+    f.solar_karmic_status[kVenus] = 1.5;
+    f.transit_harmonious_points[kMercury] = 2;
+    f.transit_tense_points[kMercury] = 1;  // keeps the other group of natal Mercury closed
+    f.solar_tense_strength_plain[kMercury] = 1.5;
+    mode(1, 0);
+    run_hit(kVenus, kMercury);
+    // Each writer remembers only its own last line: in the year forecast both copies
+    // stand one after the other in 0.sol.
+    EXPECT_EQ(lines("0.sol"), (std::vector<std::string>{peak, wit, wit}));
+    // By days each channel has its file.
+    clear_lines();
+    mode(0, 0);
+    EXPECT_EQ(hit(kVenus, kMercury, "9.doc"), (std::vector<std::string>{peak, wit}));
+    EXPECT_EQ(lines("7.doc"), std::vector<std::string>{wit});
+    // The row on channel 7 has its own gate: transit harmony no longer above tension.
+    clear_lines();
+    f.transit_tense_points[kMercury] = 2;
+    EXPECT_EQ(hit(kVenus, kMercury, "9.doc"), (std::vector<std::string>{peak, wit}));
+    EXPECT_EQ(lines("7.doc"), std::vector<std::string>{});
+}
+
+TEST_F(ProgressedRows, VenusOnTheSunAtTheAgeBoundsWritesOnlyTheHeader) {
+    const std::string header = "  Прогрессивная Венера в соединении с Солнцем радикса ";
+    const std::string comfort = "Появляется стремление к роскоши, музыке, театру, развлечениям и всем жизненным удобствам.";
+    s.natal.supporting_sum[kVenus] = 5.5;
+    s.natal.anareta_planet = kMars;
+    for (double age : {16.0, 16.1, 57.9, 58.0}) {
+        clear_lines();
+        s.forecast.person_age_years = age;
+        const bool inside = age > 16 && age < 58;
+        EXPECT_EQ(hit(kVenus, kSun, "1.doc"), inside ? std::vector<std::string>{comfort} : std::vector<std::string>{})
+            << age;
+        EXPECT_EQ(lines("statist_solar.txt"), std::vector<std::string>{header}) << age;
+    }
+    // The anareta on Venus closes the inner group.
+    clear_lines();
+    s.natal.anareta_planet = kVenus;
+    EXPECT_EQ(hit(kVenus, kSun, "1.doc"), std::vector<std::string>{});
+}
+
+// --- Rows of progressed Mars and Jupiter ---------------------------------------------
+
+TEST_F(ProgressedRows, MarsOnTheMoonWithoutTheBirthTimeWritesOnlyTheMarriage) {
+    const std::string header = "  Конъюнкция Прогрессивный Марс Луна ";
+    const std::string sleep =
+        "Возможны бессонница, головные боли и перепады температуры, особенно плохо могут чувствовать себя женщины.";
+    const std::string marriage = "Бракосочетание.";
+    auto& f = s.forecast;
+    f.person_age_years = 30;
+    s.natal.essential_dignity_score[kMoon] = -7.5;
+    f.solar_support_sum[kMoon] = 4.5;
+    f.solar_cusp_ruler[7] = kSaturn;
+    f.solar_karmic_status[kSaturn] = -5.5;
+    s.benefic_points[kVenus] = 8.5;
+    f.solar_support_sum[kVenus] = 7.5;
+    const struct {
+        double time_unknown, marriage_score;
+        std::vector<std::string> health, partners;
+        std::string caption;
+    } cases[] = {
+        {0, 52, {sleep}, {marriage}, header + "0,05"},
+        {1, 52, {}, {marriage}, ""},
+        {1, 51, {}, {}, ""},
+    };
+    for (const auto& c : cases) {
+        clear_lines();
+        mode(0, c.time_unknown);
+        s.natal.life_score_marriage = c.marriage_score;
+        EXPECT_EQ(hit(kMars, kMoon, "6.doc"), c.health) << c.time_unknown << " " << c.marriage_score;
+        EXPECT_EQ(lines("7.doc"), c.partners) << c.time_unknown << " " << c.marriage_score;
+        EXPECT_EQ(s.form.Label69.caption, c.caption);
+    }
+}
+
+TEST_F(ProgressedRows, MarsOnTheMidheavenOnlyWithTheMinuteKnown) {
+    const std::string header = "   Прогрессивный Марс в соед.с нат.MC ";
+    const std::string energy = "Прибавляются жизненная энергия, сила воли и активность.";
+    auto& f = s.forecast;
+    s.aphetic_status[kMars] = 51;
+    f.solar_point_state[kMars] = "DOB";
+    f.solar_aphetic_status[kMars] = 66;
+    s.natal.natal_cusp_ruler[10] = kSaturn;
+    s.karmic_status[kSaturn] = 0.5;
+    f.solar_to_natal_state[kPluto] = "DOB";
+    const struct {
+        double accuracy;
+        std::vector<std::string> lines;
+        std::string caption;
+    } cases[] = {
+        {8, {energy}, header + "0,05"},
+        {0, {}, ""},  // the loop reaches the point, every row waits for the minute
+    };
+    for (const auto& c : cases) {
+        clear_lines();
+        mode(0, 0, c.accuracy);
+        EXPECT_EQ(hit(kMars, kMC, "1.doc"), c.lines) << c.accuracy;
+        EXPECT_EQ(s.form.Label69.caption, c.caption) << c.accuracy;
+    }
+}
+
+TEST_F(ProgressedRows, JupiterOnTheMoonTheBirthOfAChild) {
+    const std::string child = "Рождение ребенка.";
+    auto& f = s.forecast;
+    s.natal.life_score_children = 2;
+    s.natal.life_score_children_troubles = 1;
+    s.natal.natal_cusp_classic_ruler[5] = kVenus;
+    s.natal.essential_dignity_score[kVenus] = 6.5;
+    f.solar_cusp_ruler[5] = kJupiter;
+    f.solar_karmic_status[kJupiter] = 2.5;
+    f.solar_support_sum[kJupiter] = 3.5;
+    f.transit_to_natal_support_sum[kJupiter] = 7.6;
+    const struct {
+        double age, time_unknown;
+        bool written;
+    } cases[] = {{36.9, 0, true}, {37, 0, false}, {19, 0, false}, {30, 1, false}};
+    for (const auto& c : cases) {
+        clear_lines();
+        mode(0, c.time_unknown);
+        f.person_age_years = c.age;
+        EXPECT_EQ(hit(kJupiter, kMoon, "1.doc"), c.written ? std::vector<std::string>{child} : std::vector<std::string>{})
+            << c.age << " " << c.time_unknown;
+    }
+}
+
+// Every line the progression tables can write: Cyrillic, Windows-1251, no Latin
+// letter except in the quoted texts that carry look-alikes, sentences ending with
+// a full stop, and distinct within a pass but for the one sentence that natal
+// Mercury writes on two channels under progressed Venus.
+TEST(ProgressedTexts, LinesOfEveryPass) {
     const std::set<std::string> latin_allowed = {
         "  Прогрессивное Солнце в соединении с ASC ",
         "  Cоединениe Прогрессивного Солнца с Венерой радикса ",
+        "Избегайте кpиминального pиска.",
+        "   Прогрессивный Марс в соед.с натальным ASC ",
+        "   Прогрессивный Марс в соед.с нат.MC ",
+        " Прогр.Сатурн в соединении с ASC ",
+        " Конъюнкция пр Сатурнa с Луной ",
     };
-    std::map<std::string, std::set<std::string>> seen;
-    int rows = 0;
+    const std::string venus = "progressed_inner_planets_conjunction_texts (Venus)";
+    std::map<std::string, std::map<std::string, std::vector<std::string>>> ids_by_text;  // routine, text: ids
+    std::set<std::string> routines;
     for (const rules::ListedRow& r : rules::listing()) {
-        if (r.routine != "progressed_inner_planets_conjunction_texts (Sun)" &&
-            r.routine != "progressed_inner_planets_conjunction_texts (Moon)")
+        if (r.routine.rfind("progressed_inner_planets_conjunction_texts (", 0) != 0 &&
+            r.routine.rfind("progressed_outer_planets_conjunction_texts (", 0) != 0)
             continue;
         if (r.id.empty() || r.text.empty()) continue;
-        ++rows;
+        routines.insert(r.routine);
         const std::string& t = r.text;
         EXPECT_EQ(text::from_cp1251(text::to_cp1251(t)), t) << t;
         EXPECT_NE(t.find("\xD0"), std::string::npos) << t;
         const bool latin = std::any_of(t.begin(), t.end(), [](unsigned char ch) { return std::isalpha(ch); });
         EXPECT_EQ(latin, latin_allowed.count(t) == 1) << t;
-        EXPECT_TRUE(seen[r.routine].insert(t).second) << "twice in " << r.routine << ": " << t;
         if (r.id != "H") {
             EXPECT_EQ(t.back(), '.') << t;
+            EXPECT_NE(t.front(), ' ') << t;
+        }
+        // natal point/row id
+        ids_by_text[r.routine][t].push_back(std::to_string(static_cast<int>(r.case_value)) + "/" + r.id);
+    }
+    EXPECT_EQ(routines.size(), 7u) << "the seven passes are listed";
+    for (const auto& [routine, texts] : ids_by_text) {
+        for (const auto& [t, ids] : texts) {
+            if (routine == venus && ids == std::vector<std::string>{"3/28", "3/36"}) continue;
+            EXPECT_EQ(ids.size(), 1u) << "twice in " << routine << ": " << t;
         }
     }
-    ASSERT_GT(rows, 0) << "the Sun and Moon passes are listed";
+    // Rows 28 and 36 of natal Mercury share their sentence.
+    std::map<std::string, std::string> venus_on_mercury;
+    for (const rules::ListedRow& r : rules::listing())
+        if (r.routine == venus && r.case_value == kMercury) venus_on_mercury[r.id] = r.text;
+    ASSERT_EQ(venus_on_mercury.count("28"), 1u);
+    EXPECT_FALSE(venus_on_mercury["28"].empty());
+    EXPECT_EQ(venus_on_mercury["28"], venus_on_mercury["36"]);
 }
 
 }  // namespace

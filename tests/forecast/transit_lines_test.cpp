@@ -82,7 +82,11 @@ TEST(TransitLines, EveryLineIsRussianAndWindows1251) {
     for (const char* r : {"transit_neptune_conjunction_texts", "transit_uranus_conjunction_texts",
                           "transit_saturn_conjunction_texts", "transit_jupiter_conjunction_texts",
                           "transit_venus_conjunction_texts", "transit_saturn_sextile_texts",
-                          "transit_jupiter_sextile_texts", "transit_mars_house_texts"})
+                          "transit_jupiter_sextile_texts", "transit_mars_house_texts", "transit_saturn_square_texts",
+                          "transit_jupiter_square_texts", "transit_venus_square_texts", "transit_pluto_trine_texts",
+                          "transit_neptune_trine_texts", "transit_saturn_trine_texts", "transit_jupiter_trine_texts",
+                          "transit_mars_opposition_texts", "transit_saturn_opposition_texts",
+                          "transit_jupiter_opposition_texts", "qw1", "transit_mars_square_texts"})
         EXPECT_TRUE(routines.count(r)) << r;
 
     for (const Line& l : lines) {

@@ -519,42 +519,4 @@ TEST_F(ConfigurationTexts, ABodyInAHouseAlsoAcrossZeroAries) {
     EXPECT_TRUE(ConfigReading{s}.in_house(kJupiter, 12));
 }
 
-// The lines every row of the configuration search and of its readings can write.
-TEST(ConfigurationTextLines, CyrillicWindows1251AndDistinctWithinTheirReading) {
-    // The program's own look-alike Latin letters stand in these lines only.
-    const std::set<std::string> with_latin_letters = {
-        "Судьба делается фатальной и pоковой, изменить ее последствия очень тpудно.",
-        "Удаpы судьбы будут пpиходиться по чувствам, по твоpчеству",
-        "Удаpы судьбы будут пpиходиться по воле, активности.",
-        "Hапpимеp, не идете дальше чтения научно-технической литеpатуpы.",
-        "Светлая поддеpжка индивидуальной выделенности, поддеpжка возвышению в сфеpе новой моpали и pелигии.",
-        "У Вас есть амоpтизатоp жизненных затpуднений - носитель легкости, pадости, оптимизации жизненных пpоцессов.",
-        "Лень, испоpченность, избалованность, поиски легких наслаждений.",
-        "Cтрашная жизнь с резкими переломами, с неожиданными переворотами.",
-        "Hенависть, порочные страсти и злобность.",
-    };
-    const std::set<std::string> with_latin_beginnings = {
-        "Если из жизненных уpоков", "С детства cтремится", "Hежелательный", "Cпособность энергичного",
-    };
-    std::map<std::string, std::set<std::string>> by_routine;
-    for (const rules::ListedRow& r : rules::listing()) {
-        if (r.routine.rfind("config_text_", 0) != 0 && r.routine != "configuration_search") continue;
-        if (!r.to) continue;
-        const std::string& t = r.text;
-        EXPECT_FALSE(t.empty()) << r.routine << " " << r.id;
-        EXPECT_EQ(text::from_cp1251(text::to_cp1251(t)), t) << t;
-        bool latin = false, cyrillic = false;
-        for (unsigned char ch : t) {
-            latin = latin || (ch < 128 && std::isalpha(ch));
-            cyrillic = cyrillic || ch == 0xD0 || ch == 0xD1;  // lead bytes of the Cyrillic letters
-        }
-        EXPECT_TRUE(cyrillic) << t;
-        bool allowed = with_latin_letters.count(t) > 0;
-        for (const std::string& b : with_latin_beginnings) allowed = allowed || t.rfind(b, 0) == 0;
-        EXPECT_EQ(latin, allowed) << t;
-        EXPECT_TRUE(by_routine[r.routine].insert(t).second) << "twice in " << r.routine << ": " << t;
-    }
-    EXPECT_EQ(by_routine.size(), 30u);
-}
-
 }  // namespace

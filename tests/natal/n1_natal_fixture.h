@@ -45,6 +45,15 @@ protected:
         f.l_13.set_text(b.longitude_minutes);
         f.select_option(b.female ? f.l_o_2 : f.l_o_1);
     }
+
+    // Types the birth data, chooses how well the birth time is known (by the
+    // option's name: "Option7", "Option8", "Option17") and presses "Рассчитать".
+    void calculate(const BirthData& b, const char* accuracy_option) {
+        type(b);
+        Formmain& f = session.form;
+        f.select_option(*static_cast<OptionButton*>(f.find(accuracy_option)));
+        f.Command30.click();
+    }
 };
 
 // Reference people of the whole-run tests.

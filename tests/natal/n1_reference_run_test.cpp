@@ -31,10 +31,8 @@ class ReferenceRun : public NatalFixture, public ::testing::WithParamInterface<R
 
 TEST_P(ReferenceRun, ReportFilesMatchTheKeptOnes) {
     const ReferencePerson& person = GetParam();
-    type(person.birth);
+    calculate(person.birth, person.accuracy_option);
     Formmain& f = session.form;
-    f.select_option(*static_cast<OptionButton*>(f.find(person.accuracy_option)));
-    f.Command30.click();
     ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
 
     // What the run produced: every file of the working folder, and the position

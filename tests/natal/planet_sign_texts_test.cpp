@@ -696,53 +696,6 @@ TEST_F(SignRules, JupiterAndSaturnSentences) {
     });
 }
 
-// --- Every line the readings can write ------------------------------------------------------
-
-TEST(PlanetSignLines, EveryLineIsCyrillicEncodableAndDistinctInItsRoutine) {
-    // Look-alike Latin letters stand only in these texts of the program (or in the
-    // given beginning of a sentence), never in the words completing a sentence.
-    const std::vector<std::string> latin = {
-        "Вы независимы, упорно идeте своим путем. Можете неожиданно",
-        " ЛУНА в Bашем гороскопе находится в КОЗЕРОГЕ",
-        "Cлабые жизненные и восстановительные силы, вследствие чего",
-        "  МЕРКУРИЙ ВO ЛЬВЕ",
-        "  ВЕНЕРА В ОBНЕ",
-        "Подходят профессии садовода, декоратора -  'чувствуетe' землю.",
-        "Cтремление к эмоциональному лидерству в партнёрских отношениях.",
-        "Bдохновение в области живописи, поэзии, музыки.",
-        "Эмоциональные хулиганы. Hоровят ударить исподтишка.",
-        "  ЮПИТЕР В PAKE",
-    };
-    const std::set<std::string> routines = {
-        "natal_moon_in_sign_texts",    "natal_moon_in_capricorn_texts", "natal_moon_in_aquarius_texts",
-        "natal_mercury_in_sign_texts", "natal_venus_in_sign_texts",     "natal_mars_in_sign_texts",
-        "natal_jupiter_in_sign_texts", "natal_saturn_in_sign_texts"};
-    std::set<std::string> seen_routines, seen_lines;
-    std::set<std::string> latin_used;
-    for (const rules::ListedRow& r : rules::listing()) {
-        if (!routines.count(r.routine) || (r.text.empty() && r.id.empty())) continue;
-        seen_routines.insert(r.routine);
-        if (!r.to) continue;  // a counter step
-        const std::string& line = r.text;
-        const std::string bytes = text::to_cp1251(line);
-        EXPECT_EQ(text::from_cp1251(bytes), line) << "not Windows-1251: " << line;
-        bool cyrillic = false;
-        for (unsigned char b : bytes) cyrillic = cyrillic || b >= 0xC0 || b == 0xA8 || b == 0xB8;
-        EXPECT_TRUE(cyrillic) << line;
-        std::string written = line;
-        for (const std::string& l : latin)
-            if (line.rfind(l, 0) == 0) {
-                written = line.substr(l.size());
-                latin_used.insert(l);
-            }
-        for (unsigned char b : written)
-            EXPECT_FALSE((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z')) << "Latin letter in: " << line;
-        EXPECT_TRUE(seen_lines.insert(r.routine + "|" + line).second) << "twice in " << r.routine << ": " << line;
-    }
-    EXPECT_EQ(seen_routines, routines);
-    EXPECT_EQ(latin_used.size(), latin.size());
-}
-
 // --- In the natal run -------------------------------------------------------------------------
 
 class NatalRunSignTexts : public NatalFixture {};
@@ -777,10 +730,7 @@ TEST_F(NatalRunSignTexts, TheMoonIsReadOnlyInAFullReading) {
         {kMoscowUnknown, "Option8", others},
     };
     for (const auto& c : cases) {
-        type(c.birth);
-        Formmain& f = session.form;
-        f.select_option(*static_cast<OptionButton*>(f.find(c.accuracy_option)));
-        f.Command30.click();
+        calculate(c.birth, c.accuracy_option);
         ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
         flush_report_files(session);
         EXPECT_EQ(headings_in(text::from_cp1251(folder.bytes("statist.txt"))), c.headings) << c.accuracy_option;

@@ -9,6 +9,9 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <vector>
+
+#include "common/text.h"
 
 class TempFolder {
 public:
@@ -37,6 +40,23 @@ public:
     bool exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
     void write(const std::string& name, const std::string& bytes) const {
         std::ofstream(path_ / name, std::ios::binary) << bytes;
+    }
+    // The lines of a report file of the folder (Windows-1251, CR LF) as UTF-8,
+    // without their line ends; none when the file does not exist.
+    std::vector<std::string> decoded_lines(const std::string& name) const {
+        const std::string text = text::from_cp1251(bytes(name));
+        std::vector<std::string> out;
+        std::size_t start = 0;
+        while (start < text.size()) {
+            const std::size_t end = text.find("\r\n", start);
+            if (end == std::string::npos) {
+                out.push_back(text.substr(start));
+                break;
+            }
+            out.push_back(text.substr(start, end - start));
+            start = end + 2;
+        }
+        return out;
     }
     // Names of the files in the folder, sorted.
     std::string listing() const {
