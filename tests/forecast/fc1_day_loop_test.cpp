@@ -138,6 +138,17 @@ TEST_F(DayLoopFixture, YearForecastJoinsItsChannelsInOrder) {
     EXPECT_NE(file("1.sol").find("Прогноз методом Соляра:"), std::string::npos);
 }
 
+TEST_F(DayLoopFixture, YearForecastLeavesTheHoroscopeChaptersAsTheyWere) {
+    personal_horoscope(kMoscow);
+    std::string chapters;
+    for (int n = 0; n <= 14; ++n) chapters += folder.bytes(std::to_string(n) + ".doc");
+    year("2026");
+    year("2027");
+    std::string after;
+    for (int n = 0; n <= 14; ++n) after += folder.bytes(std::to_string(n) + ".doc");
+    EXPECT_TRUE(after == chapters);
+}
+
 TEST_F(DayLoopFixture, YearForecastWithoutBirthTimeSkipsTheHouseStages) {
     personal_horoscope(kUntimed);
     year("2026");

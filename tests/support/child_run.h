@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 struct ChildResult {
@@ -12,6 +13,16 @@ struct ChildResult {
     std::string output;  // what the child handed back
     std::string detail;  // how it ended, for a failure message
 };
+
+inline std::ostream& operator<<(std::ostream& out, ChildResult::End end) {
+    switch (end) {
+        case ChildResult::End::Finished: return out << "finished";
+        case ChildResult::End::Crashed: return out << "crashed";
+        case ChildResult::End::TimedOut: return out << "ran out of time";
+        case ChildResult::End::WroteTooMuch: return out << "wrote too much";
+    }
+    return out;
+}
 
 // Forks; the child runs body, which fills its output string, and ends. The
 // child is killed after `seconds` seconds, and a file growing past
