@@ -159,9 +159,10 @@ void natal_house_cusps(Session& s) {
         take_cusps(s, equal);
         s.natal_positions[18] = equal[10];
     }
-    // The new doma.txt replaces the old one only once it is complete.
+    // The new doma.txt (or none) takes the old one's place when the run is
+    // complete, together with d22.txt.
     if (doma.empty())
-        delete_report_file(s, "doma.txt");
+        stage_report_file_deletion(s, "doma.txt");
     else
-        replace_report_file(s, "doma.txt", doma);
+        stage_report_file(s, "doma.txt", doma);
 }

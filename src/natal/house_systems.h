@@ -42,6 +42,7 @@ void house_place_defaults(Session& s);
 // each system's cusps a block of doma.txt; natal_cusps, the Ascendant (point 0)
 // and the MC (point 18) set; the RAMC into mc_from_ramc[10]. Whatever the birth
 // time, above 62 degrees north the equal houses from the MC replace the cusps and
-// follow as another block. The new doma.txt replaces the old one once complete;
-// a run with no block (no birth time, below 62 degrees) deletes it.
+// follow as another block. The new doma.txt is staged to replace the old one when
+// the run is complete; a run with no block (no birth time, below 62 degrees)
+// stages its deletion.
 void natal_house_cusps(Session& s);

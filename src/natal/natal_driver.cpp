@@ -24,6 +24,7 @@
 #include "natal/report_stages.h"
 #include "natal/sign_tables.h"
 #include "natal/status/status_engine.h"
+#include "report/report_channels.h"
 
 namespace {
 
@@ -60,6 +61,12 @@ bool natal_report_driver(Session& s, SquareChart* square_chart) {
     // A box outside its range or an impossible date is refused before anything
     // changes.
     if (!birth_entries_accepted(s)) return false;
+    // The hand-over files d22.txt and doma.txt of a run that stops are dropped:
+    // the last complete run's stay for the viewer.
+    struct StagedFiles {
+        Session& s;
+        ~StagedFiles() { s.report_files.drop_staged(); }
+    } staged{s};
 
     copy_birth_place_to_forecast(s, false);        // 1
     clear_dignities_and_fill_elements(s);          // 2
@@ -132,6 +139,7 @@ bool natal_report_driver(Session& s, SquareChart* square_chart) {
     }
     natal_sun_trine_texts(s);
     natal_report_closing(s);                       // 47
+    commit_report_files(s);
     s.natal.chart_complete = true;
     return true;
 }

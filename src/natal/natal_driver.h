@@ -19,7 +19,7 @@
 //  11  summer-time rules and zone minutes                            birth_zone.h
 //  12  universal time and the date steps around midnight             birth_zone.h
 //  13  the natal bodies at universal time, birth positions saved     chart_passes.h
-//  14  d22.txt                                                       handover.h
+//  14  d22.txt, staged until the run is complete                      handover.h
 //  15  next-day pass, daily motions, retrograde flags                chart_passes.h
 //  16  positions 1..10 restored, status arrays reset                 chart_passes.h
 //  17  second copy of the birth place                                birth_intake.h

@@ -51,7 +51,7 @@ void delete_report_file(Session& s, std::string_view name) {
     if (ec) throw ReportFileError(ReportFileError::Action::Delete, path, ec.value());
 }
 
-void replace_report_file(Session& s, std::string_view name, std::string_view text) {
+void stage_report_file(Session& s, std::string_view name, std::string_view text) {
     const std::string target = report_key(s, name);
     const std::string fresh = target + ".new";
     std::error_code ec;
@@ -65,14 +65,14 @@ void replace_report_file(Session& s, std::string_view name, std::string_view tex
         std::filesystem::remove(fresh, ec);
         throw ReportFileError(ReportFileError::Action::Write, target, e.error_number());
     }
-    s.report_files.discard(target);
-    std::filesystem::rename(fresh, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(fresh, ignored);
-        throw ReportFileError(ReportFileError::Action::Write, target, ec.value());
-    }
+    s.report_files.stage(fresh, target);
 }
+
+void stage_report_file_deletion(Session& s, std::string_view name) {
+    s.report_files.stage(std::string(), report_key(s, name));
+}
+
+void commit_report_files(Session& s) { s.report_files.commit_staged(); }
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The pass loop of the forecast by days and what a whole forecast leaves behind.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -208,6 +209,33 @@ TEST_F(DayLoopFixture, ForecastBeforeAnyPersonalHoroscopeIsRefused) {
     EXPECT_TRUE(platform.shown_files.empty());
     EXPECT_TRUE(platform.prompts.empty());
     EXPECT_EQ(folder.listing(), "");
+}
+
+TEST_F(DayLoopFixture, ForecastAfterAHoroscopeThatStoppedIsRefused) {
+    personal_horoscope(kMoscow);
+    year("2026");
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+    const std::string last_forecast = folder.bytes("0solar.doc");
+    // A horoscope refused for its date, and one stopped by a report file it
+    // cannot delete (a folder in its place): neither leaves a chart.
+    ForecastPerson refused = kMoscow;
+    refused.month = "13";
+    personal_horoscope(refused);
+    std::filesystem::remove(folder.path() / "statist.txt");
+    std::filesystem::create_directories(folder.path() / "statist.txt" / "in the way");
+    personal_horoscope(kUntimed);
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[0], "Illegal month>12");
+    EXPECT_NE(platform.messages[1].find("statist.txt"), std::string::npos) << platform.messages[1];
+    platform.messages.clear();
+    platform.shown_files.clear();
+    year("2026");
+    days("2026", "3", "1", "2");
+    ASSERT_EQ(platform.messages.size(), 2u);
+    for (const std::string& m : platform.messages) EXPECT_NE(m.find("Сначала рассчитайте личный гороскоп"), std::string::npos) << m;
+    EXPECT_TRUE(platform.shown_files.empty());
+    EXPECT_TRUE(platform.prompts.empty());
+    EXPECT_TRUE(folder.bytes("0solar.doc") == last_forecast);
 }
 
 TEST_F(DayLoopFixture, EachForecastGivesWhatTheFirstWouldGive) {

@@ -187,6 +187,17 @@ TEST_F(NatalFixture, RefusalLeavesTheLastHoroscopeAsItWas) {
     EXPECT_EQ(platform.beep_count, 2) << "only the first run reached its closing";
 }
 
+TEST_F(NatalFixture, ReportThatCannotBeWrittenIsReportedBeforeAnyWindowShowsIt) {
+    // The last chapter file cannot be created: a folder stands in its place.
+    std::filesystem::create_directories(folder.path() / "13.doc" / "in the way");
+    type(kMoscowKnown);
+    session.form.Command30.click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].find("13.doc"), std::string::npos) << platform.messages[0];
+    EXPECT_TRUE(platform.shown_files.empty()) << "no window shows a part of the report";
+    EXPECT_EQ(session.form.Text75.text.find("ЛИЧНЫЙ ГОРОСКОП"), std::string::npos);
+}
+
 TEST_F(NatalFixture, SecondCalculationGivesWhatTheFirstGave) {
     type(kMoscowKnown);
     session.form.Command30.click();

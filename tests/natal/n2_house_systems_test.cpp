@@ -13,6 +13,7 @@
 #include "common/numbers.h"
 #include "core/session.h"
 #include "natal/house_systems.h"
+#include "report/report_channels.h"
 #include "natal/n2_fixture.h"
 
 namespace {
@@ -262,6 +263,7 @@ TEST(HouseSystems, NatalStepGivesTheTrueCuspsWhereTheyWereTurnedOver) {
         s.form.Option2.value = c.koch;
         s.form.Option10.value = !c.koch;
         natal_house_cusps(s);
+        commit_report_files(s);
 
         for (const auto& [cusp, value] : c.true_cusps)
             EXPECT_LT(circle_gap(s.natal_cusps[cusp], value), 0.03) << c.birth << " cusp " << cusp;
@@ -291,6 +293,8 @@ TEST(HouseSystems, HouseFileHoldsOneBlockPerSystemUsed) {
         run->s.form.Option2.value = c.koch;
         run->s.form.Option10.value = c.regio;
         natal_house_cusps(run->s);
+    commit_report_files(run->s);
+        commit_report_files(run->s);
         EXPECT_EQ(run->lines("doma.txt").size(), static_cast<std::size_t>(c.lines)) << c.latitude << " " << c.koch << c.regio;
     }
 }
@@ -300,6 +304,7 @@ TEST(HouseSystems, NatalStepSetsCuspsAnglesAndTheRamc) {
     run->folder.write("firdar.txt", "old");
     run->folder.write("jrebii.txt", "old");
     natal_house_cusps(run->s);
+    commit_report_files(run->s);
     const auto doma = run->lines("doma.txt");
     Session& s = run->s;
 
@@ -332,6 +337,8 @@ TEST(HouseSystems, KochAndRegiomontanusReplaceThePlacidusCusps) {
         run->s.form.Option2.value = koch;
         run->s.form.Option10.value = !koch;
         natal_house_cusps(run->s);
+    commit_report_files(run->s);
+        commit_report_files(run->s);
         Session& s = run->s;
         double cusps[13]{}, ascmc[10]{};
         swe_houses_armc(s.chart_state[59].num(), 48.85, s.ecliptic_obliquity, koch ? 'K' : 'R', cusps, ascmc);
@@ -347,6 +354,7 @@ TEST(HouseSystems, UntimedChartFarNorthGetsEqualHousesFromTheClearedMc) {
     auto run = house_run(63, false);
     run->folder.write("doma.txt", "1\r\n");
     natal_house_cusps(run->s);
+    commit_report_files(run->s);
     const double expected[13] = {0, 90, 120, 150, 180, 210, 240, 270, 300, 330, 0, 30, 60};
     for (int i = 1; i <= 12; ++i) EXPECT_DOUBLE_EQ(run->s.natal_cusps[i], expected[i]) << i;
     const auto doma = run->lines("doma.txt");
@@ -360,6 +368,7 @@ TEST(HouseSystems, UntimedChartComputesNoHousesAndLeavesNoneOfAnEarlierChart) {
     run->folder.write("doma.txt", "1\r\n");
     run->folder.write("jrebii.txt", "old");
     natal_house_cusps(run->s);
+    commit_report_files(run->s);
     run->s.report_files.close_all();
     EXPECT_FALSE(run->folder.exists("doma.txt"));
     EXPECT_FALSE(run->folder.exists("jrebii.txt"));
