@@ -17,13 +17,13 @@ void BM_FullChart(benchmark::State& state) {
     s.work_year = 1983;
     s.work_month = 5;
     s.work_day = 17;
-    s.chart_state[34] = Var(17);
-    s.chart_state[33] = Var(14);
-    s.chart_state[32] = Var(20);
+    ChartDayInputs day;
+    day.birth_day = 17;
+    day.birth_hour = Var(14);
     const double ut_hours = 11.0 + 20.0 / 60.0;
     double jd = 2445471.5 + ut_hours / 24.0;
     for (auto _ : state) {
-        compute_chart_bodies(s, jd);
+        compute_chart_bodies(s, jd, day);
         placidus_house_cusps(s, ut_hours, 37.62, 55.75, jd);
         benchmark::DoNotOptimize(s.body_records);
         benchmark::DoNotOptimize(s.house_work);
@@ -38,7 +38,7 @@ void BM_ChartBodies(benchmark::State& state) {
     s.ephemeris_call_mode[20] = 5;
     double jd = 2451545.0;
     for (auto _ : state) {
-        compute_chart_bodies(s, jd);
+        compute_chart_bodies(s, jd, ChartDayInputs{});
         benchmark::DoNotOptimize(s.body_records);
         jd += 1.0 / 1440.0;
     }

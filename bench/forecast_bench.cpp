@@ -14,11 +14,13 @@
 #include "forecast/transit_drivers.h"
 #include "forecast/two_chart_aspect_table.h"
 #include "report/report_channels.h"
-#include "mainwin/personal_horoscope.h"
+#include "mainwin/data_entry.h"
+#include "natal/personal_horoscope.h"
 
 namespace {
 
 void personal_horoscope(Session& s) {
+    connect_form_handlers(s);
     type_reference_person(s);
     s.form.select_option(s.form.l_o_1);
     Command30_Click(s);
@@ -71,7 +73,7 @@ void BM_ProgressionsOfADay(benchmark::State& state) {
     Session s(platform, folder.path());
     year_forecast_made(s);
     s.forecast_mode = 0;
-    s.chart_state[130] = 9;
+    s.chart_state[kRunKind] = kRunKindForecast;
     for (auto _ : state) {
         secondary_progression_driver(s);
         progressed_inner_planets_conjunction_texts(s);
@@ -89,7 +91,7 @@ void BM_TransitBlockOfADay(benchmark::State& state) {
     Session s(platform, folder.path());
     year_forecast_made(s);
     s.forecast_mode = 0;
-    s.chart_state[85] = 0;
+    s.chart_state[kForecastPass] = 0;
     for (auto _ : state) transit_drivers(s);
     flush_report_files(s);
 }

@@ -6,7 +6,8 @@
 
 #include "bench_support.h"
 #include "core/session.h"
-#include "mainwin/personal_horoscope.h"
+#include "mainwin/data_entry.h"
+#include "natal/personal_horoscope.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ void BM_PersonalHoroscope(benchmark::State& state) {
     BenchPlatform platform;
     BenchFolder folder;
     auto s = std::make_unique<Session>(platform, folder.path());
+    connect_form_handlers(*s);
     connect_personal_horoscope(*s);
     Formmain& f = s->form;
     type_reference_person(*s);

@@ -5,7 +5,7 @@
 values of the body in Aries .. Pisces, comma-separated, CR LF line ends. The
 values are the body's essential dignity in the sign by W. Lilly's points (see
 data/README.md); the sign tables are the ones the program itself uses
-(src/natal/dignity_tables.h). Run from the repository root:
+(src/chart/dignity_tables.h). Run from the repository root:
     python3 tools/make_cosmic_table.py
 """
 import pathlib

@@ -4,7 +4,7 @@
 Each file: 16 lines, one per body (Sun .. Proserpina, chart point order), each
 with the 12 values of the body in Aries .. Pisces, comma-separated. The values
 grade the body's essential dignity in the sign (see data/README.md); the sign
-tables below are the ones the program itself uses (src/natal/dignity_tables.h).
+tables below are the ones the program itself uses (src/chart/dignity_tables.h).
 Run from the repository root:  python3 tools/make_status_tables.py
 """
 import pathlib

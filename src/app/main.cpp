@@ -11,11 +11,10 @@
 #include "app/program_start.h"
 #include "common/failure_log.h"
 #include "core/session.h"
-#include "forecast/forecast_driver.h"
 #include "store/data_paths.h"
 #include "mainwin/people_db.h"
-#include "mainwin/personal_horoscope.h"
 #include "mainwin/square_chart.h"
+#include "mainwin/wiring.h"
 #include "ui/city_picker_window.h"
 #include "ui/database_editor.h"
 #include "ui/main_window.h"
@@ -36,19 +35,16 @@ int main(int argc, char** argv) {
     platform.open_text_window = [](const std::string& path) { TextWindow::open(path); };
     platform.open_database_editor = [](const std::string& path) { DatabaseEditor::open(path); };
 
-    // The people database opens when the window has been built (its load hook);
-    // the city buttons show the picker's window.
-    std::shared_ptr<DatabaseHandlers> databases = connect_database_handlers(session);
+    // Every handler of the main window. The people database opens when the window
+    // has been built (its load hook); the city buttons show the picker's window;
+    // "Рассчитать" of the personal horoscope also draws the square chart.
+    std::shared_ptr<DatabaseHandlers> databases = connect_main_window(session);
     CityPickerWindow city_picker(session, databases->picker);
     session.mainwin.hide_city_picker = [&city_picker] { city_picker.hide(); };
 
     // Creating the window creates the square chart control, which reads its glyphs.
     SquareChart& chart = session.form.UserControl1.chart;
     UserControl_Initialize(chart, find_data_file("123.txt"));
-    // The commands of the calculations: "Рассчитать" of the personal horoscope
-    // (which also draws the square chart) and those of the forecasts.
-    connect_personal_horoscope(session, &chart);
-    connect_forecast_handlers(session);
 
     MainWindow window(session, {{"UserControl1", [&chart](QWidget* parent) {
                                      return static_cast<QWidget*>(new SquareChartWidget(chart, parent));

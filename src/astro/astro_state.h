@@ -7,7 +7,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "astro/bodies_state.h"
 #include "astro/time_state.h"
@@ -37,9 +36,6 @@ struct AstroState : BodiesState, TimeState {
     PointArray natal_declinations{};
     PointArray natal_right_ascensions{};
 
-    // The record of the current run, elements 0..132.
-    std::array<Var, 133> chart_state{};
-
     // Mode values read by the theories: element 20 of the caller mode array, and
     // forecast_mode (1 year forecast, 0 forecast by days or not set).
     std::array<double, 21> ephemeris_call_mode{};
@@ -48,12 +44,6 @@ struct AstroState : BodiesState, TimeState {
     // The hours that the driver hands to julian_day_from_date for the chart moment
     // (universal time after the day roll-over); the Moon's date selection reads it.
     Var ut_hours_for_jd;
-    // A month number (1..12) that the forecast runs use for ages and dates.
-    double today_month = 0;
-    // Caption of the main window's tab in front ("Годовой", "Совместимость", ...).
-    // The library has no window: the caller copies the caption here before it runs
-    // a routine whose branch depends on it (Selena and Proserpina, the zone rules).
-    std::string front_tab_caption;
 
     double chart_jd = 0;
     double ecliptic_obliquity = 0;

@@ -9,7 +9,7 @@ double south_node_longitude(double north_node) {
     return north_node > 180 ? north_node - 180 : north_node + 180;
 }
 
-void compute_chart_bodies(AstroState& s, double jd) {
+void compute_chart_bodies(AstroState& s, double jd, const ChartDayInputs& day) {
     const bool viewer = s.variant == AstroVariant::Viewer;
     const double T = (jd - 2415020.0) / 36525.0;
     const double T2 = T * T;
@@ -28,7 +28,7 @@ void compute_chart_bodies(AstroState& s, double jd) {
 
     // Every body is computed for the chart's own moment; the Moon's date
     // selection only chooses chart_jd and the obliquity.
-    s.body_records[2] = moon_position(s, T, T2, T3, M);
+    s.body_records[2] = moon_position(s, T, T2, T3, M, day);
 
     s.body_records[3] = mercury_position(s, T, T2, T3, M1, M2, M5, R, sun_lon);
     s.body_records[4] = venus_position(s, T, T2, T3, M, M2, M5, R, sun_lon);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "astro/astro_state.h"
+#include "astro/sun_moon.h"
 
 // Computes the sixteen chart bodies for the Julian day jd (universal time):
 // Sun, Moon, Mercury .. Neptune, Pluto, Chiron, the mean north and south nodes,
@@ -11,11 +12,11 @@
 // Proserpina into natal_positions; Mercury .. Neptune into raw_planet_longitudes
 // only (the caller copies them where it wants them); latitudes into
 // natal_latitudes as ephemeris_call_mode[20] and forecast_mode allow; chart_jd
-// and ecliptic_obliquity for the day the Moon's date selection chooses.
+// and ecliptic_obliquity for the day the Moon's date selection chooses by `day`.
 //
-// The viewer (variant Viewer) publishes nothing and keeps Lilith in slot 13 and
-// the south node in slot 15.
-void compute_chart_bodies(AstroState& s, double jd);
+// The viewer (variant Viewer) publishes nothing, has no date selection (`day` is
+// not read) and keeps Lilith in slot 13 and the south node in slot 15.
+void compute_chart_bodies(AstroState& s, double jd, const ChartDayInputs& day);
 
 // The south node opposite a north node of 0..360: 180 gives 360, 0 gives 180.
 double south_node_longitude(double north_node);

@@ -100,7 +100,7 @@ int days_in_month(double month, double year) {
     return 0;
 }
 
-double julian_day_from_date(AstroState& st, int year, int month, int day, const Var& hours) {
+double julian_day_from_date(AstroState& st, int year, int month, int day, const Var& hours, double run_kind) {
     if (!(hours == Var(""))) {
         st.hours_work = hours.num();
         st.forecast_hours = st.hours_work;
@@ -123,11 +123,11 @@ double julian_day_from_date(AstroState& st, int year, int month, int day, const 
     // day, never an overflow.
     const double jd0 = static_cast<double>(int_part_toward_zero(365.25 * y - c)) +
                        int_part_toward_zero(30.6001 * (m + 1.0)) + static_cast<double>(day) + 1720994.5 + b;
-    if (st.chart_state[130].num() < 1) st.house_work[30] = jd0;
+    if (run_kind < 1) st.house_work[30] = jd0;
     return jd0 + st.hours_work / 24.0;
 }
 
-void julian_day_to_date(AstroState& st) {
+bool julian_day_to_date(AstroState& st, double run_kind) {
     const double j = st.birth_year_or_jd + 0.5;
     st.current_point_index = j;
     const double z = int_part_toward_zero(j);
@@ -144,9 +144,8 @@ void julian_day_to_date(AstroState& st) {
     st.work_day = b - d - std::floor(30.6001 * e) + f;
     st.work_month = e < 13.5 ? e - 1 : e - 13;
     st.work_year = st.work_month > 2.5 ? c - 4716 : c - 4715;
-    st.chart_state[52] = st.work_year;
     date_roll_over_after_increment(st);
-    date_step_back_one_day(st);
+    return date_step_back_one_day(st, run_kind);
 }
 
 void date_roll_over_after_increment(AstroState& st) {
@@ -157,17 +156,18 @@ void date_roll_over_after_increment(AstroState& st) {
     roll_forward(st.solar_search_day, st.forecast_month, st.forecast_year);
 }
 
-void date_step_back_one_day(AstroState& st) {
+bool date_step_back_one_day(AstroState& st, double run_kind) {
     const bool year_forecast = st.forecast_mode == 1;
     const bool any_forecast = st.forecast_mode != 0;
 
     // The forecast date of the year forecast (not in a rectification run).
-    if (year_forecast && st.chart_state[130].num() != 2) step_back(st.forecast_day, st.forecast_month, st.forecast_year);
+    if (year_forecast && run_kind != 2) step_back(st.forecast_day, st.forecast_month, st.forecast_year);
 
+    bool day_box_lock = false;
     if (st.work_day < 1) {
         // Once the birth date has moved into another month, the month box no
         // longer speaks for it.
-        if (st.forecast_mode == 0) st.chart_state[77] = 1;
+        if (st.forecast_mode == 0) day_box_lock = true;
         // The dasa sub-periods keep the forecast month in step with the working month.
         const bool dasa = st.forecast_option_slots[9] != 0;
         if (dasa) st.forecast_month -= 1;
@@ -196,8 +196,6 @@ void date_step_back_one_day(AstroState& st) {
         }
     }
 
-    st.chart_state[52] = st.work_year;
-
     if (year_forecast && st.solar_search_day < 1) st.solar_search_day = st.forecast_day;
     if (st.forecast_month != 0 && st.solar_search_day < 1)
         step_back(st.solar_search_day, st.forecast_month, st.forecast_year);
@@ -205,4 +203,5 @@ void date_step_back_one_day(AstroState& st) {
     skip_gap_backward(st.work_day, st.work_month, st.work_year);
     skip_gap_backward(st.forecast_day, st.forecast_month, st.forecast_year);
     skip_gap_backward(st.solar_search_day, st.forecast_month, st.forecast_year);
+    return day_box_lock;
 }

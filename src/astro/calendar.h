@@ -32,13 +32,14 @@ int days_in_month(double month, double year);
 // Any month or day number goes through the same formula (month 13 is January of
 // the next year, day 0 the last day of the previous month).
 // Side effects: hours_work and forecast_hours take non-empty hours; house_work[30]
-// takes the Julian day at 0 h unless chart_state[130] (the run kind) is 1 or more.
-double julian_day_from_date(AstroState& st, int year, int month, int day, const Var& hours);
+// takes the Julian day at 0 h unless run_kind (the kind of the caller's run: 2 a
+// rectification, 9 a forecast) is 1 or more.
+double julian_day_from_date(AstroState& st, int year, int month, int day, const Var& hours, double run_kind);
 
 // Turns birth_year_or_jd into the working date (work_day with the fraction of the
-// day), leaves birth_year_or_jd + 0.5 in current_point_index and the year in
-// chart_state[52], then normalises all three date records with the two steps below.
-void julian_day_to_date(AstroState& st);
+// day), leaves birth_year_or_jd + 0.5 in current_point_index, then normalises all
+// three date records with the two steps below. Returns what the step back does.
+bool julian_day_to_date(AstroState& st, double run_kind);
 
 // After a caller added one to a day: moves every date record whose day has run
 // past the end of its month into the next month (and year). When the forecast
@@ -46,8 +47,10 @@ void julian_day_to_date(AstroState& st);
 void date_roll_over_after_increment(AstroState& st);
 
 // After a caller subtracted one from a day: moves every date record whose day fell
-// below 1 to the end of the previous month (and year), keeping the time of day.
-// Stepping the working date back also sets chart_state[77] (the day-box lock)
-// when forecast_mode is 0, and carries the forecast date and solar_search_day
-// along as the forecasts expect; chart_state[52] takes work_year on every call.
-void date_step_back_one_day(AstroState& st);
+// below 1 to the end of the previous month (and year), keeping the time of day,
+// and carries the forecast date and solar_search_day along as the forecasts
+// expect. The forecast date of the year forecast steps back only outside a
+// rectification run (run_kind 2). Returns true when the working date was stepped
+// back into the previous month while forecast_mode is 0: the month box then no
+// longer speaks for the date (the caller's day-box lock).
+bool date_step_back_one_day(AstroState& st, double run_kind);

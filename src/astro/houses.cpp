@@ -111,13 +111,12 @@ PlacidusFrame placidus_cusps(double ut_hours, double longitude, double latitude,
     return out;
 }
 
-void placidus_house_cusps(AstroState& st, double ut_hours, double longitude, double latitude, double julian_day) {
+PlacidusFrame placidus_house_cusps(AstroState& st, double ut_hours, double longitude, double latitude,
+                                   double julian_day) {
     const bool viewer = st.variant == AstroVariant::Viewer;
     const PlacidusFrame f = placidus_cusps(ut_hours, longitude, latitude, julian_day,
                                            viewer ? kViewerPlacidusTolerance : kVortanelPlacidusTolerance);
     for (int h = 1; h <= 12; ++h) st.house_work[h] = f.cusps[h];
-    if (viewer) return;
-    st.ecliptic_obliquity = f.obliquity;
-    st.chart_state[63] = f.sidereal_base;
-    st.chart_state[59] = f.ramc;
+    if (!viewer) st.ecliptic_obliquity = f.obliquity;
+    return f;
 }

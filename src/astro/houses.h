@@ -41,9 +41,10 @@ double ecliptic_longitude_of_right_ascension(double ra, double cos_obliquity);
 PlacidusFrame placidus_cusps(double ut_hours, double longitude, double latitude, double julian_day,
                              PlacidusTolerance tolerance);
 
-// The house computation of a chart: writes the cusps into house_work slots 1..12.
-// Vortanel's variant also sets ecliptic_obliquity, chart_state[63] (sidereal-time
-// base) and chart_state[59] (RAMC), which the natal driver's Koch and
-// Regiomontanus cusps read; the viewer's variant (st.variant == Viewer) uses its
-// own tolerance and writes nothing but the cusps.
-void placidus_house_cusps(AstroState& st, double ut_hours, double longitude, double latitude, double julian_day);
+// The house computation of a chart: writes the cusps into house_work slots 1..12
+// and returns the whole computation (the caller keeps the sidereal-time base and
+// the RAMC, which the natal driver's Koch and Regiomontanus cusps read). Vortanel's
+// variant also sets ecliptic_obliquity; the viewer's variant (st.variant == Viewer)
+// uses its own tolerance and writes nothing but the cusps.
+PlacidusFrame placidus_house_cusps(AstroState& st, double ut_hours, double longitude, double latitude,
+                                   double julian_day);

@@ -32,13 +32,11 @@ double selena_from(double year, double base_year, double base, double month, dou
 
 }  // namespace
 
-void selena_proserpina_positions(AstroState& s, double transit_chart_flag) {
-    const bool year_tab = s.front_tab_caption == "Годовой";
-    const bool compatibility_tab = s.front_tab_caption == "Совместимость";
-    // The forecast pass counts as set when it holds any value, 0 included.
-    const Var& pass = s.chart_state[85];
-    const bool pass_set = !pass.is_unset() && !(pass.is_text() && pass.text_or_empty().empty());
-    const double run_kind = s.chart_state[130].num();
+void selena_proserpina_positions(AstroState& s, double transit_chart_flag, const FictitiousPointInputs& run) {
+    const bool year_tab = run.year_forecast_tab;
+    const bool compatibility_tab = run.compatibility_tab;
+    const bool pass_set = run.forecast_pass_set;
+    const double run_kind = run.run_kind;
     const double mode = s.ephemeris_call_mode[20];
 
     if (s.work_year > 1799) {
@@ -47,7 +45,7 @@ void selena_proserpina_positions(AstroState& s, double transit_chart_flag) {
             !year_tab && !compatibility_tab && pass_set) {
             s.work_month = s.today_month;
         }
-        if (year_tab && s.chart_state[85].num() == 1 && mode != 2 && transit_chart_flag == 0) {
+        if (year_tab && run.forecast_pass == 1 && mode != 2 && transit_chart_flag == 0) {
             s.forecast_month = 7;
         }
 

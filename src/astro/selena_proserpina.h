@@ -4,13 +4,21 @@
 
 #include "astro/astro_state.h"
 
+// What the caller's run decides the date of the fictitious points by: the variant
+// of the calculation that the tab in front asks for, and values of the run.
+struct FictitiousPointInputs {
+    bool year_forecast_tab = false;  // the year forecast's tab is in front
+    bool compatibility_tab = false;  // the compatibility tab is in front
+    bool forecast_pass_set = false;  // the forecast pass holds a value, 0 included
+    double forecast_pass = 0;
+    double run_kind = 0;  // 2 a rectification run, 9 a forecast
+};
+
 // Leaves Selena's longitude in selena_longitude (from the working year 1800 on)
 // and Proserpina's in proserpina_longitude (0 before 1600). The date comes from
-// the working date, the forecast date or solar_search_day, chosen by the tab in
-// front (front_tab_caption), forecast_mode, chart_state[85] (the forecast pass,
-// "set" when it holds any value), chart_state[130] (the run kind), the caller mode
-// ephemeris_call_mode[20] and transit_chart_flag, which is element 20 of the
-// caller's transit_positions (1 while the year forecast asks for the transit
-// chart). Before Selena it may set work_month to today_month and forecast_month
-// to 7; those changes stay for the rest of the run.
-void selena_proserpina_positions(AstroState& s, double transit_chart_flag);
+// the working date, the forecast date or solar_search_day, chosen by `run`,
+// forecast_mode, the caller mode ephemeris_call_mode[20] and transit_chart_flag,
+// which is element 20 of the caller's transit_positions (1 while the year
+// forecast asks for the transit chart). Before Selena it may set work_month to
+// today_month and forecast_month to 7; those changes stay for the rest of the run.
+void selena_proserpina_positions(AstroState& s, double transit_chart_flag, const FictitiousPointInputs& run);

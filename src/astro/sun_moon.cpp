@@ -248,7 +248,8 @@ namespace {
 
 // The date selection and the latitude, with the Moon's arguments of the chart's
 // moment already at hand.
-void second_part(AstroState& s, double T, const MoonArguments& a, const LunarMultiples& multiples) {
+void second_part(AstroState& s, double T, const MoonArguments& a, const LunarMultiples& multiples,
+                 const ChartDayInputs& day) {
     const double mode = s.ephemeris_call_mode[20];
     double J = 2415020.0 + T * 36525.0;
 
@@ -256,21 +257,22 @@ void second_part(AstroState& s, double T, const MoonArguments& a, const LunarMul
     // last one wins. The minutes and the zone of a rule's time take no part in
     // a Julian day.
     if (mode != 1 && mode != 1954) {  // A: the birth day and hour as typed
-        J = julian_day_from_date(s, whole(s.work_year), whole(s.work_month), whole(s.chart_state[34].num()),
-                                 s.chart_state[33]);
+        J = julian_day_from_date(s, whole(s.work_year), whole(s.work_month), whole(day.birth_day), day.birth_hour,
+                                 day.run_kind);
     }
-    if (s.chart_state[130].num() == 2) {  // B: a rectification run
-        J = julian_day_from_date(s, whole(s.work_year), whole(s.work_month), whole(s.chart_state[53].num()),
-                                 Var(s.chart_ut_hours));
+    if (day.run_kind == 2) {  // B: a rectification run
+        J = julian_day_from_date(s, whole(s.work_year), whole(s.work_month), whole(day.ut_birth_day),
+                                 Var(s.chart_ut_hours), day.run_kind);
     }
     // C: an empty forecast zone counts as 0 from here on; the offset is a number
     // in this program's state, so it already reads 0 when no zone was set.
-    if (s.forecast_mode == 1 && s.chart_state[85].num() > 0 && mode != 1954) {  // D: the solar-return search
+    if (s.forecast_mode == 1 && day.forecast_pass > 0 && mode != 1954) {  // D: the solar-return search
         J = julian_day_from_date(s, whole(s.forecast_year), whole(s.forecast_month), whole(s.solar_search_day),
-                                 s.chart_state[43]);
+                                 day.forecast_whole_hour, day.run_kind);
     }
     if ((mode == 5 && s.forecast_mode != 1) || (mode == 1954 && s.forecast_mode == 1)) {  // E
-        J = julian_day_from_date(s, whole(s.work_year), whole(s.work_month), whole(s.work_day), s.ut_hours_for_jd);
+        J = julian_day_from_date(s, whole(s.work_year), whole(s.work_month), whole(s.work_day), s.ut_hours_for_jd,
+                                 day.run_kind);
     }
 
     s.chart_jd = J;
@@ -282,7 +284,7 @@ void second_part(AstroState& s, double T, const MoonArguments& a, const LunarMul
 
 }  // namespace
 
-BodyRecord moon_position(AstroState& s, double T, double T2, double T3, double M) {
+BodyRecord moon_position(AstroState& s, double T, double T2, double T3, double M, const ChartDayInputs& day) {
     const MoonArguments a = moon_arguments(T, T2, T3);
     const LunarMultiples multiples(a, M);
     double perigee = a.L - a.Mp;
@@ -295,7 +297,7 @@ BodyRecord moon_position(AstroState& s, double T, double T2, double T3, double M
 
     if (publishes(s)) {
         s.natal_positions[2] = lon;
-        second_part(s, T, a, multiples);
+        second_part(s, T, a, multiples, day);
     }
     return {lon, a.L, a.Mp, perigee, a.node, 0.0, a.E, 0.0};
 }
@@ -305,7 +307,7 @@ double moon_latitude(double T, double T2, double T3) {
     return latitude_from(a, LunarMultiples(a, sun_mean_anomaly(T, T2, T3)), T);
 }
 
-void moon_date_selection_and_latitude(AstroState& s, double T, double T2, double T3) {
+void moon_date_selection_and_latitude(AstroState& s, double T, double T2, double T3, const ChartDayInputs& day) {
     const MoonArguments a = moon_arguments(T, T2, T3);
-    second_part(s, T, a, LunarMultiples(a, sun_mean_anomaly(T, T2, T3)));
+    second_part(s, T, a, LunarMultiples(a, sun_mean_anomaly(T, T2, T3)), day);
 }

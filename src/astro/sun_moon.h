@@ -2,6 +2,24 @@
 #pragma once
 
 #include "astro/astro_state.h"
+#include "common/var.h"
+
+// What the Moon's date selection chooses the chart day by besides the run's
+// dates and modes: values of the caller's record of the run.
+struct ChartDayInputs {
+    // The kind of run: 2 a rectification run (the day of the universal-time date
+    // of the birth), 9 a forecast.
+    double run_kind = 0;
+    // The forecast pass; above 0 while the year forecast searches the solar return.
+    double forecast_pass = 0;
+    // The birth day and hour as typed; unset or empty hours are the remembered ones.
+    double birth_day = 0;
+    Var birth_hour;
+    // The day of the universal-time date of the birth.
+    double ut_birth_day = 0;
+    // The whole hour of the forecast moment.
+    Var forecast_whole_hour;
+};
 
 // The Sun for T (Julian centuries from 1900.0), T^2 and T^3: returns its record
 // (longitude, mean longitude, mean anomaly, 0, 0, 0, eccentricity, radius vector)
@@ -13,7 +31,7 @@ BodyRecord sun_position(AstroState& s, double T, double T2, double T3, double& R
 // Sun's record: returns (longitude, mean longitude, mean anomaly, argument of
 // perigee, node, 0, factor E, 0). Vortanel publishes the longitude into
 // natal_positions[2] and then runs moon_date_selection_and_latitude.
-BodyRecord moon_position(AstroState& s, double T, double T2, double T3, double M);
+BodyRecord moon_position(AstroState& s, double T, double T2, double T3, double M, const ChartDayInputs& day);
 
 // Vortanel's second part of the Moon. It chooses the chart day from the caller
 // mode and the run's dates and makes it the current chart day (chart_jd and
@@ -21,7 +39,7 @@ BodyRecord moon_position(AstroState& s, double T, double T2, double T3, double M
 // moment T, publishing it into natal_latitudes[2] when the mode allows.
 // Every body of the chart keeps the chart's own moment: the chosen day changes
 // only chart_jd and the obliquity.
-void moon_date_selection_and_latitude(AstroState& s, double T, double T2, double T3);
+void moon_date_selection_and_latitude(AstroState& s, double T, double T2, double T3, const ChartDayInputs& day);
 
 // The Moon's ecliptic latitude (degrees) for T, T^2, T^3.
 double moon_latitude(double T, double T2, double T3);

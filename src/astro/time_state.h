@@ -3,18 +3,33 @@
 
 #include <array>
 
-struct TimeState {
+// The working date and time, the search day of the solar return, the month the
+// forecasts count from, and the zone of the place. Vortanel's data-entry handlers
+// and city picker keep these in step with the main window's boxes as the user
+// types, so its session keeps them from one calculation to the next.
+struct WorkingDateAndZone {
     // The working date and time of the run. work_day may carry a fraction of a day
     // after julian_day_to_date.
     double work_day = 0, work_month = 0, work_year = 0;
     double work_hour = 0, work_minute = 0;
     // Universal time of the chart, decimal hours.
     double chart_ut_hours = 0;
+    // The search day of the solar return, in forecast_month and forecast_year.
+    double solar_search_day = 0;
+    // A month number (1..12) that the forecast runs use for ages and dates.
+    double today_month = 0;
 
+    // Zone variables, hours east of Greenwich.
+    double zone_offset_standard = 0, zone_offset_with_dst = 0;
+    double year_forecast_zone_offset = 0, forecast_zone_offset = 0;
+    double zone_minutes = 0;
+    double region_code = 0;
+};
+
+struct TimeState : WorkingDateAndZone {
     // The forecast date; the solar-return search day shares its month and year.
     // A forecast_month of 0 counts as not set.
     double forecast_day = 0, forecast_month = 0, forecast_year = 0;
-    double solar_search_day = 0;
 
     // Hours remembered by the Julian-day routine and their copy. Emptying
     // hours_work means setting it to 0: a later Julian day with empty hours then
@@ -32,10 +47,4 @@ struct TimeState {
 
     // The chart parameter array handed to the viewer, slots 1..37.
     std::array<double, 38> house_work{};
-
-    // Zone variables, hours east of Greenwich.
-    double zone_offset_standard = 0, zone_offset_with_dst = 0;
-    double year_forecast_zone_offset = 0, forecast_zone_offset = 0;
-    double zone_minutes = 0;
-    double region_code = 0;
 };

@@ -87,18 +87,18 @@ bool regional_rules_ended(double code, const Moment& m) {
 
 }  // namespace
 
-void rect_zone_hour_shift(AstroState& st, std::string_view front_tab) {
-    if (front_tab == kRectificationTabCaption) st.zone_offset_standard += 1;
+void rect_zone_hour_shift(AstroState& st, ZoneRuleVariant variant) {
+    if (variant == ZoneRuleVariant::Rectification) st.zone_offset_standard += 1;
 }
 
-ZoneBoxUpdate historical_zone_offsets(AstroState& st, std::string_view front_tab) {
-    const bool rectification = front_tab == kRectificationTabCaption;
-    const bool year_forecast = front_tab == kYearForecastTabCaption;
+ZoneBoxUpdate historical_zone_offsets(AstroState& st, ZoneRuleVariant variant, double last_city_id) {
+    const bool rectification = variant == ZoneRuleVariant::Rectification;
+    const bool year_forecast = variant == ZoneRuleVariant::YearForecast;
     const double code = st.region_code;
     const Moment m{st.work_year, st.work_month, st.work_day, st.work_hour, st.chart_ut_hours};
     const double y = m.year, mo = m.month;
 
-    // 1. The standard offset of the region's period.
+    // The standard offset of the region's period.
     if (code >= 1 && code <= 61 && code == static_cast<int>(code)) {
         double offset = 0;
         if (standard_offset(static_cast<int>(code), m, offset)) {
@@ -110,7 +110,7 @@ ZoneBoxUpdate historical_zone_offsets(AstroState& st, std::string_view front_tab
 
     const bool rules_ended = regional_rules_ended(code, m);
 
-    // 2-3. Summer time by the month windows.
+    // Summer time by the month windows.
     bool window = false;
     double saved_zone_with_dst = 0;
     if (!rectification) {
@@ -131,10 +131,10 @@ ZoneBoxUpdate historical_zone_offsets(AstroState& st, std::string_view front_tab
         }
     }
 
-    // 4. The switch rules, in their order; a later rule overrides an earlier one.
+    // The switch rules, in their order; a later rule overrides an earlier one.
     if (!window) {
         const bool region_r = (code == 9 || code == 12) && !rules_ended;
-        const bool city_c = st.chart_state[44].num() > city_id_first_minutes - 1;
+        const bool city_c = last_city_id > city_id_first_minutes - 1;
         for (const SummerTransitionRule& rule : summer_transition_rules) {
             if (rule.block == SwitchBlock::RegionR && !region_r) continue;
             if (rule.block == SwitchBlock::CityC && !city_c) continue;
@@ -146,11 +146,11 @@ ZoneBoxUpdate historical_zone_offsets(AstroState& st, std::string_view front_tab
                 case SwitchEffect::StandardMinus1: st.zone_offset_with_dst = s - 1; break;
                 case SwitchEffect::StandardOffset2: st.zone_offset_standard = 2; break;
             }
-            rect_zone_hour_shift(st, front_tab);
+            rect_zone_hour_shift(st, variant);
         }
     }
 
-    // 5. The region serves this call only.
+    // The region serves this call only.
     st.region_code = 0;
     if (rectification) {
         st.zone_offset_with_dst = saved_zone_with_dst;

@@ -1,37 +1,34 @@
 // Historical time-zone and summer-time rules: the offsets of a region on a date.
 #pragma once
 
-#include <string_view>
-
 #include "astro/astro_state.h"
 
-// Captions of the main window's tabs that choose a branch of the zone rules.
-inline constexpr std::string_view kRectificationTabCaption = "Ректификация";
-inline constexpr std::string_view kYearForecastTabCaption = "Годовой";
+// The variant of the zone rules that the caller's calculation asks for.
+enum class ZoneRuleVariant { Chart, Rectification, YearForecast };
 
 // What the main window's zone box l_8 should show after the rules ran.
 struct ZoneBoxUpdate {
-    bool set_zone_box = false;  // false while "Годовой" is in front
+    bool set_zone_box = false;  // false for the year forecast
     double zone_box_value = 0;  // the standard offset, to be shown as a number
 };
 
 // Turns the offsets of the chosen place into those valid on the working date.
 //
 // The caller sets region_code (1..61 select a row of the period table; 0 none),
-// the working date, work_hour, chart_ut_hours, chart_state[44] (the id of the
-// last chosen city) and both zone offsets first, and passes the caption of the tab
-// in front of the main window. The routine then
+// the working date, work_hour, chart_ut_hours and both zone offsets first, and
+// passes the variant of its calculation and the id of the last chosen city (some
+// switch rules hold only for cities from city_id_first_minutes on). The routine then
 //  - sets zone_offset_standard from the region's periods (for region 9 also
 //    zone_offset_with_dst); a date before the first period keeps the caller's value;
 //  - decides summer time by the month windows or the ordered switch rules, setting
 //    zone_offset_with_dst to standard + 1, standard or standard - 1 (kept where no
-//    rule applies); on the rectification tab every switch rule that holds also
-//    adds an hour to zone_offset_standard, and forecast_zone_offset takes the summer
+//    rule applies); for a rectification every switch rule that holds also adds an
+//    hour to zone_offset_standard, and forecast_zone_offset takes the summer
 //    offset of April to October 1996-2011;
 //  - sets region_code to 0, so that a region's rules serve only one call.
 // The Vortanel wrapper then writes zone_box_value into l_8 when set_zone_box
 // holds; the box's change handler carries it on into the zone variables.
-ZoneBoxUpdate historical_zone_offsets(AstroState& st, std::string_view front_tab);
+ZoneBoxUpdate historical_zone_offsets(AstroState& st, ZoneRuleVariant variant, double last_city_id);
 
-// Adds one hour to zone_offset_standard when the rectification tab is in front.
-void rect_zone_hour_shift(AstroState& st, std::string_view front_tab);
+// Adds one hour to zone_offset_standard for a rectification.
+void rect_zone_hour_shift(AstroState& st, ZoneRuleVariant variant);

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <system_error>
 
-FileBytes read_file_bytes(const std::filesystem::path& file) {
+FileBytes read_whole_file(const std::filesystem::path& file) {
     FileBytes out;
     std::error_code ec;
     const auto status = std::filesystem::status(file, ec);

@@ -12,4 +12,4 @@ struct FileBytes {
     std::string problem;  // "" when read; else "файл не найден", "на месте файла папка", ...
 };
 
-FileBytes read_file_bytes(const std::filesystem::path& file);
+FileBytes read_whole_file(const std::filesystem::path& file);

@@ -1,63 +1,19 @@
 #include "core/session.h"
 
-#include "mainwin/data_entry.h"
-
-namespace {
-
-// The values inside the calculation state that the data-entry handlers and the
-// city picker keep in step with the boxes. They belong to what the user typed,
-// not to a calculation, so a fresh calculation state takes them over.
-struct EntryValues {
-    static constexpr int kChartStateElements[] = {34, 35, 36, 39, 40, 41, 42, 44, 45, 46, 47, 48, 49};
-
-    TimeState time;
-    std::array<Var, std::size(kChartStateElements)> chart_state;
-    double today_month = 0;
-    // The tab in front is the window's, not the calculation's.
-    std::string front_tab_caption;
-
-    static EntryValues capture(const CalculationState& c) {
-        EntryValues e;
-        e.time = c;
-        for (std::size_t i = 0; i < e.chart_state.size(); ++i) e.chart_state[i] = c.chart_state[kChartStateElements[i]];
-        e.today_month = c.today_month;
-        e.front_tab_caption = c.front_tab_caption;
-        return e;
-    }
-
-    void apply(CalculationState& c) const {
-        c.work_year = time.work_year;
-        c.work_month = time.work_month;
-        c.work_day = time.work_day;
-        c.work_hour = time.work_hour;
-        c.work_minute = time.work_minute;
-        c.chart_ut_hours = time.chart_ut_hours;
-        c.solar_search_day = time.solar_search_day;
-        c.zone_offset_standard = time.zone_offset_standard;
-        c.zone_offset_with_dst = time.zone_offset_with_dst;
-        c.year_forecast_zone_offset = time.year_forecast_zone_offset;
-        c.forecast_zone_offset = time.forecast_zone_offset;
-        c.zone_minutes = time.zone_minutes;
-        c.region_code = time.region_code;
-        for (std::size_t i = 0; i < chart_state.size(); ++i) c.chart_state[kChartStateElements[i]] = chart_state[i];
-        c.today_month = today_month;
-        c.front_tab_caption = front_tab_caption;
-    }
-};
-
-}  // namespace
-
-Session::Session(Platform& p, std::filesystem::path dir) : platform(p), work_dir(std::move(dir)) {
-    connect_form_handlers(*this);
-}
+Session::Session(Platform& p, std::filesystem::path dir) : platform(p), work_dir(std::move(dir)) {}
 
 Session::~Session() = default;
 
 void Session::reset_calculation_state(const CalculationState& base) {
     report_files.close_all();
-    const EntryValues entry = EntryValues::capture(*this);
+    // What the user typed outlives the calculation: the working date and zone and
+    // the entry slots of the run's record.
+    const WorkingDateAndZone typed = *this;
+    const ChartStateRecord record = chart_state;
     static_cast<CalculationState&>(*this) = base;
-    entry.apply(*this);
+    static_cast<WorkingDateAndZone&>(*this) = typed;
+    for (int slot = 0; slot < static_cast<int>(chart_state.size()); ++slot)
+        if (is_entry_slot(slot)) chart_state[slot] = record[slot];
     // The channel memories and the profession buffer start unset in every
     // calculation, whatever the natal run left.
     report = ReportState{};

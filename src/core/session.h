@@ -21,12 +21,15 @@
 //
 // - What is handed over on purpose is kept:
 //   * the form model (the boxes' contents) and MainwinState (the run variables
-//     that the data-entry handlers keep in step with the boxes, the databases);
+//     that the data-entry handlers keep in step with the boxes, the caption of
+//     the tab in front, the databases);
 //   * the values inside CalculationState that the data-entry handlers and the
-//     city picker set as the user types: the working date and time, the zone
-//     offsets and region code, today_month, the caption of the tab in front, and
-//     chart_state elements 34 to 36, 39 to 42, 44 and 45 to 49 (the EntryValues
-//     of session.cpp);
+//     city picker set as the user types: the struct WorkingDateAndZone (the
+//     working date and time, the zone offsets and region code, today_month),
+//     which the astronomy library reads and which a calculation begins with as
+//     the user left it, and the entry slots of chart_state (is_entry_slot in
+//     core/chart_state.h). A new value the user types goes into one of these
+//     structs, or is named an entry slot where its slot is named;
 //   * the person: person_name, second_person_name, person_sex, and the code of
 //     the life event the user chose (life_event_code);
 //   * RectificationState: the life events the user entered and a held result;
@@ -35,6 +38,9 @@
 //     run left it, and every forecast starts from this copy, so that one
 //     forecast cannot change the next;
 //   * the report files on disk (each driver deletes its own at its start).
+//
+// The session binds no handler of the main window: whoever makes the window (the
+// program, a test) binds them, all in one place (mainwin/wiring.h).
 //
 // A command handler runs its calculation through run_calculation, which calls
 // begin_personal_horoscope, begin_rectification or begin_forecast first, before
@@ -55,19 +61,23 @@
 
 #include "astro/astro_state.h"
 #include "common/var.h"
+#include "core/chart_state.h"
 #include "core/platform.h"
 #include "forecast/forecast_state.h"
 #include "mainwin/formmain.h"
 #include "mainwin/mainwin_state.h"
-#include "report/report_files.h"
-#include "report/report_state.h"
 #include "natal/natal_state.h"
 #include "profession/profession_state.h"
 #include "rectification/rectification_state.h"
+#include "report/report_files.h"
+#include "report/report_state.h"
 #include "vedic/vedic_state.h"
 
 // Everything a calculation computes; fresh at the start of each calculation.
 struct CalculationState : AstroState {
+    // The record of the current run, indexed by the slot names of core/chart_state.h.
+    ChartStateRecord chart_state{};
+
     // Position arrays by chart point; cusp arrays by house.
     PointArray solar_positions{}, transit_positions{}, progressed_positions{}, sidereal_longitudes{};
     CuspArray solar_cusps{};

@@ -262,7 +262,7 @@ void solar_pair_strengths(Session& s, int i, int k, double d) {
 
 void chart_aspect_strength_verdicts(Session& s) {
     ForecastState& f = s.forecast;
-    if (s.chart_state[74].num() != 1) {
+    if (s.chart_state[kLaterDayPass].num() != 1) {
         const PointArray& L = s.solar_positions;
         append_report_line(s, "l.txt",
                            num::data_form(s.work_day) + "," + num::data_form(s.work_month) + "," +
@@ -284,7 +284,7 @@ void chart_aspect_strength_verdicts(Session& s) {
             f.solar_point_state[p] = verdict(f.solar_support_sum[p], f.solar_affliction_sum[p]);
         }
     }
-    s.chart_state[54] = 2;
+    s.chart_state[kAspectStrengthsDone] = 2;
 }
 
 void transit_pair_strengths(Session& s, int i, int j, double d) {
@@ -379,7 +379,7 @@ void natal_transit_aspect_strengths(Session& s) {
         f.transit_to_natal_state[i] = verdict(f.transit_to_natal_support_sum[i], f.transit_to_natal_affliction_sum[i]);
         append_state_listing(s, i, f.transit_to_natal_state[i]);
     }
-    s.chart_state[78] = f.transit_affliction_total;
-    s.chart_state[82] = f.transit_to_natal_support_total;
-    s.chart_state[83] = f.transit_to_natal_affliction_total;
+    s.chart_state[kTransitAfflictionTotal] = f.transit_affliction_total;
+    s.chart_state[kTransitToNatalSupportTotal] = f.transit_to_natal_support_total;
+    s.chart_state[kTransitToNatalAfflictionTotal] = f.transit_to_natal_affliction_total;
 }

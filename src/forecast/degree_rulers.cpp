@@ -59,12 +59,8 @@ void cusp_range_counter_a(Session& s, int body, int ruler) {
 }
 
 void solar_second_degree_pass(Session& s) {
-    ForecastState& f = s.forecast;
     for (int i = 1; i <= 16; ++i) {
-        const int p = division_position(s.solar_positions[i], 1);
-        const int r = kAlternateDivisionRulerCycle[p];
-        f.solar_cosmic_status[i] += p == r ? 0.5 : -0.5;
-        f.solar_aphetic_status[r] += 3;
+        const int r = solar_degree_ruler(s, i, BandTable::Alternate);
         if ((kFireBodiesAndPluto + PointSet{kSaturn}).contains(i))
             cusp_range_counter_b(s, i, r);
         else if (kMoonVenusNeptuneProserpina.contains(i))

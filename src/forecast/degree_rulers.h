@@ -18,9 +18,9 @@ void cusp_range_counter_b(Session& s, int body, int ruler);       // Sun, Mars, 
 void planet_score_adjust_solar(Session& s, int body, int ruler);  // Moon, Venus, Neptune, Proserpina
 void cusp_range_counter_a(Session& s, int body, int ruler);       // Mercury, Uranus, Chiron
 
-// Step 11: each body's degree ruler once more, with the class adjusters.
+// Each body's degree ruler once more, with the class adjusters.
 void solar_second_degree_pass(Session& s);
-// Step 12: -5 solar aphetic status for a body on the place of Algol in the year.
+// Minus 5 solar aphetic status for a body on the place of Algol in the year.
 void solar_algol_penalty(Session& s);
 // true when longitude x stands on Algol's place for the given year.
 bool on_algol(double x, double year);

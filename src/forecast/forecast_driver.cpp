@@ -9,7 +9,9 @@
 #include "astro/calendar.h"
 #include "astro/selena_proserpina.h"
 #include "common/box_check.h"
+#include "chart/points.h"
 #include "common/numbers.h"
+#include "core/chart_calls.h"
 #include "core/session.h"
 #include "forecast/aspect_strength.h"
 #include "forecast/chart_strength.h"
@@ -42,22 +44,22 @@ constexpr const char* kRunFiles[] = {"RECT.txt", "la.txt",  "l.txt", "tr.txt", "
 void choose_forecast(Session& s) {
     if (s.form.SSTab1.caption() == "Годовой") {
         s.forecast_mode = 1;
-        s.chart_state[85] = 1;
+        s.chart_state[kForecastPass] = 1;
     }
 }
 
 void start_of_run(Session& s) {
     s.forecast.natal_latitudes_saved = s.natal_latitudes;
-    s.front_tab_caption = s.form.SSTab1.caption();
+    s.mainwin.front_tab_caption = s.form.SSTab1.caption();
     s.form.Label71.caption.clear();
     s.form.Label69.caption.clear();
     s.solar_search_day = s.work_day;
     s.natal.rectification_window_end = 24;
     s.natal.rectification_window_start = 0;
-    s.chart_state[27] = s.work_year;
-    s.chart_state[26] = s.work_month;
+    s.chart_state[kForecastStartYear] = s.work_year;
+    s.chart_state[kForecastStartMonth] = s.work_month;
     for (const char* name : kRunFiles) delete_report_file(s, name);
-    s.chart_state[130] = 9;
+    s.chart_state[kRunKind] = kRunKindForecast;
 }
 
 // The question of the forecast by days, asked before the forecast starts, each
@@ -126,7 +128,7 @@ PassEnd pass(Session& s) {
     forecast_pass_top(s);
     transit_chart(s);
 
-    if (year || cs[54].num() != 2) {
+    if (year || cs[kAspectStrengthsDone].num() != 2) {
         // A missing or damaged datkos.txt has been reported; the forecast stops.
         if (!solar_cosmogram_statistics(s)) return PassEnd::Stopped;
         two_chart_aspect_table(s);
@@ -136,8 +138,8 @@ PassEnd pass(Session& s) {
 
     if (!year && !f.day_count_taken) take_day_count(s);
     append_report_line(s, "0.sol", std::string(59, ' '));
-    if (year || cs[74].num() != 1) solar_statistics_table(s);
-    cs[85] = s.forecast_mode;
+    if (year || cs[kLaterDayPass].num() != 1) solar_statistics_table(s);
+    cs[kForecastPass] = s.forecast_mode;
     if (year) forecast_year_line(s);
 
     if (s.work_hour >= 24) {
@@ -147,7 +149,7 @@ PassEnd pass(Session& s) {
         s.form.solday.set_text(num::display(s.work_day));
     }
     append_report_line(s, "0.sol", std::string(59, ' '));
-    cs[85] = s.forecast_mode;
+    cs[kForecastPass] = s.forecast_mode;
 
     if (!year) day_progressed_chart(s);
     // Year: the solar-return conjunctions (sl, solar_jupiter_conjunction_texts)
@@ -165,11 +167,11 @@ PassEnd pass(Session& s) {
     if (!year) day_chapter_headers(s);
 
     restore_natal_positions(s);
-    // The transits: the chart of chart_state 85 against the natal chart, and in the
-    // year forecast once more, the transit chart against it.
-    if (year || cs[85].num() == 0) transit_drivers(s);
-    if (year && cs[85].num() == 1) {
-        cs[85] = 2;
+    // The transits: the chart of this pass (kForecastPass) against the natal chart,
+    // and in the year forecast once more, the transit chart against it.
+    if (year || cs[kForecastPass].num() == 0) transit_drivers(s);
+    if (year && cs[kForecastPass].num() == 1) {
+        cs[kForecastPass] = 2;
         transit_drivers(s);
     }
 
@@ -287,7 +289,7 @@ void Compute_Click(Session& s) {
 void Command77_Click(Session& s) {
     run_calculation(s, CalculationKind::Forecast, [&s] {
         s.forecast_mode = 0;
-        s.chart_state[85] = 0;
+        s.chart_state[kForecastPass] = 0;
         run_forecast(s);
     });
 }

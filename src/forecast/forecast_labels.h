@@ -110,7 +110,7 @@ public:
     double age() const { return s.forecast.person_age_years; }
     double sex() const { return s.person_sex; }  // 1 male, 2 female
     double btu() const { return s.birth_time_unknown; }
-    double cs85() const { return s.chart_state[85].num(); }  // the pass: 1 solar, 2 transit, 0 a day
+    double cs85() const { return s.chart_state[kForecastPass].num(); }  // the pass: 1 solar, 2 transit, 0 a day
     double fm() const { return s.forecast_mode; }             // 1 year forecast, 0 forecast by days
 
 private:

@@ -10,6 +10,7 @@
 #include "astro/calendar.h"
 #include "astro/selena_proserpina.h"
 #include "common/numbers.h"
+#include "core/chart_calls.h"
 #include "core/session.h"
 #include "forecast/solar_return.h"
 #include "report/report_channels.h"
@@ -95,7 +96,7 @@ void forecast_period_start(Session& s) {
         delete_report_file(s, name);
 
     const auto& cs = s.chart_state;
-    append_report_line(s, "0.doc", s.person_name + item(cs[34]) + item(cs[35]) + item(cs[36]));
+    append_report_line(s, "0.doc", s.person_name + item(cs[kBirthDay]) + item(cs[kBirthMonth]) + item(cs[kBirthYear]));
     s.forecast_option_slots[1] = value(fm.Text66);
     s.forecast_option_slots[2] = value(fm.Text62);
     s.forecast_option_slots[3] = value(fm.TEXT68);
@@ -114,14 +115,14 @@ void forecast_pass_top(Session& s) {
         }
         const double solar_year = value(s.form.Solaryear);
         if (solar_year == s.forecast_year + 1 && s.work_month - s.today_month < 6) s.forecast_year += 1;
-        s.chart_state[131] = solar_year;
+        s.chart_state[kSolarYear] = solar_year;
         s.work_year = solar_year;
         if (s.birth_time_unknown == 1) s.forecast_year = value(s.form.so);
         return;
     }
     directed_right_ascensions(s);
     s.chart_ut_hours = value(s.form.Text84);
-    if (s.chart_state[74].num() != 1) {
+    if (s.chart_state[kLaterDayPass].num() != 1) {
         s.work_day = value(s.form.Text66);
         if (s.work_day == 0) s.work_day = 1;
     }
@@ -149,7 +150,7 @@ void directed_right_ascensions(Session& s) {
     }
     const auto& cs = s.chart_state;
     const double arc = (s.work_year + s.work_month / 13 + s.work_day / 365) -
-                       (cs[36].num() + cs[35].num() / 13 + cs[34].num() / 365);
+                       (cs[kBirthYear].num() + cs[kBirthMonth].num() / 13 + cs[kBirthDay].num() / 365);
     auto& directed = s.natal.detriment_sign_or_directed_ra;
     for (int k = 1; k <= 16; ++k) {
         directed[k] = s.natal_right_ascensions[k] + arc;
@@ -199,7 +200,7 @@ void transit_chart(Session& s) {
 }
 
 void forecast_year_line(Session& s) {
-    const double whole_year = std::floor(s.chart_state[86].num());
+    const double whole_year = std::floor(s.chart_state[kForecastFractionalYear].num());
     const bool current = whole_year == s.work_year || whole_year == s.forecast.typed_forecast_year;
     append_report_line(s, "0.sol",
                        "             Прогноз на " + s.form.Solaryear.text +
@@ -215,8 +216,8 @@ void day_progressed_chart(Session& s) {
     s.ut_hours_for_jd = hour;
     const double target = julian_day_from_date(s, whole(s.forecast_option_slots[3]), whole(s.forecast_option_slots[2]),
                                                whole(s.forecast_option_slots[1]), hour);
-    const double birth = julian_day_from_date(s, whole(cs[36].num()), whole(cs[35].num()), whole(cs[34].num()),
-                                              cs[33].num());
+    const double birth = julian_day_from_date(s, whole(cs[kBirthYear].num()), whole(cs[kBirthMonth].num()),
+                                              whole(cs[kBirthDay].num()), cs[kBirthHour].num());
     s.birth_year_or_jd = birth + (target - birth) / 365.24;
     julian_day_to_date(s);
     s.forecast_month = s.work_month;
@@ -237,7 +238,7 @@ void day_progressed_chart(Session& s) {
 }
 
 void solar_method_lines(Session& s) {
-    const double month = s.chart_state[35].num();
+    const double month = s.chart_state[kBirthMonth].num();
     const double year = s.forecast.typed_forecast_year;
     append_report_line(s, "1.SOL", "");
     append_report_line(s, "1.SOL", "              Прогноз методом Соляра:");
@@ -251,7 +252,7 @@ void solar_method_lines(Session& s) {
 }
 
 void day_chapter_headers(Session& s) {
-    if (s.chart_state[74].num() != 1) s.work_month = value(s.form.Text62);
+    if (s.chart_state[kLaterDayPass].num() != 1) s.work_month = value(s.form.Text62);
     const std::string date = item(s.work_day) + item(s.work_month) + item(s.work_year);
     append_report_line(s, "1.doc", " ПРОГНОЗ В ДЕЛАХ И РАБОТЕ НА " + date);
     append_report_line(s, "6.doc", " ПРОГНОЗ СОСТОЯНИЯ ЗДОРОВЬЯ НА " + date);
@@ -270,7 +271,7 @@ void end_of_day(Session& s) {
     s.work_day += 1;
     date_roll_over_after_increment(s);
     working_date_into_slots(s);
-    s.chart_state[74] = 1;
+    s.chart_state[kLaterDayPass] = 1;
     daily_aspect_tables(s);
     reset_day_scores(s);
 }
@@ -329,13 +330,13 @@ void astrologer_information(Session& s) {
     append_report_line(s, "14.sol", "");
     append_report_line(s, "14.sol", " Информация для астрологов:");
     append_report_line(s, "14.sol",
-                       " Широта в Соляре " + item(cs[40]) + fm.Text27.text + "мин. " + " Долгота в Соляре " +
-                           item(cs[39]) + " " + fm.Text29.text + "мин. ");
+                       " Широта в Соляре " + item(cs[kForecastLatitudeDegrees]) + fm.Text27.text + "мин. " +
+                           " Долгота в Соляре " + item(cs[kForecastLongitudeDegrees]) + " " + fm.Text29.text + "мин. ");
     append_report_line(s, "14.sol",
-                       " Время по Гринвичу " + item(num::round_half_even(cs[43].num())) + "ч. " +
+                       " Время по Гринвичу " + item(num::round_half_even(cs[kForecastWholeHour].num())) + "ч. " +
                            item(num::round_half_even(value(fm.solmin))) + "мин." + item(s.solar_search_day) +
-                           item(cs[71]) + item(cs[70]));
-    fm.Text25.set_text(cs[70].str());
-    fm.Text24.set_text(cs[71].str());
+                           item(cs[kTargetMonth]) + item(cs[kTargetYear]));
+    fm.Text25.set_text(cs[kTargetYear].str());
+    fm.Text24.set_text(cs[kTargetMonth].str());
     fm.Text23.set_text(num::display(s.solar_search_day));
 }

@@ -23,20 +23,21 @@ std::string item(double x) { return num::report_item(x); }
 void age_and_forecast_date(Session& s) {
     auto& cs = s.chart_state;
     ForecastState& f = s.forecast;
-    const double birth = cs[36].num() + cs[35].num() / 13 + cs[34].num() / 365;
+    const double birth = cs[kBirthYear].num() + cs[kBirthMonth].num() / 13 + cs[kBirthDay].num() / 365;
     if (year_forecast(s)) {
         const double year = value(s.form.Solaryear);
-        f.person_age_years = year + s.work_month / 13 - cs[36].num() - cs[35].num() / 13 - cs[34].num() / 365;
+        f.person_age_years =
+            year + s.work_month / 13 - cs[kBirthYear].num() - cs[kBirthMonth].num() / 13 - cs[kBirthDay].num() / 365;
         s.forecast_year = year;
-        cs[86] = year + s.work_month / 13 + s.work_day / 365;
-        cs[80] = cs[86].num() - birth;
+        cs[kForecastFractionalYear] = year + s.work_month / 13 + s.work_day / 365;
+        cs[kAgeAtForecast] = cs[kForecastFractionalYear].num() - birth;
     } else {
         s.forecast_year = value(s.form.TEXT68);
-        cs[52] = s.forecast_year;
+        cs[kComputedYear] = s.forecast_year;
         s.forecast_month = value(s.form.Text62);
-        cs[51] = s.forecast_month;
+        cs[kComputedMonth] = s.forecast_month;
         f.person_age_years = s.forecast_year + s.forecast_month / 13 - birth;
-        cs[86] = value(s.form.TEXT68) + value(s.form.Text62) / 13 + value(s.form.Text66) / 365;
+        cs[kForecastFractionalYear] = value(s.form.TEXT68) + value(s.form.Text62) / 13 + value(s.form.Text66) / 365;
     }
 }
 
@@ -48,8 +49,8 @@ void report_headers(Session& s) {
     if (!year_forecast(s)) return;
     const auto& cs = s.chart_state;
     append_report_line(s, "0.sol",
-                       s.person_name + " " + "  Год " + item(cs[36]) + " Месяц " + item(cs[35]) + " Число " +
-                           item(cs[34]) + " Час." + item(value(s.form.l_6)) + " Минуты " +
+                       s.person_name + " " + "  Год " + item(cs[kBirthYear]) + " Месяц " + item(cs[kBirthMonth]) +
+                           " Число " + item(cs[kBirthDay]) + " Час." + item(value(s.form.l_6)) + " Минуты " +
                            item(value(s.form.l_7)));
 }
 
@@ -59,7 +60,7 @@ void report_headers(Session& s) {
 void place_minutes(Session& s) {
     Formmain& fm = s.form;
     ForecastState& f = s.forecast;
-    const Var& city = s.chart_state[44];
+    const Var& city = s.chart_state[kLastCityId];
     // Minutes typed by hand (no city) and those of the newer cities are minutes of
     // arc; the older cities store hundredths. One rule with the natal run.
     const double divisor = coordinate_minutes_are_hundredths(city) ? 100 : 60;
@@ -89,18 +90,18 @@ void forecast_place(Session& s) {
 
     // Latitude minutes kept as whole minutes, or (after a personal horoscope) as a
     // fraction of a degree.
-    const double m = cs[42].num();
+    const double m = cs[kForecastLatitudeMinutes].num();
     latitude = (m >= 1 || m <= -1) ? value(fm.Text26) + m / 60 : value(fm.Text26) + m;
     longitude = value(fm.Text28) + f.forecast_longitude_fraction;
-    cs[39] = value(fm.Text28);
-    cs[41] = value(fm.Text29);
+    cs[kForecastLongitudeDegrees] = value(fm.Text28);
+    cs[kForecastLongitudeMinutes] = value(fm.Text29);
 
     if (!year_forecast(s)) {
         // The day tab's own place, where it has one; its empty boxes then show the
         // birth place. The minutes boxes of the day tab count as minutes of arc.
         if (!fm.Text78.text.empty()) {
-            cs[39] = value(fm.Text78);
-            cs[41] = value(fm.Text77);
+            cs[kForecastLongitudeDegrees] = value(fm.Text78);
+            cs[kForecastLongitudeMinutes] = value(fm.Text77);
         }
         if (fm.Text80.text.empty()) fm.Text80.set_text(num::display(value(fm.l_10)));
         if (fm.Text79.text.empty()) fm.Text79.set_text(num::display(value(fm.l_11)));
@@ -113,18 +114,20 @@ void forecast_place(Session& s) {
         longitude = degrees_and_minutes(value(fm.Text78), value(fm.Text77));
     }
 
-    if (value(fm.Text26) < 0 && cs[42].num() > 0) cs[42] = -cs[42].num();
-    if (f.forecast_longitude_fraction < 0 && cs[41].num() > 0) cs[41] = -cs[41].num();
+    if (value(fm.Text26) < 0 && cs[kForecastLatitudeMinutes].num() > 0)
+        cs[kForecastLatitudeMinutes] = -cs[kForecastLatitudeMinutes].num();
+    if (f.forecast_longitude_fraction < 0 && cs[kForecastLongitudeMinutes].num() > 0)
+        cs[kForecastLongitudeMinutes] = -cs[kForecastLongitudeMinutes].num();
 
     if (year_forecast(s)) {
         if (fm.l_11.text.empty()) {
-            cs[42] = value(fm.Text27);
-            cs[40] = value(fm.l_10);
+            cs[kForecastLatitudeMinutes] = value(fm.Text27);
+            cs[kForecastLatitudeDegrees] = value(fm.l_10);
         }
         if (fm.l_13.text.empty()) {
-            cs[41] = value(fm.Text29);
+            cs[kForecastLongitudeMinutes] = value(fm.Text29);
             fm.l_13.set_text("0");
-            cs[39] = value(fm.l_12);
+            cs[kForecastLongitudeDegrees] = value(fm.l_12);
         }
     }
 
@@ -132,13 +135,13 @@ void forecast_place(Session& s) {
     // elements of its own coordinate.
     if (latitude.num() == 0 && f.forecast_latitude_fraction.is_number() && f.forecast_latitude_fraction.num() == 0) {
         latitude = s.mainwin.birth_latitude;
-        cs[40] = value(fm.l_10);
-        cs[42] = value(fm.l_11);
+        cs[kForecastLatitudeDegrees] = value(fm.l_10);
+        cs[kForecastLatitudeMinutes] = value(fm.l_11);
     }
     if (longitude.num() == 0 && f.forecast_longitude_fraction == 0) {
         longitude = s.natal.birth_longitude;
-        cs[39] = value(fm.l_12);
-        cs[41] = value(fm.l_13);
+        cs[kForecastLongitudeDegrees] = value(fm.l_12);
+        cs[kForecastLongitudeMinutes] = value(fm.l_13);
     }
     if (latitude.num() > 65) latitude = 65.0;
 
@@ -172,7 +175,7 @@ void search_date(Session& s) {
         s.forecast_day = value(fm.Text66);
         if (s.forecast_day == 0) s.forecast_day = 1;
     }
-    if (year_forecast(s) || s.chart_state[77].num() != 1) s.forecast_month = value(fm.solmon);
+    if (year_forecast(s) || s.chart_state[kDayBoxLock].num() != 1) s.forecast_month = value(fm.solmon);
 }
 
 // Summer-time rows: the dates they cover in one year and the zone they give.

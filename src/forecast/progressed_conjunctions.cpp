@@ -42,7 +42,7 @@ constexpr Pass kSaturnPass{kSaturn, kJupiter, 1, 0.1, narrowed_in_day_forecast, 
 
 void run_pass(Session& s, const Pass& pass) {
     ProgressionState& p = s.forecast.progression;
-    p.pass_first_point = s.chart_state[88].num() == 8 ? 0 : 1;
+    p.pass_first_point = s.chart_state[kBirthTimeAccuracy].num() == 8 ? 0 : 1;
     // The orb of a pass is the same for every point it reaches.
     p.current_orb = pass.orb_changes(s) ? pass.changed_orb : pass.start_orb;
     const double body = s.progressed_positions[pass.body];
@@ -70,7 +70,7 @@ void report_progression_header(Session& s) {
 }
 
 void progressed_inner_planets_conjunction_texts(Session& s) {
-    if (s.chart_state[130].num() != 2) {
+    if (s.chart_state[kRunKind].num() != kRunKindRectification) {
         s.form.Label69.caption.clear();
         run_pass(s, kSunPass);
         if (!time_unknown(s) && day_forecast(s)) run_pass(s, kMoonPass);
@@ -79,9 +79,9 @@ void progressed_inner_planets_conjunction_texts(Session& s) {
         run_pass(s, kVenusPass);
     }
     const auto& cs = s.chart_state;
-    s.work_year = cs[36].num();
-    s.work_month = cs[35].num();
-    s.work_day = cs[34].num();
+    s.work_year = cs[kBirthYear].num();
+    s.work_month = cs[kBirthMonth].num();
+    s.work_day = cs[kBirthDay].num();
 }
 
 void progressed_outer_planets_conjunction_texts(Session& s) {

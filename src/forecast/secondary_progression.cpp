@@ -5,9 +5,8 @@
 #include <cmath>
 
 #include "chart/arcs.h"
-#include "astro/bodies.h"
-#include "astro/calendar.h"
 #include "chart/points.h"
+#include "core/chart_calls.h"
 #include "core/session.h"
 #include "forecast/progressed_conjunctions.h"
 
@@ -55,9 +54,9 @@ void apply(Session& s, const ScoreRule (&rules)[N]) {
 
 void natal_slots_back(Session& s) {
     const auto& cs = s.chart_state;
-    for (int k : {kSun, kMoon, kPluto}) s.natal_positions[k] = cs[100 + k].num();
-    s.natal_positions[kChiron] = cs[121].num();
-    for (int k = kNorthNode; k <= kProserpina; ++k) s.natal_positions[k] = cs[100 + k].num();
+    for (int k : {kSun, kMoon, kPluto}) s.natal_positions[k] = cs[saved_position_slot(k)].num();
+    s.natal_positions[kChiron] = cs[saved_position_slot(kChiron)].num();
+    for (int k = kNorthNode; k <= kProserpina; ++k) s.natal_positions[k] = cs[saved_position_slot(k)].num();
 }
 
 void score_rules(Session& s) {
@@ -65,28 +64,28 @@ void score_rules(Session& s) {
     s.region_code = 0;
     apply(s, kRulesAfterRegionReset);
     s.ephemeris_call_mode[17] = 1;
-    for (int k = kSun; k <= kNeptune; ++k) s.natal_positions[k] = s.chart_state[100 + k].num();
+    for (int k = kSun; k <= kNeptune; ++k) s.natal_positions[k] = s.chart_state[saved_position_slot(k)].num();
 }
 
 void compute_progressed_chart(Session& s, double window_middle) {
     auto& cs = s.chart_state;
     // Only the rectification progresses to the date of the life event it scores;
     // a forecast keeps its own target whatever event was chosen last.
-    if (s.forecast_mode == 0 && cs[130].num() == 2 && is_dated_event(s.life_event_code)) {
+    if (s.forecast_mode == 0 && cs[kRunKind].num() == kRunKindRectification && is_dated_event(s.life_event_code)) {
         const auto& event = s.rectification.event_directed_positions[whole(s.life_event_code)];
-        cs[70] = event[10];
-        cs[71] = event[11];
-        cs[69] = event[12];
+        cs[kTargetYear] = event[10];
+        cs[kTargetMonth] = event[11];
+        cs[kTargetDay] = event[12];
     }
-    const double target = julian_day_from_date(s, whole(cs[70].num()), whole(cs[71].num()), whole(cs[69].num()),
+    const double target = julian_day_from_date(s, whole(cs[kTargetYear].num()), whole(cs[kTargetMonth].num()), whole(cs[kTargetDay].num()),
                                                s.forecast.forecast_hour);
     const double birth =
-        julian_day_from_date(s, whole(cs[36].num()), whole(cs[35].num()), whole(cs[34].num()), Var(window_middle));
+        julian_day_from_date(s, whole(cs[kBirthYear].num()), whole(cs[kBirthMonth].num()), whole(cs[kBirthDay].num()), Var(window_middle));
     // A day for a year of 365 days.
     s.birth_year_or_jd = birth + (target - birth) / 365;
     julian_day_to_date(s);
     s.ephemeris_call_mode[20] = 1954;
-    if (cs[70].num() == cs[36].num() && cs[71].num() == cs[35].num() && s.work_day < cs[34].num()) s.work_day += 1;
+    if (cs[kTargetYear].num() == cs[kBirthYear].num() && cs[kTargetMonth].num() == cs[kBirthMonth].num() && s.work_day < cs[kBirthDay].num()) s.work_day += 1;
 
     const double day = std::floor(s.work_day);
     const double hour = 24 * (s.work_day - day);
@@ -107,14 +106,14 @@ void secondary_progression_driver(Session& s) {
     const double window_middle = window_start + (window_end - window_start) / 2;
     if (s.forecast_mode != 1) s.work_hour = window_middle;
 
-    if (s.life_event_code == 25 || s.forecast_mode == 1 || cs[62].num() != 99) {
+    if (s.life_event_code == 25 || s.forecast_mode == 1 || cs[kProgressionStatus].num() != 99) {
         compute_progressed_chart(s, window_middle);
         const bool texts = s.forecast_mode == 1 ||
-                           (s.forecast_mode == 0 && s.birth_time_unknown == 0 && cs[130].num() != 2);
+                           (s.forecast_mode == 0 && s.birth_time_unknown == 0 && cs[kRunKind].num() != kRunKindRectification);
         if (texts)
             progressed_inner_planets_conjunction_texts(s);
         else
-            cs[62] = 99;
+            cs[kProgressionStatus] = 99;
     }
     score_rules(s);
 }

@@ -13,6 +13,7 @@
 #include "chart/arcs.h"
 #include "chart/signs.h"
 #include "common/numbers.h"
+#include "core/chart_calls.h"
 #include "core/session.h"
 #include "report/report_channels.h"
 
@@ -36,7 +37,7 @@ void search_return_moment(Session& s) {
     ForecastState& f = s.forecast;
     f.solar_return_target = s.natal_positions[1];
     Var first_probe_hours;
-    s.chart_state[86] = s.natal.today_fractional_year;
+    s.chart_state[kForecastFractionalYear] = s.natal.today_fractional_year;
     if (s.forecast_mode == 1) {
         first_probe_hours = s.forecast_hours;
     } else {
@@ -62,7 +63,7 @@ void search_return_moment(Session& s) {
         s.solar_search_day += days;
         date_roll_over_after_increment(s);
     }
-    s.chart_state[24] = s.solar_search_day;
+    s.chart_state[kSolarSearchDayBeforeStep] = s.solar_search_day;
     if (hour < 0) {
         hour += 24;
         s.solar_search_day -= 1;
@@ -71,7 +72,7 @@ void search_return_moment(Session& s) {
     f.solar_return_hour = hour;
 
     const double whole_hour = std::floor(hour);
-    s.chart_state[43] = whole_hour;
+    s.chart_state[kForecastWholeHour] = whole_hour;
     s.form.T22.set_text(num::display(num::trunc_toward_zero(hour)));
     s.form.solmin.set_text(num::display(num::trunc_toward_zero((hour - whole_hour) * 60)));
     s.work_minute = (hour - whole_hour) * 60;
@@ -89,13 +90,13 @@ void solar_houses(Session& s) {
 
     auto& cs = s.chart_state;
     if (s.forecast_mode == 1) {
-        cs[70] = s.forecast_year;
-        cs[71] = s.forecast_month;
-        cs[69] = s.solar_search_day;
+        cs[kTargetYear] = s.forecast_year;
+        cs[kTargetMonth] = s.forecast_month;
+        cs[kTargetDay] = s.solar_search_day;
     } else {
-        cs[70] = s.work_year;
-        cs[71] = s.work_month;
-        cs[69] = s.work_day;
+        cs[kTargetYear] = s.work_year;
+        cs[kTargetMonth] = s.work_month;
+        cs[kTargetDay] = s.work_day;
     }
     s.solar_positions[0] = s.solar_cusps[1];
     for (int h = 1; h <= 13; ++h) append_report_line(s, "cus.txt", num::data_form(s.solar_cusps[h]));
@@ -110,13 +111,13 @@ void solar_chart(Session& s) {
     if (s.forecast_mode != 1 && !s.form.Text66.text.empty()) s.work_day = value(s.form.Text66);
 
     const double jd = julian_day_from_date(s, whole(s.forecast_year), whole(s.forecast_month),
-                                           whole(s.solar_search_day), s.chart_state[43]);
+                                           whole(s.solar_search_day), s.chart_state[kForecastWholeHour]);
     compute_chart_bodies(s, jd);
 
     PointArray& sol = s.solar_positions;
     for (int k = 2; k <= 10; ++k) sol[k] = s.natal_positions[k];
     for (int k = 3; k <= 9; ++k) sol[k] = s.raw_planet_longitudes[k];
-    sol[1] = s.chart_state[101].num();
+    sol[1] = s.chart_state[saved_position_slot(kSun)].num();
     sol[11] = s.natal_positions[11];
     if (s.forecast_year > 2005 && chiron_tabulated) sol[11] = s.chiron_table_longitude;
 
@@ -160,11 +161,11 @@ double solar_return_interpolated_hour(double target, double sun_start, double su
 
 void restore_natal_positions(Session& s) {
     const auto& cs = s.chart_state;
-    s.natal_positions[1] = cs[101].num();
-    s.natal_positions[2] = cs[102].num();
-    s.natal_positions[10] = cs[110].num();
-    s.natal_positions[11] = cs[121].num();
-    for (int k = 12; k <= 16; ++k) s.natal_positions[k] = cs[100 + k].num();
+    s.natal_positions[1] = cs[saved_position_slot(kSun)].num();
+    s.natal_positions[2] = cs[saved_position_slot(kMoon)].num();
+    s.natal_positions[10] = cs[saved_position_slot(kPluto)].num();
+    s.natal_positions[11] = cs[saved_position_slot(kChiron)].num();
+    for (int k = 12; k <= 16; ++k) s.natal_positions[k] = cs[saved_position_slot(k)].num();
     s.natal_latitudes = s.forecast.natal_latitudes_saved;
 }
 
@@ -183,8 +184,8 @@ bool forecast_date_check(Session& s) {
 void solar_return_and_chart(Session& s) {
     auto& cs = s.chart_state;
     s.forecast.birth_julian_day =
-        julian_day_from_date(s, whole(cs[36].num()), whole(cs[35].num()),
-                             whole(cs[34].num()), cs[33].num() + cs[32].num() / 60);
+        julian_day_from_date(s, whole(cs[kBirthYear].num()), whole(cs[kBirthMonth].num()),
+                             whole(cs[kBirthDay].num()), cs[kBirthHour].num() + cs[kBirthMinute].num() / 60);
     if (s.birth_time_unknown == 0) {
         search_return_moment(s);
         restore_natal_positions(s);

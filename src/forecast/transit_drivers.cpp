@@ -118,12 +118,12 @@ bool transit_contact(TransitAspect aspect, double d, double orb) {
 }
 
 bool transit_loop_runs(const Session& s, const TransitLoop& loop) {
-    return loop.passes == Passes::Every || s.chart_state[85].num() == 0;
+    return loop.passes == Passes::Every || s.chart_state[kForecastPass].num() == 0;
 }
 
 void run_transit_loop(Session& s, const TransitLoop& loop) {
     if (!transit_loop_runs(s, loop)) return;
-    const PointArray& moving = s.chart_state[85].num() == 1 ? s.solar_positions : s.transit_positions;
+    const PointArray& moving = s.chart_state[kForecastPass].num() == 1 ? s.solar_positions : s.transit_positions;
     for (int k = loop.first; k <= loop.last; ++k) {
         s.current_point_index = k;
         const double orb = transit_orb(s, loop, k);

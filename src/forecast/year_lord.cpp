@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "forecast/aspect_strength.h"
 #include "forecast/degree_rulers.h"
+#include "natal/dignity.h"
 #include "natal/point_table.h"
 #include "natal/status/status_dignity.h"
 #include "report/report_channels.h"
@@ -18,21 +19,20 @@ int modern_ruler(const Session& s, int sign) {
 int classical_ruler(const Session& s, int sign) {
     return sign >= 0 && sign <= 13 ? static_cast<int>(s.natal.classical_sign_ruler[sign]) : 0;
 }
-// The exaltation ruler of a sign, kept in chart_state 1..12.
-int exaltation_ruler(const Session& s, int sign) {
-    return sign >= 1 && sign <= 12 ? static_cast<int>(s.chart_state[sign].num()) : 0;
-}
 
 }  // namespace
 
-void solar_degree_pass(Session& s) {
+int solar_degree_ruler(Session& s, int body, BandTable table) {
     ForecastState& f = s.forecast;
-    for (int i = 1; i <= 16; ++i) {
-        const int p = division_position(s.solar_positions[i], 1);
-        const int r = kDivisionRulerCycle[p];
-        f.solar_cosmic_status[i] += p == r ? 0.5 : -0.5;
-        f.solar_aphetic_status[r] += 3;
-    }
+    const int p = division_position(s.solar_positions[body], 1);
+    const int r = degree_band_ruler(s.solar_positions[body], 1, table);
+    f.solar_cosmic_status[body] += p == r ? 0.5 : -0.5;
+    f.solar_aphetic_status[r] += 3;
+    return r;
+}
+
+void solar_degree_pass(Session& s) {
+    for (int i = 1; i <= 16; ++i) solar_degree_ruler(s, i, BandTable::Standard);
 }
 
 void solar_year_lord_search(Session& s) {
@@ -96,7 +96,7 @@ void solar_angle_pass(Session& s) {
     for (int i = 1; i <= 16; ++i) {
         const int sign = sign_number(L[i]);
         ap[modern_ruler(s, sign)] += 6;
-        ap[exaltation_ruler(s, sign)] += 5;
+        ap[recorded_exaltation_ruler(s, sign)] += 5;
     }
     constexpr double kSeventeenMinutes = 17.0 / 60;
     for (int i = 2; i <= 16; ++i) {
@@ -131,7 +131,7 @@ void solar_malefic_dispositors(Session& s) {
     PointArray& g = s.goodness_status;
     for (int body : {kMars, kSaturn}) {
         const double x = s.solar_positions[body];
-        g[exaltation_ruler(s, sign_number(x))] += 2;
+        g[recorded_exaltation_ruler(s, sign_number(x))] += 2;
         const int decan = division_ruler(x, 10);
         g[decan] += 4;
         goodness_status_pair_additions(s, decan, 10);

@@ -21,23 +21,28 @@ inline int division_ruler(double x, double width) { return degree_band_ruler(x, 
 void solar_year_lord_analysis(Session& s);
 
 // Its steps, in order.
-// 1. Each body's degree ruler: the body's solar cosmic status +-0.5, the ruler's
-//    solar aphetic status +3.
+// Each body's degree ruler: the body's solar cosmic status +-0.5, the ruler's
+// solar aphetic status +3.
 void solar_degree_pass(Session& s);
-// 2. The lord of the solar year (the highest solar aphetic status after step 1)
-//    into solar_birth_lord, with 10 aphetic points to it and from the lowest.
+// The lord of the solar year (the highest solar aphetic status after the degree pass)
+// into solar_birth_lord, with 10 aphetic points to it and from the lowest.
 void solar_year_lord_search(Session& s);
-// 3. Goodness and aphetic points to the bodies of each body's element and to the
-//    rulers of its sign.
+// Goodness and aphetic points to the bodies of each body's element and to the
+// rulers of its sign.
 void solar_element_pass(Session& s);
-// 5. The ruler of the sign numbered like the natal house each body falls in.
+// The ruler of the sign numbered like the natal house each body falls in.
 void solar_house_pass(Session& s);
-// 6. Birth time known: sign rulers, closeness to the Sun and to the angles, cusp
-//    rulers and bodies on cusps.
+// Birth time known: sign rulers, closeness to the Sun and to the angles, cusp
+// rulers and bodies on cusps.
 void solar_angle_pass(Session& s);
-// 7, 8. Decan and five-degree rulers.
+// Decan and five-degree rulers.
 void solar_decan_and_division_pass(Session& s);
-// 9. Goodness to the dispositors of Mars and Saturn.
+// Goodness to the dispositors of Mars and Saturn.
 void solar_malefic_dispositors(Session& s);
-// 10. The solar anareta and alcocoden from the goodness of the Sun to Chiron.
+// The solar anareta and alcocoden from the goodness of the Sun to Chiron.
 void solar_anareta_and_alcocoden(Session& s);
+
+// The degree ruler of a body of the solar chart by the cycle `table`: the body's
+// solar cosmic status +0.5 when the ruler's number is the body's step of the cycle,
+// else -0.5, and the ruler's solar aphetic status +3. Returns the ruler.
+int solar_degree_ruler(Session& s, int body, BandTable table);

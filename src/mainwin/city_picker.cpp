@@ -7,6 +7,7 @@
 #include "astro/zones.h"
 #include "common/failure_log.h"
 #include "common/numbers.h"
+#include "core/chart_calls.h"
 #include "core/session.h"
 
 namespace {
@@ -93,96 +94,101 @@ void apply_city(Session& s, CityPicker& p, long long city_id, const CityRow& row
     auto tab = [&] { return f.SSTab1.caption(); };
     const double raznica = row.raznica.value_or(0);
 
-    s.person_name = f.l_1.text;                                           // 1
-    s.work_year = num_of(f.l_3);                                          // 2
+    // The person, the working date and the birth date from the boxes.
+    s.person_name = f.l_1.text;
+    s.work_year = num_of(f.l_3);
     s.work_month = num_of(f.l_4);
     if (tab() != kTabRectification) s.work_day = num_of(f.l_5);
-    s.work_hour = num_of(f.l_6);                                          // 3
+    s.work_hour = num_of(f.l_6);
     s.natal.birth_minute = num_of(f.l_7);
-    if (tab() == kTabCompatibility) {                                     // 4
+    if (tab() == kTabCompatibility) {
         s.work_year = num_of(f.v2);
         s.work_month = num_of(f.v3);
         s.work_day = num_of(f.v4);
     }
-    if (tab() != kTabRectification) s.chart_state[36] = num_of(f.l_3);    // 5
-    s.chart_state[34] = num_of(f.l_5);
-    if (tab() != kTabYear && tab() != kTabRectification) set_box(f.l_10, row.sg);  // 6
-    if (!(s.chart_state[77] == Var(1))) s.chart_state[35] = num_of(f.l_4);          // 7
-    s.region_code = row.k.value_or(0);                                    // 8
-    if (tab() == kTabYear && !(s.mainwin.year_box_text == Var("")))       // 9
+    if (tab() != kTabRectification) s.chart_state[kBirthYear] = num_of(f.l_3);
+    s.chart_state[kBirthDay] = num_of(f.l_5);
+    if (tab() != kTabYear && tab() != kTabRectification) set_box(f.l_10, row.sg);
+    if (!(s.chart_state[kDayBoxLock] == Var(1))) s.chart_state[kBirthMonth] = num_of(f.l_4);
+    // The city's zone: its region and stored offset.
+    s.region_code = row.k.value_or(0);
+    if (tab() == kTabYear && !(s.mainwin.year_box_text == Var("")))
         s.work_year = s.mainwin.year_box_text.num();
-    if (tab() != kTabYear) s.zone_offset_standard = raznica;              // 10
-    // 11: the decree hour. A Null region code does not count as empty.
+    if (tab() != kTabYear) s.zone_offset_standard = raznica;
+    // The decree hour. A Null region code does not count as empty.
     bool code_empty = !row.k_is_null && s.region_code == 0;
     if (code_empty || before_decree(s)) s.zone_offset_standard = raznica - 1;
-    if (tab() != kTabRectification) {                                     // 12
+    if (tab() != kTabRectification) {
         f.Text69.set_text(box_text(raznica));
         s.zone_offset_with_dst = s.zone_offset_standard;
     }
-    s.chart_state[44] = static_cast<double>(city_id);                     // 13
-    if (city_id < city_id_first_minutes) s.zone_offset_with_dst = raznica;  // 14
-    s.chart_ut_hours = num_of(f.l_6) - s.zone_offset_standard;            // 15
+    s.chart_state[kLastCityId] = static_cast<double>(city_id);
+    if (city_id < city_id_first_minutes) s.zone_offset_with_dst = raznica;
+    s.chart_ut_hours = num_of(f.l_6) - s.zone_offset_standard;
     if (s.chart_ut_hours < 0) s.chart_ut_hours += 24;
+    // The zone rules run for the date of the tab in front: the life event's date on
+    // "Ректификация", whose working date is put back afterwards.
     double kept_year = s.work_year, kept_month = s.work_month, kept_day = s.work_day;
-    if (tab() == kTabRectification) {                                     // 16
+    if (tab() == kTabRectification) {
         s.work_month = p.links.event_month.num();
         s.work_year = p.links.event_year_entered.num();
         s.work_day = p.links.event_day_entered.num();
     }
-    if (tab() == kTabDayForecast) {                                       // 17
+    if (tab() == kTabDayForecast) {
         s.work_year = num_of(f.TEXT68);
         s.work_month = num_of(f.Text62);
         s.work_day = num_of(f.Text66);
     }
-    if (tab() == kTabYear) s.work_year = num_of(f.so);                    // 18
-    zone_rules_of_the_pick(s, city_id);                                   // 19
-    if (tab() == kTabYear) {                                              // 20
+    if (tab() == kTabYear) s.work_year = num_of(f.so);
+    zone_rules_of_the_pick(s, city_id);
+    if (tab() == kTabYear) {
         s.year_forecast_zone_offset = s.zone_offset_standard;
         s.mainwin.year_forecast_zone_offset_empty = false;
     }
-    if (tab() != kTabRectification) f.Text69.set_text(box_text(s.zone_offset_standard));  // 21
-    if (tab() == kTabRectification) {                                     // 22
+    if (tab() != kTabRectification) f.Text69.set_text(box_text(s.zone_offset_standard));
+    if (tab() == kTabRectification) {
         s.work_year = kept_year;
         s.work_month = kept_month;
         s.work_day = kept_day;
     }
-    if (tab() != kTabYear) f.l_8.set_text(box_text(s.zone_offset_with_dst));  // 23
-    f.Text70.set_text(box_text(s.zone_offset_with_dst));                  // 24
-    {                                                                     // 25
+    // The zone and the place into the boxes of every tab.
+    if (tab() != kTabYear) f.l_8.set_text(box_text(s.zone_offset_with_dst));
+    f.Text70.set_text(box_text(s.zone_offset_with_dst));
+    {
         std::string t = box_text(s.zone_offset_standard);
         f.Text30.set_text(s.zone_offset_standard >= 0 ? " " + t : t);
     }
-    f.Text10.set_text(box_text(s.zone_offset_with_dst));                  // 26
-    set_box(f.Text26, row.sg);                                            // 27
-    if (tab() == kTabYear || f.Text30.text.empty()) {                     // 28
+    f.Text10.set_text(box_text(s.zone_offset_with_dst));
+    set_box(f.Text26, row.sg);
+    if (tab() == kTabYear || f.Text30.text.empty()) {
         f.Text30.set_text(box_text(raznica));
         s.year_forecast_zone_offset = raznica;
         s.mainwin.year_forecast_zone_offset_empty = false;
     }
-    set_box(f.Text80, row.sg);                                            // 29
+    set_box(f.Text80, row.sg);
     set_box(f.Text1, row.sg);
     const bool natal_place = tab() != kTabYear && tab() != kTabRectification;
-    if (natal_place) set_box(f.l_11, row.sm);                             // 30
-    set_box(f.Text27, row.sm);                                            // 31
+    if (natal_place) set_box(f.l_11, row.sm);
+    set_box(f.Text27, row.sm);
     set_box(f.Text7, row.sm);
     set_box(f.Text79, row.sm);
-    if (tab() != kTabYear && tab() != kTabRectification) set_box(f.l_12, row.dg);  // 32
-    set_box(f.Text28, row.dg);                                            // 33
+    if (tab() != kTabYear && tab() != kTabRectification) set_box(f.l_12, row.dg);
+    set_box(f.Text28, row.dg);
     set_box(f.Text29, row.dm);
     set_box(f.Text78, row.dg);
     set_box(f.Text8, row.dg);
-    if (tab() != kTabYear && tab() != kTabRectification) set_box(f.l_13, row.dm);  // 34
-    set_box(f.Text77, row.dm);                                            // 35
+    if (tab() != kTabYear && tab() != kTabRectification) set_box(f.l_13, row.dm);
+    set_box(f.Text77, row.dm);
     set_box(f.Text9, row.dm);
-    if (row.gorod) {                                                      // 36
+    if (row.gorod) {
         f.l_2.set_text(*row.gorod);
         f.Text2.set_text(*row.gorod);
     }
-    if (tab() == kTabRectification) {                                     // 37
-        if (row.sg) s.chart_state[40] = *row.sg;
-        if (row.sm) s.chart_state[42] = *row.sm;
-        if (row.dg) s.chart_state[39] = *row.dg;
-        if (row.dm) s.chart_state[41] = *row.dm;
+    if (tab() == kTabRectification) {
+        if (row.sg) s.chart_state[kForecastLatitudeDegrees] = *row.sg;
+        if (row.sm) s.chart_state[kForecastLatitudeMinutes] = *row.sm;
+        if (row.dg) s.chart_state[kForecastLongitudeDegrees] = *row.dg;
+        if (row.dm) s.chart_state[kForecastLongitudeMinutes] = *row.dm;
         p.links.Form2_l_8.set_text(box_text(s.zone_offset_with_dst));
         if (p.links.Form2_l_8.text.empty()) p.links.Form2_l_8.set_text(box_text(s.zone_offset_standard));
     }

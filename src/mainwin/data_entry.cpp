@@ -54,16 +54,16 @@ void Text30_Change(Session& s) {
 void Text26_Change(Session& s) {
     Formmain& f = s.form;
     if (value(f.Text26) < 0 && value(f.Text27) > 0) negate(f.Text27);
-    s.chart_state[40] = value(f.Text26);
-    if (s.chart_state[85].num() == 1) s.mainwin.forecast_latitude = value(f.Text26) + value(f.Text27) / 60;
+    s.chart_state[kForecastLatitudeDegrees] = value(f.Text26);
+    if (s.chart_state[kForecastPass].num() == 1) s.mainwin.forecast_latitude = value(f.Text26) + value(f.Text27) / 60;
 }
 
 void Text27_Change(Session& s) {
     Formmain& f = s.form;
     // New minutes stay negative while the latitude stored last was south.
-    if (value(f.Text27) > 0 && s.chart_state[42].num() < 0) negate(f.Text27);
-    s.chart_state[42] = value(f.Text27);
-    s.mainwin.forecast_latitude = value(f.Text26) + s.chart_state[42].num() / 60;
+    if (value(f.Text27) > 0 && s.chart_state[kForecastLatitudeMinutes].num() < 0) negate(f.Text27);
+    s.chart_state[kForecastLatitudeMinutes] = value(f.Text27);
+    s.mainwin.forecast_latitude = value(f.Text26) + s.chart_state[kForecastLatitudeMinutes].num() / 60;
 }
 
 void Text28_Change(Session& s) {
@@ -71,13 +71,13 @@ void Text28_Change(Session& s) {
     if (value(f.Text28) < 0 && value(f.Text29) > 0) negate(f.Text29);
     if (blank(s.mainwin.forecast_longitude)) {
         s.mainwin.forecast_longitude = value(f.Text28) + value(f.Text29) / 60;
-        s.chart_state[39] = value(f.Text28);
+        s.chart_state[kForecastLongitudeDegrees] = value(f.Text28);
     }
 }
 
 void Text29_Change(Session& s) {
     Formmain& f = s.form;
-    Var& minutes = s.chart_state[41];
+    Var& minutes = s.chart_state[kForecastLongitudeMinutes];
     if (value(f.Text28) < 0 && minutes.num() > 0) minutes = -minutes.num();
     if (blank(minutes)) minutes = value(f.Text29);
     s.mainwin.forecast_longitude = value(f.Text28) + minutes.num() / 60;
@@ -108,28 +108,31 @@ void Text69_Change(Session& s) { s.forecast_zone_offset = value(s.form.Text69); 
 
 void Text80_Change(Session& s) {
     auto& cs = s.chart_state;
-    if (cs[40].num() < 0 && cs[42].num() > 0) cs[42] = -cs[42].num();
-    cs[39] = s.mainwin.forecast_longitude;
-    if (cs[85].num() == 0) s.mainwin.forecast_latitude = cs[40].num() + cs[42].num() / 60;
+    if (cs[kForecastLatitudeDegrees].num() < 0 && cs[kForecastLatitudeMinutes].num() > 0)
+        cs[kForecastLatitudeMinutes] = -cs[kForecastLatitudeMinutes].num();
+    cs[kForecastLongitudeDegrees] = s.mainwin.forecast_longitude;
+    if (cs[kForecastPass].num() == 0)
+        s.mainwin.forecast_latitude = cs[kForecastLatitudeDegrees].num() + cs[kForecastLatitudeMinutes].num() / 60;
 }
 
 void Text79_Change(Session& s) {
     Formmain& f = s.form;
     if (f.Text77.text.empty()) f.Text77.set_text(f.Text29.text);
-    if (s.chart_state[85].num() == 0 && value(f.Text77) != s.chart_state[41].num())
-        s.chart_state[41] = value(f.Text77);
+    if (s.chart_state[kForecastPass].num() == 0 && value(f.Text77) != s.chart_state[kForecastLongitudeMinutes].num())
+        s.chart_state[kForecastLongitudeMinutes] = value(f.Text77);
 }
 
 void Text78_Change(Session& s) {
     Formmain& f = s.form;
     if (value(f.Text28) < 0 && value(f.Text29) > 0) negate(f.Text29);
-    if (!rectification_in_front(s)) s.chart_state[39] = value(f.Text28);
-    s.mainwin.forecast_longitude = value(f.Text29) / 60 + s.chart_state[39].num();
+    if (!rectification_in_front(s)) s.chart_state[kForecastLongitudeDegrees] = value(f.Text28);
+    s.mainwin.forecast_longitude = value(f.Text29) / 60 + s.chart_state[kForecastLongitudeDegrees].num();
 }
 
 void Text77_Change(Session& s) {
     if (rectification_in_front(s)) return;
-    if (value(s.form.Text77) != s.chart_state[41].num()) s.chart_state[41] = value(s.form.Text77);
+    if (value(s.form.Text77) != s.chart_state[kForecastLongitudeMinutes].num())
+        s.chart_state[kForecastLongitudeMinutes] = value(s.form.Text77);
 }
 
 // ---- Commands ------------------------------------------------------------------
@@ -142,16 +145,16 @@ void Command2_Click(Session& s) {
     s.work_month = value(f.v3);
     s.work_day = value(f.v4);
     if (f.Text10.text.empty()) f.Text10.set_text("0");
-    s.chart_state[45] = s.work_year;
-    s.chart_state[46] = s.work_month;
-    s.chart_state[47] = s.work_day;
+    s.chart_state[kSecondPersonYear] = s.work_year;
+    s.chart_state[kSecondPersonMonth] = s.work_month;
+    s.chart_state[kSecondPersonDay] = s.work_day;
     // The year box travels as text; the month and day variables hold numbers here,
     // so they take the value of their box.
     s.mainwin.year_box_text = f.v2.text;
     s.today_month = value(f.v3);
     s.solar_search_day = value(f.v4);
-    s.chart_state[48] = value(f.v5);
-    s.chart_state[49] = value(f.v6);
+    s.chart_state[kSecondPersonHour] = value(f.v5);
+    s.chart_state[kSecondPersonMinute] = value(f.v6);
     s.chart_ut_hours = value(f.v5) + value(f.v6) / 60 - s.zone_offset_standard;
 }
 

@@ -8,8 +8,9 @@
 
 struct Session;
 
-// Connects the form model's controls to their handlers; called once when the
-// session is created.
+// Connects the boxes and options of the form model to their change handlers; part
+// of connect_main_window (mainwin/wiring.h), and all that a test of the boxes
+// without the databases and commands needs.
 void connect_form_handlers(Session& s);
 
 // Zone, sex and the copies of the tab "Личный".

@@ -2,11 +2,16 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "common/var.h"
 #include "mainwin/sign_display.h"
 
 struct MainwinState {
+    // Caption of the tab in front ("Годовой", "Совместимость", ...), copied here
+    // by the drivers whose calculation depends on the tab.
+    std::string front_tab_caption;
+
     // The birth latitude in degrees (north positive) and the minutes of the birth
     // latitude and longitude as typed. The natal chart driver sets them at every
     // natal run; the change handlers of the graphics tab's boxes may rewrite them.

@@ -131,7 +131,7 @@ void setparam(SquareChart& chart, PointArray& sidereal_longitudes, const PointAr
 
 void setparam(SquareChart& chart, Session& s, double ayanamsa) {
     setparam(chart, s.sidereal_longitudes, s.natal_positions, ayanamsa,
-             s.chart_state[drawing_switch_element]);
+             s.chart_state[kSquareChartSwitch]);
 }
 
 void rashi_cells_draw_signs(SquareChart& chart, int a) {

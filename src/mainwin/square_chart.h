@@ -60,8 +60,7 @@ inline constexpr int min_picture_extent = 200;
 inline constexpr int body_circle_radius = 300;
 // Angle between neighbouring bodies of one cell, radians.
 inline constexpr double body_angle_step = 0.6;
-// chart_state element of the drawing switch; the value that keeps the control blank.
-inline constexpr int drawing_switch_element = 132;
+// The value of the drawing switch (kSquareChartSwitch) that keeps the control blank.
 inline constexpr double drawing_switch_blank = 9;
 
 // Start angle, radians, of the bodies of each cell 1..12 (element 0 unused),

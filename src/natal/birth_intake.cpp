@@ -64,14 +64,14 @@ void read_birth_boxes(Session& s) {
 void record_typed_birth(Session& s) {
     const Formmain& f = s.form;
     auto& cs = s.chart_state;
-    cs[36] = s.work_year;
-    cs[34] = s.work_day;
-    cs[33] = s.work_hour;
-    if (f.l_6.text.empty()) cs[33] = 12;
-    cs[32] = value(f.l_7);
+    cs[kBirthYear] = s.work_year;
+    cs[kBirthDay] = s.work_day;
+    cs[kBirthHour] = s.work_hour;
+    if (f.l_6.text.empty()) cs[kBirthHour] = 12;
+    cs[kBirthMinute] = value(f.l_7);
     // Once a birth date was stepped back into the previous month, the month
     // recorded then stays.
-    if (cs[77].num() != 1) cs[35] = value(f.l_4);
+    if (cs[kDayBoxLock].num() != 1) cs[kBirthMonth] = value(f.l_4);
     s.house_work[36] = value(f.l_3);
     s.house_work[35] = value(f.l_4);
     s.house_work[34] = value(f.l_5);
@@ -106,7 +106,7 @@ void read_birth_coordinates(Session& s) {
     if (f.l_11.text.empty()) f.l_11.set_text("0");
     if (f.l_13.text.empty()) f.l_13.set_text("0");
 
-    const Var& city_id = cs[44];
+    const Var& city_id = cs[kLastCityId];
     const double latitude_minutes = value(f.l_11), longitude_minutes = value(f.l_13);
     double latitude_fraction = latitude_minutes_as_degrees(latitude_minutes, city_id);
     double longitude_fraction = longitude_minutes_as_degrees(longitude_minutes, city_id);
@@ -114,8 +114,8 @@ void read_birth_coordinates(Session& s) {
     const double latitude_degrees = value(f.l_10), longitude_degrees = value(f.l_12);
     if (latitude_degrees < 0 && latitude_fraction > 0) latitude_fraction = -latitude_fraction;
     if (longitude_degrees < 0 && longitude_fraction > 0) longitude_fraction = -longitude_fraction;
-    cs[42] = latitude_fraction;
-    cs[41] = longitude_fraction;
+    cs[kForecastLatitudeMinutes] = latitude_fraction;
+    cs[kForecastLongitudeMinutes] = longitude_fraction;
 
     s.mainwin.birth_latitude = std::clamp(latitude_degrees + latitude_fraction, -kLatitudeLimit, kLatitudeLimit);
     s.natal.birth_longitude = longitude_degrees + longitude_fraction;

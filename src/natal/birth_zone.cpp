@@ -4,6 +4,7 @@
 
 #include "astro/calendar.h"
 #include "common/numbers.h"
+#include "core/chart_calls.h"
 #include "core/session.h"
 #include "mainwin/city_picker.h"
 
@@ -124,9 +125,9 @@ void birth_universal_time(Session& s) {
         if (s.forecast_mode != 0) s.solar_search_day = s.work_day;
     }
     date_step_back_one_day(s);
-    s.chart_state[51] = s.work_month;
-    s.chart_state[52] = s.work_year;
-    s.chart_state[53] = s.work_day;
+    s.chart_state[kComputedMonth] = s.work_month;
+    s.chart_state[kComputedYear] = s.work_year;
+    s.chart_state[kComputedDay] = s.work_day;
     if (s.forecast_mode != 0) s.solar_search_day = s.work_day;
     if (s.chart_ut_hours >= 24) {
         s.chart_ut_hours -= 24;

@@ -6,6 +6,7 @@
 #include "astro/calendar.h"
 #include "chart/arcs.h"
 #include "common/numbers.h"
+#include "core/chart_calls.h"
 #include "core/session.h"
 
 const std::array<std::string_view, 21> chart_point_names = {
@@ -125,13 +126,13 @@ void universal_time_pass(Session& s) {
     for (int k = 3; k <= 9; ++k) s.natal_positions[k] = s.raw_planet_longitudes[k];
 
     auto& cs = s.chart_state;
-    for (int k = 1; k <= 10; ++k) cs[100 + k] = s.natal_positions[k];
-    cs[121] = s.natal_positions[11];
-    cs[112] = s.natal_positions[12];
-    cs[113] = s.natal_positions[13];
-    cs[114] = s.natal_positions[14];
-    cs[116] = s.natal_positions[16];
-    cs[129] = s.natal_positions[5];
+    for (int k = 1; k <= 10; ++k) cs[saved_position_slot(k)] = s.natal_positions[k];
+    cs[saved_position_slot(kChiron)] = s.natal_positions[11];
+    cs[saved_position_slot(kNorthNode)] = s.natal_positions[12];
+    cs[saved_position_slot(kSouthNode)] = s.natal_positions[13];
+    cs[saved_position_slot(kSelena)] = s.natal_positions[14];
+    cs[saved_position_slot(kProserpina)] = s.natal_positions[16];
+    cs[kMarsAtBirth] = s.natal_positions[5];
     // Chiron of the birth moment takes the parking place from the preliminary pass.
     s.sidereal_longitudes[11] = s.natal_positions[11];
 
@@ -154,14 +155,14 @@ void next_day_pass(Session& s) {
     // few degrees, not almost a whole turn.
     const auto& cs = s.chart_state;
     auto& motion = s.natal.daily_motion;
-    motion[1] = short_way_difference(s.natal_positions[1], cs[101].num());
-    motion[2] = short_way_difference(s.natal_positions[2], cs[102].num());
+    motion[1] = short_way_difference(s.natal_positions[1], cs[saved_position_slot(kSun)].num());
+    motion[2] = short_way_difference(s.natal_positions[2], cs[saved_position_slot(kMoon)].num());
     for (int k = 3; k <= 9; ++k) {
-        const double at_birth = k == 5 ? cs[129].num() : cs[100 + k].num();
+        const double at_birth = k == 5 ? cs[kMarsAtBirth].num() : cs[saved_position_slot(k)].num();
         motion[k] = short_way_difference(s.raw_planet_longitudes[k], at_birth);
     }
-    motion[10] = short_way_difference(s.natal_positions[10], cs[110].num());
-    motion[11] = short_way_difference(s.natal_positions[11], cs[121].num());
+    motion[10] = short_way_difference(s.natal_positions[10], cs[saved_position_slot(kPluto)].num());
+    motion[11] = short_way_difference(s.natal_positions[11], cs[saved_position_slot(kChiron)].num());
 
     for (const SpeedRule& rule : kSpeedRules)
         if (rule.holds(motion[rule.planet])) s.profession_significance[rule.planet] += rule.change;

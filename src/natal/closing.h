@@ -6,18 +6,18 @@
 
 struct Session;
 
-// Step 1: the profession buffer into 0.doc when it holds more than 188 characters.
+// The profession buffer into 0.doc when it holds more than 188 characters.
 void write_profession_section(Session& s);
 
-// Step 3: in a timed run that is not a rectification run, the life scores raised
+// In a timed run that is not a rectification run, the life scores raised
 // and compressed above their thresholds, fame and health lines into 14.doc.
 void life_score_percentages(Session& s);
 
-// Step 4: jrebii.txt anew: for each pair of Sun..Pluto a night point (Asc + P(i) -
+// Jrebii.txt anew: for each pair of Sun..Pluto a night point (Asc + P(i) -
 // P(j)) and a day point (Asc - P(i) + P(j)), two decimals.
 void write_arabic_points(Session& s);
 
-// Step 5: the once-only flags and the lunar day emptied.
+// The once-only flags and the lunar day emptied.
 void clear_once_only_flags(Session& s);
 
 // The whole closing in its order.

@@ -5,12 +5,13 @@
 #include "astro/selena_proserpina.h"
 #include "chart/dignity_tables.h"
 #include "chart/signs.h"
+#include "core/chart_calls.h"
 #include "core/session.h"
 
 void fill_dignity_tables(Session& s) {
     auto& t = s.natal;
     for (int sign = 1; sign <= 12; ++sign) {
-        s.chart_state[sign] = dignity::kExaltationRulerOfSign[sign];
+        s.chart_state[exaltation_ruler_slot(sign)] = dignity::kExaltationRulerOfSign[sign];
         t.outer_sign_ruler[sign] = dignity::kOuterSignRuler[sign];
         t.classical_sign_ruler[sign] = dignity::kClassicalSignRuler[sign];
         t.modern_sign_ruler[sign] = dignity::kModernSignRuler[sign];
@@ -26,6 +27,10 @@ void fill_dignity_tables(Session& s) {
         t.fall_sign[body] = dignity::kFallSign[body];
         t.planet_principle_class[body] = dignity::kPlanetPrincipleClass[body];
     }
+}
+
+int recorded_exaltation_ruler(const Session& s, int sign) {
+    return sign >= 1 && sign <= 12 ? static_cast<int>(s.chart_state[exaltation_ruler_slot(sign)].num()) : 0;
 }
 
 int lunar_day_of(double moon, double sun) {
@@ -56,7 +61,7 @@ void natal_dignity_step(Session& s) {
     // Chiron's longitude was parked in the sidereal array while the houses were made.
     pos[11] = s.sidereal_longitudes[11];
 
-    s.front_tab_caption = s.form.SSTab1.caption();
+    s.mainwin.front_tab_caption = s.form.SSTab1.caption();
     selena_proserpina_positions(s, s.transit_positions[20]);
 
     s.aphetic_status[2] += day < 16 ? 2 : -2;
@@ -72,13 +77,13 @@ void natal_dignity_step(Session& s) {
 
     if (s.mainwin.hide_city_picker) s.mainwin.hide_city_picker();
 
-    for (int k = 1; k <= 10; ++k) s.chart_state[100 + k] = pos[k];
-    s.chart_state[121] = pos[11];
-    s.chart_state[115] = pos[15];
-    s.chart_state[112] = pos[12];
-    s.chart_state[113] = pos[13];
-    s.chart_state[114] = pos[14];
-    s.chart_state[116] = pos[16];
+    for (int k = 1; k <= 10; ++k) s.chart_state[saved_position_slot(k)] = pos[k];
+    s.chart_state[saved_position_slot(kChiron)] = pos[11];
+    s.chart_state[saved_position_slot(kLilith)] = pos[15];
+    s.chart_state[saved_position_slot(kNorthNode)] = pos[12];
+    s.chart_state[saved_position_slot(kSouthNode)] = pos[13];
+    s.chart_state[saved_position_slot(kSelena)] = pos[14];
+    s.chart_state[saved_position_slot(kProserpina)] = pos[16];
 
     natal_cusp_rulers(s);
 }

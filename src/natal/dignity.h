@@ -8,6 +8,9 @@ struct Session;
 // Fills the session's rulership and dignity tables (NatalTablesState, and
 // chart_state elements 1..12) from the constants of chart/dignity_tables.h.
 void fill_dignity_tables(Session& s);
+// The body exalted in a sign 1..12 as fill_dignity_tables records it in the run's
+// record; 0 for any other sign, and before the dignity tables are filled.
+int recorded_exaltation_ruler(const Session& s, int sign);
 
 // Lunar day 1..30 of a Moon and a Sun longitude: 1 + integer part of the Moon's
 // elongation (0..360) / 12.19075. 1..15 is the waxing Moon.

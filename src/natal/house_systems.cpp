@@ -6,6 +6,7 @@
 #include "astro/houses.h"
 #include "chart/arcs.h"
 #include "common/numbers.h"
+#include "core/chart_calls.h"
 #include "core/session.h"
 #include "report/report_channels.h"
 
@@ -135,9 +136,10 @@ void natal_house_cusps(Session& s) {
         take_cusps(s, placidus);
         s.natal_positions[18] = placidus[10];
 
-        const double ramc = s.chart_state[59].num();
+        const double ramc = s.chart_state[kRamc].num();
         // The same RAMC as the Placidus step, brought into 0..360.
-        double r = reduce_longitude(15 * (s.chart_ut_hours + s.chart_state[63].num() + s.natal.birth_longitude / 15));
+        const double r =
+            reduce_longitude(15 * (s.chart_ut_hours + s.chart_state[kSiderealTimeBase].num() + s.natal.birth_longitude / 15));
         s.natal.mc_from_ramc[10] = r;
 
         if (s.form.Option2.value) {

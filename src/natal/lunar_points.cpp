@@ -60,7 +60,8 @@ bool in_eastern_dominant_half(const LunarPointTotals& t, double x) {
 // The point's sign lies in the dominant element, cross and zone: 1 for each.
 double dominant_findings_points(int sign, const CosmogramState& n) {
     double points = 0;
-    if (element_of_sign(sign) != kNoElement && element_of_sign(sign) == n.dominant_element_code) points += 1;
+    const Element element = element_of_sign(sign);
+    if (element != kNoElement && static_cast<double>(element) == n.dominant_element_code) points += 1;
     if ((kCardinalSigns.contains(sign) && n.dominant_cross_code == 1) ||
         (kFixedSigns.contains(sign) && n.dominant_cross_code == 2) ||
         (kMutableSigns.contains(sign) && n.dominant_cross_code == 3))

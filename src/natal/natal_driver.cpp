@@ -56,7 +56,7 @@ void draw_square_chart(Session& s, SquareChart* square_chart) {
 }  // namespace
 
 bool natal_report_driver(Session& s, SquareChart* square_chart) {
-    s.front_tab_caption = s.form.SSTab1.caption();
+    s.mainwin.front_tab_caption = s.form.SSTab1.caption();
     s.natal.chart_complete = false;
     // A box outside its range or an impossible date is refused before anything
     // changes.
@@ -68,52 +68,52 @@ bool natal_report_driver(Session& s, SquareChart* square_chart) {
         ~StagedFiles() { s.report_files.drop_staged(); }
     } staged{s};
 
-    copy_birth_place_to_forecast(s, false);        // 1
-    clear_dignities_and_fill_elements(s);          // 2
-    read_birth_boxes(s);                           // 3
-    record_typed_birth(s);                         // 5
-    birth_zone_defaults(s);                        // 6
-    decide_birth_time_known(s);                    // 7
-    september_1616_day(s);                         // 8
-    preliminary_pass(s);                           // 9
-    read_birth_coordinates(s);                     // 10
+    copy_birth_place_to_forecast(s, false);
+    clear_dignities_and_fill_elements(s);
+    read_birth_boxes(s);
+    record_typed_birth(s);
+    birth_zone_defaults(s);
+    decide_birth_time_known(s);
+    september_1616_day(s);
+    preliminary_pass(s);
+    read_birth_coordinates(s);
     fill_point_names(s);
-    birth_summer_time(s);                          // 11
-    birth_universal_time(s);                       // 12
-    universal_time_pass(s);                        // 13
-    write_chart_handover(s);                       // 14
-    next_day_pass(s);                              // 15
-    reset_natal_tallies(s);                        // 16
-    copy_birth_place_to_forecast(s, true);         // 17
-    reset_forecast_gates(s);                       // 18
-    if (!aphetic_base_step(s)) return false;       // 19
-    house_place_defaults(s);                       // 20
-    natal_house_cusps(s);                          // 21, 22
+    birth_summer_time(s);
+    birth_universal_time(s);
+    universal_time_pass(s);
+    write_chart_handover(s);
+    next_day_pass(s);
+    reset_natal_tallies(s);
+    copy_birth_place_to_forecast(s, true);
+    reset_forecast_gates(s);
+    if (!aphetic_base_step(s)) return false;
+    house_place_defaults(s);
+    natal_house_cusps(s);
     reduce_full_turn_cusps(s);
-    personal_report_reset(s);                      // 23
-    natal_dignity_step(s);                         // 24, 25
+    personal_report_reset(s);
+    natal_dignity_step(s);
     antiscia_display(s);
-    // 27: rectification run (chart_state 130 = 2): the candidate search.
-    natal_point_positions(s);                      // 28
+    // In a rectification run the candidate search runs here once it is built.
+    natal_point_positions(s);
     reduce_full_turn_points(s);
-    // 29: Vedic strength.
-    natal_point_table(s);                          // 30 .. 32
-    natal_point_signs(s);                          // 33
+    // Vedic strength runs here once it is built.
+    natal_point_table(s);
+    natal_point_signs(s);
     clear_time_known_almuten_tips(s);
     almuten_of_chart_points(s);
-    if (!karmic_base_step(s)) return false;        // 34
-    dispositor_houses_step(s);                     // 35
-    natal_planet_status_and_outputs(s);            // 36
-    untimed_aphetic_step(s);                       // 37
-    if (!natal_cosmogram_statistics(s)) return false;  // 38
+    if (!karmic_base_step(s)) return false;
+    dispositor_houses_step(s);
+    natal_planet_status_and_outputs(s);
+    untimed_aphetic_step(s);
+    if (!natal_cosmogram_statistics(s)) return false;
     planet_status_tables_and_configurations(s);
-    moon_phase_and_house_lords_step(s);            // 39
-    // 40: time known: the profession analysis.
-    // 41: Vedic planets in signs.
-    ancient_anareta_step(s);                       // 42
-    if (is_full_reading(s)) {                      // 43
+    moon_phase_and_house_lords_step(s);
+    // The profession analysis (time known) runs here once it is built.
+    // The Vedic planets in signs run here once they are built.
+    ancient_anareta_step(s);
+    if (is_full_reading(s)) {
         // The Vedic reading goes here, before the square chart.
-        s.chart_state[132] = 1;
+        s.chart_state[kSquareChartSwitch] = 1;
         draw_square_chart(s, square_chart);
         natal_moon_in_sign_texts(s);
         natal_moon_opposition_texts(s);

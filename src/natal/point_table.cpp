@@ -19,7 +19,7 @@ double natal_house_of(Session& s, double longitude) {
 void natal_point_positions(Session& s) {
     auto& pos = s.natal_positions;
     auto& t = s.natal;
-    for (int k = 3; k <= 10; ++k) pos[k] = s.chart_state[100 + k].num();
+    for (int k = 3; k <= 10; ++k) pos[k] = s.chart_state[saved_position_slot(k)].num();
 
     // Every later stage works on the positions as pl.txt shows them.
     delete_report_file(s, "pl.txt");

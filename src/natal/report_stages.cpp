@@ -9,7 +9,9 @@
 #include "natal/point_table.h"
 #include "natal/sign_tables.h"
 
-bool is_full_reading(const Session& s) { return s.birth_time_unknown == 0 && s.chart_state[88].num() != 3; }
+bool is_full_reading(const Session& s) {
+    return s.birth_time_unknown == 0 && s.chart_state[kBirthTimeAccuracy].num() != 3;
+}
 
 bool karmic_base_step(Session& s) {
     if (!read_sign_body_table(s, std::string("ekz.txt"))) return false;

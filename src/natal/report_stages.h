@@ -1,7 +1,7 @@
 // The natal driver's own small stages between the report stages of the other
 // subsystems: each is one numbered step of the natal run and tests its own
 // condition (timed run: birth_time_unknown 0; full reading: a timed run whose
-// birth_time_accuracy, chart_state[88], is not 3).
+// birth_time_accuracy, chart_state[kBirthTimeAccuracy], is not 3).
 #pragma once
 
 struct Session;

@@ -80,7 +80,7 @@ void triplicity_ruler_points(Session& s, int cusp) {
     // Cusp XII takes the classical ruler of its sign (Mars for Scorpio), every
     // other cusp the modern one.
     add(*points, cusp == 12 ? n.natal_cusp_classic_ruler[12] : n.modern_sign_ruler[sign], 5);
-    const double exalted = s.chart_state[sign].num();
+    const double exalted = s.chart_state[exaltation_ruler_slot(sign)].num();
     add(*points, exalted, 4);
     if (cusp == 3 && exalted == sign) cusp3_link_pass(n);
 }

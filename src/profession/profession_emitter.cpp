@@ -10,7 +10,7 @@ void emit_profession_line(Session& s) {
     s.report.profession_accumulator += sentence;
     s.report.profession_accumulator += "\r\n";
 
-    s.chart_state[96] = s.current_text;
+    s.chart_state[kLastProfessionLine] = s.current_text;
     s.report.profession_text_length += static_cast<double>(text::char_count(sentence));
 
     // Only the bare sentence counts as creative: "Творческая профессия." with its

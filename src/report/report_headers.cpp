@@ -72,15 +72,15 @@ void natal_report_headers(Session& s) {
     append_report_line(s, "0.doc", "  ZEPHRALIN  'VORTANEL'");
     append_report_line(s, "0.doc", "          ЛИЧНЫЙ ГОРОСКОП");
 
-    std::string birth = s.person_name + " Год " + num::report_item(cs[36].num()) + " Месяц " +
-                        num::report_item(cs[35].num()) + " Число " + num::report_item(cs[34].num());
-    if (cs[130].num() != 2)
+    std::string birth = s.person_name + " Год " + num::report_item(cs[kBirthYear].num()) + " Месяц " +
+                        num::report_item(cs[kBirthMonth].num()) + " Число " + num::report_item(cs[kBirthDay].num());
+    if (cs[kRunKind].num() != kRunKindRectification)
         birth += " Час " + num::report_item(num::lenient(s.form.l_6.text)) + " Минуты " +
                  num::report_item(num::lenient(s.form.l_7.text));
     append_report_line(s, "0.doc", birth);
 
-    if (cs[36].num() > 0) {
-        if (const auto weekday = gregorian_weekday(cs[36].num(), cs[35].num(), cs[34].num())) {
+    if (cs[kBirthYear].num() > 0) {
+        if (const auto weekday = gregorian_weekday(cs[kBirthYear].num(), cs[kBirthMonth].num(), cs[kBirthDay].num())) {
             const WeekdayLine& w = kWeekdays[*weekday];
             append_report_line(s, "0.doc", w.line);
             if (w.planet) s.profession_significance[w.planet] += 0.2;

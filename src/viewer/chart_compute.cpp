@@ -5,7 +5,7 @@
 
 void viewer_compute_chart_bodies(ViewerState& v, double jd) {
     v.astro.variant = AstroVariant::Viewer;
-    compute_chart_bodies(v.astro, jd);
+    compute_chart_bodies(v.astro, jd, ChartDayInputs{});
     for (int b = 1; b <= 16; ++b) v.viewer_bodies[b] = v.astro.body_records[b];
 }
 

@@ -63,7 +63,7 @@ std::string parse_chart_handover(std::string_view bytes, ChartHandover& out) {
 }
 
 std::string read_chart_handover(const std::string& folder, ChartHandover& out) {
-    const FileBytes file = read_file_bytes(std::filesystem::path(folder) / kHandoverFile);
+    const FileBytes file = read_whole_file(std::filesystem::path(folder) / kHandoverFile);
     if (!file.read) return file.problem;
     return parse_chart_handover(file.bytes, out);
 }

@@ -135,7 +135,7 @@ std::string repair_settings(SettingsTexts& texts) {
 }
 
 std::string rid_s(ViewerState& v, const std::string& folder) {
-    const FileBytes file = read_file_bytes(path_in(folder, kSettingsFile));
+    const FileBytes file = read_whole_file(path_in(folder, kSettingsFile));
     std::string problem;
     SettingsTexts texts = default_viewer_settings();
     if (!file.read) {

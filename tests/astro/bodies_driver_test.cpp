@@ -14,7 +14,7 @@ constexpr double kJd2000 = 2451545.0;
 
 TEST(ChartBodies, FictitiousPointsAndLilithAtT0) {
     AstroState s;
-    compute_chart_bodies(s, kJd1900);
+    compute_chart_bodies(s, kJd1900, {});
     EXPECT_DOUBLE_EQ(s.body_records[14][0], 134.7);
     EXPECT_DOUBLE_EQ(s.body_records[16][0], 170.7);
     EXPECT_DOUBLE_EQ(s.body_records[15][0], 154.329556);
@@ -36,9 +36,9 @@ TEST(ChartBodies, RepeatedCallsGiveIdenticalRecords) {
         s->work_day = 2;
         s->ut_hours_for_jd = Var(7.5);
     }
-    compute_chart_bodies(a, 2446887.8125);
-    compute_chart_bodies(b, 2446000.0);  // an unrelated chart first
-    compute_chart_bodies(b, 2446887.8125);
+    compute_chart_bodies(a, 2446887.8125, {});
+    compute_chart_bodies(b, 2446000.0, {});  // an unrelated chart first
+    compute_chart_bodies(b, 2446887.8125, {});
     EXPECT_EQ(a.body_records, b.body_records);
     EXPECT_EQ(a.natal_latitudes, b.natal_latitudes);
     EXPECT_EQ(a.chart_jd, b.chart_jd);
@@ -54,18 +54,25 @@ AstroState dated_run(double caller_mode, double forecast_mode) {
     s.work_year = 2000;
     s.work_month = 3;
     s.work_day = 15;
-    s.chart_state[34] = Var(10);
-    s.chart_state[33] = Var(7);
-    s.chart_state[32] = Var(30);
-    s.chart_state[53] = Var(9);
     s.chart_ut_hours = 22.5;
     s.ut_hours_for_jd = Var(4.25);
     s.forecast_year = 2001;
     s.forecast_month = 6;
     s.solar_search_day = 20;
-    s.chart_state[43] = Var(13);
     s.work_minute = 45;
     return s;
+}
+
+// The run's record for those cases.
+ChartDayInputs dated_day(double run_kind = 0, double forecast_pass = 0) {
+    ChartDayInputs day;
+    day.run_kind = run_kind;
+    day.forecast_pass = forecast_pass;
+    day.birth_day = 10;
+    day.birth_hour = Var(7);
+    day.ut_birth_day = 9;
+    day.forecast_whole_hour = Var(13);
+    return day;
 }
 
 constexpr double kDriverJd = 2451000.3;
@@ -94,10 +101,8 @@ TEST(MoonDateSelection, TheLastRuleThatHoldsChoosesTheChartDay) {
     };
     for (const Case& c : cases) {
         AstroState s = dated_run(c.caller_mode, c.forecast_mode);
-        s.chart_state[130] = c.run_kind;
-        s.chart_state[85] = c.forecast_pass;
         s.natal_latitudes[2] = 99;
-        compute_chart_bodies(s, kDriverJd);
+        compute_chart_bodies(s, kDriverJd, dated_day(c.run_kind.num(), c.forecast_pass.num()));
         EXPECT_NEAR(s.chart_jd, c.chart_jd, 1e-9) << c.what;
         const double T = (c.chart_jd - kJd1900) / 36525;
         EXPECT_NEAR(s.ecliptic_obliquity, 23.452294 - 0.0130125 * T - 0.00000164 * T * T + 0.000000503 * T * T * T,
@@ -116,7 +121,7 @@ TEST(MoonDateSelection, ObliquityAtTheTwoEpochs) {
         AstroState s;
         s.ephemeris_call_mode[20] = 1;
         s.forecast_mode = 1;
-        compute_chart_bodies(s, jd);
+        compute_chart_bodies(s, jd, {});
         EXPECT_EQ(s.chart_jd, jd);
         EXPECT_NEAR(s.ecliptic_obliquity, obliquity, 1e-7);
     }
@@ -127,13 +132,13 @@ TEST(MoonDateSelection, ObliquityAtTheTwoEpochs) {
 // body, and the Moon's latitude, for that moment.
 TEST(MoonDateSelection, EveryBodyIsComputedForTheChartsOwnMoment) {
     AstroState natal = dated_run(0, 0);
-    compute_chart_bodies(natal, kDriverJd);
+    compute_chart_bodies(natal, kDriverJd, dated_day());
     ASSERT_NEAR(natal.chart_jd, kRuleA, 1e-9);
 
     AstroState plain;
     plain.ephemeris_call_mode[20] = 1;
     plain.forecast_mode = 1;
-    compute_chart_bodies(plain, kDriverJd);
+    compute_chart_bodies(plain, kDriverJd, {});
 
     EXPECT_EQ(natal.body_records, plain.body_records);
     EXPECT_EQ(natal.raw_planet_longitudes, plain.raw_planet_longitudes);
@@ -154,7 +159,7 @@ TEST(PublishingGates, CallerModeAndForecastModeDecideWhichLatitudesChange) {
         s.natal_latitudes.fill(99);
         s.natal_positions.fill(99);
         s.raw_planet_longitudes.fill(99);
-        compute_chart_bodies(s, kJd2000);
+        compute_chart_bodies(s, kJd2000, dated_day());
         const std::string what = std::to_string(c.caller_mode) + "/" + std::to_string(c.forecast_mode);
 
         EXPECT_EQ(s.natal_latitudes[1], 0.0) << what;
@@ -175,12 +180,12 @@ TEST(PublishingGates, CallerModeAndForecastModeDecideWhichLatitudesChange) {
 TEST(ViewerVariant, SameBodiesWithSwappedSlotsAndNothingPublished) {
     AstroState vortanel;
     vortanel.ephemeris_call_mode[20] = 5;
-    compute_chart_bodies(vortanel, kJd2000 + 1234.56);
+    compute_chart_bodies(vortanel, kJd2000 + 1234.56, {});
 
     AstroState viewer;
     viewer.variant = AstroVariant::Viewer;
     viewer.last_geocentric_latitude = 42;
-    compute_chart_bodies(viewer, kJd2000 + 1234.56);
+    compute_chart_bodies(viewer, kJd2000 + 1234.56, {});
 
     for (int slot = 1; slot <= 9; ++slot) EXPECT_EQ(viewer.body_records[slot], vortanel.body_records[slot]) << slot;
     EXPECT_EQ(viewer.body_records[11], vortanel.body_records[11]);

@@ -88,7 +88,7 @@ std::string date_of(const Moment& m) {
 AstroState chart_for(double jd) {
     AstroState s;
     s.ephemeris_call_mode[20] = 5;
-    compute_chart_bodies(s, jd);
+    compute_chart_bodies(s, jd, {});
     return s;
 }
 

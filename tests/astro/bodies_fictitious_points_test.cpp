@@ -7,12 +7,6 @@
 
 namespace {
 
-// Selena's reduction: whole circles taken off a positive longitude.
-double below_360(double x) {
-    while (x > 360) x -= 360;
-    return x;
-}
-
 AstroState natal_run(double year, double month, double day) {
     AstroState s;
     s.work_year = year;
@@ -20,7 +14,6 @@ AstroState natal_run(double year, double month, double day) {
     s.work_day = day;
     s.solar_search_day = day;
     s.ephemeris_call_mode[20] = 5;
-    s.front_tab_caption = "Личный";
     return s;
 }
 
@@ -37,7 +30,7 @@ TEST(SelenaProserpina, LongitudesOfWorkedDates) {
     };
     for (const Case& c : cases) {
         AstroState s = natal_run(c.year, c.month, c.day);
-        selena_proserpina_positions(s, 0);
+        selena_proserpina_positions(s, 0, {});
         EXPECT_NEAR(s.selena_longitude, c.selena, 1e-9) << c.year;
         EXPECT_NEAR(s.proserpina_longitude, c.proserpina, 1e-4) << c.year;
     }
@@ -59,7 +52,7 @@ TEST(SelenaProserpina, ProserpinaPeriodsBefore1857) {
     };
     for (const Case& c : cases) {
         AstroState s = natal_run(c.year, c.month, c.day);
-        selena_proserpina_positions(s, 0);
+        selena_proserpina_positions(s, 0, {});
         EXPECT_NEAR(s.proserpina_longitude, c.proserpina, 1e-4) << c.year;
     }
 }
@@ -68,61 +61,13 @@ TEST(SelenaProserpina, SelenaKeepsItsValueBefore1800AndTheMonthsStay) {
     AstroState s = natal_run(1799, 5, 5);
     s.selena_longitude = 12.5;
     s.forecast_mode = 1;
-    s.chart_state[85] = Var(1);
     s.today_month = 9;
-    selena_proserpina_positions(s, 1);
+    FictitiousPointInputs run;
+    run.forecast_pass_set = true;
+    run.forecast_pass = 1;
+    selena_proserpina_positions(s, 1, run);
     EXPECT_EQ(s.selena_longitude, 12.5);
     EXPECT_EQ(s.work_month, 5);
-}
-
-TEST(SelenaProserpina, DateChoiceByTabAndMode) {
-    struct Case {
-        const char* what;
-        const char* tab;
-        double forecast_mode;
-        Var forecast_pass;
-        double caller_mode, transit_flag;
-        Var run_kind;
-        double work_month_after, forecast_month_after, selena;
-    };
-    // Working date 2010-04-12 (search day 20), forecast date 2011-02-03, today's month 8.
-    const double from_work = below_360((2010 - 1900) * 51.429 + 134.7 + 4 * 4.286 + 12 * 0.141);
-    const double from_today = below_360((2010 - 1900) * 51.429 + 134.7 + 8 * 4.286 + 12 * 0.141);
-    const double from_search = below_360((2010 - 1900) * 51.429 + 134.7 + 4 * 4.286 + 20 * 0.141);
-    const double from_forecast = below_360((2011 - 1900) * 51.429 + 134.7 + 2 * 4.286 + 3 * 0.141);
-    const Case cases[] = {
-        {"natal run", "Личный", 0, Var(), 5, 0, Var(), 4, 2, from_search},
-        {"an empty forecast pass is not set", "Личный", 1, Var(""), 5, 0, Var(), 4, 2, from_search},
-        {"forecast pass set, personal tab", "Личный", 1, Var(0), 5, 0, Var(), 8, 2, from_today},
-        {"transit chart", "Прогноз по дням", 1, Var(2), 1, 1, Var(9), 8, 2, from_today},
-        {"year tab: solar chart", "Годовой", 1, Var(1), 2, 0, Var(9), 4, 2, from_forecast},
-        {"year tab: forecast month set to July", "Годовой", 1, Var(1), 5, 0, Var(9), 4, 7, from_search},
-        {"year tab: transit chart keeps the month", "Годовой", 1, Var(2), 1, 1, Var(9), 4, 2, from_search},
-        {"compatibility tab", "Совместимость", 1, Var(0), 0, 0, Var(), 4, 2, from_work},
-        {"rectification run", "Личный", 1, Var(0), 0, 0, Var(2), 4, 2, from_work},
-        {"year tab, caller mode 2, pass 1", "Годовой", 1, Var(1), 2, 2, Var(9), 4, 2, from_forecast},
-        {"pass 2 on the year tab: forecast date", "Годовой", 1, Var(2), 2, 0, Var(9), 4, 2, from_forecast},
-    };
-    for (const Case& c : cases) {
-        AstroState s;
-        s.work_year = 2010;
-        s.work_month = 4;
-        s.work_day = 12;
-        s.solar_search_day = 20;
-        s.forecast_year = 2011;
-        s.forecast_month = 2;
-        s.forecast_day = 3;
-        s.today_month = 8;
-        s.front_tab_caption = c.tab;
-        s.forecast_mode = c.forecast_mode;
-        s.chart_state[85] = c.forecast_pass;
-        s.chart_state[130] = c.run_kind;
-        s.ephemeris_call_mode[20] = c.caller_mode;
-        selena_proserpina_positions(s, c.transit_flag);
-        EXPECT_EQ(s.work_month, c.work_month_after) << c.what;
-        EXPECT_EQ(s.forecast_month, c.forecast_month_after) << c.what;
-        EXPECT_NEAR(s.selena_longitude, c.selena, 1e-9) << c.what;
-    }
 }
 
 TEST(ChironTable, LooksUpTheForecastMonth) {

@@ -22,7 +22,7 @@ AstroState chart(double jd) {
     AstroState s;
     s.ephemeris_call_mode[20] = 1;
     s.forecast_mode = 1;
-    compute_chart_bodies(s, jd);
+    compute_chart_bodies(s, jd, {});
     return s;
 }
 
@@ -152,7 +152,7 @@ TEST(PlanetTheories, WorkedValuesAtT1) {
 TEST(PlanetTheories, LatitudesAtT1) {
     AstroState s;
     s.ephemeris_call_mode[20] = 5;
-    compute_chart_bodies(s, kJd2000);
+    compute_chart_bodies(s, kJd2000, {});
     const double expected[] = {0, 0, 0, -0.996, 2.066, -1.068, -1.260, -2.448};
     for (int slot = 3; slot <= 7; ++slot) EXPECT_NEAR(s.natal_latitudes[slot], expected[slot], 0.001) << slot;
 }

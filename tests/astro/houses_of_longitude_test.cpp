@@ -6,16 +6,9 @@
 
 #include "astro/astro_state.h"
 #include "astro/house_of_longitude.h"
+#include "support/even_cusps.h"
 
 namespace {
-
-// Cusps 10, 40, 70, ... 340 (cusp X at 280, XI at 310), cusp I repeated in slot 13.
-AstroState even_chart() {
-    AstroState st;
-    for (int h = 1; h <= 12; ++h) st.natal_cusps[h] = 10 + 30 * (h - 1);
-    st.natal_cusps[13] = st.natal_cusps[1];
-    return st;
-}
 
 TEST(HousesOfLongitude, PlainLookup) {
     const std::pair<double, double> cases[] = {

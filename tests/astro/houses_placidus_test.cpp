@@ -24,7 +24,7 @@ struct Moment {
 Moment moment_for_ramc(double ramc) {
     AstroState st;
     const double ut = 10.5;
-    const double jd = julian_day_from_date(st, 1987, 6, 15, Var(ut));
+    const double jd = julian_day_from_date(st, 1987, 6, 15, Var(ut), 0);
     const PlacidusFrame at_greenwich = placidus_cusps(ut, 0, 45, jd, kVortanelPlacidusTolerance);
     return {jd, ut, ramc - at_greenwich.ramc};
 }
@@ -124,15 +124,15 @@ TEST(HousesPlacidus, LatitudesBeyondTheLimitAreTakenAtTheLimit) {
     }
 }
 
-TEST(HousesPlacidus, ChartStateAndViewerVariant) {
+TEST(HousesPlacidus, ChartFrameAndViewerVariant) {
     AstroState st;
-    const double jd = julian_day_from_date(st, 2000, 1, 1, Var(12.0));
-    placidus_house_cusps(st, 12, 37.62, 55.75, jd);
+    const double jd = julian_day_from_date(st, 2000, 1, 1, Var(12.0), 0);
+    const PlacidusFrame kept = placidus_house_cusps(st, 12, 37.62, 55.75, jd);
     const PlacidusFrame f = placidus_cusps(12, 37.62, 55.75, jd, kVortanelPlacidusTolerance);
     for (int h = 1; h <= 12; ++h) EXPECT_EQ(st.house_work[h], f.cusps[h]) << h;
     EXPECT_EQ(st.ecliptic_obliquity, f.obliquity);
-    EXPECT_EQ(st.chart_state[59].num(), f.ramc);
-    EXPECT_EQ(st.chart_state[63].num(), f.sidereal_base);
+    EXPECT_EQ(kept.ramc, f.ramc);
+    EXPECT_EQ(kept.sidereal_base, f.sidereal_base);
     // 1 January 2000, 12 h UT: obliquity about 23.439 degrees, sidereal time at
     // Greenwich about 18.697 h, so RAMC = 15 * (18.697 + 37.62 / 15) at Moscow.
     EXPECT_NEAR(f.obliquity, 23.4393, 2e-3);
@@ -141,12 +141,11 @@ TEST(HousesPlacidus, ChartStateAndViewerVariant) {
 
     AstroState viewer;
     viewer.variant = AstroVariant::Viewer;
-    placidus_house_cusps(viewer, 12, 37.62, 55.75, jd);
+    const PlacidusFrame viewer_kept = placidus_house_cusps(viewer, 12, 37.62, 55.75, jd);
     const PlacidusFrame q = placidus_cusps(12, 37.62, 55.75, jd, kViewerPlacidusTolerance);
     for (int h = 1; h <= 12; ++h) EXPECT_EQ(viewer.house_work[h], q.cusps[h]) << h;
     EXPECT_EQ(viewer.ecliptic_obliquity, 0);
-    EXPECT_TRUE(viewer.chart_state[59].is_unset());
-    EXPECT_TRUE(viewer.chart_state[63].is_unset());
+    EXPECT_EQ(viewer_kept.ramc, q.ramc);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(TimeCalendar, JulianDayOfKnownDates) {
     };
     for (const auto& c : cases) {
         AstroState st;
-        EXPECT_DOUBLE_EQ(julian_day_from_date(st, c.year, c.month, c.day, Var(c.hours)), c.jd)
+        EXPECT_DOUBLE_EQ(julian_day_from_date(st, c.year, c.month, c.day, Var(c.hours), 0), c.jd)
             << c.year << "-" << c.month << "-" << c.day;
     }
 }
@@ -47,12 +47,12 @@ TEST(TimeCalendar, JulianDayCountsLeapYearsLikeTheRealCalendar) {
     for (int y = 1583; y <= 2100; y += 7) {
         for (unsigned m = 1; m <= 12; ++m) {
             for (unsigned d : {1u, 15u, 28u}) {
-                ASSERT_DOUBLE_EQ(julian_day_from_date(st, y, int(m), int(d), Var(0.0)), chrono_jd0(y, m, d))
+                ASSERT_DOUBLE_EQ(julian_day_from_date(st, y, int(m), int(d), Var(0.0), 0), chrono_jd0(y, m, d))
                     << y << "-" << m << "-" << d;
             }
         }
     }
-    auto jd = [&](int y, int m, int d) { return julian_day_from_date(st, y, m, d, Var(0.0)); };
+    auto jd = [&](int y, int m, int d) { return julian_day_from_date(st, y, m, d, Var(0.0), 0); };
     EXPECT_EQ(jd(1900, 3, 1) - jd(1900, 2, 28), 1);  // no 29 February 1900
     EXPECT_EQ(jd(2000, 3, 1) - jd(2000, 2, 28), 2);
     EXPECT_EQ(jd(1500, 3, 1) - jd(1500, 2, 28), 2);  // Julian leap year
@@ -67,18 +67,18 @@ TEST(TimeCalendar, JulianDayCountsLeapYearsLikeTheRealCalendar) {
 
 TEST(TimeCalendar, JulianDayRemembersTheLastHours) {
     AstroState st;
-    EXPECT_DOUBLE_EQ(julian_day_from_date(st, 2000, 1, 1, Var(6.5)), 2451544.5 + 6.5 / 24);
+    EXPECT_DOUBLE_EQ(julian_day_from_date(st, 2000, 1, 1, Var(6.5), 0), 2451544.5 + 6.5 / 24);
     EXPECT_DOUBLE_EQ(st.hours_work, 6.5);
     EXPECT_DOUBLE_EQ(st.forecast_hours, 6.5);
     EXPECT_DOUBLE_EQ(st.house_work[30], 2451544.5);
     // Empty or unset hours reuse the remembered ones.
-    EXPECT_DOUBLE_EQ(julian_day_from_date(st, 2000, 1, 2, Var("")), 2451545.5 + 6.5 / 24);
-    EXPECT_DOUBLE_EQ(julian_day_from_date(st, 2000, 1, 3, Var()), 2451546.5 + 6.5 / 24);
+    EXPECT_DOUBLE_EQ(julian_day_from_date(st, 2000, 1, 2, Var(""), 0), 2451545.5 + 6.5 / 24);
+    EXPECT_DOUBLE_EQ(julian_day_from_date(st, 2000, 1, 3, Var(), 0), 2451546.5 + 6.5 / 24);
     // A caller that empties hours_work gets the date at 0 h.
     st.hours_work = 0;
-    EXPECT_DOUBLE_EQ(julian_day_from_date(st, 2000, 1, 3, Var()), 2451546.5);
+    EXPECT_DOUBLE_EQ(julian_day_from_date(st, 2000, 1, 3, Var(), 0), 2451546.5);
     // Numeric text is read as its number.
-    EXPECT_DOUBLE_EQ(julian_day_from_date(st, 2000, 1, 1, Var("18")), 2451545.25);
+    EXPECT_DOUBLE_EQ(julian_day_from_date(st, 2000, 1, 1, Var("18"), 0), 2451545.25);
     EXPECT_DOUBLE_EQ(st.forecast_hours, 18);
 }
 
@@ -86,8 +86,7 @@ TEST(TimeCalendar, JulianDayAtZeroHoursKeptOnlyOutsideForecastAndRectification) 
     for (double kind : {0.0, 1.0, 2.0, 9.0}) {
         AstroState st;
         st.house_work[30] = -1;
-        st.chart_state[130] = kind;
-        julian_day_from_date(st, 2000, 1, 1, Var(12.0));
+        julian_day_from_date(st, 2000, 1, 1, Var(12.0), kind);
         EXPECT_EQ(st.house_work[30], kind < 1 ? 2451544.5 : -1) << kind;
     }
 }
@@ -111,12 +110,11 @@ TEST(TimeCalendar, JulianDayToDateKeepsTheTimeOfDay) {
     for (const auto& c : cases) {
         AstroState st;
         st.birth_year_or_jd = c.jd;
-        julian_day_to_date(st);
+        julian_day_to_date(st, 0);
         EXPECT_NEAR(st.work_day, c.day, 1e-6) << c.jd;
         EXPECT_EQ(st.work_month, c.month) << c.jd;
         EXPECT_EQ(st.work_year, c.year) << c.jd;
         EXPECT_DOUBLE_EQ(st.current_point_index, c.jd + 0.5);
-        EXPECT_EQ(st.chart_state[52].num(), c.year);
     }
 }
 
@@ -125,10 +123,10 @@ TEST(TimeCalendar, JulianDayRoundTrip) {
     for (double jd = 2268923.5; jd < 2488070.0; jd += 13.37) {
         AstroState st;
         st.birth_year_or_jd = jd;
-        julian_day_to_date(st);
+        julian_day_to_date(st, 0);
         const double whole_day = std::floor(st.work_day);
         const double back = julian_day_from_date(st, int(st.work_year), int(st.work_month), int(whole_day),
-                                                 Var(24 * (st.work_day - whole_day)));
+                                                 Var(24 * (st.work_day - whole_day)), 0);
         ASSERT_NEAR(back, jd, 1e-6) << jd;
         ASSERT_LE(whole_day, days_in_month(st.work_month, st.work_year)) << jd;
     }
@@ -214,11 +212,10 @@ TEST(TimeCalendar, StepBackFollowsTheRealCalendar) {
         st.work_day = c.before.day;
         st.work_month = c.before.month;
         st.work_year = c.before.year;
-        date_step_back_one_day(st);
+        date_step_back_one_day(st, 0);
         EXPECT_DOUBLE_EQ(st.work_day, c.after.day) << c.before.day << "." << c.before.month << "." << c.before.year;
         EXPECT_EQ(st.work_month, c.after.month) << c.before.day << "." << c.before.month;
         EXPECT_EQ(st.work_year, c.after.year) << c.before.day << "." << c.before.month;
-        EXPECT_EQ(st.chart_state[52].num(), c.after.year);
     }
 }
 
@@ -227,22 +224,19 @@ TEST(TimeCalendar, StepBackSetsTheDayBoxLockOnlyInANatalRun) {
     natal.work_day = 0;
     natal.work_month = 3;
     natal.work_year = 2000;
-    date_step_back_one_day(natal);
-    EXPECT_EQ(natal.chart_state[77].num(), 1);
+    EXPECT_TRUE(date_step_back_one_day(natal, 0));
 
     AstroState no_step;
     no_step.work_day = 5;
     no_step.work_month = 3;
-    date_step_back_one_day(no_step);
-    EXPECT_TRUE(no_step.chart_state[77].is_unset());
+    EXPECT_FALSE(date_step_back_one_day(no_step, 0));
 
     AstroState forecast;
     forecast.forecast_mode = 1;
     forecast.work_day = 0;
     forecast.work_month = 3;
     forecast.work_year = 2000;
-    date_step_back_one_day(forecast);
-    EXPECT_TRUE(forecast.chart_state[77].is_unset());
+    EXPECT_FALSE(date_step_back_one_day(forecast, 0));
 }
 
 TEST(TimeCalendar, StepBackCarriesTheForecastRecords) {
@@ -250,7 +244,6 @@ TEST(TimeCalendar, StepBackCarriesTheForecastRecords) {
     for (double kind : {0.0, 2.0}) {
         AstroState st;
         st.forecast_mode = 1;
-        st.chart_state[130] = kind;
         st.work_day = 10;
         st.work_month = 3;
         st.work_year = 2024;
@@ -258,7 +251,7 @@ TEST(TimeCalendar, StepBackCarriesTheForecastRecords) {
         st.forecast_month = 3;
         st.forecast_year = 2024;
         st.solar_search_day = 5;
-        date_step_back_one_day(st);
+        date_step_back_one_day(st, kind);
         EXPECT_EQ(st.forecast_day, kind == 2 ? 0 : 29) << kind;
         EXPECT_EQ(st.forecast_month, kind == 2 ? 3 : 2) << kind;
     }
@@ -272,7 +265,7 @@ TEST(TimeCalendar, StepBackCarriesTheForecastRecords) {
     solar.forecast_month = 3;
     solar.forecast_year = 2024;
     solar.solar_search_day = 0;
-    date_step_back_one_day(solar);
+    date_step_back_one_day(solar, 0);
     EXPECT_EQ(solar.solar_search_day, 17);
     EXPECT_EQ(solar.forecast_month, 3);
 
@@ -284,7 +277,7 @@ TEST(TimeCalendar, StepBackCarriesTheForecastRecords) {
     days.forecast_month = 3;
     days.forecast_year = 2024;
     days.solar_search_day = 0.25;
-    date_step_back_one_day(days);
+    date_step_back_one_day(days, 0);
     EXPECT_DOUBLE_EQ(days.solar_search_day, 29.25);
     EXPECT_EQ(days.forecast_month, 2);
     EXPECT_EQ(days.forecast_day, 17);
@@ -294,7 +287,7 @@ TEST(TimeCalendar, StepBackCarriesTheForecastRecords) {
     unset.work_day = 10;
     unset.work_month = 3;
     unset.solar_search_day = 0;
-    date_step_back_one_day(unset);
+    date_step_back_one_day(unset, 0);
     EXPECT_EQ(unset.solar_search_day, 0);
     EXPECT_EQ(unset.forecast_month, 0);
 }
@@ -310,7 +303,7 @@ TEST(TimeCalendar, StepBackOfTheWorkingDateMovesTheForecastDayAlong) {
     feb.forecast_month = 3;
     feb.forecast_year = 2024;
     feb.solar_search_day = 4;
-    date_step_back_one_day(feb);
+    date_step_back_one_day(feb, 0);
     EXPECT_EQ(feb.work_day, 29);
     EXPECT_EQ(feb.forecast_day, 29);
     EXPECT_EQ(feb.solar_search_day, 29);
@@ -324,7 +317,7 @@ TEST(TimeCalendar, StepBackOfTheWorkingDateMovesTheForecastDayAlong) {
     jan.forecast_month = 1;
     jan.forecast_year = 2001;
     jan.forecast_day = 3;
-    date_step_back_one_day(jan);
+    date_step_back_one_day(jan, 0);
     EXPECT_EQ(jan.work_day, 31);
     EXPECT_EQ(jan.work_year, 2000);
     EXPECT_EQ(jan.forecast_day, 31);
@@ -341,7 +334,7 @@ TEST(TimeCalendar, StepBackOfTheWorkingDateMovesTheForecastDayAlong) {
     dasa.work_year = 2000;
     dasa.forecast_month = 4;
     dasa.forecast_day = 9;
-    date_step_back_one_day(dasa);
+    date_step_back_one_day(dasa, 0);
     EXPECT_EQ(dasa.work_day, 31);
     EXPECT_EQ(dasa.work_month, 3);
     EXPECT_EQ(dasa.forecast_month, 3);

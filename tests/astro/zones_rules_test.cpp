@@ -13,9 +13,13 @@ namespace {
 // (standard + 1), "standard" and "standard - 1" can be told apart.
 constexpr double kStdIn = 7, kDstIn = 9;
 
+constexpr ZoneRuleVariant kPersonal = ZoneRuleVariant::Chart;
+constexpr ZoneRuleVariant kYear = ZoneRuleVariant::YearForecast;
+constexpr ZoneRuleVariant kRect = ZoneRuleVariant::Rectification;
+
 struct ZoneCase {
     const char* what;
-    const char* tab;
+    ZoneRuleVariant tab;
     double code;
     double year, month, day, hour;
     double std_out, dst_out;
@@ -37,11 +41,10 @@ Outcome run(const ZoneCase& c, double forecast_in = -5) {
     st.work_day = c.day;
     st.work_hour = c.hour;
     st.chart_ut_hours = c.ut;
-    if (c.city != 0) st.chart_state[44] = c.city;
     st.zone_offset_standard = kStdIn;
     st.zone_offset_with_dst = kDstIn;
     st.forecast_zone_offset = forecast_in;
-    const ZoneBoxUpdate box = historical_zone_offsets(st, c.tab);
+    const ZoneBoxUpdate box = historical_zone_offsets(st, c.tab, c.city);
     return {st.zone_offset_standard, st.zone_offset_with_dst, st.forecast_zone_offset, box, st.region_code};
 }
 
@@ -52,14 +55,10 @@ void check(const ZoneCase* cases, std::size_t n) {
         EXPECT_EQ(o.standard, c.std_out) << c.what;
         EXPECT_EQ(o.with_dst, c.dst_out) << c.what;
         EXPECT_EQ(o.region_after, 0) << c.what;
-        EXPECT_EQ(o.box.set_zone_box, std::string(c.tab) != "Годовой") << c.what;
+        EXPECT_EQ(o.box.set_zone_box, c.tab != kYear) << c.what;
         EXPECT_EQ(o.box.zone_box_value, o.standard) << c.what;
     }
 }
-
-const char* const kPersonal = "Личный";
-const char* const kYear = "Годовой";
-const char* const kRect = "Ректификация";
 
 TEST(ZonesRules, StandardOffsetPeriods) {
     const ZoneCase cases[] = {
@@ -182,7 +181,7 @@ TEST(ZonesRules, RectificationTab) {
         st.work_hour = 10;
         st.zone_offset_standard = 3;
         st.zone_offset_with_dst = 3;
-        const ZoneBoxUpdate box = historical_zone_offsets(st, kRect);
+        const ZoneBoxUpdate box = historical_zone_offsets(st, kRect, 0);
         EXPECT_EQ(st.zone_offset_standard, 4);
         EXPECT_EQ(st.zone_offset_with_dst, 3);
         EXPECT_TRUE(box.set_zone_box);

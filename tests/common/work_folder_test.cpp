@@ -9,6 +9,9 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
+
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -25,16 +28,11 @@ void write_file(const fs::path& p, const std::string& content) { std::ofstream(p
 
 class WorkFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("vortanel_work_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-        work = root / "Vortanel";
-    }
+    // A test that takes the write permission away from the working folder may stop
+    // before it gives it back; the temporary folder can be removed only with it.
     void TearDown() override {
-        fs::permissions(root, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(root);
+        std::error_code ec;
+        fs::permissions(work, fs::perms::owner_all, fs::perm_options::add, ec);
     }
 
     // A shipped folder of our own, holding every shipped file with the given
@@ -46,7 +44,9 @@ protected:
         return dir;
     }
 
-    fs::path root, work;
+    TempFolder folder;
+    const fs::path& root = folder.path();
+    const fs::path work = root / "Vortanel";
 };
 
 TEST_F(WorkFolderTest, AFirstStartGetsEveryShippedFile) {

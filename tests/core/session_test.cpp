@@ -15,7 +15,7 @@ TEST(Session, FreshFieldsCompareAsZeroOrEmpty) {
     Session s(platform);
     EXPECT_EQ(s.natal_positions[1], 0.0);
     EXPECT_TRUE(s.current_text.is_unset());
-    EXPECT_TRUE(s.chart_state[96].is_unset());
+    EXPECT_TRUE(s.chart_state[kLastProfessionLine].is_unset());
     EXPECT_EQ(s.forecast_mode, 0.0);
     EXPECT_TRUE(s.person_name.empty());
     EXPECT_TRUE(s.report.last_line_channel_7.is_unset());
@@ -37,7 +37,7 @@ protected:
             delete_report_file(s, "0.doc");
             s.natal_positions[1] = sun;
             s.karmic_status[1] += 2;
-            s.chart_state[62] = s.chart_state[62] == Var(1) ? Var("again") : Var(1);
+            s.chart_state[kProgressionStatus] = s.chart_state[kProgressionStatus] == Var(1) ? Var("again") : Var(1);
             s.current_text = "Творческая профессия";
             emit_profession_line(s);
             s.current_text = s.profession.category_counter_creative;
@@ -56,10 +56,10 @@ protected:
             // The solar adjusters add to the natal statuses the forecast started from.
             s.karmic_status[1] += 10;
             s.natal_positions[1] += 1;
-            if (!(s.chart_state[77] == Var(1))) {
+            if (!(s.chart_state[kDayBoxLock] == Var(1))) {
                 s.current_text = "Первый прогноз после запуска";
                 report_append_forecast_1(s);
-                s.chart_state[77] = 1;
+                s.chart_state[kDayBoxLock] = 1;
             }
             s.current_text = s.karmic_status[1];
             report_append_forecast_1(s);
@@ -80,7 +80,7 @@ TEST_F(CalculationLifetime, EachPersonalHoroscopeIsLikeTheFirst) {
     EXPECT_EQ(folder.bytes("0.doc"), first);
     EXPECT_EQ(first, " 1 \r\n");
     EXPECT_EQ(s.karmic_status[1], 2);
-    EXPECT_EQ(s.chart_state[62], Var(1));
+    EXPECT_EQ(s.chart_state[kProgressionStatus], Var(1));
     EXPECT_EQ(s.report.profession_accumulator, " Творческая профессия\r\n");
 }
 
@@ -116,17 +116,17 @@ TEST_F(CalculationLifetime, WhatTheUserEnteredIsKept) {
     s.zone_minutes = 30;
     s.work_year = 1990;
     s.region_code = 7;
-    s.chart_state[40] = -33;
-    s.chart_state[44] = 7200;
-    s.chart_state[48] = 14;
+    s.chart_state[kForecastLatitudeDegrees] = -33;
+    s.chart_state[kLastCityId] = 7200;
+    s.chart_state[kSecondPersonHour] = 14;
     s.today_month = 3;
-    s.front_tab_caption = "Годовой";
+    s.mainwin.front_tab_caption = "Годовой";
     s.person_sex = 1;
     s.life_event_code = 8;
     s.second_person_name = "Анна";
     s.form.l_1.text = "Иван";
     // Set by calculations and reset with them.
-    s.chart_state[77] = 1;
+    s.chart_state[kDayBoxLock] = 1;
     s.hours_work = 13.5;
 
     for (auto kind : {CalculationKind::Forecast, CalculationKind::PersonalHoroscope, CalculationKind::Rectification}) {
@@ -136,16 +136,16 @@ TEST_F(CalculationLifetime, WhatTheUserEnteredIsKept) {
         EXPECT_EQ(s.zone_minutes, 30);
         EXPECT_EQ(s.work_year, 1990);
         EXPECT_EQ(s.region_code, 7);
-        EXPECT_EQ(s.chart_state[40], Var(-33));
-        EXPECT_EQ(s.chart_state[44], Var(7200));
-        EXPECT_EQ(s.chart_state[48], Var(14));
+        EXPECT_EQ(s.chart_state[kForecastLatitudeDegrees], Var(-33));
+        EXPECT_EQ(s.chart_state[kLastCityId], Var(7200));
+        EXPECT_EQ(s.chart_state[kSecondPersonHour], Var(14));
         EXPECT_EQ(s.today_month, 3);
-        EXPECT_EQ(s.front_tab_caption, "Годовой");
+        EXPECT_EQ(s.mainwin.front_tab_caption, "Годовой");
         EXPECT_EQ(s.person_sex, 1);
         EXPECT_EQ(s.life_event_code, 8);
         EXPECT_EQ(s.second_person_name, "Анна");
         EXPECT_EQ(s.form.l_1.text, "Иван");
-        EXPECT_TRUE(s.chart_state[77].is_unset());
+        EXPECT_TRUE(s.chart_state[kDayBoxLock].is_unset());
         EXPECT_EQ(s.hours_work, 0);
     }
 }

@@ -52,7 +52,7 @@ TEST_F(TransitTextTest, APointTableRunsTheCaseOfTheHandedOverPoint) {
     };
     for (const auto& c : cases) {
         recorded.clear();
-        s.chart_state[85] = c.pass;
+        s.chart_state[kForecastPass] = c.pass;
         s.birth_time_unknown = c.btu;
         s.person_sex = c.sex;
         STS(kSaturn, c.sts_saturn);

@@ -16,8 +16,7 @@
 #include "forecast/progressed_conjunctions.h"
 #include "report/report_channels.h"
 #include "report/rule_runner.h"
-#include "support/scripted_platform.h"
-#include "support/temp_folder.h"
+#include "support/session_fixture.h"
 
 namespace {
 
@@ -33,17 +32,14 @@ const std::string kMarsVenus = "  Конъюнкция Прогрессивны�
 const std::string kJupiterSun = "  Прогрессивный Юпитер В СОЕДИНЕНИИ С СОЛНЦЕМ радикса ";
 const std::string kSaturnSun = " Прогрессивный Сатурн в соединении с Солнцем радикса ";
 
-class ProgressedConjunctions : public ::testing::Test {
+class ProgressedConjunctions : public SessionFixture {
 protected:
-    TempFolder folder;
-    ScriptedPlatform platform;
-    Session s{platform, folder.path()};
 
     ProgressedConjunctions() {
-        s.chart_state[130] = 9;
-        s.chart_state[36] = 1985;
-        s.chart_state[35] = 5;
-        s.chart_state[34] = 15;
+        s.chart_state[kRunKind] = kRunKindForecast;
+        s.chart_state[kBirthYear] = 1985;
+        s.chart_state[kBirthMonth] = 5;
+        s.chart_state[kBirthDay] = 15;
         s.forecast_mode = 1;
         apart();
     }
@@ -57,7 +53,7 @@ protected:
     void mode(double forecast_mode, double time_unknown, double accuracy = 0) {
         s.forecast_mode = forecast_mode;
         s.birth_time_unknown = time_unknown;
-        s.chart_state[88] = accuracy;
+        s.chart_state[kBirthTimeAccuracy] = accuracy;
     }
     // Natal point k `separation` degrees from progressed body b, which moves to 0
     // Aries so that the separation stays the exact number written.
@@ -66,17 +62,6 @@ protected:
         s.natal_positions[k] = separation;
     }
 
-    std::vector<std::string> lines(const std::string& name) {
-        flush_report_files(s);
-        const std::string bytes = text::from_cp1251(folder.bytes(name));
-        std::vector<std::string> out;
-        for (std::size_t at = 0; at < bytes.size();) {
-            const std::size_t end = bytes.find("\r\n", at);
-            out.push_back(bytes.substr(at, end - at));
-            at = end + 2;
-        }
-        return out;
-    }
     void run() { progressed_inner_planets_conjunction_texts(s); }
 };
 
@@ -195,7 +180,7 @@ TEST_F(ProgressedConjunctions, NatalPlutoWritesItsSentenceWithoutAHeader) {
 }
 
 TEST_F(ProgressedConjunctions, ARectificationRunWritesNothingAndSetsTheBirthDate) {
-    s.chart_state[130] = 2;
+    s.chart_state[kRunKind] = kRunKindRectification;
     s.form.Label69.caption = "kept";
     place(kMercury, kSun, 0.1);
     place(kPluto, kSun, 0.1);
@@ -658,7 +643,7 @@ TEST(ProgressedTexts, LinesOfEveryPass) {
     // Rows 28 and 36 of natal Mercury share their sentence.
     std::map<std::string, std::string> venus_on_mercury;
     for (const rules::ListedRow& r : rules::listing())
-        if (r.routine == venus && r.case_value == kMercury) venus_on_mercury[r.id] = r.text;
+        if (r.routine == venus && r.case_value == static_cast<double>(kMercury)) venus_on_mercury[r.id] = r.text;
     ASSERT_EQ(venus_on_mercury.count("28"), 1u);
     EXPECT_FALSE(venus_on_mercury["28"].empty());
     EXPECT_EQ(venus_on_mercury["28"], venus_on_mercury["36"]);

@@ -4,13 +4,11 @@
 
 #include <cmath>
 
-#include "astro/bodies.h"
-#include "astro/calendar.h"
+#include "core/chart_calls.h"
 #include "core/session.h"
 #include "forecast/secondary_progression.h"
 #include "report/report_channels.h"
-#include "support/scripted_platform.h"
-#include "support/temp_folder.h"
+#include "support/session_fixture.h"
 
 namespace {
 
@@ -18,32 +16,29 @@ struct Date {
     int year, month, day;
 };
 
-class ProgressionDriver : public ::testing::Test {
+class ProgressionDriver : public SessionFixture {
 protected:
-    TempFolder folder;
-    ScriptedPlatform platform;
-    Session s{platform, folder.path()};
 
     ProgressionDriver() {
         s.natal.rectification_window_start = 0;
         s.natal.rectification_window_end = 24;
         // A saved natal chart the driver must put back: point p at 10 * p degrees.
-        for (int p = 1; p <= 16; ++p) s.chart_state[p == 11 ? 121 : 100 + p] = 10.0 * p;
+        for (int p = 1; p <= 16; ++p) s.chart_state[saved_position_slot(p)] = 10.0 * p;
     }
 
     void birth(Date d) {
-        s.chart_state[36] = d.year;
-        s.chart_state[35] = d.month;
-        s.chart_state[34] = d.day;
+        s.chart_state[kBirthYear] = d.year;
+        s.chart_state[kBirthMonth] = d.month;
+        s.chart_state[kBirthDay] = d.day;
     }
     void target(Date d) {
-        s.chart_state[70] = d.year;
-        s.chart_state[71] = d.month;
-        s.chart_state[69] = d.day;
+        s.chart_state[kTargetYear] = d.year;
+        s.chart_state[kTargetMonth] = d.month;
+        s.chart_state[kTargetDay] = d.day;
     }
     // A rectification-like call: the progressed chart only, no texts.
     void rectification_run() {
-        s.chart_state[130] = 2;
+        s.chart_state[kRunKind] = kRunKindRectification;
         s.forecast_mode = 0;
     }
 
@@ -78,7 +73,7 @@ TEST_F(ProgressionDriver, ADayOfLifeForEachYearOf365Days) {
     };
     for (const auto& c : cases) {
         rectification_run();
-        s.chart_state[62] = 0;
+        s.chart_state[kProgressionStatus] = 0;
         birth(c.birth);
         target(c.target);
         secondary_progression_driver(s);
@@ -106,10 +101,10 @@ TEST_F(ProgressionDriver, TheBirthMomentIsTheMiddleOfTheWindowWhateverTheBirthTi
     expect_progressed_at(noon({1990, 7, 20}) + (noon({2020, 7, 20}) - noon({1990, 7, 20})) / 365, "window 10..14");
 
     // The year forecast keeps the working hour it has.
-    s.chart_state[130] = 9;
+    s.chart_state[kRunKind] = kRunKindForecast;
     s.forecast_mode = 1;
     s.work_hour = 5.5;
-    s.chart_state[62] = 0;
+    s.chart_state[kProgressionStatus] = 0;
     secondary_progression_driver(s);
     EXPECT_EQ(s.work_hour, 5.5);
 }
@@ -132,7 +127,7 @@ TEST_F(ProgressionDriver, ATargetBeforeTheBirthInItsMonthRaisesTheProgressedDay)
     target({2001, 3, 14});
     rectification_run();
     s.natal.rectification_window_end = 0;
-    s.chart_state[62] = 0;
+    s.chart_state[kProgressionStatus] = 0;
     secondary_progression_driver(s);
     const double april = julian_day_from_date(s, 2001, 4, 15, Var(0));
     expect_progressed_at(april + (noon({2001, 3, 14}) - april) / 365, "no raise in another month");
@@ -162,15 +157,15 @@ TEST_F(ProgressionDriver, OnlyTheRectificationProgressesToTheDateOfAnEvent) {
     };
     for (const auto& c : cases) {
         target({2020, 1, 1});
-        s.chart_state[130] = c.run_kind;
+        s.chart_state[kRunKind] = c.run_kind;
         s.forecast_mode = 0;
         s.birth_time_unknown = 1;
         s.life_event_code = c.code;
-        s.chart_state[62] = 0;
+        s.chart_state[kProgressionStatus] = 0;
         secondary_progression_driver(s);
-        EXPECT_EQ(s.chart_state[70].num(), c.target.year) << "code " << c.code << " run kind " << c.run_kind;
-        EXPECT_EQ(s.chart_state[71].num(), c.target.month);
-        EXPECT_EQ(s.chart_state[69].num(), c.target.day);
+        EXPECT_EQ(s.chart_state[kTargetYear].num(), c.target.year) << "code " << c.code << " run kind " << c.run_kind;
+        EXPECT_EQ(s.chart_state[kTargetMonth].num(), c.target.month);
+        EXPECT_EQ(s.chart_state[kTargetDay].num(), c.target.day);
         expect_progressed_at(noon({1980, 1, 10}) + (noon(c.target) - noon({1980, 1, 10})) / 365,
                              "code " + std::to_string(c.code));
     }
@@ -203,13 +198,13 @@ TEST_F(ProgressionDriver, TheFlagDecidesWhetherACallComputes) {
     };
     for (const auto& c : calls) {
         s.life_event_code = c.code;
-        if (c.flag_set_to_0) s.chart_state[62] = 0;
+        if (c.flag_set_to_0) s.chart_state[kProgressionStatus] = 0;
         secondary_progression_driver(s);
         EXPECT_NEAR(s.progressed_positions[1], c.sun, 1e-9) << "code " << c.code;
-        EXPECT_EQ(s.chart_state[62].num(), 99);
+        EXPECT_EQ(s.chart_state[kProgressionStatus].num(), 99);
     }
     // The year forecast consults no flag.
-    s.chart_state[130] = 9;
+    s.chart_state[kRunKind] = kRunKindForecast;
     s.forecast_mode = 1;
     s.life_event_code = 1;
     target({2030, 9, 1});
@@ -221,7 +216,7 @@ TEST_F(ProgressionDriver, TheFlagDecidesWhetherACallComputes) {
 TEST_F(ProgressionDriver, TheTextsRunOnlyInTheForecasts) {
     birth({1985, 5, 15});
     target({2004, 9, 1});
-    s.chart_state[88] = 8;
+    s.chart_state[kBirthTimeAccuracy] = 8;
     const struct {
         double run_kind, mode, time_unknown;
         bool texts;
@@ -229,17 +224,17 @@ TEST_F(ProgressionDriver, TheTextsRunOnlyInTheForecasts) {
         {9, 1, 0, true}, {9, 1, 1, true}, {9, 0, 0, true}, {9, 0, 1, false}, {2, 0, 0, false},
     };
     for (const auto& c : cases) {
-        s.chart_state[130] = c.run_kind;
+        s.chart_state[kRunKind] = c.run_kind;
         s.forecast_mode = c.mode;
         s.birth_time_unknown = c.time_unknown;
-        s.chart_state[62] = 0;
+        s.chart_state[kProgressionStatus] = 0;
         s.form.Label69.caption = "earlier";
         s.work_day = 0;
         secondary_progression_driver(s);
         // The texts empty the caption and leave the birth date as the working date.
         EXPECT_EQ(s.form.Label69.caption != "earlier", c.texts) << c.run_kind << " " << c.mode << " " << c.time_unknown;
         EXPECT_EQ(s.work_day == 15, c.texts);
-        EXPECT_EQ(s.chart_state[62].num() == 99, !c.texts);
+        EXPECT_EQ(s.chart_state[kProgressionStatus].num() == 99, !c.texts);
     }
 }
 
@@ -280,7 +275,7 @@ TEST_F(ProgressionDriver, ScoreRulesMeasureTheShortWayRoundAndStopAtOneDegree) {
         s.region_code = 77;
         // With the flag 99 a rectification call scores the positions in hand.
         rectification_run();
-        s.chart_state[62] = 99;
+        s.chart_state[kProgressionStatus] = 99;
         secondary_progression_driver(s);
         EXPECT_NEAR(s.rectification_run.candidate_score, 1 + c.score, 1e-12)
             << "code " << c.code << " point " << c.point << " cusp " << c.cusp;

@@ -199,7 +199,7 @@ TEST_F(TransitDrivers, TheSolarPassMovesTheSolarChartTheOthersTheTransitChart) {
     } cases[] = {{1, 1, true}, {1, 2, false}, {0, 0, false}};
     for (const auto& c : cases) {
         s.forecast_mode = c.mode;
-        s.chart_state[85] = c.pass;
+        s.chart_state[kForecastPass] = c.pass;
         reached.clear();
         run_transit_loop(s, saturn);
         EXPECT_EQ(reached == std::vector<int>{kSun}, c.contact) << c.pass;

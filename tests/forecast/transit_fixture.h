@@ -8,34 +8,31 @@
 #include <string>
 #include <vector>
 
-#include "common/text.h"
 #include "core/session.h"
 #include "forecast/forecast_labels.h"
 #include "report/report_channels.h"
-#include "support/scripted_platform.h"
-#include "support/temp_folder.h"
+#include "support/session_fixture.h"
 
 // Whether the lines written contain this text.
 inline bool has(const std::string& written, const std::string& text) {
     return written.find(text) != std::string::npos;
 }
 
-class TransitTextTest : public ::testing::Test {
+// Its members are public: the tables of cases set the scores up through it.
+class TransitTextTest : public SessionFixture {
 public:
-    TempFolder folder;
-    ScriptedPlatform platform;
-    Session s{platform, folder.path()};
+    using SessionFixture::s;
     ForecastState& f = s.forecast;
 
     TransitTextTest() { day(); }
 
     void day() {
         s.forecast_mode = 0;
-        s.chart_state[85] = 0;
+        s.chart_state[kForecastPass] = 0;
     }
     void year_pass(int pass) {
         s.forecast_mode = 1;
-        s.chart_state[85] = pass;
+        s.chart_state[kForecastPass] = pass;
     }
 
     // The routine for natal point (or house) k.
@@ -78,14 +75,7 @@ public:
         flush_report_files(s);
         std::string out;
         auto add = [&](const std::string& tag, const std::string& name) {
-            const std::string content = text::from_cp1251(folder.bytes(name));
-            std::size_t start = 0;
-            while (start < content.size()) {
-                const std::size_t end = content.find("\r\n", start);
-                out += (out.empty() ? "" : " | ") + tag + ":" + content.substr(start, end - start);
-                if (end == std::string::npos) break;
-                start = end + 2;
-            }
+            for (const std::string& l : folder.decoded_lines(name)) out += (out.empty() ? "" : " | ") + tag + ":" + l;
         };
         add("H", "statist_solar.txt");
         if (s.forecast_mode == 0) {

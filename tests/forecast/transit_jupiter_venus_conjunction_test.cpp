@@ -70,7 +70,7 @@ TEST_F(TransitTextTest, JupiterOnTheMoonSpeaksOfTheDayOrOfTheYear) {
     for (const auto& c : cases) {
         clear();
         s.forecast_mode = c.mode;
-        s.chart_state[85] = c.pass;
+        s.chart_state[kForecastPass] = c.pass;
         totals(c.snst, c.snat, 0, 0);
         TU(kJupiter, c.tu_jupiter);
         run(jupiter, kMoon);

@@ -36,7 +36,7 @@ TEST_F(SaturnOpposition, FourCasesHaveASolarHeadingInTheSolarPassOnly) {
         for (const auto& [mode, pass] : {std::pair{1, 1}, {1, 2}, {0, 0}}) {
             clear();
             s.forecast_mode = mode;
-            s.chart_state[85] = pass;
+            s.chart_state[kForecastPass] = pass;
             run(transit_saturn_opposition_texts, c.point);
             EXPECT_EQ(written(), std::string("H:") + (pass == 1 ? c.solar : c.transit)) << c.point << " " << pass;
         }
@@ -144,7 +144,7 @@ TEST_F(SaturnOpposition, TeethDaysAndTheVenusRulesBelongToTheForecastByDays) {
     for (int pass : {0, 1, 2}) {
         clear();
         s.forecast_mode = pass == 0 ? 0 : 1;
-        s.chart_state[85] = pass;
+        s.chart_state[kForecastPass] = pass;
         run(transit_saturn_opposition_texts, kSun);
         EXPECT_EQ(written().find(teeth) != std::string::npos, pass == 0) << pass;
     }
@@ -164,7 +164,7 @@ TEST_F(SaturnOpposition, TeethDaysAndTheVenusRulesBelongToTheForecastByDays) {
          {std::tuple{0, 30.0, true}, {0, 16.0, false}, {0, 56.9, true}, {0, 57.0, false}, {1, 30.0, false}}) {
         clear();
         s.forecast_mode = mode;
-        s.chart_state[85] = mode == 1 ? 2 : 0;
+        s.chart_state[kForecastPass] = mode == 1 ? 2 : 0;
         f.person_age_years = age;
         run(transit_saturn_opposition_texts, kVenus);
         const std::string heading = "H:  ТРАНЗИТНЫЙ САТУРН В ОППОЗИЦИИ С ВЕНЕРОЙ";

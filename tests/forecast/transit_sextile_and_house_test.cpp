@@ -23,7 +23,7 @@ TEST_F(TransitTextTest, SaturnSextileHeadingsOfTheSolarPassAndTheDaysLine) {
     for (const auto& c : cases) {
         clear();
         s.forecast_mode = c.mode;
-        s.chart_state[85] = c.pass;
+        s.chart_state[kForecastPass] = c.pass;
         run(transit_saturn_sextile_texts, c.point);
         EXPECT_EQ(written(), std::string("H:") + c.heading);
     }

@@ -79,7 +79,7 @@ TEST_F(TransitTextTest, SaturnOnTheSunHasASolarHeadingInTheSolarPassOnly) {
     for (const auto& c : cases) {
         clear();
         s.forecast_mode = c.mode;
-        s.chart_state[85] = c.pass;
+        s.chart_state[kForecastPass] = c.pass;
         run(transit_saturn_conjunction_texts, kSun);
         EXPECT_EQ(written(), std::string("H:") + c.heading);
     }

@@ -10,18 +10,14 @@
 #include "core/session.h"
 #include "forecast/two_chart_aspect_table.h"
 #include "report/report_channels.h"
-#include "support/scripted_platform.h"
-#include "support/temp_folder.h"
+#include "support/session_fixture.h"
 
 namespace {
 
 enum Array { SEP, SEM, SPP, SPM };
 
-class AspectTable : public ::testing::Test {
+class AspectTable : public SessionFixture {
 protected:
-    TempFolder folder;
-    ScriptedPlatform platform;
-    Session s{platform, folder.path()};
     ForecastState& f = s.forecast;
 
     // Natal point a at x and forecast point b at y, a < b. Every other natal point

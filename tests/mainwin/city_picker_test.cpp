@@ -11,8 +11,10 @@
 #include "core/session.h"
 #include "mainwin/city_picker.h"
 #include "mainwin/people_db.h"
+#include "mainwin/wiring.h"
 #include "store/sqlite_db.h"
 #include "support/scripted_platform.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -38,13 +40,9 @@ void make_fixture(const fs::path& file) {
 class CityPickerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("vortanel_cities_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         make_fixture(dir / "NewDB.sqlite");
         session = std::make_unique<Session>(platform, dir);
-        h = connect_database_handlers(*session, dir / "DB.sqlite", dir / "NewDB.sqlite");
+        h = connect_main_window(*session, dir / "DB.sqlite", dir / "NewDB.sqlite");
         // Birth data of the natal boxes.
         f().l_1.set_text("Иван");
         f().l_3.set_text("1961");
@@ -56,7 +54,6 @@ protected:
     void TearDown() override {
         h.reset();
         session.reset();
-        fs::remove_all(dir);
     }
 
     Formmain& f() { return session->form; }
@@ -84,7 +81,8 @@ protected:
         FAIL() << "no city " << city;
     }
 
-    fs::path dir;
+    TempFolder folder;
+    const fs::path& dir = folder.path();
     ScriptedPlatform platform;
     std::unique_ptr<Session> session;
     std::shared_ptr<DatabaseHandlers> h;
@@ -123,10 +121,10 @@ TEST_F(CityPickerTest, PersonalTabFillsEveryPlaceBoxAndTheZone) {
         {&f().Text69, "3"},  {&f().Text70, "3"},  {&f().Text30, " 3"},
     };
     for (const auto& c : expected) EXPECT_EQ(c.box->text, c.text) << c.box->name;
-    EXPECT_EQ(session->chart_state[44], Var(8000));
-    EXPECT_EQ(session->chart_state[36], Var(1961));
-    EXPECT_EQ(session->chart_state[35], Var(4));
-    EXPECT_EQ(session->chart_state[34], Var(12));
+    EXPECT_EQ(session->chart_state[kLastCityId], Var(8000));
+    EXPECT_EQ(session->chart_state[kBirthYear], Var(1961));
+    EXPECT_EQ(session->chart_state[kBirthMonth], Var(4));
+    EXPECT_EQ(session->chart_state[kBirthDay], Var(12));
     EXPECT_EQ(session->person_name, "Иван");
     EXPECT_EQ(session->natal.birth_minute, 7);
     EXPECT_EQ(session->region_code, 0);  // consumed by the zone rules
@@ -228,10 +226,10 @@ TEST_F(CityPickerTest, RectificationTabKeepsTheWorkingDayAndFillsTheEventForm) {
     EXPECT_EQ(f().l_11.text, "");
     EXPECT_EQ(f().l_8.text, "3");
     EXPECT_EQ(picker().links.Form2_l_8.text, "3");
-    EXPECT_EQ(session->chart_state[40], Var(55));
-    EXPECT_EQ(session->chart_state[42], Var(45));
-    EXPECT_EQ(session->chart_state[39], Var(37));
-    EXPECT_EQ(session->chart_state[41], Var(37));
+    EXPECT_EQ(session->chart_state[kForecastLatitudeDegrees], Var(55));
+    EXPECT_EQ(session->chart_state[kForecastLatitudeMinutes], Var(45));
+    EXPECT_EQ(session->chart_state[kForecastLongitudeDegrees], Var(37));
+    EXPECT_EQ(session->chart_state[kForecastLongitudeMinutes], Var(37));
     EXPECT_EQ(f().Text69.text, "");  // not written on this tab
 }
 
@@ -269,7 +267,7 @@ TEST_F(CityPickerTest, SecondPickReplacesTheFirst) {
     EXPECT_EQ(f().l_8.text, "10");
     EXPECT_EQ(f().l_2.text, "Сидней");
     EXPECT_EQ(f().Text9.text, "12");
-    EXPECT_EQ(session->chart_state[44], Var(8004));
+    EXPECT_EQ(session->chart_state[kLastCityId], Var(8004));
 }
 
 TEST_F(CityPickerTest, ClosingUnloadsAndTheNextShowingReloads) {
@@ -367,8 +365,9 @@ TEST(ShippedCityDatabase, NamesAreRussianUniqueAndIdsFollowTheListOrder) {
         const std::string name = cities->text(1);
         EXPECT_TRUE(russian(name)) << name;
         EXPECT_TRUE(seen.emplace(cities->integer(0), name).second) << "twice in one country: " << name;
-        if (cities->integer(0) == country)
+        if (cities->integer(0) == country) {
             EXPECT_LT(russian_collation::compare(previous, name), 0) << previous << " before " << name;
+        }
         country = cities->integer(0);
         previous = name;
     }
@@ -436,13 +435,12 @@ TEST(ShippedCityDatabase, PickedCitiesGetTheOffsetOfTheirDate) {
         {"Россия", "Баку", "1970", "1", "15", "4"},        {"Россия", "Тбилиси", "1970", "1", "15", "4"},
         {"Россия", "Ереван", "1970", "1", "15", "4"},      {"Россия", "Алматы", "2016", "1", "15", "6"},
     };
-    fs::path dir = fs::temp_directory_path() / "vortanel_cities_shipped_zone";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    TempFolder folder;
+    const fs::path& dir = folder.path();
     for (const auto& c : cases) {
         ScriptedPlatform platform;
         Session s(platform, dir);
-        auto h = connect_database_handlers(s, dir / "DB.sqlite", DATA_DIR "/NewDB.sqlite");
+        auto h = connect_main_window(s, dir / "DB.sqlite", DATA_DIR "/NewDB.sqlite");
         s.form.l_3.set_text(c.year);
         s.form.l_4.set_text(c.month);
         s.form.l_5.set_text(c.day);
@@ -462,7 +460,6 @@ TEST(ShippedCityDatabase, PickedCitiesGetTheOffsetOfTheirDate) {
         goroda_Click(s, h->picker);
         EXPECT_EQ(s.form.l_8.text, c.zone) << c.city << " " << c.year << "-" << c.month << "-" << c.day;
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 namespace {
 
 struct DataEntry : ::testing::Test {
+    DataEntry() { connect_form_handlers(s); }
     ScriptedPlatform platform;
     Session s{platform};
     Formmain& f = s.form;
@@ -134,8 +135,8 @@ TEST_F(DataEntry, SouthDegreesTypedAfterMinutesTurnTheMinutesNegative) {
     f.Text27.set_text("30");
     f.Text26.set_text("-33");
     EXPECT_EQ(f.Text27.text, "-30");
-    EXPECT_EQ(s.chart_state[42].num(), -30);
-    EXPECT_EQ(s.chart_state[40].num(), -33);
+    EXPECT_EQ(s.chart_state[kForecastLatitudeMinutes].num(), -30);
+    EXPECT_EQ(s.chart_state[kForecastLatitudeDegrees].num(), -33);
     EXPECT_DOUBLE_EQ(s.mainwin.forecast_latitude.num(), -33.5);
 }
 
@@ -143,16 +144,16 @@ TEST_F(DataEntry, MinutesTypedAfterSouthDegreesStayAsTyped) {
     f.Text26.set_text("-33");
     f.Text27.set_text("30");
     EXPECT_EQ(f.Text27.text, "30");
-    EXPECT_EQ(s.chart_state[42].num(), 30);
+    EXPECT_EQ(s.chart_state[kForecastLatitudeMinutes].num(), 30);
     EXPECT_DOUBLE_EQ(s.mainwin.forecast_latitude.num(), -32.5);
 }
 
 TEST_F(DataEntry, NewLatitudeMinutesStayNegativeWhileTheLastWereNegative) {
-    s.chart_state[42] = -15;
+    s.chart_state[kForecastLatitudeMinutes] = -15;
     f.Text26.set_text("40");
     f.Text27.set_text("30");
     EXPECT_EQ(f.Text27.text, "-30");
-    EXPECT_EQ(s.chart_state[42].num(), -30);
+    EXPECT_EQ(s.chart_state[kForecastLatitudeMinutes].num(), -30);
     EXPECT_DOUBLE_EQ(s.mainwin.forecast_latitude.num(), 39.5);
 }
 
@@ -160,29 +161,29 @@ TEST_F(DataEntry, LatitudeDegreesSetTheForecastLatitudeOnlyDuringTheSolarPass) {
     f.Text27.set_text("30");
     f.Text26.set_text("50");
     EXPECT_DOUBLE_EQ(s.mainwin.forecast_latitude.num(), 0.5);  // from the minutes handler only
-    s.chart_state[85] = 1;
+    s.chart_state[kForecastPass] = 1;
     f.Text26.set_text("51");
     EXPECT_DOUBLE_EQ(s.mainwin.forecast_latitude.num(), 51.5);
-    EXPECT_EQ(s.chart_state[40].num(), 51);
+    EXPECT_EQ(s.chart_state[kForecastLatitudeDegrees].num(), 51);
 }
 
 TEST_F(DataEntry, WestDegreesTurnTheLongitudeMinutesNegative) {
-    s.chart_state[41] = 15;
+    s.chart_state[kForecastLongitudeMinutes] = 15;
     f.Text29.set_text("15");
-    EXPECT_EQ(s.chart_state[41].num(), 15);
+    EXPECT_EQ(s.chart_state[kForecastLongitudeMinutes].num(), 15);
     f.Text28.set_text("-70");
     EXPECT_EQ(f.Text29.text, "-15");
-    EXPECT_EQ(s.chart_state[41].num(), -15);
+    EXPECT_EQ(s.chart_state[kForecastLongitudeMinutes].num(), -15);
     EXPECT_DOUBLE_EQ(s.mainwin.forecast_longitude.num(), -70.25);
 }
 
 TEST_F(DataEntry, LongitudeDegreesStoreOnlyWhileTheForecastLongitudeIsEmpty) {
     f.Text28.set_text("37");
     EXPECT_DOUBLE_EQ(s.mainwin.forecast_longitude.num(), 37);
-    EXPECT_EQ(s.chart_state[39].num(), 37);
+    EXPECT_EQ(s.chart_state[kForecastLongitudeDegrees].num(), 37);
     f.Text28.set_text("40");
     EXPECT_DOUBLE_EQ(s.mainwin.forecast_longitude.num(), 37);
-    EXPECT_EQ(s.chart_state[39].num(), 37);
+    EXPECT_EQ(s.chart_state[kForecastLongitudeDegrees].num(), 37);
 
     // After a personal horoscope the longitude holds 0, a number: nothing is stored.
     s.mainwin.forecast_longitude = 0;
@@ -194,10 +195,10 @@ TEST_F(DataEntry, LongitudeDegreesStoreOnlyWhileTheForecastLongitudeIsEmpty) {
 TEST_F(DataEntry, LongitudeMinutesAreTakenOnlyOnce) {
     f.Text28.set_text("37");
     f.Text29.set_text("30");
-    EXPECT_EQ(s.chart_state[41].num(), 30);
+    EXPECT_EQ(s.chart_state[kForecastLongitudeMinutes].num(), 30);
     EXPECT_DOUBLE_EQ(s.mainwin.forecast_longitude.num(), 37.5);
     f.Text29.set_text("45");
-    EXPECT_EQ(s.chart_state[41].num(), 30);
+    EXPECT_EQ(s.chart_state[kForecastLongitudeMinutes].num(), 30);
     EXPECT_DOUBLE_EQ(s.mainwin.forecast_longitude.num(), 37.5);
 }
 
@@ -205,7 +206,7 @@ TEST_F(DataEntry, LoneMinusSignInADegreeBoxCountsAsZero) {
     f.Text27.set_text("30");
     f.Text26.set_text("-");
     EXPECT_EQ(f.Text27.text, "30");
-    EXPECT_EQ(s.chart_state[40].num(), 0);
+    EXPECT_EQ(s.chart_state[kForecastLatitudeDegrees].num(), 0);
     f.Text29.set_text("15");
     f.Text28.set_text("-");
     EXPECT_EQ(f.Text29.text, "15");
@@ -220,16 +221,16 @@ TEST_F(DataEntry, ForecastByDaysZone) {
 }
 
 TEST_F(DataEntry, DaysLatitudeBoxWorksOnTheRunRecord) {
-    s.chart_state[40] = -20;
-    s.chart_state[42] = 30;
+    s.chart_state[kForecastLatitudeDegrees] = -20;
+    s.chart_state[kForecastLatitudeMinutes] = 30;
     s.mainwin.forecast_longitude = 44.5;
     f.Text80.set_text("99");  // its own text is not read
-    EXPECT_EQ(s.chart_state[42].num(), -30);
-    EXPECT_EQ(s.chart_state[39].num(), 44.5);
+    EXPECT_EQ(s.chart_state[kForecastLatitudeMinutes].num(), -30);
+    EXPECT_EQ(s.chart_state[kForecastLongitudeDegrees].num(), 44.5);
     EXPECT_DOUBLE_EQ(s.mainwin.forecast_latitude.num(), -20.5);
 
     // Not while the solar-return pass runs.
-    s.chart_state[85] = 1;
+    s.chart_state[kForecastPass] = 1;
     s.mainwin.forecast_latitude = 7;
     f.Text80.set_text("98");
     EXPECT_EQ(s.mainwin.forecast_latitude.num(), 7);
@@ -237,51 +238,51 @@ TEST_F(DataEntry, DaysLatitudeBoxWorksOnTheRunRecord) {
 
 TEST_F(DataEntry, DaysLatitudeMinutesCopyTheYearMinutesIntoAnEmptyLongitudeMinutesBox) {
     f.Text29.set_text("40");  // element 41 takes 40
-    s.chart_state[41].clear();
+    s.chart_state[kForecastLongitudeMinutes].clear();
     f.Text79.set_text("12");
     EXPECT_EQ(f.Text77.text, "40");
-    EXPECT_EQ(s.chart_state[41].num(), 40);
+    EXPECT_EQ(s.chart_state[kForecastLongitudeMinutes].num(), 40);
 
     // With the box filled, the minutes box only updates element 41.
     f.Text77.set_text("");
     f.Text77.set_text("25");
-    s.chart_state[41] = 5;
+    s.chart_state[kForecastLongitudeMinutes] = 5;
     f.Text79.set_text("13");
     EXPECT_EQ(f.Text77.text, "25");
-    EXPECT_EQ(s.chart_state[41].num(), 25);
+    EXPECT_EQ(s.chart_state[kForecastLongitudeMinutes].num(), 25);
 }
 
 TEST_F(DataEntry, DaysLongitudeBoxesFollowTheYearBoxesAndTheTabInFront) {
     f.Text28.set_text("-70");
     f.Text29.set_text("15");
-    s.chart_state[41] = 15;
+    s.chart_state[kForecastLongitudeMinutes] = 15;
     f.Text78.set_text("1");
     EXPECT_EQ(f.Text29.text, "-15");
-    EXPECT_EQ(s.chart_state[39].num(), -70);
+    EXPECT_EQ(s.chart_state[kForecastLongitudeDegrees].num(), -70);
     EXPECT_DOUBLE_EQ(s.mainwin.forecast_longitude.num(), -70.25);
 
     f.Text77.set_text("20");
-    EXPECT_EQ(s.chart_state[41].num(), 20);
+    EXPECT_EQ(s.chart_state[kForecastLongitudeMinutes].num(), 20);
 }
 
 TEST_F(DataEntry, RectificationInFrontLeavesTheLongitudeElementsAlone) {
     ASSERT_TRUE(f.SSTab1.select("Ректификация"));
     f.Text28.set_text("50");
     f.Text29.set_text("30");
-    s.chart_state[39] = 10;
-    s.chart_state[41] = 6;
+    s.chart_state[kForecastLongitudeDegrees] = 10;
+    s.chart_state[kForecastLongitudeMinutes] = 6;
     f.Text78.set_text("1");
-    EXPECT_EQ(s.chart_state[39].num(), 10);
+    EXPECT_EQ(s.chart_state[kForecastLongitudeDegrees].num(), 10);
     EXPECT_DOUBLE_EQ(s.mainwin.forecast_longitude.num(), 10.5);  // recomputed from element 39
     f.Text77.set_text("45");
-    EXPECT_EQ(s.chart_state[41].num(), 6);
+    EXPECT_EQ(s.chart_state[kForecastLongitudeMinutes].num(), 6);
 
     // The same changes with another tab in front do store.
     ASSERT_TRUE(f.SSTab1.select("Прогноз по дням"));
     f.Text78.set_text("2");
-    EXPECT_EQ(s.chart_state[39].num(), 50);
+    EXPECT_EQ(s.chart_state[kForecastLongitudeDegrees].num(), 50);
     f.Text77.set_text("46");
-    EXPECT_EQ(s.chart_state[41].num(), 46);
+    EXPECT_EQ(s.chart_state[kForecastLongitudeMinutes].num(), 46);
 }
 
 // ---- "Ок" on "Совместимость" ----------------------------------------------------
@@ -302,11 +303,11 @@ TEST_F(DataEntry, SecondPersonIsStored) {
     EXPECT_EQ(s.work_month, 7);
     EXPECT_EQ(s.work_day, 21);
     EXPECT_EQ(f.Text10.text, "0");
-    EXPECT_EQ(s.chart_state[45].num(), 1985);
-    EXPECT_EQ(s.chart_state[46].num(), 7);
-    EXPECT_EQ(s.chart_state[47].num(), 21);
-    EXPECT_EQ(s.chart_state[48].num(), 14);
-    EXPECT_EQ(s.chart_state[49].num(), 30);
+    EXPECT_EQ(s.chart_state[kSecondPersonYear].num(), 1985);
+    EXPECT_EQ(s.chart_state[kSecondPersonMonth].num(), 7);
+    EXPECT_EQ(s.chart_state[kSecondPersonDay].num(), 21);
+    EXPECT_EQ(s.chart_state[kSecondPersonHour].num(), 14);
+    EXPECT_EQ(s.chart_state[kSecondPersonMinute].num(), 30);
     EXPECT_TRUE(s.mainwin.year_box_text.is_text());
     EXPECT_EQ(s.mainwin.year_box_text.str(), "1985");
     EXPECT_EQ(s.today_month, 7);
@@ -323,10 +324,10 @@ TEST_F(DataEntry, SecondPersonWithoutTimeGivesMinusTheZone) {
     f.Command2.click();
     ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
     EXPECT_EQ(f.Text10.text, "4");
-    EXPECT_TRUE(s.chart_state[48].is_number());
-    EXPECT_EQ(s.chart_state[48].num(), 0);
-    EXPECT_TRUE(s.chart_state[49].is_number());
-    EXPECT_EQ(s.chart_state[49].num(), 0);
+    EXPECT_TRUE(s.chart_state[kSecondPersonHour].is_number());
+    EXPECT_EQ(s.chart_state[kSecondPersonHour].num(), 0);
+    EXPECT_TRUE(s.chart_state[kSecondPersonMinute].is_number());
+    EXPECT_EQ(s.chart_state[kSecondPersonMinute].num(), 0);
     EXPECT_EQ(s.chart_ut_hours, -5);
     EXPECT_EQ(s.second_person_name, "");
 }
@@ -380,7 +381,7 @@ TEST_F(DataEntry, ChangingTheTabInFrontChangesNoValue) {
     const Var longitude = s.mainwin.forecast_longitude;
     for (const std::string& caption : f.SSTab1.captions) ASSERT_TRUE(f.SSTab1.select(caption));
     EXPECT_EQ(s.mainwin.forecast_longitude, longitude);
-    EXPECT_EQ(s.chart_state[39].num(), 37);
+    EXPECT_EQ(s.chart_state[kForecastLongitudeDegrees].num(), 37);
     EXPECT_EQ(f.Text28.text, "37");
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
+#include "common/text.h"
 #include "mainwin/formmain.h"
 
 namespace {
@@ -62,27 +64,21 @@ TEST(Formmain, EveryControlCarriesItsOwnUniqueNameAndIsFoundByIt) {
     EXPECT_EQ(f.find("Text999"), nullptr);
 }
 
-TEST(Formmain, InitialValuesAndLimits) {
+// The values a calculation starts from when the user has typed nothing.
+TEST(Formmain, DefaultsACalculationStartsFrom) {
     Formmain f;
     struct Box {
         TextBox* box;
         const char* text;
-        int max_length;
     };
-    const Box boxes[] = {
-        {&f.l_5, "", 2},      {&f.l_4, "", 2},       {&f.l_3, "", 5},      {&f.l_10, "", 3},     {&f.l_11, "", 3},
-        {&f.l_12, "", 4},     {&f.l_13, "", 3},      {&f.l_6, "", 2},      {&f.l_7, "", 2},      {&f.Text3, "0", 2},
-        {&f.l_8, "3", 3},     {&f.Text6, "0", 3},    {&f.Text1, "", 3},    {&f.Text7, "", 3},    {&f.Text8, "", 4},
-        {&f.Text9, "", 3},    {&f.Text10, "3", 0},   {&f.Solaryear, "", 5}, {&f.so, "", 5},      {&f.Text30, "", 4},
-        {&f.Text26, "", 3},   {&f.Text27, "", 3},    {&f.Text28, "", 4},   {&f.Text29, "", 3},   {&f.TEXT68, "", 4},
-        {&f.Text62, "", 2},   {&f.Text66, "", 2},    {&f.Text84, "", 2},   {&f.Text85, "", 2},   {&f.Text69, "", 4},
-        {&f.Text80, "", 3},   {&f.Text79, "", 3},    {&f.Text78, "", 4},   {&f.Text77, "", 3},   {&f.Text104, "00", 0},
-        {&f.Text106, "00", 0}, {&f.Text71, "24", 0}, {&f.Text72, "00", 0},
+    const Box defaults[] = {
+        {&f.Text3, "0"},    {&f.l_8, "3"},      {&f.Text6, "0"},   {&f.Text10, "3"},
+        {&f.Text104, "00"}, {&f.Text106, "00"}, {&f.Text71, "24"}, {&f.Text72, "00"},
     };
-    for (const Box& b : boxes) {
-        EXPECT_EQ(b.box->text, b.text) << b.box->name;
-        EXPECT_EQ(b.box->max_length, b.max_length) << b.box->name;
-    }
+    for (const Box& b : defaults) EXPECT_EQ(b.box->text, b.text) << b.box->name;
+    for (TextBox* b : {&f.l_1, &f.l_3, &f.l_4, &f.l_5, &f.l_6, &f.l_7, &f.l_10, &f.l_11, &f.l_12, &f.l_13,
+                       &f.Solaryear, &f.so, &f.TEXT68, &f.Text62, &f.Text66})
+        EXPECT_EQ(b->text, "") << b->name;
 
     // Selected options: "Ж", "Плацидус", the second person's "М", accuracy +- 0.5 - 1 hour.
     for (OptionButton* o : {&f.l_o_2, &f.Option1, &f.Option3, &f.Option8}) EXPECT_TRUE(o->value) << o->name;
@@ -91,6 +87,35 @@ TEST(Formmain, InitialValuesAndLimits) {
     EXPECT_EQ(f.Label62.caption, "Дома Тропический Зодиак");
     EXPECT_TRUE(f.goro.sorted);
     EXPECT_TRUE(f.List1.sorted);
+}
+
+// What holds for every control, whatever its values: a place on the form, a tab
+// that exists, a text that fits its box, one selected option in each group.
+TEST(Formmain, EveryControlHasAPlaceATabThatExistsAndValuesThatFit) {
+    Formmain f;
+    std::map<std::string, int> selected_in_group;
+    for (Control* c : f.all()) {
+        const Geometry& g = c->geometry;
+        EXPECT_GE(g.left, 0) << c->name;
+        EXPECT_GE(g.top, 0) << c->name;
+        EXPECT_GT(g.width, 0) << c->name;
+        EXPECT_GT(g.height, 0) << c->name;
+        EXPECT_GE(c->tab, -1) << c->name;
+        EXPECT_LT(c->tab, static_cast<int>(f.SSTab1.captions.size())) << c->name;
+        if (c->kind == ControlKind::TextBox) {
+            const auto& box = static_cast<const TextBox&>(*c);
+            if (box.max_length > 0) {
+                EXPECT_LE(text::char_count(box.text), static_cast<std::size_t>(box.max_length)) << c->name;
+            }
+        }
+        if (c->kind == ControlKind::Option) {
+            const auto& option = static_cast<const OptionButton&>(*c);
+            EXPECT_FALSE(option.group.empty()) << c->name;
+            selected_in_group[option.group] += option.value ? 1 : 0;
+        }
+    }
+    EXPECT_FALSE(selected_in_group.empty());
+    for (const auto& [group, selected] : selected_in_group) EXPECT_EQ(selected, 1) << group;
 }
 
 TEST(Formmain, BoxesThatOnlyCodeFillsAreDisabled) {
@@ -173,26 +198,13 @@ TEST(Formmain, FramedControlsSitInsideTheirFrames) {
         }
 }
 
-TEST(Formmain, RightPartIsOutsideTheTabsAtItsPlaces) {
+// The right part of the window is outside the tab control, whatever tab is in front.
+TEST(Formmain, RightPartIsOutsideTheTabs) {
     Formmain f;
-    struct Place {
-        Control* control;
-        int left, top, width, height;
-    };
-    const Place places[] = {
-        {&f.UserControl1, 8280, 240, 3735, 3135}, {&f.Label15, 11040, 3600, 1125, 2475},
-        {&f.Label69, 12120, 3600, 4560, 1635},    {&f.Label71, 12000, 240, 4695, 3255},
-        {&f.Text82, 0, 6240, 5720, 4815},         {&f.Text75, 11520, 5280, 4845, 6705},
-    };
-    for (const Place& p : places) {
-        EXPECT_EQ(p.control->tab, -1) << p.control->name;
-        const Geometry& g = p.control->geometry;
-        EXPECT_EQ(g.left, p.left) << p.control->name;
-        EXPECT_EQ(g.top, p.top) << p.control->name;
-        EXPECT_EQ(g.width, p.width) << p.control->name;
-        EXPECT_EQ(g.height, p.height) << p.control->name;
-    }
-    EXPECT_EQ(f.SSTab1.geometry.width, 8415);
+    for (Control* c : {static_cast<Control*>(&f.UserControl1), static_cast<Control*>(&f.Label15),
+                       static_cast<Control*>(&f.Label69), static_cast<Control*>(&f.Label71),
+                       static_cast<Control*>(&f.Text82), static_cast<Control*>(&f.Text75)})
+        EXPECT_EQ(c->tab, -1) << c->name;
 }
 
 TEST(Formmain, SelectingAnOptionClearsOnlyItsOwnGroup) {

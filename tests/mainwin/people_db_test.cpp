@@ -11,6 +11,7 @@
 #include "mainwin/people_db.h"
 #include "store/sqlite_db.h"
 #include "support/scripted_platform.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -30,17 +31,12 @@ void write_file(const fs::path& p, const std::string& content) {
 class PeopleDbTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("vortanel_people_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         session = std::make_unique<Session>(platform, dir);
         h = connect_database_handlers(*session, dir / "DB.sqlite", dir / "NewDB.sqlite");
     }
     void TearDown() override {
         h.reset();
         session.reset();
-        fs::remove_all(dir);
     }
 
     Formmain& f() { return session->form; }
@@ -81,7 +77,8 @@ protected:
         return -1;
     }
 
-    fs::path dir;
+    TempFolder folder;
+    const fs::path& dir = folder.path();
     ScriptedPlatform platform;
     std::unique_ptr<Session> session;
     std::shared_ptr<DatabaseHandlers> h;
@@ -410,9 +407,8 @@ TEST(DataPaths, TheWorkingFoldersCopyComesBeforeTheShippedOne) {
     const fs::path shipped = shipped_folder();
     ASSERT_TRUE(fs::is_regular_file(shipped / "datkos.txt")) << shipped;
 
-    fs::path dir = fs::temp_directory_path() / "vortanel_data_paths";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    TempFolder folder;
+    const fs::path& dir = folder.path();
     fs::path kept_cwd = fs::current_path();
     fs::current_path(dir);
     write_file(dir / "af.txt", "the user's own");
@@ -421,7 +417,6 @@ TEST(DataPaths, TheWorkingFoldersCopyComesBeforeTheShippedOne) {
     // Found nowhere: the name in the working folder, for the caller's message.
     EXPECT_EQ(find_data_file("nowhere.txt"), dir / "nowhere.txt");
     fs::current_path(kept_cwd);
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(SquareChartTest, BlankSwitchLeavesThePlainBackColour) {
     setparam(chart, s, 24);  // a drawn chart first
     ASSERT_GT(points(chart).size(), 0u);
 
-    s.chart_state[sc::drawing_switch_element] = 9;
+    s.chart_state[kSquareChartSwitch] = 9;
     s.sidereal_longitudes[8] = 111;
     s.sidereal_longitudes[9] = 222;
     s.natal_positions[12] = 50;
@@ -121,7 +121,7 @@ TEST_F(SquareChartTest, BlankSwitchLeavesThePlainBackColour) {
 // cell 12.
 TEST_F(SquareChartTest, SignsAndBodiesLandInTheirCellsInTwips) {
     SquareChart chart = window_sized_chart();
-    s.chart_state[sc::drawing_switch_element] = 1;
+    s.chart_state[kSquareChartSwitch] = 1;
     s.sidereal_longitudes = {};
     const double sidereal[8] = {5, 10, 20, 25, 355, 100, 200, 300};
     for (int i = 0; i < 8; ++i) s.sidereal_longitudes[i] = sidereal[i];

@@ -17,8 +17,7 @@
 #include <vector>
 
 #include "core/session.h"
-#include "forecast/forecast_driver.h"
-#include "mainwin/personal_horoscope.h"
+#include "mainwin/wiring.h"
 #include "support/child_run.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
@@ -181,8 +180,7 @@ protected:
     std::unique_ptr<Session> s = std::make_unique<Session>(platform, folder.path());
 
     void SetUp() override {
-        connect_personal_horoscope(*s);
-        connect_forecast_handlers(*s);
+        connect_main_window(*s, folder.path() / "DB.sqlite");
         Formmain& f = s->form;
         f.SSTab1.select("Личный");
         for (auto [box, text] : {std::pair{&f.l_1, "Иван Петров"}, {&f.l_3, "1985"}, {&f.l_4, "5"}, {&f.l_5, "15"},

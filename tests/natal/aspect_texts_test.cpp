@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "common/text.h"
-#include "natal/n1_natal_fixture.h"
-#include "reading_fixture.h"
+#include "natal/reading_fixture.h"
+#include "support/typed_birth.h"
 
 namespace {
 
@@ -20,14 +20,8 @@ class AspectTexts : public ReadingTest {
 protected:
     // How many times statist.txt holds this heading.
     int headings(const std::string& heading) {
-        const std::string t = file("statist.txt");
-        int n = 0;
-        for (std::size_t at = 0; at < t.size();) {
-            const std::size_t end = t.find("\r\n", at);
-            n += t.substr(at, end - at) == heading;
-            at = end + 2;
-        }
-        return n;
+        const std::vector<std::string> all = lines("statist.txt");
+        return static_cast<int>(std::count(all.begin(), all.end(), heading));
     }
     // Runs a routine on a clean report.
     void run(Routine routine) {
@@ -233,8 +227,9 @@ TEST_F(AspectTexts, WithoutTheBirthTimeNoMoonItemIsWritten) {
             for (const std::string& h : c.moon_items) EXPECT_EQ(headings(h), unknown ? 0 : 1) << h;
             for (const std::string& h : c.others) EXPECT_EQ(headings(h), 1) << h << " " << unknown;
             EXPECT_EQ(s.natal.life_score_wealth, unknown ? 0 : c.wealth);
-            if (c.routine == natal_sun_moon_conjunction_texts)
+            if (c.routine == natal_sun_moon_conjunction_texts) {
                 EXPECT_EQ(doc(6), unknown ? "" : "На вид слабый, но 'ДВУЖИЛЬНЫЙ'.");
+            }
         }
     }
 }
@@ -453,11 +448,10 @@ TEST_F(PairRules, OppositionsAndSquares) {
 
 // --- In the natal run ----------------------------------------------------------------
 
-class NatalRunAspects : public NatalFixture {
+class NatalRunAspects : public TypedBirthFixture {
 protected:
     bool wrote(const std::string& heading) {
-        flush_report_files(session);
-        return text::from_cp1251(folder.bytes("statist.txt")).find("\r\n" + heading + "\r\n") != std::string::npos;
+        return file("statist.txt").find("\r\n" + heading + "\r\n") != std::string::npos;
     }
 };
 

@@ -12,7 +12,7 @@
 #include "natal/point_table.h"
 #include "natal/status/status_table.h"
 #include "natal/triplicity_rulers.h"
-#include "s2_fixture.h"
+#include "natal/status/status_engine_fixture.h"
 
 namespace {
 

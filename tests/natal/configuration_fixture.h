@@ -7,13 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "natal/configuration_search.h"
 #include "natal/configuration_vocabulary.h"
-#include "natal/s2_fixture.h"
+#include "natal/status/status_engine_fixture.h"
 
 class ConfigFixture : public StatusEngineTest {
 protected:
@@ -53,16 +52,6 @@ protected:
         return found;
     }
 
-    // The lines of a file of the working folder once everything is on disk.
-    std::vector<std::string> lines(const std::string& name) {
-        std::vector<std::string> out;
-        std::istringstream in(file(name));
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            out.push_back(line);
-        }
-        return out;
-    }
     // How many lines of the file begin with `start`.
     int count(const std::string& name, const std::string& start) {
         int k = 0;

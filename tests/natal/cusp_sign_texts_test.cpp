@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "natal/cusp_sign_texts.h"
-#include "reading_fixture.h"
+#include "natal/reading_fixture.h"
 
 namespace {
 

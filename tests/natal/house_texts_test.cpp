@@ -5,7 +5,7 @@
 
 #include "natal/ascendant_conjunction_texts.h"
 #include "natal/house_texts.h"
-#include "reading_fixture.h"
+#include "natal/reading_fixture.h"
 
 namespace {
 

@@ -9,14 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "common/text.h"
 #include "core/session.h"
-#include "report/report_channels.h"
-#include "natal/n1_natal_fixture.h"
 #include "natal/status/status_state.h"
+#include "report/report_channels.h"
 #include "report/rule_runner.h"
-#include "support/scripted_platform.h"
-#include "support/temp_folder.h"
+#include "support/session_fixture.h"
+#include "support/typed_birth.h"
 
 namespace {
 
@@ -46,11 +44,8 @@ const struct {
     {"rule", &ProfessionState::profession_rule_counter},
 };
 
-class PlanetSignTexts : public ::testing::Test {
+class PlanetSignTexts : public SessionFixture {
 protected:
-    TempFolder folder;
-    ScriptedPlatform platform;
-    Session s{platform, folder.path()};
 
     // A fresh calculation with no report files.
     void fresh() {
@@ -59,14 +54,8 @@ protected:
         for (const char* f : kFiles) delete_report_file(s, f);
     }
 
-    // The text of a report file, lines ended by CR LF.
-    std::string file(const char* name) {
-        flush_report_files(s);
-        return text::from_cp1251(folder.bytes(name));
-    }
-
     // Every line written, file by file in the order of kFiles: "statist:<line>", "7:<line>".
-    std::vector<std::string> lines() {
+    std::vector<std::string> written_lines() {
         std::vector<std::string> out;
         for (const char* f : kFiles) {
             std::string channel = f;
@@ -114,7 +103,7 @@ protected:
             fresh();
             c.setup(s);
             c.routine(s);
-            expect_lines(lines(), c.lines, c.what);
+            expect_lines(written_lines(), c.lines, c.what);
             EXPECT_EQ(counters(), c.counters) << c.what;
         }
     }
@@ -538,14 +527,14 @@ TEST_F(SignRules, MarsDegreeBandInCancer) {
         fresh();
         mars_at(s, b.mars);
         natal_mars_in_sign_texts(s);
-        expect_lines(lines(), {"statist:  МАРС в РАКЕ"}, std::to_string(b.mars));
+        expect_lines(written_lines(), {"statist:  МАРС в РАКЕ"}, std::to_string(b.mars));
         EXPECT_EQ(counters(), b.counters) << b.mars;
     }
     // 120 is already Leo: no Cancer row runs.
     fresh();
     mars_at(s, 120);
     natal_mars_in_sign_texts(s);
-    expect_lines(lines(), {"statist:  МАРС во ЛЬВЕ"}, "120");
+    expect_lines(written_lines(), {"statist:  МАРС во ЛЬВЕ"}, "120");
     EXPECT_EQ(counters(), "");
 }
 
@@ -579,7 +568,7 @@ TEST_F(SignRules, MarsAndUranusInScorpioAndSagittarius) {
         s.karmic_status[8] = -6;
         natal_mars_in_sign_texts(s);
         const std::string what = std::to_string(c.mars) + " / " + std::to_string(c.separation);
-        expect_lines(lines(), c.lines, what);
+        expect_lines(written_lines(), c.lines, what);
         EXPECT_EQ(counters(), c.counters) << what;
     }
 }
@@ -653,7 +642,7 @@ TEST_F(SignRules, JupiterDegreeBands) {
         fresh();
         s.natal_positions[6] = b.jupiter;
         natal_jupiter_in_sign_texts(s);
-        expect_lines(lines(), {b.heading}, std::to_string(b.jupiter));
+        expect_lines(written_lines(), {b.heading}, std::to_string(b.jupiter));
         EXPECT_EQ(counters(), b.counters) << b.jupiter;
     }
 }
@@ -698,7 +687,7 @@ TEST_F(SignRules, JupiterAndSaturnSentences) {
 
 // --- In the natal run -------------------------------------------------------------------------
 
-class NatalRunSignTexts : public NatalFixture {};
+class NatalRunSignTexts : public TypedBirthFixture {};
 
 // The routine whose heading each line of statist.txt is, in the order written.
 std::string headings_in(const std::string& statist) {
@@ -732,8 +721,7 @@ TEST_F(NatalRunSignTexts, TheMoonIsReadOnlyInAFullReading) {
     for (const auto& c : cases) {
         calculate(c.birth, c.accuracy_option);
         ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
-        flush_report_files(session);
-        EXPECT_EQ(headings_in(text::from_cp1251(folder.bytes("statist.txt"))), c.headings) << c.accuracy_option;
+        EXPECT_EQ(headings_in(file("statist.txt")), c.headings) << c.accuracy_option;
     }
 }
 

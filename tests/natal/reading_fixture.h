@@ -5,28 +5,25 @@
 #include <string>
 #include <vector>
 
-#include "s2_fixture.h"
+#include "natal/status/status_engine_fixture.h"
 
 class ReadingTest : public StatusEngineTest {
 protected:
     // The lines of a report file ("statist.txt", "3.doc"), joined by " | ".
-    std::string lines(const std::string& name) {
-        const std::string t = file(name);
+    std::string joined(const std::string& name) {
         std::string out;
-        std::size_t start = 0;
-        for (std::size_t p; (p = t.find("\r\n", start)) != std::string::npos; start = p + 2)
-            out += (out.empty() ? "" : " | ") + t.substr(start, p - start);
+        for (const std::string& l : lines(name)) out += (out.empty() ? "" : " | ") + l;
         return out;
     }
-    std::string doc(int n) { return lines(std::to_string(n) + ".doc"); }
-    std::string statist() { return lines("statist.txt"); }
+    std::string doc(int n) { return joined(std::to_string(n) + ".doc"); }
+    std::string statist() { return joined("statist.txt"); }
 
     // Every line written so far, as "file: line" in the order of the files
     // statist.txt, 1.doc .. 12.doc.
     std::string everything() {
         std::string out;
         auto add = [&](const std::string& name, const std::string& label) {
-            const std::string l = lines(name);
+            const std::string l = joined(name);
             if (!l.empty()) out += (out.empty() ? "" : " || ") + label + ": " + l;
         };
         add("statist.txt", "statist");

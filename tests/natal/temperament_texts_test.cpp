@@ -4,7 +4,7 @@
 #include <string>
 
 #include "natal/temperament_texts.h"
-#include "reading_fixture.h"
+#include "natal/reading_fixture.h"
 
 namespace {
 

@@ -32,7 +32,7 @@ TEST_F(ProfessionEmitter, GathersSentencesAfterTheHeaderCountingCharacters) {
     emit("Полицейский, следователь");
     EXPECT_EQ(s.report.profession_accumulator, std::string(186, 'h') + " Юрист\r\n Полицейский, следователь\r\n");
     EXPECT_EQ(s.report.profession_text_length, 186 + 5 + 24);  // characters, not UTF-8 bytes
-    EXPECT_EQ(s.chart_state[96], Var("Полицейский, следователь"));
+    EXPECT_EQ(s.chart_state[kLastProfessionLine], Var("Полицейский, следователь"));
     EXPECT_EQ(s.current_text, Var("Полицейский, следователь"));  // left as it was
 }
 
@@ -42,7 +42,7 @@ TEST_F(ProfessionEmitter, EmptyAndShortSentencesKeepTheChapterBelowItsThreshold)
     emit(Var());
     EXPECT_EQ(s.report.profession_accumulator, std::string(186, 'h') + " \r\n \r\n");
     EXPECT_EQ(s.report.profession_text_length, 186);
-    EXPECT_EQ(s.chart_state[96], Var(""));
+    EXPECT_EQ(s.chart_state[kLastProfessionLine], Var(""));
     emit("Да");
     EXPECT_EQ(s.report.profession_text_length, 188);  // not above 188: no chapter yet
 }

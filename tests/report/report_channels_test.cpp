@@ -6,21 +6,16 @@
 
 #include "core/session.h"
 #include "report/report_channels.h"
-#include "support/scripted_platform.h"
-#include "support/temp_folder.h"
+#include "support/session_fixture.h"
 
 namespace {
 
 using Writer = void (*)(Session&);
 
-class ReportChannels : public ::testing::Test {
+class ReportChannels : public SessionFixture {
 protected:
-    TempFolder folder;
-    ScriptedPlatform platform;
-    Session s{platform, folder.path()};
-
     // The bytes of a file once everything written so far is on disk.
-    std::string file(const std::string& name) {
+    std::string file_bytes(const std::string& name) {
         flush_report_files(s);
         return folder.bytes(name);
     }
@@ -50,7 +45,7 @@ TEST_F(ReportChannels, NatalWritersAppendEveryLineToTheirFile) {
         say("", w.writer);
         say("", w.writer);
     }
-    for (const auto& w : writers) EXPECT_EQ(file(w.file), "\xC4\xE0\r\n\xC4\xE0\r\n\r\n\r\n") << w.file;
+    for (const auto& w : writers) EXPECT_EQ(file_bytes(w.file), "\xC4\xE0\r\n\xC4\xE0\r\n\r\n\r\n") << w.file;
     EXPECT_EQ(folder.listing(),
               "0.doc 1.doc 10.doc 11.doc 12.doc 2.doc 3.doc 4.doc 5.doc 6.doc 7.doc 8.doc 9.doc "
               "statist.txt statist_solar.txt");
@@ -63,7 +58,7 @@ TEST_F(ReportChannels, LineFormsOfTextsNumbersAndUnset) {
     say(0.1 + 0.2, report_append_doc_0);
     say(Var(), report_append_doc_0);
     say("Сeлeнa №1 ☉", report_append_doc_0);  // Latin look-alikes kept, no byte for ☉
-    EXPECT_EQ(file("0.doc"),
+    EXPECT_EQ(file_bytes("0.doc"),
               "\xD1\xEE\xEB\xED\xF6\xE5   \xE2 \xCE\xE2\xED\xE5\r\n"
               " 2,5 \r\n"
               "-3 \r\n"
@@ -112,7 +107,7 @@ TEST_F(ReportChannels, RepeatedLineOfAChannelIsDroppedWithoutTouchingFiles) {
     say("Марс", report_append_forecast_7);  // equal to the channel's last line
     flush_report_files(s);
     EXPECT_FALSE(folder.exists("0.sol"));
-    EXPECT_EQ(file("7.doc"), "\xCC\xE0\xF0\xF1\r\n");
+    EXPECT_EQ(file_bytes("7.doc"), "\xCC\xE0\xF0\xF1\r\n");
 }
 
 TEST_F(ReportChannels, OnlyTheImmediatelyPrecedingLineIsDropped) {
@@ -122,7 +117,7 @@ TEST_F(ReportChannels, OnlyTheImmediatelyPrecedingLineIsDropped) {
     for (const auto& l : lines) say(l, report_append_sol_9);
     // The leading empty and unset lines equal the unset memory; "" and unset are one
     // value; 5 and "5" differ since a number never equals a text.
-    EXPECT_EQ(file("9.sol"), "A\r\nB\r\nA\r\n\r\na\r\n 5 \r\n5\r\n-1 \r\n 0 \r\n");
+    EXPECT_EQ(file_bytes("9.sol"), "A\r\nB\r\nA\r\n\r\na\r\n 5 \r\n5\r\n-1 \r\n 0 \r\n");
 }
 
 TEST_F(ReportChannels, ForecastAndTopicWritersShareTheirChannel) {
@@ -143,14 +138,14 @@ TEST_F(ReportChannels, ForecastAndTopicWritersShareTheirChannel) {
         say("Тема", p.topic);
         say("Тема", p.forecast);  // and back again: dropped too
         EXPECT_FALSE(folder.exists(std::string(p.topic_file).substr(0, 2) + "SOL"));
-        EXPECT_EQ(file(p.topic_file), "\xD2\xE5\xEC\xE0\r\n") << p.topic_file;
-        EXPECT_EQ(file(p.day_file), "\xCE\xE1\xF9\xE8\xE9\r\n") << p.day_file;
+        EXPECT_EQ(file_bytes(p.topic_file), "\xD2\xE5\xEC\xE0\r\n") << p.topic_file;
+        EXPECT_EQ(file_bytes(p.day_file), "\xCE\xE1\xF9\xE8\xE9\r\n") << p.day_file;
     }
     // Channels 2 and 1 keep separate memories.
     say("Деньги", report_append_sol_2);
     say("Деньги", report_append_forecast_1);
-    EXPECT_EQ(file("2.sol"), "\xC4\xE5\xED\xFC\xE3\xE8\r\n");
-    EXPECT_EQ(file("1.doc"), "\xCE\xE1\xF9\xE8\xE9\r\n\xC4\xE5\xED\xFC\xE3\xE8\r\n");
+    EXPECT_EQ(file_bytes("2.sol"), "\xC4\xE5\xED\xFC\xE3\xE8\r\n");
+    EXPECT_EQ(file_bytes("1.doc"), "\xCE\xE1\xF9\xE8\xE9\r\n\xC4\xE5\xED\xFC\xE3\xE8\r\n");
 }
 
 TEST_F(ReportChannels, NamesDifferingInCaseAreOneFile) {
@@ -159,14 +154,14 @@ TEST_F(ReportChannels, NamesDifferingInCaseAreOneFile) {
     say("again", report_append_sol_1);
     append_report_line(s, "1.Sol", "mixed");
     EXPECT_EQ(folder.listing(), "1.sol");
-    EXPECT_EQ(file("1.sol"), "topic\r\ndirect\r\nagain\r\nmixed\r\n");
+    EXPECT_EQ(file_bytes("1.sol"), "topic\r\ndirect\r\nagain\r\nmixed\r\n");
     EXPECT_EQ(read_report_file(s, "1.SOL"), "topic\r\ndirect\r\nagain\r\nmixed\r\n");
     EXPECT_EQ(report_path(s, "STATIST.TXT"), folder.path() / "statist.txt");
 
     delete_report_file(s, "1.SOL");
     EXPECT_EQ(folder.listing(), "");
     say("after", report_append_sol_1);
-    EXPECT_EQ(file("1.sol"), "after\r\n");
+    EXPECT_EQ(file_bytes("1.sol"), "after\r\n");
 }
 
 TEST_F(ReportChannels, LinesOfBothRoadsKeepTheirOrder) {
@@ -189,7 +184,7 @@ TEST_F(ReportChannels, JoinCopiesTheSourcesInOrderIntoANewTarget) {
     EXPECT_FALSE(folder.exists("6.sol"));  // a missing source is not created
     // Lines written after a join go on after the earlier ones.
     say("C", report_append_sol_1);
-    EXPECT_EQ(file("1.sol"), "B\r\nC\r\n");
+    EXPECT_EQ(file_bytes("1.sol"), "B\r\nC\r\n");
 
     // A list of names made at run time; appending nothing creates an empty file.
     std::vector<std::string> chapters;

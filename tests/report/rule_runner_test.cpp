@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "core/session.h"
-#include "support/scripted_platform.h"
-#include "support/temp_folder.h"
+#include "support/session_fixture.h"
 
 namespace {
 
@@ -72,14 +71,11 @@ std::string outcomes(const rules::Run& run, std::initializer_list<const char*> i
     return out;
 }
 
-class RuleRunner : public ::testing::Test {
+class RuleRunner : public SessionFixture {
 protected:
-    TempFolder folder;
-    ScriptedPlatform platform;
-    Session s{platform, folder.path()};
 
     void SetUp() override { written.clear(); }
-    std::string lines() const { return joined(written); }
+    std::string written_lines() const { return joined(written); }
 };
 
 // --- Order, outcomes, nesting and else rows ---------------------------------------
@@ -116,7 +112,7 @@ TEST_F(RuleRunner, RowsRunInOrderAndSubRowsOnlyWhereTheirRowHeld) {
         const rules::Run run = rules::run(kNesting, s, f);
         const std::string got = outcomes(run, {"1", "1a", "1b", "1c", "1x", "2", "3", "4"});
         EXPECT_EQ(got, c.outcomes) << c.lines;
-        EXPECT_EQ(lines(), c.lines);
+        EXPECT_EQ(written_lines(), c.lines);
         EXPECT_EQ(run.lines_written(), static_cast<int>(written.size()));
         // A condition is evaluated once where its row is reached, never elsewhere.
         const int row_of_switch[] = {-1, 0, 1, 2, 5, 6};
@@ -158,7 +154,7 @@ TEST_F(RuleRunner, PairsTwoLineRowsAndEmptyLines) {
         written.clear();
         s.person_sex = c.sex;
         const rules::Run run = rules::run(kLines, s);
-        EXPECT_EQ(lines(), c.lines) << "sex " << c.sex;
+        EXPECT_EQ(written_lines(), c.lines) << "sex " << c.sex;
         EXPECT_EQ(run.lines_written(), 8);
     }
 }
@@ -177,7 +173,7 @@ TEST_F(RuleRunner, SideEffectsComeAfterTheLinesAndLaterRowsSeeThem) {
     Fake f = with({1});
     rules::Run run = rules::run(kSideEffects, s, f);
     EXPECT_EQ(outcomes(run, {"flag", "again", "step", "step more", "two steps"}), "HFHHH");
-    EXPECT_EQ(lines(), "a:two");
+    EXPECT_EQ(written_lines(), "a:two");
     EXPECT_EQ(f.counter, 2);
     EXPECT_EQ(f.seen, std::vector<int>{2});
 
@@ -185,7 +181,7 @@ TEST_F(RuleRunner, SideEffectsComeAfterTheLinesAndLaterRowsSeeThem) {
     f = with({});
     run = rules::run(kSideEffects, s, f);
     EXPECT_EQ(outcomes(run, {"step more", "two steps"}), "FF");
-    EXPECT_EQ(lines(), "");
+    EXPECT_EQ(written_lines(), "");
     EXPECT_EQ(f.counter, 1);
 }
 
@@ -226,7 +222,7 @@ TEST_F(RuleRunner, HeadingOnEntryBeforeTheFirstLineOrNone) {
         Fake f;
         f.on[1] = c.rows_write;
         const rules::Run run = rules::run(*c.table, s, f);
-        EXPECT_EQ(lines(), c.lines) << c.table->routine();
+        EXPECT_EQ(written_lines(), c.lines) << c.table->routine();
         EXPECT_EQ(run.lines_written(), static_cast<int>(written.size()));
         EXPECT_EQ(f.counter, 1) << c.table->routine();
     }
@@ -243,19 +239,19 @@ TEST_F(RuleRunner, EntryTestThenEntryActionThenAHeadingChosenOnEntry) {
 
     Fake f;
     rules::Run run = rules::run(table, s, f);
-    EXPECT_EQ(lines(), "");
+    EXPECT_EQ(written_lines(), "");
     EXPECT_EQ(f.k, 0);  // no entry action either
     EXPECT_EQ(outcomes(run, {"1", "2"}), "--");
 
     f = with({1});
     run = rules::run(table, s, f);
-    EXPECT_EQ(lines(), "head:after entry | a:line");
+    EXPECT_EQ(written_lines(), "head:after entry | a:line");
     EXPECT_EQ(outcomes(run, {"1", "2"}), "HH");
 
     written.clear();
     f = with({1, 2});  // no heading chosen: the rows still run
     rules::run(table, s, f);
-    EXPECT_EQ(lines(), "a:line");
+    EXPECT_EQ(written_lines(), "a:line");
 }
 
 // Two fixed headings, the second chosen by a test after the entry action; both listed.
@@ -281,7 +277,7 @@ TEST_F(RuleRunner, ASecondFixedHeadingChosenAfterTheEntryAction) {
         f.k = c.k;
         f.on[1] = c.row;
         rules::run(kTwoHeadings, s, f);
-        EXPECT_EQ(lines(), c.lines) << "k " << c.k;
+        EXPECT_EQ(written_lines(), c.lines) << "k " << c.k;
     }
     std::vector<std::string> listed_texts;
     for (const rules::ListedRow& r : rules::listing())
@@ -318,7 +314,7 @@ TEST_F(RuleRunner, SwitchRunsTheOneCaseOfTheValue) {
         Fake f = with(c.on);
         f.sel = c.sel;
         const rules::Run run = rules::run(kSwitch, s, f);
-        EXPECT_EQ(lines(), c.lines) << "value " << c.sel;
+        EXPECT_EQ(written_lines(), c.lines) << "value " << c.sel;
         EXPECT_EQ(outcomes(run, {"1", "2"}), c.outcomes) << "value " << c.sel;
     }
 }
@@ -358,7 +354,7 @@ TEST_F(RuleRunner, EndBranchAndEndTable) {
         written.clear();
         Fake f = with(c.on);
         rules::run(kFlow, s, f);
-        EXPECT_EQ(lines(), c.lines);
+        EXPECT_EQ(written_lines(), c.lines);
     }
     written.clear();
     Fake f = with({2});
@@ -383,7 +379,7 @@ const rules::Table<Fake> kLoop{"loop", {{.rows = {
 TEST_F(RuleRunner, LoopRowRunsItsRowsOncePerValueWithFreshOutcomes) {
     Fake f = with({1});
     rules::Run run = rules::run(kLoop, s, f);
-    EXPECT_EQ(lines(), "b:loop | a:odd | a:tail | a:even | a:odd | a:tail | b:after");
+    EXPECT_EQ(written_lines(), "b:loop | a:odd | a:tail | a:even | a:odd | a:tail | b:after");
     EXPECT_EQ(f.seen, (std::vector<int>{1, 3}));  // the pass of 2 ended before its tail
     // The last pass: "even", which held in the pass of 2, is not reached in the pass of 3.
     EXPECT_EQ(outcomes(run, {"L", "odd", "even", "end pass", "end all", "tail", "after"}), "HH-F-HH");
@@ -391,14 +387,14 @@ TEST_F(RuleRunner, LoopRowRunsItsRowsOncePerValueWithFreshOutcomes) {
     written.clear();
     f = with({});
     run = rules::run(kLoop, s, f);
-    EXPECT_EQ(lines(), "b:after");
+    EXPECT_EQ(written_lines(), "b:after");
     EXPECT_EQ(f.k, 0);  // no pass, no value set
     EXPECT_EQ(outcomes(run, {"L", "odd", "tail"}), "F--");
 
     written.clear();
     f = with({1, 2});  // ending the table inside a pass ends everything
     run = rules::run(kLoop, s, f);
-    EXPECT_EQ(lines(), "b:loop | a:odd | a:tail | a:even");
+    EXPECT_EQ(written_lines(), "b:loop | a:odd | a:tail | a:even");
     EXPECT_EQ(f.k, 2);
     EXPECT_EQ(outcomes(run, {"end all", "tail", "after"}), "H--");
 }
@@ -577,7 +573,7 @@ TEST_F(RuleRunner, ASignTableWrittenWithDesignatedInitialisers) {
         s.karmic_status[1] = c.karmic_sun;
         s.profession.category_counter_creative = 0;
         rules::run(kSunInSign, s);
-        EXPECT_EQ(lines(), c.lines) << "Sun at " << c.sun;
+        EXPECT_EQ(written_lines(), c.lines) << "Sun at " << c.sun;
         EXPECT_EQ(s.profession.category_counter_creative, c.creative) << "Sun at " << c.sun;
     }
 }

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <set>
 #include <string>
@@ -12,6 +11,8 @@
 #include <vector>
 
 #include "common/text.h"
+
+#include "support/golden_files.h"
 
 class TempFolder {
 public:
@@ -33,10 +34,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
     // The bytes of a file of the folder; "" when it does not exist.
-    std::string bytes(const std::string& name) const {
-        std::ifstream in(path_ / name, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
+    std::string bytes(const std::string& name) const { return read_file_bytes(path_ / name); }
     bool exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
     void write(const std::string& name, const std::string& bytes) const {
         std::ofstream(path_ / name, std::ios::binary) << bytes;

@@ -13,6 +13,7 @@
 #include "mainwin/people_db.h"
 #include "store/sqlite_db.h"
 #include "support/scripted_platform.h"
+#include "support/temp_folder.h"
 #include "ui/city_picker_window.h"
 #include "ui/database_editor.h"
 #include "ui/ui_test_app.h"
@@ -20,14 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path fresh_dir(const std::string& tag) {
-    fs::path dir = fs::temp_directory_path() /
-                   ("vortanel_editor_" + tag + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
 
 // A people database with two persons.
 fs::path make_people_db(const fs::path& dir) {
@@ -52,7 +45,8 @@ int column_of(const QAbstractItemModel& m, const QString& name) {
 }
 
 TEST(SqliteTableModel, EditsAddsAndDeletesRowsInTheFile) {
-    fs::path dir = fresh_dir("model");
+    TempFolder folder;
+    const fs::path& dir = folder.path();
     fs::path file = make_people_db(dir);
     {
         SqliteDb db(file);
@@ -82,11 +76,11 @@ TEST(SqliteTableModel, EditsAddsAndDeletesRowsInTheFile) {
         EXPECT_EQ(stored_name(file, 1), "<no row>");
         EXPECT_EQ(model.data(model.index(0, k)).toString(), QString::fromUtf8("Ёж 🌟"));
     }
-    fs::remove_all(dir);
 }
 
 TEST(SqliteTableModel, RefusedChangeIsReportedAndTheShownValueStays) {
-    fs::path dir = fresh_dir("refused");
+    TempFolder folder;
+    const fs::path& dir = folder.path();
     fs::path file = dir / "c.sqlite";
     {
         SqliteDb db(file, SqliteDb::Mode::ReadWriteCreate);
@@ -104,7 +98,6 @@ TEST(SqliteTableModel, RefusedChangeIsReportedAndTheShownValueStays) {
         EXPECT_FALSE(read_only.setData(read_only.index(0, 1), QStringLiteral("z")));
         EXPECT_EQ(read_only.add_row(), -1);
     }
-    fs::remove_all(dir);
 }
 
 // The cell editor that is open now. The editor of an earlier edit may still be a
@@ -117,7 +110,8 @@ QLineEdit* open_cell_editor(const QTableView& view) {
 
 TEST(DatabaseEditor, ClosingInTheMiddleOfAnEditKeepsWhatWasTyped) {
     ensure_ui_test_app();
-    fs::path dir = fresh_dir("close");
+    TempFolder folder;
+    const fs::path& dir = folder.path();
     fs::path file = make_people_db(dir);
     DatabaseEditor* editor = DatabaseEditor::open(file.string());
     ASSERT_NE(editor, nullptr);
@@ -144,7 +138,6 @@ TEST(DatabaseEditor, ClosingInTheMiddleOfAnEditKeepsWhatWasTyped) {
     editor->close();  // deletes itself
     QApplication::processEvents();
     EXPECT_EQ(stored_name(file, 1), "Анна-Мария");
-    fs::remove_all(dir);
 }
 
 TEST(DatabaseEditor, ListsTheTablesOfTheCityDatabase) {
@@ -162,7 +155,8 @@ TEST(DatabaseEditor, ListsTheTablesOfTheCityDatabase) {
 
 TEST(CityPickerWindow, PickFillsTheMainWindowModelAndClosingUnloads) {
     ensure_ui_test_app();
-    fs::path dir = fresh_dir("picker");
+    TempFolder folder;
+    const fs::path& dir = folder.path();
     ScriptedPlatform platform;
     Session s(platform, dir);
     auto handlers = connect_database_handlers(s, dir / "DB.sqlite", DATA_DIR "/NewDB.sqlite");
@@ -196,7 +190,6 @@ TEST(CityPickerWindow, PickFillsTheMainWindowModelAndClosingUnloads) {
     EXPECT_EQ(window.cities()->count(), 0);
     window.close();
     s.form.refresh_view = nullptr;
-    fs::remove_all(dir);
 }
 
 }  // namespace

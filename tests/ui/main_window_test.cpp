@@ -15,7 +15,9 @@
 #include <stdexcept>
 
 #include "core/session.h"
+#include "mainwin/data_entry.h"
 #include "support/scripted_platform.h"
+#include "support/temp_folder.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
 #include "ui/ui_test_app.h"
@@ -47,7 +49,10 @@ QRect place_of(const Control& c) {
 }
 
 struct MainWindowTest : ::testing::Test {
-    MainWindowTest() { ensure_ui_test_app(); }
+    MainWindowTest() {
+        ensure_ui_test_app();
+        connect_form_handlers(s);
+    }
     ScriptedPlatform platform;
     Session s{platform};
     Formmain& f = s.form;
@@ -226,8 +231,8 @@ TEST_F(MainWindowTest, TypingRunsTheChangeHandlersAndShowsWhatTheyWrote) {
     type(w.widget("Text27"), "30");
     type(w.widget("Text26"), "-33");
     EXPECT_EQ(static_cast<QLineEdit*>(w.widget("Text27"))->text(), q("-30"));
-    EXPECT_EQ(s.chart_state[42].num(), -30);
-    EXPECT_EQ(s.chart_state[40].num(), -33);
+    EXPECT_EQ(s.chart_state[kForecastLatitudeMinutes].num(), -30);
+    EXPECT_EQ(s.chart_state[kForecastLatitudeDegrees].num(), -33);
 }
 
 TEST_F(MainWindowTest, ButtonsRunWhateverCommandIsSetAtClickTime) {
@@ -357,8 +362,9 @@ TEST_F(MainWindowTest, MultiLineBoxesKeepWindowsLineEndsInTheModel) {
 
 TEST(QtPlatformTest, ViewerStartsOnlyWhenItsProgramCanRun) {
     ensure_ui_test_app();
+    TempFolder folder;
     QtPlatform platform;
-    platform.set_work_dir(std::filesystem::temp_directory_path());
+    platform.set_work_dir(folder.path());
     platform.set_viewer_program("/nonexistent/quillmer");
     EXPECT_FALSE(platform.start_viewer());
     platform.set_viewer_program("/bin/true");

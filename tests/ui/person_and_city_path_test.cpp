@@ -16,6 +16,7 @@
 #include "mainwin/people_db.h"
 #include "store/sqlite_db.h"
 #include "support/scripted_platform.h"
+#include "support/temp_folder.h"
 #include "ui/city_picker_window.h"
 #include "ui/main_window.h"
 #include "ui/ui_test_app.h"
@@ -51,19 +52,16 @@ QListWidgetItem* item_named(QListWidget* list, const QString& text) {
 struct PersonAndCityPathTest : ::testing::Test {
     PersonAndCityPathTest() {
         ensure_ui_test_app();
-        dir = fs::temp_directory_path() / "vortanel_ui_person_city_path";
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         session = std::make_unique<Session>(platform, dir);
         databases = connect_database_handlers(*session, dir / "DB.sqlite", DATA_DIR "/NewDB.sqlite");
     }
     ~PersonAndCityPathTest() override {
         databases.reset();
         session.reset();
-        fs::remove_all(dir);
     }
 
-    fs::path dir;
+    TempFolder folder;
+    const fs::path& dir = folder.path();
     ScriptedPlatform platform;
     std::unique_ptr<Session> session;
     std::shared_ptr<DatabaseHandlers> databases;

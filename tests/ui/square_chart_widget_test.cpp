@@ -77,7 +77,7 @@ TEST_F(SquareChartWidgetTest, GlyphPointsLandOnThePixelsOfTheirTwips) {
 TEST_F(SquareChartWidgetTest, BlankSwitchShowsOnlyTheBackColourAndKeepsItOnRepaint) {
     SquareChartWidget widget(model);
     show(widget);
-    s.chart_state[square_chart::drawing_switch_element] = 9;
+    s.chart_state[kSquareChartSwitch] = 9;
     setparam(model, s, 0);
     widget.repaint();
     const QImage picture = widget.picture();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "draw_test_support.h"
+#include "support/temp_folder.h"
 #include "viewer/save_print.h"
 
 namespace fs = std::filesystem;
@@ -20,14 +21,7 @@ namespace {
 // A fresh folder of its own for each test, removed afterwards.
 class PictureFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        draw_test::ensure_app();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / (std::string("qv2_pictures_") + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { draw_test::ensure_app(); }
 
     static fs::path utf8_path(const std::string& s) { return fs::path(std::u8string(s.begin(), s.end())); }
     static QImage load(const fs::path& p) {
@@ -36,7 +30,8 @@ protected:
                       "BMP");
     }
 
-    fs::path dir_;
+    TempFolder folder_;
+    const fs::path& dir_ = folder_.path();
 };
 
 // A picture whose every pixel tells its place.

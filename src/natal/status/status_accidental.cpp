@@ -6,6 +6,7 @@
 #include "chart/dignity_tables.h"
 #include "chart/signs.h"
 #include "core/session.h"
+#include "natal/dignity.h"
 #include "natal/status/status_engine.h"
 
 namespace {
@@ -16,11 +17,6 @@ int ruler_of_sign(const Session& s, int sign) {
     const NatalTablesState& nt = s.natal;
     return (sign >= 1 && sign <= 12) ? static_cast<int>(nt.modern_sign_ruler[sign]) : 0;
 }
-
-int exalted_in_sign(const Session& s, int sign) {
-    return (sign >= 1 && sign <= 12) ? static_cast<int>(s.chart_state[sign].num()) : 0;
-}
-
 
 // A body behind the Sun stands earlier in the order of the signs, less than half
 // a circle back; across 0 Aries too (a body at 359 is behind a Sun at 1).
@@ -48,7 +44,7 @@ void accidental_house_and_sign_rulers(Session& s) {
     for (int k = 1; k <= 16; ++k) {
         const int sign = sign_number(s.natal_positions[k]);
         if (const int r = ruler_of_sign(s, sign); r > 0) s.aphetic_status[r] += 1;
-        if (const int r = exalted_in_sign(s, sign); r > 0) s.aphetic_status[r] += 1;
+        if (const int r = recorded_exaltation_ruler(s, sign); r > 0) s.aphetic_status[r] += 1;
     }
 }
 
@@ -182,7 +178,7 @@ void accidental_cusp_rulers_and_contacts(Session& s) {
         if (h == 10) s.aphetic_status[r] += 2;
         if (h == 1) s.aphetic_status[r] += 5;
     }
-    if (s.chart_state[88].num() != 8) return;
+    if (s.chart_state[kBirthTimeAccuracy].num() != 8) return;
     for (int k = 1; k <= 16; ++k)
         for (int c = 1; c <= 12; ++c)
             if (std::fabs(s.natal_cusps[c] - s.natal_positions[k]) < 1) s.aphetic_status[k] += 3;

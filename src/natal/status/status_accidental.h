@@ -7,7 +7,7 @@
 
 struct Session;
 
-// The engine's step 15: the steps below in this order. The steps marked "timed"
+// A phase of the planet status engine: the steps below in this order. The steps marked "timed"
 // do nothing when the birth time is unknown.
 void accidental_dignity_and_house_scores(Session& s);
 

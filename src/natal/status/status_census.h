@@ -21,7 +21,7 @@ struct CensusPass {
     bool node_contact_marker = false;
 };
 
-// Runs the census over all pairs (the engine's step 12).
+// Runs the census over all pairs (a phase of the planet status engine).
 void aspect_census(Session& s);
 // Visits one pair i < j as the census does, with the pass's node marker.
 void census_visit_pair(Session& s, CensusPass& pass, int i, int j);

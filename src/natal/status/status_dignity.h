@@ -18,15 +18,15 @@ int decan_ruler_of_planet(const Session& s, int body);
 void goodness_status_pair_additions(Session& s, int ruler, int band_width);
 void goodness_status_pair_deductions(Session& s, int ruler, int band_width);
 
-// The steps in engine order (numbers are the engine's step numbers).
-void status_planetary_joys(Session& s);               // 1
-void status_harmonic_sectors(Session& s);             // 2
-void status_first_degree_ruler_pass(Session& s);      // 3
-void status_intercepted_sign_penalty(Session& s);     // 4
-void status_house_and_sign_rulers(Session& s);        // 5
-void status_distance_from_sun(Session& s);            // 6
-void status_band_ruler_bonuses(Session& s);           // 7
-void goodness_from_dispositors_and_bands(Session& s); // 8
-void goodness_lost_to_malefic_dispositors(Session& s);// 9
-void status_second_degree_ruler_pass(Session& s);     // 10
-void status_fixed_stars_and_receptions(Session& s);   // 11
+// The steps in engine order.
+void status_planetary_joys(Session& s);
+void status_harmonic_sectors(Session& s);
+void status_first_degree_ruler_pass(Session& s);
+void status_intercepted_sign_penalty(Session& s);
+void status_house_and_sign_rulers(Session& s);
+void status_distance_from_sun(Session& s);
+void status_band_ruler_bonuses(Session& s);
+void goodness_from_dispositors_and_bands(Session& s);
+void goodness_lost_to_malefic_dispositors(Session& s);
+void status_second_degree_ruler_pass(Session& s);
+void status_fixed_stars_and_receptions(Session& s);

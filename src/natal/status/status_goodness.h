@@ -4,5 +4,5 @@
 
 struct Session;
 
-// The engine's step 17.
+// A phase of the planet status engine.
 void goodness_status_by_element(Session& s);

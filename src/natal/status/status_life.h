@@ -4,7 +4,7 @@
 
 struct Session;
 
-// The engine's step 16: life_scores_by_state, write_aspect_list_file,
+// A phase of the planet status engine: life_scores_by_state, write_aspect_list_file,
 // character_sentences, in this order.
 void life_scores_and_character_sentences(Session& s);
 

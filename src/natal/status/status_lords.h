@@ -5,7 +5,7 @@
 
 struct Session;
 
-// The engine's step 18: both searches, the life scores, the lines, the +5 to the
+// A phase of the planet status engine: both searches, the life scores, the lines, the +5 to the
 // lord of the birth and the second application of the Vedic house balance.
 void anareta_alcocoden_and_birth_lord(Session& s);
 

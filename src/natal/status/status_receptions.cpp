@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/session.h"
+#include "natal/dignity.h"
 
 namespace {
 
@@ -112,8 +113,8 @@ void domicile_receptions(Session& s, Scores& sc) {
             if (sj == nt.fall_sign[j]) ed[j] -= 1;
             if (si == nt.fall_sign[i]) ed[i] -= 1;
             if (nt.planet_in_detriment_by_sign[as_index(si)] == i) ed[i] -= 1;
-            if (s.chart_state[as_index(si)].num() == i) ed[i] += 1;
-            if (s.chart_state[as_index(sj)].num() == j) ed[j] += 1;
+            if (recorded_exaltation_ruler(s, as_index(si)) == i) ed[i] += 1;
+            if (recorded_exaltation_ruler(s, as_index(sj)) == j) ed[j] += 1;
         }
     }
 }

@@ -7,5 +7,5 @@
 
 struct Session;
 
-// The engine's step 14.
+// A phase of the planet status engine.
 void receptions_falls_and_detriments(Session& s);

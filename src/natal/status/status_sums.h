@@ -6,7 +6,7 @@
 
 struct Session;
 
-// The engine's step 13: the sums and totals, the state words, then
+// A phase of the planet status engine: the sums and totals, the state words, then
 // benefic_malefic_aspect_scores.
 void supporting_and_afflicting_sums(Session& s);
 

@@ -6,6 +6,7 @@
 #include "chart/signs.h"
 #include "core/session.h"
 #include "natal/almuten.h"
+#include "natal/dignity.h"
 #include "natal/point_table.h"
 #include "natal/status/status_engine.h"
 #include "natal/triplicity_rulers.h"
@@ -38,7 +39,7 @@ void peregrine_planets(Session& s) {
         const int sign = sign_number(s.natal_positions[p]);
         const bool ruler_or_exalted = sign >= 1 && sign <= 12 &&
                                       (t.modern_sign_ruler[sign] == p || t.classical_sign_ruler[sign] == p ||
-                                       s.chart_state[sign].num() == p);
+                                       recorded_exaltation_ruler(s, sign) == p);
         if (!ruler_or_exalted && !names_planet(s, t.term_ruler_name[p], p) &&
             !names_planet(s, t.face_ruler_name[p], p) && !names_planet(s, t.triplicity_ruler_name[p], p)) {
             ns.peregrine_flags[p] = p;

@@ -7,5 +7,5 @@
 
 struct Session;
 
-// The engine's step 19.
+// A phase of the planet status engine.
 void planet_table_and_almuten_points(Session& s);

@@ -1,0 +1,38 @@
+// The astronomy library's routines on the session. The library takes the kind of
+// run and the variant a tab asks for as arguments; these versions take them from
+// the run's record (chart_state) and the tab in front, and keep in the record what
+// the library hands back (the computed year, the day-box lock, the RAMC and the
+// sidereal-time base).
+#pragma once
+
+#include <string_view>
+
+#include "astro/bodies.h"
+#include "astro/calendar.h"
+#include "astro/houses.h"
+#include "astro/selena_proserpina.h"
+#include "astro/zones.h"
+#include "common/var.h"
+
+struct Session;
+
+// Captions of the main window's tabs that choose a variant of a calculation.
+inline constexpr std::string_view kRectificationTabCaption = "Ректификация";
+inline constexpr std::string_view kYearForecastTabCaption = "Годовой";
+inline constexpr std::string_view kCompatibilityTabCaption = "Совместимость";
+
+// julian_day_from_date for the run's kind.
+double julian_day_from_date(Session& s, int year, int month, int day, const Var& hours);
+// julian_day_to_date and date_step_back_one_day for the run's kind; the computed
+// year goes to chart_state (kComputedYear), and a step back into the previous
+// month sets the day-box lock.
+void julian_day_to_date(Session& s);
+void date_step_back_one_day(Session& s);
+// The chart bodies, the Moon's date chosen by the run's record.
+void compute_chart_bodies(Session& s, double jd);
+// Selena and Proserpina for the tab in front (front_tab_caption) and the run.
+void selena_proserpina_positions(Session& s, double transit_chart_flag);
+// The house cusps; the RAMC and the sidereal-time base go to chart_state.
+void placidus_house_cusps(Session& s, double ut_hours, double longitude, double latitude, double julian_day);
+// The zone rules for the variant of the tab in front and the last chosen city.
+ZoneBoxUpdate historical_zone_offsets(Session& s, std::string_view front_tab);

@@ -1,0 +1,17 @@
+#include "mainwin/wiring.h"
+
+#include "core/session.h"
+#include "forecast/forecast_driver.h"
+#include "mainwin/data_entry.h"
+#include "mainwin/people_db.h"
+#include "natal/personal_horoscope.h"
+
+std::shared_ptr<DatabaseHandlers> connect_main_window(Session& s, std::filesystem::path people_path,
+                                                      std::filesystem::path city_path) {
+    connect_form_handlers(s);
+    std::shared_ptr<DatabaseHandlers> databases =
+        connect_database_handlers(s, std::move(people_path), std::move(city_path));
+    connect_personal_horoscope(s, &s.form.UserControl1.chart);
+    connect_forecast_handlers(s);
+    return databases;
+}

@@ -1,0 +1,260 @@
+// The pass loop of the forecast by days and what a whole forecast leaves behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forecast/forecast_driver.h"
+#include "support/typed_birth.h"
+
+namespace {
+
+std::size_t count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+class DayLoopFixture : public TypedBirthFixture {
+protected:
+    void SetUp() override { platform.clock = DateTime{2026, 12, 12, 10, 0, 0}; }
+
+    std::size_t passes() {
+        const std::string tr = file("tr.txt");
+        EXPECT_EQ(count(tr, "\n") % 16, 0u) << "tr.txt holds 16 lines per pass";
+        EXPECT_EQ(count(file("statist_solar.txt"), "АСПЕКТЫ на"), count(tr, "\n") / 16);
+        return count(tr, "\n") / 16;
+    }
+};
+
+TEST_F(DayLoopFixture, DayCountAnswerGivesTheNumberOfPasses) {
+    personal_horoscope(kMoscowKnown);
+    struct Case {
+        std::optional<std::string> answer;
+        std::size_t passes;
+    } cases[] = {{"3", 3}, {"1", 1}, {"", 1}, {std::nullopt, 1}, {"0", 1}, {" 2 ", 2}};
+    for (const Case& c : cases) {
+        platform.prompts.clear();
+        days("2026", "3", "10", c.answer);
+        ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+        EXPECT_EQ(platform.prompts.size(), 1u);
+        EXPECT_EQ(passes(), c.passes) << (c.answer ? *c.answer : "(cancelled)");
+    }
+}
+
+TEST_F(DayLoopFixture, DayCountThatIsNoWholeNumberOfDaysWithinTheLimitIsRefused) {
+    personal_horoscope(kMoscowKnown);
+    days("2026", "3", "10", "2");
+    const std::string last_good = folder.bytes("0prognoz.doc");
+    for (const char* answer : {"-2", "2.5", "два", "12abc", "3651", "1e9", "nan", "inf", "99999999999999999999"}) {
+        platform.messages.clear();
+        platform.shown_files.clear();
+        days("2026", "3", "10", answer);
+        ASSERT_EQ(platform.messages.size(), 1u) << answer;
+        EXPECT_NE(platform.messages[0].find("от 0 до 3650"), std::string::npos) << platform.messages[0];
+        EXPECT_NE(platform.messages[0].find("не больше чем на 3650 дней"), std::string::npos);
+        EXPECT_TRUE(platform.shown_files.empty()) << answer;
+        EXPECT_EQ(folder.bytes("0prognoz.doc"), last_good) << "the last forecast's files stay";
+    }
+}
+
+TEST_F(DayLoopFixture, QuestionIsAskedForEveryForecastOfferingTheLastAnswer) {
+    personal_horoscope(kMoscowKnown);
+    days("2026", "3", "10", "4");
+    EXPECT_EQ(passes(), 4u);
+    EXPECT_EQ(s.form.Text69.text, "3") << "the day tab takes the year forecast's zone";
+    days("2026", "3", "10", "4");
+    ASSERT_EQ(platform.prompts.size(), 2u);
+    EXPECT_EQ(platform.prompt_defaults, (std::vector<std::string>{"", "4"}));
+    EXPECT_EQ(passes(), 4u) << "never one silent day";
+    EXPECT_EQ(s.form.Text69.text, "3") << "the second forecast keeps the zone its box shows";
+    EXPECT_EQ(s.forecast_zone_offset, 3);
+    ASSERT_EQ(platform.shown_files.size(), 3u);
+    EXPECT_EQ(platform.shown_files.back(), "0prognoz.doc");
+}
+
+TEST_F(DayLoopFixture, DaysFollowTheRealCalendar) {
+    personal_horoscope(kMoscowKnown);
+    struct Case {
+        const char *year, *month, *day;
+        const char* headers;  // the dates of the headers of 1.doc
+    } cases[] = {
+        {"2026", "1", "31", "  31  1  2026 |  1  2  2026 |  2  2  2026 "},
+        {"2023", "2", "28", "  28  2  2023 |  1  3  2023 |  2  3  2023 "},
+        {"2024", "2", "28", "  28  2  2024 |  29  2  2024 |  1  3  2024 "},
+        {"2026", "12", "31", "  31  12  2026 |  1  1  2027 |  2  1  2027 "},
+    };
+    for (const Case& c : cases) {
+        days(c.year, c.month, c.day, "3");
+        const std::string doc = file("0prognoz.doc");
+        std::string headers;
+        for (std::size_t at = doc.find("РАБОТЕ НА"); at != std::string::npos; at = doc.find("РАБОТЕ НА", at + 1)) {
+            const std::size_t start = at + std::string("РАБОТЕ НА").size();
+            headers += (headers.empty() ? "" : "|") + doc.substr(start, doc.find('\r', start) - start);
+        }
+        EXPECT_EQ(headers, c.headers) << c.year << "-" << c.month << "-" << c.day;
+        // The day's aspect tables are written under the next day's date.
+        const std::string statist = file("statist_solar.txt");
+        const std::size_t first = statist.find("АСПЕКТЫ на") + std::string("АСПЕКТЫ на").size();
+        const std::string second_day = std::string(c.headers).substr(std::string(c.headers).find('|') + 1);
+        EXPECT_EQ(statist.substr(first, statist.find('\r', first) - first), second_day.substr(0, second_day.find('|')));
+    }
+}
+
+TEST_F(DayLoopFixture, SolarStatisticsTableOnlyOnTheFirstDay) {
+    personal_horoscope(kMoscowKnown);
+    days("2026", "3", "10", "3");
+    EXPECT_EQ(count(file("statist_solar.txt"), " Cтатусы планет: "), 1u);
+    EXPECT_EQ(count(file("0prognoz.doc"), " КУЛЬТУРНАЯ ЖИЗНЬ: "), 3u);
+    EXPECT_NE(file("0solar.doc"), "") << "the forecast by days also joins 0.sol into 0solar.doc";
+    EXPECT_EQ(file("0prognoz.doc").find("ЛИЧНЫЙ ГОРОСКОП"), std::string::npos)
+        << "the chapter files of the personal horoscope are recreated";
+}
+
+TEST_F(DayLoopFixture, DirectedPlanetsCaptionAfterAForecastByDays) {
+    personal_horoscope(kMoscowKnown);
+    days("2026", "3", "10", "1");
+    const std::string& caption = s.form.Label71.caption;
+    ASSERT_EQ(caption.rfind("Дирекционные планеты на текущий момент ", 0), 0u) << caption;
+    EXPECT_NE(caption.find(s.planet_names[9]), std::string::npos);
+    year("2026");
+    EXPECT_EQ(s.form.Label71.caption, "") << "cleared at the start; the year forecast has no directed positions yet";
+}
+
+TEST_F(DayLoopFixture, NoDirectedPlanetsCaptionAbove63Degrees) {
+    personal_horoscope({"Ольга", "1979", "2", "10", "6", "5", "3", "68", "58", "33", "5"});
+    days("2026", "3", "10", "1");
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+    EXPECT_EQ(s.form.Label71.caption, "");
+}
+
+TEST_F(DayLoopFixture, YearForecastJoinsItsChannelsInOrder) {
+    personal_horoscope(kMoscowKnown);
+    year("2026");
+    std::string joined;
+    for (const char* part : {"0.sol", "1.sol", "2.sol", "6.sol", "7.sol", "9.sol", "14.sol"}) joined += folder.bytes(part);
+    EXPECT_EQ(folder.bytes("0solar.doc"), joined);
+    EXPECT_NE(file("1.sol").find("Прогноз методом Соляра:"), std::string::npos);
+}
+
+TEST_F(DayLoopFixture, YearForecastLeavesTheHoroscopeChaptersAsTheyWere) {
+    personal_horoscope(kMoscowKnown);
+    std::string chapters;
+    for (int n = 0; n <= 14; ++n) chapters += folder.bytes(std::to_string(n) + ".doc");
+    year("2026");
+    year("2027");
+    std::string after;
+    for (int n = 0; n <= 14; ++n) after += folder.bytes(std::to_string(n) + ".doc");
+    EXPECT_TRUE(after == chapters);
+}
+
+TEST_F(DayLoopFixture, YearForecastWithoutBirthTimeSkipsTheHouseStages) {
+    personal_horoscope(kMoscowUnknown);
+    year("2026");
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+    EXPECT_FALSE(folder.exists("14.sol"));
+    EXPECT_EQ(file("1.sol").find("Прогноз методом Соляра:"), std::string::npos);
+    EXPECT_EQ(file("0solar.doc").find("Информация для астрологов"), std::string::npos);
+    EXPECT_EQ(platform.shown_files.back(), "0solar.doc");
+}
+
+TEST_F(DayLoopFixture, ProgressedChartOfTheDayMovesADayForAYear) {
+    personal_horoscope(kMoscowKnown);
+    const double natal_sun = s.natal_positions[1];
+    days("2026", "3", "10", "1");
+    // 40.8 years after the birth: the Sun of the 40.8th day after it, about 0.96
+    // degrees a day in May and June.
+    EXPECT_NEAR(s.progressed_positions[1] - natal_sun, 39, 1.5);
+    EXPECT_EQ(s.natal_positions[1], s.chart_state[saved_position_slot(kSun)].num())
+        << "the natal chart is back in place";
+    EXPECT_EQ(s.natal_positions[2], s.chart_state[saved_position_slot(kMoon)].num());
+}
+
+TEST_F(DayLoopFixture, MomentOfTheDayIsTheHourBoxAtNoonByDefault) {
+    personal_horoscope(kMoscowKnown);
+    struct Case {
+        const char *hour, *minutes;
+    } cases[] = {{"", ""}, {"12", "0"}, {"12", "45"}, {"6", "0"}};
+    std::vector<std::string> transits;
+    for (const Case& c : cases) {
+        s.form.Text84.text = c.hour;
+        s.form.Text85.text = c.minutes;
+        days("2026", "3", "10", "1");
+        transits.push_back(folder.bytes("tr.txt"));
+    }
+    EXPECT_EQ(transits[0], transits[1]) << "an empty hour box is noon";
+    EXPECT_EQ(transits[1], transits[2]) << "the minutes box does not move the moment";
+    EXPECT_NE(transits[1], transits[3]);
+    EXPECT_EQ(s.form.Text84.text, "6");
+}
+
+TEST_F(DayLoopFixture, YearTransitChartIsThatOfTheFirstOfAMonth) {
+    personal_horoscope(kMoscowKnown);
+    const auto first_sun = [this] {
+        const std::string tr = file("tr.txt");
+        return std::stod(tr.substr(0, tr.find('\r')));
+    };
+    year("2026");  // the current year: the 1st of the working month, May
+    EXPECT_NEAR(first_sun(), 40.6, 0.3);
+    year("2030");  // another year: 1 July
+    EXPECT_NEAR(first_sun(), 99.0, 0.3);
+}
+
+TEST_F(DayLoopFixture, ForecastBeforeAnyPersonalHoroscopeIsRefused) {
+    year("2026");
+    days("2026", "3", "1", "2");
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_NE(platform.messages[0].find("личный гороскоп"), std::string::npos) << platform.messages[0];
+    EXPECT_TRUE(platform.shown_files.empty());
+    EXPECT_TRUE(platform.prompts.empty());
+    EXPECT_EQ(folder.listing(), "");
+}
+
+TEST_F(DayLoopFixture, ForecastAfterAHoroscopeThatStoppedIsRefused) {
+    personal_horoscope(kMoscowKnown);
+    year("2026");
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+    const std::string last_forecast = folder.bytes("0solar.doc");
+    // A horoscope refused for its date, and one stopped by a report file it
+    // cannot delete (a folder in its place): neither leaves a chart.
+    BirthData refused = kMoscowKnown;
+    refused.month = "13";
+    personal_horoscope(refused);
+    std::filesystem::remove(folder.path() / "statist.txt");
+    std::filesystem::create_directories(folder.path() / "statist.txt" / "in the way");
+    personal_horoscope(kMoscowUnknown);
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[0], "Illegal month>12");
+    EXPECT_NE(platform.messages[1].find("statist.txt"), std::string::npos) << platform.messages[1];
+    platform.messages.clear();
+    platform.shown_files.clear();
+    year("2026");
+    days("2026", "3", "1", "2");
+    ASSERT_EQ(platform.messages.size(), 2u);
+    for (const std::string& m : platform.messages) EXPECT_NE(m.find("Сначала рассчитайте личный гороскоп"), std::string::npos) << m;
+    EXPECT_TRUE(platform.shown_files.empty());
+    EXPECT_TRUE(platform.prompts.empty());
+    EXPECT_TRUE(folder.bytes("0solar.doc") == last_forecast);
+}
+
+TEST_F(DayLoopFixture, EachForecastGivesWhatTheFirstWouldGive) {
+    personal_horoscope(kMoscowKnown);
+    year("2026");
+    const std::string first = folder.bytes("0solar.doc");
+    const std::string first_statist = folder.bytes("statist_solar.txt");
+    days("2026", "3", "10", "2");
+    year("2030");
+    const std::string other_year = folder.bytes("0solar.doc");
+    year("2030");
+    EXPECT_TRUE(folder.bytes("0solar.doc") == other_year);
+    year("2026");
+    EXPECT_TRUE(folder.bytes("0solar.doc") == first);
+    EXPECT_TRUE(folder.bytes("statist_solar.txt") == first_statist);
+    year("2026");
+    EXPECT_TRUE(folder.bytes("0solar.doc") == first) << "the zone with summer time is not added twice";
+    EXPECT_EQ(s.form.Text30.text, "4");
+}
+
+}  // namespace

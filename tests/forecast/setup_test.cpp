@@ -1,0 +1,235 @@
+// The forecast set-up: age, place, zone with summer time, search date, headers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/numbers.h"
+#include "forecast/forecast_setup.h"
+#include "support/typed_birth.h"
+
+namespace {
+
+struct SummerCase {
+    int year, month, day;
+    double hour, ut;
+    double expected;  // with typed zone 3 and standard zone 2
+};
+
+TEST_F(TypedBirthFixture, SummerTimeTableRowsAndTheirSwitchDays) {
+    const SummerCase cases[] = {
+        {2008, 3, 30, 2, 0, 3},  {2008, 3, 30, 3, 0, 3 /*S+1*/}, {2003, 3, 31, 12, 0, 3}, {2003, 3, 30, 3, 0, 3},
+        {1993, 3, 28, 1, 0, 3},  {1999, 3, 29, 0, 5, 2},         {1999, 3, 28, 9, 1, 3},  {1983, 4, 15, 0, 0, 3},
+        {1983, 10, 15, 0, 0, 3}, {1981, 10, 15, 0, 0, 3},        {1991, 10, 15, 0, 0, 1}, {1992, 1, 10, 0, 0, 1},
+        {1992, 1, 19, 1, 0, 3},  {1992, 1, 19, 2, 0, 3},         {1992, 2, 10, 0, 0, 3},  {2012, 6, 15, 0, 0, 4},
+        {2012, 11, 15, 0, 0, 3}, {1970, 6, 15, 0, 0, 3},         {1991, 3, 31, 5, 0, 2},  {1998, 3, 28, 2, 0, 3},
+    };
+    for (const SummerCase& c : cases) {
+        s.work_year = c.year;
+        s.work_month = c.month;
+        s.work_day = c.day;
+        s.work_hour = c.hour;
+        s.chart_ut_hours = c.ut;
+        EXPECT_EQ(summer_time_table(s, 3, 2), c.expected) << c.year << "-" << c.month << "-" << c.day << " h " << c.hour;
+    }
+}
+
+// The same table with a standard zone that differs from the typed one by more
+// than an hour, so that "S + 1" and "T" can never coincide.
+TEST_F(TypedBirthFixture, SummerTimeResultsTellTypedAndStandardZonesApart) {
+    struct Case {
+        int year, month, day;
+        double hour;
+        double expected;
+    } cases[] = {
+        {2008, 3, 30, 2, 10}, {2008, 3, 30, 3, 6},   {2003, 3, 31, 12, 10}, {2003, 3, 30, 3, 6},
+        {1993, 3, 28, 1, 6},  {1983, 4, 15, 0, 6},   {1983, 10, 15, 0, 10}, {1991, 10, 15, 0, 4},
+        {1992, 1, 19, 1, 10}, {1992, 1, 19, 2, 6},   {2012, 6, 15, 0, 11},  {2012, 11, 15, 0, 10},
+        {2005, 3, 30, 12, 10}, {2005, 4, 1, 0, 6},
+    };
+    for (const Case& c : cases) {
+        s.work_year = c.year;
+        s.work_month = c.month;
+        s.work_day = c.day;
+        s.work_hour = c.hour;
+        EXPECT_EQ(summer_time_table(s, 10, 5), c.expected) << c.year << "-" << c.month << "-" << c.day << " h " << c.hour;
+    }
+}
+
+class SetupFixture : public TypedBirthFixture {
+protected:
+    void SetUp() override {
+        Formmain& f = s.form;
+        f.SSTab1.select("Годовой");
+        s.forecast_mode = 1;
+        s.chart_state[kForecastPass] = 1;
+        s.chart_state[kBirthDay] = 12;
+        s.chart_state[kBirthMonth] = 5;
+        s.chart_state[kBirthYear] = 1970;
+        s.work_month = 5;
+        s.work_day = 12;
+        s.person_name = "Анна";
+        f.l_6.text = "14";
+        f.l_7.text = "30";
+        f.l_10.text = "55";
+        f.l_11.text = "45";
+        f.l_12.text = "37";
+        f.l_13.text = "37";
+        f.Solaryear.set_text("2010");
+        f.solmon.text = "5";
+        f.Text30.text = "3";
+        s.mainwin.birth_latitude = 55.75;
+        s.natal.birth_longitude = 37.6167;
+        s.natal.today_fractional_year = 2026;  // keeps the clock out of these tests
+    }
+};
+
+TEST_F(SetupFixture, AgeAndForecastDateOfTheYearForecast) {
+    forecast_setup(s);
+    EXPECT_NEAR(s.forecast.person_age_years, 2010 + 5.0 / 13 - 1970 - 5.0 / 13 - 12.0 / 365, 1e-9);
+    EXPECT_NEAR(s.chart_state[kForecastFractionalYear].num(), 2010 + 5.0 / 13 + 12.0 / 365, 1e-9);
+    EXPECT_NEAR(s.chart_state[kAgeAtForecast].num(), 40, 1e-9) << "the age at the forecast date counts its day";
+    EXPECT_EQ(s.forecast_year, 2010);
+    EXPECT_EQ(s.forecast_month, 5);
+    EXPECT_EQ(s.solar_search_day, 12);
+    EXPECT_EQ(s.forecast_day, 12);
+}
+
+TEST_F(SetupFixture, HeaderLinesOfTheYearForecast) {
+    forecast_setup(s);
+    EXPECT_EQ(file("0.sol"),
+              "         ZEPHRALIN  'VORTANEL'\r\n" + std::string(59, ' ') +
+                  "\r\nАнна   Год  1970  Месяц  5  Число  12  Час. 14  Минуты  30 \r\n");
+    EXPECT_FALSE(folder.exists("0.doc")) << "the horoscope's first chapter is not the forecast's";
+}
+
+TEST_F(SetupFixture, SouthernLatitudeFromWholeMinutesOrFromAFraction) {
+    s.form.Text26.text = "-33";
+    for (double minutes : {-52.0, -52.0 / 60}) {
+        s.chart_state[kForecastLatitudeMinutes] = minutes;
+        forecast_setup(s);
+        EXPECT_NEAR(s.mainwin.forecast_latitude.num(), -33.866667, 1e-5) << minutes;
+    }
+}
+
+TEST_F(SetupFixture, CityIdChoosesHowTheMinutesBoxesAreRead) {
+    s.form.Text26.text = "40";
+    s.form.Text27.text = "30";
+    s.form.Text28.text = "20";
+    s.form.Text29.text = "30";
+    struct Case {
+        Var city;
+        double longitude;
+        bool latitude_fraction_known;
+    } cases[] = {{7112, 20.3, true}, {7113, 20.5, true}, {Var(), 20.5, false}, {0, 20.5, true}};
+    for (const Case& c : cases) {
+        s.chart_state[kLastCityId] = c.city;
+        forecast_setup(s);
+        EXPECT_NEAR(s.mainwin.forecast_longitude.num(), c.longitude, 1e-9) << c.city.str();
+        EXPECT_EQ(s.forecast.forecast_latitude_fraction.is_number(), c.latitude_fraction_known) << c.city.str();
+        s.forecast.forecast_latitude_fraction.clear();
+    }
+}
+
+TEST_F(SetupFixture, NorthernLatitudeIsCappedAt65AndSouthernIsNot) {
+    s.chart_state[kForecastLatitudeMinutes] = 0;
+    s.form.Text26.text = "70";
+    forecast_setup(s);
+    EXPECT_EQ(s.mainwin.forecast_latitude.num(), 65);
+    s.form.Text26.text = "-70";
+    forecast_setup(s);
+    EXPECT_EQ(s.mainwin.forecast_latitude.num(), -70);
+}
+
+TEST_F(SetupFixture, EmptyPlaceTakesTheBirthPlaceIntoItsOwnElements) {
+    s.chart_state[kLastCityId] = 7200;  // a picked city, so the latitude minutes are read
+    s.chart_state[kForecastLatitudeMinutes] = 0;
+    forecast_setup(s);
+    EXPECT_NEAR(s.mainwin.forecast_latitude.num(), 55.75, 1e-12);
+    EXPECT_NEAR(s.mainwin.forecast_longitude.num(), 37.6167, 1e-12);
+    EXPECT_EQ(s.chart_state[kForecastLatitudeDegrees].num(), 55);
+    EXPECT_EQ(s.chart_state[kForecastLatitudeMinutes].num(), 45);
+    EXPECT_EQ(s.chart_state[kForecastLongitudeDegrees].num(), 37);
+    EXPECT_EQ(s.chart_state[kForecastLongitudeMinutes].num(), 37);
+}
+
+TEST_F(SetupFixture, ZoneOfTheYearForecastWithSummerTime) {
+    s.zone_offset_standard = 2;
+    struct Case {
+        int year, month;
+        double zone;
+    } cases[] = {{2000, 6, 3}, {2012, 6, 4}, {2000, 12, 3}};
+    for (const Case& c : cases) {
+        s.work_year = c.year;
+        s.work_month = c.month;
+        s.work_day = 15;
+        forecast_setup(s);
+        EXPECT_EQ(s.year_forecast_zone_offset, c.zone) << c.year << "-" << c.month;
+        EXPECT_EQ(s.form.Text30.text, num::display(c.zone));
+        s.form.Text30.text = "3";
+    }
+}
+
+TEST_F(SetupFixture, UnknownTimeFlagSurvivesOnlyWithTheNoonHourBox) {
+    for (const char* hour : {"12", "13", ""}) {
+        s.birth_time_unknown = 1;
+        s.form.l_6.text = hour;
+        forecast_setup(s);
+        EXPECT_EQ(s.birth_time_unknown, std::string(hour) == "12" ? 1 : 0) << hour;
+    }
+}
+
+TEST_F(SetupFixture, ForecastByDaysReadsItsOwnTab) {
+    Formmain& f = s.form;
+    f.SSTab1.select("Прогноз по дням");
+    s.forecast_mode = 0;
+    s.chart_state[kForecastPass] = 0;
+    f.TEXT68.text = "2026";
+    f.Text62.text = "3";
+    f.Text66.text = "";
+    f.Text80.text = "-33";
+    f.Text79.text = "30";
+    f.Text78.text = "18";
+    f.Text77.text = "15";
+    forecast_setup(s);
+    EXPECT_EQ(s.work_day, 1);
+    EXPECT_EQ(s.forecast_day, 1);
+    EXPECT_EQ(s.work_month, 3);
+    EXPECT_EQ(s.work_year, 2026);
+    EXPECT_EQ(s.forecast_month, 5) << "the solar return is sought in the birth month";
+    EXPECT_EQ(s.chart_state[kComputedMonth].num(), 3);
+    EXPECT_EQ(s.chart_state[kComputedYear].num(), 2026);
+    EXPECT_NEAR(s.mainwin.forecast_latitude.num(), -33.5, 1e-12);
+    EXPECT_NEAR(s.mainwin.forecast_longitude.num(), 18.25, 1e-12);
+    EXPECT_NEAR(s.forecast.person_age_years, 2026 + 3.0 / 13 - (1970 + 5.0 / 13 + 12.0 / 365), 1e-9);
+    EXPECT_EQ(file("0.sol").find("Год"), std::string::npos) << "no person line in the forecast by days";
+}
+
+TEST_F(SetupFixture, EmptyDayTabPlaceShowsTheBirthPlace) {
+    Formmain& f = s.form;
+    f.SSTab1.select("Прогноз по дням");
+    s.forecast_mode = 0;
+    s.chart_state[kForecastPass] = 0;
+    f.TEXT68.text = "2026";
+    f.Text62.text = "3";
+    f.Text66.text = "4";
+    forecast_setup(s);
+    EXPECT_EQ(f.Text80.text, "55");
+    EXPECT_EQ(f.Text79.text, "45");
+    EXPECT_EQ(f.Text78.text, "37");
+    EXPECT_EQ(f.Text77.text, "37");
+    EXPECT_NEAR(s.mainwin.forecast_latitude.num(), 55.75, 1e-12);
+    EXPECT_NEAR(s.mainwin.forecast_longitude.num(), 37 + 37.0 / 60, 1e-12);
+    EXPECT_EQ(f.Text69.text, "3") << "the day tab takes the year forecast's zone";
+}
+
+TEST_F(TypedBirthFixture, TodayComesFromTheClockWhenNothingSetIt) {
+    platform.clock = DateTime{2026, 12, 12, 9, 0, 0};
+    forecast_today(s);
+    EXPECT_EQ(s.natal.today_day, 12);
+    EXPECT_NEAR(s.natal.today_fractional_year, 2026 + 12.0 / 13 + 12.0 / 365, 1e-9);
+    s.natal.today_fractional_year = 2000.5;
+    forecast_today(s);
+    EXPECT_EQ(s.natal.today_fractional_year, 2000.5) << "a date set earlier in the run stays";
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+// A session on a temporary working folder for the tests of the natal chart tables.
+// The session is large: always make one on the heap (make_natal_session()).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/session.h"
+#include "support/scripted_platform.h"
+#include "support/temp_folder.h"
+
+struct NatalSession {
+    ScriptedPlatform platform;
+    TempFolder folder;
+    Session s{platform, folder.path()};
+
+    // The lines of a file of the working folder as bytes, without their CR LF;
+    // the report files are written out first.
+    std::vector<std::string> lines(const std::string& name) {
+        s.report_files.close_all();
+        const std::string b = folder.bytes(name);
+        std::vector<std::string> out;
+        std::size_t start = 0;
+        for (std::size_t p; (p = b.find("\r\n", start)) != std::string::npos; start = p + 2)
+            out.push_back(b.substr(start, p - start));
+        if (start < b.size()) out.push_back(b.substr(start));
+        return out;
+    }
+};
+
+inline std::unique_ptr<NatalSession> make_natal_session() { return std::make_unique<NatalSession>(); }
