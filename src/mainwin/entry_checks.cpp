@@ -1,5 +1,6 @@
 #include "mainwin/entry_checks.h"
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -96,7 +97,7 @@ Rule number(const char* box, const char* tab, double min, double max, bool empty
 // The minutes of a place as the calculations read them: hundredths of a degree
 // after a city of the old part of the city database was picked, else arc minutes.
 double minutes_per_degree(const Session& s) {
-    return coordinate_minutes_are_hundredths(s.chart_state[44]) ? 100 : 60;
+    return coordinate_minutes_are_hundredths(s.chart_state[kLastCityId]) ? 100 : 60;
 }
 Rule place_minutes(const char* box, const char* tab, double per_degree, bool empty_ok = true) {
     return number(box, tab, -(per_degree - 1), per_degree - 1, empty_ok);
@@ -127,6 +128,21 @@ private:
     std::optional<Message> message_;
 };
 
+// The four boxes of a place: latitude degrees and minutes, longitude degrees and
+// minutes, each pair also together. Empty degree boxes stand for a place the
+// calculation fills in itself where degrees_empty_ok is set.
+using BoxOf = TextBox Formmain::*;
+void place_boxes(Checker& c, const Formmain& f, std::array<BoxOf, 4> boxes, const char* tab, double per_degree,
+                 bool degrees_empty_ok) {
+    const auto [latitude, latitude_minutes, longitude, longitude_minutes] = boxes;
+    c.box({latitude, number("Широта, градусы", tab, -90, 90, degrees_empty_ok)})
+        .box({latitude_minutes, place_minutes("Широта, минуты", tab, per_degree)})
+        .then([&] { return angle_check(f.*latitude, f.*latitude_minutes, per_degree, 90, "Широта", tab); })
+        .box({longitude, number("Долгота, градусы", tab, -180, 180, degrees_empty_ok)})
+        .box({longitude_minutes, place_minutes("Долгота, минуты", tab, per_degree)})
+        .then([&] { return angle_check(f.*longitude, f.*longitude_minutes, per_degree, 180, "Долгота", tab); });
+}
+
 // The birth boxes a forecast reads: the time, the zone and the place.
 void birth_time_and_place(Checker& c, Session& s) {
     const double per_degree = minutes_per_degree(s);
@@ -136,26 +152,18 @@ void birth_time_and_place(Checker& c, Session& s) {
         .box({&Formmain::Text3, number("Секунды", kPersonal, 0, 59, true)})
         .box({&Formmain::l_8, number("Разница с Гринвичем", kPersonal, -kZoneLimit, kZoneLimit)})
         .box({&Formmain::Text6, number("Разница с Гринвичем, минуты", kPersonal, -59, 59, true)})
-        .then([&] { return zone_check(f.l_8, f.Text6, kPersonal); })
-        .box({&Formmain::l_10, number("Широта, градусы", kPersonal, -90, 90)})
-        .box({&Formmain::l_11, place_minutes("Широта, минуты", kPersonal, per_degree)})
-        .then([&] { return angle_check(f.l_10, f.l_11, per_degree, 90, "Широта", kPersonal); })
-        .box({&Formmain::l_12, number("Долгота, градусы", kPersonal, -180, 180)})
-        .box({&Formmain::l_13, place_minutes("Долгота, минуты", kPersonal, per_degree)})
-        .then([&] { return angle_check(f.l_12, f.l_13, per_degree, 180, "Долгота", kPersonal); });
+        .then([&] { return zone_check(f.l_8, f.Text6, kPersonal); });
+    place_boxes(c, f, {&Formmain::l_10, &Formmain::l_11, &Formmain::l_12, &Formmain::l_13}, kPersonal, per_degree,
+                false);
 }
 
 // The place and zone of "Годовой"; empty place boxes stand for the birth place.
 void year_place(Checker& c, Session& s) {
     const double per_degree = minutes_per_degree(s);
     const Formmain& f = s.form;
-    c.box({&Formmain::Text30, number("Разница с Гринвичем", kYear, -kZoneLimit, kZoneLimit)})
-        .box({&Formmain::Text26, number("Широта, градусы", kYear, -90, 90, true)})
-        .box({&Formmain::Text27, place_minutes("Широта, минуты", kYear, per_degree)})
-        .then([&] { return angle_check(f.Text26, f.Text27, per_degree, 90, "Широта", kYear); })
-        .box({&Formmain::Text28, number("Долгота, градусы", kYear, -180, 180, true)})
-        .box({&Formmain::Text29, place_minutes("Долгота, минуты", kYear, per_degree)})
-        .then([&] { return angle_check(f.Text28, f.Text29, per_degree, 180, "Долгота", kYear); });
+    c.box({&Formmain::Text30, number("Разница с Гринвичем", kYear, -kZoneLimit, kZoneLimit)});
+    place_boxes(c, f, {&Formmain::Text26, &Formmain::Text27, &Formmain::Text28, &Formmain::Text29}, kYear, per_degree,
+                true);
 }
 
 constexpr double kFirstYear = 1, kLastYear = 4000;
@@ -199,13 +207,9 @@ bool day_forecast_entries_accepted(Session& s) {
         })
         .box({&Formmain::Text84, number("Час", kDays, 0, 23, true)})
         .box({&Formmain::Text85, number("Минуты", kDays, 0, 59, true)})
-        .box({&Formmain::Text69, number("Разница с Гринвичем", kDays, -kZoneLimit, kZoneLimit, true)})
-        .box({&Formmain::Text80, number("Широта, градусы", kDays, -90, 90, true)})
-        .box({&Formmain::Text79, place_minutes("Широта, минуты", kDays, 60)})
-        .then([&] { return angle_check(f.Text80, f.Text79, 60, 90, "Широта", kDays); })
-        .box({&Formmain::Text78, number("Долгота, градусы", kDays, -180, 180, true)})
-        .box({&Formmain::Text77, place_minutes("Долгота, минуты", kDays, 60)})
-        .then([&] { return angle_check(f.Text78, f.Text77, 60, 180, "Долгота", kDays); });
+        .box({&Formmain::Text69, number("Разница с Гринвичем", kDays, -kZoneLimit, kZoneLimit, true)});
+    // The minutes boxes of this tab count as minutes of arc.
+    place_boxes(c, f, {&Formmain::Text80, &Formmain::Text79, &Formmain::Text78, &Formmain::Text77}, kDays, 60, true);
     year_place(c, s);
     birth_time_and_place(c, s);
     return c.passed();

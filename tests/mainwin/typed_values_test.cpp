@@ -39,6 +39,8 @@ struct BoxExpectation {
     std::set<Command> read_by;
     std::map<std::string, std::string> warnings{};  // the program's own warning for some texts
     bool rewritten_by_horoscope = false;  // the personal horoscope fills it anew
+    std::vector<std::string> edges{};     // the ends of its range, which every command computes
+    std::string zero_first{};             // a box set to 0 before an edge is typed (its minutes)
 };
 
 std::map<std::string, std::string> warn(const std::set<std::string>& texts, const std::string& warning) {
@@ -95,6 +97,46 @@ const std::map<std::string, BoxExpectation>& expectations() {
         t["v5"] = {second("Час"), {"", "-0"}, {Second}};
         t["v6"] = {second("Минуты"), {"", "-0"}, {Second}};
         t["Text10"] = {second("Разница с Гринвичем"), {"", "-0"}, {Second}};
+
+        auto edges = [&t](const char* box, std::vector<std::string> texts, const char* zero_first = "") {
+            t[box].edges = std::move(texts);
+            t[box].zero_first = zero_first;
+        };
+        edges("l_4", {"1", "12"});
+        edges("l_3", {"1", "4000"});
+        edges("l_5", {"1", "31"});
+        edges("l_6", {"0", "23"});
+        edges("l_7", {"59"});
+        edges("Text3", {"59"});
+        edges("l_8", {"14", "-14"}, "Text6");
+        edges("Text6", {"59", "-59"});
+        edges("l_10", {"90", "-90"}, "l_11");
+        edges("l_11", {"59", "-59"});
+        edges("l_12", {"180", "-180"}, "l_13");
+        edges("l_13", {"59"});
+        edges("Solaryear", {"1", "1800", "4000"});
+        edges("so", {"1", "4000"});
+        edges("Text30", {"14", "-14"});
+        edges("Text26", {"90", "-90"}, "Text27");
+        edges("Text27", {"59"});
+        edges("Text28", {"180", "-180"}, "Text29");
+        edges("Text29", {"-59"});
+        edges("TEXT68", {"1", "4000"});
+        edges("Text62", {"1", "12"});
+        edges("Text66", {"1", "31"});
+        edges("Text84", {"0", "23"});
+        edges("Text85", {"59"});
+        edges("Text69", {"14", "-14"});
+        edges("Text80", {"90", "-90"}, "Text79");
+        edges("Text79", {"59"});
+        edges("Text78", {"180", "-180"}, "Text77");
+        edges("Text77", {"-59"});
+        edges("v4", {"1", "31"});
+        edges("v3", {"1", "12"});
+        edges("v2", {"1", "4000"});
+        edges("v5", {"23"});
+        edges("v6", {"59"});
+        edges("Text10", {"14", "-14"});
         return t;
     }();
     return table;
@@ -195,12 +237,14 @@ protected:
 
     // In a child: the box typed, then the commands one after the other, on a copy
     // of the working folder as the personal horoscope above left it.
-    ChildResult run(const std::string& box, const std::string& text, const std::vector<Command>& commands) {
+    ChildResult run(const std::string& box, const std::string& text, const std::vector<Command>& commands,
+                    const std::string& zero_first = "") {
         return run_in_child(
             [&](std::string& out) {
                 TempFolder own;
                 for (const auto& [name, bytes] : folder_files(folder.path())) own.write(name, bytes);
                 s->work_dir = own.path();
+                if (!zero_first.empty()) static_cast<TextBox*>(s->form.find(zero_first))->set_text("0");
                 static_cast<TextBox*>(s->form.find(box))->set_text(text);
                 for (Command c : commands) {
                     platform.messages.clear();
@@ -289,6 +333,26 @@ TEST_P(TypedValues, EndsWithTheBoxsMessageOrAReport) {
             }
             const bool refused = !accepted && e.read_by.count(c) && !e.rewritten_by_horoscope;
             expect_outcome(outcomes[1], c, refused, refusal, what + ", then " + name_of(c));
+        }
+    }
+}
+
+// The ends of each box's range are no refusal: every command that reads the
+// box computes its report there.
+TEST_P(TypedValues, EndsOfTheRangesGiveReports) {
+    const std::string& box = GetParam();
+    const BoxExpectation e = expectation_of(box);
+    for (const std::string& text : e.edges) {
+        for (const std::vector<Command>& commands :
+             std::vector<std::vector<Command>>{{Year}, {Days}, {Second}, {Personal, Year}, {Personal, Days}}) {
+            const std::string what = box + " = \"" + text + "\", " + name_of(commands.front()) +
+                                     (commands.size() > 1 ? std::string(", then ") + name_of(commands.back()) : "");
+            const ChildResult r = run(box, text, commands, e.zero_first);
+            ASSERT_EQ(r.end, ChildResult::End::Finished) << what << ": " << r.detail;
+            const auto outcomes = outcomes_of(r.output);
+            ASSERT_EQ(outcomes.size(), commands.size()) << what;
+            for (std::size_t k = 0; k < commands.size(); ++k)
+                expect_outcome(outcomes[k], commands[k], false, "", what);
         }
     }
 }
