@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test; then runs the same test
+# programs built with the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 scripts/build.sh
-export QT_QPA_PLATFORM=offscreen
-cd build && ctest --output-on-failure -j"$(nproc)"
+(
+  export QT_QPA_PLATFORM=offscreen
+  cd build && ctest --output-on-failure -j"$(nproc)"
+)
+scripts/sanitized-tests.sh

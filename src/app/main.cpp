@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/program_start.h"
+#include "common/failure_log.h"
 #include "core/session.h"
 #include "store/data_paths.h"
 #include "mainwin/people_db.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Vortanel"));
     install_qt_russian(app);
     if (!enter_work_folder()) return 1;
+    failure_log::set_file("vortanel.log");
 
     QtPlatform platform;
     Session session(platform);

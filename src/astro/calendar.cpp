@@ -105,10 +105,10 @@ double julian_day_from_date(AstroState& st, int year, int month, int day, const 
         st.hours_work = hours.num();
         st.forecast_hours = st.hours_work;
     }
-    int y = year, m = month;
+    long long y = year, m = month;
     if (month < 3) {
-        y = year - 1;
-        m = month + 12;
+        y = year - 1LL;
+        m = month + 12LL;
     }
     // Gregorian reading from 15 October 1582 on. January and February count as
     // months 13 and 14 of the year before, so they compare after October.
@@ -119,8 +119,10 @@ double julian_day_from_date(AstroState& st, int year, int month, int day, const 
         b = 2 - a + int_part_toward_zero(a / 4.0);
     }
     const double c = y < 0 ? 0.75 : 0.0;
-    const double jd0 = int_part_toward_zero(365.25 * y - c) + int_part_toward_zero(30.6001 * (m + 1)) + day +
-                       1720994.5 + b;
+    // Summed as doubles: date parts far outside the calendar give a far Julian
+    // day, never an overflow.
+    const double jd0 = static_cast<double>(int_part_toward_zero(365.25 * y - c)) +
+                       int_part_toward_zero(30.6001 * (m + 1.0)) + static_cast<double>(day) + 1720994.5 + b;
     if (run_kind < 1) st.house_work[30] = jd0;
     return jd0 + st.hours_work / 24.0;
 }

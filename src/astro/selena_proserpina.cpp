@@ -1,5 +1,7 @@
 #include "astro/selena_proserpina.h"
 
+#include "astro/angles.h"
+
 namespace {
 
 // Proserpina before 1857: one linear period per row. The constants are kept as
@@ -57,7 +59,7 @@ void selena_proserpina_positions(AstroState& s, double transit_chart_flag, const
         } else {
             S = selena_from(s.work_year, 1900, 134.7, s.work_month, s.solar_search_day);
         }
-        while (S > 360) S -= 360;
+        if (S > 360) normalize_degrees(S);  // in one step, ending on 360 for whole turns
         s.selena_longitude = S;
     }
 
@@ -73,6 +75,6 @@ void selena_proserpina_positions(AstroState& s, double transit_chart_flag, const
             }
         }
     }
-    while (P > 360) P -= 360;
+    if (P > 360) normalize_degrees(P);
     s.proserpina_longitude = P;
 }

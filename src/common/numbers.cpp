@@ -108,6 +108,11 @@ std::string report_item(double x) {
 
 std::string data_form(double x) { return plain_form(x, '.'); }
 
+double signed_sixtieths(double whole, double sixtieths) {
+    const double fraction = std::fabs(sixtieths) / 60;
+    return whole < 0 || (whole == 0 && sixtieths < 0) ? -fraction : fraction;
+}
+
 double round_half_even(double x) {
     if (!std::isfinite(x)) return x;
     const double lower = std::floor(x);

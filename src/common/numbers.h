@@ -27,6 +27,11 @@ std::string display(double x);
 // The same number with a decimal point, for data hand-over files ("0.5", "-12.25").
 std::string data_form(double x);
 
+// The sixtieths of a whole part (arc minutes of degrees, minutes of a zone's
+// hours) as a signed fraction: they take the sign of the whole part, or their
+// own when it is 0 (-3 h and 30 min give -0.5; 0° and -30′ give -0.5).
+double signed_sixtieths(double whole, double sixtieths);
+
 // Rounding half to even (0.5 -> 0, 1.5 -> 2, 2.5 -> 2, -0.5 -> 0, -1.5 -> -2).
 double round_half_even(double x);
 // Rounding half to even at a number of decimals.

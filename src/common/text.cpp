@@ -134,6 +134,8 @@ std::string right_chars(std::string_view utf8, std::size_t n) {
     return std::string(utf8.substr(offset_of(utf8, total - n)));
 }
 
+std::string first_line(std::string_view text) { return std::string(text.substr(0, text.find_first_of("\r\n"))); }
+
 std::string to_cp1251(std::string_view utf8) {
     // Every character takes at least one byte in UTF-8 and exactly one here, so
     // the output never outgrows the input. Report lines are mostly ASCII and

@@ -15,6 +15,9 @@ std::string mid_chars(std::string_view utf8, std::size_t start, std::size_t n = 
 // The last n characters.
 std::string right_chars(std::string_view utf8, std::size_t n);
 
+// The text up to its first line break (CR or LF), without it.
+std::string first_line(std::string_view text);
+
 // UTF-8 to Windows-1251 bytes; a character with no Windows-1251 byte becomes '?'.
 std::string to_cp1251(std::string_view utf8);
 // Windows-1251 bytes to UTF-8.

@@ -1,12 +1,14 @@
 #include "forecast/forecast_driver.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "astro/calendar.h"
 #include "astro/selena_proserpina.h"
+#include "common/box_check.h"
 #include "chart/points.h"
 #include "common/numbers.h"
 #include "core/chart_calls.h"
@@ -23,6 +25,7 @@
 #include "forecast/transit_drivers.h"
 #include "forecast/two_chart_aspect_table.h"
 #include "forecast/year_lord.h"
+#include "mainwin/entry_checks.h"
 #include "report/report_channels.h"
 
 namespace {
@@ -37,15 +40,19 @@ constexpr const char* kRunFiles[] = {"RECT.txt", "la.txt",  "l.txt", "tr.txt", "
                                      "0solar.doc", "0prognoz.doc", "0.sol", "1.sol", "2.sol", "6.sol", "7.sol",
                                      "9.sol", "14.sol"};
 
+// Which forecast runs: the year forecast when "Годовой" is in front.
+void choose_forecast(Session& s) {
+    if (s.form.SSTab1.caption() == "Годовой") {
+        s.forecast_mode = 1;
+        s.chart_state[kForecastPass] = 1;
+    }
+}
+
 void start_of_run(Session& s) {
     s.forecast.natal_latitudes_saved = s.natal_latitudes;
     s.mainwin.front_tab_caption = s.form.SSTab1.caption();
     s.form.Label71.caption.clear();
     s.form.Label69.caption.clear();
-    if (s.mainwin.front_tab_caption == "Годовой") {
-        s.forecast_mode = 1;
-        s.chart_state[kForecastPass] = 1;
-    }
     s.solar_search_day = s.work_day;
     s.natal.rectification_window_end = 24;
     s.natal.rectification_window_start = 0;
@@ -55,13 +62,38 @@ void start_of_run(Session& s) {
     s.chart_state[kRunKind] = kRunKindForecast;
 }
 
-// The question of the forecast by days, asked once per program run. An empty,
-// cancelled or non-numeric answer counts as 0 days: one pass.
-void ask_day_count(Session& s) {
+// The question of the forecast by days, asked before the forecast starts, each
+// time a forecast by days runs; the last answer is offered. An empty or
+// cancelled answer counts as 0 days: one pass. Anything but a whole number of
+// days within the limit is refused, and the forecast does not start.
+bool ask_day_count(Session& s) {
     ForecastState& f = s.forecast;
-    f.memory->day_count_asked = 99;
-    const std::optional<std::string> answer = s.platform.input_box("На сколько дней прогноз?");
-    f.forecast_days_left = answer ? num::lenient(*answer) : 0;
+    const std::optional<std::string> answer =
+        s.platform.input_box("На сколько дней прогноз?", "", f.memory->last_day_count_answer);
+    const std::string typed = answer.value_or("");
+    const box_check::Reading days = box_check::read(typed);
+    const bool fits = days.kind == box_check::Reading::Kind::Empty ||
+                      (days.kind == box_check::Reading::Kind::Number && days.value >= 0 &&
+                       days.value <= kMaxForecastDays && days.value == std::floor(days.value));
+    if (!fits) {
+        s.platform.message_box("Ответ " + box_check::quoted(typed) +
+                                   " на вопрос «На сколько дней прогноз?» не подходит: введите целое число дней " +
+                                   box_check::range_text(0, kMaxForecastDays) +
+                                   ". Прогноз по дням рассчитывается не больше чем на " +
+                                   std::to_string(kMaxForecastDays) + " дней (десять лет). Расчёт не выполнен.",
+                               "Vortanel");
+        return false;
+    }
+    f.memory->last_day_count_answer = typed;
+    f.day_count_answer = days.value + 0.0;  // "-0" days are 0 days
+    return true;
+}
+
+// The answer takes effect where the first day's pass reaches the question.
+void take_day_count(Session& s) {
+    ForecastState& f = s.forecast;
+    f.day_count_taken = true;
+    f.forecast_days_left = f.day_count_answer;
     s.work_day = value(s.form.Text66);
     if (s.form.Text66.text.empty()) s.work_day = 1;
     f.forecast_day_jd = f.forecast_start_julian_day + f.forecast_days_left;
@@ -73,8 +105,9 @@ void ask_day_count(Session& s) {
 void day_progressions(Session& s) {
     secondary_progression_driver(s);
     const auto& slot = s.forecast_option_slots;
-    s.birth_year_or_jd = julian_day_from_date(s, static_cast<int>(slot[3]), static_cast<int>(slot[2]),
-                                              static_cast<int>(slot[1]), Var(12));
+    s.birth_year_or_jd = julian_day_from_date(s, astro::int_part_toward_zero(slot[3]),
+                                              astro::int_part_toward_zero(slot[2]), astro::int_part_toward_zero(slot[1]),
+                                              Var(12));
     julian_day_to_date(s);
     progressed_inner_planets_conjunction_texts(s);
     working_date_from_slots(s);
@@ -103,7 +136,7 @@ PassEnd pass(Session& s) {
     solar_year_lord_analysis(s);
     chart_aspect_strength_verdicts(s);
 
-    if (!year && f.memory->day_count_asked != 99) ask_day_count(s);
+    if (!year && !f.day_count_taken) take_day_count(s);
     append_report_line(s, "0.sol", std::string(59, ' '));
     if (year || cs[kLaterDayPass].num() != 1) solar_statistics_table(s);
     cs[kForecastPass] = s.forecast_mode;
@@ -221,13 +254,18 @@ void run_forecast(Session& s) {
 
 bool forecast_driver(Session& s) {
     // The forecasts work on the natal chart of the last personal horoscope; before
-    // there is one there is nothing to forecast from.
-    if (s.chart_state[saved_position_slot(kSun)].is_unset()) {
+    // there is one, or after one that stopped, there is nothing to forecast from.
+    if (!s.natal.chart_complete) {
         s.platform.message_box(
             "Сначала рассчитайте личный гороскоп на вкладке «Личный»: прогноз строится по натальной карте.",
             "Vortanel");
         return false;
     }
+    choose_forecast(s);
+    // Every box the forecast reads is checked, and the day count asked, before
+    // anything of the last forecast is deleted.
+    if (year_forecast(s) ? !year_forecast_entries_accepted(s) : !day_forecast_entries_accepted(s)) return false;
+    if (!year_forecast(s) && !ask_day_count(s)) return false;
     start_of_run(s);
     forecast_setup(s);
     if (!forecast_date_check(s)) return false;

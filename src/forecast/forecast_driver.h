@@ -12,7 +12,7 @@
 //   top of the pass, transit chart, natal chart put back       forecast_period.h
 //   solar cosmogram, forecast aspect table   Y; D until the aspect verdicts ran once
 //   lord of the year, aspect-strength verdicts                 every pass
-//   day count question                      D, once per program run
+//   day count taken                         D, first day (asked before the start)
 //   solar statistics table                  Y; D first day     solar_stats_table.h
 //   forecast-year line of 0.sol             Y                  forecast_period.h
 //   progressed chart of the day             D                  forecast_period.h
@@ -27,6 +27,10 @@
 #pragma once
 
 struct Session;
+
+// The longest forecast by days: ten years of days. A longer one would fill the
+// disk with its daily tables long before anyone read them.
+inline constexpr int kMaxForecastDays = 3650;
 
 // The click on Compute: a year forecast when "Годовой" is in front.
 void Compute_Click(Session& s);

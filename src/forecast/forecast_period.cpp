@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "astro/angles.h"
 #include "astro/bodies.h"
 #include "astro/calendar.h"
 #include "astro/selena_proserpina.h"
@@ -40,7 +41,9 @@ std::string month_name(const std::array<const char*, 12>& names, double month) {
 // Separation of solar points i < j as the aspect-strength verdicts measured it.
 double solar_separation(const Session& s, int i, int j) { return s.forecast.solar_separation_matrix[i][j]; }
 
-int whole(double x) { return static_cast<int>(x); }
+// A date part as the Julian-day routine takes it, the fraction dropped (held
+// within the range of an int).
+int whole(double x) { return astro::int_part_toward_zero(x); }
 
 constexpr double kDegree = 3.14159265358979323846 / 180;
 
@@ -151,7 +154,7 @@ void directed_right_ascensions(Session& s) {
     auto& directed = s.natal.detriment_sign_or_directed_ra;
     for (int k = 1; k <= 16; ++k) {
         directed[k] = s.natal_right_ascensions[k] + arc;
-        while (directed[k] > 360) directed[k] -= 360;
+        if (directed[k] > 360) normalize_degrees(directed[k]);  // in one step, ending on 360 for whole turns
     }
     s.forecast.directed_right_ascensions_ready = true;
 }

@@ -42,8 +42,9 @@ void age_and_forecast_date(Session& s) {
 }
 
 void report_headers(Session& s) {
+    // No line goes to 0.doc here: in the year forecast it is the personal
+    // horoscope's first chapter, and the forecast by days writes it anew later.
     append_report_line(s, "0.sol", "         ZEPHRALIN  'VORTANEL'");
-    append_report_line(s, "0.doc", std::string(79, ' '));
     append_report_line(s, "0.sol", std::string(59, ' '));
     if (!year_forecast(s)) return;
     const auto& cs = s.chart_state;
@@ -77,13 +78,8 @@ void place_minutes(Session& s) {
         f.forecast_longitude_fraction = -f.forecast_longitude_fraction;
 }
 
-// Degrees and minutes as one signed angle: the minutes take the sign of the
-// degrees (or their own sign when the degrees are 0).
-double degrees_and_minutes(double degrees, double minutes) {
-    const double m = std::fabs(minutes) / 60;
-    if (degrees < 0 || (degrees == 0 && minutes < 0)) return degrees - m;
-    return degrees + m;
-}
+// Degrees and minutes as one signed angle.
+double degrees_and_minutes(double degrees, double minutes) { return degrees + num::signed_sixtieths(degrees, minutes); }
 
 void forecast_place(Session& s) {
     Formmain& fm = s.form;
@@ -242,6 +238,8 @@ double summer_time_table(const Session& s, double typed_zone, double standard_zo
     if (year > 2008 && month >= 4 && month <= 10) return typed_zone + 1;
     if ((year >= 1996 && month >= 4 && month <= 10) || (year >= 1981 && month >= 4 && month <= 9))
         return standard_zone + 1;
+    // The rows cover days of the months 1 to 12: another date matches none.
+    if (!(month >= 1 && month <= 12 && s.work_day >= 1 && s.work_day < 32)) return typed_zone;
     const int date = static_cast<int>(month) * 100 + static_cast<int>(std::floor(s.work_day));
     for (const SummerRow& r : kSummerRows) {
         if (r.year != year || date < r.first || date > r.last) continue;

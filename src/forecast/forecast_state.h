@@ -7,7 +7,7 @@
 //
 // Like the rest of the calculation state this is renewed at the start of every
 // forecast. What a forecast remembers for the later forecasts is in
-// ForecastMemory: whether the day-count question has been asked, and the zone
+// ForecastMemory: the last answer to the day-count question, and the zone
 // typed in the zone box of "Годовой". A personal horoscope or a rectification
 // starts a new memory, as it starts a new natal chart.
 #pragma once
@@ -26,8 +26,9 @@
 // pointer so that the copy of the natal state every forecast starts from shares
 // it with the live state: a forecast that sets it is seen by the next one.
 struct ForecastMemory {
-    // 99 once "На сколько дней прогноз?" has been asked.
-    double day_count_asked = 0;
+    // The last answer to "На сколько дней прогноз?": every forecast by days asks
+    // the question again and offers this answer.
+    std::string last_day_count_answer;
     // The zone box of "Годовой" shows the zone with summer time after a forecast;
     // the zone typed before it is kept here, so that the next forecast starts from
     // the typed zone again while the box still shows what the forecast wrote.
@@ -46,6 +47,10 @@ struct ForecastState : SolarStatsState, ChartStrengthState {
     // --- Driver ----------------------------------------------------------------------
     // Days still to forecast in the forecast by days.
     double forecast_days_left = 0;
+    // The day count the user answered, asked before the forecast by days starts
+    // and taken into forecast_days_left where the first day's pass needs it.
+    double day_count_answer = 0;
+    bool day_count_taken = false;
 
     // --- Set-up ------------------------------------------------------------------------
     // Age in years at the forecast date (months as 1/13, days as 1/365 of a year).

@@ -12,7 +12,7 @@
 
 namespace {
 
-int whole(double x) { return static_cast<int>(x); }
+int whole(double x) { return astro::int_part_toward_zero(x); }
 
 // The events whose date the rectification progresses to.
 constexpr std::array<int, 14> kDatedEvents{1, 2, 3, 8, 9, 10, 15, 16, 17, 18, 25, 29, 31, 32};

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "astro/zones.h"
+#include "common/failure_log.h"
 #include "common/numbers.h"
 #include "core/chart_calls.h"
 #include "core/session.h"
@@ -23,8 +24,11 @@ const std::string kTabRectification = "Ректификация";
 const std::string kTabCompatibility = "Совместимость";
 const std::string kTabDayForecast = "Прогноз по дням";
 
+// The user is told in Russian what failed; the statement and the database
+// library's own words go to the log.
 void report_failure(Session& s, const std::string& what, const std::exception& e) {
-    s.platform.message_box(what + "\n" + e.what(), "Города");
+    failure_log::write(what, e.what());
+    s.platform.message_box(what, "Города");
 }
 
 double num_of(const TextBox& box) { return num::lenient(box.text); }

@@ -4,6 +4,7 @@
 
 #include "common/numbers.h"
 #include "core/session.h"
+#include "mainwin/entry_checks.h"
 
 namespace {
 
@@ -137,6 +138,7 @@ void Text77_Change(Session& s) {
 // ---- Commands ------------------------------------------------------------------
 
 void Command2_Click(Session& s) {
+    if (!second_person_entries_accepted(s)) return;
     Formmain& f = s.form;
     s.second_person_name = f.Text74.text;
     s.work_year = value(f.v2);

@@ -5,7 +5,9 @@
 #include <sstream>
 #include <system_error>
 
+#include "common/failure_log.h"
 #include "common/numbers.h"
+#include "common/text.h"
 #include "core/session.h"
 #include "store/data_paths.h"
 
@@ -47,8 +49,11 @@ const char* const kNames = "SELECT k, id_un FROM goroda WHERE id = ?1 ORDER BY k
 const char* const kIdInUse = "SELECT 1 FROM goroda WHERE id_un = ?1";
 const char* const kLargestId = "SELECT max(id_un) FROM goroda WHERE typeof(id_un) = 'integer'";
 
+// The user is told in Russian what failed; the statement and the database
+// library's own words go to the log.
 void report_failure(Session& s, const std::string& what, const std::exception& e) {
-    s.platform.message_box(what + "\n" + e.what(), "База людей");
+    failure_log::write(what, e.what());
+    s.platform.message_box(what, "База людей");
 }
 
 // The open people database, opened at first use when the window's loading did
@@ -72,9 +77,11 @@ void bind_var(SqliteStatement& st, int index, const Var& v) {
         st.bind(index, v.str());
 }
 
-// A box gets a column's text only when the column is not Null.
+// A box gets a column's text only when the column is not Null. The boxes are
+// one-line boxes: a stored text with a line break (a name edited in the
+// database) comes in up to its first line break.
 void load_into(TextBox& box, const SqliteStatement& st, int column) {
-    if (!st.is_null(column)) box.set_text(st.text(column));
+    if (!st.is_null(column)) box.set_text(text::first_line(st.text(column)));
 }
 
 // Whether a value read from basa.txt can serve as a new person's id.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "astro/calendar.h"
 #include "common/numbers.h"
 #include "core/session.h"
 #include "mainwin/city_picker.h"
@@ -49,23 +48,6 @@ void clear_dignities_and_fill_elements(Session& s) {
     }
     static constexpr std::array<double, 13> kElements = {0, 1, 4, 3, 2, 1, 4, 3, 2, 1, 4, 3, 2};
     s.natal.element_of_sign = kElements;
-}
-
-bool check_birth_date(Session& s) {
-    const double year = value(s.form.l_3), month = value(s.form.l_4), day = value(s.form.l_5);
-    const char* refusal = nullptr;
-    if (month < 1 || month > 12) {
-        refusal = "Illegal month>12";
-    } else if (year < 1 || year > 4000) {
-        refusal = "year>4000";
-    } else {
-        // September 1616 is always computed for its 29th (see september_1616_day).
-        const int last_day = (year == 1616 && month == 9) ? 31 : days_in_month(month, year);
-        if (day < 1 || day > last_day) refusal = "Day>31";
-    }
-    if (!refusal) return true;
-    s.platform.message_box(refusal, "Vortanel");
-    return false;
 }
 
 void read_birth_boxes(Session& s) {

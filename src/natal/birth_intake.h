@@ -28,12 +28,6 @@ void copy_birth_place_to_forecast(Session& s, bool second_copy);
 // Dignity scores 0..7 cleared; the element of each sign.
 void clear_dignities_and_fill_elements(Session& s);
 
-// The date check, before anything else of the run: a month outside 1..12 shows
-// "Illegal month>12", a year outside 1..4000 "year>4000", a day that its month
-// does not have "Day>31" (the first failing check only). Returns false after
-// such a message; nothing has been changed then.
-bool check_birth_date(Session& s);
-
 // Sex, name, date, hour and minute into the working variables.
 void read_birth_boxes(Session& s);
 

@@ -108,7 +108,11 @@ void birth_summer_time(Session& s) {
         for (const DatedSummerRule& rule : dated_summer_rules)
             if (rule.holds(t)) s.zone_offset_with_dst = s.zone_offset_standard + rule.shift;
     }
-    s.zone_offset_with_dst += s.zone_minutes / 60;
+    // The zone minutes belong to the zone's hours, and so to the zone the viewer
+    // gets: 5 h 30 min is the zone 5,5, and -3 h 30 min the zone -3,5.
+    const double minutes = num::signed_sixtieths(num::lenient(zone_box), s.zone_minutes);
+    s.zone_offset_with_dst += minutes;
+    s.house_work[31] += minutes;
 }
 
 void birth_universal_time(Session& s) {

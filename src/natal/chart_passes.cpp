@@ -35,7 +35,7 @@ const std::array<std::string_view, 21> chart_point_names = {
 
 namespace {
 
-int whole(double x) { return static_cast<int>(num::round_half_even(x)); }
+int whole(double x) { return astro::int_part_toward_zero(num::round_half_even(x)); }
 
 // Chart points whose longitudes the body computation publishes.
 void reduce_published_longitudes(Session& s) {

@@ -38,4 +38,9 @@ struct NatalDriverState {
 
     // Gates of the year forecast that a natal run opens again.
     double forecast_gate_flag = 0, forecast_ran_flag = 0;
+
+    // True once a natal run has gone through all its stages. A run that stopped
+    // (a refused date, a table that could not be read, a report file that could
+    // not be written) leaves it false, and the forecasts then have no chart.
+    bool chart_complete = false;
 };

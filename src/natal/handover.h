@@ -13,5 +13,6 @@ inline constexpr const char* kChartHandoverFile = "d22.txt";
 // most 15 significant digits, a whole number without a point.
 std::string handover_number(double x);
 
-// Creates d22.txt anew from house_work and person_name.
+// Writes d22.txt anew from house_work and person_name (its first line), staged:
+// it replaces the old file when the natal run commits its hand-over files.
 void write_chart_handover(Session& s);

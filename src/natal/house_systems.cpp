@@ -15,8 +15,9 @@ namespace {
 const double kS = std::atan(1.0) * 4 / 180;  // degrees to radians
 
 
-void write_cusps(Session& s, const HouseCusps& c) {
-    for (int i = 1; i <= 12; ++i) append_report_line(s, "doma.txt", num::data_form(num::round_half_even(c[i], 4)));
+// The twelve cusps of one house system as lines of doma.txt.
+void write_cusps(std::string& doma, const HouseCusps& c) {
+    for (int i = 1; i <= 12; ++i) doma += num::data_form(num::round_half_even(c[i], 4)) + "\r\n";
 }
 
 // The ecliptic point rising on the eastern horizon of a place at latitude `pole`
@@ -119,45 +120,51 @@ void house_place_defaults(Session& s) {
 
 void natal_house_cusps(Session& s) {
     const double latitude = s.mainwin.birth_latitude;
+    // The house files of an earlier run go whatever this run writes: a chart
+    // without a birth time has no houses of its own to show.
+    delete_report_file(s, "firdar.txt");
+    delete_report_file(s, "jrebii.txt");
+    std::string doma;
     if (s.birth_time_unknown == 0) {
         placidus_house_cusps(s, s.chart_ut_hours, s.natal.birth_longitude, latitude, s.natal.birth_ut_julian_day);
         s.sidereal_longitudes[11] = s.natal_positions[11];
 
-        delete_report_file(s, "doma.txt");
-        delete_report_file(s, "firdar.txt");
-        delete_report_file(s, "jrebii.txt");
-
         HouseCusps placidus{};
         for (int i = 1; i <= 12; ++i) placidus[i] = s.house_work[i];
         placidus[13] = placidus[1];
-        write_cusps(s, placidus);
+        write_cusps(doma, placidus);
         take_cusps(s, placidus);
         s.natal_positions[18] = placidus[10];
 
         const double ramc = s.chart_state[kRamc].num();
         // The same RAMC as the Placidus step, brought into 0..360.
-        double r = 15 * (s.chart_ut_hours + s.chart_state[kSiderealTimeBase].num() + s.natal.birth_longitude / 15);
-        while (r > 360) r -= 360;
-        while (r < 0) r += 360;
+        const double r =
+            reduce_longitude(15 * (s.chart_ut_hours + s.chart_state[kSiderealTimeBase].num() + s.natal.birth_longitude / 15));
         s.natal.mc_from_ramc[10] = r;
 
         if (s.form.Option2.value) {
             const HouseCusps koch = koch_house_cusps(ramc, latitude, s.ecliptic_obliquity, placidus[10]);
-            write_cusps(s, koch);
+            write_cusps(doma, koch);
             take_cusps(s, koch);
         } else if (s.form.Option10.value) {
             const HouseCusps regio =
                 regiomontanus_house_cusps(r, latitude, s.ecliptic_obliquity, placidus, &s.natal.house_calc_work);
             for (int i = 1; i <= 12; ++i) s.natal.regiomontanus_cusps[i] = regio[i];
-            write_cusps(s, regio);
+            write_cusps(doma, regio);
             take_cusps(s, regio);
             s.natal_positions[18] = regio[10];
         }
     }
     if (latitude > kEqualHousesLatitude) {
         const HouseCusps equal = equal_mc_house_cusps(s.natal_cusps[10]);
-        write_cusps(s, equal);
+        write_cusps(doma, equal);
         take_cusps(s, equal);
         s.natal_positions[18] = equal[10];
     }
+    // The new doma.txt (or none) takes the old one's place when the run is
+    // complete, together with d22.txt.
+    if (doma.empty())
+        stage_report_file_deletion(s, "doma.txt");
+    else
+        stage_report_file(s, "doma.txt", doma);
 }

@@ -36,10 +36,13 @@ HouseCusps equal_mc_house_cusps(double mc);
 // zone box l_8 becomes zone_offset_with_dst for every later reader.
 void house_place_defaults(Session& s);
 
-// The cusps of the natal run. In a timed run: Placidus for the birth moment
-// (birth_ut_julian_day, chart_ut_hours), then Koch (Option2) or Regiomontanus
-// (Option10) when chosen; doma.txt, firdar.txt and jrebii.txt reset and doma.txt
-// written; natal_cusps, the Ascendant (point 0) and the MC (point 18) set; the RAMC
-// into mc_from_ramc[10]. Whatever the birth time, above 62 degrees north the equal
-// houses from the MC replace the cusps and are appended to doma.txt.
+// The cusps of the natal run. firdar.txt and jrebii.txt are deleted in every run.
+// In a timed run: Placidus for the birth moment (birth_ut_julian_day,
+// chart_ut_hours), then Koch (Option2) or Regiomontanus (Option10) when chosen,
+// each system's cusps a block of doma.txt; natal_cusps, the Ascendant (point 0)
+// and the MC (point 18) set; the RAMC into mc_from_ramc[10]. Whatever the birth
+// time, above 62 degrees north the equal houses from the MC replace the cusps and
+// follow as another block. The new doma.txt is staged to replace the old one when
+// the run is complete; a run with no block (no birth time, below 62 degrees)
+// stages its deletion.
 void natal_house_cusps(Session& s);

@@ -1,6 +1,7 @@
 #include "natal/natal_driver.h"
 
 #include "core/session.h"
+#include "mainwin/entry_checks.h"
 #include "mainwin/square_chart.h"
 #include "natal/almuten.h"
 #include "natal/antiscia.h"
@@ -23,6 +24,7 @@
 #include "natal/report_stages.h"
 #include "natal/sign_tables.h"
 #include "natal/status/status_engine.h"
+#include "report/report_channels.h"
 
 namespace {
 
@@ -55,8 +57,16 @@ void draw_square_chart(Session& s, SquareChart* square_chart) {
 
 bool natal_report_driver(Session& s, SquareChart* square_chart) {
     s.mainwin.front_tab_caption = s.form.SSTab1.caption();
-    // An impossible date is refused before anything changes.
-    if (!check_birth_date(s)) return false;
+    s.natal.chart_complete = false;
+    // A box outside its range or an impossible date is refused before anything
+    // changes.
+    if (!birth_entries_accepted(s)) return false;
+    // The hand-over files d22.txt and doma.txt of a run that stops are dropped:
+    // the last complete run's stay for the viewer.
+    struct StagedFiles {
+        Session& s;
+        ~StagedFiles() { s.report_files.drop_staged(); }
+    } staged{s};
 
     copy_birth_place_to_forecast(s, false);
     clear_dignities_and_fill_elements(s);
@@ -128,6 +138,8 @@ bool natal_report_driver(Session& s, SquareChart* square_chart) {
         natal_first_houses_sign_texts(s);
     }
     natal_sun_trine_texts(s);
-    natal_report_closing(s);
+    natal_report_closing(s);                       // 47
+    commit_report_files(s);
+    s.natal.chart_complete = true;
     return true;
 }

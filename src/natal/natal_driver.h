@@ -9,7 +9,7 @@
 //   1  first copy of the birth place into the year-forecast boxes   birth_intake.h
 //   2  dignity scores 0..7 cleared, element_of_sign filled           birth_intake.h
 //   3  sex, name, date and time into the working variables           birth_intake.h
-//   4  date checks: an impossible date stops the run                 birth_intake.h
+//   4  box checks: a refused box or date stops the run               entry_checks.h
 //   5  typed date and time into chart_state 32..36, house_work 31..36 birth_intake.h
 //   6  zone defaults and the historical zone rules                   birth_zone.h
 //   7  empty hour box: hour 12, birth_time_unknown 1                 birth_intake.h
@@ -19,7 +19,7 @@
 //  11  summer-time rules and zone minutes                            birth_zone.h
 //  12  universal time and the date steps around midnight             birth_zone.h
 //  13  the natal bodies at universal time, birth positions saved     chart_passes.h
-//  14  d22.txt                                                       handover.h
+//  14  d22.txt, staged until the run is complete                      handover.h
 //  15  next-day pass, daily motions, retrograde flags                chart_passes.h
 //  16  positions 1..10 restored, status arrays reset                 chart_passes.h
 //  17  second copy of the birth place                                birth_intake.h
@@ -58,10 +58,10 @@
 struct Session;
 struct SquareChart;
 
-// Runs one natal run. Returns false when the run stopped: the birth date was
-// refused (a month outside 1..12, a day its month does not have, a year outside
-// 1..4000; the message has been shown, nothing was computed or written and every
-// box keeps its text), or a shipped table (af.txt, ekz.txt) could not be read
-// (the table step showed why). square_chart is the control drawn at step 43;
+// Runs one natal run. Returns false when the run stopped: a birth box was
+// refused (mainwin/entry_checks.h; the message has been shown, nothing was
+// computed or written and every box keeps its text), or a shipped table
+// (af.txt, ekz.txt) could not be read (the table step showed why). Only a run
+// that returns true leaves a chart the forecasts can use (chart_complete). square_chart is the control drawn at step 43;
 // without one only the sidereal nodes are written as its drawing would write them.
 bool natal_report_driver(Session& s, SquareChart* square_chart = nullptr);

@@ -8,6 +8,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "core/session.h"
+#include "mainwin/entry_checks.h"
 #include "mainwin/sign_display.h"
 #include "mainwin/square_chart.h"
 #include "natal/natal_driver.h"
@@ -28,8 +29,7 @@ void clear_earlier_results(Session& s) {
     s.ephemeris_call_mode[20] = 0;
     s.chart_ut_hours = 0;
     s.forecast_day = 0;
-    // The handler of the zone-minutes box puts "0" back and zone_minutes to 0.
-    s.form.Text6.set_text("");
+    // The zone minutes are the user's: a zone of 5 h 30 min is computed as 5,5 h.
     if (s.form.Text6.text.empty()) s.form.Text6.set_text("0");
     s.zone_minutes = num::lenient(s.form.Text6.text);
     s.second_person_name.clear();
@@ -218,26 +218,25 @@ void rectification_birth_data(Session& s) {
     f.Text81.set_text(f.Text6.text);
 }
 
-// What follows the natal run, also when a held rectification
-// result is shown again.
+// What follows the natal run, also when a held rectification result is shown
+// again. The report is joined completely (the chapters 0 to 14, "13.doc" created
+// empty when missing) before the text window shows it, so that a report file
+// that cannot be written is reported before any window shows a part of the
+// report; the report box shows exactly the joined document.
 void show_report(Session& s) {
     almuten_lines(s);
     forecast_dates(s);
     graphics_birth_data(s);
-    join_report_files(s, "0text.doc",
-                      {"0.doc", "1.doc", "2.doc", "3.doc", "4.doc", "5.doc", "6.doc", "7.doc", "8.doc", "9.doc",
-                       "10.doc", "11.doc", "12.doc", "14.doc"});
-    flush_report_files(s);
-    s.platform.show_text_file("0text.doc");
     compatibility_birth_data(s);
     rectification_birth_data(s);
-    // The chapters 0 to 14 once more, "13.doc" created empty when
-    // missing; the report box shows exactly the joined document.
     append_report_text(s, "13.doc", "");
     join_report_files(s, "0text.doc",
                       {"0.doc", "1.doc", "2.doc", "3.doc", "4.doc", "5.doc", "6.doc", "7.doc", "8.doc", "9.doc",
                        "10.doc", "11.doc", "12.doc", "13.doc", "14.doc"});
-    s.form.Text75.set_text(read_report_file(s, "0text.doc"));
+    const std::string report = read_report_file(s, "0text.doc");
+    flush_report_files(s);
+    s.platform.show_text_file("0text.doc");
+    s.form.Text75.set_text(report);
 }
 
 }  // namespace
@@ -266,6 +265,9 @@ void Command30_Click(Session& s, SquareChart* square_chart) {
         return;
     }
     run_calculation(s, CalculationKind::PersonalHoroscope, [&] {
+        // Boxes outside their range: one message, and nothing of the last
+        // horoscope changes.
+        if (!birth_entries_accepted(s)) return;
         clear_earlier_results(s);
         blank_square_chart(s, square_chart);
         // The solar-return year follows the forecast year; the whole day is the

@@ -51,6 +51,29 @@ void delete_report_file(Session& s, std::string_view name) {
     if (ec) throw ReportFileError(ReportFileError::Action::Delete, path, ec.value());
 }
 
+void stage_report_file(Session& s, std::string_view name, std::string_view text) {
+    const std::string target = report_key(s, name);
+    const std::string fresh = target + ".new";
+    std::error_code ec;
+    s.report_files.discard(fresh);
+    std::filesystem::remove(fresh, ec);
+    try {
+        s.report_files.append(fresh, text::to_cp1251(text));
+        s.report_files.close(fresh);
+    } catch (const ReportFileError& e) {
+        s.report_files.discard(fresh);
+        std::filesystem::remove(fresh, ec);
+        throw ReportFileError(ReportFileError::Action::Write, target, e.error_number());
+    }
+    s.report_files.stage(fresh, target);
+}
+
+void stage_report_file_deletion(Session& s, std::string_view name) {
+    s.report_files.stage(std::string(), report_key(s, name));
+}
+
+void commit_report_files(Session& s) { s.report_files.commit_staged(); }
+
 namespace {
 
 // Appends the bytes of a file to out; false when the file does not exist. Any

@@ -41,6 +41,16 @@ void append_report_line(Session& s, std::string_view name, std::string_view line
 // Appends UTF-8 text as it is (encoded, no line end added). Appending "" creates
 // a missing file and changes nothing else.
 void append_report_text(Session& s, std::string_view name, std::string_view text);
+// Writes a whole file of the working folder anew (UTF-8 text, encoded as
+// Windows-1251, line ends as they stand in the text) into a file beside it, and
+// stages it: the old file stays as it is until commit_report_files puts every
+// staged file in its place together. A file that cannot be written (a full disk)
+// throws ReportFileError and leaves the old one.
+void stage_report_file(Session& s, std::string_view name, std::string_view text);
+// Stages the deletion of a file of the working folder in the same way.
+void stage_report_file_deletion(Session& s, std::string_view name);
+// Puts the staged files in place; throws ReportFileError when one cannot be.
+void commit_report_files(Session& s);
 // Deletes a file of the working folder; a file that does not exist is no error.
 void delete_report_file(Session& s, std::string_view name);
 // Creates target anew with the bytes of the sources one after the other; a

@@ -1,7 +1,9 @@
 #include "report/report_files.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <system_error>
 
 namespace {
 
@@ -15,6 +17,8 @@ std::string cause_of(int error_number) {
             return "нет прав на запись";
         case EROFS:
             return "диск доступен только для чтения";
+        case EFBIG:
+            return "файл больше, чем позволяет система";
         case ENOENT:
         case ENOTDIR:
             return "папка не найдена";
@@ -43,7 +47,44 @@ ReportFileError::ReportFileError(Action action, std::filesystem::path path, int 
       error_number_(error_number),
       user_message_(what()) {}
 
-ReportFiles::~ReportFiles() { abandon_all(); }
+ReportFiles::~ReportFiles() {
+    abandon_all();
+    drop_staged();
+}
+
+void ReportFiles::stage(const std::string& fresh, const std::string& target) {
+    for (auto& entry : staged_)
+        if (entry.second == target) {
+            if (!entry.first.empty() && entry.first != fresh) std::remove(entry.first.c_str());
+            entry.first = fresh;
+            return;
+        }
+    staged_.emplace_back(fresh, target);
+}
+
+void ReportFiles::commit_staged() {
+    while (!staged_.empty()) {
+        const auto [fresh, target] = staged_.front();
+        staged_.erase(staged_.begin());
+        std::error_code ec;
+        if (fresh.empty()) {
+            std::filesystem::remove(target, ec);
+            if (ec) throw ReportFileError(ReportFileError::Action::Delete, target, ec.value());
+            continue;
+        }
+        std::filesystem::rename(fresh, target, ec);
+        if (ec) {
+            std::remove(fresh.c_str());
+            throw ReportFileError(ReportFileError::Action::Write, target, ec.value());
+        }
+    }
+}
+
+void ReportFiles::drop_staged() noexcept {
+    for (const auto& [fresh, target] : staged_)
+        if (!fresh.empty()) std::remove(fresh.c_str());
+    staged_.clear();
+}
 
 void ReportFiles::append(const std::string& path, std::string_view bytes) {
     auto it = open_.find(path);

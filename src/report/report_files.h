@@ -22,6 +22,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 class ReportFileError : public std::runtime_error {
 public:
@@ -64,6 +66,17 @@ public:
 
     std::size_t open_count() const { return open_.size(); }
 
+    // Files written whole beside their place (fresh), to take the place of the
+    // old ones (target) together once the calculation that wrote them is
+    // complete; an empty fresh path deletes the target then. Until then the old
+    // files stay as they are.
+    void stage(const std::string& fresh, const std::string& target);
+    // Puts every staged file in place; throws ReportFileError when one cannot be.
+    void commit_staged();
+    // Forgets the staged files and removes what was written for them: after a
+    // calculation that stopped.
+    void drop_staged() noexcept;
+
 private:
     struct OpenFile {
         std::FILE* file = nullptr;
@@ -72,4 +85,5 @@ private:
     static constexpr std::size_t kMaxOpen = 48;
 
     std::unordered_map<std::string, OpenFile> open_;
+    std::vector<std::pair<std::string, std::string>> staged_;  // fresh, target
 };

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "common/failure_log.h"
 #include "core/session.h"
 #include "mainwin/city_picker.h"
 #include "mainwin/controls.h"
@@ -85,7 +86,9 @@ void CityPickerWindow::run(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& e) {
-        QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()));
+        const std::string what = "Не удалось прочитать базу городов.";
+        failure_log::write(what, e.what());
+        QMessageBox::warning(this, windowTitle(), QString::fromStdString(what));
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 
+#include "common/failure_log.h"
 #include "store/sqlite_db.h"
 
 namespace {
@@ -74,6 +75,11 @@ public:
 SqliteTableModel::SqliteTableModel(SqliteDb& db, bool read_only, QObject* parent)
     : QAbstractTableModel(parent), db_(db), read_only_(read_only) {}
 
+void SqliteTableModel::failure(const std::string& what, const std::exception& e) {
+    error_ = what;
+    failure_log::write(what, e.what());
+}
+
 bool SqliteTableModel::load(const std::string& table) {
     beginResetModel();
     table_ = table;
@@ -91,7 +97,7 @@ bool SqliteTableModel::load(const std::string& table) {
             rows_.push_back(std::move(r));
         }
     } catch (const std::exception& e) {
-        error_ = e.what();
+        failure("Не удалось прочитать таблицу «" + table + "».", e);
         columns_.clear();
         rows_.clear();
         ok = false;
@@ -124,7 +130,7 @@ int SqliteTableModel::add_row() {
         endInsertRows();
         return at;
     } catch (const std::exception& e) {
-        error_ = e.what();
+        failure("Не удалось добавить строку в таблицу «" + table_ + "».", e);
         emit failed(q(error_));
         return -1;
     }
@@ -145,7 +151,7 @@ bool SqliteTableModel::delete_rows(std::vector<int> rows) {
             rows_.erase(rows_.begin() + row);
             endRemoveRows();
         } catch (const std::exception& e) {
-            error_ = e.what();
+            failure("Не удалось удалить строку из таблицы «" + table_ + "».", e);
             emit failed(q(error_));
             ok = false;
         }
@@ -205,7 +211,9 @@ bool SqliteTableModel::setData(const QModelIndex& index, const QVariant& value, 
             reload_row(index.row());
         }
     } catch (const std::exception& e) {
-        error_ = e.what();
+        failure("Не удалось сохранить значение столбца «" + columns_[static_cast<std::size_t>(index.column())] +
+                    "» таблицы «" + table_ + "».",
+                e);
         emit failed(q(error_));
         return false;
     }
@@ -225,8 +233,9 @@ DatabaseEditor* DatabaseEditor::open(const std::string& path) {
     try {
         db = std::make_unique<SqliteDb>(path, read_only ? SqliteDb::Mode::ReadOnly : SqliteDb::Mode::ReadWrite);
     } catch (const std::exception& e) {
-        QMessageBox::warning(nullptr, QStringLiteral("База данных"),
-                             QStringLiteral("Не удалось открыть базу данных ") + q(path) + ".\n" + QString::fromUtf8(e.what()));
+        const std::string what = "Не удалось открыть базу данных " + path + ".";
+        failure_log::write(what, e.what());
+        QMessageBox::warning(nullptr, QStringLiteral("База данных"), q(what));
         return nullptr;
     }
     auto* editor = new DatabaseEditor(std::move(db), read_only);
@@ -279,7 +288,9 @@ DatabaseEditor::DatabaseEditor(std::unique_ptr<SqliteDb> db, bool read_only, QWi
     try {
         for (const auto& name : table_names(*db_)) tables_->addItem(q(name));
     } catch (const std::exception& e) {
-        show_error(QString::fromUtf8(e.what()));
+        const std::string what = "Не удалось прочитать список таблиц базы данных.";
+        failure_log::write(what, e.what());
+        show_error(q(what));
     }
     // The table both databases name `goroda` comes first.
     int preferred = tables_->findText(QStringLiteral("goroda"));

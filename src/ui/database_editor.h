@@ -8,6 +8,7 @@
 #include <QAbstractTableModel>
 #include <QWidget>
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,8 @@ private:
         std::vector<QVariant> values;  // a null QVariant for Null
     };
     bool reload_row(int row);
+    // error() becomes what failed, in Russian; the engine's words go to the log.
+    void failure(const std::string& what, const std::exception& e);
 
     SqliteDb& db_;
     bool read_only_;

@@ -21,7 +21,10 @@
 #include <algorithm>
 #include <exception>
 
+#include "common/failure_log.h"
+#include "common/text.h"
 #include "core/session.h"
+#include "store/sqlite_db.h"
 
 namespace {
 
@@ -38,7 +41,8 @@ QString shown_text(const std::string& s) {
     return t;
 }
 std::string model_text(const QString& t, bool multiline) {
-    if (!multiline) return t.toStdString();
+    // A one-line box takes one line, also of a pasted text.
+    if (!multiline) return text::first_line(t.toStdString());
     QString m = t;
     m.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
@@ -279,6 +283,11 @@ void MainWindow::bind_text_box(Control& c, QWidget* w) {
 void MainWindow::run(const std::function<void()>& handler) {
     try {
         handler();
+    } catch (const SqliteError& e) {
+        // The statement and the engine's words are for the log, not the user.
+        const std::string what = "Команда не выполнена: ошибка базы данных.";
+        failure_log::write(what, e.what());
+        QMessageBox::warning(this, QStringLiteral("Vortanel"), QString::fromStdString(what));
     } catch (const std::exception& e) {
         QMessageBox::warning(this, QStringLiteral("Vortanel"),
                              QStringLiteral("Команда не выполнена: ") + QString::fromStdString(e.what()));

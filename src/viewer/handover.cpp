@@ -3,10 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
+#include "common/file_bytes.h"
 #include "common/text.h"
 
 namespace {
@@ -64,8 +63,7 @@ std::string parse_chart_handover(std::string_view bytes, ChartHandover& out) {
 }
 
 std::string read_chart_handover(const std::string& folder, ChartHandover& out) {
-    std::ifstream in(std::filesystem::path(folder) / kHandoverFile, std::ios::binary);
-    if (!in) return "файл не найден";
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return parse_chart_handover(bytes, out);
+    const FileBytes file = read_whole_file(std::filesystem::path(folder) / kHandoverFile);
+    if (!file.read) return file.problem;
+    return parse_chart_handover(file.bytes, out);
 }

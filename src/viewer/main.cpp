@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/program_start.h"
+#include "common/failure_log.h"
 #include "common/work_folder.h"
 #include "viewer/natal_form.h"
 #include "viewer/viewer_start.h"
@@ -40,5 +41,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quillmer"));
     install_qt_russian(app);
     if (!enter_work_folder()) return 1;
+    failure_log::set_file("quillmer.log");
     return Main(app);
 }

@@ -174,6 +174,11 @@ std::string NatalForm::Form_Load() {
 }
 
 void NatalForm::Command1_Click() {
+    const std::string refusal = natal_form_refusal(v_);
+    if (!refusal.empty()) {
+        QMessageBox::warning(this, u8("Quillmer"), qs(refusal));
+        return;
+    }
     RenderKind kind = ::Command1_Click(v_);
     show_model();
     if (render_) {

@@ -1,5 +1,10 @@
 #include "viewer/natal_logic.h"
 
+#include <optional>
+#include <utility>
+
+#include "astro/calendar.h"
+#include "common/box_check.h"
 #include "common/numbers.h"
 #include "viewer/handover.h"
 #include "viewer/settings.h"
@@ -112,6 +117,56 @@ std::string natal_form_load(ViewerState& v, const ViewerMoment& now, const std::
                     "): в первой строке текущие дата и время, Москва.";
     }
     return messages;
+}
+
+namespace {
+
+// The boxes of one chart row, checked in the order of the row.
+std::optional<std::string> row_refusal(const ViewerBox& year, const ViewerBox& month, const ViewerBox& day,
+                                       const ViewerBox& hour, const ViewerBox& minute, const ViewerBox& zone,
+                                       const ViewerBox& longitude, const ViewerBox& latitude, const char* row) {
+    auto rule = [row](const char* box, double min, double max, bool whole, bool empty_ok) {
+        return box_check::Rule{std::string("«") + box + "» (" + row + ")", min, max, whole, empty_ok};
+    };
+    const std::pair<const ViewerBox*, box_check::Rule> boxes[] = {
+        {&year, rule("Год", 1, 4000, true, false)},
+        {&month, rule("Месяц", 1, 12, true, false)},
+        {&day, rule("День", 1, 31, true, false)},
+        {&hour, rule("Час", 0, 23, false, true)},
+        {&minute, rule("Минуты", 0, 59, false, true)},
+        {&zone, rule("Разница с Гринвичем", -14, 14, false, true)},
+        {&longitude, rule("Долгота", -180, 180, false, true)},
+        {&latitude, rule("Широта", -90, 90, false, true)},
+    };
+    for (const auto& [box, r] : boxes) {
+        if (auto refusal = box_check::refusal(r, box->text)) return refusal;
+        if (box == &day) {
+            const int y = box_whole(year), m = box_whole(month), d = box_whole(day);
+            const int length = days_in_month(m, y);
+            if (d > length) return box_check::impossible_date(d, m, y, length);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string natal_form_refusal(const ViewerState& v) {
+    const auto& f = v.natal;
+    const RenderKind kind = selected_render_kind(v);
+    auto refusal = row_refusal(f.f1, f.f2, f.f3, f.f4, f.f5, f.f6, f.f7, f.f8, "первая строка");
+    if (!refusal && kind != RenderKind::Natal)
+        refusal = row_refusal(f.w1, f.w2, f.w3, f.w4, f.w5, f.w6, f.w7, f.w8, "вторая строка");
+    if (!refusal && kind == RenderKind::Transit) {
+        const std::pair<const ViewerBox*, box_check::Rule> steps[] = {
+            {&f.Text1, {"«Шаг: День»", -99, 99, false, true}},
+            {&f.Text2, {"«Шаг: Час»", -99, 99, false, true}},
+            {&f.Text3, {"«Шаг: Минуты»", -999, 999, false, true}},
+        };
+        for (const auto& [box, r] : steps)
+            if (!refusal) refusal = box_check::refusal(r, box->text);
+    }
+    return refusal.value_or("");
 }
 
 RenderKind selected_render_kind(const ViewerState& v) {

@@ -45,6 +45,12 @@ void Option3_Click(ViewerState& v);
 std::string natal_form_load(ViewerState& v, const ViewerMoment& now, const std::string& folder = ".",
                             const std::string& settings_folder = "");
 
+// The check made before "Построить" computes: every box the chosen picture reads
+// holds a number within its range (the date boxes a whole number and a date the
+// calendar has; empty time, zone and place boxes count as 0). Returns the one
+// message in Russian naming the first box that fails and its range, or "".
+std::string natal_form_refusal(const ViewerState& v);
+
 // "Построить": the universal times f9 and w9, jd1, jd2, the step tranz (days)
 // and hms (hours), the transit clock (slots 15, 16, 17). Returns the picture to
 // show.

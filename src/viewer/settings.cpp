@@ -3,9 +3,8 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "common/file_bytes.h"
 #include "common/numbers.h"
 #include "common/text.h"
 
@@ -136,15 +135,13 @@ std::string repair_settings(SettingsTexts& texts) {
 }
 
 std::string rid_s(ViewerState& v, const std::string& folder) {
-    const std::string path = path_in(folder, kSettingsFile);
-    std::ifstream in(path, std::ios::binary);
+    const FileBytes file = read_whole_file(path_in(folder, kSettingsFile));
     std::string problem;
     SettingsTexts texts = default_viewer_settings();
-    if (!in) {
-        problem = "Файл настроек seting.txt не найден: взяты настройки по умолчанию.";
+    if (!file.read) {
+        problem = "Файл настроек seting.txt не прочитан (" + file.problem + "): взяты настройки по умолчанию.";
     } else {
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::string damage = decode_settings(bytes, texts);
+        std::string damage = decode_settings(file.bytes, texts);
         if (!damage.empty())
             problem = "Файл настроек seting.txt повреждён (" + damage +
                       "): недостающие настройки взяты по умолчанию.";

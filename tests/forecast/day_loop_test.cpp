@@ -1,6 +1,7 @@
 // The pass loop of the forecast by days and what a whole forecast leaves behind.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,10 +34,8 @@ TEST_F(DayLoopFixture, DayCountAnswerGivesTheNumberOfPasses) {
     struct Case {
         std::optional<std::string> answer;
         std::size_t passes;
-    } cases[] = {{"3", 3}, {"1", 1}, {"", 1}, {std::nullopt, 1}, {"0", 1}, {"-2", 1}, {"2.5", 3}, {"два", 1}};
+    } cases[] = {{"3", 3}, {"1", 1}, {"", 1}, {std::nullopt, 1}, {"0", 1}, {" 2 ", 2}};
     for (const Case& c : cases) {
-        // The question comes once per program run: each answer gets a new one.
-        TypedBirthFixture::s.forecast.memory->day_count_asked = 0;
         platform.prompts.clear();
         days("2026", "3", "10", c.answer);
         ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
@@ -45,14 +44,31 @@ TEST_F(DayLoopFixture, DayCountAnswerGivesTheNumberOfPasses) {
     }
 }
 
-TEST_F(DayLoopFixture, QuestionIsAskedOncePerProgramRun) {
+TEST_F(DayLoopFixture, DayCountThatIsNoWholeNumberOfDaysWithinTheLimitIsRefused) {
+    personal_horoscope(kMoscowKnown);
+    days("2026", "3", "10", "2");
+    const std::string last_good = folder.bytes("0prognoz.doc");
+    for (const char* answer : {"-2", "2.5", "два", "12abc", "3651", "1e9", "nan", "inf", "99999999999999999999"}) {
+        platform.messages.clear();
+        platform.shown_files.clear();
+        days("2026", "3", "10", answer);
+        ASSERT_EQ(platform.messages.size(), 1u) << answer;
+        EXPECT_NE(platform.messages[0].find("от 0 до 3650"), std::string::npos) << platform.messages[0];
+        EXPECT_NE(platform.messages[0].find("не больше чем на 3650 дней"), std::string::npos);
+        EXPECT_TRUE(platform.shown_files.empty()) << answer;
+        EXPECT_EQ(folder.bytes("0prognoz.doc"), last_good) << "the last forecast's files stay";
+    }
+}
+
+TEST_F(DayLoopFixture, QuestionIsAskedForEveryForecastOfferingTheLastAnswer) {
     personal_horoscope(kMoscowKnown);
     days("2026", "3", "10", "4");
     EXPECT_EQ(passes(), 4u);
     EXPECT_EQ(s.form.Text69.text, "3") << "the day tab takes the year forecast's zone";
-    days("2026", "3", "10", "4");  // the queued answer is not asked for
-    EXPECT_EQ(platform.prompts.size(), 1u);
-    EXPECT_EQ(passes(), 1u);
+    days("2026", "3", "10", "4");
+    ASSERT_EQ(platform.prompts.size(), 2u);
+    EXPECT_EQ(platform.prompt_defaults, (std::vector<std::string>{"", "4"}));
+    EXPECT_EQ(passes(), 4u) << "never one silent day";
     EXPECT_EQ(s.form.Text69.text, "3") << "the second forecast keeps the zone its box shows";
     EXPECT_EQ(s.forecast_zone_offset, 3);
     ASSERT_EQ(platform.shown_files.size(), 3u);
@@ -71,7 +87,6 @@ TEST_F(DayLoopFixture, DaysFollowTheRealCalendar) {
         {"2026", "12", "31", "  31  12  2026 |  1  1  2027 |  2  1  2027 "},
     };
     for (const Case& c : cases) {
-        TypedBirthFixture::s.forecast.memory->day_count_asked = 0;
         days(c.year, c.month, c.day, "3");
         const std::string doc = file("0prognoz.doc");
         std::string headers;
@@ -124,6 +139,17 @@ TEST_F(DayLoopFixture, YearForecastJoinsItsChannelsInOrder) {
     EXPECT_NE(file("1.sol").find("Прогноз методом Соляра:"), std::string::npos);
 }
 
+TEST_F(DayLoopFixture, YearForecastLeavesTheHoroscopeChaptersAsTheyWere) {
+    personal_horoscope(kMoscowKnown);
+    std::string chapters;
+    for (int n = 0; n <= 14; ++n) chapters += folder.bytes(std::to_string(n) + ".doc");
+    year("2026");
+    year("2027");
+    std::string after;
+    for (int n = 0; n <= 14; ++n) after += folder.bytes(std::to_string(n) + ".doc");
+    EXPECT_TRUE(after == chapters);
+}
+
 TEST_F(DayLoopFixture, YearForecastWithoutBirthTimeSkipsTheHouseStages) {
     personal_horoscope(kMoscowUnknown);
     year("2026");
@@ -153,7 +179,6 @@ TEST_F(DayLoopFixture, MomentOfTheDayIsTheHourBoxAtNoonByDefault) {
     } cases[] = {{"", ""}, {"12", "0"}, {"12", "45"}, {"6", "0"}};
     std::vector<std::string> transits;
     for (const Case& c : cases) {
-        TypedBirthFixture::s.forecast.memory->day_count_asked = 0;
         s.form.Text84.text = c.hour;
         s.form.Text85.text = c.minutes;
         days("2026", "3", "10", "1");
@@ -185,6 +210,33 @@ TEST_F(DayLoopFixture, ForecastBeforeAnyPersonalHoroscopeIsRefused) {
     EXPECT_TRUE(platform.shown_files.empty());
     EXPECT_TRUE(platform.prompts.empty());
     EXPECT_EQ(folder.listing(), "");
+}
+
+TEST_F(DayLoopFixture, ForecastAfterAHoroscopeThatStoppedIsRefused) {
+    personal_horoscope(kMoscowKnown);
+    year("2026");
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+    const std::string last_forecast = folder.bytes("0solar.doc");
+    // A horoscope refused for its date, and one stopped by a report file it
+    // cannot delete (a folder in its place): neither leaves a chart.
+    BirthData refused = kMoscowKnown;
+    refused.month = "13";
+    personal_horoscope(refused);
+    std::filesystem::remove(folder.path() / "statist.txt");
+    std::filesystem::create_directories(folder.path() / "statist.txt" / "in the way");
+    personal_horoscope(kMoscowUnknown);
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[0], "Illegal month>12");
+    EXPECT_NE(platform.messages[1].find("statist.txt"), std::string::npos) << platform.messages[1];
+    platform.messages.clear();
+    platform.shown_files.clear();
+    year("2026");
+    days("2026", "3", "1", "2");
+    ASSERT_EQ(platform.messages.size(), 2u);
+    for (const std::string& m : platform.messages) EXPECT_NE(m.find("Сначала рассчитайте личный гороскоп"), std::string::npos) << m;
+    EXPECT_TRUE(platform.shown_files.empty());
+    EXPECT_TRUE(platform.prompts.empty());
+    EXPECT_TRUE(folder.bytes("0solar.doc") == last_forecast);
 }
 
 TEST_F(DayLoopFixture, EachForecastGivesWhatTheFirstWouldGive) {

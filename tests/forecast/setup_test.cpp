@@ -99,7 +99,7 @@ TEST_F(SetupFixture, HeaderLinesOfTheYearForecast) {
     EXPECT_EQ(file("0.sol"),
               "         ZEPHRALIN  'VORTANEL'\r\n" + std::string(59, ' ') +
                   "\r\nАнна   Год  1970  Месяц  5  Число  12  Час. 14  Минуты  30 \r\n");
-    EXPECT_EQ(file("0.doc"), std::string(79, ' ') + "\r\n");
+    EXPECT_FALSE(folder.exists("0.doc")) << "the horoscope's first chapter is not the forecast's";
 }
 
 TEST_F(SetupFixture, SouthernLatitudeFromWholeMinutesOrFromAFraction) {

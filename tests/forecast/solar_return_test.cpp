@@ -141,19 +141,26 @@ TEST_F(SolarReturnFixture, ImpossibleForecastDateIsRefusedWithItsMessage) {
     EXPECT_TRUE(forecast_date_check(s));
 }
 
-TEST_F(SolarReturnFixture, RefusedDayBoxEndsTheForecastByDaysBeforeAnythingIsShown) {
+TEST_F(SolarReturnFixture, RefusedMonthOrDayBoxStopsTheForecastByDaysBeforeItStarts) {
     personal_horoscope(kMoscowKnown);
-    platform.shown_files.clear();
-    s.form.SSTab1.select("Прогноз по дням");
-    s.form.TEXT68.set_text("2026");
-    s.form.Text62.set_text("13");  // passes: the search uses the birth month
-    s.form.Text66.set_text("32");
-    Command77_Click(s);
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0], "Illegal Day");
-    EXPECT_TRUE(platform.shown_files.empty());
-    EXPECT_FALSE(folder.exists("0prognoz.doc"));
-    EXPECT_FALSE(folder.exists("solar.txt"));
+    struct Case {
+        const char *month, *day, *message;
+    } cases[] = {{"13", "32", "Illegal month"}, {"12", "32", "Illegal Day"}};
+    for (const Case& c : cases) {
+        platform.messages.clear();
+        platform.shown_files.clear();
+        s.form.SSTab1.select("Прогноз по дням");
+        s.form.TEXT68.set_text("2026");
+        s.form.Text62.set_text(c.month);
+        s.form.Text66.set_text(c.day);
+        Command77_Click(s);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0], c.message);
+        EXPECT_TRUE(platform.shown_files.empty());
+        EXPECT_TRUE(platform.prompts.empty()) << "refused before the day count is asked";
+        EXPECT_FALSE(folder.exists("0prognoz.doc"));
+        EXPECT_FALSE(folder.exists("solar.txt"));
+    }
 }
 
 }  // namespace

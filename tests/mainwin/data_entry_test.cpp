@@ -317,8 +317,12 @@ TEST_F(DataEntry, SecondPersonIsStored) {
 
 TEST_F(DataEntry, SecondPersonWithoutTimeGivesMinusTheZone) {
     s.zone_offset_standard = 5;
+    f.v2.set_text("1990");
+    f.v3.set_text("3");
+    f.v4.set_text("8");
     f.Text10.set_text("4");
     f.Command2.click();
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
     EXPECT_EQ(f.Text10.text, "4");
     EXPECT_TRUE(s.chart_state[kSecondPersonHour].is_number());
     EXPECT_EQ(s.chart_state[kSecondPersonHour].num(), 0);
@@ -326,6 +330,32 @@ TEST_F(DataEntry, SecondPersonWithoutTimeGivesMinusTheZone) {
     EXPECT_EQ(s.chart_state[kSecondPersonMinute].num(), 0);
     EXPECT_EQ(s.chart_ut_hours, -5);
     EXPECT_EQ(s.second_person_name, "");
+}
+
+TEST_F(DataEntry, SecondPersonOutsideTheRangesIsNotStored) {
+    f.v2.set_text("1990");
+    f.v3.set_text("2");
+    f.v4.set_text("8");
+    s.work_year = 1985;
+    struct Case {
+        TextBox* box;
+        const char* text;
+        const char* named;
+    } cases[] = {{&f.v4, "30", "Даты 30.02.1990 нет в календаре"},
+                 {&f.v3, "13", "«Месяц» (вкладка «Совместимость»)"},
+                 {&f.v2, "", "«Год» (вкладка «Совместимость»)"},
+                 {&f.v5, "24", "«Час» (вкладка «Совместимость»)"},
+                 {&f.Text10, "abc", "«Разница с Гринвичем» (вкладка «Совместимость»)"}};
+    for (const Case& c : cases) {
+        const std::string kept = c.box->text;
+        c.box->set_text(c.text);
+        platform.messages.clear();
+        f.Command2.click();
+        ASSERT_EQ(platform.messages.size(), 1u) << c.text;
+        EXPECT_NE(platform.messages[0].find(c.named), std::string::npos) << platform.messages[0];
+        EXPECT_EQ(s.work_year, 1985) << "nothing stored";
+        c.box->set_text(kept);
+    }
 }
 
 // ---- "O.K." on "Графика" -------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/failure_log.h"
 #include "common/work_folder.h"
 #include "core/session.h"
 #include "store/data_paths.h"
@@ -320,6 +321,46 @@ TEST_F(PeopleDbTest, UnopenableDatabaseIsReportedAndNothingIsLost) {
     EXPECT_NE(platform.messages[0].find("базу людей"), std::string::npos);
     EXPECT_EQ(f().l_1.text, "Никто");
     EXPECT_EQ(read_person_id_file(dir).num(), 8);
+}
+
+TEST_F(PeopleDbTest, DatabaseFailuresAreToldInRussianWithTheDetailInTheLog) {
+    failure_log::set_file(dir / "vortanel.log");
+    // A people database whose table has none of the people's columns.
+    {
+        SqliteDb db(dir / "DB.sqlite", SqliteDb::Mode::ReadWriteCreate);
+        db.exec("CREATE TABLE goroda (x)");
+    }
+    type_person("Анна");
+    f().Command12.click();
+    write_file(dir / "other.sqlite", "not a database at all, but long enough to be read as a header of one");
+    h = connect_database_handlers(*session, dir / "other.sqlite", dir / "NewDB.sqlite");
+    f().Command13.click();
+    failure_log::set_file({});
+
+    ASSERT_GE(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[0], "Не удалось сохранить человека в базе.");
+    EXPECT_EQ(platform.messages.back(), "Не удалось открыть базу людей " + (dir / "other.sqlite").string() + ".");
+    for (const std::string& m : platform.messages) {
+        EXPECT_EQ(m.find("INSERT"), std::string::npos) << m;
+        EXPECT_EQ(m.find("SELECT"), std::string::npos) << m;
+        EXPECT_EQ(m.find("database"), std::string::npos) << m;
+    }
+    const std::string log = read_file(dir / "vortanel.log");
+    EXPECT_NE(log.find("Не удалось сохранить человека в базе. | "), std::string::npos) << log;
+    EXPECT_NE(log.find("FROM goroda"), std::string::npos) << log;
+    EXPECT_NE(log.find("file is not a database"), std::string::npos) << log;
+}
+
+TEST_F(PeopleDbTest, LoadedNameTakesOneLine) {
+    type_person("Мария\nвторая строка");
+    f().Command12.click();
+    f().l_1.set_text("");
+    f().Command13.click();
+    const int i = index_of(f().goro, "Мария\nвторая строка");
+    ASSERT_GE(i, 0);
+    f().goro.list_index = i;
+    f().goro.on_click();
+    EXPECT_EQ(f().l_1.text, "Мария");
 }
 
 TEST_F(PeopleDbTest, AccessButtonsOpenTheDatabasesInTheEditor) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/numbers.h"
+#include "mainwin/entry_checks.h"
 #include "natal/birth_intake.h"
 #include "natal/natal_driver.h"
 #include "support/typed_birth.h"
@@ -10,7 +11,7 @@ namespace {
 
 struct DateCase {
     std::string year, month, day;
-    std::string refusal;  // "" when the date is accepted
+    std::string refusal;  // "" when the date is accepted; else the message or its start
 };
 
 class BirthDateCheck : public TypedBirthFixture, public ::testing::WithParamInterface<DateCase> {};
@@ -22,23 +23,99 @@ TEST_P(BirthDateCheck, ImpossibleDatesAreRefusedWithTheirMessage) {
     b.month = c.month;
     b.day = c.day;
     type(b);
-    const bool accepted = check_birth_date(s);
+    const bool accepted = birth_entries_accepted(s);
     EXPECT_EQ(accepted, c.refusal.empty());
-    if (c.refusal.empty())
+    if (c.refusal.empty()) {
         EXPECT_TRUE(platform.messages.empty());
-    else
-        EXPECT_EQ(platform.messages, std::vector<std::string>{c.refusal});
+    } else {
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].rfind(c.refusal, 0), 0u) << platform.messages[0];
+    }
 }
 
+// The program's own warnings for the cases they name; every other impossible
+// value has a message in Russian naming the box or the date.
 INSTANTIATE_TEST_SUITE_P(
     Dates, BirthDateCheck,
-    ::testing::Values(DateCase{"1985", "13", "1", "Illegal month>12"}, DateCase{"1985", "0", "1", "Illegal month>12"},
-                      DateCase{"1985", "", "1", "Illegal month>12"}, DateCase{"4001", "1", "1", "year>4000"},
-                      DateCase{"", "1", "1", "year>4000"}, DateCase{"1985", "1", "0", "Day>31"},
-                      DateCase{"1985", "1", "", "Day>31"}, DateCase{"1985", "1", "32", "Day>31"},
-                      DateCase{"2001", "2", "29", "Day>31"}, DateCase{"1900", "2", "29", "Day>31"},
-                      DateCase{"1985", "4", "31", "Day>31"}, DateCase{"2000", "2", "29", ""},
-                      DateCase{"4000", "12", "31", ""}, DateCase{"1616", "9", "31", ""}));
+    ::testing::Values(DateCase{"1985", "13", "1", "Illegal month>12"}, DateCase{"1985", "99999", "1", "Illegal month>12"},
+                      DateCase{"1985", "0", "1", "В поле «Месяц» (вкладка «Личный») введено «0»"},
+                      DateCase{"1985", "", "1", "Поле «Месяц» (вкладка «Личный») не заполнено"},
+                      DateCase{"1985", "abc", "1", "В поле «Месяц» (вкладка «Личный») введено «abc» — это не число"},
+                      DateCase{"4001", "1", "1", "year>4000"}, DateCase{"9e9", "1", "1", "year>4000"},
+                      DateCase{"", "1", "1", "Поле «Год» (вкладка «Личный») не заполнено"},
+                      DateCase{"0", "1", "1", "В поле «Год» (вкладка «Личный») введено «0»"},
+                      DateCase{"-500", "1", "1", "В поле «Год» (вкладка «Личный») введено «-500»"},
+                      DateCase{"1985,5", "1", "1", "В поле «Год» (вкладка «Личный») введено «1985,5»"},
+                      DateCase{"1985", "1", "0", "Day>31"}, DateCase{"1985", "1", "", "Day>31"},
+                      DateCase{"1985", "1", "32", "Day>31"}, DateCase{"1985", "1", "-0", "Day>31"},
+                      DateCase{"1985", "1", "12abc", "В поле «Число» (вкладка «Личный») введено «12abc» — это не число"},
+                      DateCase{"2001", "2", "29", "Даты 29.02.2001 нет в календаре: в феврале 2001 года 28 дней."},
+                      DateCase{"1900", "2", "29", "Даты 29.02.1900 нет в календаре"},
+                      DateCase{"1985", "4", "31", "Даты 31.04.1985 нет в календаре: в апреле 1985 года 30 дней."},
+                      DateCase{"2000", "2", "29", ""}, DateCase{"1500", "2", "29", ""}, DateCase{"4000", "12", "31", ""},
+                      DateCase{"1", "1", "1", ""}, DateCase{"1616", "9", "31", ""}));
+
+TEST_F(TypedBirthFixture, TimeZoneAndPlaceOutsideTheirRangesAreRefusedNamingTheBoxAndRange) {
+    struct Case {
+        TextBox Formmain::*box;
+        const char* text;
+        const char* message;  // the message's start
+    } cases[] = {
+        {&Formmain::l_6, "24", "В поле «Час» (вкладка «Личный») введено «24». Введите число от 0 до 23."},
+        {&Formmain::l_6, "abc", "В поле «Час» (вкладка «Личный») введено «abc» — это не число."},
+        {&Formmain::l_7, "61", "В поле «Минуты» (вкладка «Личный») введено «61». Введите число от 0 до 59."},
+        {&Formmain::l_7, "-5", "В поле «Минуты» (вкладка «Личный») введено «-5»."},
+        {&Formmain::Text3, "60", "В поле «Секунды» (вкладка «Личный») введено «60»."},
+        {&Formmain::l_8, "99", "В поле «Разница с Гринвичем» (вкладка «Личный») введено «99». Введите число от -14 до 14."},
+        {&Formmain::l_8, "abc", "В поле «Разница с Гринвичем» (вкладка «Личный») введено «abc» — это не число."},
+        {&Formmain::l_8, "", "Поле «Разница с Гринвичем» (вкладка «Личный») не заполнено."},
+        {&Formmain::Text6, "75", "В поле «Разница с Гринвичем, минуты» (вкладка «Личный») введено «75»."},
+        {&Formmain::l_10, "95", "В поле «Широта, градусы» (вкладка «Личный») введено «95». Введите число от -90 до 90."},
+        {&Formmain::l_11, "999", "В поле «Широта, минуты» (вкладка «Личный») введено «999». Введите число от -59 до 59."},
+        {&Formmain::l_12, "200", "В поле «Долгота, градусы» (вкладка «Личный») введено «200». Введите число от -180 до 180."},
+        {&Formmain::l_12, "", "Поле «Долгота, градусы» (вкладка «Личный») не заполнено."},
+        {&Formmain::l_13, "1e308", "В поле «Долгота, минуты» (вкладка «Личный») введено «1e308»."},
+    };
+    for (const Case& c : cases) {
+        type(kMoscowKnown);
+        const std::string kept = (s.form.*c.box).text;
+        (s.form.*c.box).set_text(c.text);
+        platform.messages.clear();
+        EXPECT_FALSE(birth_entries_accepted(s));
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].rfind(c.message, 0), 0u) << platform.messages[0];
+        EXPECT_NE(platform.messages[0].find("Расчёт не выполнен."), std::string::npos);
+        (s.form.*c.box).set_text(kept);
+    }
+    // Boxes within their ranges, also together.
+    struct Together {
+        TextBox Formmain::*degrees;
+        const char *d, *m;
+        TextBox Formmain::*minutes;
+        const char* message;
+    } together[] = {
+        {&Formmain::l_10, "90", "30", &Formmain::l_11, "Широта (вкладка «Личный») 90° 30′ вне допустимых пределов: от -90° до 90°."},
+        {&Formmain::l_12, "-180", "1", &Formmain::l_13, "Долгота (вкладка «Личный») -180° 1′ вне допустимых пределов"},
+        {&Formmain::l_8, "-14", "30", &Formmain::Text6, "Разница с Гринвичем (вкладка «Личный») -14 ч 30 мин вне допустимых пределов: от -14 до 14 часов."},
+    };
+    for (const Together& c : together) {
+        type(kMoscowKnown);
+        (s.form.*c.degrees).set_text(c.d);
+        (s.form.*c.minutes).set_text(c.m);
+        platform.messages.clear();
+        EXPECT_FALSE(birth_entries_accepted(s));
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].rfind(c.message, 0), 0u) << platform.messages[0];
+        s.form.Text6.set_text("0");
+    }
+    for (const char* edge : {"90", "-90"}) {
+        type(kMoscowKnown);
+        s.form.l_10.set_text(edge);
+        s.form.l_11.set_text("0");
+        platform.messages.clear();
+        EXPECT_TRUE(birth_entries_accepted(s)) << edge;
+    }
+}
 
 TEST_F(TypedBirthFixture, RefusedDateStopsTheRunBeforeAnythingChanges) {
     BirthData b = kMoscowUnknown;  // the hour box is empty

@@ -1,12 +1,14 @@
 // d22.txt as the chart viewer reads it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
 #include "common/text.h"
 #include "natal/handover.h"
 #include "natal/natal_driver.h"
+#include "report/report_files.h"
 #include "support/typed_birth.h"
 
 namespace {
@@ -63,6 +65,49 @@ TEST_F(TypedBirthFixture, HandoverHoldsTheLimitedLatitudeAndThePreliminaryPositi
     double sun = std::stod(lines[0]);
     EXPECT_NE(sun, s.chart_state[saved_position_slot(kSun)].num());
     EXPECT_NEAR(sun, s.chart_state[saved_position_slot(kSun)].num(), 0.5);
+}
+
+TEST_F(TypedBirthFixture, NameWithALineBreakTakesOneLineOfTheHandover) {
+    BirthData b = kMoscowKnown;
+    b.name = "Анна\r\nвставленная строка";
+    type(b);
+    ASSERT_TRUE(natal_report_driver(s));
+    const auto lines = crlf_lines(folder.bytes("d22.txt"));
+    ASSERT_EQ(lines.size(), 38u);
+    EXPECT_EQ(lines[37], "\"" + text::to_cp1251("Анна") + "\"");
+}
+
+// A new chart replaces the last one's d22.txt and doma.txt only when the new
+// files are complete: a run that cannot write them leaves the last good ones.
+TEST_F(TypedBirthFixture, HandoverFilesThatCannotBeWrittenLeaveTheLastGoodOnes) {
+    type(kMurmansk);  // far north: doma.txt holds two blocks of cusps
+    s.form.Command30.click();
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+    const std::string chart = folder.bytes("d22.txt"), houses = folder.bytes("doma.txt");
+    ASSERT_NE(houses, "");
+    for (const char* blocked : {"d22.txt.new", "doma.txt.new"}) {
+        std::filesystem::create_directories(folder.path() / blocked / "in the way");
+        type(kSaoPaulo);
+        platform.messages.clear();
+        s.form.Command30.click();
+        ASSERT_EQ(platform.messages.size(), 1u) << blocked;
+        EXPECT_EQ(platform.messages[0].rfind("Не удалось записать файл отчёта", 0), 0u) << platform.messages[0];
+        EXPECT_EQ(folder.bytes("d22.txt"), chart) << blocked;
+        EXPECT_EQ(folder.bytes("doma.txt"), houses) << blocked;
+        EXPECT_FALSE(s.natal.chart_complete);
+        std::filesystem::remove_all(folder.path() / blocked);
+        EXPECT_EQ(folder.listing().find(".new"), std::string::npos) << folder.listing();
+    }
+    // Without the obstacle the new chart takes the place of the old one, and
+    // its houses too (no doma.txt below 62 degrees without a birth time).
+    BirthData untimed = kSaoPaulo;
+    untimed.hour = "";
+    type(untimed);
+    platform.messages.clear();
+    s.form.Command30.click();
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+    EXPECT_NE(folder.bytes("d22.txt"), chart);
+    EXPECT_FALSE(folder.exists("doma.txt"));
 }
 
 }  // namespace

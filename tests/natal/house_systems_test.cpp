@@ -14,6 +14,7 @@
 #include "core/session.h"
 #include "natal/house_systems.h"
 #include "natal/natal_session.h"
+#include "report/report_channels.h"
 
 namespace {
 
@@ -262,6 +263,7 @@ TEST(HouseSystems, NatalStepGivesTheTrueCuspsWhereTheyWereTurnedOver) {
         s.form.Option2.value = c.koch;
         s.form.Option10.value = !c.koch;
         natal_house_cusps(s);
+        commit_report_files(s);
 
         for (const auto& [cusp, value] : c.true_cusps)
             EXPECT_LT(circle_gap(s.natal_cusps[cusp], value), 0.03) << c.birth << " cusp " << cusp;
@@ -291,6 +293,7 @@ TEST(HouseSystems, HouseFileHoldsOneBlockPerSystemUsed) {
         run->s.form.Option2.value = c.koch;
         run->s.form.Option10.value = c.regio;
         natal_house_cusps(run->s);
+        commit_report_files(run->s);
         EXPECT_EQ(run->lines("doma.txt").size(), static_cast<std::size_t>(c.lines)) << c.latitude << " " << c.koch << c.regio;
     }
 }
@@ -300,6 +303,7 @@ TEST(HouseSystems, NatalStepSetsCuspsAnglesAndTheRamc) {
     run->folder.write("firdar.txt", "old");
     run->folder.write("jrebii.txt", "old");
     natal_house_cusps(run->s);
+    commit_report_files(run->s);
     const auto doma = run->lines("doma.txt");
     Session& s = run->s;
 
@@ -332,6 +336,7 @@ TEST(HouseSystems, KochAndRegiomontanusReplaceThePlacidusCusps) {
         run->s.form.Option2.value = koch;
         run->s.form.Option10.value = !koch;
         natal_house_cusps(run->s);
+        commit_report_files(run->s);
         Session& s = run->s;
         double cusps[13]{}, ascmc[10]{};
         swe_houses_armc(s.chart_state[kRamc].num(), 48.85, s.ecliptic_obliquity, koch ? 'K' : 'R', cusps, ascmc);
@@ -347,22 +352,24 @@ TEST(HouseSystems, UntimedChartFarNorthGetsEqualHousesFromTheClearedMc) {
     auto run = house_run(63, false);
     run->folder.write("doma.txt", "1\r\n");
     natal_house_cusps(run->s);
+    commit_report_files(run->s);
     const double expected[13] = {0, 90, 120, 150, 180, 210, 240, 270, 300, 330, 0, 30, 60};
     for (int i = 1; i <= 12; ++i) EXPECT_DOUBLE_EQ(run->s.natal_cusps[i], expected[i]) << i;
     const auto doma = run->lines("doma.txt");
-    ASSERT_EQ(doma.size(), 13u);  // appended to the old file
-    EXPECT_EQ(doma[0], "1");
-    EXPECT_EQ(doma[1], "90");
+    ASSERT_EQ(doma.size(), 12u) << "the old file is replaced, not appended to";
+    EXPECT_EQ(doma[0], "90");
     EXPECT_EQ(run->s.natal.mc_from_ramc[10], 0);
 }
 
-TEST(HouseSystems, UntimedChartComputesNoHouses) {
+TEST(HouseSystems, UntimedChartComputesNoHousesAndLeavesNoneOfAnEarlierChart) {
     auto run = house_run(50, false);
+    run->folder.write("doma.txt", "1\r\n");
     run->folder.write("jrebii.txt", "old");
     natal_house_cusps(run->s);
+    commit_report_files(run->s);
     run->s.report_files.close_all();
     EXPECT_FALSE(run->folder.exists("doma.txt"));
-    EXPECT_TRUE(run->folder.exists("jrebii.txt"));
+    EXPECT_FALSE(run->folder.exists("jrebii.txt"));
     EXPECT_EQ(run->s.natal_cusps[1], 0);
 }
 

@@ -2,6 +2,7 @@
 // the joined report.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "common/text.h"
@@ -119,14 +120,27 @@ TEST_F(TypedBirthFixture, BirthDataReachesTheOtherTabs) {
     EXPECT_EQ(f.Text81.text, "0");
 }
 
-TEST_F(TypedBirthFixture, ZoneMinutesTypedBeforeTheClickAreDiscarded) {
-    type(kMoscowKnown);
-    s.form.Text6.set_text("30");
-    s.form.Command30.click();
-    EXPECT_EQ(s.form.Text6.text, "0");
-    EXPECT_EQ(s.form.Text81.text, "0");
-    EXPECT_EQ(s.zone_minutes, 0);
-    EXPECT_DOUBLE_EQ(s.house_work[27], 11.5);  // 14:30 at zone 3
+TEST_F(TypedBirthFixture, ZoneMinutesAreTheZonesMinutes) {
+    struct Case {
+        BirthData person;
+        const char *hours, *minutes, *as_decimal;
+    } cases[] = {{kMoscowKnown, "3", "30", "3,5"}, {kSaoPaulo, "-3", "30", "-3,5"}, {kSaoPaulo, "-3", "-30", "-3,5"}};
+    for (const Case& c : cases) {
+        BirthData b = c.person;
+        b.zone = c.as_decimal;
+        type(b);
+        s.form.Text6.set_text("0");
+        s.form.Command30.click();
+        const std::string decimal_chart = folder.bytes("d22.txt");
+        b.zone = c.hours;
+        type(b);
+        s.form.Text6.set_text(c.minutes);
+        s.form.Command30.click();
+        ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+        EXPECT_EQ(s.form.Text6.text, c.minutes) << "the box keeps what was typed";
+        EXPECT_EQ(s.form.Text81.text, c.minutes);
+        EXPECT_EQ(folder.bytes("d22.txt"), decimal_chart) << c.hours << " h " << c.minutes << " min";
+    }
 }
 
 TEST_F(TypedBirthFixture, RetrogradeMarksInThePositionLines) {
@@ -144,20 +158,44 @@ TEST_F(TypedBirthFixture, RetrogradeMarksInThePositionLines) {
     EXPECT_EQ(std::count(houses.begin(), houses.end(), '\n'), 12);
 }
 
-TEST_F(TypedBirthFixture, RefusedDateShowsNothingAndKeepsTheBoxes) {
-    BirthData b = kMoscowKnown;
-    b.day = "31";
-    b.month = "4";
-    type(b);
-    s.form.Label61.caption = "earlier";
+TEST_F(TypedBirthFixture, RefusalLeavesTheLastHoroscopeAsItWas) {
+    type(kMoscowKnown);
     s.form.Command30.click();
-    EXPECT_EQ(platform.messages, std::vector<std::string>{"Day>31"});
-    EXPECT_TRUE(platform.shown_files.empty());
-    EXPECT_EQ(platform.beep_count, 0);
-    EXPECT_FALSE(folder.exists("0text.doc"));
-    EXPECT_FALSE(folder.exists("d22.txt"));
-    EXPECT_EQ(s.form.Label61.caption, "earlier");
-    EXPECT_EQ(s.form.l_5.text, "31");
+    const std::string listing = folder.listing();
+    std::string files;
+    for (const auto& e : std::filesystem::directory_iterator(folder.path())) files += folder.bytes(e.path().filename());
+    const std::string planets = s.form.Label61.caption, report = s.form.Text75.text;
+    platform.shown_files.clear();
+    for (const char* day : {"31", "abc"}) {
+        BirthData b = kMoscowKnown;
+        b.day = day;
+        b.month = "4";
+        type(b);
+        platform.messages.clear();
+        s.form.Command30.click();
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_TRUE(platform.shown_files.empty());
+        EXPECT_EQ(s.form.Label61.caption, planets);
+        EXPECT_EQ(s.form.Text75.text, report);
+        EXPECT_EQ(s.form.l_5.text, day);
+        std::string after;
+        for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+            after += folder.bytes(e.path().filename());
+        EXPECT_EQ(folder.listing(), listing);
+        EXPECT_TRUE(after == files) << "the report files of the last horoscope stay as they were";
+    }
+    EXPECT_EQ(platform.beep_count, 2) << "only the first run reached its closing";
+}
+
+TEST_F(TypedBirthFixture, ReportThatCannotBeWrittenIsReportedBeforeAnyWindowShowsIt) {
+    // The last chapter file cannot be created: a folder stands in its place.
+    std::filesystem::create_directories(folder.path() / "13.doc" / "in the way");
+    type(kMoscowKnown);
+    s.form.Command30.click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].find("13.doc"), std::string::npos) << platform.messages[0];
+    EXPECT_TRUE(platform.shown_files.empty()) << "no window shows a part of the report";
+    EXPECT_EQ(s.form.Text75.text.find("ЛИЧНЫЙ ГОРОСКОП"), std::string::npos);
 }
 
 TEST_F(TypedBirthFixture, SecondCalculationGivesWhatTheFirstGave) {

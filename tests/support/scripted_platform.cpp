@@ -5,8 +5,9 @@ void ScriptedPlatform::message_box(const std::string& text, const std::string&) 
 }
 
 std::optional<std::string> ScriptedPlatform::input_box(const std::string& prompt, const std::string&,
-                                                       const std::string&) {
+                                                       const std::string& default_text) {
     prompts.push_back(prompt);
+    prompt_defaults.push_back(default_text);
     if (input_answers.empty()) return std::nullopt;
     auto answer = input_answers.front();
     input_answers.pop_front();

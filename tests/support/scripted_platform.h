@@ -17,6 +17,7 @@ public:
 
     std::vector<std::string> messages;
     std::vector<std::string> prompts;
+    std::vector<std::string> prompt_defaults;  // the text each input box offered
     std::vector<std::string> shown_files;
     std::vector<std::string> edited_databases;
     int viewer_start_count = 0;

@@ -246,6 +246,9 @@ TEST_F(MainWindowTest, ButtonsRunWhateverCommandIsSetAtClickTime) {
     EXPECT_EQ(static_cast<QLabel*>(w.widget("Label61"))->text(), q("Солнце"));
 
     // "Ок" of the second person: the empty zone box is filled with "0".
+    f.v2.set_text("1990");
+    f.v3.set_text("3");
+    f.v4.set_text("8");
     f.Text10.set_text("");
     w.refresh();
     static_cast<QPushButton*>(w.widget("Command2"))->click();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/text.h"
 #include "viewer/handover.h"
@@ -116,6 +118,22 @@ TEST(ChartHandover, BrokenFilesAreReportedAndLeaveAUsableChart) {
     EXPECT_EQ(display_height(v), 800);
 }
 
+TEST(ChartHandover, FoldersInPlaceOfTheFilesGiveAMessageAndDefaults) {
+    ViewerTestFolder dir;
+    std::filesystem::create_directory(dir.file("d22.txt"));
+    std::filesystem::create_directory(dir.file("seting.txt"));
+    ViewerState v;
+    const std::string message = natal_form_load(v, kNow, dir.str());
+    EXPECT_NE(message.find("Файл настроек seting.txt не прочитан (на месте файла папка)"), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("Карта из файла d22.txt не прочитана (на месте файла папка)"), std::string::npos)
+        << message;
+    EXPECT_EQ(v.natal.f1.text, "2026");
+    EXPECT_EQ(v.natal.f7.text, "37,35");
+    EXPECT_EQ(display_width(v), 1280);
+    EXPECT_EQ(natal_form_refusal(v), "") << "the defaults can be drawn";
+}
+
 ViewerState with_rows(const char* f4, const char* f5, const char* f6, const char* w4, const char* w5,
                       const char* w6) {
     ViewerState v;
@@ -183,6 +201,58 @@ TEST(BuildButton, StepAndClock) {
         EXPECT_DOUBLE_EQ(p[16], c.slot16);
         EXPECT_NEAR(p[17], c.slot17, 1e-9);
     }
+}
+
+TEST(BuildButton, BoxesOutsideTheirRangesAreRefusedNamingTheBoxAndRange) {
+    const std::vector<std::string> hostile = {"", "abc", "9e9", "1e308", "nan", "inf", "12abc", "99999", "-500",
+                                              std::string(400, '9')};
+    struct Case {
+        ViewerBox NatalFormModel::*box;
+        const char* named;
+        bool empty_ok;
+        bool takes_minus_500 = false;  // a step back of 500 minutes
+    } cases[] = {
+        {&NatalFormModel::f1, "«Год» (первая строка)", false},
+        {&NatalFormModel::f2, "«Месяц» (первая строка)", false},
+        {&NatalFormModel::f3, "«День» (первая строка)", false},
+        {&NatalFormModel::f4, "«Час» (первая строка)", true},
+        {&NatalFormModel::f5, "«Минуты» (первая строка)", true},
+        {&NatalFormModel::f6, "«Разница с Гринвичем» (первая строка)", true},
+        {&NatalFormModel::f7, "«Долгота» (первая строка)", true},
+        {&NatalFormModel::f8, "«Широта» (первая строка)", true},
+        {&NatalFormModel::w2, "«Месяц» (вторая строка)", false},
+        {&NatalFormModel::w5, "«Минуты» (вторая строка)", true},
+        {&NatalFormModel::Text1, "«Шаг: День»", true},
+        {&NatalFormModel::Text3, "«Шаг: Минуты»", true, true},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& text : hostile) {
+            ViewerState v = with_rows("12", "0", "3", "12", "0", "3");
+            v.natal.*c.box = ViewerBox{text, true};
+            const std::string refusal = natal_form_refusal(v);
+            if ((text.empty() && c.empty_ok) || (text == "-500" && c.takes_minus_500)) {
+                EXPECT_EQ(refusal, "") << c.named;
+                continue;
+            }
+            EXPECT_NE(refusal.find(c.named), std::string::npos) << c.named << " '" << text << "': " << refusal;
+            EXPECT_NE(refusal.find(" от "), std::string::npos) << refusal;
+        }
+    }
+    ViewerState v = with_rows("12", "0", "3", "12", "0", "3");
+    v.natal.f2.text = "2";
+    v.natal.f3.text = "30";
+    EXPECT_EQ(natal_form_refusal(v).rfind("Даты 30.02.2000 нет в календаре", 0), 0u);
+    // A picture does not check the boxes it does not read.
+    v = with_rows("12", "0", "3", "12", "0", "3");
+    v.natal.Text3.text = "abc";
+    Option2_Click(v);
+    EXPECT_EQ(natal_form_refusal(v), "");
+    v.natal.w5.text = "75";
+    EXPECT_NE(natal_form_refusal(v), "");
+    Option3_Click(v);
+    EXPECT_EQ(natal_form_refusal(v), "");
+    EXPECT_EQ(with_rows("23", "59", "-14", "0", "0", "14").natal.f4.text, "23");
+    EXPECT_EQ(natal_form_refusal(with_rows("23", "59", "-14", "0", "0", "14")), "");
 }
 
 TEST(BuildButton, OptionsChooseThePictureAndTheBoxes) {

@@ -133,7 +133,7 @@ void census_visit_pair(Session& s, CensusPass& pass, int i, int j) {
 
 int degree_number(double longitude) {
     int g = static_cast<int>(std::floor(longitude)) + 1;
-    while (g > 30) g -= 30;
+    if (g > 30) g = (g - 1) % 30 + 1;  // the degree within its sign, in one step
     return g;
 }
 

@@ -1,0 +1,29 @@
+// The checks of the main window's boxes, made before a calculation starts.
+//
+// Each calculation checks every box it reads, in the order of the boxes on the
+// form: a box must hold a number within its range (a whole number for a year,
+// month or day), and the boxes taken together a latitude within ±90°, a
+// longitude within ±180°, a zone within ±14 hours and a date the calendar has.
+// The first box that fails gets one message box, in Russian, naming the box and
+// its range; the calculation then does not start, and nothing of the last
+// calculation (report files, boxes, labels) has been touched.
+//
+// The program's own warnings keep their texts for the cases they name: a birth
+// month above 12 "Illegal month>12", a birth year above 4000 "year>4000", a
+// birth day below 1 or above 31 (an empty day box included) "Day>31"; in the
+// forecast by days a month above 12 "Illegal month" and a day above 31 "Illegal
+// Day". Every other failure has a message of its own.
+#pragma once
+
+struct Session;
+
+// The birth data of the tab "Личный": what the personal horoscope reads.
+bool birth_entries_accepted(Session& s);
+// The year forecast: its year and place boxes, and the birth boxes it reads.
+bool year_forecast_entries_accepted(Session& s);
+// The forecast by days: its date, time and place boxes, those of the year
+// forecast's place, and the birth boxes it reads.
+bool day_forecast_entries_accepted(Session& s);
+// "Ок" on "Совместимость": the second person's date, time and zone.
+bool second_person_entries_accepted(Session& s);
+

@@ -1,0 +1,31 @@
+// Runs a piece of a test in a child process under a time limit and a limit on
+// the size of any file it writes, so that a crash, a hang or a flood of output
+// fails that one case instead of the whole test program or the machine.
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+struct ChildResult {
+    enum class End { Finished, Crashed, TimedOut, WroteTooMuch };
+    End end = End::Finished;
+    std::string output;  // what the child handed back
+    std::string detail;  // how it ended, for a failure message
+};
+
+inline std::ostream& operator<<(std::ostream& out, ChildResult::End end) {
+    switch (end) {
+        case ChildResult::End::Finished: return out << "finished";
+        case ChildResult::End::Crashed: return out << "crashed";
+        case ChildResult::End::TimedOut: return out << "ran out of time";
+        case ChildResult::End::WroteTooMuch: return out << "wrote too much";
+    }
+    return out;
+}
+
+// Forks; the child runs body, which fills its output string, and ends. The
+// child is killed after `seconds` seconds, and a file growing past
+// `max_file_bytes` stops it.
+ChildResult run_in_child(const std::function<void(std::string& output)>& body, unsigned seconds,
+                         unsigned long long max_file_bytes);
