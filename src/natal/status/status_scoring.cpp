@@ -309,17 +309,16 @@ void score_close_conjunction(Session& s, CensusPass& pass, CensusPair& pair) {
         c.profession(j) += 0.2;
         if (d < 1) c.profession(j) += 0.1;
     }
+    // A benefic of the pair gives the other 5 aphetic and 5 accidental points.
+    const auto benefic_gives = [&c](int benefic_point, int other) {
+        if (!benefic(benefic_point)) return false;
+        c.aphetic(other) += 5;
+        c.accidental(other) += 5;
+        return true;
+    };
     if (d < 1 && (c.sd(i, kVenus) || c.sd(kVenus, j) || c.sd(i, kJupiter) || c.sd(kJupiter, j))) {
-        if (benefic(j)) {
-            c.aphetic(i) += 5;
-            c.accidental(i) += 5;
-            if (c.angular()) c.aphetic(i) += 1;
-        }
-        if (benefic(i)) {
-            c.aphetic(j) += 5;
-            c.accidental(j) += 5;
-            if (c.angular()) c.aphetic(j) += 1;
-        }
+        if (benefic_gives(j, i) && c.angular()) c.aphetic(i) += 1;
+        if (benefic_gives(i, j) && c.angular()) c.aphetic(j) += 1;
     }
     if (j == kMC && d < 2) {
         c.profession(i) += 0.2;
@@ -334,15 +333,9 @@ void score_close_conjunction(Session& s, CensusPass& pass, CensusPair& pair) {
     if (d < 1) {
         if (c.sd(i, kVenus) || (c.sd(kVenus, j) && j <= 9) || c.sd(i, kJupiter) || (c.sd(kJupiter, j) && j <= 9)) {
             // Here the angular bonuses do not wait for the benefic tests.
-            if (benefic(j)) {
-                c.aphetic(i) += 5;
-                c.accidental(i) += 5;
-            }
+            benefic_gives(j, i);
             if (c.angular()) c.aphetic(i) += 1;
-            if (benefic(i)) {
-                c.aphetic(j) += 5;
-                c.accidental(j) += 5;
-            }
+            benefic_gives(i, j);
             if (c.angular()) c.aphetic(j) += 1;
         }
         if (malefic(j)) {
