@@ -552,6 +552,21 @@ BodyRecord saturn_position(AstroState& s, double T, double T2, double T3, double
 
 // ---- Uranus and Neptune -----------------------------------------------------------
 
+namespace {
+
+// The arguments the series of both planets share: nu of the Jupiter and Saturn
+// step, G (radians), H = 2G - S and theta = G - S.
+struct UranusNeptuneArguments {
+    double nu, G, H, theta;
+};
+
+UranusNeptuneArguments uranus_neptune_arguments(const PlanetPerturbationArgs& p, double T) {
+    const double G = (83.76922 + 218.4901 * T) * kDegToRad;
+    return {p.nu, G, 2 * G - p.S, G - p.S};
+}
+
+}  // namespace
+
 BodyRecord uranus_position(AstroState& s, double T, double T2, double T3, double sun_lon, double R) {
     double L = 244.19747 + 429.863546 * T + 0.000316 * T2 - 0.0000006 * T3;
     const double e = 0.0463444 - 0.00002658 * T + 0.000000077 * T2;
@@ -565,12 +580,9 @@ BodyRecord uranus_position(AstroState& s, double T, double T2, double T3, double
     normalize_degrees(M);
 
     const PlanetPerturbationArgs& p = s.planet_perturbation_args;
-    const double nu = p.nu;
-    const double G = (83.76922 + 218.4901 * T) * kDegToRad;
-    const double H = 2 * G - p.S;
+    const auto [nu, G, H, theta] = uranus_neptune_arguments(p, T);
     const double zeta = p.S - p.P;
     const double eta = p.S - p.Q;
-    const double theta = G - p.S;
 
     // The last term of A is the great inequality's argument W = 2P - 6Q + 3S,
     // in radians like every other argument of these series.
@@ -603,12 +615,9 @@ BodyRecord neptune_position(AstroState& s, double T, double T2, double T3, doubl
     normalize_degrees(M);
 
     const PlanetPerturbationArgs& p = s.planet_perturbation_args;
-    const double nu = p.nu;
-    const double G = (83.76922 + 218.4901 * T) * kDegToRad;
-    const double H = 2 * G - p.S;
+    const auto [nu, G, H, theta] = uranus_neptune_arguments(p, T);
     const double zeta = G - p.P;
     const double eta = G - p.Q;
-    const double theta = G - p.S;
 
     const double A = (-0.589833 + 0.001089 * nu) * std::sin(H) + (-0.056094 + 0.004658 * nu) * std::cos(H) -
                      0.005992 * std::sin(2 * H);
