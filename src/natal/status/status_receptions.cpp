@@ -22,6 +22,14 @@ struct Scores {
         ns.essential_dignity_score[i] += essential;
         ns.essential_dignity_score[j] += essential;
     }
+    // i and j receive each other by domicile: each is the other's partner, and
+    // both gain the aphetic points.
+    void domicile_partners(int i, int j, double aphetic) {
+        ns.domicile_reception_partner[i] = j;
+        ns.domicile_reception_partner[j] = i;
+        s.aphetic_status[i] += aphetic;
+        s.aphetic_status[j] += aphetic;
+    }
 };
 
 // Reception with the sign ruler by triplicity: the body and the ruler of its sign
@@ -103,10 +111,7 @@ void domicile_receptions(Session& s, Scores& sc) {
             const bool first = nt.first_domicile_sign[i] == sj && nt.first_domicile_sign[j] == si;
             const bool second = nt.second_domicile_sign[i] == sj && nt.second_domicile_sign[j] == si;
             if (!first && !second) continue;
-            ns.domicile_reception_partner[i] = j;
-            ns.domicile_reception_partner[j] = i;
-            s.aphetic_status[i] += 4;
-            s.aphetic_status[j] += 4;
+            sc.domicile_partners(i, j, 4);
             ed[i] += 3;
             ed[j] += 1;
             if (ns.separation_matrix[point_pair_cell(i, j)] != 0) sc.both(i, j, 0, 1);
@@ -120,7 +125,7 @@ void domicile_receptions(Session& s, Scores& sc) {
 }
 
 // Domicile of one against the exaltation of the other.
-void mixed_receptions(Session& s) {
+void mixed_receptions(Session& s, Scores& sc) {
     NatalStatusState& ns = s.natal;
     const NatalTablesState& nt = s.natal;
     auto& ed = ns.essential_dignity_score;
@@ -132,10 +137,7 @@ void mixed_receptions(Session& s) {
                                (nt.exaltation_sign[i] == sj && nt.first_domicile_sign[j] == si) ||
                                (nt.exaltation_sign[i] == sj && nt.second_domicile_sign[j] == si);
             if (!holds) continue;
-            ns.domicile_reception_partner[i] = j;
-            ns.domicile_reception_partner[j] = i;
-            s.aphetic_status[i] += 2;
-            s.aphetic_status[j] += 2;
+            sc.domicile_partners(i, j, 2);
             if (i < 8 && j < 8) {
                 ed[i] += 2;
                 ed[i] += ed[j];
@@ -174,6 +176,6 @@ void receptions_falls_and_detriments(Session& s) {
     exaltation_receptions(s, sc);
     face_and_term_receptions(s, sc);
     domicile_receptions(s, sc);
-    mixed_receptions(s);
+    mixed_receptions(s, sc);
     falls_and_detriments(s, sc);
 }
