@@ -345,6 +345,23 @@ constexpr double kSaturnSemiAxis = 9.554747;
 constexpr double kUranusA = 19.21814;
 constexpr double kNeptuneA = 30.10957;
 
+// The mean orbit of a planet at the chart's moment.
+struct MeanOrbit {
+    double L, e, incl, w, node, a, M;
+};
+
+// The common last step of Mercury, Venus and Mars: Kepler's equation with the
+// planet's periodic terms of longitude and radius vector.
+template <std::size_t NL, std::size_t NR>
+BodyRecord inner_position(AstroState& s, int body, double mode, const MeanOrbit& o, const CosTerm (&dlon)[NL],
+                          const CosTerm (&dr)[NR], double sun_lon, double R) {
+    const KeplerResult k = kepler_to_geocentric(
+        s, {.e = o.e, .M = o.M, .mode = mode, .dlon = cos_sum(dlon), .dr = cos_sum(dr), .a = o.a, .L = o.L,
+            .node = o.node, .incl = o.incl, .sun_lon = sun_lon, .R = R});
+    publish(s, body, k.lon);
+    return {k.lon, o.L, o.M, o.w, o.node, o.incl, o.e, o.a};
+}
+
 }  // namespace
 
 // ---- Mercury and Venus ------------------------------------------------------
@@ -372,11 +389,7 @@ BodyRecord mercury_position(AstroState& s, double T, double T2, double, double M
         {0.000005457, 2 * M2 - 2 * M1 - 71.188},
         {0.000003569, 5 * M2 - M1 - 77.75},
     };
-    const KeplerResult k = kepler_to_geocentric(
-        s, {.e = e, .M = M1, .mode = 3, .dlon = cos_sum(dlon_terms), .dr = cos_sum(dr_terms), .a = kMercuryA,
-            .L = L, .node = node, .incl = i, .sun_lon = sun_lon, .R = R});
-    publish(s, 3, k.lon);
-    return {k.lon, L, M1, w, node, i, e, kMercuryA};
+    return inner_position(s, 3, 3, {L, e, i, w, node, kMercuryA, M1}, dlon_terms, dr_terms, sun_lon, R);
 }
 
 BodyRecord venus_position(AstroState& s, double T, double T2, double, double M, double M2, double M5, double R,
@@ -410,11 +423,7 @@ BodyRecord venus_position(AstroState& s, double T, double T2, double, double M, 
         {0.000003283, 4 * M - 4 * M2 + 63.513},
         {0.000003074, 2 * M5 - 2 * M2 - 55.167},
     };
-    const KeplerResult k = kepler_to_geocentric(
-        s, {.e = e, .M = Mv, .mode = 4, .dlon = cos_sum(dlon_terms), .dr = cos_sum(dr_terms), .a = kVenusA,
-            .L = L, .node = node, .incl = i, .sun_lon = sun_lon, .R = R});
-    publish(s, 4, k.lon);
-    return {k.lon, L, Mv, w, node, i, e, kVenusA};
+    return inner_position(s, 4, 4, {L, e, i, w, node, kVenusA, Mv}, dlon_terms, dr_terms, sun_lon, R);
 }
 
 // ---- Mars and the outer-planet step ------------------------------------------
@@ -485,21 +494,13 @@ BodyRecord mars_position(AstroState& s, double T, double T2, double T3, double M
         {0.000004571, 2 * M - 4 * M4 + 244.702},
         {0.000004409, 3 * M5 - 4 * M4 - 115.828},
     };
-    const KeplerResult k = kepler_to_geocentric(
-        s, {.e = e, .M = Mm, .mode = 5, .dlon = cos_sum(dlon_terms), .dr = cos_sum(dr_terms), .a = kMarsA,
-            .L = L, .node = node, .incl = i, .sun_lon = sun_lon, .R = R});
-    publish(s, 5, k.lon);
+    const BodyRecord mars = inner_position(s, 5, 5, {L, e, i, w, node, kMarsA, Mm}, dlon_terms, dr_terms, sun_lon, R);
 
     s.planet_perturbation_args = jupiter_saturn_arguments(T);
-    return {k.lon, L, Mm, w, node, i, e, kMarsA};
+    return mars;
 }
 
 namespace {
-
-// The mean orbit of an outer planet at the chart's moment.
-struct MeanOrbit {
-    double L, e, incl, w, node, a, M;
-};
 
 // The common last step of Jupiter to Neptune: the mean longitude, perihelion,
 // eccentricity and axis corrected by the planet's perturbations, the mean anomaly
