@@ -119,17 +119,6 @@ struct ForecastState : SolarStatsState, ChartStrengthState {
     // the pairs the aspect table did not examine stay 0.
     PointPairTable solar_natal_separation_table{};
 
-    // The forecast chart against the birth chart by the labels the text tables
-    // read it through. p is a chart point (or a cusp ruler holding one).
-    const std::string& SS(int p) const { return solar_to_natal_state[p]; }
-    double SA(int p) const { return solar_to_natal_affliction_sum[p].num(); }
-    double SU(int p) const { return solar_to_natal_support_sum[p].num(); }
-    double SNAT() const { return solar_to_natal_affliction_total; }
-    double SNST() const { return solar_to_natal_support_total; }
-    double SEM(int p) const { return solar_everyday_aspects_minus[p].num(); }
-    double SPM(int p) const { return solar_phenomenal_aspects_minus[p].num(); }
-    double SPP(int p) const { return solar_phenomenal_aspects_plus[p].num(); }
-
     // --- Progressions --------------------------------------------------------------------
     ProgressionState progression;
 };

@@ -109,13 +109,13 @@ struct ProgressedCtx {
     int solar_cusp_ruler(int n) const { return point_held(s.forecast.solar_cusp_ruler[n]); }
 
     // --- Forecast chart against the natal chart ------------------------------------------
-    const std::string& solar_to_natal_state(int p) const { return s.forecast.SS(p); }
-    double solar_to_natal_support_sum(int p) const { return s.forecast.SU(p); }
-    double solar_to_natal_affliction_sum(int p) const { return s.forecast.SA(p); }
-    double solar_to_natal_support_total() const { return s.forecast.SNST(); }
-    double solar_to_natal_affliction_total() const { return s.forecast.SNAT(); }
-    double solar_phenomenal_aspects_plus(int p) const { return s.forecast.SPP(p); }
-    double solar_phenomenal_aspects_minus(int p) const { return s.forecast.SPM(p); }
+    const std::string& solar_to_natal_state(int p) const { return s.forecast.solar_to_natal_state[p]; }
+    double solar_to_natal_support_sum(int p) const { return s.forecast.solar_to_natal_support_sum[p].num(); }
+    double solar_to_natal_affliction_sum(int p) const { return s.forecast.solar_to_natal_affliction_sum[p].num(); }
+    double solar_to_natal_support_total() const { return s.forecast.solar_to_natal_support_total; }
+    double solar_to_natal_affliction_total() const { return s.forecast.solar_to_natal_affliction_total; }
+    double solar_phenomenal_aspects_plus(int p) const { return s.forecast.solar_phenomenal_aspects_plus[p].num(); }
+    double solar_phenomenal_aspects_minus(int p) const { return s.forecast.solar_phenomenal_aspects_minus[p].num(); }
 
     // --- Transits ------------------------------------------------------------------------
     double transit_to_natal_support_sum(int p) const { return s.forecast.transit_to_natal_support_sum[p]; }

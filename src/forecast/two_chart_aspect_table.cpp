@@ -186,8 +186,8 @@ void two_chart_aspect_table(Session& s) {
         for (PointVars* a : {&f.solar_everyday_aspects_plus, &f.solar_everyday_aspects_minus,
                              &f.solar_phenomenal_aspects_plus, &f.solar_phenomenal_aspects_minus})
             if ((*a)[p].is_unset()) (*a)[p] = 0;
-        const double support = f.solar_everyday_aspects_plus[p].num() + f.SPP(p);
-        const double affliction = f.SEM(p) + f.SPM(p);
+        const double support = f.solar_everyday_aspects_plus[p].num() + f.solar_phenomenal_aspects_plus[p].num();
+        const double affliction = f.solar_everyday_aspects_minus[p].num() + f.solar_phenomenal_aspects_minus[p].num();
         f.solar_to_natal_support_sum[p] = support;
         f.solar_to_natal_affliction_sum[p] = affliction;
         f.solar_to_natal_support_total += support;

@@ -87,8 +87,8 @@ TEST_F(AspectTable, TenDegreesApartScoreNothing) {
     two_chart_aspect_table(s);
     EXPECT_EQ(f.solar_natal_separation_table[kSun][kMars], 10);
     EXPECT_EQ(total(), 0);
-    EXPECT_EQ(f.SNST(), 0);
-    EXPECT_EQ(f.SNAT(), 0);
+    EXPECT_EQ(f.solar_to_natal_support_total, 0);
+    EXPECT_EQ(f.solar_to_natal_affliction_total, 0);
 }
 
 TEST_F(AspectTable, CloseConjunctions) {
@@ -186,22 +186,22 @@ TEST_F(AspectTable, FinalStepStateWordsAndTotals) {
     f.solar_phenomenal_aspects_plus[kLilith] = 2;  // a tie with the affliction
     f.solar_to_natal_support_total = 1;
     two_chart_aspect_table(s);
-    EXPECT_EQ(f.SS(kLilith), "DOB");
-    EXPECT_EQ(f.SS(kProserpina), "POR");
-    EXPECT_EQ(f.SU(kLilith), 2);
-    EXPECT_EQ(f.SA(kProserpina), 2);
-    EXPECT_EQ(f.SS(kSun), "DOB");  // 0 against 0
-    EXPECT_EQ(f.SNST(), 1 + 2);
-    EXPECT_EQ(f.SNAT(), 4);
+    EXPECT_EQ(f.solar_to_natal_state[kLilith], "DOB");
+    EXPECT_EQ(f.solar_to_natal_state[kProserpina], "POR");
+    EXPECT_EQ(f.solar_to_natal_support_sum[kLilith].num(), 2);
+    EXPECT_EQ(f.solar_to_natal_affliction_sum[kProserpina].num(), 2);
+    EXPECT_EQ(f.solar_to_natal_state[kSun], "DOB");  // 0 against 0
+    EXPECT_EQ(f.solar_to_natal_support_total, 1 + 2);
+    EXPECT_EQ(f.solar_to_natal_affliction_total, 4);
     for (int p = 1; p <= 20; ++p) {
         EXPECT_TRUE(f.solar_everyday_aspects_minus[p].is_number()) << p;  // empty becomes 0
         if (p >= 17) {
-            EXPECT_EQ(f.SS(p), "DOB") << p;
-            EXPECT_EQ(f.SU(p) + f.SA(p), 0) << p;
+            EXPECT_EQ(f.solar_to_natal_state[p], "DOB") << p;
+            EXPECT_EQ(f.solar_to_natal_support_sum[p].num() + f.solar_to_natal_affliction_sum[p].num(), 0) << p;
         }
     }
     // The Ascendant takes part in the pairs but not in the final step.
-    EXPECT_EQ(f.SS(kAscendant), "");
+    EXPECT_EQ(f.solar_to_natal_state[kAscendant], "");
     EXPECT_TRUE(f.solar_to_natal_support_sum[kAscendant].is_unset());
 }
 
