@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "chart/arcs.h"
 #include "common/numbers.h"
 #include "core/session.h"
 #include "natal/planet_status_tables.h"
@@ -184,13 +185,6 @@ void apply_sides(const std::array<BandRow, W>& wide_rows, const std::array<BandR
         apply_band_rows<N>(narrow_rows, hit, i, j, d, targets);
 }
 
-// Separation of two longitudes folded into 0..180.
-double folded(double a, double b) {
-    double d = std::fabs(a - b);
-    if (d > 180) d = 360 - d;
-    return d;
-}
-
 std::string verdict(double support, double affliction) { return support >= affliction ? "DOB" : "POR"; }
 
 }  // namespace
@@ -313,7 +307,7 @@ void transit_chart_aspect_strengths(Session& s) {
     const PointArray& L = s.transit_positions;
     for (int i = 1; i <= 15; ++i)
         for (int j = i + 1; j <= 16; ++j) {
-            transit_pair_strengths(s, i, j, folded(L[i], L[j]));
+            transit_pair_strengths(s, i, j, short_separation(L[i], L[j]));
         }
     for (int i = 1; i <= 16; ++i) {
         f.transit_support_sum[i] = f.transit_major_harmonious_strength[i] + f.transit_minor_harmonious_strength[i];
@@ -357,7 +351,7 @@ void natal_transit_aspect_strengths(Session& s) {
     const PointArray& N = s.natal_positions;
     const PointArray& T = s.transit_positions;
     for (int i = 1; i <= 16; ++i)
-        for (int j = 1; j <= 16; ++j) natal_transit_pair_strengths(s, i, j, folded(T[j], N[i]));
+        for (int j = 1; j <= 16; ++j) natal_transit_pair_strengths(s, i, j, short_separation(T[j], N[i]));
     // The forecast aspect table leaves the entries it never reached unset; the
     // texts that read them after this step find 0 there.
     auto zero_fill = [](PointVars& a, int i) {

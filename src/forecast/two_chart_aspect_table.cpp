@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "chart/arcs.h"
 #include "chart/points.h"
 #include "common/numbers.h"
 #include "core/session.h"
@@ -172,10 +173,9 @@ void two_chart_aspect_table(Session& s) {
     Scorer scorer(f);
     for (int i = kAscendant; i <= kLilith; ++i)
         for (int j = i + 1; j <= kProserpina; ++j) {
-            double d = std::fabs(s.natal_positions[i] - s.solar_positions[j]);
+            const double d = short_separation(s.natal_positions[i], s.solar_positions[j]);
             // Positions that coincide exactly (or were never set) make no pair.
             if (d == 0) continue;
-            if (d > 180) d = 360 - d;
             f.solar_natal_separation_table[i][j] = d;
             append_report_line(s, "lA.txt", num::data_form(d));
             if ((d < 4 && i < kChiron) || (d < 2 && i >= kPluto)) scorer.conjunction(s, i, j, d);

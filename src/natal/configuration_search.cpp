@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/house_of_longitude.h"
+#include "chart/arcs.h"
 #include "common/numbers.h"
 #include "core/session.h"
 #include "report/report_channels.h"
@@ -11,13 +12,6 @@
 #include "report/rule_runner.h"
 
 namespace {
-
-// The separation of two longitudes, 0..180.
-double separation(double a, double b) {
-    double d = std::fabs(a - b);
-    if (d > 180) d = 360 - d;
-    return d;
-}
 
 // A triangle closes the circle when its three bodies do not lie within one half
 // of it: the sum of the sides is then 360, up to the last binary digits of the
@@ -175,7 +169,7 @@ void after_search(Session& s) {
 }  // namespace
 
 int configuration_side_harmonic(double a, double b, int place) {
-    const double d = separation(a, b);
+    const double d = short_separation(a, b);
     if (d < 19) return 0;
     if (place != 2 && d > 99 && d < 101) return 9;
     const int n = static_cast<int>(num::round_half_even(360 / d));
@@ -204,9 +198,9 @@ void configuration_search(Session& s) {
                 if (!h3) continue;
                 c.set_triangle(i, j, k, h1, h2, h3);
                 Triangle t{{{s}}};
-                t.s1 = separation(L[i], L[j]);
-                t.s2 = separation(L[j], L[k]);
-                t.s3 = separation(L[k], L[i]);
+                t.s1 = short_separation(L[i], L[j]);
+                t.s2 = short_separation(L[j], L[k]);
+                t.s3 = short_separation(L[k], L[i]);
                 t.sum = (t.s1 + t.s2) + t.s3;
                 rules::run(kConfigurationRules, s, t);
             }

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "chart/arcs.h"
 #include "core/session.h"
 #include "report/report_channels.h"
 #include "natal/cosmogram.h"
@@ -10,12 +11,6 @@
 namespace {
 
 void statist(Session& s, const std::string& line) { append_report_line(s, "statist.txt", line); }
-
-// Distance of a body from the Sun, folded into 0..180.
-double folded_distance(const PointArray& L, int k) {
-    const double d = std::fabs(L[k] - L[kSun]);
-    return d > 180 ? 360 - d : d;
-}
 
 // The body of first..last with the greatest longitude below the Sun's (the first
 // of equals), or 0 when none stands below it.
@@ -88,10 +83,12 @@ void doryphory_and_charioteer(Session& s) {
     const PointArray& L = s.natal_positions;
     CosmogramState& n = s.natal;
 
+    // Distance of a body from the Sun the short way round.
+    auto from_sun = [&L](int k) { return short_separation(L[k], L[kSun]); };
     int charioteer = kMoon;
     for (int k = kMercury; k <= kPluto; ++k)
-        if (L[k] > L[kSun] && folded_distance(L, k) < folded_distance(L, kMoon) &&
-            (charioteer == kMoon || folded_distance(L, k) < folded_distance(L, charioteer)))
+        if (L[k] > L[kSun] && from_sun(k) < from_sun(kMoon) &&
+            (charioteer == kMoon || from_sun(k) < from_sun(charioteer)))
             charioteer = k;
 
     n.doryphory = last_before_sun(L, kMoon, kPluto);
@@ -115,8 +112,7 @@ void doryphory_and_charioteer(Session& s) {
     if (septenary_charioteer != 0) s.cosmic_status[septenary_charioteer] -= 5;
     n.septenary_doryphory = septenary_doryphory;
 
-    double d = std::fabs(L[septenary_doryphory] - L[kSun]);
-    if (d >= 180) d = 360 - d;
+    const double d = short_separation(L[septenary_doryphory], L[kSun]);
     if (d > 79) {
         if (d > 107) s.profession.spare_flag_slots[17] = 9;
         if (d < 120) s.profession_significance[septenary_doryphory] -= 2;
