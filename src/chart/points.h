@@ -30,6 +30,13 @@ enum Point : int {
     kCrossOfFate = 20,
 };
 
+// The chart point a number holds (an anareta, a cusp ruler, a point handed from
+// a driver): its whole part when it lies in 0..20, else -1, which names no point.
+constexpr int point_of(double v) { return v >= 0 && v <= 20 ? static_cast<int>(v) : -1; }
+// The same with 0 for a number that names no point: a safe index that equals no
+// planet, as a planet variable no stage has set reads.
+constexpr int point_held(double v) { return point_of(v) < 0 ? 0 : point_of(v); }
+
 // A small group of chart points, in the order given. Groups join with +.
 class PointSet {
 public:

@@ -114,7 +114,7 @@ public:
     double fm() const { return s.forecast_mode; }             // 1 year forecast, 0 forecast by days
 
 private:
-    static int slot(double p) { return p >= 0 && p <= 20 ? static_cast<int>(p) : -1; }
+    static int slot(double p) { return point_of(p); }
     template <class Array>
     static double number(const Array& a, double p) {
         const int i = slot(p);

@@ -38,11 +38,6 @@
 #include "core/session.h"
 #include "report/rule_runner.h"
 
-// A chart point held in a number (an anareta, a cusp ruler). A value that names no
-// point 0..20 reads as 0, which keeps it a safe index and equal to no planet.
-inline int point_held(double v) {
-    return v >= 0 && v <= 20 && v == static_cast<int>(v) ? static_cast<int>(v) : 0;
-}
 
 // The chart as the gates of the progressed-conjunction rows read it. Arrays are
 // read by chart point; a value no stage has set reads 0, or "" for a state word.

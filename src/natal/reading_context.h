@@ -78,11 +78,11 @@ struct Reading {
 
     // The planets that the status engine and the profession analysis chose, by
     // point index (0 when none): anareta() == kSaturn, aff(anareta()).
-    int anareta() const { return held(s.natal.anareta_planet.num()); }
-    int anareta_ancient() const { return held(s.natal.anareta_ancient.num()); }
-    int alcocoden() const { return held(s.natal.alcocoden_planet.num()); }
-    int birth_lord() const { return held(s.natal.birth_lord_planet.num()); }
-    int profession_significator() const { return held(s.profession.profession_significator); }
+    int anareta() const { return point_held(s.natal.anareta_planet.num()); }
+    int anareta_ancient() const { return point_held(s.natal.anareta_ancient.num()); }
+    int alcocoden() const { return point_held(s.natal.alcocoden_planet.num()); }
+    int birth_lord() const { return point_held(s.natal.birth_lord_planet.num()); }
+    int profession_significator() const { return point_held(s.profession.profession_significator); }
 
     // The modern ruler of the sign on cusp n (0 when no cusp rulers were set).
     double cusp_ruler(int n) const { return s.natal.natal_cusp_ruler[n]; }
@@ -92,11 +92,10 @@ struct Reading {
     ProfessionState& counters() const { return s.profession; }
 
     // A number that indexes the point arrays.
-    static bool is_point(double p) { return p >= 0 && p <= 20; }
+    static bool is_point(double p) { return point_of(p) >= 0; }
 
 private:
     static std::size_t slot(double p) { return static_cast<std::size_t>(p); }
-    static int held(double p) { return is_point(p) ? static_cast<int>(p) : 0; }
     template <class Array>
     static double at(const Array& a, double p) {
         return is_point(p) && slot(p) < a.size() ? a[slot(p)] : 0;
