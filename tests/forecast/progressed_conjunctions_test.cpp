@@ -16,6 +16,7 @@
 #include "forecast/progressed_conjunctions.h"
 #include "report/report_channels.h"
 #include "report/rule_runner.h"
+#include "support/russian_text.h"
 #include "support/session_fixture.h"
 
 namespace {
@@ -622,10 +623,9 @@ TEST(ProgressedTexts, LinesOfEveryPass) {
         if (r.id.empty() || r.text.empty()) continue;
         routines.insert(r.routine);
         const std::string& t = r.text;
-        EXPECT_EQ(text::from_cp1251(text::to_cp1251(t)), t) << t;
-        EXPECT_NE(t.find("\xD0"), std::string::npos) << t;
-        const bool latin = std::any_of(t.begin(), t.end(), [](unsigned char ch) { return std::isalpha(ch); });
-        EXPECT_EQ(latin, latin_allowed.count(t) == 1) << t;
+        EXPECT_TRUE(fits_cp1251(t)) << t;
+        EXPECT_TRUE(has_cyrillic_letter(t)) << t;
+        EXPECT_EQ(has_latin_letter(t), latin_allowed.count(t) == 1) << t;
         if (r.id != "H") {
             EXPECT_EQ(t.back(), '.') << t;
             EXPECT_NE(t.front(), ' ') << t;

@@ -10,6 +10,7 @@
 #include "forecast/forecast_lines.h"
 #include "forecast/transit_drivers.h"
 #include "report/rule_runner.h"
+#include "support/russian_text.h"
 
 namespace {
 
@@ -57,21 +58,6 @@ const std::vector<std::vector<std::pair<std::string, std::string>>> kSameLine = 
     {{"transit_saturn_square_texts", "Q48"}, {"transit_saturn_opposition_texts", "SO20"}},
 };
 
-bool cyrillic_letter(char32_t c) { return (c >= U'А' && c <= U'я') || c == U'Ё' || c == U'ё'; }
-
-std::u32string code_points(const std::string& utf8) {
-    std::u32string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const unsigned char b = static_cast<unsigned char>(utf8[i]);
-        const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        char32_t c = n == 1 ? b : b & (0xFF >> (n + 1));
-        for (int k = 1; k < n && i + k < utf8.size(); ++k) c = (c << 6) | (utf8[i + k] & 0x3F);
-        out.push_back(c);
-        i += n;
-    }
-    return out;
-}
-
 TEST(TransitLines, EveryLineIsRussianAndWindows1251) {
     const std::vector<Line> lines = transit_lines();
     std::set<std::string> routines;
@@ -92,15 +78,10 @@ TEST(TransitLines, EveryLineIsRussianAndWindows1251) {
     for (const Line& l : lines) {
         const std::string where = l.routine + " " + l.id + ": " + l.text;
         EXPECT_FALSE(l.text.empty()) << where;
-        EXPECT_EQ(text::from_cp1251(text::to_cp1251(l.text)), l.text) << where;
-        int cyrillic = 0, latin = 0;
-        for (char32_t c : code_points(l.text)) {
-            cyrillic += cyrillic_letter(c);
-            latin += (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
-        }
-        EXPECT_GT(cyrillic, 0) << where;
+        EXPECT_TRUE(fits_cp1251(l.text)) << where;
+        EXPECT_TRUE(has_cyrillic_letter(l.text)) << where;
         if (!kQuotedWithLatin.count(l.text)) {
-            EXPECT_EQ(latin, 0) << where;
+            EXPECT_FALSE(has_latin_letter(l.text)) << where;
         }
     }
 }

@@ -10,6 +10,7 @@
 
 #include "common/text.h"
 #include "report/rule_runner.h"
+#include "support/russian_text.h"
 
 namespace {
 
@@ -108,8 +109,6 @@ const std::set<std::string> kLookAlikeBeginnings = {
     "Oбщаться",
 };
 
-bool is_latin_letter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 // House numbers in Roman figures ("VIII", "III-го", "IV-M", "XI-м") and the
 // Ascendant's "ASC" stand in the headings of the houses and of the Ascendant.
 bool roman_or_asc(const std::string& word) {
@@ -139,21 +138,14 @@ std::string stray_latin(const std::string& text) {
     return out;
 }
 
-bool has_cyrillic(const std::string& line) {
-    // Cyrillic letters are two-byte UTF-8 sequences starting with 0xD0 or 0xD1.
-    for (unsigned char c : line)
-        if (c == 0xD0 || c == 0xD1) return true;
-    return false;
-}
-
 TEST(ReadingTexts, EveryLineIsRussianWritableAndOnceInItsRoutine) {
     std::map<std::string, std::set<std::string>> seen;
     std::set<std::string> routines, beginnings_used;
     auto check = [&](const rules::ListedRow& r, const std::string& t) {
         SCOPED_TRACE(r.routine + " " + r.case_heading + " " + r.id);
         EXPECT_FALSE(t.empty());
-        EXPECT_TRUE(has_cyrillic(t)) << t;
-        EXPECT_EQ(text::from_cp1251(text::to_cp1251(t)), t);
+        EXPECT_TRUE(has_cyrillic_letter(t)) << t;
+        EXPECT_TRUE(fits_cp1251(t)) << t;
         std::string rest = t;
         for (const std::string& b : kLookAlikeBeginnings)
             if (t.rfind(b, 0) == 0 && t.size() - b.size() < rest.size()) {
