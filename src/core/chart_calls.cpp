@@ -13,8 +13,10 @@ void keep_date_results(Session& s, bool day_box_lock) {
 
 }  // namespace
 
-double julian_day_from_date(Session& s, int year, int month, int day, const Var& hours) {
-    return julian_day_from_date(static_cast<AstroState&>(s), year, month, day, hours, run_kind(s));
+double julian_day_from_date(Session& s, double year, double month, double day, const Var& hours) {
+    using astro::int_part_toward_zero;
+    return julian_day_from_date(static_cast<AstroState&>(s), int_part_toward_zero(year), int_part_toward_zero(month),
+                                int_part_toward_zero(day), hours, run_kind(s));
 }
 
 void julian_day_to_date(Session& s) {

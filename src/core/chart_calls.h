@@ -21,8 +21,10 @@ inline constexpr std::string_view kRectificationTabCaption = "Ректифика
 inline constexpr std::string_view kYearForecastTabCaption = "Годовой";
 inline constexpr std::string_view kCompatibilityTabCaption = "Совместимость";
 
-// julian_day_from_date for the run's kind.
-double julian_day_from_date(Session& s, int year, int month, int day, const Var& hours);
+// julian_day_from_date for the run's kind. The date parts lose their fraction
+// (held within the range of an int), as the calendar counts whole years, months
+// and days.
+double julian_day_from_date(Session& s, double year, double month, double day, const Var& hours);
 // julian_day_to_date and date_step_back_one_day for the run's kind; the computed
 // year goes to chart_state (kComputedYear), and a step back into the previous
 // month sets the day-box lock.

@@ -105,9 +105,7 @@ void take_day_count(Session& s) {
 void day_progressions(Session& s) {
     secondary_progression_driver(s);
     const auto& slot = s.forecast_option_slots;
-    s.birth_year_or_jd = julian_day_from_date(s, astro::int_part_toward_zero(slot[3]),
-                                              astro::int_part_toward_zero(slot[2]), astro::int_part_toward_zero(slot[1]),
-                                              Var(12));
+    s.birth_year_or_jd = julian_day_from_date(s, slot[3], slot[2], slot[1], Var(12));
     julian_day_to_date(s);
     progressed_inner_planets_conjunction_texts(s);
     working_date_from_slots(s);

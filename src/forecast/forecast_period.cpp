@@ -41,10 +41,6 @@ std::string month_name(const std::array<const char*, 12>& names, double month) {
 // Separation of solar points i < j as the aspect-strength verdicts measured it.
 double solar_separation(const Session& s, int i, int j) { return s.forecast.solar_separation_matrix[i][j]; }
 
-// A date part as the Julian-day routine takes it, the fraction dropped (held
-// within the range of an int).
-int whole(double x) { return astro::int_part_toward_zero(x); }
-
 constexpr double kDegree = 3.14159265358979323846 / 180;
 
 void working_date_into_slots(Session& s) {
@@ -72,10 +68,9 @@ std::string month_name_lower(double month) { return month_name(kMonthLower, mont
 void forecast_period_start(Session& s) {
     ForecastState& f = s.forecast;
     Formmain& fm = s.form;
-    f.forecast_start_jd = julian_day_from_date(s, whole(s.forecast_year) + 1, 1, 1, 0);
+    f.forecast_start_jd = julian_day_from_date(s, std::trunc(s.forecast_year) + 1, 1, 1, 0);
     if (year_forecast(s)) {
-        s.birth_year_or_jd = julian_day_from_date(s, whole(s.forecast_year), whole(s.forecast_month),
-                                                  whole(s.forecast_day), 0);
+        s.birth_year_or_jd = julian_day_from_date(s, s.forecast_year, s.forecast_month, s.forecast_day, 0);
         f.forecast_start_julian_day = s.birth_year_or_jd;
         julian_day_to_date(s);
         return;
@@ -86,8 +81,8 @@ void forecast_period_start(Session& s) {
     if (fm.Text69.text.empty()) fm.Text69.set_text(num::display(s.forecast_zone_offset));
     if (fm.Text85.text.empty()) fm.Text85.set_text("0");
 
-    s.birth_year_or_jd = julian_day_from_date(s, whole(value(fm.TEXT68)), whole(value(fm.Text62)),
-                                              whole(value(fm.Text66)), value(fm.Text84));
+    s.birth_year_or_jd = julian_day_from_date(s, value(fm.TEXT68), value(fm.Text62),
+                                              value(fm.Text66), value(fm.Text84));
     f.forecast_start_julian_day = s.birth_year_or_jd;
     julian_day_to_date(s);
 
@@ -163,7 +158,7 @@ void transit_chart(Session& s) {
     PointArray& tr = s.transit_positions;
     if (year_forecast(s)) {
         s.ephemeris_call_mode[20] = 1;
-        compute_chart_bodies(s, julian_day_from_date(s, whole(s.forecast_year), whole(s.today_month), 1, 0));
+        compute_chart_bodies(s, julian_day_from_date(s, s.forecast_year, s.today_month, 1, 0));
         for (int k = 1; k <= 10; ++k) tr[k] = s.natal_positions[k];
         for (int k = 3; k <= 9; ++k) tr[k] = s.raw_planet_longitudes[k];
         tr[12] = s.natal_positions[12];
@@ -178,8 +173,8 @@ void transit_chart(Session& s) {
         tr[20] = 0;
         append_transit_lines(s);
     } else {
-        const double jd = julian_day_from_date(s, whole(s.forecast_option_slots[3]), whole(s.forecast_option_slots[2]),
-                                               whole(s.forecast_option_slots[1]), s.chart_ut_hours);
+        const double jd = julian_day_from_date(s, s.forecast_option_slots[3], s.forecast_option_slots[2],
+                                               s.forecast_option_slots[1], s.chart_ut_hours);
         compute_chart_bodies(s, jd);
         s.forecast.forecast_day_jd = jd;
         tr[11] = s.natal_positions[11];
@@ -214,10 +209,10 @@ void day_progressed_chart(Session& s) {
     // day's progressed chart is taken at noon as well.
     const double hour = f.forecast_hour.is_unset() ? 12 : f.forecast_hour.num();
     s.ut_hours_for_jd = hour;
-    const double target = julian_day_from_date(s, whole(s.forecast_option_slots[3]), whole(s.forecast_option_slots[2]),
-                                               whole(s.forecast_option_slots[1]), hour);
-    const double birth = julian_day_from_date(s, whole(cs[kBirthYear].num()), whole(cs[kBirthMonth].num()),
-                                              whole(cs[kBirthDay].num()), cs[kBirthHour].num());
+    const double target = julian_day_from_date(s, s.forecast_option_slots[3], s.forecast_option_slots[2],
+                                               s.forecast_option_slots[1], hour);
+    const double birth = julian_day_from_date(s, cs[kBirthYear].num(), cs[kBirthMonth].num(),
+                                              cs[kBirthDay].num(), cs[kBirthHour].num());
     s.birth_year_or_jd = birth + (target - birth) / 365.24;
     julian_day_to_date(s);
     s.forecast_month = s.work_month;
@@ -228,8 +223,7 @@ void day_progressed_chart(Session& s) {
     if (h > 24) h -= 24;
     s.ut_hours_for_jd = h;
     s.ephemeris_call_mode[20] = 5;
-    compute_chart_bodies(s, julian_day_from_date(s, whole(s.work_year), whole(s.work_month),
-                                                 whole(std::floor(s.work_day)), h));
+    compute_chart_bodies(s, julian_day_from_date(s, s.work_year, s.work_month, std::floor(s.work_day), h));
     s.progressed_positions[1] = s.natal_positions[1];
     s.progressed_positions[2] = s.natal_positions[2];
     for (int k = 3; k <= 9; ++k) s.progressed_positions[k] = s.raw_planet_longitudes[k];

@@ -12,8 +12,6 @@
 
 namespace {
 
-int whole(double x) { return astro::int_part_toward_zero(x); }
-
 // The events whose date the rectification progresses to.
 constexpr std::array<int, 14> kDatedEvents{1, 2, 3, 8, 9, 10, 15, 16, 17, 18, 25, 29, 31, 32};
 
@@ -72,24 +70,26 @@ void compute_progressed_chart(Session& s, double window_middle) {
     // Only the rectification progresses to the date of the life event it scores;
     // a forecast keeps its own target whatever event was chosen last.
     if (s.forecast_mode == 0 && cs[kRunKind].num() == kRunKindRectification && is_dated_event(s.life_event_code)) {
-        const auto& event = s.rectification.event_directed_positions[whole(s.life_event_code)];
+        const auto& event = s.rectification.event_directed_positions[static_cast<int>(s.life_event_code)];
         cs[kTargetYear] = event[10];
         cs[kTargetMonth] = event[11];
         cs[kTargetDay] = event[12];
     }
-    const double target = julian_day_from_date(s, whole(cs[kTargetYear].num()), whole(cs[kTargetMonth].num()), whole(cs[kTargetDay].num()),
+    const double target = julian_day_from_date(s, cs[kTargetYear].num(), cs[kTargetMonth].num(), cs[kTargetDay].num(),
                                                s.forecast.forecast_hour);
     const double birth =
-        julian_day_from_date(s, whole(cs[kBirthYear].num()), whole(cs[kBirthMonth].num()), whole(cs[kBirthDay].num()), Var(window_middle));
+        julian_day_from_date(s, cs[kBirthYear].num(), cs[kBirthMonth].num(), cs[kBirthDay].num(), Var(window_middle));
     // A day for a year of 365 days.
     s.birth_year_or_jd = birth + (target - birth) / 365;
     julian_day_to_date(s);
     s.ephemeris_call_mode[20] = 1954;
-    if (cs[kTargetYear].num() == cs[kBirthYear].num() && cs[kTargetMonth].num() == cs[kBirthMonth].num() && s.work_day < cs[kBirthDay].num()) s.work_day += 1;
+    if (cs[kTargetYear].num() == cs[kBirthYear].num() && cs[kTargetMonth].num() == cs[kBirthMonth].num() &&
+        s.work_day < cs[kBirthDay].num())
+        s.work_day += 1;
 
     const double day = std::floor(s.work_day);
     const double hour = 24 * (s.work_day - day);
-    compute_chart_bodies(s, julian_day_from_date(s, whole(s.work_year), whole(s.work_month), whole(day), Var(hour)));
+    compute_chart_bodies(s, julian_day_from_date(s, s.work_year, s.work_month, day, Var(hour)));
 
     for (int k : {kSun, kMoon, kPluto}) s.progressed_positions[k] = s.natal_positions[k];
     for (int k = kMercury; k <= kNeptune; ++k) s.progressed_positions[k] = s.raw_planet_longitudes[k];
@@ -108,8 +108,8 @@ void secondary_progression_driver(Session& s) {
 
     if (s.life_event_code == 25 || s.forecast_mode == 1 || cs[kProgressionStatus].num() != 99) {
         compute_progressed_chart(s, window_middle);
-        const bool texts = s.forecast_mode == 1 ||
-                           (s.forecast_mode == 0 && s.birth_time_unknown == 0 && cs[kRunKind].num() != kRunKindRectification);
+        const bool texts = s.forecast_mode == 1 || (s.forecast_mode == 0 && s.birth_time_unknown == 0 &&
+                                                    cs[kRunKind].num() != kRunKindRectification);
         if (texts)
             progressed_inner_planets_conjunction_texts(s);
         else

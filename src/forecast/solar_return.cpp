@@ -21,14 +21,10 @@ namespace {
 
 double value(const TextBox& box) { return num::lenient(box.text); }
 
-// A date part for the Julian-day routine, the fraction dropped.
-int whole(double x) { return astro::int_part_toward_zero(x); }
-
 // The Sun's longitude at the given date and hours (computed into natal_positions,
 // which the caller puts back).
 double sun_at(Session& s, const Var& hours) {
-    const double jd = julian_day_from_date(s, whole(s.forecast_year), whole(s.forecast_month),
-                                           whole(s.solar_search_day), hours);
+    const double jd = julian_day_from_date(s, s.forecast_year, s.forecast_month, s.solar_search_day, hours);
     compute_chart_bodies(s, jd);
     return s.natal_positions[1];
 }
@@ -80,8 +76,7 @@ void search_return_moment(Session& s) {
 
 void solar_houses(Session& s) {
     ForecastState& f = s.forecast;
-    const double jd = julian_day_from_date(s, whole(s.forecast_year), whole(s.forecast_month),
-                                           whole(s.solar_search_day),
+    const double jd = julian_day_from_date(s, s.forecast_year, s.forecast_month, s.solar_search_day,
                                            num::trunc_toward_zero(f.solar_return_hour));
     placidus_house_cusps(s, f.solar_return_hour, s.mainwin.forecast_longitude.num(),
                          s.mainwin.forecast_latitude.num(), jd);
@@ -110,8 +105,8 @@ void solar_chart(Session& s) {
     const bool chiron_tabulated = chiron_from_monthly_table(s);
     if (s.forecast_mode != 1 && !s.form.Text66.text.empty()) s.work_day = value(s.form.Text66);
 
-    const double jd = julian_day_from_date(s, whole(s.forecast_year), whole(s.forecast_month),
-                                           whole(s.solar_search_day), s.chart_state[kForecastWholeHour]);
+    const double jd =
+        julian_day_from_date(s, s.forecast_year, s.forecast_month, s.solar_search_day, s.chart_state[kForecastWholeHour]);
     compute_chart_bodies(s, jd);
 
     PointArray& sol = s.solar_positions;
@@ -184,8 +179,8 @@ bool forecast_date_check(Session& s) {
 void solar_return_and_chart(Session& s) {
     auto& cs = s.chart_state;
     s.forecast.birth_julian_day =
-        julian_day_from_date(s, whole(cs[kBirthYear].num()), whole(cs[kBirthMonth].num()),
-                             whole(cs[kBirthDay].num()), cs[kBirthHour].num() + cs[kBirthMinute].num() / 60);
+        julian_day_from_date(s, cs[kBirthYear].num(), cs[kBirthMonth].num(),
+                             cs[kBirthDay].num(), cs[kBirthHour].num() + cs[kBirthMinute].num() / 60);
     if (s.birth_time_unknown == 0) {
         search_return_moment(s);
         restore_natal_positions(s);

@@ -138,7 +138,7 @@ bool natal_report_driver(Session& s, SquareChart* square_chart) {
         natal_first_houses_sign_texts(s);
     }
     natal_sun_trine_texts(s);
-    natal_report_closing(s);                       // 47
+    natal_report_closing(s);
     commit_report_files(s);
     s.natal.chart_complete = true;
     return true;

@@ -62,6 +62,7 @@ struct SquareChart;
 // refused (mainwin/entry_checks.h; the message has been shown, nothing was
 // computed or written and every box keeps its text), or a shipped table
 // (af.txt, ekz.txt) could not be read (the table step showed why). Only a run
-// that returns true leaves a chart the forecasts can use (chart_complete). square_chart is the control drawn at step 43;
-// without one only the sidereal nodes are written as its drawing would write them.
+// that returns true leaves a chart the forecasts can use (chart_complete).
+// square_chart is the control drawn at step 43; without one only the sidereal
+// nodes are written as its drawing would write them.
 bool natal_report_driver(Session& s, SquareChart* square_chart = nullptr);
