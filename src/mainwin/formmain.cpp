@@ -127,7 +127,9 @@ void row3(Builder& b, TextBox& a, const char* na, TextBox& c, const char* nc, Te
 }  // namespace
 
 Formmain::Formmain() {
-    caption = "Для того, чтобы сделать еще 1 расчет, выйдите из программы и снова войдите";
+    // The program's name. Each calculation starts as if the program had just been
+    // started, so the window asks for no restart between calculations.
+    caption = "Vortanel";
     geometry = {180, 570, 15240, 8490};
 
     std::vector<Control*>& order = order_;
@@ -402,7 +404,8 @@ Formmain::Formmain() {
     b.box(Text62, "Text62", 1560, 940, 495, 2);
     b.heading("Text66", "Число", 2280, 700, 600);
     b.box(Text66, "Text66", 2280, 940, 495, 2);
-    Text66.tool_tip = lines({"Если Вы не заведете ", "число, рассчет будет с ", "первого числа месяца"});
+    // No tool tip: an empty day box is refused like any box out of its range, and
+    // does not start the forecast on the first of the month.
     b.heading("Text84", "Час     Минуты  ", 3120, 700, 1400);
     b.box(Text84, "Text84", 3120, 940, 495, 2);
     b.box(Text85, "Text85", 3660, 940, 495, 2);

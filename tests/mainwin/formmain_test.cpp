@@ -30,7 +30,7 @@ TEST(Formmain, OpensWithSevenTabsAndThePersonalTabInFront) {
                                                "Графика", "Ректификация",  "Прогноз по дням"};
     EXPECT_EQ(f.SSTab1.captions, expected);
     EXPECT_EQ(f.SSTab1.caption(), "Личный");
-    EXPECT_EQ(f.caption, "Для того, чтобы сделать еще 1 расчет, выйдите из программы и снова войдите");
+    EXPECT_EQ(f.caption, "Vortanel");
 
     EXPECT_TRUE(f.SSTab1.select("Годовой"));
     EXPECT_EQ(f.SSTab1.caption(), "Годовой");

@@ -60,7 +60,7 @@ struct MainWindowTest : ::testing::Test {
 
 TEST_F(MainWindowTest, EveryControlOfTheFormIsDrawnWithItsCaptionAndPlace) {
     MainWindow w(s);
-    EXPECT_EQ(w.windowTitle(), q("Для того, чтобы сделать еще 1 расчет, выйдите из программы и снова войдите"));
+    EXPECT_EQ(w.windowTitle(), q("Vortanel"));
 
     ASSERT_NE(w.tabs(), nullptr);
     ASSERT_EQ(w.tabs()->count(), 7);
