@@ -63,14 +63,16 @@ void start_of_run(Session& s) {
 }
 
 // The question of the forecast by days, asked before the forecast starts, each
-// time a forecast by days runs; the last answer is offered. An empty or
-// cancelled answer counts as 0 days: one pass. Anything but a whole number of
-// days within the limit is refused, and the forecast does not start.
+// time a forecast by days runs; the last answer is offered. An empty answer
+// counts as 0 days: one pass. "Отмена" stops: no forecast runs and no file of
+// the last one changes. Anything but a whole number of days within the limit is
+// refused, and the forecast does not start.
 bool ask_day_count(Session& s) {
     ForecastState& f = s.forecast;
     const std::optional<std::string> answer =
         s.platform.input_box("На сколько дней прогноз?", "", f.memory->last_day_count_answer);
-    const std::string typed = answer.value_or("");
+    if (!answer) return false;
+    const std::string typed = *answer;
     const box_check::Reading days = box_check::read(typed);
     const bool fits = days.kind == box_check::Reading::Kind::Empty ||
                       (days.kind == box_check::Reading::Kind::Number && days.value >= 0 &&
@@ -100,14 +102,15 @@ void take_day_count(Session& s) {
 }
 
 // The progressions of a day of the forecast by days. The progression driver runs
-// the progressed conjunctions itself when the birth time is known; they run once
-// more on the day's date at noon, whatever the birth time.
+// the progressed conjunctions itself when the birth time is known; otherwise they
+// run here on the day's date at noon. Running them in both places would write
+// each progressed line of the day twice.
 void day_progressions(Session& s) {
-    secondary_progression_driver(s);
+    const bool conjunctions_written = secondary_progression_driver(s);
     const auto& slot = s.forecast_option_slots;
     s.birth_year_or_jd = julian_day_from_date(s, slot[3], slot[2], slot[1], Var(12));
     julian_day_to_date(s);
-    progressed_inner_planets_conjunction_texts(s);
+    if (!conjunctions_written) progressed_inner_planets_conjunction_texts(s);
     working_date_from_slots(s);
 }
 

@@ -98,7 +98,7 @@ void compute_progressed_chart(Session& s, double window_middle) {
 
 }  // namespace
 
-void secondary_progression_driver(Session& s) {
+bool secondary_progression_driver(Session& s) {
     auto& cs = s.chart_state;
     Var& hour = s.forecast.forecast_hour;
     if (hour == Var("")) hour = 12;
@@ -106,15 +106,17 @@ void secondary_progression_driver(Session& s) {
     const double window_middle = window_start + (window_end - window_start) / 2;
     if (s.forecast_mode != 1) s.work_hour = window_middle;
 
+    bool texts = false;
     if (s.life_event_code == 25 || s.forecast_mode == 1 || cs[kProgressionStatus].num() != 99) {
         compute_progressed_chart(s, window_middle);
-        const bool texts = s.forecast_mode == 1 || (s.forecast_mode == 0 && s.birth_time_unknown == 0 &&
-                                                    cs[kRunKind].num() != kRunKindRectification);
+        texts = s.forecast_mode == 1 || (s.forecast_mode == 0 && s.birth_time_unknown == 0 &&
+                                         cs[kRunKind].num() != kRunKindRectification);
         if (texts)
             progressed_inner_planets_conjunction_texts(s);
         else
             cs[kProgressionStatus] = 99;
     }
     score_rules(s);
+    return texts;
 }
 

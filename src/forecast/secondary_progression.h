@@ -18,5 +18,6 @@ struct Session;
 //
 // The progressed computation borrows the natal slots of natal_positions; at
 // return they hold the natal chart again (points 1..16), and the working date
-// holds the progressed date, or the birth date when the texts ran.
-void secondary_progression_driver(Session& s);
+// holds the progressed date, or the birth date when the texts ran. Returns
+// whether the progressed conjunctions ran.
+bool secondary_progression_driver(Session& s);

@@ -198,12 +198,8 @@ bool day_forecast_entries_accepted(Session& s) {
     Checker c(s);
     c.box({&Formmain::TEXT68, whole("Год прогноза", kDays, kFirstYear, kLastYear)})
         .box({&Formmain::Text62, whole("Месяц", kDays, 1, 12), nullptr, nullptr, "Illegal month", ""})
-        .box({&Formmain::Text66, whole("Число", kDays, 1, 31, true), nullptr, nullptr, "Illegal Day", ""})
-        .then([&]() -> std::optional<std::string> {
-            // An empty day box starts the forecast on the first of the month.
-            if (f.Text66.text.empty()) return std::nullopt;
-            return date_check(f.TEXT68, f.Text62, checked_value(f.Text66));
-        })
+        .box({&Formmain::Text66, whole("Число", kDays, 1, 31), nullptr, nullptr, "Illegal Day", ""})
+        .then([&] { return date_check(f.TEXT68, f.Text62, checked_value(f.Text66)); })
         .box({&Formmain::Text84, number("Час", kDays, 0, 23, true)})
         .box({&Formmain::Text85, number("Минуты", kDays, 0, 59, true)})
         .box({&Formmain::Text69, number("Разница с Гринвичем", kDays, -kZoneLimit, kZoneLimit, true)});

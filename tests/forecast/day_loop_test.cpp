@@ -34,13 +34,13 @@ TEST_F(DayLoopFixture, DayCountAnswerGivesTheNumberOfPasses) {
     struct Case {
         std::optional<std::string> answer;
         std::size_t passes;
-    } cases[] = {{"3", 3}, {"1", 1}, {"", 1}, {std::nullopt, 1}, {"0", 1}, {" 2 ", 2}};
+    } cases[] = {{"3", 3}, {"1", 1}, {"", 1}, {"0", 1}, {" 2 ", 2}};
     for (const Case& c : cases) {
         platform.prompts.clear();
         days("2026", "3", "10", c.answer);
         ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
         EXPECT_EQ(platform.prompts.size(), 1u);
-        EXPECT_EQ(passes(), c.passes) << (c.answer ? *c.answer : "(cancelled)");
+        EXPECT_EQ(passes(), c.passes) << *c.answer;
     }
 }
 
@@ -58,6 +58,31 @@ TEST_F(DayLoopFixture, DayCountThatIsNoWholeNumberOfDaysWithinTheLimitIsRefused)
         EXPECT_TRUE(platform.shown_files.empty()) << answer;
         EXPECT_EQ(folder.bytes("0prognoz.doc"), last_good) << "the last forecast's files stay";
     }
+}
+
+TEST_F(DayLoopFixture, CancelOnTheDayCountQuestionStopsEverything) {
+    personal_horoscope(kMoscowKnown);
+    days("2026", "3", "10", "2");
+    const std::string prognoz = folder.bytes("0prognoz.doc"), solar = folder.bytes("0solar.doc");
+    platform.shown_files.clear();
+    days("2026", "4", "1", std::nullopt);
+    EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
+    EXPECT_TRUE(platform.shown_files.empty()) << "nothing is shown";
+    EXPECT_EQ(folder.bytes("0prognoz.doc"), prognoz) << "the last forecast's files stay";
+    EXPECT_EQ(folder.bytes("0solar.doc"), solar);
+    EXPECT_EQ(passes(), 2u);
+}
+
+TEST_F(DayLoopFixture, EmptyDayBoxIsRefused) {
+    personal_horoscope(kMoscowKnown);
+    const std::vector<std::string> shown = platform.shown_files;
+    days("2026", "3", "", "1");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].find("«Число» (вкладка «Прогноз по дням»)"), std::string::npos)
+        << platform.messages[0];
+    EXPECT_TRUE(platform.prompts.empty()) << "refused before the day count is asked";
+    EXPECT_EQ(platform.shown_files, shown);
+    EXPECT_FALSE(folder.exists("0prognoz.doc"));
 }
 
 TEST_F(DayLoopFixture, QuestionIsAskedForEveryForecastOfferingTheLastAnswer) {
@@ -258,3 +283,23 @@ TEST_F(DayLoopFixture, EachForecastGivesWhatTheFirstWouldGive) {
 }
 
 }  // namespace
+
+// The progression driver writes the progressed conjunctions of a day when the birth
+// time is known; the day pass writes them only when it is not. Either way each day
+// holds each progressed line once.
+TEST_F(DayLoopFixture, EachProgressedLineOncePerDay) {
+    const std::string line = "Прогрессивное Солнце в соединении с Марсом радикса";
+    personal_horoscope(kMoscowKnown);
+    days("2004", "9", "1", "2");
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+    EXPECT_EQ(count(file("statist_solar.txt"), line), 2u);
+
+    BirthData untimed = kMoscowKnown;
+    untimed.hour = untimed.minute = "";
+    personal_horoscope(untimed);
+    days("2004", "9", "1", "2");
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+    const std::size_t written = count(file("statist_solar.txt"), line);
+    EXPECT_GE(written, 1u) << "the day pass writes them when the birth time is unknown";
+    EXPECT_LE(written, 2u);
+}

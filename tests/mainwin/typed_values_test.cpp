@@ -81,7 +81,7 @@ const std::map<std::string, BoxExpectation>& expectations() {
         auto days = [](const char* box) { return std::string("«") + box + "» (вкладка «Прогноз по дням»)"; };
         t["TEXT68"] = {days("Год прогноза"), {}, {Days}, {}, true};
         t["Text62"] = {days("Месяц"), {}, {Days}, warn(kTooLarge, "Illegal month"), true};
-        t["Text66"] = {days("Число"), {""}, {Days}, warn(kTooLarge, "Illegal Day")};
+        t["Text66"] = {days("Число"), {}, {Days}, warn(kTooLarge, "Illegal Day")};
         t["Text84"] = {days("Час"), {"", "-0"}, {Days}};
         t["Text85"] = {days("Минуты"), {"", "-0"}, {Days}};
         t["Text69"] = {days("Разница с Гринвичем"), {"", "-0"}, {Days}};
@@ -227,7 +227,8 @@ protected:
         f.SSTab1.select("Личный");
         for (auto [box, text] : {std::pair{&f.l_1, "Иван Петров"}, {&f.l_3, "1985"}, {&f.l_4, "5"}, {&f.l_5, "15"},
                                  {&f.l_6, "14"}, {&f.l_7, "30"}, {&f.l_8, "3"}, {&f.l_10, "55"}, {&f.l_11, "45"},
-                                 {&f.l_12, "37"}, {&f.l_13, "37"}, {&f.v2, "1990"}, {&f.v3, "3"}, {&f.v4, "8"}})
+                                 {&f.l_12, "37"}, {&f.l_13, "37"}, {&f.v2, "1990"}, {&f.v3, "3"}, {&f.v4, "8"},
+                                 {&f.Text66, "10"}})
             box->set_text(text);
         f.Command30.click();
         ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
