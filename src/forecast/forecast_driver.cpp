@@ -20,6 +20,7 @@
 #include "forecast/progressed_conjunctions.h"
 #include "forecast/secondary_progression.h"
 #include "forecast/solar_cosmogram.h"
+#include "forecast/solar_cusp_placement.h"
 #include "forecast/solar_return.h"
 #include "forecast/solar_stats_table.h"
 #include "forecast/transit_drivers.h"
@@ -161,8 +162,10 @@ PassEnd pass(Session& s) {
     }
     if (year && time_known(s)) {
         secondary_progression_driver(s);
-        // The solar cusps in the natal houses and the solar planets in the solar
-        // houses run here once they are built.
+        // The solar cusps in the natal houses.
+        solar_cusps_in_radix_houses_driver(s);
+        solar_cusps_4_to_6_in_radix_driver(s);
+        // The solar planets in the solar houses run here once they are built.
         solar_method_lines(s);
     }
     if (!year) day_chapter_headers(s);

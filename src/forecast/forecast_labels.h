@@ -113,6 +113,37 @@ public:
     double cs85() const { return s.chart_state[kForecastPass].num(); }  // the pass: 1 solar, 2 transit, 0 a day
     double fm() const { return s.forecast_mode; }             // 1 year forecast, 0 forecast by days
 
+    // --- Under the plain names the solar-cusp texts use ---------------------------------
+    // Longitudes of the natal points; cusps 1..12 of both charts (13 repeats cusp 1;
+    // any other number reads 0).
+    double natal_positions(double p) const { return number(s.natal_positions, p); }
+    double natal_cusps(int n) const { return n >= 1 && n <= 13 ? s.natal_cusps[n] : 0; }
+    double solar_cusps(int n) const { return n >= 1 && n <= 13 ? s.solar_cusps[n] : 0; }
+    double cosmic_status(double p) const { return number(s.cosmic_status, p); }
+    double benefic_points(double p) const { return number(s.benefic_points, p); }
+    double profession_significance(double p) const { return number(s.profession_significance, p); }
+    const std::string& vedic_status_code(double p) const { return word(s.vedic_status_code, p); }
+    double element_of_body(double p) const { return number(s.natal.element_of_body, p); }
+    double everyday_aspects_minus(double p) const { return number(s.natal.everyday_aspects_minus, p); }
+    double transit_to_natal_minor_harmonious(double p) const {
+        return number(s.forecast.transit_to_natal_minor_harmonious, p);
+    }
+    int anareta_ancient() const { return point(s.natal.anareta_ancient.num()); }
+    int alcocoden_planet() const { return point(s.natal.alcocoden_planet.num()); }
+    int solar_alcocoden() const { return point(s.forecast.solar_alcocoden); }
+    double life_score_marriage_troubles() const { return s.natal.life_score_marriage_troubles; }
+    double life_score_children() const { return s.natal.life_score_children; }
+    double life_score_children_troubles() const { return s.natal.life_score_children_troubles; }
+    double element_earth_weight() const { return s.natal.element_earth_weight; }
+    double element_air_weight() const { return s.natal.element_air_weight; }
+    double cross_fixed_weight() const { return s.natal.cross_fixed_weight; }
+    double cross_mutable_weight() const { return s.natal.cross_mutable_weight; }
+    double health_score() const { return s.natal.health_score; }
+    double illness_score() const { return s.natal.illness_score; }
+    double solar_fire_total() const { return s.forecast.solar_fire_total; }
+    double solar_earth_total() const { return s.forecast.solar_earth_total; }
+    double solar_water_total() const { return s.forecast.solar_water_total; }
+
 private:
     static int slot(double p) { return point_of(p); }
     template <class Array>

@@ -45,4 +45,23 @@ inline constexpr const char* kAvoidExcessActivity = "Избегайте изли
 // Transit Mars opposite Mars, written by two of its rules.
 inline constexpr const char* kCautionOnTheRoad = "Без должной осторожности неприятности могут привести к авариям, ущербу и препятствиям, прежде всего в дороге.";
 
+// --- Shared by the solar cusps in the natal houses and other solar-return texts -------
+
+// Solar cusp VIII in natal house IV; the solar Moon in the solar houses.
+inline constexpr const char* kLossOfRealEstate = "Потеря недвижимости.";
+// The solar Ascendant in natal house V; the texts of the children.
+inline constexpr const char* kBirthOfChildren = "Pождение детей.";
+// The solar Descendant in natal house XI; the texts of the children.
+inline constexpr const char* kBirthOfAChild = "Pождение ребенка.";
+// The solar Descendant in natal house V; solar cusp V in natal house VII.
+inline constexpr const char* kMarriageOfYourChild = "Брак Вашего ребенка.";
+// Solar cusp XII in natal house IV and the solar IC in natal house XII.
+inline constexpr const char* kPersecutionAndExile = "Вы можете подвергаться гонениям, можете быть высланы, отторгнуты.";
+// Solar cusp XII in natal house IV and the solar IC in natal house XII.
+inline constexpr const char* kHomeInConfinement = "Вашим домом могут стать места лишения свободы, спецбольницы и т.п.";
+// Solar cusp XII in natal house IV and the solar IC in natal house XII.
+inline constexpr const char* kForcedIntoHiding = "Возникновение обстоятельств, при которых Вы вынуждены скрываться, не можете распоряжаться своей собственностью, жильем.";
+// Solar cusp XII in natal house IV and the solar IC in natal house XII.
+inline constexpr const char* kThreatToHome = "Дому или имуществу могут грозить повреждения, кражи, Вам лично - насильственное лишение жилья.";
+
 }  // namespace forecast_lines

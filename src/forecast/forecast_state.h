@@ -20,6 +20,7 @@
 #include "common/var.h"
 #include "forecast/chart_strength_state.h"
 #include "forecast/progression_state.h"
+#include "forecast/solar_cusps_state.h"
 #include "forecast/solar_stats_state.h"
 
 // What the forecasts remember across calculations. It sits behind a shared
@@ -121,4 +122,7 @@ struct ForecastState : SolarStatsState, ChartStrengthState {
 
     // --- Progressions --------------------------------------------------------------------
     ProgressionState progression;
+
+    // --- Solar cusps in the natal houses ------------------------------------------------
+    SolarCuspsState solar_cusp_houses;
 };
