@@ -66,7 +66,7 @@ const PointTable kAscendantTexts{"solar_asc_in_radix_house_texts", {
          .when = [](const Labels& x) {
              return x.NA(kMercury) > 65 && x.SU(kMercury) > x.SA(kSaturn) && x.SPM(kMercury) > 2;
          },
-         .to = sol_1, .text = "Главное событие года будет касаться брата или сестры, или, быть может, тон году зададут и привлекут к себе внимание переезд, умственная работа или какие-то документы."},
+         .to = sol_1, .text = "Главное событие года будет касаться брата или сестры, или, быть может, тон году задаст переезд, умственная работа или какие-то документы, которые привлекут к себе внимание."},
     }},
     {.point = 4, .heading = "   АСЦЕНДЕНТ СОЛЯРА В IV ДОМЕ РАДИКСА", .rows = {
         {.id = "1",
@@ -390,7 +390,7 @@ const PointTable kAscendantTexts{"solar_asc_in_radix_house_texts", {
          .when = [](const Labels& x) {
              return x.TU(kJupiter) > 6 && x.SAP(kPluto) > 60 && x.NK(kJupiter) > 3;
          },
-         .to = sol_2, .text = "Большое значение в течение этого года имеют для Вас чужие деньги: от участия в прибыли, взятые в долг, данные под проценты или безвозмездно."},
+         .to = sol_2, .text = "Большое значение в течение этого года имеют для Вас чужие деньги: полученные от участия в прибыли, взятые в долг, данные под проценты или безвозмездно."},
         {.id = "4",
          .when = [](const Labels& x) {
              return (x.SK(kMoon) < 0 && x.SK(kSaturn) < -5 && x.NK(kSaturn) < -3 && x.SNAT() > x.SNST() &&

@@ -52,7 +52,7 @@ const PointTable kHouse11Texts{"solar_house11_in_radix_house_texts", {
                     x.SK(kVenus) > 2 && x.NAF(x.R(11)) > 7 && x.SA(kVenus) > 7 && x.NAFT() > x.NSUT() &&
                     x.NS(x.R(11)) == "POR" && x.NPM(kMars) > 1.5);
          },
-         .to = sol_7, .text = "Hеприятности или разочарования из-за полудружеских-полуромантических отношений, поклонников или единомышленников."},
+         .to = sol_7, .text = "Hеприятности или разочарования из-за отношений, наполовину дружеских, наполовину романтических, из-за поклонников или единомышленников."},
         {.id = "2",
          .when = [](const Labels& x) {
              return x.age() > 29 && x.TU(kUranus) > 7 && x.NS(kUranus) == "DOB" && x.NA(kUranus) > 50;

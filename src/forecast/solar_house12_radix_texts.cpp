@@ -168,7 +168,7 @@ const PointTable kHouse12Texts{"solar_house12_in_radix_house_texts", {
                     (x.SPM(kLilith) > 0.7 && x.NAF(kSaturn) > 5 && x.NK(x.SR(8)) < -1 && x.NAF(kPluto) > 9 &&
                     x.NAF(kMars) > 8 && x.SA(x.SR(12)) > 1 && x.TT(kPluto) > 4);
          },
-         .to = sol_1, .text = "Вы рискуете стать объектом нападения, воздействия черномагических сил, психического влияния, шантажа."},
+         .to = sol_1, .text = "Вы рискуете стать объектом нападения, воздействия сил черной магии, психического влияния, шантажа."},
         {.id = "4",
          .when = [](const Labels& x) {
              return (x.SK(x.R(12)) < -2 && x.SAF(x.R(12)) > 7) ||
@@ -192,7 +192,7 @@ const PointTable kHouse12Texts{"solar_house12_in_radix_house_texts", {
              return x.age() > 19 && x.age() < 45 && x.EDS(kVenus) < -7 && x.MAL(kVenus) > 12 && x.NS(kVenus) == "POR" &&
                     x.NAF(kVenus) > 9 && x.TA(kVenus) > 16 && x.SA(kNeptune) > 6 && x.NAF(kNeptune) > 15;
          },
-         .to = sol_7, .text = "Возможно завязывание тайных внебрачных отношений, адюльтер, безнравственный образ жизни, тайный разврат, беспорядочные связи."},
+         .to = sol_7, .text = "Возможно завязывание тайных внебрачных отношений, адюльтер, безнравственный oбраз жизни, тайный разврат, беспорядочные связи."},
     }},
     {.point = 12, .heading = "   XII ДОМ СОЛЯРА В XII ДОМЕ РАДИКСА"},
 }};

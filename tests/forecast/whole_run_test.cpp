@@ -58,6 +58,16 @@ TEST_F(WholeRunFixture, YearForecastWithAProgressedConjunction) {
     compare("year_moscow_2004", {"0solar.doc", "statist_solar.txt", "la.txt"});
 }
 
+// The year in which the solar IC of the timed birth falls in natal house VII, the
+// house that holds 0 Aries: the IC texts there and in house VIII, each followed by
+// the Midheaven texts of the opposite house.
+TEST_F(WholeRunFixture, YearForecastWithASolarCuspInTheAriesHouse) {
+    personal_horoscope(kMoscowKnown);
+    year("2011");
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+    compare("year_moscow_2011", {"0solar.doc", "statist_solar.txt"}, false);
+}
+
 TEST_F(WholeRunFixture, DaysWithAProgressedConjunction) {
     personal_horoscope(kMoscowKnown);
     days("2004", "9", "1", "2");
