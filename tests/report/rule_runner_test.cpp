@@ -547,7 +547,7 @@ const rules::Table<> kSunInSign{"sun_in_sign_texts", sun_sign, {
     {.value = 2, .heading = "  СОЛНЦЕ в ТЕЛЬЦЕ", .heading_to = statist},
     {.value = 3, .heading = "  СОЛНЦЕ в БЛИЗНЕЦАХ ", .heading_to = statist, .rows = {
         {.id = "1", .to = doc_3, .text = " Ум быстрый и подвижный."},
-        {.id = "2", .then = [](Session& s) { s.profession.category_counter_creative += 1; }},
+        {.id = "2", .then = [](Session& s) { s.profession.category_counters[category_counter_creative] += 1; }},
     }},
 }};
 
@@ -574,10 +574,10 @@ TEST_F(RuleRunner, ASignTableWrittenWithDesignatedInitialisers) {
         s.aphetic_status[1] = c.aphetic_sun;
         s.aphetic_status[5] = c.aphetic_mars;
         s.karmic_status[1] = c.karmic_sun;
-        s.profession.category_counter_creative = 0;
+        s.profession.category_counters[category_counter_creative] = 0;
         rules::run(kSunInSign, s);
         EXPECT_EQ(written_lines(), c.lines) << "Sun at " << c.sun;
-        EXPECT_EQ(s.profession.category_counter_creative, c.creative) << "Sun at " << c.sun;
+        EXPECT_EQ(s.profession.category_counters[category_counter_creative], c.creative) << "Sun at " << c.sun;
     }
 }
 
