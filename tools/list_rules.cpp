@@ -13,7 +13,14 @@
 // notations, one row a line, four fields as the rows are written:
 //
 //   routine <TAB> row id <TAB> condition <TAB> effect
+//
+// With --check-notation: reads rows in that format from the standard input and
+// checks each condition and effect against the grammar of its notation (the
+// lord-of-action and strong-planet routines write the one, every other routine
+// the other), printing each row that does not parse and a count; the exit status
+// is 1 when any row fails.
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "profession/notation/notation.h"
@@ -30,9 +37,33 @@ void print(const rules::ListedRow& r, const std::string& id, rules::Writer to, c
 
 }  // namespace
 
+// Checks rows of the --notation format against the grammar; returns the failures.
+int check_notation_rows(std::istream& in) {
+    int rows = 0, failures = 0;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string routine, id, condition, effect;
+        std::getline(fields, routine, '\t');
+        std::getline(fields, id, '\t');
+        std::getline(fields, condition, '\t');
+        std::getline(fields, effect, '\t');
+        const bool action_lord = routine.starts_with("action_lord_") || routine == "professions_by_strong_planet";
+        const auto n = action_lord ? notation::Notation::ActionLord : notation::Notation::Scorer;
+        ++rows;
+        std::string fault = notation::check_condition(n, condition);
+        if (fault.empty() && effect != "gate") fault = notation::check_effect(n, effect);
+        if (fault.empty()) continue;
+        ++failures;
+        std::cout << routine << '\t' << id << '\t' << fault << '\n';
+    }
+    std::cout << rows - failures << " of " << rows << " rows parse\n";
+    return failures;
+}
+
 int main(int argc, char** argv) {
     name_report_writers();
     rules::name_writer(emit_profession_line, "emit_profession_line");
+    if (argc > 1 && std::string(argv[1]) == "--check-notation") return check_notation_rows(std::cin) > 0 ? 1 : 0;
     if (argc > 1 && std::string(argv[1]) == "--notation") {
         for (const notation::ListedRow& r : notation::listing())
             std::cout << r.routine << '\t' << r.id << '\t' << r.condition << '\t' << r.effect << '\n';

@@ -59,7 +59,6 @@ const notation::Table kBlockM1{{
             {"M1.40", "sig = 3 and S(1) < 1 and S(2) < 1 and S(4) < 1.5 and S(6) < 1 and S(8) < 1 and S(9) < 1", "gate for row M1.41"},
             {"M1.41", "anar ≠ 7 and anar ≠ R(4) and Sup(7) > 9", "\"Недвижимость,предметы домашнего обихода(все,что в доме),предметы и материалы для ремонта и строительства квартир и домов.\""},
         },
-    .named = {},
 }};
 
 }  // namespace

@@ -16,7 +16,6 @@ const notation::Table kLawyer{{
     .block = "lawyer",
     .opening = "A := 0; B := 0",
     .closing = "C.lawyer := C.lawyer + B / 2 + A",
-    .locals = {},
     .rows =
         {
             {"1", "(sep(Venus,Jupiter) <> 0 and sep(Venus,Jupiter) < 6) or 83 < sep(Venus,Jupiter) < 96", "A += 1"},
@@ -106,7 +105,6 @@ const notation::Table kRegistrar{{
     .block = "registrar",
     .opening = "A := 0",
     .closing = "C.registrar := C.registrar + C.manager / 9 + A",
-    .locals = {},
     .rows =
         {
             {"1", "label(III,VIII) <> \"\"", "A += 0.5"},

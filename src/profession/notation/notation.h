@@ -102,9 +102,10 @@ struct TableSpec {
     const char* gate = nullptr;
     const char* opening = nullptr;  // effect steps run before the rows ("A := 0; B := 0")
     const char* closing = nullptr;  // effect steps run after them, whatever the rows did
-    std::vector<const char*> locals;  // values of the block alone ("sgn", "T")
-    std::vector<Row> rows;
-    std::vector<NamedCondition> named;
+    // Spelt with a size so that a table may leave them out (g++ 12 warns on "{}").
+    std::vector<const char*> locals = std::vector<const char*>(0);  // values of the block alone ("sgn", "T")
+    std::vector<Row> rows = std::vector<Row>(0);
+    std::vector<NamedCondition> named = std::vector<NamedCondition>(0);
 };
 
 class Table {
