@@ -137,6 +137,7 @@ struct ListedRow {
 };
 // Every notation table built so far, in the order they were built.
 std::vector<ListedRow> listing();
+std::vector<const Table*> tables();
 
 // Parses a condition or an effect of a notation without a table: every name is
 // taken for a term, so only the grammar is checked. Returns "" when it parses,

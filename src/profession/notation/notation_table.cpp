@@ -373,6 +373,7 @@ private:
 };
 
 struct Table::Impl {
+    const Table* owner = nullptr;
     TableSpec spec;
     std::string routine_label;  // "routine (block)" for messages
     Names names;
@@ -412,6 +413,7 @@ void Engine::build_from(const std::string& routine, const std::vector<CompiledRo
 
 Table::Table(TableSpec spec) : impl_(std::make_unique<Impl>()) {
     Impl& t = *impl_;
+    t.owner = this;
     t.spec = std::move(spec);
     t.routine_label = std::string(t.spec.routine) + " (" + t.spec.block + ")";
     t.names.notation = t.spec.notation;
@@ -559,6 +561,14 @@ std::vector<ListedRow> listing() {
                                a, ""});
         }
     }
+    return out;
+}
+
+std::vector<const Table*> tables() {
+    Registry& reg = registry();
+    std::lock_guard lock(reg.mutex);
+    std::vector<const Table*> out;
+    for (const Table::Impl* t : reg.tables) out.push_back(t->owner);
     return out;
 }
 
