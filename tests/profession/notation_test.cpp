@@ -234,6 +234,41 @@ TEST_F(NotationTest, NamedConditionsConditionalEmissionAndTheRoutineReturning) {
     EXPECT_EQ(sentences(), " Сварщик.\r\n");
 }
 
+TEST_F(NotationTest, ALoopRowRunsItsTableOncePerValueAndAnEntryTestGuardsTheWholeBlock) {
+    const notation::Table t{{.notation = Notation::Scorer,
+                             .routine = "test_routine",
+                             .block = "test",
+                             .enter = "sex = 2",
+                             .opening = "A := 0; B := 0",
+                             .closing = "C.manager := C.manager + A + B / 2",
+                             .rows = {{"47", "—", "run loop L1 (below)"}, {"48", "B > 1", "A += 1"}},
+                             .loops = {{"L1", "p", 1, 10,
+                                        {
+                                            {"L1.1", "p = sig or p = Sun", "no effect of its own"},
+                                            {"L1.1.1", "house(p) = I or house(p) = X", "B += 0.7"},
+                                            {"L1.1.2 (else L1.1.1)", "house(p) = V", "B += 0.1"},
+                                        }}}}};
+    for (int h = 1; h <= 12; ++h) s.natal_cusps[h] = (h - 1) * 30.0;
+    s.natal_positions[1] = 15;   // the Sun in I
+    s.natal_positions[2] = 15;   // the Moon in I, but no significator
+    s.natal_positions[5] = 275;  // Mars, the significator, in X
+    s.profession.profession_significator = 5;
+    s.profession.profession_points_accumulator = 5;
+    s.person_sex = 1;
+    t.run(s);  // a man fails the entry test: not even A is set to 0
+    EXPECT_EQ(s.profession.profession_points_accumulator, 5);
+    EXPECT_EQ(s.profession.category_counters[category_counter_manager], 0);
+
+    s.person_sex = 2;
+    t.run(s);  // B = 0.7 + 0.7 from the Sun and Mars, so row 48 adds 1
+    EXPECT_DOUBLE_EQ(s.profession.category_counters[category_counter_manager], 1 + 0.7);
+
+    s.natal_positions[5] = 135;  // Mars in V: the else row of its pass
+    s.profession.category_counters[category_counter_manager] = 0;
+    t.run(s);
+    EXPECT_DOUBLE_EQ(s.profession.category_counters[category_counter_manager], 0.4);
+}
+
 // --- Refusals -------------------------------------------------------------------------
 
 TEST(NotationRefusals, ABadTableNamesItsRoutineBlockAndRow) {
@@ -252,6 +287,7 @@ TEST(NotationRefusals, ABadTableNamesItsRoutineBlockAndRow) {
         {"read-only name changed", {"10", "—", "sig := 3"}, "row 10: effect: \"sig\" cannot be changed"},
         {"unknown local", {"11", "—", "sgn := 3"}, "row 11: effect: unknown term sgn"},
         {"unclosed text", {"12", "label(I,V) = \"I+V", "A += 1"}, "row 12: condition: a text without its closing quote"},
+        {"missing loop", {"13", "—", "run loop L9 (below)"}, "row 13: runs loop L9, which the table lacks"},
     };
     for (const auto& c : cases) {
         const std::string what =

@@ -28,7 +28,8 @@
 // "gate for row M1.15", "gate for all later rows") are tested only when the gate
 // held; a two-way gate ("when true, rows ... run ...; when false, ...") runs its
 // false rows as else rows; a block gate (the block's label as id, effect "gate")
-// encloses every row of the block.
+// encloses every row of the block. A row "run loop L1" runs the rows of loop
+// table L1 once for each value of its variable.
 //
 // Conditions: numbers, texts in double quotes (compared byte for byte), point
 // names (Sun .. Cross, by the point index) and houses in Roman numerals, the terms
@@ -93,6 +94,16 @@ struct NamedCondition {
     bool list_test = false;  // listed as "M53" instead of "M53/1"
 };
 
+// A loop table: its rows run once for each value of the variable, from..to in
+// increasing order, where a row's effect reads "run loop L1". Its rows nest by
+// id under the loop's name (L1.1 directly in the loop, L1.1.1 in L1.1).
+struct LoopSpec {
+    const char* name;      // "L1"
+    const char* variable;  // "p", a local of the table
+    int from, to;
+    std::vector<Row> rows;
+};
+
 struct TableSpec {
     Notation notation = Notation::Scorer;
     const char* routine = "";  // the routine the block belongs to
@@ -100,12 +111,16 @@ struct TableSpec {
     // The block's own gate (lord-of-action notation), a condition; listed as the
     // row with the block's name as id and effect "gate".
     const char* gate = nullptr;
+    // A scorer block's own entry test: when it fails, the block does nothing at
+    // all (neither its opening nor its closing runs).
+    const char* enter = nullptr;
     const char* opening = nullptr;  // effect steps run before the rows ("A := 0; B := 0")
     const char* closing = nullptr;  // effect steps run after them, whatever the rows did
     // Spelt with a size so that a table may leave them out (g++ 12 warns on "{}").
     std::vector<const char*> locals = std::vector<const char*>(0);  // values of the block alone ("sgn", "T")
     std::vector<Row> rows = std::vector<Row>(0);
     std::vector<NamedCondition> named = std::vector<NamedCondition>(0);
+    std::vector<LoopSpec> loops = std::vector<LoopSpec>(0);
 };
 
 class Table {

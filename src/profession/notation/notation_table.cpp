@@ -30,6 +30,7 @@ struct Step {
 // A gate an effect names: the rows that run only when the row held, and the rows
 // of a two-way choice that run only when it failed.
 struct GateSpec {
+    std::string loop;  // "run loop L1": the loop table this row runs
     bool present = false;
     bool all_later = false;
     std::vector<std::vector<std::string>> on_true, on_false;  // each a single id or a range {from, to}
@@ -247,9 +248,12 @@ void parse_piece(const std::string& piece, Names& names, std::vector<Step>& step
     for (const Token& k : t)
         if (is_symbol(k, "=") || is_symbol(k, "+") || is_symbol(k, "*") || is_symbol(k, "/"))
             throw std::logic_error("\"" + piece + "\" is neither a step nor a remark");
-    if (is_word(t[i], "run")) {
-        if (!names.syntax_only) throw std::logic_error("\"" + piece + "\": this table runs no loop or routine");
+    if (is_word(t[i], "run") && is_word(t[i + 1], "loop") && t[i + 2].kind == Token::Name) {
+        gate.loop = t[i + 2].text;
+        return;
     }
+    if (is_word(t[i], "run") && !names.syntax_only)
+        throw std::logic_error("\"" + piece + "\": no routine of that name to run");
 }
 
 std::vector<Step> parse_effect(const std::string& effect, Names& names, GateSpec& gate) {
@@ -343,6 +347,9 @@ Registry& registry() {
 
 struct CompiledRow {
     std::string id;  // as written
+    std::string loop_name;  // for a row that runs a loop: the loop's name, which its rows nest under
+    int loop_slot = -1, loop_from = 0, loop_to = -1;
+    int in_loop = -1;  // for a row of a loop table: the row that runs the loop
     Expr when;
     std::vector<Step> steps;
     GateSpec gate;
@@ -360,8 +367,8 @@ public:
 private:
     bool test(int row, const void* ctx) const override;
     void then(int row, void* ctx) const override;
-    void set(int, void*, int) const override {}
-    bool enter(int, const void*) const override { return true; }
+    void set(int row, void* ctx, int value) const override;
+    bool enter(int c, const void* ctx) const override;
     void on_entry(int c, void* ctx) const override;
     void on_exit(int c, void* ctx) const override;
     void score(int, void*) const override {}
@@ -380,6 +387,7 @@ struct Table::Impl {
     NamedConditions named;
     std::vector<CompiledRow> rows;
     std::vector<Step> opening, closing;
+    Expr enter;
     Engine engine{*this};
 
     [[noreturn]] void fail(const std::string& row, const std::string& what) const {
@@ -396,18 +404,29 @@ void Engine::then(int row, void* ctx) const {
     run_steps(impl_.rows[static_cast<std::size_t>(row)].steps, *static_cast<Frame*>(ctx));
 }
 
+void Engine::set(int row, void* ctx, int value) const {
+    Frame& f = *static_cast<Frame*>(ctx);
+    f.locals[static_cast<std::size_t>(impl_.rows[static_cast<std::size_t>(row)].loop_slot)] = value;
+}
+
+bool Engine::enter(int, const void* ctx) const {
+    Frame& f = *static_cast<Frame*>(const_cast<void*>(ctx));
+    return truth(impl_.enter.eval(f, &impl_.named));
+}
+
 void Engine::on_entry(int, void* ctx) const { run_steps(impl_.opening, *static_cast<Frame*>(ctx)); }
 void Engine::on_exit(int, void* ctx) const { run_steps(impl_.closing, *static_cast<Frame*>(ctx)); }
 
 void Engine::build_from(const std::string& routine, const std::vector<CompiledRow>& rows) {
-    std::vector<CaseShape> cases{{0, nullptr, false, nullptr, false, nullptr, rules::Heading::None, false,
+    std::vector<CaseShape> cases{{0, nullptr, false, nullptr, false, nullptr, rules::Heading::None, impl_.spec.enter != nullptr,
                                   impl_.opening.size() > 0, impl_.closing.size() > 0, static_cast<int>(rows.size())}};
     std::vector<RowShape> shapes;
     for (const CompiledRow& r : rows)
         shapes.push_back({r.id.c_str(), r.inside_id.empty() ? nullptr : r.inside_id.c_str(),
                           r.else_id.empty() ? nullptr : r.else_id.c_str(), !r.when.always, !r.steps.empty(), nullptr, 0,
                           nullptr, nullptr, nullptr, nullptr, nullptr,
-                          r.returns ? rules::Flow::EndTable : rules::Flow::Next, false, false, 0, -1});
+                          r.returns ? rules::Flow::EndTable : rules::Flow::Next, r.loop_slot >= 0, r.loop_slot >= 0,
+                          r.loop_from, r.loop_to});
     build(routine.c_str(), false, std::move(cases), std::move(shapes));
 }
 
@@ -418,6 +437,7 @@ Table::Table(TableSpec spec) : impl_(std::make_unique<Impl>()) {
     t.routine_label = std::string(t.spec.routine) + " (" + t.spec.block + ")";
     t.names.notation = t.spec.notation;
     for (const char* l : t.spec.locals) t.names.local(l);
+    for (const LoopSpec& l : t.spec.loops) t.names.local(l.variable);
     for (const NamedCondition& n : t.spec.named) t.names.named.push_back(n.name);
 
     auto condition = [&](const std::string& row, const char* text) {
@@ -444,6 +464,7 @@ Table::Table(TableSpec spec) : impl_(std::make_unique<Impl>()) {
         t.named.alternatives.push_back(std::move(alternatives));
     }
     GateSpec none;
+    if (t.spec.enter) t.enter = condition("entry", t.spec.enter);
     if (t.spec.opening) t.opening = effect("opening", t.spec.opening, none);
     if (t.spec.closing) t.closing = effect("closing", t.spec.closing, none);
 
@@ -456,19 +477,48 @@ Table::Table(TableSpec spec) : impl_(std::make_unique<Impl>()) {
         g.gate.all_later = true;
         t.rows.push_back(std::move(g));
     }
-    for (const Row& r : t.spec.rows) {
+    auto compile = [&](const Row& r) {
         CompiledRow c;
         c.id = r.id;
         c.when = condition(c.id, r.condition);
         c.steps = effect(c.id, r.effect, c.gate);
         c.returns = std::any_of(c.steps.begin(), c.steps.end(), [](const Step& s) { return s.kind == Step::Return; });
+        return c;
+    };
+    std::vector<bool> loop_used(t.spec.loops.size());
+    for (const Row& r : t.spec.rows) {
+        CompiledRow c = compile(r);
+        if (c.gate.loop.empty()) {
+            t.rows.push_back(std::move(c));
+            continue;
+        }
+        // A loop row, its loop's rows right after it.
+        std::size_t k = 0;
+        while (k < t.spec.loops.size() && c.gate.loop != t.spec.loops[k].name) ++k;
+        if (k == t.spec.loops.size()) t.fail(c.id, "runs loop " + c.gate.loop + ", which the table lacks");
+        if (loop_used[k]) t.fail(c.id, "runs loop " + c.gate.loop + " a second time");
+        loop_used[k] = true;
+        const LoopSpec& loop = t.spec.loops[k];
+        if (loop.rows.empty()) t.fail(c.id, "loop " + c.gate.loop + " has no rows");
+        c.loop_name = loop.name;
+        c.loop_slot = t.names.local(loop.variable);
+        c.loop_from = loop.from;
+        c.loop_to = loop.to;
+        const int loop_row = static_cast<int>(t.rows.size());
         t.rows.push_back(std::move(c));
+        for (const Row& lr : loop.rows) {
+            t.rows.push_back(compile(lr));
+            t.rows.back().in_loop = loop_row;
+        }
     }
+    for (std::size_t k = 0; k < loop_used.size(); ++k)
+        if (!loop_used[k]) t.fail(t.spec.loops[k].name, "a loop that no row runs");
 
     // Structure: the row each row stands in, and the row it answers.
     auto find = [&](const std::string& id, std::size_t before) {
         for (std::size_t k = 0; k < before; ++k)
-            if (split_id(t.rows[k].id).own == id || t.rows[k].id == id) return static_cast<int>(k);
+            if (split_id(t.rows[k].id).own == id || t.rows[k].id == id || t.rows[k].loop_name == id)
+                return static_cast<int>(k);
         return -1;
     };
     auto find_anywhere = [&](const std::string& id) { return find(id, t.rows.size()); };
@@ -507,6 +557,8 @@ Table::Table(TableSpec spec) : impl_(std::make_unique<Impl>()) {
                 parent = std::max(parent, p);
             }
         }
+        // A loop table's rows stand in the row that runs the loop.
+        if (r.in_loop >= 0) parent = std::max(parent, r.in_loop);
         if (!id.else_of.empty()) {
             r.else_of = find(id.else_of, static_cast<std::size_t>(k));
             if (r.else_of < 0) t.fail(r.id, "row " + id.else_of + " it answers is no earlier row");
@@ -554,6 +606,8 @@ std::vector<ListedRow> listing() {
         const TableSpec& s = t->spec;
         if (s.gate) out.push_back({s.routine, s.block, s.gate, "gate"});
         for (const Row& r : s.rows) out.push_back({s.routine, r.id, r.condition, r.effect ? r.effect : ""});
+        for (const LoopSpec& l : s.loops)
+            for (const Row& r : l.rows) out.push_back({s.routine, r.id, r.condition, r.effect ? r.effect : ""});
         for (const NamedCondition& n : s.named) {
             int k = 0;
             for (const char* a : n.alternatives)
