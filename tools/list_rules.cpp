@@ -18,8 +18,11 @@
 // checks each condition and effect against the grammar of its notation (the
 // lord-of-action and strong-planet routines write the one, every other routine
 // the other), printing each row that does not parse and a count; the exit status
-// is 1 when any row fails.
+// is 1 when any row fails. Then the names that the notation's term table does
+// not know, with their counts (the tables' locals and named conditions, and the
+// terms still missing).
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -40,6 +43,7 @@ void print(const rules::ListedRow& r, const std::string& id, rules::Writer to, c
 // Checks rows of the --notation format against the grammar; returns the failures.
 int check_notation_rows(std::istream& in) {
     int rows = 0, failures = 0;
+    std::map<std::string, int> unknown[2];
     for (std::string line; std::getline(in, line);) {
         std::istringstream fields(line);
         std::string routine, id, condition, effect;
@@ -50,13 +54,20 @@ int check_notation_rows(std::istream& in) {
         const bool action_lord = routine.starts_with("action_lord_") || routine == "professions_by_strong_planet";
         const auto n = action_lord ? notation::Notation::ActionLord : notation::Notation::Scorer;
         ++rows;
-        std::string fault = notation::check_condition(n, condition);
-        if (fault.empty() && effect != "gate") fault = notation::check_effect(n, effect);
+        std::vector<std::string> names;
+        std::string fault = notation::check_condition(n, condition, &names);
+        if (fault.empty() && effect != "gate") fault = notation::check_effect(n, effect, &names);
+        for (const std::string& name : names) ++unknown[action_lord ? 1 : 0][name];
         if (fault.empty()) continue;
         ++failures;
         std::cout << routine << '\t' << id << '\t' << fault << '\n';
     }
     std::cout << rows - failures << " of " << rows << " rows parse\n";
+    for (int k = 0; k < 2; ++k) {
+        std::cout << (k == 0 ? "names the scorer terms lack:" : "names the lord-of-action terms lack:");
+        for (const auto& [name, count] : unknown[k]) std::cout << ' ' << name << '(' << count << ')';
+        std::cout << '\n';
+    }
     return failures;
 }
 

@@ -156,8 +156,10 @@ std::vector<const Table*> tables();
 
 // Parses a condition or an effect of a notation without a table: every name is
 // taken for a term, so only the grammar is checked. Returns "" when it parses,
-// else what is wrong. For checking rows written elsewhere against the grammar.
-std::string check_condition(Notation n, const std::string& condition);
-std::string check_effect(Notation n, const std::string& effect);
+// else what is wrong; the names that the notation's term table does not know
+// (a table's locals and named conditions among them) are added to unknown.
+// For checking rows written elsewhere against the grammar.
+std::string check_condition(Notation n, const std::string& condition, std::vector<std::string>* unknown = nullptr);
+std::string check_effect(Notation n, const std::string& effect, std::vector<std::string>* unknown = nullptr);
 
 }  // namespace notation

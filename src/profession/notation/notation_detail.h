@@ -96,6 +96,7 @@ struct Names {
     std::vector<std::string> locals;
     std::vector<std::string> named;
     bool syntax_only = false;  // accept every name (checking the grammar alone)
+    std::vector<std::string> unknown;  // with syntax_only: the names no term table knows
     // Declares a local, returning its slot.
     int local(const std::string& name);
 };

@@ -395,6 +395,7 @@ int Parser::name(const Token& tok) {
     }
     if (args.size() > 2) fail("a term with more than two arguments");
     const Term* term = find_term(names_.notation, key);
+    if (!term && names_.syntax_only) names_.unknown.push_back(key);
     if (!term && !names_.syntax_only) {
         i_ -= 1;
         fail("unknown term " + key + (args.empty() ? "" : "(" + std::to_string(args.size()) + ")"));

@@ -626,29 +626,34 @@ std::vector<const Table*> tables() {
     return out;
 }
 
-std::string check_condition(Notation n, const std::string& condition) {
+namespace {
+
+template <class Parse>
+std::string check(Notation n, std::vector<std::string>* unknown, Parse parse) {
     Names names;
     names.notation = n;
     names.syntax_only = true;
+    std::string fault;
     try {
-        parse_condition(condition, names);
-        return "";
+        parse(names);
     } catch (const std::logic_error& e) {
-        return e.what();
+        fault = e.what();
     }
+    if (unknown) unknown->insert(unknown->end(), names.unknown.begin(), names.unknown.end());
+    return fault;
 }
 
-std::string check_effect(Notation n, const std::string& effect) {
-    Names names;
-    names.notation = n;
-    names.syntax_only = true;
-    GateSpec gate;
-    try {
+}  // namespace
+
+std::string check_condition(Notation n, const std::string& condition, std::vector<std::string>* unknown) {
+    return check(n, unknown, [&](Names& names) { parse_condition(condition, names); });
+}
+
+std::string check_effect(Notation n, const std::string& effect, std::vector<std::string>* unknown) {
+    return check(n, unknown, [&](Names& names) {
+        GateSpec gate;
         parse_effect(effect, names, gate);
-        return "";
-    } catch (const std::logic_error& e) {
-        return e.what();
-    }
+    });
 }
 
 }  // namespace notation

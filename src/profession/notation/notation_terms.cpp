@@ -142,6 +142,8 @@ const Term kShared[] = {
     {"domicile_reception_partner", 1, "domicile_reception_partner",
      READ(at(f.s.natal.domicile_reception_partner, a[0]))},
     {"work_year", 0, "work_year", READ(number(f.s.work_year))},
+    {"current_text", 0, "current_text", READ(Value::of(f.s.current_text))},
+    {"modern_sign_ruler", 1, "modern_sign_ruler", READ(at(f.s.natal.modern_sign_ruler, a[0]))},
     {"life_score_wealth", 0, "life_score_wealth", READ(number(f.s.natal.life_score_wealth))},
     {"fame_score", 0, "fame_score", READ(number(f.s.natal.fame_score))},
     {"anareta_ancient", 0, "anareta_ancient", READ(planet(f.s.natal.anareta_ancient))},
