@@ -105,6 +105,41 @@ Value retrograde(const Frame& f, double p) {
 
 Value planet(const Var& v) { return Value::of(v); }
 
+// Readers that both notations have, under their own names.
+Value read_profession_significance(const Frame& f, Args a) { return at(f.s.profession_significance, a[0]); }
+Value read_aphetic_status(const Frame& f, Args a) { return at(f.s.aphetic_status, a[0]); }
+Value read_benefic_points(const Frame& f, Args a) { return at(f.s.benefic_points, a[0]); }
+Value read_malefic_points(const Frame& f, Args a) { return at(f.s.malefic_points, a[0]); }
+Value read_supporting_sum(const Frame& f, Args a) { return at(f.s.natal.supporting_sum, a[0]); }
+Value read_afflicting_sum(const Frame& f, Args a) { return at(f.s.natal.afflicting_sum, a[0]); }
+Value read_essential_dignity_score(const Frame& f, Args a) { return at(f.s.natal.essential_dignity_score, a[0]); }
+Value read_action_lord_score(const Frame& f, Args a) { return at(f.s.profession.action_lord_score, a[0]); }
+Value read_major_aspect_count(const Frame& f, Args a) { return at(f.s.natal.major_aspect_count, a[0]); }
+Value read_odd_harmonic_aspect_count(const Frame& f, Args a) { return at(f.s.natal.odd_harmonic_aspect_count, a[0]); }
+Value read_even_harmonic_aspect_count(const Frame& f, Args a) { return at(f.s.natal.even_harmonic_aspect_count, a[0]); }
+Value read_aspects_mc_sign(const Frame& f, Args a) { return at(f.s.natal.aspects_mc_sign, a[0]); }
+Value read_retrograde_flags(const Frame& f, Args a) { return retrograde(f, a[0]); }
+Value read_vedic_status_code(const Frame& f, Args a) { return at(f.s.vedic_status_code, a[0]); }
+Value read_sign_of_point(const Frame& f, Args a) { return at(f.s.natal.sign_of_point, a[0]); }
+Value read_planet_qualities_heat(const Frame& f, Args a) { return quality(f, a[0], kHeat); }
+Value read_planet_qualities_dryness(const Frame& f, Args a) { return quality(f, a[0], kDryness); }
+Value read_planet_qualities_moisture(const Frame& f, Args a) { return quality(f, a[0], kMoisture); }
+Value read_planet_qualities_cold(const Frame& f, Args a) { return quality(f, a[0], kCold); }
+Value read_natal_cusp_h_classic_ruler(const Frame& f, Args a) { return at(f.s.natal.natal_cusp_classic_ruler, a[0]); }
+Value read_natal_cusp_h_ruler(const Frame& f, Args a) { return at(f.s.natal.natal_cusp_ruler, a[0]); }
+Value read_vedic_house_lord(const Frame& f, Args a) { return at(f.s.natal.vedic_house_lord, a[0]); }
+Value read_vedic_house_sign(const Frame& f, Args a) { return at(f.s.vedic.vedic_house_sign, a[0]); }
+Value read_house_pair_contacts(const Frame& f, Args a) { return at(f.s.profession.house_pair_contacts, house_pair(a)); }
+Value read_house_pair_score(const Frame& f, Args a) { return at(f.s.profession.house_pair_score, house_pair(a)); }
+Value read_house_formula_labels(const Frame& f, Args a) { return at(f.s.profession.house_formula_labels, a[0]); }
+Value read_career_honour_score(const Frame& f, Args) { return number(f.s.profession.career_honour_score); }
+double* career_honour_score(Frame& f, Args) { return &f.s.profession.career_honour_score; }
+Value read_anareta_planet(const Frame& f, Args) { return planet(f.s.natal.anareta_planet); }
+Value read_birth_lord_planet(const Frame& f, Args) { return planet(f.s.natal.birth_lord_planet); }
+Value read_lord_of_action(const Frame& f, Args) { return number(f.s.profession.lord_of_action); }
+Value read_cross_mutable_weight(const Frame& f, Args) { return number(f.s.natal.cross_mutable_weight); }
+Value read_cross_cardinal_weight(const Frame& f, Args) { return number(f.s.natal.cross_cardinal_weight); }
+
 #define READ(expr) [](const Frame& f, Args a) -> Value { (void)f; (void)a; return expr; }
 #define REF(expr) [](Frame& f, Args a) -> double* { (void)f; (void)a; return expr; }
 
@@ -161,64 +196,63 @@ const Term kScorer[] = {
     {"A", 0, "profession_points_accumulator", READ(number(f.s.profession.profession_points_accumulator)),
      REF(&f.s.profession.profession_points_accumulator)},
     {"B", 0, "the block's second accumulator", READ(number(f.B)), REF(&f.B)},
-    {"act", 0, "lord_of_action", READ(number(f.s.profession.lord_of_action))},
-    {"ana", 0, "anareta_planet", READ(planet(f.s.natal.anareta_planet))},
-    {"lord", 0, "birth_lord_planet", READ(planet(f.s.natal.birth_lord_planet))},
+    {"act", 0, "lord_of_action", read_lord_of_action},
+    {"ana", 0, "anareta_planet", read_anareta_planet},
+    {"lord", 0, "birth_lord_planet", read_birth_lord_planet},
     {"asp", 2, "aspect_found_matrix", READ(pair_cell(f.s.natal.aspect_found_matrix, a))},
     {"same", 2, "same_degree_matrix", READ(pair_cell(f.s.natal.same_degree_matrix, a))},
     {"pairflag", 2, "aspect_kind_matrix", READ(pair_cell(f.s.natal.aspect_kind_matrix, a))},
     {"label", 2, "house_formula_labels", READ(at(f.s.profession.house_formula_labels, house_pair(a)))},
-    {"label[]", 1, "house_formula_labels", READ(at(f.s.profession.house_formula_labels, a[0]))},
-    {"contacts", 2, "house_pair_contacts", READ(at(f.s.profession.house_pair_contacts, house_pair(a)))},
-    {"pairscore", 2, "house_pair_score", READ(at(f.s.profession.house_pair_score, house_pair(a)))},
+    {"label[]", 1, "house_formula_labels", read_house_formula_labels},
+    {"contacts", 2, "house_pair_contacts", read_house_pair_contacts},
+    {"pairscore", 2, "house_pair_score", read_house_pair_score},
     {"list", 2, "house_significator_lists",
      READ(index_in(a[0], 13) < 0 ? Value{}
                                  : at(f.s.profession.house_significator_lists[static_cast<std::size_t>(a[0])], a[1]))},
-    {"prof", 1, "profession_significance", READ(at(f.s.profession_significance, a[0]))},
-    {"aph", 1, "aphetic_status", READ(at(f.s.aphetic_status, a[0]))},
+    {"prof", 1, "profession_significance", read_profession_significance},
+    {"aph", 1, "aphetic_status", read_aphetic_status},
     {"karm", 1, "karmic_status", READ(karmic(f, a[0]))},
     {"cosm", 1, "cosmic_status", READ(at(f.s.cosmic_status, a[0]))},
-    {"ben", 1, "benefic_points", READ(at(f.s.benefic_points, a[0]))},
-    {"mal", 1, "malefic_points", READ(at(f.s.malefic_points, a[0]))},
-    {"ess", 1, "essential_dignity_score", READ(at(f.s.natal.essential_dignity_score, a[0]))},
+    {"ben", 1, "benefic_points", read_benefic_points},
+    {"mal", 1, "malefic_points", read_malefic_points},
+    {"ess", 1, "essential_dignity_score", read_essential_dignity_score},
     {"accd", 1, "accidental_dignity_score", READ(at(f.s.natal.accidental_dignity_score, a[0]))},
-    {"sup", 1, "supporting_sum", READ(at(f.s.natal.supporting_sum, a[0]))},
-    {"aff", 1, "afflicting_sum", READ(at(f.s.natal.afflicting_sum, a[0]))},
-    {"odd", 1, "odd_harmonic_aspect_count", READ(at(f.s.natal.odd_harmonic_aspect_count, a[0]))},
-    {"even", 1, "even_harmonic_aspect_count", READ(at(f.s.natal.even_harmonic_aspect_count, a[0]))},
-    {"major", 1, "major_aspect_count", READ(at(f.s.natal.major_aspect_count, a[0]))},
-    {"sign", 1, "sign_of_point", READ(at(f.s.natal.sign_of_point, a[0]))},
+    {"sup", 1, "supporting_sum", read_supporting_sum},
+    {"aff", 1, "afflicting_sum", read_afflicting_sum},
+    {"odd", 1, "odd_harmonic_aspect_count", read_odd_harmonic_aspect_count},
+    {"even", 1, "even_harmonic_aspect_count", read_even_harmonic_aspect_count},
+    {"major", 1, "major_aspect_count", read_major_aspect_count},
+    {"sign", 1, "sign_of_point", read_sign_of_point},
     {"house", 1, "house_of_longitude of pos(P)", READ(house_of_point(f, a[0]))},
     {"sid", 1, "sidereal_sign_sun ..", READ(sidereal_sign(f, a[0]))},
-    {"vsign", 1, "vedic_house_sign", READ(at(f.s.vedic.vedic_house_sign, a[0]))},
-    {"vlord", 1, "vedic_house_lord", READ(at(f.s.natal.vedic_house_lord, a[0]))},
+    {"vsign", 1, "vedic_house_sign", read_vedic_house_sign},
+    {"vlord", 1, "vedic_house_lord", read_vedic_house_lord},
     {"hlc", 1, "house_lord_condition_score", READ(at(f.s.natal.house_lord_condition_score, a[0]))},
     {"almpt", 1, "almuten_of_point", READ(at(f.s.natal.almuten_of_point, a[0]))},
-    {"ruler", 1, "natal_cusp<H>_ruler", READ(at(f.s.natal.natal_cusp_ruler, a[0]))},
-    {"cruler", 1, "natal_cusp<H>_classic_ruler", READ(at(f.s.natal.natal_cusp_classic_ruler, a[0]))},
+    {"ruler", 1, "natal_cusp<H>_ruler", read_natal_cusp_h_ruler},
+    {"cruler", 1, "natal_cusp<H>_classic_ruler", read_natal_cusp_h_classic_ruler},
     {"state", 1, "planet_state", READ(at(f.s.planet_state, a[0]))},
-    {"vstat", 1, "vedic_status_code", READ(at(f.s.vedic_status_code, a[0]))},
-    {"retro", 1, "retrograde_flags", READ(retrograde(f, a[0]))},
+    {"vstat", 1, "vedic_status_code", read_vedic_status_code},
+    {"retro", 1, "retrograde_flags", read_retrograde_flags},
     {"peregrine", 1, "peregrine_flags", READ(at(f.s.natal.peregrine_flags, a[0]))},
     {"exrec", 1, "exaltation_reception_partner", READ(at(f.s.natal.exaltation_reception_partner, a[0]))},
     {"domrec", 1, "domicile_reception_partner", READ(at(f.s.natal.domicile_reception_partner, a[0]))},
-    {"mcasp", 1, "aspects_mc_sign", READ(at(f.s.natal.aspects_mc_sign, a[0]))},
+    {"mcasp", 1, "aspects_mc_sign", read_aspects_mc_sign},
     {"stellium", 1, "stellium_weight_by_sign", READ(at(f.s.natal.stellium_weight_by_sign, a[0]))},
-    {"heat", 1, "planet_qualities heat", READ(quality(f, a[0], kHeat))},
-    {"dry", 1, "planet_qualities dryness", READ(quality(f, a[0], kDryness))},
-    {"moist", 1, "planet_qualities moisture", READ(quality(f, a[0], kMoisture))},
-    {"cold", 1, "planet_qualities cold", READ(quality(f, a[0], kCold))},
-    {"cardinal", 0, "cross_cardinal_weight", READ(number(f.s.natal.cross_cardinal_weight))},
+    {"heat", 1, "planet_qualities heat", read_planet_qualities_heat},
+    {"dry", 1, "planet_qualities dryness", read_planet_qualities_dryness},
+    {"moist", 1, "planet_qualities moisture", read_planet_qualities_moisture},
+    {"cold", 1, "planet_qualities cold", read_planet_qualities_cold},
+    {"cardinal", 0, "cross_cardinal_weight", read_cross_cardinal_weight},
     {"fixed", 0, "cross_fixed_weight", READ(number(f.s.natal.cross_fixed_weight))},
-    {"mutable", 0, "cross_mutable_weight", READ(number(f.s.natal.cross_mutable_weight))},
+    {"mutable", 0, "cross_mutable_weight", read_cross_mutable_weight},
     {"yang", 0, "yang_dominance_count", READ(number(f.s.natal.yang_dominance_count))},
     {"yin", 0, "yin_dominance_count", READ(number(f.s.natal.yin_dominance_count))},
     {"balanced", 0, "balanced_dominance_count", READ(number(f.s.natal.balanced_dominance_count))},
     {"hemi_low", 0, "hemisphere_weight_0_180", READ(number(f.s.natal.hemisphere_weight_0_180))},
     {"hemi_high", 0, "hemisphere_weight_180_360", READ(number(f.s.natal.hemisphere_weight_180_360))},
-    {"career", 0, "career_honour_score", READ(number(f.s.profession.career_honour_score)),
-     REF(&f.s.profession.career_honour_score)},
-    {"action", 1, "action_lord_score", READ(at(f.s.profession.action_lord_score, a[0]))},
+    {"career", 0, "career_honour_score", read_career_honour_score, career_honour_score},
+    {"action", 1, "action_lord_score", read_action_lord_score},
     {"rules", 0, "profession_rule_counter", READ(number(f.s.profession.profession_rule_counter)),
      REF(&f.s.profession.profession_rule_counter)},
     {"vbenasp", 1, "vedic_benefic_aspect_count", READ(at(f.s.vedic.vedic_benefic_aspect_count, a[0]))},
@@ -229,45 +263,44 @@ const Term kScorer[] = {
 
 // The lord-of-action and strong-planet tables' terms.
 const Term kActionLord[] = {
-    {"S", 1, "profession_significance", READ(at(f.s.profession_significance, a[0]))},
-    {"A", 1, "aphetic_status", READ(at(f.s.aphetic_status, a[0]))},
+    {"S", 1, "profession_significance", read_profession_significance},
+    {"A", 1, "aphetic_status", read_aphetic_status},
     {"K", 1, "karmic_status", READ(at(f.s.karmic_status, a[0]))},
-    {"B", 1, "benefic_points", READ(at(f.s.benefic_points, a[0]))},
-    {"M", 1, "malefic_points", READ(at(f.s.malefic_points, a[0]))},
-    {"Sup", 1, "supporting_sum", READ(at(f.s.natal.supporting_sum, a[0]))},
-    {"Aff", 1, "afflicting_sum", READ(at(f.s.natal.afflicting_sum, a[0]))},
-    {"E", 1, "essential_dignity_score", READ(at(f.s.natal.essential_dignity_score, a[0]))},
-    {"AL", 1, "action_lord_score", READ(at(f.s.profession.action_lord_score, a[0]))},
-    {"MAC", 1, "major_aspect_count", READ(at(f.s.natal.major_aspect_count, a[0]))},
-    {"OddA", 1, "odd_harmonic_aspect_count", READ(at(f.s.natal.odd_harmonic_aspect_count, a[0]))},
-    {"EvenA", 1, "even_harmonic_aspect_count", READ(at(f.s.natal.even_harmonic_aspect_count, a[0]))},
-    {"msa", 1, "aspects_mc_sign", READ(at(f.s.natal.aspects_mc_sign, a[0]))},
-    {"ret", 1, "retrograde_flags", READ(retrograde(f, a[0]))},
-    {"vst", 1, "vedic_status_code", READ(at(f.s.vedic_status_code, a[0]))},
-    {"sg", 1, "sign_of_point", READ(at(f.s.natal.sign_of_point, a[0]))},
-    {"Heat", 1, "planet_qualities heat", READ(quality(f, a[0], kHeat))},
-    {"Dry", 1, "planet_qualities dryness", READ(quality(f, a[0], kDryness))},
-    {"Moist", 1, "planet_qualities moisture", READ(quality(f, a[0], kMoisture))},
-    {"Cold", 1, "planet_qualities cold", READ(quality(f, a[0], kCold))},
-    {"R", 1, "natal_cusp<h>_classic_ruler", READ(at(f.s.natal.natal_cusp_classic_ruler, a[0]))},
-    {"Rm", 1, "natal_cusp<h>_ruler", READ(at(f.s.natal.natal_cusp_ruler, a[0]))},
-    {"VL", 1, "vedic_house_lord", READ(at(f.s.natal.vedic_house_lord, a[0]))},
-    {"VS", 1, "vedic_house_sign", READ(at(f.s.vedic.vedic_house_sign, a[0]))},
+    {"B", 1, "benefic_points", read_benefic_points},
+    {"M", 1, "malefic_points", read_malefic_points},
+    {"Sup", 1, "supporting_sum", read_supporting_sum},
+    {"Aff", 1, "afflicting_sum", read_afflicting_sum},
+    {"E", 1, "essential_dignity_score", read_essential_dignity_score},
+    {"AL", 1, "action_lord_score", read_action_lord_score},
+    {"MAC", 1, "major_aspect_count", read_major_aspect_count},
+    {"OddA", 1, "odd_harmonic_aspect_count", read_odd_harmonic_aspect_count},
+    {"EvenA", 1, "even_harmonic_aspect_count", read_even_harmonic_aspect_count},
+    {"msa", 1, "aspects_mc_sign", read_aspects_mc_sign},
+    {"ret", 1, "retrograde_flags", read_retrograde_flags},
+    {"vst", 1, "vedic_status_code", read_vedic_status_code},
+    {"sg", 1, "sign_of_point", read_sign_of_point},
+    {"Heat", 1, "planet_qualities heat", read_planet_qualities_heat},
+    {"Dry", 1, "planet_qualities dryness", read_planet_qualities_dryness},
+    {"Moist", 1, "planet_qualities moisture", read_planet_qualities_moisture},
+    {"Cold", 1, "planet_qualities cold", read_planet_qualities_cold},
+    {"R", 1, "natal_cusp<h>_classic_ruler", read_natal_cusp_h_classic_ruler},
+    {"Rm", 1, "natal_cusp<h>_ruler", read_natal_cusp_h_ruler},
+    {"VL", 1, "vedic_house_lord", read_vedic_house_lord},
+    {"VS", 1, "vedic_house_sign", read_vedic_house_sign},
     {"hs", 2, "house_significator_lists",
      READ(index_in(a[0], 13) < 0 ? Value{}
                                  : at(f.s.profession.house_significator_lists[static_cast<std::size_t>(a[0])], a[1]))},
-    {"C", 2, "house_pair_contacts", READ(at(f.s.profession.house_pair_contacts, house_pair(a)))},
-    {"Sc", 2, "house_pair_score", READ(at(f.s.profession.house_pair_score, house_pair(a)))},
-    {"L", 1, "house_formula_labels", READ(at(f.s.profession.house_formula_labels, a[0]))},
-    {"hon", 0, "career_honour_score", READ(number(f.s.profession.career_honour_score)),
-     REF(&f.s.profession.career_honour_score)},
-    {"anar", 0, "anareta_planet", READ(planet(f.s.natal.anareta_planet))},
-    {"blord", 0, "birth_lord_planet", READ(planet(f.s.natal.birth_lord_planet))},
-    {"lord", 0, "lord_of_action", READ(number(f.s.profession.lord_of_action))},
+    {"C", 2, "house_pair_contacts", read_house_pair_contacts},
+    {"Sc", 2, "house_pair_score", read_house_pair_score},
+    {"L", 1, "house_formula_labels", read_house_formula_labels},
+    {"hon", 0, "career_honour_score", read_career_honour_score, career_honour_score},
+    {"anar", 0, "anareta_planet", read_anareta_planet},
+    {"blord", 0, "birth_lord_planet", read_birth_lord_planet},
+    {"lord", 0, "lord_of_action", read_lord_of_action},
     {"dor", 0, "doryphory", READ(number(f.s.natal.doryphory))},
     {"sdor", 0, "septenary_doryphory", READ(number(f.s.natal.septenary_doryphory))},
-    {"mut", 0, "cross_mutable_weight", READ(number(f.s.natal.cross_mutable_weight))},
-    {"card", 0, "cross_cardinal_weight", READ(number(f.s.natal.cross_cardinal_weight))},
+    {"mut", 0, "cross_mutable_weight", read_cross_mutable_weight},
+    {"card", 0, "cross_cardinal_weight", read_cross_cardinal_weight},
     {"house", 1, "house_of_longitude of a longitude",
      READ([&] {
          const int h = house_of_longitude(f.s.natal_cusps, a[0]);
