@@ -208,6 +208,30 @@ TEST_F(NotationTest, GatesOfTheActionLordNotation) {
     EXPECT_EQ(sentences(), " Восемь.\r\n");
 }
 
+TEST_F(NotationTest, HouseLookupsAndSentencesWrittenToAChapterFile) {
+    const notation::Table t{{.notation = Notation::ActionLord,
+                             .routine = "test_routine",
+                             .block = "V1",
+                             .locals = {"hJ"},
+                             .rows = {
+                                 {"V1.1", "always",
+                                  "— `house_search_longitude` := pos(6), `planet_under_test` := 0, lookup, hJ := "
+                                  "`house_search_result`"},
+                                 {"V1.2", "hJ = 3",
+                                  "writes \"Три.\" as a line of 10.doc (`current_text` := the sentence, then "
+                                  "`report_append_doc_10`); not emitted"},
+                                 {"V1.3", "always",
+                                  "house lookup of pos(3), the longitude of Mercury; `house_search_result` := its house"},
+                             }}};
+    for (int h = 1; h <= 12; ++h) s.natal_cusps[h] = (h - 1) * 30.0;
+    s.natal_positions[6] = 75;   // Jupiter in III
+    s.natal_positions[3] = 200;  // Mercury in VII
+    t.run(s);
+    EXPECT_EQ(lines("10.doc"), std::vector<std::string>{"Три."});
+    EXPECT_EQ(sentences(), "");
+    EXPECT_EQ(s.house_search_result, 7);
+}
+
 TEST_F(NotationTest, NamedConditionsConditionalEmissionAndTheRoutineReturning) {
     const notation::Table t{{.notation = Notation::ActionLord,
                              .routine = "test_routine",

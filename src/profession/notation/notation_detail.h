@@ -44,6 +44,8 @@ struct Frame {
     Session& s;
     double B = 0;              // the scorer block's second accumulator
     std::vector<Var> locals;   // the table's locals, by slot
+    // The inputs of a lookup step, which the lord-of-action tables set by name.
+    double house_search_longitude = 0, planet_under_test = 0;
     bool returned = false;     // a row ended the routine
 };
 

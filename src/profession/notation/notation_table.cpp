@@ -3,6 +3,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "astro/house_of_longitude.h"
 #include "core/session.h"
 #include "profession/notation/notation_detail.h"
 #include "profession/profession_emitter.h"
@@ -17,7 +18,7 @@ namespace {
 // --- Effects ------------------------------------------------------------------------
 
 struct Step {
-    enum Kind : unsigned char { Change, Emit, Write, EmitWhen, Return };
+    enum Kind : unsigned char { Change, Emit, Write, EmitWhen, Return, Lookup };
     explicit Step(Kind k) : kind(k) {}
     Kind kind = Change;
     Expr expr;            // Change: place and value; EmitWhen: the condition
@@ -178,8 +179,13 @@ void parse_piece(const std::string& piece, Names& names, std::vector<Step>& step
         steps.push_back(std::move(s));
         return;
     }
-    // A change: the name right before :=, += or -= (any lead-in before it is prose).
+    // A change: the name right before :=, += or -= (any lead-in before it is prose;
+    // a change inside a parenthesis is a remark).
+    int depth = 0;
     for (std::size_t k = i; k < t.size(); ++k) {
+        if (is_symbol(t[k], "(")) ++depth;
+        if (is_symbol(t[k], ")")) --depth;
+        if (depth > 0) continue;
         if (!(is_symbol(t[k], ":=") || is_symbol(t[k], "+=") || is_symbol(t[k], "-=") ||
               (is_symbol(t[k], "-") && is_symbol(t[k + 1], "="))))
             continue;
@@ -197,6 +203,8 @@ void parse_piece(const std::string& piece, Names& names, std::vector<Step>& step
         s.place = pp.place();
         if (!pp.at_end()) pp.fail("an operator expected");
         const std::size_t value_at = is_symbol(t[k], "-") ? k + 2 : k + 1;
+        // "`house_search_result` := its house" restates the lookup before it.
+        if (is_word(t[value_at], "its")) return;
         std::vector<Token> value(t.begin() + static_cast<long>(value_at), t.end());
         Parser pv(std::move(value), names, s.expr);
         s.expr.root = pv.operand_sum();
@@ -204,6 +212,11 @@ void parse_piece(const std::string& piece, Names& names, std::vector<Step>& step
         // "the house of Neptune" after a house lookup is prose.
         if (!pv.at_end() && pv.peek().kind != Token::Name) pv.fail("an operator expected");
         steps.push_back(std::move(s));
+        return;
+    }
+    // "lookup": the house of `house_search_longitude`, as the lookup routine finds it.
+    if (is_word(t[i], "lookup") && t[i + 1].kind == Token::End) {
+        steps.push_back(Step(Step::Lookup));
         return;
     }
     // A house lookup: house_search_result := house(x).
@@ -306,6 +319,10 @@ void run_steps(const std::vector<Step>& steps, Frame& f) {
             emit_profession_line(f.s);
             break;
         case Step::Return: f.returned = true; break;
+        case Step::Lookup:
+            // A lookup that finds no house leaves the last result, as the lookup routine does.
+            if (const int h = house_of_longitude(f.s.natal_cusps, f.house_search_longitude)) f.s.house_search_result = h;
+            break;
         }
     }
 }
@@ -591,7 +608,7 @@ Table::~Table() {
 const TableSpec& Table::spec() const { return impl_->spec; }
 
 Table::Result Table::run(Session& s) const {
-    Frame f{s, 0, {}, false};
+    Frame f{s, 0, {}, 0, 0, false};
     f.locals.resize(impl_->names.locals.size());
     Result r{impl_->engine.run_frame(f)};
     r.returned = f.returned;

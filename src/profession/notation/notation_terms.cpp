@@ -301,6 +301,10 @@ const Term kActionLord[] = {
     {"sdor", 0, "septenary_doryphory", READ(number(f.s.natal.septenary_doryphory))},
     {"mut", 0, "cross_mutable_weight", read_cross_mutable_weight},
     {"card", 0, "cross_cardinal_weight", read_cross_cardinal_weight},
+    {"house_search_longitude", 0, "the longitude of the next lookup", READ(number(f.house_search_longitude)),
+     REF(&f.house_search_longitude)},
+    {"planet_under_test", 0, "the planet of the next lookup (0: a plain lookup)", READ(number(f.planet_under_test)),
+     REF(&f.planet_under_test)},
     {"house", 1, "house_of_longitude of a longitude",
      READ([&] {
          const int h = house_of_longitude(f.s.natal_cusps, a[0]);
