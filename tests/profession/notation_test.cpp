@@ -293,6 +293,29 @@ TEST_F(NotationTest, ALoopRowRunsItsTableOncePerValueAndAnEntryTestGuardsTheWhol
     EXPECT_DOUBLE_EQ(s.profession.category_counters[category_counter_manager], 0.4);
 }
 
+TEST_F(NotationTest, AConditionTestedForEachPointInTurn) {
+    const notation::Table t{{.notation = Notation::Scorer,
+                             .routine = "test_routine",
+                             .block = "test",
+                             .opening = "A := 0; B := 0",
+                             .closing = "C.scientist := C.scientist + B",
+                             .rows = {
+                                 {"42", "for each point p = 1, 2, ... 11 in turn: p = 3 or p = sig",
+                                  "none (rows 42.1 and 42.2 for this p)"},
+                                 {"42.1", "house(p) = 4", "B -= 1.1"},
+                                 {"42.2", "house(p) = 1", "B += 0.9"},
+                                 {"43", "—", "A += 1"},
+                             }}};
+    for (int h = 1; h <= 12; ++h) s.natal_cusps[h] = (h - 1) * 30.0;
+    s.natal_positions[1] = 10;   // the Sun in I, but not a point of row 42
+    s.natal_positions[3] = 100;  // Mercury in IV
+    s.natal_positions[5] = 10;   // Mars, the significator, in I
+    s.profession.profession_significator = 5;
+    t.run(s);
+    EXPECT_DOUBLE_EQ(s.profession.category_counters[category_counter_scientist], -1.1 + 0.9);
+    EXPECT_EQ(s.profession.profession_points_accumulator, 1);
+}
+
 // --- Refusals -------------------------------------------------------------------------
 
 TEST(NotationRefusals, ABadTableNamesItsRoutineBlockAndRow) {

@@ -38,7 +38,8 @@
 // not, abs(x), |x|, Fix(x), Int(x), + - * / and unary minus (− reads as -);
 // a < x < b is both strict tests; and binds tighter than or; postfix "set",
 // "is not empty", "empty"; true, false; "x is one of a, b, c"; "..., where T =
-// expr" defines T for the condition. "—" and "always" always hold. A parenthesis
+// expr" defines T for the condition; "for each point p = 1, 2, ... 11 in turn:
+// ..." tests the row (and runs its own rows) once for each value of p. "—" and "always" always hold. A parenthesis
 // that stands where an operator is expected is a remark in prose ("L6 (below)")
 // and is skipped.
 //

@@ -110,6 +110,9 @@ struct Expr {
     std::vector<Node> nodes;
     int root = -1;
     bool always = false;  // "—" or "always"
+    // "for each point p = 1, 2, ... 11 in turn: ...": the condition is tested once
+    // for each value of the local in this slot, from..to.
+    int loop_slot = -1, loop_from = 0, loop_to = -1;
 
     Value eval(Frame& f, const NamedConditions* named) const;
     Value eval(int node, Frame& f, const NamedConditions* named) const;

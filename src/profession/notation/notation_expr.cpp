@@ -435,7 +435,28 @@ Expr parse_condition(std::string_view text, Names& names) {
         e.always = true;
         return e;
     }
+    // "for each point p = 1, 2, ... 11 in turn: condition"
+    std::size_t start = 0;
+    if (tokens.size() > 2 && tokens[0].kind == Token::Name && tokens[0].text == "for" &&
+        tokens[1].kind == Token::Name && tokens[1].text == "each") {
+        std::size_t k = 2;
+        if (tokens[k].kind == Token::Name && tokens[k].text == "point") ++k;
+        if (tokens[k].kind != Token::Name || tokens[k + 1].text != "=")
+            throw std::logic_error("for each <name> = <values> in turn: expected");
+        e.loop_slot = names.local(tokens[k].text);
+        bool first = true;
+        for (k += 2; k < tokens.size() && !(tokens[k].kind == Token::Name && tokens[k].text == "in"); ++k)
+            if (tokens[k].kind == Token::Number) {
+                if (first) e.loop_from = static_cast<int>(tokens[k].number);
+                e.loop_to = static_cast<int>(tokens[k].number);
+                first = false;
+            }
+        if (first || k + 2 >= tokens.size() || tokens[k + 1].text != "turn" || tokens[k + 2].text != ":")
+            throw std::logic_error("for each <name> = <values> in turn: expected");
+        start = k + 3;
+    }
     Parser p(std::move(tokens), names, e);
+    p.seek(start);
     e.root = p.expression();
     p.skip_remark();
     if (!p.at_end()) p.fail("an operator expected");

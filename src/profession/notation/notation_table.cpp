@@ -505,6 +505,20 @@ Table::Table(TableSpec spec) : impl_(std::make_unique<Impl>()) {
     std::vector<bool> loop_used(t.spec.loops.size());
     for (const Row& r : t.spec.rows) {
         CompiledRow c = compile(r);
+        if (c.when.loop_slot >= 0) {
+            // A condition tested for each value of its variable: a loop row that runs
+            // the row itself in each pass, the row's own rows nested in it as written.
+            CompiledRow loop;
+            loop.id = c.id + " (each pass)";
+            loop.when.always = true;
+            loop.loop_slot = c.when.loop_slot;
+            loop.loop_from = c.when.loop_from;
+            loop.loop_to = c.when.loop_to;
+            c.in_loop = static_cast<int>(t.rows.size());
+            t.rows.push_back(std::move(loop));
+            t.rows.push_back(std::move(c));
+            continue;
+        }
         if (c.gate.loop.empty()) {
             t.rows.push_back(std::move(c));
             continue;
