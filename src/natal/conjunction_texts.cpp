@@ -45,7 +45,7 @@ const ReadingTable kSunMoonConjunctions{"natal_sun_moon_conjunction_texts", sele
     {.value = aspect_pair(kSun, kJupiter), .heading = "  СОЛНЦЕ В СОЕДИНЕНИИ С ЮПИТЕРОМ", .heading_to = statist},
     {.value = aspect_pair(kSun, kSaturn), .heading = "  СОЛНЦЕ В СОЕДИНЕНИИ С САТУРНОМ", .heading_to = statist},
     {.value = aspect_pair(kSun, kUranus), .heading = "  СОЛНЦЕ В СОЕДИНЕНИИ С УРАНОМ", .heading_to = statist, .rows = {
-        {.id = "1", .then = [](Step c) { c.counters().category_counter_intellectual += 1; }},
+        {.id = "1", .then = [](Step c) { c.counters().category_counters[category_counter_intellectual] += 1; }},
         {.id = "2", .when = [](C c) { return c.aph(kMars) > 80 && c.aph(kPluto) > 50 && c.aph(kUranus) > 55; },
          .to = report_append_doc_1, .text = "Действует решительно и внезапно."},
     }},

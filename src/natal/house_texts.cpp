@@ -66,7 +66,7 @@ const Table<C> kMercuryInHouse{"natal_mercury_in_house_texts", selected, {
     }},
     {.value = 4, .heading = "  МЕРКУРИЙ В IV-M ДОМЕ", .heading_to = report_append_statist, .rows = {
         {.id = "1", .when = [](const C& c) {
-             return c.counters().category_counter_scientist > 7 && c.aph(kPluto) > 40 && c.aph(kSaturn) > 60 &&
+             return c.counters().category_counters[category_counter_scientist] > 7 && c.aph(kPluto) > 40 && c.aph(kSaturn) > 60 &&
                     c.aph(kMercury) > 70 && c.aph(kUranus) > 60;
          },
          .to = report_append_doc_3,
@@ -109,14 +109,14 @@ const Table<C> kMarsInHouse{"natal_venus_in_house_texts", selected, {
     {.value = 5, .heading = "   MAРС в V ДОМЕ", .heading_to = report_append_statist},
     {.value = 6, .heading = "   MAРС в VI ДОМЕ", .heading_to = report_append_statist, .rows = {
         {.id = "1", .when = [](const C& c) {
-             return c.counters().category_counter_worker > 8 &&
+             return c.counters().category_counters[category_counter_worker] > 8 &&
                     (c.cross_fixed() + c.cross_mutable()) > c.cross_cardinal() &&
                     c.aph(kMars) > 80 && c.state(kMars) == "DOB" && c.aff(kMercury) < 3 && c.aph(kVenus) > 99;
          },
          .to = report_append_doc_10,
          .text = "Mожет быть машинистом, механиком, резчиком, гравером, поваром, закройщиком."},
         {.id = "2", .inside = "1", .when = [](const C& c) {
-             return c.counters().category_counter_medicine > 9 && c.karm(kMars) > 5;
+             return c.counters().category_counters[category_counter_medicine] > 9 && c.karm(kMars) > 5;
          },
          .to = report_append_doc_10, .text = "Mедик(хирургические способности)."},
     }},
@@ -133,7 +133,7 @@ const Table<C> kJupiterInHouse{"natal_jupiter_in_house_texts", selected, {
     {.value = 3, .heading = "ЮПИТЕР В III", .heading_to = report_append_statist},
     {.value = 4, .heading = "  ЮПИТЕР В IV", .heading_to = report_append_statist, .rows = {
         {.id = "1", .when = [](const C& c) {
-             return c.alcocoden() == kUranus && c.counters().category_counter_scientist > 6 &&
+             return c.alcocoden() == kUranus && c.counters().category_counters[category_counter_scientist] > 6 &&
                     c.aff(kJupiter) < 3 && c.aph(kSaturn) > 55 && c.aph(kNorthNode) > 9 &&
                     c.state(kJupiter) == "DOB" && c.aph(kJupiter) > 65 && c.cosm(kSaturn) > c.cosm(kUranus) &&
                     c.aph(kUranus) > 50;

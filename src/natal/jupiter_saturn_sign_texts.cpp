@@ -17,7 +17,7 @@ const ReadingTable kJupiterInSign{"natal_jupiter_in_sign_texts", sign_of_planet<
     {.value = 1, .heading = "  ЮПИТЕР В ОВНЕ", .heading_to = statist},
     {.value = 2, .heading = "  ЮПИТЕР В ТЕЛЬЦЕ", .heading_to = statist},
     {.value = 3, .heading = "  ЮПИТЕР В БЛИЗНЕЦАХ", .heading_to = statist, .rows = {
-        {.id = "1", .then = [](Step c) { c.counters().category_counter_intellectual += 0.5; }},
+        {.id = "1", .then = [](Step c) { c.counters().category_counters[category_counter_intellectual] += 0.5; }},
     }},
     {.value = 4, .heading = "  ЮПИТЕР В PAKE", .heading_to = statist, .rows = {
         {.id = "1", .when = [](C c) {
@@ -28,7 +28,7 @@ const ReadingTable kJupiterInSign{"natal_jupiter_in_sign_texts", sign_of_planet<
              return c.aph(kJupiter) > 55 && c.aph(kMoon) > 85 && c.aff(kJupiter) > 5 && std::abs(c.karm(kJupiter)) > 7; },
          .to = report_append_doc_6, .text = "Склонность к обильной еде."},
         {.id = "3", .when = planet_between<kJupiter, 100, 110>,
-         .then = [](Step c) { c.counters().category_counter_astrologer += 0.5; }},
+         .then = [](Step c) { c.counters().category_counters[category_counter_astrologer] += 0.5; }},
     }},
     {.value = 5, .heading = " ЮПИТЕР ВО ЛЬВЕ", .heading_to = statist, .rows = {
         {.id = "1", .when = [](C c) {
@@ -41,7 +41,7 @@ const ReadingTable kJupiterInSign{"natal_jupiter_in_sign_texts", sign_of_planet<
     {.value = 7, .heading = " ЮПИТЕР В ВЕСАХ", .heading_to = statist},
     {.value = 8, .heading = " ЮПИТЕР В СКОРПИОНЕ", .heading_to = statist, .rows = {
         {.id = "1", .when = planet_between<kJupiter, 220, 230>,
-         .then = [](Step c) { c.counters().category_counter_medicine += 1; }},
+         .then = [](Step c) { c.counters().category_counters[category_counter_medicine] += 1; }},
     }},
     {.value = 9, .heading = "  ЮПИТЕР В СТРЕЛЬЦЕ", .heading_to = statist},
     {.value = 10, .heading = "  ЮПИТЕР В КОЗЕРОГЕ", .heading_to = statist},

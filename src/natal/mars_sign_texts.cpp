@@ -23,7 +23,7 @@ const ReadingTable kMarsInSign{"natal_mars_in_sign_texts", sign_of_planet<kMars>
     }},
     {.value = 2, .heading = "  МАРС в ТЕЛЬЦЕ", .heading_to = statist},
     {.value = 3, .heading = "  МАРС в БЛИЗНЕЦАХ", .heading_to = statist, .rows = {
-        {.id = "1", .then = [](Step c) { c.counters().category_counter_intellectual += 1; }},
+        {.id = "1", .then = [](Step c) { c.counters().category_counters[category_counter_intellectual] += 1; }},
     }},
     {.value = 4, .heading = "  МАРС в РАКЕ", .heading_to = statist, .rows = {
         {.id = "1", .when = [](C c) {
@@ -42,12 +42,12 @@ const ReadingTable kMarsInSign{"natal_mars_in_sign_texts", sign_of_planet<kMars>
          .to = report_append_doc_4, .text = "Любит откладывать дела и тянуть резину в домашних делах."},
         {.id = "5", .when = [](C c) { return c.aph(kMoon) > 65 && c.aph(kSaturn) > 75; },
          .to = report_append_doc_4, .text = "Очень важно иметь свой дом,квартиру,отдельную комнату,чтобы чувствовать себя защищённым."},
-        {.id = "6", .then = [](Step c) { c.counters().category_counter_astrologer += 0.2; }},
+        {.id = "6", .then = [](Step c) { c.counters().category_counters[category_counter_astrologer] += 0.2; }},
         {.id = "7", .when = planet_between<kMars, 100, 120>,
          .then = [](Step c) {
              ProfessionState& p = c.counters();
-             p.category_counter_astrologer += 0.1;
-             p.category_counter_intellectual += 0.1; }},
+             p.category_counters[category_counter_astrologer] += 0.1;
+             p.category_counters[category_counter_intellectual] += 0.1; }},
     }},
     {.value = 5, .heading = "  МАРС во ЛЬВЕ", .heading_to = statist, .rows = {
         {.id = "1", .when = [](C c) {
@@ -68,14 +68,14 @@ const ReadingTable kMarsInSign{"natal_mars_in_sign_texts", sign_of_planet<kMars>
              return (112 < s && s < 128) || (52 < s && s < 68); },
          .then = [](Step c) {
              ProfessionState& p = c.counters();
-             p.category_counter_astrologer += 0.5;
-             p.category_counter_intellectual += 0.5; }},
+             p.category_counters[category_counter_astrologer] += 0.5;
+             p.category_counters[category_counter_intellectual] += 0.5; }},
     }},
     {.value = 9, .heading = "  МАРС в СТРЕЛЬЦЕ", .heading_to = statist, .rows = {
         {.id = "1", .when = [](C c) {
              const double s = mars_uranus(c);
              return (139 < s && s < 141) || (82 < s && s < 98) || s > 172 || s < 8; },
-         .then = [](Step c) { c.counters().category_counter_astrologer += 0.5; }},
+         .then = [](Step c) { c.counters().category_counters[category_counter_astrologer] += 0.5; }},
         {.id = "2", .inside = "1", .when = [](C c) { return c.aph(kUranus) > 45 && std::abs(c.karm(kUranus)) > 5; },
          .to = report_append_doc_9, .text = "Интерес к сокровенным наукам,астрологии."},
         {.id = "3", .when = [](C c) { return c.karm(kMars) > 3 && c.aph(kMars) > 75; },
@@ -108,7 +108,7 @@ const ReadingTable kMarsInSign{"natal_mars_in_sign_texts", sign_of_planet<kMars>
          .to = report_append_doc_10, .text = "Внутренняя готовность работать до последних сил, большое прилежание в работе, даже некоторая амбициозность."},
     }},
     {.value = 11, .heading = " МАРС в ВОДОЛЕЕ", .heading_to = statist, .rows = {
-        {.id = "1", .then = [](Step c) { c.counters().category_counter_intellectual += 1; }},
+        {.id = "1", .then = [](Step c) { c.counters().category_counters[category_counter_intellectual] += 1; }},
     }},
     {.value = 12, .heading = " МАРС в РЫБАХ", .heading_to = statist},
 }};

@@ -14,7 +14,7 @@ double mercury_sign(C c) { return c.n().sign_of_point[kMercury]; }
 // clang-format off
 const ReadingTable kMercuryInSign{"natal_mercury_in_sign_texts", mercury_sign, {
     {.value = 1, .heading = " МЕРКУРИЙ В ОВНЕ", .heading_to = statist, .rows = {
-        {.id = "1", .then = [](Reading& c) { c.counters().category_counter_intellectual += 1; }},
+        {.id = "1", .then = [](Reading& c) { c.counters().category_counters[category_counter_intellectual] += 1; }},
     }},
     {.value = 2, .heading = " МЕРКУРИЙ В ТЕЛЬЦЕ", .heading_to = statist},
     {.value = 3, .heading = "  МЕРКУРИЙ В БЛИЗНЕЦАХ", .heading_to = statist},

@@ -23,10 +23,10 @@ const ReadingTable kVenusInSign{"natal_venus_in_sign_texts", sign_of_planet<kVen
     {.value = 1, .heading = "  ВЕНЕРА В ОBНЕ", .heading_to = statist, .rows = {
         {.id = "1", .then = [](Step c) {
              ProfessionState& p = c.counters();
-             p.category_counter_jeweller += 1;
-             p.category_counter_painter += 1;
-             p.category_counter_musician += 1;
-             p.category_counter_poet += 1; }},
+             p.category_counters[category_counter_jeweller] += 1;
+             p.category_counters[category_counter_painter] += 1;
+             p.category_counters[category_counter_musician] += 1;
+             p.category_counters[category_counter_poet] += 1; }},
     }},
     {.value = 2, .heading = "  ВЕНЕРА В ТЕЛЬЦЕ", .heading_to = statist, .rows = {
         {.id = "1", .when = [](C c) {
@@ -35,22 +35,22 @@ const ReadingTable kVenusInSign{"natal_venus_in_sign_texts", sign_of_planet<kVen
          .to = report_append_doc_10, .text = "Подходят профессии садовода, декоратора -  'чувствуетe' землю."},
         {.id = "2", .then = [](Step c) {
              ProfessionState& p = c.counters();
-             p.category_counter_musician += 1;
-             p.category_counter_dancer += 1; }},
+             p.category_counters[category_counter_musician] += 1;
+             p.category_counters[category_counter_dancer] += 1; }},
     }},
     {.value = 3, .heading = "  ВЕНЕРА В БЛИЗНЕЦАХ", .heading_to = statist, .rows = {
         {.id = "1", .when = [](C c) { return c.sep(kMercury, kVenus) < 8 && c.state(kVenus) == "DOB"; },
-         .then = [](Step c) { c.counters().category_counter_musician += 1; }},
+         .then = [](Step c) { c.counters().category_counters[category_counter_musician] += 1; }},
     }},
     {.value = 4, .heading = "  ВЕНЕРА В РАКЕ", .heading_to = statist},
     {.value = 5, .heading = "  ВЕНЕРА Во ЛЬВЕ", .heading_to = statist, .rows = {
-        {.id = "1", .then = [](Step c) { c.counters().category_counter_musician += 0.4; }},
+        {.id = "1", .then = [](Step c) { c.counters().category_counters[category_counter_musician] += 0.4; }},
     }},
     {.value = 6, .heading = "  ВЕНЕРА В ДЕВЕ", .heading_to = statist, .rows = {
         {.id = "1", .then = [](Step c) {
              ProfessionState& p = c.counters();
-             p.category_counter_teacher += 1;
-             p.category_counter_medicine += 0.5; }},
+             p.category_counters[category_counter_teacher] += 1;
+             p.category_counters[category_counter_medicine] += 0.5; }},
     }},
     {.value = 7, .heading = " ВЕНЕРА В ВЕСАХ", .heading_to = statist, .rows = {
         {.id = "1", .when = [](C c) { return c.aph(kVenus) > 75 && c.aph(kMars) > 50 && std::abs(c.cosm(kVenus)) > 7; },
@@ -66,8 +66,8 @@ const ReadingTable kVenusInSign{"natal_venus_in_sign_texts", sign_of_planet<kVen
          .to = report_append_doc_5, .text = "Не выносите ссор, избегаете конфликтов и из-за этого не всегда бываете искренни."},
         {.id = "5", .then = [](Step c) {
              ProfessionState& p = c.counters();
-             p.category_counter_musician += 0.5;
-             p.category_counter_poet += 0.5; }},
+             p.category_counters[category_counter_musician] += 0.5;
+             p.category_counters[category_counter_poet] += 0.5; }},
     }},
     {.value = 8, .heading = "  ВЕНЕРА В СКОРПИОНЕ", .heading_to = statist},
     {.value = 9, .heading = "  ВЕНЕРА В СТРЕЛЬЦЕ", .heading_to = statist, .rows = {
@@ -81,12 +81,12 @@ const ReadingTable kVenusInSign{"natal_venus_in_sign_texts", sign_of_planet<kVen
          .to = report_append_doc_7, .text = "Вы не очень склонны к проявлению своих чувств, Ваш партнер, возможно, сочтет Вас слишком прозаичным человеком, которому недостает романтики в любви."},
         {.id = "4", .then = [](Step c) {
              ProfessionState& p = c.counters();
-             p.category_counter_intellectual += 0.5;
-             p.category_counter_sport += 0.5;
-             p.category_counter_musician += 0.4; }},
+             p.category_counters[category_counter_intellectual] += 0.5;
+             p.category_counters[category_counter_sport] += 0.5;
+             p.category_counters[category_counter_musician] += 0.4; }},
     }},
     {.value = 10, .heading = "  ВЕНЕРА В КОЗЕРОГЕ", .heading_to = statist, .rows = {
-        {.id = "1", .then = [](Step c) { c.counters().category_counter_agriculture += 1; }},
+        {.id = "1", .then = [](Step c) { c.counters().category_counters[category_counter_agriculture] += 1; }},
     }},
     {.value = 11, .heading = "  ВЕНЕРА В ВОДОЛЕЕ", .heading_to = statist, .rows = {
         {.id = "1", .when = [](C c) { return c.aph(kVenus) > 80 && c.aph(kMoon) > 50 && c.karm(kVenus) > 4 && c.sex() == 1; },
@@ -120,15 +120,15 @@ const ReadingTable kVenusInSign{"natal_venus_in_sign_texts", sign_of_planet<kVen
          .to = report_append_doc_5, .text = "Вы терпеть не можете ревности и того, что Вами командуют."},
         {.id = "14", .inside = "12", .then = [](Step c) {
              ProfessionState& p = c.counters();
-             p.category_counter_intellectual += 0.5;
+             p.category_counters[category_counter_intellectual] += 0.5;
              p.profession_rule_counter += 1;
-             p.category_counter_astrologer += 0.1; }},
+             p.category_counters[category_counter_astrologer] += 0.1; }},
         // Reads the astrologer counter after row 14's step.
         {.id = "15", .when = [](C c) {
              const int anareta = c.anareta();
              return no_strong_career_planet(c) && anareta != kUranus && anareta != kVenus && anareta != kNeptune &&
                     c.karm(kUranus) > 3 && std::abs(c.ess(kVenus)) > 8 &&
-                    c.counters().category_counter_astrologer > 2 && c.aph(kUranus) > 60 && c.sup(kVenus) > 9 &&
+                    c.counters().category_counters[category_counter_astrologer] > 2 && c.aph(kUranus) > 60 && c.sup(kVenus) > 9 &&
                     c.ben(kVenus) > 13; },
          .to = report_append_doc_10, .text = "Успех может принести как мир искусства и кудожеств,так и мир науки и исследований, техники и механики, психологии и социологии, оккультных наук, астрологии, литературы и музыки."},
     }},
@@ -142,15 +142,15 @@ const ReadingTable kVenusInSign{"natal_venus_in_sign_texts", sign_of_planet<kVen
          .to = report_append_doc_5, .text = "Вы рано вступаете в брак, много детей, дети красивые."},
         {.id = "2", .when = [](C c) {
              const ProfessionState& p = c.counters();
-             return p.category_counter_intellectual < 1 && p.category_counter_sport < 1 &&
-                    p.category_counter_creative > 1 && c.aph(kNeptune) > 55 && c.aph(kVenus) > 99 &&
+             return p.category_counters[category_counter_intellectual] < 1 && p.category_counters[category_counter_sport] < 1 &&
+                    p.category_counters[category_counter_creative] > 1 && c.aph(kNeptune) > 55 && c.aph(kVenus) > 99 &&
                     c.karm(kVenus) > 5 && c.karm(kNeptune) > 4; },
          .to = report_append_doc_5, .text = "Bдохновение в области живописи, поэзии, музыки."},
         {.id = "3", .then = [](Step c) {
              ProfessionState& p = c.counters();
-             p.category_counter_astrologer += 0.3;
-             p.category_counter_medicine += 0.4;
-             p.category_counter_dancer += 0.3; }},
+             p.category_counters[category_counter_astrologer] += 0.3;
+             p.category_counters[category_counter_medicine] += 0.4;
+             p.category_counters[category_counter_dancer] += 0.3; }},
     }},
 }};
 // clang-format on

@@ -16,7 +16,7 @@ void emit_profession_line(Session& s) {
     // Only the bare sentence counts as creative: "Творческая профессия." with its
     // full stop, or the words followed by more, is another sentence.
     if (s.current_text == Var("Творческая профессия") || s.current_text == Var("Творческие профессии"))
-        s.profession.category_counter_creative += 1;
+        s.profession.category_counters[category_counter_creative] += 1;
     if (s.current_text.is_text() && text::left_chars(sentence, 5) == "Полиц")
-        s.profession.category_counter_police += 1;
+        s.profession.category_counters[category_counter_police] += 1;
 }

@@ -2,27 +2,85 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 // Quality columns of planet_qualities.
 enum PlanetQuality { kHeat = 1, kDryness = 2, kMoisture = 3, kCold = 4 };
 
+// The category counters, in the order the ranking walks them; each named after
+// the category's own word (category_counter_lawyer is the lawyer counter, written
+// C.lawyer or n_lawyer in the rule notations).
+enum CategoryCounter : int {
+    category_counter_accountant,
+    category_counter_agriculture,
+    category_counter_architect,
+    category_counter_astrologer,
+    category_counter_astronomer,
+    category_counter_banker,
+    category_counter_biologist,
+    category_counter_bookkeeping,
+    category_counter_business,
+    category_counter_chemist,
+    category_counter_composer,
+    category_counter_cook,
+    category_counter_creative,
+    category_counter_dancer,
+    category_counter_design,
+    category_counter_driver,
+    category_counter_film_director,
+    category_counter_guard,
+    category_counter_intellectual,
+    category_counter_jeweller,
+    category_counter_journalist,
+    category_counter_lawyer,
+    category_counter_manager,
+    category_counter_masseur,
+    category_counter_mathematician,
+    category_counter_medicine,
+    category_counter_musician,
+    category_counter_painter,
+    category_counter_pharmacist,
+    category_counter_philologist,
+    category_counter_photographer,
+    category_counter_physicist,
+    category_counter_poet,
+    category_counter_police,
+    category_counter_psychic,
+    category_counter_registrar,
+    category_counter_sales,
+    category_counter_scientist,
+    category_counter_sculptor,
+    category_counter_seamstress,
+    category_counter_services,
+    category_counter_singer,
+    category_counter_spiritual_leader,
+    category_counter_sport,
+    category_counter_taxi_driver,
+    category_counter_teacher,
+    category_counter_technical,
+    category_counter_trade,
+    category_counter_worker,
+    category_counter_writer,
+    kCategoryCounterCount
+};
+
+// The category's own word ("lawyer", "film_director"), by counter.
+inline constexpr std::array<const char*, kCategoryCounterCount> kCategoryCounterWords = {
+    "accountant", "agriculture", "architect", "astrologer", "astronomer", "banker", "biologist",
+    "bookkeeping", "business", "chemist", "composer", "cook", "creative", "dancer", "design",
+    "driver", "film_director", "guard", "intellectual", "jeweller", "journalist", "lawyer",
+    "manager", "masseur", "mathematician", "medicine", "musician", "painter", "pharmacist",
+    "philologist", "photographer", "physicist", "poet", "police", "psychic", "registrar", "sales",
+    "scientist", "sculptor", "seamstress", "services", "singer", "spiritual_leader", "sport",
+    "taxi_driver", "teacher", "technical", "trade", "worker", "writer",
+};
+
 struct ProfessionState {
-    // Tallies of the category ranking. The profession stages add points to them;
-    // the profession line emitter adds 1 per creative or police sentence; the
-    // readings of the planets in the signs add to several of them and read a few.
-    double category_counter_creative = 0;
-    double category_counter_police = 0;
-    double category_counter_intellectual = 0;
-    double category_counter_astrologer = 0;
-    double category_counter_musician = 0;
-    double category_counter_painter = 0;
-    double category_counter_poet = 0;
-    double category_counter_jeweller = 0;
-    double category_counter_dancer = 0;
-    double category_counter_teacher = 0;
-    double category_counter_medicine = 0;
-    double category_counter_sport = 0;
-    double category_counter_agriculture = 0;
+    // Tallies of the category ranking, one per category, indexed by CategoryCounter:
+    // category_counters[category_counter_lawyer]. The profession stages add points
+    // to them; the profession line emitter adds 1 per creative or police sentence;
+    // the readings of the planets in the signs add to several of them and read a few.
+    std::array<double, kCategoryCounterCount> category_counters{};
     // Single profession rules that held (+1 each), read as a threshold.
     double profession_rule_counter = 0;
 
@@ -34,8 +92,6 @@ struct ProfessionState {
     // Quality counts of planets 1..13: [planet][1] heat, [2] dryness, [3] moisture,
     // [4] cold (the columns of the profession chapter's quality table).
     std::array<std::array<double, 5>, 14> planet_qualities{};
-    double category_counter_scientist = 0;
-    double category_counter_worker = 0;
     // Flags of the profession analysis by slot; slot 17 is 9 when the septenary
     // doryphory stands more than 107 degrees from the Sun (set by the cosmogram).
     std::array<double, 21> spare_flag_slots{};
@@ -43,4 +99,22 @@ struct ProfessionState {
     // Career indicators of the chart: the significance scoring and other profession
     // and Vedic stages raise it; the stages before the profession analysis see 0.
     double career_honour_score = 0;
+
+    // --- Inputs of the profession rule tables -------------------------------------
+    // The second to fourth significators (elements 2..4; 0 while none is ranked).
+    std::array<double, 5> significator_ranks{};
+    // The lord of action, a planet 3, 4 or 5; 0 while none is chosen.
+    double lord_of_action = 0;
+    // Lord-of-action points by planet 0..18 (Mercury, Venus and Mars are raised).
+    std::array<double, 19> action_lord_score{};
+    // Career points by planet 0..11 that the significance scoring gives.
+    std::array<double, 12> auxiliary_profession_score{};
+    // The running points of a category scorer's block (A of the scorer tables); it
+    // keeps what the last block left in it.
+    double profession_points_accumulator = 0;
+    // The house formulas: the label of each pair of linked houses H <= K at cell
+    // 100 H + K (spare cells hold triples and quadruples), the balance of links
+    // and the number of contacts of each pair at the same cell.
+    std::array<std::string, 2914> house_formula_labels{};
+    std::array<double, 1913> house_pair_score{}, house_pair_contacts{};
 };

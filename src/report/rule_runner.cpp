@@ -108,7 +108,7 @@ void TableBase::build(const char* routine, bool has_switch, std::vector<CaseShap
                 if (earlier.value == cs.value) blame.fail_case("the value of an earlier case again");
         const int end = first + cs.row_count;
         cases_.push_back({cs.value, cs.heading, cs.heading_alt, cs.has_heading_of, cs.has_enter, cs.has_on_entry,
-                          cs.heading_to, cs.heading_when, first, end});
+                          cs.has_on_exit, cs.heading_to, cs.heading_when, first, end});
 
         // Ids are unique in their case; without a switch every case runs, so in the table.
         const int id_scope = has_switch ? first : 0;
@@ -142,6 +142,8 @@ void TableBase::build(const char* routine, bool has_switch, std::vector<CaseShap
             if (r.is_loop && r.from > r.to_value) blame.fail_row(r.id, i - first, "a loop over no value");
             n.has_when = r.has_when;
             n.has_then = r.has_then;
+            n.score_target = r.score_target;
+            n.score_amount = r.score_amount;
             n.is_loop = r.is_loop;
             n.flow = r.flow;
             n.to = r.to;
@@ -260,6 +262,7 @@ struct Engine {
                 line(n.to, text);
                 if (n.to2) line(n.to2, n.text2 ? n.text2 : text);
             }
+            if (n.score_target) t.score(i, ctx);
             if (n.has_then) t.then(i, ctx);
             if (n.is_loop)
                 passes(i, n);
@@ -303,6 +306,7 @@ struct Engine {
         end_case = false;
         rows(cn.first, cn.end);
         pending_heading = nullptr;
+        if (cn.has_on_exit) t.on_exit(c, ctx);
     }
 };
 
@@ -328,19 +332,24 @@ Run TableBase::run_on(Session& s, void* ctx) const {
 // --- Listing ------------------------------------------------------------------------
 
 struct Lister {
+    static std::string score_text(const TableBase::Node& n) {
+        if (!n.score_target) return "";
+        return std::string(n.score_target) + (n.score_amount < 0 ? " -= " : " += ") +
+               number_text(n.score_amount < 0 ? -n.score_amount : n.score_amount);
+    }
     static void list(const TableBase& t, std::vector<ListedRow>& out) {
         for (const TableBase::CaseNode& c : t.cases_) {
             const std::string heading = or_empty(c.heading);
             if (c.heading)
-                out.push_back({t.routine_, heading, c.value, "", "", "", c.heading_to, heading, "", "", nullptr});
+                out.push_back({t.routine_, heading, c.value, "", "", "", c.heading_to, heading, "", "", nullptr, ""});
             if (c.heading_alt)
                 out.push_back({t.routine_, c.heading_alt, c.value, "", "", "", c.heading_to, c.heading_alt, "", "",
-                               nullptr});
+                               nullptr, ""});
             for (int i = c.first; i < c.end; ++i) {
                 const TableBase::Node& n = t.nodes_[i];
                 out.push_back({t.routine_, heading, c.value, n.id, n.inside >= 0 ? t.nodes_[n.inside].id : "",
                                n.else_of >= 0 ? t.nodes_[n.else_of].id : "", n.to, or_empty(n.text),
-                               or_empty(n.text_woman), or_empty(n.text2), n.to2});
+                               or_empty(n.text_woman), or_empty(n.text2), n.to2, score_text(n)});
             }
         }
     }

@@ -36,13 +36,16 @@
 //   parent of its own. A row's condition is evaluated once each time it is reached.
 // - A row that holds writes text on `to` (text_woman instead when person_sex is 2
 //   and the row has one), then text2 on `to2` (the first line's text when text2 is
-//   null), then runs `then`, then its sub-rows, then follows its flow: EndBranch
+//   null), then applies its score (a constant added to a named value), then runs
+//   `then`, then its sub-rows, then follows its flow: EndBranch
 //   skips the remaining rows inside its parent (for a row without a parent: the
 //   rest of its case), EndTable ends the whole run.
 // - A loop row that holds runs its sub-rows once for each value from..to, calling
 //   set(ctx, value) before each pass. Every pass starts with fresh outcomes for the
 //   sub-rows, and EndBranch inside a pass ends that pass.
 // - The sub-rows of a loop row or of a row with a flow stand right after it.
+// - A case that was entered runs on_exit after its rows, also when a row ended
+//   the case or the table early (a block's closing formula).
 //
 // The context: conditions and side effects read a context, by default the Session
 // itself. A subsystem whose rules speak of other things (the aspect pair being
@@ -52,6 +55,7 @@
 
 #include <array>
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +83,15 @@ struct Loop {
     void (*set)(Ctx&, int) = nullptr;
 };
 
+// A score effect as data: `amount` added to the value `of` names, listed as
+// "target += amount" (a negative amount as "target -= ...").
+template <class Ctx>
+struct Score {
+    const char* target = nullptr;  // the value's name as the rules write it: "category_counter_lawyer"
+    double& (*of)(Ctx&) = nullptr;
+    double amount = 0;
+};
+
 template <class Ctx = Session>
 struct Row {
     const char* id = "";                // unique in its case (in the whole table when there is no switch)
@@ -90,7 +103,8 @@ struct Row {
     const char* text_woman = nullptr;   // the woman's text of a man/woman pair
     Writer to2 = nullptr;               // a second line
     const char* text2 = nullptr;        // its text, for man and woman; null: the first line's text again
-    void (*then)(Ctx&) = nullptr;       // after the lines: counter steps, once-only flags
+    Score<Ctx> score{};                 // after the lines: a constant added to a named value
+    void (*then)(Ctx&) = nullptr;       // after the score: counter steps, once-only flags
     Flow flow = Flow::Next;
     Loop<Ctx> loop{};
 };
@@ -108,6 +122,7 @@ struct Case {
     Heading heading_when = Heading::OnEntry;
     bool (*enter)(const Ctx&) = nullptr;  // entry test; null: always entered
     void (*on_entry)(Ctx&) = nullptr;     // after the entry test, before the heading
+    void (*on_exit)(Ctx&) = nullptr;      // after the rows of an entered case, however they ended
     // Initialised so that a case without rows needs no "rows"; spelt with a size
     // because g++ 12 fails on "rows{}" here.
     std::vector<Row<Ctx>> rows = std::vector<Row<Ctx>>(0);
@@ -166,6 +181,8 @@ protected:
     struct RowShape {
         const char *id, *inside, *else_of;
         bool has_when, has_then;
+        const char* score_target;  // null: no score
+        double score_amount;
         Writer to;
         const char* text;
         const char* text_woman;
@@ -183,7 +200,7 @@ protected:
         bool has_heading_alt_when;
         Writer heading_to;
         Heading heading_when;
-        bool has_enter, has_on_entry;
+        bool has_enter, has_on_entry, has_on_exit;
         int row_count;
     };
 
@@ -205,6 +222,8 @@ private:
     virtual void set(int row, void* ctx, int value) const = 0;
     virtual bool enter(int c, const void* ctx) const = 0;
     virtual void on_entry(int c, void* ctx) const = 0;
+    virtual void on_exit(int c, void* ctx) const = 0;
+    virtual void score(int row, void* ctx) const = 0;
     virtual const char* heading_of(int c, const void* ctx) const = 0;
     virtual bool heading_alt_when(int c, const void* ctx) const = 0;
     virtual double select(const void* ctx) const = 0;
@@ -216,6 +235,8 @@ private:
         int parent = -1;   // the row whose branch this one is in; -1 at the top of its case
         int end = 0;       // one past the row's block: its sub-rows when it loops or has a flow
         bool has_when = false, has_then = false, is_loop = false;
+        const char* score_target = nullptr;
+        double score_amount = 0;
         Flow flow = Flow::Next;
         Writer to = nullptr, to2 = nullptr;
         const char *text = nullptr, *text_woman = nullptr, *text2 = nullptr;
@@ -224,7 +245,7 @@ private:
     struct CaseNode {
         double value;
         const char *heading, *heading_alt;
-        bool has_heading_of, has_enter, has_on_entry;
+        bool has_heading_of, has_enter, has_on_entry, has_on_exit;
         Writer heading_to;
         Heading heading_when;
         int first, end;  // its rows
@@ -250,14 +271,17 @@ public:
         for (const Case<Ctx>& c : cases) {
             case_shapes.push_back({c.value, c.heading, c.heading_of != nullptr, c.heading_alt,
                                    c.heading_alt_when != nullptr, c.heading_to, c.heading_when, c.enter != nullptr,
-                                   c.on_entry != nullptr, static_cast<int>(c.rows.size())});
-            case_hooks_.push_back({c.heading_of, c.heading_alt_when, c.enter, c.on_entry});
+                                   c.on_entry != nullptr, c.on_exit != nullptr, static_cast<int>(c.rows.size())});
+            case_hooks_.push_back({c.heading_of, c.heading_alt_when, c.enter, c.on_entry, c.on_exit});
             for (const Row<Ctx>& r : c.rows) {
                 const bool loop_values = r.loop.from != 0 || r.loop.to != -1;
-                row_shapes.push_back({r.id, r.inside, r.else_of, r.when != nullptr, r.then != nullptr, r.to, r.text,
-                                      r.text_woman, r.to2, r.text2, r.flow, loop_values, r.loop.set != nullptr,
-                                      r.loop.from, r.loop.to});
-                row_hooks_.push_back({r.when, r.then, r.loop.set});
+                if ((r.score.target != nullptr) != (r.score.of != nullptr))
+                    throw std::logic_error(std::string("rules table ") + routine + ", row " + r.id +
+                                           ": a score needs both its target's name and its place");
+                row_shapes.push_back({r.id, r.inside, r.else_of, r.when != nullptr, r.then != nullptr, r.score.target,
+                                      r.score.amount, r.to, r.text, r.text_woman, r.to2, r.text2, r.flow, loop_values,
+                                      r.loop.set != nullptr, r.loop.from, r.loop.to});
+                row_hooks_.push_back({r.when, r.then, r.loop.set, r.score.of, r.score.amount});
             }
         }
         build(routine, select != nullptr, std::move(case_shapes), std::move(row_shapes));
@@ -272,12 +296,15 @@ private:
         bool (*when)(const Ctx&);
         void (*then)(Ctx&);
         void (*set)(Ctx&, int);
+        double& (*score_of)(Ctx&);
+        double score_amount;
     };
     struct CaseHooks {
         const char* (*heading_of)(const Ctx&);
         bool (*heading_alt_when)(const Ctx&);
         bool (*enter)(const Ctx&);
         void (*on_entry)(Ctx&);
+        void (*on_exit)(Ctx&);
     };
 
     static const Ctx& of(const void* ctx) { return *static_cast<const Ctx*>(ctx); }
@@ -288,6 +315,10 @@ private:
     void set(int row, void* ctx, int value) const override { row_hooks_[row].set(of(ctx), value); }
     bool enter(int c, const void* ctx) const override { return case_hooks_[c].enter(of(ctx)); }
     void on_entry(int c, void* ctx) const override { case_hooks_[c].on_entry(of(ctx)); }
+    void on_exit(int c, void* ctx) const override { case_hooks_[c].on_exit(of(ctx)); }
+    void score(int row, void* ctx) const override {
+        row_hooks_[row].score_of(of(ctx)) += row_hooks_[row].score_amount;
+    }
     const char* heading_of(int c, const void* ctx) const override { return case_hooks_[c].heading_of(of(ctx)); }
     bool heading_alt_when(int c, const void* ctx) const override { return case_hooks_[c].heading_alt_when(of(ctx)); }
     double select(const void* ctx) const override { return select_(of(ctx)); }
@@ -321,6 +352,7 @@ struct ListedRow {
     Writer to = nullptr;
     std::string text, text_woman, text2;
     Writer to2 = nullptr;
+    std::string effect;  // a score as "target += amount"; "" for none
 };
 // Every listed table, in the order they were built.
 std::vector<ListedRow> listing();

@@ -20,7 +20,7 @@ TEST(Session, FreshFieldsCompareAsZeroOrEmpty) {
     EXPECT_TRUE(s.person_name.empty());
     EXPECT_TRUE(s.report.last_line_channel_7.is_unset());
     EXPECT_EQ(s.report.profession_text_length, 0.0);
-    EXPECT_EQ(s.profession.category_counter_creative, 0.0);
+    EXPECT_EQ(s.profession.category_counters[category_counter_creative], 0.0);
 }
 
 // Stand-ins for the stages of a calculation, with the habits that made the
@@ -40,7 +40,7 @@ protected:
             s.chart_state[kProgressionStatus] = s.chart_state[kProgressionStatus] == Var(1) ? Var("again") : Var(1);
             s.current_text = "Творческая профессия";
             emit_profession_line(s);
-            s.current_text = s.profession.category_counter_creative;
+            s.current_text = s.profession.category_counters[category_counter_creative];
             report_append_doc_0(s);
             s.forecast_mode = 1;  // what the personal horoscope leaves
         }));

@@ -393,9 +393,9 @@ TEST_F(PairRules, SunUranusAddsToTheIntellectualCounterWithItsHeading) {
     s.begin_personal_horoscope();
     sun_uranus(s);
     natal_sun_moon_conjunction_texts(s);
-    EXPECT_EQ(s.profession.category_counter_intellectual, 1);
+    EXPECT_EQ(s.profession.category_counters[category_counter_intellectual], 1);
     natal_mars_jupiter_conjunction_texts(s);
-    EXPECT_EQ(s.profession.category_counter_intellectual, 1);
+    EXPECT_EQ(s.profession.category_counters[category_counter_intellectual], 1);
 }
 
 TEST_F(PairRules, OppositionsAndSquares) {

@@ -76,8 +76,8 @@ TEST_F(HouseTexts, MarsInTheSixthWithItsFollowUp) {
     };
     for (const auto& c : cases) {
         clear_files();
-        s.profession.category_counter_worker = c.worker;
-        s.profession.category_counter_medicine = c.medicine;
+        s.profession.category_counters[category_counter_worker] = c.worker;
+        s.profession.category_counters[category_counter_medicine] = c.medicine;
         s.natal.cross_fixed_weight = 3;
         s.natal.cross_mutable_weight = 3;
         s.natal.cross_cardinal_weight = 5;
@@ -143,7 +143,7 @@ TEST_F(HouseTexts, SaturnInTheFifthRaisesTheTroublesOfTheChildren) {
 TEST_F(HouseTexts, JupiterInTheFourthAndItsHomeland) {
     place(6, 95);  // house IV
     ns.alcocoden_planet = 8;
-    s.profession.category_counter_scientist = 7;
+    s.profession.category_counters[category_counter_scientist] = 7;
     ns.afflicting_sum[6] = 2;
     s.aphetic_status[7] = 56;
     s.aphetic_status[12] = 10;

@@ -27,21 +27,21 @@ const char* const kFiles[] = {"statist.txt", "1.doc", "2.doc", "3.doc", "4.doc",
 // The profession counters the readings change, by name.
 const struct {
     const char* name;
-    double ProfessionState::*counter;
+    int counter;  // a CategoryCounter, or kCategoryCounterCount for the rule counter
 } kCounters[] = {
-    {"intellectual", &ProfessionState::category_counter_intellectual},
-    {"astrologer", &ProfessionState::category_counter_astrologer},
-    {"musician", &ProfessionState::category_counter_musician},
-    {"painter", &ProfessionState::category_counter_painter},
-    {"poet", &ProfessionState::category_counter_poet},
-    {"jeweller", &ProfessionState::category_counter_jeweller},
-    {"dancer", &ProfessionState::category_counter_dancer},
-    {"teacher", &ProfessionState::category_counter_teacher},
-    {"medicine", &ProfessionState::category_counter_medicine},
-    {"sport", &ProfessionState::category_counter_sport},
-    {"agriculture", &ProfessionState::category_counter_agriculture},
-    {"creative", &ProfessionState::category_counter_creative},
-    {"rule", &ProfessionState::profession_rule_counter},
+    {"intellectual", category_counter_intellectual},
+    {"astrologer", category_counter_astrologer},
+    {"musician", category_counter_musician},
+    {"painter", category_counter_painter},
+    {"poet", category_counter_poet},
+    {"jeweller", category_counter_jeweller},
+    {"dancer", category_counter_dancer},
+    {"teacher", category_counter_teacher},
+    {"medicine", category_counter_medicine},
+    {"sport", category_counter_sport},
+    {"agriculture", category_counter_agriculture},
+    {"creative", category_counter_creative},
+    {"rule", kCategoryCounterCount},
 };
 
 class PlanetSignTexts : public SessionFixture {
@@ -73,8 +73,11 @@ protected:
     // The counters that are not 0: "astrologer=0.3 intellectual=0.1".
     std::string counters() const {
         std::ostringstream out;
-        for (const auto& c : kCounters)
-            if (s.profession.*c.counter != 0) out << (out.tellp() ? " " : "") << c.name << "=" << s.profession.*c.counter;
+        for (const auto& c : kCounters) {
+            const double v = c.counter == kCategoryCounterCount ? s.profession.profession_rule_counter
+                                                                : s.profession.category_counters[c.counter];
+            if (v != 0) out << (out.tellp() ? " " : "") << c.name << "=" << v;
+        }
         return out.str();
     }
 };
@@ -342,10 +345,10 @@ TEST_F(PlanetSignTexts, MercuryInAriesAddsOneOnEveryRun) {
     s.natal.sign_of_point[3] = 1;
     natal_mercury_in_sign_texts(s);
     natal_mercury_in_sign_texts(s);
-    EXPECT_EQ(s.profession.category_counter_intellectual, 2);
+    EXPECT_EQ(s.profession.category_counters[category_counter_intellectual], 2);
     // A new calculation starts from 0.
     s.begin_personal_horoscope();
-    EXPECT_EQ(s.profession.category_counter_intellectual, 0);
+    EXPECT_EQ(s.profession.category_counters[category_counter_intellectual], 0);
 }
 
 // --- Venus (Mars, Jupiter and Saturn stay at 0 Aries: Mars adds nothing there) -------------
@@ -363,7 +366,7 @@ void venus_in_aquarius(Session& s) {
     s.aphetic_status[8] = 61;
     s.karmic_status[8] = 3.5;
     s.natal.essential_dignity_score[4] = -9;
-    s.profession.category_counter_astrologer = 1.95;
+    s.profession.category_counters[category_counter_astrologer] = 1.95;
     s.natal.supporting_sum[4] = 9.5;
     s.benefic_points[4] = 14;
 }
@@ -477,7 +480,7 @@ TEST_F(SignRules, VenusSignsAndTheirCounterSteps) {
 
 void inspired(Session& s) {
     venus_at(s, 340);
-    s.profession.category_counter_creative = 2;
+    s.profession.category_counters[category_counter_creative] = 2;
     s.aphetic_status[9] = 56;
     s.aphetic_status[4] = 100;
     s.karmic_status[4] = 6;

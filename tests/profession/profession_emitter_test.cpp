@@ -70,18 +70,18 @@ TEST_F(ProfessionEmitter, CountsCreativeAndPoliceSentences) {
         Session t(p);
         t.current_text = c.sentence;
         emit_profession_line(t);
-        EXPECT_EQ(t.profession.category_counter_creative, c.creative) << c.sentence;
-        EXPECT_EQ(t.profession.category_counter_police, c.police) << c.sentence;
+        EXPECT_EQ(t.profession.category_counters[category_counter_creative], c.creative) << c.sentence;
+        EXPECT_EQ(t.profession.category_counters[category_counter_police], c.police) << c.sentence;
     }
 }
 
 TEST_F(ProfessionEmitter, RepeatedSentenceIsAppendedAndCountedEachTime) {
-    s.profession.category_counter_police = 2.5;  // the stages add points of their own
+    s.profession.category_counters[category_counter_police] = 2.5;  // the stages add points of their own
     emit("Полиция");
     emit("Полиция");
     EXPECT_EQ(s.report.profession_accumulator, " Полиция\r\n Полиция\r\n");
     EXPECT_EQ(s.report.profession_text_length, 14);
-    EXPECT_EQ(s.profession.category_counter_police, 4.5);
+    EXPECT_EQ(s.profession.category_counters[category_counter_police], 4.5);
 }
 
 TEST_F(ProfessionEmitter, ChapterAsItReachesTheGeneralChapterFile) {

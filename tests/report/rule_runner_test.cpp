@@ -365,6 +365,36 @@ TEST_F(RuleRunner, EndBranchAndEndTable) {
     EXPECT_EQ(outcomes(run, {"p", "c", "stop p", "p2", "c1", "p2 else", "q"}), "HHH---H");
 }
 
+// --- A case's closing step and scores as data ------------------------------------------
+
+const rules::Table<Fake> kClosing{"closing", {
+    {.on_entry = [](Fake& f) { f.seen.push_back(1); },
+     .on_exit = [](Fake& f) { f.seen.push_back(f.counter); },
+     .rows = {
+         {.id = "plus", .when = on<1>, .score = {"counter", [](Fake& f) -> double& { return f.sel; }, 2.5}},
+         {.id = "minus", .score = {"counter", [](Fake& f) -> double& { return f.sel; }, -1}, .then = step},
+         {.id = "stop", .when = on<2>, .flow = Flow::EndTable},
+         {.id = "after", .then = step},
+     }},
+    {.enter = [](const Fake&) { return false; }, .on_exit = [](Fake& f) { f.seen.push_back(-1); }},
+}};
+
+TEST_F(RuleRunner, TheClosingStepRunsAfterTheRowsHoweverTheyEndedAndScoresAreData) {
+    Fake f = with({1});
+    rules::run(kClosing, s, f);
+    EXPECT_EQ(f.sel, 1.5);                              // the scores, before then
+    EXPECT_EQ(f.seen, (std::vector<int>{1, 2}));        // a case not entered closes nothing
+    Fake stopped = with({2});
+    rules::run(kClosing, s, stopped);
+    EXPECT_EQ(stopped.seen, (std::vector<int>{1, 1}));  // closed after the row that ended the table
+    EXPECT_EQ(stopped.sel, -1);
+
+    std::vector<std::string> scores;
+    for (const rules::ListedRow& r : rules::listing())
+        if (r.routine == "closing") scores.push_back(r.effect);
+    EXPECT_EQ(scores, (std::vector<std::string>{"counter += 2.5", "counter -= 1", "", ""}));
+}
+
 // --- Loops ------------------------------------------------------------------------------
 
 const rules::Table<Fake> kLoop{"loop", {{.rows = {
@@ -547,7 +577,7 @@ const rules::Table<> kSunInSign{"sun_in_sign_texts", sun_sign, {
     {.value = 2, .heading = "  СОЛНЦЕ в ТЕЛЬЦЕ", .heading_to = statist},
     {.value = 3, .heading = "  СОЛНЦЕ в БЛИЗНЕЦАХ ", .heading_to = statist, .rows = {
         {.id = "1", .to = doc_3, .text = " Ум быстрый и подвижный."},
-        {.id = "2", .then = [](Session& s) { s.profession.category_counter_creative += 1; }},
+        {.id = "2", .then = [](Session& s) { s.profession.category_counters[category_counter_creative] += 1; }},
     }},
 }};
 
@@ -574,10 +604,10 @@ TEST_F(RuleRunner, ASignTableWrittenWithDesignatedInitialisers) {
         s.aphetic_status[1] = c.aphetic_sun;
         s.aphetic_status[5] = c.aphetic_mars;
         s.karmic_status[1] = c.karmic_sun;
-        s.profession.category_counter_creative = 0;
+        s.profession.category_counters[category_counter_creative] = 0;
         rules::run(kSunInSign, s);
         EXPECT_EQ(written_lines(), c.lines) << "Sun at " << c.sun;
-        EXPECT_EQ(s.profession.category_counter_creative, c.creative) << "Sun at " << c.sun;
+        EXPECT_EQ(s.profession.category_counters[category_counter_creative], c.creative) << "Sun at " << c.sun;
     }
 }
 

@@ -1,0 +1,58 @@
+// The profession rule tables on the notation evaluator: running their rows on the
+// reference chart, and building (parsing and checking) every table.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "bench_support.h"
+#include "core/session.h"
+#include "mainwin/data_entry.h"
+#include "natal/personal_horoscope.h"
+#include "profession/action_lord_mercury_professions.h"
+#include "profession/category_scores_law_office_medicine.h"
+#include "profession/notation/notation.h"
+
+namespace {
+
+// Rows (with block gates and named-condition alternatives) of every table built.
+double rows_held() { return static_cast<double>(notation::listing().size()); }
+
+// The lawyer, registrar and M1 blocks on the reference person's chart, with
+// Mercury for significator so that block M1's gate opens; reported per row.
+void BM_NotationRowsOnReferenceChart(benchmark::State& state) {
+    BenchPlatform platform;
+    BenchFolder folder;
+    auto s = std::make_unique<Session>(platform, folder.path());
+    connect_form_handlers(*s);
+    connect_personal_horoscope(*s);
+    type_reference_person(*s);
+    s->form.select_option(s->form.Option7);
+    s->form.Command30.click();
+    s->profession.profession_significator = 3;
+    for (auto _ : state) {
+        category_scores_law_office_medicine(*s);
+        action_lord_mercury_professions(*s);
+        s->report.profession_accumulator.clear();
+        benchmark::DoNotOptimize(s->profession.category_counters.data());
+    }
+    state.counters["per_row"] =
+        benchmark::Counter(rows_held(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_NotationRowsOnReferenceChart)->Unit(benchmark::kMicrosecond);
+
+// Building every notation table again from its rows as written.
+void BM_NotationLoadEveryTable(benchmark::State& state) {
+    std::vector<notation::TableSpec> specs;
+    for (const notation::Table* t : notation::tables()) specs.push_back(t->spec());
+    for (auto _ : state)
+        for (const notation::TableSpec& spec : specs) {
+            notation::Table t{spec};
+            benchmark::DoNotOptimize(&t);
+        }
+    state.counters["per_row"] =
+        benchmark::Counter(rows_held(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_NotationLoadEveryTable)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

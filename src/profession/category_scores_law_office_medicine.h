@@ -1,0 +1,8 @@
+// The law, office and medicine scorer of the profession categories.
+#pragma once
+
+struct Session;
+
+// Runs the scorer's blocks in order: lawyer, then registrar. Each block sets A
+// (and B) to 0, runs its rows and adds its points to its category counter.
+void category_scores_law_office_medicine(Session& s);
