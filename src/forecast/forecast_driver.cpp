@@ -22,6 +22,7 @@
 #include "forecast/solar_cosmogram.h"
 #include "forecast/solar_cusp_placement.h"
 #include "forecast/solar_return.h"
+#include "forecast/solar_return_texts.h"
 #include "forecast/solar_stats_table.h"
 #include "forecast/transit_drivers.h"
 #include "forecast/two_chart_aspect_table.h"
@@ -154,8 +155,11 @@ PassEnd pass(Session& s) {
     cs[kForecastPass] = s.forecast_mode;
 
     if (!year) day_progressed_chart(s);
-    // Year: the solar-return conjunctions (sl, solar_jupiter_conjunction_texts)
-    // run here once the solar-return texts are built.
+    // Year: the solar-return conjunctions.
+    if (year) {
+        sl(s);
+        solar_jupiter_conjunction_texts(s);
+    }
     if (!year) {
         chart_strength_and_element_emphasis(s);
         day_progressions(s);
@@ -165,7 +169,7 @@ PassEnd pass(Session& s) {
         // The solar cusps in the natal houses.
         solar_cusps_in_radix_houses_driver(s);
         solar_cusps_4_to_6_in_radix_driver(s);
-        // The solar planets in the solar houses run here once they are built.
+        solar_planets_in_solar_houses_dispatch(s);
         solar_method_lines(s);
     }
     if (!year) day_chapter_headers(s);

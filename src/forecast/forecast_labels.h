@@ -143,6 +143,35 @@ public:
     double solar_fire_total() const { return s.forecast.solar_fire_total; }
     double solar_earth_total() const { return s.forecast.solar_earth_total; }
     double solar_water_total() const { return s.forecast.solar_water_total; }
+    double solar_yang_emphasis_count() const { return s.forecast.solar_yang_emphasis_count; }
+    double solar_yin_emphasis_count() const { return s.forecast.solar_yin_emphasis_count; }
+    double balanced_dominance_count() const { return s.natal.balanced_dominance_count; }
+    double yin_dominance_count() const { return s.natal.yin_dominance_count; }
+    double cross_cardinal_weight() const { return s.natal.cross_cardinal_weight; }
+    double harmonic_yang_total() const { return s.natal.harmonic_yang_total; }
+    double harmonic_yin_total() const { return s.natal.harmonic_yin_total; }
+    double major_aspect_count(double p) const { return number(s.natal.major_aspect_count, p); }
+    // -1 for a body moving backwards, else 0.
+    double retrograde_flags(double p) const {
+        const int i = slot(p);
+        return i >= 0 && s.natal.retrograde_flags[i] ? -1 : 0;
+    }
+    // The body ruling Vedic house n (1..12), used as a point; 0 for another n.
+    int vedic_house_lord(int n) const { return n >= 1 && n <= 12 ? point(s.natal.vedic_house_lord[n]) : 0; }
+    double category_counter_creative() const {
+        return s.profession.category_counters[::category_counter_creative];
+    }
+
+    // --- Longitudes and separations of the solar-return texts -----------------------------
+    // SP, TP: longitudes of the solar-return and of the transit chart by point.
+    double SP(double p) const { return number(s.solar_positions, p); }
+    double TP(double p) const { return number(s.transit_positions, p); }
+    double SMH(double p) const { return number(s.forecast.solar_minor_harmonious_strength, p); }
+    // SSM[i, j]: solar point i from solar point j, held for i < j only (0..184);
+    // SNS[i, j]: natal point i from solar point j, held for i < j only (0..180).
+    // Both read the cell of the pair in the order written; an unheld cell reads 0.
+    double SSM(double i, double j) const { return pair(s.forecast.solar_separation_matrix, i, j); }
+    double SNS(double i, double j) const { return pair(s.forecast.solar_natal_separation_table, i, j); }
 
 private:
     static int slot(double p) { return point_of(p); }
@@ -163,5 +192,10 @@ private:
     // A point kept as a number, as its whole part; one outside 0..20 as -1, which
     // every accessor reads as unset.
     static int point(double p) { return slot(p); }
+    template <class Table>
+    static double pair(const Table& t, double i, double j) {
+        const int a = slot(i), b = slot(j);
+        return a < 0 || b < 0 ? 0 : t[a][b];
+    }
     static int cusp(const std::array<double, 13>& rulers, int n) { return n >= 1 && n <= 12 ? point(rulers[n]) : 0; }
 };

@@ -53,6 +53,16 @@ inline constexpr const char* kLossOfRealEstate = "Потеря недвижим�
 inline constexpr const char* kBirthOfChildren = "Pождение детей.";
 // The solar Descendant in natal house XI; the texts of the children.
 inline constexpr const char* kBirthOfAChild = "Pождение ребенка.";
+// The solar Jupiter on the natal Moon; progressed Jupiter and Saturn; the directed Moon and Jupiter.
+inline constexpr const char* kChildBirth = "Рождение ребенка.";
+// The solar Moon in solar house V; the directed Venus on a natal cusp.
+inline constexpr const char* kLoveRelations = "Любовные отношения.";
+// The solar Jupiter on the natal Moon; the directed Jupiter in conjunction.
+inline constexpr const char* kLoveOfCompany = "Оно дает любовь к компаниям и может принести друзей и популярность.";
+// The solar Moon in solar houses VII and VIII.
+inline constexpr const char* kBadYearToStartLawsuit = "Год, неблагоприятный для начала процесса.";
+// The solar Sun on the solar Neptune and the solar Moon on the solar Neptune.
+inline constexpr const char* kBewareOfAddictions = "Следует опасаться злоупотребления алкоголем, наркотиками, мученичества, зависимых положений или отношений спаситель-жертва.";
 // The solar Descendant in natal house V; solar cusp V in natal house VII.
 inline constexpr const char* kMarriageOfYourChild = "Брак Вашего ребенка.";
 // Solar cusp XII in natal house IV and the solar IC in natal house XII.

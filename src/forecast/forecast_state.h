@@ -21,6 +21,7 @@
 #include "forecast/chart_strength_state.h"
 #include "forecast/progression_state.h"
 #include "forecast/solar_cusps_state.h"
+#include "forecast/solar_return_texts_state.h"
 #include "forecast/solar_stats_state.h"
 
 // What the forecasts remember across calculations. It sits behind a shared
@@ -125,4 +126,7 @@ struct ForecastState : SolarStatsState, ChartStrengthState {
 
     // --- Solar cusps in the natal houses ------------------------------------------------
     SolarCuspsState solar_cusp_houses;
+
+    // --- Solar-return texts ---------------------------------------------------------------
+    SolarReturnTextsState solar_return_texts;
 };

@@ -1,6 +1,7 @@
 // Rows of progressed Mars, Jupiter and Saturn against the natal points.
 #include <cmath>
 
+#include "forecast/forecast_lines.h"
 #include "forecast/progressed_conjunctions.h"
 #include "report/report_channels.h"
 
@@ -242,7 +243,7 @@ const ConjunctionRows kJupiterRows{"progressed_outer_planets_conjunction_texts (
                     std::fabs(c.essential_dignity_score(c.natal_cusp_classic_ruler(5))) > 6 &&
                     c.solar_karmic_status(solar_ruler5) > 2 && c.solar_support_sum(solar_ruler5) > 3 &&
                     c.transit_to_natal_support_sum(solar_ruler5) > 7.5; },
-         .to = report_append_forecast_1, .text = "Рождение ребенка."},
+         .to = report_append_forecast_1, .text = forecast_lines::kChildBirth},
     }},
     {.value = kMercury, .rows = {
         {.id = "H", .to = header, .text = "  Конъюнкция прогрессивого Юпитера С МЕРКУРИЕМ радикса "},
