@@ -21,6 +21,10 @@ inline bool in_arc(double from, double to, double x) { return inside_forward_arc
 // Two longitudes' separation the short way round, 0..180.
 inline double short_sep(double a, double b) { return short_separation(a, b); }
 
+// The partner and the solar house handed to a text routine.
+inline int partner_index(const Session& s) { return s.forecast.solar_return_texts.conjunction_partner_index; }
+inline int solar_house(const Session& s) { return s.forecast.solar_return_texts.current_solar_house; }
+
 // Work values, computed where the gates read them (signs: 1 Aries .. 12 Pisces,
 // 360 counted as 0).
 inline int transit_sun_sign(const Labels& x) { return sign_of(x.TP(kSun)); }
