@@ -17,9 +17,6 @@ const PointTable kSunConjunctions{"solar_sun_conjunction_texts", {
          .when = [](const Labels& x) { return x.SAP(kPluto) > 65; }},
         {.id = "1.1", .inside = "1",
          .to = sol_1, .text = "Значительный год жизни, год частичного или полного изменения судьбы."},
-        {.id = "1.1a", .inside = "1",
-         .when = [](const Labels& x) { return solar_asc_sign(x) == 5 && x.SAP(kPluto) > 65; },
-         .to = sol_1, .text = "Этот переворот Вы вызовете сами, иногда без учета всех возможных последствий."},
         {.id = "1.2", .inside = "1",
          .when = [](const Labels& x) { return x.SAP(kSun) > 65; }},
         {.id = "1.2.1", .inside = "1.2",
@@ -249,6 +246,9 @@ const PointTable kSunConjunctions{"solar_sun_conjunction_texts", {
          .when = [](const Labels& x) { return x.SAP(kUranus) > 50; }},
         {.id = "1.1", .inside = "1",
          .to = sol_1, .text = "Глубокий и внезапный переворот в жизни."},
+        {.id = "1.1a", .inside = "1",
+         .when = [](const Labels& x) { return solar_asc_sign(x) == 5 && x.SAP(kPluto) > 65; },
+         .to = sol_1, .text = "Этот переворот Вы вызовете сами, иногда без учета всех возможных последствий."},
         {.id = "1.2", .inside = "1",
          .when = [](const Labels& x) {
              return ((x.sep(kSun, kUranus) > 56 && x.sep(kSun, kUranus) < 64) || (x.sep(kSun, kUranus) > 115 &&

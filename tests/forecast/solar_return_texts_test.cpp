@@ -878,4 +878,61 @@ TEST_F(SolarReturnTest, UranusOnNatalVenus) {
     }
 }
 
+// The rules whose conditions were settled here.
+TEST_F(SolarReturnTest, SettledRules) {
+    // Solar Sun on solar Uranus: the turn the person brings about, with the solar
+    // Ascendant in Leo.
+    st.conjunction_partner_index = kUranus;
+    f.solar_aphetic_status[kUranus] = 51;
+    f.solar_aphetic_status[kPluto] = 66;
+    const std::string own_turn = "Этот переворот Вы вызовете сами, иногда без учета всех возможных последствий.";
+    for (double asc : {130.0, 100.0}) {
+        forget();
+        s.solar_cusps[1] = asc;
+        solar_sun_conjunction_texts(s);
+        std::vector<std::string> expected{"Глубокий и внезапный переворот в жизни."};
+        if (asc == 130.0) expected.push_back(own_turn);
+        EXPECT_EQ(of("1.sol"), expected) << asc;
+    }
+
+    // Solar Mars on solar Saturn, rule 7.2: the natal Ascendant ruled by Mars or Saturn.
+    forget();
+    st.conjunction_partner_index = kSaturn;
+    f.solar_to_natal_affliction_total = 10;
+    s.karmic_status[kSaturn] = -4;
+    f.solar_to_natal_state[kMoon] = "POR";
+    f.solar_to_natal_state[kSaturn] = "POR";
+    for (double ruler : {7.0, 6.0}) {
+        forget();
+        s.natal.natal_cusp_ruler[1] = ruler;
+        solar_mars_conjunction_texts(s);
+        EXPECT_EQ(of("9.sol").size(), ruler == 7.0 ? 2u : 1u) << ruler;
+    }
+
+    // Solar Venus on the natal Moon: goodwill in new acquaintances, whatever the birth time term said.
+    forget();
+    st.conjunction_partner_index = kMoon;
+    s.natal.essential_dignity_score[kVenus] = 6;
+    s.natal.essential_dignity_score[kMercury] = 4;
+    f.solar_support_sum[kMercury] = 8;
+    solar_venus_natal_conjunction_texts(s);
+    EXPECT_EQ(of("9.sol"), std::vector<std::string>{"Благосклонность во многих новых знакомствах."});
+
+    // Moon in solar house VI: short-lived ailments with the solar Moon afflicted.
+    forget();
+    st.current_solar_house = 6;
+    f.transit_to_natal_affliction_sum[kSaturn] = 10;
+    s.natal.health_score = 60;
+    s.natal.illness_score = 40;
+    s.karmic_status[kSaturn] = -1;
+    f.solar_karmic_status[kSaturn] = 1;
+    f.solar_point_state[kMoon] = "POR";
+    moon_in_solar_houses_6_7_texts(s);
+    EXPECT_TRUE(wrote("6.sol", "Cлабое здоровье, но связанные с ним трудности кратковременны."));
+    forget();
+    f.solar_point_state[kMoon] = "DOB";
+    moon_in_solar_houses_6_7_texts(s);
+    EXPECT_FALSE(wrote("6.sol", "Cлабое здоровье, но связанные с ним трудности кратковременны."));
+}
+
 }  // namespace
