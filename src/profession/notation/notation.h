@@ -66,6 +66,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "report/rule_runner.h"
@@ -105,6 +107,23 @@ struct LoopSpec {
     std::vector<Row> rows;
 };
 
+// A routine a row runs ("run category_score_auxiliary_test"): its result goes into
+// the table's local `result`.
+struct Call {
+    const char* name;
+    double (*routine)(Session&);
+    const char* result;
+};
+
+// A gate that ends the block before row `before` unless its condition holds: the
+// rows' points are dropped and the closing does not run; with ends_routine the
+// routine returns as well.
+struct Stop {
+    const char* before;
+    const char* unless;
+    bool ends_routine = false;
+};
+
 struct TableSpec {
     Notation notation = Notation::Scorer;
     const char* routine = "";  // the routine the block belongs to
@@ -122,6 +141,11 @@ struct TableSpec {
     std::vector<Row> rows = std::vector<Row>(0);
     std::vector<NamedCondition> named = std::vector<NamedCondition>(0);
     std::vector<LoopSpec> loops = std::vector<LoopSpec>(0);
+    std::vector<Stop> stops = std::vector<Stop>(0);
+    std::vector<Call> calls = std::vector<Call>(0);
+    // A case choice on a house: rows "I.1" .. "XII.2" stand in the case of their
+    // house and run only when this local (or term) equals it ("H").
+    const char* case_on = nullptr;
 };
 
 class Table {
@@ -135,6 +159,10 @@ public:
     struct Result {
         rules::Run rows;        // what each row did
         bool returned = false;  // a row ended the routine ("the routine returns")
+        bool dropped = false;   // a stop gate ended the block without its closing
+        // The block's locals as the run left them, by name.
+        std::vector<std::pair<std::string, double>> locals;
+        double local(std::string_view name) const;
     };
     Result run(Session& s) const;
 

@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "astro/house_of_longitude.h"
+#include "chart/arcs.h"
 #include "core/session.h"
 #include "profession/notation/notation_detail.h"
 
@@ -62,6 +63,11 @@ int house_pair(Args a) {
 }
 
 Value number(double x) { return Value::number(x); }
+
+// A planet-valued input as a point index: anything but a whole point 0..20 (a
+// typed significator answer that names no planet) reads as 0, so that no term
+// indexed by it leaves its array.
+double point_read(double x) { return index_in(x, 21) < 0 ? 0 : x; }
 
 Value house_of_point(const Frame& f, double p) {
     const int i = index_in(p, 21);
@@ -145,10 +151,10 @@ Value read_cross_cardinal_weight(const Frame& f, Args) { return number(f.s.natal
 
 // Terms both notations write alike.
 const Term kShared[] = {
-    {"sig", 0, "profession_significator", READ(number(f.s.profession.profession_significator))},
-    {"sig2", 0, "significator_ranks[2]", READ(number(f.s.profession.significator_ranks[2]))},
-    {"sig3", 0, "significator_ranks[3]", READ(number(f.s.profession.significator_ranks[3]))},
-    {"sig4", 0, "significator_ranks[4]", READ(number(f.s.profession.significator_ranks[4]))},
+    {"sig", 0, "profession_significator", READ(number(point_read(f.s.profession.profession_significator)))},
+    {"sig2", 0, "significator_ranks[2]", READ(number(point_read(f.s.profession.significator_ranks[2])))},
+    {"sig3", 0, "significator_ranks[3]", READ(number(point_read(f.s.profession.significator_ranks[3])))},
+    {"sig4", 0, "significator_ranks[4]", READ(number(point_read(f.s.profession.significator_ranks[4])))},
     {"alc", 0, "alcocoden_planet", READ(planet(f.s.natal.alcocoden_planet))},
     {"sep", 2, "separation_matrix", READ(pair_cell(f.s.natal.separation_matrix, a))},
     {"aux", 1, "auxiliary_profession_score", READ(at(f.s.profession.auxiliary_profession_score, a[0]))},
@@ -259,6 +265,12 @@ const Term kScorer[] = {
     {"wealth", 0, "life_score_wealth", READ(number(f.s.natal.life_score_wealth))},
     {"poverty", 0, "life_score_poverty", READ(number(f.s.natal.life_score_poverty))},
     {"year", 0, "work_year", READ(number(f.s.work_year))},
+    {"combust", 1, "combust_flags", READ(at(f.s.vedic.combust_flags, a[0]))},
+    // Two longitudes apart the short way round, 0..180, also across 0 Aries.
+    {"short_separation", 2, "short_separation", READ(number(short_separation(a[0], a[1])))},
+    // Whether a longitude lies strictly inside the forward arc between two others
+    // (a house that spans 0 Aries included): 1 or 0.
+    {"inside_forward_arc", 3, "inside_forward_arc", READ(number(inside_forward_arc(a[0], a[1], a[2]) ? 1 : 0))},
 };
 
 // The lord-of-action and strong-planet tables' terms.
