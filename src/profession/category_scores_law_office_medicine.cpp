@@ -143,7 +143,9 @@ const notation::Table kRegistrar{{
 // The medicine block runs the auxiliary test and reads its answer as auxtest.
 double auxiliary_test(Session& s) { return category_score_auxiliary_test(s) ? 1 : 0; }
 
-// Mars and Jupiter among the significators, their contact, the mutable cross, the lord of action and the alcocoden; closes with a third of the sport counter and the whole medicine counter.
+// Mars and Jupiter among the significators, their contact, the mutable cross, the lord
+// of action and the alcocoden; closes with a third of the sport counter and the whole
+// medicine counter.
 const notation::Table kMasseur{{
     .notation = Notation::Scorer,
     .routine = "category_scores_law_office_medicine",
@@ -188,7 +190,8 @@ const notation::Table kMasseur{{
         },
 }};
 
-// Neptune, Venus and the Moon among the significators, Venus's points and dignity, the ruler of house V.
+// Neptune, Venus and the Moon among the significators, Venus's points and dignity, the
+// ruler of house V.
 const notation::Table kPhotographer{{
     .notation = Notation::Scorer,
     .routine = "category_scores_law_office_medicine",
@@ -204,7 +207,8 @@ const notation::Table kPhotographer{{
         },
 }};
 
-// The aphetic statuses, the stellia of the earthy and watery signs, Mercury's contacts, the dominant cross and the lists of houses III, VI and X.
+// The aphetic statuses, the stellia of the earthy and watery signs, Mercury's contacts,
+// the dominant cross and the lists of houses III, VI and X.
 const notation::Table kBiologist{{
     .notation = Notation::Scorer,
     .routine = "category_scores_law_office_medicine",
@@ -268,7 +272,10 @@ const notation::Table kBiologist{{
         },
 }};
 
-// The planets in houses VI, VIII and XII and in the signs of the Vedic houses VI and XII, the healing formulas, the significator and dignity patterns with the auxiliary test, the lord of action and the houses of the key planets. The counts only read inputs that the rows do not change, so they are taken once at the start.
+// The planets in houses VI, VIII and XII and in the signs of the Vedic houses VI and
+// XII, the healing formulas, the significator and dignity patterns with the auxiliary
+// test, the lord of action and the houses of the key planets. The counts only read
+// inputs that the rows do not change, so they are taken once at the start.
 const notation::Table kMedicine{{
     .notation = Notation::Scorer,
     .routine = "category_scores_law_office_medicine",

@@ -7,7 +7,10 @@ namespace {
 
 using notation::Notation;
 
-// The significators and their combinations for each sex, the VI-X formula, the Ascendant's sign, the alcocoden and the birth lord, the lord of action, the elements and crosses, the houses of the key planets and combust or retrograde planets; closes with the police counter.
+// The significators and their combinations for each sex, the VI-X formula, the
+// Ascendant's sign, the alcocoden and the birth lord, the lord of action, the elements
+// and crosses, the houses of the key planets and combust or retrograde planets; closes
+// with the police counter.
 const notation::Table kManager{{
     .notation = Notation::Scorer,
     .routine = "category_scores_leadership",
@@ -123,7 +126,9 @@ const notation::Table kManager{{
         },
 }};
 
-// Mars against cusp IX (d: their distance the short way round, also across 0 Aries), the danger formula of houses I and VIII, the significators, Mars and Pluto, the lord of action; a woman's chart ends the block before row 11 and drops its points.
+// Mars against cusp IX (d: their distance the short way round, also across 0 Aries),
+// the danger formula of houses I and VIII, the significators, Mars and Pluto, the lord
+// of action; a woman's chart ends the block before row 11 and drops its points.
 const notation::Table kPolice{{
     .notation = Notation::Scorer,
     .routine = "category_scores_leadership",

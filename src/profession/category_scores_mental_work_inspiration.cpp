@@ -7,7 +7,10 @@ namespace {
 
 using notation::Notation;
 
-// Orderly mental work: points off for high arts counters or a hot and dry Mercury; for a woman, or a man with a strong Mercury and Jupiter, the significators, the lord of action and Mercury, Jupiter and Saturn. Any other chart ends the block before row 3 and drops its points.
+// Orderly mental work: points off for high arts counters or a hot and dry Mercury; for
+// a woman, or a man with a strong Mercury and Jupiter, the significators, the lord of
+// action and Mercury, Jupiter and Saturn. Any other chart ends the block before row 3
+// and drops its points.
 const notation::Table kAccountant{{
     .notation = Notation::Scorer,
     .routine = "category_scores_mental_work_inspiration",
@@ -105,7 +108,9 @@ const notation::Table kPoet{{
         },
 }};
 
-// The formulas of mental work and creative success, the significators, the aphetic strength of the planets against each other, crowded signs and the houses of the significator.
+// The formulas of mental work and creative success, the significators, the aphetic
+// strength of the planets against each other, crowded signs and the houses of the
+// significator.
 const notation::Table kWriter{{
     .notation = Notation::Scorer,
     .routine = "category_scores_mental_work_inspiration",

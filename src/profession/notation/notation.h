@@ -105,6 +105,9 @@ struct LoopSpec {
     const char* variable;  // "p", a local of the table
     int from, to;
     std::vector<Row> rows;
+    // The row that runs the loop, when its effect names the loop in prose
+    // ("house placement loop (below)") rather than as "run loop L1".
+    const char* run_by = nullptr;
 };
 
 // A routine a row runs ("run category_score_auxiliary_test"): its result goes into
@@ -122,6 +125,13 @@ struct Stop {
     const char* before;
     const char* unless;
     bool ends_routine = false;
+};
+
+// Steps run right before a row is reached (a scratch value taken at that point,
+// the gap of a step of a run).
+struct Before {
+    const char* row;
+    const char* steps;
 };
 
 struct TableSpec {
@@ -146,6 +156,7 @@ struct TableSpec {
     // A case choice on a house: rows "I.1" .. "XII.2" stand in the case of their
     // house and run only when this local (or term) equals it ("H").
     const char* case_on = nullptr;
+    std::vector<Before> befores = std::vector<Before>(0);
 };
 
 class Table {

@@ -541,6 +541,15 @@ Table::Table(TableSpec spec) : impl_(std::make_unique<Impl>()) {
             t.rows.push_back(std::move(g));
             stop_used[k] = true;
         }
+        for (const Before& b : t.spec.befores) {
+            if (std::string_view(b.row) != r.id) continue;
+            CompiledRow g;
+            g.id = "before " + std::string(r.id);
+            std::replace(g.id.begin(), g.id.end(), '.', '_');
+            g.when.always = true;
+            g.steps = effect(g.id, b.steps, none);
+            t.rows.push_back(std::move(g));
+        }
         if (t.spec.case_on) {
             // The case a row "VII.2" stands in, made when its first row comes.
             const std::string own = split_id(r.id).own;
@@ -554,6 +563,8 @@ Table::Table(TableSpec spec) : impl_(std::make_unique<Impl>()) {
             }
         }
         CompiledRow c = compile(r);
+        for (const LoopSpec& l : t.spec.loops)
+            if (l.run_by && std::string_view(l.run_by) == r.id) c.gate.loop = l.name;
         if (c.when.loop_slot >= 0) {
             // A condition tested for each value of its variable: a loop row that runs
             // the row itself in each pass, the row's own rows nested in it as written.

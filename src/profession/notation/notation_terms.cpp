@@ -111,6 +111,26 @@ Value retrograde(const Frame& f, double p) {
 
 Value planet(const Var& v) { return Value::of(v); }
 
+// The aspect windows of the four arts pairs: a close contact, the sextile, the
+// square, the trine and the opposition, with bounds that differ a little by pair.
+Value aspect_window(const Frame& f, Args a) {
+    struct Window {
+        int p, q;
+        double s1, s2, t1, o;
+    };
+    static constexpr Window kWindows[] = {
+        {2, 9, 82, 98, 112, 172}, {4, 9, 83, 97, 112, 172}, {2, 4, 82, 98, 111, 172}, {4, 5, 82, 98, 112, 171.9}};
+    for (const Window& w : kWindows)
+        if (a[0] == w.p && a[1] == w.q) {
+            const double sep = num(pair_cell(f.s.natal.separation_matrix, a));
+            return number((sep < 8 && sep != 0) || (52 < sep && sep < 68) || (w.s1 < sep && sep < w.s2) ||
+                                  (w.t1 < sep && sep < 128) || sep > w.o
+                              ? 1
+                              : 0);
+        }
+    return number(0);
+}
+
 // Readers that both notations have, under their own names.
 Value read_profession_significance(const Frame& f, Args a) { return at(f.s.profession_significance, a[0]); }
 Value read_aphetic_status(const Frame& f, Args a) { return at(f.s.aphetic_status, a[0]); }
@@ -265,6 +285,9 @@ const Term kScorer[] = {
     {"wealth", 0, "life_score_wealth", READ(number(f.s.natal.life_score_wealth))},
     {"poverty", 0, "life_score_poverty", READ(number(f.s.natal.life_score_poverty))},
     {"year", 0, "work_year", READ(number(f.s.work_year))},
+    {"aspwin", 2, "separation_matrix in the arts aspect windows", aspect_window},
+    {"haslabel", 2, "house_formula_labels not empty",
+     READ(number(at(f.s.profession.house_formula_labels, house_pair(a)).kind == Value::Text ? 1 : 0))},
     {"combust", 1, "combust_flags", READ(at(f.s.vedic.combust_flags, a[0]))},
     // Two longitudes apart the short way round, 0..180, also across 0 Aries.
     {"short_separation", 2, "short_separation", READ(number(short_separation(a[0], a[1])))},
