@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 struct VedicState {
     // Counts of benefic and malefic Vedic aspects to houses 1..12 (Vedic strength).
@@ -10,4 +11,7 @@ struct VedicState {
     // sidereal Ascendant (slot 2 the second house); 0 until the Vedic strength
     // stage has run.
     std::array<double, 15> vedic_house_sign{};
+    // "combust" for a body 1..13 that the Vedic strength stage finds burnt by the
+    // Sun, else empty.
+    std::array<std::string, 14> combust_flags{};
 };

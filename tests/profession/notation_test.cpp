@@ -96,7 +96,7 @@ TEST_F(NotationTest, ValueSemanticsOfBothNotations) {
         {"label set", Notation::ActionLord, "L(248) set",
          [](Session& s) { s.profession.house_formula_labels[248] = "II+IV+VIII"; }, true},
         {"label not set", Notation::ActionLord, "L(248) set", nullptr, false},
-        // A planet-valued index outside the arrays reads Empty.
+        // A significator that names no point reads as 0 in every term.
         {"index out of range", Notation::Scorer, "prof(sig) = 0 and house(sig) <> I",
          [](Session& s) { s.profession.profession_significator = 25; }, true},
         {"fractional index", Notation::Scorer, "prof(sig) = 0",

@@ -66,6 +66,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "report/rule_runner.h"
@@ -103,6 +105,33 @@ struct LoopSpec {
     const char* variable;  // "p", a local of the table
     int from, to;
     std::vector<Row> rows;
+    // The row that runs the loop, when its effect names the loop in prose
+    // ("house placement loop (below)") rather than as "run loop L1".
+    const char* run_by = nullptr;
+};
+
+// A routine a row runs ("run category_score_auxiliary_test"): its result goes into
+// the table's local `result`.
+struct Call {
+    const char* name;
+    double (*routine)(Session&);
+    const char* result;
+};
+
+// A gate that ends the block before row `before` unless its condition holds: the
+// rows' points are dropped and the closing does not run; with ends_routine the
+// routine returns as well.
+struct Stop {
+    const char* before;
+    const char* unless;
+    bool ends_routine = false;
+};
+
+// Steps run right before a row is reached (a scratch value taken at that point,
+// the gap of a step of a run).
+struct Before {
+    const char* row;
+    const char* steps;
 };
 
 struct TableSpec {
@@ -122,6 +151,12 @@ struct TableSpec {
     std::vector<Row> rows = std::vector<Row>(0);
     std::vector<NamedCondition> named = std::vector<NamedCondition>(0);
     std::vector<LoopSpec> loops = std::vector<LoopSpec>(0);
+    std::vector<Stop> stops = std::vector<Stop>(0);
+    std::vector<Call> calls = std::vector<Call>(0);
+    // A case choice on a house: rows "I.1" .. "XII.2" stand in the case of their
+    // house and run only when this local (or term) equals it ("H").
+    const char* case_on = nullptr;
+    std::vector<Before> befores = std::vector<Before>(0);
 };
 
 class Table {
@@ -135,6 +170,10 @@ public:
     struct Result {
         rules::Run rows;        // what each row did
         bool returned = false;  // a row ended the routine ("the routine returns")
+        bool dropped = false;   // a stop gate ended the block without its closing
+        // The block's locals as the run left them, by name.
+        std::vector<std::pair<std::string, double>> locals;
+        double local(std::string_view name) const;
     };
     Result run(Session& s) const;
 

@@ -47,6 +47,7 @@ struct Frame {
     // The inputs of a lookup step, which the lord-of-action tables set by name.
     double house_search_longitude = 0, planet_under_test = 0;
     bool returned = false;     // a row ended the routine
+    bool dropped = false;      // a stop gate ended the block: no closing
 };
 
 // --- Terms ----------------------------------------------------------------------------
@@ -55,7 +56,7 @@ struct Frame {
 // the array reads Empty and writes nothing.
 struct Term {
     const char* name;     // as the notation writes it: "sep", "S", "C.lawyer", "house_search_result"
-    int arity;            // 0, 1 or 2 arguments
+    int arity;            // 0 to 3 arguments
     const char* names;    // the session value it reads, for the documentation and errors
     Value (*read)(const Frame&, const double* args);
     double* (*ref)(Frame&, const double* args) = nullptr;  // writable terms
@@ -85,7 +86,7 @@ struct Node {
     Node() = default;
     explicit Node(Op o, int x = -1, int y = -1) : op(o), a(x), b(y) {}
     Op op = Op::Number;
-    int a = -1, b = -1, c = -1;  // operands; for a term its arguments (c: the [k] index)
+    int a = -1, b = -1, c = -1;  // operands; for a term its arguments
     int slot = -1;               // local slot or named condition index
     double number = 0;
     const Term* term = nullptr;
@@ -97,6 +98,7 @@ struct Names {
     Notation notation = Notation::Scorer;
     std::vector<std::string> locals;
     std::vector<std::string> named;
+    const std::vector<Call>* calls = nullptr;  // the routines a row may run
     bool syntax_only = false;  // accept every name (checking the grammar alone)
     std::vector<std::string> unknown;  // with syntax_only: the names no term table knows
     // Declares a local, returning its slot.

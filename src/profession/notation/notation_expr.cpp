@@ -393,7 +393,7 @@ int Parser::name(const Token& tok) {
         expect("]");
         if (tok.kind == Token::Name) key += "[]";  // label[123]
     }
-    if (args.size() > 2) fail("a term with more than two arguments");
+    if (args.size() > 3) fail("a term with more than three arguments");
     const Term* term = find_term(names_.notation, key);
     if (!term && names_.syntax_only) names_.unknown.push_back(key);
     if (!term && !names_.syntax_only) {
@@ -407,6 +407,7 @@ int Parser::name(const Token& tok) {
     n.text = key;
     if (!args.empty()) n.a = args[0];
     if (args.size() > 1) n.b = args[1];
+    if (args.size() > 2) n.c = args[2];
     return add(n);
 }
 
@@ -485,9 +486,10 @@ Value Expr::eval(int node, Frame& f, const NamedConditions* named) const {
     case Op::False: return boolean(false);
     case Op::Term: {
         if (!n.term) return {};
-        double args[2] = {0, 0};
+        double args[3] = {0, 0, 0};
         if (n.a >= 0) args[0] = num(arg(n.a));
         if (n.b >= 0) args[1] = num(arg(n.b));
+        if (n.c >= 0) args[2] = num(arg(n.c));
         return n.term->read(f, args);
     }
     case Op::Local: return Value::of(f.locals[static_cast<std::size_t>(n.slot)]);
@@ -535,9 +537,10 @@ Value Expr::eval(int node, Frame& f, const NamedConditions* named) const {
 double* Expr::place(int node, Frame& f) const {
     const Node& n = nodes[static_cast<std::size_t>(node)];
     if (n.op != Op::Term || !n.term || !n.term->ref) return nullptr;
-    double args[2] = {0, 0};
+    double args[3] = {0, 0, 0};
     if (n.a >= 0) args[0] = num(eval(n.a, f, nullptr));
     if (n.b >= 0) args[1] = num(eval(n.b, f, nullptr));
+    if (n.c >= 0) args[2] = num(eval(n.c, f, nullptr));
     return n.term->ref(f, args);
 }
 

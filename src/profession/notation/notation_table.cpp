@@ -18,7 +18,7 @@ namespace {
 // --- Effects ------------------------------------------------------------------------
 
 struct Step {
-    enum Kind : unsigned char { Change, Emit, Write, EmitWhen, Return, Lookup };
+    enum Kind : unsigned char { Change, Emit, Write, EmitWhen, Return, Lookup, Call, Drop };
     explicit Step(Kind k) : kind(k) {}
     Kind kind = Change;
     Expr expr;            // Change: place and value; EmitWhen: the condition
@@ -26,6 +26,7 @@ struct Step {
     char op = ':';        // Change: ':' replaces, '+' adds, '-' subtracts
     std::string text, text_else;
     rules::Writer writer = nullptr;
+    double (*routine)(Session&) = nullptr;  // Call: the routine, its result into `place`
 };
 
 // A gate an effect names: the rows that run only when the row held, and the rows
@@ -265,6 +266,17 @@ void parse_piece(const std::string& piece, Names& names, std::vector<Step>& step
         gate.loop = t[i + 2].text;
         return;
     }
+    if (is_word(t[i], "run") && t[i + 1].kind == Token::Name && names.calls)
+        for (const Call& c : *names.calls)
+            if (t[i + 1].text == c.name) {
+                Step s(Step::Call);
+                s.routine = c.routine;
+                std::vector<Token> place{{Token::Name, c.result}, {Token::End}};
+                Parser pp(std::move(place), names, s.expr);
+                s.place = pp.place();
+                steps.push_back(std::move(s));
+                return;
+            }
     if (is_word(t[i], "run") && !names.syntax_only)
         throw std::logic_error("\"" + piece + "\": no routine of that name to run");
 }
@@ -319,6 +331,13 @@ void run_steps(const std::vector<Step>& steps, Frame& f) {
             emit_profession_line(f.s);
             break;
         case Step::Return: f.returned = true; break;
+        case Step::Drop: f.dropped = true; break;
+        case Step::Call: {
+            const double value = st.routine(f.s);
+            const Node& n = st.expr.nodes[static_cast<std::size_t>(st.place)];
+            if (n.op == Op::Local) f.locals[static_cast<std::size_t>(n.slot)] = value;
+            break;
+        }
         case Step::Lookup:
             // A lookup that finds no house leaves the last result, as the lookup routine does.
             if (const int h = house_of_longitude(f.s.natal_cusps, f.house_search_longitude)) f.s.house_search_result = h;
@@ -432,7 +451,10 @@ bool Engine::enter(int, const void* ctx) const {
 }
 
 void Engine::on_entry(int, void* ctx) const { run_steps(impl_.opening, *static_cast<Frame*>(ctx)); }
-void Engine::on_exit(int, void* ctx) const { run_steps(impl_.closing, *static_cast<Frame*>(ctx)); }
+void Engine::on_exit(int, void* ctx) const {
+    Frame& f = *static_cast<Frame*>(ctx);
+    if (!f.dropped) run_steps(impl_.closing, f);
+}
 
 void Engine::build_from(const std::string& routine, const std::vector<CompiledRow>& rows) {
     std::vector<CaseShape> cases{{0, nullptr, false, nullptr, false, nullptr, rules::Heading::None, impl_.spec.enter != nullptr,
@@ -456,6 +478,7 @@ Table::Table(TableSpec spec) : impl_(std::make_unique<Impl>()) {
     for (const char* l : t.spec.locals) t.names.local(l);
     for (const LoopSpec& l : t.spec.loops) t.names.local(l.variable);
     for (const NamedCondition& n : t.spec.named) t.names.named.push_back(n.name);
+    t.names.calls = &t.spec.calls;
 
     auto condition = [&](const std::string& row, const char* text) {
         try {
@@ -503,8 +526,45 @@ Table::Table(TableSpec spec) : impl_(std::make_unique<Impl>()) {
         return c;
     };
     std::vector<bool> loop_used(t.spec.loops.size());
+    std::vector<bool> stop_used(t.spec.stops.size());
     for (const Row& r : t.spec.rows) {
+        for (std::size_t k = 0; k < t.spec.stops.size(); ++k) {
+            const Stop& stop = t.spec.stops[k];
+            if (std::string_view(stop.before) != r.id) continue;
+            // The stop gate stands at the top level right before its row.
+            CompiledRow g;
+            g.id = "stop gate " + std::to_string(k + 1);
+            g.when = condition(g.id, ("not (" + std::string(stop.unless) + ")").c_str());
+            g.steps.push_back(Step(Step::Drop));
+            if (stop.ends_routine) g.steps.push_back(Step(Step::Return));
+            g.returns = true;
+            t.rows.push_back(std::move(g));
+            stop_used[k] = true;
+        }
+        for (const Before& b : t.spec.befores) {
+            if (std::string_view(b.row) != r.id) continue;
+            CompiledRow g;
+            g.id = "before " + std::string(r.id);
+            std::replace(g.id.begin(), g.id.end(), '.', '_');
+            g.when.always = true;
+            g.steps = effect(g.id, b.steps, none);
+            t.rows.push_back(std::move(g));
+        }
+        if (t.spec.case_on) {
+            // The case a row "VII.2" stands in, made when its first row comes.
+            const std::string own = split_id(r.id).own;
+            const std::string house = own.substr(0, own.find('.'));
+            if (own.find('.') != std::string::npos && constant_of(t.spec.notation, house) >= 1 &&
+                std::none_of(t.rows.begin(), t.rows.end(), [&](const CompiledRow& x) { return x.id == house; })) {
+                CompiledRow g;
+                g.id = house;
+                g.when = condition(house, (std::string(t.spec.case_on) + " = " + house).c_str());
+                t.rows.push_back(std::move(g));
+            }
+        }
         CompiledRow c = compile(r);
+        for (const LoopSpec& l : t.spec.loops)
+            if (l.run_by && std::string_view(l.run_by) == r.id) c.gate.loop = l.name;
         if (c.when.loop_slot >= 0) {
             // A condition tested for each value of its variable: a loop row that runs
             // the row itself in each pass, the row's own rows nested in it as written.
@@ -544,6 +604,8 @@ Table::Table(TableSpec spec) : impl_(std::make_unique<Impl>()) {
     }
     for (std::size_t k = 0; k < loop_used.size(); ++k)
         if (!loop_used[k]) t.fail(t.spec.loops[k].name, "a loop that no row runs");
+    for (std::size_t k = 0; k < stop_used.size(); ++k)
+        if (!stop_used[k]) t.fail(t.spec.stops[k].before, "a stop gate before a row the table lacks");
 
     // Structure: the row each row stands in, and the row it answers.
     auto find = [&](const std::string& id, std::size_t before) {
@@ -624,9 +686,18 @@ const TableSpec& Table::spec() const { return impl_->spec; }
 Table::Result Table::run(Session& s) const {
     Frame f{s, 0, {}, 0, 0, false};
     f.locals.resize(impl_->names.locals.size());
-    Result r{impl_->engine.run_frame(f)};
+    Result r{impl_->engine.run_frame(f), false, false, {}};
     r.returned = f.returned;
+    r.dropped = f.dropped;
+    for (std::size_t k = 0; k < f.locals.size(); ++k)
+        r.locals.emplace_back(impl_->names.locals[k], f.locals[k].num());
     return r;
+}
+
+double Table::Result::local(std::string_view name) const {
+    for (const auto& [n, v] : locals)
+        if (n == name) return v;
+    return 0;
 }
 
 std::vector<ListedRow> listing() {

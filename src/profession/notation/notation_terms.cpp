@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "astro/house_of_longitude.h"
+#include "chart/arcs.h"
 #include "core/session.h"
 #include "profession/notation/notation_detail.h"
 
@@ -63,6 +64,11 @@ int house_pair(Args a) {
 
 Value number(double x) { return Value::number(x); }
 
+// A planet-valued input as a point index: anything but a whole point 0..20 (a
+// typed significator answer that names no planet) reads as 0, so that no term
+// indexed by it leaves its array.
+double point_read(double x) { return index_in(x, 21) < 0 ? 0 : x; }
+
 Value house_of_point(const Frame& f, double p) {
     const int i = index_in(p, 21);
     if (i < 0) return {};
@@ -105,6 +111,26 @@ Value retrograde(const Frame& f, double p) {
 
 Value planet(const Var& v) { return Value::of(v); }
 
+// The aspect windows of the four arts pairs: a close contact, the sextile, the
+// square, the trine and the opposition, with bounds that differ a little by pair.
+Value aspect_window(const Frame& f, Args a) {
+    struct Window {
+        int p, q;
+        double s1, s2, t1, o;
+    };
+    static constexpr Window kWindows[] = {
+        {2, 9, 82, 98, 112, 172}, {4, 9, 83, 97, 112, 172}, {2, 4, 82, 98, 111, 172}, {4, 5, 82, 98, 112, 171.9}};
+    for (const Window& w : kWindows)
+        if (a[0] == w.p && a[1] == w.q) {
+            const double sep = num(pair_cell(f.s.natal.separation_matrix, a));
+            return number((sep < 8 && sep != 0) || (52 < sep && sep < 68) || (w.s1 < sep && sep < w.s2) ||
+                                  (w.t1 < sep && sep < 128) || sep > w.o
+                              ? 1
+                              : 0);
+        }
+    return number(0);
+}
+
 // Readers that both notations have, under their own names.
 Value read_profession_significance(const Frame& f, Args a) { return at(f.s.profession_significance, a[0]); }
 Value read_aphetic_status(const Frame& f, Args a) { return at(f.s.aphetic_status, a[0]); }
@@ -145,10 +171,10 @@ Value read_cross_cardinal_weight(const Frame& f, Args) { return number(f.s.natal
 
 // Terms both notations write alike.
 const Term kShared[] = {
-    {"sig", 0, "profession_significator", READ(number(f.s.profession.profession_significator))},
-    {"sig2", 0, "significator_ranks[2]", READ(number(f.s.profession.significator_ranks[2]))},
-    {"sig3", 0, "significator_ranks[3]", READ(number(f.s.profession.significator_ranks[3]))},
-    {"sig4", 0, "significator_ranks[4]", READ(number(f.s.profession.significator_ranks[4]))},
+    {"sig", 0, "profession_significator", READ(number(point_read(f.s.profession.profession_significator)))},
+    {"sig2", 0, "significator_ranks[2]", READ(number(point_read(f.s.profession.significator_ranks[2])))},
+    {"sig3", 0, "significator_ranks[3]", READ(number(point_read(f.s.profession.significator_ranks[3])))},
+    {"sig4", 0, "significator_ranks[4]", READ(number(point_read(f.s.profession.significator_ranks[4])))},
     {"alc", 0, "alcocoden_planet", READ(planet(f.s.natal.alcocoden_planet))},
     {"sep", 2, "separation_matrix", READ(pair_cell(f.s.natal.separation_matrix, a))},
     {"aux", 1, "auxiliary_profession_score", READ(at(f.s.profession.auxiliary_profession_score, a[0]))},
@@ -259,6 +285,15 @@ const Term kScorer[] = {
     {"wealth", 0, "life_score_wealth", READ(number(f.s.natal.life_score_wealth))},
     {"poverty", 0, "life_score_poverty", READ(number(f.s.natal.life_score_poverty))},
     {"year", 0, "work_year", READ(number(f.s.work_year))},
+    {"aspwin", 2, "separation_matrix in the arts aspect windows", aspect_window},
+    {"haslabel", 2, "house_formula_labels not empty",
+     READ(number(at(f.s.profession.house_formula_labels, house_pair(a)).kind == Value::Text ? 1 : 0))},
+    {"combust", 1, "combust_flags", READ(at(f.s.vedic.combust_flags, a[0]))},
+    // Two longitudes apart the short way round, 0..180, also across 0 Aries.
+    {"short_separation", 2, "short_separation", READ(number(short_separation(a[0], a[1])))},
+    // Whether a longitude lies strictly inside the forward arc between two others
+    // (a house that spans 0 Aries included): 1 or 0.
+    {"inside_forward_arc", 3, "inside_forward_arc", READ(number(inside_forward_arc(a[0], a[1], a[2]) ? 1 : 0))},
 };
 
 // The lord-of-action and strong-planet tables' terms.
