@@ -25,6 +25,8 @@
 #include "natal/sign_tables.h"
 #include "natal/status/status_engine.h"
 #include "report/report_channels.h"
+// --- Vedic strength and reading ---
+#include "vedic/vedic_strength.h"
 
 namespace {
 
@@ -96,7 +98,7 @@ bool natal_report_driver(Session& s, SquareChart* square_chart) {
     // In a rectification run the candidate search runs here once it is built.
     natal_point_positions(s);
     reduce_full_turn_points(s);
-    // Vedic strength runs here once it is built.
+    vedic_strength_driver(s);
     natal_point_table(s);
     natal_point_signs(s);
     clear_time_known_almuten_tips(s);
