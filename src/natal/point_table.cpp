@@ -3,6 +3,7 @@
 #include <string>
 
 #include "astro/house_of_longitude.h"
+#include "chart/arcs.h"
 #include "chart/dignity_tables.h"
 #include "chart/signs.h"
 #include "common/numbers.h"
@@ -36,11 +37,9 @@ void natal_point_positions(Session& s) {
         if (d == 2 || d == 3 || d == 4 || d == 6) t.aspects_mc_sign[k] = 1;
     }
 
-    for (int i = 0; i <= 13; ++i) {
-        double l = pos[i] - t.ayanamsa;
-        if (l < 0) l += 360;
-        s.sidereal_longitudes[i] = l;
-    }
+    // The ayanamsa is negative for births before the year 300, so a longitude
+    // less it can pass 360: every sidereal longitude is held inside the circle.
+    for (int i = 0; i <= 13; ++i) s.sidereal_longitudes[i] = reduce_longitude(pos[i] - t.ayanamsa);
     auto sidereal_sign = [&](int i) { return static_cast<double>(sign_of(s.sidereal_longitudes[i])); };
     t.sidereal_sign_sun = sidereal_sign(1);
     t.sidereal_sign_moon = sidereal_sign(2);

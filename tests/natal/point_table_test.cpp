@@ -153,6 +153,27 @@ TEST(PointTable, PositionsAreRoundedWrittenAndTakenSidereally) {
     EXPECT_EQ(s.natal.sidereal_sign_ketu, 6);
 }
 
+TEST(PointTable, SiderealLongitudesOfAnEarlyBirthStayInsideTheCircle) {
+    auto run = chart(200);
+    Session& s = run->s;
+    for (int k = 3; k <= 10; ++k) s.chart_state[saved_position_slot(k)] = 100.0;
+    s.natal_positions[1] = 359.5;  // with a negative ayanamsa it passes 360
+    s.natal_positions[2] = 358;
+    s.natal_positions[12] = 0;
+    s.natal.ayanamsa = (100 - 300) * 50.3333 / 3600;  // a birth in the year 100
+    natal_point_positions(s);
+
+    for (int i = 0; i <= 13; ++i) {
+        EXPECT_GE(s.sidereal_longitudes[i], 0) << i;
+        EXPECT_LT(s.sidereal_longitudes[i], 360) << i;
+    }
+    EXPECT_NEAR(s.sidereal_longitudes[1], 359.5 + 200 * 50.3333 / 3600 - 360, 1e-9);
+    EXPECT_NEAR(s.sidereal_longitudes[2], 358 + 200 * 50.3333 / 3600 - 360, 1e-9);
+    EXPECT_EQ(s.natal.sidereal_sign_sun, 1);
+    EXPECT_EQ(s.natal.sidereal_sign_moon, 1);
+    EXPECT_EQ(s.natal.sidereal_sign_rahu, 1);
+}
+
 TEST(PointTable, AspectsToTheMcBySign) {
     auto run = chart(200);
     Session& s = run->s;
