@@ -171,6 +171,10 @@ void connect_form_handlers(Session& s) {
     Formmain& f = s.form;
     auto change = [&s](TextBox& box, void (*handler)(Session&)) { box.on_change = [&s, handler] { handler(s); }; };
 
+    // Typing into the hour or minutes box makes the noon the program wrote there
+    // the user's own time.
+    f.l_6.on_change = [&s] { s.mainwin.hour_box_holds_untimed_noon = false; };
+    f.l_7.on_change = [&s] { s.mainwin.hour_box_holds_untimed_noon = false; };
     change(f.l_8, l_8_Change);
     change(f.Text6, Text6_Change);
     f.l_o_1.on_click = [&s] { l_o_1_Click(s); };

@@ -70,6 +70,11 @@ std::optional<std::string> angle_check(const TextBox& degrees, const TextBox& mi
 
 // Hours and minutes of a zone together: within ±14 hours.
 constexpr double kZoneLimit = 14;
+// The zone boxes of the forecast tabs show the zone in force on the forecast
+// date, which the forecast itself writes there: a standard zone of ±14 hours
+// with an hour of summer time (or the hour below standard of the winter of
+// 1991) gives ±15, and the next forecast must accept what this one wrote.
+constexpr double kForecastZoneLimit = kZoneLimit + 1;
 std::optional<std::string> zone_check(const TextBox& hours, const TextBox& minutes, const char* tab) {
     const double h = checked_value(hours), m = checked_value(minutes);
     if (std::fabs(h) + std::fabs(m) / 60 <= kZoneLimit) return std::nullopt;
@@ -160,7 +165,7 @@ void birth_time_and_place(Checker& c, Session& s) {
 void year_place(Checker& c, Session& s) {
     const double per_degree = minutes_per_degree(s);
     const Formmain& f = s.form;
-    c.box({&Formmain::Text30, number("Разница с Гринвичем", kYear, -kZoneLimit, kZoneLimit)});
+    c.box({&Formmain::Text30, number("Разница с Гринвичем", kYear, -kForecastZoneLimit, kForecastZoneLimit)});
     place_boxes(c, f, {&Formmain::Text26, &Formmain::Text27, &Formmain::Text28, &Formmain::Text29}, kYear, per_degree,
                 true);
 }
@@ -202,7 +207,8 @@ bool day_forecast_entries_accepted(Session& s) {
         .then([&] { return date_check(f.TEXT68, f.Text62, checked_value(f.Text66)); })
         .box({&Formmain::Text84, number("Час", kDays, 0, 23, true)})
         .box({&Formmain::Text85, number("Минуты", kDays, 0, 59, true)})
-        .box({&Formmain::Text69, number("Разница с Гринвичем", kDays, -kZoneLimit, kZoneLimit, true)});
+        .box({&Formmain::Text69,
+              number("Разница с Гринвичем", kDays, -kForecastZoneLimit, kForecastZoneLimit, true)});
     // The minutes boxes of this tab count as minutes of arc.
     place_boxes(c, f, {&Formmain::Text80, &Formmain::Text79, &Formmain::Text78, &Formmain::Text77}, kDays, 60, true);
     year_place(c, s);

@@ -3,7 +3,8 @@
 // Each calculation checks every box it reads, in the order of the boxes on the
 // form: a box must hold a number within its range (a whole number for a year,
 // month or day), and the boxes taken together a latitude within ±90°, a
-// longitude within ±180°, a zone within ±14 hours and a date the calendar has.
+// longitude within ±180°, a zone within ±14 hours (±15 in the forecast tabs,
+// whose boxes show the zone with summer time) and a date the calendar has.
 // The first box that fails gets one message box, in Russian, naming the box and
 // its range; the calculation then does not start, and nothing of the last
 // calculation (report files, boxes, labels) has been touched.

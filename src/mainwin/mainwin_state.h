@@ -37,6 +37,13 @@ struct MainwinState {
     // true and the offset to 0.
     bool year_forecast_zone_offset_empty = true;
 
+    // Set when a natal run without a birth time wrote noon into the empty hour box
+    // ("12", and "0" into the minutes box), with the minutes text it replaced;
+    // unset again as soon as either box changes. While set, the next "Рассчитать"
+    // reads the hour as still unknown, as the first press did.
+    bool hour_box_holds_untimed_noon = false;
+    std::string minutes_before_untimed_noon;
+
     // What the last sign display left: the cusp's sign name and the degrees of
     // the point and the cusp within their signs (the point's name goes to
     // current_text). Kept until the next display overwrites it.

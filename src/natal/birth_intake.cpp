@@ -84,8 +84,11 @@ void decide_birth_time_known(Session& s) {
     if (s.form.l_6.text.empty()) {
         s.work_hour = 12;
         s.birth_time_unknown = 1;
+        const std::string minutes = s.form.l_7.text;
         s.form.l_6.set_text("12");
         s.form.l_7.set_text("0");
+        s.mainwin.hour_box_holds_untimed_noon = true;
+        s.mainwin.minutes_before_untimed_noon = minutes;
     } else {
         s.birth_time_unknown = 0;
         s.natal.forecast_gate_flag = 0;

@@ -57,7 +57,7 @@ void draw_square_chart(Session& s, SquareChart* square_chart) {
 
 }  // namespace
 
-bool natal_report_driver(Session& s, SquareChart* square_chart) {
+bool natal_report_driver(Session& s, SquareChart* square_chart, const std::function<void()>& finish_report) {
     s.mainwin.front_tab_caption = s.form.SSTab1.caption();
     s.natal.chart_complete = false;
     // A box outside its range or an impossible date is refused before anything
@@ -141,6 +141,9 @@ bool natal_report_driver(Session& s, SquareChart* square_chart) {
     }
     natal_sun_trine_texts(s);
     natal_report_closing(s);
+    // The chart is handed over only with its report complete: a report that
+    // cannot be joined stops the run before d22.txt and doma.txt are replaced.
+    if (finish_report) finish_report();
     commit_report_files(s);
     s.natal.chart_complete = true;
     return true;

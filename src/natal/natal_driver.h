@@ -55,6 +55,8 @@
 //  47  closing: profession section, 14.doc, jrebii.txt               closing.h
 #pragma once
 
+#include <functional>
+
 struct Session;
 struct SquareChart;
 
@@ -64,5 +66,8 @@ struct SquareChart;
 // (af.txt, ekz.txt) could not be read (the table step showed why). Only a run
 // that returns true leaves a chart the forecasts can use (chart_complete).
 // square_chart is the control drawn at step 43; without one only the sidereal
-// nodes are written as its drawing would write them.
-bool natal_report_driver(Session& s, SquareChart* square_chart = nullptr);
+// nodes are written as its drawing would write them. finish_report runs after the
+// last stage and before the hand-over files take their places: what throws there
+// (a report that cannot be joined) stops the run with nothing handed over.
+bool natal_report_driver(Session& s, SquareChart* square_chart = nullptr,
+                         const std::function<void()>& finish_report = {});

@@ -39,6 +39,17 @@ void clear_earlier_results(Session& s) {
     s.mainwin.forecast_longitude = 0;
 }
 
+// The noon an untimed run wrote into the hour box, not typed over since, is no
+// birth time: the boxes get back what the user left in them, so that pressing
+// "Рассчитать" again computes what the first press computed.
+void take_back_untimed_noon(Session& s) {
+    Formmain& f = s.form;
+    if (!s.mainwin.hour_box_holds_untimed_noon || f.l_6.text != "12" || f.l_7.text != "0") return;
+    const std::string minutes = s.mainwin.minutes_before_untimed_noon;
+    f.l_6.set_text("");
+    f.l_7.set_text(minutes);
+}
+
 // The square chart shows nothing until the run draws it.
 void blank_square_chart(Session& s, SquareChart* square_chart) {
     s.chart_state[kSquareChartSwitch] = 9;
@@ -222,8 +233,8 @@ void rectification_birth_data(Session& s) {
 // again. The report is joined completely (the chapters 0 to 14, "13.doc" created
 // empty when missing) before the text window shows it, so that a report file
 // that cannot be written is reported before any window shows a part of the
-// report; the report box shows exactly the joined document.
-void show_report(Session& s) {
+// report; the report box shows exactly the joined document. Returns the report.
+std::string join_report(Session& s) {
     almuten_lines(s);
     forecast_dates(s);
     graphics_birth_data(s);
@@ -233,8 +244,12 @@ void show_report(Session& s) {
     join_report_files(s, "0text.doc",
                       {"0.doc", "1.doc", "2.doc", "3.doc", "4.doc", "5.doc", "6.doc", "7.doc", "8.doc", "9.doc",
                        "10.doc", "11.doc", "12.doc", "13.doc", "14.doc"});
-    const std::string report = read_report_file(s, "0text.doc");
+    std::string report = read_report_file(s, "0text.doc");
     flush_report_files(s);
+    return report;
+}
+
+void show_joined_report(Session& s, const std::string& report) {
     s.platform.show_text_file("0text.doc");
     s.form.Text75.set_text(report);
 }
@@ -256,7 +271,7 @@ void Command30_Click(Session& s, SquareChart* square_chart) {
         // A held rectification result: no new calculation, the rectified
         // report is shown again.
         try {
-            show_report(s);
+            show_joined_report(s, join_report(s));
             flush_report_files(s);
         } catch (const ReportFileError& e) {
             s.report_files.abandon_all();
@@ -265,6 +280,7 @@ void Command30_Click(Session& s, SquareChart* square_chart) {
         return;
     }
     run_calculation(s, CalculationKind::PersonalHoroscope, [&] {
+        take_back_untimed_noon(s);
         // Boxes outside their range: one message, and nothing of the last
         // horoscope changes.
         if (!birth_entries_accepted(s)) return;
@@ -276,14 +292,18 @@ void Command30_Click(Session& s, SquareChart* square_chart) {
         s.natal.rectification_window_end = 24;
         s.natal.rectification_window_start = 0;
         birth_time_accuracy(s);
-        if (!natal_report_driver(s, square_chart)) return;
-        // The position and house lines of the window, then the report.
-        s.form.Label62.caption.clear();
-        s.form.Label61.caption.clear();
-        planet_lines(s);
-        if (s.birth_time_unknown == 0 && s.chart_state[kBirthTimeAccuracy].num() != 3) house_lines(s);
-        other_point_lines(s);
-        show_report(s);
+        // The position and house lines of the window, then the report, joined
+        // before the chart is handed over.
+        std::string report;
+        const bool complete = natal_report_driver(s, square_chart, [&] {
+            s.form.Label62.caption.clear();
+            s.form.Label61.caption.clear();
+            planet_lines(s);
+            if (s.birth_time_unknown == 0 && s.chart_state[kBirthTimeAccuracy].num() != 3) house_lines(s);
+            other_point_lines(s);
+            report = join_report(s);
+        });
+        if (complete) show_joined_report(s, report);
     });
 }
 

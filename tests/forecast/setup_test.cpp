@@ -233,3 +233,24 @@ TEST_F(TypedBirthFixture, TodayComesFromTheClockWhenNothingSetIt) {
 }
 
 }  // namespace
+
+// A zone the forecast set-up wrote into the zone boxes is one the next forecast
+// accepts: a birth at +14 gets +15 with summer time, and the next forecasts run.
+TEST_F(TypedBirthFixture, ZoneWrittenWithSummerTimeIsAcceptedByTheNextForecast) {
+    BirthData kiribati = kMoscowKnown;
+    kiribati.zone = "14";
+    kiribati.month = "6";
+    kiribati.latitude_degrees = "1";
+    kiribati.longitude_degrees = "-157";
+    personal_horoscope(kiribati);
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+    year("2010");
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+    ASSERT_EQ(s.form.Text30.text, "15") << "summer time on top of +14";
+    year("2011");
+    EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
+    days("2010", "7", "1", "1");
+    EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
+    year("2012");
+    EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
+}

@@ -116,7 +116,7 @@ const std::map<std::string, BoxExpectation>& expectations() {
         edges("l_13", {"59"});
         edges("Solaryear", {"1", "1800", "4000"});
         edges("so", {"1", "4000"});
-        edges("Text30", {"14", "-14"});
+        edges("Text30", {"15", "-15"});
         edges("Text26", {"90", "-90"}, "Text27");
         edges("Text27", {"59"});
         edges("Text28", {"180", "-180"}, "Text29");
@@ -126,7 +126,7 @@ const std::map<std::string, BoxExpectation>& expectations() {
         edges("Text66", {"1", "31"});
         edges("Text84", {"0", "23"});
         edges("Text85", {"59"});
-        edges("Text69", {"14", "-14"});
+        edges("Text69", {"15", "-15"});
         edges("Text80", {"90", "-90"}, "Text79");
         edges("Text79", {"59"});
         edges("Text78", {"180", "-180"}, "Text77");

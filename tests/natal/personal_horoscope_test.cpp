@@ -198,6 +198,50 @@ TEST_F(TypedBirthFixture, ReportThatCannotBeWrittenIsReportedBeforeAnyWindowShow
     EXPECT_EQ(s.form.Text75.text.find("ЛИЧНЫЙ ГОРОСКОП"), std::string::npos);
 }
 
+// A run stopped by a report file that cannot be written hands nothing over: the
+// viewer's d22.txt stays the last complete chart's and the forecasts refuse to
+// run on the stopped chart.
+TEST_F(TypedBirthFixture, StoppedRunHandsNothingOver) {
+    type(kMoscowKnown);
+    s.form.Command30.click();
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+    const std::string chart = folder.bytes("d22.txt");
+    std::filesystem::remove(folder.path() / "13.doc");
+    std::filesystem::create_directories(folder.path() / "13.doc" / "in the way");
+    type(kSaoPaulo);
+    s.form.Command30.click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(folder.bytes("d22.txt"), chart);
+    EXPECT_FALSE(s.natal.chart_complete);
+    const std::string solar = folder.bytes("0solar.doc");
+    year("2010");
+    EXPECT_EQ(platform.messages.size(), 2u) << "the year forecast has no chart to run on";
+    EXPECT_EQ(folder.bytes("0solar.doc"), solar);
+}
+
+// With the birth time unknown the run writes noon into the hour box; pressing
+// "Рассчитать" again without retyping computes the same untimed chart.
+TEST_F(TypedBirthFixture, SecondPressOfAnUntimedChartStaysUntimed) {
+    BirthData untimed = kMoscowKnown;
+    untimed.hour = "";
+    untimed.minute = "";
+    calculate(untimed, "Option8");
+    ASSERT_EQ(s.form.l_6.text, "12");
+    ASSERT_EQ(s.birth_time_unknown, 1);
+    const std::string first = folder.bytes("0text.doc"), handover = folder.bytes("d22.txt");
+    s.form.Command30.click();
+    EXPECT_EQ(s.birth_time_unknown, 1);
+    EXPECT_EQ(folder.bytes("0text.doc"), first);
+    EXPECT_EQ(folder.bytes("d22.txt"), handover);
+    EXPECT_TRUE(s.form.Label62.caption.empty()) << "no house lines";
+    // Typing the hour (even noon itself) makes the time known.
+    s.form.l_6.set_text("1");
+    s.form.l_6.set_text("12");
+    s.form.Command30.click();
+    EXPECT_EQ(s.birth_time_unknown, 0);
+    EXPECT_FALSE(s.form.Label62.caption.empty());
+}
+
 TEST_F(TypedBirthFixture, SecondCalculationGivesWhatTheFirstGave) {
     type(kMoscowKnown);
     s.form.Command30.click();
