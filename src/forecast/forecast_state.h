@@ -19,6 +19,7 @@
 #include "astro/astro_state.h"
 #include "common/var.h"
 #include "forecast/chart_strength_state.h"
+#include "forecast/directions/directions_state.h"
 #include "forecast/progression_state.h"
 #include "forecast/solar_cusps_state.h"
 #include "forecast/solar_stats_state.h"
@@ -125,4 +126,7 @@ struct ForecastState : SolarStatsState, ChartStrengthState {
 
     // --- Solar cusps in the natal houses ------------------------------------------------
     SolarCuspsState solar_cusp_houses;
+
+    // --- Primary directions -------------------------------------------------------------
+    DirectionsState directions;
 };
