@@ -26,6 +26,7 @@
 #include <sstream>
 #include <string>
 
+#include "forecast/directions/direction_frame.h"
 #include "profession/notation/notation.h"
 #include "profession/profession_emitter.h"
 #include "report/report_writer_names.h"
@@ -74,6 +75,8 @@ int check_notation_rows(std::istream& in) {
 int main(int argc, char** argv) {
     name_report_writers();
     rules::name_writer(emit_profession_line, "emit_profession_line");
+    rules::name_writer(write_direction_header, "write_direction_header");
+    rules::name_writer(write_direction_header_without_separation, "write_direction_header_without_separation");
     if (argc > 1 && std::string(argv[1]) == "--check-notation") return check_notation_rows(std::cin) > 0 ? 1 : 0;
     if (argc > 1 && std::string(argv[1]) == "--notation") {
         for (const notation::ListedRow& r : notation::listing())

@@ -173,6 +173,22 @@ public:
     double SSM(double i, double j) const { return pair(s.forecast.solar_separation_matrix, i, j); }
     double SNS(double i, double j) const { return pair(s.forecast.solar_natal_separation_table, i, j); }
 
+    // --- Life scores, Vedic values and the lords of the natal run ---------------------
+    double life_score_wealth() const { return s.natal.life_score_wealth; }
+    double life_score_poverty() const { return s.natal.life_score_poverty; }
+    double accidental_dignity_score(double p) const { return number(s.natal.accidental_dignity_score, p); }
+    // The point that lords Vedic house n (1..12; 0 otherwise).
+    int vedic_house_lord(int n) const { return n >= 1 && n <= 12 ? point(s.natal.vedic_house_lord[n]) : 0; }
+    int birth_lord_planet() const { return point(s.natal.birth_lord_planet.num()); }
+    double career_honour_score() const { return s.profession.career_honour_score; }
+
+    // --- The direction under test (primary directions) --------------------------------
+    // The age in years at which the direction was exact; only the birth-minute check
+    // sets it, the forecast passes leave the check's last value.
+    double arc() const { return s.forecast.directions.direction_arc_years; }
+    double promissor() const { return s.forecast.directions.direction_promissor; }
+    double aspect() const { return s.forecast.directions.direction_aspect_angle; }
+
 private:
     static int slot(double p) { return point_of(p); }
     template <class Array>

@@ -19,6 +19,7 @@
 #include "astro/astro_state.h"
 #include "common/var.h"
 #include "forecast/chart_strength_state.h"
+#include "forecast/directions/directions_state.h"
 #include "forecast/progression_state.h"
 #include "forecast/solar_cusps_state.h"
 #include "forecast/solar_return_texts_state.h"
@@ -129,4 +130,7 @@ struct ForecastState : SolarStatsState, ChartStrengthState {
 
     // --- Solar-return texts ---------------------------------------------------------------
     SolarReturnTextsState solar_return_texts;
+
+    // --- Primary directions -------------------------------------------------------------
+    DirectionsState directions;
 };

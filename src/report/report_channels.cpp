@@ -174,3 +174,27 @@ void write(Session& s, Channel channel) {
         if (!file.empty()) append_report_line(s, file, line);
     if (route.memory) s.report.*route.memory = s.current_text;
 }
+
+void report_append_rect(Session& s) { append_report_line(s, "rect.txt", report_line_text(s.current_text)); }
+
+void rect_report_age_header(Session& s) {
+    const DirectionsState& d = s.forecast.directions;
+    // Each number stands after the blank that ends the text before it and its own
+    // leading blank, as the program has always written its ages.
+    std::string line = "В возрасте  " + num::display(num::floor_int(d.direction_arc_years));
+    if (d.direction_arc_months > 0)
+        line += std::string(" лет и примерно ") + " " + num::display(d.direction_arc_months) +
+                " месяцев у Вас произошли такие события:";
+    else
+        line += std::string(" лет ") + " у Вас произошли такие события:";
+    s.current_text = line;
+    report_append_rect(s);
+    s.forecast.directions.rect_text_length += static_cast<double>(text::char_count(line));
+}
+
+void report_append_rect_after_age_header(Session& s) {
+    const Var sentence = s.current_text;
+    rect_report_age_header(s);
+    s.current_text = sentence;
+    report_append_rect(s);
+}

@@ -104,3 +104,16 @@ inline void report_append_sol_2(Session& s) { write(s, Channel::Sol2); }
 inline void report_append_sol_6(Session& s) { write(s, Channel::Sol6); }
 inline void report_append_sol_7(Session& s) { write(s, Channel::Sol7); }
 inline void report_append_sol_9(Session& s) { write(s, Channel::Sol9); }
+
+// The birth-minute check of the primary directions, rect.txt.
+// Appends current_text as one line to rect.txt; no repeat check, so one event
+// can stand under several ages.
+void report_append_rect(Session& s);
+// Writes the age line of the direction under test ("В возрасте ", the years,
+// the months when there are any, "... у Вас произошли такие события:") to
+// rect.txt and adds its length in characters to the check's running length.
+// current_text keeps the age line.
+void rect_report_age_header(Session& s);
+// The age line, then current_text under it: a sentence that opens a group of
+// events of its own.
+void report_append_rect_after_age_header(Session& s);

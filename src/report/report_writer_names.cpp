@@ -31,4 +31,7 @@ void name_report_writers() {
     NAME_WRITER(report_append_sol_6);
     NAME_WRITER(report_append_sol_7);
     NAME_WRITER(report_append_sol_9);
+    NAME_WRITER(report_append_rect);
+    NAME_WRITER(rect_report_age_header);
+    NAME_WRITER(report_append_rect_after_age_header);
 }
