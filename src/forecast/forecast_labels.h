@@ -177,8 +177,6 @@ public:
     double life_score_wealth() const { return s.natal.life_score_wealth; }
     double life_score_poverty() const { return s.natal.life_score_poverty; }
     double accidental_dignity_score(double p) const { return number(s.natal.accidental_dignity_score, p); }
-    // The point that lords Vedic house n (1..12; 0 otherwise).
-    int vedic_house_lord(int n) const { return n >= 1 && n <= 12 ? point(s.natal.vedic_house_lord[n]) : 0; }
     int birth_lord_planet() const { return point(s.natal.birth_lord_planet.num()); }
     double career_honour_score() const { return s.profession.career_honour_score; }
 
