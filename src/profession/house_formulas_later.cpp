@@ -4,7 +4,7 @@
 #include "profession/house_formulas.h"
 
 
-void house_formulas_of_house_iii(Session& s) { plain_pair_labels(s, 3); }
+
 void house_formulas_of_houses_iv_v(Session& s) {
     plain_pair_labels(s, 4);
     plain_pair_labels(s, 5);

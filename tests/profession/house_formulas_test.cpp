@@ -313,3 +313,98 @@ TEST_F(SessionFixture, ProfessionHeaderAndTheProgressMark) {
 }
 
 }  // namespace
+
+namespace {
+
+class LaterHouseFormulas : public HouseIFormulas {};
+
+TEST_F(LaterHouseFormulas, HouseIIEntriesScoresOfZeroAndTheLaterWriteOfSharedCells) {
+    link(203, 3, 0);   // S >= 0: plus
+    link(204, 2, 0);   // entered at 2, S > 0 needed: minus
+    link(206, 3, 0);   // minus
+    link(209, 3, 0);
+    link(210, 3, 0);
+    link(211, 3, -1);
+    link(911, 3, 0);
+    link(1011, 3, 0);
+    house_formulas_of_house_ii(s);
+    EXPECT_EQ(label(203), "II+III");
+    EXPECT_EQ(label(204), "II-IV");
+    EXPECT_EQ(label(206), "II-VI");
+    EXPECT_EQ(label(2011), "II&X&XI");  // step 7 wrote II&IX&XI, step 8 replaced it
+    EXPECT_EQ(s.profession.category_counters[category_counter_business], 1);
+    EXPECT_EQ(s.profession.category_counters[category_counter_sport], 1);
+}
+
+TEST_F(LaterHouseFormulas, HouseIISingerByTheSexAndTheSilentRuleR46) {
+    link(204, 3, 1);
+    link(209, 3, 1);
+    link(409, 3, 1);
+    link(210, 3, 1);
+    link(410, 3, 1);
+    link(910, 3, 1);
+    s.natal.separation_matrix[point_pair_cell(kMoon, kMars)] = 90;
+    s.aphetic_status[kNeptune] = 60;
+    for (auto [sex, singer] : {std::pair{1.0, "II+IV+IX+X Певец"}, std::pair{2.0, "II+IV+IX+X Певица"}}) {
+        s.person_sex = sex;
+        house_formulas_of_house_ii(s);
+        EXPECT_EQ(label(249), singer);
+    }
+    EXPECT_EQ(s.profession.category_counters[category_counter_singer], 2);
+
+    // R45 (b) and R46: the label changes, nothing is emitted.
+    link(212, 4, -1);
+    s.natal.anareta_planet = Var(kMars);
+    s.natal.essential_dignity_score[kVenus] = 7;
+    s.karmic_status[kNeptune] = 7;
+    s.natal.supporting_sum[kVenus] = 7;
+    s.natal.supporting_sum[kNeptune] = 8;
+    s.aphetic_status[kVenus] = 100;
+    s.natal.birth_lord_planet = Var(kVenus);
+    s.benefic_points[kVenus] = 18;
+    s.natal.aspects_mc_sign[kVenus] = 1;
+    s.current_text = "before";
+    house_formulas_of_house_ii(s);
+    EXPECT_EQ(label(212), "II-XII Tалант,связанный с вдохновением(творческие люди,писатели,артисты,музыканты и т.п.)");
+    EXPECT_EQ(s.report.profession_accumulator, "");
+    EXPECT_EQ(s.current_text, Var("before"));
+}
+
+TEST_F(LaterHouseFormulas, HouseIIIPairXOnlyInsideIXAndTheManagerGate) {
+    link(309, 2, 0);
+    link(310, 5, 1);
+    house_formulas_of_house_iii(s);
+    EXPECT_EQ(label(310), "");
+
+    link(309, 3, -1);
+    link(310, 3, 1);
+    link(311, 3, 0);
+    link(911, 3, 0);
+    link(1011, 3, 0);
+    house_formulas_of_house_iii(s);
+    EXPECT_EQ(label(309), "III-IX");
+    EXPECT_EQ(label(310), "III+X успех в интеллектуальных занятиях");  // R6: no anareta, lords unset
+    EXPECT_EQ(label(391), "III&X&XI");
+
+    // The plain II-III label opens the manager block; a texted one closes it.
+    link(304, 3, 4);
+    link(308, 3, 0);
+    s.natal.separation_matrix[point_pair_cell(kVenus, kSaturn)] = 60;  // gate V
+    s.natal.separation_matrix[point_pair_cell(kMercury, kPluto)] = 60;  // gate W
+    s.aphetic_status[0] = 60;  // the ruler of cusp III unset reads point 0
+    for (auto [ii_iii, managers] : {std::pair{"II+III", 1.0}, std::pair{"II+III Способности в торговле", 1.0}}) {
+        s.profession.house_formula_labels[203] = ii_iii;
+        house_formulas_of_house_iii(s);
+        EXPECT_EQ(s.profession.category_counters[category_counter_manager], managers) << ii_iii;
+    }
+}
+
+TEST_F(LaterHouseFormulas, HouseIIITripleVWithoutIIIAndVI) {
+    link(305, 3, 0);
+    link(507, 3, 0);
+    house_formulas_of_house_iii(s);
+    EXPECT_EQ(label(356), "III&V&VI");
+    EXPECT_EQ(s.profession.category_counters[category_counter_teacher], 1);
+}
+
+}  // namespace
