@@ -5,10 +5,6 @@
 
 
 
-void house_formulas_of_houses_iv_v(Session& s) {
-    plain_pair_labels(s, 4);
-    plain_pair_labels(s, 5);
-}
 void house_formulas_of_houses_vi_vii(Session& s) {
     plain_pair_labels(s, 6);
     plain_pair_labels(s, 7);

@@ -408,3 +408,45 @@ TEST_F(LaterHouseFormulas, HouseIIITripleVWithoutIIIAndVI) {
 }
 
 }  // namespace
+
+namespace {
+
+class HousesIVAndV : public HouseIFormulas {};
+
+TEST_F(HousesIVAndV, LaterStepReplacesSharedCellsAndPairsWithoutAPlainMinusLabel) {
+    link(408, 3, 3);
+    link(409, 3, 0);
+    link(410, 3, 0);
+    link(810, 3, 0);
+    link(910, 3, 0);
+    s.natal.life_score_wealth = 30;  // R7's texted label of cell 480
+    s.natal.supporting_sum[kJupiter] = 8;
+    s.natal.essential_dignity_score[0] = 4;  // the unset ruler of cusp IV reads point 0
+    link(407, 3, -2);
+    link(512, 3, -1);
+    link(509, 3, -1);
+    house_formulas_of_houses_iv_v(s);
+    EXPECT_EQ(label(480), "IV&IX&X");
+    EXPECT_EQ(label(409), "IV+IX перемена места жительства");
+    EXPECT_EQ(label(407), "");
+    EXPECT_EQ(label(512), "");
+    EXPECT_EQ(label(509), "V-IX Проблема с обучением.");
+
+    s.natal.life_score_children = 2;
+    link(409, 3, -6);
+    s.natal.anareta_planet = Var(kSaturn);
+    s.natal.essential_dignity_score[kMoon] = -1;
+    house_formulas_of_houses_iv_v(s);
+    EXPECT_EQ(label(409), "IV-IX Вынужденный переезд.");
+    EXPECT_EQ(label(509), "V-IX Проблема с обучением. Ребёнок уедет далеко от родителей");
+}
+
+TEST_F(HousesIVAndV, SecretHobbiesReadTheAstrologerCounterAfterItsOwnHalf) {
+    link(512, 3, 0);
+    s.karmic_status[kUranus] = 4;
+    house_formulas_of_houses_iv_v(s);
+    EXPECT_EQ(label(512), "V&XII Tайныe увлечения (астрология,эзотерика и т.п.) или у детей будут такие занятия");
+    EXPECT_EQ(s.profession.category_counters[category_counter_astrologer], 0.5);
+}
+
+}  // namespace
