@@ -5,10 +5,6 @@
 
 
 
-void house_formulas_of_houses_vi_vii(Session& s) {
-    plain_pair_labels(s, 6);
-    plain_pair_labels(s, 7);
-}
 void house_pair_labels_viii_to_xii(Session& s) {
     for (int house = 8; house <= 11; ++house) plain_pair_labels(s, house);
 }

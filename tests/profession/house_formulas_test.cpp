@@ -450,3 +450,25 @@ TEST_F(HousesIVAndV, SecretHobbiesReadTheAstrologerCounterAfterItsOwnHalf) {
 }
 
 }  // namespace
+
+namespace {
+
+class HousesVIAndVII : public HouseIFormulas {};
+
+TEST_F(HousesVIAndVII, MinusSidesTheBankerCounterAndTheLeaderFormula) {
+    link(612, 3, -1);
+    link(608, 3, -1);
+    link(609, 3, -2);
+    link(610, 3, 0);
+    link(910, 3, 0);
+    link(810, 3, 0);
+    house_formulas_of_houses_vi_vii(s);
+    EXPECT_EQ(label(612), "VI+XII Переход на другую работу");
+    EXPECT_EQ(s.profession.category_counters[category_counter_banker], 1);
+    EXPECT_EQ(label(609), "VI-IX");
+    EXPECT_EQ(label(690), "VI-IX&X");
+    EXPECT_EQ(label(680), "VI-VIII&X");
+    EXPECT_EQ(label(610), "VI+X Формула руководителя");
+}
+
+}  // namespace
