@@ -19,7 +19,3 @@ void write_and_show_formula_file(Session& s);
 // progressed points standing on cusps.
 void house_formula_closing_adjustments(Session& s);
 
-// The plain labels of the pairs whose first house is `house` (2..11), by the
-// common labelling rule: linked when the contact count passes the entry, the plus
-// label when the score passes the plus test, else the minus label.
-void plain_pair_labels(Session& s, int house);

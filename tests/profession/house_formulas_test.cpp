@@ -472,3 +472,28 @@ TEST_F(HousesVIAndVII, MinusSidesTheBankerCounterAndTheLeaderFormula) {
 }
 
 }  // namespace
+
+namespace {
+
+class HousesVIIIToXII : public HouseIFormulas {};
+
+TEST_F(HousesVIIIToXII, WiderEntryOfVIIIXIAndCellsLeftAlone) {
+    link(811, 2, -1);
+    link(812, 3, -1);
+    link(1112, 3, -1);
+    link(912, 3, -1);
+    s.profession.house_formula_labels[281] = "II+VIII&X";
+    house_pair_labels_viii_to_xii(s);
+    EXPECT_EQ(label(811), "");  // two contacts without Jupiter's points
+    EXPECT_EQ(label(912), "");  // no minus label
+    EXPECT_EQ(label(281), "II+VIII&X");
+
+    s.benefic_points[kJupiter] = 16;
+    s.natal.essential_dignity_score[0] = -5;  // the unset ruler of cusp IV
+    house_pair_labels_viii_to_xii(s);
+    EXPECT_EQ(label(811), "VIII-XI");
+    EXPECT_EQ(label(896), "VIII&XI&XII");
+    EXPECT_EQ(label(821), "VIII-Xi-XII Обворовывание квартиры");
+}
+
+}  // namespace
