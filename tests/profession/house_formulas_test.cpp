@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "core/chart_state.h"
+#include "natal/closing.h"
 #include "profession/house_formula_context.h"
+#include "profession/profession_emitter.h"
 #include "profession/house_formulas.h"
 #include "profession/house_significators.h"
 #include "profession/profession_analysis.h"
@@ -304,12 +306,22 @@ TEST_F(SessionFixture, ClosingAdjustmentsByEventRange) {
 
 // --- The frame -------------------------------------------------------------------
 
-TEST_F(SessionFixture, ProfessionHeaderAndTheProgressMark) {
+TEST_F(SessionFixture, ProfessionHeaderTheProgressMarkAndTheSectionOf0Doc) {
     EXPECT_EQ(text::char_count(profession_section_header), 186u);
+    // An empty chart: nothing is linked and no sentence is emitted.
     s.report.profession_accumulator = "earlier";
     profession_analysis_main(s);
-    EXPECT_EQ(s.report.profession_accumulator.rfind(profession_section_header, 0), 0u);
-    EXPECT_GE(s.report.profession_text_length, 188);
+    EXPECT_EQ(s.report.profession_accumulator, std::string(profession_section_header) + "earlier");
+    EXPECT_EQ(s.report.profession_text_length, 188);
+    write_profession_section(s);
+    EXPECT_EQ(file("0.doc"), "");
+
+    // One sentence of 9 characters after the header.
+    s.current_text = "Медицинa.";
+    emit_profession_line(s);
+    EXPECT_EQ(s.report.profession_text_length, 197);
+    write_profession_section(s);
+    EXPECT_EQ(file("0.doc"), std::string(profession_section_header) + "earlier Медицинa.\r\n\r\n");
 }
 
 }  // namespace
