@@ -27,9 +27,13 @@ struct Formulas : Reading {
     double odd(int p) const { return s.natal.odd_harmonic_aspect_count[static_cast<std::size_t>(p)]; }
     double even(int p) const { return s.natal.even_harmonic_aspect_count[static_cast<std::size_t>(p)]; }
     double mc_aspect(int p) const { return s.natal.aspects_mc_sign[static_cast<std::size_t>(p)]; }
-    double list(int house, int slot) const {
-        return s.profession.house_significator_lists[static_cast<std::size_t>(house)][static_cast<std::size_t>(slot)];
+    // The planet in a slot of a house's significator list (0 when empty).
+    int list(int house, int slot) const {
+        return point_held(
+            s.profession.house_significator_lists[static_cast<std::size_t>(house)][static_cast<std::size_t>(slot)]);
     }
+    // The modern ruler of cusp n as a planet number (0 when none was set).
+    int ruler(int n) const { return point_held(cusp_ruler(n)); }
     // The classical ruler of cusp n, a planet number (0 when none was set).
     int classic_ruler(int n) const { return point_held(s.natal.natal_cusp_classic_ruler[static_cast<std::size_t>(n)]); }
     // The separation with the lower planet first, as the matrix holds it; the

@@ -18,8 +18,8 @@ using namespace formulas;
 
 // --- The lawyer sentence: eight conditions, each a choice of alternatives ------
 
-double list3(F f, int slot) { return f.s.profession.house_significator_lists[3][static_cast<std::size_t>(slot)]; }
-bool in_list3(F f, double planet, int from, int to) {
+int list3(F f, int slot) { return f.list(3, slot); }
+bool in_list3(F f, int planet, int from, int to) {
     for (int slot = from; slot <= to; ++slot)
         if (list3(f, slot) == planet) return true;
     return false;

@@ -108,7 +108,7 @@ bool r21(F f) {
 }
 bool r22(F f) { return f.anareta() != kMars && f.C(212) >= 2 && f.C(612) > 2 && f.C(812) >= 2; }
 bool r23(F f) {
-    return f.alcocoden() != kJupiter && f.cusp_ruler(6) != f.alcocoden() && f.ess(f.classic_ruler(6)) < -5 &&
+    return f.alcocoden() != kJupiter && f.ruler(6) != f.alcocoden() && f.ess(f.classic_ruler(6)) < -5 &&
            f.ess(kSaturn) < 0;
 }
 bool r24(F f) { return f.C(210) < 1 && f.S(210) < 0; }

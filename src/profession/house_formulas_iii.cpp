@@ -29,7 +29,7 @@ bool estate_agent(F f) {
            (f.ben(f.s.natal.vedic_house_lord[4]) > 2 && f.ess(f.classic_ruler(4)) > 1 && f.S(304) > 2 &&
             f.ess(kMercury) > 5 && std::abs(f.ess(kSaturn)) > 8 && std::abs(f.karm(kChiron)) > 2);
 }
-bool gate_g(F f) { return f.anareta() != kMercury && f.anareta() != kSaturn && f.cusp_ruler(9) != kSaturn; }
+bool gate_g(F f) { return f.anareta() != kMercury && f.anareta() != kSaturn && f.ruler(9) != kSaturn; }
 bool intellect(F f) {
     return f.career() < 3 && f.ess(kMercury) > f.ess(kVenus) && f.aph(kMercury) > 75 && f.mc_aspect(kMercury) == 1 &&
            f.ben(kMercury) > 9 && f.birth_lord() != kVenus && f.alcocoden() != kPluto && f.alcocoden() != kVenus &&

@@ -76,7 +76,7 @@ bool forced_move(F f) {
     return f.alcocoden() != kJupiter && f.ess(kMoon) < 0 && f.anareta() == kSaturn && f.S(409) < -5;
 }
 bool school_staff(F f) {
-    return f.sex() == 2 && f.career() < 1 && f.cross_mutable() > 8 && f.sup(kJupiter) < 3 && f.cusp_ruler(6) == kMoon;
+    return f.sex() == 2 && f.career() < 1 && f.cross_mutable() > 8 && f.sup(kJupiter) < 3 && f.ruler(6) == kMoon;
 }
 bool love(F f) { return f.S(507) > 4 && f.ben(kVenus) > 9 && f.ess(kVenus) > 6 && f.sup(kVenus) > 6; }
 bool appearance(F f) { return f.sex() == 2 && f.ess(f.classic_ruler(8)) < -3; }
