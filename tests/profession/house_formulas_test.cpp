@@ -104,6 +104,19 @@ TEST_F(HouseLists, RulersOfFurtherSignsAndThePlanetInTheHouseAcrossAries) {
     EXPECT_EQ(list(12)[2], kJupiter);
 }
 
+TEST_F(HouseLists, ACuspInAquariusAddsOnlyVenusOrMercuryAcrossAries) {
+    s.natal.modern_sign_ruler = {0, 5, 4, 3, 2, 1, 3, 4, 10, 6, 7, 8, 9};
+    s.natal.sign_of_point = {};
+    for (auto [second_cusp, added] : {std::pair{40.0, kVenus}, std::pair{70.0, kMercury}}) {
+        s.profession = ProfessionState{};
+        s.natal_cusps[1] = s.natal_cusps[13] = 310;  // Aquarius
+        s.natal_cusps[2] = second_cusp;              // Taurus, then Gemini
+        fill_house_significator_lists(s);
+        EXPECT_EQ(list(1)[2], added);
+        EXPECT_EQ(list(1)[3], 0);
+    }
+}
+
 TEST_F(HouseLists, PointsAspectingTheSignOfTheMc) {
     // MC (cusp X) at 280: Capricorn, sign 10.
     place(kSun, 130);   // Leo, 5 signs away: not flagged
