@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "common/failure_log.h"
 #include "common/numbers.h"
@@ -369,6 +370,25 @@ std::shared_ptr<DatabaseHandlers> connect_database_handlers(Session& s, fs::path
     f.List1.on_click = [sp, h] { List1_Click(*sp, *h); };
     for (CommandButton* b : {&f.Command4, &f.Command6, &f.Command5, &f.Command3})
         b->on_click = [sp, h] { show_city_picker(*sp, h->picker); };
+    // The date and time boxes of each tab a city can be picked on: the zone of a
+    // city picked before the date follows the date typed afterwards.
+    struct DateBoxes {
+        const char* tab;
+        std::vector<TextBox*> boxes;
+    };
+    for (const DateBoxes& d : {DateBoxes{"Личный", {&f.l_3, &f.l_4, &f.l_5, &f.l_6}},
+                               DateBoxes{"Совместимость", {&f.v2, &f.v3, &f.v4}},
+                               DateBoxes{"Годовой", {&f.so, &f.Solaryear}},
+                               DateBoxes{"Прогноз по дням", {&f.TEXT68, &f.Text62, &f.Text66}}}) {
+        const std::string tab = d.tab;
+        for (TextBox* box : d.boxes) {
+            auto earlier_change = box->on_change;
+            box->on_change = [sp, h, tab, earlier_change] {
+                if (earlier_change) earlier_change();
+                city_date_changed(*sp, h->picker, tab);
+            };
+        }
+    }
     auto earlier = f.on_load;
     f.on_load = [sp, h, earlier] {
         if (earlier) earlier();
