@@ -585,3 +585,51 @@ TEST_F(ZoneAfterTheDate, ForecastTabsFollowTheirOwnDates) {
 
 }  // namespace
 
+namespace {
+
+// People write the name on their Soviet birth certificate: each former name of a
+// renamed city has a row at that city's place, zone and region code, and a
+// smaller place that bears the former name as its own is marked with its region.
+TEST(ShippedCityDatabase, FormerSovietNamesLeadToTheCityMeant) {
+    SqliteDb db(DATA_DIR "/NewDB.sqlite", SqliteDb::Mode::ReadOnly);
+    auto st = db.prepare(
+        "SELECT sg, sm, dg, dm, raznica, k FROM goroda g JOIN strani s ON s.id = g.id"
+        " WHERE s.strana = ?1 AND g.gorod = ?2");
+    auto row_of = [&](const char* country, const std::string& city) {
+        st->reset();
+        st->bind(1, country).bind(2, city);
+        std::vector<double> row;
+        if (st->step())
+            for (int col = 0; col < 6; ++col) row.push_back(st->real(col));
+        return row;
+    };
+    const std::pair<const char*, const char*> renamed[] = {
+        {"Свердловск", "Екатеринбург"}, {"Куйбышев", "Самара"},     {"Ленинград", "Санкт-Петербург"},
+        {"Горький", "Нижний Новгород"}, {"Фрунзе", "Бишкек"},       {"Алма-Ата", "Алматы"},
+        {"Целиноград", "Астана"},       {"Днепропетровск", "Днепр"}, {"Ворошиловград", "Луганск"},
+        {"Жданов", "Мариуполь"},        {"Калинин", "Тверь"},       {"Чимкент", "Шымкент"},
+        {"Кустанай", "Костанай"},       {"Семипалатинск", "Семей"},
+    };
+    for (const auto& [former, today] : renamed) {
+        const std::vector<double> city = row_of("Россия", today);
+        ASSERT_EQ(city.size(), 6u) << today;
+        EXPECT_EQ(row_of("Россия", std::string(former) + " (" + today + ")"), city) << former;
+    }
+    // The namesakes, told apart by their region; no row keeps the bare former name.
+    const std::vector<double> sverdlovsk_ukraine = row_of("Россия", "Свердловск (Украина, Луганская область)");
+    ASSERT_EQ(sverdlovsk_ukraine.size(), 6u);
+    EXPECT_EQ(sverdlovsk_ukraine[0], 48);
+    EXPECT_EQ(row_of("Россия", "Куйбышев (Новосибирская область)").size(), 6u);
+    EXPECT_TRUE(row_of("Россия", "Свердловск").empty());
+    EXPECT_TRUE(row_of("Россия", "Куйбышев").empty());
+    // Large cities the list lacked, and names the sources gave wrongly.
+    for (const auto& [country, city] : std::vector<std::pair<const char*, const char*>>{
+             {"Россия", "Гомель"}, {"Россия", "Астана"}, {"США", "Панама-Сити"}, {"Германия", "Динслакен"},
+             {"Великобритания", "Дисайд"}})
+        EXPECT_EQ(row_of(country, city).size(), 6u) << city;
+    for (const auto& [country, city] : std::vector<std::pair<const char*, const char*>>{
+             {"Россия", "Хомел"}, {"США", "Панама"}, {"Германия", "Динслакена"}, {"Великобритания", "Дисид"}})
+        EXPECT_TRUE(row_of(country, city).empty()) << city;
+}
+
+}  // namespace
