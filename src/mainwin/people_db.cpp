@@ -267,6 +267,10 @@ void goro_Click(Session& s, DatabaseHandlers& h) {
     PeopleDb* db = people_db(s, h);
     if (!db) return;
     Formmain& f = s.form;
+    // The loaded person's own time and zone: no noon written by an untimed run,
+    // no zone of an earlier city pick to follow the loaded date.
+    s.mainwin.hour_box_holds_untimed_noon = false;
+    h.picker.last_pick.active = false;
     try {
         auto& st = db->db().prepare_cached(kLoadPersonNatal);
         st.bind(1, *id);
