@@ -433,6 +433,82 @@ def place_coordinates(c):
     return part(c["lat"], "с. ш.", "ю. ш.") + " " + part(c["lon"], "в. д.", "з. д.")
 
 
+# Names the Russian catalogue gives wrongly for one place, by its GeoNames id:
+# another place's name, or a name outdated since.
+CATALOGUE_NAME_OVERRIDES = {
+    "4167694": "Панама-Сити",  # Panama City, Florida: "Панама" is the capital of Panama
+    "1526273": "Астана",       # the capital of Kazakhstan has its old name again since 2022
+}
+# Names of the former USSR the sources give in an old or a foreign spelling, put
+# as Russian writes the city today.
+TODAYS_NAMES = {
+    "Курган Тюбе": "Бохтар",
+    "Кировакан": "Ванадзор",
+    "Туркменабад": "Туркменабат",
+    "Туркменбашы": "Туркменбаши",
+}
+# Catalogue names that end in a case ending the place has not, kept all the same:
+# the usual Russian names of these places.
+CASE_FORM_KEPT = {"Ostend", "Crevillent"}
+VOWELS = set("aeiouyáéíóúàèìòùâêîôûäëïöüåæøœ'’")
+
+
+def catalogue_case_slip(catalogue, transcribed, latin):
+    """The catalogue has a few names in a case form ("Динслакена" for Dinslaken,
+    "Нойбранденбурге" for Neubrandenburg): the transcription plus one case ending,
+    of a name ending in a consonant. The transcription is the name then."""
+    if latin in CASE_FORM_KEPT or not latin or latin[-1].lower() in VOWELS:
+        return False
+    return catalogue != transcribed and catalogue[:-1] == transcribed and catalogue[-1] in "аеуя"
+
+
+def read_former_names(path):
+    """The table of renamings: (former name, name today as the list shows it)."""
+    rows = []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            former, today = line.split("\t")
+            rows.append((former, today))
+    return rows
+
+
+def add_former_names(cities, rows, country_names, regions):
+    """A row "former (today)" for each renamed city of the former USSR, at the
+    city's place with its zone; a smaller place that has the former name as its
+    own gets its republic and region in brackets, so that the two are told apart
+    in the list ("Свердловск (Украина, Луганская область)"). Returns the number
+    of rows added and of namesakes marked."""
+    by_name = {}
+    for c in cities:
+        if c["list_country"] == "RU":
+            by_name.setdefault(c["ru_name"], []).append(c)
+    added, marked = [], 0
+    for former, today in rows:
+        found = by_name.get(today, [])
+        if len(found) != 1:
+            sys.exit(f"renaming {former} -> {today}: {len(found)} cities of that name in the list")
+        city = found[0]
+        for namesake in by_name.get(former, []):
+            region = regions.russian(namesake["country"], namesake["admin1"], namesake["state"]) if namesake["state"] else ""
+            qualifier = [country_names[namesake["country"]]] if namesake["country"] != "RU" else []
+            qualifier += [region] if region else []
+            if not qualifier:
+                qualifier = [place_coordinates(namesake)]
+            namesake["ru_name"] += " (" + ", ".join(qualifier) + ")"
+            marked += 1
+        by_name.pop(former, None)
+        plain_today = today.split(" (")[0]
+        row = dict(city)
+        row["ru_name"] = f"{former} ({plain_today})"
+        row["former_name_of"] = today
+        added.append(row)
+    cities.extend(added)
+    return len(added), marked
+
+
 def drop_repeated_places(cities):
     """The source lists a few places twice under one name at the same stored
     coordinates: they are one place to the picker, kept once."""
@@ -490,6 +566,7 @@ def main():
     regions = Regions(russify)
 
     cities = []
+    case_slips = 0
     for c in Geonames().cities():
         if c["country"] in FORMER_USSR:
             c["list_country"] = "RU"
@@ -500,6 +577,12 @@ def main():
         ru = ru_names.get(c["geoname_id"], "").strip()
         if not ru or russian_names.has_latin(ru):
             ru = russify.name(c["name"], c["country"], c["state"])
+        elif catalogue_case_slip(ru, russify.name(c["name"], c["country"], c["state"]), c["name"]):
+            ru = russify.name(c["name"], c["country"], c["state"])
+            case_slips += 1
+        ru = CATALOGUE_NAME_OVERRIDES.get(c["geoname_id"], ru)
+        if c["country"] in FORMER_USSR:
+            ru = TODAYS_NAMES.get(ru, ru)
         c["ru_name"] = ru
         try:
             zoneinfo.ZoneInfo(c["tz"])
@@ -510,6 +593,8 @@ def main():
 
     cities = drop_repeated_places(cities)
     shown_names(cities, country_names, regions)
+    former_rows, namesakes = add_former_names(
+        cities, read_former_names(os.path.join(here, "former_ussr_names.tsv")), country_names, regions)
     check_names(cities)
 
     # Country ids: in the order of the Russian names, skipping the reserved ids.
@@ -571,6 +656,8 @@ def main():
     db.close()
 
     print("countries:", len(used), "cities:", len(rows))
+    print("catalogue names in a case form, transcribed instead:", case_slips)
+    print("rows of former names:", former_rows, "namesakes marked with their region:", namesakes)
     print("time zone of the former USSR -> region code (weighted disagreement / largest possible, cities):")
     for tz, (code, misses, probes, count) in sorted(report.items(), key=lambda x: (x[1][0], x[0])):
         print(f"  {tz:24} {code:3}  {misses:6.1f}/{probes}  {count}")

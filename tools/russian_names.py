@@ -40,6 +40,8 @@ EXCEPTIONS = {
     "Xochimilco": "Сочимилько",
     "Xalapa": "Халапа",
     "Oaxaca": "Оахака",
+    "Deeside": "Дисайд",
+    "Homyel": "Гомель",
 }
 
 # Generic words that read better translated than transcribed.

@@ -180,4 +180,38 @@ std::string from_cp1251(std::string_view bytes) {
     return out;
 }
 
+char32_t search_fold(char32_t c) {
+    // Capital Latin and Cyrillic look-alikes first, then everything to small letters.
+    switch (c) {
+        case U'A': case U'a': return U'а';
+        case U'B': return U'в';
+        case U'C': case U'c': return U'с';
+        case U'E': case U'e': return U'е';
+        case U'H': return U'н';
+        case U'K': case U'k': return U'к';
+        case U'M': return U'м';
+        case U'O': case U'o': return U'о';
+        case U'P': case U'p': return U'р';
+        case U'T': return U'т';
+        case U'X': case U'x': return U'х';
+        case U'Y': case U'y': return U'у';
+        case U'Ё': case U'ё': return U'е';
+        default: break;
+    }
+    if (c >= U'А' && c <= U'Я') return c + (U'а' - U'А');
+    if (c >= U'A' && c <= U'Z') return c + (U'a' - U'A');
+    return c;
+}
+
+std::string search_fold(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    char32_t cp;
+    for (std::size_t i = 0; i < utf8.size();) {
+        i += decode(utf8, i, cp);
+        append_utf8(out, search_fold(cp));
+    }
+    return out;
+}
+
 }  // namespace text

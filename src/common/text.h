@@ -23,4 +23,12 @@ std::string to_cp1251(std::string_view utf8);
 // Windows-1251 bytes to UTF-8.
 std::string from_cp1251(std::string_view bytes);
 
+// Searching as a reader means it: a Latin letter that looks like a Cyrillic one
+// (the report's headings mix them: "HAKOПЛEHИЯ") counts as its Cyrillic twin,
+// "ё" as "е", and capitals as small letters. One character to one character,
+// so that a place in the folded text is the same place in the text.
+char32_t search_fold(char32_t c);
+// A whole UTF-8 text folded character by character.
+std::string search_fold(std::string_view utf8);
+
 }  // namespace text

@@ -51,6 +51,12 @@ void Session::begin_calculation(CalculationKind kind) {
 }
 
 bool run_calculation(Session& s, CalculationKind kind, const std::function<void()>& body) {
+    struct Running {
+        bool& flag;
+        bool was = flag;
+        explicit Running(bool& f) : flag(f) { flag = true; }
+        ~Running() { flag = was; }
+    } running{s.mainwin.calculation_running};
     try {
         s.begin_calculation(kind);
         body();

@@ -5,7 +5,6 @@
 #include "chart/arcs.h"
 #include "chart/points.h"
 #include "core/session.h"
-#include "forecast/year_lord.h"
 
 namespace {
 
@@ -56,6 +55,15 @@ void cusp_range_counter_a(Session& s, int body, int ruler) {
     const double n = s.natal_positions[body];
     if (below_natal_horizon(s, n) && kHeptadButMercuryWithNeptune.contains(ruler)) cosmic -= 1;
     if (kAirBodies.contains(ruler)) cosmic += 1;
+}
+
+int solar_degree_ruler(Session& s, int body, BandTable table) {
+    ForecastState& f = s.forecast;
+    const int p = degree_band_position(s.solar_positions[body], 1);
+    const int r = degree_band_ruler(s.solar_positions[body], 1, table);
+    f.solar_cosmic_status[body] += p == r ? 0.5 : -0.5;
+    f.solar_aphetic_status[r] += 3;
+    return r;
 }
 
 void solar_second_degree_pass(Session& s) {

@@ -22,15 +22,6 @@ int classical_ruler(const Session& s, int sign) {
 
 }  // namespace
 
-int solar_degree_ruler(Session& s, int body, BandTable table) {
-    ForecastState& f = s.forecast;
-    const int p = division_position(s.solar_positions[body], 1);
-    const int r = degree_band_ruler(s.solar_positions[body], 1, table);
-    f.solar_cosmic_status[body] += p == r ? 0.5 : -0.5;
-    f.solar_aphetic_status[r] += 3;
-    return r;
-}
-
 void solar_degree_pass(Session& s) {
     for (int i = 1; i <= 16; ++i) solar_degree_ruler(s, i, BandTable::Standard);
 }

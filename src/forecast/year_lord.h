@@ -8,6 +8,7 @@
 #pragma once
 
 #include "chart/dignity_tables.h"
+#include "forecast/degree_rulers.h"
 
 struct Session;
 
@@ -42,7 +43,3 @@ void solar_malefic_dispositors(Session& s);
 // The solar anareta and alcocoden from the goodness of the Sun to Chiron.
 void solar_anareta_and_alcocoden(Session& s);
 
-// The degree ruler of a body of the solar chart by the cycle `table`: the body's
-// solar cosmic status +0.5 when the ruler's number is the body's step of the cycle,
-// else -0.5, and the ruler's solar aphetic status +3. Returns the ruler.
-int solar_degree_ruler(Session& s, int body, BandTable table);

@@ -36,13 +36,6 @@ double num_of(const TextBox& box) { return num::lenient(box.text); }
 // A number as a box shows it.
 std::string box_text(double x) { return num::display(x); }
 
-// One city row as read; a Null column stays empty.
-struct CityRow {
-    std::optional<double> sg, sm, dg, dm, raznica;
-    std::optional<double> k;
-    bool k_is_null = true;
-    std::optional<std::string> gorod;
-};
 
 std::optional<double> number_or_null(const SqliteStatement& st, int column) {
     if (st.is_null(column)) return std::nullopt;
@@ -72,14 +65,14 @@ bool before_decree(const Session& s) {
 // an id below 7113 keeps its stored offset, as the pick gave it before the rules).
 // On "Ректификация" the rules keep the clock offset of the event form themselves,
 // and the box's handler decides as it always did.
-void zone_rules_of_the_pick(Session& s, long long city_id) {
-    if (s.form.SSTab1.caption() == kTabRectification) {
+void zone_rules_of_the_pick(Session& s, long long city_id, const std::string& tab) {
+    if (tab == kTabRectification) {
         run_historical_zone_offsets(s);
         return;
     }
     const double before = s.zone_offset_with_dst;
     s.zone_offset_with_dst = std::numeric_limits<double>::quiet_NaN();
-    ZoneBoxUpdate box = historical_zone_offsets(s, s.form.SSTab1.caption());
+    ZoneBoxUpdate box = historical_zone_offsets(s, tab);
     if (std::isnan(s.zone_offset_with_dst))
         s.zone_offset_with_dst = city_id < city_id_first_minutes ? before : s.zone_offset_standard;
     const double standard = s.zone_offset_standard, with_dst = s.zone_offset_with_dst;
@@ -89,9 +82,11 @@ void zone_rules_of_the_pick(Session& s, long long city_id) {
     s.zone_offset_with_dst = with_dst;
 }
 
-void apply_city(Session& s, CityPicker& p, long long city_id, const CityRow& row) {
+// The zone part of a pick, for the date of the tab the pick was made on: the
+// working date, the zone variables and every zone box.
+void apply_city_zone(Session& s, CityPicker& p, long long city_id, const CityRow& row, const std::string& tab_name) {
     Formmain& f = s.form;
-    auto tab = [&] { return f.SSTab1.caption(); };
+    auto tab = [&] { return tab_name; };
     const double raznica = row.raznica.value_or(0);
 
     // The person, the working date and the birth date from the boxes.
@@ -108,7 +103,6 @@ void apply_city(Session& s, CityPicker& p, long long city_id, const CityRow& row
     }
     if (tab() != kTabRectification) s.chart_state[kBirthYear] = num_of(f.l_3);
     s.chart_state[kBirthDay] = num_of(f.l_5);
-    if (tab() != kTabYear && tab() != kTabRectification) set_box(f.l_10, row.sg);
     if (!(s.chart_state[kDayBoxLock] == Var(1))) s.chart_state[kBirthMonth] = num_of(f.l_4);
     // The city's zone: its region and stored offset.
     s.region_code = row.k.value_or(0);
@@ -140,7 +134,7 @@ void apply_city(Session& s, CityPicker& p, long long city_id, const CityRow& row
         s.work_day = num_of(f.Text66);
     }
     if (tab() == kTabYear) s.work_year = num_of(f.so);
-    zone_rules_of_the_pick(s, city_id);
+    zone_rules_of_the_pick(s, city_id, tab());
     if (tab() == kTabYear) {
         s.year_forecast_zone_offset = s.zone_offset_standard;
         s.mainwin.year_forecast_zone_offset_empty = false;
@@ -159,12 +153,33 @@ void apply_city(Session& s, CityPicker& p, long long city_id, const CityRow& row
         f.Text30.set_text(s.zone_offset_standard >= 0 ? " " + t : t);
     }
     f.Text10.set_text(box_text(s.zone_offset_with_dst));
-    set_box(f.Text26, row.sg);
     if (tab() == kTabYear || f.Text30.text.empty()) {
         f.Text30.set_text(box_text(raznica));
         s.year_forecast_zone_offset = raznica;
         s.mainwin.year_forecast_zone_offset_empty = false;
     }
+    if (tab() == kTabRectification) {
+        p.links.Form2_l_8.set_text(box_text(s.zone_offset_with_dst));
+        if (p.links.Form2_l_8.text.empty()) p.links.Form2_l_8.set_text(box_text(s.zone_offset_standard));
+    }
+}
+
+// The box of the tab a pick was made on that shows the zone of that tab's date.
+TextBox* zone_box_of_tab(Formmain& f, const std::string& tab) {
+    if (tab == kTabRectification) return nullptr;
+    if (tab == kTabYear) return &f.Text30;
+    if (tab == kTabDayForecast) return &f.Text69;
+    if (tab == kTabCompatibility) return &f.Text10;
+    return &f.l_8;
+}
+
+void apply_city(Session& s, CityPicker& p, long long city_id, const CityRow& row) {
+    Formmain& f = s.form;
+    const std::string tab_name = f.SSTab1.caption();
+    auto tab = [&] { return tab_name; };
+    if (tab() != kTabYear && tab() != kTabRectification) set_box(f.l_10, row.sg);
+    apply_city_zone(s, p, city_id, row, tab_name);
+    set_box(f.Text26, row.sg);
     set_box(f.Text80, row.sg);
     set_box(f.Text1, row.sg);
     const bool natal_place = tab() != kTabYear && tab() != kTabRectification;
@@ -189,9 +204,11 @@ void apply_city(Session& s, CityPicker& p, long long city_id, const CityRow& row
         if (row.sm) s.chart_state[kForecastLatitudeMinutes] = *row.sm;
         if (row.dg) s.chart_state[kForecastLongitudeDegrees] = *row.dg;
         if (row.dm) s.chart_state[kForecastLongitudeMinutes] = *row.dm;
-        p.links.Form2_l_8.set_text(box_text(s.zone_offset_with_dst));
-        if (p.links.Form2_l_8.text.empty()) p.links.Form2_l_8.set_text(box_text(s.zone_offset_standard));
     }
+    // The zone boxes follow the date of this tab while they show what the pick
+    // wrote (city_date_changed).
+    TextBox* zone_box = zone_box_of_tab(f, tab_name);
+    p.last_pick = LastCityPick{zone_box != nullptr, city_id, row, tab_name, zone_box ? zone_box->text : ""};
 }
 
 }  // namespace
@@ -201,6 +218,19 @@ void run_historical_zone_offsets(Session& s) {
     // Writing the box runs its change handler, which carries the zone on into
     // the zone variables.
     if (box.set_zone_box) s.form.l_8.set_text(box_text(box.zone_box_value));
+}
+
+void city_date_changed(Session& s, CityPicker& p, const std::string& tab) {
+    LastCityPick& pick = p.last_pick;
+    if (!pick.active || pick.tab != tab || s.mainwin.calculation_running) return;
+    TextBox* zone_box = zone_box_of_tab(s.form, tab);
+    // A zone typed over by hand stays, for this date and every later one.
+    if (!zone_box || zone_box->text != pick.zone_box_text) {
+        pick.active = false;
+        return;
+    }
+    apply_city_zone(s, p, pick.city_id, pick.row, tab);
+    pick.zone_box_text = zone_box->text;
 }
 
 bool city_picker_Form_Load(Session& s, CityPicker& p) {

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/var.h"
@@ -50,9 +51,29 @@ struct CityPickerLinks {
     TextBox Form2_l_8;         // written: the zone box of the event-date form
 };
 
+// One city row as read; a Null column stays empty.
+struct CityRow {
+    std::optional<double> sg, sm, dg, dm, raznica;
+    std::optional<double> k;
+    bool k_is_null = true;
+    std::optional<std::string> gorod;
+};
+
+// The last city picked, on which tab, and what its pick (or the last change of
+// that tab's date) left in the tab's zone box. Inactive on "Ректификация", whose
+// date is the life event's, and once the user typed over the zone box.
+struct LastCityPick {
+    bool active = false;
+    long long city_id = 0;
+    CityRow row;
+    std::string tab;
+    std::string zone_box_text;
+};
+
 struct CityPicker {
     CityPickerForm form;
     CityPickerLinks links;
+    LastCityPick last_pick;
     std::filesystem::path database_path;  // NewDB.sqlite
     // Set by the window that shows the picker: makes it visible (Qt window).
     std::function<void()> on_show;
@@ -71,6 +92,13 @@ void city_picker_Form_Unload(CityPicker& p);
 void strani_Click(Session& s, CityPicker& p);
 // A city clicked (p.form.goroda.list_index): fills the boxes and runs the zone rules.
 void goroda_Click(Session& s, CityPicker& p);
+
+// A date or time box of `tab` changed (typing, or loading a person). While the
+// zone box of the tab the last city was picked on still shows what that pick
+// wrote, the zone boxes and variables become what a new pick of that city would
+// give on the new date: a city picked before the date gets the zone of the date.
+// Nothing happens while a calculation runs (its own writes into the boxes).
+void city_date_changed(Session& s, CityPicker& p, const std::string& tab);
 
 // The historical zone rules as the city click runs them: the standard offset and
 // summer time of the region on the working date, then the zone box l_8.

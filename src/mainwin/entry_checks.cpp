@@ -6,10 +6,10 @@
 #include <string>
 
 #include "astro/calendar.h"
+#include "astro/city_minutes.h"
 #include "common/box_check.h"
 #include "common/numbers.h"
 #include "core/session.h"
-#include "natal/birth_intake.h"
 
 namespace {
 

@@ -37,6 +37,9 @@ struct MainwinState {
     // true and the offset to 0.
     bool year_forecast_zone_offset_empty = true;
 
+    // True while a calculation runs: the boxes it writes then are no typing.
+    bool calculation_running = false;
+
     // Set when a natal run without a birth time wrote noon into the empty hour box
     // ("12", and "0" into the minutes box), with the minutes text it replaced;
     // unset again as soon as either box changes. While set, the next "Рассчитать"

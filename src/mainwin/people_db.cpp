@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "common/failure_log.h"
 #include "common/numbers.h"
@@ -266,6 +267,10 @@ void goro_Click(Session& s, DatabaseHandlers& h) {
     PeopleDb* db = people_db(s, h);
     if (!db) return;
     Formmain& f = s.form;
+    // The loaded person's own time and zone: no noon written by an untimed run,
+    // no zone of an earlier city pick to follow the loaded date.
+    s.mainwin.hour_box_holds_untimed_noon = false;
+    h.picker.last_pick.active = false;
     try {
         auto& st = db->db().prepare_cached(kLoadPersonNatal);
         st.bind(1, *id);
@@ -369,6 +374,25 @@ std::shared_ptr<DatabaseHandlers> connect_database_handlers(Session& s, fs::path
     f.List1.on_click = [sp, h] { List1_Click(*sp, *h); };
     for (CommandButton* b : {&f.Command4, &f.Command6, &f.Command5, &f.Command3})
         b->on_click = [sp, h] { show_city_picker(*sp, h->picker); };
+    // The date and time boxes of each tab a city can be picked on: the zone of a
+    // city picked before the date follows the date typed afterwards.
+    struct DateBoxes {
+        const char* tab;
+        std::vector<TextBox*> boxes;
+    };
+    for (const DateBoxes& d : {DateBoxes{"Личный", {&f.l_3, &f.l_4, &f.l_5, &f.l_6}},
+                               DateBoxes{"Совместимость", {&f.v2, &f.v3, &f.v4}},
+                               DateBoxes{"Годовой", {&f.so, &f.Solaryear}},
+                               DateBoxes{"Прогноз по дням", {&f.TEXT68, &f.Text62, &f.Text66}}}) {
+        const std::string tab = d.tab;
+        for (TextBox* box : d.boxes) {
+            auto earlier_change = box->on_change;
+            box->on_change = [sp, h, tab, earlier_change] {
+                if (earlier_change) earlier_change();
+                city_date_changed(*sp, h->picker, tab);
+            };
+        }
+    }
     auto earlier = f.on_load;
     f.on_load = [sp, h, earlier] {
         if (earlier) earlier();

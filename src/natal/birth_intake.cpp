@@ -4,7 +4,6 @@
 
 #include "common/numbers.h"
 #include "core/session.h"
-#include "mainwin/city_picker.h"
 
 namespace {
 
@@ -16,11 +15,6 @@ bool rectification_in_front(const Session& s) { return s.form.SSTab1.caption() =
 constexpr double kLatitudeLimit = 65;
 
 }  // namespace
-
-bool coordinate_minutes_are_hundredths(const Var& city_id) {
-    const double id = city_id.num();
-    return id > 0 && id < city_id_first_minutes;
-}
 
 double latitude_minutes_as_degrees(double minutes, const Var& city_id) {
     return coordinate_minutes_are_hundredths(city_id) ? minutes / 100 : minutes / 60;

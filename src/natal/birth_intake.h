@@ -3,16 +3,11 @@
 // "Личный" whichever tab is in front.
 #pragma once
 
+#include "astro/city_minutes.h"
 #include "common/var.h"
 
 struct Session;
 
-// Whether the minute boxes of a place hold hundredths of a degree rather than arc
-// minutes. Only the rows of an old city database below the first arc-minute id
-// (7113) keep hundredths; coordinates typed by hand or loaded from the people
-// database with no city picked (city id unset or 0) are always arc minutes. The
-// natal and the forecast runs decide by this one rule.
-bool coordinate_minutes_are_hundredths(const Var& city_id);
 
 // The place minutes as a fraction of a degree, the sign not applied yet.
 // Latitude minutes: hundredths when the city convention says so. Longitude

@@ -13,6 +13,7 @@
 #include "core/session.h"
 #include "mainwin/city_picker.h"
 #include "mainwin/controls.h"
+#include "ui/search_fold.h"
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -32,7 +33,7 @@ CityPickerWindow::CityPickerWindow(Session& s, CityPicker& picker, QWidget* pare
     strani_->setObjectName(QStringLiteral("strani"));
     strani_->setPlaceholderText(q(picker_.form.strani_prompt));
     strani_->setMaxVisibleItems(30);
-    goroda_ = new QListWidget(this);
+    goroda_ = new QuickSearchList(this);
     goroda_->setObjectName(QStringLiteral("goroda"));
     layout->addWidget(strani_);
     layout->addWidget(goroda_, 1);

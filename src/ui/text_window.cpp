@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "common/text.h"
+#include "ui/search_fold.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ TextWindow::TextWindow(const QString& path, QWidget* parent) : QWidget(parent, Q
 
     view_ = new QPlainTextEdit(this);
     view_->setReadOnly(true);
-    view_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Long report lines wrap to the window's width; the file keeps its lines.
+    view_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     view_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     // A read-only view still shows where the cursor is, so a match found stays visible.
     view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -113,23 +115,31 @@ void TextWindow::set_status(const QString& message) { status_->setText(message);
 
 bool TextWindow::find(const QString& what, bool backward) {
     if (what.isEmpty()) return false;
-    const QTextDocument::FindFlags flags = backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
-    if (view_->find(what, flags)) {
-        set_status(QString());
-        return true;
+    const QString haystack = search_folded(view_->toPlainText());
+    const QString needle = search_folded(what);
+    const QTextCursor cursor = view_->textCursor();
+    // From the end of the current match on (forward), or before its start
+    // (backward); then round from the other end of the text.
+    qsizetype at = -1;
+    if (backward) {
+        const qsizetype from = cursor.selectionStart() - 1;
+        if (from >= 0) at = haystack.lastIndexOf(needle, from);
+        if (at < 0) at = haystack.lastIndexOf(needle);
+    } else {
+        at = haystack.indexOf(needle, cursor.selectionEnd());
+        if (at < 0) at = haystack.indexOf(needle);
     }
-    // Not found between the cursor and the end: go round from the other end.
-    const QTextCursor before = view_->textCursor();
-    QTextCursor cursor = before;
-    cursor.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
-    view_->setTextCursor(cursor);
-    if (view_->find(what, flags)) {
-        set_status(QString());
-        return true;
+    if (at < 0) {
+        set_status(QStringLiteral("«%1» не найдено").arg(what));
+        return false;
     }
-    view_->setTextCursor(before);
-    set_status(QStringLiteral("Не найдено: «%1»").arg(what));
-    return false;
+    QTextCursor match(view_->document());
+    match.setPosition(static_cast<int>(at));
+    match.setPosition(static_cast<int>(at + needle.size()), QTextCursor::KeepAnchor);
+    view_->setTextCursor(match);
+    view_->ensureCursorVisible();
+    set_status(QString());
+    return true;
 }
 
 void TextWindow::find_from_box(bool backward) {

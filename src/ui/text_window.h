@@ -34,8 +34,10 @@ public:
     QString status() const;
 
     // Finds the next (or the previous) occurrence of the text, case-insensitively,
-    // from the cursor on, starting over at the other end of the text when needed;
-    // selects it and scrolls it into view. False when the text does not occur.
+    // a Latin look-alike letter counting as its Cyrillic twin and "ё" as "е"
+    // (text::search_fold), from the cursor on, starting over at the other end of
+    // the text when needed; selects it and scrolls it into view. False, with
+    // "не найдено" in the status line, when the text does not occur.
     bool find(const QString& what, bool backward = false);
     // Writes the file's bytes as they were read (Windows-1251, CR LF) to target.
     // False, with the reason in *error, when the copy cannot be written.

@@ -11,8 +11,8 @@
 #include "viewer/harmonics.h"
 #include "viewer/lots.h"
 #include "viewer/natal_logic.h"
-#include "viewer/render_frames.h"
 #include "viewer/stars.h"
+#include "viewer/two_ring_frame.h"
 #include "viewer/viewer_dates.h"
 
 void transit_window_start(ViewerState& v) {

@@ -463,3 +463,173 @@ TEST(ShippedCityDatabase, PickedCitiesGetTheOffsetOfTheirDate) {
 }
 
 }  // namespace
+
+namespace {
+
+// A city picked before the date is typed: while the zone boxes hold what the pick
+// put there, each change of the date gives the zone a new pick on that date
+// would give. A zone typed over by hand stays.
+class ZoneAfterTheDate : public ::testing::Test {
+protected:
+    struct Picked {
+        std::unique_ptr<ScriptedPlatform> platform = std::make_unique<ScriptedPlatform>();
+        std::unique_ptr<Session> s;
+        std::shared_ptr<DatabaseHandlers> h;
+    };
+    TempFolder folder;
+
+    Picked session() {
+        Picked p;
+        p.s = std::make_unique<Session>(*p.platform, folder.path());
+        p.h = connect_main_window(*p.s, folder.path() / "DB.sqlite", DATA_DIR "/NewDB.sqlite");
+        return p;
+    }
+    static void pick(Picked& p, const char* tab, const char* city) {
+        Formmain& f = p.s->form;
+        f.SSTab1.select(tab);
+        f.Command4.click();
+        CityPickerForm& form = p.h->picker.form;
+        auto index_of = [](const ListBox& l, const char* text) {
+            for (std::size_t i = 0; i < l.items.size(); ++i)
+                if (l.items[i] == text) return static_cast<int>(i);
+            return -1;
+        };
+        form.strani.list_index = index_of(form.strani, "Россия");
+        strani_Click(*p.s, p.h->picker);
+        form.goroda.list_index = index_of(form.goroda, city);
+        ASSERT_GE(form.goroda.list_index, 0) << city;
+        goroda_Click(*p.s, p.h->picker);
+    }
+    // Types a date as a person types it, box by box.
+    static void type_birth(Formmain& f, const char* year, const char* month, const char* day) {
+        f.l_5.set_text(day);
+        f.l_4.set_text(month);
+        f.l_3.set_text(year);
+        f.l_6.set_text("12");
+    }
+    static std::string zones(const Formmain& f) {
+        return f.l_8.text + "|" + f.Text70.text + "|" + f.Text10.text + "|" + f.Text30.text + "|" + f.Text69.text;
+    }
+};
+
+TEST_F(ZoneAfterTheDate, NatalDateTypedAfterThePickGivesTheZoneOfThatDate) {
+    struct Case {
+        const char* city;
+        const char* before[3];  // the date in the boxes at the pick ("" = none yet)
+        const char* after[3];   // the date typed afterwards
+        const char* zone;       // the natal zone box then
+    };
+    const Case cases[] = {
+        {"Москва", {"", "", ""}, {"1961", "4", "12"}, "3"},
+        {"Москва", {"1985", "1", "15"}, {"1985", "7", "15"}, "4"},  // Soviet summer time
+        {"Москва", {"1985", "7", "15"}, {"1985", "1", "15"}, "3"},
+        {"Киев", {"1985", "1", "15"}, {"1995", "1", "15"}, "2"},      // after 1991
+        {"Самара", {"1970", "1", "15"}, {"2016", "1", "15"}, "4"},
+        {"Минск", {"1995", "1", "15"}, {"2015", "1", "15"}, "3"},     // after 2011
+        {"Москва", {"2010", "1", "15"}, {"2012", "1", "15"}, ""},
+    };
+    for (const Case& c : cases) {
+        Picked typed_after = session();
+        type_birth(typed_after.s->form, c.before[0], c.before[1], c.before[2]);
+        pick(typed_after, "Личный", c.city);
+        type_birth(typed_after.s->form, c.after[0], c.after[1], c.after[2]);
+
+        Picked picked_after = session();
+        type_birth(picked_after.s->form, c.after[0], c.after[1], c.after[2]);
+        pick(picked_after, "Личный", c.city);
+
+        const std::string where = std::string(c.city) + " " + c.after[0] + "-" + c.after[1];
+        EXPECT_EQ(zones(typed_after.s->form), zones(picked_after.s->form)) << where;
+        EXPECT_EQ(typed_after.s->zone_offset_standard, picked_after.s->zone_offset_standard) << where;
+        EXPECT_EQ(typed_after.s->zone_offset_with_dst, picked_after.s->zone_offset_with_dst) << where;
+        if (*c.zone) EXPECT_EQ(typed_after.s->form.l_8.text, c.zone) << where;
+    }
+}
+
+TEST_F(ZoneAfterTheDate, ZoneTypedByHandStays) {
+    Picked p = session();
+    pick(p, "Личный", "Москва");
+    p.s->form.l_8.set_text("5");
+    type_birth(p.s->form, "1961", "4", "12");
+    EXPECT_EQ(p.s->form.l_8.text, "5");
+}
+
+TEST_F(ZoneAfterTheDate, ForecastTabsFollowTheirOwnDates) {
+    // "Прогноз по дням": the day tab's zone box follows the forecast date.
+    Picked days = session();
+    Formmain& f = days.s->form;
+    f.TEXT68.set_text("1985");
+    f.Text62.set_text("1");
+    f.Text66.set_text("15");
+    pick(days, "Прогноз по дням", "Москва");
+    f.Text62.set_text("7");
+    Picked days_fresh = session();
+    days_fresh.s->form.TEXT68.set_text("1985");
+    days_fresh.s->form.Text62.set_text("7");
+    days_fresh.s->form.Text66.set_text("15");
+    pick(days_fresh, "Прогноз по дням", "Москва");
+    EXPECT_EQ(zones(f), zones(days_fresh.s->form));
+
+    // "Годовой": the solar-return year.
+    Picked year = session();
+    year.s->form.so.set_text("1920");
+    pick(year, "Годовой", "Москва");
+    const std::string in_1920 = zones(year.s->form);
+    year.s->form.so.set_text("1961");
+    Picked year_fresh = session();
+    year_fresh.s->form.so.set_text("1961");
+    pick(year_fresh, "Годовой", "Москва");
+    EXPECT_EQ(zones(year.s->form), zones(year_fresh.s->form));
+    EXPECT_NE(zones(year.s->form), in_1920);
+}
+
+}  // namespace
+
+namespace {
+
+// People write the name on their Soviet birth certificate: each former name of a
+// renamed city has a row at that city's place, zone and region code, and a
+// smaller place that bears the former name as its own is marked with its region.
+TEST(ShippedCityDatabase, FormerSovietNamesLeadToTheCityMeant) {
+    SqliteDb db(DATA_DIR "/NewDB.sqlite", SqliteDb::Mode::ReadOnly);
+    auto st = db.prepare(
+        "SELECT sg, sm, dg, dm, raznica, k FROM goroda g JOIN strani s ON s.id = g.id"
+        " WHERE s.strana = ?1 AND g.gorod = ?2");
+    auto row_of = [&](const char* country, const std::string& city) {
+        st->reset();
+        st->bind(1, country).bind(2, city);
+        std::vector<double> row;
+        if (st->step())
+            for (int col = 0; col < 6; ++col) row.push_back(st->real(col));
+        return row;
+    };
+    const std::pair<const char*, const char*> renamed[] = {
+        {"Свердловск", "Екатеринбург"}, {"Куйбышев", "Самара"},     {"Ленинград", "Санкт-Петербург"},
+        {"Горький", "Нижний Новгород"}, {"Фрунзе", "Бишкек"},       {"Алма-Ата", "Алматы"},
+        {"Целиноград", "Астана"},       {"Днепропетровск", "Днепр"}, {"Ворошиловград", "Луганск"},
+        {"Жданов", "Мариуполь"},        {"Калинин", "Тверь"},       {"Чимкент", "Шымкент"},
+        {"Кустанай", "Костанай"},       {"Семипалатинск", "Семей"},
+    };
+    for (const auto& [former, today] : renamed) {
+        const std::vector<double> city = row_of("Россия", today);
+        ASSERT_EQ(city.size(), 6u) << today;
+        EXPECT_EQ(row_of("Россия", std::string(former) + " (" + today + ")"), city) << former;
+    }
+    // The namesakes, told apart by their region; no row keeps the bare former name.
+    const std::vector<double> sverdlovsk_ukraine = row_of("Россия", "Свердловск (Украина, Луганская область)");
+    ASSERT_EQ(sverdlovsk_ukraine.size(), 6u);
+    EXPECT_EQ(sverdlovsk_ukraine[0], 48);
+    EXPECT_EQ(row_of("Россия", "Куйбышев (Новосибирская область)").size(), 6u);
+    EXPECT_TRUE(row_of("Россия", "Свердловск").empty());
+    EXPECT_TRUE(row_of("Россия", "Куйбышев").empty());
+    // Large cities the list lacked, and names the sources gave wrongly.
+    for (const auto& [country, city] : std::vector<std::pair<const char*, const char*>>{
+             {"Россия", "Гомель"}, {"Россия", "Астана"}, {"США", "Панама-Сити"}, {"Германия", "Динслакен"},
+             {"Великобритания", "Дисайд"}})
+        EXPECT_EQ(row_of(country, city).size(), 6u) << city;
+    for (const auto& [country, city] : std::vector<std::pair<const char*, const char*>>{
+             {"Россия", "Хомел"}, {"США", "Панама"}, {"Германия", "Динслакена"}, {"Великобритания", "Дисид"}})
+        EXPECT_TRUE(row_of(country, city).empty()) << city;
+}
+
+}  // namespace

@@ -38,6 +38,8 @@ protected:
     }
 
     const fs::path& dir() const { return folder_.path(); }
+    // Writes 0text.doc with the bytes given.
+    void folder_write(const std::string& bytes) { folder_.write("0text.doc", bytes); }
 
 private:
     TempFolder folder_;
@@ -78,6 +80,30 @@ TEST_F(TextWindowTest, FindGoesFromMatchToMatchAndWrapsAround) {
     EXPECT_FALSE(window.find(QStringLiteral("Юпитер")));
     EXPECT_EQ(selection_line(), 3) << "a failed search keeps the place";
     EXPECT_TRUE(window.status().contains(QStringLiteral("Юпитер")));
+}
+
+// The report's headings mix Latin look-alike letters into Cyrillic words: a
+// search typed in Cyrillic finds them, "ё" finds "е", and the text shown keeps
+// its letters. No match says so.
+TEST_F(TextWindowTest, FindTreatsLookAlikeLettersAndYoAsTheirTwins) {
+    const std::string headings =
+        "   \xD4\xC8\xCD\xC0\xCD\xD1\xDB, HAKO\xCF\xCB" "EH\xC8\xDF\r\n"  // ФИНАНСЫ, HAKOПЛEHИЯ
+        "\xE5\xEB\xEA\xE0\r\n";                                              // елка
+    folder_write(headings);
+    TextWindow window(QString::fromStdString((dir() / "0text.doc").string()));
+    struct Case {
+        const char* typed;
+        const char* selected;
+    };
+    for (const Case& c : {Case{"НАКОПЛЕНИЯ", "HAKOПЛEHИЯ"}, Case{"накопления", "HAKOПЛEHИЯ"},
+                          Case{"ёлка", "елка"}, Case{"HAKOПЛEHИЯ", "HAKOПЛEHИЯ"}}) {
+        EXPECT_TRUE(window.find(QString::fromUtf8(c.typed))) << c.typed;
+        EXPECT_EQ(window.view()->textCursor().selectedText(), QString::fromUtf8(c.selected)) << c.typed;
+    }
+    EXPECT_TRUE(window.text().contains(QString::fromUtf8("HAKOПЛEHИЯ")));
+    EXPECT_FALSE(window.find(QStringLiteral("НАКОПЛЕНИЕ")));
+    EXPECT_TRUE(window.status().contains(QStringLiteral("не найдено"))) << window.status().toStdString();
+    EXPECT_EQ(window.view()->lineWrapMode(), QPlainTextEdit::WidgetWidth) << "long lines wrap";
 }
 
 TEST_F(TextWindowTest, FindBoxAndKeysDriveTheSearch) {

@@ -1,0 +1,12 @@
+// How the minute boxes of a place are read: arc minutes, or hundredths of a
+// degree for the rows of an old city database. The entry checks, the natal run
+// and the forecasts decide by this one rule, so it sits below all of them.
+#pragma once
+
+#include "common/var.h"
+
+// Whether the minute boxes of a place hold hundredths of a degree rather than arc
+// minutes. Only the rows of an old city database below the first arc-minute id
+// (7113) keep hundredths; coordinates typed by hand or loaded from the people
+// database with no city picked (city id unset or 0) are always arc minutes.
+bool coordinate_minutes_are_hundredths(const Var& city_id);
