@@ -11,6 +11,7 @@
 #include "forecast/forecast_driver.h"
 #include "forecast/progressed_conjunctions.h"
 #include "forecast/secondary_progression.h"
+#include "forecast/solar_return_texts.h"
 #include "forecast/transit_drivers.h"
 #include "forecast/two_chart_aspect_table.h"
 #include "report/report_channels.h"
@@ -42,6 +43,22 @@ void BM_YearForecast(benchmark::State& state) {
     for (auto _ : state) Compute_Click(s);
 }
 BENCHMARK(BM_YearForecast)->Unit(benchmark::kMillisecond);
+
+// The year forecast's reading of the solar-return chart itself: the conjunction
+// scan, the solar Jupiter and the planets in the solar houses, on the state a year
+// forecast left.
+void BM_SolarReturnTexts(benchmark::State& state) {
+    BenchFolder folder;
+    BenchPlatform platform;
+    Session s(platform, folder.path());
+    year_forecast_made(s);
+    for (auto _ : state) {
+        sl(s);
+        solar_jupiter_conjunction_texts(s);
+        solar_planets_in_solar_houses_dispatch(s);
+    }
+}
+BENCHMARK(BM_SolarReturnTexts)->Unit(benchmark::kMicrosecond);
 
 // The forecast by days; the argument is the number of days. Each iteration runs
 // in a fresh session, since the day count is asked once per program run.

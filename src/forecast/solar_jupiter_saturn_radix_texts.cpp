@@ -218,7 +218,8 @@ const PointTable kTransitUranusOnVenus{"transit_uranus_natal_venus_texts", {
         {.id = "1",
          .when = [](const Labels& x) {
              return x.SS(kPluto) == "POR" && x.NS(kMars) == "POR" && x.age() < 57 && x.age() > 17 &&
-                    short_sep(x.TP(kUranus), x.natal_positions(kVenus)) < 3 && x.SS(kVenus) == "POR" && x.SS(kMars) == "POR";
+                    short_separation(x.TP(kUranus), x.natal_positions(kVenus)) < 3 && x.SS(kVenus) == "POR" &&
+                    x.SS(kMars) == "POR";
          },
          .to = sol_7, .text = "Возможны какие-то потрясения в жизни чувств, опасность сексуальных осложнений."},
     }},
@@ -366,7 +367,7 @@ const PointTable kUranusOnNatalVenus{"solar_uranus_natal_venus_texts", {
         {.id = "1.1", .inside = "1",
          .to = sol_7, .text = "Возможны какие-то потрясения в жизни чувств и опасность сексуальных осложнений."},
         {.id = "1.2", .inside = "1",
-         .when = [](const Labels& x) { return x.TA(kSaturn) > 13 && x.TS(kVenus) == "POR" && x.SK(kMars) < 0 && x.SK(kVenus) < 0 && x.TA(kMars) > 9 && ((in_arc(x.solar_cusps(6), x.solar_cusps(7), x.SP(kVenus))) || (in_arc(x.natal_cusps(6), x.natal_cusps(7), x.SP(kVenus))) || in_arc(x.natal_cusps(6), x.natal_cusps(7), x.SP(kUranus)) || (in_arc(x.solar_cusps(6), x.solar_cusps(7), x.SP(kUranus)))); },
+         .when = [](const Labels& x) { return x.TA(kSaturn) > 13 && x.TS(kVenus) == "POR" && x.SK(kMars) < 0 && x.SK(kVenus) < 0 && x.TA(kMars) > 9 && ((inside_forward_arc(x.solar_cusps(6), x.solar_cusps(7), x.SP(kVenus))) || (inside_forward_arc(x.natal_cusps(6), x.natal_cusps(7), x.SP(kVenus))) || inside_forward_arc(x.natal_cusps(6), x.natal_cusps(7), x.SP(kUranus)) || (inside_forward_arc(x.solar_cusps(6), x.solar_cusps(7), x.SP(kUranus)))); },
          .to = sol_6, .text = "Oпасность того, что потрясения в жизни чувств могут вызвать заболевания половых органов."},
     }},
 }};

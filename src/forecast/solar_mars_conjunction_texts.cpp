@@ -238,9 +238,9 @@ const PointTable kMarsWithOuter{"solar_mars_conjunction_texts", {
          .to = sol_1, .text = "У военных - продвижение по службе."},
         {.id = "8",
          .when = [](const Labels& x) {
-             return (in_arc(x.natal_cusps(1), x.natal_cusps(2), x.SP(kJupiter))) ||
-                    (in_arc(x.solar_cusps(7), x.solar_cusps(8), x.SP(kJupiter))) ||
-                    (in_arc(x.solar_cusps(10), x.solar_cusps(11), x.SP(kJupiter)));
+             return (inside_forward_arc(x.natal_cusps(1), x.natal_cusps(2), x.SP(kJupiter))) ||
+                    (inside_forward_arc(x.solar_cusps(7), x.solar_cusps(8), x.SP(kJupiter))) ||
+                    (inside_forward_arc(x.solar_cusps(10), x.solar_cusps(11), x.SP(kJupiter)));
          }},
         {.id = "8.1", .inside = "8",
          .when = [](const Labels& x) {
@@ -292,8 +292,8 @@ const PointTable kMarsWithOuter{"solar_mars_conjunction_texts", {
          .when = [](const Labels& x) { return x.TA(x.R(1)) > 9 && x.SA(kSaturn) > 9; }},
         {.id = "6.1", .inside = "6",
          .when = [](const Labels& x) {
-             return (in_arc(x.natal_cusps(6), x.natal_cusps(7), x.SP(kMars))) ||
-                    (in_arc(x.natal_cusps(12), x.natal_cusps(1), x.SP(kMars)));
+             return (inside_forward_arc(x.natal_cusps(6), x.natal_cusps(7), x.SP(kMars))) ||
+                    (inside_forward_arc(x.natal_cusps(12), x.natal_cusps(1), x.SP(kMars)));
          },
          .to = sol_6, .text = "Противодействие организма какому-то недугу."},
         {.id = "7",

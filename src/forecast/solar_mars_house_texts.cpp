@@ -14,8 +14,8 @@ const PointTable kMarsInHouse{"mars_in_solar_house_texts", {
     {.point = 1, .heading = "   МАРС В I ДОМЕ СОЛЯРА", .rows = {
         {.id = "1",
          .when = [](const Labels& x) {
-             return short_sep(x.SP(kVenus), x.SP(kMars)) < 3 && x.age() < 20 && x.age() > 15 && x.NA(kMars) > 70 &&
-                    x.NK(kVenus) > 3;
+             return short_separation(x.SP(kVenus), x.SP(kMars)) < 3 && x.age() < 20 && x.age() > 15 &&
+                    x.NA(kMars) > 70 && x.NK(kVenus) > 3;
          },
          .to = sol_1, .text = "Hачало половой жизни."},
         {.id = "2",
@@ -30,10 +30,10 @@ const PointTable kMarsInHouse{"mars_in_solar_house_texts", {
          .to = sol_1, .text = "Это грозит неосмотрительными поступками, переоценкой сил."},
         {.id = "3",
          .when = [](const Labels& x) {
-             return (x.NS(kMars) == "POR" && short_sep(x.SP(kMars), x.SP(kUranus)) < 3) || (x.NS(kMars) == "POR" &&
-                    short_sep(x.SP(kMars), x.SP(kPluto)) < 3) || (x.NS(kMars) == "POR" &&
-                    short_sep(x.SP(kMars), x.SP(kVenus)) < 3) || (x.NS(kMars) == "POR" &&
-                    short_sep(x.SP(kMars), x.SP(kJupiter)) < 3 && x.NAFT() > x.NSUT());
+             return (x.NS(kMars) == "POR" && short_separation(x.SP(kMars), x.SP(kUranus)) < 3) ||
+                    (x.NS(kMars) == "POR" && short_separation(x.SP(kMars), x.SP(kPluto)) < 3) || (x.NS(kMars) == "POR" &&
+                    short_separation(x.SP(kMars), x.SP(kVenus)) < 3) || (x.NS(kMars) == "POR" &&
+                    short_separation(x.SP(kMars), x.SP(kJupiter)) < 3 && x.NAFT() > x.NSUT());
          },
          .to = sol_1, .text = "Может произойти несчастный."},
         {.id = "4",
@@ -183,7 +183,7 @@ const PointTable kMarsInHouse{"mars_in_solar_house_texts", {
         {.id = "7",
          .when = [](const Labels& x) {
              return x.age() < 40 && x.age() > 18 && x.SS(kVenus) == "DOB" &&
-                    short_sep(x.natal_positions(kMars), x.natal_positions(kSaturn)) > 10 && x.sex() == 2 &&
+                    short_separation(x.natal_positions(kMars), x.natal_positions(kSaturn)) > 10 && x.sex() == 2 &&
                     x.NS(kVenus) == "DOB" && x.NS(kMars) == "DOB";
          },
          .to = sol_7, .text = "Bозможность зачатия или рождения ребенка."},

@@ -40,7 +40,7 @@ const PointTable kMercuryWithSolar{"solar_mercury_solar_conjunction_texts", {
          .to = sol_1, .text = "Повышенная конфликтность, склонность к ссорам."},
         {.id = "3",
          .when = [](const Labels& x) {
-             return in_arc(x.solar_cusps(6), x.solar_cusps(7), x.SP(kMars)) && x.NS(kMars) == "POR" &&
+             return inside_forward_arc(x.solar_cusps(6), x.solar_cusps(7), x.SP(kMars)) && x.NS(kMars) == "POR" &&
                     x.NS(kMercury) == "POR" && x.SPM(kPluto) > 1 && x.SPM(kMars) > 0.9;
          },
          .to = sol_6, .text = "Tравмы (рук) или операции."},
@@ -81,10 +81,10 @@ const PointTable kMercuryWithSolar{"solar_mercury_solar_conjunction_texts", {
          .to = sol_9, .text = "Появление новых интересов, новаторских идей, неожиданных поворотов мысли."},
         {.id = "2",
          .when = [](const Labels& x) {
-             return (in_arc(x.solar_cusps(10), x.solar_cusps(11), x.SP(kMercury))) ||
-                    (in_arc(x.natal_cusps(10), x.natal_cusps(11), x.SP(kMercury))) ||
-                    (in_arc(x.solar_cusps(10), x.solar_cusps(11), x.SP(kUranus))) ||
-                    (in_arc(x.natal_cusps(10), x.natal_cusps(11), x.SP(kUranus))) || (x.NS(kMercury) == "DOB" &&
+             return (inside_forward_arc(x.solar_cusps(10), x.solar_cusps(11), x.SP(kMercury))) ||
+                    (inside_forward_arc(x.natal_cusps(10), x.natal_cusps(11), x.SP(kMercury))) ||
+                    (inside_forward_arc(x.solar_cusps(10), x.solar_cusps(11), x.SP(kUranus))) ||
+                    (inside_forward_arc(x.natal_cusps(10), x.natal_cusps(11), x.SP(kUranus))) || (x.NS(kMercury) == "DOB" &&
                     x.NA(kMercury) > 75) || (x.NA(x.R(10)) > 55 && x.NA(kPluto) > 55 &&
                     x.cross_cardinal_weight() > x.cross_fixed_weight());
          },
@@ -105,13 +105,13 @@ const PointTable kMercuryWithSolar{"solar_mercury_solar_conjunction_texts", {
         {.id = "3",
          .when = [](const Labels& x) {
              return x.TT(kJupiter) > 3 && x.TT(kSaturn) > 5 &&
-                    in_arc(x.solar_cusps(1), x.solar_cusps(2), x.SP(kMercury));
+                    inside_forward_arc(x.solar_cusps(1), x.solar_cusps(2), x.SP(kMercury));
          },
          .to = sol_1, .text = "Pазочарование и напрасные хлопоты, погоня за чем-то недостижимым, несбыточные надежды ослабляют практическое чутье."},
         {.id = "4",
          .when = [](const Labels& x) {
-             return (in_arc(x.natal_cusps(3), x.natal_cusps(4), x.SP(kMercury))) ||
-                    (in_arc(x.natal_cusps(9), x.natal_cusps(10), x.SP(kMercury)));
+             return (inside_forward_arc(x.natal_cusps(3), x.natal_cusps(4), x.SP(kMercury))) ||
+                    (inside_forward_arc(x.natal_cusps(9), x.natal_cusps(10), x.SP(kMercury)));
          },
          .to = sol_9, .text = "Благоприятен год для умственной деятельности, связанной с воображением."},
         {.id = "5",

@@ -400,8 +400,8 @@ const PointTable kMoonInHouses1To5{"moon_in_solar_houses_1_5_texts", {
          .to = sol_7, .text = "Измены, окончание одних отношений и установление новой, более перспективной связи."},
         {.id = "3",
          .when = [](const Labels& x) {
-             return x.R(5) == 2 || x.R(5) == 4 || (in_arc(x.solar_cusps(3), x.solar_cusps(4), x.SP(kMoon)) &&
-                    x.R(5) == 5) || (in_arc(x.solar_cusps(9), x.solar_cusps(10), x.SP(kMoon)));
+             return x.R(5) == 2 || x.R(5) == 4 || (inside_forward_arc(x.solar_cusps(3), x.solar_cusps(4), x.SP(kMoon)) &&
+                    x.R(5) == 5) || (inside_forward_arc(x.solar_cusps(9), x.solar_cusps(10), x.SP(kMoon)));
          }},
         {.id = "3.1", .inside = "3",
          .when = [](const Labels& x) { return x.SAN() != 6 && x.SPS(kSaturn) == "DOB" && x.SA(kSaturn) < 2; }},
@@ -925,7 +925,7 @@ const PointTable kMoonInHouses6To7{"moon_in_solar_houses_6_7_texts", {
         {.id = "9",
          .when = [](const Labels& x) {
              return x.sex() == 2 && x.SA(kMoon) > 5 && x.SA(kSaturn) > 5 &&
-                    short_sep(x.SP(kMoon), x.solar_cusps(7)) < 1;
+                    short_separation(x.SP(kMoon), x.solar_cusps(7)) < 1;
          },
          .to = sol_6, .text = "Hужно ожидать каких-то изменений, касающихся здоровья."},
         {.id = "10",

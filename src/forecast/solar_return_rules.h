@@ -1,6 +1,8 @@
-// What the text tables of the solar-return chart share: the gate helpers (open
-// house arcs, short separations, the work values computed where they are read, the
-// aspect windows of the solar Mercury and Moon) and the case runners the scans call.
+// What the text tables of the solar-return chart share: the gate helpers (the
+// work values computed where they are read, the aspect windows of the solar
+// Mercury and Moon), the partner scan and the case runners the scan calls. House
+// terms and separations of two longitudes are taken on the circle
+// (inside_forward_arc, short_separation of chart/arcs.h).
 #pragma once
 
 #include <initializer_list>
@@ -14,12 +16,6 @@
 namespace solar_return_rules {
 
 using forecast_rules::Labels;
-
-// A longitude strictly inside the house from one cusp forward to the next, also
-// for the house that spans 0 Aries.
-inline bool in_arc(double from, double to, double x) { return inside_forward_arc(from, to, x); }
-// Two longitudes' separation the short way round, 0..180.
-inline double short_sep(double a, double b) { return short_separation(a, b); }
 
 // The partner and the solar house handed to a text routine.
 inline int partner_index(const Session& s) { return s.forecast.solar_return_texts.conjunction_partner_index; }
@@ -71,7 +67,7 @@ void scan_partners(Session& s, int mover, int first, int last, Longitude partner
                    void (*texts)(Session&)) {
     int& k = s.forecast.solar_return_texts.conjunction_partner_index;
     for (k = first; k <= last; ++k)
-        if (taken(short_sep(s.solar_positions[mover], partner(k)), k)) texts(s);
+        if (taken(short_separation(s.solar_positions[mover], partner(k)), k)) texts(s);
 }
 
 }  // namespace solar_return_rules

@@ -84,7 +84,7 @@ constexpr HousePass kMercuryPass{kMercury, 1, 12, 0, 0, mercury_in_solar_house_t
 void run_house_pass(Session& s, const HousePass& pass) {
     int& house = s.forecast.solar_return_texts.current_solar_house;
     for (house = pass.first; house <= pass.last; ++house)
-        if (in_arc(s.solar_cusps[house] - pass.below, s.solar_cusps[house + 1] + pass.above,
+        if (inside_forward_arc(s.solar_cusps[house] - pass.below, s.solar_cusps[house + 1] + pass.above,
                    s.solar_positions[pass.planet]))
             pass.texts(s);
 }

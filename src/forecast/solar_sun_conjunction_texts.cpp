@@ -37,23 +37,23 @@ const PointTable kSunConjunctions{"solar_sun_conjunction_texts", {
          .to = sol_1, .text = "Это событие полностью изменит Вашу судьбу."},
         {.id = "2",
          .when = [](const Labels& x) {
-             return x.NA(x.R(4)) > 65 && in_arc(x.natal_cusps(4), x.natal_cusps(5), x.SP(kSun));
+             return x.NA(x.R(4)) > 65 && inside_forward_arc(x.natal_cusps(4), x.natal_cusps(5), x.SP(kSun));
          },
          .to = sol_1, .text = "Дела с недвижимостью или родители оказываются очень важными в этом году."},
         {.id = "3",
          .when = [](const Labels& x) {
-             return x.SA(kSaturn) > 9 && in_arc(x.natal_cusps(7), x.natal_cusps(9), x.SP(kSun)) && x.STS(kJupiter) > 1 &&
-                    x.STS(kSaturn) > 1 && x.STS(kPluto) > 9;
+             return x.SA(kSaturn) > 9 && inside_forward_arc(x.natal_cusps(7), x.natal_cusps(9), x.SP(kSun)) &&
+                    x.STS(kJupiter) > 1 && x.STS(kSaturn) > 1 && x.STS(kPluto) > 9;
          }},
         {.id = "3.1", .inside = "3",
          .to = sol_1, .text = "Незавершенный процесс, поиски компаньона( для коммерсанта) - вынужденная необходимость и вместе с тем единственный способ спасти свое дело."},
         {.id = "3.2", .inside = "3",
-         .when = [](const Labels& x) { return in_arc(x.natal_cusps(8), x.natal_cusps(9), x.SP(kSun)); },
+         .when = [](const Labels& x) { return inside_forward_arc(x.natal_cusps(8), x.natal_cusps(9), x.SP(kSun)); },
          .to = sol_1, .text = "Продажа собственности, которая была очень дорога Вам."},
         {.id = "3.3", .inside = "3",
          .when = [](const Labels& x) {
              return x.NA(x.R(9)) > 75 && x.SA(x.R(9)) > 9 && x.R(9) == 10 &&
-                    in_arc(x.natal_cusps(9), x.natal_cusps(10), x.SP(kSun));
+                    inside_forward_arc(x.natal_cusps(9), x.natal_cusps(10), x.SP(kSun));
          },
          .to = sol_1, .text = "Вы вынуждены покинуть родину, оставляя родственников, которых Вы любите."},
     }},
@@ -86,17 +86,17 @@ const PointTable kSunConjunctions{"solar_sun_conjunction_texts", {
         {.id = "3",
          .when = [](const Labels& x) {
              return x.TA(kMars) > 8 && x.TT(kMars) > 3 && (transit_sun_sign(x) == 8 ||
-                    (in_arc(x.natal_cusps(6), x.natal_cusps(7), x.SP(kSun))) ||
-                    (in_arc(x.natal_cusps(12), x.natal_cusps(1), x.SP(kSun)))) &&
+                    (inside_forward_arc(x.natal_cusps(6), x.natal_cusps(7), x.SP(kSun))) ||
+                    (inside_forward_arc(x.natal_cusps(12), x.natal_cusps(1), x.SP(kSun)))) &&
                     std::abs(x.SK(kMars)) > std::abs(x.SK(kVenus)) && x.NS(kMars) == "POR" && x.TNAT() > x.TNST() &&
                     x.NAF(kSaturn) > 9 && x.NS(kMoon) == "POR";
          },
          .to = sol_6, .text = "Сильные эмоции могут привести к дракам, травмам, несчастным случаям; возможна хирургическая операция."},
         {.id = "4",
          .when = [](const Labels& x) {
-             return (short_sep(x.SP(kSun), x.solar_cusps(1)) < 3 && x.NA(kPluto) > 70 && x.SK(kPluto) > 5 &&
+             return (short_separation(x.SP(kSun), x.solar_cusps(1)) < 3 && x.NA(kPluto) > 70 && x.SK(kPluto) > 5 &&
                     x.SK(kLilith) > x.SK(kSelena) && x.NAF(kPluto) > 8 && x.SK(kPluto) > x.SK(kMoon)) ||
-                    (short_sep(x.TP(kSun), x.natal_cusps(10)) < 3 && x.NA(kPluto) > 70 && x.SK(kPluto) > 5 &&
+                    (short_separation(x.TP(kSun), x.natal_cusps(10)) < 3 && x.NA(kPluto) > 70 && x.SK(kPluto) > 5 &&
                     x.SK(kLilith) > x.SK(kSelena) && x.NAF(kPluto) > 8 && x.SK(kPluto) > x.SK(kMoon));
          },
          .to = sol_1, .text = "Жестокость и насилие, которыe осуществляются."},
@@ -104,8 +104,8 @@ const PointTable kSunConjunctions{"solar_sun_conjunction_texts", {
          .when = [](const Labels& x) {
              return (x.sep(kSun, kMars) > 86 && x.sep(kSun, kMars) < 93) || x.sep(kSun, kMars) > 176 ||
                     (x.sep(kSun, kMars) > 44.5 && x.sep(kSun, kMars) < 45.3) ||
-                    (in_arc(x.natal_cusps(6), x.natal_cusps(7), x.solar_cusps(1))) ||
-                    (in_arc(x.natal_cusps(12), x.natal_cusps(1), x.solar_cusps(1)));
+                    (inside_forward_arc(x.natal_cusps(6), x.natal_cusps(7), x.solar_cusps(1))) ||
+                    (inside_forward_arc(x.natal_cusps(12), x.natal_cusps(1), x.solar_cusps(1)));
          }},
         {.id = "5.1", .inside = "5",
          .when = [](const Labels& x) { return x.NAF(kMars) > 9 && x.NK(kMars) < -4; },
@@ -125,11 +125,11 @@ const PointTable kSunConjunctions{"solar_sun_conjunction_texts", {
         {.id = "5.3", .inside = "5",
          .when = [](const Labels& x) {
              return x.STS(x.R(8)) > 4 && std::abs(x.cosmic_status(x.R(8))) > 15 && x.SA(kMars) > 9 && x.SA(kPluto) > 9 &&
-                    x.SA(x.R(8)) > 8 && std::abs(x.SK(kPluto)) > 5 && (short_sep(x.TP(kSun), x.solar_cusps(1)) < 3 ||
-                    short_sep(x.TP(kSun), x.solar_cusps(10)) < 3) && ((x.R(8) == 8 && x.SA(kMars) > 13 && x.NAF(kPluto) > 9) ||
-                    short_sep(x.solar_cusps(1), x.natal_cusps(6)) < 1 || (short_sep(x.solar_cusps(1), x.natal_cusps(12)) < 2 &&
-                    x.NAF(kPluto) > 7 && x.STS(kMars) > 1) || (x.NA(kPluto) > 70 && x.NAF(kPluto) > 7 && x.SA(kPluto) > 8 &&
-                    x.SA(kMars) > 9 && x.NAF(kMars) > 9));
+                    x.SA(x.R(8)) > 8 && std::abs(x.SK(kPluto)) > 5 && (short_separation(x.TP(kSun), x.solar_cusps(1)) < 3 ||
+                    short_separation(x.TP(kSun), x.solar_cusps(10)) < 3) && ((x.R(8) == 8 && x.SA(kMars) > 13 &&
+                    x.NAF(kPluto) > 9) || short_separation(x.solar_cusps(1), x.natal_cusps(6)) < 1 ||
+                    (short_separation(x.solar_cusps(1), x.natal_cusps(12)) < 2 && x.NAF(kPluto) > 7 && x.STS(kMars) > 1) ||
+                    (x.NA(kPluto) > 70 && x.NAF(kPluto) > 7 && x.SA(kPluto) > 8 && x.SA(kMars) > 9 && x.NAF(kMars) > 9));
          }},
         {.id = "5.3.1", .inside = "5.3",
          .when = [](const Labels& x) { return x.TT(kPluto) > 8; },
@@ -184,8 +184,8 @@ const PointTable kSunConjunctions{"solar_sun_conjunction_texts", {
          .to = sol_7, .text = "Повышаютcя амбиции, желание получить прибыль, обостряетcя сексуальный инстинкт."},
         {.id = "5",
          .when = [](const Labels& x) {
-             return short_sep(x.TP(kSun), x.solar_cusps(1)) < 3 && x.SS(kJupiter) == "POR" && x.NA(kJupiter) > 75 &&
-                    x.NA(kSun) > 90 && x.SS(kSun) == "POR";
+             return short_separation(x.TP(kSun), x.solar_cusps(1)) < 3 && x.SS(kJupiter) == "POR" &&
+                    x.NA(kJupiter) > 75 && x.NA(kSun) > 90 && x.SS(kSun) == "POR";
          },
          .to = sol_9, .text = "Удовлетворенность собой соседствует с эйфорией - безрассудной и скоропреходящей."},
     }},

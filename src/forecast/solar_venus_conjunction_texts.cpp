@@ -21,10 +21,10 @@ const PointTable kVenusWithSolar{"solar_venus_solar_conjunction_texts", {
          .when = [](const Labels& x) { return x.age() < 45; }},
         {.id = "1.2.1", .inside = "1.2",
          .when = [](const Labels& x) {
-             return (in_arc(x.solar_cusps(4), x.solar_cusps(5), x.SP(kVenus)) && x.NK(kMars) > x.NK(kSaturn) &&
-                    x.SK(kMars) > x.SK(kSaturn) && x.NA(kMars) > 55) ||
-                    (in_arc(x.natal_cusps(4), x.natal_cusps(5), x.natal_positions(kVenus)) && x.NK(kMars) > x.NK(kSaturn) &&
-                    x.SK(kMars) > x.SK(kSaturn) && x.NA(kMars) > 55);
+             return (inside_forward_arc(x.solar_cusps(4), x.solar_cusps(5), x.SP(kVenus)) &&
+                    x.NK(kMars) > x.NK(kSaturn) && x.SK(kMars) > x.SK(kSaturn) && x.NA(kMars) > 55) ||
+                    (inside_forward_arc(x.natal_cusps(4), x.natal_cusps(5), x.natal_positions(kVenus)) &&
+                    x.NK(kMars) > x.NK(kSaturn) && x.SK(kMars) > x.SK(kSaturn) && x.NA(kMars) > 55);
          },
          .to = sol_7, .text = "Подавляемая повышенная сексуальность."},
         {.id = "1.2.2", .inside = "1.2",
@@ -149,7 +149,7 @@ const PointTable kVenusWithSolar{"solar_venus_solar_conjunction_texts", {
         {.id = "4",
          .when = [](const Labels& x) {
              return solar_cusp8_sign(x) == 2 || solar_cusp8_sign(x) == 7 ||
-                    (in_arc(x.solar_cusps(7), x.solar_cusps(9), x.SP(kVenus)));
+                    (inside_forward_arc(x.solar_cusps(7), x.solar_cusps(9), x.SP(kVenus)));
          }},
         {.id = "4.1", .inside = "4",
          .when = [](const Labels& x) {

@@ -173,5 +173,5 @@ const PointTable kVenusInHouse{"venus_in_solar_house_texts", {
 void venus_in_solar_house_texts(Session& s) {
     int& house = s.forecast.solar_return_texts.current_solar_house;
     for (house = 1; house <= 12; ++house)
-        if (in_arc(s.solar_cusps[house], s.solar_cusps[house + 1], s.solar_positions[kVenus])) kVenusInHouse.run(s, house);
+        if (inside_forward_arc(s.solar_cusps[house], s.solar_cusps[house + 1], s.solar_positions[kVenus])) kVenusInHouse.run(s, house);
 }

@@ -4,6 +4,7 @@
 // and the house across 0 Aries), and rules of each kind at their bounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -876,6 +877,35 @@ TEST_F(SolarReturnTest, UranusOnNatalVenus) {
         solar_jupiter_saturn_to_radix_texts(s);
         EXPECT_EQ(wrote("statist_solar.txt", heading), uranus == 3.9) << uranus;
     }
+}
+
+// Moon in solar house VIII: rules 3 and 14.3 write one line; the second reaches
+// 1.SOL only when another line came between.
+TEST_F(SolarReturnTest, RepeatedLineDropped) {
+    for (int p = kMercury; p <= kPluto; ++p) f.solar_separation_matrix[kMoon][p] = 100;
+    f.solar_separation_matrix[kSun][kMoon] = 100;
+    f.solar_separation_matrix[kMoon][kMars] = 90;  // block 14
+    st.current_solar_house = 8;
+    s.person_sex = 1;
+    f.person_age_years = 30;
+    f.solar_karmic_status[kMoon] = -5;
+    s.planet_state[kMoon] = "POR";
+    s.karmic_status[kMoon] = -1;
+    f.transit_to_natal_affliction_sum[kMoon] = 14;
+    f.solar_karmic_status[kMars] = -1;
+    const std::string illness = "Болезнь жены или матери.";
+    for (double venus : {8.0, 0.0}) {
+        forget();
+        s.natal.afflicting_sum[kVenus] = venus;  // rule 3 holds with 8
+        moon_in_solar_houses_8_12_texts(s);
+        const std::vector<std::string> written = of("1.sol");
+        EXPECT_EQ(std::count(written.begin(), written.end(), illness), 1) << venus;
+    }
+    forget();
+    s.karmic_status[kMoon] = 1;  // rule 14.3 fails
+    s.natal.afflicting_sum[kVenus] = 0;
+    moon_in_solar_houses_8_12_texts(s);
+    EXPECT_FALSE(wrote("1.sol", illness));
 }
 
 // The rules whose conditions were settled here.

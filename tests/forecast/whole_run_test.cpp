@@ -49,7 +49,8 @@ TEST_F(WholeRunFixture, YearForecastOfAnUntimedBirth) {
     compare("year_untimed", {"0solar.doc", "statist_solar.txt", "tr.txt", "solar.txt", "la.txt"});
 }
 
-// The year in which the progressed Sun of the timed birth meets natal Mars.
+// The year in which the progressed Sun of the timed birth meets natal Mars; its
+// solar Moon, Sun and Mercury stand in solar house XII, the house across 0 Aries.
 TEST_F(WholeRunFixture, YearForecastWithAProgressedConjunction) {
     personal_horoscope(kMoscowKnown);
     year("2004");
