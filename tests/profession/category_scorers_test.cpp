@@ -15,6 +15,7 @@
 #include "profession/category_scores_mental_work_inspiration.h"
 #include "profession/category_scores_sport_teaching.h"
 #include "profession/notation/notation.h"
+#include "natal/status/status_state.h"
 #include "support/session_fixture.h"
 
 namespace {
@@ -269,6 +270,36 @@ TEST_F(CategoryScorers, ASecondPersonalHoroscopeGivesTheSameCounters) {
     const auto second = run_all();
     EXPECT_EQ(first.first, second.first);
     EXPECT_EQ(first.second, second.second);
+}
+
+TEST_F(CategoryScorers, ArtsAspectWindowsAndLabelTests) {
+    // The windows differ by pair: a trine-side bound of 112 for the Moon and
+    // Neptune, 111 for the Moon and Venus; haslabel asks only for a label.
+    const notation::Table table{{
+        .notation = Notation::Scorer,
+        .routine = "test",
+        .block = "windows",
+        .opening = "A := 0",
+        .rows =
+            {
+                {"1", "aspwin(Moon,Neptune)", "A += 1"},
+                {"2", "aspwin(Moon,Venus)", "A += 10"},
+                {"3", "aspwin(Venus,Mars)", "A += 100"},
+                {"4", "haslabel(III,IX)", "A += 1000"},
+            },
+    }};
+    auto score = [&](double moon_neptune, double moon_venus, double venus_mars, const char* label) {
+        s.natal.separation_matrix[point_pair_cell(2, 9)] = moon_neptune;
+        s.natal.separation_matrix[point_pair_cell(2, 4)] = moon_venus;
+        s.natal.separation_matrix[point_pair_cell(4, 5)] = venus_mars;
+        s.profession.house_formula_labels[309] = label;
+        table.run(s);
+        return s.profession.profession_points_accumulator;
+    };
+    EXPECT_DOUBLE_EQ(score(0, 0, 0, ""), 0);  // an empty separation is no contact
+    EXPECT_DOUBLE_EQ(score(111.5, 111.5, 171.95, "III+IX"), 1110);
+    EXPECT_DOUBLE_EQ(score(7.9, 60, 172, ""), 111);
+    EXPECT_DOUBLE_EQ(score(8, 68, 128, ""), 0);  // strict bounds
 }
 
 }  // namespace
