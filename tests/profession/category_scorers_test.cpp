@@ -240,11 +240,18 @@ TEST_F(CategoryScorers, LeadWideningStepsKeepOrTakeTheirGap) {
 }
 
 TEST_F(CategoryScorers, ArtsOutOfRunningFormula) {
-    // C.architect := C.architect - (C.architect + 1), computed as written.
-    counter(category_counter_architect) = 7.2;
-    category_scores_arts_creativity(s);
-    EXPECT_EQ(counter(category_counter_architect), 7.2 - (7.2 + 1));
-    EXPECT_GT(counter(category_counter_architect), -1);
+    // C.architect := C.architect - (C.architect + 1), computed as written: the
+    // ranking compares the result with -1, so the last bits matter. (Venus's odd
+    // aspects keep row 102 from adding 0.5 to the counter before.)
+    for (const double architect : {7.2, 3.9, 2.5}) {
+        s.begin_personal_horoscope();
+        s.natal.odd_harmonic_aspect_count[4] = 7;
+        counter(category_counter_architect) = architect;
+        category_scores_arts_creativity(s);
+        EXPECT_EQ(counter(category_counter_architect), architect - (architect + 1)) << architect;
+    }
+    EXPECT_EQ(7.2 - (7.2 + 1), -0.9999999999999991);
+    EXPECT_EQ(3.9 - (3.9 + 1), -1.0000000000000004);
 }
 
 TEST_F(CategoryScorers, ASecondPersonalHoroscopeGivesTheSameCounters) {
