@@ -175,10 +175,30 @@ TEST_F(CategoryScorers, ClosingSentenceByTheHouseOfTheMidheavensRuler) {
     EXPECT_FALSE(sentence_with_jupiter_at(130));  // house V: its own case only
 }
 
-TEST_F(CategoryScorers, PhysicistOnlyForMen) {
-    counter(category_counter_mathematician) = 6;
-    s.person_sex = 2;
-    EXPECT_DOUBLE_EQ(gain(category_scores_clients_languages_finance, category_counter_physicist), 0);
+TEST_F(CategoryScorers, BlocksOfOneSexLeaveTheOtherSexsCounters) {
+    // The physicist and taxi driver blocks (its closing steps are rows inside row
+    // 10) score men only, the seamstress block women without strong arts counters.
+    const struct {
+        const char* name;
+        double sex;
+        std::function<void(Session&)> setup;
+        CategoryCounter unchanged;
+    } cases[] = {
+        {"physicist", 2, [](Session& s) { s.profession.category_counters[category_counter_mathematician] = 6; },
+         category_counter_physicist},
+        {"taxi driver", 2, [](Session&) {}, category_counter_taxi_driver},
+        {"driver", 2, [](Session& s) { s.profession.category_counters[category_counter_taxi_driver] = 3; },
+         category_counter_driver},
+        {"seamstress, man", 1, [](Session&) {}, category_counter_seamstress},
+        {"seamstress, musician", 2, [](Session& s) { s.profession.category_counters[category_counter_musician] = 6; },
+         category_counter_seamstress},
+    };
+    for (const auto& c : cases) {
+        s.begin_personal_horoscope();
+        s.person_sex = c.sex;
+        c.setup(s);
+        EXPECT_DOUBLE_EQ(gain(category_scores_clients_languages_finance, c.unchanged), 0) << c.name;
+    }
 }
 
 TEST_F(CategoryScorers, MendedTermsAcrossZeroAries) {
