@@ -10,7 +10,12 @@
 #include "mainwin/data_entry.h"
 #include "natal/personal_horoscope.h"
 #include "profession/action_lord_mercury_professions.h"
+#include "profession/category_scores_arts_creativity.h"
+#include "profession/category_scores_clients_languages_finance.h"
 #include "profession/category_scores_law_office_medicine.h"
+#include "profession/category_scores_leadership.h"
+#include "profession/category_scores_mental_work_inspiration.h"
+#include "profession/category_scores_sport_teaching.h"
 #include "profession/notation/notation.h"
 
 namespace {
@@ -40,6 +45,32 @@ void BM_NotationRowsOnReferenceChart(benchmark::State& state) {
         benchmark::Counter(rows_held(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_NotationRowsOnReferenceChart)->Unit(benchmark::kMicrosecond);
+
+// The six category scorers in the order of a personal horoscope on the reference
+// person's chart, each pass from the counters the horoscope left.
+void BM_CategoryScorersOnReferenceChart(benchmark::State& state) {
+    BenchPlatform platform;
+    BenchFolder folder;
+    auto s = std::make_unique<Session>(platform, folder.path());
+    connect_form_handlers(*s);
+    connect_personal_horoscope(*s);
+    type_reference_person(*s);
+    s->form.select_option(s->form.Option7);
+    s->form.Command30.click();
+    const auto counters = s->profession.category_counters;
+    for (auto _ : state) {
+        s->profession.category_counters = counters;
+        category_scores_leadership(*s);
+        category_scores_arts_creativity(*s);
+        category_scores_sport_teaching(*s);
+        category_scores_law_office_medicine(*s);
+        category_scores_mental_work_inspiration(*s);
+        category_scores_clients_languages_finance(*s);
+        s->report.profession_accumulator.clear();
+        benchmark::DoNotOptimize(s->profession.category_counters.data());
+    }
+}
+BENCHMARK(BM_CategoryScorersOnReferenceChart)->Unit(benchmark::kMicrosecond);
 
 // Building every notation table again from its rows as written.
 void BM_NotationLoadEveryTable(benchmark::State& state) {
