@@ -1,4 +1,4 @@
-// The lord-of-action tables of Mercury and Mars: distances and houses across
+// The lord-of-action tables of Mercury, Venus and Mars: distances and houses across
 // 0 Aries, the Saturn significator's early end, houses carried from block to block.
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 
 #include "profession/action_lord_mars_professions.h"
 #include "profession/action_lord_mercury_professions.h"
+#include "profession/action_lord_venus_professions.h"
 #include "support/session_fixture.h"
 
 namespace {
@@ -93,6 +94,34 @@ TEST_F(ActionLordTables, MarsTableEndsAfterSaturnAndCarriesJupitersHouse) {
         s.natal.essential_dignity_score[6] = -9;
         action_lord_mars_professions(s);
         EXPECT_EQ(said(public_life), c.said) << c.significator << " " << c.jupiter;
+    }
+}
+
+// Block V12 opens on the sign of cusp VI, taken before its gate; its first row
+// finds the houses of Jupiter, Mercury and Saturn that row V12.5 reads.
+TEST_F(ActionLordTables, BookkeeperBySixthCuspAndHouses) {
+    const struct {
+        double first_cusp, jupiter;
+        double bookkeeping;  // V12.4 adds 1, V12.5 adds 2
+    } cases[] = {
+        {120, 45, 3},  // cusp VI at 270 (Capricorn); Jupiter in X, Mercury in VI
+        {120, 75, 1},  // Jupiter in XI
+        {150, 45, 0},  // cusp VI at 300 (Aquarius): the block is shut
+    };
+    for (const auto& c : cases) {
+        s.begin_personal_horoscope();
+        cusps(c.first_cusp);
+        s.person_sex = 2;
+        s.aphetic_status[7] = 61;
+        s.aphetic_status[3] = 100;
+        s.benefic_points[6] = 13;
+        for (const int cell : {309, 310, 304, 409, 410, 910}) s.profession.house_pair_contacts[cell] = 3;
+        s.profession.house_significator_lists[3][1] = 6;
+        s.natal_positions[6] = c.jupiter;
+        s.natal_positions[3] = 285;
+        action_lord_venus_professions(s);
+        EXPECT_EQ(s.profession.category_counters[category_counter_bookkeeping], c.bookkeeping) << c.first_cusp << " " << c.jupiter;
+        EXPECT_EQ(said("Бухгалтер."), c.bookkeeping == 3) << c.first_cusp << " " << c.jupiter;
     }
 }
 
