@@ -165,6 +165,12 @@ const notation::Table kBlockMa9{{
     .rows =
         {
             {"Ma9.1", "S(1) < 1 and S(4) < 1 and S(8) < 1 and S(9) < 1 and S(10) < 1 and alc = 5 and C(3,9) < 2 and C(1,10) < 4 and mut > 4.5 and hon < 2 and Sup(6) < 3 and A(6) < 45 and A(7) > 75", "\"Кочегар, угольщик, мельник и т.д.\""},
+            // Rows that no chart reaches (block Ma9 is Saturn's; the third gate asks
+            // for the Moon), kept under the gates that enclose them.
+            {"Ma9.1.1", "(sep(2,5) > 86 and sep(2,5) < 93) or sep(2,5) > 176 or sep(2,5) < 7", "gate for rows Ma9.1.2 to Ma9.1.4"},
+            {"Ma9.1.2", "(anar = 7 and mut > card and R(10) = 7) or R(2) = 7", "gate for rows Ma9.1.3 and Ma9.1.4"},
+            {"Ma9.1.3", "sig = 2 and S(9) > 0 and S(9) < 1", "gate for row Ma9.1.4"},
+            {"Ma9.1.4", "hon < 1 and A(6) < 45 and C(3,9) < 3 and sex = 1 and alc ≠ 6 and alc ≠ 4 and Sup(6) < 3 and A(7) > A(4)", "\"Изготовитель изгородей, поденщик, рыбак, лодочник, пивовар, красильщик.\""},
             {"Ma9.2", "(sep(3,5) > 29 and sep(3,5) < 31) or (sep(3,5) > 56 and sep(3,5) < 64) or (sep(3,5) > 115 and sep(3,5) < 124) or (sep(3,5) < 8 and sep(3,5) ≠ 0)", "gate for rows Ma9.3 to Ma9.9"},
             {"Ma9.3", "(sep(4,5) > 28.7 and sep(4,5) < 31) or (sep(4,5) > 55 and sep(4,5) < 65) or (sep(4,5) > 115 and sep(4,5) < 125) or (sep(4,5) < 8 and sep(4,5) ≠ 0)", "gate for rows Ma9.4 to Ma9.9"},
             {"Ma9.4", "S(2) < 1 and S(8) < 1 and S(9) < 1 and ((AL(3) > 0 and E(6) > 8 and A(1) > 60 and hon ≥ 2 and S(6) > 0 and M(VL(10)) < 18 and anar ≠ 5 and anar ≠ 6 and anar ≠ 7) or (hon > 2.5 and anar ≠ 7 and anar ≠ 6 and B(6) > 13 and A(6) > 79 and C(3,9) > 3 and Sup(6) > 8))", "\"Известный общественный деятель,ученый законник,судья,исполняющий свои обязанности при людях великой славы,а именно,наиболее известных в той стране,где живет.\""},
@@ -173,6 +179,13 @@ const notation::Table kBlockMa9{{
             {"Ma9.7", "sg(3) = 2", "\"Mузыка.\""},
             {"Ma9.8", "always", "\"Mузыкант.\""},
             {"Ma9.9", "sg(1) = 12", "\"Вы предпочитаете скрипку и виолончель, арфу и орган.\""},
+            // Rows that no chart reaches (the second gate asks for Venus or Mercury in
+            // Saturn's block), kept under the gate of row Ma9.2 that encloses them.
+            {"Ma9.9.1", "((sep(3,5) > 29 and sep(3,5) < 31) or (sep(3,5) > 56 and sep(3,5) < 64) or (sep(3,5) > 115 and sep(3,5) < 124) or (sep(3,5) < 8 and sep(3,5) ≠ 0)) and ((A(4) > 99 and hon < 1) or (hon < 1.5 and A(6) < 50 and Sup(6) < 4 and mut > 4.5 and Sup(4) > 2.5 and B(4) > 17))", "gate for rows Ma9.9.2 to Ma9.9.5"},
+            {"Ma9.9.2", "sig = 4 or (sig = 3 and S(4) > 1)", "gate for rows Ma9.9.3 to Ma9.9.5"},
+            {"Ma9.9.3", "sg(3) = 12 or n_poet > 3", "\"Поэт.\""},
+            {"Ma9.9.4", "anar ≠ 4 and anar ≠ 9 and K(9) > 4 and A(4) > 90 and Sup(9) > 4.5 and A(9) > 65", "\"Mастер танцев.\"; n_dancer += 1"},
+            {"Ma9.9.5", "|K(9)| > 3", "\"Xудожник, иллюстратор.\""},
         },
 }};
 

@@ -202,6 +202,11 @@ const notation::Table kBlockM7{{
             {"M7.48", "sig = 3", "gate for row M7.49"},
             {"M7.49", "anar ≠ 3 and Sup(6) > 4 and |E(6)| > 5 and A(6) > 65", "\"Возможна работа школьным учителем, воспитателем.\""},
             {"M7.50", "sig ≠ 1 and sig ≠ 5 and sig ≠ 6 and sig ≠ 8 and hon < 1 and mut > 6 and C(3,9) < 3", "\"Tорговец канцелярскими принадлежностями.\", then \"Печатник, менялa, поверенный.\" (two emissions)"},
+            // Rows that no chart reaches (M7.50 needs a significator below 7 other than
+            // 5), kept under the gates that enclose them where they stand.
+            {"M7.50.1", "(sig = 6 or sig = 7 or (sig = 4 and S(7) > 1) or (S(3) > 1.5 and S(4) > 0.3 and S(6) > 0.6)) and (sig ≠ 1 and sig ≠ 6 and sig < 7 and S(1) < 1 and S(7) < 1 and S(5) < 1 and S(10) < 1 and S(8) < 1 and S(9) < 1) and house_search_result = 11 and A(3) > 60 and A(6) > 60 and A(6) < 80 and sig ≠ 1 and sig ≠ 5 and sig ≠ 6 and sig ≠ 8 and hon < 1 and mut > 6 and C(3,9) < 3 and ((sig = 5 and S(3) > 1) or (sig = 7 and S(3) > 0.5))", "gate for rows M7.50.2 and M7.50.3"},
+            {"M7.50.2", "hon < 1 and mut > 7 and Sup(7) > 5", "\"Ремесленник.\""},
+            {"M7.50.3", "mut > 8 and Sup(7) > 6", "\"Портной, носильщик, посыльный.\""},
             {"M7.51", "sig < 8 and S(4) < 1 and S(9) < 1.4", "gate for rows M7.52 to M7.57"},
             {"M7.52", "hon < 5 and A(3) > 66 and E(7) > 4 and K(7) > 3", "gate for rows M7.53 to M7.57"},
             {"M7.53", "always", "computes s6 := Fix(cusp(6)/30 + 1)"},
@@ -231,6 +236,14 @@ const notation::Table kBlockM7{{
             {"M7.77", "(sig = 2 and S(4) > 1) or (sig = 4 and S(5) > 1)", "gate for rows M7.78 and M7.79"},
             {"M7.78", "mut > card and mut > 6 and sg(2) ≠ 8", "gate for row M7.79"},
             {"M7.79", "(blord = 4 and alc = 7 and sig2 = 5 and A(2) > 70 and S(4) > 2) or Fix(cusp(6)/30 + 1) = 4 or strictly_inside_house(cusp(6), cusp(7), pos(2)) = 1 or (sig = 2 and sidereal_sign_moon = VS(6))", "\"Повар.\""},
+            // Rows that no chart reaches (they stand under M7.58, a significator of 3
+            // or 9, and ask for another), kept under the gates that enclose them.
+            {"M7.63.1", "(sig = 3 or sig = 9) and S(4) < 2.2 and S(6) < 1 and S(10) < 1 and sig ≠ 1 and sig ≠ 6 and sig ≠ 8 and sig ≠ 9 and S(4) < 1 and S(6) < 1 and S(8) < 1 and S(9) < 1", "gate for rows M7.63.2 to M7.63.6"},
+            {"M7.63.2", "sg(2) ≠ 8 and mut > card and mut > 6", "gate for rows M7.63.3 to M7.63.6"},
+            {"M7.63.3", "sig = 2 or (sig = 4 and S(3) > 0.5 and S(3) < 1.5 and alc ≠ 4 and blord ≠ 4)", "gate for row M7.63.4"},
+            {"M7.63.4", "Fix(cusp(6)/30 + 1) = 4 or strictly_inside_house(cusp(6), cusp(7), pos(2)) = 1 or `sidereal_sign_moon` = VS(6)", "\"Повар.\""},
+            {"M7.63.5", "(sig = 7 and S(5) > 0.5) or (sig = 5 and S(7) > 1)", "gate for row M7.63.6"},
+            {"M7.63.6", "sex = 1 and hon < 1 and C(3,9) < 3 and mut > 8 and A(1) > 80 and A(7) > 90 and Sup(7) > 6", "\"Кузнец, рабочие шахт.\""},
             {"M7.80", "(sep(2,3) > 55 and sep(2,3) < 65) or (sep(2,3) > 115 and sep(2,3) < 125) or (sep(2,3) < 8 and sep(2,3) ≠ 0)", "gate for rows M7.81 to M7.86"},
             {"M7.81", "(|K(8)| > 2 and B(3) > 8 and E(3) > 4) or (anar ≠ 3 and Sup(3) > 5 and A(8) > 45)", "\"Сильный интеллект, желание знания будущего.\" written to 11.doc (`report_append_doc_11`), not emitted"},
             {"M7.82", "sig = 3 or sig = 8", "gate for rows M7.83 to M7.86"},
