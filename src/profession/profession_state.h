@@ -108,6 +108,8 @@ struct ProfessionState {
     double lord_of_action = 0;
     // Lord-of-action points by planet 0..18 (Mercury, Venus and Mars are raised).
     std::array<double, 19> action_lord_score{};
+    // The planet that the lord-of-action points found in house X (0 for none).
+    double tenth_house_planet = 0;
     // Career points by planet 0..11 that the significance scoring gives.
     std::array<double, 12> auxiliary_profession_score{};
     // The running points of a category scorer's block (A of the scorer tables); it

@@ -104,6 +104,7 @@ TEST_F(NotationTables, BlockM1IsGatedBySignificatorMercuryOrUranus) {
     s.profession_significance[8] = 0.5;
     s.karmic_status[8] = 5;
     s.natal.cross_mutable_weight = 6;
+    s.natal.sidereal_sign_moon = 1;  // the Moon's sign apart from VS(6): no medical assistant (M6.3)
     action_lord_mercury_professions(s);
     EXPECT_EQ(sentences(), "");
 }
@@ -123,6 +124,7 @@ TEST_F(NotationTables, BoundariesOfRowM1Point1) {
         s.profession_significance[8] = 0.5;
         s.karmic_status[8] = 5;
         s.natal.cross_mutable_weight = 6;
+        s.natal.sidereal_sign_moon = 1;  // the Moon's sign apart from VS(6): no medical assistant (M6.3)
         s.profession_significance[c.planet] = c.value;
         action_lord_mercury_professions(s);
         EXPECT_EQ(sentences(), c.passes ? radio : "") << "S(" << c.planet << ") = " << c.value;

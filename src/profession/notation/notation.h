@@ -176,6 +176,12 @@ public:
         double local(std::string_view name) const;
     };
     Result run(Session& s) const;
+    // Runs the block with values that one call of a routine carries from block to
+    // block (a house found in one block and read in a later one): each local of
+    // this block that `carried` names starts from its value there, and every local
+    // of the block is written back into `carried` when the block ends.
+    using Carried = std::vector<std::pair<std::string, double>>;
+    Result run(Session& s, Carried& carried) const;
 
     const TableSpec& spec() const;
 

@@ -694,6 +694,28 @@ Table::Result Table::run(Session& s) const {
     return r;
 }
 
+Table::Result Table::run(Session& s, Carried& carried) const {
+    Frame f{s, 0, {}, 0, 0, false};
+    f.locals.resize(impl_->names.locals.size());
+    for (std::size_t k = 0; k < f.locals.size(); ++k)
+        for (const auto& [n, v] : carried)
+            if (n == impl_->names.locals[k]) f.locals[k] = v;
+    Result r{impl_->engine.run_frame(f), false, false, {}};
+    r.returned = f.returned;
+    r.dropped = f.dropped;
+    for (std::size_t k = 0; k < f.locals.size(); ++k) {
+        const std::string& name = impl_->names.locals[k];
+        const double v = f.locals[k].num();
+        r.locals.emplace_back(name, v);
+        auto at = std::find_if(carried.begin(), carried.end(), [&](const auto& c) { return c.first == name; });
+        if (at == carried.end())
+            carried.emplace_back(name, v);
+        else
+            at->second = v;
+    }
+    return r;
+}
+
 double Table::Result::local(std::string_view name) const {
     for (const auto& [n, v] : locals)
         if (n == name) return v;
