@@ -1,0 +1,291 @@
+// The Vedic reading: the rising sign, the lord of house V, Venus in Virgo, and the
+// Jaimini atmakaraka, arudha padas and career rules.
+#include <gtest/gtest.h>
+
+#include "chart/dignity_tables.h"
+#include "natal/reading_context.h"
+#include "support/session_fixture.h"
+#include "vedic/vedic_reading.h"
+#include "vedic/vedic_strength.h"
+
+namespace {
+
+class VedicReadingTest : public SessionFixture {
+protected:
+    // Whole-sign houses from a rising sign, with their lords and the lords' signs
+    // from the sidereal longitudes as they stand.
+    void rising(int sign) {
+        for (int h = 1; h <= 12; ++h) s.vedic.vedic_house_sign[h] = sign_after(sign, h - 1);
+        vedic_steps::house_start_degrees(s);
+        for (int h = 1; h <= 12; ++h) {
+            const int lord = dignity::kClassicalSignRuler[static_cast<int>(s.vedic.vedic_house_sign[h])];
+            s.natal.vedic_house_lord[h] = lord;
+            s.vedic.vedic_lord_sign[h] = sign_of(s.sidereal_longitudes[lord]);
+        }
+    }
+    std::string doc(int n) {
+        std::string out;
+        for (const std::string& l : lines(std::to_string(n) + ".doc")) out += (out.empty() ? "" : " | ") + l;
+        return out;
+    }
+};
+
+TEST_F(VedicReadingTest, LongNoseNeedsASecondIndication) {
+    rising(3);
+    s.aphetic_status[kMars] = 66;
+    s.aphetic_status[kSaturn] = 50;
+    vedic_rising_sign_reading(s);
+    EXPECT_EQ(s.vedic.long_nose_count, 1);
+    EXPECT_EQ(doc(1), "");
+    vedic_rising_sign_reading(s);  // one counted before: the line is written
+    EXPECT_EQ(s.vedic.long_nose_count, 2);
+    EXPECT_EQ(doc(1), "Нос длинный.");
+    // A threshold equal to the value does not hold.
+    s.aphetic_status[kMars] = 65;
+    vedic_rising_sign_reading(s);
+    EXPECT_EQ(s.vedic.long_nose_count, 2);
+}
+
+TEST_F(VedicReadingTest, RisingSignWithoutRulesWritesNothing) {
+    s.aphetic_status.fill(200);
+    s.karmic_status.fill(20);
+    for (int sign : {1, 2, 4, 6, 7, 9, 12}) {
+        rising(sign);
+        vedic_rising_sign_reading(s);
+    }
+    for (int n = 1; n <= 11; ++n) EXPECT_EQ(doc(n), "") << n;
+    EXPECT_EQ(s.natal.life_score_wealth, 0);
+    EXPECT_EQ(s.vedic.long_nose_count, 0);
+}
+
+TEST_F(VedicReadingTest, CapricornRisingRaisesWealthBeforeItsRules) {
+    rising(10);
+    s.planet_state[kJupiter] = "POR";  // rows 10.1 to 10.9 not tested
+    s.vedic_status_code[kJupiter] = "BL";
+    s.karmic_status[kJupiter] = 5;
+    s.vedic_status_code[kSaturn] = "BL";  // would write 10.3
+    s.aphetic_status[kJupiter] = 61;
+    s.natal.supporting_sum[kJupiter] = 4;
+    s.natal.life_score_poverty = 0.5;  // wealth 1 after the raise
+    vedic_rising_sign_reading(s);
+    EXPECT_EQ(s.natal.life_score_wealth, 1);
+    EXPECT_EQ(doc(10), "");
+    EXPECT_EQ(doc(2), "Положение благоприятствует получению богатства.");
+
+    s.planet_state[kJupiter] = "DOB";
+    s.natal.life_score_poverty = 2;  // 2 > wealth 2: row 10.10 fails
+    vedic_rising_sign_reading(s);
+    EXPECT_EQ(doc(10), "Превосходное положение планет для профессиональных достижений и успеха во всех предприятиях.");
+    EXPECT_EQ(doc(2), "Положение благоприятствует получению богатства.");
+}
+
+TEST_F(VedicReadingTest, ScorpioRisingTallFiguresAreMenOnly) {
+    rising(8);
+    s.aphetic_status[kMercury] = 86;
+    s.aphetic_status[kJupiter] = 75;
+    s.karmic_status[kJupiter] = -3;  // |-3| > karmic Saturn 0
+    s.person_sex = 2;
+    vedic_rising_sign_reading(s);
+    EXPECT_EQ(doc(1), "");
+    s.person_sex = 1;
+    vedic_rising_sign_reading(s);
+    EXPECT_EQ(doc(1), "Рост выше среднего.");
+}
+
+TEST_F(VedicReadingTest, LordOfHouseFiveInHouseFour) {
+    struct Case {
+        int rising;
+        double lord_longitude;  // of the lord of house V
+        bool fires;
+    };
+    // Rising sign 9: house IV is Pisces (330..360), house V Aries, ruled by Mars.
+    // Rising sign 1: house IV Cancer (90..120), house V Leo, ruled by the Sun.
+    const Case cases[] = {{9, 345, true}, {9, 330, false}, {9, 5, false}, {1, 100, true}, {1, 90, false}, {1, 120, false}};
+    for (const Case& c : cases) {
+        s.sidereal_longitudes = {};
+        rising(c.rising);
+        s.sidereal_longitudes[static_cast<int>(s.natal.vedic_house_lord[5])] = c.lord_longitude;
+        s.vedic.mother_welfare_score = 0;
+        vedic_house5_lord_reading(s);
+        EXPECT_EQ(s.vedic.mother_welfare_score, c.fires ? 1 : 0) << c.rising << " " << c.lord_longitude;
+    }
+    EXPECT_EQ(doc(4), "Mать проживет долго. | Mать проживет долго.");
+    // A combust Moon writes no B.1, yet the mother's score still rises.
+    s.sidereal_longitudes[kSun] = 100;  // the lord of V (Aries rising) back in house IV
+    s.vedic.combust_flags[kMoon] = "combust";
+    vedic_house5_lord_reading(s);
+    EXPECT_EQ(s.vedic.mother_welfare_score, 1);
+    EXPECT_EQ(doc(4), "Mать проживет долго. | Mать проживет долго.");
+}
+
+TEST_F(VedicReadingTest, VenusInVirgo) {
+    s.sidereal_longitudes[kVenus] = 165;
+    s.aphetic_status[kMoon] = 50;
+    s.aphetic_status[kMars] = 40;
+    s.vedic_status_code[kVenus] = "BL";
+    vedic_venus_sign6_reading(s);
+    EXPECT_EQ(doc(5), "");
+    s.vedic_status_code[kVenus] = "PAG";
+    vedic_venus_sign6_reading(s);
+    EXPECT_EQ(doc(5),
+              "Из страха быть брошенным Вы не желаете показывать свои истинные чувства. | Но суетность в этой "
+              "области может привести к сильной закомплексованности.");
+}
+
+TEST_F(VedicReadingTest, Atmakaraka) {
+    struct Case {
+        std::array<double, 8> longitudes;
+        double expected;
+    };
+    const Case cases[] = {
+        {{0, 45, 10, 75, 2, 5, 1, 2}, 1},            // Sun and Mercury at 15: the Sun first
+        {{0, 29.998, 0, 59.999, 0, 0, 0, 0}, 3},      // 29.999 beats 29.998
+        {{0, 10, 20, 5, 30, 60, 90, 355}, 7},
+        {{0, 0, 30, 60, 90, 120, 150, 180}, 7},       // all at 0: kept from the case before
+    };
+    for (const Case& c : cases) {
+        for (int p = 1; p <= 7; ++p) s.sidereal_longitudes[p] = c.longitudes[p];
+        jaimini_atmakaraka(s);
+        EXPECT_EQ(s.vedic.atmakaraka, c.expected);
+    }
+}
+
+TEST_F(VedicReadingTest, ArudhaPadas) {
+    struct Case {
+        int house, house_sign, lord_sign;
+        double pada;
+    };
+    const Case cases[] = {
+        {1, 12, 3, 3},   // d = 3: the lord's own sign
+        {7, 10, 10, 7},  // d = 12: falls on the house, the 10th sign instead
+        {12, 5, 11, 2},  // d = 6: likewise
+        {1, 1, 10, 7},   // d = 9: the 7th sign stands
+        {1, 1, 2, 3},    // d = 1
+        {1, 5, 9, 1},    // d = 4: 9 + 4 = 13 -> 1
+    };
+    for (const Case& c : cases) {
+        s.vedic.vedic_house_sign[c.house] = c.house_sign;
+        s.vedic.vedic_lord_sign[c.house] = c.lord_sign;
+        jaimini_arudha_padas(s);
+        const double got = c.house == 1 ? s.vedic.arudha_house1 : c.house == 7 ? s.vedic.arudha_house7 : s.vedic.arudha_house12;
+        EXPECT_EQ(got, c.pada) << c.house << " " << c.house_sign << " " << c.lord_sign;
+    }
+}
+
+TEST_F(VedicReadingTest, JaiminiHonourCountsPerRuleAndForWomenToo) {
+    // Venus the atmakaraka (C3); Jupiter with Venus in Pisces (C10.1).
+    s.sidereal_longitudes[kVenus] = 359;
+    s.sidereal_longitudes[kJupiter] = 340;
+    for (int p : {1, 2, 3, 5, 7}) s.sidereal_longitudes[p] = 30.0 * p + 1;
+    rising(2);
+    s.person_sex = 2;
+    jaimini_arudha_career_reading(s);
+    EXPECT_EQ(s.vedic.atmakaraka, kVenus);
+    const double woman = s.profession.career_honour_score;
+    EXPECT_GE(woman, 1.0);
+    s.profession.career_honour_score = 0;
+    s.person_sex = 1;
+    jaimini_arudha_career_reading(s);
+    EXPECT_GE(s.profession.career_honour_score, woman);
+}
+
+TEST_F(VedicReadingTest, GovernmentStandingChainAddsHonourAndLowersMedicine) {
+    // A man whose lords of IV and V stand together (Aries rising: the Moon and
+    // the Sun in one sign) and whose significator is the Sun.
+    s.sidereal_longitudes[kSun] = 100;
+    s.sidereal_longitudes[kMoon] = 101;
+    rising(1);
+    s.person_sex = 1;
+    s.profession.profession_significator = kSun;
+    s.profession_significance[kSun] = 2;  // step 1
+    s.profession_significance[kJupiter] = 1;
+    s.natal.aspects_mc_sign[kJupiter] = 1;  // step 2
+    s.aphetic_status[kJupiter] = 50;       // step 3
+    s.natal.anareta_planet = kMercury;     // step 4
+    s.benefic_points[kVenus] = 15;
+    s.aphetic_status[kJupiter] = 67;
+    s.benefic_points[kJupiter] = 12;       // step 5
+    s.benefic_points[kSaturn] = 5;         // lord of X: step 6
+    s.benefic_points[kMars] = 7;           // lord of I
+    s.natal.supporting_sum[kJupiter] = 3;  // step 7 with the honour raised to >= 1
+    s.benefic_points[kSun] = 7;
+    s.benefic_points[kSaturn] = 10;        // step 8
+    s.profession.career_honour_score = 0.5;
+    jaimini_career_reading(s);
+    EXPECT_NE(s.report.profession_accumulator.find(
+                  "Вы добъетесь определенного положения в обществе, возможна связь с правительственными кругами."),
+              std::string::npos);
+    EXPECT_EQ(s.profession.category_counters[category_counter_medicine], -2);
+    // 0.5 before, +0.5 (C4.2.1.1), +2 (the chain), +0.5 (C5: the same lords),
+    // +0.5 (C9: the lord of V in house IV).
+    EXPECT_EQ(s.profession.career_honour_score, 4);
+}
+
+TEST_F(VedicReadingTest, BetweenTheCuspsOfAHouse) {
+    rising(1);
+    Reading c{s};
+    struct Case {
+        double longitude;
+        int house;
+        bool inside;
+    };
+    // Strict bounds; the house that holds Pisces reaches up to 360.
+    const Case cases[] = {{60, 3, false}, {60.5, 3, true}, {60, 2, false}, {89.9, 3, true},
+                          {330, 12, false}, {345, 12, true}, {359.9, 12, true}, {0, 12, false}};
+    for (const Case& k : cases) {
+        s.sidereal_longitudes[kSun] = k.longitude;
+        EXPECT_EQ(c.between_cusps(kSun, k.house), k.inside) << k.longitude << " " << k.house;
+    }
+}
+
+TEST_F(VedicReadingTest, WealthReadingRaisesWealthOnEveryCall) {
+    rising(1);
+    vedic_wealth_reading(s);
+    EXPECT_EQ(s.natal.life_score_wealth, 1);
+    EXPECT_EQ(s.natal.life_score_poverty, 0);
+    EXPECT_EQ(s.natal.fame_score, 0);
+    for (int n = 1; n <= 11; ++n) EXPECT_EQ(doc(n), "") << n;
+}
+
+TEST_F(VedicReadingTest, WealthCombinationWithHouseTwoInPisces) {
+    // Aquarius rising: house II is Pisces. Mars and Jupiter inside it.
+    s.sidereal_longitudes[kMars] = 340;
+    s.sidereal_longitudes[kJupiter] = 350;
+    s.sidereal_longitudes[kSaturn] = 200;  // lord of I and XII, no angle
+    s.sidereal_longitudes[kVenus] = 100;
+    rising(11);
+    s.karmic_status[kJupiter] = 9;
+    s.vedic_status_code[kJupiter] = "BL";
+    s.vedic_status_code[kVenus] = "BL";
+    s.natal.supporting_sum[kJupiter] = 10;
+    s.planet_state[kSaturn] = "DOB";
+    s.aphetic_status[kJupiter] = 71;
+    // Row 2 is closed to Aquarius rising itself: Pisces on house II needs
+    // another rising sign for the test, so the rising sign is moved after the
+    // houses are counted.
+    vedic_wealth_reading(s);
+    EXPECT_EQ(s.natal.life_score_wealth, 1);
+    s.vedic.vedic_house_sign[1] = 12;  // any rising sign but 8 and 11
+    vedic_wealth_reading(s);
+    EXPECT_EQ(s.natal.life_score_wealth, 1 + 2);
+    EXPECT_EQ(doc(2), "Богатство.");
+}
+
+TEST_F(VedicReadingTest, FameRisesExactlyWithItsSentence) {
+    // The lord of II exalted: Taurus rising, house II Gemini, Mercury in Virgo.
+    s.sidereal_longitudes[kMercury] = 160;
+    rising(2);
+    s.natal.supporting_sum[kJupiter] = 10;
+    s.vedic_status_code[kJupiter] = "BL";
+    s.vedic_status_code[kVenus] = "BL";
+    s.aphetic_status[kMoon] = 71;
+    s.aphetic_status[kSun] = 90;  // not above 90
+    vedic_wealth_reading(s);
+    EXPECT_EQ(s.natal.fame_score, 0);
+    s.aphetic_status[kSun] = 91;
+    vedic_wealth_reading(s);
+    EXPECT_EQ(s.natal.fame_score, 1);
+    EXPECT_EQ(doc(10), "Вы будете знамениты и пользоваться известностью.");
+}
+
+}  // namespace
