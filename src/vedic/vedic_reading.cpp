@@ -4,7 +4,8 @@
 
 void vedic_lagna_reading(Session& s) {
     // The Moon's nakshatra reading comes first here once it is wired in.
-    // The children reading, with the number of marriages, follows it.
+    // The children reading follows it; the number of marriages is its part.
+    vedic_marriage_count_reading(s);
     vedic_rising_sign_reading(s);
     vedic_house5_lord_reading(s);
     vedic_venus_sign6_reading(s);

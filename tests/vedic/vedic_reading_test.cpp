@@ -288,4 +288,48 @@ TEST_F(VedicReadingTest, FameRisesExactlyWithItsSentence) {
     EXPECT_EQ(doc(10), "Вы будете знамениты и пользоваться известностью.");
 }
 
+TEST_F(VedicReadingTest, TwoMarriagesKeepRowEightFromThreeMarriages) {
+    // Aries rising; Saturn in house II (Taurus), Venus in house XI (Aquarius),
+    // the lord of VII (Venus) in house XI, the lord of XI (Saturn) with Chiron.
+    s.sidereal_longitudes[kSaturn] = 40;
+    s.sidereal_longitudes[kVenus] = 310;
+    s.sidereal_longitudes[kChiron] = 45;
+    for (int p : {kSun, kMoon, kMercury, kMars, kJupiter, kUranus, kNeptune, kPluto, kNorthNode, kSouthNode})
+        s.sidereal_longitudes[p] = 100;
+    rising(1);
+    s.vedic.vedic_lord_sign[7] = 2;  // row 8 reads the lord of VII in house II
+    s.natal.life_score_marriage = 20;
+    s.natal.life_score_marriage_troubles = 5;  // surplus 15
+    vedic_marriage_count_reading(s);
+    EXPECT_EQ(doc(7), "Два брака.");
+    EXPECT_EQ(doc(0), "");
+    // Without row 2 (Saturn out of house II) row 8 writes.
+    s.sidereal_longitudes[kSaturn] = 250;
+    s.vedic.vedic_lord_sign[11] = 9;  // Saturn, the lord of XI, now in Sagittarius
+    s.sidereal_longitudes[kChiron] = 255;
+    vedic_marriage_count_reading(s);
+    EXPECT_EQ(doc(0), "У Вас будет три брака.");
+    // The lord of XI alone in its sign but for Ketu: no companion, no line.
+    s.sidereal_longitudes[kChiron] = 100;
+    s.sidereal_longitudes[kSouthNode] = 255;
+    vedic_marriage_count_reading(s);
+    EXPECT_EQ(doc(0), "У Вас будет три брака.");
+}
+
+TEST_F(VedicReadingTest, ManyHusbandsForAWomanOnly) {
+    // Libra rising: house VII Aries; the Sun and Rahu there.
+    s.sidereal_longitudes[kSun] = 10;
+    s.sidereal_longitudes[kNorthNode] = 20;
+    rising(7);
+    s.malefic_points[kMars] = 14;  // lord of VII
+    s.benefic_points[kMars] = 8;
+    s.natal.life_score_marriage = 81;
+    s.person_sex = 1;
+    vedic_marriage_count_reading(s);
+    EXPECT_EQ(doc(7), "");
+    s.person_sex = 2;
+    vedic_marriage_count_reading(s);
+    EXPECT_EQ(doc(7), "У Вас будет много мужей");
+}
+
 }  // namespace
