@@ -333,3 +333,121 @@ TEST_F(VedicReadingTest, ManyHusbandsForAWomanOnly) {
 }
 
 }  // namespace
+
+// The Sun in Cancer, and the rising sign that puts Cancer on house h.
+class VedicSunHouseTest : public VedicReadingTest {
+protected:
+    void sun_in(int h) {
+        s.sidereal_longitudes[kSun] = 100;
+        rising((4 - h + 12) % 12 + 1);
+    }
+};
+
+TEST_F(VedicSunHouseTest, HouseScoresMoveBeforeTheRows) {
+    struct Case {
+        int house;
+        double wealth, poverty, children_troubles, marriage_troubles;
+    };
+    const Case cases[] = {{10, 1, 0, 0, 0}, {11, 1, 0, 0, 0}, {12, 0, 1, 0, 0},
+                          {5, 0, 0, 1, 0},  {8, 0, 0, 0, 1},  {3, 0, 0, 0, 0}};
+    s.aphetic_status[kSun] = 60;  // keeps row 12.3 from writing
+    for (const Case& k : cases) {
+        s.natal.life_score_wealth = s.natal.life_score_poverty = 0;
+        s.natal.life_score_children_troubles = s.natal.life_score_marriage_troubles = 0;
+        sun_in(k.house);
+        vedic_sun_house_reading(s);
+        EXPECT_EQ(s.natal.life_score_wealth, k.wealth) << k.house;
+        EXPECT_EQ(s.natal.life_score_poverty, k.poverty) << k.house;
+        EXPECT_EQ(s.natal.life_score_children_troubles, k.children_troubles) << k.house;
+        EXPECT_EQ(s.natal.life_score_marriage_troubles, k.marriage_troubles) << k.house;
+    }
+    EXPECT_EQ(doc(10), "");  // houses X and XI have no rows
+
+    // Row 5.1 compares with the raised troubles: 3 against 4 fails, 5 against 4 holds.
+    s.karmic_status[kJupiter] = -1;
+    s.karmic_status[static_cast<int>(s.natal.natal_cusp_ruler[5])] = -1;
+    s.natal.life_score_children = 3;
+    s.natal.life_score_children_troubles = 3;
+    sun_in(5);
+    vedic_sun_house_reading(s);
+    EXPECT_EQ(doc(5), "");
+    s.natal.life_score_children = 5;
+    s.natal.life_score_children_troubles = 3;
+    vedic_sun_house_reading(s);
+    EXPECT_EQ(doc(5), "Возможно малое количество детей или отношения с ними могут быть неустойчивые.");
+}
+
+TEST_F(VedicSunHouseTest, FatherSentencesExcludeEachOther) {
+    sun_in(1);
+    s.benefic_points[kSun] = 6;
+    s.karmic_status[kSun] = 1;
+    s.planet_state[kSun] = "DOB";
+    s.planet_state[kMoon] = "DOB";
+    s.natal.supporting_sum[kSun] = 10;
+    s.aphetic_status[kSaturn] = 81;
+    s.natal.phenomenal_aspects_minus[kSun] = 2;
+    vedic_sun_house_reading(s);
+    EXPECT_EQ(doc(4), "Отношения с отцом будут близкие и достаточно значительные для Bac.");
+    s.natal.supporting_sum[kSun] = 9;  // row 1.6 fails at its bound
+    vedic_sun_house_reading(s);
+    EXPECT_EQ(doc(4), "Отношения с отцом будут близкие и достаточно значительные для Bac. | "
+                      "Отношения с отцом будут достаточно значительные для Bac.");
+}
+
+TEST_F(VedicSunHouseTest, HouseSixRowsWaitForTheHardWorker) {
+    sun_in(6);
+    s.aphetic_status[kSaturn] = 81;
+    s.aphetic_status[kMoon] = 86;
+    s.aphetic_status[kJupiter] = 51;
+    s.aphetic_status[kSun] = 86;
+    s.vedic_status_code[kJupiter] = "BL";
+    s.natal.supporting_sum[kJupiter] = 4;
+    s.karmic_status[kJupiter] = 5;  // row 6.10 needs more than 5
+    s.benefic_points[kJupiter] = 13;
+    vedic_sun_house_reading(s);  // Saturn not "BL": row 6.3 and its group fail
+    EXPECT_EQ(doc(1), "");
+    EXPECT_EQ(doc(10), "");
+    s.vedic_status_code[kSaturn] = "BL";
+    vedic_sun_house_reading(s);
+    EXPECT_EQ(doc(10), "Упорный труженик, хорошая репутация.");
+    EXPECT_EQ(doc(1), "Вы становитесь хорошо известными людьми.");
+    s.karmic_status[kJupiter] = 5.5;
+    vedic_sun_house_reading(s);
+    EXPECT_EQ(doc(1), "Вы становитесь хорошо известными людьми. | Вы будете встречаться с очень важными лицами. | "
+                      "Вы становитесь хорошо известными людьми.");
+}
+
+TEST_F(VedicSunHouseTest, HouseSevenPartnerSentencesByTheSex) {
+    sun_in(7);
+    s.natal.life_score_marriage = 2;
+    s.natal.life_score_marriage_troubles = 1;
+    s.person_sex = 2;
+    vedic_sun_house_reading(s);
+    EXPECT_EQ(doc(7), "Партнер может быть другой национальности или религии.");
+    s.person_sex = 1;
+    vedic_sun_house_reading(s);
+    EXPECT_EQ(doc(7), "Партнер может быть другой национальности или религии. | Партнер может быть другой национальности или религии,и поэтому родители могут возражать, или будет "
+                      "небольшое приданое,или возникнут другие похожие проблемы.");
+}
+
+TEST_F(VedicSunHouseTest, HouseEightChainsAndEqualPoints) {
+    sun_in(8);
+    s.aphetic_status[kJupiter] = 59;
+    s.planet_state[kJupiter] = "POR";
+    s.benefic_points[kJupiter] = 4;
+    s.malefic_points[kJupiter] = 4;  // equal is enough for row 8.10
+    s.karmic_status[kNeptune] = -5;
+    s.karmic_status[kUranus] = 3;
+    s.natal.supporting_sum[kNeptune] = 5;
+    vedic_sun_house_reading(s);  // row 8.5 fails on Neptune: 8.6 and 8.7 not tested
+    EXPECT_EQ(doc(10), "Будут беспокойства, подъемы и падения, всевозможные трудности в карьере, проявлении силы и авторита.");
+    EXPECT_EQ(doc(4), "");
+    s.natal.supporting_sum[kNeptune] = 6;  // row 8.10 writes again
+    s.aphetic_status[kNeptune] = 49;
+    s.aphetic_status[kUranus] = 51;
+    s.aphetic_status[kPluto] = 46;
+    vedic_sun_house_reading(s);
+    EXPECT_EQ(doc(9), "Превосходная позиция планет для изучения мистицизма, астрологии и оккультных наук. | Будет увлечен этими "
+                      "предметами и может преуспеть в них.");
+    EXPECT_EQ(doc(4), "Личность очень интуитивная, психичная.");
+}
