@@ -10,7 +10,8 @@ void vedic_lagna_reading(Session& s) {
     vedic_house5_lord_reading(s);
     vedic_venus_sign6_reading(s);
     vedic_sun_house_reading(s);
-    // Mercury, Saturn, Venus and Mars in the houses come here.
+    vedic_mercury_house_reading(s);
+    // Saturn, Venus and Mars in the houses come here.
     vedic_wealth_reading(s);
     // Then the house lords in the houses and Rahu and Ketu.
 }

@@ -15,8 +15,9 @@ void vedic_rising_sign_reading(Session& s);
 void vedic_house5_lord_reading(Session& s);
 void vedic_venus_sign6_reading(Session& s);
 
-// The Sun in the whole-sign houses.
+// The Sun and Mercury in the whole-sign houses.
 void vedic_sun_house_reading(Session& s);
+void vedic_mercury_house_reading(Session& s);
 
 // How many wives, husbands or marriages (a part of the children reading).
 void vedic_marriage_count_reading(Session& s);

@@ -451,3 +451,80 @@ TEST_F(VedicSunHouseTest, HouseEightChainsAndEqualPoints) {
                       "предметами и может преуспеть в них.");
     EXPECT_EQ(doc(4), "Личность очень интуитивная, психичная.");
 }
+
+// Mercury in Cancer, and the rising sign that puts Cancer on house h.
+class VedicMercuryHouseTest : public VedicReadingTest {
+protected:
+    void mercury_in(int h) {
+        s.sidereal_longitudes[kMercury] = 100;
+        rising((4 - h + 12) % 12 + 1);
+    }
+};
+
+TEST_F(VedicMercuryHouseTest, HouseScoresAndHouseTwelve) {
+    struct Case {
+        int house;
+        double health, wealth, children;
+    };
+    const Case cases[] = {{12, 0, 0, 0}, {1, 1, 0, 0}, {4, 1, 1, 0}, {5, 1, 1, 1}, {10, 1, 2, 1}, {11, 1, 3, 1}, {9, 1, 3, 1}};
+    for (const Case& k : cases) {
+        mercury_in(k.house);
+        vedic_mercury_house_reading(s);
+        EXPECT_EQ(s.natal.health_score, k.health) << k.house;
+        EXPECT_EQ(s.natal.life_score_wealth, k.wealth) << k.house;
+        EXPECT_EQ(s.natal.life_score_children, k.children) << k.house;
+    }
+    for (int n = 1; n <= 11; ++n) EXPECT_EQ(doc(n), "") << n;
+}
+
+TEST_F(VedicMercuryHouseTest, HouseTwoTalentAndEarningsUnderTheScholar) {
+    mercury_in(2);
+    s.benefic_points[kSaturn] = 13;
+    s.aphetic_status[kMercury] = 71;
+    s.planet_state[kMercury] = "DOB";
+    s.aphetic_status[kSaturn] = 76;
+    s.planet_state[kSun] = "DOB";
+    s.aphetic_status[kUranus] = 46;
+    s.benefic_points[kMercury] = 10;
+    s.natal.supporting_sum[kMercury] = 5;  // row II.3 fails at its bound
+    vedic_mercury_house_reading(s);
+    EXPECT_EQ(doc(3), "Вы будете ученым, Ваши знания будут глубоки.");
+    EXPECT_EQ(doc(2), "");
+    s.natal.supporting_sum[kMercury] = 6;  // II.3 holds, II.4 not
+    vedic_mercury_house_reading(s);
+    EXPECT_EQ(doc(2), "Вы будете зарабатывать деньги посредством своего интеллекта.");
+    s.natal.supporting_sum[kMercury] = 8;  // II.4 too, written first
+    vedic_mercury_house_reading(s);
+    EXPECT_EQ(doc(2), "Вы будете зарабатывать деньги посредством своего интеллекта. | Tалант, остроумие. | "
+                      "Вы будете зарабатывать деньги посредством своего интеллекта.");
+}
+
+TEST_F(VedicMercuryHouseTest, HouseElevenSeesItsOwnWealthRaise) {
+    mercury_in(11);
+    s.natal.life_score_wealth = 33;  // 34 after the raise
+    s.vedic_status_code[kMercury] = "BL";
+    s.planet_state[kMercury] = "DOB";
+    s.karmic_status[kMercury] = 1;
+    s.aphetic_status[kMercury] = 86;
+    s.aphetic_status[kJupiter] = 86;
+    s.karmic_status[kJupiter] = 8;
+    s.benefic_points[kMercury] = 8;
+    s.aphetic_status[kSaturn] = 65;  // row XI.3 needs more
+    vedic_mercury_house_reading(s);
+    EXPECT_EQ(s.profession.category_counters[category_counter_intellectual], 1);
+    EXPECT_EQ(doc(2), "Может иметь разнообразные дополнительные источники дохода,вероятней всего,в бизнесе или коммерции.");
+    EXPECT_EQ(doc(10), "");
+}
+
+TEST_F(VedicMercuryHouseTest, HouseNineNeedsNoMaleficWithMercuryOrInHouseThree) {
+    mercury_in(9);
+    s.aphetic_status[kUranus] = 76;
+    s.aphetic_status[kNeptune] = 81;
+    for (int p : {kSaturn, kMars, kNorthNode, kSouthNode, kSun}) s.sidereal_longitudes[p] = 200;
+    s.sidereal_longitudes[kMars] = 280;  // Capricorn: house III from Scorpio rising
+    vedic_mercury_house_reading(s);
+    EXPECT_EQ(doc(9), "");
+    s.sidereal_longitudes[kMars] = 200;
+    vedic_mercury_house_reading(s);
+    EXPECT_EQ(doc(9), "Сможет получить духовные знания и глубоко проникнет в эти вопросы.");
+}
