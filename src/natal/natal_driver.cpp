@@ -27,6 +27,7 @@
 #include "profession/profession_analysis.h"
 #include "report/report_channels.h"
 // --- Vedic strength and reading ---
+#include "vedic/vedic_reading.h"
 #include "vedic/vedic_strength.h"
 
 namespace {
@@ -115,7 +116,8 @@ bool natal_report_driver(Session& s, SquareChart* square_chart, const std::funct
     // The Vedic planets in signs run here once they are built.
     ancient_anareta_step(s);
     if (is_full_reading(s)) {
-        // The Vedic reading goes here, before the square chart.
+        vedic_lagna_reading(s);
+        jaimini_arudha_career_reading(s);
         s.chart_state[kSquareChartSwitch] = 1;
         draw_square_chart(s, square_chart);
         natal_moon_in_sign_texts(s);

@@ -87,6 +87,33 @@ struct Reading {
     // The modern ruler of the sign on cusp n (0 when no cusp rulers were set).
     double cusp_ruler(int n) const { return s.natal.natal_cusp_ruler[n]; }
 
+    // --- The Vedic values: whole-sign houses counted from the sidereal Lagna ---
+    // The sign 1..12 held by house h, the lord of house h (a planet 1..7) and the
+    // sign its lord stands in; the start degree of house h (h 1..13) and the
+    // sign of house h counted from the navamsa Lagna.
+    double house_sign(int h) const { return s.vedic.vedic_house_sign[h]; }
+    int lord(int h) const { return point_held(s.natal.vedic_house_lord[h]); }
+    double lord_sign(int h) const { return s.vedic.vedic_lord_sign[h]; }
+    double cusp_degree(int h) const { return s.vedic.vedic_cusp_degrees[h]; }
+    double navamsa_house_sign(int h) const { return s.vedic.vedic_navamsa_house_sign[h]; }
+    // The sidereal longitude and sign of a point, and "combust" for a point too
+    // near the Sun.
+    double sid(double p) const { return at(s.sidereal_longitudes, p); }
+    int vsign(double p) const { return is_point(p) ? sign_of(sid(p)) : 0; }
+    const std::string& combust(double p) const { return word(s.vedic.combust_flags, p); }
+    // p in house h; the lord of n in house m; the lord of n with point p.
+    bool in_house(double p, int h) const { return vsign(p) == house_sign(h); }
+    bool lord_in_house(int n, int m) const { return lord_sign(n) == house_sign(m); }
+    bool lord_with(int n, double p) const { return lord_sign(n) == vsign(p); }
+    // p strictly between the start of house h and the start of the next; for the
+    // house that holds Pisces the next start (0) is read as 360.
+    bool between_cusps(double p, int h) const {
+        const double low = cusp_degree(h);
+        double high = cusp_degree(h + 1);
+        if (high == 0 && low == 330) high = 360;
+        return low < sid(p) && sid(p) < high;
+    }
+
     // Everything else of the run, and the profession counters that rows add to.
     NatalState& n() const { return s.natal; }
     ProfessionState& counters() const { return s.profession; }

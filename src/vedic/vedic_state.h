@@ -48,6 +48,8 @@ struct VedicState {
     // --- Vedic reading ------------------------------------------------------------------
     // Favourable indications for the mother, raised and lowered by the reading.
     double mother_welfare_score = 0;
+    // Indications of a long nose: the Moon's nakshatra and the rising sign.
+    double long_nose_count = 0;
     // The Jaimini atmakaraka (planet 1..7) and the arudha padas (signs 1..12) of
     // houses I, VII and XII; the forecasts read those of the personal horoscope.
     double atmakaraka = 0;

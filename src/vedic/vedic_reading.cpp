@@ -1,0 +1,17 @@
+#include "vedic/vedic_reading.h"
+
+#include "core/session.h"
+
+void vedic_lagna_reading(Session& s) {
+    // The Moon's nakshatra reading comes first here once it is wired in.
+    // The children reading follows it; the number of marriages is its part.
+    vedic_marriage_count_reading(s);
+    vedic_rising_sign_reading(s);
+    vedic_house5_lord_reading(s);
+    vedic_venus_sign6_reading(s);
+    vedic_sun_house_reading(s);
+    vedic_mercury_house_reading(s);
+    // Saturn, Venus and Mars in the houses come here.
+    vedic_wealth_reading(s);
+    // Then the house lords in the houses and Rahu and Ketu.
+}

@@ -1,0 +1,36 @@
+// The Vedic reading of the personal horoscope, written when the birth time is
+// known and not uncertain by two or three hours: the rising sign, the lord of
+// house V, Venus in Virgo, the planets and lords in the whole-sign houses, and
+// the Jaimini reading after it.
+#pragma once
+
+struct Session;
+
+// The stages of the Vedic reading in their fixed order.
+void vedic_lagna_reading(Session& s);
+
+// Appearance and character by the rising sign (Gemini, Leo, Scorpio, Capricorn,
+// Aquarius); the lord of house V in house IV; Venus in Virgo.
+void vedic_rising_sign_reading(Session& s);
+void vedic_house5_lord_reading(Session& s);
+void vedic_venus_sign6_reading(Session& s);
+
+// The Sun and Mercury in the whole-sign houses.
+void vedic_sun_house_reading(Session& s);
+void vedic_mercury_house_reading(Session& s);
+
+// How many wives, husbands or marriages (a part of the children reading).
+void vedic_marriage_count_reading(Session& s);
+
+// Wealth and poverty by the houses II and XI, their lords, Jupiter, Venus and
+// Saturn.
+void vedic_wealth_reading(Session& s);
+
+// The Jaimini reading: the atmakaraka, the arudha padas of houses I, VII and
+// XII, then the career, standing and wealth rules.
+void jaimini_arudha_career_reading(Session& s);
+// Its first two steps alone.
+void jaimini_atmakaraka(Session& s);
+void jaimini_arudha_padas(Session& s);
+// The career, standing and wealth rules.
+void jaimini_career_reading(Session& s);
