@@ -6,6 +6,7 @@
 #include "natal/reading_context.h"
 #include "profession/profession_state.h"
 #include "report/report_channels.h"
+#include "vedic/vedic_house_rows.h"
 #include "vedic/vedic_reading.h"
 
 namespace {
@@ -20,13 +21,8 @@ double mercury_house(C c) {
     return 0;
 }
 
-bool none_of(int p, std::initializer_list<int> points) {
-    for (int q : points)
-        if (p == q) return false;
-    return true;
-}
-
-int r(C c, int n) { return static_cast<int>(c.cusp_ruler(n)); }
+using vedic_rows::none_of;
+using vedic_rows::ruler_of;
 int classic9(C c) { return static_cast<int>(c.n().natal_cusp_classic_ruler[9]); }
 
 void raise_wealth(Step c) { c.n().life_score_wealth += 1; }
@@ -103,7 +99,7 @@ const ReadingTable kMercuryInHouses{"vedic_mercury_house_reading", mercury_house
     {.value = 3, .heading_when = rules::Heading::None, .rows = {
         {.id = "III.1", .when = [](C c) { return none_of(c.anareta(), {kMercury, kJupiter}); }},
         {.id = "III.2", .inside = "III.1", .when = [](C c) {
-             return (c.karm(r(c, 9)) > 1 && c.aph(kSaturn) > 70 && c.sup(kMercury) > 3 && c.karm(kMercury) > 1 &&
+             return (c.karm(ruler_of(c, 9)) > 1 && c.aph(kSaturn) > 70 && c.sup(kMercury) > 3 && c.karm(kMercury) > 1 &&
                      c.aph(kMercury) > 95) ||
                     (c.aph(kSaturn) > 90 && c.sup(kMercury) > 7 && c.karm(kMercury) > 5); },
          .to = report_append_doc_3, .text = "Будет талантлив в литературной области."},
@@ -143,22 +139,22 @@ const ReadingTable kMercuryInHouses{"vedic_mercury_house_reading", mercury_house
     {.value = 4, .heading_when = rules::Heading::None, .rows = {
         {.id = "IV.1", .then = raise_wealth},
         {.id = "IV.2", .when = [](C c) {
-             return none_of(c.anareta(), {kMercury, kJupiter}) && c.karm(r(c, 3)) > 2 && c.ben(c.lord(4)) > 7 &&
-                    c.aph(kMercury) > 75 && c.sup(r(c, 3)) > 3.5 && c.sup(kMercury) > 2; },
+             return none_of(c.anareta(), {kMercury, kJupiter}) && c.karm(ruler_of(c, 3)) > 2 && c.ben(c.lord(4)) > 7 &&
+                    c.aph(kMercury) > 75 && c.sup(ruler_of(c, 3)) > 3.5 && c.sup(kMercury) > 2; },
          .to = report_append_doc_3, .text = "Oчень хорошо для интеллектуальной и образовательной деятельности."},
         {.id = "IV.3", .inside = "IV.2", .when = [](C c) {
-             return c.anareta() != r(c, 9) && c.karm(r(c, 9)) > 2 && c.ben(c.lord(9)) > 17; },
+             return c.anareta() != ruler_of(c, 9) && c.karm(ruler_of(c, 9)) > 2 && c.ben(c.lord(9)) > 17; },
          .to = report_append_doc_9, .text = "Вы получите прекрасное образование и достигнете высокой ученой степени."},
         {.id = "IV.4", .when = [](C c) {
-             return none_of(c.anareta(), {kSaturn, kJupiter, r(c, 4)}) && c.aph(kSaturn) > 60 && c.karm(r(c, 4)) > 5 &&
-                    c.aph(r(c, 4)) > 99 && c.ben(c.lord(4)) > 6; },
+             return none_of(c.anareta(), {kSaturn, kJupiter, ruler_of(c, 4)}) && c.aph(kSaturn) > 60 && c.karm(ruler_of(c, 4)) > 5 &&
+                    c.aph(ruler_of(c, 4)) > 99 && c.ben(c.lord(4)) > 6; },
          .to = report_append_doc_4, .text = "Будут собственная земля,дома и средства передвижения."},
         {.id = "IV.5", .when = [](C c) {
              return (c.anareta() != kMoon && c.ben(kMoon) > 14) ||
-                    (c.s.vedic.mother_welfare_score > 0 && c.aph(kMoon) > 80 && c.karm(kMoon) > 2 && c.karm(r(c, 4)) > 4); },
+                    (c.s.vedic.mother_welfare_score > 0 && c.aph(kMoon) > 80 && c.karm(kMoon) > 2 && c.karm(ruler_of(c, 4)) > 4); },
          .to = report_append_doc_4, .text = "Mать будет учена и разумна."},
         {.id = "IV.6", .when = [](C c) {
-             return c.karm(r(c, 11)) > 5 && c.ben(c.lord(11)) > 12 && none_of(c.anareta(), {kSaturn, kJupiter}) &&
+             return c.karm(ruler_of(c, 11)) > 5 && c.ben(c.lord(11)) > 12 && none_of(c.anareta(), {kSaturn, kJupiter}) &&
                     c.n().life_score_wealth > c.n().life_score_poverty && c.ben(kJupiter) > 12 && c.ben(kVenus) > 24 &&
                     c.aph(kJupiter) > 55; },
          .to = report_append_doc_2, .text = "Вы будете богаты, у Вас будет много друзей."},
@@ -181,14 +177,14 @@ const ReadingTable kMercuryInHouses{"vedic_mercury_house_reading", mercury_house
     {.value = 6, .heading_when = rules::Heading::None, .rows = {
         {.id = "VI.1", .when = [](C c) { return c.aph(kJupiter) > 55 && c.aph(kMars) > 75 && c.karm(kJupiter) > 6; }},
         {.id = "VI.2", .inside = "VI.1", .when = [](C c) {
-             return c.sup(kMars) > 7 && c.aph(kMercury) > 70 && c.karm(r(c, 3)) > 1; }},
+             return c.sup(kMars) > 7 && c.aph(kMercury) > 70 && c.karm(ruler_of(c, 3)) > 1; }},
         {.id = "VI.3", .inside = "VI.2", .when = [](C c) { return std::abs(c.karm(kMars)) > 1 && c.aff(kMercury) > 15; }},
         {.id = "VI.4", .inside = "VI.3", .when = [](C c) { return c.aff(kJupiter) > 8 && c.mal(kMars) > 15; },
          .to = report_append_doc_10, .text = "Будет несколько надменен и будет любить «пустить пыль в глаза» или хвастать о себе."},
         {.id = "VI.5", .when = [](C c) {
              return c.karm(kJupiter) > 6 && c.ben(kJupiter) > 11 && c.ben(c.lord(10)) > 16 && c.aph(kSaturn) > 85 &&
                     c.karm(kSaturn) > 3 && c.ben(c.lord(6)) > 9 && c.aph(kJupiter) > 55 && c.sup(kJupiter) > 4 &&
-                    c.karm(r(c, 10)) > 1; },
+                    c.karm(ruler_of(c, 10)) > 1; },
          .to = report_append_doc_10, .text = "Будет хорошая работа с высокой оплатой."},
         {.id = "VI.6", .when = [](C c) {
              return c.alcocoden() != kMercury && c.ben(kMercury) < 3 && c.mal(kMercury) > 13 && c.karm(kMercury) < 0 &&
@@ -197,7 +193,7 @@ const ReadingTable kMercuryInHouses{"vedic_mercury_house_reading", mercury_house
         {.id = "VI.7", .inside = "VI.6", .when = [](C c) {
              return c.karm(kJupiter) > 6 && c.ben(kJupiter) > 11 && c.ben(c.lord(10)) > 16 && c.aph(kSaturn) > 85 &&
                     c.karm(kSaturn) > 4 && c.ben(c.lord(6)) > 11 && c.aph(kJupiter) > 55 && c.sup(kJupiter) > 4 &&
-                    c.karm(r(c, 10)) > 1 && c.karm(r(c, 6)) < 0 && c.mal(c.lord(6)) > 8; },
+                    c.karm(ruler_of(c, 10)) > 1 && c.karm(ruler_of(c, 6)) < 0 && c.mal(c.lord(6)) > 8; },
          .to = report_append_doc_6, .text = "Будут трудности в профессиональной сфере и с подчиненными."},
     }},
     {.value = 7, .heading_when = rules::Heading::None, .rows = {
@@ -226,9 +222,9 @@ const ReadingTable kMercuryInHouses{"vedic_mercury_house_reading", mercury_house
     }},
     {.value = 9, .heading_when = rules::Heading::None, .rows = {
         {.id = "IX.1", .when = [](C c) {
-             return (c.anareta_ancient() != classic9(c) && r(c, 10) == kNeptune && c.ben(kJupiter) > 11 &&
+             return (c.anareta_ancient() != classic9(c) && ruler_of(c, 10) == kNeptune && c.ben(kJupiter) > 11 &&
                      c.ess(classic9(c)) > 7) ||
-                    (c.anareta() != kJupiter && c.aph(r(c, 9)) > 90 && c.aff(r(c, 9)) > 7 && c.aph(kNeptune) > 85); },
+                    (c.anareta() != kJupiter && c.aph(ruler_of(c, 9)) > 90 && c.aff(ruler_of(c, 9)) > 7 && c.aph(kNeptune) > 85); },
          .to = report_append_doc_9, .text = "В Вашей жизни будут длительные путешествия, сможете посетить несколько раз в своей жизни иностранные государства."},
         // No malefic, nor the Sun, with Mercury or in house III.
         {.id = "IX.2", .when = [](C c) {

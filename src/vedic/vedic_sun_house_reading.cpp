@@ -8,6 +8,7 @@
 #include "profession/profession_emitter.h"
 #include "profession/profession_state.h"
 #include "report/report_channels.h"
+#include "vedic/vedic_house_rows.h"
 #include "vedic/vedic_reading.h"
 
 namespace {
@@ -26,13 +27,8 @@ double sun_house(C c) {
 // The classical lord of the Sun's sidereal sign.
 int sun_dispositor(C c) { return dignity::kClassicalSignRuler[c.vsign(kSun)]; }
 
-bool none_of(int p, std::initializer_list<int> points) {
-    for (int q : points)
-        if (p == q) return false;
-    return true;
-}
-
-int r(C c, int n) { return static_cast<int>(c.cusp_ruler(n)); }
+using vedic_rows::none_of;
+using vedic_rows::ruler_of;
 
 // clang-format off
 const ReadingTable kSunInHouses{"vedic_sun_house_reading", sun_house, {
@@ -47,7 +43,7 @@ const ReadingTable kSunInHouses{"vedic_sun_house_reading", sun_house, {
          .to = report_append_doc_1, .text = "Симпатичное лицо, тонкие волосы."},
         {.id = "1.3", .when = [](C c) {
              const bool free = none_of(c.anareta(), {kSaturn, kJupiter, kMercury});
-             const int r7 = r(c, 7);
+             const int r7 = ruler_of(c, 7);
              return (c.n().fame_score > 1 && c.aph(kJupiter) > 50 && c.aph(kUranus) > 70 && c.aph(kNeptune) > 50) ||
                     (free && std::abs(c.karm(kJupiter)) >= 1.5 && c.aph(kJupiter) > 55 && c.sup(kSun) > 5 &&
                      c.sup(r7) > 7 && c.karm(r7) > 6 && c.ben(kJupiter) > 12 && c.ben(c.lord(10)) > 15 &&
@@ -76,7 +72,7 @@ const ReadingTable kSunInHouses{"vedic_sun_house_reading", sun_house, {
         {.id = "2.1", .inside = "2", .when = [](C c) {
              return (c.aph(kJupiter) < 60 && c.mal(kSun) > 3 && c.sup(kJupiter) < 11 && c.karm(kSaturn) < 1) ||
                     (c.n().life_score_poverty > c.n().life_score_wealth && c.vedic(c.lord(11)) != "BL" &&
-                     c.karm(kJupiter) < 2 && c.aph(kJupiter) < 70 && c.state(r(c, 2)) == "POR"); },
+                     c.karm(kJupiter) < 2 && c.aph(kJupiter) < 70 && c.state(ruler_of(c, 2)) == "POR"); },
          .to = report_append_doc_2, .text = "Финансовыe проблемы и трудности в достижении богатства."},
         {.id = "2.2", .inside = "2", .when = [](C c) {
              return c.karm(kMoon) < 0 && c.vedic(c.lord(7)) != "BL" && c.vedic(kVenus) != "BL" && c.vedic(kMoon) != "BL"; },
@@ -122,7 +118,7 @@ const ReadingTable kSunInHouses{"vedic_sun_house_reading", sun_house, {
                      c.aph(kNeptune) > 50 && c.aph(kPluto) > 35 && c.sup(kNeptune) > 5); },
          .to = report_append_doc_8, .text = "Может быть интерес к духовным или оккультным предметам."},
         {.id = "4.4", .when = [](C c) {
-             return none_of(c.anareta(), {kSaturn, kJupiter, r(c, 4)}) && c.karm(r(c, 9)) > 5 && c.aph(kSaturn) > 75 &&
+             return none_of(c.anareta(), {kSaturn, kJupiter, ruler_of(c, 4)}) && c.karm(ruler_of(c, 9)) > 5 && c.aph(kSaturn) > 75 &&
                     c.ben(c.lord(9)) > 7; },
          .to = report_append_doc_4, .text = "Oбразованные люди,владеют землей."},
         {.id = "4.5", .when = [](C c) {
@@ -130,7 +126,7 @@ const ReadingTable kSunInHouses{"vedic_sun_house_reading", sun_house, {
                     c.sup(kMercury) > 2 && c.sup(kJupiter) > 1 && c.aph(kJupiter) > 75; },
          .to = report_append_doc_9, .text = "Xороший интеллект, небольшое число близких друзей, незаконченное образование и множество возможностей для путешествий."},
         {.id = "4.6", .when = [](C c) {
-             return none_of(c.anareta(), {kSaturn, kJupiter, r(c, 4)}) && c.aph(r(c, 4)) > 99 && c.karm(r(c, 4)) > 5 &&
+             return none_of(c.anareta(), {kSaturn, kJupiter, ruler_of(c, 4)}) && c.aph(ruler_of(c, 4)) > 99 && c.karm(ruler_of(c, 4)) > 5 &&
                     c.ben(c.lord(4)) > 6; },
          .to = report_append_doc_4, .text = "Bладеют домами и поддерживают дружеские отношения с важными людьми."},
         {.id = "4.7", .when = [](C c) {
@@ -146,7 +142,7 @@ const ReadingTable kSunInHouses{"vedic_sun_house_reading", sun_house, {
      .on_entry = [](Step c) { c.n().life_score_children_troubles += 1; }, .rows = {
         {.id = "5.1", .when = [](C c) {
              return c.n().life_score_children > c.n().life_score_children_troubles && c.karm(kJupiter) < 0 &&
-                    c.ben(kJupiter) < 8 && c.karm(r(c, 5)) < 0; },
+                    c.ben(kJupiter) < 8 && c.karm(ruler_of(c, 5)) < 0; },
          .to = report_append_doc_5, .text = "Возможно малое количество детей или отношения с ними могут быть неустойчивые."},
     }},
     {.value = 6, .heading_when = rules::Heading::None, .rows = {
@@ -156,7 +152,7 @@ const ReadingTable kSunInHouses{"vedic_sun_house_reading", sun_house, {
                      (c.aph(kJupiter) > 80 && c.ben(kJupiter) > 17 && c.vedic(kSaturn) == "BL" && c.vedic(kMoon) == "BL")); },
          .to = report_append_doc_1, .text = "Будет силен или знаменит. У Bac будут авторитет,хорошее здоровье и сильная жизненность."},
         {.id = "6.2", .when = [](C c) {
-             return c.vedic(kSun) != "BL" && c.vedic(kSaturn) != "BL" && c.vedic(kMoon) != "BL" && c.karm(r(c, 6)) < 0 &&
+             return c.vedic(kSun) != "BL" && c.vedic(kSaturn) != "BL" && c.vedic(kMoon) != "BL" && c.karm(ruler_of(c, 6)) < 0 &&
                     c.karm(kMoon) < -4 && c.karm(kSaturn) < -4 && c.vedic(c.lord(6)) != "BL"; },
          .to = report_append_doc_6, .text = "Hадо будет очень внимательно заботиться о своем здоровье."},
         {.id = "6.3", .when = [](C c) { return c.anareta() != kSaturn && c.aph(kSaturn) > 80 && c.vedic(kSaturn) == "BL"; },
@@ -170,11 +166,11 @@ const ReadingTable kSunInHouses{"vedic_sun_house_reading", sun_house, {
                     c.aph(kJupiter) > 85 && c.aph(kJupiter) > c.aph(kSaturn); },
          .to = report_append_doc_1, .text = "Cильный, жизнерадостный характер."},
         {.id = "6.6", .inside = "6.3", .when = [](C c) {
-             return c.aph(kMars) > 65 && c.aph(r(c, 8)) > 65 && none_of(c.anareta(), {kMars, kPluto, r(c, 8)}) &&
-                    c.karm(r(c, 8)) > 4; },
+             return c.aph(kMars) > 65 && c.aph(ruler_of(c, 8)) > 65 && none_of(c.anareta(), {kMars, kPluto, ruler_of(c, 8)}) &&
+                    c.karm(ruler_of(c, 8)) > 4; },
          .to = report_append_doc_8, .text = "Вы можете вовлекаться в конфликты,но выходите из них с успехом."},
         {.id = "6.7", .inside = "6.3", .when = [](C c) {
-             return none_of(c.anareta(), {kJupiter, kMercury, r(c, 10)}) && c.aph(kSun) > 85 && c.karm(r(c, 6)) > 4; },
+             return none_of(c.anareta(), {kJupiter, kMercury, ruler_of(c, 10)}) && c.aph(kSun) > 85 && c.karm(ruler_of(c, 6)) > 4; },
          .to = report_append_doc_10, .text = "Вы независимы по характеру, но хорошо служите."},
         {.id = "6.8", .inside = "6.3", .when = [](C c) {
              return c.vedic(kMars) == "BL" && c.ben(kMars) > 17 && c.aph(kMars) > 65 && c.sup(kMars) > 6 &&
@@ -198,12 +194,12 @@ const ReadingTable kSunInHouses{"vedic_sun_house_reading", sun_house, {
              return c.aph(kUranus) > 40 && std::abs(c.karm(kUranus)) > 2.5 && c.aph(kPluto) > 40 && c.aff(kUranus) > 7 &&
                     c.aff(kPluto) > 13; },
          .to = report_append_doc_10, .text = "Вступает в споры с властями или бунтарский характер."},
-        {.id = "7.2", .when = [](C c) { return r(c, 7) == kMars && c.aff(kMars) > 9 && c.karm(kMars) < -5; },
+        {.id = "7.2", .when = [](C c) { return ruler_of(c, 7) == kMars && c.aff(kMars) > 9 && c.karm(kMars) < -5; },
          .to = report_append_doc_7, .text = "Вероятны ссоры в семейной жизни и трудности в близких отношениях с другими."},
         {.id = "7.3", .when = [](C c) {
              return none_of(c.anareta(), {kSun, kSaturn, kJupiter}) && c.aph(kSun) > 70 && c.karm(kSaturn) > 6 &&
                     c.aph(kSaturn) > 85 && c.karm(kJupiter) > 6 && c.ben(kJupiter) > 11 && c.ben(c.lord(10)) > 16 &&
-                    c.karm(r(c, 7)) > 2.5 && c.karm(r(c, 10)) > 1 && c.aph(kJupiter) > 55 && c.aph(kPluto) > 40; },
+                    c.karm(ruler_of(c, 7)) > 2.5 && c.karm(ruler_of(c, 10)) > 1 && c.aph(kJupiter) > 55 && c.aph(kPluto) > 40; },
          .to = report_append_doc_10, .text = "Обладают способностями к управлению и широко известны."},
         {.id = "7.4", .when = [](C c) { return c.sex() == 2 && c.n().life_score_marriage > c.n().life_score_marriage_troubles; },
          .to = report_append_doc_7, .text = "Партнер может быть другой национальности или религии."},
@@ -213,12 +209,12 @@ const ReadingTable kSunInHouses{"vedic_sun_house_reading", sun_house, {
              return c.sex() == 1 &&
                     (n.life_score_marriage > n.life_score_marriage_troubles ||
                      (n.life_score_marriage > 26 && n.life_score_marriage_troubles < 52 &&
-                      none_of(c.anareta(), {kMoon, kVenus, r(c, 7)}) && c.aph(kVenus) > 99 && c.mal(c.lord(7)) > 13 &&
-                      c.karm(kMoon) > 5 && c.sup(r(c, 7)) > 4)); }},
+                      none_of(c.anareta(), {kMoon, kVenus, ruler_of(c, 7)}) && c.aph(kVenus) > 99 && c.mal(c.lord(7)) > 13 &&
+                      c.karm(kMoon) > 5 && c.sup(ruler_of(c, 7)) > 4)); }},
         {.id = "7.5", .inside = "7.man", .to = report_append_doc_7, .text = "Партнер может быть другой национальности или религии,и поэтому родители могут возражать, или будет небольшое приданое,или возникнут другие похожие проблемы."},
         {.id = "7.6", .inside = "7.man", .when = [](C c) { return c.ben(c.lord(7)) < 4 && c.mal(c.lord(7)) > 13; },
          .to = report_append_doc_7, .text = "Супругa будет доминировать в браке, и руководить домашней жизнью."},
-        {.id = "7.7", .inside = "7.man", .when = [](C c) { return c.karm(r(c, 7)) < 0; },
+        {.id = "7.7", .inside = "7.man", .when = [](C c) { return c.karm(ruler_of(c, 7)) < 0; },
          .to = report_append_doc_7, .text = "Хотя сам человек будет достаточно уступчив,счастья в его супружеской жизни будет очень мало."},
         {.id = "7.8", .inside = "7.man", .when = [](C c) {
              return c.karm(kMoon) > 2 && c.aph(kMars) > 75 && c.aph(kVenus) > 99 && c.aph(kVenus) > c.aph(kSaturn); },
@@ -261,7 +257,7 @@ const ReadingTable kSunInHouses{"vedic_sun_house_reading", sun_house, {
     }},
     {.value = 9, .heading_when = rules::Heading::None, .rows = {
         {.id = "9.1", .when = [](C c) {
-             return r(c, 2) == kMoon && c.aph(kSaturn) > 50 && c.aph(kSun) > 60 && c.aph(kNeptune) > 75; },
+             return ruler_of(c, 2) == kMoon && c.aph(kSaturn) > 50 && c.aph(kSun) > 60 && c.aph(kNeptune) > 75; },
          .to = report_append_doc_2, .text = "Возможен заработок, связанный с перевозкой товаров,творчеством или религией."},
         {.id = "9.2", .when = [](C c) {
              return (c.aph(kJupiter) > 80 && c.ben(kJupiter) > 5 && c.ben(c.lord(9)) > 16 && c.aph(kMercury) > 75 &&
@@ -287,7 +283,7 @@ const ReadingTable kSunInHouses{"vedic_sun_house_reading", sun_house, {
         {.id = "12.3", .when = [](C c) { return c.aph(kSun) < 60; },
          .to = report_append_doc_10, .text = "Вы рано отделяетесь от отца и обнаруживаете нерешительность, если становитесь лидером в каком-либо деле."},
         {.id = "12.4", .when = [](C c) {
-             return (c.karm(r(c, 4)) < 1 && c.karm(kSaturn) < 0 && c.aph(kSaturn) > 65 && c.mal(c.lord(4)) > 9 &&
+             return (c.karm(ruler_of(c, 4)) < 1 && c.karm(kSaturn) < 0 && c.aph(kSaturn) > 65 && c.mal(c.lord(4)) > 9 &&
                      c.cross_mutable() > 5) ||
                     (c.aph(kUranus) > 60 && c.sup(kJupiter) > 5.5 && std::abs(c.karm(kJupiter)) > 6); },
          .to = report_append_doc_4, .text = "Вы часто меняете свои занятия, любите путешествовать, посещать чужие страны, и часто живете в уединенных или необычных местах."},
