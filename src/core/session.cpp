@@ -32,7 +32,13 @@ void Session::begin_rectification() {
 void Session::begin_forecast() {
     // The first forecast after a natal run keeps what that run left; every later
     // forecast starts from the same copy.
-    if (!natal_handover_) natal_handover_ = std::make_unique<CalculationState>(static_cast<const CalculationState&>(*this));
+    if (!natal_handover_) {
+        natal_handover_ = std::make_unique<CalculationState>(static_cast<const CalculationState&>(*this));
+        // The natal run's mark for its own progression stage is no part of the
+        // chart: a forecast computes its progressions as if the program had just
+        // started.
+        natal_handover_->chart_state[kProgressionStatus] = Var();
+    }
     reset_calculation_state(*natal_handover_);
 }
 

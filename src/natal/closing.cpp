@@ -8,7 +8,8 @@
 
 namespace {
 
-// Header length of the profession chapter (186) plus at least one short line.
+// The progress mark of a profession section with nothing emitted after its
+// header (the mark counts 188, though the header has 186 characters).
 constexpr double kProfessionSectionMinimum = 188;
 
 // Raises a score and, when it passes its threshold, compresses it to just above 97.

@@ -24,6 +24,7 @@
 #include "natal/report_stages.h"
 #include "natal/sign_tables.h"
 #include "natal/status/status_engine.h"
+#include "profession/profession_analysis.h"
 #include "report/report_channels.h"
 // --- Vedic strength and reading ---
 #include "vedic/vedic_strength.h"
@@ -110,7 +111,7 @@ bool natal_report_driver(Session& s, SquareChart* square_chart, const std::funct
     if (!natal_cosmogram_statistics(s)) return false;
     planet_status_tables_and_configurations(s);
     moon_phase_and_house_lords_step(s);
-    // The profession analysis (time known) runs here once it is built.
+    if (s.birth_time_unknown == 0) profession_analysis_main(s);
     // The Vedic planets in signs run here once they are built.
     ancient_anareta_step(s);
     if (is_full_reading(s)) {

@@ -84,9 +84,10 @@ struct ProfessionState {
     // Single profession rules that held (+1 each), read as a threshold.
     double profession_rule_counter = 0;
 
-    // Significator planets of each house 1..12, slots 1..9 (0 an empty slot),
-    // filled by the house formulas of the profession analysis.
-    std::array<std::array<double, 10>, 13> house_significator_lists{};
+    // Significator planets of each house 1..12, slots 1..15 (0 an empty slot; no
+    // house fills a slot above 9), filled by the house formulas of the profession
+    // analysis.
+    std::array<std::array<double, 16>, 13> house_significator_lists{};
     // The planet 1..10 that the profession analysis chose; 0 while none is chosen.
     double profession_significator = 0;
     // Quality counts of planets 1..13: [planet][1] heat, [2] dryness, [3] moisture,

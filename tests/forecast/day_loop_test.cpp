@@ -96,7 +96,7 @@ TEST_F(DayLoopFixture, QuestionIsAskedForEveryForecastOfferingTheLastAnswer) {
     EXPECT_EQ(passes(), 4u) << "never one silent day";
     EXPECT_EQ(s.form.Text69.text, "3") << "the second forecast keeps the zone its box shows";
     EXPECT_EQ(s.forecast_zone_offset, 3);
-    ASSERT_EQ(platform.shown_files.size(), 3u);
+    ASSERT_EQ(platform.shown_files.size(), 4u);  // fo.txt and 0text.doc of the horoscope, two forecasts
     EXPECT_EQ(platform.shown_files.back(), "0prognoz.doc");
 }
 

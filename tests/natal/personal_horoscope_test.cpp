@@ -62,7 +62,8 @@ TEST_F(TypedBirthFixture, ReportIsJoinedShownAndPutIntoTheReportBox) {
     type(kMoscowKnown);
     s.form.Command30.click();
     ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
-    EXPECT_EQ(platform.shown_files, std::vector<std::string>{"0text.doc"});
+    // The formula file of the known birth time, then the report.
+    EXPECT_EQ(platform.shown_files, (std::vector<std::string>{"fo.txt", "0text.doc"}));
     EXPECT_EQ(platform.beep_count, 2);  // the run reached its closing
     const std::string joined = folder.bytes("0text.doc");
     EXPECT_EQ(joined.rfind(text::to_cp1251("  ZEPHRALIN  'VORTANEL'\r\n          ЛИЧНЫЙ ГОРОСКОП\r\nИван Петров Год "), 0),
@@ -194,7 +195,8 @@ TEST_F(TypedBirthFixture, ReportThatCannotBeWrittenIsReportedBeforeAnyWindowShow
     s.form.Command30.click();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].find("13.doc"), std::string::npos) << platform.messages[0];
-    EXPECT_TRUE(platform.shown_files.empty()) << "no window shows a part of the report";
+    // Only the formula file, complete in itself, was shown during the run.
+    EXPECT_EQ(platform.shown_files, std::vector<std::string>{"fo.txt"}) << "no window shows a part of the report";
     EXPECT_EQ(s.form.Text75.text.find("ЛИЧНЫЙ ГОРОСКОП"), std::string::npos);
 }
 
