@@ -2,6 +2,7 @@
 #include "profession/action_lord_points.h"
 #include "profession/career_standing.h"
 #include "profession/lord_of_action_dispatch.h"
+#include "profession/profession_rules_male.h"
 #include "profession/profession_significance.h"
 
 void profession_significance_and_career(Session& s) {
@@ -20,6 +21,7 @@ void profession_significance_and_career(Session& s) {
     action_lord_points_first_pass(s, moon_aspect_closeness);
     action_lord_points_moon(s, moon_aspect_closeness);
     action_lord_points_houses_and_fallback(s);
+    profession_rules_loaders_and_sailor(s);
     action_lord_points_almuten(s);
 
     // The lord-of-action points are final before the dispatch chooses the lord.

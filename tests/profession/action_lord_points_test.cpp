@@ -5,6 +5,7 @@
 #include "chart/points.h"
 #include "natal/status/status_state.h"
 #include "profession/action_lord_points.h"
+#include "profession/profession_rules_male.h"
 #include "support/even_cusps.h"
 #include "support/session_fixture.h"
 
@@ -143,6 +144,24 @@ TEST_F(ActionLord, TheHouseXPlanetGainsSignificance) {
     al(kMercury) = 1;
     action_lord_points_almuten(s);
     EXPECT_DOUBLE_EQ(s.profession_significance[kMars], 0.3);
+}
+
+TEST_F(ActionLord, TheSailorOfAMaleChart) {
+    struct Case {
+        double sex, mercury_saturn;
+        double astrologer;
+    };
+    for (const Case& c : {Case{1, 0.5, -1}, Case{2, 0.5, 0}, Case{1, 0, 0}, Case{1, 175, -1}}) {
+        s.profession.category_counters = {};
+        s.person_sex = c.sex;
+        separation(kMercury, kSaturn, c.mercury_saturn);
+        s.profession.profession_significator = kMoon;  // tier 1
+        separation(kMars, kNeptune, 0);                // tier 2: an exact conjunction counts
+        s.natal.sign_of_point[kSun] = 12;              // tier 3 with the Moon's benefic points
+        s.benefic_points[kMoon] = 18;
+        profession_rules_loaders_and_sailor(s);
+        EXPECT_EQ(s.profession.category_counters[category_counter_astrologer], c.astrologer) << c.sex << " " << c.mercury_saturn;
+    }
 }
 
 }  // namespace
