@@ -149,6 +149,9 @@ void natal_point_table(Session& s) {
     s.form.Text83.text.clear();
     s.form.Text87.text.clear();
     s.form.Text88.text.clear();
+    s.form.Text87.tool_tip.clear();
+    s.form.Text88.tool_tip.clear();
+    s.form.Label1.caption.clear();
     cusp_triplicity_rulers(s);
 
     if (!timed) return;

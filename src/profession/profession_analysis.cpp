@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "natal/temperament_texts.h"
 #include "profession/house_formulas.h"
+#include "profession/profession_significance.h"
 
 const char* const profession_section_header =
     "Проверка правильности минуты рождения. Если момент рождения верный, сфера Вашей жизнедеятельности лежит в этой сфере.Если это не так,измените время рождения не менее, чем на 1-4 минуты. ";
@@ -23,6 +24,7 @@ void profession_analysis_main(Session& s) {
     s.report.profession_text_length = kNothingEmitted;
     house_formula_analysis(s);
     natal_temperament_texts(s);
-    // The significance scoring and the rule groups, the fallback cascade, the
+    profession_significance_and_career(s);
+    // The rule groups, the fallback cascade, the
     // category scorers and the ranking follow here once they are built.
 }

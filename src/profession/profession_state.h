@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "common/var.h"
+
 // Quality columns of planet_qualities.
 enum PlanetQuality { kHeat = 1, kDryness = 2, kMoisture = 3, kCold = 4 };
 
@@ -112,6 +114,16 @@ struct ProfessionState {
     double tenth_house_planet = 0;
     // Career points by planet 0..11 that the significance scoring gives.
     std::array<double, 12> auxiliary_profession_score{};
+    // Planets 1..9 already listed in the significator box as further significators;
+    // kept across the three rankings of a calculation.
+    std::array<double, 10> significator_taken_flags{};
+    // What the ranking hands to the significator chains: the ruler of the
+    // significator's sign, the name of a triplicity ruler ("" for none) and the
+    // planets in aspect with the significator (slot 1 a number, 0 free; slots 2..6
+    // unset while free; slot 6 later the sign of cusp II).
+    double significator_dispositor = 0;
+    std::string chain_triplicity_name;
+    std::array<Var, 7> significator_aspect_partners{};
     // The running points of a category scorer's block (A of the scorer tables); it
     // keeps what the last block left in it.
     double profession_points_accumulator = 0;

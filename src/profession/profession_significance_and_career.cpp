@@ -1,0 +1,29 @@
+#include "core/session.h"
+#include "profession/action_lord_points.h"
+#include "profession/career_standing.h"
+#include "profession/lord_of_action_dispatch.h"
+#include "profession/profession_rules_male.h"
+#include "profession/profession_significance.h"
+
+void profession_significance_and_career(Session& s) {
+    // The significance stages run before every rule that reads the significance;
+    // the qualities come after the first steps, so Neptune's step sees Venus's
+    // moisture as the status engine left it.
+    significance_first_steps(s);
+    planet_qualities_table(s);
+    significance_from_houses_and_rulers(s);
+    significance_from_vedic_houses(s);
+    significance_bonuses_and_doryphory(s);
+    career_standing_mc_ruler(s);
+    career_standing_lights(s);
+
+    MoonAspectCloseness moon_aspect_closeness{};
+    action_lord_points_first_pass(s, moon_aspect_closeness);
+    action_lord_points_moon(s, moon_aspect_closeness);
+    action_lord_points_houses_and_fallback(s);
+    profession_rules_loaders_and_sailor(s);
+    action_lord_points_almuten(s);
+
+    // The lord-of-action points are final before the dispatch chooses the lord.
+    lord_of_action_dispatch(s);
+}
