@@ -25,6 +25,8 @@
 #include "natal/sign_tables.h"
 #include "natal/status/status_engine.h"
 #include "report/report_channels.h"
+#include "vedic/firdaria.h"
+#include "vedic/nakshatra_table.h"
 
 namespace {
 
@@ -111,8 +113,12 @@ bool natal_report_driver(Session& s, SquareChart* square_chart) {
     // The profession analysis (time known) runs here once it is built.
     // The Vedic planets in signs run here once they are built.
     ancient_anareta_step(s);
+    // Every chart gets its nakshatras, so that a later forecast's dasha has them.
+    nakshatra_table(s);
     if (is_full_reading(s)) {
-        // The Vedic reading goes here, before the square chart.
+        // The Vedic reading goes here, before the square chart; its first step,
+        // the Moon's nakshatra, stands here until it is built.
+        moon_nakshatra_reading(s);
         s.chart_state[kSquareChartSwitch] = 1;
         draw_square_chart(s, square_chart);
         natal_moon_in_sign_texts(s);
@@ -140,6 +146,7 @@ bool natal_report_driver(Session& s, SquareChart* square_chart) {
     natal_sun_trine_texts(s);
     natal_report_closing(s);
     commit_report_files(s);
+    keep_chart_person(s);
     s.natal.chart_complete = true;
     return true;
 }
