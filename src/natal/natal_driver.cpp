@@ -27,6 +27,7 @@
 #include "report/report_channels.h"
 #include "vedic/firdaria.h"
 #include "vedic/nakshatra_table.h"
+#include "vedic/planet_in_sign.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ bool natal_report_driver(Session& s, SquareChart* square_chart) {
     planet_status_tables_and_configurations(s);
     moon_phase_and_house_lords_step(s);
     // The profession analysis (time known) runs here once it is built.
-    // The Vedic planets in signs run here once they are built.
+    vedic_planet_in_sign_reading(s);
     ancient_anareta_step(s);
     // Every chart gets its nakshatras, so that a later forecast's dasha has them.
     nakshatra_table(s);

@@ -1,0 +1,10 @@
+// The Vedic reading of the bodies in their sidereal signs, written in every
+// personal horoscope after the profession analysis.
+#pragma once
+
+struct Session;
+
+// The reading of every body in its sidereal sign, in the order of the bodies.
+void vedic_planet_in_sign_reading(Session& s);
+// The blocks of Rahu, then Ketu.
+void vedic_node_in_sign_reading(Session& s);
