@@ -6,5 +6,7 @@ struct Session;
 
 // The reading of every body in its sidereal sign, in the order of the bodies.
 void vedic_planet_in_sign_reading(Session& s);
+// The Sun's block.
+void vedic_sun_in_sign_reading(Session& s);
 // The blocks of Rahu, then Ketu.
 void vedic_node_in_sign_reading(Session& s);

@@ -231,4 +231,7 @@ void vedic_node_in_sign_reading(Session& s) {
     read(kKetuInSign, s);
 }
 
-void vedic_planet_in_sign_reading(Session& s) { vedic_node_in_sign_reading(s); }
+void vedic_planet_in_sign_reading(Session& s) {
+    vedic_sun_in_sign_reading(s);
+    vedic_node_in_sign_reading(s);
+}

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/session_fixture.h"
+#include "vedic/planet_in_sign.h"
+
+namespace {
+
+class SunInSigns : public SessionFixture {
+protected:
+    void read(double sign) {
+        s.natal.sidereal_sign_sun = sign;
+        vedic_sun_in_sign_reading(s);
+    }
+};
+
+TEST_F(SunInSigns, CancerRaisesWealthWhateverIsWrittenAndVirgoWritesNothing) {
+    read(4);
+    read(4);
+    EXPECT_EQ(s.natal.life_score_wealth, 2);
+    read(6);
+    read(7);
+    flush_report_files(s);
+    for (const char* file : {"1.doc", "4.doc", "9.doc", "10.doc", "11.doc", "12.doc"}) EXPECT_FALSE(folder.exists(file)) << file;
+}
+
+TEST_F(SunInSigns, AquariusWithRowSharesTheGateAndInsideRowsNeedTheirParent) {
+    // No anareta: S58 and its companion S59 hold; S60 also needs its own gates.
+    s.aphetic_status[kUranus] = 71;
+    s.karmic_status[kUranus] = 4;  // abs K(Ur) > 4 fails at 4
+    read(11);
+    EXPECT_EQ(lines("11.doc"),
+              std::vector<std::string>{"Обстоятельства учат Вас высшему смыслу жизни, духовному росту или служению другим."});
+    EXPECT_EQ(lines("9.doc"), std::vector<std::string>{"Интерес к мистическому знанию."});
+    s.karmic_status[kUranus] = -4.5;
+    read(11);
+    EXPECT_EQ(lines("11.doc").back(), "Любят новые идеи, хотят общественных реформ и лучшей жизни для угнетённых.");
+
+    // Gemini: S16's own gates hold, but without S10 nothing is written.
+    s.karmic_status[kUranus] = 4;
+    s.natal.supporting_sum[kUranus] = 8;
+    read(3);
+    EXPECT_EQ(lines("9.doc").size(), 2u);  // S59 from each Aquarius read
+    s.aphetic_status[kMercury] = 100;
+    s.karmic_status[kMercury] = 2.6;
+    read(3);
+    EXPECT_EQ(lines("10.doc"), std::vector<std::string>{"Преуспевают там, где работа связана с людьми."});
+    EXPECT_EQ(lines("9.doc").size(), 3u);
+    EXPECT_EQ(lines("9.doc").back(), "Интересуются астрологией и другими науками.");
+}
+
+TEST_F(SunInSigns, CapricornCommerceRowTestsTheTradeCounterInsideItsParent) {
+    s.aphetic_status[kSaturn] = 91;
+    s.karmic_status[kSaturn] = 2.5;
+    s.aphetic_status[kMercury] = 91;
+    s.vedic_status_code[kSaturn] = "BL";
+    read(10);
+    flush_report_files(s);
+    EXPECT_FALSE(folder.exists("2.doc"));
+    s.profession.category_counters[category_counter_trade] = 1;
+    read(10);
+    EXPECT_EQ(lines("2.doc"), std::vector<std::string>{"Хорошо работают в торговле и всюду, где важно считать и накапливать."});
+}
+
+}  // namespace
