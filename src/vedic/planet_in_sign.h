@@ -8,5 +8,7 @@ struct Session;
 void vedic_planet_in_sign_reading(Session& s);
 // The Sun's block.
 void vedic_sun_in_sign_reading(Session& s);
+// Mercury's block.
+void vedic_mercury_in_sign_reading(Session& s);
 // The blocks of Rahu, then Ketu.
 void vedic_node_in_sign_reading(Session& s);

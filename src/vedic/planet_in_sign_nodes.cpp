@@ -233,5 +233,6 @@ void vedic_node_in_sign_reading(Session& s) {
 
 void vedic_planet_in_sign_reading(Session& s) {
     vedic_sun_in_sign_reading(s);
+    vedic_mercury_in_sign_reading(s);
     vedic_node_in_sign_reading(s);
 }

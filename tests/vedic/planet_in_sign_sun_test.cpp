@@ -65,3 +65,35 @@ TEST_F(SunInSigns, CapricornCommerceRowTestsTheTradeCounterInsideItsParent) {
 }
 
 }  // namespace
+
+namespace {
+
+class MercuryInSigns : public SessionFixture {};
+
+TEST_F(MercuryInSigns, CapricornDeceitNeedsThePagMinusWordAndSagittariusItsLearnedGate) {
+    s.vedic_status_code[kMercury] = "PAG";
+    s.karmic_status[kMercury] = -4.5;
+    s.karmic_status[kLilith] = 10;
+    s.malefic_points[kMercury] = 20;
+    s.natal.sidereal_sign_mercury = 10;
+    vedic_mercury_in_sign_reading(s);
+    flush_report_files(s);
+    EXPECT_FALSE(folder.exists("2.doc"));
+    s.vedic_status_code[kMercury] = "PAG-";
+    vedic_mercury_in_sign_reading(s);
+    EXPECT_EQ(lines("2.doc").size(), 1u);
+
+    // Sagittarius: Jupiter's own gates hold; the learned gate through the ruler of cusp IX.
+    s.natal.sidereal_sign_mercury = 9;
+    s.karmic_status[kJupiter] = 6.5;
+    s.natal.supporting_sum[kJupiter] = 5;
+    s.natal.natal_cusp_ruler[9] = kSaturn;
+    vedic_mercury_in_sign_reading(s);
+    flush_report_files(s);
+    EXPECT_FALSE(folder.exists("3.doc"));
+    s.karmic_status[kSaturn] = 3.5;
+    vedic_mercury_in_sign_reading(s);
+    EXPECT_EQ(lines("3.doc"), std::vector<std::string>{"Образованные люди."});
+}
+
+}  // namespace
