@@ -8,6 +8,11 @@ struct Session;
 void vedic_planet_in_sign_reading(Session& s);
 // The Sun's block.
 void vedic_sun_in_sign_reading(Session& s);
+// Whether the Moon's sidereal sign is known well enough for its block: a known
+// time, exact or within two or three hours with the Moon 6.5 degrees inside it.
+bool moon_sign_is_certain(const Session& s);
+// The Moon's block, behind that gate.
+void vedic_moon_in_sign_reading(Session& s);
 // Mercury's block.
 void vedic_mercury_in_sign_reading(Session& s);
 // The blocks of Rahu, then Ketu.

@@ -233,6 +233,7 @@ void vedic_node_in_sign_reading(Session& s) {
 
 void vedic_planet_in_sign_reading(Session& s) {
     vedic_sun_in_sign_reading(s);
+    vedic_moon_in_sign_reading(s);
     vedic_mercury_in_sign_reading(s);
     vedic_node_in_sign_reading(s);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/session_fixture.h"
+#include "core/chart_state.h"
 #include "vedic/planet_in_sign.h"
 
 namespace {
@@ -94,6 +95,59 @@ TEST_F(MercuryInSigns, CapricornDeceitNeedsThePagMinusWordAndSagittariusItsLearn
     s.karmic_status[kSaturn] = 3.5;
     vedic_mercury_in_sign_reading(s);
     EXPECT_EQ(lines("3.doc"), std::vector<std::string>{"Образованные люди."});
+}
+
+}  // namespace
+
+namespace {
+
+class MoonInSigns : public SessionFixture {
+protected:
+    void at(double accuracy, double longitude) {
+        s.chart_state[kBirthTimeAccuracy] = accuracy;
+        s.sidereal_longitudes[2] = longitude;
+        s.natal.sidereal_sign_moon = static_cast<int>(longitude / 30) + 1;
+    }
+};
+
+TEST_F(MoonInSigns, GateAtTwoOrThreeHoursNeedsTheMoonSixAndAHalfDegreesInside) {
+    const struct {
+        double accuracy, longitude;
+        bool runs;
+    } cases[] = {{3, 33, false}, {3, 57, false}, {3, 36.5, true}, {3, 53.5, false}, {3, 355, false},
+                 {3, 2, false},  {0, 2, true},   {8, 355, true},  {5, 45, false}};
+    for (const auto& k : cases) {
+        at(k.accuracy, k.longitude);
+        EXPECT_EQ(moon_sign_is_certain(s), k.runs) << k.accuracy << " " << k.longitude;
+    }
+    at(0, 45);
+    s.birth_time_unknown = 1;
+    EXPECT_FALSE(moon_sign_is_certain(s));
+}
+
+TEST_F(MoonInSigns, CountersRiseOnlyBehindTheGateAndPiscesRowsShareMo81) {
+    at(0, 75);  // Gemini: the trade counter after Mo27
+    vedic_moon_in_sign_reading(s);
+    vedic_moon_in_sign_reading(s);
+    EXPECT_EQ(s.profession.category_counters[category_counter_trade], 2);
+    s.birth_time_unknown = 1;
+    vedic_moon_in_sign_reading(s);
+    EXPECT_EQ(s.profession.category_counters[category_counter_trade], 2);
+    s.birth_time_unknown = 0;
+
+    at(0, 345);
+    s.aphetic_status[kVenus] = 100;
+    s.karmic_status[kVenus] = 3;
+    s.karmic_status[kSaturn] = 1;
+    s.natal.anareta_planet = kVenus;
+    vedic_moon_in_sign_reading(s);
+    flush_report_files(s);
+    EXPECT_FALSE(folder.exists("5.doc"));
+    s.karmic_status[kVenus] = 4;
+    vedic_moon_in_sign_reading(s);
+    EXPECT_EQ(lines("5.doc"), std::vector<std::string>{"Сильно подвержены влиянию противоположного пола."});
+    EXPECT_EQ(lines("9.doc").size(), 1u);
+    EXPECT_FALSE(folder.exists("1.doc"));  // Mo82 and Mo84 fail on their own gates
 }
 
 }  // namespace
