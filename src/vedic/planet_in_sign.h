@@ -15,5 +15,7 @@ bool moon_sign_is_certain(const Session& s);
 void vedic_moon_in_sign_reading(Session& s);
 // Mercury's block.
 void vedic_mercury_in_sign_reading(Session& s);
+// Venus's block.
+void vedic_venus_in_sign_reading(Session& s);
 // The blocks of Rahu, then Ketu.
 void vedic_node_in_sign_reading(Session& s);

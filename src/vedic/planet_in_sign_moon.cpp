@@ -82,7 +82,7 @@ const ReadingTable kMoonInSign{"vedic_planet_in_sign_reading", moon_sign, {
         {.id = "Mo8", .when = [](C c) { return A(c, kMercury) > 75 && Sup(c, kMercury) > 6; },
          .to = doc3, .text = "Любят жить в городах или оживлённых местах, беспокойный ум."},
         {.id = "Mo9", .when = [](C c) {
-             return (A(c, kMercury) > 90 && A(c, kJupiter) > 70 && K(c, kMoon) > 3 && V(c, kJupiter) == "BL" && L(c, 9) == kMoon) ||
+             return (A(c, kMercury) > 90 && A(c, kJupiter) > 70 && K(c, kMoon) > 3 && V(c, kJupiter) == "BL" && L(c, 9) == static_cast<double>(kMoon)) ||
                     (A(c, kMars) > 70 && A(c, kJupiter) > 55 && K(c, kJupiter) > 4); },
          .to = doc9, .text = "Любят острую пищу, много путешествуют, обычно по суше, могут бояться воды."},
         {.id = "Mo10", .when = [](C c) {

@@ -151,3 +151,28 @@ TEST_F(MoonInSigns, CountersRiseOnlyBehindTheGateAndPiscesRowsShareMo81) {
 }
 
 }  // namespace
+
+namespace {
+
+class VenusInSigns : public SessionFixture {};
+
+TEST_F(VenusInSigns, VirgoRaisesTroublesAndPovertyAlwaysAndCancerRowsNeedVe5) {
+    s.natal.sidereal_sign_venus = 6;
+    vedic_venus_in_sign_reading(s);
+    EXPECT_EQ(s.natal.life_score_marriage_troubles, 1);
+    EXPECT_EQ(s.natal.life_score_poverty, 1);
+
+    s.natal.sidereal_sign_venus = 4;
+    s.karmic_status[kMars] = -1;
+    s.natal.phenomenal_aspects_minus[kVenus] = 1;  // not more than 1
+    vedic_venus_in_sign_reading(s);
+    flush_report_files(s);
+    EXPECT_FALSE(folder.exists("5.doc"));
+    s.natal.phenomenal_aspects_minus[kVenus] = 2;
+    vedic_venus_in_sign_reading(s);
+    EXPECT_EQ(lines("5.doc"), (std::vector<std::string>{
+                                  "Время от времени сталкиваются с душевными тяготами.",
+                                  "Эти трудности проявляются в интимных отношениях и в злоупотреблении чем-либо."}));
+}
+
+}  // namespace
