@@ -176,3 +176,34 @@ TEST_F(VenusInSigns, VirgoRaisesTroublesAndPovertyAlwaysAndCancerRowsNeedVe5) {
 }
 
 }  // namespace
+
+namespace {
+
+class MarsInSigns : public SessionFixture {};
+
+TEST_F(MarsInSigns, LibraSportPointInsideMa10AndSagittariusHealthOnTheRoyalSun) {
+    s.natal.sidereal_sign_mars = 7;
+    s.aphetic_status[kMars] = 60;  // Ma10 holds, Ma11 does not
+    s.natal.supporting_sum[kJupiter] = 7;
+    s.aphetic_status[kVenus] = 100;
+    s.karmic_status[kMars] = -3;
+    vedic_mars_in_sign_reading(s);
+    EXPECT_EQ(s.profession.category_counters[category_counter_sport], 1);
+    EXPECT_EQ(lines("1.doc"), std::vector<std::string>{"Привлекательная внешность, страстная натура."});
+    s.aphetic_status[kVenus] = 99;
+    vedic_mars_in_sign_reading(s);
+    EXPECT_EQ(s.profession.category_counters[category_counter_sport], 1);
+
+    s.natal.sidereal_sign_mars = 9;
+    s.natal.sidereal_sign_jupiter = 4;
+    s.vedic.vedic_house_sign[1] = 4;
+    vedic_mars_in_sign_reading(s);
+    EXPECT_EQ(s.natal.life_score_wealth, 1);
+    EXPECT_EQ(s.natal.health_score, 0);
+    s.vedic_status_code[kSun] = "BL";
+    vedic_mars_in_sign_reading(s);
+    EXPECT_EQ(s.natal.life_score_wealth, 2);
+    EXPECT_EQ(s.natal.health_score, 1);
+}
+
+}  // namespace
