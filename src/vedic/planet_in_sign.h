@@ -19,5 +19,7 @@ void vedic_mercury_in_sign_reading(Session& s);
 void vedic_venus_in_sign_reading(Session& s);
 // Mars's block.
 void vedic_mars_in_sign_reading(Session& s);
+// Jupiter's block.
+void vedic_jupiter_in_sign_reading(Session& s);
 // The blocks of Rahu, then Ketu.
 void vedic_node_in_sign_reading(Session& s);

@@ -207,3 +207,23 @@ TEST_F(MarsInSigns, LibraSportPointInsideMa10AndSagittariusHealthOnTheRoyalSun) 
 }
 
 }  // namespace
+
+namespace {
+
+class JupiterInSigns : public SessionFixture {};
+
+TEST_F(JupiterInSigns, GeminiPoetryOnlyInsideTheReadingRow) {
+    s.natal.sidereal_sign_jupiter = 3;
+    s.aphetic_status[kNeptune] = 66;
+    vedic_jupiter_in_sign_reading(s);
+    flush_report_files(s);
+    EXPECT_FALSE(folder.exists("3.doc"));
+    s.aphetic_status[kJupiter] = 56;
+    s.aphetic_status[kUranus] = 46;
+    s.aphetic_status[kSun] = 51;
+    s.natal.supporting_sum[kMercury] = 5.5;
+    vedic_jupiter_in_sign_reading(s);
+    EXPECT_EQ(lines("3.doc"), (std::vector<std::string>{"Вы много читаете, хорошо учитесь.", "Дар поэта или оратора."}));
+}
+
+}  // namespace
