@@ -21,5 +21,7 @@ void vedic_venus_in_sign_reading(Session& s);
 void vedic_mars_in_sign_reading(Session& s);
 // Jupiter's block.
 void vedic_jupiter_in_sign_reading(Session& s);
+// Saturn's block.
+void vedic_saturn_in_sign_reading(Session& s);
 // The blocks of Rahu, then Ketu.
 void vedic_node_in_sign_reading(Session& s);

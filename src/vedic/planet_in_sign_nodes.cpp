@@ -238,5 +238,6 @@ void vedic_planet_in_sign_reading(Session& s) {
     vedic_venus_in_sign_reading(s);
     vedic_mars_in_sign_reading(s);
     vedic_jupiter_in_sign_reading(s);
+    vedic_saturn_in_sign_reading(s);
     vedic_node_in_sign_reading(s);
 }
