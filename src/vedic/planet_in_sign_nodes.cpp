@@ -76,7 +76,7 @@ const ReadingTable kRahuInSign{"vedic_planet_in_sign_reading", rahu_sign, {
     }},
     {.value = 4, .rows = {
         {.id = "Ra5", .when = [](C c) { return A(c, kMoon) > 80 && A(c, kJupiter) > 80 && Aff(c, kMoon) > 8 && K(c, kNorthNode) > 2; },
-         .to = doc4, .text = "Частые перемены места жительства."},
+         .to = doc4, .text = "Частые смены места жительства."},
     }},
     {.value = 7, .rows = {
         {.id = "wealth", .then = [](Step c) { c.n().life_score_wealth += 1; }},

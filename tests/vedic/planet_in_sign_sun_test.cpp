@@ -227,3 +227,24 @@ TEST_F(JupiterInSigns, GeminiPoetryOnlyInsideTheReadingRow) {
 }
 
 }  // namespace
+
+namespace {
+
+class SaturnInSigns : public SessionFixture {};
+
+TEST_F(SaturnInSigns, LibraWealthPointAndCompanionRowOnlyWithSa6) {
+    s.natal.sidereal_sign_saturn = 7;
+    s.aphetic_status[kJupiter] = 56;
+    s.karmic_status[kJupiter] = 8;  // not more than 8
+    s.aphetic_status[kPluto] = 66;
+    s.natal.supporting_sum[kPluto] = 1;
+    vedic_saturn_in_sign_reading(s);
+    EXPECT_EQ(s.natal.life_score_wealth, 0);
+    s.karmic_status[kJupiter] = 8.5;
+    vedic_saturn_in_sign_reading(s);
+    EXPECT_EQ(s.natal.life_score_wealth, 1);
+    EXPECT_EQ(lines("9.doc"), std::vector<std::string>{"Успех через интерес к чужим краям и обычаям."});
+    EXPECT_EQ(lines("2.doc"), std::vector<std::string>{"Вы можете зарабатывать какими-то закулисными способами."});
+}
+
+}  // namespace
