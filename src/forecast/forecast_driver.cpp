@@ -29,6 +29,7 @@
 #include "forecast/year_lord.h"
 #include "mainwin/entry_checks.h"
 #include "report/report_channels.h"
+#include "vedic/dasha_tables.h"
 
 namespace {
 
@@ -198,8 +199,13 @@ void after_the_loop(Session& s) {
         // The primary directions (below 63 degrees of latitude) and the directed
         // planets (direct, n90, n180) run here once they are built.
         if (time_known(s)) astrologer_information(s);
-        // With the birth time known, the dasha of the year (vimshottari_dasa_year_table,
-        // dasa) runs here once the period systems are built.
+        // With the birth time known, the dasha of the year. Its running gate is
+        // shut by a 3 in header_text_scratch, which only the days' sukshma table
+        // of this forecast may leave.
+        if (time_known(s)) {
+            s.forecast.header_text_scratch = 0;
+            vimshottari_dasa_year_table(s);
+        }
     }
     std::vector<std::string> sol;
     for (int k = 0; k <= 14; ++k) sol.push_back(std::to_string(k) + ".sol");

@@ -14,6 +14,7 @@
 #include "core/session.h"
 #include "forecast/solar_return.h"
 #include "report/report_channels.h"
+#include "vedic/dasha_tables.h"
 
 namespace {
 
@@ -258,8 +259,8 @@ void end_of_day(Session& s) {
     working_date_into_slots(s);
     s.forecast.header_text_scratch = 0;
     if (s.birth_time_unknown == 0) {
-        // The dasha table of the day (vimshottari_dasa_year_table) runs here once
-        // the period systems are built; the working date is put back after it.
+        // The dasha table of the day; the working date is put back after it.
+        vimshottari_dasa_year_table(s);
         working_date_from_slots(s);
     }
     s.work_day += 1;

@@ -5,6 +5,7 @@
 #include "mainwin/data_entry.h"
 #include "mainwin/people_db.h"
 #include "natal/personal_horoscope.h"
+#include "vedic/firdaria.h"
 
 std::shared_ptr<DatabaseHandlers> connect_main_window(Session& s, std::filesystem::path people_path,
                                                       std::filesystem::path city_path) {
@@ -13,5 +14,6 @@ std::shared_ptr<DatabaseHandlers> connect_main_window(Session& s, std::filesyste
         connect_database_handlers(s, std::move(people_path), std::move(city_path));
     connect_personal_horoscope(s, &s.form.UserControl1.chart);
     connect_forecast_handlers(s);
+    connect_firdaria_handlers(s);
     return databases;
 }

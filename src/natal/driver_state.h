@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 struct NatalDriverState {
     // The birth place: longitude in degrees, east positive (the latitude and the
@@ -43,4 +44,10 @@ struct NatalDriverState {
     // (a refused date, a table that could not be read, a report file that could
     // not be written) leaves it false, and the forecasts then have no chart.
     bool chart_complete = false;
+
+    // --- The person of the completed chart, for the firdaria -------------------------
+    // Name, birth date (day, month, year) and the birth hour as typed, kept when
+    // the chart is complete.
+    std::string chart_person_name;
+    double chart_birth_day = 0, chart_birth_month = 0, chart_birth_year = 0, chart_birth_hour = 0;
 };

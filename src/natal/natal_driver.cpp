@@ -26,7 +26,9 @@
 #include "natal/status/status_engine.h"
 #include "profession/profession_analysis.h"
 #include "report/report_channels.h"
-// --- Vedic strength and reading ---
+#include "vedic/firdaria.h"
+#include "vedic/nakshatra_table.h"
+#include "vedic/planet_in_sign.h"
 #include "vedic/vedic_reading.h"
 #include "vedic/vedic_strength.h"
 
@@ -113,8 +115,10 @@ bool natal_report_driver(Session& s, SquareChart* square_chart, const std::funct
     planet_status_tables_and_configurations(s);
     moon_phase_and_house_lords_step(s);
     if (s.birth_time_unknown == 0) profession_analysis_main(s);
-    // The Vedic planets in signs run here once they are built.
+    vedic_planet_in_sign_reading(s);
     ancient_anareta_step(s);
+    // Every chart gets its nakshatras, so that a later forecast's dasha has them.
+    nakshatra_table(s);
     if (is_full_reading(s)) {
         vedic_lagna_reading(s);
         jaimini_arudha_career_reading(s);
@@ -148,6 +152,7 @@ bool natal_report_driver(Session& s, SquareChart* square_chart, const std::funct
     // cannot be joined stops the run before d22.txt and doma.txt are replaced.
     if (finish_report) finish_report();
     commit_report_files(s);
+    keep_chart_person(s);
     s.natal.chart_complete = true;
     return true;
 }

@@ -1,9 +1,10 @@
 #include "vedic/vedic_reading.h"
 
 #include "core/session.h"
+#include "vedic/nakshatra_table.h"
 
 void vedic_lagna_reading(Session& s) {
-    // The Moon's nakshatra reading comes first here once it is wired in.
+    moon_nakshatra_reading(s);
     // The children reading follows it; the number of marriages is its part.
     vedic_marriage_count_reading(s);
     vedic_rising_sign_reading(s);

@@ -106,4 +106,16 @@ TEST_F(WholeRunFixture, ThirtyDayForecastWithAMarsOpposition) {
     compare("days_moscow_30", {"0prognoz.doc", "statist_solar.txt"}, false);
 }
 
+// Five days across the new year: each day lists the dasha periods with the
+// sukshma periods of the pratyantars near it, January ones included.
+TEST_F(WholeRunFixture, FiveDaysAcrossTheNewYear) {
+    personal_horoscope(kMoscowKnown);
+    days("2025", "12", "29", "5");
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+    const std::string table = file("statist_solar.txt");
+    EXPECT_NE(table.find("     Год       МахаДаша"), std::string::npos);
+    EXPECT_NE(table.find(" Сукшмадаша "), std::string::npos);
+    compare("days_moscow_new_year", {"0prognoz.doc", "statist_solar.txt"}, false);
+}
+
 }  // namespace

@@ -345,10 +345,9 @@ const Term kActionLord[] = {
          const int h = house_of_longitude(f.s.natal_cusps, a[0]);
          return h == 0 ? Value{} : number(h);
      }())},
-    // The Moon's nakshatra is stored by the Vedic stage, which runs after the
-    // profession tables and keeps no slot in the session yet: it reads unset, as in
-    // the first calculation of a run.
-    {"moon_nakshatra", 0, "moon_nakshatra (not yet stored)", READ(Value{})},
+    // The Moon's nakshatra is stored by the nakshatra stage, which runs after the
+    // profession tables: within a calculation they read it as 0.
+    {"moon_nakshatra", 0, "moon_nakshatra", READ(number(f.s.vedic.moon_nakshatra))},
     {"tenth_house_planet", 0, "tenth_house_planet", READ(number(f.s.profession.tenth_house_planet))},
     // Two longitudes apart the short way round, 0..180, also across 0 Aries.
     {"short_separation", 2, "short_separation", READ(number(short_separation(a[0], a[1])))},
