@@ -16,6 +16,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <type_traits>
 
@@ -159,6 +160,26 @@ public:
     double arc() const { return s.forecast.directions.direction_arc_years; }
     double promissor() const { return s.forecast.directions.direction_promissor; }
     double aspect() const { return s.forecast.directions.direction_aspect_angle; }
+
+    // --- Further values the direction texts read ----------------------------------------
+    double chart_state(int slot) const { return slot >= 0 && slot < 133 ? s.chart_state[slot].num() : 0; }
+    // The element code of sign 1..12 as the natal run filled it (0 otherwise).
+    double element_of_sign(double sign) const {
+        const int n = static_cast<int>(sign);
+        return n >= 1 && n <= 12 ? s.natal.element_of_sign[n] : 0;
+    }
+    double major_aspect_count(double p) const { return number(s.natal.major_aspect_count, p); }
+    // The sign of natal Saturn, 1..12.
+    double saturn_sign() const { return std::floor(s.natal_positions[kSaturn] / 30) + 1; }
+    double sidereal_sign_saturn() const { return s.natal.sidereal_sign_saturn; }
+    // The sidereal sign of Vedic house n (1..12; 0 otherwise).
+    double vedic_house_sign(int n) const { return n >= 1 && n <= 12 ? s.vedic.vedic_house_sign[n] : 0; }
+    double cross_cardinal_weight() const { return s.natal.cross_cardinal_weight; }
+    // The separation of natal point i and solar point j (0 for a pair not measured).
+    double solar_natal_separation(double i, double j) const {
+        const int a = slot(i), b = slot(j);
+        return a < 0 || b < 0 ? 0 : s.forecast.solar_natal_separation_table[a][b];
+    }
 
 private:
     static int slot(double p) { return point_of(p); }
