@@ -33,6 +33,9 @@ const MemberTable kTexts{"directed_moon_to_cusp_texts", Target::DirectionSignifi
         {.id = "1", .when = [](X x) { return x.age() > 15 && x.age() < 20 && x.SAP(kMercury) > x.SAP(kSaturn) && x.SU(kVenus) > 4 && std::fabs(x.SK(x.SR(5))) > 3 && x.SSU(kVenus) > 6 && x.SK(kVenus) > x.SK(kSaturn) && x.SAP(kVenus) > x.SAP(kSaturn) && x.TU(kVenus) > 8 && x.SAP(kVenus) > 99; }, .to = channel_7, .text = "Знакомство с будущим партнером по браку в поездке, на транспорте, на улице или поездка с ним."},
         {.id = "2", .when = [](X x) { return x.age() < 15; }, .to = channel_1, .text = "Pождение брата или сестры."},
         {.id = "3", .to = channel_1, .text = "Некоторые небольшие поездки, чтобы посетить родственников, братьев и сестер."},
+        // In the forecast pass too this line goes to rect.txt, without an age line,
+        // on the arc the birth-minute check left.
+        {.id = "R", .when = [](X x) { return x.arc() < 65 && x.NSU(x.R(3)) > 8 && x.benefic_points(kMercury) > 11 && x.EDS(kMercury) > 5; }, .to = rect, .text = "Поездка с родственником или к родственникам."},
     }},
     {.point = 4, .heading = "   ДИРЕКЦИОННАЯ ЛУНA В СОЕДИНЕНИИ С КУСПИДОМ IV-го ДОМА ", .rows = {
         {.id = "1", .to = channel_1, .text = "В этот момент скорее всего последуют какие-то важные изменения в семье, приход или уход кого-то из ее членов в дом (из дома), переезд на новую квартиру, получение или строительство дачи, земельного участка."},

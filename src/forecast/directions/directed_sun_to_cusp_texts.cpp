@@ -13,6 +13,12 @@ using X = const Labels&;
 // clang-format off
 const MemberTable kTexts{"directed_sun_to_cusp_texts", Target::DirectionSignificator,
     {
+    // Block I also sets, when supporting_sum[Sun] > 8, a sentence it hands to no
+    // writer; it reaches no file:
+    // "Самоутверждение."
+    // Block IV has a further rule whose gate reads a per-point score no stage fills,
+    // so it can never hold; its sentence is not written:
+    // "Нынешний год неблагоприятен для достижений в карьере, их придется немного отложить. Возможны важные события в семье."
     {.point = 1, .heading = "  ДИРЕКЦИОННОЕ COЛНЦЕ В СОЕДИНЕНИИ С КУСПИДОМ I-го ДОМА ", .rows = {
         {.id = "1", .to = channel_9, .text = "В этом пеpиод вы сможете раскрыть свою индивидуальность, избавиться от своих комплексов. Ваша жизнь пойдет активнее и интереснее."},
         {.id = "2", .when = [](X x) { return x.TU(kSun) > 6 && x.TU(kVenus) > 5 && x.TU(kNeptune) > x.TA(kSaturn) && x.SS(kVenus) == "DOB" && x.SS(kJupiter) == "DOB"; }, .to = channel_9, .text = "Сейчас у Вас отличный год для самовыражения и достижения успеха в избранной Вами области деятельности и во всех видах творчества."},

@@ -45,6 +45,8 @@ const MemberTable kTexts{"directed_venus_opposition_texts", Target::CurrentPoint
     {.point = kUranus, .heading = "  ДИРЕКЦИОННАЯ ВЕНЕРА В ОППОЗИЦИИ С УРАНОМ ", .rows = {
         {.id = "1", .when = [](X x) { return x.age() < 57 && x.age() > 15 && x.SS(kNeptune) == "POR" && x.TT(kVenus) > 2 && x.NS(kPluto) == "POR" && x.TT(kMars) > 4 && x.NS(kMars) == "POR" && x.NS(kNeptune) == "POR"; }, .to = channel_7, .text = "Неблагоприятное влияние планет для дел, касающихся чувств или страстей, может указывать на разрывы, заброшенность."},
     }},
+    // The Neptune rule also sets a sentence it hands to no writer; it reaches no file:
+    // "Период разочарования и разобщения. Вы в большой степени склонны страдать от потери своих идолов или иллюзий, чем от каких-либо физических или материальных обстоятельств. Это время расплаты за сентиментальные иллюзии. "
     {.point = kNeptune, .heading = "  ДИРЕКЦИОННАЯ ВЕНЕРА В ОППОЗИЦИИ С НЕПТУНОМ ", .rows = {
         {.id = "1", .when = [](X x) { return x.age() < 57 && x.age() > 17 && x.NS(kJupiter) == "DOB" && x.SS(kMercury) == "POR" && x.NAF(kMercury) > 9 && x.NS(kChiron) == "POR" && x.TT(kPluto) > 5 && x.NAF(kNeptune) > 9; }, .to = channel_1, .text = "В это время могут быть разоблачены мошенничество, обман или предательство."},
     }},

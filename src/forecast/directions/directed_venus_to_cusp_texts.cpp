@@ -48,6 +48,10 @@ const MemberTable kTexts{"directed_venus_to_cusp_texts", Target::DirectionSignif
         {.id = "3", .when = [](X x) { return x.age() < 50 && x.age() > 17 && x.SK(kVenus) > 3 && x.TU(kVenus) > 3 && x.TU(kMoon) > x.TA(kSaturn) && x.TS(kVenus) == "DOB" && x.sex() == 2; }, .to = channel_7, .text = "Знакомство с партнёром (вероятнее - с любовником или будущим супругом)."},
         {.id = "4", .when = [](X x) { return x.age() < 50 && x.age() > 17 && x.SK(kVenus) > 3 && x.TU(kVenus) > 3 && x.TU(kMoon) > x.TA(kSaturn) && x.TS(kVenus) == "DOB" && x.SSU(kVenus) > 5 && x.TU(kVenus) > 8 && x.SK(kVenus) > 0 && x.LSM() > x.life_score_marriage_troubles() && x.SU(kVenus) > 6 && x.NA(kVenus) > 85; }, .to = channel_7, .text = "Помолвка, свадьба."},
     }},
+    // Block VIII has a further rule whose test can never hold; its sentences are
+    // not written:
+    // "Стрессовые ситуации, связанные с любовными отношениями."
+    // "Любовный роман, связанный с сильными переживаниями."
     {.point = 8, .heading = "  ДИРЕКЦИОННАЯ ВЕНЕРА В СОЕДИНЕНИИ С КУСПИДОМ VIII-го ДОМА ", .rows = {
         {.id = "1", .when = [](X x) { return x.age() < 45 && x.age() > 16 && x.SAN() == 4 && x.TU(kVenus) > 9 && x.SAP(kVenus) > 99 && x.NA(kMars) > 65 && x.SAP(kMars) > 65; }, .to = channel_7, .text = "Oчень страстный любовный роман, возможно, связанный с опасностью и риском."},
         {.id = "2", .inside = "1", .when = [](X x) { return x.SK(kMars) < -5 && x.SA(kMars) > 13 && x.TT(kVenus) > 8; }, .to = channel_7, .text = "'Pоковая любовь', сопряжённая с серьёзными неприятностями."},
