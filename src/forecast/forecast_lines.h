@@ -81,4 +81,11 @@ inline constexpr const char* kLuckInTravel = "Удача в путешестви
 // Transit and directed Jupiter.
 inline constexpr const char* kCreativeSuccess = "Возможны творческие успехи, превосходящие Ваш обычный уровень.";
 
+// --- Shared by the directed Saturn in conjunction and in opposition ------------------
+
+inline constexpr const char* kTroubleAtHomeAndFamily = "Могут возникать трудности разного рода в доме, семье.";
+inline constexpr const char* kTripsMayNotTakePlace = "Поездки и путешествия могут по тем или иным причинам не состояться.";
+inline constexpr const char* kBlockedActiveEnergy = "Активная энергия заблокирована: в одних ситуациях может не хватать решительности, в других - выдержки. Сложный пеpиод для пpодвижения.";
+inline constexpr const char* kHardYearForMaterialSuccess = "Материальных успехов в этот период ждать сложно. Возможна пpоблемы с налогами.";
+
 }  // namespace forecast_lines
