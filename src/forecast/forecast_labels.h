@@ -153,6 +153,17 @@ public:
     int vedic_house_lord(int n) const { return n >= 1 && n <= 12 ? point(s.natal.vedic_house_lord[n]) : 0; }
     int birth_lord_planet() const { return point(s.natal.birth_lord_planet.num()); }
     double career_honour_score() const { return s.profession.career_honour_score; }
+    double profession_significator() const { return s.profession.profession_significator; }
+    double cross_cardinal_weight() const { return s.natal.cross_cardinal_weight; }
+    double harmonic_yang_total() const { return s.natal.harmonic_yang_total; }
+    double harmonic_yin_total() const { return s.natal.harmonic_yin_total; }
+    // Whether the natal point moved backwards at birth (unset, or outside 0..20: no).
+    bool retrograde(double p) const {
+        const int i = slot(p);
+        return i >= 0 && s.natal.retrograde_flags[i];
+    }
+    // The mode marker of the direction texts (5: the birth-minute check).
+    double current_point_index() const { return s.current_point_index; }
 
     // --- The direction under test (primary directions) --------------------------------
     // The age in years at which the direction was exact; only the birth-minute check
