@@ -185,7 +185,6 @@ public:
     double sidereal_sign_saturn() const { return s.natal.sidereal_sign_saturn; }
     // The sidereal sign of Vedic house n (1..12; 0 otherwise).
     double vedic_house_sign(int n) const { return n >= 1 && n <= 12 ? s.vedic.vedic_house_sign[n] : 0; }
-    double cross_cardinal_weight() const { return s.natal.cross_cardinal_weight; }
     // The separation of natal point i and solar point j (0 for a pair not measured).
     double solar_natal_separation(double i, double j) const {
         const int a = slot(i), b = slot(j);

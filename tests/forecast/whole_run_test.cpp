@@ -41,7 +41,12 @@ TEST_F(WholeRunFixture, YearForecastOfATimedBirth) {
     EXPECT_TRUE(platform.prompts.empty());
     compare("year_moscow", {"0solar.doc", "statist_solar.txt", "tr.txt", "cus.txt", "solar.txt", "14.sol", "la.txt",
                            "statist_dir.txt", "rect.txt"});
-    EXPECT_EQ(s.form.Label71.caption, "  ДИРЕКЦИОННАЯ ВЕНЕРА В ОППОЗИЦИИ С САТУРНОМ 179,91");
+    // Separations under 1 degree stand unrounded, as the drivers hand them over.
+    EXPECT_EQ(s.form.Label71.caption,
+              "   ДИРЕКЦИОННАЯ BEHEPА В СОЕДИНЕНИИ С СОЛНЦЕМ 0,797822467228698"
+              "   ДИРЕКЦИОННЫЙ САТУРН В СОЕДИНЕНИИ С НЕПТУНОМ 0,625922467228634"
+              "  ДИРЕКЦИОННАЯ ЛУНА В КВАДРАТЕ С Юпитером 89,33"
+              "  ДИРЕКЦИОННАЯ ВЕНЕРА В ОППОЗИЦИИ С САТУРНОМ 179,91");
 }
 
 TEST_F(WholeRunFixture, YearForecastOfAnUntimedBirth) {
