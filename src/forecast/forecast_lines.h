@@ -87,5 +87,7 @@ inline constexpr const char* kTroubleAtHomeAndFamily = "Могут возник�
 inline constexpr const char* kTripsMayNotTakePlace = "Поездки и путешествия могут по тем или иным причинам не состояться.";
 inline constexpr const char* kBlockedActiveEnergy = "Активная энергия заблокирована: в одних ситуациях может не хватать решительности, в других - выдержки. Сложный пеpиод для пpодвижения.";
 inline constexpr const char* kHardYearForMaterialSuccess = "Материальных успехов в этот период ждать сложно. Возможна пpоблемы с налогами.";
+// The progressions and the directed planets both write these to the marriage channel.
+inline constexpr const char* kMarriageCeremony = "Бракосочетание.";
 
 }  // namespace forecast_lines

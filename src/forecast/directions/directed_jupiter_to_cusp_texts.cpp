@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "forecast/directions/direction_frame.h"
 #include "forecast/directions/direction_texts.h"
+#include "forecast/forecast_lines.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ const MemberTable kTexts{"directed_jupiter_to_cusp_texts", Target::DirectionSign
         {.id = "1", .inside = "G", .when = [](X x) { return x.sex() == 2 && std::fabs(x.SK(x.SR(5))) > 4 && x.SPS(kJupiter) == "DOB" && x.TPS(kMoon) == "DOB" && x.SK(kJupiter) > 1 && x.life_score_children() > 52 && x.life_score_children_troubles() < 73 && x.age() > 18 && x.age() < 37 && x.TU(kJupiter) > 6 && x.TPS(x.SR(5)) == "DOB"; }, .to = channel_1, .text = "Pождение ребёнка."},
         {.id = "2", .inside = "G", .when = [](X x) { return x.NK(kPluto) > 5 && x.SS(kPluto) == "DOB" && x.SU(kJupiter) > x.SA(kSaturn) && x.SK(kJupiter) > 3 && x.SS(kVenus) == "DOB" && x.SS(kSaturn) == "DOB"; }, .to = channel_9, .text = "Нынешний год может быть для Вас очень удачным. Предоставляются отличные возможности для профессионального роста в науке, искусстве, бизнесе или политике и общественной деятельности. Сейчас внешние обстоятельства и другие люди будут в основном помогать Вам. Но не рассчитывайте, что они все сделают за Вас."},
         {.id = "3", .inside = "G", .when = [](X x) { return x.TU(kJupiter) > 6 && x.NSU(kJupiter) > 6 && x.NSU(x.R(9)) > 6; }, .to = channel_1, .text = "Вероятны дальние путешествия."},
-        {.id = "4", .inside = "G", .when = [](X x) { return x.LSM() < 57 && x.life_score_marriage_troubles() < 71 && x.SK(kMoon) > 6 && x.SAP(kMoon) > 85 && x.SPS(kMoon) == "DOB" && x.SPS(kVenus) == "DOB" && x.SK(x.SR(7)) > 8 && x.SSU(x.SR(5)) > 4 && std::fabs(x.SK(kVenus)) > 3.5 && x.SSU(x.SR(7)) > 5.5 && x.SSU(kVenus) > 5; }, .to = channel_7, .text = "Бракосочетание."},
+        {.id = "4", .inside = "G", .when = [](X x) { return x.LSM() < 57 && x.life_score_marriage_troubles() < 71 && x.SK(kMoon) > 6 && x.SAP(kMoon) > 85 && x.SPS(kMoon) == "DOB" && x.SPS(kVenus) == "DOB" && x.SK(x.SR(7)) > 8 && x.SSU(x.SR(5)) > 4 && std::fabs(x.SK(kVenus)) > 3.5 && x.SSU(x.SR(7)) > 5.5 && x.SSU(kVenus) > 5; }, .to = channel_7, .text = forecast_lines::kMarriageCeremony},
         {.id = "5", .inside = "G", .when = [](X x) { return x.TT(kSun) > 6 && x.TT(kMars) > 4 && x.TAT() > x.TST() && x.SA(kJupiter) > 9 && x.SS(kUranus) == "POR" && x.SS(kPluto) == "POR" && x.SA(kVenus) > 8; }, .to = channel_6, .text = "Прилив крови к голове, опасность апоплексического удара."},
         {.id = "6", .inside = "G", .when = [](X x) { return x.TU(kJupiter) > 8 && x.NA(kJupiter) > 70 && x.TAT() > x.TST() && x.SA(kJupiter) > 8 && x.SS(kVenus) == "DOB" && x.SS(kJupiter) == "DOB"; }, .to = channel_1, .text = "Удачный период в жизни."},
         {.id = "7", .inside = "G", .when = [](X x) { return x.TU(kJupiter) > x.TA(kSaturn) && x.SS(kJupiter) == "DOB" && x.SS(kMercury) == "DOB" && x.SS(kMars) == "DOB"; }, .to = channel_1, .text = "Дела улучшаются."},

@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "forecast/directions/direction_frame.h"
 #include "forecast/directions/direction_texts.h"
+#include "forecast/forecast_lines.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ const MemberTable kTexts{"directed_moon_to_cusp_texts", Target::DirectionSignifi
     {.point = 7, .heading = "   ДИРЕКЦИОННАЯ ЛУНA В СОЕДИНЕНИИ С КУСПИДОМ VII-го ДОМА ", .rows = {
         {.id = "1", .when = [](X x) { return x.age() < 57 && x.age() > 19 && x.SSU(kVenus) > x.SAF(kSaturn); }, .to = channel_7, .text = "В Вашей жизни может появиться важный партнер. Вы можете больше внимания начать уделять внешнему миру."},
         {.id = "2", .when = [](X x) { return x.SS(kSaturn) == "POR" && x.NS(kSaturn) == "POR"; }, .to = channel_1, .text = "Возрастает эмоциональная зависимость от других людей, может быть легкое недомогание."},
-        {.id = "3", .when = [](X x) { return x.TU(kVenus) > 6 && x.TA(kVenus) < 5 && x.LSM() > x.life_score_marriage_troubles() && x.NSU(kVenus) > 8 && x.NA(kMars) > x.NA(kSaturn); }, .to = channel_7, .text = "Бракосочетание."},
+        {.id = "3", .when = [](X x) { return x.TU(kVenus) > 6 && x.TA(kVenus) < 5 && x.LSM() > x.life_score_marriage_troubles() && x.NSU(kVenus) > 8 && x.NA(kMars) > x.NA(kSaturn); }, .to = channel_7, .text = forecast_lines::kMarriageCeremony},
         {.id = "4", .to = channel_7, .text = "Mного врагов, ссоры с женой или любовницей."},
     }},
     {.point = 8, .heading = "   ДИРЕКЦИОННАЯ ЛУНA В СОЕДИНЕНИИ С КУСПИДОМ VIII-го ДОМА "},

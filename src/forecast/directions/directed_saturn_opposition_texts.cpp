@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "forecast/directions/direction_frame.h"
 #include "forecast/directions/direction_texts.h"
+#include "forecast/forecast_lines.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ const MemberTable kTexts{"directed_saturn_opposition_texts", Target::CurrentPoin
     {.point = kMoon, .heading = "  ДИРЕКЦИОННЫЙ САТУРН В ОППОЗИЦИИ С ЛУНОЙ ", .enter = forecast_rules::birth_time_known, .rows = {
         {.id = "1", .when = [](X x) { return x.age() < 59 && x.age() > 19 && x.SPS(kSaturn) == "POR" && x.NS(kSaturn) == "POR"; }, .to = channel_1, .text = "Период неблагоприятен для существенных перемен в делах, для нововведений."},
         {.id = "2", .inside = "1", .when = [](X x) { return x.TA(kMoon) > 6 && x.TA(kVenus) > 5; }, .to = channel_7, .text = "В любви, в браке, в семье возможны неприятные события и происшествия, особенно из-за ревности, недоверчивости, разочарования в своих чувствах или отчуждения."},
-        {.id = "3", .inside = "1", .when = [](X x) { return x.SK(kMoon) < 0 && x.TA(kMoon) > 8 && x.NS(kMoon) == "POR"; }, .to = channel_7, .text = "Могут возникать трудности разного рода в доме, семье."},
+        {.id = "3", .inside = "1", .when = [](X x) { return x.SK(kMoon) < 0 && x.TA(kMoon) > 8 && x.NS(kMoon) == "POR"; }, .to = channel_7, .text = forecast_lines::kTroubleAtHomeAndFamily},
         {.id = "4", .inside = "1", .when = [](X x) { return x.EDS(kSaturn) < 0 && x.SA(kVenus) > 8 && x.NAF(kMercury) > 9 && x.NS(kVenus) == "POR" && x.NS(kPluto) == "POR" && x.NS(kMoon) == "POR" && x.NAF(kSaturn) > 16; }, .to = channel_6, .text = "Возможны спады настроения, приступы депрессии. Колеблющееся настроение, следует опасаться заболевания, вызванного душевными переживаниями."},
         {.id = "5", .inside = "4", .when = [](X x) { return x.TA(kSaturn) > 18 && x.TA(kMoon) > 13; }, .to = channel_6, .text = "Простудные заболевания, ревматизм, подагра, заболевания кожных покровов или же желудочные заболевания. Возможен также избыток мочевой кислоты, а острые заболевания могут перейти в хронические."},
     }},
@@ -33,7 +34,7 @@ const MemberTable kTexts{"directed_saturn_opposition_texts", Target::CurrentPoin
         {.id = "2", .inside = "1", .when = [](X x) { return x.SK(kMercury) < 0 && x.NS(kMercury) == "POR"; }, .to = channel_1, .text = "Работе и деловым контактам будет наноситься ущерб из-за неумения сконцентрироваться, нервозности и безынициативности."},
         {.id = "3", .inside = "2", .when = [](X x) { return x.NK(kChiron) < 0 && x.SA(kMercury) > 15; }, .to = channel_9, .text = "Не пытайтесь выдавать чужие идеи за собственые, это вызовет определенные сложности с авторскими правами."},
         {.id = "4", .inside = "2", .to = channel_1, .text = "Не слишком подходящее вpемя для важных деловых встpеч и пеpеговоpов."},
-        {.id = "5", .inside = "2", .when = [](X x) { return x.SS(kJupiter) == "POR"; }, .to = channel_1, .text = "Поездки и путешествия могут по тем или иным причинам не состояться."},
+        {.id = "5", .inside = "2", .when = [](X x) { return x.SS(kJupiter) == "POR"; }, .to = channel_1, .text = forecast_lines::kTripsMayNotTakePlace},
         {.id = "6", .inside = "1", .when = [](X x) { return x.TT(kVenus) > x.TH(kVenus) && x.TA(kVenus) > 8 && x.NS(kSaturn) == "POR" && x.NS(kVenus) == "POR" && x.NS(kMoon) == "POR"; }},
         {.id = "7", .inside = "6", .when = [](X x) { return x.SA(kMercury) > 7 && x.SA(kSaturn) > 7 && x.SA(kNeptune) > 6 && x.SK(kSaturn) < 0; }, .to = channel_6, .text = "Возможно появление депрессивных состояний. Из-за ослабленности иммунной системы возникает опасность как инфекционных, так и простудных заболеваний. Возможны затруднения в работе кишечника и дыхательных органов."},
         {.id = "8", .inside = "6", .when = [](X x) { return x.TA(kSaturn) > x.TU(kJupiter) && x.SK(kJupiter) < 0 && x.SA(kJupiter) > 7 && x.NS(kSaturn) == "POR"; }, .to = channel_1, .text = "Вполне реальными могут стать проблемы с работой. Возможны какие-то фоpмальные пpоблемы, с законом или его пpедставителями."},
@@ -49,11 +50,11 @@ const MemberTable kTexts{"directed_saturn_opposition_texts", Target::CurrentPoin
         {.id = "1", .when = [](X x) { return x.age() > 17 && x.NS(kSaturn) == "POR"; }},
         {.id = "2", .inside = "1", .when = [](X x) { return x.TA(kSaturn) > x.TU(kJupiter) && x.TT(kJupiter) > x.TH(kJupiter) && x.NAF(kJupiter) > 5; }, .to = channel_1, .text = "Следует опасаться неожиданных и довольно ощутимых убытков, как денежных, так и имущественных. Материальных успехов ждать не приходится, по крайней мере тех, которые получают честным путем."},
         {.id = "3", .inside = "1", .when = [](X x) { return x.TA(kMars) > 9 && x.TT(kMars) > 5 && x.NAF(kMars) > 9 && x.NS(kVenus) == "POR"; }, .to = channel_7, .text = "Из-за своенравия, упрямства и вспыльчивости трудно сдержать себя и под влиянием аффекта могут вспыхнуть ссоры и скандалы, период не подходит для любви, помолвки и брака."},
-        {.id = "4", .inside = "1", .to = channel_1, .text = "Активная энергия заблокирована: в одних ситуациях может не хватать решительности, в других - выдержки. Сложный пеpиод для пpодвижения."},
+        {.id = "4", .inside = "1", .to = channel_1, .text = forecast_lines::kBlockedActiveEnergy},
         {.id = "5", .inside = "1", .when = [](X x) { return x.EDS(kMars) < 0 && x.SA(kMars) > 8 && x.NAF(kMars) > 9 && x.NS(kMercury) == "POR"; }, .to = channel_1, .text = "Cклонность к агрессивности и вспыльчивости."},
         {.id = "6", .inside = "5", .when = [](X x) { return x.SA(kSaturn) > 8 && x.TT(kUranus) > x.TH(kVenus) && x.SA(kMercury) > 8; }, .to = channel_7, .text = "Раздражительность, беспокойство, неудовлетворенность всем и вся, равно как и депрессивное состояние, могут оказать отрицательное воздействие на партнерство и супружеские отношения."},
         {.id = "7", .inside = "1", .when = [](X x) { return x.TT(kSaturn) > x.TH(kSaturn) && x.TT(kPluto) > x.TH(kPluto); }, .to = channel_1, .text = "Вам тpудно совладать с собой, Вы требуете слишком многого от других и от себя, препятствуя собственным успехам. Внешние препятствия, правила и законы, действия начальства способны парализовать инициативу."},
-        {.id = "8", .inside = "1", .when = [](X x) { return x.age() < 60 && x.TA(kSaturn) > x.TU(kJupiter) && x.SS(kJupiter) == "POR" && x.NS(kJupiter) == "POR" && x.SA(kMars) > 8 && x.SA(kPluto) > 7; }, .to = channel_1, .text = "Материальных успехов в этот период ждать сложно. Возможна пpоблемы с налогами."},
+        {.id = "8", .inside = "1", .when = [](X x) { return x.age() < 60 && x.TA(kSaturn) > x.TU(kJupiter) && x.SS(kJupiter) == "POR" && x.NS(kJupiter) == "POR" && x.SA(kMars) > 8 && x.SA(kPluto) > 7; }, .to = channel_1, .text = forecast_lines::kHardYearForMaterialSuccess},
         {.id = "9", .inside = "1", .when = [](X x) { return x.NK(kSaturn) < -4 && x.NAF(kMercury) > 9 && x.NAF(kPluto) > 9 && x.TT(kMercury) > 6 && x.NAF(kUranus) > 15; }, .to = channel_6, .text = "Нервные перегрузки могут приводить к стрессам. Не исключается в этот период и опасность несчастного случая, различных травм и серьезных заболеваний."},
     }},
     {.point = kJupiter, .heading = "  ДИРЕКЦИОННЫЙ САТУРН В ОППОЗИЦИИ С Юпитером ", .rows = {

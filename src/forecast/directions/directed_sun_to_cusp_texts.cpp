@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "forecast/directions/direction_frame.h"
 #include "forecast/directions/direction_texts.h"
+#include "forecast/forecast_lines.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ const MemberTable kTexts{"directed_sun_to_cusp_texts", Target::DirectionSignific
     {.point = 7, .heading = "  ДИРЕКЦИОННОЕ COЛНЦЕ В СОЕДИНЕНИИ С КУСПИДОМ VII-го ДОМА ", .rows = {
         {.id = "1", .when = [](X x) { return x.TU(kJupiter) > x.TA(kSaturn) && x.TU(kVenus) > 8 && x.TS(kMoon) == "DOB"; }, .to = channel_7, .text = "В этом году Ваша работа может получить признание других людей. Вы можете найти себе хорошего партнера. Предоставьте инициативу партнеру."},
         {.id = "2", .when = [](X x) { return x.SAP(kVenus) > 99 && x.sex() == 2 && x.age() < 50 && x.age() > 19 && x.TU(kVenus) > 8 && x.NA(kVenus) > x.NA(kSaturn); }, .to = channel_7, .text = "Вы можете вступить в серьезные длительные отношения с мужчиной, возможен и брак."},
-        {.id = "3", .inside = "2", .when = [](X x) { return x.SAP(kMars) > x.SAP(kSaturn) && x.NSU(kVenus) > 9 && x.NSU(kMoon) > x.SA(kSaturn) && x.SK(kVenus) > x.SK(kSaturn); }, .to = channel_7, .text = "Бракосочетание."},
+        {.id = "3", .inside = "2", .when = [](X x) { return x.SAP(kMars) > x.SAP(kSaturn) && x.NSU(kVenus) > 9 && x.NSU(kMoon) > x.SA(kSaturn) && x.SK(kVenus) > x.SK(kSaturn); }, .to = channel_7, .text = forecast_lines::kMarriageCeremony},
         {.id = "4", .when = [](X x) { return x.NA(kJupiter) > 60 && x.TU(kJupiter) > 7 && x.NK(kVenus) > 0 && x.NSU(kJupiter) > 8 && x.SU(kSun) > 9 && x.NSU(kVenus) > 8; }, .to = channel_9, .text = "Успешная общественная деятельность."},
     }},
     {.point = 8, .heading = "  ДИРЕКЦИОННОЕ COЛНЦЕ В СОЕДИНЕНИИ С КУСПИДОМ VIII-го ДОМА ", .rows = {

@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "forecast/directions/direction_frame.h"
 #include "forecast/directions/direction_texts.h"
+#include "forecast/forecast_lines.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ const MemberTable kTexts{"directed_venus_to_cusp_texts", Target::DirectionSignif
     }},
     {.point = 7, .heading = "  ДИРЕКЦИОННAЯ VEN В СОЕДИНЕНИИ С КУСПИДОМ VII-го ДОМА ", .rows = {
         {.id = "1", .when = [](X x) { return x.age() > 16 && x.age() < 57 && x.SSU(kVenus) > 4 && x.NSU(kMars) > 5 && x.NA(kMars) > 65 && x.TU(kMars) > 6 && x.SAP(kMars) > 65 && x.TU(kMars) > 8 && x.SAP(kVenus) > 50 && x.TU(kVenus) > 5 && x.NA(kVenus) > 80 && x.NSU(kVenus) > 2 && x.SU(kVenus) > 5 && x.TU(kMoon) > 0.7; }, .to = channel_7, .text = "Любовные отношения."},
-        {.id = "2", .when = [](X x) { return x.age() < 50 && x.age() > 17 && x.TU(kVenus) > 6 && x.LSM() > x.life_score_marriage_troubles() && x.SS(kJupiter) == "DOB" && x.NA(kVenus) > 75 && x.NSU(kMoon) > 5 && x.SU(kVenus) > 5 && x.TH(kVenus) > 1 && x.SS(kMoon) == "DOB"; }, .to = channel_7, .text = "Бракосочетание."},
+        {.id = "2", .when = [](X x) { return x.age() < 50 && x.age() > 17 && x.TU(kVenus) > 6 && x.LSM() > x.life_score_marriage_troubles() && x.SS(kJupiter) == "DOB" && x.NA(kVenus) > 75 && x.NSU(kMoon) > 5 && x.SU(kVenus) > 5 && x.TH(kVenus) > 1 && x.SS(kMoon) == "DOB"; }, .to = channel_7, .text = forecast_lines::kMarriageCeremony},
         {.id = "3", .when = [](X x) { return x.age() < 50 && x.age() > 17 && x.SK(kVenus) > 3 && x.TU(kVenus) > 3 && x.TU(kMoon) > x.TA(kSaturn) && x.TS(kVenus) == "DOB" && x.sex() == 2; }, .to = channel_7, .text = "Знакомство с партнёром (вероятнее - с любовником или будущим супругом)."},
         {.id = "4", .when = [](X x) { return x.age() < 50 && x.age() > 17 && x.SK(kVenus) > 3 && x.TU(kVenus) > 3 && x.TU(kMoon) > x.TA(kSaturn) && x.TS(kVenus) == "DOB" && x.SSU(kVenus) > 5 && x.TU(kVenus) > 8 && x.SK(kVenus) > 0 && x.LSM() > x.life_score_marriage_troubles() && x.SU(kVenus) > 6 && x.NA(kVenus) > 85; }, .to = channel_7, .text = "Помолвка, свадьба."},
     }},
@@ -76,7 +77,7 @@ const MemberTable kTexts{"directed_venus_to_cusp_texts", Target::DirectionSignif
     },
     {
     {.point = 4, .rows = {
-        {.id = "B1", .when = [](X x) { return x.arc() > 19 && x.arc() < 45 && x.LSM() > 71 && x.life_score_marriage_troubles() < 80 && std::fabs(x.EDS(kVenus)) > 7 && x.benefic_points(kVenus) > 13; }, .to = rect_age, .text = "Бракосочетание."},
+        {.id = "B1", .when = [](X x) { return x.arc() > 19 && x.arc() < 45 && x.LSM() > 71 && x.life_score_marriage_troubles() < 80 && std::fabs(x.EDS(kVenus)) > 7 && x.benefic_points(kVenus) > 13; }, .to = rect_age, .text = forecast_lines::kMarriageCeremony},
         {.id = "B2", .when = [](X x) { return x.arc() > 19 && x.arc() < 35 && x.NSU(kVenus) > 8 && x.NA(kMoon) > x.NA(kSaturn) && x.NSU(kJupiter) > 6; }, .to = rect_age, .text = "Pождение ребёнка."},
     }},
     },
