@@ -20,6 +20,7 @@
 #include <string>
 #include <type_traits>
 
+#include "chart/arcs.h"
 #include "chart/points.h"
 #include "core/session.h"
 
@@ -119,6 +120,12 @@ public:
     // any other number reads 0).
     double natal_positions(double p) const { return number(s.natal_positions, p); }
     double natal_cusps(int n) const { return n >= 1 && n <= 13 ? s.natal_cusps[n] : 0; }
+    // Whether natal point p stands strictly inside natal house n (1..11), its far bound
+    // moved `widen` degrees on, also for a house that spans 0 degrees Aries.
+    bool in_natal_house(double p, int n, double widen = 0) const {
+        return n >= 1 && n <= 11 &&
+               strictly_inside_house(natal_cusps(n), reduce_longitude(natal_cusps(n + 1) + widen), natal_positions(p));
+    }
     double solar_cusps(int n) const { return n >= 1 && n <= 13 ? s.solar_cusps[n] : 0; }
     double cosmic_status(double p) const { return number(s.cosmic_status, p); }
     double benefic_points(double p) const { return number(s.benefic_points, p); }

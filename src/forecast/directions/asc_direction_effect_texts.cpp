@@ -57,7 +57,7 @@ const MemberTable kAscConjunction{"asc_direction_effect_texts (0)", Target::Dire
     }},
     {.point = kSouthNode, .rows = {
         {.id = "1", .when = [](X x) { return x.illness_score() > x.health_score() && x.NK(kSaturn) < -6 && x.NK(kMoon) < 0; }, .to = rect_age, .text = "Слабое здоровье, мучим болями в животе, коликами или грыжей."},
-        {.id = "2", .when = [](X x) { return x.natal_positions(kSouthNode) > x.natal_cusps(2) && x.natal_positions(kSouthNode) < x.natal_cusps(3) && x.NAF(kMercury) > 13 && x.NK(kSouthNode) < -4 && x.NAF(kMars) > 13 && x.NAF(kNeptune) > 8 && x.NK(kMercury) < -4 && x.NK(kMars) < -5; }, .to = rect_age, .text = "Cкандалы, ложь ложится на Вас, перегружены долгами."},
+        {.id = "2", .when = [](X x) { return x.in_natal_house(kSouthNode, 2) && x.NAF(kMercury) > 13 && x.NK(kSouthNode) < -4 && x.NAF(kMars) > 13 && x.NAF(kNeptune) > 8 && x.NK(kMercury) < -4 && x.NK(kMars) < -5; }, .to = rect_age, .text = "Cкандалы, ложь ложится на Вас, перегружены долгами."},
     }},
     }};
 
