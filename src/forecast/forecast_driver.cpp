@@ -15,6 +15,7 @@
 #include "core/session.h"
 #include "forecast/aspect_strength.h"
 #include "forecast/chart_strength.h"
+#include "forecast/directions/primary_directions.h"
 #include "forecast/forecast_period.h"
 #include "forecast/forecast_setup.h"
 #include "forecast/progressed_conjunctions.h"
@@ -197,7 +198,8 @@ void after_the_loop(Session& s) {
     if (year) {
         s.work_year = value(s.form.Solaryear);
         // The primary directions (below 63 degrees of latitude) and the directed
-        // planets (direct, n90, n180) run here once they are built.
+        // planets (direct, n90, n180).
+        primary_directions(s);
         if (time_known(s)) astrologer_information(s);
         // With the birth time known, the dasha of the year. Its running gate is
         // shut by a 3 in header_text_scratch, which only the days' sukshma table
@@ -223,7 +225,7 @@ void after_the_loop(Session& s) {
         caption.caption = "Дирекционные планеты на текущий момент ";
         for (int k = 1; k <= 9; ++k)
             caption.caption += s.planet_names[k] +
-                               num::display(num::round_half_even(s.natal.detriment_sign_or_directed_ra[k], 2)) + "  ";
+                               num::display(num::round_half_even(s.forecast.directions.directed_right_ascensions[k], 2)) + "  ";
     }
 }
 

@@ -16,9 +16,11 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <type_traits>
 
+#include "chart/arcs.h"
 #include "chart/points.h"
 #include "core/session.h"
 
@@ -118,6 +120,12 @@ public:
     // any other number reads 0).
     double natal_positions(double p) const { return number(s.natal_positions, p); }
     double natal_cusps(int n) const { return n >= 1 && n <= 13 ? s.natal_cusps[n] : 0; }
+    // Whether natal point p stands strictly inside natal house n (1..11), its far bound
+    // moved `widen` degrees on, also for a house that spans 0 degrees Aries.
+    bool in_natal_house(double p, int n, double widen = 0) const {
+        return n >= 1 && n <= 11 &&
+               strictly_inside_house(natal_cusps(n), reduce_longitude(natal_cusps(n + 1) + widen), natal_positions(p));
+    }
     double solar_cusps(int n) const { return n >= 1 && n <= 13 ? s.solar_cusps[n] : 0; }
     double cosmic_status(double p) const { return number(s.cosmic_status, p); }
     double benefic_points(double p) const { return number(s.benefic_points, p); }
@@ -179,6 +187,17 @@ public:
     double accidental_dignity_score(double p) const { return number(s.natal.accidental_dignity_score, p); }
     int birth_lord_planet() const { return point(s.natal.birth_lord_planet.num()); }
     double career_honour_score() const { return s.profession.career_honour_score; }
+    double profession_significator() const { return s.profession.profession_significator; }
+    double cross_cardinal_weight() const { return s.natal.cross_cardinal_weight; }
+    double harmonic_yang_total() const { return s.natal.harmonic_yang_total; }
+    double harmonic_yin_total() const { return s.natal.harmonic_yin_total; }
+    // Whether the natal point moved backwards at birth (unset, or outside 0..20: no).
+    bool retrograde(double p) const {
+        const int i = slot(p);
+        return i >= 0 && s.natal.retrograde_flags[i];
+    }
+    // The mode marker of the direction texts (5: the birth-minute check).
+    double current_point_index() const { return s.current_point_index; }
 
     // --- The direction under test (primary directions) --------------------------------
     // The age in years at which the direction was exact; only the birth-minute check
@@ -186,6 +205,25 @@ public:
     double arc() const { return s.forecast.directions.direction_arc_years; }
     double promissor() const { return s.forecast.directions.direction_promissor; }
     double aspect() const { return s.forecast.directions.direction_aspect_angle; }
+
+    // --- Further values the direction texts read ----------------------------------------
+    double chart_state(int slot) const { return slot >= 0 && slot < 133 ? s.chart_state[slot].num() : 0; }
+    // The element code of sign 1..12 as the natal run filled it (0 otherwise).
+    double element_of_sign(double sign) const {
+        const int n = static_cast<int>(sign);
+        return n >= 1 && n <= 12 ? s.natal.element_of_sign[n] : 0;
+    }
+    double major_aspect_count(double p) const { return number(s.natal.major_aspect_count, p); }
+    // The sign of natal Saturn, 1..12.
+    double saturn_sign() const { return std::floor(s.natal_positions[kSaturn] / 30) + 1; }
+    double sidereal_sign_saturn() const { return s.natal.sidereal_sign_saturn; }
+    // The sidereal sign of Vedic house n (1..12; 0 otherwise).
+    double vedic_house_sign(int n) const { return n >= 1 && n <= 12 ? s.vedic.vedic_house_sign[n] : 0; }
+    // The separation of natal point i and solar point j (0 for a pair not measured).
+    double solar_natal_separation(double i, double j) const {
+        const int a = slot(i), b = slot(j);
+        return a < 0 || b < 0 ? 0 : s.forecast.solar_natal_separation_table[a][b];
+    }
 
 private:
     static int slot(double p) { return point_of(p); }

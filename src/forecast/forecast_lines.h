@@ -74,4 +74,30 @@ inline constexpr const char* kForcedIntoHiding = "Возникновение о�
 // Solar cusp XII in natal house IV and the solar IC in natal house XII.
 inline constexpr const char* kThreatToHome = "Дому или имуществу могут грозить повреждения, кражи, Вам лично - насильственное лишение жилья.";
 
+// --- Shared by the progressions, the transits and the primary directions ------------
+
+// Progressed Sun and Moon; directed Uranus.
+inline constexpr const char* kPeriodOfRomance = "Период романтики и приключений.";
+// Progressed Venus; directed Venus.
+inline constexpr const char* kGoodYearForArt = "Хороший год для занятия искусством.";
+// Progressed Venus; directed Venus.
+inline constexpr const char* kSelfishnessPunishedInLove = "Эгоистичность карается страданиями в любви.";
+// Progressed Venus; directed Venus.
+inline constexpr const char* kLoveAtFirstSight = "Любовь с первого взгляда или успех в обществе.";
+// Progressed Venus; directed Venus.
+inline constexpr const char* kStudyOfPsychology = "Возможно усиленное изучение психологии.";
+// Transit and directed Jupiter.
+inline constexpr const char* kLuckInTravel = "Удача в путешествиях.";
+// Transit and directed Jupiter.
+inline constexpr const char* kCreativeSuccess = "Возможны творческие успехи, превосходящие Ваш обычный уровень.";
+
+// --- Shared by the directed Saturn in conjunction and in opposition ------------------
+
+inline constexpr const char* kTroubleAtHomeAndFamily = "Могут возникать трудности разного рода в доме, семье.";
+inline constexpr const char* kTripsMayNotTakePlace = "Поездки и путешествия могут по тем или иным причинам не состояться.";
+inline constexpr const char* kBlockedActiveEnergy = "Активная энергия заблокирована: в одних ситуациях может не хватать решительности, в других - выдержки. Сложный пеpиод для пpодвижения.";
+inline constexpr const char* kHardYearForMaterialSuccess = "Материальных успехов в этот период ждать сложно. Возможна пpоблемы с налогами.";
+// The progressions and the directed planets both write these to the marriage channel.
+inline constexpr const char* kMarriageCeremony = "Бракосочетание.";
+
 }  // namespace forecast_lines

@@ -8,6 +8,7 @@
 #include "astro/angles.h"
 #include "astro/bodies.h"
 #include "astro/calendar.h"
+#include "astro/equatorial.h"
 #include "astro/selena_proserpina.h"
 #include "common/numbers.h"
 #include "core/chart_calls.h"
@@ -125,32 +126,19 @@ void forecast_pass_top(Session& s) {
 }
 
 void directed_right_ascensions(Session& s) {
-    const double eps = s.ecliptic_obliquity * kDegree;
     for (int k = 1; k <= 13; ++k) {
-        const double lambda_deg = s.natal_positions[k];
-        const double lambda = lambda_deg * kDegree, beta = s.natal_latitudes[k] * kDegree;
-        const double x = std::cos(eps) * std::sin(beta) + std::cos(beta) * std::sin(eps) * std::sin(lambda);
-        const double declination = std::asin(std::clamp(x, -1.0, 1.0));
-        s.natal_declinations[k] = declination / kDegree;
-        // The right ascension in 0..180 from its cosine, then moved to the half of
-        // the circle the longitude lies in. A point at a celestial pole has none;
-        // it keeps 0.
-        double ra = 0;
-        const double cos_dec = std::cos(declination);
-        if (cos_dec > 1e-12) {
-            const double y = std::cos(beta) * std::cos(lambda) / cos_dec;
-            ra = std::acos(std::clamp(y, -1.0, 1.0)) / kDegree;
-            if (std::fabs(lambda_deg - ra) > 9) ra = 360 - ra;
-        }
-        s.natal_right_ascensions[k] = ra;
+        const Equatorial q = equatorial_from_ecliptic(s.natal_positions[k], s.natal_latitudes[k], s.ecliptic_obliquity);
+        s.natal_declinations[k] = q.declination;
+        s.natal_right_ascensions[k] = q.right_ascension;
     }
     const auto& cs = s.chart_state;
     const double arc = (s.work_year + s.work_month / 13 + s.work_day / 365) -
                        (cs[kBirthYear].num() + cs[kBirthMonth].num() / 13 + cs[kBirthDay].num() / 365);
-    auto& directed = s.natal.detriment_sign_or_directed_ra;
+    auto& directed = s.forecast.directions.directed_right_ascensions;
     for (int k = 1; k <= 16; ++k) {
-        directed[k] = s.natal_right_ascensions[k] + arc;
-        if (directed[k] > 360) normalize_degrees(directed[k]);  // in one step, ending on 360 for whole turns
+        // Into 0..360 from either side, whatever the arc.
+        directed[k] = std::fmod(s.natal_right_ascensions[k] + arc, 360.0);
+        if (directed[k] < 0) directed[k] += 360;
     }
     s.forecast.directed_right_ascensions_ready = true;
 }

@@ -16,7 +16,7 @@ std::vector<rules::Case<Labels>> runner_cases(std::vector<PointCase> cases, rule
                        .heading = c.heading,
                        .heading_alt = c.solar_heading,
                        .heading_alt_when = c.solar_heading ? solar_pass : nullptr,
-                       .heading_to = c.heading ? heading_to : nullptr,
+                       .heading_to = c.heading ? (c.heading_to ? c.heading_to : heading_to) : nullptr,
                        .enter = c.enter,
                        .on_entry = c.on_entry,
                        .rows = std::move(c.rows)});

@@ -69,6 +69,9 @@ struct PointCase {
     const char* heading = nullptr;
     // Written in place of heading in the solar pass of the year forecast.
     const char* solar_heading = nullptr;
+    // The heading's own writer, for a case that shows its heading otherwise than
+    // the rest of its table; null: the table's.
+    rules::Writer heading_to = nullptr;
     // Entry test; null: always entered.
     bool (*enter)(const Labels&) = nullptr;
     // Runs after the entry test, before the heading.

@@ -92,10 +92,9 @@ struct ForecastState : SolarStatsState, ChartStrengthState {
     // The hour of the progressed chart's target moment; the progression stage sets
     // it (12) on its first run.
     Var forecast_hour;
-    // true once the directed right ascensions of points 1..16 are in
-    // detriment_sign_or_directed_ra (the forecast by days computes them at the top
-    // of each day; the primary directions compute them in the year forecast).
-    // Until then that array holds the detriment signs of the natal run.
+    // true once the directed right ascensions are in directions.directed_right_ascensions
+    // (the forecast by days computes them at the top of each day; the primary
+    // directions compute them in the year forecast below 63 degrees of latitude).
     bool directed_right_ascensions_ready = false;
 
     // --- Statuses of the solar chart ---------------------------------------------------

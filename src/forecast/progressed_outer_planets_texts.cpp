@@ -4,6 +4,7 @@
 #include "forecast/forecast_lines.h"
 #include "forecast/progressed_conjunctions.h"
 #include "report/report_channels.h"
+#include "forecast/forecast_lines.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ const ConjunctionRows kMarsRows{"progressed_outer_planets_conjunction_texts (Mar
                     std::fabs(c.essential_dignity_score(kMoon)) > 7 && c.solar_support_sum(kMoon) > 4 &&
                     std::fabs(c.solar_karmic_status(c.solar_cusp_ruler(7))) > 5 && c.benefic_points(kVenus) > 8 &&
                     c.solar_support_sum(kVenus) > 7; },
-         .to = report_append_forecast_7, .text = "Бракосочетание."},
+         .to = report_append_forecast_7, .text = forecast_lines::kMarriageCeremony},
     }},
     {.value = kMercury, .rows = {
         {.id = "H", .to = header, .text = "  Прогрессивный Марс в соед.с натальным Меркурием "},

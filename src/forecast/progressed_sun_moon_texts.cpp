@@ -3,6 +3,7 @@
 
 #include "forecast/progressed_conjunctions.h"
 #include "report/report_channels.h"
+#include "forecast/forecast_lines.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ const ConjunctionRows kSunRows{"progressed_inner_planets_conjunction_texts (Sun)
                     c.aphetic_status(kUranus) > 55 && c.solar_to_natal_state(kVenus) == "DOB" &&
                     c.solar_to_natal_state(kUranus) == "DOB" && c.solar_aphetic_status(kUranus) > 75 &&
                     c.transit_to_natal_support_sum(kUranus) > 8; },
-         .to = report_append_forecast_9, .text = "Период романтики и приключений."},
+         .to = report_append_forecast_9, .text = forecast_lines::kPeriodOfRomance},
         {.id = "2", .when = [](C c) {
              return c.transit_to_natal_affliction_sum(kUranus) > 8 && c.solar_affliction_sum(kUranus) > 5 &&
                     c.solar_karmic_status(kMars) < -4; },

@@ -3,6 +3,7 @@
 
 #include "forecast/progressed_conjunctions.h"
 #include "report/report_channels.h"
+#include "forecast/forecast_lines.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ const ConjunctionRows kVenusRows{"progressed_inner_planets_conjunction_texts (Ve
          .to = report_append_forecast_1, .text = "Материальное положение может улучшиться."},
         {.id = "9", .inside = "1", .when = [](C c) {
              return c.supporting_sum(kNeptune) > 7 && c.planet_state(kVenus) == "DOB"; },
-         .to = report_append_forecast_9, .text = "Хороший год для занятия искусством."},
+         .to = report_append_forecast_9, .text = forecast_lines::kGoodYearForArt},
         {.id = "10", .inside = "1", .when = [](C c) {
              return c.person_age_years() < 57 && c.karmic_status(kVenus) > 0 &&
                     c.solar_to_natal_support_sum(kJupiter) > c.transit_tense_points(kJupiter) &&
@@ -471,7 +472,7 @@ const ConjunctionRows kVenusRows{"progressed_inner_planets_conjunction_texts (Ve
          .to = report_append_forecast_1, .text = "Беспокойство о деньгах, поэтому дорогих покупок лучше не делать."},
         {.id = "93", .inside = "88", .when = [](C c) {
              return c.planet_state(kVenus) == "POR" && c.karmic_status(kVenus) < -5; },
-         .to = report_append_forecast_7, .text = "Эгоистичность карается страданиями в любви."},
+         .to = report_append_forecast_7, .text = forecast_lines::kSelfishnessPunishedInLove},
         {.id = "94", .inside = "88", .when = [](C c) {
              return c.transit_to_natal_affliction_sum(kVenus) > 8 &&
                     c.transit_tense_points(kSaturn) > c.transit_harmonious_points(kVenus) &&
@@ -629,7 +630,7 @@ const ConjunctionRows kVenusRows{"progressed_inner_planets_conjunction_texts (Ve
              return c.person_age_years() < 40 && c.solar_to_natal_state(kVenus) == "DOB" &&
                     c.transit_harmonious_points(kUranus) > 0 && c.solar_conjunction_strength(kVenus) > 1 &&
                     c.solar_to_natal_state(kUranus) == "DOB" && c.transit_harmonious_points(kMars) > 1; },
-         .to = report_append_forecast_7, .text = "Любовь с первого взгляда или успех в обществе."},
+         .to = report_append_forecast_7, .text = forecast_lines::kLoveAtFirstSight},
         {.id = "125", .inside = "113", .when = [](C c) {
              return c.solar_to_natal_state(kVenus) == "POR" && c.solar_tense_strength_plain(kUranus) > 1 &&
                     c.solar_conjunction_strength(kUranus) > 0 && c.transit_tense_points(kVenus) > 2 &&
@@ -700,7 +701,7 @@ const ConjunctionRows kVenusRows{"progressed_inner_planets_conjunction_texts (Ve
          .text = "Платоническая любовь, сильное чувство идеального свойства, которое может включать и физическую близость."},
         {.id = "139", .inside = "137", .when = [](C c) {
              return c.solar_to_natal_support_sum(kNeptune) > 7 && c.supporting_sum(kNeptune) > 8; },
-         .to = report_append_forecast_9, .text = "Возможно усиленное изучение психологии."},
+         .to = report_append_forecast_9, .text = forecast_lines::kStudyOfPsychology},
     }},
 }};
 // clang-format on

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "forecast/forecast_rules.h"
+#include "forecast/forecast_lines.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ const PointTable kJupiterConjunction{"transit_jupiter_conjunction_texts", {
          .when = [](const Labels& x) {
              return x.SS(x.R(9)) == "DOB" && x.SS(kJupiter) == "DOB" && x.NS(kJupiter) == "DOB" && x.SS(kMoon) == "DOB";
          },
-         .to = channel_1, .text = "Удача в путешествиях."},
+         .to = channel_1, .text = forecast_lines::kLuckInTravel},
         {.id = "JC19",
          .when = [](const Labels& x) {
              return x.SU(x.R(7)) > 6 && x.SU(kMercury) > 5 && x.TH(kJupiter) > x.STS(kJupiter) && x.SS(kVenus) == "DOB" &&
@@ -265,7 +266,7 @@ const PointTable kJupiterConjunction{"transit_jupiter_conjunction_texts", {
          .when = [](const Labels& x) {
              return x.TU(kNeptune) > 5 && x.TU(kVenus) > 7 && x.SK(kVenus) > 2 && x.SK(kNeptune) > 3 && x.TU(kNeptune) > 9;
          },
-         .to = channel_9, .text = "Возможны творческие успехи, превосходящие Ваш обычный уровень."},
+         .to = channel_9, .text = forecast_lines::kCreativeSuccess},
     }},
     {.point = kMars, .heading = "  ТРАНЗИТНЫЙ ЮПИТЕР В СОЕДИНЕНИИ С МАРСОМ"},
     {.point = kJupiter, .heading = "  ТРАНЗИТНЫЙ ЮПИТЕР В СОЕДИНЕНИИ С ЮПИТЕРОМ"},

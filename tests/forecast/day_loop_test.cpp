@@ -145,7 +145,10 @@ TEST_F(DayLoopFixture, DirectedPlanetsCaptionAfterAForecastByDays) {
     ASSERT_EQ(caption.rfind("Дирекционные планеты на текущий момент ", 0), 0u) << caption;
     EXPECT_NE(caption.find(s.planet_names[9]), std::string::npos);
     year("2026");
-    EXPECT_EQ(s.form.Label71.caption, "") << "cleared at the start; the year forecast has no directed positions yet";
+    // Cleared at the start: the year forecast shows its own directions, headers
+    // and separations, not the positions of the forecast by days.
+    EXPECT_EQ(s.form.Label71.caption.find("Дирекционные планеты на текущий момент "), std::string::npos)
+        << s.form.Label71.caption;
 }
 
 TEST_F(DayLoopFixture, NoDirectedPlanetsCaptionAbove63Degrees) {

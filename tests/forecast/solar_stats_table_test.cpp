@@ -128,7 +128,7 @@ TEST_F(TypedBirthFixture, DirectedRightAscensionsFollowTheEclipticQuadrant) {
         EXPECT_NEAR(s.natal_declinations[k], std::asin(std::sin(eps) * std::sin(l)) * 180 / M_PI, 1e-9);
         double directed = ra + 30;
         if (directed > 360) directed -= 360;
-        EXPECT_NEAR(s.natal.detriment_sign_or_directed_ra[k], directed, 1e-9) << longitudes[k - 1];
+        EXPECT_NEAR(s.forecast.directions.directed_right_ascensions[k], directed, 1e-9) << longitudes[k - 1];
     }
     EXPECT_TRUE(s.forecast.directed_right_ascensions_ready);
 }

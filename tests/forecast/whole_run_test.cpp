@@ -39,7 +39,14 @@ TEST_F(WholeRunFixture, YearForecastOfATimedBirth) {
     ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
     ASSERT_EQ(platform.shown_files, std::vector<std::string>{"0solar.doc"});
     EXPECT_TRUE(platform.prompts.empty());
-    compare("year_moscow", {"0solar.doc", "statist_solar.txt", "tr.txt", "cus.txt", "solar.txt", "14.sol", "la.txt"});
+    compare("year_moscow", {"0solar.doc", "statist_solar.txt", "tr.txt", "cus.txt", "solar.txt", "14.sol", "la.txt",
+                           "statist_dir.txt", "rect.txt"});
+    // Separations under 1 degree stand unrounded, as the drivers hand them over.
+    EXPECT_EQ(s.form.Label71.caption,
+              "   ДИРЕКЦИОННАЯ BEHEPА В СОЕДИНЕНИИ С СОЛНЦЕМ 0,797822467228698"
+              "   ДИРЕКЦИОННЫЙ САТУРН В СОЕДИНЕНИИ С НЕПТУНОМ 0,625922467228634"
+              "  ДИРЕКЦИОННАЯ ЛУНА В КВАДРАТЕ С Юпитером 89,33"
+              "  ДИРЕКЦИОННАЯ ВЕНЕРА В ОППОЗИЦИИ С САТУРНОМ 179,91");
 }
 
 TEST_F(WholeRunFixture, YearForecastOfAnUntimedBirth) {

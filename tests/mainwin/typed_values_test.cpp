@@ -285,9 +285,13 @@ void expect_outcome(const Outcome& o, Command c, bool refused, const std::string
     if (!refused) {
         EXPECT_TRUE(o.messages.empty()) << what << ": " << o.messages.front();
         if (const char* report = report_of(c)) {
-            // A personal horoscope with a known birth time shows its formula file first.
+            // A personal horoscope with a known birth time shows its formula file
+            // first; the year forecast may open the birth-minute check before its
+            // report, when the directions place enough past events.
             std::vector<std::string> expected{report};
             if (c == Personal && o.shown.size() == 2) expected.insert(expected.begin(), "fo.txt");
+            if (c == Year && !o.shown.empty() && o.shown.front() == "rect.txt")
+                expected.insert(expected.begin(), "rect.txt");
             EXPECT_EQ(o.shown, expected) << what;
         }
         return;

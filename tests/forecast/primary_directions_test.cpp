@@ -1,0 +1,110 @@
+// The primary directions: the equatorial helper, the engine's small tables, the
+// drivers' orbs and hits on rounded separations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "astro/equatorial.h"
+#include "chart/points.h"
+#include "core/session.h"
+#include "forecast/directions/primary_directions.h"
+#include "support/session_fixture.h"
+
+namespace {
+
+constexpr double kRad = M_PI / 180;
+
+TEST(EquatorialFromEcliptic, MatchesTheVectorRotationOnEveryQuadrant) {
+    const double eps = 23.44;
+    for (double lambda : {2.0, 30.0, 176.0, 179.9, 180.0, 184.0, 200.0, 358.0})
+        for (double beta : {0.0, 5.0, -5.0, 17.0, -17.0}) {
+            // Rotate the unit vector about the x axis by the obliquity.
+            const double x = std::cos(beta * kRad) * std::cos(lambda * kRad);
+            const double y0 = std::cos(beta * kRad) * std::sin(lambda * kRad), z0 = std::sin(beta * kRad);
+            const double y = y0 * std::cos(eps * kRad) - z0 * std::sin(eps * kRad);
+            const double z = y0 * std::sin(eps * kRad) + z0 * std::cos(eps * kRad);
+            double ra = std::atan2(y, x) / kRad;
+            if (ra < 0) ra += 360;
+            const Equatorial q = equatorial_from_ecliptic(lambda, beta, eps);
+            EXPECT_NEAR(q.right_ascension, ra, 1e-9) << lambda << " " << beta;
+            EXPECT_NEAR(q.declination, std::asin(z) / kRad, 1e-9) << lambda << " " << beta;
+        }
+    // Just above 180 the right ascension stays above 180; near 0 with β 5 it wraps.
+    EXPECT_GT(equatorial_from_ecliptic(184, 0, eps).right_ascension, 180);
+    EXPECT_GT(equatorial_from_ecliptic(2, 5, eps).right_ascension, 350);
+}
+
+TEST(EquatorialFromEcliptic, AscensionalDifferenceIsClampedFarFromTheEquator) {
+    for (double phi : {-65.0, 62.9}) {
+        const double ad = clamped_asin_degrees(std::tan(phi * kRad) * std::tan(28 * kRad));
+        EXPECT_FALSE(std::isnan(ad));
+        EXPECT_NEAR(std::fabs(ad), 90, 1e-9) << phi;
+    }
+}
+
+TEST(DirectionTables, JulianDayAtZeroAndTheArcTable) {
+    EXPECT_DOUBLE_EQ(directions::julian_day_at_zero(2000, 1, 1), 2451544.5);
+    // Day 0 is the last day of the month before.
+    EXPECT_DOUBLE_EQ(directions::julian_day_at_zero(2026, 7, 0), directions::julian_day_at_zero(2026, 6, 30));
+    EXPECT_DOUBLE_EQ(directions::age_of_cusp_arc(14.2), 16 + 24 / 365.0);
+    EXPECT_DOUBLE_EQ(directions::age_of_cusp_arc(19.4), 22 + 48 / 365.0);
+    EXPECT_DOUBLE_EQ(directions::age_of_cusp_arc(22.4), 22.4);
+    EXPECT_DOUBLE_EQ(directions::age_of_cusp_arc(13.9), 13.9);
+}
+
+TEST(DirectionTables, SeparationsFoldAndRoundAboveOneDegree) {
+    EXPECT_DOUBLE_EQ(directions::folded_separation(359, 1), 2);
+    EXPECT_DOUBLE_EQ(directions::shown_separation(1.004), 1.0);
+    EXPECT_DOUBLE_EQ(directions::shown_separation(1.499), 1.5);
+    EXPECT_DOUBLE_EQ(directions::shown_separation(1.494), 1.49);
+    EXPECT_DOUBLE_EQ(directions::shown_separation(90.996), 91.0);
+    EXPECT_DOUBLE_EQ(directions::shown_separation(90.994), 90.99);
+    EXPECT_DOUBLE_EQ(directions::shown_separation(0.123456), 0.123456);
+}
+
+class DirectionDrivers : public SessionFixture {
+protected:
+    void SetUp() override {
+        s.forecast_mode = 1;
+        s.mainwin.birth_latitude = 55;
+        s.forecast.directed_right_ascensions_ready = true;
+        for (int k = 0; k <= 9; ++k) s.natal_right_ascensions[k] = 100 + 20 * k;  // far apart
+    }
+};
+
+TEST_F(DirectionDrivers, AnOppositionWithinTheLimitWritesItsHeaderWithTheRoundedSeparation) {
+    // Directed Uranus opposite natal Saturn (7): 178.6 is no hit for Uranus, 179.2 is.
+    for (double sep : {178.6, 179.2}) {
+        s.form.Label71.caption.clear();
+        for (int p = 1; p <= 9; ++p) s.forecast.directions.directed_right_ascensions[p] = 5;  // no meeting
+        s.forecast.directions.directed_right_ascensions[kUranus] = s.natal_right_ascensions[kSaturn] + sep;
+        n180(s);
+        if (sep < 179)
+            EXPECT_EQ(s.form.Label71.caption.find("УРАН"), std::string::npos) << s.form.Label71.caption;
+        else
+            EXPECT_EQ(s.form.Label71.caption, "  ДИРЕКЦИОННЫЙ УРАН В ОППОЗИЦИИ С САТУРНОМ 179,2");
+    }
+    EXPECT_EQ(s.current_point_index, 10);
+}
+
+TEST_F(DirectionDrivers, AtSixtyThreeDegreesWithoutDirectedPositionsNothingIsFound) {
+    s.forecast.directed_right_ascensions_ready = false;
+    s.forecast.directions.directed_right_ascensions[kUranus] = s.natal_right_ascensions[kSaturn] + 179.5;
+    direct(s);
+    n90(s);
+    n180(s);
+    EXPECT_EQ(s.form.Label71.caption, "");
+    EXPECT_EQ(file("statist_solar.txt"), "");
+}
+
+TEST_F(DirectionDrivers, TheSunLoopHandsItsPointInBothPlaces) {
+    s.forecast.directions.directed_right_ascensions[kSun] = s.natal_right_ascensions[kMars] + 0.5;
+    direct(s);
+    // The last natal point of the loop stays in both hand-over variables.
+    EXPECT_EQ(s.forecast.directions.loop_index_k1, 9);
+    EXPECT_EQ(s.forecast.directions.direction_significator, 9);
+}
+
+}  // namespace
