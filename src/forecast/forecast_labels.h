@@ -188,14 +188,6 @@ public:
     int birth_lord_planet() const { return point(s.natal.birth_lord_planet.num()); }
     double career_honour_score() const { return s.profession.career_honour_score; }
     double profession_significator() const { return s.profession.profession_significator; }
-    double cross_cardinal_weight() const { return s.natal.cross_cardinal_weight; }
-    double harmonic_yang_total() const { return s.natal.harmonic_yang_total; }
-    double harmonic_yin_total() const { return s.natal.harmonic_yin_total; }
-    // Whether the natal point moved backwards at birth (unset, or outside 0..20: no).
-    bool retrograde(double p) const {
-        const int i = slot(p);
-        return i >= 0 && s.natal.retrograde_flags[i];
-    }
     // The mode marker of the direction texts (5: the birth-minute check).
     double current_point_index() const { return s.current_point_index; }
 
@@ -213,7 +205,6 @@ public:
         const int n = static_cast<int>(sign);
         return n >= 1 && n <= 12 ? s.natal.element_of_sign[n] : 0;
     }
-    double major_aspect_count(double p) const { return number(s.natal.major_aspect_count, p); }
     // The sign of natal Saturn, 1..12.
     double saturn_sign() const { return std::floor(s.natal_positions[kSaturn] / 30) + 1; }
     double sidereal_sign_saturn() const { return s.natal.sidereal_sign_saturn; }
