@@ -8,24 +8,15 @@
 #include "profession/profession_emitter.h"
 #include "report/report_channels.h"
 #include "vedic/planet_in_sign.h"
+#include "vedic/planet_in_sign_terms.h"
 
 namespace {
 
 using C = const Reading&;
+using namespace planet_in_sign_terms;
 using Step = Reading&;
 using std::abs;
 
-double A(C c, double p) { return c.aph(p); }
-double K(C c, double p) { return c.karm(p); }
-const std::string& S(C c, double p) { return c.state(p); }
-const std::string& V(C c, double p) { return c.vedic(p); }
-double B(C c, double p) { return c.ben(p); }
-double M(C c, double p) { return c.mal(p); }
-double D(C c, double p) { return c.ess(p); }
-double Sup(C c, double p) { return c.sup(p); }
-double Aff(C c, double p) { return c.aff(p); }
-double L(C c, int h) { return c.s.natal.vedic_house_lord[h]; }
-const NatalState& n(C c) { return c.s.natal; }
 bool sun_in_leo(C c) { return n(c).sidereal_sign_sun == 5; }
 void raise_trade(Step c) { c.counters().category_counters[category_counter_trade] += 1; }
 void raise_wealth(Step c) { c.n().life_score_wealth += 1; }

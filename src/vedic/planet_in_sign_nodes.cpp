@@ -5,27 +5,18 @@
 #include "natal/reading_context.h"
 #include "report/report_channels.h"
 #include "vedic/planet_in_sign.h"
+#include "vedic/planet_in_sign_terms.h"
 
 namespace {
 
 using C = const Reading&;
+using namespace planet_in_sign_terms;
 using Step = Reading&;
 using std::abs;
 
-double A(C c, double p) { return c.aph(p); }
-double K(C c, double p) { return c.karm(p); }
-const std::string& S(C c, double p) { return c.state(p); }
-const std::string& V(C c, double p) { return c.vedic(p); }
-double B(C c, double p) { return c.ben(p); }
-double M(C c, double p) { return c.mal(p); }
-double Sup(C c, double p) { return c.sup(p); }
-double Aff(C c, double p) { return c.aff(p); }
-double R(C c, int n) { return c.cusp_ruler(n); }
-double L(C c, int n) { return c.s.natal.vedic_house_lord[n]; }
 double major_aspects(C c, double p) {
     return Reading::is_point(p) ? c.s.natal.major_aspect_count[static_cast<std::size_t>(p)] : 0;
 }
-const NatalState& n(C c) { return c.s.natal; }
 bool mars_not_in_libra(C c) { return n(c).sidereal_sign_mars != 7; }
 
 constexpr double kSelena = 14, kLilith = 15;

@@ -4,25 +4,15 @@
 #include "natal/reading_context.h"
 #include "report/report_channels.h"
 #include "vedic/planet_in_sign.h"
+#include "vedic/planet_in_sign_terms.h"
 
 namespace {
 
 using C = const Reading&;
+using namespace planet_in_sign_terms;
 using Step = Reading&;
 using std::abs;
 
-double A(C c, double p) { return c.aph(p); }
-double K(C c, double p) { return c.karm(p); }
-const std::string& S(C c, double p) { return c.state(p); }
-const std::string& V(C c, double p) { return c.vedic(p); }
-double B(C c, double p) { return c.ben(p); }
-double M(C c, double p) { return c.mal(p); }
-double D(C c, double p) { return c.ess(p); }
-double Sup(C c, double p) { return c.sup(p); }
-double Aff(C c, double p) { return c.aff(p); }
-double R(C c, int h) { return c.cusp_ruler(h); }
-double L(C c, int h) { return c.s.natal.vedic_house_lord[h]; }
-const NatalState& n(C c) { return c.s.natal; }
 double classic_ruler11(C c) { return n(c).natal_cusp_classic_ruler[11]; }
 double phenomenal_minus(C c, double p) {
     return Reading::is_point(p) ? n(c).phenomenal_aspects_minus[static_cast<std::size_t>(p)] : 0;
