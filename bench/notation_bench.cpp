@@ -74,11 +74,11 @@ BENCHMARK(BM_CategoryScorersOnReferenceChart)->Unit(benchmark::kMicrosecond);
 
 // Building every notation table again from its rows as written.
 void BM_NotationLoadEveryTable(benchmark::State& state) {
-    std::vector<notation::TableSpec> specs;
-    for (const notation::Table* t : notation::tables()) specs.push_back(t->spec());
+    std::vector<notation::TableDefinition> definitions;
+    for (const notation::Table* t : notation::tables()) definitions.push_back(t->definition());
     for (auto _ : state)
-        for (const notation::TableSpec& spec : specs) {
-            notation::Table t{spec};
+        for (const notation::TableDefinition& definition : definitions) {
+            notation::Table t{definition};
             benchmark::DoNotOptimize(&t);
         }
     state.counters["per_row"] =

@@ -25,9 +25,9 @@ protected:
 };
 
 // The message of the logic_error a table throws when it is built.
-std::string refusal(notation::TableSpec spec) {
+std::string refusal(notation::TableDefinition definition) {
     try {
-        notation::Table t{std::move(spec)};
+        notation::Table t{std::move(definition)};
     } catch (const std::logic_error& e) {
         return e.what();
     }

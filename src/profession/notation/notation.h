@@ -100,7 +100,7 @@ struct NamedCondition {
 // A loop table: its rows run once for each value of the variable, from..to in
 // increasing order, where a row's effect reads "run loop L1". Its rows nest by
 // id under the loop's name (L1.1 directly in the loop, L1.1.1 in L1.1).
-struct LoopSpec {
+struct LoopDefinition {
     const char* name;      // "L1"
     const char* variable;  // "p", a local of the table
     int from, to;
@@ -134,7 +134,7 @@ struct Before {
     const char* steps;
 };
 
-struct TableSpec {
+struct TableDefinition {
     Notation notation = Notation::Scorer;
     const char* routine = "";  // the routine the block belongs to
     const char* block = "";    // its name within the routine ("lawyer", "M1")
@@ -150,7 +150,7 @@ struct TableSpec {
     std::vector<const char*> locals = std::vector<const char*>(0);  // values of the block alone ("sgn", "T")
     std::vector<Row> rows = std::vector<Row>(0);
     std::vector<NamedCondition> named = std::vector<NamedCondition>(0);
-    std::vector<LoopSpec> loops = std::vector<LoopSpec>(0);
+    std::vector<LoopDefinition> loops = std::vector<LoopDefinition>(0);
     std::vector<Stop> stops = std::vector<Stop>(0);
     std::vector<Call> calls = std::vector<Call>(0);
     // A case choice on a house: rows "I.1" .. "XII.2" stand in the case of their
@@ -161,7 +161,7 @@ struct TableSpec {
 
 class Table {
 public:
-    explicit Table(TableSpec spec);
+    explicit Table(TableDefinition definition);
     ~Table();
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
@@ -183,7 +183,7 @@ public:
     using Carried = std::vector<std::pair<std::string, double>>;
     Result run(Session& s, Carried& carried) const;
 
-    const TableSpec& spec() const;
+    const TableDefinition& definition() const;
 
     struct Impl;
 

@@ -31,7 +31,7 @@ struct Step {
 
 // A gate an effect names: the rows that run only when the row held, and the rows
 // of a two-way choice that run only when it failed.
-struct GateSpec {
+struct GateDefinition {
     std::string loop;  // "run loop L1": the loop table this row runs
     bool present = false;
     bool all_later = false;
@@ -100,8 +100,8 @@ std::vector<std::vector<std::string>> row_ids(const std::vector<Token>& t, std::
     return out;
 }
 
-GateSpec parse_gate(const std::vector<Token>& t, std::size_t from) {
-    GateSpec g;
+GateDefinition parse_gate(const std::vector<Token>& t, std::size_t from) {
+    GateDefinition g;
     g.present = true;
     // "gate for all later rows"
     for (std::size_t i = from; i < t.size(); ++i)
@@ -135,7 +135,7 @@ GateSpec parse_gate(const std::vector<Token>& t, std::size_t from) {
 }
 
 // Parses one piece of an effect into steps (none for prose).
-void parse_piece(const std::string& piece, Names& names, std::vector<Step>& steps, GateSpec& gate) {
+void parse_piece(const std::string& piece, Names& names, std::vector<Step>& steps, GateDefinition& gate) {
     std::vector<Token> t = tokens_of(piece);
     std::size_t i = 0;
     while (is_word(t[i], "then") || is_word(t[i], "also") || is_symbol(t[i], "—") || is_word(t[i], "computes"))
@@ -281,7 +281,7 @@ void parse_piece(const std::string& piece, Names& names, std::vector<Step>& step
         throw std::logic_error("\"" + piece + "\": no routine of that name to run");
 }
 
-std::vector<Step> parse_effect(const std::string& effect, Names& names, GateSpec& gate) {
+std::vector<Step> parse_effect(const std::string& effect, Names& names, GateDefinition& gate) {
     std::vector<Step> steps;
     std::vector<std::string> pieces = pieces_of(effect);
     // A gate runs to the end of the cell, commas and semicolons included; so does
@@ -388,7 +388,7 @@ struct CompiledRow {
     int in_loop = -1;  // for a row of a loop table: the row that runs the loop
     Expr when;
     std::vector<Step> steps;
-    GateSpec gate;
+    GateDefinition gate;
     int parent = -1, else_of = -1;  // by row index
     std::string inside_id, else_id;
     bool returns = false;
@@ -417,7 +417,7 @@ private:
 
 struct Table::Impl {
     const Table* owner = nullptr;
-    TableSpec spec;
+    TableDefinition definition;
     std::string routine_label;  // "routine (block)" for messages
     Names names;
     NamedConditions named;
@@ -457,7 +457,7 @@ void Engine::on_exit(int, void* ctx) const {
 }
 
 void Engine::build_from(const std::string& routine, const std::vector<CompiledRow>& rows) {
-    std::vector<CaseShape> cases{{0, nullptr, false, nullptr, false, nullptr, rules::Heading::None, impl_.spec.enter != nullptr,
+    std::vector<CaseShape> cases{{0, nullptr, false, nullptr, false, nullptr, rules::Heading::None, impl_.definition.enter != nullptr,
                                   impl_.opening.size() > 0, impl_.closing.size() > 0, static_cast<int>(rows.size())}};
     std::vector<RowShape> shapes;
     for (const CompiledRow& r : rows)
@@ -469,16 +469,16 @@ void Engine::build_from(const std::string& routine, const std::vector<CompiledRo
     build(routine.c_str(), false, std::move(cases), std::move(shapes));
 }
 
-Table::Table(TableSpec spec) : impl_(std::make_unique<Impl>()) {
+Table::Table(TableDefinition definition) : impl_(std::make_unique<Impl>()) {
     Impl& t = *impl_;
     t.owner = this;
-    t.spec = std::move(spec);
-    t.routine_label = std::string(t.spec.routine) + " (" + t.spec.block + ")";
-    t.names.notation = t.spec.notation;
-    for (const char* l : t.spec.locals) t.names.local(l);
-    for (const LoopSpec& l : t.spec.loops) t.names.local(l.variable);
-    for (const NamedCondition& n : t.spec.named) t.names.named.push_back(n.name);
-    t.names.calls = &t.spec.calls;
+    t.definition = std::move(definition);
+    t.routine_label = std::string(t.definition.routine) + " (" + t.definition.block + ")";
+    t.names.notation = t.definition.notation;
+    for (const char* l : t.definition.locals) t.names.local(l);
+    for (const LoopDefinition& l : t.definition.loops) t.names.local(l.variable);
+    for (const NamedCondition& n : t.definition.named) t.names.named.push_back(n.name);
+    t.names.calls = &t.definition.calls;
 
     auto condition = [&](const std::string& row, const char* text) {
         try {
@@ -487,7 +487,7 @@ Table::Table(TableSpec spec) : impl_(std::make_unique<Impl>()) {
             t.fail(row, std::string("condition: ") + e.what());
         }
     };
-    auto effect = [&](const std::string& row, const char* text, GateSpec& gate) {
+    auto effect = [&](const std::string& row, const char* text, GateDefinition& gate) {
         try {
             return parse_effect(text ? text : "", t.names, gate);
         } catch (const std::logic_error& e) {
@@ -495,7 +495,7 @@ Table::Table(TableSpec spec) : impl_(std::make_unique<Impl>()) {
         }
     };
 
-    for (const NamedCondition& n : t.spec.named) {
+    for (const NamedCondition& n : t.definition.named) {
         std::vector<Expr> alternatives;
         int k = 0;
         for (const char* a : n.alternatives)
@@ -503,16 +503,16 @@ Table::Table(TableSpec spec) : impl_(std::make_unique<Impl>()) {
         if (alternatives.empty()) t.fail(n.name, "a named condition without alternatives");
         t.named.alternatives.push_back(std::move(alternatives));
     }
-    GateSpec none;
-    if (t.spec.enter) t.enter = condition("entry", t.spec.enter);
-    if (t.spec.opening) t.opening = effect("opening", t.spec.opening, none);
-    if (t.spec.closing) t.closing = effect("closing", t.spec.closing, none);
+    GateDefinition none;
+    if (t.definition.enter) t.enter = condition("entry", t.definition.enter);
+    if (t.definition.opening) t.opening = effect("opening", t.definition.opening, none);
+    if (t.definition.closing) t.closing = effect("closing", t.definition.closing, none);
 
     // The block's own gate encloses every row.
-    if (t.spec.gate) {
+    if (t.definition.gate) {
         CompiledRow g;
-        g.id = t.spec.block;
-        g.when = condition(g.id, t.spec.gate);
+        g.id = t.definition.block;
+        g.when = condition(g.id, t.definition.gate);
         g.gate.present = true;
         g.gate.all_later = true;
         t.rows.push_back(std::move(g));
@@ -525,11 +525,11 @@ Table::Table(TableSpec spec) : impl_(std::make_unique<Impl>()) {
         c.returns = std::any_of(c.steps.begin(), c.steps.end(), [](const Step& s) { return s.kind == Step::Return; });
         return c;
     };
-    std::vector<bool> loop_used(t.spec.loops.size());
-    std::vector<bool> stop_used(t.spec.stops.size());
-    for (const Row& r : t.spec.rows) {
-        for (std::size_t k = 0; k < t.spec.stops.size(); ++k) {
-            const Stop& stop = t.spec.stops[k];
+    std::vector<bool> loop_used(t.definition.loops.size());
+    std::vector<bool> stop_used(t.definition.stops.size());
+    for (const Row& r : t.definition.rows) {
+        for (std::size_t k = 0; k < t.definition.stops.size(); ++k) {
+            const Stop& stop = t.definition.stops[k];
             if (std::string_view(stop.before) != r.id) continue;
             // The stop gate stands at the top level right before its row.
             CompiledRow g;
@@ -541,7 +541,7 @@ Table::Table(TableSpec spec) : impl_(std::make_unique<Impl>()) {
             t.rows.push_back(std::move(g));
             stop_used[k] = true;
         }
-        for (const Before& b : t.spec.befores) {
+        for (const Before& b : t.definition.befores) {
             if (std::string_view(b.row) != r.id) continue;
             CompiledRow g;
             g.id = "before " + std::string(r.id);
@@ -550,20 +550,20 @@ Table::Table(TableSpec spec) : impl_(std::make_unique<Impl>()) {
             g.steps = effect(g.id, b.steps, none);
             t.rows.push_back(std::move(g));
         }
-        if (t.spec.case_on) {
+        if (t.definition.case_on) {
             // The case a row "VII.2" stands in, made when its first row comes.
             const std::string own = split_id(r.id).own;
             const std::string house = own.substr(0, own.find('.'));
-            if (own.find('.') != std::string::npos && constant_of(t.spec.notation, house) >= 1 &&
+            if (own.find('.') != std::string::npos && constant_of(t.definition.notation, house) >= 1 &&
                 std::none_of(t.rows.begin(), t.rows.end(), [&](const CompiledRow& x) { return x.id == house; })) {
                 CompiledRow g;
                 g.id = house;
-                g.when = condition(house, (std::string(t.spec.case_on) + " = " + house).c_str());
+                g.when = condition(house, (std::string(t.definition.case_on) + " = " + house).c_str());
                 t.rows.push_back(std::move(g));
             }
         }
         CompiledRow c = compile(r);
-        for (const LoopSpec& l : t.spec.loops)
+        for (const LoopDefinition& l : t.definition.loops)
             if (l.run_by && std::string_view(l.run_by) == r.id) c.gate.loop = l.name;
         if (c.when.loop_slot >= 0) {
             // A condition tested for each value of its variable: a loop row that runs
@@ -585,11 +585,11 @@ Table::Table(TableSpec spec) : impl_(std::make_unique<Impl>()) {
         }
         // A loop row, its loop's rows right after it.
         std::size_t k = 0;
-        while (k < t.spec.loops.size() && c.gate.loop != t.spec.loops[k].name) ++k;
-        if (k == t.spec.loops.size()) t.fail(c.id, "runs loop " + c.gate.loop + ", which the table lacks");
+        while (k < t.definition.loops.size() && c.gate.loop != t.definition.loops[k].name) ++k;
+        if (k == t.definition.loops.size()) t.fail(c.id, "runs loop " + c.gate.loop + ", which the table lacks");
         if (loop_used[k]) t.fail(c.id, "runs loop " + c.gate.loop + " a second time");
         loop_used[k] = true;
-        const LoopSpec& loop = t.spec.loops[k];
+        const LoopDefinition& loop = t.definition.loops[k];
         if (loop.rows.empty()) t.fail(c.id, "loop " + c.gate.loop + " has no rows");
         c.loop_name = loop.name;
         c.loop_slot = t.names.local(loop.variable);
@@ -603,9 +603,9 @@ Table::Table(TableSpec spec) : impl_(std::make_unique<Impl>()) {
         }
     }
     for (std::size_t k = 0; k < loop_used.size(); ++k)
-        if (!loop_used[k]) t.fail(t.spec.loops[k].name, "a loop that no row runs");
+        if (!loop_used[k]) t.fail(t.definition.loops[k].name, "a loop that no row runs");
     for (std::size_t k = 0; k < stop_used.size(); ++k)
-        if (!stop_used[k]) t.fail(t.spec.stops[k].before, "a stop gate before a row the table lacks");
+        if (!stop_used[k]) t.fail(t.definition.stops[k].before, "a stop gate before a row the table lacks");
 
     // Structure: the row each row stands in, and the row it answers.
     auto find = [&](const std::string& id, std::size_t before) {
@@ -618,8 +618,8 @@ Table::Table(TableSpec spec) : impl_(std::make_unique<Impl>()) {
     const int n = static_cast<int>(t.rows.size());
     std::vector<int> gate_parent(static_cast<std::size_t>(n), -1), gate_else(static_cast<std::size_t>(n), -1);
     for (int g = 0; g < n; ++g) {
-        const GateSpec& spec = t.rows[static_cast<std::size_t>(g)].gate;
-        if (!spec.present) continue;
+        const GateDefinition& definition = t.rows[static_cast<std::size_t>(g)].gate;
+        if (!definition.present) continue;
         auto cover = [&](const std::vector<std::vector<std::string>>& lists, std::vector<int>& into) {
             for (const auto& ids : lists) {
                 const int from = find_anywhere(ids.front());
@@ -632,17 +632,17 @@ Table::Table(TableSpec spec) : impl_(std::make_unique<Impl>()) {
                 for (int k = from; k <= to; ++k) into[static_cast<std::size_t>(k)] = g;  // the innermost gate last
             }
         };
-        if (spec.all_later)
+        if (definition.all_later)
             for (int k = g + 1; k < n; ++k) gate_parent[static_cast<std::size_t>(k)] = g;
-        cover(spec.on_true, gate_parent);
-        cover(spec.on_false, gate_else);
+        cover(definition.on_true, gate_parent);
+        cover(definition.on_false, gate_else);
     }
     for (int k = 0; k < n; ++k) {
         CompiledRow& r = t.rows[static_cast<std::size_t>(k)];
         const RowId id = split_id(r.id);
         int parent = gate_parent[static_cast<std::size_t>(k)];
         // In the scorer notation row k.m stands inside row k.
-        if (t.spec.notation == Notation::Scorer && !id.own.empty()) {
+        if (t.definition.notation == Notation::Scorer && !id.own.empty()) {
             const auto dot = id.own.rfind('.');
             if (dot != std::string::npos) {
                 const int p = find(id.own.substr(0, dot), static_cast<std::size_t>(k));
@@ -681,7 +681,7 @@ Table::~Table() {
     std::erase(reg.tables, impl_.get());
 }
 
-const TableSpec& Table::spec() const { return impl_->spec; }
+const TableDefinition& Table::definition() const { return impl_->definition; }
 
 Table::Result Table::run(Session& s) const {
     Frame f{s, 0, {}, 0, 0, false};
@@ -727,10 +727,10 @@ std::vector<ListedRow> listing() {
     std::lock_guard lock(reg.mutex);
     std::vector<ListedRow> out;
     for (const Table::Impl* t : reg.tables) {
-        const TableSpec& s = t->spec;
+        const TableDefinition& s = t->definition;
         if (s.gate) out.push_back({s.routine, s.block, s.gate, "gate"});
         for (const Row& r : s.rows) out.push_back({s.routine, r.id, r.condition, r.effect ? r.effect : ""});
-        for (const LoopSpec& l : s.loops)
+        for (const LoopDefinition& l : s.loops)
             for (const Row& r : l.rows) out.push_back({s.routine, r.id, r.condition, r.effect ? r.effect : ""});
         for (const NamedCondition& n : s.named) {
             int k = 0;
@@ -775,7 +775,7 @@ std::string check_condition(Notation n, const std::string& condition, std::vecto
 
 std::string check_effect(Notation n, const std::string& effect, std::vector<std::string>* unknown) {
     return check(n, unknown, [&](Names& names) {
-        GateSpec gate;
+        GateDefinition gate;
         parse_effect(effect, names, gate);
     });
 }
