@@ -31,6 +31,7 @@
 #include "mainwin/entry_checks.h"
 #include "report/report_channels.h"
 #include "vedic/dasha_tables.h"
+#include "vedic/running_dasha.h"
 
 namespace {
 
@@ -207,6 +208,7 @@ void after_the_loop(Session& s) {
         if (time_known(s)) {
             s.forecast.header_text_scratch = 0;
             vimshottari_dasa_year_table(s);
+            dasa(s);
         }
     }
     std::vector<std::string> sol;
