@@ -89,7 +89,7 @@ const rules::Table<DashaLabels> kGeneralRules{"dasa", {
              return 17 < x.age() && x.age() < 57 && afflicted(lord_sign(s, 7)) &&
                     (x.vedic_status_code(X7) != "BL" || (x.SK(x.R(7)) < 0 && x.vedic_status_code(lord7) != "BL")) &&
                     afflicted(body_sign(s, kVenus)); },
-         .to = channel_7, .text = "Если Вы не в браке, брак, заключенный в этом году, может оказаться несчастливым."},
+         .to = channel_7, .text = "Союз, заключенный в этом году, если Вы еще не в браке, может оказаться несчастливым."},
         {.id = "M4", .when = [](X x) {
              const Session& s = x.s;
              const double T7 = x.d.T7, lord7 = house_lord(s, 7);

@@ -323,7 +323,7 @@ const PointTable kPeriodBlocks{"dasa", {
                     (in(x, kMars, {1, 4, 7, 10, 5}) || (in(x, kMoon, {9}) && x.vedic_status_code(kMoon) != "PAG-")) &&
                     (with(x, kMars, kJupiter) || with(x, kMars, kVenus)) && x.benefic_points(kJupiter) > 7 &&
                     x.benefic_points(kJupiter) > x.MAL(kJupiter); },
-         .to = channel_1, .text = "Рост богатства, достатка и имущества, вкусная еда, благополучие супруга и детей."},
+         .to = channel_1, .text = "Рост богатства, достатка и имущества, вкусная еда, благополучие семьи."},
         {.id = "J18", .when = [](X x) {
              return sub(x, kMars) &&
                     (in(x, kMars, {6, 8, 12}) || sign(x, kMars) == 4 || with(x, kMars, kNorthNode) ||
@@ -493,7 +493,7 @@ const PointTable kPeriodBlocks{"dasa", {
         {.id = "S25", .inside = "antar 6", .when = [](X x) {
              return x.TS(kJupiter) == "DOB" && x.vedic_status_code(kJupiter) == "BL" && in(x, kJupiter, {2, 1, 11, 4, 7, 10, 5, 9}) &&
                     x.NA(kPluto) > 80; },
-         .to = channel_9, .text = "Богатство и имущество, удача супруга, политическая власть, хорошая еда и одежда, чувство долга и религиозность."},
+         .to = channel_9, .text = "Богатство и имущество, удача для спутника жизни, политическая власть, хорошая еда и одежда, чувство долга и религиозность."},
     }},
 
     // ----- Mercury -----------------------------------------------------------------------
