@@ -17,6 +17,7 @@
 #include "report/report_channels.h"
 #include "mainwin/data_entry.h"
 #include "natal/personal_horoscope.h"
+#include "vedic/running_dasha.h"
 
 namespace {
 
@@ -59,6 +60,16 @@ void BM_SolarReturnTexts(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SolarReturnTexts)->Unit(benchmark::kMicrosecond);
+
+// The reading of the dasha in force, on the lords and scores a year forecast left.
+void BM_RunningDasha(benchmark::State& state) {
+    BenchFolder folder;
+    BenchPlatform platform;
+    Session s(platform, folder.path());
+    year_forecast_made(s);
+    for (auto _ : state) dasa(s);
+}
+BENCHMARK(BM_RunningDasha)->Unit(benchmark::kMicrosecond);
 
 // The forecast by days; the argument is the number of days. Each iteration runs
 // in a fresh session, since the day count is asked once per program run.
