@@ -225,6 +225,20 @@ TEST_F(RunningDasha, MarriagePossibleWithTheSeventhLordTransitingAries) {
     EXPECT_TRUE(channel_after_run(7).empty());
 }
 
+TEST_F(RunningDasha, SignOfTheTransitingSeventhLordServesAsAHouseNumber) {
+    // Venus in Virgo (house 6); every body benefic but Mercury, the lord of house
+    // 3: only when the transiting Venus stands in sign 3 does X = the lord of
+    // house T7 = Mercury let the warning through.
+    place(kJupiter, 12);
+    place(kVenus, 6);
+    for (int p = 1; p <= 13; ++p) s.vedic_status_code[p] = "BL";
+    s.vedic_status_code[kMercury] = "";
+    s.transit_positions[kVenus] = 75;  // Gemini
+    EXPECT_EQ(channel_after_run(7), Lines{"Союз, заключенный в этом году, если Вы еще не в браке, может оказаться несчастливым."});
+    s.transit_positions[kVenus] = 45;  // Taurus: X is Venus
+    EXPECT_TRUE(channel_after_run(7).empty());
+}
+
 // --- House block A ------------------------------------------------------------------------
 
 TEST_F(RunningDasha, MahaLordRulingTwoHousesRunsTheOpeningTwiceAndWritesItOnce) {
