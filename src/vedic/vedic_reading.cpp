@@ -12,7 +12,10 @@ void vedic_lagna_reading(Session& s) {
     vedic_venus_sign6_reading(s);
     vedic_sun_house_reading(s);
     vedic_mercury_house_reading(s);
-    // Saturn, Venus and Mars in the houses come here.
+    vedic_saturn_house_reading(s);
+    vedic_venus_house_reading(s);
+    vedic_mars_house_reading(s);
     vedic_wealth_reading(s);
     // Then the house lords in the houses and Rahu and Ketu.
+    vedic_rahu_ketu_reading(s);
 }

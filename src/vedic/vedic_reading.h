@@ -19,6 +19,15 @@ void vedic_venus_sign6_reading(Session& s);
 void vedic_sun_house_reading(Session& s);
 void vedic_mercury_house_reading(Session& s);
 
+// Saturn, Venus and Mars in the whole-sign houses.
+void vedic_saturn_house_reading(Session& s);
+void vedic_venus_house_reading(Session& s);
+void vedic_mars_house_reading(Session& s);
+
+// Rahu and Ketu in the houses, the brothers and sisters with the Sun in house
+// III, and the general family and health rules; the last stage of the reading.
+void vedic_rahu_ketu_reading(Session& s);
+
 // How many wives, husbands or marriages (a part of the children reading).
 void vedic_marriage_count_reading(Session& s);
 
