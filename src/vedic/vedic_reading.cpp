@@ -5,8 +5,7 @@
 
 void vedic_lagna_reading(Session& s) {
     moon_nakshatra_reading(s);
-    // The children reading follows it; the number of marriages is its part.
-    vedic_marriage_count_reading(s);
+    vedic_children_reading(s);
     vedic_rising_sign_reading(s);
     vedic_house5_lord_reading(s);
     vedic_venus_sign6_reading(s);

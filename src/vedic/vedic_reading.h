@@ -19,6 +19,9 @@ void vedic_venus_sign6_reading(Session& s);
 void vedic_sun_house_reading(Session& s);
 void vedic_mercury_house_reading(Session& s);
 
+// Children, marriage happiness and age, fame, eyesight, vehicles, brothers and
+// sisters, Venus in Taurus; it runs the number of marriages half-way.
+void vedic_children_reading(Session& s);
 // How many wives, husbands or marriages (a part of the children reading).
 void vedic_marriage_count_reading(Session& s);
 
