@@ -13,5 +13,6 @@ void vedic_lagna_reading(Session& s) {
     vedic_mercury_house_reading(s);
     // Saturn, Venus and Mars in the houses come here.
     vedic_wealth_reading(s);
-    // Then the house lords in the houses and Rahu and Ketu.
+    vedic_house_lord_placement_reading(s);
+    // Rahu and Ketu come here.
 }

@@ -29,6 +29,12 @@ void vedic_marriage_count_reading(Session& s);
 // Saturn.
 void vedic_wealth_reading(Session& s);
 
+// The lords of the houses in the whole-sign houses: the lords of I, II, IX, IV
+// and V, then the later lords and the closing rules.
+void vedic_house_lord_placement_reading(Session& s);
+// The lords of VI, VII, VIII, X, XI and XII and the closing rules alone.
+void vedic_later_house_lords_reading(Session& s);
+
 // The Jaimini reading: the atmakaraka, the arudha padas of houses I, VII and
 // XII, then the career, standing and wealth rules.
 void jaimini_arudha_career_reading(Session& s);
