@@ -36,10 +36,12 @@ void vedic_house_lord_placement_reading(Session& s);
 void vedic_later_house_lords_reading(Session& s);
 
 // The Jaimini reading: the atmakaraka, the arudha padas of houses I, VII and
-// XII, then the career, standing and wealth rules.
+// XII, then the career, standing and wealth rules and the marriage rules.
 void jaimini_arudha_career_reading(Session& s);
 // Its first two steps alone.
 void jaimini_atmakaraka(Session& s);
 void jaimini_arudha_padas(Session& s);
 // The career, standing and wealth rules.
 void jaimini_career_reading(Session& s);
+// The marriage, spouse and children rules, the reading's last step.
+void jaimini_marriage_reading(Session& s);
