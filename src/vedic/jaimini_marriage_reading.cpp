@@ -28,11 +28,7 @@ bool all_in(C c, std::initializer_list<Point> points, double sign) {
         if (c.vsign(p) != sign) return false;
     return true;
 }
-bool any_in(C c, std::initializer_list<Point> points, double sign) {
-    for (Point p : points)
-        if (c.vsign(p) == sign) return true;
-    return false;
-}
+using vedic_rows::any_in_sign;
 bool marriage_favoured(C c) { return c.n().life_score_marriage > c.n().life_score_marriage_troubles; }
 bool marriage_troubled(C c) { return c.n().life_score_marriage_troubles > c.n().life_score_marriage; }
 bool children_favoured(C c) { return c.n().life_score_children > c.n().life_score_children_troubles; }
@@ -102,7 +98,7 @@ const ReadingTable kJaiminiMarriage{"jaimini_marriage_reading", {
         {.id = "M7.1", .inside = "M7", .when = children_favoured,
          .to = report_append_doc_0, .text = "Будет много детей.", .then = [](Step c) { c.n().life_score_children += 1; }},
         {.id = "M7.1.1", .inside = "M7.1", .when = [](C c) {
-             return c.ben(kJupiter) > 9 && !any_in(c, {kSaturn, kMars, kMoon, kMercury}, after(a1(c), 8)); },
+             return c.ben(kJupiter) > 9 && !any_in_sign(c, {kSaturn, kMars, kMoon, kMercury}, after(a1(c), 8)); },
          .to = report_append_doc_0, .text = "Ваш сын будет сильным и мужественным, будет великим завоевателем и истребителем врагов."},
         {.id = "M8", .when = [](C c) {
              return children_favoured(c) && children_surplus(c) < 9 && c.vsign(kMoon) == after(a1(c), 8); },

@@ -8,6 +8,7 @@
 #include "chart/dignity_tables.h"
 #include "natal/reading_context.h"
 #include "report/report_channels.h"
+#include "vedic/vedic_house_rows.h"
 #include "vedic/vedic_reading.h"
 
 namespace {
@@ -21,12 +22,8 @@ bool children_ahead(C c) { return c.n().life_score_children > c.n().life_score_c
 bool marriage_ahead(C c) { return c.n().life_score_marriage > c.n().life_score_marriage_troubles; }
 // Plain sign numbers, no wrap: signs 1 and 9 differ by 8 either way.
 bool signs_differ_by(C c, Point a, Point b, int k) { return std::abs(c.vsign(a) - c.vsign(b)) == k; }
-bool any_in_house(C c, std::initializer_list<Point> points, int h) {
-    for (Point p : points)
-        if (c.in_house(p, h)) return true;
-    return false;
-}
-bool malefic_in_house(C c, int h) { return any_in_house(c, {kSun, kMars, kSaturn, kRahu, kKetu}, h); }
+using vedic_rows::any_in_house;
+using vedic_rows::malefic_in_house;
 bool lord_in_any(C c, int n, std::initializer_list<int> houses) {
     for (int h : houses)
         if (c.lord_in_house(n, h)) return true;

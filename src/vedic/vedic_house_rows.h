@@ -16,6 +16,22 @@ inline bool none_of(int p, std::initializer_list<int> points) {
     return true;
 }
 
+// One of the points stands in house h; in a sign.
+inline bool any_in_house(const Reading& c, std::initializer_list<Point> points, int h) {
+    for (Point p : points)
+        if (c.in_house(p, h)) return true;
+    return false;
+}
+inline bool any_in_sign(const Reading& c, std::initializer_list<Point> points, double sign) {
+    for (Point p : points)
+        if (c.vsign(p) == sign) return true;
+    return false;
+}
+// The Sun, Mars, Saturn, Rahu or Ketu in house h.
+inline bool malefic_in_house(const Reading& c, int h) {
+    return any_in_house(c, {kSun, kMars, kSaturn, kNorthNode, kSouthNode}, h);
+}
+
 // The ruler of the natal cusp n as a point number.
 inline int ruler_of(const Reading& c, int n) { return static_cast<int>(c.cusp_ruler(n)); }
 
