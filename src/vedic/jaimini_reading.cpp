@@ -311,5 +311,5 @@ void jaimini_arudha_career_reading(Session& s) {
     jaimini_atmakaraka(s);
     jaimini_arudha_padas(s);
     jaimini_career_reading(s);
-    // The marriage, spouse and children rules follow the career rules here.
+    jaimini_marriage_reading(s);
 }

@@ -3,6 +3,7 @@
 #include "chart/dignity_tables.h"
 #include "natal/reading_context.h"
 #include "report/report_channels.h"
+#include "vedic/vedic_house_rows.h"
 #include "vedic/vedic_reading.h"
 
 namespace {
@@ -23,16 +24,10 @@ double surplus(C c) { return c.n().life_score_marriage - c.n().life_score_marria
 bool marriage_ahead(C c) { return c.n().life_score_marriage > c.n().life_score_marriage_troubles; }
 bool venus_above_saturn(C c) { return c.aph(kVenus) > c.aph(kSaturn); }
 bool venus_karmically_above(C c) { return c.karm(kVenus) > c.karm(kSaturn); }
-bool any_in_house(C c, std::initializer_list<Point> points, int h) {
-    for (Point p : points)
-        if (c.in_house(p, h)) return true;
-    return false;
-}
-bool malefic_in_house(C c, int h) { return any_in_house(c, {kSun, kMars, kSaturn, kRahu, kKetu}, h); }
+using vedic_rows::any_in_house;
+using vedic_rows::malefic_in_house;
 bool sign_with_any(C c, double sign, std::initializer_list<Point> points) {
-    for (Point p : points)
-        if (c.vsign(p) == sign) return true;
-    return false;
+    return vedic_rows::any_in_sign(c, points, sign);
 }
 // A sign that holds a malefic, the Moon with the word given or Mercury not "BL".
 bool afflicted_sign(C c, double sign, const char* moon_word) {

@@ -5,8 +5,7 @@
 
 void vedic_lagna_reading(Session& s) {
     moon_nakshatra_reading(s);
-    // The children reading follows it; the number of marriages is its part.
-    vedic_marriage_count_reading(s);
+    vedic_children_reading(s);
     vedic_rising_sign_reading(s);
     vedic_house5_lord_reading(s);
     vedic_venus_sign6_reading(s);
@@ -16,6 +15,6 @@ void vedic_lagna_reading(Session& s) {
     vedic_venus_house_reading(s);
     vedic_mars_house_reading(s);
     vedic_wealth_reading(s);
-    // Then the house lords in the houses and Rahu and Ketu.
+    vedic_house_lord_placement_reading(s);
     vedic_rahu_ketu_reading(s);
 }

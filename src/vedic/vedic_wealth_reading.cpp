@@ -4,6 +4,7 @@
 #include "chart/dignity_tables.h"
 #include "natal/reading_context.h"
 #include "report/report_channels.h"
+#include "vedic/vedic_house_rows.h"
 #include "vedic/vedic_reading.h"
 
 namespace {
@@ -18,11 +19,7 @@ double poverty(C c) { return c.n().life_score_poverty; }
 int l2(C c) { return c.lord(2); }
 int l11(C c) { return c.lord(11); }
 
-bool any_in_house(C c, std::initializer_list<Point> points, int h) {
-    for (Point p : points)
-        if (c.in_house(p, h)) return true;
-    return false;
-}
+using vedic_rows::any_in_house;
 
 bool wealth_combination(C c) {
     const VedicState& v = c.s.vedic;

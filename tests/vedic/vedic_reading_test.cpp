@@ -4,31 +4,13 @@
 
 #include "chart/dignity_tables.h"
 #include "natal/reading_context.h"
-#include "support/session_fixture.h"
 #include "vedic/vedic_reading.h"
 #include "vedic/vedic_strength.h"
+#include "whole_sign_chart.h"
 
 namespace {
 
-class VedicReadingTest : public SessionFixture {
-protected:
-    // Whole-sign houses from a rising sign, with their lords and the lords' signs
-    // from the sidereal longitudes as they stand.
-    void rising(int sign) {
-        for (int h = 1; h <= 12; ++h) s.vedic.vedic_house_sign[h] = sign_after(sign, h - 1);
-        vedic_steps::house_start_degrees(s);
-        for (int h = 1; h <= 12; ++h) {
-            const int lord = dignity::kClassicalSignRuler[static_cast<int>(s.vedic.vedic_house_sign[h])];
-            s.natal.vedic_house_lord[h] = lord;
-            s.vedic.vedic_lord_sign[h] = sign_of(s.sidereal_longitudes[lord]);
-        }
-    }
-    std::string doc(int n) {
-        std::string out;
-        for (const std::string& l : lines(std::to_string(n) + ".doc")) out += (out.empty() ? "" : " | ") + l;
-        return out;
-    }
-};
+using VedicReadingTest = WholeSignChart;
 
 TEST_F(VedicReadingTest, LongNoseNeedsASecondIndication) {
     rising(3);
