@@ -2,6 +2,7 @@
 #include "profession/action_lord_points.h"
 #include "profession/career_standing.h"
 #include "profession/lord_of_action_dispatch.h"
+#include "profession/profession_rules.h"
 #include "profession/profession_rules_male.h"
 #include "profession/profession_significance.h"
 
@@ -16,13 +17,19 @@ void profession_significance_and_career(Session& s) {
     significance_bonuses_and_doryphory(s);
     career_standing_mc_ruler(s);
     career_standing_lights(s);
+    profession_rules_land_and_sciences(s);
 
     MoonAspectCloseness moon_aspect_closeness{};
     action_lord_points_first_pass(s, moon_aspect_closeness);
+    profession_rules_muses_and_stage(s);
+    profession_rules_crafts_and_dance(s);
+    profession_rules_trade_law_and_leader(s);
+    profession_rules_under_mercury(s);
     action_lord_points_moon(s, moon_aspect_closeness);
     action_lord_points_houses_and_fallback(s);
     profession_rules_loaders_and_sailor(s);
     action_lord_points_almuten(s);
+    profession_rules_esoterics_and_programmer(s);
 
     // The lord-of-action points are final before the dispatch chooses the lord.
     lord_of_action_dispatch(s);
