@@ -84,10 +84,10 @@ const rules::Table<DashaLabels> kGeneralRules{"dasa", {
         {.id = "M3", .when = [](X x) {
              const Session& s = x.s;
              const double lord7 = house_lord(s, 7);
-             const double X7 = house_lord(s, x.d.T7);
+             const double lord_of_t7 = house_lord(s, x.d.T7);  // X: T7 taken as a house
              const auto afflicted = [&](double sign) { return one_of(sign, {house_sign(s, 6), house_sign(s, 8), house_sign(s, 12)}); };
              return 17 < x.age() && x.age() < 57 && afflicted(lord_sign(s, 7)) &&
-                    (x.vedic_status_code(X7) != "BL" || (x.SK(x.R(7)) < 0 && x.vedic_status_code(lord7) != "BL")) &&
+                    (x.vedic_status_code(lord_of_t7) != "BL" || (x.SK(x.R(7)) < 0 && x.vedic_status_code(lord7) != "BL")) &&
                     afflicted(body_sign(s, kVenus)); },
          .to = channel_7, .text = "Союз, заключенный в этом году, если Вы еще не в браке, может оказаться несчастливым."},
         {.id = "M4", .when = [](X x) {
