@@ -1,5 +1,7 @@
 // Rahu and Ketu in the whole-sign houses, the brothers and sisters with the Sun
 // in house III, and the general rows.
+#include <algorithm>
+
 #include "vedic/house_reading_fixture.h"
 
 namespace {
@@ -161,6 +163,38 @@ TEST_F(RahuKetuTest, GeneralFamilyRowsNest) {
     vedic_rahu_ketu_reading(s);
     EXPECT_EQ(doc(1), "Изобретательны, деятельны.");
     EXPECT_EQ(doc(3), "Xорошие рассказчики или писатели, хорошо относятся к другим.");
+}
+
+}  // namespace
+
+namespace {
+
+// The whole reading: within one chapter file Saturn's line comes before Venus's,
+// Venus's before Mars's, and Rahu's last.
+TEST_F(HouseReadingTest, TheReadingWritesTheHouseStagesInStepOrder) {
+    rising(1);
+    put(kSaturn, 6);
+    s.karmic_status[kSaturn] = 3;
+    s.aphetic_status[kJupiter] = 10;
+    s.karmic_status[kMoon] = 5;  // Saturn VI.2
+    put(kVenus, 12);
+    s.malefic_points[kJupiter] = 14;  // the lord of XII
+    s.karmic_status[kVenus] = -2;
+    s.malefic_points[kVenus] = 6;  // Venus XII.6
+    put(kMars, 12);                // Mars XII.1
+    put(kNorthNode, 2);            // Rahu II.2
+    put(kSouthNode, 8);
+    vedic_lagna_reading(s);
+    const std::vector<std::string> mine = {
+        "Xорошие жизненность и здоровье. Сильный аппетит,много ест.",
+        "Вероятны заболевания репродуктивной системы.",
+        "Вы будете любить жесткую постель.",
+        "Может быть сильное пристрастие к мясу.",
+    };
+    std::vector<std::string> seen;
+    for (const std::string& l : lines("6.doc"))
+        if (std::find(mine.begin(), mine.end(), l) != mine.end()) seen.push_back(l);
+    EXPECT_EQ(seen, mine);
 }
 
 }  // namespace
