@@ -263,6 +263,38 @@ TEST_F(ProfessionRules, ElectronicsForMenBornAfter1948) {
 
 // --- The fallback lists -----------------------------------------------------------
 
+TEST_F(ProfessionRules, SunWithMarsSecondNeedsTheLabelOfHousesThreeAndEightForTheBusinessman) {
+    significators(kSun, kMars);
+    s.profession.career_honour_score = 3;
+    s.profession_significance[kMars] = 3;
+    s.profession_significance[kJupiter] = 1;
+    s.natal.essential_dignity_score[kJupiter] = 5;
+    s.benefic_points[kMars] = 18;
+    s.aphetic_status[kMars] = 70;
+    run_pass(4);
+    EXPECT_EQ(emitted(), Lines{"Силовик политик администратор управленец"});
+    run_pass(9);
+    EXPECT_EQ(emitted().size(), 1u) << "no label of houses III and VIII";
+    s.profession.house_formula_labels[308] = "III-VIII";
+    run_pass(9);
+    EXPECT_EQ(emitted().back(), "Бизнесмен Менеджер Управленец");
+}
+
+TEST_F(ProfessionRules, PlutoHealerNeedsSaturnSecond) {
+    for (const int second : {int{kSaturn}, int{kJupiter}}) {
+        s.report.profession_accumulator.clear();
+        significators(kPluto, second);
+        s.karmic_status[kNeptune] = -6;
+        s.aphetic_status[kPluto] = 90;
+        s.aphetic_status[kUranus] = 60;
+        s.karmic_status[kUranus] = 5;
+        run_pass(0);
+        EXPECT_EQ(emitted(), second == kSaturn ? Lines{"Целитель,маг,экстрасенс и т.п. или увлечение эзотерикой."}
+                                               : Lines{})
+            << second;
+    }
+}
+
 TEST_F(ProfessionRules, MoonWithVenusSecondNeedsAWomanOrAManWhoCooks) {
     const struct {
         double sex, cook;
