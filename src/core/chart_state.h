@@ -93,6 +93,9 @@ inline constexpr int kForecastFractionalYear = 86;
 inline constexpr int kBirthTimeAccuracy = 88;
 // The last line of the profession chapter.
 inline constexpr int kLastProfessionLine = 96;
+// 1 once the professions by the planet of highest status have given a profession
+// for one of their planets; the birth-lord rules of a Mars lord read it.
+inline constexpr int kProfessionsGivenFlag = 67;
 
 // The natal positions saved for the drivers to put back: 100 + point for the
 // Sun to Pluto and the points 12 to 16 (Point), Chiron in 121.

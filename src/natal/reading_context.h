@@ -137,6 +137,45 @@ private:
                    ? s.profession.planet_qualities[slot(p)][column]
                    : 0;
     }
+
+public:
+    // --- What the profession analysis's own rules read ---
+    // The second to fourth significator (k 2..4), a planet number or 0.
+    int rank(int k) const { return point_held(s.profession.significator_ranks[static_cast<std::size_t>(k)]); }
+    // The lord of action (3, 4 or 5; 0 while none), the planet found in house X.
+    int lord_of_action() const { return point_held(s.profession.lord_of_action); }
+    int tenth() const { return point_held(s.profession.tenth_house_planet); }
+    double honour() const { return s.profession.career_honour_score; }
+    // Lord-of-action points and the auxiliary profession score by planet.
+    double act(double p) const { return at(s.profession.action_lord_score, p); }
+    double aux(double p) const { return at(s.profession.auxiliary_profession_score, p); }
+    // The aspect counts by odd and by even harmonic, and the flag of a sign 2, 3,
+    // 4 or 6 signs from the MC's.
+    double odd(double p) const { return at(s.natal.odd_harmonic_aspect_count, p); }
+    double even(double p) const { return at(s.natal.even_harmonic_aspect_count, p); }
+    double mcasp(double p) const { return at(s.natal.aspects_mc_sign, p); }
+    // The contact count and the label of the pair of houses i <= j at cell 100 i + j.
+    double cnt(int cell) const { return s.profession.house_pair_contacts[static_cast<std::size_t>(cell)]; }
+    const std::string& lbl(int cell) const { return s.profession.house_formula_labels[static_cast<std::size_t>(cell)]; }
+    // The almuten of house h and the classical ruler of the sign on cusp h, planet numbers.
+    int alm(int h) const { return point_held(s.natal.house_almuten[static_cast<std::size_t>(h)]); }
+    int ruler(int h) const { return point_held(s.natal.natal_cusp_classic_ruler[static_cast<std::size_t>(h)]); }
+    // The planet in a slot of a house's significator list (0 for an empty slot).
+    int list(int h, int k) const {
+        return point_held(s.profession.house_significator_lists[static_cast<std::size_t>(h)][static_cast<std::size_t>(k)]);
+    }
+    // The weight of the bodies in sign k 1..12.
+    double stellium(int k) const { return s.natal.stellium_weight_by_sign[static_cast<std::size_t>(k)]; }
+    // A category counter of the ranking.
+    double n(CategoryCounter c) const { return s.profession.category_counters[c]; }
+    // The progress mark of the profession section and the sentence last put in current_text.
+    double mark() const { return s.report.profession_text_length; }
+    bool nothing_emitted() const { return mark() == kProfessionNothingEmitted; }
+    const std::string& current() const { return s.current_text.text_or_empty(); }
+    // The sign 1..12 of the profession significator's longitude.
+    int significator_sign() const { return sign_number(lon(profession_significator())); }
+    // The year of the birth date during the natal run.
+    double year() const { return s.work_year; }
 };
 
 using ReadingTable = rules::Table<Reading>;

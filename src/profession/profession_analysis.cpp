@@ -4,7 +4,13 @@
 
 #include "core/session.h"
 #include "natal/temperament_texts.h"
+#include "profession/category_scores_leadership.h"
 #include "profession/house_formulas.h"
+#include "profession/profession_fallback.h"
+#include "profession/profession_first_group.h"
+#include "profession/profession_last_resort.h"
+#include "profession/profession_rule_support.h"
+#include "profession/profession_second_groups.h"
 #include "profession/profession_significance.h"
 
 const char* const profession_section_header =
@@ -12,19 +18,41 @@ const char* const profession_section_header =
 
 namespace {
 
-// The progress mark with nothing emitted: the section counts as empty while the
-// mark still holds this value.
-constexpr double kNothingEmitted = 188;
+// Passes 0 and 1 of the cascade may add to a short section: one holding fewer
+// than 22 characters of sentences after its header.
+constexpr double kShortSectionLimit = 210;
+
+bool short_section(const Session& s) { return s.report.profession_text_length < kShortSectionLimit; }
+
+void fallback_pass(Session& s, int pass) {
+    s.profession.profession_fallback_pass = pass;
+    profession_fallback_for_planet_pass(s);
+}
 
 }  // namespace
+
+void profession_fallback_cascade(Session& s) {
+    s.profession.profession_fallback_pass = 0;
+    if (short_section(s)) profession_fallback_for_planet_pass(s);
+    if (short_section(s)) fallback_pass(s, 1);
+    for (const int pass : {3, 4, 5, 6, 8, 9})
+        if (profession_nothing_emitted(s)) fallback_pass(s, pass);
+}
 
 void profession_analysis_main(Session& s) {
     s.current_text = profession_section_header;
     s.report.profession_accumulator = std::string(profession_section_header) + s.report.profession_accumulator;
-    s.report.profession_text_length = kNothingEmitted;
+    s.report.profession_text_length = kProfessionNothingEmitted;
     house_formula_analysis(s);
     natal_temperament_texts(s);
     profession_significance_and_career(s);
-    // The rule groups, the fallback cascade, the
-    // category scorers and the ranking follow here once they are built.
+    profession_first_rule_group(s);
+    profession_fallback_cascade(s);
+    profession_second_rule_groups(s);
+    // professions_by_top_status_planet(s), while nothing has been emitted, is called here.
+    // profession_supplementary_rules(s), while nothing has been emitted (tested again), is called here.
+    profession_last_resort_rules(s);
+    // The pharmacy, business, trade, sales, agriculture and worker scores are called here.
+    category_scores_leadership(s);
+    // profession_categories_driver(s) is called here.
 }

@@ -132,4 +132,9 @@ struct ProfessionState {
     // and the number of contacts of each pair at the same cell.
     std::array<std::string, 2914> house_formula_labels{};
     std::array<double, 1913> house_pair_score{}, house_pair_contacts{};
+
+    // --- The driver's cascade and second groups ---
+    // The pass number of the fallback rules: the cascade stores 0, 1, 3, 4, 5, 6,
+    // 8, 9 in turn; the two-pass birth-lord rules after it set 1 and 2.
+    double profession_fallback_pass = 0;
 };

@@ -8,6 +8,12 @@
 
 #include "common/var.h"
 
+// The progress mark of the profession section right after its header, while no
+// sentence has been emitted (the mark counts 188 though the header has 186
+// characters). The profession rules test it for "nothing emitted yet", and the
+// closing writes the section into 0.doc only when the mark has passed it.
+inline constexpr double kProfessionNothingEmitted = 188;
+
 struct ReportState {
     // The last line each forecast channel wrote; a forecast writer drops a line
     // equal to its channel's memory. Channel 1 is shared by report_append_forecast_1
