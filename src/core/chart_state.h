@@ -68,6 +68,9 @@ inline constexpr int kRamc = 59;
 // run needs no new computation).
 inline constexpr int kProgressionStatus = 62;
 inline constexpr int kSiderealTimeBase = 63;
+// professions_given_flag: 1 once a planet's own profession list was given in a
+// profession analysis (set by the professions of the alcocoden, never cleared).
+inline constexpr int kProfessionsGivenFlag = 67;
 
 // Day, year and month of the target date of the progressions.
 inline constexpr int kTargetDay = 69;

@@ -4,13 +4,10 @@
 
 #include "common/numbers.h"
 #include "core/session.h"
+#include "profession/profession_emitter.h"
 #include "report/report_channels.h"
 
 namespace {
-
-// The progress mark of a profession section with nothing emitted after its
-// header (the mark counts 188, though the header has 186 characters).
-constexpr double kProfessionSectionMinimum = 188;
 
 // Raises a score and, when it passes its threshold, compresses it to just above 97.
 void raise_and_compress(double& score, double add, double threshold, double divisor) {
@@ -32,7 +29,7 @@ void write_point(Session& s, double l, const std::string& label, const std::stri
 }  // namespace
 
 void write_profession_section(Session& s) {
-    if (!(s.report.profession_text_length > kProfessionSectionMinimum)) return;
+    if (!(s.report.profession_text_length > kProfessionMarkNothingEmitted)) return;
     // The buffer's lines end in CR LF already; the section closes with one more.
     append_report_text(s, "0.doc", s.report.profession_accumulator + "\r\n");
 }

@@ -3,6 +3,11 @@
 
 struct Session;
 
+// The progress mark of the profession section right after its header: the
+// section counts as empty while profession_text_length still holds it (the
+// mark counts 188, though the header has 186 characters).
+inline constexpr double kProfessionMarkNothingEmitted = 188;
+
 // Gathers current_text as one line of the profession chapter: appends a blank,
 // the sentence and CR LF to profession_accumulator, keeps a copy of the sentence
 // in chart_state element 96, adds its length in characters to

@@ -132,4 +132,8 @@ struct ProfessionState {
     // and the number of contacts of each pair at the same cell.
     std::array<std::string, 2914> house_formula_labels{};
     std::array<double, 1913> house_pair_score{}, house_pair_contacts{};
+
+    // --- Professions by planet ------------------------------------------------------
+    // By planet 0..10: 1 once that planet's own profession list was given.
+    std::array<double, 11> strong_planet_flags{};
 };
