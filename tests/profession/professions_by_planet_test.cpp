@@ -8,6 +8,7 @@
 
 #include "core/chart_state.h"
 #include "natal/status/status_state.h"
+#include "profession/house_formula_context.h"
 #include "profession/profession_emitter.h"
 #include "profession/professions_by_alcocoden.h"
 #include "profession/professions_by_planet_inner.h"
@@ -113,6 +114,33 @@ TEST_F(ProfessionsByPlanet, SunSignificatorBlockAndTheAlmutenOfTheTenth) {
         s.natal.alcocoden_planet = c.alcocoden;
         professions_signified_by_sun(s);
         EXPECT_EQ(has(president), c.president) << c.almuten << " " << c.alcocoden;
+    }
+}
+
+// X.2 (a) compares the label that the house formulas write into cell 108, whole and
+// byte for byte: "I-VIII формула опасности" opens it, the bare "I-VIII" does not.
+TEST_F(ProfessionsByPlanet, SunMayorReadsTheDangerFormulaOfTheHouseFormulas) {
+    const std::string mayor = "Мэр,судья,верховный шериф и т.п.";
+    for (const double mars_dignity : {-1.0, 1.0}) {
+        fresh();
+        s.profession.house_pair_contacts[108] = 3;  // houses I and VIII linked, badly
+        s.profession.house_pair_score[108] = -1;
+        s.natal.essential_dignity_score[5] = mars_dignity;
+        house_formulas_of_house_i(s);
+        ASSERT_EQ(s.profession.house_formula_labels[108], mars_dignity < 0 ? "I-VIII формула опасности" : "I-VIII");
+        s.person_sex = 1;
+        s.natal.essential_dignity_score[1] = 5;
+        s.natal.vedic_house_lord[1] = 7;
+        s.natal.vedic_house_lord[10] = 6;
+        s.benefic_points[7] = 17;
+        s.benefic_points[6] = 21;
+        s.natal.aspects_mc_sign[6] = 1;
+        s.aphetic_status[7] = 56;
+        s.profession_significance[6] = 1.6;
+        s.karmic_status[10] = 6;
+        s.natal.essential_dignity_score[6] = 6;
+        professions_signified_by_sun(s);
+        EXPECT_EQ(has(mayor), mars_dignity < 0) << mars_dignity;
     }
 }
 
