@@ -274,6 +274,23 @@ TEST_F(ProfessionsByPlanet, MercuryProgrammerTwiceAndTheYear) {
     }
 }
 
+// Block B of the second section: the manager rows run only when B2 fails (a
+// contact count of exactly 2 between houses II and VIII passes B2).
+TEST_F(ProfessionsByPlanet, MercuryManagerOnlyWhenTheBusinessTestFails) {
+    for (const double contacts : {1.0, 2.0}) {
+        fresh();
+        s.profession.profession_significator = 7;  // B1 (a), B7 (b)
+        s.vedic_status_code[7] = "BL";
+        s.profession.house_formula_labels[308] = "III-VIII";
+        s.profession.house_pair_contacts[208] = contacts;
+        s.natal.essential_dignity_score[3] = 6;  // B8
+        s.natal.essential_dignity_score[7] = 8;  // B9 (b)
+        s.natal.supporting_sum[7] = 9;
+        professions_signified_by_mercury(s);
+        EXPECT_EQ(has("Менеджер."), contacts < 2) << contacts;
+    }
+}
+
 // G6 (c) reads sep(Moon, third significator of house III) in the order written:
 // the Sun there (or no one) reads 0, which passes "below 8"; Mars at 20 degrees does not.
 TEST_F(ProfessionsByPlanet, MercuryNaturalSciencesReadTheMoonPairAsWritten) {
