@@ -17,6 +17,9 @@
 #include "profession/category_scores_mental_work_inspiration.h"
 #include "profession/category_scores_sport_teaching.h"
 #include "profession/notation/notation.h"
+#include "profession/profession_emitter.h"
+#include "profession/professions_by_alcocoden.h"
+#include "profession/professions_by_planet_inner.h"
 
 namespace {
 
@@ -71,6 +74,34 @@ void BM_CategoryScorersOnReferenceChart(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CategoryScorersOnReferenceChart)->Unit(benchmark::kMicrosecond);
+
+// The professions of the Sun, the Moon and Mercury, the general lists and the
+// professions of the alcocoden on the reference person's chart, with the section
+// empty after its header so that the general lists run too.
+void BM_ProfessionsByPlanetOnReferenceChart(benchmark::State& state) {
+    BenchPlatform platform;
+    BenchFolder folder;
+    auto s = std::make_unique<Session>(platform, folder.path());
+    connect_form_handlers(*s);
+    connect_personal_horoscope(*s);
+    type_reference_person(*s);
+    s->form.select_option(s->form.Option7);
+    s->form.Command30.click();
+    const auto counters = s->profession.category_counters;
+    for (auto _ : state) {
+        s->profession.category_counters = counters;
+        s->report.profession_accumulator.clear();
+        s->report.profession_text_length = kProfessionMarkNothingEmitted;
+        professions_signified_by_sun(*s);
+        professions_signified_by_moon(*s);
+        professions_signified_by_mercury(*s);
+        s->report.profession_text_length = kProfessionMarkNothingEmitted;
+        professions_general_fallback(*s);
+        professions_by_top_status_planet(*s);
+        benchmark::DoNotOptimize(s->profession.category_counters.data());
+    }
+}
+BENCHMARK(BM_ProfessionsByPlanetOnReferenceChart)->Unit(benchmark::kMicrosecond);
 
 // Building every notation table again from its rows as written.
 void BM_NotationLoadEveryTable(benchmark::State& state) {

@@ -68,6 +68,9 @@ inline constexpr int kRamc = 59;
 // run needs no new computation).
 inline constexpr int kProgressionStatus = 62;
 inline constexpr int kSiderealTimeBase = 63;
+// professions_given_flag: 1 once a planet's own profession list was given in a
+// profession analysis (set by the professions of the alcocoden, never cleared).
+inline constexpr int kProfessionsGivenFlag = 67;
 
 // Day, year and month of the target date of the progressions.
 inline constexpr int kTargetDay = 69;
@@ -93,9 +96,6 @@ inline constexpr int kForecastFractionalYear = 86;
 inline constexpr int kBirthTimeAccuracy = 88;
 // The last line of the profession chapter.
 inline constexpr int kLastProfessionLine = 96;
-// 1 once the professions by the planet of highest status have given a profession
-// for one of their planets; the birth-lord rules of a Mars lord read it.
-inline constexpr int kProfessionsGivenFlag = 67;
 
 // The natal positions saved for the drivers to put back: 100 + point for the
 // Sun to Pluto and the points 12 to 16 (Point), Chiron in 121.

@@ -137,4 +137,8 @@ struct ProfessionState {
     // The pass number of the fallback rules: the cascade stores 0, 1, 3, 4, 5, 6,
     // 8, 9 in turn; the two-pass birth-lord rules after it set 1 and 2.
     double profession_fallback_pass = 0;
+
+    // --- Professions by planet ------------------------------------------------------
+    // By planet 0..10: 1 once that planet's own profession list was given.
+    std::array<double, 11> strong_planet_flags{};
 };

@@ -355,6 +355,19 @@ const Term kActionLord[] = {
     // also in the house that spans 0 Aries: 1 or 0.
     {"strictly_inside_house", 3, "strictly_inside_house",
      READ(number(strictly_inside_house(a[0], a[1], a[2]) ? 1 : 0))},
+    // The professions by planet.
+    {"Acc", 1, "accidental_dignity_score", READ(at(f.s.natal.accidental_dignity_score, a[0]))},
+    // Whether a longitude lies strictly inside the forward arc between two others: 1 or 0.
+    {"inside_forward_arc", 3, "inside_forward_arc", READ(number(inside_forward_arc(a[0], a[1], a[2]) ? 1 : 0))},
+    {"planet_professions_given", 1, "strong_planet_flags", READ(at(f.s.profession.strong_planet_flags, a[0])),
+     REF(ref_at(f.s.profession.strong_planet_flags, a[0]))},
+    {"professions_given_flag", 0, "chart_state[kProfessionsGivenFlag]",
+     READ(Value::of(f.s.chart_state[kProfessionsGivenFlag]))},
+    // The Jaimini reading runs after the profession analysis: within a calculation
+    // the profession tables read it as 0.
+    {"atmakaraka", 0, "atmakaraka", READ(number(f.s.vedic.atmakaraka))},
+    // Set only by a forecast or a rectification: 0 in a personal horoscope.
+    {"person_age_years", 0, "person_age_years", READ(number(f.s.forecast.person_age_years))},
 };
 
 #undef READ
