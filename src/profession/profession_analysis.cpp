@@ -12,6 +12,7 @@
 #include "profession/profession_rule_support.h"
 #include "profession/profession_second_groups.h"
 #include "profession/profession_significance.h"
+#include "profession/professions_by_alcocoden.h"
 
 const char* const profession_section_header =
     "Проверка правильности минуты рождения. Если момент рождения верный, сфера Вашей жизнедеятельности лежит в этой сфере.Если это не так,измените время рождения не менее, чем на 1-4 минуты. ";
@@ -49,7 +50,7 @@ void profession_analysis_main(Session& s) {
     profession_first_rule_group(s);
     profession_fallback_cascade(s);
     profession_second_rule_groups(s);
-    // professions_by_top_status_planet(s), while nothing has been emitted, is called here.
+    if (profession_nothing_emitted(s)) professions_by_top_status_planet(s);
     // profession_supplementary_rules(s), while nothing has been emitted (tested again), is called here.
     profession_last_resort_rules(s);
     // The pharmacy, business, trade, sales, agriculture and worker scores are called here.
