@@ -91,11 +91,11 @@ void BM_ProfessionsByPlanetOnReferenceChart(benchmark::State& state) {
     for (auto _ : state) {
         s->profession.category_counters = counters;
         s->report.profession_accumulator.clear();
-        s->report.profession_text_length = kProfessionMarkNothingEmitted;
+        s->report.profession_text_length = kProfessionNothingEmitted;
         professions_signified_by_sun(*s);
         professions_signified_by_moon(*s);
         professions_signified_by_mercury(*s);
-        s->report.profession_text_length = kProfessionMarkNothingEmitted;
+        s->report.profession_text_length = kProfessionNothingEmitted;
         professions_general_fallback(*s);
         professions_by_top_status_planet(*s);
         benchmark::DoNotOptimize(s->profession.category_counters.data());
