@@ -2,6 +2,8 @@
 // age with the number of marriages between, eyesight and vehicles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "natal/reading_context.h"
 #include "vedic/vedic_reading.h"
 #include "whole_sign_chart.h"
@@ -150,6 +152,22 @@ TEST_F(VedicChildrenTest, VehiclesOnlyWithHouseTenClear) {
     place({{kSun, 10}});
     vedic_children_reading(s);
     EXPECT_EQ(lines("0.doc").size(), 2u);
+}
+
+TEST_F(VedicChildrenTest, ChildrenLinesComeBeforeTheRisingSignInTheReading) {
+    // Gemini rising: the Sun and Mercury (the lord of I) in house II, Cancer.
+    park(6);
+    place({{kSun, 4}, {kMercury, 4}});
+    rising(3);
+    s.natal.afflicting_sum[kSun] = 18;
+    s.planet_state[kMoon] = "POR";
+    s.aphetic_status[kMercury] = 91;
+    s.benefic_points[kMercury] = 14;
+    vedic_lagna_reading(s);
+    const std::vector<std::string> first = lines("1.doc");
+    const auto at = [&](const std::string& line) { return std::find(first.begin(), first.end(), line) - first.begin(); };
+    ASSERT_LT(at("Длинные руки."), static_cast<long>(first.size()));
+    EXPECT_LT(at("Cлепота от рождения."), at("Длинные руки."));
 }
 
 }  // namespace
