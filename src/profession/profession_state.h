@@ -132,4 +132,9 @@ struct ProfessionState {
     // and the number of contacts of each pair at the same cell.
     std::array<std::string, 2914> house_formula_labels{};
     std::array<double, 1913> house_pair_score{}, house_pair_contacts{};
+
+    // --- The professions of the strong planets ------------------------------------
+    // By planet 0..10: 1 once the planet's own profession reading has been given
+    // in this calculation (the Moon, Mercury, Venus, Mars, and Jupiter for a man).
+    std::array<double, 11> strong_planet_flags{};
 };
