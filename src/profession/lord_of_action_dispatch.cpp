@@ -6,6 +6,7 @@
 #include "profession/action_lord_mercury_professions.h"
 #include "profession/action_lord_venus_professions.h"
 #include "profession/profession_significator.h"
+#include "profession/professions_by_strong_planet.h"
 
 void lord_of_action_dispatch(Session& s) {
     profession_significator_and_chains(s);
@@ -16,4 +17,5 @@ void lord_of_action_dispatch(Session& s) {
     if (pr.action_lord_score[kVenus] > 0) action_lord_venus_professions(s);
     if (pr.action_lord_score[kMars] > 0) action_lord_mars_professions(s);
     // The professions of the strong planets close this stage.
+    professions_by_strong_planet(s);
 }

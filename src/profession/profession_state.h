@@ -138,7 +138,8 @@ struct ProfessionState {
     // 8, 9 in turn; the two-pass birth-lord rules after it set 1 and 2.
     double profession_fallback_pass = 0;
 
-    // --- Professions by planet ------------------------------------------------------
-    // By planet 0..10: 1 once that planet's own profession list was given.
+    // --- The professions of the strong planets ------------------------------------
+    // By planet 0..10: 1 once the planet's own profession reading has been given
+    // in this calculation (the Moon, Mercury, Venus, Mars, and Jupiter for a man).
     std::array<double, 11> strong_planet_flags{};
 };
