@@ -132,4 +132,12 @@ struct ProfessionState {
     // and the number of contacts of each pair at the same cell.
     std::array<std::string, 2914> house_formula_labels{};
     std::array<double, 1913> house_pair_score{}, house_pair_contacts{};
+
+    // --- The supplementary rules and the scoring blocks --------------------------------
+    // A second point sum of the scoring blocks (house positions), entering their
+    // final formulas halved.
+    double profession_half_points_accumulator = 0;
+    // 1 once the Taurus group has seen a lone Venus significator: the choreographer
+    // sentence comes at most once.
+    double choreographer_once_flag = 0;
 };
