@@ -319,4 +319,64 @@ TEST_F(SupplementaryRules, PiscesCountsOnEveryCallAndStopsUnlessMarsStandsAlone)
     EXPECT_DOUBLE_EQ(counter(category_counter_medicine), 1);
 }
 
+TEST_F(SupplementaryRules, GeminiCanGiveThreeSentencesInTheirOrder) {
+    ascendant(75);
+    sig(kMercury);
+    s.natal_positions[kMercury] = 70;  // Gemini
+    s.profession_significance[kMercury] = 1.5;
+    s.profession_significance[kMars] = 0.3;
+    s.natal.alcocoden_planet = kUranus;
+    s.natal.birth_lord_planet = kVenus;
+    s.natal.essential_dignity_score[kMercury] = 9;
+    s.karmic_status[kUranus] = 6;
+    counter(category_counter_trade) = 1;
+    s.natal.natal_cusp_classic_ruler[7] = kMercury;
+    s.natal.natal_cusp_classic_ruler[10] = kJupiter;
+    s.natal.supporting_sum[kJupiter] = 7;
+    s.benefic_points[kJupiter] = 13;
+    s.natal.element_earth_weight = 1;
+    sep(kJupiter, kPluto, 175);
+    run();
+    EXPECT_EQ(sentences(), (Lines{"Интеллектуальный труд в мире науки или техники.", "Интеллектуальный труд, особенно в мире искусства и художеств.", "Бизнес."}));
+    EXPECT_EQ(counter(category_counter_intellectual), 1);
+}
+
+TEST_F(SupplementaryRules, SagittariusLawNeedsAJupiterSignificatorAndTradeRisesEveryCall) {
+    ascendant(255);
+    sig(kNeptune);
+    s.profession_significance[kJupiter] = 1.5;
+    s.profession.career_honour_score = 6;
+    s.profession.house_pair_contacts[309] = 3;
+    s.natal.essential_dignity_score[kJupiter] = 9;
+    s.benefic_points[kJupiter] = 18;
+    s.aphetic_status[kSaturn] = 86;
+    s.natal.supporting_sum[kJupiter] = 9;
+    run();
+    EXPECT_EQ(sentences(), Lines{"Госучреждения и ведомства, органы власти и законодательства, министерства и управления, посольства и консульства, различные миссии и представительства за рубежом."});
+    sig(kJupiter);
+    s.report.profession_accumulator.clear();
+    run();
+    EXPECT_EQ(sentences(), (Lines{"Юриспруденция (адвокат, судья, поверенный, присяжный, следователь, юрисконсульт, работник судебных ведомств и нотариальных контор, юридических консультаций и прочее).", "Госучреждения и ведомства, органы власти и законодательства, министерства и управления, посольства и консульства, различные миссии и представительства за рубежом."}));
+    EXPECT_EQ(counter(category_counter_trade), 2);
+}
+
+TEST_F(SupplementaryRules, CancerConductorNeedsTheLabelOfCell391) {
+    ascendant(100);
+    sig(kVenus);
+    s.aphetic_status[kNeptune] = 50;
+    sep(kSaturn, kNeptune, 120);
+    sep(kVenus, kNeptune, 120);
+    auto& contacts = s.profession.house_pair_contacts;
+    for (const auto& [cell, value] : std::vector<std::pair<int, double>>{
+             {1011, 3}, {911, 5}, {411, 6}, {311, 3}, {912, 2}, {212, 1}, {210, 1}, {410, 4},
+             {409, 6}, {310, 2}, {309, 3}, {910, 2}, {1012, 4}, {209, 1}, {304, 1}})
+        contacts[cell] = value;
+    run();
+    EXPECT_TRUE(sentences().empty());
+    s.profession.house_formula_labels[391] = "III+IX&XI";
+    run();
+    EXPECT_EQ(sentences(), Lines{"Дирижер."});
+    EXPECT_EQ(counter(category_counter_trade), 2);
+}
+
 }  // namespace
