@@ -1,7 +1,7 @@
 // The six scoring blocks at the end of the profession analysis on small charts:
 // the worked sums of their final formulas, the rules with two branches at their
 // bounds, the choice chains, the house loops and the distance to a cusp across
-// 0 Aries.
+// 0 Aries; and both last stages of the analysis on whole charts.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +12,9 @@
 #include "core/chart_state.h"
 #include "natal/status/status_state.h"
 #include "profession/profession_score_blocks.h"
+#include "profession/profession_supplementary_rules.h"
 #include "support/session_fixture.h"
+#include "support/typed_birth.h"
 
 namespace {
 
@@ -249,6 +251,34 @@ TEST_F(ScoreBlocks, BlocksInOrderEmitNothingOnAQuietChart) {
     profession_score_blocks(s);
     EXPECT_TRUE(s.report.profession_accumulator.empty());
     EXPECT_NE(counter(category_counter_trade), 0);  // the trade block always scores
+}
+
+// The two last stages of the analysis on the charts of the whole-run tests.
+class LastProfessionStagesOnWholeCharts : public TypedBirthFixture {};
+
+TEST_F(LastProfessionStagesOnWholeCharts, MarkCountsTheNewSentencesAndTradeIsReplacedNotAdded) {
+    for (const BirthData* b : {&kMoscowKnown, &kSaoPaulo, &kMurmansk, &kMoscowGrandTrine}) {
+        personal_horoscope(*b);
+        const std::string before = s.report.profession_accumulator;
+        const double mark = s.report.profession_text_length;
+        profession_supplementary_rules(s);
+        const std::string& after = s.report.profession_accumulator;
+        ASSERT_EQ(after.compare(0, before.size(), before), 0) << b->name;
+        // Each new line is " " + sentence + CR LF; the mark grows by the sentences' characters.
+        double added = 0;
+        for (std::size_t at = before.size(); at < after.size();) {
+            const std::size_t end = after.find("\r\n", at);
+            ASSERT_NE(end, std::string::npos);
+            added += static_cast<double>(text::char_count(after.substr(at + 1, end - at - 1)));
+            at = end + 2;
+        }
+        EXPECT_EQ(s.report.profession_text_length, mark + added) << b->name;
+        profession_score_blocks(s);
+        const double trade = s.profession.category_counters[category_counter_trade];
+        trade_score(s);
+        EXPECT_DOUBLE_EQ(s.profession.category_counters[category_counter_trade], trade) << b->name;
+        for (double v : s.profession.category_counters) EXPECT_TRUE(std::isfinite(v)) << b->name;
+    }
 }
 
 }  // namespace
