@@ -219,6 +219,26 @@ TEST_F(ScoreBlocks, AgricultureMarsSaturnConjunctionBounds) {
     EXPECT_DOUBLE_EQ(points(120), none);
 }
 
+TEST_F(ScoreBlocks, AgricultureNeptunePenaltyOfTheMarsSaturnRuleStandsWithoutItsBonus) {
+    all_planets_at(100);
+    s.person_sex = 1;
+    s.profession.profession_significator = kMars;
+    s.natal.odd_harmonic_aspect_count[kMars] = 1;
+    s.karmic_status[kMars] = 2;
+    s.karmic_status[kSaturn] = 3;
+    s.natal.afflicting_sum[kSaturn] = 2;
+    s.natal.cross_mutable_weight = 4;
+    const double g0 = counter(category_counter_agriculture);
+    agriculture_score(s);
+    const double a = A(), g = counter(category_counter_agriculture) - g0;
+    s.natal.birth_lord_planet = kNeptune;
+    s.natal.alcocoden_planet = kNeptune;
+    agriculture_score(s);
+    // G9b's penalty for a man (-9, no +9 before it), G42 (-2); for A also G40 and G43.
+    EXPECT_DOUBLE_EQ(counter(category_counter_agriculture) - g0 - g, g - 11);
+    EXPECT_DOUBLE_EQ(A() - a, -9 - 1 - 2 - 1);
+}
+
 TEST_F(ScoreBlocks, WorkerAddsTheAgriculturePointsAndItsOwn) {
     s.natal.aspects_mc_sign[kSaturn] = 1;  // W4 off
     s.profession.planet_qualities[kSaturn][kHeat] = 1;  // W6: neither branch
