@@ -23,11 +23,11 @@ int anareta(C c) { return c.anareta(); }
 
 bool level1(C c) {
     const double mu = sep(c, kMercury, kUranus), un = sep(c, kUranus, kNeptune);
-    return (career(c) < 1.5 && c.karm(kUranus) > 2.5 && hpc(c, 9, 11) > 1 && c.aph(kUranus) > 70 && u(c, 3) > 173 &&
+    return (honour(c) < 1.5 && c.karm(kUranus) > 2.5 && contacts(c, 9, 11) > 1 && c.aph(kUranus) > 70 && u(c, 3) > 173 &&
             before_uranus(c, 3) && c.sup(kUranus) > 3 && abs_ess(c, kMercury) > 2) ||
            (u(c, 3) < 6 && c.sup(kMercury) > 3.5 && before_uranus(c, 3)) ||
-           (inside(85, un, 93) && c.karm(kUranus) > 2.5 && c.aph(kMercury) > 50 && hpc(c, 9, 11) > 0 &&
-            hpc(c, 3, 10) > 1 && hpc(c, 4, 11) > 1) ||
+           (inside(85, un, 93) && c.karm(kUranus) > 2.5 && c.aph(kMercury) > 50 && contacts(c, 9, 11) > 0 &&
+            contacts(c, 3, 10) > 1 && contacts(c, 4, 11) > 1) ||
            (inside(53, un, 67) && c.ben(kMercury) > 5 && inside(0, u(c, 2), 8)) ||
            inside(99, mu, 101) ||
            (inside(0, mu, 8) && c.sup(kUranus) > 3) ||
@@ -35,19 +35,19 @@ bool level1(C c) {
            (inside(55, mu, 65) && abs_karm(c, kUranus) > 3 && c.aph(kMercury) > 55 && c.sup(kUranus) > 3) ||
            (mu > 175 && c.karm(kUranus) > 2 && c.sup(kUranus) > 1) ||
            (inside(0, u(c, 1), 8) && before_uranus(c, 1) && c.aph(kUranus) > 60 && c.aph(kMercury) > 55) ||
-           (career(c) < 1.5 && inside(114, u(c, 2), 126) && before_uranus(c, 2)) ||
-           (career(c) < 3 && inside(53, u(c, 1), 67) && before_uranus(c, 1) && c.aph(kMercury) > 55 &&
+           (honour(c) < 1.5 && inside(114, u(c, 2), 126) && before_uranus(c, 2)) ||
+           (honour(c) < 3 && inside(53, u(c, 1), 67) && before_uranus(c, 1) && c.aph(kMercury) > 55 &&
             abs_karm(c, kUranus) > 2) ||
            (inside(29.5, u(c, 1), 30.5) && before_uranus(c, 1)) ||
-           (c.aph(kJupiter) < 69 && career(c) < 2.5 && inside(0, u(c, 2), 8) && set(c, 2)) ||
+           (c.aph(kJupiter) < 69 && honour(c) < 2.5 && inside(0, u(c, 2), 8) && set(c, 2)) ||
            (inside(112, u(c, 3), 128) && c.karm(kUranus) > 1 && before_uranus(c, 3)) ||
            (inside(82, u(c, 1), 97) && anareta(c) != kNeptune && set(c, 1) && c.aph(kMercury) > 50) ||
            (inside(99, u(c, 1), 100.5) && before_uranus(c, 1));
 }
 
 bool level2(C c) {
-    return (c.alcocoden() == kUranus && label_set(c, 3, 11) && hpc(c, 3, 4) > 4 && hpc(c, 4, 10) > 2 &&
-            hpc(c, 3, 10) > 2) ||
+    return (c.alcocoden() == kUranus && label_set(c, 3, 11) && contacts(c, 3, 4) > 4 && contacts(c, 4, 10) > 2 &&
+            contacts(c, 3, 10) > 2) ||
            (sig(c) == kUranus && c.aph(kUranus) > 45) ||
            (sig(c) == kMercury && label_set(c, 3, 10) && label_set(c, 3, 11) && label_set(c, 9, 10));
 }
@@ -62,17 +62,17 @@ bool level3(C c) {
 }
 
 bool level4(C c) {
-    return sig(c) == kUranus || (sig(c) == kMercury && hpc(c, 4, 10) > 1 && hpc(c, 10, 11) > 2) ||
-           (sig(c) == kJupiter && c.karm(kUranus) >= 3 && hpc(c, 4, 11) > 3 && hpc(c, 3, 4) > 1 && hpc(c, 3, 9) > 2 &&
-            hpc(c, 4, 9) >= 2);
+    return sig(c) == kUranus || (sig(c) == kMercury && contacts(c, 4, 10) > 1 && contacts(c, 10, 11) > 2) ||
+           (sig(c) == kJupiter && c.karm(kUranus) >= 3 && contacts(c, 4, 11) > 3 && contacts(c, 3, 4) > 1 && contacts(c, 3, 9) > 2 &&
+            contacts(c, 4, 9) >= 2);
 }
 
 bool level5(C c) {
-    return (c.karm(kUranus) > 3 && hpc(c, 3, 10) > 3 && hpc(c, 4, 11) >= 2) ||
+    return (c.karm(kUranus) > 3 && contacts(c, 3, 10) > 3 && contacts(c, 4, 11) >= 2) ||
            (anareta(c) != kUranus && mc_aspect(c, kMercury) == 1 && abs_karm(c, kUranus) >= 2.5 &&
-            hpc(c, 9, 11) > 0 && c.ben(kMercury) > 2) ||
-           (hpc(c, 4, 10) > 21 && hpc(c, 3, 10) > 6 && hpc(c, 4, 11) > 0) ||
-           (career(c) < 1.5 && hpc(c, 4, 10) > 2 && hpc(c, 3, 10) >= 1 && hpc(c, 4, 11) > 3);
+            contacts(c, 9, 11) > 0 && c.ben(kMercury) > 2) ||
+           (contacts(c, 4, 10) > 21 && contacts(c, 3, 10) > 6 && contacts(c, 4, 11) > 0) ||
+           (honour(c) < 1.5 && contacts(c, 4, 10) > 2 && contacts(c, 3, 10) >= 1 && contacts(c, 4, 11) > 3);
 }
 
 bool programmer_gate(C c) {  // B1, then B2
@@ -83,16 +83,16 @@ bool programmer_gate(C c) {  // B1, then B2
                   (sig(c) == kMercury && ps(c, kUranus) > 0.5 && abs_ess(c, kMercury) >= 2) ||
                   (ps(c, kUranus) > 2 && anareta(c) != kUranus && c.alcocoden() == kUranus &&
                    abs_karm(c, kUranus) > 6) ||
-                  (c.sup(kMercury) > 3 && hpc(c, 3, 9) > 5 && c.aph(kSaturn) > 60));
+                  (c.sup(kMercury) > 3 && contacts(c, 3, 9) > 5 && c.aph(kSaturn) > 60));
 }
 
 bool programmer_first(C c) {
     const double r3 = c.s.natal.natal_cusp_classic_ruler[3];
     const bool any = (c.aph(kSaturn) > 50 && abs_karm(c, kUranus) > 4 && c.sup(kUranus) > 1.7 &&
-                      abs_ess(c, kMercury) > 2 && career(c) < 3.5 && c.aph(kUranus) > 56) ||
+                      abs_ess(c, kMercury) > 2 && honour(c) < 3.5 && c.aph(kUranus) > 56) ||
                      (ps(c, kUranus) > 0.2 && abs_karm(c, kUranus) > 5 && c.aph(kMercury) > 45 &&
                       abs_ess(c, kMercury) > 4 && c.sup(kUranus) > 2 && c.karm(kSaturn) > 0) ||
-                     (c.ben(kMercury) > 15 && c.ben(kSaturn) > 15 && hpc(c, 3, 10) >= 3 && hpc(c, 4, 11) > 1) ||
+                     (c.ben(kMercury) > 15 && c.ben(kSaturn) > 15 && contacts(c, 3, 10) >= 3 && contacts(c, 4, 11) > 1) ||
                      (c.sup(kUranus) > 11 && c.aph(kMercury) > 90 && c.ess(kSaturn) > 17) ||
                      (ps(c, kUranus) > 3 && c.sup(kUranus) > 8 && c.aph(kUranus) > 55 && c.karm(kUranus) > 1.5) ||
                      (ps(c, kUranus) > 1 && anareta(c) != kUranus && c.aph(kUranus) > 85 && c.ben(kMercury) > 5 &&
@@ -112,7 +112,7 @@ bool programmer_second(C c) {
 
 // clang-format off
 const ReadingTable kEsotericsAndProgrammer{"profession_rules_esoterics_and_programmer", {
-    {.heading_when = rules::Heading::None, .enter = [](C c) { return sign(c, kMercury) != 12; }, .rows = {
+    {.heading_when = rules::Heading::None, .enter = [](C c) { return sign_of_point(c, kMercury) != 12; }, .rows = {
         // Part A: astrology or esoterics, five levels that must all hold.
         {.id = "A1", .when = level1},
         {.id = "A2", .inside = "A1", .when = level2},

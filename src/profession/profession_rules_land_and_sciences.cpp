@@ -30,7 +30,7 @@ const ReadingTable kLandAndSciences{"profession_rules_land_and_sciences", {
      .rows = {
         // Agriculture and publishing.
         {.id = "1", .when = [](C c) {
-             return (career(c) < 4 && anareta(c) != kSaturn) || (c.ben(kSaturn) > 20 && c.aph(kMoon) > 80); }},
+             return (honour(c) < 4 && anareta(c) != kSaturn) || (c.ben(kSaturn) > 20 && c.aph(kMoon) > 80); }},
         {.id = "1.1", .inside = "1", .when = [](C c) {
              const int ss = significator_sign(c);
              return ss == 1 || ss == 4 || ss == 7 || ss == 10; }},
@@ -57,8 +57,8 @@ const ReadingTable kLandAndSciences{"profession_rules_land_and_sciences", {
          .score = {"category_counter_trade", counter_of<category_counter_trade>, 1}},
         {.id = "A4", .inside = "3", .when = [](C c) {
              return c.sex() == 1 && ps(c, kMercury) < 2.1 && ps(c, kMars) < 1 && ps(c, kJupiter) < 1 &&
-                    ps(c, kSaturn) < 1 && ps(c, kUranus) < 1 && career(c) < 6 && c.cross_mutable() > 7 &&
-                    sign(c, kSun) == 12; },
+                    ps(c, kSaturn) < 1 && ps(c, kUranus) < 1 && honour(c) < 6 && c.cross_mutable() > 7 &&
+                    sign_of_point(c, kSun) == 12; },
          .to = emit_profession_line, .text = "Моряк, рыбак."},
         // The second third: astrology and the free professions.
         {.id = "4", .when = [](C c) { return inside(100, mc(c), 110); },
@@ -70,13 +70,13 @@ const ReadingTable kLandAndSciences{"profession_rules_land_and_sciences", {
                     c.sup(kUranus) > 9 && c.aph(kUranus) > 55 && c.karm(kUranus) > 3.5 && c.ben(kMercury) > 12 &&
                     c.aph(kMercury) > 80; },
          .to = emit_profession_line, .text = "Астролог."},
-        {.id = "4.2", .inside = "4", .when = [](C c) { return career(c) < 2 && c.aph(kVenus) > c.aph(kSaturn); }},
+        {.id = "4.2", .inside = "4", .when = [](C c) { return honour(c) < 2 && c.aph(kVenus) > c.aph(kSaturn); }},
         {.id = "A6", .inside = "4.2", .when = mars_in_free_degrees,
          .to = emit_profession_line, .text = "Представители свободных профессий."},
         // The last third: medicine and the sciences.
         {.id = "5", .when = [](C c) {
              return inside(110, mc(c), 120) &&
-                    (career(c) < 1 || (c.aph(kUranus) > 50 && c.aph(kSun) > 55 && c.aph(kNeptune) > 60)); },
+                    (honour(c) < 1 || (c.aph(kUranus) > 50 && c.aph(kSun) > 55 && c.aph(kNeptune) > 60)); },
          .score = {"category_counter_medicine", counter_of<category_counter_medicine>, 1}},
         {.id = "A7", .inside = "5", .when = [](C c) {
              return ps(c, kVenus) < 1 && ps(c, kUranus) < 1 && ps(c, kNeptune) > 0 && ps(c, kJupiter) > 0 &&

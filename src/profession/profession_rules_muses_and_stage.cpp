@@ -15,7 +15,7 @@ int anareta(C c) { return c.anareta(); }
 int birth_lord(C c) { return c.birth_lord(); }
 
 bool venus_placement(C c) {  // V2
-    const double sv = sign(c, kVenus);
+    const double sv = sign_of_point(c, kVenus);
     return (ps(c, kVenus) > 0.1 && sep(c, kVenus, kSaturn) > 172 && c.karm(kNeptune) > 9) ||
            (c.ben(kVenus) > 20 && c.karm(kNeptune) > 3 && birth_lord(c) == kVenus) ||
            (ps(c, kVenus) > 1 && sv == 4) || sv == 9 || sv == 7 || sv == 2 || sv == 11 || sv == 12 ||
@@ -61,9 +61,9 @@ bool composer_significator(C c) {  // C1
 }
 
 bool composer_chart(C c) {  // C2
-    return (ps(c, kNeptune) > 1 && sign(c, kMercury) == 7 && c.sup(kVenus) > 4.5 && c.sup(kNeptune) > 12 &&
+    return (ps(c, kNeptune) > 1 && sign_of_point(c, kMercury) == 7 && c.sup(kVenus) > 4.5 && c.sup(kNeptune) > 12 &&
             c.ben(kVenus) > 11 && c.karm(kNeptune) > 2) ||
-           (sign(c, kMercury) == 2 && c.sup(kVenus) > 8 && counter(c, category_counter_musician) > 1);
+           (sign_of_point(c, kMercury) == 2 && c.sup(kVenus) > 8 && counter(c, category_counter_musician) > 1);
 }
 
 bool artist(C c) {  // Ar1, then Ar2
@@ -76,14 +76,14 @@ bool arts_world_open(C c) {  // A1, then A2
     const bool a1 = (anareta(c) != kNeptune && ps(c, kVenus) > 0.5) ||
                     (anareta(c) != kVenus && ps(c, kVenus) > 0.4 && ps(c, kNeptune) > 0.1 && birth_lord(c) != kMars);
     if (!a1) return false;
-    const double smn = std::fabs(sign(c, kNeptune) - sign(c, kMoon));
-    const double sjs = std::fabs(sign(c, kSaturn) - sign(c, kJupiter));
+    const double smn = std::fabs(sign_of_point(c, kNeptune) - sign_of_point(c, kMoon));
+    const double sjs = std::fabs(sign_of_point(c, kSaturn) - sign_of_point(c, kJupiter));
     const double moon_neptune = sep(c, kMoon, kNeptune);
     return (smn == 4 && inside(112, moon_neptune, 128) && c.sup(kVenus) > 2.5) ||
-           (birth_lord(c) == kVenus && ps(c, kVenus) > 2 && c.aph(kNeptune) > 80 && sign(c, kVenus) == 12) ||
-           (counter(c, category_counter_trade) < 1 && sign(c, kMercury) == 2 && c.karm(kNeptune) > 5 &&
+           (birth_lord(c) == kVenus && ps(c, kVenus) > 2 && c.aph(kNeptune) > 80 && sign_of_point(c, kVenus) == 12) ||
+           (counter(c, category_counter_trade) < 1 && sign_of_point(c, kMercury) == 2 && c.karm(kNeptune) > 5 &&
             birth_lord(c) == kVenus) ||
-           (sign(c, kSun) == 12 && anareta(c) != kVenus && anareta(c) != kNeptune && c.sup(kNeptune) > 3 &&
+           (sign_of_point(c, kSun) == 12 && anareta(c) != kVenus && anareta(c) != kNeptune && c.sup(kNeptune) > 3 &&
             c.aph(kNeptune) > 65 && c.ess(kVenus) > 3 && moon_neptune < 6 && smn == sjs);
 }
 
@@ -97,13 +97,13 @@ const ReadingTable kMusesAndStage{"profession_rules_muses_and_stage", {
      .rows = {
         // Block V: Venus in a leading role.
         {.id = "V1", .when = [](C c) {
-             return ((action_lord(c, kMercury) > 0 && tenth_house_planet(c) == kVenus && career(c) < 2) ||
+             return ((action_lord(c, kMercury) > 0 && tenth_house_planet(c) == kVenus && honour(c) < 2) ||
                      (birth_lord(c) == kVenus && ps(c, kVenus) > 1 && c.aph(kVenus) > 103 && abs_ess(c, kVenus) > 3) ||
                      (birth_lord(c) == kSun && c.ben(kVenus) > 13 && c.karm(kNeptune) > 9)) &&
                     anareta(c) != kVenus; }},
         {.id = "V2", .inside = "V1", .when = venus_placement},
         {.id = "V2.1", .inside = "V2", .when = [](C c) {
-             return c.sex() == 2 && photo_model(c) && even_count(c, kVenus) > odd_count(c, kVenus); },
+             return c.sex() == 2 && photo_model(c) && even(c, kVenus) > odd(c, kVenus); },
          .to = emit_profession_line, .text = "Фотомодель."},
         {.id = "V2.2", .inside = "V2", .when = [](C c) { return venus_strong(c) && venus_leading(c); }},
         {.id = "V2.2.1", .inside = "V2.2", .when = [](C c) {
@@ -114,7 +114,7 @@ const ReadingTable kMusesAndStage{"profession_rules_muses_and_stage", {
                     (counter(c, category_counter_trade) < 1 || sig(c) == kVenus) && composer_chart(c); },
          .to = emit_profession_line, .text = "Сочинение музыки."},
         {.id = "V2.2.3", .inside = "V2.2", .when = [](C c) {  // T1
-             return ps(c, kVenus) > 1 && sign(c, kVenus) == 2 && birth_lord(c) == kVenus && c.karm(kNeptune) > 4; },
+             return ps(c, kVenus) > 1 && sign_of_point(c, kVenus) == 2 && birth_lord(c) == kVenus && c.karm(kNeptune) > 4; },
          .to = emit_profession_line, .text = "Tеатральная, оперная сцена."},
         {.id = "V2.2.4", .inside = "V2.2", .when = artist,
          .to = emit_profession_line, .text = "Aртист.",
@@ -141,11 +141,11 @@ const ReadingTable kMusesAndStage{"profession_rules_muses_and_stage", {
                      counter(c, category_counter_creative) > 0) ||
                     sig(c) == kVenus; }},
         {.id = "A4.1", .inside = "A4", .when = [](C c) {
-             return ps(c, kVenus) > 2 && even_count(c, kVenus) > odd_count(c, kVenus); },
+             return ps(c, kVenus) > 2 && even(c, kVenus) > odd(c, kVenus); },
          .to = emit_profession_line, .text = "Mир искусства и художеств или вокальноe искусствo.",
          .score = {"category_counter_creative", counter_of<category_counter_creative>, 1}},
         {.id = "A4.2", .inside = "A4", .when = [](C c) {
-             return sign(c, kMercury) == 2 && counter(c, category_counter_trade) < 1 && c.sup(kNeptune) > 4; },
+             return sign_of_point(c, kMercury) == 2 && counter(c, category_counter_trade) < 1 && c.sup(kNeptune) > 4; },
          .to = emit_profession_line, .text = "Mузыкa."},
         {.id = "A4.3", .inside = "A4", .when = [](C c) {
              return c.karm(kNeptune) > 3 && c.aph(kVenus) > 99 && counter(c, category_counter_trade) < 1 &&
@@ -155,7 +155,7 @@ const ReadingTable kMusesAndStage{"profession_rules_muses_and_stage", {
          .to = emit_profession_line, .text = "Mузыкант.",
          .score = {"category_counter_musician", counter_of<category_counter_musician>, 1}},
         {.id = "A4.3.2", .inside = "A4.3", .when = [](C c) {
-             return sign(c, kMoon) == 12 || counter(c, category_counter_poet) > 3; },
+             return sign_of_point(c, kMoon) == 12 || counter(c, category_counter_poet) > 3; },
          .to = emit_profession_line, .text = "Поэт."},
     }},
 }};

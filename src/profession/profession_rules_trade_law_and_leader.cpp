@@ -49,9 +49,9 @@ const ReadingTable kTradeLawAndLeader{"profession_rules_trade_law_and_leader", {
              return inside(55, s, 65) || inside(115, s, 127) || (inside(0, s, 8) && c.vedic(kMercury) == "BL"); }},
         {.id = "1.3", .inside = "1.2", .when = [](C c) {
              const double r2 = c.s.natal.natal_cusp_classic_ruler[2];
-             return (career(c) < 2 && c.cross_cardinal() < 5 && c.cross_mutable() > c.cross_cardinal() &&
+             return (honour(c) < 2 && c.cross_cardinal() < 5 && c.cross_mutable() > c.cross_cardinal() &&
                      c.ben(kJupiter) < 8 && c.aph(kMercury) > 80 && c.sup(r2) > 2 && c.ben(kVenus) > 9) ||
-                    (career(c) < 1 && c.cross_mutable() > c.cross_cardinal() && c.sup(kVenus) > 6 &&
+                    (honour(c) < 1 && c.cross_mutable() > c.cross_cardinal() && c.sup(kVenus) > 6 &&
                      c.sup(kJupiter) < 4); },
          .to = emit_profession_line, .text = "Tорговец товарами для женщин."},
 
@@ -73,16 +73,16 @@ const ReadingTable kTradeLawAndLeader{"profession_rules_trade_law_and_leader", {
         {.id = "2.4.4", .inside = "2.4.2", .when = [](C c) {
              return c.ben(kSaturn) > 3.5 && anareta(c) != kJupiter; }},
         {.id = "2.4.5", .inside = "2.4.4", .when = [](C c) {
-             return c.sup(kSaturn) > 6 && c.aph(kJupiter) > 56 && c.ben(kJupiter) > 4 && hpc(c, 2, 8) < 4 &&
+             return c.sup(kSaturn) > 6 && c.aph(kJupiter) > 56 && c.ben(kJupiter) > 4 && contacts(c, 2, 8) < 4 &&
                     mc_aspect(c, kMars) == 1 && c.fire() < 8; }},
         {.id = "2.4.6", .inside = "2.4.5", .when = [](C c) {
-             return even_count(c, kJupiter) >= odd_count(c, kJupiter) && even_count(c, kSaturn) > odd_count(c, kSaturn); },
+             return even(c, kJupiter) >= odd(c, kJupiter) && even(c, kSaturn) > odd(c, kSaturn); },
          .to = emit_profession_line, .text = "Служащий(инспекция,пенсионный фонд,страхование и т.п.).",
          .score = {"category_counter_creative", counter_of<category_counter_creative>, -2}},
         {.id = "2.4.6.1", .inside = "2.4.6", .when = [](C c) { return ps(c, kNeptune) < 1 && c.sup(kJupiter) > 3.1; },
          .to = emit_profession_line, .text = "Должностное лицо."},
         {.id = "2.4.7", .inside = "2.4.5", .when = [](C c) {
-             return career(c) > 5 && c.ben(kJupiter) > 17 && c.aph(kJupiter) > 80 && c.sup(kJupiter) > 8; },
+             return honour(c) > 5 && c.ben(kJupiter) > 17 && c.aph(kJupiter) > 80 && c.sup(kJupiter) > 8; },
          .to = emit_profession_line, .text = "Cудья, управляющий счетным учреждениям и т.п."},
 
         // The spiritual leader.

@@ -142,4 +142,12 @@ struct ProfessionState {
     // By planet 0..10: 1 once the planet's own profession reading has been given
     // in this calculation (the Moon, Mercury, Venus, Mars, and Jupiter for a man).
     std::array<double, 11> strong_planet_flags{};
+
+    // --- The supplementary rules and the scoring blocks --------------------------------
+    // A second point sum of the scoring blocks (house positions), entering their
+    // final formulas halved.
+    double profession_half_points_accumulator = 0;
+    // 1 once the Taurus group has seen a lone Venus significator: the choreographer
+    // sentence comes at most once.
+    double choreographer_once_flag = 0;
 };
