@@ -132,4 +132,20 @@ struct ProfessionState {
     // and the number of contacts of each pair at the same cell.
     std::array<std::string, 2914> house_formula_labels{};
     std::array<double, 1913> house_pair_score{}, house_pair_contacts{};
+
+    // --- The category ranking: 74 categories, slot 0 unused ----------------------
+    // The weight, the display name and the percentage of each category.
+    std::array<double, 75> category_weights{};
+    std::array<std::string, 75> category_names{};
+    std::array<double, 75> category_percentages{};
+    // The category of each place 1..7 (0 while no category took the place).
+    std::array<int, 8> place_category{};
+    // 0 no rerun printed yet, 1 a rerun requested, 2 a rerun printed.
+    double ranking_recalculation_flag = 0;
+    // 1 once the eccentric-actor line is printed.
+    double eccentric_actor_emitted = 0;
+    // What the ranking hands to the extra listing: how many extra categories may
+    // be listed and the percentage they need.
+    double extra_category_limit = 0;
+    double extra_category_threshold = 0;
 };
