@@ -14,6 +14,7 @@
 #include "profession/category_scores_law_office_medicine.h"
 #include "profession/category_scores_mental_work_inspiration.h"
 #include "profession/category_scores_sport_teaching.h"
+#include "profession/profession_categories_aptitude.h"
 #include "profession/profession_emitter.h"
 
 namespace {
@@ -808,7 +809,7 @@ void ranking_reruns_and_extra_listing(Session& s) {
 
 void profession_categories_driver(Session& s) {
     s.profession.profession_points_accumulator = 0;
-    // The astrology and astronomy aptitude rules and their settlement are called here.
+    astrology_aptitude_rules(s);
     category_scores_arts_creativity(s);
     category_scores_sport_teaching(s);
     category_scores_law_office_medicine(s);

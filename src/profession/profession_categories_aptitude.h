@@ -3,7 +3,10 @@
 
 struct Session;
 
-// The first group of the rules: the score starts from 0, the rules weigh Uranus,
-// Mercury and Neptune, the significators, the doryphories and the house of
-// Uranus, and step the astrologer, astronomer and creative counters directly.
-void astrology_aptitude_first_group(Session& s);
+// How strongly the chart points to astrology and to astronomy: the score starts
+// from 0; three groups of rules weigh Uranus, Mercury and Neptune, the
+// significators, the doryphories, the houses, the stellium signs, the dominant
+// element and cross and the aspects, stepping the astrologer, astronomer and
+// creative counters on the way; the score then settles into the astrologer and
+// astronomer counters, and the one behind loses points.
+void astrology_aptitude_rules(Session& s);
