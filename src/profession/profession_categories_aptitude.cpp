@@ -73,8 +73,12 @@ int house_significator_lists(const Aptitude& c, int house, int slot) {
 
 // Values by point.
 double aphetic_status(const Aptitude& c, int p) { return c.aph(p); }
-// Element 21 is the dominant element's code, not a planet.
-double karmic_status(const Aptitude& c, int p) { return p == 21 ? c.s.natal.dominant_element_code : c.karm(p); }
+// Elements 21 and 22 are the codes of the dominant element and cross, not planets.
+double karmic_status(const Aptitude& c, int p) {
+    if (p == 21) return c.s.natal.dominant_element_code;
+    if (p == 22) return c.s.natal.dominant_cross_code;
+    return c.karm(p);
+}
 double cosmic_status(const Aptitude& c, int p) { return c.cosm(p); }
 double supporting_sum(const Aptitude& c, int p) { return c.sup(p); }
 double essential_dignity_score(const Aptitude& c, int p) { return c.ess(p); }

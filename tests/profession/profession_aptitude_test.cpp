@@ -49,6 +49,20 @@ TEST_F(AptitudeRules, MarsSignificatorWithAWeakUranusAtTheBound) {
     EXPECT_DOUBLE_EQ(points() - at_bound, -1);
 }
 
+TEST_F(AptitudeRules, DominantCrossCodes) {
+    const double base = points();
+    s.natal.dominant_cross_code = 1;
+    EXPECT_DOUBLE_EQ(points() - base, 1);
+    s.natal.dominant_cross_code = 3;
+    EXPECT_DOUBLE_EQ(points() - base, 1);
+    s.natal.dominant_cross_code = 2;
+    EXPECT_DOUBLE_EQ(points() - base, -1);  // Uranus's aphetic status below 63
+    s.aphetic_status[kUranus] = 63;
+    const double fixed_strong_uranus = points();
+    s.natal.dominant_cross_code = 0;
+    EXPECT_DOUBLE_EQ(fixed_strong_uranus - points(), 0);
+}
+
 TEST_F(AptitudeRules, UranusNearTheMcAcrossZeroAries) {
     s.natal_cusps[10] = 2;
     s.natal_positions[kUranus] = 358;  // 4 degrees from the MC the short way round

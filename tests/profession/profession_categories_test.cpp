@@ -366,3 +366,18 @@ TEST_F(CategoryRanking, AnUnplacedStrongCategoryIsLiftedAndCut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CategoryRanking, TheDriverEndsTheChapterWithThePercentages) {
+    counter(category_counter_trade) = 40;
+    counter(category_counter_sales) = 12;
+    profession_categories_driver(s);
+    const std::size_t header = chapter().find(line("Профессии в процентном отношении:\r\n"));
+    ASSERT_NE(header, std::string::npos);
+    const std::size_t first_place = header + line("Профессии в процентном отношении:\r\n").size() + 1;
+    EXPECT_EQ(chapter().find(" На первом месте - Торговля ", header), first_place);
+    EXPECT_EQ(place(1), 2);
+}
+
+}  // namespace
