@@ -150,4 +150,20 @@ struct ProfessionState {
     // 1 once the Taurus group has seen a lone Venus significator: the choreographer
     // sentence comes at most once.
     double choreographer_once_flag = 0;
+
+    // --- The category ranking: 74 categories, slot 0 unused ----------------------
+    // The weight, the display name and the percentage of each category.
+    std::array<double, 75> category_weights{};
+    std::array<std::string, 75> category_names{};
+    std::array<double, 75> category_percentages{};
+    // The category of each place 1..7 (0 while no category took the place).
+    std::array<int, 8> place_category{};
+    // 0 no rerun printed yet, 1 a rerun requested, 2 a rerun printed.
+    double ranking_recalculation_flag = 0;
+    // 1 once the eccentric-actor line is printed.
+    double eccentric_actor_emitted = 0;
+    // What the ranking hands to the extra listing: how many extra categories may
+    // be listed and the percentage they need.
+    double extra_category_limit = 0;
+    double extra_category_threshold = 0;
 };
