@@ -6,12 +6,15 @@
 #include "natal/temperament_texts.h"
 #include "profession/category_scores_leadership.h"
 #include "profession/house_formulas.h"
+#include "profession/profession_categories.h"
 #include "profession/profession_fallback.h"
 #include "profession/profession_first_group.h"
 #include "profession/profession_last_resort.h"
 #include "profession/profession_rule_support.h"
+#include "profession/profession_score_blocks.h"
 #include "profession/profession_second_groups.h"
 #include "profession/profession_significance.h"
+#include "profession/profession_supplementary_rules.h"
 #include "profession/professions_by_alcocoden.h"
 
 const char* const profession_section_header =
@@ -51,9 +54,9 @@ void profession_analysis_main(Session& s) {
     profession_fallback_cascade(s);
     profession_second_rule_groups(s);
     if (profession_nothing_emitted(s)) professions_by_top_status_planet(s);
-    // profession_supplementary_rules(s), while nothing has been emitted (tested again), is called here.
+    if (profession_nothing_emitted(s)) profession_supplementary_rules(s);
     profession_last_resort_rules(s);
-    // The pharmacy, business, trade, sales, agriculture and worker scores are called here.
+    profession_score_blocks(s);
     category_scores_leadership(s);
-    // profession_categories_driver(s) is called here.
+    profession_categories_driver(s);
 }

@@ -2,6 +2,7 @@
 
 #include "chart/points.h"
 #include "core/session.h"
+#include "profession/professions_by_planet_inner.h"
 #include "profession/strong_planet_tables.h"
 
 void professions_by_strong_planet(Session& s) {
@@ -10,15 +11,9 @@ void professions_by_strong_planet(Session& s) {
     for (int k = kSun; k <= kNeptune; ++k) {
         if (!(s.profession_significance[static_cast<std::size_t>(k)] > 0.1)) continue;
         switch (k) {
-            case kSun:
-                // professions_signified_by_sun(s) is called here.
-                break;
-            case kMoon:
-                // professions_signified_by_moon(s) is called here.
-                break;
-            case kMercury:
-                // professions_signified_by_mercury(s) is called here.
-                break;
+            case kSun: professions_signified_by_sun(s); break;
+            case kMoon: professions_signified_by_moon(s); break;
+            case kMercury: professions_signified_by_mercury(s); break;
             case kVenus: strong_planet_venus_professions(s); break;
             case kMars: strong_planet_mars_professions(s); break;
             case kJupiter: strong_planet_jupiter_professions(s); break;
@@ -28,5 +23,5 @@ void professions_by_strong_planet(Session& s) {
             default: break;
         }
     }
-    // professions_general_fallback(s) is called here, once after every walk.
+    professions_general_fallback(s);
 }
