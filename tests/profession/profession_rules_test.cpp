@@ -12,7 +12,7 @@ namespace {
 
 std::size_t at(int p) { return static_cast<std::size_t>(p); }
 
-class ProfessionRules : public SessionFixture {
+class SignificanceProfessionRules : public SessionFixture {
 protected:
     double& ps(int p) { return s.profession_significance[at(p)]; }
     double& counter(CategoryCounter k) { return s.profession.category_counters[k]; }
@@ -28,7 +28,7 @@ protected:
 
 // --- Land, the sea, astrology and the sciences ----------------------------------
 
-TEST_F(ProfessionRules, MidheavenWindowsOfCancerRaiseTheirCounters) {
+TEST_F(SignificanceProfessionRules, MidheavenWindowsOfCancerRaiseTheirCounters) {
     struct Case {
         double ruler, mc;
         double trade, astrologer, medicine;
@@ -49,7 +49,7 @@ TEST_F(ProfessionRules, MidheavenWindowsOfCancerRaiseTheirCounters) {
     }
 }
 
-TEST_F(ProfessionRules, AgricultureNeedsASignificatorButPublishingDoesNot) {
+TEST_F(SignificanceProfessionRules, AgricultureNeedsASignificatorButPublishingDoesNot) {
     s.natal.natal_cusp_classic_ruler[10] = kMoon;
     s.natal_cusps[10] = 80;
     // Block 1 by its second set: Saturn strong, the Moon at 285 degrees.
@@ -81,7 +81,7 @@ TEST_F(ProfessionRules, AgricultureNeedsASignificatorButPublishingDoesNot) {
     }
 }
 
-TEST_F(ProfessionRules, FreeProfessionsByMarsInBothLaterWindows) {
+TEST_F(SignificanceProfessionRules, FreeProfessionsByMarsInBothLaterWindows) {
     s.natal.natal_cusp_classic_ruler[10] = kMercury;
     s.aphetic_status[kVenus] = 10;  // above Saturn's 0
     for (auto [mc, mars, said_it] : {std::tuple{105.0, 195.0, true}, std::tuple{105.0, 200.0, false},
@@ -97,7 +97,7 @@ TEST_F(ProfessionRules, FreeProfessionsByMarsInBothLaterWindows) {
 
 // --- The muses and the stage ----------------------------------------------------
 
-TEST_F(ProfessionRules, MoonTrineToNeptuneRaisesVenus) {
+TEST_F(SignificanceProfessionRules, MoonTrineToNeptuneRaisesVenus) {
     // Block A open: Venus significant, the Moon and Neptune four signs apart.
     s.natal.sign_of_point[kMoon] = 1;
     s.natal.sign_of_point[kNeptune] = 5;
@@ -113,7 +113,7 @@ TEST_F(ProfessionRules, MoonTrineToNeptuneRaisesVenus) {
     }
 }
 
-TEST_F(ProfessionRules, MusicianAndPoetShareOnlyTheirGate) {
+TEST_F(SignificanceProfessionRules, MusicianAndPoetShareOnlyTheirGate) {
     s.natal.sign_of_point[kMoon] = 1;
     s.natal.sign_of_point[kNeptune] = 5;
     s.natal.supporting_sum[kVenus] = 3;
@@ -138,7 +138,7 @@ TEST_F(ProfessionRules, MusicianAndPoetShareOnlyTheirGate) {
 
 // --- Crafts and dance -----------------------------------------------------------
 
-TEST_F(ProfessionRules, DancerCounterSteps) {
+TEST_F(SignificanceProfessionRules, DancerCounterSteps) {
     s.profession.profession_significator = kVenus;  // D1
     s.aphetic_status[kNeptune] = 41;
     s.aphetic_status[kVenus] = 100;
@@ -185,7 +185,7 @@ TEST_F(ProfessionRules, DancerCounterSteps) {
     }
 }
 
-TEST_F(ProfessionRules, SeamstressesInstrumentsAndChoirBySex) {
+TEST_F(SignificanceProfessionRules, SeamstressesInstrumentsAndChoirBySex) {
     s.natal.sign_of_point[kVenus] = 2;
     s.aphetic_status[kNeptune] = 66;  // steps 4 on, and N4 with Venus's dignity and karma
     s.natal.essential_dignity_score[kVenus] = 4;
@@ -215,7 +215,7 @@ TEST_F(ProfessionRules, SeamstressesInstrumentsAndChoirBySex) {
 
 // --- Trade, law and office, the spiritual leader ---------------------------------
 
-TEST_F(ProfessionRules, SignificatorContactsReadInWrittenOrder) {
+TEST_F(SignificanceProfessionRules, SignificatorContactsReadInWrittenOrder) {
     ps(kSaturn) = 0.3;  // step 1 of block 2
     struct Case {
         int significator;
@@ -243,7 +243,7 @@ TEST_F(ProfessionRules, SignificatorContactsReadInWrittenOrder) {
     }
 }
 
-TEST_F(ProfessionRules, OfficeNamesJupiterInHouseXOnlyWhenNoneIsThere) {
+TEST_F(SignificanceProfessionRules, OfficeNamesJupiterInHouseXOnlyWhenNoneIsThere) {
     ps(kSaturn) = 0.3;
     s.profession.profession_significator = kMars;
     for (auto [mercury_jupiter, before, after] :
@@ -265,7 +265,7 @@ TEST_F(ProfessionRules, OfficeNamesJupiterInHouseXOnlyWhenNoneIsThere) {
 
 // --- Under Mercury's lord-of-action points ----------------------------------------
 
-TEST_F(ProfessionRules, DoctorByTheMoonsDegreesOnlyWithMercuryPoints) {
+TEST_F(SignificanceProfessionRules, DoctorByTheMoonsDegreesOnlyWithMercuryPoints) {
     s.profession.profession_significator = kMars;
     s.profession.house_pair_contacts[1012] = 3;
     s.aphetic_status[kMars] = 61;
@@ -282,7 +282,7 @@ TEST_F(ProfessionRules, DoctorByTheMoonsDegreesOnlyWithMercuryPoints) {
     }
 }
 
-TEST_F(ProfessionRules, AstrologerByCounterAndHousePairs) {
+TEST_F(SignificanceProfessionRules, AstrologerByCounterAndHousePairs) {
     s.profession.action_lord_score[kMercury] = 1;
     auto& hpc = s.profession.house_pair_contacts;
     hpc[310] = 2, hpc[410] = 2, hpc[411] = 3, hpc[910] = 3, hpc[304] = 3;  // set (b)
@@ -299,7 +299,7 @@ TEST_F(ProfessionRules, AstrologerByCounterAndHousePairs) {
 
 // --- Astrology and esoterics, the programmer --------------------------------------
 
-class Esoterics : public ProfessionRules {
+class Esoterics : public SignificanceProfessionRules {
 protected:
     void SetUp() override {
         // Levels 2 to 5 by Uranus as significator and the house pairs.
