@@ -52,37 +52,6 @@ const std::set<std::string> kNoSentence = {
     "Генералы,офицеры или солдаты,обладающие правом командовать",
 };
 
-// Sentences of profession stages that are being built alongside (the driver's
-// rule blocks and fallback cascade, the profession rules of the significance
-// stage, the strong-planet and alcocoden tables): each is checked once its
-// table lands and this list loses it.
-const std::set<std::string> kPending = {
-    "Продавец.",
-    "Торговля Продажи.",
-    "Будучи пр",
-    "Министр Президент или высокопоставленный чиновник.",
-    "Президент",
-    "Астролог.",
-    "Учёный",
-    "Ученый.",
-    "Электроника,техника.",
-    "Программист.",
-    "Программ",
-    "Mодельер",
-    "Xоровой певец.",
-    "Aртист,актер.",
-    "Химик.",
-    "Деятельность в области медицины.",
-    "Телеведущий.",
-    "ГИББД, пристав и т.п.",
-    "Естественные науки",
-    "Историк",
-    "Востокове",
-    "Стилист-парикмахер.",
-    "Служащий(инспекция,пенсионный фонд,страхование и т.п.).",
-    "Министр.",
-};
-
 TEST(CategoryKeys, EveryKeyNamesASentenceTheTablesEmit) {
     const std::vector<std::string> texts = listed_texts();
     int count = 0;
@@ -95,7 +64,7 @@ TEST(CategoryKeys, EveryKeyNamesASentenceTheTablesEmit) {
     for (const KeyedRule* r : rules)
         for (int k = 0; k < r->count; ++k) {
             const LineKey& key = r->keys[k];
-            if (kNoSentence.count(key.text) || kPending.count(key.text)) continue;
+            if (kNoSentence.count(key.text)) continue;
             if (!found(texts, key)) missing.push_back(std::string(r->id) + ": " + key.text);
         }
     for (const std::string& m : missing) ADD_FAILURE() << m;
