@@ -249,19 +249,32 @@ void rect_score_lots(Session& s) {
     RectificationRunState& r = s.rectification_run;
     const int code = static_cast<int>(s.life_event_code);
     if (code < 1 || code > 32) return;
+    // Every scorer and angle test needs the current event's own record: a code
+    // without a year and without a day scores nothing.
+    const auto& record = s.rectification.event_directed_positions[code];
+    if (!(record[10] > 0) && !(record[12] > 0)) return;
     r.current_orb = 1;
     r.natal_cusp1_ruler = classical_ruler_of_cusp(s, 1);
     r.natal_cusp7_ruler = classical_ruler_of_cusp(s, 7);
+    // A lot is the same for every promissor of this call, except one summed from
+    // the ruler of cusp VIII, which the illness scorer may turn modern on the way.
+    std::array<double, kLots.size()> lot_of{};
+    std::array<bool, kLots.size()> known{};
     for (int p = 1; p <= 9; ++p) {
         // The Moon is no promissor of the transits.
         if (r.rectification_pass == 0 && p == kMoon) continue;
         r.promissor_index = p;
-        for (const LotRow& row : kLots) {
+        for (std::size_t i = 0; i < kLots.size(); ++i) {
+            const LotRow& row = kLots[i];
             if (row.modern_r9_first) r.natal_cusp9_ruler = modern_ruler_of_cusp(s, 9);
             if (!row_holds(s, row, p)) continue;
-            const double a = term_value(s, row.terms[0]), b = term_value(s, row.terms[1]),
-                         c = term_value(s, row.terms[2]);
-            const double lot = row.add_third ? a + b + c : a + b - c;
+            if (!known[i]) {
+                const double a = term_value(s, row.terms[0]), b = term_value(s, row.terms[1]),
+                             c = term_value(s, row.terms[2]);
+                lot_of[i] = row.add_third ? a + b + c : a + b - c;
+                known[i] = row.terms[0] != kR8 && row.terms[1] != kR8 && row.terms[2] != kR8;
+            }
+            const double lot = lot_of[i];
             r.lot_label = row.label;
             for (const Call& call : row.calls) {
                 if (call.scorer == Scorer::None) break;

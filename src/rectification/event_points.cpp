@@ -69,7 +69,7 @@ const Table kMarriagePoints{"rect_points_marriage", &pass_of, {
          .score = points(1), .then = log_line},
     }},
     {.value = 0, .enter = within_orb, .rows = {
-        {.id = "T1", .when = [](const PointsContext& c) { return label_is(c, "P3-P5"); },
+        {.id = "transits", .when = [](const PointsContext& c) { return label_is(c, "P3-P5"); },
          .score = points(2), .then = log_line},
     }},
 }};
@@ -134,6 +134,9 @@ const Table kChildrenPoints{"rect_points_children", {
 
 void run_points(const Table& table, Session& s) {
     PointsContext c{s, s.rectification_run};
+    // Every table is entered only within the orb; most lots miss, so they are
+    // settled before the table is run.
+    if (!within_orb(c)) return;
     rules::run(table, s, c);
 }
 
