@@ -3,12 +3,26 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 
 // Kept across calculations.
 struct RectificationState {
     // One record per life_event_code 1..32, elements 0..20: element 10 the year,
     // 11 the month, 12 the day of the event (a month of 0 means not entered).
     std::array<std::array<double, 21>, 33> event_directed_positions{};
+
+    // Scoring of the candidates: what the event-date form keeps besides the dates.
+    // Converse longitudes of the Sun .. Neptune at each event (elements 1..9; the
+    // codes 1-4, 8-11, 15-18 and 22-24 have them).
+    std::array<std::array<double, 21>, 33> event_converse_positions{};
+    // The age at each event in decimal years, by code 0..33; 0 when not entered.
+    std::array<double, 34> event_age_years{};
+    // The event chart of each code with a known day: the Sun .. Pluto on the
+    // event's date (elements 1..10), one chart per code.
+    std::array<std::array<double, 21>, 33> event_charts{};
+    // The planet states of the last personal horoscope, which some lots test.
+    std::array<std::string, 21> base_planet_state{};
 };
 
 // Part of the calculation state: fresh at the start of each calculation.
@@ -19,4 +33,25 @@ struct RectificationRunState {
     // Score of the candidate birth time being tested; the candidate loop sets it to
     // 0 for each candidate, the event scorers and the progressions raise it.
     double candidate_score = 0;
+
+    // Scoring of one candidate (the lots, the event scorers, their points
+    // tables and the arc tests): the lot under test and what it is compared with.
+    double lot_longitude = 0;
+    std::string_view lot_label;  // always one of the scoring tables' literals
+    double current_orb = 1;
+    int promissor_index = 0;
+    int rectification_pass = 0;  // 92 the directions pass, 0 the transits pass
+    double lot_separation = 0;
+    // Rulers of the candidate's cusps as the lots and the points tables read them.
+    int natal_cusp1_ruler = 0, natal_cusp5_ruler = 0, natal_cusp7_ruler = 0;
+    int natal_cusp8_ruler = 0, natal_cusp9_ruler = 0;
+    // House of the candidate's Sun (the lots' day and night test).
+    int candidate_sun_house = 0;
+    // The person's current age in years, months counted as 1/13 of a year.
+    double person_age_years = 0;
+    // Right ascension of the candidate's MC, degrees 0..360.
+    double mc_right_ascension = 0;
+    // The log lines of the current candidate, each ending in CR LF, in the order
+    // the points were added; the run writes them out to variant.doc.
+    std::string variant_log;
 };
