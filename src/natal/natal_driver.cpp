@@ -26,6 +26,7 @@
 #include "natal/status/status_engine.h"
 #include "profession/profession_analysis.h"
 #include "rectification/candidate_search.h"
+#include "rectification/result_report.h"
 #include "report/report_channels.h"
 #include "vedic/firdaria.h"
 #include "vedic/nakshatra_table.h"
@@ -102,7 +103,9 @@ bool natal_report_driver(Session& s, SquareChart* square_chart, const std::funct
     antiscia_display(s);
     if (s.chart_state[kRunKind].num() == kRunKindRectification && s.rectification_run.rectification_run_flag == 1) {
         rectification_candidate_search(s);
-        // rect_result_report(s) is called here: the winner's chart replaces the birth chart.
+        // The best candidate's chart replaces the birth chart; without a scored
+        // candidate there is no rectified time and the run stops.
+        if (!rect_result_report(s)) return false;
     }
     natal_point_positions(s);
     reduce_full_turn_points(s);
