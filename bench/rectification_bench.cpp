@@ -7,7 +7,11 @@
 #include <cmath>
 
 #include "bench_support.h"
+#include "core/chart_state.h"
+#include "mainwin/data_entry.h"
+#include "natal/personal_horoscope.h"
 #include "rectification/arc_tests.h"
+#include "rectification/candidate_search.h"
 #include "rectification/candidate_lots.h"
 
 namespace {
@@ -57,5 +61,43 @@ void BM_RectificationCandidateScoring(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RectificationCandidateScoring)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The whole candidate search of a 24-hour window (801 candidates) after a
+// personal horoscope of the reference person, with all twenty events entered,
+// each with its day.
+void BM_Rectification(benchmark::State& state) {
+    BenchFolder folder;
+    BenchPlatform platform;
+    Session s{platform, folder.path()};
+    connect_form_handlers(s);
+    type_reference_person(s);
+    Command30_Click(s);
+    s.chart_state[kRunKind] = kRunKindRectification;
+    RectificationState& rec = s.rectification;
+    for (int i = 0; i < 20; ++i) {
+        const int code = kEventCodes[i];
+        const double age = 18 + 1.1 * i;
+        rec.event_age_years[code] = age;
+        rec.event_directed_positions[code][10] = 1985 + std::floor(age);
+        rec.event_directed_positions[code][11] = 1 + i % 12;
+        rec.event_directed_positions[code][12] = 1 + i;
+        for (int p = 1; p <= 9; ++p) {
+            rec.event_directed_positions[code][p] = std::fmod(s.natal_positions[p] + age, 360.0);
+            rec.event_converse_positions[code][p] = std::fmod(s.natal_positions[p] - age + 360, 360.0);
+            rec.event_charts[code][p] = std::fmod(s.natal_positions[p] * 7 + 13 * i, 360.0);
+        }
+    }
+    s.natal.rectification_window_start = 0;
+    s.natal.rectification_window_end = 24;
+    for (auto _ : state) {
+        rectification_candidate_search(s);
+        benchmark::DoNotOptimize(s.rectification_run.candidate_scores);
+    }
+}
+BENCHMARK(BM_Rectification)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -40,8 +40,7 @@ constexpr ScoreRule kRulesAfterRegionReset[] = {
 };
 
 template <std::size_t N>
-void apply(Session& s, const ScoreRule (&rules)[N]) {
-    const double code = s.life_event_code;
+void apply(Session& s, const ScoreRule (&rules)[N], double code) {
     for (const ScoreRule& r : rules) {
         if (!(code > r.event_above && code < r.event_below)) continue;
         // Measured the short way round: a Moon at 359.5 is 0.7 from a cusp at 0.2.
@@ -57,12 +56,12 @@ void natal_slots_back(Session& s) {
     for (int k = kNorthNode; k <= kProserpina; ++k) s.natal_positions[k] = cs[saved_position_slot(k)].num();
 }
 
-void score_rules(Session& s) {
-    apply(s, kRulesBeforeRegionReset);
+}  // namespace
+
+void score_rules(Session& s, double event_code) {
+    apply(s, kRulesBeforeRegionReset, event_code);
     s.region_code = 0;
-    apply(s, kRulesAfterRegionReset);
-    s.ephemeris_call_mode[17] = 1;
-    for (int k = kSun; k <= kNeptune; ++k) s.natal_positions[k] = s.chart_state[saved_position_slot(k)].num();
+    apply(s, kRulesAfterRegionReset, event_code);
 }
 
 void compute_progressed_chart(Session& s, double window_middle) {
@@ -96,8 +95,6 @@ void compute_progressed_chart(Session& s, double window_middle) {
     natal_slots_back(s);
 }
 
-}  // namespace
-
 bool secondary_progression_driver(Session& s) {
     auto& cs = s.chart_state;
     Var& hour = s.forecast.forecast_hour;
@@ -116,7 +113,9 @@ bool secondary_progression_driver(Session& s) {
         else
             cs[kProgressionStatus] = 99;
     }
-    score_rules(s);
+    score_rules(s, s.life_event_code);
+    s.ephemeris_call_mode[17] = 1;
+    for (int k = kSun; k <= kNeptune; ++k) s.natal_positions[k] = cs[saved_position_slot(k)].num();
     return texts;
 }
 

@@ -21,3 +21,14 @@ struct Session;
 // holds the progressed date, or the birth date when the texts ran. Returns
 // whether the progressed conjunctions ran.
 bool secondary_progression_driver(Session& s);
+
+// The two halves of the driver, callable apart (the rectification computes the
+// progressed chart of each event once and scores every candidate against it).
+// The progressed chart of a date: progressed_positions 1..10 for the birth at
+// window_middle (local hours), as the driver computes it; the natal slots of
+// natal_positions 1, 2 and 10..16 hold the natal chart again at return.
+void compute_progressed_chart(Session& s, double window_middle);
+// The score rules of the progressed Moon, Venus and Mars on natal_cusps for the
+// life event event_code: each rule of the event's kind with its point within a
+// degree of its cusp raises candidate_score. Sets region_code to 0.
+void score_rules(Session& s, double event_code);

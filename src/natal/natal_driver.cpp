@@ -25,6 +25,8 @@
 #include "natal/sign_tables.h"
 #include "natal/status/status_engine.h"
 #include "profession/profession_analysis.h"
+#include "rectification/candidate_search.h"
+#include "rectification/result_report.h"
 #include "report/report_channels.h"
 #include "vedic/firdaria.h"
 #include "vedic/nakshatra_table.h"
@@ -99,7 +101,12 @@ bool natal_report_driver(Session& s, SquareChart* square_chart, const std::funct
     personal_report_reset(s);
     natal_dignity_step(s);
     antiscia_display(s);
-    // In a rectification run the candidate search runs here once it is built.
+    if (s.chart_state[kRunKind].num() == kRunKindRectification && s.rectification_run.rectification_run_flag == 1) {
+        rectification_candidate_search(s);
+        // The best candidate's chart replaces the birth chart; without a scored
+        // candidate there is no rectified time and the run stops.
+        if (!rect_result_report(s)) return false;
+    }
     natal_point_positions(s);
     reduce_full_turn_points(s);
     vedic_strength_driver(s);

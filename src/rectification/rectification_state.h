@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Kept across calculations.
 struct RectificationState {
@@ -54,4 +55,11 @@ struct RectificationRunState {
     // The log lines of the current candidate, each ending in CR LF, in the order
     // the points were added; the run writes them out to variant.doc.
     std::string variant_log;
+
+    // The candidates of the search in their order (the earliest first), every
+    // one kept: its score, universal time (hours 0..24), Ascendant and moment
+    // (Julian day).
+    std::vector<double> candidate_scores, candidate_ut, candidate_asc, candidate_jd;
+    // 1 in a rectification run ("Ок"): the natal driver runs the search.
+    double rectification_run_flag = 0;
 };

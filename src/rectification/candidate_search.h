@@ -1,0 +1,43 @@
+// The candidate search of a rectification: a candidate birth time every 0.03 h
+// across the search window, each scored against the life events entered.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Session;
+
+// The step between two candidate birth times, hours.
+inline constexpr double kCandidateStepHours = 0.03;
+// The longest window searched, hours.
+inline constexpr double kLongestWindowHours = 48;
+
+// The message that refuses a window which gives no candidate (its end before its
+// start) or is longer than two days; nothing when the window can be searched.
+std::optional<std::string> rect_window_refusal(double start, double end);
+
+// The candidate local times of a window: start + 0.03 k for k = 0, 1, ...,
+// the end included when it lies on that grid.
+std::vector<double> rect_candidate_times(double start, double end);
+
+// The moment of a candidate: the typed local date at the candidate's local
+// time, less the zone. The day moves back when the universal time falls below
+// 0 h and forward when it passes 24 h.
+struct CandidateMoment {
+    double julian_day = 0;  // the moment itself
+    double ut_hours = 0;    // its universal time of day, 0 <= ut < 24
+};
+// julian_day_0h is the Julian day of 0 h of the typed local date.
+CandidateMoment rect_candidate_moment(double julian_day_0h, double local_hours, double zone_hours);
+
+// The chart of a candidate moment into the session: the bodies, the Moon's
+// latitude and the Placidus houses of that one moment, the Ascendant and MC,
+// the Sun's house and the classical cusp rulers; chart_ut_hours set.
+void rect_candidate_chart(Session& s, const CandidateMoment& m);
+
+// The search itself, run by the natal driver in a rectification run: scores
+// every candidate of the window into the candidate lists of the run state.
+// Each event's progressed chart is computed once per run. Leaves the birth
+// chart of the driver as it found it (bodies, houses, working date).
+void rectification_candidate_search(Session& s);

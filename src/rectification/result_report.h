@@ -1,0 +1,36 @@
+// The result of a rectification: the candidates ranked, the table of the best
+// ones in resultat.doc and the rectified birth time.
+#pragma once
+
+#include <vector>
+
+struct Session;
+struct RectificationRunState;
+
+// A candidate of the search in the ranking.
+struct RankedCandidate {
+    double score = 0, ascendant = 0, ut_hours = 0, julian_day = 0;
+};
+
+// Every candidate with a score above 0, the highest first; of equal scores the
+// earlier candidate of the window comes first.
+std::vector<RankedCandidate> rect_rank_candidates(const RectificationRunState& r);
+
+// The indexes into the ranking of the rows of the table: the best candidate,
+// and after it every entry of the first 20 whose score is not below the entry
+// before it and whose Ascendant lies more than 0.1 degree from that entry's.
+std::vector<std::size_t> rect_result_rows(const std::vector<RankedCandidate>& ranked);
+
+// The whole and the minute of a universal time (hours, the minute cut from the
+// exact time) and the local hour at the zone, 0..23.
+struct ClockTime {
+    int ut_hour = 0, minute = 0, local_hour = 0;
+};
+ClockTime rect_clock_time(double ut_hours, double zone_hours);
+
+// Ranks the candidates of the search, appends the table to resultat.doc and the
+// rectified time to 0.doc, puts the rectified minute into chart_state 97 and
+// the chart of the best candidate (its bodies and Placidus houses of its one
+// moment) in place of the birth chart. The candidate scores are zeroed. When no
+// candidate scored, says so and returns false: no time is taken.
+bool rect_result_report(Session& s);

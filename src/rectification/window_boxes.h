@@ -1,0 +1,21 @@
+// The search window of the rectification as typed on "Ректификация": start hour
+// and minute (Text104, Text106), end hour and minute (Text71, Text72), local time.
+#pragma once
+
+struct Formmain;
+struct Session;
+
+// The window's ends in decimal hours read from the boxes (empty or non-numeric
+// text counts as 0).
+double rect_window_start_from_boxes(const Formmain& f);
+double rect_window_end_from_boxes(const Formmain& f);
+
+// Typing into the start boxes or the end-hour box renews both ends of the
+// window; typing into the end-minute box renews the end only.
+void Text104_Change(Session& s);
+void Text106_Change(Session& s);
+void Text71_Change(Session& s);
+void Text72_Change(Session& s);
+
+// Binds the four change handlers to their boxes.
+void connect_rectification_window(Session& s);
