@@ -215,7 +215,8 @@ void rect_event_chart(Session& s) {
     if (!is_life_event_code(c)) return;
     const double month = s.work_month != 0 ? s.work_month : kMonthWhenUnknown;
     // The natal chart's universal time; a chart of no time is charted at noon.
-    // (The time of a rectification candidate, when one is held, is read here.)
+    // The held candidate_local_time of a rectification run is read here, between
+    // the two, once the run keeps it (a personal horoscope empties it).
     double ut = s.rectification.natal_base.chart_ut_hours;
     if (ut == 0) ut = 12.0;
 
