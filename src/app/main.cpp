@@ -16,6 +16,7 @@
 #include "mainwin/square_chart.h"
 #include "mainwin/wiring.h"
 #include "ui/city_picker_window.h"
+#include "ui/event_form_window.h"
 #include "ui/database_editor.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
     std::shared_ptr<DatabaseHandlers> databases = connect_main_window(session);
     CityPickerWindow city_picker(session, databases->picker);
     session.mainwin.hide_city_picker = [&city_picker] { city_picker.hide(); };
+    // The event-date form of the life-event buttons.
+    EventFormWindow event_form(session);
 
     // Creating the window creates the square chart control, which reads its glyphs.
     SquareChart& chart = session.form.UserControl1.chart;

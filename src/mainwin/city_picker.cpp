@@ -84,7 +84,7 @@ void zone_rules_of_the_pick(Session& s, long long city_id, const std::string& ta
 
 // The zone part of a pick, for the date of the tab the pick was made on: the
 // working date, the zone variables and every zone box.
-void apply_city_zone(Session& s, CityPicker& p, long long city_id, const CityRow& row, const std::string& tab_name) {
+void apply_city_zone(Session& s, CityPicker&, long long city_id, const CityRow& row, const std::string& tab_name) {
     Formmain& f = s.form;
     auto tab = [&] { return tab_name; };
     const double raznica = row.raznica.value_or(0);
@@ -124,9 +124,9 @@ void apply_city_zone(Session& s, CityPicker& p, long long city_id, const CityRow
     // "Ректификация", whose working date is put back afterwards.
     double kept_year = s.work_year, kept_month = s.work_month, kept_day = s.work_day;
     if (tab() == kTabRectification) {
-        s.work_month = p.links.event_month.num();
-        s.work_year = p.links.event_year_entered.num();
-        s.work_day = p.links.event_day_entered.num();
+        s.work_month = s.rectification.form2.event_month.num();
+        s.work_year = s.rectification.form2.event_year_entered.num();
+        s.work_day = s.rectification.form2.event_day_entered.num();
     }
     if (tab() == kTabDayForecast) {
         s.work_year = num_of(f.TEXT68);
@@ -159,8 +159,8 @@ void apply_city_zone(Session& s, CityPicker& p, long long city_id, const CityRow
         s.mainwin.year_forecast_zone_offset_empty = false;
     }
     if (tab() == kTabRectification) {
-        p.links.Form2_l_8.set_text(box_text(s.zone_offset_with_dst));
-        if (p.links.Form2_l_8.text.empty()) p.links.Form2_l_8.set_text(box_text(s.zone_offset_standard));
+        s.rectification.form2.l_8.set_text(box_text(s.zone_offset_with_dst));
+        if (s.rectification.form2.l_8.text.empty()) s.rectification.form2.l_8.set_text(box_text(s.zone_offset_standard));
     }
 }
 

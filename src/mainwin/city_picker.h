@@ -41,16 +41,6 @@ struct CityPickerForm {
     std::unique_ptr<SqliteDb> dbsCurrent;  // open from loading to unloading
 };
 
-// Values the city click reads or writes that belong to the rectification stage
-// and its event-date form. They sit here until that stage keeps them in its own
-// state; the stage reads and sets them here.
-struct CityPickerLinks {
-    Var event_year_entered;    // read: the date of the life event typed into
-    Var event_month;           //       the event-date form
-    Var event_day_entered;
-    TextBox Form2_l_8;         // written: the zone box of the event-date form
-};
-
 // One city row as read; a Null column stays empty.
 struct CityRow {
     std::optional<double> sg, sm, dg, dm, raznica;
@@ -72,7 +62,6 @@ struct LastCityPick {
 
 struct CityPicker {
     CityPickerForm form;
-    CityPickerLinks links;
     LastCityPick last_pick;
     std::filesystem::path database_path;  // NewDB.sqlite
     // Set by the window that shows the picker: makes it visible (Qt window).

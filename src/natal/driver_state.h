@@ -28,8 +28,10 @@ struct NatalDriverState {
     // Sidereal longitude = tropical longitude - ayanamsa, degrees.
     double ayanamsa = 0;
     // The birth date (universal-time date, before a step forward over midnight)
-    // for the later stages; its year is kept in birth_year_or_jd.
+    // for the later stages; its year is kept in birth_year_or_jd and, for the
+    // life events measured from this chart, in birth_year_saved.
     double birth_month_saved = 0, birth_day_saved = 0;
+    double birth_year_saved = 0;
     // The birth day was stepped back because universal time fell before midnight.
     bool birth_day_stepped_back = false;
 

@@ -12,6 +12,7 @@
 #include "mainwin/sign_display.h"
 #include "mainwin/square_chart.h"
 #include "natal/natal_driver.h"
+#include "rectification/event_form.h"
 #include "report/report_channels.h"
 
 namespace {
@@ -37,6 +38,9 @@ void clear_earlier_results(Session& s) {
     s.mainwin.year_forecast_zone_offset_empty = true;
     s.mainwin.forecast_latitude = 0;
     s.mainwin.forecast_longitude = 0;
+    // The ages at the life events are measured anew from this chart; the events
+    // themselves stay as entered.
+    s.rectification.event_age_years.fill(0);
 }
 
 // The noon an untimed run wrote into the hour box, not typed over since, is no
@@ -303,7 +307,10 @@ void Command30_Click(Session& s, SquareChart* square_chart) {
             other_point_lines(s);
             report = join_report(s);
         });
-        if (complete) show_joined_report(s, report);
+        if (complete) {
+            keep_event_natal_base(s);
+            show_joined_report(s, report);
+        }
     });
 }
 

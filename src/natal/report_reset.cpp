@@ -16,6 +16,7 @@ void personal_report_reset(Session& s) {
     s.work_day = s.chart_state[kComputedDay].num();
     s.natal.ayanamsa = ayanamsa_of_year(s.work_year);
     s.birth_year_or_jd = s.work_year;
+    s.natal.birth_year_saved = s.work_year;
     s.natal.birth_month_saved = s.work_month;
     s.natal.birth_day_saved = s.work_day;
 }

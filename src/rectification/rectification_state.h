@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rectification/event_form.h"
+
 // Kept across calculations.
 struct RectificationState {
     // One record per life_event_code 1..32, elements 0..20: element 10 the year,
@@ -24,6 +26,10 @@ struct RectificationState {
     std::array<std::array<double, 21>, 33> event_charts{};
     // The planet states of the last personal horoscope, which some lots test.
     std::array<std::string, 21> base_planet_state{};
+
+    // The event-date form and the natal chart its records start from.
+    EventNatalBase natal_base;
+    Form2 form2;
 };
 
 // Part of the calculation state: fresh at the start of each calculation.

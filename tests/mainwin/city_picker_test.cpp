@@ -213,9 +213,9 @@ TEST_F(CityPickerTest, RectificationTabKeepsTheWorkingDayAndFillsTheEventForm) {
     session->work_day = 17;
     f().l_8.set_text("2");  // as an earlier natal run left the zone
     f().l_10.set_text("1");
-    picker().links.event_year_entered = 1961;
-    picker().links.event_month = 11;
-    picker().links.event_day_entered = 3;
+    session->rectification.form2.event_year_entered = 1961;
+    session->rectification.form2.event_month = 11;
+    session->rectification.form2.event_day_entered = 3;
     f().SSTab1.select("Ректификация");
     f().Command4.click();
     pick("Россия", "Москва");
@@ -225,7 +225,7 @@ TEST_F(CityPickerTest, RectificationTabKeepsTheWorkingDayAndFillsTheEventForm) {
     EXPECT_EQ(f().l_10.text, "1");
     EXPECT_EQ(f().l_11.text, "");
     EXPECT_EQ(f().l_8.text, "3");
-    EXPECT_EQ(picker().links.Form2_l_8.text, "3");
+    EXPECT_EQ(session->rectification.form2.l_8.text, "3");
     EXPECT_EQ(session->chart_state[kForecastLatitudeDegrees], Var(55));
     EXPECT_EQ(session->chart_state[kForecastLatitudeMinutes], Var(45));
     EXPECT_EQ(session->chart_state[kForecastLongitudeDegrees], Var(37));

@@ -1,0 +1,290 @@
+#include "rectification/event_form.h"
+
+#include <cctype>
+#include <string_view>
+
+#include "astro/bodies.h"
+#include "astro/calendar.h"
+#include "common/numbers.h"
+#include "core/session.h"
+
+namespace {
+
+constexpr std::string_view kMarriageHourHint = "Если не помните час регистрации брака, оставьте эти окошки пустыми";
+constexpr std::string_view kMarriageCityHint =
+    "Если Вы регистрировали  брак в том же городе, где Вы и родились, кнопку  Города не нажимайте";
+constexpr std::string_view kExchangeHourHint =
+    "Если не помните час постановки печати в договоре обмена, оставьте эти окошки пустыми";
+constexpr std::string_view kExchangeCityHint =
+    "Если Вы производили обмен в том же городе,где Вы и родились,кнопку Города не нажимайте";
+
+constexpr std::string_view kNoNatalChart =
+    "Сначала рассчитайте личный гороскоп: введите данные рождения на вкладке \"Личный\" и нажмите \"Рассчитать\".";
+constexpr std::string_view kBadYear = "Введите год события числом, например 1995.";
+constexpr std::string_view kBadMonth = "Месяц события вводится числом от 1 до 12.";
+constexpr std::string_view kBadDay =
+    "В этом месяце нет такого числа. Если число события неизвестно, оставьте окошко пустым.";
+
+// An event whose month is not known is charted in July.
+constexpr int kMonthWhenUnknown = 7;
+
+// The text of a box without its surrounding blanks.
+std::string_view trimmed(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    return t;
+}
+
+// True when the box holds a whole number written in digits only.
+bool whole_digits(std::string_view t) {
+    if (t.empty()) return false;
+    for (char c : t)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+// Why the typed date cannot be stored, or empty when it can. A month or day box
+// left empty (or holding 0) means the month or day is not known.
+std::string_view date_refusal(const Form2& f) {
+    const std::string_view year = trimmed(f.Text5.text);
+    if (!whole_digits(year) || num::lenient(year) < 1) return kBadYear;
+    const std::string_view month = trimmed(f.Text6.text);
+    if (!month.empty() && (!whole_digits(month) || num::lenient(month) > 12)) return kBadMonth;
+    const std::string_view day = trimmed(f.Text7.text);
+    if (!day.empty()) {
+        if (!whole_digits(day)) return kBadDay;
+        const double d = num::lenient(day);
+        const double m = num::lenient(month);
+        if (d > days_in_month(m > 0 ? m : kMonthWhenUnknown, num::lenient(year))) return kBadDay;
+    }
+    return {};
+}
+
+void hide_form(Form2& f) {
+    f.visible = false;
+    if (f.on_hide) f.on_hide();
+}
+
+// What every life-event button does with its code.
+void life_event_button(Session& s, int code) {
+    Form2& f = s.rectification.form2;
+    s.life_event_code = code;
+    const bool time_row = code == 1 || code == 25;
+    for (Control* c : std::initializer_list<Control*>{&f.vs, &f.l_7, &f.l_8, &f.Label10, &f.Label11, &f.Label12,
+                                                       &f.Command4})
+        c->visible = time_row;
+    if (code == 25) {
+        f.Label11.caption = kExchangeHourHint;
+        f.Label12.caption = kExchangeCityHint;
+    } else if (code == 1) {
+        f.Label11.caption = kMarriageHourHint;
+        f.Label12.caption = kMarriageCityHint;
+    }
+    f.visible = true;
+    if (f.on_show) f.on_show();
+}
+
+// The body of the natal base's longitude p moved by the age: directed forward
+// (brought back once below 360), converse backward (brought up once above 0).
+double directed(double natal, double age) {
+    double x = natal + age;
+    if (x > 360) x -= 360;
+    return x;
+}
+double converse(double natal, double age) {
+    double x = natal - age;
+    if (x < 0) x += 360;
+    return x;
+}
+
+}  // namespace
+
+Form2::Form2() {
+    caption = "Введите дату события и нажмите 'Завести'";
+    Text5.name = "Text5";
+    Text5.tool_tip = "Допускается вводить только год события";
+    Text6.name = "Text6";
+    Text6.tool_tip = "МЕСЯЦЫ ВВОДЯТСЯ  ЧИСЛАМИ  ЯHВАPЬ ...... ДЕКАБPЬ    1........12";
+    Text7.name = "Text7";
+    Text7.max_length = 2;
+    Text7.tool_tip = "Eсли Вы сомневаетесь насчет  даты события, ОСТАВЬТЕ ОКОШКО ЧИСЛА ПУСТЫМ !!!" "\"";
+    Label7.name = "Label7";
+    Label7.caption = "Год";
+    Label8.name = "Label8";
+    Label8.caption = "Mесяц";
+    Label8.tool_tip =
+        "Допускается ошибка в месяце события ( +- 1-2 месяца), но если Вы сомневаетесь насчет числа или оно неизвестно, ОСТАВЬТЕ ОКОШКО ЧИСЛА ПУСТЫМ !!!";
+    Label9.name = "Label9";
+    Label9.caption = "Число";
+    Label9.tool_tip = "Если Вы сомневаетесь в дате события, оставьте окошко 'Числа' пустым!";
+    vs.name = "vs";
+    vs.tool_tip = "Введите приблизительное время регистрации брака( по Местноиу Времени)";
+    l_7.name = "l_7";
+    l_8.name = "l_8";
+    l_8.text = "3";
+    Label10.name = "Label10";
+    Label10.caption = "Час      Минуты    Разница  с Гринвичем";
+    Label11.name = "Label11";
+    Label11.caption = kMarriageHourHint;
+    Label11.tool_tip = "Если места регистрации брака нет в списке, выберите ближайший к нему населенный пункт";
+    Label12.name = "Label12";
+    Label12.caption = kMarriageCityHint;
+    Label12.tool_tip = "Если места регистрации брака нет в списке, выберите ближайший к нему город";
+    Command4.name = "Command4";
+    Command4.caption = "Города";
+    Command4.tool_tip = "Все страны бывшего СССР в строке Россия";
+    cmd9.name = "cmd9";
+    cmd9.caption = "Завести&";
+}
+
+bool is_life_event_code(int code) {
+    return (code >= 1 && code <= 4) || (code >= 8 && code <= 11) || (code >= 15 && code <= 18) ||
+           (code >= 22 && code <= 25) || (code >= 29 && code <= 32);
+}
+
+bool has_converse_record(int code) { return is_life_event_code(code) && code <= 24; }
+
+void Cmd1_Click(Session& s) { life_event_button(s, 1); }
+void cmd2_Click(Session& s) { life_event_button(s, 2); }
+void Cmd3_Click(Session& s) { life_event_button(s, 3); }
+void Cmd4_Click(Session& s) { life_event_button(s, 4); }
+void Cmd8_Click(Session& s) { life_event_button(s, 8); }
+void Cmd9_Click(Session& s) { life_event_button(s, 9); }
+void Cmd10_Click(Session& s) { life_event_button(s, 10); }
+void Cmd11_Click(Session& s) { life_event_button(s, 11); }
+void Cmd15_Click(Session& s) { life_event_button(s, 15); }
+void Cmd16_Click(Session& s) { life_event_button(s, 16); }
+void Command10_Click(Session& s) { life_event_button(s, 17); }
+void Command11_Click(Session& s) { life_event_button(s, 18); }
+void Command15_Click(Session& s) { life_event_button(s, 22); }
+void Command16_Click(Session& s) { life_event_button(s, 23); }
+void Command17_Click(Session& s) { life_event_button(s, 24); }
+void Command112_Click(Session& s) { life_event_button(s, 25); }
+void Command22_Click(Session& s) { life_event_button(s, 29); }
+void Command23_Click(Session& s) { life_event_button(s, 30); }
+void Command7_Click(Session& s) { life_event_button(s, 31); }
+void Command9_Click(Session& s) { life_event_button(s, 32); }
+
+void cmd9_Click(Session& s) {
+    Form2& f = s.rectification.form2;
+    f.caption = "Введите дату и жмите 'Далее'";
+    const int c = static_cast<int>(s.life_event_code);
+    if (!is_life_event_code(c)) {
+        hide_form(f);
+        return;
+    }
+    const EventNatalBase& base = s.rectification.natal_base;
+    std::string_view refusal = base.present ? date_refusal(f) : kNoNatalChart;
+    if (!refusal.empty()) {
+        s.platform.message_box(std::string(refusal), "Vortanel");
+        return;
+    }
+
+    // The day stored is the one the box shows, whichever event it is.
+    auto& r = s.rectification.event_directed_positions[c];
+    r = {};
+    r[10] = num::lenient(f.Text5.text);
+    r[11] = num::lenient(f.Text6.text);
+    r[12] = num::lenient(f.Text7.text);
+
+    const double age = (r[10] + r[11] / 12 + r[12] / 365) -
+                       (base.birth_year + base.birth_month / 12 + base.birth_day / 365);
+    s.rectification.event_age_years[c] = age;
+
+    s.work_year = r[10];
+    s.work_month = r[11];
+    s.work_day = r[12];
+
+    auto& k = s.rectification.event_converse_positions[c];
+    k = {};
+    for (int i = 1; i <= 9; ++i) {
+        r[i] = directed(base.natal_positions[i], age);
+        if (has_converse_record(c)) k[i] = converse(base.natal_positions[i], age);
+    }
+
+    // A code without a day has no chart, also when an earlier entry of it had one.
+    s.rectification.event_charts[c] = {};
+    if (r[12] != 0) rect_event_chart(s);
+
+    event_form_restore_working_date(s);
+    hide_form(f);
+}
+
+void rect_event_chart(Session& s) {
+    const int c = static_cast<int>(s.life_event_code);
+    if (!is_life_event_code(c)) return;
+    const double month = s.work_month != 0 ? s.work_month : kMonthWhenUnknown;
+    // The natal chart's universal time; a chart of no time is charted at noon.
+    // The held candidate_local_time of a rectification run is read here, between
+    // the two, once the run keeps it (a personal horoscope empties it).
+    double ut = s.rectification.natal_base.chart_ut_hours;
+    if (ut == 0) ut = 12.0;
+
+    // A scratch copy of the astronomy state: the bodies of the event date leave
+    // the natal chart and the working values of the session as they were.
+    AstroState scratch = static_cast<const AstroState&>(s);
+    const double jd = julian_day_from_date(scratch, static_cast<int>(astro::int_part_toward_zero(s.work_year)),
+                                           static_cast<int>(astro::int_part_toward_zero(month)),
+                                           static_cast<int>(astro::int_part_toward_zero(s.work_day)), Var(ut), 0);
+    compute_chart_bodies(scratch, jd, ChartDayInputs{});
+
+    auto& chart = s.rectification.event_charts[c];
+    chart = {};
+    chart[1] = scratch.natal_positions[1];
+    chart[2] = scratch.natal_positions[2];
+    for (int p = 3; p <= 9; ++p) chart[p] = scratch.raw_planet_longitudes[p];
+    chart[10] = scratch.natal_positions[10];
+}
+
+void event_form_restore_working_date(Session& s) {
+    const EventNatalBase& base = s.rectification.natal_base;
+    s.work_year = base.birth_year;
+    s.work_month = base.birth_month;
+    s.work_day = base.birth_day;
+}
+
+void keep_event_natal_base(Session& s) {
+    EventNatalBase& base = s.rectification.natal_base;
+    base.present = true;
+    base.birth_year = s.natal.birth_year_saved;
+    base.birth_month = s.natal.birth_month_saved;
+    base.birth_day = s.natal.birth_day_saved;
+    base.natal_positions = s.natal_positions;
+    base.chart_ut_hours = s.chart_ut_hours;
+    s.rectification.base_planet_state = s.planet_state;
+}
+
+void connect_event_form(Session& s, std::function<void()> show_cities) {
+    Formmain& m = s.form;
+    const struct {
+        CommandButton Formmain::*button;
+        void (*handler)(Session&);
+    } buttons[] = {
+        {&Formmain::Cmd1, Cmd1_Click},           {&Formmain::cmd2, cmd2_Click},
+        {&Formmain::Cmd3, Cmd3_Click},           {&Formmain::Cmd4, Cmd4_Click},
+        {&Formmain::Cmd8, Cmd8_Click},           {&Formmain::Cmd9, Cmd9_Click},
+        {&Formmain::Cmd10, Cmd10_Click},         {&Formmain::Cmd11, Cmd11_Click},
+        {&Formmain::Cmd15, Cmd15_Click},         {&Formmain::Cmd16, Cmd16_Click},
+        {&Formmain::Command10, Command10_Click}, {&Formmain::Command11, Command11_Click},
+        {&Formmain::Command15, Command15_Click}, {&Formmain::Command16, Command16_Click},
+        {&Formmain::Command17, Command17_Click}, {&Formmain::Command112, Command112_Click},
+        {&Formmain::Command22, Command22_Click}, {&Formmain::Command23, Command23_Click},
+        {&Formmain::Command7, Command7_Click},   {&Formmain::Command9, Command9_Click},
+    };
+    for (const auto& b : buttons) {
+        auto* handler = b.handler;
+        (m.*b.button).on_click = [&s, handler] { handler(s); };
+    }
+
+    Form2& f = s.rectification.form2;
+    f.Text5.on_change = [&f] { f.event_year_entered = num::lenient(f.Text5.text); };
+    f.Text6.on_change = [&f] { f.event_month = num::lenient(f.Text6.text); };
+    f.Text7.on_change = [&s, &f] {
+        f.event_day = num::lenient(f.Text7.text);
+        if (s.life_event_code < 8) f.event_day_entered = f.event_day;
+    };
+    f.l_8.on_change = [&s, &f] { s.zone_offset_with_dst = num::lenient(f.l_8.text); };
+    f.vs.on_change = [&f] { f.vs.set_text(num::display(num::lenient(f.vs.text))); };
+    f.Command4.on_click = std::move(show_cities);
+    f.cmd9.on_click = [&s] { cmd9_Click(s); };
+}

@@ -1,0 +1,97 @@
+// The event-date form and the twenty life-event buttons of "Ректификация".
+//
+// A button chooses the life event (life_event_code) and shows the form, whose
+// "Завести&" stores the typed date in that event's records: the age at the event,
+// the directed and converse positions of the Sun .. Neptune and, when the day is
+// known, the event's own chart. The records start from the natal chart that the
+// last personal horoscope left (RectificationState::natal_base).
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "common/var.h"
+#include "mainwin/controls.h"
+
+struct Session;
+
+// The form `Form2`: one instance for the life of the program, only hidden between
+// entries, so its boxes keep what was typed last.
+struct Form2 {
+    Form2();
+
+    std::string caption;
+    bool visible = false;
+
+    TextBox Text5, Text6, Text7;  // year, month and day of the event
+    Label Label7, Label8, Label9;
+    // The time row, shown for the first marriage and the flat exchange only; the
+    // hour and minute typed here are kept in the boxes and read by nothing.
+    TextBox vs, l_7, l_8;
+    Label Label10, Label11, Label12;
+    CommandButton Command4;  // "Города"
+    CommandButton cmd9;      // "Завести&"
+
+    // What the date boxes hold as numbers, empty until a box first changes; the
+    // city picker reads the event's date here for the summer-time rules.
+    Var event_year_entered, event_month, event_day;
+    // The day last typed while a marriage button was chosen.
+    Var event_day_entered;
+
+    // Set by the window that shows the form.
+    std::function<void()> on_show, on_hide;
+};
+
+// The natal chart the events are measured from, kept from the last personal
+// horoscope so that later calculations leave it alone.
+struct EventNatalBase {
+    bool present = false;  // false until a personal horoscope has been computed
+    double birth_year = 0, birth_month = 0, birth_day = 0;
+    std::array<double, 21> natal_positions{};
+    double chart_ut_hours = 0;
+};
+
+// True for the twenty codes a button sets: 1-4, 8-11, 15-18, 22-25, 29-32.
+bool is_life_event_code(int code);
+// True for the codes that keep converse positions: 1-4, 8-11, 15-18, 22-24.
+bool has_converse_record(int code);
+
+// The life-event buttons, one handler each, named after their controls.
+void Cmd1_Click(Session& s);
+void cmd2_Click(Session& s);
+void Cmd3_Click(Session& s);
+void Cmd4_Click(Session& s);
+void Cmd8_Click(Session& s);
+void Cmd9_Click(Session& s);  // "2-й ребенок" (cmd9_Click is the form's "Завести&")
+void Cmd10_Click(Session& s);
+void Cmd11_Click(Session& s);
+void Cmd15_Click(Session& s);
+void Cmd16_Click(Session& s);
+void Command10_Click(Session& s);
+void Command11_Click(Session& s);
+void Command15_Click(Session& s);
+void Command16_Click(Session& s);
+void Command17_Click(Session& s);
+void Command112_Click(Session& s);
+void Command22_Click(Session& s);
+void Command23_Click(Session& s);
+void Command7_Click(Session& s);
+void Command9_Click(Session& s);
+
+// "Завести&" of the form: stores the event of life_event_code. A date that
+// cannot be an event's, or an entry before any personal horoscope, is refused
+// with a message and nothing is stored; the form then stays open.
+void cmd9_Click(Session& s);
+// The event chart of life_event_code from work_year, work_month, work_day at the
+// natal chart's universal time, computed apart from the session's chart.
+void rect_event_chart(Session& s);
+// The working date back to the birth date.
+void event_form_restore_working_date(Session& s);
+
+// Keeps the natal chart of a personal horoscope just computed as the events' base.
+void keep_event_natal_base(Session& s);
+
+// Binds the twenty buttons of the main window and the form's handlers. `show_cities`
+// is what "Города" of the form does.
+void connect_event_form(Session& s, std::function<void()> show_cities);

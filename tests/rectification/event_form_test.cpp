@@ -1,0 +1,235 @@
+// The life-event buttons and the event-date form: which event a button chooses,
+// what "Завести&" stores, what it refuses, and the event charts of the codes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "rectification/event_form.h"
+#include "support/typed_birth.h"
+
+namespace {
+
+class EventFormTest : public TypedBirthFixture {
+protected:
+    EventFormTest() {
+        connect_event_form(s, [this] { ++cities_shown; });
+    }
+
+    Form2& form() { return s.rectification.form2; }
+
+    // Types the date into the form's boxes and presses "Завести&".
+    void enter(const std::string& year, const std::string& month, const std::string& day) {
+        form().Text5.set_text(year);
+        form().Text6.set_text(month);
+        form().Text7.set_text(day);
+        form().cmd9.click();
+    }
+
+    const std::array<double, 21>& record(int code) { return s.rectification.event_directed_positions[code]; }
+    const std::array<double, 21>& chart(int code) { return s.rectification.event_charts[code]; }
+
+    int cities_shown = 0;
+};
+
+struct ButtonCase {
+    CommandButton Formmain::*button;
+    int code;
+};
+
+const ButtonCase kButtons[] = {
+    {&Formmain::Cmd1, 1},        {&Formmain::cmd2, 2},        {&Formmain::Cmd3, 3},
+    {&Formmain::Cmd4, 4},        {&Formmain::Cmd8, 8},        {&Formmain::Cmd9, 9},
+    {&Formmain::Cmd10, 10},      {&Formmain::Cmd11, 11},      {&Formmain::Cmd15, 15},
+    {&Formmain::Cmd16, 16},      {&Formmain::Command10, 17},  {&Formmain::Command11, 18},
+    {&Formmain::Command15, 22},  {&Formmain::Command16, 23},  {&Formmain::Command17, 24},
+    {&Formmain::Command112, 25}, {&Formmain::Command22, 29},  {&Formmain::Command23, 30},
+    {&Formmain::Command7, 31},   {&Formmain::Command9, 32},
+};
+
+TEST_F(EventFormTest, EachButtonChoosesItsEventAndShowsTheTimeRowOnlyForMarriageAndExchange) {
+    std::set<int> codes;
+    for (const ButtonCase& b : kButtons) {
+        SCOPED_TRACE(b.code);
+        form().visible = false;
+        (s.form.*b.button).click();
+        EXPECT_EQ(s.life_event_code, b.code);
+        EXPECT_TRUE(form().visible);
+        const bool time_row = b.code == 1 || b.code == 25;
+        for (const Control* c : {static_cast<const Control*>(&form().vs), static_cast<const Control*>(&form().l_7),
+                                 static_cast<const Control*>(&form().l_8), static_cast<const Control*>(&form().Label10),
+                                 static_cast<const Control*>(&form().Label11),
+                                 static_cast<const Control*>(&form().Label12),
+                                 static_cast<const Control*>(&form().Command4)})
+            EXPECT_EQ(c->visible, time_row) << c->name;
+        codes.insert(b.code);
+    }
+    EXPECT_EQ(codes.size(), 20u);
+    for (int gap : {5, 6, 7, 12, 13, 14, 19, 20, 21, 26, 27, 28}) EXPECT_FALSE(codes.count(gap));
+
+    // The hints follow the event: the exchange's, then the marriage's again.
+    s.form.Command112.click();
+    EXPECT_EQ(form().Label11.caption,
+              "Если не помните час постановки печати в договоре обмена, оставьте эти окошки пустыми");
+    EXPECT_EQ(form().Label12.caption,
+              "Если Вы производили обмен в том же городе,где Вы и родились,кнопку Города не нажимайте");
+    s.form.Cmd1.click();
+    EXPECT_EQ(form().Label11.caption, "Если не помните час регистрации брака, оставьте эти окошки пустыми");
+    form().Command4.click();
+    EXPECT_EQ(cities_shown, 1);
+}
+
+TEST_F(EventFormTest, StoringAnEventKeepsDateAgeDirectedAndConversePositionsAndItsOwnChart) {
+    personal_horoscope(kMoscowKnown);  // 15 May 1985, 14:30 at +3
+    const PointArray natal = s.natal_positions;
+    const double birth_year = s.work_year, birth_month = s.work_month, birth_day = s.work_day;
+    s.form.Cmd1.click();
+    enter("2000", "7", "1");
+
+    ASSERT_TRUE(platform.messages.empty());
+    EXPECT_FALSE(form().visible);
+    EXPECT_EQ(form().caption, "Введите дату и жмите 'Далее'");
+    const auto& r = record(1);
+    EXPECT_EQ(r[10], 2000);
+    EXPECT_EQ(r[11], 7);
+    EXPECT_EQ(r[12], 1);
+    const double age = (2000 + 7.0 / 12 + 1.0 / 365) - (1985 + 5.0 / 12 + 15.0 / 365);
+    EXPECT_NEAR(s.rectification.event_age_years[1], age, 1e-12);
+    for (int i = 1; i <= 9; ++i) {
+        double d = natal[i] + age, k = natal[i] - age;
+        if (d > 360) d -= 360;
+        if (k < 0) k += 360;
+        EXPECT_NEAR(r[i], d, 1e-9) << i;
+        EXPECT_NEAR(s.rectification.event_converse_positions[1][i], k, 1e-9) << i;
+    }
+    // The Sun on 1 July 2000 stands near 9°40' Cancer; Pluto near 11° Sagittarius.
+    EXPECT_NEAR(chart(1)[1], 99.7, 0.3);
+    EXPECT_NEAR(chart(1)[10], 251.0, 1.5);
+    // The natal chart and the working date are as the horoscope left them.
+    EXPECT_EQ(s.natal_positions, natal);
+    EXPECT_EQ(s.work_year, birth_year);
+    EXPECT_EQ(s.work_month, birth_month);
+    EXPECT_EQ(s.work_day, birth_day);
+}
+
+TEST_F(EventFormTest, EachCodeKeepsItsOwnChartAndACodeWithoutADayHasNone) {
+    personal_horoscope(kMoscowKnown);
+    s.form.Cmd8.click();
+    enter("1990", "1", "10");
+    s.form.Command7.click();  // the mother's death: no converse record
+    enter("2010", "6", "20");
+    EXPECT_NEAR(chart(8)[1], 289.5, 0.5);  // about 20° Capricorn
+    EXPECT_NEAR(chart(31)[1], 88.8, 0.5);  // about 29° Gemini
+    EXPECT_EQ(s.rectification.event_converse_positions[31], (std::array<double, 21>{}));
+
+    // The child entered again without a day: no chart any more, the other stays.
+    s.form.Cmd8.click();
+    enter("1991", "3", "");
+    EXPECT_EQ(record(8)[12], 0);
+    EXPECT_EQ(chart(8), (std::array<double, 21>{}));
+    EXPECT_NEAR(chart(31)[1], 88.8, 0.5);
+}
+
+TEST_F(EventFormTest, AMissingMonthCountsAsNoneInTheAgeButChartsTheEventInJuly) {
+    personal_horoscope(kMoscowKnown);
+    s.form.Cmd15.click();
+    enter("2000", "7", "1");
+    const auto july = chart(15);
+    s.form.Cmd16.click();
+    enter("2000", "", "1");
+    EXPECT_EQ(record(16)[11], 0);
+    EXPECT_NEAR(s.rectification.event_age_years[16],
+                (2000 + 1.0 / 365) - (1985 + 5.0 / 12 + 15.0 / 365), 1e-12);
+    EXPECT_EQ(chart(16), july);
+}
+
+TEST_F(EventFormTest, AMarriageStoresTheDayTheBoxShows) {
+    personal_horoscope(kMoscowKnown);
+    s.form.Cmd8.click();
+    form().Text7.set_text("12");  // typed while a child was chosen
+    EXPECT_TRUE(form().event_day_entered.is_unset());
+    s.form.cmd2.click();
+    enter("2005", "3", "12");
+    EXPECT_EQ(record(2)[12], 12);
+    EXPECT_NE(chart(2), (std::array<double, 21>{}));
+    // The day typed while a marriage is chosen is also the city picker's.
+    form().Text7.set_text("13");
+    EXPECT_EQ(form().event_day_entered, Var(13));
+}
+
+TEST_F(EventFormTest, ADateThatCannotBeAnEventsIsRefusedAndNothingIsStored) {
+    personal_horoscope(kMoscowKnown);
+    struct Case {
+        const char* year;
+        const char* month;
+        const char* day;
+        const char* message;
+    } cases[] = {
+        {"", "5", "3", "Введите год события числом, например 1995."},
+        {"19x5", "5", "3", "Введите год события числом, например 1995."},
+        {"2001", "13", "3", "Месяц события вводится числом от 1 до 12."},
+        {"2001", "весна", "", "Месяц события вводится числом от 1 до 12."},
+        {"2001", "2", "29",
+         "В этом месяце нет такого числа. Если число события неизвестно, оставьте окошко пустым."},
+        {"2001", "4", "31",
+         "В этом месяце нет такого числа. Если число события неизвестно, оставьте окошко пустым."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.year) + "-" + c.month + "-" + c.day);
+        platform.messages.clear();
+        s.form.Command11.click();
+        enter(c.year, c.month, c.day);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0], c.message);
+        EXPECT_TRUE(form().visible);
+        EXPECT_EQ(record(18), (std::array<double, 21>{}));
+        EXPECT_EQ(s.rectification.event_age_years[18], 0);
+    }
+    // A leap year has its 29 February.
+    platform.messages.clear();
+    enter("2000", "2", "29");
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(record(18)[12], 29);
+}
+
+TEST_F(EventFormTest, AnEntryBeforeAnyHoroscopeIsRefused) {
+    s.form.Cmd1.click();
+    enter("2000", "7", "1");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].find("Рассчитать"), std::string::npos);
+    EXPECT_EQ(record(1), (std::array<double, 21>{}));
+    EXPECT_TRUE(form().visible);
+}
+
+TEST_F(EventFormTest, AHoroscopeClearsTheAgesButKeepsTheRecords) {
+    personal_horoscope(kMoscowKnown);
+    s.form.Command15.click();
+    enter("2003", "9", "");
+    ASSERT_NE(s.rectification.event_age_years[22], 0);
+    personal_horoscope(kMoscowKnown);
+    EXPECT_EQ(s.rectification.event_age_years[22], 0);
+    EXPECT_EQ(record(22)[10], 2003);
+    EXPECT_EQ(record(22)[11], 9);
+}
+
+TEST_F(EventFormTest, TheBoxesKeepTheirValuesAndTheHourBoxShowsItsNumber) {
+    s.form.Cmd1.click();
+    form().vs.set_text("14ч");
+    EXPECT_EQ(form().vs.text, "14");
+    form().vs.set_text("");
+    EXPECT_EQ(form().vs.text, "0");
+    form().l_8.set_text("5");
+    EXPECT_EQ(s.zone_offset_with_dst, 5);
+    form().Text5.set_text("1999");
+    form().Text6.set_text("4");
+    EXPECT_EQ(form().event_year_entered, Var(1999));
+    EXPECT_EQ(form().event_month, Var(4));
+    // A code no button sets stores nothing and hides the form.
+    s.life_event_code = 33;
+    form().cmd9.click();
+    EXPECT_FALSE(form().visible);
+    EXPECT_EQ(form().Text5.text, "1999");
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// The window of the event-date form, offscreen: a life-event button shows it
+// without blocking the main window, typing reaches the form's boxes, and
+// "Завести&" stores the event and hides it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/session.h"
+#include "mainwin/wiring.h"
+#include "natal/personal_horoscope.h"
+#include "rectification/event_form.h"
+#include "support/scripted_platform.h"
+#include "support/temp_folder.h"
+#include "ui/event_form_window.h"
+#include "ui/ui_test_app.h"
+
+namespace {
+
+void type(QWidget* w, const QString& text) {
+    for (QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+    }
+}
+
+struct EventFormWindowTest : ::testing::Test {
+    EventFormWindowTest() {
+        ensure_ui_test_app();
+        connect_main_window(s, folder.path() / "DB.sqlite", folder.path() / "none.sqlite");
+    }
+    TempFolder folder;
+    ScriptedPlatform platform;
+    Session s{platform, folder.path()};
+    Formmain& f = s.form;
+
+    QLineEdit* box(EventFormWindow& w, const char* name) { return qobject_cast<QLineEdit*>(w.widget(name)); }
+};
+
+TEST_F(EventFormWindowTest, AButtonShowsTheFormAndItsTimeRowAndTheFormStoresWhatIsTyped) {
+    EventFormWindow window(s);
+    EXPECT_FALSE(window.isVisible());
+
+    f.Command112.click();  // the flat exchange: time row with the exchange hints
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.isModal());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Введите дату события и нажмите 'Завести'"));
+    EXPECT_TRUE(window.widget("vs")->isVisible());
+    EXPECT_EQ(box(window, "l_8")->text(), QStringLiteral("3"));
+    EXPECT_EQ(qobject_cast<QLabel*>(window.widget("Label12"))->text(),
+              QStringLiteral("Если Вы производили обмен в том же городе,где Вы и родились,кнопку Города не нажимайте"));
+
+    f.Cmd10.click();  // a child: the time row goes, the form stays open
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.widget("vs")->isVisible());
+    EXPECT_EQ(s.life_event_code, 10);
+
+    // Before any horoscope the entry is refused and the form stays open.
+    type(box(window, "Text5"), QStringLiteral("2004"));
+    type(box(window, "Text6"), QStringLiteral("8"));
+    type(box(window, "Text7"), QStringLiteral("123"));
+    EXPECT_EQ(s.rectification.form2.Text5.text, "2004");
+    EXPECT_EQ(s.rectification.form2.Text7.text, "12");  // two characters at most
+    qobject_cast<QPushButton*>(window.widget("cmd9"))->click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(window.isVisible());
+
+    // After a horoscope the same entry is stored and the form hides.
+    f.l_3.set_text("1985");
+    f.l_4.set_text("5");
+    f.l_5.set_text("15");
+    f.l_6.set_text("14");
+    f.l_7.set_text("30");
+    f.l_8.set_text("3");
+    f.l_10.set_text("55");
+    f.l_12.set_text("37");
+    f.Command30.click();
+    ASSERT_TRUE(s.rectification.natal_base.present);
+    qobject_cast<QPushButton*>(window.widget("cmd9"))->click();
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(s.rectification.event_directed_positions[10][10], 2004);
+    EXPECT_EQ(s.rectification.event_directed_positions[10][12], 12);
+
+    // Shown again by the next button, with the boxes as they were and the new caption.
+    f.Command9.click();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(box(window, "Text5")->text(), QStringLiteral("2004"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Введите дату и жмите 'Далее'"));
+}
+
+}  // namespace
