@@ -6,6 +6,7 @@
 #include "profession/profession_emitter.h"
 #include "report/report_channels.h"
 #include "vedic/nakshatra_table.h"
+#include "vedic/reading_channels.h"
 
 namespace {
 
@@ -46,17 +47,7 @@ void raise(Step c, CategoryCounter counter, double by) { c.counters().category_c
 
 double moon_nakshatra(C c) { return c.s.vedic.moon_nakshatra; }
 
-constexpr auto doc1 = report_append_doc_1;
-constexpr auto doc2 = report_append_doc_2;
-constexpr auto doc3 = report_append_doc_3;
-constexpr auto doc4 = report_append_doc_4;
-constexpr auto doc5 = report_append_doc_5;
-constexpr auto doc6 = report_append_doc_6;
-constexpr auto doc7 = report_append_doc_7;
-constexpr auto doc8 = report_append_doc_8;
-constexpr auto doc9 = report_append_doc_9;
-constexpr auto doc10 = report_append_doc_10;
-constexpr auto prof = emit_profession_line;
+using namespace vedic_channels;
 
 // Named gates of the blocks.
 bool gate_p4(C c) { return none_of(anareta(c), {kJupiter, kSun}); }

@@ -6,6 +6,7 @@
 #include "report/report_channels.h"
 #include "vedic/planet_in_sign.h"
 #include "vedic/planet_in_sign_terms.h"
+#include "vedic/reading_channels.h"
 
 namespace {
 
@@ -16,14 +17,7 @@ using std::abs;
 
 double jupiter_sign(C c) { return c.s.natal.sidereal_sign_jupiter; }
 
-constexpr auto doc1 = report_append_doc_1;
-constexpr auto doc2 = report_append_doc_2;
-constexpr auto doc3 = report_append_doc_3;
-constexpr auto doc4 = report_append_doc_4;
-constexpr auto doc5 = report_append_doc_5;
-constexpr auto doc6 = report_append_doc_6;
-constexpr auto doc10 = report_append_doc_10;
-constexpr auto prof = emit_profession_line;
+using namespace vedic_channels;
 
 // clang-format off
 const ReadingTable kJupiterInSign{"vedic_planet_in_sign_reading", jupiter_sign, {

@@ -6,6 +6,7 @@
 #include "report/report_channels.h"
 #include "vedic/planet_in_sign.h"
 #include "vedic/planet_in_sign_terms.h"
+#include "vedic/reading_channels.h"
 
 namespace {
 
@@ -21,15 +22,7 @@ double mars_sign(C c) { return c.s.natal.sidereal_sign_mars; }
 // The Sun a Vedic benefic and Jupiter in the sign of the first Vedic house.
 bool royal_sun(C c) { return V(c, kSun) == "BL" && n(c).sidereal_sign_jupiter == c.s.vedic.vedic_house_sign[1]; }
 
-constexpr auto doc0 = report_append_doc_0;
-constexpr auto doc1 = report_append_doc_1;
-constexpr auto doc2 = report_append_doc_2;
-constexpr auto doc3 = report_append_doc_3;
-constexpr auto doc7 = report_append_doc_7;
-constexpr auto doc8 = report_append_doc_8;
-constexpr auto doc9 = report_append_doc_9;
-constexpr auto doc10 = report_append_doc_10;
-constexpr auto prof = emit_profession_line;
+using namespace vedic_channels;
 
 bool ma10(C c) { return A(c, kMars) > 50 && Sup(c, kJupiter) > 6 && A(c, kVenus) > 99 && abs(K(c, kMars)) > 2.5; }
 

@@ -6,6 +6,7 @@
 #include "report/report_channels.h"
 #include "vedic/planet_in_sign.h"
 #include "vedic/planet_in_sign_terms.h"
+#include "vedic/reading_channels.h"
 
 namespace {
 
@@ -19,16 +20,7 @@ constexpr double kLilith = 15;
 
 double mercury_sign(C c) { return c.s.natal.sidereal_sign_mercury; }
 
-constexpr auto doc1 = report_append_doc_1;
-constexpr auto doc2 = report_append_doc_2;
-constexpr auto doc3 = report_append_doc_3;
-constexpr auto doc4 = report_append_doc_4;
-constexpr auto doc5 = report_append_doc_5;
-constexpr auto doc7 = report_append_doc_7;
-constexpr auto doc9 = report_append_doc_9;
-constexpr auto doc10 = report_append_doc_10;
-constexpr auto doc11 = report_append_doc_11;
-constexpr auto prof = emit_profession_line;
+using namespace vedic_channels;
 
 // Mercury in Sagittarius well placed, or lifted by the lord of house 9 or Jupiter with the ruler of cusp IX.
 bool learned_mercury(C c) {

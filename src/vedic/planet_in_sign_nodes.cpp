@@ -6,6 +6,7 @@
 #include "report/report_channels.h"
 #include "vedic/planet_in_sign.h"
 #include "vedic/planet_in_sign_terms.h"
+#include "vedic/reading_channels.h"
 
 namespace {
 
@@ -24,17 +25,7 @@ constexpr double kSelena = 14, kLilith = 15;
 double rahu_sign(C c) { return c.s.natal.sidereal_sign_rahu; }
 double ketu_sign(C c) { return c.s.natal.sidereal_sign_ketu; }
 
-constexpr auto doc0 = report_append_doc_0;
-constexpr auto doc1 = report_append_doc_1;
-constexpr auto doc2 = report_append_doc_2;
-constexpr auto doc3 = report_append_doc_3;
-constexpr auto doc4 = report_append_doc_4;
-constexpr auto doc5 = report_append_doc_5;
-constexpr auto doc7 = report_append_doc_7;
-constexpr auto doc8 = report_append_doc_8;
-constexpr auto doc9 = report_append_doc_9;
-constexpr auto doc10 = report_append_doc_10;
-constexpr auto doc11 = report_append_doc_11;
+using namespace vedic_channels;
 
 // Sentences that two rows write.
 constexpr const char* kProudAndCritical = "Горды, мстительны и склонны к критике.";

@@ -5,6 +5,7 @@
 #include "report/report_channels.h"
 #include "vedic/planet_in_sign.h"
 #include "vedic/planet_in_sign_terms.h"
+#include "vedic/reading_channels.h"
 
 namespace {
 
@@ -18,13 +19,7 @@ constexpr double kSelena = 14, kLilith = 15;
 
 double saturn_sign(C c) { return c.s.natal.sidereal_sign_saturn; }
 
-constexpr auto doc1 = report_append_doc_1;
-constexpr auto doc2 = report_append_doc_2;
-constexpr auto doc3 = report_append_doc_3;
-constexpr auto doc4 = report_append_doc_4;
-constexpr auto doc5 = report_append_doc_5;
-constexpr auto doc9 = report_append_doc_9;
-constexpr auto doc10 = report_append_doc_10;
+using namespace vedic_channels;
 
 bool sa6(C c) {
     return c.anareta() != kJupiter && c.anareta() != kPluto && c.anareta() != kMoon && A(c, kJupiter) > 55 &&

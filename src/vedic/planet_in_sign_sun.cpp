@@ -6,6 +6,7 @@
 #include "report/report_channels.h"
 #include "vedic/planet_in_sign.h"
 #include "vedic/planet_in_sign_terms.h"
+#include "vedic/reading_channels.h"
 
 namespace {
 
@@ -32,18 +33,7 @@ bool significator_sa_ma_or_bright_sun(C c) {
 
 double sun_sign(C c) { return c.s.natal.sidereal_sign_sun; }
 
-constexpr auto doc1 = report_append_doc_1;
-constexpr auto doc2 = report_append_doc_2;
-constexpr auto doc3 = report_append_doc_3;
-constexpr auto doc4 = report_append_doc_4;
-constexpr auto doc5 = report_append_doc_5;
-constexpr auto doc6 = report_append_doc_6;
-constexpr auto doc8 = report_append_doc_8;
-constexpr auto doc9 = report_append_doc_9;
-constexpr auto doc10 = report_append_doc_10;
-constexpr auto doc11 = report_append_doc_11;
-constexpr auto doc12 = report_append_doc_12;
-constexpr auto prof = emit_profession_line;
+using namespace vedic_channels;
 
 bool s58(C c) { return c.anareta() != kUranus; }
 bool s63(C c) { return A(c, kUranus) > 65 && A(c, kNeptune) > 65; }

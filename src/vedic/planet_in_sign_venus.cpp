@@ -5,6 +5,7 @@
 #include "report/report_channels.h"
 #include "vedic/planet_in_sign.h"
 #include "vedic/planet_in_sign_terms.h"
+#include "vedic/reading_channels.h"
 
 namespace {
 
@@ -20,15 +21,7 @@ double phenomenal_minus(C c, double p) {
 
 double venus_sign(C c) { return c.s.natal.sidereal_sign_venus; }
 
-constexpr auto doc1 = report_append_doc_1;
-constexpr auto doc2 = report_append_doc_2;
-constexpr auto doc4 = report_append_doc_4;
-constexpr auto doc5 = report_append_doc_5;
-constexpr auto doc6 = report_append_doc_6;
-constexpr auto doc7 = report_append_doc_7;
-constexpr auto doc8 = report_append_doc_8;
-constexpr auto doc9 = report_append_doc_9;
-constexpr auto doc11 = report_append_doc_11;
+using namespace vedic_channels;
 
 // clang-format off
 const ReadingTable kVenusInSign{"vedic_planet_in_sign_reading", venus_sign, {

@@ -355,7 +355,7 @@ TEST(NotationGrammar, RowsWrittenElsewhereAreCheckedAgainstTheGrammarAlone) {
     EXPECT_EQ(notation::check_effect(Notation::ActionLord,
                                      "\"Моряк.\"; n_astrologer −= 1; gate for rows M7.2 to M7.4"),
               "");
-    EXPECT_EQ(notation::check_effect(Notation::Scorer, "auxtest := false, then run the auxiliary test of Part 24.104"),
+    EXPECT_EQ(notation::check_effect(Notation::Scorer, "auxtest := false, then run the auxiliary test"),
               "");
     EXPECT_NE(notation::check_condition(Notation::Scorer, "sig = (3"), "");
     EXPECT_NE(notation::check_effect(Notation::Scorer, "A + = 1"), "");
