@@ -32,4 +32,13 @@ public:
     virtual bool start_viewer() = 0;
     // The system's short warning sound; a platform without sound gives none.
     virtual void beep() {}
+    // How far a long calculation is: `done` of `total` steps. Called on the thread
+    // that started the calculation, which stays responsive meanwhile; the answer
+    // says whether to go on (false: the user cancelled). A call with done equal
+    // to total, or a cancel, ends the report.
+    virtual bool progress(int done, int total) {
+        (void)done;
+        (void)total;
+        return true;
+    }
 };

@@ -6,6 +6,7 @@
 #include "mainwin/people_db.h"
 #include "natal/personal_horoscope.h"
 #include "rectification/event_form.h"
+#include "rectification/rectification_run.h"
 #include "vedic/firdaria.h"
 
 std::shared_ptr<DatabaseHandlers> connect_main_window(Session& s, std::filesystem::path people_path,
@@ -16,6 +17,7 @@ std::shared_ptr<DatabaseHandlers> connect_main_window(Session& s, std::filesyste
     connect_personal_horoscope(s, &s.form.UserControl1.chart);
     connect_forecast_handlers(s);
     connect_firdaria_handlers(s);
+    connect_rectification_run(s, &s.form.UserControl1.chart);
     connect_event_form(s, [&s, databases] { show_city_picker(s, databases->picker); });
     return databases;
 }

@@ -28,6 +28,7 @@
 #include "rectification/candidate_search.h"
 #include "rectification/result_report.h"
 #include "report/report_channels.h"
+#include "report/report_headers.h"
 #include "vedic/firdaria.h"
 #include "vedic/nakshatra_table.h"
 #include "vedic/planet_in_sign.h"
@@ -102,10 +103,20 @@ bool natal_report_driver(Session& s, SquareChart* square_chart, const std::funct
     natal_dignity_step(s);
     antiscia_display(s);
     if (s.chart_state[kRunKind].num() == kRunKindRectification && s.rectification_run.rectification_run_flag == 1) {
-        rectification_candidate_search(s);
+        // A cancelled search stops the run: no result is written or held.
+        if (!rectification_candidate_search(s)) return false;
+        // The report of the rectified time starts from empty chapters.
+        for (std::string_view name : personal_chapter_files) delete_report_file(s, name);
         // The best candidate's chart replaces the birth chart; without a scored
         // candidate there is no rectified time and the run stops.
         if (!rect_result_report(s)) return false;
+        // The chapters' headings again, after the rectified time in 0.doc, and
+        // the name once more in variant.doc after the search's lines. The birth
+        // weekday's bonus to the profession significance was given with the
+        // first headings and is not given twice.
+        const PointArray significance = s.profession_significance;
+        natal_report_headers(s);
+        s.profession_significance = significance;
     }
     natal_point_positions(s);
     reduce_full_turn_points(s);

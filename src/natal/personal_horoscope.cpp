@@ -244,13 +244,7 @@ std::string join_report(Session& s) {
     graphics_birth_data(s);
     compatibility_birth_data(s);
     rectification_birth_data(s);
-    append_report_text(s, "13.doc", "");
-    join_report_files(s, "0text.doc",
-                      {"0.doc", "1.doc", "2.doc", "3.doc", "4.doc", "5.doc", "6.doc", "7.doc", "8.doc", "9.doc",
-                       "10.doc", "11.doc", "12.doc", "13.doc", "14.doc"});
-    std::string report = read_report_file(s, "0text.doc");
-    flush_report_files(s);
-    return report;
+    return join_personal_report(s);
 }
 
 void show_joined_report(Session& s, const std::string& report) {
@@ -259,6 +253,16 @@ void show_joined_report(Session& s, const std::string& report) {
 }
 
 }  // namespace
+
+std::string join_personal_report(Session& s) {
+    append_report_text(s, "13.doc", "");
+    join_report_files(s, "0text.doc",
+                      {"0.doc", "1.doc", "2.doc", "3.doc", "4.doc", "5.doc", "6.doc", "7.doc", "8.doc", "9.doc",
+                       "10.doc", "11.doc", "12.doc", "13.doc", "14.doc"});
+    std::string report = read_report_file(s, "0text.doc");
+    flush_report_files(s);
+    return report;
+}
 
 std::string position_degree_text(double degrees_in_sign) {
     const double rounded = num::round_half_even(degrees_in_sign, 4);

@@ -13,6 +13,10 @@ struct SquareChart;
 // ("12,5000", "12,340", a whole number as "12,0000").
 std::string position_degree_text(double degrees_in_sign);
 
+// Joins the chapters 0.doc to 14.doc into 0text.doc ("13.doc", which no stage
+// writes, is created empty when missing) and returns the joined text.
+std::string join_personal_report(Session& s);
+
 // The click on Command30. square_chart is the main window's square chart control
 // (none in a test without a window). While a rectification result is held
 // (chart_state 130 = 2) nothing is computed: the rectified report is joined and

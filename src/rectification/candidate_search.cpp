@@ -1,7 +1,14 @@
 #include "rectification/candidate_search.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 #include "astro/house_of_longitude.h"
 #include "core/chart_calls.h"
@@ -11,6 +18,7 @@
 #include "rectification/arc_tests.h"
 #include "rectification/candidate_bonus.h"
 #include "rectification/candidate_lots.h"
+#include "report/report_channels.h"
 
 namespace {
 
@@ -91,7 +99,125 @@ void rect_candidate_chart(Session& s, const CandidateMoment& m) {
     rect_candidate_rulers(s);
 }
 
-void rectification_candidate_search(Session& s) {
+namespace {
+
+// What every candidate of one search shares: computed once before the candidates.
+struct SearchPlan {
+    std::array<std::optional<PointArray>, 33> progressed{};
+    double julian_day_0h = 0, zone = 0, window_hours = 0, birth_year = 0;
+};
+
+// One scored candidate: its slot's values and the log lines its points wrote.
+struct CandidateResult {
+    double score = 0, ut = 0, asc = 0, jd = 0;
+    std::string log;
+};
+
+// Scores the candidate at `local` hours on a session of its own. Everything it
+// reads is set here or was set before the search began, so a candidate scores
+// alike whichever candidates the session scored before it.
+void score_candidate(Session& s, const SearchPlan& plan, double local, CandidateResult& out) {
+    RectificationRunState& r = s.rectification_run;
+    const RectificationState& rec = s.rectification;
+    const CandidateMoment m = rect_candidate_moment(plan.julian_day_0h, local, plan.zone);
+    rect_candidate_chart(s, m);
+    r.candidate_score = 0;
+    r.variant_log.clear();
+    if (plan.birth_year > 1900)
+        r.candidate_score += rect_saturn_bonus(plan.birth_year, r.person_age_years, s.natal_positions[7],
+                                               s.natal_cusps[5], s.natal_cusps[6], plan.window_hours);
+    for (int code = 1; code <= 32; ++code) {
+        s.life_event_code = code;
+        r.rectification_pass = 92;
+        rect_score_lots(s);
+        r.rectification_pass = 0;
+        rect_score_lots(s);
+        if (plan.progressed[code]) {
+            s.progressed_positions = *plan.progressed[code];
+            score_rules(s, code);
+        }
+        if (rec.event_age_years[code] != 0) rect_arc_tests(s);
+    }
+    out.score = r.candidate_score;
+    out.ut = m.ut_hours;
+    out.asc = s.natal_cusps[1];
+    out.jd = m.julian_day;
+    out.log = std::move(r.variant_log);
+    r.variant_log.clear();
+}
+
+// A session for one thread of the search: the calculation as the search found
+// it, the life events, and what the chart routines read of the window's state.
+std::unique_ptr<Session> worker_session(Session& s) {
+    auto w = std::make_unique<Session>(s.platform, s.work_dir);
+    static_cast<CalculationState&>(*w) = static_cast<const CalculationState&>(s);
+    w->rectification = s.rectification;
+    w->mainwin = s.mainwin;
+    w->life_event_code = s.life_event_code;
+    w->person_sex = s.person_sex;
+    w->person_name = s.person_name;
+    return w;
+}
+
+// Scores every candidate over `threads` threads while the calling thread reports
+// the progress. False when the user cancelled; the results are then incomplete.
+bool score_candidates(Session& s, const SearchPlan& plan, const std::vector<double>& times,
+                      std::vector<CandidateResult>& results, unsigned threads) {
+    const std::size_t n = times.size();
+    threads = std::max(1u, std::min<unsigned>(threads, static_cast<unsigned>(n)));
+    std::vector<std::unique_ptr<Session>> sessions;
+    for (unsigned k = 0; k < threads; ++k) sessions.push_back(worker_session(s));
+
+    std::mutex m;
+    std::condition_variable changed;
+    std::size_t done = 0;
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> stop{false};
+    std::exception_ptr failure;
+    auto work = [&](Session& w) {
+        try {
+            while (!stop) {
+                const std::size_t k = next++;
+                if (k >= n) break;
+                score_candidate(w, plan, times[k], results[k]);
+                std::lock_guard<std::mutex> lock(m);
+                ++done;
+                changed.notify_one();
+            }
+        } catch (...) {
+            std::lock_guard<std::mutex> lock(m);
+            if (!failure) failure = std::current_exception();
+            stop = true;
+            changed.notify_one();
+        }
+    };
+    std::vector<std::thread> pool;
+    bool go_on = s.platform.progress(0, static_cast<int>(n));
+    if (go_on)
+        for (auto& w : sessions) pool.emplace_back(work, std::ref(*w));
+    std::size_t reported = 0;
+    while (go_on) {
+        std::unique_lock<std::mutex> lock(m);
+        changed.wait(lock, [&] { return done != reported || failure; });
+        if (failure) break;
+        reported = done;
+        lock.unlock();
+        // The last report is asked too: a cancel at the very end still cancels.
+        go_on = s.platform.progress(static_cast<int>(reported), static_cast<int>(n));
+        if (reported == n) break;
+    }
+    stop = true;
+    for (std::thread& t : pool) t.join();
+    if (failure) {
+        s.platform.progress(static_cast<int>(n), static_cast<int>(n));
+        std::rethrow_exception(failure);
+    }
+    return go_on;
+}
+
+}  // namespace
+
+bool rectification_candidate_search(Session& s) {
     RectificationRunState& r = s.rectification_run;
     const RectificationState& rec = s.rectification;
     const double start = s.natal.rectification_window_start, end = s.natal.rectification_window_end;
@@ -100,7 +226,7 @@ void rectification_candidate_search(Session& s) {
     r.candidate_ut.clear();
     r.candidate_asc.clear();
     r.candidate_jd.clear();
-    if (times.empty()) return;
+    if (times.empty()) return true;
 
     BirthChart birth{s};
     const auto& cs = s.chart_state;
@@ -111,8 +237,8 @@ void rectification_candidate_search(Session& s) {
 
     // The progressed chart of each event does not depend on the candidate: it is
     // computed once, for the birth at the window's middle.
+    SearchPlan plan;
     s.forecast_mode = 0;
-    std::array<std::optional<PointArray>, 33> progressed{};
     const double middle = start + (end - start) / 2;
     for (const ProgressedEvent& e : kProgressedEvents) {
         const auto& record = rec.event_directed_positions[e.code];
@@ -120,35 +246,28 @@ void rectification_candidate_search(Session& s) {
         s.life_event_code = e.code;
         s.work_hour = middle;
         compute_progressed_chart(s, middle);
-        progressed[e.code] = s.progressed_positions;
+        plan.progressed[e.code] = s.progressed_positions;
     }
     static_cast<AstroState&>(s) = birth.kept;
 
-    const double julian_day_0h = julian_day_from_date(s, birth_year, birth_month, birth_day, Var(0.0));
-    const double zone = s.zone_offset_with_dst;
-    const double window_hours = end - start;
-    for (double local : times) {
-        const CandidateMoment m = rect_candidate_moment(julian_day_0h, local, zone);
-        rect_candidate_chart(s, m);
-        r.candidate_score = 0;
-        if (birth_year > 1900)
-            r.candidate_score += rect_saturn_bonus(birth_year, r.person_age_years, s.natal_positions[7],
-                                                   s.natal_cusps[5], s.natal_cusps[6], window_hours);
-        for (int code = 1; code <= 32; ++code) {
-            s.life_event_code = code;
-            r.rectification_pass = 92;
-            rect_score_lots(s);
-            r.rectification_pass = 0;
-            rect_score_lots(s);
-            if (progressed[code]) {
-                s.progressed_positions = *progressed[code];
-                score_rules(s, code);
-            }
-            if (rec.event_age_years[code] != 0) rect_arc_tests(s);
-        }
-        r.candidate_scores.push_back(r.candidate_score);
-        r.candidate_ut.push_back(m.ut_hours);
-        r.candidate_asc.push_back(s.natal_cusps[1]);
-        r.candidate_jd.push_back(m.julian_day);
+    plan.julian_day_0h = julian_day_from_date(s, birth_year, birth_month, birth_day, Var(0.0));
+    plan.zone = s.zone_offset_with_dst;
+    plan.window_hours = end - start;
+    plan.birth_year = birth_year;
+
+    std::vector<CandidateResult> results(times.size());
+    const unsigned threads = rec.search_threads ? rec.search_threads : std::max(1u, std::thread::hardware_concurrency());
+    if (!score_candidates(s, plan, times, results, threads)) return false;
+
+    // Joined in the order of the window, whichever thread scored a candidate.
+    std::string log;
+    for (CandidateResult& c : results) {
+        r.candidate_scores.push_back(c.score);
+        r.candidate_ut.push_back(c.ut);
+        r.candidate_asc.push_back(c.asc);
+        r.candidate_jd.push_back(c.jd);
+        log += c.log;
     }
+    append_report_text(s, "variant.doc", log);
+    return true;
 }

@@ -37,7 +37,12 @@ CandidateMoment rect_candidate_moment(double julian_day_0h, double local_hours, 
 void rect_candidate_chart(Session& s, const CandidateMoment& m);
 
 // The search itself, run by the natal driver in a rectification run: scores
-// every candidate of the window into the candidate lists of the run state.
-// Each event's progressed chart is computed once per run. Leaves the birth
-// chart of the driver as it found it (bodies, houses, working date).
-void rectification_candidate_search(Session& s);
+// every candidate of the window into the candidate lists of the run state and
+// appends the log lines of their points to variant.doc, candidate by candidate
+// in the order of the window. Each event's progressed chart is computed once
+// per run. The candidates are scored on threads of their own (as many as
+// RectificationState::search_threads says) while the calling thread reports the
+// progress through the platform. Leaves the birth chart of the driver as it
+// found it (bodies, houses, working date). False when the user cancelled: the
+// lists then stay empty and nothing is written.
+bool rectification_candidate_search(Session& s);

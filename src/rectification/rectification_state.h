@@ -30,6 +30,9 @@ struct RectificationState {
     // The event-date form and the natal chart its records start from.
     EventNatalBase natal_base;
     Form2 form2;
+
+    // Threads the candidate search scores on; 0 for one per processor.
+    unsigned search_threads = 0;
 };
 
 // Part of the calculation state: fresh at the start of each calculation.

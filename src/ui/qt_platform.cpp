@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QApplication>
 #include <QUrl>
 
@@ -17,6 +18,29 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 QString title_or_default(const std::string& title) { return title.empty() ? QStringLiteral("Vortanel") : q(title); }
 
 }  // namespace
+
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() = default;
+
+bool QtPlatform::progress(int done, int total) {
+    if (!progress_) {
+        progress_ = std::make_unique<QProgressDialog>(QString(), q("Отмена"), 0, total, parent_);
+        progress_->setWindowTitle(title_or_default(std::string()));
+        // Nothing else of the program may be used while it computes.
+        progress_->setWindowModality(Qt::ApplicationModal);
+        progress_->setMinimumDuration(0);
+        progress_->setAutoClose(false);
+        progress_->setAutoReset(false);
+    }
+    progress_->setMaximum(total);
+    progress_->setLabelText(q("Выполнено " + std::to_string(done) + " из " + std::to_string(total) + "."));
+    progress_->setValue(done);
+    // The bar is drawn and "Отмена" is heard while the work goes on elsewhere.
+    QCoreApplication::processEvents();
+    const bool go_on = !progress_->wasCanceled();
+    if (!go_on || done >= total) progress_.reset();
+    return go_on;
+}
 
 void QtPlatform::message_box(const std::string& text, const std::string& title) {
     QMessageBox::information(parent_, title_or_default(title), q(text));

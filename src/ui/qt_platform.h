@@ -4,14 +4,19 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/platform.h"
 
+class QProgressDialog;
 class QWidget;
 
 class QtPlatform : public Platform {
 public:
+    QtPlatform();
+    ~QtPlatform() override;
+
     // Opens a window on a text file or a database. main.cpp sets them to the
     // program's own windows; without them a text file goes to the desktop's
     // viewer and a database cannot be edited (the user is told so).
@@ -35,6 +40,8 @@ public:
     void edit_database(const std::string& path) override;
     bool start_viewer() override;
     void beep() override;
+    // A modal bar with "Отмена" over the window while a long calculation runs.
+    bool progress(int done, int total) override;
 
 private:
     std::string resolve(const std::string& path) const;
@@ -42,4 +49,5 @@ private:
     QWidget* parent_ = nullptr;
     std::filesystem::path work_dir_ = std::filesystem::current_path();
     std::string viewer_program_;
+    std::unique_ptr<QProgressDialog> progress_;
 };

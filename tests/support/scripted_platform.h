@@ -5,6 +5,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/platform.h"
@@ -22,6 +23,10 @@ public:
     std::vector<std::string> edited_databases;
     int viewer_start_count = 0;
     int beep_count = 0;
+    // The progress reports (done, total) in their order; the answer is false
+    // once done reaches cancel_at (0: never cancel).
+    std::vector<std::pair<int, int>> progress_reports;
+    int cancel_at = 0;
 
     void message_box(const std::string& text, const std::string& title) override;
     std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
@@ -31,4 +36,8 @@ public:
     void edit_database(const std::string& path) override { edited_databases.push_back(path); }
     bool start_viewer() override;
     void beep() override { ++beep_count; }
+    bool progress(int done, int total) override {
+        progress_reports.emplace_back(done, total);
+        return cancel_at == 0 || done < cancel_at;
+    }
 };

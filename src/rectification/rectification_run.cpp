@@ -1,0 +1,68 @@
+#include "rectification/rectification_run.h"
+
+#include "common/numbers.h"
+#include "core/chart_state.h"
+#include "core/session.h"
+#include "natal/natal_driver.h"
+#include "natal/personal_horoscope.h"
+#include "natal/report_reset.h"
+#include "rectification/candidate_search.h"
+#include "rectification/event_form.h"
+#include "rectification/window_boxes.h"
+#include "report/report_channels.h"
+
+namespace {
+
+// Slot of chart_state that keeps the rectified minute; house_work slot of the
+// rectified local hour.
+constexpr int kRectifiedMinute = 97;
+constexpr int kRectifiedLocalHour = 33;
+
+}  // namespace
+
+void Command8_Click(Session& s, SquareChart* square_chart) {
+    Formmain& f = s.form;
+    // The window as the boxes show it now (a personal horoscope since the last
+    // typing has set the calculation's window to the whole day).
+    const double start = rect_window_start_from_boxes(f), end = rect_window_end_from_boxes(f);
+    if (const auto refusal = rect_window_refusal(start, end)) {
+        s.platform.message_box(*refusal, "Vortanel");
+        return;
+    }
+    bool complete = false;
+    run_calculation(s, CalculationKind::Rectification, [&] {
+        s.rectification_run.rectification_run_flag = 1;
+        s.chart_state[kRunKind] = kRunKindRectification;
+        s.natal.life_score_poverty = s.natal.life_score_wealth = 0;
+        s.natal.life_score_children = s.natal.life_score_children_troubles = 0;
+        // Cleared, the box puts "0" back and the zone minutes become 0.
+        f.Text6.set_text("");
+        for (std::string_view name : personal_chapter_files) delete_report_file(s, name);
+        delete_report_file(s, "0text.doc");
+        s.region_code = 0;
+        s.natal.rectification_window_start = start;
+        s.natal.rectification_window_end = end;
+        std::string report;
+        complete = natal_report_driver(s, square_chart, [&] {
+            // The rectified time becomes the first person's birth time on
+            // "Графика".
+            f.Text42.set_text(num::display(s.house_work[kRectifiedLocalHour]));
+            f.Text41.set_text(num::display(s.chart_state[kRectifiedMinute].num()));
+            report = join_personal_report(s);
+        });
+        if (!complete) return;
+        if (f.Text71.text == "24" && f.Text106.text == "00" && f.Text104.text == "00") {
+            s.natal.rectification_window_end = 24;
+            s.natal.rectification_window_start = 0;
+        }
+        f.Text75.set_text(report);
+        keep_event_natal_base(s);
+    });
+    // What a stopped run computed is no result: the next personal horoscope
+    // computes anew instead of showing it.
+    if (!complete) s.begin_calculation(CalculationKind::Rectification);
+}
+
+void connect_rectification_run(Session& s, SquareChart* square_chart) {
+    s.form.Command8.on_click = [&s, square_chart] { Command8_Click(s, square_chart); };
+}
