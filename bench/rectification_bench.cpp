@@ -93,11 +93,13 @@ void BM_Rectification(benchmark::State& state) {
     }
     s.natal.rectification_window_start = 0;
     s.natal.rectification_window_end = 24;
+    // The argument is the number of threads: 1 for one core, 0 for one per processor.
+    s.rectification.search_threads = static_cast<unsigned>(state.range(0));
     for (auto _ : state) {
         rectification_candidate_search(s);
         benchmark::DoNotOptimize(s.rectification_run.candidate_scores);
     }
 }
-BENCHMARK(BM_Rectification)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rectification)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
