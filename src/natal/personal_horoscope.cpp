@@ -41,6 +41,7 @@ void clear_earlier_results(Session& s) {
     // The ages at the life events are measured anew from this chart; the events
     // themselves stay as entered.
     s.rectification.event_age_years.fill(0);
+    s.rectification.candidate_local_time = 0;
 }
 
 // The noon an untimed run wrote into the hour box, not typed over since, is no

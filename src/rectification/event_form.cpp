@@ -214,10 +214,10 @@ void rect_event_chart(Session& s) {
     const int c = static_cast<int>(s.life_event_code);
     if (!is_life_event_code(c)) return;
     const double month = s.work_month != 0 ? s.work_month : kMonthWhenUnknown;
-    // The natal chart's universal time; a chart of no time is charted at noon.
-    // The held candidate_local_time of a rectification run is read here, between
-    // the two, once the run keeps it (a personal horoscope empties it).
+    // The natal chart's universal time; at 0 the last candidate of the last
+    // rectification, and without that noon.
     double ut = s.rectification.natal_base.chart_ut_hours;
+    if (ut == 0) ut = s.rectification.candidate_local_time;
     if (ut == 0) ut = 12.0;
 
     // A scratch copy of the astronomy state: the bodies of the event date leave

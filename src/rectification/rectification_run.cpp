@@ -56,7 +56,9 @@ void Command8_Click(Session& s, SquareChart* square_chart) {
             s.natal.rectification_window_start = 0;
         }
         f.Text75.set_text(report);
+        // The events entered from now on start from the rectified chart.
         keep_event_natal_base(s);
+        s.rectification.candidate_local_time = rect_candidate_times(start, end).back();
     });
     // What a stopped run computed is no result: the next personal horoscope
     // computes anew instead of showing it.

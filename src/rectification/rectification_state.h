@@ -31,6 +31,11 @@ struct RectificationState {
     EventNatalBase natal_base;
     Form2 form2;
 
+    // The local time of the last candidate of the last rectification (its
+    // window's end on the grid), emptied by a personal horoscope: an event chart
+    // whose natal chart has no universal time is charted at it.
+    double candidate_local_time = 0;
+
     // Threads the candidate search scores on; 0 for one per processor.
     unsigned search_threads = 0;
 };

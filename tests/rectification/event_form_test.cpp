@@ -131,6 +131,23 @@ TEST_F(EventFormTest, EachCodeKeepsItsOwnChartAndACodeWithoutADayHasNone) {
     EXPECT_NEAR(chart(31)[1], 88.8, 0.5);
 }
 
+TEST_F(EventFormTest, ANatalChartOfNoTimeChartsTheEventAtTheLastCandidateElseAtNoon) {
+    personal_horoscope(kMoscowKnown);  // 14:30 at +3: universal time 11.5
+    s.form.Cmd15.click();
+    enter("2000", "7", "1");
+    const auto at_birth = chart(15);
+    s.rectification.natal_base.chart_ut_hours = 0;
+    s.rectification.candidate_local_time = 11.5;
+    s.form.Cmd15.click();
+    enter("2000", "7", "1");
+    EXPECT_EQ(chart(15), at_birth);
+    // Noon: the Moon half an hour further on.
+    s.rectification.candidate_local_time = 0;
+    s.form.Cmd15.click();
+    enter("2000", "7", "1");
+    EXPECT_NEAR(chart(15)[2] - at_birth[2], 0.27, 0.06);
+}
+
 TEST_F(EventFormTest, AMissingMonthCountsAsNoneInTheAgeButChartsTheEventInJuly) {
     personal_horoscope(kMoscowKnown);
     s.form.Cmd15.click();

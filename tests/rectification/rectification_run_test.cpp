@@ -132,6 +132,8 @@ TEST_F(RectificationRun, OneThreadAndSeveralWriteTheSameBytes) {
     const std::map<std::string, std::string> several = files_of_folder(folder.path());
     ASSERT_EQ(several.size(), one.size());
     for (const auto& [name, bytes] : one) EXPECT_TRUE(several.at(name) == bytes) << name;
+    // The last candidate of the window is held for the event charts.
+    EXPECT_NEAR(s.rectification.candidate_local_time, 10 + 0.03 * 116, 1e-9);
 }
 
 TEST_F(RectificationRun, ACancelLeavesNoResultAndHoldsNone) {
