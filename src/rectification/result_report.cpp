@@ -88,11 +88,21 @@ CalendarDate date_of_julian_day(const Session& s, double julian_day) {
     return {std::floor(scratch.work_day), scratch.work_month, scratch.work_year};
 }
 
-int local_hour_of(int ut_hour, double zone) {
-    double h = ut_hour + zone;
-    if (h >= 24) h -= 24;
-    if (h < 0) h += 24;
-    return static_cast<int>(std::floor(h));
+// The whole minutes of a time of day, cut from the exact time, into hour and
+// minute; returns the days the time lies after its day 0. The candidate times
+// lie on a grid of hundredths of an hour: a product a hair below the whole
+// minute is that minute.
+int cut_clock(double hours, int& hour, int& minute) {
+    const double days = std::floor(hours / 24);
+    long total = static_cast<long>(std::floor(60 * (hours - 24 * days) + 1e-7));
+    int day = static_cast<int>(days);
+    if (total >= 24 * 60) {
+        total -= 24 * 60;
+        ++day;
+    }
+    hour = static_cast<int>(total / 60);
+    minute = static_cast<int>(total % 60);
+    return day;
 }
 
 }  // namespace
@@ -120,18 +130,11 @@ std::vector<std::size_t> rect_result_rows(const std::vector<RankedCandidate>& ra
 }
 
 ClockTime rect_clock_time(double ut_hours, double zone_hours) {
-    if (ut_hours >= 24) ut_hours -= 24;
-    if (ut_hours < 0) ut_hours += 24;
     ClockTime t;
-    t.ut_hour = static_cast<int>(std::floor(ut_hours));
-    // The candidate times lie on a grid of hundredths of an hour: a product a
-    // hair below the whole minute is that minute.
-    t.minute = static_cast<int>(std::floor(60 * (ut_hours - t.ut_hour) + 1e-7));
-    if (t.minute == 60) {
-        t.minute = 0;
-        t.ut_hour = (t.ut_hour + 1) % 24;
-    }
-    t.local_hour = local_hour_of(t.ut_hour, zone_hours);
+    t.ut_day = cut_clock(ut_hours, t.ut_hour, t.minute);
+    // The local clock from the exact time: a zone of 5 h 30 min moves the
+    // minute as well as the hour.
+    t.local_day = cut_clock(ut_hours + zone_hours, t.local_hour, t.local_minute);
     return t;
 }
 
@@ -172,7 +175,7 @@ bool rect_result_report(Session& s) {
             .text("       ")
             .number(t.local_hour)
             .text(" час")
-            .number(t.minute)
+            .number(t.local_minute)
             .text("мин.      ")
             .number(t.ut_hour)
             .text(" час")
@@ -185,13 +188,13 @@ bool rect_result_report(Session& s) {
     // The best candidate gives the rectified time and the chart of the report.
     const RankedCandidate& best = ranked.front();
     const ClockTime t = rect_clock_time(best.ut_hours, zone);
-    s.chart_state[kRectifiedMinute] = t.minute;
+    s.chart_state[kRectifiedMinute] = t.local_minute;
     append_report_line(s, "0.doc", "");
     append_report_line(s, "0.doc",
                        PrintLine("  Отректифицированное время  ")
                            .number(t.local_hour)
                            .text(" час ")
-                           .number(t.minute)
+                           .number(t.local_minute)
                            .text(" мин.")
                            .str());
 
@@ -209,11 +212,11 @@ bool rect_result_report(Session& s) {
     const PointArray aphetic_base = s.aphetic_status;
     s.natal.birth_ut_julian_day = best.julian_day;
     s.natal.mc_from_ramc[10] = reduce_longitude(s.chart_state[kRamc].num());
-    // Its universal-time day, taken at noon, away from either midnight; a time a
-    // rounding error short of 24 h is 0 h of the next day, as its clock shows.
-    const double day_shift = best.ut_hours > 23 && t.ut_hour == 0 ? 1 : 0;
-    const double ut_noon = best.julian_day - best.ut_hours / 24 + 0.5 + day_shift;
-    const CalendarDate ut_date = date_of_julian_day(s, ut_noon);
+    // Its dates are taken at noon, away from either midnight, from the day of
+    // its universal time as its clock shows it (a time a rounding error short of
+    // 24 h is 0 h of the next day).
+    const double noon = best.julian_day - best.ut_hours / 24 + 0.5;
+    const CalendarDate ut_date = date_of_julian_day(s, noon + t.ut_day);
     s.work_day = ut_date.day;
     s.work_month = ut_date.month;
     s.work_year = ut_date.year;
@@ -235,11 +238,10 @@ bool rect_result_report(Session& s) {
     // The viewer's chart: the rectified bodies and clock; the local date moves
     // with a local time past midnight (the window's 24 h, say).
     for (int k = 1; k <= 20; ++k) s.house_work[k] = s.natal_positions[k];
-    s.house_work[32] = t.minute;
+    s.house_work[32] = t.local_minute;
     s.house_work[33] = t.local_hour;
     s.house_work[37] = 0;
-    const double local_day_shift = std::floor((t.ut_hour + t.minute / 60.0 + zone) / 24);
-    const CalendarDate local_date = date_of_julian_day(s, ut_noon + local_day_shift);
+    const CalendarDate local_date = date_of_julian_day(s, noon + t.local_day);
     s.house_work[34] = local_date.day;
     s.house_work[35] = local_date.month;
     s.house_work[36] = local_date.year;

@@ -21,10 +21,13 @@ std::vector<RankedCandidate> rect_rank_candidates(const RectificationRunState& r
 // before it and whose Ascendant lies more than 0.1 degree from that entry's.
 std::vector<std::size_t> rect_result_rows(const std::vector<RankedCandidate>& ranked);
 
-// The whole and the minute of a universal time (hours, the minute cut from the
-// exact time) and the local hour at the zone, 0..23.
+// The clock of a universal time (hours; the minute cut from the exact time)
+// and of the local time at the zone (hours, fractions of an hour included):
+// hour 0..23 and minute, and the days each lies after the day of the universal
+// time's 0 h (a time that is 24 h to a rounding error is 0 h of the next day).
 struct ClockTime {
-    int ut_hour = 0, minute = 0, local_hour = 0;
+    int ut_hour = 0, minute = 0, local_hour = 0, local_minute = 0;
+    int ut_day = 0, local_day = 0;
 };
 ClockTime rect_clock_time(double ut_hours, double zone_hours);
 

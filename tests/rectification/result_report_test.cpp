@@ -57,17 +57,25 @@ TEST(ResultRows, EqualScoresWithDistinctAscendantsFollowTheBest) {
     for (const Case& c : cases) EXPECT_EQ(rect_result_rows(c.ranked), c.rows);
 }
 
-TEST(ResultClock, MinuteCutFromTheExactTimeAndLocalHourAtTheZone) {
+TEST(ResultClock, MinuteCutFromTheExactTimeAndTheLocalClockAtTheZone) {
     struct Case {
         double ut, zone;
-        int ut_hour, minute, local_hour;
+        int ut_hour, minute, local_hour, local_minute, ut_day, local_day;
     };
-    for (const Case& c : {Case{22.5, 3, 22, 30, 1}, Case{0.03 * 705, 0, 21, 9, 21}, Case{0.03 * 705 - 3, 3, 18, 9, 21},
-                          Case{1.5, -3, 1, 30, 22}, Case{24.0, 0, 0, 0, 0}}) {
+    for (const Case& c : {Case{22.5, 3, 22, 30, 1, 30, 0, 1}, Case{0.03 * 705, 0, 21, 9, 21, 9, 0, 0},
+                          Case{0.03 * 705 - 3, 3, 18, 9, 21, 9, 0, 0}, Case{1.5, -3, 1, 30, 22, 30, 0, -1},
+                          Case{24.0, 0, 0, 0, 0, 0, 1, 1},
+                          // A time a rounding error short of 24 h is 0 h of the next day.
+                          Case{24 - 1e-12, 0, 0, 0, 0, 0, 1, 1},
+                          // A zone of 5 h 30 min: 10.45 UT is 16.15 local.
+                          Case{10.75, 5.5, 10, 45, 16, 15, 0, 0}, Case{20.75, 5.5, 20, 45, 2, 15, 0, 1}}) {
         const ClockTime t = rect_clock_time(c.ut, c.zone);
         EXPECT_EQ(t.ut_hour, c.ut_hour) << c.ut;
         EXPECT_EQ(t.minute, c.minute) << c.ut;
         EXPECT_EQ(t.local_hour, c.local_hour) << c.ut;
+        EXPECT_EQ(t.local_minute, c.local_minute) << c.ut;
+        EXPECT_EQ(t.ut_day, c.ut_day) << c.ut;
+        EXPECT_EQ(t.local_day, c.local_day) << c.ut;
     }
 }
 
@@ -173,6 +181,21 @@ TEST_F(ResultReport, DomaTxtHoldsTheRectifiedCuspsOnceTheRunIsComplete) {
     for (int h = 1; h <= 12; ++h) EXPECT_NEAR(s.natal_cusps[h], houses.cusps[h], 1e-12) << h;
 }
 
+TEST_F(ResultReport, AHalfHourZoneMovesTheLocalMinute) {
+    // 10.45 UT at a zone of 5 h 30 min is 16.15 local.
+    s.zone_offset_with_dst = 5.5;
+    win_at(kMay15 + 10.75 / 24, 10.75);
+    ASSERT_TRUE(rect_result_report(s));
+    EXPECT_EQ(s.chart_state[97].num(), 15);
+    const std::string row = lines("resultat.doc").at(3);
+    EXPECT_EQ(row, " 0 гр. ТЕЛЬЦА  6         16  час 15 мин.       10  час 45  мин.");
+    EXPECT_EQ(lines("0.doc").back(), "  Отректифицированное время   16  час  15  мин.");
+    commit_report_files(s);
+    const auto d22 = lines("d22.txt");
+    EXPECT_EQ(d22.at(31), "15");
+    EXPECT_EQ(d22.at(32), "16");
+}
+
 TEST_F(ResultReport, TheViewerGetsTheRectifiedBodiesAndClock) {
     struct Case {
         double jd, ut;
@@ -227,7 +250,7 @@ TEST_F(ResultReport, TheHouseListShowsTheRectifiedCusps) {
     EXPECT_NE(s.form.Label62.caption.find("\r\n 12-й дом    "), std::string::npos);
 }
 
-TEST_F(ResultReport, TheStatusesAreClearedAndTheAphesticBaseTakenForTheRectifiedChart) {
+TEST_F(ResultReport, TheStatusesAreClearedAndTheApheticBaseTakenForTheRectifiedChart) {
     const double jd = kMay15 - 1.5 / 24;
     win_at(jd, 22.5);
     auto& n = s.natal;
