@@ -249,9 +249,11 @@ bool rect_result_report(Session& s) {
 
     rectified_house_lines(s);
     reset_statuses(s);
-    // The aphetic statuses of the rectified chart start, as in any natal run,
-    // from the sign table and the Moon's phase.
+    // The statuses of the rectified chart start where those of any natal run
+    // start: the aphetic ones from the sign table and the Moon's phase, the
+    // accidental dignities from the retrograde flags.
     for (int k = 1; k <= 16; ++k) s.aphetic_status[k] = aphetic_base[k];
     lunar_day_aphetic_status(s);
+    retrograde_dignity_steps(s);
     return true;
 }

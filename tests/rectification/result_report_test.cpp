@@ -250,7 +250,7 @@ TEST_F(ResultReport, TheHouseListShowsTheRectifiedCusps) {
     EXPECT_NE(s.form.Label62.caption.find("\r\n 12-й дом    "), std::string::npos);
 }
 
-TEST_F(ResultReport, TheStatusesAreClearedAndTheApheticBaseTakenForTheRectifiedChart) {
+TEST_F(ResultReport, TheStatusesAreClearedAndStartAgainFromTheRectifiedChart) {
     const double jd = kMay15 - 1.5 / 24;
     win_at(jd, 22.5);
     auto& n = s.natal;
@@ -263,6 +263,7 @@ TEST_F(ResultReport, TheStatusesAreClearedAndTheApheticBaseTakenForTheRectifiedC
                         &n.afflicting_sum, &n.supporting_sum, &n.essential_dignity_score, &n.accidental_dignity_score})
             (*a)[i] = 7;
     }
+    n.retrograde_flags[5] = true;
     s.chart_state[kBirthTimeAccuracy] = 3;
     s.birth_time_unknown = 1;
     for (double* x : {&n.supporting_total, &n.afflicting_total, &n.element_fire_weight, &n.element_water_weight,
@@ -278,9 +279,10 @@ TEST_F(ResultReport, TheStatusesAreClearedAndTheApheticBaseTakenForTheRectifiedC
                         &n.afflicting_sum, &n.supporting_sum})
             EXPECT_EQ((*a)[i], 0) << i;
     }
+    // The accidental dignities start again from the retrograde flags alone.
     for (int i = 1; i <= 7; ++i) {
         EXPECT_EQ(n.essential_dignity_score[i], 0) << i;
-        EXPECT_EQ(n.accidental_dignity_score[i], 0) << i;
+        EXPECT_EQ(n.accidental_dignity_score[i], i < 3 ? 0 : i == 5 ? -5 : 4) << i;
     }
     // Outside the ranges the values stay.
     EXPECT_EQ(s.karmic_status[17], 7);
