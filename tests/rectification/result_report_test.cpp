@@ -2,6 +2,7 @@
 // time and the chart of the best candidate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -10,10 +11,12 @@
 #include "core/chart_state.h"
 #include "mainwin/sign_display.h"
 #include "natal/dignity.h"
+#include "natal/natal_driver.h"
 #include "rectification/arc_tests.h"
 #include "rectification/candidate_search.h"
 #include "rectification/result_report.h"
 #include "support/session_fixture.h"
+#include "support/typed_birth.h"
 
 namespace {
 
@@ -370,6 +373,52 @@ TEST_F(ResultReport, SelenaProserpinaLunarDayAndRulersAreThoseOfTheRectifiedMome
     EXPECT_EQ(s.natal_positions[19], winner.natal_positions[19]);
     EXPECT_EQ(s.natal.accidental_dignity_score[19], winner.natal.accidental_dignity_score[19]);
     EXPECT_EQ(s.aphetic_status[19], winner.aphetic_status[19]);
+}
+
+class RectifiedRun : public TypedBirthFixture {};
+
+TEST_F(RectifiedRun, TheNatalRunHandsOverTheRectifiedChart) {
+    personal_horoscope(kMoscowKnown);
+    ASSERT_TRUE(s.natal.chart_complete);
+    const double typed_sun = s.natal_positions[1];
+    platform.clock = DateTime{2026, 6, 1};
+    auto& rec = s.rectification;
+    for (int code : {1, 15}) {
+        rec.event_directed_positions[code][10] = code == 1 ? 2010 : 2015;
+        rec.event_directed_positions[code][11] = 6;
+        rec.event_directed_positions[code][12] = 12;
+        rec.event_age_years[code] = code == 1 ? 25.1 : 30.1;
+        for (int p = 1; p <= 9; ++p) {
+            rec.event_directed_positions[code][p] = std::fmod(s.natal_positions[p] + 25, 360.0);
+            rec.event_converse_positions[code][p] = std::fmod(s.natal_positions[p] + 335, 360.0);
+            rec.event_charts[code][p] = std::fmod(s.natal_positions[p] * 3, 360.0);
+        }
+    }
+    s.chart_state[kRunKind] = kRunKindRectification;
+    s.rectification_run.rectification_run_flag = 1;
+    s.natal.rectification_window_start = 1;
+    s.natal.rectification_window_end = 4;
+    ASSERT_TRUE(natal_report_driver(s));
+
+    // The rectified moment (local 1..4 at +3 is 22..1 UT) gives the houses of
+    // doma.txt, which replaces the typed time's.
+    const double ut = s.chart_ut_hours;
+    EXPECT_TRUE(ut >= 22 - 1e-9 || ut <= 1 + 1e-9) << ut;
+    const PlacidusFrame houses = placidus_cusps(ut, s.natal.birth_longitude, s.mainwin.birth_latitude,
+                                                s.natal.birth_ut_julian_day, kVortanelPlacidusTolerance);
+    std::string doma;
+    for (int h = 1; h <= 12; ++h) doma += fixed(houses.cusps[h], 4, '.') + "\r\n";
+    EXPECT_EQ(folder.bytes("doma.txt"), doma);
+    // The viewer's clock is the rectified one of 0.doc.
+    const auto d22 = lines("d22.txt");
+    ASSERT_EQ(d22.size(), 38u);
+    EXPECT_EQ(d22[36], "0");
+    const std::string rectified = "  Отректифицированное время   " + d22[32] + "  час  " + d22[31] + "  мин.";
+    const auto general = lines("0.doc");
+    EXPECT_NE(std::find(general.begin(), general.end(), rectified), general.end()) << rectified;
+    // The bodies of the report are those of the rectified moment, some 12 hours
+    // before the typed 14.30: the Sun about half a degree back.
+    EXPECT_NEAR(typed_sun - s.natal_positions[1], 0.5, 0.15);
 }
 
 }  // namespace
