@@ -32,8 +32,14 @@ struct ClockTime {
 ClockTime rect_clock_time(double ut_hours, double zone_hours);
 
 // Ranks the candidates of the search, appends the table to resultat.doc and the
-// rectified time to 0.doc, puts the rectified minute into chart_state 97 and
-// the chart of the best candidate (its bodies and Placidus houses of its one
-// moment) in place of the birth chart. The candidate scores are zeroed. When no
-// candidate scored, says so and returns false: no time is taken.
+// rectified time to 0.doc, puts the rectified local minute into chart_state 97
+// and the chart of the best candidate in place of the birth chart: its bodies
+// and Placidus houses of its one moment, that moment's universal-time date,
+// Selena, Proserpina, lunar day, kept positions (chart_state 101..121), cusp
+// rulers and RAMC, and the Part of Fortune's dignity once. Stages doma.txt and
+// d22.txt of that chart, writes its house list into Label62, clears the
+// statuses for its report (the aphetic base and the retrograde dignity steps
+// taken again, as a natal run takes them) and counts the birth time as known to
+// the minute. The candidate scores are zeroed. When no candidate scored, says
+// so and returns false: no time is taken.
 bool rect_result_report(Session& s);
