@@ -88,6 +88,11 @@ CalendarDate date_of_julian_day(const Session& s, double julian_day) {
     return {std::floor(scratch.work_day), scratch.work_month, scratch.work_year};
 }
 
+// Noon of the day of a candidate's universal time, away from either midnight:
+// the rectified dates are taken from it (with the days its clock adds, as a
+// time a rounding error short of 24 h is 0 h of the next day).
+double noon_of_day(const RankedCandidate& c) { return c.julian_day - c.ut_hours / 24 + 0.5; }
+
 // The whole minutes of a time of day, cut from the exact time, into hour and
 // minute; returns the days the time lies after its day 0. The candidate times
 // lie on a grid of hundredths of an hour: a product a hair below the whole
@@ -137,6 +142,61 @@ ClockTime rect_clock_time(double ut_hours, double zone_hours) {
     t.local_day = cut_clock(ut_hours + zone_hours, t.local_hour, t.local_minute);
     return t;
 }
+
+namespace {
+
+// The chart of the rectified moment in place of the birth chart: its bodies,
+// houses and angles, and what the natal run derives from that moment before
+// the search (the universal-time date, Selena, Proserpina, the lunar day, the
+// kept positions, the cusp rulers, the RAMC). Returns the aphetic base of its
+// bodies' signs.
+PointArray take_rectified_chart(Session& s, const RankedCandidate& best, const ClockTime& t) {
+    rect_candidate_chart(s, CandidateMoment{best.julian_day, best.ut_hours});
+    for (int h = 1; h <= 13; ++h) s.natal_cusps[h] = below_full_turn(s.natal_cusps[h]);
+    s.natal_positions[0] = below_full_turn(s.natal_positions[0]);
+    s.natal_positions[18] = below_full_turn(s.natal_positions[18]);
+    // The aphetic base by the signs of the bodies, taken where the natal run
+    // takes it, before Selena and Proserpina of its dignity step.
+    aphetic_base_of_positions(s);
+    const PointArray aphetic_base = s.aphetic_status;
+    s.natal.birth_ut_julian_day = best.julian_day;
+    s.natal.mc_from_ramc[10] = reduce_longitude(s.chart_state[kRamc].num());
+    const CalendarDate ut_date = date_of_julian_day(s, noon_of_day(best) + t.ut_day);
+    s.work_day = ut_date.day;
+    s.work_month = ut_date.month;
+    s.work_year = ut_date.year;
+    s.birth_time_unknown = 0;
+    natal_moment_points(s);
+    natal_cusp_rulers(s);
+    // The Part of Fortune's dignity, once, for the rectified chart (the arc
+    // tests that use the Part ran only for events with an age).
+    const auto& ages = s.rectification.event_age_years;
+    if (std::any_of(ages.begin() + 1, ages.begin() + 33, [](double age) { return age != 0; }))
+        rect_part_of_fortune_dignity(s);
+    return aphetic_base;
+}
+
+// doma.txt and d22.txt of the rectified chart; like the natal run's, they take
+// the old files' places when the run is complete.
+void hand_over_rectified_chart(Session& s, const RankedCandidate& best, const ClockTime& t) {
+    std::string doma;
+    write_doma_cusps(doma, s.natal_cusps);
+    stage_report_file(s, "doma.txt", doma);
+
+    // The viewer's chart: the rectified bodies and clock; the local date moves
+    // with a local time past midnight (the window's 24 h, say).
+    for (int k = 1; k <= 20; ++k) s.house_work[k] = s.natal_positions[k];
+    s.house_work[32] = t.local_minute;
+    s.house_work[33] = t.local_hour;
+    s.house_work[37] = 0;
+    const CalendarDate local_date = date_of_julian_day(s, noon_of_day(best) + t.local_day);
+    s.house_work[34] = local_date.day;
+    s.house_work[35] = local_date.month;
+    s.house_work[36] = local_date.year;
+    write_chart_handover(s);
+}
+
+}  // namespace
 
 bool rect_result_report(Session& s) {
     RectificationRunState& r = s.rectification_run;
@@ -198,54 +258,8 @@ bool rect_result_report(Session& s) {
                            .text(" мин.")
                            .str());
 
-    // The chart of the rectified moment in place of the birth chart: its bodies,
-    // houses and angles, and what the natal run derives from that moment before
-    // the search (the universal-time date, Selena, Proserpina, the lunar day, the
-    // kept positions, the cusp rulers, the RAMC).
-    rect_candidate_chart(s, CandidateMoment{best.julian_day, best.ut_hours});
-    for (int h = 1; h <= 13; ++h) s.natal_cusps[h] = below_full_turn(s.natal_cusps[h]);
-    s.natal_positions[0] = below_full_turn(s.natal_positions[0]);
-    s.natal_positions[18] = below_full_turn(s.natal_positions[18]);
-    // The aphetic base by the signs of the bodies, taken where the natal run
-    // takes it, before Selena and Proserpina of its dignity step.
-    aphetic_base_of_positions(s);
-    const PointArray aphetic_base = s.aphetic_status;
-    s.natal.birth_ut_julian_day = best.julian_day;
-    s.natal.mc_from_ramc[10] = reduce_longitude(s.chart_state[kRamc].num());
-    // Its dates are taken at noon, away from either midnight, from the day of
-    // its universal time as its clock shows it (a time a rounding error short of
-    // 24 h is 0 h of the next day).
-    const double noon = best.julian_day - best.ut_hours / 24 + 0.5;
-    const CalendarDate ut_date = date_of_julian_day(s, noon + t.ut_day);
-    s.work_day = ut_date.day;
-    s.work_month = ut_date.month;
-    s.work_year = ut_date.year;
-    s.birth_time_unknown = 0;
-    natal_moment_points(s);
-    natal_cusp_rulers(s);
-    // The Part of Fortune's dignity, once, for the rectified chart (the arc
-    // tests that use the Part ran only for events with an age).
-    const auto& ages = s.rectification.event_age_years;
-    if (std::any_of(ages.begin() + 1, ages.begin() + 33, [](double age) { return age != 0; }))
-        rect_part_of_fortune_dignity(s);
-
-    // doma.txt with the rectified cusps; like the natal run's, it takes the old
-    // file's place when the run is complete.
-    std::string doma;
-    write_doma_cusps(doma, s.natal_cusps);
-    stage_report_file(s, "doma.txt", doma);
-
-    // The viewer's chart: the rectified bodies and clock; the local date moves
-    // with a local time past midnight (the window's 24 h, say).
-    for (int k = 1; k <= 20; ++k) s.house_work[k] = s.natal_positions[k];
-    s.house_work[32] = t.local_minute;
-    s.house_work[33] = t.local_hour;
-    s.house_work[37] = 0;
-    const CalendarDate local_date = date_of_julian_day(s, noon + t.local_day);
-    s.house_work[34] = local_date.day;
-    s.house_work[35] = local_date.month;
-    s.house_work[36] = local_date.year;
-    write_chart_handover(s);
+    const PointArray aphetic_base = take_rectified_chart(s, best, t);
+    hand_over_rectified_chart(s, best, t);
 
     rectified_house_lines(s);
     reset_statuses(s);
