@@ -15,6 +15,7 @@
 #include "rectification/arc_tests.h"
 #include "rectification/candidate_search.h"
 #include "rectification/result_report.h"
+#include "support/life_events.h"
 #include "support/session_fixture.h"
 #include "support/typed_birth.h"
 
@@ -382,18 +383,7 @@ TEST_F(RectifiedRun, TheNatalRunHandsOverTheRectifiedChart) {
     ASSERT_TRUE(s.natal.chart_complete);
     const double typed_sun = s.natal_positions[1];
     platform.clock = DateTime{2026, 6, 1};
-    auto& rec = s.rectification;
-    for (int code : {1, 15}) {
-        rec.event_directed_positions[code][10] = code == 1 ? 2010 : 2015;
-        rec.event_directed_positions[code][11] = 6;
-        rec.event_directed_positions[code][12] = 12;
-        rec.event_age_years[code] = code == 1 ? 25.1 : 30.1;
-        for (int p = 1; p <= 9; ++p) {
-            rec.event_directed_positions[code][p] = std::fmod(s.natal_positions[p] + 25, 360.0);
-            rec.event_converse_positions[code][p] = std::fmod(s.natal_positions[p] + 335, 360.0);
-            rec.event_charts[code][p] = std::fmod(s.natal_positions[p] * 3, 360.0);
-        }
-    }
+    enter_marriage_and_illness(s);
     s.chart_state[kRunKind] = kRunKindRectification;
     s.rectification_run.rectification_run_flag = 1;
     s.natal.rectification_window_start = 1;
