@@ -151,7 +151,10 @@ namespace {
 // kept positions, the cusp rulers, the RAMC). Returns the aphetic base of its
 // bodies' signs.
 PointArray take_rectified_chart(Session& s, const RankedCandidate& best, const ClockTime& t) {
+    // The call mode of the ephemeris stays the natal run's for its later stages.
+    const double ephemeris_mode = s.ephemeris_call_mode[20];
     rect_candidate_chart(s, CandidateMoment{best.julian_day, best.ut_hours});
+    s.ephemeris_call_mode[20] = ephemeris_mode;
     for (int h = 1; h <= 13; ++h) s.natal_cusps[h] = below_full_turn(s.natal_cusps[h]);
     s.natal_positions[0] = below_full_turn(s.natal_positions[0]);
     s.natal_positions[18] = below_full_turn(s.natal_positions[18]);
