@@ -169,12 +169,13 @@ void next_day_pass(Session& s) {
 
     // The nodes, Selena, Lilith and Proserpina have no computed motion and count
     // as direct.
-    for (int k = 3; k <= 16; ++k) {
-        const bool retrograde = motion[k] < 0;
-        s.natal.retrograde_flags[k] = retrograde;
-        if (k < 8) s.natal.accidental_dignity_score[k] += retrograde ? -5 : 4;
-    }
+    for (int k = 3; k <= 16; ++k) s.natal.retrograde_flags[k] = motion[k] < 0;
+    retrograde_dignity_steps(s);
     publish_chart(s, birth);
+}
+
+void retrograde_dignity_steps(Session& s) {
+    for (int k = 3; k <= 7; ++k) s.natal.accidental_dignity_score[k] += s.natal.retrograde_flags[k] ? -5 : 4;
 }
 
 void reset_natal_tallies(Session& s) {

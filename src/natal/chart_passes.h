@@ -34,6 +34,9 @@ void universal_time_pass(Session& s);
 // chart itself (positions, latitudes, equatorial places, obliquity) is left at
 // the birth moment; only the working date stays on the next day.
 void next_day_pass(Session& s);
+// The dignity steps of the retrograde flags: Mercury to Saturn lose 5 points of
+// accidental dignity when retrograde and gain 4 when direct.
+void retrograde_dignity_steps(Session& s);
 
 // The status arrays that the later stages accumulate start from 0.
 void reset_natal_tallies(Session& s);

@@ -49,22 +49,11 @@ void natal_cusp_rulers(Session& s) {
     }
 }
 
-void natal_dignity_step(Session& s) {
-    auto& t = s.natal;
+void natal_moment_points(Session& s) {
     auto& pos = s.natal_positions;
+    s.natal.lunar_day = lunar_day_of(pos[2], pos[1]);
 
-    fill_dignity_tables(s);
-
-    const int day = lunar_day_of(pos[2], pos[1]);
-    t.lunar_day = day;
-
-    // Chiron's longitude was parked in the sidereal array while the houses were made.
-    pos[11] = s.sidereal_longitudes[11];
-
-    s.mainwin.front_tab_caption = s.form.SSTab1.caption();
     selena_proserpina_positions(s, s.transit_positions[20]);
-
-    s.aphetic_status[2] += day < 16 ? 2 : -2;
 
     pos[13] = pos[12] + 180;
     if (pos[13] > 360) pos[13] -= 360;
@@ -75,8 +64,6 @@ void natal_dignity_step(Session& s) {
     pos[14] = s.selena_longitude;
     pos[16] = s.proserpina_longitude;
 
-    if (s.mainwin.hide_city_picker) s.mainwin.hide_city_picker();
-
     for (int k = 1; k <= 10; ++k) s.chart_state[saved_position_slot(k)] = pos[k];
     s.chart_state[saved_position_slot(kChiron)] = pos[11];
     s.chart_state[saved_position_slot(kLilith)] = pos[15];
@@ -84,6 +71,21 @@ void natal_dignity_step(Session& s) {
     s.chart_state[saved_position_slot(kSouthNode)] = pos[13];
     s.chart_state[saved_position_slot(kSelena)] = pos[14];
     s.chart_state[saved_position_slot(kProserpina)] = pos[16];
+}
+
+void lunar_day_aphetic_status(Session& s) { s.aphetic_status[2] += s.natal.lunar_day.num() < 16 ? 2 : -2; }
+
+void natal_dignity_step(Session& s) {
+    fill_dignity_tables(s);
+
+    // Chiron's longitude was parked in the sidereal array while the houses were made.
+    s.natal_positions[11] = s.sidereal_longitudes[11];
+
+    s.mainwin.front_tab_caption = s.form.SSTab1.caption();
+    natal_moment_points(s);
+    lunar_day_aphetic_status(s);
+
+    if (s.mainwin.hide_city_picker) s.mainwin.hide_city_picker();
 
     natal_cusp_rulers(s);
 }

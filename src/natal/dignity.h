@@ -24,6 +24,14 @@ int lunar_day_of(double moon, double sun);
 // sidereal_longitudes[11]. Does not show the antiscia; the driver does that next.
 void natal_dignity_step(Session& s);
 
+// The points of the chart's own moment, from its bodies in natal_positions and
+// the working date (its universal-time date): the lunar day, Selena and
+// Proserpina (for the tab in front), the south node, Chiron dropped before 1750,
+// and the saved positions in chart_state 101..110, 112..116 and 121.
+void natal_moment_points(Session& s);
+// The Moon's phase on its aphetic status: +2 for lunar days 1..15, else -2.
+void lunar_day_aphetic_status(Session& s);
+
 // The modern and classical rulers of the sign on each natal cusp 1..12 into
 // natal_cusp_ruler / natal_cusp_classic_ruler. A cusp of exactly 360 counts as
 // 0 Aries. Only in a timed run; otherwise nothing changes.

@@ -14,12 +14,6 @@ namespace {
 
 const double kS = std::atan(1.0) * 4 / 180;  // degrees to radians
 
-
-// The twelve cusps of one house system as lines of doma.txt.
-void write_cusps(std::string& doma, const HouseCusps& c) {
-    for (int i = 1; i <= 12; ++i) doma += num::data_form(num::round_half_even(c[i], 4)) + "\r\n";
-}
-
 // The ecliptic point rising on the eastern horizon of a place at latitude `pole`
 // when the equator point `oblique_ascension` rises there (all degrees), 0..360.
 // Both arguments of the arc tangent keep their signs, so the point always comes
@@ -39,6 +33,10 @@ void take_cusps(Session& s, const HouseCusps& c) {
 }
 
 }  // namespace
+
+void write_doma_cusps(std::string& doma, const HouseCusps& c) {
+    for (int i = 1; i <= 12; ++i) doma += num::data_form(num::round_half_even(c[i], 4)) + "\r\n";
+}
 
 double wrap_work_angle_360(double angle) {
     if (angle < 0) angle += 360;
@@ -132,7 +130,7 @@ void natal_house_cusps(Session& s) {
         HouseCusps placidus{};
         for (int i = 1; i <= 12; ++i) placidus[i] = s.house_work[i];
         placidus[13] = placidus[1];
-        write_cusps(doma, placidus);
+        write_doma_cusps(doma, placidus);
         take_cusps(s, placidus);
         s.natal_positions[18] = placidus[10];
 
@@ -144,20 +142,20 @@ void natal_house_cusps(Session& s) {
 
         if (s.form.Option2.value) {
             const HouseCusps koch = koch_house_cusps(ramc, latitude, s.ecliptic_obliquity, placidus[10]);
-            write_cusps(doma, koch);
+            write_doma_cusps(doma, koch);
             take_cusps(s, koch);
         } else if (s.form.Option10.value) {
             const HouseCusps regio =
                 regiomontanus_house_cusps(r, latitude, s.ecliptic_obliquity, placidus, &s.natal.house_calc_work);
             for (int i = 1; i <= 12; ++i) s.natal.regiomontanus_cusps[i] = regio[i];
-            write_cusps(doma, regio);
+            write_doma_cusps(doma, regio);
             take_cusps(s, regio);
             s.natal_positions[18] = regio[10];
         }
     }
     if (latitude > kEqualHousesLatitude) {
         const HouseCusps equal = equal_mc_house_cusps(s.natal_cusps[10]);
-        write_cusps(doma, equal);
+        write_doma_cusps(doma, equal);
         take_cusps(s, equal);
         s.natal_positions[18] = equal[10];
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 struct Session;
 
@@ -12,6 +13,10 @@ using HouseCusps = std::array<double, 14>;
 
 // Above this northern latitude equal houses from the MC replace every system.
 inline constexpr double kEqualHousesLatitude = 62.0;
+
+// Appends the twelve cusps 1..12 of one house system to the text of doma.txt:
+// each rounded to 4 decimals, in the data form, one a line.
+void write_doma_cusps(std::string& doma, const HouseCusps& cusps);
 
 // Wraps an angle once: below 0 adds 360, then above 360 subtracts 360 (360 stays).
 double wrap_work_angle_360(double angle);

@@ -96,9 +96,13 @@ bool read_sign_body_table(Session& s, const std::string& name) {
     return read_sign_body_table(s, file);
 }
 
-bool aphetic_base_step(Session& s) {
-    if (!read_sign_body_table(s, std::string("af.txt"))) return false;
+void aphetic_base_of_positions(Session& s) {
     for (int k = 1; k <= 16; ++k)
         s.aphetic_status[k] = s.natal.aphetic_karmic_sign_table[sign_of(s.natal_positions[k])][k];
+}
+
+bool aphetic_base_step(Session& s) {
+    if (!read_sign_body_table(s, std::string("af.txt"))) return false;
+    aphetic_base_of_positions(s);
     return true;
 }

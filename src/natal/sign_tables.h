@@ -28,6 +28,10 @@ bool read_sign_body_table(Session& s, const std::filesystem::path& file);
 // current folder, then the session's).
 bool read_sign_body_table(Session& s, const std::string& name);
 
+// Gives each body 1..16 the value of its sign in the table read last (af.txt
+// after the aphetic base step) as its aphetic status (assigned, not added).
+void aphetic_base_of_positions(Session& s);
+
 // The aphetic base step of the natal run: reads af.txt and gives each body 1..16
 // the value of its sign as its aphetic status (assigned, not added). Returns false
 // when the table could not be read (message shown; statuses untouched).

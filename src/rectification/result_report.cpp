@@ -3,11 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "astro/calendar.h"
+#include "chart/arcs.h"
 #include "chart/signs.h"
 #include "common/numbers.h"
 #include "core/chart_state.h"
 #include "core/session.h"
 #include "mainwin/sign_display.h"
+#include "natal/chart_passes.h"
+#include "natal/dignity.h"
+#include "natal/handover.h"
+#include "natal/house_systems.h"
+#include "natal/sign_tables.h"
+#include "rectification/arc_tests.h"
 #include "rectification/candidate_search.h"
 #include "report/print_line.h"
 #include "report/report_channels.h"
@@ -18,12 +26,88 @@ namespace {
 constexpr int kRectifiedMinute = 97;
 // Rows of the ranking the table looks at.
 constexpr std::size_t kTableEntries = 20;
+// birth_time_accuracy of a birth time known to the minute.
+constexpr double kBirthTimeKnownToTheMinute = 8;
 
-int local_hour_of(int ut_hour, double zone) {
-    double h = ut_hour + zone;
-    if (h >= 24) h -= 24;
-    if (h < 0) h += 24;
-    return static_cast<int>(std::floor(h));
+// The house list of the main window: each cusp's degree within its sign and
+// the sign's name, one line a house.
+void rectified_house_lines(Session& s) {
+    std::string& caption = s.form.Label62.caption;
+    caption.clear();
+    for (int i = 1; i <= 12; ++i) {
+        const double cusp = s.natal_cusps[i];
+        caption += " " + std::to_string(i) + "-й дом    " + num::display(num::round_half_even(degrees_in_sign(cusp), 3)) +
+                   " " + std::string(cusp_sign_names[static_cast<std::size_t>(std::clamp(sign_number(cusp), 1, 12))]) +
+                   "\r\n";
+    }
+}
+
+// The statuses the candidate passes may have raised are cleared before the
+// report of the rectified chart, and its birth time counts as known.
+void reset_statuses(Session& s) {
+    auto& n = s.natal;
+    for (int i = 1; i <= 16; ++i) {
+        s.aphetic_status[i] = 0;
+        s.karmic_status[i] = 0;
+        s.cosmic_status[i] = 0;
+        n.minor_aspect_count[i] = 0;
+        n.major_aspect_count[i] = 0;
+        n.everyday_aspects_plus[i] = 0;
+        n.everyday_aspects_minus[i] = 0;
+        n.phenomenal_aspects_plus[i] = 0;
+        n.phenomenal_aspects_minus[i] = 0;
+        n.afflicting_sum[i] = 0;
+        n.supporting_sum[i] = 0;
+    }
+    s.chart_state[kBirthTimeAccuracy] = kBirthTimeKnownToTheMinute;
+    s.birth_time_unknown = 0;
+    n.supporting_total = 0;
+    n.afflicting_total = 0;
+    n.element_fire_weight = 0;
+    n.element_water_weight = 0;
+    n.element_air_weight = 0;
+    n.element_earth_weight = 0;
+    n.yang_dominance_count = 0;
+    n.yin_dominance_count = 0;
+    n.balanced_dominance_count = 0;
+    for (int i = 1; i <= 7; ++i) {
+        n.essential_dignity_score[i] = 0;
+        n.accidental_dignity_score[i] = 0;
+    }
+}
+
+// The calendar date of a Julian day, by the calendar's own conversion on a
+// scratch copy of the astronomy state.
+struct CalendarDate {
+    double day = 0, month = 0, year = 0;
+};
+CalendarDate date_of_julian_day(const Session& s, double julian_day) {
+    AstroState scratch = static_cast<const AstroState&>(s);
+    scratch.birth_year_or_jd = julian_day;
+    julian_day_to_date(scratch, kRunKindRectification);
+    return {std::floor(scratch.work_day), scratch.work_month, scratch.work_year};
+}
+
+// Noon of the day of a candidate's universal time, away from either midnight:
+// the rectified dates are taken from it (with the days its clock adds, as a
+// time a rounding error short of 24 h is 0 h of the next day).
+double noon_of_day(const RankedCandidate& c) { return c.julian_day - c.ut_hours / 24 + 0.5; }
+
+// The whole minutes of a time of day, cut from the exact time, into hour and
+// minute; returns the days the time lies after its day 0. The candidate times
+// lie on a grid of hundredths of an hour: a product a hair below the whole
+// minute is that minute.
+int cut_clock(double hours, int& hour, int& minute) {
+    const double days = std::floor(hours / 24);
+    long total = static_cast<long>(std::floor(60 * (hours - 24 * days) + 1e-7));
+    int day = static_cast<int>(days);
+    if (total >= 24 * 60) {
+        total -= 24 * 60;
+        ++day;
+    }
+    hour = static_cast<int>(total / 60);
+    minute = static_cast<int>(total % 60);
+    return day;
 }
 
 }  // namespace
@@ -51,20 +135,71 @@ std::vector<std::size_t> rect_result_rows(const std::vector<RankedCandidate>& ra
 }
 
 ClockTime rect_clock_time(double ut_hours, double zone_hours) {
-    if (ut_hours >= 24) ut_hours -= 24;
-    if (ut_hours < 0) ut_hours += 24;
     ClockTime t;
-    t.ut_hour = static_cast<int>(std::floor(ut_hours));
-    // The candidate times lie on a grid of hundredths of an hour: a product a
-    // hair below the whole minute is that minute.
-    t.minute = static_cast<int>(std::floor(60 * (ut_hours - t.ut_hour) + 1e-7));
-    if (t.minute == 60) {
-        t.minute = 0;
-        t.ut_hour = (t.ut_hour + 1) % 24;
-    }
-    t.local_hour = local_hour_of(t.ut_hour, zone_hours);
+    t.ut_day = cut_clock(ut_hours, t.ut_hour, t.minute);
+    // The local clock from the exact time: a zone of 5 h 30 min moves the
+    // minute as well as the hour.
+    t.local_day = cut_clock(ut_hours + zone_hours, t.local_hour, t.local_minute);
     return t;
 }
+
+namespace {
+
+// The chart of the rectified moment in place of the birth chart: its bodies,
+// houses and angles, and what the natal run derives from that moment before
+// the search (the universal-time date, Selena, Proserpina, the lunar day, the
+// kept positions, the cusp rulers, the RAMC). Returns the aphetic base of its
+// bodies' signs.
+PointArray take_rectified_chart(Session& s, const RankedCandidate& best, const ClockTime& t) {
+    // The call mode of the ephemeris stays the natal run's for its later stages.
+    const double ephemeris_mode = s.ephemeris_call_mode[20];
+    rect_candidate_chart(s, CandidateMoment{best.julian_day, best.ut_hours});
+    s.ephemeris_call_mode[20] = ephemeris_mode;
+    for (int h = 1; h <= 13; ++h) s.natal_cusps[h] = below_full_turn(s.natal_cusps[h]);
+    s.natal_positions[0] = below_full_turn(s.natal_positions[0]);
+    s.natal_positions[18] = below_full_turn(s.natal_positions[18]);
+    // The aphetic base by the signs of the bodies, taken where the natal run
+    // takes it, before Selena and Proserpina of its dignity step.
+    aphetic_base_of_positions(s);
+    const PointArray aphetic_base = s.aphetic_status;
+    s.natal.birth_ut_julian_day = best.julian_day;
+    s.natal.mc_from_ramc[10] = reduce_longitude(s.chart_state[kRamc].num());
+    const CalendarDate ut_date = date_of_julian_day(s, noon_of_day(best) + t.ut_day);
+    s.work_day = ut_date.day;
+    s.work_month = ut_date.month;
+    s.work_year = ut_date.year;
+    s.birth_time_unknown = 0;
+    natal_moment_points(s);
+    natal_cusp_rulers(s);
+    // The Part of Fortune's dignity, once, for the rectified chart (the arc
+    // tests that use the Part ran only for events with an age).
+    const auto& ages = s.rectification.event_age_years;
+    if (std::any_of(ages.begin() + 1, ages.begin() + 33, [](double age) { return age != 0; }))
+        rect_part_of_fortune_dignity(s);
+    return aphetic_base;
+}
+
+// doma.txt and d22.txt of the rectified chart; like the natal run's, they take
+// the old files' places when the run is complete.
+void hand_over_rectified_chart(Session& s, const RankedCandidate& best, const ClockTime& t) {
+    std::string doma;
+    write_doma_cusps(doma, s.natal_cusps);
+    stage_report_file(s, "doma.txt", doma);
+
+    // The viewer's chart: the rectified bodies and clock; the local date moves
+    // with a local time past midnight (the window's 24 h, say).
+    for (int k = 1; k <= 20; ++k) s.house_work[k] = s.natal_positions[k];
+    s.house_work[32] = t.local_minute;
+    s.house_work[33] = t.local_hour;
+    s.house_work[37] = 0;
+    const CalendarDate local_date = date_of_julian_day(s, noon_of_day(best) + t.local_day);
+    s.house_work[34] = local_date.day;
+    s.house_work[35] = local_date.month;
+    s.house_work[36] = local_date.year;
+    write_chart_handover(s);
+}
+
+}  // namespace
 
 bool rect_result_report(Session& s) {
     RectificationRunState& r = s.rectification_run;
@@ -103,7 +238,7 @@ bool rect_result_report(Session& s) {
             .text("       ")
             .number(t.local_hour)
             .text(" час")
-            .number(t.minute)
+            .number(t.local_minute)
             .text("мин.      ")
             .number(t.ut_hour)
             .text(" час")
@@ -116,20 +251,26 @@ bool rect_result_report(Session& s) {
     // The best candidate gives the rectified time and the chart of the report.
     const RankedCandidate& best = ranked.front();
     const ClockTime t = rect_clock_time(best.ut_hours, zone);
-    s.chart_state[kRectifiedMinute] = t.minute;
+    s.chart_state[kRectifiedMinute] = t.local_minute;
     append_report_line(s, "0.doc", "");
     append_report_line(s, "0.doc",
                        PrintLine("  Отректифицированное время  ")
                            .number(t.local_hour)
                            .text(" час ")
-                           .number(t.minute)
+                           .number(t.local_minute)
                            .text(" мин.")
                            .str());
-    rect_candidate_chart(s, CandidateMoment{best.julian_day, best.ut_hours});
-    // The later stages of the natal run read the bodies from the kept birth
-    // positions: they are those of the rectified moment now.
-    for (int k = 1; k <= 16; ++k)
-        if (k != 15) s.chart_state[saved_position_slot(k)] = s.natal_positions[k];
-    s.birth_time_unknown = 0;
+
+    const PointArray aphetic_base = take_rectified_chart(s, best, t);
+    hand_over_rectified_chart(s, best, t);
+
+    rectified_house_lines(s);
+    reset_statuses(s);
+    // The statuses of the rectified chart start where those of any natal run
+    // start: the aphetic ones from the sign table and the Moon's phase, the
+    // accidental dignities from the retrograde flags.
+    for (int k = 1; k <= 16; ++k) s.aphetic_status[k] = aphetic_base[k];
+    lunar_day_aphetic_status(s);
+    retrograde_dignity_steps(s);
     return true;
 }

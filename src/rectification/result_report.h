@@ -21,16 +21,25 @@ std::vector<RankedCandidate> rect_rank_candidates(const RectificationRunState& r
 // before it and whose Ascendant lies more than 0.1 degree from that entry's.
 std::vector<std::size_t> rect_result_rows(const std::vector<RankedCandidate>& ranked);
 
-// The whole and the minute of a universal time (hours, the minute cut from the
-// exact time) and the local hour at the zone, 0..23.
+// The clock of a universal time (hours; the minute cut from the exact time)
+// and of the local time at the zone (hours, fractions of an hour included):
+// hour 0..23 and minute, and the days each lies after the day of the universal
+// time's 0 h (a time that is 24 h to a rounding error is 0 h of the next day).
 struct ClockTime {
-    int ut_hour = 0, minute = 0, local_hour = 0;
+    int ut_hour = 0, minute = 0, local_hour = 0, local_minute = 0;
+    int ut_day = 0, local_day = 0;
 };
 ClockTime rect_clock_time(double ut_hours, double zone_hours);
 
 // Ranks the candidates of the search, appends the table to resultat.doc and the
-// rectified time to 0.doc, puts the rectified minute into chart_state 97 and
-// the chart of the best candidate (its bodies and Placidus houses of its one
-// moment) in place of the birth chart. The candidate scores are zeroed. When no
-// candidate scored, says so and returns false: no time is taken.
+// rectified time to 0.doc, puts the rectified local minute into chart_state 97
+// and the chart of the best candidate in place of the birth chart: its bodies
+// and Placidus houses of its one moment, that moment's universal-time date,
+// Selena, Proserpina, lunar day, kept positions (chart_state 101..121), cusp
+// rulers and RAMC, and the Part of Fortune's dignity once. Stages doma.txt and
+// d22.txt of that chart, writes its house list into Label62, clears the
+// statuses for its report (the aphetic base and the retrograde dignity steps
+// taken again, as a natal run takes them) and counts the birth time as known to
+// the minute. The candidate scores are zeroed. When no candidate scored, says
+// so and returns false: no time is taken.
 bool rect_result_report(Session& s);

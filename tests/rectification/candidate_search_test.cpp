@@ -6,6 +6,7 @@
 
 #include "core/chart_state.h"
 #include "rectification/candidate_search.h"
+#include "support/life_events.h"
 #include "support/typed_birth.h"
 
 namespace {
@@ -58,19 +59,7 @@ protected:
         ASSERT_TRUE(s.natal.chart_complete);
         s.chart_state[kRunKind] = kRunKindRectification;
         platform.clock = DateTime{2026, 6, 1};
-        auto& rec = s.rectification;
-        // A marriage and an illness with their days, the illness with a progressed chart.
-        for (int code : {1, 15}) {
-            rec.event_directed_positions[code][10] = code == 1 ? 2010 : 2015;
-            rec.event_directed_positions[code][11] = 6;
-            rec.event_directed_positions[code][12] = 12;
-            rec.event_age_years[code] = code == 1 ? 25.1 : 30.1;
-            for (int p = 1; p <= 9; ++p) {
-                rec.event_directed_positions[code][p] = std::fmod(s.natal_positions[p] + 25, 360.0);
-                rec.event_converse_positions[code][p] = std::fmod(s.natal_positions[p] + 335, 360.0);
-                rec.event_charts[code][p] = std::fmod(s.natal_positions[p] * 3, 360.0);
-            }
-        }
+        enter_marriage_and_illness(s);
     }
 
     RectificationRunState search(double start, double end) {
