@@ -269,5 +269,7 @@ bool rectification_candidate_search(Session& s) {
         log += c.log;
     }
     append_report_text(s, "variant.doc", log);
+    // As after a search on one thread, the running score is the last candidate's.
+    r.candidate_score = results.back().score;
     return true;
 }

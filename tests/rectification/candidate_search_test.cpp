@@ -87,6 +87,7 @@ TEST_F(CandidateSearch, ScoresEveryCandidateOfItsOwnMomentAndLeavesTheBirthChart
     EXPECT_EQ(moved, 100);
     double total = 0;
     for (double score : run.candidate_scores) total += score;
+    EXPECT_EQ(run.candidate_score, run.candidate_scores.back());
     EXPECT_GT(total, 0);
 }
 
