@@ -9,6 +9,8 @@
 
 #include "core/platform.h"
 #include "core/session.h"
+#include "mainwin/data_entry.h"
+#include "natal/personal_horoscope.h"
 
 // Shows nothing, answers the input box with day_count (the forecast by days asks
 // for it), counts the messages, and has a fixed clock.
@@ -63,4 +65,15 @@ inline void type_reference_person(Session& s) {
     f.l_11.set_text("45");
     f.l_12.set_text("37");
     f.l_13.set_text("37");
+}
+
+// The reference person's personal horoscope, the birth time known to the minute,
+// computed as "Рассчитать" computes it: the state the profession benchmarks
+// start from.
+inline void reference_horoscope(Session& s) {
+    connect_form_handlers(s);
+    connect_personal_horoscope(s);
+    type_reference_person(s);
+    s.form.select_option(s.form.Option7);
+    s.form.Command30.click();
 }

@@ -37,12 +37,7 @@ void BM_HousePairLinkPass(benchmark::State& state) {
     BenchPlatform platform;
     BenchFolder folder;
     auto s = std::make_unique<Session>(platform, folder.path());
-    connect_form_handlers(*s);
-    connect_personal_horoscope(*s);
-    Formmain& f = s->form;
-    type_reference_person(*s);
-    f.select_option(f.Option7);
-    f.Command30.click();
+    reference_horoscope(*s);
     for (auto _ : state) {
         s->profession.house_pair_score = {};
         s->profession.house_pair_contacts = {};

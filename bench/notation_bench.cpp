@@ -32,11 +32,7 @@ void BM_NotationRowsOnReferenceChart(benchmark::State& state) {
     BenchPlatform platform;
     BenchFolder folder;
     auto s = std::make_unique<Session>(platform, folder.path());
-    connect_form_handlers(*s);
-    connect_personal_horoscope(*s);
-    type_reference_person(*s);
-    s->form.select_option(s->form.Option7);
-    s->form.Command30.click();
+    reference_horoscope(*s);
     s->profession.profession_significator = 3;
     for (auto _ : state) {
         category_scores_law_office_medicine(*s);
@@ -55,11 +51,7 @@ void BM_CategoryScorersOnReferenceChart(benchmark::State& state) {
     BenchPlatform platform;
     BenchFolder folder;
     auto s = std::make_unique<Session>(platform, folder.path());
-    connect_form_handlers(*s);
-    connect_personal_horoscope(*s);
-    type_reference_person(*s);
-    s->form.select_option(s->form.Option7);
-    s->form.Command30.click();
+    reference_horoscope(*s);
     const auto counters = s->profession.category_counters;
     for (auto _ : state) {
         s->profession.category_counters = counters;
@@ -82,11 +74,7 @@ void BM_ProfessionsByPlanetOnReferenceChart(benchmark::State& state) {
     BenchPlatform platform;
     BenchFolder folder;
     auto s = std::make_unique<Session>(platform, folder.path());
-    connect_form_handlers(*s);
-    connect_personal_horoscope(*s);
-    type_reference_person(*s);
-    s->form.select_option(s->form.Option7);
-    s->form.Command30.click();
+    reference_horoscope(*s);
     const auto counters = s->profession.category_counters;
     for (auto _ : state) {
         s->profession.category_counters = counters;

@@ -1055,30 +1055,12 @@ const ReadingTable kWorker{"worker_score", {
 
 }  // namespace
 
-void pharmacy_score(Session& s) {
-    Reading c{s};
-    rules::run(kPharmacy, s, c);
-}
-void business_score(Session& s) {
-    Reading c{s};
-    rules::run(kBusiness, s, c);
-}
-void trade_score(Session& s) {
-    Reading c{s};
-    rules::run(kTrade, s, c);
-}
-void sales_score(Session& s) {
-    Reading c{s};
-    rules::run(kSales, s, c);
-}
-void agriculture_score(Session& s) {
-    Reading c{s};
-    rules::run(kAgriculture, s, c);
-}
-void worker_score(Session& s) {
-    Reading c{s};
-    rules::run(kWorker, s, c);
-}
+void pharmacy_score(Session& s) { read(kPharmacy, s); }
+void business_score(Session& s) { read(kBusiness, s); }
+void trade_score(Session& s) { read(kTrade, s); }
+void sales_score(Session& s) { read(kSales, s); }
+void agriculture_score(Session& s) { read(kAgriculture, s); }
+void worker_score(Session& s) { read(kWorker, s); }
 void profession_score_blocks(Session& s) {
     pharmacy_score(s);
     business_score(s);

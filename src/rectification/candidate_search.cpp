@@ -99,11 +99,28 @@ void rect_candidate_chart(Session& s, const CandidateMoment& m) {
     rect_candidate_rulers(s);
 }
 
+void rect_score_event_codes(Session& s, const ProgressedCharts& progressed) {
+    RectificationRunState& r = s.rectification_run;
+    const RectificationState& rec = s.rectification;
+    for (int code = 1; code <= 32; ++code) {
+        s.life_event_code = code;
+        r.rectification_pass = 92;
+        rect_score_lots(s);
+        r.rectification_pass = 0;
+        rect_score_lots(s);
+        if (progressed[code]) {
+            s.progressed_positions = *progressed[code];
+            score_rules(s, code);
+        }
+        if (rec.event_age_years[code] != 0) rect_arc_tests(s);
+    }
+}
+
 namespace {
 
 // What every candidate of one search shares: computed once before the candidates.
 struct SearchPlan {
-    std::array<std::optional<PointArray>, 33> progressed{};
+    ProgressedCharts progressed{};
     double julian_day_0h = 0, zone = 0, window_hours = 0, birth_year = 0;
 };
 
@@ -118,7 +135,6 @@ struct CandidateResult {
 // alike whichever candidates the session scored before it.
 void score_candidate(Session& s, const SearchPlan& plan, double local, CandidateResult& out) {
     RectificationRunState& r = s.rectification_run;
-    const RectificationState& rec = s.rectification;
     const CandidateMoment m = rect_candidate_moment(plan.julian_day_0h, local, plan.zone);
     rect_candidate_chart(s, m);
     r.candidate_score = 0;
@@ -126,18 +142,7 @@ void score_candidate(Session& s, const SearchPlan& plan, double local, Candidate
     if (plan.birth_year > 1900)
         r.candidate_score += rect_saturn_bonus(plan.birth_year, r.person_age_years, s.natal_positions[7],
                                                s.natal_cusps[5], s.natal_cusps[6], plan.window_hours);
-    for (int code = 1; code <= 32; ++code) {
-        s.life_event_code = code;
-        r.rectification_pass = 92;
-        rect_score_lots(s);
-        r.rectification_pass = 0;
-        rect_score_lots(s);
-        if (plan.progressed[code]) {
-            s.progressed_positions = *plan.progressed[code];
-            score_rules(s, code);
-        }
-        if (rec.event_age_years[code] != 0) rect_arc_tests(s);
-    }
+    rect_score_event_codes(s, plan.progressed);
     out.score = r.candidate_score;
     out.ut = m.ut_hours;
     out.asc = s.natal_cusps[1];

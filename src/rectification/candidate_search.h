@@ -2,9 +2,12 @@
 // across the search window, each scored against the life events entered.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "astro/astro_state.h"
 
 struct Session;
 
@@ -35,6 +38,15 @@ CandidateMoment rect_candidate_moment(double julian_day_0h, double local_hours, 
 // latitude and the Placidus houses of that one moment, the Ascendant and MC,
 // the Sun's house and the classical cusp rulers; chart_ut_hours set.
 void rect_candidate_chart(Session& s, const CandidateMoment& m);
+
+// The progressed chart of each event code that scores by one, computed once per
+// search (the chart does not depend on the candidate); empty for the others.
+using ProgressedCharts = std::array<std::optional<PointArray>, 33>;
+
+// Scores the candidate chart in the session against every event code 1..32: the
+// lots in both passes, the progressions of the codes with a chart in
+// `progressed`, the arc tests of the codes with an age. Adds to candidate_score.
+void rect_score_event_codes(Session& s, const ProgressedCharts& progressed);
 
 // The search itself, run by the natal driver in a rectification run: scores
 // every candidate of the window into the candidate lists of the run state and

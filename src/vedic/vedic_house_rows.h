@@ -32,6 +32,14 @@ inline bool malefic_in_house(const Reading& c, int h) {
     return any_in_house(c, {kSun, kMars, kSaturn, kNorthNode, kSouthNode}, h);
 }
 
+// The first of the houses listed, in their order, that holds the sign of point
+// p; 0 when none does (a reading's chain of houses).
+inline int first_house_holding(const Reading& c, Point p, std::initializer_list<int> houses) {
+    for (int h : houses)
+        if (c.in_house(p, h)) return h;
+    return 0;
+}
+
 // The ruler of the natal cusp n as a point number.
 inline int ruler_of(const Reading& c, int n) { return static_cast<int>(c.cusp_ruler(n)); }
 

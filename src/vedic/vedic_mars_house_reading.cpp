@@ -19,11 +19,7 @@ using Step = Reading&;
 
 // The first house of the chain I, II, III, IV, V, VII, VIII, IX, X, XI, XII that
 // holds Mars's sign; 0 for house VI.
-double mars_house(C c) {
-    for (int h : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12})
-        if (c.in_house(kMars, h)) return h;
-    return 0;
-}
+double mars_house(C c) { return vedic_rows::first_house_holding(c, kMars, {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12}); }
 
 using vedic_rows::none_of;
 using vedic_rows::ruler_of;

@@ -15,11 +15,7 @@ using C = const Reading&;
 using Step = Reading&;
 
 // The first of the houses I to XI that holds Mercury's sign; 0 for house XII.
-double mercury_house(C c) {
-    for (int h = 1; h <= 11; ++h)
-        if (c.in_house(kMercury, h)) return h;
-    return 0;
-}
+double mercury_house(C c) { return vedic_rows::first_house_holding(c, kMercury, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}); }
 
 using vedic_rows::none_of;
 using vedic_rows::ruler_of;

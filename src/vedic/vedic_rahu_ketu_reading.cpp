@@ -17,16 +17,8 @@ using Step = Reading&;
 
 // The first house of Rahu's chain (I to IX, XI) and of Ketu's (I to VII, X to
 // XII) that holds the node's sign; 0 when none does.
-int rahu_house(C c) {
-    for (int h : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11})
-        if (c.in_house(kNorthNode, h)) return h;
-    return 0;
-}
-int ketu_house(C c) {
-    for (int h : {1, 2, 3, 4, 5, 6, 7, 10, 11, 12})
-        if (c.in_house(kSouthNode, h)) return h;
-    return 0;
-}
+int rahu_house(C c) { return vedic_rows::first_house_holding(c, kNorthNode, {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}); }
+int ketu_house(C c) { return vedic_rows::first_house_holding(c, kSouthNode, {1, 2, 3, 4, 5, 6, 7, 10, 11, 12}); }
 template <int H>
 bool rahu_in(C c) { return rahu_house(c) == H; }
 template <int H>

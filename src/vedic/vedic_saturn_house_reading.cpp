@@ -16,11 +16,7 @@ using C = const Reading&;
 using Step = Reading&;
 
 // The first of the houses I to XII that holds Saturn's sign (0 when none does).
-double saturn_house(C c) {
-    for (int h = 1; h <= 12; ++h)
-        if (c.in_house(kSaturn, h)) return h;
-    return 0;
-}
+double saturn_house(C c) { return vedic_rows::first_house_holding(c, kSaturn, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}); }
 
 using vedic_rows::ruler_of;
 double major_aspects(C c, int p) { return c.n().major_aspect_count[static_cast<std::size_t>(p)]; }

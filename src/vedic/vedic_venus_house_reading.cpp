@@ -17,11 +17,7 @@ using Step = Reading&;
 
 // The first house of the chain I, II, III, IV, V, VI, IX, X, XI, XII that holds
 // Venus's sign; 0 for houses VII and VIII.
-double venus_house(C c) {
-    for (int h : {1, 2, 3, 4, 5, 6, 9, 10, 11, 12})
-        if (c.in_house(kVenus, h)) return h;
-    return 0;
-}
+double venus_house(C c) { return vedic_rows::first_house_holding(c, kVenus, {1, 2, 3, 4, 5, 6, 9, 10, 11, 12}); }
 
 using vedic_rows::none_of;
 using vedic_rows::ruler_of;

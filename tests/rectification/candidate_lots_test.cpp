@@ -5,6 +5,7 @@
 #include <string>
 
 #include "rectification/candidate_lots.h"
+#include "support/life_events.h"
 #include "support/session_fixture.h"
 
 namespace {
@@ -22,17 +23,7 @@ protected:
         s.natal_cusps[13] = s.natal_cusps[1];
         rect_candidate_rulers(s);
     }
-    void event(int code, double day = 0) {
-        auto& rec = s.rectification.event_directed_positions[code];
-        rec[10] = 2001;
-        rec[11] = 5;
-        rec[12] = day;
-        for (int p = 1; p <= 9; ++p) {
-            rec[p] = 170.0;
-            s.rectification.event_converse_positions[code][p] = 170.0;
-            s.rectification.event_charts[code][p] = 170.0;
-        }
-    }
+    void event(int code, double day = 0) { enter_event_at(s, code, day, 170.0); }
     double score(int code, int pass) {
         r.candidate_score = 0;
         r.variant_log.clear();

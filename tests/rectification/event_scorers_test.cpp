@@ -5,6 +5,7 @@
 #include <string>
 
 #include "rectification/event_scorers.h"
+#include "support/life_events.h"
 #include "support/session_fixture.h"
 
 namespace {
@@ -14,17 +15,7 @@ protected:
     RectificationRunState& r = s.rectification_run;
 
     // An event of this code entered with its year and, when day > 0, its day.
-    void event(int code, double day = 0) {
-        auto& rec = s.rectification.event_directed_positions[code];
-        rec[10] = 2001;
-        rec[11] = 5;
-        rec[12] = day;
-        for (int p = 1; p <= 9; ++p) {
-            rec[p] = 200;
-            s.rectification.event_converse_positions[code][p] = 200;
-            s.rectification.event_charts[code][p] = 200;
-        }
-    }
+    void event(int code, double day = 0) { enter_event_at(s, code, day, 200); }
     void lot(const char* label, double longitude, int promissor, int pass, int code) {
         r.lot_label = label;
         r.lot_longitude = longitude;

@@ -1,10 +1,24 @@
-// Life events of the rectification tests, entered on the chart of the last
-// personal horoscope without the event-date form.
+// Life events of the rectification tests, entered without the event-date form.
 #pragma once
 
 #include <cmath>
 
 #include "core/session.h"
+
+// An event of this code entered in May 2001, with its day when day > 0 (0: the
+// day unknown), its directed, converse and event-chart positions all at one
+// longitude.
+inline void enter_event_at(Session& s, int code, double day, double longitude) {
+    auto& rec = s.rectification.event_directed_positions[code];
+    rec[10] = 2001;
+    rec[11] = 5;
+    rec[12] = day;
+    for (int p = 1; p <= 9; ++p) {
+        rec[p] = longitude;
+        s.rectification.event_converse_positions[code][p] = longitude;
+        s.rectification.event_charts[code][p] = longitude;
+    }
+}
 
 // A marriage (code 1) on 12 June 2010 and an illness (code 15) on 12 June 2015,
 // both with their days, the illness with a progressed chart; their directed,
