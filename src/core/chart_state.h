@@ -96,6 +96,8 @@ inline constexpr int kForecastFractionalYear = 86;
 inline constexpr int kBirthTimeAccuracy = 88;
 // The last line of the profession chapter.
 inline constexpr int kLastProfessionLine = 96;
+// The minute of the birth time a rectification found (local time).
+inline constexpr int kRectifiedMinute = 97;
 
 // The natal positions saved for the drivers to put back: 100 + point for the
 // Sun to Pluto and the points 12 to 16 (Point), Chiron in 121.

@@ -8,6 +8,8 @@
 struct Session;
 
 inline constexpr const char* kChartHandoverFile = "d22.txt";
+// The slots of the birth's clock: the minute and the hour, local time.
+inline constexpr int kHandoverMinute = 32, kHandoverHour = 33;
 
 // The text of a number as the viewer reads it: a decimal point, no blanks, at
 // most 15 significant digits, a whole number without a point.

@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "core/chart_state.h"
 #include "core/session.h"
+#include "natal/handover.h"
 #include "natal/natal_driver.h"
 #include "natal/personal_horoscope.h"
 #include "natal/report_reset.h"
@@ -10,15 +11,6 @@
 #include "rectification/event_form.h"
 #include "rectification/window_boxes.h"
 #include "report/report_channels.h"
-
-namespace {
-
-// Slot of chart_state that keeps the rectified minute; house_work slot of the
-// rectified local hour.
-constexpr int kRectifiedMinute = 97;
-constexpr int kRectifiedLocalHour = 33;
-
-}  // namespace
 
 void Command8_Click(Session& s, SquareChart* square_chart) {
     Formmain& f = s.form;
@@ -33,8 +25,6 @@ void Command8_Click(Session& s, SquareChart* square_chart) {
     run_calculation(s, CalculationKind::Rectification, [&] {
         s.rectification_run.rectification_run_flag = 1;
         s.chart_state[kRunKind] = kRunKindRectification;
-        s.natal.life_score_poverty = s.natal.life_score_wealth = 0;
-        s.natal.life_score_children = s.natal.life_score_children_troubles = 0;
         // Cleared, the box puts "0" back and the zone minutes become 0.
         f.Text6.set_text("");
         for (std::string_view name : personal_chapter_files) delete_report_file(s, name);
@@ -46,15 +36,11 @@ void Command8_Click(Session& s, SquareChart* square_chart) {
         complete = natal_report_driver(s, square_chart, [&] {
             // The rectified time becomes the first person's birth time on
             // "Графика".
-            f.Text42.set_text(num::display(s.house_work[kRectifiedLocalHour]));
+            f.Text42.set_text(num::display(s.house_work[kHandoverHour]));
             f.Text41.set_text(num::display(s.chart_state[kRectifiedMinute].num()));
             report = join_personal_report(s);
         });
         if (!complete) return;
-        if (f.Text71.text == "24" && f.Text106.text == "00" && f.Text104.text == "00") {
-            s.natal.rectification_window_end = 24;
-            s.natal.rectification_window_start = 0;
-        }
         f.Text75.set_text(report);
         // The events entered from now on start from the rectified chart.
         keep_event_natal_base(s);

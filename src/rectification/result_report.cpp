@@ -22,8 +22,6 @@
 
 namespace {
 
-// Slot of chart_state that keeps the rectified minute.
-constexpr int kRectifiedMinute = 97;
 // Rows of the ranking the table looks at.
 constexpr std::size_t kTableEntries = 20;
 // birth_time_accuracy of a birth time known to the minute.
@@ -189,8 +187,8 @@ void hand_over_rectified_chart(Session& s, const RankedCandidate& best, const Cl
     // The viewer's chart: the rectified bodies and clock; the local date moves
     // with a local time past midnight (the window's 24 h, say).
     for (int k = 1; k <= 20; ++k) s.house_work[k] = s.natal_positions[k];
-    s.house_work[32] = t.local_minute;
-    s.house_work[33] = t.local_hour;
+    s.house_work[kHandoverMinute] = t.local_minute;
+    s.house_work[kHandoverHour] = t.local_hour;
     s.house_work[37] = 0;
     const CalendarDate local_date = date_of_julian_day(s, noon_of_day(best) + t.local_day);
     s.house_work[34] = local_date.day;
