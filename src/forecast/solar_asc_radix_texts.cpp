@@ -55,7 +55,7 @@ const PointTable kAscendantTexts{"solar_asc_in_radix_house_texts", {
          .when = [](const Labels& x) {
              return x.SAP(kMercury) > 70 && x.SPM(kMercury) > 2 && x.NA(kUranus) > 45;
          },
-         .to = sol_9, .text = "Это год начала или продолжения обучения, которое является очень важным для Вас; Вы много пишете, интеллектуальная деятельность возобновляется и выходит на первый план."},
+         .to = sol_9, .text = "Это год начала или продолжения обучения, которое является очень важным для Вас. Вы много пишете, интеллектуальная деятельность возобновляется и выходит на первый план."},
         {.id = "2",
          .when = [](const Labels& x) {
              return x.age() < 45 && x.age() > 16 && x.NA(kMercury) > 75 && x.NK(kMercury) > 2 &&
@@ -101,7 +101,7 @@ const PointTable kAscendantTexts{"solar_asc_in_radix_house_texts", {
                     x.SAP(kJupiter) > 85 && x.NA(kVenus) > 90 && x.NA(kMars) > 65) ||
                     (x.TU(kJupiter) > 4 && x.SAP(kJupiter) > 85);
          },
-         .to = sol_1, .text = "Возможно приобретение недвижимости, другого крупного имущества, обзаведение хозяйством; заметно желание создать семью."},
+         .to = sol_1, .text = "Возможно приобретение недвижимости, другого крупного имущества, обзаведение хозяйством. Заметно желание создать семью."},
         {.id = "3.1.2", .inside = "3.1",
          .when = [](const Labels& x) {
              return x.solar_alcocoden() != 7 && x.SA(kSaturn) > 1 && x.SAF(kSaturn) > 1 && x.TT(kSaturn) > 2 &&
@@ -186,7 +186,7 @@ const PointTable kAscendantTexts{"solar_asc_in_radix_house_texts", {
                     x.SSU(kVenus) > 2.5) ||
                     (x.anareta_ancient() != 4 && x.AN() != 4 && x.TU(kVenus) > 14 && x.SU(kMars) + x.SA(kMars) > 8);
          },
-         .to = sol_7, .text = "Главные события года будут связаны с любовью или детьми (если они есть); для тех, кто не в браке, возможно вступление в брак."},
+         .to = sol_7, .text = "Главные события года будут связаны с любовью или детьми (если они есть). Для тех, кто не в браке, возможно вступление в брак."},
         {.id = "2.7", .inside = "2", .when = [](const Labels& x) { return x.age() < 41 && x.age() > 19; }},
         {.id = "2.7.1", .inside = "2.7",
          .when = [](const Labels& x) {
@@ -398,7 +398,7 @@ const PointTable kAscendantTexts{"solar_asc_in_radix_house_texts", {
                     (x.TA(kMoon) > 18 && x.SA(kPluto) > 3 && x.NS(kSaturn) == "POR" && x.TT(kSaturn) > 2 &&
                     x.STS(kPluto) > 2);
          },
-         .to = sol_6, .text = "Hа протяжении всего года состояние общей слабости, апатии, необычной усталости; воля ослаблена, к делам и обязанностям появляется безразличие."},
+         .to = sol_6, .text = "Hа протяжении всего года состояние общей слабости, апатии, необычной усталости. Воля ослаблена, к делам и обязанностям появляется безразличие."},
         {.id = "5",
          .when = [](const Labels& x) {
              return x.SK(kPluto) < -4 && x.SK(kMars) < 0 && x.NAF(kSaturn) > 3 && x.SA(kSaturn) > 7 &&
@@ -492,7 +492,7 @@ const PointTable kAscendantTexts{"solar_asc_in_radix_house_texts", {
                     (x.SS(x.R(12)) == "POR" && x.NAF(x.R(12)) > 8 && x.NSU(kPluto) + x.NAF(kPluto) > 13 &&
                     x.SA(kPluto) > 6 && x.NS(kSaturn) == "POR" && x.SAF(kMars) > 4 && x.TA(kMars) > 6);
          },
-         .to = sol_1, .text = "Активизируются тайные враги (недоброжелатели под маской друзей); в этом году они имеют над Вами наибольшую власть и могут нанести серьезный вред."},
+         .to = sol_1, .text = "Активизируются тайные враги (недоброжелатели под маской друзей). В этом году они имеют над Вами наибольшую власть и могут нанести серьезный вред."},
         {.id = "3", .when = [](const Labels& x) { return x.NK(kMoon) < -2 && x.NK(kNeptune) < -1; }},
         {.id = "3.1", .inside = "3",
          .when = [](const Labels& x) {

@@ -109,7 +109,7 @@ const PointTable kHouse12Texts{"solar_house12_in_radix_house_texts", {
              return (x.R(7) == 9 && x.NS(x.R(7)) == "POR" && x.NS(kMoon) == "POR" && x.NS(kNeptune) == "POR") ||
                     (x.NAF(x.R(7)) > 15 && x.STS(kMars) > 1 && x.STS(kUranus) > 1 && x.STS(kPluto) > 0.8);
          }},
-        {.id = "1.1", .inside = "1", .to = sol_7, .text = "Ухудшается взаимопонимание с супругом и партнерами, тайные тревоги о них гнетут Вас; возможны тайные дела супруга или партнеров."},
+        {.id = "1.1", .inside = "1", .to = sol_7, .text = "Ухудшается взаимопонимание с супругом и партнерами, тайные тревоги о них гнетут Вас. Возможны тайные дела супруга или партнеров."},
         {.id = "1.2", .inside = "1",
          .when = [](const Labels& x) {
              return x.NS(x.R(7)) == "POR" && x.TT(kSouthNode) > 7;
@@ -141,7 +141,7 @@ const PointTable kHouse12Texts{"solar_house12_in_radix_house_texts", {
              return x.SAF(x.R(2)) > 9 && x.TA(kSaturn) > 8 && x.TU(kJupiter) < 3 && x.TT(kSaturn) > 3 &&
                     x.SA(kJupiter) > 1 && x.SA(kChiron) > 9 && x.TT(kPluto) > 1;
          },
-         .to = sol_2, .text = "Hевозвращение долгов. Пропажи и потери. Вообще, год неблагоприятен для финансовых операций, инвестиций и надежд на прибыль; чужими деньгами нельзя пользоваться ни в каком виде."},
+         .to = sol_2, .text = "Hевозвращение долгов. Пропажи и потери. Вообще, год неблагоприятен для финансовых операций, инвестиций и надежд на прибыль. Чужими деньгами нельзя пользоваться ни в каком виде."},
         {.id = "after 1",
          .when = [](const Labels& x) {
              return x.TA(kSaturn) > 6 && x.NS(kJupiter) == "POR" && x.TA(kSaturn) > x.TU(kJupiter) &&

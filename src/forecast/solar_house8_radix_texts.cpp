@@ -82,7 +82,7 @@ const PointTable kHouse8Texts{"solar_house8_in_radix_house_texts", {
                     x.TT(kPluto) > 2.5) ||
                     (x.NAF(x.R(8)) > 13 && x.SA(kPluto) > 6 && x.NAF(kMercury) > 6 && x.NK(kPluto) < -3);
          },
-         .to = sol_2, .text = "Неприятности и критические ситуации в связи с размещением капитала; имущественные и финансовые споры, недоразумения, судебные иски."},
+         .to = sol_2, .text = "Неприятности и критические ситуации в связи с размещением капитала. Имущественные и финансовые споры, недоразумения, судебные иски."},
         {.id = "2", .when = [](const Labels& x) { return x.age() < 58 && x.age() > 16; }},
         {.id = "2.1", .inside = "2",
          .when = [](const Labels& x) {

@@ -128,7 +128,7 @@ const PointTable kJupiterOppositions{"solar_jupiter_opposition_texts", {
         {.id = "1",
          .when = [](const Labels& x) { return x.SS(kMoon) == "POR" && x.SS(x.R(10)) == "POR"; }},
         {.id = "1.1", .inside = "1",
-         .to = sol_1, .text = "Завышенные ожидания способствуют тому, что Вы хватаетесь за pазличные пpоекты, а затем также быстро теряете ко всему интерес."},
+         .to = sol_1, .text = "Завышенные ожидания способствуют тому, что Вы хватаетесь за различные проекты, а затем так же быстро теряете к ним интерес."},
         {.id = "1.2", .inside = "1",
          .when = [](const Labels& x) {
              return x.SS(kSaturn) == "POR" && x.SS(kJupiter) == "POR" && x.SA(x.R(10)) > 2 && x.TA(kSaturn) > 15;

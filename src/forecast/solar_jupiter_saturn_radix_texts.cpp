@@ -118,7 +118,7 @@ const PointTable kJupiterWithNatal{"solar_jupiter_natal_conjunction_texts", {
              return x.SU(kMercury) > 8 && x.TT(kJupiter) < 2 && x.TT(kMercury) < 1 && x.SS(kJupiter) == "DOB" &&
                     x.SS(kMercury) == "DOB" && x.NS(kMercury) == "DOB" && x.NA(kJupiter) > 65 && x.SK(kMercury) > 0;
          },
-         .to = sol_9, .text = "Общественное продвижение, успехи в любого рода интеллектуальной деятельности; увлекательные поездки и путешествия, расширение сферы влияния."},
+         .to = sol_9, .text = "Общественное продвижение, успехи в любого рода интеллектуальной деятельности. Увлекательные поездки и путешествия, расширение сферы влияния."},
         {.id = "2",
          .when = [](const Labels& x) {
              return x.SPS(kJupiter) == "DOB" && x.TU(kJupiter) > x.TA(kSaturn) && x.SK(kJupiter) > 0 &&
@@ -271,7 +271,7 @@ const PointTable kSaturnWithNatal{"solar_saturn_natal_conjunction_texts", {
          .when = [](const Labels& x) {
              return x.TA(x.R(3)) > 9 && x.NS(kMercury) == "POR" && x.SS(kMercury) == "POR" && x.SS(kSaturn) == "POR";
          },
-         .to = sol_9, .text = "Ограничения в обучении (недостаток средств, отсутствие литературы или учебных пособий), в любой интеллектуальной деятельности; жизнь прошлым, воспоминаниями."},
+         .to = sol_9, .text = "Ограничения в обучении (недостаток средств, отсутствие литературы или учебных пособий), в любой интеллектуальной деятельности. Жизнь прошлым, воспоминаниями."},
         {.id = "2",
          .when = [](const Labels& x) {
              return x.NS(x.R(3)) == "POR" && x.SS(x.R(3)) == "POR" && x.NS(kMercury) == "DOB" &&

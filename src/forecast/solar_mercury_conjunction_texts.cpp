@@ -68,7 +68,7 @@ const PointTable kMercuryWithSolar{"solar_mercury_solar_conjunction_texts", {
         {.id = "1",
          .when = [](const Labels& x) { return x.NS(kSaturn) == "POR" && x.SAP(kPluto) < 45 && x.SA(kSaturn) > 6; }},
         {.id = "1.1", .inside = "1",
-         .to = sol_1, .text = "Уменьшение уверенности в себе, появится нерешительность; прибавится забот и обязанностей."},
+         .to = sol_1, .text = "Уменьшение уверенности в себе, появится нерешительность. Прибавится забот и обязанностей."},
         {.id = "1.2", .inside = "1",
          .when = [](const Labels& x) {
              return x.TA(kSaturn) > x.TU(kJupiter) && x.SNAT() > x.SNST() && x.NAF(kSaturn) > 9 && x.TA(kSaturn) > 9;
@@ -88,7 +88,7 @@ const PointTable kMercuryWithSolar{"solar_mercury_solar_conjunction_texts", {
                     x.NA(kMercury) > 75) || (x.NA(x.R(10)) > 55 && x.NA(kPluto) > 55 &&
                     x.cross_cardinal_weight() > x.cross_fixed_weight());
          },
-         .to = sol_9, .text = "Принятие без долгих раздумий новой профессиональной ориентации или смена занятий; новая ориентация в жизни."},
+         .to = sol_9, .text = "Принятие без долгих раздумий новой профессиональной ориентации или смена занятий. Новая ориентация в жизни."},
     }},
     {.point = 9, .heading = "  СОЕДИНЕНИЕ МЕРКУРИЯ СОЛЯРА С НЕПТУНОМ СОЛЯРА", .rows = {
         {.id = "1",
@@ -128,7 +128,7 @@ const PointTable kMercuryWithSolar{"solar_mercury_solar_conjunction_texts", {
                     x.NS(kSaturn) == "DOB";
          }},
         {.id = "1.1", .inside = "1",
-         .to = sol_9, .text = "Хорошо для интеллектуальной деятельностью, связанной с точностью и здравым смыслом; растут самосознание и самодисциплина, умственные способности находят широкое применение."},
+         .to = sol_9, .text = "Хорошо для интеллектуальной деятельностью, связанной с точностью и здравым смыслом. Растут самосознание и самодисциплина, умственные способности находят широкое применение."},
         {.id = "1.2", .inside = "1",
          .to = sol_9, .text = "Хорошее положение планет для всего, что относится к математике, бухгалтерии, учебе, финансовым расчетам и самообразованию."},
         {.id = "1.3", .inside = "1",
@@ -176,7 +176,7 @@ const PointTable kMercuryWithNatal{"solar_mercury_natal_conjunction_texts", {
              return x.NS(kVenus) == "DOB" && x.SU(kSaturn) > 4 && x.SS(kSaturn) == "DOB" && x.NS(kJupiter) == "DOB" &&
                     x.NA(kMercury) > 80 && x.NK(kJupiter) > 1;
          },
-         .to = sol_1, .text = "Звезды способствуют коммерческой и посреднической деятельности; появляется желание перемен и реальная потребность во многих поездках."},
+         .to = sol_1, .text = "Звезды способствуют коммерческой и посреднической деятельности. Появляется желание перемен и реальная потребность во многих поездках."},
     }},
     {.point = 3, .heading = "  СОЕДИНЕНИЕ МЕРКУРИЯ СОЛЯРА С МЕРКУРИЕМ РАДИКСА", .rows = {
         {.id = "1",
@@ -186,7 +186,7 @@ const PointTable kMercuryWithNatal{"solar_mercury_natal_conjunction_texts", {
         {.id = "1",
          .when = [](const Labels& x) { return x.age() < 54 && x.age() > 19; }},
         {.id = "1.1", .inside = "1",
-         .to = sol_9, .text = "Pадость от интеллектуальной деятельности любого рода и в связи с признанием Ваших умственных или деловых способностей; литературные амбиции, переписка, в том числе любовная, любознательность."},
+         .to = sol_9, .text = "Pадость от интеллектуальной деятельности любого рода и в связи с признанием Ваших умственных или деловых способностей. Литературные амбиции, переписка, в том числе любовная, любознательность."},
         {.id = "1.2", .inside = "1",
          .when = [](const Labels& x) {
              return x.sex() == 2 && x.TS(kPluto) == "DOB" && x.NA(kVenus) > 99 && x.NK(kVenus) > 2 && x.SU(kVenus) > 7 &&
@@ -201,7 +201,7 @@ const PointTable kMercuryWithNatal{"solar_mercury_natal_conjunction_texts", {
                     x.SS(kMercury) == "POR" && x.SS(kMars) == "POR" && x.SA(kMercury) > 8 && x.STS(kMercury) > 1 &&
                     x.NS(kMercury) == "POR";
          },
-         .to = sol_1, .text = "Неприятности и несчастныe случаи в поездках с Вами или Вашим родственником; ссоры и разногласия с родными, друзьями или соседями."},
+         .to = sol_1, .text = "Неприятности и несчастныe случаи в поездках с Вами или Вашим родственником. Ссоры и разногласия с родными, друзьями или соседями."},
         {.id = "2",
          .when = [](const Labels& x) {
              return x.SS(kPluto) == "DOB" && x.SS(kMercury) == "DOB" && x.NK(kJupiter) > x.NK(kSaturn) &&
@@ -239,7 +239,7 @@ const PointTable kMercuryWithNatal{"solar_mercury_natal_conjunction_texts", {
                     x.STS(kSaturn) > 1 && x.age() > 16;
          }},
         {.id = "1.1.1", .inside = "1.1",
-         .to = sol_9, .text = "Cкованность в общении, неудачный период для приложения своих умственных способностей; трудности с учебой, языками, экзаменами и защитой работ."},
+         .to = sol_9, .text = "Cкованность в общении, неудачный период для приложения своих умственных способностей. Трудности с учебой, языками, экзаменами и защитой работ."},
         {.id = "1.1.2", .inside = "1.1",
          .when = [](const Labels& x) { return x.age() < 25; },
          .to = sol_9, .text = "Hеудачи при сдаче экзаменов."},
@@ -266,7 +266,7 @@ const PointTable kMercuryWithNatal{"solar_mercury_natal_conjunction_texts", {
              return x.NK(kNeptune) > 2 && x.SS(kVenus) == "DOB" && x.NA(kVenus) > 99 && x.SS(kJupiter) == "DOB" &&
                     x.SS(kMoon) == "DOB";
          },
-         .to = sol_9, .text = "Bдохновение, умение найти нужные слова и форму выражения мысли; звезды благоприятствуют художникам, поэтам, писателям, людям искусства и педагогам."},
+         .to = sol_9, .text = "Bдохновение, умение найти нужные слова и форму выражения мысли. Звезды благоприятствуют художникам, поэтам, писателям, людям искусства и педагогам."},
         {.id = "2",
          .when = [](const Labels& x) {
              return (x.SK(kJupiter) < 0 && x.SK(kNeptune) < 0 && x.TA(kNeptune) > 9 && x.TA(kSaturn) > x.TU(kJupiter)) ||

@@ -91,7 +91,7 @@ const PointTable kSunConjunctions{"solar_sun_conjunction_texts", {
                     std::abs(x.SK(kMars)) > std::abs(x.SK(kVenus)) && x.NS(kMars) == "POR" && x.TNAT() > x.TNST() &&
                     x.NAF(kSaturn) > 9 && x.NS(kMoon) == "POR";
          },
-         .to = sol_6, .text = "Сильные эмоции могут привести к дракам, травмам, несчастным случаям; возможна хирургическая операция."},
+         .to = sol_6, .text = "Сильные эмоции могут привести к дракам, травмам, несчастным случаям. Возможна хирургическая операция."},
         {.id = "4",
          .when = [](const Labels& x) {
              return (short_separation(x.SP(kSun), x.solar_cusps(1)) < 3 && x.NA(kPluto) > 70 && x.SK(kPluto) > 5 &&
@@ -148,7 +148,7 @@ const PointTable kSunConjunctions{"solar_sun_conjunction_texts", {
              return x.TU(kJupiter) > x.TA(kSaturn) && x.SS(kPluto) == "DOB" && x.SS(kMars) == "DOB" &&
                     x.SS(kSaturn) == "DOB" && x.NA(kMars) > 70;
          },
-         .to = sol_1, .text = "Xороший год для работы над проектом, который требует много сил; успех может прийти как личное или профессиональное достижение."},
+         .to = sol_1, .text = "Xороший год для работы над проектом, который требует много сил. Успех может прийти как личное или профессиональное достижение."},
         {.id = "8",
          .when = [](const Labels& x) {
              return x.TA(kPluto) > x.TU(kVenus) && x.STS(kMars) > 1 && x.SS(kMars) == "POR" && x.SK(kJupiter) < 0 &&
@@ -306,10 +306,10 @@ const PointTable kSunConjunctions{"solar_sun_conjunction_texts", {
          },
          .to = sol_1, .text = "Hадежды, которым не суждено сбыться."},
         {.id = "6",
-         .to = sol_1, .text = "Вы становитесь более интуитивным или чувствительным в течение года; уходит эгоизм, растет уязвимость."},
+         .to = sol_1, .text = "Вы становитесь более интуитивным или чувствительным в течение года. Уходит эгоизм, растет уязвимость."},
         {.id = "7",
          .when = [](const Labels& x) { return x.TA(kNeptune) > 9; },
-         .to = sol_1, .text = "Возможно столкновение с собственной ( либо кого-то из близких) человеческой слабостью и смертностью; следует быть сострадательнее к нуждающимся и глубже понимать отношения."},
+         .to = sol_1, .text = "Возможно столкновение с собственной ( либо кого-то из близких) человеческой слабостью и смертностью. Следует быть сострадательнее к нуждающимся и глубже понимать отношения."},
         {.id = "8",
          .when = [](const Labels& x) {
              return x.TA(kNeptune) > 13 && x.NK(kNeptune) < 0 && x.NK(kMoon) < 0 && x.SS(kMoon) == "POR" &&

@@ -63,7 +63,7 @@ const PointTable kVenusWithSolar{"solar_venus_solar_conjunction_texts", {
              return x.TA(kMercury) > 2 && std::abs(x.SK(kVenus)) > x.SK(kSaturn) && x.SS(kMars) == "POR" &&
                     x.NA(kMars) > 55 && x.SAP(kVenus) > x.SAP(kSaturn);
          },
-         .to = sol_7, .text = "Может возникнуть чувственная волна, оказывающая дурное влияние на суждения; возможны неприятные последствия для прочных отношений."},
+         .to = sol_7, .text = "Может возникнуть чувственная волна, оказывающая дурное влияние на суждения. Возможны неприятные последствия для прочных отношений."},
     }},
     {.point = 6, .heading = "  ВЕНЕРА СОЛЯРА В СОЕДИНЕНИИИ С ЮПИТЕРОМ СОЛЯРА", .rows = {
         {.id = "1",

@@ -101,7 +101,7 @@ const PointTable kVenusInHouse{"venus_in_solar_house_texts", {
              return x.TU(kJupiter) > 6 && x.SK(kPluto) > 0 && x.SK(kJupiter) > 3 && x.NA(kVenus) > 80 && x.age() < 60 &&
                     x.age() > 25 && x.NK(kJupiter) > 5 && x.NSU(x.R(7)) > 1.5 && x.NS(kMercury) == "DOB";
          },
-         .to = sol_1, .text = "Увеличивается Ваша популярность, Ваша способность влиять на настроения масс и внешние события; больше общественной активности и общительности."},
+         .to = sol_1, .text = "Увеличивается Ваша популярность, Ваша способность влиять на настроения масс и внешние события. Больше общественной активности и общительности."},
         {.id = "4",
          .when = [](const Labels& x) {
              return x.EDS(kVenus) < 0 && x.TU(kVenus) > 7 && x.SK(kVenus) > 1.5 && x.NA(kVenus) > 95 && x.age() < 45 &&

@@ -65,7 +65,7 @@ const rules::Table<Labels> kLordPairTexts{"dasa_lord_pair_result_texts", pair_in
     {.value = pair(kNorthNode, kNorthNode), .rows = {
         {.id = "7", .when = [](X x) {
              return x.TAF(kPluto) > 5 && x.TA(kPluto) > 4 && x.NK(kMars) < 0 && x.TA(kMars) > 18 && x.TT(kMars) > 5; },
-         .to = channel_1, .text = "Возможны нападения разного рода, вплоть до вооружённого посягательства на жизнь и здоровье."},
+         .to = channel_1, .text = "Возможны нападения разного рода, вплоть до вооруженного посягательства на жизнь и здоровье."},
     }},
     {.value = pair(kNorthNode, kSaturn), .rows = {
         {.id = "gate 8", .when = [](X x) {
@@ -135,13 +135,13 @@ const rules::Table<Labels> kTransitSaturnDashaTexts{"vimshottari_dasa_year_table
         {.id = "3", .when = [](X x) {
              return x.AN() != kJupiter && x.NK(kJupiter) > 7 && x.NSU(kJupiter) > 9 && x.SK(kJupiter) > 5 &&
                     x.TU(kJupiter) > x.TA(kSaturn); },
-         .to = channel_1, .text = "Новый источник дохода, приобретение имущества, помощь подчинённых, улучшение здоровья и успех в борьбе с конкурентами."},
+         .to = channel_1, .text = "Новый источник дохода, приобретение имущества, помощь подчиненных, улучшение здоровья и успех в борьбе с конкурентами."},
     }},
     {.value = 4, .rows = {
         {.id = "4", .when = [](X x) {
              return x.age() < 57 && x.NAF(kMoon) > 9 && x.TA(kMoon) > 5 && x.SAF(kMoon) > 25 && x.SAP(kMoon) > 55 &&
                     x.SK(kMoon) < -2; },
-         .to = channel_1, .text = "Внутренняя неудовлетворённость, болезнь матери, возможна смена места жительства."},
+         .to = channel_1, .text = "Внутренняя неудовлетворенность, болезнь матери, возможна смена места жительства."},
     }},
     {.value = 5, .rows = {
         {.id = "5", .when = [](X x) {
@@ -161,7 +161,7 @@ const rules::Table<Labels> kTransitSaturnDashaTexts{"vimshottari_dasa_year_table
     }},
     {.value = 10, .rows = {
         {.id = "10", .when = [](X x) { return x.TA(kSaturn) > 9; },
-         .to = channel_1, .text = "Тяжёлая или однообразная работа либо нoвое занятие, для которого придётся осваивать навыки."},
+         .to = channel_1, .text = "Тяжелая или однообразная работа либо нoвое занятие, для которого придется осваивать навыки."},
         {.id = "10a", .inside = "10", .when = [](X x) {
              return x.TA(kSaturn) > x.TU(kJupiter) && x.TT(kSaturn) > 2 && x.TT(kMars) > 2 && x.TA(kSaturn) > 13 &&
                     x.SK(kSaturn) < -3; },
@@ -169,7 +169,7 @@ const rules::Table<Labels> kTransitSaturnDashaTexts{"vimshottari_dasa_year_table
     }},
     {.value = 11, .rows = {
         {.id = "11", .when = [](X x) { return x.TU(kPluto) > 6 && x.TU(kJupiter) > x.TA(kSaturn) && x.SK(kJupiter) > 4; },
-         .to = channel_1, .text = "Неожиданные доходы, награды и подарки; может проявиться грубость и желание властвовать, но и влияние на окружающих растёт."},
+         .to = channel_1, .text = "Неожиданные доходы, награды и подарки; может проявиться грубость и желание властвовать, но и влияние на окружающих растет."},
     }},
     {.value = 12, .rows = {
         {.id = "12", .when = [](X x) { return x.TA(kJupiter) > 9 && x.SAP(kJupiter) > 65 && x.TU(kJupiter) > 6; },

@@ -119,7 +119,7 @@ void keep_chart_person(Session& s) {
 void Command18_Click(Session& s) {
     if (!s.natal.chart_complete) {
         s.platform.message_box(
-            "Фирдары составляются по данным последнего расчёта. Сначала рассчитайте личный гороскоп.", "Vortanel");
+            "Фирдары составляются по данным последнего расчета. Сначала рассчитайте личный гороскоп.", "Vortanel");
         return;
     }
     try {

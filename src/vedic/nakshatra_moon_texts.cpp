@@ -189,7 +189,7 @@ const ReadingTable kMoonNakshatra{"nakshatra_table_and_moon_reading", moon_naksh
                     ((anareta(c) == kSaturn && K(c, kMoon) < -5 && K(c, kSaturn) < -7) ||
                      (Mal(c, L(c, 6)) > 13 && Mal(c, L(c, 1)) > 13 && Aff(c, kMoon) > 15 && K(c, R(c, 12)) < 0 &&
                       K(c, kMars) < -4 && K(c, R(c, 6)) < -3)); },
-         .to = doc6, .text = "Слабое здоровье (из-за напряжённой работы или отсутствия душевного покоя)."},
+         .to = doc6, .text = "Слабое здоровье (из-за напряженной работы или отсутствия душевного покоя)."},
     }},
     {.value = 4, .rows = {
         {.id = "male", .when = male, .flow = rules::Flow::EndBranch},
@@ -209,14 +209,14 @@ const ReadingTable kMoonNakshatra{"nakshatra_table_and_moon_reading", moon_naksh
         {.id = "6", .inside = "male", .when = [](C c) {
              return n(c).illness_score > n(c).health_score && St(c, kMercury) == "POR" && Aff(c, kSaturn) > Sup(c, kVenus) &&
                     St(c, kSaturn) == "POR" && K(c, kSaturn) < -5 && St(c, kMoon) == "POR"; },
-         .to = doc6, .text = "Возможны болезни крови, диабет, туберкулёз, паралич, болезни горла, желтуха, мочеполовые расстройства."},
+         .to = doc6, .text = "Возможны болезни крови, диабет, туберкулез, паралич, болезни горла, желтуха, мочеполовые расстройства."},
         {.id = "7", .when = [](C c) { return (V(c, kVenus) == "BL" && Ben(c, kVenus) > 14) || (K(c, kVenus) > 3 && Aff(c, kMars) < 5); },
          .to = doc1, .text = "Очень привлекательны, с хорошими манерами, хорошо одеваются."},
         {.id = "8", .when = [](C c) {
              return n(c).life_score_children > n(c).life_score_children_troubles && K(c, kMoon) > 0 && A(c, kMoon) > 75; },
          .to = doc4, .text = "Хорошие матери."},
         {.id = "9", .when = [](C c) { return St(c, kJupiter) == "POR" && St(c, kSaturn) == "DOB"; },
-         .to = doc6, .text = "Здоровье в основном хорошее, но возможны боли в ногах, ступнях и груди, отёки."},
+         .to = doc6, .text = "Здоровье в основном хорошее, но возможны боли в ногах, ступнях и груди, отеки."},
     }},
     {.value = 5, .rows = {
         {.id = "1", .when = [](C c) {
@@ -246,7 +246,7 @@ const ReadingTable kMoonNakshatra{"nakshatra_table_and_moon_reading", moon_naksh
         {.id = "2", .inside = "male", .when = [](C c) {
              return anareta(c) != kSaturn && n(c).fame_score > 0 && K(c, kSaturn) > 4 && A(c, kJupiter) > 70 &&
                     A(c, kSun) > 99 && A(c, kVenus) > 99; },
-         .to = doc10, .text = "Могут заслужить имя и известность как учитель, актёр, писатель или врач."},
+         .to = doc10, .text = "Могут заслужить имя и известность как учитель, актер, писатель или врач."},
         {.id = "3", .inside = "male", .when = [](C c) { return Aff(c, kMars) > 5 && K(c, kMars) < -5; },
          .to = doc2, .text = "До 32 лет лучше не заниматься бизнесом; в жизни много проблем."},
         {.id = "4", .inside = "male", .when = [](C c) {
@@ -388,7 +388,7 @@ const ReadingTable kMoonNakshatra{"nakshatra_table_and_moon_reading", moon_naksh
                     ((c.counters().career_honour_score > 3 && V(c, kMars) == "BL" && Ben(c, L(c, 10)) > 15 &&
                       abs(Dig(c, kMercury)) > 4) ||
                      (Sup(c, kSaturn) > 3 && Ben(c, kMars) > 4.5 && A(c, kPluto) > 70)); },
-         .to = doc10, .text = "Организаторские способности и ответственность: могут вести своё дело или руководить предприятием."},
+         .to = doc10, .text = "Организаторские способности и ответственность: могут вести свое дело или руководить предприятием."},
         {.id = "4", .inside = "male", .when = [](C c) {
              return K(c, kSaturn) > 5 && Aff(c, kMars) > 9.5 && K(c, kMoon) < 1 && Sup(c, kSaturn) > 3 && Ben(c, kSaturn) > 14; },
          .to = doc6, .text = "Трудолюбивы и независимы, хорошие семьянины, но возможна склонность к выпивке и женщинам."},
@@ -401,7 +401,7 @@ const ReadingTable kMoonNakshatra{"nakshatra_table_and_moon_reading", moon_naksh
         {.id = "2", .when = [](C c) { return Mal(c, kSaturn) > 7 && K(c, kSaturn) < -7; },
          .to = doc1, .text = "В жизни много препятствий, нет душевного покоя."},
         {.id = "3", .when = [](C c) { return K(c, kVenus) < 0 && V(c, kMoon) != "BL"; },
-         .to = doc7, .text = "Не удаётся ни с кем построить прочные семейные отношения."},
+         .to = doc7, .text = "Не удается ни с кем построить прочные семейные отношения."},
         {.id = "4", .when = [](C c) { return K(c, R(c, 4)) < 0; },
          .to = doc4, .text = "Живут далеко от места рождения."},
         {.id = "5", .when = [](C c) {
@@ -410,7 +410,7 @@ const ReadingTable kMoonNakshatra{"nakshatra_table_and_moon_reading", moon_naksh
                     Ben(c, L(c, 5)) > Ben(c, L(c, 1)); },
          .to = doc5, .text = "Дети добьются гораздо более высокого положения."},
         {.id = "6", .when = [](C c) { return Aff(c, kSaturn) > 9 && K(c, kSaturn) < 0; },
-         .to = doc6, .text = "Проблемы с зубами; о своём здоровье заботятся недостаточно."},
+         .to = doc6, .text = "Проблемы с зубами; о своем здоровье заботятся недостаточно."},
         {.id = "female", .when = female},
         {.id = "7", .inside = "female", .then = [](Step c) {
              raise(c, category_counter_dancer, 1);
@@ -458,7 +458,7 @@ const ReadingTable kMoonNakshatra{"nakshatra_table_and_moon_reading", moon_naksh
         {.id = "2", .inside = "male", .when = [](C c) {
              return n(c).life_score_marriage > n(c).life_score_marriage_troubles && V(c, kVenus) == "BL" && St(c, kMoon) == "DOB"; },
          .to = doc7, .text = "Жена хорошая, но в семейной жизни бывают проблемы."},
-        {.id = "3", .inside = "male", .to = doc6, .text = "Даже серьёзная болезнь не отражается на внешнем виде."},
+        {.id = "3", .inside = "male", .to = doc6, .text = "Даже серьезная болезнь не отражается на внешнем виде."},
         {.id = "4", .inside = "male", .when = [](C c) { return St(c, kJupiter) == "DOB" && V(c, kJupiter) == "BL" && A(c, kJupiter) > 55; },
          .to = doc9, .text = "Удача приходит вдали от дома, возможно, за границей."},
         {.id = "5", .inside = "male", .when = [](C c) {
@@ -513,7 +513,7 @@ const ReadingTable kMoonNakshatra{"nakshatra_table_and_moon_reading", moon_naksh
                     ((V(c, kVenus) == "BL" && A(c, kVenus) > 99) || (Ben(c, kVenus) > 9 && Sup(c, kMoon) > 3 && K(c, kVenus) > 4)); },
          .to = doc1, .text = "Обаятельны, хорошо сложены, открыты и просты; уважительны к людям, даже занимая высокое положение."},
         {.id = "3", .inside = "male", .when = [](C c) { return St(c, kSaturn) == "DOB" && A(c, kSaturn) > 80 && K(c, kSaturn) > 0; },
-         .to = doc10, .text = "Аккуратны и серьёзны в работе."},
+         .to = doc10, .text = "Аккуратны и серьезны в работе."},
         {.id = "4", .inside = "male", .to = doc7, .text = "Важные перемены в семейной жизни в возрасте от 28 до 32 лет."},
         {.id = "5", .inside = "male", .when = [](C c) { return K(c, kSaturn) > 4; },
          .to = doc1, .text = "Успех и стабильность приходят лишь после 38 лет."},
@@ -567,7 +567,7 @@ const ReadingTable kMoonNakshatra{"nakshatra_table_and_moon_reading", moon_naksh
                     K(c, kMercury) > 3 && Sup(c, kMercury) > 2.5; },
          .to = doc10, .text = "Им очень подходит профессия юриста: они способны выиграть любой спор."},
         {.id = "6", .inside = "5", .when = [](C c) { return A(c, kSaturn) > 60 && K(c, kSaturn) > 0 && A(c, kMercury) > 80; },
-         .to = doc10, .text = "Из них выходят также хорошие историки и учёные."},
+         .to = doc10, .text = "Из них выходят также хорошие историки и ученые."},
         {.id = "7", .inside = "male", .when = [](C c) { return St(c, kSun) == "DOB"; },
          .to = doc10, .text = "Продвижение по службе начинается уже с 24 лет."},
         {.id = "8", .inside = "male", .when = [](C c) { return Aff(c, kMercury) > 9 && K(c, kMercury) < 0; },

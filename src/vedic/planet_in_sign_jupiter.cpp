@@ -66,7 +66,7 @@ const ReadingTable kJupiterInSign{"vedic_planet_in_sign_reading", jupiter_sign, 
              return Aff(c, kPluto) > 9 && M(c, kJupiter) > 18 && M(c, kSaturn) > 15 && K(c, kJupiter) < 0 && A(c, kJupiter) < 60; },
          .to = doc2, .text = "Остерегайтесь лицемерия, незаконных финансовых дел, безнравственных связей и небрежения долгом."},
         {.id = "Ju12", .inside = "Ju11", .when = [](C c) { return K(c, R(c, 10)) < 0 && Aff(c, R(c, 2)) > 8; },
-         .to = doc2, .text = "Планы могут остаться неосуществлёнными, или Вас могут втянуть в непродуктивное дело."},
+         .to = doc2, .text = "Планы могут остаться неосуществленными, или Вас могут втянуть в непродуктивное дело."},
         {.id = "Ju13", .when = [](C c) {
              return n(c).life_score_children > 50 && n(c).life_score_children_troubles < 70 && M(c, kJupiter) > 18; },
          .to = doc5, .text = "Следует ожидать некоторого беспокойства о детях."},
@@ -75,7 +75,7 @@ const ReadingTable kJupiterInSign{"vedic_planet_in_sign_reading", jupiter_sign, 
         {.id = "Ju14", .when = [](C c) {
              return K(c, kMoon) < -4 && K(c, R(c, 6)) < -5 && M(c, kJupiter) > 19 && M(c, kSaturn) > 18 && K(c, kJupiter) < -4 &&
                     Aff(c, R(c, 6)) > 13; },
-         .to = doc6, .text = "Вас будет сопровождать какая-либо хроническая болезнь."},
+         .to = doc6, .text = "Есть опасность хронической болезни."},
     }},
 }};
 // clang-format on

@@ -36,7 +36,7 @@ const ReadingTable kMarsInSign{"vedic_planet_in_sign_reading", mars_sign, {
         {.id = "Ma3", .when = [](C c) {
              return n(c).life_score_wealth > n(c).life_score_poverty && K(c, kLilith) > K(c, kSelena) && A(c, kSaturn) > 75 &&
                     Aff(c, kPluto) > 8 && Aff(c, kJupiter) > 8 && A(c, kJupiter) > 65; },
-         .to = doc2, .text = "Могут нажить большое состояние, но лишь тяжким трудом, тяжёлым ремеслом или, возможно, нечестно."},
+         .to = doc2, .text = "Могут нажить большое состояние, но лишь тяжким трудом, тяжелым ремеслом или, возможно, нечестно."},
     }},
     {.value = 4, .rows = {
         {.id = "Ma4", .when = [](C c) {
@@ -108,7 +108,7 @@ const ReadingTable kMarsInSign{"vedic_planet_in_sign_reading", mars_sign, {
         {.id = "Ma21", .when = [](C c) {
              return c.anareta() != kSaturn && c.anareta() != kJupiter && c.anareta() != kMercury && A(c, kSun) > 99 &&
                     K(c, kMercury) > 2 && Sup(c, kMercury) > 12 && K(c, kJupiter) > 1 && Sup(c, kJupiter) > 8; },
-         .to = doc0, .text = "Получат образование и станут известны, всё делают с большим пылом."},
+         .to = doc0, .text = "Получат образование и станут известны, все делают с большим пылом."},
         {.id = "Ma22", .when = [](C c) { return A(c, kMercury) > 90 && A(c, kJupiter) > 60 && Sup(c, kNeptune) > 4 && A(c, kNeptune) > 45; },
          .to = doc10, .text = "Трудятся ради доброго дела, всегда полезны своим родственникам."},
         {.id = "Ma23", .when = [](C c) {

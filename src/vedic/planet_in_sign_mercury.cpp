@@ -130,7 +130,7 @@ const ReadingTable kMercuryInSign{"vedic_planet_in_sign_reading", mercury_sign, 
         {.id = "Me24", .when = [](C c) {
              return c.anareta() != kMercury && c.anareta() != kJupiter && A(c, kNeptune) > 65 && Sup(c, kNeptune) > 6 &&
                     A(c, kJupiter) > 65 && A(c, kUranus) > 50; },
-         .to = doc9, .text = "Могут обратиться к духовной жизни, слушая просветлённых людей или читая их труды."},
+         .to = doc9, .text = "Могут обратиться к духовной жизни, слушая просветленных людей или читая их труды."},
     }},
 }};
 // clang-format on

@@ -58,9 +58,9 @@ const ReadingTable kMoonInSign{"vedic_planet_in_sign_reading", moon_sign, {
         {.id = "Mo6", .inside = "Mo5", .when = [](C c) {
              return Aff(c, kMars) > Sup(c, kVenus) && M(c, kMercury) > 5 && M(c, kSun) > 3; },
          .to = doc1, .text = "Порой могут становиться слишком эгоистичными и требовательными."},
-        {.id = "Mo7", .when = mo5, .to = doc7, .text = "Чтобы жить с Вами, партнёр должен быть добродушным."},
+        {.id = "Mo7", .when = mo5, .to = doc7, .text = "Чтобы жить с Вами, партнер должен быть добродушным."},
         {.id = "Mo8", .when = [](C c) { return A(c, kMercury) > 75 && Sup(c, kMercury) > 6; },
-         .to = doc3, .text = "Любят жить в городах или оживлённых местах, беспокойный ум."},
+         .to = doc3, .text = "Любят жить в городах или оживленных местах, беспокойный ум."},
         {.id = "Mo9", .when = [](C c) {
              return (A(c, kMercury) > 90 && A(c, kJupiter) > 70 && K(c, kMoon) > 3 && V(c, kJupiter) == "BL" && L(c, 9) == static_cast<double>(kMoon)) ||
                     (A(c, kMars) > 70 && A(c, kJupiter) > 55 && K(c, kJupiter) > 4); },
@@ -113,7 +113,7 @@ const ReadingTable kMoonInSign{"vedic_planet_in_sign_reading", moon_sign, {
         {.id = "Mo25", .when = [](C c) { return B(c, kVenus) > 11 && A(c, kJupiter) > 80 && Sup(c, kVenus) > 14; },
          .to = doc5, .text = "Щедры к любимым и на подарки, стойко переносят неудачи, влиятельны, любят противоположный пол, привязаны к друзьям."},
         {.id = "Mo26", .when = [](C c) { return K(c, kSaturn) > 2 && S(c, kSaturn) == "DOB" && K(c, kMoon) > 0; },
-         .to = doc2, .text = "Могут преуспеть в делах, связанных с землёй и её плодами."},
+         .to = doc2, .text = "Могут преуспеть в делах, связанных с землей и ее плодами."},
     }},
     {.value = 3, .rows = {
         {.id = "Mo27", .when = [](C c) { return c.cross_mutable() > c.cross_fixed() && K(c, kMoon) < 0; },
@@ -141,7 +141,7 @@ const ReadingTable kMoonInSign{"vedic_planet_in_sign_reading", moon_sign, {
         {.id = "Mo34", .when = [](C c) {
              return (c.anareta() != kJupiter && A(c, kJupiter) > 80 && A(c, kUranus) > 55 && S(c, kSaturn) == "DOB") ||
                     (S(c, kSun) == "DOB" && A(c, kUranus) > 55 && A(c, kJupiter) > 75); },
-         .to = doc1, .text = "Щедры и справедливы к подчинённым, высокого мнения о себе, чувствуют себя рождёнными для высокой роли."},
+         .to = doc1, .text = "Щедры и справедливы к подчиненным, высокого мнения о себе, чувствуют себя рожденными для высокой роли."},
         {.id = "Mo35", .when = [](C c) {
              return A(c, kMoon) > 75 && S(c, kJupiter) == "DOB" && A(c, kJupiter) > 55 && A(c, kVenus) > 99; },
          .to = doc1, .text = "Любят быть в центре внимания."},
@@ -154,7 +154,7 @@ const ReadingTable kMoonInSign{"vedic_planet_in_sign_reading", moon_sign, {
         {.id = "Mo39", .when = mo36, .to = doc1, .text = "Уверены в будущем, тверды, когда приняли решение."},
         {.id = "Mo40", .when = [](C c) {
              return A(c, kJupiter) > 75 && V(c, kMoon) == "BL" && V(c, kJupiter) == "BL" && S(c, kMoon) == "POR"; },
-         .to = doc1, .text = "Широкое лицо, полные щёки, карие глаза."},
+         .to = doc1, .text = "Широкое лицо, полные щеки, карие глаза."},
         {.id = "Mo41", .when = [](C c) {
              const double children = n(c).life_score_children, troubles = n(c).life_score_children_troubles;
              return A(c, kMoon) < 45 && S(c, kMoon) == "POR" && children > troubles && children - troubles < 15; },
@@ -210,13 +210,13 @@ const ReadingTable kMoonInSign{"vedic_planet_in_sign_reading", moon_sign, {
          .to = doc5, .text = "Общительны, несколько романтичны, любят развлечения и общество другого пола."},
         {.id = "trade", .then = raise_trade},
         {.id = "Mo58", .when = [](C c) { return S(c, kVenus) == "DOB" && c.anareta() != kVenus; },
-         .to = doc7, .text = "Партнёрство оказывается выгодным, но остерегайтесь слишком доверять другим."},
+         .to = doc7, .text = "Партнерство оказывается выгодным, но остерегайтесь слишком доверять другим."},
         {.id = "Mo59", .when = [](C c) {
              return K(c, kVenus) < 0 && K(c, kSaturn) < -2 && K(c, kMoon) < 2 && K(c, kMars) < 0; },
          .to = doc1, .text = "Есть черта беспечности, склонны откладывать дела."},
         {.id = "Mo60", .when = [](C c) {
              return V(c, kVenus) == "BL" && K(c, kMercury) < -2 && K(c, kSaturn) < -2 && A(c, kSaturn) < 60 && Aff(c, kSaturn) > 5; },
-         .to = doc1, .text = "Переменчивая, ненадёжная натура, но обаятельны для тех, кто Вас знает."},
+         .to = doc1, .text = "Натура переменчивая и ненадежная, но те, кто Вас знает, ценят Ваше обаяние."},
         {.id = "Mo61", .when = [](C c) {
              return A(c, kSun) > 90 && K(c, kSaturn) > -3.5 && S(c, kVenus) == "DOB" && K(c, kMoon) > 0; },
          .to = doc1, .text = "Не думают о других дурно, не любят, когда их критикуют."},
@@ -243,7 +243,7 @@ const ReadingTable kMoonInSign{"vedic_planet_in_sign_reading", moon_sign, {
          .to = doc4, .text = "Ссорятся с родственниками и уходят из семьи."},
         {.id = "Mo69", .inside = "Mo68", .when = [](C c) {
              return S(c, kMercury) == "DOB" && S(c, kSaturn) == "DOB" && S(c, kSun) == "DOB" && A(c, kMars) > 60; },
-         .to = doc1, .text = "В остальном щедры, верны, усердны и умелы, любят спорт, высокого умственного уровня."},
+         .to = doc1, .text = "Щедры, верны, усердны и умелы, любят спорт, обладают развитым умом."},
         {.id = "Mo70", .when = [](C c) {
              return (A(c, kNeptune) > 50 && S(c, kJupiter) == "DOB" && A(c, kUranus) > 75) ||
                     (Sup(c, kUranus) > 5 && S(c, kUranus) == "DOB" && A(c, kUranus) > 75); },
@@ -261,7 +261,7 @@ const ReadingTable kMoonInSign{"vedic_planet_in_sign_reading", moon_sign, {
              return Sup(c, kNeptune) > 6 && K(c, kNeptune) > 2 && A(c, kNeptune) > 45 && Sup(c, kJupiter) > 6; },
          .to = doc9, .text = "С убеждением проповедуют какое-либо учение."},
         {.id = "Mo74", .when = [](C c) { return A(c, kSun) > 80; },
-         .to = doc1, .text = "В жизни бывают внезапные взлёты и падения."},
+         .to = doc1, .text = "В жизни бывают внезапные взлеты и падения."},
         {.id = "Mo75", .when = [](C c) {
              return M(c, kJupiter) > 8 && M(c, kJupiter) > B(c, kJupiter) && abs(K(c, kPluto)) > 5 && A(c, kPluto) > 50; },
          .to = doc7, .text = "Враги среди влиятельных людей."},

@@ -48,7 +48,7 @@ const ReadingTable kRahuInSign{"vedic_planet_in_sign_reading", rahu_sign, {
     {.value = 2, .rows = {
         {.id = "Ra2", .when = [](C c) {
              return S(c, kMercury) == "DOB" && A(c, kSaturn) > 75 && K(c, kVenus) > 1 && K(c, kSaturn) > 2 && B(c, kMercury) > 8; },
-         .to = doc1, .text = "Твёрдый, сдержанный характер, работают продуктивно; аккуратны и бережливы даже в трудные времена."},
+         .to = doc1, .text = "Твердый, сдержанный характер, работают продуктивно; аккуратны и бережливы даже в трудные времена."},
         {.id = "Ra3", .when = [](C c) {
              return V(c, kVenus) != "BL" && K(c, kMoon) < 0 && S(c, kSaturn) == "POR" && A(c, kSaturn) > 85 &&
                     M(c, kJupiter) > 9 && M(c, kMoon) > 7; },
@@ -81,7 +81,7 @@ const ReadingTable kRahuInSign{"vedic_planet_in_sign_reading", rahu_sign, {
                      A(c, kMercury) > 99 && Aff(c, kPluto) > 3 && Aff(c, kMars) > 6); },
          .to = doc8, .text = "Горды, мстительны и склонны к критике. Могут проявиться способности к оккультным наукам и успех в тайной работе."},
         {.id = "Ra10", .when = [](C c) { return c.harmonic_yang() > c.harmonic_yin() && A(c, kMars) > 65; },
-         .to = doc1, .text = "Энергичные, уверенные в себе люди, которые тяжело переживают причинённые им обиды."},
+         .to = doc1, .text = "Энергичные, уверенные в себе люди, которые тяжело переживают причиненные им обиды."},
         {.id = "Ra11", .when = [](C c) {
              return c.harmonic_yang() > c.harmonic_yin() && c.sex() == 1 && Aff(c, kMars) > 15 && Aff(c, kPluto) > 13 &&
                     c.alcocoden() != kMars; },
@@ -92,7 +92,7 @@ const ReadingTable kRahuInSign{"vedic_planet_in_sign_reading", rahu_sign, {
              return (A(c, kNeptune) > 40 && A(c, kUranus) > 45 && Sup(c, kNeptune) > 8) ||
                     (V(c, kJupiter) == "BL" && K(c, kJupiter) > 5 && abs(K(c, kSun)) > 4 && K(c, kSelena) > K(c, kLilith)) ||
                     (B(c, kJupiter) > 9 && K(c, kJupiter) > 7); },
-         .to = doc9, .text = "Очень учёны и религиозны, способны служить другим, милосердны и просты с людьми."},
+         .to = doc9, .text = "Очень учены и религиозны, способны служить другим, милосердны и просты с людьми."},
         {.id = "Ra13", .inside = "Ra12", .when = [](C c) {
              return n(c).life_score_children > n(c).life_score_children_troubles && A(c, kJupiter) > 65 && K(c, kMoon) > 3 &&
                     Sup(c, kJupiter) > 4; },
@@ -168,7 +168,7 @@ const ReadingTable kKetuInSign{"vedic_planet_in_sign_reading", ketu_sign, {
         {.id = "Ke14", .when = [](C c) {
              return mars_not_in_libra(c) && A(c, kMercury) > 85 && A(c, kMars) > 70 && A(c, kVenus) > 99 && A(c, kNeptune) > 60 &&
                     Sup(c, kVenus) > 9; },
-         .to = doc5, .text = "Искусны в споре, обладают утончённым вкусом."},
+         .to = doc5, .text = "Искусны в споре, обладают утонченным вкусом."},
         {.id = "Ke15", .when = [](C c) {
              return mars_not_in_libra(c) && A(c, kMercury) > 85 && A(c, kMars) > 70 && A(c, kVenus) > 99 && Sup(c, kVenus) > 6 &&
                     Sup(c, kUranus) > 5 && K(c, kVenus) < 1; },
@@ -195,7 +195,7 @@ const ReadingTable kKetuInSign{"vedic_planet_in_sign_reading", ketu_sign, {
         {.id = "Ke22", .when = [](C c) {
              return c.anareta() != kVenus && c.anareta() != kJupiter && abs(K(c, kJupiter)) > 7 && A(c, kVenus) > 99 &&
                     A(c, kJupiter) > 85 && Sup(c, kVenus) > 8; },
-         .to = doc9, .text = "Полюбят роскошь, получат образование и известность, всё делают с большим пылом."},
+         .to = doc9, .text = "Полюбят роскошь, получат образование и известность, все делают с большим пылом."},
     }},
     {.value = 11, .rows = {
         {.id = "Ke23", .when = [](C c) {

@@ -32,7 +32,7 @@ const ReadingTable kSaturnInSign{"vedic_planet_in_sign_reading", saturn_sign, {
         {.id = "Sa1", .when = [](C c) {
              return (A(c, kMercury) > 99 && K(c, kSaturn) > 0 && B(c, kMercury) > 1.5) ||
                     (K(c, kMercury) > 3 && A(c, kMercury) > 70 && V(c, kMercury) == "BL" && V(c, kSaturn) == "BL"); },
-         .to = doc3, .text = "Способны к учёбе, Вы добьётесь интеллектуального успеха."},
+         .to = doc3, .text = "Способны к учебе, Вы добьетесь интеллектуального успеха."},
         {.id = "Sa2", .when = [](C c) { return K(c, kSaturn) > 0 && M(c, kSaturn) > 13 && Aff(c, kPluto) > 9; },
          .to = doc1, .text = "У личности могут быть две стороны: одна терпеливая и смиренная, другая опрометчивая и склонная к преступным инстинктам."},
     }},
@@ -59,7 +59,7 @@ const ReadingTable kSaturnInSign{"vedic_planet_in_sign_reading", saturn_sign, {
         {.id = "Sa9", .inside = "Sa6", .when = [](C c) { return Sup(c, kJupiter) > 9; },
          .to = doc10, .text = "Могут занимать влиятельные должности."},
         {.id = "Sa10", .inside = "Sa6", .when = [](C c) { return A(c, kVenus) > A(c, kSaturn) && V(c, kVenus) != "BL"; },
-         .to = doc5, .text = "Вы легко поддаётесь соблазнам противоположного пола."},
+         .to = doc5, .text = "Вы легко поддаетесь соблазнам противоположного пола."},
     }},
     {.value = 9, .rows = {
         {.id = "Sa11", .when = [](C c) {
@@ -69,7 +69,7 @@ const ReadingTable kSaturnInSign{"vedic_planet_in_sign_reading", saturn_sign, {
         {.id = "Sa12", .when = [](C c) {
              return n(c).life_score_wealth > 60 && n(c).life_score_wealth < 80 && V(c, kVenus) != "BL" && S(c, kVenus) == "POR" &&
                     A(c, kJupiter) > 60 && K(c, kSaturn) > 0 && c.anareta() != kSaturn; },
-         .to = doc2, .text = "Могут нажить состояние, но большая его часть придёт в последние годы жизни."},
+         .to = doc2, .text = "Могут нажить состояние, но большая его часть придет в последние годы жизни."},
     }},
     {.value = 10, .rows = {
         {.id = "Sa13", .when = [](C c) {

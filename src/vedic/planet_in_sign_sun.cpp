@@ -73,7 +73,7 @@ const ReadingTable kSunInSign{"vedic_planet_in_sign_reading", sun_sign, {
         {.id = "S8", .when = [](C c) {
              return c.anareta() != kMercury && A(c, kJupiter) > 55 && A(c, kSun) > 99 && K(c, kJupiter) > K(c, kSaturn) &&
                     Sup(c, kJupiter) > 6; },
-         .to = doc1, .text = "Жизнерадостны, изобретательны, любящи и благоразумны."},
+         .to = doc1, .text = "Жизнерадостные, изобретательные, любящие и благоразумные люди."},
         {.id = "S9", .when = [](C c) {
              return B(c, kMercury) > 9 && K(c, kSun) > 0 && K(c, kMercury) > 0 && B(c, kJupiter) > 9 && V(c, kMars) == "BL"; },
          .to = doc3, .text = "Общительны, дружелюбны, вежливы."},
@@ -118,13 +118,13 @@ const ReadingTable kSunInSign{"vedic_planet_in_sign_reading", sun_sign, {
              return abs(K(c, kNeptune)) > 3 && Sup(c, kNeptune) > 7 && A(c, kNeptune) > 65 && A(c, kUranus) > 55; },
          .to = doc9, .text = "Успех в духовных делах, способны к большому служению."},
         {.id = "S22", .when = [](C c) { return K(c, kNeptune) < 0 && Aff(c, kNeptune) > 9; },
-         .to = doc12, .text = "Вам нужно учиться отрешённости и более трезвому взгляду на мир."},
+         .to = doc12, .text = "Вам нужно учиться отрешенности и более трезвому взгляду на мир."},
         {.id = "S23", .when = [](C c) { return c.birth_lord() == kMoon && Aff(c, kMoon) > 9 && K(c, kMoon) > K(c, kMercury); },
          .to = doc1, .text = "Решения принимают большей частью по велению чувств."},
         {.id = "S24", .when = [](C c) { return abs(K(c, kUranus)) > 3; },
          .to = doc11, .text = "Восприимчивы к новым идеям, проницательны."},
         {.id = "S25", .when = [](C c) { return A(c, kMoon) > 75 && K(c, kJupiter) < 4 && S(c, kMercury) == "POR"; },
-         .to = doc10, .text = "В карьере бывают взлёты и падения."},
+         .to = doc10, .text = "В карьере бывают взлеты и падения."},
         {.id = "S26", .when = [](C c) { return Aff(c, kMars) > 5.5 && Aff(c, kSaturn) > 9 && K(c, kMars) < -4; },
          .to = doc3, .text = "Порой грубы в речи, но у них ясный ум, который знает, кого побудить к действию."},
     }},
@@ -159,7 +159,7 @@ const ReadingTable kSunInSign{"vedic_planet_in_sign_reading", sun_sign, {
                     K(c, kMars) > 0 && B(c, kMars) > 9; },
          .to = doc1, .text = "Сильный характер; умеют действовать тайно и идти против событий и мнений."},
         {.id = "S35", .when = [](C c) { return V(c, kMoon) == "BL" && A(c, kVenus) > 95 && S(c, kVenus) == "DOB"; },
-         .to = doc1, .text = "Привлекательны, утончённы, обольстительны, волнуют окружающих."},
+         .to = doc1, .text = "Привлекательны, утонченны, обольстительны, волнуют окружающих."},
         {.id = "S36", .when = [](C c) { return K(c, kPluto) < -4 && Aff(c, kMars) > 6 && Aff(c, kPluto) > 3; },
          .to = doc1, .text = "Могут быть жестоки, работать бездумно или браться за работу, которую считают пустой тратой времени."},
         {.id = "S37", .when = [](C c) {
@@ -180,7 +180,7 @@ const ReadingTable kSunInSign{"vedic_planet_in_sign_reading", sun_sign, {
         {.id = "S42", .when = [](C c) {
              return (K(c, kSaturn) > 2 && B(c, kJupiter) > 12 && V(c, kJupiter) == "BL") ||
                     (K(c, kSaturn) > 0 && B(c, kJupiter) > 14 && A(c, kSun) > 80 && V(c, kSaturn) == "BL"); },
-         .to = doc1, .text = "Искренни и правдивы, надёжны, с чистым характером."},
+         .to = doc1, .text = "Искренни и правдивы, надежны, с чистым характером."},
         {.id = "S43", .when = [](C c) {
              return (c.harmonic_yang() > c.harmonic_yin() && A(c, kMars) > A(c, kSaturn)) ||
                     (A(c, kMars) > 70 && B(c, kJupiter) > 12 && A(c, kSun) > 70); },
@@ -230,7 +230,7 @@ const ReadingTable kSunInSign{"vedic_planet_in_sign_reading", sun_sign, {
         {.id = "S59", .when = s58, .to = doc9, .text = "Интерес к мистическому знанию."},
         {.id = "S60", .inside = "S58", .when = [](C c) {
              return A(c, kUranus) > A(c, kSaturn) && A(c, kUranus) > 70 && abs(K(c, kUranus)) > 4; },
-         .to = doc11, .text = "Любят новые идеи, хотят общественных реформ и лучшей жизни для угнетённых."},
+         .to = doc11, .text = "Любят новые идеи, хотят общественных реформ и лучшей жизни для угнетенных."},
         {.id = "S61", .when = [](C c) {
              return n(c).life_score_poverty > n(c).life_score_wealth && Sup(c, kJupiter) < 4 && A(c, kJupiter) < 50; },
          .to = doc2, .text = "Достаток непостоянен."},
@@ -240,7 +240,7 @@ const ReadingTable kSunInSign{"vedic_planet_in_sign_reading", sun_sign, {
              return K(c, kMars) < 0 && S(c, kPluto) == "POR" && Aff(c, kMars) > 8 && Aff(c, kMercury) > 8; },
          .to = doc1, .text = "Беспокойный характер, легко поддаются чужому влиянию."},
         {.id = "S63", .when = s63, .to = doc9, .text = "Интересуются духовными, религиозными и философскими вопросами."},
-        {.id = "S64", .when = s63, .to = doc8, .text = "Верят в таинственные силы природы, любят всё, что связано с водой."},
+        {.id = "S64", .when = s63, .to = doc8, .text = "Верят в таинственные силы природы, любят все, что связано с водой."},
         {.id = "S65", .when = [](C c) { return c.yin_count() > c.yang_count(); },
          .to = doc1, .text = "В жизни бывают периоды, бедные событиями."},
         {.id = "S66", .when = [](C c) { return A(c, kVenus) > 99 && K(c, kVenus) > 0; },

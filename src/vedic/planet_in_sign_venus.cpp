@@ -82,7 +82,7 @@ const ReadingTable kVenusInSign{"vedic_planet_in_sign_reading", venus_sign, {
                     S(c, kJupiter) == "POR" && S(c, kSaturn) == "POR" && K(c, kSaturn) < 1; },
          .to = doc2, .text = "Внезапная потеря имущества."},
         {.id = "Ve13", .when = [](C c) { return K(c, kJupiter) > 5 && Sup(c, kMercury) > 8 && A(c, kSun) > 90; },
-         .to = doc9, .text = "Учёны и религиозны, могут быть равнодушны к материальному."},
+         .to = doc9, .text = "Учены и религиозны, могут быть равнодушны к материальному."},
         {.id = "Ve14", .when = [](C c) {
              return K(c, kVenus) < 0 && S(c, kVenus) == "POR" && V(c, kVenus) != "BL" && M(c, kMars) > 9; },
          .to = doc6, .text = "Неполадки половых органов или выделительной системы."},
@@ -130,7 +130,7 @@ const ReadingTable kVenusInSign{"vedic_planet_in_sign_reading", venus_sign, {
          .to = doc2, .text = "Могут хвастаться или пускать пыль в глаза и действовать сомнительно ради выгоды."},
         {.id = "Ve27", .when = [](C c) {
              return A(c, kMercury) > 99 && S(c, kSun) == "DOB" && K(c, kJupiter) > 7 && A(c, kJupiter) > 80 && A(c, kNeptune) > 45; },
-         .to = doc9, .text = "Вам доведётся путешествовать в тропики и завоевать большую популярность."},
+         .to = doc9, .text = "Вам доведется путешествовать в тропики и завоевать большую популярность."},
     }},
 }};
 // clang-format on

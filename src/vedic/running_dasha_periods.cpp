@@ -51,7 +51,7 @@ bool mars_second_or_eleventh_from_jupiter(X x) {
 
 // Experience in the sciences of the stars and of numbers, in the Rahu and
 // Mercury periods.
-constexpr const char* kAstrologyAstronomyMathematics = "Опыт в таких областях, как астрология, астрономия и математика.";
+constexpr const char* kAstrologyAstronomyMathematics = "Познания в астрологии, астрономии и математике.";
 
 // clang-format off
 const PointTable kPeriodBlocks{"dasa", {
@@ -296,7 +296,7 @@ const PointTable kPeriodBlocks{"dasa", {
         {.id = "J12a", .inside = "J12", .when = [](X x) { return x.SPS(kJupiter) == "DOB"; },
          .to = channel_1, .text = "Изобилие роскоши, выгода от поездки на восток."},
         {.id = "J12b", .inside = "J12", .when = [](X x) { return x.SK(kSaturn) > 0 && x.SK(kSun) > 0 && x.NS(kJupiter) == "DOB"; },
-         .to = channel_9, .text = "Лад в семье, большая радость отцу и матери, почитание богов и учителя."},
+         .to = channel_9, .text = "Благосклонность родных, большая радость для отца и матери, почитание богов и учителей."},
         {.id = "J13", .inside = "J11", .when = [](X x) {
              return x.TT(kJupiter) < 2 && x.NK(kJupiter) > 5 && x.SPS(kSaturn) == "DOB" && x.SPS(kJupiter) == "DOB" &&
                     x.TU(kJupiter) > 8 && x.TS(kSun) == "DOB"; },
@@ -400,7 +400,7 @@ const PointTable kPeriodBlocks{"dasa", {
              return (in(x, kSaturn, {1}) || (in(x, kSaturn, {4}) && x.benefic_points(kSaturn) > x.MAL(kSaturn)) ||
                      in(x, kSaturn, {10}) || in(x, kSaturn, {7}) || sign_is(x, kSaturn, {10, 11, 7})) &&
                     x.TS(kJupiter) == "DOB" && x.TS(kVenus) == "DOB" && x.TS(kSaturn) == "DOB"; },
-         .to = channel_1, .text = "Верное повышение, большое счастье, радость в семье, удобный транспорт, приобретение животных, земли и одежды."},
+         .to = channel_1, .text = "Несомненное повышение, большое счастье, радость в семье, удобный транспорт, приобретение животных, земли и одежды."},
         {.id = "S11", .inside = "antar 7", .when = [](X x) {
              return (sign(x, kSaturn) == 1 || in(x, kSaturn, {8, 12}) || x.MAL(kSaturn) > 8 || with(x, kSaturn, kSouthNode) ||
                      with(x, kSaturn, kNorthNode) || with(x, kSaturn, kMars) || with(x, kMars, kSun)) &&
@@ -409,10 +409,10 @@ const PointTable kPeriodBlocks{"dasa", {
         {.id = "S12", .when = [](X x) {
              return sub(x, kMercury) && in(x, kMercury, {1, 4, 7, 10, 5, 9}) && x.TS(kSaturn) == "DOB" && x.TS(kJupiter) == "DOB" &&
                     x.SPS(kJupiter) == "DOB" && x.vedic_status_code(kVenus) == "BL" && x.SPS(kVenus) == "DOB"; },
-         .to = channel_1, .text = "Поздравления и хорошая репутация, рост знаний и богатства, новый транспорт, тяга к религиозным обрядам."},
+         .to = channel_1, .text = "Признание и хорошая репутация, рост знаний и богатства, новый транспорт, тяга к религиозным обрядам."},
         {.id = "S12a", .inside = "S12", .when = [](X x) {
              return x.SPS(kSaturn) == "DOB" && x.TS(kVenus) == "DOB" && x.TS(kMoon) == "DOB" && x.TS(kNeptune) == "DOB"; },
-         .to = channel_9, .text = "Радость на сердце, благополучие в семье, купание в водоемах, паломничество."},
+         .to = channel_9, .text = "Душевная радость, благополучие в семье, паломничество и омовения в святых водах."},
         {.id = "S12b", .inside = "S12a", .when = [](X x) {
              return x.SPS(kJupiter) == "DOB" && x.SPS(kSaturn) == "DOB" && x.TU(kJupiter) > 7 && x.TS(kSaturn) == "DOB"; },
          .to = channel_1, .text = "Прибыль в делах."},
@@ -426,7 +426,7 @@ const PointTable kPeriodBlocks{"dasa", {
                     x.TS(kVenus) == "DOB" && x.SPS(kVenus) == "DOB" && x.SNST() > x.SNAT(); },
          .to = channel_1, .text = "Обретение спутника жизни, детей и богатства, хорошее здоровье, большие праздники, процветание дома."},
         {.id = "S13a", .inside = "S13", .when = [](X x) { return x.fame() > 1 && x.TS(kSun) == "DOB"; },
-         .to = channel_1, .text = "Поздравления от общества, желанная одежда."},
+         .to = channel_1, .text = "Признание в обществе, покупка давно желанной одежды."},
         {.id = "S14", .inside = "antar 4", .when = [](X x) {
              return (sign(x, kVenus) == 6 || (x.vedic_status_code(kVenus) != "BL" && x.NS(kVenus) == "POR") || in(x, kVenus, {6, 8, 12})) &&
                     x.TS(kMars) == "POR" && x.SA(kMercury) > 8 && x.TA(kMercury) > 13 && x.TS(kMoon) == "POR"; },
@@ -525,7 +525,7 @@ const PointTable kPeriodBlocks{"dasa", {
          .to = channel_1, .text = "Приобретение жемчуга и кораллов, успехи в учебе, больше комфорта, высокая репутация."},
         {.id = "M5a", .inside = "M5", .when = [](X x) {
              return x.TU(kJupiter) > 15 && x.benefic_points(kVenus) > 8 && x.TS(kMercury) == "DOB"; },
-         .to = channel_1, .text = "Встреча с новым главой правительства, изобилие роскоши, теплота в семье и со стороны отца."},
+         .to = channel_1, .text = "Встреча с новым высоким руководством, изобилие роскоши, теплые отношения в семье, с детьми и отцом."},
         {.id = "antar 4", .when = [](X x) { return sub(x, kVenus); }, .to = heading, .text = "  Подпериод Венеры в Главном периоде Меркурия"},
         {.id = "antar 1", .when = [](X x) { return sub(x, kSun); }, .to = heading, .text = "  Подпериод Солнца в Главном периоде Меркурия"},
         {.id = "antar 2", .when = [](X x) { return sub(x, kMoon); }, .to = heading, .text = "   Подпериод Луны в Главном периоде Меркурия"},
