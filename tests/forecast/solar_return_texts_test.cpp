@@ -718,7 +718,7 @@ TEST_F(SolarReturnTest, HouseMargins) {
 }
 
 const std::string kStrongEmotions =
-    "Сильные эмоции могут привести к дракам, травмам, несчастным случаям; возможна хирургическая операция.";
+    "Сильные эмоции могут привести к дракам, травмам, несчастным случаям. Возможна хирургическая операция.";
 
 // Solar Sun on solar Mars, rule 3: the solar Sun in natal house XII, which spans
 // 0 Aries (XII at 300, I at 10), meets the house term on either side of 0.

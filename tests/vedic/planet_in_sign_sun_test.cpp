@@ -37,7 +37,7 @@ TEST_F(SunInSigns, AquariusWithRowSharesTheGateAndInsideRowsNeedTheirParent) {
     EXPECT_EQ(lines("9.doc"), std::vector<std::string>{"Интерес к мистическому знанию."});
     s.karmic_status[kUranus] = -4.5;
     read(11);
-    EXPECT_EQ(lines("11.doc").back(), "Любят новые идеи, хотят общественных реформ и лучшей жизни для угнетённых.");
+    EXPECT_EQ(lines("11.doc").back(), "Любят новые идеи, хотят общественных реформ и лучшей жизни для угнетенных.");
 
     // Gemini: S16's own gates hold, but without S10 nothing is written.
     s.karmic_status[kUranus] = 4;
