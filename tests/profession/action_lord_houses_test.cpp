@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "astro/house_of_longitude.h"
 #include "chart/points.h"
@@ -33,33 +34,41 @@ TEST_F(ActionLordHouses, TheSeptenaryDoryphorysHouseAndTheSuns) {
         double doryphory, sun;
         double points;
     };
+    // A planet with a point is raised by a half as the house-X planet, which
+    // the point of house X itself, given later, is not.
     const Case cases[] = {
-        {"V and VI", 200, 5, 6, 335, 5, 1},
+        {"V and VI", 200, 5, 6, 335, 5, 1.5},
         {"V and VII", 200, 5, 7, 335, 35, 0},
         {"VI and VI", 200, 6, 6, 15, 5, 0},
-        {"III and X", 200, 3, 10, 275, 125, 1},
+        {"III and X", 200, 3, 10, 275, 125, 1.5},
         {"IV and X", 200, 4, 10, 305, 125, 0},
-        {"XI and X", 200, 11, 10, 155, 125, 1},
+        {"XI and X", 200, 11, 10, 155, 125, 1.5},
         {"XI and IX", 200, 11, 9, 155, 95, 0},
         {"IX and X", 110, 9, 10, 355, 25, 0},
-        {"XII and XII", 200, 12, 12, 195, 175, 1},
+        {"XII and XII", 200, 12, 12, 195, 175, 1.5},
+        {"X and XI", 80, 10, 11, 355, 25, 1.5},
+        {"III and IX", 200, 3, 9, 275, 95, 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        s.profession.action_lord_score = {};
-        cusps_from(c.first_cusp);
-        s.natal.septenary_doryphory = kVenus;
-        s.natal_positions[kVenus] = c.doryphory;
-        s.natal_positions[kSun] = c.sun;
-        // Mercury and Mars beside the doryphory: later than the Sun, outside house X.
-        for (int p : {kMercury, kMars}) s.natal_positions[at(p)] = c.doryphory + 0.1;
-        ASSERT_EQ(house(c.doryphory), c.doryphory_house);
-        ASSERT_EQ(house(c.sun), c.sun_house);
-        ASSERT_GT(c.doryphory, c.sun);
-        action_lord_points_houses_and_fallback(s);
-        EXPECT_EQ(s.profession.action_lord_score[kVenus], c.points);
-        // Mercury beside it, in the same houses, is no doryphory.
-        EXPECT_EQ(s.profession.action_lord_score[kMercury], 0);
+    // Venus, then Mars, the doryphory; Mercury and the other planet beside it:
+    // later than the Sun, in the same houses, and no doryphory.
+    for (int doryphory : {kVenus, kMars}) {
+        const int other = doryphory == kVenus ? kMars : kVenus;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (doryphory == kMars ? ", Mars" : ""));
+            s.profession.action_lord_score = {};
+            s.profession.tenth_house_planet = doryphory;
+            cusps_from(c.first_cusp);
+            s.natal.septenary_doryphory = doryphory;
+            s.natal_positions[at(doryphory)] = c.doryphory;
+            s.natal_positions[kSun] = c.sun;
+            for (int p : {int{kMercury}, other}) s.natal_positions[at(p)] = c.doryphory + 0.1;
+            ASSERT_EQ(house(c.doryphory), c.doryphory_house);
+            ASSERT_EQ(house(c.sun), c.sun_house);
+            ASSERT_GT(c.doryphory, c.sun);
+            action_lord_points_houses_and_fallback(s);
+            EXPECT_EQ(s.profession.action_lord_score[at(doryphory)], c.points);
+            EXPECT_EQ(s.profession.action_lord_score[kMercury], 0);
+        }
     }
 }
 

@@ -33,6 +33,10 @@ TEST_F(CategoryTotals, TheThresholdIsLoweredWhileTheSumIsSmall) {
     };
     const Case cases[] = {
         {"above 7.5 only: 36 is not below 35", {{2, 36}, {3, 7.5}}, 36},
+        {"7.55 is above 7.5", {{2, 36}, {3, 7.55}}, 43.55},
+        {"35 is not below 35", {{2, 35}, {3, 7.2}}, 35},
+        {"30 after the pass above 7 stays", {{2, 30}, {3, 6.8}}, 30},
+        {"6.55 is above 6.5", {{2, 29}, {3, 6.55}}, 35.55},
         {"below 35: above 7 counts", {{2, 32}, {3, 7.2}}, 39.2},
         {"34.9 is below 35", {{2, 34.9}, {3, 7.2}}, 42.1},
         {"below 30 after that: above 6.5", {{2, 29}, {3, 6.8}}, 35.8},
@@ -42,6 +46,8 @@ TEST_F(CategoryTotals, TheThresholdIsLoweredWhileTheSumIsSmall) {
         {"the taxi driver in no pass above 6", {{2, 30}, {15, 40}}, 30},
         {"the art categories neither", {{2, 30}, {41, 40}, {64, 40}}, 30},
         {"nothing above 6: every weight above 5, the taxi driver too", {{2, 5.5}, {15, 5.25}, {48, 5.2}}, 10.75},
+        {"the last pass: exactly 5 does not count", {{2, 5.5}, {3, 5}}, 5.5},
+        {"the last pass reaches the last category", {{2, 5.2}, {74, 5.5}}, 10.7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -89,6 +95,27 @@ TEST_F(CategoryTotals, AStrongCategoryWithoutAPlaceIsLiftedAndCut) {
         ASSERT_NEAR(pct(15), before, 1e-9);
         ranking_reruns_and_extra_listing(s);
         EXPECT_NEAR(pct(15), after, 1e-9);
+    }
+}
+
+// A category is listed from the threshold on: with a total of 100 (no range of
+// totals replaces it) the threshold is 8.5.
+TEST_F(CategoryTotals, AnExtraCategoryIsListedFromTheThresholdOn) {
+    for (auto [weight, listed] : {std::pair{8.5, true}, std::pair{8.45, false}}) {
+        SCOPED_TRACE(weight);
+        fresh();
+        s.report.profession_accumulator.clear();
+        s.work_year = 1980;
+        int art = 1000;
+        for (int k : {41, 42, 43, 44, 45, 64}) w(k) = art--;
+        w(2) = 100;
+        w(15) = weight;
+        name_profession_categories(s);
+        rank_profession_categories(s);
+        ranking_reruns_and_extra_listing(s);
+        const bool found = s.report.profession_accumulator.find("Таксист " + percentage_text(weight) + "%") !=
+                           std::string::npos;
+        EXPECT_EQ(found, listed);
     }
 }
 

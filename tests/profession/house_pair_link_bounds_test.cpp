@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "chart/points.h"
 #include "core/session.h"
@@ -56,6 +57,23 @@ TEST_F(HousePairLinkBounds, ThirtyAndHundredFiftyDegreeContactsAreStrict) {
         call(c.scorer, c.cell, kMars, kVenus, c.separation);
         EXPECT_EQ(contacts(c.cell), c.contacts);
         EXPECT_EQ(score(c.cell), 0);
+    }
+}
+
+TEST_F(HousePairLinkBounds, TheAspectWindowsAreOpenAtBothEnds) {
+    // Sun and Moon in houses I and II, orb 13.5: each window from its aspect
+    // minus the orb to its aspect plus the orb, the ends themselves outside.
+    const std::pair<double, double> cases[] = {
+        {46.5, 0},  {46.6, 1},  {73.4, 1},  {73.5, 0},   // sextile
+        {76.5, 0},  {76.6, -1}, {103.4, -1}, {103.5, 0}, // square
+        {106.5, 0}, {106.6, 1}, {133.4, 1}, {133.5, 0},  // trine
+        {166.5, 0}, {166.6, -1},                         // opposition
+    };
+    for (auto [separation, score_change] : cases) {
+        SCOPED_TRACE(separation);
+        call("house_pair_links_i_ii", 102, kSun, kMoon, separation);
+        EXPECT_EQ(score(102), score_change);
+        EXPECT_EQ(contacts(102), score_change == 0 ? 0 : 1);
     }
 }
 

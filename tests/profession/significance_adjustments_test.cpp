@@ -98,6 +98,12 @@ TEST_F(SignificanceAdjustments, PeregrinePlanetsAndSextilesByTheFirstPlanetsPoin
               {"sextile 62.99", kMercury, sextile(62.99, 3, 1), 0.1},
               {"exactly 57", kMercury, sextile(57, 3, 1), 0},
               {"exactly 63", kVenus, sextile(63, 3, 1), 0},
+              {"Jupiter and Saturn, the last pair", kSaturn,
+               [](SignificanceAdjustments& t) {
+                   t.s.natal.separation_matrix[point_pair_cell(kJupiter, kSaturn)] = 60;
+                   t.s.natal.almuten_points_jupiter[kSaturn] = 1;
+               },
+               0.1},
           });
 }
 
@@ -191,6 +197,8 @@ TEST_F(SignificanceAdjustments, AWeakStrongestPlanetLosesHalfAPoint) {
                    t.s.natal.house_almuten[10] = kJupiter;
                },
                -0.1},
+              {"the septenary doryphory far from the Sun", kSaturn,
+               [](SignificanceAdjustments& t) { t.s.profession.spare_flag_slots[17] = 9; }, -1.9},
               {"no septenary doryphory", kJupiter,
                [](SignificanceAdjustments& t) {
                    t.peregrine(kJupiter);
@@ -380,6 +388,27 @@ TEST_F(SignificanceAdjustments, DomicileReceptionTiedByListsRulersAndAntiscia) {
               {"0.99 from Saturn's antiscion", kMoon, antiscion_of_saturn(100.99), 0.05},
               {"exactly 1 from it", kMoon, antiscion_of_saturn(101), 0},
           });
+}
+
+TEST_F(SignificanceAdjustments, ADomicileReceptionWithVenusFirstRaisesItsPartner) {
+    // Venus and Saturn in reception, neither ranked; Venus listed in house I.
+    const Setup chart = [](SignificanceAdjustments& t) {
+        t.S(kSun) = 5;
+        t.S(kMars) = 3;
+        t.s.natal.sign_of_point[kVenus] = 10;
+        t.s.natal.sign_of_point[kSaturn] = 2;
+        t.s.profession.house_significator_lists[1][1] = kVenus;
+    };
+    const Setup reception = [](SignificanceAdjustments& t) { t.s.natal.domicile_reception_partner[kSaturn] = kVenus; };
+    // Saturn: 0.05 for the tie, 0.05 as Venus's partner, 0.05 more for signs
+    // not 1 or 5 apart, and 0.05 more again with a dignified Venus.
+    EXPECT_NEAR(added(kSaturn, chart, reception), 0.15, 1e-9);
+    EXPECT_NEAR(added(kVenus, chart, reception), 0.05, 1e-9);
+    const Setup dignified = [&](SignificanceAdjustments& t) {
+        chart(t);
+        t.E(kVenus) = 1;
+    };
+    EXPECT_NEAR(added(kSaturn, dignified, reception), 0.2, 1e-9);
 }
 
 TEST_F(SignificanceAdjustments, TheDispositorOfTheSignificatorGainsATenth) {
