@@ -20,6 +20,17 @@ protected:
     double& w(int k) { return s.profession.category_weights[static_cast<std::size_t>(k)]; }
     double pct(int k) const { return s.profession.category_percentages[static_cast<std::size_t>(k)]; }
     void fresh() { s.profession = ProfessionState{}; }
+    // The six art categories hold places 1..6 and count in no total; category 2
+    // with 100 is the whole total, so a category outside the places and every
+    // total shows its weight as its percentage. The places end at 89, 74.5,
+    // 71.1, 67.2, 64 and 59.
+    void arts_hold_the_places() {
+        fresh();
+        s.work_year = 1980;
+        int art = 1000;
+        for (int k : {41, 42, 43, 44, 45, 64}) w(k) = art--;
+        w(2) = 100;
+    }
 };
 
 // Seven fillers of weight 1 hold places 1..7 below the weights of a case only
@@ -61,10 +72,7 @@ TEST_F(CategoryTotals, TheThresholdIsLoweredWhileTheSumIsSmall) {
     }
 }
 
-// The six art categories hold places 1..6 and count in no total; the taxi
-// driver, also outside every total, stands beyond them. Category 2 with 100 is
-// the whole total, so the taxi driver's percentage is its weight. The places end
-// at 89, 74.5, 71.1, 67.2, 64 and 59.
+// The taxi driver, outside every total, stands beyond the art places.
 TEST_F(CategoryTotals, AStrongCategoryWithoutAPlaceIsLiftedAndCut) {
     const std::pair<double, double> cases[] = {
         // percentage before, after
@@ -85,11 +93,7 @@ TEST_F(CategoryTotals, AStrongCategoryWithoutAPlaceIsLiftedAndCut) {
     };
     for (auto [before, after] : cases) {
         SCOPED_TRACE(before);
-        fresh();
-        s.work_year = 1980;
-        int art = 1000;
-        for (int k : {41, 42, 43, 44, 45, 64}) w(k) = art--;
-        w(2) = 100;
+        arts_hold_the_places();
         w(15) = before;
         rank_profession_categories(s);
         ASSERT_NEAR(pct(15), before, 1e-9);
@@ -99,16 +103,13 @@ TEST_F(CategoryTotals, AStrongCategoryWithoutAPlaceIsLiftedAndCut) {
 }
 
 // A category is listed from the threshold on: with a total of 100 (no range of
-// totals replaces it) the threshold is 8.5.
+// totals replaces it) the threshold is 8.5. The taxi driver stands beyond the
+// art places.
 TEST_F(CategoryTotals, AnExtraCategoryIsListedFromTheThresholdOn) {
     for (auto [weight, listed] : {std::pair{8.5, true}, std::pair{8.45, false}}) {
         SCOPED_TRACE(weight);
-        fresh();
+        arts_hold_the_places();
         s.report.profession_accumulator.clear();
-        s.work_year = 1980;
-        int art = 1000;
-        for (int k : {41, 42, 43, 44, 45, 64}) w(k) = art--;
-        w(2) = 100;
         w(15) = weight;
         name_profession_categories(s);
         rank_profession_categories(s);

@@ -42,6 +42,14 @@ public:
     double& E(int p) { return s.natal.essential_dignity_score[at(p)]; }
     double& pos(int p) { return s.natal_positions[at(p)]; }
     void peregrine(int p) { s.natal.peregrine_flags[at(p)] = p; }
+    // The Sun and Mars the first two significators; planets i and j, in the
+    // given signs, unranked.
+    void beside_the_first_two(int i, double sign_i, int j, double sign_j) {
+        S(kSun) = 5;
+        S(kMars) = 3;
+        s.natal.sign_of_point[at(i)] = sign_i;
+        s.natal.sign_of_point[at(j)] = sign_j;
+    }
 
     // What `with` adds to planet p's significance over the same chart without it.
     double added(int p, const Setup& chart, const Setup& with) {
@@ -326,11 +334,8 @@ TEST_F(SignificanceAdjustments, MutualReceptionByDomicile) {
 TEST_F(SignificanceAdjustments, DomicileReceptionOfTheThirdSignificator) {
     // Saturn third, the Moon unranked, not listed and far from every antiscion.
     const Setup chart = [](SignificanceAdjustments& t) {
-        t.S(kSun) = 5;
-        t.S(kMars) = 3;
+        t.beside_the_first_two(kMoon, 10, kSaturn, 4);
         t.S(kSaturn) = 2;
-        t.s.natal.sign_of_point[kMoon] = 10;
-        t.s.natal.sign_of_point[kSaturn] = 4;
     };
     const auto reception = [](bool by_exaltation, double kind) {
         return Setup([=](SignificanceAdjustments& t) {
@@ -353,10 +358,7 @@ TEST_F(SignificanceAdjustments, DomicileReceptionTiedByListsRulersAndAntiscia) {
     // The Moon and Saturn in reception, neither of them ranked (two other
     // planets score): only the ties of the lower one, the Moon, count.
     const Setup chart = [](SignificanceAdjustments& t) {
-        t.S(kSun) = 5;
-        t.S(kMars) = 3;
-        t.s.natal.sign_of_point[kMoon] = 10;
-        t.s.natal.sign_of_point[kSaturn] = 4;
+        t.beside_the_first_two(kMoon, 10, kSaturn, 4);
         t.s.natal.domicile_reception_partner[kSaturn] = kMoon;
     };
     auto listed = [](int house, int slot, int planet) {
@@ -393,10 +395,7 @@ TEST_F(SignificanceAdjustments, DomicileReceptionTiedByListsRulersAndAntiscia) {
 TEST_F(SignificanceAdjustments, ADomicileReceptionWithVenusFirstRaisesItsPartner) {
     // Venus and Saturn in reception, neither ranked; Venus listed in house I.
     const Setup chart = [](SignificanceAdjustments& t) {
-        t.S(kSun) = 5;
-        t.S(kMars) = 3;
-        t.s.natal.sign_of_point[kVenus] = 10;
-        t.s.natal.sign_of_point[kSaturn] = 2;
+        t.beside_the_first_two(kVenus, 10, kSaturn, 2);
         t.s.profession.house_significator_lists[1][1] = kVenus;
     };
     const Setup reception = [](SignificanceAdjustments& t) { t.s.natal.domicile_reception_partner[kSaturn] = kVenus; };
