@@ -82,6 +82,20 @@ TEST_F(HouseLists, ByHouseStopsAtTheLastSlotAndRaisesSignificanceInHousesIIAndX)
     // Venus: 0.1 as ruler of cusp II, 0.01 own sign at slot 2, 0.05 by house at slot 3.
     EXPECT_NEAR(s.profession_significance[kVenus], 0.16, 1e-12);
     EXPECT_NEAR(s.profession_significance[kMoon], 0.05, 1e-12);
+
+    // Five planets by house in house II (40..70) and five in house X (280..310),
+    // none in its own sign: house II raises slots 2..5, house X slots 2 and 3.
+    s.profession = ProfessionState{};
+    s.profession_significance = {};
+    s.natal.natal_cusp_ruler = {};
+    for (int p = 1; p <= 5; ++p) place(p, 281 + p);      // Capricorn
+    for (int p = 6; p <= 10; ++p) place(p, 36 + p);      // Taurus
+    fill_house_significator_lists(s);
+    const double raised[11] = {0, 0.1, 0.1, 0, 0, 0, 0.05, 0.05, 0.05, 0.05, 0};
+    for (int p = 1; p <= 10; ++p) {
+        EXPECT_NEAR(s.profession_significance[static_cast<std::size_t>(p)], raised[p], 1e-12) << p;
+        EXPECT_EQ(list(p <= 5 ? 10 : 2)[static_cast<std::size_t>(p <= 5 ? p + 1 : p - 4)], p);
+    }
 }
 
 TEST_F(HouseLists, RulersOfFurtherSignsAndThePlanetInTheHouseAcrossAries) {
@@ -193,7 +207,7 @@ TEST_F(HouseIFormulas, TriplesTheOpenPointsAndThePoliceCounter) {
     link(110, 3, 1);
     link(910, 3, 1);
     link(108, 3, 0);
-    link(209, 2, 0);  // T6 entered, its label not written
+    link(209, 2, 0);  // the plain label of I, II, IX needs a third contact
     house_formulas_of_house_i(s);
     EXPECT_EQ(label(124), "I&II&IV");
     EXPECT_EQ(label(1245), "I&II&IV&V");
@@ -206,6 +220,34 @@ TEST_F(HouseIFormulas, TriplesTheOpenPointsAndThePoliceCounter) {
     s.natal.essential_dignity_score[kMars] = -1;
     house_formulas_of_house_i(s);
     EXPECT_EQ(label(108), "I-VIII формула опасности");
+}
+
+TEST_F(HouseIFormulas, TheTripleIIIIXIsEnteredAtTwoContactsOfIIIX) {
+    // Inside the triple only the sportsman's label can tell that it was entered.
+    struct Case {
+        double c109, c209;
+        bool sportsman;
+        const char* label;
+    };
+    const Case cases[] = {
+        {3, 2, true, "I&II&IX талант спортсмена"},
+        {3, 1, true, ""},
+        {2, 2, true, ""},
+        {3, 3, false, "I&II&IX"},
+        {3, 2, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.c109) + " " + std::to_string(c.c209) + (c.sportsman ? " sportsman" : ""));
+        s.profession = ProfessionState{};
+        link(102, 3, 1);
+        link(109, c.c109, 1);
+        link(209, c.c209, 1);
+        s.aphetic_status[kMars] = c.sportsman ? 51 : 0;
+        s.natal.supporting_sum[kSaturn] = 5;
+        s.benefic_points[kMars] = 18;
+        house_formulas_of_house_i(s);
+        EXPECT_EQ(label(129), c.label);
+    }
 }
 
 TEST_F(HouseIFormulas, MinusBranchOfIXCanEndWithALabelThatBeginsWithIPlusX) {
