@@ -47,8 +47,25 @@ TEST_F(ClientsLanguagesFinance, BankerRows) {
         {"label[281]", [](Session& s) { s.profession.house_formula_labels[281] = "II+VIII&X"; }, 2},
         {"stellia 5", [](Session& s) { s.natal.stellium_weight_by_sign[2] = 5; }, 0},
         {"stellia 5.5", [](Session& s) { s.natal.stellium_weight_by_sign[10] = 5.5; }, 0.5},
-        // Row 7's penalty goes with Jupiter as significator; row 12 adds 6 for a man.
+        // Row 7's penalty goes with Jupiter as significator, Mars or Jupiter as the
+        // second, Jupiter as the third; row 12 adds 6 for a man.
         {"Jupiter as significator", [](Session& s) { s.profession.profession_significator = kJupiter; }, 2},
+        {"sig2 Mars", [](Session& s) { s.profession.significator_ranks[2] = kMars; }, 2},
+        {"sig2 Jupiter", [](Session& s) { s.profession.significator_ranks[2] = kJupiter; }, 2},
+        {"sig3 Jupiter", [](Session& s) { s.profession.significator_ranks[3] = kJupiter; }, 2},
+        {"sig3 Saturn", [](Session& s) { s.profession.significator_ranks[3] = kSaturn; }, 0},
+        // Row 17's shares, all of them dropped for a Neptune alcocoden (row 23 then costs 1).
+        {"row 17 shares", [](Session& s) {
+             s.natal.house_lord_condition_score[2] = -9;
+             s.benefic_points[kJupiter] = 12;
+             s.natal.supporting_sum[kJupiter] = 9;
+         }, 3},
+        {"row 17 shares, alc Neptune", [](Session& s) {
+             s.natal.house_lord_condition_score[2] = -9;
+             s.benefic_points[kJupiter] = 12;
+             s.natal.supporting_sum[kJupiter] = 9;
+             s.natal.alcocoden_planet = double{kNeptune};
+         }, -1},
         {"row 12", [](Session& s) {
              s.person_sex = 1;
              s.profession.profession_significator = kJupiter;
@@ -82,6 +99,131 @@ TEST_F(ClientsLanguagesFinance, BankerJupiterInHouseTwoAcrossZeroAries) {
         });
         EXPECT_EQ(r.rows.held("16"), c.held) << c.cusp2 << " " << c.jupiter << " " << c.odd;
     }
+}
+
+TEST_F(ClientsLanguagesFinance, BankerSaturnAndJupiterSignificators) {
+    // Rows 10, 12, 13 and 14 on their bounds: each case sets one input at or just
+    // past a bound the row turns on.
+    auto saturn = [](Session& s) { s.profession.profession_significator = kSaturn; };
+    auto saturn_man = [](Session& s) {
+        s.person_sex = 1;
+        s.profession.profession_significator = kSaturn;
+        s.profession.significator_ranks[2] = kMars;
+    };
+    auto strong_jupiter = [](Session& s) {
+        s.profession_significance[kJupiter] = 1.3;
+        s.natal.essential_dignity_score[kJupiter] = 21;
+        s.aphetic_status[kJupiter] = 66;
+        s.benefic_points[kJupiter] = 16;
+    };
+    const struct {
+        const char* name;
+        Setup setup;
+        const char* row;
+        bool held;
+    } cases[] = {
+        {"Saturn's dignity and points", [&](Session& s) {
+             saturn(s);
+             s.natal.essential_dignity_score[kSaturn] = 4.5;
+             s.benefic_points[kSaturn] = 3.5;
+         }, "10", true},
+        {"Saturn's dignity 4", [&](Session& s) {
+             saturn(s);
+             s.natal.essential_dignity_score[kSaturn] = 4;
+             s.benefic_points[kSaturn] = 3.5;
+         }, "10", false},
+        {"Saturn's points 3", [&](Session& s) {
+             saturn(s);
+             s.natal.essential_dignity_score[kSaturn] = 4.5;
+             s.benefic_points[kSaturn] = 3;
+         }, "10", false},
+        {"Saturn's odd aspects", [&](Session& s) {
+             saturn(s);
+             s.natal.odd_harmonic_aspect_count[kSaturn] = 1;
+         }, "10", true},
+        {"Saturn's odd aspects, alc Neptune", [&](Session& s) {
+             saturn(s);
+             s.natal.odd_harmonic_aspect_count[kSaturn] = 1;
+             s.natal.alcocoden_planet = double{kNeptune};
+         }, "10", false},
+        // Row 12: a man's Jupiter, unless the almuten of IX is the Sun or Neptune is lord.
+        {"Jupiter, almuten of IX the Sun", [](Session& s) {
+             s.person_sex = 1;
+             s.profession.profession_significator = kJupiter;
+             s.natal.odd_harmonic_aspect_count[kJupiter] = 1;
+             s.natal.house_almuten[9] = kSun;
+         }, "12", false},
+        {"Jupiter, almuten of IX the Moon", [](Session& s) {
+             s.person_sex = 1;
+             s.profession.profession_significator = kJupiter;
+             s.natal.odd_harmonic_aspect_count[kJupiter] = 1;
+             s.natal.house_almuten[9] = kMoon;
+         }, "12", true},
+        {"Jupiter, lord Neptune", [](Session& s) {
+             s.person_sex = 1;
+             s.profession.profession_significator = kJupiter;
+             s.natal.odd_harmonic_aspect_count[kJupiter] = 1;
+             s.natal.birth_lord_planet = double{kNeptune};
+         }, "12", false},
+        // Row 13: a man's Saturn with Mars second.
+        {"Mars and Jupiter after Saturn", [&](Session& s) {
+             saturn_man(s);
+             s.profession.significator_ranks[3] = kJupiter;
+         }, "13", true},
+        {"Mars and Saturn's odd aspects", [&](Session& s) {
+             saturn_man(s);
+             s.natal.odd_harmonic_aspect_count[kSaturn] = 1;
+         }, "13", true},
+        {"a strong Jupiter", [&](Session& s) {
+             saturn_man(s);
+             strong_jupiter(s);
+         }, "13", true},
+        {"prof(Jupiter) 1.2", [&](Session& s) {
+             saturn_man(s);
+             strong_jupiter(s);
+             s.profession_significance[kJupiter] = 1.2;
+         }, "13", false},
+        {"ess(Jupiter) 20", [&](Session& s) {
+             saturn_man(s);
+             strong_jupiter(s);
+             s.natal.essential_dignity_score[kJupiter] = 20;
+         }, "13", false},
+        {"aph(Jupiter) 65", [&](Session& s) {
+             saturn_man(s);
+             strong_jupiter(s);
+             s.aphetic_status[kJupiter] = 65;
+         }, "13", false},
+        {"ben(Jupiter) 15", [&](Session& s) {
+             saturn_man(s);
+             strong_jupiter(s);
+             s.benefic_points[kJupiter] = 15;
+         }, "13", false},
+        {"Jupiter second", [](Session& s) {
+             s.person_sex = 1;
+             s.profession.profession_significator = kSaturn;
+             s.profession.significator_ranks[2] = kJupiter;
+         }, "13", true},
+        {"Saturn without Mars or Jupiter", [&](Session& s) {
+             saturn(s);
+             s.person_sex = 1;
+             s.profession.significator_ranks[2] = kSun;
+             s.natal.odd_harmonic_aspect_count[kSaturn] = 1;
+         }, "13", false},
+        // Row 14: the Moon third with more even aspects, Uranus or Neptune second.
+        {"Moon third, even equal to odd", [](Session& s) {
+             s.profession.significator_ranks[3] = kMoon;
+             s.natal.even_harmonic_aspect_count[kMoon] = 1;
+             s.natal.odd_harmonic_aspect_count[kMoon] = 1;
+         }, "14", false},
+        {"Moon third, more even", [](Session& s) {
+             s.profession.significator_ranks[3] = kMoon;
+             s.natal.even_harmonic_aspect_count[kMoon] = 2;
+             s.natal.odd_harmonic_aspect_count[kMoon] = 1;
+         }, "14", true},
+        {"Uranus second", [](Session& s) { s.profession.significator_ranks[2] = kUranus; }, "14", true},
+        {"Saturn second", [](Session& s) { s.profession.significator_ranks[2] = kSaturn; }, "14", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(run(banker, c.setup).rows.held(c.row), c.held) << c.name;
 }
 
 TEST_F(ClientsLanguagesFinance, ScientistContactsWindowsAndRowTen) {

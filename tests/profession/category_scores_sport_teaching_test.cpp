@@ -86,6 +86,45 @@ TEST_F(SportTeaching, GuardRowsAndTheShareEveryChartGets) {
     for (const auto& c : cases) EXPECT_NEAR(gain(guard, category_counter_guard, c.setup), c.gain, 1e-12) << c.name;
 }
 
+TEST_F(SportTeaching, GuardRowFiveOnItsBounds) {
+    // A Saturn significator with the mutable cross above 4.5: a man, or a woman with
+    // Mars's and Saturn's benefic points above 13 and 14; Mercury weak.
+    auto saturn = [](double sex) {
+        return [sex](Session& s) {
+            s.person_sex = sex;
+            s.profession.profession_significator = kSaturn;
+            s.natal.odd_harmonic_aspect_count[kSaturn] = 1;
+            s.natal.cross_mutable_weight = 4.55;
+            s.benefic_points[kMars] = 13.5;
+            s.benefic_points[kSaturn] = 14.5;
+            s.profession_significance[kMercury] = 1;
+            s.natal.essential_dignity_score[kMercury] = 8.5;
+        };
+    };
+    const struct {
+        const char* name;
+        double sex;
+        Setup change;
+        bool held;
+    } cases[] = {
+        {"man", 1, [](Session&) {}, true},
+        {"woman", 2, [](Session&) {}, true},
+        {"woman, Mars's points 13", 2, [](Session& s) { s.benefic_points[kMars] = 13; }, false},
+        {"woman, Saturn's points 14", 2, [](Session& s) { s.benefic_points[kSaturn] = 14; }, false},
+        {"man, prof(Mercury) 1.1", 1, [](Session& s) { s.profession_significance[kMercury] = 1.1; }, false},
+        {"man, ess(Mercury) 9", 1, [](Session& s) { s.natal.essential_dignity_score[kMercury] = 9; }, false},
+        {"man, odd equal to even", 1, [](Session& s) { s.natal.even_harmonic_aspect_count[kSaturn] = 1; }, false},
+        {"man, Jupiter's points 19.9", 1, [](Session& s) { s.benefic_points[kJupiter] = 19.9; }, true},
+    };
+    for (const auto& c : cases) {
+        const auto r = run(guard, [&](Session& s) {
+            saturn(c.sex)(s);
+            c.change(s);
+        });
+        EXPECT_EQ(r.rows.held("5"), c.held) << c.name;
+    }
+}
+
 TEST_F(SportTeaching, CookGateAndItsPairedRows) {
     // A man who meets neither male alternative of row 1 leaves C.cook as it was.
     auto strong_moon = [](Session& s) {
@@ -111,6 +150,14 @@ TEST_F(SportTeaching, CookGateAndItsPairedRows) {
              s.natal.odd_harmonic_aspect_count[kMars] = 3;
              s.natal.even_harmonic_aspect_count[kMars] = 3;
          }, 0},
+        {"odd aspects of Mars 6, even 7", [](Session& s) {
+             s.natal.odd_harmonic_aspect_count[kMars] = 6;
+             s.natal.even_harmonic_aspect_count[kMars] = 7;
+         }, 0},
+        {"odd aspects of Mars 6.5, even 7", [](Session& s) {
+             s.natal.odd_harmonic_aspect_count[kMars] = 6.5;
+             s.natal.even_harmonic_aspect_count[kMars] = 7;
+         }, 1.6},
         // Rows 1.22 and 1.23: equal crosses give +1 (the empty chart), cardinal above mutable -1.
         {"cardinal above mutable", [](Session& s) {
              s.natal.cross_cardinal_weight = 3;
@@ -167,6 +214,15 @@ TEST_F(SportTeaching, SportLabelsBoundsAndPairedRows) {
              s.profession.category_counters[category_counter_astrologer] = 8.4;
              s.profession.category_counters[category_counter_sport] = 1;
          }, 0},
+        // Row 12: trade and business both above 12 (business above 11 also takes row 53).
+        {"trade and business 12.5", [](Session& s) {
+             s.profession.category_counters[category_counter_trade] = 12.5;
+             s.profession.category_counters[category_counter_business] = 12.5;
+         }, -2 - 3},
+        {"trade 12.5, business 12", [](Session& s) {
+             s.profession.category_counters[category_counter_trade] = 12.5;
+             s.profession.category_counters[category_counter_business] = 12;
+         }, -3},
         {"medicine 12.5", [](Session& s) { s.profession.category_counters[category_counter_medicine] = 12.5; }, -3},
         {"medicine 12", [](Session& s) { s.profession.category_counters[category_counter_medicine] = 12; }, 0},
         // Row 36 needs a stored separation for its conjunction, row 37 does not.
@@ -267,6 +323,15 @@ TEST_F(SportTeaching, TeacherRows) {
         {"contacts 0, 2", [](Session& s) { s.profession.house_pair_contacts[309] = 2; }, -0.2 + 2.1},
         {"contacts 0, 3", [](Session& s) { s.profession.house_pair_contacts[309] = 3; }, 0.8 + 2.1},
         {"contacts 0, 4", [](Session& s) { s.profession.house_pair_contacts[309] = 4; }, 0.8 + 2.1},
+        // Row 56: a Neptune alcocoden escapes the penalty from C.musician 1.5 on.
+        {"alc Neptune, musician 1.4", [](Session& s) {
+             s.natal.alcocoden_planet = double{kNeptune};
+             s.profession.category_counters[category_counter_musician] = 1.4;
+         }, -1},
+        {"alc Neptune, musician 1.5", [](Session& s) {
+             s.natal.alcocoden_planet = double{kNeptune};
+             s.profession.category_counters[category_counter_musician] = 1.5;
+         }, 0},
         // Rows 51 and 52: the upper hemisphere above the lower.
         {"upper hemisphere", [](Session& s) { s.natal.hemisphere_weight_180_360 = 1; }, 0.9},
     };
