@@ -40,12 +40,7 @@ protected:
 };
 
 TEST_F(ArtsCreativity, RowsThatTurnOnAStageBound) {
-    const struct {
-        const char* name;
-        Setup setup;
-        const char* row;
-        bool held;
-    } cases[] = {
+    expect_rows(arts, {
         // Row 12: any lawyer points at all.
         {"lawyer 0", [](Session&) {}, "12", false},
         {"lawyer 0.3", [](Session& s) { s.profession.category_counters[category_counter_lawyer] = 0.3; }, "12", true},
@@ -75,8 +70,7 @@ TEST_F(ArtsCreativity, RowsThatTurnOnAStageBound) {
         {"retrograde Venus", [](Session& s) { s.natal.retrograde_flags[kVenus] = true; }, "54", true},
         {"combust Venus", [](Session& s) { s.vedic.combust_flags[kVenus] = "combust"; }, "56", false},
         {"direct, not combust", [](Session&) {}, "56", true},
-    };
-    for (const auto& c : cases) EXPECT_EQ(run(arts, c.setup).rows.held(c.row), c.held) << c.name;
+    });
 }
 
 TEST_F(ArtsCreativity, HousePlacementWeighsAPlanetOncePerPass) {

@@ -116,12 +116,7 @@ TEST_F(ClientsLanguagesFinance, BankerSaturnAndJupiterSignificators) {
         s.aphetic_status[kJupiter] = 66;
         s.benefic_points[kJupiter] = 16;
     };
-    const struct {
-        const char* name;
-        Setup setup;
-        const char* row;
-        bool held;
-    } cases[] = {
+    expect_rows(banker, {
         {"Saturn's dignity and points", [&](Session& s) {
              saturn(s);
              s.natal.essential_dignity_score[kSaturn] = 4.5;
@@ -159,6 +154,12 @@ TEST_F(ClientsLanguagesFinance, BankerSaturnAndJupiterSignificators) {
              s.natal.odd_harmonic_aspect_count[kJupiter] = 1;
              s.natal.house_almuten[9] = kMoon;
          }, "12", true},
+        {"Jupiter, odd equal to even", [](Session& s) {
+             s.person_sex = 1;
+             s.profession.profession_significator = kJupiter;
+             s.natal.odd_harmonic_aspect_count[kJupiter] = 1;
+             s.natal.even_harmonic_aspect_count[kJupiter] = 1;
+         }, "12", false},
         {"Jupiter, lord Neptune", [](Session& s) {
              s.person_sex = 1;
              s.profession.profession_significator = kJupiter;
@@ -174,6 +175,11 @@ TEST_F(ClientsLanguagesFinance, BankerSaturnAndJupiterSignificators) {
              saturn_man(s);
              s.natal.odd_harmonic_aspect_count[kSaturn] = 1;
          }, "13", true},
+        {"Mars and Saturn's odd aspects, alc Neptune", [&](Session& s) {
+             saturn_man(s);
+             s.natal.odd_harmonic_aspect_count[kSaturn] = 1;
+             s.natal.alcocoden_planet = double{kNeptune};
+         }, "13", false},
         {"a strong Jupiter", [&](Session& s) {
              saturn_man(s);
              strong_jupiter(s);
@@ -222,8 +228,7 @@ TEST_F(ClientsLanguagesFinance, BankerSaturnAndJupiterSignificators) {
          }, "14", true},
         {"Uranus second", [](Session& s) { s.profession.significator_ranks[2] = kUranus; }, "14", true},
         {"Saturn second", [](Session& s) { s.profession.significator_ranks[2] = kSaturn; }, "14", false},
-    };
-    for (const auto& c : cases) EXPECT_EQ(run(banker, c.setup).rows.held(c.row), c.held) << c.name;
+    });
 }
 
 TEST_F(ClientsLanguagesFinance, ScientistContactsWindowsAndRowTen) {

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chart/points.h"
 #include "natal/status/status_state.h"
@@ -46,6 +47,16 @@ protected:
     notation::Table::Result run(const notation::Table& block, const Setup& setup) {
         fresh(setup);
         return block.run(s);
+    }
+    // Whether a row held, case by case, each on a fresh chart.
+    struct RowCase {
+        const char* name;
+        Setup setup;
+        const char* row;
+        bool held;
+    };
+    void expect_rows(const notation::Table& block, const std::vector<RowCase>& cases) {
+        for (const auto& c : cases) EXPECT_EQ(run(block, c.setup).rows.held(c.row), c.held) << c.name;
     }
     // What the block adds to a counter on a fresh chart with the setup applied.
     double gain(const notation::Table& block, CategoryCounter c, const Setup& setup) {
