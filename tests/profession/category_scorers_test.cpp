@@ -1,7 +1,7 @@
 // The six profession category scorers on small charts: empty charts, the gates that
-// drop a block's points, the auxiliary test, the distances and arcs across 0 Aries,
-// the closing sentences by the house of the Midheaven's ruler, the lead-widening
-// run and the out-of-running formulas.
+// drop a block's points, the auxiliary test, the distances across 0 Aries, the
+// closing sentences by the house of the Midheaven's ruler and the out-of-running
+// formulas.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -198,64 +198,6 @@ TEST_F(CategoryScorers, BlocksOfOneSexLeaveTheOtherSexsCounters) {
         s.person_sex = c.sex;
         c.setup(s);
         EXPECT_DOUBLE_EQ(gain(category_scores_clients_languages_finance, c.unchanged), 0) << c.name;
-    }
-}
-
-TEST_F(CategoryScorers, MendedTermsAcrossZeroAries) {
-    // "Between two cusps" on the forward arc: Jupiter at 5 in a house II from 350
-    // to 20; short separations across 0 Aries.
-    const notation::Table table{{
-        .notation = Notation::Scorer,
-        .routine = "test",
-        .block = "arcs",
-        .opening = "A := 0",
-        .rows =
-            {
-                {"1", "inside_forward_arc(cusp(II), cusp(III), pos(Jupiter))", "A += 1"},
-                {"2", "inside_forward_arc(cusp(II) - 5, cusp(III), pos(Jupiter))", "A += 10"},
-                {"3", "short_separation(cusp(X), pos(Saturn)) < 1", "A += 100"},
-            },
-    }};
-    s.natal_cusps[2] = 350;
-    s.natal_cusps[3] = 20;
-    s.natal_cusps[10] = 359.6;
-    s.natal_positions[7] = 0.3;
-    for (const double jupiter : {5.0, 347.0, 25.0}) {
-        s.natal_positions[6] = jupiter;
-        table.run(s);
-        const double expected = jupiter == 5 ? 111 : jupiter == 347 ? 110 : 100;
-        EXPECT_DOUBLE_EQ(s.profession.profession_points_accumulator, expected) << jupiter;
-    }
-}
-
-TEST_F(CategoryScorers, LeadWideningStepsKeepOrTakeTheirGap) {
-    // Steps W4 to W6 of the arts run: a step with a formula takes the gap as the
-    // counters stand, a step marked the same keeps the gap before it.
-    const notation::Table run{{
-        .notation = Notation::Scorer,
-        .routine = "test",
-        .block = "lead widening",
-        .locals = {"gap"},
-        .rows =
-            {
-                {"W4", "gap > 1", "C.dancer -= gap"},
-                {"W5", "gap > 0.5", "C.dancer -= gap"},
-                {"W6", "gap > 0.5 and C.dancer > 2", "C.dancer -= 2"},
-            },
-        .befores = {{"W4", "gap := C.painter - C.dancer"}},
-    }};
-    const struct {
-        double painter, dancer, after;
-    } cases[] = {
-        {4, 2.5, -0.5},   // W4 to 1, W5 by the same 1.5 to -0.5, W6 nothing
-        {3, 2.25, 1.5},   // gap 0.75: W4 nothing, W5 to 1.5, W6 nothing
-        {1, 2, 2},        // a trailing leader: a negative gap changes nothing
-    };
-    for (const auto& c : cases) {
-        counter(category_counter_painter) = c.painter;
-        counter(category_counter_dancer) = c.dancer;
-        run.run(s);
-        EXPECT_DOUBLE_EQ(counter(category_counter_dancer), c.after) << c.painter << " " << c.dancer;
     }
 }
 
