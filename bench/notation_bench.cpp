@@ -44,15 +44,21 @@ void per_row(benchmark::State& state, double rows) {
         benchmark::Counter(rows, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// The blocks of the law, office and medicine scorer and of Mercury as lord of
-// action on the reference person's chart, with Mercury for significator so that
-// block M1's gate opens; reported per row of the tables these two routines run.
-void BM_NotationRowsOnReferenceChart(benchmark::State& state) {
-    BenchPlatform platform;
-    BenchFolder folder;
+// The reference person's chart, with Mercury for significator so that block M1's
+// gate opens.
+std::unique_ptr<Session> reference_with_mercury_significator(BenchPlatform& platform, BenchFolder& folder) {
     auto s = std::make_unique<Session>(platform, folder.path());
     reference_horoscope(*s);
     s->profession.profession_significator = 3;
+    return s;
+}
+
+// The blocks of the law, office and medicine scorer and of Mercury as lord of
+// action; reported per row of the tables these two routines run.
+void BM_NotationRowsOnReferenceChart(benchmark::State& state) {
+    BenchPlatform platform;
+    BenchFolder folder;
+    const auto s = reference_with_mercury_significator(platform, folder);
     for (auto _ : state) {
         category_scores_law_office_medicine(*s);
         action_lord_mercury_professions(*s);
@@ -69,9 +75,7 @@ BENCHMARK(BM_NotationRowsOnReferenceChart)->Unit(benchmark::kMicrosecond);
 void BM_EveryNotationRowOnReferenceChart(benchmark::State& state) {
     BenchPlatform platform;
     BenchFolder folder;
-    auto s = std::make_unique<Session>(platform, folder.path());
-    reference_horoscope(*s);
-    s->profession.profession_significator = 3;
+    const auto s = reference_with_mercury_significator(platform, folder);
     const auto counters = s->profession.category_counters;
     const std::vector<const notation::Table*> tables = notation::tables();
     for (auto _ : state) {
