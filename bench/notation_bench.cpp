@@ -2,7 +2,9 @@
 // reference chart, and building (parsing and checking) every table.
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "bench_support.h"
@@ -26,24 +28,64 @@ namespace {
 // Rows (with block gates and named-condition alternatives) of every table built.
 double rows_held() { return static_cast<double>(notation::listing().size()); }
 
-// The lawyer, registrar and M1 blocks on the reference person's chart, with
-// Mercury for significator so that block M1's gate opens; reported per row.
-void BM_NotationRowsOnReferenceChart(benchmark::State& state) {
-    BenchPlatform platform;
-    BenchFolder folder;
+// The rows, counted as rows_held counts them, of the tables of these routines.
+double rows_of(std::initializer_list<std::string_view> routines) {
+    double rows = 0;
+    for (const notation::ListedRow& r : notation::listing())
+        for (std::string_view routine : routines)
+            if (r.routine == routine) ++rows;
+    return rows;
+}
+
+// The time of one pass over `rows` rows, also as the time of one row.
+void per_row(benchmark::State& state, double rows) {
+    state.counters["rows"] = rows;
+    state.counters["per_row"] =
+        benchmark::Counter(rows, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The reference person's chart, with Mercury for significator so that block M1's
+// gate opens.
+std::unique_ptr<Session> reference_with_mercury_significator(BenchPlatform& platform, BenchFolder& folder) {
     auto s = std::make_unique<Session>(platform, folder.path());
     reference_horoscope(*s);
     s->profession.profession_significator = 3;
+    return s;
+}
+
+// The blocks of the law, office and medicine scorer and of Mercury as lord of
+// action; reported per row of the tables these two routines run.
+void BM_NotationRowsOnReferenceChart(benchmark::State& state) {
+    BenchPlatform platform;
+    BenchFolder folder;
+    const auto s = reference_with_mercury_significator(platform, folder);
     for (auto _ : state) {
         category_scores_law_office_medicine(*s);
         action_lord_mercury_professions(*s);
         s->report.profession_accumulator.clear();
         benchmark::DoNotOptimize(s->profession.category_counters.data());
     }
-    state.counters["per_row"] =
-        benchmark::Counter(rows_held(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    per_row(state, rows_of({"category_scores_law_office_medicine", "action_lord_mercury_professions"}));
 }
 BENCHMARK(BM_NotationRowsOnReferenceChart)->Unit(benchmark::kMicrosecond);
+
+// Every notation table once, in the order they were built, on the reference
+// person's chart: all the notation rows a personal horoscope can run, whichever
+// lord of action and strong planets its chart has (goal: 0.3 ms for all).
+void BM_EveryNotationRowOnReferenceChart(benchmark::State& state) {
+    BenchPlatform platform;
+    BenchFolder folder;
+    const auto s = reference_with_mercury_significator(platform, folder);
+    const auto counters = s->profession.category_counters;
+    const std::vector<const notation::Table*> tables = notation::tables();
+    for (auto _ : state) {
+        s->profession.category_counters = counters;
+        for (const notation::Table* t : tables) benchmark::DoNotOptimize(t->run(*s));
+        s->report.profession_accumulator.clear();
+    }
+    per_row(state, rows_held());
+}
+BENCHMARK(BM_EveryNotationRowOnReferenceChart)->Unit(benchmark::kMicrosecond);
 
 // The six category scorers in the order of a personal horoscope on the reference
 // person's chart, each pass from the counters the horoscope left.
@@ -100,8 +142,7 @@ void BM_NotationLoadEveryTable(benchmark::State& state) {
             notation::Table t{definition};
             benchmark::DoNotOptimize(&t);
         }
-    state.counters["per_row"] =
-        benchmark::Counter(rows_held(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    per_row(state, rows_held());
 }
 BENCHMARK(BM_NotationLoadEveryTable)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
 #include "natal/sign_tables.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,13 @@
 namespace {
 
 constexpr int kFields = 192;
+
+// The largest value a field may hold, either sign. The shipped tables grade a body
+// in a sign by a few points (af.txt up to 100); the statuses built on them are
+// summed, scaled and turned into weights and percentages, and a value far past
+// any grading would swamp those sums or, near 2^53, stall them. Such a value
+// can only be damage.
+constexpr int kLargestValue = 10000;
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -53,6 +61,9 @@ std::string parse_sign_body_table(const std::string& text, SignBodyTable& table)
         if (!parse_field(field, value))
             return "поле " + std::to_string(n + 1) + " (" + (field.empty() ? "пустое" : shown(field)) +
                    ") не является числом";
+        if (!(std::fabs(value) <= kLargestValue))
+            return "поле " + std::to_string(n + 1) + " (" + shown(field) + ") выходит за пределы от -" +
+                   std::to_string(kLargestValue) + " до " + std::to_string(kLargestValue);
         read[n % 12 + 1][n / 12 + 1] = value;
         ++n;
     }

@@ -11,7 +11,7 @@ struct Session;
 
 // Parses the text of a table: 192 numeric fields separated by commas, blanks or
 // line ends (blanks next to a comma make no extra field; whatever follows the 192nd
-// field is not read). Field n holds body n / 12 + 1 in sign n % 12 + 1. On success
+// field is not read); a value beyond 10000 either way is refused as damage. Field n holds body n / 12 + 1 in sign n % 12 + 1. On success
 // fills table[sign][body] and returns "", else returns what is wrong with the text
 // (in Russian, for the user) and leaves table untouched.
 std::string parse_sign_body_table(const std::string& text, SignBodyTable& table);

@@ -257,12 +257,22 @@ bool last_is(const Reading& c) {
     return any_key(c.s, Keys);
 }
 
+// A weight above the cap brought down in whole steps to at most the cap: what
+// subtracting 1 while it stays above gives, computed at once, since a weight a
+// damaged table drove near 2^53 would take years of steps and past it none would
+// ever change it. Below 2^53 every step is exact, so the one subtraction of their
+// count lands on the same double; past it the weight is whole, and so the cap.
+double capped_in_whole_steps(double w, double cap) {
+    if (!(w > cap)) return w;
+    const double stepped = w - std::ceil(w - cap);
+    return stepped > cap - 1 && stepped <= cap ? stepped : cap;
+}
+
 // The astrologer merge: the psychic weight goes into astrology, capped in
 // whole steps at 18.
 void merge_astrology(Reading& c) {
-    weight(c, 1) = weight(c, 1) + weight(c, 13);
+    weight(c, 1) = capped_in_whole_steps(weight(c, 1) + weight(c, 13), 18);
     weight(c, 13) = 0;
-    while (weight(c, 1) > 18) weight(c, 1) = weight(c, 1) - 1;
 }
 
 // The writer step: a philologist listing line lifts the writer, and a writer
@@ -270,8 +280,7 @@ void merge_astrology(Reading& c) {
 void writer_step(Reading& c) {
     weight(c, 9) = weight(c, 9) + 2;
     if (weight(c, 9) > weight(c, 66)) {
-        weight(c, 9) = weight(c, 9) + weight(c, 66);
-        while (weight(c, 9) > 90) weight(c, 9) = weight(c, 9) - 1;
+        weight(c, 9) = capped_in_whole_steps(weight(c, 9) + weight(c, 66), 90);
     }
 }
 
@@ -503,14 +512,6 @@ const NameRow kCategoryNames[] = {
 const KeyedRule* naming_line_rules(int& count) {
     count = static_cast<int>(std::size(kNamingRules));
     return kNamingRules;
-}
-
-std::vector<std::string> category_name_wordings() {
-    std::vector<std::string> wordings;
-    for (const NameRow& row : kCategoryNames)
-        for (const char* t : {row.first, row.second})
-            if (t) wordings.emplace_back(t);
-    return wordings;
 }
 
 void name_profession_categories(Session& s) {

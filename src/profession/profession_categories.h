@@ -8,7 +8,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 struct Session;
 
@@ -52,5 +51,3 @@ struct KeyedRule {
 const KeyedRule* last_line_rules(int& count);
 // The keys of the two name bonuses of the clerk category and the minister.
 const KeyedRule* naming_line_rules(int& count);
-// The wordings of the category table (the extra listing's lines begin with them).
-std::vector<std::string> category_name_wordings();

@@ -8,13 +8,13 @@
 #include "astro/house_of_longitude.h"
 #include "chart/arcs.h"
 #include "chart/points.h"
-#include "common/numbers.h"
 #include "core/chart_state.h"
 #include "core/session.h"
 #include "natal/reading_context.h"
 #include "profession/profession_emitter.h"
 
-// One line, as the box shows it wrapped.
+// Laid out with runs of blanks that put each planet on a line of its own; the
+// input box shows each run as a line break.
 const char* const significator_question =
     "  Выберите сигнификатор профессии и нажмите ОК Солнце=1                                                              Луна=2                                                             Меркурий=3                                                               Венера=4                                                                 Мар=5                                                                    Юпитер=6                                                         Сатурн=7           Если Вы не понимаете, о чем идет речь, нажмите `OK` или `Cansel`";
 
@@ -174,6 +174,9 @@ double choose_lord_and_adjust(Sig& c) {
 
 // Receptions, the dispositor of the significator, the second ranking, the
 // question and the conjunctions of the significators, and the third ranking.
+// A planet the user names stays the significator through the third ranking: a
+// program that asks and then ranks the answer away would tell the user the
+// choice counted when it did not.
 void receptions_choice_and_conjunctions(Sig& c, double strongest) {
     Session& s = c.s;
     auto& n = c.n;
@@ -247,9 +250,12 @@ void receptions_choice_and_conjunctions(Sig& c, double strongest) {
     rank_profession_significators(s);
 
     const double sdor = n.septenary_doryphory;
+    int chosen = 0;
     for (int k = kSun; k <= kNeptune; ++k) {
-        if (c.house(k) == 10 && k == sdor && c.S(c.sig()) > c.S(k))
-            c.sig() = significator_from_answer(s.platform.input_box(significator_question), strongest);
+        if (c.house(k) == 10 && k == sdor && c.S(c.sig()) > c.S(k)) {
+            chosen = significator_named_by(s.platform.input_box(significator_question)).value_or(0);
+            c.sig() = chosen != 0 ? chosen : strongest;
+        }
     }
 
     for (int i = kSun; i <= 6; ++i) {
@@ -262,7 +268,7 @@ void receptions_choice_and_conjunctions(Sig& c, double strongest) {
         }
     }
 
-    rank_profession_significators(s);
+    rank_profession_significators(s, chosen);
 }
 
 // The two significator chains into the tool tips of the two boxes.
@@ -314,10 +320,15 @@ void significator_chains(Sig& c) {
 
 }  // namespace
 
-double significator_from_answer(const std::optional<std::string>& answer, double strongest) {
-    if (!answer) return strongest;
-    const double v = num::lenient(*answer);
-    return v >= 1 && v <= 10 && v == std::floor(v) ? v : strongest;
+std::optional<int> significator_named_by(const std::optional<std::string>& answer) {
+    if (!answer) return std::nullopt;
+    const std::size_t first = answer->find_first_not_of(" \t");
+    if (first == std::string::npos) return std::nullopt;
+    const std::size_t last = answer->find_last_not_of(" \t");
+    if (last != first) return std::nullopt;
+    const char digit = (*answer)[first];
+    if (digit < '1' || digit > '7') return std::nullopt;
+    return digit - '0';
 }
 
 void mark_oriental_action_planets(Session& s) {
@@ -327,7 +338,7 @@ void mark_oriental_action_planets(Session& s) {
             s.profession.action_lord_score[at(i)] = 1;
 }
 
-void rank_profession_significators(Session& s) {
+void rank_profession_significators(Session& s, int chosen) {
     Sig c{s};
     auto& pr = c.pr;
     c.S(0) = 0;
@@ -339,6 +350,11 @@ void rank_profession_significators(Session& s) {
         } else if (c.S(k) == c.S(top)) {
             c.sig() = k;
         }
+    }
+    // The chosen planet ranks first; the others rank after it by their scores.
+    if (chosen != 0) {
+        c.sig() = chosen;
+        top = chosen;
     }
     const double sig = c.sig();
     pr.chain_triplicity_name.clear();

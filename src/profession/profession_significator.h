@@ -13,18 +13,23 @@ struct Session;
 void mark_oriental_action_planets(Session& s);
 
 // Ranks the significance into the significator and the second to fourth
-// significators, fills the significator box and prepares the chain inputs.
-void rank_profession_significators(Session& s);
+// significators, fills the significator box and prepares the chain inputs. A
+// planet the user chose (1..7; 0 for none) is the significator whatever it
+// scores, and the others rank after it.
+void rank_profession_significators(Session& s, int chosen = 0);
 
 // Chooses the lord of action, adjusts the significance, ranks three times (asking
 // the user between the second and third ranking when the septenary doryphory in
 // house X scores below the significator) and writes the chains to the tool tips.
+// A planet the user names stays the significator; Cancel, an empty or any other
+// answer gives the strongest planet until the third ranking sets it from the
+// scores.
 void profession_significator_and_chains(Session& s);
 
-// The significator the user's answer names: a whole number 1..10, read leniently
-// (" 7 " is 7); any other answer, Cancel and the empty answer included, gives the
-// strongest planet.
-double significator_from_answer(const std::optional<std::string>& answer, double strongest);
+// The planet an answer to the significator question names: one of the seven the
+// question offers (1 the Sun .. 7 Saturn), typed as its digit, blanks around it
+// allowed. Any other answer, Cancel and the empty answer included, names none.
+std::optional<int> significator_named_by(const std::optional<std::string>& answer);
 
 // The question asked when the septenary doryphory stands in house X but scores
 // below the significator.

@@ -5,10 +5,13 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QApplication>
 #include <QUrl>
 
@@ -46,13 +49,48 @@ void QtPlatform::message_box(const std::string& text, const std::string& title) 
     QMessageBox::information(parent_, title_or_default(title), q(text));
 }
 
+std::string prompt_as_shown(const std::string& prompt) {
+    // A prompt laid out for a fixed-width box pads each entry with a run of blanks
+    // up to the box's edge; two blanks may stand inside a sentence.
+    constexpr std::size_t kLayoutRun = 3;
+    std::string shown;
+    std::size_t i = 0;
+    while (i < prompt.size()) {
+        std::size_t end = i;
+        while (end < prompt.size() && prompt[end] == ' ') ++end;
+        const std::size_t run = end - i;
+        if (run == 0) {
+            shown += prompt[i++];
+            continue;
+        }
+        const bool edge = i == 0 || end == prompt.size();
+        if (run >= kLayoutRun && !edge)
+            shown += '\n';
+        else if (!edge)
+            shown.append(run, ' ');
+        i = end;
+    }
+    return shown;
+}
+
+int QtPlatform::widest_dialog() const {
+    if (parent_ && parent_->window()->width() > 0) return parent_->window()->width();
+    const QScreen* screen = parent_ ? parent_->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().width() : QWIDGETSIZE_MAX;
+}
+
 std::optional<std::string> QtPlatform::input_box(const std::string& prompt, const std::string& title,
                                                  const std::string& default_text) {
-    bool ok = false;
-    const QString answer =
-        QInputDialog::getText(parent_, title_or_default(title), q(prompt), QLineEdit::Normal, q(default_text), &ok);
-    if (!ok) return std::nullopt;
-    return answer.toStdString();
+    QInputDialog dialog(parent_);
+    dialog.setWindowTitle(title_or_default(title));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(q(prompt_as_shown(prompt)));
+    dialog.setTextValue(q(default_text));
+    // A long line wraps inside the window instead of widening the dialog past it.
+    if (auto* label = dialog.findChild<QLabel*>()) label->setWordWrap(true);
+    dialog.setMaximumWidth(widest_dialog());
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue().toStdString();
 }
 
 DateTime QtPlatform::now() {

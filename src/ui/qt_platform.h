@@ -12,6 +12,11 @@
 class QProgressDialog;
 class QWidget;
 
+// A prompt as the input box shows it: each run of three or more blanks that a
+// fixed-width layout used to push the next entry onto a line of its own becomes
+// a line break; blanks at either end are dropped.
+std::string prompt_as_shown(const std::string& prompt);
+
 class QtPlatform : public Platform {
 public:
     QtPlatform();
@@ -45,6 +50,8 @@ public:
 
 private:
     std::string resolve(const std::string& path) const;
+    // The widest a dialog may be: the window it stands over, else the screen.
+    int widest_dialog() const;
 
     QWidget* parent_ = nullptr;
     std::filesystem::path work_dir_ = std::filesystem::current_path();

@@ -35,13 +35,15 @@ TEST(SignBodyTable, FieldsRunBodyMajorWhateverTheSeparators) {
 
 TEST(SignBodyTable, ReadsSignsFractionsAndIgnoresWhatFollows) {
     SignBodyTable t{};
-    std::string text = "-2.5, 0.25 , 7\r\n";
-    for (int n = 3; n < 192; ++n) text += "1,";
+    std::string text = "-2.5, 0.25 , 7, 10000, -10000\r\n";
+    for (int n = 5; n < 192; ++n) text += "1,";
     text += "999, not read";
     ASSERT_EQ(parse_sign_body_table(text, t), "");
     EXPECT_EQ(t[1][1], -2.5);
     EXPECT_EQ(t[2][1], 0.25);
     EXPECT_EQ(t[3][1], 7);
+    EXPECT_EQ(t[4][1], 10000);  // the bounds themselves are values
+    EXPECT_EQ(t[5][1], -10000);
     EXPECT_EQ(t[12][16], 1);
 }
 
@@ -55,6 +57,13 @@ TEST(SignBodyTable, DamagedTextIsRefusedAndLeavesTheTableAlone) {
         {"1,,2," + numbered_table(","), "поле 2 (пустое) не является числом"},
         {"1,2.5.1," + numbered_table(","), "поле 2 («2.5.1») не является числом"},
         {"1,2,3;,4," + numbered_table(","), "поле 3 («3;») не является числом"},
+        // A value no status can hold: the statuses, weights and percentages built
+        // on it would be swamped by it, or stall.
+        {"1,9223372036854775808," + numbered_table(","),
+         "поле 2 («9223372036854775808») выходит за пределы от -10000 до 10000"},
+        {"1,2,-10000.5," + numbered_table(","), "поле 3 («-10000.5») выходит за пределы от -10000 до 10000"},
+        {"1," + std::string(400, '9') + "," + numbered_table(","),
+         "поле 2 («" + std::string(400, '9') + "») выходит за пределы от -10000 до 10000"},
     };
     for (const auto& c : cases) {
         SignBodyTable t{};

@@ -96,13 +96,36 @@ TEST_F(NotationTest, ValueSemanticsOfBothNotations) {
         {"label set", Notation::ActionLord, "L(248) set",
          [](Session& s) { s.profession.house_formula_labels[248] = "II+IV+VIII"; }, true},
         {"label not set", Notation::ActionLord, "L(248) set", nullptr, false},
-        // A significator that names no point reads as 0 in every term.
+        // A significator that names no point reads as point 0 in a one-point term.
         {"index out of range", Notation::Scorer, "prof(sig) = 0 and house(sig) <> I",
          [](Session& s) { s.profession.profession_significator = 25; }, true},
         {"fractional index", Notation::Scorer, "prof(sig) = 0",
          [](Session& s) {
              s.profession.profession_significator = 3.5;
              s.profession_significance[3] = 2;
+         },
+         true},
+        // A pair whose computed point is Empty reads Empty in either order, not
+        // the Ascendant's cell (50 here); a slot that holds a planet reads its pair.
+        {"empty slot first", Notation::Scorer, "sep(list(XII,1),Moon) = 0",
+         [](Session& s) { s.natal.separation_matrix[point_pair_cell(0, 2)] = 50; }, true},
+        {"empty slot second", Notation::Scorer, "sep(Moon,list(XII,1)) = 0",
+         [](Session& s) { s.natal.separation_matrix[point_pair_cell(0, 2)] = 50; }, true},
+        {"filled slot first", Notation::Scorer, "sep(list(XII,1),Moon) = 30",
+         [](Session& s) {
+             s.profession.house_significator_lists[12][1] = 1;
+             s.natal.separation_matrix[point_pair_cell(1, 2)] = 30;
+         },
+         true},
+        {"empty slot, lord-of-action notation", Notation::ActionLord, "sep(hs(12,1),Moon) = 0",
+         [](Session& s) { s.natal.separation_matrix[point_pair_cell(0, 2)] = 50; }, true},
+        {"empty slot in an aspect pair", Notation::Scorer, "asp(list(XII,1),Moon) = 0",
+         [](Session& s) { s.natal.aspect_found_matrix[point_pair_cell(0, 2)] = 1; }, true},
+        {"significator naming no planet", Notation::Scorer, "sep(sig,list(VII,1)) = 0",
+         [](Session& s) {
+             s.profession.profession_significator = 25;
+             s.profession.house_significator_lists[7][1] = 4;
+             s.natal.separation_matrix[point_pair_cell(0, 4)] = 50;
          },
          true},
         // The category counters under both spellings.

@@ -1,8 +1,11 @@
 // The last-line bonuses and the clerk names compare the last profession line
-// with sentences the profession tables emit; a key that matches no sentence
-// can never fire. Every key is looked up among the texts the built tables list.
+// with sentences. The line they read is the last one that reached the profession
+// buffer before the ranking wrote anything, so a key can fire only when a sentence
+// sent to the profession buffer by a table matches it. The category names do not
+// count: the ranking writes their lines only after the bonuses have been read.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,27 +13,34 @@
 #include "common/text.h"
 #include "profession/notation/notation.h"
 #include "profession/profession_categories.h"
+#include "profession/profession_emitter.h"
 #include "report/rule_runner.h"
 
 namespace {
 
-std::vector<std::string> listed_texts() {
+// The sentences the built tables send to the profession buffer.
+std::vector<std::string> profession_buffer_sentences() {
     std::vector<std::string> texts;
-    for (const rules::ListedRow& r : rules::listing())
-        for (const std::string* t : {&r.text, &r.text_woman, &r.text2, &r.case_heading})
-            if (!t->empty()) texts.push_back(*t);
-    // The notation tables hold their sentences in quotes inside the effects.
+    for (const rules::ListedRow& r : rules::listing()) {
+        if (r.to == &emit_profession_line)
+            for (const std::string* t : {&r.text, &r.text_woman, &r.case_heading})
+                if (!t->empty()) texts.push_back(*t);
+        if (r.to2 == &emit_profession_line && !r.text2.empty()) texts.push_back(r.text2);
+    }
+    // The notation rows hold their sentences in quotes inside the effects; a
+    // sentence followed by a chapter file ("into 10.doc") is written there instead.
+    static const std::regex chapter_file(R"(\b\d+\.doc\b)");
     for (const notation::ListedRow& r : notation::listing()) {
         const std::string& e = r.effect;
         for (std::size_t i = e.find('"'); i != std::string::npos;) {
             const std::size_t j = e.find('"', i + 1);
             if (j == std::string::npos) break;
-            texts.push_back(e.substr(i + 1, j - i - 1));
-            i = e.find('"', j + 1);
+            const std::size_t next = e.find('"', j + 1);
+            const std::string after = e.substr(j + 1, next == std::string::npos ? std::string::npos : next - j - 1);
+            if (!std::regex_search(after, chapter_file)) texts.push_back(e.substr(i + 1, j - i - 1));
+            i = next;
         }
     }
-    // The extra listing's lines begin with a category's name.
-    for (const std::string& name : category_name_wordings()) texts.push_back(name);
     return texts;
 }
 
@@ -42,32 +52,34 @@ bool found(const std::vector<std::string>& texts, const LineKey& key) {
     return false;
 }
 
-// Keys that match no sentence anywhere: kept as the bonuses were written.
-const std::set<std::string> kNoSentence = {
-    "Аптекарь.",
-    "Юрист",
-    "Акушер или медсестрa",
-    "Гинеколог, cексолог, уролог, проктолог. Акушер.",
-    "Работа будет связана со сферой здравоохранения",
-    "Генералы,офицеры или солдаты,обладающие правом командовать",
+// Keys that no sentence of the profession buffer matches, kept as the bonuses
+// were written: they can never fire. "Биолог" and "Филогог,лин" only begin
+// category names.
+const std::set<std::string> kDeadKeys = {
+    "L9: Биолог",
+    "L19: Аптекарь.",
+    "L20: Акушер или медсестрa",
+    "L20: Гинеколог, cексолог, уролог, проктолог. Акушер.",
+    "L20: Работа будет связана со сферой здравоохранения",
+    "L21: Юрист",
+    "L24: Генералы,офицеры или солдаты,обладающие правом командовать",
+    "L27: Филогог,лин",
 };
 
-TEST(CategoryKeys, EveryKeyNamesASentenceTheTablesEmit) {
-    const std::vector<std::string> texts = listed_texts();
+TEST(CategoryKeys, OnlyTheKnownDeadKeysMatchNoProfessionSentence) {
+    const std::vector<std::string> texts = profession_buffer_sentences();
+    ASSERT_FALSE(texts.empty());
     int count = 0;
     std::vector<const KeyedRule*> rules;
     const KeyedRule* last = last_line_rules(count);
     for (int i = 0; i < count; ++i) rules.push_back(&last[i]);
     const KeyedRule* naming = naming_line_rules(count);
     for (int i = 0; i < count; ++i) rules.push_back(&naming[i]);
-    std::vector<std::string> missing;
+    std::set<std::string> dead;
     for (const KeyedRule* r : rules)
-        for (int k = 0; k < r->count; ++k) {
-            const LineKey& key = r->keys[k];
-            if (kNoSentence.count(key.text)) continue;
-            if (!found(texts, key)) missing.push_back(std::string(r->id) + ": " + key.text);
-        }
-    for (const std::string& m : missing) ADD_FAILURE() << m;
+        for (int k = 0; k < r->count; ++k)
+            if (!found(texts, r->keys[k])) dead.insert(std::string(r->id) + ": " + r->keys[k].text);
+    EXPECT_EQ(dead, kDeadKeys);
 }
 
 }  // namespace

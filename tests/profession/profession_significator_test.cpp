@@ -30,13 +30,15 @@ protected:
     void separation(int i, int j, double d) { s.natal.separation_matrix[point_pair_cell(i, j)] = d; }
 };
 
-TEST(SignificatorAnswer, OnlyAWholeNumberOneToTenNamesThePlanet) {
-    const double strongest = 6;
-    const std::pair<std::optional<std::string>, double> cases[] = {
-        {std::nullopt, 6}, {"", 6}, {"3", 3}, {" 7 ", 7}, {"abc", 6}, {"11", 6}, {"2.5", 6}, {"10", 10}, {"0", 6}, {"-3", 6},
+TEST(SignificatorAnswer, OnlyADigitTheQuestionOffersNamesAPlanet) {
+    const std::pair<std::optional<std::string>, std::optional<int>> cases[] = {
+        {"1", 1},    {"3", 3},          {" 7 ", 7},        {"\t5", 5},       {std::nullopt, std::nullopt},
+        {"", std::nullopt},  {"  ", std::nullopt},  {"abc", std::nullopt}, {"8", std::nullopt},
+        {"10", std::nullopt}, {"0", std::nullopt},  {"-3", std::nullopt},  {"2.5", std::nullopt},
+        {"3 4", std::nullopt}, {"3abc", std::nullopt},
     };
     for (const auto& [answer, planet] : cases)
-        EXPECT_EQ(significator_from_answer(answer, strongest), planet) << answer.value_or("<cancel>");
+        EXPECT_EQ(significator_named_by(answer), planet) << answer.value_or("<cancel>");
 }
 
 TEST(SignificatorAnswer, TheQuestionHas551Characters) {
@@ -125,20 +127,37 @@ TEST_F(Significator, NoActionPointsNoLord) {
 }
 
 TEST_F(Significator, TheUserIsAskedWhenTheSeptenaryDoryphoryInHouseXIsWeaker) {
-    const std::optional<std::string> answers[] = {std::nullopt, "", "3", " 7 ", "abc", "11", "2.5"};
-    for (const auto& answer : answers) {
+    // A planet the user names stays the significator, with the strongest second;
+    // anything else leaves the ranking to the scores.
+    const struct {
+        std::optional<std::string> answer;
+        int sig, sig2;
+        const char* box;
+    } cases[] = {
+        {"3", kMercury, kJupiter, "МеркурийЮпитер   Сатурн    "},
+        {" 7 ", kSaturn, kJupiter, "Сатурн    Юпитер   "},
+        {std::nullopt, kJupiter, kSaturn, "Юпитер   Сатурн    "},
+        {"", kJupiter, kSaturn, "Юпитер   Сатурн    "},
+        {"abc", kJupiter, kSaturn, "Юпитер   Сатурн    "},
+        {"9", kJupiter, kSaturn, "Юпитер   Сатурн    "},
+    };
+    for (const auto& c : cases) {
         platform.prompts.clear();
-        platform.input_answers = {answer};
+        platform.input_answers = {c.answer};
         s.profession_significance = {};
+        s.profession.significator_taken_flags = {};
         s.natal.septenary_doryphory = kSaturn;
         s.natal_positions[kSaturn] = 290;  // house X
         S(kSaturn) = 1;
         S(kJupiter) = 3;
         profession_significator_and_chains(s);
+        const std::string said = c.answer.value_or("<cancel>");
         ASSERT_EQ(platform.prompts.size(), 1u);
         EXPECT_EQ(platform.prompts[0], significator_question);
         EXPECT_EQ(platform.prompt_defaults[0], "");
-        EXPECT_EQ(s.profession.profession_significator, kJupiter);  // the third ranking decides
+        EXPECT_EQ(s.profession.profession_significator, c.sig) << said;
+        EXPECT_EQ(s.profession.significator_ranks[2], c.sig2) << said;
+        EXPECT_EQ(s.form.Text87.text, c.box) << said;
     }
     // Outside house X the question never comes.
     platform.prompts.clear();

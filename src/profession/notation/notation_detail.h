@@ -60,6 +60,9 @@ struct Term {
     const char* names;    // the session value it reads, for the documentation and errors
     Value (*read)(const Frame&, const double* args);
     double* (*ref)(Frame&, const double* args) = nullptr;  // writable terms
+    // A cell of a point pair: an argument that reads Empty (a list slot no planet
+    // took) names no point, so the pair reads Empty instead of point 0's cell.
+    bool point_pair = false;
 };
 
 // The term of a notation with this name, or null. Counter names (C.x, n_x) are

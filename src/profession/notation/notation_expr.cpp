@@ -487,9 +487,12 @@ Value Expr::eval(int node, Frame& f, const NamedConditions* named) const {
     case Op::Term: {
         if (!n.term) return {};
         double args[3] = {0, 0, 0};
-        if (n.a >= 0) args[0] = num(arg(n.a));
-        if (n.b >= 0) args[1] = num(arg(n.b));
-        if (n.c >= 0) args[2] = num(arg(n.c));
+        const int operands[3] = {n.a, n.b, n.c};
+        for (int k = 0; k < 3 && operands[k] >= 0; ++k) {
+            const Value v = arg(operands[k]);
+            if (n.term->point_pair && v.kind == Value::Empty) return {};
+            args[k] = num(v);
+        }
         return n.term->read(f, args);
     }
     case Op::Local: return Value::of(f.locals[static_cast<std::size_t>(n.slot)]);

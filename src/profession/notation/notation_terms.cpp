@@ -9,7 +9,8 @@
 // Every index is checked: a point, house, sign or cell outside its array (or not
 // a whole number) reads Empty and writes nothing. Pair terms read the cell of the
 // pair in the order written; the separations and the other point-pair matrices
-// hold only pairs with the lower point first, so the other order reads Empty.
+// hold only pairs with the lower point first, so the other order reads Empty, and
+// so does a pair one of whose points is itself Empty (an empty list slot).
 #include <array>
 #include <cmath>
 #include <string>
@@ -64,10 +65,17 @@ int house_pair(Args a) {
 
 Value number(double x) { return Value::number(x); }
 
-// A planet-valued input as a point index: anything but a whole point 0..20 (a
-// typed significator answer that names no planet) reads as 0, so that no term
-// indexed by it leaves its array.
-double point_read(double x) { return index_in(x, 21) < 0 ? 0 : x; }
+// A planet-valued input: anything but a whole point 0..20 names no planet and
+// reads Empty, which a term indexed by it takes as point 0 and a pair as no pair.
+Value point_read(double x) { return index_in(x, 21) < 0 ? Value{} : Value::number(x); }
+
+// A slot of a house's significator list; 0 is a slot no planet took.
+Value list_slot(const Frame& f, Args a) {
+    const int h = index_in(a[0], 13);
+    if (h < 0) return {};
+    const Value v = at(f.s.profession.house_significator_lists[static_cast<std::size_t>(h)], a[1]);
+    return v.kind == Value::Number && v.n == 0 ? Value{} : v;
+}
 
 Value house_of_point(const Frame& f, double p) {
     const int i = index_in(p, 21);
@@ -171,12 +179,12 @@ Value read_cross_cardinal_weight(const Frame& f, Args) { return number(f.s.natal
 
 // Terms both notations write alike.
 const Term kShared[] = {
-    {"sig", 0, "profession_significator", READ(number(point_read(f.s.profession.profession_significator)))},
-    {"sig2", 0, "significator_ranks[2]", READ(number(point_read(f.s.profession.significator_ranks[2])))},
-    {"sig3", 0, "significator_ranks[3]", READ(number(point_read(f.s.profession.significator_ranks[3])))},
-    {"sig4", 0, "significator_ranks[4]", READ(number(point_read(f.s.profession.significator_ranks[4])))},
+    {"sig", 0, "profession_significator", READ(point_read(f.s.profession.profession_significator))},
+    {"sig2", 0, "significator_ranks[2]", READ(point_read(f.s.profession.significator_ranks[2]))},
+    {"sig3", 0, "significator_ranks[3]", READ(point_read(f.s.profession.significator_ranks[3]))},
+    {"sig4", 0, "significator_ranks[4]", READ(point_read(f.s.profession.significator_ranks[4]))},
     {"alc", 0, "alcocoden_planet", READ(planet(f.s.natal.alcocoden_planet))},
-    {"sep", 2, "separation_matrix", READ(pair_cell(f.s.natal.separation_matrix, a))},
+    {"sep", 2, "separation_matrix", READ(pair_cell(f.s.natal.separation_matrix, a)), nullptr, true},
     {"aux", 1, "auxiliary_profession_score", READ(at(f.s.profession.auxiliary_profession_score, a[0]))},
     {"pos", 1, "natal_positions", READ(at(f.s.natal_positions, a[0]))},
     {"cusp", 1, "natal_cusps", READ(at(f.s.natal_cusps, a[0]))},
@@ -228,16 +236,14 @@ const Term kScorer[] = {
     {"act", 0, "lord_of_action", read_lord_of_action},
     {"ana", 0, "anareta_planet", read_anareta_planet},
     {"lord", 0, "birth_lord_planet", read_birth_lord_planet},
-    {"asp", 2, "aspect_found_matrix", READ(pair_cell(f.s.natal.aspect_found_matrix, a))},
-    {"same", 2, "same_degree_matrix", READ(pair_cell(f.s.natal.same_degree_matrix, a))},
-    {"pairflag", 2, "aspect_kind_matrix", READ(pair_cell(f.s.natal.aspect_kind_matrix, a))},
+    {"asp", 2, "aspect_found_matrix", READ(pair_cell(f.s.natal.aspect_found_matrix, a)), nullptr, true},
+    {"same", 2, "same_degree_matrix", READ(pair_cell(f.s.natal.same_degree_matrix, a)), nullptr, true},
+    {"pairflag", 2, "aspect_kind_matrix", READ(pair_cell(f.s.natal.aspect_kind_matrix, a)), nullptr, true},
     {"label", 2, "house_formula_labels", READ(at(f.s.profession.house_formula_labels, house_pair(a)))},
     {"label[]", 1, "house_formula_labels", read_house_formula_labels},
     {"contacts", 2, "house_pair_contacts", read_house_pair_contacts},
     {"pairscore", 2, "house_pair_score", read_house_pair_score},
-    {"list", 2, "house_significator_lists",
-     READ(index_in(a[0], 13) < 0 ? Value{}
-                                 : at(f.s.profession.house_significator_lists[static_cast<std::size_t>(a[0])], a[1]))},
+    {"list", 2, "house_significator_lists", list_slot},
     {"prof", 1, "profession_significance", read_profession_significance},
     {"aph", 1, "aphetic_status", read_aphetic_status},
     {"karm", 1, "karmic_status", READ(karmic(f, a[0]))},
@@ -288,7 +294,7 @@ const Term kScorer[] = {
     {"wealth", 0, "life_score_wealth", READ(number(f.s.natal.life_score_wealth))},
     {"poverty", 0, "life_score_poverty", READ(number(f.s.natal.life_score_poverty))},
     {"year", 0, "work_year", READ(number(f.s.work_year))},
-    {"aspwin", 2, "separation_matrix in the arts aspect windows", aspect_window},
+    {"aspwin", 2, "separation_matrix in the arts aspect windows", aspect_window, nullptr, true},
     {"haslabel", 2, "house_formula_labels not empty",
      READ(number(at(f.s.profession.house_formula_labels, house_pair(a)).kind == Value::Text ? 1 : 0))},
     {"combust", 1, "combust_flags", READ(at(f.s.vedic.combust_flags, a[0]))},
@@ -325,9 +331,7 @@ const Term kActionLord[] = {
     {"Rm", 1, "natal_cusp<h>_ruler", read_natal_cusp_h_ruler},
     {"VL", 1, "vedic_house_lord", read_vedic_house_lord},
     {"VS", 1, "vedic_house_sign", read_vedic_house_sign},
-    {"hs", 2, "house_significator_lists",
-     READ(index_in(a[0], 13) < 0 ? Value{}
-                                 : at(f.s.profession.house_significator_lists[static_cast<std::size_t>(a[0])], a[1]))},
+    {"hs", 2, "house_significator_lists", list_slot},
     {"C", 2, "house_pair_contacts", read_house_pair_contacts},
     {"Sc", 2, "house_pair_score", read_house_pair_score},
     {"L", 1, "house_formula_labels", read_house_formula_labels},

@@ -1,0 +1,77 @@
+// The input box: a prompt laid out with runs of blanks for a fixed-width box is
+// shown one entry a line, and the dialog stays within the window it stands over.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QWidget>
+
+#include <string>
+
+#include "profession/profession_significator.h"
+#include "ui/qt_platform.h"
+#include "ui_test_app.h"
+
+namespace {
+
+const char* const kQuestionLines =
+    "Выберите сигнификатор профессии и нажмите ОК Солнце=1\n"
+    "Луна=2\n"
+    "Меркурий=3\n"
+    "Венера=4\n"
+    "Мар=5\n"
+    "Юпитер=6\n"
+    "Сатурн=7\n"
+    "Если Вы не понимаете, о чем идет речь, нажмите `OK` или `Cansel`";
+
+TEST(InputBoxPrompt, RunsOfLayoutBlanksBecomeLineBreaks) {
+    const struct {
+        std::string prompt, shown;
+    } cases[] = {
+        {significator_question, kQuestionLines},
+        {"На сколько дней прогноз?", "На сколько дней прогноз?"},
+        {"Два  пробела внутри остаются", "Два  пробела внутри остаются"},
+        {"  по краям   ", "по краям"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(prompt_as_shown(c.prompt), c.shown) << c.prompt;
+}
+
+TEST(InputBoxDialog, TheSignificatorQuestionFitsTheWindow) {
+    ensure_ui_test_app();
+    QWidget window;
+    window.resize(900, 600);
+    window.show();
+
+    QString label_text;
+    int dialog_width = 0, buttons_right = 0;
+    bool wraps = false;
+    QMetaObject::invokeMethod(
+        QApplication::instance(),
+        [&] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            dialog_width = dialog->width();
+            if (auto* label = dialog->findChild<QLabel*>()) {
+                label_text = label->text();
+                wraps = label->wordWrap();
+            }
+            if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
+                buttons_right = buttons->mapTo(dialog, QPoint(buttons->width(), 0)).x();
+            dialog->reject();
+        },
+        Qt::QueuedConnection);
+    QtPlatform platform;
+    platform.set_parent_window(&window);
+    EXPECT_EQ(platform.input_box(significator_question), std::nullopt);
+
+    EXPECT_EQ(label_text.toStdString(), kQuestionLines);
+    EXPECT_TRUE(wraps);
+    EXPECT_GT(dialog_width, 0);
+    EXPECT_LE(dialog_width, window.width());
+    EXPECT_LE(buttons_right, dialog_width);  // OK and Cancel lie inside the dialog
+}
+
+}  // namespace
