@@ -8,6 +8,7 @@
 
 #include "astro/equatorial.h"
 #include "chart/points.h"
+#include "common/numbers.h"
 #include "core/session.h"
 #include "forecast/directions/primary_directions.h"
 #include "support/session_fixture.h"
@@ -87,6 +88,63 @@ TEST_F(DirectionDrivers, AnOppositionWithinTheLimitWritesItsHeaderWithTheRounded
             EXPECT_EQ(s.form.Label71.caption, "  ДИРЕКЦИОННЫЙ УРАН В ОППОЗИЦИИ С САТУРНОМ 179,2");
     }
     EXPECT_EQ(s.current_point_index, 10);
+}
+
+TEST_F(DirectionDrivers, EachLoopHitsStrictlyInsideItsOrbOnTheRoundedSeparation) {
+    // One meeting at a time: directed planet p at separation sep from natal point k
+    // (Venus for the Mars loops, which have no case of their own point, Mars for
+    // the rest); a hit writes the heading and shows the rounded separation.
+    struct Case {
+        void (*pass)(Session&);
+        int planet, k;
+        double sep;
+        bool hit;
+    };
+    const std::vector<Case> cases = {
+        // Conjunctions: Sun 1 (no wider orb here), Moon, Venus, Mars, Jupiter 1.5,
+        // Mercury 1, Saturn 1.4, Uranus 1.1, Neptune 1.
+        {direct, kSun, kMars, 1.0, false}, {direct, kSun, kMars, 0.99, true},
+        {direct, kMoon, kMars, 1.5, false}, {direct, kMoon, kMars, 1.494, true}, {direct, kMoon, kMars, 1.499, false},
+        {direct, kMercury, kMars, 1.004, false}, {direct, kMercury, kMars, 0.99, true},
+        {direct, kVenus, kMars, 1.5, false}, {direct, kVenus, kMars, 1.49, true},
+        {direct, kMars, kVenus, 1.5, false}, {direct, kMars, kVenus, 1.49, true},
+        {direct, kJupiter, kMars, 1.5, false}, {direct, kJupiter, kMars, 1.49, true},
+        {direct, kSaturn, kMars, 1.4, false}, {direct, kSaturn, kMars, 1.45, false}, {direct, kSaturn, kMars, 1.39, true},
+        {direct, kUranus, kMars, 1.1, false}, {direct, kUranus, kMars, 1.09, true},
+        {direct, kNeptune, kMars, 1.0, false}, {direct, kNeptune, kMars, 0.99, true},
+        // Squares: 88.5 < s < 91, on s rounded to two decimals.
+        {n90, kSun, kMars, 88.5, false}, {n90, kSun, kMars, 88.51, true}, {n90, kSun, kMars, 91.0, false},
+        {n90, kSun, kMars, 90.996, false}, {n90, kSun, kMars, 90.994, true},
+        {n90, kMoon, kMars, 88.5, false}, {n90, kMoon, kMars, 88.51, true}, {n90, kMoon, kMars, 90.996, false},
+        // Oppositions: above 178.5 (Moon, Mercury, Venus, Mars), 178.7 (Jupiter,
+        // Saturn), 179 (Uranus).
+        {n180, kMoon, kMars, 178.5, false}, {n180, kMoon, kMars, 178.6, true},
+        {n180, kMercury, kMars, 178.5, false}, {n180, kMercury, kMars, 178.6, true},
+        {n180, kVenus, kMars, 178.5, false}, {n180, kVenus, kMars, 178.6, true},
+        {n180, kMars, kVenus, 178.5, false}, {n180, kMars, kVenus, 178.6, true},
+        {n180, kJupiter, kMars, 178.6, false}, {n180, kJupiter, kMars, 178.7, false}, {n180, kJupiter, kMars, 178.71, true},
+        {n180, kSaturn, kMars, 178.6, false}, {n180, kSaturn, kMars, 178.7, false}, {n180, kSaturn, kMars, 178.71, true},
+        {n180, kUranus, kMars, 179.0, false}, {n180, kUranus, kMars, 179.01, true},
+    };
+    auto& directed = s.forecast.directions.directed_right_ascensions;
+    for (const Case& c : cases) {
+        delete_report_file(s, "statist_solar.txt");
+        s.form.Label71.caption.clear();
+        for (int p = 1; p <= 9; ++p) directed[p] = 5;  // 85 to 175 degrees from every natal point
+        directed[c.planet] = std::fmod(s.natal_right_ascensions[c.k] + c.sep, 360.0);
+        c.pass(s);
+        const std::string where = "planet " + std::to_string(c.planet) + " sep " + std::to_string(c.sep);
+        if (!c.hit) {
+            EXPECT_EQ(file("statist_solar.txt"), "") << where;
+            continue;
+        }
+        EXPECT_EQ(lines("statist_solar.txt").size(), 1u) << where;
+        const double sep = directions::folded_separation(s.natal_right_ascensions[c.k], directed[c.planet]);
+        const std::string shown = num::display(directions::shown_separation(sep));
+        const std::string& caption = s.form.Label71.caption;
+        EXPECT_TRUE(caption.size() > shown.size() && caption.compare(caption.size() - shown.size(), shown.size(), shown) == 0)
+            << where << ": " << caption;
+    }
 }
 
 TEST_F(DirectionDrivers, AtSixtyThreeDegreesWithoutDirectedPositionsNothingIsFound) {
