@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,112 @@ TEST_F(DirectionDrivers, EachLoopHitsStrictlyInsideItsOrbOnTheRoundedSeparation)
         const std::string& caption = s.form.Label71.caption;
         EXPECT_TRUE(caption.size() > shown.size() && caption.compare(caption.size() - shown.size(), shown.size(), shown) == 0)
             << where << ": " << caption;
+    }
+}
+
+TEST_F(DirectionDrivers, TheSunAndMercuryWidenTheirOrbForTheBirthLordAndStrongKarmicPoints) {
+    struct Case {
+        const char* what;
+        int planet, k;
+        std::function<void(Session&)> setup;
+        bool hit;
+    };
+    const auto lord = [](int k) { return [k](Session& s) { s.natal.birth_lord_planet = k; }; };
+    const auto sun_strong = [](int k, double aphetic, double karmic) {
+        return [=](Session& s) {
+            s.aphetic_status[kSun] = aphetic;
+            s.forecast.solar_karmic_status[k] = karmic;
+        };
+    };
+    const auto mercury_strong = [](int k, double aphetic, double karmic) {
+        return [=](Session& s) {
+            s.aphetic_status[kMercury] = aphetic;
+            s.karmic_status[k] = karmic;
+        };
+    };
+    const std::vector<Case> cases = {
+        {"Sun, orb 1", kSun, kMars, [](Session&) {}, false},
+        {"Sun, Mars the birth lord", kSun, kMars, lord(kMars), true},
+        {"Sun, strong and karmic", kSun, kMars, sun_strong(kMars, 81, 2.5), true},
+        {"Sun, karmic below zero counts by its size", kSun, kMars, sun_strong(kMars, 81, -2.5), true},
+        {"Sun, aphetic 80", kSun, kMars, sun_strong(kMars, 80, 2.5), false},
+        {"Sun, karmic 2", kSun, kMars, sun_strong(kMars, 81, 2), false},
+        {"Sun, Neptune never by the karmic test", kSun, kNeptune, sun_strong(kNeptune, 81, 2.5), false},
+        {"Sun, Neptune the birth lord", kSun, kNeptune, lord(kNeptune), true},
+        {"Mercury, orb 1", kMercury, kMars, [](Session&) {}, false},
+        {"Mercury, Mars the birth lord", kMercury, kMars, lord(kMars), true},
+        {"Mercury, strong and karmic", kMercury, kMars, mercury_strong(kMars, 81, 3.5), true},
+        {"Mercury, karmic below zero", kMercury, kMars, mercury_strong(kMars, 81, -3.5), true},
+        {"Mercury, aphetic 80", kMercury, kMars, mercury_strong(kMars, 80, 3.5), false},
+        {"Mercury, karmic 3", kMercury, kMars, mercury_strong(kMars, 81, 3), false},
+    };
+    auto& directed = s.forecast.directions.directed_right_ascensions;
+    for (const Case& c : cases) {
+        delete_report_file(s, "statist_solar.txt");
+        s.natal.birth_lord_planet = 0;
+        s.aphetic_status = {};
+        s.karmic_status = {};
+        s.forecast.solar_karmic_status = {};
+        c.setup(s);
+        for (int p = 1; p <= 9; ++p) directed[p] = 5;
+        directed[c.planet] = s.natal_right_ascensions[c.k] + 1.2;
+        direct(s);
+        EXPECT_EQ(lines("statist_solar.txt").size(), c.hit ? 1u : 0u) << c.what;
+    }
+}
+
+TEST_F(DirectionDrivers, TheDriversOwnSentencesNeedACloserMeeting) {
+    const std::string kidneys = "Хорошая почечная ассимиляция, хорошее равновесие различных функций организма.";
+    const std::string vitality = "Увеличивается витальность, сопротивляемость, полезные усилия.";
+    const std::string doctor = "Врач может допустить ошибку диагноза.";
+    // Block V (directed Venus), block A (directed Mars, the natal Sun only) and
+    // block J (directed Jupiter in the opposition pass) with their gates held.
+    s.karmic_status[kVenus] = 2;
+    for (int p : {kSun, kMoon, kMars, kSaturn}) s.forecast.solar_to_natal_state[p] = "DOB";
+    s.forecast.transit_to_natal_state[kSaturn] = "DOB";
+    s.natal.essential_dignity_score[kSaturn] = -1;
+    s.forecast.solar_to_natal_affliction_sum[kJupiter] = 9;
+    s.forecast.transit_to_natal_affliction_sum[kSaturn] = 14;
+    s.forecast.solar_karmic_status[kMoon] = -5;
+    s.forecast.solar_karmic_status[kJupiter] = -6;
+    struct Case {
+        void (*pass)(Session&);
+        int planet, k;
+        double sep;
+        std::string sentence;
+        bool written;
+    };
+    const std::vector<Case> cases = {
+        {direct, kVenus, kMars, 0.89, kidneys, true},
+        {direct, kVenus, kMars, 0.9, kidneys, false},
+        {direct, kMars, kSun, 0.79, vitality, true},
+        {direct, kMars, kSun, 0.81, vitality, false},
+        {direct, kMars, kVenus, 0.5, vitality, false},  // only the natal Sun is examined
+        {n180, kJupiter, kMars, 0.99, doctor, true},
+        {n180, kJupiter, kMars, 1.0, doctor, false},
+    };
+    auto& directed = s.forecast.directions.directed_right_ascensions;
+    for (const Case& c : cases) {
+        s.forecast.solar_to_natal_state[kMoon] = c.pass == n180 ? "POR" : "DOB";
+        delete_report_file(s, "0.sol");
+        s.report.last_line_channel_6 = "";
+        for (int p = 1; p <= 9; ++p) directed[p] = 5;
+        directed[c.planet] = s.natal_right_ascensions[c.k] + c.sep;
+        c.pass(s);
+        const std::string sol = file("0.sol");
+        EXPECT_EQ(sol.find(c.sentence) != std::string::npos, c.written) << c.planet << " at " << c.sep << ": " << sol;
+    }
+}
+
+TEST_F(DirectionDrivers, TheMoonMeetsNothingFromSixtyThreeDegreesOn) {
+    auto& directed = s.forecast.directions.directed_right_ascensions;
+    for (int p = 1; p <= 9; ++p) directed[p] = 5;
+    directed[kMoon] = s.natal_right_ascensions[kMars] + 0.5;
+    for (double latitude : {63.0, 62.9}) {
+        s.mainwin.birth_latitude = latitude;
+        delete_report_file(s, "statist_solar.txt");
+        direct(s);
+        EXPECT_EQ(lines("statist_solar.txt").size(), latitude < 63 ? 1u : 0u) << latitude;
     }
 }
 
