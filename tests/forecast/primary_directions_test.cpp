@@ -154,6 +154,7 @@ TEST_F(DirectionDrivers, TheSunAndMercuryWidenTheirOrbForTheBirthLordAndStrongKa
         int planet, k;
         std::function<void(Session&)> setup;
         bool hit;
+        double sep = 1.2;
     };
     const auto lord = [](int k) { return [k](Session& s) { s.natal.birth_lord_planet = k; }; };
     const auto sun_strong = [](int k, double aphetic, double karmic) {
@@ -177,12 +178,14 @@ TEST_F(DirectionDrivers, TheSunAndMercuryWidenTheirOrbForTheBirthLordAndStrongKa
         {"Sun, karmic 2", kSun, kMars, sun_strong(kMars, 81, 2), false},
         {"Sun, Neptune never by the karmic test", kSun, kNeptune, sun_strong(kNeptune, 81, 2.5), false},
         {"Sun, Neptune the birth lord", kSun, kNeptune, lord(kNeptune), true},
+        {"Sun, the wider orb ends below 1.55", kSun, kMars, lord(kMars), false, 1.55},
         {"Mercury, orb 1", kMercury, kMars, [](Session&) {}, false},
         {"Mercury, Mars the birth lord", kMercury, kMars, lord(kMars), true},
         {"Mercury, strong and karmic", kMercury, kMars, mercury_strong(kMars, 81, 3.5), true},
         {"Mercury, karmic below zero", kMercury, kMars, mercury_strong(kMars, 81, -3.5), true},
         {"Mercury, aphetic 80", kMercury, kMars, mercury_strong(kMars, 80, 3.5), false},
         {"Mercury, karmic 3", kMercury, kMars, mercury_strong(kMars, 81, 3), false},
+        {"Mercury, the wider orb ends below 1.55", kMercury, kMars, lord(kMars), false, 1.55},
     };
     auto& directed = s.forecast.directions.directed_right_ascensions;
     for (const Case& c : cases) {
@@ -193,7 +196,7 @@ TEST_F(DirectionDrivers, TheSunAndMercuryWidenTheirOrbForTheBirthLordAndStrongKa
         s.forecast.solar_karmic_status = {};
         c.setup(s);
         for (int p = 1; p <= 9; ++p) directed[p] = 5;
-        directed[c.planet] = s.natal_right_ascensions[c.k] + 1.2;
+        directed[c.planet] = s.natal_right_ascensions[c.k] + c.sep;
         direct(s);
         EXPECT_EQ(lines("statist_solar.txt").size(), c.hit ? 1u : 0u) << c.what;
     }
@@ -203,8 +206,10 @@ TEST_F(DirectionDrivers, TheDriversOwnSentencesNeedACloserMeeting) {
     const std::string kidneys = "Хорошая почечная ассимиляция, хорошее равновесие различных функций организма.";
     const std::string vitality = "Увеличивается витальность, сопротивляемость, полезные усилия.";
     const std::string doctor = "Врач может допустить ошибку диагноза.";
-    // Block V (directed Venus), block A (directed Mars, the natal Sun only) and
-    // block J (directed Jupiter in the opposition pass) with their gates held.
+    const std::string young_man = "Заботы и хлопоты о молодом человеке.";
+    // Block M (directed Mercury, within its orb), block V (directed Venus), block
+    // A (directed Mars, the natal Sun only) and block J (directed Jupiter in the
+    // opposition pass) with their gates held.
     s.karmic_status[kVenus] = 2;
     for (int p : {kSun, kMoon, kMars, kSaturn}) s.forecast.solar_to_natal_state[p] = "DOB";
     s.forecast.transit_to_natal_state[kSaturn] = "DOB";
@@ -213,6 +218,11 @@ TEST_F(DirectionDrivers, TheDriversOwnSentencesNeedACloserMeeting) {
     s.forecast.transit_to_natal_affliction_sum[kSaturn] = 14;
     s.forecast.solar_karmic_status[kMoon] = -5;
     s.forecast.solar_karmic_status[kJupiter] = -6;
+    s.person_sex = 2;
+    s.forecast.person_age_years = 20;
+    s.forecast.solar_aphetic_status[kVenus] = 10;
+    s.forecast.transit_to_natal_affliction_sum[kVenus] = 5;
+    s.forecast.transit_to_natal_support_sum[kVenus] = 8;
     struct Case {
         void (*pass)(Session&);
         int planet, k;
@@ -221,6 +231,8 @@ TEST_F(DirectionDrivers, TheDriversOwnSentencesNeedACloserMeeting) {
         bool written;
     };
     const std::vector<Case> cases = {
+        {direct, kMercury, kMars, 0.99, young_man, true},
+        {direct, kMercury, kMars, 1.0, young_man, false},
         {direct, kVenus, kMars, 0.89, kidneys, true},
         {direct, kVenus, kMars, 0.9, kidneys, false},
         {direct, kMars, kSun, 0.79, vitality, true},
@@ -233,7 +245,7 @@ TEST_F(DirectionDrivers, TheDriversOwnSentencesNeedACloserMeeting) {
     for (const Case& c : cases) {
         s.forecast.solar_to_natal_state[kMoon] = c.pass == n180 ? "POR" : "DOB";
         delete_report_file(s, "0.sol");
-        s.report.last_line_channel_6 = "";
+        s.report.last_line_channel_6 = s.report.last_line_channel_7 = "";
         for (int p = 1; p <= 9; ++p) directed[p] = 5;
         directed[c.planet] = s.natal_right_ascensions[c.k] + c.sep;
         c.pass(s);
