@@ -40,6 +40,7 @@ TEST_F(DirectionOppositionTexts, VenusOppositeSaturnNeedsItsAgeWindowAndAStrongP
         {"age 58", [](Session& s) { s.forecast.person_age_years = 58; }, {}},
         {"age 57.9", [](Session& s) { s.forecast.person_age_years = 57.9; }, {unsuited}},
         {"age 17", [](Session& s) { s.forecast.person_age_years = 17; }, {}},
+        {"age 17.5", [](Session& s) { s.forecast.person_age_years = 17.5; }, {unsuited}},
         {"natal Saturn well placed", [](Session& s) { s.planet_state[kSaturn] = "DOB"; }, {}},
         {"Mars tense 3", [](Session& s) { s.forecast.transit_tense_points[kMars] = 3; }, {}},
         {"Saturn's affliction no more than Jupiter's support",
