@@ -43,6 +43,7 @@ TEST_F(WholeRunFixture, YearForecastOfATimedBirth) {
                            "statist_dir.txt", "rect.txt"});
     // Separations under 1 degree stand unrounded, as the drivers hand them over.
     EXPECT_EQ(s.form.Label71.caption,
+              "   ДИРЕКЦИОННЫЙ МЕРКУРИЙ В СОЕДИНЕНИИ С МАРСОМ 0,181722467228568"
               "   ДИРЕКЦИОННАЯ BEHEPА В СОЕДИНЕНИИ С СОЛНЦЕМ 0,797822467228698"
               "   ДИРЕКЦИОННЫЙ САТУРН В СОЕДИНЕНИИ С НЕПТУНОМ 0,625922467228634"
               "  ДИРЕКЦИОННАЯ ЛУНА В КВАДРАТЕ С Юпитером 89,33"

@@ -48,7 +48,9 @@ MemberTable::MemberTable(const char* routine, Target target, std::vector<PointCa
 void MemberTable::run(Session& s) const { run(s, target_point(s, target_)); }
 
 void MemberTable::run(Session& s, int point) const {
-    const auto& table = check_mode(s) ? check_ : forecast_;
+    // Where current_point_index carries the target it cannot also mark the check.
+    const bool check = target_ == Target::DirectionSignificator && check_mode(s);
+    const auto& table = check ? check_ : forecast_;
     if (table) table->run(s, point);
 }
 

@@ -5,7 +5,9 @@
 // natal point or cusp. It reads its target point from the variable the caller
 // set, runs that point's case and writes nothing for a point without one.
 //
-// Two modes, chosen by current_point_index:
+// Two modes, chosen by current_point_index, for the members that take their
+// target from direction_significator (the directed Moon, the cusp texts and the
+// effect texts, the only ones the birth-minute check calls):
 // - forecast mode (any value but 5): the case's header goes through the header
 //   step (statist_solar.txt and the directions panel Label71, followed by the
 //   separation), then its rows write to the forecast channels;
@@ -13,6 +15,9 @@
 //   header at all; the rows write rect.txt, a row marked rect+age under an age
 //   line of its own (each such row writes the age line again), a row marked age
 //   only the age line (the rows inside it then write under it).
+// Every other member is always in forecast mode: for directed Mercury to Neptune
+// and the squares and oppositions current_point_index is the target itself, and
+// 5 there is natal Mars, not the check.
 //
 // A member is one MemberTable: its forecast cases and, for the members the
 // check calls, its check cases, both PointCase lists of forecast_rules.h; the
@@ -64,7 +69,8 @@ inline constexpr rules::Writer rect_age = report_append_rect_after_age_header;
 // On a row without a sentence ("" as its text): the age line alone.
 inline constexpr rules::Writer age = rect_report_age_header;
 
-// current_point_index = 5: the birth-minute check.
+// current_point_index = 5: the birth-minute check. Only a member whose target
+// is direction_significator reads it so.
 bool check_mode(const Session& s);
 
 // A number used as a gate by itself: it holds when, rounded to a whole number

@@ -32,4 +32,30 @@ double age_of_cusp_arc(double arc);
 double folded_separation(double a, double b);
 // Rounded to two decimals (halves to even) above 1, as the drivers show it.
 double shown_separation(double s);
+
+// The arc windows of the birth-minute check, for a person of the given age:
+// whether a direction of this arc was exact in the years already lived.
+// The Moon list: 0 < arc < 87 (a direction exact at birth is no event).
+bool moon_list_keeps(double arc, double age);
+// The Moon, MC and Fortune list: arc < 87; an arc of 0 is kept.
+bool moon_mc_fortune_list_keeps(double arc, double age);
+// The Ascendant list: 15 < arc < 86.
+bool ascendant_list_keeps(double arc, double age);
+// The cusp scan: 14 < arc < 87, and an arc equal to the age is kept.
+bool cusp_scan_keeps(double arc, double age);
+
+// The arc of the cusp scan from natal point p to natal cusp c: the point's
+// oblique ascension to the cusp's, its right ascension to the angles IV and X;
+// the Moon moves a thirtieth of a degree for each degree of arc.
+double cusp_scan_arc(int p, int c, double right_ascension, double oblique_ascension, double cusp_oblique_ascension);
+
+// The forecast cusp pass: the distance of a directed planet from a cusp as the
+// cusp texts show it (the Sun's unrounded, the others' rounded above 1), and
+// whether that is a meeting (below 2 for the Sun, Moon and Venus, the Moon only
+// with the birth time known; below 1 for the rest).
+struct CuspPassMeeting {
+    double separation;
+    bool hit;
+};
+CuspPassMeeting cusp_pass_meeting(int planet, double distance, bool birth_time_known);
 }  // namespace directions

@@ -50,6 +50,27 @@ double folded_separation(double a, double b) {
 
 double shown_separation(double s) { return s > 1 ? num::round_half_even(s, 2) : s; }
 
+bool moon_list_keeps(double arc, double age) { return arc > 0 && arc < age && arc < 87; }
+
+bool moon_mc_fortune_list_keeps(double arc, double age) { return arc < 87 && arc < age; }
+
+bool ascendant_list_keeps(double arc, double age) { return arc > 15 && arc < age && arc < 86; }
+
+bool cusp_scan_keeps(double arc, double age) { return arc <= age && arc > 14 && arc < 87; }
+
+double cusp_scan_arc(int p, int c, double right_ascension, double oblique_ascension, double cusp_oblique_ascension) {
+    const bool angle = c == 4 || c == 10;
+    const double arc = std::fabs((angle ? right_ascension : oblique_ascension) - cusp_oblique_ascension);
+    if (p == kMoon && !angle) return std::fabs(oblique_ascension + arc / 30 - cusp_oblique_ascension);
+    return arc;
+}
+
+CuspPassMeeting cusp_pass_meeting(int planet, double distance, bool birth_time_known) {
+    const double shown = planet == kSun ? distance : shown_separation(distance);
+    const double orb = (planet == kSun || planet == kMoon || planet == kVenus) ? 2 : 1;
+    return {shown, shown < orb && (planet != kMoon || birth_time_known)};
+}
+
 }  // namespace directions
 
 namespace {
@@ -176,7 +197,7 @@ struct Engine {
                 double x = ra(sig) + aspect;
                 if (x > 360 && x > moon + 360) x -= 360;
                 const double arc = std::fabs(moon - x);
-                if (arc > 0 && arc < age && arc < 87 && aspect != 150 && aspect != 30 && sig != kMoon)
+                if (moon_list_keeps(arc, age) && aspect != 150 && aspect != 30 && sig != kMoon)
                     call_effect(kMoon, aspect, sig, arc, moon_mc_direction_effect_texts);
             }
     }
@@ -193,7 +214,8 @@ struct Engine {
                     if (sig == p) continue;
                     if (p == kMC && q < x && x < s.natal.mc_from_ramc[10] && ra(sig) < 345) continue;
                     if ((p == kMC || p == kPartOfFortune) && sig == kChiron) continue;
-                    if (arc < 87 && arc < age) call_effect(p, aspect, sig, arc, moon_mc_direction_effect_texts);
+                    if (moon_mc_fortune_list_keeps(arc, age))
+                        call_effect(p, aspect, sig, arc, moon_mc_direction_effect_texts);
                 }
         }
     }
@@ -223,8 +245,8 @@ struct Engine {
                 if (x < 0) x += 360;
                 if (x > 360) x -= 360;
                 const double arc = std::fabs(p - x);
-                if (aspect == 150 || aspect == 30 || arc > age || (7 < sig && sig < 12) || (q < x && x < p)) continue;
-                if (arc > 15 && arc < age && arc < 86 && p < oa(sig))
+                if (aspect == 150 || aspect == 30 || (7 < sig && sig < 12) || (q < x && x < p)) continue;
+                if (ascendant_list_keeps(arc, age) && p < oa(sig))
                     call_effect(kAscendant, aspect, sig, arc, asc_direction_effect_texts);
             }
     }
@@ -266,10 +288,8 @@ struct Engine {
     void cusp_scan() {
         for (int p = 0; p <= 9; ++p)
             for (int c = 1; c <= 12; ++c) {
-                const double cusp = d.cusp_oblique_ascensions[c];
-                double arc = (c == 4 || c == 10) ? std::fabs(ra(p) - cusp) : std::fabs(oa(p) - cusp);
-                if (p == kMoon && c != 4 && c != 10) arc = std::fabs(oa(kMoon) + arc / 30 - cusp);
-                if (!(arc <= age && arc > 14 && arc < 87 && oa(p) < oa(c))) continue;
+                const double arc = cusp_scan_arc(p, c, ra(p), oa(p), d.cusp_oblique_ascensions[c]);
+                if (!(cusp_scan_keeps(arc, age) && oa(p) < oa(c))) continue;
                 d.direction_promissor = p;
                 d.direction_significator = c;
                 d.direction_arc_months = std::floor(12 * (arc - std::floor(arc)));
@@ -291,13 +311,12 @@ struct Engine {
         angles_from_ramc();
         for (int p = 1; p <= 9; ++p)
             for (int c = 1; c <= 12; ++c) {
-                double dist = folded_separation(d.directed_right_ascensions[p], d.cusp_oblique_ascensions[c]);
-                if (p != kSun) dist = shown_separation(dist);
+                const CuspPassMeeting m = cusp_pass_meeting(
+                    p, folded_separation(d.directed_right_ascensions[p], d.cusp_oblique_ascensions[c]),
+                    s.birth_time_unknown == 0);
                 d.direction_significator = c;
-                d.current_separation = dist;
-                const double orb = (p == kSun || p == kMoon || p == kVenus) ? 2 : 1;
-                const bool hit = dist < orb && (p != kMoon || s.birth_time_unknown == 0);
-                if (hit) cusp_texts(p)(s);
+                d.current_separation = m.separation;
+                if (m.hit) cusp_texts(p)(s);
             }
     }
 };
