@@ -115,6 +115,18 @@ TEST_F(MarriageCountSurplus, OneTermTurnsTheRow) {
              rising(1);
              s.person_sex = 1;
          }, [this](bool holds) { s.benefic_points[kMars] = holds ? 3 : 2; }, 7, "Две жены."},
+        {"row 1, Saturn's benefic points below 2", [this] {
+             place({{kSaturn, 2}, {kMars, 2}, {kVenus, 2}});
+             rising(1);
+             s.person_sex = 1;
+             s.benefic_points[kMars] = 3;
+         }, [this](bool holds) { s.benefic_points[kSaturn] = holds ? 1 : 2; }, 7, "Две жены."},
+        {"row 1, Venus's benefic points below 2", [this] {
+             place({{kSaturn, 2}, {kMars, 2}, {kVenus, 2}});
+             rising(1);
+             s.person_sex = 1;
+             s.benefic_points[kMars] = 3;
+         }, [this](bool holds) { s.benefic_points[kVenus] = holds ? 1 : 2; }, 7, "Две жены."},
         {"row 1, a man", [this] {
              place({{kSaturn, 2}, {kMars, 2}, {kVenus, 2}});
              rising(1);
