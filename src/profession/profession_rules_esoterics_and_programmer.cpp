@@ -113,14 +113,14 @@ bool programmer_second(C c) {
 // clang-format off
 const ReadingTable kEsotericsAndProgrammer{"profession_rules_esoterics_and_programmer", {
     {.heading_when = rules::Heading::None, .enter = [](C c) { return sign_of_point(c, kMercury) != 12; }, .rows = {
-        // Part A: astrology or esoterics, five levels that must all hold.
+        // First: astrology or esoterics, five levels that must all hold.
         {.id = "A1", .when = level1},
         {.id = "A2", .inside = "A1", .when = level2},
         {.id = "A3", .inside = "A2", .when = level3},
         {.id = "A4", .inside = "A3", .when = level4},
         {.id = "A5", .inside = "A4", .when = level5,
          .to = emit_profession_line, .text = "Увлечение астрологией или эзотерикой."},
-        // Part B: the programmer.
+        // Second: the programmer.
         {.id = "B", .when = programmer_gate},
         {.id = "B1", .inside = "B", .when = programmer_first, .to = emit_profession_line, .text = "Программист."},
         {.id = "B2", .inside = "B", .when = programmer_second},

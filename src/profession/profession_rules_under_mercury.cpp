@@ -37,7 +37,7 @@ bool astrologer(C c) {
 // clang-format off
 const ReadingTable kUnderMercury{"profession_rules_under_mercury", {
     {.heading_when = rules::Heading::None, .enter = [](C c) { return action_lord(c, kMercury) > 0; }, .rows = {
-        // Part A: Mars as a craft and healing planet.
+        // First: Mars as a craft and healing planet.
         {.id = "A", .when = [](C c) {
              return sig(c) == kMars || tenth_house_planet(c) == kMars ||
                     (ps(c, kMercury) > 1 && c.aph(kMars) > 52); }},
@@ -49,7 +49,7 @@ const ReadingTable kUnderMercury{"profession_rules_under_mercury", {
         {.id = "A2", .inside = "A", .when = healer, .to = emit_profession_line, .text = "Bрач, фитотерапевт и т.п."},
         {.id = "A2.1", .inside = "A2", .when = [](C c) { return sign_of_point(c, kMercury) == 8; },
          .to = emit_profession_line, .text = "Xирург."},
-        // Part B: the astrologer.
+        // Second: the astrologer.
         {.id = "B", .when = astrologer_houses},
         {.id = "B1", .inside = "B", .when = astrologer, .to = emit_profession_line, .text = "Астролог."},
     }},

@@ -99,7 +99,7 @@ TEST_F(HouseLists, ByHouseStopsAtTheLastSlotAndRaisesSignificanceInHousesIIAndX)
 }
 
 TEST_F(HouseLists, RulersOfFurtherSignsAndThePlanetInTheHouseAcrossAries) {
-    // Cusp I at 10 Aries, II at 5 Gemini, III at 20 Gemini (the Part's example).
+    // Cusp I at 10 Aries, II at 5 Gemini, III at 20 Gemini (a worked example of the rule).
     s.natal_cusps[2] = 65;
     s.natal_cusps[3] = 80;
     s.natal.modern_sign_ruler = {0, 5, 4, 3, 2, 1, 3, 4, 10, 6, 7, 8, 9};

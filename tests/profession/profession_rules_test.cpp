@@ -106,7 +106,7 @@ TEST_F(SignificanceProfessionRules, MoonTrineToNeptuneRaisesVenus) {
          {std::tuple{119.5, 0.0, 0.2}, std::tuple{120.0, 0.0, 0.1}, std::tuple{120.5, 0.0, 0.1},
           std::tuple{121.0, 0.0, 0.0}, std::tuple{119.5, 2.0, 0.0}}) {
         ps(kVenus) = 0.6;
-        ps(kMars) = mars;  // 2 closes the whole Part
+        ps(kMars) = mars;  // 2 closes the whole routine
         separation(kMoon, kNeptune, separation_degrees);
         profession_rules_muses_and_stage(s);
         EXPECT_NEAR(ps(kVenus), 0.6 + raised, 1e-12) << separation_degrees << " " << mars;
@@ -155,7 +155,7 @@ TEST_F(SignificanceProfessionRules, DancerCounterSteps) {
         {68, 1, 0, 0},      // outside every window
         {0, 1, 0, 0},       // no exact conjunction
         {7.9, 1, 0, 1},     // a conjunction
-        {59.5, 1, 1, 2},    // Pluto at exactly 1 still lets the Part run
+        {59.5, 1, 1, 2},    // Pluto at exactly 1 still lets the routine run
         {59.5, 1, 1.01, 0},
     };
     for (const Case& c : cases) {

@@ -43,7 +43,7 @@
 // that stands where an operator is expected is a remark in prose ("L6 (below)")
 // and is skipped.
 //
-// Values (notation_value.h): Empty, a number or a text. Empty equals 0 and "";
+// Values (notation_detail.h): Empty, a number or a text. Empty equals 0 and "";
 // a text compared with a number is the greater; arithmetic in doubles without
 // rounding; equality is exact.
 //
