@@ -108,6 +108,8 @@ struct RowsCase {
     std::vector<std::string> rows;
 };
 
+void PrintTo(const RowsCase& c, std::ostream* os) { *os << "window of " << c.window_end << " h"; }
+
 class ResultRowsDate : public RectifiedDate, public ::testing::WithParamInterface<RowsCase> {};
 
 TEST_P(ResultRowsDate, RowsOfAWindowLongerThanADayShowTheirDate) {
