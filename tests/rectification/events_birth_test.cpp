@@ -16,18 +16,14 @@
 #include "rectification/rectification_run.h"
 #include "rectification/typed_birth.h"
 #include "support/golden_files.h"
+#include "support/life_events.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 #include "support/typed_birth.h"
 
 namespace {
 
-struct LifeEvent {
-    CommandButton Formmain::*button;
-    const char *year, *month, *day;
-};
-
-const std::vector<LifeEvent> kEvents = {
+const std::vector<TypedLifeEvent> kEvents = {
     {&Formmain::Cmd1, "2009", "7", "18"},
     {&Formmain::Cmd8, "2003", "9", "1"},
     {&Formmain::Cmd15, "2014", "11", "23"},
@@ -49,20 +45,8 @@ struct Desk {
     }
 
     void type(const BirthData& b) {
-        Formmain& f = s.form;
-        f.SSTab1.select("Личный");
-        f.l_1.set_text(b.name);
-        f.l_3.set_text(b.year);
-        f.l_4.set_text(b.month);
-        f.l_5.set_text(b.day);
-        f.l_6.set_text(b.hour);
-        f.l_7.set_text(b.minute);
-        f.l_8.set_text(b.zone);
-        f.l_10.set_text(b.latitude_degrees);
-        f.l_11.set_text(b.latitude_minutes);
-        f.l_12.set_text(b.longitude_degrees);
-        f.l_13.set_text(b.longitude_minutes);
-        f.select_option(b.female ? f.l_o_2 : f.l_o_1);
+        s.form.SSTab1.select("Личный");
+        type_birth(s, b);
     }
 
     void horoscope(const BirthData& b) {
@@ -70,25 +54,9 @@ struct Desk {
         s.form.Command30.click();
     }
 
-    void events() {
-        Form2& form = s.rectification.form2;
-        for (const LifeEvent& e : kEvents) {
-            (s.form.*e.button).click();
-            form.Text5.set_text(e.year);
-            form.Text6.set_text(e.month);
-            form.Text7.set_text(e.day);
-            form.cmd9.click();
-        }
-    }
+    void events() { enter_life_events(s, kEvents); }
 
-    void ok() {
-        s.form.SSTab1.select("Ректификация");
-        s.form.Text104.set_text("10");
-        s.form.Text106.set_text("00");
-        s.form.Text71.set_text("13");
-        s.form.Text72.set_text("30");
-        s.form.Command8.click();
-    }
+    void ok() { rectify_in_window(s, "10", "00", "13", "30"); }
 
     std::map<std::string, std::string> files() {
         flush_report_files(s);

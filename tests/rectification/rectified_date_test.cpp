@@ -14,6 +14,7 @@
 #include "rectification/event_form.h"
 #include "rectification/rectification_run.h"
 #include "rectification/result_report.h"
+#include "support/life_events.h"
 #include "support/session_fixture.h"
 #include "support/typed_birth.h"
 
@@ -136,12 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {" 10 гр. РАКА  7         12  час 43 мин.       9  час 43  мин.",
                                 " 10 гр. ДЕВЫ  7         12  час 43 мин.       9  час 43  мин."}}));
 
-struct LifeEvent {
-    CommandButton Formmain::*button;
-    const char *year, *month, *day;
-};
-
-const std::vector<LifeEvent> kMoscow1961Events = {
+const std::vector<TypedLifeEvent> kMoscow1961Events = {
     {&Formmain::Cmd1, "1984", "6", "23"},   {&Formmain::Cmd8, "1986", "2", "11"},
     {&Formmain::Cmd15, "1993", "10", "4"},  {&Formmain::Command15, "1990", "8", "17"},
     {&Formmain::Command112, "1999", "3", "30"}, {&Formmain::Command22, "2001", "11", "9"},
@@ -162,19 +158,8 @@ protected:
     void rectify_past_midnight(const BirthData& birth) {
         personal_horoscope(birth);
         ASSERT_TRUE(s.natal.chart_complete);
-        for (const LifeEvent& e : kMoscow1961Events) {
-            (s.form.*e.button).click();
-            s.rectification.form2.Text5.set_text(e.year);
-            s.rectification.form2.Text6.set_text(e.month);
-            s.rectification.form2.Text7.set_text(e.day);
-            s.rectification.form2.cmd9.click();
-        }
-        s.form.SSTab1.select("Ректификация");
-        s.form.Text104.set_text("24");
-        s.form.Text106.set_text("00");
-        s.form.Text71.set_text("28");
-        s.form.Text72.set_text("00");
-        s.form.Command8.click();
+        enter_life_events(s, kMoscow1961Events);
+        rectify_in_window(s, "24", "00", "28", "00");
         ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
         ASSERT_EQ(s.chart_state[kRunKind].num(), kRunKindRectification);
     }
