@@ -17,6 +17,7 @@
 #include "natal/sign_tables.h"
 #include "rectification/arc_tests.h"
 #include "rectification/candidate_search.h"
+#include "rectification/date_text.h"
 #include "rectification/event_form.h"
 #include "rectification/typed_birth.h"
 #include "report/print_line.h"
@@ -87,16 +88,6 @@ CalendarDate date_of_julian_day(const Session& s, double julian_day) {
     scratch.birth_year_or_jd = julian_day;
     julian_day_to_date(scratch, kRunKindRectification);
     return {std::floor(scratch.work_day), scratch.work_month, scratch.work_year};
-}
-
-// A date as the report writes it, day and month of two digits: "13.04", or
-// with its year "13.04.1961".
-std::string short_date(const CalendarDate& d, bool with_year) {
-    const auto two = [](double x) {
-        const std::string t = num::display(x);
-        return t.size() < 2 ? "0" + t : t;
-    };
-    return two(d.day) + "." + two(d.month) + (with_year ? "." + num::display(d.year) : "");
 }
 
 // Noon of the day of a candidate's universal time, away from either midnight:
@@ -258,7 +249,10 @@ bool rect_result_report(Session& s) {
             .text(" час")
             .number(t.local_minute)
             .text("мин.");
-        if (rows_show_date) row.text(" " + short_date(local_date_of(s, c, t), false));
+        if (rows_show_date) {
+            const CalendarDate d = local_date_of(s, c, t);
+            row.text(" " + short_date_text(d.day, d.month));
+        }
         row.text("      ")
             .number(t.ut_hour)
             .text(" час")
@@ -280,7 +274,7 @@ bool rect_result_report(Session& s) {
     // A time past midnight (or before it) belongs to another day than the typed one.
     const bool another_day =
         local_date.day != typed.day || local_date.month != typed.month || local_date.year != typed.year;
-    if (another_day) rectified.text(" " + short_date(local_date, true));
+    if (another_day) rectified.text(" " + short_date_text(local_date.day, local_date.month, local_date.year));
     append_report_line(s, "0.doc", rectified.str());
 
     const PointArray aphetic_base = take_rectified_chart(s, best, t);

@@ -3,6 +3,7 @@
 #include "astro/city_minutes.h"
 #include "common/numbers.h"
 #include "core/session.h"
+#include "rectification/date_text.h"
 
 namespace {
 
@@ -45,7 +46,10 @@ TypedBirth typed_birth(const Session& s) {
     return b;
 }
 
+std::string short_date_text(double day, double month, double year) {
+    return two_digits(day) + "." + two_digits(month) + (year > 0 ? "." + num::display(year) : "");
+}
+
 std::string birth_description(const TypedBirth& b) {
-    std::string text = b.name.empty() ? std::string() : b.name + ", ";
-    return text + two_digits(b.day) + "." + two_digits(b.month) + "." + num::display(b.year);
+    return (b.name.empty() ? std::string() : b.name + ", ") + short_date_text(b.day, b.month, b.year);
 }
