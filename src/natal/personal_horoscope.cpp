@@ -13,6 +13,8 @@
 #include "mainwin/square_chart.h"
 #include "natal/natal_driver.h"
 #include "rectification/event_form.h"
+#include "rectification/result_report.h"
+#include "rectification/typed_birth.h"
 #include "report/report_channels.h"
 
 namespace {
@@ -38,9 +40,8 @@ void clear_earlier_results(Session& s) {
     s.mainwin.year_forecast_zone_offset_empty = true;
     s.mainwin.forecast_latitude = 0;
     s.mainwin.forecast_longitude = 0;
-    // The ages at the life events are measured anew from this chart; the events
-    // themselves stay as entered.
-    s.rectification.event_age_years.fill(0);
+    // The life events stay whole, ages included: they belong to the birth they
+    // were entered for, and "Ок" scores them only for that birth.
     s.rectification.candidate_local_time = 0;
 }
 
@@ -49,7 +50,7 @@ void clear_earlier_results(Session& s) {
 // "Рассчитать" again computes what the first press computed.
 void take_back_untimed_noon(Session& s) {
     Formmain& f = s.form;
-    if (!s.mainwin.hour_box_holds_untimed_noon || f.l_6.text != "12" || f.l_7.text != "0") return;
+    if (!hour_box_holds_untimed_noon(s)) return;
     const std::string minutes = s.mainwin.minutes_before_untimed_noon;
     f.l_6.set_text("");
     f.l_7.set_text(minutes);
@@ -276,11 +277,15 @@ std::string position_degree_text(double degrees_in_sign) {
 }
 
 void Command30_Click(Session& s, SquareChart* square_chart) {
-    if (s.chart_state[kRunKind].num() == kRunKindRectification) {
-        // A held rectification result: no new calculation, the rectified
-        // report is shown again.
+    if (s.chart_state[kRunKind].num() == kRunKindRectification &&
+        s.rectification_run.rectified_birth == typed_birth(s)) {
+        // A held rectification result of the birth the boxes state: no new
+        // calculation, the rectified report is shown again, and the boxes that
+        // take the birth moment over take the rectified one.
         try {
-            show_joined_report(s, join_report(s));
+            const std::string report = join_report(s);
+            show_rectified_moment(s);
+            show_joined_report(s, report);
             flush_report_files(s);
         } catch (const ReportFileError& e) {
             s.report_files.abandon_all();

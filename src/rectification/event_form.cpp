@@ -7,6 +7,7 @@
 #include "astro/calendar.h"
 #include "common/numbers.h"
 #include "core/session.h"
+#include "rectification/typed_birth.h"
 
 namespace {
 
@@ -58,6 +59,14 @@ std::string_view date_refusal(const Form2& f) {
         if (d > days_in_month(m > 0 ? m : kMonthWhenUnknown, num::lenient(year))) return kBadDay;
     }
     return {};
+}
+
+// Every record of the entered events, as before the first entry.
+void forget_events(RectificationState& r) {
+    r.event_directed_positions = {};
+    r.event_converse_positions = {};
+    r.event_age_years = {};
+    r.event_charts = {};
 }
 
 void hide_form(Form2& f) {
@@ -180,6 +189,15 @@ void cmd9_Click(Session& s) {
         return;
     }
 
+    // The events entered so far were measured from the chart of another birth:
+    // they cannot be scored with this one, and the new entry starts the events
+    // of this birth.
+    RectificationState& events = s.rectification;
+    if (events.events_birth != base.birth) {
+        if (events.events_birth) forget_events(events);
+        events.events_birth = base.birth;
+    }
+
     // The day stored is the one the box shows, whichever event it is.
     auto& r = s.rectification.event_directed_positions[c];
     r = {};
@@ -251,7 +269,31 @@ void keep_event_natal_base(Session& s) {
     base.birth_day = s.natal.birth_day_saved;
     base.natal_positions = s.natal_positions;
     base.chart_ut_hours = s.chart_ut_hours;
+    base.birth = typed_birth(s);
     s.rectification.base_planet_state = s.planet_state;
+}
+
+bool any_life_event_entered(const Session& s) {
+    for (int code = 1; code <= 32; ++code)
+        if (s.rectification.event_directed_positions[code][10] > 0) return true;
+    return false;
+}
+
+std::string events_birth_refusal(const Session& s) {
+    if (!any_life_event_entered(s)) return {};
+    const TypedBirth now = typed_birth(s);
+    const auto& owner = s.rectification.events_birth;
+    if (owner && *owner != now)
+        return "События были введены для других данных рождения (" + birth_description(*owner) +
+               "). Чтобы уточнить время рождения по данным вкладки \"Личный\", нажмите там \"Рассчитать\" и "
+               "введите события заново.";
+    // The lots test the planets' states of the horoscope the events were
+    // measured from, which a horoscope of another birth has replaced.
+    const EventNatalBase& base = s.rectification.natal_base;
+    if (base.present && base.birth != now)
+        return "Последний личный гороскоп рассчитан для других данных рождения. Нажмите \"Рассчитать\" на "
+               "вкладке \"Личный\", затем снова \"Ок\": введенные события сохранятся.";
+    return {};
 }
 
 void connect_event_form(Session& s, std::function<void()> show_cities) {

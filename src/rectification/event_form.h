@@ -13,6 +13,7 @@
 
 #include "common/var.h"
 #include "mainwin/controls.h"
+#include "rectification/typed_birth.h"
 
 struct Session;
 
@@ -50,6 +51,8 @@ struct EventNatalBase {
     double birth_year = 0, birth_month = 0, birth_day = 0;
     std::array<double, 21> natal_positions{};
     double chart_ut_hours = 0;
+    // The birth the boxes stated for that chart.
+    TypedBirth birth;
 };
 
 // True for the twenty codes a button sets: 1-4, 8-11, 15-18, 22-25, 29-32.
@@ -81,7 +84,9 @@ void Command9_Click(Session& s);
 
 // "Завести&" of the form: stores the event of life_event_code. A date that
 // cannot be an event's, or an entry before any personal horoscope, is refused
-// with a message and nothing is stored; the form then stays open.
+// with a message and nothing is stored; the form then stays open. The events
+// belong to the birth of the chart they are measured from: the first event
+// measured from the chart of another birth replaces the events entered before.
 void cmd9_Click(Session& s);
 // The event chart of life_event_code from work_year, work_month, work_day at the
 // natal chart's universal time, computed apart from the session's chart.
@@ -91,6 +96,14 @@ void event_form_restore_working_date(Session& s);
 
 // Keeps the natal chart of a personal horoscope just computed as the events' base.
 void keep_event_natal_base(Session& s);
+
+// True once an event has been entered (a record with a year).
+bool any_life_event_entered(const Session& s);
+
+// Why "Ок" cannot score the entered events, or empty when it can: they were
+// entered for another birth than the boxes of "Личный" state now, or the last
+// personal horoscope, whose planets' states the scoring reads, is of another.
+std::string events_birth_refusal(const Session& s);
 
 // Binds the twenty buttons of the main window and the form's handlers. `show_cities`
 // is what "Города" of the form does.

@@ -9,6 +9,7 @@
 #include "natal/report_reset.h"
 #include "rectification/candidate_search.h"
 #include "rectification/event_form.h"
+#include "rectification/result_report.h"
 #include "rectification/window_boxes.h"
 #include "report/report_channels.h"
 
@@ -19,6 +20,10 @@ void Command8_Click(Session& s, SquareChart* square_chart) {
     const double start = rect_window_start_from_boxes(f), end = rect_window_end_from_boxes(f);
     if (const auto refusal = rect_window_refusal(start, end)) {
         s.platform.message_box(*refusal, "Vortanel");
+        return;
+    }
+    if (const std::string refusal = events_birth_refusal(s); !refusal.empty()) {
+        s.platform.message_box(refusal, "Vortanel");
         return;
     }
     bool complete = false;
@@ -34,16 +39,13 @@ void Command8_Click(Session& s, SquareChart* square_chart) {
         s.natal.rectification_window_end = end;
         std::string report;
         complete = natal_report_driver(s, square_chart, [&] {
-            // The rectified time becomes the first person's birth time on
-            // "Графика".
-            f.Text42.set_text(num::display(s.house_work[kHandoverHour]));
-            f.Text41.set_text(num::display(s.chart_state[kRectifiedMinute].num()));
+            // The boxes that take the birth moment over take the rectified one.
+            show_rectified_moment(s);
             report = join_personal_report(s);
         });
         if (!complete) return;
         f.Text75.set_text(report);
-        // The events entered from now on start from the rectified chart.
-        keep_event_natal_base(s);
+        hold_rectified_result(s);
         s.rectification.candidate_local_time = rect_candidate_times(start, end).back();
     });
     // What a stopped run computed is no result: the next personal horoscope

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "rectification/event_form.h"
+#include "rectification/typed_birth.h"
 
 // Kept across calculations.
 struct RectificationState {
@@ -26,6 +28,10 @@ struct RectificationState {
     std::array<std::array<double, 21>, 33> event_charts{};
     // The planet states of the last personal horoscope, which some lots test.
     std::array<std::string, 21> base_planet_state{};
+
+    // The birth the entered events belong to: that of the natal chart they were
+    // measured from. Empty until an event is entered.
+    std::optional<TypedBirth> events_birth;
 
     // The event-date form and the natal chart its records start from.
     EventNatalBase natal_base;
@@ -76,4 +82,7 @@ struct RectificationRunState {
     std::vector<double> candidate_scores, candidate_ut, candidate_asc, candidate_jd;
     // 1 in a rectification run ("Ок"): the natal driver runs the search.
     double rectification_run_flag = 0;
+    // The birth the boxes stated when the rectification result was computed;
+    // the result is shown again only for that birth. Empty without a result.
+    std::optional<TypedBirth> rectified_birth;
 };

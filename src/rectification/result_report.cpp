@@ -17,7 +17,11 @@
 #include "natal/sign_tables.h"
 #include "rectification/arc_tests.h"
 #include "rectification/candidate_search.h"
+#include "rectification/date_text.h"
+#include "rectification/event_form.h"
+#include "rectification/typed_birth.h"
 #include "report/print_line.h"
+#include "report/report_headers.h"
 #include "report/report_channels.h"
 
 namespace {
@@ -90,6 +94,11 @@ CalendarDate date_of_julian_day(const Session& s, double julian_day) {
 // the rectified dates are taken from it (with the days its clock adds, as a
 // time a rounding error short of 24 h is 0 h of the next day).
 double noon_of_day(const RankedCandidate& c) { return c.julian_day - c.ut_hours / 24 + 0.5; }
+
+// The local calendar date of a candidate's moment at its clock.
+CalendarDate local_date_of(const Session& s, const RankedCandidate& c, const ClockTime& t) {
+    return date_of_julian_day(s, noon_of_day(c) + t.local_day);
+}
 
 // The whole minutes of a time of day, cut from the exact time, into hour and
 // minute; returns the days the time lies after its day 0. The candidate times
@@ -179,7 +188,7 @@ PointArray take_rectified_chart(Session& s, const RankedCandidate& best, const C
 
 // doma.txt and d22.txt of the rectified chart; like the natal run's, they take
 // the old files' places when the run is complete.
-void hand_over_rectified_chart(Session& s, const RankedCandidate& best, const ClockTime& t) {
+void hand_over_rectified_chart(Session& s, const CalendarDate& local_date, const ClockTime& t) {
     std::string doma;
     write_doma_cusps(doma, s.natal_cusps);
     stage_report_file(s, "doma.txt", doma);
@@ -190,7 +199,6 @@ void hand_over_rectified_chart(Session& s, const RankedCandidate& best, const Cl
     s.house_work[kHandoverMinute] = t.local_minute;
     s.house_work[kHandoverHour] = t.local_hour;
     s.house_work[37] = 0;
-    const CalendarDate local_date = date_of_julian_day(s, noon_of_day(best) + t.local_day);
     s.house_work[34] = local_date.day;
     s.house_work[35] = local_date.month;
     s.house_work[36] = local_date.year;
@@ -212,8 +220,11 @@ bool rect_result_report(Session& s) {
         return false;
     }
 
-    const auto& cs = s.chart_state;
+    auto& cs = s.chart_state;
     const double zone = s.zone_offset_with_dst;
+    // In a window longer than a day the same clock time comes twice: each row
+    // then shows its date.
+    const bool rows_show_date = s.natal.rectification_window_end - s.natal.rectification_window_start > 24;
     append_report_line(s, "resultat.doc", "Ректификация:");
     append_report_line(s, "resultat.doc",
                        PrintLine(s.person_name)
@@ -237,7 +248,12 @@ bool rect_result_report(Session& s) {
             .number(t.local_hour)
             .text(" час")
             .number(t.local_minute)
-            .text("мин.      ")
+            .text("мин.");
+        if (rows_show_date) {
+            const CalendarDate d = local_date_of(s, c, t);
+            row.text(" " + short_date_text(d.day, d.month));
+        }
+        row.text("      ")
             .number(t.ut_hour)
             .text(" час")
             .number(t.minute)
@@ -249,18 +265,35 @@ bool rect_result_report(Session& s) {
     // The best candidate gives the rectified time and the chart of the report.
     const RankedCandidate& best = ranked.front();
     const ClockTime t = rect_clock_time(best.ut_hours, zone);
+    const CalendarDate typed{cs[kBirthDay].num(), cs[kBirthMonth].num(), cs[kBirthYear].num()};
+    const CalendarDate local_date = local_date_of(s, best, t);
     s.chart_state[kRectifiedMinute] = t.local_minute;
     append_report_line(s, "0.doc", "");
-    append_report_line(s, "0.doc",
-                       PrintLine("  Отректифицированное время  ")
-                           .number(t.local_hour)
-                           .text(" час ")
-                           .number(t.local_minute)
-                           .text(" мин.")
-                           .str());
+    PrintLine rectified("  Отректифицированное время  ");
+    rectified.number(t.local_hour).text(" час ").number(t.local_minute).text(" мин.");
+    // A time past midnight (or before it) belongs to another day than the typed one.
+    const bool another_day =
+        local_date.day != typed.day || local_date.month != typed.month || local_date.year != typed.year;
+    if (another_day) rectified.text(" " + short_date_text(local_date.day, local_date.month, local_date.year));
+    append_report_line(s, "0.doc", rectified.str());
 
     const PointArray aphetic_base = take_rectified_chart(s, best, t);
-    hand_over_rectified_chart(s, best, t);
+    hand_over_rectified_chart(s, local_date, t);
+    // The rectified moment is the chart's birth from here on: the report's
+    // birth line and weekday, and what later calculations take from the birth.
+    // The weekday's bonus to the profession significance, given for the typed
+    // date, goes with the rectified one.
+    if (const int from = birth_weekday_planet(typed.year, typed.month, typed.day),
+        to = birth_weekday_planet(local_date.year, local_date.month, local_date.day);
+        from != to) {
+        if (from) s.profession_significance[from] -= 0.2;
+        if (to) s.profession_significance[to] += 0.2;
+    }
+    cs[kBirthDay] = local_date.day;
+    cs[kBirthMonth] = local_date.month;
+    cs[kBirthYear] = local_date.year;
+    cs[kBirthHour] = t.local_hour;
+    cs[kBirthMinute] = t.local_minute;
 
     rectified_house_lines(s);
     reset_statuses(s);
@@ -271,4 +304,31 @@ bool rect_result_report(Session& s) {
     lunar_day_aphetic_status(s);
     retrograde_dignity_steps(s);
     return true;
+}
+
+void show_rectified_moment(Session& s) {
+    Formmain& f = s.form;
+    const auto& cs = s.chart_state;
+    // The birthday and time of the year forecast.
+    f.solday.set_text(cs[kBirthDay].str());
+    f.solmon.set_text(cs[kBirthMonth].str());
+    f.Text22.set_text(cs[kBirthHour].str());
+    f.Text21.set_text(cs[kBirthMinute].str());
+    // The first person of "Графика": the handlers take the moment over as the
+    // working date and time.
+    f.Text45.set_text(cs[kBirthYear].str());
+    f.Text44.set_text(cs[kBirthMonth].str());
+    f.Text43.set_text(cs[kBirthDay].str());
+    f.Text42.set_text(cs[kBirthHour].str());
+    f.Text41.set_text(cs[kBirthMinute].str());
+}
+
+void hold_rectified_result(Session& s) {
+    // The events entered from now on start from the rectified chart.
+    keep_event_natal_base(s);
+    // The run took the events for the birth the boxes stated at its start; the
+    // boxes it cleared itself (the zone minutes) state the same birth now.
+    const TypedBirth birth = typed_birth(s);
+    if (s.rectification.events_birth) s.rectification.events_birth = birth;
+    s.rectification_run.rectified_birth = birth;
 }

@@ -40,6 +40,20 @@ ClockTime rect_clock_time(double ut_hours, double zone_hours);
 // d22.txt of that chart, writes its house list into Label62, clears the
 // statuses for its report (the aphetic base and the retrograde dignity steps
 // taken again, as a natal run takes them) and counts the birth time as known to
-// the minute. The candidate scores are zeroed. When no candidate scored, says
-// so and returns false: no time is taken.
+// the minute. The rectified local moment becomes the chart's birth
+// (chart_state's birth date and time slots): the report's birth line and
+// weekday state its date, and 0.doc's rectified time names the date when it is
+// not the typed one; in a window longer than a day each row of the table shows
+// its date. The candidate scores are zeroed. When no candidate scored, says so
+// and returns false: no time is taken.
 bool rect_result_report(Session& s);
+
+// Puts the rectified moment (the chart's birth date and time) into the boxes
+// that take the birth moment over: the birthday and time of "Годовой" and the
+// first person of "Графика".
+void show_rectified_moment(Session& s);
+
+// After a complete rectification: its chart becomes the base of the events
+// entered next, and the result and the entered events belong to the birth the
+// boxes of "Личный" state now.
+void hold_rectified_result(Session& s);

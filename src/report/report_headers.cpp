@@ -66,6 +66,12 @@ std::optional<int> gregorian_weekday(double year, double month, double day) {
     return static_cast<int>(((days + 4) % 7 + 7) % 7);
 }
 
+int birth_weekday_planet(double year, double month, double day) {
+    if (!(year > 0)) return 0;
+    const auto weekday = gregorian_weekday(year, month, day);
+    return weekday ? kWeekdays[*weekday].planet : 0;
+}
+
 void natal_report_headers(Session& s) {
     const auto& cs = s.chart_state;
     append_report_line(s, "variant.doc", s.person_name);

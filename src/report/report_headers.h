@@ -20,6 +20,11 @@ extern const std::array<HouseHeading, 13> house_chapter_headings;
 // 6 Saturday; nothing for a date the calendar does not have.
 std::optional<int> gregorian_weekday(double year, double month, double day);
 
+// The planet whose profession significance a birth on that date raises by 0.2
+// (Mars on a Tuesday, Mercury on a Wednesday, Jupiter on a Thursday); 0 for any
+// other day and for a date without a weekday line.
+int birth_weekday_planet(double year, double month, double day);
+
 // Writes the header lines; a Tuesday, Wednesday or Thursday birth adds 0.2 to the
 // profession significance of Mars, Mercury or Jupiter. A birth date that names no
 // calendar day (or a year below 1) gets no weekday line.

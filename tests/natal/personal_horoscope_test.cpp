@@ -9,6 +9,7 @@
 #include "mainwin/square_chart.h"
 #include "natal/chart_passes.h"
 #include "natal/personal_horoscope.h"
+#include "rectification/typed_birth.h"
 #include "support/typed_birth.h"
 
 namespace {
@@ -265,6 +266,7 @@ TEST_F(TypedBirthFixture, HeldRectificationResultIsShownAgainWithoutANewRun) {
     s.chart_state[kRunKind] = kRunKindRectification;
     folder.write("0.doc", text::to_cp1251("Отректифицированное время\r\n"));
     type(kMoscowKnown);
+    s.rectification_run.rectified_birth = typed_birth(s);
     s.form.Command30.click();
     EXPECT_FALSE(folder.exists("d22.txt"));
     EXPECT_EQ(folder.bytes("0text.doc"), text::to_cp1251("Отректифицированное время\r\n"));
@@ -315,6 +317,7 @@ TEST_F(TypedBirthFixture, AlmutenLinesShowTheChartShownOnce) {
     // Shown again for a held result, the almutens of that result are listed in
     // place of what the label showed.
     s.chart_state[kRunKind] = kRunKindRectification;
+    s.rectification_run.rectified_birth = typed_birth(s);
     fill_point_names(s);
     for (int h = 1; h <= 12; ++h) s.natal.house_almuten[h] = h <= 6 ? 5 : 0;
     s.form.Label15.caption = "earlier\r\n";

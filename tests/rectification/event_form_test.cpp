@@ -219,13 +219,14 @@ TEST_F(EventFormTest, AnEntryBeforeAnyHoroscopeIsRefused) {
     EXPECT_TRUE(form().visible);
 }
 
-TEST_F(EventFormTest, AHoroscopeClearsTheAgesButKeepsTheRecords) {
+TEST_F(EventFormTest, AHoroscopeOfTheSameBirthKeepsTheAgesAndTheRecords) {
     personal_horoscope(kMoscowKnown);
     s.form.Command15.click();
     enter("2003", "9", "");
-    ASSERT_NE(s.rectification.event_age_years[22], 0);
+    const double age = s.rectification.event_age_years[22];
+    ASSERT_NE(age, 0);
     personal_horoscope(kMoscowKnown);
-    EXPECT_EQ(s.rectification.event_age_years[22], 0);
+    EXPECT_EQ(s.rectification.event_age_years[22], age);
     EXPECT_EQ(record(22)[10], 2003);
     EXPECT_EQ(record(22)[11], 9);
 }

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cmath>
+#include <vector>
 
 #include "core/session.h"
+#include "mainwin/formmain.h"
 
 // An event of this code entered in May 2001, with its day when day > 0 (0: the
 // day unknown), its directed, converse and event-chart positions all at one
@@ -36,4 +38,34 @@ inline void enter_marriage_and_illness(Session& s) {
             rec.event_charts[code][p] = std::fmod(s.natal_positions[p] * 3, 360.0);
         }
     }
+}
+
+// A life event as the user enters it: its button on "Ректификация" and the date
+// typed into the event-date form.
+struct TypedLifeEvent {
+    CommandButton Formmain::*button;
+    const char *year, *month, *day;
+};
+
+// Each event through its button, the form's boxes and "Завести&".
+inline void enter_life_events(Session& s, const std::vector<TypedLifeEvent>& events) {
+    Form2& form = s.rectification.form2;
+    for (const TypedLifeEvent& e : events) {
+        (s.form.*e.button).click();
+        form.Text5.set_text(e.year);
+        form.Text6.set_text(e.month);
+        form.Text7.set_text(e.day);
+        form.cmd9.click();
+    }
+}
+
+// Types the search window into the boxes of "Ректификация" and presses "Ок".
+inline void rectify_in_window(Session& s, const char* start_hour, const char* start_minute, const char* end_hour,
+                              const char* end_minute) {
+    s.form.SSTab1.select("Ректификация");
+    s.form.Text104.set_text(start_hour);
+    s.form.Text106.set_text(start_minute);
+    s.form.Text71.set_text(end_hour);
+    s.form.Text72.set_text(end_minute);
+    s.form.Command8.click();
 }

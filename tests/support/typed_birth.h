@@ -32,6 +32,24 @@ inline const BirthData kMurmansk{"Ольга Северная", "1979", "2", "10
 inline const BirthData kMoscowGrandTrine{"Сергей", "1975", "9", "17", "10", "20", "3", "55", "45", "37", "37"};
 inline const BirthData kMoscowUnknown{"Пётр", "1970", "1", "1", "", "", "3", "55", "45", "37", "37"};
 
+// Types the birth data into the boxes of "Личный" (their change handlers run)
+// and chooses the sex.
+inline void type_birth(Session& s, const BirthData& b) {
+    Formmain& f = s.form;
+    f.l_1.set_text(b.name);
+    f.l_3.set_text(b.year);
+    f.l_4.set_text(b.month);
+    f.l_5.set_text(b.day);
+    f.l_6.set_text(b.hour);
+    f.l_7.set_text(b.minute);
+    f.l_8.set_text(b.zone);
+    f.l_10.set_text(b.latitude_degrees);
+    f.l_11.set_text(b.latitude_minutes);
+    f.l_12.set_text(b.longitude_degrees);
+    f.l_13.set_text(b.longitude_minutes);
+    f.select_option(b.female ? f.l_o_2 : f.l_o_1);
+}
+
 class TypedBirthFixture : public SessionFixture {
 protected:
     // The boxes' change handlers and "Рассчитать" are bound as the main window
@@ -41,23 +59,7 @@ protected:
         connect_personal_horoscope(s);
     }
 
-    // Types the birth data into the boxes (their change handlers run) and chooses
-    // the sex.
-    void type(const BirthData& b) {
-        Formmain& f = s.form;
-        f.l_1.set_text(b.name);
-        f.l_3.set_text(b.year);
-        f.l_4.set_text(b.month);
-        f.l_5.set_text(b.day);
-        f.l_6.set_text(b.hour);
-        f.l_7.set_text(b.minute);
-        f.l_8.set_text(b.zone);
-        f.l_10.set_text(b.latitude_degrees);
-        f.l_11.set_text(b.latitude_minutes);
-        f.l_12.set_text(b.longitude_degrees);
-        f.l_13.set_text(b.longitude_minutes);
-        f.select_option(b.female ? f.l_o_2 : f.l_o_1);
-    }
+    void type(const BirthData& b) { type_birth(s, b); }
 
     // Types the birth data on "Личный" and computes the personal horoscope.
     void personal_horoscope(const BirthData& b) {

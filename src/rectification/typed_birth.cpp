@@ -1,0 +1,55 @@
+#include "rectification/typed_birth.h"
+
+#include "astro/city_minutes.h"
+#include "common/numbers.h"
+#include "core/session.h"
+#include "rectification/date_text.h"
+
+namespace {
+
+double value(const TextBox& box) { return num::lenient(box.text); }
+
+std::string two_digits(double x) {
+    const std::string t = num::display(x);
+    return t.size() < 2 ? "0" + t : t;
+}
+
+}  // namespace
+
+bool hour_box_holds_untimed_noon(const Session& s) {
+    return s.mainwin.hour_box_holds_untimed_noon && s.form.l_6.text == "12" && s.form.l_7.text == "0";
+}
+
+TypedBirth typed_birth(const Session& s) {
+    const Formmain& f = s.form;
+    TypedBirth b;
+    b.name = f.l_1.text;
+    b.sex = f.l_o_2.value ? 2 : s.person_sex;
+    b.year = value(f.l_3);
+    b.month = value(f.l_4);
+    b.day = value(f.l_5);
+    if (hour_box_holds_untimed_noon(s)) {
+        b.minute = num::lenient(s.mainwin.minutes_before_untimed_noon);
+    } else {
+        b.time_known = !f.l_6.text.empty();
+        b.hour = b.time_known ? value(f.l_6) : 0;
+        b.minute = value(f.l_7);
+    }
+    b.seconds = value(f.Text3);
+    b.zone = value(f.l_8);
+    b.zone_minutes = value(f.Text6);
+    b.latitude_degrees = value(f.l_10);
+    b.latitude_minutes = value(f.l_11);
+    b.longitude_degrees = value(f.l_12);
+    b.longitude_minutes = value(f.l_13);
+    b.minutes_as_hundredths = coordinate_minutes_are_hundredths(s.chart_state[kLastCityId]);
+    return b;
+}
+
+std::string short_date_text(double day, double month, double year) {
+    return two_digits(day) + "." + two_digits(month) + (year > 0 ? "." + num::display(year) : "");
+}
+
+std::string birth_description(const TypedBirth& b) {
+    return (b.name.empty() ? std::string() : b.name + ", ") + short_date_text(b.day, b.month, b.year);
+}

@@ -1,0 +1,37 @@
+// The birth that the boxes of "Личный" state, as one value: what a personal
+// horoscope and a rectification read from them. The life events and a held
+// rectification result belong to the birth they were computed for, and are
+// used again only while the boxes still state that birth.
+#pragma once
+
+#include <string>
+
+struct Session;
+
+struct TypedBirth {
+    std::string name;
+    double sex = 0;  // 1 male, 2 female
+    double year = 0, month = 0, day = 0;
+    // Without a birth time the chart is computed for noon and the minute the
+    // user left in the minute box.
+    bool time_known = false;
+    double hour = 0, minute = 0, seconds = 0;
+    double zone = 0, zone_minutes = 0;
+    double latitude_degrees = 0, latitude_minutes = 0, longitude_degrees = 0, longitude_minutes = 0;
+    // The picked city writes its coordinate minutes as hundredths of a degree.
+    bool minutes_as_hundredths = false;
+
+    bool operator==(const TypedBirth&) const = default;
+};
+
+// The birth the boxes state now. Boxes that read as the same number ("07" and
+// "7", an empty minute box and "0") state the same birth, and so do the noon
+// and minute that a run without a birth time writes into the time boxes.
+TypedBirth typed_birth(const Session& s);
+
+// True while the hour and minute boxes hold the noon that a run without a
+// birth time wrote there and the user has not typed over.
+bool hour_box_holds_untimed_noon(const Session& s);
+
+// The birth for a message: the name and the date as the boxes gave them.
+std::string birth_description(const TypedBirth& b);
