@@ -31,8 +31,8 @@ constexpr std::string_view kBeforeBirth =
 constexpr std::string_view kAfterLongestLife =
     "Событие не может случиться больше чем через 123 года после рождения. Проверьте год события.";
 
-// The longest life on record lasted a little over 122 years: no event of a life
-// lies later after its birth.
+// The longest life on record lasted a little over 122 years: an event of a life
+// lies at most this long after the birth.
 constexpr double kLongestLifeYears = 123;
 
 // An event whose month is not known is charted in July.

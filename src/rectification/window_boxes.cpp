@@ -7,18 +7,21 @@
 
 namespace {
 
-// The boxes of one end of the window and how the messages name them.
+// The boxes of one end of the window and its name in the messages.
 struct WindowEnd {
     TextBox Formmain::*hour;
     TextBox Formmain::*minute;
-    const char *hour_caption, *minute_caption, *end_caption;
+    const char* name;
 };
 constexpr WindowEnd kWindowEnds[] = {
-    {&Formmain::Text104, &Formmain::Text106, "«Начало времени ректификации, часы» (вкладка «Ректификация»)",
-     "«Начало времени ректификации, минуты» (вкладка «Ректификация»)", "Начало времени ректификации"},
-    {&Formmain::Text71, &Formmain::Text72, "«Конец времени ректификации, часы» (вкладка «Ректификация»)",
-     "«Конец времени ректификации, минуты» (вкладка «Ректификация»)", "Конец времени ректификации"},
+    {&Formmain::Text104, &Formmain::Text106, "Начало времени ректификации"},
+    {&Formmain::Text71, &Formmain::Text72, "Конец времени ректификации"},
 };
+
+// A box or the boxes of an end as the messages name them.
+std::string caption(const WindowEnd& e, const char* unit) {
+    return std::string("«") + e.name + (unit ? std::string(", ") + unit : "") + "» (вкладка «Ректификация»)";
+}
 
 void both_ends(Session& s) {
     s.natal.rectification_window_start = rect_window_start_from_boxes(s.form);
@@ -39,12 +42,11 @@ std::optional<std::string> rect_window_boxes_refusal(const Formmain& f) {
     for (const WindowEnd& e : kWindowEnds) {
         const std::string& hour = (f.*e.hour).text;
         const std::string& minute = (f.*e.minute).text;
-        if (auto refusal = box_check::refusal({e.hour_caption, 0, kLongestWindowHours}, hour)) return refusal;
-        if (auto refusal = box_check::refusal({e.minute_caption, 0, 59}, minute)) return refusal;
+        if (auto refusal = box_check::refusal({caption(e, "часы"), 0, kLongestWindowHours}, hour)) return refusal;
+        if (auto refusal = box_check::refusal({caption(e, "минуты"), 0, 59}, minute)) return refusal;
         const double h = box_check::read(hour).value, m = box_check::read(minute).value;
         if (h + m / 60 > kLongestWindowHours)
-            return box_check::combined_refusal(std::string(e.end_caption) + " (вкладка «Ректификация»)",
-                                               num::display(h) + " ч " + num::display(m) + " мин",
+            return box_check::combined_refusal(caption(e, nullptr), num::display(h) + " ч " + num::display(m) + " мин",
                                                box_check::range_text(0, kLongestWindowHours) + " часов");
     }
     return rect_window_refusal(rect_window_start_from_boxes(f), rect_window_end_from_boxes(f));
