@@ -1,5 +1,8 @@
 #include "core/chart_calls.h"
 
+#include <cmath>
+
+#include "core/calculation_error.h"
 #include "core/session.h"
 
 namespace {
@@ -37,6 +40,7 @@ void compute_chart_bodies(Session& s, double jd) {
     day.ut_birth_day = cs[kComputedDay].num();
     day.forecast_whole_hour = cs[kForecastWholeHour];
     compute_chart_bodies(static_cast<AstroState&>(s), jd, day);
+    require_finite_chart(s);
 }
 
 void selena_proserpina_positions(Session& s, double transit_chart_flag) {
@@ -56,6 +60,18 @@ void placidus_house_cusps(Session& s, double ut_hours, double longitude, double 
         placidus_house_cusps(static_cast<AstroState&>(s), ut_hours, longitude, latitude, julian_day);
     s.chart_state[kSiderealTimeBase] = f.sidereal_base;
     s.chart_state[kRamc] = f.ramc;
+    require_finite_chart(s);
+}
+
+void require_finite_chart(const AstroState& a) {
+    bool finite = true;
+    // Mercury .. Neptune as the theory gives them; the caller copies them on.
+    for (int k = 1; k <= 16; ++k)
+        finite = finite && std::isfinite(k >= 3 && k <= 9 ? a.raw_planet_longitudes[k] : a.natal_positions[k]);
+    for (int h = 1; h <= 12; ++h) finite = finite && std::isfinite(a.house_work[h]);
+    if (!finite)
+        throw CalculationError(
+            "Положения планет и домов для этой даты и времени не вычисляются: момент лежит слишком далеко от наших дней. Проверьте дату и время. Расчёт не выполнен.");
 }
 
 ZoneBoxUpdate historical_zone_offsets(Session& s, std::string_view front_tab) {

@@ -36,5 +36,12 @@ void compute_chart_bodies(Session& s, double jd);
 void selena_proserpina_positions(Session& s, double transit_chart_flag);
 // The house cusps; the RAMC and the sidereal-time base go to chart_state.
 void placidus_house_cusps(Session& s, double ut_hours, double longitude, double latitude, double julian_day);
+// A moment far beyond what the theories hold (a search window's end of 1e9
+// hours, a year of eight digits) gives bodies or cusps that are no number, and
+// no later stage may take such a longitude for a sign, a house or an index.
+// Throws CalculationError (core/calculation_error.h) when a body 1..16 or a cusp
+// in house_work 1..12 of the chart just computed is not finite; the two chart
+// routines above check each chart they compute.
+void require_finite_chart(const AstroState& a);
 // The zone rules for the variant of the tab in front and the last chosen city.
 ZoneBoxUpdate historical_zone_offsets(Session& s, std::string_view front_tab);

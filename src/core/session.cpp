@@ -1,5 +1,7 @@
 #include "core/session.h"
 
+#include "core/calculation_error.h"
+
 Session::Session(Platform& p, std::filesystem::path dir) : platform(p), work_dir(std::move(dir)) {}
 
 Session::~Session() = default;
@@ -50,6 +52,18 @@ void Session::begin_calculation(CalculationKind kind) {
     }
 }
 
+namespace {
+
+// A calculation that stopped: what it left open is closed unwritten, and its
+// message is shown once.
+bool stopped(Session& s, const std::string& message) {
+    s.report_files.abandon_all();
+    s.platform.message_box(message, "Vortanel");
+    return false;
+}
+
+}  // namespace
+
 bool run_calculation(Session& s, CalculationKind kind, const std::function<void()>& body) {
     struct Running {
         bool& flag;
@@ -63,8 +77,8 @@ bool run_calculation(Session& s, CalculationKind kind, const std::function<void(
         s.report_files.close_all();
         return true;
     } catch (const ReportFileError& e) {
-        s.report_files.abandon_all();
-        s.platform.message_box(e.user_message(), "Vortanel");
-        return false;
+        return stopped(s, e.user_message());
+    } catch (const CalculationError& e) {
+        return stopped(s, e.user_message());
     }
 }

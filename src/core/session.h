@@ -152,6 +152,6 @@ private:
 };
 
 // Runs one calculation: begins it, runs body, and writes out the report files.
-// A report file that cannot be written stops the calculation; its message is
-// shown once through the platform and false is returned.
+// A report file that cannot be written or a CalculationError stops the calculation;
+// its message is shown once through the platform and false is returned.
 bool run_calculation(Session& s, CalculationKind kind, const std::function<void()>& body);

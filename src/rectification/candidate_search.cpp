@@ -63,6 +63,9 @@ std::optional<std::string> rect_window_refusal(double start, double end) {
         return std::string("Окно поиска пусто: его конец раньше начала. Исправьте время в полях окна.");
     if (end - start > kLongestWindowHours)
         return std::string("Окно поиска длиннее 48 часов. Сократите его и нажмите \"Ок\" снова.");
+    // One candidate alone would be "rectified" to itself, whatever the events say.
+    if (end - start < kCandidateStepHours - kGridTolerance)
+        return std::string("Окно поиска короче одного шага поиска (0,03 часа, около двух минут): сравнивать в нём нечего. Раздвиньте начало и конец окна и нажмите \"Ок\" снова.");
     return std::nullopt;
 }
 
@@ -263,6 +266,16 @@ bool rectification_candidate_search(Session& s) {
     std::vector<CandidateResult> results(times.size());
     const unsigned threads = rec.search_threads ? rec.search_threads : std::max(1u, std::thread::hardware_concurrency());
     if (!score_candidates(s, plan, times, results, threads)) return false;
+    // A best time among equals would be the window's first candidate, chosen by
+    // nothing the events say.
+    const double first = results.front().score;
+    if (first > 0 && std::all_of(results.begin(), results.end(),
+                                 [first](const CandidateResult& c) { return c.score == first; })) {
+        s.platform.message_box(
+            "Все времена окна набрали одинаковые баллы: введённые события не отличают одно время рождения от другого, и время рождения не уточнено. Добавьте события с точными датами или измените окно поиска.",
+            "Vortanel");
+        return false;
+    }
 
     // Joined in the order of the window, whichever thread scored a candidate.
     std::string log;

@@ -17,7 +17,8 @@ inline constexpr double kCandidateStepHours = 0.03;
 inline constexpr double kLongestWindowHours = 48;
 
 // The message that refuses a window which gives no candidate (its end before its
-// start) or is longer than two days; nothing when the window can be searched.
+// start), only one (shorter than a step) or is longer than two days; nothing when
+// the window can be searched.
 std::optional<std::string> rect_window_refusal(double start, double end);
 
 // The candidate local times of a window: start + 0.03 k for k = 0, 1, ...,
@@ -55,6 +56,7 @@ void rect_score_event_codes(Session& s, const ProgressedCharts& progressed);
 // per run. The candidates are scored on threads of their own (as many as
 // RectificationState::search_threads says) while the calling thread reports the
 // progress through the platform. Leaves the birth chart of the driver as it
-// found it (bodies, houses, working date). False when the user cancelled: the
-// lists then stay empty and nothing is written.
+// found it (bodies, houses, working date). False when the user cancelled, or
+// when every candidate scored alike above 0 (the events do not tell them apart,
+// which a message says): the lists then stay empty and nothing is written.
 bool rectification_candidate_search(Session& s);

@@ -6,6 +6,8 @@
 #include "astro/bodies.h"
 #include "astro/calendar.h"
 #include "common/numbers.h"
+#include "core/calculation_error.h"
+#include "core/chart_calls.h"
 #include "core/session.h"
 #include "rectification/typed_birth.h"
 
@@ -25,6 +27,14 @@ constexpr std::string_view kBadYear = "Введите год события чи
 constexpr std::string_view kBadMonth = "Месяц события вводится числом от 1 до 12.";
 constexpr std::string_view kBadDay =
     "В этом месяце нет такого числа. Если число события неизвестно, оставьте окошко пустым.";
+constexpr std::string_view kBeforeBirth =
+    "Событие не может случиться раньше рождения. Проверьте год, месяц и число события.";
+constexpr std::string_view kAfterLongestLife =
+    "Событие не может случиться больше чем через 123 года после рождения. Проверьте год события.";
+
+// The longest life on record lasted a little over 122 years: an event of a life
+// lies at most this long after the birth.
+constexpr double kLongestLifeYears = 123;
 
 // An event whose month is not known is charted in July.
 constexpr int kMonthWhenUnknown = 7;
@@ -44,20 +54,32 @@ bool whole_digits(std::string_view t) {
     return true;
 }
 
-// Why the typed date cannot be stored, or empty when it can. A month or day box
-// left empty (or holding 0) means the month or day is not known.
-std::string_view date_refusal(const Form2& f) {
+// True when date a lies before date b as far as both are known (a month or day
+// of 0 is not known): a date of the same year without its month may fall on
+// either side and is not before.
+bool surely_before(double a_year, double a_month, double a_day, double b_year, double b_month, double b_day) {
+    if (a_year != b_year) return a_year < b_year;
+    if (a_month == 0 || b_month == 0) return false;
+    if (a_month != b_month) return a_month < b_month;
+    return a_day != 0 && b_day != 0 && a_day < b_day;
+}
+
+// Why the typed date cannot be stored for this birth, or empty when it can. A
+// month or day box left empty (or holding 0) means the month or day is not
+// known.
+std::string_view date_refusal(const Form2& f, const EventNatalBase& birth) {
     const std::string_view year = trimmed(f.Text5.text);
     if (!whole_digits(year) || num::lenient(year) < 1) return kBadYear;
     const std::string_view month = trimmed(f.Text6.text);
     if (!month.empty() && (!whole_digits(month) || num::lenient(month) > 12)) return kBadMonth;
     const std::string_view day = trimmed(f.Text7.text);
-    if (!day.empty()) {
-        if (!whole_digits(day)) return kBadDay;
-        const double d = num::lenient(day);
-        const double m = num::lenient(month);
-        if (d > days_in_month(m > 0 ? m : kMonthWhenUnknown, num::lenient(year))) return kBadDay;
-    }
+    if (!day.empty() && !whole_digits(day)) return kBadDay;
+    const double y = num::lenient(year), m = num::lenient(month), d = num::lenient(day);
+    // The life's span first: the calendar takes no year of eight digits.
+    if (surely_before(y, m, d, birth.birth_year, birth.birth_month, birth.birth_day)) return kBeforeBirth;
+    if (surely_before(birth.birth_year + kLongestLifeYears, birth.birth_month, birth.birth_day, y, m, d))
+        return kAfterLongestLife;
+    if (d > days_in_month(m > 0 ? m : kMonthWhenUnknown, y)) return kBadDay;
     return {};
 }
 
@@ -153,6 +175,12 @@ bool is_life_event_code(int code) {
 
 bool has_converse_record(int code) { return is_life_event_code(code) && code <= 24; }
 
+bool any_life_event_entered(const RectificationState& r) {
+    for (int code = 1; code <= 32; ++code)
+        if (r.event_directed_positions[code][10] > 0) return true;
+    return false;
+}
+
 void Cmd1_Click(Session& s) { life_event_button(s, 1); }
 void cmd2_Click(Session& s) { life_event_button(s, 2); }
 void Cmd3_Click(Session& s) { life_event_button(s, 3); }
@@ -183,7 +211,7 @@ void cmd9_Click(Session& s) {
         return;
     }
     const EventNatalBase& base = s.rectification.natal_base;
-    std::string_view refusal = base.present ? date_refusal(f) : kNoNatalChart;
+    std::string_view refusal = base.present ? date_refusal(f, base) : kNoNatalChart;
     if (!refusal.empty()) {
         s.platform.message_box(std::string(refusal), "Vortanel");
         return;
@@ -199,30 +227,38 @@ void cmd9_Click(Session& s) {
     }
 
     // The day stored is the one the box shows, whichever event it is.
+    const double year = num::lenient(f.Text5.text), month = num::lenient(f.Text6.text);
+    const double day = num::lenient(f.Text7.text);
+    s.work_year = year;
+    s.work_month = month;
+    s.work_day = day;
+    // The event's chart first: a chart that cannot be computed stores nothing.
+    // A code without a day has no chart, also when an earlier entry of it had one.
+    try {
+        if (day != 0)
+            rect_event_chart(s);
+        else
+            s.rectification.event_charts[c] = {};
+    } catch (const CalculationError& e) {
+        event_form_restore_working_date(s);
+        s.platform.message_box(e.user_message(), "Vortanel");
+        return;
+    }
+
     auto& r = s.rectification.event_directed_positions[c];
     r = {};
-    r[10] = num::lenient(f.Text5.text);
-    r[11] = num::lenient(f.Text6.text);
-    r[12] = num::lenient(f.Text7.text);
-
-    const double age = (r[10] + r[11] / 12 + r[12] / 365) -
-                       (base.birth_year + base.birth_month / 12 + base.birth_day / 365);
+    r[10] = year;
+    r[11] = month;
+    r[12] = day;
+    const double age =
+        (year + month / 12 + day / 365) - (base.birth_year + base.birth_month / 12 + base.birth_day / 365);
     s.rectification.event_age_years[c] = age;
-
-    s.work_year = r[10];
-    s.work_month = r[11];
-    s.work_day = r[12];
-
     auto& k = s.rectification.event_converse_positions[c];
     k = {};
     for (int i = 1; i <= 9; ++i) {
         r[i] = directed(base.natal_positions[i], age);
         if (has_converse_record(c)) k[i] = converse(base.natal_positions[i], age);
     }
-
-    // A code without a day has no chart, also when an earlier entry of it had one.
-    s.rectification.event_charts[c] = {};
-    if (r[12] != 0) rect_event_chart(s);
 
     event_form_restore_working_date(s);
     hide_form(f);
@@ -245,6 +281,7 @@ void rect_event_chart(Session& s) {
                                            static_cast<int>(astro::int_part_toward_zero(month)),
                                            static_cast<int>(astro::int_part_toward_zero(s.work_day)), Var(ut), 0);
     compute_chart_bodies(scratch, jd, ChartDayInputs{});
+    require_finite_chart(scratch);
 
     auto& chart = s.rectification.event_charts[c];
     chart = {};

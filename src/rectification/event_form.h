@@ -60,6 +60,10 @@ bool is_life_event_code(int code);
 // True for the codes that keep converse positions: 1-4, 8-11, 15-18, 22-24.
 bool has_converse_record(int code);
 
+struct RectificationState;
+// True when a life event is stored: a record with its year.
+bool any_life_event_entered(const RectificationState& r);
+
 // The life-event buttons, one handler each, named after their controls.
 void Cmd1_Click(Session& s);
 void cmd2_Click(Session& s);
@@ -83,10 +87,12 @@ void Command7_Click(Session& s);
 void Command9_Click(Session& s);
 
 // "Завести&" of the form: stores the event of life_event_code. A date that
-// cannot be an event's, or an entry before any personal horoscope, is refused
-// with a message and nothing is stored; the form then stays open. The events
-// belong to the birth of the chart they are measured from: the first event
-// measured from the chart of another birth replaces the events entered before.
+// cannot be an event's (not in the calendar, before the birth, more than 123
+// years after it), an entry before any personal horoscope or an event chart
+// that cannot be computed is refused with a message and nothing is stored; the
+// form then stays open. The events belong to the birth of the chart they are
+// measured from: the first event measured from the chart of another birth
+// replaces the events entered before.
 void cmd9_Click(Session& s);
 // The event chart of life_event_code from work_year, work_month, work_day at the
 // natal chart's universal time, computed apart from the session's chart.

@@ -15,10 +15,17 @@
 
 void Command8_Click(Session& s, SquareChart* square_chart) {
     Formmain& f = s.form;
+    // Without an event every candidate scores by the Saturn bonus alone, which
+    // is no evidence of a birth time.
+    if (!any_life_event_entered(s.rectification)) {
+        s.platform.message_box(
+            "Не введено ни одного события: без событий время рождения не уточнить. Введите даты событий кнопками на вкладке «Ректификация» и нажмите \"Ок\" снова.",
+            "Vortanel");
+        return;
+    }
     // The window as the boxes show it now (a personal horoscope since the last
     // typing has set the calculation's window to the whole day).
-    const double start = rect_window_start_from_boxes(f), end = rect_window_end_from_boxes(f);
-    if (const auto refusal = rect_window_refusal(start, end)) {
+    if (const auto refusal = rect_window_boxes_refusal(f)) {
         s.platform.message_box(*refusal, "Vortanel");
         return;
     }
@@ -26,6 +33,7 @@ void Command8_Click(Session& s, SquareChart* square_chart) {
         s.platform.message_box(refusal, "Vortanel");
         return;
     }
+    const double start = rect_window_start_from_boxes(f), end = rect_window_end_from_boxes(f);
     bool complete = false;
     run_calculation(s, CalculationKind::Rectification, [&] {
         s.rectification_run.rectification_run_flag = 1;

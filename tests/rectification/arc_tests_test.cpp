@@ -55,6 +55,24 @@ TEST_F(ArcTests, VenusDirectedToTheMoonByTheAgeAtTheEvent) {
     }
 }
 
+TEST_F(ArcTests, TheDirectPassTakesTheCloseArcOfAnyPointOnlyBelowTheSecondChild) {
+    // Venus directed to the Moon (40 + 90 = 130, 30 from 100) is neither the
+    // cusp-5 nor the cusp-7 ruler: only the close tolerance of the first events
+    // lets it score, and no converse arc reaches the Moon.
+    s.natal_positions[4] = 40;
+    struct Case {
+        int code;
+        double points;
+    };
+    for (const Case& c : {Case{8, 6}, Case{9, 0}}) {
+        r.candidate_score = 0;
+        s.life_event_code = c.code;
+        s.rectification.event_age_years[c.code] = 30;
+        rect_arc_tests(s);
+        EXPECT_EQ(r.candidate_score, c.points) << "event " << c.code;
+    }
+}
+
 TEST_F(ArcTests, AnEventWithoutAnAgeRunsNoTest) {
     s.natal_positions[4] = 40;
     s.rectification.event_age_years[1] = 0;

@@ -82,6 +82,28 @@ TEST_F(CandidateLots, NeptuneIsNoPromissorOfTheLotsThatExcludeIt) {
     EXPECT_EQ(score(1, 0), 0);
 }
 
+// Row 35 also goes to the illness scorer, whose table takes any promissor that
+// rules house VIII (counting the outer planets): Uranus for Aquarius on the cusp,
+// Neptune for Pisces. Neptune is still no promissor of the row.
+TEST_F(CandidateLots, NeptuneIsNoPromissorOfTheRowEvenWhereTheTableAdmitsIt) {
+    r.candidate_sun_house = 3;
+    s.person_sex = 1;
+    event(15);
+    const double lot = s.natal_cusps[1] + s.natal_positions[5] - s.natal_positions[7] + 360;
+    struct Case {
+        double cusp8;
+        int promissor;
+        double points;
+    };
+    for (const Case& c : {Case{305, 8, 1}, Case{335, 9, 0}}) {
+        s.natal_cusps[8] = c.cusp8;
+        auto& rec = s.rectification.event_directed_positions[15];
+        for (int p = 1; p <= 9; ++p) rec[p] = 170.0;
+        rec[c.promissor] = lot + 0.2;
+        EXPECT_EQ(score(15, 92), c.points) << "promissor " << c.promissor;
+    }
+}
+
 // Row 62 ("Ireb": cusp V + X14 + ruler of V) can exceed 720 degrees; reduced
 // fully into the circle it scores.
 TEST_F(CandidateLots, ALotAboveSevenHundredTwentyDegreesScores) {

@@ -173,10 +173,11 @@ TEST_F(RectificationRun, AWindowWithoutCandidatesIsRefusedBeforeAnythingIsDelete
     }
 }
 
-TEST_F(RectificationRun, WithoutEventsNoTimeIsRectifiedOrHeld) {
-    personal_horoscope(kMoscowKnown);
+TEST_F(RectificationRun, WithoutAScoredCandidateNoTimeIsRectifiedOrHeld) {
+    // The mother's death without its day: no lot scores, nor, in this window, an arc.
+    enter_events(kMoscowKnown, {{&Formmain::Command7, "2009", "7", ""}});
     // A window of an hour: no Saturn bonus either.
-    ok("10", "00", "11", "00");
+    ok("13", "00", "14", "00");
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].find("не уточнено"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "0text.doc"));
