@@ -21,8 +21,7 @@ void Command8_Click(Session& s, SquareChart* square_chart) {
         s.platform.message_box(*refusal, "Vortanel");
         return;
     }
-    bool complete = false;
-    run_calculation(s, CalculationKind::Rectification, [&] {
+    const bool complete = run_calculation(s, CalculationKind::Rectification, [&] {
         s.rectification_run.rectification_run_flag = 1;
         s.chart_state[kRunKind] = kRunKindRectification;
         // Cleared, the box puts "0" back and the zone minutes become 0.
@@ -33,18 +32,19 @@ void Command8_Click(Session& s, SquareChart* square_chart) {
         s.natal.rectification_window_start = start;
         s.natal.rectification_window_end = end;
         std::string report;
-        complete = natal_report_driver(s, square_chart, [&] {
+        const bool finished = natal_report_driver(s, square_chart, [&] {
             // The rectified time becomes the first person's birth time on
             // "Графика".
             f.Text42.set_text(num::display(s.house_work[kHandoverHour]));
             f.Text41.set_text(num::display(s.chart_state[kRectifiedMinute].num()));
             report = join_personal_report(s);
         });
-        if (!complete) return;
+        if (!finished) return false;
         f.Text75.set_text(report);
         // The events entered from now on start from the rectified chart.
         keep_event_natal_base(s);
         s.rectification.candidate_local_time = rect_candidate_times(start, end).back();
+        return true;
     });
     // What a stopped run computed is no result: the next personal horoscope
     // computes anew instead of showing it.
