@@ -49,9 +49,13 @@ protected:
         return folder_files();
     }
 
+    // The files of the folder with their bytes (a folder in it is not a file).
     Files folder_files() {
         flush_report_files(s);
-        return files_of_folder(folder.path());
+        Files files;
+        for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+            if (e.is_regular_file()) files[e.path().filename().string()] = read_file_bytes(e.path());
+        return files;
     }
 
     // The folder byte for byte as before, and the report box showing what is on
@@ -136,14 +140,14 @@ TEST_F(StoppedRectification, AProcessKilledMidSearchChangesNoFile) {
 
     // Every file of the complete run is as it was; what the killed run staged is
     // all that differs.
-    Files after_kill = folder_files();
-    after_kill.erase(kRunStagingFolder);
-    EXPECT_EQ(after_kill, complete) << what;
+    EXPECT_TRUE(folder.exists(kRunStagingFolder)) << what;
+    EXPECT_EQ(folder_files(), complete) << what;
 
     // The next start clears what the killed run left, and the next run is as the
     // complete one.
     WorkFolderLock lock;
     ASSERT_TRUE(take_work_folder(platform, folder.path(), lock));
+    EXPECT_FALSE(folder.exists(kRunStagingFolder));
     Files started = folder_files();
     started.erase(kWorkFolderLockFile);
     EXPECT_EQ(started, complete) << what;
