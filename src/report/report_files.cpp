@@ -1,6 +1,7 @@
 #include "report/report_files.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -188,6 +189,11 @@ std::optional<Failure> apply_commit_list(const std::string& folder, const std::s
         if (line[0] == '+') {
             const std::string fresh = staging + name;
             if (!std::filesystem::exists(fresh, ec)) continue;
+            // The old file goes first: renaming over it would make the file system
+            // write the new one out to the disk at once (its guard for replacing
+            // by rename), which costs a calculation many times its own time. A
+            // kill in between is finished from the list like any other.
+            ::unlink(target.c_str());
             std::filesystem::rename(fresh, target, ec);
             if (ec && !first) first = Failure{target, ec.value(), ReportFileError::Action::Write};
         } else if (line[0] == '-') {
