@@ -3,6 +3,7 @@
 // also when a program the first one started (the chart viewer) still runs.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,10 +36,18 @@ struct Holder {
             pid_t program = 0;
             if (!take_work_folder(platform, folder, lock)) ::_exit(1);
             if (start_program) {
+                // Until its exec the started process shares every descriptor; the
+                // end of this pipe closes at the exec.
+                int exec_done[2];
+                if (::pipe2(exec_done, O_CLOEXEC) != 0) ::_exit(1);
                 program = ::fork();
                 if (program == 0) {
                     ::execl("/bin/sleep", "sleep", "30", static_cast<char*>(nullptr));
                     ::_exit(127);
+                }
+                ::close(exec_done[1]);
+                char c;
+                while (::read(exec_done[0], &c, 1) > 0) {
                 }
             }
             (void)!::write(ready[1], &program, sizeof program);
