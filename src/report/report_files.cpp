@@ -160,11 +160,6 @@ void ReportFiles::abandon_all() noexcept {
 
 namespace {
 
-// The file in the staging folder that lists what a commit puts in place ("+name")
-// and deletes ("-name"), one name a line. It exists only from the moment every
-// staged file is complete.
-constexpr const char* kCommitList = ".commit";
-
 struct Failure {
     std::string path;
     int error_number = 0;
@@ -220,7 +215,7 @@ std::string folder_prefix(const std::filesystem::path& folder) {
 // Finishes a commit that a kill interrupted, then removes the staging folder.
 void clear_staging(const std::string& folder, const std::string& staging) noexcept {
     std::string list;
-    if (std::FILE* f = std::fopen((staging + kCommitList).c_str(), "rb")) {
+    if (std::FILE* f = std::fopen((staging + kRunCommitList).c_str(), "rb")) {
         char buffer[4096];
         std::size_t n;
         while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) list.append(buffer, n);
@@ -321,7 +316,7 @@ void ReportFiles::commit_run() {
     std::string list;
     for (const auto& [name, touch] : run_touched_)
         if (touch != Touch::Direct) list += (touch == Touch::Staged ? "+" : "-") + name + "\n";
-    const std::string marker = run_staging_ + kCommitList;
+    const std::string marker = run_staging_ + kRunCommitList;
     const std::string unfinished = marker + ".part";
     if (!write_whole(unfinished, list) || std::rename(unfinished.c_str(), marker.c_str()) != 0) {
         const int err = errno ? errno : EIO;

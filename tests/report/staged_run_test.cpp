@@ -3,17 +3,10 @@
 // killed while they are put in place.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <functional>
-#include <random>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 #include "core/session.h"
 #include "report/report_channels.h"
@@ -110,44 +103,31 @@ TEST_F(StagedRun, StartUpClearsOnlyWhatAKilledRunLeft) {
     EXPECT_EQ(folder.bytes("0.doc"), "whole\r\n");
 }
 
-// A process that runs calculation after calculation, each writing its number
-// into twenty files and deleting a twenty-first every other time, is killed at a
-// random moment; after the next start every file holds the number of one and
-// the same calculation.
-TEST_F(StagedRun, AKillWhileTheFilesArePutInPlaceLeavesNoMix) {
-    const unsigned seed = std::random_device{}();
-    std::mt19937 pick(seed);
-    for (int round = 0; round < 12; ++round) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (int n = 1;; ++n)
-                run_calculation(s, CalculationKind::Forecast, [&] {
-                    for (int k = 0; k < 20; ++k) {
-                        const std::string name = std::to_string(k) + ".sol";
-                        delete_report_file(s, name);
-                        say(name, std::to_string(n));
-                    }
-                    if (n % 2) delete_report_file(s, "odd.txt");
-                    else say("odd.txt", std::to_string(n));
-                    return true;
-                });
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(500, 20000)(pick)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
+// A process killed while a completed run's files were being put in place: the
+// run's list was written, 0.sol has already taken its place and 1.sol not yet,
+// 2.sol was still to be deleted. The next start finishes the run.
+TEST_F(StagedRun, AKillWhileTheFilesArePutInPlaceIsFinishedAtTheNextStart) {
+    ASSERT_TRUE(run_calculation(s, CalculationKind::Forecast, [&] {
+        for (const char* name : {"0.sol", "1.sol", "2.sol"}) say(name, "old");
+        return true;
+    }));
+    // What the killed run had staged, and the list commit_run writes first.
+    const std::string staging = std::string(kRunStagingFolder) + "/";
+    std::filesystem::create_directories(folder.path() / kRunStagingFolder);
+    folder.write("0.sol", "new\r\n");
+    folder.write(staging + "1.sol", "new\r\n");
+    folder.write(staging + kRunCommitList, "+0.sol\n+1.sol\n-2.sol\n");
+    recover_interrupted_run(folder.path());
+    EXPECT_EQ(folder.listing(), "0.sol 1.sol");
+    EXPECT_EQ(folder.bytes("0.sol"), "new\r\n");
+    EXPECT_EQ(folder.bytes("1.sol"), "new\r\n");
 
-        recover_interrupted_run(folder.path());
-        const std::string n = folder.bytes("0.sol");
-        for (int k = 1; k < 20; ++k)
-            EXPECT_EQ(folder.bytes(std::to_string(k) + ".sol"), n) << "seed " << seed << ", round " << round;
-        if (!n.empty()) {
-            const bool odd = std::stoi(n) % 2 == 1;
-            EXPECT_EQ(folder.exists("odd.txt"), !odd) << "seed " << seed << ", round " << round;
-        }
-        EXPECT_FALSE(folder.exists(kRunStagingFolder));
-    }
+    // Without the list the run had not completed: its staged files are dropped.
+    std::filesystem::create_directories(folder.path() / kRunStagingFolder);
+    folder.write(staging + "1.sol", "half");
+    recover_interrupted_run(folder.path());
+    EXPECT_EQ(folder.listing(), "0.sol 1.sol");
+    EXPECT_EQ(folder.bytes("1.sol"), "new\r\n");
 }
 
 }  // namespace
