@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include <filesystem>
 #include <memory>
 
 #include "app/program_start.h"
@@ -31,6 +32,10 @@ int main(int argc, char** argv) {
     failure_log::set_file("vortanel.log");
 
     QtPlatform platform;
+    // One Vortanel per working folder; the viewer it starts shares the folder
+    // without taking it.
+    WorkFolderLock folder_lock;
+    if (!take_work_folder(platform, std::filesystem::current_path(), folder_lock)) return 1;
     Session session(platform);
     platform.set_work_dir(session.work_dir);
     platform.open_text_window = [](const std::string& path) { TextWindow::open(path); };

@@ -1,7 +1,11 @@
 #include "common/work_folder.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdint>
 #include <cstdlib>
@@ -156,4 +160,39 @@ WorkFolderResult prepare_work_folder(const fs::path& work, const fs::path& shipp
     if (manifest != before && !write_manifest(manifest_file, manifest))
         result.notices.push_back("Не удалось записать файл " + manifest_file.string() + ".");
     return result;
+}
+
+WorkFolderLock::~WorkFolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+WorkFolderLock& WorkFolderLock::operator=(WorkFolderLock&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = other.fd_;
+        error_ = other.error_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+WorkFolderLock lock_work_folder(const fs::path& work) {
+    WorkFolderLock lock;
+    // Close-on-exec: the viewer this program starts must not keep the folder
+    // taken after the program has ended.
+    const int fd = ::open((work / kWorkFolderLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        lock.error_ = errno ? errno : EIO;
+        return lock;
+    }
+    int rc;
+    do rc = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        lock.error_ = errno == EWOULDBLOCK ? EWOULDBLOCK : (errno ? errno : EIO);
+        ::close(fd);
+        return lock;
+    }
+    lock.fd_ = fd;
+    return lock;
 }

@@ -35,3 +35,32 @@ struct WorkFolderResult {
 // earlier version: it is replaced by the new one. Otherwise the user's copy stays
 // and a notice says, once, where the new one is.
 WorkFolderResult prepare_work_folder(const std::filesystem::path& work, const std::filesystem::path& shipped);
+
+// One Vortanel works in a working folder at a time. The hold on a folder is a
+// lock on a file in it (kWorkFolderLockFile) that the system releases when the
+// process ends or dies, so a crash never leaves the folder taken. Programs this
+// one starts (the chart viewer) do not inherit it.
+class WorkFolderLock {
+public:
+    WorkFolderLock() = default;
+    ~WorkFolderLock();
+    WorkFolderLock(WorkFolderLock&& other) noexcept : fd_(other.fd_), error_(other.error_) { other.fd_ = -1; }
+    WorkFolderLock& operator=(WorkFolderLock&& other) noexcept;
+    WorkFolderLock(const WorkFolderLock&) = delete;
+    WorkFolderLock& operator=(const WorkFolderLock&) = delete;
+
+    bool held() const { return fd_ >= 0; }
+    // Why the folder is not held: EWOULDBLOCK when another process holds it, else
+    // the error of the lock file; 0 while held.
+    int error_number() const { return error_; }
+
+private:
+    friend WorkFolderLock lock_work_folder(const std::filesystem::path& work);
+    int fd_ = -1;
+    int error_ = 0;
+};
+
+inline constexpr const char* kWorkFolderLockFile = ".vortanel-lock";
+
+// Takes the working folder for this process, without waiting.
+WorkFolderLock lock_work_folder(const std::filesystem::path& work);

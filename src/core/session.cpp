@@ -1,8 +1,27 @@
 #include "core/session.h"
 
-#include "core/calculation_error.h"
+#include <cerrno>
+#include <string>
 
-Session::Session(Platform& p, std::filesystem::path dir) : platform(p), work_dir(std::move(dir)) {}
+#include "core/calculation_error.h"
+#include "report/report_channels.h"
+
+void CalculationPlatform::show_text_file(const std::string& path) {
+    if (holding_)
+        held_.push_back(path);
+    else
+        desktop_.show_text_file(path);
+}
+
+void CalculationPlatform::release_shows() {
+    holding_ = false;
+    std::vector<std::string> shows;
+    shows.swap(held_);
+    for (const std::string& path : shows) desktop_.show_text_file(path);
+}
+
+Session::Session(Platform& p, std::filesystem::path dir)
+    : calculation_platform_(p), platform(calculation_platform_), work_dir(std::move(dir)) {}
 
 Session::~Session() = default;
 
@@ -64,21 +83,58 @@ bool stopped(Session& s, const std::string& message) {
 
 }  // namespace
 
-bool run_calculation(Session& s, CalculationKind kind, const std::function<void()>& body) {
+bool run_calculation(Session& s, CalculationKind kind, const std::function<bool()>& body) {
     struct Running {
         bool& flag;
         bool was = flag;
         explicit Running(bool& f) : flag(f) { flag = true; }
         ~Running() { flag = was; }
     } running{s.mainwin.calculation_running};
+    // Whatever way the calculation ends without completing (an exception
+    // included), nothing of it reaches the folder, nothing of it is shown, and
+    // the report box shows again what is on disk.
+    struct Staged {
+        Session& s;
+        const std::string report_box = s.form.Text75.text;
+        bool done = false;
+        ~Staged() {
+            if (done) return;
+            s.report_files.drop_run();
+            s.platform.drop_shows();
+            if (s.form.Text75.text != report_box) s.form.Text75.set_text(report_box);
+        }
+    } staged{s};
     try {
         s.begin_calculation(kind);
-        body();
-        s.report_files.close_all();
+        begin_report_run(s);
+        s.platform.hold_shows();
+        if (!body()) return false;
+        s.report_files.commit_run();
+        staged.done = true;
+        s.platform.release_shows();
         return true;
     } catch (const ReportFileError& e) {
         return stopped(s, e.user_message());
     } catch (const CalculationError& e) {
         return stopped(s, e.user_message());
     }
+}
+
+bool take_work_folder(Platform& platform, const std::filesystem::path& folder, WorkFolderLock& lock) {
+    lock = lock_work_folder(folder);
+    if (!lock.held()) {
+        if (lock.error_number() == EWOULDBLOCK)
+            platform.message_box("В рабочей папке " + folder.string() +
+                                     " уже работает другая запущенная Vortanel. В одной папке одновременно может "
+                                     "работать только одна программа: закройте другое окно Vortanel или укажите "
+                                     "другую папку в переменной окружения VORTANEL_HOME.",
+                                 "Vortanel");
+        else
+            platform.message_box("Не удалось занять рабочую папку " + folder.string() + " (ошибка " +
+                                     std::to_string(lock.error_number()) + "). Расчёты в ней невозможны.",
+                                 "Vortanel");
+        return false;
+    }
+    recover_interrupted_run(folder);
+    return true;
 }

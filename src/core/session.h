@@ -39,6 +39,12 @@
 //     forecast cannot change the next;
 //   * the report files on disk (each driver deletes its own at its start).
 //
+// A calculation writes where a stop cannot harm: run_calculation runs it on a
+// staged view of the working folder (report/report_files.h) and puts its files in
+// place only once it has completed; a report file the calculation shows is shown
+// then, and the report box (Text75) keeps what it showed when the calculation
+// stops, which is what stays on disk.
+//
 // The session binds no handler of the main window: whoever makes the window (the
 // program, a test) binds them, all in one place (mainwin/wiring.h).
 //
@@ -57,10 +63,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "astro/astro_state.h"
 #include "common/var.h"
+#include "common/work_folder.h"
 #include "core/chart_state.h"
 #include "core/platform.h"
 #include "forecast/forecast_state.h"
@@ -114,6 +123,46 @@ struct CalculationState : AstroState {
 
 enum class CalculationKind { PersonalHoroscope, Rectification, Forecast };
 
+// The platform as a calculation sees it: a report file shown while the
+// calculation runs is shown once the calculation's files are in place, and not
+// at all when it stops (its files never reach the disk). Everything else goes
+// straight to the program's platform.
+class CalculationPlatform : public Platform {
+public:
+    explicit CalculationPlatform(Platform& desktop) : desktop_(desktop) {}
+
+    void message_box(const std::string& text, const std::string& title = std::string()) override {
+        desktop_.message_box(text, title);
+    }
+    std::optional<std::string> input_box(const std::string& prompt, const std::string& title = std::string(),
+                                         const std::string& default_text = std::string()) override {
+        return desktop_.input_box(prompt, title, default_text);
+    }
+    DateTime now() override { return desktop_.now(); }
+    void show_text_file(const std::string& path) override;
+    void edit_database(const std::string& path) override { desktop_.edit_database(path); }
+    bool start_viewer() override { return desktop_.start_viewer(); }
+    void beep() override { desktop_.beep(); }
+    bool progress(int done, int total) override { return desktop_.progress(done, total); }
+
+    // From hold_shows() on, shown files wait; release_shows() shows them in their
+    // order, drop_shows() forgets them.
+    void hold_shows() {
+        holding_ = true;
+        held_.clear();
+    }
+    void release_shows();
+    void drop_shows() {
+        holding_ = false;
+        held_.clear();
+    }
+
+private:
+    Platform& desktop_;
+    bool holding_ = false;
+    std::vector<std::string> held_;
+};
+
 struct Session : CalculationState {
     explicit Session(Platform& platform, std::filesystem::path work_dir = std::filesystem::current_path());
     ~Session();
@@ -136,7 +185,13 @@ struct Session : CalculationState {
     RectificationState rectification;
     Formmain form;
 
-    Platform& platform;
+private:
+    CalculationPlatform calculation_platform_;
+
+public:
+    // The program's platform, through which a calculation's shown files wait for
+    // its end (CalculationPlatform).
+    CalculationPlatform& platform;
     // Folder of the report files and data hand-overs.
     std::filesystem::path work_dir;
     // The writer through which every line of a report file goes.
@@ -151,7 +206,18 @@ private:
     std::unique_ptr<CalculationState> natal_handover_;
 };
 
-// Runs one calculation: begins it, runs body, and writes out the report files.
-// A report file that cannot be written or a CalculationError stops the calculation;
-// its message is shown once through the platform and false is returned.
-bool run_calculation(Session& s, CalculationKind kind, const std::function<void()>& body);
+// Runs one calculation: begins it, runs body on the staged view of the working
+// folder, and when body returns true (the calculation completed) puts its files
+// in place and shows the files it showed. When body returns false (a refusal, a
+// cancel, no result) the working folder stays as the last complete calculation
+// left it. A report file that cannot be written or a CalculationError stops the
+// calculation in the same way; its message is shown once through the platform. Returns whether the
+// calculation completed with its files in place.
+bool run_calculation(Session& s, CalculationKind kind, const std::function<bool()>& body);
+
+// Takes the working folder for this process (lock_work_folder,
+// common/work_folder.h): when another Vortanel holds it, or it cannot be locked,
+// the user is told so through the platform and false is returned, with nothing in
+// the folder touched. Once the folder is held, what a killed run left there is
+// cleared (recover_interrupted_run, report/report_files.h).
+bool take_work_folder(Platform& platform, const std::filesystem::path& folder, WorkFolderLock& lock);

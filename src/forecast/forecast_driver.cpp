@@ -263,9 +263,9 @@ private:
     std::array<Var, 13> chart_state_;
 };
 
-void run_forecast(Session& s) {
+bool run_forecast(Session& s) {
     EntryValuesKept kept(s);
-    forecast_driver(s);
+    return forecast_driver(s);
 }
 
 }  // namespace
@@ -301,14 +301,14 @@ bool forecast_driver(Session& s) {
 }
 
 void Compute_Click(Session& s) {
-    run_calculation(s, CalculationKind::Forecast, [&s] { run_forecast(s); });
+    run_calculation(s, CalculationKind::Forecast, [&s] { return run_forecast(s); });
 }
 
 void Command77_Click(Session& s) {
     run_calculation(s, CalculationKind::Forecast, [&s] {
         s.forecast_mode = 0;
         s.chart_state[kForecastPass] = 0;
-        run_forecast(s);
+        return run_forecast(s);
     });
 }
 

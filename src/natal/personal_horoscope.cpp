@@ -297,7 +297,7 @@ void Command30_Click(Session& s, SquareChart* square_chart) {
         take_back_untimed_noon(s);
         // Boxes outside their range: one message, and nothing of the last
         // horoscope changes.
-        if (!birth_entries_accepted(s)) return;
+        if (!birth_entries_accepted(s)) return false;
         clear_earlier_results(s);
         blank_square_chart(s, square_chart);
         // The solar-return year follows the forecast year; the whole day is the
@@ -321,6 +321,7 @@ void Command30_Click(Session& s, SquareChart* square_chart) {
             keep_event_natal_base(s);
             show_joined_report(s, report);
         }
+        return complete;
     });
 }
 

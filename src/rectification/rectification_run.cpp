@@ -34,8 +34,7 @@ void Command8_Click(Session& s, SquareChart* square_chart) {
         return;
     }
     const double start = rect_window_start_from_boxes(f), end = rect_window_end_from_boxes(f);
-    bool complete = false;
-    run_calculation(s, CalculationKind::Rectification, [&] {
+    const bool complete = run_calculation(s, CalculationKind::Rectification, [&] {
         s.rectification_run.rectification_run_flag = 1;
         s.chart_state[kRunKind] = kRunKindRectification;
         // Cleared, the box puts "0" back and the zone minutes become 0.
@@ -46,15 +45,16 @@ void Command8_Click(Session& s, SquareChart* square_chart) {
         s.natal.rectification_window_start = start;
         s.natal.rectification_window_end = end;
         std::string report;
-        complete = natal_report_driver(s, square_chart, [&] {
+        const bool finished = natal_report_driver(s, square_chart, [&] {
             // The boxes that take the birth moment over take the rectified one.
             show_rectified_moment(s);
             report = join_personal_report(s);
         });
-        if (!complete) return;
+        if (!finished) return false;
         f.Text75.set_text(report);
         hold_rectified_result(s);
         s.rectification.candidate_local_time = rect_candidate_times(start, end).back();
+        return true;
     });
     // What a stopped run computed is no result: the next personal horoscope
     // computes anew instead of showing it.

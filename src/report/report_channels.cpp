@@ -43,16 +43,17 @@ void append_report_line(Session& s, std::string_view name, std::string_view line
     s.report_files.append(report_key(s, name), bytes);
 }
 
-void delete_report_file(Session& s, std::string_view name) {
-    const auto path = report_path(s, name);
-    s.report_files.discard(report_key(s, name));
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
-    if (ec) throw ReportFileError(ReportFileError::Action::Delete, path, ec.value());
-}
+void delete_report_file(Session& s, std::string_view name) { s.report_files.remove(report_key(s, name)); }
 
 void stage_report_file(Session& s, std::string_view name, std::string_view text) {
     const std::string target = report_key(s, name);
+    if (s.report_files.run_active()) {
+        // The run itself keeps the old file until the calculation is complete.
+        s.report_files.remove(target);
+        s.report_files.append(target, text::to_cp1251(text));
+        s.report_files.close(target);
+        return;
+    }
     const std::string fresh = target + ".new";
     std::error_code ec;
     s.report_files.discard(fresh);
@@ -69,8 +70,13 @@ void stage_report_file(Session& s, std::string_view name, std::string_view text)
 }
 
 void stage_report_file_deletion(Session& s, std::string_view name) {
-    s.report_files.stage(std::string(), report_key(s, name));
+    if (s.report_files.run_active())
+        s.report_files.remove(report_key(s, name));
+    else
+        s.report_files.stage(std::string(), report_key(s, name));
 }
+
+void begin_report_run(Session& s) { s.report_files.begin_run(report_key(s, "")); }
 
 void commit_report_files(Session& s) { s.report_files.commit_staged(); }
 
@@ -78,9 +84,9 @@ namespace {
 
 // Appends the bytes of a file to out; false when the file does not exist. Any
 // other failure to read it throws, so that no part of a report goes missing.
-bool read_bytes(const std::filesystem::path& path, std::string& out) {
+bool read_bytes(const Session& s, const std::filesystem::path& path, std::string& out) {
     errno = 0;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = std::fopen(s.report_files.read_path(path.native()).c_str(), "rb");
     if (!f) {
         if (errno == ENOENT) return false;
         throw ReportFileError(ReportFileError::Action::Read, path, errno ? errno : EIO);
@@ -103,12 +109,14 @@ void join_files(Session& s, std::string_view target, const Names& sources) {
     for (std::string_view source : sources) {
         const auto path = report_path(s, source);
         s.report_files.close(report_key(s, source));
-        read_bytes(path, joined);
+        read_bytes(s, path, joined);
     }
     // Created anew, so that nothing of a longer old file is left behind.
-    std::error_code ec;
-    std::filesystem::remove(target_path, ec);
-    if (ec) throw ReportFileError(ReportFileError::Action::Write, target_path, ec.value());
+    try {
+        s.report_files.remove(report_key(s, target));
+    } catch (const ReportFileError& e) {
+        throw ReportFileError(ReportFileError::Action::Write, target_path, e.error_number());
+    }
     s.report_files.append(report_key(s, target), joined);
     s.report_files.close(report_key(s, target));
 }
@@ -127,7 +135,7 @@ std::string read_report_file(Session& s, std::string_view name) {
     const auto path = report_path(s, name);
     s.report_files.close(report_key(s, name));
     std::string bytes;
-    read_bytes(path, bytes);
+    read_bytes(s, path, bytes);
     return text::from_cp1251(bytes);
 }
 

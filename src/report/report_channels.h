@@ -50,7 +50,13 @@ void stage_report_file(Session& s, std::string_view name, std::string_view text)
 // Stages the deletion of a file of the working folder in the same way.
 void stage_report_file_deletion(Session& s, std::string_view name);
 // Puts the staged files in place; throws ReportFileError when one cannot be.
+// Within a calculation's run (begin_report_run) the files stay staged until the
+// calculation is complete: run_calculation (core/session.h) puts them in place.
 void commit_report_files(Session& s);
+// Begins the run of a calculation on the working folder: from here every file it
+// writes or deletes is staged (report/report_files.h) until
+// s.report_files.commit_run().
+void begin_report_run(Session& s);
 // Deletes a file of the working folder; a file that does not exist is no error.
 void delete_report_file(Session& s, std::string_view name);
 // Creates target anew with the bytes of the sources one after the other; a

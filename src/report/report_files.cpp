@@ -1,8 +1,12 @@
 #include "report/report_files.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -19,7 +23,6 @@ std::string cause_of(int error_number) {
             return "диск доступен только для чтения";
         case EFBIG:
             return "файл больше, чем позволяет система";
-        case ENOENT:
         case ENOTDIR:
             return "папка не найдена";
         case EISDIR:
@@ -29,6 +32,15 @@ std::string cause_of(int error_number) {
     }
 }
 
+// A missing file and a missing folder give the same error number; the user is
+// told which of the two is gone.
+std::string cause_at(const std::filesystem::path& path, int error_number) {
+    if (error_number != ENOENT) return cause_of(error_number);
+    std::error_code ec;
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    return std::filesystem::is_directory(folder, ec) ? "файл не найден" : "папка не найдена";
+}
+
 std::string message_for(ReportFileError::Action action, const std::filesystem::path& path, int error_number) {
     std::string what;
     switch (action) {
@@ -36,7 +48,7 @@ std::string message_for(ReportFileError::Action action, const std::filesystem::p
         case ReportFileError::Action::Delete: what = "Не удалось удалить файл отчёта "; break;
         case ReportFileError::Action::Read: what = "Не удалось прочитать файл отчёта "; break;
     }
-    return what + "\"" + path.string() + "\": " + cause_of(error_number) + ". Расчёт остановлен.";
+    return what + "\"" + path.string() + "\": " + cause_at(path, error_number) + ". Расчёт остановлен.";
 }
 
 }  // namespace
@@ -50,6 +62,7 @@ ReportFileError::ReportFileError(Action action, std::filesystem::path path, int 
 ReportFiles::~ReportFiles() {
     abandon_all();
     drop_staged();
+    drop_run();
 }
 
 void ReportFiles::stage(const std::string& fresh, const std::string& target) {
@@ -90,8 +103,9 @@ void ReportFiles::append(const std::string& path, std::string_view bytes) {
     auto it = open_.find(path);
     if (it == open_.end()) {
         if (open_.size() >= kMaxOpen) close_all();
+        const std::string where = write_path(path);
         errno = 0;
-        std::FILE* f = std::fopen(path.c_str(), "ab");
+        std::FILE* f = std::fopen(where.c_str(), "ab");
         if (!f) throw ReportFileError(ReportFileError::Action::Write, path, errno ? errno : EIO);
         std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
         it = open_.emplace(path, OpenFile{f}).first;
@@ -140,4 +154,196 @@ void ReportFiles::close_all() {
 void ReportFiles::abandon_all() noexcept {
     for (auto& [path, entry] : open_) std::fclose(entry.file);
     open_.clear();
+}
+
+// ---- The run of one calculation --------------------------------------------------
+
+namespace {
+
+struct Failure {
+    std::string path;
+    int error_number = 0;
+    ReportFileError::Action action = ReportFileError::Action::Write;
+};
+
+// Carries out a commit list: each staged file takes its place, each deleted file
+// goes. Done again after a kill it finishes what is left (a file already moved is
+// no longer staged). Goes on past a failure, so that as much as can be is in
+// place; returns the first failure.
+std::optional<Failure> apply_commit_list(const std::string& folder, const std::string& staging,
+                                         std::string_view list) {
+    std::optional<Failure> first;
+    while (!list.empty()) {
+        const std::size_t end = list.find('\n');
+        const std::string_view line = list.substr(0, end);
+        list.remove_prefix(end == std::string_view::npos ? list.size() : end + 1);
+        if (line.size() < 2) continue;
+        const std::string name(line.substr(1));
+        const std::string target = folder + name;
+        std::error_code ec;
+        if (line[0] == '+') {
+            const std::string fresh = staging + name;
+            if (!std::filesystem::exists(fresh, ec)) continue;
+            // The old file goes first: renaming over it would make the file system
+            // write the new one out to the disk at once (its guard for replacing
+            // by rename), which costs a calculation many times its own time. A
+            // kill in between is finished from the list like any other.
+            ::unlink(target.c_str());
+            std::filesystem::rename(fresh, target, ec);
+            if (ec && !first) first = Failure{target, ec.value(), ReportFileError::Action::Write};
+        } else if (line[0] == '-') {
+            std::filesystem::remove(target, ec);
+            if (ec && !first) first = Failure{target, ec.value(), ReportFileError::Action::Delete};
+        }
+    }
+    return first;
+}
+
+bool write_whole(const std::string& path, std::string_view bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return (std::fclose(f) == 0) && written;
+}
+
+std::string folder_prefix(const std::filesystem::path& folder) {
+    std::string prefix = folder.native();
+    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+    return prefix;
+}
+
+// Finishes a commit that a kill interrupted, then removes the staging folder.
+void clear_staging(const std::string& folder, const std::string& staging) noexcept {
+    std::string list;
+    if (std::FILE* f = std::fopen((staging + kRunCommitList).c_str(), "rb")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) list.append(buffer, n);
+        std::fclose(f);
+        apply_commit_list(folder, staging, list);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(staging, ec);
+}
+
+}  // namespace
+
+std::string_view ReportFiles::run_name(const std::string& path) const {
+    if (!run_active_ || path.size() <= run_prefix_.size() || path.compare(0, run_prefix_.size(), run_prefix_) != 0)
+        return {};
+    std::string_view name(path);
+    name.remove_prefix(run_prefix_.size());
+    if (name.find('/') != std::string_view::npos) return {};
+    return name;
+}
+
+std::string ReportFiles::write_path(const std::string& path) {
+    const std::string_view name = run_name(path);
+    if (name.empty()) return path;
+    const std::string key(name);
+    auto it = run_touched_.find(key);
+    if (it == run_touched_.end()) {
+        // The first write of the run to this file: it continues what the file
+        // holds, so the staged copy starts with it.
+        Touch touch = Touch::Staged;
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0) {
+            if (S_ISDIR(st.st_mode)) throw ReportFileError(ReportFileError::Action::Write, path, EISDIR);
+            if (S_ISREG(st.st_mode)) {
+                std::error_code ec;
+                std::filesystem::copy_file(path, run_staging_ + key, ec);
+                if (ec) throw ReportFileError(ReportFileError::Action::Write, path, ec.value());
+            } else {
+                touch = Touch::Direct;
+            }
+        } else if (errno != ENOENT) {
+            throw ReportFileError(ReportFileError::Action::Write, path, errno);
+        }
+        it = run_touched_.emplace(key, touch).first;
+    }
+    if (it->second == Touch::Direct) return path;
+    it->second = Touch::Staged;
+    return run_staging_ + key;
+}
+
+std::string ReportFiles::read_path(const std::string& path) const {
+    const std::string_view name = run_name(path);
+    if (name.empty()) return path;
+    const auto it = run_touched_.find(std::string(name));
+    if (it == run_touched_.end() || it->second == Touch::Direct) return path;
+    return run_staging_ + std::string(name);
+}
+
+void ReportFiles::remove(const std::string& path) {
+    discard(path);
+    const std::string_view name = run_name(path);
+    std::error_code ec;
+    if (name.empty()) {
+        std::filesystem::remove(path, ec);
+        if (ec) throw ReportFileError(ReportFileError::Action::Delete, path, ec.value());
+        return;
+    }
+    const std::string key(name);
+    if (!run_touched_.count(key) && std::filesystem::is_directory(path, ec))
+        throw ReportFileError(ReportFileError::Action::Delete, path, EISDIR);
+    run_touched_[key] = Touch::Deleted;
+    std::filesystem::remove(run_staging_ + key, ec);
+    if (ec) throw ReportFileError(ReportFileError::Action::Delete, path, ec.value());
+}
+
+void ReportFiles::begin_run(const std::string& prefix) {
+    drop_run();
+    close_all();
+    run_prefix_ = prefix;
+    run_staging_ = prefix + kRunStagingFolder + "/";
+    clear_staging(run_prefix_, run_staging_);
+    std::error_code ec;
+    std::filesystem::create_directory(run_staging_, ec);
+    // Named by the working folder, which the user knows (as a folder, so that a
+    // missing one is called a missing folder).
+    if (ec) throw ReportFileError(ReportFileError::Action::Write, prefix, ec.value());
+    run_active_ = true;
+}
+
+void ReportFiles::commit_run() {
+    if (!run_active_) return;
+    try {
+        close_all();
+    } catch (...) {
+        drop_run();
+        throw;
+    }
+    std::string list;
+    for (const auto& [name, touch] : run_touched_)
+        if (touch != Touch::Direct) list += (touch == Touch::Staged ? "+" : "-") + name + "\n";
+    const std::string marker = run_staging_ + kRunCommitList;
+    const std::string unfinished = marker + ".part";
+    if (!write_whole(unfinished, list) || std::rename(unfinished.c_str(), marker.c_str()) != 0) {
+        const int err = errno ? errno : EIO;
+        drop_run();
+        throw ReportFileError(ReportFileError::Action::Write, marker, err);
+    }
+    const std::optional<Failure> failure = apply_commit_list(run_prefix_, run_staging_, list);
+    run_active_ = false;
+    run_touched_.clear();
+    std::error_code ec;
+    std::filesystem::remove_all(run_staging_, ec);
+    if (failure) throw ReportFileError(failure->action, failure->path, failure->error_number);
+}
+
+void ReportFiles::drop_run() noexcept {
+    if (!run_active_) return;
+    abandon_all();
+    run_active_ = false;
+    run_touched_.clear();
+    std::error_code ec;
+    std::filesystem::remove_all(run_staging_, ec);
+}
+
+void recover_interrupted_run(const std::filesystem::path& work_folder) noexcept {
+    const std::string prefix = folder_prefix(work_folder);
+    clear_staging(prefix, prefix + kRunStagingFolder + "/");
+    // What the hand-over files were written to before they took their place, in
+    // the versions that wrote them beside it.
+    for (const char* stray : {"d22.txt.new", "doma.txt.new"}) std::remove((prefix + stray).c_str());
 }

@@ -14,8 +14,22 @@
 // A failure to open, write, flush or delete a file throws ReportFileError; the
 // calculation stops there and run_calculation (core/session.h) shows its message
 // once. Nothing is dropped silently.
+//
+// A calculation writes where a stop cannot harm. Between begin_run and
+// commit_run every file of the working folder that the calculation writes or
+// deletes lives in a staging folder inside the working folder (kRunStagingFolder):
+// a write goes to the staged copy (which starts as a copy of the folder's file
+// when the calculation appends to a file it did not delete first), a deletion is
+// recorded, and a read sees the calculation's own view. commit_run puts the staged
+// files in place and performs the deletions; drop_run forgets them. A calculation
+// that stops (a cancel, a file it cannot write, no result, a killed process)
+// therefore leaves every file of the last complete calculation as it was.
+// commit_run first writes a list of what it is about to do into the staging
+// folder, so that a process killed halfway through putting the files in place is
+// finished by recover_interrupted_run at the next start instead of leaving a mix.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -77,6 +91,28 @@ public:
     // calculation that stopped.
     void drop_staged() noexcept;
 
+    // The run of one calculation (see the top of this file). folder_prefix is the
+    // working folder as the paths of its files begin, ending in '/'; a path that
+    // begins so and names a file directly in it belongs to the run. begin_run
+    // writes out the files still open, finishes or clears what an earlier run
+    // left in the staging folder, and throws ReportFileError when the staging
+    // folder cannot be made.
+    void begin_run(const std::string& folder_prefix);
+    // Puts the run's files in place and ends the run; throws ReportFileError when
+    // a file cannot be written out or put in place (the run has ended then too).
+    void commit_run();
+    // Ends the run leaving the working folder as it was before it began.
+    void drop_run() noexcept;
+    bool run_active() const { return run_active_; }
+
+    // The path at which a file of the working folder is read: the staged copy
+    // once the running calculation has written or deleted the file (a deleted one
+    // is missing there), else the file itself.
+    std::string read_path(const std::string& path) const;
+    // Deletes a file (for a run: records the deletion); a missing file is no
+    // error.
+    void remove(const std::string& path);
+
 private:
     struct OpenFile {
         std::FILE* file = nullptr;
@@ -84,6 +120,36 @@ private:
     // A bound on the files held open at once; far above what a calculation uses.
     static constexpr std::size_t kMaxOpen = 48;
 
+    // What the running calculation did to a file of the working folder.
+    enum class Touch : std::uint8_t {
+        Staged,   // written: the staged copy is the file's new content
+        Deleted,  // deleted: the staged copy is missing
+        Direct,   // not a regular file (a device): written in place, nothing to keep
+    };
+    // The name of a path within the working folder of the run, or "" when the
+    // path is outside the run.
+    std::string_view run_name(const std::string& path) const;
+    // Where a write to path goes, taking the file into the run first.
+    std::string write_path(const std::string& path);
+
     std::unordered_map<std::string, OpenFile> open_;
     std::vector<std::pair<std::string, std::string>> staged_;  // fresh, target
+
+    bool run_active_ = false;
+    std::string run_prefix_;   // the working folder, ending in '/'
+    std::string run_staging_;  // the staging folder, ending in '/'
+    std::unordered_map<std::string, Touch> run_touched_;
 };
+
+// The staging folder of a run, inside the working folder.
+inline constexpr const char* kRunStagingFolder = ".vortanel-run";
+// The file in the staging folder that lists what a commit puts in place ("+name")
+// and deletes ("-name"), one name a line. It exists only from the moment every
+// staged file is complete.
+inline constexpr const char* kRunCommitList = ".commit";
+
+// Clears what a killed process left in a working folder: a run that was killed
+// while putting its files in place is finished, anything else it staged (the
+// staging folder, the old-style "d22.txt.new" and "doma.txt.new") is removed.
+// Call only while this process holds the folder (core/session.h).
+void recover_interrupted_run(const std::filesystem::path& work_folder) noexcept;

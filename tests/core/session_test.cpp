@@ -43,6 +43,7 @@ protected:
             s.current_text = s.profession.category_counters[category_counter_creative];
             report_append_doc_0(s);
             s.forecast_mode = 1;  // what the personal horoscope leaves
+            return true;
         }));
     }
 
@@ -68,6 +69,7 @@ protected:
             s.current_text = "Конец";
             report_append_forecast_1(s);
             written = read_report_file(s, "0.sol");
+            return true;
         }));
         return written;
     }
@@ -103,7 +105,10 @@ TEST_F(CalculationLifetime, ForecastFollowsTheLatestNatalRun) {
     EXPECT_EQ(s.natal_positions[1], 200);
     EXPECT_NE(forecast_run(1).find(" 201 "), std::string::npos);
     // A rectification is a natal run as well.
-    ASSERT_TRUE(run_calculation(s, CalculationKind::Rectification, [&] { s.natal_positions[1] = 300; }));
+    ASSERT_TRUE(run_calculation(s, CalculationKind::Rectification, [&] {
+        s.natal_positions[1] = 300;
+        return true;
+    }));
     EXPECT_NE(forecast_run(1).find(" 301 "), std::string::npos);
 }
 
@@ -130,7 +135,7 @@ TEST_F(CalculationLifetime, WhatTheUserEnteredIsKept) {
     s.hours_work = 13.5;
 
     for (auto kind : {CalculationKind::Forecast, CalculationKind::PersonalHoroscope, CalculationKind::Rectification}) {
-        ASSERT_TRUE(run_calculation(s, kind, [] {}));
+        ASSERT_TRUE(run_calculation(s, kind, [] { return true; }));
         EXPECT_EQ(s.zone_offset_standard, 5);
         EXPECT_EQ(s.year_forecast_zone_offset, 4);
         EXPECT_EQ(s.zone_minutes, 30);
@@ -155,11 +160,13 @@ TEST_F(CalculationLifetime, NewCalculationStartsWithUnsetChannelMemories) {
         s.forecast_mode = 1;
         s.current_text = "Итог";
         report_append_sol_7(s);
+        return true;
     }));
     ASSERT_TRUE(run_calculation(s, CalculationKind::Forecast, [&] {
         s.forecast_mode = 1;
         s.current_text = "Итог";  // the last line of the previous calculation
         report_append_sol_7(s);
+        return true;
     }));
     EXPECT_EQ(folder.bytes("7.sol"), "\xC8\xF2\xEE\xE3\r\n\xC8\xF2\xEE\xE3\r\n");
 }

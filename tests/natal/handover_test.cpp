@@ -85,7 +85,9 @@ TEST_F(TypedBirthFixture, HandoverFilesThatCannotBeWrittenLeaveTheLastGoodOnes) 
     ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
     const std::string chart = folder.bytes("d22.txt"), houses = folder.bytes("doma.txt");
     ASSERT_NE(houses, "");
-    for (const char* blocked : {"d22.txt.new", "doma.txt.new"}) {
+    // Files written after the hand-over files, blocked by a folder in their place.
+    for (const char* blocked : {"13.doc", "0text.doc"}) {
+        std::filesystem::remove(folder.path() / blocked);
         std::filesystem::create_directories(folder.path() / blocked / "in the way");
         type(kSaoPaulo);
         platform.messages.clear();
@@ -97,6 +99,7 @@ TEST_F(TypedBirthFixture, HandoverFilesThatCannotBeWrittenLeaveTheLastGoodOnes) 
         EXPECT_FALSE(s.natal.chart_complete);
         std::filesystem::remove_all(folder.path() / blocked);
         EXPECT_EQ(folder.listing().find(".new"), std::string::npos) << folder.listing();
+        EXPECT_EQ(folder.listing().find(kRunStagingFolder), std::string::npos) << folder.listing();
     }
     // Without the obstacle the new chart takes the place of the old one, and
     // its houses too (no doma.txt below 62 degrees without a birth time).

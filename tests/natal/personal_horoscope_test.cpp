@@ -196,8 +196,9 @@ TEST_F(TypedBirthFixture, ReportThatCannotBeWrittenIsReportedBeforeAnyWindowShow
     s.form.Command30.click();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].find("13.doc"), std::string::npos) << platform.messages[0];
-    // Only the formula file, complete in itself, was shown during the run.
-    EXPECT_EQ(platform.shown_files, std::vector<std::string>{"fo.txt"}) << "no window shows a part of the report";
+    // Nothing of the stopped run is shown, not even the formula file: none of
+    // its files reached the folder.
+    EXPECT_TRUE(platform.shown_files.empty()) << "no window shows a file of a stopped run";
     EXPECT_EQ(s.form.Text75.text.find("ЛИЧНЫЙ ГОРОСКОП"), std::string::npos);
 }
 

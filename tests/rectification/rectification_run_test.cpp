@@ -139,14 +139,16 @@ TEST_F(RectificationRun, OneThreadAndSeveralWriteTheSameBytes) {
 TEST_F(RectificationRun, ACancelLeavesNoResultAndHoldsNone) {
     enter_events(kMoscowKnown, kTenEvents);
     const std::string hour = s.form.Text42.text, minute = s.form.Text41.text;
+    const std::string report = folder.bytes("0text.doc");
     platform.cancel_at = 100;
     ok("00", "00", "24", "00");
     EXPECT_TRUE(platform.messages.empty());
     ASSERT_FALSE(platform.progress_reports.empty());
     EXPECT_EQ(platform.progress_reports.front(), std::make_pair(0, 801));
     EXPECT_GE(platform.progress_reports.back().first, 100);
+    // The personal horoscope's files stay as they were.
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "resultat.doc"));
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "0text.doc"));
+    EXPECT_EQ(folder.bytes("0text.doc"), report);
     EXPECT_EQ(s.form.Text42.text, hour);
     EXPECT_EQ(s.form.Text41.text, minute);
     EXPECT_NE(s.chart_state[kRunKind].num(), kRunKindRectification);
@@ -176,11 +178,12 @@ TEST_F(RectificationRun, AWindowWithoutCandidatesIsRefusedBeforeAnythingIsDelete
 TEST_F(RectificationRun, WithoutAScoredCandidateNoTimeIsRectifiedOrHeld) {
     // The mother's death without its day: no lot scores, nor, in this window, an arc.
     enter_events(kMoscowKnown, {{&Formmain::Command7, "2009", "7", ""}});
+    const std::string report = folder.bytes("0text.doc");
     // A window of an hour: no Saturn bonus either.
     ok("13", "00", "14", "00");
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].find("не уточнено"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "0text.doc"));
+    EXPECT_EQ(folder.bytes("0text.doc"), report);
     EXPECT_NE(s.chart_state[kRunKind].num(), kRunKindRectification);
 }
 

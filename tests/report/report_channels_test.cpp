@@ -215,6 +215,7 @@ TEST_F(ReportChannels, FailedWriteIsReportedOnceAndStopsTheCalculation) {
         for (int i = 0; i < 10; ++i) say("строка", report_append_doc_0);
         join_report_files(s, "0text.doc", {"0.doc", "1.doc"});
         went_on = true;
+        return true;
     });
     EXPECT_FALSE(ok);
     EXPECT_FALSE(went_on);
@@ -224,7 +225,10 @@ TEST_F(ReportChannels, FailedWriteIsReportedOnceAndStopsTheCalculation) {
 
     // The next calculation works normally once the cause is gone.
     std::filesystem::remove(folder.path() / "0.doc");
-    EXPECT_TRUE(run_calculation(s, CalculationKind::PersonalHoroscope, [&] { say("ok", report_append_doc_0); }));
+    EXPECT_TRUE(run_calculation(s, CalculationKind::PersonalHoroscope, [&] {
+        say("ok", report_append_doc_0);
+        return true;
+    }));
     EXPECT_EQ(folder.bytes("0.doc"), "ok\r\n");
     EXPECT_EQ(platform.messages.size(), 1u);
 }
@@ -237,12 +241,14 @@ TEST_F(ReportChannels, FileThatCannotBeOpenedStopsAtTheFirstLine) {
         say("B", report_append_statist);
         ++lines_after;
         say("C", report_append_doc_1);
+        return true;
     });
     EXPECT_FALSE(ok);
     EXPECT_EQ(lines_after, 0);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].find("statist.txt"), std::string::npos);
-    EXPECT_EQ(folder.bytes("1.doc"), "A\r\n");  // what was written before stays
+    // Nothing of the stopped calculation reaches the folder.
+    EXPECT_FALSE(folder.exists("1.doc"));
 }
 
 TEST_F(ReportChannels, SourceThatCannotBeReadStopsTheJoin) {
@@ -252,6 +258,7 @@ TEST_F(ReportChannels, SourceThatCannotBeReadStopsTheJoin) {
         say("A", report_append_doc_0);
         join_report_files(s, "0text.doc", {"0.doc", "3.doc"});
         shown = true;
+        return true;
     }));
     EXPECT_FALSE(shown);
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -261,7 +268,10 @@ TEST_F(ReportChannels, SourceThatCannotBeReadStopsTheJoin) {
 
 TEST_F(ReportChannels, MissingWorkingFolderIsReported) {
     s.work_dir = folder.path() / "gone";
-    EXPECT_FALSE(run_calculation(s, CalculationKind::Forecast, [&] { say("A", report_append_forecast_6); }));
+    EXPECT_FALSE(run_calculation(s, CalculationKind::Forecast, [&] {
+        say("A", report_append_forecast_6);
+        return true;
+    }));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].find("папка не найдена"), std::string::npos);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,6 +28,9 @@ public:
     // once done reaches cancel_at (0: never cancel).
     std::vector<std::pair<int, int>> progress_reports;
     int cancel_at = 0;
+    // Called with each progress report before it is answered (e.g. to kill the
+    // process at a chosen point).
+    std::function<void(int done, int total)> on_progress;
 
     void message_box(const std::string& text, const std::string& title) override;
     std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
@@ -38,6 +42,7 @@ public:
     void beep() override { ++beep_count; }
     bool progress(int done, int total) override {
         progress_reports.emplace_back(done, total);
+        if (on_progress) on_progress(done, total);
         return cancel_at == 0 || done < cancel_at;
     }
 };

@@ -1,0 +1,122 @@
+// One Vortanel per working folder: a second process is refused with a message
+// and touches nothing there; the folder is free again once the first is killed,
+// also when a program the first one started (the chart viewer) still runs.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include "core/session.h"
+#include "support/child_run.h"
+#include "support/scripted_platform.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// A process that takes the folder and then waits to be killed; with
+// start_program it first starts a long-running program, as Vortanel starts the
+// viewer. Reports the started program's id (or 0) once the folder is taken.
+struct Holder {
+    pid_t pid = -1;
+    pid_t started = 0;
+
+    Holder(const std::filesystem::path& folder, bool start_program) {
+        int ready[2];
+        if (::pipe(ready) != 0) return;
+        pid = ::fork();
+        if (pid == 0) {
+            ::close(ready[0]);
+            ScriptedPlatform platform;
+            WorkFolderLock lock;
+            pid_t program = 0;
+            if (!take_work_folder(platform, folder, lock)) ::_exit(1);
+            if (start_program) {
+                // Until its exec the started process shares every descriptor; the
+                // end of this pipe closes at the exec.
+                int exec_done[2];
+                if (::pipe2(exec_done, O_CLOEXEC) != 0) ::_exit(1);
+                program = ::fork();
+                if (program == 0) {
+                    ::execl("/bin/sleep", "sleep", "30", static_cast<char*>(nullptr));
+                    ::_exit(127);
+                }
+                ::close(exec_done[1]);
+                char c;
+                while (::read(exec_done[0], &c, 1) > 0) {
+                }
+            }
+            (void)!::write(ready[1], &program, sizeof program);
+            for (;;) ::pause();
+        }
+        ::close(ready[1]);
+        if (::read(ready[0], &started, sizeof started) != sizeof started) started = -1;
+        ::close(ready[0]);
+    }
+    void kill() {
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    }
+};
+
+// Tries to take the folder in a process of its own; what its platform was told.
+std::string second_process(const std::filesystem::path& folder) {
+    const ChildResult child = run_in_child(
+        [&](std::string& out) {
+            ScriptedPlatform platform;
+            WorkFolderLock lock;
+            out = take_work_folder(platform, folder, lock) ? "taken" : "refused";
+            for (const auto& m : platform.messages) out += "\n" + m;
+        },
+        20, 1 << 20);
+    return child.end == ChildResult::End::Finished ? child.output : "ended: " + child.detail;
+}
+
+TEST(WorkFolderLock, ASecondVortanelIsRefusedUntilTheFirstIsKilled) {
+    TempFolder folder;
+    Holder first(folder.path(), false);
+    ASSERT_EQ(first.started, 0);
+
+    // What a killed run left stays while the folder belongs to the first process.
+    std::filesystem::create_directories(folder.path() / kRunStagingFolder);
+    folder.write(std::string(kRunStagingFolder) + "/0.doc", "half");
+    folder.write("d22.txt.new", "half");
+
+    const std::string refused = second_process(folder.path());
+    EXPECT_EQ(refused.rfind("refused\n", 0), 0u) << refused;
+    EXPECT_NE(refused.find("уже работает другая запущенная Vortanel"), std::string::npos) << refused;
+    EXPECT_NE(refused.find(folder.path().string()), std::string::npos) << refused;
+    EXPECT_TRUE(folder.exists("d22.txt.new"));
+    EXPECT_TRUE(folder.exists(std::string(kRunStagingFolder) + "/0.doc"));
+
+    first.kill();
+    EXPECT_EQ(second_process(folder.path()), "taken");
+    // Taken, the folder is cleared of the staging a killed run left.
+    EXPECT_FALSE(folder.exists("d22.txt.new"));
+    EXPECT_FALSE(folder.exists(kRunStagingFolder));
+}
+
+TEST(WorkFolderLock, AProgramStartedByTheFirstDoesNotKeepTheFolder) {
+    TempFolder folder;
+    Holder first(folder.path(), true);
+    ASSERT_GT(first.started, 0);
+    first.kill();
+    EXPECT_EQ(second_process(folder.path()), "taken");
+    ::kill(first.started, SIGKILL);
+}
+
+TEST(WorkFolderLock, AFolderThatCannotBeLockedIsReported) {
+    TempFolder folder;
+    ScriptedPlatform platform;
+    WorkFolderLock lock;
+    EXPECT_FALSE(take_work_folder(platform, folder.path() / "gone", lock));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].find("Не удалось занять рабочую папку"), std::string::npos);
+}
+
+}  // namespace

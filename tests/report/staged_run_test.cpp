@@ -1,0 +1,133 @@
+// The run of a calculation on the working folder: its files reach the folder
+// together once it completes, never a part of them, also when the process is
+// killed while they are put in place.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "core/session.h"
+#include "report/report_channels.h"
+#include "support/session_fixture.h"
+
+namespace {
+
+class StagedRun : public SessionFixture {
+protected:
+    void say(std::string_view file, const std::string& line) { append_report_line(s, file, line); }
+};
+
+TEST_F(StagedRun, TheRunSeesItsOwnFilesAndTheFolderOnlyTheCompleteOnes) {
+    folder.write("kept.txt", "old\r\n");
+    folder.write("gone.txt", "old\r\n");
+    folder.write("rewritten.txt", "old\r\n");
+    ASSERT_TRUE(run_calculation(s, CalculationKind::PersonalHoroscope, [&] {
+        // Appending continues the folder's file; deleting hides it from the run.
+        say("kept.txt", "new");
+        delete_report_file(s, "gone.txt");
+        delete_report_file(s, "rewritten.txt");
+        say("rewritten.txt", "new");
+        join_report_files(s, "joined.txt", {"kept.txt", "gone.txt", "rewritten.txt"});
+        EXPECT_EQ(read_report_file(s, "joined.txt"), "old\r\nnew\r\nnew\r\n");
+        EXPECT_EQ(read_report_file(s, "gone.txt"), "");
+        s.platform.show_text_file("joined.txt");
+        // Nothing has reached the folder yet, nothing is shown yet.
+        EXPECT_EQ(folder.bytes("kept.txt"), "old\r\n");
+        EXPECT_TRUE(folder.exists("gone.txt"));
+        EXPECT_FALSE(folder.exists("joined.txt"));
+        EXPECT_TRUE(platform.shown_files.empty());
+        return true;
+    }));
+    EXPECT_EQ(folder.bytes("kept.txt"), "old\r\nnew\r\n");
+    EXPECT_FALSE(folder.exists("gone.txt"));
+    EXPECT_EQ(folder.bytes("rewritten.txt"), "new\r\n");
+    EXPECT_EQ(folder.bytes("joined.txt"), "old\r\nnew\r\nnew\r\n");
+    EXPECT_EQ(platform.shown_files, std::vector<std::string>{"joined.txt"});
+    EXPECT_EQ(folder.listing(), "joined.txt kept.txt rewritten.txt");
+}
+
+TEST_F(StagedRun, AStoppedRunLeavesTheFolderShowsNothingAndKeepsTheReportBox) {
+    folder.write("0.doc", "old\r\n");
+    s.form.Text75.set_text("old");
+    const auto stop_by = [&](const std::function<void()>& stop) {
+        return run_calculation(s, CalculationKind::PersonalHoroscope, [&] {
+            delete_report_file(s, "0.doc");
+            say("1.doc", "new");
+            stage_report_file(s, "d22.txt", "new");
+            s.form.Text75.set_text("new");
+            s.platform.show_text_file("1.doc");
+            stop();
+            return false;
+        });
+    };
+    EXPECT_FALSE(stop_by([] {}));                                 // a cancel, no result
+    EXPECT_THROW(stop_by([] { throw std::runtime_error("x"); }), std::runtime_error);  // anything else
+    EXPECT_FALSE(stop_by([&] {                                    // a file it cannot write
+        std::filesystem::create_directory(folder.path() / "2.doc");
+        say("2.doc", "new");
+    }));
+    EXPECT_EQ(folder.listing(), "0.doc 2.doc");
+    EXPECT_EQ(folder.bytes("0.doc"), "old\r\n");
+    EXPECT_EQ(s.form.Text75.text, "old");
+    EXPECT_TRUE(platform.shown_files.empty());
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].find("на месте файла находится папка"), std::string::npos);
+}
+
+TEST_F(StagedRun, AVanishedFileIsNotCalledAMissingFolder) {
+    const std::string fresh = (folder.path() / "d22.txt.new").string();
+    s.report_files.append(fresh, "x");
+    s.report_files.close(fresh);
+    s.report_files.stage(fresh, (folder.path() / "d22.txt").string());
+    std::filesystem::remove(fresh);
+    try {
+        s.report_files.commit_staged();
+        FAIL() << "a vanished file was put in place";
+    } catch (const ReportFileError& e) {
+        EXPECT_NE(e.user_message().find("файл не найден"), std::string::npos) << e.user_message();
+        EXPECT_EQ(e.user_message().find("папка"), std::string::npos) << e.user_message();
+    }
+}
+
+TEST_F(StagedRun, StartUpClearsOnlyWhatAKilledRunLeft) {
+    std::filesystem::create_directories(folder.path() / kRunStagingFolder);
+    folder.write(std::string(kRunStagingFolder) + "/0.doc", "half");
+    folder.write("d22.txt.new", "half");
+    folder.write("doma.txt.new", "half");
+    folder.write("0.doc", "whole\r\n");
+    folder.write("notes.new", "the user's");
+    recover_interrupted_run(folder.path());
+    EXPECT_EQ(folder.listing(), "0.doc notes.new");
+    EXPECT_EQ(folder.bytes("0.doc"), "whole\r\n");
+}
+
+// A process killed while a completed run's files were being put in place: the
+// run's list was written, 0.sol has already taken its place and 1.sol not yet,
+// 2.sol was still to be deleted. The next start finishes the run.
+TEST_F(StagedRun, AKillWhileTheFilesArePutInPlaceIsFinishedAtTheNextStart) {
+    ASSERT_TRUE(run_calculation(s, CalculationKind::Forecast, [&] {
+        for (const char* name : {"0.sol", "1.sol", "2.sol"}) say(name, "old");
+        return true;
+    }));
+    // What the killed run had staged, and the list commit_run writes first.
+    const std::string staging = std::string(kRunStagingFolder) + "/";
+    std::filesystem::create_directories(folder.path() / kRunStagingFolder);
+    folder.write("0.sol", "new\r\n");
+    folder.write(staging + "1.sol", "new\r\n");
+    folder.write(staging + kRunCommitList, "+0.sol\n+1.sol\n-2.sol\n");
+    recover_interrupted_run(folder.path());
+    EXPECT_EQ(folder.listing(), "0.sol 1.sol");
+    EXPECT_EQ(folder.bytes("0.sol"), "new\r\n");
+    EXPECT_EQ(folder.bytes("1.sol"), "new\r\n");
+
+    // Without the list the run had not completed: its staged files are dropped.
+    std::filesystem::create_directories(folder.path() / kRunStagingFolder);
+    folder.write(staging + "1.sol", "half");
+    recover_interrupted_run(folder.path());
+    EXPECT_EQ(folder.listing(), "0.sol 1.sol");
+    EXPECT_EQ(folder.bytes("1.sol"), "new\r\n");
+}
+
+}  // namespace
