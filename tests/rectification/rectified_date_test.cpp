@@ -143,6 +143,13 @@ const std::vector<TypedLifeEvent> kMoscow1961Events = {
     {&Formmain::Command112, "1999", "3", "30"}, {&Formmain::Command22, "2001", "11", "9"},
 };
 
+// The same kinds of events for the 1990 birth, each in its own life.
+const std::vector<TypedLifeEvent> kBuenosAiresEvents = {
+    {&Formmain::Cmd1, "2008", "6", "23"},   {&Formmain::Cmd8, "2010", "2", "11"},
+    {&Formmain::Cmd15, "2017", "10", "4"},  {&Formmain::Command15, "2014", "8", "17"},
+    {&Formmain::Command112, "2019", "3", "30"}, {&Formmain::Command22, "2021", "11", "9"},
+};
+
 const BirthData kMoscow1961{"Юрий", "1961", "4", "12", "9", "7", "3", "55", "45", "37", "37"};
 const BirthData kBuenosAires{"Lucia", "1990", "7", "20", "6", "15", "-3", "-34", "36", "-58", "22", true};
 
@@ -155,10 +162,10 @@ protected:
 
     // The horoscope, the events, and "Ок" for the window 24.00 .. 28.00: every
     // candidate lies past the typed day's midnight.
-    void rectify_past_midnight(const BirthData& birth) {
+    void rectify_past_midnight(const BirthData& birth, const std::vector<TypedLifeEvent>& events) {
         personal_horoscope(birth);
         ASSERT_TRUE(s.natal.chart_complete);
-        enter_life_events(s, kMoscow1961Events);
+        enter_life_events(s, events);
         rectify_in_window(s, "24", "00", "28", "00");
         ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
         ASSERT_EQ(s.chart_state[kRunKind].num(), kRunKindRectification);
@@ -175,15 +182,16 @@ protected:
 TEST_F(PastMidnightRun, ATimePastMidnightIsABirthOnTheNextDay) {
     struct Case {
         const BirthData* birth;
+        const std::vector<TypedLifeEvent>* events;
         const char *birth_line, *weekday, *date, *day, *month, *year;
     };
     const Case cases[] = {
-        {&kMoscow1961, "Юрий Год  1961  Месяц  4  Число  13 ", "Четверг", "13.04.1961", "13", "4", "1961"},
-        {&kBuenosAires, "Lucia Год  1990  Месяц  7  Число  21 ", "Суббота", "21.07.1990", "21", "7", "1990"},
+        {&kMoscow1961, &kMoscow1961Events, "Юрий Год  1961  Месяц  4  Число  13 ", "Четверг", "13.04.1961", "13", "4", "1961"},
+        {&kBuenosAires, &kBuenosAiresEvents, "Lucia Год  1990  Месяц  7  Число  21 ", "Суббота", "21.07.1990", "21", "7", "1990"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.birth->name);
-        rectify_past_midnight(*c.birth);
+        rectify_past_midnight(*c.birth, *c.events);
         const auto general = lines("0.doc");
         const auto rectified = std::find_if(general.begin(), general.end(), [](const std::string& l) {
             return l.rfind("  Отректифицированное время", 0) == 0;

@@ -176,7 +176,7 @@ TEST_F(Refusals, AChartThatIsNoNumberStopsTheRunWithAMessage) {
             s.chart_state[kRunKind] = kRunKindRectification;
             s.natal.rectification_window_start = start;
             s.natal.rectification_window_end = start + 1;
-            natal_report_driver(s, nullptr, {});
+            return natal_report_driver(s, nullptr, {});
         });
         EXPECT_FALSE(done);
         ASSERT_EQ(platform.messages.size(), 1u);
