@@ -247,14 +247,14 @@ bool rect_result_report(Session& s) {
             .text("       ")
             .number(t.local_hour)
             .text(" час")
-            .number(t.local_minute)
-            .text("мин.");
+            .number(t.local_minute);
         if (rows_show_date) {
             const CalendarDate d = local_date_of(s, c, t);
-            row.text(" " + short_date_text(d.day, d.month));
+            row.text("мин. " + short_date_text(d.day, d.month) + "      ");
+        } else {
+            row.text("мин.      ");
         }
-        row.text("      ")
-            .number(t.ut_hour)
+        row.number(t.ut_hour)
             .text(" час")
             .number(t.minute)
             .text(" мин.");

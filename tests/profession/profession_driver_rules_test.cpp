@@ -17,6 +17,7 @@
 #include "profession/profession_first_group.h"
 #include "profession/profession_last_resort.h"
 #include "profession/profession_second_groups.h"
+#include "support/profession_sentences.h"
 #include "support/scripted_platform.h"
 
 namespace {
@@ -41,15 +42,7 @@ protected:
 
     // The sentences emitted so far, in order.
     Lines emitted() const {
-        Lines out;
-        const std::string& a = s.report.profession_accumulator;
-        std::size_t at = 0;
-        while (at < a.size()) {
-            const std::size_t end = a.find("\r\n", at);
-            out.push_back(a.substr(at + 1, end - at - 1));  // without the blank before each sentence
-            at = end + 2;
-        }
-        return out;
+        return profession_sentences(s);
     }
     void emit(const char* sentence) {
         s.current_text = sentence;

@@ -12,6 +12,7 @@
 #include "profession/profession_emitter.h"
 #include "profession/professions_by_alcocoden.h"
 #include "profession/professions_by_planet_inner.h"
+#include "support/profession_sentences.h"
 #include "support/session_fixture.h"
 
 namespace {
@@ -25,14 +26,7 @@ protected:
     }
     // The sentences emitted so far, in order.
     std::vector<std::string> said() const {
-        std::vector<std::string> out;
-        const std::string& a = s.report.profession_accumulator;
-        for (std::size_t at = 0; at < a.size();) {
-            const std::size_t end = a.find("\r\n", at);
-            out.push_back(a.substr(at + 1, end - at - 1));  // without the leading blank
-            at = end + 2;
-        }
-        return out;
+        return profession_sentences(s);
     }
     int count(const std::string& sentence) const {
         const auto lines = said();

@@ -10,6 +10,7 @@
 #include "chart/points.h"
 #include "core/session.h"
 #include "profession/profession_supplementary_rules.h"
+#include "support/profession_sentences.h"
 #include "support/session_fixture.h"
 
 namespace {
@@ -46,15 +47,7 @@ protected:
         return fresh;
     }
     static Lines sentences(const Session& s) {
-        Lines out;
-        const std::string& a = s.report.profession_accumulator;
-        std::size_t at = 0;
-        while (at < a.size()) {
-            const std::size_t end = a.find("\r\n", at);
-            out.push_back(a.substr(at + 1, end - at - 1));
-            at = end + 2;
-        }
-        return out;
+        return profession_sentences(s);
     }
 };
 

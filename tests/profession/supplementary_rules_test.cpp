@@ -11,6 +11,7 @@
 #include "common/text.h"
 #include "natal/status/status_state.h"
 #include "profession/profession_supplementary_rules.h"
+#include "support/profession_sentences.h"
 #include "support/session_fixture.h"
 
 namespace {
@@ -29,15 +30,7 @@ protected:
     void sep(int i, int j, double v) { s.natal.separation_matrix[point_pair_cell(i, j)] = v; }
     // The sentences of the chapter, in order.
     std::vector<std::string> sentences() const {
-        std::vector<std::string> out;
-        const std::string& a = s.report.profession_accumulator;
-        std::size_t at = 0;
-        while (at < a.size()) {
-            const std::size_t end = a.find("\r\n", at);
-            out.push_back(a.substr(at + 1, end - at - 1));
-            at = end + 2;
-        }
-        return out;
+        return profession_sentences(s);
     }
     double mark_after(const std::vector<std::string>& lines) const {
         double n = 188;

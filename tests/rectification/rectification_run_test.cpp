@@ -13,14 +13,12 @@
 #include "rectification/event_form.h"
 #include "rectification/rectification_run.h"
 #include "support/golden_files.h"
+#include "support/life_events.h"
 #include "support/typed_birth.h"
 
 namespace {
 
-struct LifeEvent {
-    CommandButton Formmain::*button;
-    const char *year, *month, *day;
-};
+using LifeEvent = TypedLifeEvent;
 
 // Ten events of the reference person born in 1985: both marriages, a child, a
 // move, an illness, a journey, a flat exchange, ...
@@ -51,25 +49,13 @@ protected:
     void enter_events(const BirthData& birth, const std::vector<LifeEvent>& events) {
         personal_horoscope(birth);
         ASSERT_TRUE(s.natal.chart_complete);
-        Form2& form = s.rectification.form2;
-        for (const LifeEvent& e : events) {
-            (s.form.*e.button).click();
-            form.Text5.set_text(e.year);
-            form.Text6.set_text(e.month);
-            form.Text7.set_text(e.day);
-            form.cmd9.click();
-        }
+        enter_life_events(s, events);
         ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
     }
 
     // Types the window into the boxes and presses "Ок".
     void ok(const char* start_hour, const char* start_minute, const char* end_hour, const char* end_minute) {
-        s.form.SSTab1.select("Ректификация");
-        s.form.Text104.set_text(start_hour);
-        s.form.Text106.set_text(start_minute);
-        s.form.Text71.set_text(end_hour);
-        s.form.Text72.set_text(end_minute);
-        s.form.Command8.click();
+        rectify_in_window(s, start_hour, start_minute, end_hour, end_minute);
     }
 
     // The files of the result and the boxes the run filled.

@@ -87,13 +87,8 @@ protected:
 
     // Types the window into the boxes and presses "Ок".
     void ok(const char* start_hour, const char* start_minute, const char* end_hour, const char* end_minute) {
-        s.form.SSTab1.select("Ректификация");
-        s.form.Text104.set_text(start_hour);
-        s.form.Text106.set_text(start_minute);
-        s.form.Text71.set_text(end_hour);
-        s.form.Text72.set_text(end_minute);
         platform.messages.clear();
-        s.form.Command8.click();
+        rectify_in_window(s, start_hour, start_minute, end_hour, end_minute);
     }
 
     // Every file of the working folder and the boxes a run fills.

@@ -52,10 +52,7 @@ protected:
     // The files of the folder with their bytes (a folder in it is not a file).
     Files folder_files() {
         flush_report_files(s);
-        Files files;
-        for (const auto& e : std::filesystem::directory_iterator(folder.path()))
-            if (e.is_regular_file()) files[e.path().filename().string()] = read_file_bytes(e.path());
-        return files;
+        return folder.files();
     }
 
     // The folder byte for byte as before, and the report box showing what is on

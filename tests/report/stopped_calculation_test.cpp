@@ -20,10 +20,7 @@ protected:
     // The files of the folder (not the folder put in the way) with their bytes.
     Files folder_files() {
         flush_report_files(s);
-        Files files;
-        for (const auto& e : std::filesystem::directory_iterator(folder.path()))
-            if (e.is_regular_file()) files[e.path().filename().string()] = read_file_bytes(e.path());
-        return files;
+        return folder.files();
     }
 
     // Puts a folder holding a file where the calculation writes `name`, runs it,

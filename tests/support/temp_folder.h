@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -36,6 +37,13 @@ public:
     // The bytes of a file of the folder; "" when it does not exist.
     std::string bytes(const std::string& name) const { return read_file_bytes(path_ / name); }
     bool exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+    // Every file of the folder (not a folder in it) by name, with its bytes.
+    std::map<std::string, std::string> files() const {
+        std::map<std::string, std::string> out;
+        for (const auto& e : std::filesystem::directory_iterator(path_))
+            if (e.is_regular_file()) out[e.path().filename().string()] = read_file_bytes(e.path());
+        return out;
+    }
     void write(const std::string& name, const std::string& bytes) const {
         std::ofstream(path_ / name, std::ios::binary) << bytes;
     }
