@@ -98,7 +98,7 @@ void raise(Formulas& f) {
 }
 // Puts a text into current_text without emitting it.
 template <Text Sentence>
-void set_text(Formulas& f) {
+void hold_text(Formulas& f) {
     f.s.current_text = Sentence.chars;
 }
 

@@ -237,13 +237,13 @@ const FormulaTable kHouseI{"house_formulas_of_house_i", {
         {.id = "6+", .inside = "6", .when = positive<106>, .then = put<106, "I+VI">},
         // Put into current_text and left there, not emitted.
         {.id = "6+ service", .inside = "6+", .when = service_after_plus,
-         .then = set_text<"Pаботa в сфере обслуживания или в подчинении.:p9'владелц мастерской,магазина,фермы.">},
+         .then = hold_text<"Pаботa в сфере обслуживания или в подчинении.:p9'владелц мастерской,магазина,фермы.">},
         {.id = "R21", .inside = "6+", .when = r21, .then = put<106, "I+VI Xорошее здоровье,хорошие отношения на работе">},
         {.id = "R22", .inside = "R21", .when = r22,
          .then = put<106, "I+VI Xорошее здоровье,хорошие отношения на работе,хорошие отношения с подчинёнными">},
         {.id = "6-", .else_of = "6+", .then = put<106, "I-VI">},
         {.id = "6- service", .inside = "6-", .when = service_after_minus,
-         .then = set_text<"Pаботa в сфере обслуживания или в подчинении.:p9">},
+         .then = hold_text<"Pаботa в сфере обслуживания или в подчинении.:p9">},
         {.id = "R23", .inside = "6-", .when = r23, .then = put<106, "I-VI Плохие отношения с сотрудниками по работе">},
         {.id = "R24", .inside = "R23", .when = r24,
          .then = put<106, "I-VI Плохие отношения с сотрудниками,с подчинёнными,с животными">},
@@ -281,7 +281,7 @@ const FormulaTable kHouseI{"house_formulas_of_house_i", {
         {.id = "T49", .inside = "9+", .when = linked2<110, 910>, .then = [](Formulas& f) {
              put<1910, "I+IX&X">(f);
              // Put into current_text and left there, not emitted.
-             set_text<"Формула человека искусства II+IX+X">(f);
+             hold_text<"Формула человека искусства II+IX+X">(f);
          }},
         {.id = "T50", .inside = "9+", .when = linked2<111, 911>, .then = put<1911, "I+IX&XI">},
         {.id = "T51", .inside = "9+", .when = linked2<112, 912>, .then = put<1912, "I+IX&XII">},
