@@ -179,7 +179,7 @@ PointArray take_rectified_chart(Session& s, const RankedCandidate& best, const C
     natal_moment_points(s);
     natal_cusp_rulers(s);
     // The Part of Fortune's dignity, once, for the rectified chart (the arc
-    // tests that use the Part ran only for events with an age).
+    // tests that use the Part of Fortune ran only for events with an age).
     const auto& ages = s.rectification.event_age_years;
     if (std::any_of(ages.begin() + 1, ages.begin() + 33, [](double age) { return age != 0; }))
         rect_part_of_fortune_dignity(s);
