@@ -136,6 +136,27 @@ void v_1(Session& s) {
 }
 const char* const kLoveAffairs = "Дела, связанные с любовной жизнью, развлечениями.";
 
+// Cusp V in natal house VII, rule 4 by its first alternative.
+void v_7_union(Session& s) {
+    s.natal.life_score_marriage = 47;
+    s.forecast.solar_cusp_ruler[7] = kJupiter;
+    s.forecast.solar_karmic_status[kJupiter] = 3;
+    s.forecast.solar_aphetic_status[kVenus] = 86;
+    s.forecast.transit_to_natal_support_sum[kVenus] = 9;
+    s.natal.supporting_sum[kVenus] = 4;
+}
+const char* const kUnion = "Удача или радость, связанная со вступлением в брак, союз, с заключением договора.";
+
+// Cusp V in natal house VII, rule 8 by its first alternative.
+void v_7_artists(Session& s) {
+    s.karmic_status[kJupiter] = 7;
+    s.forecast.transit_to_natal_support_sum[kNeptune] = 2;
+    s.forecast.transit_to_natal_support_sum[kVenus] = 8;
+    s.planet_state[kSun] = "DOB";
+}
+const char* const kArtists = "У артистов - творчество на глазах у всех, т.е. рост популярности, особенно среди "
+                             "партнеров или в консультационной деятельности (адвокатура, психология, астрология и пр.).";
+
 void aged_30(Session& s) { s.forecast.person_age_years = 30; }
 void xi_4_aged_30(Session& s) {
     aged_30(s);
@@ -183,6 +204,11 @@ const SolarTextBound kCases[] = {
     {"XII in XI below 45", in_radix_house<solar_house12_in_radix_house_texts, 11>, xii_11, age, 45, 44.99, "7.sol", kAdultery},
     {"V in I, rule 3 above 18", in_radix_house<solar_house5_in_radix_house_texts, 1>, v_1, age, 18, 18.01, "7.sol", kLoveAffairs},
     {"V in I, rule 3 below 45", in_radix_house<solar_house5_in_radix_house_texts, 1>, v_1, age, 45, 44.99, "7.sol", kLoveAffairs},
+    {"V in VII, rule 4 above 16.9", in_radix_house<solar_house5_in_radix_house_texts, 7>, v_7_union, age, 16.9, 16.91,
+     "7.sol", kUnion},
+    {"V in VII, rule 8: the profession significance of Venus above 0",
+     in_radix_house<solar_house5_in_radix_house_texts, 7>, v_7_artists,
+     [](Session& s, double v) { s.profession_significance[kVenus] = v; }, 0, 0.01, "1.sol", kArtists},
 };
 
 class SolarCuspTextBounds : public SolarTextBoundsFixture {};
