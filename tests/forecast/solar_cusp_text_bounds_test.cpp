@@ -157,6 +157,35 @@ void v_7_artists(Session& s) {
 const char* const kArtists = "У артистов - творчество на глазах у всех, т.е. рост популярности, особенно среди "
                              "партнеров или в консультационной деятельности (адвокатура, психология, астрология и пр.).";
 
+// Cusp VIII in natal house VIII, block 1.2, then 1.2.1 by its third alternative.
+void viii_8(Session& s) {
+    s.aphetic_status[kVenus] = 70;
+    s.forecast.solar_support_sum[kVenus] = 4;
+    s.forecast.transit_to_natal_support_sum[kVenus] = 10;
+}
+const char* const kAfterSolitude = "Hачало связи после длительного одиночества.";
+
+// Cusp VI in natal house I, rule 2.
+void vi_1_medicine(Session& s) {
+    s.natal.natal_cusp_ruler[6] = kMercury;
+    s.forecast.solar_karmic_status[kMercury] = 4;
+    s.forecast.transit_to_natal_support_sum[kMercury] = 9;
+    s.forecast.transit_to_natal_support_sum[kJupiter] = 1;
+    s.forecast.solar_earth_total = 1;
+}
+const char* const kMedicine = "Благоприятная позиция планет для людей, занятых в медицине, диетологии, курортном "
+                              "бизнесе, а также торговле и сфере обслуживания.";
+
+// Cusp VI in natal house I, rule 4.
+void vi_1_enterprise(Session& s) {
+    s.forecast.transit_to_natal_affliction_sum[kSaturn] = 14;
+    s.forecast.solar_to_natal_affliction_total = 1;
+    s.forecast.solar_to_natal_affliction_sum[kSaturn] = 1;
+    s.planet_state[kSaturn] = "POR";
+}
+const char* const kEnterprise = "Для предпринимательской деятельности год неудачен, чреват возложением на Bac тяжких "
+                                "обязанностей, приобретением обязательств и долгов.";
+
 void aged_30(Session& s) { s.forecast.person_age_years = 30; }
 void xi_4_aged_30(Session& s) {
     aged_30(s);
@@ -178,6 +207,10 @@ const SolarTextBound kCases[] = {
      kThroughSex},
     {"VIII in XI, a woman below 45", in_radix_house<solar_house8_in_radix_house_texts, 11>, viii_11_woman, age, 45, 44.99, "7.sol",
      kThroughSex},
+    {"VIII in VIII, block 1.2 above 30", in_radix_house<solar_house8_in_radix_house_texts, 8>, viii_8, age, 30, 30.01,
+     "7.sol", kAfterSolitude},
+    {"VIII in VIII, block 1.2 below 50", in_radix_house<solar_house8_in_radix_house_texts, 8>, viii_8, age, 50, 49.99,
+     "7.sol", kAfterSolitude},
     {"VIII in XII, block 1 above 17", in_radix_house<solar_house8_in_radix_house_texts, 12>, viii_12, age, 17, 17.01, "7.sol",
      kPartnerCares},
     {"XI in IV, natal affliction of Mercury above 10.5", in_radix_house<solar_house11_in_radix_house_texts, 4>, xi_4_aged_30,
@@ -204,6 +237,10 @@ const SolarTextBound kCases[] = {
     {"XII in XI below 45", in_radix_house<solar_house12_in_radix_house_texts, 11>, xii_11, age, 45, 44.99, "7.sol", kAdultery},
     {"V in I, rule 3 above 18", in_radix_house<solar_house5_in_radix_house_texts, 1>, v_1, age, 18, 18.01, "7.sol", kLoveAffairs},
     {"V in I, rule 3 below 45", in_radix_house<solar_house5_in_radix_house_texts, 1>, v_1, age, 45, 44.99, "7.sol", kLoveAffairs},
+    {"VI in I, rule 2 above 19", in_radix_house<solar_house6_in_radix_house_texts, 1>, vi_1_medicine, age, 19, 19.01,
+     "1.sol", kMedicine},
+    {"VI in I, rule 4 above 20", in_radix_house<solar_house6_in_radix_house_texts, 1>, vi_1_enterprise, age, 20, 20.01,
+     "1.sol", kEnterprise},
     {"V in VII, rule 4 above 16.9", in_radix_house<solar_house5_in_radix_house_texts, 7>, v_7_union, age, 16.9, 16.91,
      "7.sol", kUnion},
     {"V in VII, rule 8: the profession significance of Venus above 0",
