@@ -14,6 +14,7 @@
 #include "report/rule_runner.h"
 #include "support/russian_text.h"
 #include "support/session_fixture.h"
+#include "support/solar_channels.h"
 
 namespace {
 
@@ -180,15 +181,7 @@ protected:
         for (const std::string& l : of(name)) n += l == text;
         return n;
     }
-    void forget() {
-        for (const char* name : {"statist_solar.txt", "0.sol", "1.sol", "2.sol", "6.sol", "7.sol", "9.sol"})
-            delete_report_file(s, name);
-        s.report.last_line_channel_1.clear();
-        s.report.last_line_channel_6.clear();
-        s.report.last_line_channel_7.clear();
-        s.report.last_line_channel_9.clear();
-        s.report.last_line_channel_2.clear();
-    }
+    void forget() { forget_solar_channels(s); }
 };
 
 TEST_F(SolarCuspTextTest, HeadingAloneAndNothingOutsideTheHouses) {

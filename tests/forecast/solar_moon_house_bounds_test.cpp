@@ -8,6 +8,7 @@
 
 #include "forecast/solar_return_texts.h"
 #include "support/session_fixture.h"
+#include "support/solar_channels.h"
 
 namespace {
 
@@ -17,13 +18,7 @@ protected:
 
     // Whether one run of the Moon's routine for the house wrote the line.
     bool writes(int house, const char* file, const std::string& line) {
-        for (const char* name : {"statist_solar.txt", "1.sol", "2.sol", "6.sol", "7.sol", "9.sol"})
-            delete_report_file(s, name);
-        s.report.last_line_channel_1.clear();
-        s.report.last_line_channel_2.clear();
-        s.report.last_line_channel_6.clear();
-        s.report.last_line_channel_7.clear();
-        s.report.last_line_channel_9.clear();
+        forget_solar_channels(s);
         s.forecast.solar_return_texts.current_solar_house = house;
         if (house <= 5) moon_in_solar_houses_1_5_texts(s);
         else if (house <= 7) moon_in_solar_houses_6_7_texts(s);

@@ -17,6 +17,7 @@
 #include "report/rule_runner.h"
 #include "support/russian_text.h"
 #include "support/session_fixture.h"
+#include "support/solar_channels.h"
 
 namespace {
 
@@ -536,15 +537,7 @@ protected:
             if (l == text) return true;
         return false;
     }
-    void forget() {
-        for (const char* name : {"statist_solar.txt", "0.sol", "1.sol", "2.sol", "6.sol", "7.sol", "9.sol"})
-            delete_report_file(s, name);
-        s.report.last_line_channel_1.clear();
-        s.report.last_line_channel_2.clear();
-        s.report.last_line_channel_6.clear();
-        s.report.last_line_channel_7.clear();
-        s.report.last_line_channel_9.clear();
-    }
+    void forget() { forget_solar_channels(s); }
     void cusps(std::initializer_list<double> c) {
         int i = 1;
         for (double v : c) s.solar_cusps[i++] = v;
@@ -561,6 +554,12 @@ const char* const kSunMercury = "  СОЛНЦЕ СОЛЯРА В СОЕДИНЕН
 const char* const kSunVenus = "  СОЛНЦЕ СОЛЯРА В СОЕДИНЕНИИ С ВЕНЕРОЙ СОЛЯРА";
 const char* const kMercuryVenus = "  СОЕДИНЕНИЕ МЕРКУРИЯ СОЛЯРА С ВЕНЕРОЙ СОЛЯРА";
 const char* const kVenusNatalMars = "  ВЕНЕРА СОЛЯРА В СОЕДИНЕНИИ С МАРСОМ РАДИКСА";
+const char* const kMoonVenus = "  СОЕДИНЕНИЕ ЛУНЫ СОЛЯРА И ВЕНЕРЫ СОЛЯРА";
+const char* const kMoonNatalJupiter = "  СОЕДИНЕНИЕ ЛУНЫ СОЛЯРА С ЮПИТЕРОМ РАДИКСА";
+const char* const kMercuryNatalSun = "  СОЕДИНЕНИЕ МЕРКУРИЯ СОЛЯРА С СОЛНЦЕМ РАДИКСА";
+const char* const kVenusJupiter = "  ВЕНЕРА СОЛЯРА В СОЕДИНЕНИИИ С ЮПИТЕРОМ СОЛЯРА";
+const char* const kMarsNatalSun = "  СОЕДИНЕНИЕ МАРСА СОЛЯРА С СОЛНЦЕМ РАДИКСА";
+const char* const kMarsJupiter = "  МАРС СОЛЯРА В СОЕДИНЕНИИ С ЮПИТЕРОМ СОЛЯРА";
 
 // Each orb at its bound: inclusive, folded across 0 Aries, and the natal Venus
 // partners' wider orb for a strong natal point.
@@ -585,6 +584,19 @@ TEST_F(SolarReturnTest, OrbsAtTheirBounds) {
         {kVenus, 120, kMars, true, 124.5, 44, kVenusNatalMars, false},
         {kVenus, 120, kMars, true, 125, 99, kVenusNatalMars, true},
         {kVenus, 120, kMars, true, 125.5, 99, kVenusNatalMars, false},
+        // The other loops take their partner up to 5 degrees and no further.
+        {kMoon, 120, kVenus, false, 125, 0, kMoonVenus, true},
+        {kMoon, 120, kVenus, false, 125.01, 0, kMoonVenus, false},
+        {kMoon, 120, kJupiter, true, 125, 0, kMoonNatalJupiter, true},
+        {kMoon, 120, kJupiter, true, 125.01, 0, kMoonNatalJupiter, false},
+        {kMercury, 120, kSun, true, 125, 0, kMercuryNatalSun, true},
+        {kMercury, 120, kSun, true, 125.01, 0, kMercuryNatalSun, false},
+        {kVenus, 120, kJupiter, false, 125, 0, kVenusJupiter, true},
+        {kVenus, 120, kJupiter, false, 125.01, 0, kVenusJupiter, false},
+        {kMars, 120, kSun, true, 125, 0, kMarsNatalSun, true},
+        {kMars, 120, kSun, true, 125.01, 0, kMarsNatalSun, false},
+        {kMars, 120, kJupiter, false, 125, 0, kMarsJupiter, true},
+        {kMars, 120, kJupiter, false, 125.01, 0, kMarsJupiter, false},
     };
     for (const Case& c : cases) {
         forget();

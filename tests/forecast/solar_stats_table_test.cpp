@@ -27,6 +27,11 @@ TEST(SolarLots, MarsAndSaturnSwapWhenTheSunIsAboveTheHorizon) {
         {100, 280, 200, 40, 10, 70},  // Sun below the horizon: + Saturn - Mars
         {100, 280, 200, 0, 260, 360}, // a full turn stays
         {10, 190, 200, 300, 100, 210},
+        {200, 20, 20, 40, 10, 170},   // Sun on the Descendant: not yet above the horizon
+        {200, 20, 20.5, 40, 10, 230}, // half a degree past it: above
+        {200, 20, 200, 40, 10, 170},  // Sun on the Ascendant: no longer above
+        {200, 20, 100, 10, 210, 0},   // a lot of exactly 0 stays 0
+        {200, 20, 100, 170.5, 10, 0.5}, // past a full turn: one turn less
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(solar_lot_17(c.asc, c.desc, c.sun, c.mars, c.saturn), c.lot)
