@@ -47,6 +47,39 @@ TEST_F(StrongPlanetBounds, Venus) {
          },
          {{"SV3.33", B(kVenus), gt, 20}, {"SV3.33", A(kNeptune), gt, 65}, {"SV3.33", Sup(kNeptune), gt, 7},
           {"SV3.33", E(kVenus), gt, 5}, {"SV3.33", hon, lt, 4}, {"SV3.33", A(kVenus), gt, 99}}},
+        // The film director's chain: Moon and Saturn within 8 degrees, then each
+        // alternative of the rows that lead to the sentence.
+        {"SV3",
+         [](Session& x) {
+             sep(x, kMoon, kSaturn, 5), sig(x, kVenus), x.natal.essential_dignity_score[kVenus] = 1;
+             x.benefic_points[kVenus] = 21, x.aphetic_status[kVenus] = 121;
+         },
+         {{"SV3.2", separation(kMoon, kSaturn), gt, 0}, {"SV3.3", E(kVenus), gt, 0}, {"SV3.3", B(kVenus), gt, 20},
+          {"SV3.3", A(kVenus), gt, 120}}},
+        {"SV3",
+         [](Session& x) {
+             sep(x, kMoon, kSaturn, 5), x.natal.essential_dignity_score[kVenus] = 4;
+             x.natal.supporting_sum[kNeptune] = 6, x.benefic_points[kVenus] = 13;
+         },
+         {{"SV3.3", E(kVenus), gt, 3}, {"SV3.3", Sup(kNeptune), gt, 5}, {"SV3.3", B(kVenus), gt, 12}}},
+        {"SV3",
+         [](Session& x) {
+             sep(x, kMoon, kSaturn, 5), x.natal.sign_of_point[kVenus] = 7;
+             x.natal.birth_lord_planet = Var(3.0), x.profession_significance[kVenus] = 1.1;
+             x.natal.essential_dignity_score[kVenus] = 4, x.benefic_points[kVenus] = 8;
+             x.aphetic_status[kNeptune] = 121, x.natal.supporting_sum[kNeptune] = 6;
+         },
+         {{"SV3.4", S(kVenus), gt, 1}, {"SV3.5", hon, lt, 5}, {"SV3.5", E(kVenus), gt, 3},
+          {"SV3.5", B(kVenus), gt, 7}, {"SV3.5", A(kNeptune), gt, 120}, {"SV3.5", Sup(kNeptune), gt, 5}}},
+        {"SV3",
+         [](Session& x) {
+             sep(x, kMoon, kSaturn, 5), x.natal.sign_of_point[kVenus] = 7;
+             x.natal.birth_lord_planet = Var(4.0), sig(x, kVenus), x.profession.lord_of_action = kVenus;
+             x.natal.supporting_sum[kVenus] = 6, x.aphetic_status[kNeptune] = 66, x.benefic_points[kVenus] = 8;
+             x.natal.essential_dignity_score[kVenus] = 3.6, x.natal.supporting_sum[kNeptune] = 6;
+         },
+         {{"SV3.6", Sup(kVenus), gt, 5}, {"SV3.6", A(kNeptune), gt, 65}, {"SV3.6", B(kVenus), gt, 7},
+          {"SV3.6", E(kVenus), gt, 3.5}, {"SV3.6", Sup(kNeptune), gt, 5}}},
         // An Aries ascendant (every cusp at 0) opens the block.
         {"SV4", [](Session&) {}, {{"SV4.1", AL(kVenus), gt, 0}, {"SV4.1", S(kMars), gt, 0.1}}},
         {"SV4", [](Session& x) { x.profession.action_lord_score[kVenus] = 1, sig(x, kVenus); },
@@ -60,7 +93,8 @@ TEST_F(StrongPlanetBounds, Venus) {
           {"SV5.1", S(kPluto), lt, 1}, {"SV5.2", S(kNeptune), gt, 1.4}}},
         {"SV5", [](Session& x) { sig(x, kVenus); }, {{"SV5.1", Sup(kNeptune), gt, 5}}},
         {"SV5", [](Session& x) { sig(x, kNeptune), x.profession_significance[kNeptune] = 1.5; },
-         {{"SV5.3", separation(kMoon, kNeptune), gt, 53}, {"SV5.3", separation(kMoon, kNeptune), lt, 67}}},
+         {{"SV5.3", separation(kMoon, kNeptune), gt, 53}, {"SV5.3", separation(kMoon, kNeptune), lt, 67},
+          {"SV5.3", separation(kVenus, kNeptune), lt, 8}, {"SV5.3", separation(kVenus, kNeptune), gt, 0}}},
         {"SV5",
          [](Session& x) {
              sig(x, kNeptune), x.profession_significance[kNeptune] = 1.5;
@@ -94,7 +128,7 @@ TEST_F(StrongPlanetBounds, Venus) {
           {"SV8.2", S(kPluto), lt, 1}, {"SV8.2", AL(kMars), lt, 1.5},
           {"SV8.3", S(kSun), lt, 2.1}, {"SV8.3", S(kMars), lt, 2.5}, {"SV8.3", S(kUranus), lt, 1.2}}},
         {"SV8", [](Session& x) { sig(x, kVenus), x.natal.supporting_sum[kVenus] = 2; },
-         {{"SV8.1", separation(kVenus, kSaturn), lt, 8}}},
+         {{"SV8.1", separation(kVenus, kSaturn), lt, 8}, {"SV8.1", separation(kVenus, kSaturn), gt, 0}}},
         {"SV8",
          [](Session& x) {
              sig(x, kVenus), x.natal.supporting_sum[kVenus] = 2, x.benefic_points[kVenus] = 7;
@@ -102,6 +136,19 @@ TEST_F(StrongPlanetBounds, Venus) {
          },
          {{"SV8.1", B(kVenus), gt, 6}, {"SV8.1", separation(kVenus, kSaturn), gt, 112},
           {"SV8.1", separation(kVenus, kSaturn), lt, 128}}},
+        // The writer's chain.
+        {"SV8",
+         [](Session& x) {
+             sig(x, kVenus), x.natal.supporting_sum[kVenus] = 2;
+             x.natal.birth_lord_planet = Var(4.0), x.natal.alcocoden_planet = Var(3.0);
+             x.profession_significance[kVenus] = 0.6, x.benefic_points[kVenus] = 13;
+             x.natal.essential_dignity_score[kVenus] = 7, x.natal.supporting_sum[kNeptune] = 5;
+             x.aphetic_status[kVenus] = 100, x.benefic_points[kJupiter] = 18, x.natal.aspects_mc_sign[kVenus] = 1;
+             x.natal.supporting_sum[kMercury] = 15;
+         },
+         {{"SV8.4", S(kVenus), gt, 0.5}, {"SV8.4", B(kVenus), gt, 6}, {"SV8.4", E(kVenus), gt, 5},
+          {"SV8.5", Sup(kNeptune), gt, 4}, {"SV8.5", B(kVenus), gt, 12}, {"SV8.5", A(kVenus), gt, 99},
+          {"SV8.5", E(kVenus), gt, 6}, {"SV8.5", B(kJupiter), gt, 17}, {"SV8.7", Sup(kMercury), gt, 14}}},
         {"SV9", [](Session& x) { sig(x, kVenus); },
          {{"SV9.1", S(kSun), lt, 1}, {"SV9.1", S(kMars), lt, 1.6}, {"SV9.1", S(kJupiter), lt, 2.8},
           {"SV9.1", S(kSaturn), lt, 1.6}, {"SV9.1", S(kUranus), lt, 1}, {"SV9.1", S(kMercury), lt, 1},
@@ -118,6 +165,33 @@ TEST_F(StrongPlanetBounds, Venus) {
         {"SV10", [](Session& x) { sig(x, kVenus); },
          {{"SV10.1", S(kJupiter), lt, 1}, {"SV10.1", S(kMars), lt, 3}, {"SV10.1", S(kSaturn), le, 1},
           {"SV10.1", S(kUranus), lt, 1}, {"SV10.1", S(kPluto), lt, 2}}},
+        // The producer's chain.
+        {"SV10",
+         [](Session& x) {
+             sig(x, kVenus), x.natal.essential_dignity_score[kMercury] = 2, x.natal.essential_dignity_score[kVenus] = 7;
+             x.karmic_status[kVenus] = 2, x.benefic_points[kVenus] = 13, x.natal.supporting_sum[kNeptune] = 5;
+             x.aphetic_status[kVenus] = 63, x.profession_significance[kVenus] = 1.1;
+             x.natal.even_harmonic_aspect_count[kNeptune] = 1, x.aphetic_status[kNeptune] = 48;
+             x.profession.action_lord_score[kVenus] = 0.1, x.aphetic_status[kChiron] = 21;
+             x.natal.even_harmonic_aspect_count[kVenus] = 1;
+         },
+         {{"SV10.2", E(kMercury), gt, 1}, {"SV10.2", E(kVenus), gt, 6}, {"SV10.2", K(kVenus), gt, 1.5},
+          {"SV10.3", B(kVenus), gt, 12}, {"SV10.3", Sup(kNeptune), gt, 4.5}, {"SV10.3", A(kVenus), gt, 62},
+          {"SV10.3", S(kVenus), gt, 1}, {"SV10.3", OddA(kNeptune), lt, 1}, {"SV10.3", A(kNeptune), gt, 47},
+          {"SV10.3", AL(kVenus), gt, 0}, {"SV10.4", A(kChiron), gt, 20}, {"SV10.4", OddA(kVenus), lt, 1}}},
+        // The photographer's row, for a man.
+        {"SV10",
+         [](Session& x) {
+             sig(x, kVenus), x.natal.essential_dignity_score[kMars] = 4, x.natal.supporting_sum[kVenus] = 3;
+             x.benefic_points[kMercury] = 2, x.work_year = 1950, x.person_sex = 1;
+             x.natal.even_harmonic_aspect_count[kVenus] = 1, x.natal.supporting_sum[kMercury] = 4;
+             x.aphetic_status[kNeptune] = 56, x.benefic_points[kVenus] = 6, x.natal.supporting_sum[kNeptune] = 5;
+             x.natal.aspects_mc_sign[kVenus] = 1;
+         },
+         {{"SV10.6", hon, lt, 7}, {"SV10.6", E(kMars), gt, 3}, {"SV10.6", A(kSaturn), lt, 90},
+          {"SV10.6", Sup(kVenus), gt, 2}, {"SV10.6", B(kMercury), gt, 1}, {"SV10.6", year, gt, 1949},
+          {"SV10.6", Sup(kMercury), gt, 3}, {"SV10.6", A(kNeptune), gt, 55}, {"SV10.6", B(kVenus), gt, 5},
+          {"SV10.6", Sup(kNeptune), gt, 4.5}}},
         {"SV11",
          [](Session& x) {
              x.person_sex = 1, sig(x, kMercury), x.profession_significance[kSaturn] = 1.3;
@@ -166,7 +240,7 @@ TEST_F(StrongPlanetBounds, Jupiter) {
         {"J3", [](Session& x) { sig(x, kJupiter); }, {{"J3.1", S(kMars), gt, 1}}},
         {"J4", [](Session& x) { sig(x, kMars); },
          {{"J4.1", S(kSun), lt, 1.3}, {"J4.1", S(kMoon), lt, 1}, {"J4.1", S(kVenus), lt, 1.3},
-          {"J4.1", S(kNeptune), lt, 1.7}, {"J4.2", separation(kMoon, kJupiter), lt, 12},
+          {"J4.1", S(kNeptune), lt, 1.7}, {"J4.2", separation(kMoon, kJupiter), lt, 12}, {"J4.2", separation(kMoon, kJupiter), gt, 0},
           {"J4.2", separation(kMoon, kJupiter), gt, 106.5}, {"J4.2", separation(kMoon, kJupiter), lt, 109},
           {"J4.2", separation(kMoon, kJupiter), gt, 112}, {"J4.2", separation(kMoon, kJupiter), lt, 128}}},
         {"J4", [](Session& x) { sig(x, kMercury); }, {{"J4.1", S(kMars), gt, 0.3}}},

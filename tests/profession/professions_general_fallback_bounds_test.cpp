@@ -50,14 +50,16 @@ TEST_F(GeneralFallbackBounds, SunMoonAndMercury) {
              lord(x, kMoon), x.person_sex = 2, x.aphetic_status[kMoon] = 56, x.aphetic_status[kNeptune] = 56;
              x.natal.aspects_mc_sign[kMoon] = 1, x.natal.aspects_mc_sign[kNeptune] = 1;
          },
-         {{"Mo6", hon, lt, 1}, {"Mo6", S(kMercury), lt, 1}, {"Mo6", S(kPluto), lt, 1}, {"Mo7", A(kMoon), gt, 55},
+         {{"Mo6", hon, lt, 1}, {"Mo6", S(kSun), lt, 1}, {"Mo6", S(kMercury), lt, 1}, {"Mo6", S(kVenus), lt, 1},
+          {"Mo6", S(kMars), lt, 1}, {"Mo6", S(kJupiter), lt, 1}, {"Mo6", S(kSaturn), lt, 1}, {"Mo6", S(kUranus), lt, 1},
+          {"Mo6", S(kPluto), lt, 1}, {"Mo7", A(kMoon), gt, 55},
           {"Mo7", A(kNeptune), gt, 55}}},
         {"Mercury", [](Session& x) { lord(x, kMercury), sig(x, kMercury); },
          {{"Me2", S(kSun), lt, 1}, {"Me2", S(kMoon), lt, 1}, {"Me2", S(kVenus), lt, 1.1},
           {"Me2", S(kJupiter), lt, 1}, {"Me2", S(kNeptune), lt, 1}, {"Me3", AL(kMercury), gt, 0},
           {"Me5", AL(kMercury), gt, 0.5}, {"Me5", separation(kMercury, kUranus), gt, 99},
           {"Me5", separation(kMercury, kUranus), lt, 101}, {"Me5", separation(kMercury, kUranus), gt, 172},
-          {"Me5", separation(kMercury, kUranus), lt, 8}}},
+          {"Me5", separation(kMercury, kUranus), lt, 8}, {"Me5", separation(kMercury, kUranus), gt, 0}}},
         {"Mercury", [](Session& x) { lord(x, kMercury), sig(x, kUranus); }, {{"Me1", S(kMercury), gt, 1}}},
         {"Mercury",
          [](Session& x) {

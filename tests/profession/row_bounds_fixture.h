@@ -47,6 +47,12 @@ inline Slot E(int p) {
 inline Slot AL(int p) {
     return {named("AL", p), [p](Session& x) -> double& { return x.profession.action_lord_score[at(p)]; }};
 }
+inline Slot OddA(int p) {
+    return {named("OddA", p), [p](Session& x) -> double& { return x.natal.odd_harmonic_aspect_count[at(p)]; }};
+}
+inline Slot EvenA(int p) {
+    return {named("EvenA", p), [p](Session& x) -> double& { return x.natal.even_harmonic_aspect_count[at(p)]; }};
+}
 inline Slot aux(int p) {
     return {named("aux", p), [p](Session& x) -> double& { return x.profession.auxiliary_profession_score[at(p)]; }};
 }
@@ -86,6 +92,14 @@ struct BlockBounds {
     std::vector<Bound> bounds;
 };
 
+// The bounds of a routine's rule, read by the sentence it gives, on a chart that
+// `open` sets up.
+struct SentenceBounds {
+    const char* sentence;
+    std::function<void(Session&)> open;
+    std::vector<Bound> bounds;
+};
+
 }  // namespace row_bounds
 
 class RowBounds : public ScorerBlock {
@@ -93,26 +107,43 @@ protected:
     // One step past a bound: finer than the last digit of every bound the tables write.
     static constexpr double kStep = 0.01;
 
-    // Each bound on both sides, each run on a fresh chart: the value that passes
-    // (just inside a strict bound, on an inclusive one) holds the row; the value
-    // that fails (on a strict bound, just past an inclusive one) does not.
-    void expect_bounds(std::string_view routine, const std::vector<row_bounds::BlockBounds>& blocks) {
+    // A bound on both sides, each on a fresh chart that `open` sets up: the value
+    // that passes (just inside a strict bound, on an inclusive one) turns the
+    // reading on, the value that fails (on a strict bound, just past an inclusive
+    // one) leaves it off.
+    void expect_bound(const std::string& where, const Setup& open, const row_bounds::Bound& b,
+                      const std::function<bool(Session&)>& reads) {
         using row_bounds::Op;
+        const bool strict = b.op == Op::Below || b.op == Op::Above;
+        const double outward = b.op == Op::Below || b.op == Op::AtMost ? -kStep : kStep;
+        const double passes = strict ? b.bound + outward : b.bound;
+        const double fails = strict ? b.bound : b.bound - outward;
+        for (auto [value, on] : {std::pair{passes, true}, std::pair{fails, false}}) {
+            fresh([&](Session& x) {
+                open(x);
+                b.value.of(x) = value;
+            });
+            EXPECT_EQ(reads(s), on) << where << " " << b.row << ": " << b.value.name << " = " << value;
+        }
+    }
+
+    // Each bound of each block: whether its row held in a run of the block.
+    void expect_bounds(std::string_view routine, const std::vector<row_bounds::BlockBounds>& blocks) {
         for (const auto& g : blocks) {
             const notation::Table& table = scorer_block(routine, g.block);
-            for (const auto& b : g.bounds) {
-                const bool strict = b.op == Op::Below || b.op == Op::Above;
-                const double outward = b.op == Op::Below || b.op == Op::AtMost ? -kStep : kStep;
-                const double passes = strict ? b.bound + outward : b.bound;
-                const double fails = strict ? b.bound : b.bound - outward;
-                for (auto [value, held] : {std::pair{passes, true}, std::pair{fails, false}}) {
-                    const auto result = run(table, [&](Session& x) {
-                        g.open(x);
-                        b.value.of(x) = value;
-                    });
-                    EXPECT_EQ(result.rows.held(b.row), held) << g.block << " " << b.row << ": " << b.value.name << " = " << value;
-                }
-            }
+            for (const auto& b : g.bounds)
+                expect_bound(g.block, g.open, b, [&](Session& x) { return table.run(x).rows.held(b.row); });
         }
+    }
+
+    // Each bound of each rule whose table is not at hand: whether a run of the
+    // routine gave the rule's sentence.
+    void expect_sentences(void (*routine)(Session&), const std::vector<row_bounds::SentenceBounds>& rules) {
+        for (const auto& r : rules)
+            for (const auto& b : r.bounds)
+                expect_bound(r.sentence, r.open, b, [&](Session& x) {
+                    routine(x);
+                    return x.report.profession_accumulator.find(r.sentence) != std::string::npos;
+                });
     }
 };
