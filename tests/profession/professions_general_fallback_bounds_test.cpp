@@ -32,6 +32,12 @@ TEST_F(GeneralFallbackBounds, SunMoonAndMercury) {
          {{"Su1", aux(kSun), gt, 0}, {"Su2", B(kMars), gt, 8}, {"Su2", hon, gt, 3}, {"Su2", AL(kVenus), le, 1},
           {"Su2", S(kMoon), lt, 1}, {"Su2", S(kVenus), lt, 1}, {"Su2", S(kUranus), lt, 1},
           {"Su2", S(kNeptune), lt, 1}, {"Su3", S(kSaturn), gt, 0}}},
+        {"Sun",
+         [](Session& x) {
+             lord(x, kSun), sig(x, kSun), x.benefic_points[kMars] = 9, x.profession.career_honour_score = 4;
+             x.person_sex = 1;
+         },
+         {{"Su3", S(kJupiter), gt, 0}}},
         {"Moon", [](Session& x) { lord(x, kMoon), sig(x, kMoon), x.person_sex = 2; },
          {{"Mo2", hon, lt, 1}, {"Mo2", E(kMercury), lt, 9}, {"Mo3", AL(kVenus), lt, 1}, {"Mo3", S(kSun), lt, 1},
           {"Mo3", S(kVenus), lt, 1}, {"Mo3", S(kMars), lt, 1}, {"Mo3", S(kJupiter), lt, 1},
@@ -74,9 +80,16 @@ TEST_F(GeneralFallbackBounds, SunMoonAndMercury) {
              lord(x, kMercury), sig(x, kMercury), x.profession_significance[kMars] = 0.1, x.person_sex = 1;
              x.natal.cross_mutable_weight = 9, x.profession.category_counters[category_counter_intellectual] = 1;
              x.profession.action_lord_score[kMercury] = 0.1, x.aphetic_status[kMercury] = 56;
+             x.profession_significance[kSaturn] = 0.1;
          },
          {{"MeH", S(kMars), gt, 0}, {"MeH", mut, gt, 8}, {"MeH", card, lt, 3}, {"MeH", A(kMercury), gt, 55},
-          {"MeH", hon, lt, 3}}},
+          {"MeH", hon, lt, 3}, {"MeI", S(kSaturn), gt, 0}}},
+        {"Mercury",
+         [](Session& x) {
+             lord(x, kMercury), sig(x, kMercury), x.profession.action_lord_score[kMercury] = 0.6;
+             x.profession_significance[kMercury] = 2.1, x.benefic_points[kMercury] = 14;
+         },
+         {{"Me6", S(kMercury), gt, 2}, {"Me6", B(kMercury), gt, 2}, {"Me8", B(kMercury), gt, 13}}},
         {"Mercury",
          [](Session& x) {
              lord(x, kMercury), x.profession_significance[kJupiter] = 0.1;
@@ -92,7 +105,8 @@ TEST_F(GeneralFallbackBounds, VenusAndMars) {
         {"Venus", [](Session& x) { lord(x, kVenus); },
          {{"Ve1", S(kSun), lt, 1}, {"Ve1", S(kMars), lt, 1}, {"Ve1", S(kJupiter), lt, 1}, {"Ve1", S(kSaturn), lt, 1},
           {"Ve1", S(kUranus), lt, 1}, {"Ve1", S(kPluto), lt, 1}, {"Ve2", n(category_counter_design), gt, 1},
-          {"Ve5", S(kMercury), lt, 1}}},
+          {"Ve5", S(kMercury), lt, 1}, {"Ve7", S(kMars), lt, 1}, {"Ve7", S(kJupiter), lt, 1},
+          {"Ve7", S(kSaturn), lt, 1}, {"Ve7", S(kUranus), lt, 1}, {"Ve7", S(kPluto), lt, 1}}},
         {"Venus",
          [](Session& x) {
              lord(x, kVenus), x.profession.category_counters[category_counter_creative] = 1, sig(x, kNeptune);
@@ -157,7 +171,8 @@ TEST_F(GeneralFallbackBounds, JupiterSaturnAndUranus) {
              x.profession.action_lord_score[kMercury] = 0.1, x.natal.element_earth_weight = 5;
              x.natal.supporting_sum[kJupiter] = 10, x.benefic_points[kJupiter] = 18;
          },
-         {{"Ju3", S(kMercury), gt, 0}, {"Ju3", S(kMoon), lt, 1}, {"Ju3", S(kSaturn), lt, 1},
+         {{"Ju3", S(kMercury), gt, 0}, {"Ju3", S(kSun), lt, 1}, {"Ju3", S(kMoon), lt, 1}, {"Ju3", S(kVenus), lt, 1},
+          {"Ju3", S(kMars), lt, 1}, {"Ju3", S(kSaturn), lt, 1}, {"Ju3", S(kUranus), lt, 1}, {"Ju3", S(kNeptune), lt, 1},
           {"Ju4", AL(kMercury), gt, 0}, {"Ju4", earth, gt, 4.5}, {"Ju4", Sup(kJupiter), gt, 5}, {"Ju4", fire, lt, 3},
           {"Ju5", B(kJupiter), gt, 17}, {"Ju5", Sup(kJupiter), gt, 9}}},
         {"Jupiter",
