@@ -10,7 +10,7 @@
 #include "core/platform.h"
 #include "core/session.h"
 #include "mainwin/data_entry.h"
-#include "natal/personal_horoscope.h"
+#include "runs/personal_horoscope.h"
 
 // Shows nothing, answers the input box with day_count (the forecast by days asks
 // for it), counts the messages, and has a fixed clock.

@@ -8,15 +8,15 @@
 
 #include "bench_support.h"
 #include "core/session.h"
-#include "forecast/forecast_driver.h"
-#include "forecast/progressed_conjunctions.h"
-#include "forecast/secondary_progression.h"
-#include "forecast/solar_return_texts.h"
-#include "forecast/transit_drivers.h"
-#include "forecast/two_chart_aspect_table.h"
+#include "runs/forecast_driver.h"
+#include "forecast/progressions/progressed_conjunctions.h"
+#include "forecast/progressions/secondary_progression.h"
+#include "forecast/solar_return/solar_return_texts.h"
+#include "forecast/transits/transit_drivers.h"
+#include "forecast/solar_return/two_chart_aspect_table.h"
 #include "report/report_channels.h"
 #include "mainwin/data_entry.h"
-#include "natal/personal_horoscope.h"
+#include "runs/personal_horoscope.h"
 #include "vedic/running_dasha.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "bench_support.h"
 #include "core/session.h"
 #include "mainwin/data_entry.h"
-#include "natal/personal_horoscope.h"
-#include "profession/house_pair_links.h"
+#include "runs/personal_horoscope.h"
+#include "profession/house_formulas/house_pair_links.h"
 
 namespace {
 

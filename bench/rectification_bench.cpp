@@ -9,7 +9,7 @@
 #include "bench_support.h"
 #include "core/chart_state.h"
 #include "mainwin/data_entry.h"
-#include "natal/personal_horoscope.h"
+#include "runs/personal_horoscope.h"
 #include "rectification/candidate_search.h"
 #include "rectification/candidate_lots.h"
 

@@ -28,7 +28,7 @@
 
 #include "forecast/directions/direction_frame.h"
 #include "profession/notation/notation.h"
-#include "profession/profession_emitter.h"
+#include "reading/profession_emitter.h"
 #include "report/report_writer_names.h"
 #include "report/rule_runner.h"
 

@@ -46,7 +46,7 @@
 // stops, which is what stays on disk.
 //
 // The session binds no handler of the main window: whoever makes the window (the
-// program, a test) binds them, all in one place (mainwin/wiring.h).
+// program, a test) binds them, all in one place (runs/wiring.h).
 //
 // A command handler runs its calculation through run_calculation, which calls
 // begin_personal_horoscope, begin_rectification or begin_forecast first, before

@@ -13,7 +13,7 @@
 #include "common/numbers.h"
 #include "core/chart_calls.h"
 #include "core/session.h"
-#include "forecast/solar_return.h"
+#include "forecast/solar_return/solar_return.h"
 #include "report/report_channels.h"
 #include "vedic/dasha_tables.h"
 

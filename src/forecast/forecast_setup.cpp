@@ -7,7 +7,7 @@
 #include "common/numbers.h"
 #include "core/session.h"
 #include "natal/birth_intake.h"
-#include "natal/cosmogram.h"
+#include "natal/cosmogram/cosmogram.h"
 #include "report/report_channels.h"
 
 namespace {

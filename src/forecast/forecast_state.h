@@ -18,12 +18,12 @@
 
 #include "astro/astro_state.h"
 #include "common/var.h"
-#include "forecast/chart_strength_state.h"
+#include "forecast/statistics/chart_strength_state.h"
 #include "forecast/directions/directions_state.h"
-#include "forecast/progression_state.h"
-#include "forecast/solar_cusps_state.h"
-#include "forecast/solar_return_texts_state.h"
-#include "forecast/solar_stats_state.h"
+#include "forecast/progressions/progression_state.h"
+#include "forecast/solar_return/solar_cusps_state.h"
+#include "forecast/solar_return/solar_return_texts_state.h"
+#include "forecast/statistics/solar_stats_state.h"
 
 // What the forecasts remember across calculations. It sits behind a shared
 // pointer so that the copy of the natal state every forecast starts from shares

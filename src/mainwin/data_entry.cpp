@@ -4,7 +4,7 @@
 
 #include "common/numbers.h"
 #include "core/session.h"
-#include "mainwin/entry_checks.h"
+#include "form/entry_checks.h"
 #include "rectification/window_boxes.h"
 
 namespace {

@@ -9,7 +9,7 @@
 struct Session;
 
 // Connects the boxes and options of the form model to their change handlers; part
-// of connect_main_window (mainwin/wiring.h), and all that a test of the boxes
+// of connect_main_window (runs/wiring.h), and all that a test of the boxes
 // without the databases and commands needs.
 void connect_form_handlers(Session& s);
 

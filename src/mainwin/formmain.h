@@ -11,7 +11,7 @@
 // - A list click: set `goro.on_click` / `List1.on_click`; `list_index` holds the
 //   clicked row when it runs.
 // - A box change: `on_change` of a box is set by connect_form_handlers
-//   (mainwin/data_entry.h, part of connect_main_window in mainwin/wiring.h);
+//   (mainwin/data_entry.h, part of connect_main_window in runs/wiring.h);
 //   `set_text` runs it when the text really changes.
 // - An option click: `on_click` of an option runs after the window (or
 //   `select_option`) has made it the selected option of its group.
@@ -20,7 +20,7 @@
 //   main-window handler (a non-modal dialog, say the city picker) calls
 //   `refresh()` so the window shows the new values.
 // - The square chart control `UserControl1`: its place, and in `chart` its drawing
-//   model (mainwin/square_chart.h), on which the routines call setparam. The window
+//   model (form/square_chart.h), on which the routines call setparam. The window
 //   puts the widget that main.cpp makes for it (ui/square_chart_widget.h) there.
 #pragma once
 
@@ -28,8 +28,8 @@
 #include <string>
 #include <vector>
 
-#include "mainwin/controls.h"
-#include "mainwin/square_chart.h"
+#include "form/controls.h"
+#include "form/square_chart.h"
 
 // The square chart control: a user-drawn control with its own drawing model.
 struct SquareChartControl : Control {

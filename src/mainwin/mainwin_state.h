@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/var.h"
-#include "mainwin/sign_display.h"
+#include "form/sign_display.h"
 
 struct MainwinState {
     // Caption of the tab in front ("Годовой", "Совместимость", ...), copied here

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "common/var.h"
-#include "mainwin/city_picker.h"
+#include "form/city_picker.h"
 #include "store/sqlite_db.h"
 
 struct Session;

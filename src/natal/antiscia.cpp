@@ -4,7 +4,7 @@
 
 #include "common/numbers.h"
 #include "core/session.h"
-#include "mainwin/sign_display.h"
+#include "form/sign_display.h"
 #include "chart/dignity_tables.h"
 #include "chart/signs.h"
 

@@ -6,7 +6,7 @@
 #include "common/numbers.h"
 #include "core/chart_calls.h"
 #include "core/session.h"
-#include "mainwin/city_picker.h"
+#include "form/city_picker.h"
 
 namespace {
 

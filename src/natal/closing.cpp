@@ -4,7 +4,7 @@
 
 #include "common/numbers.h"
 #include "core/session.h"
-#include "profession/profession_emitter.h"
+#include "reading/profession_emitter.h"
 #include "report/report_channels.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "chart/signs.h"
 #include "core/session.h"
 #include "store/data_paths.h"
-#include "natal/cosmogram.h"
+#include "natal/cosmogram/cosmogram.h"
 #include "natal/karmic_adjusters.h"
 #include "natal/sign_tables.h"
 

@@ -4,8 +4,8 @@
 #include "chart/arcs.h"
 #include "core/session.h"
 #include "report/report_channels.h"
-#include "natal/cosmogram.h"
-#include "natal/reading_context.h"
+#include "natal/cosmogram/cosmogram.h"
+#include "reading/reading_context.h"
 #include "report/rule_runner.h"
 
 namespace {

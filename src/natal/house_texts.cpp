@@ -4,7 +4,7 @@
 
 #include "core/session.h"
 #include "report/report_channels.h"
-#include "natal/reading_context.h"
+#include "reading/reading_context.h"
 #include "natal/status/status_engine.h"
 #include "report/rule_runner.h"
 

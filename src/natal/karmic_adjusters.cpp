@@ -6,7 +6,7 @@
 #include "chart/signs.h"
 #include "core/session.h"
 #include "report/report_channels.h"
-#include "natal/reading_context.h"
+#include "reading/reading_context.h"
 #include "report/rule_runner.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // personality sentences.
 //
 // The natal members move karmic_status by natal_positions and are called by the
-// natal cosmogram; the solar members (forecast/solar_cosmogram.h) move
+// natal cosmogram; the solar members (forecast/statistics/solar_cosmogram.h) move
 // solar_karmic_status by solar_positions. Where the two apply the same
 // increments they share the tables below. The callers decide which finding
 // holds; a member never tests the finding itself. A member called twice applies

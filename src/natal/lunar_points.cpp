@@ -6,9 +6,9 @@
 #include "chart/signs.h"
 #include "core/session.h"
 #include "report/report_channels.h"
-#include "natal/cosmogram.h"
-#include "natal/reading_context.h"
-#include "natal/cosmogram_weights.h"
+#include "natal/cosmogram/cosmogram.h"
+#include "reading/reading_context.h"
+#include "natal/cosmogram/cosmogram_weights.h"
 #include "report/rule_runner.h"
 
 using emphasis::outweighs;

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "natal/chart_tables_state.h"
-#include "natal/configuration_state.h"
-#include "natal/cosmogram_state.h"
+#include "natal/configurations/configuration_state.h"
+#include "natal/cosmogram/cosmogram_state.h"
 #include "natal/driver_state.h"
 #include "natal/status/status_state.h"
 #include "natal/tables_state.h"

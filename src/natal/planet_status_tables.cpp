@@ -6,7 +6,7 @@
 #include "common/numbers.h"
 #include "core/session.h"
 #include "report/report_channels.h"
-#include "natal/configuration_search.h"
+#include "natal/configurations/configuration_search.h"
 #include "report/print_line.h"
 
 namespace {

@@ -10,7 +10,7 @@
 struct Session;
 
 // The stage that follows the cosmogram statistics: state lines, the configuration
-// search (natal/configuration_search.h), the degree steps, the two lots into
+// search (natal/configurations/configuration_search.h), the degree steps, the two lots into
 // natal_positions 19 and 20, and the three tables.
 void planet_status_tables_and_configurations(Session& s);
 

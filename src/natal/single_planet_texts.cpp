@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "report/report_channels.h"
-#include "natal/configuration_texts.h"
-#include "natal/configuration_vocabulary.h"
+#include "natal/configurations/configuration_texts.h"
+#include "natal/configurations/configuration_vocabulary.h"
 #include "report/rule_runner.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/session.h"
-#include "profession/profession_emitter.h"
+#include "reading/profession_emitter.h"
 #include "report/report_channels.h"
-#include "natal/reading_context.h"
+#include "reading/reading_context.h"
 #include "report/rule_runner.h"
 
 namespace {

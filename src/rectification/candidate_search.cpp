@@ -14,7 +14,7 @@
 #include "core/chart_calls.h"
 #include "core/chart_state.h"
 #include "core/session.h"
-#include "forecast/secondary_progression.h"
+#include "forecast/progressions/secondary_progression.h"
 #include "rectification/arc_tests.h"
 #include "rectification/candidate_bonus.h"
 #include "rectification/candidate_lots.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "common/var.h"
-#include "mainwin/controls.h"
+#include "form/controls.h"
 #include "rectification/typed_birth.h"
 
 struct Session;

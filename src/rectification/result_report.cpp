@@ -9,7 +9,7 @@
 #include "common/numbers.h"
 #include "core/chart_state.h"
 #include "core/session.h"
-#include "mainwin/sign_display.h"
+#include "form/sign_display.h"
 #include "natal/chart_passes.h"
 #include "natal/dignity.h"
 #include "natal/handover.h"

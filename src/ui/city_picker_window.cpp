@@ -11,8 +11,8 @@
 
 #include "common/failure_log.h"
 #include "core/session.h"
-#include "mainwin/city_picker.h"
-#include "mainwin/controls.h"
+#include "form/city_picker.h"
+#include "form/controls.h"
 #include "ui/search_fold.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The window "Города" of the city picker: the country drop-down list and the
-// list of its cities over the picker's model (mainwin/city_picker.h). It is not
+// list of its cities over the picker's model (form/city_picker.h). It is not
 // modal and stays open after a pick; closing it unloads the picker and closes
 // the city database, and the next showing loads it again.
 #pragma once

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "mainwin/square_chart.h"
+#include "form/square_chart.h"
 
 class SquareChartWidget : public QWidget {
     Q_OBJECT

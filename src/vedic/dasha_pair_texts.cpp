@@ -2,7 +2,7 @@
 // its sidereal sign in the year of the forecast.
 #include "chart/signs.h"
 #include "core/session.h"
-#include "forecast/forecast_rules.h"
+#include "reading/forecast_rules.h"
 #include "vedic/dasha_tables.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // the planets in house VII and the lord of VII.
 #include <initializer_list>
 
-#include "natal/reading_context.h"
+#include "reading/reading_context.h"
 #include "report/report_channels.h"
 #include "vedic/vedic_house_rows.h"
 #include "vedic/vedic_reading.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "chart/signs.h"
-#include "natal/reading_context.h"
-#include "profession/profession_emitter.h"
+#include "reading/reading_context.h"
+#include "reading/profession_emitter.h"
 #include "report/report_channels.h"
 #include "vedic/vedic_reading.h"
 #include "vedic/vedic_strength.h"

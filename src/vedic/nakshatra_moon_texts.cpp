@@ -2,8 +2,8 @@
 // the sixth, most of them split by the person's sex.
 #include <cmath>
 
-#include "natal/reading_context.h"
-#include "profession/profession_emitter.h"
+#include "reading/reading_context.h"
+#include "reading/profession_emitter.h"
 #include "report/report_channels.h"
 #include "vedic/nakshatra_table.h"
 #include "vedic/reading_channels.h"

@@ -1,8 +1,8 @@
 // The Vedic reading of the bodies in their sidereal signs: Mercury's block.
 #include <cmath>
 
-#include "natal/reading_context.h"
-#include "profession/profession_emitter.h"
+#include "reading/reading_context.h"
+#include "reading/profession_emitter.h"
 #include "report/report_channels.h"
 #include "vedic/planet_in_sign.h"
 #include "vedic/planet_in_sign_terms.h"

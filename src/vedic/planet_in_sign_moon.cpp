@@ -4,8 +4,8 @@
 
 #include "core/chart_state.h"
 #include "core/session.h"
-#include "natal/reading_context.h"
-#include "profession/profession_emitter.h"
+#include "reading/reading_context.h"
+#include "reading/profession_emitter.h"
 #include "report/report_channels.h"
 #include "vedic/planet_in_sign.h"
 #include "vedic/planet_in_sign_terms.h"

@@ -2,7 +2,7 @@
 // nodes, Rahu (the mean north node) and Ketu (the mean south node).
 #include <cmath>
 
-#include "natal/reading_context.h"
+#include "reading/reading_context.h"
 #include "report/report_channels.h"
 #include "vedic/planet_in_sign.h"
 #include "vedic/planet_in_sign_terms.h"

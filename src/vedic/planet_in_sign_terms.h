@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/session.h"
-#include "natal/reading_context.h"
+#include "reading/reading_context.h"
 
 namespace planet_in_sign_terms {
 

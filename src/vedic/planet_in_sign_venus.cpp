@@ -1,7 +1,7 @@
 // The Vedic reading of the bodies in their sidereal signs: Venus's block.
 #include <cmath>
 
-#include "natal/reading_context.h"
+#include "reading/reading_context.h"
 #include "report/report_channels.h"
 #include "vedic/planet_in_sign.h"
 #include "vedic/planet_in_sign_terms.h"

@@ -2,7 +2,7 @@
 // a chapter file or the profession line on almost every line.
 #pragma once
 
-#include "profession/profession_emitter.h"
+#include "reading/profession_emitter.h"
 #include "report/report_channels.h"
 
 namespace vedic_channels {

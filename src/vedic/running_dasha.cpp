@@ -11,8 +11,8 @@
 #include <initializer_list>
 
 #include "core/session.h"
-#include "forecast/forecast_labels.h"
-#include "forecast/forecast_rules.h"
+#include "reading/forecast_labels.h"
+#include "reading/forecast_rules.h"
 #include "vedic/running_dasha_terms.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <initializer_list>
 
 #include "core/session.h"
-#include "forecast/forecast_lines.h"
-#include "forecast/forecast_rules.h"
+#include "reading/forecast_lines.h"
+#include "reading/forecast_rules.h"
 #include "vedic/running_dasha.h"
 #include "vedic/running_dasha_terms.h"
 

@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "chart/dignity_tables.h"
-#include "natal/reading_context.h"
+#include "reading/reading_context.h"
 #include "report/report_channels.h"
 #include "vedic/vedic_house_rows.h"
 #include "vedic/vedic_reading.h"

@@ -4,8 +4,8 @@
 // scores, the mother's score and the trade and astrology counters.
 #include <cmath>
 
-#include "natal/reading_context.h"
-#include "profession/profession_emitter.h"
+#include "reading/reading_context.h"
+#include "reading/profession_emitter.h"
 #include "profession/profession_state.h"
 #include "report/report_channels.h"
 #include "vedic/vedic_house_rows.h"

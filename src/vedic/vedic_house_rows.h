@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "natal/reading_context.h"
+#include "reading/reading_context.h"
 
 namespace vedic_rows {
 

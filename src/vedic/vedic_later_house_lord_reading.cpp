@@ -3,7 +3,7 @@
 // closing rules on long life and the mother that read no lord's house.
 #include <cmath>
 
-#include "natal/reading_context.h"
+#include "reading/reading_context.h"
 #include "profession/profession_state.h"
 #include "report/report_channels.h"
 #include "vedic/vedic_house_rows.h"

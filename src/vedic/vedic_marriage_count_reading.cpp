@@ -1,7 +1,7 @@
 // How many wives, husbands or marriages: the planets in houses II, VII, VIII and
 // XI, the lords of the houses, Venus against Saturn and the marriage scores.
 #include "chart/dignity_tables.h"
-#include "natal/reading_context.h"
+#include "reading/reading_context.h"
 #include "report/report_channels.h"
 #include "vedic/vedic_house_rows.h"
 #include "vedic/vedic_reading.h"

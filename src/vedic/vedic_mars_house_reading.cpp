@@ -5,8 +5,8 @@
 // expenses. The chain of houses passes over house VI: Mars there reads nothing.
 #include <cmath>
 
-#include "natal/reading_context.h"
-#include "profession/profession_emitter.h"
+#include "reading/reading_context.h"
+#include "reading/profession_emitter.h"
 #include "profession/profession_state.h"
 #include "report/report_channels.h"
 #include "vedic/vedic_house_rows.h"

@@ -3,7 +3,7 @@
 // learning and speech, career and side incomes. Mercury in house XII reads nothing.
 #include <cmath>
 
-#include "natal/reading_context.h"
+#include "reading/reading_context.h"
 #include "profession/profession_state.h"
 #include "report/report_channels.h"
 #include "vedic/vedic_house_rows.h"

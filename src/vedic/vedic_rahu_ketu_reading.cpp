@@ -5,7 +5,7 @@
 // house X or XII and Ketu in house VIII or IX read nothing.
 #include <cmath>
 
-#include "natal/reading_context.h"
+#include "reading/reading_context.h"
 #include "report/report_channels.h"
 #include "vedic/vedic_house_rows.h"
 #include "vedic/vedic_reading.h"

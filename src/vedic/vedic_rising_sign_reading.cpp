@@ -2,7 +2,7 @@
 // sign, the lord of house V in house IV, and Venus in Virgo.
 #include <cmath>
 
-#include "natal/reading_context.h"
+#include "reading/reading_context.h"
 #include "report/report_channels.h"
 #include "vedic/vedic_reading.h"
 

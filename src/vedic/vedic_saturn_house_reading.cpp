@@ -5,7 +5,7 @@
 // Every house has a block; Saturn in house XI only raises the wealth score.
 #include <cmath>
 
-#include "natal/reading_context.h"
+#include "reading/reading_context.h"
 #include "report/report_channels.h"
 #include "vedic/vedic_house_rows.h"
 #include "vedic/vedic_reading.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "chart/dignity_tables.h"
-#include "natal/reading_context.h"
-#include "profession/profession_emitter.h"
+#include "reading/reading_context.h"
+#include "reading/profession_emitter.h"
 #include "profession/profession_state.h"
 #include "report/report_channels.h"
 #include "vedic/vedic_house_rows.h"

@@ -5,7 +5,7 @@
 // block of house II is empty.
 #include <cmath>
 
-#include "natal/reading_context.h"
+#include "reading/reading_context.h"
 #include "report/report_channels.h"
 #include "vedic/vedic_house_rows.h"
 #include "vedic/vedic_reading.h"

@@ -2,7 +2,7 @@
 // and XI), their lords, Jupiter, Venus and Saturn; sentences on wealth and
 // poverty, and the wealth, poverty and fame scores they raise.
 #include "chart/dignity_tables.h"
-#include "natal/reading_context.h"
+#include "reading/reading_context.h"
 #include "report/report_channels.h"
 #include "vedic/vedic_house_rows.h"
 #include "vedic/vedic_reading.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "forecast/forecast_driver.h"
+#include "runs/forecast_driver.h"
 #include "support/typed_birth.h"
 
 namespace {

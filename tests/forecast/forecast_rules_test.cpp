@@ -1,12 +1,12 @@
 // The layer of the forecast text tables: labels, point cases, headings by pass.
-#include "forecast/forecast_rules.h"
+#include "reading/forecast_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "forecast/transit_fixture.h"
+#include "forecast/transits/transit_fixture.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "chart/points.h"
-#include "forecast/forecast_labels.h"
-#include "forecast/transit_fixture.h"
+#include "reading/forecast_labels.h"
+#include "forecast/transits/transit_fixture.h"
 
 namespace {
 

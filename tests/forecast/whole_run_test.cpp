@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "forecast/forecast_driver.h"
+#include "runs/forecast_driver.h"
 #include "support/golden_files.h"
 #include "support/typed_birth.h"
 

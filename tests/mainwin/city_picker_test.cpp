@@ -9,9 +9,9 @@
 
 #include "common/text.h"
 #include "core/session.h"
-#include "mainwin/city_picker.h"
+#include "form/city_picker.h"
 #include "mainwin/people_db.h"
-#include "mainwin/wiring.h"
+#include "runs/wiring.h"
 #include "store/sqlite_db.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/session.h"
-#include "mainwin/sign_display.h"
+#include "form/sign_display.h"
 #include "support/scripted_platform.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/session.h"
-#include "mainwin/square_chart.h"
+#include "form/square_chart.h"
 #include "support/scripted_platform.h"
 
 using Kind = DrawOp::Kind;

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/session.h"
-#include "mainwin/wiring.h"
+#include "runs/wiring.h"
 #include "support/child_run.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"

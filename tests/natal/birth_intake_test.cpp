@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "common/numbers.h"
-#include "mainwin/entry_checks.h"
+#include "form/entry_checks.h"
 #include "natal/birth_intake.h"
-#include "natal/natal_driver.h"
+#include "runs/natal_driver.h"
 #include "support/typed_birth.h"
 
 namespace {

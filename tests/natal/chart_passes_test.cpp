@@ -6,7 +6,7 @@
 #include "chart/arcs.h"
 #include "core/chart_calls.h"
 #include "natal/chart_passes.h"
-#include "natal/natal_driver.h"
+#include "runs/natal_driver.h"
 #include "support/typed_birth.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "natal/cosmogram_fixture.h"
-#include "natal/cosmogram.h"
+#include "natal/cosmogram/cosmogram_fixture.h"
+#include "natal/cosmogram/cosmogram.h"
 
 namespace {
 

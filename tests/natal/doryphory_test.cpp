@@ -2,8 +2,8 @@
 // texts.
 #include <gtest/gtest.h>
 
-#include "natal/cosmogram_fixture.h"
-#include "natal/cosmogram.h"
+#include "natal/cosmogram/cosmogram_fixture.h"
+#include "natal/cosmogram/cosmogram.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "common/text.h"
 #include "natal/handover.h"
-#include "natal/natal_driver.h"
+#include "runs/natal_driver.h"
 #include "report/report_files.h"
 #include "support/typed_birth.h"
 

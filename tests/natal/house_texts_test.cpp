@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "natal/ascendant_conjunction_texts.h"
+#include "natal/aspects/ascendant_conjunction_texts.h"
 #include "natal/house_texts.h"
 #include "natal/reading_fixture.h"
 

@@ -5,9 +5,9 @@
 #include <sstream>
 #include <string>
 
-#include "forecast/solar_cosmogram.h"
-#include "natal/cosmogram_fixture.h"
-#include "natal/cosmogram.h"
+#include "forecast/statistics/solar_cosmogram.h"
+#include "natal/cosmogram/cosmogram_fixture.h"
+#include "natal/cosmogram/cosmogram.h"
 #include "natal/karmic_adjusters.h"
 
 namespace {

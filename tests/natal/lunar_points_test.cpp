@@ -1,8 +1,8 @@
 // Karmic status of the nodes, Selena and Lilith in the natal chart.
 #include <gtest/gtest.h>
 
-#include "natal/cosmogram_fixture.h"
-#include "natal/cosmogram.h"
+#include "natal/cosmogram/cosmogram_fixture.h"
+#include "natal/cosmogram/cosmogram.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "common/text.h"
-#include "mainwin/square_chart.h"
+#include "form/square_chart.h"
 #include "natal/chart_passes.h"
-#include "natal/personal_horoscope.h"
+#include "runs/personal_horoscope.h"
 #include "rectification/typed_birth.h"
 #include "support/typed_birth.h"
 

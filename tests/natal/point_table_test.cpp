@@ -5,7 +5,7 @@
 
 #include "natal/natal_session.h"
 #include "natal/point_table.h"
-#include "profession/house_bonus.h"
+#include "profession/significance/house_bonus.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "natal/configuration_fixture.h"
+#include "natal/configurations/configuration_fixture.h"
 #include "natal/planet_status_tables.h"
 #include "report/print_line.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/session.h"
-#include "profession/profession_emitter.h"
+#include "reading/profession_emitter.h"
 #include "report/report_channels.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"

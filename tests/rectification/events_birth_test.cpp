@@ -11,9 +11,9 @@
 
 #include "core/chart_state.h"
 #include "mainwin/data_entry.h"
-#include "natal/personal_horoscope.h"
+#include "runs/personal_horoscope.h"
 #include "rectification/event_form.h"
-#include "rectification/rectification_run.h"
+#include "runs/rectification_run.h"
 #include "rectification/typed_birth.h"
 #include "support/golden_files.h"
 #include "support/life_events.h"

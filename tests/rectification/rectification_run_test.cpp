@@ -11,7 +11,7 @@
 
 #include "core/chart_state.h"
 #include "rectification/event_form.h"
-#include "rectification/rectification_run.h"
+#include "runs/rectification_run.h"
 #include "support/golden_files.h"
 #include "support/life_events.h"
 #include "support/typed_birth.h"

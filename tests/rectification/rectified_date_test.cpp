@@ -12,7 +12,7 @@
 #include "core/chart_state.h"
 #include "natal/dignity.h"
 #include "rectification/event_form.h"
-#include "rectification/rectification_run.h"
+#include "runs/rectification_run.h"
 #include "rectification/result_report.h"
 #include "support/life_events.h"
 #include "support/session_fixture.h"

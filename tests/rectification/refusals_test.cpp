@@ -12,10 +12,10 @@
 
 #include "core/calculation_error.h"
 #include "core/chart_state.h"
-#include "natal/natal_driver.h"
+#include "runs/natal_driver.h"
 #include "rectification/candidate_search.h"
 #include "rectification/event_form.h"
-#include "rectification/rectification_run.h"
+#include "runs/rectification_run.h"
 #include "rectification/window_boxes.h"
 #include "support/golden_files.h"
 #include "support/life_events.h"

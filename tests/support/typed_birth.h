@@ -10,9 +10,9 @@
 
 #include "common/text.h"
 #include "core/session.h"
-#include "forecast/forecast_driver.h"
+#include "runs/forecast_driver.h"
 #include "mainwin/data_entry.h"
-#include "natal/personal_horoscope.h"
+#include "runs/personal_horoscope.h"
 #include "report/report_channels.h"
 #include "support/session_fixture.h"
 

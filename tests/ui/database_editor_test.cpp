@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "core/session.h"
-#include "mainwin/city_picker.h"
+#include "form/city_picker.h"
 #include "mainwin/people_db.h"
 #include "store/sqlite_db.h"
 #include "support/scripted_platform.h"

@@ -10,8 +10,8 @@
 #include <QPushButton>
 
 #include "core/session.h"
-#include "mainwin/wiring.h"
-#include "natal/personal_horoscope.h"
+#include "runs/wiring.h"
+#include "runs/personal_horoscope.h"
 #include "rectification/event_form.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "profession/profession_significator.h"
+#include "profession/significance/profession_significator.h"
 #include "ui/qt_platform.h"
 #include "ui_test_app.h"
 

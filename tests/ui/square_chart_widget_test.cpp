@@ -5,7 +5,7 @@
 #include <QImage>
 
 #include "core/session.h"
-#include "mainwin/square_chart.h"
+#include "form/square_chart.h"
 #include "support/scripted_platform.h"
 #include "ui/square_chart_widget.h"
 #include "ui/ui_test_app.h"

@@ -2,7 +2,7 @@
 // the planets in the houses: bodies put into houses rather than signs.
 #pragma once
 
-#include "natal/reading_context.h"
+#include "reading/reading_context.h"
 #include "vedic/vedic_reading.h"
 #include "whole_sign_chart.h"
 

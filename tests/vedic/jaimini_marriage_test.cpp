@@ -2,7 +2,7 @@
 // children rows that see an earlier raise, and the man's and woman's sentences.
 #include <gtest/gtest.h>
 
-#include "natal/reading_context.h"
+#include "reading/reading_context.h"
 #include "vedic/vedic_reading.h"
 #include "whole_sign_chart.h"
 

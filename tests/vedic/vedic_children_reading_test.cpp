@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "natal/reading_context.h"
+#include "reading/reading_context.h"
 #include "vedic/vedic_reading.h"
 #include "whole_sign_chart.h"
 

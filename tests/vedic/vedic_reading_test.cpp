@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/dignity_tables.h"
-#include "natal/reading_context.h"
+#include "reading/reading_context.h"
 #include "vedic/vedic_reading.h"
 #include "vedic/vedic_strength.h"
 #include "whole_sign_chart.h"

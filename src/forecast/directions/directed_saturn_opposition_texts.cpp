@@ -4,7 +4,7 @@
 #include "core/session.h"
 #include "forecast/directions/direction_frame.h"
 #include "forecast/directions/direction_texts.h"
-#include "forecast/forecast_lines.h"
+#include "reading/forecast_lines.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "forecast/directions/directed_sun_cases.h"
 #include "core/session.h"
 #include "forecast/directions/direction_frame.h"
-#include "forecast/forecast_lines.h"
+#include "reading/forecast_lines.h"
 
 namespace {
 

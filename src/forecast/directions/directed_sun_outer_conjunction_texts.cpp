@@ -6,7 +6,7 @@
 
 #include "core/session.h"
 #include "forecast/directions/direction_frame.h"
-#include "forecast/forecast_lines.h"
+#include "reading/forecast_lines.h"
 
 std::vector<direction_rules::PointCase> directed_sun_outer_planet_cases() {
     using namespace direction_rules;

@@ -7,7 +7,7 @@
 #include "chart/signs.h"
 #include "core/session.h"
 #include "forecast/directions/direction_frame.h"
-#include "forecast/forecast_lines.h"
+#include "reading/forecast_lines.h"
 
 namespace {
 

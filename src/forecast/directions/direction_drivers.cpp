@@ -9,7 +9,7 @@
 #include "forecast/directions/direction_frame.h"
 #include "forecast/directions/direction_texts.h"
 #include "forecast/directions/primary_directions.h"
-#include "forecast/forecast_rules.h"
+#include "reading/forecast_rules.h"
 
 namespace {
 

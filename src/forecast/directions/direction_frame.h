@@ -37,7 +37,7 @@
 #include <optional>
 #include <vector>
 
-#include "forecast/forecast_rules.h"
+#include "reading/forecast_rules.h"
 #include "report/report_channels.h"
 
 struct Session;

@@ -11,7 +11,7 @@
 #include "forecast/directions/direction_frame.h"
 #include "forecast/directions/direction_texts.h"
 #include "forecast/directions/primary_directions.h"
-#include "forecast/solar_return.h"
+#include "forecast/solar_return/solar_return.h"
 #include "report/report_channels.h"
 
 namespace directions {

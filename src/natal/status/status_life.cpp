@@ -6,7 +6,7 @@
 
 #include "common/numbers.h"
 #include "core/session.h"
-#include "natal/reading_context.h"
+#include "reading/reading_context.h"
 #include "report/report_channels.h"
 #include "report/rule_runner.h"
 

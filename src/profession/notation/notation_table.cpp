@@ -6,7 +6,7 @@
 #include "astro/house_of_longitude.h"
 #include "core/session.h"
 #include "profession/notation/notation_detail.h"
-#include "profession/profession_emitter.h"
+#include "reading/profession_emitter.h"
 #include "report/report_channels.h"
 
 namespace notation {

@@ -1,0 +1,94 @@
+// The city picker: the window "Города" over the city database NewDB.sqlite. A
+// country chosen in the drop-down list lists its cities; a click on a city fills
+// the coordinates, the zone and the place name into the main window's boxes of
+// the tab in front, sets the working variables of the historical zone rules and
+// runs them.
+//
+// City ids start at 7113: from that id on the minute columns hold true arc
+// minutes (a city with a smaller id would hold hundredths of a degree and keep
+// its stored offset with summer time, a convention the shipped database does not
+// use). Choosing the country with id 269 lists the cities stored under 159.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "common/var.h"
+#include "form/controls.h"
+#include "store/sqlite_db.h"
+
+struct Session;
+
+// From this city id on the minute columns hold arc minutes.
+inline constexpr int city_id_first_minutes = 7113;
+// 21 June 1930: before this date the standard zone is one hour below the stored one.
+inline constexpr int decree_time_start_year = 1930, decree_time_start_month = 6, decree_time_start_day = 21;
+
+// The form `goroda`: its caption, its two lists and the open city database.
+struct CityPickerForm {
+    std::string caption = "Города";
+    Geometry geometry{0, 0, 3270, 8490};  // opens in the middle of the screen
+    ComboBox strani;   // countries; item data: country id
+    ListBox goroda;    // cities of the chosen country; item data: city id
+    // What the country list shows while no country has been chosen.
+    std::string strani_prompt = "Страны";
+
+    bool loaded = false;
+    bool visible = false;
+    std::unique_ptr<SqliteDb> dbsCurrent;  // open from loading to unloading
+};
+
+// One city row as read; a Null column stays empty.
+struct CityRow {
+    std::optional<double> sg, sm, dg, dm, raznica;
+    std::optional<double> k;
+    bool k_is_null = true;
+    std::optional<std::string> gorod;
+};
+
+// The last city picked, on which tab, and what its pick (or the last change of
+// that tab's date) left in the tab's zone box. Inactive on "Ректификация", whose
+// date is the life event's, and once the user typed over the zone box.
+struct LastCityPick {
+    bool active = false;
+    long long city_id = 0;
+    CityRow row;
+    std::string tab;
+    std::string zone_box_text;
+};
+
+struct CityPicker {
+    CityPickerForm form;
+    LastCityPick last_pick;
+    std::filesystem::path database_path;  // NewDB.sqlite
+    // Set by the window that shows the picker: makes it visible (Qt window).
+    std::function<void()> on_show;
+    // Set by the window: the lists changed, show them again.
+    std::function<void()> on_refresh;
+};
+
+// "Города" / "База городов": shows the picker, loading it first when needed.
+void show_city_picker(Session& s, CityPicker& p);
+// Loading: opens the city database and fills the country list. False (with a
+// message box) when the database cannot be opened.
+bool city_picker_Form_Load(Session& s, CityPicker& p);
+// The user closed the window: closes the database and forgets the lists.
+void city_picker_Form_Unload(CityPicker& p);
+// A country chosen (p.form.strani.list_index): lists its cities.
+void strani_Click(Session& s, CityPicker& p);
+// A city clicked (p.form.goroda.list_index): fills the boxes and runs the zone rules.
+void goroda_Click(Session& s, CityPicker& p);
+
+// A date or time box of `tab` changed (typing, or loading a person). While the
+// zone box of the tab the last city was picked on still shows what that pick
+// wrote, the zone boxes and variables become what a new pick of that city would
+// give on the new date: a city picked before the date gets the zone of the date.
+// Nothing happens while a calculation runs (its own writes into the boxes).
+void city_date_changed(Session& s, CityPicker& p, const std::string& tab);
+
+// The historical zone rules as the city click runs them: the standard offset and
+// summer time of the region on the working date, then the zone box l_8.
+void run_historical_zone_offsets(Session& s);

@@ -1,0 +1,230 @@
+#include "form/entry_checks.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "astro/calendar.h"
+#include "astro/city_minutes.h"
+#include "common/box_check.h"
+#include "common/numbers.h"
+#include "core/session.h"
+
+namespace {
+
+using box_check::Reading;
+using box_check::Rule;
+
+constexpr const char* kPersonal = "Личный";
+constexpr const char* kYear = "Годовой";
+constexpr const char* kDays = "Прогноз по дням";
+constexpr const char* kSecond = "Совместимость";
+
+std::string caption(const char* box, const char* tab) {
+    return std::string("«") + box + "» (вкладка «" + tab + "»)";
+}
+
+// A box, what it accepts, and the program's own warnings that stand in for the
+// Russian message in the cases they name.
+struct Box {
+    TextBox Formmain::*box;
+    Rule rule;
+    const char* when_empty = nullptr;
+    const char* when_below = nullptr;
+    const char* when_above = nullptr;
+    // The forecast's own warnings have always come without a title.
+    const char* warning_title = "Vortanel";
+};
+
+struct Message {
+    std::string text;
+    std::string title = "Vortanel";
+};
+
+std::optional<Message> check(const Formmain& f, const Box& b) {
+    const std::string& text = (f.*b.box).text;
+    const Reading r = box_check::read(text);
+    const char* warning = nullptr;
+    if (r.kind == Reading::Kind::Empty) warning = b.when_empty;
+    if (r.kind == Reading::Kind::Number && r.value < b.rule.min) warning = b.when_below;
+    if (r.kind == Reading::Kind::Number && r.value > b.rule.max) warning = b.when_above;
+    if (warning) return Message{warning, b.warning_title};
+    if (auto refusal = box_check::refusal(b.rule, text)) return Message{*refusal};
+    return std::nullopt;
+}
+
+// The number of a box that passed its check (an empty box as 0).
+double checked_value(const TextBox& box) { return box_check::read(box.text).value; }
+
+// Degrees and minutes together: within ±limit degrees. `per_degree` is 60 for arc
+// minutes, 100 for the hundredths some old city rows keep in the minutes box.
+std::optional<std::string> angle_check(const TextBox& degrees, const TextBox& minutes, double per_degree,
+                                       double limit, const char* what, const char* tab) {
+    const double d = checked_value(degrees), m = checked_value(minutes);
+    if (std::fabs(d) + std::fabs(m) / per_degree <= limit) return std::nullopt;
+    return box_check::combined_refusal(std::string(what) + " (вкладка «" + tab + "»)",
+                                       num::display(d) + "° " + num::display(std::fabs(m)) + "′",
+                                       "от -" + num::display(limit) + "° до " + num::display(limit) + "°");
+}
+
+// Hours and minutes of a zone together: within ±14 hours.
+constexpr double kZoneLimit = 14;
+// The zone boxes of the forecast tabs show the zone in force on the forecast
+// date, which the forecast itself writes there: a standard zone of ±14 hours
+// with an hour of summer time (or the hour below standard of the winter of
+// 1991) gives ±15, and the next forecast must accept what this one wrote.
+constexpr double kForecastZoneLimit = kZoneLimit + 1;
+std::optional<std::string> zone_check(const TextBox& hours, const TextBox& minutes, const char* tab) {
+    const double h = checked_value(hours), m = checked_value(minutes);
+    if (std::fabs(h) + std::fabs(m) / 60 <= kZoneLimit) return std::nullopt;
+    return box_check::combined_refusal(std::string("Разница с Гринвичем (вкладка «") + tab + "»)",
+                                       num::display(h) + " ч " + num::display(std::fabs(m)) + " мин",
+                                       "от -14 до 14 часов");
+}
+
+// A day the month of that year does not have (31 April, 29 February 2001).
+std::optional<std::string> date_check(const TextBox& year, const TextBox& month, double day) {
+    const double y = checked_value(year), m = checked_value(month);
+    const int length = days_in_month(m, y);
+    if (day <= length) return std::nullopt;
+    return box_check::impossible_date(static_cast<int>(day), static_cast<int>(m), static_cast<int>(y), length);
+}
+
+Rule whole(const char* box, const char* tab, double min, double max, bool empty_ok = false) {
+    return Rule{caption(box, tab), min, max, true, empty_ok};
+}
+Rule number(const char* box, const char* tab, double min, double max, bool empty_ok = false) {
+    return Rule{caption(box, tab), min, max, false, empty_ok};
+}
+
+// The minutes of a place as the calculations read them: hundredths of a degree
+// after a city of the old part of the city database was picked, else arc minutes.
+double minutes_per_degree(const Session& s) {
+    return coordinate_minutes_are_hundredths(s.chart_state[kLastCityId]) ? 100 : 60;
+}
+Rule place_minutes(const char* box, const char* tab, double per_degree, bool empty_ok = true) {
+    return number(box, tab, -(per_degree - 1), per_degree - 1, empty_ok);
+}
+
+// Goes through the checks in order and shows the first message there is.
+class Checker {
+public:
+    explicit Checker(Session& s) : s_(s) {}
+    Checker& box(const Box& b) {
+        if (!message_) message_ = check(s_.form, b);
+        return *this;
+    }
+    template <typename F>
+    Checker& then(F&& f) {
+        if (message_) return *this;
+        if (std::optional<std::string> text = f()) message_ = Message{*text};
+        return *this;
+    }
+    bool passed() {
+        if (!message_) return true;
+        s_.platform.message_box(message_->text, message_->title);
+        return false;
+    }
+
+private:
+    Session& s_;
+    std::optional<Message> message_;
+};
+
+// The four boxes of a place: latitude degrees and minutes, longitude degrees and
+// minutes, each pair also together. Empty degree boxes stand for a place the
+// calculation fills in itself where degrees_empty_ok is set.
+using BoxOf = TextBox Formmain::*;
+void place_boxes(Checker& c, const Formmain& f, std::array<BoxOf, 4> boxes, const char* tab, double per_degree,
+                 bool degrees_empty_ok) {
+    const auto [latitude, latitude_minutes, longitude, longitude_minutes] = boxes;
+    c.box({latitude, number("Широта, градусы", tab, -90, 90, degrees_empty_ok)})
+        .box({latitude_minutes, place_minutes("Широта, минуты", tab, per_degree)})
+        .then([&] { return angle_check(f.*latitude, f.*latitude_minutes, per_degree, 90, "Широта", tab); })
+        .box({longitude, number("Долгота, градусы", tab, -180, 180, degrees_empty_ok)})
+        .box({longitude_minutes, place_minutes("Долгота, минуты", tab, per_degree)})
+        .then([&] { return angle_check(f.*longitude, f.*longitude_minutes, per_degree, 180, "Долгота", tab); });
+}
+
+// The birth boxes a forecast reads: the time, the zone and the place.
+void birth_time_and_place(Checker& c, Session& s) {
+    const double per_degree = minutes_per_degree(s);
+    const Formmain& f = s.form;
+    c.box({&Formmain::l_6, number("Час", kPersonal, 0, 23, true)})
+        .box({&Formmain::l_7, number("Минуты", kPersonal, 0, 59, true)})
+        .box({&Formmain::Text3, number("Секунды", kPersonal, 0, 59, true)})
+        .box({&Formmain::l_8, number("Разница с Гринвичем", kPersonal, -kZoneLimit, kZoneLimit)})
+        .box({&Formmain::Text6, number("Разница с Гринвичем, минуты", kPersonal, -59, 59, true)})
+        .then([&] { return zone_check(f.l_8, f.Text6, kPersonal); });
+    place_boxes(c, f, {&Formmain::l_10, &Formmain::l_11, &Formmain::l_12, &Formmain::l_13}, kPersonal, per_degree,
+                false);
+}
+
+// The place and zone of "Годовой"; empty place boxes stand for the birth place.
+void year_place(Checker& c, Session& s) {
+    const double per_degree = minutes_per_degree(s);
+    const Formmain& f = s.form;
+    c.box({&Formmain::Text30, number("Разница с Гринвичем", kYear, -kForecastZoneLimit, kForecastZoneLimit)});
+    place_boxes(c, f, {&Formmain::Text26, &Formmain::Text27, &Formmain::Text28, &Formmain::Text29}, kYear, per_degree,
+                true);
+}
+
+constexpr double kFirstYear = 1, kLastYear = 4000;
+
+}  // namespace
+
+bool birth_entries_accepted(Session& s) {
+    const Formmain& f = s.form;
+    Checker c(s);
+    c.box({&Formmain::l_4, whole("Месяц", kPersonal, 1, 12), nullptr, nullptr, "Illegal month>12"})
+        .box({&Formmain::l_3, whole("Год", kPersonal, kFirstYear, kLastYear), nullptr, nullptr, "year>4000"})
+        .box({&Formmain::l_5, whole("Число", kPersonal, 1, 31), "Day>31", "Day>31", "Day>31"})
+        .then([&]() -> std::optional<std::string> {
+            // September 1616 is computed for its 29th whatever day was typed.
+            if (checked_value(f.l_3) == 1616 && checked_value(f.l_4) == 9) return std::nullopt;
+            return date_check(f.l_3, f.l_4, checked_value(f.l_5));
+        });
+    birth_time_and_place(c, s);
+    return c.passed();
+}
+
+bool year_forecast_entries_accepted(Session& s) {
+    Checker c(s);
+    c.box({&Formmain::Solaryear, whole("Год прогноза", kYear, kFirstYear, kLastYear)})
+        .box({&Formmain::so, whole("Соляр", kYear, kFirstYear, kLastYear)});
+    year_place(c, s);
+    birth_time_and_place(c, s);
+    return c.passed();
+}
+
+bool day_forecast_entries_accepted(Session& s) {
+    const Formmain& f = s.form;
+    Checker c(s);
+    c.box({&Formmain::TEXT68, whole("Год прогноза", kDays, kFirstYear, kLastYear)})
+        .box({&Formmain::Text62, whole("Месяц", kDays, 1, 12), nullptr, nullptr, "Illegal month", ""})
+        .box({&Formmain::Text66, whole("Число", kDays, 1, 31), nullptr, nullptr, "Illegal Day", ""})
+        .then([&] { return date_check(f.TEXT68, f.Text62, checked_value(f.Text66)); })
+        .box({&Formmain::Text84, number("Час", kDays, 0, 23, true)})
+        .box({&Formmain::Text85, number("Минуты", kDays, 0, 59, true)})
+        .box({&Formmain::Text69,
+              number("Разница с Гринвичем", kDays, -kForecastZoneLimit, kForecastZoneLimit, true)});
+    // The minutes boxes of this tab count as minutes of arc.
+    place_boxes(c, f, {&Formmain::Text80, &Formmain::Text79, &Formmain::Text78, &Formmain::Text77}, kDays, 60, true);
+    year_place(c, s);
+    birth_time_and_place(c, s);
+    return c.passed();
+}
+
+bool second_person_entries_accepted(Session& s) {
+    const Formmain& f = s.form;
+    Checker c(s);
+    c.box({&Formmain::v3, whole("Месяц", kSecond, 1, 12)})
+        .box({&Formmain::v2, whole("Год", kSecond, kFirstYear, kLastYear)})
+        .box({&Formmain::v4, whole("Число", kSecond, 1, 31)})
+        .then([&] { return date_check(f.v2, f.v3, checked_value(f.v4)); })
+        .box({&Formmain::v5, number("Час", kSecond, 0, 23, true)})
+        .box({&Formmain::v6, number("Минуты", kSecond, 0, 59, true)})
+        .box({&Formmain::Text10, number("Разница с Гринвичем", kSecond, -kZoneLimit, kZoneLimit, true)});
+    return c.passed();
+}

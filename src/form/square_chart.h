@@ -1,0 +1,140 @@
+// The square chart control: the Vedic chart of the person as a square
+// North-Indian chart of twelve cells, with the Ascendant's sign in the top middle
+// cell, the other signs counter-clockwise after it, and the glyphs of the Sun,
+// the Moon, the five classical planets and the two lunar nodes in the cells of
+// their sidereal signs.
+//
+// This is the control's logic without a window: it keeps the control's state
+// and produces the drawing as a list of operations in twips (clear, stretch the
+// background picture, set one point). The Qt widget (ui/square_chart_widget.h)
+// runs those operations on its own bitmap, so what is drawn stays until the next
+// clear, and tests read the operations directly.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "astro/astro_state.h"
+#include "common/glyph_file.h"
+#include "common/var.h"
+#include "form/controls.h"
+
+struct Session;
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// One drawing operation on the control's surface; coordinates in twips.
+struct DrawOp {
+    enum class Kind { Clear, StretchPicture, SetPoint };
+    Kind kind = Kind::Clear;
+    int x = 0, y = 0;           // SetPoint: the point; StretchPicture: top left
+    int width = 0, height = 0;  // StretchPicture: the target size
+    Rgb colour;                 // Clear: the back colour; SetPoint: the point's colour
+    friend bool operator==(const DrawOp&, const DrawOp&) = default;
+};
+
+// What runs the operations: the widget's bitmap, or anything a test wants.
+class DrawingSurface {
+public:
+    virtual ~DrawingSurface() = default;
+    virtual void clear(Rgb back_colour) = 0;
+    // Paint the background picture stretched over the rectangle.
+    virtual void stretch_picture(int x, int y, int width, int height) = 0;
+    virtual void set_point(int x, int y, Rgb colour) = 0;
+};
+
+namespace square_chart {
+
+using ::twips_per_pixel;
+inline constexpr Rgb back_colour{192, 192, 192};
+// The background picture is painted only on a control bigger than this (width +
+// height, twips): on a tiny control it would be a smear.
+inline constexpr int min_picture_extent = 200;
+// Radius of the circle around a cell's centre on which its bodies sit, twips.
+inline constexpr int body_circle_radius = 300;
+// Angle between neighbouring bodies of one cell, radians.
+inline constexpr double body_angle_step = 0.6;
+// The value of the drawing switch (kSquareChartSwitch) that keeps the control blank.
+inline constexpr double drawing_switch_blank = 9;
+
+// Start angle, radians, of the bodies of each cell 1..12 (element 0 unused),
+// chosen so the bodies keep clear of the cell's sign glyph and its edges.
+inline constexpr std::array<double, 13> cell_base_angles = {
+    0, 2.8, 3.4, 2.2, 2.8, 2.2, 0.4, 2.8, 0.4, 5, 2.8, 5, 3.4};
+
+// Colours of the sign glyphs, by sign 1 (Aries) .. 12 (Pisces).
+inline constexpr std::array<Rgb, 13> sign_glyph_colours = {{
+    {0, 0, 0},
+    {255, 0, 0}, {0, 0, 192}, {255, 128, 0}, {0, 192, 0}, {238, 238, 0}, {255, 128, 0},
+    {0, 0, 192}, {230, 0, 0}, {192, 0, 192}, {0, 0, 0}, {192, 64, 0}, {255, 128, 255},
+}};
+
+// Colours of the body glyphs, by body 1 (Sun) .. 7 (Saturn), 8 north node, 9 south node.
+inline constexpr std::array<Rgb, 10> planet_glyph_colours = {{
+    {0, 0, 0},
+    {255, 255, 0}, {0, 255, 0}, {255, 128, 0}, {0, 0, 192}, {255, 0, 0}, {255, 0, 255},
+    {128, 128, 128}, {192, 192, 192}, {192, 192, 192},
+}};
+
+// The glyph of each body 1..9: the Sun to Saturn, then the north and the south node.
+inline constexpr std::array<int, 10> body_glyphs = {0, 1, 2, 3, 4, 5, 6, 7, 12, 15};
+
+}  // namespace square_chart
+
+// The control: its glyphs, its size and cell centres, and what it shows.
+struct SquareChart {
+    glyphs::GlyphSet glyph_set;
+
+    // Size in whole twips, as the last resize gave it.
+    int width = 0, height = 0;
+    // Centres of the cells 1..12 in twips (element 0 unused); cell n holds the
+    // background picture's numeral of house n.
+    std::array<int, 13> cell_centre_x{}, cell_centre_y{};
+
+    // Everything drawn since the last clear, in order; with the clear it starts
+    // with, it describes the whole surface.
+    std::vector<DrawOp> drawing;
+    // Raised on every change of the drawing, so a view can tell it is stale.
+    std::uint64_t revision = 0;
+    // Called after every change of the drawing (the widget repaints itself).
+    std::function<void()> changed;
+};
+
+// Reads the glyphs from the glyph file. A missing or short file leaves the
+// glyphs it does not hold blank; nothing is shown to the user. Without a path,
+// the shipped 123.txt is looked for beside the program, then in the data folder,
+// then in the working folder.
+void UserControl_Initialize(SquareChart& chart);
+void UserControl_Initialize(SquareChart& chart, const std::filesystem::path& glyph_file);
+void UserControl_Initialize(SquareChart& chart, const glyphs::GlyphSet& glyph_set);
+
+// The control got a size (twips): new cell centres, a clear, and the empty grid.
+// The glyphs come back only with the next setparam.
+void UserControl_Resize(SquareChart& chart, double width_twips, double height_twips);
+
+// Draws the chart from the sidereal longitudes (element 0 the Ascendant, 1..7 the
+// Sun to Saturn) and the tropical mean nodes natal_positions[12] and [13]. First
+// writes the sidereal nodes into sidereal_longitudes[8] and [9] (the nodes less
+// the ayanamsa, not reduced into 0..360): later readers of the array rely on them.
+// With chart_state element 132 at 9 the control is only cleared and the array is
+// left alone.
+void setparam(SquareChart& chart, PointArray& sidereal_longitudes, const PointArray& natal_positions,
+              double ayanamsa, const Var& drawing_switch);
+// The same on the session's arrays and its chart_state element 132.
+void setparam(SquareChart& chart, Session& s, double ayanamsa);
+
+// The twelve sign glyphs, the Ascendant's sign a (1..12) in cell 1.
+void rashi_cells_draw_signs(SquareChart& chart, int a);
+// Glyph g centred on (x, y) in the colour of sign k.
+void icon_p(SquareChart& chart, int x, int y, int k, int g);
+// The glyph of body b (1..9) centred on (x, y) in the body's colour k.
+void icon_p2(SquareChart& chart, int x, int y, int k, int b);
+
+// Runs the control's current drawing on a surface.
+void replay(const SquareChart& chart, DrawingSurface& surface);

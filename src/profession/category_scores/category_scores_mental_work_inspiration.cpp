@@ -1,0 +1,228 @@
+// The mental-work scorer of the profession categories: accountant, poet and writer.
+#include "profession/category_scores/category_scores_mental_work_inspiration.h"
+
+#include "profession/notation/notation.h"
+
+namespace {
+
+using notation::Notation;
+
+// Orderly mental work: points off for high arts counters or a hot and dry Mercury; for
+// a woman, or a man with a strong Mercury and Jupiter, the significators, the lord of
+// action and Mercury, Jupiter and Saturn. Any other chart ends the block before row 3
+// and drops its points.
+const notation::Table kAccountant{{
+    .notation = Notation::Scorer,
+    .routine = "category_scores_mental_work_inspiration",
+    .block = "accountant",
+    .opening = "A := 0",
+    .closing = "C.accountant := C.accountant + A + C.bookkeeping",
+    .rows =
+        {
+            {"1", "(C.creative > 11 and C.dancer > 1 and C.design > 1) or C.painter > 6.2 or C.musician > 2 or C.singer > 3.6 or (C.architect > 1.4 and moist(Mercury) > 3) or C.film_director > 9 or C.sculptor > 3", "A -= 3"},
+            {"2", "heat(Mercury) + dry(Mercury) > moist(Mercury) + cold(Mercury) and even(Mercury) > odd(Mercury)", "A -= 1"},
+            {"3", "alc <> Neptune", "no effect of its own"},
+            {"3.1", "(sig = Venus and sid(Mercury) = vsign(VI) and ben(Jupiter) > 19 and ben(Saturn) > 12) or (sig3 = Mercury and prof(Jupiter) > 0.1 and prof(Saturn) > 0.6 and ben(Jupiter) > 14 and abs(ess(Saturn)) > 20 and ess(Mercury) > 9 and ben(Saturn) > 12) or (sig = Jupiter and odd(Jupiter) > 4.5 and mal(Saturn) < 13) or (sig = Mercury and odd(Mercury) > 4 and earth > 2 and sup(Saturn) > 0.7 and prof(Saturn) > 0.4 and aph(Sun) < 130) or (sig = Saturn and lord <> Venus and alc <> Mars) or (sig4 = Mercury and sex = 2 and prof(Mercury) > 1.7 and alc = Mercury and ben(Saturn) > 12 and abs(ess(Saturn)) > 20 and ess(Mercury) > 14 and vstat(Saturn) = \"BL\" and aph(Saturn) > 75) or (sig = Venus and prof(Mercury) > 0.3 and odd(Venus) > even(Venus) and ben(Jupiter) > 13 and prof(Jupiter) > 0.7)", "no effect of its own"},
+            {"3.1.1", "sex = 2", "no effect of its own"},
+            {"3.1.1.1", "aph(Jupiter) > 40 and abs(ess(Mercury)) > 2", "A += 9"},
+            {"3.1.2 (else 3.1.1)", "—", "no effect of its own"},
+            {"3.1.2.1", "C.medicine < 11 and odd(Mercury) > even(Mercury)", "A += 4"},
+            {"3.1.2.2", "ben(Jupiter) > 11 and alc <> Mars", "A += 1"},
+            {"4", "sig = Sun or sig = Mars", "A -= 4"},
+            {"5", "sig = Mercury", "A += 1"},
+            {"6", "sig = Moon and abs(ess(Saturn)) < 22", "A -= 1"},
+            {"7", "sig2 = Sun", "A -= 1"},
+            {"8", "sig2 = Mars", "A -= 1"},
+            {"8.1", "abs(ess(Saturn)) < 9", "A -= 2"},
+            {"9", "sig2 = Jupiter and aph(Jupiter) > 60 and sig = Mercury", "A += 3"},
+            {"10", "sig2 = Saturn and odd(Saturn) > even(Saturn)", "A += 1"},
+            {"11", "sig2 = Venus and odd(Venus) > even(Venus)", "A += 0.5"},
+            {"12", "sig2 = Moon and even(Moon) > odd(Moon)", "A -= 0.5"},
+            {"13", "sig3 = Jupiter or sig3 = Mercury", "A += 1"},
+            {"14", "sig4 = Jupiter", "A += 1"},
+            {"15", "alc <> Moon and ((act = Venus and odd(Venus) > even(Venus)) or act = Mercury)", "A += 1"},
+            {"16", "act = Mars", "A -= 1"},
+            {"17", "sex = 2 or (sex = 1 and prof(Mercury) > 0.6 and prof(Jupiter) > 1.1 and abs(ess(Jupiter)) > 8 and ben(Jupiter) > 11 and ben(Saturn) > 3 and abs(ess(Mercury)) > 5)", "no effect of its own"},
+            {"17.1", "(sex = 2 and ben(Mercury) > 13 and odd(Saturn) > 5 and odd(sig) > even(sig)) or (odd(Saturn) > 9 and odd(sig) > 3) or (odd(Jupiter) > even(Jupiter) and stellium(6) > 1)", "A += aux(Jupiter) + stellium(6) / 3 + ben(Jupiter) / 16 + ben(Mercury) / 16 + ben(Saturn) / 16 + abs(ess(Jupiter)) / 30, then A += ess(Mercury) / 7 + abs(ess(Saturn)) / 7 + aph(Jupiter) / 90 + aph(Mercury) / 70"},
+            {"17.1.1", "odd(Jupiter) > even(Jupiter)", "A += sup(Jupiter) / 12"},
+            {"17.1.2", "—", "A += abs(hlc(VI)) / 12 + sup(Mercury) / 12"},
+            {"17.1.3", "aph(Jupiter) < 45 and sup(Jupiter) < 7", "A -= 1"},
+            {"18", "odd(Mercury) > even(Mercury) or (sex = 2 and abs(ess(Saturn)) > 4 and ben(Saturn) > 9) or (ben(Mercury) > 8 and odd(Saturn) > 9)", "no effect of its own"},
+            {"18.1", "(sid(Jupiter) = vsign(X) and odd(Jupiter) > even(Jupiter) and alc <> Moon) or alc = Mercury or (alc = Saturn and prof(Mercury) > 1.4) or (ben(Mercury) > 13 and ess(Saturn) > 6 and sup(Jupiter) > 1)", "A += 1"},
+            {"19", "(lord = Mercury and odd(sig) > even(sig)) or (lord = Jupiter and abs(ess(Jupiter)) < 9)", "A += 1"},
+            {"20", "(lord = Neptune and list(I,1) <> Neptune and list(I,2) <> Neptune and list(II,1) <> Neptune) or lord = Uranus or alc = Neptune", "A -= 1"},
+            {"21", "alc = Mars", "A -= 0.5"},
+            {"22", "alc = Mercury", "A += 0.5"},
+            {"23", "odd(Mercury) > even(Mercury) or abs(ess(sig)) > 4.5", "A += 0.4"},
+            {"23.1", "house(sig) < III or house(sig) = VI or house(sig) = X", "A += 0.5"},
+        },
+    .stops = {{"3", "sex = 2 or (sex = 1 and prof(Mercury) > 0.6 and prof(Jupiter) > 1.1 and ben(Jupiter) > 11 and ben(Saturn) > 3 and abs(ess(Mercury)) > 4)"}},
+}};
+
+// Closes with the writer counter as it stands before the writer block.
+const notation::Table kPoet{{
+    .notation = Notation::Scorer,
+    .routine = "category_scores_mental_work_inspiration",
+    .block = "poet",
+    .opening = "A := 0; B := 0",
+    .closing = "C.poet := C.poet + C.writer + A",
+    .rows =
+        {
+            {"1", "sig = Mars and alc = Sun and moist(Venus) < 2 and moist(Neptune) < 2 and heat(Mars) > 6 and dry(Mars) > 3", "A -= 3"},
+            {"2", "label(I,XII) <> \"\" and alc <> Jupiter", "A += 1"},
+            {"3", "—", "A += abs(karm(Neptune)) / 7 + aph(Neptune) / 50"},
+            {"4", "even(Venus) > 6 and stellium(9) + stellium(7) + stellium(12) + stellium(3) > 4", "A += 0.4"},
+            {"5", "aph(Moon) > 90", "A += 1"},
+            {"6", "alc <> Jupiter and stellium(10) + stellium(8) + stellium(1) <= 2", "A += 1"},
+            {"7", "stellium(8) > 2.5", "A -= 1"},
+            {"8", "(sep(Sun,Mercury) < 17 and sep(Sun,Mercury) <> 0) or sep(Mercury,Venus) > 52", "no effect of its own"},
+            {"8.1", "(sep(Sun,Jupiter) < 17 and sep(Sun,Jupiter) <> 0) or 112 < sep(Sun,Jupiter) < 128 or (sep(Sun,Venus) < 17 and sep(Sun,Venus) <> 0) or domrec(Mercury) = Venus or exrec(Mercury) = Venus", "A += 1"},
+            {"8.1.1", "asp(Sun,Mercury) = 1 or asp(Sun,Venus) = 1", "A += 0.5"},
+            {"9", "karm(21) = 2", "A += 1"},
+            {"10", "karm(21) = 4", "A += 0.5"},
+            {"11", "karm(22) = 3", "A += 1"},
+            {"12", "—", "run loop L3 (below)"},
+            {"13", "—", "A += B / 2"},
+            {"14", "sep(Venus,Uranus) < 4", "A += 1"},
+            {"15", "sep(Venus,Saturn) < 4", "A += 1"},
+            {"16", "sig = Moon or (sig = Venus and even(Venus) > odd(Venus))", "A += 1"},
+            {"17", "lord = Moon or (lord = Mercury and even(Mercury) > odd(Mercury) and moist(Mercury) > 0) or (lord = Venus and even(Mercury) > 4 and moist(Mercury) > 3)", "A += 1"},
+            {"18", "lord = Mars", "A -= 1"},
+            {"19", "alc = Venus", "A += 1"},
+            {"20", "alc = Saturn", "A -= 1"},
+            {"21", "aph(Saturn) < 78 and even(Saturn) > 4 and abs(ess(Saturn)) < 8", "A += 0.5"},
+        },
+    .loops =
+        {
+            {"L3", "p", 1, 10,
+              {
+                  {"L3.1", "p = sig or p = alm(X) or p = Mercury or p = Saturn or p = cruler(X) or p = ruler(X)", "no effect of its own"},
+                  {"L3.1.1", "house(p) > X", "C.writer += 0.5"},
+                  {"L3.1.2", "house(p) = IX or house(p) = VII", "C.writer += 0.1; B += 1"},
+                  {"L3.1.3", "house(p) = II", "C.writer += 0.5; A += 1"},
+                  {"L3.1.4", "house(p) = III", "C.writer += 0.5; A += 0.2"},
+                  {"L3.1.4.1", "p = sig", "C.writer += 0.5"},
+                  {"L3.1.5", "house(p) = VI or house(p) = I or house(p) = VIII", "A -= 0.4"},
+                  {"L3.1.6", "house(p) = X or house(p) = V or house(p) = VI or house(p) = IV", "A += 0.2"},
+              }},
+        },
+}};
+
+// The formulas of mental work and creative success, the significators, the aphetic
+// strength of the planets against each other, crowded signs and the houses of the
+// significator.
+const notation::Table kWriter{{
+    .notation = Notation::Scorer,
+    .routine = "category_scores_mental_work_inspiration",
+    .block = "writer",
+    .opening = "A := 0; B := 0",
+    .closing = "C.writer := C.writer + C.poet / 8 + A",
+    .rows =
+        {
+            {"1", "label[343] = \"III+IV&IX&X формула умственной деятельности\"", "A += 1"},
+            {"2", "label(I,XII) = \"I&XII формула вдохновения\" and prof(cruler(III)) = 1.2", "A += 1"},
+            {"3", "label(I,XII) = \"I&XII\" and C.manager < 16 and cruler(III) <> Sun and alc <> Uranus", "A += 0.5"},
+            {"4", "label(III,IX) = \"III+IX Успех в творчестве\" and C.manager < 9 and C.accountant < 12.9", "A += 1"},
+            {"5", "C.trade > 12 and C.business > 8.3 and C.sales > 14 and sig <> Mercury", "A -= 2"},
+            {"6", "label(III,IX) = \"III+IX\" and sup(Mercury) > 1.6 and C.intellectual < 1", "A += 0.5"},
+            {"7", "sig <> Saturn and label(II,IX) <> \"\" and aph(Mars) < 102 and C.intellectual < 2 and sig2 <> Neptune and alc <> Uranus and alc <> Mars and alc <> Sun", "A += 1"},
+            {"8", "label(IX,X) = \"\"", "no effect of its own"},
+            {"8.1", "label(III,X) = \"\"", "no effect of its own"},
+            {"8.1.1", "label(IV,X) = \"\" and prof(Mercury) < 0.7", "A -= 0.5"},
+            {"9", "sig2 = Sun", "A -= 2"},
+            {"10", "sig = Moon and (ess(Moon) > 6 or odd(Moon) > even(Moon) or ben(Moon) > 9 or sig2 = Venus)", "A -= 3"},
+            {"11", "sig = Jupiter and even(Jupiter) > 4 and aph(Mercury) > 95 and sig3 <> Mars", "A += 1"},
+            {"12", "sig = Mercury and even(Mercury) > 3 and ess(Mercury) > 12 and mal(Mercury) > 6", "A += 1"},
+            {"13", "(sig = Sun or sig = Mars) and (odd(Mars) > even(Mars) or ben(Mars) > 15)", "A -= 3"},
+            {"14", "sig3 = Sun or sig3 = Uranus", "A -= 1"},
+            {"15", "sig3 = Mercury and even(Mercury) > 5", "A += 1"},
+            {"16", "(sig4 = Mars and odd(Mars) > even(Mars)) or sig4 = Pluto", "A -= 1"},
+            {"17", "(sig = Mars and odd(Mars) > even(Mars)) or (sig = Venus and aph(Mercury) < 67) or (sig = Venus and sup(Mercury) < 1.7) or (sig = Jupiter and sig2 = Sun)", "A -= 1"},
+            {"18", "aph(Mercury) > 80 and aph(Mercury) > aph(Venus) and sig2 <> Neptune and ben(Mercury) > 1", "A += aph(Mercury) / 80"},
+            {"19", "alc <> Pluto and alc <> Saturn and aph(Venus) > 74 and aph(Venus) > aph(Sun) and aph(Saturn) < 90 and sup(Venus) > 2.7", "no effect of its own"},
+            {"19.1", "(aph(Venus) > 99 and even(Venus) > 5) or ben(Moon) > 3", "A += aph(Venus) / 130"},
+            {"20", "ess(Saturn) > 15", "A -= 1"},
+            {"21", "aph(Sun) > 58", "no effect of its own"},
+            {"21.1", "(aph(Sun) > aph(Jupiter) and even(Sun) > odd(Sun)) or (karm(Sun) > 5 and aph(Mars) < 90)", "A += aph(Sun) / 99"},
+            {"22", "aph(Jupiter) > 49 and abs(ess(Saturn)) < 8", "A += aph(Jupiter) / 90"},
+            {"23", "aph(Proserpina) > 20 and prof(Mercury) < 0.7", "A -= 1"},
+            {"24", "(aph(Mars) > 75 and odd(Mars) > 5 and alc = Mars) or aph(Mars) > aph(Mercury) or (aph(Mars) > aph(Venus) and odd(Mars) > even(Mars)) or (odd(Mars) > even(Mars) and aph(Mars) > 50 and ben(Mars) > 14 and abs(ess(Mars)) > abs(ess(Mercury)))", "A -= 1"},
+            {"25", "(aph(Saturn) > aph(Mercury) and odd(Mercury) > even(Mercury) and abs(ess(Saturn)) > abs(ess(Mercury))) or (aph(Saturn) > aph(Jupiter) and odd(Saturn) > even(Saturn)) or sup(Saturn) < 2", "A -= 1"},
+            {"26", "aph(Mercury) > aph(Saturn)", "A += 0.3"},
+            {"27 (else 26)", "—", "A -= 0.4"},
+            {"28", "(sig2 = Sun and odd(Sun) > even(Sun)) or sig2 = Uranus or sig2 = Moon or (sig2 = Mars and odd(Mars) > even(Mars))", "A -= 3"},
+            {"29", "sig3 = Mars", "A -= 0.5"},
+            {"30", "sig3 = Pluto or (sig3 = Venus and sig = Moon) or (sig3 = Mars and odd(Mars) > 6) or sig3 = Sun", "A -= 2"},
+            {"31", "(sup(Saturn) > 2 and ana <> Venus and aph(Saturn) > 50 and aph(Saturn) > aph(Neptune) and aph(Saturn) < aph(Mercury) and ess(Saturn) > 3) or (sig <> Venus and karm(Chiron) > karm(Saturn) and alc <> Mars and alc <> Saturn)", "A += 1"},
+            {"32", "aph(Mars) < 55 and sup(Mars) < 3.5 and aph(Proserpina) < 15 and ess(Jupiter) > ess(Saturn)", "A += 0.5"},
+            {"33", "aph(Proserpina) < 9", "A += 0.5"},
+            {"34", "stellium(9) + stellium(7) + stellium(8) + stellium(11) + stellium(6) + stellium(3) > 8", "A += 0.5"},
+            {"35", "stellium(10) + stellium(4) + stellium(5) + stellium(2) < 3 and stellium(5) <= 1", "A += 0.4"},
+            {"36 (else 35)", "—", "A -= 0.3"},
+            {"37", "—", "run loop L4 (below)"},
+            {"38", "—", "A += B / 2"},
+            {"39", "—", "A += abs(hlc(III)) / 12 + hlc(IV) / 12 + abs(hlc(V)) / 12 + abs(hlc(IX)) / 12 + abs(hlc(XII)) / 12"},
+            {"40", "alc <> Mars and aph(Neptune) < 88", "A += abs(ess(Mercury)) / 16"},
+            {"41", "sep(Venus,Saturn) < 8 or 53 < sep(Venus,Saturn) < 67 or 112 < sep(Venus,Saturn) < 127 or sep(Venus,Saturn) > 173 or 82 < sep(Venus,Saturn) < 97.5", "A += 0.5"},
+            {"41.1", "asp(Venus,Saturn) = 1", "A += 0.5"},
+            {"42", "sep(Venus,Uranus) < 8 or 53 < sep(Venus,Uranus) < 67 or 113 < sep(Venus,Uranus) < 127 or sep(Venus,Uranus) > 175.2 or 82 < sep(Venus,Uranus) < 97", "A += 0.5"},
+            {"42.1", "asp(Venus,Uranus) = 1", "A += 0.5"},
+            {"43", "(sep(Moon,Mercury) < 7 and sep(Moon,Mercury) <> 0) or 113 < sep(Moon,Mercury) < 127 or 53 < sep(Moon,Mercury) < 67", "A += 1"},
+            {"44", "(sep(Sun,Mercury) < 7 and sep(Sun,Mercury) <> 0) or 113 < sep(Sun,Mercury) < 127 or 53 < sep(Sun,Mercury) < 67", "no effect of its own"},
+            {"44.1", "sep(Sun,Venus) < 7 or sep(Mercury,Jupiter) < 8 or 113 < sep(Mercury,Jupiter) < 127 or 53 < sep(Mercury,Jupiter) < 67 or exrec(Sun) = Mercury", "A += 1"},
+            {"44.1.1", "asp(Sun,Venus) = 1", "A += 0.5"},
+            {"45", "(sep(Sun,Jupiter) < 8.8 and sep(Sun,Jupiter) <> 0) or 83 < sep(Sun,Jupiter) < 97 or 113 < sep(Sun,Jupiter) < 127 or 53 < sep(Sun,Jupiter) < 67", "no effect of its own"},
+            {"45.1", "(sep(Jupiter,Chiron) < 3 and sep(Jupiter,Chiron) <> 0) or sep(Jupiter,Chiron) > 177 or 116 < sep(Jupiter,Chiron) < 123 or 56 < sep(Jupiter,Chiron) < 63 or sep(Sun,Chiron) < 4 or 116 < sep(Sun,Chiron) < 123 or 56 < sep(Sun,Chiron) < 63", "A += 1"},
+            {"45.1.1", "asp(Sun,Jupiter) = 1 or asp(Jupiter,Chiron) = 1 or asp(Sun,Chiron) = 1", "A += 0.5"},
+            {"46", "(sep(Mercury,Venus) < 7 and sep(Mercury,Venus) <> 0) or 53 < sep(Mercury,Venus) < 67", "no effect of its own"},
+            {"46.1", "sep(Mercury,Chiron) < 4 or 116 < sep(Mercury,Chiron) < 123 or 56 < sep(Mercury,Chiron) < 63 or sep(Venus,Chiron) < 8 or 116 < sep(Venus,Chiron) < 123 or 56 < sep(Venus,Chiron) < 63", "A += 1"},
+            {"46.1.1", "asp(Mercury,Venus) = 1", "A += 0.1"},
+            {"46.1.1.1", "asp(Mercury,Chiron) = 1 or asp(Venus,Chiron) = 1", "A += 0.4"},
+            {"47", "(sep(Sun,Mercury) < 7 and sep(Sun,Mercury) <> 0) or 113 < sep(Sun,Neptune) < 127", "no effect of its own"},
+            {"47.1", "sep(Mercury,Neptune) < 8 or 116 < sep(Mercury,Neptune) < 127 or 56 < sep(Mercury,Neptune) < 63", "A += 1"},
+            {"47.1.1", "asp(Sun,Mercury) = 1 and asp(Mercury,Neptune) = 1", "A += 0.5"},
+            {"48", "karm(21) = 4", "A += 1"},
+            {"49", "karm(21) = 2 and earth >= 4", "A += 0.5"},
+            {"50", "karm(21) = 3 and earth > 4 and water > 3", "A += 0.5"},
+            {"51", "karm(21) = 1 and earth > 4", "A += 0.3"},
+            {"52", "karm(22) = 2 and alc <> Uranus", "no effect of its own"},
+            {"52.1", "(balanced > 0.5 and sup(Mercury) > 1 and aph(Saturn) < 90) or (fixed > 4 and sup(Mercury) > 1.5 and alc <> Saturn)", "A += 1"},
+            {"53", "karm(22) = 3", "A += 0.5"},
+            {"53.1", "yin > 1", "A += 0.3"},
+            {"54", "label[349] <> \"\" and aph(Mars) < 90", "A += 0.5"},
+            {"55", "label[343] = \"III+IV&IX&X формула умственной деятельности\"", "A += 0.5"},
+            {"56", "label(III,IX) = \"III+IX Успех в творчестве\"", "A += 0.5"},
+            {"57", "label(III,X) <> \"\"", "A += 0.5"},
+            {"58", "C.spiritual_leader > 0", "A += 1"},
+            {"59", "alc = Mercury or (alc = Sun and sig <> Mars and sig <> Venus and sig2 <> Sun)", "A += 1"},
+            {"60", "alc = Uranus or alc = Saturn or (alc = Moon and odd(Moon) > even(Moon)) or alc = Mars or alc = Pluto", "A -= 1"},
+            {"61", "(lord = Mercury and aph(Mars) < 102) or lord = Chiron", "A += 1"},
+            {"62", "lord = Neptune or (lord = Venus and even(Venus) > odd(Venus) and C.intellectual <= 1 and alc <> Uranus)", "A += 0.5"},
+            {"63", "(lord = Pluto and odd(Pluto) > 7) or (lord = Sun and odd(Mercury) > even(Mercury)) or (lord = Sun and odd(Mercury) > 3)", "A -= 1"},
+            {"64", "C.intellectual > 0.9", "A -= 0.1"},
+            {"65", "C.intellectual > 1.5", "A -= 1"},
+            {"66", "(C.scientist > 0 and C.intellectual > 1 and odd(Mercury) > even(Mercury)) or (C.intellectual >= 2 and lord = Saturn)", "A -= 1"},
+            {"67", "(C.scientist > 1 and C.worker > 11) or (C.creative > 6.6 and ben(Venus) > 11 and sup(Neptune) > 7) or (C.scientist > 1 and ben(Venus) > 13)", "A -= 1"},
+            {"68", "combust(Mercury) = \"\"", "A += 0.4"},
+            {"69 (else 68)", "—", "A -= 1"},
+            {"70", "peregrine(Mercury) = Mercury", "A -= 1"},
+            {"71 (else 70)", "—", "A += 0.3"},
+            {"72", "retro(Mercury) = -1", "A -= 1"},
+        },
+    .loops =
+        {
+            {"L4", "p", 1, 10,
+              {
+                  {"L4.1", "p = sig or (p = alm(X) and p <> Sun) or p = Mercury or (p = cruler(X) and alm(X) <> Sun) or (p = ruler(X) and alm(X) <> Sun) or p = cruler(III) or p = ruler(III) or p = cruler(IX) or p = ruler(IX)", "no effect of its own"},
+                  {"L4.1.1", "(house(p) = III and even(p) > odd(p)) or house(p) = V or house(p) = IX or house(p) = XII", "B += 0.7"},
+                  {"L4.1.2", "house(p) = VII or house(p) = VIII or house(p) = XI", "B -= 1.4"},
+              }},
+        },
+}};
+
+}  // namespace
+
+void category_scores_mental_work_inspiration(Session& s) {
+    for (const notation::Table* block : {&kAccountant, &kPoet, &kWriter})
+        if (block->run(s).returned) return;
+}

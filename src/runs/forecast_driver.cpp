@@ -1,0 +1,318 @@
+#include "runs/forecast_driver.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "astro/calendar.h"
+#include "astro/selena_proserpina.h"
+#include "common/box_check.h"
+#include "chart/points.h"
+#include "common/numbers.h"
+#include "core/chart_calls.h"
+#include "core/session.h"
+#include "forecast/statistics/aspect_strength.h"
+#include "forecast/statistics/chart_strength.h"
+#include "forecast/directions/primary_directions.h"
+#include "forecast/forecast_period.h"
+#include "forecast/forecast_setup.h"
+#include "forecast/progressions/progressed_conjunctions.h"
+#include "forecast/progressions/secondary_progression.h"
+#include "forecast/statistics/solar_cosmogram.h"
+#include "forecast/solar_return/solar_cusp_placement.h"
+#include "forecast/solar_return/solar_return.h"
+#include "forecast/solar_return/solar_return_texts.h"
+#include "forecast/statistics/solar_stats_table.h"
+#include "forecast/transits/transit_drivers.h"
+#include "forecast/solar_return/two_chart_aspect_table.h"
+#include "forecast/solar_return/year_lord.h"
+#include "form/entry_checks.h"
+#include "report/report_channels.h"
+#include "vedic/dasha_tables.h"
+#include "vedic/running_dasha.h"
+
+namespace {
+
+double value(const TextBox& box) { return num::lenient(box.text); }
+
+bool year_forecast(const Session& s) { return s.forecast_mode == 1; }
+bool time_known(const Session& s) { return s.birth_time_unknown == 0; }
+
+// Files of an earlier forecast; each is removed so that the run writes them anew.
+constexpr const char* kRunFiles[] = {"RECT.txt", "la.txt",  "l.txt", "tr.txt", "cus.txt", "statist_solar.txt",
+                                     "0solar.doc", "0prognoz.doc", "0.sol", "1.sol", "2.sol", "6.sol", "7.sol",
+                                     "9.sol", "14.sol"};
+
+// Which forecast runs: the year forecast when "Годовой" is in front.
+void choose_forecast(Session& s) {
+    if (s.form.SSTab1.caption() == "Годовой") {
+        s.forecast_mode = 1;
+        s.chart_state[kForecastPass] = 1;
+    }
+}
+
+void start_of_run(Session& s) {
+    s.forecast.natal_latitudes_saved = s.natal_latitudes;
+    s.mainwin.front_tab_caption = s.form.SSTab1.caption();
+    s.form.Label71.caption.clear();
+    s.form.Label69.caption.clear();
+    s.solar_search_day = s.work_day;
+    s.natal.rectification_window_end = 24;
+    s.natal.rectification_window_start = 0;
+    s.chart_state[kForecastStartYear] = s.work_year;
+    s.chart_state[kForecastStartMonth] = s.work_month;
+    for (const char* name : kRunFiles) delete_report_file(s, name);
+    s.chart_state[kRunKind] = kRunKindForecast;
+}
+
+// The question of the forecast by days, asked before the forecast starts, each
+// time a forecast by days runs; the last answer is offered. An empty answer
+// counts as 0 days: one pass. "Отмена" stops: no forecast runs and no file of
+// the last one changes. Anything but a whole number of days within the limit is
+// refused, and the forecast does not start.
+bool ask_day_count(Session& s) {
+    ForecastState& f = s.forecast;
+    const std::optional<std::string> answer =
+        s.platform.input_box("На сколько дней прогноз?", "", f.memory->last_day_count_answer);
+    if (!answer) return false;
+    const std::string typed = *answer;
+    const box_check::Reading days = box_check::read(typed);
+    const bool fits = days.kind == box_check::Reading::Kind::Empty ||
+                      (days.kind == box_check::Reading::Kind::Number && days.value >= 0 &&
+                       days.value <= kMaxForecastDays && days.value == std::floor(days.value));
+    if (!fits) {
+        s.platform.message_box("Ответ " + box_check::quoted(typed) +
+                                   " на вопрос «На сколько дней прогноз?» не подходит: введите целое число дней " +
+                                   box_check::range_text(0, kMaxForecastDays) +
+                                   ". Прогноз по дням рассчитывается не больше чем на " +
+                                   std::to_string(kMaxForecastDays) + " дней (десять лет). Расчёт не выполнен.",
+                               "Vortanel");
+        return false;
+    }
+    f.memory->last_day_count_answer = typed;
+    f.day_count_answer = days.value + 0.0;  // "-0" days are 0 days
+    return true;
+}
+
+// The answer takes effect where the first day's pass reaches the question.
+void take_day_count(Session& s) {
+    ForecastState& f = s.forecast;
+    f.day_count_taken = true;
+    f.forecast_days_left = f.day_count_answer;
+    s.work_day = value(s.form.Text66);
+    if (s.form.Text66.text.empty()) s.work_day = 1;
+    f.forecast_day_jd = f.forecast_start_julian_day + f.forecast_days_left;
+}
+
+// The progressions of a day of the forecast by days. The progression driver runs
+// the progressed conjunctions itself when the birth time is known; otherwise they
+// run here on the day's date at noon. Running them in both places would write
+// each progressed line of the day twice.
+void day_progressions(Session& s) {
+    const bool conjunctions_written = secondary_progression_driver(s);
+    const auto& slot = s.forecast_option_slots;
+    s.birth_year_or_jd = julian_day_from_date(s, slot[3], slot[2], slot[1], Var(12));
+    julian_day_to_date(s);
+    if (!conjunctions_written) progressed_inner_planets_conjunction_texts(s);
+    working_date_from_slots(s);
+}
+
+enum class PassEnd {
+    Next,      // the loop test decides
+    LastDay,   // the day count has run out: the loop ends
+    Stopped,   // a shipped table could not be read: the forecast ends here
+};
+
+// One pass: the whole year, or one day.
+PassEnd pass(Session& s) {
+    ForecastState& f = s.forecast;
+    auto& cs = s.chart_state;
+    const bool year = year_forecast(s);
+
+    forecast_pass_top(s);
+    transit_chart(s);
+
+    if (year || cs[kAspectStrengthsDone].num() != 2) {
+        // A missing or damaged datkos.txt has been reported; the forecast stops.
+        if (!solar_cosmogram_statistics(s)) return PassEnd::Stopped;
+        two_chart_aspect_table(s);
+    }
+    solar_year_lord_analysis(s);
+    chart_aspect_strength_verdicts(s);
+
+    if (!year && !f.day_count_taken) take_day_count(s);
+    append_report_line(s, "0.sol", std::string(59, ' '));
+    if (year || cs[kLaterDayPass].num() != 1) solar_statistics_table(s);
+    cs[kForecastPass] = s.forecast_mode;
+    if (year) forecast_year_line(s);
+
+    if (s.work_hour >= 24) {
+        s.work_hour -= 24;
+        s.work_day += 1;
+        date_roll_over_after_increment(s);
+        s.form.solday.set_text(num::display(s.work_day));
+    }
+    append_report_line(s, "0.sol", std::string(59, ' '));
+    cs[kForecastPass] = s.forecast_mode;
+
+    if (!year) day_progressed_chart(s);
+    // Year: the solar-return conjunctions.
+    if (year) {
+        sl(s);
+        solar_jupiter_conjunction_texts(s);
+    }
+    if (!year) {
+        chart_strength_and_element_emphasis(s);
+        day_progressions(s);
+    }
+    if (year && time_known(s)) {
+        secondary_progression_driver(s);
+        // The solar cusps in the natal houses.
+        solar_cusps_in_radix_houses_driver(s);
+        solar_cusps_4_to_6_in_radix_driver(s);
+        solar_planets_in_solar_houses_dispatch(s);
+        solar_method_lines(s);
+    }
+    if (!year) day_chapter_headers(s);
+
+    restore_natal_positions(s);
+    // The transits: the chart of this pass (kForecastPass) against the natal chart,
+    // and in the year forecast once more, the transit chart against it.
+    if (year || cs[kForecastPass].num() == 0) transit_drivers(s);
+    if (year && cs[kForecastPass].num() == 1) {
+        cs[kForecastPass] = 2;
+        transit_drivers(s);
+    }
+
+    if (!year) {
+        f.forecast_days_left -= 1;
+        end_of_day(s);
+        if (f.forecast_days_left == -1) return PassEnd::LastDay;
+    }
+    return PassEnd::Next;
+}
+
+void after_the_loop(Session& s) {
+    const bool year = year_forecast(s);
+    if (year) {
+        s.work_year = value(s.form.Solaryear);
+        // The primary directions (below 63 degrees of latitude) and the directed
+        // planets (direct, n90, n180).
+        primary_directions(s);
+        if (time_known(s)) astrologer_information(s);
+        // With the birth time known, the dasha of the year. Its running gate is
+        // shut by a 3 in header_text_scratch, which only the days' sukshma table
+        // of this forecast may leave.
+        if (time_known(s)) {
+            s.forecast.header_text_scratch = 0;
+            vimshottari_dasa_year_table(s);
+            dasa(s);
+        }
+    }
+    std::vector<std::string> sol;
+    for (int k = 0; k <= 14; ++k) sol.push_back(std::to_string(k) + ".sol");
+    join_report_files(s, "0solar.doc", sol);
+    if (!year) {
+        std::vector<std::string> docs;
+        for (int k = 0; k <= 9; ++k) docs.push_back(std::to_string(k) + ".doc");
+        join_report_files(s, "0prognoz.doc", docs);
+    }
+    flush_report_files(s);
+    s.platform.show_text_file(year ? "0solar.doc" : "0prognoz.doc");
+
+    Label& caption = s.form.Label71;
+    if (caption.caption.empty() && s.mainwin.birth_latitude < 63 && s.forecast.directed_right_ascensions_ready) {
+        caption.caption = "Дирекционные планеты на текущий момент ";
+        for (int k = 1; k <= 9; ++k)
+            caption.caption += s.planet_names[k] +
+                               num::display(num::round_half_even(s.forecast.directions.directed_right_ascensions[k], 2)) + "  ";
+    }
+}
+
+// The values the user typed, as the forecast found them: the working date and
+// time, the search and forecast dates, the birth date and the places in
+// chart_state, the forecast place. A forecast steps and rewrites them while it
+// runs and puts them back at its end, so that the next forecast starts from what
+// the user typed, not from the last day of this one. The two forecast zones stay
+// as the zone boxes, which show them, have them.
+class EntryValuesKept {
+public:
+    explicit EntryValuesKept(Session& s)
+        : s_(s), time_(s), latitude_(s.mainwin.forecast_latitude), longitude_(s.mainwin.forecast_longitude) {
+        for (std::size_t i = 0; i < kElements.size(); ++i) chart_state_[i] = s.chart_state[kElements[i]];
+    }
+    ~EntryValuesKept() {
+        const double year_zone = s_.year_forecast_zone_offset, day_zone = s_.forecast_zone_offset;
+        static_cast<TimeState&>(s_) = time_;
+        s_.year_forecast_zone_offset = year_zone;
+        s_.forecast_zone_offset = day_zone;
+        s_.mainwin.forecast_latitude = latitude_;
+        s_.mainwin.forecast_longitude = longitude_;
+        for (std::size_t i = 0; i < kElements.size(); ++i) s_.chart_state[kElements[i]] = chart_state_[i];
+    }
+    EntryValuesKept(const EntryValuesKept&) = delete;
+    EntryValuesKept& operator=(const EntryValuesKept&) = delete;
+
+private:
+    static constexpr std::array<int, 13> kElements{34, 35, 36, 39, 40, 41, 42, 44, 45, 46, 47, 48, 49};
+    Session& s_;
+    TimeState time_;
+    Var latitude_, longitude_;
+    std::array<Var, 13> chart_state_;
+};
+
+bool run_forecast(Session& s) {
+    EntryValuesKept kept(s);
+    return forecast_driver(s);
+}
+
+}  // namespace
+
+bool forecast_driver(Session& s) {
+    // The forecasts work on the natal chart of the last personal horoscope; before
+    // there is one, or after one that stopped, there is nothing to forecast from.
+    if (!s.natal.chart_complete) {
+        s.platform.message_box(
+            "Сначала рассчитайте личный гороскоп на вкладке «Личный»: прогноз строится по натальной карте.",
+            "Vortanel");
+        return false;
+    }
+    choose_forecast(s);
+    // Every box the forecast reads is checked, and the day count asked, before
+    // anything of the last forecast is deleted.
+    if (year_forecast(s) ? !year_forecast_entries_accepted(s) : !day_forecast_entries_accepted(s)) return false;
+    if (!year_forecast(s) && !ask_day_count(s)) return false;
+    start_of_run(s);
+    forecast_setup(s);
+    if (!forecast_date_check(s)) return false;
+    solar_return_and_chart(s);
+    forecast_period_start(s);
+    selena_proserpina_positions(s, s.transit_positions[20]);
+
+    for (;;) {
+        const PassEnd end = pass(s);
+        if (end == PassEnd::Stopped) return false;
+        if (end == PassEnd::LastDay || !(s.forecast.forecast_days_left > 0)) break;
+    }
+    after_the_loop(s);
+    return true;
+}
+
+void Compute_Click(Session& s) {
+    run_calculation(s, CalculationKind::Forecast, [&s] { return run_forecast(s); });
+}
+
+void Command77_Click(Session& s) {
+    run_calculation(s, CalculationKind::Forecast, [&s] {
+        s.forecast_mode = 0;
+        s.chart_state[kForecastPass] = 0;
+        return run_forecast(s);
+    });
+}
+
+void connect_forecast_handlers(Session& s) {
+    s.form.Compute.on_click = [&s] { Compute_Click(s); };
+    s.form.Command77.on_click = [&s] { Command77_Click(s); };
+}

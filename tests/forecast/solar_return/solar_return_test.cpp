@@ -1,0 +1,166 @@
+// The solar return: interpolation across 0 degrees Aries, the date check, the
+// search on a real chart and the solar chart it leaves.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "astro/bodies.h"
+#include "astro/calendar.h"
+#include "chart/points.h"
+#include "common/numbers.h"
+#include "core/chart_calls.h"
+#include "runs/forecast_driver.h"
+#include "forecast/solar_return/solar_return.h"
+#include "support/typed_birth.h"
+
+namespace {
+
+TEST(SolarReturnInterpolation, HourOfTheReturnOnTheSearchDay) {
+    struct Case {
+        double target, start, end, hour;
+    } cases[] = {
+        {100.7, 100.2, 101.2, 12},   // within the day
+        {101.5, 100.2, 101.2, 31.2}, // the next day, 7.2 h
+        {100.2, 100.2, 101.2, 0},
+        {0.2, 359.5, 0.5, 16.8},     // the Sun enters Aries during the day
+        {359.9, 0.2, 1.2, -7.2},     // the Sun entered Aries before the day began
+        {359.9, 359.5, 0.5, 9.6},
+        {0.5, 359.5, 0.5, 24},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(solar_return_interpolated_hour(c.target, c.start, c.end), c.hour, 1e-9)
+            << c.target << " " << c.start << ".." << c.end;
+}
+
+TEST(SolarReturnInterpolation, SunPastTheTargetAcrossAries) {
+    EXPECT_TRUE(sun_past_target(100.5, 100.2));
+    EXPECT_FALSE(sun_past_target(100.1, 100.2));
+    EXPECT_TRUE(sun_past_target(0.5, 359.9));
+    EXPECT_FALSE(sun_past_target(359.5, 0.2));
+}
+
+class SolarReturnFixture : public TypedBirthFixture {
+protected:
+    // The Sun's longitude at the moment the search found.
+    double sun_at_return() {
+        const double jd = julian_day_from_date(
+            s, static_cast<int>(s.chart_state[kTargetYear].num()), static_cast<int>(s.chart_state[kTargetMonth].num()),
+            static_cast<int>(s.chart_state[kTargetDay].num()), s.forecast.solar_return_hour);
+        compute_chart_bodies(s, jd);
+        const double sun = s.natal_positions[1];
+        restore_natal_positions(s);
+        return sun;
+    }
+};
+
+TEST_F(SolarReturnFixture, ReturnMomentBringsTheSunBackToItsNatalLongitude) {
+    personal_horoscope(kMoscowKnown);
+    const double natal_sun = s.natal_positions[1];
+    year("2026");
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages[0];
+    EXPECT_EQ(s.chart_state[kTargetYear].num(), 2026);
+    EXPECT_EQ(s.chart_state[kTargetMonth].num(), 5);
+    EXPECT_NEAR(s.chart_state[kTargetDay].num(), 15, 1);
+    EXPECT_NEAR(sun_at_return(), natal_sun, 0.002);
+    EXPECT_EQ(s.chart_state[kForecastWholeHour].num(), std::floor(s.forecast.solar_return_hour));
+    EXPECT_EQ(s.form.T22.text, std::to_string(static_cast<int>(s.forecast.solar_return_hour)));
+    EXPECT_EQ(s.natal_positions[1], s.chart_state[saved_position_slot(kSun)].num())
+        << "the natal chart is back in place";
+    EXPECT_EQ(s.solar_positions[1], s.chart_state[saved_position_slot(kSun)].num());
+    EXPECT_EQ(s.solar_positions[0], s.solar_cusps[1]);
+    EXPECT_EQ(s.solar_cusps[13], s.solar_cusps[1]);
+}
+
+TEST_F(SolarReturnFixture, BirthSunNearTheStartOfAriesFindsTheRightDay) {
+    // The Sun at 359.9 degrees: the next return falls on the day the Sun crosses
+    // 0 degrees Aries or the day before, never days later.
+    personal_horoscope({"Вера", "2000", "3", "20", "9", "0", "3", "55", "45", "37", "37"});
+    const double natal_sun = s.natal_positions[1];
+    ASSERT_GT(natal_sun, 359);
+    year("2026");
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages[0];
+    EXPECT_EQ(s.chart_state[kTargetMonth].num(), 3);
+    EXPECT_GE(s.chart_state[kTargetDay].num(), 19);
+    EXPECT_LE(s.chart_state[kTargetDay].num(), 21);
+    EXPECT_GE(s.forecast.solar_return_hour, 0);
+    EXPECT_LE(s.forecast.solar_return_hour, 24);
+    EXPECT_NEAR(sun_at_return(), natal_sun, 0.002);
+}
+
+TEST_F(SolarReturnFixture, CusFileAndSolarFileHoldTheSolarChart) {
+    personal_horoscope(kMoscowKnown);
+    year("2026");
+    const std::string cus = file("cus.txt");
+    const std::string solar = file("solar.txt");
+    EXPECT_EQ(std::count(cus.begin(), cus.end(), '\n'), 13);
+    EXPECT_EQ(std::count(solar.begin(), solar.end(), '\n'), 16);
+    EXPECT_EQ(cus.substr(0, cus.find('\r')), num::data_form(s.solar_cusps[1]));
+    EXPECT_EQ(solar.substr(0, solar.find('\r')), num::data_form(s.solar_positions[1]));
+    for (int n = 1; n <= 12; ++n) {
+        const int sign = static_cast<int>(s.solar_cusps[n] / 30) + 1;
+        EXPECT_EQ(s.forecast.solar_cusp_ruler[n], s.natal.modern_sign_ruler[sign]) << n;
+    }
+}
+
+TEST_F(SolarReturnFixture, UnknownBirthTimeMakesNoSearchButStillASolarChart) {
+    personal_horoscope(kMoscowUnknown);
+    year("2026");
+    EXPECT_FALSE(folder.exists("cus.txt"));
+    EXPECT_NE(file("solar.txt"), "");
+    EXPECT_EQ(s.form.T22.text, "");
+}
+
+TEST_F(SolarReturnFixture, ChironOfTheSolarChartFromTheMonthlyTableOnlyWhereItHasOne) {
+    personal_horoscope(kMoscowKnown);
+    year("2010");
+    EXPECT_EQ(s.solar_positions[11], 330.12) << "May 2010 from the table";
+    year("2005");
+    const double computed_2005 = s.solar_positions[11];
+    EXPECT_NE(computed_2005, 0);
+    EXPECT_NEAR(computed_2005, 300, 15) << "Chiron was in Capricorn-Aquarius in 2005";
+    year("2026");
+    EXPECT_NEAR(s.solar_positions[11], 29, 3) << "after the table's last year: the computed Chiron, not a stale one";
+}
+
+TEST_F(SolarReturnFixture, ImpossibleForecastDateIsRefusedWithItsMessage) {
+    struct Case {
+        double month, day;
+        const char* message;
+    } cases[] = {{13, 15, "Illegal month"}, {5, 32, "Illegal Day"}, {13, 32, "Illegal month"}};
+    for (const Case& c : cases) {
+        platform.messages.clear();
+        s.forecast_month = c.month;
+        s.forecast_day = c.day;
+        EXPECT_FALSE(forecast_date_check(s));
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0], c.message);
+    }
+    s.forecast_month = 12;
+    s.forecast_day = 31;
+    EXPECT_TRUE(forecast_date_check(s));
+}
+
+TEST_F(SolarReturnFixture, RefusedMonthOrDayBoxStopsTheForecastByDaysBeforeItStarts) {
+    personal_horoscope(kMoscowKnown);
+    struct Case {
+        const char *month, *day, *message;
+    } cases[] = {{"13", "32", "Illegal month"}, {"12", "32", "Illegal Day"}};
+    for (const Case& c : cases) {
+        platform.messages.clear();
+        platform.shown_files.clear();
+        s.form.SSTab1.select("Прогноз по дням");
+        s.form.TEXT68.set_text("2026");
+        s.form.Text62.set_text(c.month);
+        s.form.Text66.set_text(c.day);
+        Command77_Click(s);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0], c.message);
+        EXPECT_TRUE(platform.shown_files.empty());
+        EXPECT_TRUE(platform.prompts.empty()) << "refused before the day count is asked";
+        EXPECT_FALSE(folder.exists("0prognoz.doc"));
+        EXPECT_FALSE(folder.exists("solar.txt"));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "chart/points.h"
+#include "core/session.h"
+#include "profession/category_ranking/profession_categories_aptitude.h"
+#include "support/scripted_platform.h"
+
+namespace {
+
+class AptitudeRules : public ::testing::Test {
+protected:
+    ScriptedPlatform platform;
+    Session s{platform};
+
+    double& counter(CategoryCounter k) { return s.profession.category_counters[k]; }
+    // The score the rules leave (the settlement does not change it).
+    double points() {
+        const auto counters = s.profession.category_counters;
+        astrology_aptitude_rules(s);
+        const double p = s.profession.profession_points_accumulator;
+        s.profession.category_counters = counters;
+        return p;
+    }
+};
+
+TEST_F(AptitudeRules, HouseFormulaLabelsOfTheSecondAndFifthHouses) {
+    const double base = points();
+    s.profession.house_formula_labels[205] = "II-V";
+    EXPECT_DOUBLE_EQ(points() - base, 0.5);
+    s.profession.house_formula_labels[205] = "II+V";
+    EXPECT_DOUBLE_EQ(points() - base, 0);  // needs karma or odd aspects of Uranus
+    s.profession.house_formula_labels[205] = "";
+    s.karmic_status[kUranus] = -2.6;
+    const double karma_alone = points();
+    s.profession.house_formula_labels[205] = "II+V";
+    EXPECT_DOUBLE_EQ(points() - karma_alone, 0.5);
+    s.karmic_status[kUranus] = 0;
+    s.profession.house_formula_labels[205] = "II+V Талант, связанный с публичными видами деятельности";
+    EXPECT_DOUBLE_EQ(points() - base, 0);
+    astrology_aptitude_rules(s);
+    EXPECT_EQ(counter(category_counter_creative), 1);
+}
+
+TEST_F(AptitudeRules, MarsSignificatorWithAWeakUranusAtTheBound) {
+    s.profession.profession_significator = kMars;
+    s.profession_significance[kUranus] = 0.36;  // not below 0.36
+    const double at_bound = points();
+    s.profession_significance[kUranus] = 0.3599;
+    EXPECT_DOUBLE_EQ(points() - at_bound, -1);
+}
+
+TEST_F(AptitudeRules, DominantCrossCodes) {
+    const double base = points();
+    s.natal.dominant_cross_code = 1;
+    EXPECT_DOUBLE_EQ(points() - base, 1);
+    s.natal.dominant_cross_code = 3;
+    EXPECT_DOUBLE_EQ(points() - base, 1);
+    s.natal.dominant_cross_code = 2;
+    EXPECT_DOUBLE_EQ(points() - base, -1);  // Uranus's aphetic status below 63
+    s.aphetic_status[kUranus] = 63;
+    const double fixed_strong_uranus = points();
+    s.natal.dominant_cross_code = 0;
+    EXPECT_DOUBLE_EQ(fixed_strong_uranus - points(), 0);
+}
+
+TEST_F(AptitudeRules, UranusNearTheMcAcrossZeroAries) {
+    s.natal_cusps[10] = 2;
+    s.natal_positions[kUranus] = 358;  // 4 degrees from the MC the short way round
+    s.natal_positions[kSaturn] = 100;
+    s.profession.house_significator_lists[2][1] = kSaturn;  // the rule behind the gate holds
+    const double near = points();
+    s.natal_positions[kUranus] = 300;
+    EXPECT_GT(near, points());
+}
+
+TEST_F(AptitudeRules, SettlementTakesFromTheCounterBehind) {
+    // The empty chart's score and its steps of the two counters before the
+    // settlement, read from a run where the astrologer is far ahead.
+    counter(category_counter_astrologer) = 100;
+    astrology_aptitude_rules(s);
+    const double p = s.profession.profession_points_accumulator;
+    const double astrologer_steps = counter(category_counter_astrologer) - 100 - p;
+    const double astronomer_steps = counter(category_counter_astronomer) + 7 - p;
+    struct Case {
+        double astrologer, astronomer;  // as the settlement compares them
+        double astrologer_after, astronomer_after;
+    };
+    const Case cases[] = {
+        {18, 18, 18, 11},     // equal: the astronomer loses 7
+        {17.5, 18, 12.5, 18},  // astronomer ahead and above 17
+        {13, 16, 13, 16},      // lead 3, not above 17: nothing
+        {7.5, 12, 2.5, 12},    // lead above 4
+    };
+    for (const Case& c : cases) {
+        s.profession.category_counters = {};
+        counter(category_counter_astrologer) = c.astrologer - p - astrologer_steps;
+        counter(category_counter_astronomer) = c.astronomer - p - astronomer_steps;
+        astrology_aptitude_rules(s);
+        EXPECT_NEAR(counter(category_counter_astrologer), c.astrologer_after, 1e-9) << c.astrologer;
+        EXPECT_NEAR(counter(category_counter_astronomer), c.astronomer_after, 1e-9) << c.astrologer;
+    }
+}
+
+}  // namespace
