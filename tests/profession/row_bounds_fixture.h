@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scorer_block_fixture.h"
+#include "profession/category_scores/scorer_block_fixture.h"
 
 namespace row_bounds {
 

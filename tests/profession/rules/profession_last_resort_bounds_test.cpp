@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "chart/points.h"
-#include "profession/profession_emitter.h"
-#include "profession/profession_last_resort.h"
-#include "row_bounds_fixture.h"
+#include "reading/profession_emitter.h"
+#include "profession/rules/profession_last_resort.h"
+#include "profession/row_bounds_fixture.h"
 
 namespace {
 

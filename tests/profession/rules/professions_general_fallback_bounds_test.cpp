@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/points.h"
-#include "row_bounds_fixture.h"
+#include "profession/row_bounds_fixture.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "chart/points.h"
-#include "forecast/solar_cusp_texts.h"
-#include "forecast/solar_text_bounds.h"
+#include "forecast/solar_return/solar_cusp_texts.h"
+#include "forecast/solar_return/solar_text_bounds.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "chart/points.h"
-#include "profession/profession_fallback.h"
-#include "row_bounds_fixture.h"
+#include "profession/rules/profession_fallback.h"
+#include "profession/row_bounds_fixture.h"
 
 namespace {
 
