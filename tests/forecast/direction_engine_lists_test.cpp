@@ -28,6 +28,7 @@ TEST(DirectionEngineLists, MoonListArcTakesAnAspectPointATurnPastTheMoonATurnBac
         {10, 350, 30, 10},     // 380 is 20 across 0 Aries
         {5, 300, 90, 25},      // 390 is 30
         {10, 340.5, 30, 0.5},  // 370.5, just past a turn beyond the Moon
+        {0.5, 330.7, 30, 0.2}, // 360.7: a Moon just past 0 Aries
         {10, 350, 0, 340},     // 350 is not past a turn: measured as it stands
         {300, 50, 180, 70},    // 230 against 300
     };
