@@ -68,24 +68,31 @@ TEST_F(DirectionDriverBlocks, EachRowAtItsBound) {
             s.forecast.transit_to_natal_support_sum[kPluto] = transit_support;
         };
     };
-    const auto m2 = [](double support, double tense, double venus_aphetic, double age) {
+    struct M2 {
+        double karmic = 6, support = 9, tense = 1, pluto_tense = 0;
+        // Row M3 beneath it.
+        double age = 20, aphetic = 58, solar_support = 6, venus_tense = 0, venus_aphetic = 91;
+    };
+    const auto m2 = [](M2 r) {
         return [=](Session& s) {
-            s.karmic_status[kJupiter] = 6;
-            s.forecast.transit_to_natal_support_sum[kJupiter] = support;
-            s.forecast.transit_tense_points[kJupiter] = tense;
+            s.karmic_status[kJupiter] = r.karmic;
+            s.forecast.transit_to_natal_support_sum[kJupiter] = r.support;
+            s.forecast.transit_tense_points[kJupiter] = r.tense;
+            s.forecast.transit_tense_points[kPluto] = r.pluto_tense;
             s.forecast.solar_to_natal_state[kUranus] = s.forecast.solar_to_natal_state[kMercury] = "DOB";
-            // Row M3 beneath it.
-            s.forecast.person_age_years = age;
-            s.aphetic_status[kJupiter] = 58;
-            s.forecast.solar_to_natal_support_sum[kJupiter] = 6;
-            s.aphetic_status[kVenus] = venus_aphetic;
+            s.forecast.person_age_years = r.age;
+            s.aphetic_status[kJupiter] = r.aphetic;
+            s.forecast.solar_to_natal_support_sum[kJupiter] = r.solar_support;
+            s.forecast.transit_tense_points[kVenus] = r.venus_tense;
+            s.aphetic_status[kVenus] = r.venus_aphetic;
         };
     };
-    const auto m4 = [](double affliction, double support, double age) {
+    const auto m4 = [](double affliction, double support, double age, double saturn_aphetic = 0) {
         return [=](Session& s) {
             s.person_sex = 2;
             s.forecast.person_age_years = age;
             s.forecast.solar_aphetic_status[kVenus] = 10;
+            s.forecast.solar_aphetic_status[kSaturn] = saturn_aphetic;
             s.forecast.transit_to_natal_affliction_sum[kVenus] = affliction;
             s.forecast.transit_to_natal_support_sum[kVenus] = support;
         };
@@ -99,16 +106,19 @@ TEST_F(DirectionDriverBlocks, EachRowAtItsBound) {
             s.forecast.transit_to_natal_support_sum[kVenus] = transit_support;
         };
     };
-    const auto v7 = [](double venus_karmic, double saturn_affliction) {
+    struct V7 {
+        double venus_karmic = -6, saturn_affliction = 8, venus_affliction = 7, saturn_karmic = -1, moon_karmic = -1;
+    };
+    const auto v7 = [](V7 r) {
         return [=](Session& s) {
-            s.forecast.solar_karmic_status[kSaturn] = -1;
-            s.forecast.solar_karmic_status[kMoon] = -1;
-            s.forecast.solar_karmic_status[kVenus] = venus_karmic;
-            s.forecast.solar_to_natal_affliction_sum[kSaturn] = saturn_affliction;
-            s.forecast.solar_to_natal_affliction_sum[kVenus] = 7;
+            s.forecast.solar_karmic_status[kSaturn] = r.saturn_karmic;
+            s.forecast.solar_karmic_status[kMoon] = r.moon_karmic;
+            s.forecast.solar_karmic_status[kVenus] = r.venus_karmic;
+            s.forecast.solar_to_natal_affliction_sum[kSaturn] = r.saturn_affliction;
+            s.forecast.solar_to_natal_affliction_sum[kVenus] = r.venus_affliction;
         };
     };
-    const auto v2 = [](double support, double solar_support, double age) {
+    const auto v2 = [](double support, double solar_support, double age, double sex = 0, double marriage = 0) {
         return [=](Session& s) {
             s.forecast.person_age_years = age;
             s.natal.supporting_sum[kVenus] = support;
@@ -117,6 +127,9 @@ TEST_F(DirectionDriverBlocks, EachRowAtItsBound) {
             s.forecast.solar_to_natal_support_sum[kVenus] = solar_support;
             s.forecast.solar_to_natal_state[kJupiter] = "DOB";
             s.forecast.transit_to_natal_state[kVenus] = "DOB";
+            // Row V4 beneath it.
+            s.person_sex = sex;
+            s.natal.life_score_marriage = marriage;
         };
     };
     // Block A: directed Mars on the natal Sun.
@@ -148,15 +161,28 @@ TEST_F(DirectionDriverBlocks, EachRowAtItsBound) {
             s.planet_state[kUranus] = "POR";
         };
     };
-    // Block J: directed Jupiter 0.5 from natal Mars, in the opposition pass.
-    const auto j1 = [](double saturn_transit, double moon_karmic, double jupiter_transit) {
+    const auto a9 = [](double uranus_affliction, double mercury_karmic) {
         return [=](Session& s) {
-            s.natal.essential_dignity_score[kSaturn] = -1;
-            s.forecast.solar_to_natal_affliction_sum[kJupiter] = 9;
-            s.forecast.transit_to_natal_affliction_sum[kSaturn] = saturn_transit;
+            s.forecast.solar_to_natal_affliction_sum[kUranus] = uranus_affliction;
+            s.forecast.solar_to_natal_state[kMars] = "POR";
+            s.aphetic_status[kMars] = 50;
+            s.forecast.solar_karmic_status[kMercury] = mercury_karmic;
+        };
+    };
+    // Block J: directed Jupiter 0.5 from natal Mars, in the opposition pass.
+    struct J1 {
+        double dignity = -1, solar_affliction = 9, saturn_transit = 14, moon_karmic = -5, jupiter_karmic = 0,
+               jupiter_transit = 9;
+    };
+    const auto j1 = [](J1 r) {
+        return [=](Session& s) {
+            s.natal.essential_dignity_score[kSaturn] = r.dignity;
+            s.forecast.solar_to_natal_affliction_sum[kJupiter] = r.solar_affliction;
+            s.forecast.transit_to_natal_affliction_sum[kSaturn] = r.saturn_transit;
             s.forecast.solar_to_natal_state[kMoon] = "POR";
-            s.forecast.solar_karmic_status[kMoon] = moon_karmic;
-            s.forecast.transit_to_natal_affliction_sum[kJupiter] = jupiter_transit;
+            s.forecast.solar_karmic_status[kMoon] = r.moon_karmic;
+            s.forecast.solar_karmic_status[kJupiter] = r.jupiter_karmic;
+            s.forecast.transit_to_natal_affliction_sum[kJupiter] = r.jupiter_transit;
         };
     };
 
@@ -167,6 +193,7 @@ TEST_F(DirectionDriverBlocks, EachRowAtItsBound) {
     const std::string kidneys = "Хорошая почечная ассимиляция, хорошее равновесие различных функций организма.";
     const std::string veins = "Хорошее венозное кровообращение. Гланды и гормональные токи укрепляют общее здоровье.";
     const std::string weak_kidneys = "Cлабость почек, трудное венозное кровообращение.";
+    const std::string bride = "Звезды благоприятствуют браку, жене, любовницам, невесте, сестре. Симпатии.";
     const std::string pleasures = "Приятные развлечения, новые друзья; покупка предметов роскоши; любовные дела, секс, рождение детей.";
     const std::string travels = "Поездки, переезды, перемена, охота, вступление в армию, изучение медицины, успех в качестве инженера, военный спорт.";
     const std::string sport = "Точность глаза, ловкость, привлекает спорт, который требует соревнования (бокс и т.п.). хороший мускульный контроль, динамизм и воодушевление.";
@@ -174,6 +201,9 @@ TEST_F(DirectionDriverBlocks, EachRowAtItsBound) {
     const std::string impulses = "Oпасные импульсы, опасность несчастного случая, раны, операции.";
     const std::string fevers = "Болезни мучительные, температура, лихорадочное состояние.";
     const std::string costly = "Возможно дорогостоящее лечение.";
+    const std::string doctor = "Врач может допустить ошибку диагноза.";
+    const std::string accident = "Риск несчастного случая; поражение головы, лица. Oпределённое неблагоразумие, поспешность, стремительность.";
+    const std::string relatives = "Oпасности для родственников.";
 
     struct Case {
         const char* name;
@@ -188,15 +218,29 @@ TEST_F(DirectionDriverBlocks, EachRowAtItsBound) {
         {"M1: solar aphetic Pluto 80", direct, kMercury, kMars, m1(80, 5), "0.sol", profession, false},
         {"M1: solar aphetic Pluto 80.01", direct, kMercury, kMars, m1(80.01, 5), "0.sol", profession, true},
         {"M1: transit support Pluto 4", direct, kMercury, kMars, m1(81, 4), "0.sol", profession, false},
-        {"M2: transit support Jupiter 8", direct, kMercury, kMars, m2(8, 1, 91, 20), "0.sol", success, false},
-        {"M2: transit support Jupiter 8.01", direct, kMercury, kMars, m2(8.01, 1, 91, 20), "0.sol", success, true},
-        {"M2: transit tense Jupiter 2", direct, kMercury, kMars, m2(9, 2, 91, 20), "0.sol", success, false},
-        {"M2: transit tense Jupiter 1.99", direct, kMercury, kMars, m2(9, 1.99, 91, 20), "0.sol", success, true},
-        {"M3: Venus aphetic 90", direct, kMercury, kMars, m2(9, 1, 90, 20), "0.sol", child, false},
-        {"M3: Venus aphetic 90.01", direct, kMercury, kMars, m2(9, 1, 90.01, 20), "0.sol", child, true},
-        {"M3: age 19", direct, kMercury, kMars, m2(9, 1, 91, 19), "0.sol", child, false},
-        {"M3: age 34.99", direct, kMercury, kMars, m2(9, 1, 91, 34.99), "0.sol", child, true},
-        {"M3: age 35", direct, kMercury, kMars, m2(9, 1, 91, 35), "0.sol", child, false},
+        {"M2: natal karmic Jupiter 4", direct, kMercury, kMars, m2({.karmic = 4}), "0.sol", success, false},
+        {"M2: natal karmic Jupiter 4.01", direct, kMercury, kMars, m2({.karmic = 4.01}), "0.sol", success, true},
+        {"M2: transit support Jupiter 8", direct, kMercury, kMars, m2({.support = 8}), "0.sol", success, false},
+        {"M2: transit support Jupiter 8.01", direct, kMercury, kMars, m2({.support = 8.01}), "0.sol", success, true},
+        {"M2: transit tense Jupiter 2", direct, kMercury, kMars, m2({.tense = 2}), "0.sol", success, false},
+        {"M2: transit tense Jupiter 1.99", direct, kMercury, kMars, m2({.tense = 1.99}), "0.sol", success, true},
+        {"M2: transit tense Pluto 1", direct, kMercury, kMars, m2({.pluto_tense = 1}), "0.sol", success, false},
+        {"M2: transit tense Pluto 0.99", direct, kMercury, kMars, m2({.pluto_tense = 0.99}), "0.sol", success, true},
+        {"M3: with M2, natal karmic Jupiter 5", direct, kMercury, kMars, m2({.karmic = 5}), "0.sol", child, false},
+        {"M3: natal karmic Jupiter 5.01", direct, kMercury, kMars, m2({.karmic = 5.01}), "0.sol", child, true},
+        {"M3: Jupiter aphetic 57", direct, kMercury, kMars, m2({.aphetic = 57}), "0.sol", child, false},
+        {"M3: Jupiter aphetic 57.01", direct, kMercury, kMars, m2({.aphetic = 57.01}), "0.sol", child, true},
+        {"M3: solar support Jupiter 5", direct, kMercury, kMars, m2({.solar_support = 5}), "0.sol", child, false},
+        {"M3: solar support Jupiter 5.01", direct, kMercury, kMars, m2({.solar_support = 5.01}), "0.sol", child, true},
+        {"M3: transit tense Venus 2", direct, kMercury, kMars, m2({.venus_tense = 2}), "0.sol", child, false},
+        {"M3: transit tense Venus 1.99", direct, kMercury, kMars, m2({.venus_tense = 1.99}), "0.sol", child, true},
+        {"M3: Venus aphetic 90", direct, kMercury, kMars, m2({.venus_aphetic = 90}), "0.sol", child, false},
+        {"M3: Venus aphetic 90.01", direct, kMercury, kMars, m2({.venus_aphetic = 90.01}), "0.sol", child, true},
+        {"M3: age 19", direct, kMercury, kMars, m2({.age = 19}), "0.sol", child, false},
+        {"M3: age 19.01", direct, kMercury, kMars, m2({.age = 19.01}), "0.sol", child, true},
+        {"M3: age 34.99", direct, kMercury, kMars, m2({.age = 34.99}), "0.sol", child, true},
+        {"M3: age 35", direct, kMercury, kMars, m2({.age = 35}), "0.sol", child, false},
+        {"M4: solar aphetic Venus equal to Saturn's", direct, kMercury, kMars, m4(5, 8, 20, 10), "0.sol", young_man, false},
         {"M4: transit affliction Venus 4", direct, kMercury, kMars, m4(4, 8, 20), "0.sol", young_man, false},
         {"M4: transit support Venus 7", direct, kMercury, kMars, m4(5, 7, 20), "0.sol", young_man, false},
         {"M4: transit support Venus 7.01", direct, kMercury, kMars, m4(5, 7.01, 20), "0.sol", young_man, true},
@@ -207,9 +251,14 @@ TEST_F(DirectionDriverBlocks, EachRowAtItsBound) {
         {"V5: natal karmic Venus 1.01", direct, kVenus, kMars, v5(1.01, 9), "0.sol", kidneys, true},
         {"V6: transit support Venus 8", direct, kVenus, kMars, v5(2, 8), "0.sol", veins, false},
         {"V6: transit support Venus 8.01", direct, kVenus, kMars, v5(2, 8.01), "0.sol", veins, true},
-        {"V7: solar karmic Venus -5", direct, kVenus, kMars, v7(-5, 8), "0.sol", weak_kidneys, false},
-        {"V7: solar karmic Venus -5.01", direct, kVenus, kMars, v7(-5.01, 8), "0.sol", weak_kidneys, true},
-        {"V7: solar affliction Saturn 7", direct, kVenus, kMars, v7(-6, 7), "0.sol", weak_kidneys, false},
+        {"V7: solar karmic Venus -5", direct, kVenus, kMars, v7({.venus_karmic = -5}), "0.sol", weak_kidneys, false},
+        {"V7: solar karmic Venus -5.01", direct, kVenus, kMars, v7({.venus_karmic = -5.01}), "0.sol", weak_kidneys, true},
+        {"V7: solar affliction Saturn 7", direct, kVenus, kMars, v7({.saturn_affliction = 7}), "0.sol", weak_kidneys, false},
+        {"V7: solar affliction Saturn 7.01", direct, kVenus, kMars, v7({.saturn_affliction = 7.01}), "0.sol", weak_kidneys, true},
+        {"V7: solar affliction Venus 6", direct, kVenus, kMars, v7({.venus_affliction = 6}), "0.sol", weak_kidneys, false},
+        {"V7: solar affliction Venus 6.01", direct, kVenus, kMars, v7({.venus_affliction = 6.01}), "0.sol", weak_kidneys, true},
+        {"V7: solar karmic Saturn 0", direct, kVenus, kMars, v7({.saturn_karmic = 0}), "0.sol", weak_kidneys, false},
+        {"V7: solar karmic Moon 0", direct, kVenus, kMars, v7({.moon_karmic = 0}), "0.sol", weak_kidneys, false},
         {"V2: natal support Venus 9", direct, kVenus, kMars, v2(9, 9, 30), "0.sol", pleasures, false},
         {"V2: natal support Venus 9.01", direct, kVenus, kMars, v2(9.01, 9, 30), "0.sol", pleasures, true},
         {"V2: solar support Venus 8", direct, kVenus, kMars, v2(10, 8, 30), "0.sol", pleasures, false},
@@ -217,6 +266,9 @@ TEST_F(DirectionDriverBlocks, EachRowAtItsBound) {
         {"V1: age 17.01", direct, kVenus, kMars, v2(10, 9, 17.01), "0.sol", pleasures, true},
         {"V1: age 57", direct, kVenus, kMars, v2(10, 9, 57), "0.sol", pleasures, false},
         {"V1: age 56.99", direct, kVenus, kMars, v2(10, 9, 56.99), "0.sol", pleasures, true},
+        {"V4: a man, marriage above its troubles", direct, kVenus, kMars, v2(10, 9, 30, 1, 0.01), "0.sol", bride, true},
+        {"V4: a woman", direct, kVenus, kMars, v2(10, 9, 30, 2, 0.01), "0.sol", bride, false},
+        {"V4: marriage equal to its troubles", direct, kVenus, kMars, v2(10, 9, 30, 1, 0), "0.sol", bride, false},
         {"A1: solar aphetic Mars 75", direct, kMars, kSun, a1(75, 9), "0.sol", travels, false},
         {"A1: solar aphetic Mars 75.01", direct, kMars, kSun, a1(75.01, 9), "0.sol", travels, true},
         {"A1: solar support Mars 8", direct, kMars, kSun, a1(76, 8), "0.sol", travels, false},
@@ -229,11 +281,21 @@ TEST_F(DirectionDriverBlocks, EachRowAtItsBound) {
         {"A6: solar affliction Mars 9.01", direct, kMars, kSun, a6(9.01, 20), "0.sol", impulses, true},
         {"A7: solar affliction Saturn 19", direct, kMars, kSun, a6(10, 19), "0.sol", fevers, false},
         {"A7: solar affliction Saturn 19.01", direct, kMars, kSun, a6(10, 19.01), "0.sol", fevers, true},
-        {"J1: transit affliction Saturn 13", n180, kJupiter, kMars, j1(13, -5, 9), "0.sol", costly, false},
-        {"J1: transit affliction Saturn 13.01", n180, kJupiter, kMars, j1(13.01, -5, 9), "0.sol", costly, true},
-        {"J1: solar karmic Moon -4", n180, kJupiter, kMars, j1(14, -4, 9), "0.sol", costly, false},
-        {"J3: transit affliction Jupiter 8", n180, kJupiter, kMars, j1(14, -5, 8), "0.sol", costly, false},
-        {"J3: transit affliction Jupiter 8.01", n180, kJupiter, kMars, j1(14, -5, 8.01), "0.sol", costly, true},
+        {"A9: solar affliction Uranus 9", direct, kMars, kSun, a9(9, -5), "0.sol", accident, false},
+        {"A9: solar affliction Uranus 9.01", direct, kMars, kSun, a9(9.01, -5), "0.sol", accident, true},
+        {"A10: solar karmic Mercury -4", direct, kMars, kSun, a9(10, -4), "0.sol", relatives, false},
+        {"A10: solar karmic Mercury -4.01", direct, kMars, kSun, a9(10, -4.01), "0.sol", relatives, true},
+        {"J1: Saturn's dignity 0", n180, kJupiter, kMars, j1({.dignity = 0}), "0.sol", costly, false},
+        {"J1: solar affliction Jupiter 8", n180, kJupiter, kMars, j1({.solar_affliction = 8}), "0.sol", costly, false},
+        {"J1: solar affliction Jupiter 8.01", n180, kJupiter, kMars, j1({.solar_affliction = 8.01}), "0.sol", costly, true},
+        {"J1: transit affliction Saturn 13", n180, kJupiter, kMars, j1({.saturn_transit = 13}), "0.sol", costly, false},
+        {"J1: transit affliction Saturn 13.01", n180, kJupiter, kMars, j1({.saturn_transit = 13.01}), "0.sol", costly, true},
+        {"J1: solar karmic Moon -4", n180, kJupiter, kMars, j1({.moon_karmic = -4}), "0.sol", costly, false},
+        {"J1: solar karmic Moon -4.01", n180, kJupiter, kMars, j1({.moon_karmic = -4.01}), "0.sol", costly, true},
+        {"J2: solar karmic Jupiter -5", n180, kJupiter, kMars, j1({.jupiter_karmic = -5}), "0.sol", doctor, false},
+        {"J2: solar karmic Jupiter -5.01", n180, kJupiter, kMars, j1({.jupiter_karmic = -5.01}), "0.sol", doctor, true},
+        {"J3: transit affliction Jupiter 8", n180, kJupiter, kMars, j1({.jupiter_transit = 8}), "0.sol", costly, false},
+        {"J3: transit affliction Jupiter 8.01", n180, kJupiter, kMars, j1({.jupiter_transit = 8.01}), "0.sol", costly, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(writes(c.pass, c.planet, c.k, c.chart, c.file, c.sentence), c.written) << c.name;

@@ -135,6 +135,7 @@ TEST_F(DirectionEngine, CuspThreeLineOnItsBoundsAndAcross0Aries) {
         {"Mercury karmic 3", 10, 20, 40, 40, 3, 8, 3, false},
         {"Mercury karmic 3.01", 10, 20, 40, 40, 3, 8, 3.01, true},
         {"cusp I before 0 Aries, III after: arc 30", 350, 5, 20, 40, 3, 8, 4, true},
+        {"cusp III exactly at 0 Aries: arc 30", 330, 345, 0, 40, 3, 8, 4, true},
     };
     for (const Case& c : cases) {
         delete_report_file(s, "rect.txt");
@@ -161,13 +162,16 @@ TEST_F(DirectionEngine, BirthMinuteCheckIsShownOnceItHoldsMoreThan207) {
     }
 }
 
-TEST_F(DirectionEngine, ForecastCuspPassReachesNeptuneAndCuspTwelve) {
+TEST_F(DirectionEngine, ForecastCuspPassReachesNeptuneAndCuspTwelveButNotTheMoonWithoutTheTime) {
     s.natal_cusps[12] = 300 + arc() + 0.5;  // every planet at 300 meets cusp XII
     primary_directions_engine(s);
     const std::vector<std::string> headings = lines("statist_solar.txt");
     EXPECT_EQ(std::count(headings.begin(), headings.end(),
                          "  ДИРЕКЦИОННЫЙ HEПТУН В СОЕДИНЕНИИ С КУСПИДОМ XII-го ДОМА "),
               1);
+    EXPECT_EQ(std::count(headings.begin(), headings.end(),
+                         "   ДИРЕКЦИОННАЯ ЛУНA В СОЕДИНЕНИИ С КУСПИДОМ XII-го ДОМА "),
+              0);
 }
 
 }  // namespace
