@@ -141,6 +141,27 @@ TEST_F(DirectionDriverBlocks, EachRowAtItsBound) {
             s.forecast.solar_to_natal_state[kPluto] = "DOB";
         };
     };
+    const auto a2 = [](double sex, const char* sun) {
+        return [=](Session& s) {
+            s.person_sex = sex;
+            s.forecast.solar_to_natal_state[kMars] = "DOB";
+            s.forecast.solar_to_natal_state[kSun] = sun;
+        };
+    };
+    struct A3 {
+        double age = 30, moon_affliction = 0, venus_support = 9, saturn_aphetic = 0;
+    };
+    const auto a3 = [](A3 r) {
+        return [=](Session& s) {
+            s.person_sex = 2;
+            s.forecast.person_age_years = r.age;
+            s.aphetic_status[kVenus] = 10;
+            s.aphetic_status[kSaturn] = r.saturn_aphetic;
+            s.planet_state[kVenus] = "DOB";
+            s.forecast.solar_to_natal_affliction_sum[kMoon] = r.moon_affliction;
+            s.forecast.transit_to_natal_support_sum[kVenus] = r.venus_support;
+        };
+    };
     const auto a5 = [](double saturn_support) {
         return [=](Session& s) {
             s.person_sex = 1;
@@ -196,6 +217,8 @@ TEST_F(DirectionDriverBlocks, EachRowAtItsBound) {
     const std::string bride = "Звезды благоприятствуют браку, жене, любовницам, невесте, сестре. Симпатии.";
     const std::string pleasures = "Приятные развлечения, новые друзья; покупка предметов роскоши; любовные дела, секс, рождение детей.";
     const std::string travels = "Поездки, переезды, перемена, охота, вступление в армию, изучение медицины, успех в качестве инженера, военный спорт.";
+    const std::string devotion = "Звезды располагают к преданности и жертве, к работе и действию, благоприятствуют здоровью братьев, любовника, жениха.";
+    const std::string wedding = "Бракосочетание, свадьба.";
     const std::string sport = "Точность глаза, ловкость, привлекает спорт, который требует соревнования (бокс и т.п.). хороший мускульный контроль, динамизм и воодушевление.";
     const std::string quarrels = "Вражда, ссоры.";
     const std::string impulses = "Oпасные импульсы, опасность несчастного случая, раны, операции.";
@@ -272,6 +295,17 @@ TEST_F(DirectionDriverBlocks, EachRowAtItsBound) {
         {"A1: solar aphetic Mars 75", direct, kMars, kSun, a1(75, 9), "0.sol", travels, false},
         {"A1: solar aphetic Mars 75.01", direct, kMars, kSun, a1(75.01, 9), "0.sol", travels, true},
         {"A1: solar support Mars 8", direct, kMars, kSun, a1(76, 8), "0.sol", travels, false},
+        {"A2: a woman", direct, kMars, kSun, a2(2, "DOB"), "0.sol", devotion, true},
+        {"A2: a man", direct, kMars, kSun, a2(1, "DOB"), "0.sol", devotion, false},
+        {"A2: the Sun afflicted in the solar chart", direct, kMars, kSun, a2(2, "POR"), "0.sol", devotion, false},
+        {"A3: age 17", direct, kMars, kSun, a3({.age = 17}), "0.sol", wedding, false},
+        {"A3: age 17.01", direct, kMars, kSun, a3({.age = 17.01}), "0.sol", wedding, true},
+        {"A3: age 44.99", direct, kMars, kSun, a3({.age = 44.99}), "0.sol", wedding, true},
+        {"A3: age 45", direct, kMars, kSun, a3({.age = 45}), "0.sol", wedding, false},
+        {"A3: solar affliction Moon 4", direct, kMars, kSun, a3({.moon_affliction = 4}), "0.sol", wedding, false},
+        {"A3: solar affliction Moon 3.99", direct, kMars, kSun, a3({.moon_affliction = 3.99}), "0.sol", wedding, true},
+        {"A3: transit support Venus 8", direct, kMars, kSun, a3({.venus_support = 8}), "0.sol", wedding, false},
+        {"A3: Venus aphetic equal to Saturn's", direct, kMars, kSun, a3({.saturn_aphetic = 10}), "0.sol", wedding, false},
         {"A5: natal support Saturn 6", direct, kMars, kSun, a5(6), "0.sol", sport, false},
         {"A5: natal support Saturn 6.01", direct, kMars, kSun, a5(6.01), "0.sol", sport, true},
         {"A8: transit tense Pluto 5", direct, kMars, kSun, a8(5, 5), "2.sol", quarrels, false},

@@ -25,6 +25,8 @@ protected:
         s.planet_state = {};
         s.vedic_status_code = {};
         s.vedic.vedic_kendra_flag = {};
+        s.vedic.combust_flags = {};
+        s.malefic_points = {};
         s.sidereal_longitudes = {};
         s.natal.life_score_wealth = 0;
         s.natal.life_score_poverty = 0;
@@ -44,13 +46,16 @@ TEST_F(WealthReadingBounds, EachRowAtItsBound) {
     const std::string weak_will = "Hе способен выполнить свои обязанности. Hедостаток уверенности в себе и силы воли.";
     const std::string fortune = "Вы будете обладать солидным состоянием.";
     const std::string poverty = "Бедность";
+    const std::string poor = " Бедность.";
+    const std::string lost = "Hакопленное богатство будет унитожено, богатство уйдет к другим, жизнь в тяжелой финансовой борьбе, деньги тратятся впустую (на судебный процесс или на болезни, или были вложены в такое занятие или профессию, доход от kоторой бып постоянно отрицательным)";
+    const std::string from_birth = "Бедность прямо с рождения (даже вынуждены просить на пропитание).";
     const std::string hardship =
         "Вы будете испытывать большие трудности и прилагать огромные усилия, чтобы заработать богатство.";
     const std::string fame = "Вы будете знамениты и пользоваться известностью.";
 
     // Row 2 with its line 2.1: Aries rising, the lord of II (Venus) in a kendra.
     struct Row2 {
-        double karmic = 9, support = 10, aphetic = 71;
+        double karmic = 9, support = 10, aphetic = 71, poverty = 0;
     };
     const auto row2 = [this](Row2 r) {
         return [this, r] {
@@ -61,6 +66,31 @@ TEST_F(WealthReadingBounds, EachRowAtItsBound) {
             s.aphetic_status[kJupiter] = r.aphetic;
             s.vedic_status_code[kJupiter] = s.vedic_status_code[kVenus] = "BL";
             s.planet_state[kSaturn] = "DOB";
+            s.natal.life_score_poverty = r.poverty;
+        };
+    };
+    // Row 3 with its lines: Aries rising, the Sun in XI, its lord Saturn in II,
+    // the lord of II (Venus) inside house VI, Mars inside house XII.
+    struct Row3 {
+        double saturn_karmic = -5, saturn_malefic = 20, jupiter_aphetic = 0, saturn_affliction = 1;
+        double jupiter_affliction = 20, pluto_affliction = 14, pluto_karmic = -7, jupiter_karmic = 0;
+    };
+    const auto row3 = [this](Row3 r) {
+        return [this, r] {
+            place({{kSun, 11}, {kSaturn, 2}});
+            s.sidereal_longitudes[kVenus] = 165;
+            s.sidereal_longitudes[kMars] = 345;
+            rising(1);
+            s.karmic_status[kSaturn] = r.saturn_karmic;
+            s.malefic_points[kSaturn] = r.saturn_malefic;
+            s.aphetic_status[kJupiter] = r.jupiter_aphetic;
+            s.planet_state[kSaturn] = s.planet_state[kJupiter] = "POR";
+            s.natal.afflicting_sum[kSaturn] = r.saturn_affliction;
+            s.natal.afflicting_sum[kJupiter] = r.jupiter_affliction;
+            s.natal.afflicting_sum[kPluto] = r.pluto_affliction;
+            s.karmic_status[kPluto] = r.pluto_karmic;
+            s.karmic_status[kJupiter] = r.jupiter_karmic;
+            s.vedic.combust_flags[kVenus] = "combust";
         };
     };
     // Row 4.1: Aries rising, Venus and the lord of IX (Jupiter) in Pisces, Saturn in house III.
@@ -147,6 +177,23 @@ TEST_F(WealthReadingBounds, EachRowAtItsBound) {
         {"2: Jupiter support 9.01", row2({.support = 9.01}), 2, wealth, true},
         {"2.1: Jupiter aphetic 70", row2({.aphetic = 70}), 2, wealth, false},
         {"2.1: Jupiter aphetic 70.01", row2({.aphetic = 70.01}), 2, wealth, true},
+        {"2.1: wealth equal to poverty after row 2", row2({.poverty = 1}), 2, wealth, false},
+        {"3.1: Saturn karmic -4", row3({.saturn_karmic = -4}), 2, poor, false},
+        {"3.1: Saturn karmic -4.01", row3({.saturn_karmic = -4.01}), 2, poor, true},
+        {"3.1: Saturn malefic 19", row3({.saturn_malefic = 19}), 2, poor, false},
+        {"3.1: Saturn malefic 19.01", row3({.saturn_malefic = 19.01}), 2, poor, true},
+        {"3.1: Jupiter aphetic 50", row3({.jupiter_aphetic = 50}), 2, poor, false},
+        {"3.1: Jupiter aphetic 49.99", row3({.jupiter_aphetic = 49.99}), 2, poor, true},
+        {"3.2: Saturn affliction 13", row3({.saturn_affliction = 13}), 2, lost, false},
+        {"3.2: Saturn affliction 13.01", row3({.saturn_affliction = 13.01}), 2, lost, true},
+        {"3.2: Jupiter affliction 19", row3({.saturn_affliction = 14, .jupiter_affliction = 19}), 2, lost, false},
+        {"3.2: Pluto affliction 13", row3({.saturn_affliction = 14, .pluto_affliction = 13}), 2, lost, false},
+        {"3.2: Pluto karmic -6", row3({.saturn_affliction = 14, .pluto_karmic = -6}), 2, lost, false},
+        {"3.2: Pluto karmic -6.01", row3({.saturn_affliction = 14, .pluto_karmic = -6.01}), 2, lost, true},
+        {"3.3: Saturn affliction 18", row3({.saturn_karmic = -6, .saturn_affliction = 18, .jupiter_karmic = -6}), 2, from_birth, false},
+        {"3.3: Saturn affliction 18.01", row3({.saturn_karmic = -6, .saturn_affliction = 18.01, .jupiter_karmic = -6}), 2, from_birth, true},
+        {"3.3: Jupiter karmic -5", row3({.saturn_karmic = -6, .saturn_affliction = 19, .jupiter_karmic = -5}), 2, from_birth, false},
+        {"3.3: Saturn karmic -5", row3({.saturn_karmic = -5, .saturn_affliction = 19, .jupiter_karmic = -6}), 2, from_birth, false},
         {"4.1: Venus at 357", row4(357), 2, luck, false},
         {"4.1: Venus at 357.5", row4(357.5), 2, luck, true},
         {"4.1: Venus at 358", row4(358), 2, luck, false},
