@@ -77,6 +77,10 @@ TEST_F(VedicStatusTest, CombustionOrbs) {
         {kVenus, 10, true, false},     {kMoon, 12, false, true},      {kMoon, 12.01, false, false},
         {kMars, 17, false, true},      {kJupiter, 11.5, false, false}, {kSaturn, 16, false, true},
         {kSaturn, 355, false, true},  // 5 degrees the short way
+        // Each orb's end: the orb itself is combust, a hundredth beyond is not.
+        {kMercury, 14, false, true},   {kMercury, 14.01, false, false}, {kMercury, 13, true, true},
+        {kVenus, 10.01, false, false}, {kVenus, 9, true, true},         {kMars, 17.01, false, false},
+        {kJupiter, 11, false, true},   {kSaturn, 16.01, false, false},  {kSaturn, 343.99, false, false},
     };
     for (const Case& c : cases) {
         place_all(200);
@@ -111,6 +115,13 @@ TEST_F(VedicStatusTest, LateLunarDayAfflictsTheMoon) {
     EXPECT_GE(late - early, 5);
     EXPECT_GE(middle - early, 1);
     EXPECT_LT(middle, late);
+    // The steps come after day 15 and after day 22.
+    s.natal.lunar_day = 15;
+    run();
+    EXPECT_EQ(s.malefic_points[kMoon], early);
+    s.natal.lunar_day = 22;
+    run();
+    EXPECT_EQ(s.malefic_points[kMoon], middle);
 }
 
 TEST_F(VedicStatusTest, StatistLinesOfTheThirteenBodies) {

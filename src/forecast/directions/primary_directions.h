@@ -44,6 +44,21 @@ bool ascendant_list_keeps(double arc, double age);
 // The cusp scan: 14 < arc < 87, and an arc equal to the age is kept.
 bool cusp_scan_keeps(double arc, double age);
 
+// Which directions the lists take at all, before their arc windows.
+// The Moon list's arc to the aspect point alpha + aspect of a natal point; an
+// aspect point a turn past the Moon is taken a turn back (across 0 Aries).
+double moon_list_arc(double moon_ra, double point_ra, int aspect);
+// The Moon list leaves out the semisextile, the quincunx and the Moon itself.
+bool moon_list_takes(int aspect, int significator);
+// The Moon, MC and Fortune list skips a point directed to itself, Chiron for
+// the MC and Fortune, and for the MC an aspect point between 360 - alpha(MC)
+// and the RAMC when the natal point lies below 345 of right ascension.
+bool moon_mc_fortune_list_skips(int promissor, int significator, double promissor_ra, double aspect_point,
+                                double ramc, double significator_ra);
+// The Ascendant list skips the semisextile and the quincunx, the points 8 to 11
+// and an aspect point between 360 - OA(Ascendant) and OA(Ascendant).
+bool ascendant_list_skips(int aspect, int significator, double aspect_point, double ascendant_oa);
+
 // The arc of the cusp scan from natal point p to natal cusp c: the point's
 // oblique ascension to the cusp's, its right ascension to the angles IV and X;
 // the Moon moves a thirtieth of a degree for each degree of arc.

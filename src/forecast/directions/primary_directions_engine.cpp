@@ -65,6 +65,28 @@ double cusp_scan_arc(int p, int c, double right_ascension, double oblique_ascens
     return arc;
 }
 
+double moon_list_arc(double moon_ra, double point_ra, int aspect) {
+    double x = point_ra + aspect;
+    if (x > 360 && x > moon_ra + 360) x -= 360;
+    return std::fabs(moon_ra - x);
+}
+
+bool moon_list_takes(int aspect, int significator) { return aspect != 150 && aspect != 30 && significator != kMoon; }
+
+bool moon_mc_fortune_list_skips(int promissor, int significator, double promissor_ra, double aspect_point,
+                                double ramc, double significator_ra) {
+    if (significator == promissor) return true;
+    const double q = 360 - promissor_ra;
+    if (promissor == kMC && q < aspect_point && aspect_point < ramc && significator_ra < 345) return true;
+    return (promissor == kMC || promissor == kPartOfFortune) && significator == kChiron;
+}
+
+bool ascendant_list_skips(int aspect, int significator, double aspect_point, double ascendant_oa) {
+    const double q = 360 - ascendant_oa;
+    return aspect == 150 || aspect == 30 || (7 < significator && significator < 12) ||
+           (q < aspect_point && aspect_point < ascendant_oa);
+}
+
 CuspPassMeeting cusp_pass_meeting(int planet, double distance, bool birth_time_known) {
     const double shown = planet == kSun ? distance : shown_separation(distance);
     const double orb = (planet == kSun || planet == kMoon || planet == kVenus) ? 2 : 1;
@@ -191,13 +213,10 @@ struct Engine {
     }
 
     void moon_list() {
-        const double moon = ra(kMoon);
         for (int aspect = 0; aspect <= 180; aspect += 30)
             for (int sig = 0; sig <= 13; ++sig) {
-                double x = ra(sig) + aspect;
-                if (x > 360 && x > moon + 360) x -= 360;
-                const double arc = std::fabs(moon - x);
-                if (moon_list_keeps(arc, age) && aspect != 150 && aspect != 30 && sig != kMoon)
+                const double arc = moon_list_arc(ra(kMoon), ra(sig), aspect);
+                if (moon_list_keeps(arc, age) && moon_list_takes(aspect, sig))
                     call_effect(kMoon, aspect, sig, arc, moon_mc_direction_effect_texts);
             }
     }
@@ -205,15 +224,12 @@ struct Engine {
     void moon_mc_fortune_list() {
         for (int p : {static_cast<int>(kMoon), static_cast<int>(kMC), static_cast<int>(kPartOfFortune)}) {
             const double pos = p == kPartOfFortune ? cusp_right_ascension(s.natal_positions[kPartOfFortune], eps) : ra(p);
-            const double q = 360 - pos;
             for (int aspect : {60, 90, 120})
                 for (int sig = 0; sig <= 13; ++sig) {
                     double x = (sig == 0 ? oa(0) : ra(sig)) - aspect;
                     if (x < 0) x += 360;
                     const double arc = std::fabs(pos - x);
-                    if (sig == p) continue;
-                    if (p == kMC && q < x && x < s.natal.mc_from_ramc[10] && ra(sig) < 345) continue;
-                    if ((p == kMC || p == kPartOfFortune) && sig == kChiron) continue;
+                    if (moon_mc_fortune_list_skips(p, sig, pos, x, s.natal.mc_from_ramc[10], ra(sig))) continue;
                     if (moon_mc_fortune_list_keeps(arc, age))
                         call_effect(p, aspect, sig, arc, moon_mc_direction_effect_texts);
                 }
@@ -237,7 +253,7 @@ struct Engine {
     }
 
     void ascendant_list() {
-        const double p = oa(0), q = 360 - p;
+        const double p = oa(0);
         for (int aspect = 0; aspect <= 180; aspect += 30)
             for (int sig = 1; sig <= 13; ++sig) {
                 const double delta = clamped_asin_degrees(sin_d(eps) * sin_d(s.natal_positions[sig] + aspect));
@@ -245,7 +261,7 @@ struct Engine {
                 if (x < 0) x += 360;
                 if (x > 360) x -= 360;
                 const double arc = std::fabs(p - x);
-                if (aspect == 150 || aspect == 30 || (7 < sig && sig < 12) || (q < x && x < p)) continue;
+                if (ascendant_list_skips(aspect, sig, x, p)) continue;
                 if (ascendant_list_keeps(arc, age) && p < oa(sig))
                     call_effect(kAscendant, aspect, sig, arc, asc_direction_effect_texts);
             }

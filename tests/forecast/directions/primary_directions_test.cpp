@@ -11,8 +11,8 @@
 #include "chart/points.h"
 #include "common/numbers.h"
 #include "core/session.h"
+#include "forecast/direction_drivers_fixture.h"
 #include "forecast/directions/primary_directions.h"
-#include "support/session_fixture.h"
 
 namespace {
 
@@ -65,16 +65,6 @@ TEST(DirectionTables, SeparationsFoldAndRoundAboveOneDegree) {
     EXPECT_DOUBLE_EQ(directions::shown_separation(90.994), 90.99);
     EXPECT_DOUBLE_EQ(directions::shown_separation(0.123456), 0.123456);
 }
-
-class DirectionDrivers : public SessionFixture {
-protected:
-    void SetUp() override {
-        s.forecast_mode = 1;
-        s.mainwin.birth_latitude = 55;
-        s.forecast.directed_right_ascensions_ready = true;
-        for (int k = 0; k <= 9; ++k) s.natal_right_ascensions[k] = 100 + 20 * k;  // far apart
-    }
-};
 
 TEST_F(DirectionDrivers, AnOppositionWithinTheLimitWritesItsHeaderWithTheRoundedSeparation) {
     // Directed Uranus opposite natal Saturn (7): 178.6 is no hit for Uranus, 179.2 is.
