@@ -9,7 +9,7 @@
 
 #include "chart/points.h"
 #include "core/session.h"
-#include "forecast/direction_engine_fixture.h"
+#include "forecast/directions/direction_engine_fixture.h"
 #include "forecast/directions/primary_directions.h"
 #include "report/report_channels.h"
 

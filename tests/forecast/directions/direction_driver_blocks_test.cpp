@@ -8,7 +8,7 @@
 
 #include "chart/points.h"
 #include "core/session.h"
-#include "forecast/direction_drivers_fixture.h"
+#include "forecast/directions/direction_drivers_fixture.h"
 #include "forecast/directions/primary_directions.h"
 #include "report/report_channels.h"
 
