@@ -77,6 +77,69 @@ inline constexpr std::array<const char*, kCategoryCounterCount> kCategoryCounter
     "taxi_driver", "teacher", "technical", "trade", "worker", "writer",
 };
 
+// The categories of the profession ranking by number: the index of
+// category_weights, category_names and category_percentages. Where a category's
+// weight is one counter alone it carries that counter's word (category_lawyer
+// is weighed by category_counter_lawyer). Numbers missing here name no
+// category, and no weight formula fills them.
+enum ProfessionCategory : int {
+    category_astrologer = 1,
+    category_trade = 2,
+    category_intellectual = 3,
+    category_creative = 4,
+    category_mixed = 5,  // "one of these professions": driver, business, manager, medicine, sport, police
+    category_teacher = 6,
+    category_agriculture = 7,
+    category_astronomer = 8,
+    category_writer = 9,
+    category_politician = 10,  // manager, politician
+    category_medicine = 11,
+    category_psychic = 13,
+    category_driver = 14,
+    category_taxi_driver = 15,
+    category_worker = 16,
+    category_medical_staff = 17,
+    category_poet = 19,
+    category_sales = 22,
+    category_seamstress = 24,
+    category_cook = 25,
+    category_psychologist = 29,
+    category_banker = 30,
+    category_technical = 31,
+    category_scientist = 33,
+    category_business = 35,
+    category_accountant = 36,
+    category_physicist = 37,
+    category_computers = 38,
+    category_chemist = 39,
+    category_arts_unnamed = 40,  // no name: only the arts lines of the last-line bonuses add to it
+    category_musician = 41,
+    category_painter = 42,
+    category_actor = 43,
+    category_singer = 44,
+    category_dancer = 45,
+    category_jeweller = 46,
+    category_pharmacist = 47,
+    category_composer = 48,
+    category_architect = 49,
+    category_administrator = 51,
+    category_sport = 53,
+    category_services = 54,
+    category_police = 55,
+    category_masseur = 56,
+    category_journalist = 62,
+    category_lawyer = 63,
+    category_film_director = 64,
+    category_philologist = 66,
+    category_mathematician = 67,
+    category_guard = 70,
+    category_biologist = 71,
+    category_registrar = 73,
+    category_sculptor = 74,
+};
+// The highest category number; slot 0 of the category arrays holds none.
+inline constexpr int kLastProfessionCategory = category_sculptor;
+
 struct ProfessionState {
     // Tallies of the category ranking, one per category, indexed by CategoryCounter:
     // category_counters[category_counter_lawyer]. The profession stages add points
@@ -152,10 +215,11 @@ struct ProfessionState {
     double choreographer_once_flag = 0;
 
     // --- The category ranking: 74 categories, slot 0 unused ----------------------
-    // The weight, the display name and the percentage of each category.
-    std::array<double, 75> category_weights{};
-    std::array<std::string, 75> category_names{};
-    std::array<double, 75> category_percentages{};
+    // The weight, the display name and the percentage of each category, indexed by
+    // ProfessionCategory: category_weights[category_lawyer].
+    std::array<double, kLastProfessionCategory + 1> category_weights{};
+    std::array<std::string, kLastProfessionCategory + 1> category_names{};
+    std::array<double, kLastProfessionCategory + 1> category_percentages{};
     // The category of each place 1..7 (0 while no category took the place).
     std::array<int, 8> place_category{};
     // 0 no rerun printed yet, 1 a rerun requested, 2 a rerun printed.

@@ -55,20 +55,21 @@ void category_weight_step(Session& s) {
     auto n = [&](CategoryCounter k) { return counter(s, k); };
     const int sig = c.profession_significator();
 
-    w[25] = n(category_counter_cook);
-    w[1] = n(category_counter_astrologer);
-    w[2] = n(category_counter_trade);
-    w[22] = n(category_counter_sales);
-    w[24] = n(category_counter_seamstress);
-    w[3] = n(category_counter_intellectual) / 1.5 + n(category_counter_scientist) / 2;
-    w[33] = n(category_counter_scientist);
-    w[31] = n(category_counter_intellectual) + n(category_counter_technical) + n(category_counter_scientist) / 5;
-    w[30] = n(category_counter_banker);
-    w[37] = n(category_counter_physicist);
+    w[category_cook] = n(category_counter_cook);
+    w[category_astrologer] = n(category_counter_astrologer);
+    w[category_trade] = n(category_counter_trade);
+    w[category_sales] = n(category_counter_sales);
+    w[category_seamstress] = n(category_counter_seamstress);
+    w[category_intellectual] = n(category_counter_intellectual) / 1.5 + n(category_counter_scientist) / 2;
+    w[category_scientist] = n(category_counter_scientist);
+    w[category_technical] =
+        n(category_counter_intellectual) + n(category_counter_technical) + n(category_counter_scientist) / 5;
+    w[category_banker] = n(category_counter_banker);
+    w[category_physicist] = n(category_counter_physicist);
     // The bookkeeping counter feeds no weight: the accountant category reads the
     // accountant counter alone.
-    w[36] = n(category_counter_accountant);
-    if (n(category_counter_banker) > 8) w[36] += 1;
+    w[category_accountant] = n(category_counter_accountant);
+    if (n(category_counter_banker) > 8) w[category_accountant] += 1;
 
     // Computers.
     const double scientist = n(category_counter_scientist), intellectual = n(category_counter_intellectual),
@@ -77,21 +78,24 @@ void category_weight_step(Session& s) {
     if (s.person_sex == 1) {
         if (sig == kUranus || (rank(s, 4) == kUranus && c.prof(kUranus) > 1.5 && rank(s, 2) == kSaturn) ||
             rank(s, 2) == kUranus || (rank(s, 3) == kUranus && c.aph(kUranus) > 48))
-            w[38] = scientist / 3 + intellectual / 2 + technical / 4 + uranus_support / 6 + uranus_karma / 5;
+            w[category_computers] =
+                scientist / 3 + intellectual / 2 + technical / 4 + uranus_support / 6 + uranus_karma / 5;
         else
-            w[38] = scientist / 5 + intellectual / 3 + technical / 5 + uranus_support / 9 + uranus_karma / 6;
+            w[category_computers] =
+                scientist / 5 + intellectual / 3 + technical / 5 + uranus_support / 9 + uranus_karma / 6;
     } else if (sig == kUranus || rank(s, 2) == kUranus || (rank(s, 3) == kUranus && c.aph(kUranus) > 60) ||
                c.alcocoden() == kUranus) {
-        w[38] = scientist / 4 + intellectual / 3 + technical / 5 + uranus_support / 7 + uranus_karma / 9;
+        w[category_computers] =
+            scientist / 4 + intellectual / 3 + technical / 5 + uranus_support / 7 + uranus_karma / 9;
     }
     if (c.alcocoden() == kUranus && s.person_sex == 1 &&
         ((c.anareta() != kMercury && point_held(s.profession.lord_of_action) == kMercury && c.sup(kMercury) > 9 &&
           std::abs(c.ess(kMercury)) > 4) ||
          odd(s, kMercury) > even(s, kMercury) || odd(s, kUranus) > even(s, kUranus)))
-        w[38] += 2;
+        w[category_computers] += 2;
 
-    w[35] = n(category_counter_business);
-    w[39] = n(category_counter_chemist);
+    w[category_business] = n(category_counter_business);
+    w[category_chemist] = n(category_counter_chemist);
 
     // The arts block.
     const double creative = n(category_counter_creative);
@@ -107,75 +111,76 @@ void category_weight_step(Session& s) {
                      film_director = n(category_counter_film_director);
         // A scorer puts a counter out of the running with a large negative
         // amount; "> -1" lets the remainders near -1 of such a counter through.
-        if (design > -1) w[4] += design;
-        if (architect > -1 && sculptor > -1) w[4] += architect;
-        if (dancer > -1) w[4] += dancer;
-        if (musician > -1) w[4] += musician;
-        if (painter > -1) w[4] += painter;
-        w[4] += creative;
-        if (sculptor > 1) w[74] = creative + sculptor;
-        if (musician > 1 || (creative > 9.6 && musician > 0.9 && singer > 1.4)) w[41] = creative + musician;
-        if (painter > 1 && c.moist(kVenus) > 0) w[42] = creative + painter;
-        if (design > 1) w[43] = creative + design;
-        if (singer > 1.1) w[44] = creative + singer;
-        if (dancer > 1) w[45] = creative + dancer;
-        if (architect >= 1) w[49] = creative + architect;
-        if (composer > 1) w[48] = creative + composer;
-        if (film_director >= 1 && s.work_year > 1880) w[64] = creative + film_director;
+        if (design > -1) w[category_creative] += design;
+        if (architect > -1 && sculptor > -1) w[category_creative] += architect;
+        if (dancer > -1) w[category_creative] += dancer;
+        if (musician > -1) w[category_creative] += musician;
+        if (painter > -1) w[category_creative] += painter;
+        w[category_creative] += creative;
+        if (sculptor > 1) w[category_sculptor] = creative + sculptor;
+        if (musician > 1 || (creative > 9.6 && musician > 0.9 && singer > 1.4))
+            w[category_musician] = creative + musician;
+        if (painter > 1 && c.moist(kVenus) > 0) w[category_painter] = creative + painter;
+        if (design > 1) w[category_actor] = creative + design;
+        if (singer > 1.1) w[category_singer] = creative + singer;
+        if (dancer > 1) w[category_dancer] = creative + dancer;
+        if (architect >= 1) w[category_architect] = creative + architect;
+        if (composer > 1) w[category_composer] = creative + composer;
+        if (film_director >= 1 && s.work_year > 1880) w[category_film_director] = creative + film_director;
     }
 
-    w[47] = n(category_counter_pharmacist);
+    w[category_pharmacist] = n(category_counter_pharmacist);
     if (s.person_sex == 1)
-        w[5] = (n(category_counter_manager) + n(category_counter_medicine) + n(category_counter_sport) +
-                n(category_counter_police)) /
-               3;
+        w[category_mixed] = (n(category_counter_manager) + n(category_counter_medicine) + n(category_counter_sport) +
+                             n(category_counter_police)) /
+                            3;
     if (s.person_sex == 1 && sig == kSaturn)
-        w[5] = (n(category_counter_manager) + n(category_counter_medicine) + n(category_counter_sport) +
-                n(category_counter_police) + n(category_counter_guard)) /
-               4;
+        w[category_mixed] = (n(category_counter_manager) + n(category_counter_medicine) + n(category_counter_sport) +
+                             n(category_counter_police) + n(category_counter_guard)) /
+                            4;
 
-    w[67] = n(category_counter_mathematician);
-    w[55] = n(category_counter_police);
-    w[56] = n(category_counter_masseur);
-    w[6] = n(category_counter_teacher);
-    w[62] = n(category_counter_journalist);
-    w[63] = n(category_counter_lawyer);
-    w[7] = n(category_counter_agriculture);
-    w[8] = n(category_counter_astronomer);
-    w[9] = n(category_counter_writer);
-    w[10] = n(category_counter_manager);
+    w[category_mathematician] = n(category_counter_mathematician);
+    w[category_police] = n(category_counter_police);
+    w[category_masseur] = n(category_counter_masseur);
+    w[category_teacher] = n(category_counter_teacher);
+    w[category_journalist] = n(category_counter_journalist);
+    w[category_lawyer] = n(category_counter_lawyer);
+    w[category_agriculture] = n(category_counter_agriculture);
+    w[category_astronomer] = n(category_counter_astronomer);
+    w[category_writer] = n(category_counter_writer);
+    w[category_politician] = n(category_counter_manager);
     const double psychic = n(category_counter_psychic), astrologer = n(category_counter_astrologer);
-    w[13] = psychic / 1.5 + astrologer / 2.5;
-    if (n(category_counter_astronomer) > astrologer) w[13] = psychic / 4 + astrologer / 2.5;
-    w[11] = n(category_counter_medicine);
-    w[29] = s.profession.profession_rule_counter + n(category_counter_medicine) / 8 + psychic / 9;
-    w[14] = n(category_counter_driver);
-    w[15] = n(category_counter_taxi_driver);
-    w[16] = n(category_counter_worker);
+    w[category_psychic] = psychic / 1.5 + astrologer / 2.5;
+    if (n(category_counter_astronomer) > astrologer) w[category_psychic] = psychic / 4 + astrologer / 2.5;
+    w[category_medicine] = n(category_counter_medicine);
+    w[category_psychologist] = s.profession.profession_rule_counter + n(category_counter_medicine) / 8 + psychic / 9;
+    w[category_driver] = n(category_counter_driver);
+    w[category_taxi_driver] = n(category_counter_taxi_driver);
+    w[category_worker] = n(category_counter_worker);
     if (s.person_sex == 2 && c.aph(kMoon) > c.aph(kMercury) && s.profession.house_pair_contacts[310] < 3 &&
         s.profession.house_pair_contacts[309] < 3 && c.cross_mutable() > 8)
-        w[17] = n(category_counter_medicine);
-    w[19] = n(category_counter_poet);
-    w[46] = n(category_counter_jeweller);
-    w[51] = n(category_counter_manager);
-    w[53] = n(category_counter_sport);
-    w[54] = n(category_counter_services);
-    w[70] = n(category_counter_guard);
-    w[66] = n(category_counter_philologist) + scientist / 7;
-    w[71] = n(category_counter_biologist);
-    w[73] = n(category_counter_registrar);
+        w[category_medical_staff] = n(category_counter_medicine);
+    w[category_poet] = n(category_counter_poet);
+    w[category_jeweller] = n(category_counter_jeweller);
+    w[category_administrator] = n(category_counter_manager);
+    w[category_sport] = n(category_counter_sport);
+    w[category_services] = n(category_counter_services);
+    w[category_guard] = n(category_counter_guard);
+    w[category_philologist] = n(category_counter_philologist) + scientist / 7;
+    w[category_biologist] = n(category_counter_biologist);
+    w[category_registrar] = n(category_counter_registrar);
 
     // Astrology and the psychic category merge while both are small.
-    if (w[1] < 4.7 && w[13] < 4.5) {
-        if (w[1] < w[13] || (sig == kSaturn && rank(s, 2) == kNeptune)) {
-            w[13] = w[13] + w[1];
-            w[1] = 0;
-            if (w[13] > 7.6) w[13] = w[13] - 2;
+    if (w[category_astrologer] < 4.7 && w[category_psychic] < 4.5) {
+        if (w[category_astrologer] < w[category_psychic] || (sig == kSaturn && rank(s, 2) == kNeptune)) {
+            w[category_psychic] = w[category_psychic] + w[category_astrologer];
+            w[category_astrologer] = 0;
+            if (w[category_psychic] > 7.6) w[category_psychic] = w[category_psychic] - 2;
         }
-        if (w[1] > w[13]) {
-            w[1] = w[1] + w[13];
-            if (w[1] > 7.6) w[13] = 0;
-            if (w[1] > 9.1) w[1] = w[1] - 2;
+        if (w[category_astrologer] > w[category_psychic]) {
+            w[category_astrologer] = w[category_astrologer] + w[category_psychic];
+            if (w[category_astrologer] > 7.6) w[category_psychic] = 0;
+            if (w[category_astrologer] > 9.1) w[category_astrologer] = w[category_astrologer] - 2;
         }
     }
 }
@@ -184,8 +189,8 @@ void category_weight_step(Session& s) {
 
 namespace {
 
-double& weight(Reading& c, int k) { return c.s.profession.category_weights[static_cast<std::size_t>(k)]; }
-double weight(const Reading& c, int k) { return c.s.profession.category_weights[static_cast<std::size_t>(k)]; }
+double& weight(Reading& c, ProfessionCategory k) { return c.s.profession.category_weights[k]; }
+double weight(const Reading& c, ProfessionCategory k) { return c.s.profession.category_weights[k]; }
 
 // The sentences and stems of each rule, in the order written; a stem matches the
 // line's first characters, as many as it has.
@@ -271,56 +276,95 @@ double capped_in_whole_steps(double w, double cap) {
 // The astrologer merge: the psychic weight goes into astrology, capped in
 // whole steps at 18.
 void merge_astrology(Reading& c) {
-    weight(c, 1) = capped_in_whole_steps(weight(c, 1) + weight(c, 13), 18);
-    weight(c, 13) = 0;
+    weight(c, category_astrologer) =
+        capped_in_whole_steps(weight(c, category_astrologer) + weight(c, category_psychic), 18);
+    weight(c, category_psychic) = 0;
 }
 
 // The writer step: a philologist listing line lifts the writer, and a writer
 // ahead of the philologists takes their weight too, capped in whole steps at 90.
 void writer_step(Reading& c) {
-    weight(c, 9) = weight(c, 9) + 2;
-    if (weight(c, 9) > weight(c, 66)) {
-        weight(c, 9) = capped_in_whole_steps(weight(c, 9) + weight(c, 66), 90);
+    weight(c, category_writer) = weight(c, category_writer) + 2;
+    if (weight(c, category_writer) > weight(c, category_philologist)) {
+        weight(c, category_writer) =
+            capped_in_whole_steps(weight(c, category_writer) + weight(c, category_philologist), 90);
     }
 }
 
 const ReadingTable kLastLineBonuses{"last_line_bonuses", {{.rows = {
-    {.id = "L1", .when = last_is<kL1>, .then = [](Reading& c) { weight(c, 6) += 2; }},
-    {.id = "L2", .when = [](const Reading& c) { return weight(c, 1) > 10 && weight(c, 13) > 9; }, .then = merge_astrology},
-    {.id = "L3", .when = last_is<kL3>, .then = [](Reading& c) { weight(c, 16) += 1; }},
-    {.id = "L4", .when = last_is<kL4>, .then = [](Reading& c) { weight(c, 2) += 2; }},
-    {.id = "L5", .when = last_is<kL5>, .then = [](Reading& c) { weight(c, 10) += 2; }},
-    {.id = "L6", .when = last_is<kL6>, .then = [](Reading& c) { weight(c, 2) += 1; }},
+    {.id = "L1", .when = last_is<kL1>, .then = [](Reading& c) { weight(c, category_teacher) += 2; }},
+    {.id = "L2",
+     .when = [](const Reading& c) { return weight(c, category_astrologer) > 10 && weight(c, category_psychic) > 9; },
+     .then = merge_astrology},
+    {.id = "L3", .when = last_is<kL3>, .then = [](Reading& c) { weight(c, category_worker) += 1; }},
+    {.id = "L4", .when = last_is<kL4>, .then = [](Reading& c) { weight(c, category_trade) += 2; }},
+    {.id = "L5", .when = last_is<kL5>, .then = [](Reading& c) { weight(c, category_politician) += 2; }},
+    {.id = "L6", .when = last_is<kL6>, .then = [](Reading& c) { weight(c, category_trade) += 1; }},
     {.id = "L7", .when = last_is<kL7>,
-     .then = [](Reading& c) { weight(c, 35) += 2; weight(c, 2) += 2; weight(c, 22) += 1; }},
-    {.id = "L8", .when = last_is<kL8>, .then = [](Reading& c) { weight(c, 1) += 2; weight(c, 13) += 1; }},
-    {.id = "L9", .when = last_is<kL9>, .then = [](Reading& c) { weight(c, 3) += 1; weight(c, 33) += 2; }},
-    {.id = "L10", .when = last_is<kL10>, .then = [](Reading& c) { weight(c, 3) += 1; weight(c, 31) += 1; }},
-    {.id = "L11", .when = last_is<kL11>, .then = [](Reading& c) { weight(c, 36) += 2; }},
-    {.id = "L12", .when = last_is<kL12>, .then = [](Reading& c) { weight(c, 38) += 2; }},
+     .then = [](Reading& c) {
+         weight(c, category_business) += 2;
+         weight(c, category_trade) += 2;
+         weight(c, category_sales) += 1;
+     }},
+    {.id = "L8", .when = last_is<kL8>,
+     .then = [](Reading& c) {
+         weight(c, category_astrologer) += 2;
+         weight(c, category_psychic) += 1;
+     }},
+    {.id = "L9", .when = last_is<kL9>,
+     .then = [](Reading& c) {
+         weight(c, category_intellectual) += 1;
+         weight(c, category_scientist) += 2;
+     }},
+    {.id = "L10", .when = last_is<kL10>,
+     .then = [](Reading& c) {
+         weight(c, category_intellectual) += 1;
+         weight(c, category_technical) += 1;
+     }},
+    {.id = "L11", .when = last_is<kL11>, .then = [](Reading& c) { weight(c, category_accountant) += 2; }},
+    {.id = "L12", .when = last_is<kL12>, .then = [](Reading& c) { weight(c, category_computers) += 2; }},
     {.id = "L13",
      .when = [](const Reading& c) {
          const bool creative = c.s.current_text == Var("Творческая профессия");
          return last_is<kL13>(c) || creative;
      },
-     .then = [](Reading& c) { weight(c, 40) += 1; weight(c, 4) += 2; }},
-    {.id = "L14", .when = last_is<kL14>, .then = [](Reading& c) { weight(c, 45) += 2; }},
-    {.id = "L15", .when = last_is<kL15>, .then = [](Reading& c) { weight(c, 4) += 1; weight(c, 40) += 1; }},
-    {.id = "L16", .when = last_is<kL16>, .then = [](Reading& c) { weight(c, 43) += 2; }},
-    {.id = "L17", .when = last_is<kL17>, .then = [](Reading& c) { weight(c, 39) += 2; }},
-    {.id = "L18", .when = last_is<kL18>, .then = [](Reading& c) { weight(c, 51) += 1; weight(c, 73) += 2; }},
-    {.id = "L19", .when = last_is<kL19>, .then = [](Reading& c) { weight(c, 47) += 2; }},
-    {.id = "L20", .when = last_is<kL20>, .then = [](Reading& c) { weight(c, 11) += 2; weight(c, 55) -= 2; }},
-    {.id = "L21", .when = last_is<kL21>, .then = [](Reading& c) { weight(c, 63) += 1; }},
-    {.id = "L22", .when = last_is<kL22>, .then = [](Reading& c) { weight(c, 29) += 1; }},
-    {.id = "L23", .when = last_is<kL23>, .then = [](Reading& c) { weight(c, 62) += 1; }},
+     .then = [](Reading& c) { weight(c, category_arts_unnamed) += 1; weight(c, category_creative) += 2; }},
+    {.id = "L14", .when = last_is<kL14>, .then = [](Reading& c) { weight(c, category_dancer) += 2; }},
+    {.id = "L15", .when = last_is<kL15>,
+     .then = [](Reading& c) {
+         weight(c, category_creative) += 1;
+         weight(c, category_arts_unnamed) += 1;
+     }},
+    {.id = "L16", .when = last_is<kL16>, .then = [](Reading& c) { weight(c, category_actor) += 2; }},
+    {.id = "L17", .when = last_is<kL17>, .then = [](Reading& c) { weight(c, category_chemist) += 2; }},
+    {.id = "L18", .when = last_is<kL18>,
+     .then = [](Reading& c) {
+         weight(c, category_administrator) += 1;
+         weight(c, category_registrar) += 2;
+     }},
+    {.id = "L19", .when = last_is<kL19>, .then = [](Reading& c) { weight(c, category_pharmacist) += 2; }},
+    {.id = "L20", .when = last_is<kL20>,
+     .then = [](Reading& c) {
+         weight(c, category_medicine) += 2;
+         weight(c, category_police) -= 2;
+     }},
+    {.id = "L21", .when = last_is<kL21>, .then = [](Reading& c) { weight(c, category_lawyer) += 1; }},
+    {.id = "L22", .when = last_is<kL22>, .then = [](Reading& c) { weight(c, category_psychologist) += 1; }},
+    {.id = "L23", .when = last_is<kL23>, .then = [](Reading& c) { weight(c, category_journalist) += 1; }},
     {.id = "L24", .when = last_is<kL24>,
-     .then = [](Reading& c) { weight(c, 55) += 2; weight(c, 10) += 2; weight(c, 11) -= 2; weight(c, 53) -= 2; }},
-    {.id = "L25", .when = last_is<kL25>, .then = [](Reading& c) { weight(c, 71) += 1; }},
-    {.id = "L26", .when = last_is<kL26>, .then = [](Reading& c) { weight(c, 66) += 2; }},
-    {.id = "L27", .when = [](const Reading& c) { return last_is<kL27>(c) && weight(c, 9) > 6.5; }, .then = writer_step},
-    {.id = "L28", .when = last_is<kL28>, .then = [](Reading& c) { weight(c, 9) += 1; }},
-    {.id = "L29", .when = last_is<kL29>, .then = [](Reading& c) { weight(c, 54) += 1; }},
+     .then = [](Reading& c) {
+         weight(c, category_police) += 2;
+         weight(c, category_politician) += 2;
+         weight(c, category_medicine) -= 2;
+         weight(c, category_sport) -= 2;
+     }},
+    {.id = "L25", .when = last_is<kL25>, .then = [](Reading& c) { weight(c, category_biologist) += 1; }},
+    {.id = "L26", .when = last_is<kL26>, .then = [](Reading& c) { weight(c, category_philologist) += 2; }},
+    {.id = "L27",
+     .when = [](const Reading& c) { return last_is<kL27>(c) && weight(c, category_writer) > 6.5; },
+     .then = writer_step},
+    {.id = "L28", .when = last_is<kL28>, .then = [](Reading& c) { weight(c, category_writer) += 1; }},
+    {.id = "L29", .when = last_is<kL29>, .then = [](Reading& c) { weight(c, category_services) += 1; }},
 }}}};
 
 }  // namespace
@@ -336,7 +380,7 @@ void last_line_bonuses(Session& s) { read(kLastLineBonuses, s); }
 
 namespace {
 
-std::string& name(Reading& c, int k) { return c.s.profession.category_names[static_cast<std::size_t>(k)]; }
+std::string& name(Reading& c, ProfessionCategory k) { return c.s.profession.category_names[k]; }
 
 // The keys of the two bonuses that sit among the names.
 constexpr LineKey kClerk[] = {{"Служащий", true}};
@@ -346,37 +390,38 @@ constexpr LineKey kMinister[] = {{"Министр.", false}};
 constexpr KeyedRule kNamingRules[] = {
     {"73.1", KEYS(kClerk)}, {"73.2", KEYS(kClerkSentence)}, {"73.3", KEYS(kTaxInspector)}, {"73.4", KEYS(kMinister)}};
 
-// Category 73 after its base name: a clerk's or a tax inspector's last line
-// names it after that line, and a clerk's or a minister's lifts a weight.
+// The registrar category after its base name: a clerk's or a tax inspector's
+// last line names it after that line, and a clerk's or a minister's lifts a
+// weight.
 void clerk_lines(Reading& c) {
-    if (any_key(c.s, kClerk)) weight(c, 73) += 1;
+    if (any_key(c.s, kClerk)) weight(c, category_registrar) += 1;
     if (any_key(c.s, kClerkSentence))
-        name(c, 73) = "Служащий(инспекция,пенсионный фонд,страхование и т.п.),регистратор,работник сбербанка,бюро и контор,бухгалтер,экономист";
+        name(c, category_registrar) = "Служащий(инспекция,пенсионный фонд,страхование и т.п.),регистратор,работник сбербанка,бюро и контор,бухгалтер,экономист";
     if (any_key(c.s, kTaxInspector))
-        name(c, 73) = "Налоговый инспектор,служащий в пенсионном фонде,регистратор,секретарь,страховой агент,работник сбербанка,бюро и контор,бухгалтер,экономист";
-    if (any_key(c.s, kMinister)) weight(c, 10) += 1;
+        name(c, category_registrar) = "Налоговый инспектор,служащий в пенсионном фонде,регистратор,секретарь,страховой агент,работник сбербанка,бюро и контор,бухгалтер,экономист";
+    if (any_key(c.s, kMinister)) weight(c, category_politician) += 1;
 }
 
 // Technical professions: the wording of the birth year, a photographer's for a man
 // born after 1948 with photography and art counted.
 void name_technical(Reading& c) {
     if (c.s.work_year > 1948) {
-        name(c, 31) = "Мобильная связь,теле/радио,компьютеры,инженер,техник,мастер,механик,технолог,оператор и т.п.";
+        name(c, category_technical) = "Мобильная связь,теле/радио,компьютеры,инженер,техник,мастер,механик,технолог,оператор и т.п.";
         if (counter(c.s, category_counter_photographer) > 6 && counter(c.s, category_counter_creative) > 6.5 &&
             c.sex() == 1 && c.sup(kNeptune) > 1.2)
-            name(c, 31) = "Фотограф,мобильная связь,теле/радио,компьютеры,инженер,техник,мастер,технолог,оператор и т.п.";
+            name(c, category_technical) = "Фотограф,мобильная связь,теле/радио,компьютеры,инженер,техник,мастер,технолог,оператор и т.п.";
     } else {
-        name(c, 31) = "Инженер,техник,мастер,механик,технолог и т.п.";
+        name(c, category_technical) = "Инженер,техник,мастер,механик,технолог и т.п.";
     }
 }
 
 void name_workers(Reading& c) {
     if (c.sex() == 1 && point_held(c.s.profession.lord_of_action) == kMars)
-        name(c, 16) = "Рабочий,строитель,сварщик,плотник,слесарь и т.п.";
+        name(c, category_worker) = "Рабочий,строитель,сварщик,плотник,слесарь и т.п.";
     else if (c.sex() == 1)
-        name(c, 16) = "Рабочий,строитель,сварщик,плотник,электрик и т.п.";
+        name(c, category_worker) = "Рабочий,строитель,сварщик,плотник,электрик и т.п.";
     else
-        name(c, 16) = "Рабочий,строитель и т.п.";
+        name(c, category_worker) = "Рабочий,строитель и т.п.";
 }
 
 // The longer creative wording goes with Venus, Mercury or Saturn among the
@@ -395,13 +440,13 @@ bool longer_creative_name(const Reading& c) {
 void hotel_suffix(Reading& c) {
     if (c.house_sign(1) == 4 && c.anareta() != kSaturn && c.anareta_ancient() != kSaturn && c.ben(kMoon) > 17 &&
         c.aph(kMoon) > 50 && std::abs(c.ess(kMoon)) > 6)
-        name(c, 51) += ":" "Гостиничное дело или общественное питание-рестораны,столовые,кафе и ночные бары";
+        name(c, category_administrator) += ":" "Гостиничное дело или общественное питание-рестораны,столовые,кафе и ночные бары";
 }
 
 // One category: its first wording, the second one (null for a fixed name), the
 // test that keeps the first, and what follows once the name is set.
 struct NameRow {
-    int category;
+    ProfessionCategory category;
     const char* first;
     const char* second = nullptr;
     bool (*first_when)(const Reading&) = nullptr;
@@ -411,100 +456,100 @@ struct NameRow {
 // The categories in the order they are named; categories 12, 18, 20, 21, 23, 26,
 // 27, 28, 32, 34, 40, 50, 52, 57-61, 65, 68, 69 and 72 have no name.
 const NameRow kCategoryNames[] = {
-    {1, "Астролог или эзотерик",
+    {category_astrologer, "Астролог или эзотерик",
      "Эзотерик,мистик,биоэнергетик,парапсихолог или астролог",
      [](const Reading& c) {
          return c.profession_significator() == kUranus || c.aph(kUranus) > c.aph(kNeptune) ||
                 (c.sup(kMercury) - c.sup(kNeptune) > 4 && c.sup(kUranus) > 8);
      }},
-    {2, "Торговля"},
-    {22, "Продажи,коммерция,продавец,реализатор",
+    {category_trade, "Торговля"},
+    {category_sales, "Продажи,коммерция,продавец,реализатор",
      "Продажи,коммерция",
      [](const Reading& c) {
          const double honour = c.s.profession.career_honour_score;
          return (honour < 2 && c.cross_mutable() > 7 && c.sup(kJupiter) < 2) ||
                 (c.aph(kJupiter) < 60 && c.sup(kJupiter) < 9);
      }},
-    {13, "Астролог или парапсихолог,экстрасенс,маг и т.п."},
-    {24, "Швея"},
-    {29, "Психолог"},
-    {3, "Интеллектуальное занятие",
+    {category_psychic, "Астролог или парапсихолог,экстрасенс,маг и т.п."},
+    {category_seamstress, "Швея"},
+    {category_psychologist, "Психолог"},
+    {category_intellectual, "Интеллектуальное занятие",
      "Интеллектуальное занятие,техника",
      [](const Reading& c) { return counter(c.s, category_counter_intellectual) < 1.5; }},
-    {31, nullptr, nullptr, nullptr, name_technical},
-    {36, "Бухгалтер,экономист,банковский служащий"},
-    {37, "Физик"},
-    {73, "Регистратор,секретарь,страховой агент,работник сбербанка,бюро и контор,бухгалтер,экономист", nullptr, nullptr,
+    {category_technical, nullptr, nullptr, nullptr, name_technical},
+    {category_accountant, "Бухгалтер,экономист,банковский служащий"},
+    {category_physicist, "Физик"},
+    {category_registrar, "Регистратор,секретарь,страховой агент,работник сбербанка,бюро и контор,бухгалтер,экономист", nullptr, nullptr,
      clerk_lines},
-    {4, "Творческая профессия - реклама,дизайнер,оформитель,модельер,человек искусства,антрепренер и т.п.",
+    {category_creative, "Творческая профессия - реклама,дизайнер,оформитель,модельер,человек искусства,антрепренер и т.п.",
      "Творческая профессия - реклама,дизайнер,модельер,человек искусства и т.п.",
      longer_creative_name},
-    {41, "Музыкант",
+    {category_musician, "Музыкант",
      "Музыкант,работник культуры",
      [](const Reading& c) { return !(c.profession_significator() == kVenus && rank(c.s, 2) == kJupiter); }},
-    {64, "Режиссер"},
-    {42, "Художник"},
-    {45, "Танцор,хореограф"},
-    {44, "Певец"},
-    {43, "Артист",
+    {category_film_director, "Режиссер"},
+    {category_painter, "Художник"},
+    {category_dancer, "Танцор,хореограф"},
+    {category_singer, "Певец"},
+    {category_actor, "Артист",
      "(Фото)модель Артистка",
      [](const Reading& c) {
          return !(c.sex() == 2 && c.profession_significator() == kVenus && rank(c.s, 2) == kNeptune &&
                   rank(c.s, 3) == kMoon);
      }},
-    {49, "Архитектор,скульптор"},
-    {48, "Композитор"},
-    {5, "Одна из этих профессий: Водитель Бизнесмен Администратор,управленец,менеджер Медицина Спортсмен Силовые структуры-полиция,ГИББД,военный,МЧС,пожарный,охрана и т.п."},
-    {6, "Учитель,преподаватель,консультант",
+    {category_architect, "Архитектор,скульптор"},
+    {category_composer, "Композитор"},
+    {category_mixed, "Одна из этих профессий: Водитель Бизнесмен Администратор,управленец,менеджер Медицина Спортсмен Силовые структуры-полиция,ГИББД,военный,МЧС,пожарный,охрана и т.п."},
+    {category_teacher, "Учитель,преподаватель,консультант",
      "Организатор в области спорта,досуга,развлечений тренер",
      [](const Reading& c) {
          return !(c.prof(kVenus) > 2.8 && c.prof(kUranus) > 1 && c.ben(kMercury) > 5 && c.ess(kMercury) > 14 &&
                   c.ess(kJupiter) > 5 && c.ben(kJupiter) > 20 && std::abs(c.ess(kSaturn)) > 22);
      }},
-    {63, "Юрист,адвокат"},
-    {62, "Журналист,репортер,редактор,связи с общественностью или телевидение"},
-    {7, "Сельское хозяйство,лесничество,цветоводство,пчеловодство"},
-    {8, "Астроном"},
-    {9, "Писатель"},
-    {10, "Управленец,политик",
+    {category_lawyer, "Юрист,адвокат"},
+    {category_journalist, "Журналист,репортер,редактор,связи с общественностью или телевидение"},
+    {category_agriculture, "Сельское хозяйство,лесничество,цветоводство,пчеловодство"},
+    {category_astronomer, "Астроном"},
+    {category_writer, "Писатель"},
+    {category_politician, "Управленец,политик",
      "Управленец,политик,лидер партии,министр,депутат,глава администрации",
      [](const Reading& c) { return c.profession_significator() != kSun && rank(c.s, 2) != kSun; }},
-    {71, "Биолог"},
-    {11, "Медицина",
+    {category_biologist, "Биолог"},
+    {category_medicine, "Медицина",
      "Медицина или целительство",
      [](const Reading& c) {
          return !(rank(c.s, 2) == kUranus || rank(c.s, 3) == kUranus || c.aph(kUranus) > 90 || c.karm(kUranus) > 8);
      }},
-    {17, "Медицинский персонал"},
-    {19, "Поэт"},
-    {30, "Банкир,финансист,бухгалтер"},
-    {38, "Компьютерщик,программист"},
-    {14, "Водитель"},
-    {15, "Таксист"},
-    {25, "Повар,кулинар"},
-    {67, "Математик"},
-    {16, nullptr, nullptr, nullptr, name_workers},
-    {53, "Спортсмен"},
-    {33, "Ученый,исследователь"},
-    {35, "Бизнесмен,коммерсант,управленец,менеджер"},
-    {56, "Массажист"},
-    {39, "Химик"},
-    {46, "Ювелир"},
-    {47, "Аптекарь,фармацевт,провизор"},
-    {51, "Директор предприятия,организатор производства,административный работник",
+    {category_medical_staff, "Медицинский персонал"},
+    {category_poet, "Поэт"},
+    {category_banker, "Банкир,финансист,бухгалтер"},
+    {category_computers, "Компьютерщик,программист"},
+    {category_driver, "Водитель"},
+    {category_taxi_driver, "Таксист"},
+    {category_cook, "Повар,кулинар"},
+    {category_mathematician, "Математик"},
+    {category_worker, nullptr, nullptr, nullptr, name_workers},
+    {category_sport, "Спортсмен"},
+    {category_scientist, "Ученый,исследователь"},
+    {category_business, "Бизнесмен,коммерсант,управленец,менеджер"},
+    {category_masseur, "Массажист"},
+    {category_chemist, "Химик"},
+    {category_jeweller, "Ювелир"},
+    {category_pharmacist, "Аптекарь,фармацевт,провизор"},
+    {category_administrator, "Директор предприятия,организатор производства,административный работник",
      "Администратор,управленец,менеджер,предприниматель.Служащий",
      [](const Reading& c) {
          return (c.aph(kJupiter) > 80 && c.sup(kJupiter) > 6 && c.s.profession.career_honour_score > 5) ||
                 (c.sup(kJupiter) > 13 && counter(c.s, category_counter_manager) > 9.5);
      },
      hotel_suffix},
-    {54, "Парикмахер,косметолог,работник службы быта"},
-    {55, "Вооруженные силы,Полиция,МЧС,Спецслужбы,Охрана"},
-    {70, "Охранник"},
-    {66, "Филолог,лингвист,переводчик,писатель,редактор,издатель,библиотекарь,историк и т.п.",
+    {category_services, "Парикмахер,косметолог,работник службы быта"},
+    {category_police, "Вооруженные силы,Полиция,МЧС,Спецслужбы,Охрана"},
+    {category_guard, "Охранник"},
+    {category_philologist, "Филолог,лингвист,переводчик,писатель,редактор,издатель,библиотекарь,историк и т.п.",
      "Филогог,лингвист,переводчик,редактор,востоковед,писатель,издатель,историк и т.п.",
      [](const Reading& c) { return c.sex() == 2; }},
-    {74, "Скульптор"},
+    {category_sculptor, "Скульптор"},
 };
 
 }  // namespace
@@ -558,8 +603,10 @@ double weights_total(const Session& s, std::initializer_list<int> last_pass_left
     };
     auto pass = [&](double threshold) {
         double sum = 0;
-        for (int k = 1; k <= 74; ++k)
-            if (w[static_cast<std::size_t>(k)] > threshold && !left_out(k, {15, 41, 42, 43, 44, 45, 64}))
+        for (int k = 1; k <= kLastProfessionCategory; ++k)
+            if (w[static_cast<std::size_t>(k)] > threshold &&
+                !left_out(k, {category_taxi_driver, category_musician, category_painter, category_actor,
+                              category_singer, category_dancer, category_film_director}))
                 sum += w[static_cast<std::size_t>(k)];
         return sum;
     };
@@ -570,7 +617,7 @@ double weights_total(const Session& s, std::initializer_list<int> last_pass_left
         if (total < 25) total = pass(6);
     }
     if (total < 1)
-        for (int k = 1; k <= 74; ++k)
+        for (int k = 1; k <= kLastProfessionCategory; ++k)
             if (w[static_cast<std::size_t>(k)] > 5 && !left_out(k, last_pass_left_out))
                 total += w[static_cast<std::size_t>(k)];
     return total;
@@ -584,10 +631,8 @@ void place_line(Session& s, const char* words, int category) {
                 percentage_text(place_pct(s, category)) + "%" + "\r\n");
 }
 
-constexpr int kComputers = 38, kActor = 43;
-
-// A category 38 line is dropped for births up to 1945, before computers.
-bool printable(const Session& s, int category) { return category != kComputers || s.work_year > 1945; }
+// A computers line is dropped for births up to 1945, before computers.
+bool printable(const Session& s, int category) { return category != category_computers || s.work_year > 1945; }
 
 }  // namespace
 
@@ -615,7 +660,7 @@ void rank_profession_categories(Session& s) {
     for (int n = 1; n <= 7; ++n) {
         double best = 0;
         place[static_cast<std::size_t>(n)] = 0;
-        for (int k = 1; k <= 74; ++k) {
+        for (int k = 1; k <= kLastProfessionCategory; ++k) {
             bool placed = false;
             for (int m = 1; m < n; ++m) placed = placed || place[static_cast<std::size_t>(m)] == k;
             if (w[static_cast<std::size_t>(k)] > best && !placed) {
@@ -627,13 +672,16 @@ void rank_profession_categories(Session& s) {
     const int p1 = place[1], p2 = place[2], p3 = place[3], p4 = place[4], p5 = place[5], p6 = place[6],
               p7 = place[7];
 
-    const double total = weights_total(s, {41, 42, 43, 44, 45, 48, 49, 64});
+    const double total =
+        weights_total(s, {category_musician, category_painter, category_actor, category_singer, category_dancer,
+                          category_composer, category_architect, category_film_director});
     p.extra_category_limit = 3;
     p.extra_category_threshold = total > 90 ? 8.5 : 10;
 
     // With nothing to divide by every category has 0 % and only the header is printed.
-    for (int k = 1; k <= 74; ++k)
-        p.category_percentages[static_cast<std::size_t>(k)] = total == 0 ? 0 : w[static_cast<std::size_t>(k)] * 100 / total;
+    for (int k = 1; k <= kLastProfessionCategory; ++k)
+        p.category_percentages[static_cast<std::size_t>(k)] =
+            total == 0 ? 0 : w[static_cast<std::size_t>(k)] * 100 / total;
     if (total != 0 && p1 != 0) {
         set_place_pct(s, p1, place_pct(s, p1) + 50);
         if (place_pct(s, p1) > 99) set_place_pct(s, p1, 89);
@@ -657,31 +705,31 @@ void rank_profession_categories(Session& s) {
     if (total != 0 && place_pct(s, p2) > 5.7) {
         set_place_pct(s, p2, place_pct(s, p2) + 49);
         if (place_pct(s, p2) > place_pct(s, p1) || place_pct(s, p2) > 99) set_place_pct(s, p2, 74.5);
-        if (p1 == kActor) eccentric_actor_check(s);
+        if (p1 == category_actor) eccentric_actor_check(s);
         if (printable(s, p2)) place_line(s, " На 2-м месте - ", p2);
 
         set_place_pct(s, p3, place_pct(s, p3) + 47);
-        if (p2 == kActor) eccentric_actor_check(s);
+        if (p2 == category_actor) eccentric_actor_check(s);
         if (place_pct(s, p3) > place_pct(s, p2) || place_pct(s, p3) > place_pct(s, p1) || place_pct(s, p3) > 99)
             set_place_pct(s, p3, 71.1);
         if (printable(s, p3)) place_line(s, " На 3-м месте - ", p3);
-        if (p3 == kActor) eccentric_actor_check(s);
+        if (p3 == category_actor) eccentric_actor_check(s);
 
         set_place_pct(s, p4, place_pct(s, p4) + 44);
         if (place_pct(s, p4) > place_pct(s, p3) || place_pct(s, p4) > 99) set_place_pct(s, p4, 67.2);
         if (printable(s, p4)) place_line(s, " На 4-м месте - ", p4);
-        if (p4 == kActor) eccentric_actor_check(s);
+        if (p4 == category_actor) eccentric_actor_check(s);
 
         set_place_pct(s, p5, place_pct(s, p5) + 39);
         if (place_pct(s, p5) > place_pct(s, p4) || place_pct(s, p5) > 91) set_place_pct(s, p5, 64);
         if (printable(s, p5)) place_line(s, " На 5-м месте - ", p5);
-        if (p5 == kActor) eccentric_actor_check(s);
+        if (p5 == category_actor) eccentric_actor_check(s);
 
         set_place_pct(s, p6, place_pct(s, p6) + 34);
         if (place_pct(s, p6) > place_pct(s, p5)) set_place_pct(s, p6, 59);
         if (printable(s, p6)) {
             // The actor's sixth place gives way to the eccentric-actor line.
-            if (p6 == kActor)
+            if (p6 == category_actor)
                 eccentric_actor_check(s);
             else
                 place_line(s, " На 6-м месте - ", p6);
@@ -721,17 +769,17 @@ void merge_and_rerank(Session& s, int into, int from) {
 // computers and the drivers, a late enough birth year).
 bool listing_filter(const Session& s, int k) {
     switch (k) {
-    case 74: return counter(s, category_counter_sculptor) >= 2;
-    case 41: return counter(s, category_counter_musician) > 2;
-    case 42: return counter(s, category_counter_painter) > 2;
-    case 43: return counter(s, category_counter_design) > 2;
-    case 44: return counter(s, category_counter_singer) > 2;
-    case 45: return counter(s, category_counter_dancer) > 2;
-    case 64: return counter(s, category_counter_film_director) > 1;
-    case 38: return s.work_year > 1945;
-    case 53: return counter(s, category_counter_architect) > 2;
-    case 14:
-    case 15: return s.work_year > 1900;
+    case category_sculptor: return counter(s, category_counter_sculptor) >= 2;
+    case category_musician: return counter(s, category_counter_musician) > 2;
+    case category_painter: return counter(s, category_counter_painter) > 2;
+    case category_actor: return counter(s, category_counter_design) > 2;
+    case category_singer: return counter(s, category_counter_singer) > 2;
+    case category_dancer: return counter(s, category_counter_dancer) > 2;
+    case category_film_director: return counter(s, category_counter_film_director) > 1;
+    case category_computers: return s.work_year > 1945;
+    case category_sport: return counter(s, category_counter_architect) > 2;
+    case category_driver:
+    case category_taxi_driver: return s.work_year > 1900;
     default: return true;
     }
 }
@@ -745,28 +793,39 @@ void ranking_reruns_and_extra_listing(Session& s) {
     const auto pct = [&](int k) { return p.category_percentages[static_cast<std::size_t>(k)]; };
 
     // Merge blocks, each on the places as they stand when it starts.
-    if (at_place(s, 13, 4, 6) && at_place(s, 1, 1, 3)) merge_and_rerank(s, 1, 13);
-    if (at_place(s, 1, 4, 6) && (at_place(s, 13, 1, 2) || (pl(3) == 13 && w[1] > 5.5))) merge_and_rerank(s, 1, 13);
-    if (at_place(s, 1, 5, 6) && at_place(s, 13, 5, 6) && place_pct(s, pl(5)) > 35 && place_pct(s, pl(6)) > 30)
-        merge_and_rerank(s, 1, 13);
-    if (at_place(s, 5, 1, 6) && at_place(s, 55, 1, 6)) merge_and_rerank(s, 55, 5);
-    if (at_place(s, 2, 1, 6) && at_place(s, 22, 1, 6) && pct(2) > 55 && pct(22) > 46) merge_and_rerank(s, 2, 22);
-    if (at_place(s, 2, 1, 6) && at_place(s, 35, 1, 6) && w[35] > 2 && w[2] > 2) merge_and_rerank(s, 35, 2);
+    if (at_place(s, category_psychic, 4, 6) && at_place(s, category_astrologer, 1, 3))
+        merge_and_rerank(s, category_astrologer, category_psychic);
+    if (at_place(s, category_astrologer, 4, 6) &&
+        (at_place(s, category_psychic, 1, 2) || (pl(3) == category_psychic && w[category_astrologer] > 5.5)))
+        merge_and_rerank(s, category_astrologer, category_psychic);
+    if (at_place(s, category_astrologer, 5, 6) && at_place(s, category_psychic, 5, 6) && place_pct(s, pl(5)) > 35 &&
+        place_pct(s, pl(6)) > 30)
+        merge_and_rerank(s, category_astrologer, category_psychic);
+    if (at_place(s, category_mixed, 1, 6) && at_place(s, category_police, 1, 6))
+        merge_and_rerank(s, category_police, category_mixed);
+    if (at_place(s, category_trade, 1, 6) && at_place(s, category_sales, 1, 6) && pct(category_trade) > 55 &&
+        pct(category_sales) > 46)
+        merge_and_rerank(s, category_trade, category_sales);
+    if (at_place(s, category_trade, 1, 6) && at_place(s, category_business, 1, 6) && w[category_business] > 2 &&
+        w[category_trade] > 2)
+        merge_and_rerank(s, category_business, category_trade);
 
     // The same passes as the ranking's, the art categories and the taxi driver
     // left out of the last pass too.
-    const double extra_total = weights_total(s, {15, 41, 42, 43, 44, 45, 64});
+    const double extra_total =
+        weights_total(s, {category_taxi_driver, category_musician, category_painter, category_actor, category_singer,
+                          category_dancer, category_film_director});
     p.extra_category_limit = 2;
     p.extra_category_threshold = extra_total > 90 ? 8.5 : 10;
 
     // Sport and writer bonuses, each printing the ranking again.
-    if (at_place(s, 53, 2, 6) && at_place(s, 5, 1, 6)) {
-        w[53] += 2;
+    if (at_place(s, category_sport, 2, 6) && at_place(s, category_mixed, 1, 6)) {
+        w[category_sport] += 2;
         p.ranking_recalculation_flag = 1;
     }
     if (p.ranking_recalculation_flag == 1) rank_profession_categories(s);
-    if (at_place(s, 66, 2, 6) && at_place(s, 9, 1, 6)) {
-        w[9] += 2;
+    if (at_place(s, category_philologist, 2, 6) && at_place(s, category_writer, 1, 6)) {
+        w[category_writer] += 2;
         p.ranking_recalculation_flag = 1;
     }
     if (p.ranking_recalculation_flag == 1) rank_profession_categories(s);
@@ -784,7 +843,7 @@ void ranking_reruns_and_extra_listing(Session& s) {
     // Nothing to list when no weight counted.
     if (extra_total == 0) return;
     int listed = 0;
-    for (int k = 1; k <= 74; ++k) {
+    for (int k = 1; k <= kLastProfessionCategory; ++k) {
         auto& x = p.category_percentages[static_cast<std::size_t>(k)];
         if (!(x >= p.extra_category_threshold)) continue;
         const bool placed = at_place(s, k, 1, 6);

@@ -28,8 +28,10 @@ protected:
         fresh();
         s.work_year = 1980;
         int art = 1000;
-        for (int k : {41, 42, 43, 44, 45, 64}) w(k) = art--;
-        w(2) = 100;
+        for (ProfessionCategory k : {category_musician, category_painter, category_actor, category_singer,
+                                     category_dancer, category_film_director})
+            w(k) = art--;
+        w(category_trade) = 100;
     }
 };
 
@@ -39,36 +41,40 @@ protected:
 TEST_F(CategoryTotals, TheThresholdIsLoweredWhileTheSumIsSmall) {
     struct Case {
         const char* what;
-        std::initializer_list<std::pair<int, double>> weights;
+        std::initializer_list<std::pair<ProfessionCategory, double>> weights;
         double total;
     };
     const Case cases[] = {
-        {"above 7.5 only: 36 is not below 35", {{2, 36}, {3, 7.5}}, 36},
-        {"7.55 is above 7.5", {{2, 36}, {3, 7.55}}, 43.55},
-        {"35 is not below 35", {{2, 35}, {3, 7.2}}, 35},
-        {"30 after the pass above 7 stays", {{2, 30}, {3, 6.8}}, 30},
-        {"6.55 is above 6.5", {{2, 29}, {3, 6.55}}, 35.55},
-        {"below 35: above 7 counts", {{2, 32}, {3, 7.2}}, 39.2},
-        {"34.9 is below 35", {{2, 34.9}, {3, 7.2}}, 42.1},
-        {"below 30 after that: above 6.5", {{2, 29}, {3, 6.8}}, 35.8},
-        {"exactly 7 does not count", {{2, 29}, {3, 7}}, 36},
-        {"below 25 after that: above 6", {{2, 20}, {3, 6.2}}, 26.2},
-        {"25 after the pass above 6.5 stays", {{2, 25}, {3, 6.2}}, 25},
-        {"the taxi driver in no pass above 6", {{2, 30}, {15, 40}}, 30},
-        {"the art categories neither", {{2, 30}, {41, 40}, {64, 40}}, 30},
-        {"nothing above 6: every weight above 5, the taxi driver too", {{2, 5.5}, {15, 5.25}, {48, 5.2}}, 10.75},
-        {"the last pass: exactly 5 does not count", {{2, 5.5}, {3, 5}}, 5.5},
-        {"the last pass reaches the last category", {{2, 5.2}, {74, 5.5}}, 10.7},
+        {"above 7.5 only: 36 is not below 35", {{category_trade, 36}, {category_intellectual, 7.5}}, 36},
+        {"7.55 is above 7.5", {{category_trade, 36}, {category_intellectual, 7.55}}, 43.55},
+        {"35 is not below 35", {{category_trade, 35}, {category_intellectual, 7.2}}, 35},
+        {"30 after the pass above 7 stays", {{category_trade, 30}, {category_intellectual, 6.8}}, 30},
+        {"6.55 is above 6.5", {{category_trade, 29}, {category_intellectual, 6.55}}, 35.55},
+        {"below 35: above 7 counts", {{category_trade, 32}, {category_intellectual, 7.2}}, 39.2},
+        {"34.9 is below 35", {{category_trade, 34.9}, {category_intellectual, 7.2}}, 42.1},
+        {"below 30 after that: above 6.5", {{category_trade, 29}, {category_intellectual, 6.8}}, 35.8},
+        {"exactly 7 does not count", {{category_trade, 29}, {category_intellectual, 7}}, 36},
+        {"below 25 after that: above 6", {{category_trade, 20}, {category_intellectual, 6.2}}, 26.2},
+        {"25 after the pass above 6.5 stays", {{category_trade, 25}, {category_intellectual, 6.2}}, 25},
+        {"the taxi driver in no pass above 6", {{category_trade, 30}, {category_taxi_driver, 40}}, 30},
+        {"the art categories neither",
+         {{category_trade, 30}, {category_musician, 40}, {category_film_director, 40}},
+         30},
+        {"nothing above 6: every weight above 5, the taxi driver too",
+         {{category_trade, 5.5}, {category_taxi_driver, 5.25}, {category_composer, 5.2}},
+         10.75},
+        {"the last pass: exactly 5 does not count", {{category_trade, 5.5}, {category_intellectual, 5}}, 5.5},
+        {"the last pass reaches the last category", {{category_trade, 5.2}, {category_sculptor, 5.5}}, 10.7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fresh();
         for (int k = 60; k <= 66; ++k) w(k) = 1;
-        w(70) = 0.5;
+        w(category_guard) = 0.5;
         for (auto [k, weight] : c.weights) w(k) = weight;
         rank_profession_categories(s);
-        ASSERT_GT(pct(70), 0);
-        EXPECT_NEAR(50 / pct(70), c.total, 1e-9);
+        ASSERT_GT(pct(category_guard), 0);
+        EXPECT_NEAR(50 / pct(category_guard), c.total, 1e-9);
     }
 }
 
@@ -94,11 +100,11 @@ TEST_F(CategoryTotals, AStrongCategoryWithoutAPlaceIsLiftedAndCut) {
     for (auto [before, after] : cases) {
         SCOPED_TRACE(before);
         arts_hold_the_places();
-        w(15) = before;
+        w(category_taxi_driver) = before;
         rank_profession_categories(s);
-        ASSERT_NEAR(pct(15), before, 1e-9);
+        ASSERT_NEAR(pct(category_taxi_driver), before, 1e-9);
         ranking_reruns_and_extra_listing(s);
-        EXPECT_NEAR(pct(15), after, 1e-9);
+        EXPECT_NEAR(pct(category_taxi_driver), after, 1e-9);
     }
 }
 
@@ -110,7 +116,7 @@ TEST_F(CategoryTotals, AnExtraCategoryIsListedFromTheThresholdOn) {
         SCOPED_TRACE(weight);
         arts_hold_the_places();
         s.report.profession_accumulator.clear();
-        w(15) = weight;
+        w(category_taxi_driver) = weight;
         name_profession_categories(s);
         rank_profession_categories(s);
         ranking_reruns_and_extra_listing(s);

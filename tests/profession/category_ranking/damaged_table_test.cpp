@@ -50,14 +50,15 @@ TEST_F(DamagedTable, TheCappedMergesComeDownInWholeStepsWhateverTheWeight) {
         [&](std::string& out) {
             for (const auto& c : cases) {
                 s.profession.category_weights = {};
-                weight(1) = c.astrology;
-                weight(13) = c.psychic;
-                weight(9) = c.writer;
-                weight(66) = c.philologist;
+                weight(category_astrologer) = c.astrology;
+                weight(category_psychic) = c.psychic;
+                weight(category_writer) = c.writer;
+                weight(category_philologist) = c.philologist;
                 // The philologist line the writer step looks for.
                 s.chart_state[kLastProfessionLine] = "Филогог,лингвист,переводчик";
                 last_line_bonuses(s);
-                out += exact(weight(1)) + exact(weight(13)) + exact(weight(9));
+                out += exact(weight(category_astrologer)) + exact(weight(category_psychic)) +
+                       exact(weight(category_writer));
             }
         },
         20, 1 << 20);

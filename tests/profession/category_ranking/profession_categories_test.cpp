@@ -40,26 +40,26 @@ TEST(PercentageText, TwoDecimalsHalvesToEvenNoTrailingZerosDecimalComma) {
 }
 
 TEST_F(CategoryRanking, EqualWeightsGoToTheLowerCategory) {
-    w(31) = 9;
-    w(3) = 9;
-    w(2) = 4;
+    w(category_technical) = 9;
+    w(category_intellectual) = 9;
+    w(category_trade) = 4;
     rank();
-    EXPECT_EQ(place(1), 3);
-    EXPECT_EQ(place(2), 31);
-    EXPECT_EQ(place(3), 2);
+    EXPECT_EQ(place(1), category_intellectual);
+    EXPECT_EQ(place(2), category_technical);
+    EXPECT_EQ(place(3), category_trade);
     EXPECT_EQ(place(4), 0);  // no weight above 0 left: the place stays empty
 }
 
 TEST_F(CategoryRanking, PlaceBonusesCapsAndLinesByteForByte) {
-    w(15) = 60;  // the taxi driver takes place 1 but counts in no total
-    w(2) = 45;
-    w(3) = 40;
-    w(4) = 15;
+    w(category_taxi_driver) = 60;  // the taxi driver takes place 1 but counts in no total
+    w(category_trade) = 45;
+    w(category_intellectual) = 40;
+    w(category_creative) = 15;
     rank();
-    EXPECT_EQ(pct(15), 89);    // 60 + 50 = 110 > 99
-    EXPECT_EQ(pct(2), 74.5);   // 45 + 49 = 94 > 89
-    EXPECT_EQ(pct(3), 71.1);   // 40 + 47 = 87 > 74.5
-    EXPECT_EQ(pct(4), 59);     // 15 + 44, below place 3
+    EXPECT_EQ(pct(category_taxi_driver), 89);     // 60 + 50 = 110 > 99
+    EXPECT_EQ(pct(category_trade), 74.5);         // 45 + 49 = 94 > 89
+    EXPECT_EQ(pct(category_intellectual), 71.1);  // 40 + 47 = 87 > 74.5
+    EXPECT_EQ(pct(category_creative), 59);        // 15 + 44, below place 3
     EXPECT_EQ(chapter(), line("Профессии в процентном отношении:\r\n") +
                              place_line(" На первом месте - Таксист 89%") +
                              place_line(" На 2-м месте - Торговля 74,5%") +
@@ -71,19 +71,19 @@ TEST_F(CategoryRanking, PlaceBonusesCapsAndLinesByteForByte) {
 }
 
 TEST_F(CategoryRanking, SecondPlaceAtExactly5Point7PrintsOnlyTheFirst) {
-    w(3) = 100;
-    w(41) = 5.7;  // left out of the total
+    w(category_intellectual) = 100;
+    w(category_musician) = 5.7;  // left out of the total
     rank();
     EXPECT_EQ(chapter(), line("Профессии в процентном отношении:\r\n") +
                              place_line(" На первом месте - Интеллектуальное занятие 89%"));
     s.report.profession_accumulator.clear();
-    w(41) = 5.8;
+    w(category_musician) = 5.8;
     rank();
     EXPECT_NE(chapter().find(" На 2-м месте - Музыкант 54,8%"), std::string::npos);
 }
 
 TEST_F(CategoryRanking, ComputersFirstForBirthsUpTo1945AreAnIntellectualProfession) {
-    w(38) = 40;
+    w(category_computers) = 40;
     s.work_year = 1945;
     rank();
     EXPECT_EQ(chapter(), line("Профессии в процентном отношении:\r\n") +
@@ -97,23 +97,23 @@ TEST_F(CategoryRanking, ComputersFirstForBirthsUpTo1945AreAnIntellectualProfessi
 
 TEST_F(CategoryRanking, ComputersAtAMiddlePlaceBefore1946LoseOnlyTheirLine) {
     s.work_year = 1930;
-    w(3) = 40;
-    w(2) = 30;
-    w(6) = 20;
-    w(38) = 10;
-    w(7) = 8;
+    w(category_intellectual) = 40;
+    w(category_trade) = 30;
+    w(category_teacher) = 20;
+    w(category_computers) = 10;
+    w(category_agriculture) = 8;
     rank();
-    EXPECT_EQ(place(4), 38);
+    EXPECT_EQ(place(4), category_computers);
     EXPECT_NE(chapter().find(" На 3-м месте - "), std::string::npos);
     EXPECT_EQ(chapter().find(" На 4-м месте - "), std::string::npos);
     EXPECT_NE(chapter().find(" На 5-м месте - Сельское хозяйство"), std::string::npos);
 }
 
 TEST_F(CategoryRanking, NothingToDivideByPrintsTheHeaderAlone) {
-    w(3) = 4;  // no weight above 5: the total stays 0
-    w(2) = 2;
+    w(category_intellectual) = 4;  // no weight above 5: the total stays 0
+    w(category_trade) = 2;
     rank();
-    for (int k = 1; k <= 74; ++k) EXPECT_EQ(pct(k), 0) << k;
+    for (int k = 1; k <= kLastProfessionCategory; ++k) EXPECT_EQ(pct(k), 0) << k;
     EXPECT_EQ(chapter(), line("Профессии в процентном отношении:\r\n"));
     ranking_reruns_and_extra_listing(s);
     EXPECT_EQ(chapter(), line("Профессии в процентном отношении:\r\n"));
@@ -121,7 +121,7 @@ TEST_F(CategoryRanking, NothingToDivideByPrintsTheHeaderAlone) {
 
 TEST_F(CategoryRanking, ARerunPrintsTheBlankLineAndItsHeaderThenTheFlagIs2) {
     s.profession.ranking_recalculation_flag = 1;
-    w(3) = 20;
+    w(category_intellectual) = 20;
     rank();
     EXPECT_EQ(chapter().substr(0, 84), line(std::string(81, ' ')));
     EXPECT_EQ(chapter().substr(84, 54), line("Уточнение после пересчета:\r\n").substr(0, 54));
@@ -129,8 +129,12 @@ TEST_F(CategoryRanking, ARerunPrintsTheBlankLineAndItsHeaderThenTheFlagIs2) {
 }
 
 TEST_F(CategoryRanking, EccentricActorLineOnceWithTheActorAtPlaceSix) {
-    for (int k : {2, 3, 6, 7, 8}) w(k) = 30 - k;
-    w(43) = 10;  // place 6
+    w(category_trade) = 28;
+    w(category_intellectual) = 27;
+    w(category_teacher) = 24;
+    w(category_agriculture) = 23;
+    w(category_astronomer) = 22;
+    w(category_actor) = 10;  // place 6
     auto& sep = s.natal.separation_matrix;
     sep[point_pair_cell(0, 8)] = 1.5;   // Ascendant-Uranus
     sep[point_pair_cell(0, 5)] = 80;    // Ascendant-Mars inside 79..81.2
@@ -138,7 +142,7 @@ TEST_F(CategoryRanking, EccentricActorLineOnceWithTheActorAtPlaceSix) {
     s.natal.supporting_sum[kChiron] = 4;
     s.karmic_status[kChiron] = -6;
     rank();
-    EXPECT_EQ(place(6), 43);
+    EXPECT_EQ(place(6), category_actor);
     EXPECT_EQ(chapter().find(" На 6-м месте - "), std::string::npos);
     EXPECT_NE(chapter().find(line("Kомик или актер эксцентрик")), std::string::npos);
     EXPECT_EQ(s.profession.eccentric_actor_emitted, 1);
@@ -160,8 +164,8 @@ TEST_F(CategoryRanking, AstrologyAndPsychicMergeWhileBothAreSmall) {
         counter(category_counter_astrologer) = c.astrologer;
         counter(category_counter_psychic) = c.psychic;
         category_weight_step(s);
-        EXPECT_NEAR(w(1), c.w1, 1e-9) << c.astrologer;
-        EXPECT_NEAR(w(13), c.w13, 1e-9) << c.astrologer;
+        EXPECT_NEAR(w(category_astrologer), c.w1, 1e-9) << c.astrologer;
+        EXPECT_NEAR(w(category_psychic), c.w13, 1e-9) << c.astrologer;
     }
 }
 
@@ -173,32 +177,32 @@ TEST_F(CategoryRanking, WeightsUnderFailedConditionsStayAndWomenGetNoMixedWeight
     counter(category_counter_accountant) = 3;
     counter(category_counter_banker) = 9;
     category_weight_step(s);
-    EXPECT_EQ(w(5), 0);
-    EXPECT_EQ(w(38), 0);
-    EXPECT_EQ(w(36), 4);
-    EXPECT_DOUBLE_EQ(w(66), 9.0 / 7);
+    EXPECT_EQ(w(category_mixed), 0);
+    EXPECT_EQ(w(category_computers), 0);
+    EXPECT_EQ(w(category_accountant), 4);
+    EXPECT_DOUBLE_EQ(w(category_philologist), 9.0 / 7);
     s.person_sex = 1;
     category_weight_step(s);
-    EXPECT_EQ(w(5), 3);
-    EXPECT_DOUBLE_EQ(w(38), 9.0 / 5);
+    EXPECT_EQ(w(category_mixed), 3);
+    EXPECT_DOUBLE_EQ(w(category_computers), 9.0 / 5);
 }
 
 TEST_F(CategoryRanking, ArtsBlockGatesAndTheNearMinusOneCounters) {
     counter(category_counter_creative) = 6.5;
     counter(category_counter_design) = 2;
     category_weight_step(s);
-    EXPECT_EQ(w(4), 0);  // 6.5 is not above 6.5
+    EXPECT_EQ(w(category_creative), 0);  // 6.5 is not above 6.5
     counter(category_counter_creative) = 7;
     counter(category_counter_journalist) = 14.6;
     category_weight_step(s);
-    EXPECT_EQ(w(4), 0);
+    EXPECT_EQ(w(category_creative), 0);
     counter(category_counter_journalist) = 0;
     counter(category_counter_painter) = -0.9999999999999991;  // passes "> -1"
     counter(category_counter_dancer) = -1;                    // does not
     category_weight_step(s);
-    EXPECT_DOUBLE_EQ(w(4), 2 - 0.9999999999999991 + 7);
-    EXPECT_EQ(w(43), 9);
-    EXPECT_EQ(w(42), 0);
+    EXPECT_DOUBLE_EQ(w(category_creative), 2 - 0.9999999999999991 + 7);
+    EXPECT_EQ(w(category_actor), 9);
+    EXPECT_EQ(w(category_painter), 0);
 }
 
 // --- The last-line bonuses -------------------------------------------------------------
@@ -206,27 +210,28 @@ TEST_F(CategoryRanking, ArtsBlockGatesAndTheNearMinusOneCounters) {
 TEST_F(CategoryRanking, LastLineBonusesAddUpOverTheRulesThatMatch) {
     struct Case {
         const char* line;
-        std::vector<std::pair<int, double>> gains;
+        std::vector<std::pair<ProfessionCategory, double>> gains;
     };
     const Case cases[] = {
-        {"Торговля.", {{2, 3}}},
-        {"Работа в магазине.", {{2, 4}, {35, 2}, {22, 1}}},
-        {"Астролог.", {{1, 2}, {13, 1}}},
-        {"Продавец", {{2, 1}}},
+        {"Торговля.", {{category_trade, 3}}},
+        {"Работа в магазине.", {{category_trade, 4}, {category_business, 2}, {category_sales, 1}}},
+        {"Астролог.", {{category_astrologer, 2}, {category_psychic, 1}}},
+        {"Продавец", {{category_trade, 1}}},
         {"Юрист.", {}},
-        {"Юрист", {{63, 1}}},
+        {"Юрист", {{category_lawyer, 1}}},
         {"Ученый,исследователь", {}},  // the stem is written with ё
-        {"Учёный-физик", {{3, 1}, {33, 2}}},
-        {"Ученый.", {{3, 1}, {33, 2}}},
-        {"Врач-акушер.", {{11, 2}, {55, -2}}},
-        {"Полицеский, военный, работник спецслужб, должностное лицо.", {{55, 2}, {10, 2}, {11, -2}, {53, -2}}},
+        {"Учёный-физик", {{category_intellectual, 1}, {category_scientist, 2}}},
+        {"Ученый.", {{category_intellectual, 1}, {category_scientist, 2}}},
+        {"Врач-акушер.", {{category_medicine, 2}, {category_police, -2}}},
+        {"Полицеский, военный, работник спецслужб, должностное лицо.",
+         {{category_police, 2}, {category_politician, 2}, {category_medicine, -2}, {category_sport, -2}}},
         {"", {}},
     };
     for (const Case& c : cases) {
         s.profession.category_weights = {};
         last_line(c.line);
         last_line_bonuses(s);
-        std::array<double, 75> expected{};
+        std::array<double, kLastProfessionCategory + 1> expected{};
         for (const auto& [k, gain] : c.gains) expected[static_cast<std::size_t>(k)] = gain;
         EXPECT_EQ(s.profession.category_weights, expected) << c.line;
     }
@@ -235,23 +240,23 @@ TEST_F(CategoryRanking, LastLineBonusesAddUpOverTheRulesThatMatch) {
 TEST_F(CategoryRanking, AstrologerMergeCapsInWholeSteps) {
     const double cases[][4] = {{12, 10, 18, 0}, {12, 9, 12, 9}, {15.4, 10, 17.4, 0}};
     for (const auto& c : cases) {
-        w(1) = c[0];
-        w(13) = c[1];
+        w(category_astrologer) = c[0];
+        w(category_psychic) = c[1];
         last_line_bonuses(s);
-        EXPECT_NEAR(w(1), c[2], 1e-9);
-        EXPECT_EQ(w(13), c[3]);
+        EXPECT_NEAR(w(category_astrologer), c[2], 1e-9);
+        EXPECT_EQ(w(category_psychic), c[3]);
     }
 }
 
 TEST_F(CategoryRanking, WriterStepOnAPhilologistListingLine) {
     last_line("Филогог,лингвист,переводчик,редактор,востоковед,писатель,издатель,историк и т.п. 12%");
-    w(9) = 7;
-    w(66) = 5;
+    w(category_writer) = 7;
+    w(category_philologist) = 5;
     last_line_bonuses(s);
-    EXPECT_EQ(w(9), 14);  // 7 + 2 = 9 above 5: 9 + 5
-    w(9) = 6.5;           // not above 6.5
+    EXPECT_EQ(w(category_writer), 14);  // 7 + 2 = 9 above 5: 9 + 5
+    w(category_writer) = 6.5;           // not above 6.5
     last_line_bonuses(s);
-    EXPECT_EQ(w(9), 6.5);
+    EXPECT_EQ(w(category_writer), 6.5);
 }
 
 // --- The names -------------------------------------------------------------------------
@@ -265,26 +270,31 @@ TEST_F(CategoryRanking, NamesByYearSexAndLastLine) {
     last_line("Налоговый инспектор.");
     name_profession_categories(s);
     const auto& name = s.profession.category_names;
-    EXPECT_EQ(name[31], "Фотограф,мобильная связь,теле/радио,компьютеры,инженер,техник,мастер,технолог,оператор и т.п.");
-    EXPECT_EQ(name[73], "Налоговый инспектор,служащий в пенсионном фонде,регистратор,секретарь,страховой агент,работник сбербанка,бюро и контор,бухгалтер,экономист");
-    EXPECT_EQ(w(73), 0);
-    EXPECT_EQ(name[66], "Филогог,лингвист,переводчик,редактор,востоковед,писатель,издатель,историк и т.п.");
-    EXPECT_EQ(name[40], "");
+    EXPECT_EQ(name[category_technical],
+              "Фотограф,мобильная связь,теле/радио,компьютеры,инженер,техник,мастер,технолог,оператор и т.п.");
+    EXPECT_EQ(name[category_registrar],
+              "Налоговый инспектор,служащий в пенсионном фонде,регистратор,секретарь,страховой агент,работник сбербанка,бюро и контор,бухгалтер,экономист");
+    EXPECT_EQ(w(category_registrar), 0);
+    EXPECT_EQ(name[category_philologist],
+              "Филогог,лингвист,переводчик,редактор,востоковед,писатель,издатель,историк и т.п.");
+    EXPECT_EQ(name[category_arts_unnamed], "");
     s.person_sex = 2;
     s.profession.profession_significator = kVenus;
     s.profession.significator_ranks[2] = kNeptune;
     s.profession.significator_ranks[3] = kMoon;
     last_line("Служащий(инспекция,пенсионный фонд,страхование и т.п.).");
     name_profession_categories(s);
-    EXPECT_EQ(name[31], "Мобильная связь,теле/радио,компьютеры,инженер,техник,мастер,механик,технолог,оператор и т.п.");
-    EXPECT_EQ(name[43], "(Фото)модель Артистка");
-    EXPECT_EQ(w(73), 1);
-    EXPECT_EQ(name[73], "Служащий(инспекция,пенсионный фонд,страхование и т.п.),регистратор,работник сбербанка,бюро и контор,бухгалтер,экономист");
+    EXPECT_EQ(name[category_technical],
+              "Мобильная связь,теле/радио,компьютеры,инженер,техник,мастер,механик,технолог,оператор и т.п.");
+    EXPECT_EQ(name[category_actor], "(Фото)модель Артистка");
+    EXPECT_EQ(w(category_registrar), 1);
+    EXPECT_EQ(name[category_registrar],
+              "Служащий(инспекция,пенсионный фонд,страхование и т.п.),регистратор,работник сбербанка,бюро и контор,бухгалтер,экономист");
     s.work_year = 1948;
     s.person_sex = 1;
     name_profession_categories(s);
-    EXPECT_EQ(name[31], "Инженер,техник,мастер,механик,технолог и т.п.");
-    EXPECT_EQ(name[43], "Артист");
+    EXPECT_EQ(name[category_technical], "Инженер,техник,мастер,механик,технолог и т.п.");
+    EXPECT_EQ(name[category_actor], "Артист");
 }
 
 TEST_F(CategoryRanking, HotelSuffixJoinsWithoutBlanks) {
@@ -293,7 +303,7 @@ TEST_F(CategoryRanking, HotelSuffixJoinsWithoutBlanks) {
     s.aphetic_status[kMoon] = 51;
     s.natal.essential_dignity_score[kMoon] = -7;
     name_profession_categories(s);
-    EXPECT_EQ(s.profession.category_names[51],
+    EXPECT_EQ(s.profession.category_names[category_administrator],
               "Администратор,управленец,менеджер,предприниматель.Служащий:Гостиничное дело или общественное "
               "питание-рестораны,столовые,кафе и ночные бары");
 }
@@ -301,15 +311,15 @@ TEST_F(CategoryRanking, HotelSuffixJoinsWithoutBlanks) {
 // --- Reruns and the extra listing ---------------------------------------------------------
 
 TEST_F(CategoryRanking, AstrologyAtPlaceTwoTakesThePsychicWeightFromPlaceFiveOnce) {
-    w(3) = 30;
-    w(1) = 20;
-    w(6) = 15;
-    w(7) = 12;
-    w(13) = 10;
+    w(category_intellectual) = 30;
+    w(category_astrologer) = 20;
+    w(category_teacher) = 15;
+    w(category_agriculture) = 12;
+    w(category_psychic) = 10;
     rank();
     ranking_reruns_and_extra_listing(s);
-    EXPECT_EQ(w(1), 30);
-    EXPECT_EQ(w(13), 0);
+    EXPECT_EQ(w(category_astrologer), 30);
+    EXPECT_EQ(w(category_psychic), 0);
     EXPECT_NE(chapter().find(line("Уточнение после пересчета:\r\n")), std::string::npos);
     EXPECT_EQ(s.profession.ranking_recalculation_flag, 2);
 }
@@ -321,7 +331,7 @@ TEST_F(CategoryRanking, ExtraLimitAndThresholdByTotal) {
     const Case cases[] = {{60, 9, 3}, {30, 15, 3}, {6, 15, 4}};
     for (const Case& c : cases) {
         s.profession.category_weights = {};
-        w(3) = c.weight;
+        w(category_intellectual) = c.weight;
         rank();
         ranking_reruns_and_extra_listing(s);
         EXPECT_EQ(s.profession.extra_category_threshold, c.threshold) << c.weight;
@@ -330,38 +340,42 @@ TEST_F(CategoryRanking, ExtraLimitAndThresholdByTotal) {
 }
 
 TEST_F(CategoryRanking, SportRerunHandsItsLimitToATotalNoRangeCovers) {
-    w(5) = 50;
-    w(53) = 30;
-    w(3) = 20;
+    w(category_mixed) = 50;
+    w(category_sport) = 30;
+    w(category_intellectual) = 20;
     rank();
     ranking_reruns_and_extra_listing(s);
-    EXPECT_EQ(w(53), 32);
+    EXPECT_EQ(w(category_sport), 32);
     EXPECT_EQ(s.profession.ranking_recalculation_flag, 2);
     EXPECT_EQ(s.profession.extra_category_threshold, 8.5);
     EXPECT_EQ(s.profession.extra_category_limit, 3);  // the rerun's, not 2
 }
 
 TEST_F(CategoryRanking, SeventhPlaceUsesUpAnExtraLineUnprinted) {
-    for (int k : {2, 3, 6, 7, 8, 9, 10, 11}) w(k) = 12.5;
+    for (ProfessionCategory k : {category_trade, category_intellectual, category_teacher, category_agriculture,
+                                 category_astronomer, category_writer, category_politician, category_medicine})
+        w(k) = 12.5;
     rank();
-    EXPECT_EQ(place(7), 10);
+    EXPECT_EQ(place(7), category_politician);
     s.report.profession_accumulator.clear();
     ranking_reruns_and_extra_listing(s);
     EXPECT_EQ(chapter(), place_line("Медицина 12,5%"));
 }
 
 TEST_F(CategoryRanking, AnUnplacedStrongCategoryIsLiftedAndCut) {
-    for (int k : {2, 3, 6, 7, 8, 9}) w(k) = 20;
-    w(10) = 19;  // place 7
-    w(11) = 19;  // no place
+    for (ProfessionCategory k : {category_trade, category_intellectual, category_teacher, category_agriculture,
+                                 category_astronomer, category_writer})
+        w(k) = 20;
+    w(category_politician) = 19;  // place 7
+    w(category_medicine) = 19;    // no place
     rank();
-    pct(8) = 30;   // place 5
-    pct(9) = 30;   // place 6
-    pct(11) = 20;
+    pct(category_astronomer) = 30;  // place 5
+    pct(category_writer) = 30;      // place 6
+    pct(category_medicine) = 20;
     s.report.profession_accumulator.clear();
     ranking_reruns_and_extra_listing(s);
     // 20 + 20 = 40, above places 5 and 6: 40 - 14.
-    EXPECT_EQ(pct(11), 26);
+    EXPECT_EQ(pct(category_medicine), 26);
     EXPECT_EQ(chapter(), place_line("Медицина 26%"));
 }
 
@@ -377,7 +391,7 @@ TEST_F(CategoryRanking, TheDriverEndsTheChapterWithThePercentages) {
     ASSERT_NE(header, std::string::npos);
     const std::size_t first_place = header + line("Профессии в процентном отношении:\r\n").size() + 1;
     EXPECT_EQ(chapter().find(" На первом месте - Торговля ", header), first_place);
-    EXPECT_EQ(place(1), 2);
+    EXPECT_EQ(place(1), category_trade);
 }
 
 }  // namespace
