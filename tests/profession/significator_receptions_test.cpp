@@ -1,0 +1,136 @@
+// The receptions and the conjunctions of the significators between the first and
+// the third ranking, at the bounds they turn on: the sign distance of a reception
+// pair counted round the zodiac, the 1-degree antiscion orb and the 1-degree
+// conjunction of two significators, both also across 0 Aries.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+
+#include "chart/points.h"
+#include "natal/status/status_state.h"
+#include "profession/profession_significator.h"
+#include "support/even_cusps.h"
+#include "support/session_fixture.h"
+
+namespace {
+
+std::size_t at(int p) { return static_cast<std::size_t>(p); }
+
+class SignificatorReceptions : public SessionFixture {
+protected:
+    void SetUp() override {
+        static_cast<AstroState&>(s) = even_chart();
+        for (int p = 1; p <= 16; ++p) s.natal_positions[at(p)] = 200;  // house VII
+    }
+    double& S(int p) { return s.profession_significance[at(p)]; }
+
+    struct Scores {
+        double a, b;
+    };
+    // The significance of planets a and b after the whole routine, from the given
+    // starting scores and no significator yet.
+    Scores run(int a, int b, std::initializer_list<std::pair<int, double>> start) {
+        s.profession_significance = {};
+        s.profession.significator_taken_flags = {};
+        s.profession.profession_significator = 0;  // the last run's significator gains in the next
+        for (const auto& [p, x] : start) S(p) = x;
+        profession_significator_and_chains(s);
+        return {S(a), S(b)};
+    }
+};
+
+// Mars (significator) and Jupiter (second significator) in mutual reception by
+// domicile, in aspect: unless their signs stand one or five signs apart either
+// way round, Mars takes 0.05 for the aspect and 0.05 for the partner Jupiter, and
+// Jupiter 0.05 for the aspect.
+TEST_F(SignificatorReceptions, SignsOneOrFiveApartRoundTheZodiacLoseTheLastBonuses) {
+    s.natal.domicile_reception_partner[kJupiter] = kMars;
+    s.natal.aspect_found_matrix[point_pair_cell(kMars, kJupiter)] = 1;
+    const auto with_signs = [&](int mars, int jupiter) {
+        s.natal.sign_of_point[kMars] = mars;
+        s.natal.sign_of_point[kJupiter] = jupiter;
+        return run(kMars, kJupiter, {{kMars, 3}, {kJupiter, 2}});
+    };
+    const Scores apart = with_signs(1, 4);
+    const struct {
+        int mars, jupiter;
+        bool excluded;
+    } cases[] = {
+        {1, 2, true},   {2, 1, true},   {12, 1, true},  {1, 12, true},  {1, 6, true},   {6, 1, true},
+        {1, 8, true},   {8, 1, true},   {11, 4, true},  {7, 12, true},  {1, 7, false},  {7, 1, false},
+        {12, 2, false}, {1, 11, false}, {3, 3, false},  {12, 6, false},
+    };
+    for (const auto& c : cases) {
+        const Scores got = with_signs(c.mars, c.jupiter);
+        const double lost_mars = c.excluded ? 0.1 : 0, lost_jupiter = c.excluded ? 0.05 : 0;
+        EXPECT_NEAR(apart.a - got.a, lost_mars, 1e-9) << c.mars << " " << c.jupiter;
+        EXPECT_NEAR(apart.b - got.b, lost_jupiter, 1e-9) << c.mars << " " << c.jupiter;
+    }
+}
+
+// A reception pair ranked below the four significators and named by no house list
+// is tied by an antiscion within 1 degree of the other planet, taken the short way
+// round: Mars then takes 0.05, 0.05 for the partner Jupiter and 0.05 more, being
+// the lower planet of a pair with Jupiter; Jupiter takes 0.05.
+TEST_F(SignificatorReceptions, AnAntiscionWithinOneDegreeAcrossZeroAriesTiesThePair) {
+    s.natal.domicile_reception_partner[kJupiter] = kMars;
+    s.natal_positions[kMars] = 0.25;
+    s.natal_positions[kJupiter] = 359.75;
+    const auto with_antiscia = [&](double of_mars, double of_jupiter) {
+        s.natal.antiscia_longitudes[kMars] = of_mars;
+        s.natal.antiscia_longitudes[kJupiter] = of_jupiter;
+        return run(kMars, kJupiter, {{kSun, 9}, {kMoon, 7}, {kMercury, 5}, {kSaturn, 3}});
+    };
+    const Scores untied = with_antiscia(180, 180);
+    const struct {
+        double of_mars, of_jupiter;
+        bool tied;
+    } cases[] = {
+        // Jupiter's antiscion against Mars at 0.25.
+        {180, 359.5, true},
+        {180, 359.25, false},
+        {180, 1.0, true},
+        {180, 1.25, false},
+        // Mars's antiscion against Jupiter at 359.75.
+        {0.5, 180, true},
+        {0.75, 180, false},
+        {359.0, 180, true},
+        {358.75, 180, false},
+    };
+    for (const auto& c : cases) {
+        const Scores got = with_antiscia(c.of_mars, c.of_jupiter);
+        EXPECT_NEAR(got.a - untied.a, c.tied ? 0.15 : 0, 1e-9) << c.of_mars << " " << c.of_jupiter;
+        EXPECT_NEAR(got.b - untied.b, c.tied ? 0.05 : 0, 1e-9) << c.of_mars << " " << c.of_jupiter;
+    }
+}
+
+// Two significators less than 1 degree apart, also across 0 Aries: the better
+// dignified later one takes 0.4, and 0.4 more each when the earlier one is
+// peregrine or retrograde.
+TEST_F(SignificatorReceptions, ConjoinedSignificatorsAcrossZeroAries) {
+    s.natal_positions[kSun] = 359.75;
+    const struct {
+        double moon;
+        double moon_dignity;
+        bool peregrine, retrograde;
+        double gain;
+    } cases[] = {
+        {0.5, 1, false, false, 0.4},     {359.0, 1, false, false, 0.4},  {0.75, 1, false, false, 0},
+        {358.75, 1, false, false, 0},    {0.5, 0, false, false, 0},      {0.5, -1, true, true, 0},
+        {0.5, 1, true, false, 0.8},      {0.5, 1, false, true, 0.8},     {359.0, 1, true, true, 1.2},
+    };
+    for (const auto& c : cases) {
+        s.natal.essential_dignity_score[kMoon] = c.moon_dignity;
+        s.natal.peregrine_flags[kSun] = c.peregrine ? kSun : 0;
+        s.natal.retrograde_flags[kSun] = c.retrograde;
+        const auto moon_at = [&](double moon) {
+            s.natal_positions[kMoon] = moon;
+            return run(kMoon, kSun, {{kSun, 10}, {kMoon, 4}, {kMercury, 3}}).a;
+        };
+        // 2 degrees past the Sun the Moon stands in the same house and sign as at 0.5.
+        const double far = moon_at(2);
+        EXPECT_NEAR(moon_at(c.moon) - far, c.gain, 1e-9) << c.moon << " " << c.moon_dignity;
+    }
+}
+
+}  // namespace
