@@ -133,4 +133,99 @@ TEST_F(SignificatorReceptions, ConjoinedSignificatorsAcrossZeroAries) {
     }
 }
 
+using Start = std::initializer_list<std::pair<int, double>>;
+
+// Mutual reception by exaltation (the Sun exalted in Aries, Mars in Capricorn,
+// each in the other's sign) gives both 0.1 when one of them is the first or the
+// second significator; the other half of the reception missing, nothing.
+TEST_F(SignificatorReceptions, ExaltationReceptionOnlyForTheFirstTwoSignificators) {
+    s.natal_positions[kSun] = 285;  // Capricorn
+    s.natal_positions[kMars] = 30;  // Taurus from its first degree
+    s.natal.exaltation_sign[kSun] = 2;
+    const struct {
+        const char* ranks;
+        Start start;
+        double gain;
+    } cases[] = {
+        {"Sun first", {{kSun, 9}, {kMoon, 7}, {kMercury, 5}, {kSaturn, 3}}, 0.1},
+        {"Mars second", {{kMoon, 9}, {kMars, 7}, {kMercury, 5}, {kSaturn, 3}}, 0.1},
+        {"Sun third", {{kMoon, 9}, {kMercury, 7}, {kSun, 5}, {kSaturn, 3}}, 0},
+        {"Mars fourth", {{kMoon, 9}, {kMercury, 7}, {kSaturn, 5}, {kMars, 3}}, 0},
+    };
+    for (const auto& c : cases) {
+        s.natal.exaltation_sign[kMars] = 11;
+        const Scores none = run(kSun, kMars, c.start);
+        s.natal.exaltation_sign[kMars] = 10;
+        const Scores got = run(kSun, kMars, c.start);
+        EXPECT_NEAR(got.a - none.a, c.gain, 1e-9) << c.ranks;
+        EXPECT_NEAR(got.b - none.b, c.gain, 1e-9) << c.ranks;
+    }
+}
+
+// What a domicile reception adds by the rank of its planets: 0.1 each for the
+// first two significators, 0.05 each for the third and fourth, with 0.1 more each
+// for an exaltation reception and for an aspect code of the pair then; a tie of
+// the lower planet adds the bonuses of the tie step. The pair's signs are the same
+// (distance 0), so the last bonuses of the tie step apply.
+TEST_F(SignificatorReceptions, DomicileReceptionByTheRanksOfThePair) {
+    const struct {
+        const char* name;
+        int i, j;
+        Start start;
+        bool exaltation;
+        int aspect_kind;
+        double dignity;  // of Venus and of Jupiter
+        double gain_i, gain_j;
+    } cases[] = {
+        // Mars (lower) and Jupiter.
+        {"Mars first", kMars, kJupiter, {{kMars, 9}, {kSun, 7}, {kMoon, 5}, {kSaturn, 3}}, false, 0, 0, 0.25, 0.15},
+        {"Mars first, Jupiter dignified", kMars, kJupiter, {{kMars, 9}, {kSun, 7}, {kMoon, 5}, {kSaturn, 3}}, false, 0, 1,
+         0.3, 0.15},
+        {"Mars first, conjoined", kMars, kJupiter, {{kMars, 9}, {kSun, 7}, {kMoon, 5}, {kSaturn, 3}}, false, 1, 0, 0.3,
+         0.2},
+        {"Jupiter second, Mars untied", kMars, kJupiter, {{kSun, 9}, {kJupiter, 7}, {kMoon, 5}, {kSaturn, 3}}, true, 2,
+         1, 0.1, 0.1},
+        {"Jupiter third", kMars, kJupiter, {{kSun, 9}, {kMoon, 7}, {kJupiter, 5}, {kSaturn, 3}}, false, 0, 0, 0.05, 0.05},
+        {"Jupiter fourth, exalted too", kMars, kJupiter, {{kSun, 9}, {kMoon, 7}, {kSaturn, 5}, {kJupiter, 3}}, true, 0, 0,
+         0.15, 0.15},
+        {"Jupiter third, an aspect code", kMars, kJupiter, {{kSun, 9}, {kMoon, 7}, {kJupiter, 5}, {kSaturn, 3}}, false, 2,
+         0, 0.15, 0.15},
+        {"Jupiter fifth", kMars, kJupiter, {{kSun, 9}, {kMoon, 7}, {kSaturn, 5}, {kMercury, 3}, {kJupiter, 1}}, true, 2, 1,
+         0, 0},
+        // Venus (lower) and Mars.
+        {"Venus first", kVenus, kMars, {{kVenus, 9}, {kSun, 7}, {kMoon, 5}, {kSaturn, 3}}, false, 0, 0, 0.15, 0.25},
+        {"Venus first, dignified", kVenus, kMars, {{kVenus, 9}, {kSun, 7}, {kMoon, 5}, {kSaturn, 3}}, false, 0, 1, 0.15,
+         0.3},
+        {"Venus third", kVenus, kMars, {{kSun, 9}, {kMoon, 7}, {kVenus, 5}, {kSaturn, 3}}, false, 0, 0, 0.1, 0.2},
+    };
+    for (const auto& c : cases) {
+        s.natal.essential_dignity_score[kVenus] = c.dignity;
+        s.natal.essential_dignity_score[kJupiter] = c.dignity;
+        s.natal.exaltation_reception_partner[at(c.j)] = c.exaltation ? c.i : 0;
+        s.natal.aspect_kind_matrix[point_pair_cell(c.i, c.j)] = c.aspect_kind;
+        s.natal.domicile_reception_partner[at(c.j)] = 0;
+        const Scores none = run(c.i, c.j, c.start);
+        s.natal.domicile_reception_partner[at(c.j)] = c.i;
+        const Scores got = run(c.i, c.j, c.start);
+        EXPECT_NEAR(got.a - none.a, c.gain_i, 1e-9) << c.name;
+        EXPECT_NEAR(got.b - none.b, c.gain_j, 1e-9) << c.name;
+        s.natal.aspect_kind_matrix[point_pair_cell(c.i, c.j)] = 0;
+        s.natal.exaltation_reception_partner[at(c.j)] = 0;
+        s.natal.domicile_reception_partner[at(c.j)] = 0;
+    }
+}
+
+// The ruler of the significator's sign, by its longitude, takes 0.1.
+TEST_F(SignificatorReceptions, TheDispositorOfTheSignificator) {
+    s.natal_positions[kSun] = 30;  // Taurus from its first degree
+    const auto with_rulers = [&](double taurus, double aries) {
+        s.natal.modern_sign_ruler[2] = taurus;
+        s.natal.modern_sign_ruler[1] = aries;
+        return run(kVenus, kMars, {{kSun, 9}, {kMoon, 7}, {kMercury, 5}, {kSaturn, 3}});
+    };
+    const Scores none = with_rulers(0, 0), venus = with_rulers(kVenus, kMars);
+    EXPECT_NEAR(venus.a - none.a, 0.1, 1e-9);
+    EXPECT_NEAR(venus.b - none.b, 0, 1e-9);
+}
+
 }  // namespace
