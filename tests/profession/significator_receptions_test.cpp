@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <initializer_list>
+#include <utility>
 
 #include "chart/points.h"
 #include "natal/status/status_state.h"
@@ -15,6 +17,8 @@
 namespace {
 
 std::size_t at(int p) { return static_cast<std::size_t>(p); }
+
+using Start = std::initializer_list<std::pair<int, double>>;
 
 class SignificatorReceptions : public SessionFixture {
 protected:
@@ -29,7 +33,7 @@ protected:
     };
     // The significance of planets a and b after the whole routine, from the given
     // starting scores and no significator yet.
-    Scores run(int a, int b, std::initializer_list<std::pair<int, double>> start) {
+    Scores run(int a, int b, Start start) {
         s.profession_significance = {};
         s.profession.significator_taken_flags = {};
         s.profession.profession_significator = 0;  // the last run's significator gains in the next
@@ -70,37 +74,44 @@ TEST_F(SignificatorReceptions, SignsOneOrFiveApartRoundTheZodiacLoseTheLastBonus
 
 // A reception pair ranked below the four significators and named by no house list
 // is tied by an antiscion within 1 degree of the other planet, taken the short way
-// round: Mars then takes 0.05, 0.05 for the partner Jupiter and 0.05 more, being
-// the lower planet of a pair with Jupiter; Jupiter takes 0.05.
+// round; only the Sun to Saturn have antiscia (Uranus's slot stays 0). A tie gives
+// both 0.05; Mars takes 0.05 more for the partner Jupiter and 0.05 more as the
+// lower planet of a pair with Jupiter.
 TEST_F(SignificatorReceptions, AnAntiscionWithinOneDegreeAcrossZeroAriesTiesThePair) {
-    s.natal.domicile_reception_partner[kJupiter] = kMars;
-    s.natal_positions[kMars] = 0.25;
-    s.natal_positions[kJupiter] = 359.75;
-    const auto with_antiscia = [&](double of_mars, double of_jupiter) {
-        s.natal.antiscia_longitudes[kMars] = of_mars;
-        s.natal.antiscia_longitudes[kJupiter] = of_jupiter;
-        return run(kMars, kJupiter, {{kSun, 9}, {kMoon, 7}, {kMercury, 5}, {kSaturn, 3}});
-    };
-    const Scores untied = with_antiscia(180, 180);
     const struct {
-        double of_mars, of_jupiter;
-        bool tied;
+        int i, j;
+        double pos_i, pos_j, of_i, of_j;
+        double gain_i, gain_j;
     } cases[] = {
         // Jupiter's antiscion against Mars at 0.25.
-        {180, 359.5, true},
-        {180, 359.25, false},
-        {180, 1.0, true},
-        {180, 1.25, false},
+        {kMars, kJupiter, 0.25, 359.75, 180, 359.5, 0.15, 0.05},
+        {kMars, kJupiter, 0.25, 359.75, 180, 359.25, 0, 0},
+        {kMars, kJupiter, 0.25, 359.75, 180, 1.0, 0.15, 0.05},
+        {kMars, kJupiter, 0.25, 359.75, 180, 1.25, 0, 0},
         // Mars's antiscion against Jupiter at 359.75.
-        {0.5, 180, true},
-        {0.75, 180, false},
-        {359.0, 180, true},
-        {358.75, 180, false},
+        {kMars, kJupiter, 0.25, 359.75, 0.5, 180, 0.15, 0.05},
+        {kMars, kJupiter, 0.25, 359.75, 0.75, 180, 0, 0},
+        {kMars, kJupiter, 0.25, 359.75, 359.0, 180, 0.15, 0.05},
+        {kMars, kJupiter, 0.25, 359.75, 358.75, 180, 0, 0},
+        // The first and the last planet with an antiscion.
+        {kSun, kSaturn, 100, 120, 120.5, 180, 0.05, 0.05},
+        {kSun, kSaturn, 100, 120, 180, 100.5, 0.05, 0.05},
+        // Uranus has none: its empty slot is no antiscion at 0 Aries.
+        {kMars, kUranus, 0.25, 150, 180, 0, 0, 0},
     };
     for (const auto& c : cases) {
-        const Scores got = with_antiscia(c.of_mars, c.of_jupiter);
-        EXPECT_NEAR(got.a - untied.a, c.tied ? 0.15 : 0, 1e-9) << c.of_mars << " " << c.of_jupiter;
-        EXPECT_NEAR(got.b - untied.b, c.tied ? 0.05 : 0, 1e-9) << c.of_mars << " " << c.of_jupiter;
+        s.natal_positions[at(c.i)] = c.pos_i;
+        s.natal_positions[at(c.j)] = c.pos_j;
+        if (c.i <= kSaturn) s.natal.antiscia_longitudes[at(c.i)] = c.of_i;
+        if (c.j <= kSaturn) s.natal.antiscia_longitudes[at(c.j)] = c.of_j;
+        const Start start{{kMoon, 9}, {kMercury, 7}, {kVenus, 5}, {kNeptune, 3}};
+        s.natal.domicile_reception_partner[at(c.j)] = 0;
+        const Scores none = run(c.i, c.j, start);
+        s.natal.domicile_reception_partner[at(c.j)] = c.i;
+        const Scores got = run(c.i, c.j, start);
+        s.natal.domicile_reception_partner[at(c.j)] = 0;
+        EXPECT_NEAR(got.a - none.a, c.gain_i, 1e-9) << c.i << " " << c.j << " " << c.of_i << " " << c.of_j;
+        EXPECT_NEAR(got.b - none.b, c.gain_j, 1e-9) << c.i << " " << c.j << " " << c.of_i << " " << c.of_j;
     }
 }
 
@@ -133,7 +144,6 @@ TEST_F(SignificatorReceptions, ConjoinedSignificatorsAcrossZeroAries) {
     }
 }
 
-using Start = std::initializer_list<std::pair<int, double>>;
 
 // Mutual reception by exaltation (the Sun exalted in Aries, Mars in Capricorn,
 // each in the other's sign) gives both 0.1 when one of them is the first or the
