@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "chart/points.h"
@@ -236,6 +238,31 @@ TEST_F(SignificatorReceptions, TheDispositorOfTheSignificator) {
     const Scores none = with_rulers(0, 0), venus = with_rulers(kVenus, kMars);
     EXPECT_NEAR(venus.a - none.a, 0.1, 1e-9);
     EXPECT_NEAR(venus.b - none.b, 0, 1e-9);
+}
+
+// The planet the user names is the significator the conjunction step reads: named
+// and within 1 degree of the better dignified Venus (third), it gives Venus 0.4;
+// on Cancel the strongest planet is the significator and Venus gains nothing.
+TEST_F(SignificatorReceptions, TheNamedSignificatorTakesPartInTheConjunctions) {
+    s.natal.septenary_doryphory = kSaturn;
+    s.natal_positions[kSaturn] = 290;  // house X
+    s.natal_positions[kJupiter] = 100;
+    s.natal_positions[kMoon] = 150;
+    s.natal_positions[kMercury] = 200;
+    s.natal_positions[kSun] = 200.25;
+    s.natal_positions[kVenus] = 200.5;
+    s.natal.essential_dignity_score[kVenus] = 1;
+    const auto venus_after = [&](std::optional<std::string> answer) {
+        platform.input_answers = {answer};
+        platform.prompts.clear();
+        const double venus = run(kVenus, kSaturn, {{kJupiter, 9}, {kMoon, 7}, {kVenus, 5}, {kSaturn, 1}}).a;
+        EXPECT_EQ(platform.prompts.size(), 1u);
+        return venus;
+    };
+    const double cancel = venus_after(std::nullopt);
+    EXPECT_NEAR(venus_after("1") - cancel, 0.4, 1e-9);
+    EXPECT_NEAR(venus_after("3") - cancel, 0.4, 1e-9);
+    EXPECT_NEAR(venus_after("abc") - cancel, 0, 1e-9);
 }
 
 }  // namespace
