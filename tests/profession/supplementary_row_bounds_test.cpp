@@ -1,7 +1,7 @@
-// The Scorpio politics row and the Sagittarius state-institutions row of the
-// supplementary rules at their bounds: each is a long conjunction, and each of its
-// thresholds and exclusions is walked from a chart that stands just past all of
-// them to one that stands at a single bound.
+// The Libra law row, the Scorpio politics row and the Sagittarius
+// state-institutions row of the supplementary rules at their bounds: each is a
+// long conjunction, and each of its thresholds and exclusions is walked from a
+// chart that stands just past all of them to one that stands at a single bound.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -52,6 +52,22 @@ protected:
 
 public:
     // The arranged charts, each just past every bound of its row.
+    std::unique_ptr<Session> lawyer() {
+        auto x = fresh(185);  // Libra rising
+        Session& s = *x;
+        s.profession.profession_significator = kJupiter;
+        s.profession.career_honour_score = 5;
+        s.natal.anareta_planet = kMoon;
+        s.benefic_points[kVenus] = 13;
+        s.aphetic_status[kJupiter] = 61;
+        s.aphetic_status[kSaturn] = 56;
+        s.natal.essential_dignity_score[kSaturn] = 5;
+        s.benefic_points[kJupiter] = 12;
+        s.natal.essential_dignity_score[kJupiter] = 4;
+        s.natal.supporting_sum[kJupiter] = 2.6;
+        return x;
+    }
+
     std::unique_ptr<Session> politician() {
         auto x = fresh(215);  // Scorpio rising
         Session& s = *x;
@@ -98,10 +114,41 @@ public:
     }
 };
 
+// The significator, and the significance of Jupiter beside it.
+void significator_over_jupiter(Session& x, int p, double jupiter) {
+    x.profession.profession_significator = p;
+    x.profession_significance[kJupiter] = jupiter;
+}
+
+const char* const kLaw =
+    "Область юриспруденции (адвокат, судья, прокурор, следователь, поверенный, юрисконсульт).";
 const char* const kPolitics =
     "Будучи превосходными ораторами,занимается политической деятельностью,выступая в роли партийных лидеров,или руководителей различных профессиональных объединений или представителей государственного аппарата.";
 const char* const kInstitutions =
     "Госучреждения и ведомства, органы власти и законодательства, министерства и управления, посольства и консульства, различные миссии и представительства за рубежом.";
+
+TEST_F(SupplementaryBounds, LibraLawTurnsOnEachOfItsBounds) {
+    walk(&SupplementaryBounds::lawyer, kLaw, {
+        {"all just past", [](Session&) {}, true},
+        {"Neptune significator", [](Session& x) { x.profession.profession_significator = kNeptune; }, true},
+        {"Sun significator", [](Session& x) { x.profession.profession_significator = kSun; }, false},
+        {"Mercury over a Jupiter of 3", [](Session& x) { significator_over_jupiter(x, kMercury, 3); }, true},
+        {"Mercury over a Jupiter of 2", [](Session& x) { significator_over_jupiter(x, kMercury, 2); }, false},
+        {"Venus over a Jupiter of 2", [](Session& x) { significator_over_jupiter(x, kVenus, 2); }, true},
+        {"Venus over a Jupiter of 1", [](Session& x) { significator_over_jupiter(x, kVenus, 1); }, false},
+        {"Neptune significance 1", [](Session& x) { x.profession_significance[kNeptune] = 1; }, false},
+        {"Neptune significance 0.9", [](Session& x) { x.profession_significance[kNeptune] = 0.9; }, true},
+        {"honour 4", [](Session& x) { x.profession.career_honour_score = 4; }, false},
+        {"Saturn the anareta", [](Session& x) { x.natal.anareta_planet = kSaturn; }, false},
+        {"Venus benefic 12", [](Session& x) { x.benefic_points[kVenus] = 12; }, false},
+        {"Jupiter aphetic 60", [](Session& x) { x.aphetic_status[kJupiter] = 60; }, false},
+        {"Saturn aphetic 55", [](Session& x) { x.aphetic_status[kSaturn] = 55; }, false},
+        {"Saturn dignity 4", [](Session& x) { x.natal.essential_dignity_score[kSaturn] = 4; }, false},
+        {"Jupiter benefic 11", [](Session& x) { x.benefic_points[kJupiter] = 11; }, false},
+        {"Jupiter dignity 3", [](Session& x) { x.natal.essential_dignity_score[kJupiter] = 3; }, false},
+        {"Jupiter supporting 2.5", [](Session& x) { x.natal.supporting_sum[kJupiter] = 2.5; }, false},
+    });
+}
 
 TEST_F(SupplementaryBounds, PoliticsTurnsOnEachOfItsBounds) {
     walk(&SupplementaryBounds::politician, kPolitics, {
