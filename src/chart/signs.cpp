@@ -1,6 +1,7 @@
 #include "chart/signs.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "chart/arcs.h"
 #include "chart/dignity_tables.h"
@@ -18,6 +19,11 @@ int sign_number(double longitude) {
 }
 
 double degrees_in_sign(double longitude) { return longitude - 30 * std::trunc(longitude / 30); }
+
+int sign_distance(int a, int b) {
+    const int d = std::abs(a - b);
+    return d > 6 ? 12 - d : d;
+}
 
 Element element_of_sign(int sign) {
     return sign >= 1 && sign <= 12 ? static_cast<Element>(dignity::kElementOfSign[sign]) : kNoElement;

@@ -20,6 +20,10 @@ int sign_number(double longitude);
 // times the whole part (toward zero) of longitude / 30. Not held to a sign.
 double degrees_in_sign(double longitude);
 
+// How many signs apart two signs 1..12 stand, counted the short way round the
+// zodiac: 0..6, so Pisces and Aries are neighbours as Aries and Taurus are.
+int sign_distance(int a, int b);
+
 // Elements by their codes in the element tables.
 enum Element : int { kNoElement = 0, kFire = 1, kWater = 2, kAir = 3, kEarth = 4 };
 

@@ -8,6 +8,7 @@
 #include "astro/house_of_longitude.h"
 #include "chart/arcs.h"
 #include "chart/points.h"
+#include "chart/signs.h"
 #include "core/chart_state.h"
 #include "core/session.h"
 #include "reading/reading_context.h"
@@ -225,7 +226,7 @@ void receptions_choice_and_conjunctions(Sig& c, double strongest) {
             c.S(j) += 0.05;
             if (j == kVenus || j == kJupiter) c.S(i) += 0.05;
             if (i == kVenus || i == kJupiter) c.S(j) += 0.05;
-            const double apart = std::abs(c.sg(i) - c.sg(j));
+            const int apart = sign_distance(static_cast<int>(c.sg(i)), static_cast<int>(c.sg(j)));
             if (apart == 1 || apart == 5) continue;
             if (n.aspect_kind_matrix[point_pair_cell(i, j)] == 1) {
                 c.S(i) += 0.05;
