@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-scripts/build.sh
+# A warning fails the test run, as it fails CI.
+VORTANEL_WERROR=ON scripts/build.sh
 (
   export QT_QPA_PLATFORM=offscreen
   cd build && ctest --output-on-failure -j"$(nproc)"

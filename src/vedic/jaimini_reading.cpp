@@ -19,7 +19,7 @@ constexpr Point kKetu = kSouthNode;
 // Sign arithmetic of the padas: the sign k places after a sign.
 int after(double sign, int k) { return sign_after(static_cast<int>(sign), k); }
 // The sign of the atmakaraka; none while no planet has been found.
-double ak_sign(C c) { return c.s.vedic.atmakaraka >= kSun ? c.vsign(c.s.vedic.atmakaraka) : 0; }
+double ak_sign(C c) { return c.s.vedic.atmakaraka >= static_cast<double>(kSun) ? c.vsign(c.s.vedic.atmakaraka) : 0; }
 bool ak_with(C c, Point p) { return ak_sign(c) == c.vsign(p); }
 double& honour(Step c) { return c.counters().career_honour_score; }
 void honour_half(Step c) { honour(c) += 0.5; }
@@ -205,12 +205,12 @@ const ReadingTable kJaiminiCareer{"jaimini_career_reading", {
              return (c.aph(kJupiter) > 70 && c.state(kMercury) == "DOB" && c.ben(kJupiter) > 6 && c.ben(kSaturn) > 15 &&
                      c.karm(kMoon) > 5) ||
                     (c.state(kVenus) == "DOB" && c.ben(kJupiter) > c.mal(kJupiter) && c.karm(kVenus) > 4) ||
-                    (c.sup(kMercury) > 12 && c.s.vedic.atmakaraka == kJupiter && c.ben(kJupiter) > 5); },
+                    (c.sup(kMercury) > 12 && c.s.vedic.atmakaraka == static_cast<double>(kJupiter) && c.ben(kJupiter) > 5); },
          .to = report_append_doc_1, .text = "Звезды в гороскопе дают Вам образование, популярность, понимание социальных и психологических проблем и транспортные средства в большом количестве."},
         {.id = "C5.1.2", .inside = "C5.1", .when = [](C c) { return c.aph(kMercury) > 99; },
          .to = report_append_doc_5, .text = "Cпособности в искусстве скульптуры."},
         {.id = "C5.1.3", .inside = "C5.1", .when = [](C c) {
-             return c.karm(kJupiter) > 7 && c.s.vedic.atmakaraka == kJupiter; },
+             return c.karm(kJupiter) > 7 && c.s.vedic.atmakaraka == static_cast<double>(kJupiter); },
          .to = report_append_doc_10, .text = "Вы достигаете высокого правительственного поста благодаря своему образованию."},
         {.id = "C5.1.3.1", .inside = "C5.1.3", .when = [](C c) { return c.sup(kJupiter) > 9 && c.sup(kMercury) > 9; },
          .to = report_append_doc_10, .text = "Вы можете быть консультантом правительства."},

@@ -258,7 +258,7 @@ const ReadingTable kMoonNakshatra{"nakshatra_table_and_moon_reading", moon_naksh
     {.value = 8, .rows = {
         {.id = "male", .when = male, .then = [](Step c) { raise(c, category_counter_trade, 1); }, .flow = rules::Flow::EndBranch},
         {.id = "2", .inside = "male", .when = [](C c) {
-             return A(c, R(c, 9)) > 85 && K(c, R(c, 4)) < 1 && R(c, 4) == kJupiter && K(c, kMoon) > 4 && Aff(c, kMoon) > 7; },
+             return A(c, R(c, 9)) > 85 && K(c, R(c, 4)) < 1 && R(c, 4) == static_cast<double>(kJupiter) && K(c, kMoon) > 4 && Aff(c, kMoon) > 7; },
          .to = doc4, .text = "Вынуждены подолгу находиться вдали от жены и детей."},
         {.id = "3", .when = [](C c) {
              return V(c, kVenus) == "BL" && A(c, kVenus) > 99 && Sup(c, kVenus) > 7 && K(c, kVenus) > 5 && A(c, kSaturn) < 50; },
@@ -328,7 +328,7 @@ const ReadingTable kMoonNakshatra{"nakshatra_table_and_moon_reading", moon_naksh
          .to = doc7, .text = "Семейную жизнь нельзя назвать гладкой."},
         {.id = "8", .when = [](C c) {
              const double rc8 = n(c).natal_cusp_classic_ruler[8];
-             return female(c) && n(c).life_score_wealth > 30 && n(c).life_score_poverty < 48 && rc8 != kSaturn &&
+             return female(c) && n(c).life_score_wealth > 30 && n(c).life_score_poverty < 48 && rc8 != static_cast<double>(kSaturn) &&
                     Dig(c, rc8) > 6 && Dig(c, rc8) < 9; },
          .to = doc7, .text = "Муж среднего достатка."},
         {.id = "9", .when = [](C c) {

@@ -121,7 +121,7 @@ const ReadingTable kRahuInSign{"vedic_planet_in_sign_reading", rahu_sign, {
 const ReadingTable kKetuInSign{"vedic_planet_in_sign_reading", ketu_sign, {
     {.value = 1, .rows = {
         {.id = "Ke1", .when = [](C c) {
-             return R(c, 8) == kPluto && c.alcocoden() != kMars && Aff(c, R(c, 8)) > 4.5 && M(c, L(c, 8)) > 12 &&
+             return R(c, 8) == static_cast<double>(kPluto) && c.alcocoden() != kMars && Aff(c, R(c, 8)) > 4.5 && M(c, L(c, 8)) > 12 &&
                     K(c, kMars) < 1 && Aff(c, kSouthNode) > 6 && M(c, kMars) > 8 && V(c, kMars) != "BL"; },
          .to = doc8, .text = "Страдают от несчастных случаев, несправедливости, огня."},
     }},

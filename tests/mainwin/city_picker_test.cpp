@@ -542,7 +542,9 @@ TEST_F(ZoneAfterTheDate, NatalDateTypedAfterThePickGivesTheZoneOfThatDate) {
         EXPECT_EQ(zones(typed_after.s->form), zones(picked_after.s->form)) << where;
         EXPECT_EQ(typed_after.s->zone_offset_standard, picked_after.s->zone_offset_standard) << where;
         EXPECT_EQ(typed_after.s->zone_offset_with_dst, picked_after.s->zone_offset_with_dst) << where;
-        if (*c.zone) EXPECT_EQ(typed_after.s->form.l_8.text, c.zone) << where;
+        if (*c.zone) {
+            EXPECT_EQ(typed_after.s->form.l_8.text, c.zone) << where;
+        }
     }
 }
 

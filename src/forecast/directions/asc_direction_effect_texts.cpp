@@ -125,7 +125,7 @@ const MemberTable kAscSquareOpposition{"asc_direction_effect_texts (90/180)", Ta
 
 void asc_direction_effect_texts(Session& s) {
     const DirectionsState& d = s.forecast.directions;
-    if (d.direction_promissor != kAscendant) return;
+    if (d.direction_promissor != static_cast<double>(kAscendant)) return;
     const double aspect = d.direction_aspect_angle;
     const int k = static_cast<int>(d.direction_significator);
     if (aspect == 0) kAscConjunction.run(s, k == kPartOfFortune ? kNorthNode : k);

@@ -17,7 +17,6 @@ using namespace profession_rules;
 using std::abs;
 
 double cusp(R c, int h) { return c.s.natal_cusps[static_cast<std::size_t>(h)]; }
-bool sig_is(R c, int p) { return c.profession_significator() == p; }
 int SIG(R c) { return c.profession_significator(); }
 int SIG2(R c) { return c.rank(2); }
 int SIG3(R c) { return c.rank(3); }

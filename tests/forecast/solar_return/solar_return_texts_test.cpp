@@ -503,7 +503,9 @@ TEST(SolarReturnLines, WrittenSentencesGoOnInRussianAfterTheirBeginning) {
             ASSERT_EQ(r.text.compare(0, opening.size(), opening), 0) << where;
             const std::string rest = r.text.substr(opening.size());
             EXPECT_GT(rest.size(), 3u) << where;
-            if (!borrowed(r)) EXPECT_FALSE(has_latin_letter(rest)) << where;
+            if (!borrowed(r)) {
+                EXPECT_FALSE(has_latin_letter(rest)) << where;
+            }
             EXPECT_TRUE(has_cyrillic_letter(rest)) << where;
             EXPECT_TRUE(fits_cp1251(r.text)) << where;
             EXPECT_EQ(r.text.back(), '.') << where;
