@@ -12,7 +12,7 @@
 
 #include "chart/points.h"
 #include "natal/status/status_state.h"
-#include "profession/profession_significator.h"
+#include "profession/significance/profession_significator.h"
 #include "support/even_cusps.h"
 #include "support/session_fixture.h"
 

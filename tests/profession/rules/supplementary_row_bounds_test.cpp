@@ -10,7 +10,7 @@
 
 #include "chart/points.h"
 #include "core/session.h"
-#include "profession/profession_supplementary_rules.h"
+#include "profession/rules/profession_supplementary_rules.h"
 #include "support/profession_sentences.h"
 #include "support/session_fixture.h"
 
