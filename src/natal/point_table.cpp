@@ -31,9 +31,7 @@ void natal_point_positions(Session& s) {
 
     const int mc_sign = sign_of(s.natal_cusps[10]);
     for (int k = 1; k <= 16; ++k) {
-        int d = mc_sign - sign_of(pos[k]);
-        if (d < 0) d = -d;
-        if (d > 6) d = 12 - d;
+        const int d = sign_distance(mc_sign, sign_of(pos[k]));
         if (d == 2 || d == 3 || d == 4 || d == 6) t.aspects_mc_sign[k] = 1;
     }
 

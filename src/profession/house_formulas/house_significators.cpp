@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "chart/signs.h"
 #include "core/session.h"
 #include "natal/point_table.h"
 
@@ -121,8 +122,7 @@ void rulers_of_further_signs(Session& s) {
 void flag_points_aspecting_mc_sign(Session& s) {
     const int mc_sign = sign_of_longitude(s.natal_cusps[10]);
     for (int p = 1; p <= 16; ++p) {
-        int d = std::abs(mc_sign - sign_of_longitude(s.natal_positions[at(p)]));
-        if (d > 6) d = 12 - d;
+        const int d = sign_distance(mc_sign, sign_of_longitude(s.natal_positions[at(p)]));
         if (d == 2 || d == 3 || d == 4 || d == 6) s.natal.aspects_mc_sign[at(p)] = 1;
     }
 }
