@@ -2,7 +2,9 @@
 // last alternative of the gate before the painters, which asks for a Venus
 // significance strictly above 1.9; the gate of the stage rows, which fails when
 // Venus has as many odd as even aspects; and the two rows of the ballet master
-// and the conductor, which stand apart and read their counters strictly.
+// and the conductor, which stand apart and read their counters strictly; the
+// painter's row, skipped when Saturn rules the fifth cusp; and the actor's gate,
+// closed to a Neptune significator that is also the anareta.
 #include <gtest/gtest.h>
 
 #include "chart/points.h"
@@ -72,6 +74,40 @@ TEST_F(StrongPlanetVenusListedEdges, BalletMasterAndConductorDoNotDependOnEachOt
         EXPECT_EQ(result.rows.held("SV8.9"), c.ballet) << c.dancer << " " << c.composer;
         EXPECT_EQ(result.rows.held("SV8.10"), c.conductor) << c.dancer << " " << c.composer;
     }
+}
+
+// A dignified Venus significator with more even than odd aspects and Neptune
+// well supported: the rows after SV3.29 open unless Saturn rules the fifth cusp.
+void painter_open(Session& x, int ruler_of_fifth) {
+    x.profession.profession_significator = kVenus;
+    x.natal.even_harmonic_aspect_count[kVenus] = 3;
+    x.natal.essential_dignity_score[kVenus] = 3;
+    x.natal.supporting_sum[kNeptune] = 13;
+    x.benefic_points[kVenus] = 14;
+    x.aphetic_status[kNeptune] = 86;
+    x.natal.natal_cusp_classic_ruler[5] = ruler_of_fifth;
+}
+
+TEST_F(StrongPlanetVenusListedEdges, PainterSkippedUnderSaturnAndActorGateClosedToItsAnareta) {
+    const notation::Table& block = scorer_block(kRoutine, "SV3");
+    expect_rows(block, {
+        {"the Sun rules V", [](Session& x) { painter_open(x, kSun); }, "SV3.31", true},
+        {"Saturn rules V: the gate before it holds", [](Session& x) { painter_open(x, kSaturn); }, "SV3.29", true},
+        {"Saturn rules V: the painter skipped", [](Session& x) { painter_open(x, kSaturn); }, "SV3.31", false},
+        {"Neptune significator, creative counted",
+         [](Session& x) {
+             x.profession.profession_significator = kNeptune;
+             x.profession.category_counters[category_counter_creative] = 1;
+         },
+         "SV3.12", true},
+        {"Neptune significator and anareta",
+         [](Session& x) {
+             x.profession.profession_significator = kNeptune;
+             x.natal.anareta_planet = Var(9.0);
+             x.profession.category_counters[category_counter_creative] = 1;
+         },
+         "SV3.12", false},
+    });
 }
 
 }  // namespace
