@@ -4,7 +4,8 @@
 // Venus has as many odd as even aspects; and the two rows of the ballet master
 // and the conductor, which stand apart and read their counters strictly; the
 // painter's row, skipped when Saturn rules the fifth cusp; and the actor's gate,
-// closed to a Neptune significator that is also the anareta.
+// closed to a Neptune significator that is also the anareta; and the film row
+// that asks for a year of work after 1900.
 #include <gtest/gtest.h>
 
 #include "chart/points.h"
@@ -43,6 +44,22 @@ void ballet_open(Session& x) {
     x.profession.category_counters[category_counter_composer] = 1.01;
 }
 
+// A Venus significator and birth lord, dignified and on a sign in aspect to the
+// MC's, with creative work counted: the third alternative of row SV10.3, which
+// asks for a year of work after 1900.
+void film_open(Session& x) {
+    x.profession.profession_significator = kVenus;
+    x.natal.essential_dignity_score[kMercury] = 2;
+    x.natal.essential_dignity_score[kVenus] = 7;
+    x.karmic_status[kVenus] = 2;
+    x.profession.category_counters[category_counter_creative] = 1;
+    x.work_year = 1901;
+    x.natal.birth_lord_planet = Var(4.0);
+    x.natal.aspects_mc_sign[kVenus] = 1;
+    x.benefic_points[kVenus] = 14;
+    x.aphetic_status[kNeptune] = 51;
+}
+
 class StrongPlanetVenusListedEdges : public RowBounds {};
 
 TEST_F(StrongPlanetVenusListedEdges, VenusRowsAtTheirListedEdges) {
@@ -56,6 +73,7 @@ TEST_F(StrongPlanetVenusListedEdges, VenusRowsAtTheirListedEdges) {
          {{"SV3.22", OddA(kVenus), lt, 3}}},
         {"SV8", ballet_open,
          {{"SV8.9", n(category_counter_dancer), gt, 0}, {"SV8.10", n(category_counter_composer), gt, 1}}},
+        {"SV10", film_open, {{"SV10.3", year, gt, 1900}, {"SV10.3", n(category_counter_creative), gt, 0}}},
     });
 }
 
