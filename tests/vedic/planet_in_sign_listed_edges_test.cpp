@@ -1,6 +1,6 @@
 // The bodies in their sidereal signs: the rows whose reading turns on another
-// body's sign, on which significator is reckoned, on the chapter a sentence goes
-// to, and on a negative fraction taken as a strict bound.
+// body's sign, on which significator is reckoned, on the sex, on the anareta, on
+// the chapter a sentence goes to, and on a bound met exactly.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,6 +95,63 @@ TEST_F(PlanetInSignEdges, LibraMoonTakesSaturnsNegativeFractionStrictly) {
     s.karmic_status[kSaturn] = -3;
     vedic_moon_in_sign_reading(s);
     EXPECT_TRUE(has(lines("1.doc"), line));
+}
+
+TEST_F(PlanetInSignEdges, CapricornMarsTechnicsForAManUnderMarsOrMercury) {
+    const std::string line = " Работа с техникой и математикой.\r\n";
+    const struct {
+        int sex, significator;
+        bool written;
+    } cases[] = {{1, kMars, true}, {1, kMercury, true}, {1, kSun, false}, {2, kMars, false}, {2, kMercury, false}};
+    for (const auto& k : cases) {
+        s.report.profession_accumulator.clear();
+        s.natal.sidereal_sign_mars = 10;
+        s.person_sex = k.sex;
+        s.profession.profession_significator = k.significator;
+        s.aphetic_status[kSaturn] = 91;
+        s.natal.supporting_sum[kSaturn] = 8;
+        s.aphetic_status[kMars] = 91;
+        s.aphetic_status[kMercury] = 86;
+        s.karmic_status[kMercury] = 2.5;
+        s.natal.supporting_sum[kMercury] = 9;
+        vedic_mars_in_sign_reading(s);
+        EXPECT_EQ(s.report.profession_accumulator.find(line) != std::string::npos, k.written)
+            << k.sex << " " << k.significator;
+    }
+}
+
+TEST_F(PlanetInSignEdges, LeoVenusFriendsClosedBySaturnTheAnareta) {
+    const std::string friends = "Дружат с известными людьми.";
+    const std::string sociable = "Общительные, артистичные люди, любят компанию и развлечения.";
+    s.natal.sidereal_sign_venus = 5;
+    s.karmic_status[kVenus] = 4.5;
+    s.aphetic_status[kVenus] = 100;
+    s.aphetic_status[kNeptune] = 61;
+    s.natal.supporting_sum[kVenus] = 9.5;
+    s.aphetic_status[kMercury] = 91;
+    s.natal.anareta_planet = kSaturn;
+    vedic_venus_in_sign_reading(s);
+    EXPECT_EQ(lines("5.doc"), std::vector<std::string>{sociable});
+    s.natal.anareta_planet = kMars;
+    vedic_venus_in_sign_reading(s);
+    EXPECT_EQ(lines("5.doc"), (std::vector<std::string>{sociable, sociable, friends}));
+}
+
+TEST_F(PlanetInSignEdges, AquariusSaturnEccentricOnlyAboveSixtyFive) {
+    const std::string eccentric = "Несколько необычные, эксцентричные натуры.";
+    const std::string wine = "Подвержены влиянию вина и женщин; занятия могут меняться.";
+    s.natal.sidereal_sign_saturn = 11;
+    s.person_sex = 1;
+    s.natal.supporting_sum[kVenus] = 9;
+    s.aphetic_status[kNeptune] = 66;
+    s.aphetic_status[kUranus] = 65;
+    vedic_saturn_in_sign_reading(s);
+    EXPECT_FALSE(has(lines("1.doc"), eccentric));
+    EXPECT_FALSE(has(lines("1.doc"), wine));
+    s.aphetic_status[kUranus] = 66;
+    vedic_saturn_in_sign_reading(s);
+    EXPECT_TRUE(has(lines("1.doc"), eccentric));
+    EXPECT_TRUE(has(lines("1.doc"), wine));
 }
 
 }  // namespace
