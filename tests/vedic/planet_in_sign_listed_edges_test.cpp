@@ -154,4 +154,39 @@ TEST_F(PlanetInSignEdges, AquariusSaturnEccentricOnlyAboveSixtyFive) {
     EXPECT_TRUE(has(lines("1.doc"), wine));
 }
 
+TEST_F(PlanetInSignEdges, ScorpioRahuNeedsMoreYangThanYin) {
+    const std::string energetic = "Энергичные, уверенные в себе люди, которые тяжело переживают причиненные им обиды.";
+    const std::string fire = "Опасность от огня и в сражениях.";
+    s.natal.sidereal_sign_rahu = 8;
+    s.person_sex = 1;
+    s.aphetic_status[kMars] = 66;
+    s.natal.afflicting_sum[kMars] = 16;
+    s.natal.afflicting_sum[kPluto] = 14;
+    s.natal.harmonic_yang_total = s.natal.harmonic_yin_total = 4;
+    vedic_node_in_sign_reading(s);
+    EXPECT_FALSE(has(lines("1.doc"), energetic));
+    EXPECT_FALSE(has(lines("1.doc"), fire));
+    s.natal.harmonic_yang_total = 4.5;
+    vedic_node_in_sign_reading(s);
+    EXPECT_TRUE(has(lines("1.doc"), energetic));
+    EXPECT_TRUE(has(lines("1.doc"), fire));
+}
+
+TEST_F(PlanetInSignEdges, GeminiKetuUnfinishedStudiesNeedTheMoonBelowMinusTwo) {
+    const std::string studies = "Образование может остаться незаконченным.";
+    s.natal.sidereal_sign_ketu = 3;
+    s.aphetic_status[kSaturn] = 76;  // with Uranus and Mercury: Ke5
+    s.karmic_status[kUranus] = -5;
+    s.aphetic_status[kMercury] = 66;
+    s.karmic_status[kMercury] = -2.5;
+    s.karmic_status[kSaturn] = -1;
+    s.karmic_status[kMoon] = -2;
+    vedic_node_in_sign_reading(s);
+    EXPECT_FALSE(has(lines("9.doc"), studies));
+    EXPECT_EQ(lines("2.doc"), std::vector<std::string>{"Могут быть скупы."});  // Ke8 still tested
+    s.karmic_status[kMoon] = -2.5;
+    vedic_node_in_sign_reading(s);
+    EXPECT_TRUE(has(lines("9.doc"), studies));
+}
+
 }  // namespace
