@@ -58,6 +58,29 @@ TEST_F(DashaPairEdges, EachPairAtItsBounds) {
         Lines written;
     };
     auto& f = s.forecast;
+    // Rule 3 with Mars's malefic points, and 3a with the tense points of the
+    // ruler of cusp VIII (Saturn), which must exceed 3.
+    const auto sun_ketu = [&](double mars_malefic, double ruler8_tense) {
+        return [&f, this, mars_malefic, ruler8_tense] {
+            f.transit_tense_points[kSaturn] = ruler8_tense;
+            f.solar_affliction_sum[kSaturn] = 3.5;
+            f.transit_to_natal_affliction_sum[kMars] = 4;
+            f.transit_tense_points[kPluto] = 4.5;
+            s.malefic_points[kMars] = mars_malefic;
+            f.transit_to_natal_affliction_sum[kSaturn] = 2.5;
+        };
+    };
+    // The gate of 8 through its second group, with transiting Pluto's affliction.
+    const auto rahu_saturn = [&f](double pluto) {
+        return [&f, pluto] {
+            f.transit_to_natal_affliction_sum[kMars] = 9.5;
+            f.transit_to_natal_affliction_sum[kPluto] = pluto;
+            f.transit_to_natal_affliction_sum[kSaturn] = 1;
+            f.solar_affliction_sum[kPluto] = 5;
+            f.solar_affliction_sum[kUranus] = 4.5;
+            f.transit_affliction_sum[kPluto] = 4.5;
+        };
+    };
     const Case cases[] = {
         {"Saturn-Saturn, affliction 15", kSaturn, kSaturn, [&] {
              f.transit_to_natal_affliction_sum[kSaturn] = 15;
@@ -91,47 +114,12 @@ TEST_F(DashaPairEdges, EachPairAtItsBounds) {
              f.transit_to_natal_affliction_sum[kMars] = 13.5;
          }, {kFears}},
         // Sun-Ketu: the danger to life only right after the losses.
-        {"Sun-Ketu, Mars's malefic points 8", kSun, kSouthNode, [&] {
-             f.transit_tense_points[kSaturn] = 3.5;  // the ruler of cusp VIII
-             f.solar_affliction_sum[kSaturn] = 3.5;
-             f.transit_to_natal_affliction_sum[kMars] = 4;
-             f.transit_tense_points[kPluto] = 4.5;
-             s.malefic_points[kMars] = 8;
-             f.transit_to_natal_affliction_sum[kSaturn] = 2.5;
-         }, {}},
-        {"Sun-Ketu, Mars's malefic points 8.5", kSun, kSouthNode, [&] {
-             f.transit_tense_points[kSaturn] = 3.5;
-             f.solar_affliction_sum[kSaturn] = 3.5;
-             f.transit_to_natal_affliction_sum[kMars] = 4;
-             f.transit_tense_points[kPluto] = 4.5;
-             s.malefic_points[kMars] = 8.5;
-             f.transit_to_natal_affliction_sum[kSaturn] = 2.5;
-         }, {kLosses, kDanger}},
-        {"Sun-Ketu, the losses without the danger", kSun, kSouthNode, [&] {
-             f.transit_tense_points[kSaturn] = 3;  // 3a needs more than 3
-             f.solar_affliction_sum[kSaturn] = 3.5;
-             f.transit_to_natal_affliction_sum[kMars] = 4;
-             f.transit_tense_points[kPluto] = 4.5;
-             s.malefic_points[kMars] = 8.5;
-             f.transit_to_natal_affliction_sum[kSaturn] = 2.5;
-         }, {kLosses}},
+        {"Sun-Ketu, Mars's malefic points 8", kSun, kSouthNode, sun_ketu(8, 3.5), {}},
+        {"Sun-Ketu, Mars's malefic points 8.5", kSun, kSouthNode, sun_ketu(8.5, 3.5), {kLosses, kDanger}},
+        {"Sun-Ketu, the losses without the danger", kSun, kSouthNode, sun_ketu(8.5, 3), {kLosses}},
         // Rahu-Saturn: 8a's own terms hold; the gate decides.
-        {"Rahu-Saturn, the gate open", kNorthNode, kSaturn, [&] {
-             f.transit_to_natal_affliction_sum[kMars] = 9.5;
-             f.transit_to_natal_affliction_sum[kPluto] = 18.5;
-             f.transit_to_natal_affliction_sum[kSaturn] = 1;
-             f.solar_affliction_sum[kPluto] = 5;
-             f.solar_affliction_sum[kUranus] = 4.5;
-             f.transit_affliction_sum[kPluto] = 4.5;
-         }, {kJoy}},
-        {"Rahu-Saturn, the gate shut", kNorthNode, kSaturn, [&] {
-             f.transit_to_natal_affliction_sum[kMars] = 9.5;
-             f.transit_to_natal_affliction_sum[kPluto] = 18;
-             f.transit_to_natal_affliction_sum[kSaturn] = 1;
-             f.solar_affliction_sum[kPluto] = 5;
-             f.solar_affliction_sum[kUranus] = 4.5;
-             f.transit_affliction_sum[kPluto] = 4.5;
-         }, {}},
+        {"Rahu-Saturn, the gate open", kNorthNode, kSaturn, rahu_saturn(18.5), {kJoy}},
+        {"Rahu-Saturn, the gate shut", kNorthNode, kSaturn, rahu_saturn(18), {}},
     };
     for (const Case& k : cases) {
         fresh();

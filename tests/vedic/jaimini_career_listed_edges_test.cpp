@@ -36,6 +36,15 @@ TEST_F(JaiminiCareerEdges, EachRuleRaisesTheHonourByHalfForBothSexes) {
         std::function<void()> chart;
         double honour;
     };
+    // The lord of IV in house IX with Jupiter's and Venus's karma and Jupiter's support.
+    const auto c7 = [this](double jupiter_karma, double venus_karma, double jupiter_support) {
+        return [=, this] {
+            s.vedic.vedic_lord_sign[4] = 9;
+            s.karmic_status[kJupiter] = jupiter_karma;
+            s.karmic_status[kVenus] = venus_karma;
+            s.natal.supporting_sum[kJupiter] = jupiter_support;
+        };
+    };
     const Case cases[] = {
         {"nothing", [] {}, 0},
         {"C2 Moon I, Jupiter II, Venus IV, the Moon BL",
@@ -64,38 +73,10 @@ TEST_F(JaiminiCareerEdges, EachRuleRaisesTheHonourByHalfForBothSexes) {
          0.5},
         {"C5 lords of IV and V together", [this] { s.vedic.vedic_lord_sign[5] = 2; }, 0.5},
         {"C6 lords of IV and IX together", [this] { s.vedic.vedic_lord_sign[9] = 2; }, 0.5},
-        {"C7 lord of IV in IX",
-         [this] {
-             s.vedic.vedic_lord_sign[4] = 9;
-             s.karmic_status[kJupiter] = 7.5;
-             s.karmic_status[kVenus] = 4.5;
-             s.natal.supporting_sum[kJupiter] = 9.5;
-         },
-         0.5},
-        {"C7 Jupiter's karma at 7",
-         [this] {
-             s.vedic.vedic_lord_sign[4] = 9;
-             s.karmic_status[kJupiter] = 7;
-             s.karmic_status[kVenus] = 4.5;
-             s.natal.supporting_sum[kJupiter] = 9.5;
-         },
-         0},
-        {"C7 Venus's karma at 4",
-         [this] {
-             s.vedic.vedic_lord_sign[4] = 9;
-             s.karmic_status[kJupiter] = 7.5;
-             s.karmic_status[kVenus] = 4;
-             s.natal.supporting_sum[kJupiter] = 9.5;
-         },
-         0},
-        {"C7 Jupiter's support at 9",
-         [this] {
-             s.vedic.vedic_lord_sign[4] = 9;
-             s.karmic_status[kJupiter] = 7.5;
-             s.karmic_status[kVenus] = 4.5;
-             s.natal.supporting_sum[kJupiter] = 9;
-         },
-         0},
+        {"C7 lord of IV in IX", c7(7.5, 4.5, 9.5), 0.5},
+        {"C7 Jupiter's karma at 7", c7(7, 4.5, 9.5), 0},
+        {"C7 Venus's karma at 4", c7(7.5, 4, 9.5), 0},
+        {"C7 Jupiter's support at 9", c7(7.5, 4.5, 9), 0},
         {"C8 lord of I in IX, Jupiter's support 8.5",
          [this] {
              s.vedic.vedic_lord_sign[1] = 9;
