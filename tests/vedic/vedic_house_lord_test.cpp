@@ -7,25 +7,9 @@
 #include "reading/reading_context.h"
 #include "profession/profession_state.h"
 #include "vedic/vedic_reading.h"
-#include "whole_sign_chart.h"
+#include "house_lord_fixture.h"
 
 namespace {
-
-class VedicHouseLordTest : public WholeSignChart {
-protected:
-    // Aries rising, every lord in a house its table has no row for, and Mars and
-    // Jupiter three signs apart, so that nothing fires unless a case moves a lord.
-    void SetUp() override {
-        park(6);
-        place({{kMars, 2}, {kJupiter, 5}});
-        rising(1);
-        const int quiet[13] = {0, 5, 3, 3, 3, 3, 3, 6, 2, 2, 7, 3, 1};
-        for (int n = 1; n <= 12; ++n) s.vedic.vedic_lord_sign[n] = quiet[n];
-    }
-    // The lord of n into house m (house m holds sign m).
-    void lord(int n, int m) { s.vedic.vedic_lord_sign[n] = m; }
-    double trade() { return s.profession.category_counters[category_counter_trade]; }
-};
 
 TEST_F(VedicHouseLordTest, QuietHousesWriteAndMoveNothing) {
     vedic_house_lord_placement_reading(s);

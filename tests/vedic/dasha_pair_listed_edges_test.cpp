@@ -1,0 +1,156 @@
+// The result sentences of the dasha lords in force: strict bounds, a sentence
+// tested only after its parent, the two independent rows behind the Rahu-Saturn
+// gate, the pairs without rules, and a repeated call adding nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "chart/points.h"
+#include "report/report_channels.h"
+#include "support/session_fixture.h"
+#include "vedic/dasha_tables.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class DashaPairEdges : public SessionFixture {
+protected:
+    // No labels set, a fresh folder and channel memory.
+    void fresh() {
+        flush_report_files(s);
+        for (const char* name : {"1.doc", "6.doc", "7.doc", "9.doc"}) std::filesystem::remove(folder.path() / name);
+        s.report = ReportState{};
+        s.forecast_mode = 0;
+        auto& f = s.forecast;
+        for (auto* a : {&f.transit_to_natal_affliction_sum, &f.transit_to_natal_support_sum, &f.transit_tense_points,
+                        &f.transit_affliction_sum, &f.solar_affliction_sum, &f.solar_karmic_status})
+            a->fill(0);
+        s.karmic_status.fill(0);
+        s.malefic_points.fill(0);
+        s.natal.natal_cusp_ruler[8] = kSaturn;
+    }
+    Lines pair(int antar, int pratyantar) {
+        s.vedic.forecast_antar_lord = antar;
+        s.vedic.pratyantar_lord = pratyantar;
+        dasa_lord_pair_result_texts(s);
+        Lines out = lines("1.doc");
+        for (const auto& l : lines("6.doc")) out.push_back("6: " + l);
+        return out;
+    }
+};
+
+const std::string kBodily = "6: Телесные невзгоды, споры, опасность со стороны грубых людей.";
+const std::string kFire = "6: Опасность от огня и врагов, возможны болезни желчного пузыря и желудка.";
+const std::string kFears = "Тревоги, страхи и оскорбления.";
+const std::string kLosses = "Возможны большие потери, споры и противостояние с врагами.";
+const std::string kDanger = "Опасность для жизни.";
+const std::string kJoy = "Радости становится меньше, возможны сильные страхи.";
+
+TEST_F(DashaPairEdges, EachPairAtItsBounds) {
+    struct Case {
+        const char* name;
+        int antar, pratyantar;
+        std::function<void()> labels;
+        Lines written;
+    };
+    auto& f = s.forecast;
+    // Rule 3 with Mars's malefic points, and 3a with the tense points of the
+    // ruler of cusp VIII (Saturn), which must exceed 3.
+    const auto sun_ketu = [&](double mars_malefic, double ruler8_tense) {
+        return [&f, this, mars_malefic, ruler8_tense] {
+            f.transit_tense_points[kSaturn] = ruler8_tense;
+            f.solar_affliction_sum[kSaturn] = 3.5;
+            f.transit_to_natal_affliction_sum[kMars] = 4;
+            f.transit_tense_points[kPluto] = 4.5;
+            s.malefic_points[kMars] = mars_malefic;
+            f.transit_to_natal_affliction_sum[kSaturn] = 2.5;
+        };
+    };
+    // The gate of 8 through its second group, with transiting Pluto's affliction.
+    const auto rahu_saturn = [&f](double pluto) {
+        return [&f, pluto] {
+            f.transit_to_natal_affliction_sum[kMars] = 9.5;
+            f.transit_to_natal_affliction_sum[kPluto] = pluto;
+            f.transit_to_natal_affliction_sum[kSaturn] = 1;
+            f.solar_affliction_sum[kPluto] = 5;
+            f.solar_affliction_sum[kUranus] = 4.5;
+            f.transit_affliction_sum[kPluto] = 4.5;
+        };
+    };
+    const Case cases[] = {
+        {"Saturn-Saturn, affliction 15", kSaturn, kSaturn, [&] {
+             f.transit_to_natal_affliction_sum[kSaturn] = 15;
+             f.transit_tense_points[kMars] = 5.5;
+             f.transit_tense_points[kPluto] = 4.5;
+         }, {}},
+        {"Saturn-Saturn, affliction 15.5", kSaturn, kSaturn, [&] {
+             f.transit_to_natal_affliction_sum[kSaturn] = 15.5;
+             f.transit_tense_points[kMars] = 5.5;
+             f.transit_tense_points[kPluto] = 4.5;
+         }, {kBodily}},
+        {"Saturn-Mars, affliction 18", kSaturn, kMars, [&] {
+             f.transit_to_natal_affliction_sum[kSaturn] = 18;
+             f.solar_karmic_status[kMoon] = -1;
+         }, {}},
+        {"Saturn-Mars, affliction 18.5", kSaturn, kMars, [&] {
+             f.transit_to_natal_affliction_sum[kSaturn] = 18.5;
+             f.solar_karmic_status[kMoon] = -1;
+         }, {kFire}},
+        {"Saturn-Mars, solar Moon karma 0", kSaturn, kMars, [&] {
+             f.transit_to_natal_affliction_sum[kSaturn] = 18.5;
+         }, {}},
+        {"Saturn-Ketu, solar Mars karma -3", kSaturn, kSouthNode, [&] {
+             f.solar_karmic_status[kMars] = -3;
+             f.transit_to_natal_affliction_sum[kPluto] = 18.5;
+             f.transit_to_natal_affliction_sum[kMars] = 13.5;
+         }, {}},
+        {"Saturn-Ketu, solar Mars karma -3.5", kSaturn, kSouthNode, [&] {
+             f.solar_karmic_status[kMars] = -3.5;
+             f.transit_to_natal_affliction_sum[kPluto] = 18.5;
+             f.transit_to_natal_affliction_sum[kMars] = 13.5;
+         }, {kFears}},
+        // Sun-Ketu: the danger to life only right after the losses.
+        {"Sun-Ketu, Mars's malefic points 8", kSun, kSouthNode, sun_ketu(8, 3.5), {}},
+        {"Sun-Ketu, Mars's malefic points 8.5", kSun, kSouthNode, sun_ketu(8.5, 3.5), {kLosses, kDanger}},
+        {"Sun-Ketu, the losses without the danger", kSun, kSouthNode, sun_ketu(8.5, 3), {kLosses}},
+        // Rahu-Saturn: 8a's own terms hold; the gate decides.
+        {"Rahu-Saturn, the gate open", kNorthNode, kSaturn, rahu_saturn(18.5), {kJoy}},
+        {"Rahu-Saturn, the gate shut", kNorthNode, kSaturn, rahu_saturn(18), {}},
+    };
+    for (const Case& k : cases) {
+        fresh();
+        k.labels();
+        EXPECT_EQ(pair(k.antar, k.pratyantar), k.written) << k.name;
+    }
+}
+
+TEST_F(DashaPairEdges, PairsWithoutRulesWriteNothingWhateverTheLabels) {
+    const int pairs[][2] = {{kJupiter, kSun}, {kJupiter, kSaturn}, {kJupiter, kJupiter}, {kSouthNode, kMercury},
+                            {kSouthNode, kVenus}, {kMoon, kMoon}};
+    for (const auto& p : pairs) {
+        fresh();
+        auto& f = s.forecast;
+        for (auto* a : {&f.transit_to_natal_affliction_sum, &f.transit_tense_points, &f.transit_affliction_sum,
+                        &f.solar_affliction_sum})
+            a->fill(100);
+        f.solar_karmic_status.fill(-100);
+        s.karmic_status.fill(-100);
+        s.malefic_points.fill(100);
+        EXPECT_EQ(pair(p[0], p[1]), Lines{}) << p[0] << "-" << p[1];
+    }
+}
+
+TEST_F(DashaPairEdges, ACallRepeatedAddsItsSentenceOnce) {
+    fresh();
+    s.forecast.transit_to_natal_affliction_sum[kSaturn] = 16;
+    s.forecast.transit_tense_points[kMars] = 6;
+    s.forecast.transit_tense_points[kPluto] = 5;
+    pair(kSaturn, kSaturn);
+    EXPECT_EQ(pair(kSaturn, kSaturn), Lines{kBodily});
+}
+
+}  // namespace

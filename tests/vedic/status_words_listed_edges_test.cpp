@@ -1,0 +1,52 @@
+// The final status words: a combust planet keeps "PAG" while its benefic points
+// hold, and turns "PAG-" only when they fall short.
+#include <gtest/gtest.h>
+
+#include "support/session_fixture.h"
+#include "vedic/vedic_status.h"
+#include "vedic/vedic_strength.h"
+
+namespace {
+
+class StatusWordsEdges : public SessionFixture {
+protected:
+    StatusWordsEdges() {
+        s.natal_cusps[1] = 5;  // Aries rising, ayanamsa 0
+        for (int b = 0; b <= 13; ++b) place(b, 200);
+        place(kSun, 0);
+        s.natal.lunar_day = 5;
+    }
+    // Tropical and sidereal longitude alike (ayanamsa 0).
+    void place(int body, double longitude) {
+        s.natal_positions[body] = longitude;
+        s.sidereal_longitudes[body] = longitude;
+    }
+};
+
+// Venus 5 degrees from the Sun under three rising signs, each in a fresh
+// session (the words of an earlier calculation feed the next): its benefic
+// points end below, level with and above its malefic points.
+struct CombustVenusCase {
+    double ascendant;
+    int balance;  // the sign of benefic less malefic at the final step
+    const char* word;
+};
+
+class CombustVenusWord : public StatusWordsEdges, public ::testing::WithParamInterface<CombustVenusCase> {};
+
+TEST_P(CombustVenusWord, KeepsPagUnlessItsBeneficPointsFallShort) {
+    const CombustVenusCase& k = GetParam();
+    s.natal_cusps[1] = k.ascendant;
+    place(kVenus, 5);
+    vedic_strength_driver(s);
+    EXPECT_EQ(s.vedic.combust_flags[kVenus], "combust");
+    const double ben = s.benefic_points[kVenus], mal = s.malefic_points[kVenus];
+    EXPECT_EQ((ben > mal) - (ben < mal), k.balance) << ben << " " << mal;
+    EXPECT_EQ(s.vedic_status_code[kVenus], k.word);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ascendants, CombustVenusWord,
+                         ::testing::Values(CombustVenusCase{5, -1, "PAG-"}, CombustVenusCase{125, 0, "PAG"},
+                                           CombustVenusCase{155, 1, "PAG"}));
+
+}  // namespace
