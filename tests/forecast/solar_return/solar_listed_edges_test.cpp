@@ -1,0 +1,193 @@
+// The solar-return texts at the bounds their readings turn on that the other
+// bounds tests leave open: the solar karma and aphetic status of the solar Mars's
+// conjunctions, the retrograde Venus of solar house VII, the ages of the solar
+// Descendant in natal houses X and XI and of the solar VI cusp in natal houses I,
+// IV and VII. Each with its value at the bound (no line) and just past it (the line).
+#include <gtest/gtest.h>
+
+#include "chart/points.h"
+#include "forecast/solar_return/solar_cusp_texts.h"
+#include "forecast/solar_return/solar_return_rules.h"
+#include "forecast/solar_return/solar_return_texts.h"
+#include "forecast/solar_return/solar_text_bounds.h"
+#include "reading/forecast_lines.h"
+
+namespace {
+
+constexpr auto age = set_age;
+
+// The routine of a solar conjunction with partner P.
+template <void (*Routine)(Session&), int P>
+void with_partner(Session& s) {
+    s.forecast.solar_return_texts.conjunction_partner_index = P;
+    Routine(s);
+}
+
+// Solar Mars on natal Saturn: both solar karmas above 0.
+void mars_natal_saturn(Session& s) {
+    s.forecast.solar_karmic_status[kMars] = 1;
+    s.forecast.solar_karmic_status[kSaturn] = 1;
+}
+const char* const kRegardless = "Вы действуете, не считаясь с трудностями и препятствиями.";
+
+// Solar Mars on solar Jupiter, rule 3.
+void mars_jupiter_record(Session& s) {
+    s.planet_state[kJupiter] = "DOB";
+    s.forecast.solar_to_natal_state[kMars] = "DOB";
+    s.forecast.solar_to_natal_state[kPluto] = "DOB";
+    s.aphetic_status[kMars] = 71;
+    s.aphetic_status[kPluto] = 66;
+    s.forecast.solar_to_natal_support_sum[kMars] = 10;
+}
+const char* const kRecord = "Дается возможность совершить благородный поступок или установить личный рекорд, блестяще "
+                            "завершив задуманное.";
+void nothing_else(Session&) {}
+const char* const kGreatEffort = "Большое усилие, которое увенчается большим успехом.";
+
+// Venus in solar house VII, block 8 (a retrograde natal Venus), then 8.2 (8.1
+// fails: it needs an afflicted Venus).
+void venus_7_late_marriage(Session& s) {
+    s.natal.retrograde_flags[kVenus] = true;
+    s.forecast.person_age_years = 30;
+    s.forecast.transit_to_natal_affliction_sum[kVenus] = 8;
+    s.forecast.solar_to_natal_affliction_sum[kSaturn] = 20;
+    s.natal.supporting_sum[kVenus] = 9;
+    s.planet_state[kVenus] = "DOB";
+}
+// Venus finds its solar house by itself: cusps 30 degrees apart from 10 Aries,
+// Venus in the middle of house VII.
+void venus_in_7(Session& s) {
+    for (int h = 1; h <= 12; ++h) s.solar_cusps[h] = 10 + 30 * (h - 1);
+    s.solar_cusps[13] = s.solar_cusps[1];
+    s.solar_positions[kVenus] = 205;
+    venus_in_solar_house_texts(s);
+}
+const char* const kLateMarriage = "Брак будет заключен немного позже желаемого Вами срока.";
+
+// Descendant in natal house X, block 5, then 5.1 by its second alternative.
+void dsc_10_partners(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.forecast.solar_cusp_ruler[7] = kMars;
+    s.forecast.solar_point_state[kMars] = "DOB";
+    s.forecast.solar_point_state[kPluto] = "DOB";
+    s.natal.natal_cusp_ruler[7] = kMars;
+    s.natal.afflicting_sum[kMars] = 7;
+}
+const char* const kPartnersMatter = "Отношения с партнерами, возможность упрочения связи очень важны для Вас в этом году.";
+
+// Descendant in natal house X, block 6, 6.1 by a well placed Venus, 6.1.1 by its
+// third alternative, then 6.1.1.1 by its third.
+void dsc_10_marriage(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.natal.natal_cusp_ruler[7] = kVenus;
+    s.natal.supporting_sum[kVenus] = 3;
+    s.planet_state[kVenus] = "DOB";
+    s.planet_state[kMoon] = "DOB";
+    s.forecast.solar_karmic_status[kVenus] = 1;
+    s.natal.life_score_marriage = 1;
+    s.forecast.transit_to_natal_state[kVenus] = "DOB";
+}
+const char* const kMarriageYear = "Год заключения брака (если Вы не в браке).";
+
+// Descendant in natal house XI, its single rule.
+void dsc_11(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.natal.life_score_children = 1;
+    s.natal.natal_cusp_ruler[5] = kJupiter;
+    s.natal.supporting_sum[kJupiter] = 8;
+    s.karmic_status[kJupiter] = 2;
+    s.aphetic_status[kJupiter] = 41;
+    s.planet_state[kJupiter] = "DOB";
+    s.planet_state[kVenus] = "DOB";
+    s.natal.supporting_sum[kSun] = 6;
+    s.forecast.solar_to_natal_state[kVenus] = "DOB";
+}
+
+// Cusp VI in natal house I, rule 1.
+void vi_1_job(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.forecast.solar_aphetic_status[kMars] = 66;
+    s.aphetic_status[kPluto] = 76;
+    s.forecast.solar_karmic_status[kSaturn] = 5;
+    s.natal.cross_mutable_weight = 3;
+    s.natal.cross_fixed_weight = 4;
+    s.forecast.transit_to_natal_support_sum[kMars] = 9;
+}
+const char* const kJob = "Поступление на работу благодаря личным усилиям.";
+
+// Cusp VI in natal house I, rule 3.
+void vi_1_subordinate(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.forecast.transit_to_natal_affliction_sum[kSaturn] = 9;
+    s.forecast.solar_tense_strength_plain[kSun] = 1;
+    s.forecast.solar_tense_strength_plain[kJupiter] = 1;
+    s.forecast.solar_to_natal_affliction_total = 1;
+    s.natal.element_water_weight = 1;
+}
+const char* const kSubordinate = "В этом году Вы занимаете подчиненное положение, ниже, чем то, на которое, по Вашему "
+                                 "мнению, можете рассчитывать.";
+
+// Cusp VI in natal house IV, rule 7.
+void vi_4_family_work(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.forecast.solar_aphetic_status[kSaturn] = 80;
+    s.forecast.solar_aphetic_status[kMars] = 80;
+    s.forecast.solar_aphetic_status[kMoon] = 76;
+}
+const char* const kFamilyWork = "Работа, в которой может принять участие супруг или член семьи.";
+
+// Cusp VI in natal house VII, the single rule by its first alternative (the second
+// fails on the solar karma of Jupiter).
+void vi_7_public(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.aphetic_status[kMoon] = 81;
+    s.forecast.transit_to_natal_support_sum[kJupiter] = 6;
+    s.forecast.transit_to_natal_support_sum[kVenus] = 3;
+    s.forecast.solar_to_natal_state[kVenus] = "DOB";
+    s.forecast.solar_karmic_status[kVenus] = 5;
+    s.forecast.solar_aphetic_status[kSun] = 86;
+}
+const char* const kPublicWork = "Работа на публике - в сфере обслуживания, консультативная деятельность.";
+
+constexpr auto mars_natal = with_partner<solar_mars_natal_conjunction_texts, kSaturn>;
+constexpr auto mars_jupiter = with_partner<solar_mars_conjunction_texts, kJupiter>;
+constexpr auto dsc_in_10 = in_radix_house<solar_dsc_in_radix_house_texts, 10>;
+constexpr auto dsc_in_11 = in_radix_house<solar_dsc_in_radix_house_texts, 11>;
+constexpr auto vi_in_1 = in_radix_house<solar_house6_in_radix_house_texts, 1>;
+constexpr auto vi_in_4 = in_radix_house<solar_house6_in_radix_house_texts, 4>;
+constexpr auto vi_in_7 = in_radix_house<solar_house6_in_radix_house_texts, 7>;
+
+const SolarTextBound kCases[] = {
+    {"Mars on natal Saturn: solar karma of Saturn above 0", mars_natal, mars_natal_saturn,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kSaturn] = v; }, 0, 0.01, "1.sol", kRegardless},
+    {"Mars on natal Saturn: solar karma of Mars above 0", mars_natal, mars_natal_saturn,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kMars] = v; }, 0, 0.01, "1.sol", kRegardless},
+    {"Mars on solar Jupiter, rule 3: aphetic Mars above 70", mars_jupiter, mars_jupiter_record,
+     [](Session& s, double v) { s.aphetic_status[kMars] = v; }, 70, 70.01, "1.sol", kRecord},
+    {"Mars on solar Jupiter, rule 10: solar aphetic Mars above 60", mars_jupiter, nothing_else,
+     [](Session& s, double v) { s.forecast.solar_aphetic_status[kMars] = v; }, 60, 60.01, "1.sol", kGreatEffort},
+    {"Venus VII, rule 8.2 needs a retrograde Venus", venus_in_7, venus_7_late_marriage,
+     [](Session& s, double v) { s.natal.retrograde_flags[kVenus] = v != 0; }, 0, 1, "7.sol", kLateMarriage},
+    {"Venus VII, rule 8.2 above 18", venus_in_7, venus_7_late_marriage, age, 18, 18.01, "7.sol", kLateMarriage},
+    {"Venus VII, rule 8.2 below 49", venus_in_7, venus_7_late_marriage, age, 49, 48.99, "7.sol", kLateMarriage},
+    {"DSC X, block 5 above 16.9", dsc_in_10, dsc_10_partners, age, 16.9, 16.91, "7.sol", kPartnersMatter},
+    {"DSC X, block 5 below 57", dsc_in_10, dsc_10_partners, age, 57, 56.99, "7.sol", kPartnersMatter},
+    {"DSC X, block 6 above 16.9", dsc_in_10, dsc_10_marriage, age, 16.9, 16.91, "7.sol", kMarriageYear},
+    {"DSC X, block 6 below 53", dsc_in_10, dsc_10_marriage, age, 53, 52.99, "7.sol", kMarriageYear},
+    {"DSC XI above 20", dsc_in_11, dsc_11, age, 20, 20.01, "7.sol", forecast_lines::kBirthOfAChild},
+    {"DSC XI below 35", dsc_in_11, dsc_11, age, 35, 34.99, "7.sol", forecast_lines::kBirthOfAChild},
+    {"VI in I, rule 1 above 20", vi_in_1, vi_1_job, age, 20, 20.01, "1.sol", kJob},
+    {"VI in I, rule 1 below 58", vi_in_1, vi_1_job, age, 58, 57.99, "1.sol", kJob},
+    {"VI in I, rule 3 above 19", vi_in_1, vi_1_subordinate, age, 19, 19.01, "1.sol", kSubordinate},
+    {"VI in I, rule 3 below 57", vi_in_1, vi_1_subordinate, age, 57, 56.99, "1.sol", kSubordinate},
+    {"VI in IV, rule 7 above 17", vi_in_4, vi_4_family_work, age, 17, 17.01, "1.sol", kFamilyWork},
+    {"VI in VII above 25", vi_in_7, vi_7_public, age, 25, 25.01, "1.sol", kPublicWork},
+};
+
+class SolarListedEdges : public SolarTextBoundsFixture {};
+
+TEST_P(SolarListedEdges, NoLineAtTheBoundTheLineJustPastIt) { expect_bound(); }
+
+INSTANTIATE_TEST_SUITE_P(Rules, SolarListedEdges, ::testing::ValuesIn(kCases));
+
+}  // namespace
