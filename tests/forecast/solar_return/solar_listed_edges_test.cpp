@@ -2,7 +2,8 @@
 // bounds tests leave open: the solar karma and aphetic status of the solar Mars's
 // conjunctions, the retrograde Venus of solar house VII, the ages of the solar
 // Descendant in natal houses X and XI and of the solar VI cusp in natal houses I,
-// IV and VII. Each with its value at the bound (no line) and just past it (the line).
+// IV and VII, and the fractional thresholds of the solar Moon's rows. Each with
+// its value at the bound (no line) and just past it (the line).
 #include <gtest/gtest.h>
 
 #include "chart/points.h"
@@ -149,6 +150,69 @@ void vi_7_public(Session& s) {
 }
 const char* const kPublicWork = "Работа на публике - в сфере обслуживания, консультативная деятельность.";
 
+// Moon in solar house I, block 11, 11.1 by its first alternative, then 11.1.1.
+void moon_1_arts(Session& s) {
+    s.forecast.transit_to_natal_support_sum[kNeptune] = 4;
+    s.forecast.transit_to_natal_support_sum[kVenus] = 3;
+    s.natal.supporting_sum[kNeptune] = 8;
+    s.forecast.solar_aphetic_status[kNeptune] = 51;
+    s.aphetic_status[kVenus] = 86;
+    s.forecast.solar_karmic_status[kNeptune] = 5;
+    s.aphetic_status[kUranus] = 46;
+    s.forecast.solar_to_natal_support_sum[kVenus] = 2;
+    s.forecast.solar_support_sum[kVenus] = 1;
+}
+const char* const kArts = "Успешное проявление артистических или мистических способностей.";
+
+// Moon in solar house V, block 13 by a Moon-Venus separation of 160, then 13.1.
+void moon_5_loose_ties(Session& s) {
+    s.forecast.solar_separation_matrix[kMoon][kVenus] = 160;
+    s.forecast.solar_karmic_status[kVenus] = -7;
+    s.forecast.transit_to_natal_affliction_sum[kUranus] = 10;
+}
+const char* const kLooseTies = "Hеустойчивые чувственные связи. Опасность осложнений, вызванных какой-то дурной связью.";
+
+// Moon in solar house VI, block 19 by a Moon-Uranus trine, 19.1, then 19.1.1.
+void moon_6_esoterics(Session& s) {
+    s.forecast.solar_separation_matrix[kMoon][kUranus] = 120;
+    s.aphetic_status[kUranus] = 56;
+    s.forecast.solar_karmic_status[kUranus] = 1;
+    s.aphetic_status[kNeptune] = 51;
+    s.forecast.transit_to_natal_support_sum[kUranus] = 5;
+    s.natal.supporting_sum[kMercury] = 6;
+}
+const char* const kEsoterics = "Занятия эзотерикой.";
+
+// Moon in solar house VI, rule 22.
+void moon_6_public(Session& s) {
+    s.forecast.solar_to_natal_support_sum[kJupiter] = 1;
+    s.forecast.solar_aphetic_status[kMoon] = 61;
+    s.forecast.solar_karmic_status[kJupiter] = 3;
+}
+const char* const kPublicLabour = "Работа с публикой, массами или общественная деятельность. Труд на виду.";
+
+// Moon in solar house VII, block 8, 8.1 and 8.1.1 by their first alternatives,
+// then 8.1.1.1 by its second (a solar Moon-natal Mercury trine).
+void moon_7_learned_wife(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.forecast.transit_to_natal_state[kSun] = "DOB";
+    s.forecast.transit_to_natal_support_sum[kVenus] = 9;
+    s.aphetic_status[kMoon] = 81;
+    s.natal.natal_cusp_ruler[7] = kMars;
+    s.forecast.solar_to_natal_state[kMars] = "DOB";
+    s.natal.supporting_sum[kVenus] = 3;
+    s.forecast.solar_to_natal_support_sum[kMoon] = 10;
+    s.forecast.solar_natal_separation_table[kMoon][kMercury] = 120;
+    s.forecast.solar_karmic_status[kMars] = 2;
+    s.aphetic_status[kMercury] = 71;
+}
+const char* const kLearnedWife = "Bступление в брак или сексуальная связь с женщиной, имеющей литературное или научное "
+                                 "образование.";
+
+constexpr auto moon_in_1 = in_solar_house<moon_in_solar_houses_1_5_texts, 1>;
+constexpr auto moon_in_5 = in_solar_house<moon_in_solar_houses_1_5_texts, 5>;
+constexpr auto moon_in_6 = in_solar_house<moon_in_solar_houses_6_7_texts, 6>;
+constexpr auto moon_in_7 = in_solar_house<moon_in_solar_houses_6_7_texts, 7>;
 constexpr auto mars_natal = with_partner<solar_mars_natal_conjunction_texts, kSaturn>;
 constexpr auto mars_jupiter = with_partner<solar_mars_conjunction_texts, kJupiter>;
 constexpr auto dsc_in_10 = in_radix_house<solar_dsc_in_radix_house_texts, 10>;
@@ -182,6 +246,17 @@ const SolarTextBound kCases[] = {
     {"VI in I, rule 3 below 57", vi_in_1, vi_1_subordinate, age, 57, 56.99, "1.sol", kSubordinate},
     {"VI in IV, rule 7 above 17", vi_in_4, vi_4_family_work, age, 17, 17.01, "1.sol", kFamilyWork},
     {"VI in VII above 25", vi_in_7, vi_7_public, age, 25, 25.01, "1.sol", kPublicWork},
+    // The natal karmas are compared by their size or below a negative bound.
+    {"Moon I, rule 11.1: natal karma of Neptune beyond 0.2 either way", moon_in_1, moon_1_arts,
+     [](Session& s, double v) { s.karmic_status[kNeptune] = v; }, -0.2, -0.25, "9.sol", kArts},
+    {"Moon V, rule 13.1: natal karma of Venus below -1.4", moon_in_5, moon_5_loose_ties,
+     [](Session& s, double v) { s.karmic_status[kVenus] = v; }, -1.4, -1.5, "7.sol", kLooseTies},
+    {"Moon VI, rule 19.1.1: transit support of Uranus above 4.5", moon_in_6, moon_6_esoterics,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kUranus] = v; }, 4.5, 4.51, "9.sol", kEsoterics},
+    {"Moon VI, rule 22: natal karma of Jupiter beyond 4.5 either way", moon_in_6, moon_6_public,
+     [](Session& s, double v) { s.karmic_status[kJupiter] = v; }, -4.5, -4.51, "1.sol", kPublicLabour},
+    {"Moon VII, rule 8.1.1.1: solar karma of Mars above 1.5", moon_in_7, moon_7_learned_wife,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kMars] = v; }, 1.5, 1.51, "7.sol", kLearnedWife},
 };
 
 class SolarListedEdges : public SolarTextBoundsFixture {};
