@@ -2,8 +2,9 @@
 // bounds tests leave open: the solar karma and aphetic status of the solar Mars's
 // conjunctions, the retrograde Venus of solar house VII, the ages of the solar
 // Descendant in natal houses X and XI and of the solar VI cusp in natal houses I,
-// IV and VII, and the fractional thresholds of the solar Moon's rows. Each with
-// its value at the bound (no line) and just past it (the line).
+// IV and VII, of the solar VIII cusp in VIII, the V cusp in VII and the MC in X,
+// and the fractional thresholds of the solar Moon's rows. Each with its value at
+// the bound (no line) and just past it (the line).
 #include <gtest/gtest.h>
 
 #include "chart/points.h"
@@ -209,6 +210,47 @@ void moon_7_learned_wife(Session& s) {
 const char* const kLearnedWife = "Bступление в брак или сексуальная связь с женщиной, имеющей литературное или научное "
                                  "образование.";
 
+// Cusp VIII in natal house VIII, block 1, then 1.5 by its first alternative (no
+// age term of its own).
+void viii_8_rethinking(Session& s) {
+    s.forecast.transit_to_natal_support_sum[kMars] = 5;
+    s.forecast.solar_aphetic_status[kMars] = 71;
+    s.forecast.solar_support_sum[kVenus] = 5;
+    s.forecast.solar_aphetic_status[kVenus] = 71;
+}
+const char* const kRethinking = "Переосмысление роли секса в Вашей жизни.";
+
+// Cusp V in natal house VII, rules 5 (a man) and 6 (a woman) by their third
+// alternative.
+void v_7_grudge(Session& s) {
+    s.forecast.transit_to_natal_affliction_sum[kVenus] = 9;
+    s.forecast.solar_tense_strength_plain[kVenus] = 2;
+    s.forecast.solar_karmic_status[kVenus] = -5;
+    s.forecast.solar_karmic_status[kMoon] = -4;
+}
+void v_7_grudge_man(Session& s) {
+    s.person_sex = 1;
+    v_7_grudge(s);
+}
+void v_7_grudge_woman(Session& s) {
+    s.person_sex = 2;
+    v_7_grudge(s);
+}
+const char* const kGrudgeOnHer = "Oбидa на любимую женщину.";
+const char* const kGrudgeOnHim = "Oбидa на любимого мужчину.";
+
+// MC in natal house X, rule 4 by its second alternative.
+void mc_10_life_goal(Session& s) {
+    s.forecast.solar_to_natal_support_total = 1;
+    s.natal.natal_cusp_ruler[10] = kSun;
+    s.forecast.solar_aphetic_status[kSun] = 61;
+}
+const char* const kLifeGoal = "Cобытия в этом году приближают Вас к жизненной цели в том ключе, в каком Вы ее "
+                              "понимаете для себя.";
+
+constexpr auto viii_in_8 = in_radix_house<solar_house8_in_radix_house_texts, 8>;
+constexpr auto v_in_7 = in_radix_house<solar_house5_in_radix_house_texts, 7>;
+constexpr auto mc_in_10 = in_radix_house<solar_mc_in_radix_house_texts, 10>;
 constexpr auto moon_in_1 = in_solar_house<moon_in_solar_houses_1_5_texts, 1>;
 constexpr auto moon_in_5 = in_solar_house<moon_in_solar_houses_1_5_texts, 5>;
 constexpr auto moon_in_6 = in_solar_house<moon_in_solar_houses_6_7_texts, 6>;
@@ -257,6 +299,13 @@ const SolarTextBound kCases[] = {
      [](Session& s, double v) { s.karmic_status[kJupiter] = v; }, -4.5, -4.51, "1.sol", kPublicLabour},
     {"Moon VII, rule 8.1.1.1: solar karma of Mars above 1.5", moon_in_7, moon_7_learned_wife,
      [](Session& s, double v) { s.forecast.solar_karmic_status[kMars] = v; }, 1.5, 1.51, "7.sol", kLearnedWife},
+    {"VIII in VIII, block 1 above 16", viii_in_8, viii_8_rethinking, age, 16, 16.01, "7.sol", kRethinking},
+    {"VIII in VIII, block 1 below 58", viii_in_8, viii_8_rethinking, age, 58, 57.99, "7.sol", kRethinking},
+    {"V in VII, rule 5: a man above 18", v_in_7, v_7_grudge_man, age, 18, 18.01, "7.sol", kGrudgeOnHer},
+    {"V in VII, rule 5: a man below 57", v_in_7, v_7_grudge_man, age, 57, 56.99, "7.sol", kGrudgeOnHer},
+    {"V in VII, rule 6: a woman above 17", v_in_7, v_7_grudge_woman, age, 17, 17.01, "7.sol", kGrudgeOnHim},
+    {"V in VII, rule 6: a woman below 57", v_in_7, v_7_grudge_woman, age, 57, 56.99, "7.sol", kGrudgeOnHim},
+    {"MC in X, rule 4 above 9", mc_in_10, mc_10_life_goal, age, 9, 9.01, "9.sol", kLifeGoal},
 };
 
 class SolarListedEdges : public SolarTextBoundsFixture {};
