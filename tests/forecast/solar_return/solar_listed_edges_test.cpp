@@ -315,3 +315,52 @@ TEST_P(SolarListedEdges, NoLineAtTheBoundTheLineJustPastIt) { expect_bound(); }
 INSTANTIATE_TEST_SUITE_P(Rules, SolarListedEdges, ::testing::ValuesIn(kCases));
 
 }  // namespace
+
+namespace {
+
+// The orbs of the solar Jupiter, Saturn and Uranus scans against the birth chart
+// and the solar Neptune: a distance exactly at the orb takes the partner (its
+// heading is written), one a hundredth beyond does not; a distance is folded
+// across 0 Aries.
+class SolarOuterOrbs : public SessionFixture {
+protected:
+    SolarOuterOrbs() { s.forecast_mode = 1; }
+};
+
+TEST_F(SolarOuterOrbs, AtTheOrbTakenBeyondItNot) {
+    struct Case {
+        int mover;
+        double mover_at;
+        int partner;
+        bool natal;
+        double partner_at;
+        const char* heading;
+        bool taken;
+    };
+    const char* const kJupiterSun = "  СОЕДИНЕНИЕ ЮПИТЕРА СОЛЯРА С СОЛНЦЕМ РАДИКСА";
+    const char* const kSaturnSun = "   СОЕДИНЕНИЕ САТУРНА СОЛЯРА С СОЛНЦЕМ РАДИКСА";
+    const char* const kUranusNeptune = "   УРАН СОЛЯРА В СОЕДИНЕНИИ С НЕПТУНОМ СОЛЯРА";
+    const Case cases[] = {
+        {kJupiter, 120, kSun, true, 123, kJupiterSun, true},
+        {kJupiter, 120, kSun, true, 123.01, kJupiterSun, false},
+        {kJupiter, 359, kSun, true, 1, kJupiterSun, true},
+        {kSaturn, 120, kSun, true, 124, kSaturnSun, true},
+        {kSaturn, 120, kSun, true, 124.01, kSaturnSun, false},
+        {kUranus, 120, kNeptune, false, 123, kUranusNeptune, true},
+        {kUranus, 120, kNeptune, false, 123.01, kUranusNeptune, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        forget_solar_channels(s);
+        s.solar_positions = {};
+        s.natal_positions = {};
+        s.solar_positions[c.mover] = c.mover_at;
+        (c.natal ? s.natal_positions : s.solar_positions)[c.partner] = c.partner_at;
+        solar_jupiter_saturn_to_radix_texts(s);
+        bool written = false;
+        for (const std::string& l : lines("statist_solar.txt")) written = written || l == c.heading;
+        EXPECT_EQ(written, c.taken) << c.mover_at << " " << c.partner_at;
+    }
+}
+
+}  // namespace
