@@ -1,6 +1,6 @@
 // The solar-return texts at the bounds their readings turn on that the other
-// bounds tests leave open: the solar karma and aphetic status of the solar Mars's
-// conjunctions, the retrograde Venus of solar house VII, the ages of the solar
+// bounds tests leave open: the ages and the solar karma and aphetic status of the
+// solar conjunctions, the retrograde Venus of solar house VII, the ages of the solar
 // Descendant in natal houses X and XI and of the solar VI cusp in natal houses I,
 // IV and VII, of the solar VIII cusp in VIII, the V cusp in VII and the MC in X,
 // and the fractional thresholds of the solar Moon's rows. Each with its value at
@@ -248,6 +248,34 @@ void mc_10_life_goal(Session& s) {
 const char* const kLifeGoal = "Cобытия в этом году приближают Вас к жизненной цели в том ключе, в каком Вы ее "
                               "понимаете для себя.";
 
+// Solar Mars on natal Jupiter, block 2 (an age window alone), then 2.1 always.
+const char* const kWiderField = "Активность года направлена на изменение или расширение сферы деятельности.";
+
+// Solar Moon on solar Venus, block 3, then 3.1 (its own age window is wider).
+void moon_venus_hard_love(Session& s) {
+    s.karmic_status[kMoon] = -5;
+    s.forecast.transit_to_natal_affliction_sum[kVenus] = 8;
+    s.forecast.solar_to_natal_affliction_sum[kSun] = 6;
+    s.natal.afflicting_sum[kMoon] = 6;
+    s.natal.afflicting_sum[kVenus] = 1;
+}
+const char* const kHardLove = "Трудности в восприятии любимого человека.";
+
+// Solar Venus on solar Mars, blocks 1 and 1.2, then 1.2.1 by its first
+// alternative: solar Venus inside solar house IV.
+void venus_mars_suppressed(Session& s) {
+    s.solar_cusps[4] = 90;
+    s.solar_cusps[5] = 120;
+    s.solar_positions[kVenus] = 100;
+    s.karmic_status[kMars] = 1;
+    s.forecast.solar_karmic_status[kMars] = 1;
+    s.aphetic_status[kMars] = 56;
+}
+const char* const kSuppressed = "Подавляемая повышенная сексуальность.";
+
+constexpr auto mars_on_natal_jupiter = with_partner<solar_mars_natal_conjunction_texts, kJupiter>;
+constexpr auto moon_on_venus = with_partner<solar_moon_solar_conjunction_texts, kVenus>;
+constexpr auto venus_on_mars = with_partner<solar_venus_solar_conjunction_texts, kMars>;
 constexpr auto viii_in_8 = in_radix_house<solar_house8_in_radix_house_texts, 8>;
 constexpr auto v_in_7 = in_radix_house<solar_house5_in_radix_house_texts, 7>;
 constexpr auto mc_in_10 = in_radix_house<solar_mc_in_radix_house_texts, 10>;
@@ -306,6 +334,14 @@ const SolarTextBound kCases[] = {
     {"V in VII, rule 6: a woman above 17", v_in_7, v_7_grudge_woman, age, 17, 17.01, "7.sol", kGrudgeOnHim},
     {"V in VII, rule 6: a woman below 57", v_in_7, v_7_grudge_woman, age, 57, 56.99, "7.sol", kGrudgeOnHim},
     {"MC in X, rule 4 above 9", mc_in_10, mc_10_life_goal, age, 9, 9.01, "9.sol", kLifeGoal},
+    {"Mars on natal Jupiter, block 2 above 19", mars_on_natal_jupiter, nothing_else, age, 19, 19.01, "1.sol",
+     kWiderField},
+    {"Mars on natal Jupiter, block 2 below 58", mars_on_natal_jupiter, nothing_else, age, 58, 57.99, "1.sol",
+     kWiderField},
+    {"Moon on solar Venus, block 3 above 17", moon_on_venus, moon_venus_hard_love, age, 17, 17.01, "7.sol", kHardLove},
+    {"Moon on solar Venus, block 3 below 57", moon_on_venus, moon_venus_hard_love, age, 57, 56.99, "7.sol", kHardLove},
+    {"Venus on solar Mars, block 1.2 below 45", venus_on_mars, venus_mars_suppressed, age, 45, 44.99, "7.sol",
+     kSuppressed},
 };
 
 class SolarListedEdges : public SolarTextBoundsFixture {};
