@@ -3,8 +3,9 @@
 // solar conjunctions, the retrograde Venus of solar house VII, the ages of the solar
 // Descendant in natal houses X and XI and of the solar VI cusp in natal houses I,
 // IV and VII, of the solar VIII cusp in VIII, the V cusp in VII and the MC in X,
-// and the fractional thresholds of the solar Moon's rows. Each with its value at
-// the bound (no line) and just past it (the line).
+// the XII cusp in I, the closing block of the solar Sun's conjunctions and the
+// fractional thresholds of the solar Moon's rows. Each with its value at the
+// bound (no line) and just past it (the line).
 #include <gtest/gtest.h>
 
 #include "chart/points.h"
@@ -273,6 +274,42 @@ void venus_mars_suppressed(Session& s) {
 }
 const char* const kSuppressed = "Подавляемая повышенная сексуальность.";
 
+// The closing block after the solar Sun's conjunctions: rule 4 by its first
+// clause (transit Saturn in Gemini) or its second (in Sagittarius), rule 2 by its
+// second (in Libra), each on the separation of solar Mars from natal Saturn.
+void closing_crisis_gemini(Session& s) {
+    s.transit_positions[kSaturn] = 65;
+    s.forecast.transit_to_natal_state[kPluto] = "POR";
+}
+void closing_crisis_sagittarius(Session& s) {
+    s.transit_positions[kSaturn] = 245;
+    s.forecast.solar_to_natal_state[kMercury] = "POR";
+    s.planet_state[kPluto] = "POR";
+}
+void closing_family_libra(Session& s) {
+    s.transit_positions[kSaturn] = 195;
+    s.forecast.solar_to_natal_state[kUranus] = "POR";
+    s.planet_state[kUranus] = "POR";
+}
+void set_mars_saturn(Session& s, double v) { s.forecast.solar_natal_separation_table[kMars][kSaturn] = v; }
+const char* const kCrisis = "Mоральный кризис и возможность осложнений с окружением";
+const char* const kFamilyCares = "Большие заботы, угроза распада семьи или разрыва связей.";
+
+// Cusp XII in natal house I, block 1, then 1.1 by its second alternative.
+void xii_1_sorrows(Session& s) {
+    s.forecast.solar_affliction_sum[kSaturn] = 3;
+    s.malefic_points[kSaturn] = 5;
+    s.forecast.solar_karmic_status[kSaturn] = -4;
+    s.forecast.solar_point_state[kSaturn] = "POR";
+    s.forecast.solar_point_state[kPluto] = "POR";
+    s.karmic_status[kSaturn] = -1;
+    s.forecast.transit_to_natal_affliction_sum[kVenus] = 9;
+    s.forecast.transit_to_natal_affliction_sum[kSaturn] = 14;
+}
+const char* const kSorrows = "Год чреват разочарованиями, психическими травмами, горестями в общечеловеческом и "
+                             "эмоциональном смысле.";
+
+constexpr auto xii_in_1 = in_radix_house<solar_house12_in_radix_house_texts, 1>;
 constexpr auto mars_on_natal_jupiter = with_partner<solar_mars_natal_conjunction_texts, kJupiter>;
 constexpr auto moon_on_venus = with_partner<solar_moon_solar_conjunction_texts, kVenus>;
 constexpr auto venus_on_mars = with_partner<solar_venus_solar_conjunction_texts, kMars>;
@@ -342,6 +379,14 @@ const SolarTextBound kCases[] = {
     {"Moon on solar Venus, block 3 below 57", moon_on_venus, moon_venus_hard_love, age, 57, 56.99, "7.sol", kHardLove},
     {"Venus on solar Mars, block 1.2 below 45", venus_on_mars, venus_mars_suppressed, age, 45, 44.99, "7.sol",
      kSuppressed},
+    {"Closing rule 4, Saturn in Gemini: Mars and Saturn above 176", solar_sun_closing_texts, closing_crisis_gemini,
+     set_mars_saturn, 176, 176.01, "7.sol", kCrisis},
+    {"Closing rule 4, Saturn in Sagittarius: above 177", solar_sun_closing_texts, closing_crisis_sagittarius,
+     set_mars_saturn, 177, 177.01, "7.sol", kCrisis},
+    {"Closing rule 2, Saturn in Libra: above 177", solar_sun_closing_texts, closing_family_libra, set_mars_saturn, 177,
+     177.01, "7.sol", kFamilyCares},
+    {"XII in I, rule 1.1: the solar affliction total above 55", xii_in_1, xii_1_sorrows,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_total = v; }, 55, 55.01, "7.sol", kSorrows},
 };
 
 class SolarListedEdges : public SolarTextBoundsFixture {};
