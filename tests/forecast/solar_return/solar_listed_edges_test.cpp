@@ -316,6 +316,19 @@ constexpr auto venus_on_mars = with_partner<solar_venus_solar_conjunction_texts,
 constexpr auto viii_in_8 = in_radix_house<solar_house8_in_radix_house_texts, 8>;
 constexpr auto v_in_7 = in_radix_house<solar_house5_in_radix_house_texts, 7>;
 constexpr auto mc_in_10 = in_radix_house<solar_mc_in_radix_house_texts, 10>;
+// Moon in solar house II, block 4 (every separation it reads far from its
+// windows), then 4.1.
+void moon_2_rash(Session& s) {
+    for (int p : {kMars, kSaturn, kUranus, kPluto}) s.forecast.solar_separation_matrix[kMoon][p] = 100;
+    s.forecast.solar_karmic_status[kVenus] = -1;
+    s.planet_state[kMoon] = "POR";
+    s.planet_state[kMercury] = "POR";
+    s.forecast.solar_to_natal_affliction_sum[kMars] = 1;
+    s.forecast.solar_to_natal_affliction_sum[kPluto] = 7;
+}
+const char* const kRash = "Вы склонны совершать необдуманные поступки, заводить нежелательные связи.";
+
+constexpr auto moon_in_2 = in_solar_house<moon_in_solar_houses_1_5_texts, 2>;
 constexpr auto moon_in_1 = in_solar_house<moon_in_solar_houses_1_5_texts, 1>;
 constexpr auto moon_in_5 = in_solar_house<moon_in_solar_houses_1_5_texts, 5>;
 constexpr auto moon_in_6 = in_solar_house<moon_in_solar_houses_6_7_texts, 6>;
@@ -387,6 +400,10 @@ const SolarTextBound kCases[] = {
      177.01, "7.sol", kFamilyCares},
     {"XII in I, rule 1.1: the solar affliction total above 55", xii_in_1, xii_1_sorrows,
      [](Session& s, double v) { s.forecast.solar_to_natal_affliction_total = v; }, 55, 55.01, "7.sol", kSorrows},
+    {"Moon II, block 4: the Moon's opposition to Pluto above 177", moon_in_2, moon_2_rash,
+     [](Session& s, double v) { s.forecast.solar_separation_matrix[kMoon][kPluto] = v; }, 177, 177.01, "7.sol", kRash},
+    {"Moon II, block 4: the Moon's opposition to Mars above 176", moon_in_2, moon_2_rash,
+     [](Session& s, double v) { s.forecast.solar_separation_matrix[kMoon][kMars] = v; }, 176, 176.01, "7.sol", kRash},
 };
 
 class SolarListedEdges : public SolarTextBoundsFixture {};
