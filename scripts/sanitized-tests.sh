@@ -19,4 +19,22 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTANEL_B
       "-DCMAKE_EXE_LINKER_FLAGS=$sanitizers" >/dev/null
 # The test programs only (the "tests" target): not the programs, not the benchmarks.
 cmake --build build-asan --target tests "$@"
-cd build-asan && ctest --output-on-failure -j"$(nproc)"
+cd build-asan
+# Each test program runs in a few shards, not one process per test case as ctest
+# runs them: a sanitized program's start (every rule table built under the
+# sanitizers) and its leak check at exit cost more than most of its tests.
+jobs=$(nproc)
+shards=$jobs
+mkdir -p sanitized-logs
+rm -f sanitized-logs/*.log
+./list_rules --notation >/dev/null
+for program in tests_*; do
+    [ -x "$program" ] || continue
+    for ((shard = 0; shard < shards; shard++)); do echo "$program $shard"; done
+done | xargs -P "$jobs" -n 2 sh -c '
+    log="sanitized-logs/$1.$2.log"
+    GTEST_TOTAL_SHARDS='"$shards"' GTEST_SHARD_INDEX=$2 "./$1" --gtest_brief=1 >"$log" 2>&1 ||
+        { echo "FAILED: $1, shard $2 of '"$shards"'"; cat "$log"; exit 1; }' sh ||
+    { echo "Sanitized tests failed." >&2; exit 1; }
+echo "Sanitized tests passed: $(grep -h "^\[==========\] .* ran\." sanitized-logs/*.log |
+    awk '{n += $2} END {print n}') tests in $(ls sanitized-logs | wc -l) shards."
