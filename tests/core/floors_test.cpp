@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -205,8 +205,8 @@ TEST(Floors, NoTwoSubsystemFoldersIncludeEachOther) {
 // The checker itself on a small tree: an include up a floor, one across the
 // subsystem floor and a stale allowance are each named; an allowed one is not.
 TEST(Floors, CheckerNamesTheFileTheLineAndTheFloors) {
-    const fs::path root = fs::temp_directory_path() / ("vortanel_floors_" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    const TempFolder folder;
+    const fs::path& root = folder.path();
     auto write = [&](const std::string& file, const std::string& text) {
         fs::create_directories((root / file).parent_path());
         std::ofstream(root / file) << text;
@@ -221,7 +221,6 @@ TEST(Floors, CheckerNamesTheFileTheLineAndTheFloors) {
         "allow peer high -- peer calls a stage of high\n"
         "allow low/x.h high -- no longer used\n");
     const auto found = check_floors(root, read_table(text));
-    fs::remove_all(root);
     EXPECT_EQ(found.includes, 5u);
     ASSERT_EQ(found.faults.size(), 3u) << joined(found.faults);
     EXPECT_EQ(found.faults[0], "src/high/b.h:3: includes \"peer/c.h\", across floor 2 from high to peer");
