@@ -125,7 +125,7 @@ bool take_work_folder(Platform& platform, const std::filesystem::path& folder, W
     if (!lock.held()) {
         if (lock.error_number() == EWOULDBLOCK)
             platform.message_box("В рабочей папке " + folder.string() +
-                                     " уже работает другая запущенная Vortanel. В одной папке одновременно может "
+                                     " уже работает другая копия Vortanel. В одной папке одновременно может "
                                      "работать только одна программа: закройте другое окно Vortanel или укажите "
                                      "другую папку в переменной окружения VORTANEL_HOME.",
                                  "Vortanel");

@@ -89,7 +89,7 @@ TEST(WorkFolderLock, ASecondVortanelIsRefusedUntilTheFirstIsKilled) {
 
     const std::string refused = second_process(folder.path());
     EXPECT_EQ(refused.rfind("refused\n", 0), 0u) << refused;
-    EXPECT_NE(refused.find("уже работает другая запущенная Vortanel"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("уже работает другая копия Vortanel"), std::string::npos) << refused;
     EXPECT_NE(refused.find(folder.path().string()), std::string::npos) << refused;
     EXPECT_TRUE(folder.exists("d22.txt.new"));
     EXPECT_TRUE(folder.exists(std::string(kRunStagingFolder) + "/0.doc"));
