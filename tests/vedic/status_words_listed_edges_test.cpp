@@ -1,6 +1,9 @@
 // The final status words: a combust planet keeps "PAG" while its benefic points
-// hold, and turns "PAG-" only when they fall short.
+// hold, and turns "PAG-" only when they fall short; a Moon given "BL" at the
+// combustion step keeps it.
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "support/session_fixture.h"
 #include "vedic/vedic_status.h"
@@ -48,5 +51,20 @@ TEST_P(CombustVenusWord, KeepsPagUnlessItsBeneficPointsFallShort) {
 INSTANTIATE_TEST_SUITE_P(Ascendants, CombustVenusWord,
                          ::testing::Values(CombustVenusCase{5, -1, "PAG-"}, CombustVenusCase{125, 0, "PAG"},
                                            CombustVenusCase{155, 1, "PAG"}));
+
+// Aries rising: the Moon in Taurus, lord of house IV, level at the combustion
+// step (7 and 7, so "BL"), then drawn below by the Sun, Mars, Saturn and Rahu in
+// its sign and by house IV: it keeps "BL" at the end, in its statist.txt line too.
+TEST_F(StatusWordsEdges, MoonBLAtCombustionKeepsBLWithMoreMaleficPoints) {
+    const std::pair<int, double> chart[] = {{kSun, 31},     {kMoon, 58},      {kMars, 45},       {kSaturn, 50},
+                                            {kNorthNode, 40}, {kSouthNode, 220}, {kMercury, 20}, {kVenus, 75}};
+    for (auto [body, longitude] : chart) place(body, longitude);
+    s.natal.lunar_day = 3;
+    vedic_strength_driver(s);
+    EXPECT_EQ(s.benefic_points[kMoon], 10);
+    EXPECT_EQ(s.malefic_points[kMoon], 12);
+    EXPECT_EQ(s.vedic_status_code[kMoon], "BL");
+    EXPECT_EQ(lines("statist.txt").at(kMoon - 1).substr(0, 2), "BL");
+}
 
 }  // namespace
