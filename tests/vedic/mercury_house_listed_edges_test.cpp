@@ -8,14 +8,7 @@
 
 namespace {
 
-class MercuryHouseEdges : public HouseReadingTest {
-protected:
-    // Mercury in Cancer, and the rising sign that puts Cancer on house h.
-    void mercury_in(int h) {
-        s.sidereal_longitudes[kMercury] = 100;
-        rising((4 - h + 12) % 12 + 1);
-    }
-};
+using MercuryHouseEdges = HouseReadingTest;
 
 TEST_F(MercuryHouseEdges, HouseThreeNeedsKarmaAboveTwoAndAHalf) {
     mercury_in(3);
