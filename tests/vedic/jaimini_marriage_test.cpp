@@ -2,28 +2,10 @@
 // children rows that see an earlier raise, and the man's and woman's sentences.
 #include <gtest/gtest.h>
 
-#include "reading/reading_context.h"
+#include "jaimini_marriage_fixture.h"
 #include "report/report_channels.h"
-#include "vedic/vedic_reading.h"
-#include "whole_sign_chart.h"
 
 namespace {
-
-class JaiminiMarriageTest : public WholeSignChart {
-protected:
-    // Aries rising, the bodies in Capricorn (house X) unless a case moves them,
-    // Jupiter apart from Venus in Aquarius; no pada set.
-    void SetUp() override {
-        park(10);
-        place({{kJupiter, 11}});
-        rising(1);
-    }
-    void padas(double a1, double a7, double ul) {
-        s.vedic.arudha_house1 = a1;
-        s.vedic.arudha_house7 = a7;
-        s.vedic.arudha_house12 = ul;
-    }
-};
 
 TEST_F(JaiminiMarriageTest, SecondSignRulesOnlyWithVenusAndJupiterApart) {
     place({{kSun, 3}, {kMars, 3}});
