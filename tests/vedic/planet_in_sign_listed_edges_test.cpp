@@ -152,9 +152,20 @@ TEST_F(PlanetInSignEdges, SagittariusVenusChainStopsAtTheFirstGateThatFails) {
     } cases[] = {
         {"all three", [] {}, {respected, rich}, {happy}},
         {"Saturn the anareta", [&] { s.natal.anareta_planet = kSaturn; }, {}, {}},
+        // Each term of Ve20 at its bound.
+        {"karma of the ruler of X at 1", [&] { s.karmic_status[kMars] = 1; }, {}, {}},
+        {"the lord of X's benefic points at 16", [&] { s.benefic_points[kSaturn] = 16; }, {}, {}},
+        {"Venus's benefic points at 6", [&] { s.benefic_points[kVenus] = 6; }, {}, {}},
+        {"Venus's benefic points at 7", [&] { s.benefic_points[kVenus] = 7; }, {respected, rich}, {}},
+        {"Jupiter's benefic points at 11", [&] { s.benefic_points[kJupiter] = 11; }, {}, {}},
+        {"Jupiter's aphetic status at 55", [&] { s.aphetic_status[kJupiter] = 55; }, {}, {}},
         {"Jupiter's karma at 6", [&] { s.karmic_status[kJupiter] = 6; }, {}, {}},
+        // Of Ve21 and Ve22.
         {"wealth at 40", [&] { s.natal.life_score_wealth = 40; }, {respected}, {}},
         {"poverty at 52", [&] { s.natal.life_score_poverty = 52; }, {respected}, {}},
+        {"the Moon's karma at 5", [&] { s.karmic_status[kMoon] = 5; }, {respected}, {}},
+        {"Jupiter's support at 4", [&] { s.natal.supporting_sum[kJupiter] = 4; }, {respected}, {}},
+        {"karma of the ruler of VII at 3", [&] { s.karmic_status[kVenus] = 3; }, {respected, rich}, {}},
         {"Venus's benefic points at 17", [&] { s.benefic_points[kVenus] = 17; }, {respected, rich}, {}},
     };
     for (const auto& k : cases) {
