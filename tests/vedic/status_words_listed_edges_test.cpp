@@ -1,10 +1,14 @@
 // The final status words: a combust planet keeps "PAG" while its benefic points
 // hold, and turns "PAG-" only when they fall short; a Moon given "BL" at the
-// combustion step keeps it.
+// combustion step keeps it; the words of the calculation before count.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <utility>
 
+#include "common/numbers.h"
+#include "report/report_channels.h"
 #include "support/session_fixture.h"
 #include "vedic/vedic_status.h"
 #include "vedic/vedic_strength.h"
@@ -65,6 +69,39 @@ TEST_F(StatusWordsEdges, MoonBLAtCombustionKeepsBLWithMoreMaleficPoints) {
     EXPECT_EQ(s.malefic_points[kMoon], 12);
     EXPECT_EQ(s.vedic_status_code[kMoon], "BL");
     EXPECT_EQ(lines("statist.txt").at(kMoon - 1).substr(0, 2), "BL");
+}
+
+// Aries rising. The second lordship pass reads the words as an earlier
+// calculation left them: with none (the first calculation after the start)
+// Venus and Jupiter get no second benefic point for their two houses each, and
+// the Sun, Mars and Saturn both malefic points for every house they rule. The
+// points are read from statist.txt, before the aspects on the houses add theirs.
+TEST_F(StatusWordsEdges, SecondLordshipPassReadsTheWordsOfTheCalculationBefore) {
+    place(kVenus, 40);
+    const int bodies[] = {kSun, kVenus, kMars, kJupiter, kSaturn};
+    auto points = [&](int b) {
+        const std::string line = lines("statist.txt").at(b - 1);
+        const std::string ben = "Благотворности = ", mal = "Пагубности = ";
+        return std::pair{num::lenient(line.substr(line.find(ben) + ben.size())),
+                         num::lenient(line.substr(line.find(mal) + mal.size()))};
+    };
+    vedic_strength_driver(s);
+    std::map<int, std::pair<double, double>> first;
+    for (int b : bodies) first[b] = points(b);
+    // The next calculation as the personal-horoscope handler starts it (its
+    // strength arrays cleared), with the words "BL" left.
+    for (int b : bodies) s.vedic_status_code[b] = "BL";
+    s.vedic = VedicState{};
+    delete_report_file(s, "statist.txt");
+    vedic_strength_driver(s);
+    const struct {
+        int body;
+        double benefic, malefic;  // the change with "BL" left before
+    } changes[] = {{kSun, 0, -1}, {kVenus, 2, 0}, {kMars, 0, -2}, {kJupiter, 2, 0}, {kSaturn, 0, -2}};
+    for (const auto& c : changes) {
+        EXPECT_EQ(points(c.body).first - first[c.body].first, c.benefic) << c.body;
+        EXPECT_EQ(points(c.body).second - first[c.body].second, c.malefic) << c.body;
+    }
 }
 
 }  // namespace
