@@ -1,6 +1,7 @@
 // The final status words: a combust planet keeps "PAG" while its benefic points
 // hold, and turns "PAG-" only when they fall short; a Moon given "BL" at the
-// combustion step keeps it; the words of the calculation before count.
+// combustion step keeps it; the words of the calculation before count; the
+// sign lords are credited in house order.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -69,6 +70,18 @@ TEST_F(StatusWordsEdges, MoonBLAtCombustionKeepsBLWithMoreMaleficPoints) {
     EXPECT_EQ(s.malefic_points[kMoon], 12);
     EXPECT_EQ(s.vedic_status_code[kMoon], "BL");
     EXPECT_EQ(lines("statist.txt").at(kMoon - 1).substr(0, 2), "BL");
+}
+
+// Cancer rising: Virgo (house III) is credited before Gemini (house XII), and
+// Mercury's extra point after each goes by its balance at that moment: benefic
+// after Virgo, malefic after Gemini. Taken in the order of the signs, Gemini
+// first, both would be malefic.
+TEST_F(StatusWordsEdges, SignLordsCreditedInHouseOrder) {
+    s.natal_cusps[1] = 95;
+    place(kSun, 45);
+    place(kMercury, 65);
+    vedic_strength_driver(s);
+    EXPECT_EQ(lines("statist.txt").at(kMercury - 1), "BL Благотворности =  8 Пагубности =  10 ");
 }
 
 // Aries rising. The second lordship pass reads the words as an earlier
