@@ -24,16 +24,18 @@ protected:
 TEST_F(MoonNakshatraEdges, AnuradhaRaisesTheCountersOfEveryWomanWhateverFollows) {
     const std::string simply = "Любят жить просто; могут проявить себя в административной работе.";
     const std::string music = "Интересуются музыкой и искусством.";
+    // clang-format off
     const struct {
         double sex, jupiter_support;
         double counters;
         bool lines;
     } cases[] = {
-        {2, 0, 1, false}, {2, 7, 1, true},     // the counters with or without the lines
-        {2, 5, 1, false}, {2, 5.5, 1, true},  // the support's strict bounds
+        {2, 0, 1, false},  {2, 7, 1, true},    // the counters with or without the lines
+        {2, 5, 1, false},  {2, 5.5, 1, true},  // the support's strict bounds
         {2, 8.5, 1, true}, {2, 9, 1, false},
-        {1, 7, 0, false}, {0, 7, 0, false},    // nothing of it for a man or an unknown sex
+        {1, 7, 0, false},  {0, 7, 0, false},   // nothing of it for a man or an unknown sex
     };
+    // clang-format on
     s.profession_significance[kSaturn] = 1;
     s.aphetic_status[kVenus] = 81;
     s.planet_state[kVenus] = "DOB";
@@ -54,6 +56,7 @@ TEST_F(MoonNakshatraEdges, AnuradhaRaisesTheCountersOfEveryWomanWhateverFollows)
 TEST_F(MoonNakshatraEdges, DhanishthaGivesTheIllnessPointToEveryoneNotMale) {
     const std::string lines_9_10 =
         "Разносторонние интересы (литература, наука). | Могут стать хорошими учителями, преподавателями, исследователями.";
+    // clang-format off
     const struct {
         double sex, mercury_aphetic;
         const char* career;
@@ -62,6 +65,7 @@ TEST_F(MoonNakshatraEdges, DhanishthaGivesTheIllnessPointToEveryoneNotMale) {
         {2, 86, "both", 1}, {0, 86, "both", 1}, {1, 86, "", 0},
         {2, 85, "", 1},  // the gate's strict bound: the point without the lines
     };
+    // clang-format on
     s.profession_significance[kMercury] = 2;
     s.natal.essential_dignity_score[kMercury] = 5;
     s.aphetic_status[kSaturn] = 51;

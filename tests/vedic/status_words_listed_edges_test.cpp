@@ -61,8 +61,10 @@ INSTANTIATE_TEST_SUITE_P(Ascendants, CombustVenusWord,
 // step (7 and 7, so "BL"), then drawn below by the Sun, Mars, Saturn and Rahu in
 // its sign and by house IV: it keeps "BL" at the end, in its statist.txt line too.
 TEST_F(StatusWordsEdges, MoonBLAtCombustionKeepsBLWithMoreMaleficPoints) {
-    const std::pair<int, double> chart[] = {{kSun, 31},     {kMoon, 58},      {kMars, 45},       {kSaturn, 50},
+    // clang-format off
+    const std::pair<int, double> chart[] = {{kSun, 31}, {kMoon, 58}, {kMars, 45}, {kSaturn, 50},
                                             {kNorthNode, 40}, {kSouthNode, 220}, {kMercury, 20}, {kVenus, 75}};
+    // clang-format on
     for (auto [body, longitude] : chart) place(body, longitude);
     s.natal.lunar_day = 3;
     vedic_strength_driver(s);

@@ -99,13 +99,17 @@ TEST_F(VedicStatusTest, CombustionOrbs) {
 // benefic points, and turns it into "PAG-" with fewer; a hundredth beyond the
 // orb the balance alone decides.
 TEST_F(VedicStatusTest, CombustSaturnKeepsItsWord) {
+    // clang-format off
     const struct {
         double ascendant, sun, separation;
         const char* word;
     } cases[] = {
-        {35, 190, 16, "PAG"}, {35, 190, 16.01, "BL"},  // Taurus rising: benefic 27, malefic 13 (10 if not combust)
-        {5, 100, 16, "PAG-"}, {5, 100, 16.01, "PAG"},  // Aries rising: benefic 9, malefic 14 (11 if not combust)
+        // Taurus rising: benefic 27, malefic 13 (10 if not combust).
+        {35, 190, 16, "PAG"}, {35, 190, 16.01, "BL"},
+        // Aries rising: benefic 9, malefic 14 (11 if not combust).
+        {5, 100, 16, "PAG-"}, {5, 100, 16.01, "PAG"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         s.natal_cusps[1] = c.ascendant;
         place_all(200);
