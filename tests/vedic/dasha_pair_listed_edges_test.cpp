@@ -169,10 +169,12 @@ TEST_F(DashaPairEdges, ACallRepeatedAddsItsSentenceOnce) {
 TEST_F(DashaPairEdges, TransitingSaturnBySiderealSign) {
     const std::string work = "Тяжелая или однообразная работа либо нoвое занятие, для которого придется осваивать навыки.";
     const std::string enemies = "Неприятности от врагов и окружающих, болезни спины, всевозможные препятствия.";
+    // clang-format off
     const struct {
         const char* name;
         double longitude, saturn_affliction;
         Lines written;
+        std::function<void()> change = [] {};
     } cases[] = {
         {"sign 6", 189, 14, {"7: Hаслаждение обществом противоположного пола и хорошие шансы в работе."}},
         {"sign 7", 219, 14, {}},
@@ -182,8 +184,15 @@ TEST_F(DashaPairEdges, TransitingSaturnBySiderealSign) {
         {"sign 10, affliction 9.5", 309, 9.5, {work}},
         {"sign 10, affliction 13", 309, 13, {work}},
         {"sign 10, affliction 13.5", 309, 13.5, {work, enemies}},
+        // The other terms of the second sentence at their bounds.
+        {"sign 10, Jupiter's support equal to the affliction", 309, 14, {work},
+         [this] { s.forecast.transit_to_natal_support_sum[kJupiter] = 14; }},
+        {"sign 10, Saturn's tense points at 2", 309, 14, {work}, [this] { s.forecast.transit_tense_points[kSaturn] = 2; }},
+        {"sign 10, Mars's tense points at 2", 309, 14, {work}, [this] { s.forecast.transit_tense_points[kMars] = 2; }},
+        {"sign 10, Saturn's solar karma at -3", 309, 14, {work}, [this] { s.forecast.solar_karmic_status[kSaturn] = -3; }},
         {"5 degrees, sidereal 341", 5, 14, {"Mного расходов."}},
     };
+    // clang-format on
     for (const auto& k : cases) {
         fresh();
         auto& f = s.forecast;
@@ -204,6 +213,7 @@ TEST_F(DashaPairEdges, TransitingSaturnBySiderealSign) {
         f.solar_aphetic_status[kJupiter] = 66;
         f.transit_to_natal_support_sum[kJupiter] = 7;
         f.transit_to_natal_affliction_sum[kSaturn] = k.saturn_affliction;
+        k.change();
         EXPECT_EQ(saturn_at(k.longitude), k.written) << k.name;
     }
 }
