@@ -1,11 +1,12 @@
 // The children reading: the age at marriage only while the marriage scores lead,
-// and fame only for a chart that has some already.
+// fame only for a chart that has some already, and the rows kept for a man.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "reading/reading_context.h"
+#include "report/report_channels.h"
 #include "vedic/vedic_reading.h"
 #include "whole_sign_chart.h"
 
@@ -58,6 +59,32 @@ TEST_F(ChildrenReadingEdges, FameNeedsSomeFameAlready) {
     EXPECT_EQ(count_after_run(10, line), 0);
     s.natal.fame_score = 0.5;
     EXPECT_EQ(count_after_run(10, line), 1);
+}
+
+// Libra rising with Saturn four signs below Jupiter and the Sun in house V (rows
+// 1.7 and 1.8), and Mars, the lord of VII, strong and "BL" while Venus's
+// dispositor Mercury stands exalted (row 2.3): only a man gets the three lines.
+TEST_F(ChildrenReadingEdges, OneChildThreeWivesAndManyWivesOnlyForAMan) {
+    const std::string one_child =
+        "Oдин ребенок. Возможно, он родится у Вас в зрелом возрасте ( может быть, даже в старости ).";
+    const std::string three_wives = "В жизни три жены, но ребенок будет только от второй или третьей.";
+    const std::string many_wives = "Mного жен.";
+    for (double sex : {1.0, 2.0, 0.0}) {
+        for (const char* name : {"5.doc", "7.doc"}) delete_report_file(s, name);
+        park(3);
+        place({{kJupiter, 9}, {kSaturn, 5}, {kSun, 11}, {kMercury, 6}});
+        rising(7);
+        s.person_sex = sex;
+        s.natal.life_score_children = 1;
+        s.aphetic_status[kSaturn] = 81;
+        s.planet_state[kJupiter] = "DOB";
+        s.aphetic_status[kMars] = 56;
+        s.vedic_status_code[kMars] = "BL";
+        s.benefic_points[kMars] = 6;
+        vedic_children_reading(s);
+        EXPECT_EQ(doc(5), sex == 1 ? one_child + " | " + three_wives : "") << sex;
+        EXPECT_EQ(doc(7), sex == 1 ? many_wives : "") << sex;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The result sentences of the dasha lords in force: strict bounds, a sentence
 // tested only after its parent, the two independent rows behind the Rahu-Saturn
-// gate, the pairs without rules, and a repeated call adding nothing.
+// gate, the pairs without rules, a repeated call adding nothing, and transiting
+// Saturn's signs.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,6 +40,15 @@ protected:
         dasa_lord_pair_result_texts(s);
         Lines out = lines("1.doc");
         for (const auto& l : lines("6.doc")) out.push_back("6: " + l);
+        return out;
+    }
+    // Transiting Saturn's sentences for a tropical longitude, ayanamsa 24.
+    Lines saturn_at(double longitude) {
+        s.natal.ayanamsa = 24;
+        s.transit_positions[kSaturn] = longitude;
+        transit_saturn_dasa_texts(s);
+        Lines out = lines("1.doc");
+        for (const auto& l : lines("7.doc")) out.push_back("7: " + l);
         return out;
     }
 };
@@ -151,6 +161,61 @@ TEST_F(DashaPairEdges, ACallRepeatedAddsItsSentenceOnce) {
     s.forecast.transit_tense_points[kPluto] = 5;
     pair(kSaturn, kSaturn);
     EXPECT_EQ(pair(kSaturn, kSaturn), Lines{kBodily});
+}
+
+// Transiting Saturn: signs 7 and 9 have no sentence even when the labels would
+// open the rows of their neighbours; sign 10's second sentence needs the first
+// one's affliction and more; a longitude short of the ayanamsa is Pisces.
+TEST_F(DashaPairEdges, TransitingSaturnBySiderealSign) {
+    const std::string work = "Тяжелая или однообразная работа либо нoвое занятие, для которого придется осваивать навыки.";
+    const std::string enemies = "Неприятности от врагов и окружающих, болезни спины, всевозможные препятствия.";
+    // clang-format off
+    const struct {
+        const char* name;
+        double longitude, saturn_affliction;
+        Lines written;
+        std::function<void()> change = [] {};
+    } cases[] = {
+        {"sign 6", 189, 14, {"7: Hаслаждение обществом противоположного пола и хорошие шансы в работе."}},
+        {"sign 7", 219, 14, {}},
+        {"sign 8", 249, 14, {"Искушения к скандалам."}},
+        {"sign 9", 279, 14, {}},
+        {"sign 10, affliction 9", 309, 9, {}},
+        {"sign 10, affliction 9.5", 309, 9.5, {work}},
+        {"sign 10, affliction 13", 309, 13, {work}},
+        {"sign 10, affliction 13.5", 309, 13.5, {work, enemies}},
+        // The other terms of the second sentence at their bounds.
+        {"sign 10, Jupiter's support equal to the affliction", 309, 14, {work},
+         [this] { s.forecast.transit_to_natal_support_sum[kJupiter] = 14; }},
+        {"sign 10, Saturn's tense points at 2", 309, 14, {work}, [this] { s.forecast.transit_tense_points[kSaturn] = 2; }},
+        {"sign 10, Mars's tense points at 2", 309, 14, {work}, [this] { s.forecast.transit_tense_points[kMars] = 2; }},
+        {"sign 10, Saturn's solar karma at -3", 309, 14, {work}, [this] { s.forecast.solar_karmic_status[kSaturn] = -3; }},
+        {"5 degrees, sidereal 341", 5, 14, {"Mного расходов."}},
+    };
+    // clang-format on
+    for (const auto& k : cases) {
+        fresh();
+        auto& f = s.forecast;
+        // Sign 6: Venus in the transits and the solar chart, Saturn well placed.
+        f.transit_support_sum[kVenus] = 3;
+        f.solar_point_state[kSaturn] = "DOB";
+        f.transit_to_natal_support_sum[kVenus] = 10;
+        f.solar_karmic_status[kVenus] = 1;
+        // Sign 8: Mars afflicted at birth and by the transits.
+        s.natal.afflicting_sum[kMars] = 8;
+        f.transit_to_natal_affliction_sum[kMars] = 8;
+        f.transit_tense_points[kMars] = 4;
+        // Sign 10: the tense points and Saturn's solar karma of the second sentence.
+        f.transit_tense_points[kSaturn] = 3;
+        f.solar_karmic_status[kSaturn] = -4;
+        // Sign 12: Jupiter afflicted and supported by the transits, strong in the solar chart.
+        f.transit_to_natal_affliction_sum[kJupiter] = 10;
+        f.solar_aphetic_status[kJupiter] = 66;
+        f.transit_to_natal_support_sum[kJupiter] = 7;
+        f.transit_to_natal_affliction_sum[kSaturn] = k.saturn_affliction;
+        k.change();
+        EXPECT_EQ(saturn_at(k.longitude), k.written) << k.name;
+    }
 }
 
 }  // namespace

@@ -10,4 +10,9 @@ class HouseReadingTest : public WholeSignChart {
 protected:
     // Point p in the middle of the sign of house h.
     void put(int p, int h) { s.sidereal_longitudes[p] = 30 * (s.vedic.vedic_house_sign[h] - 1) + 15; }
+    // Mercury in Cancer, and the rising sign that puts Cancer on house h.
+    void mercury_in(int h) {
+        s.sidereal_longitudes[kMercury] = 100;
+        rising((4 - h + 12) % 12 + 1);
+    }
 };

@@ -1,12 +1,13 @@
 // The Jaimini career rules that raise the honour by half a point each: every
 // rule by itself, at its bounds, for a woman as for a man, with no sentence
-// needed for the raise.
+// needed for the raise; and the sentences kept for a man.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
 #include "reading/reading_context.h"
+#include "report/report_channels.h"
 #include "vedic/vedic_reading.h"
 #include "whole_sign_chart.h"
 
@@ -114,6 +115,95 @@ TEST_F(JaiminiCareerEdges, EachRuleRaisesTheHonourByHalfForBothSexes) {
     // Not one of the raises needed a sentence.
     for (int n = 0; n <= 12; ++n) EXPECT_EQ(doc(n), "") << n;
     EXPECT_EQ(s.report.profession_accumulator, "");
+}
+
+// The sentences under a man-only step: each chart writes its sentence for a man
+// and nothing of it for a woman or an unset sex.
+TEST_F(JaiminiCareerEdges, SentencesUnderAManOnlyStep) {
+    const struct {
+        const char* name;
+        std::function<void()> chart;
+        int chapter;  // -1: the profession list
+        std::string line;
+    } cases[] = {
+        {"C1.1.1 Venus and Jupiter in house I",
+         [this] {
+             place({{kVenus, 1}, {kJupiter, 1}});
+             s.karmic_status[kJupiter] = 6;
+             s.aphetic_status[kPluto] = 66;
+             s.karmic_status[kPluto] = 5;
+             s.aphetic_status[kVenus] = 91;
+             s.aphetic_status[kSaturn] = 61;
+             s.natal.supporting_sum[kJupiter] = 10;
+         },
+         0, "Вы будете связаны с правительственными кругами."},
+        {"C4.1.1.1 the lords of V, X, IV and I in house IX",
+         [this] {
+             for (int n : {5, 10, 4, 1}) s.vedic.vedic_lord_sign[n] = 9;
+             s.aphetic_status[kSun] = 91;
+             s.natal.supporting_sum[kJupiter] = 10;
+             s.aphetic_status[kJupiter] = 61;
+             s.aphetic_status[kVenus] = 88;
+         },
+         -1, "Рожденный будет правителем и его слава распростанится по всему миру."},
+        {"C7.1 the lord of IV in house IX",
+         [this] {
+             s.vedic.vedic_lord_sign[4] = 9;
+             s.karmic_status[kJupiter] = 8;
+             s.karmic_status[kVenus] = 5;
+             s.natal.supporting_sum[kJupiter] = 10;
+             s.benefic_points[kJupiter] = 1;
+             s.natal.supporting_sum[kVenus] = 10;
+         },
+         10, "Вы получаете правительственный пост самого высокого уровня и ведете изысканную жизнь (в удовольствиях)."},
+        {"C8.1 the lord of I in house IX",
+         [this] {
+             s.vedic.vedic_lord_sign[1] = 9;
+             s.natal.supporting_sum[kJupiter] = 9;
+             s.aphetic_status[kPluto] = 71;
+             s.karmic_status[kJupiter] = 9;
+             s.benefic_points[kMercury] = 10;
+             s.natal.supporting_sum[kMercury] = 9;
+             s.planet_state[kMercury] = "DOB";
+         },
+         0, "Получение правительственного поста благодаря своему интеллекту."},
+        {"C9.1 the lord of V in house IV",
+         [this] {
+             s.vedic.vedic_lord_sign[5] = 4;
+             s.aphetic_status[kVenus] = 100;
+             s.natal.supporting_sum[kJupiter] = 6;
+             s.karmic_status[kJupiter] = 4;
+             s.natal.supporting_sum[kPluto] = 5;
+             s.benefic_points[kJupiter] = 7;
+             s.aphetic_status[kPluto] = 54;
+             s.karmic_status[kSun] = 4;
+         },
+         0, "Рожденный будет правителем."},
+        {"C10.1.1.1 Jupiter with Venus in house IX",
+         [this] {
+             place({{kJupiter, 9}, {kVenus, 9}});
+             s.karmic_status[kJupiter] = 8;
+             s.natal.supporting_sum[kJupiter] = 9;
+             s.aphetic_status[kJupiter] = 76;
+         },
+         10, "Pожденный будет в правительственных кругах."},
+    };
+    for (const auto& k : cases) {
+        for (double sex : {1.0, 2.0, 0.0}) {
+            for (int n = 0; n <= 12; ++n) delete_report_file(s, std::to_string(n) + ".doc");
+            s.report.profession_accumulator.clear();
+            s.natal.supporting_sum.fill(0);
+            s.benefic_points.fill(0);
+            for (auto& w : s.planet_state) w.clear();
+            base();
+            k.chart();
+            s.person_sex = sex;
+            jaimini_career_reading(s);
+            const std::string written =
+                k.chapter < 0 ? s.report.profession_accumulator : file(std::to_string(k.chapter) + ".doc");
+            EXPECT_EQ(written.find(k.line) != std::string::npos, sex == 1) << k.name << ", sex " << sex;
+        }
+    }
 }
 
 }  // namespace

@@ -2,27 +2,10 @@
 // children rows that see an earlier raise, and the man's and woman's sentences.
 #include <gtest/gtest.h>
 
-#include "reading/reading_context.h"
-#include "vedic/vedic_reading.h"
-#include "whole_sign_chart.h"
+#include "jaimini_marriage_fixture.h"
+#include "report/report_channels.h"
 
 namespace {
-
-class JaiminiMarriageTest : public WholeSignChart {
-protected:
-    // Aries rising, the bodies in Capricorn (house X) unless a case moves them,
-    // Jupiter apart from Venus in Aquarius; no pada set.
-    void SetUp() override {
-        park(10);
-        place({{kJupiter, 11}});
-        rising(1);
-    }
-    void padas(double a1, double a7, double ul) {
-        s.vedic.arudha_house1 = a1;
-        s.vedic.arudha_house7 = a7;
-        s.vedic.arudha_house12 = ul;
-    }
-};
 
 TEST_F(JaiminiMarriageTest, SecondSignRulesOnlyWithVenusAndJupiterApart) {
     place({{kSun, 3}, {kMars, 3}});
@@ -113,21 +96,26 @@ TEST_F(JaiminiMarriageTest, LossOfTheSpouseByVenusForAManAndJupiterForOthers) {
 
 TEST_F(JaiminiMarriageTest, TwelfthAndThirdSignsFromTheArudhaOfFirst) {
     // The marriage pada on the twelfth sign from the arudha of house I (Venus
-    // elsewhere), and the arudha of VII on its third sign.
-    padas(1, 3, 12);
-    s.karmic_status[kVenus] = -1;
-    s.planet_state[kMoon] = s.planet_state[kVenus] = "POR";
-    s.malefic_points[kVenus] = 10;  // the lord of VII
-    s.aphetic_status[kVenus] = 65;
-    s.natal.supporting_sum[kVenus] = 2;
-    jaimini_marriage_reading(s);
-    EXPECT_EQ(doc(7), "Oтказ от супруга (враждебность или отторжение).");
-    EXPECT_EQ(doc(8), "");
-    s.aphetic_status[kVenus] = 64;
-    s.malefic_points[kVenus] = 9;
-    jaimini_marriage_reading(s);
-    EXPECT_EQ(lines("7.doc").size(), 1u);
-    EXPECT_EQ(doc(8), "Cексуальное желание будет присутствовать, но оно будет очень трудно реализуемо.");
+    // elsewhere), and the arudha of VII on its third sign; from Pisces both
+    // count on past Aries.
+    const double padas_of[][3] = {{1, 3, 12}, {12, 2, 11}};
+    for (const auto& p : padas_of) {
+        for (const char* name : {"7.doc", "8.doc"}) delete_report_file(s, name);
+        padas(p[0], p[1], p[2]);
+        s.karmic_status[kVenus] = -1;
+        s.planet_state[kMoon] = s.planet_state[kVenus] = "POR";
+        s.malefic_points[kVenus] = 10;  // the lord of VII
+        s.aphetic_status[kVenus] = 65;
+        s.natal.supporting_sum[kVenus] = 2;
+        jaimini_marriage_reading(s);
+        EXPECT_EQ(doc(7), "Oтказ от супруга (враждебность или отторжение).") << p[0];
+        EXPECT_EQ(doc(8), "") << p[0];
+        s.aphetic_status[kVenus] = 64;
+        s.malefic_points[kVenus] = 9;
+        jaimini_marriage_reading(s);
+        EXPECT_EQ(lines("7.doc").size(), 1u) << p[0];
+        EXPECT_EQ(doc(8), "Cексуальное желание будет присутствовать, но оно будет очень трудно реализуемо.") << p[0];
+    }
 }
 
 TEST_F(JaiminiMarriageTest, TemperInMarriageNeedsSaturnNotJupiterInFirst) {

@@ -3,27 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "moon_nakshatra_fixture.h"
 #include "support/russian_text.h"
-#include "support/session_fixture.h"
-#include "vedic/nakshatra_table.h"
 
 namespace {
-
-class MoonNakshatraReading : public SessionFixture {
-protected:
-    void read_for(int nakshatra, double sex) {
-        s.person_sex = sex;
-        s.vedic.moon_nakshatra = nakshatra;
-        moon_nakshatra_reading(s);
-    }
-    double counter(CategoryCounter k) { return s.profession.category_counters[k]; }
-    bool any_doc() {
-        flush_report_files(s);
-        for (int k = 1; k <= 10; ++k)
-            if (folder.exists(std::to_string(k) + ".doc")) return true;
-        return false;
-    }
-};
 
 TEST_F(MoonNakshatraReading, BlocksWithoutLinesForOneSex) {
     read_for(6, 1);  // Ardra has no block

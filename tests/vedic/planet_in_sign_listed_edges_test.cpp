@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/chart_state.h"
+#include "report/report_channels.h"
 #include "support/session_fixture.h"
 #include "vedic/planet_in_sign.h"
 
@@ -135,6 +137,61 @@ TEST_F(PlanetInSignEdges, LeoVenusFriendsClosedBySaturnTheAnareta) {
     s.natal.anareta_planet = kMars;
     vedic_venus_in_sign_reading(s);
     EXPECT_EQ(lines("5.doc"), (std::vector<std::string>{sociable, sociable, friends}));
+}
+
+// Venus in Sagittarius: each sentence of the chain is tested only after the one
+// before it was written, so breaking one gate silences what follows it.
+TEST_F(PlanetInSignEdges, SagittariusVenusChainStopsAtTheFirstGateThatFails) {
+    const std::string respected = "Высокого роста, уважаемы, живут в достатке, хорошо образованы.";
+    const std::string rich = "Почтенны, богаты, влиятельны в обществе.";
+    const std::string happy = "Счастливы в семейной жизни.";
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::vector<std::string> doc1, doc7;
+    } cases[] = {
+        {"all three", [] {}, {respected, rich}, {happy}},
+        {"Saturn the anareta", [&] { s.natal.anareta_planet = kSaturn; }, {}, {}},
+        // Each term of Ve20 at its bound.
+        {"karma of the ruler of X at 1", [&] { s.karmic_status[kMars] = 1; }, {}, {}},
+        {"the lord of X's benefic points at 16", [&] { s.benefic_points[kSaturn] = 16; }, {}, {}},
+        {"Venus's benefic points at 6", [&] { s.benefic_points[kVenus] = 6; }, {}, {}},
+        {"Venus's benefic points at 7", [&] { s.benefic_points[kVenus] = 7; }, {respected, rich}, {}},
+        {"Jupiter's benefic points at 11", [&] { s.benefic_points[kJupiter] = 11; }, {}, {}},
+        {"Jupiter's aphetic status at 55", [&] { s.aphetic_status[kJupiter] = 55; }, {}, {}},
+        {"Jupiter's karma at 6", [&] { s.karmic_status[kJupiter] = 6; }, {}, {}},
+        // Of Ve21 and Ve22.
+        {"wealth at 40", [&] { s.natal.life_score_wealth = 40; }, {respected}, {}},
+        {"poverty at 52", [&] { s.natal.life_score_poverty = 52; }, {respected}, {}},
+        {"the Moon's karma at 5", [&] { s.karmic_status[kMoon] = 5; }, {respected}, {}},
+        {"Jupiter's support at 4", [&] { s.natal.supporting_sum[kJupiter] = 4; }, {respected}, {}},
+        {"karma of the ruler of VII at 3", [&] { s.karmic_status[kVenus] = 3; }, {respected, rich}, {}},
+        {"Venus's benefic points at 17", [&] { s.benefic_points[kVenus] = 17; }, {respected, rich}, {}},
+    };
+    for (const auto& k : cases) {
+        for (const char* name : {"1.doc", "7.doc"}) delete_report_file(s, name);
+        s.natal.sidereal_sign_venus = 9;
+        s.natal.anareta_planet = kMars;
+        s.natal.natal_cusp_ruler[10] = kMars;
+        s.karmic_status[kMars] = 2;
+        s.natal.vedic_house_lord[10] = kSaturn;
+        s.benefic_points[kSaturn] = 17;
+        s.benefic_points[kVenus] = 18;
+        s.benefic_points[kJupiter] = 12;
+        s.aphetic_status[kJupiter] = 56;
+        s.karmic_status[kJupiter] = 7;
+        s.vedic_status_code[kJupiter] = "BL";
+        s.natal.life_score_wealth = 41;
+        s.natal.life_score_poverty = 51;
+        s.karmic_status[kMoon] = 6;
+        s.natal.supporting_sum[kJupiter] = 5;
+        s.natal.natal_cusp_ruler[7] = kVenus;
+        s.karmic_status[kVenus] = 4;
+        k.change();
+        vedic_venus_in_sign_reading(s);
+        EXPECT_EQ(lines("1.doc"), k.doc1) << k.name;
+        EXPECT_EQ(lines("7.doc"), k.doc7) << k.name;
+    }
 }
 
 TEST_F(PlanetInSignEdges, AquariusSaturnEccentricOnlyAboveSixtyFive) {

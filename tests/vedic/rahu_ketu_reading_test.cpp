@@ -77,6 +77,12 @@ TEST_F(RahuKetuTest, RahuInHouseEightOnlyInSagittariusOrPisces) {
         vedic_rahu_ketu_reading(s);
     }
     EXPECT_EQ(doc(5), "Значительная сексуальная привлекательность. | Значительная сексуальная привлекательность.");
+    // Sagittarius again with Venus not "BL": nothing more.
+    s.vedic_status_code[kVenus] = "PAG";
+    rising(2);
+    put(kNorthNode, 8);
+    vedic_rahu_ketu_reading(s);
+    EXPECT_EQ(lines("5.doc").size(), 2u);
 }
 
 TEST_F(RahuKetuTest, GuardsOfRahuInSevenAndKetuInThree) {

@@ -6,6 +6,7 @@
 #include "reading/reading_context.h"
 #include "vedic/vedic_reading.h"
 #include "vedic/vedic_strength.h"
+#include "house_reading_fixture.h"
 #include "whole_sign_chart.h"
 
 namespace {
@@ -434,14 +435,7 @@ TEST_F(VedicSunHouseTest, HouseEightChainsAndEqualPoints) {
     EXPECT_EQ(doc(4), "Личность очень интуитивная, психичная.");
 }
 
-// Mercury in Cancer, and the rising sign that puts Cancer on house h.
-class VedicMercuryHouseTest : public VedicReadingTest {
-protected:
-    void mercury_in(int h) {
-        s.sidereal_longitudes[kMercury] = 100;
-        rising((4 - h + 12) % 12 + 1);
-    }
-};
+using VedicMercuryHouseTest = HouseReadingTest;
 
 TEST_F(VedicMercuryHouseTest, HouseScoresAndHouseTwelve) {
     struct Case {

@@ -93,8 +93,33 @@ TEST_F(VedicStatusTest, CombustionOrbs) {
         run();
         EXPECT_EQ(s.vedic.combust_flags[c.body], c.combust ? "combust" : "") << c.body << " " << c.separation;
     }
-    // A combust Saturn keeps its word "PAG" even with more benefic points.
-    EXPECT_TRUE(s.vedic_status_code[kSaturn] == "PAG" || s.vedic_status_code[kSaturn] == "PAG-");
+}
+
+// A combust Saturn keeps the word "PAG" that combustion gave it even with more
+// benefic points, and turns it into "PAG-" with fewer; a hundredth beyond the
+// orb the balance alone decides.
+TEST_F(VedicStatusTest, CombustSaturnKeepsItsWord) {
+    // clang-format off
+    const struct {
+        double ascendant, sun, separation;
+        const char* word;
+    } cases[] = {
+        // Taurus rising: benefic 27, malefic 13 (10 if not combust).
+        {35, 190, 16, "PAG"}, {35, 190, 16.01, "BL"},
+        // Aries rising: benefic 9, malefic 14 (11 if not combust).
+        {5, 100, 16, "PAG-"}, {5, 100, 16.01, "PAG"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        s.natal_cusps[1] = c.ascendant;
+        place_all(200);
+        place(kSun, c.sun);
+        place(kSaturn, c.sun + c.separation);
+        s.vedic.combust_flags = {};
+        s.vedic_status_code = {};
+        run();
+        EXPECT_EQ(s.vedic_status_code[kSaturn], c.word) << c.ascendant << " " << c.separation;
+    }
 }
 
 TEST_F(VedicStatusTest, LateLunarDayAfflictsTheMoon) {
