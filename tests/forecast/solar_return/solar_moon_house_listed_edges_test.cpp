@@ -268,10 +268,241 @@ const SolarTextBound kCases[] = {
      [](Session& s, double v) { s.natal.afflicting_sum[kSun] = v; }, 7, 7.01, "1.sol", kConfidence},
 };
 
+// The bounds of the Moon's rows that a change of one step passed unnoticed.
+
+// House I, block 8 (an age), 8.1 by a Moon-Venus window, then 8.1.1.
+void moon_1_happy_love(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.forecast.solar_separation_matrix[kMoon][kVenus] = 60;
+    s.forecast.transit_to_natal_support_sum[kVenus] = 9;
+}
+const char* const kHappyLove = "Год, счастливый для любви, общественных связей; благоприятен для планов вступления в "
+                               "брак и для занятий искусством.";
+
+// House I, block 12 (three afflicted solar-natal states), 12.1 by the Moon on the
+// solar Mars (every separation unset), then 12.1.1.
+void moon_1_irritation(Session& s) {
+    for (int p : {kMoon, kMars, kUranus}) s.forecast.solar_to_natal_state[p] = "POR";
+    s.forecast.transit_to_natal_affliction_sum[kMars] = 8;
+    s.forecast.transit_to_natal_affliction_sum[kMercury] = 7;
+}
+const char* const kIrritation = "Сильная раздражительность, мешает чувство беспокойства, нервозность, плохие "
+                                "предчувствия.";
+
+// House IV, block 8 by the Moon on an afflicted solar Mars, then 8.1.
+void moon_4_relatives(Session& s) {
+    s.forecast.solar_separation_matrix[kMoon][kMars] = 2;
+    s.forecast.solar_point_state[kMars] = "POR";
+    s.forecast.transit_to_natal_state[kMercury] = "POR";
+    s.forecast.solar_karmic_status[kMercury] = 0;
+    s.forecast.solar_point_state[kMercury] = "POR";
+    s.forecast.solar_to_natal_state[kMercury] = "POR";
+    s.forecast.transit_tense_points[kMercury] = 3;
+}
+const char* const kRelatives = "Cтолкновения с родственниками.";
+
+// House IV, block 16 by a Moon-Pluto square, then 16.2.
+void moon_4_worries(Session& s) {
+    s.forecast.solar_separation_matrix[kMoon][kPluto] = 90;
+    s.forecast.solar_karmic_status[kMoon] = -1;
+    s.forecast.solar_point_state[kMoon] = "POR";
+    s.forecast.solar_to_natal_state[kMoon] = "POR";
+    s.forecast.solar_point_state[kMercury] = "POR";
+}
+void set_moon_pluto(Session& s, double v) { s.forecast.solar_separation_matrix[kMoon][kPluto] = v; }
+const char* const kWorries = "Переживаниями из-за имущества, бытовых вопросов, семейных дел, отношений с родителями и "
+                             "другими родственниками.";
+
+// House V, rule 4.
+void moon_5_speculation(Session& s) {
+    s.forecast.transit_to_natal_support_sum[kJupiter] = 1;
+    s.forecast.solar_karmic_status[kMercury] = 3;
+    s.forecast.solar_point_state[kSaturn] = "DOB";
+    s.forecast.person_age_years = 30;
+    s.natal.supporting_sum[kVenus] = 10;
+    s.forecast.solar_to_natal_state[kVenus] = "DOB";
+    s.planet_state[kMoon] = "DOB";
+    s.planet_state[kSun] = "DOB";
+}
+const char* const kSpeculation = "Благоприятное положение планет для биржевых спекуляций, азартных игр и выигрышей в "
+                                 "лотерею.";
+
+// House V, block 6 (children above their troubles), 6.2 (natal aphetic Venus),
+// then 6.2.1 by its first alternative, Mars ruling natal cusp V.
+void moon_5_child(Session& s) {
+    s.natal.life_score_children = 1;
+    s.aphetic_status[kVenus] = 86;
+    s.natal.natal_cusp_ruler[5] = kMars;
+    s.forecast.transit_to_natal_support_sum[kMars] = 7;
+    s.forecast.transit_to_natal_support_sum[kJupiter] = 4;
+    s.natal.supporting_sum[kJupiter] = 2;
+    s.aphetic_status[kJupiter] = 51;
+    s.forecast.transit_to_natal_support_sum[kVenus] = 10;
+    s.karmic_status[kMars] = 4;
+    s.forecast.transit_to_natal_support_sum[kMoon] = 8;
+}
+// The same rule by its second alternative: Jupiter the classical ruler of cusp V.
+void moon_5_child_classic(Session& s) {
+    s.natal.life_score_children = 1;
+    s.aphetic_status[kVenus] = 86;
+    s.natal.natal_cusp_classic_ruler[5] = kJupiter;
+    s.forecast.transit_to_natal_support_sum[kJupiter] = 7;
+}
+const char* const kChild = "Год рождения ребенка.";
+
+// House VI, block 9 by a square of the solar Moon and Sun, then 9.1.
+void moon_6_vitality(Session& s) {
+    s.forecast.solar_separation_matrix[kSun][kMoon] = 90;
+    s.forecast.solar_karmic_status[kSaturn] = -1;
+    s.forecast.solar_karmic_status[kMoon] = -1;
+    s.forecast.transit_to_natal_affliction_sum[kSaturn] = 10;
+    s.forecast.transit_to_natal_affliction_sum[kMoon] = 9;
+    s.karmic_status[kSaturn] = -1;
+}
+void moon_6_vitality_conjunction(Session& s) {
+    moon_6_vitality(s);
+    s.forecast.solar_separation_matrix[kSun][kMoon] = 2;
+    s.forecast.solar_point_state[kSun] = "POR";
+}
+void set_sun_moon(Session& s, double v) { s.forecast.solar_separation_matrix[kSun][kMoon] = v; }
+const char* const kVitality = "Oслабление жизненных сил. Пошатнувшееся здоровье.";
+
+constexpr auto moon_in_6 = in_solar_house<moon_in_solar_houses_6_7_texts, 6>;
+// House VII, rule 6, Mars ruling natal cusp VII.
+void moon_7_family_changes(Session& s) {
+    s.natal.natal_cusp_ruler[7] = kMars;
+    s.forecast.solar_to_natal_support_sum[kMars] = 7;
+    s.forecast.solar_to_natal_affliction_sum[kMars] = 7;
+    s.aphetic_status[kMoon] = 81;
+    s.forecast.solar_aphetic_status[kMars] = 76;
+    s.cosmic_status[kVenus] = -9;
+}
+const char* const kFamilyChanges = "Те или иные изменения в семейной жизни.";
+
+// House VII, rule 7, Mars ruling natal cusp VII.
+void moon_7_conception(Session& s) {
+    s.person_sex = 2;
+    s.forecast.person_age_years = 30;
+    s.aphetic_status[kMoon] = 81;
+    s.planet_state[kJupiter] = "DOB";
+    s.natal.natal_cusp_ruler[7] = kMars;
+    s.forecast.solar_to_natal_state[kMars] = "DOB";
+    s.planet_state[kMoon] = "DOB";
+    s.natal.supporting_sum[kMoon] = 10;
+}
+const char* const kConception = "Зачатие и беременность.";
+
+constexpr auto moon_in_1 = in_solar_house<moon_in_solar_houses_1_5_texts, 1>;
+constexpr auto moon_in_4 = in_solar_house<moon_in_solar_houses_1_5_texts, 4>;
+
+const SolarTextBound kBounds[] = {
+    // House I, block 8.1: the windows 56 to 63 and 116 to 124 (the third, 57 to
+    // 62.5, lies inside the first).
+    {"Moon I, 8.1: Moon-Venus above 56", moon_in_1, moon_1_happy_love, set_moon_venus, 56, 56.01, "7.sol", kHappyLove},
+    {"Moon I, 8.1: Moon-Venus below 63", moon_in_1, moon_1_happy_love, set_moon_venus, 63, 62.99, "7.sol", kHappyLove},
+    {"Moon I, 8.1: Moon-Venus above 116", moon_in_1, moon_1_happy_love, set_moon_venus, 116, 116.01, "7.sol",
+     kHappyLove},
+    {"Moon I, 8.1: Moon-Venus below 124", moon_in_1, moon_1_happy_love, set_moon_venus, 124, 123.99, "7.sol",
+     kHappyLove},
+    {"Moon I, 8.1.1: transit support of Venus above 8", moon_in_1, moon_1_happy_love,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kVenus] = v; }, 8, 8.01, "7.sol", kHappyLove},
+    {"Moon I, 8.1.1: transit affliction of Venus below 5", moon_in_1, moon_1_happy_love,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kVenus] = v; }, 5, 4.99, "7.sol",
+     kHappyLove},
+    {"Moon I, 12.1.1: transit affliction of Mars above 7", moon_in_1, moon_1_irritation,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kMars] = v; }, 7, 7.01, "1.sol",
+     kIrritation},
+    {"Moon I, 12.1.1: transit affliction of Mercury above 6", moon_in_1, moon_1_irritation,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kMercury] = v; }, 6, 6.01, "1.sol",
+     kIrritation},
+    {"Moon IV, 8: Moon on an afflicted Mars below 3", moon_in_4, moon_4_relatives,
+     [](Session& s, double v) { s.forecast.solar_separation_matrix[kMoon][kMars] = v; }, 3, 2.99, "1.sol",
+     kRelatives},
+    {"Moon IV, 8.1: solar karma of Mercury below 1", moon_in_4, moon_4_relatives,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kMercury] = v; }, 1, 0.99, "1.sol", kRelatives},
+    {"Moon IV, 8.1: transit tense points of Mercury above 2", moon_in_4, moon_4_relatives,
+     [](Session& s, double v) { s.forecast.transit_tense_points[kMercury] = v; }, 2, 2.01, "1.sol", kRelatives},
+    // House IV, block 16: Pluto's opposition bound is 177, not 176.
+    {"Moon IV, 16: Moon square Pluto above 87", moon_in_4, moon_4_worries, set_moon_pluto, 87, 87.01, "1.sol",
+     kWorries},
+    {"Moon IV, 16: Moon square Pluto below 93", moon_in_4, moon_4_worries, set_moon_pluto, 93, 92.99, "1.sol",
+     kWorries},
+    {"Moon IV, 16: Moon opposite Pluto above 177", moon_in_4, moon_4_worries, set_moon_pluto, 177, 177.01, "1.sol",
+     kWorries},
+    {"Moon IV, 16: Moon semi-square Pluto above 44", moon_in_4, moon_4_worries, set_moon_pluto, 44, 44.01, "1.sol",
+     kWorries},
+    {"Moon IV, 16: Moon semi-square Pluto below 46", moon_in_4, moon_4_worries, set_moon_pluto, 46, 45.99, "1.sol",
+     kWorries},
+    {"Moon IV, 16.2: solar karma of the Moon below 0", moon_in_4, moon_4_worries,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kMoon] = v; }, 0, -0.01, "1.sol", kWorries},
+    {"Moon V, 4: transit support of Jupiter above the affliction of Saturn", moon_in_5, moon_5_speculation,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kSaturn] = v; }, 1, 0.99, "9.sol",
+     kSpeculation},
+    {"Moon V, 4: solar karma of Mercury above 2", moon_in_5, moon_5_speculation,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kMercury] = v; }, 2, 2.01, "9.sol", kSpeculation},
+    {"Moon V, 4 below 60", moon_in_5, moon_5_speculation, set_age, 60, 59.99, "9.sol", kSpeculation},
+    {"Moon V, 4: natal support of Venus above 9", moon_in_5, moon_5_speculation,
+     [](Session& s, double v) { s.natal.supporting_sum[kVenus] = v; }, 9, 9.01, "9.sol", kSpeculation},
+    {"Moon V, 6.2: natal aphetic Venus above 85", moon_in_5, moon_5_child,
+     [](Session& s, double v) { s.aphetic_status[kVenus] = v; }, 85, 85.01, "1.sol", kChild},
+    {"Moon V, 6.2.1: transit support of the ruler of cusp V above 6.5", moon_in_5, moon_5_child,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kMars] = v; }, 6.5, 6.51, "1.sol", kChild},
+    {"Moon V, 6.2.1: transit support of Jupiter above 3", moon_in_5, moon_5_child,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kJupiter] = v; }, 3, 3.01, "1.sol", kChild},
+    {"Moon V, 6.2.1: natal support of Jupiter above 1.8", moon_in_5, moon_5_child,
+     [](Session& s, double v) { s.natal.supporting_sum[kJupiter] = v; }, 1.8, 1.81, "1.sol", kChild},
+    {"Moon V, 6.2.1: natal aphetic Jupiter above 50", moon_in_5, moon_5_child,
+     [](Session& s, double v) { s.aphetic_status[kJupiter] = v; }, 50, 50.01, "1.sol", kChild},
+    {"Moon V, 6.2.1: transit support of Venus above 9", moon_in_5, moon_5_child,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kVenus] = v; }, 9, 9.01, "1.sol", kChild},
+    {"Moon V, 6.2.1: natal karma of the ruler of cusp V beyond 3 either way", moon_in_5, moon_5_child,
+     [](Session& s, double v) { s.karmic_status[kMars] = v; }, -3, -3.01, "1.sol", kChild},
+    {"Moon V, 6.2.1: transit support of the Moon above 7", moon_in_5, moon_5_child,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kMoon] = v; }, 7, 7.01, "1.sol", kChild},
+    {"Moon V, 6.2.1, second way: transit support of Jupiter above 6", moon_in_5, moon_5_child_classic,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kJupiter] = v; }, 6, 6.01, "1.sol", kChild},
+    {"Moon V, 6.2.1, second way: solar tension of Venus below 1", moon_in_5, moon_5_child_classic,
+     [](Session& s, double v) { s.forecast.solar_tense_strength_plain[kVenus] = v; }, 1, 0.99, "1.sol", kChild},
+    {"Moon VI, 9: Sun square Moon above 87", moon_in_6, moon_6_vitality, set_sun_moon, 87, 87.01, "6.sol", kVitality},
+    {"Moon VI, 9: Sun square Moon below 93", moon_in_6, moon_6_vitality, set_sun_moon, 93, 92.99, "6.sol", kVitality},
+    {"Moon VI, 9: Sun opposite Moon above 176", moon_in_6, moon_6_vitality, set_sun_moon, 176, 176.01, "6.sol",
+     kVitality},
+    {"Moon VI, 9: Sun semi-square Moon above 44", moon_in_6, moon_6_vitality, set_sun_moon, 44, 44.01, "6.sol",
+     kVitality},
+    {"Moon VI, 9: Sun semi-square Moon below 46", moon_in_6, moon_6_vitality, set_sun_moon, 46, 45.99, "6.sol",
+     kVitality},
+    {"Moon VI, 9: Moon on an afflicted Sun below 4", moon_in_6, moon_6_vitality_conjunction, set_sun_moon, 4, 3.99,
+     "6.sol", kVitality},
+    {"Moon VI, 9.1: transit affliction of Saturn above 9", moon_in_6, moon_6_vitality,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kSaturn] = v; }, 9, 9.01, "6.sol",
+     kVitality},
+    {"Moon VI, 9.1: transit affliction of the Moon above 8", moon_in_6, moon_6_vitality,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kMoon] = v; }, 8, 8.01, "6.sol",
+     kVitality},
+    {"Moon VII, 6: solar support and affliction of the ruler of cusp VII above 13", moon_in_7, moon_7_family_changes,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kMars] = v; }, 6, 6.01, "7.sol",
+     kFamilyChanges},
+    {"Moon VII, 6: natal aphetic Moon above 80", moon_in_7, moon_7_family_changes,
+     [](Session& s, double v) { s.aphetic_status[kMoon] = v; }, 80, 80.01, "7.sol", kFamilyChanges},
+    {"Moon VII, 6: solar aphetic ruler of cusp VII above 75", moon_in_7, moon_7_family_changes,
+     [](Session& s, double v) { s.forecast.solar_aphetic_status[kMars] = v; }, 75, 75.01, "7.sol", kFamilyChanges},
+    {"Moon VII, 6: cosmic status of Venus beyond 8 either way", moon_in_7, moon_7_family_changes,
+     [](Session& s, double v) { s.cosmic_status[kVenus] = v; }, -8, -8.01, "7.sol", kFamilyChanges},
+    {"Moon VII, 7: a woman", moon_in_7, moon_7_conception, [](Session& s, double v) { s.person_sex = v; }, 1, 2,
+     "7.sol", kConception},
+    {"Moon VII, 7 above 18", moon_in_7, moon_7_conception, set_age, 18, 18.01, "7.sol", kConception},
+    {"Moon VII, 7 below 40", moon_in_7, moon_7_conception, set_age, 40, 39.99, "7.sol", kConception},
+    {"Moon VII, 7: natal aphetic Moon above 80", moon_in_7, moon_7_conception,
+     [](Session& s, double v) { s.aphetic_status[kMoon] = v; }, 80, 80.01, "7.sol", kConception},
+    {"Moon VII, 7: natal support of the Moon above 9", moon_in_7, moon_7_conception,
+     [](Session& s, double v) { s.natal.supporting_sum[kMoon] = v; }, 9, 9.01, "7.sol", kConception},
+};
+
 class SolarMoonHouseListedEdges : public SolarTextBoundsFixture {};
 
 TEST_P(SolarMoonHouseListedEdges, NoLineAtTheGateTheLineJustPastIt) { expect_bound(); }
 
 INSTANTIATE_TEST_SUITE_P(Rules, SolarMoonHouseListedEdges, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Bounds, SolarMoonHouseListedEdges, ::testing::ValuesIn(kBounds));
 
 }  // namespace
