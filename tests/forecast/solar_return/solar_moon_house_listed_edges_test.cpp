@@ -392,6 +392,97 @@ void moon_7_conception(Session& s) {
 }
 const char* const kConception = "Зачатие и беременность.";
 
+// House VII, block 8 (an age), then 8.2.
+void moon_7_contracts(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.aphetic_status[kPluto] = 56;
+    s.natal.supporting_sum[kPluto] = 8;
+    s.forecast.solar_aphetic_status[kMercury] = 1;
+    s.forecast.solar_to_natal_support_sum[kJupiter] = 1;
+    s.aphetic_status[kJupiter] = 66;
+    s.forecast.solar_to_natal_support_sum[kMercury] = 8;
+    s.forecast.solar_karmic_status[kMercury] = 1;
+    s.forecast.solar_karmic_status[kJupiter] = 1;
+}
+const char* const kContracts = "Заключение важных договоров, контрактов, соглашений.";
+
+// House VII, rule 11.
+void moon_7_family_illness(Session& s) {
+    s.karmic_status[kMoon] = -4;
+    s.forecast.transit_to_natal_affliction_sum[kMoon] = 10;
+    s.forecast.solar_karmic_status[kMoon] = -5;
+    s.forecast.solar_to_natal_affliction_sum[kSaturn] = 9;
+    s.forecast.solar_point_state[kMoon] = "POR";
+}
+const char* const kFamilyIllness = "Возможны серьезные болезни в семье.";
+
+// House VII, block 20 by a Moon-Jupiter trine, then 20.1.
+void moon_7_happy_marriage(Session& s) {
+    s.forecast.solar_separation_matrix[kMoon][kJupiter] = 119;
+    s.forecast.transit_to_natal_support_sum[kVenus] = 9;
+    s.forecast.solar_karmic_status[kVenus] = 5;
+    s.natal.life_score_marriage = 1;
+    s.forecast.solar_support_sum[kVenus] = 9;
+    s.forecast.solar_aphetic_status[kVenus] = 1;
+    s.forecast.solar_point_state[kMoon] = "DOB";
+}
+// The same block by the Moon on a supported solar Jupiter.
+void moon_7_happy_marriage_conjunction(Session& s) {
+    moon_7_happy_marriage(s);
+    s.forecast.solar_separation_matrix[kMoon][kJupiter] = 2;
+    s.forecast.solar_support_sum[kJupiter] = 6;
+}
+void set_moon_jupiter(Session& s, double v) { s.forecast.solar_separation_matrix[kMoon][kJupiter] = v; }
+const char* const kHappyMarriage = "Счастливый брак или плодотворный союз.";
+
+// House VII, block 24 by a Moon-Uranus square, then 24.2.
+void moon_7_enemies(Session& s) {
+    s.forecast.solar_separation_matrix[kMoon][kUranus] = 90;
+    s.forecast.transit_to_natal_affliction_sum[kUranus] = 6;
+    s.forecast.transit_tense_points[kPluto] = 5;
+    s.forecast.transit_tense_points[kSaturn] = 3;
+}
+void moon_7_enemies_conjunction(Session& s) {
+    moon_7_enemies(s);
+    s.forecast.solar_separation_matrix[kMoon][kUranus] = 2;
+    s.forecast.solar_affliction_sum[kUranus] = 9;
+}
+void set_moon_uranus(Session& s, double v) { s.forecast.solar_separation_matrix[kMoon][kUranus] = v; }
+const char* const kEnemies = "Неожиданные столкновение с врагами.";
+
+// House VII, block 26 by a Moon-Neptune square, then 26.1.
+void moon_7_unsteady(Session& s) {
+    s.forecast.solar_separation_matrix[kMoon][kNeptune] = 90;
+    s.forecast.transit_to_natal_affliction_sum[kMoon] = 8;
+    s.forecast.solar_karmic_status[kMoon] = -1;
+}
+void moon_7_unsteady_conjunction(Session& s) {
+    moon_7_unsteady(s);
+    s.forecast.solar_separation_matrix[kMoon][kNeptune] = 2;
+    s.forecast.solar_affliction_sum[kNeptune] = 6;
+}
+void set_moon_neptune(Session& s, double v) { s.forecast.solar_separation_matrix[kMoon][kNeptune] = v; }
+const char* const kUnsteady = "Oтсутствие устойчивости в семейных делах.";
+
+// House VIII, block 11 by the Moon opposite Mercury with the Sun near Mercury,
+// then 11.1.
+void moon_8_money_cares(Session& s) {
+    s.forecast.solar_separation_matrix[kMoon][kMercury] = 178;
+    s.forecast.solar_separation_matrix[kSun][kMercury] = 20;
+    s.forecast.transit_to_natal_affliction_sum[kMoon] = 9;
+    s.forecast.solar_point_state[kMoon] = "POR";
+    s.forecast.transit_to_natal_affliction_sum[kSaturn] = 1;
+    s.forecast.solar_karmic_status[kJupiter] = -1;
+}
+// The same block by the Moon on an afflicted solar Mercury.
+void moon_8_money_cares_conjunction(Session& s) {
+    moon_8_money_cares(s);
+    s.forecast.solar_separation_matrix[kMoon][kMercury] = 3;
+    s.forecast.solar_affliction_sum[kMercury] = 7;
+}
+void set_moon_mercury(Session& s, double v) { s.forecast.solar_separation_matrix[kMoon][kMercury] = v; }
+const char* const kMoneyCares = "Денежные заботы и разочарования, обусловленные семейными делами.";
+
 constexpr auto moon_in_1 = in_solar_house<moon_in_solar_houses_1_5_texts, 1>;
 constexpr auto moon_in_4 = in_solar_house<moon_in_solar_houses_1_5_texts, 4>;
 
@@ -496,6 +587,110 @@ const SolarTextBound kBounds[] = {
      [](Session& s, double v) { s.aphetic_status[kMoon] = v; }, 80, 80.01, "7.sol", kConception},
     {"Moon VII, 7: natal support of the Moon above 9", moon_in_7, moon_7_conception,
      [](Session& s, double v) { s.natal.supporting_sum[kMoon] = v; }, 9, 9.01, "7.sol", kConception},
+    {"Moon VII, 8.2: natal aphetic Pluto above 55", moon_in_7, moon_7_contracts,
+     [](Session& s, double v) { s.aphetic_status[kPluto] = v; }, 55, 55.01, "7.sol", kContracts},
+    {"Moon VII, 8.2: natal support of Pluto above 7", moon_in_7, moon_7_contracts,
+     [](Session& s, double v) { s.natal.supporting_sum[kPluto] = v; }, 7, 7.01, "7.sol", kContracts},
+    {"Moon VII, 8.2: solar aphetic Mercury above Venus", moon_in_7, moon_7_contracts,
+     [](Session& s, double v) { s.forecast.solar_aphetic_status[kVenus] = v; }, 1, 0.99, "7.sol", kContracts},
+    {"Moon VII, 8.2: solar support of Jupiter above the affliction of Saturn", moon_in_7, moon_7_contracts,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kSaturn] = v; }, 1, 0.99, "7.sol",
+     kContracts},
+    {"Moon VII, 8.2: natal aphetic Jupiter above 65", moon_in_7, moon_7_contracts,
+     [](Session& s, double v) { s.aphetic_status[kJupiter] = v; }, 65, 65.01, "7.sol", kContracts},
+    {"Moon VII, 8.2: solar support of Mercury above 7", moon_in_7, moon_7_contracts,
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kMercury] = v; }, 7, 7.01, "7.sol", kContracts},
+    {"Moon VII, 8.2: solar karma of Mercury above 0", moon_in_7, moon_7_contracts,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kMercury] = v; }, 0, 0.01, "7.sol", kContracts},
+    {"Moon VII, 8.2: solar karma of Jupiter above 0", moon_in_7, moon_7_contracts,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kJupiter] = v; }, 0, 0.01, "7.sol", kContracts},
+    {"Moon VII, 11: natal karma of the Moon below -3", moon_in_7, moon_7_family_illness,
+     [](Session& s, double v) { s.karmic_status[kMoon] = v; }, -3, -3.01, "6.sol", kFamilyIllness},
+    {"Moon VII, 11: transit affliction of the Moon above 9", moon_in_7, moon_7_family_illness,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kMoon] = v; }, 9, 9.01, "6.sol",
+     kFamilyIllness},
+    {"Moon VII, 11: solar karma of the Moon below -4", moon_in_7, moon_7_family_illness,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kMoon] = v; }, -4, -4.01, "6.sol", kFamilyIllness},
+    {"Moon VII, 11: solar affliction of Saturn above 8", moon_in_7, moon_7_family_illness,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kSaturn] = v; }, 8, 8.01, "6.sol",
+     kFamilyIllness},
+    // House VII, block 20: its trine opens from 115 (block 17's from 116).
+    {"Moon VII, 20: Moon trine Jupiter above 115", moon_in_7, moon_7_happy_marriage, set_moon_jupiter, 115, 115.01,
+     "7.sol", kHappyMarriage},
+    {"Moon VII, 20: Moon trine Jupiter below 123", moon_in_7, moon_7_happy_marriage, set_moon_jupiter, 123, 122.99,
+     "7.sol", kHappyMarriage},
+    {"Moon VII, 20: Moon sextile Jupiter above 57", moon_in_7, moon_7_happy_marriage, set_moon_jupiter, 57, 57.01,
+     "7.sol", kHappyMarriage},
+    {"Moon VII, 20: Moon sextile Jupiter below 63", moon_in_7, moon_7_happy_marriage, set_moon_jupiter, 63, 62.99,
+     "7.sol", kHappyMarriage},
+    {"Moon VII, 20: Moon on a supported Jupiter below 5", moon_in_7, moon_7_happy_marriage_conjunction,
+     set_moon_jupiter, 5, 4.99, "7.sol", kHappyMarriage},
+    {"Moon VII, 20: solar support of Jupiter above 5", moon_in_7, moon_7_happy_marriage_conjunction,
+     [](Session& s, double v) { s.forecast.solar_support_sum[kJupiter] = v; }, 5, 5.01, "7.sol", kHappyMarriage},
+    {"Moon VII, 20.1: transit support of Venus above 8", moon_in_7, moon_7_happy_marriage,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kVenus] = v; }, 8, 8.01, "7.sol",
+     kHappyMarriage},
+    {"Moon VII, 20.1: solar karma of Venus above 4", moon_in_7, moon_7_happy_marriage,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kVenus] = v; }, 4, 4.01, "7.sol", kHappyMarriage},
+    {"Moon VII, 20.1: marriage above its troubles", moon_in_7, moon_7_happy_marriage,
+     [](Session& s, double v) { s.natal.life_score_marriage = v; }, 0, 0.01, "7.sol", kHappyMarriage},
+    {"Moon VII, 20.1: solar support of Venus above 8", moon_in_7, moon_7_happy_marriage,
+     [](Session& s, double v) { s.forecast.solar_support_sum[kVenus] = v; }, 8, 8.01, "7.sol", kHappyMarriage},
+    {"Moon VII, 20.1: solar aphetic Venus above Saturn", moon_in_7, moon_7_happy_marriage,
+     [](Session& s, double v) { s.forecast.solar_aphetic_status[kSaturn] = v; }, 1, 0.99, "7.sol", kHappyMarriage},
+    {"Moon VII, 24: Moon square Uranus above 87", moon_in_7, moon_7_enemies, set_moon_uranus, 87, 87.01, "1.sol",
+     kEnemies},
+    {"Moon VII, 24: Moon square Uranus below 93", moon_in_7, moon_7_enemies, set_moon_uranus, 93, 92.99, "1.sol",
+     kEnemies},
+    {"Moon VII, 24: Moon opposite Uranus above 176", moon_in_7, moon_7_enemies, set_moon_uranus, 176, 176.01, "1.sol",
+     kEnemies},
+    {"Moon VII, 24: Moon on an afflicted Uranus below 5", moon_in_7, moon_7_enemies_conjunction, set_moon_uranus, 5,
+     4.99, "1.sol", kEnemies},
+    {"Moon VII, 24: solar affliction of Uranus above 8", moon_in_7, moon_7_enemies_conjunction,
+     [](Session& s, double v) { s.forecast.solar_affliction_sum[kUranus] = v; }, 8, 8.01, "1.sol", kEnemies},
+    {"Moon VII, 24.2: transit affliction of Uranus above 5", moon_in_7, moon_7_enemies,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kUranus] = v; }, 5, 5.01, "1.sol",
+     kEnemies},
+    {"Moon VII, 24.2: transit tense points of Pluto above 4", moon_in_7, moon_7_enemies,
+     [](Session& s, double v) { s.forecast.transit_tense_points[kPluto] = v; }, 4, 4.01, "1.sol", kEnemies},
+    {"Moon VII, 24.2: transit tense points of Saturn above 2", moon_in_7, moon_7_enemies,
+     [](Session& s, double v) { s.forecast.transit_tense_points[kSaturn] = v; }, 2, 2.01, "1.sol", kEnemies},
+    {"Moon VII, 26: Moon square Neptune above 87", moon_in_7, moon_7_unsteady, set_moon_neptune, 87, 87.01, "7.sol",
+     kUnsteady},
+    {"Moon VII, 26: Moon square Neptune below 93", moon_in_7, moon_7_unsteady, set_moon_neptune, 93, 92.99, "7.sol",
+     kUnsteady},
+    {"Moon VII, 26: Moon opposite Neptune above 176", moon_in_7, moon_7_unsteady, set_moon_neptune, 176, 176.01,
+     "7.sol", kUnsteady},
+    {"Moon VII, 26: Moon on an afflicted Neptune below 5", moon_in_7, moon_7_unsteady_conjunction, set_moon_neptune,
+     5, 4.99, "7.sol", kUnsteady},
+    {"Moon VII, 26: solar affliction of Neptune above 5", moon_in_7, moon_7_unsteady_conjunction,
+     [](Session& s, double v) { s.forecast.solar_affliction_sum[kNeptune] = v; }, 5, 5.01, "7.sol", kUnsteady},
+    {"Moon VII, 26.1: transit affliction of the Moon above 7", moon_in_7, moon_7_unsteady,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kMoon] = v; }, 7, 7.01, "7.sol",
+     kUnsteady},
+    {"Moon VII, 26.1: solar karma of the Moon below 0", moon_in_7, moon_7_unsteady,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kMoon] = v; }, 0, -0.01, "7.sol", kUnsteady},
+    // House VIII, block 11: closed for a square (90), open for the opposition (178)
+    // with the Sun near Mercury, and for the conjunction with an afflicted Mercury.
+    {"Moon VIII, 11: square closed, opposition open", moon_in_8, moon_8_money_cares, set_moon_mercury, 90, 178,
+     "2.sol", kMoneyCares},
+    {"Moon VIII, 11: Moon opposite Mercury above 177", moon_in_8, moon_8_money_cares, set_moon_mercury, 177, 177.01,
+     "2.sol", kMoneyCares},
+    {"Moon VIII, 11: the Sun within 93 of Mercury", moon_in_8, moon_8_money_cares,
+     [](Session& s, double v) { s.forecast.solar_separation_matrix[kSun][kMercury] = v; }, 93, 92.99, "2.sol",
+     kMoneyCares},
+    {"Moon VIII, 11: Moon on an afflicted Mercury below 4", moon_in_8, moon_8_money_cares_conjunction,
+     set_moon_mercury, 4, 3.99, "2.sol", kMoneyCares},
+    {"Moon VIII, 11: solar affliction of Mercury above 6", moon_in_8, moon_8_money_cares_conjunction,
+     [](Session& s, double v) { s.forecast.solar_affliction_sum[kMercury] = v; }, 6, 6.01, "2.sol", kMoneyCares},
+    {"Moon VIII, 11.1: transit affliction of the Moon above 8", moon_in_8, moon_8_money_cares,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kMoon] = v; }, 8, 8.01, "2.sol",
+     kMoneyCares},
+    {"Moon VIII, 11.1: transit affliction of Saturn above the support of Jupiter", moon_in_8, moon_8_money_cares,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kJupiter] = v; }, 1, 0.99, "2.sol",
+     kMoneyCares},
+    {"Moon VIII, 11.1: solar karma of Jupiter below 0", moon_in_8, moon_8_money_cares,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kJupiter] = v; }, 0, -0.01, "2.sol", kMoneyCares},
 };
 
 class SolarMoonHouseListedEdges : public SolarTextBoundsFixture {};
