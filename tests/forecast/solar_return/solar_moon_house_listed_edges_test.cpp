@@ -483,6 +483,79 @@ void moon_8_money_cares_conjunction(Session& s) {
 void set_moon_mercury(Session& s, double v) { s.forecast.solar_separation_matrix[kMoon][kMercury] = v; }
 const char* const kMoneyCares = "Денежные заботы и разочарования, обусловленные семейными делами.";
 
+// House VIII, block 14 by a Moon-Mars square, then 14.2.
+void moon_8_hard_time(Session& s) {
+    s.forecast.solar_separation_matrix[kMoon][kMars] = 90;
+    s.forecast.transit_to_natal_affliction_sum[kSaturn] = 19;
+    s.forecast.solar_karmic_status[kSaturn] = -5;
+    s.forecast.transit_to_natal_affliction_sum[kJupiter] = 9;
+    s.forecast.solar_karmic_status[kJupiter] = -1;
+}
+void moon_8_hard_time_conjunction(Session& s) {
+    moon_8_hard_time(s);
+    s.forecast.solar_separation_matrix[kMoon][kMars] = 2;
+    s.forecast.solar_affliction_sum[kMars] = 6;
+}
+void set_moon_mars(Session& s, double v) { s.forecast.solar_separation_matrix[kMoon][kMars] = v; }
+const char* const kHardTime = "Oчень трудное время (страдают финансовые интересы).";
+
+// House X, rule 4.
+void moon_10_job_loss(Session& s) {
+    s.forecast.transit_tense_points[kJupiter] = 4;
+    s.forecast.solar_to_natal_affliction_sum[kMoon] = 10;
+    s.natal.afflicting_sum[kJupiter] = 10;
+}
+const char* const kJobLoss = "В случае непопулярности или плохой репутации возможна даже потеря работы.";
+
+// House X, rule 5.
+void moon_10_new_superiors(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.aphetic_status[kJupiter] = 66;
+}
+const char* const kNewSuperiors = "Смена начальства( если оно у Вас есть), значимых для Вас людей.";
+
+// House X, rule 13.
+void moon_10_parent_health(Session& s) {
+    s.person_sex = 1;
+    s.forecast.transit_to_natal_affliction_sum[kMoon] = 6;
+    s.forecast.solar_karmic_status[kMoon] = -4;
+    s.forecast.solar_affliction_sum[kMoon] = 8;
+}
+const char* const kParentHealth = "Ухудшение здоровья родителя или жены.";
+
+// House X, rule 14.
+void moon_10_marriage_delayed(Session& s) {
+    s.person_sex = 2;
+    s.forecast.transit_to_natal_state[kSun] = "POR";
+    s.planet_state[kMoon] = "POR";
+    s.natal.afflicting_sum[kMoon] = 10;
+    s.forecast.transit_to_natal_affliction_sum[kVenus] = 14;
+    s.forecast.solar_to_natal_state[kMoon] = "POR";
+}
+const char* const kMarriageDelayed = "Брак может быть отложен или оказаться несчастливым.";
+
+// House X, rule 16 by its first alternative (natal karmas) and by its second (a
+// strong natal Venus).
+void moon_10_public_year(Session& s) {
+    s.forecast.solar_karmic_status[kVenus] = 5;
+    s.karmic_status[kVenus] = 4;
+    s.karmic_status[kNeptune] = 1;
+    s.forecast.transit_to_natal_support_sum[kJupiter] = 7;
+    s.karmic_status[kJupiter] = 7;
+    s.karmic_status[kPluto] = 7;
+}
+void moon_10_public_year_venus(Session& s) {
+    s.aphetic_status[kVenus] = 100;
+    s.karmic_status[kVenus] = 5;
+    s.karmic_status[kNeptune] = 4;
+    s.forecast.solar_karmic_status[kJupiter] = 6;
+    s.forecast.transit_to_natal_support_sum[kVenus] = 9;
+    s.forecast.transit_to_natal_affliction_sum[kSaturn] = 4;
+    s.forecast.transit_to_natal_support_sum[kJupiter] = 10;
+}
+const char* const kPublicYear = "Важный год для политического деятеля или артиста, имеющих дело с публикой: он "
+                                "приносит популярность.";
+
 constexpr auto moon_in_1 = in_solar_house<moon_in_solar_houses_1_5_texts, 1>;
 constexpr auto moon_in_4 = in_solar_house<moon_in_solar_houses_1_5_texts, 4>;
 
@@ -691,6 +764,76 @@ const SolarTextBound kBounds[] = {
      kMoneyCares},
     {"Moon VIII, 11.1: solar karma of Jupiter below 0", moon_in_8, moon_8_money_cares,
      [](Session& s, double v) { s.forecast.solar_karmic_status[kJupiter] = v; }, 0, -0.01, "2.sol", kMoneyCares},
+    {"Moon VIII, 14: Moon square Mars above 87", moon_in_8, moon_8_hard_time, set_moon_mars, 87, 87.01, "1.sol",
+     kHardTime},
+    {"Moon VIII, 14: Moon square Mars below 93", moon_in_8, moon_8_hard_time, set_moon_mars, 93, 92.99, "1.sol",
+     kHardTime},
+    {"Moon VIII, 14: Moon on an afflicted Mars below 5", moon_in_8, moon_8_hard_time_conjunction, set_moon_mars, 5,
+     4.99, "1.sol", kHardTime},
+    {"Moon VIII, 14: solar affliction of Mars above 5", moon_in_8, moon_8_hard_time_conjunction,
+     [](Session& s, double v) { s.forecast.solar_affliction_sum[kMars] = v; }, 5, 5.01, "1.sol", kHardTime},
+    {"Moon VIII, 14.2: transit affliction of Saturn above 18", moon_in_8, moon_8_hard_time,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kSaturn] = v; }, 18, 18.01, "1.sol",
+     kHardTime},
+    {"Moon VIII, 14.2: solar karma of Saturn below -4", moon_in_8, moon_8_hard_time,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kSaturn] = v; }, -4, -4.01, "1.sol", kHardTime},
+    {"Moon VIII, 14.2: transit affliction of Jupiter above 8", moon_in_8, moon_8_hard_time,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kJupiter] = v; }, 8, 8.01, "1.sol",
+     kHardTime},
+    {"Moon VIII, 14.2: solar karma of Jupiter below 0", moon_in_8, moon_8_hard_time,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kJupiter] = v; }, 0, -0.01, "1.sol", kHardTime},
+    {"Moon X, 4: transit tense points of Jupiter above 3", moon_in_10, moon_10_job_loss,
+     [](Session& s, double v) { s.forecast.transit_tense_points[kJupiter] = v; }, 3, 3.01, "1.sol", kJobLoss},
+    {"Moon X, 4: solar affliction of the Moon above 9", moon_in_10, moon_10_job_loss,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kMoon] = v; }, 9, 9.01, "1.sol", kJobLoss},
+    {"Moon X, 4: natal affliction of Jupiter above 9", moon_in_10, moon_10_job_loss,
+     [](Session& s, double v) { s.natal.afflicting_sum[kJupiter] = v; }, 9, 9.01, "1.sol", kJobLoss},
+    {"Moon X, 5 above 20", moon_in_10, moon_10_new_superiors, set_age, 20, 20.01, "1.sol", kNewSuperiors},
+    {"Moon X, 5: natal aphetic Jupiter above 65", moon_in_10, moon_10_new_superiors,
+     [](Session& s, double v) { s.aphetic_status[kJupiter] = v; }, 65, 65.01, "1.sol", kNewSuperiors},
+    {"Moon X, 13: a man", moon_in_10, moon_10_parent_health, [](Session& s, double v) { s.person_sex = v; }, 2, 1,
+     "1.sol", kParentHealth},
+    {"Moon X, 13: transit affliction of the Moon above 5", moon_in_10, moon_10_parent_health,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kMoon] = v; }, 5, 5.01, "1.sol",
+     kParentHealth},
+    {"Moon X, 13: solar karma of the Moon below -3", moon_in_10, moon_10_parent_health,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kMoon] = v; }, -3, -3.01, "1.sol", kParentHealth},
+    {"Moon X, 13: solar affliction of the Moon above 7", moon_in_10, moon_10_parent_health,
+     [](Session& s, double v) { s.forecast.solar_affliction_sum[kMoon] = v; }, 7, 7.01, "1.sol", kParentHealth},
+    {"Moon X, 14: a woman", moon_in_10, moon_10_marriage_delayed, [](Session& s, double v) { s.person_sex = v; }, 1,
+     2, "7.sol", kMarriageDelayed},
+    {"Moon X, 14: natal affliction of the Moon above 9", moon_in_10, moon_10_marriage_delayed,
+     [](Session& s, double v) { s.natal.afflicting_sum[kMoon] = v; }, 9, 9.01, "7.sol", kMarriageDelayed},
+    {"Moon X, 14: transit affliction of Venus above 13", moon_in_10, moon_10_marriage_delayed,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kVenus] = v; }, 13, 13.01, "7.sol",
+     kMarriageDelayed},
+    // House X, rule 16, each alternative with the other closed.
+    {"Moon X, 16, first way: solar karma of Venus above 4", moon_in_10, moon_10_public_year,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kVenus] = v; }, 4, 4.01, "9.sol", kPublicYear},
+    {"Moon X, 16, first way: natal karma of Venus above 3", moon_in_10, moon_10_public_year,
+     [](Session& s, double v) { s.karmic_status[kVenus] = v; }, 3, 3.01, "9.sol", kPublicYear},
+    {"Moon X, 16, first way: natal karma of Neptune above 0", moon_in_10, moon_10_public_year,
+     [](Session& s, double v) { s.karmic_status[kNeptune] = v; }, 0, 0.01, "9.sol", kPublicYear},
+    {"Moon X, 16, first way: transit support of Jupiter above 6", moon_in_10, moon_10_public_year,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kJupiter] = v; }, 6, 6.01, "9.sol", kPublicYear},
+    {"Moon X, 16, first way: natal karma of Jupiter above 6", moon_in_10, moon_10_public_year,
+     [](Session& s, double v) { s.karmic_status[kJupiter] = v; }, 6, 6.01, "9.sol", kPublicYear},
+    {"Moon X, 16, first way: natal karma of Pluto above 6", moon_in_10, moon_10_public_year,
+     [](Session& s, double v) { s.karmic_status[kPluto] = v; }, 6, 6.01, "9.sol", kPublicYear},
+    {"Moon X, 16, second way: natal aphetic Venus above 99", moon_in_10, moon_10_public_year_venus,
+     [](Session& s, double v) { s.aphetic_status[kVenus] = v; }, 99, 99.01, "9.sol", kPublicYear},
+    {"Moon X, 16, second way: natal karma of Venus above 4", moon_in_10, moon_10_public_year_venus,
+     [](Session& s, double v) { s.karmic_status[kVenus] = v; }, 4, 4.01, "9.sol", kPublicYear},
+    {"Moon X, 16, second way: natal karma of Neptune above 3", moon_in_10, moon_10_public_year_venus,
+     [](Session& s, double v) { s.karmic_status[kNeptune] = v; }, 3, 3.01, "9.sol", kPublicYear},
+    {"Moon X, 16, second way: solar karma of Jupiter above 5", moon_in_10, moon_10_public_year_venus,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kJupiter] = v; }, 5, 5.01, "9.sol", kPublicYear},
+    {"Moon X, 16, second way: transit support of Venus above 8", moon_in_10, moon_10_public_year_venus,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kVenus] = v; }, 8, 8.01, "9.sol", kPublicYear},
+    {"Moon X, 16, second way: transit affliction of Saturn below 5", moon_in_10, moon_10_public_year_venus,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kSaturn] = v; }, 5, 4.99, "9.sol", kPublicYear},
+    {"Moon X, 16, second way: transit support of Jupiter above 9", moon_in_10, moon_10_public_year_venus,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kJupiter] = v; }, 9, 9.01, "9.sol", kPublicYear},
 };
 
 class SolarMoonHouseListedEdges : public SolarTextBoundsFixture {};
