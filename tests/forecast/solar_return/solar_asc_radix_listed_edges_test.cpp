@@ -1,0 +1,137 @@
+// The solar Ascendant in the natal houses at the bounds its readings turn on that
+// a one-step change passed unnoticed: each with its value at the bound (no line)
+// and just past it (the line).
+#include <gtest/gtest.h>
+
+#include "chart/points.h"
+#include "forecast/solar_return/solar_cusp_texts.h"
+#include "forecast/solar_return/solar_text_bounds.h"
+
+namespace {
+
+// Natal house I, rule 1, Mars ruling solar cusp I.
+void asc_1_bright_events(Session& s) {
+    s.forecast.transit_to_natal_support_sum[kVenus] = 1;
+    s.forecast.solar_cusp_ruler[1] = kMars;
+    s.forecast.solar_aphetic_status[kMars] = 81;
+    s.karmic_status[kVenus] = 1;
+    s.forecast.solar_karmic_status[kMars] = -6;
+}
+const char* const kBrightEvents = "Яркие события в личной жизни, возможно, встреча с человеком, который повлияет на ход "
+                                  "Вашей жизни в следующие годы.";
+
+// Natal house I, block 2 (an age), 2.1 by its second alternative, then 2.1.1
+// always; a man gets 2.1.2, and there 2.1.2.2.
+void asc_1_founding_year(Session& s) {
+    s.forecast.person_age_years = 40;
+    s.forecast.solar_phenomenal_aspects_minus[kSun] = 1;
+    s.forecast.solar_karmic_status[kJupiter] = 9;
+    s.aphetic_status[kJupiter] = 81;
+    s.person_sex = 1;
+    s.forecast.solar_karmic_status[kPluto] = 8;
+}
+// The same block by the first alternative of 2.1.
+void asc_1_founding_year_jupiter(Session& s) {
+    s.forecast.person_age_years = 40;
+    s.forecast.solar_to_natal_state[kVenus] = "DOB";
+    s.karmic_status[kJupiter] = 6;
+    s.karmic_status[kMercury] = -3;
+    s.karmic_status[kPluto] = 5;
+    s.vedic_status_code[kJupiter] = "BL";
+}
+const char* const kFoundingYear = "В течение этого индивидуального года произойдут события, определяющие следующие "
+                                  "годы: создание общества или предприятия либо вступление в него, закладка основ "
+                                  "нового дела, сильное влияние других людей.";
+const char* const kElections = "первые выборы политического деятели и т.п.";
+
+// Natal house III, rule 3.
+void asc_3_siblings(Session& s) {
+    s.aphetic_status[kMercury] = 66;
+    s.forecast.solar_to_natal_support_sum[kMercury] = 1;
+    s.forecast.solar_phenomenal_aspects_minus[kMercury] = 3;
+}
+const char* const kSiblings = "Главное событие года будет касаться брата или сестры, или, быть может, тон году задаст "
+                              "переезд, умственная работа или какие-то документы, которые привлекут к себе внимание.";
+
+// Natal house IV, rule 5 by its second alternative (Mercury ruling natal cusp IV)
+// and by its first (Saturn ruling it).
+void asc_4_move_mercury(Session& s) {
+    s.natal.natal_cusp_ruler[4] = kMercury;
+    s.aphetic_status[kMoon] = 71;
+    s.forecast.solar_karmic_status[kMercury] = -6;
+    s.natal.supporting_sum[kMercury] = 6;
+}
+void asc_4_move_saturn(Session& s) {
+    s.natal.natal_cusp_ruler[4] = kSaturn;
+    s.forecast.transit_to_natal_support_sum[kSaturn] = 8;
+    s.forecast.solar_aphetic_status[kJupiter] = 66;
+    s.aphetic_status[kSaturn] = 66;
+}
+const char* const kMove = "Перемена местожительства, претворение в жизнь замысла, событие, связанное с родным домом.";
+
+constexpr auto asc_in_1 = in_radix_house<solar_asc_in_radix_house_texts, 1>;
+constexpr auto asc_in_3 = in_radix_house<solar_asc_in_radix_house_texts, 3>;
+constexpr auto asc_in_4 = in_radix_house<solar_asc_in_radix_house_texts, 4>;
+
+const SolarTextBound kCases[] = {
+    {"ASC I, 1: transit support of Venus above the affliction of Saturn", asc_in_1, asc_1_bright_events,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kSaturn] = v; }, 1, 0.99, "7.sol",
+     kBrightEvents},
+    {"ASC I, 1: solar aphetic ruler of cusp I above 80", asc_in_1, asc_1_bright_events,
+     [](Session& s, double v) { s.forecast.solar_aphetic_status[kMars] = v; }, 80, 80.01, "7.sol", kBrightEvents},
+    {"ASC I, 1: natal karma of Venus above 0", asc_in_1, asc_1_bright_events,
+     [](Session& s, double v) { s.karmic_status[kVenus] = v; }, 0, 0.01, "7.sol", kBrightEvents},
+    {"ASC I, 1: solar karma of the ruler of cusp I beyond 5 either way", asc_in_1, asc_1_bright_events,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kMars] = v; }, -5, -5.01, "7.sol", kBrightEvents},
+    {"ASC I, 2 above 19", asc_in_1, asc_1_founding_year, set_age, 19, 19.01, "1.sol", kFoundingYear},
+    {"ASC I, 2 below 57", asc_in_1, asc_1_founding_year, set_age, 57, 56.99, "1.sol", kFoundingYear},
+    {"ASC I, 2.1 second way: solar phenomenal minus of the Sun above 0.5", asc_in_1, asc_1_founding_year,
+     [](Session& s, double v) { s.forecast.solar_phenomenal_aspects_minus[kSun] = v; }, 0.5, 0.51, "1.sol",
+     kFoundingYear},
+    {"ASC I, 2.1 second way: solar karma of Jupiter above 8", asc_in_1, asc_1_founding_year,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kJupiter] = v; }, 8, 8.01, "1.sol", kFoundingYear},
+    {"ASC I, 2.1 second way: natal aphetic Jupiter above 80", asc_in_1, asc_1_founding_year,
+     [](Session& s, double v) { s.aphetic_status[kJupiter] = v; }, 80, 80.01, "1.sol", kFoundingYear},
+    {"ASC I, 2.1 second way: solar tension of Venus below 1", asc_in_1, asc_1_founding_year,
+     [](Session& s, double v) { s.forecast.solar_tense_strength_plain[kVenus] = v; }, 1, 0.99, "1.sol",
+     kFoundingYear},
+    {"ASC I, 2.1 first way: natal karma of Jupiter above 5", asc_in_1, asc_1_founding_year_jupiter,
+     [](Session& s, double v) { s.karmic_status[kJupiter] = v; }, 5, 5.01, "1.sol", kFoundingYear},
+    {"ASC I, 2.1 first way: natal karma of Mercury beyond 2 either way", asc_in_1, asc_1_founding_year_jupiter,
+     [](Session& s, double v) { s.karmic_status[kMercury] = v; }, -2, -2.01, "1.sol", kFoundingYear},
+    {"ASC I, 2.1 first way: natal karma of Pluto above 4", asc_in_1, asc_1_founding_year_jupiter,
+     [](Session& s, double v) { s.karmic_status[kPluto] = v; }, 4, 4.01, "1.sol", kFoundingYear},
+    {"ASC I, 2.1.2: a man", asc_in_1, asc_1_founding_year, [](Session& s, double v) { s.person_sex = v; }, 2, 1,
+     "1.sol", kElections},
+    {"ASC I, 2.1.2.2 above 30", asc_in_1, asc_1_founding_year, set_age, 30, 30.01, "1.sol", kElections},
+    {"ASC I, 2.1.2.2: solar karma of Pluto above 7", asc_in_1, asc_1_founding_year,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kPluto] = v; }, 7, 7.01, "1.sol", kElections},
+    {"ASC III, 3: natal aphetic Mercury above 65", asc_in_3, asc_3_siblings,
+     [](Session& s, double v) { s.aphetic_status[kMercury] = v; }, 65, 65.01, "1.sol", kSiblings},
+    {"ASC III, 3: solar support of Mercury above the affliction of Saturn", asc_in_3, asc_3_siblings,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kSaturn] = v; }, 1, 0.99, "1.sol",
+     kSiblings},
+    {"ASC III, 3: solar phenomenal minus of Mercury above 2", asc_in_3, asc_3_siblings,
+     [](Session& s, double v) { s.forecast.solar_phenomenal_aspects_minus[kMercury] = v; }, 2, 2.01, "1.sol",
+     kSiblings},
+    {"ASC IV, 5 by Mercury: natal aphetic Moon above 70", asc_in_4, asc_4_move_mercury,
+     [](Session& s, double v) { s.aphetic_status[kMoon] = v; }, 70, 70.01, "1.sol", kMove},
+    {"ASC IV, 5 by Mercury: solar karma of Mercury beyond 5 either way", asc_in_4, asc_4_move_mercury,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kMercury] = v; }, -5, -5.01, "1.sol", kMove},
+    {"ASC IV, 5 by Mercury: natal support of Mercury above 5", asc_in_4, asc_4_move_mercury,
+     [](Session& s, double v) { s.natal.supporting_sum[kMercury] = v; }, 5, 5.01, "1.sol", kMove},
+    {"ASC IV, 5 by Saturn: transit support of Saturn above 7", asc_in_4, asc_4_move_saturn,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kSaturn] = v; }, 7, 7.01, "1.sol", kMove},
+    {"ASC IV, 5 by Saturn: solar aphetic Jupiter above 65", asc_in_4, asc_4_move_saturn,
+     [](Session& s, double v) { s.forecast.solar_aphetic_status[kJupiter] = v; }, 65, 65.01, "1.sol", kMove},
+    {"ASC IV, 5 by Saturn: natal aphetic ruler of cusp IV above 65", asc_in_4, asc_4_move_saturn,
+     [](Session& s, double v) { s.aphetic_status[kSaturn] = v; }, 65, 65.01, "1.sol", kMove},
+};
+
+class SolarAscRadixListedEdges : public SolarTextBoundsFixture {};
+
+TEST_P(SolarAscRadixListedEdges, NoLineAtTheBoundTheLineJustPastIt) { expect_bound(); }
+
+INSTANTIATE_TEST_SUITE_P(Rules, SolarAscRadixListedEdges, ::testing::ValuesIn(kCases));
+
+}  // namespace
