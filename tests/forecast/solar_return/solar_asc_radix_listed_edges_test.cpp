@@ -69,7 +69,94 @@ void asc_4_move_saturn(Session& s) {
 }
 const char* const kMove = "Перемена местожительства, претворение в жизнь замысла, событие, связанное с родным домом.";
 
+// Natal house V, block 2 (an age), 2.1 by each of its three alternatives, then
+// 2.1.1 always; with many children above their troubles 2.1.2, then 2.1.2.1
+// always and 2.1.2.2.
+void asc_5_results(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.aphetic_status[kJupiter] = 51;
+    s.aphetic_status[kSaturn] = 71;
+}
+void asc_5_results_support(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.natal.supporting_sum[kJupiter] = 5;
+    s.natal.natal_cusp_ruler[5] = kMars;
+    s.forecast.transit_to_natal_support_sum[kMars] = 9;
+    s.natal.natal_cusp_ruler[1] = kSun;
+    s.forecast.solar_to_natal_state[kSun] = "DOB";
+}
+void asc_5_results_phenomenal(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.aphetic_status[kJupiter] = 61;
+    s.natal.natal_cusp_ruler[5] = kMars;
+    s.forecast.solar_phenomenal_aspects_minus[kMars] = 3;
+    s.forecast.solar_to_natal_support_sum[kMoon] = 7;
+    s.natal.supporting_sum[kUranus] = 6;
+}
+void asc_5_children(Session& s) {
+    asc_5_results(s);
+    s.natal.life_score_children = 81;
+    s.natal.supporting_sum[kJupiter] = 9;
+    s.forecast.solar_karmic_status[kJupiter] = 6;
+}
+const char* const kResults = "В этом году Вы выдаете на-гора результат своих усилий.";
+const char* const kChildrenMatters = "Проблемы, связанные с детьми, становятся более актуальными.";
+const char* const kChildYear = "Возможно, это год рождения ребенка.";
+
+// Natal house V, block 2, then 2.2.
+void asc_5_liaisons(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.karmic_status[kVenus] = 2;
+    s.forecast.transit_to_natal_support_sum[kVenus] = 6;
+    s.forecast.solar_to_natal_support_sum[kVenus] = 5;
+    s.forecast.solar_to_natal_support_sum[kMars] = 5;
+    s.aphetic_status[kVenus] = 86;
+}
+const char* const kLiaisons = "Связь или несколько связей.";
+
+// Natal house V, block 2, then 2.4 by each of its alternatives, the others closed.
+void asc_5_intimacy(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.forecast.solar_to_natal_support_sum[kMars] = 4;
+    s.forecast.transit_to_natal_support_sum[kVenus] = 6;
+    s.karmic_status[kVenus] = 2;
+}
+void asc_5_intimacy_solar_venus(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.forecast.solar_aphetic_status[kVenus] = 71;
+    s.forecast.transit_to_natal_support_sum[kVenus] = 10;
+    s.forecast.transit_to_natal_support_sum[kMars] = 5;
+}
+void asc_5_intimacy_mars(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.forecast.solar_to_natal_support_sum[kMars] = 4;
+    s.forecast.transit_to_natal_support_sum[kVenus] = 6;
+    s.aphetic_status[kMars] = 66;
+    s.forecast.transit_to_natal_support_sum[kMars] = 6;
+    s.aphetic_status[kVenus] = 1;
+}
+const char* const kIntimacy = "Меняются установки в отношении интимных отношений. Эволюция в отношениях с близким "
+                              "окружением или перемены в нем.";
+
+// Natal house V, block 2, then 2.5 by each of its alternatives.
+void asc_5_losses_saturn(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.forecast.solar_to_natal_state[kSaturn] = "POR";
+    s.planet_state[kSaturn] = "POR";
+    s.forecast.transit_to_natal_affliction_sum[kSaturn] = 10;
+    s.forecast.solar_karmic_status[kSaturn] = -1;
+}
+void asc_5_losses_venus(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.forecast.solar_to_natal_state[kVenus] = "POR";
+    s.natal.afflicting_sum[kSaturn] = 1;
+    s.planet_state[kJupiter] = "POR";
+    s.planet_state[kSun] = "POR";
+}
+const char* const kLosses = "Возможны потери.";
+
 constexpr auto asc_in_1 = in_radix_house<solar_asc_in_radix_house_texts, 1>;
+constexpr auto asc_in_5 = in_radix_house<solar_asc_in_radix_house_texts, 5>;
 constexpr auto asc_in_3 = in_radix_house<solar_asc_in_radix_house_texts, 3>;
 constexpr auto asc_in_4 = in_radix_house<solar_asc_in_radix_house_texts, 4>;
 
@@ -126,6 +213,72 @@ const SolarTextBound kCases[] = {
      [](Session& s, double v) { s.forecast.solar_aphetic_status[kJupiter] = v; }, 65, 65.01, "1.sol", kMove},
     {"ASC IV, 5 by Saturn: natal aphetic ruler of cusp IV above 65", asc_in_4, asc_4_move_saturn,
      [](Session& s, double v) { s.aphetic_status[kSaturn] = v; }, 65, 65.01, "1.sol", kMove},
+    {"ASC V, 2 above 16", asc_in_5, asc_5_results, set_age, 16, 16.01, "1.sol", kResults},
+    {"ASC V, 2 below 60", asc_in_5, asc_5_results, set_age, 60, 59.99, "1.sol", kResults},
+    {"ASC V, 2.1 first way: natal aphetic Jupiter above 50", asc_in_5, asc_5_results,
+     [](Session& s, double v) { s.aphetic_status[kJupiter] = v; }, 50, 50.01, "1.sol", kResults},
+    {"ASC V, 2.1 first way: natal aphetic Saturn above 70", asc_in_5, asc_5_results,
+     [](Session& s, double v) { s.aphetic_status[kSaturn] = v; }, 70, 70.01, "1.sol", kResults},
+    {"ASC V, 2.1 second way: natal support of Jupiter above 4", asc_in_5, asc_5_results_support,
+     [](Session& s, double v) { s.natal.supporting_sum[kJupiter] = v; }, 4, 4.01, "1.sol", kResults},
+    {"ASC V, 2.1 second way: transit support of the ruler of cusp V above 8", asc_in_5, asc_5_results_support,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kMars] = v; }, 8, 8.01, "1.sol", kResults},
+    {"ASC V, 2.1 third way: natal aphetic Jupiter above 60", asc_in_5, asc_5_results_phenomenal,
+     [](Session& s, double v) { s.aphetic_status[kJupiter] = v; }, 60, 60.01, "1.sol", kResults},
+    {"ASC V, 2.1 third way: solar phenomenal minus of the ruler of cusp V above 2", asc_in_5,
+     asc_5_results_phenomenal,
+     [](Session& s, double v) { s.forecast.solar_phenomenal_aspects_minus[kMars] = v; }, 2, 2.01, "1.sol", kResults},
+    {"ASC V, 2.1 third way: solar support of the Moon above 6", asc_in_5, asc_5_results_phenomenal,
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kMoon] = v; }, 6, 6.01, "1.sol", kResults},
+    {"ASC V, 2.1 third way: natal support of Uranus above 5", asc_in_5, asc_5_results_phenomenal,
+     [](Session& s, double v) { s.natal.supporting_sum[kUranus] = v; }, 5, 5.01, "1.sol", kResults},
+    {"ASC V, 2.1.2: children above 80", asc_in_5, asc_5_children,
+     [](Session& s, double v) { s.natal.life_score_children = v; }, 80, 80.01, "1.sol", kChildrenMatters},
+    {"ASC V, 2.1.2: children above their troubles", asc_in_5, asc_5_children,
+     [](Session& s, double v) { s.natal.life_score_children_troubles = v; }, 81, 80.99, "1.sol", kChildrenMatters},
+    {"ASC V, 2.1.2.2 below 41", asc_in_5, asc_5_children, set_age, 41, 40.99, "1.sol", kChildYear},
+    {"ASC V, 2.1.2.2: natal support of Jupiter above 8", asc_in_5, asc_5_children,
+     [](Session& s, double v) { s.natal.supporting_sum[kJupiter] = v; }, 8, 8.01, "1.sol", kChildYear},
+    {"ASC V, 2.1.2.2: solar karma of Jupiter above 5", asc_in_5, asc_5_children,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kJupiter] = v; }, 5, 5.01, "1.sol", kChildYear},
+    {"ASC V, 2.2: natal karma of Venus above 1.5", asc_in_5, asc_5_liaisons,
+     [](Session& s, double v) { s.karmic_status[kVenus] = v; }, 1.5, 1.51, "7.sol", kLiaisons},
+    {"ASC V, 2.2: transit support of Venus above 5", asc_in_5, asc_5_liaisons,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kVenus] = v; }, 5, 5.01, "7.sol", kLiaisons},
+    {"ASC V, 2.2: solar support of Venus above 4.5", asc_in_5, asc_5_liaisons,
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kVenus] = v; }, 4.5, 4.51, "7.sol", kLiaisons},
+    {"ASC V, 2.2: solar support of Mars above 4", asc_in_5, asc_5_liaisons,
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kMars] = v; }, 4, 4.01, "7.sol", kLiaisons},
+    {"ASC V, 2.2 below 50", asc_in_5, asc_5_liaisons,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 50, 49.99, "7.sol", kLiaisons},
+    {"ASC V, 2.2: solar tension of Mars below 1", asc_in_5, asc_5_liaisons,
+     [](Session& s, double v) { s.forecast.solar_tense_strength_plain[kMars] = v; }, 1, 0.99, "7.sol", kLiaisons},
+    {"ASC V, 2.2: natal aphetic Venus above 85", asc_in_5, asc_5_liaisons,
+     [](Session& s, double v) { s.aphetic_status[kVenus] = v; }, 85, 85.01, "7.sol", kLiaisons},
+    {"ASC V, 2.4 first way: solar support of Mars above 3", asc_in_5, asc_5_intimacy,
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kMars] = v; }, 3, 3.01, "7.sol", kIntimacy},
+    {"ASC V, 2.4 first way: transit support of Venus above 5", asc_in_5, asc_5_intimacy,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kVenus] = v; }, 5, 5.01, "7.sol", kIntimacy},
+    {"ASC V, 2.4 first way: natal karma of Venus above 1.5", asc_in_5, asc_5_intimacy,
+     [](Session& s, double v) { s.karmic_status[kVenus] = v; }, 1.5, 1.51, "7.sol", kIntimacy},
+    {"ASC V, 2.4 second way: solar aphetic Venus above 70", asc_in_5, asc_5_intimacy_solar_venus,
+     [](Session& s, double v) { s.forecast.solar_aphetic_status[kVenus] = v; }, 70, 70.01, "7.sol", kIntimacy},
+    {"ASC V, 2.4 second way: transit support of Venus above 9", asc_in_5, asc_5_intimacy_solar_venus,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kVenus] = v; }, 9, 9.01, "7.sol", kIntimacy},
+    {"ASC V, 2.4 second way: transit support of Mars above 4", asc_in_5, asc_5_intimacy_solar_venus,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kMars] = v; }, 4, 4.01, "7.sol", kIntimacy},
+    {"ASC V, 2.4 third way: natal aphetic Mars above 65", asc_in_5, asc_5_intimacy_mars,
+     [](Session& s, double v) { s.aphetic_status[kMars] = v; }, 65, 65.01, "7.sol", kIntimacy},
+    {"ASC V, 2.4 third way: transit support of Mars above 5", asc_in_5, asc_5_intimacy_mars,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kMars] = v; }, 5, 5.01, "7.sol", kIntimacy},
+    {"ASC V, 2.4 third way: natal aphetic Venus above Saturn", asc_in_5, asc_5_intimacy_mars,
+     [](Session& s, double v) { s.aphetic_status[kSaturn] = v; }, 1, 0.99, "7.sol", kIntimacy},
+    {"ASC V, 2.5 first way: transit affliction of Saturn above 9", asc_in_5, asc_5_losses_saturn,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kSaturn] = v; }, 9, 9.01, "2.sol", kLosses},
+    {"ASC V, 2.5 first way: solar karma of Saturn below 0", asc_in_5, asc_5_losses_saturn,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kSaturn] = v; }, 0, -0.01, "2.sol", kLosses},
+    {"ASC V, 2.5 second way: natal support of Venus below the affliction of Saturn", asc_in_5, asc_5_losses_venus,
+     [](Session& s, double v) { s.natal.supporting_sum[kVenus] = v; }, 1, 0.99, "2.sol", kLosses},
 };
 
 class SolarAscRadixListedEdges : public SolarTextBoundsFixture {};
