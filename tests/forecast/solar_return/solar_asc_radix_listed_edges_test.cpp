@@ -155,6 +155,26 @@ void asc_5_losses_venus(Session& s) {
 }
 const char* const kLosses = "Возможны потери.";
 
+// Natal house V, block 2, 2.6 by the marriage score, then 2.6.1 by its second
+// alternative (a strong natal Venus) or its third (a strong transit Venus).
+void asc_5_love_venus(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.natal.life_score_marriage = 1;
+    s.forecast.transit_to_natal_support_sum[kVenus] = 10;
+    s.aphetic_status[kVenus] = 81;
+    s.karmic_status[kVenus] = 2;
+    s.forecast.solar_support_sum[kVenus] = 3;
+}
+void asc_5_love_transit(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.natal.life_score_marriage = 1;
+    s.forecast.transit_to_natal_support_sum[kVenus] = 15;
+    s.forecast.solar_to_natal_support_sum[kMars] = 5;
+    s.forecast.solar_to_natal_affliction_sum[kMars] = 4;
+}
+const char* const kLoveOrChildren = "Главные события года будут связаны с любовью или детьми (если они есть). Для тех, "
+                                    "кто не в браке, возможно вступление в брак.";
+
 constexpr auto asc_in_1 = in_radix_house<solar_asc_in_radix_house_texts, 1>;
 constexpr auto asc_in_5 = in_radix_house<solar_asc_in_radix_house_texts, 5>;
 constexpr auto asc_in_3 = in_radix_house<solar_asc_in_radix_house_texts, 3>;
@@ -279,6 +299,26 @@ const SolarTextBound kCases[] = {
      [](Session& s, double v) { s.forecast.solar_karmic_status[kSaturn] = v; }, 0, -0.01, "2.sol", kLosses},
     {"ASC V, 2.5 second way: natal support of Venus below the affliction of Saturn", asc_in_5, asc_5_losses_venus,
      [](Session& s, double v) { s.natal.supporting_sum[kVenus] = v; }, 1, 0.99, "2.sol", kLosses},
+    {"ASC V, 2.6.1 second way: transit support of Venus above 9", asc_in_5, asc_5_love_venus,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kVenus] = v; }, 9, 9.01, "7.sol",
+     kLoveOrChildren},
+    {"ASC V, 2.6.1 second way: natal aphetic Venus above 80", asc_in_5, asc_5_love_venus,
+     [](Session& s, double v) { s.aphetic_status[kVenus] = v; }, 80, 80.01, "7.sol", kLoveOrChildren},
+    {"ASC V, 2.6.1 second way below 52", asc_in_5, asc_5_love_venus, set_age, 52, 51.99, "7.sol", kLoveOrChildren},
+    {"ASC V, 2.6.1 second way: natal karma of Venus above 1.5", asc_in_5, asc_5_love_venus,
+     [](Session& s, double v) { s.karmic_status[kVenus] = v; }, 1.5, 1.51, "7.sol", kLoveOrChildren},
+    {"ASC V, 2.6.1 second way: solar support of Venus above 2.5", asc_in_5, asc_5_love_venus,
+     [](Session& s, double v) { s.forecast.solar_support_sum[kVenus] = v; }, 2.5, 2.51, "7.sol", kLoveOrChildren},
+    {"ASC V, 2.6.1 third way: not with Venus the anareta", asc_in_5, asc_5_love_transit,
+     [](Session& s, double v) { s.natal.anareta_planet = v; }, kVenus, kMars, "7.sol", kLoveOrChildren},
+    {"ASC V, 2.6.1 third way: not with Venus the ancient anareta", asc_in_5, asc_5_love_transit,
+     [](Session& s, double v) { s.natal.anareta_ancient = v; }, kVenus, kMars, "7.sol", kLoveOrChildren},
+    {"ASC V, 2.6.1 third way: transit support of Venus above 14", asc_in_5, asc_5_love_transit,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kVenus] = v; }, 14, 14.01, "7.sol",
+     kLoveOrChildren},
+    {"ASC V, 2.6.1 third way: solar support and affliction of Mars above 8", asc_in_5, asc_5_love_transit,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kMars] = v; }, 3, 3.01, "7.sol",
+     kLoveOrChildren},
 };
 
 class SolarAscRadixListedEdges : public SolarTextBoundsFixture {};
