@@ -6,6 +6,7 @@
 #include "chart/points.h"
 #include "forecast/solar_return/solar_cusp_texts.h"
 #include "forecast/solar_return/solar_text_bounds.h"
+#include "reading/forecast_lines.h"
 
 namespace {
 
@@ -175,7 +176,50 @@ void asc_5_love_transit(Session& s) {
 const char* const kLoveOrChildren = "Главные события года будут связаны с любовью или детьми (если они есть). Для тех, "
                                     "кто не в браке, возможно вступление в брак.";
 
+// Natal house V, block 2, 2.7 (an age), then 2.7.1 by its first alternative (a
+// woman with a well placed Venus) or its second (a supported solar Moon).
+void asc_5_birth_woman(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.person_sex = 2;
+    s.forecast.solar_karmic_status[kVenus] = 2;
+    s.karmic_status[kVenus] = 1;
+    s.forecast.solar_to_natal_state[kJupiter] = "DOB";
+    s.planet_state[kVenus] = "DOB";
+    s.forecast.solar_to_natal_support_sum[kVenus] = 6;
+    s.natal.supporting_sum[kMars] = 7;
+}
+void asc_5_birth_moon(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.forecast.solar_to_natal_support_sum[kMoon] = 15;
+    s.forecast.solar_karmic_status[kMoon] = 6;
+    s.aphetic_status[kVenus] = 100;
+    s.forecast.transit_tense_points[kJupiter] = 1;
+}
+
+// Natal house VII, rule 5 by its first alternative (an afflicted Jupiter, solar
+// and natal) or its second (transit Jupiter, ruler of natal cusp VIII afflicted).
+void asc_7_liability(Session& s) {
+    s.karmic_status[kJupiter] = -3;
+    s.natal.afflicting_sum[kJupiter] = 5;
+    s.forecast.solar_karmic_status[kJupiter] = -5;
+    s.forecast.solar_affliction_sum[kJupiter] = 8;
+    s.forecast.solar_karmic_status[kMars] = -5;
+    s.malefic_points[kSaturn] = 14;
+}
+void asc_7_liability_transit(Session& s) {
+    s.forecast.transit_tense_points[kJupiter] = 7;
+    s.planet_state[kPluto] = "POR";
+    s.forecast.solar_to_natal_state[kJupiter] = "POR";
+    s.natal.natal_cusp_ruler[8] = kMars;
+    s.planet_state[kMars] = "POR";
+    s.natal.afflicting_sum[kSaturn] = 9;
+    s.natal.afflicting_sum[kJupiter] = 10;
+}
+const char* const kLiability = "Привлечение к ответственности в том или ином виде. Могут возникнуть юридические "
+                               "проблемы или просто понадобится консультация юриста.";
+
 constexpr auto asc_in_1 = in_radix_house<solar_asc_in_radix_house_texts, 1>;
+constexpr auto asc_in_7 = in_radix_house<solar_asc_in_radix_house_texts, 7>;
 constexpr auto asc_in_5 = in_radix_house<solar_asc_in_radix_house_texts, 5>;
 constexpr auto asc_in_3 = in_radix_house<solar_asc_in_radix_house_texts, 3>;
 constexpr auto asc_in_4 = in_radix_house<solar_asc_in_radix_house_texts, 4>;
@@ -319,6 +363,46 @@ const SolarTextBound kCases[] = {
     {"ASC V, 2.6.1 third way: solar support and affliction of Mars above 8", asc_in_5, asc_5_love_transit,
      [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kMars] = v; }, 3, 3.01, "7.sol",
      kLoveOrChildren},
+    {"ASC V, 2.7 above 19", asc_in_5, asc_5_birth_woman,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 19, 19.01, "7.sol", forecast_lines::kBirthOfChildren},
+    {"ASC V, 2.7 below 41", asc_in_5, asc_5_birth_woman,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 41, 40.99, "7.sol", forecast_lines::kBirthOfChildren},
+    {"ASC V, 2.7.1 first way: a woman", asc_in_5, asc_5_birth_woman,
+     [](Session& s, double v) { s.person_sex = v; }, 1, 2, "7.sol", forecast_lines::kBirthOfChildren},
+    {"ASC V, 2.7.1 first way: solar karma of Venus above 1", asc_in_5, asc_5_birth_woman,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kVenus] = v; }, 1, 1.01, "7.sol", forecast_lines::kBirthOfChildren},
+    {"ASC V, 2.7.1 first way: natal karma of Venus above 0", asc_in_5, asc_5_birth_woman,
+     [](Session& s, double v) { s.karmic_status[kVenus] = v; }, 0, 0.01, "7.sol", forecast_lines::kBirthOfChildren},
+    {"ASC V, 2.7.1 first way: solar support of Venus above 5", asc_in_5, asc_5_birth_woman,
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kVenus] = v; }, 5, 5.01, "7.sol", forecast_lines::kBirthOfChildren},
+    {"ASC V, 2.7.1 first way: natal support of Mars above 6", asc_in_5, asc_5_birth_woman,
+     [](Session& s, double v) { s.natal.supporting_sum[kMars] = v; }, 6, 6.01, "7.sol", forecast_lines::kBirthOfChildren},
+    {"ASC V, 2.7.1 second way: solar support of the Moon above 14", asc_in_5, asc_5_birth_moon,
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kMoon] = v; }, 14, 14.01, "7.sol", forecast_lines::kBirthOfChildren},
+    {"ASC V, 2.7.1 second way: solar karma of the Moon above 5", asc_in_5, asc_5_birth_moon,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kMoon] = v; }, 5, 5.01, "7.sol", forecast_lines::kBirthOfChildren},
+    {"ASC V, 2.7.1 second way: natal aphetic Venus above 99", asc_in_5, asc_5_birth_moon,
+     [](Session& s, double v) { s.aphetic_status[kVenus] = v; }, 99, 99.01, "7.sol", forecast_lines::kBirthOfChildren},
+    {"ASC V, 2.7.1 second way: transit tense points of Jupiter below 2", asc_in_5, asc_5_birth_moon,
+     [](Session& s, double v) { s.forecast.transit_tense_points[kJupiter] = v; }, 2, 1.99, "7.sol", forecast_lines::kBirthOfChildren},
+    {"ASC VII, 5 first way: natal karma of Jupiter below -2", asc_in_7, asc_7_liability,
+     [](Session& s, double v) { s.karmic_status[kJupiter] = v; }, -2, -2.01, "1.sol", kLiability},
+    {"ASC VII, 5 first way: natal affliction of Jupiter above 4.5", asc_in_7, asc_7_liability,
+     [](Session& s, double v) { s.natal.afflicting_sum[kJupiter] = v; }, 4.5, 4.51, "1.sol", kLiability},
+    {"ASC VII, 5 first way: solar karma of Jupiter below -4", asc_in_7, asc_7_liability,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kJupiter] = v; }, -4, -4.01, "1.sol", kLiability},
+    {"ASC VII, 5 first way: solar affliction of Jupiter above 7.5", asc_in_7, asc_7_liability,
+     [](Session& s, double v) { s.forecast.solar_affliction_sum[kJupiter] = v; }, 7.5, 7.51, "1.sol", kLiability},
+    {"ASC VII, 5 first way: solar karma of Mars below -4", asc_in_7, asc_7_liability,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kMars] = v; }, -4, -4.01, "1.sol", kLiability},
+    {"ASC VII, 5 first way: malefic points of Saturn above 13", asc_in_7, asc_7_liability,
+     [](Session& s, double v) { s.malefic_points[kSaturn] = v; }, 13, 13.01, "1.sol", kLiability},
+    {"ASC VII, 5 second way: transit tense points of Jupiter above 6", asc_in_7, asc_7_liability_transit,
+     [](Session& s, double v) { s.forecast.transit_tense_points[kJupiter] = v; }, 6, 6.01, "1.sol", kLiability},
+    {"ASC VII, 5 second way: natal affliction of Saturn above 8", asc_in_7, asc_7_liability_transit,
+     [](Session& s, double v) { s.natal.afflicting_sum[kSaturn] = v; }, 8, 8.01, "1.sol", kLiability},
+    {"ASC VII, 5 second way: natal affliction of Jupiter above 9", asc_in_7, asc_7_liability_transit,
+     [](Session& s, double v) { s.natal.afflicting_sum[kJupiter] = v; }, 9, 9.01, "1.sol", kLiability},
 };
 
 class SolarAscRadixListedEdges : public SolarTextBoundsFixture {};
