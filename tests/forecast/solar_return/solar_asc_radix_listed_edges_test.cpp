@@ -218,7 +218,45 @@ void asc_7_liability_transit(Session& s) {
 const char* const kLiability = "Привлечение к ответственности в том или ином виде. Могут возникнуть юридические "
                                "проблемы или просто понадобится консультация юриста.";
 
+// Natal house VIII, block 3 by its second alternative (natal Pluto), 3.1 by its
+// first (transit Saturn, an anareta beyond Jupiter), then 3.1.1 by its first
+// (Venus ruling natal cusp VIII); or 3.1 by transit affliction of the ruler of
+// natal cusp VI; or 3.2.
+void asc_8_block_3(Session& s) {
+    s.forecast.solar_to_natal_affliction_sum[kMars] = 1;
+    s.aphetic_status[kPluto] = 61;
+    s.natal.afflicting_sum[kPluto] = 7;
+    s.forecast.solar_to_natal_affliction_sum[kPluto] = 3;
+}
+void asc_8_danger(Session& s) {
+    asc_8_block_3(s);
+    s.forecast.transit_tense_points[kSaturn] = 2;
+    s.natal.anareta_planet = kSaturn;
+    s.forecast.solar_tense_strength_plain[kMars] = 3;
+    s.natal.natal_cusp_ruler[8] = kVenus;
+    s.natal.afflicting_sum[kVenus] = 7;
+    s.forecast.solar_point_state[kMars] = "POR";
+    s.forecast.transit_to_natal_affliction_sum[kPluto] = 8;
+    s.forecast.transit_to_natal_affliction_sum[kMars] = 2;
+}
+void asc_8_danger_cusp_6(Session& s) {
+    asc_8_danger(s);
+    s.forecast.transit_tense_points[kSaturn] = 0;
+    s.natal.natal_cusp_ruler[6] = kSun;
+    s.forecast.transit_to_natal_affliction_sum[kSun] = 10;
+}
+void asc_8_money(Session& s) {
+    asc_8_block_3(s);
+    s.forecast.transit_to_natal_support_sum[kJupiter] = 7;
+    s.forecast.solar_aphetic_status[kPluto] = 61;
+    s.karmic_status[kJupiter] = 4;
+}
+const char* const kDanger = "Могут угрожать болезни или несчастный случай.";
+const char* const kOthersMoney = "Большое значение в течение этого года имеют для Вас чужие деньги: полученные от "
+                                 "участия в прибыли, взятые в долг, данные под проценты или безвозмездно.";
+
 constexpr auto asc_in_1 = in_radix_house<solar_asc_in_radix_house_texts, 1>;
+constexpr auto asc_in_8 = in_radix_house<solar_asc_in_radix_house_texts, 8>;
 constexpr auto asc_in_7 = in_radix_house<solar_asc_in_radix_house_texts, 7>;
 constexpr auto asc_in_5 = in_radix_house<solar_asc_in_radix_house_texts, 5>;
 constexpr auto asc_in_3 = in_radix_house<solar_asc_in_radix_house_texts, 3>;
@@ -403,6 +441,36 @@ const SolarTextBound kCases[] = {
      [](Session& s, double v) { s.natal.afflicting_sum[kSaturn] = v; }, 8, 8.01, "1.sol", kLiability},
     {"ASC VII, 5 second way: natal affliction of Jupiter above 9", asc_in_7, asc_7_liability_transit,
      [](Session& s, double v) { s.natal.afflicting_sum[kJupiter] = v; }, 9, 9.01, "1.sol", kLiability},
+    {"ASC VIII, 3: solar affliction of Mars above 0.9", asc_in_8, asc_8_money,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kMars] = v; }, 0.9, 0.91, "2.sol", kOthersMoney},
+    {"ASC VIII, 3: natal aphetic Pluto above 60", asc_in_8, asc_8_money,
+     [](Session& s, double v) { s.aphetic_status[kPluto] = v; }, 60, 60.01, "2.sol", kOthersMoney},
+    {"ASC VIII, 3: natal affliction of Pluto above 6", asc_in_8, asc_8_money,
+     [](Session& s, double v) { s.natal.afflicting_sum[kPluto] = v; }, 6, 6.01, "2.sol", kOthersMoney},
+    {"ASC VIII, 3: solar affliction of Pluto above 2.5", asc_in_8, asc_8_money,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kPluto] = v; }, 2.5, 2.51, "2.sol", kOthersMoney},
+    {"ASC VIII, 3.2: transit support of Jupiter above 6", asc_in_8, asc_8_money,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kJupiter] = v; }, 6, 6.01, "2.sol", kOthersMoney},
+    {"ASC VIII, 3.2: solar aphetic Pluto above 60", asc_in_8, asc_8_money,
+     [](Session& s, double v) { s.forecast.solar_aphetic_status[kPluto] = v; }, 60, 60.01, "2.sol", kOthersMoney},
+    {"ASC VIII, 3.2: natal karma of Jupiter above 3", asc_in_8, asc_8_money,
+     [](Session& s, double v) { s.karmic_status[kJupiter] = v; }, 3, 3.01, "2.sol", kOthersMoney},
+    {"ASC VIII, 3.1: transit tense points of Saturn above 1", asc_in_8, asc_8_danger,
+     [](Session& s, double v) { s.forecast.transit_tense_points[kSaturn] = v; }, 1, 1.01, "6.sol", kDanger},
+    {"ASC VIII, 3.1: an anareta beyond Jupiter", asc_in_8, asc_8_danger,
+     [](Session& s, double v) { s.natal.anareta_planet = v; }, kJupiter, kSaturn, "6.sol", kDanger},
+    {"ASC VIII, 3.1: solar tension of Mars above 2", asc_in_8, asc_8_danger,
+     [](Session& s, double v) { s.forecast.solar_tense_strength_plain[kMars] = v; }, 2, 2.01, "6.sol", kDanger},
+    {"ASC VIII, 3.1: transit affliction of the ruler of cusp VI above 9", asc_in_8, asc_8_danger_cusp_6,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kSun] = v; }, 9, 9.01, "6.sol", kDanger},
+    {"ASC VIII, 3.1.1: natal affliction of the ruler of cusp VIII above 6", asc_in_8, asc_8_danger,
+     [](Session& s, double v) { s.natal.afflicting_sum[kVenus] = v; }, 6, 6.01, "6.sol", kDanger},
+    {"ASC VIII, 3.1.1: transit affliction of Pluto above 7", asc_in_8, asc_8_danger,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kPluto] = v; }, 7, 7.01, "6.sol", kDanger},
+    {"ASC VIII, 3.1.1: transit affliction of Mars above 1", asc_in_8, asc_8_danger,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kMars] = v; }, 1, 1.01, "6.sol", kDanger},
+    {"ASC VIII, 3.1.1: solar karma of Mars below 1", asc_in_8, asc_8_danger,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kMars] = v; }, 1, 0.99, "6.sol", kDanger},
 };
 
 class SolarAscRadixListedEdges : public SolarTextBoundsFixture {};
