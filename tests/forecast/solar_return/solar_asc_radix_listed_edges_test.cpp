@@ -255,6 +255,42 @@ const char* const kDanger = "Могут угрожать болезни или �
 const char* const kOthersMoney = "Большое значение в течение этого года имеют для Вас чужие деньги: полученные от "
                                  "участия в прибыли, взятые в долг, данные под проценты или безвозмездно.";
 
+// Natal house VIII, rule 4 by its first alternative (solar karmas) or its second
+// (transit afflictions), rule 5 and rule 6.
+void asc_8_apathy(Session& s) {
+    s.forecast.solar_karmic_status[kMoon] = -1;
+    s.forecast.solar_karmic_status[kSaturn] = -6;
+    s.karmic_status[kSaturn] = -4;
+    s.forecast.solar_to_natal_affliction_total = 1;
+    s.forecast.solar_to_natal_state[kSaturn] = "POR";
+}
+void asc_8_apathy_transit(Session& s) {
+    s.forecast.transit_to_natal_affliction_sum[kMoon] = 19;
+    s.forecast.solar_to_natal_affliction_sum[kPluto] = 4;
+    s.planet_state[kSaturn] = "POR";
+    s.forecast.transit_tense_points[kSaturn] = 3;
+    s.forecast.solar_tense_strength_plain[kPluto] = 3;
+}
+void asc_8_depressions(Session& s) {
+    s.forecast.solar_karmic_status[kPluto] = -5;
+    s.forecast.solar_karmic_status[kMars] = -1;
+    s.natal.afflicting_sum[kSaturn] = 4;
+    s.forecast.solar_to_natal_affliction_sum[kSaturn] = 8;
+    s.forecast.solar_karmic_status[kSaturn] = -6;
+}
+void asc_8_ageing(Session& s) {
+    s.forecast.person_age_years = 60;
+    s.forecast.solar_karmic_status[kPluto] = 0;
+    s.forecast.solar_karmic_status[kMars] = -1;
+    s.natal.afflicting_sum[kSaturn] = 10;
+    s.forecast.solar_to_natal_affliction_sum[kSaturn] = 7;
+    s.forecast.transit_to_natal_affliction_sum[kSaturn] = 14;
+}
+const char* const kApathy = "Hа протяжении всего года состояние общей слабости, апатии, необычной усталости. Воля "
+                            "ослаблена, к делам и обязанностям появляется безразличие.";
+const char* const kDepressions = "Внезапные депрессии, которые могут привести к обморокам.";
+const char* const kAgeing = "Старение и изнашиваемость организма настойчиво напоминают о себе в течение года.";
+
 constexpr auto asc_in_1 = in_radix_house<solar_asc_in_radix_house_texts, 1>;
 constexpr auto asc_in_8 = in_radix_house<solar_asc_in_radix_house_texts, 8>;
 constexpr auto asc_in_7 = in_radix_house<solar_asc_in_radix_house_texts, 7>;
@@ -471,6 +507,44 @@ const SolarTextBound kCases[] = {
      [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kMars] = v; }, 1, 1.01, "6.sol", kDanger},
     {"ASC VIII, 3.1.1: solar karma of Mars below 1", asc_in_8, asc_8_danger,
      [](Session& s, double v) { s.forecast.solar_karmic_status[kMars] = v; }, 1, 0.99, "6.sol", kDanger},
+    {"ASC VIII, 4 first way: solar karma of the Moon below 0", asc_in_8, asc_8_apathy,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kMoon] = v; }, 0, -0.01, "6.sol", kApathy},
+    {"ASC VIII, 4 first way: solar karma of Saturn below -5", asc_in_8, asc_8_apathy,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kSaturn] = v; }, -5, -5.01, "6.sol", kApathy},
+    {"ASC VIII, 4 first way: natal karma of Saturn below -3", asc_in_8, asc_8_apathy,
+     [](Session& s, double v) { s.karmic_status[kSaturn] = v; }, -3, -3.01, "6.sol", kApathy},
+    {"ASC VIII, 4 first way: solar affliction total above the support total", asc_in_8, asc_8_apathy,
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_total = v; }, 1, 0.99, "6.sol", kApathy},
+    {"ASC VIII, 4 second way: transit affliction of the Moon above 18", asc_in_8, asc_8_apathy_transit,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kMoon] = v; }, 18, 18.01, "6.sol", kApathy},
+    {"ASC VIII, 4 second way: solar affliction of Pluto above 3", asc_in_8, asc_8_apathy_transit,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kPluto] = v; }, 3, 3.01, "6.sol", kApathy},
+    {"ASC VIII, 4 second way: transit tense points of Saturn above 2", asc_in_8, asc_8_apathy_transit,
+     [](Session& s, double v) { s.forecast.transit_tense_points[kSaturn] = v; }, 2, 2.01, "6.sol", kApathy},
+    {"ASC VIII, 4 second way: solar tension of Pluto above 2", asc_in_8, asc_8_apathy_transit,
+     [](Session& s, double v) { s.forecast.solar_tense_strength_plain[kPluto] = v; }, 2, 2.01, "6.sol", kApathy},
+    {"ASC VIII, 5: solar karma of Pluto below -4", asc_in_8, asc_8_depressions,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kPluto] = v; }, -4, -4.01, "6.sol", kDepressions},
+    {"ASC VIII, 5: solar karma of Mars below 0", asc_in_8, asc_8_depressions,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kMars] = v; }, 0, -0.01, "6.sol", kDepressions},
+    {"ASC VIII, 5: natal affliction of Saturn above 3", asc_in_8, asc_8_depressions,
+     [](Session& s, double v) { s.natal.afflicting_sum[kSaturn] = v; }, 3, 3.01, "6.sol", kDepressions},
+    {"ASC VIII, 5: solar affliction of Saturn above 7", asc_in_8, asc_8_depressions,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kSaturn] = v; }, 7, 7.01, "6.sol", kDepressions},
+    {"ASC VIII, 5: solar karma of Saturn below -5", asc_in_8, asc_8_depressions,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kSaturn] = v; }, -5, -5.01, "6.sol", kDepressions},
+    {"ASC VIII, 6 above 50", asc_in_8, asc_8_ageing,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 50, 50.01, "6.sol", kAgeing},
+    {"ASC VIII, 6: solar karma of Pluto below 1", asc_in_8, asc_8_ageing,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kPluto] = v; }, 1, 0.99, "6.sol", kAgeing},
+    {"ASC VIII, 6: solar karma of Mars below 0", asc_in_8, asc_8_ageing,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kMars] = v; }, 0, -0.01, "6.sol", kAgeing},
+    {"ASC VIII, 6: natal affliction of Saturn above 9", asc_in_8, asc_8_ageing,
+     [](Session& s, double v) { s.natal.afflicting_sum[kSaturn] = v; }, 9, 9.01, "6.sol", kAgeing},
+    {"ASC VIII, 6: solar affliction of Saturn above 6", asc_in_8, asc_8_ageing,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kSaturn] = v; }, 6, 6.01, "6.sol", kAgeing},
+    {"ASC VIII, 6: transit affliction of Saturn above 13", asc_in_8, asc_8_ageing,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kSaturn] = v; }, 13, 13.01, "6.sol", kAgeing},
 };
 
 class SolarAscRadixListedEdges : public SolarTextBoundsFixture {};
