@@ -291,7 +291,60 @@ const char* const kApathy = "Hа протяжении всего года сос
 const char* const kDepressions = "Внезапные депрессии, которые могут привести к обморокам.";
 const char* const kAgeing = "Старение и изнашиваемость организма настойчиво напоминают о себе в течение года.";
 
+// Natal house X, rule 5 by each of its three alternatives.
+void asc_10_personal_life(Session& s) {
+    s.forecast.transit_to_natal_support_sum[kVenus] = 6;
+    s.forecast.solar_support_sum[kVenus] = 4;
+    s.forecast.solar_aphetic_status[kVenus] = 76;
+    s.forecast.solar_to_natal_support_sum[kVenus] = 4;
+    s.aphetic_status[kVenus] = 76;
+}
+void asc_10_personal_life_transit(Session& s) { s.forecast.transit_to_natal_support_sum[kVenus] = 15; }
+void asc_10_personal_life_partner(Session& s) {
+    s.forecast.transit_to_natal_affliction_sum[kVenus] = 6;
+    s.natal.natal_cusp_ruler[7] = kJupiter;
+    s.cosmic_status[kJupiter] = -13;
+    s.forecast.solar_to_natal_support_sum[kMars] = 5;
+    s.forecast.solar_to_natal_affliction_sum[kMars] = 5;
+    s.forecast.solar_to_natal_support_sum[kSun] = 5;
+    s.forecast.solar_to_natal_affliction_sum[kSun] = 4;
+}
+const char* const kPersonalLife = "Год знаменуется крупными событиями в личной жизни, особенно для женщины.";
+
+// Natal house X, block 6 (an age), then 6.1 by its first alternative (Mars ruling
+// solar cusp VII, Jupiter natal cusp VII) or its second (solar cusp X inside natal
+// house VII).
+void asc_10_marriage(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.forecast.solar_cusp_ruler[7] = kMars;
+    s.forecast.solar_support_sum[kMars] = 7;
+    s.natal.natal_cusp_ruler[7] = kJupiter;
+    s.forecast.transit_to_natal_support_sum[kJupiter] = 9;
+    s.forecast.transit_to_natal_support_sum[kVenus] = 7;
+    s.forecast.solar_to_natal_support_sum[kVenus] = 5;
+    s.forecast.solar_aphetic_status[kVenus] = 76;
+    s.aphetic_status[kVenus] = 100;
+}
+void asc_10_marriage_in_vii(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.forecast.solar_to_natal_state[kMoon] = "DOB";
+    s.forecast.solar_to_natal_support_sum[kVenus] = 9;
+    s.natal_cusps[7] = 180;
+    s.natal_cusps[8] = 210;
+    s.solar_cusps[10] = 195;
+    s.natal.natal_cusp_ruler[7] = kJupiter;
+    s.natal.supporting_sum[kJupiter] = 9;
+    s.natal.supporting_sum[kVenus] = 9;
+}
+void asc_10_marriage_in_vii_across_aries(Session& s) {
+    asc_10_marriage_in_vii(s);
+    s.natal_cusps[7] = 350;
+    s.natal_cusps[8] = 20;
+}
+const char* const kMarriageYear = "Может стать годом вступления в брак.";
+
 constexpr auto asc_in_1 = in_radix_house<solar_asc_in_radix_house_texts, 1>;
+constexpr auto asc_in_10 = in_radix_house<solar_asc_in_radix_house_texts, 10>;
 constexpr auto asc_in_8 = in_radix_house<solar_asc_in_radix_house_texts, 8>;
 constexpr auto asc_in_7 = in_radix_house<solar_asc_in_radix_house_texts, 7>;
 constexpr auto asc_in_5 = in_radix_house<solar_asc_in_radix_house_texts, 5>;
@@ -545,6 +598,54 @@ const SolarTextBound kCases[] = {
      [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kSaturn] = v; }, 6, 6.01, "6.sol", kAgeing},
     {"ASC VIII, 6: transit affliction of Saturn above 13", asc_in_8, asc_8_ageing,
      [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kSaturn] = v; }, 13, 13.01, "6.sol", kAgeing},
+    {"ASC X, 5 first way: transit support of Venus above 5.5", asc_in_10, asc_10_personal_life,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kVenus] = v; }, 5.5, 5.51, "7.sol", kPersonalLife},
+    {"ASC X, 5 first way: solar support of Venus above 3", asc_in_10, asc_10_personal_life,
+     [](Session& s, double v) { s.forecast.solar_support_sum[kVenus] = v; }, 3, 3.01, "7.sol", kPersonalLife},
+    {"ASC X, 5 first way: solar aphetic Venus above 75", asc_in_10, asc_10_personal_life,
+     [](Session& s, double v) { s.forecast.solar_aphetic_status[kVenus] = v; }, 75, 75.01, "7.sol", kPersonalLife},
+    {"ASC X, 5 first way: solar-natal support of Venus above 3", asc_in_10, asc_10_personal_life,
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kVenus] = v; }, 3, 3.01, "7.sol", kPersonalLife},
+    {"ASC X, 5 first way: natal aphetic Venus above 75", asc_in_10, asc_10_personal_life,
+     [](Session& s, double v) { s.aphetic_status[kVenus] = v; }, 75, 75.01, "7.sol", kPersonalLife},
+    {"ASC X, 5 second way: transit support of Venus above 14", asc_in_10, asc_10_personal_life_transit,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kVenus] = v; }, 14, 14.01, "7.sol", kPersonalLife},
+    {"ASC X, 5 third way: transit affliction of Venus above 5", asc_in_10, asc_10_personal_life_partner,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kVenus] = v; }, 5, 5.01, "7.sol", kPersonalLife},
+    {"ASC X, 5 third way: cosmic status of the ruler of cusp VII beyond 12 either way", asc_in_10, asc_10_personal_life_partner,
+     [](Session& s, double v) { s.cosmic_status[kJupiter] = v; }, -12, -12.01, "7.sol", kPersonalLife},
+    {"ASC X, 5 third way: solar support and affliction of Mars above 9", asc_in_10, asc_10_personal_life_partner,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kMars] = v; }, 4, 4.01, "7.sol", kPersonalLife},
+    {"ASC X, 5 third way: solar support and affliction of the Sun above 8", asc_in_10, asc_10_personal_life_partner,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kSun] = v; }, 3, 3.01, "7.sol", kPersonalLife},
+    {"ASC X, 6 above 17", asc_in_10, asc_10_marriage,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 17, 17.01, "7.sol", kMarriageYear},
+    {"ASC X, 6 below 58", asc_in_10, asc_10_marriage,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 58, 57.99, "7.sol", kMarriageYear},
+    {"ASC X, 6.1 first way: solar support of the ruler of solar cusp VII above 6", asc_in_10, asc_10_marriage,
+     [](Session& s, double v) { s.forecast.solar_support_sum[kMars] = v; }, 6, 6.01, "7.sol", kMarriageYear},
+    {"ASC X, 6.1 first way: transit support of the ruler of natal cusp VII above 8", asc_in_10, asc_10_marriage,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kJupiter] = v; }, 8, 8.01, "7.sol", kMarriageYear},
+    {"ASC X, 6.1 first way: transit support of Venus above 6", asc_in_10, asc_10_marriage,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kVenus] = v; }, 6, 6.01, "7.sol", kMarriageYear},
+    {"ASC X, 6.1 first way: solar support of Venus above 4", asc_in_10, asc_10_marriage,
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kVenus] = v; }, 4, 4.01, "7.sol", kMarriageYear},
+    {"ASC X, 6.1 first way: solar aphetic Venus above 75", asc_in_10, asc_10_marriage,
+     [](Session& s, double v) { s.forecast.solar_aphetic_status[kVenus] = v; }, 75, 75.01, "7.sol", kMarriageYear},
+    {"ASC X, 6.1 first way: natal aphetic Venus above 99", asc_in_10, asc_10_marriage,
+     [](Session& s, double v) { s.aphetic_status[kVenus] = v; }, 99, 99.01, "7.sol", kMarriageYear},
+    {"ASC X, 6.1 second way: solar cusp X past natal cusp VII", asc_in_10, asc_10_marriage_in_vii,
+     [](Session& s, double v) { s.solar_cusps[10] = v; }, 180, 180.01, "7.sol", kMarriageYear},
+    {"ASC X, 6.1 second way: solar cusp X before natal cusp VIII", asc_in_10, asc_10_marriage_in_vii,
+     [](Session& s, double v) { s.solar_cusps[10] = v; }, 210, 209.99, "7.sol", kMarriageYear},
+    {"ASC X, 6.1 second way: natal house VII across 0 Aries", asc_in_10, asc_10_marriage_in_vii_across_aries,
+     [](Session& s, double v) { s.solar_cusps[10] = v; }, 20, 5, "7.sol", kMarriageYear},
+    {"ASC X, 6.1 second way: solar support of Venus above 8", asc_in_10, asc_10_marriage_in_vii,
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kVenus] = v; }, 8, 8.01, "7.sol", kMarriageYear},
+    {"ASC X, 6.1 second way: natal support of the ruler of cusp VII above 8", asc_in_10, asc_10_marriage_in_vii,
+     [](Session& s, double v) { s.natal.supporting_sum[kJupiter] = v; }, 8, 8.01, "7.sol", kMarriageYear},
+    {"ASC X, 6.1 second way: natal support of Venus above 8", asc_in_10, asc_10_marriage_in_vii,
+     [](Session& s, double v) { s.natal.supporting_sum[kVenus] = v; }, 8, 8.01, "7.sol", kMarriageYear},
 };
 
 class SolarAscRadixListedEdges : public SolarTextBoundsFixture {};
