@@ -343,7 +343,24 @@ void asc_10_marriage_in_vii_across_aries(Session& s) {
 }
 const char* const kMarriageYear = "Может стать годом вступления в брак.";
 
+// Natal house XII, rule 1, Mars ruling natal cusp VI.
+void asc_12_chronic(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.forecast.solar_tense_strength_plain[kSaturn] = 2;
+    s.forecast.solar_to_natal_state[kMoon] = "POR";
+    s.natal.natal_cusp_ruler[6] = kMars;
+    s.natal.afflicting_sum[kMars] = 10;
+    s.karmic_status[kSaturn] = -6;
+    s.forecast.solar_karmic_status[kSaturn] = -4;
+    s.forecast.solar_to_natal_state[kSaturn] = "POR";
+    s.forecast.solar_tense_strength_plain[kPluto] = 4;
+    s.planet_state[kSaturn] = "POR";
+}
+const char* const kChronic = "Следует уделить много внимания своему здоровью, так как в этот период обостряются "
+                             "хронические болезни, если они есть.";
+
 constexpr auto asc_in_1 = in_radix_house<solar_asc_in_radix_house_texts, 1>;
+constexpr auto asc_in_12 = in_radix_house<solar_asc_in_radix_house_texts, 12>;
 constexpr auto asc_in_10 = in_radix_house<solar_asc_in_radix_house_texts, 10>;
 constexpr auto asc_in_8 = in_radix_house<solar_asc_in_radix_house_texts, 8>;
 constexpr auto asc_in_7 = in_radix_house<solar_asc_in_radix_house_texts, 7>;
@@ -646,6 +663,18 @@ const SolarTextBound kCases[] = {
      [](Session& s, double v) { s.natal.supporting_sum[kJupiter] = v; }, 8, 8.01, "7.sol", kMarriageYear},
     {"ASC X, 6.1 second way: natal support of Venus above 8", asc_in_10, asc_10_marriage_in_vii,
      [](Session& s, double v) { s.natal.supporting_sum[kVenus] = v; }, 8, 8.01, "7.sol", kMarriageYear},
+    {"ASC XII, 1 above 17", asc_in_12, asc_12_chronic,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 17, 17.01, "6.sol", kChronic},
+    {"ASC XII, 1: solar tension of Saturn above 1.5", asc_in_12, asc_12_chronic,
+     [](Session& s, double v) { s.forecast.solar_tense_strength_plain[kSaturn] = v; }, 1.5, 1.51, "6.sol", kChronic},
+    {"ASC XII, 1: natal affliction of the ruler of cusp VI above 9", asc_in_12, asc_12_chronic,
+     [](Session& s, double v) { s.natal.afflicting_sum[kMars] = v; }, 9, 9.01, "6.sol", kChronic},
+    {"ASC XII, 1: natal karma of Saturn below -5", asc_in_12, asc_12_chronic,
+     [](Session& s, double v) { s.karmic_status[kSaturn] = v; }, -5, -5.01, "6.sol", kChronic},
+    {"ASC XII, 1: solar karma of Saturn below -3", asc_in_12, asc_12_chronic,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kSaturn] = v; }, -3, -3.01, "6.sol", kChronic},
+    {"ASC XII, 1: solar tension of Pluto above 3", asc_in_12, asc_12_chronic,
+     [](Session& s, double v) { s.forecast.solar_tense_strength_plain[kPluto] = v; }, 3, 3.01, "6.sol", kChronic},
 };
 
 class SolarAscRadixListedEdges : public SolarTextBoundsFixture {};
