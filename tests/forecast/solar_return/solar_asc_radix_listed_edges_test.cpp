@@ -359,6 +359,31 @@ void asc_12_chronic(Session& s) {
 const char* const kChronic = "Следует уделить много внимания своему здоровью, так как в этот период обостряются "
                              "хронические болезни, если они есть.";
 
+// Natal house XII, rule 2 by its first alternative (transit afflictions) or its
+// second (natal afflictions), Jupiter ruling natal cusp XII.
+void asc_12_enemies(Session& s) {
+    s.natal.natal_cusp_ruler[12] = kJupiter;
+    s.forecast.transit_to_natal_affliction_sum[kMars] = 8;
+    s.forecast.solar_karmic_status[kNeptune] = 0;
+    s.forecast.transit_to_natal_affliction_sum[kPluto] = 4;
+    s.forecast.solar_affliction_sum[kJupiter] = 5;
+    s.forecast.solar_minor_tense_strength[kJupiter] = 3;
+    s.forecast.transit_to_natal_affliction_sum[kUranus] = 10;
+}
+void asc_12_enemies_natal(Session& s) {
+    s.natal.natal_cusp_ruler[12] = kJupiter;
+    s.forecast.solar_to_natal_state[kJupiter] = "POR";
+    s.natal.afflicting_sum[kJupiter] = 9;
+    s.natal.supporting_sum[kPluto] = 7;
+    s.natal.afflicting_sum[kPluto] = 7;
+    s.forecast.solar_to_natal_affliction_sum[kPluto] = 7;
+    s.planet_state[kSaturn] = "POR";
+    s.forecast.solar_affliction_sum[kMars] = 5;
+    s.forecast.transit_to_natal_affliction_sum[kMars] = 7;
+}
+const char* const kSecretEnemies = "Активизируются тайные враги (недоброжелатели под маской друзей). В этом году они "
+                                   "имеют над Вами наибольшую власть и могут нанести серьезный вред.";
+
 constexpr auto asc_in_1 = in_radix_house<solar_asc_in_radix_house_texts, 1>;
 constexpr auto asc_in_12 = in_radix_house<solar_asc_in_radix_house_texts, 12>;
 constexpr auto asc_in_10 = in_radix_house<solar_asc_in_radix_house_texts, 10>;
@@ -675,6 +700,28 @@ const SolarTextBound kCases[] = {
      [](Session& s, double v) { s.forecast.solar_karmic_status[kSaturn] = v; }, -3, -3.01, "6.sol", kChronic},
     {"ASC XII, 1: solar tension of Pluto above 3", asc_in_12, asc_12_chronic,
      [](Session& s, double v) { s.forecast.solar_tense_strength_plain[kPluto] = v; }, 3, 3.01, "6.sol", kChronic},
+    {"ASC XII, 2 first way: transit affliction of Mars above 7", asc_in_12, asc_12_enemies,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kMars] = v; }, 7, 7.01, "1.sol", kSecretEnemies},
+    {"ASC XII, 2 first way: solar karma of Neptune below 1", asc_in_12, asc_12_enemies,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kNeptune] = v; }, 1, 0.99, "1.sol", kSecretEnemies},
+    {"ASC XII, 2 first way: transit affliction of Pluto above 3", asc_in_12, asc_12_enemies,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kPluto] = v; }, 3, 3.01, "1.sol", kSecretEnemies},
+    {"ASC XII, 2 first way: solar affliction of the ruler of cusp XII above 4", asc_in_12, asc_12_enemies,
+     [](Session& s, double v) { s.forecast.solar_affliction_sum[kJupiter] = v; }, 4, 4.01, "1.sol", kSecretEnemies},
+    {"ASC XII, 2 first way: solar minor tension of the ruler of cusp XII above 2", asc_in_12, asc_12_enemies,
+     [](Session& s, double v) { s.forecast.solar_minor_tense_strength[kJupiter] = v; }, 2, 2.01, "1.sol", kSecretEnemies},
+    {"ASC XII, 2 first way: transit affliction of Uranus above 9", asc_in_12, asc_12_enemies,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kUranus] = v; }, 9, 9.01, "1.sol", kSecretEnemies},
+    {"ASC XII, 2 second way: natal affliction of the ruler of cusp XII above 8", asc_in_12, asc_12_enemies_natal,
+     [](Session& s, double v) { s.natal.afflicting_sum[kJupiter] = v; }, 8, 8.01, "1.sol", kSecretEnemies},
+    {"ASC XII, 2 second way: natal support and affliction of Pluto above 13", asc_in_12, asc_12_enemies_natal,
+     [](Session& s, double v) { s.natal.afflicting_sum[kPluto] = v; }, 6, 6.01, "1.sol", kSecretEnemies},
+    {"ASC XII, 2 second way: solar affliction of Pluto above 6", asc_in_12, asc_12_enemies_natal,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kPluto] = v; }, 6, 6.01, "1.sol", kSecretEnemies},
+    {"ASC XII, 2 second way: solar affliction of Mars above 4", asc_in_12, asc_12_enemies_natal,
+     [](Session& s, double v) { s.forecast.solar_affliction_sum[kMars] = v; }, 4, 4.01, "1.sol", kSecretEnemies},
+    {"ASC XII, 2 second way: transit affliction of Mars above 6", asc_in_12, asc_12_enemies_natal,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kMars] = v; }, 6, 6.01, "1.sol", kSecretEnemies},
 };
 
 class SolarAscRadixListedEdges : public SolarTextBoundsFixture {};
