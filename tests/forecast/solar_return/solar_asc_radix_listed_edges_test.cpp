@@ -384,6 +384,44 @@ void asc_12_enemies_natal(Session& s) {
 const char* const kSecretEnemies = "Активизируются тайные враги (недоброжелатели под маской друзей). В этом году они "
                                    "имеют над Вами наибольшую власть и могут нанести серьезный вред.";
 
+// Natal house XII, rule 4 by its first alternative (Neptune supported, Mars
+// ruling solar cusp IX and natal cusp V) or its second (natal Venus), and rule 5
+// by its first (solar karmas, transit supports) or its second (natal karmas).
+void asc_12_talent(Session& s) {
+    s.forecast.solar_support_sum[kNeptune] = 5;
+    s.natal.supporting_sum[kNeptune] = 7;
+    s.forecast.solar_cusp_ruler[9] = kMars;
+    s.forecast.solar_point_state[kMars] = "DOB";
+    s.natal.natal_cusp_ruler[5] = kMars;
+    s.planet_state[kMars] = "DOB";
+    s.aphetic_status[kVenus] = 96;
+}
+void asc_12_talent_venus(Session& s) {
+    s.karmic_status[kVenus] = 5;
+    s.forecast.transit_to_natal_state[kNeptune] = "DOB";
+    s.aphetic_status[kVenus] = 86;
+    s.forecast.solar_karmic_status[kVenus] = 3;
+}
+const char* const kTalent = "Шанс людям творчества проявить себя, взрастить в себе талант, чтобы показать свои "
+                            "работы и результаты в следующие годы.";
+void asc_12_mystics(Session& s) {
+    s.forecast.solar_karmic_status[kPluto] = -5;
+    s.forecast.solar_karmic_status[kUranus] = 1;
+    s.forecast.transit_to_natal_support_sum[kNeptune] = 5;
+    s.forecast.transit_to_natal_support_sum[kUranus] = 4;
+    s.aphetic_status[kUranus] = 66;
+}
+void asc_12_mystics_natal(Session& s) {
+    s.karmic_status[kUranus] = -4;
+    s.karmic_status[kNeptune] = 0;
+    s.forecast.solar_karmic_status[kNeptune] = 4;
+    s.forecast.solar_to_natal_state[kNeptune] = "DOB";
+    s.planet_state[kNeptune] = "DOB";
+    s.forecast.solar_to_natal_state[kUranus] = "DOB";
+}
+const char* const kMystics = "В гороскопах мистиков предстоящий год благоприятен для духовной практики и обретения "
+                             "мистического опыта.";
+
 constexpr auto asc_in_1 = in_radix_house<solar_asc_in_radix_house_texts, 1>;
 constexpr auto asc_in_12 = in_radix_house<solar_asc_in_radix_house_texts, 12>;
 constexpr auto asc_in_10 = in_radix_house<solar_asc_in_radix_house_texts, 10>;
@@ -722,6 +760,34 @@ const SolarTextBound kCases[] = {
      [](Session& s, double v) { s.forecast.solar_affliction_sum[kMars] = v; }, 4, 4.01, "1.sol", kSecretEnemies},
     {"ASC XII, 2 second way: transit affliction of Mars above 6", asc_in_12, asc_12_enemies_natal,
      [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kMars] = v; }, 6, 6.01, "1.sol", kSecretEnemies},
+    {"ASC XII, 4 first way: solar support of Neptune above 4", asc_in_12, asc_12_talent,
+     [](Session& s, double v) { s.forecast.solar_support_sum[kNeptune] = v; }, 4, 4.01, "9.sol", kTalent},
+    {"ASC XII, 4 first way: natal support of Neptune above 6", asc_in_12, asc_12_talent,
+     [](Session& s, double v) { s.natal.supporting_sum[kNeptune] = v; }, 6, 6.01, "9.sol", kTalent},
+    {"ASC XII, 4 first way: natal aphetic Venus above 95", asc_in_12, asc_12_talent,
+     [](Session& s, double v) { s.aphetic_status[kVenus] = v; }, 95, 95.01, "9.sol", kTalent},
+    {"ASC XII, 4 second way: natal karma of Venus above 4", asc_in_12, asc_12_talent_venus,
+     [](Session& s, double v) { s.karmic_status[kVenus] = v; }, 4, 4.01, "9.sol", kTalent},
+    {"ASC XII, 4 second way: natal aphetic Venus above 85", asc_in_12, asc_12_talent_venus,
+     [](Session& s, double v) { s.aphetic_status[kVenus] = v; }, 85, 85.01, "9.sol", kTalent},
+    {"ASC XII, 4 second way: solar karma of Venus above 2", asc_in_12, asc_12_talent_venus,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kVenus] = v; }, 2, 2.01, "9.sol", kTalent},
+    {"ASC XII, 5 first way: solar karma of Pluto beyond 4 either way", asc_in_12, asc_12_mystics,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kPluto] = v; }, -4, -4.01, "9.sol", kMystics},
+    {"ASC XII, 5 first way: solar karma of Uranus above the Moon's", asc_in_12, asc_12_mystics,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kMoon] = v; }, 1, 0.99, "9.sol", kMystics},
+    {"ASC XII, 5 first way: transit support of Neptune above 4", asc_in_12, asc_12_mystics,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kNeptune] = v; }, 4, 4.01, "9.sol", kMystics},
+    {"ASC XII, 5 first way: transit support of Uranus above 3", asc_in_12, asc_12_mystics,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kUranus] = v; }, 3, 3.01, "9.sol", kMystics},
+    {"ASC XII, 5 first way: natal aphetic Uranus above 65", asc_in_12, asc_12_mystics,
+     [](Session& s, double v) { s.aphetic_status[kUranus] = v; }, 65, 65.01, "9.sol", kMystics},
+    {"ASC XII, 5 second way: natal karma of Uranus beyond 3 either way", asc_in_12, asc_12_mystics_natal,
+     [](Session& s, double v) { s.karmic_status[kUranus] = v; }, -3, -3.01, "9.sol", kMystics},
+    {"ASC XII, 5 second way: natal karma of Neptune above -1", asc_in_12, asc_12_mystics_natal,
+     [](Session& s, double v) { s.karmic_status[kNeptune] = v; }, -1, -0.99, "9.sol", kMystics},
+    {"ASC XII, 5 second way: solar karma of Neptune above 3", asc_in_12, asc_12_mystics_natal,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kNeptune] = v; }, 3, 3.01, "9.sol", kMystics},
 };
 
 class SolarAscRadixListedEdges : public SolarTextBoundsFixture {};
