@@ -422,6 +422,48 @@ void asc_12_mystics_natal(Session& s) {
 const char* const kMystics = "В гороскопах мистиков предстоящий год благоприятен для духовной практики и обретения "
                              "мистического опыта.";
 
+// Natal house XII, block 6 (an age), then 6.1 by its first, third or fourth
+// alternative (the second asks more than the first of the same values).
+void asc_12_secret_love(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.forecast.solar_to_natal_support_sum[kMars] = 3.8;
+    s.aphetic_status[kVenus] = 66;
+    s.forecast.solar_aphetic_status[kMars] = 58;
+}
+void asc_12_secret_love_solar_venus(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.forecast.transit_to_natal_support_sum[kVenus] = 10;
+    s.forecast.solar_aphetic_status[kVenus] = 100;
+    s.forecast.solar_aphetic_status[kMars] = 71;
+}
+void asc_12_secret_love_mars(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.forecast.transit_to_natal_support_sum[kVenus] = 6;
+    s.forecast.solar_to_natal_support_sum[kMars] = 8;
+    s.forecast.solar_to_natal_support_sum[kVenus] = 2;
+    s.forecast.solar_to_natal_affliction_sum[kVenus] = 3;
+    s.forecast.solar_to_natal_support_sum[kMoon] = 7;
+    s.forecast.solar_tense_strength_plain[kVenus] = 2;
+}
+const char* const kSecretLove = "Возможна тайная любовная связь или связь, которую вы не афишируете.";
+
+// Natal house XII, rule 7, the Sun ruling solar cusp VIII and Venus solar cusp XII.
+void asc_12_hospital(Session& s) {
+    s.forecast.solar_karmic_status[kMars] = -1;
+    s.forecast.transit_to_natal_affliction_sum[kMars] = 8;
+    s.forecast.transit_to_natal_affliction_sum[kMoon] = 9;
+    s.forecast.solar_cusp_ruler[8] = kSun;
+    s.forecast.transit_tense_points[kSun] = 3;
+    s.forecast.solar_affliction_sum[kMars] = 8;
+    s.forecast.solar_karmic_status[kMoon] = -2;
+    s.forecast.transit_to_natal_affliction_sum[kSaturn] = 7;
+    s.forecast.transit_to_natal_affliction_sum[kUranus] = 10;
+    s.planet_state[kUranus] = "POR";
+    s.forecast.solar_cusp_ruler[12] = kVenus;
+    s.forecast.transit_to_natal_affliction_sum[kVenus] = 8;
+}
+const char* const kHospital = "С точки зрения здоровья возможна болезнь или госпитализация.";
+
 constexpr auto asc_in_1 = in_radix_house<solar_asc_in_radix_house_texts, 1>;
 constexpr auto asc_in_12 = in_radix_house<solar_asc_in_radix_house_texts, 12>;
 constexpr auto asc_in_10 = in_radix_house<solar_asc_in_radix_house_texts, 10>;
@@ -788,6 +830,50 @@ const SolarTextBound kCases[] = {
      [](Session& s, double v) { s.karmic_status[kNeptune] = v; }, -1, -0.99, "9.sol", kMystics},
     {"ASC XII, 5 second way: solar karma of Neptune above 3", asc_in_12, asc_12_mystics_natal,
      [](Session& s, double v) { s.forecast.solar_karmic_status[kNeptune] = v; }, 3, 3.01, "9.sol", kMystics},
+    {"ASC XII, 6 above 17", asc_in_12, asc_12_secret_love,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 17, 17.01, "7.sol", kSecretLove},
+    {"ASC XII, 6 below 58", asc_in_12, asc_12_secret_love,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 58, 57.99, "7.sol", kSecretLove},
+    {"ASC XII, 6.1 first way: solar support of Mars above 3.7", asc_in_12, asc_12_secret_love,
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kMars] = v; }, 3.7, 3.71, "7.sol", kSecretLove},
+    {"ASC XII, 6.1 first way: natal aphetic Venus above 65", asc_in_12, asc_12_secret_love,
+     [](Session& s, double v) { s.aphetic_status[kVenus] = v; }, 65, 65.01, "7.sol", kSecretLove},
+    {"ASC XII, 6.1 first way: solar aphetic Mars above 57", asc_in_12, asc_12_secret_love,
+     [](Session& s, double v) { s.forecast.solar_aphetic_status[kMars] = v; }, 57, 57.01, "7.sol", kSecretLove},
+    {"ASC XII, 6.1 third way: transit support of Venus above 9", asc_in_12, asc_12_secret_love_solar_venus,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kVenus] = v; }, 9, 9.01, "7.sol", kSecretLove},
+    {"ASC XII, 6.1 third way: solar aphetic Venus above 99", asc_in_12, asc_12_secret_love_solar_venus,
+     [](Session& s, double v) { s.forecast.solar_aphetic_status[kVenus] = v; }, 99, 99.01, "7.sol", kSecretLove},
+    {"ASC XII, 6.1 third way: solar aphetic Mars above 70", asc_in_12, asc_12_secret_love_solar_venus,
+     [](Session& s, double v) { s.forecast.solar_aphetic_status[kMars] = v; }, 70, 70.01, "7.sol", kSecretLove},
+    {"ASC XII, 6.1 fourth way: transit support of Venus above 5", asc_in_12, asc_12_secret_love_mars,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kVenus] = v; }, 5, 5.01, "7.sol", kSecretLove},
+    {"ASC XII, 6.1 fourth way: solar support of Mars above 7", asc_in_12, asc_12_secret_love_mars,
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kMars] = v; }, 7, 7.01, "7.sol", kSecretLove},
+    {"ASC XII, 6.1 fourth way: solar affliction and support of Venus above 4", asc_in_12, asc_12_secret_love_mars,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kVenus] = v; }, 2, 2.01, "7.sol", kSecretLove},
+    {"ASC XII, 6.1 fourth way: solar support of the Moon above 6", asc_in_12, asc_12_secret_love_mars,
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kMoon] = v; }, 6, 6.01, "7.sol", kSecretLove},
+    {"ASC XII, 6.1 fourth way: solar tension and conjunction of Venus above 1", asc_in_12, asc_12_secret_love_mars,
+     [](Session& s, double v) { s.forecast.solar_tense_strength_plain[kVenus] = v; }, 1, 1.01, "7.sol", kSecretLove},
+    {"ASC XII, 7: solar karma of Mars below 0", asc_in_12, asc_12_hospital,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kMars] = v; }, 0, -0.01, "6.sol", kHospital},
+    {"ASC XII, 7: transit affliction of Mars above 7", asc_in_12, asc_12_hospital,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kMars] = v; }, 7, 7.01, "6.sol", kHospital},
+    {"ASC XII, 7: transit affliction of the Moon above 8.5", asc_in_12, asc_12_hospital,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kMoon] = v; }, 8.5, 8.51, "6.sol", kHospital},
+    {"ASC XII, 7: transit tense points of the ruler of solar cusp VIII above 2.5", asc_in_12, asc_12_hospital,
+     [](Session& s, double v) { s.forecast.transit_tense_points[kSun] = v; }, 2.5, 2.51, "6.sol", kHospital},
+    {"ASC XII, 7: solar affliction of Mars above 7", asc_in_12, asc_12_hospital,
+     [](Session& s, double v) { s.forecast.solar_affliction_sum[kMars] = v; }, 7, 7.01, "6.sol", kHospital},
+    {"ASC XII, 7: solar karma of the Moon below -1", asc_in_12, asc_12_hospital,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kMoon] = v; }, -1, -1.01, "6.sol", kHospital},
+    {"ASC XII, 7: transit affliction of Saturn above 6", asc_in_12, asc_12_hospital,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kSaturn] = v; }, 6, 6.01, "6.sol", kHospital},
+    {"ASC XII, 7: transit affliction of Uranus above 9", asc_in_12, asc_12_hospital,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kUranus] = v; }, 9, 9.01, "6.sol", kHospital},
+    {"ASC XII, 7: transit affliction of the ruler of solar cusp XII above 7", asc_in_12, asc_12_hospital,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kVenus] = v; }, 7, 7.01, "6.sol", kHospital},
 };
 
 class SolarAscRadixListedEdges : public SolarTextBoundsFixture {};
