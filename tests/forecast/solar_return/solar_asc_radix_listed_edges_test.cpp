@@ -464,6 +464,46 @@ void asc_12_hospital(Session& s) {
 }
 const char* const kHospital = "С точки зрения здоровья возможна болезнь или госпитализация.";
 
+// Natal house XII, rule 8 by its first alternative (Jupiter ruling natal cusp
+// XII) or its third (solar affliction total); rule 10 by its anareta gates: the
+// solar anareta Neptune, the ancient or the natal anareta Mars.
+void asc_12_cares(Session& s) {
+    s.forecast.solar_affliction_sum[kPluto] = 4;
+    s.karmic_status[kMoon] = -4;
+    s.natal.natal_cusp_ruler[12] = kJupiter;
+    s.forecast.transit_tense_points[kJupiter] = 5;
+    s.natal.afflicting_sum[kSaturn] = 4;
+    s.forecast.person_age_years = 30;
+    s.forecast.transit_tense_points[kSaturn] = 1;
+}
+void asc_12_cares_total(Session& s) {
+    s.forecast.solar_to_natal_affliction_total = 1;
+    s.natal.afflicting_sum[kSaturn] = 7;
+    s.forecast.solar_tense_strength_plain[kPluto] = 1.4;
+    s.forecast.solar_to_natal_affliction_sum[kJupiter] = 10;
+}
+const char* const kCares = "Заботы и неприятные дела в течение всего года.";
+void asc_12_traps_solar_anareta(Session& s) {
+    s.forecast.solar_anareta = kNeptune;
+    s.natal.natal_cusp_ruler[1] = kSun;
+    s.forecast.solar_karmic_status[kSun] = -3;
+    s.forecast.transit_tense_points[kNeptune] = 1.9;
+    s.natal.natal_cusp_ruler[12] = kJupiter;
+    s.forecast.solar_affliction_sum[kJupiter] = 3.6;
+    s.forecast.transit_to_natal_affliction_sum[kNeptune] = 7.5;
+}
+void asc_12_traps_ancient(Session& s) {
+    s.natal.anareta_ancient = kMars;
+    s.forecast.transit_tense_points[kMercury] = 4;
+    s.forecast.solar_affliction_sum[kNeptune] = 6;
+}
+void asc_12_traps_natal(Session& s) {
+    s.natal.anareta_planet = kMars;
+    s.forecast.transit_tense_points[kPluto] = 4;
+    s.forecast.transit_tense_points[kMars] = 7;
+}
+const char* const kTraps = "Активизация тайных врагов, оговоры, различные ловушки, сплетни.";
+
 constexpr auto asc_in_1 = in_radix_house<solar_asc_in_radix_house_texts, 1>;
 constexpr auto asc_in_12 = in_radix_house<solar_asc_in_radix_house_texts, 12>;
 constexpr auto asc_in_10 = in_radix_house<solar_asc_in_radix_house_texts, 10>;
@@ -874,6 +914,48 @@ const SolarTextBound kCases[] = {
      [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kUranus] = v; }, 9, 9.01, "6.sol", kHospital},
     {"ASC XII, 7: transit affliction of the ruler of solar cusp XII above 7", asc_in_12, asc_12_hospital,
      [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kVenus] = v; }, 7, 7.01, "6.sol", kHospital},
+    {"ASC XII, 8 first way: solar affliction of Pluto above 3", asc_in_12, asc_12_cares,
+     [](Session& s, double v) { s.forecast.solar_affliction_sum[kPluto] = v; }, 3, 3.01, "1.sol", kCares},
+    {"ASC XII, 8 first way: natal karma of the Moon below -3", asc_in_12, asc_12_cares,
+     [](Session& s, double v) { s.karmic_status[kMoon] = v; }, -3, -3.01, "1.sol", kCares},
+    {"ASC XII, 8 first way: transit tense points of the ruler of cusp XII above 4", asc_in_12, asc_12_cares,
+     [](Session& s, double v) { s.forecast.transit_tense_points[kJupiter] = v; }, 4, 4.01, "1.sol", kCares},
+    {"ASC XII, 8 first way: natal affliction of Saturn above 3.5", asc_in_12, asc_12_cares,
+     [](Session& s, double v) { s.natal.afflicting_sum[kSaturn] = v; }, 3.5, 3.51, "1.sol", kCares},
+    {"ASC XII, 8 first way above 13", asc_in_12, asc_12_cares,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 13, 13.01, "1.sol", kCares},
+    {"ASC XII, 8 first way: transit tense points of Saturn above 0.8", asc_in_12, asc_12_cares,
+     [](Session& s, double v) { s.forecast.transit_tense_points[kSaturn] = v; }, 0.8, 0.81, "1.sol", kCares},
+    {"ASC XII, 8 third way: solar affliction total above the support total", asc_in_12, asc_12_cares_total,
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_total = v; }, 1, 0.99, "1.sol", kCares},
+    {"ASC XII, 8 third way: natal affliction of Saturn above 6", asc_in_12, asc_12_cares_total,
+     [](Session& s, double v) { s.natal.afflicting_sum[kSaturn] = v; }, 6, 6.01, "1.sol", kCares},
+    {"ASC XII, 8 third way: solar tension of Pluto above 1.3", asc_in_12, asc_12_cares_total,
+     [](Session& s, double v) { s.forecast.solar_tense_strength_plain[kPluto] = v; }, 1.3, 1.31, "1.sol", kCares},
+    {"ASC XII, 8 third way: solar affliction of Jupiter above 9", asc_in_12, asc_12_cares_total,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kJupiter] = v; }, 9, 9.01, "1.sol", kCares},
+    {"ASC XII, 10: the solar anareta Neptune", asc_in_12, asc_12_traps_solar_anareta,
+     [](Session& s, double v) { s.forecast.solar_anareta = v; }, kUranus, kNeptune, "1.sol", kTraps},
+    {"ASC XII, 10 by the solar anareta: solar karma of the ruler of cusp I below -2", asc_in_12, asc_12_traps_solar_anareta,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kSun] = v; }, -2, -2.01, "1.sol", kTraps},
+    {"ASC XII, 10 by the solar anareta: transit tense points of Neptune above 1.8", asc_in_12, asc_12_traps_solar_anareta,
+     [](Session& s, double v) { s.forecast.transit_tense_points[kNeptune] = v; }, 1.8, 1.81, "1.sol", kTraps},
+    {"ASC XII, 10 by the solar anareta: solar affliction of the ruler of cusp XII above 3.5", asc_in_12, asc_12_traps_solar_anareta,
+     [](Session& s, double v) { s.forecast.solar_affliction_sum[kJupiter] = v; }, 3.5, 3.51, "1.sol", kTraps},
+    {"ASC XII, 10 by the solar anareta: transit affliction of Neptune above 7", asc_in_12, asc_12_traps_solar_anareta,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kNeptune] = v; }, 7, 7.01, "1.sol", kTraps},
+    {"ASC XII, 10: the ancient anareta Mars", asc_in_12, asc_12_traps_ancient,
+     [](Session& s, double v) { s.natal.anareta_ancient = v; }, kVenus, kMars, "1.sol", kTraps},
+    {"ASC XII, 10 by the ancient anareta: transit tense points of Mercury above 3", asc_in_12, asc_12_traps_ancient,
+     [](Session& s, double v) { s.forecast.transit_tense_points[kMercury] = v; }, 3, 3.01, "1.sol", kTraps},
+    {"ASC XII, 10 by the ancient anareta: solar affliction of Neptune above 5", asc_in_12, asc_12_traps_ancient,
+     [](Session& s, double v) { s.forecast.solar_affliction_sum[kNeptune] = v; }, 5, 5.01, "1.sol", kTraps},
+    {"ASC XII, 10: the natal anareta Mars", asc_in_12, asc_12_traps_natal,
+     [](Session& s, double v) { s.natal.anareta_planet = v; }, kJupiter, kMars, "1.sol", kTraps},
+    {"ASC XII, 10 by the natal anareta: transit tense points of Pluto above 3", asc_in_12, asc_12_traps_natal,
+     [](Session& s, double v) { s.forecast.transit_tense_points[kPluto] = v; }, 3, 3.01, "1.sol", kTraps},
+    {"ASC XII, 10 by the natal anareta: transit tense points of Mars above 6", asc_in_12, asc_12_traps_natal,
+     [](Session& s, double v) { s.forecast.transit_tense_points[kMars] = v; }, 6, 6.01, "1.sol", kTraps},
 };
 
 class SolarAscRadixListedEdges : public SolarTextBoundsFixture {};
