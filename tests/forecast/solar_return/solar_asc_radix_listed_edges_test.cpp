@@ -504,6 +504,21 @@ void asc_12_traps_natal(Session& s) {
 }
 const char* const kTraps = "Активизация тайных врагов, оговоры, различные ловушки, сплетни.";
 
+// Natal house XII, block 11 by transit Pluto and Jupiter, 11.1 (Venus ruling
+// solar cusp XII), then 11.1.1 by its second alternative (transit Mars and Pluto,
+// an afflicted solar Jupiter).
+void asc_12_prosecution(Session& s) {
+    s.forecast.transit_to_natal_affliction_sum[kPluto] = 10;
+    s.forecast.transit_tense_points[kJupiter] = 5;
+    s.forecast.transit_tense_points[kPluto] = 6;
+    s.forecast.transit_to_natal_affliction_sum[kJupiter] = 11;
+    s.forecast.transit_tense_points[kMars] = 6;
+    s.forecast.solar_cusp_ruler[12] = kVenus;
+    s.forecast.solar_karmic_status[kVenus] = -2;
+    s.forecast.solar_karmic_status[kJupiter] = -6;
+}
+const char* const kProsecution = "Судебные преследования.";
+
 constexpr auto asc_in_1 = in_radix_house<solar_asc_in_radix_house_texts, 1>;
 constexpr auto asc_in_12 = in_radix_house<solar_asc_in_radix_house_texts, 12>;
 constexpr auto asc_in_10 = in_radix_house<solar_asc_in_radix_house_texts, 10>;
@@ -956,6 +971,20 @@ const SolarTextBound kCases[] = {
      [](Session& s, double v) { s.forecast.transit_tense_points[kPluto] = v; }, 3, 3.01, "1.sol", kTraps},
     {"ASC XII, 10 by the natal anareta: transit tense points of Mars above 6", asc_in_12, asc_12_traps_natal,
      [](Session& s, double v) { s.forecast.transit_tense_points[kMars] = v; }, 6, 6.01, "1.sol", kTraps},
+    {"ASC XII, 11: transit affliction of Pluto above 9", asc_in_12, asc_12_prosecution,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kPluto] = v; }, 9, 9.01, "1.sol", kProsecution},
+    {"ASC XII, 11.1: natal support of Jupiter below 3", asc_in_12, asc_12_prosecution,
+     [](Session& s, double v) { s.natal.supporting_sum[kJupiter] = v; }, 3, 2.99, "1.sol", kProsecution},
+    {"ASC XII, 11.1: transit affliction of Jupiter above 10", asc_in_12, asc_12_prosecution,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kJupiter] = v; }, 10, 10.01, "1.sol", kProsecution},
+    {"ASC XII, 11.1: transit tense points of Mars above 5", asc_in_12, asc_12_prosecution,
+     [](Session& s, double v) { s.forecast.transit_tense_points[kMars] = v; }, 5, 5.01, "1.sol", kProsecution},
+    {"ASC XII, 11.1: solar karma of the ruler of solar cusp XII below -1", asc_in_12, asc_12_prosecution,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kVenus] = v; }, -1, -1.01, "1.sol", kProsecution},
+    {"ASC XII, 11.1.1: transit tense points of Pluto above 5", asc_in_12, asc_12_prosecution,
+     [](Session& s, double v) { s.forecast.transit_tense_points[kPluto] = v; }, 5, 5.01, "1.sol", kProsecution},
+    {"ASC XII, 11.1.1: solar karma of Jupiter below -5", asc_in_12, asc_12_prosecution,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kJupiter] = v; }, -5, -5.01, "1.sol", kProsecution},
 };
 
 class SolarAscRadixListedEdges : public SolarTextBoundsFixture {};
