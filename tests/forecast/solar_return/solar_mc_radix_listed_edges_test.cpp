@@ -1,0 +1,187 @@
+// The solar MC in the natal houses at the bounds its readings turn on that a
+// one-step change passed unnoticed: each with its value at the bound (no line)
+// and just past it (the line).
+#include <gtest/gtest.h>
+
+#include "chart/points.h"
+#include "forecast/solar_return/solar_cusp_texts.h"
+#include "forecast/solar_return/solar_text_bounds.h"
+
+namespace {
+
+// Natal house I, rule 1 by its first alternative (Saturn and Jupiter well placed,
+// Mars ruling natal cusp X) or its second (Mars also the alcocoden).
+void mc_1_goal(Session& s) {
+    s.forecast.solar_to_natal_state[kSaturn] = "DOB";
+    s.natal.natal_cusp_ruler[10] = kMars;
+    s.karmic_status[kMars] = -6;
+    s.forecast.solar_to_natal_support_sum[kMars] = 2;
+    s.forecast.solar_karmic_status[kJupiter] = 7;
+    s.forecast.solar_to_natal_state[kJupiter] = "DOB";
+}
+void mc_1_goal_alcocoden(Session& s) {
+    s.natal.natal_cusp_ruler[10] = kMars;
+    s.natal.alcocoden_planet = kMars;
+    s.forecast.solar_karmic_status[kSaturn] = 4;
+    s.forecast.transit_to_natal_support_sum[kMars] = 9;
+    s.forecast.transit_to_natal_support_sum[kJupiter] = 10;
+}
+const char* const kGoal = "Очень важный год, Вы явственно обретает жизненную цель, приближаетесь к ней вплотную. "
+                          "Много действий, направленных на обретение репутации и уважения со стороны начальства, "
+                          "становление карьеры, профессиональный рост.";
+
+// Natal house I, rules 2, 3 and 4, Mars ruling natal cusp X.
+void mc_1_ambition(Session& s) {
+    s.natal.natal_cusp_ruler[10] = kMars;
+    s.aphetic_status[kPluto] = 61;
+    s.karmic_status[kMars] = 7;
+    s.forecast.solar_to_natal_support_sum[kPluto] = 4;
+    s.forecast.solar_to_natal_affliction_sum[kPluto] = 4;
+}
+const char* const kAmbition = "Значительно повышается Ваша амбициозность, властность, но также и активность на "
+                              "внешнем плане, инициативность, желание возвыситься над обстоятельствами.";
+void mc_1_patrons(Session& s) {
+    s.natal.natal_cusp_ruler[10] = kMars;
+    s.forecast.solar_to_natal_support_total = 1;
+    s.karmic_status[kMars] = 7;
+    s.natal.supporting_sum[kJupiter] = 10;
+    s.planet_state[kVenus] = "DOB";
+    s.forecast.solar_to_natal_support_sum[kJupiter] = 9;
+}
+const char* const kPatrons = "Bы обретаетe покровителей, защиту, деньги.";
+void mc_1_conquests(Session& s) {
+    s.forecast.solar_to_natal_state[kSaturn] = "DOB";
+    s.forecast.solar_to_natal_state[kJupiter] = "DOB";
+    s.forecast.person_age_years = 30;
+    s.forecast.transit_to_natal_support_total = 1;
+}
+const char* const kConquests = "Некоторые профессиональные завоевания в выбранной сфере деятельности.";
+
+// Natal house I, rule 5 by its first alternative (solar karmas, below 57) or its
+// second (transit and solar supports, Mercury well placed), and rule 6.
+void mc_1_new_direction(Session& s) {
+    mc_1_conquests(s);
+    s.forecast.solar_karmic_status[kJupiter] = 5;
+    s.natal.natal_cusp_ruler[10] = kMars;
+    s.forecast.solar_karmic_status[kMars] = 4;
+    s.forecast.transit_to_natal_support_sum[kJupiter] = 6;
+}
+void mc_1_new_direction_supports(Session& s) {
+    mc_1_conquests(s);
+    s.forecast.person_age_years = 60;
+    s.forecast.transit_to_natal_support_sum[kJupiter] = 1;
+    s.natal.natal_cusp_ruler[10] = kMars;
+    s.forecast.transit_to_natal_support_sum[kMars] = 9;
+    s.forecast.solar_to_natal_support_sum[kJupiter] = 5;
+    s.forecast.solar_to_natal_state[kMercury] = "DOB";
+}
+const char* const kNewDirection = "Hовое направление развития, избрание нового вида деятельности или создание "
+                                  "собственного предприятия.";
+void mc_1_career_decision(Session& s) {
+    s.natal.natal_cusp_ruler[10] = kMars;
+    s.karmic_status[kMars] = 5;
+    s.aphetic_status[kMars] = 66;
+    s.cosmic_status[kMars] = 10;
+}
+const char* const kCareerDecision = "Вы принимаете решение, касающееся карьеры.";
+
+// Natal house IV, rule 1 by its second alternative (Venus ruling natal cusp IV,
+// Mars solar cusp IV), or, failing it, rule 2: a woman.
+void mc_4_child_goal(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.person_sex = 2;
+    s.natal.natal_cusp_ruler[4] = kVenus;
+    s.forecast.solar_to_natal_support_sum[kVenus] = 6;
+    s.forecast.solar_cusp_ruler[4] = kMars;
+    s.aphetic_status[kMars] = 51;
+    s.karmic_status[kVenus] = 4;
+}
+void mc_4_child_goal_else(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.person_sex = 2;
+    s.natal.natal_cusp_ruler[4] = kVenus;
+    s.forecast.solar_to_natal_support_sum[kVenus] = 9;
+}
+const char* const kChildGoal = "Целью года может быть рождение ребенка или творческого замысла.";
+
+constexpr auto mc_in_1 = in_radix_house<solar_mc_in_radix_house_texts, 1>;
+constexpr auto mc_in_4 = in_radix_house<solar_mc_in_radix_house_texts, 4>;
+
+const SolarTextBound kCases[] = {
+    {"MC I, 1 first way: natal karma of the ruler of cusp X beyond 5 either way", mc_in_1, mc_1_goal,
+     [](Session& s, double v) { s.karmic_status[kMars] = v; }, -5, -5.01, "1.sol", kGoal},
+    {"MC I, 1 first way: solar support of the ruler of cusp X above 1", mc_in_1, mc_1_goal,
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kMars] = v; }, 1, 1.01, "1.sol", kGoal},
+    {"MC I, 1 first way: solar karma of Jupiter above 6", mc_in_1, mc_1_goal,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kJupiter] = v; }, 6, 6.01, "1.sol", kGoal},
+    {"MC I, 1 second way: the alcocoden ruling cusp X", mc_in_1, mc_1_goal_alcocoden,
+     [](Session& s, double v) { s.natal.alcocoden_planet = v; }, kVenus, kMars, "1.sol", kGoal},
+    {"MC I, 1 second way: solar karma of Saturn above 3", mc_in_1, mc_1_goal_alcocoden,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kSaturn] = v; }, 3, 3.01, "1.sol", kGoal},
+    {"MC I, 1 second way: transit support of the ruler of cusp X above 8", mc_in_1, mc_1_goal_alcocoden,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kMars] = v; }, 8, 8.01, "1.sol", kGoal},
+    {"MC I, 1 second way: transit support of Jupiter above 9", mc_in_1, mc_1_goal_alcocoden,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kJupiter] = v; }, 9, 9.01, "1.sol", kGoal},
+    {"MC I, 2: natal aphetic Pluto above 60", mc_in_1, mc_1_ambition,
+     [](Session& s, double v) { s.aphetic_status[kPluto] = v; }, 60, 60.01, "1.sol", kAmbition},
+    {"MC I, 2: natal karma of the ruler of cusp X beyond 6 either way", mc_in_1, mc_1_ambition,
+     [](Session& s, double v) { s.karmic_status[kMars] = v; }, -6, -6.01, "1.sol", kAmbition},
+    {"MC I, 2: solar support and affliction of Pluto above 7", mc_in_1, mc_1_ambition,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kPluto] = v; }, 3, 3.01, "1.sol",
+     kAmbition},
+    {"MC I, 3: solar support total above the affliction total", mc_in_1, mc_1_patrons,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_total = v; }, 1, 0.99, "2.sol", kPatrons},
+    {"MC I, 3: natal karma of the ruler of cusp X above 6", mc_in_1, mc_1_patrons,
+     [](Session& s, double v) { s.karmic_status[kMars] = v; }, 6, 6.01, "2.sol", kPatrons},
+    {"MC I, 3: natal support of Jupiter above 9", mc_in_1, mc_1_patrons,
+     [](Session& s, double v) { s.natal.supporting_sum[kJupiter] = v; }, 9, 9.01, "2.sol", kPatrons},
+    {"MC I, 3: solar support of Jupiter above 8", mc_in_1, mc_1_patrons,
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kJupiter] = v; }, 8, 8.01, "2.sol", kPatrons},
+    {"MC I, 4 above 20", mc_in_1, mc_1_conquests, set_age, 20, 20.01, "1.sol", kConquests},
+    {"MC I, 4: transit support total above the affliction total", mc_in_1, mc_1_conquests,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_total = v; }, 1, 0.99, "1.sol", kConquests},
+    {"MC I, 5 first way below 57", mc_in_1, mc_1_new_direction,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 57, 56.99, "1.sol", kNewDirection},
+    {"MC I, 5 first way: solar karma of Jupiter above 4", mc_in_1, mc_1_new_direction,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kJupiter] = v; }, 4, 4.01, "1.sol", kNewDirection},
+    {"MC I, 5 first way: solar karma of the ruler of cusp X above 3", mc_in_1, mc_1_new_direction,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kMars] = v; }, 3, 3.01, "1.sol", kNewDirection},
+    {"MC I, 5 first way: transit support of Jupiter above 5", mc_in_1, mc_1_new_direction,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kJupiter] = v; }, 5, 5.01, "1.sol", kNewDirection},
+    {"MC I, 5 second way: transit support of Jupiter above the affliction of Saturn", mc_in_1, mc_1_new_direction_supports,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kSaturn] = v; }, 1, 0.99, "1.sol", kNewDirection},
+    {"MC I, 5 second way: transit support of the ruler of cusp X above 8", mc_in_1, mc_1_new_direction_supports,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kMars] = v; }, 8, 8.01, "1.sol", kNewDirection},
+    {"MC I, 5 second way: solar support of Jupiter above 4", mc_in_1, mc_1_new_direction_supports,
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kJupiter] = v; }, 4, 4.01, "1.sol", kNewDirection},
+    {"MC I, 6: natal karma of the ruler of cusp X above 4", mc_in_1, mc_1_career_decision,
+     [](Session& s, double v) { s.karmic_status[kMars] = v; }, 4, 4.01, "1.sol", kCareerDecision},
+    {"MC I, 6: natal aphetic ruler of cusp X above 65", mc_in_1, mc_1_career_decision,
+     [](Session& s, double v) { s.aphetic_status[kMars] = v; }, 65, 65.01, "1.sol", kCareerDecision},
+    {"MC I, 6: cosmic status of the ruler of cusp X above 9", mc_in_1, mc_1_career_decision,
+     [](Session& s, double v) { s.cosmic_status[kMars] = v; }, 9, 9.01, "1.sol", kCareerDecision},
+    {"MC IV, 1 above 18", mc_in_4, mc_4_child_goal,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 18, 18.01, "1.sol", kChildGoal},
+    {"MC IV, 1 below 41", mc_in_4, mc_4_child_goal,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 41, 40.99, "1.sol", kChildGoal},
+    {"MC IV, 1: a woman", mc_in_4, mc_4_child_goal,
+     [](Session& s, double v) { s.person_sex = v; }, 1, 2, "1.sol", kChildGoal},
+    {"MC IV, 1 second way: solar support of the ruler of cusp IV above 5", mc_in_4, mc_4_child_goal,
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kVenus] = v; }, 5, 5.01, "1.sol", kChildGoal},
+    {"MC IV, 1 second way: natal aphetic ruler of solar cusp IV above 50", mc_in_4, mc_4_child_goal,
+     [](Session& s, double v) { s.aphetic_status[kMars] = v; }, 50, 50.01, "1.sol", kChildGoal},
+    {"MC IV, 1 second way: natal karma of the ruler of cusp IV beyond 3 either way", mc_in_4, mc_4_child_goal,
+     [](Session& s, double v) { s.karmic_status[kVenus] = v; }, -3, -3.01, "1.sol", kChildGoal},
+    {"MC IV, 2 below 40", mc_in_4, mc_4_child_goal_else,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 40, 39.99, "1.sol", kChildGoal},
+    {"MC IV, 2: solar support of the ruler of cusp IV above 8", mc_in_4, mc_4_child_goal_else,
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kVenus] = v; }, 8, 8.01, "1.sol", kChildGoal},
+};
+
+class SolarMcRadixListedEdges : public SolarTextBoundsFixture {};
+
+TEST_P(SolarMcRadixListedEdges, NoLineAtTheBoundTheLineJustPastIt) { expect_bound(); }
+
+INSTANTIATE_TEST_SUITE_P(Rules, SolarMcRadixListedEdges, ::testing::ValuesIn(kCases));
+
+}  // namespace
