@@ -104,6 +104,47 @@ void mc_4_child_goal_else(Session& s) {
 }
 const char* const kChildGoal = "Целью года может быть рождение ребенка или творческого замысла.";
 
+// Natal house IV, rules 3, 4, 6 and 7, Venus ruling natal cusp IV and Mars solar
+// cusp IV.
+void mc_4_land(Session& s) {
+    s.natal.element_earth_weight = 2;
+    s.natal.element_water_weight = 1;
+    s.natal.natal_cusp_ruler[4] = kVenus;
+    s.forecast.solar_cusp_ruler[4] = kMars;
+    s.aphetic_status[kVenus] = 42;
+    s.aphetic_status[kMars] = 41;
+    s.cosmic_status[kVenus] = -5;
+    s.cosmic_status[kMars] = 4;
+}
+const char* const kLand = "Поднимаются вопросы, касающиеся земли, родителей или домашнего очага.";
+void mc_4_property(Session& s) {
+    s.forecast.solar_aphetic_status[kJupiter] = 61;
+    s.forecast.transit_to_natal_support_sum[kJupiter] = 6;
+    s.forecast.solar_cusp_ruler[4] = kMars;
+    s.natal.supporting_sum[kMars] = 6;
+    s.forecast.transit_to_natal_state[kSaturn] = "DOB";
+    s.natal.natal_cusp_ruler[4] = kVenus;
+    s.forecast.solar_to_natal_support_sum[kVenus] = 6;
+}
+const char* const kProperty = "Удовлетворение некоторых имущественных амбиций, решение жилищного вопроса тем или "
+                              "иным образом, долгожданная покупка недвижимости или земельных владений.";
+void mc_4_parents(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.forecast.solar_to_natal_state[kMoon] = "DOB";
+    s.karmic_status[kSaturn] = 5;
+    s.karmic_status[kMoon] = 6;
+    s.aphetic_status[kSaturn] = 71;
+    s.cosmic_status[kMoon] = 1;
+}
+const char* const kParents = "Bажные свершения для Ваших родителей.";
+void mc_4_family(Session& s) {
+    s.natal.natal_cusp_ruler[4] = kVenus;
+    s.aphetic_status[kVenus] = 71;
+    s.aphetic_status[kMoon] = 71;
+    s.forecast.solar_aphetic_status[kVenus] = 66;
+}
+const char* const kFamily = "Важные события в семье.";
+
 constexpr auto mc_in_1 = in_radix_house<solar_mc_in_radix_house_texts, 1>;
 constexpr auto mc_in_4 = in_radix_house<solar_mc_in_radix_house_texts, 4>;
 
@@ -176,6 +217,36 @@ const SolarTextBound kCases[] = {
      [](Session& s, double v) { s.forecast.person_age_years = v; }, 40, 39.99, "1.sol", kChildGoal},
     {"MC IV, 2: solar support of the ruler of cusp IV above 8", mc_in_4, mc_4_child_goal_else,
      [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kVenus] = v; }, 8, 8.01, "1.sol", kChildGoal},
+    {"MC IV, 3: more earth than water", mc_in_4, mc_4_land,
+     [](Session& s, double v) { s.natal.element_water_weight = v; }, 2, 1.99, "1.sol", kLand},
+    {"MC IV, 3: natal aphetic rulers of cusp IV above 82 together", mc_in_4, mc_4_land,
+     [](Session& s, double v) { s.aphetic_status[kMars] = v; }, 40, 40.01, "1.sol", kLand},
+    {"MC IV, 3: cosmic statuses of the rulers of cusp IV beyond 8 together", mc_in_4, mc_4_land,
+     [](Session& s, double v) { s.cosmic_status[kMars] = v; }, 3, 3.01, "1.sol", kLand},
+    {"MC IV, 4: solar aphetic Jupiter above 60", mc_in_4, mc_4_property,
+     [](Session& s, double v) { s.forecast.solar_aphetic_status[kJupiter] = v; }, 60, 60.01, "1.sol", kProperty},
+    {"MC IV, 4: transit support of Jupiter above 5", mc_in_4, mc_4_property,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kJupiter] = v; }, 5, 5.01, "1.sol", kProperty},
+    {"MC IV, 4: natal support of the ruler of solar cusp IV above 5", mc_in_4, mc_4_property,
+     [](Session& s, double v) { s.natal.supporting_sum[kMars] = v; }, 5, 5.01, "1.sol", kProperty},
+    {"MC IV, 4: solar support of the ruler of natal cusp IV above 5", mc_in_4, mc_4_property,
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kVenus] = v; }, 5, 5.01, "1.sol", kProperty},
+    {"MC IV, 6 below 40", mc_in_4, mc_4_parents,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 40, 39.99, "1.sol", kParents},
+    {"MC IV, 6: natal karma of Saturn above 4", mc_in_4, mc_4_parents,
+     [](Session& s, double v) { s.karmic_status[kSaturn] = v; }, 4, 4.01, "1.sol", kParents},
+    {"MC IV, 6: natal karma of the Moon above 5", mc_in_4, mc_4_parents,
+     [](Session& s, double v) { s.karmic_status[kMoon] = v; }, 5, 5.01, "1.sol", kParents},
+    {"MC IV, 6: natal aphetic Saturn above 70", mc_in_4, mc_4_parents,
+     [](Session& s, double v) { s.aphetic_status[kSaturn] = v; }, 70, 70.01, "1.sol", kParents},
+    {"MC IV, 6: cosmic status of the Moon above the natal affliction of Saturn", mc_in_4, mc_4_parents,
+     [](Session& s, double v) { s.natal.afflicting_sum[kSaturn] = v; }, 1, 0.99, "1.sol", kParents},
+    {"MC IV, 7: natal aphetic ruler of cusp IV above 70", mc_in_4, mc_4_family,
+     [](Session& s, double v) { s.aphetic_status[kVenus] = v; }, 70, 70.01, "7.sol", kFamily},
+    {"MC IV, 7: natal aphetic Moon above 70", mc_in_4, mc_4_family,
+     [](Session& s, double v) { s.aphetic_status[kMoon] = v; }, 70, 70.01, "7.sol", kFamily},
+    {"MC IV, 7: solar aphetic ruler of cusp IV above 65", mc_in_4, mc_4_family,
+     [](Session& s, double v) { s.forecast.solar_aphetic_status[kVenus] = v; }, 65, 65.01, "7.sol", kFamily},
 };
 
 class SolarMcRadixListedEdges : public SolarTextBoundsFixture {};
