@@ -145,7 +145,55 @@ void mc_4_family(Session& s) {
 }
 const char* const kFamily = "Важные события в семье.";
 
+// Natal house V, rules 1 to 4, Mars ruling natal cusp V and Jupiter solar cusp V.
+void mc_5_obstacles(Session& s) {
+    s.person_sex = 1;
+    s.natal.life_score_children = 1;
+    s.planet_state[kSaturn] = "POR";
+    s.natal.natal_cusp_ruler[5] = kMars;
+    s.planet_state[kMars] = "POR";
+    s.forecast.solar_to_natal_state[kVenus] = "POR";
+    s.planet_state[kVenus] = "POR";
+    s.forecast.person_age_years = 40;
+    s.forecast.solar_to_natal_state[kMars] = "POR";
+    s.forecast.solar_cusp_ruler[5] = kJupiter;
+    s.forecast.solar_to_natal_state[kJupiter] = "POR";
+}
+const char* const kObstacles = "Препятствия в карьере от любовниц, детей, мешающих успеху, припоминание старых "
+                               "грехов.";
+void mc_5_satisfaction(Session& s) {
+    s.forecast.transit_to_natal_support_sum[kVenus] = 5;
+    s.forecast.solar_to_natal_state[kMoon] = "DOB";
+    s.forecast.solar_to_natal_state[kMars] = "DOB";
+    s.forecast.person_age_years = 30;
+    s.natal.supporting_sum[kVenus] = 4;
+    s.planet_state[kMoon] = "DOB";
+}
+const char* const kSatisfaction = "Год некоторого удовлетворения в любовных отношениях.";
+void mc_5_engagement(Session& s) {
+    s.forecast.solar_cusp_ruler[5] = kJupiter;
+    s.forecast.solar_support_sum[kJupiter] = 12;
+    s.benefic_points[kVenus] = 15;
+    s.forecast.solar_support_sum[kVenus] = 9;
+    s.natal.supporting_sum[kVenus] = 9;
+    s.forecast.solar_to_natal_support_sum[kVenus] = 7;
+}
+const char* const kEngagement = "Помолвка.";
+void mc_5_promotion(Session& s) {
+    s.person_sex = 2;
+    s.forecast.solar_cusp_ruler[5] = kJupiter;
+    s.forecast.solar_cusp_ruler[10] = kJupiter;
+    s.forecast.solar_karmic_status[kJupiter] = 6;
+    s.forecast.solar_karmic_status[kSaturn] = 6;  // as strong, should Saturn rule cusp X
+    s.forecast.solar_to_natal_state[kJupiter] = "DOB";
+    s.forecast.person_age_years = 30;
+    s.natal.natal_cusp_ruler[5] = kMars;
+    s.forecast.solar_to_natal_state[kMars] = "DOB";
+}
+const char* const kPromotion = "Продвижение благодаря связям любимого человека или его положению.";
+
 constexpr auto mc_in_1 = in_radix_house<solar_mc_in_radix_house_texts, 1>;
+constexpr auto mc_in_5 = in_radix_house<solar_mc_in_radix_house_texts, 5>;
 constexpr auto mc_in_4 = in_radix_house<solar_mc_in_radix_house_texts, 4>;
 
 const SolarTextBound kCases[] = {
@@ -247,6 +295,50 @@ const SolarTextBound kCases[] = {
      [](Session& s, double v) { s.aphetic_status[kMoon] = v; }, 70, 70.01, "7.sol", kFamily},
     {"MC IV, 7: solar aphetic ruler of cusp IV above 65", mc_in_4, mc_4_family,
      [](Session& s, double v) { s.forecast.solar_aphetic_status[kVenus] = v; }, 65, 65.01, "7.sol", kFamily},
+    {"MC V, 1: a man", mc_in_5, mc_5_obstacles,
+     [](Session& s, double v) { s.person_sex = v; }, 2, 1, "1.sol", kObstacles},
+    {"MC V, 1: children above their troubles", mc_in_5, mc_5_obstacles,
+     [](Session& s, double v) { s.natal.life_score_children = v; }, 0, 0.01, "1.sol", kObstacles},
+    {"MC V, 1 above 28", mc_in_5, mc_5_obstacles,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 28, 28.01, "1.sol", kObstacles},
+    {"MC V, 1 below 58", mc_in_5, mc_5_obstacles,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 58, 57.99, "1.sol", kObstacles},
+    {"MC V, 2: transit support of Venus above 4", mc_in_5, mc_5_satisfaction,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kVenus] = v; }, 4, 4.01, "7.sol", kSatisfaction},
+    {"MC V, 2 above 18", mc_in_5, mc_5_satisfaction,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 18, 18.01, "7.sol", kSatisfaction},
+    {"MC V, 2 below 57", mc_in_5, mc_5_satisfaction,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 57, 56.99, "7.sol", kSatisfaction},
+    {"MC V, 2: solar tension of Mars below 1", mc_in_5, mc_5_satisfaction,
+     [](Session& s, double v) { s.forecast.solar_tense_strength_plain[kMars] = v; }, 1, 0.99, "7.sol", kSatisfaction},
+    {"MC V, 2: natal support of Venus above 3", mc_in_5, mc_5_satisfaction,
+     [](Session& s, double v) { s.natal.supporting_sum[kVenus] = v; }, 3, 3.01, "7.sol", kSatisfaction},
+    {"MC V, 2: natal affliction of the Moon below 4", mc_in_5, mc_5_satisfaction,
+     [](Session& s, double v) { s.natal.afflicting_sum[kMoon] = v; }, 4, 3.99, "7.sol", kSatisfaction},
+    {"MC V, 2: solar tension of Uranus below 1.5", mc_in_5, mc_5_satisfaction,
+     [](Session& s, double v) { s.forecast.solar_tense_strength_plain[kUranus] = v; }, 1.5, 1.49, "7.sol", kSatisfaction},
+    {"MC V, 3: not with Venus the anareta", mc_in_5, mc_5_engagement,
+     [](Session& s, double v) { s.natal.anareta_planet = v; }, kVenus, kMars, "7.sol", kEngagement},
+    {"MC V, 3 second way: solar support of the ruler of solar cusp V above 11", mc_in_5, mc_5_engagement,
+     [](Session& s, double v) { s.forecast.solar_support_sum[kJupiter] = v; }, 11, 11.01, "7.sol", kEngagement},
+    {"MC V, 3 second way: benefic points of Venus above 14", mc_in_5, mc_5_engagement,
+     [](Session& s, double v) { s.benefic_points[kVenus] = v; }, 14, 14.01, "7.sol", kEngagement},
+    {"MC V, 3 second way: solar support of Venus above 8", mc_in_5, mc_5_engagement,
+     [](Session& s, double v) { s.forecast.solar_support_sum[kVenus] = v; }, 8, 8.01, "7.sol", kEngagement},
+    {"MC V, 3 second way: natal support of Venus above 8", mc_in_5, mc_5_engagement,
+     [](Session& s, double v) { s.natal.supporting_sum[kVenus] = v; }, 8, 8.01, "7.sol", kEngagement},
+    {"MC V, 3 second way: solar-natal support of Venus above 6", mc_in_5, mc_5_engagement,
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kVenus] = v; }, 6, 6.01, "7.sol", kEngagement},
+    {"MC V, 4: a woman", mc_in_5, mc_5_promotion,
+     [](Session& s, double v) { s.person_sex = v; }, 1, 2, "7.sol", kPromotion},
+    {"MC V, 4: one ruler of solar cusps V and X", mc_in_5, mc_5_promotion,
+     [](Session& s, double v) { s.forecast.solar_cusp_ruler[10] = v; }, kSaturn, kJupiter, "7.sol", kPromotion},
+    {"MC V, 4 above 17", mc_in_5, mc_5_promotion,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 17, 17.01, "7.sol", kPromotion},
+    {"MC V, 4 below 45", mc_in_5, mc_5_promotion,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 45, 44.99, "7.sol", kPromotion},
+    {"MC V, 4: solar karma of the ruler of solar cusp V above 5", mc_in_5, mc_5_promotion,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kJupiter] = v; }, 5, 5.01, "7.sol", kPromotion},
 };
 
 class SolarMcRadixListedEdges : public SolarTextBoundsFixture {};
