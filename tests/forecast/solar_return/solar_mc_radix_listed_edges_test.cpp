@@ -192,6 +192,37 @@ void mc_5_promotion(Session& s) {
 }
 const char* const kPromotion = "Продвижение благодаря связям любимого человека или его положению.";
 
+// Natal house V, rules 9a and 9b, Mars ruling natal cusp V, Jupiter solar cusp V
+// and Mercury natal cusp XI.
+void mc_5_society(Session& s) {
+    s.forecast.solar_karmic_status[kVenus] = 1;
+    s.forecast.person_age_years = 30;
+    s.natal.natal_cusp_ruler[5] = kMars;
+    s.forecast.solar_to_natal_state[kMars] = "DOB";
+    s.forecast.solar_cusp_ruler[5] = kJupiter;
+    s.forecast.solar_to_natal_state[kJupiter] = "DOB";
+    s.forecast.solar_to_natal_support_sum[kVenus] = 9;
+}
+const char* const kSociety = "Успехи в светской жизни.";
+void mc_5_collapse(Session& s) {
+    s.person_sex = 2;
+    s.natal.natal_cusp_ruler[11] = kMercury;
+    s.forecast.solar_karmic_status[kMercury] = -1;
+    s.forecast.solar_karmic_status[kVenus] = -2;
+    s.forecast.transit_to_natal_affliction_sum[kVenus] = 9;
+    s.forecast.solar_karmic_status[kSaturn] = 1;
+    s.forecast.solar_to_natal_affliction_sum[kMars] = 10;
+    s.forecast.solar_to_natal_affliction_sum[kVenus] = 10;
+    s.natal.afflicting_sum[kVenus] = 10;
+    s.forecast.person_age_years = 30;
+    s.natal.natal_cusp_ruler[5] = kMars;
+    s.forecast.solar_to_natal_state[kMars] = "POR";
+    s.forecast.solar_cusp_ruler[5] = kJupiter;
+    s.forecast.solar_to_natal_state[kJupiter] = "POR";
+}
+const char* const kCollapse = "Kрах всех надежд и планов, препятствия из-за любовной связи, любовников и "
+                              "поклонников, скандалы в обществе.";
+
 constexpr auto mc_in_1 = in_radix_house<solar_mc_in_radix_house_texts, 1>;
 constexpr auto mc_in_5 = in_radix_house<solar_mc_in_radix_house_texts, 5>;
 constexpr auto mc_in_4 = in_radix_house<solar_mc_in_radix_house_texts, 4>;
@@ -339,6 +370,30 @@ const SolarTextBound kCases[] = {
      [](Session& s, double v) { s.forecast.person_age_years = v; }, 45, 44.99, "7.sol", kPromotion},
     {"MC V, 4: solar karma of the ruler of solar cusp V above 5", mc_in_5, mc_5_promotion,
      [](Session& s, double v) { s.forecast.solar_karmic_status[kJupiter] = v; }, 5, 5.01, "7.sol", kPromotion},
+    {"MC V, 9a: solar karma of Venus above Saturn's", mc_in_5, mc_5_society,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kSaturn] = v; }, 1, 0.99, "7.sol", kSociety},
+    {"MC V, 9a above 24", mc_in_5, mc_5_society,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 24, 24.01, "7.sol", kSociety},
+    {"MC V, 9a: solar support of Venus above 8", mc_in_5, mc_5_society,
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kVenus] = v; }, 8, 8.01, "7.sol", kSociety},
+    {"MC V, 9b: a woman", mc_in_5, mc_5_collapse,
+     [](Session& s, double v) { s.person_sex = v; }, 1, 2, "1.sol", kCollapse},
+    {"MC V, 9b: solar karma of the ruler of cusp XI below 0", mc_in_5, mc_5_collapse,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kMercury] = v; }, 0, -0.01, "1.sol", kCollapse},
+    {"MC V, 9b: transit affliction of Venus above 8", mc_in_5, mc_5_collapse,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kVenus] = v; }, 8, 8.01, "1.sol", kCollapse},
+    {"MC V, 9b: solar karma of Venus, either way, above Saturn's", mc_in_5, mc_5_collapse,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kSaturn] = v; }, 2, 1.99, "1.sol", kCollapse},
+    {"MC V, 9b: solar affliction of Mars above 9", mc_in_5, mc_5_collapse,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kMars] = v; }, 9, 9.01, "1.sol", kCollapse},
+    {"MC V, 9b: solar affliction of Venus above 9", mc_in_5, mc_5_collapse,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kVenus] = v; }, 9, 9.01, "1.sol", kCollapse},
+    {"MC V, 9b: natal affliction of Venus above 9", mc_in_5, mc_5_collapse,
+     [](Session& s, double v) { s.natal.afflicting_sum[kVenus] = v; }, 9, 9.01, "1.sol", kCollapse},
+    {"MC V, 9b above 17", mc_in_5, mc_5_collapse,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 17, 17.01, "1.sol", kCollapse},
+    {"MC V, 9b below 45", mc_in_5, mc_5_collapse,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 45, 44.99, "1.sol", kCollapse},
 };
 
 class SolarMcRadixListedEdges : public SolarTextBoundsFixture {};
