@@ -223,7 +223,30 @@ void mc_5_collapse(Session& s) {
 const char* const kCollapse = "Kрах всех надежд и планов, препятствия из-за любовной связи, любовников и "
                               "поклонников, скандалы в обществе.";
 
+// Natal house VII, rules 3 and 4, Mars ruling natal cusp VII.
+void mc_7_partner(Session& s) {
+    s.natal.life_score_marriage = 66;
+    s.natal.natal_cusp_ruler[7] = kMars;
+    s.forecast.solar_aphetic_status[kMars] = 86;
+    s.person_sex = 2;
+    s.forecast.person_age_years = 30;
+}
+const char* const kPartner = "Ваше положение зависит от состояния дел партнера.";
+void mc_7_contracts(Session& s) {
+    s.forecast.transit_to_natal_state[kPluto] = "DOB";
+    s.forecast.transit_to_natal_state[kVenus] = "DOB";
+    s.aphetic_status[kVenus] = 86;
+    s.forecast.solar_to_natal_state[kMercury] = "DOB";
+    s.forecast.person_age_years = 30;
+    s.forecast.solar_to_natal_state[kJupiter] = "DOB";
+    s.natal.natal_cusp_ruler[7] = kMars;
+    s.forecast.solar_to_natal_state[kMars] = "DOB";
+}
+const char* const kContracts = "Удачные контакты с публикой, заключение выгодных контрактов, получение интересного "
+                               "предложения.";
+
 constexpr auto mc_in_1 = in_radix_house<solar_mc_in_radix_house_texts, 1>;
+constexpr auto mc_in_7 = in_radix_house<solar_mc_in_radix_house_texts, 7>;
 constexpr auto mc_in_5 = in_radix_house<solar_mc_in_radix_house_texts, 5>;
 constexpr auto mc_in_4 = in_radix_house<solar_mc_in_radix_house_texts, 4>;
 
@@ -394,6 +417,22 @@ const SolarTextBound kCases[] = {
      [](Session& s, double v) { s.forecast.person_age_years = v; }, 17, 17.01, "1.sol", kCollapse},
     {"MC V, 9b below 45", mc_in_5, mc_5_collapse,
      [](Session& s, double v) { s.forecast.person_age_years = v; }, 45, 44.99, "1.sol", kCollapse},
+    {"MC VII, 3: marriage score above 65", mc_in_7, mc_7_partner,
+     [](Session& s, double v) { s.natal.life_score_marriage = v; }, 65, 65.01, "7.sol", kPartner},
+    {"MC VII, 3: solar aphetic ruler of cusp VII above 85", mc_in_7, mc_7_partner,
+     [](Session& s, double v) { s.forecast.solar_aphetic_status[kMars] = v; }, 85, 85.01, "7.sol", kPartner},
+    {"MC VII, 3: a woman", mc_in_7, mc_7_partner,
+     [](Session& s, double v) { s.person_sex = v; }, 1, 2, "7.sol", kPartner},
+    {"MC VII, 3 above 18", mc_in_7, mc_7_partner,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 18, 18.01, "7.sol", kPartner},
+    {"MC VII, 3 below 60", mc_in_7, mc_7_partner,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 60, 59.99, "7.sol", kPartner},
+    {"MC VII, 4: natal aphetic Venus above 85", mc_in_7, mc_7_contracts,
+     [](Session& s, double v) { s.aphetic_status[kVenus] = v; }, 85, 85.01, "1.sol", kContracts},
+    {"MC VII, 4 above 19", mc_in_7, mc_7_contracts,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 19, 19.01, "1.sol", kContracts},
+    {"MC VII, 4 below 58", mc_in_7, mc_7_contracts,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 58, 57.99, "1.sol", kContracts},
 };
 
 class SolarMcRadixListedEdges : public SolarTextBoundsFixture {};
