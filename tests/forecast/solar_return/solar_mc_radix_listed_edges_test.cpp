@@ -245,6 +245,53 @@ void mc_7_contracts(Session& s) {
 const char* const kContracts = "Удачные контакты с публикой, заключение выгодных контрактов, получение интересного "
                                "предложения.";
 
+// Natal house VII, rules 5, 6, 7, 9 and 10, the Sun ruling natal cusp X and Mars
+// natal cusp VII.
+void mc_7_career(Session& s) {
+    s.forecast.transit_to_natal_support_sum[kJupiter] = 1;
+    s.forecast.transit_to_natal_state[kSaturn] = "DOB";
+    s.forecast.solar_to_natal_state[kSaturn] = "DOB";
+    s.forecast.person_age_years = 30;
+    s.natal.natal_cusp_ruler[10] = kSun;
+    s.forecast.solar_to_natal_state[kSun] = "DOB";
+}
+const char* const kCareer = "Благоприятствование профессиональному продвижению, карьерному росту, реализации "
+                            "жизненных и текущих задач.";
+void mc_7_politics(Session& s) {
+    s.forecast.solar_to_natal_state[kJupiter] = "DOB";
+    s.forecast.person_age_years = 30;
+    s.natal.natal_cusp_ruler[10] = kSun;
+    s.forecast.solar_to_natal_state[kSun] = "DOB";
+    s.forecast.solar_karmic_status[kJupiter] = 6;
+}
+const char* const kPolitics = "Год благоприятен для политической карьеры, популярности, но только благодаря связям с "
+                              "общественностью, открытости для общения.";
+void mc_7_influence(Session& s) {
+    s.natal.life_score_marriage = 1;
+    s.forecast.person_age_years = 30;
+}
+void mc_7_influence_late(Session& s) {
+    s.forecast.person_age_years = 70;
+    s.natal.life_score_marriage = 60;
+    s.natal.supporting_sum[kVenus] = 20;
+}
+const char* const kInfluence = "Возрастает влияние других людей, в частности партнеров по бизнесу или супруга, на Вас, "
+                               "Ваши поступки и вид деятельности.";
+void mc_7_divorce(Session& s) {
+    s.natal.natal_cusp_ruler[10] = kSun;
+    s.forecast.transit_tense_points[kSun] = 6;
+    s.natal.natal_cusp_ruler[7] = kMars;
+    s.forecast.solar_to_natal_affliction_sum[kMars] = 3;
+    s.forecast.solar_to_natal_affliction_sum[kUranus] = 1;
+    s.forecast.transit_tense_points[kUranus] = 3;
+    s.forecast.solar_tense_strength_plain[kPluto] = 5;
+    s.forecast.person_age_years = 30;
+    s.forecast.transit_to_natal_affliction_sum[kJupiter] = 10;
+    s.forecast.solar_to_natal_affliction_sum[kJupiter] = 10;
+}
+const char* const kDivorce = "Изменение вследствие развода, разрыва связей.";
+const char* const kLawsuit = "Процесс в суде.";
+
 constexpr auto mc_in_1 = in_radix_house<solar_mc_in_radix_house_texts, 1>;
 constexpr auto mc_in_7 = in_radix_house<solar_mc_in_radix_house_texts, 7>;
 constexpr auto mc_in_5 = in_radix_house<solar_mc_in_radix_house_texts, 5>;
@@ -433,6 +480,44 @@ const SolarTextBound kCases[] = {
      [](Session& s, double v) { s.forecast.person_age_years = v; }, 19, 19.01, "1.sol", kContracts},
     {"MC VII, 4 below 58", mc_in_7, mc_7_contracts,
      [](Session& s, double v) { s.forecast.person_age_years = v; }, 58, 57.99, "1.sol", kContracts},
+    {"MC VII, 5: transit support of Jupiter above the affliction of Saturn", mc_in_7, mc_7_career,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kSaturn] = v; }, 1, 0.99, "1.sol", kCareer},
+    {"MC VII, 5 above 19", mc_in_7, mc_7_career,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 19, 19.01, "1.sol", kCareer},
+    {"MC VII, 6 above 23", mc_in_7, mc_7_politics,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 23, 23.01, "1.sol", kPolitics},
+    {"MC VII, 6 below 65", mc_in_7, mc_7_politics,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 65, 64.99, "1.sol", kPolitics},
+    {"MC VII, 6: solar karma of Jupiter above 5", mc_in_7, mc_7_politics,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kJupiter] = v; }, 5, 5.01, "1.sol", kPolitics},
+    {"MC VII, 7 first way: marriage above its troubles", mc_in_7, mc_7_influence,
+     [](Session& s, double v) { s.natal.life_score_marriage = v; }, 0, 0.01, "7.sol", kInfluence},
+    {"MC VII, 7 first way above 18", mc_in_7, mc_7_influence,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 18, 18.01, "7.sol", kInfluence},
+    {"MC VII, 7 first way below 60", mc_in_7, mc_7_influence,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 60, 59.99, "7.sol", kInfluence},
+    {"MC VII, 7 second way: marriage score above 59", mc_in_7, mc_7_influence_late,
+     [](Session& s, double v) { s.natal.life_score_marriage = v; }, 59, 59.01, "7.sol", kInfluence},
+    {"MC VII, 7 second way: natal support of Venus above 19", mc_in_7, mc_7_influence_late,
+     [](Session& s, double v) { s.natal.supporting_sum[kVenus] = v; }, 19, 19.01, "7.sol", kInfluence},
+    {"MC VII, 9: transit tense points of the ruler of cusp X above 5", mc_in_7, mc_7_divorce,
+     [](Session& s, double v) { s.forecast.transit_tense_points[kSun] = v; }, 5, 5.01, "7.sol", kDivorce},
+    {"MC VII, 9: solar affliction of the ruler of cusp VII above 2", mc_in_7, mc_7_divorce,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kMars] = v; }, 2, 2.01, "7.sol", kDivorce},
+    {"MC VII, 9: solar affliction of Uranus above 0", mc_in_7, mc_7_divorce,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kUranus] = v; }, 0, 0.01, "7.sol", kDivorce},
+    {"MC VII, 9: transit tense points of Uranus above 2", mc_in_7, mc_7_divorce,
+     [](Session& s, double v) { s.forecast.transit_tense_points[kUranus] = v; }, 2, 2.01, "7.sol", kDivorce},
+    {"MC VII, 9: solar tension of Pluto above 4", mc_in_7, mc_7_divorce,
+     [](Session& s, double v) { s.forecast.solar_tense_strength_plain[kPluto] = v; }, 4, 4.01, "7.sol", kDivorce},
+    {"MC VII, 9 above 18", mc_in_7, mc_7_divorce,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 18, 18.01, "7.sol", kDivorce},
+    {"MC VII, 9 below 58", mc_in_7, mc_7_divorce,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 58, 57.99, "7.sol", kDivorce},
+    {"MC VII, 10: transit affliction of Jupiter above 9", mc_in_7, mc_7_divorce,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kJupiter] = v; }, 9, 9.01, "7.sol", kLawsuit},
+    {"MC VII, 10: solar affliction of Jupiter above 9", mc_in_7, mc_7_divorce,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kJupiter] = v; }, 9, 9.01, "7.sol", kLawsuit},
 };
 
 class SolarMcRadixListedEdges : public SolarTextBoundsFixture {};
