@@ -292,7 +292,58 @@ void mc_7_divorce(Session& s) {
 const char* const kDivorce = "Изменение вследствие развода, разрыва связей.";
 const char* const kLawsuit = "Процесс в суде.";
 
+// Natal house VII, rule 11.
+void mc_7_husband(Session& s) {
+    s.forecast.solar_karmic_status[kVenus] = 1;
+    s.person_sex = 2;
+    s.forecast.person_age_years = 30;
+}
+const char* const kHusband = "Зависимость от изменений в делах мужа( партнера).";
+
+// Natal house VIII, rules 1 to 4, Mars ruling natal cusp II.
+void mc_8_contacts(Session& s) {
+    s.forecast.transit_to_natal_support_sum[kPluto] = 6;
+    s.forecast.transit_to_natal_support_sum[kVenus] = 7;
+    s.forecast.solar_karmic_status[kMercury] = 1;
+    s.aphetic_status[kMars] = 51;
+    s.forecast.person_age_years = 30;
+}
+const char* const kContacts = "Целью года будет установление новых контактов или возобновление старых.";
+void mc_8_others_money(Session& s) {
+    s.forecast.transit_to_natal_support_sum[kJupiter] = 9;
+    s.forecast.transit_to_natal_affliction_sum[kSaturn] = 10;
+    s.natal.natal_cusp_ruler[2] = kMars;
+    s.forecast.transit_to_natal_state[kMars] = "DOB";
+    s.natal.supporting_sum[kJupiter] = 7;
+    s.forecast.solar_to_natal_support_sum[kJupiter] = 9;
+    s.forecast.solar_to_natal_state[kPluto] = "DOB";
+    s.forecast.solar_to_natal_state[kMercury] = "DOB";
+}
+const char* const kOthersMoney = "Получение денег от других людей, наследства, решение проблем с налоговыми, "
+                                 "таможенными инспекциями, со штрафами, долгами, кредитами и другими финансовыми "
+                                 "претензиями.";
+void mc_8_obligations(Session& s) {
+    s.forecast.solar_phenomenal_aspects_minus[kJupiter] = 9;
+    s.natal.afflicting_sum[kSaturn] = 5;
+    s.forecast.solar_tense_strength_plain[kPluto] = 2;
+    s.forecast.solar_to_natal_affliction_sum[kMercury] = 12;
+    s.natal.natal_cusp_ruler[2] = kMars;
+    s.forecast.solar_karmic_status[kMars] = -1;
+}
+const char* const kObligations = "Заботы, связанные с денежными обязательствами.";
+void mc_8_mysteries(Session& s) {
+    s.karmic_status[kNeptune] = 4;
+    s.natal.supporting_total = 1;
+    s.aphetic_status[kUranus] = 46;
+    s.forecast.solar_aphetic_status[kUranus] = 56;
+    s.forecast.solar_to_natal_support_sum[kUranus] = 9;
+    s.forecast.solar_to_natal_state[kNeptune] = "DOB";
+}
+const char* const kMysteries = "Цель года Вы можете видеть в овладении тайными знаниями, мистическими практиками, "
+                               "изучении духовных дисциплин.";
+
 constexpr auto mc_in_1 = in_radix_house<solar_mc_in_radix_house_texts, 1>;
+constexpr auto mc_in_8 = in_radix_house<solar_mc_in_radix_house_texts, 8>;
 constexpr auto mc_in_7 = in_radix_house<solar_mc_in_radix_house_texts, 7>;
 constexpr auto mc_in_5 = in_radix_house<solar_mc_in_radix_house_texts, 5>;
 constexpr auto mc_in_4 = in_radix_house<solar_mc_in_radix_house_texts, 4>;
@@ -518,6 +569,50 @@ const SolarTextBound kCases[] = {
      [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kJupiter] = v; }, 9, 9.01, "7.sol", kLawsuit},
     {"MC VII, 10: solar affliction of Jupiter above 9", mc_in_7, mc_7_divorce,
      [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kJupiter] = v; }, 9, 9.01, "7.sol", kLawsuit},
+    {"MC VII, 11: solar karma of Venus above Saturn's", mc_in_7, mc_7_husband,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kSaturn] = v; }, 1, 0.99, "7.sol", kHusband},
+    {"MC VII, 11: a woman", mc_in_7, mc_7_husband,
+     [](Session& s, double v) { s.person_sex = v; }, 1, 2, "7.sol", kHusband},
+    {"MC VII, 11 above 18", mc_in_7, mc_7_husband,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 18, 18.01, "7.sol", kHusband},
+    {"MC VIII, 1: transit support of Pluto above 5", mc_in_8, mc_8_contacts,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kPluto] = v; }, 5, 5.01, "7.sol", kContacts},
+    {"MC VIII, 1: transit support of Venus above 6", mc_in_8, mc_8_contacts,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kVenus] = v; }, 6, 6.01, "7.sol", kContacts},
+    {"MC VIII, 1: solar karma of Mercury above Saturn's", mc_in_8, mc_8_contacts,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kSaturn] = v; }, 1, 0.99, "7.sol", kContacts},
+    {"MC VIII, 1: natal aphetic Mars above 50", mc_in_8, mc_8_contacts,
+     [](Session& s, double v) { s.aphetic_status[kMars] = v; }, 50, 50.01, "7.sol", kContacts},
+    {"MC VIII, 1 above 16", mc_in_8, mc_8_contacts,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 16, 16.01, "7.sol", kContacts},
+    {"MC VIII, 2: transit support of Jupiter above 8", mc_in_8, mc_8_others_money,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kJupiter] = v; }, 8, 8.01, "2.sol", kOthersMoney},
+    {"MC VIII, 2: transit affliction of Saturn above 9", mc_in_8, mc_8_others_money,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kSaturn] = v; }, 9, 9.01, "2.sol", kOthersMoney},
+    {"MC VIII, 2: natal support of Jupiter above 6", mc_in_8, mc_8_others_money,
+     [](Session& s, double v) { s.natal.supporting_sum[kJupiter] = v; }, 6, 6.01, "2.sol", kOthersMoney},
+    {"MC VIII, 2: solar support of Jupiter above 8", mc_in_8, mc_8_others_money,
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kJupiter] = v; }, 8, 8.01, "2.sol", kOthersMoney},
+    {"MC VIII, 3: solar phenomenal minus of Jupiter above 8", mc_in_8, mc_8_obligations,
+     [](Session& s, double v) { s.forecast.solar_phenomenal_aspects_minus[kJupiter] = v; }, 8, 8.01, "2.sol", kObligations},
+    {"MC VIII, 3: natal affliction of Saturn above 4", mc_in_8, mc_8_obligations,
+     [](Session& s, double v) { s.natal.afflicting_sum[kSaturn] = v; }, 4, 4.01, "2.sol", kObligations},
+    {"MC VIII, 3: solar tension of Pluto above 1.5", mc_in_8, mc_8_obligations,
+     [](Session& s, double v) { s.forecast.solar_tense_strength_plain[kPluto] = v; }, 1.5, 1.51, "2.sol", kObligations},
+    {"MC VIII, 3: solar affliction of Mercury above 11", mc_in_8, mc_8_obligations,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kMercury] = v; }, 11, 11.01, "2.sol", kObligations},
+    {"MC VIII, 3: solar karma of the ruler of cusp II below 0", mc_in_8, mc_8_obligations,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kMars] = v; }, 0, -0.01, "2.sol", kObligations},
+    {"MC VIII, 4: natal karma of Neptune above 3", mc_in_8, mc_8_mysteries,
+     [](Session& s, double v) { s.karmic_status[kNeptune] = v; }, 3, 3.01, "9.sol", kMysteries},
+    {"MC VIII, 4: natal support total above the affliction total", mc_in_8, mc_8_mysteries,
+     [](Session& s, double v) { s.natal.afflicting_total = v; }, 1, 0.99, "9.sol", kMysteries},
+    {"MC VIII, 4: natal aphetic Uranus above 45", mc_in_8, mc_8_mysteries,
+     [](Session& s, double v) { s.aphetic_status[kUranus] = v; }, 45, 45.01, "9.sol", kMysteries},
+    {"MC VIII, 4: solar aphetic Uranus above 55", mc_in_8, mc_8_mysteries,
+     [](Session& s, double v) { s.forecast.solar_aphetic_status[kUranus] = v; }, 55, 55.01, "9.sol", kMysteries},
+    {"MC VIII, 4: solar support of Uranus above 8", mc_in_8, mc_8_mysteries,
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kUranus] = v; }, 8, 8.01, "9.sol", kMysteries},
 };
 
 class SolarMcRadixListedEdges : public SolarTextBoundsFixture {};
