@@ -342,6 +342,35 @@ void mc_8_mysteries(Session& s) {
 const char* const kMysteries = "Цель года Вы можете видеть в овладении тайными знаниями, мистическими практиками, "
                                "изучении духовных дисциплин.";
 
+// Natal house VIII, rules 5 to 8.
+void mc_8_unusual_ways(Session& s) {
+    s.forecast.solar_to_natal_support_total = 1;
+    s.forecast.solar_to_natal_support_sum[kUranus] = 8;
+    s.natal.supporting_sum[kJupiter] = 9;
+    s.planet_state[kSaturn] = "DOB";
+    s.forecast.solar_karmic_status[kJupiter] = 8;
+    s.forecast.solar_aphetic_status[kUranus] = 56;
+}
+const char* const kUnusualWays = "Выдвижение нетрадиционными путями.";
+void mc_8_magic(Session& s) {
+    s.aphetic_status[kUranus] = 56;
+    s.forecast.transit_to_natal_support_sum[kNeptune] = 9;
+    s.forecast.solar_karmic_status[kNeptune] = 4;
+}
+const char* const kMagic = "Использование магических практик с целью достижения власти и влияния.";
+void mc_8_risk(Session& s) {
+    s.forecast.transit_to_natal_support_sum[kPluto] = 9;
+    s.aphetic_status[kPluto] = 76;
+    s.natal.afflicting_sum[kPluto] = 7;
+    s.natal.supporting_sum[kPluto] = 7;
+    s.aphetic_status[kMars] = 66;
+    s.forecast.solar_karmic_status[kMars] = -2;
+}
+const char* const kRisk = "Знаменательный год для людей, чья профессия или увлечения сопровождаются риском, "
+                          "попаданием в критические ситуации.";
+const char* const kAdventures = "При этом реализуется страсть к опасным авантюрам, рискованным приключениям и "
+                                "предприятиям.";
+
 constexpr auto mc_in_1 = in_radix_house<solar_mc_in_radix_house_texts, 1>;
 constexpr auto mc_in_8 = in_radix_house<solar_mc_in_radix_house_texts, 8>;
 constexpr auto mc_in_7 = in_radix_house<solar_mc_in_radix_house_texts, 7>;
@@ -613,6 +642,32 @@ const SolarTextBound kCases[] = {
      [](Session& s, double v) { s.forecast.solar_aphetic_status[kUranus] = v; }, 55, 55.01, "9.sol", kMysteries},
     {"MC VIII, 4: solar support of Uranus above 8", mc_in_8, mc_8_mysteries,
      [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kUranus] = v; }, 8, 8.01, "9.sol", kMysteries},
+    {"MC VIII, 5: solar support total above the affliction total", mc_in_8, mc_8_unusual_ways,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_total = v; }, 1, 0.99, "1.sol", kUnusualWays},
+    {"MC VIII, 5: solar support of Uranus above 7", mc_in_8, mc_8_unusual_ways,
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kUranus] = v; }, 7, 7.01, "1.sol", kUnusualWays},
+    {"MC VIII, 5: natal support of Jupiter above 8", mc_in_8, mc_8_unusual_ways,
+     [](Session& s, double v) { s.natal.supporting_sum[kJupiter] = v; }, 8, 8.01, "1.sol", kUnusualWays},
+    {"MC VIII, 5: solar karma of Jupiter above 7", mc_in_8, mc_8_unusual_ways,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kJupiter] = v; }, 7, 7.01, "1.sol", kUnusualWays},
+    {"MC VIII, 5: solar aphetic Uranus above 55", mc_in_8, mc_8_unusual_ways,
+     [](Session& s, double v) { s.forecast.solar_aphetic_status[kUranus] = v; }, 55, 55.01, "1.sol", kUnusualWays},
+    {"MC VIII, 6: natal aphetic Uranus above 55", mc_in_8, mc_8_magic,
+     [](Session& s, double v) { s.aphetic_status[kUranus] = v; }, 55, 55.01, "9.sol", kMagic},
+    {"MC VIII, 6: transit support of Neptune above 8", mc_in_8, mc_8_magic,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kNeptune] = v; }, 8, 8.01, "9.sol", kMagic},
+    {"MC VIII, 6: solar karma of Neptune above 3", mc_in_8, mc_8_magic,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kNeptune] = v; }, 3, 3.01, "9.sol", kMagic},
+    {"MC VIII, 7: transit support of Pluto above 8", mc_in_8, mc_8_risk,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kPluto] = v; }, 8, 8.01, "1.sol", kRisk},
+    {"MC VIII, 7: natal aphetic Pluto above 75", mc_in_8, mc_8_risk,
+     [](Session& s, double v) { s.aphetic_status[kPluto] = v; }, 75, 75.01, "1.sol", kRisk},
+    {"MC VIII, 7: natal affliction and support of Pluto above 13", mc_in_8, mc_8_risk,
+     [](Session& s, double v) { s.natal.supporting_sum[kPluto] = v; }, 6, 6.01, "1.sol", kRisk},
+    {"MC VIII, 7: natal aphetic Mars above 65", mc_in_8, mc_8_risk,
+     [](Session& s, double v) { s.aphetic_status[kMars] = v; }, 65, 65.01, "1.sol", kRisk},
+    {"MC VIII, 8: solar karma of Mars beyond 1 either way", mc_in_8, mc_8_risk,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kMars] = v; }, -1, -1.01, "1.sol", kAdventures},
 };
 
 class SolarMcRadixListedEdges : public SolarTextBoundsFixture {};
