@@ -371,6 +371,24 @@ const char* const kRisk = "Знаменательный год для людей
 const char* const kAdventures = "При этом реализуется страсть к опасным авантюрам, рискованным приключениям и "
                                 "предприятиям.";
 
+// Natal house VIII, rules 9, 10 and 11.
+void mc_8_career_change(Session& s) {
+    s.forecast.person_age_years = 30;
+    s.forecast.solar_aphetic_status[kPluto] = 66;
+    s.forecast.transit_to_natal_support_sum[kPluto] = 10;
+    s.forecast.solar_to_natal_affliction_sum[kPluto] = 20;
+    s.forecast.solar_to_natal_state[kJupiter] = "POR";
+    s.forecast.solar_to_natal_affliction_sum[kSaturn] = 20;
+}
+const char* const kCareerChange = "Kоренные изменения в карьере, виде деятельности, общественном положении и "
+                                  "репутации.";
+const char* const kCareerCrash = "Kрах карьеры, предприятия, рискованная борьба до последнего.";
+void mc_8_death(Session& s) {
+    s.forecast.solar_to_natal_affliction_sum[kPluto] = 14;
+    s.aphetic_status[kPluto] = 71;
+}
+const char* const kDeath = "Чья-либо смерть может отразиться на делах.";
+
 constexpr auto mc_in_1 = in_radix_house<solar_mc_in_radix_house_texts, 1>;
 constexpr auto mc_in_8 = in_radix_house<solar_mc_in_radix_house_texts, 8>;
 constexpr auto mc_in_7 = in_radix_house<solar_mc_in_radix_house_texts, 7>;
@@ -668,6 +686,24 @@ const SolarTextBound kCases[] = {
      [](Session& s, double v) { s.aphetic_status[kMars] = v; }, 65, 65.01, "1.sol", kRisk},
     {"MC VIII, 8: solar karma of Mars beyond 1 either way", mc_in_8, mc_8_risk,
      [](Session& s, double v) { s.forecast.solar_karmic_status[kMars] = v; }, -1, -1.01, "1.sol", kAdventures},
+    {"MC VIII, 9 above 19", mc_in_8, mc_8_career_change,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 19, 19.01, "1.sol", kCareerChange},
+    {"MC VIII, 9 below 58", mc_in_8, mc_8_career_change,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 58, 57.99, "1.sol", kCareerChange},
+    {"MC VIII, 9: solar aphetic Pluto above 65", mc_in_8, mc_8_career_change,
+     [](Session& s, double v) { s.forecast.solar_aphetic_status[kPluto] = v; }, 65, 65.01, "1.sol", kCareerChange},
+    {"MC VIII, 9: transit support of Pluto above 9", mc_in_8, mc_8_career_change,
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kPluto] = v; }, 9, 9.01, "1.sol", kCareerChange},
+    {"MC VIII, 10 above 24", mc_in_8, mc_8_career_change,
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 24, 24.01, "1.sol", kCareerCrash},
+    {"MC VIII, 10: solar affliction of Pluto above 19", mc_in_8, mc_8_career_change,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kPluto] = v; }, 19, 19.01, "1.sol", kCareerCrash},
+    {"MC VIII, 10: solar affliction of Saturn above 19", mc_in_8, mc_8_career_change,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kSaturn] = v; }, 19, 19.01, "1.sol", kCareerCrash},
+    {"MC VIII, 11: solar affliction of Pluto above 13", mc_in_8, mc_8_death,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kPluto] = v; }, 13, 13.01, "1.sol", kDeath},
+    {"MC VIII, 11: natal aphetic Pluto above 70", mc_in_8, mc_8_death,
+     [](Session& s, double v) { s.aphetic_status[kPluto] = v; }, 70, 70.01, "1.sol", kDeath},
 };
 
 class SolarMcRadixListedEdges : public SolarTextBoundsFixture {};
