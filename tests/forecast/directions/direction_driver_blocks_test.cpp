@@ -285,6 +285,24 @@ TEST_F(DirectionDriverBlocks, EachRowAtItsBound) {
         {"V2: natal support Venus 9", direct, kVenus, kMars, v2(9, 9, 30), "0.sol", pleasures, false},
         {"V2: natal support Venus 9.01", direct, kVenus, kMars, v2(9.01, 9, 30), "0.sol", pleasures, true},
         {"V2: solar support Venus 8", direct, kVenus, kMars, v2(10, 8, 30), "0.sol", pleasures, false},
+        {"V2: children equal to their troubles", direct, kVenus, kMars,
+         [v2](Session& s) {
+             v2(10, 9, 30)(s);
+             s.natal.life_score_children = 0;  // as many as its troubles
+         },
+         "0.sol", pleasures, false},
+        {"V2: solar karma of Venus equal to Saturn's", direct, kVenus, kMars,
+         [v2](Session& s) {
+             v2(10, 9, 30)(s);
+             s.forecast.solar_karmic_status[kSaturn] = 1;
+         },
+         "0.sol", pleasures, false},
+        {"V2: solar karma of Venus just above Saturn's", direct, kVenus, kMars,
+         [v2](Session& s) {
+             v2(10, 9, 30)(s);
+             s.forecast.solar_karmic_status[kSaturn] = 0.99;
+         },
+         "0.sol", pleasures, true},
         {"V1: age 17", direct, kVenus, kMars, v2(10, 9, 17), "0.sol", pleasures, false},
         {"V1: age 17.01", direct, kVenus, kMars, v2(10, 9, 17.01), "0.sol", pleasures, true},
         {"V1: age 57", direct, kVenus, kMars, v2(10, 9, 57), "0.sol", pleasures, false},

@@ -327,6 +327,15 @@ void moon_2_rash(Session& s) {
     s.forecast.solar_to_natal_affliction_sum[kPluto] = 7;
 }
 const char* const kRash = "Вы склонны совершать необдуманные поступки, заводить нежелательные связи.";
+// The same with an afflicted solar Mars, whose conjunction opens the block.
+void moon_2_rash_afflicted_mars(Session& s) {
+    moon_2_rash(s);
+    s.forecast.solar_point_state[kMars] = "POR";
+}
+template <int P>
+void set_moon_to(Session& s, double v) {
+    s.forecast.solar_separation_matrix[kMoon][P] = v;
+}
 
 constexpr auto moon_in_2 = in_solar_house<moon_in_solar_houses_1_5_texts, 2>;
 constexpr auto moon_in_1 = in_solar_house<moon_in_solar_houses_1_5_texts, 1>;
@@ -404,6 +413,14 @@ const SolarTextBound kCases[] = {
      [](Session& s, double v) { s.forecast.solar_separation_matrix[kMoon][kPluto] = v; }, 177, 177.01, "7.sol", kRash},
     {"Moon II, block 4: the Moon's opposition to Mars above 176", moon_in_2, moon_2_rash,
      [](Session& s, double v) { s.forecast.solar_separation_matrix[kMoon][kMars] = v; }, 176, 176.01, "7.sol", kRash},
+    {"Moon II, block 4: the Moon on an afflicted Mars below 5", moon_in_2, moon_2_rash_afflicted_mars,
+     set_moon_to<kMars>, 5, 4.99, "7.sol", kRash},
+    {"Moon II, block 4: the Moon on Saturn below 5", moon_in_2, moon_2_rash, set_moon_to<kSaturn>, 5, 4.99, "7.sol",
+     kRash},
+    {"Moon II, block 4: the Moon on Uranus below 5", moon_in_2, moon_2_rash, set_moon_to<kUranus>, 5, 4.99, "7.sol",
+     kRash},
+    {"Moon II, block 4: the Moon on Pluto below 5", moon_in_2, moon_2_rash, set_moon_to<kPluto>, 5, 4.99, "7.sol",
+     kRash},
 };
 
 class SolarListedEdges : public SolarTextBoundsFixture {};
