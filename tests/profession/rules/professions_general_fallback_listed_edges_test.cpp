@@ -286,4 +286,66 @@ TEST_F(GeneralFallbackListedEdges, UranusInventorTwice) {
     EXPECT_LT(first, text.find("Электронщик,программист,оператор ЭВМ.")) << text;
 }
 
+// The Saturn branch's last rows choose by sex: a man, a woman, and neither for
+// a sex that is not set.
+TEST_F(GeneralFallbackListedEdges, SaturnFarmHandsBySex) {
+    const std::string man = "Комбайнер Пастух.", woman = "Доярка Оператор машинного доения.";
+    for (auto [sex, for_man, for_woman] :
+         {std::tuple{1.0, true, false}, std::tuple{2.0, false, true}, std::tuple{0.0, false, false}}) {
+        const std::string text = given([&](Session& x) { lord(x, kSaturn), sig(x, kMoon), x.person_sex = sex; });
+        EXPECT_EQ(text.find(man) != std::string::npos, for_man) << sex << text;
+        EXPECT_EQ(text.find(woman) != std::string::npos, for_woman) << sex << text;
+    }
+}
+
+// The creative list of Ve3 raises no counter; the architect list of Ve4 raises
+// the creative counter, and Ve8 then lets the film row speak in the same call.
+TEST_F(GeneralFallbackListedEdges, VenusArchitectListOpensTheFilmRow) {
+    const std::string creative = "Творческие профессии: Певец Музыкант";
+    const std::string architect = "Архитектор Балетмейстер Дирижёр";
+    const std::string film = "Актёр Постановщик трюков Каскадёр";
+    const auto venus = [](double architects) {
+        return [=](Session& x) {
+            lord(x, kVenus), sig(x, kNeptune), x.aphetic_status[kNeptune] = 51;  // Ve3 (a)
+            x.profession.category_counters[category_counter_design] = 1.1;        // Ve2
+            x.profession.category_counters[category_counter_architect] = architects;
+            x.work_year = 1901, x.profession.action_lord_score[kVenus] = 0.1, x.aphetic_status[kChiron] = 21;
+        };
+    };
+    for (auto [architects, raised] : {std::pair{2.1, true}, std::pair{2.0, false}}) {
+        const std::string text = given(venus(architects));
+        EXPECT_NE(text.find(creative), std::string::npos) << text;
+        EXPECT_EQ(text.find(architect) != std::string::npos, raised) << architects;
+        EXPECT_EQ(text.find(film) != std::string::npos, raised) << architects;
+        EXPECT_EQ(counter(category_counter_creative), raised ? 1 : 0) << architects;
+    }
+}
+
+// The seafaring and security lists begin with a Latin capital, and are given
+// exactly so.
+TEST_F(GeneralFallbackListedEdges, LatinCapitalsOfTheSeaAndSecurityLists) {
+    const std::string sea = given([](Session& x) {
+        lord(x, kMoon), x.person_sex = 2, x.aphetic_status[kMoon] = 56, x.aphetic_status[kNeptune] = 56;
+        x.natal.aspects_mc_sign[kMoon] = 1, x.natal.aspects_mc_sign[kNeptune] = 1;
+    });
+    EXPECT_NE(sea.find(" Mорские профессии.\r\n"), std::string::npos) << sea;
+    const std::string guard = given([](Session& x) {
+        lord(x, kJupiter), sig(x, kMars), x.profession_significance[kMars] = 0.1, x.person_sex = 1;
+        x.profession.category_counters[category_counter_police] = 8, x.profession.house_pair_contacts[108] = 2;
+        x.benefic_points[kMars] = 10, x.aphetic_status[kMars] = 46, x.natal.aspects_mc_sign[kMars] = 1;
+    });
+    EXPECT_NE(guard.find(" Oхранительные профессии (МЧС,МВД,Вооруженные Силы).\r\n"), std::string::npos) << guard;
+}
+
+// A lord of the birth that is not set runs no branch, whatever the auxiliary
+// scores: nothing is given and no counter moves.
+TEST_F(GeneralFallbackListedEdges, UnsetLordOfTheBirthRunsNoBranch) {
+    const std::string text = given([](Session& x) {
+        for (int p = kSun; p <= kUranus; ++p) x.profession.auxiliary_profession_score[static_cast<std::size_t>(p)] = 1;
+        x.person_sex = 1, sig(x, kUranus);
+    });
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(counter(category_counter_intellectual), 0);  // the Uranus branch would add 1 for a man
+}
+
 }  // namespace
