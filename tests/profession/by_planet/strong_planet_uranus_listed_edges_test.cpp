@@ -13,7 +13,7 @@
 namespace {
 
 using namespace row_bounds;
-constexpr Op le = Op::AtMost, lt = Op::Below, gt = Op::Above;
+constexpr Op le = Op::AtMost, lt = Op::Below, gt = Op::Above, ge = Op::AtLeast;
 constexpr const char* kRoutine = "professions_by_strong_planet";
 
 void sig(Session& x, int p) { x.profession.profession_significator = p; }
@@ -235,6 +235,135 @@ TEST_F(StrongPlanetUranusListedEdges, InventorTwiceAndTheLookAlikeLetters) {
     expect_bounds(kRoutine, {{"U", seller,
                               {{"U3.4", hon, lt, 2}, {"U3.4", Sup(kJupiter), lt, 3}, {"U3.4", mut, gt, 7},
                                {"U3.4", n(category_counter_trade), gt, 1}}}});
+}
+
+// The alternatives of the consulting, astrology and computer rows that open
+// them on their own, each at its bounds.
+TEST_F(StrongPlanetUranusListedEdges, TheOtherAlternatives) {
+    expect_bounds(kRoutine, {
+        {"U",
+         [](Session& x) {
+             consulting(x), x.natal.sign_of_point[kUranus] = 0, x.benefic_points[kMercury] = 15.1;
+             x.karmic_status[kUranus] = 2.1, x.aphetic_status[kUranus] = 55.1, x.natal.supporting_sum[kUranus] = 3.1;
+         },
+         {{"U1.2", B(kMercury), gt, 15}, {"U1.2", K(kUranus), gt, 2}, {"U1.2", K(kUranus), lt, -2},
+          {"U1.2", A(kUranus), gt, 55}, {"U1.2", Sup(kUranus), gt, 3}, {"U1.2", E(kMercury), gt, 3}}},
+        {"U",
+         [](Session& x) {
+             consulting(x), sig(x, kJupiter), x.natal.natal_cusp_classic_ruler[7] = kMars;
+             x.natal.supporting_sum[kMars] = 3.6, x.profession_significance[kMercury] = 1.1;
+             x.benefic_points[kMercury] = 11.1, x.aphetic_status[kMercury] = 75.1;
+         },
+         {{"U1.4", S(kMercury), gt, 1}, {"U1.4", B(kMercury), gt, 11}, {"U1.4", A(kMercury), gt, 75}}},
+        {"U",
+         [](Session& x) {
+             consulting(x), sig(x, kMercury), x.profession.significator_ranks[2] = kNeptune;
+             x.natal.natal_cusp_classic_ruler[7] = kMercury, x.natal.vedic_house_lord[7] = kJupiter;
+             x.benefic_points[kJupiter] = 5.1;
+         },
+         {{"U1.4", B(kJupiter), gt, 5}}},
+        {"U",
+         [](Session& x) {
+             x.profession.significator_ranks[2] = kUranus, x.profession_significance[kUranus] = 1.1;
+             x.profession.category_counters[category_counter_astrologer] = 2.1;
+         },
+         {{"U2.1", S(kUranus), gt, 1}, {"U2.1", n(category_counter_astrologer), gt, 2}}},
+        {"U",
+         [](Session& x) {
+             sig(x, kMercury), x.karmic_status[kUranus] = 2.6, x.aphetic_status[kUranus] = 60.1;
+             x.karmic_status[kNeptune] = 2.6, x.aphetic_status[kNeptune] = 70.1;
+             x.profession.category_counters[category_counter_astrologer] = 1.1;
+             x.natal.essential_dignity_score[kMercury] = 11.1;
+         },
+         {{"U2.1", K(kUranus), gt, 2.5}, {"U2.1", A(kUranus), gt, 60}, {"U2.1", K(kNeptune), gt, 2.5},
+          {"U2.1", A(kNeptune), gt, 70}, {"U2.1", n(category_counter_astrologer), gt, 1},
+          {"U2.1", E(kMercury), gt, 11}}},
+        {"U",
+         [](Session& x) {
+             x.aphetic_status[kUranus] = 65.1, x.benefic_points[kSaturn] = 20.1, x.natal.supporting_sum[kMercury] = 14.1;
+             x.aphetic_status[kMercury] = 99.1, x.natal.birth_lord_planet = Var(3.0);
+             x.natal.supporting_sum[kUranus] = 7.1, x.benefic_points[kMercury] = 6.1;
+             x.profession.category_counters[category_counter_astrologer] = 3.1, x.karmic_status[kUranus] = 2.1;
+         },
+         {{"U2.1", A(kUranus), gt, 65}, {"U2.1", B(kSaturn), gt, 20}, {"U2.1", Sup(kMercury), gt, 14},
+          {"U2.1", A(kMercury), gt, 99}, {"U2.1", Sup(kUranus), gt, 7}, {"U2.1", B(kMercury), gt, 6},
+          {"U2.1", n(category_counter_astrologer), gt, 3}, {"U2.1", K(kUranus), gt, 2},
+          {"U2.1", K(kUranus), lt, -2}}},
+        {"U",
+         [](Session& x) {
+             astrology_by_karma(x), x.profession_significance[kMercury] = 1.1;
+             x.profession.category_counters[category_counter_astrologer] = 1.1, x.karmic_status[kNeptune] = 3.1;
+             x.benefic_points[kMercury] = 8.1, x.aphetic_status[kUranus] = 65.1;
+         },
+         {{"U2.4", S(kMercury), gt, 1}, {"U2.4", n(category_counter_astrologer), gt, 1}, {"U2.4", K(kNeptune), gt, 3},
+          {"U2.4", B(kMercury), gt, 8}, {"U2.4", K(kUranus), gt, 4}, {"U2.4", A(kUranus), gt, 65}}},
+        // The computer row's own gate and its alternatives.
+        {"U", [](Session& x) { electronics(x), sig(x, kMercury), x.profession.category_counters[category_counter_astrologer] = 1.9; },
+         {{"U4.1", n(category_counter_astrologer), lt, 2}}},
+        {"U",
+         [](Session& x) {
+             electronics(x), sig(x, kUranus), x.natal.essential_dignity_score[kMercury] = 4;
+             x.benefic_points[kJupiter] = 12.1, x.natal.supporting_sum[kMercury] = 3.1, x.natal.sign_of_point[kUranus] = 8;
+             x.aphetic_status[kUranus] = 55.1, x.profession.house_pair_contacts[309] = 1.1;
+             x.benefic_points[kMercury] = 11;
+         },
+         {{"U4.2", hon, lt, 7}, {"U4.2", E(kMercury), ge, 4}, {"U4.2", B(kJupiter), gt, 12},
+          {"U4.2", Sup(kMercury), gt, 3}, {"U4.2", A(kUranus), gt, 55}, {"U4.2", C(3, 9), gt, 1}}},
+        {"U",
+         [](Session& x) {
+             electronics(x), sig(x, kUranus), x.natal.sign_of_point[kUranus] = 5, x.aphetic_status[kUranus] = 50.1;
+             x.benefic_points[kMercury] = 11, x.aphetic_status[kMercury] = 64.1;
+         },
+         {{"U4.2", hon, lt, 4}, {"U4.2", A(kUranus), gt, 50}, {"U4.2", A(kMercury), gt, 64}}},
+        {"U",
+         [](Session& x) {
+             electronics(x), sig(x, kUranus), x.natal.aspects_mc_sign[kUranus] = 0, x.natal.sign_of_point[kUranus] = 4;
+             x.aphetic_status[kUranus] = 50.1, x.natal.essential_dignity_score[kJupiter] = 3.6;
+             x.benefic_points[kJupiter] = 5.1, x.aphetic_status[kMercury] = 75.1, x.natal.supporting_sum[kMercury] = 8.1;
+             x.natal.sign_of_point[kUranus] = 4, x.natal.essential_dignity_score[kMercury] = 0;
+         },
+         {{"U4.2", hon, lt, 4}, {"U4.2", A(kUranus), gt, 50}, {"U4.2", Sup(kMercury), gt, 8}}},
+        {"U",
+         [](Session& x) {
+             electronics(x), sig(x, kUranus), x.natal.sign_of_point[kUranus] = 6, x.natal.supporting_sum[kMercury] = 4.1;
+             x.karmic_status[kUranus] = 5.1, x.aphetic_status[kMercury] = 60.1;
+         },
+         {{"U4.2", Sup(kMercury), gt, 4}, {"U4.2", K(kUranus), gt, 5}, {"U4.2", K(kUranus), lt, -5},
+          {"U4.2", A(kMercury), gt, 60}}},
+        {"U",
+         [](Session& x) {
+             electronics(x), sig(x, kUranus), x.natal.sign_of_point[kUranus] = 6, x.profession_significance[kUranus] = 0.6;
+             x.natal.supporting_sum[kMercury] = 3.7, x.aphetic_status[kMercury] = 60.1, x.karmic_status[kUranus] = 1.6;
+         },
+         {{"U4.2", S(kUranus), gt, 0.5}, {"U4.2", Sup(kMercury), gt, 3.6}, {"U4.2", K(kUranus), gt, 1.5},
+          {"U4.2", K(kUranus), lt, -1.5}}},
+        // A woman's computer sentence.
+        {"U",
+         [](Session& x) {
+             sig(x, kUranus), x.person_sex = 2, x.profession_significance[kUranus] = 0.6;
+             x.natal.essential_dignity_score[kSaturn] = 20.1, x.aphetic_status[kMercury] = 90.1;
+             x.karmic_status[kUranus] = 3.1, x.natal.supporting_sum[kUranus] = 9.1;
+             x.natal.aspects_mc_sign[kUranus] = 1, x.benefic_points[kMercury] = 11, x.natal.essential_dignity_score[kMercury] = 6;
+         },
+         {{"U4.3", E(kSaturn), gt, 20}, {"U4.3", A(kMercury), gt, 90}, {"U4.3", K(kUranus), gt, 3},
+          {"U4.3", Sup(kUranus), gt, 9}}},
+    });
+    // The anareta only as the rows name it: Neptune shuts the astrologer's
+    // second alternative, Venus leaves the programmer open.
+    expect_rows(scorer_block(kRoutine, "U"),
+                {{"astrologer, anareta Neptune",
+                  [](Session& x) {
+                      astrology_by_counter(x), x.natal.aspects_mc_sign[kUranus] = 1, x.aphetic_status[kNeptune] = 61;
+                      x.aphetic_status[kPluto] = 56, x.karmic_status[kPluto] = 1.6;
+                      x.natal.anareta_planet = Var(9.0);
+                  },
+                  "U2.4", false},
+                 {"programmer, anareta Venus",
+                  [](Session& x) {
+                      electronics(x), sig(x, kUranus), x.work_year = 1941, x.karmic_status[kUranus] = 0.5;
+                      x.natal.supporting_sum[kUranus] = 2.1, x.natal.anareta_planet = Var(4.0);
+                  },
+                  "U3.9", true}});
 }
 
 }  // namespace
