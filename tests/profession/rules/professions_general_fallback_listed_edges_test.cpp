@@ -348,4 +348,81 @@ TEST_F(GeneralFallbackListedEdges, UnsetLordOfTheBirthRunsNoBranch) {
     EXPECT_EQ(counter(category_counter_intellectual), 0);  // the Uranus branch would add 1 for a man
 }
 
+// A sample of one-step changes to the branches left these open: the auxiliary
+// score that opens each branch, Mercury's dignity way into Me6, the Venus bound
+// of MeC, the manager of the Mars branch, the other planets of Ju8 and the
+// consulting and astrologer rows of Uranus.
+TEST_F(GeneralFallbackListedEdges, BranchGatesAndTheRowsASampleLeftOpen) {
+    const Slot pair_score_1_7{"Sc(1,7)", [](Session& x) -> double& { return x.profession.house_pair_score[107]; }};
+    expect_bounds(kRoutine, {
+        {"Moon", [](Session& x) { lord(x, kMoon), x.person_sex = 2; }, {{"Mo1", aux(kMoon), gt, 0}}},
+        {"Mercury", [](Session& x) { lord(x, kMercury), sig(x, kMercury); }, {{"Me1", aux(kMercury), gt, 0}}},
+        {"Venus", [](Session& x) { lord(x, kVenus); }, {{"Ve1", aux(kVenus), gt, 0}}},
+        {"Mars", [](Session& x) { lord(x, kMars); }, {{"Ma1", aux(kMars), gt, 0}}},
+        {"Jupiter", [](Session& x) { lord(x, kJupiter); }, {{"Ju1", aux(kJupiter), gt, 0}}},
+        {"Saturn", [](Session& x) { lord(x, kSaturn), sig(x, kMoon); }, {{"Sa1", aux(kSaturn), gt, 0}}},
+        {"Uranus", [](Session& x) { lord(x, kUranus); }, {{"Ur1", aux(kUranus), gt, 0}}},
+        {"Mercury",
+         [](Session& x) {
+             lord(x, kMercury), sig(x, kMercury), x.profession.action_lord_score[kMercury] = 0.6;
+             x.natal.essential_dignity_score[kMercury] = 5.1, x.natal.aspects_mc_sign[kMercury] = 1;
+         },
+         {{"Me6", E(kMercury), gt, 5}}},
+        {"Mercury", mercury_man, {{"MeC", S(kVenus), lt, 1}}},
+        {"Mars",
+         [](Session& x) {
+             lord(x, kMars), x.profession_significance[kMars] = 0.1, x.profession.action_lord_score[kMars] = 0.1;
+             x.profession.house_pair_contacts[208] = 1.9, x.profession.house_pair_contacts[310] = 3.9;
+             x.natal.essential_dignity_score[kSaturn] = 4.1, x.benefic_points[kSaturn] = 15.1;
+             x.aphetic_status[kJupiter] = 80.1, x.benefic_points[kMercury] = 8.1;
+         },
+         {{"Ma11", AL(kMars), gt, 0}, {"Ma11", C(2, 8), lt, 2}, {"Ma11", C(3, 10), lt, 4}, {"Ma11", E(kSaturn), gt, 4},
+          {"Ma11", E(kSaturn), lt, -4}, {"Ma11", B(kSaturn), gt, 15}, {"Ma11", A(kJupiter), gt, 80},
+          {"Ma11", B(kMercury), gt, 8}}},
+        {"Jupiter", [](Session& x) { lord(x, kJupiter), sig(x, kMars), x.profession_significance[kMars] = 0.1; },
+         {{"Ju8", S(kSun), lt, 1}, {"Ju8", S(kMoon), lt, 1}, {"Ju8", S(kUranus), lt, 1}, {"Ju8", S(kNeptune), lt, 1}}},
+        {"Uranus",
+         [](Session& x) {
+             lord(x, kUranus), x.natal.essential_dignity_score[kMercury] = 3.1, x.aphetic_status[kUranus] = 55.1;
+             x.aphetic_status[kMercury] = 80.1, x.karmic_status[kUranus] = 1.1, x.natal.supporting_sum[kMercury] = 4.6;
+         },
+         {{"Ur2", E(kMercury), gt, 3}, {"Ur2", A(kUranus), gt, 55}, {"Ur2", A(kMercury), gt, 80},
+          {"Ur2", K(kUranus), gt, 1}, {"Ur2", Sup(kMercury), gt, 4.5}}},
+        {"Uranus",
+         [](Session& x) {
+             lord(x, kUranus), x.natal.supporting_sum[kMercury] = 3.1, x.natal.essential_dignity_score[kMercury] = 4.1;
+             x.natal.sign_of_point[kUranus] = 8, x.aphetic_status[kMercury] = 70.1, x.benefic_points[kMercury] = 6.1;
+             x.profession.house_pair_contacts[107] = 3.1, x.profession.house_pair_score[107] = 2.1;
+         },
+         {{"Ur3", A(kMercury), gt, 70}, {"Ur3", B(kMercury), gt, 6}, {"Ur3", C(1, 7), gt, 3},
+          {"Ur3", pair_score_1_7, gt, 2}}},
+        {"Uranus",
+         [](Session& x) {
+             lord(x, kUranus), x.natal.supporting_sum[kMercury] = 3.1, x.natal.essential_dignity_score[kMercury] = 4.1;
+             x.natal.sign_of_point[kUranus] = 8, x.benefic_points[kMercury] = 5.1;
+             x.profession.house_pair_contacts[107] = 2.1, x.profession.house_pair_score[107] = 3.1;
+         },
+         {{"Ur3", B(kMercury), gt, 5}, {"Ur3", C(1, 7), gt, 2}, {"Ur3", pair_score_1_7, gt, 3}}},
+        {"Uranus",
+         [](Session& x) {
+             lord(x, kUranus), x.profession.category_counters[category_counter_astrologer] = 1;
+             x.aphetic_status[kUranus] = 56, x.natal.aspects_mc_sign[kUranus] = 1, x.benefic_points[kMercury] = 8.1;
+             x.karmic_status[kUranus] = 4.1, x.natal.supporting_sum[kUranus] = 3.1;
+         },
+         {{"Ur5", M(kMercury), lt, 16}, {"Ur5", B(kMercury), gt, 8}, {"Ur5", K(kUranus), gt, 4},
+          {"Ur5", Sup(kUranus), gt, 3}}},
+        {"Uranus",
+         [](Session& x) {
+             lord(x, kUranus), x.profession.category_counters[category_counter_astrologer] = 1;
+             x.aphetic_status[kUranus] = 56, x.natal.natal_cusp_classic_ruler[3] = kJupiter;
+             x.natal.supporting_sum[kJupiter] = 3.6, x.natal.natal_cusp_ruler[3] = kSaturn;
+             x.natal.supporting_sum[kSaturn] = 14.1, x.natal.essential_dignity_score[kMercury] = 4.1;
+             x.natal.aspects_mc_sign[kMercury] = 1, x.natal.aspects_mc_sign[kUranus] = 1;
+             x.natal.alcocoden_planet = Var(2.0);
+         },
+         {{"Ur5", Sup(kJupiter), gt, 3.5}, {"Ur5", Sup(kSaturn), gt, 14}, {"Ur5", hon, lt, 1},
+          {"Ur5", E(kMercury), gt, 4}, {"Ur5", E(kMercury), lt, -4}}},
+    });
+}
+
 }  // namespace
