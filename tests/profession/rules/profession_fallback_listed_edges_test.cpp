@@ -469,4 +469,122 @@ TEST_F(FallbackListedEdges, SaturnFarmWorkFirstAlternativeOnlyInPassFive) {
     }
 }
 
+// A sample of one-step changes to the lists showed these alternatives reached
+// by no test: each now gives its sentence on its own, at its bounds.
+TEST_F(FallbackListedEdges, AlternativesASampleLeftOpen) {
+    expect_sentences(profession_fallback_for_planet_pass, {
+        {"Творческая профессия.",
+         [](Session& x) {
+             pass(x, 0, kMercury, kVenus), action_lord(x, kMercury), x.profession.action_lord_score[kVenus] = 1.1;
+             x.benefic_points[kVenus] = 11.1, x.aphetic_status[kNeptune] = 55.1, x.karmic_status[kNeptune] = 2.1;
+         },
+         {{"Me2", AL(kVenus), gt, 1}, {"Me2", B(kVenus), gt, 11}}},
+        {"Творческая профессия",
+         [](Session& x) {
+             pass(x, 5, kMercury, 0), action_lord(x, kMercury), x.natal.supporting_sum[kNeptune] = 12.1;
+             x.benefic_points[kVenus] = 5.1, x.aphetic_status[kNeptune] = 75.1, x.karmic_status[kNeptune] = 6.1;
+         },
+         {{"Me9", Sup(kNeptune), gt, 12}, {"Me9", B(kVenus), gt, 5}, {"Me9", A(kNeptune), gt, 75},
+          {"Me9", K(kNeptune), gt, 6}, {"Me9", K(kNeptune), lt, -6}}},
+        {"Творческая профессия",
+         [](Session& x) {
+             pass(x, 5, kMercury, kVenus), action_lord(x, kMercury), x.profession.action_lord_score[kVenus] = 0.81;
+             x.benefic_points[kVenus] = 11.1, x.aphetic_status[kNeptune] = 55.1, x.karmic_status[kNeptune] = 6.1;
+         },
+         {{"Me9", AL(kVenus), gt, 0.8}, {"Me9", B(kVenus), gt, 11}, {"Me9", A(kNeptune), gt, 55}}},
+        // The creative counter opens the music row while the police and service
+        // counters stay low; an alcocoden Jupiter keeps V1's line from adding to it.
+        {"Музыкальное искусство Инструментальное исполнительство",
+         [](Session& x) {
+             pass(x, 0, kVenus, 0), x.natal.alcocoden_planet = Var(6.0), tally(x, category_counter_creative) = 0.1;
+             action_lord(x, kVenus), x.natal.essential_dignity_score[kVenus] = 5.1, x.benefic_points[kVenus] = 9.1;
+             x.karmic_status[kNeptune] = 2.1;
+         },
+         {{"V2", n(category_counter_creative), gt, 0}, {"V2", n(category_counter_police), lt, 1},
+          {"V2", n(category_counter_services), lt, 1}}},
+        {"Учитель.",
+         [](Session& x) {
+             pass(x, 0, kJupiter, kMercury), x.aphetic_status[kChiron] = 20.1, x.aphetic_status[kMercury] = 75.1;
+             x.natal.essential_dignity_score[kSun] = 4.1, x.natal.supporting_sum[kMercury] = 6.1;
+             x.profession_significance[kMercury] = 1.1, x.natal.essential_dignity_score[kJupiter] = 2.6;
+             x.benefic_points[kJupiter] = 14.1;
+         },
+         {{"J2", A(kChiron), gt, 20}, {"J2", A(kMercury), gt, 75}, {"J2", E(kSun), gt, 4}, {"J2", E(kSun), lt, -4}}},
+        {"Творческие профессии - писатель",
+         [](Session& x) {
+             pass(x, 1, kJupiter, 0), x.benefic_points[kVenus] = 9.1, x.natal.essential_dignity_score[kVenus] = 1.6;
+             x.benefic_points[kMercury] = 9.1, x.aphetic_status[kVenus] = 70.1, tally(x, category_counter_writer) = 0.1;
+         },
+         {{"J6", B(kVenus), gt, 9}, {"J6", n(category_counter_intellectual), lt, 1}, {"J6", E(kVenus), gt, 1.5},
+          {"J6", E(kVenus), lt, -1.5}, {"J6", B(kMercury), gt, 9}, {"J6", A(kVenus), gt, 70},
+          {"J6", n(category_counter_writer), gt, 0}}},
+        {"Творческие профессии - писатель",
+         [](Session& x) {
+             pass(x, 1, kJupiter, 0), x.natal.birth_lord_planet = Var(9.0), x.benefic_points[kVenus] = 17.1;
+             x.natal.supporting_sum[kNeptune] = 12.1, x.benefic_points[kMercury] = 9.1;
+         },
+         {{"J6", B(kVenus), gt, 17}, {"J6", Sup(kNeptune), gt, 12}, {"J6", B(kMercury), gt, 9}}},
+        {"Экономические Профессии.",
+         [](Session& x) {
+             pass(x, 4, kJupiter, 0), action_lord(x, kVenus), x.natal.supporting_sum[kMercury] = 14.1;
+             x.profession_significance[kMercury] = 0.81, x.natal.essential_dignity_score[kMercury] = 4.1;
+             x.benefic_points[kJupiter] = 20.1, x.natal.essential_dignity_score[kJupiter] = 4.1;
+             x.aphetic_status[kJupiter] = 80.1;
+         },
+         {{"J7", hon, lt, 4}, {"J7", Sup(kMercury), gt, 14}, {"J7", S(kMercury), gt, 0.8}, {"J7", E(kMercury), gt, 4},
+          {"J7", B(kJupiter), gt, 20}, {"J7", E(kJupiter), gt, 4}, {"J7", A(kJupiter), gt, 80}}},
+        {"Экономические Профессии.",
+         [](Session& x) {
+             pass(x, 4, kJupiter, kSaturn), x.benefic_points[kJupiter] = 12.1, tally(x, category_counter_trade) = 2.1;
+             x.natal.element_earth_weight = 3.1, x.natal.element_fire_weight = 3.9, x.natal.supporting_sum[kMercury] = 4.1;
+         },
+         {{"J7", hon, lt, 3}, {"J7", B(kJupiter), gt, 12}, {"J7", n(category_counter_trade), gt, 2},
+          {"J7", earth, gt, 3}, {"J7", fire, lt, 4}, {"J7", Sup(kMercury), gt, 4}}},
+        {"Творческая профессия.",
+         [](Session& x) {
+             pass(x, 4, kJupiter, kVenus), x.profession_significance[kVenus] = 1.1, x.natal.cross_cardinal_weight = 5.4;
+             tally(x, category_counter_business) = 1.9, x.benefic_points[kVenus] = 6.1, x.karmic_status[kNeptune] = 2.1;
+             x.aphetic_status[kVenus] = 99.1;
+         },
+         {{"J8", S(kVenus), gt, 1}, {"J8", card, lt, 5.5}, {"J8", n(category_counter_business), lt, 2},
+          {"J8", B(kVenus), gt, 6}, {"J8", K(kNeptune), gt, 2}, {"J8", A(kVenus), gt, 99}}},
+        {"Творческая профессия",
+         [](Session& x) {
+             pass(x, 5, kJupiter, kVenus), x.profession_significance[kVenus] = 2.1, x.benefic_points[kVenus] = 17.1;
+             x.aphetic_status[kVenus] = 99.1;
+         },
+         {{"J11", S(kVenus), gt, 2}, {"J11", n(category_counter_business), lt, 2}, {"J11", B(kVenus), gt, 17},
+          {"J11", A(kVenus), gt, 99}}},
+        {"Технология и предпринимательство",
+         [](Session& x) {
+             pass(x, 6, kJupiter, 0), tally(x, category_counter_teacher) = 1.1, x.natal.supporting_sum[kJupiter] = 6.1;
+             x.benefic_points[kJupiter] = 14.1, x.profession.house_pair_contacts[310] = 2.1;
+             x.aphetic_status[kSaturn] = 75.1, x.profession_significance[kMars] = 2.1;
+             x.natal.supporting_sum[kMercury] = 7.1, tally(x, category_counter_intellectual) = 0.1;
+             x.natal.essential_dignity_score[kMercury] = 3.1;
+         },
+         {{"J15", S(kMars), gt, 2}, {"J15", Sup(kMercury), gt, 7}, {"J15", n(category_counter_intellectual), gt, 0},
+          {"J15", E(kMercury), gt, 3}}},
+        {"Экономика Финансы",
+         [](Session& x) {
+             pass(x, 0, kJupiter, kSun), x.profession.house_formula_labels[308] = "III-VIII";
+             x.aphetic_status[kJupiter] = 85.1, x.natal.essential_dignity_score[kJupiter] = 3.1;
+             x.profession_significance[kMars] = 0.51, x.profession_significance[kMercury] = 4.1;
+             x.benefic_points[kMercury] = 6.1;
+         },
+         {{"J19", A(kJupiter), gt, 85}, {"J19", E(kJupiter), gt, 3}, {"J19", S(kMars), gt, 0.5},
+          {"J19", S(kMercury), gt, 4}, {"J19", B(kMercury), gt, 6}}},
+    });
+    // A man reaches the Mars list's beauty-school row only with Mercury heading
+    // and ruling the third and Venus ruling the ninth.
+    for (auto [ninth, given_it] : {std::pair{kVenus, true}, std::pair{kJupiter, false}}) {
+        const std::string text = given([&](Session& x) {
+            pass(x, 1, kMars, kVenus), x.person_sex = 1, x.natal.cross_mutable_weight = 5;
+            x.profession.house_significator_lists[3][1] = kMercury, x.natal.house_almuten[3] = kMercury;
+            x.natal.house_almuten[9] = ninth;
+        });
+        EXPECT_EQ(text.find("Образование: Парикмахерское искусство") != std::string::npos, given_it) << ninth;
+    }
+}
+
 }  // namespace
