@@ -46,3 +46,197 @@ TEST_F(StrongPlanetJupiterListedEdges, ClothMerchantOnlyAfterTradeAndBothAtTheir
 }
 
 }  // namespace
+
+namespace {
+
+// A man with a Jupiter significator, Mars significant and Saturn benefic: past
+// rows J1.1 and J1.2, the gates of the judges' and the ministers' rows.
+void office_open(Session& x) {
+    x.person_sex = 1;
+    x.profession.profession_significator = kJupiter;
+    x.profession_significance[kMars] = 0.7;
+    x.benefic_points[kSaturn] = 4;
+}
+
+// The first alternative of the judges' gate J1.3: Jupiter in aspect to the MC's
+// sign, supported, aphetic and karmic, the Sun and the Moon the Vedic lords of I
+// and X.
+void judge_open(Session& x) {
+    office_open(x);
+    x.profession.career_honour_score = 2;
+    x.natal.aspects_mc_sign[kJupiter] = 1;
+    x.natal.supporting_sum[kJupiter] = 10, x.aphetic_status[kJupiter] = 66, x.karmic_status[kJupiter] = 4;
+    x.natal.vedic_house_lord[1] = kSun, x.benefic_points[kSun] = 9;
+    x.natal.vedic_house_lord[10] = kMoon, x.benefic_points[kMoon] = 13;
+}
+
+// The last alternative of J1.3 (honour above 2, the Sun aphetic), then the first
+// of the judges' row J1.4: Jupiter the alcocoden, Mercury ruling X and the Moon
+// ruling I.
+void judge_by_alcocoden_open(Session& x) {
+    office_open(x);
+    x.profession.career_honour_score = 2.1, x.aphetic_status[kSun] = 86;
+    x.natal.alcocoden_planet = Var(6.0), x.natal.supporting_sum[kJupiter] = 10, x.benefic_points[kMars] = 13;
+    x.natal.natal_cusp_classic_ruler[10] = kMercury, x.natal.essential_dignity_score[kMercury] = 3;
+    x.natal.natal_cusp_classic_ruler[1] = kMoon, x.natal.supporting_sum[kMoon] = 10;
+}
+
+// The minister's row J1.7 by its first alternative, with Mercury in the third
+// house's contacts with the ninth.
+void minister_open(Session& x) {
+    office_open(x);
+    x.profession.house_pair_contacts[309] = 3;
+    x.aphetic_status[kMars] = 61, x.natal.essential_dignity_score[kMars] = 5;
+    x.natal.essential_dignity_score[kSun] = 3, x.natal.essential_dignity_score[kSaturn] = 5;
+    x.karmic_status[kJupiter] = 2, x.benefic_points[kJupiter] = 15, x.natal.supporting_sum[kSun] = 7;
+}
+
+// A man whose second significator is Jupiter: the first alternative of the
+// social-law row J1.13.
+void social_law_open(Session& x) {
+    x.person_sex = 1;
+    x.profession_significance[kVenus] = 1.2, x.profession.significator_ranks[2] = kJupiter;
+    x.natal.essential_dignity_score[kJupiter] = 9, x.aphetic_status[kMoon] = 121;
+    x.aphetic_status[kJupiter] = 91, x.natal.supporting_sum[kJupiter] = 5;
+}
+
+TEST_F(StrongPlanetJupiterListedEdges, JudgesWritersAndMinistersAtTheirBounds) {
+    expect_bounds(kRoutine, {
+        {"J1", judge_open,
+         {{"J1.3", hon, Op::AtLeast, 2}, {"J1.3", Sup(kJupiter), gt, 9}, {"J1.3", A(kJupiter), gt, 65},
+          {"J1.3", K(kJupiter), gt, 3}, {"J1.3", B(kSun), gt, 8}, {"J1.3", B(kMoon), gt, 12}}},
+        {"J1",
+         [](Session& x) {
+             office_open(x), x.natal.aspects_mc_sign[kJupiter] = 1, x.profession_significance[kSun] = 0.2;
+             x.benefic_points[kJupiter] = 19, x.natal.essential_dignity_score[kJupiter] = 5;
+         },
+         {{"J1.3", S(kSun), gt, 0.1}, {"J1.3", B(kJupiter), gt, 18}, {"J1.3", E(kJupiter), gt, 4}}},
+        {"J1", judge_by_alcocoden_open,
+         {{"J1.3", hon, gt, 2}, {"J1.3", A(kSun), gt, 85}, {"J1.4", Sup(kJupiter), gt, 9}, {"J1.4", B(kMars), gt, 12},
+          {"J1.4", E(kMercury), gt, 2}, {"J1.4", Sup(kMoon), gt, 9}}},
+        {"J1",
+         [](Session& x) {
+             office_open(x), x.profession.career_honour_score = 2.1, x.aphetic_status[kSun] = 86;
+             x.natal.aspects_mc_sign[kSun] = 1, x.aphetic_status[kJupiter] = 66, x.natal.supporting_sum[kSun] = 7;
+             x.natal.essential_dignity_score[kJupiter] = 5, x.benefic_points[kJupiter] = 19;
+         },
+         {{"J1.4", A(kJupiter), gt, 65}, {"J1.4", Sup(kSun), gt, 6}, {"J1.4", E(kJupiter), gt, 4},
+          {"J1.4", B(kJupiter), gt, 18}}},
+        {"J1",
+         [](Session& x) {
+             office_open(x), x.profession_significance[kMercury] = 0.6, x.benefic_points[kMercury] = 9;
+             x.aphetic_status[kMercury] = 69, x.natal.essential_dignity_score[kMercury] = 5;
+             x.aphetic_status[kSaturn] = 51, x.natal.natal_cusp_classic_ruler[3] = kMoon;
+             x.natal.essential_dignity_score[kMoon] = 4;
+         },
+         {{"J1.5", S(kMercury), gt, 0.5}, {"J1.5", B(kMercury), gt, 8}, {"J1.5", A(kMercury), gt, 68},
+          {"J1.5", E(kMercury), gt, 4}, {"J1.5", A(kSaturn), gt, 50}, {"J1.5", E(kMoon), gt, 3},
+          {"J1.5", E(kMoon), lt, -3}}},
+        {"J1", [](Session& x) { office_open(x), x.natal.essential_dignity_score[kSaturn] = 4.1; },
+         {{"J1.6", C(3, 9), gt, 0}}},
+        {"J1", [](Session& x) { office_open(x), x.profession.house_pair_contacts[309] = 1; },
+         {{"J1.6", E(kSaturn), gt, 4}}},
+        {"J1", office_open, {{"J1.6", C(3, 9), gt, 2}}},
+        {"J1", minister_open,
+         {{"J1.7", A(kMars), gt, 60}, {"J1.7", E(kMars), gt, 4}, {"J1.7", E(kMars), lt, -4},
+          {"J1.7", E(kSun), Op::AtLeast, 3}, {"J1.7", E(kSun), Op::AtMost, -3}, {"J1.7", E(kSaturn), Op::AtLeast, 5},
+          {"J1.7", E(kSaturn), Op::AtMost, -5}, {"J1.7", K(kJupiter), gt, 1.5}, {"J1.7", B(kJupiter), gt, 14},
+          {"J1.7", Sup(kSun), gt, 6}}},
+        {"J1",
+         [](Session& x) {
+             office_open(x), x.profession.house_pair_contacts[309] = 3, x.profession.career_honour_score = 3.1;
+             x.natal.essential_dignity_score[kSun] = 5, x.natal.essential_dignity_score[kSaturn] = 2.1;
+             x.natal.essential_dignity_score[kJupiter] = 3.6, x.benefic_points[kJupiter] = 12;
+             x.natal.supporting_sum[kSun] = 4;
+         },
+         {{"J1.7", hon, gt, 3}, {"J1.7", E(kSun), gt, 4}, {"J1.7", E(kSaturn), gt, 2}, {"J1.7", E(kJupiter), gt, 3.5},
+          {"J1.7", B(kJupiter), gt, 11}, {"J1.7", Sup(kSun), gt, 3}}},
+        {"J1", social_law_open,
+         {{"J1.13", S(kVenus), gt, 1.1}, {"J1.13", E(kJupiter), gt, 8}, {"J1.13", E(kJupiter), lt, -8},
+          {"J1.13", A(kMoon), gt, 120}, {"J1.13", A(kJupiter), gt, 90}, {"J1.13", Sup(kJupiter), gt, 4}}},
+        {"J1",
+         [](Session& x) {
+             social_law_open(x), x.profession_significance[kVenus] = 0, x.profession.significator_ranks[2] = kVenus;
+             x.natal.alcocoden_planet = Var(3.0), x.profession_significance[kJupiter] = 1.9;
+             x.aphetic_status[kJupiter] = 86, x.natal.essential_dignity_score[kMoon] = 4.1;
+         },
+         {{"J1.13", S(kJupiter), gt, 1.8}, {"J1.13", A(kJupiter), gt, 85}, {"J1.13", E(kMoon), gt, 4}}},
+    });
+}
+
+// The minister's line adds to the honour before the cloth merchant's row reads
+// it: a man who enters with an honour of 0.5 loses that row when he is a
+// minister, and a minister is counted among the managers.
+TEST_F(StrongPlanetJupiterListedEdges, MinisterRaisesHonourBeforeTheMerchantsRow) {
+    const notation::Table& block = scorer_block(kRoutine, "J1");
+    for (const bool minister : {false, true}) {
+        const auto merchant = [minister](Session& x) {
+            office_open(x), x.profession.career_honour_score = 0.5;
+            x.natal.supporting_sum[kJupiter] = 7, x.natal.cross_mutable_weight = 6;
+            x.profession.house_pair_contacts[309] = minister ? 2.5 : 0.5;
+            x.natal.essential_dignity_score[kSaturn] = 5;
+            x.natal.element_earth_weight = 1, x.profession.category_counters[category_counter_trade] = 1;
+            x.natal.natal_cusp_classic_ruler[2] = kSun, x.natal.supporting_sum[kSun] = 7;
+            x.natal.alcocoden_planet = Var(4.0), x.natal.birth_lord_planet = Var(4.0);
+            x.karmic_status[kMercury] = 4;
+            if (minister) {
+                x.aphetic_status[kMars] = 61, x.natal.essential_dignity_score[kMars] = 5;
+                x.natal.essential_dignity_score[kSun] = 3;
+                x.karmic_status[kJupiter] = 2, x.benefic_points[kJupiter] = 15;
+            }
+        };
+        EXPECT_EQ(gain(block, category_counter_manager, merchant), minister ? 1 : 0) << minister;
+        const auto r = run(block, merchant);
+        EXPECT_EQ(r.rows.held("J1.7"), minister) << minister;
+        EXPECT_TRUE(r.rows.held("J1.10")) << minister;
+        EXPECT_EQ(r.rows.held("J1.11"), !minister) << minister;
+        EXPECT_DOUBLE_EQ(s.profession.career_honour_score, minister ? 1.5 : 0.5);
+    }
+}
+
+// A Jupiter significator with Mercury significant and earth enough: the gate of
+// the economists' rows J6.4 to J6.7.
+void economist_open(Session& x) {
+    x.profession.profession_significator = kJupiter;
+    x.profession_significance[kMercury] = 0.3;
+    x.natal.element_earth_weight = 1.8, x.natal.odd_harmonic_aspect_count[kMercury] = 4;
+}
+
+// The fifth alternative of J6.4 (Jupiter the second significator too, Mercury
+// significant), then the first of J6.5 (the Moon ruling III, Jupiter supported
+// and benefic) and Saturn dignified for the economists' line.
+void accountant_open(Session& x) {
+    economist_open(x);
+    x.profession.significator_ranks[2] = kJupiter, x.profession_significance[kMercury] = 0.61;
+    x.natal.natal_cusp_classic_ruler[3] = kMoon, x.benefic_points[kMoon] = 4;
+    x.natal.supporting_sum[kJupiter] = 4, x.benefic_points[kJupiter] = 7;
+    x.natal.essential_dignity_score[kSaturn] = 1;
+}
+
+TEST_F(StrongPlanetJupiterListedEdges, EconomistsAndBookkeepersAtTheirBounds) {
+    expect_bounds(kRoutine, {
+        {"J6", economist_open,
+         {{"J6.3", Moist(kVenus), lt, 6}, {"J6.3", earth, gt, 1.7}, {"J6.3", fire, lt, 9},
+          {"J6.3", OddA(kMercury), gt, 3}}},
+        {"J6",
+         [](Session& x) {
+             economist_open(x), x.profession_significance[kSaturn] = 0.5, x.benefic_points[kSaturn] = 4;
+             x.profession.category_counters[category_counter_bookkeeping] = 0.01;
+         },
+         {{"J6.4", S(kMars), lt, 0.3}, {"J6.4", S(kSaturn), gt, 0.4}, {"J6.4", B(kSaturn), gt, 3},
+          {"J6.4", n(category_counter_bookkeeping), gt, 0}}},
+        {"J6",
+         [](Session& x) {
+             economist_open(x), x.profession_significance[kMercury] = 0.5, x.benefic_points[kJupiter] = 13;
+             x.profession.house_pair_contacts[310] = 2, x.profession.category_counters[category_counter_bookkeeping] = 1;
+         },
+         {{"J6.4", S(kMercury), gt, 0.4}, {"J6.4", B(kJupiter), gt, 12}, {"J6.4", C(3, 10), Op::AtLeast, 2}}},
+        {"J6", accountant_open,
+         {{"J6.4", S(kMercury), gt, 0.6}, {"J6.5", B(kMoon), gt, 3}, {"J6.5", Sup(kJupiter), gt, 3},
+          {"J6.5", B(kJupiter), gt, 6}, {"J6.5", S(kSun), lt, 1.9}, {"J6.6", E(kSaturn), Op::AtLeast, 1},
+          {"J6.6", E(kSaturn), Op::AtMost, -1}, {"J6.6", S(kVenus), lt, 2.5}}},
+        {"J6", [](Session& x) { accountant_open(x), x.person_sex = 2; }, {{"J6.7", E(kVenus), lt, 27}}},
+    });
+}
+
+}  // namespace
