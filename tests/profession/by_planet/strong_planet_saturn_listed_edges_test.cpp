@@ -4,14 +4,17 @@
 // cardinal sign, with the men's line after it for a man.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "chart/points.h"
-#include "profession/category_scores/scorer_block_fixture.h"
+#include "profession/by_planet/strong_planet_tables.h"
+#include "profession/row_bounds_fixture.h"
 
 namespace {
 
 constexpr const char* kRoutine = "professions_by_strong_planet";
 
-class StrongPlanetSaturnListedEdges : public ScorerBlock {};
+class StrongPlanetSaturnListedEdges : public RowBounds {};
 
 TEST_F(StrongPlanetSaturnListedEdges, BuildersAndFarmWorkersBySignOfTheSignificator) {
     const notation::Table& builders = scorer_block(kRoutine, "Sa4");
@@ -43,6 +46,125 @@ TEST_F(StrongPlanetSaturnListedEdges, BuildersAndFarmWorkersBySignOfTheSignifica
         EXPECT_EQ(sa5.rows.held("Sa5.5"), c.farm_workers) << c.longitude;
         EXPECT_EQ(sa5.rows.held("Sa5.6"), c.farm_workers) << c.longitude;
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace row_bounds;
+constexpr Op lt = Op::Below, le = Op::AtMost, gt = Op::Above, ge = Op::AtLeast;
+
+// A man with a dignified Saturn significator in Aries: past every gate of the
+// builders' row Sa4.6.
+void builder_open(Session& x) {
+    x.profession.profession_significator = kSaturn;
+    x.person_sex = 1;
+    x.natal.essential_dignity_score[kSaturn] = 5;
+}
+
+// A man with a Saturn significator in Aries and Mars auxiliary: past every gate
+// of the builders' row Sa5.14.
+void late_builder_open(Session& x) {
+    x.profession.profession_significator = kSaturn;
+    x.person_sex = 1;
+    x.profession.auxiliary_profession_score[kMars] = 1;
+}
+
+// The first alternative of Sa5.14, each term just inside its bound.
+void late_builder_by_mars_open(Session& x) {
+    late_builder_open(x);
+    x.natal.supporting_sum[kSaturn] = 8, x.benefic_points[kSaturn] = 10, x.malefic_points[kSaturn] = 10;
+    x.aphetic_status[kSaturn] = 66, x.natal.essential_dignity_score[kMars] = 7, x.benefic_points[kMars] = 10;
+    x.natal.cross_mutable_weight = 7;
+}
+
+TEST_F(StrongPlanetSaturnListedEdges, BuildersAndCattleProfitAtTheirBounds) {
+    expect_bounds(kRoutine, {
+        {"Sa4",
+         [](Session& x) {
+             builder_open(x), x.profession.career_honour_score = 3, x.natal.essential_dignity_score[kMars] = 8;
+             x.profession_significance[kMars] = 1, x.natal.cross_mutable_weight = 7, x.benefic_points[kMars] = 10;
+         },
+         {{"Sa4.6", hon, le, 3}, {"Sa4.6", E(kMars), gt, 7}, {"Sa4.6", E(kMars), lt, -7}, {"Sa4.6", S(kMars), ge, 1},
+          {"Sa4.6", mut, gt, 6}, {"Sa4.6", B(kMars), gt, 9}}},
+        {"Sa4",
+         [](Session& x) {
+             builder_open(x), x.natal.essential_dignity_score[kSaturn] = 6, x.aphetic_status[kMars] = 86;
+             x.natal.afflicting_sum[kSaturn] = 6, x.natal.essential_dignity_score[kMars] = 5;
+         },
+         {{"Sa4.6", E(kSaturn), gt, 5}, {"Sa4.6", A(kMars), gt, 85}, {"Sa4.6", Aff(kSaturn), gt, 5},
+          {"Sa4.6", A(kMercury), lt, 45}, {"Sa4.6", E(kMars), gt, 4}}},
+        {"Sa4", [](Session& x) { builder_open(x), x.benefic_points[kMars] = 21, x.natal.supporting_sum[kSaturn] = 13; },
+         {{"Sa4.6", B(kMars), gt, 20}, {"Sa4.6", Sup(kSaturn), gt, 12}}},
+        {"Sa4",
+         [](Session& x) {
+             builder_open(x), x.profession_significance[kMars] = 2.1, x.aphetic_status[kMars] = 66;
+             x.natal.cross_mutable_weight = 4.6;
+         },
+         {{"Sa4.6", S(kMars), gt, 2}, {"Sa4.6", A(kMars), gt, 65}, {"Sa4.6", hon, lt, 3}, {"Sa4.6", mut, gt, 4.5}}},
+        {"Sa4",
+         [](Session& x) {
+             builder_open(x), x.natal.alcocoden_planet = Var(7.0), x.aphetic_status[kMars] = 51;
+             x.aphetic_status[kSaturn] = 66, x.natal.supporting_sum[kSaturn] = 10, x.benefic_points[kSaturn] = 10;
+         },
+         {{"Sa4.6", A(kMars), gt, 50}, {"Sa4.6", A(kSaturn), gt, 65}, {"Sa4.6", Sup(kSaturn), gt, 9},
+          {"Sa4.6", B(kSaturn), gt, 9}}},
+        {"Sa5", late_builder_by_mars_open,
+         {{"Sa5.14", hon, lt, 4}, {"Sa5.14", Sup(kSaturn), gt, 7}, {"Sa5.14", B(kSaturn), gt, 9},
+          {"Sa5.14", M(kSaturn), gt, 9}, {"Sa5.14", A(kSaturn), gt, 65}, {"Sa5.14", E(kMars), gt, 6},
+          {"Sa5.14", E(kMars), lt, -6}, {"Sa5.14", B(kMars), gt, 9}, {"Sa5.14", mut, gt, 6}}},
+        {"Sa5",
+         [](Session& x) {
+             late_builder_open(x), x.malefic_points[kSaturn] = 19, x.natal.afflicting_sum[kMars] = 4.6;
+             x.natal.afflicting_sum[kSaturn] = 6, x.aphetic_status[kMars] = 86;
+         },
+         {{"Sa5.14", M(kSaturn), gt, 18}, {"Sa5.14", Aff(kMars), gt, 4.5}, {"Sa5.14", Aff(kSaturn), gt, 5},
+          {"Sa5.14", A(kMars), gt, 85}}},
+        {"Sa5",
+         [](Session& x) {
+             late_builder_open(x), x.karmic_status[kSaturn] = 1.1, x.natal.cross_mutable_weight = 5.1;
+             x.natal.supporting_sum[kSaturn] = 4.1;
+         },
+         {{"Sa5.14", hon, lt, 3}, {"Sa5.14", S(kJupiter), lt, 1}, {"Sa5.14", S(kNeptune), lt, 1},
+          {"Sa5.14", K(kSaturn), gt, 1}, {"Sa5.14", AL(kVenus), le, 1}, {"Sa5.14", S(kVenus), lt, 1},
+          {"Sa5.14", mut, gt, 5}, {"Sa5.14", Sup(kSaturn), gt, 4}}},
+        // A Moon significator with Saturn second, farm work counted and Saturn
+        // aphetic opens the block; Jupiter and the Moon strong, Saturn dignified.
+        {"Sa5",
+         [](Session& x) {
+             x.profession.profession_significator = kMoon, x.person_sex = 1;
+             x.profession.category_counters[category_counter_agriculture] = 2, x.aphetic_status[kSaturn] = 91;
+             x.profession.significator_ranks[2] = kSaturn, x.profession_significance[kJupiter] = 0.5;
+             x.benefic_points[kJupiter] = 16, x.natal.supporting_sum[kMoon] = 6;
+             x.natal.essential_dignity_score[kMoon] = 10, x.natal.essential_dignity_score[kSaturn] = 7;
+         },
+         {{"Sa5.17", S(kJupiter), gt, 0.4}, {"Sa5.17", B(kJupiter), gt, 15}, {"Sa5.17", Sup(kMoon), gt, 5.5},
+          {"Sa5.17", E(kMoon), gt, 9}, {"Sa5.17", E(kSaturn), gt, 6}, {"Sa5.17", E(kSaturn), lt, -6}}},
+    });
+}
+
+// "Строитель." comes from two rows of one pass and the buffer keeps both lines;
+// with the Moon as significator the second builders' row is never reached.
+TEST_F(StrongPlanetSaturnListedEdges, BuilderTwiceInOnePassAndNeverForAMoonSignificator) {
+    fresh([](Session& x) {
+        late_builder_by_mars_open(x);
+        x.natal.essential_dignity_score[kSaturn] = 5, x.benefic_points[kMars] = 21, x.natal.supporting_sum[kSaturn] = 13;
+    });
+    strong_planet_saturn_professions(s);
+    const std::string& said = s.report.profession_accumulator;
+    const std::string line = " Строитель.\r\n";
+    const auto first = said.find(line);
+    ASSERT_NE(first, std::string::npos) << said;
+    EXPECT_NE(said.find(line, first + line.size()), std::string::npos) << said;
+
+    const auto moon = run(scorer_block(kRoutine, "Sa5"), [](Session& x) {
+        late_builder_by_mars_open(x);
+        x.profession.profession_significator = kMoon;
+        x.profession_significance[kSaturn] = 1.3, x.malefic_points[kSaturn] = 19;
+    });
+    EXPECT_TRUE(moon.rows.held("Sa5.12"));
+    EXPECT_FALSE(moon.rows.held("Sa5.14"));
 }
 
 }  // namespace
