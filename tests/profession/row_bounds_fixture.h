@@ -76,7 +76,7 @@ inline const Slot fire{"fire", [](Session& x) -> double& { return x.natal.elemen
 inline const Slot year{"work_year", [](Session& x) -> double& { return x.work_year; }};
 inline const Slot air{"air", [](Session& x) -> double& { return x.natal.element_air_weight; }};
 inline const Slot water{"water", [](Session& x) -> double& { return x.natal.element_water_weight; }};
-inline const Slot rules{"profession_rule_counter", [](Session& x) -> double& { return x.profession.profession_rule_counter; }};
+inline const Slot rule_counter{"profession_rule_counter", [](Session& x) -> double& { return x.profession.profession_rule_counter; }};
 inline Slot Aff(int p) {
     return {named("Aff", p), [p](Session& x) -> double& { return x.natal.afflicting_sum[at(p)]; }};
 }
