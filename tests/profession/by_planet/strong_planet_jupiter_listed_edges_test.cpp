@@ -240,3 +240,156 @@ TEST_F(StrongPlanetJupiterListedEdges, EconomistsAndBookkeepersAtTheirBounds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Sun aphetic and an honour above 2: the last alternative of the judges'
+// gate J1.3, which leaves the judges' row J1.4 to its own alternatives.
+void high_office_open(Session& x) {
+    office_open(x);
+    x.profession.career_honour_score = 2.1, x.aphetic_status[kSun] = 86;
+}
+
+// Mercury contacts of III with IX: the gate of the minister's row J1.7.
+void cabinet_open(Session& x) {
+    office_open(x);
+    x.profession.house_pair_contacts[309] = 3;
+}
+
+TEST_F(StrongPlanetJupiterListedEdges, LaterAlternativesOfJudgesAndMinisters) {
+    expect_bounds(kRoutine, {
+        {"J1",
+         [](Session& x) {
+             office_open(x), x.profession.career_honour_score = 1.1, x.profession_significance[kSaturn] = 1.1;
+             x.natal.essential_dignity_score[kJupiter] = 2.1, x.natal.supporting_sum[kJupiter] = 10;
+             x.natal.essential_dignity_score[kMars] = 5, x.benefic_points[kSaturn] = 9;
+         },
+         {{"J1.3", hon, gt, 1}, {"J1.3", S(kSaturn), gt, 1}, {"J1.3", E(kJupiter), gt, 2},
+          {"J1.3", Sup(kJupiter), gt, 9}, {"J1.3", E(kMars), gt, 4}, {"J1.3", E(kMars), lt, -4},
+          {"J1.3", B(kSaturn), gt, 8}}},
+        {"J1",
+         [](Session& x) {
+             office_open(x), x.profession.career_honour_score = 1.1, x.benefic_points[kJupiter] = 15;
+             x.karmic_status[kJupiter] = 8, x.aphetic_status[kJupiter] = 51, x.natal.supporting_sum[kJupiter] = 10;
+             x.natal.essential_dignity_score[kJupiter] = 3.1;
+         },
+         {{"J1.3", S(kMoon), lt, 1}, {"J1.3", hon, gt, 1}, {"J1.3", B(kJupiter), gt, 14},
+          {"J1.3", K(kJupiter), gt, 7}, {"J1.3", A(kJupiter), gt, 50}, {"J1.3", Sup(kJupiter), gt, 9},
+          {"J1.3", E(kJupiter), gt, 3}}},
+        {"J1",
+         [](Session& x) {
+             office_open(x), x.profession.career_honour_score = 0.6, x.benefic_points[kJupiter] = 28;
+             x.karmic_status[kJupiter] = 1.1, x.aphetic_status[kJupiter] = 66, x.natal.supporting_sum[kJupiter] = 5.1;
+             x.natal.essential_dignity_score[kJupiter] = 8.1;
+         },
+         {{"J1.3", hon, gt, 0.5}, {"J1.3", B(kJupiter), gt, 27}, {"J1.3", K(kJupiter), gt, 1},
+          {"J1.3", A(kJupiter), gt, 65}, {"J1.3", Sup(kJupiter), gt, 5}, {"J1.3", E(kJupiter), gt, 8}}},
+        {"J1", [](Session& x) { high_office_open(x), x.benefic_points[kJupiter] = 23, x.natal.supporting_sum[kJupiter] = 10; },
+         {{"J1.4", B(kJupiter), gt, 22}, {"J1.4", Sup(kJupiter), gt, 9}}},
+        {"J1",
+         [](Session& x) { high_office_open(x), x.natal.essential_dignity_score[kJupiter] = 9.1, x.karmic_status[kSaturn] = 6.1; },
+         {{"J1.4", E(kJupiter), gt, 9}, {"J1.4", K(kSaturn), gt, 6}}},
+        {"J1",
+         [](Session& x) {
+             high_office_open(x), x.natal.aspects_mc_sign[kSun] = 1, x.benefic_points[kSaturn] = 17;
+             x.aphetic_status[kJupiter] = 51, x.natal.supporting_sum[kJupiter] = 10, x.benefic_points[kJupiter] = 15;
+             x.profession.auxiliary_profession_score[kMercury] = 0.01;
+         },
+         {{"J1.4", B(kSaturn), gt, 16}, {"J1.4", A(kJupiter), gt, 50}, {"J1.4", Sup(kJupiter), gt, 9},
+          {"J1.4", B(kJupiter), gt, 14}, {"J1.4", aux(kMercury), gt, 0}}},
+        {"J1",
+         [](Session& x) {
+             cabinet_open(x), x.profession.career_honour_score = 2.1, x.benefic_points[kVenus] = 20;
+             x.aphetic_status[kSun] = 76, x.natal.natal_cusp_classic_ruler[10] = kMoon, x.karmic_status[kMoon] = 1.1;
+             x.natal.essential_dignity_score[kSun] = 4.1, x.aphetic_status[kJupiter] = 66, x.benefic_points[kJupiter] = 12;
+             x.natal.vedic_house_lord[10] = kMars, x.benefic_points[kMars] = 23;
+         },
+         {{"J1.7", hon, gt, 2}, {"J1.7", B(kVenus), gt, 19}, {"J1.7", A(kSun), gt, 75}, {"J1.7", K(kMoon), gt, 1},
+          {"J1.7", E(kSun), gt, 4}, {"J1.7", A(kJupiter), gt, 65}, {"J1.7", B(kJupiter), gt, 11},
+          {"J1.7", B(kMars), gt, 22}}},
+        {"J1",
+         [](Session& x) {
+             cabinet_open(x), x.profession.career_honour_score = 2.1, x.benefic_points[kVenus] = 18;
+             x.aphetic_status[kSun] = 66, x.natal.natal_cusp_classic_ruler[10] = kMoon, x.karmic_status[kMoon] = 6.1;
+             x.natal.essential_dignity_score[kSun] = 6.1, x.aphetic_status[kJupiter] = 51;
+             x.natal.supporting_sum[kJupiter] = 4.1, x.benefic_points[kJupiter] = 15;
+             x.natal.vedic_house_lord[10] = kMars, x.benefic_points[kMars] = 14;
+         },
+         {{"J1.7", B(kVenus), gt, 17}, {"J1.7", A(kSun), gt, 65}, {"J1.7", K(kMoon), gt, 6}, {"J1.7", E(kSun), gt, 6},
+          {"J1.7", A(kJupiter), gt, 50}, {"J1.7", Sup(kJupiter), gt, 4}, {"J1.7", B(kJupiter), gt, 14},
+          {"J1.7", B(kMars), gt, 13}}},
+        {"J1",
+         [](Session& x) {
+             cabinet_open(x), x.profession.career_honour_score = 1.6, x.natal.essential_dignity_score[kJupiter] = 4.6;
+             x.natal.supporting_sum[kSun] = 8.1, x.benefic_points[kVenus] = 12;
+             x.vedic.atmakaraka = kMars, x.benefic_points[kMars] = 23;
+         },
+         {{"J1.7", hon, gt, 1.5}, {"J1.7", E(kJupiter), gt, 4.5}, {"J1.7", Sup(kSun), gt, 8},
+          {"J1.7", B(kVenus), gt, 11}, {"J1.7", B(kMars), gt, 22}}},
+        {"J1",
+         [](Session& x) {
+             cabinet_open(x), x.profession.career_honour_score = 2.1, x.benefic_points[kSaturn] = 21;
+             x.aphetic_status[kJupiter] = 66, x.benefic_points[kVenus] = 20, x.natal.supporting_sum[kSun] = 3.1;
+             x.natal.supporting_sum[kSaturn] = 3.6, x.natal.natal_cusp_classic_ruler[10] = kMoon;
+             x.natal.essential_dignity_score[kMoon] = 6.1;
+         },
+         {{"J1.7", B(kSaturn), gt, 20}, {"J1.7", A(kJupiter), gt, 65}, {"J1.7", B(kVenus), gt, 19},
+          {"J1.7", Sup(kSun), gt, 3}, {"J1.7", Sup(kSaturn), gt, 3.5}, {"J1.7", E(kMoon), gt, 6},
+          {"J1.7", E(kMoon), lt, -6}}},
+    });
+}
+
+TEST_F(StrongPlanetJupiterListedEdges, LaterAlternativesOfTheEconomistsRows) {
+    expect_bounds(kRoutine, {
+        {"J6",
+         [](Session& x) {
+             x.profession.profession_significator = kMercury, x.profession_significance[kSaturn] = 1.8;
+             x.profession_significance[kVenus] = 0.3, x.aphetic_status[kJupiter] = 41;
+             x.natal.element_earth_weight = 1.8, x.natal.odd_harmonic_aspect_count[kMercury] = 4;
+             x.natal.birth_lord_planet = Var(6.0), x.profession.significator_ranks[2] = kSaturn;
+             x.profession.significator_ranks[3] = kJupiter, x.natal.essential_dignity_score[kMercury] = 5;
+         },
+         {{"J6.1", S(kVenus), gt, 0.2}, {"J6.1", A(kJupiter), gt, 40}, {"J6.4", E(kMercury), gt, 4},
+          {"J6.4", E(kMercury), lt, -4}}},
+        {"J6",
+         [](Session& x) {
+             economist_open(x), x.natal.birth_lord_planet = Var(3.0), x.benefic_points[kMercury] = 10;
+             x.benefic_points[kSaturn] = 13;
+         },
+         {{"J6.4", B(kMercury), gt, 9}, {"J6.4", B(kSaturn), gt, 12}}},
+        {"J6",
+         [](Session& x) {
+             economist_open(x), x.profession_significance[kSaturn] = 2, x.natal.birth_lord_planet = Var(4.0);
+             x.natal.natal_cusp_classic_ruler[5] = kVenus, x.natal.essential_dignity_score[kVenus] = 2.1;
+             x.natal.vedic_house_lord[5] = kMars, x.benefic_points[kMars] = 13;
+         },
+         {{"J6.4", hon, lt, 4.5}, {"J6.4", S(kSaturn), gt, 1.9}, {"J6.4", E(kVenus), gt, 2},
+          {"J6.4", B(kMars), gt, 12}}},
+        {"J6",
+         [](Session& x) {
+             x.profession.profession_significator = kSaturn, x.profession_significance[kSaturn] = 1.8;
+             x.profession_significance[kMercury] = 0.6, x.profession_significance[kMars] = 0.6;
+             x.natal.element_earth_weight = 1.8, x.natal.odd_harmonic_aspect_count[kMercury] = 4;
+             x.profession.house_pair_contacts[310] = 0.01, x.natal.essential_dignity_score[kSaturn] = 3.1;
+             x.natal.essential_dignity_score[kMercury] = 4.1;
+         },
+         {{"J6.1", S(kMercury), gt, 0.5}, {"J6.1", S(kMars), gt, 0.5}, {"J6.4", C(3, 10), gt, 0},
+          {"J6.4", E(kSaturn), gt, 3}, {"J6.4", E(kMercury), gt, 4}, {"J6.4", E(kMercury), lt, -4}}},
+        {"J6",
+         [](Session& x) {
+             x.profession.profession_significator = kSaturn, x.profession_significance[kSaturn] = 1.8;
+             x.profession_significance[kMercury] = 0.6, x.profession_significance[kMars] = 0.6;
+             x.natal.element_earth_weight = 1.8, x.natal.odd_harmonic_aspect_count[kMercury] = 4;
+             x.profession.house_pair_contacts[310] = 1, x.aphetic_status[kJupiter] = 71;
+         },
+         {{"J6.4", A(kJupiter), gt, 70}}},
+        {"J6",
+         [](Session& x) {
+             accountant_open(x), x.benefic_points[kMoon] = 0, x.natal.sidereal_sign_mercury = 3;
+             x.vedic.vedic_house_sign[1] = 3, x.natal.vedic_house_lord[1] = kSun, x.benefic_points[kSun] = 15;
+         },
+         {{"J6.5", B(kSun), gt, 14}}},
+    });
+}
+
+}  // namespace

@@ -190,6 +190,78 @@ TEST_F(StrongPlanetMarsTradesListedEdges, SingleRulesAtTheirBounds) {
     });
 }
 
+TEST_F(StrongPlanetMarsTradesListedEdges, LaterAlternativesOfPsychologyManagementAndMassage) {
+    expect_bounds(kRoutine, {
+        {"SM",
+         [](Session& x) {
+             sig(x, kMercury), x.natal.anareta_planet = Var(5.0), x.profession.house_pair_contacts[309] = 2;
+             x.natal.birth_lord_planet = Var(4.0), x.profession.career_honour_score = 2;
+             x.aphetic_status[kMoon] = 63, x.profession.house_pair_contacts[107] = 3;
+             x.karmic_status[kNeptune] = 4.1, x.natal.supporting_sum[kNeptune] = 6.1;
+         },
+         {{"SM2.3", hon, le, 2}, {"SM2.3", C(3, 9), ge, 2}, {"SM2.4", A(kMoon), gt, 62}, {"SM2.4", C(1, 7), gt, 2},
+          {"SM2.4", K(kNeptune), gt, 4}, {"SM2.4", Sup(kNeptune), gt, 6}}},
+        {"SM",
+         [](Session& x) {
+             sig(x, kMercury), x.profession_significance[kSaturn] = 0.7, x.benefic_points[kMars] = 9;
+             x.vedic_status_code[kJupiter] = "BL", x.aphetic_status[kMars] = 56;
+         },
+         {{"SM3.1", S(kSaturn), gt, 0.6}, {"SM3.1", B(kMars), gt, 8}, {"SM3.1", A(kMars), gt, 55}}},
+        {"SM",
+         [](Session& x) {
+             sig(x, kSun), x.profession_significance[kSaturn] = 0.6, x.aphetic_status[kJupiter] = 46;
+         },
+         {{"SM3.1", S(kSaturn), gt, 0.5}, {"SM3.1", A(kJupiter), gt, 45}}},
+        {"SM", [](Session& x) { sig(x, kMercury), x.vedic_status_code[kSaturn] = "BL", x.aphetic_status[kMars] = 51; },
+         {{"SM3.1", A(kMars), gt, 50}}},
+        {"SM",
+         [](Session& x) {
+             sig(x, kUranus), x.profession.significator_ranks[2] = kMercury, x.aphetic_status[kMercury] = 91;
+             x.vedic_status_code[kJupiter] = "BL", x.profession.career_honour_score = 1;
+             x.natal.supporting_sum[kMercury] = 13;
+         },
+         {{"SM3.1", A(kMercury), gt, 90}, {"SM3.3", Sup(kMercury), gt, 12}}},
+        {"SM",
+         [](Session& x) {
+             management_open(x), x.natal.birth_lord_planet = Var(4.0), x.natal.alcocoden_planet = Var(6.0);
+             x.profession_significance[kSaturn] = 1.1, x.profession_significance[kMars] = 0.2;
+             x.profession.career_honour_score = 2.1;
+         },
+         {{"SM3.4", S(kSaturn), gt, 1}, {"SM3.4", S(kMars), gt, 0.1}, {"SM3.4", hon, gt, 2}}},
+        {"SM",
+         [](Session& x) {
+             management_open(x), x.profession.career_honour_score = 1, x.vedic_status_code[kSaturn] = "BL";
+             x.profession_significance[kSun] = 0.1, x.natal.essential_dignity_score[kSaturn] = 5;
+             x.aphetic_status[kSaturn] = 60, x.benefic_points[kSaturn] = 16;
+         },
+         {{"SM3.5", aux(kMars), lt, 1}, {"SM3.5", S(kSun), gt, 0}, {"SM3.5", E(kSaturn), gt, 4},
+          {"SM3.5", E(kSaturn), lt, -4}, {"SM3.5", A(kSaturn), gt, 59}, {"SM3.5", B(kSaturn), gt, 15}}},
+        {"SM",
+         [](Session& x) {
+             management_open(x), x.profession.career_honour_score = 1, x.vedic_status_code[kSaturn] = "BL";
+             x.profession_significance[kMercury] = 0.1, x.karmic_status[kPluto] = 5.1;
+             x.natal.essential_dignity_score[kSaturn] = 5.1, x.aphetic_status[kSaturn] = 76, x.benefic_points[kSaturn] = 16;
+         },
+         {{"SM3.5", Aff(kSaturn), lt, 5}, {"SM3.5", M(kSaturn), lt, 9}, {"SM3.5", aux(kJupiter), lt, 1},
+          {"SM3.5", S(kMercury), gt, 0}, {"SM3.5", K(kPluto), gt, 5}, {"SM3.5", E(kSaturn), gt, 5},
+          {"SM3.5", A(kSaturn), gt, 75}, {"SM3.5", B(kSaturn), gt, 15}}},
+        {"SM",
+         [](Session& x) {
+             sig(x, kJupiter), x.profession.significator_ranks[2] = kMars, x.benefic_points[kMars] = 9;
+             x.natal.supporting_sum[kMars] = 12, x.aphetic_status[kJupiter] = 61;
+         },
+         {{"SM4.10", B(kMars), gt, 8}, {"SM4.10", Sup(kMars), gt, 11}, {"SM4.10", A(kJupiter), gt, 60}}},
+        {"SM",
+         [](Session& x) {
+             masseur_open(x), x.natal.alcocoden_planet = Var(1.0), x.profession.significator_ranks[2] = kJupiter;
+             x.vedic.vedic_house_sign[5] = 10, x.aphetic_status[kMars] = 71, x.benefic_points[kMercury] = 13;
+             x.benefic_points[kMars] = 10;
+         },
+         {{"SM4.11", hon, lt, 2}, {"SM4.11", S(kMars), gt, 1}, {"SM4.11", A(kMars), gt, 70},
+          {"SM4.11", B(kMercury), gt, 12}, {"SM4.11", B(kMars), gt, 9}}},
+    });
+}
+
 // A man with Mars strong and Saturn significant and Mars benefic: the first
 // line of trades.
 void fitter_open(Session& x) {

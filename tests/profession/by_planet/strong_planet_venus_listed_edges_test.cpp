@@ -342,8 +342,9 @@ TEST_F(StrongPlanetVenusListedEdges, DesignersAndBalletMastersAtTheirBounds) {
 }
 
 // The designers' line and its creative count follow from row SV7.1 alone,
-// whatever the circus rows after it give; a Neptune significator opens the
-// block but none of the alternatives of SV7.1, so the block gives nothing.
+// whatever the circus rows after it give; its first alternative is closed when
+// Venus or Neptune is the anareta; a Neptune significator opens the block but
+// none of the alternatives of SV7.1, so the block gives nothing.
 TEST_F(StrongPlanetVenusListedEdges, DesignersLineWhateverTheCircusRowsGive) {
     const notation::Table& block = scorer_block(kRoutine, "SV7");
     struct Case {
@@ -359,6 +360,24 @@ TEST_F(StrongPlanetVenusListedEdges, DesignersLineWhateverTheCircusRowsGive) {
              x.natal.odd_harmonic_aspect_count[kMars] = 1;
          },
          true, true},
+        {"the circus rows with Mars the birth lord",
+         [](Session& x) {
+             designer_open(x), x.natal.supporting_sum[kSaturn] = 8;
+             x.natal.odd_harmonic_aspect_count[kMars] = 1, x.natal.birth_lord_planet = Var(5.0);
+         },
+         true, false},
+        {"the circus rows with Neptune the anareta",
+         [](Session& x) {
+             designer_open(x), x.natal.supporting_sum[kSaturn] = 8;
+             x.natal.odd_harmonic_aspect_count[kMars] = 1, x.natal.anareta_planet = Var(9.0);
+         },
+         true, false},
+        {"Venus the anareta", [](Session& x) { designer_by_dignity_open(x), x.natal.anareta_planet = Var(4.0); },
+         false, false},
+        {"Neptune the anareta", [](Session& x) { designer_by_dignity_open(x), x.natal.anareta_planet = Var(9.0); },
+         false, false},
+        {"Mars the anareta", [](Session& x) { designer_by_dignity_open(x), x.natal.anareta_planet = Var(5.0); },
+         true, false},
         {"a Neptune significator with every other value kept",
          [](Session& x) {
              designer_by_dignity_open(x), x.profession.profession_significator = kNeptune;
@@ -372,6 +391,107 @@ TEST_F(StrongPlanetVenusListedEdges, DesignersLineWhateverTheCircusRowsGive) {
         EXPECT_EQ(r.rows.held("SV7.4"), c.designers) << c.name;
         EXPECT_EQ(r.rows.held("SV7.3"), c.circus) << c.name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A Venus significator with more even than odd aspects: past the gates of the
+// rows SV3.23 to SV3.32.
+void artist_open(Session& x) {
+    x.profession.profession_significator = kVenus;
+    x.natal.even_harmonic_aspect_count[kVenus] = 1;
+}
+
+TEST_F(StrongPlanetVenusListedEdges, LaterAlternativesOfTheStageAndArtRows) {
+    expect_bounds(kRoutine, {
+        {"SV3",
+         [](Session& x) {
+             stage_open(x), x.natal.sign_of_point[kVenus] = 2;
+             x.natal.supporting_sum[kVenus] = 6.8, x.benefic_points[kVenus] = 14;
+         },
+         {{"SV3.3", Sup(kVenus), gt, 6.7}, {"SV3.3", B(kVenus), gt, 13}}},
+        {"SV3",
+         [](Session& x) {
+             actor_open(x), x.karmic_status[kNeptune] = 0, x.profession_significance[kMercury] = 0.3;
+             x.profession.action_lord_score[kMercury] = 0.2, x.aphetic_status[kVenus] = 131;
+             x.natal.essential_dignity_score[kSun] = 3.6, x.natal.supporting_sum[kVenus] = 2.1;
+         },
+         {{"SV3.13", S(kMercury), gt, 0.2}, {"SV3.13", AL(kMercury), gt, 0.1}, {"SV3.13", S(kSaturn), lt, 1},
+          {"SV3.13", A(kVenus), gt, 130}, {"SV3.13", E(kSun), gt, 3.5}, {"SV3.13", Sup(kVenus), gt, 2},
+          {"SV3.13", Sup(kNeptune), gt, 5}}},
+        {"SV3",
+         [](Session& x) {
+             x.natal.supporting_sum[kNeptune] = 7.1, x.aphetic_status[kVenus] = 118;
+             x.natal.separation_matrix[point_pair_cell(kMoon, kNeptune)] = 120;
+             x.natal.essential_dignity_score[kVenus] = 1.6;
+         },
+         {{"SV3.15", Sup(kNeptune), gt, 7}, {"SV3.15", A(kVenus), gt, 117},
+          {"SV3.15", separation(kMoon, kNeptune), gt, 112}, {"SV3.15", separation(kMoon, kNeptune), lt, 128},
+          {"SV3.15", E(kVenus), gt, 1.5}, {"SV3.15", E(kVenus), lt, -1.5}}},
+        {"SV3",
+         [](Session& x) {
+             x.natal.aspects_mc_sign[kVenus] = 1, x.natal.aspects_mc_sign[kNeptune] = 1;
+             x.natal.separation_matrix[point_pair_cell(kVenus, kNeptune)] = 90;
+             x.natal.birth_lord_planet = Var(4.0), x.natal.sign_of_point[kMercury] = 5;
+             x.natal.sign_of_point[kVenus] = 3;
+         },
+         {{"SV3.15", separation(kVenus, kNeptune), gt, 82}, {"SV3.15", separation(kVenus, kNeptune), lt, 98}}},
+        {"SV3",
+         [](Session& x) {
+             x.natal.birth_lord_planet = Var(9.0), x.natal.supporting_sum[kNeptune] = 6.1, x.benefic_points[kVenus] = 6;
+             x.natal.natal_cusp_classic_ruler[5] = kSun, x.natal.essential_dignity_score[kSun] = 7;
+             x.natal.separation_matrix[point_pair_cell(kVenus, kNeptune)] = 60;
+         },
+         {{"SV3.15", Sup(kNeptune), gt, 6}, {"SV3.15", B(kVenus), gt, 5}, {"SV3.15", E(kSun), gt, 6},
+          {"SV3.15", separation(kVenus, kNeptune), gt, 52}, {"SV3.15", separation(kVenus, kNeptune), lt, 68}}},
+        {"SV3",
+         [](Session& x) {
+             x.natal.birth_lord_planet = Var(3.0), x.aphetic_status[kNeptune] = 51;
+             x.natal.sign_of_point[kVenus] = 5, x.natal.sign_of_point[kMercury] = 6, x.karmic_status[kNeptune] = 4.1;
+         },
+         {{"SV3.15", A(kNeptune), gt, 50}, {"SV3.15", K(kNeptune), gt, 4}}},
+        {"SV3",
+         [](Session& x) {
+             artist_open(x), x.benefic_points[kVenus] = 13, x.aphetic_status[kNeptune] = 51;
+             x.natal.supporting_sum[kNeptune] = 13, x.natal.essential_dignity_score[kVenus] = 2.1;
+         },
+         {{"SV3.23", B(kVenus), gt, 12}, {"SV3.23", A(kNeptune), gt, 50}, {"SV3.23", Sup(kNeptune), gt, 12},
+          {"SV3.23", E(kVenus), gt, 2}, {"SV3.23", E(kVenus), lt, -2}}},
+        {"SV3",
+         [](Session& x) {
+             artist_open(x), x.aphetic_status[kVenus] = 56, x.natal.aspects_mc_sign[kNeptune] = 1;
+             x.karmic_status[kNeptune] = 4.1, x.benefic_points[kVenus] = 14, x.natal.supporting_sum[kNeptune] = 4.6;
+             x.natal.separation_matrix[point_pair_cell(kMoon, kVenus)] = 120;
+         },
+         {{"SV3.23", A(kVenus), gt, 55}, {"SV3.23", K(kNeptune), gt, 4}, {"SV3.23", B(kVenus), gt, 13},
+          {"SV3.23", Sup(kNeptune), gt, 4.5}, {"SV3.23", separation(kMoon, kVenus), gt, 112},
+          {"SV3.23", separation(kMoon, kVenus), lt, 128}}},
+        {"SV3", [](Session& x) { artist_open(x), x.natal.sign_of_point[kVenus] = 4, x.aphetic_status[kVenus] = 100; },
+         {{"SV3.23", A(kVenus), gt, 99}}},
+        {"SV3",
+         [](Session& x) {
+             artist_open(x), x.natal.birth_lord_planet = Var(4.0), x.natal.sign_of_point[kVenus] = 12;
+             x.aphetic_status[kVenus] = 91, x.aphetic_status[kNeptune] = 81;
+         },
+         {{"SV3.23", A(kVenus), gt, 90}, {"SV3.23", A(kNeptune), gt, 80}}},
+        {"SV3",
+         [](Session& x) { perception_open(x), x.natal.vedic_house_lord[5] = kMars, x.benefic_points[kMars] = 18; },
+         {{"SV3.31", B(kMars), gt, 17}}},
+        {"SV3",
+         [](Session& x) {
+             painter_open(x, kSun), x.aphetic_status[kNeptune] = 51, x.natal.essential_dignity_score[kSun] = 5;
+         },
+         {{"SV3.31", E(kSun), gt, 4}, {"SV3.31", E(kSun), lt, -4}}},
+        {"SV3",
+         [](Session& x) {
+             x.profession.profession_significator = kVenus, x.natal.supporting_sum[kNeptune] = 4.6;
+             x.aphetic_status[kNeptune] = 86, x.benefic_points[kVenus] = 15, x.natal.essential_dignity_score[kVenus] = 1.6;
+         },
+         {{"SV3.33", Sup(kNeptune), gt, 4.5}, {"SV3.33", A(kNeptune), gt, 85}, {"SV3.33", hon, lt, 3},
+          {"SV3.33", B(kVenus), gt, 14}, {"SV3.33", E(kVenus), gt, 1.5}}},
+    });
 }
 
 }  // namespace
