@@ -8,7 +8,10 @@
 // that asks for a year of work after 1900.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "chart/points.h"
+#include "profession/by_planet/strong_planet_tables.h"
 #include "profession/row_bounds_fixture.h"
 
 namespace {
@@ -492,6 +495,85 @@ TEST_F(StrongPlanetVenusListedEdges, LaterAlternativesOfTheStageAndArtRows) {
          {{"SV3.33", Sup(kNeptune), gt, 4.5}, {"SV3.33", A(kNeptune), gt, 85}, {"SV3.33", hon, lt, 3},
           {"SV3.33", B(kVenus), gt, 14}, {"SV3.33", E(kVenus), gt, 1.5}}},
     });
+}
+
+}  // namespace
+
+namespace {
+
+// Painters' gate SV3.15 by its first alternative, a Venus significator with
+// Neptune karmic and Venus significant and dignified: past the vocal arts' rows.
+void vocal_open(Session& x) {
+    painters_open(x);
+    x.profession.profession_significator = kVenus;
+    x.profession_significance[kVenus] = 0.6, x.karmic_status[kNeptune] = 3;
+    x.natal.essential_dignity_score[kVenus] = 2.1, x.natal.even_harmonic_aspect_count[kVenus] = 1;
+}
+
+TEST_F(StrongPlanetVenusListedEdges, VocalArtsAtTheirBounds) {
+    expect_bounds(kRoutine, {
+        {"SV3", vocal_open,
+         {{"SV3.16", K(kNeptune), gt, 2}, {"SV3.18", S(kVenus), gt, 0.5}, {"SV3.18", E(kVenus), gt, 2},
+          {"SV3.18", E(kVenus), lt, -2}, {"SV3.19", OddA(kVenus), lt, 1}}},
+        {"SV3", [](Session& x) { painters_open(x), x.profession_significance[kVenus] = 0.6; },
+         {{"SV3.16", n(category_counter_painter), gt, 0}, {"SV3.16", n(category_counter_creative), gt, 0},
+          {"SV3.16", n(category_counter_musician), gt, 0}}},
+        {"SV3",
+         [](Session& x) {
+             painters_open(x), x.profession.profession_significator = kSaturn;
+             x.natal.birth_lord_planet = Var(9.0), x.natal.essential_dignity_score[kSun] = 9;
+         },
+         {{"SV3.17", E(kSun), gt, 8}}},
+    });
+}
+
+// What one chart can be given by several rows: the stage actor of SV3.13 and the
+// actor of SV3.25 are two sentences; a film director is counted by SV3.6 and
+// again by SV10.4; and Venus as the anareta silences block SV3 only, the
+// designers' line of block SV7 still coming.
+class StrongPlanetVenusReading : public StrongPlanetVenusListedEdges {
+protected:
+    const std::string& reading(const Setup& setup) {
+        fresh(setup);
+        strong_planet_venus_professions(s);
+        return s.report.profession_accumulator;
+    }
+    static bool has(const std::string& said, const std::string& sentence) {
+        return said.find(" " + sentence + "\r\n") != std::string::npos;
+    }
+};
+
+TEST_F(StrongPlanetVenusReading, BothActorsFromOneChart) {
+    const std::string& said = reading([](Session& x) {
+        actor_open(x), x.natal.even_harmonic_aspect_count[kVenus] = 1, x.natal.sign_of_point[kVenus] = 4;
+        x.benefic_points[kVenus] = 13, x.natal.supporting_sum[kVenus] = 8;
+    });
+    EXPECT_TRUE(has(said, "Aртист,актер.")) << said;
+    EXPECT_TRUE(has(said, "Aктер.")) << said;
+}
+
+TEST_F(StrongPlanetVenusReading, FilmDirectorCountedTwice) {
+    reading([](Session& x) {
+        film_director_open(x);
+        x.profession.significator_ranks[2] = kVenus, x.benefic_points[kMercury] = 13, x.karmic_status[kVenus] = 2;
+        x.profession.action_lord_score[kVenus] = 0.6, x.natal.essential_dignity_score[kVenus] = 8;
+        x.natal.supporting_sum[kNeptune] = 5, x.aphetic_status[kVenus] = 63, x.profession_significance[kVenus] = 1.1;
+        x.natal.even_harmonic_aspect_count[kNeptune] = 1;
+        x.aphetic_status[kChiron] = 21, x.natal.even_harmonic_aspect_count[kVenus] = 1;
+    });
+    EXPECT_DOUBLE_EQ(s.profession.category_counters[category_counter_film_director], 2);
+}
+
+TEST_F(StrongPlanetVenusReading, VenusTheAnaretaSilencesOnlyTheStageBlock) {
+    for (const bool anareta : {false, true}) {
+        const std::string& said = reading([anareta](Session& x) {
+            composer_open(x), designer_open(x);
+            x.benefic_points[kVenus] = 12, x.aphetic_status[kVenus] = 131, x.natal.sign_of_point[kMercury] = 7;
+            if (anareta) x.natal.anareta_planet = Var(4.0);
+        });
+        EXPECT_EQ(has(said, "Сочинение музыки."), !anareta) << said;
+        EXPECT_TRUE(has(said, "Дизайнер(рекламы) Иллюстратор Имиджмейкер Реставратор Скульптор Татуировщик Фотограф Хореограф.")) << said;
+    }
 }
 
 }  // namespace
