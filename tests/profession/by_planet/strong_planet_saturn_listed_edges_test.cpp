@@ -168,3 +168,91 @@ TEST_F(StrongPlanetSaturnListedEdges, BuilderTwiceInOnePassAndNeverForAMoonSigni
 }
 
 }  // namespace
+
+namespace {
+
+// A Saturn significator, benefic, with Mars significant, an honour above 2,
+// the Sun aphetic and the Vedic lord of X, Jupiter supported, benefic and
+// karmic: the second alternative of row Sa3.3, the administrators.
+void administrator_open(Session& x) {
+    x.profession.profession_significator = kSaturn;
+    x.benefic_points[kSaturn] = 10, x.profession_significance[kMars] = 0.2;
+    x.profession.career_honour_score = 2.1, x.natal.vedic_house_lord[10] = kSun, x.benefic_points[kSun] = 16;
+    x.benefic_points[kJupiter] = 5, x.aphetic_status[kSun] = 60, x.natal.supporting_sum[kJupiter] = 3.1;
+    x.karmic_status[kJupiter] = 1.1;
+}
+
+// High office on top: the Sun auxiliary, Jupiter well supported and the Sun
+// more benefic.
+void high_office_open(Session& x) {
+    administrator_open(x);
+    x.profession.auxiliary_profession_score[kSun] = 1, x.natal.supporting_sum[kJupiter] = 9;
+    x.benefic_points[kSun] = 17;
+}
+
+// A woman with a Saturn significator, dignified, afflicted and malefic: the
+// cleaners' row Sa4.9.
+void cleaner_open(Session& x) {
+    x.profession.profession_significator = kSaturn, x.person_sex = 2;
+    x.natal.essential_dignity_score[kSaturn] = 6, x.malefic_points[kSaturn] = 19;
+    x.natal.afflicting_sum[kSaturn] = 6;
+}
+
+TEST_F(StrongPlanetSaturnListedEdges, AdministratorsAndCleanersAtTheirBounds) {
+    expect_bounds(kRoutine, {
+        {"Sa3", administrator_open,
+         {{"Sa3.3", hon, gt, 2}, {"Sa3.3", B(kSun), gt, 15}, {"Sa3.3", B(kJupiter), ge, 5},
+          {"Sa3.3", M(kSaturn), lt, 12}, {"Sa3.3", A(kSun), gt, 59}, {"Sa3.3", Sup(kJupiter), gt, 3},
+          {"Sa3.3", K(kJupiter), gt, 1}, {"Sa3.3", K(kJupiter), lt, -1}}},
+        {"Sa3", high_office_open,
+         {{"Sa3.5", aux(kSun), gt, 0}, {"Sa3.5", Sup(kJupiter), gt, 8}, {"Sa3.5", B(kSun), gt, 16}}},
+        {"Sa4", cleaner_open,
+         {{"Sa4.9", C(3, 10), lt, 3}, {"Sa4.9", M(kSaturn), gt, 18}, {"Sa4.9", Aff(kSaturn), gt, 5},
+          {"Sa4.9", E(kSaturn), gt, 5}, {"Sa4.9", A(kMercury), lt, 45}}},
+    });
+}
+
+// High office comes only right after the administrators' line, and a second
+// significator Uranus gets neither and no builder of Sa4.6 either; the
+// cleaners' row is a woman's.
+TEST_F(StrongPlanetSaturnListedEdges, SecondSignificatorUranusClosesAdministrationAndBuilding) {
+    const notation::Table& sa3 = scorer_block(kRoutine, "Sa3");
+    const notation::Table& sa4 = scorer_block(kRoutine, "Sa4");
+    for (const double second : {0.0, 8.0}) {
+        const auto office = run(sa3, [second](Session& x) {
+            high_office_open(x), x.profession.significator_ranks[2] = second;
+        });
+        EXPECT_TRUE(office.rows.held("Sa3.3")) << second;
+        EXPECT_EQ(office.rows.held("Sa3.4"), second == 0) << second;
+        EXPECT_EQ(office.rows.held("Sa3.5"), second == 0) << second;
+        const auto builder = run(sa4, [second](Session& x) {
+            builder_open(x), x.benefic_points[kMars] = 21, x.natal.supporting_sum[kSaturn] = 13;
+            x.profession.significator_ranks[2] = second;
+        });
+        EXPECT_EQ(builder.rows.held("Sa4.6"), second == 0) << second;
+    }
+    EXPECT_FALSE(run(sa3, administrator_open).rows.held("Sa3.5"));
+    EXPECT_TRUE(run(sa4, cleaner_open).rows.held("Sa4.9"));
+    EXPECT_FALSE(run(sa4, [](Session& x) { cleaner_open(x), x.person_sex = 1; }).rows.held("Sa4.9"));
+}
+
+// The farm workers' line is followed by the men's line for a man and the
+// women's line for a woman, and stands alone when the sex is not set.
+TEST_F(StrongPlanetSaturnListedEdges, FarmWorkersLineThenTheLineOfTheSex) {
+    struct Case {
+        double sex;
+        bool men, women;
+    };
+    for (const Case& c : {Case{1, true, false}, Case{2, false, true}, Case{0, false, false}}) {
+        const auto r = run(scorer_block(kRoutine, "Sa5"), [&c](Session& x) {
+            x.profession.profession_significator = kSaturn, x.person_sex = c.sex;
+            x.natal.essential_dignity_score[kSaturn] = 6, x.natal.cross_mutable_weight = 9;
+            x.profession.category_counters[category_counter_agriculture] = 1;
+        });
+        EXPECT_TRUE(r.rows.held("Sa5.5")) << c.sex;
+        EXPECT_EQ(r.rows.held("Sa5.6"), c.men) << c.sex;
+        EXPECT_EQ(r.rows.held("Sa5.7"), c.women) << c.sex;
+    }
+}
+
+}  // namespace
