@@ -3,7 +3,10 @@
 // both turn on strict bounds.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "chart/points.h"
+#include "profession/by_planet/strong_planet_tables.h"
 #include "profession/row_bounds_fixture.h"
 
 namespace {
@@ -390,6 +393,47 @@ TEST_F(StrongPlanetJupiterListedEdges, LaterAlternativesOfTheEconomistsRows) {
          },
          {{"J6.5", B(kSun), gt, 14}}},
     });
+}
+
+}  // namespace
+
+namespace {
+
+bool said(const Session& x, const std::string& sentence) {
+    return x.report.profession_accumulator.find(" " + sentence + "\r\n") != std::string::npos;
+}
+
+// The minister's added honour is read by the governors' row of block J3 too: a
+// man who enters with 1.5 passes its "above 2" only when he is a minister.
+TEST_F(StrongPlanetJupiterListedEdges, MinisterLiftsTheHonourOfTheGovernorsRow) {
+    for (const bool minister : {false, true}) {
+        fresh([minister](Session& x) {
+            minister_open(x), x.profession.career_honour_score = 1.5;
+            x.profession_significance[kMars] = 1.1, x.natal.natal_cusp_classic_ruler[10] = kMoon;
+            x.natal.essential_dignity_score[kMoon] = 9, x.aphetic_status[kSun] = 100;
+            x.benefic_points[kJupiter] = 19, x.natal.cross_cardinal_weight = 6;
+            if (!minister) x.aphetic_status[kMars] = 0;
+        });
+        strong_planet_jupiter_professions(s);
+        EXPECT_EQ(said(s, "Министр."), minister) << s.report.profession_accumulator;
+        EXPECT_EQ(said(s, "Правитель провинций,городов."), minister) << s.report.profession_accumulator;
+    }
+}
+
+// The banker of block J5 and the banker and financier of block J6 come in one
+// pass.
+TEST_F(StrongPlanetJupiterListedEdges, BothBankersInOnePass) {
+    fresh([](Session& x) {
+        x.profession.profession_significator = kJupiter;
+        x.natal.life_score_wealth = 41, x.natal.natal_cusp_classic_ruler[2] = kSun;
+        x.natal.vedic_house_lord[2] = kMoon, x.benefic_points[kMoon] = 3, x.natal.alcocoden_planet = Var(6.0);
+        x.aphetic_status[kJupiter] = 71, x.benefic_points[kJupiter] = 13, x.natal.essential_dignity_score[kJupiter] = 3.6;
+        x.profession_significance[kMercury] = 0.3, x.natal.supporting_sum[kJupiter] = 10;
+        x.profession_significance[kSaturn] = 0.4;
+    });
+    strong_planet_jupiter_professions(s);
+    EXPECT_TRUE(said(s, "Банкир.")) << s.report.profession_accumulator;
+    EXPECT_TRUE(said(s, "Банкир Финансист.")) << s.report.profession_accumulator;
 }
 
 }  // namespace
