@@ -437,3 +437,45 @@ TEST_F(StrongPlanetJupiterListedEdges, BothBankersInOnePass) {
 }
 
 }  // namespace
+
+namespace {
+
+// A man whose significator is Saturn of Vedic status BL, with Mercury's house
+// III in contact with IX and Saturn dignified: both alternatives of J1.6 hold.
+void philosopher_open(Session& x) {
+    x.person_sex = 1, x.profession.profession_significator = kSaturn, x.vedic_status_code[kSaturn] = "BL";
+    x.profession.house_pair_contacts[309] = 3, x.natal.essential_dignity_score[kSaturn] = 5;
+}
+
+// The planets a row excludes as the anareta. Each case closes a row that its
+// chart opens otherwise.
+TEST_F(StrongPlanetJupiterListedEdges, RowsClosedToTheirAnareta) {
+    const auto anareta = [](void (*open)(Session&), double p) {
+        return [open, p](Session& x) { open(x), x.natal.anareta_planet = Var(p); };
+    };
+    const auto writer = [](Session& x) {
+        office_open(x), x.profession_significance[kMercury] = 0.6, x.benefic_points[kMercury] = 9;
+        x.aphetic_status[kMercury] = 69, x.natal.essential_dignity_score[kMercury] = 5;
+        x.aphetic_status[kSaturn] = 51, x.natal.natal_cusp_classic_ruler[3] = kMoon;
+        x.natal.essential_dignity_score[kMoon] = 4;
+    };
+    expect_rows(scorer_block(kRoutine, "J1"), {
+        {"judge by the alcocoden", judge_by_alcocoden_open, "J1.4", true},
+        {"judge by the alcocoden, the Sun the anareta", anareta(judge_by_alcocoden_open, 1), "J1.4", false},
+        {"writer", writer, "J1.5", true},
+        {"writer, Mercury the anareta", anareta(writer, 3), "J1.5", false},
+        {"philosopher's gate", philosopher_open, "J1.6", true},
+        {"philosopher's gate, Saturn the anareta", anareta(philosopher_open, 7), "J1.6", false},
+        {"philosopher's gate, Jupiter the anareta, Saturn not dignified",
+         [](Session& x) {
+             philosopher_open(x), x.natal.essential_dignity_score[kSaturn] = 0;
+             x.natal.anareta_planet = Var(6.0);
+         },
+         "J1.6", false},
+    });
+    expect_rows(scorer_block(kRoutine, "J6"), {
+        {"economists' gate, Mercury the anareta", anareta(economist_open, 3), "J6.3", false},
+    });
+}
+
+}  // namespace

@@ -262,6 +262,46 @@ TEST_F(StrongPlanetMarsTradesListedEdges, LaterAlternativesOfPsychologyManagemen
     });
 }
 
+// The planets a row excludes by name: the anareta, the birth lord, the
+// alcocoden. Each case closes a row that its chart opens otherwise.
+TEST_F(StrongPlanetMarsTradesListedEdges, RowsClosedToTheirExcludedPlanets) {
+    const auto with = [](void (*open)(Session&), Var NatalState::*planet, double p) {
+        return [open, planet, p](Session& x) { open(x), x.natal.*planet = Var(p); };
+    };
+    const auto anar = &NatalState::anareta_planet;
+    const auto blord = &NatalState::birth_lord_planet;
+    const auto alc = &NatalState::alcocoden_planet;
+    const auto by_contacts = [](Session& x) {
+        psychologist_open(x), x.natal.supporting_sum[kNeptune] = 0;
+        x.profession.house_pair_contacts[103] = 1, x.profession.house_pair_contacts[107] = 7;
+        x.profession.house_pair_contacts[310] = 1;
+    };
+    const auto unnamed_manager = [](Session& x) {
+        management_open(x), x.profession.career_honour_score = 1, x.vedic_status_code[kSaturn] = "BL";
+        x.profession_significance[kSun] = 0.1, x.natal.essential_dignity_score[kSaturn] = 5;
+        x.aphetic_status[kSaturn] = 60, x.benefic_points[kSaturn] = 16;
+    };
+    expect_rows(scorer_block(kRoutine, "SM"), {
+        {"counsellor, Neptune the anareta", with(counsellor_open, anar, 9), "SM2.4", false},
+        {"psychologist by contacts", by_contacts, "SM2.5", true},
+        {"psychologist by contacts, Neptune the anareta",
+         [&](Session& x) { by_contacts(x), x.natal.anareta_planet = Var(9.0); }, "SM2.5", false},
+        {"management, Saturn the anareta", with(management_open, anar, 7), "SM3.2", false},
+        {"management, the Moon the birth lord", with(management_open, blord, 2), "SM3.2", false},
+        {"management, Venus the birth lord", with(management_open, blord, 4), "SM3.4", false},
+        {"management, Mars the anareta", with(management_open, anar, 5), "SM3.5", false},
+        {"management, Jupiter the anareta", with(management_open, anar, 6), "SM3.5", false},
+        {"management, Pluto the anareta", with(management_open, anar, 10), "SM3.5", false},
+        {"unnamed manager", unnamed_manager, "SM3.5", true},
+        {"unnamed manager, Mercury the anareta",
+         [&](Session& x) { unnamed_manager(x), x.natal.anareta_planet = Var(3.0); }, "SM3.5", false},
+        {"masseur, the Sun the alcocoden", with(masseur_open, alc, 1), "SM4.11", false},
+        {"manager, Saturn the anareta", with(manager_open, anar, 7), "SM4.16", false},
+        {"manager, Venus the alcocoden", with(manager_open, alc, 4), "SM4.16", false},
+        {"manager, Neptune the alcocoden", with(manager_open, alc, 9), "SM4.16", false},
+    });
+}
+
 // A man with Mars strong and Saturn significant and Mars benefic: the first
 // line of trades.
 void fitter_open(Session& x) {

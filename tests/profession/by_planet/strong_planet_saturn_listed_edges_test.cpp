@@ -256,3 +256,32 @@ TEST_F(StrongPlanetSaturnListedEdges, FarmWorkersLineThenTheLineOfTheSex) {
 }
 
 }  // namespace
+
+namespace {
+
+// The planets a row excludes by name. Each case closes a row that its chart
+// opens otherwise.
+TEST_F(StrongPlanetSaturnListedEdges, RowsClosedToTheirExcludedPlanets) {
+    const auto third_alternative = [](Session& x) {
+        late_builder_open(x), x.karmic_status[kSaturn] = 1.1, x.natal.cross_mutable_weight = 5.1;
+        x.natal.supporting_sum[kSaturn] = 4.1;
+    };
+    expect_rows(scorer_block(kRoutine, "Sa4"), {
+        {"builder, Jupiter the third significator",
+         [](Session& x) {
+             builder_open(x), x.benefic_points[kMars] = 21, x.natal.supporting_sum[kSaturn] = 13;
+             x.profession.significator_ranks[3] = kJupiter;
+         },
+         "Sa4.6", false},
+    });
+    expect_rows(scorer_block(kRoutine, "Sa5"), {
+        {"second builder, Saturn the anareta",
+         [&](Session& x) { third_alternative(x), x.natal.anareta_planet = Var(7.0); }, "Sa5.14", false},
+        {"second builder, Neptune the birth lord",
+         [&](Session& x) { third_alternative(x), x.natal.birth_lord_planet = Var(9.0); }, "Sa5.14", false},
+        {"second builder, Jupiter the alcocoden",
+         [](Session& x) { late_builder_by_mars_open(x), x.natal.alcocoden_planet = Var(6.0); }, "Sa5.13", false},
+    });
+}
+
+}  // namespace

@@ -577,3 +577,30 @@ TEST_F(StrongPlanetVenusReading, VenusTheAnaretaSilencesOnlyTheStageBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+// The planets a row excludes by name: the anareta, the second significator.
+// Each case closes a row that its chart opens otherwise (the bounds above).
+TEST_F(StrongPlanetVenusListedEdges, RowsClosedToTheirExcludedPlanets) {
+    const auto anareta = [](void (*open)(Session&), double p) {
+        return [open, p](Session& x) { open(x), x.natal.anareta_planet = Var(p); };
+    };
+    expect_rows(scorer_block(kRoutine, "SV3"), {
+        {"film director, Saturn the anareta", anareta(film_director_open, 7), "SV3.6", false},
+        {"perception, Neptune the anareta",
+         [](Session& x) {
+             perception_open(x), x.natal.essential_dignity_score[kVenus] = 0, x.karmic_status[kNeptune] = 4;
+             x.natal.anareta_planet = Var(9.0);
+         },
+         "SV3.24", false},
+        {"actor, Saturn the second significator",
+         [](Session& x) { stage_actor_open(x), x.profession.significator_ranks[2] = kSaturn; }, "SV3.25", false},
+        {"instrument maker, Neptune the anareta", anareta(instruments_open, 9), "SV3.26", false},
+    });
+    expect_rows(scorer_block(kRoutine, "SV8"), {
+        {"ballet master, Neptune the anareta", anareta(ballet_open, 9), "SV8.8", false},
+    });
+}
+
+}  // namespace
