@@ -233,7 +233,8 @@ TEST_F(StrongPlanetJupiterListedEdges, EconomistsAndBookkeepersAtTheirBounds) {
              economist_open(x), x.profession_significance[kMercury] = 0.5, x.benefic_points[kJupiter] = 13;
              x.profession.house_pair_contacts[310] = 2, x.profession.category_counters[category_counter_bookkeeping] = 1;
          },
-         {{"J6.4", S(kMercury), gt, 0.4}, {"J6.4", B(kJupiter), gt, 12}, {"J6.4", C(3, 10), Op::AtLeast, 2}}},
+         {{"J6.4", S(kMercury), gt, 0.4}, {"J6.4", B(kJupiter), gt, 12}, {"J6.4", C(3, 10), Op::AtLeast, 2},
+          {"J6.4", n(category_counter_bookkeeping), gt, 0}}},
         {"J6", accountant_open,
          {{"J6.4", S(kMercury), gt, 0.6}, {"J6.5", B(kMoon), gt, 3}, {"J6.5", Sup(kJupiter), gt, 3},
           {"J6.5", B(kJupiter), gt, 6}, {"J6.5", S(kSun), lt, 1.9}, {"J6.6", E(kSaturn), Op::AtLeast, 1},

@@ -190,6 +190,14 @@ TEST_F(StrongPlanetMarsTradesListedEdges, SingleRulesAtTheirBounds) {
     });
 }
 
+// An Uranus significator with Mercury second, aphetic and well supported, and
+// Jupiter of Vedic status BL: the last alternatives of the managers' gates.
+void uranus_manager_open(Session& x) {
+    sig(x, kUranus), x.profession.significator_ranks[2] = kMercury, x.aphetic_status[kMercury] = 91;
+    x.vedic_status_code[kJupiter] = "BL", x.profession.career_honour_score = 1;
+    x.natal.supporting_sum[kMercury] = 13;
+}
+
 TEST_F(StrongPlanetMarsTradesListedEdges, LaterAlternativesOfPsychologyManagementAndMassage) {
     expect_bounds(kRoutine, {
         {"SM",
@@ -214,13 +222,7 @@ TEST_F(StrongPlanetMarsTradesListedEdges, LaterAlternativesOfPsychologyManagemen
          {{"SM3.1", S(kSaturn), gt, 0.5}, {"SM3.1", A(kJupiter), gt, 45}}},
         {"SM", [](Session& x) { sig(x, kMercury), x.vedic_status_code[kSaturn] = "BL", x.aphetic_status[kMars] = 51; },
          {{"SM3.1", A(kMars), gt, 50}}},
-        {"SM",
-         [](Session& x) {
-             sig(x, kUranus), x.profession.significator_ranks[2] = kMercury, x.aphetic_status[kMercury] = 91;
-             x.vedic_status_code[kJupiter] = "BL", x.profession.career_honour_score = 1;
-             x.natal.supporting_sum[kMercury] = 13;
-         },
-         {{"SM3.1", A(kMercury), gt, 90}, {"SM3.3", Sup(kMercury), gt, 12}}},
+        {"SM", uranus_manager_open, {{"SM3.1", A(kMercury), gt, 90}, {"SM3.3", Sup(kMercury), gt, 12}}},
         {"SM",
          [](Session& x) {
              management_open(x), x.natal.birth_lord_planet = Var(4.0), x.natal.alcocoden_planet = Var(6.0);
@@ -295,6 +297,8 @@ TEST_F(StrongPlanetMarsTradesListedEdges, RowsClosedToTheirExcludedPlanets) {
         {"unnamed manager", unnamed_manager, "SM3.5", true},
         {"unnamed manager, Mercury the anareta",
          [&](Session& x) { unnamed_manager(x), x.natal.anareta_planet = Var(3.0); }, "SM3.5", false},
+        {"management for Uranus, the Moon the anareta", with(uranus_manager_open, anar, 2), "SM3.3", true},
+        {"management for Uranus, Mercury the anareta", with(uranus_manager_open, anar, 3), "SM3.3", false},
         {"masseur, the Sun the alcocoden", with(masseur_open, alc, 1), "SM4.11", false},
         {"manager, Saturn the anareta", with(manager_open, anar, 7), "SM4.16", false},
         {"manager, Venus the alcocoden", with(manager_open, alc, 4), "SM4.16", false},
