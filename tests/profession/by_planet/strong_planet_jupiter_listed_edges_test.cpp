@@ -1,6 +1,8 @@
 // The Jupiter reading of the strong planets at its trade rows: the cloth
 // merchant's row stands inside the trade row and is read only after it, and
-// both turn on strict bounds.
+// both turn on strict bounds. Then the judges', writers', ministers', social
+// law and economists' rows at their bounds and at the anareta they exclude,
+// and the minister's honour as the later rows read it.
 #include <gtest/gtest.h>
 
 #include <string>

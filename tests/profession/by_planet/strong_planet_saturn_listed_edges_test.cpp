@@ -1,7 +1,9 @@
 // The Saturn reading of the strong planets by the sign of its significator: the
 // builders' rows of blocks Sa4 and Sa5 let the signs 1, 2, 5, 7, 8, 9 and 10
 // through and stop the others, and the farm workers' line comes only for a
-// cardinal sign, with the men's line after it for a man.
+// cardinal sign, with the men's line after it for a man. Then the builders',
+// administrators', cleaners' and cattle rows at their bounds and at the
+// planets they exclude.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -5,7 +5,9 @@
 // and the conductor, which stand apart and read their counters strictly; the
 // painter's row, skipped when Saturn rules the fifth cusp; and the actor's gate,
 // closed to a Neptune significator that is also the anareta; and the film row
-// that asks for a year of work after 1900.
+// that asks for a year of work after 1900. Then every alternative of the stage,
+// music, art, design and ballet rows at its bounds and at the planets it
+// excludes, and what one chart gets from several rows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -601,6 +603,43 @@ TEST_F(StrongPlanetVenusListedEdges, RowsClosedToTheirExcludedPlanets) {
     expect_rows(scorer_block(kRoutine, "SV8"), {
         {"ballet master, Neptune the anareta", anareta(ballet_open, 9), "SV8.8", false},
     });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StrongPlanetVenusListedEdges, InstrumentMakersGateOnAVenusSignificator) {
+    expect_bounds(kRoutine, {
+        {"SV3",
+         [](Session& x) {
+             artist_open(x), x.natal.sign_of_point[kVenus] = 4, x.aphetic_status[kVenus] = 100;
+             x.natal.essential_dignity_score[kVenus] = 3.1, x.aphetic_status[kNeptune] = 66, x.karmic_status[kVenus] = 3;
+         },
+         {{"SV3.26", E(kVenus), gt, 3}}},
+    });
+}
+
+// A chart with an Aries ascendant (every cusp at 0) past the gates of the
+// mechanical arts: a woman's creative count rises as a man's does, the
+// mechanical arts' line is a man's, and the architecture line comes for both.
+TEST_F(StrongPlanetVenusListedEdges, WomanWithAFieryAscendantCountedCreativeWithoutMechanicalArts) {
+    const notation::Table& block = scorer_block(kRoutine, "SV4");
+    for (const double sex : {1.0, 2.0}) {
+        const auto chart = [sex](Session& x) {
+            x.person_sex = sex, x.profession.action_lord_score[kVenus] = 0.5;
+            x.profession.profession_significator = kMercury;
+            x.natal.natal_cusp_classic_ruler[4] = kMoon, x.aphetic_status[kMoon] = 59;
+            x.natal.essential_dignity_score[kSaturn] = 3.5, x.aphetic_status[kVenus] = 100;
+            x.aphetic_status[kMars] = 61, x.benefic_points[kVenus] = 4, x.profession.house_pair_contacts[310] = 2;
+            x.benefic_points[kMercury] = 3, x.profession.house_pair_contacts[309] = 3;
+            x.profession.category_counters[category_counter_architect] = 1, x.natal.essential_dignity_score[kVenus] = 2;
+        };
+        EXPECT_EQ(gain(block, category_counter_creative, chart), 1) << sex;
+        const auto r = run(block, chart);
+        EXPECT_EQ(r.rows.held("SV4.7"), sex == 1) << sex;
+        EXPECT_TRUE(r.rows.held("SV4.8")) << sex;
+    }
 }
 
 }  // namespace
