@@ -74,6 +74,16 @@ inline const Slot card{"card", [](Session& x) -> double& { return x.natal.cross_
 inline const Slot earth{"earth", [](Session& x) -> double& { return x.natal.element_earth_weight; }};
 inline const Slot fire{"fire", [](Session& x) -> double& { return x.natal.element_fire_weight; }};
 inline const Slot year{"work_year", [](Session& x) -> double& { return x.work_year; }};
+inline const Slot air{"air", [](Session& x) -> double& { return x.natal.element_air_weight; }};
+inline const Slot water{"water", [](Session& x) -> double& { return x.natal.element_water_weight; }};
+inline const Slot rule_counter{"profession_rule_counter", [](Session& x) -> double& { return x.profession.profession_rule_counter; }};
+inline Slot Aff(int p) {
+    return {named("Aff", p), [p](Session& x) -> double& { return x.natal.afflicting_sum[at(p)]; }};
+}
+inline Slot Moist(int p) {
+    return {named("Moist", p),
+            [p](Session& x) -> double& { return x.profession.planet_qualities[at(p)][at(kMoisture)]; }};
+}
 
 // x < b, x ≤ b, x > b, x ≥ b.
 enum class Op { Below, AtMost, Above, AtLeast };

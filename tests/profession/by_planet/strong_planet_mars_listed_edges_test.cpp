@@ -72,7 +72,8 @@ protected:
 
 TEST_F(StrongPlanetMarsListedEdges, LawEnforcementAtItsBoundsAndTheTrafficPoliceApart) {
     expect_bounds(kRoutine, {
-        {"SM", police_open, {{"SM1.4", n(category_counter_police), gt, 1.5}}},
+        {"SM", police_open,
+         {{"SM1.3", AL(kVenus), lt, 1}, {"SM1.3", A(kMars), gt, 40}, {"SM1.4", n(category_counter_police), gt, 1.5}}},
         {"SM", police_open, {{"SM1.4", E(kMars), gt, 6}, {"SM1.4", E(kMars), lt, -6}}},
     });
     // Police counter 1.5 exactly and a dignity of 6 either way: no law
