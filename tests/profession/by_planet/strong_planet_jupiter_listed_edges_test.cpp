@@ -9,8 +9,6 @@
 namespace {
 
 using namespace row_bounds;
-constexpr Op lt = Op::Below, gt = Op::Above;
-constexpr const char* kRoutine = "professions_by_strong_planet";
 
 // A man with a Mercury significator on a mutable chart, past the gate of the
 // trade rows; an earthy chart with some trade counted and the Sun, ruler of II,
@@ -31,13 +29,13 @@ void trade_open(Session& x) {
 class StrongPlanetJupiterListedEdges : public RowBounds {};
 
 TEST_F(StrongPlanetJupiterListedEdges, ClothMerchantOnlyAfterTradeAndBothAtTheirBounds) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"J1", trade_open,
          {{"J1.10", earth, gt, 0}, {"J1.10", n(category_counter_trade), gt, 0}, {"J1.10", Sup(kSun), gt, 3},
           {"J1.11", K(kMercury), gt, 3}, {"J1.11", hon, lt, 1}}},
     });
     // The merchant's own terms all hold, but without trade it is not read.
-    const auto r = run(scorer_block(kRoutine, "J1"), [](Session& x) {
+    const auto r = run(scorer_block(kStrongPlanet, "J1"), [](Session& x) {
         trade_open(x);
         x.profession.category_counters[category_counter_trade] = 0;
     });

@@ -10,8 +10,6 @@
 namespace {
 
 using namespace row_bounds;
-constexpr Op lt = Op::Below, gt = Op::Above;
-constexpr const char* kRoutine = "professions_by_strong_planet";
 
 // A man with a Mars significator past the gates of rows SM1.2 and SM1.3, the
 // danger formula of I-VIII in its cell, and Mars above the traffic-police bound
@@ -32,14 +30,14 @@ void police_open(Session& x) {
 class StrongPlanetMarsListedEdges : public RowBounds {};
 
 TEST_F(StrongPlanetMarsListedEdges, LawEnforcementAtItsBoundsAndTheTrafficPoliceApart) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"SM", police_open, {{"SM1.4", n(category_counter_police), gt, 1.5}}},
         {"SM", police_open, {{"SM1.4", E(kMars), gt, 6}, {"SM1.4", E(kMars), lt, -6}}},
     });
     // Police counter 1.5 exactly and a dignity of 6 either way: no law
     // enforcement, but the traffic police still.
     for (const double dignity : {6.0, -6.0}) {
-        const auto r = run(scorer_block(kRoutine, "SM"), [&](Session& x) {
+        const auto r = run(scorer_block(kStrongPlanet, "SM"), [&](Session& x) {
             police_open(x);
             x.profession.category_counters[category_counter_police] = 1.5;
             x.natal.essential_dignity_score[kMars] = dignity;

@@ -6,16 +6,15 @@
 
 #include "chart/points.h"
 #include "profession/category_scores/scorer_block_fixture.h"
+#include "profession/row_bounds_fixture.h"
 
 namespace {
-
-constexpr const char* kRoutine = "professions_by_strong_planet";
 
 class StrongPlanetSaturnListedEdges : public ScorerBlock {};
 
 TEST_F(StrongPlanetSaturnListedEdges, BuildersAndFarmWorkersBySignOfTheSignificator) {
-    const notation::Table& builders = scorer_block(kRoutine, "Sa4");
-    const notation::Table& farm = scorer_block(kRoutine, "Sa5");
+    const notation::Table& builders = scorer_block(row_bounds::kStrongPlanet, "Sa4");
+    const notation::Table& farm = scorer_block(row_bounds::kStrongPlanet, "Sa5");
     // A man with a dignified Saturn significator, a mutable chart and some farm
     // work counted already: every gate before the sign rows holds.
     const auto at = [](double longitude) {

@@ -14,8 +14,6 @@
 namespace {
 
 using namespace row_bounds;
-constexpr Op lt = Op::Below, gt = Op::Above;
-constexpr const char* kRoutine = "professions_by_strong_planet";
 
 // A strong Venus with Neptune and the ruler of V well supported: the first
 // alternative of the gate before row SV3.16.
@@ -63,7 +61,7 @@ void film_open(Session& x) {
 class StrongPlanetVenusListedEdges : public RowBounds {};
 
 TEST_F(StrongPlanetVenusListedEdges, VenusRowsAtTheirListedEdges) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"SV3", painters_open, {{"SV3.16", S(kVenus), gt, 1.9}}},
         {"SV3",
          [](Session& x) {
@@ -78,7 +76,7 @@ TEST_F(StrongPlanetVenusListedEdges, VenusRowsAtTheirListedEdges) {
 }
 
 TEST_F(StrongPlanetVenusListedEdges, BalletMasterAndConductorDoNotDependOnEachOther) {
-    const notation::Table& block = scorer_block(kRoutine, "SV8");
+    const notation::Table& block = scorer_block(kStrongPlanet, "SV8");
     struct Case {
         double dancer, composer;
         bool ballet, conductor;
@@ -107,7 +105,7 @@ void painter_open(Session& x, int ruler_of_fifth) {
 }
 
 TEST_F(StrongPlanetVenusListedEdges, PainterSkippedUnderSaturnAndActorGateClosedToItsAnareta) {
-    const notation::Table& block = scorer_block(kRoutine, "SV3");
+    const notation::Table& block = scorer_block(kStrongPlanet, "SV3");
     expect_rows(block, {
         {"the Sun rules V", [](Session& x) { painter_open(x, kSun); }, "SV3.31", true},
         {"Saturn rules V: the gate before it holds", [](Session& x) { painter_open(x, kSaturn); }, "SV3.29", true},
