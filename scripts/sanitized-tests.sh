@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sanitizers="-fsanitize=address,undefined"
-export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
+export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:strict_string_checks=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
@@ -28,13 +28,23 @@ shards=$jobs
 mkdir -p sanitized-logs
 rm -f sanitized-logs/*.log
 ./list_rules --notation >/dev/null
+# The typed-values matrix forks one child per box, text and command (some
+# four thousand children, each of which copies the parent's pages as it writes
+# them): it runs without the fake stacks that catch a use of a returned
+# function's locals, which cost it about half its time; every other test keeps
+# them, and the matrix keeps every other check.
+matrix='EveryBox/TypedValues.*'
 for program in tests_*; do
     [ -x "$program" ] || continue
-    for ((shard = 0; shard < shards; shard++)); do echo "$program $shard"; done
-done | xargs -P "$jobs" -n 2 sh -c '
-    log="sanitized-logs/$1.$2.log"
+    for ((shard = 0; shard < shards; shard++)); do
+        echo "$program $shard -$matrix 1"
+        if [ "$program" = tests_mainwin ]; then echo "$program $shard $matrix 0"; fi
+    done
+done | xargs -P "$jobs" -n 4 sh -c '
+    log="sanitized-logs/$1.$2.$4.log"
+    ASAN_OPTIONS="$ASAN_OPTIONS:detect_stack_use_after_return=$4" GTEST_FILTER="$3" \
     GTEST_TOTAL_SHARDS='"$shards"' GTEST_SHARD_INDEX=$2 "./$1" --gtest_brief=1 >"$log" 2>&1 ||
-        { echo "FAILED: $1, shard $2 of '"$shards"'"; cat "$log"; exit 1; }' sh ||
+        { echo "FAILED: $1, shard $2 of '"$shards"' ($3)"; cat "$log"; exit 1; }' sh ||
     { echo "Sanitized tests failed." >&2; exit 1; }
 echo "Sanitized tests passed: $(grep -h "^\[==========\] .* ran\." sanitized-logs/*.log |
     awk '{n += $2} END {print n}') tests in $(ls sanitized-logs | wc -l) shards."

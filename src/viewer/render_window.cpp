@@ -38,7 +38,7 @@ void RenderWindow::Timer1_Timer() {
     if (!display_.is_open()) return;
     render_frame(v_, display_, kind_);
     if (kind_ != RenderKind::Transit) timer_->stop();
-    emit frame_drawn();
+    Q_EMIT frame_drawn();
 }
 
 void RenderWindow::report(const std::string& problem) {
@@ -102,6 +102,6 @@ void RenderWindow::paintEvent(QPaintEvent*) {
 void RenderWindow::closeEvent(QCloseEvent* event) {
     timer_->stop();
     display_.directdraw_release();
-    emit closed();
+    Q_EMIT closed();
     QWidget::closeEvent(event);
 }

@@ -40,7 +40,7 @@ public:
     // Whether a failed save or print is shown in a message box.
     void set_show_messages(bool on) { show_messages_ = on; }
 
-signals:
+Q_SIGNALS:
     // After each frame: the transit clock may have moved the date boxes.
     void frame_drawn();
     void closed();

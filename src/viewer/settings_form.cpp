@@ -73,7 +73,7 @@ void SetingForm::Command1_Click() {
     v_.natal.col.text = boxes_[kSettingCol]->text().toStdString();
     for (int slot = 0; slot < 34; ++slot) v_.viewer_settings[slot] = boxes_[slot]->text().toStdString();
     std::string problem = save(v_, write_folder_);
-    emit display_size_changed();
+    Q_EMIT display_size_changed();
     if (!problem.empty()) QMessageBox::warning(this, windowTitle(), qs(problem));
     accept();
 }

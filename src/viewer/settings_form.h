@@ -30,7 +30,7 @@ public:
     // "Отмена": closed, nothing written.
     void Command2_Click();
 
-signals:
+Q_SIGNALS:
     // After "Да" put new wid, hei, col into the input form's model.
     void display_size_changed();
 

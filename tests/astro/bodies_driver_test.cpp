@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr double kJd1900 = 2415020.0;
-constexpr double kJd2000 = 2451545.0;
+constexpr double kDriverJd1900 = 2415020.0;
+constexpr double kDriverJd2000 = 2451545.0;
 
 TEST(ChartBodies, FictitiousPointsAndLilithAtT0) {
     AstroState s;
-    compute_chart_bodies(s, kJd1900, {});
+    compute_chart_bodies(s, kDriverJd1900, {});
     EXPECT_DOUBLE_EQ(s.body_records[14][0], 134.7);
     EXPECT_DOUBLE_EQ(s.body_records[16][0], 170.7);
     EXPECT_DOUBLE_EQ(s.body_records[15][0], 154.329556);
@@ -104,7 +104,7 @@ TEST(MoonDateSelection, TheLastRuleThatHoldsChoosesTheChartDay) {
         s.natal_latitudes[2] = 99;
         compute_chart_bodies(s, kDriverJd, dated_day(c.run_kind.num(), c.forecast_pass.num()));
         EXPECT_NEAR(s.chart_jd, c.chart_jd, 1e-9) << c.what;
-        const double T = (c.chart_jd - kJd1900) / 36525;
+        const double T = (c.chart_jd - kDriverJd1900) / 36525;
         EXPECT_NEAR(s.ecliptic_obliquity, 23.452294 - 0.0130125 * T - 0.00000164 * T * T + 0.000000503 * T * T * T,
                     1e-12)
             << c.what;
@@ -117,7 +117,7 @@ TEST(MoonDateSelection, TheLastRuleThatHoldsChoosesTheChartDay) {
 }
 
 TEST(MoonDateSelection, ObliquityAtTheTwoEpochs) {
-    for (const auto& [jd, obliquity] : {std::pair{kJd1900, 23.452294}, std::pair{kJd2000, 23.4392804}}) {
+    for (const auto& [jd, obliquity] : {std::pair{kDriverJd1900, 23.452294}, std::pair{kDriverJd2000, 23.4392804}}) {
         AstroState s;
         s.ephemeris_call_mode[20] = 1;
         s.forecast_mode = 1;
@@ -142,7 +142,7 @@ TEST(MoonDateSelection, EveryBodyIsComputedForTheChartsOwnMoment) {
 
     EXPECT_EQ(natal.body_records, plain.body_records);
     EXPECT_EQ(natal.raw_planet_longitudes, plain.raw_planet_longitudes);
-    const double T = (kDriverJd - kJd1900) / 36525;
+    const double T = (kDriverJd - kDriverJd1900) / 36525;
     EXPECT_DOUBLE_EQ(natal.natal_latitudes[2], moon_latitude(T, T * T, T * T * T));
 }
 
@@ -159,7 +159,7 @@ TEST(PublishingGates, CallerModeAndForecastModeDecideWhichLatitudesChange) {
         s.natal_latitudes.fill(99);
         s.natal_positions.fill(99);
         s.raw_planet_longitudes.fill(99);
-        compute_chart_bodies(s, kJd2000, dated_day());
+        compute_chart_bodies(s, kDriverJd2000, dated_day());
         const std::string what = std::to_string(c.caller_mode) + "/" + std::to_string(c.forecast_mode);
 
         EXPECT_EQ(s.natal_latitudes[1], 0.0) << what;
@@ -180,12 +180,12 @@ TEST(PublishingGates, CallerModeAndForecastModeDecideWhichLatitudesChange) {
 TEST(ViewerVariant, SameBodiesWithSwappedSlotsAndNothingPublished) {
     AstroState vortanel;
     vortanel.ephemeris_call_mode[20] = 5;
-    compute_chart_bodies(vortanel, kJd2000 + 1234.56, {});
+    compute_chart_bodies(vortanel, kDriverJd2000 + 1234.56, {});
 
     AstroState viewer;
     viewer.variant = AstroVariant::Viewer;
     viewer.last_geocentric_latitude = 42;
-    compute_chart_bodies(viewer, kJd2000 + 1234.56, {});
+    compute_chart_bodies(viewer, kDriverJd2000 + 1234.56, {});
 
     for (int slot = 1; slot <= 9; ++slot) EXPECT_EQ(viewer.body_records[slot], vortanel.body_records[slot]) << slot;
     EXPECT_EQ(viewer.body_records[11], vortanel.body_records[11]);

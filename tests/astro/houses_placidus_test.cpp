@@ -18,10 +18,10 @@ double arc(double a, double b) {
 
 // Julian day and UT of a moment for which the sidereal base and UT give `ramc` at
 // Greenwich: the longitude is chosen so that the RAMC comes out as wanted.
-struct Moment {
+struct RamcMoment {
     double jd, ut, longitude;
 };
-Moment moment_for_ramc(double ramc) {
+RamcMoment moment_for_ramc(double ramc) {
     AstroState st;
     const double ut = 10.5;
     const double jd = julian_day_from_date(st, 1987, 6, 15, Var(ut), 0);
@@ -39,7 +39,7 @@ TEST(HousesPlacidus, CuspsAgreeWithAnIndependentComputation) {
                           {45, 0.02},  {55.75, 0.04}, {60, 0.035}, {62, 0.05}, {64, 0.07}, {65, 0.1}};
     for (const Band& band : bands) {
         for (double ramc = 0.5; ramc < 360; ramc += 11.7) {
-            const Moment m = moment_for_ramc(ramc);
+            const RamcMoment m = moment_for_ramc(ramc);
             const PlacidusFrame f = placidus_cusps(m.ut, m.longitude, band.latitude, m.jd, kVortanelPlacidusTolerance);
             ASSERT_NEAR(f.ramc, ramc, 1e-9);
             double cusps[13], ascmc[10];
@@ -65,7 +65,7 @@ TEST(HousesPlacidus, MidheavenAtTheCardinalRightAscensions) {
     EXPECT_NEAR(ecliptic_longitude_of_right_ascension(-20, c), ecliptic_longitude_of_right_ascension(340, c), 1e-9);
 
     for (double ramc : {180.0, 360.0}) {
-        const Moment m = moment_for_ramc(ramc);
+        const RamcMoment m = moment_for_ramc(ramc);
         const PlacidusFrame f = placidus_cusps(m.ut, m.longitude, 50, m.jd, kVortanelPlacidusTolerance);
         EXPECT_LT(arc(f.cusps[10], ramc), 1e-6) << ramc;
         EXPECT_LT(arc(f.cusps[4], ramc + 180), 1e-6) << ramc;
@@ -77,7 +77,7 @@ TEST(HousesPlacidus, AtTheEquatorTheStartValuesDecideByTolerance) {
     // move by just over the tight upper tolerance and take the moved value; the
     // lower cusps move by less than theirs and keep the start value. The viewer's
     // wider tolerance keeps every start value.
-    const Moment m = moment_for_ramc(100);
+    const RamcMoment m = moment_for_ramc(100);
     const double deg = 1.5708 / (3.14159265359 / 180);
     const PlacidusFrame v = placidus_cusps(m.ut, m.longitude, 0, m.jd, kVortanelPlacidusTolerance);
     const PlacidusFrame q = placidus_cusps(m.ut, m.longitude, 0, m.jd, kViewerPlacidusTolerance);
@@ -96,7 +96,7 @@ TEST(HousesPlacidus, AtTheEquatorTheStartValuesDecideByTolerance) {
 TEST(HousesPlacidus, OppositeCuspsAndRange) {
     for (double lat : {-40.0, 10.0, 59.0}) {
         for (double ramc = 3; ramc < 360; ramc += 37) {
-            const Moment m = moment_for_ramc(ramc);
+            const RamcMoment m = moment_for_ramc(ramc);
             const PlacidusFrame f = placidus_cusps(m.ut, m.longitude, lat, m.jd, kVortanelPlacidusTolerance);
             for (int h = 1; h <= 6; ++h) {
                 EXPECT_NEAR(arc(f.cusps[h], f.cusps[h + 6]), 180, 1e-9) << lat << " " << ramc << " " << h;
@@ -110,7 +110,7 @@ TEST(HousesPlacidus, OppositeCuspsAndRange) {
 }
 
 TEST(HousesPlacidus, LatitudesBeyondTheLimitAreTakenAtTheLimit) {
-    const Moment m = moment_for_ramc(200);
+    const RamcMoment m = moment_for_ramc(200);
     const PlacidusFrame north = placidus_cusps(m.ut, m.longitude, 65, m.jd, kVortanelPlacidusTolerance);
     const PlacidusFrame south = placidus_cusps(m.ut, m.longitude, -65, m.jd, kVortanelPlacidusTolerance);
     for (double lat : {66.0, 70.0, 89.9, 90.0}) {

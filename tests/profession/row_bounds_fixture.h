@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "profession/category_scores/scorer_block_fixture.h"
+#include "profession/planet_slot.h"
 
 namespace row_bounds {
 
@@ -20,7 +21,6 @@ struct Slot {
     std::function<double&(Session&)> of;
 };
 
-inline std::size_t at(int p) { return static_cast<std::size_t>(p); }
 inline std::string named(const char* term, int p) { return std::string(term) + "(" + std::to_string(p) + ")"; }
 
 inline Slot S(int p) {
@@ -87,6 +87,13 @@ inline Slot Moist(int p) {
 
 // x < b, x ≤ b, x > b, x ≥ b.
 enum class Op { Below, AtMost, Above, AtLeast };
+inline constexpr Op lt = Op::Below, le = Op::AtMost, gt = Op::Above, ge = Op::AtLeast;
+
+// The strong-planet routine, whose blocks several tests read by name.
+inline constexpr const char* kStrongPlanet = "professions_by_strong_planet";
+
+// Makes p the chart's profession significator.
+inline void sig(Session& x, int p) { x.profession.profession_significator = p; }
 
 struct Bound {
     const char* row;

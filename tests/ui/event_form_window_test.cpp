@@ -20,7 +20,7 @@
 
 namespace {
 
-void type(QWidget* w, const QString& text) {
+void press_keys(QWidget* w, const QString& text) {
     for (QChar ch : text) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
         QApplication::sendEvent(w, &press);
@@ -59,9 +59,9 @@ TEST_F(EventFormWindowTest, AButtonShowsTheFormAndItsTimeRowAndTheFormStoresWhat
     EXPECT_EQ(s.life_event_code, 10);
 
     // Before any horoscope the entry is refused and the form stays open.
-    type(box(window, "Text5"), QStringLiteral("2004"));
-    type(box(window, "Text6"), QStringLiteral("8"));
-    type(box(window, "Text7"), QStringLiteral("123"));
+    press_keys(box(window, "Text5"), QStringLiteral("2004"));
+    press_keys(box(window, "Text6"), QStringLiteral("8"));
+    press_keys(box(window, "Text7"), QStringLiteral("123"));
     EXPECT_EQ(s.rectification.form2.Text5.text, "2004");
     EXPECT_EQ(s.rectification.form2.Text7.text, "12");  // two characters at most
     qobject_cast<QPushButton*>(window.widget("cmd9"))->click();

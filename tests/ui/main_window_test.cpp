@@ -24,8 +24,6 @@
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
 // Types text into a widget key by key, as the user does.
 void type(QWidget* w, const QString& text) {
     for (QChar ch : text) {

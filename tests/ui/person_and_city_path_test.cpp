@@ -25,8 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
 // Replaces the text of a box key by key, as the user does.
 void retype(QWidget* w, const QString& text) {
     auto* edit = static_cast<QLineEdit*>(w);

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QString>
+
+#include <string>
 
 // Makes the application object unless another test of the program made it first.
 // It is never destroyed: tearing Qt down from the exit handlers crashes in its
@@ -13,3 +16,6 @@ inline void ensure_ui_test_app() {
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
 }
+
+// A text of the program as the widgets hold it.
+inline QString q(const std::string& s) { return QString::fromStdString(s); }

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kJd1990Mar5 = 2447955.5;
+constexpr double kSukshmaJd1990Mar5 = 2447955.5;
 constexpr double kJd2000Sep15 = 2451802.5;
 
 class SukshmaWindow : public SessionFixture {
@@ -28,7 +28,7 @@ protected:
         s.chart_state[kBirthDay] = 5;
         s.chart_state[kBirthMonth] = 3;
         s.chart_state[kBirthYear] = 1990;
-        s.forecast.birth_julian_day = kJd1990Mar5 + 10.0 / 24;
+        s.forecast.birth_julian_day = kSukshmaJd1990Mar5 + 10.0 / 24;
         s.forecast_mode = 0;
     }
 

@@ -14,13 +14,6 @@ using draw_test::Pixel;
 
 namespace {
 
-ViewerState display_1280_800() {
-    ViewerState v = draw_test::single_pixel_state(1280, 800);
-    v.wheel_outer_radius = 387.5f;
-    v.wheel_inner_radius = 259.625f;
-    return v;
-}
-
 constexpr int natal_x = 1280 - 800 - 100;    // wheel square of the natal window
 constexpr int two_ring_x = 1280 - 800 - 140;  // and of the two-chart windows
 
@@ -65,7 +58,7 @@ TEST(AspectLines, ColourDotsAndThicknessFollowTheAspect) {
         {"quincunx of strength 33", 33, 5, 12, 6, 1},
     };
     for (const LineCase& c : cases) {
-        ViewerState v = display_1280_800();
+        ViewerState v = draw_test::display_1280_800();
         v.viewer_bodies[4][0] = 10;
         v.viewer_bodies[9][0] = 190;
         v.aspect_matrix[4][9] = {c.strength, c.numerator, c.harmonic};
@@ -78,7 +71,7 @@ TEST(AspectLines, ColourDotsAndThicknessFollowTheAspect) {
 }
 
 TEST(AspectLines, ExactConjunctionIsOnePixelAndHighHarmonicsAreNotDrawn) {
-    ViewerState v = display_1280_800();
+    ViewerState v = draw_test::display_1280_800();
     v.viewer_bodies[1][0] = 90;
     v.viewer_bodies[2][0] = 90;
     v.viewer_bodies[3][0] = 200;
@@ -94,7 +87,7 @@ TEST(AspectLines, ExactConjunctionIsOnePixelAndHighHarmonicsAreNotDrawn) {
 }
 
 TEST(AspectLines, BetweenTwoChartsOnlyAspectsStrongerThanThirtyAreDrawn) {
-    ViewerState v = display_1280_800();
+    ViewerState v = draw_test::display_1280_800();
     // First chart's point 3 at 10 degrees, second chart's point 5 at 190; the
     // other charts' copies of these points lie elsewhere.
     v.first_chart_bodies[3][0] = 10;

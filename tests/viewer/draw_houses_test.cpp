@@ -13,21 +13,13 @@ using draw_test::pixels_of;
 
 namespace {
 
-// A 1280 x 800 display with the radii of its wheel (387.5 and 259.625).
-ViewerState display_1280_800() {
-    ViewerState v = draw_test::single_pixel_state(1280, 800);
-    v.wheel_outer_radius = 387.5f;
-    v.wheel_inner_radius = 259.625f;
-    return v;
-}
-
 // What the render windows pass for the body symbols: wid + (hei - wid) \ 2 - hei - margin.
 int glyph_origin(int margin) { return 1280 + (800 - 1280) / 2 - 800 - margin; }
 
 }  // namespace
 
 TEST(BodyGlyphs, NatalBodiesLieOnASpiralAndTheAscendantOnTheLastRadius) {
-    ViewerState v = display_1280_800();
+    ViewerState v = draw_test::display_1280_800();
     for (int k = 1; k <= 16; ++k) v.viewer_bodies[static_cast<std::size_t>(k)][0] = 90;  // straight below
     v.viewer_chart_parameters[1] = 270;                                                   // straight above
     Surface s = blank_surface(1280, 800);
@@ -51,7 +43,7 @@ TEST(BodyGlyphs, NatalBodiesLieOnASpiralAndTheAscendantOnTheLastRadius) {
 }
 
 TEST(BodyGlyphs, TwoRingChartsStayInTheirRings) {
-    ViewerState v = display_1280_800();
+    ViewerState v = draw_test::display_1280_800();
     for (int k = 1; k <= 16; ++k) v.viewer_bodies[static_cast<std::size_t>(k)][0] = 90;
     v.viewer_chart_parameters[1] = 270;
     struct Case {
@@ -78,7 +70,7 @@ TEST(BodyGlyphs, TwoRingChartsStayInTheirRings) {
 }
 
 TEST(HouseLines, CuspLinesCrossTheBandAndSitOnOrBesideTheExactLine) {
-    ViewerState v = display_1280_800();
+    ViewerState v = draw_test::display_1280_800();
     const double cusps[13] = {0, 90, 60, 30, 0, 330, 300, 270, 240, 210, 180, 150, 120};
     std::copy(std::begin(cusps), std::end(cusps), v.viewer_chart_parameters.begin());
     Surface s = blank_surface(1280, 800);
@@ -119,7 +111,7 @@ TEST(HouseLines, CuspLinesCrossTheBandAndSitOnOrBesideTheExactLine) {
 }
 
 TEST(HouseLines, EachChartOfTheTwoRingWheelKeepsToItsRing) {
-    ViewerState v = display_1280_800();
+    ViewerState v = draw_test::display_1280_800();
     v.viewer_chart_parameters[1] = 90;
     struct Case {
         int ring, top, bottom;
@@ -140,7 +132,7 @@ TEST(HouseLines, EachChartOfTheTwoRingWheelKeepsToItsRing) {
 // A chart computed from absurd boxes can hold longitudes that are not numbers:
 // those symbols and cusp lines are left out, the others drawn as ever.
 TEST(BodyGlyphs, PointsThatAreNotNumbersAreLeftOut) {
-    ViewerState v = display_1280_800();
+    ViewerState v = draw_test::display_1280_800();
     for (int k = 1; k <= 16; ++k) v.viewer_bodies[static_cast<std::size_t>(k)][0] = 90;
     v.viewer_bodies[3][0] = std::numeric_limits<double>::quiet_NaN();
     v.viewer_bodies[4][0] = 1e300;  // a number, far beyond a turn: still an angle

@@ -55,6 +55,14 @@ inline ViewerState single_pixel_state(int wid = 1280, int hei = 800) {
     return v;
 }
 
+// A 1280 x 800 display with the radii of its wheel (387.5 and 259.625).
+inline ViewerState display_1280_800() {
+    ViewerState v = draw_test::single_pixel_state(1280, 800);
+    v.wheel_outer_radius = 387.5f;
+    v.wheel_inner_radius = 259.625f;
+    return v;
+}
+
 inline Surface blank_surface(int width, int height) {
     Surface s;
     s.create(width, height);

@@ -12,17 +12,10 @@
 #include "viewer/settings.h"
 #include "viewer/settings_form.h"
 #include "viewer/viewer_start.h"
+#include "draw_test_support.h"
 #include "viewer_test_folder.h"
 
 namespace {
-
-void need_app() {
-    if (QApplication::instance() != nullptr) return;
-    static int argc = 1;
-    static char name[] = "tests_viewer";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 void type_into(QLineEdit* e, const QString& s) {
     e->setFocus();
@@ -43,7 +36,7 @@ std::string handover_file() {
 }
 
 TEST(NatalFormWidgets, LoadShowsTheChartAndTypedBoxesReachTheModel) {
-    need_app();
+    draw_test::ensure_app();
     ViewerTestFolder dir;
     dir.write("d22.txt", handover_file());
     dir.write("seting.txt", encode_settings(default_viewer_settings()));
@@ -74,7 +67,7 @@ TEST(NatalFormWidgets, LoadShowsTheChartAndTypedBoxesReachTheModel) {
 // manager does with a full-screen request; a long longitude shows its leading
 // digits in its box.
 TEST(NatalFormWidgets, BuildCoversTheScreenAndLongNumbersShowTheirStart) {
-    need_app();
+    draw_test::ensure_app();
     ViewerTestFolder dir;
     std::string handover = handover_file();
     handover.replace(handover.find("37.62"), 5, "30.5166666666667");
@@ -98,7 +91,7 @@ TEST(NatalFormWidgets, BuildCoversTheScreenAndLongNumbersShowTheirStart) {
 }
 
 TEST(SettingsFormWidgets, CancelKeepsTheFileYesWritesItAndTheDisplaySize) {
-    need_app();
+    draw_test::ensure_app();
     ViewerTestFolder dir;
     SettingsTexts t = default_viewer_settings();
     t[kSettingWid] = "1024";

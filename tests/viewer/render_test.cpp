@@ -12,18 +12,11 @@
 #include "viewer/render_window.h"
 #include "viewer/settings.h"
 #include "viewer/transit_window.h"
+#include "draw_test_support.h"
 #include "viewer_reference_chart.h"
 #include "viewer_test_folder.h"
 
 namespace {
-
-void need_app() {
-    if (QApplication::instance() != nullptr) return;
-    static int argc = 1;
-    static char name[] = "tests_viewer";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 ViewerState chart_state() { return reference_chart_state(DATA_DIR); }
 
@@ -40,7 +33,7 @@ int count_not(const Surface& s, Colour c, int x1, int y1, int x2, int y2) {
 }
 
 TEST(RenderFrames, NatalFrameDrawsTheChartRightOfThePanelOnTheSettingsBackground) {
-    need_app();
+    draw_test::ensure_app();
     ViewerState v = chart_state();
     v.viewer_settings[kSettingT1] = "&H101010";  // screen background
     v.viewer_settings[kSettingT2] = "&HFFFFFF";  // picture background
@@ -89,7 +82,7 @@ TEST(RenderFrames, NatalFrameDrawsTheChartRightOfThePanelOnTheSettingsBackground
 }
 
 TEST(RenderFrames, CompatibilityFrameComparesTheTwoChartsOnBlackAndSavesOnWhite) {
-    need_app();
+    draw_test::ensure_app();
     ViewerState v = chart_state();
     Option2_Click(v);
     ASSERT_EQ(Command1_Click(v), RenderKind::Compatibility);
@@ -145,7 +138,7 @@ std::uint64_t frame_hash(const QImage& image) {
 // moving transit chart also shows that nothing of frames 1 and 2 is left behind
 // in the buffers that the frames reuse.
 TEST(RenderFrames, WholeFramesStayPixelForPixelAsBefore) {
-    need_app();
+    draw_test::ensure_app();
     struct Hashes {
         std::uint64_t shown, picture;
     };
@@ -191,7 +184,7 @@ TEST(RenderFrames, WholeFramesStayPixelForPixelAsBefore) {
 }
 
 TEST(RenderFrames, TransitClockRollsOverMonthEndAndStaysWithTheChart) {
-    need_app();
+    draw_test::ensure_app();
     ViewerState v = chart_state();
     v.natal.wid.text = "320";
     v.natal.hei.text = "160";
@@ -291,7 +284,7 @@ TEST(RenderFrames, UnusableDisplaySizeIsReportedNotDrawn) {
 }
 
 TEST(RenderWindowKeys, StillPictureDrawsOnceEnterRedrawsSSavesEscCloses) {
-    need_app();
+    draw_test::ensure_app();
     ViewerTestFolder dir;
     ViewerState v = chart_state();
     Option3_Click(v);

@@ -21,7 +21,7 @@
 
 namespace {
 
-const std::string kSunMercury = "  Прогрессивное Солнце в соединении с Меркурием радикса ";
+const std::string kProgressedSunMercury = "  Прогрессивное Солнце в соединении с Меркурием радикса ";
 const std::string kSunMoon = "  Прогрессивное Солнце в соединении с Луной радикса ";
 const std::string kSunMars = "  Прогрессивное Солнце в соединении с Марсом радикса ";
 const std::string kSunAsc = "  Прогрессивное Солнце в соединении с ASC ";
@@ -74,16 +74,16 @@ TEST_F(ProgressedConjunctions, OrbsByPassModeAndBirthTime) {
         std::string caption;  // "" for a miss
     } cases[] = {
         // Year forecast, time known: the Sun orb 1; above 1 degree two decimals.
-        {1, 0, kSun, kMercury, 1, kSunMercury + "1"},
-        {1, 0, kSun, kMercury, 1.003, kSunMercury + "1"},
-        {1, 0, kSun, kMercury, 1.004, kSunMercury + "1"},
+        {1, 0, kSun, kMercury, 1, kProgressedSunMercury + "1"},
+        {1, 0, kSun, kMercury, 1.003, kProgressedSunMercury + "1"},
+        {1, 0, kSun, kMercury, 1.004, kProgressedSunMercury + "1"},
         {1, 0, kSun, kMercury, 1.006, ""},
-        {1, 0, kSun, kMercury, 0.4, kSunMercury + "0,4"},
+        {1, 0, kSun, kMercury, 0.4, kProgressedSunMercury + "0,4"},
         // Forecast by days: 0.2, and 0.2001 is no hit (below 1 nothing is rounded).
-        {0, 0, kSun, kMercury, 0.2, kSunMercury + "0,2"},
+        {0, 0, kSun, kMercury, 0.2, kProgressedSunMercury + "0,2"},
         {0, 0, kSun, kMercury, 0.2001, ""},
         // Year forecast without the birth time: the Sun orb narrows, Mercury's not.
-        {1, 1, kSun, kMercury, 0.2, kSunMercury + "0,2"},
+        {1, 1, kSun, kMercury, 0.2, kProgressedSunMercury + "0,2"},
         {1, 1, kSun, kMercury, 0.3, ""},
         {1, 1, kMercury, kSun, 0.9, kMercurySun + "0,9"},
         {0, 0, kMercury, kSun, 0.25, ""},
@@ -146,8 +146,8 @@ TEST_F(ProgressedConjunctions, HeadersGoToStatistSolarAndTheCaptionInLoopOrder) 
     place(kMercury, kSun, 0.25);
     place(kMoon, kSun, 0.5);
     run();
-    EXPECT_EQ(s.form.Label69.caption, kSunMoon + "0,5" + kSunMercury + "0,25");
-    EXPECT_EQ(lines("statist_solar.txt"), (std::vector<std::string>{kSunMoon, kSunMercury}));
+    EXPECT_EQ(s.form.Label69.caption, kSunMoon + "0,5" + kProgressedSunMercury + "0,25");
+    EXPECT_EQ(lines("statist_solar.txt"), (std::vector<std::string>{kSunMoon, kProgressedSunMercury}));
 }
 
 TEST_F(ProgressedConjunctions, WhichNatalPointsThePassesReach) {
@@ -200,9 +200,9 @@ TEST_F(ProgressedConjunctions, TwiceADayTheHeadersRepeatAndTheSentencesDoNot) {
     place(kMercury, kSun, 0.1);
     run();
     run();
-    EXPECT_EQ(lines("statist_solar.txt"), (std::vector<std::string>{kSunMercury, kSunMercury}));
+    EXPECT_EQ(lines("statist_solar.txt"), (std::vector<std::string>{kProgressedSunMercury, kProgressedSunMercury}));
     EXPECT_EQ(lines("1.doc").size(), 1u);
-    EXPECT_EQ(s.form.Label69.caption, kSunMercury + "0,1");
+    EXPECT_EQ(s.form.Label69.caption, kProgressedSunMercury + "0,1");
 }
 
 // --- Rows ---------------------------------------------------------------------------

@@ -341,7 +341,7 @@ void asc_10_marriage_in_vii_across_aries(Session& s) {
     s.natal_cusps[7] = 350;
     s.natal_cusps[8] = 20;
 }
-const char* const kMarriageYear = "Может стать годом вступления в брак.";
+const char* const kAscMarriageYear = "Может стать годом вступления в брак.";
 
 // Natal house XII, rule 1, Mars ruling natal cusp VI.
 void asc_12_chronic(Session& s) {
@@ -528,7 +528,7 @@ constexpr auto asc_in_5 = in_radix_house<solar_asc_in_radix_house_texts, 5>;
 constexpr auto asc_in_3 = in_radix_house<solar_asc_in_radix_house_texts, 3>;
 constexpr auto asc_in_4 = in_radix_house<solar_asc_in_radix_house_texts, 4>;
 
-const SolarTextBound kCases[] = {
+const SolarTextBound kAscCases[] = {
     {"ASC I, 1: transit support of Venus above the affliction of Saturn", asc_in_1, asc_1_bright_events,
      [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kSaturn] = v; }, 1, 0.99, "7.sol",
      kBrightEvents},
@@ -796,33 +796,33 @@ const SolarTextBound kCases[] = {
     {"ASC X, 5 third way: solar support and affliction of the Sun above 8", asc_in_10, asc_10_personal_life_partner,
      [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kSun] = v; }, 3, 3.01, "7.sol", kPersonalLife},
     {"ASC X, 6 above 17", asc_in_10, asc_10_marriage,
-     [](Session& s, double v) { s.forecast.person_age_years = v; }, 17, 17.01, "7.sol", kMarriageYear},
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 17, 17.01, "7.sol", kAscMarriageYear},
     {"ASC X, 6 below 58", asc_in_10, asc_10_marriage,
-     [](Session& s, double v) { s.forecast.person_age_years = v; }, 58, 57.99, "7.sol", kMarriageYear},
+     [](Session& s, double v) { s.forecast.person_age_years = v; }, 58, 57.99, "7.sol", kAscMarriageYear},
     {"ASC X, 6.1 first way: solar support of the ruler of solar cusp VII above 6", asc_in_10, asc_10_marriage,
-     [](Session& s, double v) { s.forecast.solar_support_sum[kMars] = v; }, 6, 6.01, "7.sol", kMarriageYear},
+     [](Session& s, double v) { s.forecast.solar_support_sum[kMars] = v; }, 6, 6.01, "7.sol", kAscMarriageYear},
     {"ASC X, 6.1 first way: transit support of the ruler of natal cusp VII above 8", asc_in_10, asc_10_marriage,
-     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kJupiter] = v; }, 8, 8.01, "7.sol", kMarriageYear},
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kJupiter] = v; }, 8, 8.01, "7.sol", kAscMarriageYear},
     {"ASC X, 6.1 first way: transit support of Venus above 6", asc_in_10, asc_10_marriage,
-     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kVenus] = v; }, 6, 6.01, "7.sol", kMarriageYear},
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kVenus] = v; }, 6, 6.01, "7.sol", kAscMarriageYear},
     {"ASC X, 6.1 first way: solar support of Venus above 4", asc_in_10, asc_10_marriage,
-     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kVenus] = v; }, 4, 4.01, "7.sol", kMarriageYear},
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kVenus] = v; }, 4, 4.01, "7.sol", kAscMarriageYear},
     {"ASC X, 6.1 first way: solar aphetic Venus above 75", asc_in_10, asc_10_marriage,
-     [](Session& s, double v) { s.forecast.solar_aphetic_status[kVenus] = v; }, 75, 75.01, "7.sol", kMarriageYear},
+     [](Session& s, double v) { s.forecast.solar_aphetic_status[kVenus] = v; }, 75, 75.01, "7.sol", kAscMarriageYear},
     {"ASC X, 6.1 first way: natal aphetic Venus above 99", asc_in_10, asc_10_marriage,
-     [](Session& s, double v) { s.aphetic_status[kVenus] = v; }, 99, 99.01, "7.sol", kMarriageYear},
+     [](Session& s, double v) { s.aphetic_status[kVenus] = v; }, 99, 99.01, "7.sol", kAscMarriageYear},
     {"ASC X, 6.1 second way: solar cusp X past natal cusp VII", asc_in_10, asc_10_marriage_in_vii,
-     [](Session& s, double v) { s.solar_cusps[10] = v; }, 180, 180.01, "7.sol", kMarriageYear},
+     [](Session& s, double v) { s.solar_cusps[10] = v; }, 180, 180.01, "7.sol", kAscMarriageYear},
     {"ASC X, 6.1 second way: solar cusp X before natal cusp VIII", asc_in_10, asc_10_marriage_in_vii,
-     [](Session& s, double v) { s.solar_cusps[10] = v; }, 210, 209.99, "7.sol", kMarriageYear},
+     [](Session& s, double v) { s.solar_cusps[10] = v; }, 210, 209.99, "7.sol", kAscMarriageYear},
     {"ASC X, 6.1 second way: natal house VII across 0 Aries", asc_in_10, asc_10_marriage_in_vii_across_aries,
-     [](Session& s, double v) { s.solar_cusps[10] = v; }, 20, 5, "7.sol", kMarriageYear},
+     [](Session& s, double v) { s.solar_cusps[10] = v; }, 20, 5, "7.sol", kAscMarriageYear},
     {"ASC X, 6.1 second way: solar support of Venus above 8", asc_in_10, asc_10_marriage_in_vii,
-     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kVenus] = v; }, 8, 8.01, "7.sol", kMarriageYear},
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kVenus] = v; }, 8, 8.01, "7.sol", kAscMarriageYear},
     {"ASC X, 6.1 second way: natal support of the ruler of cusp VII above 8", asc_in_10, asc_10_marriage_in_vii,
-     [](Session& s, double v) { s.natal.supporting_sum[kJupiter] = v; }, 8, 8.01, "7.sol", kMarriageYear},
+     [](Session& s, double v) { s.natal.supporting_sum[kJupiter] = v; }, 8, 8.01, "7.sol", kAscMarriageYear},
     {"ASC X, 6.1 second way: natal support of Venus above 8", asc_in_10, asc_10_marriage_in_vii,
-     [](Session& s, double v) { s.natal.supporting_sum[kVenus] = v; }, 8, 8.01, "7.sol", kMarriageYear},
+     [](Session& s, double v) { s.natal.supporting_sum[kVenus] = v; }, 8, 8.01, "7.sol", kAscMarriageYear},
     {"ASC XII, 1 above 17", asc_in_12, asc_12_chronic,
      [](Session& s, double v) { s.forecast.person_age_years = v; }, 17, 17.01, "6.sol", kChronic},
     {"ASC XII, 1: solar tension of Saturn above 1.5", asc_in_12, asc_12_chronic,
@@ -991,6 +991,6 @@ class SolarAscRadixListedEdges : public SolarTextBoundsFixture {};
 
 TEST_P(SolarAscRadixListedEdges, NoLineAtTheBoundTheLineJustPastIt) { expect_bound(); }
 
-INSTANTIATE_TEST_SUITE_P(Rules, SolarAscRadixListedEdges, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Rules, SolarAscRadixListedEdges, ::testing::ValuesIn(kAscCases));
 
 }  // namespace

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr auto age = set_age;  // the value most of these rules turn on
 
 // Descendant in natal house I, block 1 by its second alternative, then 1.1.1.
 void dsc_1(Session& s) {
@@ -192,7 +191,7 @@ void xi_4_aged_30(Session& s) {
     xi_4(s);
 }
 
-const SolarTextBound kCases[] = {
+const SolarTextBound kCuspCases[] = {
     {"DSC I, block 1 above 15", in_radix_house<solar_dsc_in_radix_house_texts, 1>, dsc_1, age, 15, 15.01, "7.sol", kMeeting},
     {"DSC I, block 1 below 51", in_radix_house<solar_dsc_in_radix_house_texts, 1>, dsc_1, age, 51, 50.99, "7.sol", kMeeting},
     {"DSC V, block 1 above 18", in_radix_house<solar_dsc_in_radix_house_texts, 5>, dsc_5, age, 18, 18.01, "7.sol", kMarriage},
@@ -252,6 +251,6 @@ class SolarCuspTextBounds : public SolarTextBoundsFixture {};
 
 TEST_P(SolarCuspTextBounds, NoLineAtTheBoundTheLineJustPastIt) { expect_bound(); }
 
-INSTANTIATE_TEST_SUITE_P(Rules, SolarCuspTextBounds, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Rules, SolarCuspTextBounds, ::testing::ValuesIn(kCuspCases));
 
 }  // namespace

@@ -25,13 +25,13 @@ bool solar_cusp_routine(const std::string& r) {
 
 // The sentences written here from a given beginning: the routine, the natal
 // house, the rule, and how many characters of the line the beginning takes.
-struct Written {
+struct CuspWritten {
     const char* routine;
     int house;
     const char* id;
     int opening;
 };
-const std::vector<Written> kWritten = {
+const std::vector<CuspWritten> kCuspWritten = {
     {"solar_asc_in_radix_house_texts", 1, "1", 60},
     {"solar_asc_in_radix_house_texts", 1, "2.1.1", 56},
     {"solar_asc_in_radix_house_texts", 1, "2.1.2.1", 57},
@@ -140,7 +140,7 @@ TEST(SolarCuspLines, WrittenSentencesGoOnInRussianAfterTheirBeginning) {
     std::size_t found = 0;
     for (const rules::ListedRow& r : rules::listing()) {
         if (!solar_cusp_routine(r.routine)) continue;
-        for (const Written& w : kWritten) {
+        for (const CuspWritten& w : kCuspWritten) {
             if (r.routine != w.routine || r.case_value != w.house || r.id != w.id) continue;
             ++found;
             std::string rest = after_chars(r.text, w.opening);
@@ -156,7 +156,7 @@ TEST(SolarCuspLines, WrittenSentencesGoOnInRussianAfterTheirBeginning) {
             EXPECT_TRUE(end == '.' || end == ')') << where;
         }
     }
-    EXPECT_EQ(found, kWritten.size());
+    EXPECT_EQ(found, kCuspWritten.size());
 }
 
 class SolarCuspTextTest : public SessionFixture {

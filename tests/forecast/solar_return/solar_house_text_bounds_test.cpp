@@ -99,7 +99,7 @@ constexpr auto moon_in_8 = in_solar_house<moon_in_solar_houses_8_12_texts, 8>;
 constexpr auto moon_in_9 = in_solar_house<moon_in_solar_houses_8_12_texts, 9>;
 constexpr auto moon_in_10 = in_solar_house<moon_in_solar_houses_8_12_texts, 10>;
 
-const SolarTextBound kCases[] = {
+const SolarTextBound kHouseCases[] = {
     {"Sun VII, block 2 above 17", sun_in_7, sun_7, set_age, 17, 17.01, "7.sol", kPartnersAffairs},
     {"Sun VII, block 2: the marriage score above its troubles", sun_in_7, sun_7,
      [](Session& s, double v) { s.natal.life_score_marriage = v; }, 3, 3.01, "7.sol", kPartnersAffairs},
@@ -125,6 +125,6 @@ class SolarHouseTextBounds : public SolarTextBoundsFixture {};
 
 TEST_P(SolarHouseTextBounds, NoLineAtTheBoundTheLineJustPastIt) { expect_bound(); }
 
-INSTANTIATE_TEST_SUITE_P(Rules, SolarHouseTextBounds, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Rules, SolarHouseTextBounds, ::testing::ValuesIn(kHouseCases));
 
 }  // namespace

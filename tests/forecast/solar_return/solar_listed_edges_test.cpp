@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr auto age = set_age;
 
 // The routine of a solar conjunction with partner P.
 template <void (*Routine)(Session&), int P>

@@ -319,7 +319,7 @@ void mc_8_others_money(Session& s) {
     s.forecast.solar_to_natal_state[kPluto] = "DOB";
     s.forecast.solar_to_natal_state[kMercury] = "DOB";
 }
-const char* const kOthersMoney = "Получение денег от других людей, наследства, решение проблем с налоговыми, "
+const char* const kMcOthersMoney = "Получение денег от других людей, наследства, решение проблем с налоговыми, "
                                  "таможенными инспекциями, со штрафами, долгами, кредитами и другими финансовыми "
                                  "претензиями.";
 void mc_8_obligations(Session& s) {
@@ -395,7 +395,7 @@ constexpr auto mc_in_7 = in_radix_house<solar_mc_in_radix_house_texts, 7>;
 constexpr auto mc_in_5 = in_radix_house<solar_mc_in_radix_house_texts, 5>;
 constexpr auto mc_in_4 = in_radix_house<solar_mc_in_radix_house_texts, 4>;
 
-const SolarTextBound kCases[] = {
+const SolarTextBound kMcCases[] = {
     {"MC I, 1 first way: natal karma of the ruler of cusp X beyond 5 either way", mc_in_1, mc_1_goal,
      [](Session& s, double v) { s.karmic_status[kMars] = v; }, -5, -5.01, "1.sol", kGoal},
     {"MC I, 1 first way: solar support of the ruler of cusp X above 1", mc_in_1, mc_1_goal,
@@ -633,13 +633,13 @@ const SolarTextBound kCases[] = {
     {"MC VIII, 1 above 16", mc_in_8, mc_8_contacts,
      [](Session& s, double v) { s.forecast.person_age_years = v; }, 16, 16.01, "7.sol", kContacts},
     {"MC VIII, 2: transit support of Jupiter above 8", mc_in_8, mc_8_others_money,
-     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kJupiter] = v; }, 8, 8.01, "2.sol", kOthersMoney},
+     [](Session& s, double v) { s.forecast.transit_to_natal_support_sum[kJupiter] = v; }, 8, 8.01, "2.sol", kMcOthersMoney},
     {"MC VIII, 2: transit affliction of Saturn above 9", mc_in_8, mc_8_others_money,
-     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kSaturn] = v; }, 9, 9.01, "2.sol", kOthersMoney},
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kSaturn] = v; }, 9, 9.01, "2.sol", kMcOthersMoney},
     {"MC VIII, 2: natal support of Jupiter above 6", mc_in_8, mc_8_others_money,
-     [](Session& s, double v) { s.natal.supporting_sum[kJupiter] = v; }, 6, 6.01, "2.sol", kOthersMoney},
+     [](Session& s, double v) { s.natal.supporting_sum[kJupiter] = v; }, 6, 6.01, "2.sol", kMcOthersMoney},
     {"MC VIII, 2: solar support of Jupiter above 8", mc_in_8, mc_8_others_money,
-     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kJupiter] = v; }, 8, 8.01, "2.sol", kOthersMoney},
+     [](Session& s, double v) { s.forecast.solar_to_natal_support_sum[kJupiter] = v; }, 8, 8.01, "2.sol", kMcOthersMoney},
     {"MC VIII, 3: solar phenomenal minus of Jupiter above 8", mc_in_8, mc_8_obligations,
      [](Session& s, double v) { s.forecast.solar_phenomenal_aspects_minus[kJupiter] = v; }, 8, 8.01, "2.sol", kObligations},
     {"MC VIII, 3: natal affliction of Saturn above 4", mc_in_8, mc_8_obligations,
@@ -710,6 +710,6 @@ class SolarMcRadixListedEdges : public SolarTextBoundsFixture {};
 
 TEST_P(SolarMcRadixListedEdges, NoLineAtTheBoundTheLineJustPastIt) { expect_bound(); }
 
-INSTANTIATE_TEST_SUITE_P(Rules, SolarMcRadixListedEdges, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Rules, SolarMcRadixListedEdges, ::testing::ValuesIn(kMcCases));
 
 }  // namespace

@@ -26,6 +26,8 @@ struct SolarTextBound {
 inline std::ostream& operator<<(std::ostream& out, const SolarTextBound& c) { return out << c.rule; }
 
 inline void set_age(Session& s, double years) { s.forecast.person_age_years = years; }
+// The value most of the year's rules turn on, as the case tables name it.
+inline constexpr auto age = set_age;
 
 // The routine of a solar cusp's texts for natal house H.
 template <void (*Routine)(Session&), int H>

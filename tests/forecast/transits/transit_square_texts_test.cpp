@@ -38,7 +38,7 @@ void expect_bounds(TransitTextTest& t, Routine routine, int k, const std::vector
 // A state word as a bound: 1 gives "POR", 0 "DOB".
 const char* por(double v) { return v > 0 ? "POR" : "DOB"; }
 
-constexpr const char* kSaturnOnSun = "H:  ТРАНЗИТНЫЙ САТУРН В КВАДРАТУРЕ С СОЛНЦЕМ";
+constexpr const char* kSaturnSquareSun = "H:  ТРАНЗИТНЫЙ САТУРН В КВАДРАТУРЕ С СОЛНЦЕМ";
 
 TEST_F(TransitTextTest, SaturnSquareSunLossesAtWorkAtEachBound) {
     expect_bounds(*this, transit_saturn_square_texts, kSun,
@@ -76,7 +76,7 @@ TEST_F(TransitTextTest, SaturnSquareSunSpouseLinesByGateAndSex) {
         TA(kVenus, c.ta_venus);
         s.person_sex = c.sex;
         run(transit_saturn_square_texts, kSun);
-        EXPECT_EQ(written(), kSaturnOnSun + c.lines) << c.ta_venus << " " << c.sex;
+        EXPECT_EQ(written(), kSaturnSquareSun + c.lines) << c.ta_venus << " " << c.sex;
     }
 }
 

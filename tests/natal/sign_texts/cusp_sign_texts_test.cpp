@@ -12,10 +12,10 @@ namespace {
 
 const char* const kSignNames[13] = {"", "Ar", "Ta", "Ge", "Cn", "Le", "Vi", "Li", "Sc", "Sg", "Cp", "Aq", "Pi"};
 
-enum Block { kAscendant, kSecondCusp, kThirdCusp };
+enum CuspBlock { kAscendant, kSecondCusp, kThirdCusp };
 
 // The signs whose headings a block wrote, by the heading's last word.
-std::string signs_of(const std::string& statist, Block block) {
+std::string signs_of(const std::string& statist, CuspBlock block) {
     static const char* const words[13] = {"",     "ОВНЕ",   "ТЕЛЬЦЕ",   "БЛИЗНЕЦАХ", "РАКЕ",  "ЛЬВЕ", "ДЕВЕ",
                                           "ВЕСАХ", "СКОРПИОНЕ", "СТРЕЛЬЦЕ", "КОЗЕРОГЕ",  "ВОДОЛЕЕ", "РЫБАХ"};
     std::string out;
@@ -25,7 +25,7 @@ std::string signs_of(const std::string& statist, Block block) {
         if (end == std::string::npos) end = statist.size();
         const std::string line = statist.substr(start, end - start);
         start = end + 3;
-        const Block of = line.find("АСЦЕНДЕНТ") != std::string::npos ? kAscendant
+        const CuspBlock of = line.find("АСЦЕНДЕНТ") != std::string::npos ? kAscendant
                          : line.find("КУСПИД 2") != std::string::npos ? kSecondCusp
                                                                        : kThirdCusp;
         if (of != block) continue;

@@ -10,10 +10,7 @@
 namespace {
 
 using namespace row_bounds;
-constexpr Op lt = Op::Below, le = Op::AtMost, gt = Op::Above, ge = Op::AtLeast;
-constexpr const char* kRoutine = "professions_by_strong_planet";
 
-void sig(Session& x, int p) { x.profession.profession_significator = p; }
 
 // Uranus in aspect to the MC's sign with Mercury and Saturn dignified: the gate
 // of the electronics rows, for a man.
@@ -25,7 +22,7 @@ void uranus_electronics(Session& x) {
 class StrongPlanetBounds : public RowBounds {};
 
 TEST_F(StrongPlanetBounds, Venus) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"SV1", [](Session& x) { sig(x, kVenus); },
          {{"SV1.1", S(kMars), lt, 1}, {"SV1.1", S(kUranus), lt, 1}, {"SV1.1", S(kPluto), lt, 1}}},
         {"SV1", [](Session& x) { sig(x, kMercury); }, {{"SV1.1", S(kVenus), gt, 0.5}}},
@@ -207,7 +204,7 @@ TEST_F(StrongPlanetBounds, Venus) {
 }
 
 TEST_F(StrongPlanetBounds, Jupiter) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"J1",
          [](Session& x) {
              x.person_sex = 1, sig(x, kJupiter), x.profession_significance[kMars] = 0.7;
@@ -282,7 +279,7 @@ TEST_F(StrongPlanetBounds, Jupiter) {
 }
 
 TEST_F(StrongPlanetBounds, Saturn) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"Sa1",
          [](Session& x) {
              sig(x, kMoon), x.profession_significance[kSaturn] = 1.3, x.benefic_points[kMercury] = 4;
@@ -339,7 +336,7 @@ TEST_F(StrongPlanetBounds, Saturn) {
 }
 
 TEST_F(StrongPlanetBounds, Mars) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"SM",
          [](Session& x) {
              sig(x, kMars), x.person_sex = 1, x.natal.supporting_sum[kMars] = 3;
@@ -377,7 +374,7 @@ TEST_F(StrongPlanetBounds, Mars) {
 }
 
 TEST_F(StrongPlanetBounds, UranusAndNeptune) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"U", [](Session& x) { sig(x, kUranus); },
          {{"U2.2", S(kSun), lt, 1.1}, {"U2.2", S(kMoon), lt, 1.7}, {"U2.2", S(kMars), lt, 1.5},
           {"U2.2", S(kSaturn), lt, 1.4}}},

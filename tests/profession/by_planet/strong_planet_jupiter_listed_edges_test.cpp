@@ -14,8 +14,6 @@
 namespace {
 
 using namespace row_bounds;
-constexpr Op lt = Op::Below, gt = Op::Above;
-constexpr const char* kRoutine = "professions_by_strong_planet";
 
 // A man with a Mercury significator on a mutable chart, past the gate of the
 // trade rows; an earthy chart with some trade counted and the Sun, ruler of II,
@@ -36,13 +34,13 @@ void trade_open(Session& x) {
 class StrongPlanetJupiterListedEdges : public RowBounds {};
 
 TEST_F(StrongPlanetJupiterListedEdges, ClothMerchantOnlyAfterTradeAndBothAtTheirBounds) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"J1", trade_open,
          {{"J1.10", earth, gt, 0}, {"J1.10", n(category_counter_trade), gt, 0}, {"J1.10", Sup(kSun), gt, 3},
           {"J1.11", K(kMercury), gt, 3}, {"J1.11", hon, lt, 1}}},
     });
     // The merchant's own terms all hold, but without trade it is not read.
-    const auto r = run(scorer_block(kRoutine, "J1"), [](Session& x) {
+    const auto r = run(scorer_block(kStrongPlanet, "J1"), [](Session& x) {
         trade_open(x);
         x.profession.category_counters[category_counter_trade] = 0;
     });
@@ -106,7 +104,7 @@ void social_law_open(Session& x) {
 }
 
 TEST_F(StrongPlanetJupiterListedEdges, JudgesWritersAndMinistersAtTheirBounds) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"J1", judge_open,
          {{"J1.3", hon, Op::AtLeast, 2}, {"J1.3", Sup(kJupiter), gt, 9}, {"J1.3", A(kJupiter), gt, 65},
           {"J1.3", K(kJupiter), gt, 3}, {"J1.3", B(kSun), gt, 8}, {"J1.3", B(kMoon), gt, 12}}},
@@ -173,7 +171,7 @@ TEST_F(StrongPlanetJupiterListedEdges, JudgesWritersAndMinistersAtTheirBounds) {
 // it: a man who enters with an honour of 0.5 loses that row when he is a
 // minister, and a minister is counted among the managers.
 TEST_F(StrongPlanetJupiterListedEdges, MinisterRaisesHonourBeforeTheMerchantsRow) {
-    const notation::Table& block = scorer_block(kRoutine, "J1");
+    const notation::Table& block = scorer_block(kStrongPlanet, "J1");
     for (const bool minister : {false, true}) {
         const auto merchant = [minister](Session& x) {
             office_open(x), x.profession.career_honour_score = 0.5;
@@ -219,7 +217,7 @@ void accountant_open(Session& x) {
 }
 
 TEST_F(StrongPlanetJupiterListedEdges, EconomistsAndBookkeepersAtTheirBounds) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"J6", economist_open,
          {{"J6.3", Moist(kVenus), lt, 6}, {"J6.3", earth, gt, 1.7}, {"J6.3", fire, lt, 9},
           {"J6.3", OddA(kMercury), gt, 3}}},
@@ -263,7 +261,7 @@ void cabinet_open(Session& x) {
 }
 
 TEST_F(StrongPlanetJupiterListedEdges, LaterAlternativesOfJudgesAndMinisters) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"J1",
          [](Session& x) {
              office_open(x), x.profession.career_honour_score = 1.1, x.profession_significance[kSaturn] = 1.1;
@@ -346,7 +344,7 @@ TEST_F(StrongPlanetJupiterListedEdges, LaterAlternativesOfJudgesAndMinisters) {
 }
 
 TEST_F(StrongPlanetJupiterListedEdges, LaterAlternativesOfTheEconomistsRows) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"J6",
          [](Session& x) {
              x.profession.profession_significator = kMercury, x.profession_significance[kSaturn] = 1.8;
@@ -462,7 +460,7 @@ TEST_F(StrongPlanetJupiterListedEdges, RowsClosedToTheirAnareta) {
         x.aphetic_status[kSaturn] = 51, x.natal.natal_cusp_classic_ruler[3] = kMoon;
         x.natal.essential_dignity_score[kMoon] = 4;
     };
-    expect_rows(scorer_block(kRoutine, "J1"), {
+    expect_rows(scorer_block(kStrongPlanet, "J1"), {
         {"judge by the alcocoden", judge_by_alcocoden_open, "J1.4", true},
         {"judge by the alcocoden, the Sun the anareta", anareta(judge_by_alcocoden_open, 1), "J1.4", false},
         {"writer", writer, "J1.5", true},
@@ -476,7 +474,7 @@ TEST_F(StrongPlanetJupiterListedEdges, RowsClosedToTheirAnareta) {
          },
          "J1.6", false},
     });
-    expect_rows(scorer_block(kRoutine, "J6"), {
+    expect_rows(scorer_block(kStrongPlanet, "J6"), {
         {"economists' gate, Mercury the anareta", anareta(economist_open, 3), "J6.3", false},
     });
 }

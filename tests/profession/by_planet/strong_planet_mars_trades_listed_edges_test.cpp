@@ -10,10 +10,7 @@
 namespace {
 
 using namespace row_bounds;
-constexpr Op lt = Op::Below, le = Op::AtMost, gt = Op::Above, ge = Op::AtLeast;
-constexpr const char* kRoutine = "professions_by_strong_planet";
 
-void sig(Session& x, int p) { x.profession.profession_significator = p; }
 
 class StrongPlanetMarsTradesListedEdges : public RowBounds {};
 
@@ -48,7 +45,7 @@ void management_open(Session& x) {
 }
 
 TEST_F(StrongPlanetMarsTradesListedEdges, PsychologyAndManagementAtTheirBounds) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"SM", psychologist_open,
          {{"SM2.3", S(kNeptune), gt, 1}, {"SM2.3", B(kMoon), gt, 7}, {"SM2.3", A(kMoon), gt, 75},
           {"SM2.4", rule_counter, gt, 3}, {"SM2.4", Sup(kMoon), gt, 7}, {"SM2.5", Sup(kNeptune), gt, 5.7},
@@ -125,7 +122,7 @@ void manager_open(Session& x) {
 }
 
 TEST_F(StrongPlanetMarsTradesListedEdges, SingleRulesAtTheirBounds) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"SM", vet_open,
          {{"SM4.1", S(kMoon), gt, 0}, {"SM4.1", S(kUranus), lt, 1}, {"SM4.1", S(kNeptune), lt, 1},
           {"SM4.1", A(kMars), gt, 75}, {"SM4.1", C(3, 9), gt, 1}, {"SM4.1", C(3, 10), gt, 4},
@@ -199,7 +196,7 @@ void uranus_manager_open(Session& x) {
 }
 
 TEST_F(StrongPlanetMarsTradesListedEdges, LaterAlternativesOfPsychologyManagementAndMassage) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"SM",
          [](Session& x) {
              sig(x, kMercury), x.natal.anareta_planet = Var(5.0), x.profession.house_pair_contacts[309] = 2;
@@ -283,7 +280,7 @@ TEST_F(StrongPlanetMarsTradesListedEdges, RowsClosedToTheirExcludedPlanets) {
         x.profession_significance[kSun] = 0.1, x.natal.essential_dignity_score[kSaturn] = 5;
         x.aphetic_status[kSaturn] = 60, x.benefic_points[kSaturn] = 16;
     };
-    expect_rows(scorer_block(kRoutine, "SM"), {
+    expect_rows(scorer_block(kStrongPlanet, "SM"), {
         {"counsellor, Neptune the anareta", with(counsellor_open, anar, 9), "SM2.4", false},
         {"psychologist by contacts", by_contacts, "SM2.5", true},
         {"psychologist by contacts, Neptune the anareta",
@@ -339,7 +336,7 @@ void stewardess_open(Session& x) {
 }
 
 TEST_F(StrongPlanetMarsTradesListedEdges, TradesAndFlightAtTheirBounds) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"SM", fitter_open,
          {{"SM5.5", S(kVenus), lt, 1}, {"SM5.5", S(kSaturn), gt, 0.8}, {"SM5.5", hon, lt, 2},
           {"SM5.5", C(3, 10), lt, 3}, {"SM5.5", S(kMercury), lt, 2}, {"SM5.5", B(kMars), gt, 9}}},
@@ -385,7 +382,7 @@ TEST_F(StrongPlanetMarsTradesListedEdges, TradesAndFlightAtTheirBounds) {
 // woman let through to the trades gets only the crane operator's line, and a
 // woman with a Venus significator only the flight attendant's.
 TEST_F(StrongPlanetMarsTradesListedEdges, RowsOfOneBlockStandApart) {
-    const notation::Table& block = scorer_block(kRoutine, "SM");
+    const notation::Table& block = scorer_block(kStrongPlanet, "SM");
     const auto psychiatrist = run(block, [](Session& x) {
         psychologist_open(x), x.natal.supporting_sum[kMars] = 10, x.aphetic_status[kMars] = 61;
         x.natal.separation_matrix[point_pair_cell(kMoon, kSaturn)] = 120;

@@ -13,8 +13,6 @@
 namespace {
 
 using namespace row_bounds;
-constexpr Op lt = Op::Below, le = Op::AtMost, gt = Op::Above, ge = Op::AtLeast;
-constexpr const char* kRoutine = "professions_by_strong_planet";
 
 // Venus significator with Mercury second and lord of action, Neptune and Venus strong.
 void arts_by_venus(Session& x) {
@@ -38,7 +36,7 @@ void healer(Session& x) {
 class StrongPlanetNeptuneListedEdges : public RowBounds {};
 
 TEST_F(StrongPlanetNeptuneListedEdges, ArtsRows) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"N", arts_by_venus,
          {{"N1", Sup(kNeptune), gt, 6}, {"N1", B(kVenus), gt, 12}, {"N1", A(kVenus), gt, 80}}},
         {"N", arts_by_mars, {{"N1", S(kMercury), gt, 1}, {"N1", K(kNeptune), gt, 5}, {"N1", K(kNeptune), lt, -5}}},
@@ -61,7 +59,7 @@ TEST_F(StrongPlanetNeptuneListedEdges, ArtsRows) {
 }
 
 TEST_F(StrongPlanetNeptuneListedEdges, HealerRows) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"N", healer,
          {{"N5", n(category_counter_scientist), lt, 1}, {"N5", n(category_counter_intellectual), lt, 1}}},
         {"N",

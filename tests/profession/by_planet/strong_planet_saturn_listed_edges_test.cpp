@@ -14,13 +14,11 @@
 
 namespace {
 
-constexpr const char* kRoutine = "professions_by_strong_planet";
-
 class StrongPlanetSaturnListedEdges : public RowBounds {};
 
 TEST_F(StrongPlanetSaturnListedEdges, BuildersAndFarmWorkersBySignOfTheSignificator) {
-    const notation::Table& builders = scorer_block(kRoutine, "Sa4");
-    const notation::Table& farm = scorer_block(kRoutine, "Sa5");
+    const notation::Table& builders = scorer_block(kStrongPlanet, "Sa4");
+    const notation::Table& farm = scorer_block(kStrongPlanet, "Sa5");
     // A man with a dignified Saturn significator, a mutable chart and some farm
     // work counted already: every gate before the sign rows holds.
     const auto at = [](double longitude) {
@@ -55,7 +53,6 @@ TEST_F(StrongPlanetSaturnListedEdges, BuildersAndFarmWorkersBySignOfTheSignifica
 namespace {
 
 using namespace row_bounds;
-constexpr Op lt = Op::Below, le = Op::AtMost, gt = Op::Above, ge = Op::AtLeast;
 
 // A man with a dignified Saturn significator in Aries: past every gate of the
 // builders' row Sa4.6.
@@ -82,7 +79,7 @@ void late_builder_by_mars_open(Session& x) {
 }
 
 TEST_F(StrongPlanetSaturnListedEdges, BuildersAndCattleProfitAtTheirBounds) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"Sa4",
          [](Session& x) {
              builder_open(x), x.profession.career_honour_score = 3, x.natal.essential_dignity_score[kMars] = 8;
@@ -160,7 +157,7 @@ TEST_F(StrongPlanetSaturnListedEdges, BuilderTwiceInOnePassAndNeverForAMoonSigni
     ASSERT_NE(first, std::string::npos) << said;
     EXPECT_NE(said.find(line, first + line.size()), std::string::npos) << said;
 
-    const auto moon = run(scorer_block(kRoutine, "Sa5"), [](Session& x) {
+    const auto moon = run(scorer_block(kStrongPlanet, "Sa5"), [](Session& x) {
         late_builder_by_mars_open(x);
         x.profession.profession_significator = kMoon;
         x.profession_significance[kSaturn] = 1.3, x.malefic_points[kSaturn] = 19;
@@ -186,7 +183,7 @@ void administrator_open(Session& x) {
 
 // High office on top: the Sun auxiliary, Jupiter well supported and the Sun
 // more benefic.
-void high_office_open(Session& x) {
+void saturn_high_office_open(Session& x) {
     administrator_open(x);
     x.profession.auxiliary_profession_score[kSun] = 1, x.natal.supporting_sum[kJupiter] = 9;
     x.benefic_points[kSun] = 17;
@@ -201,12 +198,12 @@ void cleaner_open(Session& x) {
 }
 
 TEST_F(StrongPlanetSaturnListedEdges, AdministratorsAndCleanersAtTheirBounds) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"Sa3", administrator_open,
          {{"Sa3.3", hon, gt, 2}, {"Sa3.3", B(kSun), gt, 15}, {"Sa3.3", B(kJupiter), ge, 5},
           {"Sa3.3", M(kSaturn), lt, 12}, {"Sa3.3", A(kSun), gt, 59}, {"Sa3.3", Sup(kJupiter), gt, 3},
           {"Sa3.3", K(kJupiter), gt, 1}, {"Sa3.3", K(kJupiter), lt, -1}}},
-        {"Sa3", high_office_open,
+        {"Sa3", saturn_high_office_open,
          {{"Sa3.5", aux(kSun), gt, 0}, {"Sa3.5", Sup(kJupiter), gt, 8}, {"Sa3.5", B(kSun), gt, 16}}},
         {"Sa4", cleaner_open,
          {{"Sa4.9", C(3, 10), lt, 3}, {"Sa4.9", M(kSaturn), gt, 18}, {"Sa4.9", Aff(kSaturn), gt, 5},
@@ -218,11 +215,11 @@ TEST_F(StrongPlanetSaturnListedEdges, AdministratorsAndCleanersAtTheirBounds) {
 // significator Uranus gets neither and no builder of Sa4.6 either; the
 // cleaners' row is a woman's.
 TEST_F(StrongPlanetSaturnListedEdges, SecondSignificatorUranusClosesAdministrationAndBuilding) {
-    const notation::Table& sa3 = scorer_block(kRoutine, "Sa3");
-    const notation::Table& sa4 = scorer_block(kRoutine, "Sa4");
+    const notation::Table& sa3 = scorer_block(kStrongPlanet, "Sa3");
+    const notation::Table& sa4 = scorer_block(kStrongPlanet, "Sa4");
     for (const double second : {0.0, 8.0}) {
         const auto office = run(sa3, [second](Session& x) {
-            high_office_open(x), x.profession.significator_ranks[2] = second;
+            saturn_high_office_open(x), x.profession.significator_ranks[2] = second;
         });
         EXPECT_TRUE(office.rows.held("Sa3.3")) << second;
         EXPECT_EQ(office.rows.held("Sa3.4"), second == 0) << second;
@@ -246,7 +243,7 @@ TEST_F(StrongPlanetSaturnListedEdges, FarmWorkersLineThenTheLineOfTheSex) {
         bool men, women;
     };
     for (const Case& c : {Case{1, true, false}, Case{2, false, true}, Case{0, false, false}}) {
-        const auto r = run(scorer_block(kRoutine, "Sa5"), [&c](Session& x) {
+        const auto r = run(scorer_block(kStrongPlanet, "Sa5"), [&c](Session& x) {
             x.profession.profession_significator = kSaturn, x.person_sex = c.sex;
             x.natal.essential_dignity_score[kSaturn] = 6, x.natal.cross_mutable_weight = 9;
             x.profession.category_counters[category_counter_agriculture] = 1;
@@ -268,7 +265,7 @@ TEST_F(StrongPlanetSaturnListedEdges, RowsClosedToTheirExcludedPlanets) {
         late_builder_open(x), x.karmic_status[kSaturn] = 1.1, x.natal.cross_mutable_weight = 5.1;
         x.natal.supporting_sum[kSaturn] = 4.1;
     };
-    expect_rows(scorer_block(kRoutine, "Sa4"), {
+    expect_rows(scorer_block(kStrongPlanet, "Sa4"), {
         {"builder, Jupiter the third significator",
          [](Session& x) {
              builder_open(x), x.benefic_points[kMars] = 21, x.natal.supporting_sum[kSaturn] = 13;
@@ -276,7 +273,7 @@ TEST_F(StrongPlanetSaturnListedEdges, RowsClosedToTheirExcludedPlanets) {
          },
          "Sa4.6", false},
     });
-    expect_rows(scorer_block(kRoutine, "Sa5"), {
+    expect_rows(scorer_block(kStrongPlanet, "Sa5"), {
         {"second builder, Saturn the anareta",
          [&](Session& x) { third_alternative(x), x.natal.anareta_planet = Var(7.0); }, "Sa5.14", false},
         {"second builder, Neptune the birth lord",

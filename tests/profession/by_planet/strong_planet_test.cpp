@@ -6,11 +6,10 @@
 #include "chart/points.h"
 #include "profession/by_planet/professions_by_strong_planet.h"
 #include "profession/by_planet/strong_planet_tables.h"
+#include "profession/planet_slot.h"
 #include "support/session_fixture.h"
 
 namespace {
-
-std::size_t at(int p) { return static_cast<std::size_t>(p); }
 
 class StrongPlanet : public SessionFixture {
 protected:

@@ -13,10 +13,7 @@
 namespace {
 
 using namespace row_bounds;
-constexpr Op le = Op::AtMost, lt = Op::Below, gt = Op::Above, ge = Op::AtLeast;
-constexpr const char* kRoutine = "professions_by_strong_planet";
 
-void sig(Session& x, int p) { x.profession.profession_significator = p; }
 const Slot pair_score_1_7{"Sc(1,7)", [](Session& x) -> double& { return x.profession.house_pair_score[107]; }};
 
 // Block U1 for a Uranus significator: Mercury's aspects with Uranus in Scorpio
@@ -63,7 +60,7 @@ protected:
 };
 
 TEST_F(StrongPlanetUranusListedEdges, ConsultingChain) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"U", [](Session& x) { consulting(x), sig(x, kJupiter), x.natal.natal_cusp_classic_ruler[7] = kMars;
                                x.natal.supporting_sum[kMars] = 3.6; },
          {{"U1.1", Sup(kMars), gt, 3.5}}},
@@ -122,7 +119,7 @@ TEST_F(StrongPlanetUranusListedEdges, ConsultingChain) {
 }
 
 TEST_F(StrongPlanetUranusListedEdges, AstrologyChain) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"U", astrology_by_counter,
          {{"U2.3", S(kPluto), le, 1}, {"U2.3", n(category_counter_astrologer), gt, 0}, {"U2.3", A(kUranus), gt, 55}}},
         {"U", astrology_by_karma, {{"U2.3", K(kUranus), gt, 4}, {"U2.3", K(kUranus), lt, -4}, {"U2.3", Sup(kUranus), gt, 4.4}}},
@@ -162,7 +159,7 @@ TEST_F(StrongPlanetUranusListedEdges, AstrologyChain) {
 }
 
 TEST_F(StrongPlanetUranusListedEdges, ElectronicsGates) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"U", electronics,
          {{"U3.2", hon, lt, 5}, {"U3.2", B(kMercury), gt, 10}, {"U3.2", E(kMercury), gt, 5},
           {"U3.2", E(kSaturn), gt, 4}}},
@@ -232,7 +229,7 @@ TEST_F(StrongPlanetUranusListedEdges, InventorTwiceAndTheLookAlikeLetters) {
         x.profession.category_counters[category_counter_trade] = 1.1;
     };
     EXPECT_EQ(times("Продавeц электронной техники.", seller), 1);
-    expect_bounds(kRoutine, {{"U", seller,
+    expect_bounds(kStrongPlanet, {{"U", seller,
                               {{"U3.4", hon, lt, 2}, {"U3.4", Sup(kJupiter), lt, 3}, {"U3.4", mut, gt, 7},
                                {"U3.4", n(category_counter_trade), gt, 1}}}});
 }
@@ -240,7 +237,7 @@ TEST_F(StrongPlanetUranusListedEdges, InventorTwiceAndTheLookAlikeLetters) {
 // The alternatives of the consulting, astrology and computer rows that open
 // them on their own, each at its bounds.
 TEST_F(StrongPlanetUranusListedEdges, TheOtherAlternatives) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"U",
          [](Session& x) {
              consulting(x), x.natal.sign_of_point[kUranus] = 0, x.benefic_points[kMercury] = 15.1;
@@ -350,7 +347,7 @@ TEST_F(StrongPlanetUranusListedEdges, TheOtherAlternatives) {
     });
     // The anareta only as the rows name it: Neptune shuts the astrologer's
     // second alternative, Venus leaves the programmer open.
-    expect_rows(scorer_block(kRoutine, "U"),
+    expect_rows(scorer_block(kStrongPlanet, "U"),
                 {{"astrologer, anareta Neptune",
                   [](Session& x) {
                       astrology_by_counter(x), x.natal.aspects_mc_sign[kUranus] = 1, x.aphetic_status[kNeptune] = 61;

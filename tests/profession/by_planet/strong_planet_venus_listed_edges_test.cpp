@@ -19,8 +19,6 @@
 namespace {
 
 using namespace row_bounds;
-constexpr Op lt = Op::Below, gt = Op::Above;
-constexpr const char* kRoutine = "professions_by_strong_planet";
 
 // A strong Venus with Neptune and the ruler of V well supported: the first
 // alternative of the gate before row SV3.16.
@@ -68,7 +66,7 @@ void film_open(Session& x) {
 class StrongPlanetVenusListedEdges : public RowBounds {};
 
 TEST_F(StrongPlanetVenusListedEdges, VenusRowsAtTheirListedEdges) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"SV3", painters_open, {{"SV3.16", S(kVenus), gt, 1.9}}},
         {"SV3",
          [](Session& x) {
@@ -83,7 +81,7 @@ TEST_F(StrongPlanetVenusListedEdges, VenusRowsAtTheirListedEdges) {
 }
 
 TEST_F(StrongPlanetVenusListedEdges, BalletMasterAndConductorDoNotDependOnEachOther) {
-    const notation::Table& block = scorer_block(kRoutine, "SV8");
+    const notation::Table& block = scorer_block(kStrongPlanet, "SV8");
     struct Case {
         double dancer, composer;
         bool ballet, conductor;
@@ -112,7 +110,7 @@ void painter_open(Session& x, int ruler_of_fifth) {
 }
 
 TEST_F(StrongPlanetVenusListedEdges, PainterSkippedUnderSaturnAndActorGateClosedToItsAnareta) {
-    const notation::Table& block = scorer_block(kRoutine, "SV3");
+    const notation::Table& block = scorer_block(kStrongPlanet, "SV3");
     expect_rows(block, {
         {"the Sun rules V", [](Session& x) { painter_open(x, kSun); }, "SV3.31", true},
         {"Saturn rules V: the gate before it holds", [](Session& x) { painter_open(x, kSaturn); }, "SV3.29", true},
@@ -235,7 +233,7 @@ void instruments_open(Session& x) {
 }
 
 TEST_F(StrongPlanetVenusListedEdges, FirstAlternativesOfTheStageAndMusicRows) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"SV3", film_director_open,
          {{"SV3.6", B(kVenus), gt, 13}, {"SV3.6", S(kSaturn), Op::AtMost, 1}, {"SV3.6", S(kPluto), lt, 2},
           {"SV3.6", S(kMoon), lt, 1}, {"SV3.6", A(kNeptune), gt, 60}, {"SV3.6", A(kUranus), gt, 50},
@@ -324,7 +322,7 @@ void neptune_ballet_open(Session& x) {
 
 TEST_F(StrongPlanetVenusListedEdges, DesignersAndBalletMastersAtTheirBounds) {
     const auto circus = [](Session& x) { designer_open(x), x.natal.supporting_sum[kSaturn] = 8; };
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"SV7", designer_open,
          {{"SV7.1", S(kSaturn), lt, 1.6}, {"SV7.1", hon, lt, 4}, {"SV7.1", K(kNeptune), gt, 1.5},
           {"SV7.1", B(kMars), gt, 8}, {"SV7.1", K(kVenus), Op::AtLeast, 2}, {"SV7.1", K(kVenus), Op::AtMost, -2},
@@ -351,7 +349,7 @@ TEST_F(StrongPlanetVenusListedEdges, DesignersAndBalletMastersAtTheirBounds) {
 // Venus or Neptune is the anareta; a Neptune significator opens the block but
 // none of the alternatives of SV7.1, so the block gives nothing.
 TEST_F(StrongPlanetVenusListedEdges, DesignersLineWhateverTheCircusRowsGive) {
-    const notation::Table& block = scorer_block(kRoutine, "SV7");
+    const notation::Table& block = scorer_block(kStrongPlanet, "SV7");
     struct Case {
         const char* name;
         Setup setup;
@@ -410,7 +408,7 @@ void artist_open(Session& x) {
 }
 
 TEST_F(StrongPlanetVenusListedEdges, LaterAlternativesOfTheStageAndArtRows) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"SV3",
          [](Session& x) {
              stage_open(x), x.natal.sign_of_point[kVenus] = 2;
@@ -513,7 +511,7 @@ void vocal_open(Session& x) {
 }
 
 TEST_F(StrongPlanetVenusListedEdges, VocalArtsAtTheirBounds) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"SV3", vocal_open,
          {{"SV3.16", K(kNeptune), gt, 2}, {"SV3.18", S(kVenus), gt, 0.5}, {"SV3.18", E(kVenus), gt, 2},
           {"SV3.18", E(kVenus), lt, -2}, {"SV3.19", OddA(kVenus), lt, 1}}},
@@ -588,7 +586,7 @@ TEST_F(StrongPlanetVenusListedEdges, RowsClosedToTheirExcludedPlanets) {
     const auto anareta = [](void (*open)(Session&), double p) {
         return [open, p](Session& x) { open(x), x.natal.anareta_planet = Var(p); };
     };
-    expect_rows(scorer_block(kRoutine, "SV3"), {
+    expect_rows(scorer_block(kStrongPlanet, "SV3"), {
         {"film director, Saturn the anareta", anareta(film_director_open, 7), "SV3.6", false},
         {"perception, Neptune the anareta",
          [](Session& x) {
@@ -600,7 +598,7 @@ TEST_F(StrongPlanetVenusListedEdges, RowsClosedToTheirExcludedPlanets) {
          [](Session& x) { stage_actor_open(x), x.profession.significator_ranks[2] = kSaturn; }, "SV3.25", false},
         {"instrument maker, Neptune the anareta", anareta(instruments_open, 9), "SV3.26", false},
     });
-    expect_rows(scorer_block(kRoutine, "SV8"), {
+    expect_rows(scorer_block(kStrongPlanet, "SV8"), {
         {"ballet master, Neptune the anareta", anareta(ballet_open, 9), "SV8.8", false},
     });
 }
@@ -610,7 +608,7 @@ TEST_F(StrongPlanetVenusListedEdges, RowsClosedToTheirExcludedPlanets) {
 namespace {
 
 TEST_F(StrongPlanetVenusListedEdges, InstrumentMakersGateOnAVenusSignificator) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kStrongPlanet, {
         {"SV3",
          [](Session& x) {
              artist_open(x), x.natal.sign_of_point[kVenus] = 4, x.aphetic_status[kVenus] = 100;
@@ -624,7 +622,7 @@ TEST_F(StrongPlanetVenusListedEdges, InstrumentMakersGateOnAVenusSignificator) {
 // mechanical arts: a woman's creative count rises as a man's does, the
 // mechanical arts' line is a man's, and the architecture line comes for both.
 TEST_F(StrongPlanetVenusListedEdges, WomanWithAFieryAscendantCountedCreativeWithoutMechanicalArts) {
-    const notation::Table& block = scorer_block(kRoutine, "SV4");
+    const notation::Table& block = scorer_block(kStrongPlanet, "SV4");
     for (const double sex : {1.0, 2.0}) {
         const auto chart = [sex](Session& x) {
             x.person_sex = sex, x.profession.action_lord_score[kVenus] = 0.5;

@@ -8,16 +8,16 @@
 
 namespace {
 
-constexpr const char* kRoutine = "category_scores_clients_languages_finance";
+constexpr const char* kClientsLanguagesFinance = "category_scores_clients_languages_finance";
 
 class ClientsLanguagesFinance : public ScorerBlock {
 protected:
-    const notation::Table& intellectual = scorer_block(kRoutine, "intellectual");
-    const notation::Table& scientist = scorer_block(kRoutine, "scientist");
-    const notation::Table& banker = scorer_block(kRoutine, "banker");
-    const notation::Table& mathematician = scorer_block(kRoutine, "mathematician");
-    const notation::Table& chemist = scorer_block(kRoutine, "chemist");
-    const notation::Table& services = scorer_block(kRoutine, "services");
+    const notation::Table& intellectual = scorer_block(kClientsLanguagesFinance, "intellectual");
+    const notation::Table& scientist = scorer_block(kClientsLanguagesFinance, "scientist");
+    const notation::Table& banker = scorer_block(kClientsLanguagesFinance, "banker");
+    const notation::Table& mathematician = scorer_block(kClientsLanguagesFinance, "mathematician");
+    const notation::Table& chemist = scorer_block(kClientsLanguagesFinance, "chemist");
+    const notation::Table& services = scorer_block(kClientsLanguagesFinance, "services");
 
     struct Case {
         const char* name;

@@ -8,13 +8,13 @@
 
 namespace {
 
-constexpr const char* kRoutine = "category_scores_law_office_medicine";
+constexpr const char* kLawOfficeMedicine = "category_scores_law_office_medicine";
 
 class LawOfficeMedicine : public ScorerBlock {
 protected:
-    const notation::Table& medicine = scorer_block(kRoutine, "medicine");
-    const notation::Table& psychology = scorer_block(kRoutine, "psychology");
-    const notation::Table& psychic = scorer_block(kRoutine, "psychic");
+    const notation::Table& medicine = scorer_block(kLawOfficeMedicine, "medicine");
+    const notation::Table& psychology = scorer_block(kLawOfficeMedicine, "psychology");
+    const notation::Table& psychic = scorer_block(kLawOfficeMedicine, "psychic");
 
     // What the psychology block adds to the profession rule counter.
     double psychology_gain(const Setup& setup) {

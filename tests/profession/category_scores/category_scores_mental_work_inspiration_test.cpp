@@ -7,12 +7,12 @@
 
 namespace {
 
-constexpr const char* kRoutine = "category_scores_mental_work_inspiration";
+constexpr const char* kMentalWorkInspiration = "category_scores_mental_work_inspiration";
 
 class MentalWorkInspiration : public ScorerBlock {
 protected:
-    const notation::Table& poet = scorer_block(kRoutine, "poet");
-    const notation::Table& writer = scorer_block(kRoutine, "writer");
+    const notation::Table& poet = scorer_block(kMentalWorkInspiration, "poet");
+    const notation::Table& writer = scorer_block(kMentalWorkInspiration, "writer");
 };
 
 TEST_F(MentalWorkInspiration, PoetRows) {

@@ -7,14 +7,14 @@
 
 namespace {
 
-constexpr const char* kRoutine = "category_scores_sport_teaching";
+constexpr const char* kSportTeaching = "category_scores_sport_teaching";
 
 class SportTeaching : public ScorerBlock {
 protected:
-    const notation::Table& sport = scorer_block(kRoutine, "sport");
-    const notation::Table& teacher = scorer_block(kRoutine, "teacher");
-    const notation::Table& guard = scorer_block(kRoutine, "guard");
-    const notation::Table& cook = scorer_block(kRoutine, "cook");
+    const notation::Table& sport = scorer_block(kSportTeaching, "sport");
+    const notation::Table& teacher = scorer_block(kSportTeaching, "teacher");
+    const notation::Table& guard = scorer_block(kSportTeaching, "guard");
+    const notation::Table& cook = scorer_block(kSportTeaching, "cook");
 };
 
 TEST_F(SportTeaching, GuardRowsAndTheShareEveryChartGets) {

@@ -10,7 +10,6 @@
 namespace {
 
 using namespace row_bounds;
-constexpr Op lt = Op::Below, gt = Op::Above;
 
 // This pass of the cascade, with these first and second significators.
 void pass(Session& x, double pass, int first, int second) {

@@ -11,7 +11,6 @@
 namespace {
 
 using namespace row_bounds;
-constexpr Op lt = Op::Below, gt = Op::Above;
 
 // An empty profession section with this second significator.
 void second(Session& x, int p) {

@@ -5,12 +5,11 @@
 
 #include "chart/points.h"
 #include "natal/status/status_state.h"
+#include "profession/planet_slot.h"
 #include "profession/rules/profession_rules.h"
 #include "support/session_fixture.h"
 
 namespace {
-
-std::size_t at(int p) { return static_cast<std::size_t>(p); }
 
 class SignificanceProfessionRules : public SessionFixture {
 protected:

@@ -10,20 +10,18 @@
 namespace {
 
 using namespace row_bounds;
-constexpr Op lt = Op::Below, le = Op::AtMost, gt = Op::Above;
-constexpr const char* kRoutine = "professions_general_fallback";
+constexpr const char* kGeneralFallback = "professions_general_fallback";
 
 // The branch of a lord of the birth, opened by its auxiliary score.
 void lord(Session& x, int p) {
     x.natal.birth_lord_planet = Var(static_cast<double>(p));
     x.profession.auxiliary_profession_score[static_cast<std::size_t>(p)] = 1;
 }
-void sig(Session& x, int p) { x.profession.profession_significator = p; }
 
 class GeneralFallbackBounds : public RowBounds {};
 
 TEST_F(GeneralFallbackBounds, SunMoonAndMercury) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kGeneralFallback, {
         {"Sun",
          [](Session& x) {
              lord(x, kSun), sig(x, kSun), x.benefic_points[kMars] = 9, x.profession.career_honour_score = 4;
@@ -101,7 +99,7 @@ TEST_F(GeneralFallbackBounds, SunMoonAndMercury) {
 }
 
 TEST_F(GeneralFallbackBounds, VenusAndMars) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kGeneralFallback, {
         {"Venus", [](Session& x) { lord(x, kVenus); },
          {{"Ve1", S(kSun), lt, 1}, {"Ve1", S(kMars), lt, 1}, {"Ve1", S(kJupiter), lt, 1}, {"Ve1", S(kSaturn), lt, 1},
           {"Ve1", S(kUranus), lt, 1}, {"Ve1", S(kPluto), lt, 1}, {"Ve2", n(category_counter_design), gt, 1},
@@ -155,7 +153,7 @@ TEST_F(GeneralFallbackBounds, VenusAndMars) {
 }
 
 TEST_F(GeneralFallbackBounds, JupiterSaturnAndUranus) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kGeneralFallback, {
         {"Jupiter",
          [](Session& x) {
              lord(x, kJupiter), sig(x, kJupiter), x.aphetic_status[kJupiter] = 61;

@@ -14,39 +14,37 @@
 namespace {
 
 using namespace row_bounds;
-constexpr Op lt = Op::Below, gt = Op::Above;
-constexpr const char* kRoutine = "professions_general_fallback";
+constexpr const char* kGeneralFallbackLists = "professions_general_fallback";
 
-void lord(Session& x, int p) {
+void birth_lord(Session& x, int p) {
     x.natal.birth_lord_planet = Var(static_cast<double>(p));
     x.profession.auxiliary_profession_score[static_cast<std::size_t>(p)] = 1;
 }
-void sig(Session& x, int p) { x.profession.profession_significator = p; }
-void second(Session& x, int p) { x.profession.significator_ranks[2] = p; }
+void general_second(Session& x, int p) { x.profession.significator_ranks[2] = p; }
 const Slot position_of_mercury{"pos(3)", [](Session& x) -> double& { return x.natal_positions[kMercury]; }};
 
 // A man with a Mercury lord and significator, Mercury dignified: rows MeB and
 // MeC open.
 void mercury_man(Session& x) {
-    lord(x, kMercury), sig(x, kMercury), x.person_sex = 1, x.natal.essential_dignity_score[kMercury] = 3;
+    birth_lord(x, kMercury), sig(x, kMercury), x.person_sex = 1, x.natal.essential_dignity_score[kMercury] = 3;
 }
 // Row MeH open: Mars signified, a mutable chart, an intellectual counter and
 // Mercury active and aphetic.
 void mercury_trades(Session& x) {
-    lord(x, kMercury), sig(x, kMercury), x.profession_significance[kMars] = 0.1, x.person_sex = 1;
+    birth_lord(x, kMercury), sig(x, kMercury), x.profession_significance[kMars] = 0.1, x.person_sex = 1;
     x.natal.cross_mutable_weight = 9, x.profession.category_counters[category_counter_intellectual] = 1;
     x.profession.action_lord_score[kMercury] = 0.1, x.aphetic_status[kMercury] = 56;
 }
 // The Mars branch past its row Ma3 by a Saturn significator and Mars's significance.
 void mars_saturn(Session& x) {
-    lord(x, kMars), sig(x, kSaturn), x.profession_significance[kMars] = 0.8;
+    birth_lord(x, kMars), sig(x, kSaturn), x.profession_significance[kMars] = 0.8;
 }
 // The Mars branch at row Ma12 with Uranus signified.
 void mars_uranus(Session& x, double sex) {
-    lord(x, kMars), x.person_sex = sex, x.profession_significance[kUranus] = 0.1;
+    birth_lord(x, kMars), x.person_sex = sex, x.profession_significance[kUranus] = 0.1;
 }
 // A man with a Uranus lord.
-void uranus_man(Session& x) { lord(x, kUranus), x.person_sex = 1; }
+void uranus_man(Session& x) { birth_lord(x, kUranus), x.person_sex = 1; }
 // Row Ur7 by its third alternative: Uranus in Cancer in aspect to the MC's sign.
 void uranus_cancer(Session& x) {
     uranus_man(x), x.natal.aspects_mc_sign[kUranus] = 1, x.natal.sign_of_point[kUranus] = 4;
@@ -67,7 +65,7 @@ protected:
 };
 
 TEST_F(GeneralFallbackListedEdges, MercuryRows) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kGeneralFallbackLists, {
         {"Mercury", mercury_man, {{"MeB", E(kMercury), gt, 2}, {"MeB", E(kMercury), lt, -2}}},
         {"Mercury",
          [](Session& x) {
@@ -114,10 +112,10 @@ TEST_F(GeneralFallbackListedEdges, MercuryRows) {
 }
 
 TEST_F(GeneralFallbackListedEdges, MarsRows) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kGeneralFallbackLists, {
         {"Mars",
          [](Session& x) {
-             mars_saturn(x), second(x, kNeptune), x.aphetic_status[kUranus] = 66, x.aphetic_status[kPluto] = 56;
+             mars_saturn(x), general_second(x, kNeptune), x.aphetic_status[kUranus] = 66, x.aphetic_status[kPluto] = 56;
              x.profession.category_counters[category_counter_astrologer] = 4, x.natal.supporting_sum[kNeptune] = 10;
              x.karmic_status[kUranus] = 7;
          },
@@ -159,7 +157,7 @@ TEST_F(GeneralFallbackListedEdges, MarsRows) {
 // Row Ma5 reads the pair of the first two significators either way round, and
 // nothing else.
 TEST_F(GeneralFallbackListedEdges, MarsHealerOnlyForSaturnAndNeptuneAsTheFirstTwo) {
-    const notation::Table& mars = scorer_block(kRoutine, "Mars");
+    const notation::Table& mars = scorer_block(kGeneralFallbackLists, "Mars");
     const struct {
         int first, second;
         bool held;
@@ -167,7 +165,7 @@ TEST_F(GeneralFallbackListedEdges, MarsHealerOnlyForSaturnAndNeptuneAsTheFirstTw
                  {kNeptune, kNeptune, false}, {kSaturn, kSaturn, false}};
     for (const auto& p : pairs) {
         const auto r = run(mars, [&](Session& x) {
-            lord(x, kMars), sig(x, p.first), second(x, p.second), x.profession_significance[kMars] = 0.8;
+            birth_lord(x, kMars), sig(x, p.first), general_second(x, p.second), x.profession_significance[kMars] = 0.8;
             x.profession.house_pair_contacts[310] = 3, x.benefic_points[kMars] = 6;  // Ma3 (b) for any significator
         });
         EXPECT_TRUE(r.rows.held("Ma3")) << p.first << " " << p.second;
@@ -176,7 +174,7 @@ TEST_F(GeneralFallbackListedEdges, MarsHealerOnlyForSaturnAndNeptuneAsTheFirstTw
 }
 
 TEST_F(GeneralFallbackListedEdges, UranusRows) {
-    expect_bounds(kRoutine, {
+    expect_bounds(kGeneralFallbackLists, {
         {"Uranus",
          [](Session& x) {
              uranus_man(x), x.natal.sign_of_point[kUranus] = 3, x.karmic_status[kMercury] = 2.1;
@@ -292,7 +290,7 @@ TEST_F(GeneralFallbackListedEdges, SaturnFarmHandsBySex) {
     const std::string man = "Комбайнер Пастух.", woman = "Доярка Оператор машинного доения.";
     for (auto [sex, for_man, for_woman] :
          {std::tuple{1.0, true, false}, std::tuple{2.0, false, true}, std::tuple{0.0, false, false}}) {
-        const std::string text = given([&](Session& x) { lord(x, kSaturn), sig(x, kMoon), x.person_sex = sex; });
+        const std::string text = given([&](Session& x) { birth_lord(x, kSaturn), sig(x, kMoon), x.person_sex = sex; });
         EXPECT_EQ(text.find(man) != std::string::npos, for_man) << sex << text;
         EXPECT_EQ(text.find(woman) != std::string::npos, for_woman) << sex << text;
     }
@@ -306,7 +304,7 @@ TEST_F(GeneralFallbackListedEdges, VenusArchitectListOpensTheFilmRow) {
     const std::string film = "Актёр Постановщик трюков Каскадёр";
     const auto venus = [](double architects) {
         return [=](Session& x) {
-            lord(x, kVenus), sig(x, kNeptune), x.aphetic_status[kNeptune] = 51;  // Ve3 (a)
+            birth_lord(x, kVenus), sig(x, kNeptune), x.aphetic_status[kNeptune] = 51;  // Ve3 (a)
             x.profession.category_counters[category_counter_design] = 1.1;        // Ve2
             x.profession.category_counters[category_counter_architect] = architects;
             x.work_year = 1901, x.profession.action_lord_score[kVenus] = 0.1, x.aphetic_status[kChiron] = 21;
@@ -325,12 +323,12 @@ TEST_F(GeneralFallbackListedEdges, VenusArchitectListOpensTheFilmRow) {
 // exactly so.
 TEST_F(GeneralFallbackListedEdges, LatinCapitalsOfTheSeaAndSecurityLists) {
     const std::string sea = given([](Session& x) {
-        lord(x, kMoon), x.person_sex = 2, x.aphetic_status[kMoon] = 56, x.aphetic_status[kNeptune] = 56;
+        birth_lord(x, kMoon), x.person_sex = 2, x.aphetic_status[kMoon] = 56, x.aphetic_status[kNeptune] = 56;
         x.natal.aspects_mc_sign[kMoon] = 1, x.natal.aspects_mc_sign[kNeptune] = 1;
     });
     EXPECT_NE(sea.find(" Mорские профессии.\r\n"), std::string::npos) << sea;
     const std::string guard = given([](Session& x) {
-        lord(x, kJupiter), sig(x, kMars), x.profession_significance[kMars] = 0.1, x.person_sex = 1;
+        birth_lord(x, kJupiter), sig(x, kMars), x.profession_significance[kMars] = 0.1, x.person_sex = 1;
         x.profession.category_counters[category_counter_police] = 8, x.profession.house_pair_contacts[108] = 2;
         x.benefic_points[kMars] = 10, x.aphetic_status[kMars] = 46, x.natal.aspects_mc_sign[kMars] = 1;
     });
@@ -354,24 +352,24 @@ TEST_F(GeneralFallbackListedEdges, UnsetLordOfTheBirthRunsNoBranch) {
 // consulting and astrologer rows of Uranus.
 TEST_F(GeneralFallbackListedEdges, BranchGatesAndTheRowsASampleLeftOpen) {
     const Slot pair_score_1_7{"Sc(1,7)", [](Session& x) -> double& { return x.profession.house_pair_score[107]; }};
-    expect_bounds(kRoutine, {
-        {"Moon", [](Session& x) { lord(x, kMoon), x.person_sex = 2; }, {{"Mo1", aux(kMoon), gt, 0}}},
-        {"Mercury", [](Session& x) { lord(x, kMercury), sig(x, kMercury); }, {{"Me1", aux(kMercury), gt, 0}}},
-        {"Venus", [](Session& x) { lord(x, kVenus); }, {{"Ve1", aux(kVenus), gt, 0}}},
-        {"Mars", [](Session& x) { lord(x, kMars); }, {{"Ma1", aux(kMars), gt, 0}}},
-        {"Jupiter", [](Session& x) { lord(x, kJupiter); }, {{"Ju1", aux(kJupiter), gt, 0}}},
-        {"Saturn", [](Session& x) { lord(x, kSaturn), sig(x, kMoon); }, {{"Sa1", aux(kSaturn), gt, 0}}},
-        {"Uranus", [](Session& x) { lord(x, kUranus); }, {{"Ur1", aux(kUranus), gt, 0}}},
+    expect_bounds(kGeneralFallbackLists, {
+        {"Moon", [](Session& x) { birth_lord(x, kMoon), x.person_sex = 2; }, {{"Mo1", aux(kMoon), gt, 0}}},
+        {"Mercury", [](Session& x) { birth_lord(x, kMercury), sig(x, kMercury); }, {{"Me1", aux(kMercury), gt, 0}}},
+        {"Venus", [](Session& x) { birth_lord(x, kVenus); }, {{"Ve1", aux(kVenus), gt, 0}}},
+        {"Mars", [](Session& x) { birth_lord(x, kMars); }, {{"Ma1", aux(kMars), gt, 0}}},
+        {"Jupiter", [](Session& x) { birth_lord(x, kJupiter); }, {{"Ju1", aux(kJupiter), gt, 0}}},
+        {"Saturn", [](Session& x) { birth_lord(x, kSaturn), sig(x, kMoon); }, {{"Sa1", aux(kSaturn), gt, 0}}},
+        {"Uranus", [](Session& x) { birth_lord(x, kUranus); }, {{"Ur1", aux(kUranus), gt, 0}}},
         {"Mercury",
          [](Session& x) {
-             lord(x, kMercury), sig(x, kMercury), x.profession.action_lord_score[kMercury] = 0.6;
+             birth_lord(x, kMercury), sig(x, kMercury), x.profession.action_lord_score[kMercury] = 0.6;
              x.natal.essential_dignity_score[kMercury] = 5.1, x.natal.aspects_mc_sign[kMercury] = 1;
          },
          {{"Me6", E(kMercury), gt, 5}}},
         {"Mercury", mercury_man, {{"MeC", S(kVenus), lt, 1}}},
         {"Mars",
          [](Session& x) {
-             lord(x, kMars), x.profession_significance[kMars] = 0.1, x.profession.action_lord_score[kMars] = 0.1;
+             birth_lord(x, kMars), x.profession_significance[kMars] = 0.1, x.profession.action_lord_score[kMars] = 0.1;
              x.profession.house_pair_contacts[208] = 1.9, x.profession.house_pair_contacts[310] = 3.9;
              x.natal.essential_dignity_score[kSaturn] = 4.1, x.benefic_points[kSaturn] = 15.1;
              x.aphetic_status[kJupiter] = 80.1, x.benefic_points[kMercury] = 8.1;
@@ -379,18 +377,18 @@ TEST_F(GeneralFallbackListedEdges, BranchGatesAndTheRowsASampleLeftOpen) {
          {{"Ma11", AL(kMars), gt, 0}, {"Ma11", C(2, 8), lt, 2}, {"Ma11", C(3, 10), lt, 4}, {"Ma11", E(kSaturn), gt, 4},
           {"Ma11", E(kSaturn), lt, -4}, {"Ma11", B(kSaturn), gt, 15}, {"Ma11", A(kJupiter), gt, 80},
           {"Ma11", B(kMercury), gt, 8}}},
-        {"Jupiter", [](Session& x) { lord(x, kJupiter), sig(x, kMars), x.profession_significance[kMars] = 0.1; },
+        {"Jupiter", [](Session& x) { birth_lord(x, kJupiter), sig(x, kMars), x.profession_significance[kMars] = 0.1; },
          {{"Ju8", S(kSun), lt, 1}, {"Ju8", S(kMoon), lt, 1}, {"Ju8", S(kUranus), lt, 1}, {"Ju8", S(kNeptune), lt, 1}}},
         {"Uranus",
          [](Session& x) {
-             lord(x, kUranus), x.natal.essential_dignity_score[kMercury] = 3.1, x.aphetic_status[kUranus] = 55.1;
+             birth_lord(x, kUranus), x.natal.essential_dignity_score[kMercury] = 3.1, x.aphetic_status[kUranus] = 55.1;
              x.aphetic_status[kMercury] = 80.1, x.karmic_status[kUranus] = 1.1, x.natal.supporting_sum[kMercury] = 4.6;
          },
          {{"Ur2", E(kMercury), gt, 3}, {"Ur2", A(kUranus), gt, 55}, {"Ur2", A(kMercury), gt, 80},
           {"Ur2", K(kUranus), gt, 1}, {"Ur2", Sup(kMercury), gt, 4.5}}},
         {"Uranus",
          [](Session& x) {
-             lord(x, kUranus), x.natal.supporting_sum[kMercury] = 3.1, x.natal.essential_dignity_score[kMercury] = 4.1;
+             birth_lord(x, kUranus), x.natal.supporting_sum[kMercury] = 3.1, x.natal.essential_dignity_score[kMercury] = 4.1;
              x.natal.sign_of_point[kUranus] = 8, x.aphetic_status[kMercury] = 70.1, x.benefic_points[kMercury] = 6.1;
              x.profession.house_pair_contacts[107] = 3.1, x.profession.house_pair_score[107] = 2.1;
          },
@@ -398,14 +396,14 @@ TEST_F(GeneralFallbackListedEdges, BranchGatesAndTheRowsASampleLeftOpen) {
           {"Ur3", pair_score_1_7, gt, 2}}},
         {"Uranus",
          [](Session& x) {
-             lord(x, kUranus), x.natal.supporting_sum[kMercury] = 3.1, x.natal.essential_dignity_score[kMercury] = 4.1;
+             birth_lord(x, kUranus), x.natal.supporting_sum[kMercury] = 3.1, x.natal.essential_dignity_score[kMercury] = 4.1;
              x.natal.sign_of_point[kUranus] = 8, x.benefic_points[kMercury] = 5.1;
              x.profession.house_pair_contacts[107] = 2.1, x.profession.house_pair_score[107] = 3.1;
          },
          {{"Ur3", B(kMercury), gt, 5}, {"Ur3", C(1, 7), gt, 2}, {"Ur3", pair_score_1_7, gt, 3}}},
         {"Uranus",
          [](Session& x) {
-             lord(x, kUranus), x.profession.category_counters[category_counter_astrologer] = 1;
+             birth_lord(x, kUranus), x.profession.category_counters[category_counter_astrologer] = 1;
              x.aphetic_status[kUranus] = 56, x.natal.aspects_mc_sign[kUranus] = 1, x.benefic_points[kMercury] = 8.1;
              x.karmic_status[kUranus] = 4.1, x.natal.supporting_sum[kUranus] = 3.1;
          },
@@ -413,7 +411,7 @@ TEST_F(GeneralFallbackListedEdges, BranchGatesAndTheRowsASampleLeftOpen) {
           {"Ur5", Sup(kUranus), gt, 3}}},
         {"Uranus",
          [](Session& x) {
-             lord(x, kUranus), x.profession.category_counters[category_counter_astrologer] = 1;
+             birth_lord(x, kUranus), x.profession.category_counters[category_counter_astrologer] = 1;
              x.aphetic_status[kUranus] = 56, x.natal.natal_cusp_classic_ruler[3] = kJupiter;
              x.natal.supporting_sum[kJupiter] = 3.6, x.natal.natal_cusp_ruler[3] = kSaturn;
              x.natal.supporting_sum[kSaturn] = 14.1, x.natal.essential_dignity_score[kMercury] = 4.1;

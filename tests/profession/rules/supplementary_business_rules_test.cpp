@@ -51,7 +51,7 @@ protected:
     }
 };
 
-const Lines kBusiness{"Бизнес."};
+const Lines kBusinessOnly{"Бизнес."};
 const Lines kIndustry{"Бизнес.", "Крупный бизнес в промышленности."};
 
 TEST_F(SupplementaryBusinessRules, IndustryLineTurnsOnEachOfItsBounds) {
@@ -62,12 +62,12 @@ TEST_F(SupplementaryBusinessRules, IndustryLineTurnsOnEachOfItsBounds) {
     };
     const Case cases[] = {
         {"all just above", [](Session&) {}, kIndustry},
-        {"a woman", [](Session& x) { x.person_sex = 2; }, kBusiness},
-        {"seventh house in another sign", [](Session& x) { x.vedic.vedic_lord_sign[2] = 4; }, kBusiness},
-        {"supporting sum 9", [](Session& x) { x.natal.supporting_sum[kJupiter] = 9; }, kBusiness},
-        {"aphetic status 80", [](Session& x) { x.aphetic_status[kJupiter] = 80; }, kBusiness},
-        {"karmic status 6", [](Session& x) { x.karmic_status[kJupiter] = 6; }, kBusiness},
-        {"benefic points 17", [](Session& x) { x.benefic_points[kJupiter] = 17; }, kBusiness},
+        {"a woman", [](Session& x) { x.person_sex = 2; }, kBusinessOnly},
+        {"seventh house in another sign", [](Session& x) { x.vedic.vedic_lord_sign[2] = 4; }, kBusinessOnly},
+        {"supporting sum 9", [](Session& x) { x.natal.supporting_sum[kJupiter] = 9; }, kBusinessOnly},
+        {"aphetic status 80", [](Session& x) { x.aphetic_status[kJupiter] = 80; }, kBusinessOnly},
+        {"karmic status 6", [](Session& x) { x.karmic_status[kJupiter] = 6; }, kBusinessOnly},
+        {"benefic points 17", [](Session& x) { x.benefic_points[kJupiter] = 17; }, kBusinessOnly},
     };
     for (const Case& c : cases) {
         auto fresh = arranged();
@@ -95,7 +95,7 @@ TEST_F(SupplementaryBusinessRules, BusinessNeedsMercuryAboveSixtyAndMarsOverVenu
         fresh->aphetic_status[kMars] = c.mars;
         fresh->aphetic_status[kVenus] = c.venus;
         profession_supplementary_rules(*fresh);
-        EXPECT_EQ(sentences(*fresh), c.business ? kBusiness : Lines{}) << c.mercury << ' ' << c.mars << ' ' << c.venus;
+        EXPECT_EQ(sentences(*fresh), c.business ? kBusinessOnly : Lines{}) << c.mercury << ' ' << c.mars << ' ' << c.venus;
     }
 }
 

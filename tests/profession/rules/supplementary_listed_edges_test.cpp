@@ -18,7 +18,6 @@ namespace {
 
 using namespace row_bounds;
 using Lines = std::vector<std::string>;
-constexpr Op lt = Op::Below, gt = Op::Above;
 
 // An empty profession section on cusps 30 degrees apart, the Ascendant at the
 // given longitude.

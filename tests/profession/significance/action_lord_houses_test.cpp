@@ -9,12 +9,11 @@
 
 #include "astro/house_of_longitude.h"
 #include "chart/points.h"
+#include "profession/planet_slot.h"
 #include "profession/significance/action_lord_points.h"
 #include "support/session_fixture.h"
 
 namespace {
-
-std::size_t at(int p) { return static_cast<std::size_t>(p); }
 
 class ActionLordHouses : public SessionFixture {
 protected:

@@ -4,14 +4,13 @@
 
 #include "chart/points.h"
 #include "natal/status/status_state.h"
+#include "profession/planet_slot.h"
 #include "profession/significance/action_lord_points.h"
 #include "profession/rules/profession_rules_male.h"
 #include "support/even_cusps.h"
 #include "support/session_fixture.h"
 
 namespace {
-
-std::size_t at(int p) { return static_cast<std::size_t>(p); }
 
 class ActionLord : public SessionFixture {
 protected:

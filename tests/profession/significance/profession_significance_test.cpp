@@ -6,13 +6,12 @@
 
 #include "chart/points.h"
 #include "core/chart_state.h"
+#include "profession/planet_slot.h"
 #include "profession/significance/profession_significance.h"
 #include "support/even_cusps.h"
 #include "support/session_fixture.h"
 
 namespace {
-
-std::size_t at(int p) { return static_cast<std::size_t>(p); }
 
 class Significance : public SessionFixture {
 protected:

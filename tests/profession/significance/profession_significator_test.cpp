@@ -7,14 +7,13 @@
 #include "chart/points.h"
 #include "core/chart_state.h"
 #include "natal/status/status_state.h"
+#include "profession/planet_slot.h"
 #include "profession/significance/career_standing.h"
 #include "profession/significance/profession_significator.h"
 #include "support/even_cusps.h"
 #include "support/session_fixture.h"
 
 namespace {
-
-std::size_t at(int p) { return static_cast<std::size_t>(p); }
 
 const char* const kNames[] = {"Асцендент", "Солнце   ",   "Луна       ", "Меркурий", "Венера    ", "Марс       ",
                               "Юпитер   ",  "Сатурн    ", "Уран       ", "Нептун     ", "Плутон     "};

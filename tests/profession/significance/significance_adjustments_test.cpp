@@ -11,13 +11,12 @@
 
 #include "chart/points.h"
 #include "natal/status/status_state.h"
+#include "profession/planet_slot.h"
 #include "profession/significance/profession_significator.h"
 #include "support/even_cusps.h"
 #include "support/session_fixture.h"
 
 namespace {
-
-std::size_t at(int p) { return static_cast<std::size_t>(p); }
 
 // Houses of the even chart: I 10..40, III 70..100, IV 100..130, V 130..160,
 // VI 160..190, VII 190..220, VIII 220..250, IX 250..280, XI 310..340, XII 340..10.
@@ -65,15 +64,15 @@ public:
     }
 };
 
-struct Case {
+struct AdjustmentCase {
     const char* what;
     int planet;
     SignificanceAdjustments::Setup with;
     double added;
 };
 
-void check(SignificanceAdjustments& t, const SignificanceAdjustments::Setup& chart, const std::vector<Case>& cases) {
-    for (const Case& c : cases) EXPECT_NEAR(t.added(c.planet, chart, c.with), c.added, 1e-9) << c.what;
+void check(SignificanceAdjustments& t, const SignificanceAdjustments::Setup& chart, const std::vector<AdjustmentCase>& cases) {
+    for (const AdjustmentCase& c : cases) EXPECT_NEAR(t.added(c.planet, chart, c.with), c.added, 1e-9) << c.what;
 }
 
 TEST_F(SignificanceAdjustments, PeregrinePlanetsAndSextilesByTheFirstPlanetsPoints) {

@@ -12,13 +12,12 @@
 
 #include "chart/points.h"
 #include "natal/status/status_state.h"
+#include "profession/planet_slot.h"
 #include "profession/significance/profession_significator.h"
 #include "support/even_cusps.h"
 #include "support/session_fixture.h"
 
 namespace {
-
-std::size_t at(int p) { return static_cast<std::size_t>(p); }
 
 using Start = std::initializer_list<std::pair<int, double>>;
 
