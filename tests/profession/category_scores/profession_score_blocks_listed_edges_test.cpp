@@ -153,6 +153,21 @@ TEST_F(ScoreBlockEdges, TradeCountsAMarsSignificatorOnceInTheHouseLoop) {
     }
 }
 
+TEST_F(ScoreBlockEdges, TradeCrossAndCuspTwoRulerRowsApplyOneOfTheirTwoEffects) {
+    const Setup chart = [](Session& x) {
+        planets_at(x, 200);
+        x.natal.cross_cardinal_weight = 5;
+        x.natal.cross_mutable_weight = 5;
+        x.natal.natal_cusp_classic_ruler[2] = kSaturn;
+        x.natal.essential_dignity_score[kSaturn] = -1.5;
+    };
+    expect_changes(trade_score, Reads::Counter, category_counter_trade, chart, {
+        {"cardinal above mutable", [](Session& x) { x.natal.cross_cardinal_weight = 5.01; }, -0.4 - 0.7},
+        {"the ruler of cusp II below 1.5", [](Session& x) { x.natal.essential_dignity_score[kSaturn] = -1.49; },
+         -0.5 - 1},
+    });
+}
+
 // --- Sales -------------------------------------------------------------------------
 
 TEST_F(ScoreBlockEdges, SalesMoonSignificatorByTheSex) {
