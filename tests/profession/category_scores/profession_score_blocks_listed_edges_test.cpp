@@ -292,4 +292,90 @@ TEST_F(ScoreBlockEdges, WorkerSaturnHeatAndMarsPeregrine) {
     });
 }
 
+TEST_F(ScoreBlockEdges, WorkerRowsAtTheirBounds) {
+    // Saturn in a sign of neither house VI nor X, its MC row off, warm: no row adds
+    // a point until a case opens one. Saturn's benefic points make its row worth 1.
+    const Setup chart = [](Session& x) {
+        x.natal.sidereal_sign_saturn = 3;
+        x.vedic.vedic_house_sign[6] = 1;
+        x.vedic.vedic_house_sign[10] = 2;
+        x.natal.aspects_mc_sign[kSaturn] = 1;
+        x.profession.planet_qualities[kSaturn][kHeat] = 1;
+        x.natal.element_earth_weight = 1.3;
+        x.benefic_points[kSaturn] = 12;
+    };
+    const auto female_moon_lord = [](double saturn) {
+        return [saturn](Session& x) {
+            x.natal.birth_lord_planet = double{kMoon};
+            x.person_sex = 2;
+            x.profession_significance[kMars] = 2.01;
+            x.profession_significance[kSaturn] = saturn;
+        };
+    };
+    const auto house_lords = [](double sixth, double fifth, double neptune) {
+        return [=](Session& x) {
+            x.natal.house_lord_condition_score[6] = sixth;
+            x.natal.house_lord_condition_score[5] = fifth;
+            x.aphetic_status[kNeptune] = neptune;
+        };
+    };
+    expect_changes(worker_score, Reads::Counter, category_counter_worker, chart, {
+        {"a man with a Moon birth lord", [](Session& x) {
+             x.natal.birth_lord_planet = double{kMoon};
+             x.person_sex = 1;
+         }, 1},
+        {"a woman with Saturn above 0.9", female_moon_lord(0.91), 1},
+        {"a woman with Saturn at 0.9", female_moon_lord(0.9), 0},
+        {"lord VI above 2", house_lords(2.01, 4, 0), 2.01 / 7},
+        {"lord VI at 2, lord V at 3", house_lords(2, 3, 87.99), 2.0 / 7},
+        {"Neptune at 88", house_lords(2, 3, 88), 2.0 / 9},
+        {"lord V above 3", house_lords(2, 3.01, 0), 2.0 / 9},
+        {"Saturn in the sign of house VI", [](Session& x) { x.natal.sidereal_sign_saturn = 1; }, 1},
+        {"Saturn in the sign of house X", [](Session& x) { x.natal.sidereal_sign_saturn = 2; }, 1},
+        {"a man's Saturn", [](Session& x) {
+             x.person_sex = 1;
+             x.profession_significance[kSaturn] = 0.41;
+             x.aphetic_status[kSaturn] = 50.01;
+         }, 1},
+        {"a man's Saturn at 0.4", [](Session& x) {
+             x.person_sex = 1;
+             x.profession_significance[kSaturn] = 0.4;
+             x.aphetic_status[kSaturn] = 50.01;
+         }, 0},
+        {"a man's Saturn at status 50", [](Session& x) {
+             x.person_sex = 1;
+             x.profession_significance[kSaturn] = 0.41;
+             x.aphetic_status[kSaturn] = 50;
+         }, 0},
+        {"a man's Saturn with a Mercury alcocoden", [](Session& x) {
+             x.person_sex = 1;
+             x.profession_significance[kSaturn] = 0.41;
+             x.aphetic_status[kSaturn] = 50.01;
+             x.natal.alcocoden_planet = double{kMercury};
+         }, 0},
+        {"Saturn afflicted", [](Session& x) {
+             x.profession_significance[kSaturn] = 0.61;
+             x.malefic_points[kSaturn] = 10.01;
+         }, 1},
+        {"Saturn afflicted at 10", [](Session& x) {
+             x.profession_significance[kSaturn] = 0.61;
+             x.malefic_points[kSaturn] = 10;
+         }, 0},
+        {"no MC aspect", [](Session& x) { x.natal.aspects_mc_sign[kSaturn] = 0; }, -0.4},
+        {"only Mars aspects the MC", [](Session& x) {
+             x.natal.aspects_mc_sign[kSaturn] = 0;
+             x.natal.aspects_mc_sign[kMars] = 1;
+         }, 0},
+        {"only the almuten of house II", [](Session& x) {
+             x.natal.aspects_mc_sign[kSaturn] = 0;
+             x.natal.house_almuten[2] = kJupiter;
+             x.natal.aspects_mc_sign[kJupiter] = 1;
+         }, 0},
+        {"earth above 2.8", [](Session& x) { x.natal.element_earth_weight = 2.81; }, 0.5 + 0.5},
+        {"earth at 2.8", [](Session& x) { x.natal.element_earth_weight = 2.8; }, 0.5},
+        {"creative above 1", [](Session& x) { x.profession.category_counters[category_counter_creative] = 1.01; }, -1},
+        {"creative at 1", [](Session& x) { x.profession.category_counters[category_counter_creative] = 1; }, 0},
+    });
+}
+
 }  // namespace
