@@ -326,6 +326,37 @@ TEST_F(ScoreBlockEdges, WorkerRowsAtTheirBounds) {
          }, 1},
         {"a woman with Saturn above 0.9", female_moon_lord(0.91), 1},
         {"a woman with Saturn at 0.9", female_moon_lord(0.9), 0},
+        {"a woman with Mars at 2", [&](Session& x) {
+             female_moon_lord(0.91)(x);
+             x.profession_significance[kMars] = 2;
+         }, 0},
+        {"Mars above 3 benefic points", [](Session& x) { x.benefic_points[kMars] = 3.01; }, 2},
+        {"Mars at 3", [](Session& x) { x.benefic_points[kMars] = 3; }, 0},
+        {"earth at 1, Mars above 9", [](Session& x) {
+             x.natal.element_earth_weight = 1;
+             x.benefic_points[kMars] = 9.01;
+         }, 2},
+        {"earth at 1, Mars at 9", [](Session& x) {
+             x.natal.element_earth_weight = 1;
+             x.benefic_points[kMars] = 9;
+         }, 0},
+        {"Saturn's dignity and Mars' karma", [](Session& x) {
+             x.natal.essential_dignity_score[kSaturn] = -4.01;
+             x.karmic_status[kMars] = -5.01;
+         }, 2},
+        {"Saturn's dignity at 4", [](Session& x) {
+             x.natal.essential_dignity_score[kSaturn] = 4;
+             x.karmic_status[kMars] = 5.01;
+         }, 0},
+        {"Mars' karma at 5", [](Session& x) {
+             x.natal.essential_dignity_score[kSaturn] = 4.01;
+             x.karmic_status[kMars] = 5;
+         }, 0},
+        {"a Mercury alcocoden", [](Session& x) {
+             x.natal.essential_dignity_score[kSaturn] = 4.01;
+             x.karmic_status[kMars] = 5.01;
+             x.natal.alcocoden_planet = double{kMercury};
+         }, 0},
         {"lord VI above 2", house_lords(2.01, 4, 0), 2.01 / 7},
         {"lord VI at 2, lord V at 3", house_lords(2, 3, 87.99), 2.0 / 7},
         {"Neptune at 88", house_lords(2, 3, 88), 2.0 / 9},
@@ -357,6 +388,10 @@ TEST_F(ScoreBlockEdges, WorkerRowsAtTheirBounds) {
              x.profession_significance[kSaturn] = 0.61;
              x.malefic_points[kSaturn] = 10.01;
          }, 1},
+        {"Saturn at 0.6 afflicted", [](Session& x) {
+             x.profession_significance[kSaturn] = 0.6;
+             x.malefic_points[kSaturn] = 10.01;
+         }, 0},
         {"Saturn afflicted at 10", [](Session& x) {
              x.profession_significance[kSaturn] = 0.61;
              x.malefic_points[kSaturn] = 10;
