@@ -11,14 +11,12 @@
 
 #include "chart/points.h"
 #include "profession/rules/profession_first_group.h"
-#include "report/report_state.h"
-#include "support/profession_sentences.h"
-#include "support/session_fixture.h"
+#include "profession/rules/rule_chart_fixture.h"
 
 namespace {
 
-using Lines = std::vector<std::string>;
-using Chart = std::function<void(Session&)>;
+using Lines = RuleCharts::Lines;
+using Chart = RuleCharts::Chart;
 
 const char* const kLeader =
     "Управленец - начальственная должность,администрация,политик,силовые структуры,армия,полиция.";
@@ -31,27 +29,13 @@ struct Case {
     Lines lines;
 };
 
-class FirstGroupEdges : public SessionFixture {
+class FirstGroupEdges : public RuleCharts {
 protected:
-    // Each case on a fresh chart: the block's chart, then the case's change, then
-    // the rules after gate G on an empty section.
+    // The rules after gate G, case by case.
     void expect_cases(const Chart& chart, const std::vector<Case>& cases) {
-        for (const auto& c : cases) {
-            s.begin_personal_horoscope();
-            s.person_sex = 0;
-            s.report.profession_text_length = kProfessionNothingEmitted;
-            chart(s);
-            c.change(s);
-            profession_rules_first_group_rest(s);
-            EXPECT_EQ(profession_sentences(s), c.lines) << c.name;
-        }
+        for (const auto& c : cases)
+            EXPECT_EQ(sentences_of(profession_rules_first_group_rest, chart, c.change), c.lines) << c.name;
     }
-    static void significators(Session& x, int first, int second = 0, int third = 0) {
-        x.profession.profession_significator = first;
-        x.profession.significator_ranks[2] = second;
-        x.profession.significator_ranks[3] = third;
-    }
-    static double& counter(Session& x, CategoryCounter k) { return x.profession.category_counters[k]; }
 };
 
 TEST_F(FirstGroupEdges, LeaderNeedsAManTheManagerCounterAndHonourAbove6_5) {
