@@ -586,4 +586,34 @@ TEST_F(FallbackListedEdges, AlternativesASampleLeftOpen) {
     }
 }
 
+// Jupiter's teacher and trade rows with Mercury second do not depend on each
+// other: one chart can get both, in their order. The Moon's sailor follows the
+// farm work for a man only.
+TEST_F(FallbackListedEdges, JupiterTeacherAndTradeTogetherAndTheSailorForMenOnly) {
+    const auto jupiter = [](bool teacher) {
+        return [teacher](Session& x) {
+            pass(x, 0, kJupiter, kMercury), x.person_sex = 2;
+            x.natal.cross_cardinal_weight = 5.9, x.natal.cross_mutable_weight = 9.1;
+            x.natal.essential_dignity_score[kMoon] = -6.1;
+            x.profession_significance[kMoon] = 0.4, x.profession_significance[kJupiter] = 0.4;
+            if (!teacher) return;
+            x.aphetic_status[kChiron] = 21, x.aphetic_status[kMercury] = 76;
+            x.natal.essential_dignity_score[kSun] = 4.1, x.natal.supporting_sum[kMercury] = 6.1;
+            x.profession_significance[kMercury] = 1.1, x.natal.essential_dignity_score[kJupiter] = 2.6;
+            x.benefic_points[kJupiter] = 14.1;
+        };
+    };
+    EXPECT_EQ(given(jupiter(false)), " Торговля.\r\n");
+    EXPECT_EQ(given(jupiter(true)), " Учитель.\r\n Торговля.\r\n");
+
+    const auto moon = [](double sex) {
+        return [sex](Session& x) {
+            pass(x, 9, kMoon, kSaturn), x.person_sex = sex, x.profession.career_honour_score = 0.5;
+            x.natal.cross_mutable_weight = 9.5, x.natal.essential_dignity_score[kMoon] = -6;
+        };
+    };
+    EXPECT_EQ(given(moon(1)).find("Mореходство."), given(moon(1)).size() - std::string("Mореходство.\r\n").size());
+    EXPECT_EQ(given(moon(2)).find("Mореходство."), std::string::npos);
+}
+
 }  // namespace

@@ -1,11 +1,16 @@
 // The supplementary rules at the bounds and stops their readings turn on: the
 // Gemini intellect and business rows, the Leo fashion-management row, the Libra
 // art, hairdresser and depth rows with the stops that skip the rows after them,
-// and the two Scorpio healing rows that do not depend on each other. Each runs
-// the program's own routine on a small chart.
+// the two Scorpio healing rows that do not depend on each other, the Cancer music
+// and conductor, the Leo men's rules and choreographer, the Virgo intellect and
+// light stop, the Sagittarius Jupiter rows, the Aquarius business label and
+// technique, and the Pisces mysteries and psychiatrist. Each runs the program's
+// own routine on a small chart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/points.h"
@@ -272,6 +277,234 @@ TEST_F(SupplementaryListedEdges, ScorpioHealerAndMidwifeStandApartAndTheArmyNeed
     };
     EXPECT_EQ(run(army("I-VIII")), Lines{kArmy});
     EXPECT_EQ(run(army("I-VIII-X")), Lines{});
+}
+
+// --- Cancer to Virgo ----------------------------------------------------------------
+
+TEST_F(SupplementaryListedEdges, CancerMusicAndConductorTogetherMusicFirst) {
+    const auto music = [](Session& x) {
+        rising(x, 100);
+        x.profession.profession_significator = kVenus;
+        x.aphetic_status[kNeptune] = 50;
+        x.natal.separation_matrix[point_pair_cell(kSaturn, kNeptune)] = 120;
+        x.natal.separation_matrix[point_pair_cell(kVenus, kNeptune)] = 120;
+        x.natal.separation_matrix[point_pair_cell(kMoon, kNeptune)] = 120;
+    };
+    const auto conductor = [&](Session& x) {
+        music(x);
+        for (const auto& [cell, value] : std::vector<std::pair<int, double>>{
+                 {1011, 3}, {911, 5}, {411, 6}, {311, 3}, {912, 2}, {212, 1}, {210, 1}, {410, 4},
+                 {409, 6}, {310, 2}, {309, 3}, {910, 2}, {1012, 4}, {209, 1}, {304, 1}})
+            x.profession.house_pair_contacts[static_cast<std::size_t>(cell)] = value;
+        x.profession.house_formula_labels[391] = "III+IX&XI";
+    };
+    EXPECT_EQ(run(music), Lines{"Музыка."});
+    EXPECT_EQ(run(conductor), (Lines{"Музыка.", "Дирижер."}));
+    EXPECT_EQ(run([&](Session& x) {
+                  conductor(x);
+                  x.natal.separation_matrix[point_pair_cell(kMoon, kNeptune)] = 128;
+              }),
+              Lines{"Дирижер."});
+}
+
+TEST_F(SupplementaryListedEdges, LeoMensRulesSkipAWomanButNotTheBusinessmenOrTheChoreographer) {
+    EXPECT_EQ(run(leo_fashion), Lines{kFashion});
+    EXPECT_EQ(run([](Session& x) {
+                  leo_fashion(x);
+                  x.person_sex = 2;
+              }),
+              Lines{});
+    const auto businessmen = [](double sex) {
+        return [sex](Session& x) {
+            rising(x, 135);
+            x.person_sex = sex;
+            x.profession.profession_significator = kSun;
+            x.work_year = 1945;
+            x.benefic_points[kMercury] = 1.01;
+            x.aphetic_status[kMercury] = 60;
+            x.natal.essential_dignity_score[kMercury] = 1;
+            x.aphetic_status[kMars] = 50.01;
+            x.natal.alcocoden_planet = kVenus;  // the choreographer, were it not for the businessmen's bound
+        };
+    };
+    const char* const kBusinessmen = "Pазличного ранга и калибра бизнесмены, предприниматели.";
+    EXPECT_EQ(run(businessmen(2)), Lines{}) << "a Venus alcocoden fails the businessmen";
+    // Without the Venus alcocoden: the businessmen, and the choreographer by a Neptune one.
+    for (const double sex : {1.0, 2.0}) {
+        EXPECT_EQ(run([&](Session& x) {
+                      businessmen(sex)(x);
+                      x.natal.alcocoden_planet = kNeptune;
+                      x.natal.separation_matrix[point_pair_cell(kVenus, kMars)] = 5;
+                      x.profession.house_pair_contacts[910] = 3;
+                      x.profession.house_pair_contacts[209] = 3;
+                      x.profession.house_pair_contacts[210] = 3;
+                  }),
+                  (Lines{kBusinessmen, "Хореограф."}))
+            << sex;
+    }
+}
+
+TEST_F(SupplementaryListedEdges, LeoChoreographerCountsADancerOnEveryCallThatGivesIt) {
+    const auto leo = [](Session& x, double alcocoden) {
+        rising(x, 135);
+        x.natal.alcocoden_planet = alcocoden;
+        x.natal.separation_matrix[point_pair_cell(kVenus, kMars)] = 5;
+        x.profession.house_pair_contacts[910] = 3;
+        x.profession.house_pair_contacts[209] = 3;
+        x.profession.house_pair_contacts[210] = 3;
+    };
+    fresh([&](Session& x) { leo(x, kVenus); });
+    profession_supplementary_rules(s);
+    profession_supplementary_rules(s);
+    EXPECT_EQ(profession_sentences(s), (Lines{"Хореограф.", "Хореограф."}));
+    EXPECT_EQ(s.profession.category_counters[category_counter_dancer], 2);
+    EXPECT_EQ(run([&](Session& x) { leo(x, kMars); }), Lines{});
+    EXPECT_EQ(s.profession.category_counters[category_counter_dancer], 0);
+}
+
+TEST_F(SupplementaryListedEdges, VirgoIntellectComparesWithVenusSignedAndTheLightStopEndsTheGroup) {
+    const char* const kIntellect =
+        "Склонность к интеллектуальному труду или торговле,к работе,где требуется организация и планирование, сообразительность и обдумывание, расчетливость.";
+    const auto intellect = [](double mercury, double venus) {
+        return [mercury, venus](Session& x) {
+            rising(x, 165);
+            x.profession.profession_significator = kMercury;
+            x.natal_positions[kMercury] = 70;  // Gemini
+            x.vedic_status_code[kSaturn] = "BL";
+            x.karmic_status[kSaturn] = 3.01;
+            x.natal.essential_dignity_score[kSaturn] = 3.01;
+            x.natal.essential_dignity_score[kMercury] = mercury;
+            x.natal.essential_dignity_score[kVenus] = venus;
+        };
+    };
+    EXPECT_EQ(run(intellect(-2, -3)), Lines{kIntellect});
+    EXPECT_EQ(run(intellect(-2, 2)), Lines{});
+    EXPECT_EQ(run(intellect(-2, -2)), Lines{kIntellect});
+
+    const auto theatre = [](double sun) {
+        return [sun](Session& x) {
+            rising(x, 165);
+            x.profession.profession_significator = kMoon;
+            x.profession.significator_ranks[2] = kVenus;
+            x.profession.house_significator_lists[5][1] = kSaturn;
+            x.profession_significance[kVenus] = 2.01;
+            x.profession_significance[kMercury] = 1.81;
+            x.benefic_points[kVenus] = 8.01;
+            x.karmic_status[kNeptune] = 4.01;
+            x.natal.supporting_sum[kNeptune] = 2.81;
+            x.aphetic_status[kNeptune] = 85.01;
+            x.natal.essential_dignity_score[kMercury] = 5.01;
+            x.aphetic_status[kMercury] = 90.01;
+            x.profession_significance[kSun] = sun;
+        };
+    };
+    EXPECT_EQ(run(theatre(0.99)), Lines{"Театроведение."});
+    EXPECT_EQ(run(theatre(1)), Lines{});
+}
+
+// --- Sagittarius to Pisces ------------------------------------------------------------
+
+TEST_F(SupplementaryListedEdges, SagittariusJupiterRowsByTheSignificator) {
+    const char* const kLaw =
+        "Юриспруденция (адвокат, судья, поверенный, присяжный, следователь, юрисконсульт, работник судебных ведомств и нотариальных контор, юридических консультаций и прочее).";
+    const char* const kInstitutions =
+        "Госучреждения и ведомства, органы власти и законодательства, министерства и управления, посольства и консульства, различные миссии и представительства за рубежом.";
+    const auto jupiter = [](int significator) {
+        return [significator](Session& x) {
+            rising(x, 245);
+            x.profession.profession_significator = significator;
+            x.profession_significance[kJupiter] = 1.01;
+            x.profession.career_honour_score = 5.01;
+            x.profession.house_pair_contacts[309] = 3;
+            x.natal.supporting_sum[kJupiter] = 8.01;
+            x.natal.essential_dignity_score[kJupiter] = 8.01;
+            x.benefic_points[kJupiter] = 17.01;
+            x.aphetic_status[kSaturn] = 85.01;
+        };
+    };
+    EXPECT_EQ(run(jupiter(kJupiter)), (Lines{kLaw, kInstitutions}));
+    EXPECT_EQ(run(jupiter(kNeptune)), Lines{kInstitutions});
+    EXPECT_EQ(run(jupiter(kSaturn)), Lines{});
+}
+
+TEST_F(SupplementaryListedEdges, AquariusLabelOfHousesTwoAndEightAndTheTechniqueBeforeElectronics) {
+    const auto business = [](const char* label) {
+        return [label](Session& x) {
+            rising(x, 305);
+            x.profession.profession_significator = kMars;
+            x.aphetic_status[kMercury] = 60.01;
+            x.aphetic_status[kMars] = 1;
+            x.profession.house_formula_labels[208] = label;
+        };
+    };
+    EXPECT_EQ(run(business("II+VIII")), Lines{"Бизнес."});
+    EXPECT_EQ(s.profession.category_counters[category_counter_trade], 1);
+    EXPECT_EQ(run(business("")), Lines{});
+    EXPECT_EQ(s.profession.category_counters[category_counter_trade], 0);
+
+    const char* const kTechnique = "Основное направление деятельности-техника,изобретения,рационализация.";
+    const char* const kElectronics = "Pадиотелевизионная, электронная, электро-техника и приборы.";
+    const auto technique = [](double sex) {
+        return [sex](Session& x) {
+            rising(x, 305);
+            x.profession.profession_significator = kUranus;
+            x.person_sex = sex;
+            x.aphetic_status[kUranus] = 55.01;
+            x.karmic_status[kUranus] = -4.01;
+            x.natal.supporting_sum[kUranus] = 6.01;  // electronics by the intellectual counter
+        };
+    };
+    EXPECT_EQ(run(technique(1)), (Lines{kTechnique, kElectronics}));
+    EXPECT_EQ(s.profession.category_counters[category_counter_intellectual], 1);
+    EXPECT_EQ(run([&](Session& x) {
+                  technique(2)(x);
+                  x.profession.category_counters[category_counter_intellectual] = 1;
+              }),
+              Lines{}) << "no electronics without the technique";
+}
+
+TEST_F(SupplementaryListedEdges, PiscesMysteriesByTheAstrologerCounterAndThePsychiatristForALoneMars) {
+    const char* const kMysteries =
+        "Особые пристрастия имеют ко всему тайному и неизвестному, неисследованному и неведомому, в том числе и к 'потустороннему миру', к медитации и медиумизму.";
+    const auto mysteries = [](double astrologer) {
+        return [astrologer](Session& x) {
+            rising(x, 345);
+            x.profession.profession_significator = kMercury;
+            x.profession.significator_ranks[2] = kNeptune;
+            x.profession.category_counters[category_counter_astrologer] = astrologer;
+            x.aphetic_status[kMercury] = 60.01;
+            x.natal.supporting_sum[kUranus] = 6.01;
+            x.natal.supporting_sum[kMercury] = 2.01;
+            x.benefic_points[kMercury] = 8.01;
+            x.aphetic_status[kJupiter] = 65.01;
+            x.natal.supporting_sum[kJupiter] = 4.01;
+            x.benefic_points[kSaturn] = 8.01;
+            x.karmic_status[kPluto] = 4.01;
+            x.natal.supporting_sum[kNeptune] = 9.01;
+        };
+    };
+    const auto gets_mysteries = [&](double astrologer) {
+        const Lines got = run(mysteries(astrologer));
+        return std::find(got.begin(), got.end(), kMysteries) != got.end();
+    };
+    EXPECT_TRUE(gets_mysteries(1.8));
+    EXPECT_FALSE(gets_mysteries(1.79));
+
+    const char* const kPsychiatrist =
+        "Заняты в медицинских учреждениях в качестве врача-психиатра, невропатолога, гипнолога, психотерапевта, педиатра.";
+    const auto psychiatrist = [](int significator, double sun) {
+        return [significator, sun](Session& x) {
+            rising(x, 345);
+            x.profession.profession_significator = significator;
+            x.profession_significance[kSun] = sun;
+            x.aphetic_status[kMercury] = 90.01;
+            x.benefic_points[kMercury] = 7.01;
+            x.aphetic_status[kMars] = 60.01;
+        };
+    };
+    EXPECT_EQ(run(psychiatrist(kMars, 0.99)), Lines{kPsychiatrist});
+    EXPECT_EQ(run(psychiatrist(kMars, 1)), Lines{});
+    EXPECT_EQ(run(psychiatrist(kSun, 0)), Lines{});
 }
 
 }  // namespace
