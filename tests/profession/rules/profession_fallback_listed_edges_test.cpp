@@ -592,7 +592,7 @@ TEST_F(FallbackListedEdges, AlternativesASampleLeftOpen) {
 TEST_F(FallbackListedEdges, JupiterTeacherAndTradeTogetherAndTheSailorForMenOnly) {
     const auto jupiter = [](bool teacher) {
         return [teacher](Session& x) {
-            pass(x, 0, kJupiter, kMercury), x.person_sex = 2;
+            fallback_pass(x, 0, kJupiter, kMercury), x.person_sex = 2;
             x.natal.cross_cardinal_weight = 5.9, x.natal.cross_mutable_weight = 9.1;
             x.natal.essential_dignity_score[kMoon] = -6.1;
             x.profession_significance[kMoon] = 0.4, x.profession_significance[kJupiter] = 0.4;
@@ -608,7 +608,7 @@ TEST_F(FallbackListedEdges, JupiterTeacherAndTradeTogetherAndTheSailorForMenOnly
 
     const auto moon = [](double sex) {
         return [sex](Session& x) {
-            pass(x, 9, kMoon, kSaturn), x.person_sex = sex, x.profession.career_honour_score = 0.5;
+            fallback_pass(x, 9, kMoon, kSaturn), x.person_sex = sex, x.profession.career_honour_score = 0.5;
             x.natal.cross_mutable_weight = 9.5, x.natal.essential_dignity_score[kMoon] = -6;
         };
     };

@@ -23,7 +23,7 @@ const char* const kLeader =
 const char* const kOfficial = "Чиновник,администратор,менеджер.";
 const char* const kCreative = "Творческая профессия.";
 
-struct Case {
+struct FirstGroupCase {
     const char* name;
     Chart change;
     Lines lines;
@@ -32,7 +32,7 @@ struct Case {
 class FirstGroupEdges : public RuleCharts {
 protected:
     // The rules after gate G, case by case.
-    void expect_cases(const Chart& chart, const std::vector<Case>& cases) {
+    void expect_cases(const Chart& chart, const std::vector<FirstGroupCase>& cases) {
         for (const auto& c : cases)
             EXPECT_EQ(sentences_of(profession_rules_first_group_rest, chart, c.change), c.lines) << c.name;
     }
