@@ -17,6 +17,7 @@
 #include "profession/rules/profession_first_group.h"
 #include "profession/rules/profession_last_resort.h"
 #include "profession/rules/profession_second_groups.h"
+#include "profession/rules/rule_chart_fixture.h"
 #include "support/profession_sentences.h"
 #include "support/scripted_platform.h"
 
@@ -587,6 +588,7 @@ TEST_F(ProfessionRules, LastResortBySecondSignificator) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fresh();
+        last_resort_chemist_in_aquarius(s);
         significators(kSun, c.second);
         s.person_sex = 1;
         separation(kJupiter, kNeptune, c.jupiter_neptune);
@@ -603,25 +605,15 @@ TEST_F(ProfessionRules, LastResortBySecondSignificator) {
         s.profession_significance[kMercury] = 0.5;
         s.natal.supporting_sum[kUranus] = 3;
         s.karmic_status[kNeptune] = 8;
-        s.aphetic_status[kNeptune] = 60;
         s.natal.supporting_sum[kMercury] = 4;
         s.natal.essential_dignity_score[kMercury] = 5;
         s.natal.odd_harmonic_aspect_count[kMercury] = 7;
-        // Mercury: gate H1, D2's Aquarius and MC-ruler alternatives, D3.
-        s.natal.supporting_sum[kMars] = 3;
-        s.profession.lord_of_action = kMars;
-        s.profession_significance[kSaturn] = 0.5;
+        // Mercury: the chemist's second condition by Mars and Venus heading the
+        // list of house X, and D3.
         s.profession_significance[kMars] = 1.5;
         s.natal.essential_dignity_score[kMars] = 5;
-        s.natal.stellium_weight_by_sign[11] = 1;
-        s.profession.house_pair_contacts[310] = 3;
-        s.aphetic_status[kNeptune] = 71;
-        s.benefic_points[kMars] = 21;
-        s.aphetic_status[kProserpina] = 21;
-        s.aphetic_status[kVenus] = 81;
         s.profession.house_significator_lists[10][1] = kMars;
         s.profession.house_significator_lists[10][2] = kVenus;
-        s.aphetic_status[kUranus] = 60;
         profession_last_resort_rules(s);
         EXPECT_EQ(emitted(), c.lines);
     }
