@@ -12,6 +12,7 @@
 
 #include "profession/category_scores/scorer_block_fixture.h"
 #include "profession/planet_slot.h"
+#include "report/report_state.h"
 
 namespace row_bounds {
 
@@ -94,6 +95,33 @@ inline constexpr const char* kStrongPlanet = "professions_by_strong_planet";
 
 // Makes p the chart's profession significator.
 inline void sig(Session& x, int p) { x.profession.profession_significator = p; }
+
+// This pass of the fallback cascade, with these first and second significators.
+inline void fallback_pass(Session& x, double pass, int first, int second) {
+    x.profession.profession_fallback_pass = pass;
+    x.profession.profession_significator = first;
+    x.profession.significator_ranks[2] = second;
+}
+
+// The general lists' routine, and the branch of a lord of the birth that its
+// auxiliary score opens there.
+inline constexpr const char* kGeneralFallback = "professions_general_fallback";
+inline void birth_lord(Session& x, int p) {
+    x.natal.birth_lord_planet = Var(static_cast<double>(p));
+    x.profession.auxiliary_profession_score[static_cast<std::size_t>(p)] = 1;
+}
+
+// An empty profession section with this second significator: the last-resort
+// lists' entry.
+inline void empty_section_second(Session& x, int p) {
+    x.report.profession_text_length = kProfessionNothingEmitted;
+    x.profession.significator_ranks[2] = p;
+}
+
+// The weight of the planets gathered in sign k.
+inline Slot stellium(int k) {
+    return {named("stellium", k), [k](Session& x) -> double& { return x.natal.stellium_weight_by_sign[at(k)]; }};
+}
 
 struct Bound {
     const char* row;

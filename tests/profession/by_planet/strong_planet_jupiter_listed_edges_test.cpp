@@ -480,3 +480,43 @@ TEST_F(StrongPlanetJupiterListedEdges, RowsClosedToTheirAnareta) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Moon 5 degrees from Jupiter, Saturn aphetic, benefic, dignified and
+// supported, Mars aphetic and the Moon, Vedic lord of VIII, benefic: the tax
+// inspector's row J4.3 but for the honour.
+void tax_office(Session& x) {
+    x.natal.separation_matrix[point_pair_cell(kMoon, kJupiter)] = 5;
+    x.aphetic_status[kSaturn] = 55, x.benefic_points[kSaturn] = 9, x.natal.essential_dignity_score[kSaturn] = 5;
+    x.natal.supporting_sum[kSaturn] = 7, x.aphetic_status[kMars] = 61;
+    x.natal.vedic_house_lord[8] = kMoon, x.benefic_points[kMoon] = 8;
+}
+
+TEST_F(StrongPlanetJupiterListedEdges, TaxInspectorAtItsBounds) {
+    expect_bounds(kStrongPlanet, {
+        {"J4", [](Session& x) { sig(x, kJupiter), x.profession.career_honour_score = 2.1, tax_office(x); },
+         {{"J4.3", A(kSaturn), gt, 54}, {"J4.3", n(category_counter_business), lt, 3}, {"J4.3", hon, gt, 2},
+          {"J4.3", B(kSaturn), gt, 8}, {"J4.3", E(kSaturn), gt, 4}, {"J4.3", E(kSaturn), lt, -4},
+          {"J4.3", Sup(kSaturn), gt, 6.5}, {"J4.3", A(kMars), gt, 45}, {"J4.3", B(kMoon), gt, 7}}},
+    });
+}
+
+// The minister's added honour is read by the tax inspector's row of block J4
+// as well: a man who enters with 1.5 passes its "above 2" only when he is a
+// minister.
+TEST_F(StrongPlanetJupiterListedEdges, MinisterLiftsTheHonourOfTheTaxInspectorsRow) {
+    for (const bool minister : {false, true}) {
+        fresh([minister](Session& x) {
+            minister_open(x), tax_office(x), x.profession.career_honour_score = 1.5;
+            if (!minister) x.karmic_status[kJupiter] = 1.5;
+        });
+        strong_planet_jupiter_professions(s);
+        const std::string& text = s.report.profession_accumulator;
+        EXPECT_EQ(said(s, "Министр."), minister) << text;
+        EXPECT_EQ(said(s, "Налоговый инспектор. Cборщик налогов, работник пенсионного фонда и т.п."), minister)
+            << text;
+    }
+}
+
+}  // namespace

@@ -195,6 +195,15 @@ void uranus_manager_open(Session& x) {
     x.natal.supporting_sum[kMercury] = 13;
 }
 
+// The same managers' chart with the honour at 1, Saturn of Vedic status BL,
+// dignified, aphetic and benefic, Mercury significant and Pluto karmic: the
+// last alternative of SM3.5.
+void manager_by_pluto_open(Session& x) {
+    management_open(x), x.profession.career_honour_score = 1, x.vedic_status_code[kSaturn] = "BL";
+    x.profession_significance[kMercury] = 0.1, x.karmic_status[kPluto] = 5.1;
+    x.natal.essential_dignity_score[kSaturn] = 5.1, x.aphetic_status[kSaturn] = 76, x.benefic_points[kSaturn] = 16;
+}
+
 TEST_F(StrongPlanetMarsTradesListedEdges, LaterAlternativesOfPsychologyManagementAndMassage) {
     expect_bounds(kStrongPlanet, {
         {"SM",
@@ -235,12 +244,7 @@ TEST_F(StrongPlanetMarsTradesListedEdges, LaterAlternativesOfPsychologyManagemen
          },
          {{"SM3.5", aux(kMars), lt, 1}, {"SM3.5", S(kSun), gt, 0}, {"SM3.5", E(kSaturn), gt, 4},
           {"SM3.5", E(kSaturn), lt, -4}, {"SM3.5", A(kSaturn), gt, 59}, {"SM3.5", B(kSaturn), gt, 15}}},
-        {"SM",
-         [](Session& x) {
-             management_open(x), x.profession.career_honour_score = 1, x.vedic_status_code[kSaturn] = "BL";
-             x.profession_significance[kMercury] = 0.1, x.karmic_status[kPluto] = 5.1;
-             x.natal.essential_dignity_score[kSaturn] = 5.1, x.aphetic_status[kSaturn] = 76, x.benefic_points[kSaturn] = 16;
-         },
+        {"SM", manager_by_pluto_open,
          {{"SM3.5", Aff(kSaturn), lt, 5}, {"SM3.5", M(kSaturn), lt, 9}, {"SM3.5", aux(kJupiter), lt, 1},
           {"SM3.5", S(kMercury), gt, 0}, {"SM3.5", K(kPluto), gt, 5}, {"SM3.5", E(kSaturn), gt, 5},
           {"SM3.5", A(kSaturn), gt, 75}, {"SM3.5", B(kSaturn), gt, 15}}},
@@ -417,6 +421,73 @@ TEST_F(StrongPlanetMarsTradesListedEdges, RowsOfOneBlockStandApart) {
         EXPECT_EQ(r.rows.held("SM5.9"), c.stewardess) << c.name;
     }
     EXPECT_EQ(gain(block, category_counter_masseur, masseur_open), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The gates that name their planets: the transport gate SM4.2 by a Moon
+// significator with Mars fourth, the management gate SM3.4 by a Mercury
+// alcocoden with Jupiter of Vedic status BL, the manager's gate SM4.15 by the
+// significator with Saturn of status BL or a label of the houses III and VIII,
+// and the last alternative of SM3.5 closed to a Mercury anareta.
+TEST_F(StrongPlanetMarsTradesListedEdges, GatesByTheirNamedPlanets) {
+    const auto chart = [](int significator, void (*more)(Session&)) {
+        return [significator, more](Session& x) { sig(x, significator), more(x); };
+    };
+    const auto nothing = [](Session&) {};
+    const auto saturn_bl = [](Session& x) { x.vedic_status_code[kSaturn] = "BL"; };
+    const auto jupiter_bl = [](Session& x) { x.vedic_status_code[kJupiter] = "BL"; };
+    const auto label_3_8 = [](Session& x) { x.profession.house_formula_labels[308] = "VIII"; };
+    const auto label_3_7 = [](Session& x) { x.profession.house_formula_labels[307] = "VII"; };
+    const auto saturn_bl_and_label = [](Session& x) {
+        x.vedic_status_code[kSaturn] = "BL", x.profession.house_formula_labels[308] = "VIII";
+    };
+    const auto mars_fourth = [](Session& x) { x.profession.significator_ranks[4] = kMars; };
+    const auto mars_third = [](Session& x) { x.profession.significator_ranks[3] = kMars; };
+    const auto venus_fourth = [](Session& x) { x.profession.significator_ranks[4] = kVenus; };
+    const auto management = [](void (*more)(Session&)) {
+        return [more](Session& x) { management_open(x), x.natal.birth_lord_planet = Var(4.0), more(x); };
+    };
+    const auto mercury_alcocoden = [](Session& x) { x.natal.alcocoden_planet = Var(3.0); };
+    const auto mercury_alcocoden_jupiter_bl = [](Session& x) {
+        x.natal.alcocoden_planet = Var(3.0), x.vedic_status_code[kJupiter] = "BL";
+    };
+    const auto mercury_alcocoden_saturn_bl = [](Session& x) {
+        x.natal.alcocoden_planet = Var(3.0), x.vedic_status_code[kSaturn] = "BL";
+    };
+    expect_rows(scorer_block(kStrongPlanet, "SM"), {
+        {"transport: the Moon first, Mars fourth", chart(kMoon, mars_fourth), "SM4.2", true},
+        {"transport: the Moon first, Mars third", chart(kMoon, mars_third), "SM4.2", false},
+        {"transport: the Moon first, Venus fourth", chart(kMoon, venus_fourth), "SM4.2", false},
+        {"transport: the Moon first, no fourth", chart(kMoon, nothing), "SM4.2", false},
+        {"transport: the Sun first, Mars fourth", chart(kSun, mars_fourth), "SM4.2", false},
+        {"management: Mercury the alcocoden, Jupiter BL", management(mercury_alcocoden_jupiter_bl), "SM3.4", true},
+        {"management: Mercury the alcocoden", management(mercury_alcocoden), "SM3.4", false},
+        {"management: Jupiter BL", management(jupiter_bl), "SM3.4", false},
+        {"management: Mercury the alcocoden, Saturn BL", management(mercury_alcocoden_saturn_bl), "SM3.4", false},
+        {"manager: the Sun", chart(kSun, nothing), "SM4.15", true},
+        {"manager: Mercury, Saturn BL", chart(kMercury, saturn_bl), "SM4.15", true},
+        {"manager: Mercury", chart(kMercury, nothing), "SM4.15", false},
+        {"manager: Mercury, Jupiter BL", chart(kMercury, jupiter_bl), "SM4.15", false},
+        {"manager: Mars, Saturn BL", chart(kMars, saturn_bl), "SM4.15", true},
+        {"manager: Mars, label of III and VIII", chart(kMars, label_3_8), "SM4.15", false},
+        {"manager: Jupiter, label of III and VIII", chart(kJupiter, label_3_8), "SM4.15", true},
+        {"manager: Jupiter", chart(kJupiter, nothing), "SM4.15", false},
+        {"manager: Jupiter, label of III and VII", chart(kJupiter, label_3_7), "SM4.15", false},
+        {"manager: Jupiter, Saturn BL", chart(kJupiter, saturn_bl), "SM4.15", false},
+        {"manager: Saturn, Saturn BL", chart(kSaturn, saturn_bl), "SM4.15", true},
+        {"manager: Saturn, label of III and VIII", chart(kSaturn, label_3_8), "SM4.15", false},
+        {"manager: the Moon, Saturn BL and label of III and VIII", chart(kMoon, saturn_bl_and_label), "SM4.15", false},
+        {"manager: Venus, Saturn BL and label of III and VIII", chart(kVenus, saturn_bl_and_label), "SM4.15", false},
+        {"manager: Uranus, Saturn BL and label of III and VIII", chart(kUranus, saturn_bl_and_label), "SM4.15", false},
+        {"manager by Pluto", manager_by_pluto_open, "SM3.5", true},
+        {"manager by Pluto, the Sun the anareta",
+         [](Session& x) { manager_by_pluto_open(x), x.natal.anareta_planet = Var(1.0); }, "SM3.5", true},
+        {"manager by Pluto, Mercury the anareta",
+         [](Session& x) { manager_by_pluto_open(x), x.natal.anareta_planet = Var(3.0); }, "SM3.5", false},
+    });
 }
 
 }  // namespace

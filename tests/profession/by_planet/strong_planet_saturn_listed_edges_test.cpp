@@ -284,3 +284,72 @@ TEST_F(StrongPlanetSaturnListedEdges, RowsClosedToTheirExcludedPlanets) {
 }
 
 }  // namespace
+
+namespace {
+
+// A woman with a Saturn significator and the Moon second, Saturn significant,
+// supported, afflicted and malefic, the Moon aphetic and benefic, on a mutable
+// chart: the second alternative of the cleaners' row Sa4.9.
+void housekeeper_open(Session& x) {
+    x.profession.profession_significator = kSaturn, x.person_sex = 2, x.profession.significator_ranks[2] = kMoon;
+    x.profession_significance[kSaturn] = 1.1, x.natal.supporting_sum[kSaturn] = 2.1;
+    x.natal.afflicting_sum[kSaturn] = 4, x.malefic_points[kSaturn] = 15;
+    x.aphetic_status[kMoon] = 71, x.benefic_points[kMoon] = 7, x.natal.cross_mutable_weight = 6.1;
+}
+
+// A Saturn significator, benefic, with Mars significant, an honour above 4,
+// Saturn in aspect to the MC's sign and very strongly dignified, and Jupiter of
+// Vedic status BL: the first alternative of row Sa3.3.
+void high_office_by_dignity_open(Session& x) {
+    x.profession.profession_significator = kSaturn, x.benefic_points[kSaturn] = 10;
+    x.profession_significance[kMars] = 0.2, x.profession.career_honour_score = 4.1;
+    x.natal.aspects_mc_sign[kSaturn] = 1, x.vedic_status_code[kJupiter] = "BL";
+    x.natal.essential_dignity_score[kSaturn] = 23;
+}
+
+// The same with an honour above 2 only, Saturn of Vedic status BL too,
+// dignified, aphetic and benefic: the third alternative of row Sa3.3.
+void administration_by_status_open(Session& x) {
+    high_office_by_dignity_open(x);
+    x.profession.career_honour_score = 2.1, x.vedic_status_code[kSaturn] = "BL";
+    x.natal.essential_dignity_score[kSaturn] = 4.1, x.aphetic_status[kSaturn] = 34, x.benefic_points[kSaturn] = 16;
+}
+
+TEST_F(StrongPlanetSaturnListedEdges, OtherAlternativesOfAdministratorsAndCleaners) {
+    expect_bounds(kStrongPlanet, {
+        {"Sa3", high_office_by_dignity_open,
+         {{"Sa3.3", hon, gt, 4}, {"Sa3.3", E(kSaturn), gt, 22}, {"Sa3.3", E(kSaturn), lt, -22}}},
+        {"Sa3", administration_by_status_open,
+         {{"Sa3.3", hon, gt, 2}, {"Sa3.3", E(kSaturn), gt, 4}, {"Sa3.3", E(kSaturn), lt, -4},
+          {"Sa3.3", A(kSaturn), gt, 33}, {"Sa3.3", B(kSaturn), gt, 15}}},
+        {"Sa4", housekeeper_open,
+         {{"Sa4.9", S(kVenus), lt, 1}, {"Sa4.9", hon, lt, 2.5}, {"Sa4.9", B(kJupiter), lt, 11},
+          {"Sa4.9", A(kJupiter), lt, 51}, {"Sa4.9", Aff(kSaturn), gt, 3.5}, {"Sa4.9", M(kSaturn), gt, 14},
+          {"Sa4.9", A(kMoon), gt, 70}, {"Sa4.9", B(kMoon), gt, 6}, {"Sa4.9", mut, gt, 6}}},
+    });
+    expect_rows(scorer_block(kStrongPlanet, "Sa3"), {
+        {"high office by dignity", high_office_by_dignity_open, "Sa3.3", true},
+        {"high office by dignity, Saturn the anareta",
+         [](Session& x) { high_office_by_dignity_open(x), x.natal.anareta_planet = Var(7.0); }, "Sa3.3", false},
+        {"high office by dignity, Saturn not in aspect to the MC's sign",
+         [](Session& x) { high_office_by_dignity_open(x), x.natal.aspects_mc_sign[kSaturn] = 0; }, "Sa3.3", false},
+        {"high office by dignity, Jupiter not of status BL",
+         [](Session& x) { high_office_by_dignity_open(x), x.vedic_status_code[kJupiter] = ""; }, "Sa3.3", false},
+        {"administration by status", administration_by_status_open, "Sa3.3", true},
+        {"administration by status, Saturn the anareta",
+         [](Session& x) { administration_by_status_open(x), x.natal.anareta_planet = Var(7.0); }, "Sa3.3", false},
+        {"administration by status, Saturn not in aspect to the MC's sign",
+         [](Session& x) { administration_by_status_open(x), x.natal.aspects_mc_sign[kSaturn] = 0; }, "Sa3.3", false},
+        {"administration by status, Jupiter not of status BL",
+         [](Session& x) { administration_by_status_open(x), x.vedic_status_code[kJupiter] = ""; }, "Sa3.3", false},
+        {"administration by status, Saturn not of status BL",
+         [](Session& x) { administration_by_status_open(x), x.vedic_status_code[kSaturn] = ""; }, "Sa3.3", false},
+    });
+    expect_rows(scorer_block(kStrongPlanet, "Sa4"), {
+        {"housekeeper", housekeeper_open, "Sa4.9", true},
+        {"housekeeper, Mercury second",
+         [](Session& x) { housekeeper_open(x), x.profession.significator_ranks[2] = kMercury; }, "Sa4.9", false},
+    });
+}
+
+}  // namespace

@@ -363,4 +363,60 @@ TEST_F(StrongPlanetUranusListedEdges, TheOtherAlternatives) {
                   "U3.9", true}});
 }
 
+// Uranus's karmic status and aspects open row U2.3; Mercury and Uranus in
+// aspect to the MC's sign, Mercury dignified, the Moon the alcocoden, Jupiter
+// the old ruler and Saturn the modern ruler of III, both well supported: the
+// fourth alternative of the astrologer's row U2.4.
+void astrology_by_rulers(Session& x) {
+    astrology_by_karma(x), x.natal.aspects_mc_sign[kMercury] = 1, x.natal.aspects_mc_sign[kUranus] = 1;
+    x.natal.alcocoden_planet = Var(2.0), x.natal.essential_dignity_score[kMercury] = 4.1;
+    x.natal.natal_cusp_classic_ruler[3] = kJupiter, x.natal.supporting_sum[kJupiter] = 3.6;
+    x.natal.natal_cusp_ruler[3] = kSaturn, x.natal.supporting_sum[kSaturn] = 14.1;
+}
+
+// A man with Uranus in Cancer, in aspect to the MC's sign and aphetic, and an
+// intellectual counted already: the fourth alternative of the electronics gate
+// U3.2.
+void computing_by_cancer(Session& x) {
+    x.person_sex = 1, x.natal.aspects_mc_sign[kUranus] = 1, x.natal.sign_of_point[kUranus] = 4;
+    x.aphetic_status[kUranus] = 51, x.profession.category_counters[category_counter_intellectual] = 1;
+}
+
+// The astrologer by the supports of the two rulers of III, and the electronics
+// gate by Uranus in Cancer, each at its bounds and at the values it names.
+TEST_F(StrongPlanetUranusListedEdges, AstrologerByTheRulersOfTheThirdAndElectronicsByCancer) {
+    expect_bounds(kStrongPlanet, {
+        {"U", astrology_by_rulers,
+         {{"U2.4", Sup(kJupiter), gt, 3.5}, {"U2.4", Sup(kSaturn), gt, 14}, {"U2.4", hon, lt, 1},
+          {"U2.4", E(kMercury), gt, 4}, {"U2.4", E(kMercury), lt, -4}}},
+        {"U", computing_by_cancer,
+         {{"U3.2", hon, lt, 5}, {"U3.2", n(category_counter_intellectual), gt, 0}, {"U3.2", A(kUranus), gt, 50}}},
+    });
+    const auto with = [](void (*open)(Session&), void (*change)(Session&)) {
+        return [open, change](Session& x) { open(x), change(x); };
+    };
+    expect_rows(scorer_block(kStrongPlanet, "U"), {
+        {"astrologer by the rulers of III", astrology_by_rulers, "U2.4", true},
+        {"astrologer, Saturn the anareta",
+         with(astrology_by_rulers, [](Session& x) { x.natal.anareta_planet = Var(7.0); }), "U2.4", false},
+        {"astrologer, the Sun the alcocoden",
+         with(astrology_by_rulers, [](Session& x) { x.natal.alcocoden_planet = Var(1.0); }), "U2.4", false},
+        {"astrologer, Mercury not in aspect to the MC's sign",
+         with(astrology_by_rulers, [](Session& x) { x.natal.aspects_mc_sign[kMercury] = 0; }), "U2.4", false},
+        {"astrologer, Uranus not in aspect to the MC's sign",
+         with(astrology_by_rulers, [](Session& x) { x.natal.aspects_mc_sign[kUranus] = 0; }), "U2.4", false},
+        {"astrologer, Saturn the old ruler and Jupiter the modern",
+         with(astrology_by_rulers,
+              [](Session& x) {
+                  x.natal.natal_cusp_classic_ruler[3] = kSaturn, x.natal.natal_cusp_ruler[3] = kJupiter;
+              }),
+         "U2.4", false},
+        {"electronics by Uranus in Cancer", computing_by_cancer, "U3.2", true},
+        {"electronics, Uranus in Leo",
+         with(computing_by_cancer, [](Session& x) { x.natal.sign_of_point[kUranus] = 5; }), "U3.2", false},
+        {"electronics, Uranus not in aspect to the MC's sign",
+         with(computing_by_cancer, [](Session& x) { x.natal.aspects_mc_sign[kUranus] = 0; }), "U3.2", false},
+    });
+}
+
 }  // namespace

@@ -641,3 +641,52 @@ TEST_F(StrongPlanetVenusListedEdges, WomanWithAFieryAscendantCountedCreativeWith
 }
 
 }  // namespace
+
+namespace {
+
+// A Venus significator with Saturn second and alcocoden, Venus in Cancer and
+// aphetic, Neptune supported: the rows after SV3.29 open and the first
+// alternative of the sculptor's row SV3.32 holds.
+void sculptor_open(Session& x) {
+    artist_open(x), x.natal.sign_of_point[kVenus] = 4, x.aphetic_status[kVenus] = 100;
+    x.natal.supporting_sum[kNeptune] = 5.1;
+    x.profession.significator_ranks[2] = kSaturn, x.natal.alcocoden_planet = Var(7.0);
+}
+
+// A Saturn significator with Venus second, Neptune the birth lord, Venus ruling
+// V, aphetic, benefic and dignified, Neptune well supported, and Mars, the
+// Vedic lord of V, benefic: the Neptune alternatives of the gates SV3.21 and
+// SV3.23, then the second alternative of SV3.32.
+void graphic_artist_open(Session& x) {
+    sig(x, kSaturn), x.profession.significator_ranks[2] = kVenus, x.natal.birth_lord_planet = Var(9.0);
+    x.natal.natal_cusp_classic_ruler[5] = kVenus, x.natal.essential_dignity_score[kVenus] = 9;
+    x.aphetic_status[kVenus] = 81, x.benefic_points[kVenus] = 6, x.natal.supporting_sum[kNeptune] = 7;
+    x.natal.even_harmonic_aspect_count[kVenus] = 1, x.natal.vedic_house_lord[5] = kMars, x.benefic_points[kMars] = 20;
+}
+
+// The sculptor's row asks for named significators, an alcocoden and a birth
+// lord: each case keeps its chart and changes one of them.
+TEST_F(StrongPlanetVenusListedEdges, SculptorByItsNamedPlanets) {
+    expect_bounds(kStrongPlanet, {{"SV3", graphic_artist_open, {{"SV3.32", B(kMars), gt, 19}}}});
+    expect_rows(scorer_block(kStrongPlanet, "SV3"), {
+        {"Venus first, Saturn second and alcocoden", sculptor_open, "SV3.32", true},
+        {"sculptor, Jupiter the alcocoden",
+         [](Session& x) { sculptor_open(x), x.natal.alcocoden_planet = Var(6.0); }, "SV3.32", false},
+        {"sculptor, Saturn third, not second",
+         [](Session& x) { sculptor_open(x), x.profession.significator_ranks[2] = 0, x.profession.significator_ranks[3] = kSaturn; },
+         "SV3.32", false},
+        {"sculptor, Neptune first",
+         [](Session& x) { sculptor_open(x), sig(x, kNeptune); }, "SV3.32", false},
+        {"Saturn first, Venus second, Neptune the birth lord", graphic_artist_open, "SV3.32", true},
+        {"graphic artist, Neptune first",
+         [](Session& x) { graphic_artist_open(x), sig(x, kNeptune); }, "SV3.32", false},
+        {"graphic artist, Venus third, not second",
+         [](Session& x) { graphic_artist_open(x), x.profession.significator_ranks[2] = 0, x.profession.significator_ranks[3] = kVenus; },
+         "SV3.32", false},
+        {"graphic artist, Venus benefic but not Mars, the Vedic lord of V",
+         [](Session& x) { graphic_artist_open(x), x.benefic_points[kMars] = 0, x.benefic_points[kVenus] = 20; },
+         "SV3.32", false},
+    });
+}
+
+}  // namespace

@@ -14,16 +14,8 @@ namespace {
 
 using namespace row_bounds;
 
-void fallback_pass(Session& x, double fallback_pass, int first, int second) {
-    x.profession.profession_fallback_pass = fallback_pass;
-    x.profession.profession_significator = first;
-    x.profession.significator_ranks[2] = second;
-}
 void action_lord(Session& x, int p) { x.profession.lord_of_action = p; }
 double& tally(Session& x, CategoryCounter k) { return x.profession.category_counters[k]; }
-Slot stellium(int k) {
-    return {named("stellium", k), [k](Session& x) -> double& { return x.natal.stellium_weight_by_sign[at(k)]; }};
-}
 
 class FallbackListedEdges : public RowBounds {
 protected:

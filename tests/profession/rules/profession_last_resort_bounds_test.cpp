@@ -12,19 +12,13 @@ namespace {
 
 using namespace row_bounds;
 
-// An empty profession section with this second significator.
-void second(Session& x, int p) {
-    x.report.profession_text_length = kProfessionNothingEmitted;
-    x.profession.significator_ranks[2] = p;
-}
-
 class LastResortBounds : public RowBounds {};
 
 TEST_F(LastResortBounds, EachListAtItsBounds) {
     expect_sentences(profession_last_resort_rules, {
         {"Инженер.",
          [](Session& x) {
-             second(x, kMercury), x.natal.supporting_sum[kMars] = 3, x.benefic_points[kMercury] = 10;
+             empty_section_second(x, kMercury), x.natal.supporting_sum[kMars] = 3, x.benefic_points[kMercury] = 10;
              x.profession.lord_of_action = kMars, x.profession_significance[kSaturn] = 0.1;
              x.natal.odd_harmonic_aspect_count[kMars] = 1;
          },
@@ -32,7 +26,7 @@ TEST_F(LastResortBounds, EachListAtItsBounds) {
           {"D1", EvenA(kMars), lt, 1}}},
         {"Спортсмен.",
          [](Session& x) {
-             second(x, kMars), x.person_sex = 1, x.profession_significance[kMars] = 1.6;
+             empty_section_second(x, kMars), x.person_sex = 1, x.profession_significance[kMars] = 1.6;
              x.natal.supporting_sum[kMars] = 5, x.natal.essential_dignity_score[kMars] = 8;
              x.benefic_points[kMars] = 16, x.profession.category_counters[category_counter_sport] = 1;
          },
@@ -40,14 +34,14 @@ TEST_F(LastResortBounds, EachListAtItsBounds) {
           {"D4", E(kMars), gt, 7}, {"D4", B(kMars), gt, 15}, {"D4", n(category_counter_sport), gt, 0}}},
         {"Спортсмен.",
          [](Session& x) {
-             second(x, kMars), x.person_sex = 1, x.profession_significance[kMars] = 1.6;
+             empty_section_second(x, kMars), x.person_sex = 1, x.profession_significance[kMars] = 1.6;
              x.profession.lord_of_action = kMercury, x.benefic_points[kMars] = 11;
              x.aphetic_status[kMars] = 66, x.natal.supporting_sum[kSaturn] = 10;
          },
          {{"D4", B(kMars), gt, 10}, {"D4", A(kMars), gt, 65}, {"D4", Sup(kSaturn), gt, 9}}},
         {"Священник.",
          [](Session& x) {
-             second(x, kJupiter), x.natal.separation_matrix[point_pair_cell(kJupiter, kNeptune)] = 120;
+             empty_section_second(x, kJupiter), x.natal.separation_matrix[point_pair_cell(kJupiter, kNeptune)] = 120;
              x.aphetic_status[kSaturn] = 46, x.natal.essential_dignity_score[kSaturn] = 5;
              x.aphetic_status[kJupiter] = 76, x.benefic_points[kJupiter] = 21, x.natal.supporting_sum[kJupiter] = 7;
          },
@@ -55,7 +49,7 @@ TEST_F(LastResortBounds, EachListAtItsBounds) {
           {"D5", B(kJupiter), gt, 20}, {"D5", Sup(kJupiter), gt, 6}}},
         {"Астролог.",
          [](Session& x) {
-             second(x, kUranus), x.profession_significance[kUranus] = 2, x.aphetic_status[kUranus] = 60;
+             empty_section_second(x, kUranus), x.profession_significance[kUranus] = 2, x.aphetic_status[kUranus] = 60;
              x.benefic_points[kMercury] = 12, x.aphetic_status[kMercury] = 51;
              x.profession_significance[kMercury] = 0.2, x.natal.supporting_sum[kUranus] = 3;
              x.karmic_status[kNeptune] = 8, x.aphetic_status[kNeptune] = 51;
@@ -65,7 +59,7 @@ TEST_F(LastResortBounds, EachListAtItsBounds) {
           {"D6", K(kNeptune), gt, 7}, {"D6", A(kNeptune), gt, 50}}},
         {"Гадалка,экстрасенс,маг...",
          [](Session& x) {
-             second(x, kNeptune), x.person_sex = 2, x.profession.house_pair_contacts[108] = 6;
+             empty_section_second(x, kNeptune), x.person_sex = 2, x.profession.house_pair_contacts[108] = 6;
              x.karmic_status[kPluto] = 3, x.natal.supporting_sum[kUranus] = 7, x.natal.supporting_sum[kNeptune] = 3;
              x.natal.anareta_planet = Var(static_cast<double>(kNeptune)), x.karmic_status[kUranus] = 3;
          },

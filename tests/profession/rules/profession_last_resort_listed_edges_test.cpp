@@ -13,16 +13,8 @@ namespace {
 
 using namespace row_bounds;
 
-void last_resort_second(Session& x, int p) {
-    x.report.profession_text_length = kProfessionNothingEmitted;
-    x.profession.significator_ranks[2] = p;
-}
-Slot last_resort_stellium(int k) {
-    return {named("stellium", k), [k](Session& x) -> double& { return x.natal.stellium_weight_by_sign[at(k)]; }};
-}
-
 // A Mercury second past the engineer's gate H1.
-void engineer_gate(Session& x) { last_resort_second(x, kMercury), last_resort_engineer_gate(x); }
+void engineer_gate(Session& x) { empty_section_second(x, kMercury), last_resort_engineer_gate(x); }
 // The chemist by the signs of the bodies and the Moon-Neptune trine window,
 // and by Mars and Venus heading the tenth house's list.
 void chemist_by_signs(Session& x) {
@@ -35,14 +27,14 @@ void chemist_by_signs(Session& x) {
 // Proserpina and Venus; and by the Moon with Proserpina and Neptune heading the
 // ninth house's list.
 void chemist_by_aquarius(Session& x) {
-    last_resort_second(x, kMercury), last_resort_chemist_in_aquarius(x);
+    empty_section_second(x, kMercury), last_resort_chemist_in_aquarius(x);
     x.natal.separation_matrix[point_pair_cell(kMoon, kProserpina)] = 2.9;
     x.profession.house_significator_lists[9][1] = kNeptune, x.karmic_status[kNeptune] = 1.1;
     x.natal.supporting_sum[kNeptune] = 7.1;
 }
 // A Uranus second past the gate H2.
 void computer_gate(Session& x) {
-    last_resort_second(x, kUranus), x.profession_significance[kUranus] = 2, x.aphetic_status[kUranus] = 60;
+    empty_section_second(x, kUranus), x.profession_significance[kUranus] = 2, x.aphetic_status[kUranus] = 60;
     x.benefic_points[kMercury] = 12, x.aphetic_status[kMercury] = 51;
 }
 // The computer worker by Mercury's and Saturn's dignity and Mercury's odd aspects.
@@ -56,20 +48,20 @@ class LastResortListedEdges : public RowBounds {};
 TEST_F(LastResortListedEdges, ChemistAndTechnologist) {
     expect_sentences(profession_last_resort_rules, {
         {"Химик.", chemist_by_signs,
-         {{"D2", last_resort_stellium(6), gt, 0}, {"D2", last_resort_stellium(4), gt, 1}, {"D2", last_resort_stellium(8), gt, 1},
+         {{"D2", stellium(6), gt, 0}, {"D2", stellium(4), gt, 1}, {"D2", stellium(8), gt, 1},
           {"D2", separation(kMoon, kNeptune), gt, 52}, {"D2", separation(kMoon, kNeptune), lt, 68},
           {"D2", E(kMercury), gt, 4}, {"D2", E(kMercury), lt, -4}, {"D2", A(kUranus), lt, 65}}},
         {"Химик.", [](Session& x) { chemist_by_signs(x), x.natal.stellium_weight_by_sign[4] = 0; },
-         {{"D2", last_resort_stellium(2), gt, 1}}},
+         {{"D2", stellium(2), gt, 1}}},
         {"Химик.", chemist_by_aquarius,
-         {{"D2", last_resort_stellium(11), gt, 0}, {"D2", C(3, 10), gt, 2}, {"D2", A(kNeptune), gt, 70}, {"D2", B(kMars), gt, 20},
+         {{"D2", stellium(11), gt, 0}, {"D2", C(3, 10), gt, 2}, {"D2", A(kNeptune), gt, 70}, {"D2", B(kMars), gt, 20},
           {"D2", A(kProserpina), gt, 20}, {"D2", A(kVenus), gt, 80}, {"D2", A(kVenus), lt, 85},
           {"D2", separation(kMoon, kProserpina), lt, 3}, {"D2", K(kNeptune), gt, 1}, {"D2", Sup(kNeptune), gt, 7}}},
         {"Технолог.",
          [](Session& x) {
              chemist_by_signs(x), x.profession_significance[kMars] = 1.1, x.natal.essential_dignity_score[kMars] = 4.1;
          },
-         {{"D3", S(kMars), gt, 1}, {"D3", E(kMars), gt, 4}, {"D3", E(kMars), lt, -4}, {"D2", last_resort_stellium(8), gt, 1}}},
+         {{"D3", S(kMars), gt, 1}, {"D3", E(kMars), gt, 4}, {"D3", E(kMars), lt, -4}, {"D2", stellium(8), gt, 1}}},
     });
 }
 

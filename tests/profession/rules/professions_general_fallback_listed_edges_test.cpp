@@ -14,12 +14,6 @@
 namespace {
 
 using namespace row_bounds;
-constexpr const char* kGeneralFallbackLists = "professions_general_fallback";
-
-void birth_lord(Session& x, int p) {
-    x.natal.birth_lord_planet = Var(static_cast<double>(p));
-    x.profession.auxiliary_profession_score[static_cast<std::size_t>(p)] = 1;
-}
 void general_second(Session& x, int p) { x.profession.significator_ranks[2] = p; }
 const Slot position_of_mercury{"pos(3)", [](Session& x) -> double& { return x.natal_positions[kMercury]; }};
 
@@ -65,7 +59,7 @@ protected:
 };
 
 TEST_F(GeneralFallbackListedEdges, MercuryRows) {
-    expect_bounds(kGeneralFallbackLists, {
+    expect_bounds(kGeneralFallback, {
         {"Mercury", mercury_man, {{"MeB", E(kMercury), gt, 2}, {"MeB", E(kMercury), lt, -2}}},
         {"Mercury",
          [](Session& x) {
@@ -112,7 +106,7 @@ TEST_F(GeneralFallbackListedEdges, MercuryRows) {
 }
 
 TEST_F(GeneralFallbackListedEdges, MarsRows) {
-    expect_bounds(kGeneralFallbackLists, {
+    expect_bounds(kGeneralFallback, {
         {"Mars",
          [](Session& x) {
              mars_saturn(x), general_second(x, kNeptune), x.aphetic_status[kUranus] = 66, x.aphetic_status[kPluto] = 56;
@@ -157,7 +151,7 @@ TEST_F(GeneralFallbackListedEdges, MarsRows) {
 // Row Ma5 reads the pair of the first two significators either way round, and
 // nothing else.
 TEST_F(GeneralFallbackListedEdges, MarsHealerOnlyForSaturnAndNeptuneAsTheFirstTwo) {
-    const notation::Table& mars = scorer_block(kGeneralFallbackLists, "Mars");
+    const notation::Table& mars = scorer_block(kGeneralFallback, "Mars");
     const struct {
         int first, second;
         bool held;
@@ -174,7 +168,7 @@ TEST_F(GeneralFallbackListedEdges, MarsHealerOnlyForSaturnAndNeptuneAsTheFirstTw
 }
 
 TEST_F(GeneralFallbackListedEdges, UranusRows) {
-    expect_bounds(kGeneralFallbackLists, {
+    expect_bounds(kGeneralFallback, {
         {"Uranus",
          [](Session& x) {
              uranus_man(x), x.natal.sign_of_point[kUranus] = 3, x.karmic_status[kMercury] = 2.1;
@@ -352,7 +346,7 @@ TEST_F(GeneralFallbackListedEdges, UnsetLordOfTheBirthRunsNoBranch) {
 // consulting and astrologer rows of Uranus.
 TEST_F(GeneralFallbackListedEdges, BranchGatesAndTheRowsASampleLeftOpen) {
     const Slot pair_score_1_7{"Sc(1,7)", [](Session& x) -> double& { return x.profession.house_pair_score[107]; }};
-    expect_bounds(kGeneralFallbackLists, {
+    expect_bounds(kGeneralFallback, {
         {"Moon", [](Session& x) { birth_lord(x, kMoon), x.person_sex = 2; }, {{"Mo1", aux(kMoon), gt, 0}}},
         {"Mercury", [](Session& x) { birth_lord(x, kMercury), sig(x, kMercury); }, {{"Me1", aux(kMercury), gt, 0}}},
         {"Venus", [](Session& x) { birth_lord(x, kVenus); }, {{"Ve1", aux(kVenus), gt, 0}}},
