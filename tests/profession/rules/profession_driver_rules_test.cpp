@@ -17,6 +17,7 @@
 #include "profession/rules/profession_first_group.h"
 #include "profession/rules/profession_last_resort.h"
 #include "profession/rules/profession_second_groups.h"
+#include "profession/rules/rule_chart_fixture.h"
 #include "support/profession_sentences.h"
 #include "support/scripted_platform.h"
 
@@ -148,6 +149,76 @@ TEST_F(ProfessionRules, SignificatorUranusOrNeptuneRunsNoFallbackList) {
         profession_fallback_cascade(s);
         EXPECT_EQ(emitted(), Lines{}) << p;
         EXPECT_EQ(s.report.profession_text_length, 188);
+    }
+}
+
+// --- The last two fallbacks of the driver ---------------------------------------
+
+class DriverLastFallbacks : public RuleCharts {
+protected:
+    // Whether a sentence stands in the section of a whole profession analysis (the
+    // first line carries the header in front of its sentence).
+    static bool section_holds(const Lines& section, const std::string& sentence) {
+        return std::any_of(section.begin(), section.end(),
+                           [&](const std::string& line) { return line.find(sentence) != std::string::npos; });
+    }
+};
+
+TEST_F(DriverLastFallbacks, TopStatusAndSupplementaryRulesRunOnlyOnAnEmptySection) {
+    // Every planet in Gemini under a Virgo Ascendant, Saturn benefic and dignified,
+    // Mercury's dignity above Venus's: no stage before the last two fallbacks emits
+    // and the supplementary rules give the Virgo sentence.
+    const Chart virgo = [](Session& x) {
+        for (int h = 1; h <= 13; ++h) x.natal_cusps[h] = 160 + 30.0 * (h - 1) - (h >= 8 ? 360 : 0);
+        for (int p = kSun; p <= kPluto; ++p) x.natal_positions[p] = 65;
+        x.vedic_status_code[kSaturn] = "BL";
+        x.natal.essential_dignity_score[kMercury] = 5;
+        x.natal.essential_dignity_score[kSaturn] = 4;
+        x.karmic_status[kSaturn] = 4;
+    };
+    // The alcocoden Mercury with Saturn high and Jupiter, lord of the fifth Vedic
+    // house, rich in benefic points: the top-status rules name the scientist.
+    const auto scientist = [](Session& x) {
+        x.natal.alcocoden_planet = double{kMercury};
+        x.aphetic_status[kSaturn] = 91;
+        x.natal.vedic_house_lord[5] = double{kJupiter};
+        x.benefic_points[kJupiter] = 21;
+    };
+    // A woman with the Moon, Neptune and Saturn strong in a watery chart: the
+    // temperament texts emit their one profession sentence.
+    const auto sympathetic = [](Session& x) {
+        x.person_sex = 2;
+        x.profession_significance[kMoon] = 0.5;
+        x.aphetic_status[kNeptune] = 81;
+        x.aphetic_status[kMoon] = 91;
+        x.aphetic_status[kVenus] = 92;
+        x.natal.supporting_sum[kSaturn] = 5.5;
+        x.natal.supporting_sum[kNeptune] = 8.5;
+        x.natal.supporting_sum[kMoon] = 6.5;
+        x.natal.supporting_sum[kVenus] = 1;
+        x.natal.element_water_weight = 7.5;
+    };
+    const char* const kTemperament = "Могут работать с детьми, больными.";
+    const char* const kScientist = "Ученый.";
+    const char* const kVirgo =
+        "Склонность к интеллектуальному труду или торговле,к работе,где требуется организация и планирование, "
+        "сообразительность и обдумывание, расчетливость.";
+    const struct {
+        const char* name;
+        Chart change;
+        bool temperament, scientist, virgo;
+    } cases[] = {
+        {"nothing before: the supplementary rules", [](Session&) {}, false, false, true},
+        {"the scientist: the section is tested again", scientist, false, true, false},
+        {"a temperament sentence: neither", sympathetic, true, false, false},
+        {"a temperament sentence and a scientist's chart: neither",
+         [=](Session& x) { scientist(x), sympathetic(x); }, true, false, false},
+    };
+    for (const auto& c : cases) {
+        const Lines section = sentences_of(profession_analysis_main, virgo, c.change);
+        EXPECT_EQ(section_holds(section, kTemperament), c.temperament) << c.name;
+        EXPECT_EQ(section_holds(section, kScientist), c.scientist) << c.name;
+        EXPECT_EQ(section_holds(section, kVirgo), c.virgo) << c.name;
     }
 }
 
@@ -587,6 +658,7 @@ TEST_F(ProfessionRules, LastResortBySecondSignificator) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fresh();
+        last_resort_chemist_in_aquarius(s);
         significators(kSun, c.second);
         s.person_sex = 1;
         separation(kJupiter, kNeptune, c.jupiter_neptune);
@@ -603,25 +675,15 @@ TEST_F(ProfessionRules, LastResortBySecondSignificator) {
         s.profession_significance[kMercury] = 0.5;
         s.natal.supporting_sum[kUranus] = 3;
         s.karmic_status[kNeptune] = 8;
-        s.aphetic_status[kNeptune] = 60;
         s.natal.supporting_sum[kMercury] = 4;
         s.natal.essential_dignity_score[kMercury] = 5;
         s.natal.odd_harmonic_aspect_count[kMercury] = 7;
-        // Mercury: gate H1, D2's Aquarius and MC-ruler alternatives, D3.
-        s.natal.supporting_sum[kMars] = 3;
-        s.profession.lord_of_action = kMars;
-        s.profession_significance[kSaturn] = 0.5;
+        // Mercury: the chemist's second condition by Mars and Venus heading the
+        // list of house X, and D3.
         s.profession_significance[kMars] = 1.5;
         s.natal.essential_dignity_score[kMars] = 5;
-        s.natal.stellium_weight_by_sign[11] = 1;
-        s.profession.house_pair_contacts[310] = 3;
-        s.aphetic_status[kNeptune] = 71;
-        s.benefic_points[kMars] = 21;
-        s.aphetic_status[kProserpina] = 21;
-        s.aphetic_status[kVenus] = 81;
         s.profession.house_significator_lists[10][1] = kMars;
         s.profession.house_significator_lists[10][2] = kVenus;
-        s.aphetic_status[kUranus] = 60;
         profession_last_resort_rules(s);
         EXPECT_EQ(emitted(), c.lines);
     }

@@ -1,8 +1,9 @@
 // The first profession rules at the cases their readings turn on: the leader
 // sentence by sex, counters and honour, the special services for men only, the
-// official for any label of houses III and VIII, and the creative profession only
-// for a Venus, Neptune or Moon among the first three significators. Each case runs
-// the program's own rules on a small chart with an empty section.
+// official for any label of houses III and VIII, the creative profession only
+// for a Venus, Neptune or Moon among the first three significators, and the
+// housewife beside the seller, who may be named twice. Each case runs the
+// program's own rules on a small chart with an empty section.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,6 +23,8 @@ const char* const kLeader =
     "Управленец - начальственная должность,администрация,политик,силовые структуры,армия,полиция.";
 const char* const kOfficial = "Чиновник,администратор,менеджер.";
 const char* const kCreative = "Творческая профессия.";
+const char* const kHousewife = "Домохозяйка.";
+const char* const kCashier = "Продавец,кассир,работник ресторана и т.п.";
 
 struct FirstGroupCase {
     const char* name;
@@ -116,6 +119,36 @@ TEST_F(FirstGroupEdges, CreativeNeedsVenusNeptuneOrTheMoonAmongTheFirstThree) {
         {"Neptune third", [](Session& x) { significators(x, kJupiter, kSaturn, kNeptune); }, {kCreative}},
         {"the Moon third", [](Session& x) { significators(x, kJupiter, kSaturn, kMoon); }, {kCreative}},
         {"Mars first", [](Session& x) { significators(x, kMars, kVenus, kMoon); }, {}},
+    });
+}
+
+TEST_F(FirstGroupEdges, WomanWithTheMoonIsHousewifeAndSellerOfOneNodeAndSellerAgain) {
+    // A woman with the Moon as significator above 1, high in status, Saturn just
+    // significant: the strong-Moon block opens by its first alternative, and the
+    // low-skilled branch stays shut below a mutable cross of 8.5. Under the node
+    // for a light chart the housewife and the seller both hold; the node for a
+    // woman who trades names the seller a second time.
+    const Chart chart = [](Session& x) {
+        significators(x, kMoon);
+        x.person_sex = 2;
+        x.profession_significance[kMoon] = 1.5;
+        x.profession_significance[kSaturn] = 0.1;
+        x.profession_significance[kMercury] = 0.95;
+        x.aphetic_status[kMoon] = 75;
+        x.natal.cross_mutable_weight = 8;
+        counter(x, category_counter_trade) = 1;
+    };
+    expect_cases(chart, {
+        {"housewife, seller, seller", [](Session&) {}, {kHousewife, kCashier, kCashier}},
+        {"trade just below 1: the second seller goes", [](Session& x) { counter(x, category_counter_trade) = 0.99; },
+         {kHousewife, kCashier}},
+        {"Saturn's support at 4: no housewife", [](Session& x) { x.natal.supporting_sum[kSaturn] = 4; },
+         {kCashier, kCashier}},
+        {"Mercury at 1: the first seller goes", [](Session& x) { x.profession_significance[kMercury] = 1; },
+         {kHousewife, kCashier}},
+        {"a creative counter: the light-chart node shuts, and the second seller's last way",
+         [](Session& x) { counter(x, category_counter_creative) = 1; }, {}},
+        {"a man", [](Session& x) { x.person_sex = 1; }, {}},
     });
 }
 

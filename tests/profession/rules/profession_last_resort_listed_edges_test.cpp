@@ -6,19 +6,15 @@
 #include "chart/points.h"
 #include "profession/row_bounds_fixture.h"
 #include "profession/rules/profession_last_resort.h"
+#include "profession/rules/rule_chart_fixture.h"
 #include "reading/profession_emitter.h"
 
 namespace {
 
 using namespace row_bounds;
 
-
-// A Mercury second past the engineer's gate H1: Mars strong and lord of action,
-// Mercury's points and Saturn signified.
-void engineer_gate(Session& x) {
-    empty_section_second(x, kMercury), x.natal.supporting_sum[kMars] = 3, x.benefic_points[kMercury] = 10;
-    x.profession.lord_of_action = kMars, x.profession_significance[kSaturn] = 0.1;
-}
+// A Mercury second past the engineer's gate H1.
+void engineer_gate(Session& x) { empty_section_second(x, kMercury), last_resort_engineer_gate(x); }
 // The chemist by the signs of the bodies and the Moon-Neptune trine window,
 // and by Mars and Venus heading the tenth house's list.
 void chemist_by_signs(Session& x) {
@@ -31,9 +27,8 @@ void chemist_by_signs(Session& x) {
 // Proserpina and Venus; and by the Moon with Proserpina and Neptune heading the
 // ninth house's list.
 void chemist_by_aquarius(Session& x) {
-    engineer_gate(x), x.natal.stellium_weight_by_sign[11] = 0.1, x.profession.house_pair_contacts[310] = 2.1;
-    x.aphetic_status[kNeptune] = 70.1, x.benefic_points[kMars] = 20.1, x.aphetic_status[kProserpina] = 20.1;
-    x.aphetic_status[kVenus] = 80.1, x.natal.separation_matrix[point_pair_cell(kMoon, kProserpina)] = 2.9;
+    empty_section_second(x, kMercury), last_resort_chemist_in_aquarius(x);
+    x.natal.separation_matrix[point_pair_cell(kMoon, kProserpina)] = 2.9;
     x.profession.house_significator_lists[9][1] = kNeptune, x.karmic_status[kNeptune] = 1.1;
     x.natal.supporting_sum[kNeptune] = 7.1;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/points.h"
 #include "core/session.h"
 #include "report/report_state.h"
 #include "support/profession_sentences.h"
@@ -34,3 +35,20 @@ protected:
     }
     static double& counter(Session& x, CategoryCounter k) { return x.profession.category_counters[k]; }
 };
+
+// The last resort's gate for a Mercury second: Mars supported and lord of
+// action, Mercury's points, Saturn just significant.
+inline void last_resort_engineer_gate(Session& x) {
+    x.natal.supporting_sum[kMars] = 3, x.benefic_points[kMercury] = 10;
+    x.profession.lord_of_action = kMars, x.profession_significance[kSaturn] = 0.1;
+}
+
+// Past that gate, the chemist's first condition by the sign of Aquarius: houses
+// III and X in contact, Neptune, Mars, Proserpina and Venus strong, each just
+// inside its bound. The chemist's second condition is the test's own.
+inline void last_resort_chemist_in_aquarius(Session& x) {
+    last_resort_engineer_gate(x);
+    x.natal.stellium_weight_by_sign[11] = 0.1, x.profession.house_pair_contacts[310] = 2.1;
+    x.aphetic_status[kNeptune] = 70.1, x.benefic_points[kMars] = 20.1, x.aphetic_status[kProserpina] = 20.1;
+    x.aphetic_status[kVenus] = 80.1;
+}
