@@ -38,6 +38,13 @@ void dsc_edge_2_petitions(Session& s) {
 }
 const char* const kDscPetitions = "Изменения могут принести различные ходатайства, обращения в официальные органы, а "
                                   "также вмешательство супруга в Ваши дела.";
+// Natal house II, block 6 (a man of 21 to 56), then 6.1 by Saturn ruling solar cusp VII.
+void dsc_edge_2_petitions_man(Session& s) {
+    s.person_sex = 1;
+    s.forecast.person_age_years = 30;
+    s.forecast.solar_cusp_ruler[7] = kSaturn;
+}
+const char* const kDscPetitionsMan = "Изменения могут принести различные ходатайства, обращения в официальные органы.";
 
 // Natal house IV, rule 1 by its second alternative (the Moon ruling natal cusp IV).
 void dsc_edge_4_family(Session& s) {
@@ -229,6 +236,8 @@ const SolarTextBound kDscCases[] = {
      [](Session& s, double v) { s.forecast.solar_cusp_ruler[7] = v; }, kMars, kVenus, "2.sol", kDscImage},
     {"DSC II, 5.1.1: Saturn ruling solar cusp VII", dsc_edge_in_2, dsc_edge_2_petitions,
      [](Session& s, double v) { s.forecast.solar_cusp_ruler[7] = v; }, kMars, kSaturn, "7.sol", kDscPetitions},
+    {"DSC II, 6.1: Saturn ruling solar cusp VII", dsc_edge_in_2, dsc_edge_2_petitions_man,
+     [](Session& s, double v) { s.forecast.solar_cusp_ruler[7] = v; }, kMars, kSaturn, "1.sol", kDscPetitionsMan},
     {"DSC IV, 1 second way: natal aphetic Mercury above 60", dsc_edge_in_4, dsc_edge_4_family,
      [](Session& s, double v) { s.aphetic_status[kMercury] = v; }, 60, 60.01, "7.sol", kDscFamily},
     {"DSC IV, 3.1 second way: solar affliction of Saturn above 5", dsc_edge_in_4, dsc_edge_4_inheritance,
