@@ -519,6 +519,48 @@ void asc_12_prosecution(Session& s) {
 }
 const char* const kProsecution = "Судебные преследования.";
 
+// The same block 11.1, 11.1.1 by its third alternative: transit Pluto too weak for
+// the second, an afflicted transit Saturn and Mars, a badly placed solar Jupiter.
+void asc_12_prosecution_saturn(Session& s) {
+    asc_12_prosecution(s);
+    s.forecast.transit_tense_points[kPluto] = 3;
+    s.forecast.transit_to_natal_affliction_sum[kSaturn] = 14;
+    s.forecast.solar_karmic_status[kJupiter] = -8;
+    s.forecast.transit_to_natal_affliction_sum[kMars] = 9;
+    s.forecast.transit_tense_points[kSaturn] = 1;
+}
+// 11.1.1 by its sixth alternative: the solar Ascendant in natal house X.
+void asc_12_prosecution_in_x(Session& s) {
+    asc_12_prosecution(s);
+    s.forecast.solar_karmic_status[kJupiter] = -1;
+    s.forecast.transit_to_natal_affliction_sum[kJupiter] = 17;
+    s.forecast.solar_tense_strength_plain[kSaturn] = 2;
+    s.natal_cusps[10] = 100;
+    s.natal_cusps[11] = 130;
+    s.natal_cusps[12] = 160;
+    s.natal_cusps[1] = 190;
+    s.solar_cusps[1] = 115;
+}
+// The same with natal house X over 0 Aries.
+void asc_12_prosecution_in_x_over_aries(Session& s) {
+    asc_12_prosecution_in_x(s);
+    s.natal_cusps[10] = 350;
+    s.natal_cusps[11] = 20;
+    s.natal_cusps[12] = 50;
+    s.natal_cusps[1] = 80;
+}
+// Block 11 by its first alternative (solar Mars and Jupiter afflicted, Mercury
+// ruling natal cusp VIII), transit Pluto left below the others.
+void asc_12_prosecution_solar_mars(Session& s) {
+    asc_12_prosecution(s);
+    s.forecast.transit_to_natal_affliction_sum[kPluto] = 0;
+    s.forecast.transit_tense_points[kJupiter] = 3;
+    s.forecast.solar_affliction_sum[kMars] = 8;
+    s.forecast.transit_to_natal_affliction_sum[kSaturn] = 6;
+    s.forecast.solar_affliction_sum[kJupiter] = 5;
+    s.natal.natal_cusp_ruler[8] = kMercury;
+}
+
 constexpr auto asc_in_1 = in_radix_house<solar_asc_in_radix_house_texts, 1>;
 constexpr auto asc_in_12 = in_radix_house<solar_asc_in_radix_house_texts, 12>;
 constexpr auto asc_in_10 = in_radix_house<solar_asc_in_radix_house_texts, 10>;
@@ -985,6 +1027,42 @@ const SolarTextBound kAscCases[] = {
      [](Session& s, double v) { s.forecast.transit_tense_points[kPluto] = v; }, 5, 5.01, "1.sol", kProsecution},
     {"ASC XII, 11.1.1: solar karma of Jupiter below -5", asc_in_12, asc_12_prosecution,
      [](Session& s, double v) { s.forecast.solar_karmic_status[kJupiter] = v; }, -5, -5.01, "1.sol", kProsecution},
+    {"ASC XII, 11 first way: solar affliction of Mars above 7", asc_in_12, asc_12_prosecution_solar_mars,
+     [](Session& s, double v) { s.forecast.solar_affliction_sum[kMars] = v; }, 7, 7.01, "1.sol", kProsecution},
+    {"ASC XII, 11 first way: transit tense points of Jupiter above 2", asc_in_12, asc_12_prosecution_solar_mars,
+     [](Session& s, double v) { s.forecast.transit_tense_points[kJupiter] = v; }, 2, 2.01, "1.sol", kProsecution},
+    {"ASC XII, 11 first way: transit affliction of Saturn above 5", asc_in_12, asc_12_prosecution_solar_mars,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kSaturn] = v; }, 5, 5.01, "1.sol", kProsecution},
+    {"ASC XII, 11 first way: solar affliction of Jupiter above 4.5", asc_in_12, asc_12_prosecution_solar_mars,
+     [](Session& s, double v) { s.forecast.solar_affliction_sum[kJupiter] = v; }, 4.5, 4.51, "1.sol", kProsecution},
+    {"ASC XII, 11 first way: natal karma of the ruler of cusp VIII below 1", asc_in_12, asc_12_prosecution_solar_mars,
+     [](Session& s, double v) { s.karmic_status[kMercury] = v; }, 1, 0.99, "1.sol", kProsecution},
+    {"ASC XII, 11.1.1 third way: a solar alcocoden other than Jupiter", asc_in_12, asc_12_prosecution_saturn,
+     [](Session& s, double v) { s.forecast.solar_alcocoden = v; }, kJupiter, kSaturn, "1.sol", kProsecution},
+    {"ASC XII, 11.1.1 third way: transit affliction of Saturn above 13", asc_in_12, asc_12_prosecution_saturn,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kSaturn] = v; }, 13, 13.01, "1.sol", kProsecution},
+    {"ASC XII, 11.1.1 third way: solar karma of Jupiter below -7", asc_in_12, asc_12_prosecution_saturn,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kJupiter] = v; }, -7, -7.01, "1.sol", kProsecution},
+    {"ASC XII, 11.1.1 third way: transit affliction of Mars above 8", asc_in_12, asc_12_prosecution_saturn,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kMars] = v; }, 8, 8.01, "1.sol", kProsecution},
+    {"ASC XII, 11.1.1 third way: transit tense points of Saturn above 0.5", asc_in_12, asc_12_prosecution_saturn,
+     [](Session& s, double v) { s.forecast.transit_tense_points[kSaturn] = v; }, 0.5, 0.51, "1.sol", kProsecution},
+    {"ASC XII, 11.1.1 sixth way: solar karma of Jupiter below 0", asc_in_12, asc_12_prosecution_in_x,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kJupiter] = v; }, 0, -0.01, "1.sol", kProsecution},
+    {"ASC XII, 11.1.1 sixth way: transit affliction of Jupiter above 16", asc_in_12, asc_12_prosecution_in_x,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kJupiter] = v; }, 16, 16.01, "1.sol", kProsecution},
+    {"ASC XII, 11.1.1 sixth way: solar tension of Saturn above 1", asc_in_12, asc_12_prosecution_in_x,
+     [](Session& s, double v) { s.forecast.solar_tense_strength_plain[kSaturn] = v; }, 1, 1.01, "1.sol", kProsecution},
+    {"ASC XII, 11.1.1 sixth way: solar Ascendant past natal cusp X", asc_in_12, asc_12_prosecution_in_x,
+     [](Session& s, double v) { s.solar_cusps[1] = v; }, 100, 100.01, "1.sol", kProsecution},
+    {"ASC XII, 11.1.1 sixth way: solar Ascendant short of natal cusp XI", asc_in_12, asc_12_prosecution_in_x,
+     [](Session& s, double v) { s.solar_cusps[1] = v; }, 130, 129.99, "1.sol", kProsecution},
+    {"ASC XII, 11.1.1 sixth way: natal house X over 0 Aries, solar Ascendant past 0", asc_in_12,
+     asc_12_prosecution_in_x_over_aries, [](Session& s, double v) { s.solar_cusps[1] = v; }, 20, 5, "1.sol",
+     kProsecution},
+    {"ASC XII, 11.1.1 sixth way: natal house X over 0 Aries, solar Ascendant before 0", asc_in_12,
+     asc_12_prosecution_in_x_over_aries, [](Session& s, double v) { s.solar_cusps[1] = v; }, 350, 355, "1.sol",
+     kProsecution},
 };
 
 class SolarAscRadixListedEdges : public SolarTextBoundsFixture {};

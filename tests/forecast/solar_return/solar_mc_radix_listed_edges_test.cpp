@@ -389,6 +389,19 @@ void mc_8_death(Session& s) {
 }
 const char* const kDeath = "Чья-либо смерть может отразиться на делах.";
 
+// Natal house VIII, rule 13, Mercury ruling natal cusp II.
+void mc_8_debts(Session& s) {
+    s.forecast.transit_to_natal_affliction_sum[kSaturn] = 16;
+    s.forecast.solar_karmic_status[kSaturn] = -6;
+    s.natal.natal_cusp_ruler[2] = kMercury;
+    s.karmic_status[kMercury] = -1;
+    s.forecast.solar_to_natal_affliction_sum[kJupiter] = 1;
+    s.forecast.solar_to_natal_affliction_sum[kSaturn] = 3;
+    s.forecast.transit_tense_points[kSaturn] = 5;
+    s.forecast.transit_tense_points[kMars] = 3;
+}
+const char* const kDebts = "Hужно опасаться забот, являющихся следствием долгов или денежных обязательств.";
+
 constexpr auto mc_in_1 = in_radix_house<solar_mc_in_radix_house_texts, 1>;
 constexpr auto mc_in_8 = in_radix_house<solar_mc_in_radix_house_texts, 8>;
 constexpr auto mc_in_7 = in_radix_house<solar_mc_in_radix_house_texts, 7>;
@@ -704,6 +717,20 @@ const SolarTextBound kMcCases[] = {
      [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kPluto] = v; }, 13, 13.01, "1.sol", kDeath},
     {"MC VIII, 11: natal aphetic Pluto above 70", mc_in_8, mc_8_death,
      [](Session& s, double v) { s.aphetic_status[kPluto] = v; }, 70, 70.01, "1.sol", kDeath},
+    {"MC VIII, 13: transit affliction of Saturn above 15", mc_in_8, mc_8_debts,
+     [](Session& s, double v) { s.forecast.transit_to_natal_affliction_sum[kSaturn] = v; }, 15, 15.01, "2.sol", kDebts},
+    {"MC VIII, 13: solar karma of Saturn below -5", mc_in_8, mc_8_debts,
+     [](Session& s, double v) { s.forecast.solar_karmic_status[kSaturn] = v; }, -5, -5.01, "2.sol", kDebts},
+    {"MC VIII, 13: natal karma of the ruler of cusp II below 0", mc_in_8, mc_8_debts,
+     [](Session& s, double v) { s.karmic_status[kMercury] = v; }, 0, -0.01, "2.sol", kDebts},
+    {"MC VIII, 13: solar affliction of Jupiter above 0", mc_in_8, mc_8_debts,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kJupiter] = v; }, 0, 0.01, "2.sol", kDebts},
+    {"MC VIII, 13: solar affliction of Saturn above 2", mc_in_8, mc_8_debts,
+     [](Session& s, double v) { s.forecast.solar_to_natal_affliction_sum[kSaturn] = v; }, 2, 2.01, "2.sol", kDebts},
+    {"MC VIII, 13: transit tense points of Saturn above 4", mc_in_8, mc_8_debts,
+     [](Session& s, double v) { s.forecast.transit_tense_points[kSaturn] = v; }, 4, 4.01, "2.sol", kDebts},
+    {"MC VIII, 13: transit tense points of Mars above 2", mc_in_8, mc_8_debts,
+     [](Session& s, double v) { s.forecast.transit_tense_points[kMars] = v; }, 2, 2.01, "2.sol", kDebts},
 };
 
 class SolarMcRadixListedEdges : public SolarTextBoundsFixture {};
