@@ -8,6 +8,8 @@ scripts/install-deps.sh
 VORTANEL_WERROR=ON scripts/build.sh
 (
   export QT_QPA_PLATFORM=offscreen
-  cd build && ctest --output-on-failure -j"$(nproc)"
+  # The typed-values matrix (some four thousand forked children) runs once, in
+  # the sanitized pass below, which checks all that it checks here and more.
+  cd build && ctest --output-on-failure -j"$(nproc)" -E '^EveryBox/TypedValues[.]'
 )
 scripts/sanitized-tests.sh
