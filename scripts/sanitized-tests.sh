@@ -31,8 +31,8 @@ rm -f sanitized-logs/*.log
 # The typed-values matrix forks one child per box, text and command (some
 # four thousand children, each of which copies the parent's pages as it writes
 # them): it runs without the fake stacks that catch a use of a returned
-# function's locals, which cost it about half its time; every other test keeps
-# them, and the matrix keeps every other check.
+# function's locals, which cost it about a quarter of its time; every other
+# test keeps them, and the matrix keeps every other check.
 matrix='EveryBox/TypedValues.*'
 for program in tests_*; do
     [ -x "$program" ] || continue
