@@ -88,7 +88,24 @@ void birth_zone_defaults(Session& s) {
         s.zone_offset_with_dst = s.zone_offset_standard;
     }
     s.house_work[31] = s.zone_offset_standard;
-    run_historical_zone_offsets(s);
+    // A rectification charts its candidates in the zone the user typed: the
+    // offset its rules find is not written into the zone box, which would
+    // change the birth the life events were entered for (and grow by an hour
+    // with each run where a switch rule holds).
+    if (s.chart_state[kRunKind].num() == kRunKindRectification)
+        historical_zone_offsets(s, s.form.SSTab1.caption());
+    else
+        run_historical_zone_offsets(s);
+}
+
+void zone_from_birth_boxes(Session& s) {
+    s.zone_offset_with_dst = 0;
+    s.zone_offset_standard = 0;
+    s.zone_minutes = num::lenient(s.form.Text6.text);
+}
+
+double zone_minutes_in_hours(const Session& s) {
+    return num::signed_sixtieths(num::lenient(s.form.l_8.text), s.zone_minutes);
 }
 
 void birth_summer_time(Session& s) {
@@ -110,7 +127,7 @@ void birth_summer_time(Session& s) {
     }
     // The zone minutes belong to the zone's hours, and so to the zone the viewer
     // gets: 5 h 30 min is the zone 5,5, and -3 h 30 min the zone -3,5.
-    const double minutes = num::signed_sixtieths(num::lenient(zone_box), s.zone_minutes);
+    const double minutes = zone_minutes_in_hours(s);
     s.zone_offset_with_dst += minutes;
     s.house_work[31] += minutes;
 }

@@ -326,8 +326,9 @@ void show_rectified_moment(Session& s) {
 void hold_rectified_result(Session& s) {
     // The events entered from now on start from the rectified chart.
     keep_event_natal_base(s);
-    // The run took the events for the birth the boxes stated at its start; the
-    // boxes it cleared itself (the zone minutes) state the same birth now.
+    // The run took the events for the birth the boxes stated at its start; a
+    // box the natal run filled in itself (an empty minute box given "0", say)
+    // states the same birth now.
     const TypedBirth birth = typed_birth(s);
     if (s.rectification.events_birth) s.rectification.events_birth = birth;
     s.rectification_run.rectified_birth = birth;

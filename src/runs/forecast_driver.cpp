@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -310,6 +311,13 @@ void Command77_Click(Session& s) {
         s.chart_state[kForecastPass] = 0;
         return run_forecast(s);
     });
+}
+
+void clear_forecast_panels(Session& s) {
+    Formmain& f = s.form;
+    f.Label69.caption.clear();
+    f.Label71.caption.clear();
+    for (TextBox* box : {&f.Text25, &f.Text24, &f.Text23, &f.T22, &f.solmin}) box->set_text("");
 }
 
 void connect_forecast_handlers(Session& s) {

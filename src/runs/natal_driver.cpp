@@ -1,5 +1,6 @@
 #include "runs/natal_driver.h"
 
+#include "common/numbers.h"
 #include "core/session.h"
 #include "form/entry_checks.h"
 #include "form/square_chart.h"
@@ -29,6 +30,7 @@
 #include "rectification/result_report.h"
 #include "report/report_channels.h"
 #include "report/report_headers.h"
+#include "runs/forecast_driver.h"
 #include "vedic/firdaria.h"
 #include "vedic/nakshatra_table.h"
 #include "vedic/planet_in_sign.h"
@@ -103,6 +105,9 @@ bool natal_report_driver(Session& s, SquareChart* square_chart, const std::funct
     natal_dignity_step(s);
     antiscia_display(s);
     if (s.chart_state[kRunKind].num() == kRunKindRectification && s.rectification_run.rectification_run_flag == 1) {
+        // The candidates are clock times of the zone the user typed, its
+        // minutes included: 10:00 at +5:30 is 4:30 universal time.
+        s.zone_offset_with_dst = num::lenient(s.form.l_8.text) + zone_minutes_in_hours(s);
         // A cancelled search stops the run: no result is written or held.
         if (!rectification_candidate_search(s)) return false;
         // The report of the rectified time starts from empty chapters.
@@ -171,6 +176,8 @@ bool natal_report_driver(Session& s, SquareChart* square_chart, const std::funct
     if (finish_report) finish_report();
     commit_report_files(s);
     keep_chart_person(s);
+    // What a forecast showed belongs to the chart it started from.
+    clear_forecast_panels(s);
     s.natal.chart_complete = true;
     return true;
 }

@@ -11,6 +11,7 @@
 #include "form/entry_checks.h"
 #include "form/sign_display.h"
 #include "form/square_chart.h"
+#include "natal/birth_zone.h"
 #include "runs/natal_driver.h"
 #include "rectification/event_form.h"
 #include "rectification/result_report.h"
@@ -27,14 +28,12 @@ std::string number_text(double x) { return num::display(x); }
 // fresh already (Session::begin_personal_horoscope); what follows are the
 // values the boxes keep in step with, which a new calculation takes over.
 void clear_earlier_results(Session& s) {
-    s.zone_offset_with_dst = 0;
-    s.zone_offset_standard = 0;
     s.ephemeris_call_mode[20] = 0;
     s.chart_ut_hours = 0;
     s.forecast_day = 0;
     // The zone minutes are the user's: a zone of 5 h 30 min is computed as 5,5 h.
     if (s.form.Text6.text.empty()) s.form.Text6.set_text("0");
-    s.zone_minutes = num::lenient(s.form.Text6.text);
+    zone_from_birth_boxes(s);
     s.second_person_name.clear();
     s.year_forecast_zone_offset = 0;
     s.mainwin.year_forecast_zone_offset_empty = true;

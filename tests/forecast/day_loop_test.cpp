@@ -151,6 +151,39 @@ TEST_F(DayLoopFixture, DirectedPlanetsCaptionAfterAForecastByDays) {
         << s.form.Label71.caption;
 }
 
+TEST_F(DayLoopFixture, AnotherPersonsHoroscopeShowsNoFiguresOfTheLastForecast) {
+    const Formmain& f = s.form;
+    auto panels = [&f] {
+        return f.Label69.caption + "|" + f.Label71.caption + "|" + f.Text25.text + "|" + f.Text24.text + "|" +
+               f.Text23.text + "|" + f.T22.text + "|" + f.solmin.text;
+    };
+    personal_horoscope(kMoscowKnown);
+    days("2026", "3", "10", "1");
+    const std::string directed = f.Label71.caption;
+    year("2009");  // a year with progression headers
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+    ASSERT_FALSE(f.Label69.caption.empty());
+    ASSERT_FALSE(f.Label71.caption.empty());
+    ASSERT_FALSE(f.T22.text.empty());
+    const std::string first = panels();
+
+    // A refused "Рассчитать" leaves the horoscope on screen, and its forecast, as they were.
+    BirthData refused = kSaoPaulo;
+    refused.day = "31";
+    refused.month = "4";
+    personal_horoscope(refused);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(panels(), first);
+
+    personal_horoscope(kSaoPaulo);
+    ASSERT_TRUE(s.natal.chart_complete);
+    EXPECT_EQ(panels(), "||||||");
+    // The next forecast shows the figures of this person.
+    days("2026", "3", "10", "1");
+    EXPECT_EQ(f.Label71.caption.rfind("Дирекционные планеты на текущий момент ", 0), 0u) << f.Label71.caption;
+    EXPECT_NE(f.Label71.caption, directed);
+}
+
 TEST_F(DayLoopFixture, NoDirectedPlanetsCaptionAbove63Degrees) {
     personal_horoscope({"Ольга", "1979", "2", "10", "6", "5", "3", "68", "58", "33", "5"});
     days("2026", "3", "10", "1");

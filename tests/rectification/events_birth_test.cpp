@@ -17,6 +17,7 @@
 #include "rectification/typed_birth.h"
 #include "support/golden_files.h"
 #include "support/life_events.h"
+#include "support/rectification_desk.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 #include "support/typed_birth.h"
@@ -30,20 +31,8 @@ const std::vector<TypedLifeEvent> kEvents = {
     {&Formmain::Command112, "2018", "10", "12"},
 };
 
-// A main window of its own: a session on its own folder with the handlers bound.
-struct Desk {
-    TempFolder folder;
-    ScriptedPlatform platform;
-    std::unique_ptr<Session> session = std::make_unique<Session>(platform, folder.path());
-    Session& s = *session;
-
-    Desk() {
-        connect_form_handlers(s);
-        connect_personal_horoscope(s);
-        connect_event_form(s, [] {});
-        connect_rectification_run(s);
-    }
-
+// A main window of its own, with the birth typed on "Личный".
+struct Desk : RectificationDesk {
     void type(const BirthData& b) {
         s.form.SSTab1.select("Личный");
         type_birth(s, b);
@@ -57,11 +46,6 @@ struct Desk {
     void events() { enter_life_events(s, kEvents); }
 
     void ok() { rectify_in_window(s, "10", "00", "13", "30"); }
-
-    std::map<std::string, std::string> files() {
-        flush_report_files(s);
-        return files_of_folder(folder.path());
-    }
 };
 
 TEST(EventsBirth, AHoroscopeOfTheSameBirthKeepsTheEventsWhole) {
