@@ -169,9 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
         // hundredths from 60 on.
         PlaceCase{Var(5000), "55", "75", "37", "30", 55.75, 37.5},
         PlaceCase{Var(7112), "55", "75", "37", "75", 55.75, 37.75},
+        PlaceCase{Var(7112), "55", "75", "37", "60", 55.75, 37.6},
         // South and west: the minutes take the sign of the degrees.
         PlaceCase{Var(), "-23", "33", "-46", "38", -23.55, -46 - 38 / 60.0},
         PlaceCase{Var(), "-23", "-33", "-46", "-38", -23.55, -46 - 38 / 60.0},
+        // At 0 degrees the minutes keep their own sign: north and east of 0.
+        PlaceCase{Var(), "0", "30", "0", "30", 0.5, 0.5}, PlaceCase{Var(), "0", "-30", "0", "-30", -0.5, -0.5},
         // The latitude is limited north and south.
         PlaceCase{Var(), "70", "0", "30", "0", 65, 30}, PlaceCase{Var(), "-70", "30", "30", "0", -65, 30}));
 
@@ -232,6 +235,33 @@ TEST_F(TypedBirthFixture, TypedBirthIsRecordedAsTyped) {
     EXPECT_EQ(cs[kBirthHour].num(), 8);
     EXPECT_EQ(cs[kBirthMinute].num(), 15);
     for (int slot = 32; slot <= 36; ++slot) EXPECT_EQ(s.house_work[slot], cs[slot].num()) << slot;
+}
+
+// A birth date once stepped back into the previous month keeps the month
+// recorded then; without that lock the month box is recorded.
+TEST_F(TypedBirthFixture, TheLockedBirthMonthStays) {
+    for (const double lock : {0.0, 1.0, 2.0}) {
+        type(kSaoPaulo);
+        s.chart_state[kBirthMonth] = 10;
+        s.chart_state[kDayBoxLock] = lock;
+        record_typed_birth(s);
+        EXPECT_EQ(s.chart_state[kBirthMonth].num(), lock == 1 ? 10 : 11) << lock;
+    }
+}
+
+// Elements 0 to 7 of the dignity scores start each run at 0; the others keep
+// what they held.
+TEST_F(TypedBirthFixture, DignityScoresOfTheAscendantToSaturnAreCleared) {
+    for (int k = 0; k <= 8; ++k) s.natal.essential_dignity_score[k] = s.natal.accidental_dignity_score[k] = 5;
+    clear_dignities_and_fill_elements(s);
+    for (int k = 0; k <= 7; ++k) {
+        EXPECT_EQ(s.natal.essential_dignity_score[k], 0) << k;
+        EXPECT_EQ(s.natal.accidental_dignity_score[k], 0) << k;
+    }
+    EXPECT_EQ(s.natal.essential_dignity_score[8], 5);
+    EXPECT_EQ(s.natal.accidental_dignity_score[8], 5);
+    EXPECT_EQ(s.natal.element_of_sign[1], 1);
+    EXPECT_EQ(s.natal.element_of_sign[12], 2);
 }
 
 TEST_F(TypedBirthFixture, September1616IsTakenOnItsTwentyNinth) {

@@ -49,7 +49,15 @@ INSTANTIATE_TEST_SUITE_P(
         // 1999 keeps the standard offset; no rule for 2005 or after 2010.
         SummerCase{1999, 3, 30, 12, 3, 3}, SummerCase{2005, 3, 30, 12, 3, 3}, SummerCase{2011, 3, 30, 12, 3, 3},
         // Summer months of 1996 to 2011: the zone box, whatever the historical rules found.
-        SummerCase{2000, 7, 1, 12, 4, 3},
+        SummerCase{2000, 7, 1, 12, 4, 3}, SummerCase{1996, 7, 1, 12, 4, 3}, SummerCase{2000, 4, 15, 12, 4, 3},
+        SummerCase{2000, 10, 15, 12, 4, 3},
+        // Outside them the rules: November 2000, summer 2012, and summer 1995
+        // (an hour above the standard offset).
+        SummerCase{2000, 11, 15, 12, 4, 4}, SummerCase{2012, 7, 1, 12, 5, 5}, SummerCase{1995, 7, 1, 12, 5, 4},
+        // From 1981 to 2011, April to September, an offset other than the box's
+        // becomes an hour above the standard one; the box's own offset stays.
+        SummerCase{1981, 7, 1, 12, 5, 4}, SummerCase{1980, 7, 1, 12, 5, 5}, SummerCase{1989, 4, 15, 12, 5, 4},
+        SummerCase{1989, 10, 15, 12, 5, 5}, SummerCase{1989, 5, 10, 12, 5, 4}, SummerCase{1989, 5, 10, 12, 3, 3},
         // Each remaining switch: the hour before it, then the switch hour.
         SummerCase{1984, 9, 30, 2, 4, 4}, SummerCase{1984, 9, 30, 3, 4, 3},
         SummerCase{1985, 9, 29, 2, 4, 4}, SummerCase{1985, 9, 29, 3, 4, 3},
@@ -138,6 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
     Moments, UniversalTime,
     ::testing::Values(
         UtCase{1985, 5, 15, 14, 30, "", 4, 10.5, 1985, 5, 15, 1985, 5, 15},
+        // Midnight universal time is the same day.
+        UtCase{1985, 5, 15, 3, 0, "", 3, 0, 1985, 5, 15, 1985, 5, 15},
         // Back over midnight into February; the saved date follows.
         UtCase{2001, 3, 1, 1, 30, "", 3, 22.5, 2001, 2, 28, 2001, 2, 28},
         // And into the previous year.

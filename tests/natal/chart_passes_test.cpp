@@ -1,6 +1,7 @@
 // The natal chart passes: daily motions, retrograde flags, the birth positions.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 #include "chart/arcs.h"
@@ -119,6 +120,46 @@ TEST_F(NatalPasses, ChartStaysAtTheBirthMomentAfterTheNextDay) {
     EXPECT_EQ(s.work_day, 16);
     EXPECT_EQ(s.forecast_day, 15);
     EXPECT_EQ(s.ephemeris_call_mode[20], 5);
+}
+
+// The profession significance each planet gains or loses by its daily motion,
+// just above and just below each bound. The motions are set through the birth
+// positions the next day is compared with.
+TEST_F(NatalPasses, DailyMotionsChangeTheProfessionSignificance) {
+    compute_at(1985, 5, 15, 10.5);
+    auto birth_slot = [](int k) { return k == kMars ? kMarsAtBirth : saved_position_slot(k); };
+    std::array<double, 10> next{};
+    for (int k = 1; k <= 9; ++k) next[k] = s.chart_state[birth_slot(k)].num() + s.natal.daily_motion[k];
+    const struct {
+        const char* what;
+        std::array<double, 10> motion, significance;  // Sun .. Neptune
+    } cases[] = {
+        {"above", {0, 0.985, 14.05, 1.325, 1.135, 0.525, 0.15, 0.045, 0.04855, 0.025},
+         {0, 0.05, 0.15, 0.05, 0, 0.05, 0.1, 0.1, 0.1, 0.1}},
+        {"below", {0, 0.975, 12.125, 1.315, 1.125, 0.515, 0.095, 0.035, 0.04845, 0.015},
+         {0, 0, 0, 0, -0.1, 0, 0, 0, 0, 0}},
+        {"the Moon fast", {0, 0.975, 12.135, 1.315, 1.135, 0.515, 0.095, 0.035, 0.04845, 0.015},
+         {0, 0, 0.1, 0, 0, 0, 0, 0, 0, 0}},
+        {"the Moon not slow", {0, 0.975, 11.05, 1.315, 1.135, 0.515, 0.095, 0.035, 0.04845, 0.015},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"the Moon slow", {0, 0.975, 10.95, 1.315, 1.135, 0.515, 0.095, 0.035, 0.04845, 0.015},
+         {0, 0, -0.1, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        auto fresh = std::make_unique<Session>(platform, folder.path());
+        fresh->work_year = 1985;
+        fresh->work_month = 5;
+        fresh->work_day = 15;
+        fresh->chart_ut_hours = 10.5;
+        fresh->ut_hours_for_jd = 10.5;
+        universal_time_pass(*fresh);
+        for (int k = 1; k <= 9; ++k) fresh->chart_state[birth_slot(k)] = next[k] - c.motion[k];
+        next_day_pass(*fresh);
+        for (int k = 1; k <= 9; ++k) {
+            EXPECT_NEAR(fresh->natal.daily_motion[k], c.motion[k], 1e-9) << c.what << " " << k;
+            EXPECT_NEAR(fresh->profession_significance[k], c.significance[k], 1e-12) << c.what << " " << k;
+        }
+    }
 }
 
 TEST_F(NatalPasses, ChartMomentIsTheUniversalTimeOfTheBirth) {

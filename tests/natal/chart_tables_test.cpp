@@ -136,35 +136,88 @@ TEST_F(ChartTables, CuspTwoNamesTheCareerRuler) {
 TEST_F(ChartTables, LinkPassOnCuspThree) {
     const struct {
         double cusp3;
-        double separation;  // Mercury to Mars
-        double mercury_dignity, mars_dignity;
-        double domicile_partner;  // of both, 0 none
+        int partner;        // of Mercury, the peregrine planet
+        double separation;  // Mercury to the partner
+        double mercury_dignity, partner_dignity;
+        double domicile_partner, exaltation_partner;  // of both, 0 none
         double mercury_moved;
     } cases[] = {
-        {185, 120, -5, 2, 0, -0.5},   // trine
-        {185, 127.9, -5, 2, 0, -0.5},
-        {185, 128, -5, 2, 0, 0},      // bounds are exclusive
-        {185, 45, -5, 2, 0, 0},       // no aspect
-        {185, 45, -5, 2, 9, -0.5},    // a shared reception partner links them
-        {185, 120, 2, 2, 0, 0},       // equal dignity moves nothing
-        {75, 120, -5, 2, 0, 0},       // Gemini: no pass
+        // Trine, sextile, square, opposition and conjunction, all bounds exclusive.
+        {185, kMars, 120, -5, 2, 0, 0, -0.5},
+        {185, kMars, 112.1, -5, 2, 0, 0, -0.5},
+        {185, kMars, 112, -5, 2, 0, 0, 0},
+        {185, kMars, 127.9, -5, 2, 0, 0, -0.5},
+        {185, kMars, 128, -5, 2, 0, 0, 0},
+        {185, kMars, 52.1, -5, 2, 0, 0, -0.5},
+        {185, kMars, 52, -5, 2, 0, 0, 0},
+        {185, kMars, 67.9, -5, 2, 0, 0, -0.5},
+        {185, kMars, 68, -5, 2, 0, 0, 0},
+        {185, kMars, 82.1, -5, 2, 0, 0, -0.5},
+        {185, kMars, 82, -5, 2, 0, 0, 0},
+        {185, kMars, 97.9, -5, 2, 0, 0, -0.5},
+        {185, kMars, 98, -5, 2, 0, 0, 0},
+        {185, kMars, 172.1, -5, 2, 0, 0, -0.5},
+        {185, kMars, 172, -5, 2, 0, 0, 0},
+        {185, kMars, 7.9, -5, 2, 0, 0, -0.5},
+        {185, kMars, 8, -5, 2, 0, 0, 0},
+        {185, kMars, 45, -5, 2, 0, 0, 0},       // no aspect
+        // A shared reception partner links them, by domicile or by exaltation.
+        {185, kMars, 45, -5, 2, 9, 0, -0.5},
+        {185, kMars, 45, -5, 2, 0, 6, -0.5},
+        {185, kMars, 120, 2, 2, 0, 0, 0},       // equal dignity moves nothing
+        {185, kMars, 120, 2, -5, 0, 0, 0},      // nor a weaker partner
+        {185, kSaturn, 120, -5, 2, 0, 0, -0.5},  // Saturn is the last partner
+        {75, kMars, 120, -5, 2, 0, 0, 0},        // Gemini: no pass
+        {10, kMars, 120, -5, 2, 0, 0, -0.5},     // Aries, exaltation of the Sun (1): a pass
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.separation);
+        SCOPED_TRACE(testing::Message() << c.cusp3 << " " << c.partner << " " << c.separation);
         fresh_tables();
         s.natal_cusps[3] = c.cusp3;
         nt.day_birth_flag = 1;
         // Every other pair stands 40 degrees apart, unlinked.
         for (int i = 1; i <= 6; ++i)
             for (int k = i + 1; k <= 7; ++k) set_separation(i, k, 40);
-        set_separation(3, 5, c.separation);
+        set_separation(3, c.partner, c.separation);
         ns.peregrine_flags[3] = 3;
         ns.essential_dignity_score[3] = c.mercury_dignity;
-        ns.essential_dignity_score[5] = c.mars_dignity;
-        ns.domicile_reception_partner[3] = ns.domicile_reception_partner[5] = c.domicile_partner;
+        ns.essential_dignity_score[c.partner] = c.partner_dignity;
+        ns.domicile_reception_partner[3] = ns.domicile_reception_partner[c.partner] = c.domicile_partner;
+        ns.exaltation_reception_partner[3] = ns.exaltation_reception_partner[c.partner] = c.exaltation_partner;
+        const Points before = ct.almuten_points_cusp3;
         triplicity_ruler_points(s, 3);
-        EXPECT_EQ(ct.almuten_points_cusp3[3], c.mercury_moved + (c.cusp3 < 180 ? 5 : 0));
-        EXPECT_EQ(ct.almuten_points_cusp3[5], -c.mercury_moved);
+        // Gemini gives Mercury its 5 domicile points; Aries gives the Sun, Mars and
+        // the Sun again; Libra gives Saturn, Venus and Saturn.
+        Points expected = before;
+        const int sign = static_cast<int>(c.cusp3 / 30) + 1;
+        const int day_ruler[13] = {0, 1, 4, 7, 4, 1, 4, 7, 4, 1, 4, 7, 4};
+        expected[static_cast<std::size_t>(day_ruler[sign])] += 3;
+        expected[static_cast<std::size_t>(nt.modern_sign_ruler[sign])] += 5;
+        expected[static_cast<std::size_t>(s.chart_state[exaltation_ruler_slot(sign)].num())] += 4;
+        expected[3] += c.mercury_moved;
+        expected[static_cast<std::size_t>(c.partner)] -= c.mercury_moved;
+        EXPECT_EQ(ct.almuten_points_cusp3, expected);
+    }
+}
+
+// Only a peregrine planet hands on points, and only to a later planet: Mars
+// peregrine beside a stronger Mercury moves nothing, nor Mercury marked with
+// another planet's number.
+TEST_F(ChartTables, LinkPassNeedsTheLowerPlanetPeregrine) {
+    for (const auto& [body, flag] : {std::pair{5, 5.0}, std::pair{3, 5.0}}) {
+        fresh_tables();
+        s.natal_cusps[3] = 185;
+        nt.day_birth_flag = 1;
+        for (int i = 1; i <= 6; ++i)
+            for (int k = i + 1; k <= 7; ++k) set_separation(i, k, 40);
+        set_separation(3, 5, 120);
+        ns.peregrine_flags[body] = flag;
+        ns.essential_dignity_score[3] = 2;
+        ns.essential_dignity_score[5] = -5;
+        if (body == 3) std::swap(ns.essential_dignity_score[3], ns.essential_dignity_score[5]);
+        triplicity_ruler_points(s, 3);
+        EXPECT_EQ(ct.almuten_points_cusp3[3], 0) << body;
+        EXPECT_EQ(ct.almuten_points_cusp3[5], 0) << body;
     }
 }
 
@@ -203,6 +256,9 @@ TEST_F(ChartTables, AlmutenChoiceAndItsTies) {
         {"three tied, all equal: the last", {0, 0, 6, 0, 6, 0, 6}, {}, 0, 6},
         {"three tied, the first strongest", {0, 0, 6, 0, 6, 0, 6}, {0, 0, 4, 0, 1, 0, 1}, 0, 2},
         {"a tie below the top", {0, 10, 0, 5, 5}, {}, 0, 1},
+        // Saturn, the last planet, takes part in the ties too.
+        {"Jupiter ties Saturn: the later", {0, 0, 0, 0, 0, 0, 9, 9}, {}, 0, 7},
+        {"Jupiter ties Saturn: the stronger", {0, 0, 0, 0, 0, 0, 9, 9}, {0, 0, 0, 0, 0, 0, 4, 1}, 0, 6},
         {"no planet above 0 keeps the result", {}, {}, 3, 3},
     };
     for (const auto& c : cases) {
@@ -343,6 +399,33 @@ TEST_F(Almuten, NoWinnerAmongMercuryVenusAndMarsGivesTheBonusToSlotZero) {
         almuten_of_chart_points(s);
         EXPECT_EQ(ct.almuten_of_point[3], c.mercury_place_almuten);
         EXPECT_NEAR(s.profession_significance[0], c.slot_zero, 1e-12);
+    }
+}
+
+// The win counts by the winners at the seven planets' places: first the wins of
+// Mercury, Venus and Mars at their own three places (0.05 to the most), then every
+// win at the seven places (0.02 to the most); ties go to the lower planet. The
+// places of Jupiter and Saturn give their winners 0.01 and 0.02 besides.
+TEST_F(Almuten, WinsAtTheirOwnPlacesCountForMercuryVenusAndMarsFirst) {
+    const struct {
+        const char* what;
+        std::array<int, 8> winner;            // at the places of the Sun .. Saturn
+        std::array<double, 8> significance;  // slots 0 .. 7
+    } cases[] = {
+        {"Mars twice, Venus once", {0, 1, 2, 5, 5, 4, 6, 7}, {0, 0, 0, 0, 0, 0.07, 0.01, 0.02}},
+        {"only Venus at Mars's place", {0, 1, 2, 6, 6, 4, 6, 7}, {0, 0, 0, 0, 0.05, 0, 0.03, 0.02}},
+        {"Mercury at its own and at Venus's place", {0, 1, 2, 3, 3, 5, 6, 7}, {0, 0, 0, 0.07, 0, 0, 0.01, 0.02}},
+        {"Mercury at Jupiter's place counts only later", {0, 1, 2, 5, 3, 5, 3, 7}, {0, 0, 0, 0.01, 0, 0.07, 0, 0.02}},
+        {"Jupiter at Mercury's place counts only later", {0, 1, 2, 6, 1, 1, 6, 6}, {0.05, 0.02, 0, 0, 0, 0, 0.03, 0}},
+    };
+    for (const auto& c : cases) {
+        fresh_tables();
+        set_up_chart();
+        s.birth_time_unknown = 1;
+        for (int p = 1; p <= 7; ++p) almuten_points_of_point(s.natal, p)[c.winner[p]] += 1000;
+        almuten_of_chart_points(s);
+        for (int p = 1; p <= 7; ++p) ASSERT_EQ(ct.almuten_of_point[p], c.winner[p]) << c.what << " " << p;
+        for (int k = 0; k <= 7; ++k) EXPECT_NEAR(s.profession_significance[k], c.significance[k], 1e-12) << c.what << " " << k;
     }
 }
 

@@ -13,6 +13,7 @@ TEST(DignityTables, LunarDayCountsElongationsOf12Point19Degrees) {
     } cases[] = {
         {110, 100, 1}, {280, 100, 15}, {90, 100, 29}, {100, 100, 1}, {5, 355, 1},
         {182.87, 0, 16}, {182.86, 0, 15},  // day 16 starts at 15 * 12.19075 = 182.86125
+        {12.19075, 0, 2}, {12.19074, 0, 1},
     };
     for (const auto& c : cases) EXPECT_EQ(lunar_day_of(c.moon, c.sun), c.day) << c.moon << " " << c.sun;
 }
@@ -110,6 +111,9 @@ TEST(DignityStep, CuspRulersOnlyInATimedRunAndA360CuspIsAries) {
     EXPECT_EQ(timed->s.natal.natal_cusp_classic_ruler[4], kMars);
     EXPECT_EQ(timed->s.natal.natal_cusp_ruler[8], 10);  // Scorpio: Pluto, classically Mars
     EXPECT_EQ(timed->s.natal.natal_cusp_classic_ruler[8], kMars);
+    // Cusps 1 to 12 only: slot 0 stays empty.
+    EXPECT_EQ(timed->s.natal.natal_cusp_ruler[0], 0);
+    EXPECT_EQ(timed->s.natal.natal_cusp_classic_ruler[0], 0);
 }
 
 }  // namespace

@@ -77,6 +77,14 @@ TEST_F(Doryphory, SeptenaryPairMovesStatusesButNotAsAFallback) {
     EXPECT_EQ(s.aphetic_status[7], 0);
     EXPECT_EQ(s.cosmic_status[2], -5) << "the Moon is the first of the septenary ahead";
     EXPECT_EQ(s.profession_significance[7], -2) << "99.5 degrees from the Sun";
+
+    // Saturn the only one of the septenary ahead of the Sun: Saturn is its charioteer.
+    reset();
+    place({{1, 300}, {2, 10}, {3, 20}, {4, 30}, {5, 40}, {6, 60}, {7, 310}});
+    doryphory_and_charioteer(s);
+    EXPECT_EQ(n.septenary_doryphory, 6);
+    EXPECT_EQ(s.cosmic_status[6], 6);
+    EXPECT_EQ(s.cosmic_status[7], -5);
 }
 
 TEST_F(Doryphory, CreativeProgrammeByThePlainDistanceOfTheSeptenaryDoryphory) {

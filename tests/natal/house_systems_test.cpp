@@ -99,7 +99,7 @@ TEST(HouseSystems, RegiomontanusCuspsMatchAnIndependentComputation) {
 TEST(HouseSystems, WrapMovesAnAngleByOneTurnAtMost) {
     const struct {
         double in, out;
-    } cases[] = {{-10, 350}, {370, 10}, {360, 360}, {730, 370}, {0, 0}, {123.5, 123.5}};
+    } cases[] = {{-10, 350}, {370, 10}, {360, 360}, {360.5, 0.5}, {730, 370}, {0, 0}, {123.5, 123.5}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(wrap_work_angle_360(c.in), c.out) << c.in;
 }
 
@@ -186,6 +186,11 @@ TEST(HouseSystems, SiderealTimeSweepsKeepEveryCuspInItsQuadrant) {
             swe_houses_armc(t.frame.ramc, latitude, t.frame.obliquity, 'K', koch, ascmc);
             swe_houses_armc(t.frame.ramc, latitude, t.frame.obliquity, 'R', regio, ascmc);
             for (int i = 1; i <= 12; ++i) {
+                // Each cusp reduced into the circle, not a turn above it.
+                for (const double cusp : {t.koch[i], t.regio[i]}) {
+                    EXPECT_GE(cusp, 0) << "cusp " << i << ", " << where;
+                    EXPECT_LE(cusp, 360) << "cusp " << i << ", " << where;
+                }
                 EXPECT_LT(circle_gap(t.koch[i], koch[i]), 1e-6) << "Koch cusp " << i << ", " << where;
                 // Regiomontanus keeps the angles of the Placidus computation.
                 if (i % 3 == 1)

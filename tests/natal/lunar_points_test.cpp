@@ -19,6 +19,12 @@ public:
         n.hemisphere_weight_0_180 = n.hemisphere_weight_180_360 = 1;
         n.hemisphere_weight_270_90 = n.hemisphere_weight_90_270 = 1;
     }
+    // The bodies of the neutral chart moved down to 32..55 degrees, clear of a
+    // node at 90.
+    void bodies_away_from_90() {
+        for (int b = 1; b <= 11; ++b) s.natal_positions[b] = 30 + 2 * b;
+        s.natal_positions[16] = 55;
+    }
     const PointArray& k = s.karmic_status;
 };
 
@@ -82,6 +88,66 @@ TEST_F(LunarPoints, ElementsHalvesCodesAndSigns) {
         {"dominant mutable cross", [](LunarPoints& t) { t.n.dominant_cross_code = 3; }, 0, 0, 1, 0},
         {"dominant zone 2", [](LunarPoints& t) { t.n.dominant_zone_code = 2; }, 0, 0, 0, 1},
         {"Selena in Cancer, Lilith in Scorpio", [](LunarPoints& t) { t.place({{14, 100}, {15, 220}}); }, 0, 0, 1, 1},
+        // The halves with their bounds: 180 belongs to the half from 180, 90 to the
+        // west, 270 to the east.
+        {"half from 180, the north node at 180",
+         [](LunarPoints& t) {
+             t.n.hemisphere_weight_180_360 = 1.6;
+             t.place({{12, 180}, {13, 0}});
+         },
+         1, 0, 1, 0},
+        {"half to 180, the south node at 180",
+         [](LunarPoints& t) {
+             t.n.hemisphere_weight_0_180 = 1.6;
+             t.place({{12, 0}, {13, 180}});
+         },
+         1, 0, 0, 1},
+        {"east, the north node at 270 and the south node at 90",
+         [](LunarPoints& t) {
+             t.n.hemisphere_weight_270_90 = 1.6;
+             t.bodies_away_from_90();
+             t.place({{12, 270}, {13, 90}});
+         },
+         1, 0, 0, 0},
+        {"west, the north node at 90 and the south node at 270",
+         [](LunarPoints& t) {
+             t.n.hemisphere_weight_90_270 = 1.6;
+             t.bodies_away_from_90();
+             t.place({{12, 90}, {13, 270}});
+         },
+         1, 0, 0, 0},
+        // The zones by sign, 1 to 4, 5 to 8, 9 to 12; the crosses.
+        {"zone 1: Selena in Cancer, Lilith in Leo",
+         [](LunarPoints& t) {
+             t.n.dominant_zone_code = 1;
+             t.place({{14, 100}, {15, 130}});
+         },
+         0, 0, 3, 0},
+        {"zone 2: Selena in Leo, Lilith in Scorpio",
+         [](LunarPoints& t) {
+             t.n.dominant_zone_code = 2;
+             t.place({{14, 130}, {15, 220}});
+         },
+         0, 0, 1, 3},
+        {"zone 2: Selena in Cancer, Lilith in Sagittarius",
+         [](LunarPoints& t) {
+             t.n.dominant_zone_code = 2;
+             t.place({{14, 100}, {15, 250}});
+         },
+         0, 0, 2, 0},
+        {"zone 3: Selena in Sagittarius, Lilith in Pisces",
+         [](LunarPoints& t) {
+             t.n.dominant_zone_code = 3;
+             t.place({{14, 250}, {15, 340}});
+         },
+         0, 0, 1, 3},
+        {"cardinal cross: Selena in Aries",
+         [](LunarPoints& t) {
+             t.n.dominant_cross_code = 1;
+             t.place({{14, 10}});
+         },
+         0, 0, 1, 0},
+        {"fixed cross: Lilith in Leo", [](LunarPoints& t) { t.n.dominant_cross_code = 2; }, 0, 0, 0, 1},
     };
     for (const Case& c : cases) {
         neutral();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "natal/natal_session.h"
+#include "natal/report_reset.h"
 #include "natal/report_stages.h"
 #include "natal/sign_tables.h"
 
@@ -51,6 +52,10 @@ TEST(ReportStages, DispositorHousesInATimedRunOnly) {
     EXPECT_EQ(s.natal.natal_planet_house[1], 5);
     EXPECT_EQ(s.natal.natal_planet_house[2], 8);
     EXPECT_EQ(s.natal.natal_planet_house[5], 10);  // Mars in Scorpio: Pluto, at 275 in house X
+    // The Sun to the north node, not the south node: the north node at 335 in
+    // Pisces, Neptune at 245 in house IX.
+    EXPECT_EQ(s.natal.natal_planet_house[12], 9);
+    EXPECT_EQ(s.natal.natal_planet_house[13], 0);
     EXPECT_EQ(s.natal.natal_cusp_ruler[4], 2);
     EXPECT_EQ(s.natal.natal_cusp_classic_ruler[8], 5);
 
@@ -59,6 +64,12 @@ TEST(ReportStages, DispositorHousesInATimedRunOnly) {
     dispositor_houses_step(untimed->s);
     for (double h : untimed->s.natal.natal_planet_house) EXPECT_EQ(h, 0);
     for (double r : untimed->s.natal.natal_cusp_ruler) EXPECT_EQ(r, 0);
+}
+
+// The sidereal offset grows 50.3333 arc seconds a year from the year 300.
+TEST(ReportStages, AyanamsaOfTheBirthYear) {
+    EXPECT_NEAR(ayanamsa_of_year(2000), 23.7685028, 1e-7);  // 1700 * 50.3333 / 3600
+    EXPECT_EQ(ayanamsa_of_year(300), 0);
 }
 
 TEST(ReportStages, UntimedRunRaisesTheApheticStatusBy30PerCent) {

@@ -33,6 +33,14 @@ TEST(SignBodyTable, FieldsRunBodyMajorWhateverTheSeparators) {
     }
 }
 
+// A table saved by an editor that puts the UTF-8 byte order mark first.
+TEST(SignBodyTable, AByteOrderMarkIsPassedOver) {
+    SignBodyTable t{};
+    EXPECT_EQ(parse_sign_body_table("\xEF\xBB\xBF" + numbered_table(","), t), "");
+    EXPECT_EQ(t[1][1], 101);
+    EXPECT_EQ(t[12][16], 1612);
+}
+
 TEST(SignBodyTable, ReadsSignsFractionsAndIgnoresWhatFollows) {
     SignBodyTable t{};
     std::string text = "-2.5, 0.25 , 7, 10000, -10000\r\n";

@@ -75,6 +75,8 @@ TEST(DegreeSteps, ParityOfTheWholeDegreeAndTheFirstAndLastDegreeOfASign) {
         {330.5, 2},   // even degree and the first degree of Pisces
         {345, -1},    // no degree step
         {359.5, -2},  // last degree of Pisces
+        {329.5, -2},  // odd degree and the last degree of Aquarius
+        {328.5, 1},   // even degree, a degree and a half before Pisces
         {0.5, 2},     // first degree of Aries
         {0, 2},
         {30.0, 1},    // a sign's first point lies in neither window

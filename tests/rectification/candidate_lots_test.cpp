@@ -142,6 +142,25 @@ TEST_F(CandidateLots, AngleTransitsCompareAcrossZeroAries) {
     EXPECT_EQ(score(23, 0), 0);  // no day, no event chart
 }
 
+// Row 73 ("см_род": Asc + Jupiter - Saturn) is a lot of the parents' deaths: the
+// father's (32) scores with the mother's (31), in the directions pass only.
+TEST_F(CandidateLots, TheDeathOfEitherParentScoresItsLot) {
+    const double lot = s.natal_cusps[1] + s.natal_positions[6] - s.natal_positions[7] + 360;
+    struct Case {
+        int code;
+        double directed_sun;  // away from the lot
+        int pass;
+        double points;
+    };
+    for (const Case& c : {Case{32, 0.3, 92, 1.911 + 1}, Case{32, 0.8, 92, 1.911}, Case{32, 0.3, 0, 0},
+                          Case{31, 0.3, 92, 1.111}}) {
+        r.candidate_sun_house = 10;
+        event(c.code, 5);
+        s.rectification.event_directed_positions[c.code][1] = lot + c.directed_sun;
+        EXPECT_NEAR(score(c.code, c.pass), c.points, 1e-9) << c.code << " " << c.directed_sun << " " << c.pass;
+    }
+}
+
 TEST_F(CandidateLots, SaturnSquareTheAscendantInAnIllnessChart) {
     event(16, 2);
     s.rectification.event_charts[16][7] = s.natal_cusps[1] + 270 + 0.5;  // 89.5 apart

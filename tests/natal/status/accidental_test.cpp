@@ -192,6 +192,7 @@ TEST_F(StatusAccidental, CuspRulersAndCuspContacts) {
     for (int k = 1; k <= 16; ++k) place(k, 15 + 0.1 * k);  // all in Aries, far from cusps
     place(3, 60.5);                                          // Mercury 0.5 after cusp III
     place(4, 89.2);                                          // Venus 0.8 before cusp IV
+    place(10, 0.5);                                          // Pluto 0.5 after cusp I
     accidental_cusp_rulers_and_contacts(s);
     // Each sign is on one cusp: its modern ruler gains 3; cusp I (Aries) 5 more,
     // cusp X (Capricorn) 2 more. Without the birth minute no contact counts.
@@ -210,6 +211,7 @@ TEST_F(StatusAccidental, CuspRulersAndCuspContacts) {
     EXPECT_DOUBLE_EQ(minute.aphetic_status[3], 6 + 3);
     EXPECT_DOUBLE_EQ(minute.aphetic_status[4], 6 + 3);
     EXPECT_DOUBLE_EQ(minute.aphetic_status[6], 3);  // Jupiter at 15.6: no contact
+    EXPECT_DOUBLE_EQ(minute.aphetic_status[10], 3 + 3);  // cusp I counts once, not again as cusp XIII
 
     Session untimed{platform, folder.path()};
     fill_dignity_tables(untimed);

@@ -186,6 +186,30 @@ TEST(CensusPairs, TrinesAndOppositions) {
     }
 }
 
+// The counts take their own orbs, whatever the scoring orb: a major aspect within
+// 5 degrees (3 for a partner from Chiron on, 1 for the Ascendant), a minor one
+// within 2 (0.5 for the Ascendant), half a count for a partner from Chiron on.
+TEST(CensusPairs, MajorAndMinorCountsByTheirOwnOrbs) {
+    struct Case { int i, j; double lj; double major, minor; };
+    const std::vector<Case> cases{
+        {1, 2, 94.9, 1, 0}, {1, 2, 95, 0, 0}, {1, 2, 95.5, 0, 0},
+        {1, 11, 92.9, 1, 0}, {1, 11, 93, 0, 0},
+        {0, 1, 90.9, 1, 0},
+        {1, 2, 73.9, 0, 1}, {1, 2, 74, 0, 0}, {1, 2, 74.5, 0, 0},
+        {0, 3, 72.45, 0, 1}, {0, 3, 72.5, 0, 0}, {0, 3, 72.55, 0, 0},
+        {1, 11, 73.5, 0, 0.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.i << " " << c.j << " " << c.lj);
+        CensusChart chart;
+        chart.visit(c.i, 0, c.j, c.lj);
+        EXPECT_EQ(chart.st().major_aspect_count[c.i], c.major);
+        EXPECT_EQ(chart.st().major_aspect_count[c.j], c.major);
+        EXPECT_EQ(chart.st().minor_aspect_count[c.i], c.minor);
+        EXPECT_EQ(chart.st().minor_aspect_count[c.j], c.minor);
+    }
+}
+
 TEST(CensusPairs, AscendantOrbsAndCounts) {
     CensusChart within;
     within.visit(0, 0, 1, 90.5);

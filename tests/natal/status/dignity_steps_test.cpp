@@ -32,6 +32,7 @@ TEST_F(DignitySteps, JoysRewardTheJoyHouseAndPenaliseItsOpposite) {
 TEST_F(DignitySteps, SectorsCountOpenIntervalsOnly) {
     place(1, 120);  // on the boundaries of the divisions into 3, 6, 9 and 12
     place(2, 0);    // on a boundary of every division
+    place(3, 120.01);  // just past those boundaries of 120
     st().odd_harmonic_aspect_count[14] = 3;  // bodies above 11 are summed, not counted
     st().harmonic_yang_total = 100;
     status_harmonic_sectors(s);
@@ -42,8 +43,11 @@ TEST_F(DignitySteps, SectorsCountOpenIntervalsOnly) {
     EXPECT_EQ(st().odd_harmonic_aspect_count[2], 0);
     EXPECT_EQ(st().even_harmonic_aspect_count[2], 0);
     EXPECT_EQ(st().odd_harmonic_aspect_count[14], 3);
-    EXPECT_EQ(st().harmonic_yang_total, 3 + 3);
-    EXPECT_EQ(st().harmonic_yin_total, 4);
+    // 120.01: odd in the divisions into 2, 6, 7, 8 and 12, even in 3, 4, 5, 9, 10, 11.
+    EXPECT_EQ(st().odd_harmonic_aspect_count[3], 5);
+    EXPECT_EQ(st().even_harmonic_aspect_count[3], 6);
+    EXPECT_EQ(st().harmonic_yang_total, 3 + 5 + 3);
+    EXPECT_EQ(st().harmonic_yin_total, 4 + 6);
 }
 
 TEST_F(DignitySteps, TheTwoOneDegreePassesDifferOnlyAtPositionTwelve) {
@@ -69,6 +73,7 @@ TEST_F(DignitySteps, InterceptedSignInHousesNineToTwelve) {
         {"Capricorn inside X", {355, 20, 45, 75, 105, 135, 175, 200, 235, 255, 305, 330}, 10},
         {"Pisces inside XI across Aries", {5, 40, 70, 100, 130, 160, 185, 220, 250, 280, 320, 5}, 12},
         {"IX and X both in Pisces", {80, 110, 140, 170, 200, 230, 260, 290, 335, 355, 20, 50}, 0},
+        {"Aries inside IX from a Pisces cusp", {125, 155, 185, 215, 245, 275, 305, 320, 335, 35, 65, 95}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -27,6 +27,9 @@ TEST_F(StatusGoodness, EveryBodyHandsGoodnessToItsElementAndItsSignRulers) {
         {125, {{1, 48}, {5, 16}, {6, 16}}, {{1, 144}, {5, 48}, {6, 48}}},
         // Taurus: earth Venus, Saturn, Proserpina; Venus rules.
         {35, {{4, 48}, {7, 16}, {16, 16}}, {{4, 144}, {7, 48}, {16, 48}}},
+        // Pisces, the last sign: water Moon, Neptune, Pluto; Neptune modern, Jupiter
+        // classical ruler.
+        {345, {{2, 16}, {9, 32}, {10, 16}, {6, 16}}, {{2, 48}, {9, 144}, {10, 48}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.longitude);

@@ -85,6 +85,17 @@ TEST_F(StatusTable, OwnPlaceBonusesAndPeregrinePlanets) {
     EXPECT_EQ(s.form.Text83.text, s.planet_names[3] + s.planet_names[5] + s.planet_names[7]);
 }
 
+// Aries, the first sign, has its ruler too: Mars at 27 Aries (term Saturn, face
+// Venus, triplicity the Sun by day) is at home.
+TEST_F(StatusTable, MarsInAriesIsNotPeregrine) {
+    place(5, 27);
+    planet_table_and_almuten_points(s);
+    EXPECT_EQ(nt.term_ruler_name[5], s.planet_names[7]);
+    EXPECT_EQ(nt.face_ruler_name[5], s.planet_names[4]);
+    EXPECT_TRUE(ns.peregrine_flags[5] == Var());
+    EXPECT_DOUBLE_EQ(ns.essential_dignity_score[5], 0);
+}
+
 TEST_F(StatusTable, PeregrineFlagSetEarlierIsListedAgain) {
     ns.peregrine_flags[1] = 1;  // the Sun, although dignified now
     planet_table_and_almuten_points(s);

@@ -95,7 +95,8 @@ TEST_F(StatusReceptions, MutualExaltation) {
 
 TEST_F(StatusReceptions, ExaltationReceptionCountsForTheProfessionThroughTheSignificatorSlots) {
     chart(kExaltation);
-    s.profession.house_significator_lists[2][3] = 1;  // slot 3 of house II is not among those read
+    s.profession.house_significator_lists[2][3] = 1;  // slot 3 of house II is not among those read,
+    s.profession.house_significator_lists[1][5] = 1;  // nor slot 5 of house I
     receptions_falls_and_detriments(s);
     EXPECT_DOUBLE_EQ(s.profession_significance[1], 0);
 
@@ -109,6 +110,41 @@ TEST_F(StatusReceptions, ExaltationReceptionCountsForTheProfessionThroughTheSign
     receptions_falls_and_detriments(second);
     EXPECT_DOUBLE_EQ(second.profession_significance[1], 0.1);
     EXPECT_DOUBLE_EQ(second.profession_significance[5], 0.1);
+}
+
+// The lower body of the pair counts for the profession as the profession
+// significator or as a ruler of cusp X too.
+TEST_F(StatusReceptions, ExaltationReceptionCountsForTheSignificatorAndTheRulersOfTheMidheaven) {
+    using Set = void (*)(Session&, double);
+    const Set ways[] = {
+        [](Session& s, double p) { s.profession.profession_significator = p; },
+        [](Session& s, double p) { s.natal.natal_cusp_classic_ruler[10] = p; },
+        [](Session& s, double p) { s.natal.natal_cusp_ruler[10] = p; },
+    };
+    for (const Set way : ways) {
+        for (const double planet : {1.0, 5.0}) {
+            Session fresh{platform, folder.path()};
+            fill_dignity_tables(fresh);
+            for (int k = 1; k <= 16; ++k) {
+                fresh.natal_positions[k] = 30.0 * (kExaltation[k] - 1) + 5;
+                fresh.natal.sign_of_point[k] = kExaltation[k];
+            }
+            way(fresh, planet);
+            receptions_falls_and_detriments(fresh);
+            EXPECT_DOUBLE_EQ(fresh.profession_significance[1], planet == 1 ? 0.1 : 0) << planet;
+        }
+    }
+}
+
+// Lilith exalted in Scorpio, Proserpina in Gemini: the last pair of bodies.
+TEST_F(StatusReceptions, LilithAndProserpinaInMutualExaltation) {
+    Signs signs = kNeutral;
+    signs[15] = 3;
+    signs[16] = 8;
+    chart(signs);
+    receptions_falls_and_detriments(s);
+    EXPECT_DOUBLE_EQ(ns.exaltation_reception_partner[15], 16);
+    EXPECT_DOUBLE_EQ(ns.exaltation_reception_partner[16], 15);
 }
 
 TEST_F(StatusReceptions, MutualDomicileWithItsDetrimentPoint) {

@@ -160,6 +160,8 @@ TEST_F(Block, TrineAboveRewardsABeneficPartnerWithinOneDegree) {
     grade(6, 7, 120.5, 4, 3, 120, 9);
     EXPECT_EQ(s.aphetic_status[7], 4);
     EXPECT_EQ(st.accidental_dignity_score[7], 4);
+    grade(4, 8, 121, 4, 3, 120, 5);  // benefic lower point, exactly 1 degree: no reward
+    EXPECT_EQ(s.aphetic_status[8], 0);
 }
 
 TEST_F(Block, TrineToTheAscendantRaisesTheProfessionBelow122Point2) {
@@ -294,6 +296,26 @@ TEST(CloseConjunctions, PartileConjunctionsWithBeneficsAndMalefics) {
         EXPECT_EQ(chart.st().accidental_dignity_score[c.j], c.accidental_j);
         EXPECT_EQ(chart.cell(chart.st().aspect_kind_matrix, c.i, c.j), 1);
     }
+}
+
+// A partile conjunction of two other bodies, Venus or Jupiter sharing the degree
+// of the upper one: the angular bonus, up to Neptune as the upper body.
+TEST(CloseConjunctions, ABeneficInTheDegreeOfTheUpperBody) {
+    for (const int benefic : {kVenus, kJupiter})
+        for (const int upper : {kNeptune, kPluto})
+            for (const bool marked : {false, true}) {
+                SCOPED_TRACE(testing::Message() << benefic << " " << upper << " " << marked);
+                hand_laid::Chart chart;
+                chart.equal_houses(10);  // the upper body in house I
+                CensusPass pass;
+                chart.place(kMercury, 20.9);
+                chart.place(upper, 21.2);
+                if (marked) chart.st().same_degree_matrix[point_pair_cell(benefic, upper)] = 1;
+                census_visit_pair(chart.s, pass, kMercury, upper);
+                const double bonus = marked && upper == kNeptune ? 1 : 0;
+                EXPECT_EQ(chart.s.aphetic_status[kMercury], bonus);
+                EXPECT_EQ(chart.s.aphetic_status[upper], bonus);
+            }
 }
 
 TEST(CloseConjunctions, AscendantAndMidheavenRaiseTheProfession) {

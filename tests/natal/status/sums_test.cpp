@@ -21,6 +21,9 @@ TEST_F(StatusSums, SumsAndStateWordsFollowTheAspectScores) {
         // Equal sums are well placed.
         {4, 2, 1, 2, 1, 3, 3, 2, "DOB"},
         {0.5, 1, 2, 0, 0, 3, 3, 1, "DOB"},
+        // One major aspect is not fewer than one: no extra minus, and the body
+        // stays well placed.
+        {1, 2, 0, 0, 0, 2, 2, 0, "DOB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.major);
@@ -105,6 +108,18 @@ TEST_F(StatusSums, CloseConjunctionsTakeTheQualityOfThePartner) {
         EXPECT_DOUBLE_EQ(n.everyday_aspects_plus[3], c.ep_j);
         EXPECT_DOUBLE_EQ(n.everyday_aspects_minus[3], c.em_j);
     }
+}
+
+// The last pair of bodies, Lilith and Proserpina, is scored too.
+TEST_F(StatusSums, TheLastPairOfBodiesTakesPartInTheConjunctions) {
+    for (int k = 1; k <= 16; ++k) {
+        s.natal_positions[k] = 15.0 * k;
+        s.planet_state[k] = "DOB";
+    }
+    s.natal_positions[16] = s.natal_positions[15] + 1;
+    benefic_malefic_aspect_scores(s);
+    EXPECT_DOUBLE_EQ(ns.everyday_aspects_plus[15], 4);
+    EXPECT_DOUBLE_EQ(ns.everyday_aspects_plus[16], 4);
 }
 
 TEST_F(StatusSums, ConjunctionScoresLeaveSumsAndStateWordsAsTheyWere) {
