@@ -128,16 +128,18 @@ TEST_F(CosmogramRows, SentencesOfTheWeakestElementsAndOfTheCrossAndTheHalves) {
          {no_water, state(kVenus, "POR", "DOB"), aph(kSaturn, 10), aph(kMoon, 9.5, 10), state(kMoon, "POR", "DOB"),
           aph(kVenus, 9.5, 10)}},
         {cosmogram, t, weakest_element, "earth sentence",
-         {no_earth, aph(kSaturn, 54.5, 55), state(kSaturn, "POR", "DOB"), aph(kMoon, 55, 54.5), karm(kSaturn, 2.5, 3)}},
+         {no_earth, aph(kSaturn, 54.5, 55), state(kSaturn, "POR", "DOB"), aph(kMoon, 55, 54.5), karm(kSaturn, 2.5, 3),
+          // Mercury in Taurus: earth 1.5, still the weakest, but not below 1.5.
+          lon(kMercury, 100, 40)}},
         {cosmogram, t, weakest_element, "air sentence", {no_air, aph(kMercury, 49.5, 50), aph(kSaturn, 50, 49.5)}},
         // Every body in Aries: the cardinal cross.
         {cosmogram, t, cardinal_cross, "cardinal sentence",
          {chart({0, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10}), aph(kSun, 0.5, 0),
           aph(kMars, 0.5, 0), birth_lord(0, kMoon)}},
-        // Every body in Libra: the southern half, yang.
+        // Every body in Libra: the southern half, yang; Jupiter has gained 4 by then.
         {cosmogram, t, south_north, "reformer sentence",
          {chart({0, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200}),
-          sup(kNeptune, 5.5, 5), aph(kUranus, 65.5, 65), karm(kJupiter, 20, -20)}},
+          sup(kNeptune, 5.5, 5), aph(kUranus, 65.5, 65), karm(kJupiter, 2.5, 2)}},
     });
 }
 
