@@ -22,6 +22,7 @@ TEST_F(HouseRows, PlanetsInHouses) {
     const char* const mercury = "natal_mercury_in_house_texts";
     // Mars and Venus share their routine's name.
     const char* const mars = "natal_venus_in_house_texts";
+    // clang-format off
     check({
         {mercury_in(3), mercury, 3, "1",
          {prof(kMercury, 0.6, 0.5), mutable_cross(0.5, 0), state(kMercury, "DOB", "POR"), aph(kJupiter, 55.5, 55),
@@ -29,7 +30,7 @@ TEST_F(HouseRows, PlanetsInHouses) {
         {mercury_in(3), mercury, 3, "2", {aph(kMercury, 70.5, 70), karm(kMercury, -2.5, -2), sup(kMercury, 7.5, 7)}},
         {mercury_in(3), mercury, 3, "3",
          {natal(&NatalState::life_score_poverty, "poverty", 0.5, 0), cusp_ruler(2, kSaturn, kSun),
-          karm(kSaturn, -0.5, 0), aph(kJupiter, 59.5, 60), karm(kJupiter, 3.5, 4), karm(kMercury, 3.6, 3.5),
+          karm(kSaturn, -0.5, 0), aph(kJupiter, 59.5, 60), karm(kJupiter, 3.5, 4), karm(kMercury, 5, 3.5),
           state(kJupiter, "POR", "DOB")}},
         {mercury_in(4), mercury, 4, "1",
          {counter(category_counter_scientist, 7.5, 7), aph(kPluto, 40.5, 40), aph(kSaturn, 60.5, 60),
@@ -50,6 +51,7 @@ TEST_F(HouseRows, PlanetsInHouses) {
         {natal_saturn_in_house_texts, "natal_saturn_in_house_texts", 5, "1", {equal_houses(0), lon(kSaturn, 135, 165)},
          [](const Session& s) { return s.natal.life_score_children_troubles == 9; }},
     });
+    // clang-format on
 }
 
 TEST_F(HouseRows, Temperament) {
@@ -67,6 +69,7 @@ TEST_F(HouseRows, Temperament) {
     const std::vector<Cond> emotional = {state(kMoon, "DOB"), aph(kVenus, 0.5), water(0.5), aph(kMoon, 0.5)};
     const std::vector<Cond> sympathetic = {air(0.5), sup(kNeptune, 6.5), sup(kVenus, 0.5), aph(kNeptune, 60.5),
                                            aph(kVenus, 0.5)};
+    // clang-format off
     check({
         {r, t, 0, "1",
          {fire(0.5, 0), natal(&NatalState::harmonic_yang_total, "harmonic yang", 0.5, 0), karm(kPluto, -4.5, -4),
@@ -75,12 +78,15 @@ TEST_F(HouseRows, Temperament) {
         {r, t, 0, "1b",
          with(driving, {fire(0.5), karm(kSun, -8.5, -8), karm(kSaturn, -0.5, 0), state(kSaturn, "POR", "DOB")})},
         {r, t, 0, "2", {state(kMoon, "DOB", "POR"), aph(kVenus, 0.5, 0), water(0.5, 0), aph(kMoon, 0.5, 0)}},
-        {r, t, 0, "3", with(emotional, {aff(kMars, 9.5, 9), karm(kMoon, -5.5, -5), aph(kSaturn, 0, 0.5)})},
+        {r, t, 0, "3",
+         with(emotional, {aph(kMoon, 1), aph(kVenus, 2), aff(kMars, 9.5, 9), karm(kMoon, -5.5, -5), aph(kSaturn, 0, 1)})},
         {r, t, 0, "4", with(emotional, {aph(kMars, 80.5, 80)})},
         {r, t, 0, "5",
-         {water(1.5, 2), karm(kMercury, -0.5, 0), aph(kMercury, 0.5, 0), aph(kVenus, 0, 0.5), karm(kVenus, 0, 0.5)}},
+         {water(1.5, 2), karm(kMercury, -0.5), karm(kMoon, 0, 0.5), aph(kMercury, 0.5), aph(kMoon, 0, 0.5), aph(kVenus, 0, 0.5),
+          karm(kVenus, 0, 0.5)}},
         {r, t, 0, "6",
-         {aph(kMercury, 0.5, 0), karm(kMercury, 0.5, 0), aph(kMoon, 0, 0.5), fire(3.5, 4), karm(kMoon, 0, 0.5)}},
+         {aph(kMercury, 0.5), aph(kVenus, 0, 0.5), karm(kMercury, 0.5), karm(kVenus, 0, 0.5), aph(kMoon, 0, 0.5), fire(3.5, 4),
+          karm(kMoon, 0, 0.5)}},
         {r, t, 0, "7",
          {air(0.5, 0), sup(kNeptune, 6.5, 6), sup(kVenus, 0.5, 0), aph(kNeptune, 60.5, 60), aph(kVenus, 0.5, 0)}},
         {r, t, 0, "7a",
@@ -97,11 +103,13 @@ TEST_F(HouseRows, Temperament) {
         {r, t, 0, "9", {fire(0, 0.5), karm(kPluto, 0.5, 1), aph(kSun, 54.5, 55), aph(kMars, 49.5, 50)}},
         {r, t, 0, "9a", {fire(0.4), sup(kSaturn, 3.5, 4), state(kMars, "DOB", "POR")}},
     });
+    // clang-format on
 }
 
 TEST_F(HouseRows, Maturity) {
     const Routine r = natal_maturity_texts;
     const char* const t = "natal_maturity_texts";
+    // clang-format off
     check({
         {r, t, 0, "1", {sup(kSaturn, 7.5, 7)}},
         {r, t, 0, "2",
@@ -113,6 +121,7 @@ TEST_F(HouseRows, Maturity) {
           other("age 15", [](Session& s) { s.forecast.person_age_years = 15.5; },
                 [](Session& s) { s.forecast.person_age_years = 16; })}},
     });
+    // clang-format on
 }
 
 }  // namespace

@@ -52,34 +52,44 @@ inline Cond scores(const char* name, ScoresOf of, int p, double holds, std::opti
 
 // The status arrays and scores of a point, as the readings name them.
 inline Cond aph(int p, double h, std::optional<double> t = {}) {
-    return scores("aph", [](Session& s) -> Scores& { return s.aphetic_status; }, p, h, t);
+    return scores(
+        "aph", [](Session& s) -> Scores& { return s.aphetic_status; }, p, h, t);
 }
 inline Cond karm(int p, double h, std::optional<double> t = {}) {
-    return scores("karm", [](Session& s) -> Scores& { return s.karmic_status; }, p, h, t);
+    return scores(
+        "karm", [](Session& s) -> Scores& { return s.karmic_status; }, p, h, t);
 }
 inline Cond cosm(int p, double h, std::optional<double> t = {}) {
-    return scores("cosm", [](Session& s) -> Scores& { return s.cosmic_status; }, p, h, t);
+    return scores(
+        "cosm", [](Session& s) -> Scores& { return s.cosmic_status; }, p, h, t);
 }
 inline Cond sup(int p, double h, std::optional<double> t = {}) {
-    return scores("sup", [](Session& s) -> Scores& { return s.natal.supporting_sum; }, p, h, t);
+    return scores(
+        "sup", [](Session& s) -> Scores& { return s.natal.supporting_sum; }, p, h, t);
 }
 inline Cond aff(int p, double h, std::optional<double> t = {}) {
-    return scores("aff", [](Session& s) -> Scores& { return s.natal.afflicting_sum; }, p, h, t);
+    return scores(
+        "aff", [](Session& s) -> Scores& { return s.natal.afflicting_sum; }, p, h, t);
 }
 inline Cond ess(int p, double h, std::optional<double> t = {}) {
-    return scores("ess", [](Session& s) -> Scores& { return s.natal.essential_dignity_score; }, p, h, t);
+    return scores(
+        "ess", [](Session& s) -> Scores& { return s.natal.essential_dignity_score; }, p, h, t);
 }
 inline Cond acc(int p, double h, std::optional<double> t = {}) {
-    return scores("acc", [](Session& s) -> Scores& { return s.natal.accidental_dignity_score; }, p, h, t);
+    return scores(
+        "acc", [](Session& s) -> Scores& { return s.natal.accidental_dignity_score; }, p, h, t);
 }
 inline Cond ben(int p, double h, std::optional<double> t = {}) {
-    return scores("ben", [](Session& s) -> Scores& { return s.benefic_points; }, p, h, t);
+    return scores(
+        "ben", [](Session& s) -> Scores& { return s.benefic_points; }, p, h, t);
 }
 inline Cond mal(int p, double h, std::optional<double> t = {}) {
-    return scores("mal", [](Session& s) -> Scores& { return s.malefic_points; }, p, h, t);
+    return scores(
+        "mal", [](Session& s) -> Scores& { return s.malefic_points; }, p, h, t);
 }
 inline Cond prof(int p, double h, std::optional<double> t = {}) {
-    return scores("prof", [](Session& s) -> Scores& { return s.profession_significance; }, p, h, t);
+    return scores(
+        "prof", [](Session& s) -> Scores& { return s.profession_significance; }, p, h, t);
 }
 // A longitude; the natal run gives points 0..18 their sign with it.
 inline Cond lon(int p, double h, std::optional<double> t = {}) {
@@ -174,7 +184,8 @@ inline std::vector<Cond> all(std::initializer_list<std::vector<Cond>> lists) {
 inline Cond sep(int i, int j, double h, std::optional<double> t = {}) {
     const int cell = point_pair_cell(std::min(i, j), std::max(i, j));
     Cond c{"sep(" + std::to_string(i) + "," + std::to_string(j) + ")",
-           [=](Session& s) { s.natal.separation_matrix[cell] = h; }, {}};
+           [=](Session& s) { s.natal.separation_matrix[cell] = h; },
+           {}};
     if (t) c.turned = [=, x = *t](Session& s) { s.natal.separation_matrix[cell] = x; };
     return c;
 }
@@ -206,7 +217,8 @@ inline Cond counter(CategoryCounter k, double h, std::optional<double> t = {}) {
 // A heat, dryness or moisture count of a planet.
 inline Cond quality(int p, PlanetQuality q, double h, std::optional<double> t = {}) {
     Cond c{"quality " + std::to_string(q) + "(" + std::to_string(p) + ")",
-           [=](Session& s) { s.profession.planet_qualities[p][q] = h; }, {}};
+           [=](Session& s) { s.profession.planet_qualities[p][q] = h; },
+           {}};
     if (t) c.turned = [=, x = *t](Session& s) { s.profession.planet_qualities[p][q] = x; };
     return c;
 }
@@ -215,7 +227,8 @@ inline Cond quality(int p, PlanetQuality q, double h, std::optional<double> t = 
 inline Cond equal_houses(double asc) {
     return {"equal houses", [asc](Session& s) {
                 for (int h = 1; h <= 13; ++h) s.natal_cusps[h] = std::fmod(asc + 30.0 * (h - 1), 360.0);
-            }, {}};
+            },
+            {}};
 }
 
 // Anything else: what sets it holding and what fails it.
@@ -225,8 +238,8 @@ using Routine = std::function<void(Session&)>;
 
 struct RowCase {
     Routine routine;
-    const char* table;    // the routine's name in the table listing
-    double case_value;    // the case the row stands in; 0 in a table without a switch
+    const char* table;  // the routine's name in the table listing
+    double case_value;  // the case the row stands in; 0 in a table without a switch
     const char* id;
     std::vector<Cond> conds;
     // For a row that writes no line: whether it did its work.

@@ -19,8 +19,8 @@ protected:
         fill_dignity_tables(*day);
         EXPECT_TRUE(read_cosmic_status_table(*day));
         for (int b = 1; b <= 13; ++b) day->transit_positions[b] = 10 + 7 * b;  // 17 .. 101
-        day->transit_positions[14] = 241;  // Selena, 1 Sagittarius
-        day->transit_positions[15] = 121;  // Lilith, 1 Leo
+        day->transit_positions[14] = 241;                                      // Selena, 1 Sagittarius
+        day->transit_positions[15] = 121;                                      // Lilith, 1 Leo
         day->transit_positions[16] = 300;
         day->transit_positions[body] = body_at;
         chart_strength_and_element_emphasis(*day);

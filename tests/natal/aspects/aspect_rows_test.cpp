@@ -15,8 +15,9 @@ using namespace row_conditions;
 using AspectRows = RowConditions;
 
 Cond birth_time_known() {
-    return other("birth time known", [](Session& s) { s.birth_time_unknown = 0; },
-                 [](Session& s) { s.birth_time_unknown = 1; });
+    return other(
+        "birth time known", [](Session& s) { s.birth_time_unknown = 0; },
+        [](Session& s) { s.birth_time_unknown = 1; });
 }
 
 TEST_F(AspectRows, Conjunctions) {
@@ -25,6 +26,7 @@ TEST_F(AspectRows, Conjunctions) {
     const char* const sm = "natal_sun_moon_conjunction_texts";
     const char* const mj = "natal_mars_jupiter_conjunction_texts";
     const char* const mv = "natal_mercury_venus_conjunction_texts";
+    // clang-format off
     check({
         // The Sun with the Moon only when the birth time is known; the Moon's own pass likewise.
         {sun_moon, sm, aspect_pair(kSun, kMoon), "", {birth_time_known()}},
@@ -109,6 +111,7 @@ TEST_F(AspectRows, Conjunctions) {
         {mercury_venus, mv, aspect_pair(kVenus, kUranus), "1", {fixed(2.5, 3)}},
         {mercury_venus, mv, aspect_pair(kVenus, kNeptune), "1", {aph(kPluto, 45.5, 45), aph(kNeptune, 50.5, 50), state(kVenus, "DOB", "POR")}},
     });
+    // clang-format on
 }
 
 TEST_F(AspectRows, OppositionsAndSquares) {
@@ -116,6 +119,7 @@ TEST_F(AspectRows, OppositionsAndSquares) {
     const char* const mo = "natal_moon_opposition_texts";
     const char* const ma = "natal_mars_opposition_texts";
     const char* const sq = "natal_square_texts";
+    // clang-format off
     check({
         {moon, mo, aspect_pair(kMoon, kSaturn), "1",
          {lon(kMoon, 180), karm(kMoon, -0.5, 0), aff(kSaturn, 13.5, 13), aff(kMercury, 5.5, 5), karm(kSaturn, -0.5, 0)}},
@@ -133,9 +137,11 @@ TEST_F(AspectRows, OppositionsAndSquares) {
         {squares, sq, aspect_pair(kSun, kMoon), "", {lon(kSun, 90), birth_time_known()}},
         {squares, sq, aspect_pair(kMoon, kMercury), "", {lon(kMoon, 90), birth_time_known()}},
     });
+    // clang-format on
 }
 
 TEST_F(AspectRows, TheSextileOfTheSunAndTheMoonCountsForWealthWhenTheTimeIsKnown) {
+    // clang-format off
     check({{natal_sun_moon_sextile_texts, "natal_sun_moon_sextile_texts", aspect_pair(kSun, kMoon), "1",
             {lon(kMoon, 60), birth_time_known()},
             [](const Session& s) { return s.natal.life_score_wealth == 1; }}});
@@ -156,6 +162,7 @@ TEST_F(AspectRows, BodiesOnTheAscendant) {
         {on_asc, t, kMars, "", {cusp1(10), lon(kMars, 7.5, 7.45)}},
         {on_asc, t, kSouthNode, "", {cusp1(359), lon(kSouthNode, 1.5, 1.55)}},
     });
+    // clang-format on
 }
 
 }  // namespace

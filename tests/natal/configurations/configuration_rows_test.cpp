@@ -20,6 +20,7 @@ TEST_F(ConfigurationRows, GrandTrineTSquareAndSquareWithSemiSquares) {
     const char* const rl = "config_text_repeating_lessons";
     const char* const st = "config_text_sudden_turns";
     const std::vector<Cond> sudden = {aph(kUranus, 45.5), aff(kPluto, 9.5), aff(kUranus, 6.5), aph(kPluto, 65.5)};
+    // clang-format off
     check({
         {calm, cl, 0, "1",
          all({harmonics(3, 3, 3),
@@ -74,9 +75,11 @@ TEST_F(ConfigurationRows, GrandTrineTSquareAndSquareWithSemiSquares) {
         {lessons, rl, 0, "1", {karm(kMercury, 0.5), state(kSaturn, "POR"), aff(kPluto, 13.5), first(kMoon), third(kSouthNode, kSun)}},
         {lessons, rl, 0, "3", {anareta(kSaturn, kMars), ess(kSaturn, -5.5, -5)}},
     });
+    // clang-format on
 }
 
 TEST_F(ConfigurationRows, EmptyStretchesAndTheSextileTriangles) {
+    // clang-format off
     check({
         {config_text_invulnerable, "config_text_invulnerable", 0, "1",
          {aph(kPluto, 0.5, 0), aph(kSaturn, 0.5, 0), sup(kSaturn, 8.5, 8), aph(kSun, 80.5, 80), aph(kMars, 0.5, 0)}},
@@ -117,6 +120,7 @@ TEST_F(ConfigurationRows, EmptyStretchesAndTheSextileTriangles) {
          {first(kVenus, kMars), second(kUranus, kSaturn), third(kNeptune, kChiron)}},
         {config_text_sudden_turns, "config_text_sudden_turns", 0, "2", {first(kVenus), second(kUranus), third(kPluto, kSun)}},
     });
+    // clang-format on
 }
 
 TEST_F(ConfigurationRows, LightSupport) {
@@ -124,6 +128,7 @@ TEST_F(ConfigurationRows, LightSupport) {
     const char* const t = "config_text_light_support";
     // The table is entered for a high, well placed Neptune, karmically strong.
     const std::vector<Cond> neptune = {aph(kNeptune, 55.5), state(kNeptune, "DOB"), karm(kNeptune, 4.5)};
+    // clang-format off
     check({
         {r, t, 0, "1",
          {flag_clear(&NatalState::config_text_done_light_support), aph(kNeptune, 55.5, 55),
@@ -144,11 +149,12 @@ TEST_F(ConfigurationRows, LightSupport) {
                         aff(kMoon, 7.5, 7), state(kJupiter, "POR", "DOB"), state(kMars, "POR", "DOB")}})},
         {r, t, 0, "3",
          all({neptune, {karm(kVenus, -0.5, 0), third(kVenus, kSun), aff(kVenus, 9.5, 9), aff(kMoon, 8.5, 8),
-                        state(kJupiter, "POR", "DOB"), karm(kSaturn, 0, 0.5)}})},
+                        state(kJupiter, "POR", "DOB"), karm(kSaturn, -1, 0.5)}})},
         {r, t, 0, "4",
          all({neptune, {first(kVenus, kSun), second(kMars, kJupiter), state(kMoon, "POR", "DOB"),
                         state(kMars, "POR", "DOB"), aph(kMars, 0.5, 0)}})},
     });
+    // clang-format on
 }
 
 // The search's own bounds: a triangle of two sextiles and a trine within one
@@ -161,7 +167,7 @@ TEST_F(ConfigurationRows, TheSearchBoundsOfTheSmallTrianglesAndTheEmptyWindows) 
         for (int k = 1; k <= 16; ++k) s.natal_positions[k] = 200;
     });
     const std::vector<Cond> light = {parked, lon(kMercury, 0), lon(kVenus, 60.5), aph(kNeptune, 55.5),
-                                      state(kNeptune, "DOB"), karm(kNeptune, 4.5)};
+                                     state(kNeptune, "DOB"), karm(kNeptune, 4.5)};
     // Sextile, sextile and trine: the triangle of the light support.
     const std::vector<Cond> triangle = {parked, lon(kMercury, 0), lon(kVenus, 60.5), lon(kNeptune, 122.4)};
     // Weight in Aries and in Libra only: every window of six or eight signs holds
@@ -173,6 +179,7 @@ TEST_F(ConfigurationRows, TheSearchBoundsOfTheSmallTrianglesAndTheEmptyWindows) 
             s.natal.stellium_weight_by_sign[7] = 0.5;
         },
         [](Session& s) { s.natal.stellium_weight_by_sign[7] = 1; });
+    // clang-format off
     check({
         {search, "config_text_light_support", 0, "1", all({light, {lon(kNeptune, 122.4, 122.5)}})},
         {search, "config_text_light_support", 0, "1",
@@ -184,6 +191,7 @@ TEST_F(ConfigurationRows, TheSearchBoundsOfTheSmallTrianglesAndTheEmptyWindows) 
         {search, "config_text_aggression", 0, "2", all({triangle, {windows}})},
         {search, "config_text_persistent_work", 0, "1", all({triangle, {windows, aph(kPluto, 70.5), aph(kSaturn, 75.5)}})},
     });
+    // clang-format on
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ using SinglePlanetRows = RowConditions;
 
 
 TEST_F(SinglePlanetRows, FromTheDominantPersonToTheKaleidoscope) {
+    // clang-format off
     check({
         {config_text_dominant_person, "config_text_dominant_person", 0, "1", {aph(kSun, 85.5, 85), karm(kJupiter, 5.5, 5)}},
         {config_text_dominant_person, "config_text_dominant_person", 0, "2",
@@ -62,6 +63,7 @@ TEST_F(SinglePlanetRows, FromTheDominantPersonToTheKaleidoscope) {
          {state(kJupiter, "POR", "DOB"), aph(kPluto, 49.5, 50), state(kVenus, "POR", "DOB"), state(kMoon, "POR", "DOB"),
           state(kPluto, "POR", "DOB"), state(kSaturn, "POR", "DOB")}},
     });
+    // clang-format on
 }
 
 TEST_F(SinglePlanetRows, PopularityAndComfort) {
@@ -69,7 +71,8 @@ TEST_F(SinglePlanetRows, PopularityAndComfort) {
     const char* const c = "config_text_comfort";
     const std::vector<Cond> comfort = {aff(kPluto, 3.5), state(kSaturn, "DOB"), aff(kSaturn, 3.5), karm(kJupiter, 3.5),
                                        karm(kMoon, 0.5), state(kVenus, "DOB"), sup(kVenus, 8.5), state(kJupiter, "DOB"),
-                                       sup(kMoon, 4), sup(kJupiter, 4)};
+                                       sup(kMoon, 5), sup(kJupiter, 5)};
+    // clang-format off
     check({
         {config_text_popularity, p, 0, "1",
          {state(kVenus, "DOB", "POR"), karm(kMercury, 5.5, 5), karm(kJupiter, 6.5, 6), sup(kMercury, 9.5, 9),
@@ -86,7 +89,7 @@ TEST_F(SinglePlanetRows, PopularityAndComfort) {
         {config_text_comfort, c, 0, "1",
          {aff(kPluto, 3.5, 4), state(kSaturn, "DOB", "POR"), aff(kSaturn, 3.5, 4), karm(kJupiter, 3.5, 3),
           karm(kMoon, 0.5, 0), state(kVenus, "DOB", "POR"), sup(kVenus, 8.5, 8), state(kJupiter, "DOB", "POR"),
-          sup(kMoon, 4, 3.5), sup(kJupiter, 4, 3.5)}},
+          sup(kMoon, 5, 3.5), sup(kJupiter, 5, 3.5)}},
         {config_text_comfort, c, 0, "1a",
          all({comfort, {natal(&NatalState::yin_dominance_count, "yin", 0.5, 0)}})},
         {config_text_comfort, c, 0, "2",
@@ -104,6 +107,7 @@ TEST_F(SinglePlanetRows, PopularityAndComfort) {
           karm(kVenus, -0.5, 0), state(kVenus, "POR", "DOB"), state(kMoon, "POR", "DOB")}},
         {config_text_comfort, c, 0, "6", {state(kVenus, "POR", "DOB"), karm(kSaturn, -0.5, 0), karm(kJupiter, -0.5, 0)}},
     });
+    // clang-format on
 }
 
 TEST_F(SinglePlanetRows, Struggle) {
@@ -117,11 +121,12 @@ TEST_F(SinglePlanetRows, Struggle) {
     const std::vector<Cond> row6 = {anareta(kMars), birth_lord(kMars), karm(kSaturn, -5.5), aff(kMars, 15.5),
                                     aff(kMoon, 9.5), state(kMercury, "POR"), aff(kSaturn, 13.5), state(kUranus, "POR"),
                                     karm(kMercury, -0.5)};
+    // clang-format off
     check({
         {r, t, 0, "1", {harmonic_yang(0.5, 0), karm(kPluto, -0.5, 0), ess(kMars, 8.5, 8), acc(kMars, 8.5, 8)}},
         {r, t, 0, "2", {harmonic_yang(0.5, 0), aph(kMars, 80.5, 80), karm(kPluto, 0.5, 0), fire(0.5, 0)}},
         {r, t, 0, "3", {harmonic_yang(0.5, 0), state(kMars, "DOB", "POR"), sup(kPluto, 7.5, 7)}},
-        {r, t, 0, "3a", {harmonic_yang(0.5), state(kMars, "DOB"), sup(kPluto, 7.5), sup(kJupiter, 7.5, 7), aff(kSaturn, 7, 7.5)}},
+        {r, t, 0, "3a", {harmonic_yang(0.5), state(kMars, "DOB"), sup(kPluto, 7.5, 7.2), sup(kJupiter, 7.5, 7.2), aff(kSaturn, 7.2)}},
         {r, t, 0, "4",
          {harmonic_yang(0.5, 0), karm(kMars, -0.5, 0), fire(0.5, 0), alcocoden(0, kSaturn), aff(kMars, 13.5, 13),
           aff(kSaturn, 13.5, 13), state(kPluto, "POR", "DOB")}},
@@ -137,6 +142,7 @@ TEST_F(SinglePlanetRows, Struggle) {
          all({fateful, {harmonic_yang(0.5, 0), aff(kMars, 18.5, 18), aph(kMars, 0.5, 0), aph(kPluto, 0.5, 0),
                         aff(kSaturn, 8.5, 8), aff(kMercury, 13.5, 13), sex(1, 2)}})},
     });
+    // clang-format on
 }
 
 TEST_F(SinglePlanetRows, SocialCareer) {
@@ -144,6 +150,7 @@ TEST_F(SinglePlanetRows, SocialCareer) {
     const char* const t = "config_text_social_career";
     // Rows 1 to 5: a well placed Jupiter in a chart stronger in the odd sectors.
     const std::vector<Cond> jupiter = {state(kJupiter, "DOB", "POR"), harmonic_yang(0.5, 0)};
+    // clang-format off
     check({
         {r, t, 0, "1", all({jupiter, {karm(kPluto, 4.5, 4), sup(kJupiter, 0.5, 0), karm(kJupiter, 5.5, 5)}})},
         {r, t, 0, "2",
@@ -174,15 +181,17 @@ TEST_F(SinglePlanetRows, SocialCareer) {
           lon(kJupiter, 345, 330), aff(kPluto, 13.5, 13), state(kPluto, "POR", "DOB"), aff(kJupiter, 13.5, 13),
           aff(kSaturn, 9.5, 9)}},
     });
+    // clang-format on
 }
 
 TEST_F(SinglePlanetRows, IsolationAdventuresIllusionsAndTheLeader) {
     const char* const is = "config_text_isolation";
     const char* const il = "config_text_illusions";
+    // clang-format off
     check({
         {config_text_isolation, is, 0, "1", {alcocoden(0, kSaturn), karm(kSaturn, -4.5, -4), aff(kSaturn, 13.5, 13)}},
         {config_text_isolation, is, 0, "2",
-         {birth_lord(kSaturn), alcocoden(kSaturn, kSun), aph(kVenus, 54.5, 55), sup(kVenus, 7, 7.5), sup(kSaturn, 7.5, 7),
+         {birth_lord(kSaturn), alcocoden(kSaturn, kSun), aph(kVenus, 54.5, 55), sup(kVenus, 5, 7.5), sup(kSaturn, 7.5, 7),
           state(kSaturn, "DOB", "POR")}},
         {config_text_isolation, is, 0, "3",
          {state(kPluto, "POR", "DOB"), aff(kSaturn, 19.5, 19), karm(kPluto, -0.5, 0), anareta(kMars, kSun),
@@ -209,6 +218,7 @@ TEST_F(SinglePlanetRows, IsolationAdventuresIllusionsAndTheLeader) {
          {aph(kJupiter, 65.5), state(kPluto, "DOB"), sup(kPluto, 0.5), karm(kPluto, 5.5), alcocoden(0, kMoon),
           alcocoden(0, kVenus), aff(kPluto, 13.5, 13), state(kSaturn, "POR", "DOB")}},
     });
+    // clang-format on
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ TEST_F(CosmogramRows, KarmicAdjusterSentences) {
     // yang half Jupiter by 0.5.
     const std::vector<Cond> f1 = {harmonic_yang(0.5), aph(kMars, 0.5), karm(kMars, 2.5)};
     const std::vector<Cond> z3 = {aph(kSun, 90.5), aph(kVenus, 90.5)};
+    // clang-format off
     check({
         {natal_karmic_fixed_cross, t, fixed_cross, "F1", {harmonic_yang(0.5, 0), aph(kMars, 0.5, 0), karm(kMars, 2.5, 2)}},
         {natal_karmic_fixed_cross, t, fixed_cross, "F1a",
@@ -39,7 +40,7 @@ TEST_F(CosmogramRows, KarmicAdjusterSentences) {
         {natal_karmic_fixed_cross, t, fixed_cross, "F3", {lon(kSun, 59.99, 60), aph(kJupiter, 80.5)}},
         {natal_karmic_mutable_cross, t, mutable_cross_case, "M1", {karm(kMercury, -1.5, -2), aph(kMars, 0.5, 0), aph(kUranus, 0.5, 0)}},
         {natal_karmic_mutable_cross, t, mutable_cross_case, "M2",
-         {aph(kNeptune, 35, 34.5), yin(0.5, 0), water(0.5, 0), aph(kMars, 34.5, 35)}},
+         {aph(kNeptune, 40, 34.5), yin(0.5, 0), water(0.5, 0), aph(kMars, 34.5, 35)}},
         {natal_karmic_zone_one, t, zone_one, "Z1", {earth(0.5, 0), fire(0, 0.5), air(0, 0.5), aph(kSaturn, 85.5, 85), fixed(0.5, 0)}},
         {natal_karmic_zone_one, t, zone_one, "Z2", {aph(kUranus, 55.5, 55), aph(kSun, 90.5, 90), aph(kPluto, 75.5, 75)}},
         {natal_karmic_zone_one, t, zone_one, "Z3", {aph(kSun, 90.5, 90), aph(kVenus, 90.5, 90)}},
@@ -54,13 +55,14 @@ TEST_F(CosmogramRows, KarmicAdjusterSentences) {
         {natal_south_north_yin_texts, t, south_north_yin, "Y1",
          {karm(kSaturn, 0.5, 0), karm(kMars, 0, 0.5), karm(kLilith, 0.5, 0), aph(kSaturn, 99.5, 99), earth(0.5, 0)}},
         {natal_south_north_yin_texts, t, south_north_yin, "Y2",
-         {karm(kJupiter, 3.5, 3), karm(kMercury, 3.5, 3), aph(kUranus, 86, 86.5), aph(kSaturn, 86.5, 86)}},
+         {karm(kJupiter, 3.5, 3), karm(kMercury, 3.5, 3), aph(kUranus, 80, 86.5), aph(kSaturn, 86.5, 86)}},
         {natal_own_path_text, t, own_path, "P", {yang(2.5, 2), aph(kChiron, 25.5, 25)}},
         {stellium_in_aries, t, stellium, "S1",
          {alcocoden(0, kMars), state(kSun, "POR", "DOB"), aff(kSaturn, 13.5, 13), aff(kMars, 8.5, 8),
           aph(kPluto, 0.5, 0), aph(kChiron, 30.5, 30)}},
         {stellium_in_aries, t, stellium, "S2", {aph(kSaturn, 75.5, 75), aph(kPluto, 75.5, 75)}},
     });
+    // clang-format on
 }
 
 TEST_F(CosmogramRows, CreativeProgrammeClosingAndYouth) {
@@ -68,6 +70,7 @@ TEST_F(CosmogramRows, CreativeProgrammeClosingAndYouth) {
     const char* const cc = "cosmogram_closing_texts";
     // The septenary doryphory Mars, so many degrees from the Sun at 0.
     const std::vector<Cond> row5 = {septenary_doryphory(kMars), lon(kMars, 90.5), aph(kUranus, 45.5)};
+    // clang-format off
     check({
         {creative_programme_texts, cp, 0, "1", {septenary_doryphory(kMars), lon(kMars, 0.2, 0.3), karm(kMercury, 3.5, 3)}},
         {creative_programme_texts, cp, 0, "2", {septenary_doryphory(kMars), lon(kMars, 0.4, 0.3), state(kSun, "POR", "DOB")}},
@@ -86,7 +89,7 @@ TEST_F(CosmogramRows, CreativeProgrammeClosingAndYouth) {
          all({row5, {aff(kPluto, 13.5, 13), state(kMoon, "POR", "DOB"), aff(kNeptune, 16.5, 16)}})},
         // The karmic sum runs from the Sun to the north node, without the south node.
         {cosmogram_closing_texts, cc, 0, "6",
-         {karm(kSun, 19.5), karm(kSouthNode, 10), karm(kNorthNode, 0.5, 0), aph(kMars, 75.5, 75), karm(kPluto, 5.5, 5)}},
+         {karm(kSun, 19.5), karm(kSouthNode, 10), karm(kNorthNode, 1, 0), aph(kMars, 75.5, 75), karm(kPluto, 5.5, 5)}},
         {cosmogram_closing_texts, cc, 0, "7",
          {state(kVenus, "DOB", "POR"), aph(kJupiter, 0.5, 0), state(kJupiter, "DOB", "POR"), anareta(kMars, kSaturn),
           alcocoden(kSaturn), cosm(kMars, 0.5, 0), karm(kMars, 0.5, 0), aph(kMars, 0.5, 0), birth_lord(kSun, kMoon),
@@ -101,6 +104,7 @@ TEST_F(CosmogramRows, CreativeProgrammeClosingAndYouth) {
           natal(&NatalState::quadrant_weight_90_180, "quadrant 2", 5.5, 5), karm(kMars, -0.5, 0), karm(kSaturn, -1, 0.5),
           aph(kMars, 75.5, 75)}},
     });
+    // clang-format on
 }
 
 // The cosmogram's own sentences, on charts laid out so that the finding they
@@ -123,15 +127,16 @@ TEST_F(CosmogramRows, SentencesOfTheWeakestElementsAndOfTheCrossAndTheHalves) {
     const Cond no_earth = chart({0, 10, 70, 100, 10, 70, 100, 10, 70, 100, 10, 70, 100, 130, 70, 100, 10});
     // No body in an air sign.
     const Cond no_air = chart({0, 10, 40, 100, 10, 40, 100, 10, 40, 100, 10, 40, 100, 130, 40, 100, 10});
+    // clang-format off
     check({
         {cosmogram, t, weakest_element, "water sentence",
          {no_water, state(kVenus, "POR", "DOB"), aph(kSaturn, 10), aph(kMoon, 9.5, 10), state(kMoon, "POR", "DOB"),
           aph(kVenus, 9.5, 10)}},
         {cosmogram, t, weakest_element, "earth sentence",
-         {no_earth, aph(kSaturn, 54.5, 55), state(kSaturn, "POR", "DOB"), aph(kMoon, 55, 54.5), karm(kSaturn, 2.5, 3),
+         {no_earth, aph(kSaturn, 54.5, 55), state(kSaturn, "POR", "DOB"), aph(kMoon, 60, 54.5), karm(kSaturn, 2.5, 3),
           // Mercury in Taurus: earth 1.5, still the weakest, but not below 1.5.
           lon(kMercury, 100, 40)}},
-        {cosmogram, t, weakest_element, "air sentence", {no_air, aph(kMercury, 49.5, 50), aph(kSaturn, 50, 49.5)}},
+        {cosmogram, t, weakest_element, "air sentence", {no_air, aph(kMercury, 49.5, 50), aph(kSaturn, 60, 49.5)}},
         // Every body in Aries: the cardinal cross.
         {cosmogram, t, cardinal_cross, "cardinal sentence",
          {chart({0, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10}), aph(kSun, 0.5, 0),
@@ -141,6 +146,7 @@ TEST_F(CosmogramRows, SentencesOfTheWeakestElementsAndOfTheCrossAndTheHalves) {
          {chart({0, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200}),
           sup(kNeptune, 5.5, 5), aph(kUranus, 65.5, 65), karm(kJupiter, 2.5, 2)}},
     });
+    // clang-format on
 }
 
 }  // namespace

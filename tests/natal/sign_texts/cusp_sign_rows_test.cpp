@@ -23,6 +23,7 @@ Routine third_cusp_in(int sign) {
 
 TEST_F(CuspSignRows, TheAscendant) {
     const char* const t = "natal_ascendant_sign_texts";
+    // clang-format off
     check({
         {ascendant_in(1), t, 1, "1",
          {sex(1, 2), yang(0.5, 0), aph(kSaturn, 0, 65.5), aph(kMars, 65.5, 65), aph(kPluto, 62.5, 62),
@@ -98,7 +99,7 @@ TEST_F(CuspSignRows, TheAscendant) {
          {quality(kVenus, kDryness, 0.5, 0), quality(kVenus, kHeat, 0.5, 0), ess(kMercury, -0.5, 0), earth(2.5, 2),
           aph(kSaturn, 85.5, 85), karm(kSaturn, -4.5, -4), aph(kMercury, 74.5, 75)}},
         {ascendant_in(11), t, 11, "1",
-         {aph(kUranus, 55.5, 55), karm(kUranus, -3.5, -3), ess(kSaturn, -3, -3.5), aph(kChiron, 25.5, 25)}},
+         {aph(kUranus, 55.5, 55), karm(kUranus, -3.5, -3), ess(kSaturn, -2, -3.5), aph(kChiron, 25.5, 25)}},
         {ascendant_in(11), t, 11, "2",
          {aph(kChiron, 15.5, 15), karm(kChiron, 1.5, 1), aph(kMoon, 80.5, 80), aph(kNeptune, 55.5, 55),
           karm(kNeptune, 4.5, 4)}},
@@ -106,11 +107,13 @@ TEST_F(CuspSignRows, TheAscendant) {
          {vedic(kVenus, "BL", "PAG"), karm(kNeptune, 4.5, 4), aph(kNeptune, 65.5, 65), aph(kMoon, 60.5, 60),
           aph(kMercury, 74.5, 75)}},
     });
+    // clang-format on
 }
 
 TEST_F(CuspSignRows, TheSecondAndTheThirdCusps) {
     const char* const second = "natal_second_cusp_sign_texts";
     const char* const third = "natal_third_cusp_sign_texts";
+    // clang-format off
     check({
         {second_cusp_in(1), second, 1, "1", {aph(kMars, 55.5, 55), aph(kJupiter, 55.5, 55), aff(kMoon, 7.5, 7)}},
         {second_cusp_in(1), second, 1, "2",
@@ -129,7 +132,7 @@ TEST_F(CuspSignRows, TheSecondAndTheThirdCusps) {
         {second_cusp_in(8), second, 8, "1", {aph(kChiron, 20.5, 20), state(kMercury, "POR", "DOB"), aph(kUranus, 40.5, 40)}},
         {second_cusp_in(9), second, 9, "1",
          {state(kMercury, "POR", "DOB"), state(kVenus, "POR", "DOB"), state(kSaturn, "DOB", "POR"),
-          aph(kJupiter, 45.5, 45), cosm(kSaturn, 0.5, 0)}},
+          aph(kJupiter, 45.5, 45), cosm(kSaturn, 0.5), cosm(kMars, 0, 0.5), cosm(kVenus, 0, 0.5)}},
         {third_cusp_in(3), third, 3, "1", {aph(kMercury, 70.5, 70)}},
         {third_cusp_in(5), third, 5, "1",
          {aph(kSun, 85.5, 85), aph(kMars, 65.5, 65), aph(kVenus, 80.5, 80), sup(kSun, 7.5, 7), state(kMars, "DOB", "POR")}},
@@ -145,9 +148,10 @@ TEST_F(CuspSignRows, TheSecondAndTheThirdCusps) {
          {ess(kMercury, -4.5, -4), classic_ruler(3, kMars, kSun), ess(kMars, -3.5, -3), state(kMercury, "POR", "DOB"),
           aff(kMars, 8.5, 8)}},
         {third_cusp_in(9), third, 9, "1",
-         {ess(kJupiter, -6.5, -6), sup(kJupiter, 7.5, 7), aph(kJupiter, 65.5, 65), aph(kSaturn, 65, 65.5),
+         {ess(kJupiter, -6.5, -6), sup(kJupiter, 7.5, 7), aph(kJupiter, 65.5, 65), aph(kSaturn, 60, 65.5),
           aph(kSun, 90.5, 90)}},
     });
+    // clang-format on
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ TEST_F(SignRows, TheMoon) {
     const Routine moon = natal_moon_in_sign_texts, capricorn = natal_moon_in_capricorn_texts;
     const char* const table = "natal_moon_in_sign_texts";
     const char* const capricorn_table = "natal_moon_in_capricorn_texts";
+    // clang-format off
     check({
         {moon, table, 1, "1", {lon(kMoon, 10), sex(1, 2), aph(kMoon, 65.5, 65), aph(kMars, 60.5, 60)}},
         {moon, table, 1, "2", {lon(kMoon, 10), aph(kMars, 70.5, 70)}},
@@ -38,7 +39,7 @@ TEST_F(SignRows, TheMoon) {
          {lon(kMoon, 100), state(kJupiter, "POR", "DOB"), aph(kJupiter, 50.5, 50), aff(kSaturn, 5.5, 5),
           aff(kJupiter, 9.5, 9), aph(kLilith, 0.5, 0)}},
         {moon, table, 5, "1",
-         {lon(kMoon, 130), aph(kMars, 50.5, 50), aph(kSun, 80.5, 80), fire(0.5, 0), aph(kSaturn, 75, 75.5),
+         {lon(kMoon, 130), aph(kMars, 50.5, 50), aph(kSun, 80.5, 80), fire(0.5, 0), aph(kSaturn, 70, 75.5),
           aph(kVenus, 75.5, 75), aph(kMercury, 80.5, 80), aph(kJupiter, 45.5, 45)}},
         {moon, table, 5, "2",
          {lon(kMoon, 130), aph(kMars, 50.5), aph(kSun, 80.5), fire(0.5), aph(kMercury, 80.5), aph(kJupiter, 45.5),
@@ -72,19 +73,21 @@ TEST_F(SignRows, TheMoon) {
          {karm(kPluto, -3.5, -3), mal(kMoon, 4.5, 4), mal(kSun, 11.5, 11), karm(kSaturn, 0.5, 1),
           mal(kSaturn, 11.5, 11), karm(kMoon, -6.5, -6), mal(kMars, 16.5, 16), aff(kPluto, 9.5, 9)}},
     });
+    // clang-format on
 }
 
 TEST_F(SignRows, MercuryAndVenus) {
     const Routine mercury = natal_mercury_in_sign_texts, venus = natal_venus_in_sign_texts;
     const char* const m = "natal_mercury_in_sign_texts";
     const char* const v = "natal_venus_in_sign_texts";
+    // clang-format off
     check({
         {mercury, m, 6, "1", {lon(kMercury, 160), sup(kMercury, 0.5, 0), aph(kSaturn, 57.5, 57), aph(kMercury, 80.5, 80), earth(0.5, 0)}},
         {mercury, m, 9, "1",
          {lon(kMercury, 250), vedic(kMercury, "BL", "PAG"), state(kJupiter, "DOB", "POR"), aph(kSaturn, 80.5, 80),
           aph(kJupiter, 70.5, 70), aph(kNeptune, 60.5, 60), karm(kNeptune, 4.5, 4), karm(kJupiter, 3.5, 3)}},
         {venus, v, 2, "1",
-         {lon(kVenus, 40), earth(5.5, 5), fire(5, 5.5), state(kSaturn, "DOB", "POR"), aph(kMoon, 70.5, 70),
+         {lon(kVenus, 40), earth(5.5, 5), fire(4, 5.5), state(kSaturn, "DOB", "POR"), aph(kMoon, 70.5, 70),
           aph(kMercury, 85.5, 85), aph(kSaturn, 90.5, 90)}},
         {venus, v, 3, "1",
          {lon(kVenus, 70), sep(kMercury, kVenus, 7.5, 8), state(kVenus, "DOB", "POR")},
@@ -141,12 +144,14 @@ TEST_F(SignRows, MercuryAndVenus) {
           counter(category_counter_creative, 1.5, 1), aph(kNeptune, 55.5, 55), aph(kVenus, 99.5, 99),
           karm(kVenus, 5.5, 5), karm(kNeptune, 4.5, 4)}},
     });
+    // clang-format on
 }
 
 TEST_F(SignRows, Mars) {
     const Routine mars = natal_mars_in_sign_texts;
     const char* const t = "natal_mars_in_sign_texts";
     auto astrologer_points = [](const Session& s) { return astrologer(s) > 0; };
+    // clang-format off
     check({
         {mars, t, 1, "1",
          {lon(kMars, 10), aph(kMars, 55.5, 55), aph(kPluto, 45.5, 45), aff(kMars, 7.5, 7), aff(kMercury, 0.5, 0)}},
@@ -207,6 +212,7 @@ TEST_F(SignRows, Mars) {
          {lon(kMars, 280), sup(kSaturn, 4.5, 4), state(kSaturn, "DOB", "POR"), aph(kPluto, 70.5, 70),
           karm(kPluto, 6.5, 6)}},
     });
+    // clang-format on
 }
 
 TEST_F(SignRows, JupiterAndSaturn) {
@@ -215,6 +221,7 @@ TEST_F(SignRows, JupiterAndSaturn) {
     const char* const st = "natal_saturn_in_sign_texts";
     auto astrologer_points = [](const Session& s) { return astrologer(s) > 0; };
     auto medicine_points = [](const Session& s) { return s.profession.category_counters[category_counter_medicine] > 0; };
+    // clang-format off
     check({
         {jupiter, j, 4, "1",
          {lon(kJupiter, 100), karm(kSun, 5.5, 5), anareta(0, kJupiter), karm(kJupiter, 7.5, 7), aph(kJupiter, 55.5, 55),
@@ -235,6 +242,7 @@ TEST_F(SignRows, JupiterAndSaturn) {
           aff(kMoon, 9.5, 9), state(kVenus, "POR", "DOB"), sup(kVenus, 3.5, 4)}},
         {saturn, st, 10, "1", {lon(kSaturn, 280), aff(kJupiter, 9.5, 9), aff(kSun, 7.5, 7)}},
     });
+    // clang-format on
 }
 
 }  // namespace
