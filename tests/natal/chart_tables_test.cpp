@@ -33,6 +33,17 @@ protected:
         set_cusps_from(0);
     }
 
+    // Fresh tables, a day birth, cusp III at the longitude, and every pair of the
+    // planets 40 degrees apart (unlinked) but Mercury and the partner.
+    void cusp_three_by_day(double cusp3, int partner, double separation) {
+        fresh_tables();
+        s.natal_cusps[3] = cusp3;
+        nt.day_birth_flag = 1;
+        for (int i = 1; i <= 6; ++i)
+            for (int k = i + 1; k <= 7; ++k) set_separation(i, k, 40);
+        set_separation(3, partner, separation);
+    }
+
     // The points of cusp c as "body:points" for every body that has some.
     std::string cusp_points(int c) {
         std::string out;
@@ -172,13 +183,7 @@ TEST_F(ChartTables, LinkPassOnCuspThree) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.cusp3 << " " << c.partner << " " << c.separation);
-        fresh_tables();
-        s.natal_cusps[3] = c.cusp3;
-        nt.day_birth_flag = 1;
-        // Every other pair stands 40 degrees apart, unlinked.
-        for (int i = 1; i <= 6; ++i)
-            for (int k = i + 1; k <= 7; ++k) set_separation(i, k, 40);
-        set_separation(3, c.partner, c.separation);
+        cusp_three_by_day(c.cusp3, c.partner, c.separation);
         ns.peregrine_flags[3] = 3;
         ns.essential_dignity_score[3] = c.mercury_dignity;
         ns.essential_dignity_score[c.partner] = c.partner_dignity;
@@ -205,12 +210,7 @@ TEST_F(ChartTables, LinkPassOnCuspThree) {
 // another planet's number.
 TEST_F(ChartTables, LinkPassNeedsTheLowerPlanetPeregrine) {
     for (const auto& [body, flag] : {std::pair{5, 5.0}, std::pair{3, 5.0}}) {
-        fresh_tables();
-        s.natal_cusps[3] = 185;
-        nt.day_birth_flag = 1;
-        for (int i = 1; i <= 6; ++i)
-            for (int k = i + 1; k <= 7; ++k) set_separation(i, k, 40);
-        set_separation(3, 5, 120);
+        cusp_three_by_day(185, kMars, 120);
         ns.peregrine_flags[body] = flag;
         ns.essential_dignity_score[3] = 2;
         ns.essential_dignity_score[5] = -5;
