@@ -133,6 +133,10 @@ PassEnd pass(Session& s) {
     const bool year = year_forecast(s);
 
     forecast_pass_top(s);
+    // The day's headings open its chapters before any stage of the day can write
+    // a sentence to them: the progressions of the day write theirs before the
+    // transits, and each sentence belongs under its own day's date.
+    if (!year) day_chapter_headers(s);
     transit_chart(s);
 
     if (year || cs[kAspectStrengthsDone].num() != 2) {
@@ -176,7 +180,6 @@ PassEnd pass(Session& s) {
         solar_planets_in_solar_houses_dispatch(s);
         solar_method_lines(s);
     }
-    if (!year) day_chapter_headers(s);
 
     restore_natal_positions(s);
     // The transits: the chart of this pass (kForecastPass) against the natal chart,
