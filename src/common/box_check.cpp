@@ -95,14 +95,29 @@ std::string combined_refusal(std::string_view what, std::string_view value_text,
            "." + kNotComputed;
 }
 
+namespace {
+
+std::string typed_date(int day, int month, int year) {
+    auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    return two(day) + "." + two(month) + "." + std::to_string(year);
+}
+
+}  // namespace
+
 std::string impossible_date(int day, int month, int year, int days_in_that_month) {
     static constexpr std::array<const char*, 12> kIn = {"январе", "феврале", "марте",    "апреле",  "мае",    "июне",
                                                         "июле",   "августе", "сентябре", "октябре", "ноябре", "декабре"};
-    auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-    const std::string date = two(day) + "." + two(month) + "." + std::to_string(year);
+    const std::string date = typed_date(day, month, year);
     const std::string in_month = month >= 1 && month <= 12 ? kIn[static_cast<std::size_t>(month - 1)] : "этом месяце";
     return "Даты " + date + " нет в календаре: в " + in_month + " " + std::to_string(year) + " года " +
            std::to_string(days_in_that_month) + " дней." + kNotComputed;
+}
+
+std::string reform_gap_date(int day, int month, int year) {
+    return "Даты " + typed_date(day, month, year) +
+           " нет в календаре: дней с 5 по 14 октября 1582 года не было, при переходе на григорианский "
+           "календарь за 4 октября сразу наступило 15 октября." +
+           kNotComputed;
 }
 
 }  // namespace box_check

@@ -79,14 +79,13 @@ bool copy_in(const fs::path& from, const fs::path& to, std::error_code& ec) {
     return !ec;
 }
 
-// Whether a file can be made in the folder (the folder exists and is writable).
+// Whether a file can be made in the folder (the folder exists and is writable),
+// asked of the system without writing anything there: the folder may belong to
+// another Vortanel.
 bool can_write_in(const fs::path& folder) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return false;
-    fs::path probe = folder / ".vortanel-write-test";
-    bool ok = static_cast<bool>(std::ofstream(probe) << 'x');
-    fs::remove(probe, ec);
-    return ok;
+    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 }  // namespace
@@ -114,7 +113,7 @@ fs::path shipped_folder() {
 #endif
 }
 
-WorkFolderResult prepare_work_folder(const fs::path& work, const fs::path& shipped) {
+WorkFolderResult prepare_work_folder(const fs::path& work, const fs::path& shipped, const TakeWorkFolder& take) {
     WorkFolderResult result;
     std::error_code ec;
     fs::create_directories(work, ec);
@@ -122,6 +121,10 @@ WorkFolderResult prepare_work_folder(const fs::path& work, const fs::path& shipp
         result.error = "Рабочая папка " + work.string() +
                        " недоступна для записи: Vortanel хранит в ней отчёты, базу людей и свои таблицы. "
                        "Разрешите запись в эту папку или укажите другую в переменной окружения VORTANEL_HOME.";
+        return result;
+    }
+    if (take && !take(work)) {
+        result.not_taken = true;
         return result;
     }
 

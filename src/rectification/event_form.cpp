@@ -27,6 +27,8 @@ constexpr std::string_view kBadYear = "Введите год события чи
 constexpr std::string_view kBadMonth = "Месяц события вводится числом от 1 до 12.";
 constexpr std::string_view kBadDay =
     "В этом месяце нет такого числа. Если число события неизвестно, оставьте окошко пустым.";
+constexpr std::string_view kReformGap =
+    "Дней с 5 по 14 октября 1582 года не было: при переходе на григорианский календарь за 4 октября сразу наступило 15 октября. Проверьте число события.";
 constexpr std::string_view kBeforeBirth =
     "Событие не может случиться раньше рождения. Проверьте год, месяц и число события.";
 constexpr std::string_view kAfterLongestLife =
@@ -80,6 +82,7 @@ std::string_view date_refusal(const Form2& f, const EventNatalBase& birth) {
     if (surely_before(birth.birth_year + kLongestLifeYears, birth.birth_month, birth.birth_day, y, m, d))
         return kAfterLongestLife;
     if (d > days_in_month(m > 0 ? m : kMonthWhenUnknown, y)) return kBadDay;
+    if (in_calendar_reform_gap(d, m, y)) return kReformGap;
     return {};
 }
 

@@ -1,9 +1,11 @@
 #include "report/report_files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -166,10 +168,53 @@ struct Failure {
     ReportFileError::Action action = ReportFileError::Action::Write;
 };
 
+// Puts fresh in place of target by one rename: at every moment target names
+// the old file or the new one, never nothing, so a viewer that opens it reads
+// one whole version. An old regular file is exchanged with the new one and then
+// removed from the staging folder: renaming over it would be as safe, but makes
+// the file system write the new one out to the disk at once (its guard for
+// replacing by rename), which costs a calculation many times its own time.
+// Where there is no old file, or the file system cannot exchange, the new one is
+// renamed over the old. Returns 0 or the error number.
+int replace_by_rename(const std::string& fresh, const std::string& target) {
+    struct stat old {};
+    if (::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+        ::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        ::unlink(fresh.c_str());
+        return 0;
+    }
+    return std::rename(fresh.c_str(), target.c_str()) == 0 ? 0 : (errno ? errno : EIO);
+}
+
+// A line of the commit list: "+name" followed by a tab and the staged file's
+// inode number (the file to put in place), or "-name" (the file to delete).
+struct CommitLine {
+    char action = 0;
+    std::string name;
+    std::optional<unsigned long long> inode;
+};
+
+CommitLine read_commit_line(std::string_view line) {
+    CommitLine c;
+    c.action = line[0];
+    line.remove_prefix(1);
+    const std::size_t tab = line.find('\t');
+    c.name = std::string(line.substr(0, tab));
+    if (tab != std::string_view::npos) {
+        unsigned long long inode = 0;
+        const std::string_view digits = line.substr(tab + 1);
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), inode);
+        if (ec == std::errc() && end == digits.data() + digits.size()) c.inode = inode;
+    }
+    return c;
+}
+
 // Carries out a commit list: each staged file takes its place, each deleted file
-// goes. Done again after a kill it finishes what is left (a file already moved is
-// no longer staged). Goes on past a failure, so that as much as can be is in
-// place; returns the first failure.
+// goes. Done again after a kill it finishes what is left: a file already moved is
+// no longer staged, and a staged name that holds another file than the one
+// listed holds the old file, exchanged out of place just before the kill.
+// Goes on past a failure, so that as much as can be is in place; returns the
+// first failure.
 std::optional<Failure> apply_commit_list(const std::string& folder, const std::string& staging,
                                          std::string_view list) {
     std::optional<Failure> first;
@@ -178,20 +223,20 @@ std::optional<Failure> apply_commit_list(const std::string& folder, const std::s
         const std::string_view line = list.substr(0, end);
         list.remove_prefix(end == std::string_view::npos ? list.size() : end + 1);
         if (line.size() < 2) continue;
-        const std::string name(line.substr(1));
-        const std::string target = folder + name;
-        std::error_code ec;
-        if (line[0] == '+') {
-            const std::string fresh = staging + name;
-            if (!std::filesystem::exists(fresh, ec)) continue;
-            // The old file goes first: renaming over it would make the file system
-            // write the new one out to the disk at once (its guard for replacing
-            // by rename), which costs a calculation many times its own time. A
-            // kill in between is finished from the list like any other.
-            ::unlink(target.c_str());
-            std::filesystem::rename(fresh, target, ec);
-            if (ec && !first) first = Failure{target, ec.value(), ReportFileError::Action::Write};
-        } else if (line[0] == '-') {
+        const CommitLine c = read_commit_line(line);
+        const std::string target = folder + c.name;
+        if (c.action == '+') {
+            const std::string fresh = staging + c.name;
+            struct stat st {};
+            if (::lstat(fresh.c_str(), &st) != 0) continue;
+            if (c.inode && st.st_ino != *c.inode) {
+                ::unlink(fresh.c_str());
+                continue;
+            }
+            const int error = replace_by_rename(fresh, target);
+            if (error && !first) first = Failure{target, error, ReportFileError::Action::Write};
+        } else if (c.action == '-') {
+            std::error_code ec;
             std::filesystem::remove(target, ec);
             if (ec && !first) first = Failure{target, ec.value(), ReportFileError::Action::Delete};
         }
@@ -314,8 +359,19 @@ void ReportFiles::commit_run() {
         throw;
     }
     std::string list;
-    for (const auto& [name, touch] : run_touched_)
-        if (touch != Touch::Direct) list += (touch == Touch::Staged ? "+" : "-") + name + "\n";
+    for (const auto& [name, touch] : run_touched_) {
+        if (touch == Touch::Direct) continue;
+        if (touch == Touch::Deleted) {
+            list += "-" + name + "\n";
+            continue;
+        }
+        list += "+" + name;
+        // The staged file's identity, so that a commit finished after a kill
+        // tells it from the old file it was exchanged with.
+        struct stat st {};
+        if (::lstat((run_staging_ + name).c_str(), &st) == 0) list += "\t" + std::to_string(st.st_ino);
+        list += "\n";
+    }
     const std::string marker = run_staging_ + kRunCommitList;
     const std::string unfinished = marker + ".part";
     if (!write_whole(unfinished, list) || std::rename(unfinished.c_str(), marker.c_str()) != 0) {

@@ -143,9 +143,10 @@ private:
 
 // The staging folder of a run, inside the working folder.
 inline constexpr const char* kRunStagingFolder = ".vortanel-run";
-// The file in the staging folder that lists what a commit puts in place ("+name")
-// and deletes ("-name"), one name a line. It exists only from the moment every
-// staged file is complete.
+// The file in the staging folder that lists what a commit puts in place ("+name",
+// a tab and the staged file's inode number) and deletes ("-name"), one name a
+// line. It exists only from the moment every staged file is complete. Each file
+// takes its place by one rename, so that the folder never lacks it for a moment.
 inline constexpr const char* kRunCommitList = ".commit";
 
 // Clears what a killed process left in a working folder: a run that was killed

@@ -142,6 +142,7 @@ std::optional<std::string> row_refusal(const ViewerBox& year, const ViewerBox& m
         if (auto refusal = box_check::refusal(r, box->text)) return refusal;
         if (box == &day) {
             const int y = box_whole(year), m = box_whole(month), d = box_whole(day);
+            if (in_calendar_reform_gap(d, m, y)) return box_check::reform_gap_date(d, m, y);
             const int length = days_in_month(m, y);
             if (d > length) return box_check::impossible_date(d, m, y, length);
         }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <string>
 
 #include "astro/astro_state.h"
 #include "astro/calendar.h"
@@ -63,6 +64,48 @@ TEST(TimeCalendar, JulianDayCountsLeapYearsLikeTheRealCalendar) {
     // Month and day numbers outside the calendar go through the same formula.
     EXPECT_EQ(jd(2023, 13, 1), jd(2024, 1, 1));
     EXPECT_EQ(jd(2024, 3, 0), jd(2024, 2, 29));
+}
+
+// The Gregorian reform followed 4 October 1582 directly with 15 October: the
+// ten days between are no date, the day steps go over them, and from 15 October
+// on every date is read in the Gregorian calendar (the winter of 1582/83 too).
+TEST(TimeCalendar, TheReformLeavesOutFiveToFourteenOctober1582) {
+    struct GapCase {
+        double day, month, year;
+        bool left_out;
+    } gap[] = {{4, 10, 1582, false}, {4.9, 10, 1582, false}, {5, 10, 1582, true}, {10, 10, 1582, true},
+               {14.75, 10, 1582, true}, {15, 10, 1582, false}, {10, 11, 1582, false}, {10, 10, 1583, false},
+               {10, 10, 1581, false}};
+    for (const GapCase& c : gap)
+        EXPECT_EQ(in_calendar_reform_gap(c.day, c.month, c.year), c.left_out) << c.day << "." << c.month << "." << c.year;
+
+    // Day by day from 1 October 1582 to 1 March 1583: one Julian day per step,
+    // 4 October followed by 15 October, and from there the Gregorian count.
+    double day = 1, month = 10, year = 1582;
+    double previous = julian_day_at_zero_hours(year, month, day);
+    std::string october;
+    while (!(year == 1583 && month == 3 && day == 2)) {
+        if (year == 1582 && month == 10 && day < 20) october += std::to_string(int(day)) + " ";
+        day += 1;
+        roll_date_forward(day, month, year);
+        const double jd = julian_day_at_zero_hours(year, month, day);
+        ASSERT_EQ(jd - previous, 1) << day << "." << month << "." << year;
+        if (jd >= 2299160.5) {
+            ASSERT_EQ(jd, chrono_jd0(int(year), unsigned(month), unsigned(day))) << day << "." << month << "." << year;
+        }
+        previous = jd;
+    }
+    EXPECT_EQ(october, "1 2 3 4 15 16 17 18 19 ");
+    EXPECT_EQ(julian_day_at_zero_hours(1582, 10, 15) - julian_day_at_zero_hours(1582, 10, 4), 1);
+
+    // Back over the gap: 15 October, then the 14th, which is the 4th.
+    day = 14, month = 10, year = 1582;
+    roll_date_back(day, month, year);
+    EXPECT_EQ(day, 4);
+    // The Julian day of a local time before its midnight (a day 0 or a negative
+    // hour) is counted in the calendar of the date as given.
+    AstroState st;
+    EXPECT_DOUBLE_EQ(julian_day_from_date(st, 1582, 10, 15, Var(-2.5), 0), 2299160.5 - 2.5 / 24);
 }
 
 TEST(TimeCalendar, JulianDayRemembersTheLastHours) {

@@ -1,6 +1,7 @@
 // One Vortanel per working folder: a second process is refused with a message
-// and touches nothing there; the folder is free again once the first is killed,
-// also when a program the first one started (the chart viewer) still runs.
+// and touches nothing there, not even to copy in the shipped tables; the folder
+// is free again once the first is killed, also when a program the first one
+// started (the chart viewer) still runs.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -11,8 +12,10 @@
 #include <filesystem>
 #include <string>
 
+#include "common/work_folder.h"
 #include "core/session.h"
 #include "support/child_run.h"
+#include "support/folder_events.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 
@@ -99,6 +102,45 @@ TEST(WorkFolderLock, ASecondVortanelIsRefusedUntilTheFirstIsKilled) {
     // Taken, the folder is cleared of the staging a killed run left.
     EXPECT_FALSE(folder.exists("d22.txt.new"));
     EXPECT_FALSE(folder.exists(kRunStagingFolder));
+}
+
+TEST(WorkFolderLock, ASecondVortanelWritesNothingIntoTheTakenFolder) {
+    TempFolder folder, shipped;
+    // Shipped tables the folder lacks, and one that differs from the folder's.
+    for (const char* name : kShippedFiles) shipped.write(name, std::string(name) + " 2");
+    Holder first(folder.path(), false);
+    ASSERT_EQ(first.started, 0);
+    folder.write("af.txt", "af.txt 1");
+    const std::string listing = folder.listing();
+    const auto files = folder.files();
+
+    FolderEvents events(folder.path());
+    ASSERT_TRUE(events.watching());
+    ScriptedPlatform platform;
+    WorkFolderLock lock;
+    const TakeWorkFolder take = [&](const std::filesystem::path& work) {
+        return take_work_folder(platform, work, lock);
+    };
+    WorkFolderResult second = prepare_work_folder(folder.path(), shipped.path(), take);
+    EXPECT_TRUE(second.not_taken);
+    EXPECT_EQ(second.error, "");
+    EXPECT_TRUE(second.notices.empty());
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].find("уже работает другая копия Vortanel"), std::string::npos);
+    // Not a name made, changed or removed, not even for a moment.
+    EXPECT_EQ(FolderEvents::describe(events.take()), "");
+    EXPECT_EQ(folder.listing(), listing);
+    EXPECT_EQ(folder.files(), files);
+
+    // Once the first has ended, the folder is taken and gets what it lacks.
+    first.kill();
+    platform.messages.clear();
+    second = prepare_work_folder(folder.path(), shipped.path(), take);
+    EXPECT_FALSE(second.not_taken);
+    EXPECT_TRUE(lock.held());
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(folder.bytes("ekz.txt"), "ekz.txt 2");
+    EXPECT_EQ(folder.bytes("af.txt"), "af.txt 1") << "the user's copy stays";
 }
 
 TEST(WorkFolderLock, AProgramStartedByTheFirstDoesNotKeepTheFolder) {

@@ -85,6 +85,19 @@ TEST_F(DayLoopFixture, EmptyDayBoxIsRefused) {
     EXPECT_FALSE(folder.exists("0prognoz.doc"));
 }
 
+TEST_F(DayLoopFixture, ADayTheCalendarReformLeftOutIsRefused) {
+    personal_horoscope(kMoscowKnown);
+    const std::vector<std::string> shown = platform.shown_files;
+    days("1582", "10", "10", "1");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].rfind("Даты 10.10.1582 нет в календаре: дней с 5 по 14 октября 1582 года не было", 0),
+              0u)
+        << platform.messages[0];
+    EXPECT_TRUE(platform.prompts.empty()) << "refused before the day count is asked";
+    EXPECT_EQ(platform.shown_files, shown);
+    EXPECT_FALSE(folder.exists("0prognoz.doc"));
+}
+
 TEST_F(DayLoopFixture, QuestionIsAskedForEveryForecastOfferingTheLastAnswer) {
     personal_horoscope(kMoscowKnown);
     days("2026", "3", "10", "4");
@@ -110,6 +123,7 @@ TEST_F(DayLoopFixture, DaysFollowTheRealCalendar) {
         {"2023", "2", "28", "  28  2  2023 |  1  3  2023 |  2  3  2023 "},
         {"2024", "2", "28", "  28  2  2024 |  29  2  2024 |  1  3  2024 "},
         {"2026", "12", "31", "  31  12  2026 |  1  1  2027 |  2  1  2027 "},
+        {"1582", "10", "3", "  3  10  1582 |  4  10  1582 |  15  10  1582 "},  // the reform's gap
     };
     for (const Case& c : cases) {
         days(c.year, c.month, c.day, "3");

@@ -25,6 +25,7 @@ namespace {
 
 constexpr const char* kStartHour = "«Начало времени ректификации, часы»";
 constexpr const char* kEndHour = "«Конец времени ректификации, часы»";
+constexpr const char* kStartMinutes = "«Начало времени ректификации, минуты»";
 constexpr const char* kEndMinutes = "«Конец времени ректификации, минуты»";
 
 struct WindowCase {
@@ -45,12 +46,15 @@ TEST(RectWindowBoxes, EachBoxHoldsANumberWithinTheTwoDays) {
         {"", "00", "24", "00", {kStartHour, "не заполнено"}},
         {"10", "00", "12", "", {kEndMinutes, "не заполнено"}},
         {"10", "00", "12", "75", {kEndMinutes, "от 0 до 59"}},
+        {"10", "0.5", "12", "00", {kStartMinutes, "«0.5»", "целое число от 0 до 59"}},
+        {"10", "00", "12", "30,5", {kEndMinutes, "«30,5»", "целое число от 0 до 59"}},
         {"00", "00", "48", "30", {"Конец времени ректификации", "от 0 до 48 часов"}},
         {"12", "00", "11", "00", {"раньше начала"}},
         {"10", "00", "10", "00", {"короче одного шага"}},
         {"10", "00", "10", "01", {"короче одного шага"}},
         {"00", "00", "48", "00", {}},
         {"6,5", "00", "7", "30", {}},
+        {"6", "30.0", "7", "30", {}},
         {" 10 ", "00", "10", "02", {}},
     };
     for (const WindowCase& c : cases) {
@@ -232,6 +236,33 @@ TEST_F(Refusals, AnEventBeforeTheBirthOrBeyondALifeIsNotStored) {
             EXPECT_EQ(s.rectification.event_directed_positions[9][10], std::stod(c.year));
             EXPECT_GT(s.rectification.event_age_years[9], -1);
             EXPECT_LT(s.rectification.event_age_years[9], 124);
+        }
+    }
+}
+
+TEST_F(Refusals, AnEventOnADayTheCalendarReformLeftOutIsNotStored) {
+    const BirthData born_1580{"Анна Смирнова", "1580", "3", "8", "10", "15", "3", "55", "45", "37", "37", true};
+    personal_horoscope(born_1580);
+    ASSERT_TRUE(s.natal.chart_complete);
+    struct Case {
+        const char *month, *day;
+        bool stored;
+    } cases[] = {{"10", "10", false}, {"10", "5", false}, {"10", "14", false},
+                 {"10", "4", true},   {"10", "15", true}, {"", "10", true}};  // without its month: July
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("1582-") + c.month + "-" + c.day);
+        s.rectification.event_directed_positions[9] = {};
+        platform.messages.clear();
+        event(&Formmain::Cmd9, "1582", c.month, c.day);
+        if (c.stored) {
+            EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
+            EXPECT_EQ(s.rectification.event_directed_positions[9][10], 1582);
+        } else {
+            ASSERT_EQ(platform.messages.size(), 1u);
+            EXPECT_EQ(platform.messages[0].rfind("Дней с 5 по 14 октября 1582 года не было", 0), 0u)
+                << platform.messages[0];
+            EXPECT_TRUE(form().visible);
+            EXPECT_EQ(s.rectification.event_directed_positions[9], (std::array<double, 21>{}));
         }
     }
 }

@@ -2,14 +2,18 @@
 // together once it completes, never a part of them, also when the process is
 // killed while they are put in place.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 
 #include "core/session.h"
 #include "report/report_channels.h"
+#include "support/folder_events.h"
 #include "support/session_fixture.h"
 
 namespace {
@@ -17,6 +21,11 @@ namespace {
 class StagedRun : public SessionFixture {
 protected:
     void say(std::string_view file, const std::string& line) { append_report_line(s, file, line); }
+    // The inode number of a file of the folder (0 when it is missing).
+    unsigned long long inode(const std::string& name) const {
+        struct stat st {};
+        return ::lstat((folder.path() / name).c_str(), &st) == 0 ? st.st_ino : 0;
+    }
 };
 
 TEST_F(StagedRun, TheRunSeesItsOwnFilesAndTheFolderOnlyTheCompleteOnes) {
@@ -76,6 +85,43 @@ TEST_F(StagedRun, AStoppedRunLeavesTheFolderShowsNothingAndKeepsTheReportBox) {
     EXPECT_NE(platform.messages[0].find("на месте файла находится папка"), std::string::npos);
 }
 
+// Each file of a completed run takes its place by one rename: the folder never
+// lacks it, not for a moment, so that a viewer reading the files meanwhile gets
+// each one whole, old or new. What stands there afterwards is the staged file
+// itself, moved, not a copy.
+TEST_F(StagedRun, EachFileTakesItsPlaceWithoutAMomentMissing) {
+    folder.write("0.doc", "old\r\n");
+    folder.write("1.doc", "old\r\n");
+    folder.write("gone.doc", "old\r\n");
+    FolderEvents events(folder.path());
+    ASSERT_TRUE(events.watching());
+    const std::string staging = std::string(kRunStagingFolder) + "/";
+    std::map<std::string, unsigned long long> staged;
+    ASSERT_TRUE(run_calculation(s, CalculationKind::PersonalHoroscope, [&] {
+        delete_report_file(s, "0.doc");
+        say("0.doc", "new");   // written afresh
+        say("1.doc", "new");   // appended to
+        say("2.doc", "new");   // a file the folder lacks
+        delete_report_file(s, "gone.doc");
+        for (const char* name : {"0.doc", "1.doc", "2.doc"}) staged[name] = inode(staging + name);
+        events.take();  // the staging itself
+        return true;
+    }));
+    std::set<std::string> deleted;
+    const std::vector<FolderEvents::Event> commit = events.take();
+    for (const FolderEvents::Event& e : commit)
+        if (e.mask & IN_DELETE) deleted.insert(e.name);
+    EXPECT_EQ(deleted, (std::set<std::string>{"gone.doc", kRunStagingFolder})) << FolderEvents::describe(commit);
+    for (const auto& [name, number] : staged) {
+        EXPECT_NE(number, 0u) << name;
+        EXPECT_EQ(inode(name), number) << name;
+    }
+    EXPECT_EQ(folder.bytes("0.doc"), "new\r\n");
+    EXPECT_EQ(folder.bytes("1.doc"), "old\r\nnew\r\n");
+    EXPECT_EQ(folder.bytes("2.doc"), "new\r\n");
+    EXPECT_EQ(folder.listing(), "0.doc 1.doc 2.doc");
+}
+
 TEST_F(StagedRun, AVanishedFileIsNotCalledAMissingFolder) {
     const std::string fresh = (folder.path() / "d22.txt.new").string();
     s.report_files.append(fresh, "x");
@@ -127,6 +173,25 @@ TEST_F(StagedRun, AKillWhileTheFilesArePutInPlaceIsFinishedAtTheNextStart) {
     folder.write(staging + "1.sol", "half");
     recover_interrupted_run(folder.path());
     EXPECT_EQ(folder.listing(), "0.sol 1.sol");
+    EXPECT_EQ(folder.bytes("1.sol"), "new\r\n");
+}
+
+// A process killed right after 0.sol was exchanged with the old one: the new
+// file stands in the folder and the old one under the staged name. The list
+// names each staged file by its inode, so the next start tells the old one from
+// a file still to be put in place, and keeps the new 0.sol.
+TEST_F(StagedRun, AKillRightAfterAnExchangeKeepsTheNewFile) {
+    const std::string staging = std::string(kRunStagingFolder) + "/";
+    std::filesystem::create_directories(folder.path() / kRunStagingFolder);
+    folder.write("0.sol", "new\r\n");
+    folder.write(staging + "0.sol", "old\r\n");
+    folder.write("1.sol", "old\r\n");
+    folder.write(staging + "1.sol", "new\r\n");
+    folder.write(staging + kRunCommitList, "+0.sol\t" + std::to_string(inode("0.sol")) + "\n+1.sol\t" +
+                                               std::to_string(inode(staging + "1.sol")) + "\n");
+    recover_interrupted_run(folder.path());
+    EXPECT_EQ(folder.listing(), "0.sol 1.sol");
+    EXPECT_EQ(folder.bytes("0.sol"), "new\r\n");
     EXPECT_EQ(folder.bytes("1.sol"), "new\r\n");
 }
 

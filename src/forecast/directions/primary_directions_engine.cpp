@@ -4,6 +4,7 @@
 #include <string>
 
 #include "astro/angles.h"
+#include "astro/calendar.h"
 #include "astro/equatorial.h"
 #include "common/numbers.h"
 #include "core/chart_calls.h"
@@ -15,20 +16,6 @@
 #include "report/report_channels.h"
 
 namespace directions {
-
-double julian_day_at_zero(double year, double month, double day) {
-    if (month < 3) {
-        year -= 1;
-        month += 12;
-    }
-    double b = 0;
-    if (year > 1582) {
-        const double a = std::trunc(year / 100);
-        b = 2 - a + std::trunc(a / 4);
-    }
-    const double c = year < 0 ? 0.75 : 0;
-    return 1720994.5 + day + b + std::trunc(365.25 * year - c) + std::trunc(30.6001 * (month + 1));
-}
 
 double age_of_cusp_arc(double arc) {
     struct Row {
@@ -179,8 +166,9 @@ struct Engine {
 
     void directing_arc() {
         const auto& cs = s.chart_state;
-        const double birth = julian_day_at_zero(cs[kBirthYear].num(), cs[kBirthMonth].num(), cs[kBirthDay].num());
-        const double reference = julian_day_at_zero(cs[kSolarYear].num(), s.today_month, 0);
+        const double birth =
+            julian_day_at_zero_hours(cs[kBirthYear].num(), cs[kBirthMonth].num(), cs[kBirthDay].num());
+        const double reference = julian_day_at_zero_hours(cs[kSolarYear].num(), s.today_month, 0);
         s.chart_jd = reference;
         d.directing_arc = (reference - birth) / 365.2422;
         for (int p = 1; p <= 9; ++p) d.directed_right_ascensions[p] = std::fmod(ra(p) + d.directing_arc + 3600, 360.0);
