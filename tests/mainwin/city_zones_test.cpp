@@ -51,6 +51,14 @@ protected:
         f().l_6.set_text(hour);
         f().l_7.set_text("0");
     }
+    // A zone and the place of Moscow typed by hand.
+    void type_moscow(const char* zone) {
+        f().l_8.set_text(zone);
+        f().l_10.set_text("55");
+        f().l_11.set_text("45");
+        f().l_12.set_text("37");
+        f().l_13.set_text("37");
+    }
     // Chooses the country and the city in the picker, as the user clicks them.
     void pick(const char* tab, const char* country, const char* city) {
         f().SSTab1.select(tab);
@@ -167,6 +175,14 @@ TEST_F(PickedZones, OtherTabsTakeTheClockOfTheirDate) {
     pick("Прогноз по дням", "Индия", "Дели");
     EXPECT_EQ(f().Text70.text, "5,5");
     EXPECT_EQ(f().Text30.text, " 5,5");
+
+    // The life event's date and place on "Ректификация".
+    s().rectification.form2.event_year_entered = 1990;
+    s().rectification.form2.event_month = 1;
+    s().rectification.form2.event_day_entered = 15;
+    pick("Ректификация", "Австралия", "Сидней");
+    EXPECT_EQ(s().rectification.form2.l_8.text, "11");
+    EXPECT_EQ(f().Text70.text, "11");
 }
 
 // The 2026 forecast of a Moscow birth: Moscow has had +3 all year since 26
@@ -183,11 +199,7 @@ TEST_F(PickedZones, YearForecastOfAMoscowBirthHasTheZoneOfTheForecastYear) {
             ASSERT_DOUBLE_EQ(chart_zone(14), 4) << "summer time of 1985";
         } else {
             type_birth("1985", "1", "15", "14");
-            f().l_8.set_text("3");
-            f().l_10.set_text("55");
-            f().l_11.set_text("45");
-            f().l_12.set_text("37");
-            f().l_13.set_text("37");
+            type_moscow("3");
             ASSERT_DOUBLE_EQ(chart_zone(14), 3);
         }
         year_forecast("2026");
@@ -230,11 +242,7 @@ TEST_F(PickedZones, ForecastsTakeThePickedCitysZoneOnTheForecastDate) {
     // forecast year.
     open();
     type_birth("1985", "1", "15", "12");
-    f().l_8.set_text("3");
-    f().l_10.set_text("55");
-    f().l_11.set_text("45");
-    f().l_12.set_text("37");
-    f().l_13.set_text("37");
+    type_moscow("3");
     ASSERT_DOUBLE_EQ(chart_zone(12), 3);
     f().so.set_text("2026");
     pick("Годовой", "США", "Нью-Йорк");
