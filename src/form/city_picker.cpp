@@ -341,6 +341,9 @@ void remember_picked_zone(PickedZone& pick, const TextBox& hours, const TextBox*
 }
 
 ZoneBoxTexts zone_box_texts(double offset) {
+    // An offset no clock has (from a damaged city table) goes into the hours box
+    // as it is, where the entry checks refuse it.
+    if (!(std::fabs(offset) < 1000)) return {box_text(offset), "0"};
     const long long total = std::llround(offset * 60);
     const long long hours = total / 60, minutes = total % 60;
     return {std::to_string(hours), std::to_string(hours != 0 ? std::llabs(minutes) : minutes)};

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "common/numbers.h"
 #include "core/session.h"
 #include "form/city_picker.h"
 #include "mainwin/people_db.h"
@@ -86,6 +87,16 @@ protected:
         const double zone = std::fmod(local_hour - s().chart_ut_hours + 48, 24);
         return zone > 14 ? zone - 24 : zone;
     }
+    // A forecast by days of one day.
+    void days_forecast(const char* year, const char* month, const char* day) {
+        f().SSTab1.select("Прогноз по дням");
+        f().TEXT68.set_text(year);
+        f().Text62.set_text(month);
+        f().Text66.set_text(day);
+        platform.input_answers.push_back("1");
+        f().Command77.click();
+        EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
+    }
     void year_forecast(const char* year) {
         f().SSTab1.select("Годовой");
         f().Solaryear.set_text(year);
@@ -93,6 +104,26 @@ protected:
         EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
     }
 };
+
+// Hours and minutes of the natal zone boxes: the minutes carry the sign only
+// when the hours are 0, as the natal run reads the two boxes.
+TEST(ZoneBoxTexts, HoursAndMinutes) {
+    const struct {
+        double offset;
+        const char* hours;
+        const char* minutes;
+    } cases[] = {
+        {5.5, "5", "30"},  {5.75, "5", "45"}, {-3.5, "-3", "30"}, {-25.0 / 60, "0", "-25"},
+        {0, "0", "0"},     {-5, "-5", "0"},   {12.75, "12", "45"},
+    };
+    for (const auto& c : cases) {
+        const ZoneBoxTexts t = zone_box_texts(c.offset);
+        EXPECT_EQ(t.hours, c.hours) << c.offset;
+        EXPECT_EQ(t.minutes, c.minutes) << c.offset;
+    }
+    // No clock has it: as it is, for the entry checks to refuse.
+    EXPECT_EQ(zone_box_texts(1e300).hours, num::display(1e300));
+}
 
 struct PickCase {
     const char* country;
@@ -206,6 +237,12 @@ TEST_F(PickedZones, YearForecastOfAMoscowBirthHasTheZoneOfTheForecastYear) {
         EXPECT_EQ(f().Text30.text, "3") << how;
         EXPECT_EQ(f().Text69.text, "3") << how;
         EXPECT_EQ(s().year_forecast_zone_offset, 3) << how;
+        // The forecast by days with its zone box emptied: the year forecast's zone
+        // rules on its own date, summer time of 2000.
+        f().Text69.set_text("");
+        days_forecast("2000", "7", "1");
+        EXPECT_EQ(f().Text69.text, "4") << how;
+        EXPECT_EQ(s().forecast_zone_offset, 4) << how;
     }
 }
 
@@ -219,13 +256,7 @@ TEST_F(PickedZones, ForecastsTakeThePickedCitysZoneOnTheForecastDate) {
     year_forecast("2026");  // 15 July: winter in Sydney
     EXPECT_EQ(f().Text30.text, "10");
     f().Text69.set_text("");
-    f().TEXT68.set_text("2026");
-    f().Text62.set_text("1");
-    f().Text66.set_text("10");
-    platform.input_answers.push_back("1");
-    f().SSTab1.select("Прогноз по дням");
-    f().Command77.click();
-    EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
+    days_forecast("2026", "1", "10");
     EXPECT_EQ(f().Text69.text, "11") << "January: summer in Sydney";
     EXPECT_EQ(s().forecast_zone_offset, 11);
 
