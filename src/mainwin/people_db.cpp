@@ -271,6 +271,7 @@ void goro_Click(Session& s, DatabaseHandlers& h) {
     // no zone of an earlier city pick to follow the loaded date.
     s.mainwin.hour_box_holds_untimed_noon = false;
     h.picker.last_pick.active = false;
+    s.mainwin.picked_zones.natal.active = false;
     try {
         auto& st = db->db().prepare_cached(kLoadPersonNatal);
         st.bind(1, *id);

@@ -386,7 +386,7 @@ TEST_F(DayLoopFixture, EachForecastGivesWhatTheFirstWouldGive) {
     EXPECT_TRUE(folder.bytes("statist_solar.txt") == first_statist);
     year("2026");
     EXPECT_TRUE(folder.bytes("0solar.doc") == first) << "the zone with summer time is not added twice";
-    EXPECT_EQ(s.form.Text30.text, "4");
+    EXPECT_EQ(s.form.Text30.text, "3") << "Moscow has kept no summer time since 2011";
 }
 
 }  // namespace
