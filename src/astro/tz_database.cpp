@@ -1,80 +1,86 @@
 #include "astro/tz_database.h"
 
-#include <unicode/basictz.h>
-#include <unicode/timezone.h>
-#include <unicode/unistr.h>
+#include <date/tz.h>
 
+#include <chrono>
 #include <cmath>
-#include <memory>
-#include <mutex>
-#include <unordered_map>
+#include <exception>
 
 namespace {
 
-// Each zone is read from the database once and kept for the life of the program:
-// a pick, a chart and a forecast ask for the same few zones again and again.
-class ZoneCache {
-public:
-    // The zone of that name; null for a name the database does not know.
-    const icu::TimeZone* find(const std::string& name) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        auto it = zones_.find(name);
-        if (it != zones_.end()) return it->second.get();
-        std::unique_ptr<icu::TimeZone> zone;
-        const icu::UnicodeString id = icu::UnicodeString::fromUTF8(name);
-        icu::UnicodeString canonical;
-        UBool known = false;
-        UErrorCode status = U_ZERO_ERROR;
-        // An unknown name would give the zone "Etc/Unknown" (Greenwich) without a word.
-        icu::TimeZone::getCanonicalID(id, canonical, known, status);
-        if (U_SUCCESS(status) && known) zone.reset(icu::TimeZone::createTimeZone(id));
-        return zones_.emplace(name, std::move(zone)).first->second.get();
+using std::chrono::minutes;
+using std::chrono::seconds;
+
+// The zone of that name in the system's database (/usr/share/zoneinfo, kept up
+// to date by the system's updates); null for a name the database does not know.
+// Each zone's file is read once, on first use, and kept.
+const date::time_zone* find_zone(const std::string& name) {
+    if (name.empty()) return nullptr;
+    try {
+        return date::locate_zone(name);
+    } catch (const std::exception&) {
+        return nullptr;
     }
-
-private:
-    std::mutex mutex_;
-    std::unordered_map<std::string, std::unique_ptr<icu::TimeZone>> zones_;
-};
-
-ZoneCache& cache() {
-    static ZoneCache zones;
-    return zones;
 }
 
-// Days from 1 January 1970 to the date of the proleptic Gregorian calendar.
-double days_from_epoch(double year, double month, double day) {
-    const double y = month <= 2 ? year - 1 : year;
-    const double era = std::floor(y / 400);
-    const double year_of_era = y - era * 400;
-    const double day_of_year = std::floor((153 * (month > 2 ? month - 3 : month + 9) + 2) / 5) + day - 1;
-    const double day_of_era =
-        year_of_era * 365 + std::floor(year_of_era / 4) - std::floor(year_of_era / 100) + day_of_year;
-    return era * 146097 + day_of_era - 719468;
+bool is_leap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+// The zone files list their switches up to 2037 and leave the later years to a
+// rule that the reader does not apply. A later year reads as the year of the
+// last full cycle that starts on the same weekday and has the same length: a
+// rule such as "the last Sunday of March" then falls on the same day, and the
+// offsets are those the zone's last rule gives.
+constexpr int kLastListedYear = 2037;
+int listed_year(int y) {
+    if (y <= kLastListedYear) return y;
+    const auto weekday = [](int year) { return date::weekday{date::sys_days{date::year{year} / 1 / 1}}; };
+    const date::weekday first = weekday(y);
+    for (int candidate = kLastListedYear; candidate > kLastListedYear - 28; --candidate)
+        if (weekday(candidate) == first && is_leap(candidate) == is_leap(y)) return candidate;
+    return kLastListedYear;  // unreachable: 28 years hold every kind of year
 }
 
-constexpr double kMillisecondsPerHour = 3600000;
+// Hours to the whole minute (a local mean time of the nineteenth century keeps
+// its minutes, not its seconds).
+double hours_of(seconds offset) { return std::round(offset.count() / 60.0) / 60; }
 
-// Hours to the whole minute.
-double hours_of(int32_t milliseconds) { return std::round(milliseconds / 60000.0) / 60; }
+// The standard offset of the period `info`: its own offset when it keeps no
+// summer time, else that of the nearest period before it that kept none (the
+// winter before the summer; for a double summer time too), else after it.
+seconds standard_offset(const date::time_zone& zone, const date::sys_info& info) {
+    if (info.save == minutes{0}) return info.offset;
+    date::sys_info period = info;
+    for (int step = 0; step < 8 && period.begin > date::sys_seconds::min() + seconds{1}; ++step) {
+        period = zone.get_info(period.begin - seconds{1});
+        if (period.save == minutes{0}) return period.offset;
+    }
+    period = info;
+    for (int step = 0; step < 8 && period.end < date::sys_seconds::max() - seconds{1}; ++step) {
+        period = zone.get_info(period.end);
+        if (period.save == minutes{0}) return period.offset;
+    }
+    return info.offset - std::chrono::hours{1};
+}
 
 }  // namespace
 
 std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, double year, double month, double day,
                                                      double hour) {
-    if (!std::isfinite(year) || std::fabs(year) > 100000 || !(month >= 1 && month < 13) || !(day >= 1 && day < 32))
+    if (!std::isfinite(year) || std::fabs(year) > 30000 || !(month >= 1 && month < 13) || !(day >= 1 && day < 32))
         return std::nullopt;
-    const icu::TimeZone* tz = cache().find(zone);
+    const date::time_zone* tz = find_zone(zone);
     if (!tz) return std::nullopt;
     if (!(hour >= 0 && hour < 24)) hour = 12;
-    const UDate local =
-        days_from_epoch(std::floor(year), std::floor(month), std::floor(day)) * 24 * kMillisecondsPerHour +
-        hour * kMillisecondsPerHour;
-    int32_t raw = 0, dst = 0;
-    UErrorCode status = U_ZERO_ERROR;
-    if (const auto* basic = dynamic_cast<const icu::BasicTimeZone*>(tz))
-        basic->getOffsetFromLocal(local, UCAL_TZ_LOCAL_LATTER, UCAL_TZ_LOCAL_FORMER, raw, dst, status);
-    else
-        tz->getOffset(local, true, raw, dst, status);
-    if (U_FAILURE(status)) return std::nullopt;
-    return TzDatabaseOffsets{hours_of(raw), hours_of(raw + dst)};
+    const int y = listed_year(static_cast<int>(std::floor(year)));
+    const date::local_days date{date::year{y} / static_cast<unsigned>(month) / static_cast<unsigned>(day)};
+    const date::local_seconds local = date::local_seconds{date} + seconds{std::lround(hour * 3600)};
+    try {
+        const date::local_info found = tz->get_info(local);
+        // A time the clocks skipped in spring counts as the summer time after
+        // the switch; a time they passed twice in autumn as its first pass.
+        const date::sys_info& info = found.result == date::local_info::nonexistent ? found.second : found.first;
+        return TzDatabaseOffsets{hours_of(standard_offset(*tz, info)), hours_of(info.offset)};
+    } catch (const std::exception&) {
+        return std::nullopt;  // a zone file the system could not read
+    }
 }

@@ -1,5 +1,5 @@
 // The offsets of a place's time zone at a date, from the system's time-zone
-// database (read through ICU). Vortanel alone uses it: the library target of
+// database (/usr/share/zoneinfo, read through the date library). Vortanel alone uses it: the library target of
 // this file is linked into Vortanel's core, not into the chart viewer.
 #pragma once
 

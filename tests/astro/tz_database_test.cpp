@@ -38,6 +38,21 @@ TEST(TzDatabase, OffsetsOfTheDateAndHour) {
         {"America/New_York", 1990, 4, 1, 2.5, -5, -4},
         {"America/New_York", 1990, 10, 28, 1.5, -5, -4},
         {"America/New_York", 1990, 10, 28, 2.5, -5, -5},
+        // Changes of recent years, which the system's database carries: Mexico
+        // without summer time since October 2022, Kazakhstan in one zone since
+        // March 2024, Egypt's summer time again since 2023.
+        {"America/Mexico_City", 2024, 6, 1, 12, -6, -6},
+        {"Asia/Almaty", 2024, 6, 1, 12, 5, 5},
+        {"Africa/Cairo", 2024, 7, 1, 12, 2, 3},
+        // After 2037 the zone's last rule goes on: New York switches on the
+        // second Sunday of March (12 March 2045) and the first of November
+        // (5 November 2045); Sydney keeps its summer time in January.
+        {"America/New_York", 2045, 3, 11, 12, -5, -5},
+        {"America/New_York", 2045, 3, 12, 12, -5, -4},
+        {"America/New_York", 2045, 11, 4, 12, -5, -4},
+        {"America/New_York", 2045, 11, 5, 12, -5, -5},
+        {"Australia/Sydney", 2100, 1, 15, 12, 10, 11},
+        {"Asia/Tokyo", 3000, 7, 1, 12, 9, 9},
     };
     for (const TzCase& c : cases) {
         const auto offsets = tz_database_offsets(c.zone, c.year, c.month, c.day, c.hour);
