@@ -64,7 +64,7 @@ std::string parse_sign_body_table(const std::string& text, SignBodyTable& table)
         double value = 0;
         const std::string number = "число № " + std::to_string(n + 1);
         if (field.empty()) return number + " пропущено";
-        if (!parse_field(field, value)) return number + " записано неверно: " + shown(field);
+        if (!parse_field(field, value)) return number + " записано с ошибкой (" + shown(field) + ")";
         if (!(std::fabs(value) <= kLargestValue))
             return number + " (" + shown(field) + ") выходит за пределы от -" + std::to_string(kLargestValue) +
                    " до " + std::to_string(kLargestValue);

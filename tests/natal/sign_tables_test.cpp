@@ -53,10 +53,10 @@ TEST(SignBodyTable, DamagedTextIsRefusedAndLeavesTheTableAlone) {
     } cases[] = {
         {"", "в нем нет чисел"},
         {numbered_table(",", 191), "в нем только 191 из 192 чисел"},
-        {"1,2,x3," + numbered_table(","), "число № 3 записано неверно: «x3»"},
+        {"1,2,x3," + numbered_table(","), "число № 3 записано с ошибкой («x3»)"},
         {"1,,2," + numbered_table(","), "число № 2 пропущено"},
-        {"1,2.5.1," + numbered_table(","), "число № 2 записано неверно: «2.5.1»"},
-        {"1,2,3;,4," + numbered_table(","), "число № 3 записано неверно: «3;»"},
+        {"1,2.5.1," + numbered_table(","), "число № 2 записано с ошибкой («2.5.1»)"},
+        {"1,2,3;,4," + numbered_table(","), "число № 3 записано с ошибкой («3;»)"},
         // A value no status can hold: the statuses, weights and percentages built
         // on it would be swamped by it, or stall.
         {"1,9223372036854775808," + numbered_table(","),
