@@ -39,7 +39,11 @@ int main(int argc, char** argv) {
 
     Session session(platform);
     platform.set_work_dir(session.work_dir);
-    platform.open_text_window = [](const std::string& path) { TextWindow::open(path); };
+    // Report windows open beside the main window once it is there.
+    MainWindow* main_window = nullptr;
+    platform.open_text_window = [&main_window](const std::string& path) {
+        TextWindow::open(path, main_window, main_window ? main_window->tabs() : nullptr);
+    };
     platform.open_database_editor = [](const std::string& path) { DatabaseEditor::open(path); };
 
     // Every handler of the main window. The people database opens when the window
@@ -60,5 +64,6 @@ int main(int argc, char** argv) {
                                  }}});
     platform.set_parent_window(&window);
     window.show();
+    main_window = &window;
     return app.exec();
 }

@@ -33,7 +33,7 @@ bool enter_work_folder(const TakeWorkFolder& take) {
     qputenv("VORTANEL_HOME", QByteArray::fromStdString(work.string()));
     if (!prepared.error.empty() || ec) {
         const std::string text = !prepared.error.empty() ? prepared.error
-                                                         : "Не удалось перейти в рабочую папку " + work.string() + ".";
+                                                         : "Не удалось перейти в рабочую папку «" + work.string() + "».";
         QMessageBox::critical(nullptr, QCoreApplication::applicationName(), QString::fromStdString(text));
         return false;
     }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/message_endings.h"
 #include "common/numbers.h"
 #include "common/text.h"
 
@@ -13,8 +14,6 @@ namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-constexpr const char* kNotComputed = " Расчёт не выполнен.";
 
 std::string wanted(const Rule& rule) {
     return std::string(rule.whole ? "Введите целое число " : "Введите число ") + range_text(rule.min, rule.max) + ".";
@@ -102,6 +101,12 @@ std::string typed_date(int day, int month, int year) {
     return two(day) + "." + two(month) + "." + std::to_string(year);
 }
 
+// The length of a month with its word: "31 день", "30 дней".
+std::string days_text(int days) {
+    const char* word = days % 10 == 1 && days % 100 != 11 ? "день" : "дней";
+    return std::to_string(days) + " " + word;
+}
+
 }  // namespace
 
 std::string impossible_date(int day, int month, int year, int days_in_that_month) {
@@ -110,7 +115,7 @@ std::string impossible_date(int day, int month, int year, int days_in_that_month
     const std::string date = typed_date(day, month, year);
     const std::string in_month = month >= 1 && month <= 12 ? kIn[static_cast<std::size_t>(month - 1)] : "этом месяце";
     return "Даты " + date + " нет в календаре: в " + in_month + " " + std::to_string(year) + " года " +
-           std::to_string(days_in_that_month) + " дней." + kNotComputed;
+           days_text(days_in_that_month) + "." + kNotComputed;
 }
 
 std::string reform_gap_date(int day, int month, int year) {

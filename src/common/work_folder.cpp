@@ -118,9 +118,10 @@ WorkFolderResult prepare_work_folder(const fs::path& work, const fs::path& shipp
     std::error_code ec;
     fs::create_directories(work, ec);
     if (!can_write_in(work)) {
-        result.error = "Рабочая папка " + work.string() +
-                       " недоступна для записи: Vortanel хранит в ней отчёты, базу людей и свои таблицы. "
-                       "Разрешите запись в эту папку или укажите другую в переменной окружения VORTANEL_HOME.";
+        result.error = "Рабочая папка «" + work.string() +
+                       "» недоступна для записи: Vortanel хранит в ней отчеты, базу людей и свои таблицы. "
+                       "Программа будет закрыта. Разрешите запись в эту папку или укажите другую папку в "
+                       "переменной окружения VORTANEL_HOME.";
         return result;
     }
     if (take && !take(work)) {
@@ -148,9 +149,9 @@ WorkFolderResult prepare_work_folder(const fs::path& work, const fs::path& shipp
             // The folder's copy is the earlier shipped one, untouched: the new one takes its place.
             replace = recorded != manifest.end() && user_hash == recorded->second;
             if (!replace) {
-                result.notices.push_back("Файл " + to.string() +
-                                         " отличается от поставляемого с программой и оставлен как есть. "
-                                         "Новая версия этого файла лежит здесь: " + from.string());
+                result.notices.push_back("Файл «" + to.string() +
+                                         "» отличается от поставляемого с программой и оставлен как есть. "
+                                         "Новая версия этого файла лежит здесь: «" + from.string() + "».");
                 manifest[name] = *new_hash;
                 continue;
             }
@@ -158,10 +159,11 @@ WorkFolderResult prepare_work_folder(const fs::path& work, const fs::path& shipp
         if (copy_in(from, to, ec))
             manifest[name] = *new_hash;
         else
-            result.notices.push_back("Не удалось скопировать файл " + from.string() + " в папку " + work.string() + ".");
+            result.notices.push_back("Не удалось скопировать файл «" + from.string() + "» в папку «" + work.string() +
+                                     "».");
     }
     if (manifest != before && !write_manifest(manifest_file, manifest))
-        result.notices.push_back("Не удалось записать файл " + manifest_file.string() + ".");
+        result.notices.push_back("Не удалось записать файл «" + manifest_file.string() + "».");
     return result;
 }
 

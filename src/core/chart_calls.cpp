@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/message_endings.h"
 #include "core/calculation_error.h"
 #include "core/session.h"
 
@@ -70,8 +71,7 @@ void require_finite_chart(const AstroState& a) {
         finite = finite && std::isfinite(k >= 3 && k <= 9 ? a.raw_planet_longitudes[k] : a.natal_positions[k]);
     for (int h = 1; h <= 12; ++h) finite = finite && std::isfinite(a.house_work[h]);
     if (!finite)
-        throw CalculationError(
-            "Положения планет и домов для этой даты и времени не вычисляются: момент лежит слишком далеко от наших дней. Проверьте дату и время. Расчёт не выполнен.");
+        throw CalculationError(std::string(kChartOutOfReach) + kNotComputed);
 }
 
 ZoneBoxUpdate historical_zone_offsets(Session& s, std::string_view front_tab) {

@@ -43,5 +43,9 @@ void placidus_house_cusps(Session& s, double ut_hours, double longitude, double 
 // in house_work 1..12 of the chart just computed is not finite; the two chart
 // routines above check each chart they compute.
 void require_finite_chart(const AstroState& a);
+// The message of such a chart without its last sentence, which says what was not
+// done: the calculation's, or the event's that "Завести" did not store.
+inline constexpr const char* kChartOutOfReach =
+    "Положения планет и домов для этой даты и времени не вычисляются: момент лежит слишком далеко от наших дней. Проверьте дату и время.";
 // The zone rules for the variant of the tab in front and the last chosen city.
 ZoneBoxUpdate historical_zone_offsets(Session& s, std::string_view front_tab);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <string>
 
+#include "common/error_words.h"
 #include "core/calculation_error.h"
 #include "report/report_channels.h"
 
@@ -120,19 +121,25 @@ bool run_calculation(Session& s, CalculationKind kind, const std::function<bool(
     }
 }
 
+std::string work_folder_refusal(const std::filesystem::path& folder, int error_number) {
+    const std::string where = "«" + folder.string() + "»";
+    constexpr const char* kClosing = " Эта копия Vortanel будет закрыта.";
+    if (error_number == EWOULDBLOCK)
+        return "В рабочей папке " + where + " уже работает другая копия Vortanel. В одной папке одновременно может "
+               "работать только одна программа." + std::string(kClosing) +
+               " Перейдите в уже открытое окно Vortanel или укажите другую папку в переменной окружения "
+               "VORTANEL_HOME.";
+    const std::string cause = error_words::cause_or_log(error_number, "Рабочая папка " + where + " не занята");
+    const bool full = error_number == ENOSPC || error_number == EDQUOT;
+    const char* advice = full ? "Освободите место на диске" : "Проверьте права на эту папку";
+    return "Не удалось занять рабочую папку " + where + ": " + cause + "." + kClosing + " " + advice +
+           " или укажите другую папку в переменной окружения VORTANEL_HOME.";
+}
+
 bool take_work_folder(Platform& platform, const std::filesystem::path& folder, WorkFolderLock& lock) {
     lock = lock_work_folder(folder);
     if (!lock.held()) {
-        if (lock.error_number() == EWOULDBLOCK)
-            platform.message_box("В рабочей папке " + folder.string() +
-                                     " уже работает другая копия Vortanel. В одной папке одновременно может "
-                                     "работать только одна программа: закройте другое окно Vortanel или укажите "
-                                     "другую папку в переменной окружения VORTANEL_HOME.",
-                                 "Vortanel");
-        else
-            platform.message_box("Не удалось занять рабочую папку " + folder.string() + " (ошибка " +
-                                     std::to_string(lock.error_number()) + "). Расчёты в ней невозможны.",
-                                 "Vortanel");
+        platform.message_box(work_folder_refusal(folder, lock.error_number()), "Vortanel");
         return false;
     }
     recover_interrupted_run(folder);

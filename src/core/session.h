@@ -221,3 +221,8 @@ bool run_calculation(Session& s, CalculationKind kind, const std::function<bool(
 // the folder touched. Once the folder is held, what a killed run left there is
 // cleared (recover_interrupted_run, report/report_files.h).
 bool take_work_folder(Platform& platform, const std::filesystem::path& folder, WorkFolderLock& lock);
+// What take_work_folder tells the user when the lock's error number is
+// error_number: the folder, the cause in words (another Vortanel for
+// EWOULDBLOCK; the system's own text of an error without words goes to the
+// failure log), that this copy closes, and what the user can do.
+std::string work_folder_refusal(const std::filesystem::path& folder, int error_number);

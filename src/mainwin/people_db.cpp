@@ -64,7 +64,7 @@ PeopleDb* people_db(Session& s, DatabaseHandlers& h) {
         try {
             h.people_database = std::make_unique<PeopleDb>(h.people_path);
         } catch (const std::exception& e) {
-            report_failure(s, "Не удалось открыть базу людей " + h.people_path.string() + ".", e);
+            report_failure(s, "Не удалось открыть базу людей «" + h.people_path.string() + "».", e);
             return nullptr;
         }
     }
@@ -352,7 +352,7 @@ void Command20_Click(Session& s, DatabaseHandlers& h) {
 void Command21_Click(Session& s, DatabaseHandlers& h) {
     std::error_code ec;
     if (!fs::is_regular_file(h.city_path, ec)) {
-        s.platform.message_box("Не найдена база городов " + h.city_path.string() + ".", "Города");
+        s.platform.message_box("Не найдена база городов «" + h.city_path.string() + "».", "Города");
         return;
     }
     s.platform.edit_database(h.city_path.string());

@@ -214,9 +214,9 @@ bool rect_result_report(Session& s) {
     std::fill(r.candidate_scores.begin(), r.candidate_scores.end(), 0.0);
     r.rectification_candidate_scores.fill(0);
     if (ranked.empty()) {
-        s.platform.message_box(
-            "Ни одно время окна не набрало баллов: время рождения не уточнено. Проверьте даты событий и окно поиска.",
-            "Vortanel");
+        s.platform.message_box("Время рождения не уточнено: ни одно время в пределах, заданных " +
+                                   rect_window_fields() + ", не набрало баллов. Проверьте даты событий и эти поля.",
+                               "Vortanel");
         return false;
     }
 

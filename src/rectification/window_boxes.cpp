@@ -14,8 +14,8 @@ struct WindowEnd {
     const char* name;
 };
 constexpr WindowEnd kWindowEnds[] = {
-    {&Formmain::Text104, &Formmain::Text106, "Начало времени ректификации"},
-    {&Formmain::Text71, &Formmain::Text72, "Конец времени ректификации"},
+    {&Formmain::Text104, &Formmain::Text106, kRectWindowStartLabel},
+    {&Formmain::Text71, &Formmain::Text72, kRectWindowEndLabel},
 };
 
 // A box or the boxes of an end as the messages name them.

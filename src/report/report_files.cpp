@@ -11,46 +11,70 @@
 #include <optional>
 #include <system_error>
 
+#include "common/error_words.h"
+#include "common/message_endings.h"
+
 namespace {
 
-std::string cause_of(int error_number) {
-    switch (error_number) {
-        case ENOSPC:
-        case EDQUOT:
-            return "на диске нет свободного места";
-        case EACCES:
-        case EPERM:
-            return "нет прав на запись";
-        case EROFS:
-            return "диск доступен только для чтения";
-        case EFBIG:
-            return "файл больше, чем позволяет система";
-        case ENOTDIR:
-            return "папка не найдена";
-        case EISDIR:
-            return "на месте файла находится папка";
-        default:
-            return std::strerror(error_number);
-    }
+// What a failed path is to the user: the working folder (a run's staging begins
+// there), one of the program's own files inside the staging folder, or a file
+// of the folder (a report or a hand-over).
+enum class PathKind { Folder, Internal, File };
+
+PathKind kind_of(const std::filesystem::path& path) {
+    const std::string& p = path.native();
+    if (p.empty() || p.back() == '/') return PathKind::Folder;
+    const std::string staging = std::string(kRunStagingFolder) + "/";
+    if (p.rfind(staging, 0) == 0 || p.find("/" + staging) != std::string::npos) return PathKind::Internal;
+    return PathKind::File;
 }
 
-// A missing file and a missing folder give the same error number; the user is
-// told which of the two is gone.
-std::string cause_at(const std::filesystem::path& path, int error_number) {
-    if (error_number != ENOENT) return cause_of(error_number);
-    std::error_code ec;
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    return std::filesystem::is_directory(folder, ec) ? "файл не найден" : "папка не найдена";
+// The working folder of a path as the user knows it: a folder prefix without its
+// final "/", the folder that holds the staging folder.
+std::string folder_of(const std::filesystem::path& path, PathKind kind) {
+    std::string p = path.native();
+    if (kind == PathKind::Internal) p = p.substr(0, p.rfind(std::string(kRunStagingFolder) + "/"));
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    return p.empty() ? std::filesystem::current_path().string() : p;
+}
+
+// The cause in words. A missing file and a missing folder give the same error
+// number; the user is told which of the two is gone.
+std::string cause_at(const std::filesystem::path& path, PathKind kind, ReportFileError::Action action,
+                     int error_number) {
+    if (error_number == ENOENT && kind == PathKind::File) {
+        std::error_code ec;
+        const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+        return std::filesystem::is_directory(folder, ec) ? "файл не найден" : "папка не найдена";
+    }
+    return error_words::cause_or_log(error_number, path.string(), action != ReportFileError::Action::Read);
 }
 
 std::string message_for(ReportFileError::Action action, const std::filesystem::path& path, int error_number) {
+    const PathKind kind = kind_of(path);
     std::string what;
-    switch (action) {
-        case ReportFileError::Action::Write: what = "Не удалось записать файл отчёта "; break;
-        case ReportFileError::Action::Delete: what = "Не удалось удалить файл отчёта "; break;
-        case ReportFileError::Action::Read: what = "Не удалось прочитать файл отчёта "; break;
+    switch (kind) {
+        case PathKind::Folder:
+            what = "Не удалось записать файлы расчета в рабочую папку «" + folder_of(path, kind) + "»";
+            break;
+        case PathKind::Internal: {
+            const char* verb = action == ReportFileError::Action::Delete ? "удалить"
+                               : action == ReportFileError::Action::Read ? "прочитать"
+                                                                         : "записать";
+            what = std::string("Не удалось ") + verb + " служебный файл программы в рабочей папке «" +
+                   folder_of(path, kind) + "»";
+            break;
+        }
+        case PathKind::File:
+            switch (action) {
+                case ReportFileError::Action::Write: what = "Не удалось записать файл «"; break;
+                case ReportFileError::Action::Delete: what = "Не удалось удалить файл «"; break;
+                case ReportFileError::Action::Read: what = "Не удалось прочитать файл «"; break;
+            }
+            what += path.string() + "»";
+            break;
     }
-    return what + "\"" + path.string() + "\": " + cause_at(path, error_number) + ". Расчёт остановлен.";
+    return what + ": " + cause_at(path, kind, action, error_number) + "." + kCalculationStopped;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "astro/calendar.h"
 #include "astro/selena_proserpina.h"
 #include "common/box_check.h"
+#include "common/message_endings.h"
 #include "chart/points.h"
 #include "common/numbers.h"
 #include "core/chart_calls.h"
@@ -88,7 +89,7 @@ bool ask_day_count(Session& s) {
                                    " на вопрос «На сколько дней прогноз?» не подходит: введите целое число дней " +
                                    box_check::range_text(0, kMaxForecastDays) +
                                    ". Прогноз по дням рассчитывается не больше чем на " +
-                                   std::to_string(kMaxForecastDays) + " дней (десять лет). Расчёт не выполнен.",
+                                   std::to_string(kMaxForecastDays) + " дней (десять лет)." + kNotComputed,
                                "Vortanel");
         return false;
     }

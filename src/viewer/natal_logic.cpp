@@ -113,7 +113,7 @@ std::string natal_form_load(ViewerState& v, const ViewerMoment& now, const std::
         f.f8.text = "55,45";
         f.f10.text = "Имя1";
         if (!messages.empty()) messages += "\n";
-        messages += "Карта из файла d22.txt не прочитана (" + problem +
+        messages += "Карта из файла «d22.txt» не прочитана (" + problem +
                     "): в первой строке текущие дата и время, Москва.";
     }
     return messages;

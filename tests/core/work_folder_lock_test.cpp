@@ -8,9 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/work_folder.h"
 #include "core/session.h"
@@ -156,9 +159,38 @@ TEST(WorkFolderLock, AFolderThatCannotBeLockedIsReported) {
     TempFolder folder;
     ScriptedPlatform platform;
     WorkFolderLock lock;
-    EXPECT_FALSE(take_work_folder(platform, folder.path() / "gone", lock));
+    const std::filesystem::path gone = folder.path() / "gone";
+    EXPECT_FALSE(take_work_folder(platform, gone, lock));
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].find("Не удалось занять рабочую папку"), std::string::npos);
+    EXPECT_EQ(platform.messages[0], work_folder_refusal(gone, ENOENT));
+}
+
+// The refusal says the cause in words, never as an error number, that this copy
+// closes, and what the user can do about it.
+TEST(WorkFolderLock, TheRefusalSaysTheCauseInWordsAndWhatToDo) {
+    const std::filesystem::path folder = "/home/anna/Vortanel";
+    const struct {
+        int error_number;
+        std::vector<const char*> says;
+    } cases[] = {
+        {EWOULDBLOCK, {"уже работает другая копия Vortanel", "Перейдите в уже открытое окно Vortanel"}},
+        {EACCES, {": нет прав на запись.", "Проверьте права на эту папку"}},
+        {EPERM, {": нет прав на запись.", "Проверьте права на эту папку"}},
+        {EROFS, {": диск доступен только для чтения.", "Проверьте права на эту папку"}},
+        {ENOSPC, {": на диске нет свободного места.", "Освободите место на диске"}},
+        {ENOENT, {": папка не найдена.", "Проверьте права на эту папку"}},
+        {EIO, {": произошла системная ошибка", "Проверьте права на эту папку"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error_number);
+        const std::string m = work_folder_refusal(folder, c.error_number);
+        for (const char* text : c.says) EXPECT_NE(m.find(text), std::string::npos) << m;
+        for (const char* text : {"«/home/anna/Vortanel»", "Эта копия Vortanel будет закрыта.",
+                                 "укажите другую папку в переменной окружения VORTANEL_HOME."})
+            EXPECT_NE(m.find(text), std::string::npos) << m;
+        EXPECT_EQ(m.find("ошибка " + std::to_string(c.error_number)), std::string::npos) << m;
+        EXPECT_EQ(m.find(std::strerror(c.error_number)), std::string::npos) << m;
+    }
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(TypedBirthFixture, TimeZoneAndPlaceOutsideTheirRangesAreRefusedNamingTheB
         EXPECT_FALSE(birth_entries_accepted(s));
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].rfind(c.message, 0), 0u) << platform.messages[0];
-        EXPECT_NE(platform.messages[0].find("Расчёт не выполнен."), std::string::npos);
+        EXPECT_NE(platform.messages[0].find("Расчет не выполнен."), std::string::npos);
         (s.form.*c.box).set_text(kept);
     }
     // Boxes within their ranges, also together.

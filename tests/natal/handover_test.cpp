@@ -93,7 +93,10 @@ TEST_F(TypedBirthFixture, HandoverFilesThatCannotBeWrittenLeaveTheLastGoodOnes) 
         platform.messages.clear();
         s.form.Command30.click();
         ASSERT_EQ(platform.messages.size(), 1u) << blocked;
-        EXPECT_EQ(platform.messages[0].rfind("Не удалось записать файл отчёта", 0), 0u) << platform.messages[0];
+        // The file is named as a file, with the cause in words.
+        const std::string says =
+            "Не удалось записать файл «" + (folder.path() / blocked).string() + "»: на месте файла находится папка.";
+        EXPECT_EQ(platform.messages[0].rfind(says, 0), 0u) << platform.messages[0];
         EXPECT_EQ(folder.bytes("d22.txt"), chart) << blocked;
         EXPECT_EQ(folder.bytes("doma.txt"), houses) << blocked;
         EXPECT_FALSE(s.natal.chart_complete);

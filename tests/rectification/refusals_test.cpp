@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/calculation_error.h"
+#include "core/chart_calls.h"
 #include "core/chart_state.h"
 #include "runs/natal_driver.h"
 #include "rectification/candidate_search.h"
@@ -27,6 +28,9 @@ constexpr const char* kStartHour = "«Начало времени ректифи
 constexpr const char* kEndHour = "«Конец времени ректификации, часы»";
 constexpr const char* kStartMinutes = "«Начало времени ректификации, минуты»";
 constexpr const char* kEndMinutes = "«Конец времени ректификации, минуты»";
+// A refusal of the window as a whole names both ends by their labels.
+constexpr const char* kStartBox = "«Начало времени ректификации»";
+constexpr const char* kEndBox = "«Конец времени ректификации»";
 
 struct WindowCase {
     const char *start_hour, *start_minute, *end_hour, *end_minute;
@@ -49,9 +53,9 @@ TEST(RectWindowBoxes, EachBoxHoldsANumberWithinTheTwoDays) {
         {"10", "0.5", "12", "00", {kStartMinutes, "«0.5»", "целое число от 0 до 59"}},
         {"10", "00", "12", "30,5", {kEndMinutes, "«30,5»", "целое число от 0 до 59"}},
         {"00", "00", "48", "30", {"Конец времени ректификации", "от 0 до 48 часов"}},
-        {"12", "00", "11", "00", {"раньше начала"}},
-        {"10", "00", "10", "00", {"короче одного шага"}},
-        {"10", "00", "10", "01", {"короче одного шага"}},
+        {"12", "00", "11", "00", {kEndBox, "раньше времени в поле", kStartBox, "«Ок»"}},
+        {"10", "00", "10", "00", {kStartBox, kEndBox, "меньше одного шага"}},
+        {"10", "00", "10", "01", {kStartBox, kEndBox, "меньше одного шага"}},
         {"00", "00", "48", "00", {}},
         {"6,5", "00", "7", "30", {}},
         {"6", "30.0", "7", "30", {}},
@@ -134,7 +138,7 @@ TEST_F(Refusals, OkRefusesAWindowItCannotSearchNamingTheBox) {
         {"00", "00", "1e9", "00", {kEndHour}},
         {"abc", "00", "abc", "00", {kStartHour}},
         {"10", "00", "12", "75", {kEndMinutes}},
-        {"10", "00", "10", "00", {"короче одного шага"}},
+        {"10", "00", "10", "00", {"меньше одного шага"}},
     };
     for (const WindowCase& c : cases) {
         SCOPED_TRACE(std::string(c.start_hour) + ":" + c.start_minute + " .. " + c.end_hour + ":" + c.end_minute);
@@ -153,7 +157,9 @@ TEST_F(Refusals, CandidatesThatTheEventsDoNotTellApartGiveNoTime) {
     platform.shown_files.clear();
     ok("7", "30", "8", "36");
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].find("не отличают"), std::string::npos) << platform.messages[0];
+    EXPECT_EQ(platform.messages[0].rfind("Время рождения не уточнено: ", 0), 0u) << platform.messages[0];
+    for (const char* text : {"не отличают", kStartBox, kEndBox})
+        EXPECT_NE(platform.messages[0].find(text), std::string::npos) << platform.messages[0];
     EXPECT_NE(s.chart_state[kRunKind].num(), kRunKindRectification);
     // No time handed to "Графика", no report put in the box, no table.
     for (const char* name : {"Text42", "Text41", "Text75"}) EXPECT_EQ(state().at(name), before.at(name)) << name;
@@ -195,6 +201,16 @@ TEST_F(Refusals, AnEventChartThatIsNoNumberIsNotKept) {
     s.work_day = 3;
     EXPECT_THROW(rect_event_chart(s), CalculationError);
     EXPECT_EQ(s.rectification.event_charts[1], chart);
+
+    // Through "Завести": the message says the event was not stored, not that a
+    // calculation was not done.
+    s.rectification.natal_base.birth_year = 2147483600;
+    platform.messages.clear();
+    event(&Formmain::Cmd1, "2147483648", "5", "3");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0], std::string(kChartOutOfReach) + " Событие не сохранено.");
+    EXPECT_EQ(s.rectification.event_directed_positions[1][10], 0);
+    EXPECT_TRUE(form().visible);
 }
 
 TEST_F(Refusals, AnEventBeforeTheBirthOrBeyondALifeIsNotStored) {

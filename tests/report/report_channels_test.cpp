@@ -273,7 +273,10 @@ TEST_F(ReportChannels, MissingWorkingFolderIsReported) {
         return true;
     }));
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].find("папка не найдена"), std::string::npos);
+    // The folder is named as the working folder, not as a file.
+    EXPECT_EQ(platform.messages[0], "Не удалось записать файлы расчета в рабочую папку «" +
+                                        (folder.path() / "gone").string() +
+                                        "»: папка не найдена. Расчет остановлен.");
 }
 
 }  // namespace

@@ -137,6 +137,22 @@ TEST_F(StagedRun, AVanishedFileIsNotCalledAMissingFolder) {
     }
 }
 
+// The list of what a commit is about to do is the program's own file: the user
+// is told which working folder failed, not the list's name.
+TEST_F(StagedRun, AnInternalFileThatCannotBeWrittenIsNamedAsTheProgramsOwn) {
+    folder.write("0.doc", "old\r\n");
+    EXPECT_FALSE(run_calculation(s, CalculationKind::PersonalHoroscope, [&] {
+        say("0.doc", "new");
+        std::filesystem::create_directory(folder.path() / kRunStagingFolder / (std::string(kRunCommitList) + ".part"));
+        return true;
+    }));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0], "Не удалось записать служебный файл программы в рабочей папке «" +
+                                        folder.path().string() +
+                                        "»: на месте файла находится папка. Расчет остановлен.");
+    EXPECT_EQ(folder.bytes("0.doc"), "old\r\n");
+}
+
 TEST_F(StagedRun, StartUpClearsOnlyWhatAKilledRunLeft) {
     std::filesystem::create_directories(folder.path() / kRunStagingFolder);
     folder.write(std::string(kRunStagingFolder) + "/0.doc", "half");
