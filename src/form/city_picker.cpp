@@ -378,7 +378,7 @@ bool city_picker_Form_Load(Session& s, CityPicker& p) {
     } catch (const std::exception& e) {
         form.dbsCurrent.reset();
         form.loaded = false;
-        report_failure(s, "Не удалось открыть базу городов " + p.database_path.string() + ".", e);
+        report_failure(s, "Не удалось открыть базу городов «" + p.database_path.string() + "».", e);
         return false;
     }
     form.loaded = true;
