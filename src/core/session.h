@@ -101,6 +101,14 @@ struct CalculationState : AstroState {
     // natal run (element 17 stays empty).
     std::array<std::string, 21> planet_names{};
 
+    // The mode values the chart computations take from the run as arguments:
+    // ephemeris_call_mode[20], the caller's mode of the chart computations that
+    // follow (which date and which latitudes they take: astro/sun_moon.h), and
+    // forecast_mode, the kind of forecast running (kYearForecast,
+    // kForecastByDays: astro/astro_state.h).
+    std::array<double, 21> ephemeris_call_mode{};
+    double forecast_mode = kForecastByDays;
+
     // 1 when the birth time is not known.
     double birth_time_unknown = 0;
 

@@ -86,7 +86,7 @@ struct CalendarDate {
 CalendarDate date_of_julian_day(const Session& s, double julian_day) {
     AstroState scratch = static_cast<const AstroState&>(s);
     scratch.birth_year_or_jd = julian_day;
-    julian_day_to_date(scratch, kRunKindRectification);
+    julian_day_to_date(scratch, kRunKindRectification, s.forecast_mode);
     return {std::floor(scratch.work_day), scratch.work_month, scratch.work_year};
 }
 

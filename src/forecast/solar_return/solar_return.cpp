@@ -136,7 +136,7 @@ void solar_chart(Session& s) {
 bool chiron_from_monthly_table(Session& s) {
     const double before = s.chiron_table_longitude;
     s.chiron_table_longitude = std::numeric_limits<double>::quiet_NaN();
-    chiron_monthly_longitude_table(s);
+    chiron_monthly_longitude_table(s, s.forecast_mode);
     if (!std::isnan(s.chiron_table_longitude)) return true;
     s.chiron_table_longitude = before;
     return false;
