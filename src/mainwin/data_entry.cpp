@@ -39,8 +39,8 @@ void Text6_Change(Session& s) {
     s.zone_minutes = value(s.form.Text6);
 }
 
-void l_o_1_Click(Session& s) { s.person_sex = 1; }
-void l_o_2_Click(Session& s) { s.person_sex = 2; }
+void l_o_1_Click(Session& s) { s.person_sex = kMale; }
+void l_o_2_Click(Session& s) { s.person_sex = kFemale; }
 
 // ---- Tab "Годовой" ----------------------------------------------------------
 

@@ -249,7 +249,7 @@ bool rectification_candidate_search(Session& s) {
     // The progressed chart of each event does not depend on the candidate: it is
     // computed once, for the birth at the window's middle.
     SearchPlan plan;
-    s.forecast_mode = 0;
+    s.forecast_mode = kForecastByDays;
     const double middle = start + (end - start) / 2;
     for (const ProgressedEvent& e : kProgressedEvents) {
         const auto& record = rec.event_directed_positions[e.code];

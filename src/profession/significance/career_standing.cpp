@@ -73,7 +73,7 @@ void career_standing_mc_ruler(Session& s) {
                     to_profession_line(s, "Руководитель среднего командного звена.");
                 if (career > 4 && anareta != kJupiter && anareta != kSaturn && r.ben(kJupiter) > 9 &&
                     r.sup(kJupiter) > 8 && r.aph(kJupiter) > 80) {
-                    if (s.person_sex == 1 && r.sup(R) > 7 && r.ess(R) > 3) {
+                    if (s.person_sex == kMale && r.sup(R) > 7 && r.ess(R) > 3) {
                         to_profession_line(s, "Должности, высокие командные посты.");
                         career += 1;
                     }

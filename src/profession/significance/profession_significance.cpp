@@ -266,7 +266,7 @@ void significance_from_vedic_houses(Session& s) {
     }
     // House I.
     if (venus == V[1]) {
-        if (s.person_sex == 1) {
+        if (s.person_sex == kMale) {
             if (venus == 4 || venus == 5 || venus == 6 || venus == 7 || venus == 12) {
                 add(s, kVenus, 0.3);
                 if (moon == V[9]) add(s, kVenus, 0.1);
@@ -307,7 +307,7 @@ void significance_from_vedic_houses(Session& s) {
     if (mars == V[6]) add(s, kMars, 0.3);
     if (moon == V[6]) {
         add(s, kMoon, 0.2);
-        if (s.person_sex == 2) {
+        if (s.person_sex == kFemale) {
             add(s, kMoon, 0.2);
             if (n.even_harmonic_aspect_count[kMoon] > n.odd_harmonic_aspect_count[kMoon])
                 s.profession.profession_rule_counter += 0.5;
@@ -378,7 +378,7 @@ void significance_bonuses_and_doryphory(Session& s) {
 
     // 4, 5. The Ascendant's ruler; Mars as lord of the Vedic Ascendant of a man.
     add(s, n.natal_cusp_classic_ruler[1], 0.25);
-    if (n.vedic_house_lord[1] == double{kMars} && s.person_sex == 1) add(s, kMars, 0.2);
+    if (n.vedic_house_lord[1] == double{kMars} && s.person_sex == kMale) add(s, kMars, 0.2);
 
     // 6, 7. The septenary doryphory, the doryphory when there is none.
     if (n.septenary_doryphory == 0) n.septenary_doryphory = n.doryphory;
