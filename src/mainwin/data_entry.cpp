@@ -5,7 +5,6 @@
 #include "common/numbers.h"
 #include "core/session.h"
 #include "form/entry_checks.h"
-#include "rectification/window_boxes.h"
 
 namespace {
 
@@ -206,5 +205,4 @@ void connect_form_handlers(Session& s) {
 
     f.Command2.on_click = [&s] { Command2_Click(s); };
     f.Command1.on_click = [&s] { Command1_Click(s); };
-    connect_rectification_window(s);
 }
