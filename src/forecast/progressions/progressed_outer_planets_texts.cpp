@@ -10,7 +10,7 @@ namespace {
 
 using C = const ProgressedCtx&;
 constexpr auto header = report_progression_header;
-bool time_known(C c) { return c.birth_time_unknown() == kBirthTimeKnown; }
+bool time_known(C c) { return c.s.time_known(); }
 bool minute_known(C c) { return c.birth_time_accuracy() == kBirthTimeToTheMinute; }
 
 // clang-format off
