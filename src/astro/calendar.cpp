@@ -125,7 +125,7 @@ double julian_day_from_date(AstroState& st, int year, int month, int day, const 
     return jd0 + st.hours_work / 24.0;
 }
 
-bool julian_day_to_date(AstroState& st, double run_kind) {
+bool julian_day_to_date(AstroState& st, double run_kind, double forecast_mode) {
     const double j = st.birth_year_or_jd + 0.5;
     st.current_point_index = j;
     const double z = int_part_toward_zero(j);
@@ -143,7 +143,7 @@ bool julian_day_to_date(AstroState& st, double run_kind) {
     st.work_month = e < 13.5 ? e - 1 : e - 13;
     st.work_year = st.work_month > 2.5 ? c - 4716 : c - 4715;
     date_roll_over_after_increment(st);
-    return date_step_back_one_day(st, run_kind);
+    return date_step_back_one_day(st, run_kind, forecast_mode);
 }
 
 void date_roll_over_after_increment(AstroState& st) {
@@ -154,9 +154,9 @@ void date_roll_over_after_increment(AstroState& st) {
     roll_date_forward(st.solar_search_day, st.forecast_month, st.forecast_year);
 }
 
-bool date_step_back_one_day(AstroState& st, double run_kind) {
-    const bool year_forecast = st.forecast_mode == 1;
-    const bool any_forecast = st.forecast_mode != 0;
+bool date_step_back_one_day(AstroState& st, double run_kind, double forecast_mode) {
+    const bool year_forecast = forecast_mode == kYearForecast;
+    const bool any_forecast = forecast_mode != kForecastByDays;
 
     // The forecast date of the year forecast (not in a rectification run).
     if (year_forecast && run_kind != 2) roll_date_back(st.forecast_day, st.forecast_month, st.forecast_year);
@@ -165,7 +165,7 @@ bool date_step_back_one_day(AstroState& st, double run_kind) {
     if (st.work_day < 1) {
         // Once the birth date has moved into another month, the month box no
         // longer speaks for it.
-        if (st.forecast_mode == 0) day_box_lock = true;
+        if (forecast_mode == kForecastByDays) day_box_lock = true;
         // The dasa sub-periods keep the forecast month in step with the working month.
         const bool dasa = st.forecast_option_slots[9] != 0;
         if (dasa) st.forecast_month -= 1;

@@ -61,7 +61,7 @@ double julian_day_from_date(AstroState& st, int year, int month, int day, const 
 // Turns birth_year_or_jd into the working date (work_day with the fraction of the
 // day), leaves birth_year_or_jd + 0.5 in current_point_index, then normalises all
 // three date records with the two steps below. Returns what the step back does.
-bool julian_day_to_date(AstroState& st, double run_kind);
+bool julian_day_to_date(AstroState& st, double run_kind, double forecast_mode);
 
 // After a caller added one to a day: moves every date record whose day has run
 // past the end of its month into the next month (and year). When the forecast
@@ -71,8 +71,9 @@ void date_roll_over_after_increment(AstroState& st);
 // After a caller subtracted one from a day: moves every date record whose day fell
 // below 1 to the end of the previous month (and year), keeping the time of day,
 // and carries the forecast date and solar_search_day along as the forecasts
-// expect. The forecast date of the year forecast steps back only outside a
-// rectification run (run_kind 2). Returns true when the working date was stepped
-// back into the previous month while forecast_mode is 0: the month box then no
-// longer speaks for the date (the caller's day-box lock).
-bool date_step_back_one_day(AstroState& st, double run_kind);
+// expect, as forecast_mode (the kind of forecast running) asks. The forecast
+// date of the year forecast steps back only outside a rectification run
+// (run_kind 2). Returns true when the working date was stepped back into the
+// previous month in the forecast by days (or a run that is no forecast): the
+// month box then no longer speaks for the date (the caller's day-box lock).
+bool date_step_back_one_day(AstroState& st, double run_kind, double forecast_mode);

@@ -24,16 +24,18 @@ double julian_day_from_date(Session& s, double year, double month, double day, c
 }
 
 void julian_day_to_date(Session& s) {
-    keep_date_results(s, julian_day_to_date(static_cast<AstroState&>(s), run_kind(s)));
+    keep_date_results(s, julian_day_to_date(static_cast<AstroState&>(s), run_kind(s), s.forecast_mode));
 }
 
 void date_step_back_one_day(Session& s) {
-    keep_date_results(s, date_step_back_one_day(static_cast<AstroState&>(s), run_kind(s)));
+    keep_date_results(s, date_step_back_one_day(static_cast<AstroState&>(s), run_kind(s), s.forecast_mode));
 }
 
 void compute_chart_bodies(Session& s, double jd) {
     const auto& cs = s.chart_state;
     ChartDayInputs day;
+    day.caller_mode = s.ephemeris_call_mode[20];
+    day.forecast_mode = s.forecast_mode;
     day.run_kind = run_kind(s);
     day.forecast_pass = cs[kForecastPass].num();
     day.birth_day = cs[kBirthDay].num();
@@ -53,6 +55,8 @@ void selena_proserpina_positions(Session& s, double transit_chart_flag) {
     run.forecast_pass_set = !pass.is_unset() && !(pass.is_text() && pass.text_or_empty().empty());
     run.forecast_pass = pass.num();
     run.run_kind = run_kind(s);
+    run.caller_mode = s.ephemeris_call_mode[20];
+    run.forecast_mode = s.forecast_mode;
     selena_proserpina_positions(static_cast<AstroState&>(s), transit_chart_flag, run);
 }
 

@@ -1,8 +1,9 @@
 // The astronomy library's routines on the session. The library takes the kind of
-// run and the variant a tab asks for as arguments; these versions take them from
-// the run's record (chart_state) and the tab in front, and keep in the record what
-// the library hands back (the computed year, the day-box lock, the RAMC and the
-// sidereal-time base).
+// run, the caller's mode, the kind of forecast and the variant a tab asks for as
+// arguments; these versions take them from the run's record (chart_state), the
+// mode values (ephemeris_call_mode, forecast_mode) and the tab in front, and keep
+// in the record what the library hands back (the computed year, the day-box lock,
+// the RAMC and the sidereal-time base).
 #pragma once
 
 #include <string_view>

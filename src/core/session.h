@@ -101,8 +101,23 @@ struct CalculationState : AstroState {
     // natal run (element 17 stays empty).
     std::array<std::string, 21> planet_names{};
 
-    // 1 when the birth time is not known.
-    double birth_time_unknown = 0;
+    // The mode values the chart computations take from the run as arguments:
+    // ephemeris_call_mode[20], the caller's mode of the chart computations that
+    // follow (which date and which latitudes they take: astro/sun_moon.h), and
+    // forecast_mode, the kind of forecast running (kYearForecast,
+    // kForecastByDays: astro/astro_state.h).
+    std::array<double, 21> ephemeris_call_mode{};
+    double forecast_mode = kForecastByDays;
+
+    // kBirthTimeUnknown when no birth time was typed (the chart is then computed
+    // for 12:00), else kBirthTimeKnown.
+    double birth_time_unknown = kBirthTimeKnown;
+
+    // The modes by name; birth_time_accuracy is chart_state's slot
+    // (core/chart_state.h names its values).
+    bool time_known() const { return birth_time_unknown == kBirthTimeKnown; }
+    bool year_forecast() const { return forecast_mode == kYearForecast; }
+    double birth_time_accuracy() const { return chart_state[kBirthTimeAccuracy].num(); }
 
     // The one line that every interpretation routine fills before it calls a writer.
     Var current_text;
@@ -178,7 +193,7 @@ struct Session : CalculationState {
 
     // Kept across calculations: the person and the chosen life event.
     double life_event_code = 0;
-    double person_sex = 0;  // 1 male, 2 female
+    double person_sex = 0;  // a sex_code: kMale or kFemale (core/chart_state.h)
     std::string person_name, second_person_name;
 
     MainwinState mainwin;

@@ -16,8 +16,6 @@ namespace {
 
 double value(const TextBox& box) { return num::lenient(box.text); }
 
-bool year_forecast(const Session& s) { return s.forecast_mode == 1; }
-
 std::string item(const Var& v) { return report_line_text(v); }
 std::string item(double x) { return num::report_item(x); }
 
@@ -26,7 +24,7 @@ void age_and_forecast_date(Session& s) {
     auto& cs = s.chart_state;
     ForecastState& f = s.forecast;
     const double birth = cs[kBirthYear].num() + cs[kBirthMonth].num() / 13 + cs[kBirthDay].num() / 365;
-    if (year_forecast(s)) {
+    if (s.year_forecast()) {
         const double year = value(s.form.Solaryear);
         f.person_age_years =
             year + s.work_month / 13 - cs[kBirthYear].num() - cs[kBirthMonth].num() / 13 - cs[kBirthDay].num() / 365;
@@ -48,7 +46,7 @@ void report_headers(Session& s) {
     // horoscope's first chapter, and the forecast by days writes it anew later.
     append_report_line(s, "0.sol", "         ZEPHRALIN  'VORTANEL'");
     append_report_line(s, "0.sol", std::string(59, ' '));
-    if (!year_forecast(s)) return;
+    if (!s.year_forecast()) return;
     const auto& cs = s.chart_state;
     append_report_line(s, "0.sol",
                        s.person_name + " " + "  Год " + item(cs[kBirthYear]) + " Месяц " + item(cs[kBirthMonth]) +
@@ -69,7 +67,7 @@ void place_minutes(Session& s) {
     if (!(city == Var(""))) f.forecast_latitude_fraction = value(fm.Text27) / divisor;
     if (value(fm.Text26) < 0 && value(fm.Text27) > 0 && f.forecast_latitude_fraction.is_number())
         f.forecast_latitude_fraction = -f.forecast_latitude_fraction.num();
-    if (!year_forecast(s)) {
+    if (!s.year_forecast()) {
         s.work_year = value(fm.TEXT68);
         s.work_month = value(fm.Text62);
         s.work_day = value(fm.Text66);
@@ -101,7 +99,7 @@ bool forecast_place(Session& s) {
     cs[kForecastLongitudeDegrees] = value(fm.Text28);
     cs[kForecastLongitudeMinutes] = value(fm.Text29);
 
-    if (!year_forecast(s)) {
+    if (!s.year_forecast()) {
         // The day tab's own place, where it has one; its empty boxes then show the
         // birth place. The minutes boxes of the day tab count as minutes of arc.
         if (!fm.Text78.text.empty()) {
@@ -126,7 +124,7 @@ bool forecast_place(Session& s) {
     if (f.forecast_longitude_fraction < 0 && cs[kForecastLongitudeMinutes].num() > 0)
         cs[kForecastLongitudeMinutes] = -cs[kForecastLongitudeMinutes].num();
 
-    if (year_forecast(s)) {
+    if (s.year_forecast()) {
         if (fm.l_11.text.empty()) {
             cs[kForecastLatitudeMinutes] = value(fm.Text27);
             cs[kForecastLatitudeDegrees] = value(fm.l_10);
@@ -187,7 +185,7 @@ void forecast_zones(Session& s, bool day_zone_from_birth) {
     else
         s.year_forecast_zone_offset = summer_time_table(m, typed_zone, s.zone_offset_standard);
     bool day_box_picked = false;
-    if (!year_forecast(s)) {
+    if (!s.year_forecast()) {
         if (day_zone_from_birth) {
             s.forecast_zone_offset = s.year_forecast_zone_offset;
             if (year_box_picked) picked.days = picked.year;
@@ -205,7 +203,7 @@ void forecast_zones(Session& s, bool day_zone_from_birth) {
 
 void search_date(Session& s) {
     Formmain& fm = s.form;
-    if (year_forecast(s)) {
+    if (s.year_forecast()) {
         // The birthday of the forecast year, whatever an earlier forecast by days
         // of this program run left in the forecast date.
         s.solar_search_day = s.work_day;
@@ -215,7 +213,7 @@ void search_date(Session& s) {
         s.forecast_day = value(fm.Text66);
         if (s.forecast_day == 0) s.forecast_day = 1;
     }
-    if (year_forecast(s) || s.chart_state[kDayBoxLock].num() != 1) s.forecast_month = value(fm.solmon);
+    if (s.year_forecast() || s.chart_state[kDayBoxLock].num() != 1) s.forecast_month = value(fm.solmon);
 }
 
 // Summer-time rows: the dates they cover in one year and the zone they give.
@@ -274,7 +272,7 @@ bool switch_holds(SwitchTest test, double limit, double hour, double ut) {
 }  // namespace
 
 ForecastZoneMoment forecast_zone_moment(const Session& s) {
-    if (year_forecast(s))
+    if (s.year_forecast())
         return {s.forecast_year, s.chart_state[kBirthMonth].num(), s.chart_state[kBirthDay].num(), s.work_hour,
                 s.chart_ut_hours};
     return {s.work_year, s.work_month, s.work_day, s.work_hour, s.chart_ut_hours};
@@ -312,5 +310,6 @@ void forecast_setup(Session& s) {
     const bool day_zone_from_birth = forecast_place(s);
     forecast_zones(s, day_zone_from_birth);
     search_date(s);
-    s.birth_time_unknown = (s.birth_time_unknown == 1 && s.form.l_6.text == "12") ? 1 : 0;
+    s.birth_time_unknown =
+        (s.birth_time_unknown == kBirthTimeUnknown && s.form.l_6.text == "12") ? kBirthTimeUnknown : kBirthTimeKnown;
 }

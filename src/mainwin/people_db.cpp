@@ -213,7 +213,7 @@ void Command13_Click(Session& s, DatabaseHandlers& h) {
         if (f.l_1.text.empty()) f.l_1.set_text("N");
         // The natal calculation writes "12" into an empty hour box; the
         // stored person keeps the hour empty.
-        if (s.birth_time_unknown == 1 && f.l_6.text == "12") f.l_6.set_text("");
+        if (s.birth_time_unknown == kBirthTimeUnknown && f.l_6.text == "12") f.l_6.set_text("");
         try {
             long long id = next_person_id(*db, h.people.person_id_counter);
             h.people.person_id_counter = static_cast<double>(id);
@@ -292,10 +292,10 @@ void goro_Click(Session& s, DatabaseHandlers& h) {
             load_into(f.l_13, st, 6);
             if (!st.is_null(13)) {
                 std::string po = st.text(13);
-                if (po == "1") s.person_sex = 1;
-                if (po == "2") s.person_sex = 2;
+                if (po == "1") s.person_sex = kMale;
+                if (po == "2") s.person_sex = kFemale;
             }
-            f.select_option(s.person_sex == 2 ? f.l_o_2 : f.l_o_1);
+            f.select_option(s.person_sex == kFemale ? f.l_o_2 : f.l_o_1);
             load_into(f.l_2, st, 14);
         }
         st.reset();

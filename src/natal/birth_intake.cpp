@@ -55,7 +55,7 @@ void clear_dignities_and_fill_elements(Session& s) {
 
 void read_birth_boxes(Session& s) {
     const Formmain& f = s.form;
-    if (f.l_o_2.value) s.person_sex = 2;
+    if (f.l_o_2.value) s.person_sex = kFemale;
     s.person_name = f.l_1.text;
     s.work_year = value(f.l_3);
     s.work_month = value(f.l_4);
@@ -86,14 +86,14 @@ void record_typed_birth(Session& s) {
 void decide_birth_time_known(Session& s) {
     if (s.form.l_6.text.empty()) {
         s.work_hour = 12;
-        s.birth_time_unknown = 1;
+        s.birth_time_unknown = kBirthTimeUnknown;
         const std::string minutes = s.form.l_7.text;
         s.form.l_6.set_text("12");
         s.form.l_7.set_text("0");
         s.mainwin.hour_box_holds_untimed_noon = true;
         s.mainwin.minutes_before_untimed_noon = minutes;
     } else {
-        s.birth_time_unknown = 0;
+        s.birth_time_unknown = kBirthTimeKnown;
         s.natal.forecast_gate_flag = 0;
     }
 }

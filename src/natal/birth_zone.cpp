@@ -167,13 +167,13 @@ void birth_universal_time(Session& s) {
         s.chart_ut_hours += 24;
         s.work_day -= 1;
         s.natal.birth_day_stepped_back = true;
-        if (s.forecast_mode != 0) s.solar_search_day = s.work_day;
+        if (s.forecast_mode != kForecastByDays) s.solar_search_day = s.work_day;
     }
     date_step_back_one_day(s);
     s.chart_state[kComputedMonth] = s.work_month;
     s.chart_state[kComputedYear] = s.work_year;
     s.chart_state[kComputedDay] = s.work_day;
-    if (s.forecast_mode != 0) s.solar_search_day = s.work_day;
+    if (s.forecast_mode != kForecastByDays) s.solar_search_day = s.work_day;
     if (s.chart_ut_hours >= 24) {
         s.chart_ut_hours -= 24;
         s.work_day += 1;

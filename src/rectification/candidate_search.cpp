@@ -38,17 +38,20 @@ constexpr ProgressedEvent kProgressedEvents[] = {{1, false},  {15, false}, {16, 
 struct BirthChart {
     Session& s;
     AstroState kept;
+    std::array<double, 21> ephemeris_call_mode;
     double life_event_code, forecast_mode, work_hour;
     Var progression_status;
     explicit BirthChart(Session& session)
         : s(session),
           kept(static_cast<const AstroState&>(session)),
+          ephemeris_call_mode(session.ephemeris_call_mode),
           life_event_code(session.life_event_code),
           forecast_mode(session.forecast_mode),
           work_hour(session.work_hour),
           progression_status(session.chart_state[kProgressionStatus]) {}
     ~BirthChart() {
         static_cast<AstroState&>(s) = kept;
+        s.ephemeris_call_mode = ephemeris_call_mode;
         s.life_event_code = life_event_code;
         s.forecast_mode = forecast_mode;
         s.work_hour = work_hour;
@@ -255,7 +258,7 @@ bool rectification_candidate_search(Session& s) {
     // The progressed chart of each event does not depend on the candidate: it is
     // computed once, for the birth at the window's middle.
     SearchPlan plan;
-    s.forecast_mode = 0;
+    s.forecast_mode = kForecastByDays;
     const double middle = start + (end - start) / 2;
     for (const ProgressedEvent& e : kProgressedEvents) {
         const auto& record = rec.event_directed_positions[e.code];

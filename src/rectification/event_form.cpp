@@ -328,7 +328,10 @@ void rect_event_chart(Session& s) {
     const double jd = julian_day_from_date(scratch, static_cast<int>(astro::int_part_toward_zero(s.work_year)),
                                            static_cast<int>(astro::int_part_toward_zero(month)),
                                            static_cast<int>(astro::int_part_toward_zero(s.work_day)), Var(ut), 0);
-    compute_chart_bodies(scratch, jd, ChartDayInputs{});
+    ChartDayInputs day;
+    day.caller_mode = s.ephemeris_call_mode[20];
+    day.forecast_mode = s.forecast_mode;
+    compute_chart_bodies(scratch, jd, day);
     require_finite_chart(scratch);
 
     auto& chart = s.rectification.event_charts[c];

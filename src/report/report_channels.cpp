@@ -176,7 +176,7 @@ static_assert(std::size(kRoutes) == static_cast<std::size_t>(Channel::Sol9) + 1,
 void write(Session& s, Channel channel) {
     const Route& route = kRoutes[static_cast<std::size_t>(channel)];
     if (route.memory && s.current_text == s.report.*route.memory) return;
-    const auto& files = s.forecast_mode == 0 ? route.day_files : route.year_files;
+    const auto& files = s.forecast_mode == kForecastByDays ? route.day_files : route.year_files;
     const std::string line = report_line_text(s.current_text);
     for (std::string_view file : files)
         if (!file.empty()) append_report_line(s, file, line);

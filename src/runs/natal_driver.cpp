@@ -137,7 +137,7 @@ bool natal_report_driver(Session& s, SquareChart* square_chart, const std::funct
     if (!natal_cosmogram_statistics(s)) return false;
     planet_status_tables_and_configurations(s);
     moon_phase_and_house_lords_step(s);
-    if (s.birth_time_unknown == 0) profession_analysis_main(s);
+    if (s.time_known()) profession_analysis_main(s);
     vedic_planet_in_sign_reading(s);
     ancient_anareta_step(s);
     // Every chart gets its nakshatras, so that a later forecast's dasha has them.
@@ -162,7 +162,7 @@ bool natal_report_driver(Session& s, SquareChart* square_chart, const std::funct
     natal_square_texts(s);
     natal_sun_moon_sextile_texts(s);
     natal_trine_texts(s);
-    if (s.birth_time_unknown == 0) {
+    if (s.time_known()) {
         natal_inner_planets_in_houses(s);
         natal_ascendant_conjunction_texts(s);
         natal_venus_in_house_texts(s);

@@ -41,8 +41,8 @@ bool none_of(int p, std::initializer_list<int> set) {
 }
 const NatalState& n(C c) { return c.s.natal; }
 
-bool male(C c) { return c.sex() == 1; }
-bool female(C c) { return c.sex() == 2; }
+bool male(C c) { return c.sex() == kMale; }
+bool female(C c) { return c.sex() == kFemale; }
 void raise(Step c, CategoryCounter counter, double by) { c.counters().category_counters[counter] += by; }
 
 double moon_nakshatra(C c) { return c.s.vedic.moon_nakshatra; }

@@ -113,7 +113,7 @@ const ReadingTable kMarsInSign{"vedic_planet_in_sign_reading", mars_sign, {
          .to = doc10, .text = "Вы трудитесь ради доброго дела и всегда полезны своим родственникам."},
         {.id = "Ma23", .when = [](C c) {
              const int sig = c.profession_significator();
-             return c.sex() == 1 && (sig == kMars || sig == kMercury) && A(c, kSaturn) > 90 && Sup(c, kSaturn) > 7 &&
+             return c.sex() == kMale && (sig == kMars || sig == kMercury) && A(c, kSaturn) > 90 && Sup(c, kSaturn) > 7 &&
                     A(c, kMars) > 90 && c.anareta() != kSaturn && c.anareta() != kMercury && A(c, kMercury) > 85 &&
                     K(c, kMercury) > 2 && Sup(c, kMercury) > 8; },
          .to = prof, .text = "Работа с техникой и математикой."},

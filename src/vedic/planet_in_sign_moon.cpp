@@ -296,10 +296,10 @@ int fix(double x) { return static_cast<int>(std::trunc(x)); }
 }  // namespace
 
 bool moon_sign_is_certain(const Session& s) {
-    if (s.birth_time_unknown != 0) return false;
-    const double accuracy = s.chart_state[kBirthTimeAccuracy].num();
-    if (accuracy == 0 || accuracy == 8) return true;
-    if (accuracy != 3) return false;
+    if (!s.time_known()) return false;
+    const double accuracy = s.birth_time_accuracy();
+    if (accuracy == kBirthTimeToAnHour || accuracy == kBirthTimeToTheMinute) return true;
+    if (accuracy != kBirthTimeToHours) return false;
     const double moon = s.sidereal_longitudes[2];
     const int before = fix(1 + (moon - 6.5) / 30);
     const int after = fix((moon + 6.5) / 30 + 1);

@@ -83,7 +83,7 @@ const ReadingTable kRahuInSign{"vedic_planet_in_sign_reading", rahu_sign, {
         {.id = "Ra10", .when = [](C c) { return c.harmonic_yang() > c.harmonic_yin() && A(c, kMars) > 65; },
          .to = doc1, .text = "Вы энергичны и уверены в себе, но тяжело переживаете причиненные Вам обиды."},
         {.id = "Ra11", .when = [](C c) {
-             return c.harmonic_yang() > c.harmonic_yin() && c.sex() == 1 && Aff(c, kMars) > 15 && Aff(c, kPluto) > 13 &&
+             return c.harmonic_yang() > c.harmonic_yin() && c.sex() == kMale && Aff(c, kMars) > 15 && Aff(c, kPluto) > 13 &&
                     c.alcocoden() != kMars; },
          .to = doc1, .text = "Опасность от огня и в сражениях."},
     }},

@@ -92,9 +92,9 @@ const ReadingTable kSaturnInSign{"vedic_planet_in_sign_reading", saturn_sign, {
          .to = doc9, .text = "Вы хорошо разбираетесь в философии и мистике."},
         {.id = "Sa18", .when = [](C c) { return A(c, kUranus) > 65; },
          .to = doc1, .text = "Вы несколько необычны и эксцентричны."},
-        {.id = "Sa19", .inside = "Sa18", .when = [](C c) { return c.sex() == 1 && Sup(c, kVenus) > 8 && A(c, kNeptune) > 65; },
+        {.id = "Sa19", .inside = "Sa18", .when = [](C c) { return c.sex() == kMale && Sup(c, kVenus) > 8 && A(c, kNeptune) > 65; },
          .to = doc1, .text = "Вы подвержены влиянию вина и женщин. Род занятий у Вас может меняться."},
-        {.id = "Sa20", .inside = "Sa18", .when = [](C c) { return c.sex() == 2 && A(c, kNeptune) > 60; },
+        {.id = "Sa20", .inside = "Sa18", .when = [](C c) { return c.sex() == kFemale && A(c, kNeptune) > 60; },
          .to = doc1, .text = "Вы подвержены влиянию вина и мужчин. Занятия у Вас могут быть самыми разными."},
     }},
     {.value = 12, .rows = {

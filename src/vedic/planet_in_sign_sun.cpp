@@ -163,7 +163,7 @@ const ReadingTable kSunInSign{"vedic_planet_in_sign_reading", sun_sign, {
         {.id = "S36", .when = [](C c) { return K(c, kPluto) < -4 && Aff(c, kMars) > 6 && Aff(c, kPluto) > 3; },
          .to = doc1, .text = "Вы можете быть жестоки, работать бездумно или браться за дело, которое считаете пустой тратой времени."},
         {.id = "S37", .when = [](C c) {
-             return c.sex() == 1 && c.anareta() != kMars && B(c, kMars) > 11 && A(c, kMars) > 85; },
+             return c.sex() == kMale && c.anareta() != kMars && B(c, kMars) > 11 && A(c, kMars) > 85; },
          .to = doc8, .text = "Вы легко учитесь обращаться с оружием или сражаться."},
         {.id = "S38", .when = [](C c) {
              return K(c, kMars) > 0 && A(c, kSaturn) > 70 && K(c, kChiron) > 2.5 && A(c, kChiron) > 30 && A(c, kUranus) > 60; },

@@ -121,7 +121,7 @@ const ReadingTable kVenusInSign{"vedic_planet_in_sign_reading", venus_sign, {
     {.value = 10, .rows = {
         {.id = "Ve23", .when = [](C c) { return Sup(c, kVenus) > 6; }, .to = doc5, .text = "Вы внешне привлекательны."},
         {.id = "Ve24", .when = [](C c) {
-             return c.sex() == 2 && A(c, kSaturn) > 80 && Aff(c, kPluto) > 2 && A(c, kVenus) > 90; },
+             return c.sex() == kFemale && A(c, kSaturn) > 80 && Aff(c, kPluto) > 2 && A(c, kVenus) > 90; },
          .to = doc7, .text = "Вы находитесь под влиянием супруга старше Вас."},
         {.id = "Ve25", .when = [](C c) { return A(c, kUranus) > 65 && A(c, kNeptune) > 60; },
          .to = doc9, .text = "Вы сведущи в высоких науках."},

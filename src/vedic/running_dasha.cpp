@@ -100,7 +100,7 @@ const rules::Table<DashaLabels> kGeneralRules{"dasa", {
                     x.TU(kVenus) > 9; },
          .to = channel_7, .text = "Если Вы не состоите в браке, возможна свадьба."},
         {.id = "M5", .when = [](X x) {
-             return body_sign(x.s, kMoon) == x.d.AH11 && x.sex() == 1 && x.TA(x.SR(10)) > 9 && x.SK(x.R(10)) < -3; },
+             return body_sign(x.s, kMoon) == x.d.AH11 && x.sex() == kMale && x.TA(x.SR(10)) > 9 && x.SK(x.R(10)) < -3; },
          .to = channel_7, .text = "Bраждебность со стороны тещи."},
     }},
 }};

@@ -475,7 +475,7 @@ const PointTable kPeriodBlocks{"dasa", {
          .to = channel_1, .text = "Роскошь, признание правящих кругов, украшения, удобная и красивая одежда."},
         {.id = "antar 6", .when = [](X x) { return sub(x, kJupiter); }, .to = heading, .text = "  Подпериод Гуру в Главном периоде Сатурна"},
         {.id = "S22", .inside = "antar 6", .when = [](X x) {
-             return x.age() > 19 && x.age() < 40 && x.sex() == 2 && x.NK(kJupiter) > 0 && x.benefic_points(lord_of(x, 5)) > 8 &&
+             return x.age() > 19 && x.age() < 40 && x.sex() == kFemale && x.NK(kJupiter) > 0 && x.benefic_points(lord_of(x, 5)) > 8 &&
                     x.benefic_points(kJupiter) > 7 && x.MAL(kJupiter) < 11 && x.SK(x.R(5)) > 3 &&
                     (x.life_score_children() > x.life_score_children_troubles() || x.life_score_children() > 65); },
          .to = channel_1, .text = forecast_lines::kChildBirth},

@@ -317,7 +317,7 @@ struct Engine {
             for (int c = 1; c <= 12; ++c) {
                 const CuspPassMeeting m = cusp_pass_meeting(
                     p, folded_separation(d.directed_right_ascensions[p], d.cusp_oblique_ascensions[c]),
-                    s.birth_time_unknown == 0);
+                    s.time_known());
                 d.direction_significator = c;
                 d.current_separation = m.separation;
                 if (m.hit) cusp_texts(p)(s);
@@ -329,7 +329,7 @@ struct Engine {
 
 void primary_directions_engine(Session& s) {
     Engine e{s};
-    const bool time_known = s.birth_time_unknown == 0;
+    const bool time_known = s.time_known();
     e.coordinates();
     e.direction_table();
     e.oblique_ascensions();
@@ -338,7 +338,7 @@ void primary_directions_engine(Session& s) {
     if (time_known && e.phi < 63) {
         s.current_text = s.person_name;
         report_append_rect(s);
-        if (s.forecast_mode == 1) {
+        if (s.year_forecast()) {
             s.current_text = kCheckOpening;
             report_append_rect(s);
         }
@@ -346,7 +346,7 @@ void primary_directions_engine(Session& s) {
         s.current_point_index = 5;
         e.moon_list();
     }
-    if (time_known && s.forecast_mode == 1) {
+    if (time_known && s.year_forecast()) {
         e.moon_mc_fortune_list();
         e.natal_longitudes_back();
     }
@@ -355,5 +355,5 @@ void primary_directions_engine(Session& s) {
     e.cusp_three_line();
     if (time_known) e.cusp_scan();
     e.close_check();
-    if (s.chart_state[kBirthTimeAccuracy].num() == 8) e.forecast_cusp_pass();
+    if (s.birth_time_accuracy() == kBirthTimeToTheMinute) e.forecast_cusp_pass();
 }

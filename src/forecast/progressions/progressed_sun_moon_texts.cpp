@@ -13,11 +13,11 @@ constexpr auto header = report_progression_header;
 // clang-format off
 const ConjunctionRows kSunRows{"progressed_inner_planets_conjunction_texts (Sun)", natal_point_under_test, {
     {.value = kAscendant, .rows = {
-        {.id = "H", .when = [](C c) { return c.birth_time_accuracy() == 8; },
+        {.id = "H", .when = [](C c) { return c.birth_time_accuracy() == kBirthTimeToTheMinute; },
          .to = header, .text = "  Прогрессивное Солнце в соединении с ASC "},
     }},
     {.value = kMoon, .rows = {
-        {.id = "H", .when = [](C c) { return c.birth_time_unknown() == 0; },
+        {.id = "H", .when = [](C c) { return c.birth_time_unknown() == kBirthTimeKnown; },
          .to = header, .text = "  Прогрессивное Солнце в соединении с Луной радикса "},
     }},
     {.value = kMercury, .rows = {
