@@ -210,4 +210,79 @@ TEST_F(ScorerRowReaders, AspectWindowsAndReaders) {
     });
 }
 
+
+// Rows below a row of their own block, and rows after a block's stop, each with
+// what opens it.
+TEST_F(ScorerRowReaders, NestedRowsAndStops) {
+    const auto apart = [](int p, int q, double degrees) {
+        return [p, q, degrees](Session& x) { x.natal.separation_matrix[point_pair_cell(p, q)] = degrees; };
+    };
+    const rb::Slot career = rb::hon;
+    expect_rows("category_scores_leadership", "manager", {
+        {"6.1",
+         [](Session& x) {
+             x.profession.profession_significator = kMercury, x.profession.career_honour_score = 7;
+             x.natal.odd_harmonic_aspect_count[kMars] = 1;
+         },
+         {bound(career, rb::gt, 6), is(significator, kMercury, kSun)}},
+        {"12.1",
+         [](Session& x) {
+             x.profession.significator_ranks[2] = kSun, x.person_sex = 2, x.karmic_status[kPluto] = 5;
+             x.benefic_points[kMars] = 10, x.natal.odd_harmonic_aspect_count[kMars] = 1;
+         },
+         {bound(rb::K(kPluto), rb::gt, 4), is(second_significator, kSun, kMoon)}},
+        {"12.1", [](Session& x) { x.profession.significator_ranks[2] = kSun; }, {sex_is(1)}},
+    });
+    // The police block ends before row 11 for a woman.
+    expect_rows("category_scores_leadership", "police", {
+        {"14.1",
+         [](Session& x) {
+             x.person_sex = 1, x.profession.significator_ranks[2] = kMars, x.natal.alcocoden_planet = Var(kSun);
+             x.malefic_points[kMars] = 12, x.aphetic_status[kPluto] = 66, x.karmic_status[kPluto] = 7;
+             x.natal.essential_dignity_score[kMars] = 4;
+         },
+         {bound(rb::M(kMars), rb::gt, 11), sex_is(1), is(second_significator, kMars, kSun),
+          is_not(alcocoden, kMoon, kSun),
+          when("Mercury not the third significator", [](Session&) {},
+               [](Session& x) { x.profession.significator_ranks[3] = kMercury; })}},
+        {"19.1",
+         [](Session& x) {
+             x.person_sex = 1, x.profession.significator_ranks[3] = kPluto, x.natal.essential_dignity_score[kMars] = 6;
+         },
+         {bound(rb::E(kMars), rb::gt, 5)}},
+        {"42", [&](Session& x) { x.person_sex = 1, apart(kSun, kPluto, 90)(x); },
+         {bound(rb::separation(kSun, kPluto), rb::gt, 83), bound(rb::separation(kSun, kPluto), rb::lt, 95), sex_is(1)}},
+    });
+    expect_rows("category_scores_mental_work_inspiration", "accountant", {
+        {"17.1.3",
+         [](Session& x) {
+             x.person_sex = 2, x.natal.odd_harmonic_aspect_count[kJupiter] = 1;
+             x.natal.stellium_weight_by_sign[6] = 2, x.aphetic_status[kJupiter] = 44;
+         },
+         {bound(rb::A(kJupiter), rb::lt, 45), bound(rb::Sup(kJupiter), rb::lt, 7), sex_is(2)}},
+        {"18.1",
+         [](Session& x) {
+             x.person_sex = 2, x.natal.odd_harmonic_aspect_count[kMercury] = 1, x.benefic_points[kMercury] = 14;
+             x.natal.essential_dignity_score[kSaturn] = 7, x.natal.supporting_sum[kJupiter] = 2;
+         },
+         {bound(rb::B(kMercury), rb::gt, 13), bound(rb::E(kSaturn), rb::gt, 6)}},
+        {"18.1", [](Session& x) { x.person_sex = 2, x.natal.odd_harmonic_aspect_count[kMercury] = 1; },
+         {is(alcocoden, kMercury, kSun)}},
+    });
+    expect_rows("category_scores_mental_work_inspiration", "writer", {
+        {"46.1", [&](Session& x) { apart(kMercury, kVenus, 60)(x), apart(kMercury, kChiron, 90)(x), apart(kVenus, kChiron, 7)(x); },
+         {bound(rb::separation(kVenus, kChiron), rb::lt, 8)}},
+    });
+    expect_rows("category_scores_sport_teaching", "teacher", {
+        {"24.1.1",
+         [](Session& x) {
+             x.profession.profession_significator = kMercury, x.person_sex = 2, x.benefic_points[kJupiter] = 18;
+             x.aphetic_status[kJupiter] = 81, x.natal.accidental_dignity_score[kJupiter] = 18;
+         },
+         {bound(rb::A(kJupiter), rb::gt, 80), sex_is(2), is(significator, kMercury, kSun)}},
+        {"42.1", [&](Session& x) { x.person_sex = 2, apart(kMercury, kJupiter, 5)(x), apart(kMercury, kPluto, 60)(x); },
+         {bound(rb::separation(kMercury, kPluto), rb::lt, 65), bound(rb::separation(kMercury, kPluto), rb::gt, 53)}},
+    });
+}
+
 }  // namespace category_score_readers

@@ -99,6 +99,18 @@ TEST_F(HouseLists, ByHouseStopsAtTheLastSlotAndRaisesSignificanceInHousesIIAndX)
     }
 }
 
+TEST_F(HouseLists, TheSecondOwnSignPlanetOfHouseIIRaisesItsSignificanceMore) {
+    s.natal.sign_of_point = {};
+    place(kMercury, 65);  // Gemini, house II (40..70)
+    place(kVenus, 45);    // Taurus, house II
+    fill_house_significator_lists(s);
+    EXPECT_EQ(list(2)[2], kMercury);
+    EXPECT_EQ(list(2)[3], kVenus);
+    // Mercury: 0.01 own sign at slot 2; Venus 0.05 own sign at slot 3; each 0.05 by house.
+    EXPECT_NEAR(s.profession_significance[kMercury], 0.06, 1e-12);
+    EXPECT_NEAR(s.profession_significance[kVenus], 0.10, 1e-12);
+}
+
 TEST_F(HouseLists, RulersOfFurtherSignsAndThePlanetInTheHouseAcrossAries) {
     // Cusp I at 10 Aries, II at 5 Gemini, III at 20 Gemini (a worked example of the rule).
     s.natal_cusps[2] = 65;

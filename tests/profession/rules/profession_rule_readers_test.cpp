@@ -7,6 +7,7 @@
 #include "profession/rules/profession_first_group.h"
 #include "profession/rules/profession_rules.h"
 #include "profession/rules/profession_rules_male.h"
+#include "profession/rules/profession_second_groups.h"
 
 // A namespace of its own: the test program is compiled several files to a unit.
 namespace profession_rule_readers {
@@ -563,6 +564,27 @@ TEST_F(ProfessionRuleReaders, MusesAndStage) {
          {bound(rb::S(kSaturn), rb::lt, 1), is_not(lord_of_birth, kSaturn, kSun), is_not(lord_of_birth, kUranus, kSun),
           is_not(lord_of_birth, kPluto, kSun), is(significator, kVenus, kSun)}},
         {"Mузыкант.", musician, {bound(rb::n(category_counter_musician), rb::gt, 0)}},
+    });
+}
+
+
+TEST_F(ProfessionRuleReaders, LordOfActionGroupA) {
+    const Chart creative_by_mercury = [](Session& x) {  // A2, Mercury the lord of action
+        x.profession.lord_of_action = kMercury, x.profession.significator_ranks[2] = kVenus;
+        x.profession_significance[kVenus] = 1.1, x.natal.anareta_planet = Var(kSun), x.benefic_points[kVenus] = 13;
+        x.karmic_status[kNeptune] = 5, x.natal.essential_dignity_score[kVenus] = 5, x.aphetic_status[kVenus] = 66;
+    };
+    const Chart creative_by_venus = [](Session& x) {  // A3 by its second alternative, Venus the lord of action
+        x.profession.lord_of_action = kVenus, x.profession.profession_significator = kSun;
+        x.profession_significance[kVenus] = 2.1, x.benefic_points[kVenus] = 7, x.aphetic_status[kVenus] = 46;
+    };
+    expect_sentences(profession_rules_lord_of_action, {
+        {"Творческая профессия", creative_by_mercury,
+         {is(second_significator, kVenus, kSun), is(second_significator, kNeptune, kSun), is_not(anareta, kVenus, kSun),
+          is_not(anareta, kNeptune, kSun), is(lord_of_action, kMercury, kSun)}},
+        {"Творческая профессия", creative_by_venus,
+         {bound(rb::A(kVenus), rb::gt, 45), is_not(significator, kSaturn, kSun), is_not(significator, kMars, kSun),
+          is_not(significator, kUranus, kSun), is(lord_of_action, kVenus, kSun)}},
     });
 }
 

@@ -12,6 +12,7 @@ namespace action_lord_readers {
 
 constexpr const char* kMarsList = "action_lord_mars_professions";
 constexpr const char* kVenusList = "action_lord_venus_professions";
+constexpr const char* kMercuryList = "action_lord_mercury_professions";
 
 void separation_of(Session& x, int p, int q, double degrees) {
     x.natal.separation_matrix[point_pair_cell(p, q)] = degrees;
@@ -79,6 +80,27 @@ void vocal_art(Session& x) {  // V9.1 by a Venus lord of the birth, V9.2 to V9.7
     x.natal.alcocoden_planet = Var(kNeptune), x.natal.supporting_sum[kVenus] = 9;
 }
 
+// Mercury.
+void poet(Session& x) {  // M1's gate, M1.24, M1.25 by its second alternative
+    x.profession.profession_significator = kMercury, x.natal.essential_dignity_score[kMercury] = 5;
+    x.natal.supporting_sum[kMercury] = 9, x.natal.anareta_planet = Var(kSun), x.aphetic_status[kVenus] = 100;
+    x.aphetic_status[kMercury] = 100, x.natal.sign_of_point[kMoon] = 12, x.benefic_points[kMercury] = 18;
+    x.benefic_points[kVenus] = 18;
+}
+void mercury_aspected(Session& x) { x.natal.major_aspect_count[kMercury] = 2; }  // M7's gate
+void tourism(Session& x) {  // M13.1
+    x.profession.profession_significator = kMercury, x.natal.alcocoden_planet = Var(kSun);
+    x.profession.house_pair_contacts[208] = 3, x.natal.supporting_sum[kMercury] = 10;
+    x.profession.category_counters[category_counter_business] = 2, x.benefic_points[kMercury] = 7;
+    x.benefic_points[kMars] = 10, x.natal.essential_dignity_score[kMercury] = 5, x.aphetic_status[kMercury] = 86;
+    x.natal.essential_dignity_score[kSaturn] = 5;
+}
+void medicine_of_houses(Session& x) {  // M9 for a Mars significator, M9.1 by the unset rulers, M9.2 (c)
+    x.profession.profession_significator = kMars;
+    for (auto [cell, contacts] : {std::pair{608, 2}, {304, 2}, {409, 2}, {812, 1}, {309, 1}, {412, 3}})
+        x.profession.house_pair_contacts[at(cell)] = contacts;
+}
+
 class ActionLordBounds : public RowBounds {};
 
 TEST_F(ActionLordBounds, MarsAndVenus) {
@@ -94,6 +116,15 @@ TEST_F(ActionLordBounds, MarsAndVenus) {
           {"Ma14.2", B(kMars), gt, 15}}},
         {"Ma16", medicine_of_mars, {{"Ma16.3", C(3, 9), gt, 0}, {"Ma16.3", E(kMars), gt, 6}}},
         {"Ma16", scientist_doctor, {{"Ma16.9", C(4, 12), gt, 2}, {"Ma16.9", C(9, 12), gt, 2}}},
+    });
+    expect_bounds(kMercuryList, {
+        {"M1", poet, {{"M1.25", A(kVenus), gt, 99}, {"M1.25", B(kMercury), gt, 17}}},
+        {"M7", [](Session& x) { mercury_aspected(x), sig(x, kMars), separation_of(x, kMercury, kMars, 72); },
+         {{"M7.2", separation(kMercury, kMars), lt, 72.5}, {"M7.2", separation(kMercury, kMars), gt, 71}}},
+        {"M7", [](Session& x) { mercury_aspected(x), sig(x, kSun); },
+         {{"M7.70", n(category_counter_jeweller), gt, 1.9}}},
+        {"M13", tourism, {{"M13.1", E(kSaturn), gt, 4}, {"M13.1", A(kMercury), gt, 85}}},
+        {"M9", medicine_of_houses, {{"M9.2", C(3, 9), gt, 0}, {"M9.2", C(4, 12), gt, 2}}},
     });
     expect_bounds(kVenusList, {
         {"V1", actor, {{"V1.13", K(kVenus), gt, 6}, {"V1.13", S(kMercury), gt, 1}}},
@@ -119,6 +150,17 @@ TEST_F(ActionLordReaders, MarsAndVenus) {
     expect_rows(kMarsList, "Ma7", {{"Ma7.2", engineer, {is(significator, kMercury, kSun)}}});
     expect_rows(kMarsList, "Ma9", {{"Ma9.3", stoker, {is(significator, kSaturn, kSun), joined(kVenus, kMars)}}});
     expect_rows(kMarsList, "Ma13", {{"Ma13", [](Session&) {}, {is(significator, kVenus, kSun)}}});
+    expect_rows(kMercuryList, "M1", {
+        {"M1.25", poet,
+         {is_not(anareta, kMercury, kSun), is_not(anareta, kSaturn, kSun), is(significator, kMercury, kSun),
+          when("the Moon in Pisces", [](Session&) {}, [](Session& x) { x.natal.sign_of_point[kMoon] = 11; })}},
+    });
+    expect_rows(kMercuryList, "M7", {
+        {"M7.70", [](Session& x) { mercury_aspected(x), x.profession.profession_significator = kSun; },
+         {when("a Venus significator", [](Session& x) { x.profession.profession_significator = kVenus; },
+               [](Session& x) { x.profession.profession_significator = kSun; })}},
+    });
+    expect_rows(kMercuryList, "M13", {{"M13.1", tourism, {is(significator, kMercury, kSun), is_not(alcocoden, kVenus, kSun)}}});
     expect_rows(kVenusList, "V1", {
         {"V1.13", actor,
          {is(significator, kNeptune, kSun), is_not(anareta, kVenus, kMoon), is_not(anareta, kNeptune, kMoon),
