@@ -63,42 +63,7 @@ ReportFileError::ReportFileError(Action action, std::filesystem::path path, int 
 
 ReportFiles::~ReportFiles() {
     abandon_all();
-    drop_staged();
     drop_run();
-}
-
-void ReportFiles::stage(const std::string& fresh, const std::string& target) {
-    for (auto& entry : staged_)
-        if (entry.second == target) {
-            if (!entry.first.empty() && entry.first != fresh) std::remove(entry.first.c_str());
-            entry.first = fresh;
-            return;
-        }
-    staged_.emplace_back(fresh, target);
-}
-
-void ReportFiles::commit_staged() {
-    while (!staged_.empty()) {
-        const auto [fresh, target] = staged_.front();
-        staged_.erase(staged_.begin());
-        std::error_code ec;
-        if (fresh.empty()) {
-            std::filesystem::remove(target, ec);
-            if (ec) throw ReportFileError(ReportFileError::Action::Delete, target, ec.value());
-            continue;
-        }
-        std::filesystem::rename(fresh, target, ec);
-        if (ec) {
-            std::remove(fresh.c_str());
-            throw ReportFileError(ReportFileError::Action::Write, target, ec.value());
-        }
-    }
-}
-
-void ReportFiles::drop_staged() noexcept {
-    for (const auto& [fresh, target] : staged_)
-        if (!fresh.empty()) std::remove(fresh.c_str());
-    staged_.clear();
 }
 
 void ReportFiles::append(const std::string& path, std::string_view bytes) {
@@ -336,6 +301,14 @@ void ReportFiles::remove(const std::string& path) {
     if (ec) throw ReportFileError(ReportFileError::Action::Delete, path, ec.value());
 }
 
+void ReportFiles::require_run(std::string_view what, const std::string& path) const {
+    if (run_active_) return;
+    throw std::logic_error(std::string(what) + " \"" + path +
+                           "\" outside a calculation's run: a file is replaced whole only by a run "
+                           "(run_calculation, core/session.h), which keeps the old one until the "
+                           "calculation is complete");
+}
+
 void ReportFiles::begin_run(const std::string& prefix) {
     drop_run();
     close_all();
@@ -399,7 +372,4 @@ void ReportFiles::drop_run() noexcept {
 void recover_interrupted_run(const std::filesystem::path& work_folder) noexcept {
     const std::string prefix = folder_prefix(work_folder);
     clear_staging(prefix, prefix + kRunStagingFolder + "/");
-    // What the hand-over files were written to before they took their place, in
-    // the versions that wrote them beside it.
-    for (const char* stray : {"d22.txt.new", "doma.txt.new"}) std::remove((prefix + stray).c_str());
 }

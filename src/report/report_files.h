@@ -36,8 +36,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
-#include <vector>
 
 class ReportFileError : public std::runtime_error {
 public:
@@ -80,17 +78,6 @@ public:
 
     std::size_t open_count() const { return open_.size(); }
 
-    // Files written whole beside their place (fresh), to take the place of the
-    // old ones (target) together once the calculation that wrote them is
-    // complete; an empty fresh path deletes the target then. Until then the old
-    // files stay as they are.
-    void stage(const std::string& fresh, const std::string& target);
-    // Puts every staged file in place; throws ReportFileError when one cannot be.
-    void commit_staged();
-    // Forgets the staged files and removes what was written for them: after a
-    // calculation that stopped.
-    void drop_staged() noexcept;
-
     // The run of one calculation (see the top of this file). folder_prefix is the
     // working folder as the paths of its files begin, ending in '/'; a path that
     // begins so and names a file directly in it belongs to the run. begin_run
@@ -104,6 +91,11 @@ public:
     // Ends the run leaving the working folder as it was before it began.
     void drop_run() noexcept;
     bool run_active() const { return run_active_; }
+    // Throws std::logic_error naming what and path unless a run is active: for
+    // the writers whose promise (the old file stays until the calculation is
+    // complete) only a run keeps. Calling them outside run_calculation is a fault
+    // of the program, not of the user's files.
+    void require_run(std::string_view what, const std::string& path) const;
 
     // The path at which a file of the working folder is read: the staged copy
     // once the running calculation has written or deleted the file (a deleted one
@@ -133,7 +125,6 @@ private:
     std::string write_path(const std::string& path);
 
     std::unordered_map<std::string, OpenFile> open_;
-    std::vector<std::pair<std::string, std::string>> staged_;  // fresh, target
 
     bool run_active_ = false;
     std::string run_prefix_;   // the working folder, ending in '/'
@@ -151,6 +142,6 @@ inline constexpr const char* kRunCommitList = ".commit";
 
 // Clears what a killed process left in a working folder: a run that was killed
 // while putting its files in place is finished, anything else it staged (the
-// staging folder, the old-style "d22.txt.new" and "doma.txt.new") is removed.
+// staging folder) is removed.
 // Call only while this process holds the folder (core/session.h).
 void recover_interrupted_run(const std::filesystem::path& work_folder) noexcept;

@@ -122,26 +122,28 @@ TEST_F(StagedRun, EachFileTakesItsPlaceWithoutAMomentMissing) {
     EXPECT_EQ(folder.listing(), "0.doc 1.doc 2.doc");
 }
 
-TEST_F(StagedRun, AVanishedFileIsNotCalledAMissingFolder) {
-    const std::string fresh = (folder.path() / "d22.txt.new").string();
-    s.report_files.append(fresh, "x");
-    s.report_files.close(fresh);
-    s.report_files.stage(fresh, (folder.path() / "d22.txt").string());
-    std::filesystem::remove(fresh);
-    try {
-        s.report_files.commit_staged();
-        FAIL() << "a vanished file was put in place";
-    } catch (const ReportFileError& e) {
-        EXPECT_NE(e.user_message().find("файл не найден"), std::string::npos) << e.user_message();
-        EXPECT_EQ(e.user_message().find("папка"), std::string::npos) << e.user_message();
+// A whole file replaced (the hand-over files d22.txt and doma.txt) keeps the
+// old one only within a run; outside one the call is a fault of the program
+// and says so, leaving the folder as it was.
+TEST_F(StagedRun, AWholeFileIsReplacedOnlyWithinARun) {
+    folder.write("d22.txt", "old\r\n");
+    for (const auto& replace : std::vector<std::function<void()>>{
+             [&] { stage_report_file(s, "d22.txt", "new"); }, [&] { stage_report_file_deletion(s, "d22.txt"); }}) {
+        try {
+            replace();
+            ADD_FAILURE() << "a whole file replaced outside a run";
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string(e.what()).find("outside a calculation's run"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("d22.txt"), std::string::npos) << e.what();
+        }
     }
+    EXPECT_EQ(folder.listing(), "d22.txt");
+    EXPECT_EQ(folder.bytes("d22.txt"), "old\r\n");
 }
 
 TEST_F(StagedRun, StartUpClearsOnlyWhatAKilledRunLeft) {
     std::filesystem::create_directories(folder.path() / kRunStagingFolder);
     folder.write(std::string(kRunStagingFolder) + "/0.doc", "half");
-    folder.write("d22.txt.new", "half");
-    folder.write("doma.txt.new", "half");
     folder.write("0.doc", "whole\r\n");
     folder.write("notes.new", "the user's");
     recover_interrupted_run(folder.path());
