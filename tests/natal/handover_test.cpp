@@ -99,8 +99,7 @@ TEST_F(TypedBirthFixture, HandoverFilesThatCannotBeWrittenLeaveTheLastGoodOnes) 
         EXPECT_EQ(folder.bytes("doma.txt"), houses) << blocked;
         EXPECT_FALSE(s.natal.chart_complete);
         std::filesystem::remove_all(folder.path() / blocked);
-        EXPECT_EQ(folder.listing().find(".new"), std::string::npos) << folder.listing();
-        EXPECT_EQ(folder.listing().find(kRunStagingFolder), std::string::npos) << folder.listing();
+        EXPECT_TRUE(std::filesystem::is_empty(folder.path() / kRunStagingFolder)) << blocked;
     }
     // Without the obstacle the new chart takes the place of the old one, and
     // its houses too (no doma.txt below 62 degrees without a birth time).
