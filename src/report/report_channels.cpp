@@ -3,7 +3,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <system_error>
 
 #include "common/numbers.h"
 #include "common/text.h"
@@ -47,38 +46,20 @@ void delete_report_file(Session& s, std::string_view name) { s.report_files.remo
 
 void stage_report_file(Session& s, std::string_view name, std::string_view text) {
     const std::string target = report_key(s, name);
-    if (s.report_files.run_active()) {
-        // The run itself keeps the old file until the calculation is complete.
-        s.report_files.remove(target);
-        s.report_files.append(target, text::to_cp1251(text));
-        s.report_files.close(target);
-        return;
-    }
-    const std::string fresh = target + ".new";
-    std::error_code ec;
-    s.report_files.discard(fresh);
-    std::filesystem::remove(fresh, ec);
-    try {
-        s.report_files.append(fresh, text::to_cp1251(text));
-        s.report_files.close(fresh);
-    } catch (const ReportFileError& e) {
-        s.report_files.discard(fresh);
-        std::filesystem::remove(fresh, ec);
-        throw ReportFileError(ReportFileError::Action::Write, target, e.error_number());
-    }
-    s.report_files.stage(fresh, target);
+    s.report_files.require_run("stage_report_file", target);
+    // The run keeps the old file until the calculation is complete.
+    s.report_files.remove(target);
+    s.report_files.append(target, text::to_cp1251(text));
+    s.report_files.close(target);
 }
 
 void stage_report_file_deletion(Session& s, std::string_view name) {
-    if (s.report_files.run_active())
-        s.report_files.remove(report_key(s, name));
-    else
-        s.report_files.stage(std::string(), report_key(s, name));
+    const std::string target = report_key(s, name);
+    s.report_files.require_run("stage_report_file_deletion", target);
+    s.report_files.remove(target);
 }
 
 void begin_report_run(Session& s) { s.report_files.begin_run(report_key(s, "")); }
-
-void commit_report_files(Session& s) { s.report_files.commit_staged(); }
 
 namespace {
 

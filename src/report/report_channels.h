@@ -42,17 +42,14 @@ void append_report_line(Session& s, std::string_view name, std::string_view line
 // a missing file and changes nothing else.
 void append_report_text(Session& s, std::string_view name, std::string_view text);
 // Writes a whole file of the working folder anew (UTF-8 text, encoded as
-// Windows-1251, line ends as they stand in the text) into a file beside it, and
-// stages it: the old file stays as it is until commit_report_files puts every
-// staged file in its place together. A file that cannot be written (a full disk)
-// throws ReportFileError and leaves the old one.
+// Windows-1251, line ends as they stand in the text) within the calculation's
+// run: the old file stays as it is until the run puts every file of the
+// calculation in place together (run_calculation, core/session.h). A file that
+// cannot be written (a full disk) throws ReportFileError and leaves the old one.
+// Called outside a run it throws std::logic_error: a fault of the program.
 void stage_report_file(Session& s, std::string_view name, std::string_view text);
 // Stages the deletion of a file of the working folder in the same way.
 void stage_report_file_deletion(Session& s, std::string_view name);
-// Puts the staged files in place; throws ReportFileError when one cannot be.
-// Within a calculation's run (begin_report_run) the files stay staged until the
-// calculation is complete: run_calculation (core/session.h) puts them in place.
-void commit_report_files(Session& s);
 // Begins the run of a calculation on the working folder: from here every file it
 // writes or deletes is staged (report/report_files.h) until
 // s.report_files.commit_run().

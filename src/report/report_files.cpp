@@ -87,60 +87,101 @@ ReportFileError::ReportFileError(Action action, std::filesystem::path path, int 
 
 ReportFiles::~ReportFiles() {
     abandon_all();
-    drop_staged();
     drop_run();
+    // The staging folder goes with the writer that made it (it is empty now, or
+    // holds what the next start clears).
+    if (staging_known_) ::rmdir(run_staging_.c_str());
 }
 
-void ReportFiles::stage(const std::string& fresh, const std::string& target) {
-    for (auto& entry : staged_)
-        if (entry.second == target) {
-            if (!entry.first.empty() && entry.first != fresh) std::remove(entry.first.c_str());
-            entry.first = fresh;
-            return;
-        }
-    staged_.emplace_back(fresh, target);
+namespace {
+
+// The error number of a failed call, never 0.
+int last_error() { return errno ? errno : EIO; }
+
+int open_to_append(const std::string& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
 }
 
-void ReportFiles::commit_staged() {
-    while (!staged_.empty()) {
-        const auto [fresh, target] = staged_.front();
-        staged_.erase(staged_.begin());
-        std::error_code ec;
-        if (fresh.empty()) {
-            std::filesystem::remove(target, ec);
-            if (ec) throw ReportFileError(ReportFileError::Action::Delete, target, ec.value());
-            continue;
+// Writes all of bytes to fd; false (errno set) when it cannot.
+bool write_all(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
         }
-        std::filesystem::rename(fresh, target, ec);
-        if (ec) {
-            std::remove(fresh.c_str());
-            throw ReportFileError(ReportFileError::Action::Write, target, ec.value());
+        if (n == 0) {
+            errno = EIO;
+            return false;
         }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
     }
+    return true;
 }
 
-void ReportFiles::drop_staged() noexcept {
-    for (const auto& [fresh, target] : staged_)
-        if (!fresh.empty()) std::remove(fresh.c_str());
-    staged_.clear();
+// Copies the whole file at from to the end of fd; 0 or the error number.
+int copy_into(const std::string& from, int fd) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return last_error();
+    int error = 0;
+    for (;;) {
+        const ssize_t n = ::copy_file_range(in, nullptr, fd, nullptr, 1 << 30, 0);
+        if (n > 0) continue;
+        if (n == 0) break;
+        if (errno == EINTR) continue;
+        if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) {
+            error = last_error();
+            break;
+        }
+        // A file system that cannot copy in the kernel: read and write.
+        char buffer[1 << 15];
+        for (;;) {
+            const ssize_t got = ::read(in, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) error = last_error();
+            if (got <= 0) break;
+            if (!write_all(fd, std::string_view(buffer, static_cast<std::size_t>(got)))) {
+                error = last_error();
+                break;
+            }
+        }
+        break;
+    }
+    ::close(in);
+    return error;
+}
+
+}  // namespace
+
+bool ReportFiles::write_out(OpenFile& file) {
+    if (file.buffer.empty()) return true;
+    if (!write_all(file.fd, file.buffer)) return false;
+    file.buffer.clear();
+    return true;
 }
 
 void ReportFiles::append(const std::string& path, std::string_view bytes) {
     auto it = open_.find(path);
     if (it == open_.end()) {
         if (open_.size() >= kMaxOpen) close_all();
-        const std::string where = write_path(path);
-        errno = 0;
-        std::FILE* f = std::fopen(where.c_str(), "ab");
-        if (!f) throw ReportFileError(ReportFileError::Action::Write, path, errno ? errno : EIO);
-        std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
-        it = open_.emplace(path, OpenFile{f}).first;
+        it = open_.emplace(path, OpenFile{open_for_append(path), {}}).first;
     }
     if (bytes.empty()) return;
+    OpenFile& file = it->second;
     errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), it->second.file) != bytes.size()) {
-        const int err = errno ? errno : EIO;
-        std::fclose(it->second.file);
+    bool written = true;
+    if (file.buffer.size() + bytes.size() <= kBufferSize) {
+        file.buffer.append(bytes);
+    } else if (!write_out(file)) {
+        written = false;
+    } else if (bytes.size() >= kBufferSize) {
+        written = write_all(file.fd, bytes);
+    } else {
+        file.buffer.append(bytes);
+    }
+    if (!written) {
+        const int err = last_error();
+        ::close(file.fd);
         open_.erase(it);
         throw ReportFileError(ReportFileError::Action::Write, path, err);
     }
@@ -149,25 +190,22 @@ void ReportFiles::append(const std::string& path, std::string_view bytes) {
 void ReportFiles::close(const std::string& path) {
     auto it = open_.find(path);
     if (it == open_.end()) return;
-    std::FILE* f = it->second.file;
+    OpenFile file = std::move(it->second);
     open_.erase(it);
     errno = 0;
-    const bool flushed = std::fflush(f) == 0;
-    const int flush_error = errno;
-    const bool closed = std::fclose(f) == 0;
-    if (!flushed || !closed)
-        throw ReportFileError(ReportFileError::Action::Write, path,
-                              flush_error ? flush_error : (errno ? errno : EIO));
+    const bool written = write_out(file);
+    const int write_error = written ? 0 : last_error();
+    const bool closed = ::close(file.fd) == 0;
+    if (!written || !closed)
+        throw ReportFileError(ReportFileError::Action::Write, path, written ? last_error() : write_error);
 }
 
 void ReportFiles::discard(const std::string& path) {
     auto it = open_.find(path);
     if (it == open_.end()) return;
-    std::FILE* f = it->second.file;
+    // What is still buffered belongs to a file that is about to be deleted.
+    ::close(it->second.fd);
     open_.erase(it);
-    // What is still buffered belongs to a file that is about to be deleted, so
-    // an error while it is written out loses nothing and is ignored.
-    std::fclose(f);
 }
 
 void ReportFiles::close_all() {
@@ -178,7 +216,10 @@ void ReportFiles::close_all() {
 }
 
 void ReportFiles::abandon_all() noexcept {
-    for (auto& [path, entry] : open_) std::fclose(entry.file);
+    for (auto& [path, file] : open_) {
+        write_out(file);
+        ::close(file.fd);
+    }
     open_.clear();
 }
 
@@ -194,20 +235,21 @@ struct Failure {
 
 // Puts fresh in place of target by one rename: at every moment target names
 // the old file or the new one, never nothing, so a viewer that opens it reads
-// one whole version. An old regular file is exchanged with the new one and then
-// removed from the staging folder: renaming over it would be as safe, but makes
-// the file system write the new one out to the disk at once (its guard for
-// replacing by rename), which costs a calculation many times its own time.
-// Where there is no old file, or the file system cannot exchange, the new one is
-// renamed over the old. Returns 0 or the error number.
-int replace_by_rename(const std::string& fresh, const std::string& target) {
-    struct stat old {};
-    if (::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+// one whole version. An old file is exchanged with the new one and then removed
+// from the staging folder: renaming over it would be as safe, but makes the file
+// system write the new one out to the disk at once (its guard for replacing by
+// rename), which costs a calculation many times its own time. Where there was
+// no old file, or the file system cannot exchange, the new one is renamed over
+// the old. Returns 0 or the error number.
+int put_in_place(const std::string& fresh, const std::string& target, bool target_exists) {
+    if (target_exists &&
         ::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
-        ::unlink(fresh.c_str());
-        return 0;
+        if (::unlink(fresh.c_str()) == 0 || errno != EISDIR) return 0;
+        // A folder had taken the old file's place meanwhile: it goes back.
+        ::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE);
+        return EISDIR;
     }
-    return std::rename(fresh.c_str(), target.c_str()) == 0 ? 0 : (errno ? errno : EIO);
+    return std::rename(fresh.c_str(), target.c_str()) == 0 ? 0 : last_error();
 }
 
 // A line of the commit list: "+name" followed by a tab and the staged file's
@@ -233,15 +275,12 @@ CommitLine read_commit_line(std::string_view line) {
     return c;
 }
 
-// Carries out a commit list: each staged file takes its place, each deleted file
-// goes. Done again after a kill it finishes what is left: a file already moved is
-// no longer staged, and a staged name that holds another file than the one
-// listed holds the old file, exchanged out of place just before the kill.
-// Goes on past a failure, so that as much as can be is in place; returns the
-// first failure.
-std::optional<Failure> apply_commit_list(const std::string& folder, const std::string& staging,
-                                         std::string_view list) {
-    std::optional<Failure> first;
+// Finishes the commit list of a process killed while it put its files in place:
+// each staged file still there takes its place, each deleted file goes. A file
+// already moved is no longer staged, and a staged name that holds another file
+// than the one listed holds the old file, exchanged out of place just before
+// the kill.
+void finish_commit_list(const std::string& folder, const std::string& staging, std::string_view list) {
     while (!list.empty()) {
         const std::size_t end = list.find('\n');
         const std::string_view line = list.substr(0, end);
@@ -257,22 +296,21 @@ std::optional<Failure> apply_commit_list(const std::string& folder, const std::s
                 ::unlink(fresh.c_str());
                 continue;
             }
-            const int error = replace_by_rename(fresh, target);
-            if (error && !first) first = Failure{target, error, ReportFileError::Action::Write};
+            put_in_place(fresh, target, true);
         } else if (c.action == '-') {
-            std::error_code ec;
-            std::filesystem::remove(target, ec);
-            if (ec && !first) first = Failure{target, ec.value(), ReportFileError::Action::Delete};
+            ::unlink(target.c_str());
         }
     }
-    return first;
 }
 
 bool write_whole(const std::string& path, std::string_view bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return (std::fclose(f) == 0) && written;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    const bool written = write_all(fd, bytes);
+    const int err = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written) errno = err;
+    return written && closed;
 }
 
 std::string folder_prefix(const std::filesystem::path& folder) {
@@ -289,7 +327,7 @@ void clear_staging(const std::string& folder, const std::string& staging) noexce
         std::size_t n;
         while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) list.append(buffer, n);
         std::fclose(f);
-        apply_commit_list(folder, staging, list);
+        finish_commit_list(folder, staging, list);
     }
     std::error_code ec;
     std::filesystem::remove_all(staging, ec);
@@ -306,72 +344,133 @@ std::string_view ReportFiles::run_name(const std::string& path) const {
     return name;
 }
 
-std::string ReportFiles::write_path(const std::string& path) {
+ReportFiles::Touched ReportFiles::first_look(const std::string& path, ReportFileError::Action action,
+                                             bool& has_content) {
+    Touched t;
+    has_content = false;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno != ENOENT) throw ReportFileError(action, path, last_error());
+        return t;
+    }
+    if (S_ISDIR(st.st_mode)) throw ReportFileError(action, path, EISDIR);
+    t.existed = true;
+    if (!S_ISREG(st.st_mode))
+        t.touch = Touch::Direct;
+    else
+        has_content = st.st_size > 0;
+    return t;
+}
+
+int ReportFiles::open_for_append(const std::string& path) {
     const std::string_view name = run_name(path);
-    if (name.empty()) return path;
+    int fd = -1;
+    if (name.empty()) {
+        fd = open_to_append(path);
+        if (fd < 0) throw ReportFileError(ReportFileError::Action::Write, path, last_error());
+        return fd;
+    }
     const std::string key(name);
     auto it = run_touched_.find(key);
-    if (it == run_touched_.end()) {
-        // The first write of the run to this file: it continues what the file
-        // holds, so the staged copy starts with it.
-        Touch touch = Touch::Staged;
-        struct stat st {};
-        if (::stat(path.c_str(), &st) == 0) {
-            if (S_ISDIR(st.st_mode)) throw ReportFileError(ReportFileError::Action::Write, path, EISDIR);
-            if (S_ISREG(st.st_mode)) {
-                std::error_code ec;
-                std::filesystem::copy_file(path, run_staging_ + key, ec);
-                if (ec) throw ReportFileError(ReportFileError::Action::Write, path, ec.value());
-            } else {
-                touch = Touch::Direct;
-            }
-        } else if (errno != ENOENT) {
-            throw ReportFileError(ReportFileError::Action::Write, path, errno);
-        }
-        it = run_touched_.emplace(key, touch).first;
+    bool continues = false;
+    if (it == run_touched_.end())
+        it = run_touched_.emplace(key, first_look(path, ReportFileError::Action::Write, continues)).first;
+    Touched& t = it->second;
+    if (t.touch == Touch::Direct) {
+        fd = open_to_append(path);
+        if (fd < 0) throw ReportFileError(ReportFileError::Action::Write, path, last_error());
+        return fd;
     }
-    if (it->second == Touch::Direct) return path;
-    it->second = Touch::Staged;
-    return run_staging_ + key;
+    const std::string staged = run_staging_ + key;
+    if (t.touch == Touch::Staged) {
+        fd = open_to_append(staged);
+        if (fd < 0) throw ReportFileError(ReportFileError::Action::Write, path, last_error());
+        return fd;
+    }
+    // The run's first write since the file was deleted, or at all: a new staged
+    // file, which continues what the folder's file holds unless the run
+    // deleted it first.
+    fd = ::open(staged.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == ENOENT) {
+        make_staging_folder();
+        fd = ::open(staged.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    }
+    if (fd < 0) throw ReportFileError(ReportFileError::Action::Write, path, last_error());
+    struct stat st {};
+    int error = continues ? copy_into(path, fd) : 0;
+    if (!error && ::fstat(fd, &st) != 0) error = last_error();
+    if (error) {
+        ::close(fd);
+        ::unlink(staged.c_str());
+        throw ReportFileError(ReportFileError::Action::Write, path, error);
+    }
+    t.touch = Touch::Staged;
+    t.inode = st.st_ino;
+    return fd;
 }
 
 std::string ReportFiles::read_path(const std::string& path) const {
     const std::string_view name = run_name(path);
     if (name.empty()) return path;
     const auto it = run_touched_.find(std::string(name));
-    if (it == run_touched_.end() || it->second == Touch::Direct) return path;
+    if (it == run_touched_.end() || it->second.touch == Touch::Direct) return path;
     return run_staging_ + std::string(name);
 }
 
 void ReportFiles::remove(const std::string& path) {
     discard(path);
     const std::string_view name = run_name(path);
-    std::error_code ec;
     if (name.empty()) {
+        std::error_code ec;
         std::filesystem::remove(path, ec);
         if (ec) throw ReportFileError(ReportFileError::Action::Delete, path, ec.value());
         return;
     }
     const std::string key(name);
-    if (!run_touched_.count(key) && std::filesystem::is_directory(path, ec))
-        throw ReportFileError(ReportFileError::Action::Delete, path, EISDIR);
-    run_touched_[key] = Touch::Deleted;
-    std::filesystem::remove(run_staging_ + key, ec);
-    if (ec) throw ReportFileError(ReportFileError::Action::Delete, path, ec.value());
+    auto it = run_touched_.find(key);
+    bool has_content = false;
+    if (it == run_touched_.end())
+        it = run_touched_.emplace(key, first_look(path, ReportFileError::Action::Delete, has_content)).first;
+    Touched& t = it->second;
+    if (t.touch == Touch::Staged && ::unlink((run_staging_ + key).c_str()) != 0 && errno != ENOENT)
+        throw ReportFileError(ReportFileError::Action::Delete, path, last_error());
+    t.touch = Touch::Deleted;
+}
+
+void ReportFiles::require_run(std::string_view what, const std::string& path) const {
+    if (run_active_) return;
+    throw std::logic_error(std::string(what) + " \"" + path +
+                           "\" outside a calculation's run: a file is replaced whole only by a run "
+                           "(run_calculation, core/session.h), which keeps the old one until the "
+                           "calculation is complete");
 }
 
 void ReportFiles::begin_run(const std::string& prefix) {
     drop_run();
     close_all();
-    run_prefix_ = prefix;
-    run_staging_ = prefix + kRunStagingFolder + "/";
-    clear_staging(run_prefix_, run_staging_);
-    std::error_code ec;
-    std::filesystem::create_directory(run_staging_, ec);
-    // Named by the working folder, which the user knows (as a folder, so that a
-    // missing one is called a missing folder).
-    if (ec) throw ReportFileError(ReportFileError::Action::Write, prefix, ec.value());
+    if (!staging_known_ || prefix != run_prefix_) {
+        // The first run of this writer in the folder: what an earlier process
+        // left in the staging folder is finished or cleared. The folder itself
+        // is made by the first file the run stages.
+        if (staging_known_) ::rmdir(run_staging_.c_str());
+        run_prefix_ = prefix;
+        run_staging_ = prefix + kRunStagingFolder + "/";
+        clear_staging(run_prefix_, run_staging_);
+        staging_known_ = true;
+    }
     run_active_ = true;
+}
+
+void ReportFiles::make_staging_folder() const {
+    if (::mkdir(run_staging_.c_str(), 0777) != 0 && errno != EEXIST)
+        // Named by the working folder, which the user knows (as a folder, so
+        // that a missing one is called a missing folder).
+        throw ReportFileError(ReportFileError::Action::Write, run_prefix_, last_error());
+}
+
+void ReportFiles::clear_run_files() noexcept {
+    for (const auto& [name, t] : run_touched_)
+        if (t.touch == Touch::Staged) ::unlink((run_staging_ + name).c_str());
 }
 
 void ReportFiles::commit_run() {
@@ -383,47 +482,65 @@ void ReportFiles::commit_run() {
         throw;
     }
     std::string list;
-    for (const auto& [name, touch] : run_touched_) {
-        if (touch == Touch::Direct) continue;
-        if (touch == Touch::Deleted) {
+    for (const auto& [name, t] : run_touched_) {
+        if (t.touch == Touch::Staged)
+            // The staged file's identity, so that a commit finished after a kill
+            // tells it from the old file it was exchanged with.
+            list += "+" + name + "\t" + std::to_string(t.inode) + "\n";
+        else if (t.touch == Touch::Deleted && t.existed)
             list += "-" + name + "\n";
-            continue;
+    }
+    std::optional<Failure> failure;
+    if (!list.empty()) {
+        const std::string marker = run_staging_ + kRunCommitList;
+        const std::string unfinished = marker + ".part";
+        errno = 0;
+        bool listed = write_whole(unfinished, list);
+        if (!listed && errno == ENOENT) {
+            // A run that only deletes files has staged none.
+            try {
+                make_staging_folder();
+            } catch (...) {
+                drop_run();
+                throw;
+            }
+            listed = write_whole(unfinished, list);
         }
-        list += "+" + name;
-        // The staged file's identity, so that a commit finished after a kill
-        // tells it from the old file it was exchanged with.
-        struct stat st {};
-        if (::lstat((run_staging_ + name).c_str(), &st) == 0) list += "\t" + std::to_string(st.st_ino);
-        list += "\n";
+        if (!listed || std::rename(unfinished.c_str(), marker.c_str()) != 0) {
+            const int err = last_error();
+            ::unlink(unfinished.c_str());
+            drop_run();
+            throw ReportFileError(ReportFileError::Action::Write, marker, err);
+        }
+        for (const auto& [name, t] : run_touched_) {
+            const std::string target = run_prefix_ + name;
+            if (t.touch == Touch::Staged) {
+                const int error = put_in_place(run_staging_ + name, target, t.existed);
+                if (error && !failure) failure = Failure{target, error, ReportFileError::Action::Write};
+            } else if (t.touch == Touch::Deleted && t.existed) {
+                if (::unlink(target.c_str()) != 0 && errno != ENOENT && !failure)
+                    failure = Failure{target, last_error(), ReportFileError::Action::Delete};
+            }
+        }
+        // What could not be put in place goes, and the list with it: the run
+        // has ended either way.
+        if (failure) clear_run_files();
+        ::unlink(marker.c_str());
     }
-    const std::string marker = run_staging_ + kRunCommitList;
-    const std::string unfinished = marker + ".part";
-    if (!write_whole(unfinished, list) || std::rename(unfinished.c_str(), marker.c_str()) != 0) {
-        const int err = errno ? errno : EIO;
-        drop_run();
-        throw ReportFileError(ReportFileError::Action::Write, marker, err);
-    }
-    const std::optional<Failure> failure = apply_commit_list(run_prefix_, run_staging_, list);
     run_active_ = false;
     run_touched_.clear();
-    std::error_code ec;
-    std::filesystem::remove_all(run_staging_, ec);
     if (failure) throw ReportFileError(failure->action, failure->path, failure->error_number);
 }
 
 void ReportFiles::drop_run() noexcept {
     if (!run_active_) return;
     abandon_all();
+    clear_run_files();
     run_active_ = false;
     run_touched_.clear();
-    std::error_code ec;
-    std::filesystem::remove_all(run_staging_, ec);
 }
 
 void recover_interrupted_run(const std::filesystem::path& work_folder) noexcept {
     const std::string prefix = folder_prefix(work_folder);
     clear_staging(prefix, prefix + kRunStagingFolder + "/");
-    // What the hand-over files were written to before they took their place, in
-    // the versions that wrote them beside it.
-    for (const char* stray : {"d22.txt.new", "doma.txt.new"}) std::remove((prefix + stray).c_str());
 }

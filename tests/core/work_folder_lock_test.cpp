@@ -91,19 +91,16 @@ TEST(WorkFolderLock, ASecondVortanelIsRefusedUntilTheFirstIsKilled) {
     // What a killed run left stays while the folder belongs to the first process.
     std::filesystem::create_directories(folder.path() / kRunStagingFolder);
     folder.write(std::string(kRunStagingFolder) + "/0.doc", "half");
-    folder.write("d22.txt.new", "half");
 
     const std::string refused = second_process(folder.path());
     EXPECT_EQ(refused.rfind("refused\n", 0), 0u) << refused;
     EXPECT_NE(refused.find("уже работает другая копия Vortanel"), std::string::npos) << refused;
     EXPECT_NE(refused.find(folder.path().string()), std::string::npos) << refused;
-    EXPECT_TRUE(folder.exists("d22.txt.new"));
     EXPECT_TRUE(folder.exists(std::string(kRunStagingFolder) + "/0.doc"));
 
     first.kill();
     EXPECT_EQ(second_process(folder.path()), "taken");
     // Taken, the folder is cleared of the staging a killed run left.
-    EXPECT_FALSE(folder.exists("d22.txt.new"));
     EXPECT_FALSE(folder.exists(kRunStagingFolder));
 }
 

@@ -14,6 +14,7 @@
 #include "core/session.h"
 #include "report/report_channels.h"
 #include "support/folder_events.h"
+#include "support/scripted_platform.h"
 #include "support/session_fixture.h"
 
 namespace {
@@ -25,6 +26,15 @@ protected:
     unsigned long long inode(const std::string& name) const {
         struct stat st {};
         return ::lstat((folder.path() / name).c_str(), &st) == 0 ? st.st_ino : 0;
+    }
+    // The folder's listing after a run: the staging folder stays, empty, for
+    // the session's next run.
+    std::string listing_after_run() const {
+        EXPECT_TRUE(std::filesystem::is_empty(folder.path() / kRunStagingFolder));
+        std::string listing = folder.listing();
+        const std::string staging = std::string(kRunStagingFolder) + " ";
+        if (listing.rfind(staging, 0) == 0) return listing.substr(staging.size());
+        return listing == kRunStagingFolder ? "" : "no staging folder: " + listing;
     }
 };
 
@@ -54,7 +64,7 @@ TEST_F(StagedRun, TheRunSeesItsOwnFilesAndTheFolderOnlyTheCompleteOnes) {
     EXPECT_EQ(folder.bytes("rewritten.txt"), "new\r\n");
     EXPECT_EQ(folder.bytes("joined.txt"), "old\r\nnew\r\nnew\r\n");
     EXPECT_EQ(platform.shown_files, std::vector<std::string>{"joined.txt"});
-    EXPECT_EQ(folder.listing(), "joined.txt kept.txt rewritten.txt");
+    EXPECT_EQ(listing_after_run(), "joined.txt kept.txt rewritten.txt");
 }
 
 TEST_F(StagedRun, AStoppedRunLeavesTheFolderShowsNothingAndKeepsTheReportBox) {
@@ -77,7 +87,7 @@ TEST_F(StagedRun, AStoppedRunLeavesTheFolderShowsNothingAndKeepsTheReportBox) {
         std::filesystem::create_directory(folder.path() / "2.doc");
         say("2.doc", "new");
     }));
-    EXPECT_EQ(folder.listing(), "0.doc 2.doc");
+    EXPECT_EQ(listing_after_run(), "0.doc 2.doc");
     EXPECT_EQ(folder.bytes("0.doc"), "old\r\n");
     EXPECT_EQ(s.form.Text75.text, "old");
     EXPECT_TRUE(platform.shown_files.empty());
@@ -111,7 +121,7 @@ TEST_F(StagedRun, EachFileTakesItsPlaceWithoutAMomentMissing) {
     const std::vector<FolderEvents::Event> commit = events.take();
     for (const FolderEvents::Event& e : commit)
         if (e.mask & IN_DELETE) deleted.insert(e.name);
-    EXPECT_EQ(deleted, (std::set<std::string>{"gone.doc", kRunStagingFolder})) << FolderEvents::describe(commit);
+    EXPECT_EQ(deleted, std::set<std::string>{"gone.doc"}) << FolderEvents::describe(commit);
     for (const auto& [name, number] : staged) {
         EXPECT_NE(number, 0u) << name;
         EXPECT_EQ(inode(name), number) << name;
@@ -119,22 +129,86 @@ TEST_F(StagedRun, EachFileTakesItsPlaceWithoutAMomentMissing) {
     EXPECT_EQ(folder.bytes("0.doc"), "new\r\n");
     EXPECT_EQ(folder.bytes("1.doc"), "old\r\nnew\r\n");
     EXPECT_EQ(folder.bytes("2.doc"), "new\r\n");
-    EXPECT_EQ(folder.listing(), "0.doc 1.doc 2.doc");
+    EXPECT_EQ(listing_after_run(), "0.doc 1.doc 2.doc");
 }
 
 TEST_F(StagedRun, AVanishedFileIsNotCalledAMissingFolder) {
-    const std::string fresh = (folder.path() / "d22.txt.new").string();
-    s.report_files.append(fresh, "x");
-    s.report_files.close(fresh);
-    s.report_files.stage(fresh, (folder.path() / "d22.txt").string());
-    std::filesystem::remove(fresh);
-    try {
-        s.report_files.commit_staged();
-        FAIL() << "a vanished file was put in place";
-    } catch (const ReportFileError& e) {
-        EXPECT_NE(e.user_message().find("файл не найден"), std::string::npos) << e.user_message();
-        EXPECT_EQ(e.user_message().find("папка"), std::string::npos) << e.user_message();
+    EXPECT_FALSE(run_calculation(s, CalculationKind::PersonalHoroscope, [&] {
+        say("d22.txt", "x");
+        flush_report_files(s);
+        std::filesystem::remove(folder.path() / kRunStagingFolder / "d22.txt");
+        return true;
+    }));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].find("файл не найден"), std::string::npos) << platform.messages[0];
+    EXPECT_EQ(platform.messages[0].find("папка"), std::string::npos) << platform.messages[0];
+    EXPECT_EQ(listing_after_run(), "");
+}
+
+// Files longer than what the writer buffers, written in pieces of every size
+// around the buffer's, reach the folder whole and in order.
+TEST_F(StagedRun, LongFilesArriveWhole) {
+    folder.write("continued.txt", "old|");
+    std::string expected, continued = "old|";
+    ASSERT_TRUE(run_calculation(s, CalculationKind::Forecast, [&] {
+        for (const std::size_t size : {10u, 40000u, 70000u, 65536u, 1u, 200000u, 3u}) {
+            const std::string piece(size, static_cast<char>('a' + size % 26));
+            s.report_files.append(report_path(s, "long.txt").native(), piece);
+            s.report_files.append(report_path(s, "continued.txt").native(), piece);
+            expected += piece;
+            continued += piece;
+        }
+        EXPECT_EQ(folder.bytes("continued.txt"), "old|");
+        return true;
+    }));
+    EXPECT_EQ(folder.bytes("long.txt"), expected);
+    EXPECT_EQ(folder.bytes("continued.txt"), continued);
+}
+
+// A whole file replaced (the hand-over files d22.txt and doma.txt) keeps the
+// old one only within a run; outside one the call is a fault of the program
+// and says so, leaving the folder as it was.
+TEST_F(StagedRun, AWholeFileIsReplacedOnlyWithinARun) {
+    folder.write("d22.txt", "old\r\n");
+    for (const auto& replace : std::vector<std::function<void()>>{
+             [&] { stage_report_file(s, "d22.txt", "new"); }, [&] { stage_report_file_deletion(s, "d22.txt"); }}) {
+        try {
+            replace();
+            ADD_FAILURE() << "a whole file replaced outside a run";
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string(e.what()).find("outside a calculation's run"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("d22.txt"), std::string::npos) << e.what();
+        }
     }
+    EXPECT_EQ(folder.listing(), "d22.txt");
+    EXPECT_EQ(folder.bytes("d22.txt"), "old\r\n");
+}
+
+// The staging folder is made by the session's first run, stays empty between
+// runs, and goes with the session.
+TEST_F(StagedRun, TheStagingFolderLastsAsLongAsTheSession) {
+    const auto staging = folder.path() / kRunStagingFolder;
+    {
+        ScriptedPlatform own_platform;
+        Session own{own_platform, folder.path()};
+        for (const char* line : {"first", "second"}) {
+            ASSERT_TRUE(run_calculation(own, CalculationKind::Forecast, [&] {
+                append_report_line(own, "0.sol", line);
+                return true;
+            }));
+            EXPECT_TRUE(std::filesystem::is_empty(staging)) << line;
+        }
+        // Removed behind the session's back, it is made again by the next run.
+        std::filesystem::remove(staging);
+        ASSERT_TRUE(run_calculation(own, CalculationKind::Forecast, [&] {
+            delete_report_file(own, "0.sol");
+            append_report_line(own, "0.sol", "third");
+            return true;
+        }));
+        EXPECT_TRUE(std::filesystem::is_empty(staging));
+    }
+    EXPECT_EQ(folder.listing(), "0.sol");
+    EXPECT_EQ(folder.bytes("0.sol"), "third\r\n");
 }
 
 // The list of what a commit is about to do is the program's own file: the user
@@ -156,8 +230,6 @@ TEST_F(StagedRun, AnInternalFileThatCannotBeWrittenIsNamedAsTheProgramsOwn) {
 TEST_F(StagedRun, StartUpClearsOnlyWhatAKilledRunLeft) {
     std::filesystem::create_directories(folder.path() / kRunStagingFolder);
     folder.write(std::string(kRunStagingFolder) + "/0.doc", "half");
-    folder.write("d22.txt.new", "half");
-    folder.write("doma.txt.new", "half");
     folder.write("0.doc", "whole\r\n");
     folder.write("notes.new", "the user's");
     recover_interrupted_run(folder.path());
