@@ -1,0 +1,138 @@
+// Every term of a rule row on both sides of its bound. A row is given as the
+// chart around it (the sign or house that selects its case) and its terms, each
+// a value that holds and one that fails right at the bound. With every term
+// holding the row writes into its file; with one term failing and the others
+// holding it does not. Only what the row writes is compared (the file's lines
+// must grow), never a sentence's wording.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "chart/points.h"
+#include "support/session_fixture.h"
+
+namespace row_terms {
+
+// One term of a row: set(s, true) makes it hold, set(s, false) makes it fail.
+struct Term {
+    std::function<void(Session&, bool)> set;
+};
+
+// A value of the session that a term sets.
+using Ref = std::function<double&(Session&)>;
+using WordRef = std::function<std::string&(Session&)>;
+
+// The bound of "value > bound" (above) or "value < bound" (below): the value
+// fails right at the bound and holds a little past it, closer than the next
+// step of the bound's last digit.
+inline Term above(Ref r, double bound) {
+    return {[r, bound](Session& s, bool holds) { r(s) = holds ? bound + 0.005 : bound; }};
+}
+inline Term below(Ref r, double bound) {
+    return {[r, bound](Session& s, bool holds) { r(s) = holds ? bound - 0.005 : bound; }};
+}
+// "value >= bound": holds right at the bound, fails a little short of it.
+inline Term at_least(Ref r, double bound) {
+    return {[r, bound](Session& s, bool holds) { r(s) = holds ? bound : bound - 0.005; }};
+}
+// "a > b" between two values: b stands at `level`, a just above it or equal.
+inline Term greater(Ref a, Ref b, double level = 5) {
+    return {[a, b, level](Session& s, bool holds) {
+        b(s) = level;
+        a(s) = holds ? level + 0.005 : level;
+    }};
+}
+// A word that must read `yes` (and fails as `no`).
+inline Term word(WordRef w, const char* yes, const char* no) {
+    return {[w, yes, no](Session& s, bool holds) { w(s) = holds ? yes : no; }};
+}
+// Any setting of the chart: its holding and its failing form.
+inline Term either(std::function<void(Session&)> holding, std::function<void(Session&)> failing) {
+    return {[holding, failing](Session& s, bool holds) { holds ? holding(s) : failing(s); }};
+}
+
+// The values by chart point.
+inline Ref aph(int p) { return [p](Session& s) -> double& { return s.aphetic_status[p]; }; }
+inline Ref karm(int p) { return [p](Session& s) -> double& { return s.karmic_status[p]; }; }
+inline Ref ben(int p) { return [p](Session& s) -> double& { return s.benefic_points[p]; }; }
+inline Ref mal(int p) { return [p](Session& s) -> double& { return s.malefic_points[p]; }; }
+inline Ref sup(int p) { return [p](Session& s) -> double& { return s.natal.supporting_sum[p]; }; }
+inline Ref aff(int p) { return [p](Session& s) -> double& { return s.natal.afflicting_sum[p]; }; }
+inline Ref ess(int p) { return [p](Session& s) -> double& { return s.natal.essential_dignity_score[p]; }; }
+inline Ref cosm(int p) { return [p](Session& s) -> double& { return s.cosmic_status[p]; }; }
+inline WordRef state(int p) { return [p](Session& s) -> std::string& { return s.planet_state[p]; }; }
+inline WordRef vedic(int p) { return [p](Session& s) -> std::string& { return s.vedic_status_code[p]; }; }
+// A state word "DOB"/"POR" or a Vedic word "BL" that must be, or must not be.
+inline Term is(WordRef w, const char* yes) { return word(w, yes, ""); }
+inline Term is_not(WordRef w, const char* no) { return word(w, "", no); }
+// The person's sex that the row is written for; the other fails.
+inline Term sex(int holds) {
+    return {[holds](Session& s, bool h) { s.person_sex = h ? holds : 3 - holds; }};
+}
+// The natal anareta must not be p (the unset anareta holds).
+inline Term anareta_not(int p) {
+    return {[p](Session& s, bool holds) { s.natal.anareta_planet = holds ? 0 : p; }};
+}
+inline Term alcocoden_not(int p) {
+    return {[p](Session& s, bool holds) { s.natal.alcocoden_planet = holds ? 0 : p; }};
+}
+// Any other value of the session, named by an expression on it.
+#define ROW_VALUE(expr) [](Session& s) -> double& { return s.expr; }
+
+struct Row {
+    const char* row;
+    const char* file;  // the file the row writes into; "prof" for the profession line
+    std::function<void(Session&)> chart;
+    std::vector<Term> terms;
+};
+
+class RowTermsTest : public SessionFixture {
+protected:
+    // What `file` holds after one fresh calculation of the reading, with every
+    // term of the row holding except term `turned`, which holds or fails.
+    std::vector<std::string> written(void (*reading)(Session&), const Row& r, std::size_t turned, bool holds) {
+        s.begin_personal_horoscope();
+        s.person_sex = 0;
+        for (const auto& e : std::filesystem::directory_iterator(folder.path())) std::filesystem::remove_all(e.path());
+        r.chart(s);
+        for (const Term& t : r.terms) t.set(s, true);
+        r.terms[turned].set(s, holds);
+        reading(s);
+        if (std::string(r.file) == "prof") return {s.report.profession_accumulator};
+        return lines(r.file);
+    }
+    // Each term of each row turns the row: with it holding the file holds what it
+    // holds with it failing, and more.
+    void expect_terms(void (*reading)(Session&), const std::vector<Row>& rows) {
+        for (const Row& r : rows)
+            for (std::size_t i = 0; i < r.terms.size(); ++i) {
+                SCOPED_TRACE(std::string("row ") + r.row + ", term " + std::to_string(i + 1));
+                const std::vector<std::string> held = written(reading, r, i, true);
+                const std::vector<std::string> failed = written(reading, r, i, false);
+                EXPECT_TRUE(grows(failed, held)) << "failing: " << joined(failed) << "\nholding: " << joined(held);
+            }
+    }
+
+private:
+    // b holds every line of a, and more.
+    static bool grows(std::vector<std::string> a, std::vector<std::string> b) {
+        if (a.size() == 1 && b.size() == 1) return b[0].size() > a[0].size() && b[0].find(a[0]) != std::string::npos;
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        return b.size() > a.size() && std::includes(b.begin(), b.end(), a.begin(), a.end());
+    }
+    static std::string joined(const std::vector<std::string>& v) {
+        std::string out;
+        for (const auto& l : v) out += l + " | ";
+        return out;
+    }
+};
+
+}  // namespace row_terms
