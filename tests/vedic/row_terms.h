@@ -42,11 +42,13 @@ inline Term below(Ref r, double bound) {
 inline Term at_least(Ref r, double bound) {
     return {[r, bound](Session& s, bool holds) { r(s) = holds ? bound : bound - 0.005; }};
 }
-// "a > b" between two values: b stands at `level`, a just above it or equal.
-inline Term greater(Ref a, Ref b, double level = 5) {
-    return {[a, b, level](Session& s, bool holds) {
+// "a > b" between two values: b stands at `level`, a just above it or equal;
+// for an a that earlier rows of the table raise by `raised` before the row
+// reads it, a starts that much lower.
+inline Term greater(Ref a, Ref b, double level = 5, double raised = 0) {
+    return {[a, b, level, raised](Session& s, bool holds) {
         b(s) = level;
-        a(s) = holds ? level + 0.005 : level;
+        a(s) = (holds ? level + 0.005 : level) - raised;
     }};
 }
 // A word that must read `yes` (and fails as `no`).
