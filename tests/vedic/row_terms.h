@@ -31,9 +31,10 @@ using WordRef = std::function<std::string&(Session&)>;
 
 // The bound of "value > bound" (above) or "value < bound" (below): the value
 // fails right at the bound and holds a little past it, closer than the next
-// step of the bound's last digit.
-inline Term above(Ref r, double bound) {
-    return {[r, bound](Session& s, bool holds) { r(s) = holds ? bound + 0.005 : bound; }};
+// step of the bound's last digit. A value that earlier rows of the table raise
+// by `raised` before the row reads it starts that much lower.
+inline Term above(Ref r, double bound, double raised = 0) {
+    return {[r, bound, raised](Session& s, bool holds) { r(s) = (holds ? bound + 0.005 : bound) - raised; }};
 }
 inline Term below(Ref r, double bound) {
     return {[r, bound](Session& s, bool holds) { r(s) = holds ? bound - 0.005 : bound; }};
@@ -50,6 +51,18 @@ inline Term greater(Ref a, Ref b, double level = 5, double raised = 0) {
         b(s) = level;
         a(s) = (holds ? level + 0.005 : level) - raised;
     }};
+}
+// "a > b" for an a that has a bound of its own: b is put just under a as a
+// stands when the term is set (holds) or level with it (fails). List it after
+// a's own term.
+inline Term over(Ref a, Ref b) {
+    return {[a, b](Session& s, bool holds) { b(s) = holds ? a(s) - 0.005 : a(s); }};
+}
+// "a > b" for a b that has a bound of its own: a is put just over b as b stands
+// when the term is set (holds) or level with it (fails), less what earlier rows
+// raise a by. List it after b's own term.
+inline Term beyond(Ref a, Ref b, double raised = 0) {
+    return {[a, b, raised](Session& s, bool holds) { a(s) = (holds ? b(s) + 0.005 : b(s)) - raised; }};
 }
 // A word that must read `yes` (and fails as `no`).
 inline Term word(WordRef w, const char* yes, const char* no) {
@@ -93,6 +106,8 @@ struct Row {
     const char* file;  // the file the row writes into; "prof" for the profession line
     std::function<void(Session&)> chart;
     std::vector<Term> terms;
+    // For a row that only raises a score: the score, read as so many lines.
+    Ref score = nullptr;
 };
 
 class RowTermsTest : public SessionFixture {
@@ -107,6 +122,7 @@ protected:
         for (const Term& t : r.terms) t.set(s, true);
         r.terms[turned].set(s, holds);
         reading(s);
+        if (r.score) return std::vector<std::string>(static_cast<std::size_t>(std::max(0.0, r.score(s)) + 0.5), "+");
         if (std::string(r.file) == "prof") return {s.report.profession_accumulator};
         return lines(r.file);
     }
