@@ -222,4 +222,87 @@ TEST_F(HouseBodyTerms, Mercury) {
     });
 }
 
+TEST_F(HouseBodyTerms, Sun) {
+    // Cancer rising puts the Sun (in Leo) in house II, lord of none of the
+    // houses I, IV, V, VII, IX and X; the lords of II and VII are the Sun and Saturn.
+    const auto sun_in_second = [](Session& s) {
+        s.sidereal_longitudes[kSun] = 135;
+        whole_sign_houses(s, 4);
+    };
+    expect_terms(vedic_sun_house_reading, {
+        // 1.3 by its third alternative; the ruler of cusp VII is Mars, the lord
+        // of X (Aries rising) Saturn.
+        {"1.3", "10.doc", in_house_ruler(kSun, 1, 7), {anareta_not(kSaturn), anareta_not(kJupiter), anareta_not(kMercury),
+                                                       above(karm(kJupiter), 1.5), above(aph(kJupiter), 55),
+                                                       above(sup(kSun), 5), above(sup(kMars), 6), above(karm(kMars), 1),
+                                                       is(vedic(kMoon), "BL"), above(ben(kJupiter), 17),
+                                                       above(ben(kSaturn), 16)}},
+        // 2.2 after the gate 2.
+        {"2.2", "7.doc", sun_in_second, {is_not(vedic(kSun), "BL"), below(karm(kMoon), 0), is_not(vedic(kSaturn), "BL"),
+                                         is_not(vedic(kVenus), "BL"), is_not(vedic(kMoon), "BL")}},
+        {"2.5", "1.doc", sun_in_second, {above(sup(kJupiter), 5), above(mal(kMars), 5), is(state(kMars), "POR"),
+                                         is(state(kJupiter), "DOB"), above(aph(kSun), 55), below(karm(kJupiter), -3)}},
+        // The ruler of cusp V is Mars; entering house V raises the troubles by 1.
+        {"5.1", "5.doc", in_house_ruler(kSun, 5, 5), {greater(ROW_VALUE(natal.life_score_children),
+                                                              ROW_VALUE(natal.life_score_children_troubles), 5, -1),
+                                                      below(karm(kJupiter), 0), below(ben(kJupiter), 8),
+                                                      below(karm(kMars), 0)}},
+        // 12.4 by its second alternative, Jupiter's karma on either side.
+        {"12.4", "4.doc", in_house(kSun, 12), {above(aph(kUranus), 60), above(sup(kJupiter), 5.5), above(karm(kJupiter), 6)}},
+        {"12.4, Jupiter's karma below", "4.doc", in_house(kSun, 12), {above(aph(kUranus), 60), above(sup(kJupiter), 5.5),
+                                                                      below(karm(kJupiter), -6)}},
+    });
+}
+
+TEST_F(HouseBodyTerms, RahuAndKetu) {
+    const auto ruled = [](int p, int h, int n, int ruler) {
+        return [p, h, n, ruler](Session& s) {
+            in_house(p, h)(s);
+            s.natal.natal_cusp_ruler[n] = ruler;
+        };
+    };
+    const auto birth_lord_uranus = either([](Session& s) { s.natal.birth_lord_planet = kUranus; },
+                                          [](Session& s) { s.natal.birth_lord_planet = kMoon; });
+    const auto moon_out_of_third = either([](Session&) {}, [](Session& s) { s.sidereal_longitudes[kMoon] = 80; });
+    expect_terms(vedic_rahu_ketu_reading, {
+        // A I.4 after A I.3; the ruler of cusp VI is Mars.
+        {"A I.4", "6.doc", ruled(kNorthNode, 1, 6, kMars), {alcocoden_not(kSaturn), alcocoden_not(kMars),
+                                                            greater(ROW_VALUE(natal.illness_score),
+                                                                    ROW_VALUE(natal.health_score)),
+                                                            above(aff(kMars), 4), below(karm(kMars), 0),
+                                                            below(karm(kMercury), -1), below(karm(kVenus), 0),
+                                                            below(karm(kMoon), -2), above(aff(kMoon), 4),
+                                                            above(aff(kNeptune), 8), below(karm(kUranus), -3)}},
+        {"A III.2", "1.doc", in_house(kNorthNode, 3), {above(aph(kUranus), 65), above(ROW_VALUE(natal.yang_dominance_count), 0.9),
+                                                       below(ROW_VALUE(natal.yin_dominance_count), 2.5),
+                                                       above(aff(kUranus), 6.5), above(aph(kMars), 45)}},
+        // A VI.1 raises wealth first.
+        {"A VI.3", "2.doc", in_house(kNorthNode, 6), {anareta_not(kSaturn), above(ROW_VALUE(natal.life_score_wealth), 70, 1),
+                                                      over(ROW_VALUE(natal.life_score_wealth),
+                                                           ROW_VALUE(natal.life_score_poverty), 1),
+                                                      above(karm(kMoon), 0), above(karm(kSaturn), 0), above(aph(kVenus), 99),
+                                                      above(aph(kJupiter), 80), above(karm(kJupiter), 7),
+                                                      above(ben(kJupiter), 17), is(vedic(kMars), "BL")}},
+        // B I.8 by each alternative.
+        {"B I.8", "1.doc", in_house(kSouthNode, 1), {alcocoden_not(kSaturn), above(karm(kJupiter), 6),
+                                                     above(aph(kJupiter), 55), below(karm(kMercury), 0),
+                                                     above(karm(kUranus), 5)}},
+        {"B I.8, the second alternative", "1.doc", in_house(kSouthNode, 1), {above(aph(kJupiter), 65),
+                                                                             above(karm(kJupiter), 5),
+                                                                             above(aph(kMoon), 85)}},
+        // B III.4 by its second alternative.
+        {"B III.4", "1.doc", in_house(kSouthNode, 3), {anareta_not(kUranus), above(aph(kSun), 99), birth_lord_uranus}},
+        {"B XII.2", "8.doc", in_house(kSouthNode, 12), {alcocoden_not(kVenus), below(aph(kMars), 65), below(aph(kVenus), 65),
+                                                        above(aph(kSaturn), 90)}},
+        // The ruler of cusp V is Mars; the lords of XII and V (Aries rising) Jupiter and the Sun.
+        {"B XII.3", "2.doc", ruled(kSouthNode, 12, 5, kMars), {above(karm(kLilith), 5.5), below(karm(kSelena), 0),
+                                                               above(mal(kJupiter), 9), above(aff(kVenus), 6),
+                                                               below(karm(kMars), 0), alcocoden_not(kVenus),
+                                                               above(mal(kSun), 7), above(aff(kMars), 2.5)}},
+        // C.2: the Sun in house III, more male bodies there than female ones.
+        {"C.2", "3.doc", in_house(kSun, 3), {moon_out_of_third, above(ben(kMercury), 9), below(mal(kMercury), 5),
+                                             above(sup(kMercury), 6)}},
+    });
+}
+
 }  // namespace

@@ -53,10 +53,10 @@ inline Term greater(Ref a, Ref b, double level = 5, double raised = 0) {
     }};
 }
 // "a > b" for an a that has a bound of its own: b is put just under a as a
-// stands when the term is set (holds) or level with it (fails). List it after
-// a's own term.
-inline Term over(Ref a, Ref b) {
-    return {[a, b](Session& s, bool holds) { b(s) = holds ? a(s) - 0.005 : a(s); }};
+// stands when the term is set (holds) or level with it (fails), plus what
+// earlier rows raise a by. List it after a's own term.
+inline Term over(Ref a, Ref b, double raised = 0) {
+    return {[a, b, raised](Session& s, bool holds) { b(s) = a(s) + raised - (holds ? 0.005 : 0); }};
 }
 // "a > b" for a b that has a bound of its own: a is put just over b as b stands
 // when the term is set (holds) or level with it (fails), less what earlier rows
