@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "profession/profession_state.h"
 #include "row_terms.h"
 #include "vedic/vedic_reading.h"
 #include "whole_sign_chart.h"
@@ -71,6 +72,67 @@ TEST_F(JaiminiTerms, Marriage) {
         {"M31.2", "7.doc", signs({}), {either([](Session&) {}, [](Session& s) { s.vedic.vedic_lord_sign[7] = 2; }),
                                        above(aff(kMars), 9),
                                        is(state(kMercury), "POR"), is(state(kMoon), "POR"), is(state(kVenus), "POR")}},
+    });
+}
+
+// The career rules of a man whose significator is the Sun, Aries rising, the
+// lords of I, IV, V, IX and X (Mars, the Moon, the Sun, Jupiter, Saturn) each in
+// a sign of its own and none in house IX, so that no gate raises the honour.
+void apart(Session& s) {
+    signs({{kSun, 2}, {kMoon, 3}, {kMars, 4}, {kJupiter, 6}, {kSaturn, 7}, {kVenus, 8}, {kMercury, 10}})(s);
+    s.person_sex = 1;
+    s.profession.profession_significator = kSun;
+}
+Ref honour() { return ROW_VALUE(profession.career_honour_score); }
+
+TEST_F(JaiminiTerms, Career) {
+    // C5: the lords of IV and V (the Moon and the Sun) together, which raises
+    // the honour by a half.
+    const auto moon_with_sun = [](Session& s) {
+        apart(s);
+        s.sidereal_longitudes[kMoon] = s.sidereal_longitudes[kSun];
+        whole_sign_houses(s, 1);
+    };
+    const std::vector<Term> c5_1 = {greater(ROW_VALUE(natal.life_score_wealth), ROW_VALUE(natal.life_score_poverty)),
+                                    above(ben(kJupiter), 6), above(sup(kJupiter), 5.2), above(aph(kJupiter), 70),
+                                    above(karm(kJupiter), 4.3)};
+    std::vector<Term> c5_1_1 = c5_1;
+    for (Term t : {is(state(kMercury), "DOB"), above(ben(kSaturn), 15)}) c5_1_1.push_back(t);
+    // C8.2.1 after C8 (the lord of I, Mars, in house IX) and C8.2.
+    const auto mars_in_ninth = [](Session& s) {
+        apart(s);
+        s.sidereal_longitudes[kMars] = 255;
+        whole_sign_houses(s, 1);
+    };
+    expect_terms(jaimini_career_reading, {
+        // C4.2.1.2 by its first alternative; the lords of X and I are Saturn and Mars.
+        {"C4.2.1.2", "prof", apart, {sex(1), above(honour(), 3.5), above(sup(kJupiter), 18), above(karm(kJupiter), 3.5),
+                                     above(ben(kSaturn), 17),
+                                     either([](Session& s) { s.natal.alcocoden_planet = kMars; },
+                                            [](Session& s) { s.natal.alcocoden_planet = kMoon; }),
+                                     either([](Session& s) { s.profession.significator_ranks[2] = 1; },
+                                            [](Session& s) { s.profession.significator_ranks[2] = 2; }),
+                                     above(ben(kMars), 9)}},
+        // By its third alternative.
+        {"C4.2.1.2, third", "prof", apart, {above(sup(kJupiter), 4.5), above(ess(kSaturn), 8), anareta_not(kJupiter),
+                                            above(ben(kSaturn), 17), above(karm(kSaturn), 6), above(aph(kVenus), 80),
+                                            above(karm(kJupiter), 6), above(ben(kJupiter), 11), above(aph(kSun), 60)}},
+        // By its eighth alternative.
+        {"C4.2.1.2, eighth", "prof", apart, {
+             below(ROW_VALUE(profession.category_counters[category_counter_scientist]), 8),
+             above(ROW_VALUE(profession_significance[kJupiter]), 1.9), above(honour(), 2),
+             greater(ROW_VALUE(natal.odd_harmonic_aspect_count[kMars]), ROW_VALUE(natal.even_harmonic_aspect_count[kMars])),
+             either([](Session& s) { s.natal.aspects_mc_sign[kSun] = 1; }, [](Session& s) { s.natal.aspects_mc_sign[kSun] = 0; }),
+             above(aph(kJupiter), 51), anareta_not(kJupiter), anareta_not(kPluto), at_least(karm(kJupiter), 4),
+             above(karm(kPluto), 3), above(ben(kJupiter), 5), above(aph(kVenus), 96)}},
+        // C5.1.1 after C5 and C5.1, by its first alternative.
+        {"C5.1.1", "1.doc", moon_with_sun, [c5_1_1] {
+             std::vector<Term> terms = c5_1_1;
+             terms.push_back(above(karm(kMoon), 5));
+             return terms;
+         }()},
+        {"C8.2.1", "10.doc", mars_in_ninth, {above(sup(kJupiter), 8), above(aph(kMercury), 75), above(karm(kMercury), 0),
+                                              above(karm(kJupiter), 6), above(aph(kJupiter), 85), is(state(kSaturn), "DOB")}},
     });
 }
 
