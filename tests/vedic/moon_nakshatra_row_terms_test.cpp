@@ -1,0 +1,80 @@
+// The Moon's nakshatra: each term of a row on both sides of its bound
+// (row_terms.h), the sex that opens the men's or the others' rows among them.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "row_terms.h"
+#include "vedic/nakshatra_table.h"
+
+namespace {
+
+using namespace row_terms;
+
+// The Moon in nakshatra n.
+std::function<void(Session&)> nakshatra(int n) {
+    return [n](Session& s) { s.vedic.moon_nakshatra = n; };
+}
+
+class MoonNakshatraTerms : public RowTermsTest {};
+
+TEST_F(MoonNakshatraTerms, SampledRows) {
+    // Nakshatra 3, row 6: the rulers of cusps VII and XII Mars and Saturn, the
+    // lord of V the Sun.
+    const auto third = [](Session& s) {
+        s.vedic.moon_nakshatra = 3;
+        s.natal.natal_cusp_ruler[7] = kMars;
+        s.natal.natal_cusp_ruler[12] = kSaturn;
+        s.natal.vedic_house_lord[5] = kSun;
+    };
+    const std::vector<Term> third_row6 = {below(karm(kMars), 0), above(aff(kMars), 3), above(mal(kSun), 8),
+                                          above(mal(kVenus), 8), above(mal(kMoon), 4), below(karm(kSaturn), 0)};
+    const auto with = [](std::vector<Term> terms, std::initializer_list<Term> more) {
+        for (const Term& t : more) terms.push_back(t);
+        return terms;
+    };
+    expect_terms(moon_nakshatra_reading, {
+        {"1/4", "3.doc", nakshatra(1), {sex(1), above(aph(kSaturn), 75), above(karm(kSaturn), 0), above(aph(kMercury), 65),
+                                        above(karm(kMercury), 2), above(sup(kMercury), 8)}},
+        {"1/14", "5.doc", nakshatra(1), {sex(2), greater(karm(kMoon), karm(kMars), 0), above(aph(kVenus), 90)}},
+        {"3/2", "1.doc", nakshatra(3), {sex(1), anareta_not(kMars), above(ben(kMars), 2), above(aph(kMars), 45),
+                                        above(ben(kVenus), 12), above(sup(kMars), 4)}},
+        // Row 6 (not for a man) by each of its marriage alternatives.
+        {"3/6", "7.doc", third, with(third_row6, {greater(ROW_VALUE(natal.life_score_marriage),
+                                                          ROW_VALUE(natal.life_score_marriage_troubles))})},
+        {"3/6, the troubles above 37", "7.doc", [third](Session& s) {
+             third(s);
+             s.natal.life_score_marriage = 36;
+         }, with(third_row6, {above(ROW_VALUE(natal.life_score_marriage_troubles), 37)})},
+        {"3/6, the marriage score below 38", "7.doc", [third](Session& s) {
+             third(s);
+             s.natal.life_score_marriage_troubles = 38.5;
+         }, with(third_row6, {below(ROW_VALUE(natal.life_score_marriage), 38)})},
+        // The rulers of cusps IX and IV Mars and Jupiter.
+        {"8/2", "4.doc", [](Session& s) {
+             s.vedic.moon_nakshatra = 8;
+             s.natal.natal_cusp_ruler[9] = kMars;
+         }, {sex(1), above(aph(kMars), 85), below(karm(kJupiter), 1),
+             either([](Session& s) { s.natal.natal_cusp_ruler[4] = kJupiter; },
+                    [](Session& s) { s.natal.natal_cusp_ruler[4] = kSaturn; }),
+             above(karm(kMoon), 4), above(aff(kMoon), 7)}},
+        // 12/3 through the gate's second alternative.
+        {"12/3", "1.doc", nakshatra(12), {sex(1), anareta_not(kMercury), anareta_not(kJupiter), anareta_not(kSun),
+                                          anareta_not(kMars), above(sup(kSaturn), 5), above(ben(kJupiter), 17),
+                                          above(karm(kJupiter), 2.8), above(aph(kSun), 60), above(karm(kMoon), 3),
+                                          above(ben(kVenus), 8), is(vedic(kVenus), "BL")}},
+        {"19/4", "9.doc", nakshatra(19), {sex(1), is(state(kJupiter), "DOB"), is(vedic(kJupiter), "BL"),
+                                          above(aph(kJupiter), 55)}},
+        {"22/4", "1.doc", nakshatra(22), {sex(1), is(state(kMars), "DOB"), above(karm(kJupiter), 3.5), above(aph(kPluto), 70),
+                                          above(sup(kPluto), 8), above(ben(kMars), 8), above(aph(kVenus), 70),
+                                          above(karm(kVenus), 3)}},
+        // 23/6 after 5.
+        {"23/6", "10.doc", nakshatra(23), {sex(1), anareta_not(kMercury), anareta_not(kVenus), anareta_not(kSaturn),
+                                           above(aph(kVenus), 70), above(karm(kMercury), 3), above(sup(kMercury), 2.5),
+                                           above(aph(kSaturn), 60), above(karm(kSaturn), 0), above(aph(kMercury), 80)}},
+        {"24/3", "9.doc", nakshatra(24), {sex(1), is(vedic(kJupiter), "BL"), is(state(kJupiter), "DOB"),
+                                          above(sup(kJupiter), 7), is(state(kMercury), "DOB"), above(karm(kJupiter), 5)}},
+    });
+}
+
+}  // namespace
