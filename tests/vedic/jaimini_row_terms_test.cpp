@@ -83,7 +83,6 @@ void apart(Session& s) {
     s.person_sex = 1;
     s.profession.profession_significator = kSun;
 }
-Ref honour() { return ROW_VALUE(profession.career_honour_score); }
 
 TEST_F(JaiminiTerms, Career) {
     // C5: the lords of IV and V (the Moon and the Sun) together, which raises

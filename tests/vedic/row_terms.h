@@ -84,6 +84,17 @@ inline Ref ess(int p) { return [p](Session& s) -> double& { return s.natal.essen
 inline Ref cosm(int p) { return [p](Session& s) -> double& { return s.cosmic_status[p]; }; }
 inline WordRef state(int p) { return [p](Session& s) -> std::string& { return s.planet_state[p]; }; }
 inline WordRef vedic(int p) { return [p](Session& s) -> std::string& { return s.vedic_status_code[p]; }; }
+inline WordRef combust(int p) { return [p](Session& s) -> std::string& { return s.vedic.combust_flags[p]; }; }
+inline Ref honour() { return [](Session& s) -> double& { return s.profession.career_honour_score; }; }
+// The forecast's scores by point, under the names the forecast rows give them.
+inline Ref TT(int p) { return [p](Session& s) -> double& { return s.forecast.transit_tense_points[p]; }; }
+inline Ref TA(int p) { return [p](Session& s) -> double& { return s.forecast.transit_to_natal_affliction_sum[p]; }; }
+inline Ref TU(int p) { return [p](Session& s) -> double& { return s.forecast.transit_to_natal_support_sum[p]; }; }
+inline Ref TAF(int p) { return [p](Session& s) -> double& { return s.forecast.transit_affliction_sum[p]; }; }
+inline Ref SAF(int p) { return [p](Session& s) -> double& { return s.forecast.solar_affliction_sum[p]; }; }
+inline Ref SK(int p) { return [p](Session& s) -> double& { return s.forecast.solar_karmic_status[p]; }; }
+inline WordRef TS(int p) { return [p](Session& s) -> std::string& { return s.forecast.transit_to_natal_state[p]; }; }
+inline WordRef SPS(int p) { return [p](Session& s) -> std::string& { return s.forecast.solar_point_state[p]; }; }
 // A state word "DOB"/"POR" or a Vedic word "BL" that must be, or must not be.
 inline Term is(WordRef w, const char* yes) { return word(w, yes, ""); }
 inline Term is_not(WordRef w, const char* no) { return word(w, "", no); }

@@ -15,12 +15,6 @@ namespace {
 
 using namespace row_terms;
 
-Ref TT(int p) { return [p](Session& s) -> double& { return s.forecast.transit_tense_points[p]; }; }
-Ref TA(int p) { return [p](Session& s) -> double& { return s.forecast.transit_to_natal_affliction_sum[p]; }; }
-Ref TU(int p) { return [p](Session& s) -> double& { return s.forecast.transit_to_natal_support_sum[p]; }; }
-Ref SK(int p) { return [p](Session& s) -> double& { return s.forecast.solar_karmic_status[p]; }; }
-WordRef TS(int p) { return [p](Session& s) -> std::string& { return s.forecast.transit_to_natal_state[p]; }; }
-WordRef SPS(int p) { return [p](Session& s) -> std::string& { return s.forecast.solar_point_state[p]; }; }
 Ref age() { return ROW_VALUE(forecast.person_age_years); }
 
 // A natal chart of a person aged 30, Aries rising, each body alone in a sign of
