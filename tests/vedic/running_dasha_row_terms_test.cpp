@@ -16,6 +16,7 @@ namespace {
 using namespace row_terms;
 
 Ref age() { return ROW_VALUE(forecast.person_age_years); }
+Ref SAP(int p) { return [p](Session& s) -> double& { return s.forecast.solar_aphetic_status[p]; }; }
 
 // A natal chart of a person aged 30, Aries rising, each body alone in a sign of
 // its own (the Sun Aries, the Moon Taurus, Mercury Gemini, Venus Cancer, Mars
@@ -105,6 +106,38 @@ TEST_F(RunningDashaTerms, PeriodBlocks) {
                                                            ROW_VALUE(natal.life_score_children_troubles)),
                                                    above(aph(kJupiter), 75), above(karm(kSun), 6), above(SK(kJupiter), 5),
                                                    greater(TU(kJupiter), TA(kSaturn)), is(SPS(kSun), "DOB")}},
+        // SU3a by its second alternative.
+        {"SU3a, second", "1.doc", dasha(kSun, kNorthNode), {above(ben(kSun), 8), below(mal(kSun), 4),
+                                                           above(ROW_VALUE(natal.fame_score), 0), above(age(), 19),
+                                                           below(age(), 40),
+                                                           greater(ROW_VALUE(natal.life_score_children),
+                                                                   ROW_VALUE(natal.life_score_children_troubles)),
+                                                           above(aph(kJupiter), 75), above(karm(kSun), 6),
+                                                           below(TA(kSaturn), 2), above(SAP(kSun), 99),
+                                                           above(ROW_VALUE(forecast.solar_support_sum[kVenus]), 1),
+                                                           above(SAP(kVenus), 65), above(aph(kSun), 99)}},
+        // SU-K in Ketu's antar of the Sun's period: the rulers of natal cusps V
+        // and VIII Neptune and Uranus.
+        {"SU-K", "6.doc", [](Session& s) {
+             dasha(kSun, kSouthNode)(s);
+             s.natal.natal_cusp_ruler[5] = kNeptune;
+             s.natal.natal_cusp_ruler[8] = kUranus;
+         }, {above(aff(kSun), 4), is(state(kSouthNode), "POR"), above(mal(kMars), 13), above(mal(kSaturn), 15),
+             is(TS(kMoon), "POR"), above(ROW_VALUE(natal.phenomenal_aspects_minus[kSaturn]), 1),
+             above(ROW_VALUE(natal.phenomenal_aspects_minus[kMoon]), 0.8), above(SAF(kMars), 2),
+             either([](Session& s) { s.forecast.solar_to_natal_affliction_sum[kNeptune] = 4.005; },
+                    [](Session& s) { s.forecast.solar_to_natal_affliction_sum[kNeptune] = 4; }),
+             above(TT(kSaturn), 1.9), above(TA(kUranus), 1.8), above(TT(kMars), 0), above(TA(kPluto), 3)}},
+        // MA-M3 in Mars's own antar, with Mars in house VII (Aries rising).
+        {"MA-M3", "7.doc", dasha(kMars, kMars, {{kMars, 7}}), {
+             either(dasha(kMars, kMars, {{kMars, 7}}), dasha(kMars, kMars, {{kMars, 8}})), above(age(), 15),
+             below(SK(kVenus), 0), above(TA(kVenus), 9), is(TS(kMoon), "POR")}},
+        // J15 in Mercury's antar of Jupiter's period, Mercury beside Venus.
+        {"J15", "7.doc", dasha(kJupiter, kMercury, {{kMercury, 4}}), {
+             greater(ben(kMercury), mal(kMercury)),
+             either(dasha(kJupiter, kMercury, {{kMercury, 4}}), dasha(kJupiter, kMercury, {{kMercury, 3}})),
+             greater(ROW_VALUE(natal.life_score_marriage), ROW_VALUE(natal.life_score_marriage_troubles)),
+             is(SPS(kVenus), "DOB"), is(state(kVenus), "DOB"), is(vedic(kVenus), "BL")}},
         {"MA1", "1.doc", dasha(kMars, kNorthNode), {is(SPS(kJupiter), "DOB"), above(ben(kMars), 8), is(vedic(kMars), "BL"),
                                                    above(ROW_VALUE(natal.fame_score), 1), above(TU(kJupiter), 7),
                                                    above(SK(kJupiter), 5)}},
