@@ -135,4 +135,33 @@ TEST_F(JaiminiTerms, Career) {
     });
 }
 
+// The men's rows of the career rules, each with its gate, the sex on both sides.
+TEST_F(JaiminiTerms, CareerForAMan) {
+    // `apart` with some bodies moved ({body, sign}).
+    const auto moved = [](std::initializer_list<std::pair<int, int>> bodies) {
+        const std::vector<std::pair<int, int>> placed(bodies);
+        return [placed](Session& s) {
+            apart(s);
+            for (auto [p, sign] : placed) s.sidereal_longitudes[p] = 30.0 * sign - 15;
+            whole_sign_houses(s, 1);
+        };
+    };
+    expect_terms(jaimini_career_reading, {
+        // C7.1 after C7: the lord of IV (the Moon) in house IX.
+        {"C7.1", "10.doc", moved({{kMoon, 9}}), {above(karm(kJupiter), 7), above(karm(kVenus), 4), above(sup(kJupiter), 9),
+                                                 sex(1), greater(ben(kJupiter), mal(kJupiter)), above(sup(kVenus), 9)}},
+        // C8.1 after C8: the lord of I (Mars) in house IX.
+        {"C8.1", "0.doc", moved({{kMars, 9}}), {above(sup(kJupiter), 8), sex(1), above(aph(kPluto), 70),
+                                                above(karm(kJupiter), 8), above(ben(kMercury), 9), above(sup(kMercury), 8),
+                                                is(state(kMercury), "DOB")}},
+        // C9.1 after C9: the lord of IX (Jupiter) in house IV.
+        {"C9.1", "0.doc", moved({{kJupiter, 4}}), {sex(1), above(aph(kVenus), 99), above(sup(kJupiter), 5.5),
+                                                   above(karm(kJupiter), 3.5), above(sup(kPluto), 4.8),
+                                                   above(ben(kJupiter), 6.5), above(aph(kPluto), 53), above(karm(kSun), 3)}},
+        // C10.1.1.1 after C10, C10.1 and C10.1.1: Jupiter beside Venus in house IX.
+        {"C10.1.1.1", "10.doc", moved({{kJupiter, 9}, {kVenus, 9}}), {sex(1), above(karm(kJupiter), 7),
+                                                                       above(sup(kJupiter), 8), above(aph(kJupiter), 75)}},
+    });
+}
+
 }  // namespace

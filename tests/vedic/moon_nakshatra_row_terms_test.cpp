@@ -77,4 +77,35 @@ TEST_F(MoonNakshatraTerms, SampledRows) {
     });
 }
 
+// The rows written for one sex only, with the sex on both sides.
+TEST_F(MoonNakshatraTerms, RowsForOneSex) {
+    expect_terms(moon_nakshatra_reading, {
+        {"10/2", "1.doc", nakshatra(10), {sex(2), above(aph(kJupiter), 60), is(state(kNeptune), "DOB"),
+                                          is(state(kVenus), "DOB"), above(sup(kVenus), 13)}},
+        // 12/1 by its first alternative.
+        {"12/1", "1.doc", nakshatra(12), {sex(1), above(karm(kJupiter), 4), anareta_not(kJupiter), above(aph(kJupiter), 85)}},
+        // 12/8: the classical ruler of cusp VIII Mars (Saturn fails), its dignity
+        // between 6 and 9.
+        {"12/8", "7.doc", [](Session& s) {
+             s.vedic.moon_nakshatra = 12;
+             s.natal.natal_cusp_classic_ruler[8] = kMars;
+             s.natal.essential_dignity_score[kSaturn] = 7;
+         }, {sex(2), above(ROW_VALUE(natal.life_score_wealth), 30), below(ROW_VALUE(natal.life_score_poverty), 48),
+             either([](Session& s) { s.natal.natal_cusp_classic_ruler[8] = kMars; },
+                    [](Session& s) { s.natal.natal_cusp_classic_ruler[8] = kSaturn; }),
+             above(ess(kMars), 6), below(ess(kMars), 9)}},
+        // 12/9 by its first alternative: the ruler of cusp III Mars, not the alcocoden.
+        {"12/9", "3.doc", [](Session& s) {
+             s.vedic.moon_nakshatra = 12;
+             s.natal.natal_cusp_ruler[3] = kMars;
+         }, {sex(2), alcocoden_not(kMars), below(karm(kMars), -5), above(aff(kMars), 9)}},
+        {"15/1", "10.doc", nakshatra(15), {sex(2), above(aph(kSun), 99), above(sup(kJupiter), 9), is(state(kJupiter), "DOB"),
+                                           is(vedic(kJupiter), "BL"), above(sup(kSun), 8)}},
+        {"17/1", "1.doc", nakshatra(17), {sex(1), above(karm(kVenus), 4), is(vedic(kVenus), "BL")}},
+        {"17/1, Venus's karma below", "1.doc", nakshatra(17), {sex(1), below(karm(kVenus), -4), is(vedic(kVenus), "BL")}},
+        {"26/10", "10.doc", nakshatra(26), {sex_not_unset(2), above(aph(kMars), 65), above(sup(kJupiter), 8), is(state(kJupiter), "DOB"),
+                                            is(vedic(kJupiter), "BL"), is(state(kSaturn), "DOB"), is(state(kVenus), "DOB")}},
+    });
+}
+
 }  // namespace

@@ -102,6 +102,11 @@ inline Term is_not(WordRef w, const char* no) { return word(w, "", no); }
 inline Term sex(int holds) {
     return {[holds](Session& s, bool h) { s.person_sex = h ? holds : 3 - holds; }};
 }
+// The same against an unset sex, for a row among others that the other sex
+// opens.
+inline Term sex_not_unset(int holds) {
+    return {[holds](Session& s, bool h) { s.person_sex = h ? holds : 0; }};
+}
 // The natal anareta must not be p (the unset anareta holds).
 inline Term anareta_not(int p) {
     return {[p](Session& s, bool holds) { s.natal.anareta_planet = holds ? 0 : p; }};
