@@ -113,4 +113,21 @@ TEST_F(HouseLordTerms, LaterLords) {
     });
 }
 
+// The house lords' rows for a man, with the sex on both sides.
+TEST_F(HouseLordTerms, RowsForAMan) {
+    expect_terms(vedic_house_lord_placement_reading, {
+        {"I.3", "7.doc", lords(1, {{1, 2}}), {lord_in(1, 1, 2, 5), sex(1), above(aph(kSun), 90), above(aph(kVenus), 80),
+                                              above(aph(kMars), 60)}},
+        // I.14 by its first alternative.
+        {"I.14", "2.doc", lords(1, {{1, 11}}), {lord_in(1, 1, 11, 5), sex(1),
+                                                either([](Session& s) { s.natal.alcocoden_planet = kSun; },
+                                                       [](Session& s) { s.natal.alcocoden_planet = kMoon; }),
+                                                above(sup(kJupiter), 8)}},
+        // II.3: Aries rising, the lord of II Venus.
+        {"II.3", "7.doc", lords(1, {{2, 7}}), {lord_in(1, 2, 7, 3), sex(1), greater(aph(kVenus), aph(kSaturn), 50),
+                                               below(ess(kVenus), -8), greater(ess(kMars), ess(kSaturn), 2),
+                                               greater(aph(kMars), aph(kSaturn), 50), above(aff(kVenus), 8)}},
+    });
+}
+
 }  // namespace

@@ -112,4 +112,21 @@ TEST_F(HouseTextsTerms, Wealth) {
     });
 }
 
+// The children reading's rows for a man, with the sex on both sides.
+TEST_F(HouseTextsTerms, ChildrenForAMan) {
+    const auto children_ahead = greater(ROW_VALUE(natal.life_score_children), ROW_VALUE(natal.life_score_children_troubles));
+    expect_terms(vedic_children_reading, {
+        // 1.7: Jupiter in Aries, Saturn four signs on in house V (Aries rising).
+        {"1.7", "5.doc", chart(1, {{kSaturn, 5}}), {children_ahead, above(aph(kSaturn), 75), sex(1),
+                                                    either(chart(1, {{kSaturn, 5}}), chart(1, {{kSaturn, 6}}))}},
+        // 1.8: the same, Saturn stronger and Jupiter well placed.
+        {"1.8", "5.doc", chart(1, {{kSaturn, 5}}), {children_ahead, sex(1), above(aph(kSaturn), 80),
+                                                    is(state(kJupiter), "DOB")}},
+        // 2.3: the lord of VII (Venus) in Aries, its dispositor Mars exalted in Capricorn.
+        {"2.3", "7.doc", chart(1, {{kMars, 10}}), {sex(1), above(aph(kVenus), 55), is(vedic(kVenus), "BL"),
+                                                   either(chart(1, {{kMars, 10}}), chart(1, {{kMars, 11}})),
+                                                   above(ben(kVenus), 5)}},
+    });
+}
+
 }  // namespace

@@ -262,4 +262,18 @@ TEST_F(PlanetInSignTerms, Venus) {
     });
 }
 
+// The rows written for one sex only, with the sex on both sides.
+TEST_F(PlanetInSignTerms, RowsForOneSex) {
+    expect_terms(vedic_saturn_in_sign_reading, {
+        // Sa19 and Sa20 after Sa18; the other sex opens the other row, so the
+        // failing side is an unset sex.
+        {"Sa19", "1.doc", saturn_in(11), {above(aph(kUranus), 65), sex_not_unset(1), above(sup(kVenus), 8),
+                                          above(aph(kNeptune), 65)}},
+        {"Sa20", "1.doc", saturn_in(11), {above(aph(kUranus), 65), sex_not_unset(2), above(aph(kNeptune), 60)}},
+    });
+    expect_terms(vedic_sun_in_sign_reading, {
+        {"S37", "8.doc", sun_in(8), {sex(1), anareta_not(kMars), above(ben(kMars), 11), above(aph(kMars), 85)}},
+    });
+}
+
 }  // namespace
