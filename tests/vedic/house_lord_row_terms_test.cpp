@@ -130,4 +130,21 @@ TEST_F(HouseLordTerms, RowsForAMan) {
     });
 }
 
+TEST_F(HouseLordTerms, LaterLordsForAMan) {
+    const auto marriage_ahead = greater(ROW_VALUE(natal.life_score_marriage), ROW_VALUE(natal.life_score_marriage_troubles));
+    expect_terms(vedic_later_house_lords_reading, {
+        // VI.8.1 after VI.8: the lord of VI in house VII.
+        {"VI.8.1", "7.doc", lords(1, {{6, 7}}), {lord_in(1, 6, 7, 3), is(state(kVenus), "POR"), above(aff(kMoon), 12),
+                                                 above(aph(kMars), 65), sex_not_unset(1)}},
+        {"VII.8", "7.doc", lords(1, {{7, 8}}), {lord_in(1, 7, 8, 6), sex(1)}},
+        // VII.9: the lord of VII (Venus) in house IX.
+        {"VII.9", "7.doc", lords(1, {{7, 9}}), {lord_in(1, 7, 9, 6), sex(1), marriage_ahead, above(ben(kVenus), 1),
+                                                below(mal(kVenus), 2)}},
+        {"VII.11", "7.doc", lords(1, {{7, 10}}), {lord_in(1, 7, 10, 6), sex(1)}},
+        {"VII.13", "7.doc", lords(1, {{7, 12}}), {lord_in(1, 7, 12, 6), sex(1)}},
+        {"XI.3", "7.doc", lords(1, {{11, 7}}), {lord_in(1, 11, 7, 3), sex(1), below(aff(kMars), 2), above(aph(kUranus), 45),
+                                                above(aph(kMars), 65), greater(aph(kVenus), aph(kSaturn), 50)}},
+    });
+}
+
 }  // namespace
