@@ -305,4 +305,43 @@ TEST_F(HouseBodyTerms, RahuAndKetu) {
     });
 }
 
+// The rows of the bodies in the houses written for one sex only, with the sex
+// on both sides (against an unset sex where the other sex opens a row of its own).
+TEST_F(HouseBodyTerms, RowsForOneSex) {
+    expect_terms(vedic_mars_house_reading, {
+        // VII.7 after VII.6.
+        {"VII.7", "7.doc", in_house(kMars, 7), {is(state(kMars), "POR"), above(aph(kMars), 70), is(state(kVenus), "POR"),
+                                                sex_not_unset(2)}},
+        {"IX.3", "prof", in_house(kMars, 9), {sex(1), above(karm(kMars), 3), above(sup(kMars), 7), above(aph(kMars), 40),
+                                              above(karm(kMercury), 2.5), above(sup(kMercury), 5)}},
+        {"X.3", "10.doc", in_house(kMars, 10), {sex(1), alcocoden_not(kVenus), above(ben(kMars), 8), anareta_not(kMars),
+                                                above(sup(kMars), 4.5), above(aff(kMars), 6), above(ess(kMars), 6)}},
+        // XI.10 after the men's gate XI.9 (Mercury the significator, the
+        // intellectual counter raised), by its second alternative.
+        {"XI.10", "10.doc", in_house(kMars, 11), {
+             sex(1),
+             either([](Session& s) { s.profession.profession_significator = kMercury; },
+                    [](Session& s) { s.profession.profession_significator = kVenus; }),
+             above(ROW_VALUE(profession.category_counters[category_counter_intellectual]), 0), is(state(kMercury), "DOB"),
+             above(ben(kMars), 9), above(sup(kMercury), 4), is(state(kMars), "DOB")}},
+    });
+    expect_terms(vedic_rahu_ketu_reading, {
+        // B IV.2 after B IV.1: Ketu in house IV.
+        {"B IV.2", "4.doc", in_house(kSouthNode, 4), {below(karm(kMoon), 0), sex(1), is_not(vedic(kMars), "BL"),
+                                                      below(karm(kMercury), 0)}},
+    });
+    expect_terms(vedic_saturn_house_reading, {
+        // I.6 after I.5 (its first alternative), by its second alternative.
+        {"I.6", "0.doc", in_house(kSaturn, 1), {
+             is(state(kMoon), "DOB"),
+             sex_not_unset(2), above(honour(), 8), anareta_not(kSaturn), above(sup(kPluto), 4), above(aph(kJupiter), 80),
+             above(ben(kJupiter), 12), above(aph(kPluto), 79)}},
+    });
+    expect_terms(vedic_sun_house_reading, {
+        {"7.4", "7.doc", in_house(kSun, 7), {sex_not_unset(2),
+                                             greater(ROW_VALUE(natal.life_score_marriage),
+                                                     ROW_VALUE(natal.life_score_marriage_troubles))}},
+    });
+}
+
 }  // namespace

@@ -41,6 +41,8 @@ TEST_F(HouseTextsTerms, RisingSign) {
     expect_terms(vedic_rising_sign_reading, {
         // 5.1 after 5, by its first alternative.
         {"5.1", "10.doc", chart(5), with(gate5, {above(karm(kMars), 5), above(aph(kJupiter), 70)})},
+        {"8.1", "1.doc", chart(8), {sex(1), above(aph(kMercury), 85), above(aph(kJupiter), 74),
+                                    over(aph(kJupiter), aph(kSaturn)), greater(karm(kJupiter), karm(kSaturn), 0)}},
         // 8.7 by its first alternative.
         {"8.7", "4.doc", chart(8), {below(karm(kMars), -4), above(aff(kPluto), 3), below(karm(kPluto), 0),
                                     above(aff(kMars), 8)}},
