@@ -2,7 +2,9 @@
 // (row_terms.h), the padas and the signs that select the row set around it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -162,6 +164,121 @@ TEST_F(JaiminiTerms, CareerForAMan) {
         {"C10.1.1.1", "10.doc", moved({{kJupiter, 9}, {kVenus, 9}}), {sex(1), above(karm(kJupiter), 7),
                                                                        above(sup(kJupiter), 8), above(aph(kJupiter), 75)}},
     });
+}
+
+// The marriage rules written for one sex only, with the sex on both sides.
+TEST_F(JaiminiTerms, MarriageForOneSex) {
+    const auto favoured = greater(marriage(), marriage_troubles());
+    expect_terms(jaimini_marriage_reading, {
+        {"M2", "7.doc", signs({{kVenus, 12}}), {is(vedic(kMoon), "BL"), is(vedic(kJupiter), "BL"), above(ben(kVenus), 9),
+                                                either(signs({{kVenus, 12}}), signs({{kVenus, 11}})), sex(1)}},
+        // M3, Saturn out of the sign after the marriage pada (so that M6.1.1
+        // does not read Venus's word too).
+        {"M3", "7.doc", signs({{kJupiter, 4}, {kSaturn, 2}}), {
+             is(vedic(kMoon), "BL"), is(vedic(kVenus), "BL"), greater(ben(kJupiter), mal(kJupiter)),
+             either(signs({{kJupiter, 4}, {kSaturn, 2}}), signs({{kJupiter, 5}, {kSaturn, 2}})), sex(2)}},
+        // M5: the ruler of cusp VII Mars.
+        {"M5", "7.doc", [](Session& s) {
+             signs({{kJupiter, 10}})(s);
+             s.natal.natal_cusp_ruler[7] = kMars;
+         }, {either(signs({{kJupiter, 10}}), signs({{kJupiter, 11}})), sex(2), below(karm(kMars), -6),
+             above(mal(kJupiter), 13)}},
+        // Behind M6 (Venus and Jupiter apart), the marriage pada Leo.
+        {"M6.2.1", "7.doc", signs({{kVenus, 5}, {kSouthNode, 5}}, 0, 5), {favoured, sex(1)}},
+        {"M6.3", "7.doc", signs({{kVenus, 2}, {kMercury, 6}, {kSouthNode, 6}}, 0, 5), {sex(1), favoured}},
+        {"M6.4.1", "7.doc", signs({{kVenus, 2}, {kSun, 3}, {kMars, 3}}), {
+             either(signs({{kVenus, 2}, {kSun, 3}, {kMars, 3}}), signs({{kVenus, 2}, {kSun, 3}, {kMars, 4}})), favoured,
+             sex(1), is_not(vedic(kMoon), "BL")}},
+        {"M12", "7.doc", signs({{kVenus, 5}, {kJupiter, 5}}, 0, 5), {sex(1), is(vedic(kMoon), "BL"), is(vedic(kVenus), "BL")}},
+        {"M16 man", "7.doc", signs({{kVenus, 2}}), {sex(1), either(signs({{kVenus, 2}}), signs({{kVenus, 3}}))}},
+        {"M16 woman", "7.doc", signs({{kJupiter, 9}}), {sex(2), either(signs({{kJupiter, 9}}), signs({{kJupiter, 10}}))}},
+        // M17.1.1 after M17 and M17.1: Venus "BL" in the third sign from the
+        // arudha of house I (Aries).
+        {"M17.1.1", "5.doc", signs({{kVenus, 3}}, 1), {favoured, is(state(kMoon), "DOB"), is(state(kVenus), "DOB"),
+                                                       is(vedic(kVenus), "BL"), sex(1), above(sup(kVenus), 7),
+                                                       above(karm(kVenus), 0), above(sup(kNeptune), 7)}},
+        // M29.1 after M29: Rahu in house VII.
+        {"M29.1", "7.doc", signs({{kNorthNode, 7}}), {sex(1), greater(marriage_troubles(), marriage()),
+                                                      is(state(kVenus), "DOB"), is_not(vedic(kMoon), "BL"),
+                                                      greater(mal(kVenus), ben(kVenus))}},
+    });
+}
+
+// The text pairs: the man's sentence for person_sex 1, the woman's for any
+// other value, the unset sex too; M21.1 alone gives its second sentence to
+// person_sex 2 only.
+TEST_F(JaiminiTerms, TextPairsBySex) {
+    struct Pair {
+        const char* row;
+        const char* file;
+        std::function<void(Session&)> chart;
+        const char* man;
+        const char* woman;
+        bool unset_as_man = false;
+    };
+    const auto with = [](std::function<void(Session&)> chart, std::function<void(Session&)> more) {
+        return [chart, more](Session& s) {
+            chart(s);
+            more(s);
+        };
+    };
+    const Pair pairs[] = {
+        // M1.1 after M1: the arudha of house VII six signs on from that of house I.
+        {"M1.1", "8.doc", with(signs({}, 1), [](Session& s) {
+             s.vedic.arudha_house7 = 6;
+             s.natal.life_score_marriage = 1;
+             s.aphetic_status[kSaturn] = 1;
+             s.karmic_status[kSaturn] = 1;
+         }), "Физических отношений с женой не будет вовсе или они будут незначительными.",
+         "Физических отношений с мужем не будет вовсе или они будут незначительными."},
+        {"M6.2.2", "7.doc", with(signs({{kVenus, 5}, {kSouthNode, 5}}, 0, 5), [](Session& s) {
+             s.planet_state[kMoon] = "POR";
+             s.planet_state[kVenus] = "POR";
+         }), "Жена будет болеть из-за слабости крови.", "Муж будет болеть из-за слабости крови."},
+        {"M11.1", "7.doc", with(signs({{kVenus, 3}}, 1), [](Session& s) {
+             s.planet_state[kVenus] = "DOB";
+             s.planet_state[kMoon] = "DOB";
+             s.vedic_status_code[kVenus] = "BL";
+         }), "Вы будете счастливы в обществе своей супруги.", "Вы будет счастливой в обществе своего супруга."},
+        {"M13.1", "7.doc", with(signs({{kVenus, 12}}, 10), [](Session& s) {
+             s.planet_state[kMoon] = "DOB";
+             s.natal.supporting_sum[kVenus] = 7.5;
+         }), "Очаровательная и добродетельная жена или много очаровательных и добродетельных жен.",
+         "Очаровательный и добродетельный супруг."},
+        {"M14.1", "7.doc", with(signs({}, 0, 3), [](Session& s) {
+             s.planet_state[kMoon] = "DOB";
+             s.natal.supporting_sum[kVenus] = 9;
+             s.karmic_status[kVenus] = 4;
+         }), "Будет получать сексуальное удовольствие от многих женщин (будет осчастливлен многими женами).",
+         "Более чем один супруг."},
+        {"M15", "7.doc", signs({{kVenus, 12}}, 10), "Много жён или жена, которая будет долгожителем.",
+         " Много мужей или муж, который будет долгожителем."},
+        {"M16", "7.doc", signs({{kVenus, 2}, {kJupiter, 9}}),
+         "Будет лишен жены <только> в преклонном возрасте (в последнем периоде жизни).",
+         "Будет лишена супруга в преклонном возрасте."},
+        {"M17.1", "7.doc", with(signs({{kVenus, 3}}, 1), [](Session& s) {
+             s.natal.life_score_marriage = 1;
+             s.planet_state[kMoon] = "DOB";
+             s.planet_state[kVenus] = "DOB";
+             s.vedic_status_code[kVenus] = "BL";
+         }), "Жена будет очаровательной, привлекательной и добродетельной.", "Муж будет красивым и добродетельным."},
+        // M21.1 after M21: the Sun in house VII.
+        {"M21.1", "7.doc", with(signs({{kSun, 7}}), [](Session& s) {
+             s.benefic_points[kSun] = 1;
+             s.benefic_points[kVenus] = 1;
+         }), "Cупруга будет из высокопоставленной семьи, может быть гордой.",
+         "Cупруг будет из очень высокопоставленной семьи, может быть гордым.", true},
+    };
+    for (const Pair& p : pairs) {
+        for (int sex : {1, 2, 0}) {
+            SCOPED_TRACE(std::string(p.row) + ", sex " + std::to_string(sex));
+            const Row r{p.row, p.file, p.chart, {{[sex](Session& s, bool) { s.person_sex = sex; }}}};
+            const std::vector<std::string> got = written(jaimini_marriage_reading, r, 0, true);
+            const bool as_man = sex == 1 || (sex == 0 && p.unset_as_man);
+            EXPECT_EQ(std::count(got.begin(), got.end(), p.man), as_man ? 1 : 0);
+            EXPECT_EQ(std::count(got.begin(), got.end(), p.woman), as_man ? 0 : 1);
+        }
+    }
 }
 
 }  // namespace
