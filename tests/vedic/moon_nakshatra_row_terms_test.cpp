@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "profession/profession_state.h"
 #include "row_terms.h"
 #include "vedic/nakshatra_table.h"
 
@@ -105,6 +106,71 @@ TEST_F(MoonNakshatraTerms, RowsForOneSex) {
         {"17/1, Venus's karma below", "1.doc", nakshatra(17), {sex(1), below(karm(kVenus), -4), is(vedic(kVenus), "BL")}},
         {"26/10", "10.doc", nakshatra(26), {sex_not_unset(2), above(aph(kMars), 65), above(sup(kJupiter), 8), is(state(kJupiter), "DOB"),
                                             is(vedic(kJupiter), "BL"), is(state(kSaturn), "DOB"), is(state(kVenus), "DOB")}},
+    });
+}
+
+// The named gates of the nakshatra blocks, each term on both sides through a
+// row behind it.
+TEST_F(MoonNakshatraTerms, BlockGates) {
+    // The gates of the fourth nakshatra: p4 (neither Jupiter nor the Sun the
+    // anareta), q4 on p4 with one of two groups.
+    const std::vector<Term> p4 = {anareta_not(kJupiter), anareta_not(kSun)};
+    const auto with = [](std::vector<Term> terms, std::initializer_list<Term> more) {
+        for (const Term& t : more) terms.push_back(t);
+        return terms;
+    };
+    expect_terms(moon_nakshatra_reading, {
+        // 4/2 through q4's first group, then through its second.
+        {"4/2", "10.doc", nakshatra(4), with(p4, {sex(1), above(karm(kMoon), 1), above(aph(kMars), 50),
+                                                  below(mal(kSaturn), 12), above(aph(kVenus), 85), above(karm(kJupiter), 4),
+                                                  above(ben(kJupiter), 12)})},
+        {"4/2, q4's second group", "10.doc", nakshatra(4), with(p4, {sex(1), above(ben(kMars), 20), above(sup(kJupiter), 5),
+                                                                     above(aph(kJupiter), 70), above(karm(kJupiter), 4),
+                                                                     above(ben(kJupiter), 12)})},
+        // 4/5 through p4; the ruler of cusp II Mars.
+        {"4/5", "1.doc", [](Session& s) {
+             s.vedic.moon_nakshatra = 4;
+             s.natal.natal_cusp_ruler[2] = kMars;
+         }, with(p4, {sex(1), below(karm(kMars), 0)})},
+        // 12/6 through m12, in a year after 1960.
+        {"12/6", "10.doc", nakshatra(12), {above(ROW_VALUE(profession_significance[kMercury]), 1), anareta_not(kMercury),
+                                           above(aph(kSaturn), 72), above(aph(kMercury), 75), above(sup(kMercury), 5),
+                                           above(karm(kMercury), 3), above(ROW_VALUE(work_year), 1960)}},
+        // 17/11 (for a woman) through n17, Jupiter's support between 5 and 9.
+        {"17/11", "4.doc", nakshatra(17), {sex(2), above(ROW_VALUE(profession_significance[kSaturn]), 0),
+                                           above(aph(kVenus), 80), is(state(kVenus), "DOB"), is(state(kMoon), "DOB"),
+                                           above(sup(kJupiter), 5), above(karm(kVenus), 0), is(state(kSun), "DOB"),
+                                           is(state(kChiron), "DOB"), is(state(kMercury), "DOB")}},
+        {"17/11, Jupiter's support below 9", "4.doc", nakshatra(17), {
+             sex(2), above(ROW_VALUE(profession_significance[kSaturn]), 0), above(aph(kVenus), 80),
+             is(state(kVenus), "DOB"), is(state(kMoon), "DOB"), below(sup(kJupiter), 9), above(karm(kVenus), 0),
+             is(state(kSun), "DOB"), is(state(kChiron), "DOB"), is(state(kMercury), "DOB")}},
+        // 23/9 through s23.
+        {"23/9", "10.doc", nakshatra(23), {above(ROW_VALUE(profession_significance[kMercury]), 1), above(ess(kMercury), 4),
+                                           anareta_not(kJupiter), anareta_not(kMercury), anareta_not(kVenus),
+                                           above(aph(kSaturn), 50), above(aph(kMercury), 85), above(karm(kVenus), 3),
+                                           above(karm(kMercury), 3), above(sup(kMercury), 6)}},
+        // 25/1 through t25.
+        {"25/1", "3.doc", nakshatra(25), {above(karm(kMercury), 2), above(ROW_VALUE(profession_significance[kMercury]), 0.5),
+                                          anareta_not(kMercury), above(aph(kSaturn), 70), is(vedic(kVenus), "BL"),
+                                          above(ROW_VALUE(profession.category_counters[category_counter_intellectual]), 0)}},
+        // 26/1 (for a man) through u26.
+        {"26/1", "5.doc", nakshatra(26), {sex(1), above(sup(kJupiter), 7), is(state(kJupiter), "DOB"),
+                                          is(vedic(kJupiter), "BL"), is(state(kSaturn), "DOB"), is(state(kVenus), "DOB"),
+                                          above(aph(kMars), 55), above(aph(kVenus), 90)}},
+        // 26/7 through w26.
+        {"26/7", "1.doc", nakshatra(26), {above(sup(kJupiter), 6), is(state(kJupiter), "DOB"), is(vedic(kJupiter), "BL"),
+                                          is(state(kSaturn), "DOB"), is(state(kMoon), "DOB"), is(vedic(kMoon), "BL")}},
+        // 27/1 (for a man) through y27's first alternative, then its second.
+        {"27/1", "1.doc", nakshatra(27), {sex(1), is(vedic(kVenus), "BL"), above(karm(kMercury), 2), above(ben(kVenus), 9),
+                                          is(state(kMars), "DOB"), above(karm(kSun), 3)}},
+        {"27/1, y27's second alternative", "1.doc", nakshatra(27), {sex(1), above(ben(kMars), 14), above(aph(kVenus), 90),
+                                                                    above(karm(kMercury), 2), above(ben(kVenus), 9),
+                                                                    is(state(kMars), "DOB"), above(karm(kSun), 3)}},
+        // 27/3 (for a man) through z27.
+        {"27/3", "9.doc", nakshatra(27), {sex(1), anareta_not(kSun), anareta_not(kSaturn), anareta_not(kJupiter),
+                                          greater(ROW_VALUE(natal.cross_mutable_weight),
+                                                  ROW_VALUE(natal.cross_cardinal_weight))}},
     });
 }
 
