@@ -79,6 +79,15 @@ TEST_F(HouseTextsTerms, Children) {
         {"6.3", "0.doc", chart(1, {{kMoon, 6}, {kVenus, 6}, {kSun, 4}}), {
              either(chart(1, {{kMoon, 6}, {kVenus, 6}, {kSun, 4}}), chart(1, {{kMoon, 6}, {kVenus, 6}, {kSun, 5}})),
              above(aph(kVenus), 85), is(vedic(kJupiter), "BL"), above(ben(kVenus), 11), above(ben(kJupiter), 23)}},
+        // 6.2 behind the gate 6 (nothing afflicting house X): the lord of XI
+        // (Saturn) in house IV, the lord of IV (the Moon) in house XI, Mercury in
+        // house X only when "BL", Mars kept out of it.
+        {"6.2", "0.doc", chart(1, {{kSaturn, 4}, {kMoon, 11}, {kMercury, 10}}), {
+             is(vedic(kMercury), "BL"),
+             either(chart(1, {{kSaturn, 4}, {kMoon, 11}, {kMercury, 10}}),
+                    chart(1, {{kSaturn, 4}, {kMoon, 11}, {kMercury, 10}, {kMars, 10}})),
+             either(chart(1, {{kSaturn, 4}, {kMoon, 11}, {kMercury, 10}}),
+                    chart(1, {{kSaturn, 4}, {kMoon, 10}, {kMercury, 10}}))}},
         // 8.4 after 8 (Venus in Taurus).
         {"8.4", "7.doc", chart(1, {{kVenus, 2}}), {either(chart(1, {{kVenus, 2}}), chart(1, {{kVenus, 3}})),
                                                    is(vedic(kMoon), "BL"), above(karm(kVenus), 6), is(state(kMoon), "DOB"),
