@@ -331,7 +331,12 @@ TEST_F(HouseBodyTerms, RowsForOneSex) {
                                                       below(karm(kMercury), 0)}},
     });
     expect_terms(vedic_saturn_house_reading, {
-        // I.6 after I.5 (its first alternative), by its second alternative.
+        // I.6 after I.5 (its first alternative), by each of its alternatives.
+        {"I.6, a man", "0.doc", in_house(kSaturn, 1), {
+             is(state(kMoon), "DOB"), sex_not_unset(1), above(ROW_VALUE(natal.yang_dominance_count), 3),
+             above(sup(kJupiter), 5), above(sup(kPluto), 5.5), above(aph(kMercury), 99), above(karm(kMercury), 8),
+             above(aph(kVenus), 75), above(aph(kSun), 60), above(karm(kSun), 3), above(ben(kVenus), 15),
+             above(ben(kJupiter), 12), above(aph(kJupiter), 70), above(ben(kMars), 20)}},
         {"I.6", "0.doc", in_house(kSaturn, 1), {
              is(state(kMoon), "DOB"),
              sex_not_unset(2), above(honour(), 8), anareta_not(kSaturn), above(sup(kPluto), 4), above(aph(kJupiter), 80),

@@ -133,6 +133,16 @@ TEST_F(HouseTextsTerms, ChildrenForAMan) {
         // 1.8: the same, Saturn stronger and Jupiter well placed.
         {"1.8", "5.doc", chart(1, {{kSaturn, 5}}), {children_ahead, sex(1), above(aph(kSaturn), 80),
                                                     is(state(kJupiter), "DOB")}},
+        // 1.7 and 1.8 by the Moon in house V: Jupiter in Taurus, Saturn four
+        // signs on in Virgo (house VI), no malefic in house V.
+        {"1.7, the Moon", "5.doc", chart(1, {{kJupiter, 2}, {kSaturn, 6}, {kMoon, 5}}), {
+             children_ahead, above(aph(kSaturn), 75), sex(1), is_not(vedic(kMoon), "BL")}},
+        {"1.8, the Moon", "5.doc", chart(1, {{kJupiter, 2}, {kSaturn, 6}, {kMoon, 5}}), {
+             children_ahead, sex(1), above(aph(kSaturn), 80), is(state(kJupiter), "DOB"), word(vedic(kMoon), "PAG", "PAG-")}},
+        // 2.3 with Venus in Leo, its dispositor the Sun (point 1) exalted in Aries.
+        {"2.3, the Sun", "7.doc", chart(1, {{kVenus, 5}, {kSun, 1}}), {
+             sex(1), above(aph(kVenus), 55), is(vedic(kVenus), "BL"),
+             either(chart(1, {{kVenus, 5}, {kSun, 1}}), chart(1, {{kVenus, 5}, {kSun, 2}})), above(ben(kVenus), 5)}},
         // 2.3: the lord of VII (Venus) in Aries, its dispositor Mars exalted in Capricorn.
         {"2.3", "7.doc", chart(1, {{kMars, 10}}), {sex(1), above(aph(kVenus), 55), is(vedic(kVenus), "BL"),
                                                    either(chart(1, {{kMars, 10}}), chart(1, {{kMars, 11}})),

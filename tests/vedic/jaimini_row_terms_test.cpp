@@ -149,6 +149,11 @@ TEST_F(JaiminiTerms, CareerForAMan) {
         };
     };
     expect_terms(jaimini_career_reading, {
+        // C1.1.1 after C1 (Venus and Jupiter in house I) and the men's C1.1, by
+        // its first alternative.
+        {"C1.1.1", "0.doc", moved({{kVenus, 1}, {kJupiter, 1}}), {
+             sex(1), above(karm(kJupiter), 5), above(aph(kPluto), 55), above(karm(kPluto), 6), above(aph(kVenus), 129),
+             above(aph(kSaturn), 65), above(sup(kJupiter), 4.9)}},
         // C7.1 after C7: the lord of IV (the Moon) in house IX.
         {"C7.1", "10.doc", moved({{kMoon, 9}}), {above(karm(kJupiter), 7), above(karm(kVenus), 4), above(sup(kJupiter), 9),
                                                  sex(1), greater(ben(kJupiter), mal(kJupiter)), above(sup(kVenus), 9)}},
@@ -197,6 +202,16 @@ TEST_F(JaiminiTerms, MarriageForOneSex) {
         {"M17.1.1", "5.doc", signs({{kVenus, 3}}, 1), {favoured, is(state(kMoon), "DOB"), is(state(kVenus), "DOB"),
                                                        is(vedic(kVenus), "BL"), sex(1), above(sup(kVenus), 7),
                                                        above(karm(kVenus), 0), above(sup(kNeptune), 7)}},
+        // M14.1.1.1 after M14, M14.1 (the marriage pada Gemini) and M14.1.1
+        // (Venus in Gemini); the pair M14.1 swaps its own sentence by sex.
+        {"M14.1.1.1", "7.doc", signs({{kVenus, 3}}, 0, 3), {
+             is(state(kMoon), "DOB"), above(sup(kVenus), 8), above(karm(kVenus), 3), sex(1), favoured,
+             greater(ben(kMercury), mal(kMercury))}, nullptr, true},
+        // M19.1.1 after the men's M19 and M19.1 (by its first alternative), by
+        // Saturn in the marriage pada.
+        {"M19.1.1", "7.doc", signs({{kSaturn, 7}}, 0, 7), {
+             sex(1), greater(ROW_VALUE(natal.life_score_poverty), ROW_VALUE(natal.life_score_wealth)),
+             is(state(kVenus), "POR"), below(karm(kMoon), 0), is_not(vedic(kSaturn), "BL"), above(mal(kSaturn), 13)}},
         // M29.1 after M29: Rahu in house VII.
         {"M29.1", "7.doc", signs({{kNorthNode, 7}}), {sex(1), greater(marriage_troubles(), marriage()),
                                                       is(state(kVenus), "DOB"), is_not(vedic(kMoon), "BL"),

@@ -203,6 +203,31 @@ TEST_F(MarriageCountSurplus, OneTermTurnsTheRow) {
              s.malefic_points[kSaturn] = 14;
              s.malefic_points[kMars] = 14;
          }, [this](bool holds) { s.natal.vedic_house_lord[7] = holds ? kSaturn : kMars; }, 7, "У Вас будет много жен."},
+        // Row 15: the marriage score above 70 (the lord of VIII, Mars, in house I).
+        {"row 15, the marriage score above 70", [this] {
+             place({{kMars, 1}});
+             rising(1);
+             s.person_sex = 1;
+             s.malefic_points[kVenus] = 14;
+         }, [this](bool holds) {
+             s.natal.life_score_marriage = holds ? 71 : 70;
+             s.natal.life_score_marriage_troubles = 60;
+         }, 7, "Жен будет две или больше."},
+        // Row 19: a surplus above 14 (the lord of I, Mars, in house VII; the lord
+        // of IX, Jupiter, in house XII).
+        {"row 19, the surplus above 14", [this] {
+             place({{kMars, 7}});
+             rising(1);
+             s.person_sex = 1;
+             s.malefic_points[kVenus] = 14;
+         }, [this](bool holds) { s.natal.life_score_marriage_troubles = holds ? 25 : 26; }, 7, "Много жен."},
+        // Row 20: the marriage score above 80.
+        {"row 20, the marriage score above 80", [this] {
+             place({{kSun, 7}, {kNorthNode, 7}});
+             rising(1);
+             s.person_sex = 2;
+             s.malefic_points[kVenus] = 14;
+         }, [this](bool holds) { s.natal.life_score_marriage = holds ? 81 : 80; }, 7, "У Вас будет много мужей"},
         // Row 7 afflicted only by the Moon in house I: the word "PAG-", not "PAG".
         {"row 7, the Moon's word", [this] {
              place({{kMoon, 9}});

@@ -271,6 +271,15 @@ TEST_F(PlanetInSignTerms, RowsForOneSex) {
                                           above(aph(kNeptune), 65)}},
         {"Sa20", "1.doc", saturn_in(11), {above(aph(kUranus), 65), sex_not_unset(2), above(aph(kNeptune), 60)}},
     });
+    expect_terms(vedic_mars_in_sign_reading, {
+        // Ma23 for a man whose significator is Mars, or Mercury.
+        {"Ma23", "prof", mars_in(10), {sex(1),
+                                       either([](Session& s) { s.profession.profession_significator = kMars; },
+                                              [](Session& s) { s.profession.profession_significator = kSun; }),
+                                       above(aph(kSaturn), 90), above(sup(kSaturn), 7), above(aph(kMars), 90),
+                                       anareta_not(kSaturn), anareta_not(kMercury), above(aph(kMercury), 85),
+                                       above(karm(kMercury), 2), above(sup(kMercury), 8)}},
+    });
     expect_terms(vedic_sun_in_sign_reading, {
         {"S37", "8.doc", sun_in(8), {sex(1), anareta_not(kMars), above(ben(kMars), 11), above(aph(kMars), 85)}},
     });

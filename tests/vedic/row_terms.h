@@ -23,6 +23,9 @@ namespace row_terms {
 // One term of a row: set(s, true) makes it hold, set(s, false) makes it fail.
 struct Term {
     std::function<void(Session&, bool)> set;
+    // Set from another value of the row (over, beyond): set again, holding,
+    // after the term turned, so that it follows the value it is measured from.
+    bool relative = false;
 };
 
 // A value of the session that a term sets.
@@ -56,13 +59,13 @@ inline Term greater(Ref a, Ref b, double level = 5, double raised = 0) {
 // stands when the term is set (holds) or level with it (fails), plus what
 // earlier rows raise a by. List it after a's own term.
 inline Term over(Ref a, Ref b, double raised = 0) {
-    return {[a, b, raised](Session& s, bool holds) { b(s) = a(s) + raised - (holds ? 0.005 : 0); }};
+    return {[a, b, raised](Session& s, bool holds) { b(s) = a(s) + raised - (holds ? 0.005 : 0); }, true};
 }
 // "a > b" for a b that has a bound of its own: a is put just over b as b stands
 // when the term is set (holds) or level with it (fails), less what earlier rows
 // raise a by. List it after b's own term.
 inline Term beyond(Ref a, Ref b, double raised = 0) {
-    return {[a, b, raised](Session& s, bool holds) { a(s) = (holds ? b(s) + 0.005 : b(s)) - raised; }};
+    return {[a, b, raised](Session& s, bool holds) { a(s) = (holds ? b(s) + 0.005 : b(s)) - raised; }, true};
 }
 // A word that must read `yes` (and fails as `no`).
 inline Term word(WordRef w, const char* yes, const char* no) {
@@ -124,6 +127,9 @@ struct Row {
     std::vector<Term> terms;
     // For a row that only raises a score: the score, read as so many lines.
     Ref score = nullptr;
+    // For a row beside a text pair whose sentence a sex term swaps: the file
+    // need only hold more lines with the term holding.
+    bool more_lines = false;
 };
 
 class RowTermsTest : public SessionFixture {
@@ -137,6 +143,8 @@ protected:
         r.chart(s);
         for (const Term& t : r.terms) t.set(s, true);
         r.terms[turned].set(s, holds);
+        for (std::size_t i = 0; i < r.terms.size(); ++i)
+            if (i != turned && r.terms[i].relative) r.terms[i].set(s, true);
         reading(s);
         if (r.score) return std::vector<std::string>(static_cast<std::size_t>(std::max(0.0, r.score(s)) + 0.5), "+");
         if (std::string(r.file) == "prof") return {s.report.profession_accumulator};
@@ -150,7 +158,8 @@ protected:
                 SCOPED_TRACE(std::string("row ") + r.row + ", term " + std::to_string(i + 1));
                 const std::vector<std::string> held = written(reading, r, i, true);
                 const std::vector<std::string> failed = written(reading, r, i, false);
-                EXPECT_TRUE(grows(failed, held)) << "failing: " << joined(failed) << "\nholding: " << joined(held);
+                EXPECT_TRUE(r.more_lines ? held.size() > failed.size() : grows(failed, held))
+                    << "failing: " << joined(failed) << "\nholding: " << joined(held);
             }
     }
 
