@@ -154,6 +154,9 @@ TEST_F(JaiminiTerms, CareerForAMan) {
         {"C1.1.1", "0.doc", moved({{kVenus, 1}, {kJupiter, 1}}), {
              sex(1), above(karm(kJupiter), 5), above(aph(kPluto), 55), above(karm(kPluto), 6), above(aph(kVenus), 129),
              above(aph(kSaturn), 65), above(sup(kJupiter), 4.9)}},
+        {"C1.1.1, second", "0.doc", moved({{kVenus, 1}, {kJupiter, 1}}), {
+             sex(1), above(karm(kJupiter), 5), above(aph(kPluto), 65), above(karm(kPluto), 4), above(aph(kVenus), 90),
+             above(aph(kSaturn), 60), above(sup(kJupiter), 9)}},
         // C7.1 after C7: the lord of IV (the Moon) in house IX.
         {"C7.1", "10.doc", moved({{kMoon, 9}}), {above(karm(kJupiter), 7), above(karm(kVenus), 4), above(sup(kJupiter), 9),
                                                  sex(1), greater(ben(kJupiter), mal(kJupiter)), above(sup(kVenus), 9)}},
@@ -212,6 +215,26 @@ TEST_F(JaiminiTerms, MarriageForOneSex) {
         {"M19.1.1", "7.doc", signs({{kSaturn, 7}}, 0, 7), {
              sex(1), greater(ROW_VALUE(natal.life_score_poverty), ROW_VALUE(natal.life_score_wealth)),
              is(state(kVenus), "POR"), below(karm(kMoon), 0), is_not(vedic(kSaturn), "BL"), above(mal(kSaturn), 13)}},
+        // M19.1 by its second alternative, M19.1.1 by each of its others: the
+        // Sun (out of Aries), Mars, Rahu or Ketu in the marriage pada (Libra).
+        {"M19.1.1, the Sun", "7.doc", signs({{kSun, 7}}, 0, 7), {
+             sex(1), greater(ROW_VALUE(natal.life_score_poverty), ROW_VALUE(natal.life_score_wealth)),
+             above(mal(kVenus), 5), is(state(kMoon), "POR"), is_not(vedic(kSun), "BL"), above(mal(kSun), 15)}},
+        {"M19.1.1, the Sun in Aries", "7.doc", signs({{kSun, 7}}, 0, 7), {
+             sex(1), greater(ROW_VALUE(natal.life_score_poverty), ROW_VALUE(natal.life_score_wealth)),
+             is(state(kVenus), "POR"), below(karm(kMoon), 0),
+             either(signs({{kSun, 7}}, 0, 7), signs({{kSun, 1}}, 0, 1)), above(mal(kSun), 15)}},
+        {"M19.1.1, Mars", "7.doc", signs({{kMars, 7}}, 0, 7), {
+             sex(1), greater(ROW_VALUE(natal.life_score_poverty), ROW_VALUE(natal.life_score_wealth)),
+             is(state(kVenus), "POR"), below(karm(kMoon), 0), is_not(vedic(kMars), "BL"), above(mal(kMars), 13),
+             below(ess(kMars), 0)}},
+        {"M19.1.1, Rahu", "7.doc", signs({{kNorthNode, 7}}, 0, 7), {
+             sex(1), greater(ROW_VALUE(natal.life_score_poverty), ROW_VALUE(natal.life_score_wealth)),
+             is(state(kVenus), "POR"), below(karm(kMoon), 0), is_not(vedic(kNorthNode), "BL"),
+             above(mal(kSaturn), 12)}},
+        {"M19.1.1, Ketu", "7.doc", signs({{kSouthNode, 7}}, 0, 7), {
+             sex(1), greater(ROW_VALUE(natal.life_score_poverty), ROW_VALUE(natal.life_score_wealth)),
+             is(state(kVenus), "POR"), below(karm(kMoon), 0), above(mal(kSouthNode), 13)}},
         // M29.1 after M29: Rahu in house VII.
         {"M29.1", "7.doc", signs({{kNorthNode, 7}}), {sex(1), greater(marriage_troubles(), marriage()),
                                                       is(state(kVenus), "DOB"), is_not(vedic(kMoon), "BL"),
