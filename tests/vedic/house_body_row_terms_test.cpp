@@ -247,6 +247,11 @@ TEST_F(HouseBodyTerms, Sun) {
                                                               ROW_VALUE(natal.life_score_children_troubles), 5, -1),
                                                       below(karm(kJupiter), 0), below(ben(kJupiter), 8),
                                                       below(karm(kMars), 0)}},
+        // 12.4 by its first alternative: the ruler of cusp IV Mars, the lord of
+        // IV (Aries rising) the Moon.
+        {"12.4, first", "4.doc", in_house_ruler(kSun, 12, 4), {below(karm(kMars), 1), below(karm(kSaturn), 0),
+                                                               above(aph(kSaturn), 65), above(mal(kMoon), 9),
+                                                               above(ROW_VALUE(natal.cross_mutable_weight), 5)}},
         // 12.4 by its second alternative, Jupiter's karma on either side.
         {"12.4", "4.doc", in_house(kSun, 12), {above(aph(kUranus), 60), above(sup(kJupiter), 5.5), above(karm(kJupiter), 6)}},
         {"12.4, Jupiter's karma below", "4.doc", in_house(kSun, 12), {above(aph(kUranus), 60), above(sup(kJupiter), 5.5),

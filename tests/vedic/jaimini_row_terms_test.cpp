@@ -160,6 +160,8 @@ TEST_F(JaiminiTerms, CareerForAMan) {
         // C7.1 after C7: the lord of IV (the Moon) in house IX.
         {"C7.1", "10.doc", moved({{kMoon, 9}}), {above(karm(kJupiter), 7), above(karm(kVenus), 4), above(sup(kJupiter), 9),
                                                  sex(1), greater(ben(kJupiter), mal(kJupiter)), above(sup(kVenus), 9)}},
+        {"C7.2", "2.doc", moved({{kMoon, 9}}), {above(karm(kJupiter), 7), above(karm(kVenus), 4), above(sup(kJupiter), 9),
+                                                above(aph(kSun), 99), above(ROW_VALUE(natal.fame_score), 1)}},
         // C8.1 after C8: the lord of I (Mars) in house IX.
         {"C8.1", "0.doc", moved({{kMars, 9}}), {above(sup(kJupiter), 8), sex(1), above(aph(kPluto), 70),
                                                 above(karm(kJupiter), 8), above(ben(kMercury), 9), above(sup(kMercury), 8),

@@ -76,6 +76,14 @@ TEST_F(RunningDashaTerms, GeneralRulesAndHouseBlocks) {
         {"A2c", "6.doc", dasha(kVenus, kVenus), {below(SK(kMoon), -2), above(mal(kVenus), 9), above(mal(kMars), 13),
                                                  greater(illness(), health()), above(mal(kJupiter), 5),
                                                  above(TA(kSaturn), 18)}},
+        // Block A for the Sun, the lord of V: A5a after the gate A5 (the support
+        // above the affliction in the solar and the transit charts, the Sun's
+        // points benefic).
+        {"A5a", "1.doc", dasha(kSun, kSun), {
+             greater(ROW_VALUE(forecast.solar_to_natal_support_total), ROW_VALUE(forecast.solar_to_natal_affliction_total)),
+             greater(ROW_VALUE(forecast.transit_to_natal_support_total),
+                     ROW_VALUE(forecast.transit_to_natal_affliction_total)),
+             greater(ben(kSun), mal(kSun)), above(TU(kJupiter), 9), is(TS(kPluto), "DOB")}},
         // Block A for Jupiter, the lord of IX and XII, Jupiter the anareta.
         {"A12", "1.doc", dasha(kJupiter, kJupiter), {either([](Session& s) { s.natal.anareta_planet = kJupiter; },
                                                             [](Session& s) { s.natal.anareta_planet = kMoon; }),
