@@ -84,6 +84,14 @@ TEST_F(RunningDashaTerms, GeneralRulesAndHouseBlocks) {
              greater(ROW_VALUE(forecast.transit_to_natal_support_total),
                      ROW_VALUE(forecast.transit_to_natal_affliction_total)),
              greater(ben(kSun), mal(kSun)), above(TU(kJupiter), 9), is(TS(kPluto), "DOB")}},
+        // A5b after A5: it does not weigh the Sun's points again, so the gate's
+        // own comparison decides.
+        {"A5b", "9.doc", dasha(kSun, kSun), {
+             greater(ROW_VALUE(forecast.solar_to_natal_support_total), ROW_VALUE(forecast.solar_to_natal_affliction_total)),
+             greater(ROW_VALUE(forecast.transit_to_natal_support_total),
+                     ROW_VALUE(forecast.transit_to_natal_affliction_total)),
+             greater(ben(kSun), mal(kSun)),
+             greater(ROW_VALUE(natal.life_score_wealth), ROW_VALUE(natal.life_score_poverty)), above(TU(kJupiter), 8)}},
         // Block A for Jupiter, the lord of IX and XII, Jupiter the anareta.
         {"A12", "1.doc", dasha(kJupiter, kJupiter), {either([](Session& s) { s.natal.anareta_planet = kJupiter; },
                                                             [](Session& s) { s.natal.anareta_planet = kMoon; }),
