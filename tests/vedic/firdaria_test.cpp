@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 #include <string>
 #include <vector>
 
@@ -51,6 +54,16 @@ TEST_F(Firdaria, NightBirthStartsWithTheMoon) {
     // share of Saturn's 11 years is 12/70 (688.7 days after 5 March 1999).
     EXPECT_EQ(all[4].rfind("Подпериод Юпитера 22 1 2001  Марса ", 0), 0u) << all[4];
     EXPECT_NE(all[2].back(), ' ');  // no blank after the last date
+    // A date for each of the six sub-lords listed, and no entry past the last.
+    const auto dates = [](const std::string& line) {
+        std::istringstream words(line);
+        int years = 0;
+        for (std::string w; words >> w;)
+            if (w.size() == 4 && std::all_of(w.begin(), w.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) ++years;
+        return years;
+    };
+    EXPECT_EQ(dates(all[2]), 6) << all[2];
+    EXPECT_EQ(dates(all[4]), 6) << all[4];
     EXPECT_EQ(platform.shown_files.back(), "firdar.txt");
 }
 
