@@ -82,18 +82,12 @@ bool stopped(Session& s, const std::string& message) {
     return false;
 }
 
-}  // namespace
-
-bool run_calculation(Session& s, CalculationKind kind, const std::function<bool()>& body) {
-    struct Running {
-        bool& flag;
-        bool was = flag;
-        explicit Running(bool& f) : flag(f) { flag = true; }
-        ~Running() { flag = was; }
-    } running{s.mainwin.calculation_running};
-    // Whatever way the calculation ends without completing (an exception
-    // included), nothing of it reaches the folder, nothing of it is shown, and
-    // the report box shows again what is on disk.
+// The run of run_calculation and run_on_last_calculation; kind is null for a run
+// that begins no calculation.
+bool run_staged(Session& s, const CalculationKind* kind, const std::function<bool()>& body) {
+    // Whatever way the run ends without completing (an exception included),
+    // nothing of it reaches the folder, nothing of it is shown, and the report
+    // box shows again what is on disk.
     struct Staged {
         Session& s;
         const std::string report_box = s.form.Text75.text;
@@ -106,7 +100,7 @@ bool run_calculation(Session& s, CalculationKind kind, const std::function<bool(
         }
     } staged{s};
     try {
-        s.begin_calculation(kind);
+        if (kind) s.begin_calculation(*kind);
         begin_report_run(s);
         s.platform.hold_shows();
         if (!body()) return false;
@@ -120,6 +114,20 @@ bool run_calculation(Session& s, CalculationKind kind, const std::function<bool(
         return stopped(s, e.user_message());
     }
 }
+
+}  // namespace
+
+bool run_calculation(Session& s, CalculationKind kind, const std::function<bool()>& body) {
+    struct Running {
+        bool& flag;
+        bool was = flag;
+        explicit Running(bool& f) : flag(f) { flag = true; }
+        ~Running() { flag = was; }
+    } running{s.mainwin.calculation_running};
+    return run_staged(s, &kind, body);
+}
+
+bool run_on_last_calculation(Session& s, const std::function<bool()>& body) { return run_staged(s, nullptr, body); }
 
 std::string work_folder_refusal(const std::filesystem::path& folder, int error_number) {
     const std::string where = "«" + folder.string() + "»";

@@ -52,7 +52,9 @@
 // begin_personal_horoscope, begin_rectification or begin_forecast first, before
 // the handler sets anything of the run (forecast_mode, birth_time_accuracy ...).
 // Showing a held rectification result again is no new calculation: the personal
-// horoscope command then joins and shows the files without beginning one.
+// horoscope command then joins and shows the files in a run that begins none
+// (run_on_last_calculation); so does the firdaria list. No report file is
+// written, deleted or joined outside a run.
 //
 // Within one calculation the stages' own order and carry-overs hold: a channel
 // memory, a once-only flag or a counter works across the stages and days of
@@ -229,6 +231,11 @@ private:
 // calculation in the same way; its message is shown once through the platform. Returns whether the
 // calculation completed with its files in place.
 bool run_calculation(Session& s, CalculationKind kind, const std::function<bool()>& body);
+// Runs body in the same way, all or nothing on the working folder, but begins no
+// calculation: body works on what the last calculation left. For a command that
+// writes report files from that calculation without computing it again (the
+// firdaria list, a held rectification result shown again).
+bool run_on_last_calculation(Session& s, const std::function<bool()>& body);
 
 // Takes the working folder for this process (lock_work_folder,
 // common/work_folder.h): when another Vortanel holds it, or it cannot be locked,

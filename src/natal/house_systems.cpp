@@ -162,7 +162,7 @@ void natal_house_cusps(Session& s) {
     // The new doma.txt (or none) takes the old one's place when the run is
     // complete, together with d22.txt.
     if (doma.empty())
-        stage_report_file_deletion(s, "doma.txt");
+        delete_report_file(s, "doma.txt");
     else
         stage_report_file(s, "doma.txt", doma);
 }

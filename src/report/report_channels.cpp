@@ -53,12 +53,6 @@ void stage_report_file(Session& s, std::string_view name, std::string_view text)
     s.report_files.close(target);
 }
 
-void stage_report_file_deletion(Session& s, std::string_view name) {
-    const std::string target = report_key(s, name);
-    s.report_files.require_run("stage_report_file_deletion", target);
-    s.report_files.remove(target);
-}
-
 void begin_report_run(Session& s) { s.report_files.begin_run(report_key(s, "")); }
 
 namespace {
@@ -85,6 +79,7 @@ bool read_bytes(const Session& s, const std::filesystem::path& path, std::string
 template <typename Names>
 void join_files(Session& s, std::string_view target, const Names& sources) {
     const auto target_path = report_path(s, target);
+    s.report_files.require_run("join into", target_path.native());
     s.report_files.close(report_key(s, target));
     std::string joined;
     for (std::string_view source : sources) {

@@ -161,6 +161,7 @@ bool ReportFiles::write_out(OpenFile& file) {
 }
 
 void ReportFiles::append(const std::string& path, std::string_view bytes) {
+    if (!run_active_) require_run("append to", path);
     auto it = open_.find(path);
     if (it == open_.end()) {
         if (open_.size() >= kMaxOpen) close_all();
@@ -418,6 +419,7 @@ std::string ReportFiles::read_path(const std::string& path) const {
 }
 
 void ReportFiles::remove(const std::string& path) {
+    if (!run_active_) require_run("delete", path);
     discard(path);
     const std::string_view name = run_name(path);
     if (name.empty()) {
@@ -440,12 +442,16 @@ void ReportFiles::remove(const std::string& path) {
 void ReportFiles::require_run(std::string_view what, const std::string& path) const {
     if (run_active_) return;
     throw std::logic_error(std::string(what) + " \"" + path +
-                           "\" outside a calculation's run: a file is replaced whole only by a run "
-                           "(run_calculation, core/session.h), which keeps the old one until the "
-                           "calculation is complete");
+                           "\" outside a calculation's run: report files are written and deleted only "
+                           "within a run (run_calculation or run_on_last_calculation, core/session.h), "
+                           "which keeps the old files until the calculation is complete");
 }
 
 void ReportFiles::begin_run(const std::string& prefix) {
+    if (run_active_ && !run_touched_.empty())
+        throw std::logic_error("begin_run in \"" + prefix + "\" while the run begun before holds " +
+                               std::to_string(run_touched_.size()) +
+                               " files: a run ends by commit_run or drop_run before the next begins");
     drop_run();
     close_all();
     if (!staging_known_ || prefix != run_prefix_) {

@@ -28,6 +28,12 @@
 // folder, so that a process killed halfway through putting the files in place is
 // finished by recover_interrupted_run at the next start instead of leaving a mix.
 //
+// Every write and deletion happens within a run: appending, writing or
+// deleting a file with no run active throws std::logic_error naming what was
+// done to which file. Such a call is a fault of the program (a command that
+// writes report files runs through run_calculation or run_on_last_calculation,
+// core/session.h), not of the user's files, and the file stays untouched.
+//
 // The staging folder is made by the first run that writes a file and stays,
 // empty between runs, until the writer is destroyed: making and removing a
 // folder costs the file system more than a calculation's whole staging. Each
@@ -69,8 +75,9 @@ public:
     ~ReportFiles();
 
     // Appends bytes (already in the file's encoding) to the file at path, creating
-    // it when missing. The file may stay open after the call. Paths are compared
-    // as they are spelt: callers spell them through report_path.
+    // it when missing, within the run (std::logic_error with none active). The
+    // file may stay open after the call. Paths are compared as they are spelt:
+    // callers spell them through report_path.
     void append(const std::string& path, std::string_view bytes);
     // Writes out and closes one file if it is open.
     void close(const std::string& path);
@@ -90,6 +97,9 @@ public:
     // begins so and names a file directly in it belongs to the run. begin_run
     // writes out the files still open and, in a folder new to this writer,
     // finishes or clears what an earlier process left in the staging folder.
+    // A run still active that has written or deleted nothing is replaced; one
+    // that holds files throws std::logic_error: it was neither committed nor
+    // dropped, and its files would be lost or put in place half done.
     // A staging folder that cannot be made throws ReportFileError, naming the
     // working folder, when the run first writes a file.
     void begin_run(const std::string& folder_prefix);
@@ -99,18 +109,17 @@ public:
     // Ends the run leaving the working folder as it was before it began.
     void drop_run() noexcept;
     bool run_active() const { return run_active_; }
-    // Throws std::logic_error naming what and path unless a run is active: for
-    // the writers whose promise (the old file stays until the calculation is
-    // complete) only a run keeps. Calling them outside run_calculation is a fault
-    // of the program, not of the user's files.
+    // Throws std::logic_error naming what is done to path unless a run is
+    // active: the promise that the old file stays until the calculation is
+    // complete is kept only by a run.
     void require_run(std::string_view what, const std::string& path) const;
 
     // The path at which a file of the working folder is read: the staged copy
     // once the running calculation has written or deleted the file (a deleted one
     // is missing there), else the file itself.
     std::string read_path(const std::string& path) const;
-    // Deletes a file (for a run: records the deletion); a missing file is no
-    // error.
+    // Records the deletion of a file for the run (std::logic_error with none
+    // active); a missing file is no error.
     void remove(const std::string& path);
 
 private:

@@ -279,17 +279,15 @@ void Command30_Click(Session& s, SquareChart* square_chart) {
     if (s.chart_state[kRunKind].num() == kRunKindRectification &&
         s.rectification_run.rectified_birth == typed_birth(s)) {
         // A held rectification result of the birth the boxes state: no new
-        // calculation, the rectified report is shown again, and the boxes that
-        // take the birth moment over take the rectified one.
-        try {
+        // calculation, the rectified report is joined and shown again, and the
+        // boxes that take the birth moment over take the rectified one. The join
+        // is a run of its own: one that fails leaves 0text.doc as it was.
+        run_on_last_calculation(s, [&] {
             const std::string report = join_report(s);
             show_rectified_moment(s);
             show_joined_report(s, report);
-            flush_report_files(s);
-        } catch (const ReportFileError& e) {
-            s.report_files.abandon_all();
-            s.platform.message_box(e.user_message(), "Vortanel");
-        }
+            return true;
+        });
         return;
     }
     run_calculation(s, CalculationKind::PersonalHoroscope, [&] {

@@ -28,13 +28,12 @@ protected:
         return ::lstat((folder.path() / name).c_str(), &st) == 0 ? st.st_ino : 0;
     }
     // The folder's listing after a run: the staging folder stays, empty, for
-    // the session's next run.
+    // the session's next run (and is no file of the listing).
     std::string listing_after_run() const {
-        EXPECT_TRUE(std::filesystem::is_empty(folder.path() / kRunStagingFolder));
-        std::string listing = folder.listing();
-        const std::string staging = std::string(kRunStagingFolder) + " ";
-        if (listing.rfind(staging, 0) == 0) return listing.substr(staging.size());
-        return listing == kRunStagingFolder ? "" : "no staging folder: " + listing;
+        const auto staging = folder.path() / kRunStagingFolder;
+        if (!std::filesystem::is_directory(staging)) return "no staging folder: " + folder.listing();
+        EXPECT_TRUE(std::filesystem::is_empty(staging));
+        return folder.listing();
     }
 };
 
@@ -165,23 +164,55 @@ TEST_F(StagedRun, LongFilesArriveWhole) {
     EXPECT_EQ(folder.bytes("continued.txt"), continued);
 }
 
-// A whole file replaced (the hand-over files d22.txt and doma.txt) keeps the
-// old one only within a run; outside one the call is a fault of the program
-// and says so, leaving the folder as it was.
-TEST_F(StagedRun, AWholeFileIsReplacedOnlyWithinARun) {
+// Outside a run no report file is written, appended to, deleted or joined: the
+// call is a fault of the program and says so, naming what it did to which file,
+// and the folder stays as it was.
+TEST_F(StagedRun, NoReportFileIsTouchedOutsideARun) {
     folder.write("d22.txt", "old\r\n");
-    for (const auto& replace : std::vector<std::function<void()>>{
-             [&] { stage_report_file(s, "d22.txt", "new"); }, [&] { stage_report_file_deletion(s, "d22.txt"); }}) {
+    const struct {
+        const char* operation;
+        const char* file;
+        std::function<void()> call;
+    } calls[] = {
+        {"append to", "d22.txt", [&] { say("d22.txt", "new"); }},
+        {"append to", "3.doc", [&] {
+             s.current_text = "new";
+             report_append_doc_3(s);
+         }},
+        {"append to", "0.doc", [&] { append_report_text(s, "0.doc", ""); }},
+        {"delete", "d22.txt", [&] { delete_report_file(s, "d22.txt"); }},
+        {"join into", "0text.doc", [&] { join_report_files(s, "0text.doc", {"d22.txt"}); }},
+        {"stage_report_file", "d22.txt", [&] { stage_report_file(s, "d22.txt", "new"); }},
+    };
+    for (const auto& c : calls) {
+        s.report_files.drop_run();  // the fixture's standing run
         try {
-            replace();
-            ADD_FAILURE() << "a whole file replaced outside a run";
+            c.call();
+            ADD_FAILURE() << c.operation << " " << c.file << " outside a run";
         } catch (const std::logic_error& e) {
-            EXPECT_NE(std::string(e.what()).find("outside a calculation's run"), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find("d22.txt"), std::string::npos) << e.what();
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind(std::string(c.operation) + " \"" + (folder.path() / c.file).string() + "\"", 0), 0u)
+                << what;
+            EXPECT_NE(what.find("outside a calculation's run"), std::string::npos) << what;
         }
+        EXPECT_EQ(s.report_files.open_count(), 0u) << c.operation << " " << c.file;
     }
     EXPECT_EQ(folder.listing(), "d22.txt");
     EXPECT_EQ(folder.bytes("d22.txt"), "old\r\n");
+}
+
+// A run begins only once the one before has ended: one that still holds files
+// would lose them or put them in place half done. A run that holds nothing
+// simply gives way.
+TEST_F(StagedRun, ARunDoesNotBeginOverTheFilesOfAnother) {
+    folder.write("0.doc", "old\r\n");
+    EXPECT_TRUE(run_calculation(s, CalculationKind::PersonalHoroscope, [] { return true; }));
+    begin_report_run(s);
+    say("0.doc", "half");
+    EXPECT_THROW(begin_report_run(s), std::logic_error);
+    EXPECT_THROW(run_calculation(s, CalculationKind::PersonalHoroscope, [] { return true; }), std::logic_error);
+    EXPECT_FALSE(s.report_files.run_active());
+    EXPECT_EQ(folder.bytes("0.doc"), "old\r\n");
 }
 
 // The staging folder is made by the session's first run, stays empty between

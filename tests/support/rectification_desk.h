@@ -16,6 +16,7 @@
 #include "runs/personal_horoscope.h"
 #include "runs/rectification_run.h"
 #include "support/golden_files.h"
+#include "support/report_run.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 
@@ -24,6 +25,8 @@ struct RectificationDesk {
     ScriptedPlatform platform;
     std::unique_ptr<Session> session = std::make_unique<Session>(platform, folder.path());
     Session& s = *session;
+    // The run the session writes in; every look at the folder settles it.
+    StandingRun standing_run{s, folder};
 
     RectificationDesk() {
         connect_form_handlers(s);
@@ -34,14 +37,11 @@ struct RectificationDesk {
     }
 
     // A report file of the folder decoded to UTF-8, once everything is on disk.
-    std::string file(const std::string& name) {
-        flush_report_files(s);
-        return text::from_cp1251(folder.bytes(name));
-    }
+    std::string file(const std::string& name) { return text::from_cp1251(folder.bytes(name)); }
 
     // Every file of the folder with its bytes, once everything is on disk.
     std::map<std::string, std::string> files() {
-        flush_report_files(s);
+        standing_run.settle();
         return files_of_folder(folder.path());
     }
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/file_size_limit.h"
 #include "support/session_fixture.h"
 #include "vedic/firdaria.h"
 
@@ -98,6 +99,24 @@ TEST_F(Firdaria, WithoutACompletedChartNothingIsListed) {
     EXPECT_FALSE(folder.exists("firdar.txt"));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_TRUE(platform.shown_files.empty());
+}
+
+// A list that cannot be written whole (the disk fills up on the second press)
+// leaves firdar.txt as the first press left it, shows nothing and says why.
+TEST_F(Firdaria, AListThatCannotBeWrittenLeavesTheFileAsItWas) {
+    born(1);
+    Command18_Click(s);
+    const std::string first = folder.bytes("firdar.txt");
+    ASSERT_FALSE(first.empty());
+    platform.shown_files.clear();
+    {
+        const FileSizeLimit full_disk(first.size() + 10);
+        Command18_Click(s);
+    }
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].find("firdar.txt"), std::string::npos) << platform.messages[0];
+    EXPECT_TRUE(platform.shown_files.empty());
+    EXPECT_EQ(folder.bytes("firdar.txt"), first);
 }
 
 TEST_F(Firdaria, LotsShowTheirFile) {

@@ -139,6 +139,8 @@ protected:
     std::vector<std::string> written(void (*reading)(Session&), const Row& r, std::size_t turned, bool holds) {
         s.begin_personal_horoscope();
         s.person_sex = 0;
+        // What the last case wrote reaches the folder first, then goes with it.
+        standing_run.settle();
         for (const auto& e : std::filesystem::directory_iterator(folder.path())) std::filesystem::remove_all(e.path());
         r.chart(s);
         for (const Term& t : r.terms) t.set(s, true);
