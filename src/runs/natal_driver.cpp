@@ -72,12 +72,6 @@ bool natal_report_driver(Session& s, SquareChart* square_chart, const std::funct
     // A box outside its range or an impossible date is refused before anything
     // changes.
     if (!birth_entries_accepted(s)) return false;
-    // The hand-over files d22.txt and doma.txt of a run that stops are dropped:
-    // the last complete run's stay for the viewer.
-    struct StagedFiles {
-        Session& s;
-        ~StagedFiles() { s.report_files.drop_staged(); }
-    } staged{s};
 
     copy_birth_place_to_forecast(s, false);
     clear_dignities_and_fill_elements(s);
@@ -137,7 +131,7 @@ bool natal_report_driver(Session& s, SquareChart* square_chart, const std::funct
     if (!natal_cosmogram_statistics(s)) return false;
     planet_status_tables_and_configurations(s);
     moon_phase_and_house_lords_step(s);
-    if (s.birth_time_unknown == 0) profession_analysis_main(s);
+    if (s.time_known()) profession_analysis_main(s);
     vedic_planet_in_sign_reading(s);
     ancient_anareta_step(s);
     // Every chart gets its nakshatras, so that a later forecast's dasha has them.
@@ -162,7 +156,7 @@ bool natal_report_driver(Session& s, SquareChart* square_chart, const std::funct
     natal_square_texts(s);
     natal_sun_moon_sextile_texts(s);
     natal_trine_texts(s);
-    if (s.birth_time_unknown == 0) {
+    if (s.time_known()) {
         natal_inner_planets_in_houses(s);
         natal_ascendant_conjunction_texts(s);
         natal_venus_in_house_texts(s);
@@ -172,9 +166,9 @@ bool natal_report_driver(Session& s, SquareChart* square_chart, const std::funct
     natal_sun_trine_texts(s);
     natal_report_closing(s);
     // The chart is handed over only with its report complete: a report that
-    // cannot be joined stops the run before d22.txt and doma.txt are replaced.
+    // cannot be joined stops the run, whose d22.txt and doma.txt then never
+    // replace the last complete run's.
     if (finish_report) finish_report();
-    commit_report_files(s);
     keep_chart_person(s);
     // What a forecast showed belongs to the chart it started from.
     clear_forecast_panels(s);

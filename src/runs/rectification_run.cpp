@@ -46,7 +46,7 @@ void Command8_Click(Session& s, SquareChart* square_chart) {
     // is no evidence of a birth time.
     if (!any_life_event_entered(s.rectification)) {
         s.platform.message_box(
-            "Не введено ни одного события: без событий время рождения не уточнить. Введите даты событий кнопками на вкладке «Ректификация» и нажмите \"Ок\" снова.",
+            "Не введено ни одного события: без событий время рождения не уточнить. Введите даты событий кнопками на вкладке «Ректификация» и нажмите «Ок» снова.",
             "Vortanel");
         return;
     }
