@@ -28,6 +28,7 @@
 #include "natal/status/status_state.h"
 #include "report/report_channels.h"
 #include "report/rule_runner.h"
+#include "support/report_run.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 
@@ -272,12 +273,14 @@ protected:
             // The turned condition last, where another one sets the same value.
             for (const Cond& cond : c.conds) cond.holds(*s);
             if (turned >= 0) c.conds[static_cast<std::size_t>(turned)].turned(*s);
-            c.routine(*s);
-            if (c.fired) found = c.fired(*s);
-            // A profession sentence goes to the profession buffer.
-            for (const std::string& text : texts)
-                found = found || s->report.profession_accumulator.find(" " + text + "\r\n") != std::string::npos;
-            flush_report_files(*s);
+            committed_run(*s, [&] {
+                c.routine(*s);
+                if (c.fired) found = c.fired(*s);
+                // A profession sentence goes to the profession buffer.
+                for (const std::string& text : texts)
+                    found = found || s->report.profession_accumulator.find(" " + text + "\r\n") != std::string::npos;
+                flush_report_files(*s);
+            });
             for (const auto& [name, bytes] : folder.files())
                 for (const std::string& line : folder.decoded_lines(name))
                     for (const std::string& t : texts) found = found || line == t;
