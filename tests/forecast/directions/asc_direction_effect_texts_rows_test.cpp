@@ -49,6 +49,8 @@ TEST_F(DirectionRows, AscendantConjunctionEffects) {
         {kMoon, "2", "R[1]=Pluto NK[Mars]=-6.5!-6 NK[Pluto]=-0.5!0 vedic_status_code[Moon]!BL NA[Moon]!45"},
         {kMoon, "3", "arc=19.5!19!45 EDS[Moon]=1.5!1 LSM=1!0 benefic_points[Venus]=9.5!9 vedic_status_code[Moon]=BL!PAG"},
         {kNorthNode, "1", "EDS[Jupiter]=8.5!8 benefic_points[Jupiter]=6.5!6"},
+        {kSouthNode, "1", "illness_score=1!0 NK[Saturn]=-6.5!-6 NK[Moon]=-0.5!0"},
+        {kSouthNode, "2", "natal_cusps[2]=30 natal_cusps[3]=60 natal_positions[SouthNode]=59.5!60 NAF[Mercury]=13.5!13 NK[SouthNode]=-4.5!-4 NAF[Mars]=13.5!13 NAF[Neptune]=8.5!8 NK[Mercury]=-4.5!-4 NK[Mars]=-5.5!-5"},
     }});
 }
 

@@ -30,6 +30,8 @@ TEST_F(DirectionRows, DirectedJupiterToCusp) {
         {6, "1", "TST=-1!0 EDS[Jupiter]=-5.5!-5 SS[Jupiter]=POR!DOB NS[Jupiter]=POR!DOB SS[Sun]=POR!DOB SA[Saturn]=5.5!5 SS[Mercury]=POR!DOB SA[Jupiter]=7.5!7"},
         {6, "2", "TST=-1!0 EDS[Jupiter]=-5.5!-5 SS[Jupiter]=POR!DOB NS[Jupiter]=POR!DOB SS[Mercury]=POR!DOB SA[Mercury]=5.5!5 SA[Jupiter]=5.5!5"},
         {6, "3", "R[6]=Pluto SU[Pluto]=7.5!7 TH[Jupiter]=1!0 TH[Saturn]=1!0 TST=1!0 SU[Jupiter]=7.5!7 NS[Jupiter]=DOB!POR SS[Sun]=DOB!POR SU[Saturn]=5.5!5 SS[Mercury]=DOB!POR AN!Jupiter!Saturn"},
+        {7, "1", "natal_cusps[7]=180 natal_cusps[8]=210 R[7]=Pluto age=19.5!19!57 SS[Pluto]=DOB!POR TST=1!0 SS[Venus]=DOB!POR SS[Jupiter]=DOB!POR NS[Jupiter]=DOB!POR natal_positions[Jupiter]=210.5!211"},
+        {7, "1", "natal_cusps[7]=180 natal_cusps[8]=210 R[7]=Pluto age=19.5 SAP[Venus]=110.5!110 TU[Venus]=5.5!5 SU[Venus]=4.5!4 natal_positions[Jupiter]=210.5"},
         {7, "2", "R[7]=Pluto TU[Venus]=8.5!8 LSM=1!0 SS[Pluto]=DOB!POR SS[Jupiter]=DOB!POR TH[Jupiter]=2.5!2 SS[Venus]=DOB!POR SS[Moon]=DOB!POR SU[Pluto]=8.5!8"},
         {7, "3", "R[7]=Pluto TU[Venus]=8.5!8 TH[Venus]=1.5!1 SS[Pluto]=DOB!POR SS[Jupiter]=DOB!POR TH[Jupiter]=1.5!1 SS[Venus]=DOB!POR SU[Mercury]=7.5!7"},
         {8, "1", "SK[Pluto]=-0.5!0 SPS[Jupiter]=POR!DOB TA[Pluto]=5.5!5"},

@@ -22,9 +22,11 @@ TEST_F(DirectionRows, DirectedSaturnToCusp) {
         {4, "5", "SR[4]=Pluto SAP[Pluto]=85.5!85 SSU[Pluto]=2.45!2.4 SAP[Saturn]=90.5!90 TU[Saturn]=8.5!8 SAF[Pluto]!5 TA[Saturn]!3"},
         {6, "1", "SK[Moon]=-5.5!-5 TA[Saturn]=19.5!19 TT[Mercury]=2.5!2 SA[Saturn]=7.5!7 TT[Saturn]=2.5!2 NAF[Saturn]=15.5!15 TT[Uranus]=1.5!1"},
         {7, "1", "TS[Moon]=POR!DOB TT[Mars]=1!0 TA[Venus]=13.5!13 TA[Uranus]=15.5!15"},
+        {7, "2", "natal_cusps[7]=180 natal_cusps[8]=210 R[7]=Pluto TU[Venus]=9.5!9 TH[Venus]=1.5!1 natal_positions[Saturn]=209.5!210 TST=1!0 SS[Saturn]=DOB!POR SU[Saturn]=7.5!7 SS[Pluto]=DOB!POR SU[Pluto]=5.5!5 SS[Venus]=DOB!POR"},
         {7, "3", "solar_natal_separation[Venus,Saturn]=57.5!57!63 age=18.5!50!18 SU[Venus]=7.5!7 NS[Moon]=POR!DOB"},
         {7, "3", "solar_natal_separation[Venus,Saturn]=117.5!117!123!2.5 age=18.5 SU[Venus]=7.5 NS[Moon]=POR"},
         {7, "3", "SS[Saturn]=DOB!POR NS[Venus]=DOB!POR SS[Venus]=DOB!POR NK[Venus]=1!0 age=18.5 SU[Venus]=7.5 NS[Moon]=POR"},
+        {8, "1", "R[7]=Neptune R[8]=Jupiter SK[Neptune]=-1.5!-1 SK[Jupiter]=-1.5!-1 SAF[Jupiter]=5.5!5 TA[Venus]=1!0 TA[Mars]=4.5!4 SAF[Pluto]=3.5!3 TT[Venus]=0.75!0.7 element_of_sign[1]=3!4 SA[Mars]=0.45!0.4 TT[Mars]=0.55!0.5 TT[Pluto]=1.5!1 SK[Pluto]!1"},
         {8, "1.1, nested in 1", "TT[Saturn]=7.5!7 AN=Saturn!Ascendant"},
         {10, "1", "R[10]=Neptune TT[Pluto]=9.5!9 SA[Saturn]=13.5!13 TT[Jupiter]=5.5!5 SA[Neptune]=5.5!5"},
     }});

@@ -25,6 +25,7 @@ TEST_F(DirectionRows, DirectedUranusConjunction) {
         {kSun, "1.4", "age=17.5!17!57 SA[Uranus]=9.5!9 NAF[Uranus]=9.5!9 SA[Saturn]=9.5!9 NAF[Jupiter]=9.5!9 SK[Saturn]=5.5!5"},
         {kSun, "1.4.1", "R[7]=Pluto age=17.5!17!57 SA[Uranus]=9.5!9!7 NAF[Uranus]=13.5!9!13 SA[Saturn]=9.5!9 NAF[Jupiter]=9.5!9 SK[Saturn]=5.5!5 STS[Pluto]=4.5!4 NAF[Pluto]=9.5!9 sex=2!1"},
         {kSun, "1.4.2", "age=17.5!17!57 SA[Uranus]=9.5!9 NAF[Uranus]=9.5!9 SA[Saturn]=9.5!9 NAF[Jupiter]=13.5!9!13 SK[Saturn]=5.5!5 STS[Uranus]=1.5!1 STS[Jupiter]=1.5!1 SK[Venus]=-0.5!0 SK[Sun]=-0.5!0 SK[Uranus]=-0.5!0 NK[Saturn]=-0.5!0 TA[Jupiter]=15.5!15 TT[Jupiter]=5.5!5"},
+        {kSun, "2", "NAF[Jupiter]=15.5!15 NAF[Sun]=9.5!9 STS[Jupiter]=1.5!1 STS[Sun]=1.5!1 SK[Jupiter]=-0.5!0 TA[Sun]=13.5!13 TA[Moon]=8.5!8 SK[Saturn]=-0.5!0 TT[Jupiter]=3.5!3 natal_positions[Sun]=315!330"},
         {kMoon, "1.1", "R[6]=Pluto age=16.5!16!57 SS[Moon]=POR!DOB NS[Moon]=POR!DOB NS[Mercury]=POR!DOB NAF[Mars]=9.5!9 NAF[Pluto]=1!0"},
         {kMoon, "1.2", "R[6]=Pluto age=16.5!16!57 NA[Uranus]=1!0 NS[Moon]=POR!DOB NS[Mars]=POR!DOB TT[Pluto]=3.5!3"},
         {kMoon, "1.3", "age=19.5!16!57!19 SA[Mercury]=1!0 NS[Moon]=POR!DOB STS[Jupiter]=1.5!1 NAF[Mercury]=8.5!8"},

@@ -114,6 +114,9 @@ const std::map<std::string, Label, std::less<>>& labels() {
         {"vedic_house_lord", {Index::House, [](Session& s, int n, int, V v) { s.natal.vedic_house_lord[n] = v.number(); }}},
         {"vedic_house_sign", {Index::House, [](Session& s, int n, int, V v) { s.vedic.vedic_house_sign[n] = v.number(); }}},
         {"vedic_status_code", {Index::Point, [](Session& s, int i, int, V v) { s.vedic_status_code[i] = v.word(); }, true}},
+        {"natal_positions", {Index::Point, [](Session& s, int i, int, V v) { s.natal_positions[i] = v.number(); }}},
+        {"natal_cusps", {Index::House, [](Session& s, int n, int, V v) { s.natal_cusps[n] = v.number(); }}},
+        {"element_of_sign", {Index::House, [](Session& s, int n, int, V v) { s.natal.element_of_sign[n] = v.number(); }}},
         {"benefic_points", {Index::Point, [](Session& s, int i, int, V v) { s.benefic_points[i] = v.number(); }}},
         {"cosmic_status", {Index::Point, [](Session& s, int i, int, V v) { s.cosmic_status[i] = v.number(); }}},
         {"profession_significance", {Index::Point, [](Session& s, int i, int, V v) { s.profession_significance[i] = v.number(); }}},
@@ -290,6 +293,19 @@ void DirectionRows::check(const direction_rows::RowTable& table) {
                 st.put_base(s);
             }
         }
+        for (const Setting& st : settings) st.unset(s);
+    }
+}
+
+void DirectionRows::expect_silent(const direction_rows::RowTable& table) {
+    using namespace direction_rows;
+    for (const RowCase& c : table.rows) {
+        SCOPED_TRACE(std::string(table.listed) + ", point " + std::to_string(c.point) + ", row " + c.id);
+        const RowLine row = row_line(table, c.point, c.id);
+        const std::vector<Setting> settings = read_case(c.values);
+        for (const Setting& st : settings) st.put_base(s);
+        const std::string line = s.person_sex == 2 && !row.text_woman.empty() ? row.text_woman : row.text;
+        EXPECT_FALSE(writes(table, c.point, row.file, line)) << "written on " << c.values;
         for (const Setting& st : settings) st.unset(s);
     }
 }

@@ -63,6 +63,9 @@ protected:
     void SetUp() override { s.forecast_mode = 1; }
     // Runs every case of the table; a failure names the row and the value.
     void check(const direction_rows::RowTable& table);
+    // The opposite: on the writing values of each case the row's line is not
+    // written (the call reaches another table, or none).
+    void expect_silent(const direction_rows::RowTable& table);
 
 private:
     bool writes(const direction_rows::RowTable& table, int point, const std::string& file, const std::string& line);
