@@ -32,6 +32,7 @@ TEST_F(DirectionRows, DirectedJupiterOpposition) {
         {kMercury, "4", "age=19.5!60!19 SS[Jupiter]=POR!DOB NAF[Jupiter]=7.5!7 NS[Mercury]=POR!DOB"},
         {kMercury, "5", "NK[Jupiter]=8.5!8 SK[Jupiter]=-4.5!-4 TT[Jupiter]=3.5!3 TA[Jupiter]=7.5!7"},
         {kMercury, "6", "SPS[Mercury]=POR!DOB SAP[Saturn]=1!0 TU[Mercury]!3 SAP[Mercury]!55"},
+        {kMercury, "6", "SPS[Mercury]=POR SAP[Saturn]=56 SAP[Mercury]=54.5!55"},
         {kVenus, "2", "age=17.5!58!17 NS[Venus]=POR!DOB"},
         {kVenus, "3", "age=17.5!58!17 NS[Venus]=POR!DOB NS[Moon]=POR!DOB NS[Saturn]=POR!DOB"},
         {kVenus, "4", "age=17.5!58!17 TA[Saturn]=1!0 SA[Mars]=8.5!8 TT[Pluto]=9.5!9"},

@@ -56,6 +56,7 @@ TEST_F(DirectionRows, DirectedMoonConjunction) {
         {kMars, "2", "SK[Mars]=-4.5!-4 SAP[Mars]=75.5!75 TT[Mars]=4.5!4 TS[Mars]=POR!DOB"},
         {kSaturn, "1.1", "age=17.5!17!80 SK[Venus]=-3.5!-3 NS[Saturn]=POR!DOB TS[Moon]=POR!DOB TA[Saturn]=7.5!7 NAF[Saturn]=9.5!9"},
         {kSaturn, "1.2.1", "age=17.5!17!80 SAF[Saturn]=6.5!6 TT[Jupiter]=1!0 TA[Saturn]=2.5!2 TA[Jupiter]=3.5!3 TT[Saturn]=2.5!2 TU[Jupiter]!5 SAP[Jupiter]!50 TH[Jupiter]!1"},
+        {kSaturn, "1.2.1", "age=17.5 SAF[Saturn]=6.5 TT[Jupiter]=2 TA[Saturn]=2.5 TA[Jupiter]=3.5 TT[Saturn]=2.5 TH[Jupiter]=0.5!1"},
         {kSaturn, "1.2.2", "R[12]=Neptune age=17.5!17!80!60 SAF[Saturn]=6.5!6 TT[Jupiter]=1!0 TA[Saturn]=2.5!2 TA[Jupiter]=3.5!3 NK[Neptune]=-5.5!-5 NK[Mars]=-2.5!-2 NK[Pluto]=-1.5!-1 SK[Mars]=-6.5!-6 SK[Jupiter]=-7.5!-7 TA[Neptune]=3.5!3 TT[Pluto]=1.5!1 TT[Saturn]=0.55!0.5"},
         {kSaturn, "1.2.2", "R[12]=Moon!Ascendant age=60 SAF[Saturn]=6.5 TT[Jupiter]=3.5!3 TA[Saturn]=2.5 TA[Jupiter]=3.5 TA[Moon]=8.5!8 TT[Pluto]=3.5!3"},
         {kSaturn, "1.3", "age=17.5!17!80 TT[Saturn]=3.5!3 NS[Saturn]=POR!DOB NAF[Moon]=9.5!9 sex=2!1 TA[Saturn]=9.5!9 TA[Moon]=13.5!13 SS[Moon]=POR!DOB"},

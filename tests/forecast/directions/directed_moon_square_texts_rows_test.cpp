@@ -46,6 +46,7 @@ TEST_F(DirectionRows, DirectedMoonSquareBirthMinuteCheck) {
         {kSaturn, "2.1", "R[7]=Pluto arc=19.5 sex=1 EDS[Saturn]=-3.5 EDS[Moon]=-4.5 EDS[Venus]=-3.5 NAF[Pluto]=8.5!8"},
         {kSaturn, "3", "EDS[Moon]=-8.5!-8 EDS[Saturn]=-7.5!-7 MAL[Saturn]=8.5!8 MAL[Moon]=9.5!9"},
         {kUranus, "1", "R[4]=Uranus!Ascendant NA[Uranus]=70.5!70 NK[Pluto]=2.5 NK[Uranus]=2.5!2"},
+        {kUranus, "1", "R[4]=Uranus!Ascendant NA[Uranus]=70.5 NK[Pluto]=2.5 NK[Uranus]=2.5 NK[Ascendant]=2.5"},
         {kUranus, "1", "R[4]=Moon!Ascendant NA[Uranus]=70.5 NK[Pluto]=2.5 NK[Moon]=2.5"},
         {kNeptune, "1", "vedic_house_lord[4]=Pluto arc=15.5!15 NAF[Neptune]=9.5!9 NA[Neptune]=55.5!55 NK[Neptune]=2.5!2 MAL[Pluto]=6.5!6 EDS[Moon]=-0.5!0"},
         {kNeptune, "1.1", "vedic_house_lord[4]=Pluto CR[2]=Uranus arc=15.5!15 NAF[Neptune]=9.5!9 NA[Neptune]=55.5!55 NK[Neptune]=4.5!2!4 MAL[Pluto]=6.5!6 EDS[Moon]=-0.5!0 EDS[Uranus]=-5.5!-5 SK[Mercury]=-0.5!0"},

@@ -92,6 +92,7 @@ TEST_F(DirectionRows, DirectedSaturnConjunction) {
         {kMars, "6", "R[12]=Mars!Saturn R[8]=Neptune SS[Neptune]=POR!DOB SK[Lilith]=7.5!7 SA[Mars]=19.5!19 SA[Saturn]=15.5!15 SA[Lilith]=9.5!9 TNAT=1!0"},
         {kMars, "6", "R[12]=Saturn R[8]=Neptune SS[Mars]=POR!DOB SS[Neptune]=POR!DOB SA[Saturn]=13.5!13 TNAT=1!0"},
         {kMars, "7", "NK[Saturn]=1!0 SK[Mars]=-1!0 SS[Mars]=POR!DOB SK[Pluto]=-1!0 SA[Mars]=1!0 TT[Mars]=1!0 SK[Moon]!-1"},
+        {kMars, "7", "NK[Saturn]=1 SK[Mars]=-1!0 SS[Mars]=POR SK[Pluto]=-1 SA[Mars]=1 TT[Mars]=1 SK[Moon]=1"},
         {kMars, "8", "R[6]=Neptune TT[Pluto]=9.5!9 SPM[Neptune]=2.5!2 TT[Neptune]=9.5!9 SA[Pluto]=13.5!13 STS[Mars]=1.5!1 STS[Saturn]=1.5!1"},
         {kMars, "8", "R[6]=Neptune TT[Pluto]=5.5!5 TT[Neptune]=1.55!1.5 SA[Saturn]=3.5!3 SPM[Mars]=1.55!1.5 STS[Saturn]=1.5!1 SA[Pluto]=4.5!4"},
         {kMars, "9", "R[7]=Pluto SS[Mercury]=POR!DOB SS[Saturn]=POR!DOB SS[Mars]=POR!DOB SA[Pluto]=4.5!4 SA[Mars]=1!0 SS[Jupiter]=POR!DOB"},

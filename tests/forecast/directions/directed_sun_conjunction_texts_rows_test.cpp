@@ -111,6 +111,7 @@ TEST_F(DirectionRows, DirectedSunConjunction) {
         {kVenus, "9", "NK[Venus]=2.5!2 SPS[Saturn]=DOB!POR SK[Venus]=3.5!3 TH[Mars]=0.95!0.9 TH[Venus]=1.5!1 TH[Neptune]=0.55!0.5 SS[Venus]=DOB!POR SS[Mercury]=DOB!POR"},
         {kVenus, "9.1", "NK[Venus]=2.5!2 SPS[Saturn]=DOB!POR SK[Venus]=3.5!3 TH[Mars]=0.95!0.9 TH[Venus]=1.5!1 TH[Neptune]=0.55!0.5 SS[Venus]=DOB!POR SS[Mercury]=DOB!POR TNST=1!0 SU[Venus]=6.5!6 TH[Jupiter]=1.5!1"},
         {kVenus, "10", "TT[Venus]=1!0 SPS[Venus]=POR!DOB SAF[Saturn]=2.5!2 TT[Neptune]=3.5!3 TU[Venus]!6"},
+        {kVenus, "10", "TT[Venus]=7 SPS[Venus]=POR SAF[Saturn]=2.5 TT[Neptune]=3.5 TU[Venus]=5.5!6"},
         {kVenus, "11", "SU[Venus]=3.5!3 TU[Neptune]=7.5!7 SS[Mercury]=DOB!POR SA[Sun]!5"},
         {kVenus, "12", "TNST=1!0 TH[Venus]=1!0 SS[Venus]=DOB!POR SU[Venus]=5.5!5 SU[Jupiter]=5.5!5 TH[Jupiter]=1!0 SS[Jupiter]=DOB!POR"},
         {kVenus, "13", "NK[Venus]=-6.5!-6 NAF[Venus]=13.5!13 NK[Lilith]=1!0 SK[Lilith]=1!0 TT[Venus]=5.5!5 TT[Pluto]=3.5!3 SS[Venus]=POR!DOB SA[Jupiter]=9.5!9 age!51"},

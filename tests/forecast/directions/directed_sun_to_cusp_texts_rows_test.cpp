@@ -22,6 +22,7 @@ TEST_F(DirectionRows, DirectedSunToCusp) {
         {2, "2", "SR[8]=Neptune TA[Neptune]=9.5!9 TA[Mars]=9.5!9 TT[Mars]=5.5!5 SA[Sun]=9.5!9 TT[Pluto]=5.5!5"},
         {2, "3", "SAP[Pluto]=50.5!50 SA[Pluto]=2.5!2 NSU[Pluto]=8.5!8"},
         {2, "4", "SAP[Pluto]=50.5!50 SA[Pluto]=2.5!2 NAF[Pluto]=8.5!8 SK[Saturn]=-0.5!0 TA[Saturn]=9.5!9 NSU[Pluto]!-0.5"},
+        {2, "4", "SAP[Pluto]=50.5 SA[Pluto]=2.5 NAF[Pluto]=8.5!8 SK[Saturn]=-0.5 TA[Saturn]=9.5 NSU[Pluto]=0.5"},
         {2, "5", "TU[Jupiter]=8.5!8 NSU[Jupiter]=9.5!9 SU[Jupiter]=13.5!13 SS[Sun]=DOB!POR NSU[Sun]=7.5!7"},
         {2, "6", "NK[Jupiter]=-0.5!0 TA[Mars]=7.5!7 NAF[Jupiter]=9.5!9 TA[Jupiter]=18.5!18 TA[Saturn]=16.5!16 SA[Mars]=6.5!6 SA[Sun]=15.5!15 NAF[Sun]=8.5!8"},
         {3, "1", "SAP[Mercury]=99.5!99 SAP[Saturn]=85.5!85 NA[Saturn]=75.5!75 SAP[Neptune]!35 SAP[Venus]!60.5"},

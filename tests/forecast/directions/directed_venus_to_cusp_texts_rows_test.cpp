@@ -18,6 +18,7 @@ TEST_F(DirectionRows, DirectedVenusToCusp) {
         {3, "1", "TU[Venus]=8.5!8 NS[Mercury]=DOB!POR SS[Venus]=DOB!POR SU[Mercury]=8.5!8"},
         {3, "2", "SS[Venus]=DOB!POR TH[Mercury]=1!0 SU[Mercury]=9.5!9 age!15"},
         {3, "3", "SR[5]=Pluto SR[9]=Jupiter!Ascendant SSU[Venus]=1.55!1.5 SAP[Venus]=95.5!95 SSU[Pluto]=3.5!3 SK[Pluto]=7.5!7 SAN!Venus!Jupiter SAP[Saturn]!95.5"},
+        {3, "3", "SR[5]=Pluto SR[9]=Jupiter!Ascendant SSU[Venus]=1.55 SAP[Venus]=95.5 SSU[Pluto]=3.5 SK[Pluto]=7.5 SAN=Sun"},
         {4, "1", "NSU[Venus]=8.5!8 NA[Moon]=1!0 NSU[Jupiter]=1!0"},
         {4, "2", "TS[Moon]=DOB!POR SPS[Moon]=DOB!POR TU[Saturn]=5.5!5 TS[Jupiter]=DOB!POR SPS[Saturn]=DOB!POR"},
         {4, "3", "R[4]=Pluto SR[4]=Neptune TA[Moon]=5.5!5 SA[Pluto]=6.5!6 SK[Moon]=-2.5!-2 SAF[Neptune]=4.55!4.5 MAL[Venus]=13.5!13 SMS[Neptune]=0.75!0.7 SAF[Pluto]=7.5!7 EDS[Venus]!1"},
