@@ -276,36 +276,31 @@ bool DirectionRows::writes(const direction_rows::RowTable& table, int point, con
     return std::find(written.begin(), written.end(), line) != written.end();
 }
 
-void DirectionRows::check(const direction_rows::RowTable& table) {
-    using namespace direction_rows;
-    for (const RowCase& c : table.rows) {
-        SCOPED_TRACE(std::string(table.listed) + ", point " + std::to_string(c.point) + ", row " + c.id);
-        const RowLine row = row_line(table, c.point, c.id);
-        const std::vector<Setting> settings = read_case(c.values);
-        for (const Setting& st : settings) st.put_base(s);
-        const std::string line = s.person_sex == 2 && !row.text_woman.empty() ? row.text_woman : row.text;
-        EXPECT_TRUE(writes(table, c.point, row.file, line)) << "the row does not write on " << c.values;
-        for (const Setting& st : settings) {
-            for (const Value& stop : st.stops) {
-                st.set(s, stop);
-                const std::string turned = s.person_sex == 2 && !row.text_woman.empty() ? row.text_woman : row.text;
-                EXPECT_FALSE(writes(table, c.point, row.file, turned)) << "still written with " << st.name << " = " << stop.text;
-                st.put_base(s);
-            }
-        }
-        for (const Setting& st : settings) st.unset(s);
-    }
-}
+void DirectionRows::check(const direction_rows::RowTable& table) { run_cases(table, true); }
 
-void DirectionRows::expect_silent(const direction_rows::RowTable& table) {
+void DirectionRows::expect_silent(const direction_rows::RowTable& table) { run_cases(table, false); }
+
+void DirectionRows::run_cases(const direction_rows::RowTable& table, bool held) {
     using namespace direction_rows;
     for (const RowCase& c : table.rows) {
         SCOPED_TRACE(std::string(table.listed) + ", point " + std::to_string(c.point) + ", row " + c.id);
         const RowLine row = row_line(table, c.point, c.id);
+        // The line the row writes for the sex the values give.
+        const auto line = [&] { return s.person_sex == 2 && !row.text_woman.empty() ? row.text_woman : row.text; };
         const std::vector<Setting> settings = read_case(c.values);
         for (const Setting& st : settings) st.put_base(s);
-        const std::string line = s.person_sex == 2 && !row.text_woman.empty() ? row.text_woman : row.text;
-        EXPECT_FALSE(writes(table, c.point, row.file, line)) << "written on " << c.values;
+        if (!held) {
+            EXPECT_FALSE(writes(table, c.point, row.file, line())) << "written on " << c.values;
+        } else {
+            EXPECT_TRUE(writes(table, c.point, row.file, line())) << "the row does not write on " << c.values;
+            for (const Setting& st : settings)
+                for (const Value& stop : st.stops) {
+                    st.set(s, stop);
+                    EXPECT_FALSE(writes(table, c.point, row.file, line()))
+                        << "still written with " << st.name << " = " << stop.text;
+                    st.put_base(s);
+                }
+        }
         for (const Setting& st : settings) st.unset(s);
     }
 }

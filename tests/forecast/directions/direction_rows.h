@@ -68,5 +68,8 @@ protected:
     void expect_silent(const direction_rows::RowTable& table);
 
 private:
+    // The cases on the session: held (every case writes, every turned value stops
+    // it) or not (no case writes).
+    void run_cases(const direction_rows::RowTable& table, bool held);
     bool writes(const direction_rows::RowTable& table, int point, const std::string& file, const std::string& line);
 };
