@@ -2,16 +2,16 @@
 // line, the values on which it writes, and for each value the values at which
 // the row no longer writes. A case reads
 //
-//     {5, "6", "age=15.5!59!15 TU[Neptune]=1!0 TS[Venus]=DOB!POR SAP[Venus]=90.5!90"}
+//     {5, "6", "age=15.5!59!15 TU[Neptune]=1!0 TS[Venus]=DOB!POR SAP[Neptune]=50.5!50 SAP[Venus]=90.5!90"}
 //
-// row 6 of the case of point 5 writes its line on a fresh session where these
-// values are set (every other value unset: 0 or the empty word); turning any one
-// of them to a value after its "!" (the others kept) stops the line. A value
-// written only with "!" ("SAP[Mercury]!50") is unset on the writing side. The
-// names are those of ForecastLabels: NAME for a single value, NAME[Point] by
-// chart point, NAME[n] by cusp or house (R[7], the ruler of natal cusp 7),
-// NAME[Point,Point] by pair; a point as a value is named too ("R[7]=Venus"),
-// "-" is the empty word.
+// (the directed Mercury on natal cusp V): row 6 of the case of point 5 writes its
+// line on a session where only these values are set (every other value unset: 0
+// or the empty word); turning any one of them to a value after its "!" (the
+// others kept) stops the line. A value written only with "!" ("SAP[Mercury]!50")
+// is unset on the writing side. The names are those of ForecastLabels: NAME for a
+// single value, NAME[Point] by chart point, NAME[n] by cusp or house (R[7], the
+// ruler of natal cusp 7), NAME[Point,Point] by pair; a point as a value is named
+// too ("R[7]=Venus"), "-" is the empty word.
 //
 // So a strict bound is held on both sides (8.5 writes, 8 does not), and so are a
 // state word ("DOB" against "POR"), the sex, and a ruler, anareta or significator
