@@ -77,23 +77,28 @@ TEST_F(DirectionRows, EachPromissorAndAspectOfTheCheckReachesItsOwnTable) {
 
 // The significators that share a block: the south node reads the north node's
 // block of the Fortune's squares, the Part of Fortune the north node's block of
-// the Ascendant's conjunctions.
+// the Ascendant's conjunctions. Each case is run for the north node's block, the
+// call made for the other significator.
 TEST_F(DirectionRows, SignificatorsThatShareABlock) {
-    DirectionsState& d = s.forecast.directions;
-    d.direction_promissor = kPartOfFortune;
-    d.direction_aspect_angle = 180;
-    check({"moon_mc_direction_effect_texts (Fortune 90/180)", Mode::Check,
-           [](Session& t) {
-               t.forecast.directions.direction_significator = kSouthNode;
-               moon_mc_direction_effect_texts(t);
-           },
-           {{kNorthNode, "1", "arc=24.5!24!60 NK[Moon]=-3.5!-3 NK[Mercury]=-2.5!-2"}}});
-    d.direction_promissor = kAscendant;
-    d.direction_aspect_angle = 0;
-    check({"asc_direction_effect_texts (0)", Mode::Check,
-           [](Session& t) {
-               t.forecast.directions.direction_significator = kPartOfFortune;
-               asc_direction_effect_texts(t);
-           },
-           {{kNorthNode, "1", "EDS[Jupiter]=8.5!8 benefic_points[Jupiter]=6.5!6"}}});
+    struct Shared {
+        double promissor, aspect;
+        RowTable table;
+    };
+    // clang-format off
+    const Shared shared[] = {
+        {kPartOfFortune, 180, {"moon_mc_direction_effect_texts (Fortune 90/180)", Mode::Check, [](Session& t) {
+             t.forecast.directions.direction_significator = kSouthNode;
+             moon_mc_direction_effect_texts(t);
+         }, {{kNorthNode, "1", "arc=24.5!24!60 NK[Moon]=-3.5!-3 NK[Mercury]=-2.5!-2"}}}},
+        {kAscendant, 0, {"asc_direction_effect_texts (0)", Mode::Check, [](Session& t) {
+             t.forecast.directions.direction_significator = kPartOfFortune;
+             asc_direction_effect_texts(t);
+         }, {{kNorthNode, "1", "EDS[Jupiter]=8.5!8 benefic_points[Jupiter]=6.5!6"}}}},
+    };
+    // clang-format on
+    for (const Shared& c : shared) {
+        s.forecast.directions.direction_promissor = c.promissor;
+        s.forecast.directions.direction_aspect_angle = c.aspect;
+        check(c.table);
+    }
 }
