@@ -34,6 +34,10 @@ rm -f sanitized-logs/*.log
 # function's locals, which cost it about a quarter of its time; every other
 # test keeps them, and the matrix keeps every other check.
 matrix='EveryBox/TypedValues.*'
+# A shard that hangs (a loop whose bound never comes) fails after this many
+# seconds instead of holding the whole pass: the longest shard takes about
+# 50 seconds under the sanitizers (the typed-values matrix, eight shards at once).
+limit=${VORTANEL_SHARD_TIMEOUT:-300}
 for program in tests_*; do
     [ -x "$program" ] || continue
     for ((shard = 0; shard < shards; shard++)); do
@@ -43,8 +47,11 @@ for program in tests_*; do
 done | xargs -P "$jobs" -n 4 sh -c '
     log="sanitized-logs/$1.$2.$4.log"
     ASAN_OPTIONS="$ASAN_OPTIONS:detect_stack_use_after_return=$4" GTEST_FILTER="$3" \
-    GTEST_TOTAL_SHARDS='"$shards"' GTEST_SHARD_INDEX=$2 "./$1" --gtest_brief=1 >"$log" 2>&1 ||
-        { echo "FAILED: $1, shard $2 of '"$shards"' ($3)"; cat "$log"; exit 1; }' sh ||
+    GTEST_TOTAL_SHARDS='"$shards"' GTEST_SHARD_INDEX=$2 timeout --kill-after=10 '"$limit"' "./$1" --gtest_brief=1 \
+        >"$log" 2>&1 || {
+        status=$?
+        [ "$status" -eq 124 ] && echo "TIMED OUT after '"$limit"' seconds: $1, shard $2"
+        echo "FAILED: $1, shard $2 of '"$shards"' ($3)"; cat "$log"; exit 1; }' sh ||
     { echo "Sanitized tests failed." >&2; exit 1; }
 echo "Sanitized tests passed: $(grep -h "^\[==========\] .* ran\." sanitized-logs/*.log |
     awk '{n += $2} END {print n}') tests in $(ls sanitized-logs | wc -l) shards."

@@ -1,11 +1,13 @@
 // The pass loop of the forecast by days and what a whole forecast leaves behind.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/numbers.h"
 #include "runs/forecast_driver.h"
 #include "support/typed_birth.h"
 
@@ -215,6 +217,23 @@ TEST_F(DayLoopFixture, DirectedPlanetsCaptionAfterAForecastByDays) {
     const std::string& caption = s.form.Label71.caption;
     ASSERT_EQ(caption.rfind("Дирекционные планеты на текущий момент ", 0), 0u) << caption;
     EXPECT_NE(caption.find(s.planet_names[9]), std::string::npos);
+    // Each directed right ascension is shown rounded to two decimals: up where the
+    // third decimal asks for it, down where it does not.
+    int up = 0, down = 0;
+    for (int k = 1; k <= 9; ++k) {
+        const std::size_t at = caption.find(s.planet_names[k]);
+        ASSERT_NE(at, std::string::npos) << k;
+        const std::size_t from = at + s.planet_names[k].size();
+        const std::string shown = caption.substr(from, caption.find("  ", from) - from);
+        const double ra = s.forecast.directions.directed_right_ascensions[k];
+        const double value = num::lenient(shown);
+        EXPECT_NEAR(value, ra, 0.005 + 1e-9) << k << ": " << shown;
+        EXPECT_NEAR(value * 100, std::round(value * 100), 1e-6) << k << ": " << shown;
+        (value > ra ? up : down) += 1;
+    }
+    EXPECT_GT(up, 0);
+    EXPECT_GT(down, 0);
+    EXPECT_EQ(caption.find(s.planet_names[10]), std::string::npos) << "the Sun to Neptune only";
     year("2026");
     // Cleared at the start: the year forecast shows its own directions, headers
     // and separations, not the positions of the forecast by days.

@@ -43,6 +43,15 @@ TEST_F(TypedBirthFixture, SummerTimeResultsTellTypedAndStandardZonesApart) {
         {1993, 3, 28, 1, 6},  {1983, 4, 15, 0, 6},   {1983, 10, 15, 0, 10}, {1991, 10, 15, 0, 4},
         {1992, 1, 19, 1, 10}, {1992, 1, 19, 2, 6},   {2010, 6, 15, 0, 11},  {2012, 11, 15, 0, 10},
         {2005, 3, 30, 12, 10}, {2005, 4, 1, 0, 6},   {2011, 6, 15, 0, 10},  {2026, 7, 1, 12, 10},
+        // From 2009 April to October add an hour to the typed zone; 2008 still to the standard one.
+        {2009, 4, 1, 0, 11},  {2009, 10, 31, 0, 11}, {2009, 3, 31, 12, 10}, {2009, 11, 1, 0, 10},
+        {2008, 4, 15, 0, 6},
+        // From 1996 April to October add an hour to the standard zone; from 1981 April to September.
+        {1996, 10, 15, 0, 6}, {1997, 10, 31, 0, 6}, {1995, 10, 15, 0, 10}, {1981, 4, 1, 0, 6},
+        {1981, 9, 30, 0, 6},  {1980, 6, 15, 0, 10},
+        // The days of a row from its first to its last; a day that no month has
+        // matches no row, even inside a row's range.
+        {1981, 10, 1, 0, 6},  {1981, 12, 31, 0, 6}, {1981, 10, 32, 0, 10}, {1981, 10, 31, 0, 6},
     };
     for (const Case& c : cases) {
         const ForecastZoneMoment m{double(c.year), double(c.month), double(c.day), c.hour, 0};
@@ -103,6 +112,48 @@ TEST_F(SetupFixture, SouthernLatitudeFromWholeMinutesOrFromAFraction) {
         s.chart_state[kForecastLatitudeMinutes] = minutes;
         forecast_setup(s);
         EXPECT_NEAR(s.mainwin.forecast_latitude.num(), -33.866667, 1e-5) << minutes;
+    }
+}
+
+// A minutes value of one or more (either sign) counts in minutes, a smaller one as
+// the fraction of a degree that a personal horoscope leaves.
+TEST_F(SetupFixture, OneWholeMinuteIsAMinuteNotADegree) {
+    struct Case {
+        const char* degrees;
+        double minutes, latitude;
+    } cases[] = {{"40", 1, 40 + 1.0 / 60}, {"-40", -1, -40 - 1.0 / 60}, {"40", 0.5, 40.5}, {"-40", -0.5, -40.5}};
+    for (const Case& c : cases) {
+        s.form.Text26.text = c.degrees;
+        s.chart_state[kForecastLatitudeMinutes] = c.minutes;
+        forecast_setup(s);
+        EXPECT_NEAR(s.mainwin.forecast_latitude.num(), c.latitude, 1e-12) << c.degrees << " " << c.minutes;
+    }
+}
+
+// A place at 0 degrees north and some minutes stays north of the equator: only a
+// negative degree value turns the minutes south.
+TEST_F(SetupFixture, ZeroDegreesWithMinutesStaysNorth) {
+    s.chart_state[kLastCityId] = 7200;
+    s.form.Text26.text = "0";
+    s.form.Text27.text = "30";
+    s.chart_state[kForecastLatitudeMinutes] = 30;
+    forecast_setup(s);
+    EXPECT_EQ(s.chart_state[kForecastLatitudeMinutes].num(), 30);
+    EXPECT_NEAR(s.mainwin.forecast_latitude.num(), 0.5, 1e-12);
+    s.form.Text26.text = "-1";
+    s.chart_state[kForecastLatitudeMinutes] = 1;
+    forecast_setup(s);
+    EXPECT_EQ(s.chart_state[kForecastLatitudeMinutes].num(), -1);
+}
+
+// West of Greenwich the longitude minutes turn west with the degrees, from one
+// minute on; east they keep their sign.
+TEST_F(SetupFixture, WestLongitudeTurnsItsMinutesWest) {
+    s.form.Text29.text = "1";
+    for (const char* degrees : {"-20", "20"}) {
+        s.form.Text28.text = degrees;
+        forecast_setup(s);
+        EXPECT_EQ(s.chart_state[kForecastLongitudeMinutes].num(), degrees[0] == '-' ? -1 : 1) << degrees;
     }
 }
 
@@ -199,6 +250,7 @@ TEST_F(SetupFixture, ForecastByDaysReadsItsOwnTab) {
     EXPECT_EQ(s.chart_state[kComputedYear].num(), 2026);
     EXPECT_NEAR(s.mainwin.forecast_latitude.num(), -33.5, 1e-12);
     EXPECT_NEAR(s.mainwin.forecast_longitude.num(), 18.25, 1e-12);
+    EXPECT_EQ(s.chart_state[kForecastLongitudeMinutes].num(), 15) << "no west longitude on the year tab";
     EXPECT_NEAR(s.forecast.person_age_years, 2026 + 3.0 / 13 - (1970 + 5.0 / 13 + 12.0 / 365), 1e-9);
     EXPECT_EQ(file("0.sol").find("Год"), std::string::npos) << "no person line in the forecast by days";
 }

@@ -67,4 +67,18 @@ TEST_F(DirectionEngineCuspScan, NeptuneOnCuspTenWithItsAgeHeader) {
     }
 }
 
+// From 63 degrees of latitude on, oblique ascensions lose their sense: the
+// birth-minute check's Moon list is left out, and with it the person's name and
+// the check's opening line.
+TEST_F(DirectionEngineCuspScan, BirthMinuteCheckOnlyBelowSixtyThreeDegrees) {
+    s.person_name = "Иван Петров";
+    for (double latitude : {62.9, 63.0}) {
+        s.mainwin.birth_latitude = latitude;
+        const std::vector<std::string> rect = run(310, 270);
+        const bool opened = rect.size() >= 2 && rect[0] == s.person_name &&
+                            rect[1].rfind("Проверка правильности минуты рождения.", 0) == 0;
+        EXPECT_EQ(opened, latitude < 63) << latitude;
+    }
+}
+
 }  // namespace

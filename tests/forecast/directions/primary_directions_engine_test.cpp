@@ -116,4 +116,14 @@ TEST_F(DirectionEngine, ForecastCuspPassWritesTheMeetingsWithTheirSeparation) {
     EXPECT_EQ(s.form.Label71.caption, headings[0] + num::display(sun));
 }
 
+// The fourth cusp stands opposite the RAMC, within 0..360 on both sides of 180.
+TEST_F(DirectionEngine, FourthCuspOppositeTheRamcOnBothSidesOf180) {
+    for (double ramc : {180.5, 179.5}) {
+        s.natal.mc_from_ramc[10] = ramc;
+        primary_directions_engine(s);
+        EXPECT_DOUBLE_EQ(s.forecast.directions.cusp_oblique_ascensions[10], ramc);
+        EXPECT_DOUBLE_EQ(s.forecast.directions.cusp_oblique_ascensions[4], ramc < 180 ? ramc + 180 : ramc - 180) << ramc;
+    }
+}
+
 }  // namespace

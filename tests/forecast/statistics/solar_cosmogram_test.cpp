@@ -1,6 +1,8 @@
 // The solar cosmogram and its rules on single bodies.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "common/numbers.h"
 #include "forecast/statistics/solar_stats_fixture.h"
 #include "forecast/statistics/solar_cosmogram.h"
@@ -66,6 +68,45 @@ TEST_F(CosmogramTest, AgeRulers) {
             EXPECT_EQ(t.forecast.solar_aphetic_status[b], ruled ? 5 : 0) << b;
         }
     }
+}
+
+// The age windows of the rulers, each bound held on both sides for either sex:
+// at the bound a body does not rule (all bounds are strict), just inside it does.
+TEST_F(CosmogramTest, AgeRulersAtEveryBoundOfTheirWindows) {
+    constexpr double kNone = -1;
+    struct Window {
+        int body;
+        double sex;  // 0: either
+        double low, high;  // kNone: open on that side
+    };
+    const Window windows[] = {
+        {kMoon, 0, kNone, 7},  {kMercury, 0, 6, 15}, {kVenus, 2, 9, 25},   {kVenus, 1, 14, 21},
+        {kSun, 0, 21, 35},     {kMars, 1, 21, 44},   {kMars, 2, 27, 44},   {kJupiter, 0, 42, 56},
+        {kSaturn, 0, 28.5, 30.5}, {kSaturn, 0, 56, kNone}, {kUranus, 0, 80, kNone},
+    };
+    const auto ruled = [&windows](int body, double sex, double age) {
+        for (const Window& w : windows)
+            if (w.body == body && (w.sex == 0 || w.sex == sex) && (w.low == kNone || age > w.low) &&
+                (w.high == kNone || age < w.high))
+                return true;
+        return false;
+    };
+    std::vector<double> ages;
+    for (const Window& w : windows) {
+        // Half a unit of the bound's last digit inside it.
+        const double step = w.low == 28.5 || w.high == 30.5 ? 0.05 : 0.5;
+        if (w.low != kNone) ages.insert(ages.end(), {w.low, w.low + step});
+        if (w.high != kNone) ages.insert(ages.end(), {w.high, w.high - step});
+    }
+    for (double sex : {1.0, 2.0})
+        for (double age : ages) {
+            SCOPED_TRACE(testing::Message() << "age " << age << ", sex " << sex);
+            Session t{platform, folder.path()};
+            t.forecast.person_age_years = age;
+            t.person_sex = sex;
+            solar_age_rulers(t);
+            for (int b = 1; b <= 16; ++b) EXPECT_EQ(t.forecast.solar_aphetic_status[b], ruled(b, sex, age) ? 5 : 0) << b;
+        }
 }
 
 TEST_F(CosmogramTest, CosmicStatusFromTheShippedTable) {

@@ -1,0 +1,86 @@
+// Every row of directed_jupiter_opposition_texts that writes a line: the values on which it
+// writes, and each value turned to where the line is no longer written (direction_rows.h).
+#include <gtest/gtest.h>
+
+#include "chart/points.h"
+#include "core/session.h"
+#include "forecast/directions/direction_rows.h"
+#include "forecast/directions/direction_texts.h"
+
+// clang-format off
+TEST_F(DirectionRows, DirectedJupiterOpposition) {
+    check({"directed_jupiter_opposition_texts", direction_rows::Mode::CurrentPoint, directed_jupiter_opposition_texts, {
+        {kSun, "2", "age=19.5!57!19 TT[Jupiter]=1!0 NAF[Jupiter]=9.5!9"},
+        {kSun, "3", "age=19.5!57!19 TT[Jupiter]=1!0 NAF[Jupiter]=9.5!9 TA[Saturn]=1!0"},
+        {kSun, "4", "age=19.5!57!19 SA[Sun]=7.5!7 NAF[Jupiter]=9.5!9 SS[Mercury]=POR!DOB"},
+        {kSun, "5", "age=19.5!57!19 TA[Jupiter]=9.5!9 NAF[Pluto]=9.5!9 SA[Pluto]=1!0 TT[Mars]=6.5!6"},
+        {kSun, "6", "age=19.5!57!19 NS[Saturn]=POR!DOB NS[Moon]=POR!DOB"},
+        {kSun, "7", "age=19.5!57!19 NS[NorthNode]=POR!DOB SS[NorthNode]=POR!DOB TT[Jupiter]=5.5!5 TT[NorthNode]=0.5!0 SK[Pluto]=3.5!3 NAF[Jupiter]=9.5!9 TA[Mars]=8.5!8"},
+        {kSun, "8", "age=19.5!57!19 TT[Jupiter]=1.5!1"},
+        {kSun, "9", "age=19.5!57!19!18!45 NAF[Venus]=9.5!9 NS[Venus]=POR!DOB SK[Venus]=-4.5!-4"},
+        {kSun, "10", "NS[Jupiter]=POR!DOB age!21"},
+        {kMoon, "2", "age=19.5!58!19 TS[Moon]=POR!DOB TA[Mars]=8.5!8"},
+        {kMoon, "3", "age=19.5!58!19 NAF[Jupiter]=1!0 SA[Jupiter]=1!0"},
+        {kMoon, "4", "age=19.5!58!19 NSU[Jupiter]=7.5!7 SK[Jupiter]=-0.5!0 NA[Jupiter]=65.5!65 TA[Jupiter]=8.5!8"},
+        {kMoon, "5", "age=19.5!58!19 NSU[Jupiter]=7.5!7 SK[Jupiter]=-0.5!0 NA[Jupiter]=65.5!65 TA[Jupiter]=8.5!8 NS[Saturn]=POR!DOB TA[Saturn]=8.5!8"},
+        {kMoon, "6", "age=19.5!58!19 NS[Venus]=POR!DOB NK[Lilith]=1!0 NS[Mars]=POR!DOB"},
+        {kMoon, "7", "age=19.5!58!19 SK[Moon]=-3.5!-3 NS[Sun]=POR!DOB NA[Mars]!55"},
+        {kMoon, "8", "age=19.5!58!19 NAF[Moon]=9.5!9 NS[Mercury]=POR!DOB NS[Jupiter]=POR!DOB"},
+        {kMoon, "9", "SPS[Jupiter]=POR!DOB TA[Mars]=1!0 SA[Jupiter]=1!0"},
+        {kMercury, "2", "age=19.5!60!19 TT[Jupiter]=1!0 NAF[Jupiter]=9.5!9"},
+        {kMercury, "3", "age=19.5!60!19 NS[Mercury]=POR!DOB NAF[Neptune]=9.5!9 NS[Chiron]=POR!DOB"},
+        {kMercury, "4", "age=19.5!60!19 SS[Jupiter]=POR!DOB NAF[Jupiter]=7.5!7 NS[Mercury]=POR!DOB"},
+        {kMercury, "5", "NK[Jupiter]=8.5!8 SK[Jupiter]=-4.5!-4 TT[Jupiter]=3.5!3 TA[Jupiter]=7.5!7"},
+        {kMercury, "6", "SPS[Mercury]=POR!DOB SAP[Saturn]=1!0 TU[Mercury]!3 SAP[Mercury]!55"},
+        {kMercury, "6", "SPS[Mercury]=POR SAP[Saturn]=56 SAP[Mercury]=54.5!55"},
+        {kVenus, "2", "age=17.5!58!17 NS[Venus]=POR!DOB"},
+        {kVenus, "3", "age=17.5!58!17 NS[Venus]=POR!DOB NS[Moon]=POR!DOB NS[Saturn]=POR!DOB"},
+        {kVenus, "4", "age=17.5!58!17 TA[Saturn]=1!0 SA[Mars]=8.5!8 TT[Pluto]=9.5!9"},
+        {kVenus, "5", "age=17.5!58!17 NS[Venus]=POR!DOB NS[Moon]=POR!DOB NS[Uranus]=POR!DOB NA[Uranus]=1!0"},
+        {kVenus, "6", "age=17.5!58!17 NS[Venus]=POR!DOB NS[Moon]=POR!DOB NS[Uranus]=POR!DOB NA[Uranus]=1!0 sex=2!1"},
+        {kVenus, "7", "age=17.5!58!17 NS[Venus]=POR!DOB NS[Moon]=POR!DOB NS[Uranus]=POR!DOB NA[Saturn]=-1 NK[Venus]=-5.5!-5 SA[Venus]=9.5!9 NA[Venus]=90.5!90 SK[Lilith]=1!0 NAF[Jupiter]=8.5!8 NAF[Sun]=9.5!9 NA[Uranus]!-1 NA[Mars]!-1"},
+        {kVenus, "8", "age=17.5!58!17 NS[Venus]=POR!DOB NS[Moon]=POR!DOB NS[Uranus]=POR!DOB NA[Saturn]=-1 NAF[Venus]=9.5!9 TT[Jupiter]=1!0 TT[Mercury]=1!0 NA[Uranus]!-1 NA[Mars]!-1 NA[Venus]!-1"},
+        {kVenus, "9", "age=17.5!58!17!40 NS[Venus]=POR!DOB NS[Moon]=POR!DOB NS[Uranus]=POR!DOB NA[Saturn]=-1 NAF[Venus]=9.5!9 TT[Jupiter]=1!0 TT[Mercury]=1!0 NA[Uranus]!-1 NA[Mars]!-1 NA[Venus]!-1"},
+        {kVenus, "10", "age=17.5!58!17 NS[Venus]=POR!DOB NS[Moon]=POR!DOB NS[Uranus]=POR!DOB NA[Uranus]=1!0 SK[Saturn]=-0.5!0 NS[Saturn]=POR!DOB"},
+        {kVenus, "11", "age=17.5!58!17 SA[Jupiter]=16.5!16 TT[Jupiter]=8.5!8"},
+        {kVenus, "12", "age=17.5!58!17 SA[Jupiter]=9.5!9 NAF[Jupiter]=7.5!7"},
+        {kMars, "2", "age=17.5!58!17 NAF[Jupiter]=9.5!9"},
+        {kMars, "3", "age=17.5!58!17 SS[Pluto]=POR!DOB NS[Jupiter]=POR!DOB NAF[Uranus]=9.5!9"},
+        {kMars, "4", "age=17.5!58!17 SS[Pluto]=POR!DOB NS[Jupiter]=POR!DOB NAF[Uranus]=9.5!9 element_earth_weight=1!0 NAF[Moon]=9.5!9"},
+        {kMars, "5", "age=17.5!58!17 TA[Jupiter]=8.5!8 TT[Jupiter]=4.5!4 NAF[Jupiter]=8.5!8 SK[Jupiter]=-0.5!0 TU[Saturn]!8.5"},
+        {kMars, "6", "age=17.5!58!17"},
+        {kMars, "8", "age=17.5!58!17 NS[Mars]=POR!DOB TA[Saturn]=9.5!9"},
+        {kMars, "9", "age=17.5!58!17 NS[Mars]=POR!DOB SK[Mars]=-0.5!0 TA[Uranus]=6.5!6 TA[Mars]=6.5!6 NAF[Neptune]=9.5!9 NS[Saturn]=POR!DOB NAF[Mercury]=9.5!9"},
+        {kMars, "10", "age=17.5!58!17 NS[Mars]=POR!DOB TT[Mars]=5.5!5 NA[Mars]=1!0"},
+        {kMars, "11", "SK[Saturn]=-0.5!0 SK[Jupiter]=-0.5!0 TA[Saturn]=1!0"},
+        {kMars, "12", "SK[Saturn]=-0.5!0 SK[Jupiter]=-0.5!0 TA[Saturn]=1!0 TA[Mars]=7.5!7"},
+        {kMars, "13", "SK[Saturn]=-0.5!0 SK[Jupiter]=-0.5!0 TA[Saturn]=1!0 TA[Mars]=8.5!8 TA[Jupiter]=7.5!7 TA[Uranus]=8.5!8 SAP[Uranus]=1!0"},
+        {kMars, "14", "SK[Saturn]=-0.5!0 SK[Jupiter]=-0.5!0 TA[Saturn]=1!0 NAF[Jupiter]=7.5!7 TA[Jupiter]=6.5!6 SAP[Jupiter]=65.5!65"},
+        {kSaturn, "2", "age=18.5!58!18 TT[Jupiter]=3.5!3 SA[Jupiter]=6.5!6 TA[Jupiter]=9.5!9 NS[Saturn]=POR!DOB"},
+        {kSaturn, "3", "age=18.5!58!18 TA[Saturn]=1!0 NS[Jupiter]=POR!DOB NS[Saturn]=POR!DOB"},
+        {kSaturn, "4", "age=18.5!58!18 TA[Saturn]=1!0 NS[Jupiter]=POR!DOB NS[Saturn]=POR!DOB SK[Jupiter]=-0.5!0"},
+        {kSaturn, "5", "age=18.5!58!18 NS[Venus]=POR!DOB NS[Moon]=POR!DOB SS[Venus]=POR!DOB TA[Venus]=7.5!7"},
+        {kSaturn, "6", "age=18.5!58!18 SPS[Saturn]=POR!DOB TT[Saturn]=5.5!5 NK[Saturn]=-0.5!0 NS[Saturn]=POR!DOB"},
+        {kSaturn, "7", "age=18.5!58!18 SPS[Saturn]=POR!DOB TT[Saturn]=5.5!5 NK[Saturn]=-0.5!0 NS[Saturn]=POR!DOB NS[Mercury]=POR!DOB TT[Jupiter]=1!0 NSU[Jupiter]!5.5"},
+        {kSaturn, "8", "age=18.5!58!18 SPS[Saturn]=POR!DOB TT[Saturn]=5.5!5 NK[Saturn]=-0.5!0 NS[Saturn]=POR!DOB NS[Mercury]=POR!DOB TT[Jupiter]=1!0 SK[Jupiter]=-0.5!0 NSU[Jupiter]!5.5"},
+        {kSaturn, "9", "age=18.5!58!18 SPS[Saturn]=POR!DOB TT[Saturn]=5.5!5 NK[Saturn]=-0.5!0 NS[Saturn]=POR!DOB SPS[Moon]=POR!DOB SS[Moon]=POR!DOB TT[Mars]=5.5!5 TT[Neptune]=3.5!3"},
+        {kSaturn, "10", "age=18.5!58!18 TA[Saturn]=13.5!13 SK[Moon]=-0.5!0 SA[Saturn]=7.5!7"},
+        {kUranus, "2", "age=19.5!59!19 NK[Uranus]=-4.5!-4 NA[Uranus]=1!0"},
+        {kUranus, "3", "age=19.5!59!19 NK[Uranus]=-4.5!-4 NA[Uranus]=1!0"},
+        {kUranus, "4", "age=19.5!59!19 NK[Uranus]=-4.5!-4 NA[Uranus]=1!0"},
+        {kUranus, "5", "age=19.5!59!19 NK[Uranus]=-4.5!-4 NA[Uranus]=1!0"},
+        {kUranus, "6", "age=19.5!59!19 NAF[Jupiter]=6.5!6 TT[Jupiter]=3.5!3"},
+        {kUranus, "7", "age=19.5!59!19 NAF[Jupiter]=7.5!7 SPS[Jupiter]=POR!DOB"},
+        {kUranus, "8", "age=19.5!59!19 NAF[Uranus]=9.5!9 NAF[Pluto]=7.5!7 NS[Mercury]=POR!DOB TT[Mars]=5.5!5 TT[Pluto]=8.5!8"},
+        {kNeptune, "2", "age=19.5!60!19 NAF[Neptune]=9.5!9 SS[Neptune]=POR!DOB NS[Saturn]=POR!DOB"},
+        {kNeptune, "3", "age=19.5!60!19 NAF[Neptune]=9.5!9 SS[Neptune]=POR!DOB NS[Saturn]=POR!DOB"},
+        {kNeptune, "4", "age=19.5!60!19 NAF[Neptune]=9.5!9 SS[Neptune]=POR!DOB NS[Saturn]=POR!DOB EDS[Jupiter]=5.5!5"},
+        {kNeptune, "5", "age=19.5!60!19 NAF[Mercury]=8.5!8 NAF[Neptune]=8.5!8"},
+        {kNeptune, "6", "age=19.5!60!19 NAF[Mercury]=8.5!8 NAF[Neptune]=8.5!8 SS[Neptune]=POR!DOB NK[Jupiter]=-0.5!0 TT[Jupiter]=1!0"},
+        {kNeptune, "7", "age=19.5!60!19 NAF[Mercury]=8.5!8 NAF[Neptune]=8.5!8 NK[Neptune]=-2.5!-2 NK[Moon]=-0.5!0 SK[Neptune]=-0.5!0 NAF[Moon]=9.5!9"},
+        {kNeptune, "9", "SK[Neptune]=-0.5!0 TA[Neptune]=6.5!6 SAF[Neptune]=6.5!6 SK[Venus]=-0.5!0 SK[Saturn]=-0.5!0"},
+        {kNeptune, "10", "SK[Neptune]=-0.5!0 TA[Neptune]=8.5!6!8 SAF[Neptune]=6.5!6 TA[Saturn]=13.5!13 TA[Moon]=9.5!9 SK[Moon]=-0.5!0"},
+    }});
+}
+
+// clang-format on
