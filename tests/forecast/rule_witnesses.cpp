@@ -358,6 +358,10 @@ Plan plan(Session& s, const std::string& text) {
     std::istringstream in(text);
     std::string t;
     while (in >> t) p.terms.push_back(parse_term(s, t));
+    // A value that only a comparison with another value names keeps what it holds
+    // now, also after a run on which that comparison was turned.
+    for (const Term& t : p.terms)
+        if (t.relation && !t.value.word()) p.numbers.emplace_back(t.value, read(t.value.place));
     std::map<std::string, std::vector<const Term*>> bounded;
     for (const Term& t : p.terms) {
         if (t.op == Op::Set) {
@@ -464,6 +468,12 @@ public:
         // channels' last lines, a score raised on entry, a mark kept for later rows,
         // the house found) is put back.
         s_.report = ReportState{};
+        // As after the lines of the stages before: a channel's first line, an empty
+        // one too, differs from the line its channel remembers.
+        for (Var* last : {&s_.report.last_line_channel_1, &s_.report.last_line_channel_2,
+                          &s_.report.last_line_channel_6, &s_.report.last_line_channel_7,
+                          &s_.report.last_line_channel_9})
+            *last = "(a line of an earlier stage)";
         s_.current_text = Var();
         s_.forecast.solar_tense_strength_plain[kSaturn] = 0;
         s_.forecast.solar_cusp_houses.solar_mc_goal_mark.clear();

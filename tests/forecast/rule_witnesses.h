@@ -25,9 +25,15 @@
 //   second's value (half a unit past it for >= and <=, one more for ==).
 // - A term in brackets holds on the row's session but is not turned: another
 //   alternative of the condition, or another row with the same line, would hold in
-//   its place.
+//   its place. A case with every term in brackets puts a value that several terms
+//   bound at the edge of another of them (an age just above its lower bound where
+//   the row's first case stands just below its upper one).
 // - sign(NAME(ARGS)) is the sign of a longitude or cusp, 1 Aries .. 12 Pisces; set,
 //   the longitude stands in the middle of the sign.
+//
+// Values that alternatives of the condition read are set so that those alternatives
+// fail where the row's other values allow it (a longitude moved off a cusp), so
+// that each alternative is held on its own.
 //
 // Names are those of forecast_labels.h, also for the progressed-conjunction gates
 // (NK is karmic_status, SS solar_to_natal_state ...); points are named Asc, Sun ..

@@ -55,6 +55,7 @@ const rule_witness::Table kSunRowsRows{"progressed_inner_planets_conjunction_tex
     {kNeptune, "H", ""},
     {kPluto, "1", ""},
     {kPluto, "2", "SAP(Venus)=0.5 age>16 age<45 SAP(Mars)>75 SU(Pluto)>6 SAP(Uranus)>65 SAP(Venus)>SAP(Saturn)"},
+    {kPluto, "2", "SAP(Venus)=0.5 [age<45] [age>16] [SAP(Mars)>75] [SU(Pluto)>6] [SAP(Uranus)>65] [SAP(Venus)>SAP(Saturn)]"},
 }};
 
 const rule_witness::Table kMoonRowsRows{"progressed_inner_planets_conjunction_texts (Moon)", rule_witness::progressed_case<progressed_moon_rows>, {

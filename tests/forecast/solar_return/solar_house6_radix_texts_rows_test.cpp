@@ -12,8 +12,10 @@ namespace {
 // clang-format off
 const rule_witness::Table kHouse6TextsRows{"solar_house6_in_radix_house_texts", rule_witness::radix_house_case<solar_house6_in_radix_house_texts>, {
     {1, "1", "SAP(Mars)>65 NA(Pluto)>60 SK(Saturn)>4 age<58 age>20 NA(Pluto)>75 cross_mutable_weight>2 cross_fixed_weight>3 TU(Mars)>8"},
+    {1, "1", "[age>20] [SAP(Mars)>65] [NA(Pluto)>60] [SK(Saturn)>4] [age<58] [NA(Pluto)>75] [cross_mutable_weight>2] [cross_fixed_weight>3] [TU(Mars)>8]"},
     {1, "2", "R(6)=Mars TU(Jupiter)=0.5 solar_earth_total=0.5 age>19 SK(Mars)>3 TU(Mars)>8 TU(Jupiter)>TA(Saturn) solar_earth_total>solar_fire_total SK(Mercury)>3"},
     {1, "3", "SNAT=0.5 water=0.5 TA(Saturn)>8 STS(Sun)>0.5 STS(Jupiter)>0 age<57 age>19 SNAT>SNST water>element_earth_weight"},
+    {1, "3", "SNAT=0.5 water=0.5 [age>19] [TA(Saturn)>8] [STS(Sun)>0.5] [STS(Jupiter)>0] [age<57] [SNAT>SNST] [water>element_earth_weight]"},
     {1, "4", "SNAT=0.5 SA(Saturn)=0.5 TA(Saturn)>13 SNAT>SNST age>20 SA(Saturn)>SU(Jupiter) NS(Saturn)==POR"},
     {1, "5", "AN()=Asc SR(6)=Mars SR(12)=Venus MAL(Saturn)>19 TT(Saturn)>4 NS(Moon)==POR TA(Venus)>9 NAF(Mars)>3.5"},
     {1, "5", "SR(6)=Mars SR(12)=Venus SA(Saturn)=0.5 AN()==Saturn TA(Moon)>18 SS(Moon)==POR SA(Saturn)>SU(Jupiter) NS(Saturn)==POR"},

@@ -17,10 +17,12 @@ const rule_witness::Table kMercuryInHouseRows{"mercury_in_solar_house_texts", ru
     {7, "1", "R(7)=Jupiter SK(Jupiter)>4 NS(Mercury)==DOB SAP(Jupiter)>65 NA(Jupiter)>60 NA(Mercury)>70"},
     {7, "2", "R(3)=Jupiter NS(Mercury)==POR NS(Jupiter)==POR NAF(Jupiter)>8 NS(Venus)==POR"},
     {7, "3", "NSU(Venus)=0.5 TU(Venus)>9 vedic_status_code(Venus)==BL sex==2 age>17 age<35 NK(Venus)>4 NSU(Venus)>NAF(Saturn) NS(Moon)==DOB SK(Venus)>0"},
+    {7, "3", "NSU(Venus)=0.5 [age<35] [TU(Venus)>9] [vedic_status_code(Venus)==BL] [sex==2] [age>17] [NK(Venus)>4] [NSU(Venus)>NAF(Saturn)] [NS(Moon)==DOB] [SK(Venus)>0]"},
     {9, "1", "NSU(Mercury)>7 NSU(Jupiter)>1 SS(Jupiter)==DOB"},
     {10, "1", "R(6)=Jupiter R(10)=Mars age<60 age>20 NA(Jupiter)>50 cosmic_status(Mars)>9"},
-    {12, "1", "R(12)==10 age<58 NAF(Pluto)>9"},
-    {12, "1", "R(12)==3 age<58 NS(Mercury)==POR"},
+    {10, "1", "R(6)=Jupiter R(10)=Mars [age>20] [age<60] [NA(Jupiter)>50] [cosmic_status(Mars)>9]"},
+    {12, "1", "R(12)==Pluto age<58 NAF(Pluto)>9"},
+    {12, "1", "R(12)==Mercury age<58 NS(Mercury)==POR"},
 }};
 // clang-format on
 

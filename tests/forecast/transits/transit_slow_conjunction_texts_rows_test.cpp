@@ -16,6 +16,7 @@ const rule_witness::Table kNeptuneConjunctionRows{"transit_neptune_conjunction_t
 
 const rule_witness::Table kUranusConjunctionRows{"transit_uranus_conjunction_texts", rule_witness::natal_point_case<transit_uranus_conjunction_texts>, {
     {kVenus, "UC1", "TNST=0.5 TNST>TNAT age>17 SU(Uranus)>5 SS(Jupiter)==DOB SU(Venus)>4 SS(Venus)==DOB age<58"},
+    {kVenus, "UC1", "TNST=0.5 [age<58] [TNST>TNAT] [age>17] [SU(Uranus)>5] [SS(Jupiter)==DOB] [SU(Venus)>4] [SS(Venus)==DOB]"},
     {kVenus, "UC2", "TNST=0.5 TNST>TNAT SU(Uranus)>4 SU(Venus)>3 TH(Mercury)>1"},
     {kVenus, "UC3", "TNST=0.5 TNST>TNAT SS(Moon)==POR SA(Venus)>7 STS(Venus)>1 STS(Uranus)>1"},
     {kMars, "UC4", "TST=-0.5 TST<TAT SA(Uranus)>4 SA(Mercury)>3 SS(Mars)==POR"},
@@ -23,10 +24,10 @@ const rule_witness::Table kUranusConjunctionRows{"transit_uranus_conjunction_tex
 
 const rule_witness::Table kSaturnConjunctionRows{"transit_saturn_conjunction_texts", rule_witness::natal_point_case<transit_saturn_conjunction_texts>, {
     {kMoon, "SC1", "AN()==Uranus TU(Jupiter)<TA(Saturn) TT(Saturn)>3 TT(Pluto)>5 SS(Moon)==POR SK(Saturn)<1 TA(Saturn)>8 SMS(Saturn)>0.5 TA(Saturn)>5"},
-    {kMoon, "SC1", "SNAT=0.5 AN()==Uranus [SNAT>SNST] TT(Saturn)>3 TT(Pluto)>5 SS(Moon)==POR SK(Saturn)<1 TA(Saturn)>8 SMS(Saturn)>0.5 TA(Saturn)>5"},
-    {kMoon, "SC1", "SAT=0.5 AN()==Uranus [SAT>SST] TT(Saturn)>3 TT(Pluto)>5 SS(Moon)==POR SK(Saturn)<1 TA(Saturn)>8 SMS(Saturn)>0.5 TA(Saturn)>5"},
-    {kMoon, "SC1", "TNAT=0.5 AN()==Uranus [TNAT>TNST] TT(Saturn)>3 TT(Pluto)>5 SS(Moon)==POR SK(Saturn)<1 TA(Saturn)>8 SMS(Saturn)>0.5 TA(Saturn)>5"},
-    {kMoon, "SC1", "AN()==Uranus [SK(Saturn)<0] TT(Saturn)>3 TT(Pluto)>5 SS(Moon)==POR SK(Saturn)<1 TA(Saturn)>8 SMS(Saturn)>0.5 TA(Saturn)>5"},
+    {kMoon, "SC1", "SNAT=0.5 TU(Jupiter)=100 AN()==Uranus SNAT>SNST TT(Saturn)>3 TT(Pluto)>5 SS(Moon)==POR SK(Saturn)<1 TA(Saturn)>8 SMS(Saturn)>0.5 TA(Saturn)>5"},
+    {kMoon, "SC1", "SAT=0.5 TU(Jupiter)=100 AN()==Uranus SAT>SST TT(Saturn)>3 TT(Pluto)>5 SS(Moon)==POR SK(Saturn)<1 TA(Saturn)>8 SMS(Saturn)>0.5 TA(Saturn)>5"},
+    {kMoon, "SC1", "TNAT=0.5 TU(Jupiter)=100 AN()==Uranus TNAT>TNST TT(Saturn)>3 TT(Pluto)>5 SS(Moon)==POR SK(Saturn)<1 TA(Saturn)>8 SMS(Saturn)>0.5 TA(Saturn)>5"},
+    {kMoon, "SC1", "TU(Jupiter)=100 AN()==Uranus SK(Saturn)<0 TT(Saturn)>3 TT(Pluto)>5 SS(Moon)==POR SK(Saturn)<1 TA(Saturn)>8 SMS(Saturn)>0.5 TA(Saturn)>5"},
     {kMoon, "SC1", "AN()=Asc TU(Jupiter)<TA(Saturn) TA(Moon)>8 SK(Moon)<0 SS(Saturn)==POR SS(Mercury)==POR SA(Saturn)>3 TA(Saturn)>16"},
     {kMoon, "SC2", "R(7)=Mars TA(Saturn)=0.5 [TA(Saturn)>TU(Jupiter)] SK(Saturn)<0 SS(Venus)==POR SS(Moon)==POR SA(Saturn)>4 SS(Mars)==POR"},
     {kMoon, "SC2", "R(7)=Mars SNAT=0.5 [SNAT>SNST] SK(Saturn)<0 SS(Venus)==POR SS(Moon)==POR SA(Saturn)>4 SS(Mars)==POR"},
@@ -38,7 +39,7 @@ const rule_witness::Table kSaturnConjunctionRows{"transit_saturn_conjunction_tex
     {kMoon, "SC3", "SNAT=0.5 [SNAT>SNST] SAF(Moon)>7 TA(Saturn)>9 TA(Moon)>9 SK(Saturn)<0 SK(Venus)<0 SS(Moon)==POR NK(Moon)<0 SK(Moon)<0"},
     {kMoon, "SC3", "SAT=0.5 [SAT>SST] SAF(Moon)>7 TA(Saturn)>9 TA(Moon)>9 SK(Saturn)<0 SK(Venus)<0 SS(Moon)==POR NK(Moon)<0 SK(Moon)<0"},
     {kMoon, "SC3", "TNAT=0.5 [TNAT>TNST] SAF(Moon)>7 TA(Saturn)>9 TA(Moon)>9 SK(Saturn)<0 SK(Venus)<0 SS(Moon)==POR NK(Moon)<0 SK(Moon)<0"},
-    {kMoon, "SC3", "SK(Saturn)<0 SAF(Moon)>7 TA(Saturn)>9 TA(Moon)>9 SK(Venus)<0 SS(Moon)==POR NK(Moon)<0 SK(Moon)<0"},
+    {kMoon, "SC3", "TU(Jupiter)=100 SK(Saturn)<0 SAF(Moon)>7 TA(Saturn)>9 TA(Moon)>9 SK(Venus)<0 SS(Moon)==POR NK(Moon)<0 SK(Moon)<0"},
     {kMoon, "SC3", "TU(Jupiter)<TA(Saturn) SK(Moon)<0 TA(Saturn)>19 SA(Saturn)>5"},
     {kMoon, "SC4", "TA(Saturn)=0.5 TA(Saturn)>TU(Jupiter) SA(Mars)>6 SS(Moon)==POR SK(Moon)<0 SU(Saturn)>3 SS(Mercury)==POR"},
     {kMoon, "SC4", "SNAT=0.5 SNAT>SNST SA(Mars)>6 SS(Moon)==POR SK(Moon)<0 SU(Saturn)>3 SS(Mercury)==POR"},

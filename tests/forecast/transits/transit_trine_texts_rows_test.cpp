@@ -16,8 +16,11 @@ const rule_witness::Table kPlutoTrineRows{"transit_pluto_trine_texts", rule_witn
 
 const rule_witness::Table kNeptuneTrineRows{"transit_neptune_trine_texts", rule_witness::natal_point_case<transit_neptune_trine_texts>, {
     {kVenus, "T4", "age>15 age<60 SSU(Venus)>2 SAF(Saturn)<2 SA(Saturn)<1 SPS(Saturn)==DOB TA(Saturn)<5 TU(Venus)>7 SK(Venus)>2.5 SAP(Venus)>80 NK(Venus)>1.5 SSU(Venus)>8"},
+    {kVenus, "T4", "[age<60] [age>15] [SSU(Venus)>2] [SAF(Saturn)<2] [SA(Saturn)<1] [SPS(Saturn)==DOB] [TA(Saturn)<5] [TU(Venus)>7] [SK(Venus)>2.5] [SAP(Venus)>80] [NK(Venus)>1.5] [SSU(Venus)>8]"},
     {kVenus, "T4", "TNST=0.5 age>15 age<60 SSU(Venus)>2 SAF(Saturn)<2 SA(Saturn)<1 SPS(Saturn)==DOB TA(Saturn)<5 TU(Venus)>7 TNST>TNAT TS(Saturn)==DOB SU(Neptune)>6 SS(Venus)==DOB"},
+    {kVenus, "T4", "TNST=0.5 [age<60] [age>15] [SSU(Venus)>2] [SAF(Saturn)<2] [SA(Saturn)<1] [SPS(Saturn)==DOB] [TA(Saturn)<5] [TU(Venus)>7] [TNST>TNAT] [TS(Saturn)==DOB] [SU(Neptune)>6] [SS(Venus)==DOB]"},
     {kVenus, "T4", "age>15 age<60 SSU(Venus)>2 SAF(Saturn)<2 SA(Saturn)<1 SPS(Saturn)==DOB TA(Saturn)<5 TU(Venus)>7 NA(Neptune)>40 SAP(Neptune)>60 SSU(Venus)>3"},
+    {kVenus, "T4", "[age<60] [age>15] [SSU(Venus)>2] [SAF(Saturn)<2] [SA(Saturn)<1] [SPS(Saturn)==DOB] [TA(Saturn)<5] [TU(Venus)>7] [NA(Neptune)>40] [SAP(Neptune)>60] [SSU(Venus)>3]"},
 }};
 
 const rule_witness::Table kSaturnTrineRows{"transit_saturn_trine_texts", rule_witness::natal_point_case<transit_saturn_trine_texts>, {
