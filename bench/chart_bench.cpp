@@ -13,7 +13,6 @@ namespace {
 // is reused.
 void BM_FullChart(benchmark::State& state) {
     AstroState s;
-    s.ephemeris_call_mode[20] = 0;
     s.work_year = 1983;
     s.work_month = 5;
     s.work_day = 17;
@@ -35,10 +34,11 @@ BENCHMARK(BM_FullChart);
 // The bodies alone.
 void BM_ChartBodies(benchmark::State& state) {
     AstroState s;
-    s.ephemeris_call_mode[20] = 5;
+    ChartDayInputs day;
+    day.caller_mode = 5;
     double jd = 2451545.0;
     for (auto _ : state) {
-        compute_chart_bodies(s, jd, ChartDayInputs{});
+        compute_chart_bodies(s, jd, day);
         benchmark::DoNotOptimize(s.body_records);
         jd += 1.0 / 1440.0;
     }

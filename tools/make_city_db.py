@@ -23,7 +23,7 @@ or nothing is written (unless --allow-lost-cities).
 
 Tables:
   strani(id INTEGER, strana TEXT)                   one row per country
-  goroda(id, id_un, gorod, sg, sm, dg, dm, raznica, k)
+  goroda(id, id_un, gorod, sg, sm, dg, dm, raznica, k, tz)
     id       the country's id in strani
     id_un    the city's own id, 7113 and up (so every city keeps true arc minutes)
     gorod    the name in Russian: the catalogue's, else transcribed; where two
@@ -32,6 +32,9 @@ Tables:
     dg, dm   longitude degrees and arc minutes; negative west
     raznica  the standard offset of the city's time zone today, hours east
     k        region code of the historical zone rules (see data/README.md)
+    tz       the city's time zone by its tz database name ("Europe/Moscow"), from
+             which the program takes the offset and summer time at any date where
+             the region code's rules do not give them (data/README.md)
 
 Degrees and minutes: the minutes carry no sign, the degrees carry it; a place
 between 0 and -1 degree has degrees 0 and negative minutes, so that the sign is
@@ -53,7 +56,8 @@ FORMER_USSR = {"RU", "UA", "BY", "KZ", "UZ", "TM", "TJ", "KG", "AZ", "AM", "GE",
                "MD", "LT", "LV", "EE"}
 
 # Region code for cities outside the former USSR: a code without a row in the
-# period table, so the stored standard offset stands for every date after 1930.
+# period table. The program takes their offsets from the tz database by the
+# city's zone name (column tz), never from the Soviet rules.
 FOREIGN_REGION_CODE = 62
 
 # The first city id: every city of ours stores true arc minutes.
@@ -625,7 +629,7 @@ def main():
         sg, sm = degrees_minutes(c["lat"])
         dg, dm = degrees_minutes(c["lon"])
         rows.append((country_id[c["list_country"]], FIRST_CITY_ID + n, c["ru_name"], sg, sm, dg, dm,
-                     current_standard(c["tz"]), code))
+                     current_standard(c["tz"]), code, c["tz"]))
 
     missing = keep_old_cities(out, rows)
     if missing and "--allow-lost-cities" not in sys.argv:
@@ -644,13 +648,14 @@ def main():
             sg INTEGER NOT NULL, sm INTEGER NOT NULL,
             dg INTEGER NOT NULL, dm INTEGER NOT NULL,
             raznica REAL NOT NULL,
-            k INTEGER NOT NULL);
+            k INTEGER NOT NULL,
+            tz TEXT);
         CREATE INDEX goroda_country ON goroda(id);
     """)
     db.executemany("INSERT INTO strani(id, strana) VALUES (?, ?)",
                    [(country_id[k], country_names[k]) for k in used])
-    db.executemany("INSERT INTO goroda(id, id_un, gorod, sg, sm, dg, dm, raznica, k) "
-                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", rows)
+    db.executemany("INSERT INTO goroda(id, id_un, gorod, sg, sm, dg, dm, raznica, k, tz) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", rows)
     db.commit()
     db.execute("VACUUM")
     db.close()

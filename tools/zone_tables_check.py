@@ -8,7 +8,9 @@ in which the table's standard offset differs from the zone's standard offset
 (summer time removed), from 1924 to 2010; and, from 2011 on, the months in which
 the clock offset that the rules give (standard offset, plus an hour in the summer
 windows of 2011 and, later, in April to October for the regions that kept summer
-time) differs from the zone's clock. Months are probed on their 15th.
+time) differs from the zone's clock. Months are probed on their 15th. (From
+27 March 2011 on the program takes a picked city's zone from the time-zone
+database; the rules after 2011 serve a city without a zone name.)
 
 Only for reading: nothing is written. Usage: tools/zone_tables_check.py
 """

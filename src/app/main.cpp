@@ -28,17 +28,22 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vortanel"));
     install_qt_russian(app);
-    if (!enter_work_folder()) return 1;
-    failure_log::set_file("vortanel.log");
 
     QtPlatform platform;
-    // One Vortanel per working folder; the viewer it starts shares the folder
-    // without taking it.
+    // One Vortanel per working folder, taken before anything is written there;
+    // the viewer it starts shares the folder without taking it.
     WorkFolderLock folder_lock;
-    if (!take_work_folder(platform, std::filesystem::current_path(), folder_lock)) return 1;
+    const auto take = [&](const std::filesystem::path& work) { return take_work_folder(platform, work, folder_lock); };
+    if (!enter_work_folder(take)) return 1;
+    failure_log::set_file("vortanel.log");
+
     Session session(platform);
     platform.set_work_dir(session.work_dir);
-    platform.open_text_window = [](const std::string& path) { TextWindow::open(path); };
+    // Report windows open beside the main window once it is there.
+    MainWindow* main_window = nullptr;
+    platform.open_text_window = [&main_window](const std::string& path) {
+        TextWindow::open(path, main_window, main_window ? main_window->tabs() : nullptr);
+    };
     platform.open_database_editor = [](const std::string& path) { DatabaseEditor::open(path); };
 
     // Every handler of the main window. The people database opens when the window
@@ -59,5 +64,6 @@ int main(int argc, char** argv) {
                                  }}});
     platform.set_parent_window(&window);
     window.show();
+    main_window = &window;
     return app.exec();
 }

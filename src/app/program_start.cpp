@@ -23,16 +23,17 @@ QTranslator* install_qt_russian(QCoreApplication& app) {
     return translator;
 }
 
-bool enter_work_folder() {
+bool enter_work_folder(const TakeWorkFolder& take) {
     const std::filesystem::path work = work_folder_path();
-    WorkFolderResult prepared = prepare_work_folder(work, shipped_folder());
+    WorkFolderResult prepared = prepare_work_folder(work, shipped_folder(), take);
+    if (prepared.not_taken) return false;
     std::error_code ec;
     if (prepared.error.empty()) std::filesystem::current_path(work, ec);
     // The viewer, started from here, then finds the same folder.
     qputenv("VORTANEL_HOME", QByteArray::fromStdString(work.string()));
     if (!prepared.error.empty() || ec) {
         const std::string text = !prepared.error.empty() ? prepared.error
-                                                         : "Не удалось перейти в рабочую папку " + work.string() + ".";
+                                                         : "Не удалось перейти в рабочую папку «" + work.string() + "».";
         QMessageBox::critical(nullptr, QCoreApplication::applicationName(), QString::fromStdString(text));
         return false;
     }

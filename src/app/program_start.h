@@ -2,6 +2,8 @@
 // and the move into the user's working folder.
 #pragma once
 
+#include "common/work_folder.h"
+
 class QCoreApplication;
 class QTranslator;
 
@@ -12,5 +14,7 @@ QTranslator* install_qt_russian(QCoreApplication& app);
 
 // Makes the working folder ready (shipped files copied in where missing) and
 // makes it the current folder. Tells the user once what needs telling; returns
-// false, after the message, when the folder cannot be used.
-bool enter_work_folder();
+// false, after the message, when the folder cannot be used. `take` (Vortanel's
+// hold on its folder) is called before anything is written into the folder;
+// when it refuses, nothing is written and false is returned.
+bool enter_work_folder(const TakeWorkFolder& take = {});

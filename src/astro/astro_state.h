@@ -17,6 +17,12 @@
 // second part of the Moon and uses its own house tolerance.
 enum class AstroVariant { Vortanel, Viewer };
 
+// The kinds of forecast (forecast_kind), as the routines whose rules depend on
+// the run take them in a forecast_mode argument: the year forecast, or the
+// forecast by days (and every run that is no forecast).
+inline constexpr double kForecastByDays = 0;
+inline constexpr double kYearForecast = 1;
+
 // A chart point array indexed by chart point (0 Ascendant, 1 Sun .. 16 Proserpina,
 // 17 unused, 18 MC, 19 Part of Fortune, 20 Cross of Fate).
 using PointArray = std::array<double, 21>;
@@ -35,11 +41,6 @@ struct AstroState : BodiesState, TimeState {
     // the Pluto theory writes point 10, primary directions the rest.
     PointArray natal_declinations{};
     PointArray natal_right_ascensions{};
-
-    // Mode values read by the theories: element 20 of the caller mode array, and
-    // forecast_mode (1 year forecast, 0 forecast by days or not set).
-    std::array<double, 21> ephemeris_call_mode{};
-    double forecast_mode = 0;
 
     // The hours that the driver hands to julian_day_from_date for the chart moment
     // (universal time after the day roll-over); the Moon's date selection reads it.

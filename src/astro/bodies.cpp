@@ -30,13 +30,20 @@ void compute_chart_bodies(AstroState& s, double jd, const ChartDayInputs& day) {
     // selection only chooses chart_jd and the obliquity.
     s.body_records[2] = moon_position(s, T, T2, T3, M, day);
 
-    s.body_records[3] = mercury_position(s, T, T2, T3, M1, M2, M5, R, sun_lon);
-    s.body_records[4] = venus_position(s, T, T2, T3, M, M2, M5, R, sun_lon);
-    s.body_records[5] = mars_position(s, T, T2, T3, M, M2, M4, M5, R, sun_lon);
-    s.body_records[6] = jupiter_position(s, T, T2, T3, M5, R, sun_lon);
-    s.body_records[7] = saturn_position(s, T, T2, T3, M6, sun_lon, R);
-    s.body_records[8] = uranus_position(s, T, T2, T3, sun_lon, R);
-    s.body_records[9] = neptune_position(s, T, T2, T3, sun_lon, R);
+    // Mercury .. Neptune; each planet's latitude reaches the chart unless the
+    // caller asks for longitudes only (mode 1) or a year forecast runs.
+    const bool planet_latitudes = !viewer && day.caller_mode != 1 && day.forecast_mode != kYearForecast;
+    const auto planet = [&](int k, const BodyRecord& record) {
+        s.body_records[k] = record;
+        if (planet_latitudes) s.natal_latitudes[k] = s.last_geocentric_latitude;
+    };
+    planet(3, mercury_position(s, T, T2, T3, M1, M2, M5, R, sun_lon));
+    planet(4, venus_position(s, T, T2, T3, M, M2, M5, R, sun_lon));
+    planet(5, mars_position(s, T, T2, T3, M, M2, M4, M5, R, sun_lon));
+    planet(6, jupiter_position(s, T, T2, T3, M5, R, sun_lon));
+    planet(7, saturn_position(s, T, T2, T3, M6, sun_lon, R));
+    planet(8, uranus_position(s, T, T2, T3, sun_lon, R));
+    planet(9, neptune_position(s, T, T2, T3, sun_lon, R));
     pluto_chiron_positions(s, T, T2, T3, jd);
 
     const double node = s.body_records[2][4];

@@ -11,8 +11,9 @@
 // Vortanel publishes the Sun, Moon, Pluto, Chiron, the nodes, Selena, Lilith and
 // Proserpina into natal_positions; Mercury .. Neptune into raw_planet_longitudes
 // only (the caller copies them where it wants them); latitudes into
-// natal_latitudes as ephemeris_call_mode[20] and forecast_mode allow; chart_jd
-// and ecliptic_obliquity for the day the Moon's date selection chooses by `day`.
+// natal_latitudes as the caller's mode and the forecast kind in `day` allow (the
+// planets' unless the mode is 1 or a year forecast runs); chart_jd and
+// ecliptic_obliquity for the day the Moon's date selection chooses by `day`.
 //
 // The viewer (variant Viewer) publishes nothing, has no date selection (`day` is
 // not read) and keeps Lilith in slot 13 and the south node in slot 15.

@@ -10,17 +10,25 @@ namespace {
 // steps stop there rather than loop without end.
 constexpr int kMaxMonthsPerStep = 120000;
 
-// Days 5 to 14 October 1582 do not exist: the Gregorian calendar followed
-// 4 October directly with 15 October.
-bool in_reform_gap(double day, double month, double year) {
+bool is_31_day_month(double m) {
+    return m == 1 || m == 3 || m == 5 || m == 7 || m == 8 || m == 10 || m == 12;
+}
+bool is_30_day_month(double m) { return m == 4 || m == 6 || m == 9 || m == 11; }
+
+void skip_gap_backward(double& day, double month, double year) {
+    if (in_calendar_reform_gap(day, month, year)) day -= 10;
+}
+
+}  // namespace
+
+using astro::int_part_toward_zero;
+
+bool in_calendar_reform_gap(double day, double month, double year) {
     const double d = std::floor(day);
     return year == 1582 && month == 10 && d >= 5 && d <= 14;
 }
 
-// Moves one date record into the following months while its day lies past the
-// end of its month. A month outside 1..12 has no length: only a day above 31 is
-// carried then. Returns true when the record moved.
-bool roll_forward(double& day, double& month, double& year) {
+bool roll_date_forward(double& day, double& month, double& year) {
     bool moved = false;
     if (!std::isfinite(day)) return false;
     for (int i = 0; i < kMaxMonthsPerStep; ++i) {
@@ -45,13 +53,11 @@ bool roll_forward(double& day, double& month, double& year) {
         }
         moved = true;
     }
-    if (in_reform_gap(day, month, year)) day += 10;
+    if (in_calendar_reform_gap(day, month, year)) day += 10;
     return moved;
 }
 
-// Moves a day that fell below 1 to the end of the previous month (and year),
-// keeping its fraction.
-void step_back(double& day, double& month, double& year) {
+void roll_date_back(double& day, double& month, double& year) {
     if (!std::isfinite(day)) return;
     for (int i = 0; i < kMaxMonthsPerStep && day < 1; ++i) {
         month -= 1;
@@ -63,20 +69,8 @@ void step_back(double& day, double& month, double& year) {
         if (len == 0) break;
         day += len;
     }
+    skip_gap_backward(day, month, year);
 }
-
-bool is_31_day_month(double m) {
-    return m == 1 || m == 3 || m == 5 || m == 7 || m == 8 || m == 10 || m == 12;
-}
-bool is_30_day_month(double m) { return m == 4 || m == 6 || m == 9 || m == 11; }
-
-void skip_gap_backward(double& day, double month, double year) {
-    if (in_reform_gap(day, month, year)) day -= 10;
-}
-
-}  // namespace
-
-using astro::int_part_toward_zero;
 
 std::int32_t astro::int_part_toward_zero(double x) {
     // Saturate rather than overflow: no date of any caller comes near the limits.
@@ -100,34 +94,38 @@ int days_in_month(double month, double year) {
     return 0;
 }
 
-double julian_day_from_date(AstroState& st, int year, int month, int day, const Var& hours, double run_kind) {
-    if (!(hours == Var(""))) {
-        st.hours_work = hours.num();
-        st.forecast_hours = st.hours_work;
-    }
-    long long y = year, m = month;
+double julian_day_at_zero_hours(double year, double month, double day) {
+    double y = year, m = month;
     if (month < 3) {
-        y = year - 1LL;
-        m = month + 12LL;
+        y = year - 1;
+        m = month + 12;
     }
     // Gregorian reading from 15 October 1582 on. January and February count as
     // months 13 and 14 of the year before, so they compare after October.
     const bool gregorian = y > 1582 || (y == 1582 && (m > 10 || (m == 10 && day >= 15)));
-    int b = 0;
+    double b = 0;
     if (gregorian) {
-        const int a = int_part_toward_zero(y / 100.0);
+        const double a = int_part_toward_zero(y / 100.0);
         b = 2 - a + int_part_toward_zero(a / 4.0);
     }
     const double c = y < 0 ? 0.75 : 0.0;
     // Summed as doubles: date parts far outside the calendar give a far Julian
     // day, never an overflow.
-    const double jd0 = static_cast<double>(int_part_toward_zero(365.25 * y - c)) +
-                       int_part_toward_zero(30.6001 * (m + 1.0)) + static_cast<double>(day) + 1720994.5 + b;
+    return static_cast<double>(int_part_toward_zero(365.25 * y - c)) + int_part_toward_zero(30.6001 * (m + 1.0)) +
+           day + 1720994.5 + b;
+}
+
+double julian_day_from_date(AstroState& st, int year, int month, int day, const Var& hours, double run_kind) {
+    if (!(hours == Var(""))) {
+        st.hours_work = hours.num();
+        st.forecast_hours = st.hours_work;
+    }
+    const double jd0 = julian_day_at_zero_hours(year, month, day);
     if (run_kind < 1) st.house_work[30] = jd0;
     return jd0 + st.hours_work / 24.0;
 }
 
-bool julian_day_to_date(AstroState& st, double run_kind) {
+bool julian_day_to_date(AstroState& st, double run_kind, double forecast_mode) {
     const double j = st.birth_year_or_jd + 0.5;
     st.current_point_index = j;
     const double z = int_part_toward_zero(j);
@@ -145,29 +143,29 @@ bool julian_day_to_date(AstroState& st, double run_kind) {
     st.work_month = e < 13.5 ? e - 1 : e - 13;
     st.work_year = st.work_month > 2.5 ? c - 4716 : c - 4715;
     date_roll_over_after_increment(st);
-    return date_step_back_one_day(st, run_kind);
+    return date_step_back_one_day(st, run_kind, forecast_mode);
 }
 
 void date_roll_over_after_increment(AstroState& st) {
-    roll_forward(st.work_day, st.work_month, st.work_year);
+    roll_date_forward(st.work_day, st.work_month, st.work_year);
     // The solar-search day lives in the forecast month: when the forecast date
     // moves into the next month, the search day starts that month afresh.
-    if (roll_forward(st.forecast_day, st.forecast_month, st.forecast_year)) st.solar_search_day = 1;
-    roll_forward(st.solar_search_day, st.forecast_month, st.forecast_year);
+    if (roll_date_forward(st.forecast_day, st.forecast_month, st.forecast_year)) st.solar_search_day = 1;
+    roll_date_forward(st.solar_search_day, st.forecast_month, st.forecast_year);
 }
 
-bool date_step_back_one_day(AstroState& st, double run_kind) {
-    const bool year_forecast = st.forecast_mode == 1;
-    const bool any_forecast = st.forecast_mode != 0;
+bool date_step_back_one_day(AstroState& st, double run_kind, double forecast_mode) {
+    const bool year_forecast = forecast_mode == kYearForecast;
+    const bool any_forecast = forecast_mode != kForecastByDays;
 
     // The forecast date of the year forecast (not in a rectification run).
-    if (year_forecast && run_kind != 2) step_back(st.forecast_day, st.forecast_month, st.forecast_year);
+    if (year_forecast && run_kind != 2) roll_date_back(st.forecast_day, st.forecast_month, st.forecast_year);
 
     bool day_box_lock = false;
     if (st.work_day < 1) {
         // Once the birth date has moved into another month, the month box no
         // longer speaks for it.
-        if (st.forecast_mode == 0) day_box_lock = true;
+        if (forecast_mode == kForecastByDays) day_box_lock = true;
         // The dasa sub-periods keep the forecast month in step with the working month.
         const bool dasa = st.forecast_option_slots[9] != 0;
         if (dasa) st.forecast_month -= 1;
@@ -198,7 +196,7 @@ bool date_step_back_one_day(AstroState& st, double run_kind) {
 
     if (year_forecast && st.solar_search_day < 1) st.solar_search_day = st.forecast_day;
     if (st.forecast_month != 0 && st.solar_search_day < 1)
-        step_back(st.solar_search_day, st.forecast_month, st.forecast_year);
+        roll_date_back(st.solar_search_day, st.forecast_month, st.forecast_year);
 
     skip_gap_backward(st.work_day, st.work_month, st.work_year);
     skip_gap_backward(st.forecast_day, st.forecast_month, st.forecast_year);

@@ -30,11 +30,11 @@ void store(AstroState& s, int year, double month) {
 
 }  // namespace
 
-void chiron_monthly_longitude_table(AstroState& s) {
+void chiron_monthly_longitude_table(AstroState& s, double forecast_mode) {
     // The blocks run in year order; a later one that applies overwrites an
     // earlier one. Each block takes its month as the forecasts have always
     // handed it.
-    const bool by_days = s.forecast_mode == 0;
+    const bool by_days = forecast_mode == kForecastByDays;
     const double month_of_forecast = by_days ? s.work_month : s.forecast_month;
     for (int year = 2006; year <= 2012; ++year) {
         bool applies = s.forecast_year == year;

@@ -3,7 +3,8 @@
 
 #include "astro/astro_state.h"
 
-// Looks up Chiron for the forecast year and month and leaves it in
+// Looks up Chiron for the forecast year and month (the working month in the
+// forecast by days, as forecast_mode tells) and leaves it in
 // chiron_table_longitude; for a year or month outside the table the variable
 // keeps what it held.
-void chiron_monthly_longitude_table(AstroState& s);
+void chiron_monthly_longitude_table(AstroState& s, double forecast_mode);

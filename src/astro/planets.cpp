@@ -22,11 +22,11 @@ double cos_sum(const CosTerm (&terms)[N]) {
     return sum;
 }
 
-// Publishes a planet's longitude and, when the mode allows, its latitude.
+// Publishes a planet's longitude; its latitude stays in last_geocentric_latitude
+// for the caller, whose modes decide whether the chart takes it.
 void publish(AstroState& s, int index, double lon) {
     if (s.variant == AstroVariant::Viewer) return;
     s.raw_planet_longitudes[index] = lon;
-    if (s.ephemeris_call_mode[20] != 1 && s.forecast_mode != 1) s.natal_latitudes[index] = s.last_geocentric_latitude;
 }
 
 // ---- The series of the Jupiter-Saturn theory -------------------------------

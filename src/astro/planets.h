@@ -5,8 +5,9 @@
 // the mean anomalies the driver forms, and the Sun's longitude sun_lon and radius
 // vector R; returns the planet's record (longitude, mean longitude, mean anomaly,
 // argument of perihelion, node, inclination, eccentricity, semi-major axis).
-// Vortanel publishes the longitude into raw_planet_longitudes and, unless the
-// caller mode or forecast_mode is 1, the latitude into natal_latitudes.
+// Vortanel publishes the longitude into raw_planet_longitudes; the geocentric
+// latitude is left in last_geocentric_latitude, where the chart driver
+// (compute_chart_bodies) takes it as the caller's modes allow.
 #pragma once
 
 #include "astro/astro_state.h"

@@ -37,10 +37,10 @@ void selena_proserpina_positions(AstroState& s, double transit_chart_flag, const
     const bool compatibility_tab = run.compatibility_tab;
     const bool pass_set = run.forecast_pass_set;
     const double run_kind = run.run_kind;
-    const double mode = s.ephemeris_call_mode[20];
+    const double mode = run.caller_mode;
 
     if (s.work_year > 1799) {
-        if (s.forecast_mode == 1 &&
+        if (run.forecast_mode == kYearForecast &&
             (transit_chart_flag == 1 || (s.work_month != s.today_month && run_kind != 2 && run_kind != 9)) &&
             !year_tab && !compatibility_tab && pass_set) {
             s.work_month = s.today_month;

@@ -12,12 +12,14 @@ struct FictitiousPointInputs {
     bool forecast_pass_set = false;  // the forecast pass holds a value, 0 included
     double forecast_pass = 0;
     double run_kind = 0;  // 2 a rectification run, 9 a forecast
+    double caller_mode = 0;  // the caller's mode of this computation (2: the forecast date)
+    double forecast_mode = kForecastByDays;  // the kind of forecast running
 };
 
 // Leaves Selena's longitude in selena_longitude (from the working year 1800 on)
 // and Proserpina's in proserpina_longitude (0 before 1600). The date comes from
-// the working date, the forecast date or solar_search_day, chosen by `run`,
-// forecast_mode, the caller mode ephemeris_call_mode[20] and transit_chart_flag,
+// the working date, the forecast date or solar_search_day, chosen by `run`
+// (with the caller's mode and the forecast kind) and transit_chart_flag,
 // which is element 20 of the caller's transit_positions (1 while the year
 // forecast asks for the transit chart). Before Selena it may set work_month to
 // today_month and forecast_month to 7; those changes stay for the rest of the run.

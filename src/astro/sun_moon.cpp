@@ -250,7 +250,8 @@ namespace {
 // moment already at hand.
 void second_part(AstroState& s, double T, const MoonArguments& a, const LunarMultiples& multiples,
                  const ChartDayInputs& day) {
-    const double mode = s.ephemeris_call_mode[20];
+    const double mode = day.caller_mode;
+    const bool year_forecast = day.forecast_mode == kYearForecast;
     double J = 2415020.0 + T * 36525.0;
 
     // The rules in their order; each one that holds replaces the day, so the
@@ -266,11 +267,11 @@ void second_part(AstroState& s, double T, const MoonArguments& a, const LunarMul
     }
     // C: an empty forecast zone counts as 0 from here on; the offset is a number
     // in this program's state, so it already reads 0 when no zone was set.
-    if (s.forecast_mode == 1 && day.forecast_pass > 0 && mode != 1954) {  // D: the solar-return search
+    if (year_forecast && day.forecast_pass > 0 && mode != 1954) {  // D: the solar-return search
         J = julian_day_from_date(s, whole(s.forecast_year), whole(s.forecast_month), whole(s.solar_search_day),
                                  day.forecast_whole_hour, day.run_kind);
     }
-    if ((mode == 5 && s.forecast_mode != 1) || (mode == 1954 && s.forecast_mode == 1)) {  // E
+    if ((mode == 5 && !year_forecast) || (mode == 1954 && year_forecast)) {  // E
         J = julian_day_from_date(s, whole(s.work_year), whole(s.work_month), whole(s.work_day), s.ut_hours_for_jd,
                                  day.run_kind);
     }
@@ -279,7 +280,7 @@ void second_part(AstroState& s, double T, const MoonArguments& a, const LunarMul
     const double Tj = (J - 2415020.0) / 36525.0;
     s.ecliptic_obliquity = 23.452294 - 0.0130125 * Tj - 0.00000164 * Tj * Tj + 0.000000503 * Tj * Tj * Tj;
 
-    if (mode != 5 && mode != 1 && s.forecast_mode != 1) s.natal_latitudes[2] = latitude_from(a, multiples, T);
+    if (mode != 5 && mode != 1 && !year_forecast) s.natal_latitudes[2] = latitude_from(a, multiples, T);
 }
 
 }  // namespace

@@ -5,8 +5,14 @@
 #include "common/var.h"
 
 // What the Moon's date selection chooses the chart day by besides the run's
-// dates and modes: values of the caller's record of the run.
+// dates, and which latitudes the chart publishes: the caller's modes and values
+// of its record of the run.
 struct ChartDayInputs {
+    // The caller's mode of this computation (element 20 of its mode array); the
+    // rules of the date selection and of the latitudes read 1, 5 and 1954.
+    double caller_mode = 0;
+    // The kind of forecast running (kYearForecast or kForecastByDays).
+    double forecast_mode = kForecastByDays;
     // The kind of run: 2 a rectification run (the day of the universal-time date
     // of the birth), 9 a forecast.
     double run_kind = 0;
@@ -34,7 +40,7 @@ BodyRecord sun_position(AstroState& s, double T, double T2, double T3, double& R
 BodyRecord moon_position(AstroState& s, double T, double T2, double T3, double M, const ChartDayInputs& day);
 
 // Vortanel's second part of the Moon. It chooses the chart day from the caller
-// mode and the run's dates and makes it the current chart day (chart_jd and
+// mode and the forecast kind in `day` and the run's dates and makes it the current chart day (chart_jd and
 // ecliptic_obliquity), and computes the Moon's latitude for the chart's own
 // moment T, publishing it into natal_latitudes[2] when the mode allows.
 // Every body of the chart keeps the chart's own moment: the chosen day changes

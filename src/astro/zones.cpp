@@ -87,6 +87,16 @@ bool regional_rules_ended(double code, const Moment& m) {
 
 }  // namespace
 
+bool zone_tables_ended(double year, double month, double day) { return !before({year, month, day, 0, 0}, kZoneTablesEnd); }
+
+bool zone_tables_cover(double region_code, double year, double month, double day) {
+    if (!(region_code >= 1 && region_code <= 61 && region_code == static_cast<int>(region_code))) return false;
+    if (zone_tables_ended(year, month, day)) return false;
+    // A first period has no condition on its start day.
+    double offset = 0;
+    return standard_offset(static_cast<int>(region_code), {year, month, day, 0, 0}, offset);
+}
+
 void rect_zone_hour_shift(AstroState& st, ZoneRuleVariant variant) {
     if (variant == ZoneRuleVariant::Rectification) st.zone_offset_standard += 1;
 }

@@ -32,3 +32,12 @@ ZoneBoxUpdate historical_zone_offsets(AstroState& st, ZoneRuleVariant variant, d
 
 // Adds one hour to zone_offset_standard for a rectification.
 void rect_zone_hour_shift(AstroState& st, ZoneRuleVariant variant);
+
+// Whether the local date lies on or after 27 March 2011 (kZoneTablesEnd), from
+// which the offsets of every region come from the time-zone database.
+bool zone_tables_ended(double year, double month, double day);
+
+// Whether the tables give the offsets of the region on the local date: the code
+// has a row of the period table, one of its periods has begun by the date, and
+// the tables have not ended. Elsewhere the time-zone database gives them.
+bool zone_tables_cover(double region_code, double year, double month, double day);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/message_endings.h"
 #include "common/numbers.h"
 #include "common/text.h"
 
@@ -13,8 +14,6 @@ namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-constexpr const char* kNotComputed = " Расчёт не выполнен.";
 
 std::string wanted(const Rule& rule) {
     return std::string(rule.whole ? "Введите целое число " : "Введите число ") + range_text(rule.min, rule.max) + ".";
@@ -95,14 +94,35 @@ std::string combined_refusal(std::string_view what, std::string_view value_text,
            "." + kNotComputed;
 }
 
+namespace {
+
+std::string typed_date(int day, int month, int year) {
+    auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    return two(day) + "." + two(month) + "." + std::to_string(year);
+}
+
+// The length of a month with its word: "31 день", "30 дней".
+std::string days_text(int days) {
+    const char* word = days % 10 == 1 && days % 100 != 11 ? "день" : "дней";
+    return std::to_string(days) + " " + word;
+}
+
+}  // namespace
+
 std::string impossible_date(int day, int month, int year, int days_in_that_month) {
     static constexpr std::array<const char*, 12> kIn = {"январе", "феврале", "марте",    "апреле",  "мае",    "июне",
                                                         "июле",   "августе", "сентябре", "октябре", "ноябре", "декабре"};
-    auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-    const std::string date = two(day) + "." + two(month) + "." + std::to_string(year);
+    const std::string date = typed_date(day, month, year);
     const std::string in_month = month >= 1 && month <= 12 ? kIn[static_cast<std::size_t>(month - 1)] : "этом месяце";
     return "Даты " + date + " нет в календаре: в " + in_month + " " + std::to_string(year) + " года " +
-           std::to_string(days_in_that_month) + " дней." + kNotComputed;
+           days_text(days_in_that_month) + "." + kNotComputed;
+}
+
+std::string reform_gap_date(int day, int month, int year) {
+    return "Даты " + typed_date(day, month, year) +
+           " нет в календаре: дней с 5 по 14 октября 1582 года не было, при переходе на григорианский "
+           "календарь за 4 октября сразу наступило 15 октября." +
+           kNotComputed;
 }
 
 }  // namespace box_check

@@ -43,6 +43,10 @@ std::string combined_refusal(std::string_view what, std::string_view value_text,
 // common year): day, month and year as typed, and the length of that month.
 std::string impossible_date(int day, int month, int year, int days_in_that_month);
 
+// The message for a day of 5 to 14 October 1582, which the Gregorian reform left
+// out of the calendar: the date as typed and why it never was.
+std::string reform_gap_date(int day, int month, int year);
+
 // A range as the messages write it: "от -90 до 90".
 std::string range_text(double min, double max);
 // A typed text as the messages quote it, a long one by its beginning: «12abc».

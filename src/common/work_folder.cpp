@@ -79,14 +79,13 @@ bool copy_in(const fs::path& from, const fs::path& to, std::error_code& ec) {
     return !ec;
 }
 
-// Whether a file can be made in the folder (the folder exists and is writable).
+// Whether a file can be made in the folder (the folder exists and is writable),
+// asked of the system without writing anything there: the folder may belong to
+// another Vortanel.
 bool can_write_in(const fs::path& folder) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return false;
-    fs::path probe = folder / ".vortanel-write-test";
-    bool ok = static_cast<bool>(std::ofstream(probe) << 'x');
-    fs::remove(probe, ec);
-    return ok;
+    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 }  // namespace
@@ -114,14 +113,19 @@ fs::path shipped_folder() {
 #endif
 }
 
-WorkFolderResult prepare_work_folder(const fs::path& work, const fs::path& shipped) {
+WorkFolderResult prepare_work_folder(const fs::path& work, const fs::path& shipped, const TakeWorkFolder& take) {
     WorkFolderResult result;
     std::error_code ec;
     fs::create_directories(work, ec);
     if (!can_write_in(work)) {
-        result.error = "Рабочая папка " + work.string() +
-                       " недоступна для записи: Vortanel хранит в ней отчёты, базу людей и свои таблицы. "
-                       "Разрешите запись в эту папку или укажите другую в переменной окружения VORTANEL_HOME.";
+        result.error = "Рабочая папка «" + work.string() +
+                       "» недоступна для записи: Vortanel хранит в ней отчеты, базу людей и свои таблицы. "
+                       "Программа будет закрыта. Разрешите запись в эту папку или укажите другую папку в "
+                       "переменной окружения VORTANEL_HOME.";
+        return result;
+    }
+    if (take && !take(work)) {
+        result.not_taken = true;
         return result;
     }
 
@@ -145,9 +149,9 @@ WorkFolderResult prepare_work_folder(const fs::path& work, const fs::path& shipp
             // The folder's copy is the earlier shipped one, untouched: the new one takes its place.
             replace = recorded != manifest.end() && user_hash == recorded->second;
             if (!replace) {
-                result.notices.push_back("Файл " + to.string() +
-                                         " отличается от поставляемого с программой и оставлен как есть. "
-                                         "Новая версия этого файла лежит здесь: " + from.string());
+                result.notices.push_back("Файл «" + to.string() +
+                                         "» отличается от поставляемого с программой и оставлен как есть. "
+                                         "Новая версия этого файла лежит здесь: «" + from.string() + "».");
                 manifest[name] = *new_hash;
                 continue;
             }
@@ -155,10 +159,11 @@ WorkFolderResult prepare_work_folder(const fs::path& work, const fs::path& shipp
         if (copy_in(from, to, ec))
             manifest[name] = *new_hash;
         else
-            result.notices.push_back("Не удалось скопировать файл " + from.string() + " в папку " + work.string() + ".");
+            result.notices.push_back("Не удалось скопировать файл «" + from.string() + "» в папку «" + work.string() +
+                                     "».");
     }
     if (manifest != before && !write_manifest(manifest_file, manifest))
-        result.notices.push_back("Не удалось записать файл " + manifest_file.string() + ".");
+        result.notices.push_back("Не удалось записать файл «" + manifest_file.string() + "».");
     return result;
 }
 

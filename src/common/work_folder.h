@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,17 +25,28 @@ inline constexpr const char* kShippedManifest = ".vortanel-shipped";
 struct WorkFolderResult {
     // Empty when the folder can be used; otherwise the one message for the user.
     std::string error;
+    // The folder could not be taken for this process (the taker has told the
+    // user why): nothing was written into it.
+    bool not_taken = false;
     // Told once: a newer shipped file that did not replace the user's own copy,
     // a shipped file that could not be copied.
     std::vector<std::string> notices;
 };
+
+// Takes the working folder for this process once it exists; false when another
+// process holds it or it cannot be taken (the user has then been told why).
+using TakeWorkFolder = std::function<bool(const std::filesystem::path& work)>;
 
 // Creates the working folder when missing and copies in every shipped file it
 // lacks. A file that is there is never overwritten, except a shipped table that
 // changed since it was put there while the folder's copy is still that unchanged
 // earlier version: it is replaced by the new one. Otherwise the user's copy stays
 // and a notice says, once, where the new one is.
-WorkFolderResult prepare_work_folder(const std::filesystem::path& work, const std::filesystem::path& shipped);
+// `take`, when given, is called once the folder exists and is found writable,
+// before anything is written into it: a folder that another Vortanel holds is
+// left exactly as it was (not_taken).
+WorkFolderResult prepare_work_folder(const std::filesystem::path& work, const std::filesystem::path& shipped,
+                                     const TakeWorkFolder& take = {});
 
 // One Vortanel works in a working folder at a time. The hold on a folder is a
 // lock on a file in it (kWorkFolderLockFile) that the system releases when the

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/message_endings.h"
 #include "core/calculation_error.h"
 #include "core/session.h"
 
@@ -23,16 +24,18 @@ double julian_day_from_date(Session& s, double year, double month, double day, c
 }
 
 void julian_day_to_date(Session& s) {
-    keep_date_results(s, julian_day_to_date(static_cast<AstroState&>(s), run_kind(s)));
+    keep_date_results(s, julian_day_to_date(static_cast<AstroState&>(s), run_kind(s), s.forecast_mode));
 }
 
 void date_step_back_one_day(Session& s) {
-    keep_date_results(s, date_step_back_one_day(static_cast<AstroState&>(s), run_kind(s)));
+    keep_date_results(s, date_step_back_one_day(static_cast<AstroState&>(s), run_kind(s), s.forecast_mode));
 }
 
 void compute_chart_bodies(Session& s, double jd) {
     const auto& cs = s.chart_state;
     ChartDayInputs day;
+    day.caller_mode = s.ephemeris_call_mode[20];
+    day.forecast_mode = s.forecast_mode;
     day.run_kind = run_kind(s);
     day.forecast_pass = cs[kForecastPass].num();
     day.birth_day = cs[kBirthDay].num();
@@ -52,6 +55,8 @@ void selena_proserpina_positions(Session& s, double transit_chart_flag) {
     run.forecast_pass_set = !pass.is_unset() && !(pass.is_text() && pass.text_or_empty().empty());
     run.forecast_pass = pass.num();
     run.run_kind = run_kind(s);
+    run.caller_mode = s.ephemeris_call_mode[20];
+    run.forecast_mode = s.forecast_mode;
     selena_proserpina_positions(static_cast<AstroState&>(s), transit_chart_flag, run);
 }
 
@@ -70,8 +75,7 @@ void require_finite_chart(const AstroState& a) {
         finite = finite && std::isfinite(k >= 3 && k <= 9 ? a.raw_planet_longitudes[k] : a.natal_positions[k]);
     for (int h = 1; h <= 12; ++h) finite = finite && std::isfinite(a.house_work[h]);
     if (!finite)
-        throw CalculationError(
-            "Положения планет и домов для этой даты и времени не вычисляются: момент лежит слишком далеко от наших дней. Проверьте дату и время. Расчёт не выполнен.");
+        throw CalculationError(std::string(kChartOutOfReach) + kNotComputed);
 }
 
 ZoneBoxUpdate historical_zone_offsets(Session& s, std::string_view front_tab) {

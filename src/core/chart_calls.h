@@ -1,8 +1,9 @@
 // The astronomy library's routines on the session. The library takes the kind of
-// run and the variant a tab asks for as arguments; these versions take them from
-// the run's record (chart_state) and the tab in front, and keep in the record what
-// the library hands back (the computed year, the day-box lock, the RAMC and the
-// sidereal-time base).
+// run, the caller's mode, the kind of forecast and the variant a tab asks for as
+// arguments; these versions take them from the run's record (chart_state), the
+// mode values (ephemeris_call_mode, forecast_mode) and the tab in front, and keep
+// in the record what the library hands back (the computed year, the day-box lock,
+// the RAMC and the sidereal-time base).
 #pragma once
 
 #include <string_view>
@@ -43,5 +44,9 @@ void placidus_house_cusps(Session& s, double ut_hours, double longitude, double 
 // in house_work 1..12 of the chart just computed is not finite; the two chart
 // routines above check each chart they compute.
 void require_finite_chart(const AstroState& a);
+// The message of such a chart without its last sentence, which says what was not
+// done: the calculation's, or the event's that "Завести" did not store.
+inline constexpr const char* kChartOutOfReach =
+    "Положения планет и домов для этой даты и времени не вычисляются: момент лежит слишком далеко от наших дней. Проверьте дату и время.";
 // The zone rules for the variant of the tab in front and the last chosen city.
 ZoneBoxUpdate historical_zone_offsets(Session& s, std::string_view front_tab);

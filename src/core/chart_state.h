@@ -11,6 +11,16 @@
 
 using ChartStateRecord = std::array<Var, 133>;
 
+// The values of the mode flags the session keeps beside chart_state
+// (core/session.h); those of forecast_mode, the kinds of forecast, are named in
+// astro/astro_state.h, as the astronomy library takes them too.
+// person_sex holds a sex_code:
+inline constexpr double kMale = 1;
+inline constexpr double kFemale = 2;
+// birth_time_unknown:
+inline constexpr double kBirthTimeKnown = 0;
+inline constexpr double kBirthTimeUnknown = 1;
+
 // Slots 1..12: the body exalted in sign 1..12, as the dignity step records it.
 constexpr int exaltation_ruler_slot(int sign) { return sign; }
 
@@ -92,8 +102,12 @@ inline constexpr int kAgeAtForecast = 80;
 inline constexpr int kForecastPass = 85;
 // The forecast date as a fractional year (year + month / 13 + day / 365).
 inline constexpr int kForecastFractionalYear = 86;
-// birth_time_accuracy: 8 the minute is known, 3 uncertain by two or three hours.
+// birth_time_accuracy: how closely the birth time is known (the option chosen
+// beside the hour box).
 inline constexpr int kBirthTimeAccuracy = 88;
+inline constexpr double kBirthTimeToTheMinute = 8;
+inline constexpr double kBirthTimeToAnHour = 0;  // to half an hour or an hour
+inline constexpr double kBirthTimeToHours = 3;   // to two or three hours, or not at all
 // The last line of the profession chapter.
 inline constexpr int kLastProfessionLine = 96;
 // The minute of the birth time a rectification found (local time).

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <string>
 
+#include "common/error_words.h"
 #include "core/calculation_error.h"
 #include "report/report_channels.h"
 
@@ -81,18 +82,12 @@ bool stopped(Session& s, const std::string& message) {
     return false;
 }
 
-}  // namespace
-
-bool run_calculation(Session& s, CalculationKind kind, const std::function<bool()>& body) {
-    struct Running {
-        bool& flag;
-        bool was = flag;
-        explicit Running(bool& f) : flag(f) { flag = true; }
-        ~Running() { flag = was; }
-    } running{s.mainwin.calculation_running};
-    // Whatever way the calculation ends without completing (an exception
-    // included), nothing of it reaches the folder, nothing of it is shown, and
-    // the report box shows again what is on disk.
+// The run of run_calculation and run_on_last_calculation; kind is null for a run
+// that begins no calculation.
+bool run_staged(Session& s, const CalculationKind* kind, const std::function<bool()>& body) {
+    // Whatever way the run ends without completing (an exception included),
+    // nothing of it reaches the folder, nothing of it is shown, and the report
+    // box shows again what is on disk.
     struct Staged {
         Session& s;
         const std::string report_box = s.form.Text75.text;
@@ -105,7 +100,7 @@ bool run_calculation(Session& s, CalculationKind kind, const std::function<bool(
         }
     } staged{s};
     try {
-        s.begin_calculation(kind);
+        if (kind) s.begin_calculation(*kind);
         begin_report_run(s);
         s.platform.hold_shows();
         if (!body()) return false;
@@ -120,19 +115,39 @@ bool run_calculation(Session& s, CalculationKind kind, const std::function<bool(
     }
 }
 
+}  // namespace
+
+bool run_calculation(Session& s, CalculationKind kind, const std::function<bool()>& body) {
+    struct Running {
+        bool& flag;
+        bool was = flag;
+        explicit Running(bool& f) : flag(f) { flag = true; }
+        ~Running() { flag = was; }
+    } running{s.mainwin.calculation_running};
+    return run_staged(s, &kind, body);
+}
+
+bool run_on_last_calculation(Session& s, const std::function<bool()>& body) { return run_staged(s, nullptr, body); }
+
+std::string work_folder_refusal(const std::filesystem::path& folder, int error_number) {
+    const std::string where = "«" + folder.string() + "»";
+    constexpr const char* kClosing = " Эта копия Vortanel будет закрыта.";
+    if (error_number == EWOULDBLOCK)
+        return "В рабочей папке " + where + " уже работает другая копия Vortanel. В одной папке одновременно может "
+               "работать только одна программа." + std::string(kClosing) +
+               " Перейдите в уже открытое окно Vortanel или укажите другую папку в переменной окружения "
+               "VORTANEL_HOME.";
+    const std::string cause = error_words::cause_or_log(error_number, "Рабочая папка " + where + " не занята");
+    const bool full = error_number == ENOSPC || error_number == EDQUOT;
+    const char* advice = full ? "Освободите место на диске" : "Проверьте права на эту папку";
+    return "Не удалось занять рабочую папку " + where + ": " + cause + "." + kClosing + " " + advice +
+           " или укажите другую папку в переменной окружения VORTANEL_HOME.";
+}
+
 bool take_work_folder(Platform& platform, const std::filesystem::path& folder, WorkFolderLock& lock) {
     lock = lock_work_folder(folder);
     if (!lock.held()) {
-        if (lock.error_number() == EWOULDBLOCK)
-            platform.message_box("В рабочей папке " + folder.string() +
-                                     " уже работает другая копия Vortanel. В одной папке одновременно может "
-                                     "работать только одна программа: закройте другое окно Vortanel или укажите "
-                                     "другую папку в переменной окружения VORTANEL_HOME.",
-                                 "Vortanel");
-        else
-            platform.message_box("Не удалось занять рабочую папку " + folder.string() + " (ошибка " +
-                                     std::to_string(lock.error_number()) + "). Расчёты в ней невозможны.",
-                                 "Vortanel");
+        platform.message_box(work_folder_refusal(folder, lock.error_number()), "Vortanel");
         return false;
     }
     recover_interrupted_run(folder);

@@ -52,7 +52,9 @@
 // begin_personal_horoscope, begin_rectification or begin_forecast first, before
 // the handler sets anything of the run (forecast_mode, birth_time_accuracy ...).
 // Showing a held rectification result again is no new calculation: the personal
-// horoscope command then joins and shows the files without beginning one.
+// horoscope command then joins and shows the files in a run that begins none
+// (run_on_last_calculation); so does the firdaria list. No report file is
+// written, deleted or joined outside a run.
 //
 // Within one calculation the stages' own order and carry-overs hold: a channel
 // memory, a once-only flag or a counter works across the stages and days of
@@ -101,8 +103,23 @@ struct CalculationState : AstroState {
     // natal run (element 17 stays empty).
     std::array<std::string, 21> planet_names{};
 
-    // 1 when the birth time is not known.
-    double birth_time_unknown = 0;
+    // The mode values the chart computations take from the run as arguments:
+    // ephemeris_call_mode[20], the caller's mode of the chart computations that
+    // follow (which date and which latitudes they take: astro/sun_moon.h), and
+    // forecast_mode, the kind of forecast running (kYearForecast,
+    // kForecastByDays: astro/astro_state.h).
+    std::array<double, 21> ephemeris_call_mode{};
+    double forecast_mode = kForecastByDays;
+
+    // kBirthTimeUnknown when no birth time was typed (the chart is then computed
+    // for 12:00), else kBirthTimeKnown.
+    double birth_time_unknown = kBirthTimeKnown;
+
+    // The modes by name; birth_time_accuracy is chart_state's slot
+    // (core/chart_state.h names its values).
+    bool time_known() const { return birth_time_unknown == kBirthTimeKnown; }
+    bool year_forecast() const { return forecast_mode == kYearForecast; }
+    double birth_time_accuracy() const { return chart_state[kBirthTimeAccuracy].num(); }
 
     // The one line that every interpretation routine fills before it calls a writer.
     Var current_text;
@@ -178,7 +195,7 @@ struct Session : CalculationState {
 
     // Kept across calculations: the person and the chosen life event.
     double life_event_code = 0;
-    double person_sex = 0;  // 1 male, 2 female
+    double person_sex = 0;  // a sex_code: kMale or kFemale (core/chart_state.h)
     std::string person_name, second_person_name;
 
     MainwinState mainwin;
@@ -214,6 +231,11 @@ private:
 // calculation in the same way; its message is shown once through the platform. Returns whether the
 // calculation completed with its files in place.
 bool run_calculation(Session& s, CalculationKind kind, const std::function<bool()>& body);
+// Runs body in the same way, all or nothing on the working folder, but begins no
+// calculation: body works on what the last calculation left. For a command that
+// writes report files from that calculation without computing it again (the
+// firdaria list, a held rectification result shown again).
+bool run_on_last_calculation(Session& s, const std::function<bool()>& body);
 
 // Takes the working folder for this process (lock_work_folder,
 // common/work_folder.h): when another Vortanel holds it, or it cannot be locked,
@@ -221,3 +243,8 @@ bool run_calculation(Session& s, CalculationKind kind, const std::function<bool(
 // the folder touched. Once the folder is held, what a killed run left there is
 // cleared (recover_interrupted_run, report/report_files.h).
 bool take_work_folder(Platform& platform, const std::filesystem::path& folder, WorkFolderLock& lock);
+// What take_work_folder tells the user when the lock's error number is
+// error_number: the folder, the cause in words (another Vortanel for
+// EWOULDBLOCK; the system's own text of an error without words goes to the
+// failure log), that this copy closes, and what the user can do.
+std::string work_folder_refusal(const std::filesystem::path& folder, int error_number);

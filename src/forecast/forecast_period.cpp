@@ -21,8 +21,6 @@ namespace {
 
 double value(const TextBox& box) { return num::lenient(box.text); }
 
-bool year_forecast(const Session& s) { return s.forecast_mode == 1; }
-
 std::string item(double x) { return num::report_item(x); }
 std::string item(const Var& v) { return report_line_text(v); }
 
@@ -71,7 +69,7 @@ void forecast_period_start(Session& s) {
     ForecastState& f = s.forecast;
     Formmain& fm = s.form;
     f.forecast_start_jd = julian_day_from_date(s, std::trunc(s.forecast_year) + 1, 1, 1, 0);
-    if (year_forecast(s)) {
+    if (s.year_forecast()) {
         s.birth_year_or_jd = julian_day_from_date(s, s.forecast_year, s.forecast_month, s.forecast_day, 0);
         f.forecast_start_julian_day = s.birth_year_or_jd;
         julian_day_to_date(s);
@@ -105,7 +103,7 @@ void forecast_period_start(Session& s) {
 void forecast_pass_top(Session& s) {
     CosmogramState& n = s.natal;
     s.today_month = s.work_month;
-    if (year_forecast(s)) {
+    if (s.year_forecast()) {
         if (std::floor(n.today_fractional_year) != s.forecast_year) {
             s.today_month = 7;
             n.today_day = 1;
@@ -114,7 +112,7 @@ void forecast_pass_top(Session& s) {
         if (solar_year == s.forecast_year + 1 && s.work_month - s.today_month < 6) s.forecast_year += 1;
         s.chart_state[kSolarYear] = solar_year;
         s.work_year = solar_year;
-        if (s.birth_time_unknown == 1) s.forecast_year = value(s.form.so);
+        if (s.birth_time_unknown == kBirthTimeUnknown) s.forecast_year = value(s.form.so);
         return;
     }
     directed_right_ascensions(s);
@@ -145,7 +143,7 @@ void directed_right_ascensions(Session& s) {
 
 void transit_chart(Session& s) {
     PointArray& tr = s.transit_positions;
-    if (year_forecast(s)) {
+    if (s.year_forecast()) {
         s.ephemeris_call_mode[20] = 1;
         compute_chart_bodies(s, julian_day_from_date(s, s.forecast_year, s.today_month, 1, 0));
         for (int k = 1; k <= 10; ++k) tr[k] = s.natal_positions[k];
@@ -246,7 +244,7 @@ void day_chapter_headers(Session& s) {
 void end_of_day(Session& s) {
     working_date_into_slots(s);
     s.forecast.header_text_scratch = 0;
-    if (s.birth_time_unknown == 0) {
+    if (s.time_known()) {
         // The dasha table of the day; the working date is put back after it.
         vimshottari_dasa_year_table(s);
         working_date_from_slots(s);

@@ -43,7 +43,8 @@ void day_progressed_chart(Session& s);
 // The "Прогноз методом Соляра:" lines of 1.sol (year forecast, time known).
 void solar_method_lines(Session& s);
 
-// The headers of the day in 1.doc, 6.doc, 7.doc and 9.doc.
+// The headers of the day in 1.doc, 6.doc, 7.doc and 9.doc, written at the top of
+// the day's pass, once its date is taken, so that the day's sentences follow them.
 void day_chapter_headers(Session& s);
 
 // The end of a day of the forecast by days: dasha table, the step to the next

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "astro/zones.h"
 #include "common/numbers.h"
 #include "core/session.h"
+#include "form/city_picker.h"
 #include "natal/birth_intake.h"
 #include "natal/cosmogram/cosmogram.h"
 #include "report/report_channels.h"
@@ -13,8 +15,6 @@
 namespace {
 
 double value(const TextBox& box) { return num::lenient(box.text); }
-
-bool year_forecast(const Session& s) { return s.forecast_mode == 1; }
 
 std::string item(const Var& v) { return report_line_text(v); }
 std::string item(double x) { return num::report_item(x); }
@@ -24,7 +24,7 @@ void age_and_forecast_date(Session& s) {
     auto& cs = s.chart_state;
     ForecastState& f = s.forecast;
     const double birth = cs[kBirthYear].num() + cs[kBirthMonth].num() / 13 + cs[kBirthDay].num() / 365;
-    if (year_forecast(s)) {
+    if (s.year_forecast()) {
         const double year = value(s.form.Solaryear);
         f.person_age_years =
             year + s.work_month / 13 - cs[kBirthYear].num() - cs[kBirthMonth].num() / 13 - cs[kBirthDay].num() / 365;
@@ -46,7 +46,7 @@ void report_headers(Session& s) {
     // horoscope's first chapter, and the forecast by days writes it anew later.
     append_report_line(s, "0.sol", "         ZEPHRALIN  'VORTANEL'");
     append_report_line(s, "0.sol", std::string(59, ' '));
-    if (!year_forecast(s)) return;
+    if (!s.year_forecast()) return;
     const auto& cs = s.chart_state;
     append_report_line(s, "0.sol",
                        s.person_name + " " + "  Год " + item(cs[kBirthYear]) + " Месяц " + item(cs[kBirthMonth]) +
@@ -67,7 +67,7 @@ void place_minutes(Session& s) {
     if (!(city == Var(""))) f.forecast_latitude_fraction = value(fm.Text27) / divisor;
     if (value(fm.Text26) < 0 && value(fm.Text27) > 0 && f.forecast_latitude_fraction.is_number())
         f.forecast_latitude_fraction = -f.forecast_latitude_fraction.num();
-    if (!year_forecast(s)) {
+    if (!s.year_forecast()) {
         s.work_year = value(fm.TEXT68);
         s.work_month = value(fm.Text62);
         s.work_day = value(fm.Text66);
@@ -81,12 +81,15 @@ void place_minutes(Session& s) {
 // Degrees and minutes as one signed angle.
 double degrees_and_minutes(double degrees, double minutes) { return degrees + num::signed_sixtieths(degrees, minutes); }
 
-void forecast_place(Session& s) {
+// The forecast place; true when the forecast by days found its zone box empty
+// and filled it with the birth's zone.
+bool forecast_place(Session& s) {
     Formmain& fm = s.form;
     ForecastState& f = s.forecast;
     auto& cs = s.chart_state;
     Var& latitude = s.mainwin.forecast_latitude;
     Var& longitude = s.mainwin.forecast_longitude;
+    bool day_zone_from_birth = false;
 
     // Latitude minutes kept as whole minutes, or (after a personal horoscope) as a
     // fraction of a degree.
@@ -96,7 +99,7 @@ void forecast_place(Session& s) {
     cs[kForecastLongitudeDegrees] = value(fm.Text28);
     cs[kForecastLongitudeMinutes] = value(fm.Text29);
 
-    if (!year_forecast(s)) {
+    if (!s.year_forecast()) {
         // The day tab's own place, where it has one; its empty boxes then show the
         // birth place. The minutes boxes of the day tab count as minutes of arc.
         if (!fm.Text78.text.empty()) {
@@ -107,9 +110,11 @@ void forecast_place(Session& s) {
         if (fm.Text79.text.empty()) fm.Text79.set_text(num::display(value(fm.l_11)));
         if (fm.Text78.text.empty()) fm.Text78.set_text(num::display(value(fm.l_12)));
         if (fm.Text77.text.empty()) fm.Text77.set_text(num::display(value(fm.l_13)));
-        if (fm.Text69.text.empty())
+        if (fm.Text69.text.empty()) {
+            day_zone_from_birth = true;
             fm.Text69.set_text(s.mainwin.year_forecast_zone_offset_empty ? fm.l_8.text
                                                                           : num::display(s.year_forecast_zone_offset));
+        }
         latitude = degrees_and_minutes(value(fm.Text80), value(fm.Text79));
         longitude = degrees_and_minutes(value(fm.Text78), value(fm.Text77));
     }
@@ -119,7 +124,7 @@ void forecast_place(Session& s) {
     if (f.forecast_longitude_fraction < 0 && cs[kForecastLongitudeMinutes].num() > 0)
         cs[kForecastLongitudeMinutes] = -cs[kForecastLongitudeMinutes].num();
 
-    if (year_forecast(s)) {
+    if (s.year_forecast()) {
         if (fm.l_11.text.empty()) {
             cs[kForecastLatitudeMinutes] = value(fm.Text27);
             cs[kForecastLatitudeDegrees] = value(fm.l_10);
@@ -150,6 +155,7 @@ void forecast_place(Session& s) {
     s.year_forecast_zone_offset = box_shows_last_zone ? memory.zone_box_typed : value(fm.Text30);
     s.mainwin.year_forecast_zone_offset_empty = false;
     f.typed_forecast_year = s.forecast_year;
+    return day_zone_from_birth;
 }
 
 void zone_write_back(Session& s, double typed_zone) {
@@ -163,9 +169,41 @@ void zone_write_back(Session& s, double typed_zone) {
     if (fm.Text69.text.empty()) fm.Text69.set_text(num::display(s.year_forecast_zone_offset));
 }
 
+// The zones of the forecast at its own date. A zone box that shows what a city
+// pick wrote (or what an earlier forecast wrote from that city) stands for the
+// city: the zone is the city's on the forecast date, by the same rules as a
+// birth's. A zone typed by hand gets summer time by the table. The forecast by
+// days takes its own box, or, when that was empty, the year forecast's zone.
+void forecast_zones(Session& s, bool day_zone_from_birth) {
+    Formmain& fm = s.form;
+    PickedZones& picked = s.mainwin.picked_zones;
+    const ForecastZoneMoment m = forecast_zone_moment(s);
+    const double typed_zone = s.year_forecast_zone_offset;
+    const bool year_box_picked = picked_zone_shown(picked.year, fm.Text30, nullptr);
+    if (auto zone = picked_zone_on(picked.year, fm.Text30, nullptr, m.year, m.month, m.day, m.hour))
+        s.year_forecast_zone_offset = zone->clock;
+    else
+        s.year_forecast_zone_offset = summer_time_table(m, typed_zone, s.zone_offset_standard);
+    bool day_box_picked = false;
+    if (!s.year_forecast()) {
+        if (day_zone_from_birth) {
+            s.forecast_zone_offset = s.year_forecast_zone_offset;
+            if (year_box_picked) picked.days = picked.year;
+            day_box_picked = year_box_picked;
+        } else if (auto zone = picked_zone_on(picked.days, fm.Text69, nullptr, m.year, m.month, m.day, m.hour)) {
+            s.forecast_zone_offset = zone->clock;
+            day_box_picked = true;
+        }
+    }
+    zone_write_back(s, typed_zone);
+    // The boxes now show the zones of this forecast, still those of the cities.
+    if (year_box_picked) remember_picked_zone(picked.year, fm.Text30, nullptr);
+    if (day_box_picked) remember_picked_zone(picked.days, fm.Text69, nullptr);
+}
+
 void search_date(Session& s) {
     Formmain& fm = s.form;
-    if (year_forecast(s)) {
+    if (s.year_forecast()) {
         // The birthday of the forecast year, whatever an earlier forecast by days
         // of this program run left in the forecast date.
         s.solar_search_day = s.work_day;
@@ -175,7 +213,7 @@ void search_date(Session& s) {
         s.forecast_day = value(fm.Text66);
         if (s.forecast_day == 0) s.forecast_day = 1;
     }
-    if (year_forecast(s) || s.chart_state[kDayBoxLock].num() != 1) s.forecast_month = value(fm.solmon);
+    if (s.year_forecast() || s.chart_state[kDayBoxLock].num() != 1) s.forecast_month = value(fm.solmon);
 }
 
 // Summer-time rows: the dates they cover in one year and the zone they give.
@@ -233,17 +271,25 @@ bool switch_holds(SwitchTest test, double limit, double hour, double ut) {
 
 }  // namespace
 
-double summer_time_table(const Session& s, double typed_zone, double standard_zone) {
-    const double year = s.work_year, month = s.work_month;
+ForecastZoneMoment forecast_zone_moment(const Session& s) {
+    if (s.year_forecast())
+        return {s.forecast_year, s.chart_state[kBirthMonth].num(), s.chart_state[kBirthDay].num(), s.work_hour,
+                s.chart_ut_hours};
+    return {s.work_year, s.work_month, s.work_day, s.work_hour, s.chart_ut_hours};
+}
+
+double summer_time_table(const ForecastZoneMoment& m, double typed_zone, double standard_zone) {
+    const double year = m.year, month = m.month;
+    if (zone_tables_ended(m.year, m.month, m.day)) return typed_zone;
     if (year > 2008 && month >= 4 && month <= 10) return typed_zone + 1;
     if ((year >= 1996 && month >= 4 && month <= 10) || (year >= 1981 && month >= 4 && month <= 9))
         return standard_zone + 1;
     // The rows cover days of the months 1 to 12: another date matches none.
-    if (!(month >= 1 && month <= 12 && s.work_day >= 1 && s.work_day < 32)) return typed_zone;
-    const int date = static_cast<int>(month) * 100 + static_cast<int>(std::floor(s.work_day));
+    if (!(month >= 1 && month <= 12 && m.day >= 1 && m.day < 32)) return typed_zone;
+    const int date = static_cast<int>(month) * 100 + static_cast<int>(std::floor(m.day));
     for (const SummerRow& r : kSummerRows) {
         if (r.year != year || date < r.first || date > r.last) continue;
-        if (date == r.first && !switch_holds(r.test, r.hour, s.work_hour, s.chart_ut_hours)) continue;
+        if (date == r.first && !switch_holds(r.test, r.hour, m.hour, m.ut)) continue;
         return standard_zone + r.shift;
     }
     return typed_zone;
@@ -261,10 +307,9 @@ void forecast_setup(Session& s) {
     if (s.form.SSTab1.caption() == "Годовой") s.forecast_year = value(s.form.so);
     s.mainwin.year_box_text = s.form.so.text;
     place_minutes(s);
-    forecast_place(s);
-    const double typed_zone = s.year_forecast_zone_offset;
-    s.year_forecast_zone_offset = summer_time_table(s, typed_zone, s.zone_offset_standard);
-    zone_write_back(s, typed_zone);
+    const bool day_zone_from_birth = forecast_place(s);
+    forecast_zones(s, day_zone_from_birth);
     search_date(s);
-    s.birth_time_unknown = (s.birth_time_unknown == 1 && s.form.l_6.text == "12") ? 1 : 0;
+    s.birth_time_unknown =
+        (s.birth_time_unknown == kBirthTimeUnknown && s.form.l_6.text == "12") ? kBirthTimeUnknown : kBirthTimeKnown;
 }

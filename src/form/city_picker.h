@@ -18,6 +18,7 @@
 
 #include "common/var.h"
 #include "form/controls.h"
+#include "form/picked_zone.h"
 #include "store/sqlite_db.h"
 
 struct Session;
@@ -39,25 +40,21 @@ struct CityPickerForm {
     bool loaded = false;
     bool visible = false;
     std::unique_ptr<SqliteDb> dbsCurrent;  // open from loading to unloading
-};
-
-// One city row as read; a Null column stays empty.
-struct CityRow {
-    std::optional<double> sg, sm, dg, dm, raznica;
-    std::optional<double> k;
-    bool k_is_null = true;
-    std::optional<std::string> gorod;
+    // Whether the city table has the column of the zone names (tz): a user's own
+    // copy of an earlier version has not.
+    bool has_zone_names = false;
 };
 
 // The last city picked, on which tab, and what its pick (or the last change of
-// that tab's date) left in the tab's zone box. Inactive on "Ректификация", whose
-// date is the life event's, and once the user typed over the zone box.
+// that tab's date) left in the tab's zone box (and the natal minutes box).
+// Inactive on "Ректификация", whose date is the life event's, and once the user
+// typed over the zone box.
 struct LastCityPick {
     bool active = false;
     long long city_id = 0;
     CityRow row;
     std::string tab;
-    std::string zone_box_text;
+    std::string zone_box_text, minutes_box_text;
 };
 
 struct CityPicker {
@@ -92,3 +89,44 @@ void city_date_changed(Session& s, CityPicker& p, const std::string& tab);
 // The historical zone rules as the city click runs them: the standard offset and
 // summer time of the region on the working date, then the zone box l_8.
 void run_historical_zone_offsets(Session& s);
+
+// The zone of a city on a local date and hour, as a pick with that date gives
+// it. Its offsets come from the time-zone database by the city's zone name,
+// except where the historical tables of its region cover the date (a region of
+// the former USSR from its first period to 26 March 2011); a city without a zone
+// name takes the tables of its region as before, or, outside every region of
+// the tables, its stored offset.
+struct CityZone {
+    double standard = 0;  // hours east of Greenwich
+    double clock = 0;     // summer time included
+};
+CityZone city_zone_on(const CityRow& row, long long city_id, double year, double month, double day, double hour);
+
+// Whether the box (and its minutes box, where it has one) shows what the pick
+// last wrote there.
+bool picked_zone_shown(const PickedZone& pick, const TextBox& hours, const TextBox* minutes);
+
+// The zone a box filled by a pick stands for on a local date: that city's, while
+// the box (and its minutes box, where it has one) shows what the pick last wrote
+// there. Nothing for a zone typed by hand.
+std::optional<CityZone> picked_zone_on(const PickedZone& pick, const TextBox& hours, const TextBox* minutes,
+                                       double year, double month, double day, double hour);
+
+// Records that a pick of the city wrote the box (and its minutes box), or, for a
+// box already recorded, that the program wrote it anew from the same city.
+void remember_picked_zone(PickedZone& pick, long long city_id, const CityRow& row, const TextBox& hours,
+                          const TextBox* minutes);
+void remember_picked_zone(PickedZone& pick, const TextBox& hours, const TextBox* minutes);
+
+// An offset as the natal zone boxes hold it: whole hours in l_8 and the minutes
+// in Text6, which carry the sign only when the hours are 0 (-3:30 is "-3" and
+// "30", -0:25 is "0" and "-25"), as the calculations read the two boxes.
+struct ZoneBoxTexts {
+    std::string hours, minutes;
+};
+ZoneBoxTexts zone_box_texts(double offset);
+
+// Writes an offset into l_8 and Text6; the zone variables then hold what the two
+// boxes' change handlers give them (the hours in both offsets, the minutes in
+// zone_minutes), whether or not a text changed.
+void set_natal_zone_boxes(Session& s, double offset);

@@ -83,12 +83,15 @@ std::optional<std::string> zone_check(const TextBox& hours, const TextBox& minut
                                        "от -14 до 14 часов");
 }
 
-// A day the month of that year does not have (31 April, 29 February 2001).
+// A day the month of that year does not have (31 April, 29 February 2001, the
+// days 5 to 14 October 1582 that the Gregorian reform left out).
 std::optional<std::string> date_check(const TextBox& year, const TextBox& month, double day) {
     const double y = checked_value(year), m = checked_value(month);
+    const int d = static_cast<int>(day), mi = static_cast<int>(m), yi = static_cast<int>(y);
+    if (in_calendar_reform_gap(day, m, y)) return box_check::reform_gap_date(d, mi, yi);
     const int length = days_in_month(m, y);
     if (day <= length) return std::nullopt;
-    return box_check::impossible_date(static_cast<int>(day), static_cast<int>(m), static_cast<int>(y), length);
+    return box_check::impossible_date(d, mi, yi, length);
 }
 
 Rule whole(const char* box, const char* tab, double min, double max, bool empty_ok = false) {

@@ -4,7 +4,8 @@
 // form: a box must hold a number within its range (a whole number for a year,
 // month or day), and the boxes taken together a latitude within ±90°, a
 // longitude within ±180°, a zone within ±14 hours (±15 in the forecast tabs,
-// whose boxes show the zone with summer time) and a date the calendar has.
+// whose boxes show the zone with summer time) and a date the calendar has (not
+// 31 April, nor a day of 5 to 14 October 1582, which the Gregorian reform left out).
 // The first box that fails gets one message box, in Russian, naming the box and
 // its range; the calculation then does not start, and nothing of the last
 // calculation (report files, boxes, labels) has been touched.

@@ -5,7 +5,6 @@
 #include "common/numbers.h"
 #include "core/session.h"
 #include "form/entry_checks.h"
-#include "rectification/window_boxes.h"
 
 namespace {
 
@@ -39,8 +38,8 @@ void Text6_Change(Session& s) {
     s.zone_minutes = value(s.form.Text6);
 }
 
-void l_o_1_Click(Session& s) { s.person_sex = 1; }
-void l_o_2_Click(Session& s) { s.person_sex = 2; }
+void l_o_1_Click(Session& s) { s.person_sex = kMale; }
+void l_o_2_Click(Session& s) { s.person_sex = kFemale; }
 
 // ---- Tab "Годовой" ----------------------------------------------------------
 
@@ -206,5 +205,4 @@ void connect_form_handlers(Session& s) {
 
     f.Command2.on_click = [&s] { Command2_Click(s); };
     f.Command1.on_click = [&s] { Command1_Click(s); };
-    connect_rectification_window(s);
 }

@@ -8,9 +8,10 @@
 
 struct Session;
 
-// Connects the boxes and options of the form model to their change handlers; part
-// of connect_main_window (runs/wiring.h), and all that a test of the boxes
-// without the databases and commands needs.
+// Connects the boxes and options of the form model to their change handlers (the
+// rectification window's boxes aside: connect_rectification_window); part of
+// connect_main_window (runs/wiring.cpp), and all that a test of the boxes without
+// the databases and commands needs.
 void connect_form_handlers(Session& s);
 
 // Zone, sex and the copies of the tab "Личный".

@@ -10,9 +10,10 @@
 //   The window calls whatever is set at click time; an unset button does nothing.
 // - A list click: set `goro.on_click` / `List1.on_click`; `list_index` holds the
 //   clicked row when it runs.
-// - A box change: `on_change` of a box is set by connect_form_handlers
-//   (mainwin/data_entry.h, part of connect_main_window in runs/wiring.h);
-//   `set_text` runs it when the text really changes.
+// - A box change: `on_change` of a box is set by its subsystem's connect function
+//   (most by connect_form_handlers in mainwin/data_entry.h), which
+//   connect_main_window (runs/wiring.cpp) calls; `set_text` runs it when the text
+//   really changes.
 // - An option click: `on_click` of an option runs after the window (or
 //   `select_option`) has made it the selected option of its group.
 // - `on_load`: runs once when the window has been built (opens the people database).

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/var.h"
+#include "form/picked_zone.h"
 #include "form/sign_display.h"
 
 struct MainwinState {
@@ -36,6 +37,11 @@ struct MainwinState {
     // year_forecast_zone_offset sets this to false; whoever empties it sets it to
     // true and the offset to 0.
     bool year_forecast_zone_offset_empty = true;
+
+    // The zone boxes a city pick filled, and the city: while a box shows what the
+    // pick wrote, the natal run and the forecasts take that city's zone at their
+    // own date.
+    PickedZones picked_zones;
 
     // True while a calculation runs: the boxes it writes then are no typing.
     bool calculation_running = false;

@@ -64,7 +64,7 @@ PeopleDb* people_db(Session& s, DatabaseHandlers& h) {
         try {
             h.people_database = std::make_unique<PeopleDb>(h.people_path);
         } catch (const std::exception& e) {
-            report_failure(s, "Не удалось открыть базу людей " + h.people_path.string() + ".", e);
+            report_failure(s, "Не удалось открыть базу людей «" + h.people_path.string() + "».", e);
             return nullptr;
         }
     }
@@ -213,7 +213,7 @@ void Command13_Click(Session& s, DatabaseHandlers& h) {
         if (f.l_1.text.empty()) f.l_1.set_text("N");
         // The natal calculation writes "12" into an empty hour box; the
         // stored person keeps the hour empty.
-        if (s.birth_time_unknown == 1 && f.l_6.text == "12") f.l_6.set_text("");
+        if (s.birth_time_unknown == kBirthTimeUnknown && f.l_6.text == "12") f.l_6.set_text("");
         try {
             long long id = next_person_id(*db, h.people.person_id_counter);
             h.people.person_id_counter = static_cast<double>(id);
@@ -271,6 +271,7 @@ void goro_Click(Session& s, DatabaseHandlers& h) {
     // no zone of an earlier city pick to follow the loaded date.
     s.mainwin.hour_box_holds_untimed_noon = false;
     h.picker.last_pick.active = false;
+    s.mainwin.picked_zones.natal.active = false;
     try {
         auto& st = db->db().prepare_cached(kLoadPersonNatal);
         st.bind(1, *id);
@@ -291,10 +292,10 @@ void goro_Click(Session& s, DatabaseHandlers& h) {
             load_into(f.l_13, st, 6);
             if (!st.is_null(13)) {
                 std::string po = st.text(13);
-                if (po == "1") s.person_sex = 1;
-                if (po == "2") s.person_sex = 2;
+                if (po == "1") s.person_sex = kMale;
+                if (po == "2") s.person_sex = kFemale;
             }
-            f.select_option(s.person_sex == 2 ? f.l_o_2 : f.l_o_1);
+            f.select_option(s.person_sex == kFemale ? f.l_o_2 : f.l_o_1);
             load_into(f.l_2, st, 14);
         }
         st.reset();
@@ -351,7 +352,7 @@ void Command20_Click(Session& s, DatabaseHandlers& h) {
 void Command21_Click(Session& s, DatabaseHandlers& h) {
     std::error_code ec;
     if (!fs::is_regular_file(h.city_path, ec)) {
-        s.platform.message_box("Не найдена база городов " + h.city_path.string() + ".", "Города");
+        s.platform.message_box("Не найдена база городов «" + h.city_path.string() + "».", "Города");
         return;
     }
     s.platform.edit_database(h.city_path.string());

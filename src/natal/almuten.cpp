@@ -93,7 +93,7 @@ void second_sidereal_house_bonus(Session& s) {
 void tool_tips_and_bonuses(Session& s) {
     NatalState& n = s.natal;
     Formmain& f = s.form;
-    const bool timed = s.birth_time_unknown == 0;
+    const bool timed = s.time_known();
     const auto& place = n.almuten_of_point;
     if (timed) {
         show_winner(s, f.Label62, "Наибольшими достоинствами в Асценденте обладает ", n.house_almuten[1]);

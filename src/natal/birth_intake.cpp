@@ -4,6 +4,7 @@
 
 #include "common/numbers.h"
 #include "core/session.h"
+#include "form/city_picker.h"
 
 namespace {
 
@@ -32,7 +33,15 @@ void copy_birth_place_to_forecast(Session& s, bool second_copy) {
     f.Text27.set_text(f.l_11.text);
     f.Text28.set_text(f.l_12.text);
     f.Text29.set_text(f.l_13.text);
-    f.Text30.set_text(f.l_8.text);
+    // The birth's zone with its minutes: a zone of 5 h 30 min is the forecast's 5,5.
+    const double hours = num::lenient(f.l_8.text), minutes = num::lenient(f.Text6.text);
+    f.Text30.set_text(minutes == 0 ? f.l_8.text : num::display(hours + num::signed_sixtieths(hours, minutes)));
+    // A city picked for the birth is the forecast's place with its zone rules.
+    PickedZones& picked = s.mainwin.picked_zones;
+    if (picked_zone_shown(picked.natal, f.l_8, &f.Text6))
+        remember_picked_zone(picked.year, picked.natal.city_id, picked.natal.row, f.Text30, nullptr);
+    else
+        picked.year.active = false;
 }
 
 void clear_dignities_and_fill_elements(Session& s) {
@@ -46,7 +55,7 @@ void clear_dignities_and_fill_elements(Session& s) {
 
 void read_birth_boxes(Session& s) {
     const Formmain& f = s.form;
-    if (f.l_o_2.value) s.person_sex = 2;
+    if (f.l_o_2.value) s.person_sex = kFemale;
     s.person_name = f.l_1.text;
     s.work_year = value(f.l_3);
     s.work_month = value(f.l_4);
@@ -77,14 +86,14 @@ void record_typed_birth(Session& s) {
 void decide_birth_time_known(Session& s) {
     if (s.form.l_6.text.empty()) {
         s.work_hour = 12;
-        s.birth_time_unknown = 1;
+        s.birth_time_unknown = kBirthTimeUnknown;
         const std::string minutes = s.form.l_7.text;
         s.form.l_6.set_text("12");
         s.form.l_7.set_text("0");
         s.mainwin.hour_box_holds_untimed_noon = true;
         s.mainwin.minutes_before_untimed_noon = minutes;
     } else {
-        s.birth_time_unknown = 0;
+        s.birth_time_unknown = kBirthTimeKnown;
         s.natal.forecast_gate_flag = 0;
     }
 }

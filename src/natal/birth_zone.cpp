@@ -1,6 +1,7 @@
 #include "natal/birth_zone.h"
 
 #include <array>
+#include <optional>
 
 #include "astro/calendar.h"
 #include "common/numbers.h"
@@ -77,6 +78,16 @@ constexpr std::array<DatedSummerRule, 37> kRules{{
     {"2010 spring", [](const T& t) { return from(t, 2010, 3, 28, 2); }, 1},
 }};
 
+// The zone of the city picked for the birth, on the birth date and hour (noon
+// for an unknown hour), while the natal zone boxes show what the pick wrote: a
+// pick has applied the summer-time rules of the city's region already, or the
+// city's zone came from the time-zone database, so no rule here goes on top.
+std::optional<CityZone> picked_birth_zone(const Session& s) {
+    const double hour = s.form.l_6.text.empty() ? 12 : s.work_hour;
+    return picked_zone_on(s.mainwin.picked_zones.natal, s.form.l_8, &s.form.Text6, s.work_year, s.work_month,
+                          s.work_day, hour);
+}
+
 }  // namespace
 
 const std::span<const DatedSummerRule> dated_summer_rules{kRules};
@@ -88,10 +99,44 @@ void birth_zone_defaults(Session& s) {
         s.zone_offset_with_dst = s.zone_offset_standard;
     }
     s.house_work[31] = s.zone_offset_standard;
-    run_historical_zone_offsets(s);
+    // A rectification charts its candidates in the zone the boxes state: no
+    // offset found here is written into a zone box, which would change the
+    // birth the life events were entered for (and, by the rules of a region,
+    // grow by an hour with each run where a switch rule holds).
+    const bool rectification = s.chart_state[kRunKind].num() == kRunKindRectification;
+    if (const auto zone = picked_birth_zone(s)) {
+        // The boxes show the zone of the birth date, also where the date was
+        // typed while the pick followed another tab's date.
+        if (!rectification) {
+            set_natal_zone_boxes(s, zone->clock);
+            remember_picked_zone(s.mainwin.picked_zones.natal, s.form.l_8, &s.form.Text6);
+        }
+        s.house_work[31] = s.zone_offset_standard;
+        return;
+    }
+    if (rectification)
+        historical_zone_offsets(s, s.form.SSTab1.caption());
+    else
+        run_historical_zone_offsets(s);
+}
+
+void zone_from_birth_boxes(Session& s) {
+    s.zone_offset_with_dst = 0;
+    s.zone_offset_standard = 0;
+    s.zone_minutes = num::lenient(s.form.Text6.text);
+}
+
+double zone_minutes_in_hours(const Session& s) {
+    return num::signed_sixtieths(num::lenient(s.form.l_8.text), s.zone_minutes);
 }
 
 void birth_summer_time(Session& s) {
+    if (const auto zone = picked_birth_zone(s)) {
+        // The clock of the picked city, its minutes included.
+        s.zone_offset_with_dst = zone->clock;
+        s.house_work[31] = zone->clock;
+        return;
+    }
     const LocalBirthHour t{s.work_year, s.work_month, s.work_day, s.work_hour};
     const std::string& zone_box = s.form.l_8.text;
     if (t.year > 1995 && t.year < 2012 && t.month > 3 && t.month < 11) {
@@ -110,7 +155,7 @@ void birth_summer_time(Session& s) {
     }
     // The zone minutes belong to the zone's hours, and so to the zone the viewer
     // gets: 5 h 30 min is the zone 5,5, and -3 h 30 min the zone -3,5.
-    const double minutes = num::signed_sixtieths(num::lenient(zone_box), s.zone_minutes);
+    const double minutes = zone_minutes_in_hours(s);
     s.zone_offset_with_dst += minutes;
     s.house_work[31] += minutes;
 }
@@ -122,13 +167,13 @@ void birth_universal_time(Session& s) {
         s.chart_ut_hours += 24;
         s.work_day -= 1;
         s.natal.birth_day_stepped_back = true;
-        if (s.forecast_mode != 0) s.solar_search_day = s.work_day;
+        if (s.forecast_mode != kForecastByDays) s.solar_search_day = s.work_day;
     }
     date_step_back_one_day(s);
     s.chart_state[kComputedMonth] = s.work_month;
     s.chart_state[kComputedYear] = s.work_year;
     s.chart_state[kComputedDay] = s.work_day;
-    if (s.forecast_mode != 0) s.solar_search_day = s.work_day;
+    if (s.forecast_mode != kForecastByDays) s.solar_search_day = s.work_day;
     if (s.chart_ut_hours >= 24) {
         s.chart_ut_hours -= 24;
         s.work_day += 1;

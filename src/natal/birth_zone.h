@@ -23,12 +23,26 @@ struct DatedSummerRule {
 extern const std::span<const DatedSummerRule> dated_summer_rules;
 
 // Zone defaults: while both offsets are 0, the zone box gives them; then the
-// historical rules of the picked region (which write the standard offset back
-// into the zone box). Records the standard offset in house_work slot 31.
+// historical rules of the picked region (which, except in a rectification,
+// write the standard offset back into the zone box). Records the standard
+// offset in house_work slot 31. While the natal zone boxes show what a city
+// pick wrote, they get that city's zone on the birth date instead (a
+// rectification leaves the boxes as they are), and no rule runs.
 void birth_zone_defaults(Session& s);
 
+// The zone as the boxes of "Личный" state it, for a calculation that starts:
+// both offsets 0, so that the driver takes the hours from the zone box, and
+// the zone minutes from the minutes box. No box changes.
+void zone_from_birth_boxes(Session& s);
+
+// The minutes of the typed zone as hours, with the sign of the zone's hours
+// (-3 h 30 min gives -0,5; 0 h and -30 min give -0,5).
+double zone_minutes_in_hours(const Session& s);
+
 // The driver's own summer-time rules on top of the historical ones, then the
-// zone minutes added to zone_offset_with_dst.
+// zone minutes added to zone_offset_with_dst. For a picked city (above): its
+// clock offset on the birth date and hour, minutes included, in
+// zone_offset_with_dst and house_work slot 31.
 void birth_summer_time(Session& s);
 
 // Universal time of the birth into chart_ut_hours and ut_hours_for_jd, the

@@ -35,7 +35,7 @@ void write_profession_section(Session& s) {
 }
 
 void life_score_percentages(Session& s) {
-    if (s.birth_time_unknown != 0 || s.chart_state[kRunKind].num() == kRunKindRectification) return;
+    if (!s.time_known() || s.chart_state[kRunKind].num() == kRunKindRectification) return;
     auto& n = s.natal;
     raise_and_compress(n.life_score_wealth, 30, 98, 300);
     raise_and_compress(n.life_score_poverty, 30, 97, 200);

@@ -40,7 +40,7 @@ int lunar_day_of(double moon, double sun) {
 }
 
 void natal_cusp_rulers(Session& s) {
-    if (s.birth_time_unknown != 0) return;
+    if (!s.time_known()) return;
     auto& t = s.natal;
     for (int n = 1; n <= 12; ++n) {
         const int sign = sign_of(s.natal_cusps[n]);

@@ -16,5 +16,5 @@ inline constexpr int kHandoverMinute = 32, kHandoverHour = 33;
 std::string handover_number(double x);
 
 // Writes d22.txt anew from house_work and person_name (its first line), staged:
-// it replaces the old file when the natal run commits its hand-over files.
+// it replaces the old file when the calculation's run puts its files in place.
 void write_chart_handover(Session& s);

@@ -123,7 +123,7 @@ void natal_house_cusps(Session& s) {
     delete_report_file(s, "firdar.txt");
     delete_report_file(s, "jrebii.txt");
     std::string doma;
-    if (s.birth_time_unknown == 0) {
+    if (s.time_known()) {
         placidus_house_cusps(s, s.chart_ut_hours, s.natal.birth_longitude, latitude, s.natal.birth_ut_julian_day);
         s.sidereal_longitudes[11] = s.natal_positions[11];
 
@@ -162,7 +162,7 @@ void natal_house_cusps(Session& s) {
     // The new doma.txt (or none) takes the old one's place when the run is
     // complete, together with d22.txt.
     if (doma.empty())
-        stage_report_file_deletion(s, "doma.txt");
+        delete_report_file(s, "doma.txt");
     else
         stage_report_file(s, "doma.txt", doma);
 }

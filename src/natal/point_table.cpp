@@ -137,7 +137,7 @@ void natal_point_table(Session& s) {
 
     t.day_birth_flag = is_day_birth(s);
 
-    const bool timed = s.birth_time_unknown == 0;
+    const bool timed = s.time_known();
     s.form.Text82.text.clear();
     if (timed) tabulate_point(s, 0);
     for (int p = 1; p <= 7; ++p) tabulate_point(s, p);

@@ -10,7 +10,7 @@
 #include "natal/sign_tables.h"
 
 bool is_full_reading(const Session& s) {
-    return s.birth_time_unknown == 0 && s.chart_state[kBirthTimeAccuracy].num() != 3;
+    return s.time_known() && s.birth_time_accuracy() != kBirthTimeToHours;
 }
 
 bool karmic_base_step(Session& s) {
@@ -21,7 +21,7 @@ bool karmic_base_step(Session& s) {
 }
 
 void dispositor_houses_step(Session& s) {
-    if (s.birth_time_unknown != 0) return;
+    if (!s.time_known()) return;
     natal_cusp_rulers(s);
     for (int i = 1; i <= 12; ++i) {
         const auto d = static_cast<std::size_t>(s.natal.modern_sign_ruler[sign_of(s.natal_positions[i])]);
@@ -30,7 +30,7 @@ void dispositor_houses_step(Session& s) {
 }
 
 void untimed_aphetic_step(Session& s) {
-    if (s.birth_time_unknown != 1) return;
+    if (s.birth_time_unknown != kBirthTimeUnknown) return;
     for (int i = 1; i <= 16; ++i) s.aphetic_status[i] *= 1.3;
 }
 

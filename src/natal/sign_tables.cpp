@@ -8,6 +8,7 @@
 
 #include "chart/dignity_tables.h"
 #include "chart/signs.h"
+#include "common/message_endings.h"
 #include "core/session.h"
 #include "store/data_paths.h"
 
@@ -41,6 +42,9 @@ bool parse_field(const std::string& f, double& value) {
 
 std::string shown(const std::string& name) { return "\u00ab" + name + "\u00bb"; }
 
+// What the user can do about a shipped table that is missing or damaged.
+constexpr const char* kRestoreTable = " Восстановите файл из дистрибутива программы.";
+
 }  // namespace
 
 std::string parse_sign_body_table(const std::string& text, SignBodyTable& table) {
@@ -58,16 +62,17 @@ std::string parse_sign_body_table(const std::string& text, SignBodyTable& table)
         while (pos < text.size() && is_blank(text[pos])) ++pos;
         if (pos < text.size() && text[pos] == ',') ++pos;
         double value = 0;
-        if (!parse_field(field, value))
-            return "поле " + std::to_string(n + 1) + " (" + (field.empty() ? "пустое" : shown(field)) +
-                   ") не является числом";
+        const std::string number = "число № " + std::to_string(n + 1);
+        if (field.empty()) return number + " пропущено";
+        if (!parse_field(field, value)) return number + " записано с ошибкой (" + shown(field) + ")";
         if (!(std::fabs(value) <= kLargestValue))
-            return "поле " + std::to_string(n + 1) + " (" + shown(field) + ") выходит за пределы от -" +
-                   std::to_string(kLargestValue) + " до " + std::to_string(kLargestValue);
+            return number + " (" + shown(field) + ") выходит за пределы от -" + std::to_string(kLargestValue) +
+                   " до " + std::to_string(kLargestValue);
         read[n % 12 + 1][n / 12 + 1] = value;
         ++n;
     }
-    if (n < kFields) return "найдено " + std::to_string(n) + " чисел из 192";
+    if (n == 0) return "в нем нет чисел";
+    if (n < kFields) return "в нем только " + std::to_string(n) + " из 192 чисел";
     table = read;
     return {};
 }
@@ -76,19 +81,22 @@ bool read_sign_body_table(Session& s, const std::filesystem::path& file, SignBod
     const std::string name = file.string();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
-        s.platform.message_box("Не найден файл таблицы " + shown(name) + ". Расчёт остановлен.", "Vortanel");
+        s.platform.message_box("Не найден файл таблицы " + shown(name) + "." + kRestoreTable + kCalculationStopped,
+                               "Vortanel");
         return false;
     }
     std::ifstream in(file, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     if (!in.good() && !in.eof()) {
-        s.platform.message_box("Не удалось прочитать файл таблицы " + shown(name) + ". Расчёт остановлен.", "Vortanel");
+        s.platform.message_box("Не удалось прочитать файл таблицы " + shown(name) + "." + kCalculationStopped,
+                               "Vortanel");
         return false;
     }
     const std::string problem = parse_sign_body_table(bytes.str(), table);
     if (!problem.empty()) {
-        s.platform.message_box("Файл таблицы " + shown(name) + " повреждён: " + problem + ". Расчёт остановлен.",
+        s.platform.message_box("Файл таблицы " + shown(name) + " поврежден: " + problem + "." + kRestoreTable +
+                                   kCalculationStopped,
                                "Vortanel");
         return false;
     }

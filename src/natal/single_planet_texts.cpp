@@ -265,7 +265,7 @@ const rules::Table<R> kStruggle{"config_text_struggle", {{.rows = {
      .when = [](const R& c) {
          return yang_above_yin(c) && c.anareta() == c.birth_lord() && c.aff(kMars) > 18 &&
                 c.aph(kMars) > c.aph(kMoon) && c.aph(kPluto) > c.aph(kMoon) && c.aff(kSaturn) > 8 && c.aff(kMercury) > 13 &&
-                c.s.person_sex == 1;
+                c.s.person_sex == kMale;
      },
      .to = report_append_doc_8,
      .text = "Вы будете вынуждены постоянно участвовать в драках, которые заканчиваются переломами и сотрясениями мозга."},

@@ -66,7 +66,7 @@ const ReadingTable kTemperament{"natal_temperament_texts", {
          .to = report_append_doc_4,
          .text = "К Вам идут, если хотят, чтобы их пожалели, посочувствовали, хотя бы выслушали."},
         {.id = "7a", .inside = "7", .when = [](T t) {
-             return (t.sex() == 1 || t.sex() == 2) && t.prof(kSun) < 1.6 && t.prof(kMars) < 1 &&
+             return (t.sex() == kMale || t.sex() == kFemale) && t.prof(kSun) < 1.6 && t.prof(kMars) < 1 &&
                     t.prof(kSaturn) < 1 && t.prof(kUranus) < 1 && t.prof(kPluto) < 1 && t.prof(kMoon) > 0 &&
                     t.anareta() != kNeptune && t.anareta() != kMoon && t.aph(kNeptune) > 80 && t.sup(kSaturn) > 5 &&
                     t.sup(kNeptune) > 8 && t.aph(kMoon) > 90 && t.sup(kMoon) > 6 && t.water() > 7;

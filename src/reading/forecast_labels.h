@@ -110,10 +110,10 @@ public:
 
     // --- The person and the run -------------------------------------------------------
     double age() const { return s.forecast.person_age_years; }
-    double sex() const { return s.person_sex; }  // 1 male, 2 female
+    double sex() const { return s.person_sex; }  // kMale, kFemale
     double btu() const { return s.birth_time_unknown; }
     double cs85() const { return s.chart_state[kForecastPass].num(); }  // the pass: 1 solar, 2 transit, 0 a day
-    double fm() const { return s.forecast_mode; }             // 1 year forecast, 0 forecast by days
+    double fm() const { return s.forecast_mode; }             // kYearForecast, kForecastByDays
 
     // --- Under the plain names the solar-cusp texts use ---------------------------------
     // Longitudes of the natal points; cusps 1..12 of both charts (13 repeats cusp 1;

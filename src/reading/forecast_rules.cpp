@@ -25,7 +25,7 @@ std::vector<rules::Case<Labels>> runner_cases(std::vector<PointCase> cases, rule
 
 }  // namespace
 
-bool birth_time_known(const Labels& x) { return x.btu() == 0; }
+bool birth_time_known(const Labels& x) { return x.s.time_known(); }
 bool solar_pass(const Labels& x) { return x.cs85() == 1; }
 
 PointTable::PointTable(const char* routine, std::vector<PointCase> cases, rules::Writer heading_to)

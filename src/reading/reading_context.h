@@ -25,7 +25,7 @@ struct Reading {
     // Ascendant, the partner of an aspect.
     int value = 0;
 
-    // The person: 1 male, 2 female.
+    // The person: kMale or kFemale.
     double sex() const { return s.person_sex; }
 
     // By chart point (a point held in a number, such as a cusp ruler, too):

@@ -153,9 +153,9 @@ bool row_holds(const Session& s, const LotRow& row, int p) {
     if ((row.sky == Sky::Night && !night) || (row.sky == Sky::Day && night)) return false;
     switch (row.sex) {
         case Sex::Any: break;
-        case Sex::Man: if (s.person_sex != 1) return false; break;
-        case Sex::Woman: if (s.person_sex != 2) return false; break;
-        case Sex::NotMan: if (s.person_sex == 1) return false; break;
+        case Sex::Man: if (s.person_sex != kMale) return false; break;
+        case Sex::Woman: if (s.person_sex != kFemale) return false; break;
+        case Sex::NotMan: if (s.person_sex == kMale) return false; break;
     }
     if (row.directions_only && r.rectification_pass != 92) return false;
     if (row.prom_below != 0 && p >= row.prom_below) return false;

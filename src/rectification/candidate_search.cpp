@@ -38,17 +38,20 @@ constexpr ProgressedEvent kProgressedEvents[] = {{1, false},  {15, false}, {16, 
 struct BirthChart {
     Session& s;
     AstroState kept;
+    std::array<double, 21> ephemeris_call_mode;
     double life_event_code, forecast_mode, work_hour;
     Var progression_status;
     explicit BirthChart(Session& session)
         : s(session),
           kept(static_cast<const AstroState&>(session)),
+          ephemeris_call_mode(session.ephemeris_call_mode),
           life_event_code(session.life_event_code),
           forecast_mode(session.forecast_mode),
           work_hour(session.work_hour),
           progression_status(session.chart_state[kProgressionStatus]) {}
     ~BirthChart() {
         static_cast<AstroState&>(s) = kept;
+        s.ephemeris_call_mode = ephemeris_call_mode;
         s.life_event_code = life_event_code;
         s.forecast_mode = forecast_mode;
         s.work_hour = work_hour;
@@ -58,14 +61,23 @@ struct BirthChart {
 
 }  // namespace
 
+std::string rect_window_fields() {
+    return std::string("полями «") + kRectWindowStartLabel + "» и «" + kRectWindowEndLabel + "»";
+}
+
 std::optional<std::string> rect_window_refusal(double start, double end) {
+    const std::string start_box = std::string("«") + kRectWindowStartLabel + "»";
+    const std::string end_box = std::string("«") + kRectWindowEndLabel + "»";
     if (end < start)
-        return std::string("Окно поиска пусто: его конец раньше начала. Исправьте время в полях окна.");
+        return "Время в поле " + end_box + " раньше времени в поле " + start_box +
+               " (вкладка «Ректификация»). Исправьте время и нажмите «Ок» снова.";
+    const std::string between = "Между временем в поле " + start_box + " и временем в поле " + end_box;
     if (end - start > kLongestWindowHours)
-        return std::string("Окно поиска длиннее 48 часов. Сократите его и нажмите \"Ок\" снова.");
+        return between + " больше 48 часов. Сократите этот промежуток и нажмите «Ок» снова.";
     // One candidate alone would be "rectified" to itself, whatever the events say.
     if (end - start < kCandidateStepHours - kGridTolerance)
-        return std::string("Окно поиска короче одного шага поиска (0,03 часа, около двух минут): сравнивать в нём нечего. Раздвиньте начало и конец окна и нажмите \"Ок\" снова.");
+        return between + " меньше одного шага поиска (0,03 часа, около двух минут): сравнивать нечего. "
+                         "Раздвиньте эти времена и нажмите «Ок» снова.";
     return std::nullopt;
 }
 
@@ -246,7 +258,7 @@ bool rectification_candidate_search(Session& s) {
     // The progressed chart of each event does not depend on the candidate: it is
     // computed once, for the birth at the window's middle.
     SearchPlan plan;
-    s.forecast_mode = 0;
+    s.forecast_mode = kForecastByDays;
     const double middle = start + (end - start) / 2;
     for (const ProgressedEvent& e : kProgressedEvents) {
         const auto& record = rec.event_directed_positions[e.code];
@@ -271,9 +283,10 @@ bool rectification_candidate_search(Session& s) {
     const double first = results.front().score;
     if (first > 0 && std::all_of(results.begin(), results.end(),
                                  [first](const CandidateResult& c) { return c.score == first; })) {
-        s.platform.message_box(
-            "Все времена окна набрали одинаковые баллы: введённые события не отличают одно время рождения от другого, и время рождения не уточнено. Добавьте события с точными датами или измените окно поиска.",
-            "Vortanel");
+        s.platform.message_box("Время рождения не уточнено: все времена в пределах, заданных " + rect_window_fields() +
+                                   ", набрали одинаковые баллы. Введенные события не отличают одно время рождения "
+                                   "от другого. Добавьте события с точными датами или измените эти поля.",
+                               "Vortanel");
         return false;
     }
 

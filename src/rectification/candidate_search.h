@@ -16,6 +16,14 @@ inline constexpr double kCandidateStepHours = 0.03;
 // The longest window searched, hours.
 inline constexpr double kLongestWindowHours = 48;
 
+// The window's boxes as the tab "Ректификация" labels them; the messages name
+// the window by them.
+inline constexpr const char* kRectWindowStartLabel = "Начало времени ректификации";
+inline constexpr const char* kRectWindowEndLabel = "Конец времени ректификации";
+// The window in the messages: "полями «Начало времени ректификации» и «Конец
+// времени ректификации»".
+std::string rect_window_fields();
+
 // The message that refuses a window which gives no candidate (its end before its
 // start), only one (shorter than a step) or is longer than two days; nothing when
 // the window can be searched.

@@ -9,6 +9,7 @@
 #include "core/calculation_error.h"
 #include "core/chart_calls.h"
 #include "core/session.h"
+#include "rectification/date_text.h"
 #include "rectification/typed_birth.h"
 
 namespace {
@@ -22,11 +23,13 @@ constexpr std::string_view kExchangeCityHint =
     "Если Вы производили обмен в том же городе,где Вы и родились,кнопку Города не нажимайте";
 
 constexpr std::string_view kNoNatalChart =
-    "Сначала рассчитайте личный гороскоп: введите данные рождения на вкладке \"Личный\" и нажмите \"Рассчитать\".";
+    "Сначала рассчитайте личный гороскоп: введите данные рождения на вкладке «Личный» и нажмите «Рассчитать».";
 constexpr std::string_view kBadYear = "Введите год события числом, например 1995.";
 constexpr std::string_view kBadMonth = "Месяц события вводится числом от 1 до 12.";
 constexpr std::string_view kBadDay =
     "В этом месяце нет такого числа. Если число события неизвестно, оставьте окошко пустым.";
+constexpr std::string_view kReformGap =
+    "Дней с 5 по 14 октября 1582 года не было: при переходе на григорианский календарь за 4 октября сразу наступило 15 октября. Проверьте число события.";
 constexpr std::string_view kBeforeBirth =
     "Событие не может случиться раньше рождения. Проверьте год, месяц и число события.";
 constexpr std::string_view kAfterLongestLife =
@@ -80,7 +83,16 @@ std::string_view date_refusal(const Form2& f, const EventNatalBase& birth) {
     if (surely_before(birth.birth_year + kLongestLifeYears, birth.birth_month, birth.birth_day, y, m, d))
         return kAfterLongestLife;
     if (d > days_in_month(m > 0 ? m : kMonthWhenUnknown, y)) return kBadDay;
+    if (in_calendar_reform_gap(d, m, y)) return kReformGap;
     return {};
+}
+
+// The date of an event as stored: "12.03.1990", without its day "03.1990",
+// without its month "1990 год".
+std::string stored_date_text(double year, double month, double day) {
+    if (month == 0) return num::display(year) + " год";
+    if (day == 0) return (month < 10 ? "0" : "") + num::display(month) + "." + num::display(year);
+    return short_date_text(day, month, year);
 }
 
 // Every record of the entered events, as before the first entry.
@@ -166,11 +178,44 @@ Form2::Form2() {
     Command4.tool_tip = "Все страны бывшего СССР в строке Россия";
     cmd9.name = "cmd9";
     cmd9.caption = "Завести&";
+    stored_label.name = "stored_label";
+    stored_label.visible = false;
 }
 
 bool is_life_event_code(int code) {
     return (code >= 1 && code <= 4) || (code >= 8 && code <= 11) || (code >= 15 && code <= 18) ||
            (code >= 22 && code <= 25) || (code >= 29 && code <= 32);
+}
+
+std::string life_event_name(int code) {
+    static constexpr struct {
+        int code;
+        const char* name;
+    } kNames[] = {
+        {1, "1-й брак"},
+        {2, "2-й брак"},
+        {3, "3-й брак"},
+        {4, "4-й брак"},
+        {8, "1-й ребенок"},
+        {9, "2-й ребенок"},
+        {10, "3-й ребенок"},
+        {11, "4-й ребенок"},
+        {15, "болезнь или несчастный случай № 1"},
+        {16, "болезнь или несчастный случай № 2"},
+        {17, "болезнь или несчастный случай № 3"},
+        {18, "ограбление"},
+        {22, "переезд или путешествие № 1"},
+        {23, "переезд или путешествие № 2"},
+        {24, "переезд или путешествие № 3"},
+        {25, "обмен квартиры"},
+        {29, "развод или расставание № 1"},
+        {30, "развод или расставание № 2"},
+        {31, "смерть матери"},
+        {32, "смерть отца"},
+    };
+    for (const auto& n : kNames)
+        if (n.code == code) return n.name;
+    return {};
 }
 
 bool has_converse_record(int code) { return is_life_event_code(code) && code <= 24; }
@@ -241,7 +286,7 @@ void cmd9_Click(Session& s) {
             s.rectification.event_charts[c] = {};
     } catch (const CalculationError& e) {
         event_form_restore_working_date(s);
-        s.platform.message_box(e.user_message(), "Vortanel");
+        s.platform.message_box(std::string(kChartOutOfReach) + " Событие не сохранено.", "Vortanel");
         return;
     }
 
@@ -259,6 +304,9 @@ void cmd9_Click(Session& s) {
         r[i] = directed(base.natal_positions[i], age);
         if (has_converse_record(c)) k[i] = converse(base.natal_positions[i], age);
     }
+
+    f.stored_label.caption = "Сохранено: " + life_event_name(c) + ", " + stored_date_text(year, month, day) + ".";
+    f.stored_label.visible = true;
 
     event_form_restore_working_date(s);
     hide_form(f);
@@ -280,7 +328,10 @@ void rect_event_chart(Session& s) {
     const double jd = julian_day_from_date(scratch, static_cast<int>(astro::int_part_toward_zero(s.work_year)),
                                            static_cast<int>(astro::int_part_toward_zero(month)),
                                            static_cast<int>(astro::int_part_toward_zero(s.work_day)), Var(ut), 0);
-    compute_chart_bodies(scratch, jd, ChartDayInputs{});
+    ChartDayInputs day;
+    day.caller_mode = s.ephemeris_call_mode[20];
+    day.forecast_mode = s.forecast_mode;
+    compute_chart_bodies(scratch, jd, day);
     require_finite_chart(scratch);
 
     auto& chart = s.rectification.event_charts[c];
@@ -322,14 +373,14 @@ std::string events_birth_refusal(const Session& s) {
     const auto& owner = s.rectification.events_birth;
     if (owner && *owner != now)
         return "События были введены для других данных рождения (" + birth_description(*owner) +
-               "). Чтобы уточнить время рождения по данным вкладки \"Личный\", нажмите там \"Рассчитать\" и "
+               "). Чтобы уточнить время рождения по данным вкладки «Личный», нажмите там «Рассчитать» и "
                "введите события заново.";
     // The lots test the planets' states of the horoscope the events were
     // measured from, which a horoscope of another birth has replaced.
     const EventNatalBase& base = s.rectification.natal_base;
     if (base.present && base.birth != now)
-        return "Последний личный гороскоп рассчитан для других данных рождения. Нажмите \"Рассчитать\" на "
-               "вкладке \"Личный\", затем снова \"Ок\": введенные события сохранятся.";
+        return "Последний личный гороскоп рассчитан для других данных рождения. Нажмите «Рассчитать» на "
+               "вкладке «Личный», затем снова «Ок»: введенные события сохранятся.";
     return {};
 }
 

@@ -33,6 +33,9 @@ struct Form2 {
     Label Label10, Label11, Label12;
     CommandButton Command4;  // "Города"
     CommandButton cmd9;      // "Завести&"
+    // What "Завести&" stored last, in words: «Сохранено: 1-й брак, 12.03.1990.»;
+    // hidden until the first event is stored.
+    Label stored_label;
 
     // What the date boxes hold as numbers, empty until a box first changes; the
     // city picker reads the event's date here for the summer-time rules.
@@ -57,6 +60,9 @@ struct EventNatalBase {
 
 // True for the twenty codes a button sets: 1-4, 8-11, 15-18, 22-25, 29-32.
 bool is_life_event_code(int code);
+// The event of a code as the user knows it from its button: "1-й брак",
+// "смерть матери", ...; empty for a code no button sets.
+std::string life_event_name(int code);
 // True for the codes that keep converse positions: 1-4, 8-11, 15-18, 22-24.
 bool has_converse_record(int code);
 

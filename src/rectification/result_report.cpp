@@ -28,8 +28,6 @@ namespace {
 
 // Rows of the ranking the table looks at.
 constexpr std::size_t kTableEntries = 20;
-// birth_time_accuracy of a birth time known to the minute.
-constexpr double kBirthTimeKnownToTheMinute = 8;
 
 // The house list of the main window: each cusp's degree within its sign and
 // the sign's name, one line a house.
@@ -61,8 +59,8 @@ void reset_statuses(Session& s) {
         n.afflicting_sum[i] = 0;
         n.supporting_sum[i] = 0;
     }
-    s.chart_state[kBirthTimeAccuracy] = kBirthTimeKnownToTheMinute;
-    s.birth_time_unknown = 0;
+    s.chart_state[kBirthTimeAccuracy] = kBirthTimeToTheMinute;
+    s.birth_time_unknown = kBirthTimeKnown;
     n.supporting_total = 0;
     n.afflicting_total = 0;
     n.element_fire_weight = 0;
@@ -86,7 +84,7 @@ struct CalendarDate {
 CalendarDate date_of_julian_day(const Session& s, double julian_day) {
     AstroState scratch = static_cast<const AstroState&>(s);
     scratch.birth_year_or_jd = julian_day;
-    julian_day_to_date(scratch, kRunKindRectification);
+    julian_day_to_date(scratch, kRunKindRectification, s.forecast_mode);
     return {std::floor(scratch.work_day), scratch.work_month, scratch.work_year};
 }
 
@@ -175,7 +173,7 @@ PointArray take_rectified_chart(Session& s, const RankedCandidate& best, const C
     s.work_day = ut_date.day;
     s.work_month = ut_date.month;
     s.work_year = ut_date.year;
-    s.birth_time_unknown = 0;
+    s.birth_time_unknown = kBirthTimeKnown;
     natal_moment_points(s);
     natal_cusp_rulers(s);
     // The Part of Fortune's dignity, once, for the rectified chart (the arc
@@ -214,9 +212,9 @@ bool rect_result_report(Session& s) {
     std::fill(r.candidate_scores.begin(), r.candidate_scores.end(), 0.0);
     r.rectification_candidate_scores.fill(0);
     if (ranked.empty()) {
-        s.platform.message_box(
-            "Ни одно время окна не набрало баллов: время рождения не уточнено. Проверьте даты событий и окно поиска.",
-            "Vortanel");
+        s.platform.message_box("Время рождения не уточнено: ни одно время в пределах, заданных " +
+                                   rect_window_fields() + ", не набрало баллов. Проверьте даты событий и эти поля.",
+                               "Vortanel");
         return false;
     }
 
@@ -326,8 +324,9 @@ void show_rectified_moment(Session& s) {
 void hold_rectified_result(Session& s) {
     // The events entered from now on start from the rectified chart.
     keep_event_natal_base(s);
-    // The run took the events for the birth the boxes stated at its start; the
-    // boxes it cleared itself (the zone minutes) state the same birth now.
+    // The run took the events for the birth the boxes stated at its start; a
+    // box the natal run filled in itself (an empty minute box given "0", say)
+    // states the same birth now.
     const TypedBirth birth = typed_birth(s);
     if (s.rectification.events_birth) s.rectification.events_birth = birth;
     s.rectification_run.rectified_birth = birth;

@@ -24,7 +24,7 @@ TypedBirth typed_birth(const Session& s) {
     const Formmain& f = s.form;
     TypedBirth b;
     b.name = f.l_1.text;
-    b.sex = f.l_o_2.value ? 2 : s.person_sex;
+    b.sex = f.l_o_2.value ? kFemale : s.person_sex;
     b.year = value(f.l_3);
     b.month = value(f.l_4);
     b.day = value(f.l_5);

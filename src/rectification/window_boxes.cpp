@@ -14,8 +14,8 @@ struct WindowEnd {
     const char* name;
 };
 constexpr WindowEnd kWindowEnds[] = {
-    {&Formmain::Text104, &Formmain::Text106, "Начало времени ректификации"},
-    {&Formmain::Text71, &Formmain::Text72, "Конец времени ректификации"},
+    {&Formmain::Text104, &Formmain::Text106, kRectWindowStartLabel},
+    {&Formmain::Text71, &Formmain::Text72, kRectWindowEndLabel},
 };
 
 // A box or the boxes of an end as the messages name them.
@@ -43,7 +43,9 @@ std::optional<std::string> rect_window_boxes_refusal(const Formmain& f) {
         const std::string& hour = (f.*e.hour).text;
         const std::string& minute = (f.*e.minute).text;
         if (auto refusal = box_check::refusal({caption(e, "часы"), 0, kLongestWindowHours}, hour)) return refusal;
-        if (auto refusal = box_check::refusal({caption(e, "минуты"), 0, 59}, minute)) return refusal;
+        // Whole minutes: a fraction would move every candidate by seconds that
+        // the boxes do not show.
+        if (auto refusal = box_check::refusal({caption(e, "минуты"), 0, 59, true}, minute)) return refusal;
         const double h = box_check::read(hour).value, m = box_check::read(minute).value;
         if (h + m / 60 > kLongestWindowHours)
             return box_check::combined_refusal(caption(e, nullptr), num::display(h) + " ч " + num::display(m) + " мин",

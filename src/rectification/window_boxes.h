@@ -15,7 +15,7 @@ double rect_window_end_from_boxes(const Formmain& f);
 
 // Why "Ок" cannot search the window the boxes hold, naming the box at fault;
 // nothing when it can. Each box holds a number: an hour 0..48 (the typed birth
-// day and the next), minutes 0..59; each end lies within those 48 hours; and the
+// day and the next), whole minutes 0..59; each end lies within those 48 hours; and the
 // window is one rect_window_refusal (candidate_search.h) accepts.
 std::optional<std::string> rect_window_boxes_refusal(const Formmain& f);
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <system_error>
 
 #include "common/numbers.h"
 #include "common/text.h"
@@ -47,38 +46,14 @@ void delete_report_file(Session& s, std::string_view name) { s.report_files.remo
 
 void stage_report_file(Session& s, std::string_view name, std::string_view text) {
     const std::string target = report_key(s, name);
-    if (s.report_files.run_active()) {
-        // The run itself keeps the old file until the calculation is complete.
-        s.report_files.remove(target);
-        s.report_files.append(target, text::to_cp1251(text));
-        s.report_files.close(target);
-        return;
-    }
-    const std::string fresh = target + ".new";
-    std::error_code ec;
-    s.report_files.discard(fresh);
-    std::filesystem::remove(fresh, ec);
-    try {
-        s.report_files.append(fresh, text::to_cp1251(text));
-        s.report_files.close(fresh);
-    } catch (const ReportFileError& e) {
-        s.report_files.discard(fresh);
-        std::filesystem::remove(fresh, ec);
-        throw ReportFileError(ReportFileError::Action::Write, target, e.error_number());
-    }
-    s.report_files.stage(fresh, target);
-}
-
-void stage_report_file_deletion(Session& s, std::string_view name) {
-    if (s.report_files.run_active())
-        s.report_files.remove(report_key(s, name));
-    else
-        s.report_files.stage(std::string(), report_key(s, name));
+    s.report_files.require_run("stage_report_file", target);
+    // The run keeps the old file until the calculation is complete.
+    s.report_files.remove(target);
+    s.report_files.append(target, text::to_cp1251(text));
+    s.report_files.close(target);
 }
 
 void begin_report_run(Session& s) { s.report_files.begin_run(report_key(s, "")); }
-
-void commit_report_files(Session& s) { s.report_files.commit_staged(); }
 
 namespace {
 
@@ -104,6 +79,7 @@ bool read_bytes(const Session& s, const std::filesystem::path& path, std::string
 template <typename Names>
 void join_files(Session& s, std::string_view target, const Names& sources) {
     const auto target_path = report_path(s, target);
+    s.report_files.require_run("join into", target_path.native());
     s.report_files.close(report_key(s, target));
     std::string joined;
     for (std::string_view source : sources) {
@@ -176,7 +152,7 @@ static_assert(std::size(kRoutes) == static_cast<std::size_t>(Channel::Sol9) + 1,
 void write(Session& s, Channel channel) {
     const Route& route = kRoutes[static_cast<std::size_t>(channel)];
     if (route.memory && s.current_text == s.report.*route.memory) return;
-    const auto& files = s.forecast_mode == 0 ? route.day_files : route.year_files;
+    const auto& files = s.forecast_mode == kForecastByDays ? route.day_files : route.year_files;
     const std::string line = report_line_text(s.current_text);
     for (std::string_view file : files)
         if (!file.empty()) append_report_line(s, file, line);

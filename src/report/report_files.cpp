@@ -1,54 +1,80 @@
 #include "report/report_files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <system_error>
 
+#include "common/error_words.h"
+#include "common/message_endings.h"
+
 namespace {
 
-std::string cause_of(int error_number) {
-    switch (error_number) {
-        case ENOSPC:
-        case EDQUOT:
-            return "на диске нет свободного места";
-        case EACCES:
-        case EPERM:
-            return "нет прав на запись";
-        case EROFS:
-            return "диск доступен только для чтения";
-        case EFBIG:
-            return "файл больше, чем позволяет система";
-        case ENOTDIR:
-            return "папка не найдена";
-        case EISDIR:
-            return "на месте файла находится папка";
-        default:
-            return std::strerror(error_number);
-    }
+// What a failed path is to the user: the working folder (a run's staging begins
+// there), one of the program's own files inside the staging folder, or a file
+// of the folder (a report or a hand-over).
+enum class PathKind { Folder, Internal, File };
+
+PathKind kind_of(const std::filesystem::path& path) {
+    const std::string& p = path.native();
+    if (p.empty() || p.back() == '/') return PathKind::Folder;
+    const std::string staging = std::string(kRunStagingFolder) + "/";
+    if (p.rfind(staging, 0) == 0 || p.find("/" + staging) != std::string::npos) return PathKind::Internal;
+    return PathKind::File;
 }
 
-// A missing file and a missing folder give the same error number; the user is
-// told which of the two is gone.
-std::string cause_at(const std::filesystem::path& path, int error_number) {
-    if (error_number != ENOENT) return cause_of(error_number);
-    std::error_code ec;
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    return std::filesystem::is_directory(folder, ec) ? "файл не найден" : "папка не найдена";
+// The working folder of a path as the user knows it: a folder prefix without its
+// final "/", the folder that holds the staging folder.
+std::string folder_of(const std::filesystem::path& path, PathKind kind) {
+    std::string p = path.native();
+    if (kind == PathKind::Internal) p = p.substr(0, p.rfind(std::string(kRunStagingFolder) + "/"));
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    return p.empty() ? std::filesystem::current_path().string() : p;
+}
+
+// The cause in words. A missing file and a missing folder give the same error
+// number; the user is told which of the two is gone.
+std::string cause_at(const std::filesystem::path& path, PathKind kind, ReportFileError::Action action,
+                     int error_number) {
+    if (error_number == ENOENT && kind == PathKind::File) {
+        std::error_code ec;
+        const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+        return std::filesystem::is_directory(folder, ec) ? "файл не найден" : "папка не найдена";
+    }
+    return error_words::cause_or_log(error_number, path.string(), action != ReportFileError::Action::Read);
 }
 
 std::string message_for(ReportFileError::Action action, const std::filesystem::path& path, int error_number) {
+    const PathKind kind = kind_of(path);
     std::string what;
-    switch (action) {
-        case ReportFileError::Action::Write: what = "Не удалось записать файл отчёта "; break;
-        case ReportFileError::Action::Delete: what = "Не удалось удалить файл отчёта "; break;
-        case ReportFileError::Action::Read: what = "Не удалось прочитать файл отчёта "; break;
+    switch (kind) {
+        case PathKind::Folder:
+            what = "Не удалось записать файлы расчета в рабочую папку «" + folder_of(path, kind) + "»";
+            break;
+        case PathKind::Internal: {
+            const char* verb = action == ReportFileError::Action::Delete ? "удалить"
+                               : action == ReportFileError::Action::Read ? "прочитать"
+                                                                         : "записать";
+            what = std::string("Не удалось ") + verb + " служебный файл программы в рабочей папке «" +
+                   folder_of(path, kind) + "»";
+            break;
+        }
+        case PathKind::File:
+            switch (action) {
+                case ReportFileError::Action::Write: what = "Не удалось записать файл «"; break;
+                case ReportFileError::Action::Delete: what = "Не удалось удалить файл «"; break;
+                case ReportFileError::Action::Read: what = "Не удалось прочитать файл «"; break;
+            }
+            what += path.string() + "»";
+            break;
     }
-    return what + "\"" + path.string() + "\": " + cause_at(path, error_number) + ". Расчёт остановлен.";
+    return what + ": " + cause_at(path, kind, action, error_number) + "." + kCalculationStopped;
 }
 
 }  // namespace
@@ -61,60 +87,102 @@ ReportFileError::ReportFileError(Action action, std::filesystem::path path, int 
 
 ReportFiles::~ReportFiles() {
     abandon_all();
-    drop_staged();
     drop_run();
+    // The staging folder goes with the writer that made it (it is empty now, or
+    // holds what the next start clears).
+    if (staging_known_) ::rmdir(run_staging_.c_str());
 }
 
-void ReportFiles::stage(const std::string& fresh, const std::string& target) {
-    for (auto& entry : staged_)
-        if (entry.second == target) {
-            if (!entry.first.empty() && entry.first != fresh) std::remove(entry.first.c_str());
-            entry.first = fresh;
-            return;
-        }
-    staged_.emplace_back(fresh, target);
+namespace {
+
+// The error number of a failed call, never 0.
+int last_error() { return errno ? errno : EIO; }
+
+int open_to_append(const std::string& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
 }
 
-void ReportFiles::commit_staged() {
-    while (!staged_.empty()) {
-        const auto [fresh, target] = staged_.front();
-        staged_.erase(staged_.begin());
-        std::error_code ec;
-        if (fresh.empty()) {
-            std::filesystem::remove(target, ec);
-            if (ec) throw ReportFileError(ReportFileError::Action::Delete, target, ec.value());
-            continue;
+// Writes all of bytes to fd; false (errno set) when it cannot.
+bool write_all(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
         }
-        std::filesystem::rename(fresh, target, ec);
-        if (ec) {
-            std::remove(fresh.c_str());
-            throw ReportFileError(ReportFileError::Action::Write, target, ec.value());
+        if (n == 0) {
+            errno = EIO;
+            return false;
         }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
     }
+    return true;
 }
 
-void ReportFiles::drop_staged() noexcept {
-    for (const auto& [fresh, target] : staged_)
-        if (!fresh.empty()) std::remove(fresh.c_str());
-    staged_.clear();
+// Copies the whole file at from to the end of fd; 0 or the error number.
+int copy_into(const std::string& from, int fd) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return last_error();
+    int error = 0;
+    for (;;) {
+        const ssize_t n = ::copy_file_range(in, nullptr, fd, nullptr, 1 << 30, 0);
+        if (n > 0) continue;
+        if (n == 0) break;
+        if (errno == EINTR) continue;
+        if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) {
+            error = last_error();
+            break;
+        }
+        // A file system that cannot copy in the kernel: read and write.
+        char buffer[1 << 15];
+        for (;;) {
+            const ssize_t got = ::read(in, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) error = last_error();
+            if (got <= 0) break;
+            if (!write_all(fd, std::string_view(buffer, static_cast<std::size_t>(got)))) {
+                error = last_error();
+                break;
+            }
+        }
+        break;
+    }
+    ::close(in);
+    return error;
+}
+
+}  // namespace
+
+bool ReportFiles::write_out(OpenFile& file) {
+    if (file.buffer.empty()) return true;
+    if (!write_all(file.fd, file.buffer)) return false;
+    file.buffer.clear();
+    return true;
 }
 
 void ReportFiles::append(const std::string& path, std::string_view bytes) {
+    if (!run_active_) require_run("append to", path);
     auto it = open_.find(path);
     if (it == open_.end()) {
         if (open_.size() >= kMaxOpen) close_all();
-        const std::string where = write_path(path);
-        errno = 0;
-        std::FILE* f = std::fopen(where.c_str(), "ab");
-        if (!f) throw ReportFileError(ReportFileError::Action::Write, path, errno ? errno : EIO);
-        std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
-        it = open_.emplace(path, OpenFile{f}).first;
+        it = open_.emplace(path, OpenFile{open_for_append(path), {}}).first;
     }
     if (bytes.empty()) return;
+    OpenFile& file = it->second;
     errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), it->second.file) != bytes.size()) {
-        const int err = errno ? errno : EIO;
-        std::fclose(it->second.file);
+    bool written = true;
+    if (file.buffer.size() + bytes.size() <= kBufferSize) {
+        file.buffer.append(bytes);
+    } else if (!write_out(file)) {
+        written = false;
+    } else if (bytes.size() >= kBufferSize) {
+        written = write_all(file.fd, bytes);
+    } else {
+        file.buffer.append(bytes);
+    }
+    if (!written) {
+        const int err = last_error();
+        ::close(file.fd);
         open_.erase(it);
         throw ReportFileError(ReportFileError::Action::Write, path, err);
     }
@@ -123,25 +191,22 @@ void ReportFiles::append(const std::string& path, std::string_view bytes) {
 void ReportFiles::close(const std::string& path) {
     auto it = open_.find(path);
     if (it == open_.end()) return;
-    std::FILE* f = it->second.file;
+    OpenFile file = std::move(it->second);
     open_.erase(it);
     errno = 0;
-    const bool flushed = std::fflush(f) == 0;
-    const int flush_error = errno;
-    const bool closed = std::fclose(f) == 0;
-    if (!flushed || !closed)
-        throw ReportFileError(ReportFileError::Action::Write, path,
-                              flush_error ? flush_error : (errno ? errno : EIO));
+    const bool written = write_out(file);
+    const int write_error = written ? 0 : last_error();
+    const bool closed = ::close(file.fd) == 0;
+    if (!written || !closed)
+        throw ReportFileError(ReportFileError::Action::Write, path, written ? last_error() : write_error);
 }
 
 void ReportFiles::discard(const std::string& path) {
     auto it = open_.find(path);
     if (it == open_.end()) return;
-    std::FILE* f = it->second.file;
+    // What is still buffered belongs to a file that is about to be deleted.
+    ::close(it->second.fd);
     open_.erase(it);
-    // What is still buffered belongs to a file that is about to be deleted, so
-    // an error while it is written out loses nothing and is ignored.
-    std::fclose(f);
 }
 
 void ReportFiles::close_all() {
@@ -152,7 +217,10 @@ void ReportFiles::close_all() {
 }
 
 void ReportFiles::abandon_all() noexcept {
-    for (auto& [path, entry] : open_) std::fclose(entry.file);
+    for (auto& [path, file] : open_) {
+        write_out(file);
+        ::close(file.fd);
+    }
     open_.clear();
 }
 
@@ -166,44 +234,84 @@ struct Failure {
     ReportFileError::Action action = ReportFileError::Action::Write;
 };
 
-// Carries out a commit list: each staged file takes its place, each deleted file
-// goes. Done again after a kill it finishes what is left (a file already moved is
-// no longer staged). Goes on past a failure, so that as much as can be is in
-// place; returns the first failure.
-std::optional<Failure> apply_commit_list(const std::string& folder, const std::string& staging,
-                                         std::string_view list) {
-    std::optional<Failure> first;
+// Puts fresh in place of target by one rename: at every moment target names
+// the old file or the new one, never nothing, so a viewer that opens it reads
+// one whole version. An old file is exchanged with the new one and then removed
+// from the staging folder: renaming over it would be as safe, but makes the file
+// system write the new one out to the disk at once (its guard for replacing by
+// rename), which costs a calculation many times its own time. Where there was
+// no old file, or the file system cannot exchange, the new one is renamed over
+// the old. Returns 0 or the error number.
+int put_in_place(const std::string& fresh, const std::string& target, bool target_exists) {
+    if (target_exists &&
+        ::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        if (::unlink(fresh.c_str()) == 0 || errno != EISDIR) return 0;
+        // A folder had taken the old file's place meanwhile: it goes back.
+        ::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE);
+        return EISDIR;
+    }
+    return std::rename(fresh.c_str(), target.c_str()) == 0 ? 0 : last_error();
+}
+
+// A line of the commit list: "+name" followed by a tab and the staged file's
+// inode number (the file to put in place), or "-name" (the file to delete).
+struct CommitLine {
+    char action = 0;
+    std::string name;
+    std::optional<unsigned long long> inode;
+};
+
+CommitLine read_commit_line(std::string_view line) {
+    CommitLine c;
+    c.action = line[0];
+    line.remove_prefix(1);
+    const std::size_t tab = line.find('\t');
+    c.name = std::string(line.substr(0, tab));
+    if (tab != std::string_view::npos) {
+        unsigned long long inode = 0;
+        const std::string_view digits = line.substr(tab + 1);
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), inode);
+        if (ec == std::errc() && end == digits.data() + digits.size()) c.inode = inode;
+    }
+    return c;
+}
+
+// Finishes the commit list of a process killed while it put its files in place:
+// each staged file still there takes its place, each deleted file goes. A file
+// already moved is no longer staged, and a staged name that holds another file
+// than the one listed holds the old file, exchanged out of place just before
+// the kill.
+void finish_commit_list(const std::string& folder, const std::string& staging, std::string_view list) {
     while (!list.empty()) {
         const std::size_t end = list.find('\n');
         const std::string_view line = list.substr(0, end);
         list.remove_prefix(end == std::string_view::npos ? list.size() : end + 1);
         if (line.size() < 2) continue;
-        const std::string name(line.substr(1));
-        const std::string target = folder + name;
-        std::error_code ec;
-        if (line[0] == '+') {
-            const std::string fresh = staging + name;
-            if (!std::filesystem::exists(fresh, ec)) continue;
-            // The old file goes first: renaming over it would make the file system
-            // write the new one out to the disk at once (its guard for replacing
-            // by rename), which costs a calculation many times its own time. A
-            // kill in between is finished from the list like any other.
+        const CommitLine c = read_commit_line(line);
+        const std::string target = folder + c.name;
+        if (c.action == '+') {
+            const std::string fresh = staging + c.name;
+            struct stat st {};
+            if (::lstat(fresh.c_str(), &st) != 0) continue;
+            if (c.inode && st.st_ino != *c.inode) {
+                ::unlink(fresh.c_str());
+                continue;
+            }
+            put_in_place(fresh, target, true);
+        } else if (c.action == '-') {
             ::unlink(target.c_str());
-            std::filesystem::rename(fresh, target, ec);
-            if (ec && !first) first = Failure{target, ec.value(), ReportFileError::Action::Write};
-        } else if (line[0] == '-') {
-            std::filesystem::remove(target, ec);
-            if (ec && !first) first = Failure{target, ec.value(), ReportFileError::Action::Delete};
         }
     }
-    return first;
 }
 
 bool write_whole(const std::string& path, std::string_view bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return (std::fclose(f) == 0) && written;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    const bool written = write_all(fd, bytes);
+    const int err = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written) errno = err;
+    return written && closed;
 }
 
 std::string folder_prefix(const std::filesystem::path& folder) {
@@ -220,7 +328,7 @@ void clear_staging(const std::string& folder, const std::string& staging) noexce
         std::size_t n;
         while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) list.append(buffer, n);
         std::fclose(f);
-        apply_commit_list(folder, staging, list);
+        finish_commit_list(folder, staging, list);
     }
     std::error_code ec;
     std::filesystem::remove_all(staging, ec);
@@ -237,72 +345,138 @@ std::string_view ReportFiles::run_name(const std::string& path) const {
     return name;
 }
 
-std::string ReportFiles::write_path(const std::string& path) {
+ReportFiles::Touched ReportFiles::first_look(const std::string& path, ReportFileError::Action action,
+                                             bool& has_content) {
+    Touched t;
+    has_content = false;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno != ENOENT) throw ReportFileError(action, path, last_error());
+        return t;
+    }
+    if (S_ISDIR(st.st_mode)) throw ReportFileError(action, path, EISDIR);
+    t.existed = true;
+    if (!S_ISREG(st.st_mode))
+        t.touch = Touch::Direct;
+    else
+        has_content = st.st_size > 0;
+    return t;
+}
+
+int ReportFiles::open_for_append(const std::string& path) {
     const std::string_view name = run_name(path);
-    if (name.empty()) return path;
+    int fd = -1;
+    if (name.empty()) {
+        fd = open_to_append(path);
+        if (fd < 0) throw ReportFileError(ReportFileError::Action::Write, path, last_error());
+        return fd;
+    }
     const std::string key(name);
     auto it = run_touched_.find(key);
-    if (it == run_touched_.end()) {
-        // The first write of the run to this file: it continues what the file
-        // holds, so the staged copy starts with it.
-        Touch touch = Touch::Staged;
-        struct stat st {};
-        if (::stat(path.c_str(), &st) == 0) {
-            if (S_ISDIR(st.st_mode)) throw ReportFileError(ReportFileError::Action::Write, path, EISDIR);
-            if (S_ISREG(st.st_mode)) {
-                std::error_code ec;
-                std::filesystem::copy_file(path, run_staging_ + key, ec);
-                if (ec) throw ReportFileError(ReportFileError::Action::Write, path, ec.value());
-            } else {
-                touch = Touch::Direct;
-            }
-        } else if (errno != ENOENT) {
-            throw ReportFileError(ReportFileError::Action::Write, path, errno);
-        }
-        it = run_touched_.emplace(key, touch).first;
+    bool continues = false;
+    if (it == run_touched_.end())
+        it = run_touched_.emplace(key, first_look(path, ReportFileError::Action::Write, continues)).first;
+    Touched& t = it->second;
+    if (t.touch == Touch::Direct) {
+        fd = open_to_append(path);
+        if (fd < 0) throw ReportFileError(ReportFileError::Action::Write, path, last_error());
+        return fd;
     }
-    if (it->second == Touch::Direct) return path;
-    it->second = Touch::Staged;
-    return run_staging_ + key;
+    const std::string staged = run_staging_ + key;
+    if (t.touch == Touch::Staged) {
+        fd = open_to_append(staged);
+        if (fd < 0) throw ReportFileError(ReportFileError::Action::Write, path, last_error());
+        return fd;
+    }
+    // The run's first write since the file was deleted, or at all: a new staged
+    // file, which continues what the folder's file holds unless the run
+    // deleted it first.
+    fd = ::open(staged.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == ENOENT) {
+        make_staging_folder();
+        fd = ::open(staged.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    }
+    if (fd < 0) throw ReportFileError(ReportFileError::Action::Write, path, last_error());
+    struct stat st {};
+    int error = continues ? copy_into(path, fd) : 0;
+    if (!error && ::fstat(fd, &st) != 0) error = last_error();
+    if (error) {
+        ::close(fd);
+        ::unlink(staged.c_str());
+        throw ReportFileError(ReportFileError::Action::Write, path, error);
+    }
+    t.touch = Touch::Staged;
+    t.inode = st.st_ino;
+    return fd;
 }
 
 std::string ReportFiles::read_path(const std::string& path) const {
     const std::string_view name = run_name(path);
     if (name.empty()) return path;
     const auto it = run_touched_.find(std::string(name));
-    if (it == run_touched_.end() || it->second == Touch::Direct) return path;
+    if (it == run_touched_.end() || it->second.touch == Touch::Direct) return path;
     return run_staging_ + std::string(name);
 }
 
 void ReportFiles::remove(const std::string& path) {
+    if (!run_active_) require_run("delete", path);
     discard(path);
     const std::string_view name = run_name(path);
-    std::error_code ec;
     if (name.empty()) {
+        std::error_code ec;
         std::filesystem::remove(path, ec);
         if (ec) throw ReportFileError(ReportFileError::Action::Delete, path, ec.value());
         return;
     }
     const std::string key(name);
-    if (!run_touched_.count(key) && std::filesystem::is_directory(path, ec))
-        throw ReportFileError(ReportFileError::Action::Delete, path, EISDIR);
-    run_touched_[key] = Touch::Deleted;
-    std::filesystem::remove(run_staging_ + key, ec);
-    if (ec) throw ReportFileError(ReportFileError::Action::Delete, path, ec.value());
+    auto it = run_touched_.find(key);
+    bool has_content = false;
+    if (it == run_touched_.end())
+        it = run_touched_.emplace(key, first_look(path, ReportFileError::Action::Delete, has_content)).first;
+    Touched& t = it->second;
+    if (t.touch == Touch::Staged && ::unlink((run_staging_ + key).c_str()) != 0 && errno != ENOENT)
+        throw ReportFileError(ReportFileError::Action::Delete, path, last_error());
+    t.touch = Touch::Deleted;
+}
+
+void ReportFiles::require_run(std::string_view what, const std::string& path) const {
+    if (run_active_) return;
+    throw std::logic_error(std::string(what) + " \"" + path +
+                           "\" outside a calculation's run: report files are written and deleted only "
+                           "within a run (run_calculation or run_on_last_calculation, core/session.h), "
+                           "which keeps the old files until the calculation is complete");
 }
 
 void ReportFiles::begin_run(const std::string& prefix) {
+    if (run_active_ && !run_touched_.empty())
+        throw std::logic_error("begin_run in \"" + prefix + "\" while the run begun before holds " +
+                               std::to_string(run_touched_.size()) +
+                               " files: a run ends by commit_run or drop_run before the next begins");
     drop_run();
     close_all();
-    run_prefix_ = prefix;
-    run_staging_ = prefix + kRunStagingFolder + "/";
-    clear_staging(run_prefix_, run_staging_);
-    std::error_code ec;
-    std::filesystem::create_directory(run_staging_, ec);
-    // Named by the working folder, which the user knows (as a folder, so that a
-    // missing one is called a missing folder).
-    if (ec) throw ReportFileError(ReportFileError::Action::Write, prefix, ec.value());
+    if (!staging_known_ || prefix != run_prefix_) {
+        // The first run of this writer in the folder: what an earlier process
+        // left in the staging folder is finished or cleared. The folder itself
+        // is made by the first file the run stages.
+        if (staging_known_) ::rmdir(run_staging_.c_str());
+        run_prefix_ = prefix;
+        run_staging_ = prefix + kRunStagingFolder + "/";
+        clear_staging(run_prefix_, run_staging_);
+        staging_known_ = true;
+    }
     run_active_ = true;
+}
+
+void ReportFiles::make_staging_folder() const {
+    if (::mkdir(run_staging_.c_str(), 0777) != 0 && errno != EEXIST)
+        // Named by the working folder, which the user knows (as a folder, so
+        // that a missing one is called a missing folder).
+        throw ReportFileError(ReportFileError::Action::Write, run_prefix_, last_error());
+}
+
+void ReportFiles::clear_run_files() noexcept {
+    for (const auto& [name, t] : run_touched_)
+        if (t.touch == Touch::Staged) ::unlink((run_staging_ + name).c_str());
 }
 
 void ReportFiles::commit_run() {
@@ -314,36 +488,65 @@ void ReportFiles::commit_run() {
         throw;
     }
     std::string list;
-    for (const auto& [name, touch] : run_touched_)
-        if (touch != Touch::Direct) list += (touch == Touch::Staged ? "+" : "-") + name + "\n";
-    const std::string marker = run_staging_ + kRunCommitList;
-    const std::string unfinished = marker + ".part";
-    if (!write_whole(unfinished, list) || std::rename(unfinished.c_str(), marker.c_str()) != 0) {
-        const int err = errno ? errno : EIO;
-        drop_run();
-        throw ReportFileError(ReportFileError::Action::Write, marker, err);
+    for (const auto& [name, t] : run_touched_) {
+        if (t.touch == Touch::Staged)
+            // The staged file's identity, so that a commit finished after a kill
+            // tells it from the old file it was exchanged with.
+            list += "+" + name + "\t" + std::to_string(t.inode) + "\n";
+        else if (t.touch == Touch::Deleted && t.existed)
+            list += "-" + name + "\n";
     }
-    const std::optional<Failure> failure = apply_commit_list(run_prefix_, run_staging_, list);
+    std::optional<Failure> failure;
+    if (!list.empty()) {
+        const std::string marker = run_staging_ + kRunCommitList;
+        const std::string unfinished = marker + ".part";
+        errno = 0;
+        bool listed = write_whole(unfinished, list);
+        if (!listed && errno == ENOENT) {
+            // A run that only deletes files has staged none.
+            try {
+                make_staging_folder();
+            } catch (...) {
+                drop_run();
+                throw;
+            }
+            listed = write_whole(unfinished, list);
+        }
+        if (!listed || std::rename(unfinished.c_str(), marker.c_str()) != 0) {
+            const int err = last_error();
+            ::unlink(unfinished.c_str());
+            drop_run();
+            throw ReportFileError(ReportFileError::Action::Write, marker, err);
+        }
+        for (const auto& [name, t] : run_touched_) {
+            const std::string target = run_prefix_ + name;
+            if (t.touch == Touch::Staged) {
+                const int error = put_in_place(run_staging_ + name, target, t.existed);
+                if (error && !failure) failure = Failure{target, error, ReportFileError::Action::Write};
+            } else if (t.touch == Touch::Deleted && t.existed) {
+                if (::unlink(target.c_str()) != 0 && errno != ENOENT && !failure)
+                    failure = Failure{target, last_error(), ReportFileError::Action::Delete};
+            }
+        }
+        // What could not be put in place goes, and the list with it: the run
+        // has ended either way.
+        if (failure) clear_run_files();
+        ::unlink(marker.c_str());
+    }
     run_active_ = false;
     run_touched_.clear();
-    std::error_code ec;
-    std::filesystem::remove_all(run_staging_, ec);
     if (failure) throw ReportFileError(failure->action, failure->path, failure->error_number);
 }
 
 void ReportFiles::drop_run() noexcept {
     if (!run_active_) return;
     abandon_all();
+    clear_run_files();
     run_active_ = false;
     run_touched_.clear();
-    std::error_code ec;
-    std::filesystem::remove_all(run_staging_, ec);
 }
 
 void recover_interrupted_run(const std::filesystem::path& work_folder) noexcept {
     const std::string prefix = folder_prefix(work_folder);
     clear_staging(prefix, prefix + kRunStagingFolder + "/");
-    // What the hand-over files were written to before they took their place, in
-    // the versions that wrote them beside it.
-    for (const char* stray : {"d22.txt.new", "doma.txt.new"}) std::remove((prefix + stray).c_str());
 }

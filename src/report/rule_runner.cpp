@@ -258,7 +258,7 @@ struct Engine {
             state[i] = static_cast<unsigned char>(Outcome::Held);
             ++run.held_;
             if (n.to) {
-                const char* text = n.text_woman && s.person_sex == 2 ? n.text_woman : n.text;
+                const char* text = n.text_woman && s.person_sex == kFemale ? n.text_woman : n.text;
                 line(n.to, text);
                 if (n.to2) line(n.to2, n.text2 ? n.text2 : text);
             }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "astro/calendar.h"
 #include "astro/selena_proserpina.h"
 #include "common/box_check.h"
+#include "common/message_endings.h"
 #include "chart/points.h"
 #include "common/numbers.h"
 #include "core/chart_calls.h"
@@ -37,9 +39,6 @@ namespace {
 
 double value(const TextBox& box) { return num::lenient(box.text); }
 
-bool year_forecast(const Session& s) { return s.forecast_mode == 1; }
-bool time_known(const Session& s) { return s.birth_time_unknown == 0; }
-
 // Files of an earlier forecast; each is removed so that the run writes them anew.
 constexpr const char* kRunFiles[] = {"RECT.txt", "la.txt",  "l.txt", "tr.txt", "cus.txt", "statist_solar.txt",
                                      "0solar.doc", "0prognoz.doc", "0.sol", "1.sol", "2.sol", "6.sol", "7.sol",
@@ -48,7 +47,7 @@ constexpr const char* kRunFiles[] = {"RECT.txt", "la.txt",  "l.txt", "tr.txt", "
 // Which forecast runs: the year forecast when "Годовой" is in front.
 void choose_forecast(Session& s) {
     if (s.form.SSTab1.caption() == "Годовой") {
-        s.forecast_mode = 1;
+        s.forecast_mode = kYearForecast;
         s.chart_state[kForecastPass] = 1;
     }
 }
@@ -87,7 +86,7 @@ bool ask_day_count(Session& s) {
                                    " на вопрос «На сколько дней прогноз?» не подходит: введите целое число дней " +
                                    box_check::range_text(0, kMaxForecastDays) +
                                    ". Прогноз по дням рассчитывается не больше чем на " +
-                                   std::to_string(kMaxForecastDays) + " дней (десять лет). Расчёт не выполнен.",
+                                   std::to_string(kMaxForecastDays) + " дней (десять лет)." + kNotComputed,
                                "Vortanel");
         return false;
     }
@@ -129,9 +128,13 @@ enum class PassEnd {
 PassEnd pass(Session& s) {
     ForecastState& f = s.forecast;
     auto& cs = s.chart_state;
-    const bool year = year_forecast(s);
+    const bool year = s.year_forecast();
 
     forecast_pass_top(s);
+    // The day's headings open its chapters before any stage of the day can write
+    // a sentence to them: the progressions of the day write theirs before the
+    // transits, and each sentence belongs under its own day's date.
+    if (!year) day_chapter_headers(s);
     transit_chart(s);
 
     if (year || cs[kAspectStrengthsDone].num() != 2) {
@@ -167,7 +170,7 @@ PassEnd pass(Session& s) {
         chart_strength_and_element_emphasis(s);
         day_progressions(s);
     }
-    if (year && time_known(s)) {
+    if (year && s.time_known()) {
         secondary_progression_driver(s);
         // The solar cusps in the natal houses.
         solar_cusps_in_radix_houses_driver(s);
@@ -175,7 +178,6 @@ PassEnd pass(Session& s) {
         solar_planets_in_solar_houses_dispatch(s);
         solar_method_lines(s);
     }
-    if (!year) day_chapter_headers(s);
 
     restore_natal_positions(s);
     // The transits: the chart of this pass (kForecastPass) against the natal chart,
@@ -195,17 +197,17 @@ PassEnd pass(Session& s) {
 }
 
 void after_the_loop(Session& s) {
-    const bool year = year_forecast(s);
+    const bool year = s.year_forecast();
     if (year) {
         s.work_year = value(s.form.Solaryear);
         // The primary directions (below 63 degrees of latitude) and the directed
         // planets (direct, n90, n180).
         primary_directions(s);
-        if (time_known(s)) astrologer_information(s);
+        if (s.time_known()) astrologer_information(s);
         // With the birth time known, the dasha of the year. Its running gate is
         // shut by a 3 in header_text_scratch, which only the days' sukshma table
         // of this forecast may leave.
-        if (time_known(s)) {
+        if (s.time_known()) {
             s.forecast.header_text_scratch = 0;
             vimshottari_dasa_year_table(s);
             dasa(s);
@@ -282,8 +284,8 @@ bool forecast_driver(Session& s) {
     choose_forecast(s);
     // Every box the forecast reads is checked, and the day count asked, before
     // anything of the last forecast is deleted.
-    if (year_forecast(s) ? !year_forecast_entries_accepted(s) : !day_forecast_entries_accepted(s)) return false;
-    if (!year_forecast(s) && !ask_day_count(s)) return false;
+    if (s.year_forecast() ? !year_forecast_entries_accepted(s) : !day_forecast_entries_accepted(s)) return false;
+    if (!s.year_forecast() && !ask_day_count(s)) return false;
     start_of_run(s);
     forecast_setup(s);
     if (!forecast_date_check(s)) return false;
@@ -306,10 +308,17 @@ void Compute_Click(Session& s) {
 
 void Command77_Click(Session& s) {
     run_calculation(s, CalculationKind::Forecast, [&s] {
-        s.forecast_mode = 0;
+        s.forecast_mode = kForecastByDays;
         s.chart_state[kForecastPass] = 0;
         return run_forecast(s);
     });
+}
+
+void clear_forecast_panels(Session& s) {
+    Formmain& f = s.form;
+    f.Label69.caption.clear();
+    f.Label71.caption.clear();
+    for (TextBox* box : {&f.Text25, &f.Text24, &f.Text23, &f.T22, &f.solmin}) box->set_text("");
 }
 
 void connect_forecast_handlers(Session& s) {

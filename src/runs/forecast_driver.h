@@ -42,6 +42,13 @@ void Command77_Click(Session& s);
 // say which forecast runs. Returns false when the forecast date was refused.
 bool forecast_driver(Session& s);
 
+// Empties what a forecast shows of the chart it started from: the progression
+// and direction headers beside the square chart (or the directed planets) and
+// the solar return's universal time on "Годовой". A new natal chart calls it,
+// so that no panel shows the figures of an earlier chart, another person's
+// perhaps, until the next forecast.
+void clear_forecast_panels(Session& s);
+
 // Binds Compute and Command77 to their commands; to be called once when the
 // session's form handlers are connected.
 void connect_forecast_handlers(Session& s);

@@ -1,5 +1,6 @@
 #include "runs/natal_driver.h"
 
+#include "common/numbers.h"
 #include "core/session.h"
 #include "form/entry_checks.h"
 #include "form/square_chart.h"
@@ -29,6 +30,7 @@
 #include "rectification/result_report.h"
 #include "report/report_channels.h"
 #include "report/report_headers.h"
+#include "runs/forecast_driver.h"
 #include "vedic/firdaria.h"
 #include "vedic/nakshatra_table.h"
 #include "vedic/planet_in_sign.h"
@@ -70,12 +72,6 @@ bool natal_report_driver(Session& s, SquareChart* square_chart, const std::funct
     // A box outside its range or an impossible date is refused before anything
     // changes.
     if (!birth_entries_accepted(s)) return false;
-    // The hand-over files d22.txt and doma.txt of a run that stops are dropped:
-    // the last complete run's stay for the viewer.
-    struct StagedFiles {
-        Session& s;
-        ~StagedFiles() { s.report_files.drop_staged(); }
-    } staged{s};
 
     copy_birth_place_to_forecast(s, false);
     clear_dignities_and_fill_elements(s);
@@ -103,6 +99,9 @@ bool natal_report_driver(Session& s, SquareChart* square_chart, const std::funct
     natal_dignity_step(s);
     antiscia_display(s);
     if (s.chart_state[kRunKind].num() == kRunKindRectification && s.rectification_run.rectification_run_flag == 1) {
+        // The candidates are clock times of the zone the user typed, its
+        // minutes included: 10:00 at +5:30 is 4:30 universal time.
+        s.zone_offset_with_dst = num::lenient(s.form.l_8.text) + zone_minutes_in_hours(s);
         // A cancelled search stops the run: no result is written or held.
         if (!rectification_candidate_search(s)) return false;
         // The report of the rectified time starts from empty chapters.
@@ -132,7 +131,7 @@ bool natal_report_driver(Session& s, SquareChart* square_chart, const std::funct
     if (!natal_cosmogram_statistics(s)) return false;
     planet_status_tables_and_configurations(s);
     moon_phase_and_house_lords_step(s);
-    if (s.birth_time_unknown == 0) profession_analysis_main(s);
+    if (s.time_known()) profession_analysis_main(s);
     vedic_planet_in_sign_reading(s);
     ancient_anareta_step(s);
     // Every chart gets its nakshatras, so that a later forecast's dasha has them.
@@ -157,7 +156,7 @@ bool natal_report_driver(Session& s, SquareChart* square_chart, const std::funct
     natal_square_texts(s);
     natal_sun_moon_sextile_texts(s);
     natal_trine_texts(s);
-    if (s.birth_time_unknown == 0) {
+    if (s.time_known()) {
         natal_inner_planets_in_houses(s);
         natal_ascendant_conjunction_texts(s);
         natal_venus_in_house_texts(s);
@@ -167,10 +166,12 @@ bool natal_report_driver(Session& s, SquareChart* square_chart, const std::funct
     natal_sun_trine_texts(s);
     natal_report_closing(s);
     // The chart is handed over only with its report complete: a report that
-    // cannot be joined stops the run before d22.txt and doma.txt are replaced.
+    // cannot be joined stops the run, whose d22.txt and doma.txt then never
+    // replace the last complete run's.
     if (finish_report) finish_report();
-    commit_report_files(s);
     keep_chart_person(s);
+    // What a forecast showed belongs to the chart it started from.
+    clear_forecast_panels(s);
     s.natal.chart_complete = true;
     return true;
 }

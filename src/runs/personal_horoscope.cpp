@@ -11,6 +11,7 @@
 #include "form/entry_checks.h"
 #include "form/sign_display.h"
 #include "form/square_chart.h"
+#include "natal/birth_zone.h"
 #include "runs/natal_driver.h"
 #include "rectification/event_form.h"
 #include "rectification/result_report.h"
@@ -27,14 +28,12 @@ std::string number_text(double x) { return num::display(x); }
 // fresh already (Session::begin_personal_horoscope); what follows are the
 // values the boxes keep in step with, which a new calculation takes over.
 void clear_earlier_results(Session& s) {
-    s.zone_offset_with_dst = 0;
-    s.zone_offset_standard = 0;
     s.ephemeris_call_mode[20] = 0;
     s.chart_ut_hours = 0;
     s.forecast_day = 0;
     // The zone minutes are the user's: a zone of 5 h 30 min is computed as 5,5 h.
     if (s.form.Text6.text.empty()) s.form.Text6.set_text("0");
-    s.zone_minutes = num::lenient(s.form.Text6.text);
+    zone_from_birth_boxes(s);
     s.second_person_name.clear();
     s.year_forecast_zone_offset = 0;
     s.mainwin.year_forecast_zone_offset_empty = true;
@@ -66,17 +65,17 @@ void blank_square_chart(Session& s, SquareChart* square_chart) {
 void birth_time_accuracy(Session& s) {
     const Formmain& f = s.form;
     const bool hour_empty = f.l_6.text.empty();
-    s.chart_state[kBirthTimeAccuracy] = 0;
-    if (f.Option7.value) s.chart_state[kBirthTimeAccuracy] = 8;
+    s.chart_state[kBirthTimeAccuracy] = kBirthTimeToAnHour;
+    if (f.Option7.value) s.chart_state[kBirthTimeAccuracy] = kBirthTimeToTheMinute;
     if (f.Option17.value) {
-        s.chart_state[kBirthTimeAccuracy] = 3;
-        s.birth_time_unknown = 0;
+        s.chart_state[kBirthTimeAccuracy] = kBirthTimeToHours;
+        s.birth_time_unknown = kBirthTimeKnown;
     }
     if (f.Option9.value || hour_empty) {
-        s.chart_state[kBirthTimeAccuracy] = 3;
-        s.birth_time_unknown = 1;
+        s.chart_state[kBirthTimeAccuracy] = kBirthTimeToHours;
+        s.birth_time_unknown = kBirthTimeUnknown;
     }
-    if (f.Option8.value && !hour_empty) s.birth_time_unknown = 0;
+    if (f.Option8.value && !hour_empty) s.birth_time_unknown = kBirthTimeKnown;
 }
 
 // Sign name and degrees of point or house k.
@@ -157,7 +156,7 @@ void other_point_lines(Session& s) {
 void almuten_lines(Session& s) {
     std::string& caption = s.form.Label15.caption;
     caption.clear();
-    if (s.birth_time_unknown == 1) return;
+    if (s.birth_time_unknown == kBirthTimeUnknown) return;
     for (int h = 1; h <= 12; ++h) {
         const double planet = s.natal.house_almuten[h];
         if (planet < 1 || planet > 20) continue;
@@ -180,7 +179,7 @@ void forecast_dates(Session& s) {
     f.Text21.set_text(number_text(value(f.l_7)));
     f.Text22.set_text(s.chart_state[kBirthHour].str());
     s.mainwin.year_box_text = f.so.text;
-    if (s.forecast_mode == 1 && !f.so.text.empty()) {
+    if (s.year_forecast() && !f.so.text.empty()) {
         s.today_month = s.work_month;
         s.solar_search_day = s.work_day;
     }
@@ -194,7 +193,7 @@ void graphics_birth_data(Session& s) {
     f.Text42.set_text(number_text(s.work_hour));
     f.Text41.set_text(number_text(value(f.l_7)));
     f.Text45.set_text(number_text(value(f.l_3)));
-    s.forecast_mode = 1;
+    s.forecast_mode = kYearForecast;
     f.Text44.set_text(s.chart_state[kBirthMonth].str());
     f.Text43.set_text(s.chart_state[kBirthDay].str());
     f.Text46.set_text(f.l_10.text);
@@ -280,17 +279,15 @@ void Command30_Click(Session& s, SquareChart* square_chart) {
     if (s.chart_state[kRunKind].num() == kRunKindRectification &&
         s.rectification_run.rectified_birth == typed_birth(s)) {
         // A held rectification result of the birth the boxes state: no new
-        // calculation, the rectified report is shown again, and the boxes that
-        // take the birth moment over take the rectified one.
-        try {
+        // calculation, the rectified report is joined and shown again, and the
+        // boxes that take the birth moment over take the rectified one. The join
+        // is a run of its own: one that fails leaves 0text.doc as it was.
+        run_on_last_calculation(s, [&] {
             const std::string report = join_report(s);
             show_rectified_moment(s);
             show_joined_report(s, report);
-            flush_report_files(s);
-        } catch (const ReportFileError& e) {
-            s.report_files.abandon_all();
-            s.platform.message_box(e.user_message(), "Vortanel");
-        }
+            return true;
+        });
         return;
     }
     run_calculation(s, CalculationKind::PersonalHoroscope, [&] {
@@ -313,7 +310,7 @@ void Command30_Click(Session& s, SquareChart* square_chart) {
             s.form.Label62.caption.clear();
             s.form.Label61.caption.clear();
             planet_lines(s);
-            if (s.birth_time_unknown == 0 && s.chart_state[kBirthTimeAccuracy].num() != 3) house_lines(s);
+            if (s.time_known() && s.birth_time_accuracy() != kBirthTimeToHours) house_lines(s);
             other_point_lines(s);
             report = join_report(s);
         });

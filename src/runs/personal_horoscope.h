@@ -20,7 +20,7 @@ std::string join_personal_report(Session& s);
 // The click on Command30. square_chart is the main window's square chart control
 // (none in a test without a window). While a rectification result is held
 // (chart_state 130 = 2) nothing is computed: the rectified report is joined and
-// shown again.
+// shown again, all or nothing like a calculation (run_on_last_calculation).
 void Command30_Click(Session& s, SquareChart* square_chart = nullptr);
 
 // Binds the command to Command30.

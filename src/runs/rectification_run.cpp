@@ -1,8 +1,12 @@
 #include "runs/rectification_run.h"
 
+#include <string>
+#include <vector>
+
 #include "common/numbers.h"
 #include "core/chart_state.h"
 #include "core/session.h"
+#include "natal/birth_zone.h"
 #include "natal/handover.h"
 #include "runs/natal_driver.h"
 #include "runs/personal_horoscope.h"
@@ -13,13 +17,36 @@
 #include "rectification/window_boxes.h"
 #include "report/report_channels.h"
 
+namespace {
+
+// The text of every box of the window, in the window's order.
+std::vector<std::string> box_texts(Formmain& f) {
+    std::vector<std::string> texts;
+    for (Control* c : f.all())
+        if (c->kind == ControlKind::TextBox) texts.push_back(static_cast<TextBox*>(c)->text);
+    return texts;
+}
+
+// Puts the texts back through the boxes' change handlers, which take them over
+// as they took them when typed. A handler may set another box: the pass is
+// repeated, three times at most, until every box shows its text again.
+void restore_box_texts(Formmain& f, const std::vector<std::string>& texts) {
+    for (int pass = 0; pass < 3 && box_texts(f) != texts; ++pass) {
+        std::size_t k = 0;
+        for (Control* c : f.all())
+            if (c->kind == ControlKind::TextBox) static_cast<TextBox*>(c)->set_text(texts[k++]);
+    }
+}
+
+}  // namespace
+
 void Command8_Click(Session& s, SquareChart* square_chart) {
     Formmain& f = s.form;
     // Without an event every candidate scores by the Saturn bonus alone, which
     // is no evidence of a birth time.
     if (!any_life_event_entered(s.rectification)) {
         s.platform.message_box(
-            "Не введено ни одного события: без событий время рождения не уточнить. Введите даты событий кнопками на вкладке «Ректификация» и нажмите \"Ок\" снова.",
+            "Не введено ни одного события: без событий время рождения не уточнить. Введите даты событий кнопками на вкладке «Ректификация» и нажмите «Ок» снова.",
             "Vortanel");
         return;
     }
@@ -34,11 +61,12 @@ void Command8_Click(Session& s, SquareChart* square_chart) {
         return;
     }
     const double start = rect_window_start_from_boxes(f), end = rect_window_end_from_boxes(f);
+    const std::vector<std::string> boxes = box_texts(f);
     const bool complete = run_calculation(s, CalculationKind::Rectification, [&] {
         s.rectification_run.rectification_run_flag = 1;
         s.chart_state[kRunKind] = kRunKindRectification;
-        // Cleared, the box puts "0" back and the zone minutes become 0.
-        f.Text6.set_text("");
+        // The zone as typed, its minutes included; no zone box changes.
+        zone_from_birth_boxes(s);
         for (std::string_view name : personal_chapter_files) delete_report_file(s, name);
         delete_report_file(s, "0text.doc");
         s.region_code = 0;
@@ -56,9 +84,12 @@ void Command8_Click(Session& s, SquareChart* square_chart) {
         s.rectification.candidate_local_time = rect_candidate_times(start, end).back();
         return true;
     });
+    if (complete) return;
     // What a stopped run computed is no result: the next personal horoscope
-    // computes anew instead of showing it.
-    if (!complete) s.begin_calculation(CalculationKind::Rectification);
+    // computes anew instead of showing it, and every box shows what it showed
+    // before "Ок".
+    s.begin_calculation(CalculationKind::Rectification);
+    restore_box_texts(f, boxes);
 }
 
 void connect_rectification_run(Session& s, SquareChart* square_chart) {

@@ -7,9 +7,12 @@ struct Session;
 struct SquareChart;
 
 // The click on Command8. A window that gives no candidate or is longer than two
-// days is refused with a message before anything is deleted. A run that stops
-// (cancelled, no candidate scored, a file that cannot be written) leaves no
-// result and holds none: the personal horoscope command then computes anew.
+// days is refused with a message before anything is deleted. The candidates are
+// clock times of the zone typed on "Личный", minutes included, and the run
+// writes neither zone box. A run that stops (cancelled, no candidate scored, a
+// file that cannot be written) leaves no result and holds none, and every box
+// shows what it showed before: the personal horoscope command then computes
+// anew.
 void Command8_Click(Session& s, SquareChart* square_chart = nullptr);
 
 // Binds the command to Command8.

@@ -6,18 +6,34 @@
 #include "mainwin/people_db.h"
 #include "runs/personal_horoscope.h"
 #include "rectification/event_form.h"
+#include "rectification/window_boxes.h"
 #include "runs/rectification_run.h"
 #include "vedic/firdaria.h"
 
 std::shared_ptr<DatabaseHandlers> connect_main_window(Session& s, std::filesystem::path people_path,
                                                       std::filesystem::path city_path) {
+    // The boxes' change handlers of "Личный", "Годовой", "Графика" and "Прогноз по
+    // дням", the sex options, Command2 and Command1 (mainwin/data_entry.cpp).
     connect_form_handlers(s);
+    // The ends of the rectification window: Text104, Text106, Text71, Text72
+    // (rectification/window_boxes.cpp).
+    connect_rectification_window(s);
+    // The people and city databases: Command12, Command13, Command14, Command20,
+    // Command21, goro, List1, the city buttons Command3 to Command6, the date boxes
+    // a picked city's zone follows, and on_load (mainwin/people_db.cpp). Runs after
+    // connect_form_handlers, whose date-box handlers it chains.
     std::shared_ptr<DatabaseHandlers> databases =
         connect_database_handlers(s, std::move(people_path), std::move(city_path));
+    // "Рассчитать", Command30, with the square chart (runs/personal_horoscope.cpp).
     connect_personal_horoscope(s, &s.form.UserControl1.chart);
+    // The forecasts: Compute and Command77 (runs/forecast_driver.cpp).
     connect_forecast_handlers(s);
+    // The firdaria files: Command18 and Command19 (vedic/firdaria.cpp).
     connect_firdaria_handlers(s);
+    // The rectification's "Ок", Command8 (runs/rectification_run.cpp).
     connect_rectification_run(s, &s.form.UserControl1.chart);
+    // The life events: the Cmd and Command buttons of the events and the event
+    // form's boxes (rectification/event_form.cpp).
     connect_event_form(s, [&s, databases] { show_city_picker(s, databases->picker); });
     return databases;
 }

@@ -1,6 +1,8 @@
-// Every handler of the main window's model, bound in one place: the boxes' change
-// handlers, the people and city databases, "Рассчитать" with the square chart
-// control, and the commands of the forecasts.
+// Every handler of the main window's model, bound from one place: each subsystem
+// binds its own controls in a connect function beside its handlers, and
+// connect_main_window calls every one of them, each call naming the controls it
+// binds (wiring.cpp). A new command or box handler goes into its subsystem's
+// connect function, or a new one called from there.
 #pragma once
 
 #include <filesystem>

@@ -224,7 +224,8 @@ bool SqliteTableModel::setData(const QModelIndex& index, const QVariant& value, 
 DatabaseEditor* DatabaseEditor::open(const std::string& path) {
     const QFileInfo info(q(path));
     if (!info.exists()) {
-        QMessageBox::warning(nullptr, QStringLiteral("База данных"), QStringLiteral("Не найден файл базы данных ") + q(path) + ".");
+        QMessageBox::warning(nullptr, QStringLiteral("База данных"),
+                             QStringLiteral("Не найден файл базы данных «") + q(path) + QStringLiteral("»."));
         return nullptr;
     }
     // A database the user may not write (an installed copy) opens for reading.
@@ -233,7 +234,7 @@ DatabaseEditor* DatabaseEditor::open(const std::string& path) {
     try {
         db = std::make_unique<SqliteDb>(path, read_only ? SqliteDb::Mode::ReadOnly : SqliteDb::Mode::ReadWrite);
     } catch (const std::exception& e) {
-        const std::string what = "Не удалось открыть базу данных " + path + ".";
+        const std::string what = "Не удалось открыть базу данных «" + path + "».";
         failure_log::write(what, e.what());
         QMessageBox::warning(nullptr, QStringLiteral("База данных"), q(what));
         return nullptr;

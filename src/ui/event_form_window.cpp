@@ -61,6 +61,7 @@ EventFormWindow::EventFormWindow(Session& s, QWidget* parent)
     label(f.Label12, 5, 0, 3);
     button(f.Command4, 6, 0);
     button(f.cmd9, 6, 2);
+    label(f.stored_label, 7, 0, 3);
 
     f.on_show = [this] {
         refresh();

@@ -1,6 +1,7 @@
 // The window of the event-date form (rectification/event_form.h): the date boxes,
-// the time row and "Завести&". It is not modal: the main window stays usable while
-// it is open, and another event button pressed meanwhile only changes the event.
+// the time row, "Завести&" and the line that says what it stored last. It is not
+// modal: the main window stays usable while it is open, and another event button
+// pressed meanwhile only changes the event.
 #pragma once
 
 #include <QWidget>

@@ -20,6 +20,17 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 QString title_or_default(const std::string& title) { return title.empty() ? QStringLiteral("Vortanel") : q(title); }
 
+// True when the text from `at` on starts with an entry of a list of choices: a
+// name, "=" and the number to type ("Солнце=1"), up to a blank or the end.
+bool choice_entry_at(const std::string& text, std::size_t at) {
+    std::size_t i = at;
+    while (i < text.size() && text[i] != ' ' && text[i] != '=') ++i;
+    if (i == at || i >= text.size() || text[i] != '=') return false;
+    const std::size_t digits = ++i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i > digits && (i == text.size() || text[i] == ' ');
+}
+
 }  // namespace
 
 QtPlatform::QtPlatform() = default;
@@ -64,7 +75,9 @@ std::string prompt_as_shown(const std::string& prompt) {
             continue;
         }
         const bool edge = i == 0 || end == prompt.size();
-        if (run >= kLayoutRun && !edge)
+        // An entry of a list of choices stands on a line of its own, the first
+        // one too, which the layout left on the line of the question.
+        if (!edge && (run >= kLayoutRun || choice_entry_at(prompt, end)))
             shown += '\n';
         else if (!edge)
             shown.append(run, ' ');
@@ -111,7 +124,7 @@ void QtPlatform::show_text_file(const std::string& path) {
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(q(full))))
-        message_box("Не удалось открыть файл " + full + ".");
+        message_box("Не удалось открыть файл «" + full + "».");
 }
 
 void QtPlatform::edit_database(const std::string& path) {
@@ -119,7 +132,7 @@ void QtPlatform::edit_database(const std::string& path) {
         open_database_editor(path);
         return;
     }
-    message_box("Редактирование базы данных " + path + " недоступно.");
+    message_box("Редактирование базы данных «" + path + "» недоступно.");
 }
 
 std::string QtPlatform::viewer_program() const {

@@ -14,7 +14,9 @@ class QWidget;
 
 // A prompt as the input box shows it: each run of three or more blanks that a
 // fixed-width layout used to push the next entry onto a line of its own becomes
-// a line break; blanks at either end are dropped.
+// a line break, and so does the blank before an entry of a list of choices
+// ("Солнце=1"), so that each choice stands on its own line; blanks at either end
+// are dropped.
 std::string prompt_as_shown(const std::string& prompt);
 
 class QtPlatform : public Platform {

@@ -1,5 +1,7 @@
 #include "ui/text_window.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSaveFile>
 #include <QShortcut>
 #include <QTextCursor>
@@ -30,12 +33,35 @@ QString decode_report(const QByteArray& bytes) {
     return shown;
 }
 
+// A report window narrower than this is hard to read: rather cover a little of
+// the tabs than narrow it further.
+constexpr int kNarrowestReport = 480;
+// The size of a report window's text area when it opens.
+constexpr QSize kReportSize(800, 600);
+
 }  // namespace
+
+QRect report_window_place(const QRect& screen, const QRect& main, const QRect& tabs, QSize size) {
+    size = size.boundedTo(screen.size());
+    const int w = size.width(), h = size.height();
+    const int screen_end = screen.x() + screen.width();
+    const int top = std::clamp(main.y(), screen.y(), screen.y() + screen.height() - h);
+    if (screen_end - (main.x() + main.width()) >= w) return QRect(main.x() + main.width(), top, w, h);
+    if (main.x() - screen.x() >= w) return QRect(main.x() - w, top, w, h);
+    const int after_tabs = screen_end - (tabs.x() + tabs.width());
+    const int before_tabs = tabs.x() - screen.x();
+    if (after_tabs >= before_tabs) {
+        const int width = after_tabs >= kNarrowestReport ? std::min(w, after_tabs) : w;
+        return QRect(screen_end - width, top, width, h);
+    }
+    const int width = before_tabs >= kNarrowestReport ? std::min(w, before_tabs) : w;
+    return QRect(screen.x(), top, width, h);
+}
 
 TextWindow::TextWindow(const QString& path, QWidget* parent) : QWidget(parent, Qt::Window), path_(path) {
     const QString name = QFileInfo(path).fileName();
     setWindowTitle(name.isEmpty() ? path : name);
-    resize(800, 600);
+    resize(kReportSize);
 
     view_ = new QPlainTextEdit(this);
     view_->setReadOnly(true);
@@ -78,19 +104,24 @@ TextWindow::TextWindow(const QString& path, QWidget* parent) : QWidget(parent, Q
     add_shortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), &TextWindow::find_previous);
     add_shortcut(QKeySequence::Save, &TextWindow::save_as);
     add_shortcut(QKeySequence::SaveAs, &TextWindow::save_as);
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         view_->setPlainText(QString());
         save_button_->setEnabled(false);
-        set_status(QStringLiteral("Не удалось открыть файл %1: %2").arg(path, file.errorString()));
+        set_status(QStringLiteral("Не удалось открыть файл «%1»: %2").arg(path, file.errorString()));
         return;
     }
     bytes_ = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         bytes_.clear();
         save_button_->setEnabled(false);
-        set_status(QStringLiteral("Не удалось прочитать файл %1: %2").arg(path, file.errorString()));
+        set_status(QStringLiteral("Не удалось прочитать файл «%1»: %2").arg(path, file.errorString()));
         return;
     }
     loaded_ = true;
@@ -98,9 +129,21 @@ TextWindow::TextWindow(const QString& path, QWidget* parent) : QWidget(parent, Q
     set_status(path);
 }
 
-TextWindow* TextWindow::open(const std::string& path) {
+TextWindow* TextWindow::open(const std::string& path, const QWidget* main_window, const QWidget* tabs) {
     auto* window = new TextWindow(QString::fromStdString(path));
     window->setAttribute(Qt::WA_DeleteOnClose);
+    if (main_window && main_window->isVisible()) {
+        const QScreen* screen = main_window->screen();
+        const QRect main = main_window->frameGeometry();
+        // The report window's frame is taken as wide as the main window's.
+        const QSize frame = main.size() - main_window->size();
+        const QRect tab_area = tabs ? QRect(tabs->mapToGlobal(QPoint(0, 0)), tabs->size()).intersected(main)
+                                    : QRect(main.topLeft(), QSize());
+        const QRect place = report_window_place(screen ? screen->availableGeometry() : main, main, tab_area,
+                                                window->size() + frame);
+        window->resize(place.size() - frame);
+        window->move(place.topLeft());
+    }
     window->show();
     window->raise();
     window->activateWindow();
@@ -162,7 +205,7 @@ void TextWindow::focus_find_box() {
 bool TextWindow::save_copy(const QString& target, QString* error) {
     auto fail = [&](const QString& reason) {
         if (error) *error = reason;
-        set_status(QStringLiteral("Не удалось сохранить %1: %2").arg(target, reason));
+        set_status(QStringLiteral("Не удалось сохранить «%1»: %2").arg(target, reason));
         return false;
     };
     if (!loaded_) return fail(QStringLiteral("файл не был прочитан"));
@@ -175,7 +218,7 @@ bool TextWindow::save_copy(const QString& target, QString* error) {
         return fail(reason);
     }
     if (!out.commit()) return fail(out.errorString());
-    set_status(QStringLiteral("Сохранено: %1").arg(target));
+    set_status(QStringLiteral("Сохранено: «%1».").arg(target));
     return true;
 }
 

@@ -1,10 +1,14 @@
 // A window that shows a report file: the text decoded from Windows-1251, scrolled
 // freely, searched with a find box (Ctrl+F, then Enter or F3 for the next match,
 // Shift+F3 for the previous one), and saved as a copy under another name.
-// It is not modal: the main window goes on while it is open.
+// It is not modal: the main window goes on while it is open, and it opens beside
+// the main window rather than over its tabs. Esc and Ctrl+W close it, as its
+// title bar does.
 #pragma once
 
 #include <QByteArray>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -15,6 +19,15 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+// Where a report window opens, all rectangles on the screen and frames included:
+// `size` at the top of the main window `main`, to its right where `screen` has
+// room, else to its left. Where neither side has room it goes to the side of
+// the tab control `tabs` with more room: narrowed to that room when it is wide
+// enough to read a report in, else at its full width at the screen's edge,
+// covering as little of the tabs as that side allows. Never larger than the
+// screen, never off it.
+QRect report_window_place(const QRect& screen, const QRect& main, const QRect& tabs, QSize size);
+
 class TextWindow : public QWidget {
     Q_OBJECT
 public:
@@ -23,8 +36,10 @@ public:
     explicit TextWindow(const QString& path, QWidget* parent = nullptr);
 
     // Creates a window for the file, shows it and brings it to the front; it
-    // deletes itself when closed.
-    static TextWindow* open(const std::string& path);
+    // deletes itself when closed. Given the main window and its tab control, it
+    // opens beside them (report_window_place).
+    static TextWindow* open(const std::string& path, const QWidget* main_window = nullptr,
+                            const QWidget* tabs = nullptr);
 
     bool loaded() const { return loaded_; }
     QString path() const { return path_; }

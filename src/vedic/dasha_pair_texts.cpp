@@ -169,7 +169,7 @@ const rules::Table<Labels> kTransitSaturnDashaTexts{"vimshottari_dasa_year_table
     }},
     {.value = 11, .rows = {
         {.id = "11", .when = [](X x) { return x.TU(kPluto) > 6 && x.TU(kJupiter) > x.TA(kSaturn) && x.SK(kJupiter) > 4; },
-         .to = channel_1, .text = "Неожиданные доходы, награды и подарки; может проявиться грубость и желание властвовать, но и влияние на окружающих растет."},
+         .to = channel_1, .text = "Неожиданные доходы, награды и подарки. Могут проявиться грубость и желание властвовать, но растет и Ваше влияние на окружающих."},
     }},
     {.value = 12, .rows = {
         {.id = "12", .when = [](X x) { return x.TA(kJupiter) > 9 && x.SAP(kJupiter) > 65 && x.TU(kJupiter) > 6; },

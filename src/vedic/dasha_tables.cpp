@@ -51,14 +51,14 @@ double month_count(double year, double month) { return 12 * year + month; }
 
 // The year that bounds the running gate: the year box of the forecast in hand.
 double forecast_year_box(const Session& s) {
-    return s.forecast_mode == 1 ? box_value(s.form.Solaryear) : box_value(s.form.TEXT68);
+    return s.year_forecast() ? box_value(s.form.Solaryear) : box_value(s.form.TEXT68);
 }
 
 // Step 8: in the forecast by days, the pratyantars that start from two months
 // before the first forecast month until 20 days after the day being forecast get
 // their sukshma periods.
 void sukshma_decision(Session& s, double start) {
-    if (s.forecast_mode != 0) return;
+    if (s.forecast_mode != kForecastByDays) return;
     if (!(start < s.forecast.forecast_day_jd + 20)) return;
     const double first_month = month_count(box_value(s.form.TEXT68), box_value(s.form.Text62));
     const double own_month = month_count(s.work_year, s.work_month);
@@ -74,7 +74,7 @@ void sukshma_decision(Session& s, double start) {
 // force and write their pair texts.
 void running_gate(Session& s, double start, double start_year) {
     VedicState& v = s.vedic;
-    const bool mode = s.forecast_mode == 1 || (s.forecast_mode == 0 && s.chart_state[kBirthTimeAccuracy].num() == 8);
+    const bool mode = s.year_forecast() || (s.forecast_mode == kForecastByDays && s.birth_time_accuracy() == kBirthTimeToTheMinute);
     if (!(mode && start > s.forecast.forecast_start_julian_day - 1 && v.dasha_search_done < 1 &&
           s.forecast.header_text_scratch != 3 && start_year <= forecast_year_box(s)))
         return;

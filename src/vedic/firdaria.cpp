@@ -122,15 +122,12 @@ void Command18_Click(Session& s) {
             "Фирдары составляются по данным последнего расчета. Сначала рассчитайте личный гороскоп.", "Vortanel");
         return;
     }
-    try {
+    // A list that cannot be written whole leaves firdar.txt as it was.
+    run_on_last_calculation(s, [&s] {
         list_firdaria(s);
-        flush_report_files(s);
-    } catch (const ReportFileError& e) {
-        s.report_files.abandon_all();
-        s.platform.message_box(e.user_message(), "Vortanel");
-        return;
-    }
-    s.platform.show_text_file("firdar.txt");
+        s.platform.show_text_file("firdar.txt");
+        return true;
+    });
 }
 
 void Command19_Click(Session& s) {

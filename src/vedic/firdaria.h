@@ -11,8 +11,10 @@ struct Session;
 void keep_chart_person(Session& s);
 
 // "Фирдары": appends the firdaria of the person of the last completed personal
-// horoscope or rectification to firdar.txt and shows the file. Without such a
-// chart it says so and lists nothing.
+// horoscope or rectification to firdar.txt and shows the file, all or nothing
+// like a calculation (run_on_last_calculation): a list that cannot be written
+// whole leaves the file as it was. Without such a chart it says so and lists
+// nothing.
 void Command18_Click(Session& s);
 // "Жребии": shows jrebii.txt, the lots the personal horoscope wrote.
 void Command19_Click(Session& s);

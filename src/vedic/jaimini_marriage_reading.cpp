@@ -37,7 +37,7 @@ double children_surplus(C c) { return c.n().life_score_children - c.n().life_sco
 int cusp7_ruler(C c) { return vedic_rows::ruler_of(c, 7); }
 // A text pair: the man's sentence for person_sex 1, the woman's for any other
 // value (an unset sex too).
-bool man(C c) { return c.sex() == 1; }
+bool man(C c) { return c.sex() == kMale; }
 
 // clang-format off
 const ReadingTable kJaiminiMarriage{"jaimini_marriage_reading", {
@@ -52,18 +52,18 @@ const ReadingTable kJaiminiMarriage{"jaimini_marriage_reading", {
         {.id = "M1.1 woman", .else_of = "M1.1 man", .to = report_append_doc_8, .text = "Физических отношений с мужем не будет вовсе или они будут незначительными."},
         {.id = "M2", .when = [](C c) {
              return c.vedic(kMoon) == "BL" && c.vedic(kJupiter) == "BL" && c.ben(kVenus) > 9 && c.vsign(kVenus) == 12 &&
-                    c.sex() == 1; },
+                    c.sex() == kMale; },
          .to = report_append_doc_7, .text = "Жена будет из благородной семьи."},
         {.id = "M3", .when = [](C c) {
              return c.vedic(kMoon) == "BL" && c.vedic(kVenus) == "BL" && c.ben(kJupiter) > c.mal(kJupiter) &&
-                    c.vsign(kJupiter) == 4 && c.sex() == 2; },
+                    c.vsign(kJupiter) == 4 && c.sex() == kFemale; },
          .to = report_append_doc_7, .text = "Муж будет из благородной семьи."},
         {.id = "M4", .when = [](C c) {
-             return c.vsign(kVenus) == 6 && c.sex() == 1 && c.mal(kVenus) > 19 && c.karm(kVenus) < -6 &&
+             return c.vsign(kVenus) == 6 && c.sex() == kMale && c.mal(kVenus) > 19 && c.karm(kVenus) < -6 &&
                     c.karm(cusp7_ruler(c)) < -5; },
          .to = report_append_doc_7, .text = "Жена из имеющей сомнительную репутацию семьи."},
         {.id = "M5", .when = [](C c) {
-             return c.vsign(kJupiter) == 10 && c.sex() == 2 && c.karm(cusp7_ruler(c)) < -6 && c.mal(kJupiter) > 13; },
+             return c.vsign(kJupiter) == 10 && c.sex() == kFemale && c.karm(cusp7_ruler(c)) < -6 && c.mal(kJupiter) > 13; },
          .to = report_append_doc_7, .text = "Муж из недостойной (имеющей сомнительную репутацию} семьи."},
         // The second sign from the marriage pada, with Venus and Jupiter apart.
         {.id = "M6", .when = [](C c) { return c.vsign(kVenus) != c.vsign(kJupiter); }},
@@ -72,25 +72,25 @@ const ReadingTable kJaiminiMarriage{"jaimini_marriage_reading", {
          .to = report_append_doc_7, .text = "Из-за ссор и споров с женой существует возможность развода."},
         {.id = "M6.2", .inside = "M6", .when = [](C c) {
              return all_in(c, {kVenus, kKetu}, ul(c)) || all_in(c, {kVenus, kKetu}, after(ul(c), 1)); }},
-        {.id = "M6.2.1", .inside = "M6.2", .when = [](C c) { return marriage_favoured(c) && c.sex() == 1; },
+        {.id = "M6.2.1", .inside = "M6.2", .when = [](C c) { return marriage_favoured(c) && c.sex() == kMale; },
          .to = report_append_doc_7, .text = "Вашу жену будут беспокоить кровотечения и бели (Leucorrhea)."},
         {.id = "M6.2.2", .inside = "M6.2", .when = [](C c) {
              return c.state(kMoon) == "POR" && c.state(kVenus) == "POR"; }},
         {.id = "M6.2.2 man", .inside = "M6.2.2", .when = man, .to = report_append_doc_7, .text = "Жена будет болеть из-за слабости крови."},
         {.id = "M6.2.2 woman", .else_of = "M6.2.2 man", .to = report_append_doc_7, .text = "Муж будет болеть из-за слабости крови."},
         {.id = "M6.3", .inside = "M6", .when = [](C c) {
-             return c.sex() == 1 && all_in(c, {kMercury, kKetu}, after(ul(c), 1)) && marriage_favoured(c); },
+             return c.sex() == kMale && all_in(c, {kMercury, kKetu}, after(ul(c), 1)) && marriage_favoured(c); },
          .to = report_append_doc_7, .text = "У супруги возможно крепкое (тучное) тело."},
         {.id = "M6.4", .inside = "M6", .when = [](C c) {
              for (double sign : {3, 6, 1, 8})
                  if (all_in(c, {kSun, kMars}, sign)) return true;
              return false; }},
         {.id = "M6.4.1", .inside = "M6.4", .when = [](C c) {
-             return marriage_favoured(c) && c.sex() == 1 && c.vedic(kMoon) != "BL"; },
+             return marriage_favoured(c) && c.sex() == kMale && c.vedic(kMoon) != "BL"; },
          .to = report_append_doc_7, .text = "Жена будет страдать от болезней носа."},
         {.id = "M6.5", .inside = "M6", .when = [](C c) {
              return all_in(c, {kSaturn, kJupiter}, after(ul(c), 1)) && c.vedic(kMoon) != "BL" &&
-                    marriage_favoured(c) && c.sex() == 1; },
+                    marriage_favoured(c) && c.sex() == kMale; },
          .to = report_append_doc_7, .text = "Жену будут беспокоить расстройства ушей, глаз и нервов."},
         // Children, from the 9th sign from the arudha of house I and from the
         // marriage pada; rows M8 to M10 see the raise of M7.1.
@@ -117,7 +117,7 @@ const ReadingTable kJaiminiMarriage{"jaimini_marriage_reading", {
         {.id = "M11.1 man", .inside = "M11.1", .when = man, .to = report_append_doc_7, .text = "Вы будете счастливы в обществе своей супруги."},
         {.id = "M11.1 woman", .else_of = "M11.1 man", .to = report_append_doc_7, .text = "Вы будет счастливой в обществе своего супруга."},
         {.id = "M12", .when = [](C c) {
-             return c.sex() == 1 && all_in(c, {kVenus, kJupiter}, ul(c)) && c.vedic(kMoon) == "BL" &&
+             return c.sex() == kMale && all_in(c, {kVenus, kJupiter}, ul(c)) && c.vedic(kMoon) == "BL" &&
                     c.vedic(kVenus) == "BL"; },
          .to = report_append_doc_7, .text = "Жена будет наделена красотой и добродетелями."},
         {.id = "M13", .when = [](C c) {
@@ -134,7 +134,7 @@ const ReadingTable kJaiminiMarriage{"jaimini_marriage_reading", {
         {.id = "M14.1 woman", .else_of = "M14.1 man", .to = report_append_doc_7, .text = "Более чем один супруг."},
         {.id = "M14.1.1", .inside = "M14.1", .when = [](C c) { return c.vsign(kVenus) == 3 || c.vsign(kJupiter) == 3; }},
         {.id = "M14.1.1.1", .inside = "M14.1.1", .when = [](C c) {
-             return c.sex() == 1 && marriage_favoured(c) && c.ben(kMercury) > c.mal(kMercury); },
+             return c.sex() == kMale && marriage_favoured(c) && c.ben(kMercury) > c.mal(kMercury); },
          .to = report_append_doc_7, .text = "Bсе эти женщины будут намного моложе по возрасту, чем сам рожденный."},
         {.id = "M14.1.1.1.1", .inside = "M14.1.1.1", .when = [](C c) {
              return c.karm(kMoon) > 0 && c.ben(kMoon) > c.mal(kMoon); },
@@ -171,7 +171,7 @@ const ReadingTable kJaiminiMarriage{"jaimini_marriage_reading", {
         {.id = "M17.1 man", .inside = "M17.1", .when = man, .to = report_append_doc_7, .text = "Жена будет очаровательной, привлекательной и добродетельной."},
         {.id = "M17.1 woman", .else_of = "M17.1 man", .to = report_append_doc_7, .text = "Муж будет красивым и добродетельным."},
         {.id = "M17.1.1", .inside = "M17.1", .when = [](C c) {
-             return c.sex() == 1 && c.sup(kVenus) > 7 && c.karm(kVenus) > 0 && c.sup(kNeptune) > 7; },
+             return c.sex() == kMale && c.sup(kVenus) > 7 && c.karm(kVenus) > 0 && c.sup(kNeptune) > 7; },
          .to = report_append_doc_5, .text = "Вы будете любить красоту, обладать эстетическим восприятием и очаровательными манерами и будете центром привлекатльности для женщин."},
         {.id = "M18", .when = [](C c) {
              return c.vedic(kMoon) == "BL" && c.sup(kVenus) > 8 && c.state(kMoon) == "DOB"; }},
@@ -179,7 +179,7 @@ const ReadingTable kJaiminiMarriage{"jaimini_marriage_reading", {
              return (c.vsign(kVenus) == ul(c) && c.vedic(kVenus) == "BL") ||
                     (c.vsign(kJupiter) == ul(c) && c.vedic(kJupiter) == "BL"); },
          .to = report_append_doc_7, .text = "Полное счастье от брачного партнера и детей."},
-        {.id = "M19", .when = [](C c) { return c.sex() == 1 && c.n().life_score_wealth < c.n().life_score_poverty; }},
+        {.id = "M19", .when = [](C c) { return c.sex() == kMale && c.n().life_score_wealth < c.n().life_score_poverty; }},
         {.id = "M19.1", .inside = "M19", .when = [](C c) {
              return (c.state(kVenus) == "POR" && c.karm(kMoon) < 0) || (c.mal(kVenus) > 5 && c.state(kMoon) == "POR"); }},
         // Rahu's alternative reads Saturn's malefic points.
@@ -310,14 +310,14 @@ const ReadingTable kJaiminiMarriage{"jaimini_marriage_reading", {
          .to = report_append_doc_2, .text = "Финансовые вопросы не слишком блестящими, несмотря на все усилия."},
         {.id = "M29", .when = [](C c) { return c.in_house(kRahu, 7); }},
         {.id = "M29.1", .inside = "M29", .when = [](C c) {
-             return c.sex() == 1 && marriage_troubled(c) && c.state(kVenus) == "DOB" && c.vedic(kMoon) != "BL" &&
+             return c.sex() == kMale && marriage_troubled(c) && c.state(kVenus) == "DOB" && c.vedic(kMoon) != "BL" &&
                     c.mal(kVenus) > c.ben(kVenus); },
          .to = report_append_doc_7, .text = "Жена будет вспыльчивой, любящей ссоры или больной. Брак будет плохим."},
         {.id = "M29.1.1", .inside = "M29.1", .when = [](C c) { return c.n().major_aspect_count[kVenus] > 7; },
          .to = report_append_doc_7, .text = "Будут связи с проститутками и другими дурными женщинами."},
         {.id = "M29.2", .inside = "M29", .when = [](C c) {
              return c.state(kMoon) == "POR" && c.mal(kRahu) > 8 && marriage_favoured(c); }},
-        {.id = "M29.2.1", .inside = "M29.2", .when = [](C c) { return c.sex() == 1 && c.aff(kVenus) > 9; },
+        {.id = "M29.2.1", .inside = "M29.2", .when = [](C c) { return c.sex() == kMale && c.aff(kVenus) > 9; },
          .to = report_append_doc_7, .text = "Будет враждебен к супруге или супруга будет вдовой."},
         {.id = "M29.2.2", .inside = "M29.2", .when = [](C c) { return c.vedic(kJupiter) != "BL" && c.mal(kRahu) > 9; },
          .to = report_append_doc_2, .text = "После женитьбы наступит бедность."},

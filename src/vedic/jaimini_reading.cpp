@@ -125,7 +125,7 @@ const ReadingTable kJaiminiCareer{"jaimini_career_reading", {
                     (c.in_house(kVenus, 1) && c.in_house(kMoon, 7)) ||
                     (c.vsign(kVenus) == a1 && c.vsign(kJupiter) == a1) ||
                     (c.vsign(kVenus) == a1 && c.vsign(kJupiter) == after(a1, 6)); }},
-        {.id = "C1.1", .inside = "C1", .when = [](C c) { return c.sex() == 1 && c.karm(kJupiter) > 5; }},
+        {.id = "C1.1", .inside = "C1", .when = [](C c) { return c.sex() == kMale && c.karm(kJupiter) > 5; }},
         {.id = "C1.1.1", .inside = "C1.1", .when = [](C c) {
              return (c.aph(kPluto) > 55 && c.karm(kPluto) > 6 && c.aph(kVenus) > 129 && c.aph(kSaturn) > 65 &&
                      c.sup(kJupiter) > 4.9) ||
@@ -159,7 +159,7 @@ const ReadingTable kJaiminiCareer{"jaimini_career_reading", {
                      c.ben(c.lord(10)) > 17 && c.karm(kJupiter) > 6 && c.sup(kJupiter) > 4 && c.aph(kSun) > 75) ||
                     (c.vedic(kVenus) == "BL" && c.karm(kVenus) > 4 && wealth(c) > poverty(c) && c.state(r2(c)) == "DOB"); },
          .to = report_append_doc_2, .text = "Вы будете богатым."},
-        {.id = "C4", .when = [](C c) { return c.sex() == 1; }},
+        {.id = "C4", .when = [](C c) { return c.sex() == kMale; }},
         {.id = "C4.1", .inside = "C4", .when = [](C c) {
              bool in_ninth = true, with_ninth_lord = true;
              for (int h : {5, 10, 4, 1}) {
@@ -238,13 +238,13 @@ const ReadingTable kJaiminiCareer{"jaimini_career_reading", {
              return c.lord_in_house(4, 9) && c.karm(kJupiter) > 7 && c.karm(kVenus) > 4 && c.sup(kJupiter) > 9; },
          .then = honour_half},
         {.id = "C7.1", .inside = "C7", .when = [](C c) {
-             return c.sex() == 1 && c.ben(kJupiter) > c.mal(kJupiter) && c.sup(kVenus) > 9; },
+             return c.sex() == kMale && c.ben(kJupiter) > c.mal(kJupiter) && c.sup(kVenus) > 9; },
          .to = report_append_doc_10, .text = "Вы получаете правительственный пост самого высокого уровня и ведете изысканную жизнь (в удовольствиях)."},
         {.id = "C7.2", .inside = "C7", .when = [](C c) { return c.aph(kSun) > 99 && c.n().fame_score > 1; },
          .to = report_append_doc_2, .text = "Вы достигаете материального успеха в достатке, получаете славу и известность."},
         {.id = "C8", .when = [](C c) { return c.lord_in_house(1, 9) && c.sup(kJupiter) > 8; }, .then = honour_half},
         {.id = "C8.1", .inside = "C8", .when = [](C c) {
-             return c.sex() == 1 && c.aph(kPluto) > 70 && c.karm(kJupiter) > 8 && c.ben(kMercury) > 9 &&
+             return c.sex() == kMale && c.aph(kPluto) > 70 && c.karm(kJupiter) > 8 && c.ben(kMercury) > 9 &&
                     c.sup(kMercury) > 8 && c.state(kMercury) == "DOB"; },
          .to = report_append_doc_0, .text = "Получение правительственного поста благодаря своему интеллекту."},
         {.id = "C8.2", .inside = "C8", .when = [](C c) { return c.aph(kMercury) > 75 && c.karm(kMercury) > 0; },
@@ -258,7 +258,7 @@ const ReadingTable kJaiminiCareer{"jaimini_career_reading", {
                     c.lord_in_house(5, 4) || (c.lord_in_house(5, 10) && c.birth_lord() != kMercury); },
          .then = honour_half},
         {.id = "C9.1", .inside = "C9", .when = [](C c) {
-             return c.sex() == 1 && c.aph(kVenus) > 99 && c.sup(kJupiter) > 5.5 && c.karm(kJupiter) > 3.5 &&
+             return c.sex() == kMale && c.aph(kVenus) > 99 && c.sup(kJupiter) > 5.5 && c.karm(kJupiter) > 3.5 &&
                     c.sup(kPluto) > 4.8 && c.ben(kJupiter) > 6.5 && c.aph(kPluto) > 53 && c.karm(kSun) > 3; },
          .to = report_append_doc_0, .text = "Рожденный будет правителем."},
         {.id = "C10", .when = [](C c) { return c.vsign(kJupiter) == 9 || c.vsign(kJupiter) == 12; }},
@@ -266,7 +266,7 @@ const ReadingTable kJaiminiCareer{"jaimini_career_reading", {
              return c.vsign(kJupiter) == c.vsign(kVenus) || c.vsign(kJupiter) == c.lord_sign(5); },
          .then = honour_half},
         {.id = "C10.1.1", .inside = "C10.1", .when = [](C c) {
-             return c.sex() == 1 && c.karm(kJupiter) > 7 && c.sup(kJupiter) > 8 && c.aph(kJupiter) > 75; }},
+             return c.sex() == kMale && c.karm(kJupiter) > 7 && c.sup(kJupiter) > 8 && c.aph(kJupiter) > 75; }},
         {.id = "C10.1.1.1", .inside = "C10.1.1", .when = [](C c) {
              return c.in_house(kJupiter, 9) || (c.ben(kJupiter) > c.mal(kJupiter) && c.sup(kPluto) > 8); },
          .to = report_append_doc_10, .text = "Pожденный будет в правительственных кругах."},

@@ -45,7 +45,7 @@ const ReadingTable kJupiterInSign{"vedic_planet_in_sign_reading", jupiter_sign, 
         {.id = "Ju7", .when = [](C c) {
              return A(c, kJupiter) > 55 && Sup(c, kJupiter) > 4 && A(c, kMercury) > 70 && B(c, kJupiter) > 11 &&
                     V(c, kJupiter) == "BL" && A(c, kSaturn) > 85; },
-         .to = doc1, .text = "Могут быть высокого роста."},
+         .to = doc1, .text = "Вы можете быть высокого роста."},
         {.id = "Ju8", .when = [](C c) {
              return A(c, kUranus) > 45 && Sup(c, kMercury) > 6 && A(c, kMercury) > 70 && S(c, kMercury) == "DOB" &&
                     A(c, kJupiter) > 55 && abs(K(c, kUranus)) > 4; },
@@ -55,11 +55,11 @@ const ReadingTable kJupiterInSign{"vedic_planet_in_sign_reading", jupiter_sign, 
         {.id = "Ju9", .when = [](C c) {
              return c.anareta() != kSaturn && c.anareta() != kJupiter && Sup(c, kJupiter) > 6 && A(c, kJupiter) > 55 &&
                     S(c, kVenus) == "DOB" && A(c, kSun) > 80 && Sup(c, kSun) > 5; },
-         .to = doc4, .text = "Удачливые люди, способные быть хорошими родителями и учителями."},
+         .to = doc4, .text = "Вы удачливы, умеете воспитывать детей и учить других."},
     }},
     {.value = 8, .rows = {
         {.id = "Ju10", .when = [](C c) { return M(c, kSaturn) > 9 && M(c, kMercury) > 15 && M(c, kJupiter) > 9; },
-         .to = doc2, .text = "Порой мстительны, могут зарабатывать деньги безнравственными путями."},
+         .to = doc2, .text = "Порой Вы мстительны и можете зарабатывать деньги безнравственными путями."},
     }},
     {.value = 10, .rows = {
         {.id = "Ju11", .when = [](C c) {
@@ -75,7 +75,7 @@ const ReadingTable kJupiterInSign{"vedic_planet_in_sign_reading", jupiter_sign, 
         {.id = "Ju14", .when = [](C c) {
              return K(c, kMoon) < -4 && K(c, R(c, 6)) < -5 && M(c, kJupiter) > 19 && M(c, kSaturn) > 18 && K(c, kJupiter) < -4 &&
                     Aff(c, R(c, 6)) > 13; },
-         .to = doc6, .text = "Есть опасность хронической болезни."},
+         .to = doc6, .text = "Вас может сопровождать хроническая болезнь."},
     }},
 }};
 // clang-format on

@@ -56,7 +56,7 @@ double m(X x) { return maha(x.s); }
 constexpr const char* kProfessionalFall = "Профессиональное падение и унижения, возможны преследования.";
 constexpr const char* kFaceMouthTeethRightEye = "Возможны болезни лица, рта, зубов и правого глаза.";
 constexpr const char* kArmsRightEar = "Возможны болезни рук или правого уха.";
-constexpr const char* kChildrenInvestmentsCreativity = "Дела детей, капиталовложения, внезапное богатство; удачное время для духовной практики, спорта, творчества и умственного труда.";
+constexpr const char* kChildrenInvestmentsCreativity = "Дела детей, капиталовложения, внезапное богатство. Удачное время для духовной практики, спорта, творчества и умственного труда.";
 constexpr const char* kMarriedLifeAndPartnerships = "Супружеская жизнь, отношения и партнерства всех видов, возможна жизнь за границей.";
 constexpr const char* kTroubledPeriod = "В основном тревожный период: расходы, долги, кражи, болезни, больницы, тюрьмы, поездки в дальние страны.";
 
@@ -100,7 +100,7 @@ const rules::Table<DashaLabels> kGeneralRules{"dasa", {
                     x.TU(kVenus) > 9; },
          .to = channel_7, .text = "Если Вы не состоите в браке, возможна свадьба."},
         {.id = "M5", .when = [](X x) {
-             return body_sign(x.s, kMoon) == x.d.AH11 && x.sex() == 1 && x.TA(x.SR(10)) > 9 && x.SK(x.R(10)) < -3; },
+             return body_sign(x.s, kMoon) == x.d.AH11 && x.sex() == kMale && x.TA(x.SR(10)) > 9 && x.SK(x.R(10)) < -3; },
          .to = channel_7, .text = "Bраждебность со стороны тещи."},
     }},
 }};
@@ -114,7 +114,7 @@ const rules::Table<DashaLabels> kHouseBlockAOpening{"dasa", {
                     x.benefic_points(kSun) > x.MAL(kSun); }},
         {.id = "A0b", .inside = "A0a", .when = [](X x) {
              return x.age() < 45 && x.TU(kJupiter) > x.TA(kSaturn) && x.SK(kJupiter) > 5; },
-         .to = channel_1, .text = "Успех в Ваших начинаниях; помощь может прийти от отца."},
+         .to = channel_1, .text = "Успех в Ваших начинаниях. Помощь может прийти от отца."},
         {.id = "A0c", .inside = "A0a", .when = [](X x) {
              return x.NK(kSaturn) > 0 && x.NK(kMoon) > 0 && x.TA(kMoon) < 3 && x.TU(kSaturn) > x.TA(kMercury) &&
                     x.SK(kSaturn) > 0 && x.SK(kMoon) > 0 && x.TA(kSaturn) < 4; },
@@ -153,7 +153,7 @@ const rules::Table<DashaLabels> kHouseBlockA{"dasa", house_in_hand, {
     {.value = 4, .rows = {
         {.id = "A4", .when = [](X x) {
              return x.age() < 60 && x.TU(x.SR(4)) > 8 && x.SS(kMoon) == "DOB" && x.SPS(kJupiter) == "DOB"; },
-         .to = channel_1, .text = "На первый план выходят дела матери, жилье, машины и имущество; возможен переезд в другой дом или город."},
+         .to = channel_1, .text = "На первый план выходят дела матери, жилье, машины и имущество. Возможен переезд в другой дом или город."},
     }},
     {.value = 5, .rows = {
         {.id = "A5", .when = [](X x) { return x.SNST() > x.SNAT() && x.TNST() > x.TNAT() && x.MAL(m(x)) < x.benefic_points(m(x)); }},
@@ -181,7 +181,7 @@ const rules::Table<DashaLabels> kHouseBlockA{"dasa", house_in_hand, {
          .to = channel_1, .text = "Период приносит проблемы и трудности."},
         {.id = "A8b", .when = [](X x) {
              return x.TA(kMercury) > 8 && x.TA(kSaturn) > 18 && x.SAP(kPluto) > 75 && x.TT(kPluto) > x.TH(kVenus); },
-         .to = channel_1, .text = "Совместные финансы, страховые выплаты, смерть; возможны болезни, кражи и несчастные случаи."},
+         .to = channel_1, .text = "Совместные финансы, страховые выплаты, тема смерти. Возможны болезни, кражи и несчастные случаи."},
     }},
     {.value = 9, .rows = {
         {.id = "A9", .when = [](X x) {
@@ -256,7 +256,7 @@ const rules::Table<DashaLabels> kHouseBlockB{"dasa", house_in_hand, {
          .to = channel_7, .text = kMarriedLifeAndPartnerships},
     }},
     {.value = 8, .rows = {
-        {.id = "B8", .to = channel_1, .text = "Общие финансы, страхование и тема смерти; возможны кражи, несчастные случаи, хронические болезни и болезни половой системы."},
+        {.id = "B8", .to = channel_1, .text = "Общие финансы, страхование и тема смерти. Возможны кражи, несчастные случаи, хронические болезни и болезни половой системы."},
     }},
     {.value = 11, .rows = {
         {.id = "B11", .when = [](X x) { return x.SK(kSaturn) < 0 && x.TS(kSaturn) == "POR" && x.TA(kJupiter) > 16 && x.TT(kJupiter) > 6; },

@@ -85,7 +85,7 @@ const PointTable kPeriodBlocks{"dasa", {
                     ((x.NA(kJupiter) > 75 && x.NK(kSun) > 6) ||
                      (x.NK(kJupiter) > 7 && x.NA(kJupiter) > 75 && x.TS(kPluto) == "DOB" && x.TS(kMoon) == "DOB" &&
                       x.vedic_status_code(kMoon) == "BL")); },
-         .to = channel_1, .text = "Рождение детей; власть и авторитет, известность, покровительство старших или правительства."},
+         .to = channel_1, .text = "Рождение детей. Власть и авторитет, известность, покровительство старших или правительства."},
         {.id = "SU3a", .inside = "SU3", .when = [](X x) {
              return (x.SK(kJupiter) > 5 && x.TU(kJupiter) > x.TA(kSaturn) && x.SPS(kSun) == "DOB") ||
                     (x.TA(kSaturn) < 2 && x.SAP(kSun) > 99 && x.SSU(kVenus) > 1 && x.SAP(kVenus) > 65 && x.NA(kSun) > 99); },
@@ -122,7 +122,7 @@ const PointTable kPeriodBlocks{"dasa", {
         {.id = "MA1", .when = [](X x) {
              return x.SPS(kJupiter) == "DOB" && x.benefic_points(kMars) > 8 && x.vedic_status_code(kMars) == "BL" && x.fame() > 1 &&
                     x.TU(kJupiter) > 7 && x.SK(kJupiter) > 5; },
-         .to = channel_1, .text = "Растет известность; появляется шанс занять руководящий пост."},
+         .to = channel_1, .text = "Растет известность. Появляется шанс занять руководящий пост."},
         {.id = "MA2", .when = [](X x) {
              return 16 < x.age() && x.age() < 50 && x.SSU(kVenus) > 2.5 && x.TU(kMars) > 7 && x.TU(kVenus) > 4.5 &&
                     x.NA(kVenus) > x.SAP(kSaturn); },
@@ -133,7 +133,7 @@ const PointTable kPeriodBlocks{"dasa", {
          .to = channel_1, .text = "Mожно ожидать успеха в судебных делах и спорах, победы над врагами"},
         {.id = "MA3a", .inside = "MA3", .when = [](X x) {
              return x.benefic_points(lord_of(x, 4)) > 6 && x.age() < 16 && x.vedic_status_code(kMars) == "BL"; },
-         .to = channel_1, .text = "Pождение или благополучие брата; доход от земли, полезных ископаемых и т. п."},
+         .to = channel_1, .text = "Pождение или благополучие брата. Доход от земли, полезных ископаемых и т. п."},
         {.id = "MA3b", .inside = "MA3", .when = [](X x) { return x.SK(kJupiter) > 5 && x.TU(kPluto) > 7; },
          .to = channel_1, .text = "Вы можете получить командную или авторитетную должность."},
         {.id = "MA4", .when = [](X x) {
@@ -216,7 +216,7 @@ const PointTable kPeriodBlocks{"dasa", {
         {.id = "R5a", .inside = "R5", .when = [](X x) {
              return x.NK(kSaturn) > -1 && x.TU(kJupiter) > 1 && x.NA(kSaturn) > 75 && x.TU(kSaturn) > 8 && x.SK(kSaturn) > 1 &&
                     x.SSU(kSaturn) > 1; },
-         .to = channel_1, .text = "Приобретение земли; терпение и выдержка приносят плоды."},
+         .to = channel_1, .text = "Приобретение земли. Терпение и выдержка приносят плоды."},
         {.id = "R5b", .inside = "R5", .when = [](X x) { return x.TU(kMoon) > 4 && x.SK(kMoon) > 2 && x.TU(kSaturn) > 5; },
          .to = channel_1, .text = "В доме прибавится домашних животных."},
         {.id = "antar 7", .when = [](X x) { return sub(x, kSaturn); }, .to = heading, .text = "  АнтарДаша Шани"},
@@ -270,7 +270,7 @@ const PointTable kPeriodBlocks{"dasa", {
              return x.benefic_points(kVenus) > 7 && x.TS(kVenus) == "DOB" && x.TS(kMoon) == "DOB"; },
          .to = channel_7, .text = "Брак в этот период удачен."},
         {.id = "J6", .inside = "J1", .when = [](X x) { return x.TS(kSaturn) == "DOB" && x.TU(kJupiter) > 8 && x.TS(kVenus) == "DOB"; },
-         .to = channel_1, .text = "Уровень жизни может вырасти; комфорт и роскошь."},
+         .to = channel_1, .text = "Уровень жизни может вырасти. Появляются комфорт и роскошь."},
         {.id = "J7", .inside = "J1", .when = [](X x) { return x.SPS(kJupiter) == "DOB" && x.vedic_status_code(kJupiter) == "BL"; },
          .to = channel_1, .text = "Дальние поездки будут успешными."},
         {.id = "J8", .when = [](X x) { return sign(x, kJupiter) == 2 && x.NA(kVenus) > 99 && x.NA(kNeptune) > 65; },
@@ -300,7 +300,7 @@ const PointTable kPeriodBlocks{"dasa", {
         {.id = "J13", .inside = "J11", .when = [](X x) {
              return x.TT(kJupiter) < 2 && x.NK(kJupiter) > 5 && x.SPS(kSaturn) == "DOB" && x.SPS(kJupiter) == "DOB" &&
                     x.TU(kJupiter) > 8 && x.TS(kSun) == "DOB"; },
-         .to = channel_1, .text = "Достойная прибыль; начинается рост в делах и в общественном положении."},
+         .to = channel_1, .text = "Достойная прибыль. Начинается подъем в делах и в общественном положении."},
         {.id = "J14", .inside = "antar 4", .when = [](X x) {
              return (lord_of(x, 2) == kVenus || lord_of(x, 7) == kVenus) && x.vedic_status_code(kJupiter) == "PAG-" &&
                     x.vedic_status_code(kVenus) == "PAG-"; },
@@ -391,7 +391,7 @@ const PointTable kPeriodBlocks{"dasa", {
         {.id = "antar 7", .when = [](X x) { return sub(x, kSaturn); }, .to = heading, .text = "   Подпериод Сатурна в Главном периоде Сатурна"},
         {.id = "S9", .inside = "antar 7", .when = [](X x) {
              return x.MAL(kSaturn) > 13 && x.TA(kSaturn) > 19 && (x.AN() == kMars || x.AN() == kSaturn || x.AN() == kPluto); },
-         .to = channel_1, .text = "Глубокие страдания, болезни и унижения, зависть, ложь, сильное горе; противостояние со всеми."},
+         .to = channel_1, .text = "Глубокие страдания, болезни и унижения, зависть, ложь, сильное горе. Конфликты со всеми вокруг."},
         {.id = "S9a", .inside = "S9", .when = [](X x) { return x.TA(kMars) > 18; },
          .to = channel_6, .text = "Болезни с лихорадкой, гастрит."},
         {.id = "S9b", .inside = "S9", .when = [](X x) { return x.TA(kMoon) > 9 && x.TS(kMercury) == "POR"; },
@@ -400,7 +400,7 @@ const PointTable kPeriodBlocks{"dasa", {
              return (in(x, kSaturn, {1}) || (in(x, kSaturn, {4}) && x.benefic_points(kSaturn) > x.MAL(kSaturn)) ||
                      in(x, kSaturn, {10}) || in(x, kSaturn, {7}) || sign_is(x, kSaturn, {10, 11, 7})) &&
                     x.TS(kJupiter) == "DOB" && x.TS(kVenus) == "DOB" && x.TS(kSaturn) == "DOB"; },
-         .to = channel_1, .text = "Несомненное повышение, большое счастье, радость в семье, удобный транспорт, приобретение животных, земли и одежды."},
+         .to = channel_1, .text = "Повышение по службе, большое счастье, радость в семье, удобный транспорт, приобретение животных, земли и одежды."},
         {.id = "S11", .inside = "antar 7", .when = [](X x) {
              return (sign(x, kSaturn) == 1 || in(x, kSaturn, {8, 12}) || x.MAL(kSaturn) > 8 || with(x, kSaturn, kSouthNode) ||
                      with(x, kSaturn, kNorthNode) || with(x, kSaturn, kMars) || with(x, kMars, kSun)) &&
@@ -475,7 +475,7 @@ const PointTable kPeriodBlocks{"dasa", {
          .to = channel_1, .text = "Роскошь, признание правящих кругов, украшения, удобная и красивая одежда."},
         {.id = "antar 6", .when = [](X x) { return sub(x, kJupiter); }, .to = heading, .text = "  Подпериод Гуру в Главном периоде Сатурна"},
         {.id = "S22", .inside = "antar 6", .when = [](X x) {
-             return x.age() > 19 && x.age() < 40 && x.sex() == 2 && x.NK(kJupiter) > 0 && x.benefic_points(lord_of(x, 5)) > 8 &&
+             return x.age() > 19 && x.age() < 40 && x.sex() == kFemale && x.NK(kJupiter) > 0 && x.benefic_points(lord_of(x, 5)) > 8 &&
                     x.benefic_points(kJupiter) > 7 && x.MAL(kJupiter) < 11 && x.SK(x.R(5)) > 3 &&
                     (x.life_score_children() > x.life_score_children_troubles() || x.life_score_children() > 65); },
          .to = channel_1, .text = forecast_lines::kChildBirth},
@@ -525,7 +525,7 @@ const PointTable kPeriodBlocks{"dasa", {
          .to = channel_1, .text = "Приобретение жемчуга и кораллов, успехи в учебе, больше комфорта, высокая репутация."},
         {.id = "M5a", .inside = "M5", .when = [](X x) {
              return x.TU(kJupiter) > 15 && x.benefic_points(kVenus) > 8 && x.TS(kMercury) == "DOB"; },
-         .to = channel_1, .text = "Встреча с новым высоким руководством, изобилие роскоши, теплые отношения в семье, с детьми и отцом."},
+         .to = channel_1, .text = "Знакомство с новым руководителем высокого ранга, изобилие роскоши, теплые отношения в семье, с детьми и отцом."},
         {.id = "antar 4", .when = [](X x) { return sub(x, kVenus); }, .to = heading, .text = "  Подпериод Венеры в Главном периоде Меркурия"},
         {.id = "antar 1", .when = [](X x) { return sub(x, kSun); }, .to = heading, .text = "  Подпериод Солнца в Главном периоде Меркурия"},
         {.id = "antar 2", .when = [](X x) { return sub(x, kMoon); }, .to = heading, .text = "   Подпериод Луны в Главном периоде Меркурия"},

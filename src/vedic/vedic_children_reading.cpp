@@ -85,7 +85,7 @@ const ReadingTable kChildren{"vedic_children_reading", {
          .to = report_append_doc_5, .text = "Pождениe ребенка в 40 лет."},
         {.id = "1.7", .when = [](C c) {
              return children_ahead(c) && signs_differ_by(c, kJupiter, kSaturn, 4) && c.aph(kSaturn) > 75 &&
-                    c.sex() == 1 && (malefic_in_house(c, 5) || (c.in_house(kMoon, 5) && c.vedic(kMoon) != "BL")); },
+                    c.sex() == kMale && (malefic_in_house(c, 5) || (c.in_house(kMoon, 5) && c.vedic(kMoon) != "BL")); },
          .to = report_append_doc_5, .text = "Oдин ребенок. Возможно, он родится у Вас в зрелом возрасте ( может быть, даже в старости )."},
         // House VII's sign is compared with house VI's as plain numbers.
         {.id = "1.8", .when = [](C c) {
@@ -93,7 +93,7 @@ const ReadingTable kChildren{"vedic_children_reading", {
              return children_ahead(c) &&
                     ((gap == 4 && c.house_sign(7) > c.house_sign(6)) ||
                      (gap == -4 && c.house_sign(7) < c.house_sign(6))) &&
-                    (malefic_in_house(c, 5) || (c.in_house(kMoon, 5) && c.vedic(kMoon) == "PAG")) && c.sex() == 1 &&
+                    (malefic_in_house(c, 5) || (c.in_house(kMoon, 5) && c.vedic(kMoon) == "PAG")) && c.sex() == kMale &&
                     c.aph(kSaturn) > 80 && c.state(kJupiter) == "DOB"; },
          .to = report_append_doc_5, .text = "В жизни три жены, но ребенок будет только от второй или третьей."},
         // Step 2, happiness in marriage.
@@ -107,7 +107,7 @@ const ReadingTable kChildren{"vedic_children_reading", {
         {.id = "2.3", .when = [](C c) {
              const int l7 = c.lord(7);
              const int d = venus_dispositor(c);
-             return c.sex() == 1 && c.aph(l7) > 55 && c.vedic(l7) == "BL" && d > 0 &&
+             return c.sex() == kMale && c.aph(l7) > 55 && c.vedic(l7) == "BL" && d > 0 &&
                     c.vsign(d) == exaltation_of(d) && c.ben(l7) > 5; },
          .to = report_append_doc_7, .text = "Mного жен."},
         // Step 3, age at marriage, when the marriage scores favour it.

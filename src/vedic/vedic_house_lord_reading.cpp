@@ -31,7 +31,7 @@ const ReadingTable kHouseLords{"vedic_house_lord_placement_reading", {
         {.id = "I.1", .when = lord_at<1>, .then = [](Step c) { c.n().life_score_wealth += 1; }},
         {.id = "I.2", .when = lord_at<2>, .then = [](Step c) { c.n().life_score_wealth += 1; }},
         {.id = "I.3", .when = [](C c) {
-             return m(c) == 2 && c.sex() == 1 && c.aph(kSun) > 90 && c.aph(kVenus) > 80 && c.aph(kMars) > 60; },
+             return m(c) == 2 && c.sex() == kMale && c.aph(kSun) > 90 && c.aph(kVenus) > 80 && c.aph(kMars) > 60; },
          .to = report_append_doc_7, .text = "У Вас будет много жен."},
         {.id = "I.4", .when = [](C c) {
              return m(c) == 2 && c.aph(kSaturn) > 75 && c.sup(kVenus) < 3 && c.state(kJupiter) == "POR" &&
@@ -68,7 +68,7 @@ const ReadingTable kHouseLords{"vedic_house_lord_placement_reading", {
         {.id = "I.13", .when = lord_at<11>, .then = [](Step c) { c.n().life_score_wealth += 1; }},
         {.id = "I.14", .when = [](C c) {
              return m(c) == 11 &&
-                    ((c.sex() == 1 && c.alcocoden() == kSun && c.sup(kJupiter) > 8) || c.alcocoden() == kJupiter ||
+                    ((c.sex() == kMale && c.alcocoden() == kSun && c.sup(kJupiter) > 8) || c.alcocoden() == kJupiter ||
                      (c.vedic(kJupiter) == "BL" && c.sup(kJupiter) > 8 && c.state(kSaturn) == "DOB" &&
                       c.karm(kJupiter) > 5)); },
          .to = report_append_doc_2, .text = "Bсегда будут приобретения"},
@@ -80,7 +80,7 @@ const ReadingTable kHouseLords{"vedic_house_lord_placement_reading", {
          .then = [](Step c) { c.n().life_score_wealth += 1; }},
         {.id = "II.2", .when = lord_at<6>, .then = [](Step c) { c.n().life_score_poverty += 1; }},
         {.id = "II.3", .when = [](C c) {
-             return m(c) == 7 && c.sex() == 1 && c.aph(kVenus) > c.aph(kSaturn) && c.ess(kVenus) < -8 &&
+             return m(c) == 7 && c.sex() == kMale && c.aph(kVenus) > c.aph(kSaturn) && c.ess(kVenus) < -8 &&
                     std::fabs(c.ess(kMars)) > std::fabs(c.ess(kSaturn)) && c.aph(kMars) > c.aph(kSaturn) &&
                     c.aff(kVenus) > 8; },
          .to = report_append_doc_7, .text = "Cклонность ходить к чужой жене."},
@@ -88,7 +88,7 @@ const ReadingTable kHouseLords{"vedic_house_lord_placement_reading", {
              return c.aph(kMars) > 75 && c.sup(kSaturn) > 9 && c.aph(kSaturn) > c.aph(kUranus); },
          .to = report_append_doc_10, .text = "Будет врачом."},
         {.id = "II.4", .when = [](C c) {
-             return m(c) == 7 && c.sex() == 1 && c.aph(kVenus) > c.aph(kSaturn) && c.aph(kMars) > 65; },
+             return m(c) == 7 && c.sex() == kMale && c.aph(kVenus) > c.aph(kSaturn) && c.aph(kMars) > 65; },
          .to = report_append_doc_5, .text = "Из-за незаконных отношений может быть отцом внебрачного ребенка."},
         {.id = "II.5", .when = [](C c) {
              return m(c) == 7 && c.n().life_score_marriage > c.n().life_score_marriage_troubles; },

@@ -49,7 +49,7 @@ const ReadingTable kLaterHouseLords{"vedic_later_house_lords_reading", {
         {.id = "VI.8", .when = [](C c) {
              return m(c) == 7 && c.state(kVenus) == "POR" && c.aff(kMoon) > 12 && c.aph(kMars) > 65 &&
                     c.aff(kMoon) > c.sup(kJupiter) && c.aff(kMoon) > c.sup(kVenus); }},
-        {.id = "VI.8.1", .inside = "VI.8", .when = [](C c) { return c.sex() == 1; },
+        {.id = "VI.8.1", .inside = "VI.8", .when = [](C c) { return c.sex() == kMale; },
          .to = report_append_doc_7, .text = "Между Вами и Вашей супругой не будет гладких отношений и Вы будете жить в постоянном напряжении, ссорясь и воюя."},
         {.id = "VI.8.2", .inside = "VI.8", .when = [](C c) { return c.karm(kMoon) < -3 && c.karm(kVenus) < 1; },
          .to = report_append_doc_7, .text = "Супружеское разногласие, нездоровый супруг, долги из-за супруга, партнерские отношения постоянно портятся."},
@@ -86,7 +86,7 @@ const ReadingTable kLaterHouseLords{"vedic_later_house_lords_reading", {
              c.n().life_score_marriage += 1;
              c.n().health_score += 1; }},
         {.id = "VII.3", .when = [](C c) {
-             return m(c) == 2 && c.sex() == 1 && c.n().life_score_marriage > 70 &&
+             return m(c) == 2 && c.sex() == kMale && c.n().life_score_marriage > 70 &&
                     c.n().life_score_marriage_troubles > 50 && c.karm(kVenus) > 4 && c.sup(kVenus) > 8 &&
                     c.ess(classic_ruler(c, 7)) > 8 && c.ess(classic_ruler(c, 8)) > 4 &&
                     c.ben(kVenus) > c.mal(kVenus) && c.ben(kMoon) > c.mal(kMoon); },
@@ -101,20 +101,20 @@ const ReadingTable kLaterHouseLords{"vedic_later_house_lords_reading", {
         {.id = "VII.7", .when = [](C c) {
              return m(c) == 5 && c.karm(kVenus) > c.karm(kSaturn) && c.aph(kVenus) > c.aph(kSaturn); },
          .to = report_append_doc_5, .text = "Любовные дела начнутся еще в колледже или школе."},
-        {.id = "VII.8", .when = [](C c) { return m(c) == 8 && c.sex() == 1; },
+        {.id = "VII.8", .when = [](C c) { return m(c) == 8 && c.sex() == kMale; },
          .to = report_append_doc_7, .text = "Жена не будет повиноваться Вам."},
         {.id = "VII.9", .when = [](C c) {
              const int l7 = c.lord(7);
-             return m(c) == 9 && c.sex() == 1 && c.n().life_score_marriage > c.n().life_score_marriage_troubles &&
+             return m(c) == 9 && c.sex() == kMale && c.n().life_score_marriage > c.n().life_score_marriage_troubles &&
                     c.ben(l7) > 1 && c.mal(l7) < 2; },
          .to = report_append_doc_7, .text = "Если у Вашей жены будет младшая сестра, у Вас с ней будут хорошие отношения."},
         {.id = "VII.10", .when = lord_at<10>, .then = [](Step c) { c.n().life_score_children += 1; }},
-        {.id = "VII.11", .when = [](C c) { return m(c) == 10 && c.sex() == 1; },
+        {.id = "VII.11", .when = [](C c) { return m(c) == 10 && c.sex() == kMale; },
          .to = report_append_doc_7, .text = "Жена будет непослушной."},
         {.id = "VII.12", .when = lord_at<12>, .then = [](Step c) {
              c.n().life_score_poverty += 1;
              c.counters().category_counters[category_counter_trade] += 1; }},
-        {.id = "VII.13", .when = [](C c) { return m(c) == 12 && c.sex() == 1; },
+        {.id = "VII.13", .when = [](C c) { return m(c) == 12 && c.sex() == kMale; },
          .to = report_append_doc_7, .text = "Жена будет расточительной."},
     }},
     // The lord of VIII.
@@ -253,7 +253,7 @@ const ReadingTable kLaterHouseLords{"vedic_later_house_lords_reading", {
                     c.ben(kSaturn) > 17 && c.state(kMoon) == "DOB" && c.state(kSaturn) == "DOB"; },
          .to = report_append_doc_2, .text = "Вы заработаете богатство через продажу и покупку земель, транспорт, земледелие, сельское хозяйство, детские сады, питомники, рассадники или тому подобное."},
         {.id = "XI.3", .when = [](C c) {
-             return m(c) == 7 && c.sex() == 1 && c.aff(kMars) < 2 && c.aph(kUranus) > 45 && c.aph(kMars) > 65 &&
+             return m(c) == 7 && c.sex() == kMale && c.aff(kMars) < 2 && c.aph(kUranus) > 45 && c.aph(kMars) > 65 &&
                     c.aph(kVenus) > c.aph(kSaturn); },
          .to = report_append_doc_7, .text = "Cвободолюбив, добродетелeн, чувственeн, будет жить под управлением своей жены."},
         {.id = "XI.4", .when = lord_at<9>, .then = [](Step c) { c.n().life_score_wealth += 1; }},

@@ -62,7 +62,7 @@ const ReadingTable kMarriageCount{"vedic_marriage_count_reading", {
     {.heading_when = rules::Heading::None, .rows = {
         {.id = "1", .when = [](C c) {
              return c.in_house(kSaturn, 2) && c.in_house(kMars, 2) && (c.in_house(kVenus, 2) || c.in_house(kVenus, 7)) &&
-                    c.sex() == 1 && marriage_ahead(c) && c.ben(kSaturn) < 2 && c.ben(kMars) > 2 && c.ben(kVenus) < 2; },
+                    c.sex() == kMale && marriage_ahead(c) && c.ben(kSaturn) < 2 && c.ben(kMars) > 2 && c.ben(kVenus) < 2; },
          .to = report_append_doc_7, .text = "Две жены."},
         {.id = "2", .when = [](C c) {
              return marriage_ahead(c) &&
@@ -70,7 +70,7 @@ const ReadingTable kMarriageCount{"vedic_marriage_count_reading", {
                     (c.in_house(kSaturn, 2) || (c.in_house(kRahu, 7) && venus_above_saturn(c))); },
          .to = report_append_doc_7, .text = "Два брака.", .then = [](Step) { current->two_marriages_written = true; }},
         {.id = "3", .when = [](C c) {
-             return c.sex() == 1 && c.in_house(kMars, 12) && c.in_house(kSun, 7) &&
+             return c.sex() == kMale && c.in_house(kMars, 12) && c.in_house(kSun, 7) &&
                     any_in_house(c, {kSaturn, kRahu, kKetu}, 8); },
          .to = report_append_doc_7, .text = "Будет другая жена."},
         {.id = "4", .when = [](C c) {
@@ -82,14 +82,14 @@ const ReadingTable kMarriageCount{"vedic_marriage_count_reading", {
          .to = report_append_doc_7, .text = "У Вас будет два брака."},
         // The point tested in house VIII is the lord of VII.
         {.id = "6", .when = [](C c) {
-             return c.sex() == 1 && c.in_house(kMars, 7) && c.in_house(kVenus, 7) && c.in_house(kSaturn, 7) &&
+             return c.sex() == kMale && c.in_house(kMars, 7) && c.in_house(kVenus, 7) && c.in_house(kSaturn, 7) &&
                     c.between_cusps(l7(c), 8); },
          .to = report_append_doc_7, .text = "Три жены."},
         {.id = "7", .when = [](C c) {
              bool afflicted = false;
              for (int h : {1, 2, 7})
                  afflicted = afflicted || malefic_in_house(c, h) || (c.in_house(kMoon, h) && c.vedic(kMoon) == "PAG-");
-             return c.sex() == 1 && afflicted && c.house_sign(7) == 3 && venus_above_saturn(c) &&
+             return c.sex() == kMale && afflicted && c.house_sign(7) == 3 && venus_above_saturn(c) &&
                     venus_karmically_above(c) && c.aph(kVenus) > 85 && c.combust(l7(c)) == "combust"; },
          .to = report_append_doc_0, .text = "У Вас будет три жены."},
         {.id = "8", .when = [](C c) {
@@ -102,7 +102,7 @@ const ReadingTable kMarriageCount{"vedic_marriage_count_reading", {
          .to = report_append_doc_0, .text = "У Вас будет три брака или связи в жизни."},
         {.id = "10", .when = [](C c) {
              return afflicted_sign(c, c.lord_sign(7), "PAG") && c.in_house(kSun, 2) &&
-                    any_in_house(c, {kMars, kSaturn, kRahu, kKetu}, 7) && c.sex() == 1 && l7_weak(c, 9, 6) &&
+                    any_in_house(c, {kMars, kSaturn, kRahu, kKetu}, 7) && c.sex() == kMale && l7_weak(c, 9, 6) &&
                     surplus(c) > 10; },
          .to = report_append_doc_7, .text = "Больше одного брака в жизни."},
         {.id = "11", .when = [](C c) {
@@ -113,7 +113,7 @@ const ReadingTable kMarriageCount{"vedic_marriage_count_reading", {
                  pair_in_seventh(c, kMars, kKetu) || pair_in_seventh(c, kSaturn, kRahu) || pair_in_seventh(c, kSaturn, kKetu);
              return placement && surplus(c) > 10 && c.sup(kVenus) > 6 && l7_weak(c, 13, 7); },
          .to = report_append_doc_7, .text = "Больше одного брака в жизни."},
-        {.id = "men", .when = [](C c) { return c.sex() == 1; }},
+        {.id = "men", .when = [](C c) { return c.sex() == kMale; }},
         {.id = "12", .inside = "men", .when = [](C c) {
              const bool placement =
                  (c.in_house(kSun, 2) && any_in_house(c, {kMars, kSaturn, kRahu}, 7)) ||
@@ -138,12 +138,12 @@ const ReadingTable kMarriageCount{"vedic_marriage_count_reading", {
                     (v == 9 || v == 3 || v == 12 || v == 6); },
          .to = report_append_doc_0, .text = "Больше одного брака в жизни."},
         {.id = "15", .when = [](C c) {
-             return c.sex() == 1 && c.n().life_score_marriage > 70 && marriage_ahead(c) && l7_weak(c, 13, 6) &&
+             return c.sex() == kMale && c.n().life_score_marriage > 70 && marriage_ahead(c) && l7_weak(c, 13, 6) &&
                     (c.lord_in_house(8, 1) || c.lord_in_house(8, 7) || c.lord_in_house(1, 6)); },
          .to = report_append_doc_7, .text = "Жен будет две или больше."},
         {.id = "16", .when = [](C c) {
              const double v = c.vsign(kVenus);
-             return c.sex() == 1 && marriage_ahead(c) && l7_weak(c, 13, 7) &&
+             return c.sex() == kMale && marriage_ahead(c) && l7_weak(c, 13, 7) &&
                     (seventh_house_affliction_count(c) >= 3 || v == 6 || c.combust(kVenus) == "combust" ||
                      (v == 5 && sign_with_any(c, v, {kSaturn, kSun, kMars, kRahu, kKetu})) ||
                      (v == 2 && sign_with_any(c, v, {kSaturn, kMars, kSun, kRahu, kKetu}))); },
@@ -158,16 +158,16 @@ const ReadingTable kMarriageCount{"vedic_marriage_count_reading", {
              const double sat = c.vsign(kSaturn);
              return (sign_with_any(c, sat, {kMars, kRahu, kKetu}) || (c.vsign(kMoon) == sat && c.vedic(kMoon) != "BL") ||
                      (c.vsign(kMercury) == sat && c.vedic(kMercury) != "BL")) &&
-                    c.sex() == 1 && l7(c) == kSaturn && marriage_ahead(c) && l7_weak(c, 13, 8); },
+                    c.sex() == kMale && l7(c) == kSaturn && marriage_ahead(c) && l7_weak(c, 13, 8); },
          .to = report_append_doc_7, .text = "У Вас будет много жен."},
         {.id = "19", .inside = "ninth lord", .when = [](C c) {
-             return c.sex() == 1 && surplus(c) > 14 && l7_weak(c, 13, 8) &&
+             return c.sex() == kMale && surplus(c) > 14 && l7_weak(c, 13, 8) &&
                     (c.lord_in_house(1, 7) || c.lord_in_house(2, 7) || c.lord_in_house(6, 7)) &&
                     (malefic_in_house(c, 7) || (c.in_house(kMoon, 7) && c.vedic(kMoon) != "BL") ||
                      (c.in_house(kMercury, 7) && c.vedic(kMercury) != "BL")); },
          .to = report_append_doc_7, .text = "Много жен."},
         {.id = "20", .when = [](C c) {
-             return c.sex() == 2 && pair_in_seventh(c, kSun, kRahu) && c.n().life_score_marriage > 80 && l7_weak(c, 13, 9); },
+             return c.sex() == kFemale && pair_in_seventh(c, kSun, kRahu) && c.n().life_score_marriage > 80 && l7_weak(c, 13, 9); },
          .to = report_append_doc_7, .text = "У Вас будет много мужей"},
     }},
 }};

@@ -137,7 +137,7 @@ const ReadingTable kMarsInHouses{"vedic_mars_house_reading", mars_house, {
         {.id = "VII.5", .inside = "VII.4", .when = [](C c) { return c.aph(kVenus) > c.aph(kSaturn) && c.aph(kMars) > 80; },
          .to = report_append_doc_8, .text = "Kрайне сексуальная натура."},
         {.id = "VII.6", .when = [](C c) { return c.state(kMars) == "POR" && c.aph(kMars) > 70 && c.state(kVenus) == "POR"; }},
-        {.id = "VII.7", .inside = "VII.6", .when = [](C c) { return c.sex() == 2; },
+        {.id = "VII.7", .inside = "VII.6", .when = [](C c) { return c.sex() == kFemale; },
          .to = report_append_doc_7, .text = "Супруг может быть агрессивным, скандальным, физически сильным, развращенным или грешным."},
         {.id = "VII.8", .inside = "VII.6", .when = [](C c) { return c.mal(kMars) > 13; }},
         {.id = "VII.9", .inside = "VII.8", .when = [](C c) {
@@ -192,7 +192,7 @@ const ReadingTable kMarsInHouses{"vedic_mars_house_reading", mars_house, {
                     c.ben(c.lord(4)) > 6; },
          .to = report_append_doc_4, .text = "Mожет обладать обилием недвижимости."},
         {.id = "IX.3", .when = [](C c) {
-             return c.sex() == 1 && std::abs(c.karm(kMars)) > 3 && c.sup(kMars) > 7 && c.aph(kMars) > 40 &&
+             return c.sex() == kMale && std::abs(c.karm(kMars)) > 3 && c.sup(kMars) > 7 && c.aph(kMars) > 40 &&
                     std::abs(c.karm(kMercury)) > 2.5 && c.sup(kMercury) > 5; },
          .to = emit_profession_line, .text = "Возможна способность к механике.", .then = [](Step c) {
              counter(c, category_counter_intellectual) += 1;
@@ -219,7 +219,7 @@ const ReadingTable kMarsInHouses{"vedic_mars_house_reading", mars_house, {
         {.id = "X.2", .when = [](C c) { return c.aph(kMars) > 75 && c.vedic(kVenus) == "BL"; },
          .to = report_append_doc_10, .text = "Будет крайне амбициозен, будет стремиться стать руководителем."},
         {.id = "X.3", .when = [](C c) {
-             return c.sex() == 1 && c.alcocoden() != kVenus && c.ben(kMars) > 8 && c.anareta() != kMars && c.sup(kMars) > 4.5 &&
+             return c.sex() == kMale && c.alcocoden() != kVenus && c.ben(kMars) > 8 && c.anareta() != kMars && c.sup(kMars) > 4.5 &&
                     c.aff(kMars) > 6 && std::abs(c.ess(kMars)) > 6; },
          .to = report_append_doc_10, .text = "Будет привлекать правоохранительная деятельность,военная область,спорт."},
         {.id = "X.4", .when = [](C c) {
@@ -248,7 +248,7 @@ const ReadingTable kMarsInHouses{"vedic_mars_house_reading", mars_house, {
         {.id = "XI.8", .when = [](C c) { return c.aph(kMercury) < 60 && c.aff(kUranus) > 7 && c.mal(kMars) > 13; },
          .to = report_append_doc_11, .text = "Дружеские отношения будут крайне неуравновешенными. Малообщителен и имеет мало близких друзей."},
         {.id = "XI.9", .when = [](C c) {
-             return c.sex() == 1 && c.profession_significator() == kMercury &&
+             return c.sex() == kMale && c.profession_significator() == kMercury &&
                     c.counters().category_counters[category_counter_intellectual] > 0; }},
         {.id = "XI.10", .inside = "XI.9", .when = [](C c) {
              return (c.aph(kSaturn) > 70 && c.aph(kMars) > 70 && c.sup(kSaturn) > 7 && c.aph(kMercury) > 70) ||

@@ -204,7 +204,7 @@ const ReadingTable kRahuAndKetu{"vedic_rahu_ketu_reading", {
         {.id = "B IV.1", .when = [](C c) { return c.karm(kMoon) < 0; },
          .to = report_append_doc_4, .text = "Может рано покинуть своих родителей и жить далеко от места своего рождения."},
         {.id = "B IV.2", .inside = "B IV.1", .when = [](C c) {
-             return c.sex() == 1 && c.vedic(kMars) != "BL" && c.karm(kMercury) < 0; },
+             return c.sex() == kMale && c.vedic(kMars) != "BL" && c.karm(kMercury) < 0; },
          .to = report_append_doc_4, .text = "Будут проблемы с автомобилями, связанные с трудностью в определении причин неисправностей."},
     }},
     {.value = 5, .heading_when = rules::Heading::None, .enter = ketu_in<5>, .rows = {

@@ -69,7 +69,7 @@ const ReadingTable kRisingSign{"vedic_rising_sign_reading", rising_sign, {
     }},
     {.value = 8, .heading_when = rules::Heading::None, .rows = {
         {.id = "8.1", .when = [](C c) {
-             return c.sex() == 1 && c.aph(kMercury) > 85 && c.aph(kJupiter) > 74 && c.aph(kJupiter) > c.aph(kSaturn) &&
+             return c.sex() == kMale && c.aph(kMercury) > 85 && c.aph(kJupiter) > 74 && c.aph(kJupiter) > c.aph(kSaturn) &&
                     std::fabs(c.karm(kJupiter)) > c.karm(kSaturn); },
          .to = report_append_doc_1, .text = "Рост выше среднего."},
         {.id = "8.2", .when = [](C c) {

@@ -35,11 +35,11 @@ const ReadingTable kSaturnInHouses{"vedic_saturn_house_reading", saturn_house, {
              return (c.anareta() != kJupiter && c.state(kMoon) == "DOB") ||
                     (c.anareta() != kSaturn && c.vedic(kVenus) == "BL" && c.ben(c.lord(1)) > 13 && c.mal(c.lord(1)) < 9); }},
         {.id = "I.6", .inside = "I.5", .when = [](C c) {
-             return (c.sex() == 1 && c.yang_count() > 3 && c.sup(kJupiter) > 5 && c.sup(kPluto) > 5.5 &&
+             return (c.sex() == kMale && c.yang_count() > 3 && c.sup(kJupiter) > 5 && c.sup(kPluto) > 5.5 &&
                      c.aph(kMercury) > 99 && c.karm(kMercury) > 8 && c.aph(kVenus) > 75 && c.aph(kSun) > 60 &&
                      c.karm(kSun) > 3 && c.ben(kVenus) > 15 && c.ben(kJupiter) > 12 && c.aph(kJupiter) > 70 &&
                      c.ben(kMars) > 20) ||
-                    (c.sex() == 2 && c.counters().career_honour_score > 8 && c.anareta() != kSaturn && c.sup(kPluto) > 4 &&
+                    (c.sex() == kFemale && c.counters().career_honour_score > 8 && c.anareta() != kSaturn && c.sup(kPluto) > 4 &&
                      c.aph(kJupiter) > 80 && c.ben(kJupiter) > 12 && c.aph(kPluto) > 79); },
          .to = report_append_doc_0, .text = "Cтанет лидером или политиком с очень высоким статусом."},
     }},

@@ -351,6 +351,6 @@ void vedic_planet_status_points(Session& s) {
     final_words(st);
     life_scores(st);
 
-    if (s.birth_time_unknown == 0) special_aspects(st);
+    if (s.time_known()) special_aspects(st);
     aspect_strengths(st);
 }

@@ -201,12 +201,12 @@ const ReadingTable kSunInHouses{"vedic_sun_house_reading", sun_house, {
                     c.aph(kSaturn) > 85 && c.karm(kJupiter) > 6 && c.ben(kJupiter) > 11 && c.ben(c.lord(10)) > 16 &&
                     c.karm(ruler_of(c, 7)) > 2.5 && c.karm(ruler_of(c, 10)) > 1 && c.aph(kJupiter) > 55 && c.aph(kPluto) > 40; },
          .to = report_append_doc_10, .text = "Обладают способностями к управлению и широко известны."},
-        {.id = "7.4", .when = [](C c) { return c.sex() == 2 && c.n().life_score_marriage > c.n().life_score_marriage_troubles; },
+        {.id = "7.4", .when = [](C c) { return c.sex() == kFemale && c.n().life_score_marriage > c.n().life_score_marriage_troubles; },
          .to = report_append_doc_7, .text = "Партнер может быть другой национальности или религии."},
         // A man whose marriage reads well enough.
         {.id = "7.man", .when = [](C c) {
              const NatalState& n = c.n();
-             return c.sex() == 1 &&
+             return c.sex() == kMale &&
                     (n.life_score_marriage > n.life_score_marriage_troubles ||
                      (n.life_score_marriage > 26 && n.life_score_marriage_troubles < 52 &&
                       none_of(c.anareta(), {kMoon, kVenus, ruler_of(c, 7)}) && c.aph(kVenus) > 99 && c.mal(c.lord(7)) > 13 &&

@@ -93,7 +93,7 @@ const ReadingTable kVenusInHouses{"vedic_venus_house_reading", venus_house, {
              return c.karm(kJupiter) > 4 && c.aph(kJupiter) > 55 && c.n().life_score_wealth > c.n().life_score_poverty; },
          .to = report_append_doc_8, .text = "Получитe материнское или родовое богатство либо имущество."},
         {.id = "IV.12", .when = [](C c) {
-             return c.vedic(kVenus) == "BL" && c.aph(kMars) > c.aph(kSaturn) && c.sex() == 1 &&
+             return c.vedic(kVenus) == "BL" && c.aph(kMars) > c.aph(kSaturn) && c.sex() == kMale &&
                     std::abs(c.karm(kVenus)) > c.karm(kSaturn) && c.aph(kVenus) > c.aph(kSaturn) && c.karm(kVenus) > 1.5; },
          .to = report_append_doc_5, .text = "Увлечение искусством, прекрасными вещами и хорошенькими женщинами."},
     }},

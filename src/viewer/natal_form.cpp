@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 
 #include "viewer/render_window.h"
 #include "viewer/settings.h"
@@ -119,6 +120,12 @@ NatalForm::NatalForm(ViewerState& v, std::string work_folder, std::string progra
     grid->addWidget(box("col"), row, 9);
     connect(command1, &QPushButton::clicked, this, &NatalForm::Command1_Click);
     connect(command2, &QPushButton::clicked, this, &NatalForm::Command2_Click);
+    // Esc and Ctrl+W close the form, as its title bar does.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
 
     show_model();
 }

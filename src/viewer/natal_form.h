@@ -1,7 +1,8 @@
 // The input form Natal: the handed-over chart (row f), the second chart (row w),
 // the animation step and the choice of picture; "Построить" opens the render
 // window, "Настроики" the settings form. The widgets mirror v.natal, which the
-// routines and the render windows read.
+// routines and the render windows read. Esc and Ctrl+W close it, as its title
+// bar does.
 #pragma once
 
 #include <QWidget>

@@ -113,7 +113,7 @@ std::string natal_form_load(ViewerState& v, const ViewerMoment& now, const std::
         f.f8.text = "55,45";
         f.f10.text = "Имя1";
         if (!messages.empty()) messages += "\n";
-        messages += "Карта из файла d22.txt не прочитана (" + problem +
+        messages += "Карта из файла «d22.txt» не прочитана (" + problem +
                     "): в первой строке текущие дата и время, Москва.";
     }
     return messages;
@@ -142,6 +142,7 @@ std::optional<std::string> row_refusal(const ViewerBox& year, const ViewerBox& m
         if (auto refusal = box_check::refusal(r, box->text)) return refusal;
         if (box == &day) {
             const int y = box_whole(year), m = box_whole(month), d = box_whole(day);
+            if (in_calendar_reform_gap(d, m, y)) return box_check::reform_gap_date(d, m, y);
             const int length = days_in_month(m, y);
             if (d > length) return box_check::impossible_date(d, m, y, length);
         }

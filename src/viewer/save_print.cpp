@@ -9,6 +9,8 @@
 
 #include <system_error>
 
+#include "common/error_words.h"
+
 namespace {
 
 // 1440 twips to the inch; the picture keeps 100 of them from the paper's corner.
@@ -49,8 +51,11 @@ PictureResult save_screen_bmp(const Surface& picture_surface, const std::string&
     std::error_code ec;
     if (!folder.empty()) std::filesystem::create_directories(dir, ec);
     const std::filesystem::path file = dir / from_utf8(stem + ".bmp");
-    const std::string shown = name + ".bmp";
-    if (ec) return {false, "Не удалось создать папку для рисунка " + shown + ": " + ec.message()};
+    const std::string shown = "«" + name + ".bmp»";
+    if (ec) {
+        const std::string what = "Не удалось создать папку для рисунка " + shown;
+        return {false, what + ": " + error_words::cause_or_log(ec.value(), what) + "."};
+    }
 
     // Written aside and put in place when complete, so a failed save leaves an
     // earlier picture of the same name as it was.

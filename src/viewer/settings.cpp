@@ -139,11 +139,11 @@ std::string rid_s(ViewerState& v, const std::string& folder) {
     std::string problem;
     SettingsTexts texts = default_viewer_settings();
     if (!file.read) {
-        problem = "Файл настроек seting.txt не прочитан (" + file.problem + "): взяты настройки по умолчанию.";
+        problem = "Файл настроек «seting.txt» не прочитан (" + file.problem + "): взяты настройки по умолчанию.";
     } else {
         std::string damage = decode_settings(file.bytes, texts);
         if (!damage.empty())
-            problem = "Файл настроек seting.txt повреждён (" + damage +
+            problem = "Файл настроек «seting.txt» поврежден (" + damage +
                       "): недостающие настройки взяты по умолчанию.";
     }
     std::string replaced = repair_settings(texts);
@@ -163,8 +163,8 @@ std::string save(ViewerState& v, const std::string& folder) {
     // next read ignores; created when missing.
     std::FILE* f = std::fopen(path.c_str(), "r+b");
     if (!f) f = std::fopen(path.c_str(), "wb");
-    if (!f) return "Не удалось записать файл настроек seting.txt.";
+    if (!f) return "Не удалось записать файл настроек «seting.txt».";
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     ok = std::fclose(f) == 0 && ok;
-    return ok ? "" : "Не удалось записать файл настроек seting.txt.";
+    return ok ? "" : "Не удалось записать файл настроек «seting.txt».";
 }

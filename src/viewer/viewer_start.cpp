@@ -12,10 +12,10 @@ std::string load_glyph_tables(ViewerState& v, const std::filesystem::path& path)
     switch (set.status) {
         case glyphs::GlyphFileStatus::Complete: return "";
         case glyphs::GlyphFileStatus::Short:
-            return "Файл символов 123.txt короче 8704 байт: недостающие символы знаков и планет не будут видны.";
+            return "Файл символов «123.txt» короче 8704 байт: недостающие символы знаков и планет не будут видны.";
         case glyphs::GlyphFileStatus::Missing: break;
     }
-    return "Файл символов 123.txt не найден или пуст: символы знаков и планет не будут видны.";
+    return "Файл символов «123.txt» не найден или пуст: символы знаков и планет не будут видны.";
 }
 
 std::string viewer_file_folder(const std::string& name, const std::string& work_folder,

@@ -30,15 +30,16 @@ TEST(ChartBodies, SouthNodeOppositeTheNorthNode) {
 TEST(ChartBodies, RepeatedCallsGiveIdenticalRecords) {
     AstroState a, b;
     for (AstroState* s : {&a, &b}) {
-        s->ephemeris_call_mode[20] = 5;
         s->work_year = 1987;
         s->work_month = 4;
         s->work_day = 2;
         s->ut_hours_for_jd = Var(7.5);
     }
-    compute_chart_bodies(a, 2446887.8125, {});
-    compute_chart_bodies(b, 2446000.0, {});  // an unrelated chart first
-    compute_chart_bodies(b, 2446887.8125, {});
+    ChartDayInputs day;
+    day.caller_mode = 5;
+    compute_chart_bodies(a, 2446887.8125, day);
+    compute_chart_bodies(b, 2446000.0, day);  // an unrelated chart first
+    compute_chart_bodies(b, 2446887.8125, day);
     EXPECT_EQ(a.body_records, b.body_records);
     EXPECT_EQ(a.natal_latitudes, b.natal_latitudes);
     EXPECT_EQ(a.chart_jd, b.chart_jd);
@@ -47,10 +48,8 @@ TEST(ChartBodies, RepeatedCallsGiveIdenticalRecords) {
 // The run's dates for the date-selection cases: the working date 15 March 2000,
 // the birth day 10 and hour 7 (30 minutes) as typed, the universal-time day 9 at
 // 22.5 h, the driver's hours 4.25, and the forecast 20 June 2001 at 13 h.
-AstroState dated_run(double caller_mode, double forecast_mode) {
+AstroState dated_run() {
     AstroState s;
-    s.ephemeris_call_mode[20] = caller_mode;
-    s.forecast_mode = forecast_mode;
     s.work_year = 2000;
     s.work_month = 3;
     s.work_day = 15;
@@ -63,9 +62,11 @@ AstroState dated_run(double caller_mode, double forecast_mode) {
     return s;
 }
 
-// The run's record for those cases.
-ChartDayInputs dated_day(double run_kind = 0, double forecast_pass = 0) {
+// The caller's modes and the run's record for those cases.
+ChartDayInputs dated_day(double caller_mode, double forecast_mode, double run_kind = 0, double forecast_pass = 0) {
     ChartDayInputs day;
+    day.caller_mode = caller_mode;
+    day.forecast_mode = forecast_mode;
     day.run_kind = run_kind;
     day.forecast_pass = forecast_pass;
     day.birth_day = 10;
@@ -100,9 +101,10 @@ TEST(MoonDateSelection, TheLastRuleThatHoldsChoosesTheChartDay) {
         {"forecast by days", 2, 0, Var(), Var(0), kRuleA, true},
     };
     for (const Case& c : cases) {
-        AstroState s = dated_run(c.caller_mode, c.forecast_mode);
+        AstroState s = dated_run();
         s.natal_latitudes[2] = 99;
-        compute_chart_bodies(s, kDriverJd, dated_day(c.run_kind.num(), c.forecast_pass.num()));
+        compute_chart_bodies(s, kDriverJd,
+                             dated_day(c.caller_mode, c.forecast_mode, c.run_kind.num(), c.forecast_pass.num()));
         EXPECT_NEAR(s.chart_jd, c.chart_jd, 1e-9) << c.what;
         const double T = (c.chart_jd - kDriverJd1900) / 36525;
         EXPECT_NEAR(s.ecliptic_obliquity, 23.452294 - 0.0130125 * T - 0.00000164 * T * T + 0.000000503 * T * T * T,
@@ -119,9 +121,10 @@ TEST(MoonDateSelection, TheLastRuleThatHoldsChoosesTheChartDay) {
 TEST(MoonDateSelection, ObliquityAtTheTwoEpochs) {
     for (const auto& [jd, obliquity] : {std::pair{kDriverJd1900, 23.452294}, std::pair{kDriverJd2000, 23.4392804}}) {
         AstroState s;
-        s.ephemeris_call_mode[20] = 1;
-        s.forecast_mode = 1;
-        compute_chart_bodies(s, jd, {});
+        ChartDayInputs day;
+        day.caller_mode = 1;
+        day.forecast_mode = kYearForecast;
+        compute_chart_bodies(s, jd, day);
         EXPECT_EQ(s.chart_jd, jd);
         EXPECT_NEAR(s.ecliptic_obliquity, obliquity, 1e-7);
     }
@@ -131,14 +134,12 @@ TEST(MoonDateSelection, ObliquityAtTheTwoEpochs) {
 // local hour lies far from the chart's universal-time moment still gets every
 // body, and the Moon's latitude, for that moment.
 TEST(MoonDateSelection, EveryBodyIsComputedForTheChartsOwnMoment) {
-    AstroState natal = dated_run(0, 0);
-    compute_chart_bodies(natal, kDriverJd, dated_day());
+    AstroState natal = dated_run();
+    compute_chart_bodies(natal, kDriverJd, dated_day(0, kForecastByDays));
     ASSERT_NEAR(natal.chart_jd, kRuleA, 1e-9);
 
     AstroState plain;
-    plain.ephemeris_call_mode[20] = 1;
-    plain.forecast_mode = 1;
-    compute_chart_bodies(plain, kDriverJd, {});
+    compute_chart_bodies(plain, kDriverJd, dated_day(1, kYearForecast));
 
     EXPECT_EQ(natal.body_records, plain.body_records);
     EXPECT_EQ(natal.raw_planet_longitudes, plain.raw_planet_longitudes);
@@ -155,11 +156,11 @@ TEST(PublishingGates, CallerModeAndForecastModeDecideWhichLatitudesChange) {
                           {0, 1, false, false}, {2, 0, true, true},    {1954, 0, true, true},
                           {5, 1, false, false}, {2, 1, false, false}};
     for (const Case& c : cases) {
-        AstroState s = dated_run(c.caller_mode, c.forecast_mode);
+        AstroState s = dated_run();
         s.natal_latitudes.fill(99);
         s.natal_positions.fill(99);
         s.raw_planet_longitudes.fill(99);
-        compute_chart_bodies(s, kDriverJd2000, dated_day());
+        compute_chart_bodies(s, kDriverJd2000, dated_day(c.caller_mode, c.forecast_mode));
         const std::string what = std::to_string(c.caller_mode) + "/" + std::to_string(c.forecast_mode);
 
         EXPECT_EQ(s.natal_latitudes[1], 0.0) << what;
@@ -179,8 +180,9 @@ TEST(PublishingGates, CallerModeAndForecastModeDecideWhichLatitudesChange) {
 
 TEST(ViewerVariant, SameBodiesWithSwappedSlotsAndNothingPublished) {
     AstroState vortanel;
-    vortanel.ephemeris_call_mode[20] = 5;
-    compute_chart_bodies(vortanel, kDriverJd2000 + 1234.56, {});
+    ChartDayInputs day;
+    day.caller_mode = 5;
+    compute_chart_bodies(vortanel, kDriverJd2000 + 1234.56, day);
 
     AstroState viewer;
     viewer.variant = AstroVariant::Viewer;

@@ -87,8 +87,9 @@ std::string date_of(const Moment& m) {
 // planets is published.
 AstroState chart_for(double jd) {
     AstroState s;
-    s.ephemeris_call_mode[20] = 5;
-    compute_chart_bodies(s, jd, {});
+    ChartDayInputs day;
+    day.caller_mode = 5;
+    compute_chart_bodies(s, jd, day);
     return s;
 }
 

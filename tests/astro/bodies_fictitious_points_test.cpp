@@ -13,7 +13,6 @@ AstroState natal_run(double year, double month, double day) {
     s.work_month = month;
     s.work_day = day;
     s.solar_search_day = day;
-    s.ephemeris_call_mode[20] = 5;
     return s;
 }
 
@@ -60,9 +59,9 @@ TEST(SelenaProserpina, ProserpinaPeriodsBefore1857) {
 TEST(SelenaProserpina, SelenaKeepsItsValueBefore1800AndTheMonthsStay) {
     AstroState s = natal_run(1799, 5, 5);
     s.selena_longitude = 12.5;
-    s.forecast_mode = 1;
     s.today_month = 9;
     FictitiousPointInputs run;
+    run.forecast_mode = kYearForecast;
     run.forecast_pass_set = true;
     run.forecast_pass = 1;
     selena_proserpina_positions(s, 1, run);
@@ -93,12 +92,11 @@ TEST(ChironTable, LooksUpTheForecastMonth) {
     for (const Case& c : cases) {
         AstroState s;
         s.chiron_table_longitude = -1;  // what the variable held before
-        s.forecast_mode = c.forecast_mode;
         s.forecast_year = c.forecast_year;
         s.forecast_month = c.forecast_month;
         s.work_year = c.work_year;
         s.work_month = c.work_month;
-        chiron_monthly_longitude_table(s);
+        chiron_monthly_longitude_table(s, c.forecast_mode);
         EXPECT_EQ(s.chiron_table_longitude, c.expected) << c.what;
     }
 }

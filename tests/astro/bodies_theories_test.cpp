@@ -20,9 +20,10 @@ constexpr double kJd2000 = 2451545.0;
 // date selection holds, so chart_jd stays the chart's own day.
 AstroState chart(double jd) {
     AstroState s;
-    s.ephemeris_call_mode[20] = 1;
-    s.forecast_mode = 1;
-    compute_chart_bodies(s, jd, {});
+    ChartDayInputs day;
+    day.caller_mode = 1;
+    day.forecast_mode = kYearForecast;
+    compute_chart_bodies(s, jd, day);
     return s;
 }
 
@@ -151,8 +152,9 @@ TEST(PlanetTheories, WorkedValuesAtT1) {
 
 TEST(PlanetTheories, LatitudesAtT1) {
     AstroState s;
-    s.ephemeris_call_mode[20] = 5;
-    compute_chart_bodies(s, kJd2000, {});
+    ChartDayInputs day;
+    day.caller_mode = 5;
+    compute_chart_bodies(s, kJd2000, day);
     const double expected[] = {0, 0, 0, -0.996, 2.066, -1.068, -1.260, -2.448};
     for (int slot = 3; slot <= 7; ++slot) EXPECT_NEAR(s.natal_latitudes[slot], expected[slot], 0.001) << slot;
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <string>
 
 #include "astro/astro_state.h"
 #include "astro/calendar.h"
@@ -65,6 +66,48 @@ TEST(TimeCalendar, JulianDayCountsLeapYearsLikeTheRealCalendar) {
     EXPECT_EQ(jd(2024, 3, 0), jd(2024, 2, 29));
 }
 
+// The Gregorian reform followed 4 October 1582 directly with 15 October: the
+// ten days between are no date, the day steps go over them, and from 15 October
+// on every date is read in the Gregorian calendar (the winter of 1582/83 too).
+TEST(TimeCalendar, TheReformLeavesOutFiveToFourteenOctober1582) {
+    struct GapCase {
+        double day, month, year;
+        bool left_out;
+    } gap[] = {{4, 10, 1582, false}, {4.9, 10, 1582, false}, {5, 10, 1582, true}, {10, 10, 1582, true},
+               {14.75, 10, 1582, true}, {15, 10, 1582, false}, {10, 11, 1582, false}, {10, 10, 1583, false},
+               {10, 10, 1581, false}};
+    for (const GapCase& c : gap)
+        EXPECT_EQ(in_calendar_reform_gap(c.day, c.month, c.year), c.left_out) << c.day << "." << c.month << "." << c.year;
+
+    // Day by day from 1 October 1582 to 1 March 1583: one Julian day per step,
+    // 4 October followed by 15 October, and from there the Gregorian count.
+    double day = 1, month = 10, year = 1582;
+    double previous = julian_day_at_zero_hours(year, month, day);
+    std::string october;
+    while (!(year == 1583 && month == 3 && day == 2)) {
+        if (year == 1582 && month == 10 && day < 20) october += std::to_string(int(day)) + " ";
+        day += 1;
+        roll_date_forward(day, month, year);
+        const double jd = julian_day_at_zero_hours(year, month, day);
+        ASSERT_EQ(jd - previous, 1) << day << "." << month << "." << year;
+        if (jd >= 2299160.5) {
+            ASSERT_EQ(jd, chrono_jd0(int(year), unsigned(month), unsigned(day))) << day << "." << month << "." << year;
+        }
+        previous = jd;
+    }
+    EXPECT_EQ(october, "1 2 3 4 15 16 17 18 19 ");
+    EXPECT_EQ(julian_day_at_zero_hours(1582, 10, 15) - julian_day_at_zero_hours(1582, 10, 4), 1);
+
+    // Back over the gap: 15 October, then the 14th, which is the 4th.
+    day = 14, month = 10, year = 1582;
+    roll_date_back(day, month, year);
+    EXPECT_EQ(day, 4);
+    // The Julian day of a local time before its midnight (a day 0 or a negative
+    // hour) is counted in the calendar of the date as given.
+    AstroState st;
+    EXPECT_DOUBLE_EQ(julian_day_from_date(st, 1582, 10, 15, Var(-2.5), 0), 2299160.5 - 2.5 / 24);
+}
+
 TEST(TimeCalendar, JulianDayRemembersTheLastHours) {
     AstroState st;
     EXPECT_DOUBLE_EQ(julian_day_from_date(st, 2000, 1, 1, Var(6.5), 0), 2451544.5 + 6.5 / 24);
@@ -110,7 +153,7 @@ TEST(TimeCalendar, JulianDayToDateKeepsTheTimeOfDay) {
     for (const auto& c : cases) {
         AstroState st;
         st.birth_year_or_jd = c.jd;
-        julian_day_to_date(st, 0);
+        julian_day_to_date(st, 0, kForecastByDays);
         EXPECT_NEAR(st.work_day, c.day, 1e-6) << c.jd;
         EXPECT_EQ(st.work_month, c.month) << c.jd;
         EXPECT_EQ(st.work_year, c.year) << c.jd;
@@ -123,7 +166,7 @@ TEST(TimeCalendar, JulianDayRoundTrip) {
     for (double jd = 2268923.5; jd < 2488070.0; jd += 13.37) {
         AstroState st;
         st.birth_year_or_jd = jd;
-        julian_day_to_date(st, 0);
+        julian_day_to_date(st, 0, kForecastByDays);
         const double whole_day = std::floor(st.work_day);
         const double back = julian_day_from_date(st, int(st.work_year), int(st.work_month), int(whole_day),
                                                  Var(24 * (st.work_day - whole_day)), 0);
@@ -212,7 +255,7 @@ TEST(TimeCalendar, StepBackFollowsTheRealCalendar) {
         st.work_day = c.before.day;
         st.work_month = c.before.month;
         st.work_year = c.before.year;
-        date_step_back_one_day(st, 0);
+        date_step_back_one_day(st, 0, kForecastByDays);
         EXPECT_DOUBLE_EQ(st.work_day, c.after.day) << c.before.day << "." << c.before.month << "." << c.before.year;
         EXPECT_EQ(st.work_month, c.after.month) << c.before.day << "." << c.before.month;
         EXPECT_EQ(st.work_year, c.after.year) << c.before.day << "." << c.before.month;
@@ -224,26 +267,24 @@ TEST(TimeCalendar, StepBackSetsTheDayBoxLockOnlyInANatalRun) {
     natal.work_day = 0;
     natal.work_month = 3;
     natal.work_year = 2000;
-    EXPECT_TRUE(date_step_back_one_day(natal, 0));
+    EXPECT_TRUE(date_step_back_one_day(natal, 0, kForecastByDays));
 
     AstroState no_step;
     no_step.work_day = 5;
     no_step.work_month = 3;
-    EXPECT_FALSE(date_step_back_one_day(no_step, 0));
+    EXPECT_FALSE(date_step_back_one_day(no_step, 0, kForecastByDays));
 
     AstroState forecast;
-    forecast.forecast_mode = 1;
     forecast.work_day = 0;
     forecast.work_month = 3;
     forecast.work_year = 2000;
-    EXPECT_FALSE(date_step_back_one_day(forecast, 0));
+    EXPECT_FALSE(date_step_back_one_day(forecast, 0, kYearForecast));
 }
 
 TEST(TimeCalendar, StepBackCarriesTheForecastRecords) {
     // Year forecast: the forecast date steps back on its own, except in rectification.
     for (double kind : {0.0, 2.0}) {
         AstroState st;
-        st.forecast_mode = 1;
         st.work_day = 10;
         st.work_month = 3;
         st.work_year = 2024;
@@ -251,21 +292,20 @@ TEST(TimeCalendar, StepBackCarriesTheForecastRecords) {
         st.forecast_month = 3;
         st.forecast_year = 2024;
         st.solar_search_day = 5;
-        date_step_back_one_day(st, kind);
+        date_step_back_one_day(st, kind, kYearForecast);
         EXPECT_EQ(st.forecast_day, kind == 2 ? 0 : 29) << kind;
         EXPECT_EQ(st.forecast_month, kind == 2 ? 3 : 2) << kind;
     }
 
     // The search day of the year forecast takes the forecast day when it falls below 1.
     AstroState solar;
-    solar.forecast_mode = 1;
     solar.work_day = 10;
     solar.work_month = 3;
     solar.forecast_day = 17;
     solar.forecast_month = 3;
     solar.forecast_year = 2024;
     solar.solar_search_day = 0;
-    date_step_back_one_day(solar, 0);
+    date_step_back_one_day(solar, 0, kYearForecast);
     EXPECT_EQ(solar.solar_search_day, 17);
     EXPECT_EQ(solar.forecast_month, 3);
 
@@ -277,7 +317,7 @@ TEST(TimeCalendar, StepBackCarriesTheForecastRecords) {
     days.forecast_month = 3;
     days.forecast_year = 2024;
     days.solar_search_day = 0.25;
-    date_step_back_one_day(days, 0);
+    date_step_back_one_day(days, 0, kForecastByDays);
     EXPECT_DOUBLE_EQ(days.solar_search_day, 29.25);
     EXPECT_EQ(days.forecast_month, 2);
     EXPECT_EQ(days.forecast_day, 17);
@@ -287,7 +327,7 @@ TEST(TimeCalendar, StepBackCarriesTheForecastRecords) {
     unset.work_day = 10;
     unset.work_month = 3;
     unset.solar_search_day = 0;
-    date_step_back_one_day(unset, 0);
+    date_step_back_one_day(unset, 0, kForecastByDays);
     EXPECT_EQ(unset.solar_search_day, 0);
     EXPECT_EQ(unset.forecast_month, 0);
 }
@@ -295,7 +335,6 @@ TEST(TimeCalendar, StepBackCarriesTheForecastRecords) {
 TEST(TimeCalendar, StepBackOfTheWorkingDateMovesTheForecastDayAlong) {
     // Into February of a leap year and into a 30-day month: both forecast days follow.
     AstroState feb;
-    feb.forecast_mode = 1;
     feb.work_day = 0;
     feb.work_month = 3;
     feb.work_year = 2024;
@@ -303,21 +342,20 @@ TEST(TimeCalendar, StepBackOfTheWorkingDateMovesTheForecastDayAlong) {
     feb.forecast_month = 3;
     feb.forecast_year = 2024;
     feb.solar_search_day = 4;
-    date_step_back_one_day(feb, 0);
+    date_step_back_one_day(feb, 0, kYearForecast);
     EXPECT_EQ(feb.work_day, 29);
     EXPECT_EQ(feb.forecast_day, 29);
     EXPECT_EQ(feb.solar_search_day, 29);
 
     // Across the year in a year forecast: the forecast date moves to 31 December too.
     AstroState jan;
-    jan.forecast_mode = 1;
     jan.work_day = 0;
     jan.work_month = 1;
     jan.work_year = 2001;
     jan.forecast_month = 1;
     jan.forecast_year = 2001;
     jan.forecast_day = 3;
-    date_step_back_one_day(jan, 0);
+    date_step_back_one_day(jan, 0, kYearForecast);
     EXPECT_EQ(jan.work_day, 31);
     EXPECT_EQ(jan.work_year, 2000);
     EXPECT_EQ(jan.forecast_day, 31);
@@ -327,14 +365,13 @@ TEST(TimeCalendar, StepBackOfTheWorkingDateMovesTheForecastDayAlong) {
 
     // The dasa sub-periods step the forecast month with the working month.
     AstroState dasa;
-    dasa.forecast_mode = 1;
     dasa.forecast_option_slots[9] = 1;
     dasa.work_day = 0;
     dasa.work_month = 4;
     dasa.work_year = 2000;
     dasa.forecast_month = 4;
     dasa.forecast_day = 9;
-    date_step_back_one_day(dasa, 0);
+    date_step_back_one_day(dasa, 0, kYearForecast);
     EXPECT_EQ(dasa.work_day, 31);
     EXPECT_EQ(dasa.work_month, 3);
     EXPECT_EQ(dasa.forecast_month, 3);

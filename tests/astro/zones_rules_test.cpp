@@ -152,6 +152,13 @@ TEST(ZonesRules, SwitchRules) {
         {"28 March 1993, hour 1", kPersonal, 0, 1993, 3, 28, 1, S, kDstIn},
         {"28 March 1993, hour 2", kPersonal, 0, 1993, 3, 28, 2, S, S + 1},
         {"29 March 1993", kYear, 0, 1993, 3, 29, 12, S, S + 1},
+        // Rule B28: the spring switch of 1998 after hour 2 of 28 March, and 25
+        // October up to hour 3.
+        {"28 March 1998, hour 2", kPersonal, 0, 1998, 3, 28, 2, S, kDstIn},
+        {"28 March 1998, hour 3", kPersonal, 0, 1998, 3, 28, 3, S, S + 1},
+        {"29 March 1998", kPersonal, 0, 1998, 3, 29, 0, S, S + 1},
+        {"25 October 1998, hour 3", kPersonal, 0, 1998, 10, 25, 3, S, S + 1},
+        {"25 October 1998, hour 4", kPersonal, 0, 1998, 10, 25, 4, S, kDstIn},
         {"10 October 1998", kPersonal, 0, 1998, 10, 10, 12, S, S + 1},
         {"26 October 1998", kPersonal, 0, 1998, 10, 26, 12, S, kDstIn},
         {"28 October 2001, hour 0", kPersonal, 0, 2001, 10, 28, 0, S, S},
@@ -214,6 +221,22 @@ TEST(ZonesRules, RectificationTab) {
     EXPECT_EQ(shift.zone_offset_standard, 5);
     rect_zone_hour_shift(shift, kRect);
     EXPECT_EQ(shift.zone_offset_standard, 6);
+}
+
+// The tables serve a region from its first period to 26 March 2011; before and
+// after, the time-zone database does.
+TEST(ZonesRules, WhichDatesTheTablesCover) {
+    struct Case {
+        double code, year, month, day;
+        bool covered;
+    } cases[] = {
+        {6, 1924, 5, 1, false},  {6, 1924, 5, 2, true},   {6, 1985, 7, 1, true},   {6, 2011, 3, 26, true},
+        {6, 2011, 3, 27, false}, {6, 2013, 7, 15, false}, {1, 1931, 2, 8, false},  {1, 1931, 2, 9, true},
+        {13, 1900, 1, 1, true},  {62, 1990, 1, 1, false}, {0, 1990, 1, 1, false},  {6.5, 1990, 1, 1, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(zone_tables_cover(c.code, c.year, c.month, c.day), c.covered)
+            << c.code << " " << c.year << "-" << c.month << "-" << c.day;
 }
 
 TEST(ZonesRules, TablesAreOrderedAndComplete) {

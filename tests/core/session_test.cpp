@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "reading/profession_emitter.h"
 #include "report/report_channels.h"
+#include "support/report_run.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 
@@ -172,11 +173,14 @@ TEST_F(CalculationLifetime, NewCalculationStartsWithUnsetChannelMemories) {
 }
 
 TEST_F(CalculationLifetime, BeginningACalculationWritesOutOpenFiles) {
+    ReportRun run(s);
     s.current_text = "строка";
     report_append_statist(s);
     s.begin_personal_horoscope();
     EXPECT_EQ(s.report_files.open_count(), 0u);
-    EXPECT_EQ(folder.bytes("statist.txt"), "\xF1\xF2\xF0\xEE\xEA\xE0\r\n");
+    // Written out where the run keeps the file, before anything closes it again.
+    EXPECT_EQ(read_file_bytes(s.report_files.read_path(report_path(s, "statist.txt").native())),
+              "\xF1\xF2\xF0\xEE\xEA\xE0\r\n");
 }
 
 }  // namespace

@@ -85,6 +85,19 @@ TEST_F(DayLoopFixture, EmptyDayBoxIsRefused) {
     EXPECT_FALSE(folder.exists("0prognoz.doc"));
 }
 
+TEST_F(DayLoopFixture, ADayTheCalendarReformLeftOutIsRefused) {
+    personal_horoscope(kMoscowKnown);
+    const std::vector<std::string> shown = platform.shown_files;
+    days("1582", "10", "10", "1");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].rfind("Даты 10.10.1582 нет в календаре: дней с 5 по 14 октября 1582 года не было", 0),
+              0u)
+        << platform.messages[0];
+    EXPECT_TRUE(platform.prompts.empty()) << "refused before the day count is asked";
+    EXPECT_EQ(platform.shown_files, shown);
+    EXPECT_FALSE(folder.exists("0prognoz.doc"));
+}
+
 TEST_F(DayLoopFixture, QuestionIsAskedForEveryForecastOfferingTheLastAnswer) {
     personal_horoscope(kMoscowKnown);
     days("2026", "3", "10", "4");
@@ -110,6 +123,7 @@ TEST_F(DayLoopFixture, DaysFollowTheRealCalendar) {
         {"2023", "2", "28", "  28  2  2023 |  1  3  2023 |  2  3  2023 "},
         {"2024", "2", "28", "  28  2  2024 |  29  2  2024 |  1  3  2024 "},
         {"2026", "12", "31", "  31  12  2026 |  1  1  2027 |  2  1  2027 "},
+        {"1582", "10", "3", "  3  10  1582 |  4  10  1582 |  15  10  1582 "},  // the reform's gap
     };
     for (const Case& c : cases) {
         days(c.year, c.month, c.day, "3");
@@ -125,6 +139,63 @@ TEST_F(DayLoopFixture, DaysFollowTheRealCalendar) {
         const std::size_t first = statist.find("АСПЕКТЫ на") + std::string("АСПЕКТЫ на").size();
         const std::string second_day = std::string(c.headers).substr(std::string(c.headers).find('|') + 1);
         EXPECT_EQ(statist.substr(first, statist.find('\r', first) - first), second_day.substr(0, second_day.find('|')));
+    }
+}
+
+// Each chapter of the forecast by days lists, day by day, the day's heading and
+// then that day's sentences of the chapter. The sentences below are written by
+// the progressions of the day named, before its transits; no other day of these
+// forecasts writes to any chapter (a day repeats no line its chapter has just
+// written), so every other heading stands alone.
+TEST_F(DayLoopFixture, EachSentenceStandsUnderItsOwnDaysHeading) {
+    const char* const chapters[] = {" ПРОГНОЗ В ДЕЛАХ И РАБОТЕ НА ", " ПРОГНОЗ СОСТОЯНИЯ ЗДОРОВЬЯ НА ",
+                                    " ПРОГНОЗ ПАРТНЕРСКИХ ОТНОШЕНИЙ НА ", " КУЛЬТУРНАЯ ЖИЗНЬ: "};
+    struct Sentence {
+        int chapter;  // index into chapters
+        int day;
+        const char* text;
+    };
+    struct Case {
+        BirthData birth;
+        const char *year, *month, *month_line;
+        std::vector<Sentence> sentences;
+    } cases[] = {
+        {{"Андрей", "1990", "7", "15", "18", "30", "3", "55", "45", "37", "37"},
+         "2013",
+         "11",
+         "  Прогноз на Ноябрь месяц  2013 года",
+         {{0, 1, "Юридические, финансовые или административные вопросы должны решиться без затруднений."},
+          {3, 3,
+           "Настроение приподнятое и возбужденное: завязывается дружба, сбываются любовные желания, семейные "
+           "отношения решительно меняются к лучшему, а художественное вдохновение находит выход."},
+          {2, 5, "Привязанности, возникшие в этом году, окажутся прочными и полезными."}}},
+        {{"Анна", "1937", "12", "18", "13", "43", "3", "55", "45", "37", "37", true},
+         "2029",
+         "4",
+         "  Прогноз на Апрель месяц  2029 года",
+         {{1, 4,
+           "Жизненные силы сильно подавлены враждебными, сковывающими или противодействующими обстоятельствами "
+           "вокруг Вас."}}},
+    };
+    for (const Case& c : cases) {
+        personal_horoscope(c.birth);
+        days(c.year, c.month, "1", "5");
+        ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+        const std::string doc = file("0prognoz.doc");
+        std::vector<std::string> lines;
+        for (std::size_t at = 0, end; (end = doc.find("\r\n", at)) != std::string::npos; at = end + 2)
+            lines.push_back(doc.substr(at, end - at));
+        ASSERT_GE(lines.size(), 2u) << doc;
+        EXPECT_EQ(lines[0].rfind(c.birth.name + " ", 0), 0u) << lines[0];
+        std::vector<std::string> expected{lines[0], c.month_line};
+        for (int chapter = 0; chapter < 4; ++chapter)
+            for (int day = 1; day <= 5; ++day) {
+                expected.push_back(chapters[chapter] + std::string(" ") + std::to_string(day) + "  " + c.month +
+                                   "  " + c.year + " ");
+                for (const Sentence& sentence : c.sentences)
+                    if (sentence.chapter == chapter && sentence.day == day) expected.push_back(sentence.text);
+            }
+        EXPECT_EQ(lines, expected) << doc;
     }
 }
 
@@ -149,6 +220,39 @@ TEST_F(DayLoopFixture, DirectedPlanetsCaptionAfterAForecastByDays) {
     // and separations, not the positions of the forecast by days.
     EXPECT_EQ(s.form.Label71.caption.find("Дирекционные планеты на текущий момент "), std::string::npos)
         << s.form.Label71.caption;
+}
+
+TEST_F(DayLoopFixture, AnotherPersonsHoroscopeShowsNoFiguresOfTheLastForecast) {
+    const Formmain& f = s.form;
+    auto panels = [&f] {
+        return f.Label69.caption + "|" + f.Label71.caption + "|" + f.Text25.text + "|" + f.Text24.text + "|" +
+               f.Text23.text + "|" + f.T22.text + "|" + f.solmin.text;
+    };
+    personal_horoscope(kMoscowKnown);
+    days("2026", "3", "10", "1");
+    const std::string directed = f.Label71.caption;
+    year("2009");  // a year with progression headers
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+    ASSERT_FALSE(f.Label69.caption.empty());
+    ASSERT_FALSE(f.Label71.caption.empty());
+    ASSERT_FALSE(f.T22.text.empty());
+    const std::string first = panels();
+
+    // A refused "Рассчитать" leaves the horoscope on screen, and its forecast, as they were.
+    BirthData refused = kSaoPaulo;
+    refused.day = "31";
+    refused.month = "4";
+    personal_horoscope(refused);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(panels(), first);
+
+    personal_horoscope(kSaoPaulo);
+    ASSERT_TRUE(s.natal.chart_complete);
+    EXPECT_EQ(panels(), "||||||");
+    // The next forecast shows the figures of this person.
+    days("2026", "3", "10", "1");
+    EXPECT_EQ(f.Label71.caption.rfind("Дирекционные планеты на текущий момент ", 0), 0u) << f.Label71.caption;
+    EXPECT_NE(f.Label71.caption, directed);
 }
 
 TEST_F(DayLoopFixture, NoDirectedPlanetsCaptionAbove63Degrees) {
@@ -282,7 +386,7 @@ TEST_F(DayLoopFixture, EachForecastGivesWhatTheFirstWouldGive) {
     EXPECT_TRUE(folder.bytes("statist_solar.txt") == first_statist);
     year("2026");
     EXPECT_TRUE(folder.bytes("0solar.doc") == first) << "the zone with summer time is not added twice";
-    EXPECT_EQ(s.form.Text30.text, "4");
+    EXPECT_EQ(s.form.Text30.text, "3") << "Moscow has kept no summer time since 2011";
 }
 
 }  // namespace

@@ -20,16 +20,14 @@ TEST_F(TypedBirthFixture, SummerTimeTableRowsAndTheirSwitchDays) {
         {2008, 3, 30, 2, 0, 3},  {2008, 3, 30, 3, 0, 3 /*S+1*/}, {2003, 3, 31, 12, 0, 3}, {2003, 3, 30, 3, 0, 3},
         {1993, 3, 28, 1, 0, 3},  {1999, 3, 29, 0, 5, 2},         {1999, 3, 28, 9, 1, 3},  {1983, 4, 15, 0, 0, 3},
         {1983, 10, 15, 0, 0, 3}, {1981, 10, 15, 0, 0, 3},        {1991, 10, 15, 0, 0, 1}, {1992, 1, 10, 0, 0, 1},
-        {1992, 1, 19, 1, 0, 3},  {1992, 1, 19, 2, 0, 3},         {1992, 2, 10, 0, 0, 3},  {2012, 6, 15, 0, 0, 4},
+        {1992, 1, 19, 1, 0, 3},  {1992, 1, 19, 2, 0, 3},         {1992, 2, 10, 0, 0, 3},  {2010, 6, 15, 0, 0, 4},
         {2012, 11, 15, 0, 0, 3}, {1970, 6, 15, 0, 0, 3},         {1991, 3, 31, 5, 0, 2},  {1998, 3, 28, 2, 0, 3},
+        // No summer time from 27 March 2011 on: the typed zone.
+        {2011, 3, 26, 12, 0, 3}, {2011, 3, 27, 12, 0, 3},        {2011, 7, 15, 12, 0, 3}, {2012, 6, 15, 0, 0, 3},
     };
     for (const SummerCase& c : cases) {
-        s.work_year = c.year;
-        s.work_month = c.month;
-        s.work_day = c.day;
-        s.work_hour = c.hour;
-        s.chart_ut_hours = c.ut;
-        EXPECT_EQ(summer_time_table(s, 3, 2), c.expected) << c.year << "-" << c.month << "-" << c.day << " h " << c.hour;
+        const ForecastZoneMoment m{double(c.year), double(c.month), double(c.day), c.hour, c.ut};
+        EXPECT_EQ(summer_time_table(m, 3, 2), c.expected) << c.year << "-" << c.month << "-" << c.day << " h " << c.hour;
     }
 }
 
@@ -43,15 +41,12 @@ TEST_F(TypedBirthFixture, SummerTimeResultsTellTypedAndStandardZonesApart) {
     } cases[] = {
         {2008, 3, 30, 2, 10}, {2008, 3, 30, 3, 6},   {2003, 3, 31, 12, 10}, {2003, 3, 30, 3, 6},
         {1993, 3, 28, 1, 6},  {1983, 4, 15, 0, 6},   {1983, 10, 15, 0, 10}, {1991, 10, 15, 0, 4},
-        {1992, 1, 19, 1, 10}, {1992, 1, 19, 2, 6},   {2012, 6, 15, 0, 11},  {2012, 11, 15, 0, 10},
-        {2005, 3, 30, 12, 10}, {2005, 4, 1, 0, 6},
+        {1992, 1, 19, 1, 10}, {1992, 1, 19, 2, 6},   {2010, 6, 15, 0, 11},  {2012, 11, 15, 0, 10},
+        {2005, 3, 30, 12, 10}, {2005, 4, 1, 0, 6},   {2011, 6, 15, 0, 10},  {2026, 7, 1, 12, 10},
     };
     for (const Case& c : cases) {
-        s.work_year = c.year;
-        s.work_month = c.month;
-        s.work_day = c.day;
-        s.work_hour = c.hour;
-        EXPECT_EQ(summer_time_table(s, 10, 5), c.expected) << c.year << "-" << c.month << "-" << c.day << " h " << c.hour;
+        const ForecastZoneMoment m{double(c.year), double(c.month), double(c.day), c.hour, 0};
+        EXPECT_EQ(summer_time_table(m, 10, 5), c.expected) << c.year << "-" << c.month << "-" << c.day << " h " << c.hour;
     }
 }
 
@@ -152,18 +147,22 @@ TEST_F(SetupFixture, EmptyPlaceTakesTheBirthPlaceIntoItsOwnElements) {
     EXPECT_EQ(s.chart_state[kForecastLongitudeMinutes].num(), 37);
 }
 
-TEST_F(SetupFixture, ZoneOfTheYearForecastWithSummerTime) {
-    s.zone_offset_standard = 2;
+// The zone of the forecast's own date, the birthday in the forecast year: the
+// birth date the working date still holds plays no part.
+TEST_F(SetupFixture, ZoneOfTheYearForecastWithSummerTimeAtTheForecastDate) {
+    s.zone_offset_standard = 1;
+    s.work_year = 1985;  // a summer birth
+    s.work_month = 7;
     struct Case {
-        int year, month;
+        const char* year;
+        int birth_month;
         double zone;
-    } cases[] = {{2000, 6, 3}, {2012, 6, 4}, {2000, 12, 3}};
+    } cases[] = {{"2000", 6, 2}, {"2010", 6, 4}, {"2026", 6, 3}, {"2000", 12, 3}, {"1975", 7, 3}};
     for (const Case& c : cases) {
-        s.work_year = c.year;
-        s.work_month = c.month;
-        s.work_day = 15;
+        s.form.Solaryear.set_text(c.year);
+        s.chart_state[kBirthMonth] = c.birth_month;
         forecast_setup(s);
-        EXPECT_EQ(s.year_forecast_zone_offset, c.zone) << c.year << "-" << c.month;
+        EXPECT_EQ(s.year_forecast_zone_offset, c.zone) << c.year << "-" << c.birth_month;
         EXPECT_EQ(s.form.Text30.text, num::display(c.zone));
         s.form.Text30.text = "3";
     }

@@ -356,6 +356,17 @@ TEST_F(DataEntry, SecondPersonOutsideTheRangesIsNotStored) {
         EXPECT_EQ(s.work_year, 1985) << "nothing stored";
         c.box->set_text(kept);
     }
+    // A day the Gregorian reform left out.
+    f.v2.set_text("1582");
+    f.v3.set_text("10");
+    f.v4.set_text("10");
+    platform.messages.clear();
+    f.Command2.click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].rfind("Даты 10.10.1582 нет в календаре: дней с 5 по 14 октября 1582 года не было", 0),
+              0u)
+        << platform.messages[0];
+    EXPECT_EQ(s.work_year, 1985) << "nothing stored";
 }
 
 // ---- "O.K." on "Графика" -------------------------------------------------------

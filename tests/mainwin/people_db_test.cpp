@@ -339,7 +339,7 @@ TEST_F(PeopleDbTest, DatabaseFailuresAreToldInRussianWithTheDetailInTheLog) {
 
     ASSERT_GE(platform.messages.size(), 2u);
     EXPECT_EQ(platform.messages[0], "Не удалось сохранить человека в базе.");
-    EXPECT_EQ(platform.messages.back(), "Не удалось открыть базу людей " + (dir / "other.sqlite").string() + ".");
+    EXPECT_EQ(platform.messages.back(), "Не удалось открыть базу людей «" + (dir / "other.sqlite").string() + "».");
     for (const std::string& m : platform.messages) {
         EXPECT_EQ(m.find("INSERT"), std::string::npos) << m;
         EXPECT_EQ(m.find("SELECT"), std::string::npos) << m;

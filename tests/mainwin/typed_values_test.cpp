@@ -200,6 +200,7 @@ std::vector<Outcome> outcomes_of(const std::string& in) {
 std::map<std::string, std::string> folder_files(const std::filesystem::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        if (!e.is_regular_file()) continue;
         std::ifstream in(e.path(), std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();

@@ -52,6 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"2001", "2", "29", "Даты 29.02.2001 нет в календаре: в феврале 2001 года 28 дней."},
                       DateCase{"1900", "2", "29", "Даты 29.02.1900 нет в календаре"},
                       DateCase{"1985", "4", "31", "Даты 31.04.1985 нет в календаре: в апреле 1985 года 30 дней."},
+                      DateCase{"1582", "10", "10", "Даты 10.10.1582 нет в календаре: дней с 5 по 14 октября 1582 года не было, при переходе на григорианский календарь за 4 октября сразу наступило 15 октября."},
+                      DateCase{"1582", "10", "5", "Даты 05.10.1582 нет в календаре: дней с 5 по 14 октября"},
+                      DateCase{"1582", "10", "14", "Даты 14.10.1582 нет в календаре: дней с 5 по 14 октября"},
+                      DateCase{"1582", "10", "4", ""}, DateCase{"1582", "10", "15", ""},
                       DateCase{"2000", "2", "29", ""}, DateCase{"1500", "2", "29", ""}, DateCase{"4000", "12", "31", ""},
                       DateCase{"1", "1", "1", ""}, DateCase{"1616", "9", "31", ""}));
 
@@ -84,7 +88,7 @@ TEST_F(TypedBirthFixture, TimeZoneAndPlaceOutsideTheirRangesAreRefusedNamingTheB
         EXPECT_FALSE(birth_entries_accepted(s));
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].rfind(c.message, 0), 0u) << platform.messages[0];
-        EXPECT_NE(platform.messages[0].find("Расчёт не выполнен."), std::string::npos);
+        EXPECT_NE(platform.messages[0].find("Расчет не выполнен."), std::string::npos);
         (s.form.*c.box).set_text(kept);
     }
     // Boxes within their ranges, also together.

@@ -7,6 +7,7 @@
 #include "core/chart_calls.h"
 #include "natal/chart_passes.h"
 #include "runs/natal_driver.h"
+#include "support/report_run.h"
 #include "support/typed_birth.h"
 
 namespace {
@@ -134,7 +135,7 @@ class FinishedChart : public TypedBirthFixture, public ::testing::WithParamInter
 
 TEST_P(FinishedChart, HoldsTheSlowPointsOfTheBirthMoment) {
     type(*GetParam());
-    ASSERT_TRUE(natal_report_driver(s));
+    ASSERT_TRUE(committed_run(s, [&] { return natal_report_driver(s); }));
     auto direct = std::make_unique<Session>(platform, folder.path());
     compute_chart_bodies(*direct, s.natal.birth_ut_julian_day);
     // The chart keeps its points to four decimals.

@@ -9,6 +9,7 @@
 #include "natal/handover.h"
 #include "runs/natal_driver.h"
 #include "report/report_files.h"
+#include "support/report_run.h"
 #include "support/typed_birth.h"
 
 namespace {
@@ -32,7 +33,7 @@ TEST(ChartHandover, NumbersWithADecimalPoint) {
 
 TEST_F(TypedBirthFixture, HandoverOfAChartWithoutBirthTime) {
     type(kMoscowUnknown);
-    ASSERT_TRUE(natal_report_driver(s));
+    ASSERT_TRUE(committed_run(s, [&] { return natal_report_driver(s); }));
     const auto lines = crlf_lines(folder.bytes("d22.txt"));
     ASSERT_EQ(lines.size(), 38u);
     for (int slot = 21; slot <= 26; ++slot) EXPECT_EQ(lines[slot - 1], "0") << slot;
@@ -55,7 +56,7 @@ TEST_F(TypedBirthFixture, HandoverHoldsTheLimitedLatitudeAndThePreliminaryPositi
     b.latitude_degrees = "70";
     b.latitude_minutes = "0";
     type(b);
-    ASSERT_TRUE(natal_report_driver(s));
+    ASSERT_TRUE(committed_run(s, [&] { return natal_report_driver(s); }));
     const auto lines = crlf_lines(folder.bytes("d22.txt"));
     ASSERT_EQ(lines.size(), 38u);
     EXPECT_EQ(lines[28], "65");
@@ -71,7 +72,7 @@ TEST_F(TypedBirthFixture, NameWithALineBreakTakesOneLineOfTheHandover) {
     BirthData b = kMoscowKnown;
     b.name = "Анна\r\nвставленная строка";
     type(b);
-    ASSERT_TRUE(natal_report_driver(s));
+    ASSERT_TRUE(committed_run(s, [&] { return natal_report_driver(s); }));
     const auto lines = crlf_lines(folder.bytes("d22.txt"));
     ASSERT_EQ(lines.size(), 38u);
     EXPECT_EQ(lines[37], "\"" + text::to_cp1251("Анна") + "\"");
@@ -93,13 +94,15 @@ TEST_F(TypedBirthFixture, HandoverFilesThatCannotBeWrittenLeaveTheLastGoodOnes) 
         platform.messages.clear();
         s.form.Command30.click();
         ASSERT_EQ(platform.messages.size(), 1u) << blocked;
-        EXPECT_EQ(platform.messages[0].rfind("Не удалось записать файл отчёта", 0), 0u) << platform.messages[0];
+        // The file is named as a file, with the cause in words.
+        const std::string says =
+            "Не удалось записать файл «" + (folder.path() / blocked).string() + "»: на месте файла находится папка.";
+        EXPECT_EQ(platform.messages[0].rfind(says, 0), 0u) << platform.messages[0];
         EXPECT_EQ(folder.bytes("d22.txt"), chart) << blocked;
         EXPECT_EQ(folder.bytes("doma.txt"), houses) << blocked;
         EXPECT_FALSE(s.natal.chart_complete);
         std::filesystem::remove_all(folder.path() / blocked);
-        EXPECT_EQ(folder.listing().find(".new"), std::string::npos) << folder.listing();
-        EXPECT_EQ(folder.listing().find(kRunStagingFolder), std::string::npos) << folder.listing();
+        EXPECT_TRUE(std::filesystem::is_empty(folder.path() / kRunStagingFolder)) << blocked;
     }
     // Without the obstacle the new chart takes the place of the old one, and
     // its houses too (no doma.txt below 62 degrees without a birth time).

@@ -15,6 +15,7 @@
 #include "natal/house_systems.h"
 #include "natal/natal_session.h"
 #include "report/report_channels.h"
+#include "support/report_run.h"
 
 namespace {
 
@@ -262,8 +263,7 @@ TEST(HouseSystems, NatalStepGivesTheTrueCuspsWhereTheyWereTurnedOver) {
         s.natal.birth_ut_julian_day = k29February2024 + c.ut / 24;
         s.form.Option2.value = c.koch;
         s.form.Option10.value = !c.koch;
-        natal_house_cusps(s);
-        commit_report_files(s);
+        committed_run(s, [&] { natal_house_cusps(s); });
 
         for (const auto& [cusp, value] : c.true_cusps)
             EXPECT_LT(circle_gap(s.natal_cusps[cusp], value), 0.03) << c.birth << " cusp " << cusp;
@@ -292,8 +292,7 @@ TEST(HouseSystems, HouseFileHoldsOneBlockPerSystemUsed) {
         auto run = house_run(c.latitude);
         run->s.form.Option2.value = c.koch;
         run->s.form.Option10.value = c.regio;
-        natal_house_cusps(run->s);
-        commit_report_files(run->s);
+        committed_run(run->s, [&] { natal_house_cusps(run->s); });
         EXPECT_EQ(run->lines("doma.txt").size(), static_cast<std::size_t>(c.lines)) << c.latitude << " " << c.koch << c.regio;
     }
 }
@@ -302,8 +301,7 @@ TEST(HouseSystems, NatalStepSetsCuspsAnglesAndTheRamc) {
     auto run = house_run(55.75);
     run->folder.write("firdar.txt", "old");
     run->folder.write("jrebii.txt", "old");
-    natal_house_cusps(run->s);
-    commit_report_files(run->s);
+    committed_run(run->s, [&] { natal_house_cusps(run->s); });
     const auto doma = run->lines("doma.txt");
     Session& s = run->s;
 
@@ -335,8 +333,7 @@ TEST(HouseSystems, KochAndRegiomontanusReplaceThePlacidusCusps) {
         auto run = house_run(48.85);
         run->s.form.Option2.value = koch;
         run->s.form.Option10.value = !koch;
-        natal_house_cusps(run->s);
-        commit_report_files(run->s);
+        committed_run(run->s, [&] { natal_house_cusps(run->s); });
         Session& s = run->s;
         double cusps[13]{}, ascmc[10]{};
         swe_houses_armc(s.chart_state[kRamc].num(), 48.85, s.ecliptic_obliquity, koch ? 'K' : 'R', cusps, ascmc);
@@ -351,8 +348,7 @@ TEST(HouseSystems, KochAndRegiomontanusReplaceThePlacidusCusps) {
 TEST(HouseSystems, UntimedChartFarNorthGetsEqualHousesFromTheClearedMc) {
     auto run = house_run(63, false);
     run->folder.write("doma.txt", "1\r\n");
-    natal_house_cusps(run->s);
-    commit_report_files(run->s);
+    committed_run(run->s, [&] { natal_house_cusps(run->s); });
     const double expected[13] = {0, 90, 120, 150, 180, 210, 240, 270, 300, 330, 0, 30, 60};
     for (int i = 1; i <= 12; ++i) EXPECT_DOUBLE_EQ(run->s.natal_cusps[i], expected[i]) << i;
     const auto doma = run->lines("doma.txt");
@@ -365,8 +361,7 @@ TEST(HouseSystems, UntimedChartComputesNoHousesAndLeavesNoneOfAnEarlierChart) {
     auto run = house_run(50, false);
     run->folder.write("doma.txt", "1\r\n");
     run->folder.write("jrebii.txt", "old");
-    natal_house_cusps(run->s);
-    commit_report_files(run->s);
+    committed_run(run->s, [&] { natal_house_cusps(run->s); });
     run->s.report_files.close_all();
     EXPECT_FALSE(run->folder.exists("doma.txt"));
     EXPECT_FALSE(run->folder.exists("jrebii.txt"));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/session.h"
+#include "support/report_run.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 
@@ -14,11 +15,12 @@ struct NatalSession {
     ScriptedPlatform platform;
     TempFolder folder;
     Session s{platform, folder.path()};
+    // The run the session writes in; every look at the folder settles it.
+    StandingRun standing_run{s, folder};
 
     // The lines of a file of the working folder as bytes, without their CR LF;
-    // the report files are written out first.
+    // the report files are put in place first.
     std::vector<std::string> lines(const std::string& name) {
-        s.report_files.close_all();
         const std::string b = folder.bytes(name);
         std::vector<std::string> out;
         std::size_t start = 0;

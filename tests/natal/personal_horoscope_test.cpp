@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "common/text.h"
@@ -164,8 +165,7 @@ TEST_F(TypedBirthFixture, RefusalLeavesTheLastHoroscopeAsItWas) {
     type(kMoscowKnown);
     s.form.Command30.click();
     const std::string listing = folder.listing();
-    std::string files;
-    for (const auto& e : std::filesystem::directory_iterator(folder.path())) files += folder.bytes(e.path().filename());
+    const std::map<std::string, std::string> files = folder.files();
     const std::string planets = s.form.Label61.caption, report = s.form.Text75.text;
     platform.shown_files.clear();
     for (const char* day : {"31", "abc"}) {
@@ -180,11 +180,8 @@ TEST_F(TypedBirthFixture, RefusalLeavesTheLastHoroscopeAsItWas) {
         EXPECT_EQ(s.form.Label61.caption, planets);
         EXPECT_EQ(s.form.Text75.text, report);
         EXPECT_EQ(s.form.l_5.text, day);
-        std::string after;
-        for (const auto& e : std::filesystem::directory_iterator(folder.path()))
-            after += folder.bytes(e.path().filename());
         EXPECT_EQ(folder.listing(), listing);
-        EXPECT_TRUE(after == files) << "the report files of the last horoscope stay as they were";
+        EXPECT_TRUE(folder.files() == files) << "the report files of the last horoscope stay as they were";
     }
     EXPECT_EQ(platform.beep_count, 2) << "only the first run reached its closing";
 }

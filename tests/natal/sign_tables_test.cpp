@@ -51,19 +51,19 @@ TEST(SignBodyTable, DamagedTextIsRefusedAndLeavesTheTableAlone) {
     const struct {
         std::string text, problem;
     } cases[] = {
-        {"", "найдено 0 чисел из 192"},
-        {numbered_table(",", 191), "найдено 191 чисел из 192"},
-        {"1,2,x3," + numbered_table(","), "поле 3 («x3») не является числом"},
-        {"1,,2," + numbered_table(","), "поле 2 (пустое) не является числом"},
-        {"1,2.5.1," + numbered_table(","), "поле 2 («2.5.1») не является числом"},
-        {"1,2,3;,4," + numbered_table(","), "поле 3 («3;») не является числом"},
+        {"", "в нем нет чисел"},
+        {numbered_table(",", 191), "в нем только 191 из 192 чисел"},
+        {"1,2,x3," + numbered_table(","), "число № 3 записано с ошибкой («x3»)"},
+        {"1,,2," + numbered_table(","), "число № 2 пропущено"},
+        {"1,2.5.1," + numbered_table(","), "число № 2 записано с ошибкой («2.5.1»)"},
+        {"1,2,3;,4," + numbered_table(","), "число № 3 записано с ошибкой («3;»)"},
         // A value no status can hold: the statuses, weights and percentages built
         // on it would be swamped by it, or stall.
         {"1,9223372036854775808," + numbered_table(","),
-         "поле 2 («9223372036854775808») выходит за пределы от -10000 до 10000"},
-        {"1,2,-10000.5," + numbered_table(","), "поле 3 («-10000.5») выходит за пределы от -10000 до 10000"},
+         "число № 2 («9223372036854775808») выходит за пределы от -10000 до 10000"},
+        {"1,2,-10000.5," + numbered_table(","), "число № 3 («-10000.5») выходит за пределы от -10000 до 10000"},
         {"1," + std::string(400, '9') + "," + numbered_table(","),
-         "поле 2 («" + std::string(400, '9') + "») выходит за пределы от -10000 до 10000"},
+         "число № 2 («" + std::string(400, '9') + "») выходит за пределы от -10000 до 10000"},
     };
     for (const auto& c : cases) {
         SignBodyTable t{};
@@ -85,7 +85,7 @@ TEST(SignBodyTable, FileProblemsShowAMessageNamingTheFile) {
         ASSERT_EQ(run->platform.messages.size(), 1u) << name;
         const std::string& m = run->platform.messages[0];
         EXPECT_NE(m.find((run->folder.path() / name).string()), std::string::npos) << m;
-        EXPECT_NE(m.find("Расчёт остановлен"), std::string::npos) << m;
+        EXPECT_NE(m.find("Восстановите файл из дистрибутива программы. Расчет остановлен."), std::string::npos) << m;
     }
     EXPECT_EQ(run->s.natal.aphetic_karmic_sign_table[1][1], 5);
     run->folder.write("good.txt", numbered_table(","));

@@ -55,6 +55,7 @@ TEST(StateLines, DisplayWordsAndRoyalLinesFromSeven) {
         ScriptedPlatform platform;
         TempFolder f;
         Session fresh{platform, f.path()};
+        StandingRun fresh_run{fresh, f};
         fill_test_point_names(fresh);
         append_planet_state_lines(fresh, "statist.txt", 1, c.state, c.karmic, " ИМЕЕТ КОРОЛЕВСКИЙ СТАТУС");
         flush_report_files(fresh);

@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "reading/profession_emitter.h"
 #include "report/report_channels.h"
+#include "support/report_run.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 
@@ -87,6 +88,7 @@ TEST_F(ProfessionEmitter, RepeatedSentenceIsAppendedAndCountedEachTime) {
 TEST_F(ProfessionEmitter, ChapterAsItReachesTheGeneralChapterFile) {
     TempFolder folder;
     s.work_dir = folder.path();
+    StandingRun run(s, folder);
     s.report.profession_accumulator = "Заголовок.";
     emit("Врач");
     emit("Учитель");

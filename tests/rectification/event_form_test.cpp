@@ -113,6 +113,41 @@ TEST_F(EventFormTest, StoringAnEventKeepsDateAgeDirectedAndConversePositionsAndI
     EXPECT_EQ(s.work_day, birth_day);
 }
 
+// After "Завести" the form says which event it stored and on what date, as far
+// as the date is known; a refused entry leaves the line as it was.
+TEST_F(EventFormTest, TheFormSaysWhichEventAndDateItStored) {
+    EXPECT_FALSE(form().stored_label.visible);
+    personal_horoscope(kMoscowKnown);
+    const struct {
+        CommandButton Formmain::*button;
+        const char *year, *month, *day, *says;
+    } cases[] = {
+        {&Formmain::Cmd1, "1990", "3", "12", "Сохранено: 1-й брак, 12.03.1990."},
+        {&Formmain::Cmd10, "1995", "11", "", "Сохранено: 3-й ребенок, 11.1995."},
+        {&Formmain::Command10, "2001", "", "", "Сохранено: болезнь или несчастный случай № 3, 2001 год."},
+        {&Formmain::Command112, "2003", "10", "5", "Сохранено: обмен квартиры, 05.10.2003."},
+        {&Formmain::Command7, "2009", "7", "", "Сохранено: смерть матери, 07.2009."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        (s.form.*c.button).click();
+        enter(c.year, c.month, c.day);
+        ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+        EXPECT_EQ(form().stored_label.caption, c.says);
+        EXPECT_TRUE(form().stored_label.visible);
+    }
+    s.form.Cmd8.click();
+    enter("1900", "1", "1");  // before the birth
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(form().stored_label.caption, "Сохранено: смерть матери, 07.2009.");
+    // Every button's event has a name of its own.
+    std::set<std::string> names;
+    for (const ButtonCase& b : kButtons) names.insert(life_event_name(b.code));
+    EXPECT_EQ(names.size(), 20u);
+    EXPECT_EQ(names.count(""), 0u);
+    EXPECT_EQ(life_event_name(5), "");
+}
+
 TEST_F(EventFormTest, EachCodeKeepsItsOwnChartAndACodeWithoutADayHasNone) {
     personal_horoscope(kMoscowKnown);
     s.form.Cmd8.click();

@@ -15,8 +15,10 @@
 #include "rectification/event_form.h"
 #include "runs/rectification_run.h"
 #include "rectification/typed_birth.h"
+#include "support/file_size_limit.h"
 #include "support/golden_files.h"
 #include "support/life_events.h"
+#include "support/rectification_desk.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 #include "support/typed_birth.h"
@@ -30,20 +32,8 @@ const std::vector<TypedLifeEvent> kEvents = {
     {&Formmain::Command112, "2018", "10", "12"},
 };
 
-// A main window of its own: a session on its own folder with the handlers bound.
-struct Desk {
-    TempFolder folder;
-    ScriptedPlatform platform;
-    std::unique_ptr<Session> session = std::make_unique<Session>(platform, folder.path());
-    Session& s = *session;
-
-    Desk() {
-        connect_form_handlers(s);
-        connect_personal_horoscope(s);
-        connect_event_form(s, [] {});
-        connect_rectification_run(s);
-    }
-
+// A main window of its own, with the birth typed on "Личный".
+struct Desk : RectificationDesk {
     void type(const BirthData& b) {
         s.form.SSTab1.select("Личный");
         type_birth(s, b);
@@ -57,11 +47,6 @@ struct Desk {
     void events() { enter_life_events(s, kEvents); }
 
     void ok() { rectify_in_window(s, "10", "00", "13", "30"); }
-
-    std::map<std::string, std::string> files() {
-        flush_report_files(s);
-        return files_of_folder(folder.path());
-    }
 };
 
 TEST(EventsBirth, AHoroscopeOfTheSameBirthKeepsTheEventsWhole) {
@@ -173,6 +158,41 @@ TEST(EventsBirth, AHeldResultIsShownOnlyForItsBirth) {
     EXPECT_NE(d.s.form.Text75.text.find("Ana Souza Год  1992  Месяц  11  Число  3  Час  8  Минуты  15 "),
               std::string::npos);
     EXPECT_EQ(d.s.form.Text75.text.find("Отректифицированное время"), std::string::npos);
+}
+
+// Shown again, the held result is joined in a run of its own: a join that
+// fails (the disk fills up while 0text.doc is written) leaves every file as the
+// rectification left it, 0text.doc byte for byte, shows nothing and keeps the
+// report box. Once there is room again the result is shown as before.
+TEST(EventsBirth, AHeldResultThatCannotBeJoinedAgainLeavesItsFiles) {
+    Desk d;
+    d.horoscope(kMoscowKnown);
+    d.events();
+    d.ok();
+    ASSERT_EQ(d.s.chart_state[kRunKind].num(), kRunKindRectification);
+    const std::string held = d.s.form.Text75.text;
+    const auto files = d.files();
+    ASSERT_GT(files.at("0text.doc").size(), files.at("13.doc").size());
+    d.platform.messages.clear();
+    d.platform.shown_files.clear();
+
+    d.s.form.SSTab1.select("Личный");
+    {
+        const FileSizeLimit full_disk(files.at("0text.doc").size() - 1);
+        d.s.form.Command30.click();
+    }
+    ASSERT_EQ(d.platform.messages.size(), 1u);
+    EXPECT_NE(d.platform.messages[0].find("0text.doc"), std::string::npos) << d.platform.messages[0];
+    EXPECT_TRUE(d.platform.shown_files.empty());
+    EXPECT_EQ(d.s.form.Text75.text, held);
+    EXPECT_TRUE(d.files() == files);
+
+    d.s.form.Command30.click();
+    EXPECT_EQ(d.platform.messages.size(), 1u);
+    EXPECT_EQ(d.platform.shown_files, std::vector<std::string>{"0text.doc"});
+    EXPECT_EQ(d.s.form.Text75.text, held);
+    EXPECT_TRUE(d.files() == files);
+    EXPECT_EQ(d.s.chart_state[kRunKind].num(), kRunKindRectification);
 }
 
 TEST(TypedBirthOfTheBoxes, EveryBoxOfTheBirthCountsAndItsNumberNotItsSpelling) {

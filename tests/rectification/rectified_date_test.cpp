@@ -15,6 +15,7 @@
 #include "runs/rectification_run.h"
 #include "rectification/result_report.h"
 #include "support/life_events.h"
+#include "support/report_run.h"
 #include "support/session_fixture.h"
 #include "support/typed_birth.h"
 
@@ -73,7 +74,7 @@ TEST_P(RectifiedMomentDate, TheLocalDateOfTheBestMomentBecomesTheBirthDate) {
     // Mercury holds the bonus of a Wednesday birth, or points of an earlier stage.
     s.profession_significance[3] = 0.2;
     candidates({{5, 100, c.ut, c.jd}});
-    ASSERT_TRUE(rect_result_report(s));
+    ASSERT_TRUE(committed_run(s, [&] { return rect_result_report(s); }));
     EXPECT_EQ(lines("0.doc").back(), c.line);
     const auto& cs = s.chart_state;
     EXPECT_EQ(cs[kBirthDay].num(), c.day);
@@ -85,7 +86,6 @@ TEST_P(RectifiedMomentDate, TheLocalDateOfTheBestMomentBecomesTheBirthDate) {
     EXPECT_NEAR(s.profession_significance[6], c.jupiter, 1e-12);
     // The name line of the table keeps the date the user typed.
     EXPECT_EQ(lines("resultat.doc").at(1), c.name_line);
-    commit_report_files(s);
     EXPECT_EQ(lines("d22.txt").at(33), num::display(c.day));
 }
 
@@ -120,7 +120,7 @@ TEST_P(ResultRowsDate, RowsOfAWindowLongerThanADayShowTheirDate) {
     s.natal.rectification_window_end = c.window_end;
     // The same clock time, 9.43 UT (12.43 local), on two days, with equal scores.
     candidates({{7, 100, 9.72, kMay15_1985 + 9.72 / 24}, {7, 160, 9.72, kMay15_1985 + 1 + 9.72 / 24}});
-    ASSERT_TRUE(rect_result_report(s));
+    ASSERT_TRUE(committed_run(s, [&] { return rect_result_report(s); }));
     const auto table = lines("resultat.doc");
     ASSERT_EQ(table.size(), 5u);
     EXPECT_EQ(table[3], c.rows[0]);

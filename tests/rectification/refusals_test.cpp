@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/calculation_error.h"
+#include "core/chart_calls.h"
 #include "core/chart_state.h"
 #include "runs/natal_driver.h"
 #include "rectification/candidate_search.h"
@@ -25,7 +26,11 @@ namespace {
 
 constexpr const char* kStartHour = "«Начало времени ректификации, часы»";
 constexpr const char* kEndHour = "«Конец времени ректификации, часы»";
+constexpr const char* kStartMinutes = "«Начало времени ректификации, минуты»";
 constexpr const char* kEndMinutes = "«Конец времени ректификации, минуты»";
+// A refusal of the window as a whole names both ends by their labels.
+constexpr const char* kStartBox = "«Начало времени ректификации»";
+constexpr const char* kEndBox = "«Конец времени ректификации»";
 
 struct WindowCase {
     const char *start_hour, *start_minute, *end_hour, *end_minute;
@@ -45,12 +50,15 @@ TEST(RectWindowBoxes, EachBoxHoldsANumberWithinTheTwoDays) {
         {"", "00", "24", "00", {kStartHour, "не заполнено"}},
         {"10", "00", "12", "", {kEndMinutes, "не заполнено"}},
         {"10", "00", "12", "75", {kEndMinutes, "от 0 до 59"}},
+        {"10", "0.5", "12", "00", {kStartMinutes, "«0.5»", "целое число от 0 до 59"}},
+        {"10", "00", "12", "30,5", {kEndMinutes, "«30,5»", "целое число от 0 до 59"}},
         {"00", "00", "48", "30", {"Конец времени ректификации", "от 0 до 48 часов"}},
-        {"12", "00", "11", "00", {"раньше начала"}},
-        {"10", "00", "10", "00", {"короче одного шага"}},
-        {"10", "00", "10", "01", {"короче одного шага"}},
+        {"12", "00", "11", "00", {kEndBox, "раньше времени в поле", kStartBox, "«Ок»"}},
+        {"10", "00", "10", "00", {kStartBox, kEndBox, "меньше одного шага"}},
+        {"10", "00", "10", "01", {kStartBox, kEndBox, "меньше одного шага"}},
         {"00", "00", "48", "00", {}},
         {"6,5", "00", "7", "30", {}},
+        {"6", "30.0", "7", "30", {}},
         {" 10 ", "00", "10", "02", {}},
     };
     for (const WindowCase& c : cases) {
@@ -130,7 +138,7 @@ TEST_F(Refusals, OkRefusesAWindowItCannotSearchNamingTheBox) {
         {"00", "00", "1e9", "00", {kEndHour}},
         {"abc", "00", "abc", "00", {kStartHour}},
         {"10", "00", "12", "75", {kEndMinutes}},
-        {"10", "00", "10", "00", {"короче одного шага"}},
+        {"10", "00", "10", "00", {"меньше одного шага"}},
     };
     for (const WindowCase& c : cases) {
         SCOPED_TRACE(std::string(c.start_hour) + ":" + c.start_minute + " .. " + c.end_hour + ":" + c.end_minute);
@@ -149,7 +157,9 @@ TEST_F(Refusals, CandidatesThatTheEventsDoNotTellApartGiveNoTime) {
     platform.shown_files.clear();
     ok("7", "30", "8", "36");
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].find("не отличают"), std::string::npos) << platform.messages[0];
+    EXPECT_EQ(platform.messages[0].rfind("Время рождения не уточнено: ", 0), 0u) << platform.messages[0];
+    for (const char* text : {"не отличают", kStartBox, kEndBox})
+        EXPECT_NE(platform.messages[0].find(text), std::string::npos) << platform.messages[0];
     EXPECT_NE(s.chart_state[kRunKind].num(), kRunKindRectification);
     // No time handed to "Графика", no report put in the box, no table.
     for (const char* name : {"Text42", "Text41", "Text75"}) EXPECT_EQ(state().at(name), before.at(name)) << name;
@@ -191,6 +201,16 @@ TEST_F(Refusals, AnEventChartThatIsNoNumberIsNotKept) {
     s.work_day = 3;
     EXPECT_THROW(rect_event_chart(s), CalculationError);
     EXPECT_EQ(s.rectification.event_charts[1], chart);
+
+    // Through "Завести": the message says the event was not stored, not that a
+    // calculation was not done.
+    s.rectification.natal_base.birth_year = 2147483600;
+    platform.messages.clear();
+    event(&Formmain::Cmd1, "2147483648", "5", "3");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0], std::string(kChartOutOfReach) + " Событие не сохранено.");
+    EXPECT_EQ(s.rectification.event_directed_positions[1][10], 0);
+    EXPECT_TRUE(form().visible);
 }
 
 TEST_F(Refusals, AnEventBeforeTheBirthOrBeyondALifeIsNotStored) {
@@ -232,6 +252,33 @@ TEST_F(Refusals, AnEventBeforeTheBirthOrBeyondALifeIsNotStored) {
             EXPECT_EQ(s.rectification.event_directed_positions[9][10], std::stod(c.year));
             EXPECT_GT(s.rectification.event_age_years[9], -1);
             EXPECT_LT(s.rectification.event_age_years[9], 124);
+        }
+    }
+}
+
+TEST_F(Refusals, AnEventOnADayTheCalendarReformLeftOutIsNotStored) {
+    const BirthData born_1580{"Анна Смирнова", "1580", "3", "8", "10", "15", "3", "55", "45", "37", "37", true};
+    personal_horoscope(born_1580);
+    ASSERT_TRUE(s.natal.chart_complete);
+    struct Case {
+        const char *month, *day;
+        bool stored;
+    } cases[] = {{"10", "10", false}, {"10", "5", false}, {"10", "14", false},
+                 {"10", "4", true},   {"10", "15", true}, {"", "10", true}};  // without its month: July
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("1582-") + c.month + "-" + c.day);
+        s.rectification.event_directed_positions[9] = {};
+        platform.messages.clear();
+        event(&Formmain::Cmd9, "1582", c.month, c.day);
+        if (c.stored) {
+            EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
+            EXPECT_EQ(s.rectification.event_directed_positions[9][10], 1582);
+        } else {
+            ASSERT_EQ(platform.messages.size(), 1u);
+            EXPECT_EQ(platform.messages[0].rfind("Дней с 5 по 14 октября 1582 года не было", 0), 0u)
+                << platform.messages[0];
+            EXPECT_TRUE(form().visible);
+            EXPECT_EQ(s.rectification.event_directed_positions[9], (std::array<double, 21>{}));
         }
     }
 }

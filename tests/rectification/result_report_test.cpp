@@ -16,6 +16,7 @@
 #include "rectification/candidate_search.h"
 #include "rectification/result_report.h"
 #include "support/life_events.h"
+#include "support/report_run.h"
 #include "support/session_fixture.h"
 #include "support/typed_birth.h"
 
@@ -149,7 +150,7 @@ TEST_F(ResultReport, TheBestCandidateGivesTheTimeTheTableAndTheChart) {
     s.rectification_run = lists({{3, 10}, {2, 20}, {6, 30}});
     s.rectification_run.candidate_ut[2] = 22.5;
     s.rectification_run.candidate_jd[2] = 2446200.5 - 1.5 / 24;
-    ASSERT_TRUE(rect_result_report(s));
+    ASSERT_TRUE(committed_run(s, [&] { return rect_result_report(s); }));
     EXPECT_EQ(s.chart_state[97].num(), 30);
     const auto table = lines("resultat.doc");
     ASSERT_EQ(table.size(), 4u);
@@ -174,10 +175,11 @@ TEST_F(ResultReport, DomaTxtHoldsTheRectifiedCuspsOnceTheRunIsComplete) {
     const double jd = kMay15 - 1.5 / 24;
     win_at(jd, 22.5);
     folder.write("doma.txt", "1.5\r\n");
+    ReportRun run(s);
     ASSERT_TRUE(rect_result_report(s));
     // Staged: the last good file stays until the run commits its hand-over files.
     EXPECT_EQ(folder.bytes("doma.txt"), "1.5\r\n");
-    commit_report_files(s);
+    run.commit();
     const PlacidusFrame houses = moscow_cusps(jd, 22.5);
     std::string expected;
     for (int h = 1; h <= 12; ++h) expected += fixed(houses.cusps[h], 4, '.') + "\r\n";
@@ -189,12 +191,11 @@ TEST_F(ResultReport, AHalfHourZoneMovesTheLocalMinute) {
     // 10.45 UT at a zone of 5 h 30 min is 16.15 local.
     s.zone_offset_with_dst = 5.5;
     win_at(kMay15 + 10.75 / 24, 10.75);
-    ASSERT_TRUE(rect_result_report(s));
+    ASSERT_TRUE(committed_run(s, [&] { return rect_result_report(s); }));
     EXPECT_EQ(s.chart_state[97].num(), 15);
     const std::string row = lines("resultat.doc").at(3);
     EXPECT_EQ(row, " 0 гр. ТЕЛЬЦА  6         16  час 15 мин.       10  час 45  мин.");
     EXPECT_EQ(lines("0.doc").back(), "  Отректифицированное время   16  час  15  мин.");
-    commit_report_files(s);
     const auto d22 = lines("d22.txt");
     EXPECT_EQ(d22.at(31), "15");
     EXPECT_EQ(d22.at(32), "16");
@@ -216,8 +217,7 @@ TEST_F(ResultReport, TheViewerGetsTheRectifiedBodiesAndClock) {
         s.house_work[31] = 3;
         s.house_work[35] = 5;
         s.house_work[36] = 1985;
-        ASSERT_TRUE(rect_result_report(s));
-        commit_report_files(s);
+        ASSERT_TRUE(committed_run(s, [&] { return rect_result_report(s); }));
         const auto d22 = lines("d22.txt");
         ASSERT_EQ(d22.size(), 38u);
         Session winner{platform, folder.path()};
@@ -241,7 +241,7 @@ TEST_F(ResultReport, TheHouseListShowsTheRectifiedCusps) {
     const double jd = kMay15 - 1.5 / 24;
     win_at(jd, 22.5);
     s.form.Label62.caption = "старый список";
-    ASSERT_TRUE(rect_result_report(s));
+    ASSERT_TRUE(committed_run(s, [&] { return rect_result_report(s); }));
     const PlacidusFrame houses = moscow_cusps(jd, 22.5);
     std::string expected;
     for (int h = 1; h <= 12; ++h) {
@@ -275,7 +275,7 @@ TEST_F(ResultReport, TheStatusesAreClearedAndStartAgainFromTheRectifiedChart) {
                       &n.yin_dominance_count, &n.balanced_dominance_count})
         *x = 7;
 
-    ASSERT_TRUE(rect_result_report(s));
+    ASSERT_TRUE(committed_run(s, [&] { return rect_result_report(s); }));
     for (int i = 1; i <= 16; ++i) {
         for (auto* a : {&s.karmic_status, &s.cosmic_status}) EXPECT_EQ((*a)[i], 0) << i;
         for (auto* a : {&n.minor_aspect_count, &n.major_aspect_count, &n.everyday_aspects_plus,
@@ -330,7 +330,7 @@ TEST_F(ResultReport, SelenaProserpinaLunarDayAndRulersAreThoseOfTheRectifiedMome
     s.natal.lunar_day = 99;
     s.natal_positions[14] = 1;
     s.natal_positions[16] = 2;
-    ASSERT_TRUE(rect_result_report(s));
+    ASSERT_TRUE(committed_run(s, [&] { return rect_result_report(s); }));
 
     EXPECT_EQ(s.work_day, 31);
     EXPECT_EQ(s.work_month, 5);
@@ -388,7 +388,7 @@ TEST_F(RectifiedRun, TheNatalRunHandsOverTheRectifiedChart) {
     s.rectification_run.rectification_run_flag = 1;
     s.natal.rectification_window_start = 1;
     s.natal.rectification_window_end = 4;
-    ASSERT_TRUE(natal_report_driver(s));
+    ASSERT_TRUE(committed_run(s, [&] { return natal_report_driver(s); }));
 
     // The rectified moment (local 1..4 at +3 is 22..1 UT) gives the houses of
     // doma.txt, which replaces the typed time's.

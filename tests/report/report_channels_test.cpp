@@ -90,6 +90,7 @@ TEST_F(ReportChannels, ForecastTargetsFollowForecastMode) {
         TempFolder f;
         ScriptedPlatform p;
         Session t(p, f.path());
+        StandingRun run(t, f);
         t.forecast_mode = c.mode;
         t.current_text = "A";
         c.writer(t);
@@ -102,7 +103,7 @@ TEST_F(ReportChannels, ForecastTargetsFollowForecastMode) {
 
 TEST_F(ReportChannels, RepeatedLineOfAChannelIsDroppedWithoutTouchingFiles) {
     say("Марс", report_append_forecast_7);
-    flush_report_files(s);
+    ASSERT_TRUE(folder.exists("0.sol"));
     std::filesystem::remove(folder.path() / "0.sol");
     say("Марс", report_append_forecast_7);  // equal to the channel's last line
     flush_report_files(s);
@@ -273,7 +274,10 @@ TEST_F(ReportChannels, MissingWorkingFolderIsReported) {
         return true;
     }));
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].find("папка не найдена"), std::string::npos);
+    // The folder is named as the working folder, not as a file.
+    EXPECT_EQ(platform.messages[0], "Не удалось записать файлы расчета в рабочую папку «" +
+                                        (folder.path() / "gone").string() +
+                                        "»: папка не найдена. Расчет остановлен.");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ std::string read_file_bytes(const std::filesystem::path& path) {
 std::map<std::string, std::string> files_of_folder(const std::filesystem::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& e : std::filesystem::directory_iterator(folder))
-        files[e.path().filename().string()] = read_file_bytes(e.path());
+        if (e.is_regular_file()) files[e.path().filename().string()] = read_file_bytes(e.path());
     return files;
 }
 

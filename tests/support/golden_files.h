@@ -11,7 +11,7 @@
 // The bytes of a file; "" when it does not exist.
 std::string read_file_bytes(const std::filesystem::path& path);
 
-// The files of a folder by name with their bytes.
+// The files of a folder (not the folders in it) by name with their bytes.
 std::map<std::string, std::string> files_of_folder(const std::filesystem::path& folder);
 
 // Expects the produced files (name and bytes) to be exactly the files kept in

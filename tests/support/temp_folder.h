@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "common/text.h"
+#include "report/report_files.h"
 
 #include "support/golden_files.h"
 
@@ -34,11 +36,22 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
+    // Called before every look at the folder below: a session's fixture puts
+    // what the session wrote in place there (support/report_run.h).
+    std::function<void()> before_reading;
+
     // The bytes of a file of the folder; "" when it does not exist.
-    std::string bytes(const std::string& name) const { return read_file_bytes(path_ / name); }
-    bool exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+    std::string bytes(const std::string& name) const {
+        settle();
+        return read_file_bytes(path_ / name);
+    }
+    bool exists(const std::string& name) const {
+        settle();
+        return std::filesystem::exists(path_ / name);
+    }
     // Every file of the folder (not a folder in it) by name, with its bytes.
     std::map<std::string, std::string> files() const {
+        settle();
         std::map<std::string, std::string> out;
         for (const auto& e : std::filesystem::directory_iterator(path_))
             if (e.is_regular_file()) out[e.path().filename().string()] = read_file_bytes(e.path());
@@ -64,15 +77,26 @@ public:
         }
         return out;
     }
-    // Names of the files in the folder, sorted.
+    // Names of the files in the folder, sorted. The empty staging folder that a
+    // session keeps between its runs (report/report_files.h) is no file of the
+    // folder; one that holds anything is listed.
     std::string listing() const {
+        settle();
         std::set<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(path_)) names.insert(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(path_)) {
+            const std::string name = e.path().filename().string();
+            if (name == kRunStagingFolder && e.is_directory() && std::filesystem::is_empty(e.path())) continue;
+            names.insert(name);
+        }
         std::string out;
         for (const auto& n : names) out += (out.empty() ? "" : " ") + n;
         return out;
     }
 
 private:
+    void settle() const {
+        if (before_reading) before_reading();
+    }
+
     std::filesystem::path path_;
 };

@@ -50,6 +50,8 @@ inline void type_birth(Session& s, const BirthData& b) {
     f.select_option(b.female ? f.l_o_2 : f.l_o_1);
 }
 
+// The commands below run in runs of their own; the standing run begins again
+// after each, for what the test writes next.
 class TypedBirthFixture : public SessionFixture {
 protected:
     // The boxes' change handlers and "Рассчитать" are bound as the main window
@@ -66,6 +68,7 @@ protected:
         s.form.SSTab1.select("Личный");
         type(b);
         Command30_Click(s);
+        standing_run.settle();
     }
 
     // Types the birth data, chooses how well the birth time is known (by the
@@ -75,6 +78,7 @@ protected:
         Formmain& f = s.form;
         f.select_option(*static_cast<OptionButton*>(f.find(accuracy_option)));
         f.Command30.click();
+        standing_run.settle();
     }
 
     // "Рассчитать" on "Прогноз по дням" from the date typed; the day count answers
@@ -87,6 +91,7 @@ protected:
         s.form.Text66.set_text(day);
         platform.input_answers.push_back(answer);
         Command77_Click(s);
+        standing_run.settle();
     }
 
     // "Рассчитать" on "Годовой" for the year typed.
@@ -94,5 +99,6 @@ protected:
         s.form.SSTab1.select("Годовой");
         s.form.Solaryear.set_text(y);
         Compute_Click(s);
+        standing_run.settle();
     }
 };

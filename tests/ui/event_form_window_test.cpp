@@ -1,6 +1,6 @@
 // The window of the event-date form, offscreen: a life-event button shows it
 // without blocking the main window, typing reaches the form's boxes, and
-// "Завести&" stores the event and hides it.
+// "Завести&" stores the event and hides it; shown again, it says what it stored.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -67,6 +67,7 @@ TEST_F(EventFormWindowTest, AButtonShowsTheFormAndItsTimeRowAndTheFormStoresWhat
     qobject_cast<QPushButton*>(window.widget("cmd9"))->click();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.widget("stored_label")->isVisible()) << "nothing stored yet";
 
     // After a horoscope the same entry is stored and the form hides.
     f.l_3.set_text("1985");
@@ -85,11 +86,16 @@ TEST_F(EventFormWindowTest, AButtonShowsTheFormAndItsTimeRowAndTheFormStoresWhat
     EXPECT_EQ(s.rectification.event_directed_positions[10][10], 2004);
     EXPECT_EQ(s.rectification.event_directed_positions[10][12], 12);
 
-    // Shown again by the next button, with the boxes as they were and the new caption.
+    // Shown again by the next button, with the boxes as they were, the new
+    // caption and the line that says what was stored.
     f.Command9.click();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(box(window, "Text5")->text(), QStringLiteral("2004"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Введите дату и жмите 'Далее'"));
+    auto* stored = qobject_cast<QLabel*>(window.widget("stored_label"));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_TRUE(stored->isVisible());
+    EXPECT_EQ(stored->text(), QStringLiteral("Сохранено: 3-й ребенок, 12.08.2004."));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The input box: a prompt laid out with runs of blanks for a fixed-width box is
-// shown one entry a line, and the dialog stays within the window it stands over.
+// shown one entry a line, each choice of a list ("Солнце=1") on a line of its
+// own, and the dialog stays within the window it stands over.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,7 +18,8 @@
 namespace {
 
 const char* const kQuestionLines =
-    "Выберите сигнификатор профессии и нажмите ОК Солнце=1\n"
+    "Выберите сигнификатор профессии и нажмите ОК\n"
+    "Солнце=1\n"
     "Луна=2\n"
     "Меркурий=3\n"
     "Венера=4\n"
@@ -33,6 +35,9 @@ TEST(InputBoxPrompt, RunsOfLayoutBlanksBecomeLineBreaks) {
         {significator_question, kQuestionLines},
         {"На сколько дней прогноз?", "На сколько дней прогноз?"},
         {"Два  пробела внутри остаются", "Два  пробела внутри остаются"},
+        {"Выберите: Да=1 Нет=2", "Выберите:\nДа=1\nНет=2"},
+        {"Формула a=b и x=1y остаются в строке", "Формула a=b и x=1y остаются в строке"},
+        {"Ответ =1", "Ответ =1"},
         {"  по краям   ", "по краям"},
         {"", ""},
     };

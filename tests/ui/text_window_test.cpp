@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QShortcut>
+#include <QTest>
 #include <QTextCursor>
 
 #include <filesystem>
@@ -166,4 +169,92 @@ TEST_F(TextWindowTest, OpenShowsAWindowThatDeletesItselfOnClose) {
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
+}
+
+// Esc and Ctrl+W close a report window as its title bar does, from the text and
+// from the find box alike; other keys do not.
+TEST_F(TextWindowTest, EscAndCtrlWCloseTheWindow) {
+    const std::string path = write_report("1.doc", report).string();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool from_find_box;
+    } presses[] = {
+        {Qt::Key_Escape, Qt::NoModifier, false},
+        {Qt::Key_W, Qt::ControlModifier, false},
+        {Qt::Key_Escape, Qt::NoModifier, true},
+        {Qt::Key_W, Qt::ControlModifier, true},
+    };
+    for (const auto& p : presses) {
+        SCOPED_TRACE(QKeySequence(QKeyCombination(p.modifiers, p.key)).toString().toStdString() +
+                     (p.from_find_box ? " in the find box" : ""));
+        QPointer<TextWindow> window = TextWindow::open(path);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QWidget* target = p.from_find_box ? static_cast<QWidget*>(window->find_box()) : window->view();
+        target->setFocus();
+        QTest::keyClick(target, 'w');
+        QTest::keyClick(target, Qt::Key_F3);
+        ASSERT_TRUE(window->isVisible()) << "a letter or F3 leaves it open";
+        QTest::keyClick(target, p.key, p.modifiers);
+        EXPECT_FALSE(window->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull());
+    }
+}
+
+// Where a report window opens, frames included: beside the main window while
+// the screen has room, else beside its tabs, narrowed to the room there while it
+// is wide enough to read, else covering as little of the tabs as it can.
+TEST(ReportWindowPlace, BesideTheMainWindowElseAwayFromItsTabs) {
+    const QSize report(816, 640);
+    const struct {
+        const char* what;
+        QRect screen, main, tabs, place;
+    } cases[] = {
+        {"room on the right", {0, 0, 1920, 1080}, {12, 38, 1020, 600}, {16, 68, 561, 566}, {1032, 38, 816, 640}},
+        {"room on the left only", {0, 0, 1920, 1080}, {900, 100, 1020, 600}, {904, 130, 561, 566},
+         {84, 100, 816, 640}},
+        {"narrowed beside the tabs", {0, 0, 1366, 768}, {12, 38, 1020, 600}, {16, 68, 561, 566},
+         {577, 38, 789, 640}},
+        {"maximised window", {0, 0, 1920, 1050}, {0, 0, 1920, 1050}, {4, 30, 561, 566}, {1104, 0, 816, 640}},
+        {"kept on the screen", {0, 0, 1366, 768}, {12, 500, 1020, 260}, {16, 530, 561, 230},
+         {577, 128, 789, 640}},
+        {"too little room beside the tabs", {0, 0, 1024, 768}, {0, 0, 1024, 700}, {4, 30, 561, 566},
+         {208, 0, 816, 640}},
+        {"tabs on the right", {0, 0, 1024, 768}, {0, 0, 1024, 700}, {459, 30, 561, 566}, {0, 0, 816, 640}},
+        {"taller than the screen", {0, 0, 1366, 600}, {12, 38, 1020, 560}, {16, 68, 561, 500},
+         {577, 0, 789, 600}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect place = report_window_place(c.screen, c.main, c.tabs, report);
+        EXPECT_EQ(place, c.place);
+        EXPECT_TRUE(c.screen.contains(place));
+        // Wherever the screen leaves room, not a pixel of the tabs is covered.
+        if (c.screen.right() - c.tabs.right() >= 480 || c.screen.right() - c.main.right() >= report.width()) {
+            EXPECT_FALSE(place.intersects(c.tabs));
+        }
+    }
+}
+
+// The program's report window, opened beside a main window on the test screen,
+// leaves the main window's tab area uncovered.
+TEST_F(TextWindowTest, OpenBesideTheMainWindowLeavesItsTabsUncovered) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget main;
+    auto* tabs = new QWidget(&main);
+    main.setGeometry(screen.x(), screen.y(), screen.width() * 3 / 4, screen.height() / 2);
+    tabs->setGeometry(0, 0, screen.width() / 4, main.height());
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+
+    QPointer<TextWindow> window = TextWindow::open(write_report("1.doc", report).string(), &main, tabs);
+    ASSERT_FALSE(window.isNull());
+    const QRect tab_area(tabs->mapToGlobal(QPoint(0, 0)), tabs->size());
+    EXPECT_FALSE(window->frameGeometry().intersects(tab_area))
+        << window->frameGeometry().x() << "," << window->frameGeometry().width();
+    EXPECT_TRUE(screen.contains(window->frameGeometry()));
+    EXPECT_GE(window->width(), 400);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

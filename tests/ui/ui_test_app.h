@@ -15,6 +15,8 @@ inline void ensure_ui_test_app() {
     static char name[] = "tests_ui";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
+    // A test closes the windows it opened; the next test still has the application.
+    QApplication::setQuitOnLastWindowClosed(false);
 }
 
 // A text of the program as the widgets hold it.

@@ -124,6 +124,17 @@ TEST_F(DashaTable, AfterRevatiComesKetuFromTheWrapAroundSlot) {
     EXPECT_EQ(maha[1], "Ve");
 }
 
+// The Sun lords Krittika, the third nakshatra: a Moon there starts the table
+// with the Sun's period.
+TEST_F(DashaTable, MoonInTheSunsNakshatraStartsWithTheSun) {
+    born(30);
+    vimshottari_dasa_year_table(s);
+    const auto all = table();
+    ASSERT_GE(all.size(), 3u);
+    EXPECT_EQ(all[1].substr(all[1].size() - 2), "Su");
+    EXPECT_EQ(all[2].substr(all[2].size() - 2), "Mo");
+}
+
 TEST_F(DashaTable, NoTableNoListing) {
     for (int i = 0; i <= 13; ++i) s.planet_names[i] = kNames[i];
     s.forecast_mode = 1;

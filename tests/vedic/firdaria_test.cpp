@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 #include <string>
 #include <vector>
 
+#include "support/file_size_limit.h"
 #include "support/session_fixture.h"
 #include "vedic/firdaria.h"
 
@@ -51,6 +55,16 @@ TEST_F(Firdaria, NightBirthStartsWithTheMoon) {
     // share of Saturn's 11 years is 12/70 (688.7 days after 5 March 1999).
     EXPECT_EQ(all[4].rfind("Подпериод Юпитера 22 1 2001  Марса ", 0), 0u) << all[4];
     EXPECT_NE(all[2].back(), ' ');  // no blank after the last date
+    // A date for each of the six sub-lords listed, and no entry past the last.
+    const auto dates = [](const std::string& line) {
+        std::istringstream words(line);
+        int years = 0;
+        for (std::string w; words >> w;)
+            if (w.size() == 4 && std::all_of(w.begin(), w.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) ++years;
+        return years;
+    };
+    EXPECT_EQ(dates(all[2]), 6) << all[2];
+    EXPECT_EQ(dates(all[4]), 6) << all[4];
     EXPECT_EQ(platform.shown_files.back(), "firdar.txt");
 }
 
@@ -85,6 +99,24 @@ TEST_F(Firdaria, WithoutACompletedChartNothingIsListed) {
     EXPECT_FALSE(folder.exists("firdar.txt"));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_TRUE(platform.shown_files.empty());
+}
+
+// A list that cannot be written whole (the disk fills up on the second press)
+// leaves firdar.txt as the first press left it, shows nothing and says why.
+TEST_F(Firdaria, AListThatCannotBeWrittenLeavesTheFileAsItWas) {
+    born(1);
+    Command18_Click(s);
+    const std::string first = folder.bytes("firdar.txt");
+    ASSERT_FALSE(first.empty());
+    platform.shown_files.clear();
+    {
+        const FileSizeLimit full_disk(first.size() + 10);
+        Command18_Click(s);
+    }
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].find("firdar.txt"), std::string::npos) << platform.messages[0];
+    EXPECT_TRUE(platform.shown_files.empty());
+    EXPECT_EQ(folder.bytes("firdar.txt"), first);
 }
 
 TEST_F(Firdaria, LotsShowTheirFile) {

@@ -22,6 +22,10 @@ struct Path {
     double jupiter_support = 3;
     double sun_benefic = 7;              // step 8 with Saturn (the lord of X)
     double saturn_benefic = 10;
+    // Off the path unless a case sets them: step 5's first alternative and
+    // step 8's first.
+    double jupiter_karma = 0, pluto_karma = 0, venus_aphetic = 0, sun_aphetic = 0;
+    double jupiter_dignity = 0, saturn_karma = 0;
 };
 
 class GovernmentStandingChain : public WholeSignChart {
@@ -47,6 +51,12 @@ protected:
         s.benefic_points[kSun] = p.sun_benefic;
         s.benefic_points[kSaturn] = p.saturn_benefic;
         s.profession.career_honour_score = p.honour_before;
+        s.karmic_status[kJupiter] = p.jupiter_karma;
+        s.karmic_status[kPluto] = p.pluto_karma;
+        s.aphetic_status[kVenus] = p.venus_aphetic;
+        s.aphetic_status[kSun] = p.sun_aphetic;
+        s.natal.essential_dignity_score[kJupiter] = p.jupiter_dignity;
+        s.karmic_status[kSaturn] = p.saturn_karma;
         s.report.profession_accumulator.clear();
         jaimini_career_reading(s);
         return s.report.profession_accumulator.find(
@@ -82,6 +92,19 @@ TEST_F(GovernmentStandingChain, EachStepAtItsBound) {
         {"8: Sun benefic 6.01", {.sun_benefic = 6.01}, true},
         {"8: Saturn benefic 9", {.saturn_benefic = 9}, false},
         {"8: Saturn benefic 9.01", {.saturn_benefic = 9.01}, true},
+        // Step 5 by its first alternative (Venus's benefic points short of the second).
+        {"5a: Pluto karma 3", {.venus_benefic = 14, .jupiter_karma = 4, .pluto_karma = 3, .venus_aphetic = 77,
+                               .sun_aphetic = 61}, false},
+        {"5a: Pluto karma 3.01", {.venus_benefic = 14, .jupiter_karma = 4, .pluto_karma = 3.01, .venus_aphetic = 77,
+                                  .sun_aphetic = 61}, true},
+        {"5a: Jupiter karma 3.99", {.venus_benefic = 14, .jupiter_karma = 3.99, .pluto_karma = 3.01,
+                                    .venus_aphetic = 77, .sun_aphetic = 61}, false},
+        // Step 8 by its first alternative (the Sun's benefic points short of the third).
+        {"8a: Saturn karma 8", {.jupiter_support = 7, .sun_benefic = 6, .jupiter_dignity = 6, .saturn_karma = 8}, false},
+        {"8a: Saturn karma 8.01", {.jupiter_support = 7, .sun_benefic = 6, .jupiter_dignity = 6, .saturn_karma = 8.01},
+         true},
+        {"8a: Jupiter's dignity 5.5", {.jupiter_support = 7, .sun_benefic = 6, .jupiter_dignity = 5.5,
+                                       .saturn_karma = 8.01}, false},
     };
     for (const Case& c : cases) EXPECT_EQ(holds(c.path), c.holds) << c.name;
 }

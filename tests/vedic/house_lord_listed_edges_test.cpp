@@ -55,6 +55,7 @@ TEST_F(HouseLordEdges, ScoresRaisedWhateverTheRowsWrite) {
         int lord, house;
         std::array<double, 11> raised;
     } cases[] = {
+        {2, 8, {0, 1}},                          // poverty
         {4, 8, {0, 1}},                          // poverty, after the text rows
         {5, 4, {1, 0, 0, 0, 0, 0, 0, 0, 0, 1}},  // wealth and the mother
     };

@@ -2,8 +2,10 @@
 // marriage score less the troubles score) fail at their bound and pass one above.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "report/report_channels.h"
 #include "vedic/vedic_reading.h"
@@ -164,6 +166,99 @@ TEST_F(MarriageCountSurplus, OneTermTurnsTheRow) {
              s.natal.life_score_marriage_troubles = 29;  // a surplus of 11
              s.vedic_status_code[kMoon] = holds ? "PAG" : "PAG-";
          }, 7, "Больше одного брака в жизни."},
+        // Row 13 with the Sun and the Moon in house VII: only a Moon that is not "BL".
+        {"row 13, the Moon's word", [this] {
+             place({{kSun, 7}, {kMoon, 7}});
+             rising(1);
+             s.person_sex = 1;
+             s.malefic_points[kVenus] = 10;
+             s.natal.life_score_marriage = 53;
+         }, [this](bool holds) {
+             s.natal.life_score_marriage = 53;
+             s.vedic_status_code[kMoon] = holds ? "PAG" : "BL";
+         }, 7, "Больше одного брака в жизни."},
+        // Row 16 by Venus in sign 6 (the lord of VII in house VI), against sign 7.
+        {"row 16, Venus in sign 6", [this] {
+             rising(1);
+             s.person_sex = 1;
+             s.malefic_points[kVenus] = 14;
+         }, [this](bool holds) {
+             place({{kVenus, holds ? 6 : 7}});
+             rising(1);
+         }, 7, "Жен будет две или больше."},
+        // Row 17: Taurus rising, the lord of IX (Saturn) in house XII, in its fall
+        // sign Aries or, failing, in Sagittarius (house VIII, still inside the gate).
+        {"row 17, the lord of IX in its fall sign", [this] {
+             place({{kVenus, 9}, {kMars, 9}, {kNorthNode, 9}});
+         }, [this](bool holds) {
+             place({{kSaturn, holds ? 1 : 9}});
+             rising(2);
+         }, 0, "У Bас будет 9 браков."},
+        // Row 18: Cancer rising, Saturn the lord of VII beside Mars, the lord of IX
+        // (Jupiter) in house VI; the lord of VII turned to Mars, with the same points.
+        {"row 18, the lord of VII is Saturn", [this] {
+             place({{kSaturn, 1}, {kMars, 1}, {kJupiter, 9}});
+             rising(4);
+             s.person_sex = 1;
+             s.malefic_points[kSaturn] = 14;
+             s.malefic_points[kMars] = 14;
+         }, [this](bool holds) { s.natal.vedic_house_lord[7] = holds ? kSaturn : kMars; }, 7, "У Вас будет много жен."},
+        // Row 15: the marriage score above 70 (the lord of VIII, Mars, in house I).
+        {"row 15, the marriage score above 70", [this] {
+             place({{kMars, 1}});
+             rising(1);
+             s.person_sex = 1;
+             s.malefic_points[kVenus] = 14;
+         }, [this](bool holds) {
+             s.natal.life_score_marriage = holds ? 71 : 70;
+             s.natal.life_score_marriage_troubles = 60;
+         }, 7, "Жен будет две или больше."},
+        // Row 19: a surplus above 14 (the lord of I, Mars, in house VII; the lord
+        // of IX, Jupiter, in house XII).
+        {"row 19, the surplus above 14", [this] {
+             place({{kMars, 7}});
+             rising(1);
+             s.person_sex = 1;
+             s.malefic_points[kVenus] = 14;
+         }, [this](bool holds) { s.natal.life_score_marriage_troubles = holds ? 25 : 26; }, 7, "Много жен."},
+        // Row 20: the marriage score above 80.
+        {"row 20, the marriage score above 80", [this] {
+             place({{kSun, 7}, {kNorthNode, 7}});
+             rising(1);
+             s.person_sex = 2;
+             s.malefic_points[kVenus] = 14;
+         }, [this](bool holds) { s.natal.life_score_marriage = holds ? 81 : 80; }, 7, "У Вас будет много мужей"},
+        // Row 7 afflicted only by the Moon in house I: the word "PAG-", not "PAG".
+        {"row 7, the Moon's word", [this] {
+             place({{kMoon, 9}});
+             rising(9);
+             s.person_sex = 1;
+             s.karmic_status[kVenus] = 1;
+             s.aphetic_status[kVenus] = 90;
+             s.vedic.combust_flags[kMercury] = "combust";
+         }, [this](bool holds) { s.vedic_status_code[kMoon] = holds ? "PAG-" : "PAG"; }, 0, "У Вас будет три жены."},
+        // Row 16 by three afflictions of house VII (the Sun, Saturn and Mars)
+        // against two.
+        {"row 16, three afflictions of house VII", [this] {
+             s.person_sex = 1;
+             s.malefic_points[kVenus] = 14;
+         }, [this](bool holds) {
+             place({{kSun, 7}, {kSaturn, 7}, {kMars, holds ? 7 : 12}});
+             rising(1);
+         }, 7, "Жен будет две или больше."},
+        // Row 18 with Saturn beside the Moon or Mercury, whose word must not be "BL".
+        {"row 18, the Moon beside Saturn", [this] {
+             place({{kSaturn, 1}, {kMoon, 1}, {kJupiter, 9}});
+             rising(4);
+             s.person_sex = 1;
+             s.malefic_points[kSaturn] = 14;
+         }, [this](bool holds) { s.vedic_status_code[kMoon] = holds ? "PAG" : "BL"; }, 7, "У Вас будет много жен."},
+        {"row 18, Mercury beside Saturn", [this] {
+             place({{kSaturn, 1}, {kMercury, 1}, {kJupiter, 9}});
+             rising(4);
+             s.person_sex = 1;
+             s.malefic_points[kSaturn] = 14;
+         }, [this](bool holds) { s.vedic_status_code[kMercury] = holds ? "" : "BL"; }, 7, "У Вас будет много жен."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -203,6 +298,112 @@ TEST_F(MarriageCountSurplus, RowFourByTheSignOfHouseSeven) {
     for (const Case& c : cases) {
         rising(c.rising);
         EXPECT_EQ(run_with_surplus(7, 11), c.fires ? "Два брака." : "") << c.rising;
+    }
+}
+
+// Who a row speaks to: each row written for one sex fires on a chart for that
+// sex and not for the other (rows 12 and 13 through the men's gate around them).
+TEST_F(MarriageCountSurplus, EachRowForOneSexOnly) {
+    struct Case {
+        const char* row;
+        std::function<void()> chart;
+        int sex;  // the sex the row is written for
+        int doc_number;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"3", [this] {
+             place({{kMars, 12}, {kSun, 7}, {kSaturn, 8}});
+             rising(1);
+         }, 1, 7, "Будет другая жена."},
+        // Sagittarius rising: Mars, Venus and Saturn in house VII, the lord of VII
+        // (Mercury) inside house VIII by its degrees.
+        {"6", [this] {
+             place({{kMars, 3}, {kVenus, 3}, {kSaturn, 3}, {kMercury, 4}});
+             rising(9);
+         }, 1, 7, "Три жены."},
+        {"7", [this] {
+             place({{kMars, 9}});
+             rising(9);
+             s.karmic_status[kVenus] = 1;
+             s.aphetic_status[kVenus] = 90;
+             s.vedic.combust_flags[kMercury] = "combust";
+         }, 1, 0, "У Вас будет три жены."},
+        {"10", [this] {
+             place({{kSun, 2}, {kSaturn, 7}, {kVenus, 7}});
+             rising(1);
+             s.malefic_points[kVenus] = 10;
+             s.natal.life_score_marriage_troubles = 29;
+         }, 1, 7, "Больше одного брака в жизни."},
+        // Row 12: the lord of VII (Venus) in house XII, above Saturn.
+        {"12", [this] {
+             place({{kVenus, 12}});
+             rising(1);
+             s.aphetic_status[kVenus] = 1;
+             s.natal.supporting_sum[kVenus] = 1;
+             s.malefic_points[kVenus] = 14;
+         }, 1, 7, "Больше одного брака в жизни."},
+        {"13", [this] {
+             place({{kMars, 7}, {kSaturn, 7}});
+             rising(1);
+             s.malefic_points[kVenus] = 10;
+             s.natal.life_score_marriage_troubles = 27;
+         }, 1, 7, "Больше одного брака в жизни."},
+        // Row 15: the lord of VIII (Mars) in house I.
+        {"15", [this] {
+             place({{kMars, 1}});
+             rising(1);
+             s.natal.life_score_marriage = 71;
+             s.natal.life_score_marriage_troubles = 70;
+             s.malefic_points[kVenus] = 14;
+         }, 1, 7, "Жен будет две или больше."},
+        {"16", [this] {
+             rising(1);
+             s.vedic.combust_flags[kVenus] = "combust";
+             s.malefic_points[kVenus] = 14;
+         }, 1, 7, "Жен будет две или больше."},
+        // Row 18: Cancer rising, Saturn (the lord of VII) beside Mars, the lord of
+        // IX (Jupiter) in house VI.
+        {"18", [this] {
+             place({{kSaturn, 1}, {kMars, 1}, {kJupiter, 9}});
+             rising(4);
+             s.malefic_points[kSaturn] = 14;
+         }, 1, 7, "У Вас будет много жен."},
+        // Row 19: the lord of IX (Jupiter) in house XII, the lord of I (Mars) in
+        // house VII.
+        {"19", [this] {
+             place({{kMars, 7}});
+             rising(1);
+             s.malefic_points[kVenus] = 14;
+             s.natal.life_score_marriage_troubles = 25;
+         }, 1, 7, "Много жен."},
+        {"20", [this] {
+             place({{kSun, 7}, {kNorthNode, 7}});
+             rising(1);
+             s.natal.life_score_marriage = 81;
+             s.malefic_points[kVenus] = 14;
+         }, 2, 7, "У Вас будет много мужей"},
+    };
+    for (const Case& c : cases) {
+        for (int sex : {1, 2}) {
+            SCOPED_TRACE(std::string("row ") + c.row + ", sex " + std::to_string(sex));
+            s.aphetic_status = {};
+            s.karmic_status = {};
+            s.natal.supporting_sum = {};
+            s.benefic_points = {};
+            s.malefic_points = {};
+            s.vedic.combust_flags = {};
+            s.natal.life_score_marriage = 40;
+            s.natal.life_score_marriage_troubles = 35;
+            park(12);
+            c.chart();
+            s.person_sex = sex;
+            delete_report_file(s, "0.doc");
+            delete_report_file(s, "7.doc");
+            vedic_marriage_count_reading(s);
+            const std::vector<std::string> written = lines(std::to_string(c.doc_number) + ".doc");
+            EXPECT_EQ(std::count(written.begin(), written.end(), c.line), sex == c.sex ? 1 : 0);
+        }
     }
 }
 

@@ -22,8 +22,8 @@ protected:
 // Anuradha's gate N: Saturn significant, Venus strong and well placed with the
 // Moon, Jupiter's support strictly between 5 and 9.
 TEST_F(MoonNakshatraEdges, AnuradhaRaisesTheCountersOfEveryWomanWhateverFollows) {
-    const std::string simply = "Любят жить просто; могут проявить себя в административной работе.";
-    const std::string music = "Интересуются музыкой и искусством.";
+    const std::string simply = "Вы любите жить просто и можете проявить себя в административной работе.";
+    const std::string music = "Вы интересуетесь музыкой и искусством.";
     // clang-format off
     const struct {
         double sex, jupiter_support;
@@ -55,7 +55,7 @@ TEST_F(MoonNakshatraEdges, AnuradhaRaisesTheCountersOfEveryWomanWhateverFollows)
 // illness point for everyone not male, nothing of them for a man.
 TEST_F(MoonNakshatraEdges, DhanishthaGivesTheIllnessPointToEveryoneNotMale) {
     const std::string lines_9_10 =
-        "Разносторонние интересы (литература, наука). | Могут стать хорошими учителями, преподавателями, исследователями.";
+        "Разносторонние интересы (литература, наука). | Вы можете проявить себя в преподавании и научных исследованиях.";
     // clang-format off
     const struct {
         double sex, mercury_aphetic;
@@ -85,9 +85,9 @@ TEST_F(MoonNakshatraEdges, DhanishthaGivesTheIllnessPointToEveryoneNotMale) {
 // Uttarabhadrapada's gate X: the lawyer's line for everyone not male, the nurse's
 // for a woman only; a man's block ends before both.
 TEST_F(MoonNakshatraEdges, UttarabhadrapadaNurseOnlyForAWoman) {
-    const std::string lawyer = "Подходит профессия юриста или судьи; возможна и профессия врача.";
-    const std::string nurse = "Может стать хорошей медсестрой.";
-    const std::string several = "Могут освоить сразу несколько областей.";  // the man's gate U, met too
+    const std::string lawyer = "Вам подходит профессия юриста или судьи. Возможна и профессия врача.";
+    const std::string nurse = "Вы можете стать хорошей медсестрой.";
+    const std::string several = "Вы можете освоить сразу несколько областей.";  // the man's gate U, met too
     const struct {
         double sex, mars_aphetic, jupiter_support;
         std::string career;

@@ -73,7 +73,7 @@ TEST_F(MoonNakshatraReading, GatedRulesAtTheirBounds) {
     s.natal.afflicting_sum[kMars] = 17;
     s.natal.afflicting_sum[kSaturn] = 14;
     read_for(10, 2);
-    EXPECT_EQ(lines("3.doc"), std::vector<std::string>{"Общительны, но любят спорить и сердиться."});
+    EXPECT_EQ(lines("3.doc"), std::vector<std::string>{"Вы общительны, но любите спорить и сердиться."});
     EXPECT_EQ(lines("7.doc"), std::vector<std::string>{"Ссоры в семье с родственниками мужа."});
 
     // Chitra rule 4: sidereal Jupiter strictly inside nakshatra 14.

@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(PlanetInSignEdges, TaurusSunOfficialsForEachSignificatorOfPower) {
-    const std::string line = "Хорошие чиновники и администраторы, умеют приобретать собственность и управлять ею.";
+    const std::string line = "Вы можете преуспеть на административной службе и умеете приобретать собственность и управлять ею.";
     const struct {
         int significator;
         bool written;
@@ -52,8 +52,8 @@ TEST_F(PlanetInSignEdges, TaurusSunOfficialsForEachSignificatorOfPower) {
 }
 
 TEST_F(PlanetInSignEdges, AriesMoonAmbitionOnlyWithTheSunInLeo) {
-    const std::string ambition = "Стремятся к успеху и видному положению, слишком высокого мнения о себе.";
-    const std::string mountains = "Любят горы, леса и уединение, искренне духовны, обладают обаянием.";
+    const std::string ambition = "Вы стремитесь к успеху и видному положению, но слишком высокого мнения о себе.";
+    const std::string mountains = "Вы любите горы, леса и уединение, искренне духовны и обаятельны.";
     moon_at(15);
     s.aphetic_status[kSun] = 100;
     s.aphetic_status[kMars] = 56;
@@ -86,7 +86,7 @@ TEST_F(PlanetInSignEdges, TaurusMoonThriftGoesToTheMoneyChapter) {
 }
 
 TEST_F(PlanetInSignEdges, LibraMoonTakesSaturnsNegativeFractionStrictly) {
-    const std::string line = "Не думают о других дурно, не любят, когда их критикуют.";
+    const std::string line = "Вы не думаете о других дурно и не любите, когда Вас критикуют.";
     moon_at(195);
     s.aphetic_status[kSun] = 91;
     s.planet_state[kVenus] = "DOB";
@@ -123,8 +123,8 @@ TEST_F(PlanetInSignEdges, CapricornMarsTechnicsForAManUnderMarsOrMercury) {
 }
 
 TEST_F(PlanetInSignEdges, LeoVenusFriendsClosedBySaturnTheAnareta) {
-    const std::string friends = "Дружат с известными людьми.";
-    const std::string sociable = "Общительные, артистичные люди, любят компанию и развлечения.";
+    const std::string friends = "Вы дружите с известными людьми.";
+    const std::string sociable = "Вы общительны, артистичны, любите компанию и развлечения.";
     s.natal.sidereal_sign_venus = 5;
     s.karmic_status[kVenus] = 4.5;
     s.aphetic_status[kVenus] = 100;
@@ -142,9 +142,9 @@ TEST_F(PlanetInSignEdges, LeoVenusFriendsClosedBySaturnTheAnareta) {
 // Venus in Sagittarius: each sentence of the chain is tested only after the one
 // before it was written, so breaking one gate silences what follows it.
 TEST_F(PlanetInSignEdges, SagittariusVenusChainStopsAtTheFirstGateThatFails) {
-    const std::string respected = "Высокого роста, уважаемы, живут в достатке, хорошо образованы.";
-    const std::string rich = "Почтенны, богаты, влиятельны в обществе.";
-    const std::string happy = "Счастливы в семейной жизни.";
+    const std::string respected = "Вы высокого роста, уважаемы, хорошо образованы и живете в достатке.";
+    const std::string rich = "Вы почтенны, богаты и влиятельны в обществе.";
+    const std::string happy = "Вы счастливы в семейной жизни.";
     const struct {
         const char* name;
         std::function<void()> change;
@@ -195,8 +195,8 @@ TEST_F(PlanetInSignEdges, SagittariusVenusChainStopsAtTheFirstGateThatFails) {
 }
 
 TEST_F(PlanetInSignEdges, AquariusSaturnEccentricOnlyAboveSixtyFive) {
-    const std::string eccentric = "Несколько необычные, эксцентричные натуры.";
-    const std::string wine = "Подвержены влиянию вина и женщин; занятия могут меняться.";
+    const std::string eccentric = "Вы несколько необычны и эксцентричны.";
+    const std::string wine = "Вы подвержены влиянию вина и женщин. Род занятий у Вас может меняться.";
     s.natal.sidereal_sign_saturn = 11;
     s.person_sex = 1;
     s.natal.supporting_sum[kVenus] = 9;
@@ -212,7 +212,7 @@ TEST_F(PlanetInSignEdges, AquariusSaturnEccentricOnlyAboveSixtyFive) {
 }
 
 TEST_F(PlanetInSignEdges, ScorpioRahuNeedsMoreYangThanYin) {
-    const std::string energetic = "Энергичные, уверенные в себе люди, которые тяжело переживают причиненные им обиды.";
+    const std::string energetic = "Вы энергичны и уверены в себе, но тяжело переживаете причиненные Вам обиды.";
     const std::string fire = "Опасность от огня и в сражениях.";
     s.natal.sidereal_sign_rahu = 8;
     s.person_sex = 1;
@@ -240,7 +240,7 @@ TEST_F(PlanetInSignEdges, GeminiKetuUnfinishedStudiesNeedTheMoonBelowMinusTwo) {
     s.karmic_status[kMoon] = -2;
     vedic_node_in_sign_reading(s);
     EXPECT_FALSE(has(lines("9.doc"), studies));
-    EXPECT_EQ(lines("2.doc"), std::vector<std::string>{"Могут быть скупы."});  // Ke8 still tested
+    EXPECT_EQ(lines("2.doc"), std::vector<std::string>{"Вы можете быть скупы."});  // Ke8 still tested
     s.karmic_status[kMoon] = -2.5;
     vedic_node_in_sign_reading(s);
     EXPECT_TRUE(has(lines("9.doc"), studies));

@@ -41,7 +41,7 @@ TEST_F(NodesInSigns, RahuInLibraRaisesWealthAlwaysAndKetuInLeoTheAstrologerWithI
     s.natal.supporting_sum[kUranus] = 6;
     read(0, 5);
     EXPECT_EQ(s.profession.category_counters[category_counter_astrologer], 0.5);
-    EXPECT_EQ(lines("11.doc"), std::vector<std::string>{"Могут полюбить математику, астрологию или оккультные науки."});
+    EXPECT_EQ(lines("11.doc"), std::vector<std::string>{"Вы можете полюбить математику, астрологию или оккультные науки."});
 }
 
 TEST_F(NodesInSigns, SharedGatesWriteTwoLinesAndInsideRowsNeedTheirParent) {
@@ -61,8 +61,8 @@ TEST_F(NodesInSigns, SharedGatesWriteTwoLinesAndInsideRowsNeedTheirParent) {
     s.aphetic_status[kMercury] = 66;
     s.karmic_status[kMercury] = -2;
     read(0, 3);
-    EXPECT_EQ(lines("11.doc"), std::vector<std::string>{"Говорят с сарказмом, близких друзей мало."});
-    EXPECT_EQ(lines("2.doc").back(), "Могут быть скупы.");
+    EXPECT_EQ(lines("11.doc"), std::vector<std::string>{"Вы говорите с сарказмом, близких друзей у Вас мало."});
+    EXPECT_EQ(lines("2.doc").back(), "Вы можете быть скупы.");
 }
 
 }  // namespace

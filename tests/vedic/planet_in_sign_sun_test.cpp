@@ -37,7 +37,7 @@ TEST_F(SunInSigns, AquariusWithRowSharesTheGateAndInsideRowsNeedTheirParent) {
     EXPECT_EQ(lines("9.doc"), std::vector<std::string>{"Интерес к мистическому знанию."});
     s.karmic_status[kUranus] = -4.5;
     read(11);
-    EXPECT_EQ(lines("11.doc").back(), "Любят новые идеи, хотят общественных реформ и лучшей жизни для угнетенных.");
+    EXPECT_EQ(lines("11.doc").back(), "Вы любите новые идеи, хотите общественных реформ и лучшей жизни для угнетенных.");
 
     // Gemini: S16's own gates hold, but without S10 nothing is written.
     s.karmic_status[kUranus] = 4;
@@ -47,9 +47,9 @@ TEST_F(SunInSigns, AquariusWithRowSharesTheGateAndInsideRowsNeedTheirParent) {
     s.aphetic_status[kMercury] = 100;
     s.karmic_status[kMercury] = 2.6;
     read(3);
-    EXPECT_EQ(lines("10.doc"), std::vector<std::string>{"Преуспевают там, где работа связана с людьми."});
+    EXPECT_EQ(lines("10.doc"), std::vector<std::string>{"Вы преуспеваете там, где работа связана с людьми."});
     EXPECT_EQ(lines("9.doc").size(), 3u);
-    EXPECT_EQ(lines("9.doc").back(), "Интересуются астрологией и другими науками.");
+    EXPECT_EQ(lines("9.doc").back(), "Вы интересуетесь астрологией и другими науками.");
 }
 
 TEST_F(SunInSigns, CapricornCommerceRowTestsTheTradeCounterInsideItsParent) {
@@ -62,7 +62,7 @@ TEST_F(SunInSigns, CapricornCommerceRowTestsTheTradeCounterInsideItsParent) {
     EXPECT_FALSE(folder.exists("2.doc"));
     s.profession.category_counters[category_counter_trade] = 1;
     read(10);
-    EXPECT_EQ(lines("2.doc"), std::vector<std::string>{"Хорошо работают в торговле и всюду, где важно считать и накапливать."});
+    EXPECT_EQ(lines("2.doc"), std::vector<std::string>{"Вы хорошо работаете в торговле и всюду, где важно считать и накапливать."});
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ TEST_F(MercuryInSigns, CapricornDeceitNeedsThePagMinusWordAndSagittariusItsLearn
     EXPECT_FALSE(folder.exists("3.doc"));
     s.karmic_status[kSaturn] = 3.5;
     vedic_mercury_in_sign_reading(s);
-    EXPECT_EQ(lines("3.doc"), std::vector<std::string>{"Образованные люди."});
+    EXPECT_EQ(lines("3.doc"), std::vector<std::string>{"Вы образованны."});
 }
 
 }  // namespace
@@ -145,7 +145,7 @@ TEST_F(MoonInSigns, CountersRiseOnlyBehindTheGateAndPiscesRowsShareMo81) {
     EXPECT_FALSE(folder.exists("5.doc"));
     s.karmic_status[kVenus] = 4;
     vedic_moon_in_sign_reading(s);
-    EXPECT_EQ(lines("5.doc"), std::vector<std::string>{"Сильно подвержены влиянию противоположного пола."});
+    EXPECT_EQ(lines("5.doc"), std::vector<std::string>{"Вы сильно подвержены влиянию противоположного пола."});
     EXPECT_EQ(lines("9.doc").size(), 1u);
     EXPECT_FALSE(folder.exists("1.doc"));  // Mo82 and Mo84 fail on their own gates
 }
@@ -171,8 +171,8 @@ TEST_F(VenusInSigns, VirgoRaisesTroublesAndPovertyAlwaysAndCancerRowsNeedVe5) {
     s.natal.phenomenal_aspects_minus[kVenus] = 2;
     vedic_venus_in_sign_reading(s);
     EXPECT_EQ(lines("5.doc"), (std::vector<std::string>{
-                                  "Время от времени сталкиваются с душевными тяготами.",
-                                  "Эти трудности проявляются в интимных отношениях и в злоупотреблении чем-либо."}));
+                                  "Время от времени Вы сталкиваетесь с душевными тяготами.",
+                                  "Душевные тяготы сказываются на Вашей интимной жизни и могут вести к злоупотреблению чем-либо."}));
 }
 
 }  // namespace

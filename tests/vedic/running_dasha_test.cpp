@@ -251,7 +251,7 @@ TEST_F(RunningDasha, MahaLordRulingTwoHousesRunsTheOpeningTwiceAndWritesItOnce) 
     s.malefic_points[kMars] = 2;
     s.natal.anareta_planet = kMars;
     run();
-    EXPECT_EQ(channel(1), (Lines{"Успех в Ваших начинаниях; помощь может прийти от отца.", "Период приносит проблемы и трудности."}));
+    EXPECT_EQ(channel(1), (Lines{"Успех в Ваших начинаниях. Помощь может прийти от отца.", "Период приносит проблемы и трудности."}));
 
     f.solar_karmic_status[kJupiter] = 5;
     run();
@@ -276,7 +276,7 @@ TEST_F(RunningDasha, HouseOfBlockBFollowsTheChainOfReassignments) {
     f.transit_to_natal_support_sum[kMercury] = 9;
     run();
     EXPECT_EQ(headings(), Lines{"   Даша Раху"});
-    EXPECT_EQ(channel(1), Lines{"Общие финансы, страхование и тема смерти; возможны кражи, несчастные случаи, хронические болезни и болезни половой системы."});
+    EXPECT_EQ(channel(1), Lines{"Общие финансы, страхование и тема смерти. Возможны кражи, несчастные случаи, хронические болезни и болезни половой системы."});
 }
 
 TEST_F(RunningDasha, HouseOfBlockBReadsItsOwnNumberAsABody) {

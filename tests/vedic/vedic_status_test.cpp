@@ -201,11 +201,16 @@ TEST_F(VedicStatusTest, MoonsSeventhSignAspectIsBeneficOnlyWhenItsWordIsBL) {
     run();
     ASSERT_EQ(s.vedic_status_code[kMoon], "BL");
     const double with_moon = s.vedic.vedic_benefic_aspect_count[10];  // 7th from Cancer
+    const double marriage = s.natal.life_score_marriage, troubles = s.natal.life_score_marriage_troubles;
     s.vedic = VedicState{};
     s.natal.lunar_day = 25;  // +5 malefic: afflicted
     run();
     ASSERT_NE(s.vedic_status_code[kMoon], "BL");
     EXPECT_DOUBLE_EQ(with_moon - s.vedic.vedic_benefic_aspect_count[10], 1);
+    // The marriage scores: a "BL" Moon adds 3 to the marriage, any other word 2
+    // (3 more for "PAG-") to its troubles; the Moon's points move them further.
+    EXPECT_GE(marriage - s.natal.life_score_marriage, 3);
+    EXPECT_GE(s.natal.life_score_marriage_troubles - troubles, s.vedic_status_code[kMoon] == "PAG-" ? 5 : 2);
 }
 
 }  // namespace

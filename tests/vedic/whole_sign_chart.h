@@ -12,6 +12,18 @@
 #include "support/session_fixture.h"
 #include "vedic/vedic_strength.h"
 
+// Whole-sign houses from a rising sign, with their lords and the lords' signs
+// from the bodies as they stand now.
+inline void whole_sign_houses(Session& s, int sign) {
+    for (int h = 1; h <= 12; ++h) s.vedic.vedic_house_sign[h] = sign_after(sign, h - 1);
+    vedic_steps::house_start_degrees(s);
+    for (int h = 1; h <= 12; ++h) {
+        const int lord = dignity::kClassicalSignRuler[static_cast<int>(s.vedic.vedic_house_sign[h])];
+        s.natal.vedic_house_lord[h] = lord;
+        s.vedic.vedic_lord_sign[h] = sign_of(s.sidereal_longitudes[lord]);
+    }
+}
+
 class WholeSignChart : public SessionFixture {
 protected:
     // Puts each body in the middle of its sign (sign 0: out of the way at 0°).
@@ -22,17 +34,7 @@ protected:
     void park(int sign) {
         for (int p = 1; p <= 13; ++p) place({{p, sign}});
     }
-    // Whole-sign houses from a rising sign, with their lords and the lords'
-    // signs from the bodies as they stand now.
-    void rising(int sign) {
-        for (int h = 1; h <= 12; ++h) s.vedic.vedic_house_sign[h] = sign_after(sign, h - 1);
-        vedic_steps::house_start_degrees(s);
-        for (int h = 1; h <= 12; ++h) {
-            const int lord = dignity::kClassicalSignRuler[static_cast<int>(s.vedic.vedic_house_sign[h])];
-            s.natal.vedic_house_lord[h] = lord;
-            s.vedic.vedic_lord_sign[h] = sign_of(s.sidereal_longitudes[lord]);
-        }
-    }
+    void rising(int sign) { whole_sign_houses(s, sign); }
     // A chapter file's lines joined by " | "; "" for none.
     std::string doc(int n) {
         std::string out;

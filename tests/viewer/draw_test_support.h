@@ -23,6 +23,8 @@ inline void ensure_app() {
     static char name[] = "tests_viewer";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
+    // A test closes the windows it opened; the next test still has the application.
+    QApplication::setQuitOnLastWindowClosed(false);
 }
 
 // A colour text as the settings write it.

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTest>
 
 #include "common/text.h"
 #include "viewer/natal_form.h"
@@ -88,6 +89,30 @@ TEST(NatalFormWidgets, BuildCoversTheScreenAndLongNumbersShowTheirStart) {
     EXPECT_TRUE(w->isVisible());
     w->key_down(27);
     EXPECT_EQ(form.render_window(), nullptr);
+}
+
+// Esc and Ctrl+W close the form as its title bar does; typing into its boxes
+// does not.
+TEST(NatalFormWidgets, EscAndCtrlWCloseTheForm) {
+    draw_test::ensure_app();
+    ViewerTestFolder dir;
+    dir.write("d22.txt", handover_file());
+    dir.write("seting.txt", encode_settings(default_viewer_settings()));
+    for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Escape), Qt::CTRL | Qt::Key_W}) {
+        SCOPED_TRACE(QKeySequence(keys).toString().toStdString());
+        ViewerState v;
+        NatalForm form(v, dir.str(), "");
+        ASSERT_EQ(form.Form_Load(), "");
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        QLineEdit* name = form.box("f10");
+        name->setFocus();
+        QTest::keyClick(name, 'w');
+        ASSERT_TRUE(form.isVisible());
+        QTest::keyClick(name, keys.key(), keys.keyboardModifiers());
+        EXPECT_FALSE(form.isVisible());
+    }
 }
 
 TEST(SettingsFormWidgets, CancelKeepsTheFileYesWritesItAndTheDisplaySize) {

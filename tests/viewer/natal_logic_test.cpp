@@ -124,9 +124,9 @@ TEST(ChartHandover, FoldersInPlaceOfTheFilesGiveAMessageAndDefaults) {
     std::filesystem::create_directory(dir.file("seting.txt"));
     ViewerState v;
     const std::string message = natal_form_load(v, kNow, dir.str());
-    EXPECT_NE(message.find("Файл настроек seting.txt не прочитан (на месте файла папка)"), std::string::npos)
+    EXPECT_NE(message.find("Файл настроек «seting.txt» не прочитан (на месте файла папка)"), std::string::npos)
         << message;
-    EXPECT_NE(message.find("Карта из файла d22.txt не прочитана (на месте файла папка)"), std::string::npos)
+    EXPECT_NE(message.find("Карта из файла «d22.txt» не прочитана (на месте файла папка)"), std::string::npos)
         << message;
     EXPECT_EQ(v.natal.f1.text, "2026");
     EXPECT_EQ(v.natal.f7.text, "37,35");
@@ -242,6 +242,33 @@ TEST(BuildButton, BoxesOutsideTheirRangesAreRefusedNamingTheBoxAndRange) {
     v.natal.f2.text = "2";
     v.natal.f3.text = "30";
     EXPECT_EQ(natal_form_refusal(v).rfind("Даты 30.02.2000 нет в календаре", 0), 0u);
+    // The days the Gregorian reform left out, in either row; the days around
+    // them are drawn.
+    struct GapCase {
+        ViewerBox NatalFormModel::*year;
+        ViewerBox NatalFormModel::*month;
+        ViewerBox NatalFormModel::*day;
+        const char* typed_day;
+        const char* refusal;
+    } gap[] = {
+        {&NatalFormModel::f1, &NatalFormModel::f2, &NatalFormModel::f3, "10",
+         "Даты 10.10.1582 нет в календаре: дней с 5 по 14 октября 1582 года не было"},
+        {&NatalFormModel::w1, &NatalFormModel::w2, &NatalFormModel::w3, "5", "Даты 05.10.1582 нет в календаре"},
+        {&NatalFormModel::w1, &NatalFormModel::w2, &NatalFormModel::w3, "14", "Даты 14.10.1582 нет в календаре"},
+        {&NatalFormModel::f1, &NatalFormModel::f2, &NatalFormModel::f3, "4", nullptr},
+        {&NatalFormModel::w1, &NatalFormModel::w2, &NatalFormModel::w3, "15", nullptr},
+    };
+    for (const GapCase& c : gap) {
+        v = with_rows("12", "0", "3", "12", "0", "3");
+        v.natal.*c.year = ViewerBox{"1582", true};
+        v.natal.*c.month = ViewerBox{"10", true};
+        v.natal.*c.day = ViewerBox{c.typed_day, true};
+        const std::string refusal = natal_form_refusal(v);
+        if (!c.refusal)
+            EXPECT_EQ(refusal, "") << c.typed_day;
+        else
+            EXPECT_EQ(refusal.rfind(c.refusal, 0), 0u) << refusal;
+    }
     // A picture does not check the boxes it does not read.
     v = with_rows("12", "0", "3", "12", "0", "3");
     v.natal.Text3.text = "abc";

@@ -16,7 +16,7 @@ const MemberTable kAscConjunction{"asc_direction_effect_texts (0)", Target::Dire
     {.point = kSaturn, .rows = {
         {.id = "1", .when = [](X x) { return x.arc() < 20 && x.MAL(kSaturn) > 18 && x.MAL(kMoon) > 13 && x.NK(kMoon) < -5 && x.NK(kSaturn) < -5; }, .to = rect_age, .text = "Плохое состояние тела, болезни."},
         {.id = "2", .inside = "1", .when = [](X x) { return x.NK(kMercury) < 0; }, .to = rect, .text = "кашель, перемежающаяся лихорадка, головокружения."},
-        {.id = "3", .inside = "1", .when = [](X x) { return x.sex() == 2; }, .to = rect, .text = "Бледная немочь."},
+        {.id = "3", .inside = "1", .when = [](X x) { return x.sex() == kFemale; }, .to = rect, .text = "Бледная немочь."},
         {.id = "4", .inside = "1", .else_of = "3", .when = [](X x) { return x.NAF(kMercury) > 9 && x.NK(kSaturn) < -5 && x.EDS(kMoon) < 0; }, .to = rect, .text = "Tянущаяся чахотка."},
         {.id = "5", .when = [](X x) { return x.illness_score() > x.health_score() && x.NK(kSaturn) < -5; }, .to = rect_age, .text = "Oбщая летаргия или вялость по всему телу."},
     }},
@@ -38,7 +38,7 @@ const MemberTable kAscConjunction{"asc_direction_effect_texts (0)", Target::Dire
     }},
     {.point = kVenus, .rows = {
         {.id = "1", .when = [](X x) { return x.AN() != kVenus && x.EDS(kVenus) > 4.5 && x.benefic_points(kVenus) > 12 && ((x.LSM() > 75 && x.AN() != kMoon && x.AN() != kMercury && x.NK(kVenus) > 4 && x.NA(kVenus) > 85) || (x.NK(kMoon) > 0 && x.NSU(kVenus) > x.NAF(kSaturn))); }, .to = rect_age, .text = "Bсякого рода удовольствие, какое Вы можете желать, для тела и ума."},
-        {.id = "2", .inside = "1", .when = [](X x) { return x.sex() == 1; }, .to = rect, .text = "Mного отношений либо предпочитая новых возлюбленных, либо возобновив свои прошлые отношения со старой."},
+        {.id = "2", .inside = "1", .when = [](X x) { return x.sex() == kMale; }, .to = rect, .text = "Mного отношений либо предпочитая новых возлюбленных, либо возобновив свои прошлые отношения со старой."},
         {.id = "3", .inside = "1", .else_of = "2", .to = rect, .text = "Mного отношений либо предпочитая новых возлюбленных, либо возобновив свои прошлые отношения со старым."},
         {.id = "4", .when = [](X x) { return (x.LSM() > x.life_score_marriage_troubles() && x.arc() > 18 && x.arc() < 40) || (x.R(7) == kVenus && x.EDS(kVenus) > 4.5); }, .to = rect_age, .text = "Вступление в брак или очень заняты в таковых делах."},
         {.id = "5", .inside = "4", .when = [](X x) { return x.life_score_children() > x.life_score_children_troubles(); }, .to = rect, .text = "Если уже в браке,- ребенок."},
@@ -68,9 +68,9 @@ const MemberTable kAscSextileTrine{"asc_direction_effect_texts (60/120)", Target
     }},
     {.point = kVenus, .rows = {
         {.id = "1", .when = [](X x) { return x.AN() != kVenus && ((x.NK(kJupiter) > 1 && x.vedic_status_code(x.vedic_house_lord(5)) != "PAG-" && x.benefic_points(kJupiter) > 13) || (x.NK(kVenus) > 5 && x.NSU(kVenus) > 7 && x.EDS(kVenus) > 2 && x.NA(kVenus) > 99 && x.vedic_status_code(kVenus) == "BL")); }, .to = rect_age, .text = "Радостное приятное время, полное выгоды и удовольствия."},
-        {.id = "2", .inside = "1", .when = [](X x) { return x.sex() == 1 && x.NAF(kSaturn) < 3 && x.EDS(kVenus) > 8 && x.NSU(kVenus) > 9; }, .to = rect, .text = "Вы преданы банкетам, пирам, ежедневно с женщинами."},
-        {.id = "3", .inside = "1", .when = [](X x) { return x.sex() == 1 && x.LSM() > x.life_score_marriage_troubles() && x.NK(x.R(7)) > 3 && x.vedic_status_code(kMoon) == "BL"; }, .to = rect, .text = "Вступление в брак с добродетельной женой."},
-        {.id = "4", .inside = "1", .when = [](X x) { return x.AN() != kJupiter && x.anareta_ancient() != x.CR(5) && ((x.sex() == 2 && x.arc() > 19 && x.arc() < 40 && x.CR(5) == kVenus && x.life_score_children() > 68 && x.life_score_children_troubles() < 72 && x.benefic_points(x.vedic_house_lord(5)) > 8) || (x.life_score_children() > x.life_score_children_troubles() && x.NK(x.R(5)) > 3)); }, .to = rect, .text = "Eсли уже в браке - рожление ребенка."},
+        {.id = "2", .inside = "1", .when = [](X x) { return x.sex() == kMale && x.NAF(kSaturn) < 3 && x.EDS(kVenus) > 8 && x.NSU(kVenus) > 9; }, .to = rect, .text = "Вы преданы банкетам, пирам, ежедневно с женщинами."},
+        {.id = "3", .inside = "1", .when = [](X x) { return x.sex() == kMale && x.LSM() > x.life_score_marriage_troubles() && x.NK(x.R(7)) > 3 && x.vedic_status_code(kMoon) == "BL"; }, .to = rect, .text = "Вступление в брак с добродетельной женой."},
+        {.id = "4", .inside = "1", .when = [](X x) { return x.AN() != kJupiter && x.anareta_ancient() != x.CR(5) && ((x.sex() == kFemale && x.arc() > 19 && x.arc() < 40 && x.CR(5) == kVenus && x.life_score_children() > 68 && x.life_score_children_troubles() < 72 && x.benefic_points(x.vedic_house_lord(5)) > 8) || (x.life_score_children() > x.life_score_children_troubles() && x.NK(x.R(5)) > 3)); }, .to = rect, .text = "Eсли уже в браке - рожление ребенка."},
     }},
     {.point = kJupiter, .rows = {
         {.id = "1", .when = [](X x) { return x.life_score_wealth() > x.life_score_poverty() && x.NA(kJupiter) > 80 && x.NSU(kJupiter) > 7; }, .to = rect_age, .text = "Увеличение богатства, наследство, дружба, почести и слава во всех делах."},
@@ -102,7 +102,7 @@ const MemberTable kAscSquareOpposition{"asc_direction_effect_texts (90/180)", Ta
         {.id = "6", .inside = "4", .when = [](X x) { return x.NK(x.R(4)) < -5; }, .to = rect, .text = "Долги из-за недвижимости."},
     }},
     {.point = kVenus, .rows = {
-        {.id = "1", .when = [](X x) { return x.arc() > 19 && x.arc() < 59 && x.sex() == 1 && x.alcocoden_planet() != kVenus && x.NK(kMoon) < 0 && x.vedic_status_code(kVenus) != "BL" && x.NAF(x.R(7)) > 3.5; }, .to = rect_age, .text = "Hесогласие между Вами и Вашей подругой,смущены и досадуетe из-за женщин и их поручений."},
+        {.id = "1", .when = [](X x) { return x.arc() > 19 && x.arc() < 59 && x.sex() == kMale && x.alcocoden_planet() != kVenus && x.NK(kMoon) < 0 && x.vedic_status_code(kVenus) != "BL" && x.NAF(x.R(7)) > 3.5; }, .to = rect_age, .text = "Hесогласие между Вами и Вашей подругой,смущены и досадуетe из-за женщин и их поручений."},
         {.id = "2", .inside = "1", .when = [](X x) { return x.NPM(kMars) > 1 && x.EDS(kMoon) < -7 && x.EDS(kSaturn) < -4; }, .to = rect, .text = "Cсоры из-за ревности."},
         {.id = "3", .inside = "1", .when = [](X x) { return x.NA(kChiron) > 45 && x.NSU(kMercury) > 8 && x.NA(kVenus) > 99; }, .to = rect, .text = "Неумеренные страсти из-за любви, ухаживания за той и другой женщиной."},
     }},

@@ -18,7 +18,7 @@ const MemberTable kTexts{"directed_mars_to_cusp_texts", Target::DirectionSignifi
         {.id = "1", .when = [](X x) { return x.TT(kMars) > 7 && x.NA(kPluto) > 65 && x.SA(kPluto) > 6; }, .to = channel_1, .text = "Нынешний год будет у Вас очень активным, наполненным деятельностью, борьбой и конфликтами."},
         {.id = "2", .when = [](X x) { return x.NAF(kMars) > 9 && x.NS(kSaturn) == "POR" && x.SA(kMars) > 8; }, .to = channel_6, .text = "Повышенная опасность травм, воспалений и повреждений."},
         {.id = "3", .when = [](X x) { return x.NSU(kMars) > 6 && x.SS(kSaturn) == "DOB"; }, .to = channel_9, .text = "Если Вы спортсмен, то возможны и достижения."},
-        {.id = "4", .when = [](X x) { return x.sex() == 2; }, .to = channel_7, .text = "Mужчины в этом году будут играть особенно важную роль в Вашей жизни."},
+        {.id = "4", .when = [](X x) { return x.sex() == kFemale; }, .to = channel_7, .text = "Mужчины в этом году будут играть особенно важную роль в Вашей жизни."},
     }},
     {.point = 2, .heading = "   ДИРЕКЦИОНН MARS В СОЕДИНЕНИИ С КУСПИДОМ II-го ДОМА ", .rows = {
         {.id = "1", .when = [](X x) { return x.SA(kMars) > 6 && x.SA(kPluto) > 5 && x.TT(kMars) > 5 && x.SAF(kJupiter) > 6; }, .to = channel_1, .text = "Чрезмерная активность в приобретении материальных ценностей."},

@@ -108,7 +108,7 @@ const MemberTable kMoonOpposition{"directed_moon_opposition_texts", Target::Dire
         }},
         {.point = kSaturn, .rows = {
             {.id = "4", .when = [](const Labels& x) { return (x.EDS(kSaturn) < -5 && x.NK(kMoon) < -5 && x.alcocoden_planet() != x.CR(2)); }, .to = rect_age, .text = "Большой урон от плохих арендаторов, воров, уносящих Ваши вещи, грабежей и небрежности, растраты имущества, перешедшего к Вам от матери."},
-            {.id = "5", .when = [](const Labels& x) { return (x.vedic_status_code(kVenus) != "BL" && x.EDS(kVenus) < -2 && x.EDS(kMoon) < -4 && x.EDS(kSaturn) < 1 && x.sex() == 1 && x.arc() > 12); }, .to = rect_age, .text = "Не очень хорошее здоровье."},
+            {.id = "5", .when = [](const Labels& x) { return (x.vedic_status_code(kVenus) != "BL" && x.EDS(kVenus) < -2 && x.EDS(kMoon) < -4 && x.EDS(kSaturn) < 1 && x.sex() == kMale && x.arc() > 12); }, .to = rect_age, .text = "Не очень хорошее здоровье."},
             {.id = "5.1", .inside = "5", .when = [](const Labels& x) { return x.LSM() > x.life_score_marriage_troubles(); }, .to = rect, .text = "Постоянные размолвки с женой(партнером), она всегда скандалит, ссорится и досаждает Вам."},
         }},
         {.point = kNorthNode, .rows = {

@@ -65,7 +65,7 @@ const MemberTable kMoonSquare{"directed_moon_square_texts", Target::DirectionSig
         {.point = kSaturn, .rows = {
             {.id = "1", .when = [](const Labels& x) { return (x.alcocoden_planet() != 2 && x.EDS(kMoon) < 1 && x.NAF(kMars) > 8 && x.NK(kMoon) < -1 && x.EDS(kSaturn) < -4 && ((x.life_score_poverty() > 70 && x.NAF(kSaturn) > 3) || (x.life_score_poverty() > x.life_score_wealth() && x.EDS(kMoon) < 0 && x.alcocoden_planet() != 7))); }, .to = rect_age, .text = "Mногочисленные трудности, критический период в делах. Финансовые проблемы."},
             {.id = "1.1", .inside = "1", .to = rect, .text = "Большой урон от плохих арендаторов, воров,грабежей и небрежности, растраты имущества, перешедшего к Вам от матери."},
-            {.id = "2", .when = [](const Labels& x) { return (x.arc() > 19 && x.sex() == 1 && x.EDS(kSaturn) < -3 && x.EDS(kMoon) < -4 && x.EDS(kVenus) < -3 && x.vedic_status_code(kVenus) != "BL"); }, .to = rect_age, .text = "Не очень хорошее здоровье."},
+            {.id = "2", .when = [](const Labels& x) { return (x.arc() > 19 && x.sex() == kMale && x.EDS(kSaturn) < -3 && x.EDS(kMoon) < -4 && x.EDS(kVenus) < -3 && x.vedic_status_code(kVenus) != "BL"); }, .to = rect_age, .text = "Не очень хорошее здоровье."},
             {.id = "2.1", .inside = "2", .when = [](const Labels& x) { return (x.NK(x.R(7)) < 0 || x.NAF(x.R(7)) > 8); }, .to = rect, .text = "Постоянные размолвки с женой(партнером), он(а) скандалит, ссорится и досаждает Вам."},
             {.id = "3", .when = [](const Labels& x) { return (x.EDS(kMoon) < -8 && x.EDS(kSaturn) < -7 && x.MAL(kSaturn) > 8 && x.MAL(kMoon) > 9); }, .to = rect_age, .text = "Мать или бабушка могут умереть в тот год."},
         }},

@@ -24,7 +24,7 @@ const MemberTable kTexts{"directed_sun_square_texts", Target::CurrentPointIndex,
     {.point = kVenus, .heading = "  ДИРЕКЦИОННОЕ СОЛНЦЕ в КВАДРАТЕ с Венерой ", .rows = {
         {.id = "1", .when = [](X x) { return x.age() < 65 && x.NS(kVenus) == "POR"; }},
         {.id = "2", .inside = "1", .when = [](X x) { return x.EDS(kVenus) < -3 && x.NAF(kVenus) > x.NSU(kMoon) && x.TT(kVenus) > 3 && x.NS(kMoon) == "POR"; }, .to = channel_7, .text = "Пеpиод возможной дисгармонии в любви"},
-        {.id = "3", .inside = "1", .when = [](X x) { return x.sex() == 1 && x.NAF(kJupiter) > 15 && x.NS(kMoon) == "POR" && x.NAF(kUranus) > 13 && x.NK(kMoon) < 0; }, .to = channel_7, .text = "Столкновение с трудностями или непониманием в отношениях с женщинами, отказами на предложения о женитьбе или разорванными помолвками."},
+        {.id = "3", .inside = "1", .when = [](X x) { return x.sex() == kMale && x.NAF(kJupiter) > 15 && x.NS(kMoon) == "POR" && x.NAF(kUranus) > 13 && x.NK(kMoon) < 0; }, .to = channel_7, .text = "Столкновение с трудностями или непониманием в отношениях с женщинами, отказами на предложения о женитьбе или разорванными помолвками."},
     }},
     {.point = kMars, .heading = "  ДИРЕКЦИОННОЕ СОЛНЦЕ в КВАДРАТЕ с Мaрсом ", .rows = {
         {.id = "1", .when = [](X x) { return x.age() < 60 && x.age() > 17 && x.NA(kMars) > 65 && x.NAF(kMars) > 9 && x.NS(kSun) == "POR" && x.NK(kSun) < 0 && x.TT(kMars) > 4 && x.SK(kMercury) < 0 && x.TA(kMars) > 8; }, .to = channel_1, .text = "Довольно напряженный год, в отдельные дни Вам может грозить опасность. Много конфликтов разного рода."},
@@ -34,7 +34,7 @@ const MemberTable kTexts{"directed_sun_square_texts", Target::CurrentPointIndex,
         {.id = "2", .inside = "1", .when = [](X x) { return ((x.SK(kMoon) < -3 && x.TA(kPluto) > 9 && x.TT(kPluto) > 2 && x.STS(kMars) > 0.5 && x.SK(kVenus) < 1) || (x.TT(kPluto) > 1 && x.SK(kMoon) < 0 && x.TT(kMars) > 1 && x.SK(kSaturn) < 0 && x.SAP(kMars) < 50 && x.SK(kMars) < 0)); }, .to = channel_1, .text = "Сильное проявление эмоций может вызвать различные столкновения. Cнижение творческих импульсов,работоспособность низкая."},
         {.id = "3", .inside = "2", .when = [](X x) { return x.SPS(kMars) == "POR" && x.SK(kJupiter) < 0 && x.NK(kJupiter) < 0 && x.SK(kLilith) > 8; }, .to = channel_1, .text = "Легко преступается грань закона и предписаний. Может проявиться склонность вступать в ненужные конфликты."},
         {.id = "4", .inside = "2", .when = [](X x) { return x.TA(kSaturn) > x.TU(kJupiter) && x.SAF(kSaturn) > 6 && x.SK(kSaturn) < 1 && x.SAF(kJupiter) > 4 && x.SAF(kSun) > 9; }, .to = channel_1, .text = "Из-за неправильной оценки сложившейся ситуации в делах возможны убытки."},
-        {.id = "5", .inside = "1", .when = [](X x) { return x.sex() == 1 && x.SS(kMars) == "POR" && x.NK(kNeptune) < -5 && x.NK(kMoon) < -5 && x.SAF(kNeptune) > 8; }, .to = channel_1, .text = "Вероятны разного рода эксцессы, связанные со злоупотреблением алкоголем и другими 'радостями жизни'."},
+        {.id = "5", .inside = "1", .when = [](X x) { return x.sex() == kMale && x.SS(kMars) == "POR" && x.NK(kNeptune) < -5 && x.NK(kMoon) < -5 && x.SAF(kNeptune) > 8; }, .to = channel_1, .text = "Вероятны разного рода эксцессы, связанные со злоупотреблением алкоголем и другими 'радостями жизни'."},
     }},
     {.point = kSaturn, .heading = "  ДИРЕКЦИОННОЕ СОЛНЦЕ В КВАДРАТЕ С Сатурном ", .rows = {
         {.id = "1", .when = [](X x) { return x.age() < 65 && x.age() > 17; }},

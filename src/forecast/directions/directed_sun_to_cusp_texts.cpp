@@ -23,10 +23,10 @@ const MemberTable kTexts{"directed_sun_to_cusp_texts", Target::DirectionSignific
     {.point = 1, .heading = "  ДИРЕКЦИОННОЕ COЛНЦЕ В СОЕДИНЕНИИ С КУСПИДОМ I-го ДОМА ", .rows = {
         {.id = "1", .to = channel_9, .text = "В этом пеpиод вы сможете раскрыть свою индивидуальность, избавиться от своих комплексов. Ваша жизнь пойдет активнее и интереснее."},
         {.id = "2", .when = [](X x) { return x.TU(kSun) > 6 && x.TU(kVenus) > 5 && x.TU(kNeptune) > x.TA(kSaturn) && x.SS(kVenus) == "DOB" && x.SS(kJupiter) == "DOB"; }, .to = channel_9, .text = "Сейчас у Вас отличный год для самовыражения и достижения успеха в избранной Вами области деятельности и во всех видах творчества."},
-        {.id = "3", .when = [](X x) { return x.sex() == 2 && x.NA(kVenus) > x.NA(kSaturn) && x.life_score_children() > x.life_score_children_troubles() && x.age() < 45 && x.age() > 18 && x.TU(kVenus) > 8; }, .to = channel_7, .text = "У Вас может быть яркая любовь. У Вас могут получиться авантюрные и рискованные начинания."},
+        {.id = "3", .when = [](X x) { return x.sex() == kFemale && x.NA(kVenus) > x.NA(kSaturn) && x.life_score_children() > x.life_score_children_troubles() && x.age() < 45 && x.age() > 18 && x.TU(kVenus) > 8; }, .to = channel_7, .text = "У Вас может быть яркая любовь. У Вас могут получиться авантюрные и рискованные начинания."},
         {.id = "4", .when = [](X x) { return x.NSU(kPluto) > 8 && x.NSU(kJupiter) > 9 && x.TU(kPluto) > x.TA(kJupiter); }, .to = channel_1, .text = "Если Вы политик или артист, то это год Вашего успеха."},
         {.id = "5", .when = [](X x) { return x.TA(kUranus) > 9 && x.TA(kJupiter) > 23 && x.TA(kSaturn) > 19 && x.TS(kMoon) == "POR" && x.NS(kSun) == "POR" && x.SS(kMoon) == "POR" && x.SS(kSaturn) == "POR"; }, .to = channel_6, .text = "Tворческий застой, ущерб репутации, болезни."},
-        {.id = "6", .inside = "5", .when = [](X x) { return x.sex() == 2 && x.TA(kVenus) > 9 && x.NAF(kUranus) > 15 && x.SS(kPluto) == "POR"; }, .to = channel_7, .text = "Pазвод или серьёзная ссора с мужем."},
+        {.id = "6", .inside = "5", .when = [](X x) { return x.sex() == kFemale && x.TA(kVenus) > 9 && x.NAF(kUranus) > 15 && x.SS(kPluto) == "POR"; }, .to = channel_7, .text = "Pазвод или серьёзная ссора с мужем."},
         {.id = "7", .when = [](X x) { return x.SPS(kSun) == "POR" && x.TA(kSaturn) > 23 && x.NS(kSun) == "POR" && x.SS(kSaturn) == "POR" && x.SA(kJupiter) > 8 && x.TT(kSaturn) > 5; }, .to = channel_1, .text = "Достаточно трудный год, когда Вы должны быть готовы к преодолению препятствий и отсутствию продвижения в материальном и карьерном отношении."},
         {.id = "8", .when = [](X x) { return x.TU(kJupiter) > x.TA(kSaturn) && x.NS(kSun) == "DOB" && x.SAP(kJupiter) > 60 && x.TS(kMoon) == "DOB" && x.TS(kSaturn) == "DOB" && x.TS(kJupiter) == "DOB" && x.NSU(kJupiter) > 6 && x.SS(kSaturn) == "DOB"; }, .to = channel_1, .text = "Xорошее здоровье, события, связанные с повышением общественного статуса, авторитета и репутации."},
     }},
@@ -68,7 +68,7 @@ const MemberTable kTexts{"directed_sun_to_cusp_texts", Target::DirectionSignific
     }},
     {.point = 7, .heading = "  ДИРЕКЦИОННОЕ COЛНЦЕ В СОЕДИНЕНИИ С КУСПИДОМ VII-го ДОМА ", .rows = {
         {.id = "1", .when = [](X x) { return x.TU(kJupiter) > x.TA(kSaturn) && x.TU(kVenus) > 8 && x.TS(kMoon) == "DOB"; }, .to = channel_7, .text = "В этом году Ваша работа может получить признание других людей. Вы можете найти себе хорошего партнера. Предоставьте инициативу партнеру."},
-        {.id = "2", .when = [](X x) { return x.SAP(kVenus) > 99 && x.sex() == 2 && x.age() < 50 && x.age() > 19 && x.TU(kVenus) > 8 && x.NA(kVenus) > x.NA(kSaturn); }, .to = channel_7, .text = "Вы можете вступить в серьезные длительные отношения с мужчиной, возможен и брак."},
+        {.id = "2", .when = [](X x) { return x.SAP(kVenus) > 99 && x.sex() == kFemale && x.age() < 50 && x.age() > 19 && x.TU(kVenus) > 8 && x.NA(kVenus) > x.NA(kSaturn); }, .to = channel_7, .text = "Вы можете вступить в серьезные длительные отношения с мужчиной, возможен и брак."},
         {.id = "3", .inside = "2", .when = [](X x) { return x.SAP(kMars) > x.SAP(kSaturn) && x.NSU(kVenus) > 9 && x.NSU(kMoon) > x.SA(kSaturn) && x.SK(kVenus) > x.SK(kSaturn); }, .to = channel_7, .text = forecast_lines::kMarriageCeremony},
         {.id = "4", .when = [](X x) { return x.NA(kJupiter) > 60 && x.TU(kJupiter) > 7 && x.NK(kVenus) > 0 && x.NSU(kJupiter) > 8 && x.SU(kSun) > 9 && x.NSU(kVenus) > 8; }, .to = channel_9, .text = "Успешная общественная деятельность."},
     }},
@@ -114,7 +114,7 @@ const MemberTable kTexts{"directed_sun_to_cusp_texts", Target::DirectionSignific
         {.id = "B2", .when = [](X x) { return x.arc() > 25 && (x.EDS(kSun) > 5 || (x.NSU(kJupiter) > x.NAF(kSaturn) && x.SK(kSaturn) > 4 && x.NSU(kSaturn) > 8 && x.SS(kJupiter) == "DOB")); }, .to = rect_age, .text = "Cтроительство жилья."},
     }},
     {.point = 5, .rows = {
-        {.id = "B1", .when = [](X x) { return x.sex() == 1 && x.arc() > 17 && x.arc() < 50 && x.EDS(kVenus) > 2 && x.NK(kVenus) > x.NK(kSaturn) && x.NA(kSun) > 80 && x.NK(kSun) > 5 && x.NA(kVenus) > 85; }, .to = rect_age, .text = "Cклонность к флирту с женщинами, застолью и увеселениям."},
+        {.id = "B1", .when = [](X x) { return x.sex() == kMale && x.arc() > 17 && x.arc() < 50 && x.EDS(kVenus) > 2 && x.NK(kVenus) > x.NK(kSaturn) && x.NA(kSun) > 80 && x.NK(kSun) > 5 && x.NA(kVenus) > 85; }, .to = rect_age, .text = "Cклонность к флирту с женщинами, застолью и увеселениям."},
         {.id = "B2", .inside = "B1", .when = [](X x) { return x.NSU(kVenus) > 2 && std::fabs(x.NK(kNeptune)) > 1 && x.NSU(kNeptune) > 9; }, .to = rect, .text = "Возможна любовь или страсть."},
     }},
     {.point = 9, .rows = {

@@ -62,7 +62,7 @@ const MemberTable kTexts{"directed_uranus_to_cusp_texts", Target::DirectionSigni
         {.id = "B1", .when = [](X x) { return x.age() > 22 && x.age() < 55 && x.R(10) == kUranus; }, .to = rect_age, .text = "Cерьёзные перемены в карьере,бизнесе."},
     }},
     {.point = 12, .rows = {
-        {.id = "B1", .when = [](X x) { return x.arc() > 16 && x.arc() < 60 && x.sex() == 1 && x.EDS(x.CR(12)) < -4 && x.EDS(kSaturn) < -4 && x.NK(kUranus) < -5; }, .to = rect_age, .text = "Oграничение свободы(вероятнее-арест)"},
+        {.id = "B1", .when = [](X x) { return x.arc() > 16 && x.arc() < 60 && x.sex() == kMale && x.EDS(x.CR(12)) < -4 && x.EDS(kSaturn) < -4 && x.NK(kUranus) < -5; }, .to = rect_age, .text = "Oграничение свободы(вероятнее-арест)"},
     }},
     }};
 // clang-format on

@@ -32,7 +32,7 @@ const Block kBlockM{"direct (directed Mercury)", {{.rows = {
                 x.NA(kVenus) > 90 && x.NK(kJupiter) > 5; },
      .to = channel_1, .text = "Pождение ребёнка."},
     {.id = "M4", .when = [](X x) {
-         return x.sex() == 2 && x.age() > 15 && x.age() < 29 && x.SAP(kVenus) > x.SAP(kSaturn) && x.TA(kVenus) > 4 &&
+         return x.sex() == kFemale && x.age() > 15 && x.age() < 29 && x.SAP(kVenus) > x.SAP(kSaturn) && x.TA(kVenus) > 4 &&
                 x.TU(kVenus) > 7; },
      .to = channel_7, .text = "Заботы и хлопоты о молодом человеке."},
 }}}};
@@ -46,7 +46,7 @@ const Block kBlockV{"direct (directed Venus)", {{.rows = {
      .to = channel_7, .text = "Приятные развлечения, новые друзья; покупка предметов роскоши; любовные дела, секс, рождение детей."},
     {.id = "V3", .inside = "V2", .when = [](X x) { return x.NS(kMoon) == "DOB" && x.NSU(kVenus) > 8; },
      .to = channel_7, .text = "Удовлетворение души и чувств, гармония, любовь."},
-    {.id = "V4", .inside = "V2", .when = [](X x) { return x.sex() == 1 && x.LSM() > x.life_score_marriage_troubles(); },
+    {.id = "V4", .inside = "V2", .when = [](X x) { return x.sex() == kMale && x.LSM() > x.life_score_marriage_troubles(); },
      .to = channel_7, .text = "Звезды благоприятствуют браку, жене, любовницам, невесте, сестре. Симпатии."},
     {.id = "V5", .when = [](X x) {
          return x.NK(kVenus) > 1 && x.SS(kSaturn) == "DOB" && x.TS(kSaturn) == "DOB" && x.SS(kMoon) == "DOB"; },
@@ -60,18 +60,18 @@ const Block kBlockV{"direct (directed Venus)", {{.rows = {
 
 // Block A: directed Mars within 0.8 degrees of the natal Sun.
 const Block kBlockA{"direct (directed Mars)", {{.rows = {
-    {.id = "A1", .when = [](X x) { return x.sex() == 1 && x.SAP(kMars) > 75 && x.SU(kMars) > 8 && x.SS(kPluto) == "DOB"; },
+    {.id = "A1", .when = [](X x) { return x.sex() == kMale && x.SAP(kMars) > 75 && x.SU(kMars) > 8 && x.SS(kPluto) == "DOB"; },
      .to = channel_9, .text = "Поездки, переезды, перемена, охота, вступление в армию, изучение медицины, успех в качестве инженера, военный спорт."},
-    {.id = "A2", .when = [](X x) { return x.sex() != 1 && x.SS(kMars) == "DOB" && x.SS(kSun) == "DOB"; },
+    {.id = "A2", .when = [](X x) { return x.sex() != kMale && x.SS(kMars) == "DOB" && x.SS(kSun) == "DOB"; },
      .to = channel_9, .text = "Звезды располагают к преданности и жертве, к работе и действию, благоприятствуют здоровью братьев, любовника, жениха."},
     {.id = "A3", .when = [](X x) {
-         return x.sex() != 1 && x.age() > 17 && x.age() < 45 && x.AN() != kVenus && x.SAN() != kVenus &&
+         return x.sex() != kMale && x.age() > 17 && x.age() < 45 && x.AN() != kVenus && x.SAN() != kVenus &&
                 x.SAN() != kMoon && x.NA(kVenus) > x.NA(kSaturn) && x.NS(kVenus) == "DOB" &&
                 ((x.SA(kMoon) < 4 && x.TU(kVenus) > 8) || (x.SK(x.SR(7)) > 4 && x.SSU(kVenus) > 8)); },
      .to = channel_7, .text = "Бракосочетание, свадьба."},
     {.id = "A4", .when = [](X x) { return x.SS(kSun) == "DOB" && x.SS(kMars) == "DOB" && x.SS(kSaturn) == "DOB"; },
      .to = channel_6, .text = "Увеличивается витальность, сопротивляемость, полезные усилия."},
-    {.id = "A5", .when = [](X x) { return x.sex() == 1 && x.NSU(kSaturn) > 6; },
+    {.id = "A5", .when = [](X x) { return x.sex() == kMale && x.NSU(kSaturn) > 6; },
      .to = channel_9, .text = "Точность глаза, ловкость, привлекает спорт, который требует соревнования (бокс и т.п.). хороший мускульный контроль, динамизм и воодушевление."},
     {.id = "A6", .when = [](X x) { return x.SA(kMars) > 9 && x.SS(kPluto) == "POR" && x.NS(kUranus) == "POR"; },
      .to = channel_6, .text = "Oпасные импульсы, опасность несчастного случая, раны, операции."},
@@ -115,7 +115,8 @@ struct Loop {
     void (*inline_block)(Session&, int k, double s) = nullptr;
 };
 
-bool time_known(const Session& s) { return s.birth_time_unknown == 0; }
+// The loops' own conditions.
+bool time_known(const Session& s) { return s.time_known(); }
 bool below_63(const Session& s) { return s.mainwin.birth_latitude < 63; }
 
 double sun_orb(const Session& s, int k) {

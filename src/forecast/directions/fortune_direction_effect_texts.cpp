@@ -23,7 +23,7 @@ const MemberTable kFortuneSquare{"moon_mc_direction_effect_texts (Fortune 90/180
         {.id = "2", .when = [](X x) { return x.vedic_status_code(kVenus) != "BL" && x.EDS(kMoon) < -7 && x.NK(kMoon) < -3 && x.NAF(kVenus) > 9; }, .to = rect, .text = "Вы станете ненавидимы одной (высокопоставленной) женщиной к великому вреду для себя."},
     }},
     {.point = kVenus, .rows = {
-        {.id = "1", .when = [](X x) { return x.sex() == 1 && x.arc() > 16 && x.arc() < 57 && x.NA(kVenus) > 90 && x.NA(kUranus) > 40 && x.NK(kSaturn) < 1 && (x.sep(kVenus, kUranus) < 3 || (x.EDS(kVenus) < -4 && x.NAF(kUranus) > 9) || (x.EDS(kMoon) < -7 && x.NK(kMoon) < -3 && x.NAF(kMoon) > 11)); }, .to = rect_age, .text = "Склонность к новой любви и глупостям в отношении женщин."},
+        {.id = "1", .when = [](X x) { return x.sex() == kMale && x.arc() > 16 && x.arc() < 57 && x.NA(kVenus) > 90 && x.NA(kUranus) > 40 && x.NK(kSaturn) < 1 && (x.sep(kVenus, kUranus) < 3 || (x.EDS(kVenus) < -4 && x.NAF(kUranus) > 9) || (x.EDS(kMoon) < -7 && x.NK(kMoon) < -3 && x.NAF(kMoon) > 11)); }, .to = rect_age, .text = "Склонность к новой любви и глупостям в отношении женщин."},
     }},
     {.point = kMars, .rows = {
         {.id = "1", .when = [](X x) { return x.arc() > 19 && x.arc() < 60 && x.NK(x.R(2)) < 0 && x.EDS(kMars) < -7 && x.NK(kSaturn) < 0 && x.MAL(kSaturn) > 13 && x.MAL(kMars) > 9; }, .to = rect_age, .text = "Трата и потеря имущества через судебные процессы, ссоры, злые слова и т.д."},
@@ -31,7 +31,7 @@ const MemberTable kFortuneSquare{"moon_mc_direction_effect_texts (Fortune 90/180
     }},
     {.point = kJupiter, .rows = {
         {.id = "1", .when = [](X x) { return x.arc() > 18 && x.arc() < 70 && x.alcocoden_planet() != x.R(10) && x.NAF(kJupiter) > 7 && std::fabs(x.NK(x.R(4))) > 4; }, .to = rect_age, .text = "Много трудов и трудностей, чтобы сохранить свое имущество."},
-        {.id = "2", .inside = "1", .when = [](X x) { return x.arc() > 20 && x.AN() == kJupiter && x.NK(x.R(10)) < -4 && ((x.arc() < 55 && x.sex() == 2) || (x.sex() == 1 && x.arc() < 60)); }, .to = rect, .text = "Потеря службы."},
+        {.id = "2", .inside = "1", .when = [](X x) { return x.arc() > 20 && x.AN() == kJupiter && x.NK(x.R(10)) < -4 && ((x.arc() < 55 && x.sex() == kFemale) || (x.sex() == kMale && x.arc() < 60)); }, .to = rect, .text = "Потеря службы."},
     }},
     {.point = kSaturn, .rows = {
         {.id = "1", .when = [](X x) { return (x.EDS(x.CR(2)) < -3 && x.alcocoden_planet() != x.R(4) && x.NAF(x.R(2)) > 9 && x.NK(x.R(2)) < -3 && x.NK(kSaturn) < 1) || (x.EDS(x.CR(2)) < -5 && x.NAF(kSaturn) > 8 && x.NK(x.R(4)) < -3); }, .to = rect_age, .text = "Cокращение движимого и недвижимого имущества."},
@@ -65,7 +65,7 @@ const MemberTable kFortuneSextileTrine{"moon_mc_direction_effect_texts (Fortune 
     }},
     {.point = kJupiter, .rows = {
         {.id = "1", .when = [](X x) { return x.life_score_wealth() > x.life_score_poverty() && x.AN() != kSaturn && x.AN() != kJupiter && std::fabs(x.EDS(kJupiter)) > 4.5 && x.NSU(kJupiter) > 2.4 && x.benefic_points(kJupiter) > 9 && x.NA(kJupiter) > 65; }, .to = rect_age, .text = "Для богатства год весьма успешен."},
-        {.id = "2", .when = [](X x) { return x.sex() == 2 && x.arc() > 19 && x.arc() < 35 && x.anareta_ancient() != x.CR(5) && x.life_score_children() > 68 && x.life_score_children_troubles() < 72 && x.NA(x.CR(5)) > 90 && x.benefic_points(kJupiter) > 13 && x.NSU(kJupiter) > 4.5; }, .to = rect_age, .text = "Рождение ребенка."},
+        {.id = "2", .when = [](X x) { return x.sex() == kFemale && x.arc() > 19 && x.arc() < 35 && x.anareta_ancient() != x.CR(5) && x.life_score_children() > 68 && x.life_score_children_troubles() < 72 && x.NA(x.CR(5)) > 90 && x.benefic_points(kJupiter) > 13 && x.NSU(kJupiter) > 4.5; }, .to = rect_age, .text = "Рождение ребенка."},
     }},
     {.point = kSaturn, .rows = {
         {.id = "1", .when = [](X x) { return x.arc() > 19 && x.arc() < 60 && x.life_score_wealth() > x.life_score_poverty() && x.AN() != kSaturn && x.NA(kSaturn) > 75 && x.NK(kSaturn) > 2; }, .to = rect_age, .text = "Увеличение имущества через строительство, дома, морские предприятия."},

@@ -22,9 +22,6 @@ void primary_directions(Session& s);
 
 // Helpers the engine and its tests share.
 namespace directions {
-// The Julian day at 0 h of a date, the day term counted as given (0: the last
-// day of the month before).
-double julian_day_at_zero(double year, double month, double day);
 // The age the cusp scan gives a whole arc of 14 to 21 degrees; any other arc
 // is its own age.
 double age_of_cusp_arc(double arc);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "astro/angles.h"
+#include "astro/calendar.h"
 #include "astro/equatorial.h"
 #include "common/numbers.h"
 #include "core/chart_calls.h"
@@ -15,20 +16,6 @@
 #include "report/report_channels.h"
 
 namespace directions {
-
-double julian_day_at_zero(double year, double month, double day) {
-    if (month < 3) {
-        year -= 1;
-        month += 12;
-    }
-    double b = 0;
-    if (year > 1582) {
-        const double a = std::trunc(year / 100);
-        b = 2 - a + std::trunc(a / 4);
-    }
-    const double c = year < 0 ? 0.75 : 0;
-    return 1720994.5 + day + b + std::trunc(365.25 * year - c) + std::trunc(30.6001 * (month + 1));
-}
 
 double age_of_cusp_arc(double arc) {
     struct Row {
@@ -179,8 +166,9 @@ struct Engine {
 
     void directing_arc() {
         const auto& cs = s.chart_state;
-        const double birth = julian_day_at_zero(cs[kBirthYear].num(), cs[kBirthMonth].num(), cs[kBirthDay].num());
-        const double reference = julian_day_at_zero(cs[kSolarYear].num(), s.today_month, 0);
+        const double birth =
+            julian_day_at_zero_hours(cs[kBirthYear].num(), cs[kBirthMonth].num(), cs[kBirthDay].num());
+        const double reference = julian_day_at_zero_hours(cs[kSolarYear].num(), s.today_month, 0);
         s.chart_jd = reference;
         d.directing_arc = (reference - birth) / 365.2422;
         for (int p = 1; p <= 9; ++p) d.directed_right_ascensions[p] = std::fmod(ra(p) + d.directing_arc + 3600, 360.0);
@@ -329,7 +317,7 @@ struct Engine {
             for (int c = 1; c <= 12; ++c) {
                 const CuspPassMeeting m = cusp_pass_meeting(
                     p, folded_separation(d.directed_right_ascensions[p], d.cusp_oblique_ascensions[c]),
-                    s.birth_time_unknown == 0);
+                    s.time_known());
                 d.direction_significator = c;
                 d.current_separation = m.separation;
                 if (m.hit) cusp_texts(p)(s);
@@ -341,7 +329,7 @@ struct Engine {
 
 void primary_directions_engine(Session& s) {
     Engine e{s};
-    const bool time_known = s.birth_time_unknown == 0;
+    const bool time_known = s.time_known();
     e.coordinates();
     e.direction_table();
     e.oblique_ascensions();
@@ -350,7 +338,7 @@ void primary_directions_engine(Session& s) {
     if (time_known && e.phi < 63) {
         s.current_text = s.person_name;
         report_append_rect(s);
-        if (s.forecast_mode == 1) {
+        if (s.year_forecast()) {
             s.current_text = kCheckOpening;
             report_append_rect(s);
         }
@@ -358,7 +346,7 @@ void primary_directions_engine(Session& s) {
         s.current_point_index = 5;
         e.moon_list();
     }
-    if (time_known && s.forecast_mode == 1) {
+    if (time_known && s.year_forecast()) {
         e.moon_mc_fortune_list();
         e.natal_longitudes_back();
     }
@@ -367,5 +355,5 @@ void primary_directions_engine(Session& s) {
     e.cusp_three_line();
     if (time_known) e.cusp_scan();
     e.close_check();
-    if (s.chart_state[kBirthTimeAccuracy].num() == 8) e.forecast_cusp_pass();
+    if (s.birth_time_accuracy() == kBirthTimeToTheMinute) e.forecast_cusp_pass();
 }

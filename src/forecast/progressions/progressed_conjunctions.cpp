@@ -6,8 +6,8 @@
 
 namespace {
 
-bool day_forecast(const Session& s) { return s.forecast_mode == 0; }
-bool time_unknown(const Session& s) { return s.birth_time_unknown == 1; }
+bool day_forecast(const Session& s) { return s.forecast_mode == kForecastByDays; }
+bool time_unknown(const Session& s) { return s.birth_time_unknown == kBirthTimeUnknown; }
 
 // One pass: a progressed body against natal points first..last_point.
 struct Pass {
@@ -42,7 +42,7 @@ constexpr Pass kSaturnPass{kSaturn, kJupiter, 1, 0.1, narrowed_in_day_forecast, 
 
 void run_pass(Session& s, const Pass& pass) {
     ProgressionState& p = s.forecast.progression;
-    p.pass_first_point = s.chart_state[kBirthTimeAccuracy].num() == 8 ? 0 : 1;
+    p.pass_first_point = s.birth_time_accuracy() == kBirthTimeToTheMinute ? 0 : 1;
     // The orb of a pass is the same for every point it reaches.
     p.current_orb = pass.orb_changes(s) ? pass.changed_orb : pass.start_orb;
     const double body = s.progressed_positions[pass.body];

@@ -47,7 +47,7 @@ struct ProgressedCtx {
     // --- Mode and person -------------------------------------------------------------------
     double forecast_mode() const { return s.forecast_mode; }
     double birth_time_unknown() const { return s.birth_time_unknown; }
-    double birth_time_accuracy() const { return s.chart_state[kBirthTimeAccuracy].num(); }
+    double birth_time_accuracy() const { return s.birth_time_accuracy(); }
     double person_age_years() const { return s.forecast.person_age_years; }
     // low < person_age_years < high, both bounds strict.
     bool person_age_between(double low, double high) const {

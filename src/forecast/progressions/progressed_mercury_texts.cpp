@@ -55,52 +55,52 @@ const ConjunctionRows kMercuryRows{"progressed_inner_planets_conjunction_texts (
     }},
     // With the birth time unknown the header and most rows wait; the last two do not.
     {.value = kMoon, .rows = {
-        {.id = "H", .when = [](C c) { return c.birth_time_unknown() == 0; }, .to = header, .text = "  Конъюнкция Прогрессивного МЕРКУРИЯ с Луной радикса "},
+        {.id = "H", .when = [](C c) { return c.birth_time_unknown() == kBirthTimeKnown; }, .to = header, .text = "  Конъюнкция Прогрессивного МЕРКУРИЯ с Луной радикса "},
         {.id = "1", .when = [](C c) {
-             return c.birth_time_unknown() == 0 && c.solar_aphetic_status(kMercury) > 70 && c.solar_to_natal_affliction_sum(kMercury) > 4; },
+             return c.birth_time_unknown() == kBirthTimeKnown && c.solar_aphetic_status(kMercury) > 70 && c.solar_to_natal_affliction_sum(kMercury) > 4; },
          .to = report_append_forecast_1, .text = "Вокруг Вас возможны обман, сплетни, слухи и разговоры за спиной."},
         {.id = "2", .when = [](C c) {
-             return c.birth_time_unknown() == 0 && c.person_age_between(19, 58) && c.planet_state(kSaturn) == "DOB" &&
+             return c.birth_time_unknown() == kBirthTimeKnown && c.person_age_between(19, 58) && c.planet_state(kSaturn) == "DOB" &&
                     c.planet_state(kMoon) == "DOB" && c.planet_state(kPluto) == "DOB" && c.aphetic_status(kPluto) > 55; },
          .to = report_append_forecast_1,
          .text = "Благоприятные перемены в работе, наиболее успешные в сфере питания, недвижимости или бытовых услуг, и много коротких поездок."},
         {.id = "3", .when = [](C c) {
-             return c.birth_time_unknown() == 0 && c.retrograde_flags(kMercury) && c.solar_karmic_status(kMercury) < 0 &&
+             return c.birth_time_unknown() == kBirthTimeKnown && c.retrograde_flags(kMercury) && c.solar_karmic_status(kMercury) < 0 &&
                     c.solar_to_natal_affliction_sum(kMercury) > 5 && c.solar_to_natal_state(kMoon) == "POR" &&
                     c.solar_to_natal_state(kJupiter) == "POR" && c.solar_phenomenal_aspects_minus(kMercury) > 1; },
          .to = report_append_forecast_1,
          .text = "Возможны путаница в поездках, ошибки в документах, сорванные графики, больше брака в работе и ненадежные покупки."},
         {.id = "4", .when = [](C c) {
-             return c.birth_time_unknown() == 0 && c.solar_to_natal_state(kUranus) == "POR" && c.solar_to_natal_state(kMoon) == "POR" &&
+             return c.birth_time_unknown() == kBirthTimeKnown && c.solar_to_natal_state(kUranus) == "POR" && c.solar_to_natal_state(kMoon) == "POR" &&
                     c.solar_to_natal_state(kMercury) == "POR" && c.solar_to_natal_affliction_sum(kMercury) > 8; },
          .to = report_append_forecast_6, .text = "Появляются необычная нервозность и беспокойство."},
         {.id = "5", .when = [](C c) {
              const int ruler6 = c.natal_cusp_ruler(6);
-             return c.birth_time_unknown() == 0 && c.solar_karmic_status(kMercury) < 0 && c.solar_to_natal_state(kMoon) == "POR" &&
+             return c.birth_time_unknown() == kBirthTimeKnown && c.solar_karmic_status(kMercury) < 0 && c.solar_to_natal_state(kMoon) == "POR" &&
                     c.solar_to_natal_state(kMercury) == "POR" && c.solar_to_natal_state(ruler6) == "POR" &&
                     c.solar_to_natal_affliction_sum(ruler6) > 6; },
          .to = report_append_forecast_6,
          .text = "У людей с расстройствами периферической нервной системы возможны дрожание рук и расстройство пищеварения."},
         {.id = "6", .when = [](C c) {
              const int ruler6 = c.natal_cusp_ruler(6);
-             return c.birth_time_unknown() == 0 && c.solar_to_natal_state(kSaturn) == "POR" && c.solar_to_natal_affliction_sum(kSaturn) > 8 &&
+             return c.birth_time_unknown() == kBirthTimeKnown && c.solar_to_natal_state(kSaturn) == "POR" && c.solar_to_natal_affliction_sum(kSaturn) > 8 &&
                     c.solar_to_natal_state(kMoon) == "POR" && c.solar_to_natal_state(kMercury) == "POR" &&
                     c.solar_to_natal_state(ruler6) == "POR" && c.solar_to_natal_affliction_sum(ruler6) > 6 &&
                     c.solar_to_natal_affliction_sum(kMercury) > 7; },
          .to = report_append_forecast_6, .text = "Остерегайтесь простуд."},
         {.id = "7", .when = [](C c) {
-             return c.birth_time_unknown() == 0 && c.solar_support_total() > c.solar_affliction_total() &&
+             return c.birth_time_unknown() == kBirthTimeKnown && c.solar_support_total() > c.solar_affliction_total() &&
                     c.solar_to_natal_support_sum(kMercury) > 7 && c.solar_to_natal_state(kMoon) == "DOB" &&
                     c.solar_to_natal_support_sum(kJupiter) > 5; },
          .to = report_append_forecast_1,
          .text = "Возможны удачные изменения в работе, связанной с питанием, недвижимостью или бытовым обслуживанием, а также короткие поездки."},
         {.id = "8", .when = [](C c) {
-             return c.birth_time_unknown() == 0 && c.solar_support_total() > c.solar_affliction_total() &&
+             return c.birth_time_unknown() == kBirthTimeKnown && c.solar_support_total() > c.solar_affliction_total() &&
                     c.solar_to_natal_support_sum(kMercury) > 9 && c.solar_to_natal_state(kPluto) == "DOB" &&
                     c.solar_to_natal_support_sum(kPluto) > 7; },
          .to = report_append_forecast_1, .text = "Тайные дела других людей, прежде всего родственников, выходят наружу."},
         {.id = "9", .when = [](C c) {
-             return c.birth_time_unknown() == 0 && c.solar_to_natal_support_total() > c.solar_to_natal_affliction_total() &&
+             return c.birth_time_unknown() == kBirthTimeKnown && c.solar_to_natal_support_total() > c.solar_to_natal_affliction_total() &&
                     c.transit_to_natal_support_sum(kVenus) > 9 && c.solar_to_natal_state(kVenus) == "DOB" &&
                     c.solar_to_natal_support_sum(kMercury) > 7 && c.solar_to_natal_state(kMoon) == "DOB" &&
                     c.solar_to_natal_support_sum(kVenus) > 7; },
@@ -265,7 +265,7 @@ const ConjunctionRows kMercuryRows{"progressed_inner_planets_conjunction_texts (
                     c.solar_to_natal_affliction_sum(kMercury) > 3 && c.solar_to_natal_state(kMercury) == "POR"; },
          .to = report_append_forecast_6, .text = "Возможны конфликты, грубость и резкость, поэтому любой ценой сохраняйте спокойствие."},
         {.id = "17", .when = [](C c) {
-             return c.person_sex() == 1 &&
+             return c.person_sex() == kMale &&
                     ((c.solar_affliction_sum(kMars) > 6 && c.transit_to_natal_affliction_sum(kPluto) > 9 &&
                       c.afflicting_sum(kPluto) > 13 && c.solar_to_natal_affliction_sum(kMars) > 9 &&
                       c.transit_to_natal_affliction_sum(kUranus) > 9 && c.solar_karmic_status(kMars) < 0) ||

@@ -10,8 +10,8 @@ namespace {
 
 using C = const ProgressedCtx&;
 constexpr auto header = report_progression_header;
-bool time_known(C c) { return c.birth_time_unknown() == 0; }
-bool minute_known(C c) { return c.birth_time_accuracy() == 8; }
+bool time_known(C c) { return c.s.time_known(); }
+bool minute_known(C c) { return c.birth_time_accuracy() == kBirthTimeToTheMinute; }
 
 // clang-format off
 const ConjunctionRows kMarsRows{"progressed_outer_planets_conjunction_texts (Mars)", natal_point_under_test, {
@@ -155,7 +155,7 @@ const ConjunctionRows kMarsRows{"progressed_outer_planets_conjunction_texts (Mar
         {.id = "1", .when = [](C c) { return c.karmic_status(kMars) > 0 && c.karmic_status(kSaturn) > 3; },
          .to = report_append_forecast_1,
          .text = "В лучшем случае железная воля, выносливость и способность к сосредоточению."},
-        {.id = "2", .when = [](C c) { return c.person_sex() == 1; },
+        {.id = "2", .when = [](C c) { return c.person_sex() == kMale; },
          .to = report_append_forecast_1,
          .text = "Лучше не работать в шахтах, лифтах, на лестницах без перил, на стенах, балконах и краях крыш."},
         {.id = "3", .inside = "2", .when = [](C c) {

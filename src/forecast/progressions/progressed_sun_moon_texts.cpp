@@ -13,11 +13,11 @@ constexpr auto header = report_progression_header;
 // clang-format off
 const ConjunctionRows kSunRows{"progressed_inner_planets_conjunction_texts (Sun)", natal_point_under_test, {
     {.value = kAscendant, .rows = {
-        {.id = "H", .when = [](C c) { return c.birth_time_accuracy() == 8; },
+        {.id = "H", .when = [](C c) { return c.birth_time_accuracy() == kBirthTimeToTheMinute; },
          .to = header, .text = "  Прогрессивное Солнце в соединении с ASC "},
     }},
     {.value = kMoon, .rows = {
-        {.id = "H", .when = [](C c) { return c.birth_time_unknown() == 0; },
+        {.id = "H", .when = [](C c) { return c.birth_time_unknown() == kBirthTimeKnown; },
          .to = header, .text = "  Прогрессивное Солнце в соединении с Луной радикса "},
     }},
     {.value = kMercury, .rows = {
@@ -93,10 +93,10 @@ const ConjunctionRows kSunRows{"progressed_inner_planets_conjunction_texts (Sun)
         {.id = "8", .when = [](C c) {
              return c.solar_karmic_status(kMars) < 0 && c.afflicting_sum(kMars) > 8 && c.solar_aphetic_status(kJupiter) > 65; },
          .to = report_append_forecast_1,
-         .text = "Живите умереннее, сдерживайте желания, избегайте споров, берегите здоровье, силы и репутацию, а если при рождении Марс управляет восьмым, двенадцатым или четвертым домом или стоит в нем, этот период несет угрозу жизни, поэтому избегайте рискованных занятий."},
+         .text = "Живите умереннее, сдерживайте желания, избегайте споров, берегите здоровье, силы и репутацию. Если в карте рождения Марс управляет восьмым, двенадцатым или четвертым домом или стоит в нем, избегайте рискованных занятий: период несет угрозу жизни."},
         {.id = "9", .when = [](C c) { return c.solar_yang_emphasis_count() > c.solar_yin_emphasis_count(); },
          .to = report_append_forecast_1,
-         .text = "В лучшем случае появляются сила и творческая активность."},
+         .text = "Период может принести прилив сил и творческой активности."},
     }},
     // The one sentence of natal Jupiter waits behind a gate that never holds; only
     // the header is written.
@@ -152,7 +152,7 @@ const ConjunctionRows kSunRows{"progressed_inner_planets_conjunction_texts (Sun)
          .to = report_append_forecast_1,
          .text = "В жизни возможны большие трудности."},
         {.id = "10", .inside = "6", .to = report_append_forecast_9,
-         .text = "Под гнетом этих испытаний ум склонен становиться косным, узким и ограниченным, хотя их ценность в том, чтобы избавить от неуверенности мысли и расплывчатости целей."},
+         .text = "Под гнетом трудностей этого периода ум может стать косным, узким и ограниченным. Ценность этих испытаний в том, что они избавляют от неуверенности мысли и расплывчатости целей."},
     }},
     {.value = kUranus, .rows = {
         {.id = "H", .to = header, .text = "  Прогрессивное Солнце в соединении с Ураном радикса "},
@@ -166,7 +166,7 @@ const ConjunctionRows kSunRows{"progressed_inner_planets_conjunction_texts (Sun)
              return c.transit_to_natal_affliction_sum(kUranus) > 8 && c.solar_affliction_sum(kUranus) > 5 &&
                     c.solar_karmic_status(kMars) < -4; },
          .to = report_append_forecast_6,
-         .text = "Это взрывоопасный год в доме: наибольшую опасность представляют электричество, проводка и электроприборы."},
+         .text = "Взрывоопасная обстановка в доме: наибольшую опасность представляют электричество, проводка и электроприборы."},
     }},
     {.value = kNeptune, .rows = {
         {.id = "H", .to = header, .text = "  Прогрессивное Солнце в соединении с Нептуном радикса "},
@@ -207,7 +207,7 @@ const ConjunctionRows kMoonRows{"progressed_inner_planets_conjunction_texts (Moo
              return c.supporting_sum(kVenus) > 8 && c.planet_state(kMoon) == "DOB" &&
                     c.aphetic_status(kMars) > c.aphetic_status(kSaturn); },
          .to = report_append_forecast_7,
-         .text = "На первый план выходят семейные, домашние и общественные дела, приходят душевный покой и радостный взгляд на жизнь, доброта к женщинам и близким, усиливаются любовь и сексуальная энергия, и это хорошее время, чтобы украсить дом и улучшить отношения в браке и любви."},
+         .text = "На первый план выходят семейные, домашние и общественные дела. Приходят душевный покой, радостный взгляд на жизнь, доброта к женщинам и близким. Усиливаются любовь и сексуальная энергия. Хорошее время, чтобы украсить дом и улучшить отношения в браке и любви."},
     }},
     {.value = kMars, .rows = {
         {.id = "H", .to = header, .text = "  Конъюнкция прогрессивная Луна Марс "},

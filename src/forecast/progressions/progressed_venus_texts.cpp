@@ -58,7 +58,7 @@ const ConjunctionRows kVenusRows{"progressed_inner_planets_conjunction_texts (Ve
          .to = report_append_forecast_7,
          .text = "Растут обаяние и физическая привлекательность, которые помогают в отношениях с противоположным полом (начальниками, подчиненными, партнерами)."},
         {.id = "11", .inside = "10", .when = [](C c) {
-             return c.person_sex() == 2 && c.solar_to_natal_support_sum(kVenus) > 5; },
+             return c.person_sex() == kFemale && c.solar_to_natal_support_sum(kVenus) > 5; },
          .to = report_append_forecast_9,
          .text = "Больше внимания уделяется одежде, прическе и внешности, даже в ущерб делам."},
         {.id = "12", .inside = "1", .when = [](C c) {
@@ -119,7 +119,7 @@ const ConjunctionRows kVenusRows{"progressed_inner_planets_conjunction_texts (Ve
                     c.solar_to_natal_state(kVenus) == "DOB" && c.transit_harmonious_points(kVenus) > 1; },
          .to = report_append_forecast_9, .text = "Уверенность и спокойствие, тяга к природе."},
         {.id = "22", .inside = "1", .when = [](C c) {
-             return c.person_sex() == 2 && c.person_age_between(16, 45) && c.karmic_status(kVenus) > 3 &&
+             return c.person_sex() == kFemale && c.person_age_between(16, 45) && c.karmic_status(kVenus) > 3 &&
                     c.transit_to_natal_support_sum(kVenus) > 9 && c.solar_karmic_status(kVenus) > 0; },
          .to = report_append_forecast_7, .text = "Возможна встреча с мужем или возлюбленным, которым можно гордиться."},
         {.id = "23", .inside = "1", .when = [](C c) { return c.solar_aphetic_status(kSun) > 85; },
@@ -127,7 +127,7 @@ const ConjunctionRows kVenusRows{"progressed_inner_planets_conjunction_texts (Ve
          .text = "Сильная любовь и идеализм, потребность блистать, быть на виду, драматизировать или к чему-то примкнуть."},
     }},
     // With the birth time unknown a hit on the natal Moon writes nothing at all.
-    {.value = kMoon, .enter = [](C c) { return c.birth_time_unknown() == 0; }, .rows = {
+    {.value = kMoon, .enter = [](C c) { return c.birth_time_unknown() == kBirthTimeKnown; }, .rows = {
         {.id = "H", .to = header, .text = "  Конъюнкция прогрессивной Венеры с Луной "},
         {.id = "24", .when = [](C c) {
              return c.person_age_between(18, 50) && c.solar_to_natal_state(kMars) == "DOB" &&
@@ -300,13 +300,13 @@ const ConjunctionRows kVenusRows{"progressed_inner_planets_conjunction_texts (Ve
                     c.solar_to_natal_support_sum(kMars) > 5 && c.solar_to_natal_support_sum(kVenus) > 5; },
          .to = report_append_forecast_7, .text = "Большая чувствительность, сочувствие и сострадание."},
         {.id = "58", .inside = "40", .when = [](C c) {
-             return c.person_sex() == 2 && c.solar_aphetic_status(kVenus) > 99 &&
+             return c.person_sex() == kFemale && c.solar_aphetic_status(kVenus) > 99 &&
                     c.transit_to_natal_support_sum(kMars) > 7 &&
                     c.solar_aphetic_status(kMars) > c.solar_aphetic_status(kSaturn) &&
                     c.solar_to_natal_state(kVenus) == "DOB" && c.solar_to_natal_state(kMars) == "DOB"; },
          .to = report_append_forecast_7, .text = "Вспыхивает страсть, в том числе к покупкам."},
         {.id = "59", .inside = "40", .when = [](C c) {
-             return c.person_sex() == 1 && c.transit_tense_points(kVenus) > 3 &&
+             return c.person_sex() == kMale && c.transit_tense_points(kVenus) > 3 &&
                     c.solar_tense_strength_plain(kMars) > 1 && c.solar_to_natal_state(kMars) == "POR"; },
          .to = report_append_forecast_7,
          .text = "Самообладание теряется, воля подчиняется чувствам, и Вы настойчиво добиваетесь предмета своей любви."},
@@ -433,7 +433,7 @@ const ConjunctionRows kVenusRows{"progressed_inner_planets_conjunction_texts (Ve
                     c.solar_to_natal_support_sum(kVenus) > 6; },
          .to = report_append_forecast_7, .text = "Счастливый год, Вы становитесь очень обаятельны."},
         {.id = "85", .when = [](C c) {
-             return c.person_sex() == 1 && c.supporting_sum(kVenus) > 8 && c.transit_to_natal_support_sum(kVenus) > 9 &&
+             return c.person_sex() == kMale && c.supporting_sum(kVenus) > 8 && c.transit_to_natal_support_sum(kVenus) > 9 &&
                     c.solar_karmic_status(kVenus) > 3 && c.solar_to_natal_support_sum(kJupiter) > 7 &&
                     c.solar_karmic_status(kJupiter) > 2 && c.transit_harmonious_points(kVenus) > 1 &&
                     c.solar_to_natal_support_sum(kVenus) > 8; },
@@ -493,7 +493,7 @@ const ConjunctionRows kVenusRows{"progressed_inner_planets_conjunction_texts (Ve
         {.id = "98", .inside = "96", .when = [](C c) {
              return c.solar_karmic_status(kSaturn) > 3 && c.solar_karmic_status(kSaturn) > c.solar_karmic_status(kVenus) &&
                     c.solar_to_natal_support_sum(kSaturn) > 7; }},
-        {.id = "99", .inside = "98", .when = [](C c) { return c.forecast_mode() == 1; },
+        {.id = "99", .inside = "98", .when = [](C c) { return c.forecast_mode() == kYearForecast; },
          .to = report_append_forecast_1,
          .text = "Благоприятный год для серьезной работы, организации производства, укрепления дисциплины и повышения качества труда."},
         {.id = "100", .inside = "98", .when = [](C c) {
@@ -522,7 +522,7 @@ const ConjunctionRows kVenusRows{"progressed_inner_planets_conjunction_texts (Ve
          .to = report_append_forecast_1,
          .text = "Экономические и материальные потери и стрессы, которые могут привести к разочарованию и меланхолии."},
         {.id = "104", .when = [](C c) {
-             return c.forecast_mode() == 1 && c.solar_karmic_status(c.solar_cusp_ruler(7)) < -6 &&
+             return c.forecast_mode() == kYearForecast && c.solar_karmic_status(c.solar_cusp_ruler(7)) < -6 &&
                     c.transit_to_natal_affliction_sum(kSaturn) > c.transit_to_natal_support_sum(kJupiter) &&
                     c.solar_to_natal_affliction_sum(kNeptune) > 7 && c.solar_to_natal_affliction_sum(kMercury) > 7 &&
                     c.solar_karmic_status(kChiron) > 2 &&
@@ -598,7 +598,7 @@ const ConjunctionRows kVenusRows{"progressed_inner_planets_conjunction_texts (Ve
              return c.solar_to_natal_support_sum(kMercury) > 6 && c.solar_karmic_status(kMercury) > 0; },
          .to = report_append_forecast_9,
          .text = "Одновременно оживляется ум, и изобретательное мышление находит пути в обход препятствий к исполнению желаний."},
-        {.id = "119", .inside = "117", .when = [](C c) { return c.person_sex() == 2; },
+        {.id = "119", .inside = "117", .when = [](C c) { return c.person_sex() == kFemale; },
          .to = report_append_forecast_7,
          .text = "Как говорит пословица, путь мужчины к сердцу женщины так же трудно предсказать, как полет орла."},
         {.id = "120", .inside = "117", .when = [](C c) {
@@ -647,7 +647,7 @@ const ConjunctionRows kVenusRows{"progressed_inner_planets_conjunction_texts (Ve
          .to = report_append_forecast_7,
          .text = "Экстравагантный и своеобразный вкус привлекает внимание, но сохраняйте чувство меры и сдерживайте фантазию и беспечность, чтобы не оттолкнуть окружающих и не оказаться в ложном положении."},
         {.id = "128", .inside = "113", .when = [](C c) {
-             return c.person_sex() == 2 && c.transit_to_natal_affliction_sum(kPluto) > 15 &&
+             return c.person_sex() == kFemale && c.transit_to_natal_affliction_sum(kPluto) > 15 &&
                     c.solar_to_natal_state(kUranus) == "POR" && c.solar_to_natal_state(kMars) == "POR" &&
                     c.solar_to_natal_state(kPluto) == "POR" && c.transit_tense_points(kUranus) > 4 &&
                     c.transit_tense_points(kPluto) > 7; },

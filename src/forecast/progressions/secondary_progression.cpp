@@ -68,7 +68,7 @@ void compute_progressed_chart(Session& s, double window_middle) {
     auto& cs = s.chart_state;
     // Only the rectification progresses to the date of the life event it scores;
     // a forecast keeps its own target whatever event was chosen last.
-    if (s.forecast_mode == 0 && cs[kRunKind].num() == kRunKindRectification && is_dated_event(s.life_event_code)) {
+    if (s.forecast_mode == kForecastByDays && cs[kRunKind].num() == kRunKindRectification && is_dated_event(s.life_event_code)) {
         const auto& event = s.rectification.event_directed_positions[static_cast<int>(s.life_event_code)];
         cs[kTargetYear] = event[10];
         cs[kTargetMonth] = event[11];
@@ -101,12 +101,12 @@ bool secondary_progression_driver(Session& s) {
     if (hour == Var("")) hour = 12;
     const double window_start = s.natal.rectification_window_start, window_end = s.natal.rectification_window_end;
     const double window_middle = window_start + (window_end - window_start) / 2;
-    if (s.forecast_mode != 1) s.work_hour = window_middle;
+    if (!s.year_forecast()) s.work_hour = window_middle;
 
     bool texts = false;
-    if (s.life_event_code == 25 || s.forecast_mode == 1 || cs[kProgressionStatus].num() != 99) {
+    if (s.life_event_code == 25 || s.year_forecast() || cs[kProgressionStatus].num() != 99) {
         compute_progressed_chart(s, window_middle);
-        texts = s.forecast_mode == 1 || (s.forecast_mode == 0 && s.birth_time_unknown == 0 &&
+        texts = s.year_forecast() || (s.forecast_mode == kForecastByDays && s.time_known() &&
                                          cs[kRunKind].num() != kRunKindRectification);
         if (texts)
             progressed_inner_planets_conjunction_texts(s);

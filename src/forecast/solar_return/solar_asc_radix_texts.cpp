@@ -27,7 +27,7 @@ const PointTable kAscendantTexts{"solar_asc_in_radix_house_texts", {
                     (x.SPM(kSun) > 0.5 && x.SK(kJupiter) > 8 && x.NA(kJupiter) > 80 && x.STS(kVenus) < 1);
          }},
         {.id = "2.1.1", .inside = "2.1", .to = sol_1, .text = "В течение этого индивидуального года произойдут события, определяющие следующие годы: создание общества или предприятия либо вступление в него, закладка основ нового дела, сильное влияние других людей."},
-        {.id = "2.1.2", .inside = "2.1", .when = [](const Labels& x) { return x.sex() == 1; }},
+        {.id = "2.1.2", .inside = "2.1", .when = [](const Labels& x) { return x.sex() == kMale; }},
         {.id = "2.1.2.1", .inside = "2.1.2",
          .when = [](const Labels& x) {
              return x.TU(kVenus) > 5 && x.SU(kVenus) > 3 && std::abs(x.SK(kVenus)) > 5;
@@ -40,7 +40,7 @@ const PointTable kAscendantTexts{"solar_asc_in_radix_house_texts", {
          .to = sol_1, .text = "первые выборы политического деятели и т.п."},
         {.id = "2.1.3", .inside = "2.1",
          .when = [](const Labels& x) {
-             return x.LSM() > x.life_score_marriage_troubles() && x.TU(kVenus) > 5 && x.sex() == 2;
+             return x.LSM() > x.life_score_marriage_troubles() && x.TU(kVenus) > 5 && x.sex() == kFemale;
          },
          .to = sol_1, .text = "(например, встреча будущего мужа)."},
     }},
@@ -190,7 +190,7 @@ const PointTable kAscendantTexts{"solar_asc_in_radix_house_texts", {
         {.id = "2.7", .inside = "2", .when = [](const Labels& x) { return x.age() < 41 && x.age() > 19; }},
         {.id = "2.7.1", .inside = "2.7",
          .when = [](const Labels& x) {
-             return (x.sex() == 2 && x.SK(kVenus) > 1 && x.NK(kVenus) > 0 && x.SS(kJupiter) == "DOB" &&
+             return (x.sex() == kFemale && x.SK(kVenus) > 1 && x.NK(kVenus) > 0 && x.SS(kJupiter) == "DOB" &&
                     x.NS(kVenus) == "DOB" && x.SU(kVenus) > 5 && x.NSU(kMars) > 6) ||
                     (x.SU(kMoon) > 14 && x.SK(kMoon) > 5 && x.NA(kVenus) > 99 && x.TT(kJupiter) < 2);
          },
@@ -203,7 +203,7 @@ const PointTable kAscendantTexts{"solar_asc_in_radix_house_texts", {
          .to = sol_7, .text = "Возможна любовная связь."},
         {.id = "2.9", .inside = "2",
          .when = [](const Labels& x) {
-             return x.NAF(x.R(5)) > 9 && x.sex() == 2 && x.age() < 40 && x.age() > 18 &&
+             return x.NAF(x.R(5)) > 9 && x.sex() == kFemale && x.age() < 40 && x.age() > 18 &&
                     short_separation(x.natal_positions(kUranus), x.natal_cusps(5)) < 3 && x.NAF(kMoon) > 7 &&
                     x.everyday_aspects_minus(kUranus) > 9;
          },

@@ -92,7 +92,7 @@ const PointTable kDescendantTexts{"solar_dsc_in_radix_house_texts", {
                     (x.SR(7) == 10 && x.NS(kMercury) == "DOB");
          },
          .to = sol_2, .text = "Заключение определенного соглашения, подписание контракта, вступление в договорные отношения изменят Ваше финансовое положение."},
-        {.id = "5", .when = [](const Labels& x) { return x.sex() == 2; }},
+        {.id = "5", .when = [](const Labels& x) { return x.sex() == kFemale; }},
         {.id = "5.1", .inside = "5",
          .when = [](const Labels& x) {
              return x.SAP(kSaturn) > 75 && x.SAP(kJupiter) > 65 && x.LSM() > x.life_score_marriage_troubles() &&
@@ -102,12 +102,12 @@ const PointTable kDescendantTexts{"solar_dsc_in_radix_house_texts", {
          .when = [](const Labels& x) {
              return x.SR(7) == 3 ||
                     x.SR(7) == 4 ||
-                    (x.sex() == 2 && x.SR(7) == 6 && x.NS(kMercury) == "DOB") ||
+                    (x.sex() == kFemale && x.SR(7) == 6 && x.NS(kMercury) == "DOB") ||
                     x.SR(7) == 10 ||
                     x.SR(7) == 7;
          },
          .to = sol_7, .text = "Изменения могут принести различные ходатайства, обращения в официальные органы, а также вмешательство супруга в Ваши дела."},
-        {.id = "6", .when = [](const Labels& x) { return x.sex() == 1 && x.age() < 57 && x.age() > 20; }},
+        {.id = "6", .when = [](const Labels& x) { return x.sex() == kMale && x.age() < 57 && x.age() > 20; }},
         {.id = "6.1", .inside = "6",
          .when = [](const Labels& x) {
              return (x.SR(7) == 3 && x.SAP(kMercury) > 99) ||
@@ -411,7 +411,7 @@ const PointTable kDescendantTexts{"solar_dsc_in_radix_house_texts", {
                     (x.LSM() > x.life_score_marriage_troubles() && x.TS(kVenus) == "DOB");
          },
          .to = sol_7, .text = "Год заключения брака (если Вы не в браке)."},
-        {.id = "6.2", .inside = "6", .when = [](const Labels& x) { return x.sex() == 2; }},
+        {.id = "6.2", .inside = "6", .when = [](const Labels& x) { return x.sex() == kFemale; }},
         {.id = "6.2.1", .inside = "6.2",
          .when = [](const Labels& x) {
              return x.life_score_children() > x.life_score_children_troubles() && x.EDS(x.CR(5)) > 4;

@@ -14,7 +14,7 @@ const PointTable kHouse5Texts{"solar_house5_in_radix_house_texts", {
     {.point = 1, .heading = "  V ДОМ СОЛЯРА В I ДОМЕ РАДИКСА", .rows = {
         {.id = "1",
          .when = [](const Labels& x) {
-             return x.age() < 45 && x.age() > 18 && x.sex() == 2 && ((x.age() < 40 &&
+             return x.age() < 45 && x.age() > 18 && x.sex() == kFemale && ((x.age() < 40 &&
                     x.life_score_children() > x.life_score_children_troubles() && x.age() > 18 && x.SU(x.R(5)) > 3 &&
                     x.STS(kJupiter) < 1 && x.NA(x.R(5)) > 65) || (x.NA(kJupiter) > 75 && x.NSU(kMoon) > 8 &&
                     x.SU(kMoon) > 6 && x.SU(kMars) > 9 && x.SU(kUranus) > 11 && x.STS(kJupiter) < 3 &&
@@ -54,7 +54,7 @@ const PointTable kHouse5Texts{"solar_house5_in_radix_house_texts", {
          .to = sol_7, .text = "Любовные похождения."},
         {.id = "7",
          .when = [](const Labels& x) {
-             return x.age() < 45 && x.age() > 18 && x.sex() == 2 &&
+             return x.age() < 45 && x.age() > 18 && x.sex() == kFemale &&
                     x.life_score_children() > x.life_score_children_troubles() && x.age() < 41 &&
                     ((x.SAP(kJupiter) > 75 && x.TU(kJupiter) > 0.9 && x.SSU(kVenus) > 2 && x.SU(kVenus) > 3 &&
                     std::abs(x.NK(kJupiter)) > 5 && x.SK(kJupiter) > 7 && x.SU(x.R(5)) > 3 && x.SSU(x.R(5)) > 2) ||
@@ -116,7 +116,7 @@ const PointTable kHouse5Texts{"solar_house5_in_radix_house_texts", {
          .when = [](const Labels& x) {
              return ((x.SAF(kVenus) > 9 && x.TA(kVenus) > 9 && x.SK(kMoon) < -4 && x.SK(kVenus) < -5) ||
                     (x.TA(kVenus) > 13 && x.TA(kMars) > 15 && x.SK(kMoon) < 0 && x.SK(kVenus) < -5) ||
-                    (x.TA(kVenus) > 8 && x.STS(kVenus) > 1 && x.SK(kVenus) < -4 && x.SK(kMoon) < -3)) && x.sex() == 1 &&
+                    (x.TA(kVenus) > 8 && x.STS(kVenus) > 1 && x.SK(kVenus) < -4 && x.SK(kMoon) < -3)) && x.sex() == kMale &&
                     x.age() < 57 && x.age() > 18;
          },
          .to = sol_7, .text = "Oбидa на любимую женщину."},
@@ -124,7 +124,7 @@ const PointTable kHouse5Texts{"solar_house5_in_radix_house_texts", {
          .when = [](const Labels& x) {
              return ((x.SAF(kVenus) > 9 && x.TA(kVenus) > 9 && x.SK(kMoon) < -4 && x.SK(kVenus) < -5) ||
                     (x.TA(kVenus) > 13 && x.TA(kMars) > 15 && x.SK(kMoon) < 0 && x.SK(kVenus) < -5) ||
-                    (x.TA(kVenus) > 8 && x.STS(kVenus) > 1 && x.SK(kVenus) < -4 && x.SK(kMoon) < -3)) && x.sex() == 2 &&
+                    (x.TA(kVenus) > 8 && x.STS(kVenus) > 1 && x.SK(kVenus) < -4 && x.SK(kMoon) < -3)) && x.sex() == kFemale &&
                     x.age() < 57 && x.age() > 17;
          },
          .to = sol_7, .text = "Oбидa на любимого мужчину."},
@@ -167,7 +167,7 @@ const PointTable kHouse5Texts{"solar_house5_in_radix_house_texts", {
     {.point = 9, .heading = "  V ДОМ СОЛЯРА В IX ДОМЕ РАДИКСА", .rows = {
         {.id = "1",
          .when = [](const Labels& x) {
-             return x.age() < 58 && x.age() > 17 && x.sex() == 1 && x.SS(x.R(5)) == "DOB" && x.SK(kVenus) > 2 &&
+             return x.age() < 58 && x.age() > 17 && x.sex() == kMale && x.SS(x.R(5)) == "DOB" && x.SK(kVenus) > 2 &&
                     x.NSU(kMoon) > x.NAF(kSaturn) && x.NA(kVenus) > 99 && ((x.SSU(x.SR(5)) > 3 && x.SAP(kVenus) > 65 &&
                     x.SU(kVenus) > 3.5 && x.benefic_points(x.CR(9)) > 17) || x.TU(kVenus) > 9);
          },

@@ -152,7 +152,7 @@ const PointTable kHouse8Texts{"solar_house8_in_radix_house_texts", {
          .to = sol_7, .text = "Oкончание одной важной связи и завязывание другой."},
         {.id = "1.4", .inside = "1",
          .when = [](const Labels& x) {
-             return x.age() < 41 && x.sex() == 2 && x.NAF(kPluto) > 25 && x.NAF(x.R(8)) > 9 && x.SS(x.R(7)) == "POR" &&
+             return x.age() < 41 && x.sex() == kFemale && x.NAF(kPluto) > 25 && x.NAF(x.R(8)) > 9 && x.SS(x.R(7)) == "POR" &&
                     x.NAF(kMars) > 15;
          },
          .to = sol_7, .text = "Опасности сексуального характера, в частности попытки к изнасилованию."},
@@ -187,7 +187,7 @@ const PointTable kHouse8Texts{"solar_house8_in_radix_house_texts", {
          .to = sol_9, .text = "Pазрыв связей с друзьями, тяжело переживаемый."},
         {.id = "3",
          .when = [](const Labels& x) {
-             return (x.age() < 45 && x.age() > 18 && x.sex() == 2) || (x.age() < 50 && x.age() > 18 && x.sex() == 1);
+             return (x.age() < 45 && x.age() > 18 && x.sex() == kFemale) || (x.age() < 50 && x.age() > 18 && x.sex() == kMale);
          }},
         {.id = "3.1", .inside = "3",
          .when = [](const Labels& x) {

@@ -51,7 +51,7 @@ const PointTable kJupiterConjunctions{"solar_jupiter_conjunction_texts", {
              return x.SS(kJupiter) == "DOB" && x.SK(kSaturn) > 0 && x.SS(kSaturn) == "DOB" && x.NK(kSaturn) > 0;
          },
          .to = sol_1, .text = "Cтабильное положение в делах:"},
-        {.id = "2", .when = [](const Labels& x) { return x.btu() == 0; }, .then = find_solar_jupiter_natal_house},
+        {.id = "2", .when = [](const Labels& x) { return x.btu() == kBirthTimeKnown; }, .then = find_solar_jupiter_natal_house},
         {.id = "2.1", .inside = "2",
          .to = sol_1, .text = " Актуальными в этом году становятся:"},
         {.id = "2.2", .inside = "2", .then = topics_of_the_year},

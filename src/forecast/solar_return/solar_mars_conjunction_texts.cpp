@@ -88,7 +88,7 @@ const PointTable kMarsWithNatal{"solar_mars_natal_conjunction_texts", {
         {.id = "2",
          .when = [](const Labels& x) {
              return x.TU(kVenus) > 13 && x.SU(kVenus) > x.SA(kSaturn) && x.age() < 54 && x.age() > 17 &&
-                    x.NA(kVenus) > 85 && x.NA(kMars) > x.NA(kSaturn) && x.sex() == 2;
+                    x.NA(kVenus) > 85 && x.NA(kMars) > x.NA(kSaturn) && x.sex() == kFemale;
          },
          .to = sol_7, .text = "Cтрасть, брак или связь."},
         {.id = "3",
@@ -375,7 +375,7 @@ const PointTable kMarsWithOuter{"solar_mars_conjunction_texts", {
          },
          .to = sol_1, .text = "Увеличение объема работы и неожиданное расширение материальных возможностей, что улучшает Ваше положение."},
         {.id = "5",
-         .when = [](const Labels& x) { return x.sex() == 2 && x.SS(kUranus) == "DOB" && x.SU(kPluto) > x.SA(kUranus); },
+         .when = [](const Labels& x) { return x.sex() == kFemale && x.SS(kUranus) == "DOB" && x.SU(kPluto) > x.SA(kUranus); },
          .to = sol_1, .text = "Помощь новых друзей."},
     }},
 }};

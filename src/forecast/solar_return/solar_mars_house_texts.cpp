@@ -148,7 +148,7 @@ const PointTable kMarsInHouse{"mars_in_solar_house_texts", {
         {.id = "2.1", .inside = "2",
          .to = sol_7, .text = "Возможно совершение поступка, повлекшего за собой разрыв любовных отношений в дальнейшем. Вообще есть склонность к изменам и смене партнеров."},
         {.id = "2.2", .inside = "2",
-         .when = [](const Labels& x) { return x.age() < 45 && x.sex() == 2; },
+         .when = [](const Labels& x) { return x.age() < 45 && x.sex() == kFemale; },
          .to = sol_7, .text = "Поклонники непостоянны."},
         {.id = "3",
          .when = [](const Labels& x) {
@@ -183,7 +183,7 @@ const PointTable kMarsInHouse{"mars_in_solar_house_texts", {
         {.id = "7",
          .when = [](const Labels& x) {
              return x.age() < 40 && x.age() > 18 && x.SS(kVenus) == "DOB" &&
-                    short_separation(x.natal_positions(kMars), x.natal_positions(kSaturn)) > 10 && x.sex() == 2 &&
+                    short_separation(x.natal_positions(kMars), x.natal_positions(kSaturn)) > 10 && x.sex() == kFemale &&
                     x.NS(kVenus) == "DOB" && x.NS(kMars) == "DOB";
          },
          .to = sol_7, .text = "Bозможность зачатия или рождения ребенка."},
@@ -207,7 +207,7 @@ const PointTable kMarsInHouse{"mars_in_solar_house_texts", {
          .to = sol_7, .text = "Oчень неблагоприятно для отношений с лицами противоположного пола."},
         {.id = "10.2", .inside = "10",
          .when = [](const Labels& x) {
-             return x.sex() == 2 && x.age() < 57 && x.SAP(kMars) > 50 && x.TA(kMars) > 8 && x.SMS(kMars) > 1;
+             return x.sex() == kFemale && x.age() < 57 && x.SAP(kMars) > 50 && x.TA(kMars) > 8 && x.SMS(kMars) > 1;
          },
          .to = sol_7, .text = "Ошибки, причина которых - мужчины."},
     }},
@@ -326,7 +326,7 @@ const PointTable kMarsInHouse{"mars_in_solar_house_texts", {
          .to = sol_1, .text = "Опасные, рискованные действия."},
         {.id = "3",
          .when = [](const Labels& x) {
-             return x.NS(kVenus) == "DOB" && x.sex() == 2 && x.age() < 45 && x.age() > 17 && x.NA(kMars) > 60 &&
+             return x.NS(kVenus) == "DOB" && x.sex() == kFemale && x.age() < 45 && x.age() > 17 && x.NA(kMars) > 60 &&
                     x.NK(kMars) > 3;
          },
          .to = sol_7, .text = "Год замужества, если это воспринимается Вами как цель."},
@@ -338,7 +338,7 @@ const PointTable kMarsInHouse{"mars_in_solar_house_texts", {
          .to = sol_1, .text = "Потеря положения, авторитета, независимости, дискредитация, неблагоприятные перемены на работе."},
         {.id = "5",
          .when = [](const Labels& x) {
-             return x.age() > 15 && x.sex() == 1 && x.NS(kJupiter) == "POR" && x.NAF(x.R(10)) > 13 &&
+             return x.age() > 15 && x.sex() == kMale && x.NS(kJupiter) == "POR" && x.NAF(x.R(10)) > 13 &&
                     x.SS(kJupiter) == "POR" && x.SK(kMars) > 5 && x.NS(kMars) == "POR" && x.NS(kPluto) == "POR";
          },
          .to = sol_1, .text = "Конфликты с начальством, властями, органами правопорядка."},

@@ -59,14 +59,14 @@ const PointTable kMidheavenTexts{"solar_mc_in_radix_house_texts", {
     {.point = 4, .heading = "   МС СОЛЯРА В IV ДОМЕ РАДИКСА", .rows = {
         {.id = "1",
          .when = [](const Labels& x) {
-             return x.age() < 41 && x.age() > 18 && x.sex() == 2 && ((std::abs(x.SK(x.SR(5))) > 2.5 &&
+             return x.age() < 41 && x.age() > 18 && x.sex() == kFemale && ((std::abs(x.SK(x.SR(5))) > 2.5 &&
                     x.SSU(x.SR(5)) > 7 && x.SSU(x.SR(10)) > 8 && x.TU(kJupiter) > 4 && x.TU(x.SR(5)) > 3.5) ||
                     (x.SU(x.R(4)) > 5 && x.NA(x.SR(4)) > 50 && std::abs(x.NK(x.R(4))) > 3));
          },
          .to = sol_1, .text = "Целью года может быть рождение ребенка или творческого замысла.", .then = keep_goal},
         {.id = "2", .else_of = "1",
          .when = [](const Labels& x) {
-             return x.age() < 41 && x.age() > 18 && x.sex() == 2 && x.age() < 40 && x.SU(x.R(4)) > 8;
+             return x.age() < 41 && x.age() > 18 && x.sex() == kFemale && x.age() < 40 && x.SU(x.R(4)) > 8;
          },
          .to = sol_1, .text = "Целью года может быть рождение ребенка или творческого замысла."},
         {.id = "3",
@@ -108,7 +108,7 @@ const PointTable kMidheavenTexts{"solar_mc_in_radix_house_texts", {
     {.point = 5, .heading = "   МС СОЛЯРА В V ДОМЕ РАДИКСА", .rows = {
         {.id = "1",
          .when = [](const Labels& x) {
-             return x.sex() == 1 && x.life_score_children() > x.life_score_children_troubles() &&
+             return x.sex() == kMale && x.life_score_children() > x.life_score_children_troubles() &&
                     x.NS(kSaturn) == "POR" && x.NS(x.R(5)) == "POR" && x.SS(kVenus) == "POR" && x.NS(kVenus) == "POR" &&
                     x.age() < 58 && x.age() > 28 && x.SS(x.R(5)) == "POR" && x.SS(x.SR(5)) == "POR";
          },
@@ -130,7 +130,7 @@ const PointTable kMidheavenTexts{"solar_mc_in_radix_house_texts", {
          .to = sol_7, .text = "Помолвка."},
         {.id = "4",
          .when = [](const Labels& x) {
-             return x.sex() == 2 && x.SK(x.SR(5)) > 5 && x.SK(x.SR(10)) > 4 && x.SS(x.SR(5)) == "DOB" &&
+             return x.sex() == kFemale && x.SK(x.SR(5)) > 5 && x.SK(x.SR(10)) > 4 && x.SS(x.SR(5)) == "DOB" &&
                     x.SR(5) == x.SR(10) && x.age() < 45 && x.age() > 17 && x.SS(x.R(5)) == "DOB";
          },
          .to = sol_7, .text = "Продвижение благодаря связям любимого человека или его положению."},
@@ -162,7 +162,7 @@ const PointTable kMidheavenTexts{"solar_mc_in_radix_house_texts", {
         {.id = "8",
          .when = [](const Labels& x) {
              return x.SU(kMoon) > 6.5 && x.NA(x.R(5)) > 64 && x.NA(x.SR(5)) > 55 && x.age() < 41 && x.age() > 18 &&
-                    x.sex() == 2;
+                    x.sex() == kFemale;
          },
          .to = sol_7, .text = "Целью года может быть рождение ребенка."},
         {.id = "9",
@@ -179,7 +179,7 @@ const PointTable kMidheavenTexts{"solar_mc_in_radix_house_texts", {
          .to = sol_7, .text = "Успехи в светской жизни."},
         {.id = "9b",
          .when = [](const Labels& x) {
-             return x.sex() == 2 && x.SK(x.R(11)) < 0 && x.TA(kVenus) > 8 && std::abs(x.SK(kVenus)) > x.SK(kSaturn) &&
+             return x.sex() == kFemale && x.SK(x.R(11)) < 0 && x.TA(kVenus) > 8 && std::abs(x.SK(kVenus)) > x.SK(kSaturn) &&
                     x.SA(kMars) > 9 && x.SA(kVenus) > 9 && x.NAF(kVenus) > 9 && x.age() < 45 && x.age() > 17 &&
                     x.SS(x.R(5)) == "POR" && x.SS(x.SR(5)) == "POR";
          },
@@ -187,7 +187,7 @@ const PointTable kMidheavenTexts{"solar_mc_in_radix_house_texts", {
         {.id = "9c",
          .when = [](const Labels& x) {
              return x.SK(x.R(11)) < 0 && x.TA(kVenus) > 9 && std::abs(x.SK(kVenus)) > x.SK(kSaturn) && x.SA(kMars) > 8 &&
-                    x.sex() == 1 && x.SA(kVenus) > 13 && x.NAF(kVenus) > x.NSU(kSaturn) && x.age() < 50 &&
+                    x.sex() == kMale && x.SA(kVenus) > 13 && x.NAF(kVenus) > x.NSU(kSaturn) && x.age() < 50 &&
                     x.age() > 19 && x.NAF(x.R(5)) > 9 && x.SS(x.R(5)) == "POR" && x.SS(x.SR(5)) == "POR";
          },
          .to = sol_1, .text = "Kрах всех надежд и планов, препятствия из-за любовной связи, любовниц и поклонниц, скандалы в обществе."},
@@ -211,7 +211,7 @@ const PointTable kMidheavenTexts{"solar_mc_in_radix_house_texts", {
          .to = sol_7, .text = "Развод, разрыв связей или судебный процесс, а также тяжбы другого характера."},
         {.id = "3",
          .when = [](const Labels& x) {
-             return x.LSM() > 65 && x.SAP(x.R(7)) > 85 && x.sex() == 2 && x.age() < 60 && x.age() > 18;
+             return x.LSM() > 65 && x.SAP(x.R(7)) > 85 && x.sex() == kFemale && x.age() < 60 && x.age() > 18;
          },
          .to = sol_7, .text = "Ваше положение зависит от состояния дел партнера."},
         {.id = "4",
@@ -258,7 +258,7 @@ const PointTable kMidheavenTexts{"solar_mc_in_radix_house_texts", {
          .to = sol_7, .text = "Процесс в суде."},
         {.id = "11",
          .when = [](const Labels& x) {
-             return x.SK(kVenus) > x.SK(kSaturn) && x.sex() == 2 && x.age() > 18;
+             return x.SK(kVenus) > x.SK(kSaturn) && x.sex() == kFemale && x.age() > 18;
          },
          .to = sol_7, .text = "Зависимость от изменений в делах мужа( партнера)."},
     }},

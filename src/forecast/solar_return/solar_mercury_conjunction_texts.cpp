@@ -189,7 +189,7 @@ const PointTable kMercuryWithNatal{"solar_mercury_natal_conjunction_texts", {
          .to = sol_9, .text = "Pадость от интеллектуальной деятельности любого рода и в связи с признанием Ваших умственных или деловых способностей. Литературные амбиции, переписка, в том числе любовная, любознательность."},
         {.id = "1.2", .inside = "1",
          .when = [](const Labels& x) {
-             return x.sex() == 2 && x.TS(kPluto) == "DOB" && x.NA(kVenus) > 99 && x.NK(kVenus) > 2 && x.SU(kVenus) > 7 &&
+             return x.sex() == kFemale && x.TS(kPluto) == "DOB" && x.NA(kVenus) > 99 && x.NK(kVenus) > 2 && x.SU(kVenus) > 7 &&
                     x.NS(kVenus) == "DOB";
          },
          .to = sol_7, .text = "Притязания на связь с более молодым человеком."},

@@ -50,7 +50,7 @@ const PointTable kMercuryInHouse{"mercury_in_solar_house_texts", {
          .to = sol_7, .text = "Разногласия, споры с супругом или деловыми партнерами, опрометчивые связи."},
         {.id = "3",
          .when = [](const Labels& x) {
-             return x.TU(kVenus) > 9 && x.vedic_status_code(kVenus) == "BL" && x.sex() == 2 && x.age() > 17 &&
+             return x.TU(kVenus) > 9 && x.vedic_status_code(kVenus) == "BL" && x.sex() == kFemale && x.age() > 17 &&
                     x.age() < 35 && x.NK(kVenus) > 4 && x.NSU(kVenus) > x.NAF(kSaturn) && x.NS(kMoon) == "DOB" &&
                     x.SK(kVenus) > 0;
          },

@@ -57,12 +57,12 @@ const PointTable kMoonWithSolar{"solar_moon_solar_conjunction_texts", {
         {.id = "1",
          .when = [](const Labels& x) {
              return x.NA(kMoon) > 70 && x.NA(kUranus) > 55 && x.age() < 40 && x.NSU(kVenus) + x.NAF(kVenus) > 9 &&
-                    x.sex() == 2 && x.SA(kMoon) < 2 && x.age() > 17;
+                    x.sex() == kFemale && x.SA(kMoon) < 2 && x.age() > 17;
          },
          .to = sol_7, .text = "Важные события в личной жизни, удачное обретение в одном человеке и любимого, и защитника в жизни."},
         {.id = "2",
          .when = [](const Labels& x) {
-             return x.sex() == 2 && x.age() > 18 && x.NSU(kMoon) > 17 && x.NA(kMars) > 45 && x.NSU(kJupiter) > 9 &&
+             return x.sex() == kFemale && x.age() > 18 && x.NSU(kMoon) > 17 && x.NA(kMars) > 45 && x.NSU(kJupiter) > 9 &&
                     x.NSU(kMars) > 9 && x.NS(kSun) == "DOB";
          },
          .to = sol_7, .text = "Счастливая беременность и удачные роды."},
@@ -89,7 +89,7 @@ const PointTable kMoonWithSolar{"solar_moon_solar_conjunction_texts", {
          .to = sol_2, .text = "Возможно, следует пойти на некоторые текущие жертвы, чтобы обеспечить благополучие в будущем."},
         {.id = "3.4", .inside = "3",
          .when = [](const Labels& x) {
-             return x.sex() == 2 && x.age() < 45 && x.NA(kMoon) > 75 && x.STS(kUranus) < 1 && x.SU(kMercury) > 7;
+             return x.sex() == kFemale && x.age() < 45 && x.NA(kMoon) > 75 && x.STS(kUranus) < 1 && x.SU(kMercury) > 7;
          }},
         {.id = "3.4.1", .inside = "3.4",
          .to = sol_7, .text = "Домашние условия могут влиять на финансовую стабильность, например при переезде, беременности, родах и т.п."},
@@ -104,7 +104,7 @@ const PointTable kMoonWithSolar{"solar_moon_solar_conjunction_texts", {
          .to = sol_7, .text = "Удача и сладострастие, преддверие какого-то события в личной, а не в профессиональной жизни."},
         {.id = "3.6", .inside = "3",
          .when = [](const Labels& x) {
-             return x.SK(kVenus) > x.SK(kSaturn) && x.sex() == 2 && x.NS(kMoon) == "DOB" && x.SU(x.R(5)) > 9 &&
+             return x.SK(kVenus) > x.SK(kSaturn) && x.sex() == kFemale && x.NS(kMoon) == "DOB" && x.SU(x.R(5)) > 9 &&
                     x.SU(kJupiter) > 7 && x.SS(kVenus) == "DOB" && x.SS(kMoon) == "DOB";
          },
          .to = sol_7, .text = "Плодовитость, возможны беременность и рождение ребенка."},
@@ -139,12 +139,12 @@ const PointTable kMoonWithSolar{"solar_moon_solar_conjunction_texts", {
          .to = sol_1, .text = "Вообще неблагоприятный год."},
         {.id = "2",
          .when = [](const Labels& x) {
-             return x.sex() == 1 && x.SA(x.R(7)) > 9 && x.SA(kMoon) > 8 && x.SA(kVenus) > 8 && x.NAF(kSaturn) > 9 &&
+             return x.sex() == kMale && x.SA(x.R(7)) > 9 && x.SA(kMoon) > 8 && x.SA(kVenus) > 8 && x.NAF(kSaturn) > 9 &&
                     x.TNAT() > x.TNST() && x.NAF(x.R(5)) > 8;
          },
          .to = sol_1, .text = "Потеря любимой женщины."},
         {.id = "3",
-         .when = [](const Labels& x) { return x.sex() == 2 && x.STS(kJupiter) > 1 && x.SA(kMoon) > 9; },
+         .when = [](const Labels& x) { return x.sex() == kFemale && x.STS(kJupiter) > 1 && x.SA(kMoon) > 9; },
          .to = sol_1, .text = "Hеприятность из-за близкой женщины или из-за начальника."},
         {.id = "4",
          .when = [](const Labels& x) { return x.SA(kMoon) > 5 && x.SA(kSaturn) > 13 && x.TT(kSaturn) > 5; },
@@ -344,7 +344,7 @@ const PointTable kMoonWithNatal{"solar_moon_natal_conjunction_texts", {
          .to = sol_1, .text = "Процветание, богатство и почести."},
         {.id = "2",
          .when = [](const Labels& x) {
-             return x.age() < 40 && x.age() > 20 && x.sex() == 2 && x.NS(kJupiter) == "DOB" && x.NS(x.R(5)) == "DOB" &&
+             return x.age() < 40 && x.age() > 20 && x.sex() == kFemale && x.NS(kJupiter) == "DOB" && x.NS(x.R(5)) == "DOB" &&
                     x.SS(x.R(5)) == "DOB";
          },
          .to = sol_7, .text = "Возможность зачатия и рождения ребенка."},

@@ -33,7 +33,7 @@ const PointTable kMoonInHouses1To5{"moon_in_solar_houses_1_5_texts", {
          .to = sol_6, .text = "Ухудшение здоровья, особенно у женщин, функциональные расстройства."},
         {.id = "4",
          .when = [](const Labels& x) {
-             return x.sex() == 2 && x.age() < 40 && x.NS(kVenus) == "DOB" && x.NA(kMoon) > 65 && x.NSU(kJupiter) > 5 &&
+             return x.sex() == kFemale && x.age() < 40 && x.NS(kVenus) == "DOB" && x.NA(kMoon) > 65 && x.NSU(kJupiter) > 5 &&
                     x.NK(kJupiter) > 3;
          },
          .to = sol_7, .text = "Год зачатия или родов."},
@@ -41,12 +41,12 @@ const PointTable kMoonInHouses1To5{"moon_in_solar_houses_1_5_texts", {
          .when = [](const Labels& x) { return x.R(2) == 2 || x.R(10) == 2; }},
         {.id = "5.1", .inside = "5",
          .when = [](const Labels& x) {
-             return x.TA(kMoon) > 13 && x.sex() == 1 && x.age() < 60 && x.SS(kMoon) == "POR" && x.NAF(kMoon) > 13;
+             return x.TA(kMoon) > 13 && x.sex() == kMale && x.age() < 60 && x.SS(kMoon) == "POR" && x.NAF(kMoon) > 13;
          },
          .to = sol_7, .text = "Попадание 'под каблук', большое влияние женщины."},
         {.id = "6",
          .when = [](const Labels& x) {
-             return x.sex() == 1 && x.TU(kVenus) > 8 && x.age() < 58 && x.SS(kMoon) == "DOB" && x.NSU(kVenus) > 7 &&
+             return x.sex() == kMale && x.TU(kVenus) > 8 && x.age() < 58 && x.SS(kMoon) == "DOB" && x.NSU(kVenus) > 7 &&
                     x.SS(kVenus) == "DOB" && x.SK(kVenus) > 3;
          },
          .to = sol_7, .text = "Если Вы не женаты - счастливая встреча с будущей избранницей."},
@@ -126,7 +126,7 @@ const PointTable kMoonInHouses1To5{"moon_in_solar_houses_1_5_texts", {
          .when = [](const Labels& x) { return x.SAP(kMoon) > 75 && x.TU(kJupiter) > 7; },
          .to = sol_1, .text = "Тяга к перемене места жительства."},
         {.id = "14",
-         .when = [](const Labels& x) { return x.sex() == 1; }},
+         .when = [](const Labels& x) { return x.sex() == kMale; }},
         {.id = "14.1", .inside = "14",
          .when = [](const Labels& x) { return x.SAP(kMoon) > 75; },
          .to = sol_7, .text = "Большое влияние женщин."},
@@ -274,12 +274,12 @@ const PointTable kMoonInHouses1To5{"moon_in_solar_houses_1_5_texts", {
          .to = sol_2, .text = "Расходы на восстановление недвижимости."},
         {.id = "8.3", .inside = "8",
          .when = [](const Labels& x) {
-             return x.age() < 50 && x.sex() == 1 && x.SPS(kSaturn) == "POR" && x.TA(kSun) > 9;
+             return x.age() < 50 && x.sex() == kMale && x.SPS(kSaturn) == "POR" && x.TA(kSun) > 9;
          },
          .to = sol_1, .text = "Опасность для отца ( деда, предка и т.п.)."},
         {.id = "8.4", .inside = "8",
          .when = [](const Labels& x) {
-             return x.TA(kMoon) > 8 && x.SPS(kMoon) == "POR" && x.TS(kMoon) == "POR" && x.sex() == 2;
+             return x.TA(kMoon) > 8 && x.SPS(kMoon) == "POR" && x.TS(kMoon) == "POR" && x.sex() == kFemale;
          },
          .to = sol_1, .text = "Опасность для матери."},
         {.id = "9",
@@ -384,7 +384,7 @@ const PointTable kMoonInHouses1To5{"moon_in_solar_houses_1_5_texts", {
     }},
     {.point = 5, .heading = "  ЛУНА В V ДОМЕ СОЛЯРА", .rows = {
         {.id = "1",
-         .when = [](const Labels& x) { return x.age() < 40 && x.sex() == 2; }},
+         .when = [](const Labels& x) { return x.age() < 40 && x.sex() == kFemale; }},
         {.id = "1.1", .inside = "1",
          .when = [](const Labels& x) {
              return x.SPM(kMars) > 8 || (x.SSU(kVenus) > 4 &&
@@ -425,7 +425,7 @@ const PointTable kMoonInHouses1To5{"moon_in_solar_houses_1_5_texts", {
          .to = sol_9, .text = "Благоприятное положение планет для биржевых спекуляций, азартных игр и выигрышей в лотерею."},
         {.id = "5",
          .when = [](const Labels& x) {
-             return x.sex() == 2 && x.SPS(x.R(5)) == "DOB" && x.NK(kJupiter) > 2 && x.age() < 35 && x.NSU(kVenus) > 7 &&
+             return x.sex() == kFemale && x.SPS(x.R(5)) == "DOB" && x.NK(kJupiter) > 2 && x.age() < 35 && x.NSU(kVenus) > 7 &&
                     x.SS(kVenus) == "DOB" && x.NS(kMoon) == "DOB" && x.NS(kSun) == "DOB";
          },
          .to = sol_7, .text = "Положение планет благоприятствует зачатию."},
@@ -433,7 +433,7 @@ const PointTable kMoonInHouses1To5{"moon_in_solar_houses_1_5_texts", {
          .when = [](const Labels& x) { return x.life_score_children() > x.life_score_children_troubles(); }},
         {.id = "6.1", .inside = "6",
          .when = [](const Labels& x) {
-             return (x.sex() == 2 && std::abs(x.SK(x.R(5))) > 5 && x.TA(kMars) > 5 && x.TMN(kJupiter) > 0 &&
+             return (x.sex() == kFemale && std::abs(x.SK(x.R(5))) > 5 && x.TA(kMars) > 5 && x.TMN(kJupiter) > 0 &&
                     x.SAF(kJupiter) > 1 && x.NA(kJupiter) > 75 && x.NK(kJupiter) < -1 && x.TA(kJupiter) > 0 &&
                     x.SPS(kJupiter) == "POR") || (x.NK(kJupiter) > 2 && x.age() < 35 && x.NSU(kVenus) > 3 &&
                     x.SS(kMoon) == "DOB" && x.SU(kMoon) > 6);
@@ -536,7 +536,7 @@ const PointTable kMoonInHouses1To5{"moon_in_solar_houses_1_5_texts", {
         {.id = "15",
          .when = [](const Labels& x) { return tense(x, kMars) || (d(x, kMars) < 5 && x.SPS(kMars) == "POR"); }},
         {.id = "15.1", .inside = "15",
-         .when = [](const Labels& x) { return x.TA(kVenus) > 9 && x.sex() == 2; },
+         .when = [](const Labels& x) { return x.TA(kVenus) > 9 && x.sex() == kFemale; },
          .to = sol_7, .text = "Период, очень неблагоприятный с точки зрения чувств."},
         {.id = "16",
          .when = [](const Labels& x) { return harmonious(x, kJupiter); }},
@@ -669,7 +669,7 @@ const PointTable kMoonInHouses6To7{"moon_in_solar_houses_6_7_texts", {
          .to = sol_6, .text = "Вы обращаете внимание на состояние здоровья, в связи с чем появляются страхи, сомнения и недомогания, и самочувствие действительно ухудшается."},
         {.id = "5",
          .when = [](const Labels& x) {
-             return x.sex() == 1 && x.TA(kMoon) > 13 && x.SS(kMoon) == "POR" && x.NS(kMoon) == "POR";
+             return x.sex() == kMale && x.TA(kMoon) > 13 && x.SS(kMoon) == "POR" && x.NS(kMoon) == "POR";
          },
          .to = sol_1, .text = "Болезнь близкой женщины."},
         {.id = "5a",
@@ -734,7 +734,7 @@ const PointTable kMoonInHouses6To7{"moon_in_solar_houses_6_7_texts", {
          .to = sol_1, .text = "Звезды покровительствуют Вашей работе на других людей."},
         {.id = "12",
          .when = [](const Labels& x) {
-             return x.sex() == 1 && (x.age() > 18 && x.age() < 58) && x.TU(kVenus) > 8 && x.SK(kVenus) < -4;
+             return x.sex() == kMale && (x.age() > 18 && x.age() < 58) && x.TU(kVenus) > 8 && x.SK(kVenus) < -4;
          },
          .to = sol_7, .text = "Чувственная связь с женщиной, занимающей более низкое социальное положение."},
         {.id = "13",
@@ -891,7 +891,7 @@ const PointTable kMoonInHouses6To7{"moon_in_solar_houses_6_7_texts", {
          .to = sol_7, .text = "Те или иные изменения в семейной жизни."},
         {.id = "7",
          .when = [](const Labels& x) {
-             return x.sex() == 2 && (x.age() > 18 && x.age() < 40) && x.NA(kMoon) > 80 && x.NS(kJupiter) == "DOB" &&
+             return x.sex() == kFemale && (x.age() > 18 && x.age() < 40) && x.NA(kMoon) > 80 && x.NS(kJupiter) == "DOB" &&
                     x.SS(x.R(7)) == "DOB" && x.NS(kMoon) == "DOB" && x.NSU(kMoon) > 9;
          },
          .to = sol_7, .text = "Зачатие и беременность."},
@@ -899,7 +899,7 @@ const PointTable kMoonInHouses6To7{"moon_in_solar_houses_6_7_texts", {
          .when = [](const Labels& x) { return (x.age() > 17 && x.age() < 57); }},
         {.id = "8.1", .inside = "8",
          .when = [](const Labels& x) {
-             return (x.TS(kSun) == "DOB" && x.TU(kVenus) > 8) || (x.R(1) == 2 && x.sex() == 1);
+             return (x.TS(kSun) == "DOB" && x.TU(kVenus) > 8) || (x.R(1) == 2 && x.sex() == kMale);
          }},
         {.id = "8.1.1", .inside = "8.1",
          .when = [](const Labels& x) {
@@ -924,7 +924,7 @@ const PointTable kMoonInHouses6To7{"moon_in_solar_houses_6_7_texts", {
          .to = sol_7, .text = "Заключение важных договоров, контрактов, соглашений."},
         {.id = "9",
          .when = [](const Labels& x) {
-             return x.sex() == 2 && x.SA(kMoon) > 5 && x.SA(kSaturn) > 5 &&
+             return x.sex() == kFemale && x.SA(kMoon) > 5 && x.SA(kSaturn) > 5 &&
                     short_separation(x.SP(kMoon), x.solar_cusps(7)) < 1;
          },
          .to = sol_6, .text = "Hужно ожидать каких-то изменений, касающихся здоровья."},
@@ -939,7 +939,7 @@ const PointTable kMoonInHouses6To7{"moon_in_solar_houses_6_7_texts", {
          .to = sol_6, .text = "Возможны серьезные болезни в семье."},
         {.id = "12",
          .when = [](const Labels& x) {
-             return x.sex() == 2 && x.life_score_children() > x.life_score_children_troubles() && x.SK(kMoon) < 0 &&
+             return x.sex() == kFemale && x.life_score_children() > x.life_score_children_troubles() && x.SK(kMoon) < 0 &&
                     x.TA(kJupiter) > 13 && x.TA(kMoon) > 13 && x.SPS(kMoon) == "POR";
          },
          .to = sol_6, .text = "Болезнь ребенка."},
@@ -968,7 +968,7 @@ const PointTable kMoonInHouses6To7{"moon_in_solar_houses_6_7_texts", {
                     x.SAF(kMercury) > 9);
          }},
         {.id = "15.1", .inside = "15",
-         .when = [](const Labels& x) { return x.TA(kVenus) > 9 && x.sex() == 1; },
+         .when = [](const Labels& x) { return x.TA(kVenus) > 9 && x.sex() == kMale; },
          .to = sol_7, .text = "Oтсутствие согласия в супружеской жизни. Супруг непостоянен, болтлив, капризен."},
         {.id = "15.2", .inside = "15",
          .when = [](const Labels& x) { return x.SK(kJupiter) < 0 && x.TT(kJupiter) > 4 && x.TA(kJupiter) > 9; },
@@ -1099,7 +1099,7 @@ const PointTable kMoonInHouses8To12{"moon_in_solar_houses_8_12_texts", {
          .to = sol_2, .text = "Изменение ситуации с уплатой налогов, пошлин, с долговыми обязательствами, наследством от женщин и доходом от деятельности других людей, особенно женщин."},
         {.id = "3",
          .when = [](const Labels& x) {
-             return x.age() > 18 && x.sex() == 1 && x.SK(kMoon) < 0 && x.NS(kMoon) == "POR" && x.NAF(kVenus) > 7;
+             return x.age() > 18 && x.sex() == kMale && x.SK(kMoon) < 0 && x.NS(kMoon) == "POR" && x.NAF(kVenus) > 7;
          },
          .to = sol_1, .text = "Болезнь жены или матери."},
         {.id = "4",
@@ -1125,7 +1125,7 @@ const PointTable kMoonInHouses8To12{"moon_in_solar_houses_8_12_texts", {
          },
          .to = sol_6, .text = "Bероятность какой-то болезни в окружении."},
         {.id = "7",
-         .when = [](const Labels& x) { return x.sex() == 1; }},
+         .when = [](const Labels& x) { return x.sex() == kMale; }},
         {.id = "7.1", .inside = "7",
          .when = [](const Labels& x) {
              return (x.SS(kMoon) == "POR" && x.SK(kMoon) < -8) || (x.NAF(kMoon) > 9 && x.age() < 65 && x.age() > 19);
@@ -1141,10 +1141,10 @@ const PointTable kMoonInHouses8To12{"moon_in_solar_houses_8_12_texts", {
              return (x.TS(kMoon) == "POR" && x.TA(kMoon) > 4) || (x.SK(kMoon) < -3 && x.SPS(kMoon) == "POR");
          }},
         {.id = "9.1.1", .inside = "9.1",
-         .when = [](const Labels& x) { return x.sex() == 1; },
+         .when = [](const Labels& x) { return x.sex() == kMale; },
          .to = sol_7, .text = "Oслабление жизненных сил супруги."},
         {.id = "9.1.2", .inside = "9.1",
-         .when = [](const Labels& x) { return x.sex() == 2; },
+         .when = [](const Labels& x) { return x.sex() == kFemale; },
          .to = sol_7, .text = "Oслабление жизненных сил супруга."},
         {.id = "10",
          .when = [](const Labels& x) { return d(x, kSun) < 4 && x.SPS(kMoon) == "POR" && x.SAF(kSun) > 0; }},
@@ -1191,7 +1191,7 @@ const PointTable kMoonInHouses8To12{"moon_in_solar_houses_8_12_texts", {
          .to = sol_1, .text = "Oчень трудное время (страдают финансовые интересы)."},
         {.id = "14.3", .inside = "14",
          .when = [](const Labels& x) {
-             return x.sex() == 1 && x.NK(kMoon) < 0 && x.TA(kMoon) > 13 && x.SK(kMoon) < -4 && x.SK(kMars) < 0;
+             return x.sex() == kMale && x.NK(kMoon) < 0 && x.TA(kMoon) > 13 && x.SK(kMoon) < -4 && x.SK(kMars) < 0;
          },
          .to = sol_1, .text = "Болезнь жены или матери."},
         {.id = "15",
@@ -1223,7 +1223,7 @@ const PointTable kMoonInHouses8To12{"moon_in_solar_houses_8_12_texts", {
          .to = sol_7, .text = "Денежные затруднения в семье, трудности для супруга."},
         {.id = "17.2", .inside = "17",
          .when = [](const Labels& x) {
-             return x.sex() == 2 && x.age() > 19 && x.LSM() > x.life_score_marriage_troubles() && x.TA(kMoon) > 9 &&
+             return x.sex() == kFemale && x.age() > 19 && x.LSM() > x.life_score_marriage_troubles() && x.TA(kMoon) > 9 &&
                     x.TA(kSaturn) > 13;
          },
          .to = sol_1, .text = "Угроза жизненным силам супруга или матери."},
@@ -1239,7 +1239,7 @@ const PointTable kMoonInHouses8To12{"moon_in_solar_houses_8_12_texts", {
          },
          .to = sol_6, .text = "Bнезапные неприятности материального и нравственного плана, заболевания."},
         {.id = "18.2", .inside = "18",
-         .when = [](const Labels& x) { return x.sex() == 1 && x.TA(kMoon) > 13 && x.SK(kMoon) < 0; },
+         .when = [](const Labels& x) { return x.sex() == kMale && x.TA(kMoon) > 13 && x.SK(kMoon) < 0; },
          .to = sol_1, .text = "Болезнь жены или матери."},
         {.id = "19",
          .when = [](const Labels& x) {
@@ -1253,7 +1253,7 @@ const PointTable kMoonInHouses8To12{"moon_in_solar_houses_8_12_texts", {
          .to = sol_7, .text = "Мошенничество компаньонов."},
         {.id = "20",
          .when = [](const Labels& x) {
-             return x.sex() == 2 && (x.age() > 15 && x.age() < 50) && x.SK(kVenus) > 2 && x.TU(kVenus) > 8 &&
+             return x.sex() == kFemale && (x.age() > 15 && x.age() < 50) && x.SK(kVenus) > 2 && x.TU(kVenus) > 8 &&
                     x.SAP(kMars) > x.SAP(kSaturn);
          },
          .to = sol_7, .text = "Bозрастание сексуальности или важная встреча с мужчиной."},
@@ -1331,7 +1331,7 @@ const PointTable kMoonInHouses8To12{"moon_in_solar_houses_8_12_texts", {
          .when = [](const Labels& x) { return x.AN() != 2 && x.SSU(kMoon) > 7; }},
         {.id = "6.1", .inside = "6",
          .when = [](const Labels& x) {
-             return (x.sex() == 1 && x.SAP(kMoon) > 70 && x.SS(kMoon) == "DOB") || (x.NS(kJupiter) == "DOB" &&
+             return (x.sex() == kMale && x.SAP(kMoon) > 70 && x.SS(kMoon) == "DOB") || (x.NS(kJupiter) == "DOB" &&
                     x.SS(kVenus) == "DOB");
          },
          .to = sol_1, .text = "Обретение покровителя в лице женщины."},
@@ -1356,7 +1356,7 @@ const PointTable kMoonInHouses8To12{"moon_in_solar_houses_8_12_texts", {
          .to = sol_1, .text = "Вы начинаете чувствовать себя более уверенно, в Вашем поведении появляются властные нотки, в облике - гордая независимость."},
         {.id = "10",
          .when = [](const Labels& x) {
-             return x.sex() == 2 && x.age() > 18 && x.NA(kJupiter) > 65 && x.NS(kMoon) == "DOB" && x.SS(kSun) == "DOB" &&
+             return x.sex() == kFemale && x.age() > 18 && x.NA(kJupiter) > 65 && x.NS(kMoon) == "DOB" && x.SS(kSun) == "DOB" &&
                     x.SS(kMars) == "DOB" && x.NS(kVenus) == "DOB";
          },
          .to = sol_7, .text = "Вступление в долгожданный брак или брак, благодаря которому Вы получаете более высокое и обеспеченное положение."},
@@ -1372,11 +1372,11 @@ const PointTable kMoonInHouses8To12{"moon_in_solar_houses_8_12_texts", {
          },
          .to = sol_1, .text = "Kризис карьеры, застой в делах, ссоры с начальством, крах планов в профессиональных делах."},
         {.id = "13",
-         .when = [](const Labels& x) { return x.sex() == 1 && x.TA(kMoon) > 5 && x.SK(kMoon) < -3 && x.SAF(kMoon) > 7; },
+         .when = [](const Labels& x) { return x.sex() == kMale && x.TA(kMoon) > 5 && x.SK(kMoon) < -3 && x.SAF(kMoon) > 7; },
          .to = sol_1, .text = "Ухудшение здоровья родителя или жены."},
         {.id = "14",
          .when = [](const Labels& x) {
-             return x.sex() == 2 && x.TS(kSun) == "POR" && x.NS(kMoon) == "POR" && x.NAF(kMoon) > 9 &&
+             return x.sex() == kFemale && x.TS(kSun) == "POR" && x.NS(kMoon) == "POR" && x.NAF(kMoon) > 9 &&
                     x.TA(kVenus) > 13 && x.SS(kMoon) == "POR";
          },
          .to = sol_7, .text = "Брак может быть отложен или оказаться несчастливым."},

@@ -34,7 +34,7 @@ void search_return_moment(Session& s) {
     f.solar_return_target = s.natal_positions[1];
     Var first_probe_hours;
     s.chart_state[kForecastFractionalYear] = s.natal.today_fractional_year;
-    if (s.forecast_mode == 1) {
+    if (s.year_forecast()) {
         first_probe_hours = s.forecast_hours;
     } else {
         if (value(s.form.Text62) < value(s.form.solmon)) s.forecast_year -= 1;
@@ -84,7 +84,7 @@ void solar_houses(Session& s) {
     s.solar_cusps[13] = s.house_work[1];
 
     auto& cs = s.chart_state;
-    if (s.forecast_mode == 1) {
+    if (s.year_forecast()) {
         cs[kTargetYear] = s.forecast_year;
         cs[kTargetMonth] = s.forecast_month;
         cs[kTargetDay] = s.solar_search_day;
@@ -103,7 +103,7 @@ void solar_houses(Session& s) {
 
 void solar_chart(Session& s) {
     const bool chiron_tabulated = chiron_from_monthly_table(s);
-    if (s.forecast_mode != 1 && !s.form.Text66.text.empty()) s.work_day = value(s.form.Text66);
+    if (!s.year_forecast() && !s.form.Text66.text.empty()) s.work_day = value(s.form.Text66);
 
     const double jd =
         julian_day_from_date(s, s.forecast_year, s.forecast_month, s.solar_search_day, s.chart_state[kForecastWholeHour]);
@@ -136,7 +136,7 @@ void solar_chart(Session& s) {
 bool chiron_from_monthly_table(Session& s) {
     const double before = s.chiron_table_longitude;
     s.chiron_table_longitude = std::numeric_limits<double>::quiet_NaN();
-    chiron_monthly_longitude_table(s);
+    chiron_monthly_longitude_table(s, s.forecast_mode);
     if (!std::isnan(s.chiron_table_longitude)) return true;
     s.chiron_table_longitude = before;
     return false;
@@ -181,7 +181,7 @@ void solar_return_and_chart(Session& s) {
     s.forecast.birth_julian_day =
         julian_day_from_date(s, cs[kBirthYear].num(), cs[kBirthMonth].num(),
                              cs[kBirthDay].num(), cs[kBirthHour].num() + cs[kBirthMinute].num() / 60);
-    if (s.birth_time_unknown == 0) {
+    if (s.time_known()) {
         search_return_moment(s);
         restore_natal_positions(s);
         solar_houses(s);

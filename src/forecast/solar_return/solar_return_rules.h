@@ -31,7 +31,7 @@ inline int solar_cusp8_sign(const Labels& x) { return sign_of(x.solar_cusps(8));
 inline int solar_moon_sign(const Labels& x) { return sign_of(x.SP(kMoon)); }
 inline int solar_venus_sign(const Labels& x) { return sign_of(x.SP(kVenus)); }
 // Lowers two thresholds of the Moon in solar house VII for a woman.
-inline double moon_vii_sex_divisor(const Labels& x) { return x.sex() == 2 ? 1.8 : 1; }
+inline double moon_vii_sex_divisor(const Labels& x) { return x.sex() == kFemale ? 1.8 : 1; }
 
 // An open window low < d < high on a separation.
 struct Window {

@@ -52,7 +52,7 @@ const ScanLoop kOtherLoops[] = {
 void sl(Session& s) {
     run_loop(s, kSunLoop);
     solar_sun_closing_texts(s);
-    if (s.birth_time_unknown == 0)
+    if (s.time_known())
         for (const ScanLoop& loop : kMoonLoops) run_loop(s, loop);
     for (const ScanLoop& loop : kOtherLoops) run_loop(s, loop);
     solar_jupiter_saturn_to_radix_texts(s);

@@ -137,7 +137,7 @@ const PointTable kSunConjunctions{"solar_sun_conjunction_texts", {
         {.id = "5.3.2", .inside = "5.3",
          .when = [](const Labels& x) {
              return transit_sun_sign(x) == 8 && x.SK(kMars) > x.SK(kSaturn) && x.SA(kMars) > 8 && x.SA(kPluto) > 7 &&
-                    x.sex() == 1 && x.STS(kMars) > 1 && x.NA(kMars) > 75 && x.SS(kUranus) == "POR";
+                    x.sex() == kMale && x.STS(kMars) > 1 && x.NA(kMars) > 75 && x.SS(kUranus) == "POR";
          },
          .to = sol_1, .text = "Удары, драки, раны"},
         {.id = "6",
@@ -208,12 +208,12 @@ const PointTable kSunConjunctions{"solar_sun_conjunction_texts", {
          .to = sol_1, .text = "Много обязательств. Год запоминается как несчастливый."},
         {.id = "2.2", .inside = "2",
          .when = [](const Labels& x) {
-             return x.sex() == 2 && x.TA(kVenus) > 9 && x.TS(kSun) == "POR" && x.NS(kVenus) == "POR";
+             return x.sex() == kFemale && x.TA(kVenus) > 9 && x.TS(kSun) == "POR" && x.NS(kVenus) == "POR";
          },
          .to = sol_1, .text = "Причиной неприятностей может быть близкий мужчина или начальник."},
         {.id = "3",
          .when = [](const Labels& x) {
-             return x.SNAT() > x.SNST() && x.sex() == 2 && x.NA(kSaturn) > 70 && x.NAF(kSaturn) > 8 &&
+             return x.SNAT() > x.SNST() && x.sex() == kFemale && x.NA(kSaturn) > 70 && x.NAF(kSaturn) > 8 &&
                     x.SS(kSun) == "POR" && x.NS(kSun) == "POR" && x.NA(kSaturn) > x.NA(kJupiter);
          },
          .to = sol_1, .text = "Заботы и неприятности, причина которых - муж, отец или сын, нередко из-за разлуки с ними."},
@@ -271,7 +271,7 @@ const PointTable kSunConjunctions{"solar_sun_conjunction_texts", {
          .to = sol_1, .text = "Этот переворот Вы вызовете сами, иногда без учета всех возможных последствий."},
         {.id = "3",
          .when = [](const Labels& x) {
-             return x.sex() == 2 && x.SAP(kPluto) > 55 && x.NA(kUranus) > 55 && x.NA(kPluto) > 65 &&
+             return x.sex() == kFemale && x.SAP(kPluto) > 55 && x.NA(kUranus) > 55 && x.NA(kPluto) > 65 &&
                     x.SA(kUranus) > 13;
          },
          .to = sol_7, .text = "Год связан с важными изменениями, как, например, перевод по службе, переезд, беременность или рождение ребенка, болезнь и т.п."},

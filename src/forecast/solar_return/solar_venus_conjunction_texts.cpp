@@ -310,7 +310,7 @@ const PointTable kVenusWithNatal{"solar_venus_natal_conjunction_texts", {
          .when = [](const Labels& x) { return x.age() < 50 && x.age() > 17; }},
         {.id = "1.1", .inside = "1",
          .when = [](const Labels& x) {
-             return (x.btu() == 1 && x.SAP(kUranus) > 50 && x.SU(kMars) > 3.5 && x.TU(kVenus) > 4 && x.SK(kMars) > 3) ||
+             return (x.btu() == kBirthTimeUnknown && x.SAP(kUranus) > 50 && x.SU(kMars) > 3.5 && x.TU(kVenus) > 4 && x.SK(kMars) > 3) ||
                     (x.SS(kJupiter) == "DOB" && x.NA(kVenus) > x.NA(kSaturn) && x.NA(kMars) > 65 && x.NA(kVenus) > 55);
          }},
         {.id = "1.1.1", .inside = "1.1",

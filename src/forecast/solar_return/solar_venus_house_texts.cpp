@@ -61,7 +61,7 @@ const PointTable kVenusInHouse{"venus_in_solar_house_texts", {
          },
          .to = sol_7, .text = "Новые любовные отношения, которые могут нести неприятности."},
         {.id = "2",
-         .when = [](const Labels& x) { return x.sex() == 2; }},
+         .when = [](const Labels& x) { return x.sex() == kFemale; }},
         {.id = "2.1", .inside = "2",
          .when = [](const Labels& x) {
              return x.SS(kMars) == "DOB" && x.NK(kVenus) > 0 && x.age() < 40 && x.NS(x.R(5)) == "DOB" && x.age() > 20 &&

@@ -175,7 +175,7 @@ void solar_year_lord_analysis(Session& s) {
                        "Владыка рождения Coляра " +
                            s.planet_names[static_cast<std::size_t>(s.forecast.solar_birth_lord)]);
     solar_house_pass(s);
-    if (s.birth_time_unknown == 0) solar_angle_pass(s);
+    if (s.time_known()) solar_angle_pass(s);
     solar_decan_and_division_pass(s);
     solar_malefic_dispositors(s);
     solar_anareta_and_alcocoden(s);

@@ -60,8 +60,8 @@ struct Solar {
     double& karmic(int p) { return f.solar_karmic_status[p]; }
     double& aphetic(int p) { return f.solar_aphetic_status[p]; }
     double age() const { return f.person_age_years; }
-    bool male() const { return s.person_sex == 1; }
-    bool female() const { return s.person_sex == 2; }
+    bool male() const { return s.person_sex == kMale; }
+    bool female() const { return s.person_sex == kFemale; }
     // The sign 1..12 of point p, and the code of its element (0 for no sign).
     int sign(int p) const { return sign_number(L[p]); }
     int element(int p) const { return element_of_sign(sign(p)); }

@@ -24,7 +24,7 @@ using Motion = TransitMotionRule;
 using Passes = TransitPasses;
 
 bool solar_pass(const Labels& x) { return x.cs85() == 1; }
-bool year(const Labels& x) { return x.fm() == 1; }
+bool year(const Labels& x) { return x.fm() == kYearForecast; }
 
 const std::array<TransitLoop, 20> kLoops{{
     // con9
@@ -40,7 +40,7 @@ const std::array<TransitLoop, 20> kLoops{{
     // tr_2
     {D::tr_2, kSaturn, 1, 10, 1, {{{3, solar_pass}}}, Motion::TransitPass, Passes::Every, Opposition,
      transit_saturn_opposition_texts},
-    {D::tr_2, kJupiter, 1, 10, 1.5, {{{3, [](const Labels& x) { return x.fm() == 1 || x.NA(x.k) > 65; }}}},
+    {D::tr_2, kJupiter, 1, 10, 1.5, {{{3, [](const Labels& x) { return x.fm() == kYearForecast || x.NA(x.k) > 65; }}}},
      Motion::TransitPass, Passes::Every, Opposition, transit_jupiter_opposition_texts},
     {D::tr_2, kMars, 1, 16, 1.5,
      {{{3, [](const Labels& x) { return x.NA(x.k) > 70 || x.NA(kMars) > 70; }},
@@ -94,7 +94,7 @@ double transit_orb(Session& s, const TransitLoop& loop, int k) {
     double orb = loop.orb;
     for (const OrbChange& change : loop.changes)
         if (change.when && change.when(x)) orb = change.orb;
-    const bool motion_applies = (loop.motion == Motion::Year && x.fm() == 1) ||
+    const bool motion_applies = (loop.motion == Motion::Year && x.fm() == kYearForecast) ||
                                 (loop.motion == Motion::TransitPass && x.cs85() == 2);
     if (motion_applies) {
         const double motion = period_motion(s, loop.planet);
@@ -138,7 +138,7 @@ void tr_2(Session& s) { run_driver(s, D::tr_2); }
 void tr907(Session& s) { run_driver(s, D::tr907); }
 void tr60(Session& s) {
     run_driver(s, D::tr60);
-    if (s.forecast_mode == 0) transit_mars_house_texts(s);
+    if (s.forecast_mode == kForecastByDays) transit_mars_house_texts(s);
 }
 void tr120(Session& s) { run_driver(s, D::tr120); }
 

@@ -63,7 +63,7 @@ const PointTable kJupiterConjunction{"transit_jupiter_conjunction_texts", {
          },
          .to = channel_7, .text = "Возможно заключение брака, вплоть до венчания в церкви."},
         {.id = "JC9", .inside = "JC8",
-         .when = [](const Labels& x) { return x.TU(kJupiter) > 8 && x.TU(kVenus) > 9 && x.sex() == 2; },
+         .when = [](const Labels& x) { return x.TU(kJupiter) > 8 && x.TU(kVenus) > 9 && x.sex() == kFemale; },
          .to = channel_7, .text = "Возможна выгода от отношений с мужчинами, например подарки."},
         {.id = "JC10",
          .when = [](const Labels& x) {
@@ -190,7 +190,7 @@ const PointTable kJupiterConjunction{"transit_jupiter_conjunction_texts", {
          .to = channel_7, .text = "Семейная жизнь становится гармоничной."},
         {.id = "JC31",
          .when = [](const Labels& x) {
-             return x.sex() == 1 && x.age() > 19 && x.age() < 58 && x.NK(kJupiter) > 0 && x.TU(kVenus) > 8 &&
+             return x.sex() == kMale && x.age() > 19 && x.age() < 58 && x.NK(kJupiter) > 0 && x.TU(kVenus) > 8 &&
                     x.SK(kVenus) > 0 && x.SS(kVenus) == "DOB" && x.TH(kVenus) > 1 && x.TH(kVenus) > x.STS(x.R(7)) &&
                     x.SS(x.R(7)) == "DOB" && x.SS(kMercury) == "DOB";
          },
@@ -237,7 +237,7 @@ const PointTable kJupiterConjunction{"transit_jupiter_conjunction_texts", {
         {.id = "age", .when = [](const Labels& x) { return x.age() > 17 && x.age() < 40; }},
         {.id = "JC39", .inside = "age",
          .when = [](const Labels& x) {
-             return x.sex() == 2 && x.SU(kVenus) > 8 && x.SK(kVenus) > x.SK(kSaturn) && x.TH(kVenus) > 1 &&
+             return x.sex() == kFemale && x.SU(kVenus) > 8 && x.SK(kVenus) > x.SK(kSaturn) && x.TH(kVenus) > 1 &&
                     x.SS(kNeptune) == "DOB";
          },
          .to = channel_7, .text = "Возможно знакомство или роман с иностранцем."},
@@ -260,7 +260,7 @@ const PointTable kJupiterConjunction{"transit_jupiter_conjunction_texts", {
         {.id = "JC42", .inside = "fortune",
          .when = [](const Labels& x) { return x.TU(kJupiter) > 9 && x.SSU(kJupiter) > x.SAF(kSaturn); },
          .to = channel_1, .text = "Комфорт, материальные блага и твердая почва под ногами."},
-        {.id = "JC43", .inside = "fortune", .when = [](const Labels& x) { return x.fm() == 1 && x.SPS(kVenus) == "DOB"; },
+        {.id = "JC43", .inside = "fortune", .when = [](const Labels& x) { return x.fm() == kYearForecast && x.SPS(kVenus) == "DOB"; },
          .to = channel_9, .text = "Все складывается благоприятно для творчества, интереса к искусству, чувства природы и образного мышления."},
         {.id = "JC44", .inside = "JC43",
          .when = [](const Labels& x) {

@@ -125,7 +125,7 @@ const PointTable kMarsOppositionTexts{"transit_mars_opposition_texts", {
          .to = channel_7, .text = "Склонность пренебрегать чувствами и интересами других, в том числе партнеров и коллег, может обернуться против Вас."},
         {.id = "MO18",
          .when = [](const Labels& x) {
-             return x.sex() == 1 && x.age() < 42 && x.age() > 16 && x.SA(kMars) > 9 && x.SS(kMars) == "POR" &&
+             return x.sex() == kMale && x.age() < 42 && x.age() > 16 && x.SA(kMars) > 9 && x.SS(kMars) == "POR" &&
                     x.SS(kMoon) == "POR" && x.SK(kMars) > 2;
          },
          .to = channel_7, .text = "Настойчивые сексуальные притязания могут стать источником проблем и скандала."},
@@ -184,7 +184,7 @@ const PointTable kMarsOppositionTexts{"transit_mars_opposition_texts", {
         {.id = "MO28",
          .when = [](const Labels& x) {
              return x.age() < 57 && x.age() > 18 && x.TT(kMars) > x.TH(kMars) && x.SS(kLilith) == "POR" &&
-                    x.SS(kMars) == "POR" && x.SA(x.R(8)) > 7 && x.sex() == 1;
+                    x.SS(kMars) == "POR" && x.SA(x.R(8)) > 7 && x.sex() == kMale;
          },
          .to = channel_7, .text = "Необузданные сексуальные желания могут принести лишние неприятности и скандал."},
         {.id = "MO29",
@@ -376,7 +376,7 @@ const PointTable kMarsOppositionTexts{"transit_mars_opposition_texts", {
          .to = channel_1, .text = "Страсти могут толкнуть на поступки, о которых потом придется пожалеть."},
         {.id = "MO59",
          .when = [](const Labels& x) {
-             return x.sex() == 2 && x.TA(kPluto) > 4 && x.TT(kPluto) > 4 && x.TA(kMars) > 8 && x.STS(kMars) > 1 &&
+             return x.sex() == kFemale && x.TA(kPluto) > 4 && x.TT(kPluto) > 4 && x.TA(kMars) > 8 && x.STS(kMars) > 1 &&
                     x.SA(kMars) > 5 && x.SA(kPluto) > 4 && x.SS(kVenus) == "POR";
          },
          .to = channel_7, .text = "Возможно сексуальное насилие."},

@@ -133,7 +133,7 @@ const PointTable kSaturnOppositionTexts{"transit_saturn_opposition_texts", {
         {.id = "S2", .when = [](const Labels& x) { return x.age() > 16 && x.age() < 57; }},
         {.id = "SO23", .inside = "S2",
          .when = [](const Labels& x) {
-             return x.fm() == 0 && x.SS(x.R(7)) == "POR" && x.SS(kLilith) == "POR" && x.SA(kVenus) > 6 &&
+             return x.fm() == kForecastByDays && x.SS(x.R(7)) == "POR" && x.SS(kLilith) == "POR" && x.SA(kVenus) > 6 &&
                     x.SS(kMoon) == "POR" && x.STS(kSaturn) > x.TH(kJupiter) && x.STS(kVenus) > x.TH(kVenus);
          },
          .to = channel_7, .text = "Этот день могут омрачить любовные огорчения, неудовлетворенность, ревность и сексуальные излишества."},

@@ -14,7 +14,7 @@ const PointTable kSaturnSextile{"transit_saturn_sextile_texts", {
     {.point = kMercury, .heading = " ТРАНЗИТНЫЙ САТУРН В СЕКСТИЛЕ С МЕРКУРИЕМ", .rows = {
         {.id = "SX1",
          .when = [](const Labels& x) {
-             return x.fm() == 0 && x.SNST() > x.SNAT() && x.SS(kMercury) == "DOB" && x.SK(kMercury) > 3;
+             return x.fm() == kForecastByDays && x.SNST() > x.SNAT() && x.SS(kMercury) == "DOB" && x.SK(kMercury) > 3;
          },
          .to = channel_1, .text = "В эти дни обостряется сосредоточенное мышление, новые идеи становятся яснее и реалистичнее, что помогает деловым контактам."},
     }},

@@ -138,7 +138,7 @@ const PointTable kSaturnConjunction{"transit_saturn_conjunction_texts", {
          .to = channel_1, .text = "Можно начать ремонт или строительство собственного дома, хотя это потребует сил и денег."},
         {.id = "SC11",
          .when = [](const Labels& x) {
-             return x.sex() == 1 && x.SA(kMoon) > 13 && x.SA(kVenus) > 7 && x.NAF(kMoon) > 9 && x.NK(kMoon) < 0;
+             return x.sex() == kMale && x.SA(kMoon) > 13 && x.SA(kVenus) > 7 && x.NAF(kMoon) > 9 && x.NK(kMoon) < 0;
          },
          .to = channel_7, .text = "Возможны заботы, связанные с женщиной: матерью или женой."},
         {.id = "SC12",

@@ -186,7 +186,7 @@ const PointTable kSunSquareTexts{"qw1", {
          .to = channel_1, .text = "Импульсивные денежные спекуляции принесут убытки."},
         {.id = "S29",
          .when = [](const Labels& x) {
-             return x.sex() == 1 && x.SS(kVenus) == "POR" && x.SS(kMars) == "POR" && x.SA(kVenus) > 7 &&
+             return x.sex() == kMale && x.SS(kVenus) == "POR" && x.SS(kMars) == "POR" && x.SA(kVenus) > 7 &&
                     x.SA(kMars) > 7 && x.SPM(kVenus) > 3 && x.SA(kPluto) > 0;
          },
          .to = channel_7, .text = "Романтические и дружеские отношения могут нарушаться из-за личных конфликтов или агрессивного сексуального поведения."},
@@ -198,20 +198,20 @@ const PointTable kSunSquareTexts{"qw1", {
          .to = channel_6, .text = "Физическое перенапряжение и бурные эмоции ведут к физическому и душевному истощению."},
         {.id = "S31",
          .when = [](const Labels& x) {
-             return x.SA(x.R(8)) > 7 && x.sex() == 1 && x.SA(kMars) > 5 && x.TT(kPluto) > 2 && x.SA(kNeptune) > 4 &&
+             return x.SA(x.R(8)) > 7 && x.sex() == kMale && x.SA(kMars) > 5 && x.TT(kPluto) > 2 && x.SA(kNeptune) > 4 &&
                     x.TT(kUranus) > 2 && x.TT(kMars) > 3;
          },
          .to = channel_6, .text = "Избегайте драк и применения силы: возможны травмы на работе и дома. Будьте осторожны с огнем, острыми предметами, инструментами и химикатами."},
         {.id = "S32",
          .when = [](const Labels& x) {
-             return x.SA(x.R(8)) > 7 && x.SK(kMars) > 4 && x.age() < 40 && x.age() > 17 && x.sex() == 1 &&
+             return x.SA(x.R(8)) > 7 && x.SK(kMars) > 4 && x.age() < 40 && x.age() > 17 && x.sex() == kMale &&
                     x.NAF(kMars) > 9 && x.SS(kPluto) == "POR" && x.SK(kMars) > x.SK(kVenus);
          },
          .to = channel_6, .text = "Агрессивное сексуальное поведение может стать источником неприятностей."},
         {.id = "S33",
          .when = [](const Labels& x) {
              return x.SA(kLilith) > 9 && x.SA(kMars) > 9 && x.NAF(kMars) > 8 && x.TT(kMars) > 6 &&
-                    x.SS(kPluto) == "POR" && x.SK(kMars) > 0 && x.sex() == 2;
+                    x.SS(kPluto) == "POR" && x.SK(kMars) > 0 && x.sex() == kFemale;
          },
          .to = channel_7, .text = "Существует опасность сексуального посягательства."},
         {.id = "S34",
@@ -284,7 +284,7 @@ const PointTable kSunSquareTexts{"qw1", {
          .to = channel_6, .text = "Могут побеспокоить зубы. День подходит для их удаления, но не для лечения или протезирования."},
         {.id = "S45",
          .when = [](const Labels& x) {
-             return x.sex() == 2 && x.SA(kPluto) > 9 && x.SS(kSaturn) == "POR" && x.SA(kMars) > 8 && x.SA(kSun) > 8 &&
+             return x.sex() == kFemale && x.SA(kPluto) > 9 && x.SS(kSaturn) == "POR" && x.SA(kMars) > 8 && x.SA(kSun) > 8 &&
                     x.SPM(kPluto) > 5 && x.SPM(kSaturn) > 5;
          },
          .to = channel_1, .text = "Муж, отец, брат или начальник могут пострадать от несчастного случая или стихийного бедствия."},
@@ -355,7 +355,7 @@ const PointTable kSunSquareTexts{"qw1", {
          .to = channel_6, .text = "Здоровым людям стоит быть особенно осторожными с техникой, при опытах, в общественных местах и на транспорте."},
         {.id = "S57",
          .when = [](const Labels& x) {
-             return x.sex() == 2 && x.SS(kPluto) == "POR" && x.SA(kMars) > 9 && x.SS(x.R(8)) == "POR" &&
+             return x.sex() == kFemale && x.SS(kPluto) == "POR" && x.SA(kMars) > 9 && x.SS(x.R(8)) == "POR" &&
                     x.SA(x.R(8)) > 8 && x.TT(x.R(8)) > 2;
          },
          .to = channel_6, .text = "Остерегайтесь незнакомцев."},

@@ -73,7 +73,7 @@ const PointTable kVenusSquare{"transit_venus_square_texts", {
          .to = channel_7, .text = "Разногласия в любовной жизни."},
         {.id = "V11",
          .when = [](const Labels& x) {
-             return x.sex() == 1 && x.SAP(kVenus) > 80 && x.SK(kVenus) > x.SK(kSaturn) && x.TT(kVenus) > 4 &&
+             return x.sex() == kMale && x.SAP(kVenus) > 80 && x.SK(kVenus) > x.SK(kSaturn) && x.TT(kVenus) > 4 &&
                     x.SS(kJupiter) == "POR" && x.SS(kMars) == "POR" && x.SA(kJupiter) > 6 && x.SK(kVenus) > 3 &&
                     x.TT(kMars) > 1;
          },

@@ -94,7 +94,7 @@ bool mars_uranus_passed_over(const Reading& c, int k, double d) {
 
 // One pass. orb is the routine's working orb, carried from one pass to the next.
 void run_pass(Session& s, const ReadingTable& pairs, const Pass& p, double& orb) {
-    const bool timed = s.birth_time_unknown == 0;
+    const bool timed = s.time_known();
     if (p.gate == TimeGate::WholePass && !timed) return;
     if (p.orb == Orb::Widening) orb = p.to;
     Reading c{s};

@@ -75,7 +75,7 @@ const ReadingTable kSunMoonConjunctions{"natal_sun_moon_conjunction_texts", sele
     {.value = aspect_pair(kMoon, kMercury), .heading = "  ЛУНА В СОЕДИНЕНИИ С МЕРКУРИЕМ", .heading_to = statist},
     {.value = aspect_pair(kMoon, kVenus), .heading = "  ЛУНА В СОЕДИНЕНИИ С ВЕНЕРОЙ", .heading_to = statist, .rows = {
         {.id = "1", .to = report_append_doc_5, .text = "Сильная чувствительность, восприимчивость к красоте, сердечность, способности к искусству."},
-        {.id = "2", .when = [](C c) { return c.sex() == 2 && c.karm(kMoon) > 0 && c.karm(kVenus) > 4 && c.aph(kVenus) > 85; },
+        {.id = "2", .when = [](C c) { return c.sex() == kFemale && c.karm(kMoon) > 0 && c.karm(kVenus) > 4 && c.aph(kVenus) > 85; },
          .to = report_append_doc_5, .text = "Tалант в выборе одежды и приготовлении пищи, красивый интерьер."},
     }},
     {.value = aspect_pair(kMoon, kMars), .heading = "  ЛУНА В СОЕДИНЕНИИ С МАРСОМ", .heading_to = statist, .rows = {
@@ -90,7 +90,7 @@ const ReadingTable kSunMoonConjunctions{"natal_sun_moon_conjunction_texts", sele
          .to = report_append_doc_11, .text = "Tоска по чудесному. Стремление к свободе, поиски редкого, необыкновенного."},
         {.id = "2", .to = report_append_doc_3, .text = "Cильно притягивают неординарные, изобретательные и прогрессивные личности."},
         {.id = "3", .when = [](C c) {
-             return c.sex() == 1 && c.state(kMercury) == "POR" && c.aph(kUranus) > c.aph(kSaturn) &&
+             return c.sex() == kMale && c.state(kMercury) == "POR" && c.aph(kUranus) > c.aph(kSaturn) &&
                     c.state(kMoon) == "POR" && c.aph(kMercury) > 99 && c.state(kUranus) == "POR" &&
                     c.state(kVenus) == "POR" && c.cross_mutable() > c.cross_fixed(); },
          .to = report_append_doc_7, .text = "Брак с умной, но взбалмошной, добивающейся независимости в браке женой или долгая внебрачная связь; отношения непостоянны, уходит от женщин, не терпит возражений и склонен к богемной жизни."},
@@ -101,7 +101,7 @@ const ReadingTable kSunMoonConjunctions{"natal_sun_moon_conjunction_texts", sele
         {.id = "2", .when = [](C c) { return c.state(kVenus) == "DOB" && c.aph(kNeptune) > 55 && c.aph(kMoon) > 70; },
          .to = report_append_doc_5, .text = "Bысокий интерес к искусству, богатая фантазия, хотя в значительной степени переменчивая."},
         {.id = "3", .when = [](C c) {
-             return c.sex() == 1 && c.n().life_score_marriage > c.n().life_score_marriage_troubles &&
+             return c.sex() == kMale && c.n().life_score_marriage > c.n().life_score_marriage_troubles &&
                     c.vedic(kMoon) == "BL" && c.vedic(kVenus) == "BL"; },
          .to = report_append_doc_7, .text = "Жена добра, идеалистична, мечтательна, изыскана, артистична, наделена медиумическими способностями, склонна к пророчествам и чувствительна, но оторвана от реальности и не умеет вести хозяйство."},
         {.id = "4", .inside = "3", .when = [](C c) { return c.aph(kNeptune) > 55 && c.karm(kJupiter) > 5; },

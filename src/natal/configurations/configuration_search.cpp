@@ -123,7 +123,7 @@ const rules::Table<Triangle> kConfigurationRules{"configuration_search", {{.rows
          return between(155, t.sum, 164) &&
                 ((t.H1() == 9 && t.H2() == 9 && t.s3 > 79) || (t.H1() == 9 && t.H3() == 9 && t.s2 > 79) ||
                  (between(79, t.s1, 81) && t.H2() == 9)) &&
-                t.in_triangle(kVenus) && t.s.person_sex == 1 && t.sup(kVenus) < 3;
+                t.in_triangle(kVenus) && t.s.person_sex == kMale && t.sup(kVenus) < 3;
      },
      .to = report_append_doc_7,
      .text = "Вы ужасно боитесь женщин и попадаете с ними в какие-нибудь истории. Все жены ополчаются против Вас."},

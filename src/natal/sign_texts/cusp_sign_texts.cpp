@@ -18,7 +18,7 @@ using rules::Table;
 const Table<C> kAscendantSign{"natal_ascendant_sign_texts", selected, {
     {.value = 1, .heading = "АСЦЕНДЕНТ В ОВНЕ", .heading_to = report_append_statist, .rows = {
         {.id = "1", .when = [](const C& c) {
-             return c.sex() == 1 && c.yang_count() > c.yin_count() &&
+             return c.sex() == kMale && c.yang_count() > c.yin_count() &&
                     c.aph(kMars) > c.aph(kSaturn) && c.aph(kMars) > 65 && c.aph(kPluto) > 62 && c.aph(kMercury) > 85;
          },
          .to = report_append_doc_1, .text = "Pешительный, стремится сразу осуществить свои идеи на практике."},
@@ -38,17 +38,17 @@ const Table<C> kAscendantSign{"natal_ascendant_sign_texts", selected, {
          .to = report_append_doc_1, .text = "Обиду быстро забывает, стоит только пригреть и приласкать."},
         // Mars well placed by the status engine's verdict.
         {.id = "5", .when = [](const C& c) {
-             return c.sex() == 1 && c.state(kMars) == "DOB" && c.aph(kMars) > 65 && c.aph(kSun) > 99 &&
+             return c.sex() == kMale && c.state(kMars) == "DOB" && c.aph(kMars) > 65 && c.aph(kSun) > 99 &&
                     c.state(kSun) == "DOB";
          },
          .to = report_append_doc_1, .text = "Лживость и уклончивость Вам не свойственна, не любите лентяев."},
         {.id = "6", .when = [](const C& c) {
-             return c.sex() == 2 && c.aph(kMars) > 40 && c.aph(kPluto) < 45 && c.cosm(kSaturn) < 1;
+             return c.sex() == kFemale && c.aph(kMars) > 40 && c.aph(kPluto) < 45 && c.cosm(kSaturn) < 1;
          },
          .to = report_append_doc_1,
          .text = "Если Вас подвергают травле, Вы становитеь скучной, серой и вялой, впадаете в депрессию."},
         {.id = "7", .when = [](const C& c) {
-             return c.sex() == 2 && c.state(kPluto) == "DOB" && c.cosm(kMars) > 4 && c.aph(kPluto) < 56 &&
+             return c.sex() == kFemale && c.state(kPluto) == "DOB" && c.cosm(kMars) > 4 && c.aph(kPluto) < 56 &&
                     c.aff(kSaturn) < 4 && c.aff(kPluto) < 6;
          },
          .to = report_append_doc_1, .text = "Не злопамятна, не печалится долго, живет настоящим."},

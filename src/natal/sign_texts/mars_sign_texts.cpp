@@ -28,7 +28,7 @@ const ReadingTable kMarsInSign{"natal_mars_in_sign_texts", sign_of_planet<kMars>
     {.value = 4, .heading = "  МАРС в РАКЕ", .heading_to = statist, .rows = {
         {.id = "1", .when = [](C c) {
              return c.prof(kVenus) > 1 && c.aph(kVenus) > 70 && c.cross_mutable() > c.cross_cardinal() &&
-                    c.cross_fixed() > 4.5 && c.sex() == 1 && c.sup(kMars) > 2 && c.aph(kPluto) > 45 &&
+                    c.cross_fixed() > 4.5 && c.sex() == kMale && c.sup(kMars) > 2 && c.aph(kPluto) > 45 &&
                     c.state(kSaturn) == "DOB" && std::abs(c.cosm(kMars)) > 5; },
          .to = report_append_doc_10, .text = "Вы можете быть строителем, оформителем, ремонтником."},
         {.id = "2", .when = [](C c) {
@@ -94,7 +94,7 @@ const ReadingTable kMarsInSign{"natal_mars_in_sign_texts", sign_of_planet<kMars>
     }},
     {.value = 10, .heading = " МАРС в КОЗЕРОГЕ", .heading_to = statist, .rows = {
         {.id = "1", .when = [](C c) {
-             return c.sex() == 1 && c.n().aspects_mc_sign[kMars] == 1 && c.sup(kMars) > 9 &&
+             return c.sex() == kMale && c.n().aspects_mc_sign[kMars] == 1 && c.sup(kMars) > 9 &&
                     c.state(kMercury) == "DOB" && c.sup(kSaturn) > 7; },
          .to = report_append_doc_10, .text = "Может быть хорошим военным, спортивным администратором, работать в военной промышленности."},
         {.id = "2", .when = [](C c) {

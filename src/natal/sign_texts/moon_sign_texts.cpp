@@ -11,7 +11,7 @@ constexpr auto statist = report_append_statist;
 // clang-format off
 const ReadingTable kMoonInSign{"natal_moon_in_sign_texts", sign_of_planet<kMoon>, {
     {.value = 1, .heading = "   ЛУНА в ОВНЕ", .heading_to = statist, .rows = {
-        {.id = "1", .when = [](C c) { return c.sex() == 1 && c.aph(kMoon) > 65 && c.aph(kMars) > 60; },
+        {.id = "1", .when = [](C c) { return c.sex() == kMale && c.aph(kMoon) > 65 && c.aph(kMars) > 60; },
          .to = report_append_doc_7, .text = "Вы привлекаете женщин с сильным характером."},
         {.id = "2", .when = [](C c) { return c.aph(kMars) > 70; },
          .to = report_append_doc_1, .text = "Волосы обычно светлые, глаза 'твёрдые', яркие и завораживающие."},
@@ -83,7 +83,7 @@ const ReadingTable kMoonInCapricorn{"natal_moon_in_capricorn_texts", {
                     c.aph(kPluto) > 55 && c.aph(kSaturn) > 80 && c.aph(kLilith) > c.aph(kSelena); },
          .to = report_append_doc_10, .text = "Стремится к власти любой ценой, лишен чувства совести."},
         {.id = "5", .when = [](C c) {
-             return c.sex() == 1 && c.karm(kNeptune) < -3 && c.state(kMoon) == "POR" && c.aph(kNeptune) > 45 &&
+             return c.sex() == kMale && c.karm(kNeptune) < -3 && c.state(kMoon) == "POR" && c.aph(kNeptune) > 45 &&
                     c.aff(kVenus) > 9 && c.aff(kNeptune) > 18 && c.karm(kMoon) < -3; },
          .to = report_append_doc_1, .text = "Возможна склонность к пьянству."},
         {.id = "6", .when = [](C c) {
@@ -100,7 +100,7 @@ const ReadingTable kMoonInCapricorn{"natal_moon_in_capricorn_texts", {
                     c.state(kMercury) == "POR"; },
          .to = report_append_doc_6, .text = "Подагра, ревматизм, запоры, болезни спины, ревматизм, недостаток суставной жидкости, псориаз, расстройства пищеварения, кожные высыпания и тому подобное."},
         {.id = "9", .when = [](C c) {
-             return c.sex() == 2 && c.aph(kSaturn) > c.aph(kJupiter) && c.aph(kSaturn) > c.aph(kSun) &&
+             return c.sex() == kFemale && c.aph(kSaturn) > c.aph(kJupiter) && c.aph(kSaturn) > c.aph(kSun) &&
                     c.aph(kSaturn) > c.aph(kMars); },
          .to = report_append_doc_5, .text = "Вы склонны к меланхолии и часто думаете:'Никто меня на этом свете не любит'..."},
         {.id = "10", .when = [](C c) {

@@ -89,7 +89,7 @@ const ReadingTable kVenusInSign{"natal_venus_in_sign_texts", sign_of_planet<kVen
         {.id = "1", .then = [](Step c) { c.counters().category_counters[category_counter_agriculture] += 1; }},
     }},
     {.value = 11, .heading = "  ВЕНЕРА В ВОДОЛЕЕ", .heading_to = statist, .rows = {
-        {.id = "1", .when = [](C c) { return c.aph(kVenus) > 80 && c.aph(kMoon) > 50 && c.karm(kVenus) > 4 && c.sex() == 1; },
+        {.id = "1", .when = [](C c) { return c.aph(kVenus) > 80 && c.aph(kMoon) > 50 && c.karm(kVenus) > 4 && c.sex() == kMale; },
          .to = report_append_doc_5, .text = "Деловые партнёры - подруги могут стать любовницами."},
         {.id = "2", .when = [](C c) {
              return c.ess(kVenus) > c.ess(kSaturn) && c.aph(kVenus) > 85 && c.aph(kUranus) > 65; },

@@ -28,14 +28,12 @@ bool ahead_of_sun(double body, double sun) {
 
 void add_quality(Session& s, int planet, PlanetQuality q) { s.profession.planet_qualities[planet][q] += 1; }
 
-bool time_known(const Session& s) { return s.birth_time_unknown == 0; }
-
 }  // namespace
 
 // The ruler of the sign whose number is the body's house, and the
 // ruler and exaltation ruler of the body's sign.
 void accidental_house_and_sign_rulers(Session& s) {
-    if (time_known(s)) {
+    if (s.time_known()) {
         for (int k = 1; k <= 16; ++k) {
             const int ruler = ruler_of_sign(s, status_house_of(s, s.natal_positions[k]));
             if (ruler > 0) s.aphetic_status[ruler] += 7;
@@ -90,7 +88,7 @@ constexpr HouseScore kHouseScores[13] = {
 // The house of each body, its sect by sign and house, and the house-lord
 // condition of the house it stands in.
 void accidental_houses(Session& s) {
-    if (!time_known(s)) return;
+    if (!s.time_known()) return;
     NatalStatusState& ns = s.natal;
     NatalTablesState& nt = s.natal;
     const bool mercury_odd = ns.odd_harmonic_aspect_count[3] > ns.even_harmonic_aspect_count[3];
@@ -170,7 +168,7 @@ void accidental_sun_between_angles(Session& s) {
 // The rulers of the cusps, and bodies on a cusp when the birth
 // minute is known.
 void accidental_cusp_rulers_and_contacts(Session& s) {
-    if (!time_known(s)) return;
+    if (!s.time_known()) return;
     for (int h = 1; h <= 12; ++h) {
         const int r = ruler_of_sign(s, sign_of(s.natal_cusps[h]));
         if (r == 0) continue;
@@ -178,7 +176,7 @@ void accidental_cusp_rulers_and_contacts(Session& s) {
         if (h == 10) s.aphetic_status[r] += 2;
         if (h == 1) s.aphetic_status[r] += 5;
     }
-    if (s.chart_state[kBirthTimeAccuracy].num() != 8) return;
+    if (s.birth_time_accuracy() != kBirthTimeToTheMinute) return;
     for (int k = 1; k <= 16; ++k)
         for (int c = 1; c <= 12; ++c)
             if (std::fabs(s.natal_cusps[c] - s.natal_positions[k]) < 1) s.aphetic_status[k] += 3;
@@ -215,7 +213,7 @@ void accidental_dignity_and_house_scores(Session& s) {
     accidental_house_and_sign_rulers(s);
     accidental_distance_from_sun(s);
     accidental_houses(s);
-    if (time_known(s)) vedic_house_balance(s);
+    if (s.time_known()) vedic_house_balance(s);
     accidental_sides_of_sun(s);
     accidental_sun_between_angles(s);
     accidental_cusp_rulers_and_contacts(s);

@@ -146,7 +146,7 @@ void add_node_karmic_half_point(Session& s, const CensusPass& pass, int i, int j
 void aspect_census(Session& s) {
     CensusPass pass;
     // Without a known birth time the Ascendant takes part in no pair.
-    const int first = s.birth_time_unknown == 0 ? 0 : 1;
+    const int first = s.time_known() ? 0 : 1;
     for (int i = first; i <= 16; ++i) {
         for (int j = i + 1; j <= 19; ++j) census_visit_pair(s, pass, i, j);
     }

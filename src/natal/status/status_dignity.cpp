@@ -134,7 +134,7 @@ void status_distance_from_sun(Session& s) {
     auto& st = scores(s);
     constexpr double kCombust = 17.0 / 60;  // 17 minutes of arc
     const double sun = position(s, kSun);
-    const bool minute_known = s.chart_state[kBirthTimeAccuracy].num() == 8;
+    const bool minute_known = s.birth_time_accuracy() == kBirthTimeToTheMinute;
     for (int b = 2; b <= 16; ++b) {
         const double x = position(s, b);
         // The shorter way round: a body at 359.8 is 0.4 from a Sun at 0.2.

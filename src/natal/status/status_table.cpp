@@ -63,7 +63,7 @@ void cusp_rows(Session& s) {
 
 void planet_table_and_almuten_points(Session& s) {
     read_place_and_sect(s);
-    const bool timed = s.birth_time_unknown == 0;
+    const bool timed = s.time_known();
     if (timed) evaluate_point(s, 0);
     for (int p = 1; p <= 7; ++p) evaluate_point(s, p);
     if (timed) evaluate_point(s, 18);

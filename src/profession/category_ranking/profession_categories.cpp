@@ -75,7 +75,7 @@ void category_weight_step(Session& s) {
     const double scientist = n(category_counter_scientist), intellectual = n(category_counter_intellectual),
                  technical = n(category_counter_technical);
     const double uranus_support = c.sup(kUranus), uranus_karma = std::abs(c.karm(kUranus));
-    if (s.person_sex == 1) {
+    if (s.person_sex == kMale) {
         if (sig == kUranus || (rank(s, 4) == kUranus && c.prof(kUranus) > 1.5 && rank(s, 2) == kSaturn) ||
             rank(s, 2) == kUranus || (rank(s, 3) == kUranus && c.aph(kUranus) > 48))
             w[category_computers] =
@@ -88,7 +88,7 @@ void category_weight_step(Session& s) {
         w[category_computers] =
             scientist / 4 + intellectual / 3 + technical / 5 + uranus_support / 7 + uranus_karma / 9;
     }
-    if (c.alcocoden() == kUranus && s.person_sex == 1 &&
+    if (c.alcocoden() == kUranus && s.person_sex == kMale &&
         ((c.anareta() != kMercury && point_held(s.profession.lord_of_action) == kMercury && c.sup(kMercury) > 9 &&
           std::abs(c.ess(kMercury)) > 4) ||
          odd(s, kMercury) > even(s, kMercury) || odd(s, kUranus) > even(s, kUranus)))
@@ -130,11 +130,11 @@ void category_weight_step(Session& s) {
     }
 
     w[category_pharmacist] = n(category_counter_pharmacist);
-    if (s.person_sex == 1)
+    if (s.person_sex == kMale)
         w[category_mixed] = (n(category_counter_manager) + n(category_counter_medicine) + n(category_counter_sport) +
                              n(category_counter_police)) /
                             3;
-    if (s.person_sex == 1 && sig == kSaturn)
+    if (s.person_sex == kMale && sig == kSaturn)
         w[category_mixed] = (n(category_counter_manager) + n(category_counter_medicine) + n(category_counter_sport) +
                              n(category_counter_police) + n(category_counter_guard)) /
                             4;
@@ -157,7 +157,7 @@ void category_weight_step(Session& s) {
     w[category_driver] = n(category_counter_driver);
     w[category_taxi_driver] = n(category_counter_taxi_driver);
     w[category_worker] = n(category_counter_worker);
-    if (s.person_sex == 2 && c.aph(kMoon) > c.aph(kMercury) && s.profession.house_pair_contacts[310] < 3 &&
+    if (s.person_sex == kFemale && c.aph(kMoon) > c.aph(kMercury) && s.profession.house_pair_contacts[310] < 3 &&
         s.profession.house_pair_contacts[309] < 3 && c.cross_mutable() > 8)
         w[category_medical_staff] = n(category_counter_medicine);
     w[category_poet] = n(category_counter_poet);
@@ -408,7 +408,7 @@ void name_technical(Reading& c) {
     if (c.s.work_year > 1948) {
         name(c, category_technical) = "Мобильная связь,теле/радио,компьютеры,инженер,техник,мастер,механик,технолог,оператор и т.п.";
         if (counter(c.s, category_counter_photographer) > 6 && counter(c.s, category_counter_creative) > 6.5 &&
-            c.sex() == 1 && c.sup(kNeptune) > 1.2)
+            c.sex() == kMale && c.sup(kNeptune) > 1.2)
             name(c, category_technical) = "Фотограф,мобильная связь,теле/радио,компьютеры,инженер,техник,мастер,технолог,оператор и т.п.";
     } else {
         name(c, category_technical) = "Инженер,техник,мастер,механик,технолог и т.п.";
@@ -416,9 +416,9 @@ void name_technical(Reading& c) {
 }
 
 void name_workers(Reading& c) {
-    if (c.sex() == 1 && point_held(c.s.profession.lord_of_action) == kMars)
+    if (c.sex() == kMale && point_held(c.s.profession.lord_of_action) == kMars)
         name(c, category_worker) = "Рабочий,строитель,сварщик,плотник,слесарь и т.п.";
-    else if (c.sex() == 1)
+    else if (c.sex() == kMale)
         name(c, category_worker) = "Рабочий,строитель,сварщик,плотник,электрик и т.п.";
     else
         name(c, category_worker) = "Рабочий,строитель и т.п.";
@@ -494,7 +494,7 @@ const NameRow kCategoryNames[] = {
     {category_actor, "Артист",
      "(Фото)модель Артистка",
      [](const Reading& c) {
-         return !(c.sex() == 2 && c.profession_significator() == kVenus && rank(c.s, 2) == kNeptune &&
+         return !(c.sex() == kFemale && c.profession_significator() == kVenus && rank(c.s, 2) == kNeptune &&
                   rank(c.s, 3) == kMoon);
      }},
     {category_architect, "Архитектор,скульптор"},
@@ -548,7 +548,7 @@ const NameRow kCategoryNames[] = {
     {category_guard, "Охранник"},
     {category_philologist, "Филолог,лингвист,переводчик,писатель,редактор,издатель,библиотекарь,историк и т.п.",
      "Филогог,лингвист,переводчик,редактор,востоковед,писатель,издатель,историк и т.п.",
-     [](const Reading& c) { return c.sex() == 2; }},
+     [](const Reading& c) { return c.sex() == kFemale; }},
     {category_sculptor, "Скульптор"},
 };
 

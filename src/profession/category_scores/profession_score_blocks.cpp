@@ -40,8 +40,8 @@ int rank4(C c) { return rank(c, 4); }
 double E(C c, double p) { return c.ess(p); }
 double absE(C c, double p) { return std::abs(c.ess(p)); }
 double absK(C c, double p) { return std::abs(c.karm(p)); }
-bool female(C c) { return c.sex() == 2; }
-bool male(C c) { return c.sex() == 1; }
+bool female(C c) { return c.sex() == kFemale; }
+bool male(C c) { return c.sex() == kMale; }
 double signweight(C c, int k) { return c.n().stellium_weight_by_sign[slot(k)]; }
 double hlord(C c, int h) { return c.n().house_lord_condition_score[slot(h)]; }
 double earth(C c) { return c.earth(); }

@@ -73,7 +73,7 @@ bool r19(F f) {
 bool r20(F f) {
     const int significator = f.profession_significator();
     if (!(significator == kVenus || significator == kNeptune)) return false;
-    return f.sex() == 2 && std::abs(f.ess(kMercury)) < 4 && f.anareta() != kMoon && f.ess(kVenus) > 6 &&
+    return f.sex() == kFemale && std::abs(f.ess(kMercury)) < 4 && f.anareta() != kMoon && f.ess(kVenus) > 6 &&
            f.birth_lord() == kVenus && f.alcocoden() == kVenus && f.ess(f.classic_ruler(5)) > 2 &&
            f.aph(kNeptune) > 52 && f.vedic(kMoon) == "BL";
 }

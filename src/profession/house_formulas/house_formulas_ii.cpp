@@ -46,7 +46,7 @@ bool r9(F f) {
 }
 // R10: gates G2, G3, G4, then the branch by the label of the triple II, III, VI.
 bool r10_gates(F f) {
-    const bool g2 = f.career() < 1 && f.anareta() != kMercury && f.sex() == 1;
+    const bool g2 = f.career() < 1 && f.anareta() != kMercury && f.sex() == kMale;
     const bool g3 = (f.C(203) > 5 && f.aph(kMercury) > 60) ||
                     (f.cross_mutable() > 8 && f.aph(kMercury) > 75 && f.ben(kMercury) > 9 && f.cross_cardinal() < 6);
     const bool g4 = (f.C(203) > 5 && f.sup(kJupiter) < 5 && f.karm(kJupiter) < 4) ||
@@ -67,7 +67,7 @@ bool r11(F f) {
     return f.career() < 1 && f.cross_mutable() > 8 && f.sup(kMercury) > 4 && f.aph(kMercury) > 60 && f.sup(kJupiter) < 3;
 }
 bool r12(F f) {
-    return f.sex() == 1 && f.aph(kJupiter) < 55 && f.sup(kJupiter) < 2 && f.poverty() > f.wealth() &&
+    return f.sex() == kMale && f.aph(kJupiter) < 55 && f.sup(kJupiter) < 2 && f.poverty() > f.wealth() &&
            f.cross_mutable() > 7;
 }
 bool r13(F f) { return f.career() < 2 && f.earth() > 8 && f.aph(kSaturn) > 90 && f.cross_mutable() > 8; }
@@ -94,7 +94,7 @@ bool r17(F f) {
 }
 bool r18(F f) { return f.S(205) > 3 && f.vedic(kVenus) == "BL" && f.aph(kJupiter) > 60; }
 bool r19(F f) {
-    return f.sex() == 2 && f.career() < 1 && f.sup(kMoon) > 8 && f.alcocoden() != kJupiter &&
+    return f.sex() == kFemale && f.career() < 1 && f.sup(kMoon) > 8 && f.alcocoden() != kJupiter &&
            f.alcocoden() != kSaturn && f.aph(kJupiter) < 55 && f.sup(kJupiter) < 2 && f.cross_mutable() > 8 &&
            f.anareta() != kMoon && f.ess(kMoon) > 0 && f.vedic(kMoon) == "BL" && f.aph(kMoon) > 90;
 }
@@ -104,7 +104,7 @@ bool r20(F f) {
 }
 bool r21(F f) {
     return f.career() < 1 && f.ess(kJupiter) < 1 && f.sup(kJupiter) < 3 && f.C(607) > 5 && f.aph(kJupiter) < 55 &&
-           f.sex() == 2 && f.classic_ruler(6) == kVenus && f.classic_ruler(7) == kVenus;
+           f.sex() == kFemale && f.classic_ruler(6) == kVenus && f.classic_ruler(7) == kVenus;
 }
 bool r22(F f) { return f.anareta() != kMars && f.C(212) >= 2 && f.C(612) > 2 && f.C(812) >= 2; }
 bool r23(F f) {
@@ -284,7 +284,7 @@ const FormulaTable kHouseII{"house_formulas_of_house_ii", {
         {.id = "R14", .inside = "Q1", .when = r14, .then = put<248, "II+IV+VIII+X Приобретение недвижимости">},
         {.id = "T11", .inside = "2+", .when = linked2_plus<209, 409>, .then = put<249, "II+IV+IX">},
         {.id = "R15", .inside = "T11", .when = r15, .then = [](Formulas& f) {
-             f.L(249) = f.sex() == 1 ? "II+IV+IX+X Певец" : "II+IV+IX+X Певица";
+             f.L(249) = f.sex() == kMale ? "II+IV+IX+X Певец" : "II+IV+IX+X Певица";
              raise<category_counter_singer, 10>(f);
          }},
         {.id = "T12", .inside = "2+", .when = linked2_plus<210, 410>, .then = put<241, "II+IV+X">},

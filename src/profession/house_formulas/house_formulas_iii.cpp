@@ -91,7 +91,7 @@ bool intellectual_profession(F f) {
            f.aph(kMercury) > 70 && f.anareta() != kMercury;
 }
 bool supplier(F f) {
-    return f.sex() == 1 && f.earth() > 3 && f.fire() < 2 && f.aph(kJupiter) < 70 && f.ben(kJupiter) < 7 &&
+    return f.sex() == kMale && f.earth() > 3 && f.fire() < 2 && f.aph(kJupiter) < 70 && f.ben(kJupiter) < 7 &&
            f.ben(f.s.natal.vedic_house_lord[3]) > 5 && f.career() < 2 && f.cross_cardinal() < 5.5 &&
            f.cross_mutable() > 6 && f.sup(kJupiter) < 4 && f.C(103) > 0 && f.aph(kMercury) > 80;
 }

@@ -12,11 +12,11 @@ using namespace formulas;
 double vedic_lord(F f, int house) { return f.s.natal.vedic_house_lord[static_cast<std::size_t>(house)]; }
 
 bool shop(F f) {
-    return f.sex() == 2 && f.career() < 1 && f.aph(f.classic_ruler(2)) > 99 && f.C(310) <= 2 &&
+    return f.sex() == kFemale && f.career() < 1 && f.aph(f.classic_ruler(2)) > 99 && f.C(310) <= 2 &&
            f.cross_mutable() > 6 && f.ben(kMercury) > 8 && f.karm(kSaturn) < 0 && f.sup(kMoon) > 6 &&
            f.sup(kJupiter) > 6 && f.ben(vedic_lord(f, 2)) > 12;
 }
-bool block_f1(F f) { return f.sex() == 2 && f.career() < 1 && f.C(310) < 3; }
+bool block_f1(F f) { return f.sex() == kFemale && f.career() < 1 && f.C(310) < 3; }
 bool seller(F f) {
     const bool g1 = (f.cross_mutable() > 7.5 && f.cross_cardinal() < 5.5 && f.aph(kMercury) > 90) ||
                     (f.aph(kMoon) > 80 && f.aph(kMercury) < 45);
@@ -35,7 +35,7 @@ bool building(F f) {
           f.aff(kMoon) < 15))
         return false;
     const int ruler4 = f.classic_ruler(4);
-    return (f.sex() == 1 && f.ess(kSaturn) > 3 && f.aph(kSaturn) > 65 && std::abs(f.ess(ruler4)) > 2 &&
+    return (f.sex() == kMale && f.ess(kSaturn) > 3 && f.aph(kSaturn) > 65 && std::abs(f.ess(ruler4)) > 2 &&
             f.cross_mutable() > 6 && f.anareta() != kSaturn && std::abs(f.ess(kSaturn)) > 4) ||
            (f.aph(kSaturn) > 85 && f.ess(kSaturn) > 5 && f.ess(ruler4) > 5);
 }
@@ -76,10 +76,10 @@ bool forced_move(F f) {
     return f.alcocoden() != kJupiter && f.ess(kMoon) < 0 && f.anareta() == kSaturn && f.S(409) < -5;
 }
 bool school_staff(F f) {
-    return f.sex() == 2 && f.career() < 1 && f.cross_mutable() > 8 && f.sup(kJupiter) < 3 && f.ruler(6) == kMoon;
+    return f.sex() == kFemale && f.career() < 1 && f.cross_mutable() > 8 && f.sup(kJupiter) < 3 && f.ruler(6) == kMoon;
 }
 bool love(F f) { return f.S(507) > 4 && f.ben(kVenus) > 9 && f.ess(kVenus) > 6 && f.sup(kVenus) > 6; }
-bool appearance(F f) { return f.sex() == 2 && f.ess(f.classic_ruler(8)) < -3; }
+bool appearance(F f) { return f.sex() == kFemale && f.ess(f.classic_ruler(8)) < -3; }
 bool child_away(F f) { return f.s.natal.life_score_children > f.s.natal.life_score_children_troubles; }
 bool hobbies(F f) {
     return (f.n(category_counter_astrologer) > 3 && f.sup(kUranus) > 5 && f.aph(kUranus) > 45) ||

@@ -21,15 +21,15 @@ bool culture(F f) {
            f.aph(kVenus) > 99 && f.karm(kNeptune) > 1 && f.ben(kVenus) > 12;
 }
 bool block_g(F f) {
-    return f.sex() == 2 && f.career() < 1 && f.cross_mutable() > 4 && f.sup(kJupiter) < 3 && f.C(309) < 6;
+    return f.sex() == kFemale && f.career() < 1 && f.cross_mutable() > 4 && f.sup(kJupiter) < 3 && f.C(309) < 6;
 }
 bool cashier(F f) { return f.aph(kJupiter) < 50 && f.cross_cardinal() < 3; }
 bool nurse(F f) {
     return f.profession_significator() == kMars && f.n(category_counter_sport) < 1 && f.C(610) < 3 && f.C(810) < 3;
 }
-bool danger(F f) { return f.sex() == 1 && f.birth_lord() == kMars && f.alcocoden() == kMars; }
+bool danger(F f) { return f.sex() == kMale && f.birth_lord() == kMars && f.alcocoden() == kMars; }
 bool bank_clerk(F f) {
-    return f.sex() == 2 && f.ben(kMercury) > 5 && f.s.natal.sidereal_sign_mercury == f.s.vedic.vedic_house_sign[3] &&
+    return f.sex() == kFemale && f.ben(kMercury) > 5 && f.s.natal.sidereal_sign_mercury == f.s.vedic.vedic_house_sign[3] &&
            f.ess(kMercury) > 3 && f.classic_ruler(3) == kJupiter && f.classic_ruler(6) == kMercury;
 }
 bool foreign_trade(F f) {
@@ -37,7 +37,7 @@ bool foreign_trade(F f) {
            f.ess(f.classic_ruler(2)) > 7 && f.ben(kJupiter) > 12;
 }
 bool long_trips(F f) { return f.classic_ruler(6) == kMoon && f.C(609) > 3 && f.ess(kJupiter) > 3.5; }
-bool driver(F f) { return f.sex() == 1 && f.C(309) < 2; }
+bool driver(F f) { return f.sex() == kMale && f.C(309) < 2; }
 bool trips_abroad(F f) {
     return f.mc_aspect(f.classic_ruler(9)) == 1 && f.S(609) > 3 && f.C(612) > 3 && f.C(912) > 3 && f.ess(kJupiter) > 4 &&
            f.ess(f.classic_ruler(9)) > 3;

@@ -57,7 +57,7 @@ bool inheritance(F f) {
            f.ess(f.classic_ruler(11)) > 3 && f.aph(kJupiter) > 53 && f.sup(f.cusp_ruler(10)) > 4;
 }
 bool creative_professions(F f) {
-    if (!(f.sex() == 2 && f.ben(kMars) > 9 && f.ben(kVenus) > 6 && f.aph(kNeptune) > 55)) return false;
+    if (!(f.sex() == kFemale && f.ben(kMars) > 9 && f.ben(kVenus) > 6 && f.aph(kNeptune) > 55)) return false;
     const int ruler5 = f.classic_ruler(5);
     const int lord = f.birth_lord();
     return (lord == kMercury && f.sup(kNeptune) > 7 && f.aph(ruler5) > 61 && f.sup(kVenus) > 9 && f.anareta() != kVenus &&

@@ -1,6 +1,5 @@
 #include "profession/house_formulas/house_significators.h"
 
-#include <cmath>
 #include <cstddef>
 
 #include "chart/signs.h"
@@ -8,8 +7,6 @@
 #include "natal/point_table.h"
 
 namespace {
-
-int sign_of_longitude(double longitude) { return static_cast<int>(std::floor(longitude / 30)) + 1; }
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
@@ -99,7 +96,7 @@ void planets_by_house(Session& s) {
 void rulers_of_further_signs(Session& s) {
     // Cusp 13 repeats cusp 1; position 14 holds nothing and reads 0 (Aries).
     const auto cusp_sign = [&](int position) {
-        return position <= 13 ? sign_of_longitude(s.natal_cusps[at(position)]) : 1;
+        return position <= 13 ? sign_number(s.natal_cusps[at(position)]) : 1;
     };
     const auto& ruler = s.natal.modern_sign_ruler;
     for (int h = 1; h <= 12; ++h) {
@@ -120,9 +117,9 @@ void rulers_of_further_signs(Session& s) {
 }  // namespace
 
 void flag_points_aspecting_mc_sign(Session& s) {
-    const int mc_sign = sign_of_longitude(s.natal_cusps[10]);
+    const int mc_sign = sign_number(s.natal_cusps[10]);
     for (int p = 1; p <= 16; ++p) {
-        const int d = sign_distance(mc_sign, sign_of_longitude(s.natal_positions[at(p)]));
+        const int d = sign_distance(mc_sign, sign_number(s.natal_positions[at(p)]));
         if (d == 2 || d == 3 || d == 4 || d == 6) s.natal.aspects_mc_sign[at(p)] = 1;
     }
 }

@@ -21,20 +21,35 @@
 //   }};
 //   kLawyer.run(s);
 //
+// Whole tables: profession/category_scores/category_scores_law_office_medicine.cpp
+// (scorer notation), profession/significance/action_lord_mercury_professions.cpp
+// (lord-of-action notation). A routine runs its blocks in order and stops when a
+// block's Result::returned is set. Beyond its rows a block has the pieces of
+// TableDefinition below (gate, enter, opening, closing, locals, named, loops,
+// stops, calls, befores, case_on), none of them listed as a row except the gate;
+// a scratch value the block takes from inputs its rows do not change is computed
+// in the opening.
+//
 // Rows. The id is kept as written. In the scorer notation a row k.m is tested only
 // when row k held ("4.1.2" inside "4.1"); "31 (else 30)" and "(else 26.1)" are
 // tested only when the row named was tested and failed, at its level. In the
 // lord-of-action notation the rows a gate names ("gate for rows M1.2 to M1.4",
-// "gate for row M1.15", "gate for all later rows") are tested only when the gate
-// held; a two-way gate ("when true, rows ... run ...; when false, ...") runs its
-// false rows as else rows; a block gate (the block's label as id, effect "gate")
-// encloses every row of the block. A row "run loop L1" runs the rows of loop
-// table L1 once for each value of its variable.
+// "gate for row M1.15", "gate for all later rows", also after a sentence in the
+// same effect) are tested only when the gate held, the innermost gate winning; a
+// two-way gate ("when true, rows ... run ...; when false, ...") runs its false
+// rows as else rows; a block gate (the block's label as id, effect "gate")
+// encloses every row of the block. A row "run
+// loop L1" runs the rows of loop table L1 once for each value of its variable,
+// and the loop's rows stand inside that row.
 //
 // Conditions: numbers, texts in double quotes (compared byte for byte), point
 // names (Sun .. Cross, by the point index) and houses in Roman numerals, the terms
-// of the notation's term table (notation_terms.cpp), backticked names of session
-// values, the table's locals and named conditions; = <> ≠ < > <= ≤ >= ≥, and, or,
+// of the notation's term table (notation_terms.cpp: each term names the session
+// value it reads; among them short_separation(x, y) and inside_forward_arc(from,
+// to, x) for distances and arcs across 0 Aries, aspwin(P,Q), haslabel(H,K),
+// combust(P)), backticked names of session values with an optional [k], the
+// table's locals and named conditions (alternatives listed as L6/1 ..., a list
+// test as M53); = <> ≠ < > <= ≤ >= ≥, and, or,
 // not, abs(x), |x|, Fix(x), Int(x), + - * / and unary minus (− reads as -);
 // a < x < b is both strict tests; and binds tighter than or; postfix "set",
 // "is not empty", "empty"; true, false; "x is one of a, b, c"; "..., where T =
@@ -44,8 +59,15 @@
 // and is skipped.
 //
 // Values (notation_detail.h): Empty, a number or a text. Empty equals 0 and "";
-// a text compared with a number is the greater; arithmetic in doubles without
-// rounding; equality is exact.
+// a text cell holding "" reads Empty; a text compared with a number is the
+// greater; arithmetic in doubles without rounding; equality is exact; a
+// comparison reads 1 or 0, so a count is a sum of comparisons. An index that is
+// not whole or leaves its array reads Empty, as do a significator that names no
+// point 0..20 and an empty slot of a house's list (Empty as an index is point
+// 0); a point pair with an Empty point reads Empty, and a pair reads the cell of
+// its points in the order written. C.name (scorer) and n_name (lord of action) are the
+// category counters (ProfessionState::category_counters) by the words of
+// kCategoryCounterWords.
 //
 // Effects: steps joined by ";", ", then", "; then", "; also" or ",", run in the
 // order written: a change "name := x", "+=", "-=" of a writable name (A, B,
@@ -55,13 +77,19 @@
 // chapter file ("into 10.doc", "written to 11.doc", "as a line of 10.doc"); a
 // conditional emission ("emits "A" when x, else "B""); a house lookup ("house
 // lookup of pos(7)", "house lookup: `house_search_result` := house(pos(9))");
-// gates; "the routine returns". A step of prose (a remark such as "the house of
-// Neptune", "read in row M1.14") changes nothing. "—", "no effect of its own" and
-// an empty cell do nothing.
+// gates; "run loop L1"; "the routine returns". A step of prose (a remark such as
+// "the house of Neptune", "read in row M1.14") changes nothing and may hold no
+// operator. "—", "no effect of its own" and an empty cell do nothing.
 //
-// Checked when the table is built (tables at namespace scope: at start-up): a
-// syntax error, an unknown term, a row naming a missing row or an id used twice
-// throws std::logic_error naming the routine, the block and the row.
+// Checked when the table is built (tables at namespace scope: at start-up, so a
+// bad table stops every program): a syntax error, an unknown term, a change of a
+// read-only name, a row naming a missing row or loop, or an id used twice throws
+// std::logic_error naming the routine, the block and the row.
+//
+// Listed and held: `build/list_rules --notation` prints "routine TAB id TAB
+// condition TAB effect" for every row as written (listing() below);
+// `build/list_rules --check-notation < rows.tsv` parses rows in that format with
+// the grammar alone and lists the names the term tables lack.
 #pragma once
 
 #include <memory>

@@ -59,7 +59,7 @@ const ReadingTable kFallback{"profession_fallback_for_planet_pass", significator
              return second(c) == kMars || second(c) == kJupiter || second(c) == kSaturn;
          }},
         {.id = "Su1", .inside = "Sun second 5, 6 or 7", .when = [](R c) {
-             return pass(c) == 1 && c.sex() == 1 && second(c) == kMars && c.honour() > 2 && c.prof(kMars) > 1.4 &&
+             return pass(c) == 1 && c.sex() == kMale && second(c) == kMars && c.honour() > 2 && c.prof(kMars) > 1.4 &&
                     c.anareta() != kMars && c.ben(kMars) > 15 &&
                     ((abs(c.ess(kJupiter)) > 4 && abs(c.ess(kMars)) > 4 && c.sup(kMars) > 5.5 && c.prof(kMars) > 2) ||
                      (c.cross_mutable() < 5 && c.cross_cardinal() > 9));
@@ -99,7 +99,7 @@ const ReadingTable kFallback{"profession_fallback_for_planet_pass", significator
          .to = emit_profession_line,
          .text = "Профессии сервиса(обслуживания) Продовольственные Профессии Социально-культурный сервис Туризм Гостиничный сервис"},
         {.id = "Moon second 3", .when = [](R c) { return second(c) == kMercury; }},
-        {.id = "Moon guard woman", .inside = "Moon second 3", .when = [](R c) { return c.sex() != 2; },
+        {.id = "Moon guard woman", .inside = "Moon second 3", .when = [](R c) { return c.sex() != kFemale; },
          .flow = Flow::EndTable},
         {.id = "Mo2", .inside = "Moon second 3", .when = [](R c) {
              return (c.honour() < 1 && c.cross_cardinal() < 4) || (c.cross_mutable() > 9 && c.honour() < 2);
@@ -109,11 +109,11 @@ const ReadingTable kFallback{"profession_fallback_for_planet_pass", significator
         {.id = "Mo2 end", .inside = "Moon second 3", .when = always, .flow = Flow::EndTable},
         {.id = "Moon second 4", .when = [](R c) { return second(c) == kVenus; }},
         {.id = "Moon guard cook", .inside = "Moon second 4", .when = [](R c) {
-             return !(c.sex() == 2 || (c.sex() == 1 && c.n(category_counter_cook) > 1));
+             return !(c.sex() == kFemale || (c.sex() == kMale && c.n(category_counter_cook) > 1));
          },
          .flow = Flow::EndTable},
         {.id = "Mo3", .inside = "Moon second 4", .when = [](R c) {
-             return c.sex() == 2 && c.cross_mutable() > 5 && c.honour() < 2;
+             return c.sex() == kFemale && c.cross_mutable() > 5 && c.honour() < 2;
          },
          .to = emit_profession_line, .text = "Швея."},
         {.id = "Mo4", .inside = "Moon second 4", .when = [](R c) {
@@ -134,12 +134,12 @@ const ReadingTable kFallback{"profession_fallback_for_planet_pass", significator
          },
          .to = emit_profession_line, .text = "Cельское хозяйство"},
         {.id = "Mo6 guard", .else_of = "Mo6", .flow = Flow::EndTable},
-        {.id = "Mo7", .inside = "Moon second 7", .when = [](R c) { return c.sex() == 1 && abs(c.ess(kMoon)) > 5; },
+        {.id = "Mo7", .inside = "Moon second 7", .when = [](R c) { return c.sex() == kMale && abs(c.ess(kMoon)) > 5; },
          .to = emit_profession_line, .text = "Mореходство.", .flow = Flow::EndTable},
         {.id = "Mo7 end", .inside = "Moon second 7", .when = always, .flow = Flow::EndTable},
         // Written after the final rule of its branch, so it never runs.
         {.id = "Mo guard", .inside = "Moon second 7", .when = [](R c) {
-             return c.sex() == 1 && (c.honour() < 2 || c.cross_mutable() > 8);
+             return c.sex() == kMale && (c.honour() < 2 || c.cross_mutable() > 8);
          },
          .to = emit_profession_line, .text = "Охранник.", .flow = Flow::EndTable},
     }},
@@ -184,13 +184,13 @@ const ReadingTable kFallback{"profession_fallback_for_planet_pass", significator
                     (c.cross_cardinal() < 5.8 || (c.cross_cardinal() < 7 && c.lord_of_action() == kMercury));
          }},
         {.id = "Me5", .inside = "Mercury pass 1", .when = [](R c) {
-             return c.sex() == 1 && second(c) != kNeptune && c.alcocoden() != kNeptune && c.honour() <= 3 &&
+             return c.sex() == kMale && second(c) != kNeptune && c.alcocoden() != kNeptune && c.honour() <= 3 &&
                     c.n(category_counter_intellectual) > 0 && c.anareta() != kUranus && c.birth_lord() != kNeptune &&
                     c.odd(kMercury) > c.even(kMercury) && abs(c.ess(kMercury)) > 2 && c.ben(kMercury) > 3;
          },
          .to = emit_profession_line, .text = "Профессии науки или информатики и связи."},
         {.id = "Me6", .inside = "Mercury pass 1", .when = [](R c) {
-             return c.sex() == 1 && c.prof(kSaturn) > 0.6 && c.prof(kMars) > 1 && c.alcocoden() != kMoon &&
+             return c.sex() == kMale && c.prof(kSaturn) > 0.6 && c.prof(kMars) > 1 && c.alcocoden() != kMoon &&
                     c.odd(kMars) > 4 && c.ben(kMercury) > 3 && c.n(category_counter_trade) < 1 &&
                     c.n(category_counter_sport) < 1 && c.ben(kMars) > 4 && c.n(category_counter_intellectual) > 0;
          },
@@ -221,7 +221,7 @@ const ReadingTable kFallback{"profession_fallback_for_planet_pass", significator
          },
          .to = emit_profession_line, .text = "Творческая профессия"},
         {.id = "Me10", .when = [](R c) {
-             return pass(c) == 6 && c.honour() < 2 && c.anareta() != kMercury && c.sex() == 2 &&
+             return pass(c) == 6 && c.honour() < 2 && c.anareta() != kMercury && c.sex() == kFemale &&
                     c.lord_of_action() == kMercury && c.anareta() != kSaturn && c.aph(kMercury) > 60 &&
                     c.sup(kJupiter) < 11;
          },
@@ -235,12 +235,12 @@ const ReadingTable kFallback{"profession_fallback_for_planet_pass", significator
          .to = emit_profession_line, .text = "Cклонность к писательскому труду",
          .score = {"category_counter_writer", counter<category_counter_writer>, 1}},
         {.id = "Me12", .when = [](R c) {
-             return pass(c) == 9 && c.sex() == 1 && c.aph(kMars) > 80 && c.cross_mutable() > 8 &&
+             return pass(c) == 9 && c.sex() == kMale && c.aph(kMars) > 80 && c.cross_mutable() > 8 &&
                     c.cross_cardinal() < 4;
          },
          .to = emit_profession_line, .text = "Транспортные профессии"},
         {.id = "Me13", .when = [](R c) {
-             return pass(c) == 9 && c.lord_of_action() == kMercury && c.sex() == 1 &&
+             return pass(c) == 9 && c.lord_of_action() == kMercury && c.sex() == kMale &&
                     c.n(category_counter_astrologer) < 1 && c.n(category_counter_musician) < 1 &&
                     c.n(category_counter_painter) < 1 && c.ben(kMercury) > 2 &&
                     c.house_sign(9) == c.n().sidereal_sign_mercury && c.aph(kMercury) > 90 && c.odd(kMercury) > 3;
@@ -282,9 +282,9 @@ const ReadingTable kFallback{"profession_fallback_for_planet_pass", significator
          .to = emit_profession_line, .text = "Живопись."},
         {.id = "V5", .when = [](R c) {
              return pass(c) == 9 && second(c) != kJupiter && c.ruler(10) != kJupiter &&
-                    ((c.sex() == 1 && c.aph(kNeptune) > 65 && c.ben(kVenus) > 25 && c.prof(kMars) > 1 &&
+                    ((c.sex() == kMale && c.aph(kNeptune) > 65 && c.ben(kVenus) > 25 && c.prof(kMars) > 1 &&
                       c.ess(kVenus) > 9) ||
-                     (c.sex() == 2 && second(c) == kMars && c.cross_mutable() > c.cross_cardinal() &&
+                     (c.sex() == kFemale && second(c) == kMars && c.cross_mutable() > c.cross_cardinal() &&
                       c.aph(kNeptune) < 80));
          },
          .to = emit_profession_line, .text = "Парикмахерское искусство Косметика и визажное искусство",
@@ -297,8 +297,8 @@ const ReadingTable kFallback{"profession_fallback_for_planet_pass", significator
              return pass(c) == 1 && c.cross_mutable() > 4.5 && c.cross_cardinal() < 6;
          }},
         {.id = "Ma1", .inside = "Mars pass 1", .when = [](R c) {
-             const bool who = (c.sex() == 2 && c.ruler(9) != kSaturn) ||
-                              (c.sex() == 1 && c.list(3, 1) == kMercury && c.alm(3) == kMercury && c.alm(9) == kVenus);
+             const bool who = (c.sex() == kFemale && c.ruler(9) != kSaturn) ||
+                              (c.sex() == kMale && c.list(3, 1) == kMercury && c.alm(3) == kMercury && c.alm(9) == kVenus);
              return who && ((c.prof(kVenus) > 0.6 && c.prof(kMercury) > 1 && c.ben(kVenus) > 13 &&
                              abs(c.ess(kVenus)) > 14 && c.ess(kMercury) > 5) ||
                             (c.ben(kVenus) > 12 && c.alcocoden() == c.birth_lord() && c.alm(5) == kVenus) ||
@@ -325,7 +325,7 @@ const ReadingTable kFallback{"profession_fallback_for_planet_pass", significator
          .to = emit_profession_line, .text = "Инженер",
          .score = {"category_counter_intellectual", counter<category_counter_intellectual>, 2}},
         {.id = "Ma4", .when = [](R c) {
-             return pass(c) == 4 && c.sex() == 1 && c.honour() < 4 && c.prof(kSaturn) > 1.7 && c.anareta() != kMars &&
+             return pass(c) == 4 && c.sex() == kMale && c.honour() < 4 && c.prof(kSaturn) > 1.7 && c.anareta() != kMars &&
                     c.anareta() != kPluto && c.cross_mutable() > 6 && c.sup(kMars) > 2.5 && c.sup(kSaturn) > 6 &&
                     c.ben(kMars) > 4;
          },
@@ -379,7 +379,7 @@ const ReadingTable kFallback{"profession_fallback_for_planet_pass", significator
          },
          .to = emit_profession_line, .text = "Вы будете изучать Медицину либо посвятите себя Медицине"},
         {.id = "Ma12", .when = [](R c) {
-             return c.sex() == 1 && c.honour() < 1 && c.cross_mutable() > 6 &&
+             return c.sex() == kMale && c.honour() < 1 && c.cross_mutable() > 6 &&
                     c.n(category_counter_intellectual) > 0 && c.prof(kMercury) > 2 && c.cnt(103) > 4 &&
                     c.cnt(203) > 1 && c.aph(kMercury) > 80;
          },
@@ -402,7 +402,7 @@ const ReadingTable kFallback{"profession_fallback_for_planet_pass", significator
          },
          .to = emit_profession_line, .text = "Учитель."},
         {.id = "J3", .when = [](R c) {
-             return second(c) == kMercury && c.sex() == 2 && c.cross_cardinal() < 6 && c.cross_mutable() > 9 &&
+             return second(c) == kMercury && c.sex() == kFemale && c.cross_cardinal() < 6 && c.cross_mutable() > 9 &&
                     abs(c.ess(kMoon)) > 6 && c.prof(kMoon) > 0.3 && c.prof(kJupiter) > 0.3;
          },
          .to = emit_profession_line, .text = "Торговля."},

@@ -103,7 +103,7 @@ const ReadingTable kManagementTradeIntellect{"profession_rules_management_trade_
      },
      .to = emit_profession_line, .text = "Строитель,рабочий."},
     {.id = "C9", .inside = "C5", .when = [](R c) {
-         return SIG(c) == kMoon && c.sex() == 2 && c.prof(kUranus) < 1 && c.alcocoden() != kMars;
+         return SIG(c) == kMoon && c.sex() == kFemale && c.prof(kUranus) < 1 && c.alcocoden() != kMars;
      }},
     {.id = "C10", .inside = "C9", .when = [](R c) {
          return (c.prof(kMars) < 1 && c.prof(kMoon) > 1 && c.prof(kSun) < 1) ||
@@ -134,7 +134,7 @@ const ReadingTable kManagementTradeIntellect{"profession_rules_management_trade_
      },
      .to = emit_profession_line, .text = "Продавец,кассир,работник ресторана и т.п."},
     {.id = "C15", .inside = "C5", .when = [](R c) {
-         return c.sex() == 2 && c.prof(kSun) < 1 && c.prof(kJupiter) < 1 && c.prof(kSaturn) < 1.6 &&
+         return c.sex() == kFemale && c.prof(kSun) < 1 && c.prof(kJupiter) < 1 && c.prof(kSaturn) < 1.6 &&
                 C(c, category_counter_trade) >= 1 && c.aph(kMoon) > 70 && c.sup(kJupiter) < 6;
      }},
     {.id = "C16", .inside = "C15", .when = [](R c) {
@@ -221,8 +221,8 @@ const ReadingTable kManagementTradeIntellect{"profession_rules_management_trade_
                 (SIG2(c) == kMercury && c.prof(kMercury) > 2 && C(c, category_counter_astrologer) < 5);
      }},
     {.id = "D13", .inside = "D12", .when = [](R c) {
-         return (c.sex() == 2 && SIG(c) == kMercury && c.prof(kMars) > 3 && c.prof(kSaturn) > 2) ||
-                (c.sex() == 1 && c.prof(kJupiter) < 1.5 && c.prof(kSun) < 1 && c.prof(kSaturn) < 1 &&
+         return (c.sex() == kFemale && SIG(c) == kMercury && c.prof(kMars) > 3 && c.prof(kSaturn) > 2) ||
+                (c.sex() == kMale && c.prof(kJupiter) < 1.5 && c.prof(kSun) < 1 && c.prof(kSaturn) < 1 &&
                  c.prof(kNeptune) < 1 && C(c, category_counter_intellectual) > 1 && c.sup(kMercury) > 4 &&
                  c.ben(kMercury) > 4);
      }},
@@ -339,7 +339,7 @@ const ReadingTable kArtsMarsOfficeTechnique{"profession_rules_arts_mars_office_t
                 (c.honour() > 2 && c.ben(kMars) > 2 && c.aph(kMars) > 50 && an != kMars &&
                  c.birth_lord() != kUranus && c.sup(kMars) > 2.2 && c.prof(kJupiter) > 0.2 && c.sup(kJupiter) > 2.1);
      }},
-    {.id = "F6", .inside = "F5", .when = [](R c) { return c.sex() == 1; }},
+    {.id = "F6", .inside = "F5", .when = [](R c) { return c.sex() == kMale; }},
     {.id = "F7", .inside = "F6", .when = [](R c) {
          return C(c, category_counter_manager) >= C(c, category_counter_medicine) &&
                 C(c, category_counter_manager) > C(c, category_counter_sport) && c.honour() > 6.5;
@@ -485,7 +485,7 @@ const ReadingTable kArtsMarsOfficeTechnique{"profession_rules_arts_mars_office_t
                 (SIG(c) == kMars && c.prof(kUranus) > 1.5 && c.ben(kMercury) > 9 && abs(c.karm(kUranus)) > 7 &&
                  c.aph(kUranus) > 55 && c.sup(kUranus) > 9);
      }},
-    {.id = "K2", .inside = "K1", .when = [](R c) { return c.year() > 1948 && c.sex() == 1; }},
+    {.id = "K2", .inside = "K1", .when = [](R c) { return c.year() > 1948 && c.sex() == kMale; }},
     {.id = "K3", .inside = "K2", .when = [](R c) {
          return (c.prof(kUranus) > 0.5 && c.prof(kJupiter) < 1 && c.aph(kUranus) > 45 && c.ben(kMercury) > 2 &&
                  c.mcasp(kMercury) == 1) ||
@@ -494,7 +494,7 @@ const ReadingTable kArtsMarsOfficeTechnique{"profession_rules_arts_mars_office_t
                  c.ben(kMercury) > 2);
      }},
     {.id = "K4", .inside = "K3", .when = [](R c) {
-         return c.sex() == 1 && c.prof(kSun) < 1 && c.prof(kMoon) < 1.2 && c.prof(kVenus) < 2.2 &&
+         return c.sex() == kMale && c.prof(kSun) < 1 && c.prof(kMoon) < 1.2 && c.prof(kVenus) < 2.2 &&
                 c.prof(kSaturn) < 2 && c.prof(kNeptune) < 1 && c.prof(kPluto) < 1;
      },
      .to = emit_profession_line, .text = "Электроника,техника."},
@@ -519,7 +519,7 @@ const ReadingTable kArtsMarsOfficeTechnique{"profession_rules_arts_mars_office_t
     // M: the special services.
     {.id = "M1", .when = [](R c) { return SIG(c) == kMars || SIG(c) == kPluto; }},
     {.id = "M2", .inside = "M1", .when = [](R c) {
-         return c.prof(kSun) < 2 && c.sex() == 1 && c.prof(kMoon) < 1 && c.prof(kVenus) < 1 &&
+         return c.prof(kSun) < 2 && c.sex() == kMale && c.prof(kMoon) < 1 && c.prof(kVenus) < 1 &&
                 c.prof(kUranus) < 1 && c.prof(kJupiter) < 2;
      }},
     {.id = "M3", .inside = "M2", .when = [](R c) {

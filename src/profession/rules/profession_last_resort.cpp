@@ -44,7 +44,7 @@ const ReadingTable kLastResort{"profession_last_resort_rules", second_significat
     }},
     {.value = kMars, .rows = {
         {.id = "D4", .when = [](R c) {
-             return c.sex() == 1 && c.prof(kMars) > 1.5 &&
+             return c.sex() == kMale && c.prof(kMars) > 1.5 &&
                     ((c.prof(kUranus) < 1 && c.alcocoden() != kNeptune && c.honour() < 3 && c.sup(kMars) > 4.5 &&
                       abs(c.ess(kMars)) > 7 && c.ben(kMars) > 15 && c.n(category_counter_sport) > 0) ||
                      (c.lord_of_action() == kMercury && c.ben(kMars) > 10 && c.aph(kMars) > 65 &&
@@ -72,8 +72,8 @@ const ReadingTable kLastResort{"profession_last_resort_rules", second_significat
          },
          .to = emit_profession_line, .text = "Астролог."},
         {.id = "D7", .inside = "H2", .when = [](R c) {
-             return (c.sex() == 1 ||
-                     (c.sex() == 2 && c.odd(kMercury) > c.even(kMercury) && abs(c.ess(kMars)) > 5)) &&
+             return (c.sex() == kMale ||
+                     (c.sex() == kFemale && c.odd(kMercury) > c.even(kMercury) && abs(c.ess(kMars)) > 5)) &&
                     ((c.rank(3) == kSaturn && c.ben(kMercury) > 15 && abs(c.ess(kMercury)) > 6 &&
                       abs(c.ess(kSaturn)) > 9) ||
                      (c.anareta() != kMercury && abs(c.ess(kSaturn)) > 4 && c.sup(kMercury) > 3.5 &&
@@ -84,7 +84,7 @@ const ReadingTable kLastResort{"profession_last_resort_rules", second_significat
     }},
     {.value = kNeptune, .rows = {
         {.id = "D8", .when = [](R c) {
-             return c.sex() == 2 && c.honour() < 4 && c.cnt(108) > 5 && abs(c.karm(kPluto)) > 2 &&
+             return c.sex() == kFemale && c.honour() < 4 && c.cnt(108) > 5 && abs(c.karm(kPluto)) > 2 &&
                     c.sup(kUranus) > 6 && c.sup(kNeptune) > 2.5 && c.anareta() == kNeptune &&
                     abs(c.karm(kUranus)) > 2;
          },

@@ -97,7 +97,7 @@ const ReadingTable kCraftsAndDance{"profession_rules_crafts_and_dance", {
                 ps(c, kPluto) <= 1; },
      .rows = {
         {.id = "1", .when = [](C c) {
-             return c.sex() == 2 && ps(c, kNeptune) < 1 && honour(c) < 4 && sep(c, kVenus, kSaturn) < 6 &&
+             return c.sex() == kFemale && ps(c, kNeptune) < 1 && honour(c) < 4 && sep(c, kVenus, kSaturn) < 6 &&
                     (c.cross_mutable() > 8 ||
                      (ps(c, kMars) < 1.1 && ps(c, kJupiter) < 0.4 && c.moist(kVenus) > 4 && c.heat(kVenus) < 7 &&
                       c.dry(kVenus) < 2 && c.mal(kMoon) > 7 && c.ess(kSaturn) > 4)); },
@@ -113,12 +113,12 @@ const ReadingTable kCraftsAndDance{"profession_rules_crafts_and_dance", {
          .to = report_append_doc_5, .text = "Xудожественное восприятие действительности."},
         {.id = "4.2", .inside = "4", .when = actor, .to = emit_profession_line, .text = "Aктер."},
         {.id = "4.3", .inside = "4", .when = instruments_and_voice},
-        {.id = "4.3.1", .inside = "4.3", .when = [](C c) { return c.sex() == 1; }},
+        {.id = "4.3.1", .inside = "4.3", .when = [](C c) { return c.sex() == kMale; }},
         {.id = "4.3.1.1", .inside = "4.3.1", .when = [](C c) { return c.ben(kMars) > 4; },
          .to = emit_profession_line, .text = "Создатель музыкальных инструментов,изготовитель струн"},
         {.id = "4.3.2", .else_of = "4.3.1", .when = [](C c) {
              return even(c, kVenus) > odd(c, kVenus) ||
-                    (c.sex() == 2 && abs_ess(c, kVenus) > 2 && c.ben(kVenus) > 19); },
+                    (c.sex() == kFemale && abs_ess(c, kVenus) > 2 && c.ben(kVenus) > 19); },
          .to = emit_profession_line, .text = "Xоровой певец.",
          .score = {"category_counter_singer", counter_of<category_counter_singer>, 1}},
         {.id = "5", .inside = "3", .when = painter},

@@ -76,9 +76,9 @@ bool level5(C c) {
 }
 
 bool programmer_gate(C c) {  // B1, then B2
-    const bool b1 = (c.sex() == 1 && c.s.work_year > 1940 && ps(c, kJupiter) < 1.8 && anareta(c) != kMercury &&
+    const bool b1 = (c.sex() == kMale && c.s.work_year > 1940 && ps(c, kJupiter) < 1.8 && anareta(c) != kMercury &&
                      anareta(c) != kUranus && c.ben(kMercury) > 1.5 && abs_ess(c, kMercury) > 3) ||
-                    (c.sex() == 2 && ps(c, kUranus) > 0.8 && c.sup(kUranus) > 11 && c.karm(kUranus) > 3);
+                    (c.sex() == kFemale && ps(c, kUranus) > 0.8 && c.sup(kUranus) > 11 && c.karm(kUranus) > 3);
     return b1 && (ps(c, kUranus) > 3.2 || (sig(c) == kUranus && c.ess(kSaturn) > 0) ||
                   (sig(c) == kMercury && ps(c, kUranus) > 0.5 && abs_ess(c, kMercury) >= 2) ||
                   (ps(c, kUranus) > 2 && anareta(c) != kUranus && c.alcocoden() == kUranus &&
@@ -105,7 +105,7 @@ bool programmer_second(C c) {
     if (c.s.current_text == Var("Программист.")) return false;
     return (ps(c, kMercury) > 1.5 && action_lord(c, kMars) > 0 && c.sup(kUranus) > 14 && c.karm(kUranus) > 3 &&
             ps(c, kSun) < 1.5 && ps(c, kMoon) < 1 && ps(c, kJupiter) < 1 && ps(c, kSaturn) < 1 && ps(c, kPluto) < 1.5) ||
-           (c.sex() == 1 && ps(c, kSun) < 1 && ps(c, kMoon) < 1 && ps(c, kVenus) < 1 && ps(c, kMars) < 1 &&
+           (c.sex() == kMale && ps(c, kSun) < 1 && ps(c, kMoon) < 1 && ps(c, kVenus) < 1 && ps(c, kMars) < 1 &&
             ps(c, kJupiter) < 1 && ps(c, kNeptune) < 1 && ps(c, kPluto) < 1 && anareta(c) != kMercury &&
             anareta(c) != kUranus);
 }

@@ -56,7 +56,7 @@ const ReadingTable kLandAndSciences{"profession_rules_land_and_sciences", {
         {.id = "3", .when = [](C c) { return inside(90, mc(c), 100); },
          .score = {"category_counter_trade", counter_of<category_counter_trade>, 1}},
         {.id = "A4", .inside = "3", .when = [](C c) {
-             return c.sex() == 1 && ps(c, kMercury) < 2.1 && ps(c, kMars) < 1 && ps(c, kJupiter) < 1 &&
+             return c.sex() == kMale && ps(c, kMercury) < 2.1 && ps(c, kMars) < 1 && ps(c, kJupiter) < 1 &&
                     ps(c, kSaturn) < 1 && ps(c, kUranus) < 1 && honour(c) < 6 && c.cross_mutable() > 7 &&
                     sign_of_point(c, kSun) == 12; },
          .to = emit_profession_line, .text = "Моряк, рыбак."},

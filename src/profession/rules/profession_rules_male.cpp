@@ -12,7 +12,7 @@ void profession_rules_loaders_and_sailor(Session& s) {
     auto& n = s.natal;
     const auto sep = [&](int i, int j) { return n.separation_matrix[point_pair_cell(i, j)]; };
     const double mercury_saturn = sep(kMercury, kSaturn), mercury_neptune = sep(kMercury, kNeptune);
-    const bool gate = s.person_sex == 1 && ((0 < mercury_neptune && mercury_neptune < 5) ||
+    const bool gate = s.person_sex == kMale && ((0 < mercury_neptune && mercury_neptune < 5) ||
                                             (83 < mercury_saturn && mercury_saturn < 95) || mercury_saturn > 174 ||
                                             (0 < mercury_saturn && mercury_saturn < 8));
     if (!gate) return;

@@ -103,7 +103,7 @@ const ReadingTable kMusesAndStage{"profession_rules_muses_and_stage", {
                     anareta(c) != kVenus; }},
         {.id = "V2", .inside = "V1", .when = venus_placement},
         {.id = "V2.1", .inside = "V2", .when = [](C c) {
-             return c.sex() == 2 && photo_model(c) && even(c, kVenus) > odd(c, kVenus); },
+             return c.sex() == kFemale && photo_model(c) && even(c, kVenus) > odd(c, kVenus); },
          .to = emit_profession_line, .text = "Фотомодель."},
         {.id = "V2.2", .inside = "V2", .when = [](C c) { return venus_strong(c) && venus_leading(c); }},
         {.id = "V2.2.1", .inside = "V2.2", .when = [](C c) {

@@ -42,7 +42,7 @@ const ReadingTable kUnderMercury{"profession_rules_under_mercury", {
              return sig(c) == kMars || tenth_house_planet(c) == kMars ||
                     (ps(c, kMercury) > 1 && c.aph(kMars) > 52); }},
         {.id = "A1", .inside = "A", .when = [](C c) {
-             return c.sex() == 1 && ps(c, kMoon) < 1 && ps(c, kJupiter) < 1 && ps(c, kUranus) < 1 && honour(c) < 1 &&
+             return c.sex() == kMale && ps(c, kMoon) < 1 && ps(c, kJupiter) < 1 && ps(c, kUranus) < 1 && honour(c) < 1 &&
                     c.aph(kVenus) > 99 && c.cross_mutable() > c.cross_cardinal(); },
          .to = emit_profession_line, .text = "Скульптор, оружейник, создатель памятников, лепщик.",
          .score = {"category_counter_sculptor", counter_of<category_counter_sculptor>, 0.5}},

@@ -37,7 +37,7 @@ bool in_sign_group(int sign) { return sign == 3 || sign == 6 || sign == 7 || sig
 const ReadingTable kLordOfActionRules{"profession_rules_lord_of_action", [](R c) -> double { return c.lord_of_action(); }, {
     {.value = kMercury, .enter = short_section, .rows = {
         {.id = "A1", .when = [](R c) {
-             return c.sex() == 1 && c.odd(kMercury) > c.even(kMercury) && rank2(c) == kMercury &&
+             return c.sex() == kMale && c.odd(kMercury) > c.even(kMercury) && rank2(c) == kMercury &&
                     c.prof(kSaturn) > 0.9 && c.ess(kSaturn) > 2 && abs(c.ess(kMars)) > 6 && c.ess(kMercury) > 1.5 &&
                     c.ben(kMercury) > 7 && c.cnt(310) > 0 && c.cnt(910) > 1;
          },
@@ -61,7 +61,7 @@ const ReadingTable kLordOfActionRules{"profession_rules_lord_of_action", [](R c)
     }},
     {.value = kMars, .enter = short_section, .rows = {
         {.id = "A4", .when = [](R c) {
-             return c.sex() == 1 && rank2(c) == kMars && c.prof(kMars) > 2 && c.cnt(310) > 1 &&
+             return c.sex() == kMale && rank2(c) == kMars && c.prof(kMars) > 2 && c.cnt(310) > 1 &&
                     c.prof(kSaturn) > 0.7 && abs(c.ess(kSaturn)) > 6 && abs(c.ess(kMars)) > 2 &&
                     c.odd(kMercury) > c.even(kMercury);
          },
@@ -91,7 +91,7 @@ enum TwoPassStep { kHousewifeStep = 1, kBirthLordStep = 2, kCarpenterStep = 3 };
 const ReadingTable kTwoPassRules{"profession_rules_two_pass", selected, {
     {.value = kHousewifeStep, .rows = {
         {.id = "B1", .when = [](R c) {
-             return S(c) == kMoon && c.sex() == 2 && c.ben(kMoon) > 7 && c.aph(kMoon) > 80 && c.prof(kJupiter) < 0.8 &&
+             return S(c) == kMoon && c.sex() == kFemale && c.ben(kMoon) > 7 && c.aph(kMoon) > 80 && c.prof(kJupiter) < 0.8 &&
                     c.prof(kSun) < 0.5 && c.prof(kSaturn) < 1.2 && c.prof(kPluto) < 0.2;
          },
          .to = emit_profession_line, .text = "Домохозяйка"},
@@ -140,14 +140,14 @@ const ReadingTable kTwoPassRules{"profession_rules_two_pass", selected, {
              return c.s.chart_state[kProfessionsGivenFlag].num() != 1 &&
                     all_below_1(c, {kSun, kVenus, kJupiter, kSaturn, kUranus}) && c.honour() < 1 &&
                     c.aph(kJupiter) < 50 && c.cross_mutable() > 6 && c.cross_cardinal() < 3 && c.sup(kJupiter) < 2 &&
-                    (c.sex() == 1 || (c.sex() == 2 && c.aph(kMars) > 75));
+                    (c.sex() == kMale || (c.sex() == kFemale && c.aph(kMars) > 75));
          },
          .to = emit_profession_line, .text = "Рабочий."},
         {.id = "G2", .inside = "birth lord Mars", .when = [](R c) {
              return S(c) == kMars && all_below_1(c, {kSun, kMoon, kVenus, kJupiter, kNeptune, kUranus});
          }},
         {.id = "B8", .inside = "G2", .when = [](R c) {
-             return c.sex() == 1 && c.sup(kMars) > 3 && c.ess(kMars) > c.ess(kMercury) && c.ess(kMars) > c.ess(kVenus) &&
+             return c.sex() == kMale && c.sup(kMars) > 3 && c.ess(kMars) > c.ess(kMercury) && c.ess(kMars) > c.ess(kVenus) &&
                     c.aph(kMars) > 75;
          },
          .to = emit_profession_line, .text = "Силовик (военный, полицейский, налоговик,таможня)."},
@@ -224,7 +224,7 @@ const ReadingTable kMercuryLordRules{"profession_rules_mercury_lord_of_action", 
              return S(c) == kMars && all_below_1(c, {kSun, kMoon, kVenus, kJupiter, kUranus, kNeptune});
          }},
         {.id = "C6", .inside = "G2", .when = [](R c) {
-             return c.sex() == 1 && c.anareta() != kMars && c.cnt(108) > 1 && c.ben(kMars) > 17;
+             return c.sex() == kMale && c.anareta() != kMars && c.cnt(108) > 1 && c.ben(kMars) > 17;
          },
          .to = emit_profession_line, .text = "Правоохранительная деятельность."},
         {.id = "C7", .inside = "G2", .when = [](R c) {

@@ -64,14 +64,14 @@ void look_up_mercury(Step c) { house_of_point(c, kMercury); }
 
 bool small_errands(C c) {
     const int s = sig(c);
-    return (one_of(s, {kMars, kMoon, kMercury}) || (s == kSaturn && c.ben(kSaturn) > 9)) && c.sex() == 2 &&
+    return (one_of(s, {kMars, kMoon, kMercury}) || (s == kSaturn && c.ben(kSaturn) > 9)) && c.sex() == kFemale &&
            c.s.house_search_result == 6 && honour(c) < 2 && contacts(c, 309) < 3 && E(c, kJupiter) < 2 &&
            c.cross_mutable() > 2.5 && c.cross_cardinal() < 7 && c.aph(kJupiter) < 48;
 }
 
 bool secretary(C c) {
     const int s6 = sign_number(cusp(c, 6));
-    return c.sex() == 2 && contacts(c, 309) <= 3 && c.cross_mutable() > 4 &&
+    return c.sex() == kFemale && contacts(c, 309) <= 3 && c.cross_mutable() > 4 &&
            (honour(c) < 1.5 || c.cross_cardinal() < 3) && one_of(s6, {3, 6, 11}) &&
            (sign_of_point(c, kMoon) == 6 || sign_of_point(c, kMercury) == 6 ||
             (honour(c) < 1.5 && c.anareta() != kMercury && sign_of_point(c, kSaturn) == 4 &&
@@ -120,7 +120,7 @@ bool sport_aries(C c) {
 }
 bool ascendant_outside_middle_of_aries(C c) { return !within(cusp(c, 1), 10, 20); }
 bool military(C c) {
-    return sig(c) == kMars && c.prof(kNeptune) < 1 && c.prof(kVenus) < 1 && c.sex() == 1 && c.sup(kSun) > 7 &&
+    return sig(c) == kMars && c.prof(kNeptune) < 1 && c.prof(kVenus) < 1 && c.sex() == kMale && c.sup(kSun) > 7 &&
            c.anareta() != kMars && c.aph(kMars) > 60 && c.sup(kMars) > 6.5 && c.ben(kMars) > 15;
 }
 bool born_leader(C c) {
@@ -190,7 +190,7 @@ bool trades_gemini(C c) {
 }
 bool telegraph(C c) { return honour(c) < 1 && contacts(c, 309) < 3 && c.aph(kMercury) > 99; }
 bool secretary_gemini(C c) {
-    return (c.sex() == 2 && honour(c) < 1 && contacts(c, 309) < 3) ||
+    return (c.sex() == kFemale && honour(c) < 1 && contacts(c, 309) < 3) ||
            (honour(c) < 3 && c.cross_mutable() > 9 && c.aph(kMercury) > 90);
 }
 bool agents(C c) { return honour(c) < 1 && c.aph(kMercury) > 90 && contacts(c, 309) < 3; }
@@ -287,7 +287,7 @@ bool conductor(C c) {
            contacts(c, 1012) > 3 && contacts(c, 209) > 0 && !label(c, 391).empty() && contacts(c, 304) > 0;
 }
 
-bool leo_man(C c) { return c.cross_cardinal() > 2.7 && c.sex() == 1; }
+bool leo_man(C c) { return c.cross_cardinal() > 2.7 && c.sex() == kMale; }
 bool leader_guard(C c) {
     const int s = sig(c), bl = c.birth_lord();
     const int r10 = modern_ruler(c, 10);
@@ -315,7 +315,7 @@ bool management_fashion(C c) {
 }
 // It stands among the men's rules and asks for a woman, so it never holds.
 bool souvenir_trade(C c) {
-    return one_of(significator_sign(c), {1, 2, 5, 9, 10}) && one_of(sig(c), {kMoon, kMercury}) && c.sex() == 2 &&
+    return one_of(significator_sign(c), {1, 2, 5, 9, 10}) && one_of(sig(c), {kMoon, kMercury}) && c.sex() == kFemale &&
            c.aph(kSun) > 55 && absE(c, kVenus) > 5 && counter(c, category_counter_trade) > 1 && honour(c) < 4 &&
            c.sup(kMercury) > 8;
 }
@@ -376,7 +376,7 @@ bool chemist(C c) {
 }
 bool philologist(C c) {
     const int s = sig(c);
-    return ((s == kMercury && odd(c, kMercury) > even(c, kMercury)) || s == kJupiter) && c.sex() == 2 &&
+    return ((s == kMercury && odd(c, kMercury) > even(c, kMercury)) || s == kJupiter) && c.sex() == kFemale &&
            contacts(c, 310) > 0 && contacts(c, 309) >= 2 && c.sup(kMercury) > 2.8 && c.sup(kUranus) > 2 &&
            c.aph(kJupiter) > 75 && c.sup(kJupiter) < 9 && c.ben(kJupiter) > 12;
 }
@@ -490,7 +490,7 @@ bool hairdresser(C c) {
                        (c.aph(kVenus) > 110 && c.aph(kMars) > 65 && c.karm(kNeptune) > 7) ||
                        (honour(c) < 4 && c.cross_mutable() > 4.6 && a != kVenus && a != kNeptune &&
                         c.ben(kVenus) > 11 && c.aph(kVenus) > 50 && c.sup(kMars) > 5 && c.aph(kMars) > 60);
-    return c.sex() == 2 && who && gift && a != kVenus && a != kNeptune && c.ben(kVenus) > 11 && craft;
+    return c.sex() == kFemale && who && gift && a != kVenus && a != kNeptune && c.ben(kVenus) > 11 && craft;
 }
 // The block asks for Mercury or Uranus and its rules for a Sun, Mars, Jupiter or
 // Saturn significator: its two sentences never come.
@@ -524,7 +524,7 @@ bool metaphysics(C c) {
 }
 
 bool army_scorpio(C c) {
-    return sig(c) == kMars && c.sex() == 1 &&
+    return sig(c) == kMars && c.sex() == kMale &&
            weak(c, {{kMoon, 1}, {kVenus, 1}, {kUranus, 1}, {kNeptune, 1}}) && c.ben(kMars) > 14 &&
            label(c, 108) == "I-VIII" && c.alcocoden() < 4 && c.birth_lord() != kVenus;
 }
@@ -544,7 +544,7 @@ bool healing_guard(C c) {
     return (c.prof(kVenus) < 1 && counter(c, category_counter_medicine) > 0) || c.sep(kMoon, kPluto) > 172;
 }
 bool midwife(C c) {
-    return sig(c) == kMars && c.sex() == 2 && c.prof(kUranus) < 1 && c.prof(kJupiter) < 1.5 && c.sup(kMars) > 9;
+    return sig(c) == kMars && c.sex() == kFemale && c.prof(kUranus) < 1 && c.prof(kJupiter) < 1.5 && c.sup(kMars) > 9;
 }
 bool healer(C c) { return sig(c) != kSun && c.aph(kPluto) > 55; }
 bool laboratories(C c) {
@@ -703,7 +703,7 @@ bool transport_trade(C c) {
            navamsa(c, c.s.vedic.atmakaraka) == navamsa(c, kSouthNode);
 }
 bool coal_and_timber(C c) {
-    return one_of(significator_sign(c), {1, 2, 5, 9, 10}) && c.sex() == 1 &&
+    return one_of(significator_sign(c), {1, 2, 5, 9, 10}) && c.sex() == kMale &&
            c.house_sign(2) == c.n().sidereal_sign_saturn && c.sup(kJupiter) > 8 && absE(c, kJupiter) > 7 &&
            c.ben(kJupiter) > 17 && c.aph(kJupiter) > 80;
 }
@@ -714,13 +714,13 @@ bool books(C c) {
            c.n().life_score_marriage > c.n().life_score_marriage_troubles && c.aph(kMercury) > 99;
 }
 bool industry(C c) {
-    return c.sex() == 1 && c.house_sign(7) == c.lord_sign(2) && c.sup(kJupiter) > 9 && c.aph(kJupiter) > 80 &&
+    return c.sex() == kMale && c.house_sign(7) == c.lord_sign(2) && c.sup(kJupiter) > 9 && c.aph(kJupiter) > 80 &&
            c.karm(kJupiter) > 6 && c.ben(kJupiter) > 17;
 }
 bool not_mercury_uranus(C c) { return !mercury_or_uranus(c); }
 bool technique(C c) {
     const int a = c.anareta();
-    return c.sex() == 1 && honour(c) < 4 && a != kMercury && a != kSaturn && a != kUranus && c.aph(kUranus) > 55 &&
+    return c.sex() == kMale && honour(c) < 4 && a != kMercury && a != kSaturn && a != kUranus && c.aph(kUranus) > 55 &&
            absK(c, kUranus) > 4;
 }
 void technique_counts(Step c) {
@@ -769,7 +769,7 @@ bool liquids_business(C c) {
 bool humble_guard(C c) {
     return c.prof(kVenus) < 1 && action_lord(c, kVenus) < 1 && c.cross_mutable() > 8 && honour(c) < 1;
 }
-bool nurse(C c) { return one_of(sig(c), {kMoon, kMars}) && c.sex() == 2 && c.cross_cardinal() < 2; }
+bool nurse(C c) { return one_of(sig(c), {kMoon, kMars}) && c.sex() == kFemale && c.cross_cardinal() < 2; }
 bool service_guard(C c) { return c.prof(kNeptune) < 1 && c.prof(kMars) < 2; }
 bool hotels(C c) {
     const int s = sig(c);

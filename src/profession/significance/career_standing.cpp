@@ -6,6 +6,7 @@
 #include "astro/house_of_longitude.h"
 #include "chart/arcs.h"
 #include "chart/points.h"
+#include "chart/signs.h"
 #include "core/chart_state.h"
 #include "core/session.h"
 #include "reading/reading_context.h"
@@ -18,7 +19,6 @@ std::size_t at(double p) { return static_cast<std::size_t>(p); }
 
 double lon(const Session& s, double p) { return Reading::is_point(p) ? s.natal_positions[at(p)] : 0; }
 int house_of(const Session& s, double p) { return house_of_longitude(s.natal_cusps, lon(s, p)); }
-int sign_of_longitude(double longitude) { return static_cast<int>(1 + longitude / 30); }
 void add(Session& s, double p, double x) {
     if (Reading::is_point(p) && at(p) < s.profession_significance.size()) s.profession_significance[at(p)] += x;
 }
@@ -46,8 +46,8 @@ void career_standing_mc_ruler(Session& s) {
     auto& n = s.natal;
     double& career = s.profession.career_honour_score;
     const double R = n.natal_cusp_classic_ruler[10], modern = n.natal_cusp_ruler[10];
-    const int mc_ruler_sign = sign_of_longitude(lon(s, R));
-    const int modern_ruler_sign = sign_of_longitude(lon(s, modern));
+    const int mc_ruler_sign = sign_number(lon(s, R));
+    const int modern_ruler_sign = sign_number(lon(s, modern));
     const int anareta = r.anareta();
     bool career_sentences_written = false;
     bool middle_written = false;
@@ -73,7 +73,7 @@ void career_standing_mc_ruler(Session& s) {
                     to_profession_line(s, "Руководитель среднего командного звена.");
                 if (career > 4 && anareta != kJupiter && anareta != kSaturn && r.ben(kJupiter) > 9 &&
                     r.sup(kJupiter) > 8 && r.aph(kJupiter) > 80) {
-                    if (s.person_sex == 1 && r.sup(R) > 7 && r.ess(R) > 3) {
+                    if (s.person_sex == kMale && r.sup(R) > 7 && r.ess(R) > 3) {
                         to_profession_line(s, "Должности, высокие командные посты.");
                         career += 1;
                     }
@@ -129,7 +129,7 @@ void career_standing_lights(Session& s) {
     // the Moon in Taurus.
     const int hs = house_of(s, kSun);
     const double D = n.modern_sign_ruler[at(n.sign_of_point[hs > 6 ? kSun : kMoon])];
-    if (house_of(s, D) == 1 && sign_of_longitude(s.natal_cusps[1]) == 5 && n.sign_of_point[kMoon] == 2) career += 2;
+    if (house_of(s, D) == 1 && sign_number(s.natal_cusps[1]) == 5 && n.sign_of_point[kMoon] == 2) career += 2;
 
     // 2, 3. The Sun on the Midheaven, measured the short way across 0 Aries.
     const double d_mc = short_separation(s.natal_cusps[10], lon(s, kSun));

@@ -41,7 +41,7 @@ void house_10_bonus(const AstroState& st, double cusp_10, double cusp_11, int p,
     if (!career) return;
 
     if (p == 2) {  // the Moon
-        sig[2] += in.person_sex == 2 ? 1.0 : 0.9;
+        sig[2] += in.person_sex == kFemale ? 1.0 : 0.9;
         return;
     }
     sig[p] += 0.7;

@@ -14,7 +14,7 @@ struct Session;
 // stands for an empty slot, a missing partner or an unset ruler, and two such
 // zeros compare equal (a missing reception partner matches a free list slot).
 struct HouseBonusInputs {
-    double person_sex = 0;                // 1 male, 2 female
+    double person_sex = 0;                // kMale, kFemale
     double profession_significator = 0;
     double almuten_house_2 = 0;           // house_almuten element 2
     double almuten_house_10 = 0;          // house_almuten element 10

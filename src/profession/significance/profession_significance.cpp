@@ -7,6 +7,7 @@
 #include "astro/house_of_longitude.h"
 #include "chart/arcs.h"
 #include "chart/points.h"
+#include "chart/signs.h"
 #include "common/numbers.h"
 #include "core/chart_state.h"
 #include "core/session.h"
@@ -25,7 +26,6 @@ void add(Session& s, double p, double x) {
 
 double lon(const Session& s, int p) { return s.natal_positions[at(p)]; }
 int house_of(const Session& s, int p) { return house_of_longitude(s.natal_cusps, lon(s, p)); }
-int sign_of_longitude(double longitude) { return static_cast<int>(longitude / 30 + 1); }
 bool retrograde(const Session& s, double p) { return Reading::is_point(p) && s.natal.retrograde_flags[at(p)]; }
 bool peregrine(const Session& s, double p) {
     return Reading::is_point(p) && at(p) < s.natal.peregrine_flags.size() && s.natal.peregrine_flags[at(p)].num() == p &&
@@ -185,7 +185,7 @@ void significance_from_houses_and_rulers(Session& s) {
     }
     // B7: the exaltation ruler of the MC's sign; Proserpina stands for Mercury and
     // Chiron for Venus.
-    double x = exaltation_ruler(s, sign_of_longitude(s.natal_cusps[10]));
+    double x = exaltation_ruler(s, sign_number(s.natal_cusps[10]));
     if (x == double{kProserpina}) x = kMercury;
     if (x == double{kChiron}) x = kVenus;
     add(s, x, 0.5);
@@ -220,8 +220,8 @@ void significance_from_houses_and_rulers(Session& s) {
     // B10: a planet of house X in a sign intercepted between cusps X and XI.
     for (int p = kSun; p <= last; ++p) {
         if (house_of(s, p) != 10) continue;
-        const int a = sign_of_longitude(s.natal_cusps[10]), b = sign_of_longitude(s.natal_cusps[11]);
-        const int sign = sign_of_longitude(lon(s, p));
+        const int a = sign_number(s.natal_cusps[10]), b = sign_number(s.natal_cusps[11]);
+        const int sign = sign_number(lon(s, p));
         if (b - a > 1 && a < sign && sign < b && p != n.septenary_doryphory) add(s, p, -3);
     }
 }
@@ -266,7 +266,7 @@ void significance_from_vedic_houses(Session& s) {
     }
     // House I.
     if (venus == V[1]) {
-        if (s.person_sex == 1) {
+        if (s.person_sex == kMale) {
             if (venus == 4 || venus == 5 || venus == 6 || venus == 7 || venus == 12) {
                 add(s, kVenus, 0.3);
                 if (moon == V[9]) add(s, kVenus, 0.1);
@@ -307,7 +307,7 @@ void significance_from_vedic_houses(Session& s) {
     if (mars == V[6]) add(s, kMars, 0.3);
     if (moon == V[6]) {
         add(s, kMoon, 0.2);
-        if (s.person_sex == 2) {
+        if (s.person_sex == kFemale) {
             add(s, kMoon, 0.2);
             if (n.even_harmonic_aspect_count[kMoon] > n.odd_harmonic_aspect_count[kMoon])
                 s.profession.profession_rule_counter += 0.5;
@@ -378,7 +378,7 @@ void significance_bonuses_and_doryphory(Session& s) {
 
     // 4, 5. The Ascendant's ruler; Mars as lord of the Vedic Ascendant of a man.
     add(s, n.natal_cusp_classic_ruler[1], 0.25);
-    if (n.vedic_house_lord[1] == double{kMars} && s.person_sex == 1) add(s, kMars, 0.2);
+    if (n.vedic_house_lord[1] == double{kMars} && s.person_sex == kMale) add(s, kMars, 0.2);
 
     // 6, 7. The septenary doryphory, the doryphory when there is none.
     if (n.septenary_doryphory == 0) n.septenary_doryphory = n.doryphory;

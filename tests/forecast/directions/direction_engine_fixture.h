@@ -2,6 +2,7 @@
 // oblique ascensions are the longitudes themselves.
 #pragma once
 
+#include "astro/calendar.h"
 #include "chart/points.h"
 #include "core/session.h"
 #include "forecast/directions/primary_directions.h"
@@ -31,6 +32,6 @@ protected:
         s.natal.mc_from_ramc[10] = 50;
     }
     double arc() const {
-        return (directions::julian_day_at_zero(2026, 5, 0) - directions::julian_day_at_zero(1985, 5, 15)) / 365.2422;
+        return (julian_day_at_zero_hours(2026, 5, 0) - julian_day_at_zero_hours(1985, 5, 15)) / 365.2422;
     }
 };

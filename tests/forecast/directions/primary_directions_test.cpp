@@ -46,10 +46,7 @@ TEST(EquatorialFromEcliptic, AscensionalDifferenceIsClampedFarFromTheEquator) {
     }
 }
 
-TEST(DirectionTables, JulianDayAtZeroAndTheArcTable) {
-    EXPECT_DOUBLE_EQ(directions::julian_day_at_zero(2000, 1, 1), 2451544.5);
-    // Day 0 is the last day of the month before.
-    EXPECT_DOUBLE_EQ(directions::julian_day_at_zero(2026, 7, 0), directions::julian_day_at_zero(2026, 6, 30));
+TEST(DirectionTables, TheArcTable) {
     EXPECT_DOUBLE_EQ(directions::age_of_cusp_arc(14.2), 16 + 24 / 365.0);
     EXPECT_DOUBLE_EQ(directions::age_of_cusp_arc(19.4), 22 + 48 / 365.0);
     EXPECT_DOUBLE_EQ(directions::age_of_cusp_arc(22.4), 22.4);

@@ -65,6 +65,7 @@ TEST_F(YearLordTest, AnaretaAndAlcocodenByTheLookAhead) {
     };
     for (const Case& c : cases) {
         Session t{platform, folder.path()};
+        StandingRun t_run{t, folder};
         fill_point_names(t);
         for (int k = 1; k <= 11; ++k) t.goodness_status[k] = c.goodness[k];
         solar_anareta_and_alcocoden(t);
@@ -130,6 +131,7 @@ TEST_F(YearLordTest, UnknownBirthTimeSkipsTheAnglePassAlone) {
     for (int c = 1; c <= 12; ++c) s.solar_cusps[c] = 30.0 * (c - 1) + 10;
     const auto run = [this](double unknown, bool angle_pass_only) {
         Session t{platform, folder.path()};
+        StandingRun t_run{t, folder};
         fill_dignity_tables(t);
         fill_point_names(t);
         t.solar_positions = s.solar_positions;
@@ -173,6 +175,7 @@ TEST_F(YearLordTest, ElementPassAndTheLordLine) {
     EXPECT_EQ(f.solar_aphetic_status[1], 0);
 
     Session t{platform, folder.path()};
+    StandingRun t_run{t, folder};
     fill_dignity_tables(t);
     fill_point_names(t);
     for (int k = 1; k <= 16; ++k) t.solar_positions[k] = 15.0 + 20 * k;

@@ -195,6 +195,7 @@ TEST_F(CosmogramTest, DoryphoryAndCharioteer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sun);
         Session t{platform, folder.path()};
+        StandingRun t_run{t, folder};
         fill_point_names(t);
         t.solar_positions[1] = c.sun;
         for (int b = 2; b <= 10; ++b) t.solar_positions[b] = c.at[b];
@@ -281,6 +282,7 @@ TEST_F(CosmogramTest, VerdictsOfAChartInOneSign) {
         SCOPED_TRACE(c.sign);
         TempFolder own;
         Session t{platform, own.path()};
+        StandingRun t_run{t, own};
         fill_dignity_tables(t);
         fill_point_names(t);
         for (int k = 1; k <= 16; ++k) t.solar_positions[k] = c.at;

@@ -187,6 +187,7 @@ TEST_F(ConfigurationSearch, WeaklyAspectedBodiesAfterTheSearch) {
     for (const auto& c : cases) {
         TempFolder f;
         Session other{platform, f.path()};
+        StandingRun other_run{other, f};
         other.aphetic_status = s.aphetic_status;
         other.karmic_status = s.karmic_status;
         other.natal.major_aspect_count[1] = c.major;
@@ -214,6 +215,7 @@ TEST_F(ConfigurationSearch, SunAndMoonBelowTheHorizonAndTheLordOfTheBirth) {
     for (const auto& c : cases) {
         TempFolder f;
         Session other{platform, f.path()};
+        StandingRun other_run{other, f};
         if (!c.untimed) other.natal_cusps = s.natal_cusps;
         other.natal.major_aspect_count = n.major_aspect_count;
         other.natal_positions = s.natal_positions;

@@ -385,6 +385,7 @@ protected:
     bool writes(const RowAtBound& r, std::initializer_list<ChartSetup> setups) {
         TempFolder f;
         Session fresh{platform, f.path()};
+        StandingRun fresh_run{fresh, f};
         fresh.natal_cusps = s.natal_cusps;
         for (ChartSetup setup : setups) setup(fresh);
         r.reading(fresh);

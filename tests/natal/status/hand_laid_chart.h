@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/session.h"
+#include "support/report_run.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 
@@ -18,6 +19,7 @@ struct Chart {
     TempFolder folder;
     ScriptedPlatform platform;
     Session s{platform, folder.path()};
+    StandingRun standing_run{s, folder};
 
     NatalStatusState& st() { return s.natal; }
 

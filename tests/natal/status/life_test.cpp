@@ -97,6 +97,7 @@ TEST_F(StatusLife, CharacterSentencesByTheDominantAspectKind) {
         SCOPED_TRACE(c.name);
         TempFolder own;
         Session fresh{platform, own.path()};
+        StandingRun fresh_run{fresh, own};
         NatalStatusState& n = fresh.natal;
         n.conjunction_total = c.t.conj;
         n.opposition_total = c.t.opp;

@@ -43,6 +43,7 @@ TEST_F(StatusLords, AnaretaAndAlcocodenByGoodness) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.anareta << " " << c.alcocoden);
         Session fresh{platform, folder.path()};
+        StandingRun fresh_run{fresh, folder};
         fill_test_point_names(fresh);
         for (int k = 1; k <= 11; ++k) fresh.goodness_status[k] = c.g[k];
         for (int k = 1; k <= 16; ++k) fresh.aphetic_status[k] = 10;
@@ -73,6 +74,7 @@ TEST_F(StatusLords, LifeScoresOfTheAnaretaAndTheAlcocoden) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "slot 21 " << c.slot_21);
         Session fresh{platform, folder.path()};
+        StandingRun fresh_run{fresh, folder};
         NatalStatusState& n = fresh.natal;
         for (int k = 1; k <= 11; ++k) fresh.goodness_status[k] = c.g[k];
         fresh.rectification_run.rectification_candidate_scores[21] = c.slot_21;
@@ -122,6 +124,7 @@ TEST_F(StatusLords, ABodyAtZeroOrBelowLetsTheGoodnessOfTheNextBodyCompete) {
     for (const auto& [venus_goodness, lord] : {std::pair{45.0, 4}, std::pair{39.0, 2}, std::pair{40.0, 4}}) {
         SCOPED_TRACE(venus_goodness);
         Session fresh{platform, folder.path()};
+        StandingRun fresh_run{fresh, folder};
         for (int k = 1; k <= 16; ++k) fresh.aphetic_status[k] = 10;
         fresh.aphetic_status[1] = 30;
         fresh.aphetic_status[2] = 40;

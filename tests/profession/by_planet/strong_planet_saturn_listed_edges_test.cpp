@@ -14,6 +14,8 @@
 
 namespace {
 
+using row_bounds::kStrongPlanet;
+
 class StrongPlanetSaturnListedEdges : public RowBounds {};
 
 TEST_F(StrongPlanetSaturnListedEdges, BuildersAndFarmWorkersBySignOfTheSignificator) {

@@ -142,4 +142,45 @@ TEST_F(CategoryWeightStep, MixedWeightsAndTheirConditions) {
     }
 }
 
+
+// The computers' bonus of a man with a Uranus alcocoden, and the arts block's
+// second entry and its counters put out of the running.
+TEST_F(CategoryWeightStep, ComputersBonusAndTheArtsBlock) {
+    const auto computers = [&](double odd_mercury) {
+        s.begin_personal_horoscope();
+        s.person_sex = 1, s.natal.alcocoden_planet = Var(kUranus);
+        s.natal.odd_harmonic_aspect_count[kMercury] = odd_mercury, s.natal.even_harmonic_aspect_count[kMercury] = 1;
+        category_weight_step(s);
+        return w(category_computers);
+    };
+    EXPECT_EQ(computers(2) - computers(1), 2);
+    const auto creative = [&](double venus_points, double architect) {
+        s.begin_personal_horoscope();
+        counter(category_counter_creative) = 7, counter(category_counter_design) = 1;
+        counter(category_counter_architect) = architect;
+        s.natal.odd_harmonic_aspect_count[kVenus] = 9;  // the first entry closed
+        s.natal.essential_dignity_score[kVenus] = 5, s.benefic_points[kVenus] = venus_points;
+        category_weight_step(s);
+        return w(category_creative);
+    };
+    EXPECT_GT(creative(16.5, 0), creative(16, 0));
+    EXPECT_EQ(creative(16.5, -1), creative(16.5, 0));  // out of the running: not added
+    EXPECT_EQ(creative(16.5, -0.5), creative(16.5, 0) - 0.5);
+}
+
+
+// Astrology and the psychic category merge into the psychic one for a Saturn
+// significator with Neptune second, however the two stand.
+TEST_F(CategoryWeightStep, AstrologyJoinsThePsychicForSaturnWithNeptuneSecond) {
+    const auto astrologer = [&](int second) {
+        s.begin_personal_horoscope();
+        counter(category_counter_astrologer) = 3;  // psychic 3 / 2.5 = 1.2, below the astrologer's 3
+        s.profession.profession_significator = kSaturn, s.profession.significator_ranks[2] = second;
+        category_weight_step(s);
+        return w(category_astrologer);
+    };
+    EXPECT_EQ(astrologer(kNeptune), 0);
+    EXPECT_GT(astrologer(kUranus), 0);
+}
+
 }  // namespace

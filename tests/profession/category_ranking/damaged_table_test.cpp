@@ -91,10 +91,10 @@ TEST_F(DamagedTable, AHugeEkzValueStopsThePersonalHoroscopeWithAMessage) {
         },
         120, 256ull << 20);
     ASSERT_EQ(r.end, ChildResult::End::Finished) << r.detail;
-    EXPECT_NE(r.output.find("ekz.txt» повреждён: поле 106 («9223372036854775808») выходит за пределы"),
+    EXPECT_NE(r.output.find("ekz.txt» поврежден: число № 106 («9223372036854775808») выходит за пределы"),
               std::string::npos)
         << r.output;
-    EXPECT_NE(r.output.find("Расчёт остановлен."), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Расчет остановлен."), std::string::npos) << r.output;
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "chart/points.h"
 #include "core/session.h"
 #include "profession/category_ranking/profession_categories_aptitude.h"
+#include "report/rule_runner.h"
 #include "support/scripted_platform.h"
 
 namespace {
@@ -47,6 +50,23 @@ TEST_F(AptitudeRules, MarsSignificatorWithAWeakUranusAtTheBound) {
     const double at_bound = points();
     s.profession_significance[kUranus] = 0.3599;
     EXPECT_DOUBLE_EQ(points() - at_bound, -1);
+}
+
+// The weights are data on the rows, so that the listing shows each one as the
+// rules write it; the tests around measure the same weights in a run (A21 adds
+// 0.5, AS5 takes 1).
+TEST(AptitudeListing, ShowsTheWeightsOfTheRows) {
+    const auto listed = [](const std::string& routine, const std::string& id) {
+        for (const rules::ListedRow& r : rules::listing())
+            if (r.routine == routine && r.id == id) return r.effect;
+        return std::string("(no row)");
+    };
+    EXPECT_EQ(listed("astrology_aptitude_first_group", "A21"), "profession_points_accumulator += 0.5");
+    EXPECT_EQ(listed("astrology_aptitude_first_group", "AS5"), "profession_points_accumulator -= 1");
+    EXPECT_EQ(listed("astrology_aptitude_first_group", "AS2"), "category_counter_astronomer += 1.5");
+    EXPECT_EQ(listed("astrology_aptitude_third_group", "T48 step"), "category_counter_astronomer -= 1");
+    // A weight the rules compute from the chart stays a step of its own.
+    EXPECT_EQ(listed("astrology_aptitude_first_group", "A1"), "");
 }
 
 TEST_F(AptitudeRules, DominantCrossCodes) {

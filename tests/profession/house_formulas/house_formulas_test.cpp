@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,18 @@ TEST_F(HouseLists, ByHouseStopsAtTheLastSlotAndRaisesSignificanceInHousesIIAndX)
         EXPECT_NEAR(s.profession_significance[static_cast<std::size_t>(p)], raised[p], 1e-12) << p;
         EXPECT_EQ(list(p <= 5 ? 10 : 2)[static_cast<std::size_t>(p <= 5 ? p + 1 : p - 4)], p);
     }
+}
+
+TEST_F(HouseLists, TheSecondOwnSignPlanetOfHouseIIRaisesItsSignificanceMore) {
+    s.natal.sign_of_point = {};
+    place(kMercury, 65);  // Gemini, house II (40..70)
+    place(kVenus, 45);    // Taurus, house II
+    fill_house_significator_lists(s);
+    EXPECT_EQ(list(2)[2], kMercury);
+    EXPECT_EQ(list(2)[3], kVenus);
+    // Mercury: 0.01 own sign at slot 2; Venus 0.05 own sign at slot 3; each 0.05 by house.
+    EXPECT_NEAR(s.profession_significance[kMercury], 0.06, 1e-12);
+    EXPECT_NEAR(s.profession_significance[kVenus], 0.10, 1e-12);
 }
 
 TEST_F(HouseLists, RulersOfFurtherSignsAndThePlanetInTheHouseAcrossAries) {
@@ -317,6 +330,70 @@ TEST_F(LawyerSentence, AllEightConditionsAndEachFailingOnce) {
     EXPECT_TRUE(emitted());
 }
 
+// Each further alternative of conditions 5 to 8 on its own, at its bounds and
+// with the planet it excludes: a case changes the chart of the fixture, and the
+// sentence comes or not.
+TEST_F(LawyerSentence, FurtherAlternativesAtTheirBounds) {
+    auto contacts = [this](int cell) -> double& { return s.profession.house_pair_contacts[static_cast<std::size_t>(cell)]; };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool emits;
+    };
+    const auto by_points_of_jupiter = [&](double points) {  // condition 5 without the significator
+        return [&, points] {
+            s.profession.profession_significator = kSun;
+            s.profession.category_counters[category_counter_lawyer] = 1;
+            s.benefic_points[kJupiter] = points;
+        };
+    };
+    const auto by_contacts_with_vi = [&](double vi_viii, double ii_viii, double ii_vi) {  // condition 6 (a)
+        return [&, vi_viii, ii_viii, ii_vi] {
+            s.natal.sign_of_point[kSun] = 1;
+            s.natal.supporting_sum[kJupiter] = 5;
+            contacts(608) = vi_viii, contacts(208) = ii_viii, contacts(206) = ii_vi;
+        };
+    };
+    const auto by_karma_of_jupiter = [&](double karma) {  // condition 7 (b)
+        return [&, karma] {
+            s.karmic_status[kJupiter] = karma, s.natal.supporting_sum[kJupiter] = 8, s.aphetic_status[kJupiter] = 76;
+        };
+    };
+    const auto by_the_third_set = [&](double iii_xi, double ii_viii) {  // condition 8 (c)
+        return [&, iii_xi, ii_viii] {
+            s.benefic_points[kJupiter] = 14;
+            contacts(311) = iii_xi, contacts(208) = ii_viii;
+        };
+    };
+    const Case cases[] = {
+        {"5: a Jupiter significator its own anareta", [&] { s.natal.anareta_planet = Var(kJupiter); }, false},
+        {"5 (b): Jupiter's points above 17", by_points_of_jupiter(17.5), true},
+        {"5 (b): Jupiter's points at 17", by_points_of_jupiter(17), false},
+        {"6 (a)", by_contacts_with_vi(3, 3, 2), true},
+        {"6 (a): VI and VIII at 2", by_contacts_with_vi(2, 3, 2), false},
+        {"6 (a): II and VIII at 2", by_contacts_with_vi(3, 2, 2), false},
+        {"6 (a): II and VI at 1", by_contacts_with_vi(3, 3, 1), false},
+        {"6 (c): Jupiter strong, Mars the anareta",
+         [&] { by_contacts_with_vi(0, 0, 0)(), s.aphetic_status[kJupiter] = 56; }, true},
+        {"6 (c): Saturn the anareta",
+         [&] { by_contacts_with_vi(0, 0, 0)(), s.aphetic_status[kJupiter] = 56, s.natal.anareta_planet = Var(kSaturn); },
+         false},
+        {"7 (b): Jupiter's karma above 2.5", by_karma_of_jupiter(2.6), true},
+        {"7 (b): Jupiter's karma at 2.5", by_karma_of_jupiter(2.5), false},
+        {"8 (a): IV and X at 2", [&] { contacts(410) = 2; }, true},
+        {"8 (a): IV and X at 1", [&] { contacts(410) = 1; }, false},
+        {"8 (c)", by_the_third_set(5, 2), true},
+        {"8 (c): III and XI at 4", by_the_third_set(4, 2), false},
+        {"8 (c): II and VIII at 1", by_the_third_set(5, 1), false},
+    };
+    for (const Case& c : cases) {
+        s.begin_personal_horoscope();  // a fresh chart, then the fixture's
+        SetUp();
+        c.change();
+        EXPECT_EQ(emitted(), c.emits) << c.name;
+    }
+}
+
 // --- The formula file and the closing ---------------------------------------------
 
 TEST_F(SessionFixture, FormulaFileListsCells12To1913AndIsShownAlsoWhenEmpty) {
@@ -349,6 +426,15 @@ TEST_F(SessionFixture, ClosingAdjustmentsByEventRange) {
         house_formula_closing_adjustments(s);
         EXPECT_NEAR(s.rectification_run.candidate_score, 1 + added, 1e-12) << event;
         EXPECT_EQ(s.chart_state[kProgressionStatus], Var(99));
+    }
+    // The Moon on cusp I, before event 8 only.
+    s.natal_cusps[5] = s.natal_cusps[8] = 300;
+    s.progressed_positions[kMoon] = 200.5;
+    for (auto [event, added] : {std::pair{0.0, 0.11}, std::pair{8.0, 0.0}}) {
+        s.life_event_code = event;
+        s.rectification_run.candidate_score = 1;
+        house_formula_closing_adjustments(s);
+        EXPECT_NEAR(s.rectification_run.candidate_score, 1 + added, 1e-12) << event;
     }
     // No folding at 360: 0.4 against 359.8 is far apart.
     s.progressed_positions[kMoon] = 0.4;

@@ -231,6 +231,39 @@ TEST_F(NotationTest, GatesOfTheActionLordNotation) {
     EXPECT_EQ(sentences(), " Восемь.\r\n");
 }
 
+// The arts pairs' aspect windows at their edges, and the house of a longitude in
+// house I.
+TEST_F(NotationTest, AspectWindowEdgesAndTheFirstHouse) {
+    for (auto [degrees, inside] : {std::pair{52.0, false}, std::pair{52.5, true}, std::pair{172.0, false},
+                                   std::pair{172.5, true}}) {
+        s.natal.separation_matrix[point_pair_cell(2, 9)] = degrees;
+        EXPECT_EQ(holds(Notation::Scorer, "aspwin(Moon,Neptune) = 1"), inside) << degrees;
+    }
+    for (int h = 1; h <= 12; ++h) s.natal_cusps[h] = (h - 1) * 30.0;
+    s.natal_positions[1] = 15;
+    EXPECT_TRUE(holds(Notation::ActionLord, "house(pos(1)) = 1"));
+}
+
+// A two-way gate that is the table's first row still answers with its false rows.
+TEST_F(NotationTest, ATwoWayGateAsTheFirstRow) {
+    const notation::Table t{{.notation = Notation::ActionLord,
+                             .routine = "test_routine",
+                             .block = "T2",
+                             .rows = {
+                                 {"T2.1", "hon > 1",
+                                  "when true, row T2.2 runs and row T2.3 is skipped; when false, row T2.2 is skipped "
+                                  "and row T2.3 runs"},
+                                 {"T2.2", "always", "\"Два.\""},
+                                 {"T2.3", "always", "\"Три.\""},
+                             }}};
+    for (auto [honour, said] : {std::pair{2.0, " Два.\r\n"}, std::pair{0.0, " Три.\r\n"}}) {
+        s.begin_personal_horoscope();
+        s.profession.career_honour_score = honour;
+        t.run(s);
+        EXPECT_EQ(sentences(), said) << honour;
+    }
+}
+
 TEST_F(NotationTest, HouseLookupsAndSentencesWrittenToAChapterFile) {
     const notation::Table t{{.notation = Notation::ActionLord,
                              .routine = "test_routine",
@@ -382,6 +415,11 @@ TEST(NotationGrammar, RowsWrittenElsewhereAreCheckedAgainstTheGrammarAlone) {
               "");
     EXPECT_NE(notation::check_condition(Notation::Scorer, "sig = (3"), "");
     EXPECT_NE(notation::check_effect(Notation::Scorer, "A + = 1"), "");
+    // After a house lookup only prose may follow, never a value.
+    EXPECT_EQ(notation::check_effect(Notation::ActionLord,
+                                     "house lookup: `house_search_result` := house(pos(9)), the house of Neptune"),
+              "");
+    EXPECT_NE(notation::check_effect(Notation::ActionLord, "house lookup: `house_search_result` := house(pos(9)) 5"), "");
 }
 
 // --- Listing --------------------------------------------------------------------------

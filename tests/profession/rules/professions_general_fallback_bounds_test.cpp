@@ -140,6 +140,7 @@ TEST_F(GeneralFallbackBounds, VenusAndMars) {
              x.aphetic_status[kSaturn] = 41, x.benefic_points[kSaturn] = 9;
          },
          {{"Ma12", S(kUranus), gt, 0}, {"Ma12", S(kSun), lt, 1}, {"Ma12", S(kPluto), lt, 1},
+          {"Ma12", S(kMoon), lt, 1}, {"Ma12", S(kVenus), lt, 1}, {"Ma12", S(kJupiter), lt, 1},
           {"Ma13", S(kNeptune), lt, 1}, {"Ma13", S(kSaturn), lt, 1}, {"Ma13", Sup(kMars), gt, 4},
           {"Ma13", Sup(kSaturn), gt, 2}, {"Ma13", A(kSaturn), gt, 40}, {"Ma13", B(kSaturn), gt, 8}}},
     });
@@ -154,6 +155,8 @@ TEST_F(GeneralFallbackBounds, JupiterSaturnAndUranus) {
              x.benefic_points[kJupiter] = 7, x.karmic_status[kJupiter] = 3;
          },
          {{"Ju1", AL(kVenus), lt, 1}, {"Ju1", S(kSun), lt, 1}, {"Ju1", S(kNeptune), lt, 1},
+          {"Ju1", S(kMoon), lt, 1}, {"Ju1", S(kVenus), lt, 1}, {"Ju1", S(kMars), lt, 1}, {"Ju1", S(kSaturn), lt, 1},
+          {"Ju1", S(kUranus), lt, 1},
           {"Ju2", A(kJupiter), gt, 60}, {"Ju2", C(3, 9), gt, 2}, {"Ju2", Sup(kJupiter), gt, 5},
           {"Ju2", B(kJupiter), gt, 6}, {"Ju2", K(kJupiter), gt, 2}}},
         {"Jupiter",

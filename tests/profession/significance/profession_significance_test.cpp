@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "chart/points.h"
@@ -199,6 +200,7 @@ TEST_F(Significance, VedicHouseSteps) {
         {"Mars in VI", &n.sidereal_sign_mars, 6, 1, kMars, 0.3},
         {"Saturn in II", &n.sidereal_sign_saturn, 2, 1, kSaturn, 0.1},
         {"Mercury in V", &n.sidereal_sign_mercury, 5, 1, kMercury, 0},
+        {"Mars in I", &n.sidereal_sign_mars, 1, 1, kMars, 0.4},
     };
     for (const Case& c : cases) {
         s.profession_significance = {};
@@ -209,6 +211,47 @@ TEST_F(Significance, VedicHouseSteps) {
         significance_from_vedic_houses(s);
         EXPECT_DOUBLE_EQ(prof(c.planet), c.gain) << c.what;
     }
+}
+
+// Steps that turn on a second value, each by the difference that value makes.
+TEST_F(Significance, VedicHouseStepsByTheirSecondCondition) {
+    auto& n = s.natal;
+    const auto gain = [&](int planet, const std::function<void()>& second) {
+        s.profession_significance = {};
+        significance_from_vedic_houses(s);
+        const double without = prof(planet);
+        s.profession_significance = {};
+        second();
+        significance_from_vedic_houses(s);
+        return prof(planet) - without;
+    };
+    // Venus in II with Libra holding house V: 0.3 more when Mercury is in I.
+    n.sidereal_sign_venus = 2, n.sidereal_sign_mercury = 12, s.vedic.vedic_house_sign[5] = 7;
+    EXPECT_NEAR(gain(kVenus, [&] { n.sidereal_sign_mercury = 1; }), 0.3, 1e-12);
+    // Mercury in II, Virgo there: 0.1 more when Mercury is also the almuten of house II.
+    n.sidereal_sign_venus = 0, n.sidereal_sign_mercury = 6;
+    for (int h = 1; h <= 12; ++h) s.vedic.vedic_house_sign[at(h)] = (h + 3) % 12 + 1;  // Virgo in house II
+    n.house_almuten[2] = kSun;
+    EXPECT_NEAR(gain(kMercury, [&] { n.house_almuten[2] = kMercury; }), 0.1, 1e-12);
+}
+
+TEST_F(Significance, UranusByAnAquariusLagnaAndTheSignBeforeTheFortune) {
+    const auto uranus = [&](double lagna) {
+        s.profession_significance = {};
+        s.vedic.vedic_house_sign[1] = lagna;
+        significance_from_houses_and_rulers(s);
+        return prof(kUranus);
+    };
+    EXPECT_NEAR(uranus(11) - uranus(10), 0.1, 1e-12);
+    // The Part of Fortune in Aries: the ruler of Pisces takes 0.1.
+    const auto neptune = [&](double ruler_of_pisces) {
+        s.begin_personal_horoscope();
+        s.natal_positions[19] = 15;
+        s.natal.modern_sign_ruler[12] = ruler_of_pisces;
+        significance_bonuses_and_doryphory(s);
+        return prof(kNeptune);
+    };
+    EXPECT_NEAR(neptune(kNeptune) - neptune(kPluto), 0.1, 1e-12);
 }
 
 TEST_F(Significance, TheMoonInVedicHouseVIOfAWoman) {

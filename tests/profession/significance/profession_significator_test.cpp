@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "chart/points.h"
 #include "core/chart_state.h"
@@ -10,6 +11,7 @@
 #include "profession/planet_slot.h"
 #include "profession/significance/career_standing.h"
 #include "profession/significance/profession_significator.h"
+#include "report/report_state.h"
 #include "support/even_cusps.h"
 #include "support/session_fixture.h"
 
@@ -212,6 +214,49 @@ TEST_F(Significator, TheSunOnTheMcAcrossZeroAries) {
     career_standing_lights(s);
     EXPECT_EQ(s.profession.profession_points_accumulator, 1);
     EXPECT_DOUBLE_EQ(s.profession.career_honour_score, 2 + 0.5);
+}
+
+// The lights' rules at the houses and windows they turn on; cusps 30 degrees apart
+// from 0 Aries, house h from (h - 1) * 30.
+TEST_F(Significator, TheLightsAtTheirHousesAndWindows) {
+    const auto even_cusps = [this] {
+        for (int h = 1; h <= 13; ++h) s.natal_cusps[at(h)] = ((h - 1) % 12) * 30.0;
+    };
+    // The Sun on the MC: a contact of the Moon at the trine window's lower edge.
+    for (auto [moon, contacts] : {std::pair{113.0, 0.0}, std::pair{113.5, 1.0}}) {
+        s.begin_personal_horoscope();
+        even_cusps();
+        s.natal_positions[kSun] = 270.5;
+        for (int k = kMercury; k <= kSaturn; ++k) separation(kSun, k, 90);
+        separation(kSun, kMoon, moon);
+        career_standing_lights(s);
+        EXPECT_EQ(s.profession.profession_points_accumulator, contacts) << moon;
+    }
+    // The Moon rising, Jupiter in IV and the Sun setting in VII: a point, or half
+    // of one from the square on.
+    for (auto [sun, moon_jupiter, career] : {std::tuple{195.0, 85.0, 1.0}, std::tuple{195.0, 90.0, 0.5},
+                                             std::tuple{225.0, 85.0, 0.0}}) {
+        s.begin_personal_horoscope();
+        even_cusps();
+        s.natal_positions[kMoon] = 15, s.natal_positions[kJupiter] = 100, s.natal_positions[kSun] = sun;
+        separation(kSun, kMoon, 180), separation(kMoon, kJupiter, moon_jupiter);
+        for (int k = kMercury; k <= kSaturn; ++k) separation(kMoon, k, k == kJupiter ? moon_jupiter : 100);
+        career_standing_lights(s);
+        EXPECT_DOUBLE_EQ(s.profession.career_honour_score, career) << sun << " " << moon_jupiter;
+        EXPECT_EQ(s.natal.life_score_wealth, career > 0 ? 1 : 0) << sun;
+    }
+    // Jupiter in X with the Sun above the horizon: public activity, from house VII on.
+    for (auto [sun, said] : {std::pair{190.0, true}, std::pair{170.0, false}}) {
+        s.begin_personal_horoscope();
+        even_cusps();
+        s.report.profession_text_length = kProfessionNothingEmitted;
+        s.natal_positions[kJupiter] = 280, s.natal_positions[kSun] = sun;
+        s.natal.essential_dignity_score[kJupiter] = 6, s.aphetic_status[kMercury] = 81;
+        career_standing_lights(s);
+        EXPECT_EQ(s.report.profession_accumulator.find("Вы будете заняты в публичной деятельности.") != std::string::npos,
+                  said)
+            << sun;
+    }
 }
 
 TEST_F(Significator, TheMiddlingCareerIsToldOnce) {

@@ -1,0 +1,24 @@
+// The offsets of a place's time zone at a date, from the system's time-zone
+// database (/usr/share/zoneinfo, read through the date library). Vortanel alone uses it: the library target of
+// this file is linked into Vortanel's core, not into the chart viewer.
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Offsets in hours east of Greenwich, to the whole minute (a local mean time of
+// the nineteenth century keeps its minutes, not its seconds).
+struct TzDatabaseOffsets {
+    double standard = 0;  // the zone's standard offset on that day
+    double clock = 0;     // what the clocks showed: summer time included
+};
+
+// The offsets of the zone named `zone` ("Europe/Berlin", "Asia/Kolkata") at the
+// local clock time `hour` (decimal hours) of `year`-`month`-`day`, a date of the
+// Gregorian calendar. A time the clocks skipped in spring counts as summer time,
+// a time they passed twice in autumn as its first pass (still summer time), as
+// the historical zone rules of the former USSR count them. Nothing for a name
+// the database does not know, or for a month outside 1..12 or a day outside
+// 1..31. Safe to call from several threads; each zone is read once.
+std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, double year, double month, double day,
+                                                     double hour);

@@ -1,0 +1,32 @@
+#include "common/error_words.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "common/failure_log.h"
+
+namespace error_words {
+
+std::optional<std::string> cause(int error_number, bool writing) {
+    switch (error_number) {
+        case ENOSPC:
+        case EDQUOT: return "на диске нет свободного места";
+        case EACCES:
+        case EPERM: return writing ? "нет прав на запись" : "нет прав на чтение";
+        case EROFS: return "диск доступен только для чтения";
+        case EFBIG: return "файл больше, чем позволяет система";
+        case ENOENT:
+        case ENOTDIR: return "папка не найдена";
+        case EISDIR: return "на месте файла находится папка";
+        default: return std::nullopt;
+    }
+}
+
+std::string cause_or_log(int error_number, std::string_view what_failed, bool writing) {
+    if (std::optional<std::string> words = cause(error_number, writing)) return *words;
+    failure_log::write(what_failed,
+                       std::string(std::strerror(error_number)) + " (errno " + std::to_string(error_number) + ")");
+    return "произошла системная ошибка (подробности записаны в журнал программы)";
+}
+
+}  // namespace error_words

@@ -1,0 +1,23 @@
+// The usual causes of a failed file or folder operation in words a user knows.
+// A message says the cause in these words; an error without words here gets a
+// general phrase, and its system text goes to the failure log.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace error_words {
+
+// The cause of the error number in words ("нет прав на запись", "на диске нет
+// свободного места", ...), or nothing for an error without words of its own.
+// `writing` tells a missing right to write from a missing right to read. A
+// missing file and a missing folder share one error number, worded here as a
+// missing folder: a caller that knows the file is missing words that itself.
+std::optional<std::string> cause(int error_number, bool writing = true);
+
+// The cause in words; for an error without words, the general phrase, with the
+// system's own text written to the failure log under what_failed.
+std::string cause_or_log(int error_number, std::string_view what_failed, bool writing = true);
+
+}  // namespace error_words
