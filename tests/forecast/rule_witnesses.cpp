@@ -24,6 +24,8 @@
 #include "common/text.h"
 #include "report/report_channels.h"
 #include "report/rule_runner.h"
+#include "report/report_files.h"
+#include "support/report_run.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 
@@ -444,13 +446,11 @@ const Line* line_of(const std::string& routine, double value, const std::string&
     return it == lines.end() ? nullptr : &it->second;
 }
 
-std::string bytes_from(const std::filesystem::path& path, std::size_t offset) {
+std::string bytes_from(const std::filesystem::path& path) {
     std::string out;
     if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-        if (std::fseek(f, static_cast<long>(offset), SEEK_SET) == 0) {
-            char buf[4096];
-            for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, n);
-        }
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, n);
         std::fclose(f);
     }
     return out;
@@ -461,8 +461,9 @@ public:
     explicit Bench(const Table& t) : table_(t) { clear(s_, Plan{}); }
 
     // Whether one run on the row's session (term `turned` on its other side) wrote
-    // the line `want` (CR LF before and after it). The report files are kept
-    // between runs; a run's lines are those past what the files held before it.
+    // the line `want` (CR LF before and after it). Each run is a calculation's run
+    // of its own that is looked at and dropped, so the folder stays empty and a
+    // run's staged files hold its own lines alone.
     bool writes(const Row& row, const Plan& p, int turned, const std::string& man, const std::string& woman) {
         // Every run of a row sets the same values; what a run leaves beside them (the
         // channels' last lines, a score raised on entry, a mark kept for later rows,
@@ -481,15 +482,15 @@ public:
         s_.form.Label69.caption.clear();
         set_up(p, turned);
         const std::string& want = s_.person_sex == 2 ? woman : man;
+        ReportRun run(s_);
         table_.run(s_, row.value);
         flush_report_files(s_);
         bool found = false;
-        for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
-            std::size_t& seen = seen_[entry.path().filename().string()];
-            // The line before the new ones ends in CR LF: the search starts on it.
-            const std::string added = "\r\n" + bytes_from(entry.path(), seen);
-            seen += added.size() - 2;
-            found = found || added.find(want) != std::string::npos;
+        std::error_code none;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.path() / kRunStagingFolder, none)) {
+            if (!entry.is_regular_file() || entry.path().filename() == kRunCommitList) continue;
+            // A line is looked for with CR LF on both sides: the first one too.
+            found = found || ("\r\n" + bytes_from(entry.path())).find(want) != std::string::npos;
         }
         return found;
     }
@@ -526,8 +527,7 @@ private:
     TempFolder folder_;
     ScriptedPlatform platform_;
     Session s_{platform_, folder_.path()};
-    Plan last_;                                // the row before, whose values go back
-    std::map<std::string, std::size_t> seen_;  // bytes of each report file before the run
+    Plan last_;  // the row before, whose values go back
 };
 
 }  // namespace

@@ -270,7 +270,7 @@ TEST(Algol, PlaceMovesWithTheYearAndBoundsAreStrict) {
         {56.31, 1990, false}, {55.5, 1941, true}, {55.46, 1975, true},
         // Each place at its edge and in the first and last years of its span.
         {55.25, 1950, true},  {55.455, 1965, true}, {55.75, 1961, true}, {55.5, 1980, false},
-        {56.2, 1968, false},  {56.2, 1969, true},   {55.85, 1950, false},
+        {56.2, 1968, false},  {56.2, 1969, true},   {55.85, 1950, false}, {55.3, 1960, false},
     };
     for (const Case& c : cases) EXPECT_EQ(on_algol(c.x, c.year), c.on) << c.x << " " << c.year;
 }
