@@ -88,6 +88,44 @@ TEST_F(SolarReturnFixture, BirthSunNearTheStartOfAriesFindsTheRightDay) {
     EXPECT_NEAR(sun_at_return(), natal_sun, 0.002);
 }
 
+TEST_F(SolarReturnFixture, AReturnJustAfterMidnightIsTheNextDaysFirstHour) {
+    // The Sun reaches its place half an hour after the midnight that ends the search
+    // day: the return is on the next day at 0 h, not at 24 h of the search day.
+    personal_horoscope(kMoscowKnown);
+    year("2026");
+    compute_chart_bodies(s, julian_day_from_date(s, 2026, 5, 15, Var(0.5)));
+    const double target = s.natal_positions[1];
+    restore_natal_positions(s);
+    s.forecast_year = 2026;
+    s.forecast_month = 5;
+    s.solar_search_day = 14;
+    s.forecast_hours = 12;  // the probe: before the return, so no step back
+    s.natal_positions[1] = target;
+    solar_return_and_chart(s);
+    EXPECT_EQ(s.chart_state[kTargetDay].num(), 15);
+    EXPECT_NEAR(s.forecast.solar_return_hour, 0.5, 0.01);
+    EXPECT_EQ(s.form.T22.text, "0");
+}
+
+TEST_F(SolarReturnFixture, TheSouthNodeOppositeANorthNodeJustPastLibraStaysBelow360) {
+    // Late in September 2015 the mean north node stood half a degree into Libra.
+    personal_horoscope(kMoscowKnown);
+    year("2026");
+    compute_chart_bodies(s, julian_day_from_date(s, 2015, 9, 26, Var(12)));
+    const double target = s.natal_positions[1];
+    ASSERT_GT(s.natal_positions[kNorthNode], 180);
+    ASSERT_LT(s.natal_positions[kNorthNode], 181);
+    restore_natal_positions(s);
+    s.forecast_year = 2015;
+    s.forecast_month = 9;
+    s.solar_search_day = 26;
+    s.forecast_hours = 0;
+    s.natal_positions[1] = target;
+    solar_return_and_chart(s);
+    ASSERT_GT(s.solar_positions[kNorthNode], 180);
+    EXPECT_NEAR(s.solar_positions[kSouthNode], s.solar_positions[kNorthNode] - 180, 1e-9);
+}
+
 TEST_F(SolarReturnFixture, CusFileAndSolarFileHoldTheSolarChart) {
     personal_horoscope(kMoscowKnown);
     year("2026");

@@ -154,6 +154,10 @@ TEST_F(AspectTable, AspectRowsOnBothSides) {
         // d 121 to forecast Chiron: the trine 4c instead of 5c, c = 1 - 1/4.
         {"trine to Chiron", kSun, kChiron, 121, SEP, 3, 3},
         {"trine", kSun, kJupiter, 121, SEP, 3.75, 3.75},
+        // Forecast Proserpina has trine rows of its own, above c at both, below
+        // 3c at Proserpina alone (c = 0.75 and 0.875), and none of the others.
+        {"trine above to Proserpina", kSun, kProserpina, 121, SEP, 0.75, 0.75},
+        {"trine below to Proserpina", kSun, kProserpina, 119.5, SEP, 0, 2.625},
         // d 40.5: A 40 (n 9, orb 4/3, c 0.625): 2c at i and c at j.
         {"forty degrees", kVenus, kSaturn, 40.5, SPM, 1.25, 0.625},
         // d 144.5: A 144 (k 2, n 5, orb 2.4): 2c at i, nothing at j.

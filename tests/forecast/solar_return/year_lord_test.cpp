@@ -97,16 +97,26 @@ TEST_F(YearLordTest, AnglePassClosenessToTheSunAndToTheAngles) {
     base[5] = 25;   // Aries
     base[6] = 25;   // Aries
     base[8] = 295;  // Capricorn
+    for (int k = 9; k <= 12; ++k) base[k] = 25;  // Aries
     PointArray moved = base;
     moved[4] = 15.2;   // within 17 minutes of the solar (and the natal) Sun: +3
     moved[5] = 17;     // within 3 of the solar Sun, 2 from the natal Sun: -5
     moved[6] = 10.5;   // 0.5 from the Ascendant: +4 +2, and on cusp I: +2
     moved[8] = 280.5;  // within 2 of the MC: +3, and on cusp X: +2
+    // Near the Ascendant: within 1.5 +4 +2, within 5 +4, farther nothing.
+    moved[9] = 11.45;
+    moved[10] = 8.45;
+    moved[11] = 5.05;
+    moved[12] = 4.95;
     const PointArray a = aphetic_after_angle_pass(moved), b = aphetic_after_angle_pass(base);
     EXPECT_DOUBLE_EQ(a[4] - b[4], 3);
     EXPECT_DOUBLE_EQ(a[5] - b[5], -5);
     EXPECT_DOUBLE_EQ(a[6] - b[6], 8);
     EXPECT_DOUBLE_EQ(a[8] - b[8], 5);
+    EXPECT_DOUBLE_EQ(a[9] - b[9], 6);
+    EXPECT_DOUBLE_EQ(a[10] - b[10], 4);
+    EXPECT_DOUBLE_EQ(a[11] - b[11], 4);
+    EXPECT_DOUBLE_EQ(a[12] - b[12], 0);
 
     // Distances are plain differences: 359.9 is not near a Sun at 0.1.
     base[1] = 0.1;
@@ -205,6 +215,8 @@ TEST_F(YearLordTest, HorizonAcrossZeroAries) {
     EXPECT_FALSE(below_natal_horizon(s, 200));
     EXPECT_FALSE(above_natal_horizon(s, 350));  // on the axis: neither
     EXPECT_FALSE(below_natal_horizon(s, 350));
+    EXPECT_TRUE(below_natal_horizon(s, 350.5));  // just past the Ascendant
+    EXPECT_TRUE(above_natal_horizon(s, 170.5));  // just past the Descendant
     s.natal_cusps[1] = 100;
     s.natal_cusps[7] = 280;
     EXPECT_TRUE(below_natal_horizon(s, 150));
@@ -256,6 +268,9 @@ TEST(Algol, PlaceMovesWithTheYearAndBoundsAreStrict) {
         {55.5, 1950, true},  {55.5, 1940, false}, {55.75, 1960, false}, {56.0, 1980, true},
         {55.75, 1970, true}, {55.4, 1975, false}, {56.0, 2002, false},  {56.29, 1990, true},
         {56.31, 1990, false}, {55.5, 1941, true}, {55.46, 1975, true},
+        // Each place at its edge and in the first and last years of its span.
+        {55.25, 1950, true},  {55.455, 1965, true}, {55.75, 1961, true}, {55.5, 1980, false},
+        {56.2, 1968, false},  {56.2, 1969, true},   {55.85, 1950, false}, {55.3, 1960, false},
     };
     for (const Case& c : cases) EXPECT_EQ(on_algol(c.x, c.year), c.on) << c.x << " " << c.year;
 }

@@ -154,6 +154,24 @@ TEST_F(TransitDrivers, OrbsByPointAndPass) {
     EXPECT_EQ(transit_orb(s, pluto, kVenus), 1.3);
     SAP(kVenus, 0);
     EXPECT_EQ(transit_orb(s, pluto, kVenus), 1);
+    // Either aphetic status, of the natal point or of Pluto, just above 65.
+    SAP(kVenus, 65);
+    EXPECT_EQ(transit_orb(s, pluto, kVenus), 1);
+    SAP(kPluto, 65);
+    EXPECT_EQ(transit_orb(s, pluto, kVenus), 1);
+    SAP(kPluto, 65.5);
+    EXPECT_EQ(transit_orb(s, pluto, kVenus), 1.3);
+
+    // The Jupiter opposition: 3 in the year forecast; by days only at a natal point
+    // whose aphetic status is above 65.
+    const TransitLoop& jupiter = loop_of(D::tr_2, kJupiter);
+    NA(kVenus, 65);
+    EXPECT_EQ(transit_orb(s, jupiter, kVenus), 1.5);
+    NA(kVenus, 65.5);
+    EXPECT_EQ(transit_orb(s, jupiter, kVenus), 3);
+    NA(kVenus, 0);
+    year_pass(1);
+    EXPECT_EQ(transit_orb(s, jupiter, kVenus), 3);
 }
 
 TEST_F(TransitDrivers, ASlowPlanetsMotionOverTheYearBecomesItsOrb) {
