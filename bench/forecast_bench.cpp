@@ -17,7 +17,7 @@
 #include "report/report_channels.h"
 #include "mainwin/data_entry.h"
 #include "runs/personal_horoscope.h"
-#include "vedic/running_dasha.h"
+#include "vedic/periods/running_dasha.h"
 
 namespace {
 

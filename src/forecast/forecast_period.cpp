@@ -15,7 +15,7 @@
 #include "core/session.h"
 #include "forecast/solar_return/solar_return.h"
 #include "report/report_channels.h"
-#include "vedic/dasha_tables.h"
+#include "vedic/periods/dasha_tables.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "common/numbers.h"
 #include "core/session.h"
 #include "form/city_picker.h"
-#include "natal/birth_intake.h"
+#include "natal/birth/birth_intake.h"
 #include "natal/cosmogram/cosmogram.h"
 #include "report/report_channels.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/session.h"
-#include "natal/temperament_texts.h"
+#include "natal/readings/temperament_texts.h"
 #include "profession/category_scores/category_scores_leadership.h"
 #include "profession/house_formulas/house_formulas.h"
 #include "profession/category_ranking/profession_categories.h"

@@ -32,8 +32,8 @@
 #include "forecast/solar_return/year_lord.h"
 #include "form/entry_checks.h"
 #include "report/report_channels.h"
-#include "vedic/dasha_tables.h"
-#include "vedic/running_dasha.h"
+#include "vedic/periods/dasha_tables.h"
+#include "vedic/periods/running_dasha.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "form/entry_checks.h"
 #include "form/sign_display.h"
 #include "form/square_chart.h"
-#include "natal/birth_zone.h"
+#include "natal/birth/birth_zone.h"
 #include "runs/natal_driver.h"
 #include "rectification/event_form.h"
 #include "rectification/result_report.h"

@@ -8,7 +8,7 @@
 #include "rectification/event_form.h"
 #include "rectification/window_boxes.h"
 #include "runs/rectification_run.h"
-#include "vedic/firdaria.h"
+#include "vedic/periods/firdaria.h"
 
 std::shared_ptr<DatabaseHandlers> connect_main_window(Session& s, std::filesystem::path people_path,
                                                       std::filesystem::path city_path) {
@@ -28,7 +28,7 @@ std::shared_ptr<DatabaseHandlers> connect_main_window(Session& s, std::filesyste
     connect_personal_horoscope(s, &s.form.UserControl1.chart);
     // The forecasts: Compute and Command77 (runs/forecast_driver.cpp).
     connect_forecast_handlers(s);
-    // The firdaria files: Command18 and Command19 (vedic/firdaria.cpp).
+    // The firdaria files: Command18 and Command19 (vedic/periods/firdaria.cpp).
     connect_firdaria_handlers(s);
     // The rectification's "Ок", Command8 (runs/rectification_run.cpp).
     connect_rectification_run(s, &s.form.UserControl1.chart);

@@ -1,7 +1,7 @@
 #include "vedic/vedic_reading.h"
 
 #include "core/session.h"
-#include "vedic/nakshatra_table.h"
+#include "vedic/nakshatra/nakshatra_table.h"
 
 void vedic_lagna_reading(Session& s) {
     moon_nakshatra_reading(s);

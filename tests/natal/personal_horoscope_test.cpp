@@ -8,7 +8,7 @@
 
 #include "common/text.h"
 #include "form/square_chart.h"
-#include "natal/chart_passes.h"
+#include "natal/birth/chart_passes.h"
 #include "runs/personal_horoscope.h"
 #include "rectification/typed_birth.h"
 #include "support/typed_birth.h"

@@ -10,7 +10,7 @@
 
 #include "common/numbers.h"
 #include "core/chart_state.h"
-#include "natal/dignity.h"
+#include "natal/tables/dignity.h"
 #include "rectification/event_form.h"
 #include "runs/rectification_run.h"
 #include "rectification/result_report.h"

@@ -10,7 +10,7 @@
 #include "core/chart_calls.h"
 #include "core/chart_state.h"
 #include "form/sign_display.h"
-#include "natal/dignity.h"
+#include "natal/tables/dignity.h"
 #include "runs/natal_driver.h"
 #include "rectification/arc_tests.h"
 #include "rectification/candidate_search.h"

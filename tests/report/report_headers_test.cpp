@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "common/text.h"
-#include "natal/report_reset.h"
+#include "natal/report/report_reset.h"
 #include "report/report_channels.h"
 #include "report/report_headers.h"
 #include "support/typed_birth.h"

@@ -5,9 +5,9 @@
 #include "chart/dignity_tables.h"
 #include "reading/reading_context.h"
 #include "vedic/vedic_reading.h"
-#include "vedic/vedic_strength.h"
-#include "house_reading_fixture.h"
-#include "whole_sign_chart.h"
+#include "vedic/strength/vedic_strength.h"
+#include "vedic/houses/house_reading_fixture.h"
+#include "vedic/whole_sign_chart.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "chart/dignity_tables.h"
 #include "chart/signs.h"
 #include "support/session_fixture.h"
-#include "vedic/vedic_strength.h"
+#include "vedic/strength/vedic_strength.h"
 
 // Whole-sign houses from a rising sign, with their lords and the lords' signs
 // from the bodies as they stand now.

@@ -6,8 +6,8 @@
 #include "core/session.h"
 #include "forecast/statistics/aspect_strength.h"
 #include "forecast/solar_return/degree_rulers.h"
-#include "natal/dignity.h"
-#include "natal/point_table.h"
+#include "natal/tables/dignity.h"
+#include "natal/tables/point_table.h"
 #include "natal/status/status_dignity.h"
 #include "report/report_channels.h"
 

@@ -6,7 +6,7 @@
 #include "chart/arcs.h"
 #include "common/numbers.h"
 #include "core/session.h"
-#include "natal/planet_status_tables.h"
+#include "natal/tables/planet_status_tables.h"
 #include "report/report_channels.h"
 
 namespace {

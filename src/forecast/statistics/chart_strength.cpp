@@ -4,8 +4,8 @@
 #include "core/session.h"
 #include "forecast/statistics/solar_cosmogram.h"
 #include "natal/cosmogram/cosmogram_weights.h"
-#include "natal/karmic_adjusters.h"
-#include "natal/lunar_points.h"
+#include "natal/karmic/karmic_adjusters.h"
+#include "natal/karmic/lunar_points.h"
 
 using emphasis::dominant;
 using emphasis::outweighs;

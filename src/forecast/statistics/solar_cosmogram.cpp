@@ -11,7 +11,7 @@
 #include "core/session.h"
 #include "natal/cosmogram/cosmogram.h"
 #include "natal/cosmogram/cosmogram_weights.h"
-#include "natal/karmic_adjusters.h"
+#include "natal/karmic/karmic_adjusters.h"
 #include "report/report_channels.h"
 #include "report/rule_runner.h"
 

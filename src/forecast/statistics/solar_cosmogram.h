@@ -41,7 +41,7 @@ void solar_doryphory_and_charioteer(Session& s);
 
 // --- Solar members of the karmic status adjusters --------------------------------------
 // Each moves solar_karmic_status by fixed steps for one finding of a cosmogram
-// (natal/karmic_adjusters.h holds the steps). Their node rules read the nodes of
+// (natal/karmic/karmic_adjusters.h holds the steps). Their node rules read the nodes of
 // solar_positions, also when the chart strength of a day calls them.
 void solar_karmic_yang_elements(Session& s);
 void solar_karmic_yin_elements(Session& s);

@@ -7,7 +7,7 @@
 #include "report/report_channels.h"
 #include "reading/reading_context.h"
 #include "natal/cosmogram/cosmogram_weights.h"
-#include "natal/karmic_adjusters.h"
+#include "natal/karmic/karmic_adjusters.h"
 #include "report/rule_runner.h"
 
 using emphasis::dominant;

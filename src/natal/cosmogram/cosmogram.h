@@ -6,7 +6,7 @@
 // writes its verdict lines into statist.txt, counts the findings of each
 // principle, names the dominant nucleus and the weakest principle, and moves
 // karmic_status finding by finding through the karmic status adjusters
-// (natal/karmic_adjusters.h). Then, in this order, it runs its later stages:
+// (natal/karmic/karmic_adjusters.h). Then, in this order, it runs its later stages:
 // the lunar points' karmic rules, the cosmic status from datkos.txt with the
 // stellium weights, the doryphory and charioteer with the creative-programme
 // texts, and the closing texts.

@@ -6,7 +6,7 @@
 #include "chart/dignity_tables.h"
 #include "chart/signs.h"
 #include "core/session.h"
-#include "natal/dignity.h"
+#include "natal/tables/dignity.h"
 #include "natal/status/status_engine.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/session.h"
-#include "natal/dignity.h"
+#include "natal/tables/dignity.h"
 
 namespace {
 

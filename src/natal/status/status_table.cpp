@@ -5,11 +5,11 @@
 #include "chart/dignity_tables.h"
 #include "chart/signs.h"
 #include "core/session.h"
-#include "natal/almuten.h"
-#include "natal/dignity.h"
-#include "natal/point_table.h"
+#include "natal/tables/almuten.h"
+#include "natal/tables/dignity.h"
+#include "natal/tables/point_table.h"
 #include "natal/status/status_engine.h"
-#include "natal/triplicity_rulers.h"
+#include "natal/tables/triplicity_rulers.h"
 
 namespace {
 

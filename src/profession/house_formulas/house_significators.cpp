@@ -4,7 +4,7 @@
 
 #include "chart/signs.h"
 #include "core/session.h"
-#include "natal/point_table.h"
+#include "natal/tables/point_table.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "chart/points.h"
 #include "chart/signs.h"
 #include "core/session.h"
-#include "natal/point_table.h"
+#include "natal/tables/point_table.h"
 #include "reading/reading_context.h"
 #include "natal/status/status_state.h"
 #include "profession/profession_state.h"

@@ -12,8 +12,8 @@
 #include "chart/dignity_tables.h"
 #include "common/text.h"
 #include "core/session.h"
-#include "natal/chart_passes.h"
-#include "natal/dignity.h"
+#include "natal/birth/chart_passes.h"
+#include "natal/tables/dignity.h"
 #include "report/report_channels.h"
 #include "support/session_fixture.h"
 

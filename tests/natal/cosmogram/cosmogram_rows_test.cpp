@@ -3,10 +3,10 @@
 // each held on both sides of every condition that chooses its reader.
 #include <gtest/gtest.h>
 
-#include "natal/chart_passes.h"
+#include "natal/birth/chart_passes.h"
 #include "natal/cosmogram/cosmogram.h"
-#include "natal/dignity.h"
-#include "natal/karmic_adjusters.h"
+#include "natal/tables/dignity.h"
+#include "natal/karmic/karmic_adjusters.h"
 #include "natal/row_conditions.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "chart/signs.h"
 #include "common/text.h"
 #include "core/session.h"
-#include "natal/dignity.h"
+#include "natal/tables/dignity.h"
 #include "report/report_channels.h"
 #include "support/session_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/chart_state.h"
-#include "natal/closing.h"
+#include "natal/report/closing.h"
 #include "profession/house_formulas/house_formula_context.h"
 #include "reading/profession_emitter.h"
 #include "profession/house_formulas/house_formulas.h"

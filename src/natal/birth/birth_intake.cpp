@@ -1,0 +1,130 @@
+#include "natal/birth/birth_intake.h"
+
+#include <algorithm>
+
+#include "common/numbers.h"
+#include "core/session.h"
+#include "form/city_picker.h"
+
+namespace {
+
+double value(const TextBox& box) { return num::lenient(box.text); }
+
+bool rectification_in_front(const Session& s) { return s.form.SSTab1.caption() == "Ректификация"; }
+
+// The latitude the chart can be computed for, north and south.
+constexpr double kLatitudeLimit = 65;
+
+}  // namespace
+
+double latitude_minutes_as_degrees(double minutes, const Var& city_id) {
+    return coordinate_minutes_are_hundredths(city_id) ? minutes / 100 : minutes / 60;
+}
+
+double longitude_minutes_as_degrees(double minutes, const Var& city_id) {
+    return coordinate_minutes_are_hundredths(city_id) && minutes >= 60 ? minutes / 100 : minutes / 60;
+}
+
+void copy_birth_place_to_forecast(Session& s, bool second_copy) {
+    Formmain& f = s.form;
+    const bool rectification = rectification_in_front(s);
+    if (rectification && !second_copy) return;
+    if (!rectification) f.Text26.set_text(f.l_10.text);
+    f.Text27.set_text(f.l_11.text);
+    f.Text28.set_text(f.l_12.text);
+    f.Text29.set_text(f.l_13.text);
+    // The birth's zone with its minutes: a zone of 5 h 30 min is the forecast's 5,5.
+    const double hours = num::lenient(f.l_8.text), minutes = num::lenient(f.Text6.text);
+    f.Text30.set_text(minutes == 0 ? f.l_8.text : num::display(hours + num::signed_sixtieths(hours, minutes)));
+    // A city picked for the birth is the forecast's place with its zone rules.
+    PickedZones& picked = s.mainwin.picked_zones;
+    if (picked_zone_shown(picked.natal, f.l_8, &f.Text6))
+        remember_picked_zone(picked.year, picked.natal.city_id, picked.natal.row, f.Text30, nullptr);
+    else
+        picked.year.active = false;
+}
+
+void clear_dignities_and_fill_elements(Session& s) {
+    for (int k = 0; k <= 7; ++k) {
+        s.natal.essential_dignity_score[k] = 0;
+        s.natal.accidental_dignity_score[k] = 0;
+    }
+    static constexpr std::array<double, 13> kElements = {0, 1, 4, 3, 2, 1, 4, 3, 2, 1, 4, 3, 2};
+    s.natal.element_of_sign = kElements;
+}
+
+void read_birth_boxes(Session& s) {
+    const Formmain& f = s.form;
+    if (f.l_o_2.value) s.person_sex = kFemale;
+    s.person_name = f.l_1.text;
+    s.work_year = value(f.l_3);
+    s.work_month = value(f.l_4);
+    s.work_day = value(f.l_5);
+    s.work_hour = value(f.l_6);
+    s.natal.birth_minute = value(f.l_7);
+}
+
+void record_typed_birth(Session& s) {
+    const Formmain& f = s.form;
+    auto& cs = s.chart_state;
+    cs[kBirthYear] = s.work_year;
+    cs[kBirthDay] = s.work_day;
+    cs[kBirthHour] = s.work_hour;
+    if (f.l_6.text.empty()) cs[kBirthHour] = 12;
+    cs[kBirthMinute] = value(f.l_7);
+    // Once a birth date was stepped back into the previous month, the month
+    // recorded then stays.
+    if (cs[kDayBoxLock].num() != 1) cs[kBirthMonth] = value(f.l_4);
+    s.house_work[36] = value(f.l_3);
+    s.house_work[35] = value(f.l_4);
+    s.house_work[34] = value(f.l_5);
+    s.house_work[33] = value(f.l_6);
+    s.house_work[32] = value(f.l_7);
+    s.house_work[31] = s.zone_offset_standard;
+}
+
+void decide_birth_time_known(Session& s) {
+    if (s.form.l_6.text.empty()) {
+        s.work_hour = 12;
+        s.birth_time_unknown = kBirthTimeUnknown;
+        const std::string minutes = s.form.l_7.text;
+        s.form.l_6.set_text("12");
+        s.form.l_7.set_text("0");
+        s.mainwin.hour_box_holds_untimed_noon = true;
+        s.mainwin.minutes_before_untimed_noon = minutes;
+    } else {
+        s.birth_time_unknown = kBirthTimeKnown;
+        s.natal.forecast_gate_flag = 0;
+    }
+}
+
+void september_1616_day(Session& s) {
+    if (s.work_year == 1616 && s.work_month == 9) {
+        s.form.l_5.set_text("29");
+        s.work_day = 29;
+    }
+}
+
+void read_birth_coordinates(Session& s) {
+    Formmain& f = s.form;
+    auto& cs = s.chart_state;
+    if (f.l_7.text.empty()) f.l_7.set_text("0");
+    if (f.l_11.text.empty()) f.l_11.set_text("0");
+    if (f.l_13.text.empty()) f.l_13.set_text("0");
+
+    const Var& city_id = cs[kLastCityId];
+    const double latitude_minutes = value(f.l_11), longitude_minutes = value(f.l_13);
+    double latitude_fraction = latitude_minutes_as_degrees(latitude_minutes, city_id);
+    double longitude_fraction = longitude_minutes_as_degrees(longitude_minutes, city_id);
+    // South and west: the minutes take the sign of the degrees.
+    const double latitude_degrees = value(f.l_10), longitude_degrees = value(f.l_12);
+    if (latitude_degrees < 0 && latitude_fraction > 0) latitude_fraction = -latitude_fraction;
+    if (longitude_degrees < 0 && longitude_fraction > 0) longitude_fraction = -longitude_fraction;
+    cs[kForecastLatitudeMinutes] = latitude_fraction;
+    cs[kForecastLongitudeMinutes] = longitude_fraction;
+
+    s.mainwin.birth_latitude = std::clamp(latitude_degrees + latitude_fraction, -kLatitudeLimit, kLatitudeLimit);
+    s.natal.birth_longitude = longitude_degrees + longitude_fraction;
+    s.mainwin.latitude_minutes_entered = latitude_minutes;
+    s.mainwin.longitude_minutes_entered = longitude_minutes;
+}
