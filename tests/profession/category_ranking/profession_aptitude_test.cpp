@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "chart/points.h"
 #include "core/session.h"
+#include "profession/planet_slot.h"
 #include "profession/category_ranking/profession_categories_aptitude.h"
 #include "report/rule_runner.h"
 #include "support/scripted_platform.h"
@@ -67,6 +71,64 @@ TEST(AptitudeListing, ShowsTheWeightsOfTheRows) {
     EXPECT_EQ(listed("astrology_aptitude_third_group", "T48 step"), "category_counter_astronomer -= 1");
     // A weight the rules compute from the chart stays a step of its own.
     EXPECT_EQ(listed("astrology_aptitude_first_group", "A1"), "");
+}
+
+// A row whose parent row opens it, turned by one significator slot: with the
+// parent open the slot moves the score by the row's weight more than with the
+// parent closed (the other rows read the slot alike both times).
+TEST_F(AptitudeRules, SignificatorSlotsOfRowsBehindTheirGates) {
+    using Set = std::function<void(Session&)>;
+    struct Case {
+        const char* row;
+        Set open, close, meets, misses;
+        double weight;
+    };
+    const auto list = [](int h, int k, int p) {
+        return [=](Session& x) { x.profession.house_significator_lists[at(h)][at(k)] = p; };
+    };
+    const auto separation = [](int p, int q, double d) {
+        return [=](Session& x) { x.natal.separation_matrix[point_pair_cell(p, q)] = d; };
+    };
+    const auto uranus_over_fifty = [](Session& x) { x.aphetic_status[kUranus] = 51; };
+    std::vector<Case> cases = {
+        {"A19 by Mercury second in X",
+         [](Session& x) {
+             x.aphetic_status[kNeptune] = 61, x.aphetic_status[kUranus] = 46;
+             x.natal.odd_harmonic_aspect_count[kMercury] = 1;
+         },
+         [](Session& x) { x.aphetic_status[kNeptune] = 60, x.aphetic_status[kUranus] = 46; }, list(10, 2, kMercury),
+         list(10, 2, kSun), 1},
+        {"B2 by a Mercury second significator",
+         [](Session& x) {
+             x.profession.profession_significator = kUranus;  // B1
+             x.natal.odd_harmonic_aspect_count[kMercury] = 1;  // B3
+         },
+         [](Session& x) {
+             x.profession.profession_significator = kUranus, x.natal.alcocoden_planet = Var(kSun);
+             x.natal.odd_harmonic_aspect_count[kMercury] = 1;
+         },
+         [](Session& x) { x.profession.significator_ranks[2] = kMercury; },
+         [](Session& x) { x.profession.significator_ranks[2] = kSun; }, 5},
+        {"T18 by Uranus first in VI",
+         [=](Session& x) { separation(kUranus, kNeptune, 3)(x), x.natal.odd_harmonic_aspect_count[kMercury] = 1; },
+         [=](Session& x) { separation(kUranus, kNeptune, 30)(x), x.natal.odd_harmonic_aspect_count[kMercury] = 1; },
+         list(6, 1, kUranus), list(6, 1, kSun), 0.5},
+    };
+    for (auto [h, k] : {std::pair{1, 1}, {2, 3}, {2, 4}, {6, 2}, {10, 1}, {10, 2}})
+        cases.push_back({"B78 by Uranus in a house list",
+                         [=](Session& x) { separation(kSaturn, kUranus, 3)(x), uranus_over_fifty(x); },
+                         [=](Session& x) { separation(kSaturn, kUranus, 30)(x), uranus_over_fifty(x); },
+                         list(h, k, kUranus), list(h, k, kSun), 0.5});  // B79 behind it
+    const auto score = [this](const Set& gate, const Set& slot) {
+        s.begin_personal_horoscope();
+        gate(s), slot(s);
+        return points();
+    };
+    for (const Case& c : cases) {
+        const double opened = score(c.open, c.meets) - score(c.open, c.misses);
+        const double closed = score(c.close, c.meets) - score(c.close, c.misses);
+        EXPECT_NEAR(opened - closed, c.weight, 1e-9) << c.row;
+    }
 }
 
 TEST_F(AptitudeRules, DominantCrossCodes) {

@@ -101,6 +101,19 @@ void medicine_of_houses(Session& x) {  // M9 for a Mars significator, M9.1 by th
         x.profession.house_pair_contacts[at(cell)] = contacts;
 }
 
+void science_of_uranus(Session& x) {  // M3's gate by a Uranus significator, M3.2 (a), M3.3 (b)
+    x.profession.profession_significator = kUranus, x.profession.house_pair_contacts[309] = 3;
+    x.aphetic_status[kMercury] = 61, x.aphetic_status[kUranus] = 51, x.profession_significance[kMercury] = 1.6;
+    x.natal.supporting_sum[kMercury] = 7, x.natal.natal_cusp_classic_ruler[3] = kMars;
+    x.natal.essential_dignity_score[kMars] = 5, x.profession_significance[kSaturn] = 0.1;
+    x.natal.supporting_sum[kMars] = 7, x.natal.supporting_sum[kUranus] = 4, x.aphetic_status[kSaturn] = 51;
+    x.natal.anareta_planet = Var(kSun);
+}
+void art_of_venus(Session& x) {  // V6's gate by a Venus significator, V6.1, V6.2 by Neptune's karma, V6.10
+    x.profession.profession_significator = kVenus, x.karmic_status[kNeptune] = 7, x.aphetic_status[kVenus] = 100;
+    x.natal.anareta_planet = Var(kSun);
+}
+
 class ActionLordBounds : public RowBounds {};
 
 TEST_F(ActionLordBounds, MarsAndVenus) {
@@ -168,6 +181,12 @@ TEST_F(ActionLordReaders, MarsAndVenus) {
                [](Session& x) { x.natal.aspects_mc_sign[kMars] = 2; })}},
         {"V1.18", music_gate, {is_not(anareta, kVenus, kMoon), is_not(anareta, kNeptune, kMoon)}},
         {"V1.21", music_of_neptune, {is(lord_of_birth, kNeptune, kSun), is_not(anareta, kVenus, kMars)}},
+    });
+    expect_rows(kMercuryList, "M3", {
+        {"M3.3", science_of_uranus, {is_not(anareta, kUranus, kSun), is_not(anareta, kMercury, kSun)}},
+    });
+    expect_rows(kVenusList, "V6", {
+        {"V6.10", art_of_venus, {is_not(anareta, kVenus, kSun), is_not(anareta, kNeptune, kSun)}},
     });
     expect_rows(kVenusList, "V9", {
         {"V9", venus_of_an_artist, {is_not(anareta, kNeptune, kPluto), is_not(anareta, kVenus, kSun)}},

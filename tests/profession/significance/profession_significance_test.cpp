@@ -303,6 +303,23 @@ TEST_F(Significance, NoSeptenaryDoryphoryTakesTheDoryphory) {
     EXPECT_EQ(s.profession.profession_significator, 0);
 }
 
+// The doryphory takes half a point unless it is also the septenary doryphory or
+// the ancient anareta.
+TEST_F(Significance, TheDoryphoryGainsUnlessSeptenaryOrTheAncientAnareta) {
+    struct Case {
+        int septenary, ancient_anareta;
+        double gain;
+    };
+    for (const Case& c : {Case{kMars, kSun, 0.5}, Case{kMars, kUranus, 0}, Case{kUranus, kSun, 0}}) {
+        s.profession_significance = {};
+        s.natal.doryphory = kUranus;
+        s.natal.septenary_doryphory = c.septenary;
+        s.natal.anareta_ancient = Var(c.ancient_anareta);
+        significance_bonuses_and_doryphory(s);
+        EXPECT_DOUBLE_EQ(prof(kUranus), c.gain) << c.septenary << " " << c.ancient_anareta;
+    }
+}
+
 TEST_F(Significance, CloseConjunctionsSettledByDignitiesAcrossZeroAries) {
     place(kMars, 359.8);
     place(kJupiter, 0.3);

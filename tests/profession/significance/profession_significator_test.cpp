@@ -182,6 +182,26 @@ TEST_F(Significator, TheMercuryMarsChainRaisesMedicine) {
     EXPECT_EQ(s.form.Text88.tool_tip.rfind("Цепочка №2: Марс       ", 0), 0u);
 }
 
+// The Mercury-Pluto chain raises medicine only with a Mars of weight and good points.
+TEST_F(Significator, TheMercuryPlutoChainRaisesMedicineWithAStrongMars) {
+    for (auto [mars_points, medicine] : {std::pair{13.0, 1.0}, std::pair{12.0, 0.0}}) {
+        s.profession.category_counters = {};
+        s.profession_significance = {};
+        s.natal_positions[kMercury] = 215;  // Scorpio: Pluto disposes of Mercury
+        s.natal.sign_of_point[kMercury] = 8;
+        s.natal.modern_sign_ruler[8] = kPluto;
+        s.chart_state[exaltation_ruler_slot(8)] = 16;  // Proserpina: never named in a chain
+        s.profession.house_significator_lists[10][1] = kMercury;
+        S(kMercury) = 5;
+        S(kPluto) = 3;
+        S(kMars) = 1.5;
+        s.benefic_points[kMars] = mars_points;
+        profession_significator_and_chains(s);
+        ASSERT_EQ(s.form.Text87.tool_tip.rfind("Цепочка: МеркурийПлутон     ", 0), 0u) << s.form.Text87.tool_tip;
+        EXPECT_EQ(s.profession.category_counters[category_counter_medicine], medicine) << mars_points;
+    }
+}
+
 TEST_F(Significator, OrientalActionPlanetsByPlainLongitude) {
     struct Case {
         double mercury, sun, dor;
@@ -270,6 +290,23 @@ TEST_F(Significator, TheMiddlingCareerIsToldOnce) {
     const std::string sentence = "Cреднее или неопределенное во всех вещах,которые касаются карьерного продвижения вверх.";
     ASSERT_NE(doc.find(sentence), std::string::npos);
     EXPECT_EQ(doc.find(sentence, doc.find(sentence) + 1), std::string::npos);
+}
+
+// Great honours for the Moon rising with the Sun in Leo and the Moon in Taurus,
+// above a career of 5 and unless Saturn is the anareta.
+TEST_F(Significator, GreatHonoursUnlessSaturnIsTheAnareta) {
+    for (auto [anareta, career, said] :
+         {std::tuple{kSaturn, 5.0, false}, std::tuple{kSun, 4.0, false}, std::tuple{kSun, 5.0, true}}) {
+        s.begin_personal_horoscope();
+        static_cast<AstroState&>(s) = even_chart();
+        for (int p = 1; p <= 16; ++p) s.natal_positions[at(p)] = 200;
+        s.natal_positions[kMoon] = s.natal_cusps[1] + 2;
+        s.natal.sign_of_point[kSun] = 5, s.natal.sign_of_point[kMoon] = 2;
+        s.natal.anareta_planet = Var(anareta);
+        s.profession.career_honour_score = career;  // one more for the rising Moon
+        career_standing_lights(s);
+        EXPECT_EQ(file("10.doc").find("Bеликие почести.") != std::string::npos, said) << anareta << " " << career;
+    }
 }
 
 }  // namespace
