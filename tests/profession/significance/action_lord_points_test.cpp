@@ -123,6 +123,27 @@ TEST_F(ActionLord, MarsTakesHalfOfMercurysPointByTheKindOfTheirAspect) {
     }
 }
 
+// Mars alone in house X, without the dignity the first step asks, is the lord.
+TEST_F(ActionLord, MarsAloneInHouseX) {
+    s.natal_positions[kMars] = 290;
+    MoonAspectCloseness closeness{};
+    action_lord_points_first_pass(s, closeness);
+    EXPECT_EQ(al(kMars), 1);
+    EXPECT_EQ(s.profession.tenth_house_planet, kMars);
+}
+
+// A planet with points and aspects hands a point to a planet it is in contact
+// with that outweighs it in status and karma; Mars does so like the others.
+TEST_F(ActionLord, MarsHandsAPointToAWeightierPlanetInContact) {
+    al(kMars) = 1;
+    s.natal.major_aspect_count[kMars] = 1;
+    separation(kMars, kJupiter, 60);
+    s.natal.essential_dignity_score[kMars] = 2, s.natal.accidental_dignity_score[kMars] = 2;
+    s.aphetic_status[kJupiter] = 2, s.karmic_status[kJupiter] = 2;
+    action_lord_points_houses_and_fallback(s);
+    EXPECT_EQ(al(kJupiter), 1);
+}
+
 TEST_F(ActionLord, RisingBeforeTheSunByPlainLongitude) {
     struct Case {
         double venus, sun;

@@ -320,6 +320,20 @@ TEST_F(Significance, TheDoryphoryGainsUnlessSeptenaryOrTheAncientAnareta) {
     }
 }
 
+// A lower planet in its own domicile gives 0.2 to a higher one in aspect with it,
+// the trine's window opening past 112 degrees.
+TEST_F(Significance, ALowerPlanetInItsDomicileGivesToTheHigherInTheTrinesWindow) {
+    s.natal.first_domicile_sign[kSun] = 7;  // the Sun placed at 200, in Libra
+    s.natal.aspect_found_matrix[point_pair_cell(kSun, kMoon)] = 1;
+    const auto moon_after = [this](double d) {
+        s.profession_significance = {};
+        s.natal.separation_matrix[point_pair_cell(kSun, kMoon)] = d;
+        significance_from_houses_and_rulers(s);
+        return prof(kMoon);
+    };
+    EXPECT_NEAR(moon_after(112.5) - moon_after(100), 0.2, 1e-9);
+}
+
 TEST_F(Significance, CloseConjunctionsSettledByDignitiesAcrossZeroAries) {
     place(kMars, 359.8);
     place(kJupiter, 0.3);

@@ -67,6 +67,12 @@ TEST_F(Significator, RankingFillsTheBoxInOrder) {
     EXPECT_EQ(s.profession.significator_taken_flags[kVenus], 1);
 }
 
+TEST_F(Significator, PlutoCanRankFourth) {
+    S(kJupiter) = 3, S(kMercury) = 2, S(kSaturn) = 1.5, S(kPluto) = 1;
+    rank_profession_significators(s);
+    EXPECT_EQ(s.profession.significator_ranks[4], kPluto);
+}
+
 TEST_F(Significator, TwoPlanetsSharingTheHighestScore) {
     S(kMars) = 2;
     S(kJupiter) = 2;
@@ -125,6 +131,17 @@ TEST_F(Significator, NoActionPointsNoLord) {
     profession_significator_and_chains(s);
     EXPECT_EQ(s.profession.lord_of_action, 0);
     EXPECT_EQ(s.form.Text88.text, "");
+}
+
+// The square's window opens past 82 degrees.
+TEST_F(Significator, AnAspectPartnerInTheSquaresWindow) {
+    for (auto [d, partner] : {std::pair{82.5, static_cast<int>(kJupiter)}, std::pair{81.5, 0}}) {
+        s.profession.significator_aspect_partners = {};
+        S(kSaturn) = 3;
+        for (int j = kSun; j < kSaturn; ++j) separation(j, kSaturn, j == kJupiter ? d : 30);
+        rank_profession_significators(s);
+        EXPECT_EQ(s.profession.significator_aspect_partners[1].num(), partner) << d;
+    }
 }
 
 TEST_F(Significator, TheUserIsAskedWhenTheSeptenaryDoryphoryInHouseXIsWeaker) {
@@ -276,6 +293,22 @@ TEST_F(Significator, TheLightsAtTheirHousesAndWindows) {
         EXPECT_EQ(s.report.profession_accumulator.find("Вы будете заняты в публичной деятельности.") != std::string::npos,
                   said)
             << sun;
+    }
+}
+
+// The middling career needs the MC ruler's dignity strictly between -1 and 3
+// (the report keeps what an earlier case wrote, so the silent case comes first).
+TEST_F(Significator, TheMiddlingCareerByTheMcRulersDignity) {
+    const std::string sentence = "Cреднее или неопределенное во всех вещах,которые касаются карьерного продвижения вверх.";
+    for (auto [dignity, said] : {std::pair{-1.0, false}, std::pair{-0.5, true}}) {
+        for (int p = 1; p <= 7; ++p) s.natal.peregrine_flags[at(p)] = p;
+        s.aphetic_status[kJupiter] = 40;
+        s.natal.supporting_sum[kJupiter] = 3;
+        s.natal.natal_cusp_classic_ruler[10] = kSaturn;
+        s.natal.essential_dignity_score[kSaturn] = dignity;
+        s.profession.career_honour_score = 0;
+        career_standing_mc_ruler(s);
+        EXPECT_EQ(file("10.doc").find(sentence) != std::string::npos, said) << dignity;
     }
 }
 
