@@ -121,6 +121,11 @@ TEST_F(ActionLord, MarsTakesHalfOfMercurysPointByTheKindOfTheirAspect) {
         EXPECT_EQ(al(kMars), moves ? 0.5 : 0) << kind;
         EXPECT_EQ(al(kMercury), moves ? 0 : 0.5) << kind;
     }
+    // A whole point stays with Mercury.
+    s.profession.action_lord_score = {};
+    al(kMercury) = 1;
+    action_lord_points_houses_and_fallback(s);
+    EXPECT_EQ(al(kMars), 0);
 }
 
 // Mars alone in house X, without the dignity the first step asks, is the lord.

@@ -133,14 +133,19 @@ TEST_F(Significator, NoActionPointsNoLord) {
     EXPECT_EQ(s.form.Text88.text, "");
 }
 
-// The square's window opens past 82 degrees.
-TEST_F(Significator, AnAspectPartnerInTheSquaresWindow) {
-    for (auto [d, partner] : {std::pair{82.5, static_cast<int>(kJupiter)}, std::pair{81.5, 0}}) {
+// The aspect windows that make a planet numbered below the significator its partner.
+TEST_F(Significator, AnAspectPartnerByTheAspectWindows) {
+    const std::pair<double, bool> cases[] = {{7.5, true},   {8.5, false},  {52.5, true},  {51.5, false}, {67.5, true},
+                                             {68.5, false}, {82.5, true},  {81.5, false}, {96.5, true},  {97.5, false},
+                                             {112.5, true}, {111.5, false}, {127.5, true}, {128.5, false}, {173.5, true},
+                                             {172.5, false}};
+    for (auto [d, partner] : cases) {
         s.profession.significator_aspect_partners = {};
+        s.profession_significance = {};
         S(kSaturn) = 3;
         for (int j = kSun; j < kSaturn; ++j) separation(j, kSaturn, j == kJupiter ? d : 30);
         rank_profession_significators(s);
-        EXPECT_EQ(s.profession.significator_aspect_partners[1].num(), partner) << d;
+        EXPECT_EQ(s.profession.significator_aspect_partners[1].num(), partner ? kJupiter : 0) << d;
     }
 }
 
