@@ -317,6 +317,30 @@ TEST_F(Significator, TheMiddlingCareerByTheMcRulersDignity) {
     }
 }
 
+// The ruler of the Ascendant in house X: a good name for a strong, well supported
+// Jupiter in "BL" that is not the anareta (the silent cases first: the report
+// keeps what an earlier case wrote).
+TEST_F(Significator, AGoodNameByTheAscendantRulerInHouseX) {
+    const std::string sentence =
+        "Хорошая известность и доброе имя, почести, уважение, если родился от родителей низкого сословия.";
+    struct Case {
+        double support;
+        int anareta;
+        bool said;
+    };
+    for (const Case& c : {Case{6, kSun, false}, Case{6.5, kJupiter, false}, Case{6.5, kSaturn, false},
+                          Case{6.5, kSun, true}}) {
+        s.natal.natal_cusp_classic_ruler[1] = kMars;
+        s.natal_positions[kMars] = 290;  // house X
+        s.vedic_status_code[kJupiter] = "BL";
+        s.natal.supporting_sum[kJupiter] = c.support;
+        s.aphetic_status[kJupiter] = 71;
+        s.natal.anareta_planet = Var(c.anareta);
+        career_standing_mc_ruler(s);
+        EXPECT_EQ(file("10.doc").find(sentence) != std::string::npos, c.said) << c.support << " " << c.anareta;
+    }
+}
+
 TEST_F(Significator, TheMiddlingCareerIsToldOnce) {
     for (int p = 1; p <= 7; ++p) s.natal.peregrine_flags[at(p)] = p;
     s.aphetic_status[kJupiter] = 40;
