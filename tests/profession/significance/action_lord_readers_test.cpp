@@ -114,6 +114,29 @@ void art_of_venus(Session& x) {  // V6's gate by a Venus significator, V6.1, V6.
     x.natal.anareta_planet = Var(kSun);
 }
 
+void perfumer(Session& x) {  // V3's gate, V3.11 to V3.14 for a woman by the ruler of V on the MC
+    x.profession.profession_significator = kVenus, x.profession_significance[kMars] = 0.6;
+    x.profession_significance[kMercury] = 0.6, x.aphetic_status[kVenus] = 91, x.person_sex = 2;
+    x.natal.natal_cusp_classic_ruler[5] = kMars, x.natal.aspects_mc_sign[kMars] = 1;
+}
+void people_of_art(Session& x) {  // V7's gate, V7.11 by Venus beside a Mercury significator, V7.14
+    x.profession.profession_significator = kMercury, x.profession_significance[kVenus] = 1.1;
+    x.aphetic_status[kNeptune] = 76;
+}
+
+void poet_and_musician(Session& x) {  // M7's gate, M7.10, M7.11, M7.16, M7.17 (b), M7.18 by Venus in Pisces, M7.19
+    mercury_aspected(x), x.profession.profession_significator = kVenus, separation_of(x, kMercury, kVenus, 5);
+    separation_of(x, kSaturn, kNeptune, 90), separation_of(x, kMoon, kNeptune, 120);
+    x.profession.house_formula_labels[1012] = "X-XII";
+    x.natal.sign_of_point[kVenus] = 12, x.natal.anareta_planet = Var(kSun), x.natal.supporting_sum[kVenus] = 2.6;
+    x.aphetic_status[kNeptune] = 71, x.benefic_points[kVenus] = 17;
+}
+void teacher_of_the_moon(Session& x) {  // M7's gate, M7.98 by a Moon ruling X, M7.99, M7.105, M7.106
+    mercury_aspected(x), x.profession.profession_significator = kMercury;
+    x.natal.natal_cusp_classic_ruler[10] = kMoon, x.profession.house_pair_contacts[309] = 3;
+    x.natal.sign_of_point[kMoon] = 9, x.aphetic_status[kJupiter] = 81;
+}
+
 class ActionLordBounds : public RowBounds {};
 
 TEST_F(ActionLordBounds, MarsAndVenus) {
@@ -138,6 +161,8 @@ TEST_F(ActionLordBounds, MarsAndVenus) {
          {{"M7.70", n(category_counter_jeweller), gt, 1.9}}},
         {"M13", tourism, {{"M13.1", E(kSaturn), gt, 4}, {"M13.1", A(kMercury), gt, 85}}},
         {"M9", medicine_of_houses, {{"M9.2", C(3, 9), gt, 0}, {"M9.2", C(4, 12), gt, 2}}},
+        {"M7", poet_and_musician, {{"M7.19", Sup(kVenus), gt, 2.5}}},
+        {"M7", teacher_of_the_moon, {{"M7.106", A(kJupiter), gt, 80}}},
     });
     expect_bounds(kVenusList, {
         {"V1", actor, {{"V1.13", K(kVenus), gt, 6}, {"V1.13", S(kMercury), gt, 1}}},
@@ -147,6 +172,8 @@ TEST_F(ActionLordBounds, MarsAndVenus) {
         {"V9", vocal_art, {{"V9.7", B(kVenus), gt, 20}, {"V9.7", Sup(kVenus), gt, 8}}},
         {"V11", [](Session& x) { sig(x, kNeptune), separation_of(x, kVenus, kMars, 5); },
          {{"V11.1", separation(kVenus, kMars), lt, 8}}},
+        {"V3", perfumer, {{"V3.14", n(category_counter_musician), lt, 1}}},
+        {"V7", people_of_art, {{"V7.14", hon, lt, 1}, {"V7.14", A(kNeptune), gt, 75}}},
     });
 }
 
@@ -185,6 +212,7 @@ TEST_F(ActionLordReaders, MarsAndVenus) {
     expect_rows(kMercuryList, "M3", {
         {"M3.3", science_of_uranus, {is_not(anareta, kUranus, kSun), is_not(anareta, kMercury, kSun)}},
     });
+    expect_rows(kVenusList, "V3", {{"V3.14", perfumer, {sex_is(2)}}});
     expect_rows(kVenusList, "V6", {
         {"V6.10", art_of_venus, {is_not(anareta, kVenus, kSun), is_not(anareta, kNeptune, kSun)}},
     });
