@@ -137,6 +137,15 @@ void teacher_of_the_moon(Session& x) {  // M7's gate, M7.98 by a Moon ruling X, 
     x.natal.sign_of_point[kMoon] = 9, x.aphetic_status[kJupiter] = 81;
 }
 
+void merchant_of_a_mercury_significator(Session& x) {  // M3's gate by its first alternative, M3.2 (a)
+    x.profession.profession_significator = kMercury, x.natal.element_earth_weight = 0.7;
+    x.natal.essential_dignity_score[kSaturn] = 6, x.natal.natal_cusp_classic_ruler[4] = kJupiter;
+    x.natal.essential_dignity_score[kJupiter] = 6, x.natal.vedic_house_lord[4] = kMars, x.malefic_points[kMars] = 10;
+    x.profession.house_pair_contacts[309] = 3, x.aphetic_status[kMercury] = 61, x.aphetic_status[kUranus] = 51;
+    x.profession_significance[kMercury] = 1.6, x.natal.supporting_sum[kMercury] = 7;
+    x.natal.natal_cusp_classic_ruler[3] = kVenus, x.natal.essential_dignity_score[kVenus] = 5;
+}
+
 class ActionLordBounds : public RowBounds {};
 
 TEST_F(ActionLordBounds, MarsAndVenus) {
@@ -162,6 +171,7 @@ TEST_F(ActionLordBounds, MarsAndVenus) {
         {"M13", tourism, {{"M13.1", E(kSaturn), gt, 4}, {"M13.1", A(kMercury), gt, 85}}},
         {"M9", medicine_of_houses, {{"M9.2", C(3, 9), gt, 0}, {"M9.2", C(4, 12), gt, 2}}},
         {"M7", poet_and_musician, {{"M7.19", Sup(kVenus), gt, 2.5}}},
+        {"M3", merchant_of_a_mercury_significator, {{"M3.2", M(kMars), lt, 11}, {"M3.2", earth, gt, 0.6}}},
         {"M7", teacher_of_the_moon, {{"M7.106", A(kJupiter), gt, 80}}},
     });
     expect_bounds(kVenusList, {
