@@ -109,6 +109,19 @@ TEST_F(AptitudeRules, SignificatorSlotsOfRowsBehindTheirGates) {
          },
          [](Session& x) { x.profession.significator_ranks[2] = kMercury; },
          [](Session& x) { x.profession.significator_ranks[2] = kSun; }, 5},
+        {"B1 by a Mercury significator, Pluto third and Uranus significant",
+         [](Session& x) {
+             x.profession.profession_significator = kMercury, x.natal.essential_dignity_score[kJupiter] = 15;
+             x.profession.significator_ranks[3] = kPluto;
+             x.profession.significator_ranks[2] = kMercury, x.natal.odd_harmonic_aspect_count[kMercury] = 1;  // B2, B3
+         },
+         [](Session& x) {
+             x.profession.profession_significator = kMercury, x.natal.essential_dignity_score[kJupiter] = 15;
+             x.profession.significator_ranks[3] = kSun;
+             x.profession.significator_ranks[2] = kMercury, x.natal.odd_harmonic_aspect_count[kMercury] = 1;
+         },
+         [](Session& x) { x.profession_significance[kUranus] = 0.15; },
+         [](Session& x) { x.profession_significance[kUranus] = 0.1; }, 5},
         {"T18 by Uranus first in VI",
          [=](Session& x) { separation(kUranus, kNeptune, 3)(x), x.natal.odd_harmonic_aspect_count[kMercury] = 1; },
          [=](Session& x) { separation(kUranus, kNeptune, 30)(x), x.natal.odd_harmonic_aspect_count[kMercury] = 1; },
