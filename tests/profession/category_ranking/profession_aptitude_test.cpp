@@ -73,10 +73,10 @@ TEST(AptitudeListing, ShowsTheWeightsOfTheRows) {
     EXPECT_EQ(listed("astrology_aptitude_first_group", "A1"), "");
 }
 
-// A row whose parent row opens it, turned by one significator slot: with the
-// parent open the slot moves the score by the row's weight more than with the
-// parent closed (the other rows read the slot alike both times).
-TEST_F(AptitudeRules, SignificatorSlotsOfRowsBehindTheirGates) {
+// A row whose parent row opens it, turned by one condition (a significator slot or
+// a value at its bound): with the parent open the condition moves the score by the
+// row's weight more than with the parent closed (the other rows read it alike).
+TEST_F(AptitudeRules, RowsBehindTheirGatesByTheirConditions) {
     using Set = std::function<void(Session&)>;
     struct Case {
         const char* row;
@@ -122,6 +122,24 @@ TEST_F(AptitudeRules, SignificatorSlotsOfRowsBehindTheirGates) {
          },
          [](Session& x) { x.profession_significance[kUranus] = 0.15; },
          [](Session& x) { x.profession_significance[kUranus] = 0.1; }, 5},
+        {"B28 by Mars's karma below 2.5",
+         [](Session& x) { x.natal.essential_dignity_score[kMars] = 2, x.natal.afflicting_sum[kMars] = 1; },
+         [](Session& x) {
+             x.natal.essential_dignity_score[kMars] = 2, x.natal.afflicting_sum[kMars] = 1;
+             x.aphetic_status[kMars] = 50;  // B27 shut
+         },
+         [](Session& x) { x.karmic_status[kMars] = -2.4; }, [](Session& x) { x.karmic_status[kMars] = -2.5; }, 0.5},
+        {"B48 by the stellia of IX to XII above 5",
+         [](Session& x) {
+             auto& w = x.natal.stellium_weight_by_sign;
+             w[10] = 2, w[4] = 2, w[11] = 1;
+         },
+         [](Session& x) {
+             auto& w = x.natal.stellium_weight_by_sign;
+             w[10] = 2, w[4] = 2.5, w[11] = 0.5;  // the same sum, Aquarius not above 0.5
+         },
+         [](Session& x) { x.natal.stellium_weight_by_sign[9] = 0.5; },
+         [](Session& x) { x.natal.stellium_weight_by_sign[9] = 0; }, 0.1},
         {"T18 by Uranus first in VI",
          [=](Session& x) { separation(kUranus, kNeptune, 3)(x), x.natal.odd_harmonic_aspect_count[kMercury] = 1; },
          [=](Session& x) { separation(kUranus, kNeptune, 30)(x), x.natal.odd_harmonic_aspect_count[kMercury] = 1; },
