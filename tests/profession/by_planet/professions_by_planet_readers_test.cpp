@@ -219,6 +219,13 @@ void film(Session& x) {  // SV3.6 by its second alternative
 
 class ByPlanetBounds : public RowBounds {};
 
+void astrologer_of_a_strong_uranus(Session& x) {  // A1 to A3, A4 by its sixth alternative
+    x.profession.profession_significator = kMercury, x.natal.anareta_planet = Var(kSun);
+    x.natal.supporting_sum[kUranus] = 13, x.karmic_status[kNeptune] = 3, x.aphetic_status[kUranus] = 60;
+    x.profession_significance[kUranus] = 0.2, x.karmic_status[kUranus] = 3, x.benefic_points[kSaturn] = 10;
+    x.aphetic_status[kMercury] = 91, x.natal.supporting_sum[kMercury] = 4;
+}
+
 TEST_F(ByPlanetBounds, AlcocodenSunAndMercury) {
     using namespace row_bounds;
     expect_bounds(kAlcocodenList, {
@@ -260,6 +267,8 @@ TEST_F(ByPlanetBounds, AlcocodenSunAndMercury) {
         {"entry, 1, 2", humanist, {{"Me1.1.6.1", S(kMoon), lt, 1}, {"Me1.1.6.1", Sup(kMercury), gt, 3.5},
                                {"Me1.1.6.1", n(category_counter_painter), lt, 2}}},
         {"A B C D", chemist, {{"D12", S(kNeptune), gt, 0.7}, {"D12", S(kMoon), gt, 1}, {"D12", C(3, 10), ge, 2}}},
+        {"A B C D", astrologer_of_a_strong_uranus,
+         {{"A4", S(kUranus), gt, 0.1}, {"A4", A(kUranus), gt, 59}, {"A4", A(kMercury), gt, 90}}},
         {"E F G H I J K L M", philologist, {{"F4", separation(kMoon, kJupiter), lt, 9}}},
         {"E F G H I J K L M", journalism,
          {{"E4", A(kMercury), gt, 99}, {"E4", separation(kMercury, kMars), gt, 112},

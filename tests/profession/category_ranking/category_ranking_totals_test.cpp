@@ -126,4 +126,20 @@ TEST_F(CategoryTotals, AnExtraCategoryIsListedFromTheThresholdOn) {
     }
 }
 
+// The sculptor, the last category of all, is listed like the others once its two
+// counts are there; it counts in the total (weight 20 of 120).
+TEST_F(CategoryTotals, TheSculptorIsListedWithTwoCounts) {
+    for (auto [counts, listed] : {std::pair{2.0, true}, std::pair{1.5, false}}) {
+        SCOPED_TRACE(counts);
+        arts_hold_the_places();
+        s.report.profession_accumulator.clear();
+        w(category_sculptor) = 20;
+        s.profession.category_counters[category_counter_sculptor] = counts;
+        name_profession_categories(s);
+        rank_profession_categories(s);
+        ranking_reruns_and_extra_listing(s);
+        EXPECT_EQ(s.report.profession_accumulator.find("Скульптор ") != std::string::npos, listed);
+    }
+}
+
 }  // namespace

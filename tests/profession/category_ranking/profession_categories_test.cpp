@@ -308,6 +308,18 @@ TEST_F(CategoryRanking, HotelSuffixJoinsWithoutBlanks) {
               "питание-рестораны,столовые,кафе и ночные бары");
 }
 
+// The director's caption for a strong, supported Jupiter and an honour above 5.
+TEST_F(CategoryRanking, TheDirectorsCaptionNeedsAnHonourAbove5) {
+    s.aphetic_status[kJupiter] = 81;
+    s.natal.supporting_sum[kJupiter] = 7;
+    for (auto [honour, director] : {std::pair{5.5, true}, std::pair{5.0, false}}) {
+        s.profession.career_honour_score = honour;
+        name_profession_categories(s);
+        EXPECT_EQ(s.profession.category_names[category_administrator].rfind("Директор предприятия", 0) == 0, director)
+            << honour;
+    }
+}
+
 // --- Reruns and the extra listing ---------------------------------------------------------
 
 TEST_F(CategoryRanking, AstrologyAtPlaceTwoTakesThePsychicWeightFromPlaceFiveOnce) {
@@ -328,7 +340,8 @@ TEST_F(CategoryRanking, ExtraLimitAndThresholdByTotal) {
     struct Case {
         double weight, threshold, limit;
     };
-    const Case cases[] = {{60, 9, 3}, {30, 15, 3}, {6, 15, 4}};
+    const Case cases[] = {{60, 9, 3}, {30, 15, 3}, {6, 15, 4}, {251, 5.3, 4}, {200, 6, 3},
+                          {250, 8.5, 2}};  // exactly 250 is in neither range: the values in force stay
     for (const Case& c : cases) {
         s.profession.category_weights = {};
         w(category_intellectual) = c.weight;

@@ -140,6 +140,12 @@ TEST_F(ScorerRowReaders, AspectWindowsAndReaders) {
     expect_rows("category_scores_clients_languages_finance", "intellectual", {
         {"48", apart(kMars, kUranus, 60),
          {bound(rb::separation(kMars, kUranus), rb::gt, 53), bound(rb::separation(kMars, kUranus), rb::lt, 67)}},
+        {"35.2",  // a man with a Mars significator, Mercury's points without more odd aspects
+         [](Session& x) {
+             x.profession.profession_significator = kMars, x.person_sex = 1;
+             x.profession_significance[kMercury] = 1, x.benefic_points[kMercury] = 6;
+         },
+         {is_not(alcocoden, kSun, kMoon), bound(rb::S(kMercury), rb::lt, 2)}},
     });
     expect_rows("category_scores_clients_languages_finance", "philologist and journalist", {
         {"41",

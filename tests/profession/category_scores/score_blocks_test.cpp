@@ -79,6 +79,22 @@ TEST_F(ScoreBlocks, TradeTwoWayRulesAtTheirBounds) {
     EXPECT_NEAR(score(), base + 0.9, 1e-12);
 }
 
+// A Mars second significator is worth half a point with more odd aspects than
+// even ones, not with as many: the odd aspect moves the score by half a point more
+// than for a Sun second.
+TEST_F(ScoreBlocks, TradeMarsSecondByMoreOddAspects) {
+    s.natal.even_harmonic_aspect_count[kMars] = 1;
+    const auto score = [&](int second, double odd) {
+        s.profession.significator_ranks[2] = second;
+        counter(category_counter_trade) = 0;
+        counter(category_counter_business) = 0;
+        s.natal.odd_harmonic_aspect_count[kMars] = odd;
+        trade_score(s);
+        return counter(category_counter_trade);
+    };
+    EXPECT_DOUBLE_EQ((score(kMars, 2) - score(kMars, 1)) - (score(kSun, 2) - score(kSun, 1)), 0.5);
+}
+
 TEST_F(ScoreBlocks, TradeSecondSignificatorMercuryNeverTakesTheBelowEightBranch) {
     s.natal.odd_harmonic_aspect_count[kMercury] = 1;  // T12d would hold on an unset rank2
     trade_score(s);
@@ -217,6 +233,27 @@ TEST_F(ScoreBlocks, AgricultureMarsSaturnConjunctionBounds) {
     EXPECT_DOUBLE_EQ(points(7.9) - none, 1);
     EXPECT_DOUBLE_EQ(points(8), none);
     EXPECT_DOUBLE_EQ(points(120), none);
+}
+
+// A man with a significant, warm Saturn gains half a point, and another half for
+// a Mars of significance above 4 or with more odd aspects while the honour is low:
+// each change of Mars moves the score by half a point more with that Saturn than
+// with a cold one.
+TEST_F(ScoreBlocks, AgricultureForAManByHisSaturnAndMars) {
+    all_planets_at(100);
+    s.person_sex = 1;
+    s.profession_significance[kSaturn] = 2;
+    s.natal.even_harmonic_aspect_count[kMars] = 1;
+    const auto points = [&](double heat, double mars, double odd) {
+        s.profession.planet_qualities[kSaturn][kHeat] = heat;
+        s.profession_significance[kMars] = mars;
+        s.natal.odd_harmonic_aspect_count[kMars] = odd;
+        agriculture_score(s);
+        return A();
+    };
+    const auto gain = [&](double heat, double mars, double odd) { return points(heat, mars, odd) - points(heat, 4, 1); };
+    EXPECT_DOUBLE_EQ(gain(1, 4.5, 1) - gain(0, 4.5, 1), 0.5);
+    EXPECT_DOUBLE_EQ(gain(1, 4, 2) - gain(0, 4, 2), 0.5);
 }
 
 TEST_F(ScoreBlocks, AgricultureNeptunePenaltyOfTheMarsSaturnRuleStandsWithoutItsBonus) {

@@ -66,6 +66,26 @@ TEST_F(FirstGroupEdges, LeaderNeedsAManTheManagerCounterAndHonourAbove6_5) {
     });
 }
 
+// Electronics for a man born after 1948 by a significant Uranus, strong in
+// status, while the honour is low.
+TEST_F(FirstGroupEdges, ElectronicsByASignificantUranus) {
+    const auto electronics = [this](double uranus) {
+        const Lines lines = sentences_of(profession_rules_first_group_rest,
+                                         [](Session& x) {
+                                             significators(x, kSun);
+                                             x.person_sex = 1, x.work_year = 1970;
+                                             x.profession.auxiliary_profession_score[kUranus] = 1;
+                                             x.natal.supporting_sum[kUranus] = 2, x.aphetic_status[kUranus] = 56;
+                                         },
+                                         [uranus](Session& x) { x.profession_significance[kUranus] = uranus; });
+        for (const std::string& line : lines)
+            if (line == "Электроника,техника.") return true;
+        return false;
+    };
+    EXPECT_TRUE(electronics(1.45));
+    EXPECT_FALSE(electronics(1.4));
+}
+
 TEST_F(FirstGroupEdges, SpecialServicesForMenOnly) {
     const Chart chart = [](Session& x) {
         significators(x, kPluto);

@@ -172,6 +172,14 @@ TEST_F(SupplementaryListedEdges, GeminiLeoAndLibraRowsAtTheirBounds) {
         {kIntellectInArt, gemini_intellect,
          {{"G1", A(kMercury), gt, 75}, {"G1", B(kMercury), gt, 10}, {"G1", Sup(kMercury), gt, 9},
           {"G1", Sup(kUranus), gt, 2}, {"G1", S(kVenus), lt, 1.5}, {"G1", S(kSun), lt, 1}, {"G1", hon, lt, 3}}},
+        {"Интеллектуальный труд в мире науки или техники.",
+         [](Session& x) {  // the intellect row by a Uranus birth lord, in science by Uranus's karma
+             gemini_intellect(x);
+             x.natal.alcocoden_planet = kSaturn, x.natal.birth_lord_planet = kUranus;
+             x.benefic_points[kMercury] = 8.01, x.natal.essential_dignity_score[kMercury] = 2.01;
+             x.karmic_status[kUranus] = 6;
+         },
+         {{"G1", B(kMercury), gt, 8}, {"G1", E(kMercury), gt, 2}}},
         {kBusiness, gemini_business,
          {{"G3", S(kSun), lt, 1}, {"G3", S(kMoon), lt, 1}, {"G3", S(kSaturn), lt, 1.7}, {"G3", S(kJupiter), lt, 1},
           {"G3", separation(kJupiter, kPluto), gt, 172}, {"G3", S(kMercury), gt, 1},

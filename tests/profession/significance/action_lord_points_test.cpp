@@ -106,6 +106,49 @@ TEST_F(ActionLord, TheHouseXPlanetAddsHalfAPointOnlyToAPlanetWithPoints) {
     }
 }
 
+// A stronger Mars takes half of Mercury's point when the two are in an aspect of
+// kinds 1 to 4 or 6; kind 5, or none, leaves it with Mercury.
+TEST_F(ActionLord, MarsTakesHalfOfMercurysPointByTheKindOfTheirAspect) {
+    for (int kind = 0; kind <= 6; ++kind) {
+        s.profession.action_lord_score = {};
+        al(kMercury) = 0.5;
+        s.aphetic_status[kMars] = 2, s.aphetic_status[kMercury] = 1;
+        s.cosmic_status[kMars] = 2, s.cosmic_status[kMercury] = 1;
+        s.natal.essential_dignity_score[kMars] = -3, s.natal.essential_dignity_score[kMercury] = 1;
+        s.natal.aspect_kind_matrix[point_pair_cell(kMercury, kMars)] = kind;
+        action_lord_points_houses_and_fallback(s);
+        const bool moves = kind != 0 && kind != 5;
+        EXPECT_EQ(al(kMars), moves ? 0.5 : 0) << kind;
+        EXPECT_EQ(al(kMercury), moves ? 0 : 0.5) << kind;
+    }
+    // A whole point stays with Mercury.
+    s.profession.action_lord_score = {};
+    al(kMercury) = 1;
+    action_lord_points_houses_and_fallback(s);
+    EXPECT_EQ(al(kMars), 0);
+}
+
+// Mars alone in house X, without the dignity the first step asks, is the lord.
+TEST_F(ActionLord, MarsAloneInHouseX) {
+    s.natal_positions[kMars] = 290;
+    MoonAspectCloseness closeness{};
+    action_lord_points_first_pass(s, closeness);
+    EXPECT_EQ(al(kMars), 1);
+    EXPECT_EQ(s.profession.tenth_house_planet, kMars);
+}
+
+// A planet with points and aspects hands a point to a planet it is in contact
+// with that outweighs it in status and karma; Mars does so like the others.
+TEST_F(ActionLord, MarsHandsAPointToAWeightierPlanetInContact) {
+    al(kMars) = 1;
+    s.natal.major_aspect_count[kMars] = 1;
+    separation(kMars, kJupiter, 60);
+    s.natal.essential_dignity_score[kMars] = 2, s.natal.accidental_dignity_score[kMars] = 2;
+    s.aphetic_status[kJupiter] = 2, s.karmic_status[kJupiter] = 2;
+    action_lord_points_houses_and_fallback(s);
+    EXPECT_EQ(al(kJupiter), 1);
+}
+
 TEST_F(ActionLord, RisingBeforeTheSunByPlainLongitude) {
     struct Case {
         double venus, sun;

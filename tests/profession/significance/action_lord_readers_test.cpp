@@ -101,6 +101,51 @@ void medicine_of_houses(Session& x) {  // M9 for a Mars significator, M9.1 by th
         x.profession.house_pair_contacts[at(cell)] = contacts;
 }
 
+void science_of_uranus(Session& x) {  // M3's gate by a Uranus significator, M3.2 (a), M3.3 (b)
+    x.profession.profession_significator = kUranus, x.profession.house_pair_contacts[309] = 3;
+    x.aphetic_status[kMercury] = 61, x.aphetic_status[kUranus] = 51, x.profession_significance[kMercury] = 1.6;
+    x.natal.supporting_sum[kMercury] = 7, x.natal.natal_cusp_classic_ruler[3] = kMars;
+    x.natal.essential_dignity_score[kMars] = 5, x.profession_significance[kSaturn] = 0.1;
+    x.natal.supporting_sum[kMars] = 7, x.natal.supporting_sum[kUranus] = 4, x.aphetic_status[kSaturn] = 51;
+    x.natal.anareta_planet = Var(kSun);
+}
+void art_of_venus(Session& x) {  // V6's gate by a Venus significator, V6.1, V6.2 by Neptune's karma, V6.10
+    x.profession.profession_significator = kVenus, x.karmic_status[kNeptune] = 7, x.aphetic_status[kVenus] = 100;
+    x.natal.anareta_planet = Var(kSun);
+}
+
+void perfumer(Session& x) {  // V3's gate, V3.11 to V3.14 for a woman by the ruler of V on the MC
+    x.profession.profession_significator = kVenus, x.profession_significance[kMars] = 0.6;
+    x.profession_significance[kMercury] = 0.6, x.aphetic_status[kVenus] = 91, x.person_sex = 2;
+    x.natal.natal_cusp_classic_ruler[5] = kMars, x.natal.aspects_mc_sign[kMars] = 1;
+}
+void people_of_art(Session& x) {  // V7's gate, V7.11 by Venus beside a Mercury significator, V7.14
+    x.profession.profession_significator = kMercury, x.profession_significance[kVenus] = 1.1;
+    x.aphetic_status[kNeptune] = 76;
+}
+
+void poet_and_musician(Session& x) {  // M7's gate, M7.10, M7.11, M7.16, M7.17 (b), M7.18 by Venus in Pisces, M7.19
+    mercury_aspected(x), x.profession.profession_significator = kVenus, separation_of(x, kMercury, kVenus, 5);
+    separation_of(x, kSaturn, kNeptune, 90), separation_of(x, kMoon, kNeptune, 120);
+    x.profession.house_formula_labels[1012] = "X-XII";
+    x.natal.sign_of_point[kVenus] = 12, x.natal.anareta_planet = Var(kSun), x.natal.supporting_sum[kVenus] = 2.6;
+    x.aphetic_status[kNeptune] = 71, x.benefic_points[kVenus] = 17;
+}
+void teacher_of_the_moon(Session& x) {  // M7's gate, M7.98 by a Moon ruling X, M7.99, M7.105, M7.106
+    mercury_aspected(x), x.profession.profession_significator = kMercury;
+    x.natal.natal_cusp_classic_ruler[10] = kMoon, x.profession.house_pair_contacts[309] = 3;
+    x.natal.sign_of_point[kMoon] = 9, x.aphetic_status[kJupiter] = 81;
+}
+
+void merchant_of_a_mercury_significator(Session& x) {  // M3's gate by its first alternative, M3.2 (a)
+    x.profession.profession_significator = kMercury, x.natal.element_earth_weight = 0.7;
+    x.natal.essential_dignity_score[kSaturn] = 6, x.natal.natal_cusp_classic_ruler[4] = kJupiter;
+    x.natal.essential_dignity_score[kJupiter] = 6, x.natal.vedic_house_lord[4] = kMars, x.malefic_points[kMars] = 10;
+    x.profession.house_pair_contacts[309] = 3, x.aphetic_status[kMercury] = 61, x.aphetic_status[kUranus] = 51;
+    x.profession_significance[kMercury] = 1.6, x.natal.supporting_sum[kMercury] = 7;
+    x.natal.natal_cusp_classic_ruler[3] = kVenus, x.natal.essential_dignity_score[kVenus] = 5;
+}
+
 class ActionLordBounds : public RowBounds {};
 
 TEST_F(ActionLordBounds, MarsAndVenus) {
@@ -125,6 +170,9 @@ TEST_F(ActionLordBounds, MarsAndVenus) {
          {{"M7.70", n(category_counter_jeweller), gt, 1.9}}},
         {"M13", tourism, {{"M13.1", E(kSaturn), gt, 4}, {"M13.1", A(kMercury), gt, 85}}},
         {"M9", medicine_of_houses, {{"M9.2", C(3, 9), gt, 0}, {"M9.2", C(4, 12), gt, 2}}},
+        {"M7", poet_and_musician, {{"M7.19", Sup(kVenus), gt, 2.5}}},
+        {"M3", merchant_of_a_mercury_significator, {{"M3.2", M(kMars), lt, 11}, {"M3.2", earth, gt, 0.6}}},
+        {"M7", teacher_of_the_moon, {{"M7.106", A(kJupiter), gt, 80}}},
     });
     expect_bounds(kVenusList, {
         {"V1", actor, {{"V1.13", K(kVenus), gt, 6}, {"V1.13", S(kMercury), gt, 1}}},
@@ -134,6 +182,8 @@ TEST_F(ActionLordBounds, MarsAndVenus) {
         {"V9", vocal_art, {{"V9.7", B(kVenus), gt, 20}, {"V9.7", Sup(kVenus), gt, 8}}},
         {"V11", [](Session& x) { sig(x, kNeptune), separation_of(x, kVenus, kMars, 5); },
          {{"V11.1", separation(kVenus, kMars), lt, 8}}},
+        {"V3", perfumer, {{"V3.14", n(category_counter_musician), lt, 1}}},
+        {"V7", people_of_art, {{"V7.14", hon, lt, 1}, {"V7.14", A(kNeptune), gt, 75}}},
     });
 }
 
@@ -168,6 +218,13 @@ TEST_F(ActionLordReaders, MarsAndVenus) {
                [](Session& x) { x.natal.aspects_mc_sign[kMars] = 2; })}},
         {"V1.18", music_gate, {is_not(anareta, kVenus, kMoon), is_not(anareta, kNeptune, kMoon)}},
         {"V1.21", music_of_neptune, {is(lord_of_birth, kNeptune, kSun), is_not(anareta, kVenus, kMars)}},
+    });
+    expect_rows(kMercuryList, "M3", {
+        {"M3.3", science_of_uranus, {is_not(anareta, kUranus, kSun), is_not(anareta, kMercury, kSun)}},
+    });
+    expect_rows(kVenusList, "V3", {{"V3.14", perfumer, {sex_is(2)}}});
+    expect_rows(kVenusList, "V6", {
+        {"V6.10", art_of_venus, {is_not(anareta, kVenus, kSun), is_not(anareta, kNeptune, kSun)}},
     });
     expect_rows(kVenusList, "V9", {
         {"V9", venus_of_an_artist, {is_not(anareta, kNeptune, kPluto), is_not(anareta, kVenus, kSun)}},

@@ -303,6 +303,49 @@ TEST_F(Significance, NoSeptenaryDoryphoryTakesTheDoryphory) {
     EXPECT_EQ(s.profession.profession_significator, 0);
 }
 
+// The doryphory takes half a point unless it is also the septenary doryphory or
+// the ancient anareta.
+TEST_F(Significance, TheDoryphoryGainsUnlessSeptenaryOrTheAncientAnareta) {
+    struct Case {
+        int septenary, ancient_anareta;
+        double gain;
+    };
+    for (const Case& c : {Case{kMars, kSun, 0.5}, Case{kMars, kUranus, 0}, Case{kUranus, kSun, 0}}) {
+        s.profession_significance = {};
+        s.natal.doryphory = kUranus;
+        s.natal.septenary_doryphory = c.septenary;
+        s.natal.anareta_ancient = Var(c.ancient_anareta);
+        significance_bonuses_and_doryphory(s);
+        EXPECT_DOUBLE_EQ(prof(kUranus), c.gain) << c.septenary << " " << c.ancient_anareta;
+    }
+}
+
+// A lower planet in its own domicile gives 0.2 to a higher one in aspect with it:
+// a conjunction within the same sign, a sextile or a trine by their windows.
+TEST_F(Significance, ALowerPlanetInItsDomicileGivesToTheHigherInAspect) {
+    s.natal.first_domicile_sign[kSun] = 7;  // the Sun placed at 200, in Libra
+    s.natal.aspect_found_matrix[point_pair_cell(kSun, kMoon)] = 1;
+    struct Case {
+        double d;
+        int moon_sign;
+        double gain;
+    };
+    const Case cases[] = {{7.5, 7, 0.2},  {7.5, 8, 0},    {8.5, 7, 0},    {52.5, 7, 0.2}, {51.5, 7, 0},
+                          {67.5, 7, 0.2}, {68.5, 7, 0},   {112.5, 7, 0.2}, {111.5, 7, 0}, {127.5, 7, 0.2},
+                          {128.5, 7, 0}};
+    for (const Case& c : cases) {
+        s.profession_significance = {};
+        s.natal.sign_of_point[kMoon] = c.moon_sign;
+        s.natal.separation_matrix[point_pair_cell(kSun, kMoon)] = c.d;
+        significance_from_houses_and_rulers(s);
+        const double with = prof(kMoon);
+        s.profession_significance = {};
+        s.natal.separation_matrix[point_pair_cell(kSun, kMoon)] = 100;
+        significance_from_houses_and_rulers(s);
+        EXPECT_NEAR(with - prof(kMoon), c.gain, 1e-9) << c.d << " " << c.moon_sign;
+    }
+}
+
 TEST_F(Significance, CloseConjunctionsSettledByDignitiesAcrossZeroAries) {
     place(kMars, 359.8);
     place(kJupiter, 0.3);

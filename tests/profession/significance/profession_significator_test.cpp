@@ -67,6 +67,12 @@ TEST_F(Significator, RankingFillsTheBoxInOrder) {
     EXPECT_EQ(s.profession.significator_taken_flags[kVenus], 1);
 }
 
+TEST_F(Significator, PlutoCanRankFourth) {
+    S(kJupiter) = 3, S(kMercury) = 2, S(kSaturn) = 1.5, S(kPluto) = 1;
+    rank_profession_significators(s);
+    EXPECT_EQ(s.profession.significator_ranks[4], kPluto);
+}
+
 TEST_F(Significator, TwoPlanetsSharingTheHighestScore) {
     S(kMars) = 2;
     S(kJupiter) = 2;
@@ -127,6 +133,22 @@ TEST_F(Significator, NoActionPointsNoLord) {
     EXPECT_EQ(s.form.Text88.text, "");
 }
 
+// The aspect windows that make a planet numbered below the significator its partner.
+TEST_F(Significator, AnAspectPartnerByTheAspectWindows) {
+    const std::pair<double, bool> cases[] = {{7.5, true},   {8.5, false},  {52.5, true},  {51.5, false}, {67.5, true},
+                                             {68.5, false}, {82.5, true},  {81.5, false}, {96.5, true},  {97.5, false},
+                                             {112.5, true}, {111.5, false}, {127.5, true}, {128.5, false}, {173.5, true},
+                                             {172.5, false}};
+    for (auto [d, partner] : cases) {
+        s.profession.significator_aspect_partners = {};
+        s.profession_significance = {};
+        S(kSaturn) = 3;
+        for (int j = kSun; j < kSaturn; ++j) separation(j, kSaturn, j == kJupiter ? d : 30);
+        rank_profession_significators(s);
+        EXPECT_EQ(s.profession.significator_aspect_partners[1].num(), partner ? kJupiter : 0) << d;
+    }
+}
+
 TEST_F(Significator, TheUserIsAskedWhenTheSeptenaryDoryphoryInHouseXIsWeaker) {
     // A planet the user names stays the significator, with the strongest second;
     // anything else leaves the ranking to the scores.
@@ -180,6 +202,26 @@ TEST_F(Significator, TheMercuryMarsChainRaisesMedicine) {
     EXPECT_EQ(s.profession.category_counters[category_counter_medicine], 1);
     EXPECT_EQ(s.form.Text87.tool_tip.rfind("Цепочка: МеркурийМарс       ", 0), 0u);
     EXPECT_EQ(s.form.Text88.tool_tip.rfind("Цепочка №2: Марс       ", 0), 0u);
+}
+
+// The Mercury-Pluto chain raises medicine only with a Mars of weight and good points.
+TEST_F(Significator, TheMercuryPlutoChainRaisesMedicineWithAStrongMars) {
+    for (auto [mars_points, medicine] : {std::pair{13.0, 1.0}, std::pair{12.0, 0.0}}) {
+        s.profession.category_counters = {};
+        s.profession_significance = {};
+        s.natal_positions[kMercury] = 215;  // Scorpio: Pluto disposes of Mercury
+        s.natal.sign_of_point[kMercury] = 8;
+        s.natal.modern_sign_ruler[8] = kPluto;
+        s.chart_state[exaltation_ruler_slot(8)] = 16;  // Proserpina: never named in a chain
+        s.profession.house_significator_lists[10][1] = kMercury;
+        S(kMercury) = 5;
+        S(kPluto) = 3;
+        S(kMars) = 1.5;
+        s.benefic_points[kMars] = mars_points;
+        profession_significator_and_chains(s);
+        ASSERT_EQ(s.form.Text87.tool_tip.rfind("Цепочка: МеркурийПлутон     ", 0), 0u) << s.form.Text87.tool_tip;
+        EXPECT_EQ(s.profession.category_counters[category_counter_medicine], medicine) << mars_points;
+    }
 }
 
 TEST_F(Significator, OrientalActionPlanetsByPlainLongitude) {
@@ -259,6 +301,46 @@ TEST_F(Significator, TheLightsAtTheirHousesAndWindows) {
     }
 }
 
+// The middling career needs the MC ruler's dignity strictly between -1 and 3
+// (the report keeps what an earlier case wrote, so the silent case comes first).
+TEST_F(Significator, TheMiddlingCareerByTheMcRulersDignity) {
+    const std::string sentence = "Cреднее или неопределенное во всех вещах,которые касаются карьерного продвижения вверх.";
+    for (auto [dignity, said] : {std::pair{-1.0, false}, std::pair{-0.5, true}}) {
+        for (int p = 1; p <= 7; ++p) s.natal.peregrine_flags[at(p)] = p;
+        s.aphetic_status[kJupiter] = 40;
+        s.natal.supporting_sum[kJupiter] = 3;
+        s.natal.natal_cusp_classic_ruler[10] = kSaturn;
+        s.natal.essential_dignity_score[kSaturn] = dignity;
+        s.profession.career_honour_score = 0;
+        career_standing_mc_ruler(s);
+        EXPECT_EQ(file("10.doc").find(sentence) != std::string::npos, said) << dignity;
+    }
+}
+
+// The ruler of the Ascendant in house X: a good name for a strong, well supported
+// Jupiter in "BL" that is not the anareta (the silent cases first: the report
+// keeps what an earlier case wrote).
+TEST_F(Significator, AGoodNameByTheAscendantRulerInHouseX) {
+    const std::string sentence =
+        "Хорошая известность и доброе имя, почести, уважение, если родился от родителей низкого сословия.";
+    struct Case {
+        double support;
+        int anareta;
+        bool said;
+    };
+    for (const Case& c : {Case{6, kSun, false}, Case{6.5, kJupiter, false}, Case{6.5, kSaturn, false},
+                          Case{6.5, kSun, true}}) {
+        s.natal.natal_cusp_classic_ruler[1] = kMars;
+        s.natal_positions[kMars] = 290;  // house X
+        s.vedic_status_code[kJupiter] = "BL";
+        s.natal.supporting_sum[kJupiter] = c.support;
+        s.aphetic_status[kJupiter] = 71;
+        s.natal.anareta_planet = Var(c.anareta);
+        career_standing_mc_ruler(s);
+        EXPECT_EQ(file("10.doc").find(sentence) != std::string::npos, c.said) << c.support << " " << c.anareta;
+    }
+}
+
 TEST_F(Significator, TheMiddlingCareerIsToldOnce) {
     for (int p = 1; p <= 7; ++p) s.natal.peregrine_flags[at(p)] = p;
     s.aphetic_status[kJupiter] = 40;
@@ -270,6 +352,23 @@ TEST_F(Significator, TheMiddlingCareerIsToldOnce) {
     const std::string sentence = "Cреднее или неопределенное во всех вещах,которые касаются карьерного продвижения вверх.";
     ASSERT_NE(doc.find(sentence), std::string::npos);
     EXPECT_EQ(doc.find(sentence, doc.find(sentence) + 1), std::string::npos);
+}
+
+// Great honours for the Moon rising with the Sun in Leo and the Moon in Taurus,
+// above a career of 5 and unless Saturn is the anareta.
+TEST_F(Significator, GreatHonoursUnlessSaturnIsTheAnareta) {
+    for (auto [anareta, career, said] :
+         {std::tuple{kSaturn, 5.0, false}, std::tuple{kSun, 4.0, false}, std::tuple{kSun, 5.0, true}}) {
+        s.begin_personal_horoscope();
+        static_cast<AstroState&>(s) = even_chart();
+        for (int p = 1; p <= 16; ++p) s.natal_positions[at(p)] = 200;
+        s.natal_positions[kMoon] = s.natal_cusps[1] + 2;
+        s.natal.sign_of_point[kSun] = 5, s.natal.sign_of_point[kMoon] = 2;
+        s.natal.anareta_planet = Var(anareta);
+        s.profession.career_honour_score = career;  // one more for the rising Moon
+        career_standing_lights(s);
+        EXPECT_EQ(file("10.doc").find("Bеликие почести.") != std::string::npos, said) << anareta << " " << career;
+    }
 }
 
 }  // namespace
