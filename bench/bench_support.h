@@ -9,6 +9,7 @@
 
 #include "core/platform.h"
 #include "core/session.h"
+#include "report/report_channels.h"
 #include "mainwin/data_entry.h"
 #include "runs/personal_horoscope.h"
 
@@ -47,6 +48,20 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// The report writers under a benchmark write as a calculation's stages do:
+// within a run (report/report_files.h), here one that stands for the whole
+// benchmark and is dropped at its end, never put in place.
+class BenchRun {
+public:
+    explicit BenchRun(Session& s) : s_(s) { begin_report_run(s_); }
+    ~BenchRun() { s_.report_files.drop_run(); }
+    BenchRun(const BenchRun&) = delete;
+    BenchRun& operator=(const BenchRun&) = delete;
+
+private:
+    Session& s_;
 };
 
 // 15 May 1985, 14:30 at UTC+3, 55 45 N 37 37 E, the time known to the minute,

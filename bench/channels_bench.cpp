@@ -19,6 +19,7 @@ void BM_NatalWriters(benchmark::State& state) {
     BenchPlatform platform;
     Session s(platform, folder.path());
     s.current_text = kSentence;
+    BenchRun run(s);
     for (auto _ : state) {
         report_append_doc_0(s);
         report_append_doc_3(s);
@@ -39,6 +40,7 @@ void BM_ForecastByDaysWriters(benchmark::State& state) {
     s.forecast_mode = 0;
     const Var lines[2] = {Var(kSentence), Var(std::string(kSentence) + " День второй.")};
     std::size_t n = 0;
+    BenchRun run(s);
     for (auto _ : state) {
         s.current_text = lines[n++ & 1];
         report_append_forecast_1(s);
@@ -59,6 +61,7 @@ void BM_YearForecastTopicWriters(benchmark::State& state) {
     s.forecast_mode = 1;
     const Var lines[2] = {Var(kSentence), Var(123.456)};
     std::size_t n = 0;
+    BenchRun run(s);
     for (auto _ : state) {
         s.current_text = lines[(n++ >> 1) & 1];
         report_append_sol_1(s);

@@ -53,6 +53,7 @@ void BM_SolarReturnTexts(benchmark::State& state) {
     BenchPlatform platform;
     Session s(platform, folder.path());
     year_forecast_made(s);
+    BenchRun run(s);
     for (auto _ : state) {
         sl(s);
         solar_jupiter_conjunction_texts(s);
@@ -67,6 +68,7 @@ void BM_RunningDasha(benchmark::State& state) {
     BenchPlatform platform;
     Session s(platform, folder.path());
     year_forecast_made(s);
+    BenchRun run(s);
     for (auto _ : state) dasa(s);
 }
 BENCHMARK(BM_RunningDasha)->Unit(benchmark::kMicrosecond);
@@ -120,6 +122,7 @@ void BM_TransitBlockOfADay(benchmark::State& state) {
     year_forecast_made(s);
     s.forecast_mode = 0;
     s.chart_state[kForecastPass] = 0;
+    BenchRun run(s);
     for (auto _ : state) transit_drivers(s);
     flush_report_files(s);
 }
@@ -131,6 +134,7 @@ void BM_TwoChartAspectTable(benchmark::State& state) {
     BenchPlatform platform;
     Session s(platform, folder.path());
     year_forecast_made(s);
+    BenchRun run(s);
     for (auto _ : state) two_chart_aspect_table(s);
     flush_report_files(s);
 }

@@ -59,6 +59,7 @@ void BM_NotationRowsOnReferenceChart(benchmark::State& state) {
     BenchPlatform platform;
     BenchFolder folder;
     const auto s = reference_with_mercury_significator(platform, folder);
+    BenchRun run(*s);
     for (auto _ : state) {
         category_scores_law_office_medicine(*s);
         action_lord_mercury_professions(*s);
@@ -78,6 +79,7 @@ void BM_EveryNotationRowOnReferenceChart(benchmark::State& state) {
     const auto s = reference_with_mercury_significator(platform, folder);
     const auto counters = s->profession.category_counters;
     const std::vector<const notation::Table*> tables = notation::tables();
+    BenchRun run(*s);
     for (auto _ : state) {
         s->profession.category_counters = counters;
         for (const notation::Table* t : tables) benchmark::DoNotOptimize(t->run(*s));

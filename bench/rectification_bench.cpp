@@ -78,8 +78,12 @@ void BM_Rectification(benchmark::State& state) {
     s.natal.rectification_window_end = 24;
     // The argument is the number of threads: 1 for one core, 0 for one per processor.
     s.rectification.search_threads = static_cast<unsigned>(state.range(0));
+    // Each search writes its variant file within a run, as the program's does.
     for (auto _ : state) {
-        rectification_candidate_search(s);
+        run_on_last_calculation(s, [&] {
+            rectification_candidate_search(s);
+            return true;
+        });
         benchmark::DoNotOptimize(s.rectification_run.candidate_scores);
     }
 }
