@@ -16,26 +16,9 @@ protected:
     const notation::Table& arts = scorer_block("category_scores_arts_creativity", "arts");
 
     // The arts block's own steps of the lead-widening run from `first` to `last`,
-    // with the gaps they take, run on their own: the rows and their gap steps are
-    // read from the block, so the steps tested are the ones the block runs.
+    // with the gaps they take, run on their own.
     std::unique_ptr<notation::Table> widening_steps(std::string_view first, std::string_view last) {
-        const notation::TableDefinition& d = arts.definition();
-        notation::TableDefinition steps{
-            .notation = d.notation,
-            .routine = "arts lead-widening steps",
-            .block = "steps",
-            .locals = {"gap"},
-        };
-        bool in = false;
-        for (const notation::Row& r : d.rows) {
-            in = in || r.id == first;
-            if (in) steps.rows.push_back(r);
-            if (r.id == last) break;
-        }
-        for (const notation::Before& b : d.befores)
-            for (const notation::Row& r : steps.rows)
-                if (std::string_view(b.row) == r.id) steps.befores.push_back(b);
-        return std::make_unique<notation::Table>(std::move(steps));
+        return rows_alone(arts, first, last);
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,6 +22,31 @@ inline const notation::Table& scorer_block(std::string_view routine, std::string
     for (const notation::Table* t : notation::tables())
         if (t->definition().routine == routine && t->definition().block == block) return *t;
     throw std::out_of_range("no scorer block " + std::string(routine) + " / " + std::string(block));
+}
+
+// Rows `first` to `last` of a block run on their own, with the block's locals,
+// named conditions and the steps before those rows: the rows tested are the
+// ones the block runs, without the rows around them.
+inline std::unique_ptr<notation::Table> rows_alone(const notation::Table& block, std::string_view first,
+                                                   std::string_view last) {
+    const notation::TableDefinition& d = block.definition();
+    notation::TableDefinition part{
+        .notation = d.notation,
+        .routine = "rows alone",
+        .block = "rows",
+        .locals = d.locals,
+        .named = d.named,
+    };
+    bool in = false;
+    for (const notation::Row& r : d.rows) {
+        in = in || r.id == first;
+        if (in) part.rows.push_back(r);
+        if (r.id == last) break;
+    }
+    for (const notation::Before& b : d.befores)
+        for (const notation::Row& r : part.rows)
+            if (std::string_view(b.row) == r.id) part.befores.push_back(b);
+    return std::make_unique<notation::Table>(std::move(part));
 }
 
 class ScorerBlock : public SessionFixture {

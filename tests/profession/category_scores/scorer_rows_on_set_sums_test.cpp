@@ -12,29 +12,6 @@ namespace {
 
 class ScorerRowsOnSums : public ScorerBlock {
 protected:
-    // The rows `first` .. `last` of a block with their gap steps, named
-    // conditions and local values, as a block of their own.
-    static std::unique_ptr<notation::Table> rows_alone(const notation::Table& block, std::string_view first,
-                                                       std::string_view last) {
-        const notation::TableDefinition& d = block.definition();
-        notation::TableDefinition part{
-            .notation = d.notation,
-            .routine = "rows alone",
-            .block = "rows",
-            .locals = d.locals,
-            .named = d.named,
-        };
-        bool in = false;
-        for (const notation::Row& r : d.rows) {
-            in = in || r.id == first;
-            if (in) part.rows.push_back(r);
-            if (r.id == last) break;
-        }
-        for (const notation::Before& b : d.befores)
-            for (const notation::Row& r : part.rows)
-                if (std::string_view(b.row) == r.id) part.befores.push_back(b);
-        return std::make_unique<notation::Table>(std::move(part));
-    }
     double& sum() { return s.profession.profession_points_accumulator; }
     // Whether `row` held when `rows` ran on a fresh chart with the setup applied.
     bool held(const notation::Table& rows, const char* row, const Setup& setup) {
