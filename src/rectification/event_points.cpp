@@ -35,6 +35,7 @@ double& score_of(PointsContext& c) { return c.r.candidate_score; }
 constexpr rules::Score<PointsContext> points(double amount) { return {"candidate_score", &score_of, amount}; }
 void log_line(PointsContext& c) { rect_log_variant_line(c.s); }
 
+// clang-format off
 const Table kMarriagePoints{"rect_points_marriage", &pass_of, {
     {.value = 92, .enter = within_orb, .rows = {
         {.id = "1", .when = [](const PointsContext& c) {
@@ -73,7 +74,9 @@ const Table kMarriagePoints{"rect_points_marriage", &pass_of, {
          .score = points(2), .then = log_line},
     }},
 }};
+// clang-format on
 
+// clang-format off
 const Table kTravelPoints{"rect_points_travel", {
     {.enter = [](const PointsContext& c) { return c.r.rectification_pass == 92 && within_orb(c); }, .rows = {
         {.id = "1", .when = [](const PointsContext& c) {
@@ -87,7 +90,9 @@ const Table kTravelPoints{"rect_points_travel", {
          .score = points(0.36), .then = log_line},
     }},
 }};
+// clang-format on
 
+// clang-format off
 const Table kIllnessPoints{"rect_points_illness", {
     {.enter = within_orb, .rows = {
         {.id = "1", .when = [](const PointsContext& c) { return prom(c) == c.r.natal_cusp8_ruler; },
@@ -101,12 +106,14 @@ const Table kIllnessPoints{"rect_points_illness", {
          }, .score = points(2), .then = log_line},
     }},
 }};
+// clang-format on
 
 // The ruler (Uranus, Neptune and Pluto counted) of the candidate's Sun sign.
 int sun_sign_ruler(const PointsContext& c) {
     return dignity::kModernSignRuler[sign_number(c.s.natal_positions[kSun])];
 }
 
+// clang-format off
 const Table kChildrenPoints{"rect_points_children", {
     {.enter = [](const PointsContext& c) {
          return c.r.rectification_pass == 92 && prom(c) != 7 && within_orb(c);
@@ -131,6 +138,7 @@ const Table kChildrenPoints{"rect_points_children", {
          .score = points(0.8), .then = log_line},
     }},
 }};
+// clang-format on
 
 void run_points(const Table& table, Session& s) {
     PointsContext c{s, s.rectification_run};

@@ -14,11 +14,13 @@ TEST(Signs, SignOfALongitudeInBothForms) {
         double longitude;
         int reduced, raw;
     } cases[] = {
+        // clang-format off
         {0, 1, 1},          {29.999, 1, 1},   {30, 2, 2},         {359.999, 12, 12},
         {360, 1, 13},       // a whole turn: 0 Aries, or the raw sign 13 that no table names
         {-10, 12, 1},       // the raw form drops the fraction toward zero
         {-30, 12, 0},       {390, 2, 13},     {725, 1, 13},       {-400, 11, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(sign_of(c.longitude), c.reduced) << c.longitude;
         EXPECT_EQ(sign_number(c.longitude), c.raw) << c.longitude;
@@ -115,11 +117,13 @@ TEST(Arcs, StrictlyInsideAHouseAlsoAcrossZeroAries) {
         double cusp, next, longitude;
         bool inside;
     } cases[] = {
+        // clang-format off
         {100, 130, 115, true},  {100, 130, 100, false}, {100, 130, 130, false}, {100, 130, 20, false},
         // The house from 340 to 15 holds 350 and 5, not its cusps and not 200.
         {340, 15, 350, true},   {340, 15, 5, true},     {340, 15, 0, true},     {340, 15, 340, false},
         {340, 15, 15, false},   {340, 15, 200, false},  {0, 0, 0, false},       {50, 50, 50, false},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(strictly_inside_house(c.cusp, c.next, c.longitude), c.inside)
             << c.cusp << " " << c.next << " " << c.longitude;

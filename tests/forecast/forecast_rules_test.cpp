@@ -24,6 +24,7 @@ std::string joined() {
 
 // A table of another stage: its own heading writer and row writer, an entry
 // action that the rows see, a heading by pass, a case without a heading.
+// clang-format off
 const PointTable kStage{"a_stage_of_the_year_forecast", {
     {.point = kSun, .heading = "  SUN", .solar_heading = "  SOLAR SUN",
      .on_entry = [](Labels& x) { x.s.forecast.solar_tense_strength_plain[kSaturn] += 1; },
@@ -35,6 +36,7 @@ const PointTable kStage{"a_stage_of_the_year_forecast", {
      .rows = {{.id = "1", .to = topic, .text = "moon"}}},
     {.point = kPluto, .rows = {{.id = "1", .to = topic, .text = "no heading"}}},
 }, caption};
+// clang-format on
 
 TEST_F(TransitTextTest, APointTableRunsTheCaseOfTheHandedOverPoint) {
     const struct {

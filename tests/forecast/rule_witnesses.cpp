@@ -55,6 +55,7 @@ using Whole = Place (*)(Session&);
 
 #define BY_POINT(name, expr) {name, [](Session& s, int p) -> Place { return &(expr); }}
 const std::unordered_map<std::string_view, ByPoint>& by_point() {
+    // clang-format off
     static const std::unordered_map<std::string_view, ByPoint> m = {
         BY_POINT("SS", s.forecast.solar_to_natal_state[p]),
         BY_POINT("SA", s.forecast.solar_to_natal_affliction_sum[p]),
@@ -111,12 +112,14 @@ const std::unordered_map<std::string_view, ByPoint>& by_point() {
         BY_POINT("natal_cusps", s.natal_cusps[p]),
         BY_POINT("solar_cusps", s.solar_cusps[p]),
     };
+    // clang-format on
     return m;
 }
 #undef BY_POINT
 
 #define WHOLE(name, expr) {name, [](Session& s) -> Place { return &(expr); }}
 const std::unordered_map<std::string_view, Whole>& whole() {
+    // clang-format off
     static const std::unordered_map<std::string_view, Whole> m = {
         WHOLE("SNAT", s.forecast.solar_to_natal_affliction_total),
         WHOLE("SNST", s.forecast.solar_to_natal_support_total),
@@ -170,11 +173,13 @@ const std::unordered_map<std::string_view, Whole>& whole() {
         WHOLE("solar_alcocoden", s.forecast.solar_alcocoden),
         WHOLE("birth_lord_planet", s.natal.birth_lord_planet),
     };
+    // clang-format on
     return m;
 }
 #undef WHOLE
 
 const std::map<std::string_view, int>& point_names() {
+    // clang-format off
     static const std::map<std::string_view, int> m = {
         {"Asc", kAscendant}, {"Sun", kSun}, {"Moon", kMoon}, {"Mercury", kMercury}, {"Venus", kVenus},
         {"Mars", kMars}, {"Jupiter", kJupiter}, {"Saturn", kSaturn}, {"Uranus", kUranus}, {"Neptune", kNeptune},
@@ -204,6 +209,7 @@ Value value_of(Session& s, std::string_view text) {
         v.sign = true;
         return v;
     }
+    // clang-format on
     const std::size_t open = text.find('(');
     const std::string_view name = text.substr(0, open);
     std::vector<int> args;

@@ -50,6 +50,7 @@ TEST(ResultRows, EqualScoresWithDistinctAscendantsFollowTheBest) {
         std::vector<RankedCandidate> ranked;
         std::vector<std::size_t> rows;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         // Scores 10, 8, 8 with distinct Ascendants: entries 1 and 3.
         {{{10, 5}, {8, 50}, {8, 100}}, {0, 2}},
@@ -59,6 +60,7 @@ TEST(ResultRows, EqualScoresWithDistinctAscendantsFollowTheBest) {
         {{{7, 0.05}, {7, 200}}, {0, 1}},
         {{}, {}},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(rect_result_rows(c.ranked), c.rows);
 }
 
@@ -206,12 +208,14 @@ TEST_F(ResultReport, TheViewerGetsTheRectifiedBodiesAndClock) {
         double jd, ut;
         std::string hour, minute, day;
     };
+    // clang-format off
     const Case cases[] = {
         // 22.30 UT on 14 May is 1.30 local on the 15th.
         {kMay15 - 1.5 / 24, 22.5, "1", "30", "15"},
         // The window's 24.00 local: 0.00 on the day after the typed one.
         {kMay15 + 21.0 / 24, 21.0, "0", "0", "16"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         win_at(c.jd, c.ut);
         s.house_work[31] = 3;

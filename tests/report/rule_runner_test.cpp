@@ -80,6 +80,7 @@ protected:
 
 // --- Order, outcomes, nesting and else rows ---------------------------------------
 
+// clang-format off
 const rules::Table<Fake> kNesting{"nesting", {{.rows = {
     {.id = "1", .when = on<1>, .to = chan_a, .text = "one"},
     {.id = "1a", .inside = "1", .when = on<2>, .to = chan_a, .text = "one-a"},
@@ -90,6 +91,7 @@ const rules::Table<Fake> kNesting{"nesting", {{.rows = {
     {.id = "3", .else_of = "2", .when = on<5>, .to = chan_a, .text = "three"},
     {.id = "4", .else_of = "2", .to = chan_a, .text = "four"},
 }}}};
+// clang-format on
 
 TEST_F(RuleRunner, RowsRunInOrderAndSubRowsOnlyWhereTheirRowHeld) {
     const struct {
@@ -97,6 +99,7 @@ TEST_F(RuleRunner, RowsRunInOrderAndSubRowsOnlyWhereTheirRowHeld) {
         const char* outcomes;  // 1 1a 1b 1c 1x 2 3 4
         const char* lines;
     } cases[] = {
+        // clang-format off
         {with({}), "F----FFH", "a:four"},
         {with({1}), "HF--HFFH", "a:one | b:not one-a | a:four"},
         {with({1, 2}), "HHF--FFH", "a:one | a:one-a | a:four"},
@@ -106,6 +109,7 @@ TEST_F(RuleRunner, RowsRunInOrderAndSubRowsOnlyWhereTheirRowHeld) {
         {with({2, 3}), "F----FFH", "a:four"},
         {with({4, 5}), "F----H--", "b:two"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         written.clear();
         Fake f = c.f;
@@ -133,6 +137,7 @@ TEST_F(RuleRunner, RunTellsTheOutcomeOfEveryRowAndRejectsUnknownIds) {
 
 // --- What a row writes -------------------------------------------------------------
 
+// clang-format off
 const rules::Table<> kLines{"lines", {{.rows = {
     {.id = "pair", .to = chan_a, .text = "он рад", .text_woman = "она рада"},
     {.id = "two", .to = chan_a, .text = "first", .to2 = chan_b, .text2 = "second"},
@@ -140,16 +145,19 @@ const rules::Table<> kLines{"lines", {{.rows = {
     {.id = "pair twice", .to = chan_a, .text = "он", .text_woman = "она", .to2 = chan_b},
     {.id = "empty", .to = chan_b, .text = ""},
 }}}};
+// clang-format on
 
 TEST_F(RuleRunner, PairsTwoLineRowsAndEmptyLines) {
     const struct {
         double sex;
         const char* lines;
     } cases[] = {
+        // clang-format off
         {1, "a:он рад | a:first | b:second | a:both | b:both | a:он | b:он | b:"},
         {2, "a:она рада | a:first | b:second | a:both | b:both | a:она | b:она | b:"},
         {0, "a:он рад | a:first | b:second | a:both | b:both | a:он | b:он | b:"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         written.clear();
         s.person_sex = c.sex;
@@ -160,6 +168,7 @@ TEST_F(RuleRunner, PairsTwoLineRowsAndEmptyLines) {
 }
 
 // A once-only flag and a counter: later rows see what earlier rows' side effects did.
+// clang-format off
 const rules::Table<Fake> kSideEffects{"side effects", {{.rows = {
     {.id = "flag", .when = [](const Fake& f) { return f.k == 0; }, .then = [](Fake& f) { f.k = 1; }},
     {.id = "again", .when = [](const Fake& f) { return f.k == 0; }, .to = chan_a, .text = "flag not set"},
@@ -168,6 +177,7 @@ const rules::Table<Fake> kSideEffects{"side effects", {{.rows = {
     {.id = "two steps", .when = [](const Fake& f) { return f.counter == 2; }, .to = chan_a, .text = "two",
      .then = [](Fake& f) { f.seen.push_back(f.counter); }},
 }}}};
+// clang-format on
 
 TEST_F(RuleRunner, SideEffectsComeAfterTheLinesAndLaterRowsSeeThem) {
     Fake f = with({1});
@@ -189,11 +199,13 @@ TEST_F(RuleRunner, SideEffectsComeAfterTheLinesAndLaterRowsSeeThem) {
 
 // A case with a step that writes nothing, then two lines, both on switch 1.
 rules::Case<Fake> heading_case(Heading when) {
+    // clang-format off
     return {.heading = "H", .heading_to = head, .heading_when = when, .rows = {
         {.id = "step", .then = step},
         {.id = "w", .when = on<1>, .to = chan_a, .text = "line"},
         {.id = "w2", .when = on<1>, .to = chan_b, .text = "line2"},
     }};
+    // clang-format on
 }
 
 TEST_F(RuleRunner, HeadingOnEntryBeforeTheFirstLineOrNone) {
@@ -201,6 +213,7 @@ TEST_F(RuleRunner, HeadingOnEntryBeforeTheFirstLineOrNone) {
     const rules::Table<Fake> lazily{"before first line", {heading_case(Heading::BeforeFirstLine)}};
     const rules::Table<Fake> never{"no heading", {heading_case(Heading::None)}};
     // A heading still waiting when its case ends is not written before the next case's lines.
+    // clang-format off
     const rules::Table<Fake> then_plain{"then a case without heading", {
         heading_case(Heading::BeforeFirstLine), {.rows = {{.id = "z", .to = chan_b, .text = "z"}}}}};
     const struct {
@@ -208,6 +221,7 @@ TEST_F(RuleRunner, HeadingOnEntryBeforeTheFirstLineOrNone) {
         bool rows_write;
         const char* lines;
     } cases[] = {
+    // clang-format on
         {&on_entry, false, "head:H"},
         {&on_entry, true, "head:H | a:line | b:line2"},
         {&lazily, false, ""},  // the side effect alone does not bring the heading
@@ -229,6 +243,7 @@ TEST_F(RuleRunner, HeadingOnEntryBeforeTheFirstLineOrNone) {
 }
 
 TEST_F(RuleRunner, EntryTestThenEntryActionThenAHeadingChosenOnEntry) {
+    // clang-format off
     const rules::Table<Fake> table{"entry", {{
         .heading_of = [](const Fake& f) { return f.k == 7 ? "after entry" : f.k == 8 ? nullptr : "before entry"; },
         .heading_to = head,
@@ -236,6 +251,7 @@ TEST_F(RuleRunner, EntryTestThenEntryActionThenAHeadingChosenOnEntry) {
         .on_entry = [](Fake& f) { f.k = f.on[2] ? 8 : 7; },
         .rows = {{.id = "1", .to = chan_a, .text = "line"}, {.id = "2", .then = step}},
     }}};
+    // clang-format on
 
     Fake f;
     rules::Run run = rules::run(table, s, f);
@@ -255,6 +271,7 @@ TEST_F(RuleRunner, EntryTestThenEntryActionThenAHeadingChosenOnEntry) {
 }
 
 // Two fixed headings, the second chosen by a test after the entry action; both listed.
+// clang-format off
 const rules::Table<Fake> kTwoHeadings{"two_headings", {{
     .heading = "first",
     .heading_alt = "second",
@@ -263,6 +280,7 @@ const rules::Table<Fake> kTwoHeadings{"two_headings", {{
     .on_entry = [](Fake& f) { f.k += 1; },
     .rows = {{.id = "1", .when = on<1>, .to = chan_a, .text = "line"}},
 }}};
+// clang-format on
 
 TEST_F(RuleRunner, ASecondFixedHeadingChosenAfterTheEntryAction) {
     const struct {
@@ -287,6 +305,7 @@ TEST_F(RuleRunner, ASecondFixedHeadingChosenAfterTheEntryAction) {
 
 // --- Switch -----------------------------------------------------------------------------
 
+// clang-format off
 const rules::Table<Fake> kSwitch{"switch", [](const Fake& f) { return f.sel; }, {
     {.value = 1, .heading = "one", .heading_to = head, .rows = {{.id = "1", .when = on<1>, .to = chan_a, .text = "1.1"}}},
     {.value = 2, .heading = "two", .heading_to = head, .rows = {
@@ -295,6 +314,7 @@ const rules::Table<Fake> kSwitch{"switch", [](const Fake& f) { return f.sel; }, 
     }},
     {.value = 2.5, .heading = "two and a half", .heading_to = head},
 }};
+// clang-format on
 
 TEST_F(RuleRunner, SwitchRunsTheOneCaseOfTheValue) {
     const struct {
@@ -303,6 +323,7 @@ TEST_F(RuleRunner, SwitchRunsTheOneCaseOfTheValue) {
         const char* lines;
         const char* outcomes;  // rows "1" and "2" as the run reports them
     } cases[] = {
+        // clang-format off
         {1, {1, 2}, "head:one | a:1.1", "H-"},
         {1, {2}, "head:one", "F-"},
         {2, {1}, "head:two | b:2.2", "FH"},  // row "1" of the case that ran, not of case 1
@@ -310,6 +331,7 @@ TEST_F(RuleRunner, SwitchRunsTheOneCaseOfTheValue) {
         {3, {1, 2}, "", "--"},
         {0, {1, 2}, "", "--"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         written.clear();
         Fake f = with(c.on);
@@ -324,6 +346,7 @@ TEST_F(RuleRunner, SwitchRunsTheOneCaseOfTheValue) {
 
 // --- Ending a branch or the table --------------------------------------------------------
 
+// clang-format off
 const rules::Table<Fake> kFlow{"flow", {
     {.rows = {
         {.id = "stop case", .when = on<1>, .to = chan_a, .text = "stop case", .flow = Flow::EndBranch},
@@ -339,12 +362,14 @@ const rules::Table<Fake> kFlow{"flow", {
     }},
     {.rows = {{.id = "next case", .to = chan_b, .text = "next case"}}},
 }};
+// clang-format on
 
 TEST_F(RuleRunner, EndBranchAndEndTable) {
     const struct {
         std::initializer_list<int> on;
         const char* lines;
     } cases[] = {
+        // clang-format off
         {{}, "a:c | a:p2 | a:c1 | a:p2 else | a:q | a:r | b:next case"},
         // A top-level row ends its case; the next case still runs.
         {{1}, "a:stop case | b:next case"},
@@ -353,6 +378,7 @@ TEST_F(RuleRunner, EndBranchAndEndTable) {
         {{2}, "a:c | a:stop p | a:q | a:r | b:next case"},
         {{3}, "a:c | a:p2 | a:c1 | a:p2 else | a:q"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         written.clear();
         Fake f = with(c.on);
@@ -367,6 +393,7 @@ TEST_F(RuleRunner, EndBranchAndEndTable) {
 
 // --- A case's closing step and scores as data ------------------------------------------
 
+// clang-format off
 const rules::Table<Fake> kClosing{"closing", {
     {.on_entry = [](Fake& f) { f.seen.push_back(1); },
      .on_exit = [](Fake& f) { f.seen.push_back(f.counter); },
@@ -378,6 +405,7 @@ const rules::Table<Fake> kClosing{"closing", {
      }},
     {.enter = [](const Fake&) { return false; }, .on_exit = [](Fake& f) { f.seen.push_back(-1); }},
 }};
+// clang-format on
 
 TEST_F(RuleRunner, TheClosingStepRunsAfterTheRowsHoweverTheyEndedAndScoresAreData) {
     Fake f = with({1});
@@ -397,6 +425,7 @@ TEST_F(RuleRunner, TheClosingStepRunsAfterTheRowsHoweverTheyEndedAndScoresAreDat
 
 // --- Loops ------------------------------------------------------------------------------
 
+// clang-format off
 const rules::Table<Fake> kLoop{"loop", {{.rows = {
     {.id = "L", .when = on<1>, .to = chan_b, .text = "loop", .loop = {.from = 1, .to = 3, .set = [](Fake& f, int k) {
          f.k = k;
@@ -408,6 +437,7 @@ const rules::Table<Fake> kLoop{"loop", {{.rows = {
     {.id = "tail", .inside = "L", .to = chan_a, .text = "tail", .then = [](Fake& f) { f.seen.push_back(f.k); }},
     {.id = "after", .to = chan_b, .text = "after"},
 }}}};
+// clang-format on
 
 TEST_F(RuleRunner, LoopRowRunsItsRowsOncePerValueWithFreshOutcomes) {
     Fake f = with({1});
@@ -441,6 +471,7 @@ TEST(RuleTableChecks, FaultsNameTheRoutineAndTheRow) {
         std::vector<R> rows;
         const char* message;
     } cases[] = {
+        // clang-format off
         {{{.id = "1"}, {.id = "1"}}, "row 1: an id used before"},
         {{{.id = "1", .inside = "2"}, {.id = "2"}}, "row 1: inside \"2\", which is no earlier row"},
         {{{.id = "1", .inside = "1"}}, "row 1: inside \"1\", which is no earlier row"},
@@ -462,6 +493,7 @@ TEST(RuleTableChecks, FaultsNameTheRoutineAndTheRow) {
           {.id = "4"}, {.id = "5", .inside = "4", .else_of = "1"}},
          "row 5: names row 1 inside a loop it is not part of"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         try {
             const rules::Table<Fake> table{"faulty_routine", {{.rows = c.rows}}};
@@ -474,6 +506,7 @@ TEST(RuleTableChecks, FaultsNameTheRoutineAndTheRow) {
 }
 
 TEST(RuleTableChecks, CaseFaults) {
+    // clang-format off
     const std::vector<rules::Case<Fake>> faulty[] = {
         {{.value = 1}, {.value = 1}},
         {{.value = 1, .heading = "H"}},
@@ -483,6 +516,7 @@ TEST(RuleTableChecks, CaseFaults) {
         {{.value = 1, .heading = "H", .heading_alt = "A", .heading_to = head}},
         {{.value = 1, .heading = "H", .heading_alt_when = on<1>, .heading_to = head}},
     };
+    // clang-format on
     const char* messages[] = {"case 1: the value of an earlier case again", "case 1: a heading without a writer",
                               "case 1: a heading writer without a heading",
                               "case 1: a fixed heading and a heading chosen at run time",
@@ -507,13 +541,16 @@ TEST(RuleTableChecks, IdsRepeatAcrossTheCasesOfASwitchButNotAcrossCasesThatAllRu
     EXPECT_THROW((rules::Table<Fake>{"in turn", cases}), std::logic_error);
     // An else row of a pass belongs to the pass; a row may name the loop row itself from outside.
     const auto loop = rules::Loop<Fake>{.from = 1, .to = 2, .set = [](Fake& f, int k) { f.k = k; }};
+    // clang-format off
     EXPECT_NO_THROW((rules::Table<Fake>{"loop", {{.rows = {
         {.id = "L", .loop = loop}, {.id = "1", .inside = "L"}, {.id = "2", .else_of = "1"}, {.id = "3", .else_of = "L"},
     }}}}));
+    // clang-format on
 }
 
 // --- Listing ----------------------------------------------------------------------------
 
+// clang-format off
 const rules::Table<Fake> kListed{"listed_routine", [](const Fake& f) { return f.sel; }, {
     {.value = 4, .heading = "  Heading four", .heading_to = head, .rows = {
         {.id = "1", .when = on<1>, .to = chan_a, .text = "man", .text_woman = "woman"},
@@ -522,6 +559,7 @@ const rules::Table<Fake> kListed{"listed_routine", [](const Fake& f) { return f.
     }},
     {.value = 5, .heading_of = [](const Fake&) { return "chosen"; }, .heading_to = head},
 }};
+// clang-format on
 
 std::vector<rules::ListedRow> listed(const std::string& routine) {
     std::vector<rules::ListedRow> out;
@@ -565,6 +603,7 @@ TEST(RuleListing, ListsEveryHeadingAndRowOfTheTablesThatExist) {
 // rows in their written order, a row inside another, a counter step.
 double sun_sign(const Session& s) { return std::floor(s.natal_positions[1] / 30) + 1; }
 
+// clang-format off
 const rules::Table<> kSunInSign{"sun_in_sign_texts", sun_sign, {
     {.value = 1, .heading = "   СОЛНЦЕ в ОВНЕ", .heading_to = statist, .rows = {
         {.id = "1", .when = [](const Session& s) { return s.person_sex == 1 && s.aphetic_status[1] > 65; },
@@ -580,6 +619,7 @@ const rules::Table<> kSunInSign{"sun_in_sign_texts", sun_sign, {
         {.id = "2", .then = [](Session& s) { s.profession.category_counters[category_counter_creative] += 1; }},
     }},
 }};
+// clang-format on
 
 TEST_F(RuleRunner, ASignTableWrittenWithDesignatedInitialisers) {
     const struct {
@@ -587,6 +627,7 @@ TEST_F(RuleRunner, ASignTableWrittenWithDesignatedInitialisers) {
         const char* lines;
         double creative;
     } cases[] = {
+        // clang-format off
         {15, 1, 70, 80, -3,
          "statist:   СОЛНЦЕ в ОВНЕ | 7:Вас привлекают сильные и решительные люди. | 7:Вы сами ищете соперничества. | "
          "3:Вы вспыльчивы, но отходчивы.",
@@ -597,6 +638,7 @@ TEST_F(RuleRunner, ASignTableWrittenWithDesignatedInitialisers) {
         {89.5, 1, 0, 0, 0, "statist:  СОЛНЦЕ в БЛИЗНЕЦАХ  | 3: Ум быстрый и подвижный.", 1},
         {120, 1, 70, 80, -3, "", 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         written.clear();
         s.natal_positions[1] = c.sun;

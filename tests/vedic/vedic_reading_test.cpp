@@ -120,12 +120,14 @@ TEST_F(VedicReadingTest, Atmakaraka) {
         std::array<double, 8> longitudes;
         double expected;
     };
+    // clang-format off
     const Case cases[] = {
         {{0, 45, 10, 75, 2, 5, 1, 2}, 1},            // Sun and Mercury at 15: the Sun first
         {{0, 29.998, 0, 59.999, 0, 0, 0, 0}, 3},      // 29.999 beats 29.998
         {{0, 10, 20, 5, 30, 60, 90, 355}, 7},
         {{0, 0, 30, 60, 90, 120, 150, 180}, 7},       // all at 0: kept from the case before
     };
+    // clang-format on
     for (const Case& c : cases) {
         for (int p = 1; p <= 7; ++p) s.sidereal_longitudes[p] = c.longitudes[p];
         jaimini_atmakaraka(s);
@@ -138,6 +140,7 @@ TEST_F(VedicReadingTest, ArudhaPadas) {
         int house, house_sign, lord_sign;
         double pada;
     };
+    // clang-format off
     const Case cases[] = {
         {1, 12, 3, 3},   // d = 3: the lord's own sign
         {7, 10, 10, 7},  // d = 12: falls on the house, the 10th sign instead
@@ -146,6 +149,7 @@ TEST_F(VedicReadingTest, ArudhaPadas) {
         {1, 1, 2, 3},    // d = 1
         {1, 5, 9, 1},    // d = 4: 9 + 4 = 13 -> 1
     };
+    // clang-format on
     for (const Case& c : cases) {
         s.vedic.vedic_house_sign[c.house] = c.house_sign;
         s.vedic.vedic_lord_sign[c.house] = c.lord_sign;

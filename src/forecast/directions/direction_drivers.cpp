@@ -18,6 +18,7 @@ using X = const Labels&;
 using Block = rules::Table<Labels>;
 
 // Block M: directed Mercury within its orb of a natal point.
+// clang-format off
 const Block kBlockM{"direct (directed Mercury)", {{.rows = {
     {.id = "M1", .when = [](X x) {
          return x.NS(kMercury) == "DOB" && x.SAP(kPluto) > 80 && x.SPS(kPluto) == "DOB" &&
@@ -36,8 +37,10 @@ const Block kBlockM{"direct (directed Mercury)", {{.rows = {
                 x.TU(kVenus) > 7; },
      .to = channel_7, .text = "Заботы и хлопоты о молодом человеке."},
 }}}};
+// clang-format on
 
 // Block V: directed Venus within 0.9 degrees.
+// clang-format off
 const Block kBlockV{"direct (directed Venus)", {{.rows = {
     {.id = "V1", .when = [](X x) { return x.age() > 17 && x.age() < 57 && x.AN() != kVenus; }},
     {.id = "V2", .inside = "V1", .when = [](X x) {
@@ -57,8 +60,10 @@ const Block kBlockV{"direct (directed Venus)", {{.rows = {
          return x.SK(kSaturn) < 0 && x.SK(kMoon) < 0 && x.SK(kVenus) < -5 && x.SA(kSaturn) > 7 && x.SA(kVenus) > 6; },
      .to = channel_6, .text = "Cлабость почек, трудное венозное кровообращение."},
 }}}};
+// clang-format on
 
 // Block A: directed Mars within 0.8 degrees of the natal Sun.
+// clang-format off
 const Block kBlockA{"direct (directed Mars)", {{.rows = {
     {.id = "A1", .when = [](X x) { return x.sex() == kMale && x.SAP(kMars) > 75 && x.SU(kMars) > 8 && x.SS(kPluto) == "DOB"; },
      .to = channel_9, .text = "Поездки, переезды, перемена, охота, вступление в армию, изучение медицины, успех в качестве инженера, военный спорт."},
@@ -84,8 +89,10 @@ const Block kBlockA{"direct (directed Mars)", {{.rows = {
     {.id = "A10", .inside = "A9", .when = [](X x) { return x.SK(kMercury) < -4; },
      .to = channel_1, .text = "Oпасности для родственников."},
 }}}};
+// clang-format on
 
 // Block J: directed Jupiter within 1 degree of a natal point (in the opposition pass).
+// clang-format off
 const Block kBlockJ{"n180 (directed Jupiter)", {{.rows = {
     {.id = "J1", .when = [](X x) {
          return x.EDS(kSaturn) < 0 && x.SA(kJupiter) > 8 && x.TA(kSaturn) > 13 && x.SS(kMoon) == "POR" &&
@@ -95,6 +102,7 @@ const Block kBlockJ{"n180 (directed Jupiter)", {{.rows = {
     {.id = "J3", .inside = "J1", .when = [](X x) { return x.TA(kJupiter) > 8; },
      .to = channel_6, .text = "Возможно дорогостоящее лечение."},
 }}}};
+// clang-format on
 
 void run_block(const Block& block, Session& s, int k) {
     Labels x(s, k);
@@ -151,6 +159,7 @@ void jupiter_inline(Session& s, int k, double sep) {
     if (sep < 1) run_block(kBlockJ, s, k);
 }
 
+// clang-format off
 const Loop kConjunctions[] = {
     {kSun, 2, 9, nullptr, sun_hit, Target::LoopIndexK1, directed_sun_conjunction_texts},
     {kMoon, 0, 9, time_known, moon_hit, Target::DirectionSignificator, directed_moon_conjunction_texts},
@@ -163,12 +172,16 @@ const Loop kConjunctions[] = {
     {kUranus, 1, 9, below_63, within<1.1>, Target::CurrentPointIndex, directed_uranus_conjunction_texts},
     {kNeptune, 1, 9, below_63, within<1.0>, Target::CurrentPointIndex, directed_neptune_conjunction_texts},
 };
+// clang-format on
 
+// clang-format off
 const Loop kSquares[] = {
     {kSun, 2, 9, nullptr, between<88.5, 91.0>, Target::CurrentPointIndex, directed_sun_square_texts},
     {kMoon, 1, 9, time_known, between<88.5, 91.0>, Target::DirectionSignificator, directed_moon_square_texts},
 };
+// clang-format on
 
+// clang-format off
 const Loop kOppositions[] = {
     {kMoon, 1, 9, time_known, beyond<178.5>, Target::DirectionSignificator, directed_moon_opposition_texts},
     {kMercury, 1, 9, nullptr, beyond<178.5>, Target::CurrentPointIndex, directed_mercury_opposition_texts},
@@ -179,6 +192,7 @@ const Loop kOppositions[] = {
     {kSaturn, 1, 9, nullptr, beyond<178.7>, Target::CurrentPointIndex, directed_saturn_opposition_texts},
     {kUranus, 1, 9, nullptr, beyond<179.0>, Target::CurrentPointIndex, directed_uranus_opposition_texts},
 };
+// clang-format on
 
 void hand_in(Session& s, Target target, int k) {
     DirectionsState& d = s.forecast.directions;

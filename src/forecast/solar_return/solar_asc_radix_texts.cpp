@@ -11,6 +11,7 @@ namespace {
 
 using namespace forecast_rules;
 
+// clang-format off
 const PointTable kAscendantTexts{"solar_asc_in_radix_house_texts", {
     {.point = 1, .heading = "   АСЦЕНДЕНТ СОЛЯРА В I ДОМЕ РАДИКСА", .rows = {
         {.id = "1",
@@ -604,6 +605,7 @@ const PointTable kAscendantTexts{"solar_asc_in_radix_house_texts", {
          .to = sol_6, .text = "Здоровье затронуто всегда - даже если главным событием года станут ложное обвинение, проблемы с законом или моральное падение."},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -10,6 +10,7 @@ namespace {
 
 using namespace forecast_rules;
 
+// clang-format off
 const PointTable kDescendantTexts{"solar_dsc_in_radix_house_texts", {
     {.point = 1, .heading = "   DSC СОЛЯРА В I ДОМЕ РАДИКСА", .rows = {
         {.id = "1", .when = [](const Labels& x) { return x.age() < 51 && x.age() > 15 && x.AN() != 4; }},
@@ -504,6 +505,7 @@ const PointTable kDescendantTexts{"solar_dsc_in_radix_house_texts", {
          .to = sol_1, .text = "Tайные враги, затевающие процесс, опасность заключения в тюрьму или психиатрическую больницу, признания недееспособности, изоляции от общества."},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

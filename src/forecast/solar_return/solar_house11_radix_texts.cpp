@@ -9,6 +9,7 @@ namespace {
 
 using namespace forecast_rules;
 
+// clang-format off
 const PointTable kHouse11Texts{"solar_house11_in_radix_house_texts", {
     {.point = 1, .heading = "  XI ДОМ СОЛЯРА В I ДОМЕ РАДИКСА"},
     {.point = 2, .heading = "  XI ДОМ СОЛЯРА ВО II ДОМЕ РАДИКСА"},
@@ -81,6 +82,7 @@ const PointTable kHouse11Texts{"solar_house11_in_radix_house_texts", {
          .to = sol_1, .text = "Беспокойство из-за противоречий с друзьями или близкими, которые, однако, не перерастают в ссору."},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

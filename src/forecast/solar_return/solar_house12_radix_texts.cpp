@@ -8,6 +8,7 @@ namespace {
 
 using namespace forecast_rules;
 
+// clang-format off
 const PointTable kHouse12Texts{"solar_house12_in_radix_house_texts", {
     {.point = 1, .heading = "  XII ДОМ СОЛЯРА ВО I ДОМЕ РАДИКСА", .rows = {
         {.id = "1",
@@ -196,6 +197,7 @@ const PointTable kHouse12Texts{"solar_house12_in_radix_house_texts", {
     }},
     {.point = 12, .heading = "   XII ДОМ СОЛЯРА В XII ДОМЕ РАДИКСА"},
 }};
+// clang-format on
 
 }  // namespace
 

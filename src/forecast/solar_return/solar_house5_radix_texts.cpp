@@ -10,6 +10,7 @@ namespace {
 
 using namespace forecast_rules;
 
+// clang-format off
 const PointTable kHouse5Texts{"solar_house5_in_radix_house_texts", {
     {.point = 1, .heading = "  V ДОМ СОЛЯРА В I ДОМЕ РАДИКСА", .rows = {
         {.id = "1",
@@ -190,6 +191,7 @@ const PointTable kHouse5Texts{"solar_house5_in_radix_house_texts", {
     {.point = 11, .heading = "  V ДОМ СОЛЯРА В XI ДОМЕ РАДИКСА"},
     {.point = 12, .heading = "  V ДОМ СОЛЯРА В XII ДОМЕ РАДИКСА"},
 }};
+// clang-format on
 
 }  // namespace
 

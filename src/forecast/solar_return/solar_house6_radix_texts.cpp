@@ -9,6 +9,7 @@ namespace {
 
 using namespace forecast_rules;
 
+// clang-format off
 const PointTable kHouse6Texts{"solar_house6_in_radix_house_texts", {
     {.point = 1, .heading = "   VI ДОМ СОЛЯРА В I ДОМЕ РАДИКСА", .rows = {
         {.id = "1",
@@ -138,6 +139,7 @@ const PointTable kHouse6Texts{"solar_house6_in_radix_house_texts", {
          .to = sol_1, .text = "Прекращение определенного вида деятельности, уход с работы при таинственных, странных обстоятельствах."},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -10,6 +10,7 @@ namespace {
 
 using namespace forecast_rules;
 
+// clang-format off
 const PointTable kHouse8Texts{"solar_house8_in_radix_house_texts", {
     {.point = 1, .heading = "  VIII ДОМ СОЛЯРА В I ДОМЕ РАДИКСА"},
     {.point = 2, .heading = "   VIII ДОМ СОЛЯРА ВО II ДОМЕ РАДИКСА"},
@@ -239,6 +240,7 @@ const PointTable kHouse8Texts{"solar_house8_in_radix_house_texts", {
          .to = sol_7, .text = "Прерывание сексуальной связи, часто по непонятным для Вас причинам."},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

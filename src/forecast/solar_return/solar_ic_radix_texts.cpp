@@ -10,6 +10,7 @@ namespace {
 
 using namespace forecast_rules;
 
+// clang-format off
 const PointTable kImumCoeliTexts{"solar_ic_in_radix_house_texts", {
     {.point = 1, .heading = " IC СОЛЯРА В I ДОМЕ РАДИКСА"},
     {.point = 2, .heading = " IС СОЛЯРА ВО II ДОМЕ РАДИКСА"},
@@ -175,6 +176,7 @@ const PointTable kImumCoeliTexts{"solar_ic_in_radix_house_texts", {
          .to = sol_7, .text = "Домашние хлопоты и неприятности, недовольства семейными делами."},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

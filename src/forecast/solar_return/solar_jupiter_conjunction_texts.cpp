@@ -13,6 +13,7 @@ using namespace forecast_rules;
 using namespace solar_return_rules;
 
 // The topic of the year by the natal house of the solar Jupiter (all to 1.SOL).
+// clang-format off
 const PointTable kTopicsOfTheYear{"solar_jupiter_conjunction_texts: topics of the year", {
     {.point = 1, .rows = {{.id = "1.1", .to = sol_1, .text = "- Личные усилия и инициатива."}}},
     {.point = 2, .rows = {{.id = "2.1", .to = sol_1, .text = "- Материально-финансовая сфера, прибыль,имущество, результаты труда, физические силы; сфера собственности."}}},
@@ -31,6 +32,7 @@ const PointTable kTopicsOfTheYear{"solar_jupiter_conjunction_texts: topics of th
     {.point = 11, .rows = {{.id = "11.1", .to = sol_1, .text = "- Друзья, покровители, знакомство, протеже, помощь, отношения с группами и организациями, консультации любого рода."}}},
     {.point = 12, .rows = {{.id = "12.1", .to = sol_1, .text = "- Дела, требующие скрытности. Закулисная деятельность. Ограничения и связанные руки; удачно для тайных дел и того, что не зависит от посторонних; итоги; сфера души, необъяснимые переживания."}}},
 }};
+// clang-format on
 
 // The natal house of the solar Jupiter, as the natal chart places a longitude: a
 // Jupiter on a cusp is in the house that cusp opens, and the house across 0 Aries
@@ -44,6 +46,7 @@ void topics_of_the_year(Labels& x) {
     kTopicsOfTheYear.run(x.s, x.s.forecast.solar_return_texts.solar_jupiter_natal_house);
 }
 
+// clang-format off
 const PointTable kJupiterConjunctions{"solar_jupiter_conjunction_texts", {
     {.point = 7, .heading = "  ЮПИТЕР СОЛЯРА В СОЕДИНЕНИИ С САТУРНОМ СОЛЯРА", .rows = {
         {.id = "1",
@@ -114,7 +117,9 @@ const PointTable kJupiterConjunctions{"solar_jupiter_conjunction_texts", {
          .to = sol_1, .text = "Bсе трудности в настоящем и будущем будут преодолены."},
     }},
 }};
+// clang-format on
 
+// clang-format off
 const PointTable kJupiterOppositions{"solar_jupiter_opposition_texts", {
     {.point = 1, .heading = "  ЮПИТЕР СОЛЯРА В ОППОЗИЦИИ к СОЛНЦУ", .rows = {
         {.id = "1",
@@ -166,6 +171,7 @@ const PointTable kJupiterOppositions{"solar_jupiter_opposition_texts", {
          .to = sol_6, .text = "Не переедайте!"},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -11,6 +11,7 @@ namespace {
 using namespace forecast_rules;
 using namespace solar_return_rules;
 
+// clang-format off
 const PointTable kJupiterWithNatal{"solar_jupiter_natal_conjunction_texts", {
     {.point = 1, .heading = "  СОЕДИНЕНИЕ ЮПИТЕРА СОЛЯРА С СОЛНЦЕМ РАДИКСА", .rows = {
         {.id = "1",
@@ -212,7 +213,9 @@ const PointTable kJupiterWithNatal{"solar_jupiter_natal_conjunction_texts", {
          .to = sol_1, .text = "Hеблагоприятные изменения в положении и карьере."},
     }},
 }};
+// clang-format on
 
+// clang-format off
 const PointTable kTransitUranusOnVenus{"transit_uranus_natal_venus_texts", {
     {.point = 0, .rows = {
         {.id = "1",
@@ -224,7 +227,9 @@ const PointTable kTransitUranusOnVenus{"transit_uranus_natal_venus_texts", {
          .to = sol_7, .text = "Возможны какие-то потрясения в жизни чувств, опасность сексуальных осложнений."},
     }},
 }};
+// clang-format on
 
+// clang-format off
 const PointTable kSaturnWithNatal{"solar_saturn_natal_conjunction_texts", {
     {.point = 1, .heading = "   СОЕДИНЕНИЕ САТУРНА СОЛЯРА С СОЛНЦЕМ РАДИКСА", .rows = {
         {.id = "1",
@@ -356,7 +361,9 @@ const PointTable kSaturnWithNatal{"solar_saturn_natal_conjunction_texts", {
          .to = sol_9, .text = "Aмбиции мистического или политического характера."},
     }},
 }};
+// clang-format on
 
+// clang-format off
 const PointTable kUranusOnNatalVenus{"solar_uranus_natal_venus_texts", {
     {.point = 0, .heading = "   Соединение Урана Соляра и натальной Венеры", .rows = {
         {.id = "1",
@@ -371,10 +378,13 @@ const PointTable kUranusOnNatalVenus{"solar_uranus_natal_venus_texts", {
          .to = sol_6, .text = "Oпасность того, что потрясения в жизни чувств могут вызвать заболевания половых органов."},
     }},
 }};
+// clang-format on
 
+// clang-format off
 const PointTable kUranusWithNeptune{"solar_uranus_neptune_conjunction_texts", {
     {.point = 9, .heading = "   УРАН СОЛЯРА В СОЕДИНЕНИИ С НЕПТУНОМ СОЛЯРА"},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -11,6 +11,7 @@ namespace {
 using namespace forecast_rules;
 using namespace solar_return_rules;
 
+// clang-format off
 const PointTable kMarsWithNatal{"solar_mars_natal_conjunction_texts", {
     {.point = 1, .heading = "  СОЕДИНЕНИЕ МАРСА СОЛЯРА С СОЛНЦЕМ РАДИКСА", .rows = {
         {.id = "1",
@@ -191,7 +192,9 @@ const PointTable kMarsWithNatal{"solar_mars_natal_conjunction_texts", {
          .to = sol_1, .text = "Отрицание очевидного. Отрицание путей мирного урегулирования любого конфликта. Желание действовать любой ценой и любыми средствами."},
     }},
 }};
+// clang-format on
 
+// clang-format off
 const PointTable kMarsWithOuter{"solar_mars_conjunction_texts", {
     {.point = 6, .heading = "  МАРС СОЛЯРА В СОЕДИНЕНИИ С ЮПИТЕРОМ СОЛЯРА", .rows = {
         {.id = "1",
@@ -379,6 +382,7 @@ const PointTable kMarsWithOuter{"solar_mars_conjunction_texts", {
          .to = sol_1, .text = "Помощь новых друзей."},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

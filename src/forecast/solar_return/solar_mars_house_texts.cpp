@@ -10,6 +10,7 @@ namespace {
 using namespace forecast_rules;
 using namespace solar_return_rules;
 
+// clang-format off
 const PointTable kMarsInHouse{"mars_in_solar_house_texts", {
     {.point = 1, .heading = "   МАРС В I ДОМЕ СОЛЯРА", .rows = {
         {.id = "1",
@@ -364,6 +365,7 @@ const PointTable kMarsInHouse{"mars_in_solar_house_texts", {
          .to = sol_1, .text = "Tяжелый и небезопасный год, полный переживаний, огорчений, разочарований, тайных страданий и страхов."},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

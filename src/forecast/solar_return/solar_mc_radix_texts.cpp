@@ -15,6 +15,7 @@ using namespace forecast_rules;
 // the first did not hold.
 void keep_goal(Labels& x) { x.s.forecast.solar_cusp_houses.solar_mc_goal_mark = x.s.current_text.str(); }
 
+// clang-format off
 const PointTable kMidheavenTexts{"solar_mc_in_radix_house_texts", {
     {.point = 1, .heading = "   МС СОЛЯРА В I ДОМЕ РАДИКСА", .rows = {
         {.id = "1",
@@ -517,6 +518,7 @@ const PointTable kMidheavenTexts{"solar_mc_in_radix_house_texts", {
          .to = sol_1, .text = "Год благоприятен для карьеры силовика, врача, медсестры."},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

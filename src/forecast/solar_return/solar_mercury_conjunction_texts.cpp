@@ -10,6 +10,7 @@ namespace {
 using namespace forecast_rules;
 using namespace solar_return_rules;
 
+// clang-format off
 const PointTable kMercuryWithSolar{"solar_mercury_solar_conjunction_texts", {
     {.point = 4, .heading = "  СОЕДИНЕНИЕ МЕРКУРИЯ СОЛЯРА С ВЕНЕРОЙ СОЛЯРА", .rows = {
         {.id = "1",
@@ -138,7 +139,9 @@ const PointTable kMercuryWithSolar{"solar_mercury_solar_conjunction_texts", {
          .to = sol_1, .text = "Расширение возможностей личности и, зачастую, материальных возможностей."},
     }},
 }};
+// clang-format on
 
+// clang-format off
 const PointTable kMercuryWithNatal{"solar_mercury_natal_conjunction_texts", {
     {.point = 1, .heading = "  СОЕДИНЕНИЕ МЕРКУРИЯ СОЛЯРА С СОЛНЦЕМ РАДИКСА", .rows = {
         {.id = "1",
@@ -302,6 +305,7 @@ const PointTable kMercuryWithNatal{"solar_mercury_natal_conjunction_texts", {
          .to = sol_7, .text = "Чувственная волна оказывает отрицательное влияние на суждения и превращает сексуальную жизнь в болезненную проблему."},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -10,6 +10,7 @@ namespace {
 using namespace forecast_rules;
 using namespace solar_return_rules;
 
+// clang-format off
 const PointTable kMercuryInHouse{"mercury_in_solar_house_texts", {
     {.point = 1, .heading = "   МЕРКУРИЙ В I ДОМЕ СОЛЯPА"},
     {.point = 2, .heading = "   МЕРКУРИЙ ВО II ДОМЕ СОЛЯРА", .rows = {
@@ -79,6 +80,7 @@ const PointTable kMercuryInHouse{"mercury_in_solar_house_texts", {
          .to = sol_1, .text = "Тайное общение, переписка с лицами, находящимися в подполье, далеко, в заключении или подвергшимися насилию."},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

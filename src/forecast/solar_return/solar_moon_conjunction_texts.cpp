@@ -10,6 +10,7 @@ namespace {
 using namespace forecast_rules;
 using namespace solar_return_rules;
 
+// clang-format off
 const PointTable kMoonWithSolar{"solar_moon_solar_conjunction_texts", {
     {.point = 3, .heading = "  СОЕДИНЕНИЕ ЛУНЫ СОЛЯРА И МЕРКУРИЯ СОЛЯРА", .rows = {
         {.id = "1",
@@ -269,7 +270,9 @@ const PointTable kMoonWithSolar{"solar_moon_solar_conjunction_texts", {
          .to = sol_7, .text = "Путешествия, приносящие удовлетворение, приводящие к новым знакомствам."},
     }},
 }};
+// clang-format on
 
+// clang-format off
 const PointTable kMoonWithNatal{"solar_moon_natal_conjunction_texts", {
     {.point = 1, .heading = "  СОЕДИНЕНИЕ ЛУНЫ СОЛЯРА С СОЛНЦЕМ РАДИКСА", .rows = {
         {.id = "1",
@@ -414,6 +417,7 @@ const PointTable kMoonWithNatal{"solar_moon_natal_conjunction_texts", {
          .to = sol_1, .text = "Новое направление деятельности, большие изменения в жизни. Их причиной может стать чья-то роковая смерть."},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -11,6 +11,7 @@ namespace {
 using namespace forecast_rules;
 using namespace solar_return_rules;
 
+// clang-format off
 const PointTable kMoonInHouses1To5{"moon_in_solar_houses_1_5_texts", {
     {.point = 1, .heading = "   ЛУНА В I ДОМЕ СОЛЯРА", .rows = {
         {.id = "1",
@@ -641,7 +642,9 @@ const PointTable kMoonInHouses1To5{"moon_in_solar_houses_1_5_texts", {
          .to = sol_1, .text = "Cсоры с детьми и их неприятности."},
     }},
 }};
+// clang-format on
 
+// clang-format off
 const PointTable kMoonInHouses6To7{"moon_in_solar_houses_6_7_texts", {
     {.point = 6, .heading = "  ЛУНА В VI ДОМЕ СОЛЯРА", .rows = {
         {.id = "1",
@@ -1085,7 +1088,9 @@ const PointTable kMoonInHouses6To7{"moon_in_solar_houses_6_7_texts", {
          .to = sol_7, .text = "Oтсутствие устойчивости в семейных делах."},
     }},
 }};
+// clang-format on
 
+// clang-format off
 const PointTable kMoonInHouses8To12{"moon_in_solar_houses_8_12_texts", {
     {.point = 8, .heading = "  ЛУНА В VIII ДОМЕ СОЛЯРА", .rows = {
         {.id = "1",
@@ -1398,6 +1403,7 @@ const PointTable kMoonInHouses8To12{"moon_in_solar_houses_8_12_texts", {
     {.point = 11, .heading = "   ЛУНА В XI ДОМЕ СОЛЯРА"},
     {.point = 12, .heading = "   ЛУНА В XII ДОМЕ СОЛЯРА"},
 }};
+// clang-format on
 
 }  // namespace
 

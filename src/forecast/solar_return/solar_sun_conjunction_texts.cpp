@@ -11,6 +11,7 @@ namespace {
 using namespace forecast_rules;
 using namespace solar_return_rules;
 
+// clang-format off
 const PointTable kSunConjunctions{"solar_sun_conjunction_texts", {
     {.point = 2, .heading = "  СОЛНЦЕ СОЛЯРА В СОЕДИНЕНИИ С ЛУНОЙ СОЛЯРА", .enter = birth_time_known, .rows = {
         {.id = "1",
@@ -343,7 +344,9 @@ const PointTable kSunConjunctions{"solar_sun_conjunction_texts", {
          .to = sol_1, .text = "Успех достигается чрезвычайно трудно."},
     }},
 }};
+// clang-format on
 
+// clang-format off
 const PointTable kAfterSunConjunctions{"solar_sun_closing_texts", {
     {.point = 0, .rows = {
         {.id = "2",
@@ -406,6 +409,7 @@ const PointTable kAfterSunConjunctions{"solar_sun_closing_texts", {
          .to = sol_6, .text = "Болезни, преследования, тревоги, враждебность лиц, обладающих властью."},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

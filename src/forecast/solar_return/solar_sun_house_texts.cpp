@@ -10,6 +10,7 @@ namespace {
 using namespace forecast_rules;
 using namespace solar_return_rules;
 
+// clang-format off
 const PointTable kSunInHouse{"sun_in_solar_house_texts", {
     {.point = 1, .heading = "   СОЛНЦЕ В I ДОМЕ СОЛЯРА", .rows = {
         {.id = "1",
@@ -147,6 +148,7 @@ const PointTable kSunInHouse{"sun_in_solar_house_texts", {
          .to = sol_9, .text = "Уединенная жизнь, сокрытие своих намерений и интересов, любая скрытая деятельность."},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

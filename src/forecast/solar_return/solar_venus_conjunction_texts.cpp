@@ -10,6 +10,7 @@ namespace {
 using namespace forecast_rules;
 using namespace solar_return_rules;
 
+// clang-format off
 const PointTable kVenusWithSolar{"solar_venus_solar_conjunction_texts", {
     {.point = 5, .heading = "  ВЕНЕРА СОЛЯРА В СОЕДИНЕНИИИ С МАРСОМ СОЛЯРА", .rows = {
         {.id = "1",
@@ -258,7 +259,9 @@ const PointTable kVenusWithSolar{"solar_venus_solar_conjunction_texts", {
          .to = sol_7, .text = "Большие неприятности из-за любви и любовных отношений."},
     }},
 }};
+// clang-format on
 
+// clang-format off
 const PointTable kVenusWithNatal{"solar_venus_natal_conjunction_texts", {
     {.point = 1, .heading = "  ВЕНЕРА СОЛЯРА В СОЕДИНЕНИИ С СОЛНЦEМ РАДИКСА", .rows = {
         {.id = "1",
@@ -381,6 +384,7 @@ const PointTable kVenusWithNatal{"solar_venus_natal_conjunction_texts", {
          .to = sol_7, .text = "Возрастание сексуальности. Укрепление, или, наоборот, разрыв интимной связи."},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -10,6 +10,7 @@ namespace {
 using namespace forecast_rules;
 using namespace solar_return_rules;
 
+// clang-format off
 const PointTable kVenusInHouse{"venus_in_solar_house_texts", {
     {.point = 1, .heading = "  ВЕНЕРА В I ДОМЕ СОЛЯРА", .rows = {
         {.id = "1",
@@ -165,6 +166,7 @@ const PointTable kVenusInHouse{"venus_in_solar_house_texts", {
     {.point = 11, .heading = "  ВЕНЕРА В XI ДОМЕ СОЛЯРА"},
     {.point = 12, .heading = "  ВЕНЕРА В XII ДОМЕ СОЛЯРА"},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -140,6 +140,7 @@ namespace {
 
 using rules::Flow;
 
+// clang-format off
 const rules::Table<Solar> kBesiegedPlanets{"solar_besieged_planets", {{.rows = {
     {.id = "each body", .loop = {.from = 1, .to = 12, .set = at_body}},
     {.id = "between the benefics", .inside = "each body",
@@ -153,6 +154,7 @@ const rules::Table<Solar> kBesiegedPlanets{"solar_besieged_planets", {{.rows = {
      },
      .then = [](Solar& c) { c.aphetic(c.b) -= 3; }},
 }}}};
+// clang-format on
 
 template <Point P>
 void rules_the_age(Solar& c) {
@@ -160,6 +162,7 @@ void rules_the_age(Solar& c) {
 }
 
 // Every row that holds acts; all bounds are strict.
+// clang-format off
 const rules::Table<Solar> kAgeRulers{"solar_age_rulers", {{.rows = {
     {.id = "Moon", .when = [](const Solar& c) { return c.age() < 7; }, .then = rules_the_age<kMoon>},
     {.id = "Mercury", .when = [](const Solar& c) { return c.age() > 6 && c.age() < 15; },
@@ -179,6 +182,7 @@ const rules::Table<Solar> kAgeRulers{"solar_age_rulers", {{.rows = {
      .then = rules_the_age<kSaturn>},
     {.id = "Uranus", .when = [](const Solar& c) { return c.age() > 80; }, .then = rules_the_age<kUranus>},
 }}}};
+// clang-format on
 
 template <Point P, Point Other>
 bool element_outweighs(const Solar& c) {
@@ -190,6 +194,7 @@ void karmic_up(Solar& c) {
 }
 void karmic_of_body_up(Solar& c) { c.karmic(c.b) += 1; }
 
+// clang-format off
 const rules::Table<Solar> kNodeSelenaLilithRules{"solar_node_selena_lilith_rules", {
     // The nodes, then Selena and Lilith, each against the other by the solar total
     // of the element of its sign.
@@ -271,11 +276,13 @@ const rules::Table<Solar> kNodeSelenaLilithRules{"solar_node_selena_lilith_rules
          .then = karmic_up<kSelena, 1>},
     }},
 }};
+// clang-format on
 
 // The cosmic steps of the Sun in Taurus or Libra, and in Gemini or Virgo.
 constexpr StatusIncrement kTaurusOrLibraSun[] = {{{kVenus}, 7}, {{kChiron}, 6}, {{kMars, kPluto}, -7}};
 constexpr StatusIncrement kGeminiOrVirgoSun[] = {{{kMercury, kProserpina}, 7}, {{kJupiter}, -7}, {{kNeptune}, -6}};
 
+// clang-format off
 const rules::Table<Solar> kSunSignCosmicRules{"solar_sun_sign_cosmic_rules", {{.rows = {
     {.id = "Taurus or Libra",
      .when = [](const Solar& c) { return in_range(c.L[kSun], 30, 60) || in_range(c.L[kSun], 180, 210); },
@@ -284,6 +291,7 @@ const rules::Table<Solar> kSunSignCosmicRules{"solar_sun_sign_cosmic_rules", {{.
      .when = [](const Solar& c) { return in_range(c.L[kSun], 60, 90) || in_range(c.L[kSun], 150, 180); },
      .then = [](Solar& c) { apply_status_increments(c.f.solar_cosmic_status, kGeminiOrVirgoSun); }},
 }}}};
+// clang-format on
 
 // The rules that need no half weights run on these.
 void run_on_chart(const rules::Table<Solar>& table, Session& s) {
@@ -430,6 +438,7 @@ void weigh_principles(double& yang, double& yin, double yang_sum, double yin_sum
 // judged. "Dominant" outweighs each other member of its group, "weakest" is
 // outweighed by each; the rows of a case are each tested on their own unless a
 // row ends the case or answers the row before it.
+// clang-format off
 const rules::Table<Solar> kVerdicts{"solar_cosmogram_statistics", {
     // Yang (air and fire) against yin (water and earth) in the elements.
     {.on_entry = [](Solar& c) { weigh_principles(c.yang, c.yin, air(c) + fire(c), water(c) + earth(c)); },
@@ -633,6 +642,7 @@ const rules::Table<Solar> kVerdicts{"solar_cosmogram_statistics", {
          .then = [](Solar& c) { by_class(c, 3, -1); }},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -26,6 +26,7 @@ using Passes = TransitPasses;
 bool solar_pass(const Labels& x) { return x.cs85() == 1; }
 bool year(const Labels& x) { return x.fm() == kYearForecast; }
 
+// clang-format off
 const std::array<TransitLoop, 20> kLoops{{
     // con9
     {D::con9, kNeptune, 1, 15, 2, {{{3, solar_pass}}}, Motion::Year, Passes::Every, Conjunction,
@@ -75,6 +76,7 @@ const std::array<TransitLoop, 20> kLoops{{
     {D::tr120, kSaturn, 1, 15, 2, {{{3, year}}}, Motion::Year, Passes::Every, Trine, transit_saturn_trine_texts},
     {D::tr120, kJupiter, 1, 15, 2, {{{3, year}}}, Motion::Year, Passes::Every, Trine, transit_jupiter_trine_texts},
 }};
+// clang-format on
 
 void run_driver(Session& s, TransitDriver driver) {
     for (const TransitLoop& loop : kLoops)

@@ -9,6 +9,7 @@ namespace {
 
 using namespace forecast_rules;
 
+// clang-format off
 const PointTable kJupiterConjunction{"transit_jupiter_conjunction_texts", {
     {.point = kSun, .heading = "   ТРАНЗИТНЫЙ ЮПИТЕР В СОЕДИНЕНИИ С СОЛНЦЕМ", .rows = {
         {.id = "JC1",
@@ -272,7 +273,9 @@ const PointTable kJupiterConjunction{"transit_jupiter_conjunction_texts", {
     {.point = kJupiter, .heading = "  ТРАНЗИТНЫЙ ЮПИТЕР В СОЕДИНЕНИИ С ЮПИТЕРОМ"},
     {.point = kSaturn, .heading = "  ТРАНЗИТНЫЙ ЮПИТЕР В СОЕДИНЕНИИ С САТУРНОМ"},
 }};
+// clang-format on
 
+// clang-format off
 const PointTable kVenusConjunction{"transit_venus_conjunction_texts", {
     {.point = kSun, .heading = "  ТРАНЗИТНАЯ ВЕНЕРА В СОЕДИНЕНИИ С СОЛНЦЕМ", .rows = {
         {.id = "VC1",
@@ -290,6 +293,7 @@ const PointTable kVenusConjunction{"transit_venus_conjunction_texts", {
     {.point = kJupiter, .heading = "  ТРАНЗИТНАЯ ВЕНЕРА В СОЕДИНЕНИИ С ЮПИТЕРОМ"},
     {.point = kSaturn, .heading = "  ТРАНЗИТНАЯ ВЕНЕРА В СОЕДИНЕНИИ С САТУРНОМ"},
 }};
+// clang-format on
 
 }  // namespace
 

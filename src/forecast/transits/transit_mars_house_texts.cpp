@@ -8,6 +8,7 @@ namespace {
 
 using namespace forecast_rules;
 
+// clang-format off
 const PointTable kHouses{"transit_mars_house_texts", {
     {.point = 1, .heading = "  Tp МАРС в I-м ДОМЕ"},
     {.point = 2, .heading = "  Tp МАРС в II-м ДОМЕ"},
@@ -156,6 +157,7 @@ const PointTable kHouses{"transit_mars_house_texts", {
          .to = channel_6, .text = "Возможны болезни или несчастные случаи."},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

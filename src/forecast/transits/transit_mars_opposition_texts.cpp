@@ -17,6 +17,7 @@ bool natal_mars_in_water(const Labels& x) {
     return sign == 4 || sign == 8 || sign == 12;
 }
 
+// clang-format off
 const PointTable kMarsOppositionTexts{"transit_mars_opposition_texts", {
     {.point = kSun, .heading = "  ТРАНЗИТНЫЙ МАРС В ОППОЗИЦИИ С СОЛНЦЕМ", .rows = {
         {.id = "MO1",
@@ -590,6 +591,7 @@ const PointTable kMarsOppositionTexts{"transit_mars_opposition_texts", {
          .to = channel_1, .text = "Придется бороться с махинациями, мошенничеством, подделками, а возможно, и с шантажом и угрозами. Противники хорошо вооружены, не исключено, что и компрометирующими сведениями."},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

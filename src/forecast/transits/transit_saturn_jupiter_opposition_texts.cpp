@@ -9,6 +9,7 @@ using namespace forecast_rules;
 
 void raise_saturn_tension(Labels& x) { x.s.forecast.solar_tense_strength_plain[kSaturn] += 1; }
 
+// clang-format off
 const PointTable kSaturnOppositionTexts{"transit_saturn_opposition_texts", {
     {.point = kSun, .heading = "    ТРАНЗИТНЫЙ САТУРН В ОППОЗИЦИИ С СОЛНЦЕМ",
      .solar_heading = "    COЛЯРНЫЙ САТУРН В ОППОЗИЦИИ С СОЛНЦЕМ", .on_entry = raise_saturn_tension, .rows = {
@@ -208,7 +209,9 @@ const PointTable kSaturnOppositionTexts{"transit_saturn_opposition_texts", {
          .to = channel_6, .text = "Довольно опасный для здоровья период: чувство угрозы, страх смерти, тяжелые мысли, поэтому следите за необычными психическими реакциями и симптомами. Психические болезни обостряются, приступы и припадки учащаются, а интерес к смерти или столкновение со смертью других может вызвать серьезные расстройства."},
     }},
 }};
+// clang-format on
 
+// clang-format off
 const PointTable kJupiterOppositionTexts{"transit_jupiter_opposition_texts", {
     {.point = kSun, .heading = "  ТРАНЗИТНЫЙ ЮПИТЕР В ОППОЗИЦИИ С СОЛНЦЕМ"},
     {.point = kMoon, .heading = "  ТРАНЗИТНЫЙ ЮПИТЕР В ОППОЗИЦИИ С ЛУНОЙ", .enter = birth_time_known, .rows = {
@@ -271,6 +274,7 @@ const PointTable kJupiterOppositionTexts{"transit_jupiter_opposition_texts", {
     }},
     {.point = kPluto, .heading = "  ТРАНЗИТНЫЙ ЮПИТЕР В ОППОЗИЦИИ С ПЛУТОНОМ"},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -26,6 +26,7 @@ bool natal_mercury_near_saturn(const Labels& x) {
     return short_separation(x.s.natal_positions[kMercury], x.s.natal_positions[kSaturn]) < 3;
 }
 
+// clang-format off
 const PointTable kSaturnSquare{"transit_saturn_square_texts", {
     {.point = kSun, .heading = "  ТРАНЗИТНЫЙ САТУРН В КВАДРАТУРЕ С СОЛНЦЕМ", .rows = {
         {.id = "Q1",
@@ -571,7 +572,9 @@ const PointTable kSaturnSquare{"transit_saturn_square_texts", {
          .to = channel_6, .text = "Иррациональные страхи, фобии и тревоги."},
     }},
 }};
+// clang-format on
 
+// clang-format off
 const PointTable kJupiterSquare{"transit_jupiter_square_texts", {
     {.point = kSun, .heading = "  ТРАНЗИТНЫЙ ЮПИТЕР В КВАДРАТУРЕ С СОЛНЦЕМ", .rows = {
         {.id = "J1",
@@ -590,6 +593,7 @@ const PointTable kJupiterSquare{"transit_jupiter_square_texts", {
          .to = channel_1, .text = "Возможны кражи, ограбления и иные потери."},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

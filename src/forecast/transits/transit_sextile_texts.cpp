@@ -6,6 +6,7 @@ namespace {
 
 using namespace forecast_rules;
 
+// clang-format off
 const PointTable kSaturnSextile{"transit_saturn_sextile_texts", {
     {.point = kSun, .heading = "   ТРАНЗИТНЫЙ САТУРН В СЕКСТИЛЕ С СОЛНЦЕМ",
      .solar_heading = "    СОЛЯРНЫЙ САТУРН В СЕКСТИЛЕ С СОЛНЦЕМ"},
@@ -23,7 +24,9 @@ const PointTable kSaturnSextile{"transit_saturn_sextile_texts", {
     {.point = kJupiter, .heading = "  ТРАНЗИТНЫЙ САТУРН В СЕКСТИЛЕ С ЮПИТЕРОМ"},
     {.point = kSaturn, .heading = "  ТРАНЗИТНЫЙ САТУРН В СЕКСТИЛЕ С САТУРНОМ"},
 }};
+// clang-format on
 
+// clang-format off
 const PointTable kJupiterSextile{"transit_jupiter_sextile_texts", {
     {.point = kSun, .heading = "  ТРАНЗИТНЫЙ ЮПИТЕР В СЕКСТИЛЕ С СОЛНЦЕМ"},
     {.point = kMoon, .heading = "   ТРАНЗИТНЫЙ ЮПИТЕР В СЕКСТИЛЕ С ЛУНОЙ", .enter = birth_time_known},
@@ -67,6 +70,7 @@ const PointTable kJupiterSextile{"transit_jupiter_sextile_texts", {
     }},
     {.point = kSaturn, .heading = "  ТРАНЗИТНЫЙ ЮПИТЕР В СЕКСТИЛЕ С САТУРНОМ"},
 }};
+// clang-format on
 
 }  // namespace
 

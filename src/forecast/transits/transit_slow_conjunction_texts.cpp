@@ -7,6 +7,7 @@ namespace {
 
 using namespace forecast_rules;
 
+// clang-format off
 const PointTable kNeptuneConjunction{"transit_neptune_conjunction_texts", {
     {.point = kSun, .heading = "  ТРАНЗИТНЫЙ НЕПТУН В СОЕДИНЕНИИ С СОЛНЦЕМ"},
     {.point = kMoon, .heading = "   ТРАНЗИТНЫЙ НЕПТУН В СОЕДИНЕНИИ С ЛУНОЙ", .enter = birth_time_known},
@@ -25,7 +26,9 @@ const PointTable kNeptuneConjunction{"transit_neptune_conjunction_texts", {
     {.point = kChiron, .heading = "  Транзитный Нептун в соединении с Хироном"},
     {.point = kNorthNode, .heading = "   Соединение Нептуна с Раху"},
 }};
+// clang-format on
 
+// clang-format off
 const PointTable kUranusConjunction{"transit_uranus_conjunction_texts", {
     {.point = kSun, .heading = "  ТРАНЗИТНЫЙ УРАН В СОЕДИНЕНИИ С СОЛНЦЕМ"},
     {.point = kMoon, .heading = "  ТРАНЗИТНЫЙ УРАН В СОЕДИНЕНИИ С ЛУНОЙ", .enter = birth_time_known},
@@ -58,7 +61,9 @@ const PointTable kUranusConjunction{"transit_uranus_conjunction_texts", {
     {.point = kNorthNode, .heading = "  Тр Уран в соед с РАХУ"},
     {.point = kSouthNode, .heading = "  Тр Уран в соединении с Кету"},
 }};
+// clang-format on
 
+// clang-format off
 const PointTable kSaturnConjunction{"transit_saturn_conjunction_texts", {
     {.point = kSun, .heading = "  ТРАНЗИТНЫЙ САТУРН В СОЕДИНЕНИИ С СОЛНЦЕМ",
      .solar_heading = "     САТУРН В СОЕДИНЕНИИ С СОЛНЦЕМ"},
@@ -154,6 +159,7 @@ const PointTable kSaturnConjunction{"transit_saturn_conjunction_texts", {
     {.point = kJupiter, .heading = "   ТРАНЗИТНЫЙ САТУРН В СОЕДИНЕНИИ С ЮПИТЕРОМ"},
     {.point = kSaturn, .heading = "   ТРАНЗИТНЫЙ САТУРН В СОЕДИНЕНИИ С САТУРНОМ"},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -10,6 +10,7 @@ namespace {
 using namespace forecast_rules;
 using std::abs;
 
+// clang-format off
 const PointTable kSunSquareTexts{"qw1", {
     {.point = kSun, .heading = "  ТРАНЗИТНОЕ СОЛНЦЕ В КВАДРАТУРЕ С СОЛНЦЕМ", .rows = {
         {.id = "S1",
@@ -367,7 +368,9 @@ const PointTable kSunSquareTexts{"qw1", {
          .to = channel_6, .text = "Возможны нападения, несчастные случаи, травмы и ранения при авариях."},
     }},
 }};
+// clang-format on
 
+// clang-format off
 const PointTable kMarsSquareTexts{"transit_mars_square_texts", {
     {.point = kJupiter, .heading = "   ТРАНЗИТНЫЙ МАРС В КВАДРАТУРЕ С ЮПИТЕРОМ", .rows = {
         {.id = "M1",
@@ -654,6 +657,7 @@ const PointTable kMarsSquareTexts{"transit_mars_square_texts", {
          .to = channel_1, .text = "Опасность нападения или несчастного случая."},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -8,6 +8,7 @@ namespace {
 
 using namespace forecast_rules;
 
+// clang-format off
 const PointTable kPlutoTrine{"transit_pluto_trine_texts", {
     {.point = kMoon, .enter = birth_time_known, .rows = {
         {.id = "T1",
@@ -18,7 +19,9 @@ const PointTable kPlutoTrine{"transit_pluto_trine_texts", {
          .to = channel_9, .text = "Открывается возможность влиять на умы и общественное мнение: хорошее время для общественной деятельности и борьбы за популярность."},
     }},
 }};
+// clang-format on
 
+// clang-format off
 const PointTable kNeptuneTrine{"transit_neptune_trine_texts", {
     {.point = kSun, .heading = "    ТРАНЗИТНЫЙ НЕПТУН В ТРИГОНЕ С СОЛНЦЕМ"},
     {.point = kMoon, .heading = "   ТРАНЗИТНЫЙ НЕПТУН В ТРИГОНЕ С ЛУНОЙ", .enter = birth_time_known},
@@ -40,7 +43,9 @@ const PointTable kNeptuneTrine{"transit_neptune_trine_texts", {
     }},
     {.point = kMars, .heading = "   ТРАНЗИТНЫЙ НЕПТУН В ТРИГОНЕ С МАРСОМ"},
 }};
+// clang-format on
 
+// clang-format off
 const PointTable kSaturnTrine{"transit_saturn_trine_texts", {
     {.point = kSun, .heading = "   ТРАНЗИТНЫЙ САТУРН В ТРИГОНЕ С СОЛНЦЕМ"},
     {.point = kMoon, .heading = "   ТРАНЗИТНЫЙ САТУРН В ТРИГОНЕ С ЛУНОЙ", .enter = birth_time_known},
@@ -57,7 +62,9 @@ const PointTable kSaturnTrine{"transit_saturn_trine_texts", {
     {.point = kJupiter, .heading = "   ТРАНЗИТНЫЙ САТУРН В ТРИГОНЕ С ЮПИТЕРОМ"},
     {.point = kSaturn, .heading = "   ТРАНЗИТНЫЙ САТУРН В ТРИГОНЕ С САТУРНОМ"},
 }};
+// clang-format on
 
+// clang-format off
 const PointTable kJupiterTrine{"transit_jupiter_trine_texts", {
     {.point = kSun, .heading = "  ТРАНЗИТНЫЙ ЮПИТЕР В ТРИГОНЕ С СОЛНЦЕМ", .rows = {
         {.id = "T6",
@@ -139,6 +146,7 @@ const PointTable kJupiterTrine{"transit_jupiter_trine_texts", {
     }},
     {.point = kSaturn, .heading = "  ТРАНЗИТНЫЙ ЮПИТЕР В ТРИГОНЕ С САТУРНОМ"},
 }};
+// clang-format on
 
 }  // namespace
 

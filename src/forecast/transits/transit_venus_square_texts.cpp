@@ -6,6 +6,7 @@ namespace {
 
 using namespace forecast_rules;
 
+// clang-format off
 const PointTable kVenusSquare{"transit_venus_square_texts", {
     {.point = kSun, .heading = "   ТРАНЗИТНАЯ ВЕНЕРА В КВАДРАТУРЕ С СОЛНЦЕМ", .rows = {
         {.id = "V1",
@@ -81,6 +82,7 @@ const PointTable kVenusSquare{"transit_venus_square_texts", {
     }},
     {.point = kSaturn, .heading = "  ТРАНЗИТНАЯ ВЕНЕРА В КВАДРАТУРЕ С САТУРНОМ"},
 }};
+// clang-format on
 
 }  // namespace
 

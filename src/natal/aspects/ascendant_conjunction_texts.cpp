@@ -12,6 +12,7 @@ using C = Reading;
 
 // A case for each body that may stand on the Ascendant; Pluto, Chiron and the
 // north node have none.
+// clang-format off
 const rules::Table<C> kOnAscendant{"natal_ascendant_conjunction_texts", selected, {
     {.value = kSun, .heading = "  СОЕДИНЕНИЕ ASC-Солнце", .heading_to = report_append_statist},
     {.value = kMoon, .heading = "  ASC-Луна", .heading_to = report_append_statist},
@@ -32,6 +33,7 @@ const rules::Table<C> kOnAscendant{"natal_ascendant_conjunction_texts", selected
          .text = "Oтпугивание других своей серьёзностью и замкнутостью. Стеснительность в обществе, невысокий рост."},
     }},
 }};
+// clang-format on
 
 // A body within this many degrees of the Ascendant, on either side, stands on it;
 // the south node as well as the others.

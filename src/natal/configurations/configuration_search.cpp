@@ -46,6 +46,7 @@ struct Triangle : ConfigReading {
 
 bool between(double lo, double x, double hi) { return lo < x && x < hi; }
 
+// clang-format off
 const rules::Table<Triangle> kConfigurationRules{"configuration_search", {{.rows = {
     {.id = "1",
      .when = [](const Triangle& t) {
@@ -139,6 +140,7 @@ const rules::Table<Triangle> kConfigurationRules{"configuration_search", {{.rows
      .when = [](const Triangle& t) { return opposite_heavy_blocks(t.s); },
      .then = [](Triangle& t) { config_text_extremes(t.s); }},
 }}}};
+// clang-format on
 
 void after_search(Session& s) {
     const NatalStatusState& n = s.natal;

@@ -13,6 +13,7 @@ using R = ConfigReading;
 
 // --- A grand trine -------------------------------------------------------------------
 
+// clang-format off
 const rules::Table<R> kCalmLife{"config_text_calm_life", {{
     .on_entry = raise_flag<&NatalState::config_text_done_calm_life>,
     .rows = {
@@ -38,11 +39,13 @@ const rules::Table<R> kCalmLife{"config_text_calm_life", {{
      .to = report_append_doc_5,
      .text = "В худшем случае - самодостаточность, бессмысленное прожигание жизни, похороненные таланты."},
 }}}};
+// clang-format on
 
 // --- A T-square ----------------------------------------------------------------------
 
 bool moon_mercury_uranus(const R& c) { return c.triangle_is(kMoon, kMercury, kUranus); }
 
+// clang-format off
 const rules::Table<R> kFateBlows{"config_text_fate_blows", {{
     .on_entry = [](R& c) {
         set_flag(c.n().config_text_done_fate_blows);
@@ -106,9 +109,11 @@ const rules::Table<R> kFateBlows{"config_text_fate_blows", {{
      .to = report_append_doc_8,
      .text = "В худшем случае - неожиданные удары судьбы, потрясения, конфликты, изматывающее напряжение и срывы."},
 }}}};
+// clang-format on
 
 // --- A square and two semi-squares -----------------------------------------------------
 
+// clang-format off
 const rules::Table<R> kRepeatingLessons{"config_text_repeating_lessons", {{.rows = {
     {.id = "1",
      .when = [](const R& c) {
@@ -125,9 +130,11 @@ const rules::Table<R> kRepeatingLessons{"config_text_repeating_lessons", {{.rows
      .text = "В худшем случае, если уходите от борьбы, не хотите ничего менять, в жизни возникает много неприятностей и острых ситуаций."},
     {.id = "leaving", .then = raise_flag<&NatalState::config_text_done_repeating_lessons>},
 }}}};
+// clang-format on
 
 // --- Nearly empty stretches of the zodiac ------------------------------------------------
 
+// clang-format off
 const rules::Table<R> kInvulnerable{"config_text_invulnerable", {{
     .on_entry = raise_flag<&NatalState::config_text_done_invulnerable>,
     .rows = {
@@ -139,7 +146,9 @@ const rules::Table<R> kInvulnerable{"config_text_invulnerable", {{
      .to = report_append_doc_1,
      .text = "Самые неуязвимые люди, идет по жизни, как трактор, добивается поставленной цели."},
 }}}};
+// clang-format on
 
+// clang-format off
 const rules::Table<R> kAggression{"config_text_aggression", {{
     .enter = flag_clear<&NatalState::config_text_done_aggression>,
     .on_entry = raise_flag<&NatalState::config_text_done_aggression>,
@@ -152,8 +161,10 @@ const rules::Table<R> kAggression{"config_text_aggression", {{
     {.id = "3", .when = [](const R& c) { return c.aph(kUranus) > 60 && std::fabs(c.karm(kNeptune)) > 3; },
      .to = report_append_doc_10, .text = "Вы можете стать прекрасным психологом, оккультистом."},
 }}}};
+// clang-format on
 
 // Written once: the search finds the same empty stretch on every triangle.
+// clang-format off
 const rules::Table<R> kPersistentWork{"config_text_persistent_work", {{
     .enter = flag_clear<&NatalState::config_text_done_persistent_work>,
     .on_entry = raise_flag<&NatalState::config_text_done_persistent_work>,
@@ -162,9 +173,11 @@ const rules::Table<R> kPersistentWork{"config_text_persistent_work", {{
      .to = report_append_doc_1,
      .text = "Вы можете долго и упорно работать в одном направлении, очень склонны к изобретательству и исследованиям и уверены, что единственно верен только Ваш собственный подход."},
 }}}};
+// clang-format on
 
 // --- Two semi-sextiles and a sextile ----------------------------------------------------
 
+// clang-format off
 const rules::Table<R> kArtistic{"config_text_artistic", {{
     .enter = flag_clear<&NatalState::config_text_done_artistic>,
     .on_entry = raise_flag<&NatalState::config_text_done_artistic>,
@@ -186,9 +199,11 @@ const rules::Table<R> kArtistic{"config_text_artistic", {{
      },
      .to = report_append_doc_9, .text = "Hапpимеp, не идете дальше чтения научно-технической литеpатуpы."},
 }}}};
+// clang-format on
 
 // --- Sextile, sextile and trine ------------------------------------------------------------
 
+// clang-format off
 const rules::Table<R> kLightSupport{"config_text_light_support", {{
     .enter = [](const R& c) {
         return !is_set(c.n().config_text_done_light_support) && c.aph(kNeptune) > 55 && c.state(kNeptune) == "DOB" &&
@@ -228,9 +243,11 @@ const rules::Table<R> kLightSupport{"config_text_light_support", {{
      .to = report_append_doc_5, .text = "Потворство своим слабостям, инстинктивным проявлениям."},
     {.id = "end", .then = raise_flag<&NatalState::config_text_done_light_support>},
 }}}};
+// clang-format on
 
 // --- The first qualifying triangle ----------------------------------------------------------
 
+// clang-format off
 const rules::Table<R> kScattered{"config_text_scattered", {{.rows = {
     {.id = "1",
      .when = [](const R& c) {
@@ -241,7 +258,9 @@ const rules::Table<R> kScattered{"config_text_scattered", {{.rows = {
      .text = "В жизни всего понемногу. У Вас не будет заметного успеха в какой-то одной области, потому что Ваши интересы разбросаны."},
     {.id = "after", .then = raise_flag<&NatalState::config_text_done_scattered>},
 }}}};
+// clang-format on
 
+// clang-format off
 const rules::Table<R> kTotalChanges{"config_text_total_changes", {{
     .enter = flag_clear<&NatalState::config_text_done_total_changes>,
     .rows = {
@@ -253,9 +272,11 @@ const rules::Table<R> kTotalChanges{"config_text_total_changes", {{
      .text = "Вы всем интересуетесь.Несколько раз в жизни у Вас происходят полные перемены, которые сплавляют Ваши интересы в новое мировоззрение, например, Вы меняете профессию."},
     {.id = "after", .then = raise_flag<&NatalState::config_text_done_total_changes>},
 }}}};
+// clang-format on
 
 // --- Patterns that the search cannot find ------------------------------------------------------
 
+// clang-format off
 const rules::Table<R> kDiscreteness{"config_text_discreteness", {{
     .enter = flag_clear<&NatalState::config_text_done_discreteness>,
     .on_entry = raise_flag<&NatalState::config_text_done_discreteness>,
@@ -266,7 +287,9 @@ const rules::Table<R> kDiscreteness{"config_text_discreteness", {{
     {.id = "2", .when = [](const R& c) { return std::fabs(c.karm(kNeptune)) > c.karm(kSaturn) && c.aph(kMars) < 35; },
      .to = report_append_doc_1, .text = "Вы можете лишиться самостоятельности, попасть под опеку."},
 }}}};
+// clang-format on
 
+// clang-format off
 const rules::Table<R> kNoChoice{"config_text_no_choice", {{
     .enter = flag_clear<&NatalState::config_text_done_no_choice>,
     .rows = {
@@ -277,7 +300,9 @@ const rules::Table<R> kNoChoice{"config_text_no_choice", {{
      .text = "При неуплате долгов чаще всего грозит тюрьма или какое-то иное ограничение, пробуждаются скрытые комплексы.",
      .then = raise_flag<&NatalState::config_text_done_no_choice>},
 }}}};
+// clang-format on
 
+// clang-format off
 const rules::Table<R> kNoCrashes{"config_text_no_crashes", {{
     .enter = flag_clear<&NatalState::config_text_done_no_crashes>,
     .on_entry = raise_flag<&NatalState::config_text_done_no_crashes>,
@@ -290,7 +315,9 @@ const rules::Table<R> kNoCrashes{"config_text_no_crashes", {{
      .to = report_append_doc_1,
      .text = "Вы избавлены от тяжелых крушений в жизни. У Вас могут быть неудачи, но всегда найдется много точек опоры."},
 }}}};
+// clang-format on
 
+// clang-format off
 const rules::Table<R> kExtremes{"config_text_extremes", {{.rows = {
     {.id = "1",
      .when = [](const R& c) {
@@ -301,7 +328,9 @@ const rules::Table<R> kExtremes{"config_text_extremes", {{.rows = {
      .text = "Бросается из крайности в крайность, и так всю жизнь. Никак не может выбрать в жизни что-то одно.",
      .then = raise_flag<&NatalState::config_text_done_extremes>},
 }}}};
+// clang-format on
 
+// clang-format off
 const rules::Table<R> kSuddenTurns{"config_text_sudden_turns", {{
     .on_entry = raise_flag<&NatalState::config_text_done_sudden_turns>,
     .rows = {
@@ -318,6 +347,7 @@ const rules::Table<R> kSuddenTurns{"config_text_sudden_turns", {{
      .to = report_append_doc_1,
      .text = "Возврат к уже пройденным ситуациям происходит через людей противоположного пола, пока Вы не поймете их смысла."},
 }}}};
+// clang-format on
 
 }  // namespace
 

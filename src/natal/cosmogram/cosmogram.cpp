@@ -61,6 +61,7 @@ double Y(const C& c) { return c.yang_count(); }
 double I(const C& c) { return c.yin_count(); }
 double B(const C& c) { return c.balanced_count(); }
 
+// clang-format off
 const rules::Table<C> kCosmogramFindings{"natal_cosmogram_statistics", selected, {
     // The first element that outweighs each of the other three.
     {.value = kDominantElementStep, .rows = {
@@ -120,6 +121,7 @@ const rules::Table<C> kCosmogramFindings{"natal_cosmogram_statistics", selected,
          .to = report_append_statist, .text = " САМОЕ СЛАБОЕ НАЧАЛО в КОСМОГРАММЕ - ДЭН", .then = [](C& c) { move_class(c.s, 3, -1); }},
     }},
 }};
+// clang-format on
 
 void findings(Session& s, Step step) {
     Reading c{s, step};
@@ -132,12 +134,14 @@ struct QuadrantRow {
     double CosmogramState::*total;
     PointSet bodies;
 };
+// clang-format off
 constexpr QuadrantRow kQuadrants[] = {
     {&CosmogramState::quadrant_weight_0_90, kFireBodies},
     {&CosmogramState::quadrant_weight_90_180, kWaterBodies},
     {&CosmogramState::quadrant_weight_180_270, kAirBodies},
     {&CosmogramState::quadrant_weight_270_360, kEarthBodies},
 };
+// clang-format on
 
 bool quadrant_dominant(const CosmogramState& n, int q) {
     for (int o = 0; o < 4; ++o)

@@ -29,6 +29,7 @@ enum Member : int {
 
 using C = Reading;
 
+// clang-format off
 const rules::Table<C> kNatalKarmicSentences{"natal_karmic_status_adjusters", selected, {
     {.value = kWaterMember, .rows = {
         {.id = "W", .to = report_append_doc_4, .text = "Самая сильная в Вашей Космограмме стихия - Вода. Типичный человек воды постоянно перестраивает свою психику."},
@@ -101,6 +102,7 @@ const rules::Table<C> kNatalKarmicSentences{"natal_karmic_status_adjusters", sel
          .to = report_append_doc_1, .text = "Сконцентpиpованная жизнь, подчиненная какой-то идее."},
     }},
 }};
+// clang-format on
 
 void sentences(Session& s, Member member) {
     Reading c{s, member};
@@ -111,6 +113,7 @@ void natal(Session& s, StatusIncrements steps) { apply_status_increments(s.karmi
 
 // Cosmic status moves of a stellium, by the sign of the stellium: the rulers of
 // the sign gain, the rulers of the opposite sign lose.
+// clang-format off
 const SignMoves kStelliumRulerMoves[] = {
     {{1, 8}, {{{{kMars, kPluto}, 4}, {{kVenus, kChiron}, -4}}}},
     {{2, 7}, {{{{kVenus, kChiron}, 4}, {{kMars, kPluto}, -4}}}},
@@ -121,6 +124,7 @@ const SignMoves kStelliumRulerMoves[] = {
     {{10}, {{{{kSaturn}, 4}, {{kUranus}, 2}, {{kMoon, kJupiter}, -4}}}},
     {{11}, {{{{kUranus}, 4}, {{kSaturn}, 3}, {{kSun}, -4}}}},
 };
+// clang-format on
 
 }  // namespace
 

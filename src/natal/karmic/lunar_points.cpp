@@ -74,6 +74,7 @@ double dominant_findings_points(int sign, const CosmogramState& n) {
 
 using C = Reading;
 
+// clang-format off
 const rules::Table<C> kYouthSentence{"lunar_point_karmic_rules", {{.rows = {
     {.id = "youth", .when = [](const C& c) {
          const CosmogramState& n = c.s.natal;
@@ -82,6 +83,7 @@ const rules::Table<C> kYouthSentence{"lunar_point_karmic_rules", {{.rows = {
      },
      .to = report_append_doc_1, .text = "Вам пpисуща ювенальность, бесшабашность и максимализм, со временем придут зрелость чувств и некоторый консерватизм, но юношеский пыл останется."},
 }}}};
+// clang-format on
 
 }  // namespace
 

@@ -15,6 +15,7 @@ using rules::Table;
 
 // Each table has a case a house: its heading names the planet and the house, its
 // rows are the sentences of that house.
+// clang-format off
 const Table<C> kSunInHouse{"natal_sun_in_house_texts", selected, {
     {.value = 1, .heading = "  СОЛНЦЕ в I-м ДОМЕ", .heading_to = report_append_statist},
     {.value = 2, .heading = "  СОЛНЦЕ вo II-м ДОМЕ", .heading_to = report_append_statist},
@@ -29,7 +30,9 @@ const Table<C> kSunInHouse{"natal_sun_in_house_texts", selected, {
     {.value = 11, .heading = "   СОЛНЦЕ в XI-м ДОМЕ", .heading_to = report_append_statist},
     {.value = 12, .heading = "  СОЛНЦЕ в XII-м ДОМЕ", .heading_to = report_append_statist},
 }};
+// clang-format on
 
+// clang-format off
 const Table<C> kMoonInHouse{"natal_moon_in_house_texts", selected, {
     {.value = 1, .heading = "   ЛУНА в I ДОМЕ", .heading_to = report_append_statist},
     {.value = 2, .heading = "  ЛУНА вo II ДОМЕ", .heading_to = report_append_statist},
@@ -41,7 +44,9 @@ const Table<C> kMoonInHouse{"natal_moon_in_house_texts", selected, {
     {.value = 6, .heading = "  ЛУНА в VI ДОМЕ", .heading_to = report_append_statist},
     {.value = 7, .heading = "  ЛУНА в VII ДОМЕ", .heading_to = report_append_statist},
 }};
+// clang-format on
 
+// clang-format off
 const Table<C> kMercuryInHouse{"natal_mercury_in_house_texts", selected, {
     {.value = 1, .heading = "   МЕРКУРИЙ В I-M ДОМЕ", .heading_to = report_append_statist},
     {.value = 2, .heading = "  МЕРКУРИЙ во II-м ДОМЕ", .heading_to = report_append_statist},
@@ -84,7 +89,9 @@ const Table<C> kMercuryInHouse{"natal_mercury_in_house_texts", selected, {
     {.value = 11, .heading = "  МЕРКУРИЙ в XI ДОМЕ", .heading_to = report_append_statist},
     {.value = 12, .heading = "  МЕРКУРИЙ в XII ДОМЕ", .heading_to = report_append_statist},
 }};
+// clang-format on
 
+// clang-format off
 const Table<C> kVenusInHouse{"natal_venus_in_house_texts", selected, {
     {.value = 1, .heading = "  ВЕНЕРА В I-M ДОМЕ", .heading_to = report_append_statist},
     {.value = 2, .heading = " ВЕНЕРА В II-M ДОМЕ", .heading_to = report_append_statist},
@@ -99,8 +106,10 @@ const Table<C> kVenusInHouse{"natal_venus_in_house_texts", selected, {
     {.value = 11, .heading = "  ВЕНЕРА В XI-M ДОМЕ", .heading_to = report_append_statist},
     {.value = 12, .heading = "  ВЕНЕРА В XII-M ДОМЕ", .heading_to = report_append_statist},
 }};
+// clang-format on
 
 // The headings of houses IV to XII spell the planet with the Latin M and A.
+// clang-format off
 const Table<C> kMarsInHouse{"natal_venus_in_house_texts", selected, {
     {.value = 1, .heading = "  МАРС В I-M ДОМЕ", .heading_to = report_append_statist},
     {.value = 2, .heading = "  МАРС В II-M ДОМЕ", .heading_to = report_append_statist},
@@ -127,7 +136,9 @@ const Table<C> kMarsInHouse{"natal_venus_in_house_texts", selected, {
     {.value = 11, .heading = "   MAРС в XI ДОМЕ", .heading_to = report_append_statist},
     {.value = 12, .heading = "   MAРС в XII ДОМЕ", .heading_to = report_append_statist},
 }};
+// clang-format on
 
+// clang-format off
 const Table<C> kJupiterInHouse{"natal_jupiter_in_house_texts", selected, {
     {.value = 1, .heading = "  ЮПИТЕР В I-м доме", .heading_to = report_append_statist},
     {.value = 3, .heading = "ЮПИТЕР В III", .heading_to = report_append_statist},
@@ -143,7 +154,9 @@ const Table<C> kJupiterInHouse{"natal_jupiter_in_house_texts", selected, {
     }},
     {.value = 5, .heading = "  ЮПИТЕР В V-м ДОМЕ", .heading_to = report_append_statist},
 }};
+// clang-format on
 
+// clang-format off
 const Table<C> kSaturnInHouse{"natal_saturn_in_house_texts", selected, {
     {.value = 1, .heading = "  Сатурн в I доме", .heading_to = report_append_statist},
     {.value = 2, .heading = "  Сатурн в II доме", .heading_to = report_append_statist},
@@ -158,6 +171,7 @@ const Table<C> kSaturnInHouse{"natal_saturn_in_house_texts", selected, {
     {.value = 11, .heading = "   Сатурн в XI доме", .heading_to = report_append_statist},
     {.value = 12, .heading = "  Сатурн в XII доме", .heading_to = report_append_statist},
 }};
+// clang-format on
 
 // The reading of a planet in the house that the plain house lookup finds for it.
 void read_in_house(Session& s, const Table<C>& table, Point planet) {

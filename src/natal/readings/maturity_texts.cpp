@@ -8,6 +8,7 @@ namespace {
 
 using C = Reading;
 
+// clang-format off
 const rules::Table<C> kMaturity{"natal_maturity_texts", {{.rows = {
     {.id = "1", .when = [](const C& c) { return c.sup(kSaturn) > 7; },
      .to = report_append_doc_1, .text = "Вы психологически сориентированы на зрелость. Уже в детстве Вы рассудительны и самостоятельны, и если в юности Вас не собьют с пути, зрелый период будет плодотворным и принесет признание."},
@@ -16,6 +17,7 @@ const rules::Table<C> kMaturity{"natal_maturity_texts", {{.rows = {
     {.id = "3", .inside = "2", .when = [](const C& c) { return c.karm(kMoon) < 4 && c.state(kMoon) == "POR" && c.s.forecast.person_age_years < 16; },
      .to = report_append_doc_1, .text = "Ребенок требует большого внимания воспитателей, с самого раннего возраста."},
 }}}};
+// clang-format on
 
 }  // namespace
 

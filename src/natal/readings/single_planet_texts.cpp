@@ -13,6 +13,7 @@ using R = ConfigReading;
 
 // --- Weakly aspected bodies ---------------------------------------------------------
 
+// clang-format off
 const rules::Table<R> kDominantPerson{"config_text_dominant_person", {{.rows = {
     {.id = "1", .when = [](const R& c) { return c.aph(kSun) > 85 && c.karm(kJupiter) > 5; },
      .to = report_append_doc_1, .text = "Доминирующая личность. Сильное стремление к известности."},
@@ -31,7 +32,9 @@ const rules::Table<R> kDominantPerson{"config_text_dominant_person", {{.rows = {
      },
      .to = report_append_doc_10, .text = "Вы можете достичь известности и сильного влияния на массы."},
 }}}};
+// clang-format on
 
+// clang-format off
 const rules::Table<R> kIntellect{"config_text_intellect", {{.rows = {
     {.id = "1",
      .when = [](const R& c) {
@@ -52,7 +55,9 @@ const rules::Table<R> kIntellect{"config_text_intellect", {{.rows = {
      .to = report_append_doc_3,
      .text = "Привычные связи Вы предпочитаете новым знакомствам.Но в иные периоды жизни можете сменить весь круг общения."},
 }}}};
+// clang-format on
 
+// clang-format off
 const rules::Table<R> kHigherMind{"config_text_higher_mind", {{.rows = {
     {.id = "1",
      .when = [](const R& c) {
@@ -61,9 +66,11 @@ const rules::Table<R> kHigherMind{"config_text_higher_mind", {{.rows = {
      },
      .to = report_append_doc_12, .text = "Подключение к высшим областям сознания."},
 }}}};
+// clang-format on
 
 // --- The Sun and the Moon below the horizon ---------------------------------------------
 
+// clang-format off
 const rules::Table<R> kHeredity{"config_text_heredity", {{.rows = {
     {.id = "1",
      .when = [](const R& c) {
@@ -72,9 +79,11 @@ const rules::Table<R> kHeredity{"config_text_heredity", {{.rows = {
      .to = report_append_doc_1,
      .text = "У Вас достаточно сильны влияния наследственности при поиске себя, поэтому развитие идет без внутренней борьбы."},
 }}}};
+// clang-format on
 
 // --- The lord of the birth -------------------------------------------------------------
 
+// clang-format off
 const rules::Table<R> kBrightEvents{"config_text_bright_events", {{.rows = {
     {.id = "1", .when = [](const R& c) { return c.aph(kSun) > 90 && std::fabs(c.cosm(kJupiter)) > 9; },
      .to = report_append_doc_1, .text = "Яркие в жизни события."},
@@ -92,7 +101,9 @@ const rules::Table<R> kBrightEvents{"config_text_bright_events", {{.rows = {
      .to = report_append_doc_1,
      .text = "Hежелательный эгоцентризм, насмешки окружающих, дурная репутация, проблемы со здоровьем и со своим местом в жизни."},
 }}}};
+// clang-format on
 
+// clang-format off
 const rules::Table<R> kKaleidoscope{"config_text_kaleidoscope", {{.rows = {
     {.id = "1",
      .when = [](const R& c) {
@@ -132,7 +143,9 @@ const rules::Table<R> kKaleidoscope{"config_text_kaleidoscope", {{.rows = {
      },
      .to = report_append_doc_1, .text = "В жизни все меняется, вытекает сквозь пальцы."},
 }}}};
+// clang-format on
 
+// clang-format off
 const rules::Table<R> kPopularity{"config_text_popularity", {{.rows = {
     {.id = "1",
      .when = [](const R& c) {
@@ -163,7 +176,9 @@ const rules::Table<R> kPopularity{"config_text_popularity", {{.rows = {
      .to = report_append_doc_1,
      .text = "Постоянные обманы, ненадежность окружающих Вас людей, дурные компрометирующие связи, непрочные организации."},
 }}}};
+// clang-format on
 
+// clang-format off
 const rules::Table<R> kComfort{"config_text_comfort", {{.rows = {
     {.id = "1",
      .when = [](const R& c) {
@@ -207,9 +222,11 @@ const rules::Table<R> kComfort{"config_text_comfort", {{.rows = {
      .to = report_append_doc_1,
      .text = "Развитие застоя и индиферентность по отношению к жизненным ситуациям и к самоутверждению."},
 }}}};
+// clang-format on
 
 bool yang_above_yin(const R& c) { return c.n().harmonic_yang_total > c.n().harmonic_yin_total; }
 
+// clang-format off
 const rules::Table<R> kStruggle{"config_text_struggle", {{.rows = {
     {.id = "1-4", .when = yang_above_yin},
     {.id = "1", .inside = "1-4",
@@ -270,6 +287,7 @@ const rules::Table<R> kStruggle{"config_text_struggle", {{.rows = {
      .to = report_append_doc_8,
      .text = "Вы будете вынуждены постоянно участвовать в драках, которые заканчиваются переломами и сотрясениями мозга."},
 }}}};
+// clang-format on
 
 // G of the social career: a strong Jupiter in a chart with little water, or
 // Jupiter as the alcocoden while Saturn is not the anareta.
@@ -278,6 +296,7 @@ bool strong_jupiter(const R& c) {
            (c.alcocoden() == kJupiter && c.anareta() != kSaturn);
 }
 
+// clang-format off
 const rules::Table<R> kSocialCareer{"config_text_social_career", {{.rows = {
     {.id = "1-5", .when = [](const R& c) { return c.state(kJupiter) == "DOB" && yang_above_yin(c); }},
     {.id = "1", .inside = "1-5",
@@ -325,7 +344,9 @@ const rules::Table<R> kSocialCareer{"config_text_social_career", {{.rows = {
      },
      .to = report_append_doc_8, .text = "Вас могут шельмовать, могут развиться антисоциальные убеждения."},
 }}}};
+// clang-format on
 
+// clang-format off
 const rules::Table<R> kIsolation{"config_text_isolation", {{.rows = {
     {.id = "1",
      .when = [](const R& c) { return c.alcocoden() != kSaturn && c.karm(kSaturn) < -4 && c.aff(kSaturn) > 13; },
@@ -356,7 +377,9 @@ const rules::Table<R> kIsolation{"config_text_isolation", {{.rows = {
      },
      .to = report_append_doc_1, .text = "Тяжелая жизнь."},
 }}}};
+// clang-format on
 
+// clang-format off
 const rules::Table<R> kAdventures{"config_text_adventures", {{.rows = {
     {.id = "1",
      .when = [](const R& c) {
@@ -372,7 +395,9 @@ const rules::Table<R> kAdventures{"config_text_adventures", {{.rows = {
      .to = report_append_doc_1,
      .text = "Жизнь будет потрясать непланируемыми событиями, неожиданными изменениями жизненных ситуаций к худшему."},
 }}}};
+// clang-format on
 
+// clang-format off
 const rules::Table<R> kIllusions{"config_text_illusions", {{
     .enter = [](const R& c) { return c.alcocoden() != kNeptune; },
     .rows = {
@@ -391,7 +416,9 @@ const rules::Table<R> kIllusions{"config_text_illusions", {{
      .to = report_append_doc_1,
      .text = "Могут возникнуть психические отклонения, меланхолия, Вас будут преследовать обманы и клевета, в худшем случае - безумие или пьянство."},
 }}}};
+// clang-format on
 
+// clang-format off
 const rules::Table<R> kLeader{"config_text_leader", {{.rows = {
     {.id = "1",
      .when = [](const R& c) {
@@ -407,6 +434,7 @@ const rules::Table<R> kLeader{"config_text_leader", {{.rows = {
      .to = report_append_doc_8,
      .text = "Но Вы можете переоценить свои возможности и взять на себя больше, чем способны вынести, в жизни возможны жестокость и насилие."},
 }}}};
+// clang-format on
 
 }  // namespace
 

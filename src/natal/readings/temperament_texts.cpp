@@ -19,6 +19,7 @@ bool emotional(T t) {
 
 // Five blocks, each with its gate: hard-driving, emotional or rational,
 // sympathetic, diligent, cautious.
+// clang-format off
 const ReadingTable kTemperament{"natal_temperament_texts", {
     {.enter = [](T t) { return t.fire() + t.earth() > t.water() + t.air(); }, .rows = {
         {.id = "1", .when = [](T t) {
@@ -93,6 +94,7 @@ const ReadingTable kTemperament{"natal_temperament_texts", {
          .text = "Чаще защищаются, почти никогда не нападают. Не подходят для спорта, физической работы, риска."},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

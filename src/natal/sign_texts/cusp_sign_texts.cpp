@@ -15,6 +15,7 @@ using rules::Table;
 
 // Each table has a case a sign: its heading names the cusp and the sign, its rows
 // are the sentences of that sign.
+// clang-format off
 const Table<C> kAscendantSign{"natal_ascendant_sign_texts", selected, {
     {.value = 1, .heading = "АСЦЕНДЕНТ В ОВНЕ", .heading_to = report_append_statist, .rows = {
         {.id = "1", .when = [](const C& c) {
@@ -199,7 +200,9 @@ const Table<C> kAscendantSign{"natal_ascendant_sign_texts", selected, {
          .to = report_append_doc_12, .text = "Стремление к жертвенности по отношению к окружающему миру."},
     }},
 }};
+// clang-format on
 
+// clang-format off
 const Table<C> kSecondCuspSign{"natal_second_cusp_sign_texts", selected, {
     {.value = 1, .heading = "  КУСПИД 2 ДОМА В ОВНЕ", .heading_to = report_append_statist, .rows = {
         {.id = "1", .when = [](const C& c) { return c.aph(kMars) > 55 && c.aph(kJupiter) > 55 && c.aff(kMoon) > 7; },
@@ -252,9 +255,11 @@ const Table<C> kSecondCuspSign{"natal_second_cusp_sign_texts", selected, {
     {.value = 11, .heading = "  КУСПИД 2 ДОМА В ВОДОЛЕЕ", .heading_to = report_append_statist},
     {.value = 12, .heading = " КУСПИД 2 ДОМА В РЫБАХ", .heading_to = report_append_statist},
 }};
+// clang-format on
 
 // The headings of Aries to Virgo write the house in Roman figures, those of Libra
 // to Pisces in Arabic ones.
+// clang-format off
 const Table<C> kThirdCuspSign{"natal_third_cusp_sign_texts", selected, {
     {.value = 1, .heading = "  КУСПИД III-го ДОМА в ОВНЕ", .heading_to = report_append_statist},
     {.value = 2, .heading = "  КУСПИД III-го ДОМА в ТЕЛЬЦЕ", .heading_to = report_append_statist},
@@ -307,6 +312,7 @@ const Table<C> kThirdCuspSign{"natal_third_cusp_sign_texts", selected, {
     {.value = 11, .heading = "  КУСПИД 3 ДОМА в ВОДОЛЕЕ", .heading_to = report_append_statist},
     {.value = 12, .heading = "  КУСПИД 3 ДОМА в РЫБАХ", .heading_to = report_append_statist},
 }};
+// clang-format on
 
 int cusp_sign(const Session& s, int cusp) { return sign_number(s.natal_cusps[cusp]); }
 

@@ -33,6 +33,7 @@ void marriage_troubles(C& c) {
 
 // Each rule by itself, in this order; an "otherwise" row is the else of the row
 // above it.
+// clang-format off
 const rules::Table<C> kLifeScores{"life_scores_by_state", {{.rows = {
     {.id = "Venus", .when = well_placed<kVenus>, .then = marriage<2>},
     {.id = "Venus otherwise", .else_of = "Venus", .then = marriage_troubles<2>},
@@ -57,6 +58,7 @@ const rules::Table<C> kLifeScores{"life_scores_by_state", {{.rows = {
     {.id = "nodes", .when = [](const C& c) { return afflicted<kNorthNode>(c) || afflicted<kSouthNode>(c); },
      .then = marriage_troubles<3>},
 }}}};
+// clang-format on
 
 // Strictly greater than every one of the others.
 bool above_all(double x, std::initializer_list<double> others) {
@@ -64,6 +66,7 @@ bool above_all(double x, std::initializer_list<double> others) {
 }
 
 // Four independent rules, each on the kind of aspect that leads the chart.
+// clang-format off
 const rules::Table<C> kCharacterSentences{"character_sentences", {{.rows = {
     {.id = "1",
      .when = [](const C& c) {
@@ -103,6 +106,7 @@ const rules::Table<C> kCharacterSentences{"character_sentences", {{.rows = {
      .to = report_append_doc_5,
      .text = "Вы гармонично выражаете себя в творчестве и искусстве, в делах образования, религии и философии; вам легко даются созидательные усилия ради собственных желаний и идей, особенно в культурной среде."},
 }}}};
+// clang-format on
 
 }  // namespace
 

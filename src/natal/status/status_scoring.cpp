@@ -219,6 +219,7 @@ void EP_each_and_semisextile_total(P& c) {
 }
 
 // Separation above the exact angle (d > A), in table order.
+// clang-format off
 const rules::Table<P> kAboveRules{"score_harmonic_aspect above", harmonic_of, {
     {.value = harmonic(100, 5), .rows = {
         {.id = "a1", .when = d_under<101.5>,
@@ -258,8 +259,10 @@ const rules::Table<P> kAboveRules{"score_harmonic_aspect above", harmonic_of, {
     {.value = harmonic(72, 1), .rows = {{.id = "a15", .when = d_under<75>, .then = each<PP, 1.5>}}},
     {.value = harmonic(36, 1), .rows = {{.id = "a16", .when = d_under<38>, .then = each<PP, 1>}}},
 }};
+// clang-format on
 
 // Separation at or below the exact angle (d <= A), in table order.
+// clang-format off
 const rules::Table<P> kBelowRules{"score_harmonic_aspect below", harmonic_of, {
     {.value = harmonic(100, 5), .rows = {{.id = "b1", .when = d_over<98>, .then = each<PM, 1>}}},
     {.value = harmonic(160, 4), .rows = {{.id = "b2", .when = d_over<158>, .then = each<PM, 1>}}},
@@ -292,6 +295,7 @@ const rules::Table<P> kBelowRules{"score_harmonic_aspect below", harmonic_of, {
     {.value = harmonic(72, 1), .rows = {{.id = "b17", .when = d_over<69>, .then = each<PP, 2>}}},
     {.value = harmonic(36, 1), .rows = {{.id = "b18", .when = d_over<34>, .then = each<PP, 1>}}},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -37,6 +37,7 @@ double r(const C& c) {
     return std::fabs(c.lon(sdor) - c.lon(kSun));
 }
 
+// clang-format off
 const rules::Table<C> kCreativeProgramme{"creative_programme_texts", {{.rows = {
     {.id = "1", .when = [](const C& c) { return r(c) < 0.3 && c.karm(kMercury) > 3; },
      .to = report_append_doc_5, .text = "Живущий по высокой программе рано осознает свои творческие способности и проявляет их на протяжении всей жизни."},
@@ -57,6 +58,7 @@ const rules::Table<C> kCreativeProgramme{"creative_programme_texts", {{.rows = {
     {.id = "5a", .inside = "5", .when = [](const C& c) { return c.aff(kPluto) > 13 && c.state(kMoon) == "POR" && c.aff(kNeptune) > 16; },
      .to = report_append_doc_12, .text = "Возможность тяжелых ошибок, искажается восприятие. Обычно подлинное духовное осознание приходит через страдание или кризис."},
 }}}};
+// clang-format on
 
 double karmic_sum_to_north_node(const C& c) {
     double sum = 0;
@@ -64,6 +66,7 @@ double karmic_sum_to_north_node(const C& c) {
     return sum;
 }
 
+// clang-format off
 const rules::Table<C> kCosmogramClosing{"cosmogram_closing_texts", {{.rows = {
     {.id = "6", .when = [](const C& c) { return karmic_sum_to_north_node(c) > 25 && c.aph(kMars) > 75 && c.karm(kPluto) > 5; },
      .to = report_append_doc_1, .text = "У Вас есть возможность стать сильной личностью или Вы уже являтесь таковой по природе."},
@@ -76,6 +79,7 @@ const rules::Table<C> kCosmogramClosing{"cosmogram_closing_texts", {{.rows = {
     {.id = "8", .when = [](const C& c) { return c.balanced_count() >= 3 && c.aph(kPluto) > 70 && c.karm(kPluto) > 5 && c.aph(kMars) > c.aph(kSaturn); },
      .to = report_append_doc_1, .text = "Из настоящего Вы можете извлекать массу возможностей."},
 }}}};
+// clang-format on
 
 }  // namespace
 

@@ -194,6 +194,7 @@ double weight(const Reading& c, ProfessionCategory k) { return c.s.profession.ca
 
 // The sentences and stems of each rule, in the order written; a stem matches the
 // line's first characters, as many as it has.
+// clang-format off
 constexpr LineKey kL1[] = {
     {"Профессия может быть связана с творчеством или с детьми:учителя,актеры,тренеры детских спортивных секций и т.д", false}};
 constexpr LineKey kL3[] = {{"Сварщик.", false}};
@@ -256,6 +257,7 @@ constexpr KeyedRule kLastLineRules[] = {
     {"L22", KEYS(kL22)}, {"L23", KEYS(kL23)}, {"L24", KEYS(kL24)}, {"L25", KEYS(kL25)}, {"L26", KEYS(kL26)},
     {"L27", KEYS(kL27)}, {"L28", KEYS(kL28)}, {"L29", KEYS(kL29)},
 };
+// clang-format on
 
 template <const auto& Keys>
 bool last_is(const Reading& c) {
@@ -291,6 +293,7 @@ void writer_step(Reading& c) {
     }
 }
 
+// clang-format off
 const ReadingTable kLastLineBonuses{"last_line_bonuses", {{.rows = {
     {.id = "L1", .when = last_is<kL1>, .then = [](Reading& c) { weight(c, category_teacher) += 2; }},
     {.id = "L2",
@@ -366,6 +369,7 @@ const ReadingTable kLastLineBonuses{"last_line_bonuses", {{.rows = {
     {.id = "L28", .when = last_is<kL28>, .then = [](Reading& c) { weight(c, category_writer) += 1; }},
     {.id = "L29", .when = last_is<kL29>, .then = [](Reading& c) { weight(c, category_services) += 1; }},
 }}}};
+// clang-format on
 
 }  // namespace
 
@@ -387,6 +391,7 @@ constexpr LineKey kClerk[] = {{"Служащий", true}};
 constexpr LineKey kClerkSentence[] = {{"Служащий(инспекция,пенсионный фонд,страхование и т.п.).", false}};
 constexpr LineKey kTaxInspector[] = {{"Налоговый инспектор.", false}, {"Налоговый", true}};
 constexpr LineKey kMinister[] = {{"Министр.", false}};
+// clang-format off
 constexpr KeyedRule kNamingRules[] = {
     {"73.1", KEYS(kClerk)}, {"73.2", KEYS(kClerkSentence)}, {"73.3", KEYS(kTaxInspector)}, {"73.4", KEYS(kMinister)}};
 
@@ -401,6 +406,7 @@ void clerk_lines(Reading& c) {
         name(c, category_registrar) = "Налоговый инспектор,служащий в пенсионном фонде,регистратор,секретарь,страховой агент,работник сбербанка,бюро и контор,бухгалтер,экономист";
     if (any_key(c.s, kMinister)) weight(c, category_politician) += 1;
 }
+// clang-format on
 
 // Technical professions: the wording of the birth year, a photographer's for a man
 // born after 1948 with photography and art counted.
@@ -455,6 +461,7 @@ struct NameRow {
 
 // The categories in the order they are named; categories 12, 18, 20, 21, 23, 26,
 // 27, 28, 32, 34, 40, 50, 52, 57-61, 65, 68, 69 and 72 have no name.
+// clang-format off
 const NameRow kCategoryNames[] = {
     {category_astrologer, "Астролог или эзотерик",
      "Эзотерик,мистик,биоэнергетик,парапсихолог или астролог",
@@ -551,6 +558,7 @@ const NameRow kCategoryNames[] = {
      [](const Reading& c) { return c.sex() == kFemale; }},
     {category_sculptor, "Скульптор"},
 };
+// clang-format on
 
 }  // namespace
 

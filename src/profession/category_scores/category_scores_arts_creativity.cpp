@@ -13,6 +13,7 @@ using notation::Notation;
 // takes gap as the difference of the two counters as they stand, a step marked the same
 // keeps the gap before it. A is added to the creative counter by one of the closing
 // rules.
+// clang-format off
 const notation::Table kArts{{
     .notation = Notation::Scorer,
     .routine = "category_scores_arts_creativity",
@@ -481,6 +482,7 @@ const notation::Table kArts{{
             {"W26", "gap := C.architect - C.dancer"},
         },
 }};
+// clang-format on
 
 }  // namespace
 

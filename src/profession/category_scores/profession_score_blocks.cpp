@@ -96,6 +96,7 @@ bool sun_pluto_aspect(C c) {
     return v < 8 || v > 175 || within(v, 54, 65) || within(v, 114, 125) || within(v, 84, 95);
 }
 
+// clang-format off
 const ReadingTable kPharmacy{"pharmacy_score", {
     {.on_entry = start_both, .on_exit = close_pharmacy, .rows = {
         {.id = "P1", .when = [](C c) {
@@ -164,6 +165,7 @@ const ReadingTable kPharmacy{"pharmacy_score", {
         {.id = "P29", .when = [](C c) { return c.alcocoden() == kSun; }, .score = {kA, points, -1}},
     }},
 }};
+// clang-format on
 
 // --- Business -------------------------------------------------------------------------
 
@@ -193,6 +195,7 @@ bool virgo_business(C c) {
 }
 bool alcocoden_is(C c, std::initializer_list<int> planets) { return one_of(c.alcocoden(), planets); }
 
+// clang-format off
 const ReadingTable kBusiness{"business_score", {
     {.on_entry = start_both, .on_exit = close_business, .rows = {
         {.id = "Q1", .when = [](C c) { return label(c, 107).empty(); }, .score = {kA, points, -1}},
@@ -327,6 +330,7 @@ const ReadingTable kBusiness{"business_score", {
         {.id = "Q27.Mars", .when = [](C c) { return c.birth_lord() == kMars; }, .score = {kA, points, 1}},
     }},
 }};
+// clang-format on
 
 // --- Trade ----------------------------------------------------------------------------
 
@@ -367,6 +371,7 @@ bool trade_planet(C c) {
            (k == kMoon && odd(c, kMars) > even(c, kMars));
 }
 
+// clang-format off
 const ReadingTable kTrade{"trade_score", {
     {.on_entry = start_both, .on_exit = close_trade, .rows = {
         {.id = "T1", .when = [](C c) {
@@ -634,6 +639,7 @@ const ReadingTable kTrade{"trade_score", {
         {.id = "T38.else", .else_of = "T38", .score = {kA, points, 1}},
     }},
 }};
+// clang-format on
 
 // --- Sales ----------------------------------------------------------------------------
 
@@ -645,6 +651,7 @@ void close_sales(Step c) {
 // The significator's house, looked up once for both branches of its rule.
 void look_up_significator(Step c) { house_of_point(c, S(c)); }
 
+// clang-format off
 const ReadingTable kSales{"sales_score", {
     {.on_entry = start_both, .on_exit = close_sales, .rows = {
         {.id = "C1", .when = [](C c) { return label(c, 209) == kScholarLabel; }, .score = {kA, points, -1}},
@@ -741,6 +748,7 @@ const ReadingTable kSales{"sales_score", {
          .score = {kA, points, 1}},
     }},
 }};
+// clang-format on
 
 // --- Agriculture ----------------------------------------------------------------------
 
@@ -805,6 +813,7 @@ void farm(Step c, double a, double g) {
     c.counters().category_counters[category_counter_agriculture] += g;
 }
 
+// clang-format off
 const ReadingTable kAgriculture{"agriculture_score", {
     {.on_entry = start_points, .rows = {
         {.id = "G1", .when = [](C c) { return label(c, 102) == "I+II доходы от мастерства"; },
@@ -1008,6 +1017,7 @@ const ReadingTable kAgriculture{"agriculture_score", {
          .then = [](Step c) { farm(c, -0.6, -1); }},
     }},
 }};
+// clang-format on
 
 // --- Worker ---------------------------------------------------------------------------
 
@@ -1017,6 +1027,7 @@ void close_worker(Step c) {
     n = A(c) + n;
 }
 
+// clang-format off
 const ReadingTable kWorker{"worker_score", {
     {.on_exit = close_worker, .rows = {
         {.id = "W1", .when = [](C c) {
@@ -1052,6 +1063,7 @@ const ReadingTable kWorker{"worker_score", {
          .score = {kA, points, 1}},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -58,6 +58,7 @@ bool lawyer_8(F f) {
            (f.C(409) > 2 && f.C(410) > 2 && f.C(910) > 2 && f.C(311) > 4 && f.C(310) > 2 && f.C(208) >= 2);
 }
 
+// clang-format off
 const FormulaTable kLawyer{"house_formula_lawyer_sentence", {
     {.rows = {
         {.id = "1", .when = lawyer_1},
@@ -70,6 +71,7 @@ const FormulaTable kLawyer{"house_formula_lawyer_sentence", {
         {.id = "8", .inside = "7", .when = lawyer_8, .to = emit_profession_line, .text = "Юрист."},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

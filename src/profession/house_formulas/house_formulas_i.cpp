@@ -126,6 +126,7 @@ bool t6_label(F f) { return f.C(209) > 2; }
 
 // Rows in the order the stretch runs them; "2+" and "2-" are the plus and the
 // minus label of step 2, their rows the ones "after the plus (minus) label".
+// clang-format off
 const FormulaTable kHouseI{"house_formulas_of_house_i", {
     {.rows = {
         {.id = "1", .when = linked<101>},
@@ -318,6 +319,7 @@ const FormulaTable kHouseI{"house_formulas_of_house_i", {
          }},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

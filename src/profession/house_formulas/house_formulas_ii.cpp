@@ -229,6 +229,7 @@ bool r46(F f) {
            f.mc_aspect(kVenus) == 1 && f.sup(kNeptune) > 7;
 }
 
+// clang-format off
 const FormulaTable kHouseII{"house_formulas_of_house_ii", {
     {.rows = {
         {.id = "1", .when = linked<203>},
@@ -431,6 +432,7 @@ const FormulaTable kHouseII{"house_formulas_of_house_ii", {
          }},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -128,6 +128,7 @@ bool r12x(F f) {
 }
 bool r13x(F f) { return f.C(312) > 3 && f.S(312) > 3 && f.anareta() > 4 && f.karm(kNeptune) > 2; }
 
+// clang-format off
 const FormulaTable kHouseIII{"house_formulas_of_house_iii", {
     {.rows = {
         {.id = "1", .when = linked<304>},
@@ -304,6 +305,7 @@ const FormulaTable kHouseIII{"house_formulas_of_house_iii", {
         {.id = "12-", .else_of = "12+", .then = put<312, "III-XII">},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -90,6 +90,7 @@ bool children_misfortune(F f) {
     return f.ess(f.classic_ruler(5)) < -3 && f.ess(kJupiter) < -3 && f.aff(f.cusp_ruler(5)) > 8;
 }
 
+// clang-format off
 const FormulaTable kHousesIVAndV{"house_formulas_of_houses_iv_v", {
     {.rows = {
         {.id = "1", .when = linked<405>},
@@ -243,6 +244,7 @@ const FormulaTable kHousesIVAndV{"house_formulas_of_houses_iv_v", {
          .then = put<512, "V-ХII Несчастливые обстоятельства,касающиеся детей,увлечений,обучения,преподавания и развлечений.">},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

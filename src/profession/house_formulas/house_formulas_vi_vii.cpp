@@ -54,6 +54,7 @@ bool creative_partnership(F f) {
            f.vedic(kMoon) == "BL";
 }
 
+// clang-format off
 const FormulaTable kHousesVIAndVII{"house_formulas_of_houses_vi_vii", {
     {.rows = {
         {.id = "1", .when = linked<607>},
@@ -158,6 +159,7 @@ const FormulaTable kHousesVIAndVII{"house_formulas_of_houses_vi_vii", {
         {.id = "11-", .else_of = "11+", .then = put<712, "VII-XII">},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -80,6 +80,7 @@ bool medicine(F f) {
 }
 bool burglary(F f) { return f.L(811) == "VIII-XI" && f.L(812) == "VIII-XII" && f.ess(f.classic_ruler(4)) < -4; }
 
+// clang-format off
 const FormulaTable kHousesVIIIToXII{"house_pair_labels_viii_to_xii", {
     {.rows = {
         {.id = "1", .when = linked<809>},
@@ -158,6 +159,7 @@ const FormulaTable kHousesVIIIToXII{"house_pair_labels_viii_to_xii", {
         {.id = "R10", .inside = "11-", .when = burglary, .then = put<821, "VIII-Xi-XII Обворовывание квартиры">},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

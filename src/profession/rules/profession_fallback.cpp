@@ -52,6 +52,7 @@ bool saturn_farm_work(R c) {
             c.cross_cardinal() < 3 && second(c) == kMoon);
 }
 
+// clang-format off
 const ReadingTable kFallback{"profession_fallback_for_planet_pass", significator, {
     // The Sun: the second significator chooses the branch; no branch, nothing.
     {.value = kSun, .rows = {
@@ -598,6 +599,7 @@ const ReadingTable kFallback{"profession_fallback_for_planet_pass", significator
          .flow = Flow::EndTable},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -26,6 +26,7 @@ double C(R c, CategoryCounter k) { return c.n(k); }
 // to VI are tested on the arc forward from the first cusp, and the Sun-Mercury
 // distance the short way round, so that a house over 0 degrees Aries and a pair
 // on both sides of it are read as the chart shows them.
+// clang-format off
 const ReadingTable kAstrologerCreator{"profession_rules_astrologer_creator", {{.rows = {
     {.id = "A1", .when = [](R c) { return inside_forward_arc(cusp(c, 3), cusp(c, 4), c.lon(kMercury)); }},
     {.id = "A2", .inside = "A1", .when = [](R c) {
@@ -41,9 +42,11 @@ const ReadingTable kAstrologerCreator{"profession_rules_astrologer_creator", {{.
      .to = emit_profession_line,
      .text = "Tворец и создатель весьма оригинальных трудов,часто потрясающих окружающий мир,страну,всю планету."},
 }}}};
+// clang-format on
 
 // Blocks B (the manager), C (a strong Moon) and D (a significator other than
 // the Moon, Venus, Mars, Saturn and Pluto).
+// clang-format off
 const ReadingTable kManagementTradeIntellect{"profession_rules_management_trade_intellect", {{.rows = {
     // B: the manager.
     {.id = "B1", .when = [](R c) {
@@ -250,10 +253,12 @@ const ReadingTable kManagementTradeIntellect{"profession_rules_management_trade_
      },
      .to = emit_profession_line, .text = "Банковское дело,коммерция."},
 }}}};
+// clang-format on
 
 // Blocks E (arts), F (Mars professions and medicine), H (teacher, bank,
 // official), J (estate agent), K (electronics), L (a second creative rule) and
 // M (special services).
+// clang-format off
 const ReadingTable kArtsMarsOfficeTechnique{"profession_rules_arts_mars_office_technique", {{.rows = {
     // E: the creative profession.
     {.id = "E1", .when = [](R c) { return SIG(c) != kMars && c.prof(kSun) < 1 && c.prof(kMars) < 2; }},
@@ -528,6 +533,7 @@ const ReadingTable kArtsMarsOfficeTechnique{"profession_rules_arts_mars_office_t
      },
      .to = emit_profession_line, .text = "Спецслужбы."},
 }}}};
+// clang-format on
 
 }  // namespace
 

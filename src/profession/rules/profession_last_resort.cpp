@@ -14,6 +14,7 @@ using std::abs;
 
 double second_significator(R c) { return c.rank(2); }
 
+// clang-format off
 const ReadingTable kLastResort{"profession_last_resort_rules", second_significator, {
     {.value = kMercury, .rows = {
         {.id = "H1", .when = [](R c) {
@@ -91,6 +92,7 @@ const ReadingTable kLastResort{"profession_last_resort_rules", second_significat
          .to = emit_profession_line, .text = "Гадалка,экстрасенс,маг..."},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

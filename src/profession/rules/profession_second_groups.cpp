@@ -34,6 +34,7 @@ bool same_planet(int a, int b) { return a != 0 && a == b; }
 bool in_sign_group(int sign) { return sign == 3 || sign == 6 || sign == 7 || sign == 11; }
 
 // Group A: one branch by the lord of action.
+// clang-format off
 const ReadingTable kLordOfActionRules{"profession_rules_lord_of_action", [](R c) -> double { return c.lord_of_action(); }, {
     {.value = kMercury, .enter = short_section, .rows = {
         {.id = "A1", .when = [](R c) {
@@ -83,11 +84,13 @@ const ReadingTable kLordOfActionRules{"profession_rules_lord_of_action", [](R c)
          .score = {"category_counter_sport", counter<category_counter_sport>, 1}},
     }},
 }};
+// clang-format on
 
 // Group B, by step of its pass (the case the loop below selects): the housewife
 // rule, the birth-lord branch, and the carpenter rule.
 enum TwoPassStep { kHousewifeStep = 1, kBirthLordStep = 2, kCarpenterStep = 3 };
 
+// clang-format off
 const ReadingTable kTwoPassRules{"profession_rules_two_pass", selected, {
     {.value = kHousewifeStep, .rows = {
         {.id = "B1", .when = [](R c) {
@@ -173,6 +176,7 @@ const ReadingTable kTwoPassRules{"profession_rules_two_pass", selected, {
          .to = emit_profession_line, .text = "Плотник.Ремесленник."},
     }},
 }};
+// clang-format on
 
 // The birth-lord rules for a Mercury with lord-of-action points. A Pluto birth
 // lord takes the Mars branch.
@@ -181,6 +185,7 @@ double birth_lord_branch(R c) {
     return lord == kPluto ? kMars : lord;
 }
 
+// clang-format off
 const ReadingTable kMercuryLordRules{"profession_rules_mercury_lord_of_action", birth_lord_branch, {
     {.value = kMercury, .rows = {
         {.id = "G1", .when = [](R c) {
@@ -260,6 +265,7 @@ const ReadingTable kMercuryLordRules{"profession_rules_mercury_lord_of_action", 
          .then = [](Reading& c) { c.s.profession.category_counters[category_counter_police] -= 2; }},
     }},
 }};
+// clang-format on
 
 void run_step(Session& s, TwoPassStep step) { read(kTwoPassRules, s, step); }
 

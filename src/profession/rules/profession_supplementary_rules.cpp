@@ -90,6 +90,7 @@ bool fame(C c) {
            absK(c, kJupiter) > 1 && c.n().fame_score > 0 && c.sup(kJupiter) > 6;
 }
 
+// clang-format off
 const ReadingTable kOpenings{"profession_supplementary_rules", {
     {.rows = {
         {.id = "O1", .when = teacher,
@@ -108,6 +109,7 @@ const ReadingTable kOpenings{"profession_supplementary_rules", {
          .to = emit_profession_line, .text = "Вы будете знаменитым, успешным в своей профессии, получите высокое положение через нее."},
     }},
 }};
+// clang-format on
 
 // --- Aries, Taurus, Gemini -----------------------------------------------------------
 
@@ -217,6 +219,7 @@ bool magistrate(C c) {
            c.sup(kJupiter) > 9 && E(c, kJupiter) > 6 && c.karm(kSaturn) > 7;
 }
 
+// clang-format off
 const ReadingTable kAriesToGemini{"profession_supplementary_rules", selected, {
     {.value = 1, .rows = {
         {.id = "A1", .score = {"category_counter_intellectual", counter_of<category_counter_intellectual>, 1}},
@@ -271,6 +274,7 @@ const ReadingTable kAriesToGemini{"profession_supplementary_rules", selected, {
          .to = emit_profession_line, .text = "Глава магистрата в любом городе,замке или деревне-в переводе на современный язык мэр города,староста,руководитель предприятия."},
     }},
 }};
+// clang-format on
 
 // --- Cancer, Leo, Virgo --------------------------------------------------------------
 
@@ -389,6 +393,7 @@ bool theatre(C c) {
            c.sup(kNeptune) > 2.8 && c.aph(kNeptune) > 85 && absE(c, kMercury) > 5 && c.aph(kMercury) > 90;
 }
 
+// clang-format off
 const ReadingTable kCancerToVirgo{"profession_supplementary_rules", selected, {
     {.value = 4, .rows = {
         {.id = "C1", .when = music_guard},
@@ -437,6 +442,7 @@ const ReadingTable kCancerToVirgo{"profession_supplementary_rules", selected, {
          .to = emit_profession_line, .text = "Театроведение."},
     }},
 }};
+// clang-format on
 
 // --- Libra, Scorpio ------------------------------------------------------------------
 
@@ -560,6 +566,7 @@ bool obstetrics(C c) {
     return c.aph(kSaturn) > 54 && c.anareta() != kMars && c.mal(kMars) < 12 && c.aph(kMars) > 65 && c.sup(kMars) > 9;
 }
 
+// clang-format off
 const ReadingTable kLibraScorpio{"profession_supplementary_rules", selected, {
     {.value = 7, .rows = {
         {.id = "Lb1", .when = law_libra,
@@ -612,6 +619,7 @@ const ReadingTable kLibraScorpio{"profession_supplementary_rules", selected, {
          .to = emit_profession_line, .text = "Акушерское дело."},
     }},
 }};
+// clang-format on
 
 // --- Sagittarius to Pisces ---------------------------------------------------------
 
@@ -789,6 +797,7 @@ bool psychiatrist(C c) {
            c.ben(kMercury) > 7 && c.aph(kMars) > 60;
 }
 
+// clang-format off
 const ReadingTable kSagittariusToPisces{"profession_supplementary_rules", selected, {
     {.value = 9, .rows = {
         {.id = "Sg1", .when = administration,
@@ -865,6 +874,7 @@ const ReadingTable kSagittariusToPisces{"profession_supplementary_rules", select
          .to = emit_profession_line, .text = "Заняты в медицинских учреждениях в качестве врача-психиатра, невропатолога, гипнолога, психотерапевта, педиатра."},
     }},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -45,6 +45,7 @@ void sign_dignity(Status& st) {
         std::initializer_list<int> plus7, plus5;
         int malefic_sign, malefic;
     };
+    // clang-format off
     const Row rows[] = {
         {kSun, {1}, {5}, 7, 7},          {kMoon, {2}, {4}, 8, 7},
         {kMercury, {6}, {3}, 12, 7},     {kVenus, {12, 2, 7}, {}, 6, 7},
@@ -52,6 +53,7 @@ void sign_dignity(Status& st) {
         {kSaturn, {7, 10, 11}, {}, 1, 5}, {kRahu, {}, {11, 8}, 5, 5},
         {kKetu, {}, {8}, 2, 5},
     };
+    // clang-format on
     for (const Row& r : rows) {
         const int sign = st.sign[r.body];
         if (in(sign, r.plus7)) st.ben(r.body) += 7;
@@ -239,11 +241,13 @@ void special_aspects(Status& st) {
         bool benefic;
         std::initializer_list<int> bodies;
     };
+    // clang-format off
     const Pass passes[] = {
         {kSaturn, 2, 9, false, {kSun, kMoon, kMercury, kVenus, kMars, kJupiter, kRahu, kKetu}},
         {kMars, 3, 7, false, {kSun, kMoon, kMercury, kVenus, kSaturn, kJupiter, kRahu, kKetu}},
         {kJupiter, 4, 8, true, {kSun, kMoon, kMercury, kVenus, kSaturn, kMars, kRahu, kKetu}},
     };
+    // clang-format on
     VedicState& v = st.s.vedic;
     for (const Pass& pass : passes) {
         for (int d : {pass.d1, pass.d2}) {
@@ -266,6 +270,7 @@ void aspect_strengths(Status& st) {
         double (*malefic)(int body);
         double (*benefic)(int body, bool moon_bl);
     };
+    // clang-format off
     const Row rows[] = {
         {{6},
          [](int b) { return in(b, {kSun, kMars, kSaturn, kRahu, kKetu}) ? 1.0 : 0.0; },
@@ -280,6 +285,7 @@ void aspect_strengths(Status& st) {
          [](int b) { return b == kMars ? 1.0 : in(b, {kSun, kSaturn, kRahu, kKetu}) ? 0.75 : 0.0; },
          [](int b, bool) { return in(b, {kMoon, kMercury, kVenus, kJupiter}) ? 0.75 : 0.0; }},
     };
+    // clang-format on
     for (int b = 1; b <= 13; ++b) {
         for (const Row& r : rows) {
             for (int d : r.distances) {

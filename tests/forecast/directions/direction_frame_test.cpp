@@ -46,12 +46,14 @@ TEST_F(DirectionFrame, AgeLineFormsAndTheirLengthInCharacters) {
         double years, months;
         std::string line;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {25.3, 3, "В возрасте  25 лет и примерно  3 месяцев у Вас произошли такие события:"},
         {25.05, 0, "В возрасте  25 лет  у Вас произошли такие события:"},
         {0.5, 6, "В возрасте  0 лет и примерно  6 месяцев у Вас произошли такие события:"},
         {40.99, 11, "В возрасте  40 лет и примерно  11 месяцев у Вас произошли такие события:"},
     };
+    // clang-format on
     double expected_length = 0;
     Lines expected;
     for (const Case& c : cases) {
@@ -89,6 +91,7 @@ TEST_F(DirectionFrame, NumbersAsGatesHoldWhenTheyRoundToSomethingOtherThanZero) 
 
 // A member with a forecast case for the Sun and a check case for the Sun and Mars.
 const MemberTable kMember{"frame_test_member", Target::DirectionSignificator,
+    // clang-format off
     {{.point = kSun, .heading = "  ДИРЕКЦИОННОЕ ТЕСТ С СОЛНЦЕМ ", .rows = {
          {.id = "1", .when = [](const Labels& x) { return x.age() > 30; }, .to = channel_7, .text = "Прогноз."},
          {.id = "2", .to = channel_7, .text = "Прогноз."},
@@ -127,6 +130,7 @@ TEST_F(DirectionFrame, APointWithoutACaseWritesNothingInEitherMode) {
         s.current_point_index = mode;
         kMember.run(s);
     }
+    // clang-format on
     EXPECT_EQ(s.form.Label71.caption, "");
     EXPECT_EQ(file("statist_solar.txt"), "");
     EXPECT_EQ(file("rect.txt"), "");

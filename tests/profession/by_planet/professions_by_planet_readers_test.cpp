@@ -228,6 +228,7 @@ void astrologer_of_a_strong_uranus(Session& x) {  // A1 to A3, A4 by its sixth a
 
 TEST_F(ByPlanetBounds, AlcocodenSunAndMercury) {
     using namespace row_bounds;
+    // clang-format off
     expect_bounds(kAlcocodenList, {
         {"A1", manager_of_the_sun, {{"R1.3", B(kJupiter), gt, 5}}},
         {"A4", stylist, {{"R4.2", separation(kVenus, kMars), gt, 19}, {"R4.2", separation(kVenus, kMars), lt, 21}}},
@@ -237,16 +238,20 @@ TEST_F(ByPlanetBounds, AlcocodenSunAndMercury) {
         {"A8", consultant, {{"R8.2", A(kMercury), gt, 70}, {"R8.2", Sup(kMercury), gt, 6}}},
         {"A8", repairer, {{"R8.8", E(kMercury), gt, 4}, {"R8.8", Sup(kMercury), gt, 9}}},
     });
+    // clang-format on
     // The fallback loop, read by the line that closes each pass.
     expect_sentences(professions_by_top_status_planet,
                      {{"Cлучайность занятий", [](Session& x) { x.profession.auxiliary_profession_score[kSun] = 1; },
                        {{"F.2", S(kNeptune), lt, 1}, {"F.2", S(kUranus), lt, 1}}}});
+    // clang-format off
     expect_bounds(kSunList, {
         {"S M X", mayor, {{"S.2", E(kJupiter), gt, 8}, {"S.2", A(kJupiter), gt, 70}}},
         {"S M X", minister, {{"S.3", E(kMars), gt, 4.5}, {"S.4", A(kJupiter), gt, 70}}},
         {"S M X", manager_by_the_sun,
          {{"M.4", A(kSun), gt, 60}, {"M.4", K(kSaturn), gt, -1}, {"M.4", Sup(kSun), gt, 6.5}, {"M.4", hon, gt, 4.1}}},
     });
+    // clang-format on
+    // clang-format off
     expect_bounds(kMoonList, {
         {"M1 to M10", [](Session&) {}, {{"M3", A(kMoon), gt, 99}}},
         {"M1 to M10", fisherman, {{"M3.1.1.1", S(kNeptune), gt, 0}, {"M3.1.1.1", A(kMoon), gt, 68}}},
@@ -259,6 +264,8 @@ TEST_F(ByPlanetBounds, AlcocodenSunAndMercury) {
         {"M1 to M10", institutions, {{"M9.4", A(kSaturn), gt, 80}, {"M9.4", S(kSaturn), gt, 0.1}}},
         {"M1 to M10", sales, {{"M10.1", hon, lt, 5}, {"M10.1", A(kMercury), gt, 55}}},
     });
+    // clang-format on
+    // clang-format off
     expect_bounds(kMercuryList, {
         {"entry, 1, 2", natural_sciences, {{"Me1.1.3.3", C(3, 10), gt, 2}}},
         {"entry, 1, 2", books_and_languages,
@@ -278,15 +285,18 @@ TEST_F(ByPlanetBounds, AlcocodenSunAndMercury) {
         {"trades A B C", teacher_of_a_mercury_second, {{"B3", S(kJupiter), gt, 1}}},
         {"trades A B C", [](Session& x) { sig(x, kMercury); }, {{"C1", AL(kVenus), le, 1}}},
     });
+    // clang-format on
 }
 
 TEST_F(ByPlanetBounds, StrongPlanets) {
     using namespace row_bounds;
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"J3", leader_of_masses, {{"J3.4", A(kSun), gt, 99}, {"J3.4", Sup(kNeptune), gt, 8}}},
         {"Sa3", saturn_of_a_mercury_alcocoden, {{"Sa3", Sup(kJupiter), gt, 9}, {"Sa3", E(kMercury), gt, 9}}},
         {"SV3", model, {{"SV3.8", B(kVenus), gt, 14}, {"SV3.8", K(kNeptune), gt, 7}}},
     });
+    // clang-format on
 }
 
 class ByPlanetReaders : public ReaderSides {};
@@ -296,6 +306,7 @@ TEST_F(ByPlanetReaders, StrongPlanets) {
     expect_rows(row_bounds::kStrongPlanet, "J3", {{"J3.4", leader_of_masses, {is(significator, kJupiter, kSun)}}});
     expect_rows(row_bounds::kStrongPlanet, "Sa3", {{"Sa3", saturn_of_a_mercury_alcocoden,
                                                    {is(significator, kMercury, kVenus), is(alcocoden, kMercury, kVenus)}}});
+    // clang-format off
     expect_rows(row_bounds::kStrongPlanet, "SV3", {
         {"SV3.5", venus_second,
          {is_not(anareta, kVenus, kSun), is(lord_of_birth, kVenus, kSun), is(second_significator, kVenus, kSun),
@@ -307,6 +318,7 @@ TEST_F(ByPlanetReaders, StrongPlanets) {
         {"SV3.6", film, {is_not(significator, kSun, kMoon)}},
         {"SV3.8", model, {sex_is(2)}},
     });
+    // clang-format on
 }
 
 TEST_F(ByPlanetReaders, AlcocodenSunAndMercury) {
@@ -316,6 +328,7 @@ TEST_F(ByPlanetReaders, AlcocodenSunAndMercury) {
     expect_rows(kAlcocodenList, "A1", {{"R1.3", manager_of_the_sun,
                                     {is(alcocoden, kSun, kMoon), is(significator, kMercury, kVenus),
                                      is_not(anareta, kMercury, kSun), is_not(anareta, kSaturn, kSun)}}});
+    // clang-format off
     expect_rows(kAlcocodenList, "A4", {
         {"R4.1", stylist,
          {is_not(anareta, kNeptune, kSun), is_not(anareta, kVenus, kSun),
@@ -327,6 +340,8 @@ TEST_F(ByPlanetReaders, AlcocodenSunAndMercury) {
           when("Mercury in Pisces", [](Session& x) { x.natal.sign_of_point[kMercury] = 12; },
                [](Session& x) { x.natal.sign_of_point[kMercury] = 11; })}},
     });
+    // clang-format on
+    // clang-format off
     expect_rows(kAlcocodenList, "A5", {{"R5.6", electronics_of_mars,
                                     {sex_is(1), is_not(anareta, kMercury, kSun), is_not(anareta, kUranus, kSun),
                                      sign_of_uranus_6}}});
@@ -335,8 +350,10 @@ TEST_F(ByPlanetReaders, AlcocodenSunAndMercury) {
                                     {sex_is(1), is_not(anareta, kMercury, kSun), is_not(anareta, kSaturn, kSun),
                                      when("Uranus aspects the MC", [](Session& x) { x.natal.aspects_mc_sign[kUranus] = 1; },
                                           [](Session& x) { x.natal.aspects_mc_sign[kUranus] = 2; })}}});
+    // clang-format on
     expect_rows(kAlcocodenList, "F", {{"F.3.Ne", art_of_neptune, {is_not(anareta, kNeptune, kSun)}}});
 
+    // clang-format off
     expect_rows(kSunList, "S M X", {
         {"S.2", mayor, {is(significator, kSun, kMoon), is(second_significator, kMars, kVenus)}},
         {"S.3", minister, {is_not(anareta, kSaturn, kMoon)}},
@@ -345,7 +362,9 @@ TEST_F(ByPlanetReaders, AlcocodenSunAndMercury) {
          {is_not(anareta, kSaturn, kMoon), is_not(anareta, kJupiter, kMoon), is_not(anareta, kPluto, kMoon),
           is(significator, kJupiter, kMoon)}},
     });
+    // clang-format on
 
+    // clang-format off
     expect_rows(kMoonList, "M1 to M10", {
         {"M3", [](Session&) {}, {is(significator, kMoon, kSun)}},
         {"M3", [](Session&) {}, {is(second_significator, kMoon, kSun)}},
@@ -363,6 +382,8 @@ TEST_F(ByPlanetReaders, AlcocodenSunAndMercury) {
          {is_not(anareta, kSaturn, kSun), is_not(anareta, kJupiter, kSun), vedic_word(kSaturn, "BL", "PAG")}},
         {"M10.1", sales, {is(second_significator, kJupiter, kSun), is(significator, kMoon, kSun)}},
     });
+    // clang-format on
+    // clang-format off
     expect_rows(kMercuryList, "entry, 1, 2", {
         {"Me1.1.5.4", books_and_languages,
          {is_not(anareta, kMercury, kSun), is_not(lord_of_birth, kPluto, kSun), is_not(lord_of_birth, kSaturn, kSun),
@@ -371,12 +392,16 @@ TEST_F(ByPlanetReaders, AlcocodenSunAndMercury) {
          {is_not(alcocoden, kVenus, kSun), is_not(alcocoden, kNeptune, kSun), is_not(anareta, kMercury, kSun),
           is_not(lord_of_birth, kVenus, kSun)}},
     });
+    // clang-format on
+    // clang-format off
     expect_rows(kMercuryList, "A B C D", {
         {"D12", chemist,
          {is(significator, kMercury, kSun), is(second_significator, kMoon, kSun),
           when("Venus third significator", [](Session& x) { x.profession.significator_ranks[3] = kVenus; },
                [](Session& x) { x.profession.significator_ranks[3] = kSun; })}},
     });
+    // clang-format on
+    // clang-format off
     expect_rows(kMercuryList, "E F G H I J K L M", {
         {"F4", philologist,
          {is(significator, kMercury, kSun), is_not(lord_of_birth, kVenus, kSun), is_not(alcocoden, kVenus, kSun)}},
@@ -387,6 +412,8 @@ TEST_F(ByPlanetReaders, AlcocodenSunAndMercury) {
           when("Mercury's anareta", [](Session& x) { x.natal.anareta_planet = Var(kSun); },
                [](Session& x) { x.natal.anareta_planet = Var(kMercury); })}},
     });
+    // clang-format on
+    // clang-format off
     expect_rows(kMercuryList, "trades A B C", {
         {"B3", teacher_of_a_mercury_second, {is(second_significator, kMercury, kVenus)}},
         {"B3", teacher_of_a_mercury_significator,
@@ -396,6 +423,7 @@ TEST_F(ByPlanetReaders, AlcocodenSunAndMercury) {
         {"C1", [](Session& x) { x.profession.profession_significator = kMercury; },
          {is(significator, kMercury, kSun)}},
     });
+    // clang-format on
 }
 
 }  // namespace by_planet_readers

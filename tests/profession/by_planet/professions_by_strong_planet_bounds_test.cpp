@@ -22,6 +22,7 @@ void uranus_electronics(Session& x) {
 class StrongPlanetBounds : public RowBounds {};
 
 TEST_F(StrongPlanetBounds, Venus) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"SV1", [](Session& x) { sig(x, kVenus); },
          {{"SV1.1", S(kMars), lt, 1}, {"SV1.1", S(kUranus), lt, 1}, {"SV1.1", S(kPluto), lt, 1}}},
@@ -201,9 +202,11 @@ TEST_F(StrongPlanetBounds, Venus) {
           {"SV11.2", E(kMercury), gt, 5}, {"SV11.2", A(kMercury), gt, 75}, {"SV11.2", A(kVenus), gt, 90},
           {"SV11.2", Sup(kMercury), gt, 4.5}, {"SV11.2", B(kMars), gt, 6}}},
     });
+    // clang-format on
 }
 
 TEST_F(StrongPlanetBounds, Jupiter) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"J1",
          [](Session& x) {
@@ -276,9 +279,11 @@ TEST_F(StrongPlanetBounds, Jupiter) {
           {"J7.2", S(kMoon), lt, 1}, {"J7.2", S(kJupiter), lt, 1}, {"J7.2", S(kVenus), lt, 1},
           {"J7.2", B(kMars), gt, 9}, {"J7.2", K(kMars), gt, 2.5}, {"J7.2", A(kMars), gt, 60}}},
     });
+    // clang-format on
 }
 
 TEST_F(StrongPlanetBounds, Saturn) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"Sa1",
          [](Session& x) {
@@ -333,9 +338,11 @@ TEST_F(StrongPlanetBounds, Saturn) {
           {"Sa5.9", B(kJupiter), lt, 17}, {"Sa5.9", A(kSaturn), gt, 70}, {"Sa5.9", M(kSaturn), gt, 10},
           {"Sa5.9", B(kSaturn), gt, 12}}},
     });
+    // clang-format on
 }
 
 TEST_F(StrongPlanetBounds, Mars) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"SM",
          [](Session& x) {
@@ -371,9 +378,11 @@ TEST_F(StrongPlanetBounds, Mars) {
          {{"SM5.2", S(kMoon), lt, 3}, {"SM5.2", S(kPluto), lt, 1.4}, {"SM5.2", S(kJupiter), lt, 2},
           {"SM5.2", S(kNeptune), lt, 1}, {"SM5.4", S(kUranus), lt, 2}, {"SM5.4", card, lt, 5.5}}},
     });
+    // clang-format on
 }
 
 TEST_F(StrongPlanetBounds, UranusAndNeptune) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"U", [](Session& x) { sig(x, kUranus); },
          {{"U2.2", S(kSun), lt, 1.1}, {"U2.2", S(kMoon), lt, 1.7}, {"U2.2", S(kMars), lt, 1.5},
@@ -408,6 +417,7 @@ TEST_F(StrongPlanetBounds, UranusAndNeptune) {
          },
          {{"N4", S(kSaturn), lt, 1}, {"N4", A(kNeptune), gt, 70}}},
     });
+    // clang-format on
 }
 
 }  // namespace

@@ -34,11 +34,13 @@ void trade_open(Session& x) {
 class StrongPlanetJupiterListedEdges : public RowBounds {};
 
 TEST_F(StrongPlanetJupiterListedEdges, ClothMerchantOnlyAfterTradeAndBothAtTheirBounds) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"J1", trade_open,
          {{"J1.10", earth, gt, 0}, {"J1.10", n(category_counter_trade), gt, 0}, {"J1.10", Sup(kSun), gt, 3},
           {"J1.11", K(kMercury), gt, 3}, {"J1.11", hon, lt, 1}}},
     });
+    // clang-format on
     // The merchant's own terms all hold, but without trade it is not read.
     const auto r = run(scorer_block(kStrongPlanet, "J1"), [](Session& x) {
         trade_open(x);
@@ -104,6 +106,7 @@ void social_law_open(Session& x) {
 }
 
 TEST_F(StrongPlanetJupiterListedEdges, JudgesWritersAndMinistersAtTheirBounds) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"J1", judge_open,
          {{"J1.3", hon, Op::AtLeast, 2}, {"J1.3", Sup(kJupiter), gt, 9}, {"J1.3", A(kJupiter), gt, 65},
@@ -165,6 +168,7 @@ TEST_F(StrongPlanetJupiterListedEdges, JudgesWritersAndMinistersAtTheirBounds) {
          },
          {{"J1.13", S(kJupiter), gt, 1.8}, {"J1.13", A(kJupiter), gt, 85}, {"J1.13", E(kMoon), gt, 4}}},
     });
+    // clang-format on
 }
 
 // The minister's line adds to the honour before the cloth merchant's row reads
@@ -217,6 +221,7 @@ void accountant_open(Session& x) {
 }
 
 TEST_F(StrongPlanetJupiterListedEdges, EconomistsAndBookkeepersAtTheirBounds) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"J6", economist_open,
          {{"J6.3", Moist(kVenus), lt, 6}, {"J6.3", earth, gt, 1.7}, {"J6.3", fire, lt, 9},
@@ -241,6 +246,7 @@ TEST_F(StrongPlanetJupiterListedEdges, EconomistsAndBookkeepersAtTheirBounds) {
           {"J6.6", E(kSaturn), Op::AtMost, -1}, {"J6.6", S(kVenus), lt, 2.5}}},
         {"J6", [](Session& x) { accountant_open(x), x.person_sex = 2; }, {{"J6.7", E(kVenus), lt, 27}}},
     });
+    // clang-format on
 }
 
 }  // namespace
@@ -261,6 +267,7 @@ void cabinet_open(Session& x) {
 }
 
 TEST_F(StrongPlanetJupiterListedEdges, LaterAlternativesOfJudgesAndMinisters) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"J1",
          [](Session& x) {
@@ -341,9 +348,11 @@ TEST_F(StrongPlanetJupiterListedEdges, LaterAlternativesOfJudgesAndMinisters) {
           {"J1.7", Sup(kSun), gt, 3}, {"J1.7", Sup(kSaturn), gt, 3.5}, {"J1.7", E(kMoon), gt, 6},
           {"J1.7", E(kMoon), lt, -6}}},
     });
+    // clang-format on
 }
 
 TEST_F(StrongPlanetJupiterListedEdges, LaterAlternativesOfTheEconomistsRows) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"J6",
          [](Session& x) {
@@ -394,6 +403,7 @@ TEST_F(StrongPlanetJupiterListedEdges, LaterAlternativesOfTheEconomistsRows) {
          },
          {{"J6.5", B(kSun), gt, 14}}},
     });
+    // clang-format on
 }
 
 }  // namespace
@@ -460,6 +470,7 @@ TEST_F(StrongPlanetJupiterListedEdges, RowsClosedToTheirAnareta) {
         x.aphetic_status[kSaturn] = 51, x.natal.natal_cusp_classic_ruler[3] = kMoon;
         x.natal.essential_dignity_score[kMoon] = 4;
     };
+    // clang-format off
     expect_rows(scorer_block(kStrongPlanet, "J1"), {
         {"judge by the alcocoden", judge_by_alcocoden_open, "J1.4", true},
         {"judge by the alcocoden, the Sun the anareta", anareta(judge_by_alcocoden_open, 1), "J1.4", false},
@@ -474,9 +485,12 @@ TEST_F(StrongPlanetJupiterListedEdges, RowsClosedToTheirAnareta) {
          },
          "J1.6", false},
     });
+    // clang-format on
+    // clang-format off
     expect_rows(scorer_block(kStrongPlanet, "J6"), {
         {"economists' gate, Mercury the anareta", anareta(economist_open, 3), "J6.3", false},
     });
+    // clang-format on
 }
 
 }  // namespace
@@ -494,12 +508,14 @@ void tax_office(Session& x) {
 }
 
 TEST_F(StrongPlanetJupiterListedEdges, TaxInspectorAtItsBounds) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"J4", [](Session& x) { sig(x, kJupiter), x.profession.career_honour_score = 2.1, tax_office(x); },
          {{"J4.3", A(kSaturn), gt, 54}, {"J4.3", n(category_counter_business), lt, 3}, {"J4.3", hon, gt, 2},
           {"J4.3", B(kSaturn), gt, 8}, {"J4.3", E(kSaturn), gt, 4}, {"J4.3", E(kSaturn), lt, -4},
           {"J4.3", Sup(kSaturn), gt, 6.5}, {"J4.3", A(kMars), gt, 45}, {"J4.3", B(kMoon), gt, 7}}},
     });
+    // clang-format on
 }
 
 // The minister's added honour is read by the tax inspector's row of block J4

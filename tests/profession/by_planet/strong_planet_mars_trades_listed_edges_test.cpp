@@ -45,6 +45,7 @@ void management_open(Session& x) {
 }
 
 TEST_F(StrongPlanetMarsTradesListedEdges, PsychologyAndManagementAtTheirBounds) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"SM", psychologist_open,
          {{"SM2.3", S(kNeptune), gt, 1}, {"SM2.3", B(kMoon), gt, 7}, {"SM2.3", A(kMoon), gt, 75},
@@ -86,6 +87,7 @@ TEST_F(StrongPlanetMarsTradesListedEdges, PsychologyAndManagementAtTheirBounds) 
          },
          {{"SM3.6", K(kSaturn), gt, 6}, {"SM3.6", K(kSaturn), lt, -6}, {"SM3.6", S(kVenus), gt, 2}}},
     });
+    // clang-format on
 }
 
 // A Mars significator with the Moon significant, Mars the alcocoden and
@@ -122,6 +124,7 @@ void manager_open(Session& x) {
 }
 
 TEST_F(StrongPlanetMarsTradesListedEdges, SingleRulesAtTheirBounds) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"SM", vet_open,
          {{"SM4.1", S(kMoon), gt, 0}, {"SM4.1", S(kUranus), lt, 1}, {"SM4.1", S(kNeptune), lt, 1},
@@ -185,6 +188,7 @@ TEST_F(StrongPlanetMarsTradesListedEdges, SingleRulesAtTheirBounds) {
           {"SM4.16", E(kSaturn), lt, -4}, {"SM4.16", B(kSaturn), gt, 15}, {"SM4.16", A(kJupiter), gt, 80},
           {"SM4.16", B(kMercury), gt, 8}}},
     });
+    // clang-format on
 }
 
 // An Uranus significator with Mercury second, aphetic and well supported, and
@@ -205,6 +209,7 @@ void manager_by_pluto_open(Session& x) {
 }
 
 TEST_F(StrongPlanetMarsTradesListedEdges, LaterAlternativesOfPsychologyManagementAndMassage) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"SM",
          [](Session& x) {
@@ -263,6 +268,7 @@ TEST_F(StrongPlanetMarsTradesListedEdges, LaterAlternativesOfPsychologyManagemen
          {{"SM4.11", hon, lt, 2}, {"SM4.11", S(kMars), gt, 1}, {"SM4.11", A(kMars), gt, 70},
           {"SM4.11", B(kMercury), gt, 12}, {"SM4.11", B(kMars), gt, 9}}},
     });
+    // clang-format on
 }
 
 // The planets a row excludes by name: the anareta, the birth lord, the
@@ -284,6 +290,7 @@ TEST_F(StrongPlanetMarsTradesListedEdges, RowsClosedToTheirExcludedPlanets) {
         x.profession_significance[kSun] = 0.1, x.natal.essential_dignity_score[kSaturn] = 5;
         x.aphetic_status[kSaturn] = 60, x.benefic_points[kSaturn] = 16;
     };
+    // clang-format off
     expect_rows(scorer_block(kStrongPlanet, "SM"), {
         {"counsellor, Neptune the anareta", with(counsellor_open, anar, 9), "SM2.4", false},
         {"psychologist by contacts", by_contacts, "SM2.5", true},
@@ -305,6 +312,7 @@ TEST_F(StrongPlanetMarsTradesListedEdges, RowsClosedToTheirExcludedPlanets) {
         {"manager, Venus the alcocoden", with(manager_open, alc, 4), "SM4.16", false},
         {"manager, Neptune the alcocoden", with(manager_open, alc, 9), "SM4.16", false},
     });
+    // clang-format on
 }
 
 // A man with Mars strong and Saturn significant and Mars benefic: the first
@@ -340,6 +348,7 @@ void stewardess_open(Session& x) {
 }
 
 TEST_F(StrongPlanetMarsTradesListedEdges, TradesAndFlightAtTheirBounds) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"SM", fitter_open,
          {{"SM5.5", S(kVenus), lt, 1}, {"SM5.5", S(kSaturn), gt, 0.8}, {"SM5.5", hon, lt, 2},
@@ -378,6 +387,7 @@ TEST_F(StrongPlanetMarsTradesListedEdges, TradesAndFlightAtTheirBounds) {
          {{"SM5.9", hon, lt, 3}, {"SM5.9", A(kVenus), gt, 90}, {"SM5.9", n(category_counter_intellectual), lt, 1},
           {"SM5.9", K(kUranus), gt, 4}, {"SM5.9", B(kVenus), gt, 20}, {"SM5.9", E(kVenus), gt, 2}}},
     });
+    // clang-format on
 }
 
 // Rows of one block stand apart: the psychologist and the psychiatrist come in
@@ -401,6 +411,7 @@ TEST_F(StrongPlanetMarsTradesListedEdges, RowsOfOneBlockStandApart) {
         bool fitter, crane, aviator, stewardess;
         double workers;
     };
+    // clang-format off
     const Case cases[] = {
         {"a man with Mars strongest",
          [](Session& x) {
@@ -412,6 +423,7 @@ TEST_F(StrongPlanetMarsTradesListedEdges, RowsOfOneBlockStandApart) {
         {"a woman with a Venus significator", stewardess_open, false, false, false, true, 0},
         {"a man with Uranus the anareta", aviator_open, false, false, true, false, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(gain(block, category_counter_worker, c.setup), c.workers) << c.name;
         const auto r = run(block, c.setup);
@@ -457,6 +469,7 @@ TEST_F(StrongPlanetMarsTradesListedEdges, GatesByTheirNamedPlanets) {
     const auto mercury_alcocoden_saturn_bl = [](Session& x) {
         x.natal.alcocoden_planet = Var(3.0), x.vedic_status_code[kSaturn] = "BL";
     };
+    // clang-format off
     expect_rows(scorer_block(kStrongPlanet, "SM"), {
         {"transport: the Moon first, Mars fourth", chart(kMoon, mars_fourth), "SM4.2", true},
         {"transport: the Moon first, Mars third", chart(kMoon, mars_third), "SM4.2", false},
@@ -488,6 +501,7 @@ TEST_F(StrongPlanetMarsTradesListedEdges, GatesByTheirNamedPlanets) {
         {"manager by Pluto, Mercury the anareta",
          [](Session& x) { manager_by_pluto_open(x), x.natal.anareta_planet = Var(3.0); }, "SM3.5", false},
     });
+    // clang-format on
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ void healer(Session& x) {
 class StrongPlanetNeptuneListedEdges : public RowBounds {};
 
 TEST_F(StrongPlanetNeptuneListedEdges, ArtsRows) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"N", arts_by_venus,
          {{"N1", Sup(kNeptune), gt, 6}, {"N1", B(kVenus), gt, 12}, {"N1", A(kVenus), gt, 80}}},
@@ -50,6 +51,7 @@ TEST_F(StrongPlanetNeptuneListedEdges, ArtsRows) {
          },
          {{"N4", n(category_counter_musician), gt, 1}, {"N4", AL(kVenus), gt, 0.5}, {"N4", B(kVenus), gt, 17}}},
     });
+    // clang-format on
     fresh([](Session& x) {
         arts_gate(x), x.profession.profession_significator = kNeptune, x.aphetic_status[kNeptune] = 71;
     });
@@ -59,6 +61,7 @@ TEST_F(StrongPlanetNeptuneListedEdges, ArtsRows) {
 }
 
 TEST_F(StrongPlanetNeptuneListedEdges, HealerRows) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"N", healer,
          {{"N5", n(category_counter_scientist), lt, 1}, {"N5", n(category_counter_intellectual), lt, 1}}},
@@ -95,6 +98,7 @@ TEST_F(StrongPlanetNeptuneListedEdges, HealerRows) {
          {{"N7", A(kUranus), gt, 45}, {"N7", n(category_counter_astrologer), gt, 2}, {"N7", A(kPluto), gt, 50},
           {"N7", Sup(kNeptune), gt, 9}, {"N7", K(kUranus), ge, 4}, {"N7", K(kUranus), le, -4}}},
     });
+    // clang-format on
 }
 
 }  // namespace

@@ -81,6 +81,7 @@ void late_builder_by_mars_open(Session& x) {
 }
 
 TEST_F(StrongPlanetSaturnListedEdges, BuildersAndCattleProfitAtTheirBounds) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"Sa4",
          [](Session& x) {
@@ -143,6 +144,7 @@ TEST_F(StrongPlanetSaturnListedEdges, BuildersAndCattleProfitAtTheirBounds) {
          {{"Sa5.17", S(kJupiter), gt, 0.4}, {"Sa5.17", B(kJupiter), gt, 15}, {"Sa5.17", Sup(kMoon), gt, 5.5},
           {"Sa5.17", E(kMoon), gt, 9}, {"Sa5.17", E(kSaturn), gt, 6}, {"Sa5.17", E(kSaturn), lt, -6}}},
     });
+    // clang-format on
 }
 
 // "Строитель." comes from two rows of one pass and the buffer keeps both lines;
@@ -200,6 +202,7 @@ void cleaner_open(Session& x) {
 }
 
 TEST_F(StrongPlanetSaturnListedEdges, AdministratorsAndCleanersAtTheirBounds) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"Sa3", administrator_open,
          {{"Sa3.3", hon, gt, 2}, {"Sa3.3", B(kSun), gt, 15}, {"Sa3.3", B(kJupiter), ge, 5},
@@ -211,6 +214,7 @@ TEST_F(StrongPlanetSaturnListedEdges, AdministratorsAndCleanersAtTheirBounds) {
          {{"Sa4.9", C(3, 10), lt, 3}, {"Sa4.9", M(kSaturn), gt, 18}, {"Sa4.9", Aff(kSaturn), gt, 5},
           {"Sa4.9", E(kSaturn), gt, 5}, {"Sa4.9", A(kMercury), lt, 45}}},
     });
+    // clang-format on
 }
 
 // High office comes only right after the administrators' line, and a second
@@ -267,6 +271,7 @@ TEST_F(StrongPlanetSaturnListedEdges, RowsClosedToTheirExcludedPlanets) {
         late_builder_open(x), x.karmic_status[kSaturn] = 1.1, x.natal.cross_mutable_weight = 5.1;
         x.natal.supporting_sum[kSaturn] = 4.1;
     };
+    // clang-format off
     expect_rows(scorer_block(kStrongPlanet, "Sa4"), {
         {"builder, Jupiter the third significator",
          [](Session& x) {
@@ -275,6 +280,8 @@ TEST_F(StrongPlanetSaturnListedEdges, RowsClosedToTheirExcludedPlanets) {
          },
          "Sa4.6", false},
     });
+    // clang-format on
+    // clang-format off
     expect_rows(scorer_block(kStrongPlanet, "Sa5"), {
         {"second builder, Saturn the anareta",
          [&](Session& x) { third_alternative(x), x.natal.anareta_planet = Var(7.0); }, "Sa5.14", false},
@@ -283,6 +290,7 @@ TEST_F(StrongPlanetSaturnListedEdges, RowsClosedToTheirExcludedPlanets) {
         {"second builder, Jupiter the alcocoden",
          [](Session& x) { late_builder_by_mars_open(x), x.natal.alcocoden_planet = Var(6.0); }, "Sa5.13", false},
     });
+    // clang-format on
 }
 
 }  // namespace
@@ -318,6 +326,7 @@ void administration_by_status_open(Session& x) {
 }
 
 TEST_F(StrongPlanetSaturnListedEdges, OtherAlternativesOfAdministratorsAndCleaners) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"Sa3", high_office_by_dignity_open,
          {{"Sa3.3", hon, gt, 4}, {"Sa3.3", E(kSaturn), gt, 22}, {"Sa3.3", E(kSaturn), lt, -22}}},
@@ -329,6 +338,8 @@ TEST_F(StrongPlanetSaturnListedEdges, OtherAlternativesOfAdministratorsAndCleane
           {"Sa4.9", A(kJupiter), lt, 51}, {"Sa4.9", Aff(kSaturn), gt, 3.5}, {"Sa4.9", M(kSaturn), gt, 14},
           {"Sa4.9", A(kMoon), gt, 70}, {"Sa4.9", B(kMoon), gt, 6}, {"Sa4.9", mut, gt, 6}}},
     });
+    // clang-format on
+    // clang-format off
     expect_rows(scorer_block(kStrongPlanet, "Sa3"), {
         {"high office by dignity", high_office_by_dignity_open, "Sa3.3", true},
         {"high office by dignity, Saturn the anareta",
@@ -347,11 +358,14 @@ TEST_F(StrongPlanetSaturnListedEdges, OtherAlternativesOfAdministratorsAndCleane
         {"administration by status, Saturn not of status BL",
          [](Session& x) { administration_by_status_open(x), x.vedic_status_code[kSaturn] = ""; }, "Sa3.3", false},
     });
+    // clang-format on
+    // clang-format off
     expect_rows(scorer_block(kStrongPlanet, "Sa4"), {
         {"housekeeper", housekeeper_open, "Sa4.9", true},
         {"housekeeper, Mercury second",
          [](Session& x) { housekeeper_open(x), x.profession.significator_ranks[2] = kMercury; }, "Sa4.9", false},
     });
+    // clang-format on
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ protected:
 };
 
 TEST_F(StrongPlanetUranusListedEdges, ConsultingChain) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"U", [](Session& x) { consulting(x), sig(x, kJupiter), x.natal.natal_cusp_classic_ruler[7] = kMars;
                                x.natal.supporting_sum[kMars] = 3.6; },
@@ -116,9 +117,11 @@ TEST_F(StrongPlanetUranusListedEdges, ConsultingChain) {
          },
          {{"U1.4", S(kMercury), gt, 1.4}, {"U1.4", B(kMercury), gt, 7}, {"U1.4", E(kMercury), gt, 4.5}}},
     });
+    // clang-format on
 }
 
 TEST_F(StrongPlanetUranusListedEdges, AstrologyChain) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"U", astrology_by_counter,
          {{"U2.3", S(kPluto), le, 1}, {"U2.3", n(category_counter_astrologer), gt, 0}, {"U2.3", A(kUranus), gt, 55}}},
@@ -156,9 +159,11 @@ TEST_F(StrongPlanetUranusListedEdges, AstrologyChain) {
          {{"U2.4", K(kUranus), gt, 3}, {"U2.4", B(kMercury), gt, 6}, {"U2.4", A(kUranus), gt, 60},
           {"U2.4", S(kMercury), gt, 0.5}, {"U2.4", Sup(kMercury), gt, 3}}},
     });
+    // clang-format on
 }
 
 TEST_F(StrongPlanetUranusListedEdges, ElectronicsGates) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"U", electronics,
          {{"U3.2", hon, lt, 5}, {"U3.2", B(kMercury), gt, 10}, {"U3.2", E(kMercury), gt, 5},
@@ -208,6 +213,7 @@ TEST_F(StrongPlanetUranusListedEdges, ElectronicsGates) {
          },
          {{"U3.9", year, gt, 1940}, {"U3.9", K(kUranus), gt, 0}, {"U3.9", Sup(kUranus), gt, 2}}},
     });
+    // clang-format on
 }
 
 TEST_F(StrongPlanetUranusListedEdges, InventorTwiceAndTheLookAlikeLetters) {
@@ -237,6 +243,7 @@ TEST_F(StrongPlanetUranusListedEdges, InventorTwiceAndTheLookAlikeLetters) {
 // The alternatives of the consulting, astrology and computer rows that open
 // them on their own, each at its bounds.
 TEST_F(StrongPlanetUranusListedEdges, TheOtherAlternatives) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"U",
          [](Session& x) {
@@ -345,6 +352,7 @@ TEST_F(StrongPlanetUranusListedEdges, TheOtherAlternatives) {
          {{"U4.3", E(kSaturn), gt, 20}, {"U4.3", A(kMercury), gt, 90}, {"U4.3", K(kUranus), gt, 3},
           {"U4.3", Sup(kUranus), gt, 9}}},
     });
+    // clang-format on
     // The anareta only as the rows name it: Neptune shuts the astrologer's
     // second alternative, Venus leaves the programmer open.
     expect_rows(scorer_block(kStrongPlanet, "U"),
@@ -385,6 +393,7 @@ void computing_by_cancer(Session& x) {
 // The astrologer by the supports of the two rulers of III, and the electronics
 // gate by Uranus in Cancer, each at its bounds and at the values it names.
 TEST_F(StrongPlanetUranusListedEdges, AstrologerByTheRulersOfTheThirdAndElectronicsByCancer) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"U", astrology_by_rulers,
          {{"U2.4", Sup(kJupiter), gt, 3.5}, {"U2.4", Sup(kSaturn), gt, 14}, {"U2.4", hon, lt, 1},
@@ -392,9 +401,11 @@ TEST_F(StrongPlanetUranusListedEdges, AstrologerByTheRulersOfTheThirdAndElectron
         {"U", computing_by_cancer,
          {{"U3.2", hon, lt, 5}, {"U3.2", n(category_counter_intellectual), gt, 0}, {"U3.2", A(kUranus), gt, 50}}},
     });
+    // clang-format on
     const auto with = [](void (*open)(Session&), void (*change)(Session&)) {
         return [open, change](Session& x) { open(x), change(x); };
     };
+    // clang-format off
     expect_rows(scorer_block(kStrongPlanet, "U"), {
         {"astrologer by the rulers of III", astrology_by_rulers, "U2.4", true},
         {"astrologer, Saturn the anareta",
@@ -417,6 +428,7 @@ TEST_F(StrongPlanetUranusListedEdges, AstrologerByTheRulersOfTheThirdAndElectron
         {"electronics, Uranus not in aspect to the MC's sign",
          with(computing_by_cancer, [](Session& x) { x.natal.aspects_mc_sign[kUranus] = 0; }), "U3.2", false},
     });
+    // clang-format on
 }
 
 }  // namespace

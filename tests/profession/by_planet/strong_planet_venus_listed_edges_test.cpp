@@ -66,6 +66,7 @@ void film_open(Session& x) {
 class StrongPlanetVenusListedEdges : public RowBounds {};
 
 TEST_F(StrongPlanetVenusListedEdges, VenusRowsAtTheirListedEdges) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"SV3", painters_open, {{"SV3.16", S(kVenus), gt, 1.9}}},
         {"SV3",
@@ -78,6 +79,7 @@ TEST_F(StrongPlanetVenusListedEdges, VenusRowsAtTheirListedEdges) {
          {{"SV8.9", n(category_counter_dancer), gt, 0}, {"SV8.10", n(category_counter_composer), gt, 1}}},
         {"SV10", film_open, {{"SV10.3", year, gt, 1900}, {"SV10.3", n(category_counter_creative), gt, 0}}},
     });
+    // clang-format on
 }
 
 TEST_F(StrongPlanetVenusListedEdges, BalletMasterAndConductorDoNotDependOnEachOther) {
@@ -111,6 +113,7 @@ void painter_open(Session& x, int ruler_of_fifth) {
 
 TEST_F(StrongPlanetVenusListedEdges, PainterSkippedUnderSaturnAndActorGateClosedToItsAnareta) {
     const notation::Table& block = scorer_block(kStrongPlanet, "SV3");
+    // clang-format off
     expect_rows(block, {
         {"the Sun rules V", [](Session& x) { painter_open(x, kSun); }, "SV3.31", true},
         {"Saturn rules V: the gate before it holds", [](Session& x) { painter_open(x, kSaturn); }, "SV3.29", true},
@@ -129,6 +132,7 @@ TEST_F(StrongPlanetVenusListedEdges, PainterSkippedUnderSaturnAndActorGateClosed
          },
          "SV3.12", false},
     });
+    // clang-format on
 }
 
 }  // namespace
@@ -233,6 +237,7 @@ void instruments_open(Session& x) {
 }
 
 TEST_F(StrongPlanetVenusListedEdges, FirstAlternativesOfTheStageAndMusicRows) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"SV3", film_director_open,
          {{"SV3.6", B(kVenus), gt, 13}, {"SV3.6", S(kSaturn), Op::AtMost, 1}, {"SV3.6", S(kPluto), lt, 2},
@@ -283,6 +288,7 @@ TEST_F(StrongPlanetVenusListedEdges, FirstAlternativesOfTheStageAndMusicRows) {
         {"SV3", [](Session& x) { painter_open(x, kSun); },
          {{"SV3.31", B(kVenus), gt, 13}, {"SV3.31", A(kNeptune), gt, 85}}},
     });
+    // clang-format on
 }
 
 }  // namespace
@@ -322,6 +328,7 @@ void neptune_ballet_open(Session& x) {
 
 TEST_F(StrongPlanetVenusListedEdges, DesignersAndBalletMastersAtTheirBounds) {
     const auto circus = [](Session& x) { designer_open(x), x.natal.supporting_sum[kSaturn] = 8; };
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"SV7", designer_open,
          {{"SV7.1", S(kSaturn), lt, 1.6}, {"SV7.1", hon, lt, 4}, {"SV7.1", K(kNeptune), gt, 1.5},
@@ -342,6 +349,7 @@ TEST_F(StrongPlanetVenusListedEdges, DesignersAndBalletMastersAtTheirBounds) {
          {{"SV8.1", hon, lt, 2.5}, {"SV8.1", E(kVenus), gt, 7}, {"SV8.1", B(kMars), gt, 19}, {"SV8.1", water, gt, 6},
           {"SV8.8", B(kVenus), gt, 20}, {"SV8.8", K(kNeptune), gt, 4}}},
     });
+    // clang-format on
 }
 
 // The designers' line and its creative count follow from row SV7.1 alone,
@@ -355,6 +363,7 @@ TEST_F(StrongPlanetVenusListedEdges, DesignersLineWhateverTheCircusRowsGive) {
         Setup setup;
         bool designers, circus;
     };
+    // clang-format off
     const Case cases[] = {
         {"neither circus row", designer_open, true, false},
         {"the circus rows",
@@ -388,6 +397,7 @@ TEST_F(StrongPlanetVenusListedEdges, DesignersLineWhateverTheCircusRowsGive) {
          },
          false, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(gain(block, category_counter_creative, c.setup), c.designers ? 1 : 0) << c.name;
         const auto r = run(block, c.setup);
@@ -408,6 +418,7 @@ void artist_open(Session& x) {
 }
 
 TEST_F(StrongPlanetVenusListedEdges, LaterAlternativesOfTheStageAndArtRows) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"SV3",
          [](Session& x) {
@@ -495,6 +506,7 @@ TEST_F(StrongPlanetVenusListedEdges, LaterAlternativesOfTheStageAndArtRows) {
          {{"SV3.33", Sup(kNeptune), gt, 4.5}, {"SV3.33", A(kNeptune), gt, 85}, {"SV3.33", hon, lt, 3},
           {"SV3.33", B(kVenus), gt, 14}, {"SV3.33", E(kVenus), gt, 1.5}}},
     });
+    // clang-format on
 }
 
 }  // namespace
@@ -511,6 +523,7 @@ void vocal_open(Session& x) {
 }
 
 TEST_F(StrongPlanetVenusListedEdges, VocalArtsAtTheirBounds) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"SV3", vocal_open,
          {{"SV3.16", K(kNeptune), gt, 2}, {"SV3.18", S(kVenus), gt, 0.5}, {"SV3.18", E(kVenus), gt, 2},
@@ -525,6 +538,7 @@ TEST_F(StrongPlanetVenusListedEdges, VocalArtsAtTheirBounds) {
          },
          {{"SV3.17", E(kSun), gt, 8}}},
     });
+    // clang-format on
 }
 
 // What one chart can be given by several rows: the stage actor of SV3.13 and the
@@ -586,6 +600,7 @@ TEST_F(StrongPlanetVenusListedEdges, RowsClosedToTheirExcludedPlanets) {
     const auto anareta = [](void (*open)(Session&), double p) {
         return [open, p](Session& x) { open(x), x.natal.anareta_planet = Var(p); };
     };
+    // clang-format off
     expect_rows(scorer_block(kStrongPlanet, "SV3"), {
         {"film director, Saturn the anareta", anareta(film_director_open, 7), "SV3.6", false},
         {"perception, Neptune the anareta",
@@ -598,9 +613,12 @@ TEST_F(StrongPlanetVenusListedEdges, RowsClosedToTheirExcludedPlanets) {
          [](Session& x) { stage_actor_open(x), x.profession.significator_ranks[2] = kSaturn; }, "SV3.25", false},
         {"instrument maker, Neptune the anareta", anareta(instruments_open, 9), "SV3.26", false},
     });
+    // clang-format on
+    // clang-format off
     expect_rows(scorer_block(kStrongPlanet, "SV8"), {
         {"ballet master, Neptune the anareta", anareta(ballet_open, 9), "SV8.8", false},
     });
+    // clang-format on
 }
 
 }  // namespace
@@ -608,6 +626,7 @@ TEST_F(StrongPlanetVenusListedEdges, RowsClosedToTheirExcludedPlanets) {
 namespace {
 
 TEST_F(StrongPlanetVenusListedEdges, InstrumentMakersGateOnAVenusSignificator) {
+    // clang-format off
     expect_bounds(kStrongPlanet, {
         {"SV3",
          [](Session& x) {
@@ -616,6 +635,7 @@ TEST_F(StrongPlanetVenusListedEdges, InstrumentMakersGateOnAVenusSignificator) {
          },
          {{"SV3.26", E(kVenus), gt, 3}}},
     });
+    // clang-format on
 }
 
 // A chart with an Aries ascendant (every cusp at 0) past the gates of the
@@ -668,6 +688,7 @@ void graphic_artist_open(Session& x) {
 // lord: each case keeps its chart and changes one of them.
 TEST_F(StrongPlanetVenusListedEdges, SculptorByItsNamedPlanets) {
     expect_bounds(kStrongPlanet, {{"SV3", graphic_artist_open, {{"SV3.32", B(kMars), gt, 19}}}});
+    // clang-format off
     expect_rows(scorer_block(kStrongPlanet, "SV3"), {
         {"Venus first, Saturn second and alcocoden", sculptor_open, "SV3.32", true},
         {"sculptor, Jupiter the alcocoden",
@@ -687,6 +708,7 @@ TEST_F(StrongPlanetVenusListedEdges, SculptorByItsNamedPlanets) {
          [](Session& x) { graphic_artist_open(x), x.benefic_points[kMars] = 0, x.benefic_points[kVenus] = 20; },
          "SV3.32", false},
     });
+    // clang-format on
 }
 
 }  // namespace

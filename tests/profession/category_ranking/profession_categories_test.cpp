@@ -60,12 +60,14 @@ TEST_F(CategoryRanking, PlaceBonusesCapsAndLinesByteForByte) {
     EXPECT_EQ(pct(category_trade), 74.5);         // 45 + 49 = 94 > 89
     EXPECT_EQ(pct(category_intellectual), 71.1);  // 40 + 47 = 87 > 74.5
     EXPECT_EQ(pct(category_creative), 59);        // 15 + 44, below place 3
+    // clang-format off
     EXPECT_EQ(chapter(), line("Профессии в процентном отношении:\r\n") +
                              place_line(" На первом месте - Таксист 89%") +
                              place_line(" На 2-м месте - Торговля 74,5%") +
                              place_line(" На 3-м месте - Интеллектуальное занятие 71,1%") +
                              place_line(" На 4-м месте - Творческая профессия - реклама,дизайнер,модельер,человек "
                                         "искусства и т.п. 59%"));
+    // clang-format on
     EXPECT_EQ(s.profession.extra_category_limit, 3);
     EXPECT_EQ(s.profession.extra_category_threshold, 8.5);  // total 100, above 90
 }
@@ -212,6 +214,7 @@ TEST_F(CategoryRanking, LastLineBonusesAddUpOverTheRulesThatMatch) {
         const char* line;
         std::vector<std::pair<ProfessionCategory, double>> gains;
     };
+    // clang-format off
     const Case cases[] = {
         {"Торговля.", {{category_trade, 3}}},
         {"Работа в магазине.", {{category_trade, 4}, {category_business, 2}, {category_sales, 1}}},
@@ -227,6 +230,7 @@ TEST_F(CategoryRanking, LastLineBonusesAddUpOverTheRulesThatMatch) {
          {{category_police, 2}, {category_politician, 2}, {category_medicine, -2}, {category_sport, -2}}},
         {"", {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         s.profession.category_weights = {};
         last_line(c.line);

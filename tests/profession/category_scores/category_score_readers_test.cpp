@@ -27,6 +27,7 @@ void house_iii_apart(Session& x) {
 }
 
 TEST_F(AuxiliaryTestReaders, MarsMarkedOut) {
+    // clang-format off
     expect_test({
         {"T1 (a)",
          [](Session& x) {
@@ -53,6 +54,7 @@ TEST_F(AuxiliaryTestReaders, MarsMarkedOut) {
                                     kMars, kSun)}},
         {"not for a Moon significator", mars_fourth, {is_not(significator, kMoon, kSun)}},
     });
+    // clang-format on
 }
 
 TEST_F(AuxiliaryTestReaders, HouseIIIAndTheAlmutenOfX) {
@@ -75,6 +77,7 @@ TEST_F(AuxiliaryTestReaders, HouseIIIAndTheAlmutenOfX) {
         house_iii_apart(x), x.profession.house_significator_lists[3][2] = kSaturn, x.aphetic_status[kMars] = 51;
         x.natal.natal_cusp_classic_ruler[9] = kMercury, x.profession.house_pair_contacts[310] = 4;
     };
+    // clang-format off
     expect_test({
         {"T2 by the unset rulers", mars_fourth,
          {when("the rulers of III and IX the same", [](Session&) {},
@@ -90,6 +93,7 @@ TEST_F(AuxiliaryTestReaders, HouseIIIAndTheAlmutenOfX) {
          {bound(rb::A(kMars), rb::gt, 56), bound(rb::n(category_counter_creative), rb::lt, 15)}},
         {"T2 (w)", saturn_second_in_iii, {bound(rb::A(kMars), rb::gt, 50), bound(rb::C(3, 10), rb::gt, 3)}},
     });
+    // clang-format on
 }
 
 
@@ -108,6 +112,7 @@ TEST_F(ScorerRowReaders, AspectWindowsAndReaders) {
     const Chart one_even_mercury = [](Session& x) { x.natal.even_harmonic_aspect_count[kMercury] = 1; };
     const rb::Slot dry_venus{"dry(Venus)",
                              [](Session& x) -> double& { return x.profession.planet_qualities[kVenus][kDryness]; }};
+    // clang-format off
     expect_rows("category_scores_arts_creativity", "arts", {
         {"50",
          [](Session& x) {
@@ -137,6 +142,8 @@ TEST_F(ScorerRowReaders, AspectWindowsAndReaders) {
          },
          {bound(dry_venus, rb::gt, 3), is(alcocoden, kUranus, kSun)}},
     });
+    // clang-format on
+    // clang-format off
     expect_rows("category_scores_clients_languages_finance", "intellectual", {
         {"48", apart(kMars, kUranus, 60),
          {bound(rb::separation(kMars, kUranus), rb::gt, 53), bound(rb::separation(kMars, kUranus), rb::lt, 67)}},
@@ -147,6 +154,8 @@ TEST_F(ScorerRowReaders, AspectWindowsAndReaders) {
          },
          {is_not(alcocoden, kSun, kMoon), bound(rb::S(kMercury), rb::lt, 2)}},
     });
+    // clang-format on
+    // clang-format off
     expect_rows("category_scores_clients_languages_finance", "philologist and journalist", {
         {"41",
          [&](Session& x) {
@@ -155,6 +164,8 @@ TEST_F(ScorerRowReaders, AspectWindowsAndReaders) {
          },
          {more_odd(kMercury), is(second_significator, kMercury, kSun)}},
     });
+    // clang-format on
+    // clang-format off
     expect_rows("category_scores_law_office_medicine", "biologist", {
         {"22", [](Session& x) { x.profession.house_significator_lists[3][1] = kMoon; },
          {bound(rb::OddA(kMoon), rb::gt, 6)}},
@@ -162,6 +173,8 @@ TEST_F(ScorerRowReaders, AspectWindowsAndReaders) {
          {when("Neptune first in house III's list", [](Session& x) { x.profession.house_significator_lists[3][1] = kNeptune; },
                [](Session& x) { x.profession.house_significator_lists[3][1] = kSaturn; })}},
     });
+    // clang-format on
+    // clang-format off
     expect_rows("category_scores_law_office_medicine", "medicine", {
         {"57", [&](Session& x) { apart(kMercury, kNeptune, 90)(x), apart(kMercury, kChiron, 90)(x); },
          {bound(rb::separation(kMercury, kNeptune), rb::lt, 96), bound(rb::separation(kMercury, kNeptune), rb::gt, 84.2)}},
@@ -169,11 +182,15 @@ TEST_F(ScorerRowReaders, AspectWindowsAndReaders) {
          [](Session& x) { x.natal.odd_harmonic_aspect_count[kMercury] = 1, x.profession.significator_ranks[2] = kMoon; },
          {bound(rb::K(kMars), rb::lt, 0.6), is_not(second_significator, kSun, kMoon)}},
     });
+    // clang-format on
+    // clang-format off
     expect_rows("category_scores_mental_work_inspiration", "poet", {
         {"21",
          [](Session& x) { x.natal.even_harmonic_aspect_count[kSaturn] = 5, x.natal.essential_dignity_score[kSaturn] = 7; },
          {bound(rb::E(kSaturn), rb::lt, 8), bound(rb::A(kSaturn), rb::lt, 78), bound(rb::EvenA(kSaturn), rb::gt, 4)}},
     });
+    // clang-format on
+    // clang-format off
     expect_rows("category_scores_mental_work_inspiration", "writer", {
         {"12",
          [](Session& x) {
@@ -193,9 +210,13 @@ TEST_F(ScorerRowReaders, AspectWindowsAndReaders) {
          },
          {bound(rb::OddA(kMercury), rb::gt, 3), is(lord_of_birth, kSun, kMoon)}},
     });
+    // clang-format on
+    // clang-format off
     expect_rows("category_scores_sport_teaching", "sport", {
         {"38", apart(kMars, kUranus, 90), {bound(rb::separation(kMars, kUranus), rb::gt, 82)}},
     });
+    // clang-format on
+    // clang-format off
     expect_rows("category_scores_sport_teaching", "teacher", {
         {"61", [](Session& x) { x.natal.even_harmonic_aspect_count[kJupiter] = 1; }, {more_odd(kJupiter)}},
         {"47",
@@ -214,6 +235,7 @@ TEST_F(ScorerRowReaders, AspectWindowsAndReaders) {
          },
          {bound(rb::separation(kMoon, kMercury), rb::gt, 112)}},
     });
+    // clang-format on
 }
 
 
@@ -224,6 +246,7 @@ TEST_F(ScorerRowReaders, NestedRowsAndStops) {
         return [p, q, degrees](Session& x) { x.natal.separation_matrix[point_pair_cell(p, q)] = degrees; };
     };
     const rb::Slot career = rb::hon;
+    // clang-format off
     expect_rows("category_scores_leadership", "manager", {
         {"6.1",
          [](Session& x) {
@@ -239,7 +262,9 @@ TEST_F(ScorerRowReaders, NestedRowsAndStops) {
          {bound(rb::K(kPluto), rb::gt, 4), is(second_significator, kSun, kMoon)}},
         {"12.1", [](Session& x) { x.profession.significator_ranks[2] = kSun; }, {sex_is(1)}},
     });
+    // clang-format on
     // The police block ends before row 11 for a woman.
+    // clang-format off
     expect_rows("category_scores_leadership", "police", {
         {"14.1",
          [](Session& x) {
@@ -259,6 +284,8 @@ TEST_F(ScorerRowReaders, NestedRowsAndStops) {
         {"42", [&](Session& x) { x.person_sex = 1, apart(kSun, kPluto, 90)(x); },
          {bound(rb::separation(kSun, kPluto), rb::gt, 83), bound(rb::separation(kSun, kPluto), rb::lt, 95), sex_is(1)}},
     });
+    // clang-format on
+    // clang-format off
     expect_rows("category_scores_mental_work_inspiration", "accountant", {
         {"17.1.3",
          [](Session& x) {
@@ -275,10 +302,14 @@ TEST_F(ScorerRowReaders, NestedRowsAndStops) {
         {"18.1", [](Session& x) { x.person_sex = 2, x.natal.odd_harmonic_aspect_count[kMercury] = 1; },
          {is(alcocoden, kMercury, kSun)}},
     });
+    // clang-format on
+    // clang-format off
     expect_rows("category_scores_mental_work_inspiration", "writer", {
         {"46.1", [&](Session& x) { apart(kMercury, kVenus, 60)(x), apart(kMercury, kChiron, 90)(x), apart(kVenus, kChiron, 7)(x); },
          {bound(rb::separation(kVenus, kChiron), rb::lt, 8)}},
     });
+    // clang-format on
+    // clang-format off
     expect_rows("category_scores_sport_teaching", "teacher", {
         {"24.1.1",
          [](Session& x) {
@@ -289,6 +320,7 @@ TEST_F(ScorerRowReaders, NestedRowsAndStops) {
         {"42.1", [&](Session& x) { x.person_sex = 2, apart(kMercury, kJupiter, 5)(x), apart(kMercury, kPluto, 60)(x); },
          {bound(rb::separation(kMercury, kPluto), rb::lt, 65), bound(rb::separation(kMercury, kPluto), rb::gt, 53)}},
     });
+    // clang-format on
 }
 
 }  // namespace category_score_readers

@@ -31,6 +31,7 @@ protected:
 };
 
 TEST_F(ClientsLanguagesFinance, BankerRows) {
+    // clang-format off
     expect_gains(banker, category_counter_banker, {
         // Row 6: Jupiter's moisture above 3 costs a third of it.
         {"moist(Jupiter) 3", [](Session& s) { s.profession.planet_qualities[kJupiter][kMoisture] = 3; }, 0},
@@ -78,6 +79,7 @@ TEST_F(ClientsLanguagesFinance, BankerRows) {
              s.profession.category_counters[category_counter_spiritual_leader] = 1;
          }, 2},
     });
+    // clang-format on
 }
 
 TEST_F(ClientsLanguagesFinance, BankerJupiterInHouseTwoAcrossZeroAries) {
@@ -87,9 +89,11 @@ TEST_F(ClientsLanguagesFinance, BankerJupiterInHouseTwoAcrossZeroAries) {
         double cusp2, cusp3, jupiter, odd;
         bool held;
     } cases[] = {
+        // clang-format off
         {350, 20, 5, 7, true},  {350, 20, 355, 7, true}, {350, 20, 25, 7, false},
         {30, 60, 45, 7, true},  {30, 60, 75, 7, false},  {350, 20, 5, 6, false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const auto r = run(banker, [&](Session& s) {
             s.natal_cusps[2] = c.cusp2;
@@ -116,6 +120,7 @@ TEST_F(ClientsLanguagesFinance, BankerSaturnAndJupiterSignificators) {
         s.aphetic_status[kJupiter] = 66;
         s.benefic_points[kJupiter] = 16;
     };
+    // clang-format off
     expect_rows(banker, {
         {"Saturn's dignity and points", [&](Session& s) {
              saturn(s);
@@ -229,6 +234,7 @@ TEST_F(ClientsLanguagesFinance, BankerSaturnAndJupiterSignificators) {
         {"Uranus second", [](Session& s) { s.profession.significator_ranks[2] = kUranus; }, "14", true},
         {"Saturn second", [](Session& s) { s.profession.significator_ranks[2] = kSaturn; }, "14", false},
     });
+    // clang-format on
 }
 
 TEST_F(ClientsLanguagesFinance, ScientistContactsWindowsAndRowTen) {
@@ -237,8 +243,10 @@ TEST_F(ClientsLanguagesFinance, ScientistContactsWindowsAndRowTen) {
         double ninth, tenth;
         std::vector<const char*> held;
     } contacts[] = {
+        // clang-format off
         {2, 2, {"38", "40"}}, {3, 2, {"39", "40"}}, {3, 3, {"39", "41"}}, {0, 3, {"38", "41"}},
     };
+    // clang-format on
     for (const auto& c : contacts) {
         const auto r = run(scientist, [&](Session& s) {
             s.profession.house_pair_contacts[309] = c.ninth;
@@ -258,12 +266,14 @@ TEST_F(ClientsLanguagesFinance, ScientistContactsWindowsAndRowTen) {
         const char* row;
         bool held;
     } windows[] = {
+        // clang-format off
         {kMercury, kSaturn, 175, "34", false}, {kMercury, kSaturn, 175.1, "34", true},
         {kMercury, kSaturn, 6.9, "34", true},  {kMercury, kSaturn, 7, "34", false},
         {kMercury, kSaturn, 83, "34", false},  {kMercury, kSaturn, 96.9, "34", true},
         {kMercury, kUranus, 172, "35", false}, {kMercury, kUranus, 172.1, "35", true},
         {kMercury, kUranus, 113, "35", false}, {kMercury, kUranus, 126.9, "35", true},
     };
+    // clang-format on
     for (const auto& w : windows)
         EXPECT_EQ(run(scientist, [&](Session& s) { sep(s, w.p, w.q, w.degrees); }).rows.held(w.row), w.held)
             << w.row << " " << w.degrees;
@@ -317,6 +327,7 @@ TEST_F(ClientsLanguagesFinance, ScientistCountsAPlanetOncePerPass) {
 }
 
 TEST_F(ClientsLanguagesFinance, IntellectualBounds) {
+    // clang-format off
     expect_gains(intellectual, category_counter_intellectual, {
         // The whole C.technical on top of A.
         {"technical 5", [](Session& s) { s.profession.category_counters[category_counter_technical] = 5; }, 5},
@@ -329,6 +340,7 @@ TEST_F(ClientsLanguagesFinance, IntellectualBounds) {
         {"air 4.8", [](Session& s) { s.natal.element_air_weight = 4.8; }, 0.6 + 1},
         {"air element", [](Session& s) { s.natal.dominant_element_code = 3; }, 1},
     });
+    // clang-format on
 
     // Row 35 for a man with Mars as significator: prof(Mercury) 2 takes 35.1,
     // 1.99 with odd aspects takes 35.2.
@@ -357,6 +369,7 @@ TEST_F(ClientsLanguagesFinance, IntellectualBounds) {
 }
 
 TEST_F(ClientsLanguagesFinance, MathematicianRows) {
+    // clang-format off
     expect_gains(mathematician, category_counter_mathematician, {
         // The close Saturn-Uranus contact scores once: in row 23.3 with the
         // Mercury-Saturn conjunction, else in row 24.
@@ -390,6 +403,7 @@ TEST_F(ClientsLanguagesFinance, MathematicianRows) {
          }, -1},
         {"lower hemisphere", [](Session& s) { s.natal.hemisphere_weight_0_180 = 1; }, 0.6},
     });
+    // clang-format on
 
     // Loop MA1: Saturn in house III adds 1.5 to B (0.75 to A), Mercury in VIII takes
     // 1; Venus, outside the loop's planets, changes nothing wherever it stands.
@@ -406,6 +420,7 @@ TEST_F(ClientsLanguagesFinance, MathematicianRows) {
 }
 
 TEST_F(ClientsLanguagesFinance, ChemistSharesPairsAndShortSeparations) {
+    // clang-format off
     expect_gains(chemist, category_counter_chemist, {
         // The closing formula's shares of the scientist and mathematician counters.
         {"mathematician 9", [](Session& s) { s.profession.category_counters[category_counter_mathematician] = 9; }, 1},
@@ -440,18 +455,21 @@ TEST_F(ClientsLanguagesFinance, ChemistSharesPairsAndShortSeparations) {
          }, 0},
         {"C.spiritual_leader", [](Session& s) { s.profession.category_counters[category_counter_spiritual_leader] = 0.1; }, -3},
     });
+    // clang-format on
 
     // Row 12 takes both distances the short way round, across 0 Aries too.
     const struct {
         double moon, cusp10, neptune, cusp1;
         bool held;
     } cases[] = {
+        // clang-format off
         {359.5, 0.5, 10, 11, true},
         {357, 0.5, 10, 11, false},
         {100, 101.9, 350, 351.9, true},
         {100, 102, 350, 351.9, false},
         {0.5, 359.5, 1, 359.1, true},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const auto r = run(chemist, [&](Session& s) {
             s.natal_positions[kMoon] = c.moon;
@@ -477,9 +495,11 @@ TEST_F(ClientsLanguagesFinance, ServicesRows) {
         double sig, slot, degrees;
         bool first;
     } pairs[] = {
+        // clang-format off
         {kMercury, kSaturn, 5, true},   {kSaturn, kMercury, 5, false}, {kMercury, kSaturn, 85.5, false},
         {kMercury, kSaturn, 85.6, true}, {kMercury, kSaturn, 8, false}, {kMercury, kSaturn, 95, false},
     };
+    // clang-format on
     for (const auto& p : pairs) {
         const auto r = row_one(p.sig, p.slot, p.degrees);
         EXPECT_EQ(r.rows.held("1"), p.first) << p.sig << " " << p.degrees;
@@ -501,6 +521,7 @@ TEST_F(ClientsLanguagesFinance, ServicesRows) {
     EXPECT_NEAR(with_seventh_ruler(172.5) - none, 2, 1e-12);
     EXPECT_NEAR(with_seventh_ruler(128) - none, 0, 1e-12);
 
+    // clang-format off
     expect_gains(services, category_counter_services, {
         // Row 13 opens for every woman: no Mars, Venus or Mercury in the named slots
         // costs 4 + 1 + 1.
@@ -528,6 +549,7 @@ TEST_F(ClientsLanguagesFinance, ServicesRows) {
              s.profession.career_honour_score = 3;
          }, 1},
     });
+    // clang-format on
 }
 
 }  // namespace

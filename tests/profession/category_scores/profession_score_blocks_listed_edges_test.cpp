@@ -69,6 +69,7 @@ TEST_F(ScoreBlockEdges, PharmacyConjunctionsNeedANonZeroSeparationAndTheLordRows
         sep(x, kSun, kPluto, 30);
         x.natal.odd_harmonic_aspect_count[kMercury] = 1;
     };
+    // clang-format off
     expect_changes(pharmacy_score, Reads::Counter, category_counter_pharmacist, chart, {
         {"Mercury-Venus at 0: no conjunction", [](Session& x) { sep(x, kMercury, kVenus, 0); }, 0},
         {"Mercury-Venus at 3", [](Session& x) { sep(x, kMercury, kVenus, 3); }, 1},
@@ -82,12 +83,14 @@ TEST_F(ScoreBlockEdges, PharmacyConjunctionsNeedANonZeroSeparationAndTheLordRows
         {"Mercury in house XII: also a point", [](Session& x) { x.natal_positions[kMercury] = 345; }, 0.75},
         {"the Moon in house I", [](Session& x) { x.natal_positions[kMoon] = 5; }, -0.15},
     });
+    // clang-format on
 }
 
 // --- Business ----------------------------------------------------------------------
 
 TEST_F(ScoreBlockEdges, BusinessSunPlacesLabelEarthAndMercuryPoints) {
     const Setup chart = [](Session& x) { planets_at(x, 200); };  // house VII
+    // clang-format off
     expect_changes(business_score, Reads::Points, category_counter_business, chart, {
         {"the Sun as significator", [](Session& x) { x.profession.profession_significator = kSun; }, -3},
         {"and second", [](Session& x) {
@@ -97,12 +100,15 @@ TEST_F(ScoreBlockEdges, BusinessSunPlacesLabelEarthAndMercuryPoints) {
         {"earth at 4: plus instead of minus", [](Session& x) { x.natal.element_earth_weight = 4; }, 2},
         {"earth just below 4", [](Session& x) { x.natal.element_earth_weight = 3.99; }, 0},
     });
+    // clang-format on
+    // clang-format off
     expect_changes(business_score, Reads::Counter, category_counter_business, chart, {
         {"Mercury's benefic points by their size", [](Session& x) { x.benefic_points[kMercury] = -9; }, 1},
         {"the label of houses I and VII", [](Session& x) { x.profession.house_formula_labels[107] = "I+VII"; }, 2},
         {"Mercury in house IV", [](Session& x) { x.natal_positions[kMercury] = 100; }, -0.5},
         {"Mercury in house X", [](Session& x) { x.natal_positions[kMercury] = 280; }, 0.5},
     });
+    // clang-format on
 }
 
 TEST_F(ScoreBlockEdges, BusinessEntrepreneurIsWrittenWhateverTheSectionHolds) {
@@ -161,11 +167,13 @@ TEST_F(ScoreBlockEdges, TradeCrossAndCuspTwoRulerRowsApplyOneOfTheirTwoEffects) 
         x.natal.natal_cusp_classic_ruler[2] = kSaturn;
         x.natal.essential_dignity_score[kSaturn] = -1.5;
     };
+    // clang-format off
     expect_changes(trade_score, Reads::Counter, category_counter_trade, chart, {
         {"cardinal above mutable", [](Session& x) { x.natal.cross_cardinal_weight = 5.01; }, -0.4 - 0.7},
         {"the ruler of cusp II below 1.5", [](Session& x) { x.natal.essential_dignity_score[kSaturn] = -1.49; },
          -0.5 - 1},
     });
+    // clang-format on
 }
 
 // --- Sales -------------------------------------------------------------------------
@@ -197,28 +205,36 @@ TEST_F(ScoreBlockEdges, SalesLabelsCrossAndHousesBySex) {
             x.person_sex = sex;
         };
     };
+    // clang-format off
     expect_changes(sales_score, Reads::Points, category_counter_sales, chart(1), {
         {"II+III alone", [](Session& x) { x.profession.house_formula_labels[203] = "II+III"; }, 0.5},
         {"II+III with its text",
          [](Session& x) { x.profession.house_formula_labels[203] = "II+III Способности в торговле"; }, 1},
         {"a man, mutable 9", [](Session& x) { x.natal.cross_mutable_weight = 9; }, 1},
     });
+    // clang-format on
+    // clang-format off
     expect_changes(sales_score, Reads::Points, category_counter_sales, chart(2), {
         {"a woman, mutable 7", [](Session& x) { x.natal.cross_mutable_weight = 7; }, 1},
     });
+    // clang-format on
     const struct {
         double sex, sun;
         double added;
     } houses[] = {
+        // clang-format off
         {1, 165, 0}, {1, 225, 0}, {1, 345, -0.45}, {1, 5, -0.45}, {1, 100, 0}, {1, 255, 0},
         {2, 165, 0.5}, {2, 225, 0.5}, {2, 345, -0.45}, {2, 5, -0.45}, {2, 100, -0.45}, {2, 255, -0.45},
         {1, 45, 0.5},
     };
+    // clang-format on
     for (const auto& c : houses) {
         SCOPED_TRACE("sex " + std::to_string(c.sex) + ", Sun at " + std::to_string(c.sun));
+        // clang-format off
         expect_changes(sales_score, Reads::Counter, category_counter_sales, chart(c.sex), {
             {"the Sun moved", [&](Session& x) { x.natal_positions[kSun] = c.sun; }, c.added},
         });
+        // clang-format on
     }
 }
 
@@ -229,6 +245,7 @@ TEST_F(ScoreBlockEdges, AgricultureWindowsOfMercury) {
         planets_at(x, 100);
         x.natal.odd_harmonic_aspect_count[kMercury] = 1;
     };
+    // clang-format off
     expect_changes(agriculture_score, Reads::Points, category_counter_agriculture, chart, {
         {"Mercury-Mars at 120", [](Session& x) { sep(x, kMercury, kMars, 120); }, 1},
         {"Mercury-Mars at 130", [](Session& x) { sep(x, kMercury, kMars, 130); }, 0},
@@ -238,6 +255,7 @@ TEST_F(ScoreBlockEdges, AgricultureWindowsOfMercury) {
         {"Mercury-Pluto at 2.5", [](Session& x) { sep(x, kMercury, kPluto, 2.5); }, 0.5},
         {"Mercury-Pluto at 3", [](Session& x) { sep(x, kMercury, kPluto, 3); }, 0},
     });
+    // clang-format on
 }
 
 TEST_F(ScoreBlockEdges, AgricultureMaleMarsSignificatorRunsBothMarsRows) {
@@ -251,10 +269,12 @@ TEST_F(ScoreBlockEdges, AgricultureMaleMarsSignificatorRunsBothMarsRows) {
         x.natal.odd_harmonic_aspect_count[kSaturn] = 1;
         x.benefic_points[kMars] = 16;
     };
+    // clang-format off
     expect_changes(agriculture_score, Reads::Points, category_counter_agriculture, chart, {
         {"Saturn's odd count gone", [](Session& x) { x.natal.odd_harmonic_aspect_count[kSaturn] = 0; }, -6},
         {"Mars' benefic points at 15", [](Session& x) { x.benefic_points[kMars] = 15; }, -2},
     });
+    // clang-format on
 }
 
 TEST_F(ScoreBlockEdges, AgricultureCounterAddsUpWithinACalculationOnly) {
@@ -276,6 +296,7 @@ TEST_F(ScoreBlockEdges, WorkerSaturnHeatAndMarsPeregrine) {
         x.profession.planet_qualities[kSaturn][kHeat] = 1;  // Saturn warm, not combust
         x.natal.element_earth_weight = 1.3;
     };
+    // clang-format off
     expect_changes(worker_score, Reads::Counter, category_counter_worker, chart, {
         {"earth just above 1.3", [](Session& x) { x.natal.element_earth_weight = 1.31; }, 0.5},
         {"Saturn not warm", [](Session& x) { x.profession.planet_qualities[kSaturn][kHeat] = 0; }, -0.9},
@@ -290,6 +311,7 @@ TEST_F(ScoreBlockEdges, WorkerSaturnHeatAndMarsPeregrine) {
              x.natal.peregrine_flags[kSaturn] = double{kSaturn};
          }, 1},
     });
+    // clang-format on
 }
 
 TEST_F(ScoreBlockEdges, WorkerRowsAtTheirBounds) {
@@ -319,6 +341,7 @@ TEST_F(ScoreBlockEdges, WorkerRowsAtTheirBounds) {
             x.aphetic_status[kNeptune] = neptune;
         };
     };
+    // clang-format off
     expect_changes(worker_score, Reads::Counter, category_counter_worker, chart, {
         {"a man with a Moon birth lord", [](Session& x) {
              x.natal.birth_lord_planet = double{kMoon};
@@ -411,6 +434,7 @@ TEST_F(ScoreBlockEdges, WorkerRowsAtTheirBounds) {
         {"creative above 1", [](Session& x) { x.profession.category_counters[category_counter_creative] = 1.01; }, -1},
         {"creative at 1", [](Session& x) { x.profession.category_counters[category_counter_creative] = 1; }, 0},
     });
+    // clang-format on
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ TEST_F(HouseFormulaReaders, HousesIVAndVSentences) {
         x.person_sex = 2;
         x.natal.cross_mutable_weight = 9, x.natal.natal_cusp_ruler[6] = kMoon;
     };
+    // clang-format off
     expect_sentences(house_formulas_of_houses_iv_v, {
         {"Работа в магазине.", shop, {sex_is(2)}},
         {"Работа,связанная с (маленькими)детьми.", children_by_moon,
@@ -108,9 +109,11 @@ TEST_F(HouseFormulaReaders, HousesIVAndVSentences) {
         {"Oбслуживающий персонал школы, официантка.", school,
          {sex_is(2), is(cusp_ruler(6), kMoon, kSun), bound(rb::hon, rb::lt, 1), bound(rb::mut, rb::gt, 8)}},
     });
+    // clang-format on
 }
 
 TEST_F(HouseFormulaReaders, HousesIVAndVLabels) {
+    // clang-format off
     expect_labels(house_formulas_of_houses_iv_v, 409, {
         {"IV-IX Вынужденный переезд.",
          [](Session& x) {
@@ -119,6 +122,8 @@ TEST_F(HouseFormulaReaders, HousesIVAndVLabels) {
          },
          {is_not(alcocoden, kJupiter, kSun), is(anareta, kSaturn, kSun)}},
     });
+    // clang-format on
+    // clang-format off
     expect_labels(house_formulas_of_houses_iv_v, 407, {
         {"IV-VII Конфликтная ситуация в доме или с родителями или из-за недвижимости.",
          [](Session& x) {
@@ -129,11 +134,15 @@ TEST_F(HouseFormulaReaders, HousesIVAndVLabels) {
          },
          {bound(rb::M(kMars), rb::gt, 18), bound(rb::E(kSaturn), rb::lt, -6), bound(rb::M(kMoon), rb::gt, 7)}},
     });
+    // clang-format on
+    // clang-format off
     expect_labels(house_formulas_of_houses_iv_v, 507, {
         {"V+VII", [](Session& x) { pair_link(x, 507, 3, 0); },
          {when("V and VII linked", [](Session& x) { pair_link(x, 507, 3, 0); },
                [](Session& x) { pair_link(x, 507, 2, 0), pair_link(x, 508, 3, 0); })}},
     });
+    // clang-format on
+    // clang-format off
     expect_labels(house_formulas_of_houses_iv_v, 512, {
         {"V-ХII Несчастливые обстоятельства,касающиеся детей,увлечений,обучения,преподавания и развлечений.",
          [](Session& x) {
@@ -144,6 +153,8 @@ TEST_F(HouseFormulaReaders, HousesIVAndVLabels) {
          },
          {bound(rb::E(kMars), rb::lt, -3), bound(rb::E(kJupiter), rb::lt, -3), bound(rb::Aff(kPluto), rb::gt, 8)}},
     });
+    // clang-format on
+    // clang-format off
     expect_labels(house_formulas_of_houses_iv_v, 508, {
         {"V-VIII Опасно делать себе операции по изменению внешности",
          [](Session& x) {
@@ -152,11 +163,13 @@ TEST_F(HouseFormulaReaders, HousesIVAndVLabels) {
          },
          {sex_is(2)}},
     });
+    // clang-format on
 }
 
 
 TEST_F(HouseFormulaReaders, HouseI) {
     const auto score_104 = [](double score) { return [score](Session& x) { pair_link(x, 104, 3, score); }; };
+    // clang-format off
     expect_labels(house_formulas_of_house_i, 129, {
         {"I&II&IX Tалант спортсмена",
          [](Session& x) {
@@ -166,6 +179,8 @@ TEST_F(HouseFormulaReaders, HouseI) {
          },
          {bound(rb::M(kMars), rb::gt, 13), is_not(anareta, kSaturn, kSun)}},
     });
+    // clang-format on
+    // clang-format off
     expect_labels(house_formulas_of_house_i, 104, {
         {"I+IV Жизнь вместе с родителями",
          [](Session& x) {
@@ -183,6 +198,7 @@ TEST_F(HouseFormulaReaders, HouseI) {
          },
          {bound(rb::E(kMars), rb::gt, 3), bound(rb::B(kVenus), rb::gt, 17)}},
     });
+    // clang-format on
     // The public's work by Venus and the Moon with Neptune: the Moon and Neptune
     // one degree apart open the rule, the same degree does not.
     const Chart venus_in_aspect_to_the_mc = [](Session& x) {
@@ -191,6 +207,7 @@ TEST_F(HouseFormulaReaders, HouseI) {
         x.aphetic_status[kMars] = 1, x.natal.essential_dignity_score[kJupiter] = 2, x.natal.aspects_mc_sign[kVenus] = 1;
         x.natal.anareta_planet = Var(kSun), x.natal.natal_cusp_classic_ruler[5] = kMars;
     };
+    // clang-format off
     expect_sentences(house_formulas_of_house_i, {
         {"Работа на публику:преподаватель,лектор,музыкант,артист.",
          [&](Session& x) {
@@ -223,6 +240,8 @@ TEST_F(HouseFormulaReaders, HouseI) {
          {is(significator, kVenus, kSun), is(significator, kNeptune, kSun), sex_is(2), is_not(anareta, kMoon, kSun),
           is(lord_of_birth, kVenus, kSun), is(alcocoden, kVenus, kSun), vedic_word(kMoon, "BL", "PAG")}},
     });
+    // clang-format on
+    // clang-format off
     expect_labels(house_formulas_of_house_i, 106, {
         {"I-VI Плохие отношения с сотрудниками,с подчинёнными,с животными",
          [](Session& x) {
@@ -234,6 +253,8 @@ TEST_F(HouseFormulaReaders, HouseI) {
          },
          {bound(rb::A(kJupiter), rb::gt, 80), bound(rb::hon, rb::gt, 3)}},
     });
+    // clang-format on
+    // clang-format off
     expect_labels(house_formulas_of_house_i, 107, {
         {"I+VII Добрые отношения, успешное сотрудничество",
          [&](Session& x) {
@@ -245,6 +266,8 @@ TEST_F(HouseFormulaReaders, HouseI) {
                [](Session& x) { x.profession.house_pair_score[104] = 0; }),
           vedic_word(kVenus, "BL", "PAG")}},
     });
+    // clang-format on
+    // clang-format off
     expect_labels(house_formulas_of_house_i, 108, {
         {"I+VIII Умение оперировать чужими средствами,добыть необходимые средства",
          [](Session& x) {
@@ -253,6 +276,7 @@ TEST_F(HouseFormulaReaders, HouseI) {
          },
          {is_not(anareta, kSaturn, kSun)}},
     });
+    // clang-format on
     // Service, held in the current text: for a chart whose alcocoden is not Jupiter.
     const auto holds = [](const char* text) {
         return [text](const Rule&) -> Gives {
@@ -282,6 +306,7 @@ rb::Slot score_of(int cell) {
 }
 
 TEST_F(HouseFormulaReaders, HouseII) {
+    // clang-format off
     expect_labels(house_formulas_of_house_ii, 234, {
         {"II+III&IV&VIII&IX&X Формула ювелира",
          [](Session& x) {
@@ -293,11 +318,15 @@ TEST_F(HouseFormulaReaders, HouseII) {
          },
          {bound(rb::C(3, 9), rb::gt, 1), bound(rb::C(4, 10), rb::gt, 1)}},
     });
+    // clang-format on
+    // clang-format off
     expect_labels(house_formulas_of_house_ii, 205, {
         {"II+V Талант, связанный с публичными видами деятельности",
          [](Session& x) { pair_link(x, 205, 3, 4), x.vedic_status_code[kVenus] = "BL", x.aphetic_status[kJupiter] = 61; },
          {vedic_word(kVenus, "BL", "PAG"), bound(rb::A(kJupiter), rb::gt, 60), bound(score_of(205), rb::gt, 3)}},
     });
+    // clang-format on
+    // clang-format off
     expect_labels(house_formulas_of_house_ii, 208, {
         {"II-VIII Крупные материальные потери, долги или банкрот",
          [](Session& x) {
@@ -307,6 +336,7 @@ TEST_F(HouseFormulaReaders, HouseII) {
          },
          {bound(score_of(208), rb::lt, -5), is_not(alcocoden, kJupiter, kSun)}},
     });
+    // clang-format on
     const Chart inspired = [](Session& x) {  // II-XII by its second alternative
         pair_link(x, 212, 4, -1), x.natal.anareta_planet = Var(kSun);
         x.natal.essential_dignity_score[kVenus] = 7, x.karmic_status[kNeptune] = 6, x.natal.supporting_sum[kVenus] = 7;
@@ -318,6 +348,7 @@ TEST_F(HouseFormulaReaders, HouseII) {
         x.benefic_points[kVenus] = 18, x.aphetic_status[kNeptune] = 76, x.aphetic_status[kVenus] = 61;
         x.natal.birth_lord_planet = Var(kMoon), x.natal.aspects_mc_sign[kNeptune] = 1;
     };
+    // clang-format off
     expect_labels(house_formulas_of_house_ii, 212, {
         {"II-XII Tалант связанный с творчеством и вдохновением.", inspired,
          {bound(rb::K(kNeptune), rb::gt, 5), is_not(anareta, kVenus, kSun), is_not(anareta, kNeptune, kSun),
@@ -327,6 +358,7 @@ TEST_F(HouseFormulaReaders, HouseII) {
           when("Neptune aspects the MC", [](Session& x) { x.natal.aspects_mc_sign[kNeptune] = 1; },
                [](Session& x) { x.natal.aspects_mc_sign[kNeptune] = 2; })}},
     });
+    // clang-format on
 
     const Chart small_business = [](Session& x) {  // R10 and its first branch
         pair_link(x, 203, 3, 3), x.person_sex = 1, x.natal.anareta_planet = Var(kSun);
@@ -361,6 +393,7 @@ TEST_F(HouseFormulaReaders, HouseII) {
         x.natal.essential_dignity_score[kVenus] = 2, x.karmic_status[kVenus] = 3, x.benefic_points[kMercury] = 6;
         x.benefic_points[kVenus] = 14;
     };
+    // clang-format off
     expect_sentences(house_formulas_of_house_ii, {
         {"Частный извоз,мелкий бизнес.", small_business,
          {sex_is(1), is_not(anareta, kMercury, kSun), bound(rb::B(kMercury), rb::gt, 9), bound(rb::card, rb::lt, 2),
@@ -378,6 +411,7 @@ TEST_F(HouseFormulaReaders, HouseII) {
          {bound(rb::C(2, 8), rb::gt, 4)}},
         {"Писатель,композитор,артист,художник,музыкант и т.д.", writer, {bound(rb::E(kVenus), rb::gt, 1.5)}},
     });
+    // clang-format on
 }
 
 
@@ -429,6 +463,7 @@ TEST_F(HouseFormulaReaders, HouseIII) {
     const Chart intellectual_success = [&](Session& x) {  // 10 R7
         iii_plus_x(x), x.karmic_status[kMercury] = 9, x.natal.supporting_sum[kMercury] = 13;
     };
+    // clang-format off
     expect_sentences(house_formulas_of_house_iii, {
         {"Aгент по недвижимости,не только может умело провернуть ситуацию с обменом, куплей-продажей недвижимости,но и хорошо заработать на этом.",
          estate_agent,
@@ -452,6 +487,7 @@ TEST_F(HouseFormulaReaders, HouseIII) {
          {bound(rb::Sup(kMercury), rb::gt, 12), is_not(anareta, kMercury, kSun), is_not(lord_of_birth, kVenus, kSun),
           is_not(alcocoden, kVenus, kSun)}},
     });
+    // clang-format on
     const Chart teacher = [](Session& x) {  // T9 by V and VII, R7 by its first alternative
         pair_link(x, 305, 3, 2), x.profession.house_pair_contacts[507] = 3;
         x.natal.essential_dignity_score[kJupiter] = 5, x.benefic_points[kJupiter] = 13;
@@ -467,6 +503,7 @@ TEST_F(HouseFormulaReaders, HouseIII) {
         journalism_by_jupiter(x), x.natal.natal_cusp_classic_ruler[3] = kSun, x.natal.supporting_sum[kMercury] = 10;
         x.natal.natal_cusp_classic_ruler[10] = kSaturn;
     };
+    // clang-format off
     expect_labels(house_formulas_of_house_iii, 310, {
         {"III+X профессия будет связана с интеллектуальной деятельностью/это может быть журналистика,наука,труд писателя",
          journalism_by_jupiter,
@@ -475,6 +512,7 @@ TEST_F(HouseFormulaReaders, HouseIII) {
         {"III+X профессия будет связана с интеллектуальной деятельностью/это может быть журналистика,наука,труд писателя",
          journalism_by_the_sun, {is(classic_ruler(3), kSun, kMoon), is(classic_ruler(10), kSaturn, kMoon)}},
     });
+    // clang-format on
     // The doctor's formula of III, IV, IX, X and XII raises the medicine counter.
     expect_sides({{"III+IV+IX+X+XII формула врача",
                    [](Session& x) {
@@ -518,6 +556,7 @@ TEST_F(HouseFormulaReaders, HousesVIAndVII) {
         trips(x), x.natal.natal_cusp_classic_ruler[9] = kJupiter, x.natal.aspects_mc_sign[kJupiter] = 1;
         x.profession.house_pair_contacts[612] = 4, x.profession.house_pair_contacts[912] = 4;
     };
+    // clang-format off
     expect_sentences(house_formulas_of_houses_vi_vii, {
         {"Деятельность, связанная с культурой, культурными организациями.", culture,
          {bound(rb::K(kVenus), rb::gt, 1.5), bound(rb::A(kVenus), rb::gt, 99), is_not(anareta, kVenus, kSun)}},
@@ -536,6 +575,8 @@ TEST_F(HouseFormulaReaders, HousesVIAndVII) {
           when("the ruler of IX aspects the MC", [](Session& x) { x.natal.aspects_mc_sign[kJupiter] = 1; },
                [](Session& x) { x.natal.aspects_mc_sign[kJupiter] = 2; })}},
     });
+    // clang-format on
+    // clang-format off
     expect_labels(house_formulas_of_houses_vi_vii, 789, {
         {"VII+VIII&IX Защита диссертации,творческое достижение",
          [](Session& x) {
@@ -545,6 +586,8 @@ TEST_F(HouseFormulaReaders, HousesVIAndVII) {
          },
          {bound(rb::C(3, 9), rb::gt, 3), is_not(anareta, kMercury, kSun)}},
     });
+    // clang-format on
+    // clang-format off
     expect_labels(house_formulas_of_houses_vi_vii, 780, {
         {"VII+VIII&X Творческие достижения",
          [](Session& x) {
@@ -554,6 +597,8 @@ TEST_F(HouseFormulaReaders, HousesVIAndVII) {
          },
          {bound(rb::C(3, 9), rb::gt, 3), bound(rb::C(3, 10), rb::gt, 2), is_not(anareta, kMercury, kSun)}},
     });
+    // clang-format on
+    // clang-format off
     expect_labels(house_formulas_of_houses_vi_vii, 712, {
         {"VII+XII Может быть партнёрство,соавторство,сотрудничество на основе творчества,духовности,религии и т.д.",
          [](Session& x) {
@@ -567,11 +612,14 @@ TEST_F(HouseFormulaReaders, HousesVIAndVII) {
           bound(rb::Sup(kNeptune), rb::gt, 8), is_not(anareta, kJupiter, kSun), is_not(anareta, kSaturn, kSun),
           vedic_word(kMoon, "BL", "PAG")}},
     });
+    // clang-format on
     // VI and XI linked read their own score.
+    // clang-format off
     expect_labels(house_formulas_of_houses_vi_vii, 611, {
         {"VI+XI", [](Session& x) { pair_link(x, 611, 3, 0), pair_link(x, 612, 0, -1); },
          {bound(score_of(611), rb::ge, 0)}},
     });
+    // clang-format on
 }
 
 
@@ -614,6 +662,7 @@ TEST_F(HouseFormulaReaders, HousesVIIIToXII) {
         x.natal.essential_dignity_score[kSaturn] = 6, x.natal.supporting_sum[kMars] = 5, x.aphetic_status[kSaturn] = 71;
         x.natal.natal_cusp_classic_ruler[12] = kJupiter, x.natal.essential_dignity_score[kJupiter] = 7;
     };
+    // clang-format off
     expect_sentences(house_pair_labels_viii_to_xii, {
         {"Занятия бизнесом.", business, {bound(rb::A(kJupiter), rb::gt, 55)}},
         {"Налоговый инспектор,начальник", tax_chief, {bound(rb::A(kMars), rb::gt, 65)}},
@@ -629,6 +678,8 @@ TEST_F(HouseFormulaReaders, HousesVIIIToXII) {
         {"Медицинa.", medicine, {bound(score_of(1012), rb::gt, 2)}},
         {"Медицинa.", medicine_by_saturn, {bound(score_of(1012), rb::gt, 6)}},
     });
+    // clang-format on
+    // clang-format off
     expect_labels(house_pair_labels_viii_to_xii, 811, {
         {"VIII+XI Формула миллионера",
          [](Session& x) {
@@ -637,6 +688,7 @@ TEST_F(HouseFormulaReaders, HousesVIIIToXII) {
          },
          {bound(rb::C(8, 11), rb::gt, 5), is_not(anareta, kJupiter, kSun), is_not(anareta, kSaturn, kSun)}},
     });
+    // clang-format on
 }
 
 }  // namespace house_formula_readers

@@ -44,6 +44,7 @@ TEST_F(NotationTest, ValueSemanticsOfBothNotations) {
         std::function<void(Session&)> setup;
         bool expected;
     } cases[] = {
+        // clang-format off
         // Empty compares as 0 and as "": greater than 0 fails, unequal to 3 and equal to 0 hold.
         {"empty > 0", Notation::ActionLord, "S(3) > 0", nullptr, false},
         {"empty <> 3", Notation::Scorer, "sig <> 3", nullptr, true},
@@ -136,6 +137,7 @@ TEST_F(NotationTest, ValueSemanticsOfBothNotations) {
         {"is one of", Notation::Scorer, "sig is one of Sun, Moon, Mercury",
          [](Session& s) { s.profession.profession_significator = 3; }, true},
     };
+    // clang-format on
     for (const auto& c : cases) {
         s.begin_personal_horoscope();
         if (c.setup) c.setup(s);
@@ -151,6 +153,7 @@ TEST_F(NotationTest, ScorerRowsNestByIdAndElseRowsAnswerTheirRow) {
                              .block = "test",
                              .opening = "A := 0; B := 0",
                              .closing = "C.lawyer := C.lawyer + B / 2 + A",
+                             // clang-format off
                              .rows = {
                                  {"1", "sig = Mercury", "no effect of its own"},
                                  {"1.1", "aph(Mercury) > 50", "A += 1"},
@@ -161,6 +164,7 @@ TEST_F(NotationTest, ScorerRowsNestByIdAndElseRowsAnswerTheirRow) {
                                  {"5 (else 4)", "sig = Sun", "B -= 1"},
                                  {"6 (else 4)", "always", "B -= 0.1"},
                              }}};
+                             // clang-format on
     // Mercury with aph 60: 1, 1.1 hold, 1.1.1 fails; ess 9 fails 2 so 3 runs; 4 fails so 5 and 6 are tried.
     s.profession.profession_significator = 3;
     s.aphetic_status[3] = 60;
@@ -191,6 +195,7 @@ TEST_F(NotationTest, GatesOfTheActionLordNotation) {
                              .block = "T1",
                              .gate = "sig = 3 or sig = 8",
                              .locals = {"sgn"},
+                             // clang-format off
                              .rows = {
                                  {"T1.1", "S(1) < 1", "gate for rows T1.2 to T1.4"},
                                  {"T1.2", "sex = 1", "gate for rows T1.3 and T1.4"},
@@ -205,6 +210,7 @@ TEST_F(NotationTest, GatesOfTheActionLordNotation) {
                                  {"T1.9", "always", "\"Девять.\""},
                                  {"T1.10", "always", "\"Десять.\" into 10.doc (see Interfaces)"},
                              }}};
+                             // clang-format on
     // The block's gate fails: nothing at all.
     s.profession.profession_significator = 5;
     t.run(s);
@@ -249,6 +255,7 @@ TEST_F(NotationTest, ATwoWayGateAsTheFirstRow) {
     const notation::Table t{{.notation = Notation::ActionLord,
                              .routine = "test_routine",
                              .block = "T2",
+                             // clang-format off
                              .rows = {
                                  {"T2.1", "hon > 1",
                                   "when true, row T2.2 runs and row T2.3 is skipped; when false, row T2.2 is skipped "
@@ -256,6 +263,7 @@ TEST_F(NotationTest, ATwoWayGateAsTheFirstRow) {
                                  {"T2.2", "always", "\"Два.\""},
                                  {"T2.3", "always", "\"Три.\""},
                              }}};
+                             // clang-format on
     for (auto [honour, said] : {std::pair{2.0, " Два.\r\n"}, std::pair{0.0, " Три.\r\n"}}) {
         s.begin_personal_horoscope();
         s.profession.career_honour_score = honour;
@@ -269,6 +277,7 @@ TEST_F(NotationTest, HouseLookupsAndSentencesWrittenToAChapterFile) {
                              .routine = "test_routine",
                              .block = "V1",
                              .locals = {"hJ"},
+                             // clang-format off
                              .rows = {
                                  {"V1.1", "always",
                                   "— `house_search_longitude` := pos(6), `planet_under_test` := 0, lookup, hJ := "
@@ -279,6 +288,7 @@ TEST_F(NotationTest, HouseLookupsAndSentencesWrittenToAChapterFile) {
                                  {"V1.3", "always",
                                   "house lookup of pos(3), the longitude of Mercury; `house_search_result` := its house"},
                              }}};
+                             // clang-format on
     for (int h = 1; h <= 12; ++h) s.natal_cusps[h] = (h - 1) * 30.0;
     s.natal_positions[6] = 75;   // Jupiter in III
     s.natal_positions[3] = 200;  // Mercury in VII
@@ -293,11 +303,13 @@ TEST_F(NotationTest, NamedConditionsConditionalEmissionAndTheRoutineReturning) {
                              .routine = "test_routine",
                              .block = "test",
                              .closing = "n_worker += 1",
+                             // clang-format off
                              .rows = {
                                  {"1", "G1 (below)", "then emits \"Газосварщик.\" when K(9) > 4.5, else \"Сварщик.\""},
                                  {"2", "always", "the routine returns"},
                                  {"3", "always", "\"Никогда.\""},
                              },
+                             // clang-format on
                              .named = {{"G1", {"sig = 5", "sig = 7 and hon > 1"}}}}};
     s.profession.profession_significator = 7;
     s.profession.career_honour_score = 2;
@@ -355,6 +367,7 @@ TEST_F(NotationTest, AConditionTestedForEachPointInTurn) {
                              .block = "test",
                              .opening = "A := 0; B := 0",
                              .closing = "C.scientist := C.scientist + B",
+                             // clang-format off
                              .rows = {
                                  {"42", "for each point p = 1, 2, ... 11 in turn: p = 3 or p = sig",
                                   "none (rows 42.1 and 42.2 for this p)"},
@@ -362,6 +375,7 @@ TEST_F(NotationTest, AConditionTestedForEachPointInTurn) {
                                  {"42.2", "house(p) = 1", "B += 0.9"},
                                  {"43", "—", "A += 1"},
                              }}};
+                             // clang-format on
     for (int h = 1; h <= 12; ++h) s.natal_cusps[h] = (h - 1) * 30.0;
     s.natal_positions[1] = 10;   // the Sun in I, but not a point of row 42
     s.natal_positions[3] = 100;  // Mercury in IV
@@ -380,6 +394,7 @@ TEST(NotationRefusals, ABadTableNamesItsRoutineBlockAndRow) {
         notation::Row row;
         const char* expected;
     } cases[] = {
+        // clang-format off
         {"syntax", {"3", "sig = = 3", "A += 1"}, "row 3: condition: a value expected"},
         {"unknown term", {"4", "foo(Sun) > 1", "A += 1"}, "row 4: condition: unknown term foo(1)"},
         {"other notation's term", {"5", "S(1) > 1", "A += 1"}, "row 5: condition: unknown term S(1)"},
@@ -392,6 +407,7 @@ TEST(NotationRefusals, ABadTableNamesItsRoutineBlockAndRow) {
         {"unclosed text", {"12", "label(I,V) = \"I+V", "A += 1"}, "row 12: condition: a text without its closing quote"},
         {"missing loop", {"13", "—", "run loop L9 (below)"}, "row 13: runs loop L9, which the table lacks"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const std::string what =
             refusal({.notation = Notation::Scorer, .routine = "scores_x", .block = "blk", .rows = {c.row}});

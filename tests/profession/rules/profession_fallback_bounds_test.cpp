@@ -14,6 +14,7 @@ using namespace row_bounds;
 class FallbackBounds : public RowBounds {};
 
 TEST_F(FallbackBounds, SunAndMoonListsAtTheirBounds) {
+    // clang-format off
     expect_sentences(profession_fallback_for_planet_pass, {
         {"Силовик политик администратор управленец.",
          [](Session& x) {
@@ -55,6 +56,7 @@ TEST_F(FallbackBounds, SunAndMoonListsAtTheirBounds) {
          },
          {{"Mo7", E(kMoon), gt, 5}, {"Mo7", mut, gt, 9}}},
     });
+    // clang-format on
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ protected:
 };
 
 TEST_F(FallbackListedEdges, MercuryList) {
+    // clang-format off
     expect_sentences(profession_fallback_for_planet_pass, {
         {"Творческая профессия.",
          [](Session& x) {
@@ -129,9 +130,11 @@ TEST_F(FallbackListedEdges, MercuryList) {
           {"Me13", n(category_counter_painter), lt, 1}, {"Me13", B(kMercury), gt, 2},
           {"Me13", A(kMercury), gt, 90}, {"Me13", OddA(kMercury), gt, 3}}},
     });
+    // clang-format on
 }
 
 TEST_F(FallbackListedEdges, VenusList) {
+    // clang-format off
     expect_sentences(profession_fallback_for_planet_pass, {
         {"Творческие профессии",
          [](Session& x) { fallback_pass(x, 0, kVenus, 0), x.benefic_points[kVenus] = 8.1, x.karmic_status[kNeptune] = 1.1; },
@@ -181,6 +184,7 @@ TEST_F(FallbackListedEdges, VenusList) {
          },
          {{"V5", card, lt, 5}, {"V5", A(kNeptune), lt, 80}}},
     });
+    // clang-format on
 }
 
 // With the bookkeeping counter at 2 only the hairdresser's row can speak, and
@@ -202,6 +206,7 @@ TEST_F(FallbackListedEdges, MarsList) {
     const auto pass5 = [](Session& x) {
         fallback_pass(x, 5, kMars, 0), x.natal.house_almuten[3] = kMars;
     };
+    // clang-format off
     expect_sentences(profession_fallback_for_planet_pass, {
         {"Образование: Парикмахерское искусство",
          [](Session& x) {
@@ -287,9 +292,11 @@ TEST_F(FallbackListedEdges, MarsList) {
          {{"Ma12", hon, lt, 1}, {"Ma12", mut, gt, 6}, {"Ma12", S(kMercury), gt, 2}, {"Ma12", C(1, 3), gt, 4},
           {"Ma12", C(2, 3), gt, 1}, {"Ma12", A(kMercury), gt, 80}}},
     });
+    // clang-format on
 }
 
 TEST_F(FallbackListedEdges, JupiterList) {
+    // clang-format off
     expect_sentences(profession_fallback_for_planet_pass, {
         {"Администратор управленец.",
          [](Session& x) {
@@ -366,6 +373,7 @@ TEST_F(FallbackListedEdges, JupiterList) {
          {{"Jupiter pass 8", Sup(kJupiter), gt, 8}, {"Jupiter pass 8", C(3, 10), gt, 2},
           {"Jupiter pass 8", E(kJupiter), gt, 5}, {"J17", A(kSaturn), gt, 80}, {"J17", B(kJupiter), gt, 17}}},
     });
+    // clang-format on
 }
 
 // The last rule of the Jupiter list speaks only for a Mercury lord of action;
@@ -384,6 +392,7 @@ TEST_F(FallbackListedEdges, JupiterTradeOnlyForAMercuryLordOfAction) {
 }
 
 TEST_F(FallbackListedEdges, SaturnAndPlutoLists) {
+    // clang-format off
     expect_sentences(profession_fallback_for_planet_pass, {
         {"Организатор управленец администратор менеджер",
          [](Session& x) {
@@ -444,6 +453,7 @@ TEST_F(FallbackListedEdges, SaturnAndPlutoLists) {
          {{"P2", K(kNeptune), gt, 5}, {"P2", K(kNeptune), lt, -5}, {"P2", A(kPluto), gt, 85},
           {"P2", A(kUranus), gt, 50}, {"P2", K(kUranus), gt, 4}, {"P2", K(kUranus), lt, -4}}},
     });
+    // clang-format on
 }
 
 // The first alternative of the farm work speaks in pass 5 alone: in passes 0
@@ -463,6 +473,7 @@ TEST_F(FallbackListedEdges, SaturnFarmWorkFirstAlternativeOnlyInPassFive) {
 // A sample of one-step changes to the lists showed these alternatives reached
 // by no test: each now gives its sentence on its own, at its bounds.
 TEST_F(FallbackListedEdges, AlternativesASampleLeftOpen) {
+    // clang-format off
     expect_sentences(profession_fallback_for_planet_pass, {
         {"Творческая профессия.",
          [](Session& x) {
@@ -566,6 +577,7 @@ TEST_F(FallbackListedEdges, AlternativesASampleLeftOpen) {
          {{"J19", A(kJupiter), gt, 85}, {"J19", E(kJupiter), gt, 3}, {"J19", S(kMars), gt, 0.5},
           {"J19", S(kMercury), gt, 4}, {"J19", B(kMercury), gt, 6}}},
     });
+    // clang-format on
     // A man reaches the Mars list's beauty-school row only with Mercury heading
     // and ruling the third and Venus ruling the ninth.
     for (auto [ninth, given_it] : {std::pair{kVenus, true}, std::pair{kJupiter, false}}) {

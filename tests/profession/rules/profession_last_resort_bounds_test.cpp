@@ -15,6 +15,7 @@ using namespace row_bounds;
 class LastResortBounds : public RowBounds {};
 
 TEST_F(LastResortBounds, EachListAtItsBounds) {
+    // clang-format off
     expect_sentences(profession_last_resort_rules, {
         {"Инженер.",
          [](Session& x) {
@@ -66,6 +67,7 @@ TEST_F(LastResortBounds, EachListAtItsBounds) {
          {{"D8", hon, lt, 4}, {"D8", C(1, 8), gt, 5}, {"D8", K(kPluto), gt, 2}, {"D8", Sup(kUranus), gt, 6},
           {"D8", Sup(kNeptune), gt, 2.5}, {"D8", K(kUranus), gt, 2}}},
     });
+    // clang-format on
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ void computer_by_aspects(Session& x) {
 class LastResortListedEdges : public RowBounds {};
 
 TEST_F(LastResortListedEdges, ChemistAndTechnologist) {
+    // clang-format off
     expect_sentences(profession_last_resort_rules, {
         {"Химик.", chemist_by_signs,
          {{"D2", stellium(6), gt, 0}, {"D2", stellium(4), gt, 1}, {"D2", stellium(8), gt, 1},
@@ -63,10 +64,12 @@ TEST_F(LastResortListedEdges, ChemistAndTechnologist) {
          },
          {{"D3", S(kMars), gt, 1}, {"D3", E(kMars), gt, 4}, {"D3", E(kMars), lt, -4}, {"D2", stellium(8), gt, 1}}},
     });
+    // clang-format on
 }
 
 TEST_F(LastResortListedEdges, ComputerWorker) {
     const char* const sentence = "Компьютерщик,программист";
+    // clang-format off
     expect_sentences(profession_last_resort_rules, {
         {sentence, [](Session& x) { computer_by_aspects(x), x.person_sex = 1; },
          {{"D7", E(kSaturn), gt, 4}, {"D7", E(kSaturn), lt, -4}, {"D7", Sup(kMercury), gt, 3.5},
@@ -84,6 +87,7 @@ TEST_F(LastResortListedEdges, ComputerWorker) {
          {{"D7", B(kMercury), gt, 15}, {"D7", E(kMercury), gt, 6}, {"D7", E(kSaturn), gt, 9},
           {"D7", E(kSaturn), lt, -9}}},
     });
+    // clang-format on
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ TEST_F(ProfessionRuleReaders, TradeLawAndLeader) {
         x.natal.supporting_sum[kPluto] = 7, x.natal.supporting_sum[kSun] = 8, x.aphetic_status[kJupiter] = 66;
         x.natal.essential_dignity_score[kJupiter] = 1, x.natal.supporting_sum[kNeptune] = 8, x.karmic_status[kNeptune] = 2;
     };
+    // clang-format off
     expect_sentences(profession_rules_trade_law_and_leader, {
         {"Большинство из Ваших занятий будет связано с законами или судами.", law_of_jupiter,
          {is(significator, kJupiter, kSun), is_not(anareta, kJupiter, kSun), is_not(alcocoden, kUranus, kSun),
@@ -94,6 +95,7 @@ TEST_F(ProfessionRuleReaders, TradeLawAndLeader) {
         {"Tорговец товарами для женщин.", trade_for_women, {vedic_word(kMercury, "BL", "PAG")}},
         {"Духовный вождь, лидер масс.", leader, {is_not(anareta, kSun, kMoon)}},
     });
+    // clang-format on
 }
 
 
@@ -128,6 +130,7 @@ TEST_F(ProfessionRuleReaders, FirstGroupMoonAndMars) {
         x.profession_significance[kSaturn] = 0.6, x.benefic_points[kJupiter] = 8;
         x.natal.essential_dignity_score[kJupiter] = 10, x.natal.supporting_sum[kJupiter] = 6;
     };
+    // clang-format off
     expect_sentences(profession_rules_first_group_rest, {
         {"Малоквалифицированное занятие.", moon,
          {bound(rb::S(kSaturn), rb::gt, 0), is(significator, kMoon, kSun),
@@ -145,6 +148,7 @@ TEST_F(ProfessionRuleReaders, FirstGroupMoonAndMars) {
         {kBankClerk, bank_clerk_of_mars, {is(significator, kSun, kMoon)}},
         {kBankClerk, bank_clerk_of_mars, {is(significator, kJupiter, kMoon)}},
     });
+    // clang-format on
 }
 
 
@@ -181,6 +185,7 @@ TEST_F(ProfessionRuleReaders, FallbackByPlanet) {
         x.benefic_points[kVenus] = 14, x.natal.essential_dignity_score[kVenus] = 15;
         x.natal.essential_dignity_score[kMercury] = 6;
     };
+    // clang-format off
     expect_sentences(profession_fallback_for_planet_pass, {
         {"Менеджер по продажам.", sales_manager,
          {bound(rb::n(category_counter_trade), rb::gt, 0), is(second_significator, kMercury, kVenus),
@@ -199,6 +204,7 @@ TEST_F(ProfessionRuleReaders, FallbackByPlanet) {
          },
          {is(second_significator, kVenus, kSun)}},
     });
+    // clang-format on
 }
 
 
@@ -221,6 +227,7 @@ TEST_F(ProfessionRuleReaders, LoadersAndSailor) {
         x.natal_cusps[4] = 250, x.karmic_status[kNeptune] = 3, x.natal.sign_of_point[kMoon] = 3;
     };
     const auto mars_neptune = rb::separation(kMars, kNeptune);
+    // clang-format off
     expect_sentences(profession_rules_loaders_and_sailor, {
         {"Грузчик или перевозчик грузов, пастух, церковный сторож и т.д.", loader,
          {sex_is(1), is(significator, kSaturn, kSun), bound(rb::separation(kMercury, kSaturn), rb::gt, 174),
@@ -234,6 +241,7 @@ TEST_F(ProfessionRuleReaders, LoadersAndSailor) {
          {when("the IC in Sagittarius", [](Session& x) { x.natal_cusps[4] = 250; },
                [](Session& x) { x.natal_cusps[4] = 280; })}},
     });
+    // clang-format on
 }
 
 
@@ -263,6 +271,7 @@ TEST_F(ProfessionRuleReaders, UnderMercury) {
                     [sign](Session& x) { x.natal.sign_of_point[kMercury] = sign; },
                     [other](Session& x) { x.natal.sign_of_point[kMercury] = other; });
     };
+    // clang-format off
     expect_sentences(profession_rules_under_mercury, {
         {"Скульптор, оружейник, создатель памятников, лепщик.", sculptor, {sex_is(1), is(significator, kMars, kSun)}},
         {"Bрач, фитотерапевт и т.п.", healer,
@@ -273,6 +282,7 @@ TEST_F(ProfessionRuleReaders, UnderMercury) {
          {mercury_in(6, 7), bound(rb::n(category_counter_astrologer), rb::gt, 1), bound(rb::C(9, 11), rb::gt, 0),
           bound(rb::A(kUranus), rb::gt, 61), is_not(anareta, kUranus, kSun)}},
     });
+    // clang-format on
 }
 
 
@@ -322,6 +332,7 @@ TEST_F(ProfessionRuleReaders, CraftsAndDance) {
                     [sign](Session& x) { x.natal.sign_of_point[kVenus] = sign; },
                     [other](Session& x) { x.natal.sign_of_point[kVenus] = other; });
     };
+    // clang-format off
     expect_sentences(profession_rules_crafts_and_dance, {
         {"Aктер.", actor,
          {bound(rb::K(kNeptune), rb::gt, 3), is(significator, kVenus, kSun), is_not(alcocoden, kMars, kSun),
@@ -339,6 +350,7 @@ TEST_F(ProfessionRuleReaders, CraftsAndDance) {
         {"Bсе мастера курьезных затей и галантных изобретений, предназначенных служить женщинам.", craftsman,
          {bound(rb::mut, rb::gt, 6), is_not(anareta, kMercury, kSun)}},
     });
+    // clang-format on
 }
 
 
@@ -370,6 +382,7 @@ TEST_F(ProfessionRuleReaders, Programmer) {
         x.natal.supporting_sum[kUranus] = 15, x.profession.auxiliary_profession_score[kUranus] = 0.1;
         x.natal.essential_dignity_score[kMercury] = 4;
     };
+    // clang-format off
     expect_sentences(profession_rules_esoterics_and_programmer, {
         {"Программист.", programmer, {sex_is(2), bound(rb::E(kMercury), rb::gt, 2), is(significator, kUranus, kSun)}},
         {"Программист.", programmer_of_uranus, {bound(rb::S(kUranus), rb::gt, 3)}},
@@ -377,6 +390,7 @@ TEST_F(ProfessionRuleReaders, Programmer) {
          {sex_is(1), bound(rb::E(kMars), rb::gt, 9), is_not(anareta, kUranus, kSun), is_not(anareta, kMercury, kSun)}},
         {"Программист.", programmer_second, {bound(rb::AL(kMars), rb::gt, 0), bound(rb::aux(kUranus), rb::gt, 0)}},
     });
+    // clang-format on
 }
 
 
@@ -412,6 +426,7 @@ TEST_F(ProfessionRuleReaders, Esoterics) {
         x.profession.house_pair_contacts[410] = 22, x.profession.house_pair_contacts[310] = 7;
         x.profession.house_pair_contacts[411] = 1;
     };
+    // clang-format off
     expect_sentences(profession_rules_esoterics_and_programmer, {
         {"Увлечение астрологией или эзотерикой.", mercury_sextile_uranus, {bound(rb::K(kUranus), rb::gt, 2)}},
         {"Увлечение астрологией или эзотерикой.", by_contacts,
@@ -423,6 +438,7 @@ TEST_F(ProfessionRuleReaders, Esoterics) {
         {"Увлечение астрологией или эзотерикой.", by_jupiter,
          {bound(rb::K(kUranus), rb::ge, 3), is(significator, kJupiter, kSun), is(alcocoden, kUranus, kSun)}},
     });
+    // clang-format on
 }
 
 
@@ -464,6 +480,7 @@ TEST_F(ProfessionRuleReaders, LandAndSciences) {
         x.natal.sign_of_point[kSun] = 12;
     };
     const char* const kAgriculture = "Сельское хозяйство: садоводство, цветоводство, огородничество, фермерство.";
+    // clang-format off
     expect_sentences(profession_rules_land_and_sciences, {
         {kAgriculture, agriculture,
          {when("the significator in Libra", [](Session& x) { x.natal_positions[kSun] = 195; },
@@ -480,6 +497,7 @@ TEST_F(ProfessionRuleReaders, LandAndSciences) {
          {sex_is(1), when("the Sun in Pisces", [](Session& x) { x.natal.sign_of_point[kSun] = 12; },
                           [](Session& x) { x.natal.sign_of_point[kSun] = 11; })}},
     });
+    // clang-format on
 }
 
 
@@ -542,6 +560,7 @@ TEST_F(ProfessionRuleReaders, MusesAndStage) {
     };
     const char* const kMuses =
         "Деятельность, связанная со служением музам, музыкальными инструментами, написанием стихов, ритмикой.";
+    // clang-format off
     expect_sentences(profession_rules_muses_and_stage, {
         {"Фотомодель.", photo_model, {sex_is(2), bound(rb::A(kVenus), rb::gt, 120), is_not(anareta, kVenus, kSun)}},
         {kMuses, muses, {bound(rb::Sup(kVenus), rb::gt, 3.5), is(significator, kVenus, kSun)}},
@@ -565,6 +584,7 @@ TEST_F(ProfessionRuleReaders, MusesAndStage) {
           is_not(lord_of_birth, kPluto, kSun), is(significator, kVenus, kSun)}},
         {"Mузыкант.", musician, {bound(rb::n(category_counter_musician), rb::gt, 0)}},
     });
+    // clang-format on
 }
 
 
@@ -578,6 +598,7 @@ TEST_F(ProfessionRuleReaders, LordOfActionGroupA) {
         x.profession.lord_of_action = kVenus, x.profession.profession_significator = kSun;
         x.profession_significance[kVenus] = 2.1, x.benefic_points[kVenus] = 7, x.aphetic_status[kVenus] = 46;
     };
+    // clang-format off
     expect_sentences(profession_rules_lord_of_action, {
         {"Творческая профессия", creative_by_mercury,
          {is(second_significator, kVenus, kSun), is(second_significator, kNeptune, kSun), is_not(anareta, kVenus, kSun),
@@ -586,6 +607,7 @@ TEST_F(ProfessionRuleReaders, LordOfActionGroupA) {
          {bound(rb::A(kVenus), rb::gt, 45), is_not(significator, kSaturn, kSun), is_not(significator, kMars, kSun),
           is_not(significator, kUranus, kSun), is(lord_of_action, kVenus, kSun)}},
     });
+    // clang-format on
 }
 
 }  // namespace profession_rule_readers

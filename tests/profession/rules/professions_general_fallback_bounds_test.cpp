@@ -14,6 +14,7 @@ using namespace row_bounds;
 class GeneralFallbackBounds : public RowBounds {};
 
 TEST_F(GeneralFallbackBounds, SunMoonAndMercury) {
+    // clang-format off
     expect_bounds(kGeneralFallback, {
         {"Sun",
          [](Session& x) {
@@ -89,9 +90,11 @@ TEST_F(GeneralFallbackBounds, SunMoonAndMercury) {
          {{"MeT1", AL(kMars), lt, 1}, {"MeT1", AL(kVenus), lt, 1}, {"MeT1", S(kSun), lt, 1},
           {"MeT1", S(kSaturn), lt, 1}, {"MeT2", S(kJupiter), gt, 0}, {"MeT2", n(category_counter_teacher), gt, 1}}},
     });
+    // clang-format on
 }
 
 TEST_F(GeneralFallbackBounds, VenusAndMars) {
+    // clang-format off
     expect_bounds(kGeneralFallback, {
         {"Venus", [](Session& x) { birth_lord(x, kVenus); },
          {{"Ve1", S(kSun), lt, 1}, {"Ve1", S(kMars), lt, 1}, {"Ve1", S(kJupiter), lt, 1}, {"Ve1", S(kSaturn), lt, 1},
@@ -144,9 +147,11 @@ TEST_F(GeneralFallbackBounds, VenusAndMars) {
           {"Ma13", S(kNeptune), lt, 1}, {"Ma13", S(kSaturn), lt, 1}, {"Ma13", Sup(kMars), gt, 4},
           {"Ma13", Sup(kSaturn), gt, 2}, {"Ma13", A(kSaturn), gt, 40}, {"Ma13", B(kSaturn), gt, 8}}},
     });
+    // clang-format on
 }
 
 TEST_F(GeneralFallbackBounds, JupiterSaturnAndUranus) {
+    // clang-format off
     expect_bounds(kGeneralFallback, {
         {"Jupiter",
          [](Session& x) {
@@ -203,6 +208,7 @@ TEST_F(GeneralFallbackBounds, JupiterSaturnAndUranus) {
          },
          {{"Ur4", n(category_counter_astrologer), gt, 0}, {"Ur4", A(kUranus), gt, 55}}},
     });
+    // clang-format on
 }
 
 }  // namespace

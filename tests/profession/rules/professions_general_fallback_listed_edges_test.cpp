@@ -59,6 +59,7 @@ protected:
 };
 
 TEST_F(GeneralFallbackListedEdges, MercuryRows) {
+    // clang-format off
     expect_bounds(kGeneralFallback, {
         {"Mercury", mercury_man, {{"MeB", E(kMercury), gt, 2}, {"MeB", E(kMercury), lt, -2}}},
         {"Mercury",
@@ -103,9 +104,11 @@ TEST_F(GeneralFallbackListedEdges, MercuryRows) {
         {"Mercury", [](Session& x) { mercury_trades(x), x.natal_positions[kMercury] = 280; },
          {{"MeL2", position_of_mercury, lt, 300}}},
     });
+    // clang-format on
 }
 
 TEST_F(GeneralFallbackListedEdges, MarsRows) {
+    // clang-format off
     expect_bounds(kGeneralFallback, {
         {"Mars",
          [](Session& x) {
@@ -146,6 +149,7 @@ TEST_F(GeneralFallbackListedEdges, MarsRows) {
          [](Session& x) { mars_uranus(x, 2), x.karmic_status[kUranus] = 4.1, x.benefic_points[kVenus] = 18; },
          {{"Ma16", n(category_counter_intellectual), lt, 1}, {"Ma16", K(kUranus), gt, 4}, {"Ma16", B(kVenus), gt, 17}}},
     });
+    // clang-format on
 }
 
 // Row Ma5 reads the pair of the first two significators either way round, and
@@ -168,6 +172,7 @@ TEST_F(GeneralFallbackListedEdges, MarsHealerOnlyForSaturnAndNeptuneAsTheFirstTw
 }
 
 TEST_F(GeneralFallbackListedEdges, UranusRows) {
+    // clang-format off
     expect_bounds(kGeneralFallback, {
         {"Uranus",
          [](Session& x) {
@@ -262,6 +267,7 @@ TEST_F(GeneralFallbackListedEdges, UranusRows) {
          {{"Ur14", E(kSaturn), gt, 3}, {"Ur14", E(kJupiter), gt, 3.5}, {"Ur14", B(kJupiter), gt, 5},
           {"Ur14", A(kMercury), gt, 75}, {"Ur14", Sup(kMercury), gt, 8}}},
     });
+    // clang-format on
 }
 
 // Both inventor rows can speak in one call, around the electronics lines.
@@ -346,6 +352,7 @@ TEST_F(GeneralFallbackListedEdges, UnsetLordOfTheBirthRunsNoBranch) {
 // consulting and astrologer rows of Uranus.
 TEST_F(GeneralFallbackListedEdges, BranchGatesAndTheRowsASampleLeftOpen) {
     const Slot pair_score_1_7{"Sc(1,7)", [](Session& x) -> double& { return x.profession.house_pair_score[107]; }};
+    // clang-format off
     expect_bounds(kGeneralFallback, {
         {"Moon", [](Session& x) { birth_lord(x, kMoon), x.person_sex = 2; }, {{"Mo1", aux(kMoon), gt, 0}}},
         {"Mercury", [](Session& x) { birth_lord(x, kMercury), sig(x, kMercury); }, {{"Me1", aux(kMercury), gt, 0}}},
@@ -415,6 +422,7 @@ TEST_F(GeneralFallbackListedEdges, BranchGatesAndTheRowsASampleLeftOpen) {
          {{"Ur5", Sup(kJupiter), gt, 3.5}, {"Ur5", Sup(kSaturn), gt, 14}, {"Ur5", hon, lt, 1},
           {"Ur5", E(kMercury), gt, 4}, {"Ur5", E(kMercury), lt, -4}}},
     });
+    // clang-format on
 }
 
 }  // namespace

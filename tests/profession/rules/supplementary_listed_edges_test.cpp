@@ -168,6 +168,7 @@ protected:
 };
 
 TEST_F(SupplementaryListedEdges, GeminiLeoAndLibraRowsAtTheirBounds) {
+    // clang-format off
     expect_sentences(profession_supplementary_rules, {
         {kIntellectInArt, gemini_intellect,
          {{"G1", A(kMercury), gt, 75}, {"G1", B(kMercury), gt, 10}, {"G1", Sup(kMercury), gt, 9},
@@ -210,6 +211,7 @@ TEST_F(SupplementaryListedEdges, GeminiLeoAndLibraRowsAtTheirBounds) {
         {kPsychoanalysis, libra_depth_by_chiron,
          {{"Lb4", A(kChiron), gt, 28}, {"Lb4", Sup(kUranus), gt, 4}, {"Lb4", Sup(kPluto), gt, 6}}},
     });
+    // clang-format on
 }
 
 TEST_F(SupplementaryListedEdges, GeminiBusinessNeedsNoLightVenusOnceTradeHolds) {

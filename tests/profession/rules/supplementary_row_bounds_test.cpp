@@ -128,6 +128,7 @@ const char* const kInstitutions =
     "Госучреждения и ведомства, органы власти и законодательства, министерства и управления, посольства и консульства, различные миссии и представительства за рубежом.";
 
 TEST_F(SupplementaryBounds, LibraLawTurnsOnEachOfItsBounds) {
+    // clang-format off
     walk(&SupplementaryBounds::lawyer, kLaw, {
         {"all just past", [](Session&) {}, true},
         {"Neptune significator", [](Session& x) { x.profession.profession_significator = kNeptune; }, true},
@@ -148,9 +149,11 @@ TEST_F(SupplementaryBounds, LibraLawTurnsOnEachOfItsBounds) {
         {"Jupiter dignity 3", [](Session& x) { x.natal.essential_dignity_score[kJupiter] = 3; }, false},
         {"Jupiter supporting 2.5", [](Session& x) { x.natal.supporting_sum[kJupiter] = 2.5; }, false},
     });
+    // clang-format on
 }
 
 TEST_F(SupplementaryBounds, PoliticsTurnsOnEachOfItsBounds) {
+    // clang-format off
     walk(&SupplementaryBounds::politician, kPolitics, {
         {"all just past", [](Session&) {}, true},
         {"Mars significator", [](Session& x) { x.profession.profession_significator = kMars; }, true},
@@ -171,9 +174,11 @@ TEST_F(SupplementaryBounds, PoliticsTurnsOnEachOfItsBounds) {
         {"Saturn benefic 15", [](Session& x) { x.benefic_points[kSaturn] = 15; }, false},
         {"Jupiter karmic 5", [](Session& x) { x.karmic_status[kJupiter] = 5; }, false},
     });
+    // clang-format on
 }
 
 TEST_F(SupplementaryBounds, InstitutionsByContactsTurnsOnEachOfItsBounds) {
+    // clang-format off
     walk(&SupplementaryBounds::institutions_by_contacts, kInstitutions, {
         {"all just past", [](Session&) {}, true},
         {"no significance of the Sun, Jupiter, Saturn or Pluto",
@@ -198,9 +203,11 @@ TEST_F(SupplementaryBounds, InstitutionsByContactsTurnsOnEachOfItsBounds) {
         {"the ruler of X the anareta", [](Session& x) { x.natal.natal_cusp_classic_ruler[10] = kMoon; }, false},
         {"another ruler of X", [](Session& x) { x.natal.natal_cusp_classic_ruler[10] = kMars; }, true},
     });
+    // clang-format on
 }
 
 TEST_F(SupplementaryBounds, InstitutionsByHonourTurnsOnEachOfItsBounds) {
+    // clang-format off
     walk(&SupplementaryBounds::institutions_by_honour, kInstitutions, {
         {"all just past", [](Session&) {}, true},
         {"Jupiter's dignity -9", [](Session& x) { x.natal.essential_dignity_score[kJupiter] = -9; }, true},
@@ -213,6 +220,7 @@ TEST_F(SupplementaryBounds, InstitutionsByHonourTurnsOnEachOfItsBounds) {
         {"Saturn aphetic 85", [](Session& x) { x.aphetic_status[kSaturn] = 85; }, false},
         {"Jupiter supporting 8", [](Session& x) { x.natal.supporting_sum[kJupiter] = 8; }, false},
     });
+    // clang-format on
 }
 
 }  // namespace

@@ -150,6 +150,7 @@ class ActionLordBounds : public RowBounds {};
 
 TEST_F(ActionLordBounds, MarsAndVenus) {
     using namespace row_bounds;
+    // clang-format off
     expect_bounds(kMarsList, {
         {"Ma1", commander, {{"Ma1.14", S(kNeptune), lt, 1}}},
         {"Ma3", smith, {{"Ma3.4", B(kMars), gt, 25}, {"Ma3.4", mut, gt, 6.5}}},
@@ -162,6 +163,8 @@ TEST_F(ActionLordBounds, MarsAndVenus) {
         {"Ma16", medicine_of_mars, {{"Ma16.3", C(3, 9), gt, 0}, {"Ma16.3", E(kMars), gt, 6}}},
         {"Ma16", scientist_doctor, {{"Ma16.9", C(4, 12), gt, 2}, {"Ma16.9", C(9, 12), gt, 2}}},
     });
+    // clang-format on
+    // clang-format off
     expect_bounds(kMercuryList, {
         {"M1", poet, {{"M1.25", A(kVenus), gt, 99}, {"M1.25", B(kMercury), gt, 17}}},
         {"M7", [](Session& x) { mercury_aspected(x), sig(x, kMars), separation_of(x, kMercury, kMars, 72); },
@@ -174,6 +177,8 @@ TEST_F(ActionLordBounds, MarsAndVenus) {
         {"M3", merchant_of_a_mercury_significator, {{"M3.2", M(kMars), lt, 11}, {"M3.2", earth, gt, 0.6}}},
         {"M7", teacher_of_the_moon, {{"M7.106", A(kJupiter), gt, 80}}},
     });
+    // clang-format on
+    // clang-format off
     expect_bounds(kVenusList, {
         {"V1", actor, {{"V1.13", K(kVenus), gt, 6}, {"V1.13", S(kMercury), gt, 1}}},
         {"V1", music_gate, {{"V1.18", AL(kMars), lt, 1}}},
@@ -185,6 +190,7 @@ TEST_F(ActionLordBounds, MarsAndVenus) {
         {"V3", perfumer, {{"V3.14", n(category_counter_musician), lt, 1}}},
         {"V7", people_of_art, {{"V7.14", hon, lt, 1}, {"V7.14", A(kNeptune), gt, 75}}},
     });
+    // clang-format on
 }
 
 class ActionLordReaders : public ReaderSides {};
@@ -200,17 +206,22 @@ TEST_F(ActionLordReaders, MarsAndVenus) {
     expect_rows(kMarsList, "Ma7", {{"Ma7.2", engineer, {is(significator, kMercury, kSun)}}});
     expect_rows(kMarsList, "Ma9", {{"Ma9.3", stoker, {is(significator, kSaturn, kSun), joined(kVenus, kMars)}}});
     expect_rows(kMarsList, "Ma13", {{"Ma13", [](Session&) {}, {is(significator, kVenus, kSun)}}});
+    // clang-format off
     expect_rows(kMercuryList, "M1", {
         {"M1.25", poet,
          {is_not(anareta, kMercury, kSun), is_not(anareta, kSaturn, kSun), is(significator, kMercury, kSun),
           when("the Moon in Pisces", [](Session&) {}, [](Session& x) { x.natal.sign_of_point[kMoon] = 11; })}},
     });
+    // clang-format on
+    // clang-format off
     expect_rows(kMercuryList, "M7", {
         {"M7.70", [](Session& x) { mercury_aspected(x), x.profession.profession_significator = kSun; },
          {when("a Venus significator", [](Session& x) { x.profession.profession_significator = kVenus; },
                [](Session& x) { x.profession.profession_significator = kSun; })}},
     });
+    // clang-format on
     expect_rows(kMercuryList, "M13", {{"M13.1", tourism, {is(significator, kMercury, kSun), is_not(alcocoden, kVenus, kSun)}}});
+    // clang-format off
     expect_rows(kVenusList, "V1", {
         {"V1.13", actor,
          {is(significator, kNeptune, kSun), is_not(anareta, kVenus, kMoon), is_not(anareta, kNeptune, kMoon),
@@ -219,19 +230,26 @@ TEST_F(ActionLordReaders, MarsAndVenus) {
         {"V1.18", music_gate, {is_not(anareta, kVenus, kMoon), is_not(anareta, kNeptune, kMoon)}},
         {"V1.21", music_of_neptune, {is(lord_of_birth, kNeptune, kSun), is_not(anareta, kVenus, kMars)}},
     });
+    // clang-format on
+    // clang-format off
     expect_rows(kMercuryList, "M3", {
         {"M3.3", science_of_uranus, {is_not(anareta, kUranus, kSun), is_not(anareta, kMercury, kSun)}},
     });
+    // clang-format on
     expect_rows(kVenusList, "V3", {{"V3.14", perfumer, {sex_is(2)}}});
+    // clang-format off
     expect_rows(kVenusList, "V6", {
         {"V6.10", art_of_venus, {is_not(anareta, kVenus, kSun), is_not(anareta, kNeptune, kSun)}},
     });
+    // clang-format on
+    // clang-format off
     expect_rows(kVenusList, "V9", {
         {"V9", venus_of_an_artist, {is_not(anareta, kNeptune, kPluto), is_not(anareta, kVenus, kSun)}},
         {"V9.1", venus_of_an_artist, {is(alcocoden, kSun, kMoon)}},
         {"V9.7", vocal_art,
          {is(alcocoden, kNeptune, kSun), is(lord_of_birth, kVenus, kSun), is(significator, kVenus, kSun)}},
     });
+    // clang-format on
     expect_rows(kVenusList, "V11", {{"V11.1",
                                      [](Session& x) {
                                          x.profession.profession_significator = kNeptune;

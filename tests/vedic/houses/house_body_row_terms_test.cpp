@@ -31,6 +31,7 @@ std::function<void(Session&)> in_house_ruler(int p, int h, int n) {
 class HouseBodyTerms : public RowTermsTest {};
 
 TEST_F(HouseBodyTerms, Saturn) {
+    // clang-format off
     expect_terms(vedic_saturn_house_reading, {
         // The ruler of cusp IX is Mars.
         {"II.1", "9.doc", in_house_ruler(kSaturn, 2, 9), {alcocoden_not(kMars), below(karm(kSaturn), -1),
@@ -70,6 +71,7 @@ TEST_F(HouseBodyTerms, Saturn) {
                                                   above(karm(kSaturn), 6), above(ben(kJupiter), 12), above(sup(kJupiter), 8),
                                                   above(aph(kJupiter), 55), is(vedic(kJupiter), "BL"), above(sup(kMoon), 14)}},
     });
+    // clang-format on
 }
 
 TEST_F(HouseBodyTerms, Mars) {
@@ -89,6 +91,7 @@ TEST_F(HouseBodyTerms, Mars) {
             s.natal.natal_cusp_ruler[n] = kVenus;
         };
     };
+    // clang-format off
     expect_terms(vedic_mars_house_reading, {
         // The ruler of cusp VI is Jupiter.
         {"I.5", "6.doc", [](Session& s) {
@@ -121,6 +124,7 @@ TEST_F(HouseBodyTerms, Mars) {
         {"XI.4", "2.doc", venus_rules(11, 2), {anareta_not(kSaturn), above(sup(kJupiter), 8), above(ben(kJupiter), 12),
                                                above(karm(kVenus), -1), above(ben(kVenus), 17)}},
     });
+    // clang-format on
 }
 
 TEST_F(HouseBodyTerms, Venus) {
@@ -138,6 +142,7 @@ TEST_F(HouseBodyTerms, Venus) {
         s.sidereal_longitudes[kVenus] = 165;
         whole_sign_houses(s, 3);
     };
+    // clang-format off
     expect_terms(vedic_venus_house_reading, {
         {"I.5", "10.doc", in_house(kVenus, 1), {anareta_not(kVenus), anareta_not(kNeptune), above(sup(kVenus), 5),
                                                 above(karm(kNeptune), 5), above(aph(kNeptune), 70), above(aph(kVenus), 99),
@@ -179,10 +184,12 @@ TEST_F(HouseBodyTerms, Venus) {
                                                            below(mal(kVenus), 12), above(ben(kJupiter), 12),
                                                            below(mal(kJupiter), 9)}},
     });
+    // clang-format on
 }
 
 TEST_F(HouseBodyTerms, Mercury) {
     const auto saturn_with_mercury = [](Session& s) { s.sidereal_longitudes[kSaturn] = s.sidereal_longitudes[kMercury]; };
+    // clang-format off
     expect_terms(vedic_mercury_house_reading, {
         // I.9 by its first alternative; the lord of X (Aries rising) is Saturn.
         {"I.9", "5.doc", in_house(kMercury, 1), {anareta_not(kSaturn), anareta_not(kVenus), anareta_not(kMercury),
@@ -220,6 +227,7 @@ TEST_F(HouseBodyTerms, Mercury) {
                                               above(aph(kJupiter), 85), above(karm(kJupiter), 7), above(ben(kMercury), 7)},
          ROW_VALUE(profession.category_counters[category_counter_intellectual])},
     });
+    // clang-format on
 }
 
 TEST_F(HouseBodyTerms, Sun) {
@@ -229,6 +237,7 @@ TEST_F(HouseBodyTerms, Sun) {
         s.sidereal_longitudes[kSun] = 135;
         whole_sign_houses(s, 4);
     };
+    // clang-format off
     expect_terms(vedic_sun_house_reading, {
         // 1.3 by its third alternative; the ruler of cusp VII is Mars, the lord
         // of X (Aries rising) Saturn.
@@ -257,6 +266,7 @@ TEST_F(HouseBodyTerms, Sun) {
         {"12.4, Jupiter's karma below", "4.doc", in_house(kSun, 12), {above(aph(kUranus), 60), above(sup(kJupiter), 5.5),
                                                                       below(karm(kJupiter), -6)}},
     });
+    // clang-format on
 }
 
 TEST_F(HouseBodyTerms, RahuAndKetu) {
@@ -269,6 +279,7 @@ TEST_F(HouseBodyTerms, RahuAndKetu) {
     const auto birth_lord_uranus = either([](Session& s) { s.natal.birth_lord_planet = kUranus; },
                                           [](Session& s) { s.natal.birth_lord_planet = kMoon; });
     const auto moon_out_of_third = either([](Session&) {}, [](Session& s) { s.sidereal_longitudes[kMoon] = 80; });
+    // clang-format off
     expect_terms(vedic_rahu_ketu_reading, {
         // A I.4 after A I.3; the ruler of cusp VI is Mars.
         {"A I.4", "6.doc", ruled(kNorthNode, 1, 6, kMars), {alcocoden_not(kSaturn), alcocoden_not(kMars),
@@ -308,11 +319,13 @@ TEST_F(HouseBodyTerms, RahuAndKetu) {
         {"C.2", "3.doc", in_house(kSun, 3), {moon_out_of_third, above(ben(kMercury), 9), below(mal(kMercury), 5),
                                              above(sup(kMercury), 6)}},
     });
+    // clang-format on
 }
 
 // The rows of the bodies in the houses written for one sex only, with the sex
 // on both sides (against an unset sex where the other sex opens a row of its own).
 TEST_F(HouseBodyTerms, RowsForOneSex) {
+    // clang-format off
     expect_terms(vedic_mars_house_reading, {
         // VII.7 after VII.6.
         {"VII.7", "7.doc", in_house(kMars, 7), {is(state(kMars), "POR"), above(aph(kMars), 70), is(state(kVenus), "POR"),
@@ -330,11 +343,15 @@ TEST_F(HouseBodyTerms, RowsForOneSex) {
              above(ROW_VALUE(profession.category_counters[category_counter_intellectual]), 0), is(state(kMercury), "DOB"),
              above(ben(kMars), 9), above(sup(kMercury), 4), is(state(kMars), "DOB")}},
     });
+    // clang-format on
+    // clang-format off
     expect_terms(vedic_rahu_ketu_reading, {
         // B IV.2 after B IV.1: Ketu in house IV.
         {"B IV.2", "4.doc", in_house(kSouthNode, 4), {below(karm(kMoon), 0), sex(1), is_not(vedic(kMars), "BL"),
                                                       below(karm(kMercury), 0)}},
     });
+    // clang-format on
+    // clang-format off
     expect_terms(vedic_saturn_house_reading, {
         // I.6 after I.5 (its first alternative), by each of its alternatives.
         {"I.6, a man", "0.doc", in_house(kSaturn, 1), {
@@ -347,11 +364,14 @@ TEST_F(HouseBodyTerms, RowsForOneSex) {
              sex_not_unset(2), above(honour(), 8), anareta_not(kSaturn), above(sup(kPluto), 4), above(aph(kJupiter), 80),
              above(ben(kJupiter), 12), above(aph(kPluto), 79)}},
     });
+    // clang-format on
+    // clang-format off
     expect_terms(vedic_sun_house_reading, {
         {"7.4", "7.doc", in_house(kSun, 7), {sex_not_unset(2),
                                              greater(ROW_VALUE(natal.life_score_marriage),
                                                      ROW_VALUE(natal.life_score_marriage_troubles))}},
     });
+    // clang-format on
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ auto with_ruler(std::function<void(Session&)> chart, int n, int p) {
 class HouseLordTerms : public RowTermsTest {};
 
 TEST_F(HouseLordTerms, LordsOfTheFirstHouses) {
+    // clang-format off
     expect_terms(vedic_house_lord_placement_reading, {
         {"I.11", "10.doc", lords(1, {{1, 10}}), {lord_in(1, 1, 10, 5), above(karm(kSaturn), 0), above(sup(kJupiter), 4),
                                                  is(vedic(kJupiter), "BL"),
@@ -72,9 +73,11 @@ TEST_F(HouseLordTerms, LordsOfTheFirstHouses) {
                                                 either(lords(2, {{5, 7}}), lords(7, {{5, 7}})), lord_in(2, 5, 7, 3),
                                                 above(aph(kJupiter), 65), greater(sup(kMercury), aff(kSaturn))}},
     });
+    // clang-format on
 }
 
 TEST_F(HouseLordTerms, LaterLords) {
+    // clang-format off
     expect_terms(vedic_later_house_lords_reading, {
         {"VI.10", "8.doc", lords(1, {{6, 8}}), {lord_in(1, 6, 8, 3), is(state(kSaturn), "POR"), below(karm(kJupiter), 0)}},
         {"VI.15", "2.doc", lords(1, {{6, 12}}), {lord_in(1, 6, 12, 3), below(ben(kSun), 2), above(mal(kVenus), 8)}},
@@ -111,10 +114,12 @@ TEST_F(HouseLordTerms, LaterLords) {
                                                                        is_not(vedic(kJupiter), "BL"),
                                                                        is(state(kMars), "POR"), below(karm(kMars), 0)}},
     });
+    // clang-format on
 }
 
 // The house lords' rows for a man, with the sex on both sides.
 TEST_F(HouseLordTerms, RowsForAMan) {
+    // clang-format off
     expect_terms(vedic_house_lord_placement_reading, {
         {"I.3", "7.doc", lords(1, {{1, 2}}), {lord_in(1, 1, 2, 5), sex(1), above(aph(kSun), 90), above(aph(kVenus), 80),
                                               above(aph(kMars), 60)}},
@@ -128,10 +133,12 @@ TEST_F(HouseLordTerms, RowsForAMan) {
                                                below(ess(kVenus), -8), greater(ess(kMars), ess(kSaturn), 2),
                                                greater(aph(kMars), aph(kSaturn), 50), above(aff(kVenus), 8)}},
     });
+    // clang-format on
 }
 
 TEST_F(HouseLordTerms, LaterLordsForAMan) {
     const auto marriage_ahead = greater(ROW_VALUE(natal.life_score_marriage), ROW_VALUE(natal.life_score_marriage_troubles));
+    // clang-format off
     expect_terms(vedic_later_house_lords_reading, {
         // VI.8.1 after VI.8: the lord of VI in house VII.
         {"VI.8.1", "7.doc", lords(1, {{6, 7}}), {lord_in(1, 6, 7, 3), is(state(kVenus), "POR"), above(aff(kMoon), 12),
@@ -145,6 +152,7 @@ TEST_F(HouseLordTerms, LaterLordsForAMan) {
         {"XI.3", "7.doc", lords(1, {{11, 7}}), {lord_in(1, 11, 7, 3), sex(1), below(aff(kMars), 2), above(aph(kUranus), 45),
                                                 above(aph(kMars), 65), greater(aph(kVenus), aph(kSaturn), 50)}},
     });
+    // clang-format on
 }
 
 }  // namespace
