@@ -15,7 +15,8 @@
 // Which program's flavour of the library runs: the viewer places Lilith and the
 // south node in swapped slots, publishes nothing into the chart arrays, has no
 // second part of the Moon and uses its own house tolerance.
-enum class AstroVariant { Vortanel, Viewer };
+enum class AstroVariant { Vortanel,
+                          Viewer };
 
 // The kinds of forecast (forecast_kind), as the routines whose rules depend on
 // the run take them in a forecast_mode argument: the year forecast, or the

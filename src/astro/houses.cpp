@@ -24,7 +24,8 @@ double reduce_360(double x) {
     return x;
 }
 
-enum class SemiArc { Upper, Lower };
+enum class SemiArc { Upper,
+                     Lower };
 
 // Iterates the right ascension of one intermediate cusp by the semi-arc rule,
 // starting from r0, and returns the settled right ascension.
@@ -92,8 +93,11 @@ PlacidusFrame placidus_cusps(double ut_hours, double longitude, double latitude,
         double divisor;
     };
     static constexpr Row rows[] = {
-        {11, 30, SemiArc::Upper, 3},   {12, 60, SemiArc::Upper, 1.5}, {1, 90, SemiArc::Lower, 1},
-        {2, 120, SemiArc::Lower, 1.5}, {3, 150, SemiArc::Lower, 3},
+        {11, 30, SemiArc::Upper, 3},
+        {12, 60, SemiArc::Upper, 1.5},
+        {1, 90, SemiArc::Lower, 1},
+        {2, 120, SemiArc::Lower, 1.5},
+        {3, 150, SemiArc::Lower, 3},
     };
     for (const Row& row : rows) {
         const double tol = row.kind == SemiArc::Upper ? tolerance.upper : tolerance.lower;

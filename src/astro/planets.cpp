@@ -34,7 +34,11 @@ void publish(AstroState& s, int index, double lon) {
 // A row is a coefficient, a polynomial in nu, times a product of at most two
 // sines or cosines of whole multiples of the radian angles V, W, zeta, psi, Q.
 
-enum class Angle { V, W, Zeta, Psi, Q };
+enum class Angle { V,
+                   W,
+                   Zeta,
+                   Psi,
+                   Q };
 
 struct Factor {
     bool is_sin = false;
@@ -356,8 +360,7 @@ template <std::size_t NL, std::size_t NR>
 BodyRecord inner_position(AstroState& s, int body, double mode, const MeanOrbit& o, const CosTerm (&dlon)[NL],
                           const CosTerm (&dr)[NR], double sun_lon, double R) {
     const KeplerResult k = kepler_to_geocentric(
-        s, {.e = o.e, .M = o.M, .mode = mode, .dlon = cos_sum(dlon), .dr = cos_sum(dr), .a = o.a, .L = o.L,
-            .node = o.node, .incl = o.incl, .sun_lon = sun_lon, .R = R});
+        s, {.e = o.e, .M = o.M, .mode = mode, .dlon = cos_sum(dlon), .dr = cos_sum(dr), .a = o.a, .L = o.L, .node = o.node, .incl = o.incl, .sun_lon = sun_lon, .R = R});
     publish(s, body, k.lon);
     return {k.lon, o.L, o.M, o.w, o.node, o.incl, o.e, o.a};
 }
@@ -512,8 +515,7 @@ BodyRecord perturbed_position(AstroState& s, int body, double mode, const MeanOr
     const double ep = o.e + d.eccentricity;
     const double ap = o.a + d.axis;
     const double Mp = o.M + d.longitude - d.perihelion / o.e;
-    const KeplerResult k = kepler_to_geocentric(s, {.e = ep, .M = Mp, .mode = mode, .dlon = dlon, .a = ap, .L = Lp,
-                                                    .node = o.node, .incl = o.incl, .sun_lon = sun_lon, .R = R});
+    const KeplerResult k = kepler_to_geocentric(s, {.e = ep, .M = Mp, .mode = mode, .dlon = dlon, .a = ap, .L = Lp, .node = o.node, .incl = o.incl, .sun_lon = sun_lon, .R = R});
     publish(s, body, k.lon);
     return {k.lon, Lp, Mp, wp, o.node, o.incl, ep, ap};
 }

@@ -32,9 +32,9 @@ PlanetPerturbationArgs jupiter_saturn_arguments(double T);
 
 // Saturn's four element perturbations from the arguments Mars left.
 struct ElementPerturbations {
-    double longitude = 0;    // degrees
-    double perihelion = 0;   // degrees
+    double longitude = 0;   // degrees
+    double perihelion = 0;  // degrees
     double eccentricity = 0;
-    double axis = 0;         // AU
+    double axis = 0;  // AU
 };
 ElementPerturbations saturn_perturbations(const PlanetPerturbationArgs& p);

@@ -14,13 +14,13 @@ struct Vec3 {
 
 // Angles in radians.
 struct OrbitElementSet {
-    double a = 0;          // semi-major axis, AU
-    double e = 0;          // eccentricity
-    double i = 0;          // inclination
-    double L = 0;          // mean longitude
-    double perihelion = 0; // longitude of perihelion
-    double node = 0;       // longitude of the ascending node
-    double code = 0;       // 0 Earth, 1 Pluto, 2 Chiron
+    double a = 0;           // semi-major axis, AU
+    double e = 0;           // eccentricity
+    double i = 0;           // inclination
+    double L = 0;           // mean longitude
+    double perihelion = 0;  // longitude of perihelion
+    double node = 0;        // longitude of the ascending node
+    double code = 0;        // 0 Earth, 1 Pluto, 2 Chiron
 };
 
 struct EquatorialGeocentricResult {

@@ -11,8 +11,8 @@ struct FictitiousPointInputs {
     bool compatibility_tab = false;  // the compatibility tab is in front
     bool forecast_pass_set = false;  // the forecast pass holds a value, 0 included
     double forecast_pass = 0;
-    double run_kind = 0;  // 2 a rectification run, 9 a forecast
-    double caller_mode = 0;  // the caller's mode of this computation (2: the forecast date)
+    double run_kind = 0;                     // 2 a rectification run, 9 a forecast
+    double caller_mode = 0;                  // the caller's mode of this computation (2: the forecast date)
     double forecast_mode = kForecastByDays;  // the kind of forecast running
 };
 

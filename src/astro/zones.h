@@ -4,7 +4,9 @@
 #include "astro/astro_state.h"
 
 // The variant of the zone rules that the caller's calculation asks for.
-enum class ZoneRuleVariant { Chart, Rectification, YearForecast };
+enum class ZoneRuleVariant { Chart,
+                             Rectification,
+                             YearForecast };
 
 // What the main window's zone box l_8 should show after the rules ran.
 struct ZoneBoxUpdate {

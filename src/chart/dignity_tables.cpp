@@ -13,18 +13,18 @@ struct Term {
     int end;
 };
 constexpr Term kTerms[12][5] = {
-    {{kJupiter, 6}, {kVenus, 14}, {kMercury, 21}, {kMars, 26}, {kSaturn, 30}},   // Aries
-    {{kVenus, 8}, {kMercury, 15}, {kJupiter, 22}, {kSaturn, 26}, {kMars, 30}},   // Taurus
-    {{kMercury, 7}, {kJupiter, 14}, {kVenus, 21}, {kSaturn, 25}, {kMars, 30}},   // Gemini
-    {{kMars, 6}, {kJupiter, 13}, {kMercury, 20}, {kVenus, 27}, {kSaturn, 30}},   // Cancer
-    {{kSaturn, 6}, {kMercury, 13}, {kVenus, 19}, {kJupiter, 25}, {kMars, 30}},   // Leo
-    {{kMercury, 7}, {kVenus, 13}, {kJupiter, 18}, {kSaturn, 24}, {kMars, 30}},   // Virgo
-    {{kSaturn, 6}, {kVenus, 11}, {kJupiter, 19}, {kMercury, 29}, {kMars, 30}},   // Libra
-    {{kMars, 6}, {kJupiter, 14}, {kVenus, 21}, {kMercury, 27}, {kSaturn, 30}},   // Scorpio
-    {{kJupiter, 8}, {kVenus, 14}, {kMercury, 19}, {kSaturn, 25}, {kMars, 30}},   // Sagittarius
-    {{kVenus, 6}, {kMercury, 12}, {kJupiter, 19}, {kMars, 25}, {kSaturn, 30}},   // Capricorn
-    {{kSaturn, 6}, {kMercury, 12}, {kVenus, 20}, {kJupiter, 25}, {kMars, 30}},   // Aquarius
-    {{kVenus, 8}, {kJupiter, 14}, {kMercury, 20}, {kMars, 26}, {kSaturn, 30}},   // Pisces
+    {{kJupiter, 6}, {kVenus, 14}, {kMercury, 21}, {kMars, 26}, {kSaturn, 30}},  // Aries
+    {{kVenus, 8}, {kMercury, 15}, {kJupiter, 22}, {kSaturn, 26}, {kMars, 30}},  // Taurus
+    {{kMercury, 7}, {kJupiter, 14}, {kVenus, 21}, {kSaturn, 25}, {kMars, 30}},  // Gemini
+    {{kMars, 6}, {kJupiter, 13}, {kMercury, 20}, {kVenus, 27}, {kSaturn, 30}},  // Cancer
+    {{kSaturn, 6}, {kMercury, 13}, {kVenus, 19}, {kJupiter, 25}, {kMars, 30}},  // Leo
+    {{kMercury, 7}, {kVenus, 13}, {kJupiter, 18}, {kSaturn, 24}, {kMars, 30}},  // Virgo
+    {{kSaturn, 6}, {kVenus, 11}, {kJupiter, 19}, {kMercury, 29}, {kMars, 30}},  // Libra
+    {{kMars, 6}, {kJupiter, 14}, {kVenus, 21}, {kMercury, 27}, {kSaturn, 30}},  // Scorpio
+    {{kJupiter, 8}, {kVenus, 14}, {kMercury, 19}, {kSaturn, 25}, {kMars, 30}},  // Sagittarius
+    {{kVenus, 6}, {kMercury, 12}, {kJupiter, 19}, {kMars, 25}, {kSaturn, 30}},  // Capricorn
+    {{kSaturn, 6}, {kMercury, 12}, {kVenus, 20}, {kJupiter, 25}, {kMars, 30}},  // Aquarius
+    {{kVenus, 8}, {kJupiter, 14}, {kMercury, 20}, {kMars, 26}, {kSaturn, 30}},  // Pisces
 };
 
 // The Chaldean order from the first face of Aries.

@@ -56,13 +56,14 @@ int face_ruler_of(double longitude);
 // The 14-step cycle of rulers over the degrees, the five-degree divisions and the
 // decans from 0 Aries. The alternate cycle gives Lilith where the standard one
 // gives Proserpina (step 12).
-inline constexpr std::array<int, 14> kDivisionRulerCycle{kMars,    kSun,    kVenus,   kMercury, kMoon,
-                                                         kSaturn,  kJupiter, kPluto,  kSun,     kNeptune,
-                                                         kUranus,  kMoon,   kProserpina, kChiron};
-inline constexpr std::array<int, 14> kAlternateDivisionRulerCycle{kMars,   kSun,    kVenus,  kMercury, kMoon,
-                                                                  kSaturn, kJupiter, kPluto, kSun,     kNeptune,
-                                                                  kUranus, kMoon,   kLilith, kChiron};
-enum class BandTable { Standard, Alternate };
+inline constexpr std::array<int, 14> kDivisionRulerCycle{kMars, kSun, kVenus, kMercury, kMoon,
+                                                         kSaturn, kJupiter, kPluto, kSun, kNeptune,
+                                                         kUranus, kMoon, kProserpina, kChiron};
+inline constexpr std::array<int, 14> kAlternateDivisionRulerCycle{kMars, kSun, kVenus, kMercury, kMoon,
+                                                                  kSaturn, kJupiter, kPluto, kSun, kNeptune,
+                                                                  kUranus, kMoon, kLilith, kChiron};
+enum class BandTable { Standard,
+                       Alternate };
 
 // Step of the cycle for longitude x in bands of `band_width` degrees: the whole
 // part of x / band_width, modulo 14 (0..13, also below 0 Aries).

@@ -25,7 +25,11 @@ double degrees_in_sign(double longitude);
 int sign_distance(int a, int b);
 
 // Elements by their codes in the element tables.
-enum Element : int { kNoElement = 0, kFire = 1, kWater = 2, kAir = 3, kEarth = 4 };
+enum Element : int { kNoElement = 0,
+                     kFire = 1,
+                     kWater = 2,
+                     kAir = 3,
+                     kEarth = 4 };
 
 // The element of a sign 1..12 (kNoElement outside).
 Element element_of_sign(int sign);

@@ -110,8 +110,8 @@ std::string days_text(int days) {
 }  // namespace
 
 std::string impossible_date(int day, int month, int year, int days_in_that_month) {
-    static constexpr std::array<const char*, 12> kIn = {"январе", "феврале", "марте",    "апреле",  "мае",    "июне",
-                                                        "июле",   "августе", "сентябре", "октябре", "ноябре", "декабре"};
+    static constexpr std::array<const char*, 12> kIn = {"январе", "феврале", "марте", "апреле", "мае", "июне",
+                                                        "июле", "августе", "сентябре", "октябре", "ноябре", "декабре"};
     const std::string date = typed_date(day, month, year);
     const std::string in_month = month >= 1 && month <= 12 ? kIn[static_cast<std::size_t>(month - 1)] : "этом месяце";
     return "Даты " + date + " нет в календаре: в " + in_month + " " + std::to_string(year) + " года " +

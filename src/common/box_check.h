@@ -18,7 +18,9 @@ namespace box_check {
 // one decimal number ("," or "." as the separator, an optional sign and
 // exponent) with a finite value. Empty text gives Empty.
 struct Reading {
-    enum class Kind { Empty, Number, NotANumber };
+    enum class Kind { Empty,
+                      Number,
+                      NotANumber };
     Kind kind = Kind::Empty;
     double value = 0;
 };
@@ -28,8 +30,8 @@ Reading read(std::string_view text);
 struct Rule {
     std::string caption;  // the box as the user knows it: «Час» (вкладка «Личный»)
     double min = 0, max = 0;
-    bool whole = false;       // whole numbers only
-    bool empty_ok = false;    // an empty box has a meaning of its own (a default)
+    bool whole = false;     // whole numbers only
+    bool empty_ok = false;  // an empty box has a meaning of its own (a default)
 };
 
 // The refusal for a text in a box of this rule; nothing when the text fits.

@@ -18,8 +18,8 @@ public:
     Var(long long i) : v_(static_cast<double>(i)) {}
     // Any other number type (unsigned counts, sizes, float) is a number too.
     template <typename T>
-        requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-    Var(T x) : v_(static_cast<double>(x)) {}
+    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+        Var(T x) : v_(static_cast<double>(x)) {}
     Var(std::string s) : v_(std::move(s)) {}
     Var(std::string_view s) : v_(std::string(s)) {}
     Var(const char* s) : v_(std::string(s)) {}
@@ -41,13 +41,29 @@ public:
     // equals 0); a number never equals a text; texts compare exactly.
     friend bool operator==(const Var& a, const Var& b);
 
-    Var& operator=(double d) { v_ = d; return *this; }
-    Var& operator=(int i) { v_ = static_cast<double>(i); return *this; }
-    Var& operator=(std::string s) { v_ = std::move(s); return *this; }
-    Var& operator=(const char* s) { v_ = std::string(s); return *this; }
+    Var& operator=(double d) {
+        v_ = d;
+        return *this;
+    }
+    Var& operator=(int i) {
+        v_ = static_cast<double>(i);
+        return *this;
+    }
+    Var& operator=(std::string s) {
+        v_ = std::move(s);
+        return *this;
+    }
+    Var& operator=(const char* s) {
+        v_ = std::string(s);
+        return *this;
+    }
     template <typename T>
-        requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-    Var& operator=(T x) { v_ = static_cast<double>(x); return *this; }
+    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+        Var&
+        operator=(T x) {
+        v_ = static_cast<double>(x);
+        return *this;
+    }
 
 private:
     std::variant<std::monostate, double, std::string> v_;

@@ -151,7 +151,8 @@ WorkFolderResult prepare_work_folder(const fs::path& work, const fs::path& shipp
             if (!replace) {
                 result.notices.push_back("Файл «" + to.string() +
                                          "» отличается от поставляемого с программой и оставлен как есть. "
-                                         "Новая версия этого файла лежит здесь: «" + from.string() + "».");
+                                         "Новая версия этого файла лежит здесь: «" +
+                                         from.string() + "».");
                 manifest[name] = *new_hash;
                 continue;
             }

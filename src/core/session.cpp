@@ -133,8 +133,10 @@ std::string work_folder_refusal(const std::filesystem::path& folder, int error_n
     const std::string where = "«" + folder.string() + "»";
     constexpr const char* kClosing = " Эта копия Vortanel будет закрыта.";
     if (error_number == EWOULDBLOCK)
-        return "В рабочей папке " + where + " уже работает другая копия Vortanel. В одной папке одновременно может "
-               "работать только одна программа." + std::string(kClosing) +
+        return "В рабочей папке " + where +
+               " уже работает другая копия Vortanel. В одной папке одновременно может "
+               "работать только одна программа." +
+               std::string(kClosing) +
                " Перейдите в уже открытое окно Vortanel или укажите другую папку в переменной окружения "
                "VORTANEL_HOME.";
     const std::string cause = error_words::cause_or_log(error_number, "Рабочая папка " + where + " не занята");

@@ -138,7 +138,9 @@ struct CalculationState : AstroState {
     RectificationRunState rectification_run;
 };
 
-enum class CalculationKind { PersonalHoroscope, Rectification, Forecast };
+enum class CalculationKind { PersonalHoroscope,
+                             Rectification,
+                             Forecast };
 
 // The platform as a calculation sees it: a report file shown while the
 // calculation runs is shown once the calculation's files are in place, and not

@@ -24,12 +24,12 @@ double value(const TextBox& box) { return num::lenient(box.text); }
 std::string item(double x) { return num::report_item(x); }
 std::string item(const Var& v) { return report_line_text(v); }
 
-constexpr std::array<const char*, 12> kMonthNominative{"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
-                                                       "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
-constexpr std::array<const char*, 12> kMonthGenitive{"января", "февраля", "марта",     "апреля",  "мая",    "июня",
-                                                     "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
-constexpr std::array<const char*, 12> kMonthLower{"январь", "февраль", "март",     "апрель",  "май",    "июнь",
-                                                  "июль",   "август",  "сентябрь", "октябрь", "ноябрь", "декабрь"};
+constexpr std::array<const char*, 12> kMonthNominative{"Январь", "Февраль", "Март", "Апрель", "Май", "Июнь",
+                                                       "Июль", "Август", "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
+constexpr std::array<const char*, 12> kMonthGenitive{"января", "февраля", "марта", "апреля", "мая", "июня",
+                                                     "июля", "августа", "сентября", "октября", "ноября", "декабря"};
+constexpr std::array<const char*, 12> kMonthLower{"январь", "февраль", "март", "апрель", "май", "июнь",
+                                                  "июль", "август", "сентябрь", "октябрь", "ноябрь", "декабрь"};
 
 // A month name by number; a number outside 1..12 is written as the number itself,
 // so that a wrong month box shows in the report instead of vanishing.

@@ -113,7 +113,7 @@ bool forecast_place(Session& s) {
         if (fm.Text69.text.empty()) {
             day_zone_from_birth = true;
             fm.Text69.set_text(s.mainwin.year_forecast_zone_offset_empty ? fm.l_8.text
-                                                                          : num::display(s.year_forecast_zone_offset));
+                                                                         : num::display(s.year_forecast_zone_offset));
         }
         latitude = degrees_and_minutes(value(fm.Text80), value(fm.Text79));
         longitude = degrees_and_minutes(value(fm.Text78), value(fm.Text77));
@@ -217,7 +217,11 @@ void search_date(Session& s) {
 }
 
 // Summer-time rows: the dates they cover in one year and the zone they give.
-enum class SwitchTest { None, HourAtLeast, HourAbove, UtAtLeast, UtAbove };
+enum class SwitchTest { None,
+                        HourAtLeast,
+                        HourAbove,
+                        UtAtLeast,
+                        UtAbove };
 
 struct SummerRow {
     int year;

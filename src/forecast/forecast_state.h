@@ -72,11 +72,11 @@ struct ForecastState : SolarStatsState, ChartStrengthState {
     PointArray natal_latitudes_saved{};
 
     // --- Solar return ------------------------------------------------------------------
-    double birth_julian_day = 0;       // birth date at the local birth time
-    double solar_return_target = 0;    // the natal Sun, the longitude sought
-    double search_sun_start = 0;       // the Sun at the start of the search day
-    double search_sun_end = 0;         // the Sun at its end
-    double solar_return_hour = 0;      // universal hour of the return on the search day
+    double birth_julian_day = 0;     // birth date at the local birth time
+    double solar_return_target = 0;  // the natal Sun, the longitude sought
+    double search_sun_start = 0;     // the Sun at the start of the search day
+    double search_sun_end = 0;       // the Sun at its end
+    double solar_return_hour = 0;    // universal hour of the return on the search day
     // Ruler (a chart point) of the sign of each solar cusp 1..12:
     // solar_cusp_ruler[N] is solar_cusp<N>_ruler.
     std::array<double, 13> solar_cusp_ruler{};

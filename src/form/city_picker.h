@@ -32,8 +32,8 @@ inline constexpr int decree_time_start_year = 1930, decree_time_start_month = 6,
 struct CityPickerForm {
     std::string caption = "Города";
     Geometry geometry{0, 0, 3270, 8490};  // opens in the middle of the screen
-    ComboBox strani;   // countries; item data: country id
-    ListBox goroda;    // cities of the chosen country; item data: city id
+    ComboBox strani;                      // countries; item data: country id
+    ListBox goroda;                       // cities of the chosen country; item data: city id
     // What the country list shows while no country has been chosen.
     std::string strani_prompt = "Страны";
 

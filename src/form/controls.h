@@ -27,7 +27,15 @@ struct Font {
     bool italic = false;
 };
 
-enum class ControlKind { Custom, TextBox, Label, Option, Check, Button, Frame, List, Tab };
+enum class ControlKind { Custom,
+                         TextBox,
+                         Label,
+                         Option,
+                         Check,
+                         Button,
+                         Frame,
+                         List,
+                         Tab };
 
 struct Control {
     std::string name;
@@ -48,10 +56,10 @@ struct TextBox : Control {
     std::string text;
     int max_length = 0;  // characters; 0: no limit
     bool multiline = false;
-    bool locked = false;           // shows its text but takes no typing
+    bool locked = false;  // shows its text but takes no typing
     bool border = true;
     bool vertical_scroll = false;
-    int back_color = -1;           // 0xRRGGBB, -1 for the usual window colour
+    int back_color = -1;  // 0xRRGGBB, -1 for the usual window colour
     std::function<void()> on_change;
 
     void set_text(const std::string& t) {
@@ -105,11 +113,15 @@ struct ListBox : Control {
     ListBox() { kind = ControlKind::List; }
     std::vector<std::string> items;
     std::vector<long long> item_data;  // one number per entry (an id), parallel to items
-    int list_index = -1;  // selection, -1 when none
-    bool sorted = false;  // a sorted list keeps its entries in text order as they are added
+    int list_index = -1;               // selection, -1 when none
+    bool sorted = false;               // a sorted list keeps its entries in text order as they are added
     std::function<void()> on_click;
 
-    void clear() { items.clear(); item_data.clear(); list_index = -1; }
+    void clear() {
+        items.clear();
+        item_data.clear();
+        list_index = -1;
+    }
     // Adds an entry (at its place in text order for a sorted list); returns its index.
     int add_item(const std::string& s, long long data = 0) {
         item_data.resize(items.size());

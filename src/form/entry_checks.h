@@ -28,4 +28,3 @@ bool year_forecast_entries_accepted(Session& s);
 bool day_forecast_entries_accepted(Session& s);
 // "Ок" on "Совместимость": the second person's date, time and zone.
 bool second_person_entries_accepted(Session& s);
-

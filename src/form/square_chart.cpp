@@ -73,18 +73,18 @@ void UserControl_Resize(SquareChart& chart, double width_twips, double height_tw
     const int qh = H / 4;
     const std::array<std::array<int, 2>, 13> centres = {{
         {0, 0},
-        {2 * qw, qh},                     // 1: top middle
-        {qw, qh / 2},                     // 2: top left corner
-        {qw / 2, qh},                     // 3: left upper
-        {qw, 2 * qh},                     // 4: left middle
-        {qw / 2, 3 * qh},                 // 5: left lower
-        {qw, 3 * qh + qh / 2},            // 6: bottom left
-        {2 * qw, 3 * qh},                 // 7: bottom middle
-        {3 * qw, 3 * qh + qh / 2},        // 8: bottom right
-        {3 * qw + qw / 2, 3 * qh},        // 9: right lower
-        {3 * qw, 2 * qh},                 // 10: right middle
-        {3 * qw + qw / 2, qh},            // 11: right upper
-        {3 * qw, qh / 2},                 // 12: top right corner
+        {2 * qw, qh},               // 1: top middle
+        {qw, qh / 2},               // 2: top left corner
+        {qw / 2, qh},               // 3: left upper
+        {qw, 2 * qh},               // 4: left middle
+        {qw / 2, 3 * qh},           // 5: left lower
+        {qw, 3 * qh + qh / 2},      // 6: bottom left
+        {2 * qw, 3 * qh},           // 7: bottom middle
+        {3 * qw, 3 * qh + qh / 2},  // 8: bottom right
+        {3 * qw + qw / 2, 3 * qh},  // 9: right lower
+        {3 * qw, 2 * qh},           // 10: right middle
+        {3 * qw + qw / 2, qh},      // 11: right upper
+        {3 * qw, qh / 2},           // 12: top right corner
     }};
     for (std::size_t i = 1; i <= 12; ++i) {
         chart.cell_centre_x[i] = centres[i][0];

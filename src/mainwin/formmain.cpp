@@ -9,7 +9,14 @@ constexpr int kLabelHeight = 225;
 constexpr int kButtonHeight = 345;
 constexpr int kOptionHeight = 255;
 
-enum Tab { Personal = 0, Compatibility, Year, Karma, Graphics, Rectification, Days, Outside = -1 };
+enum Tab { Personal = 0,
+           Compatibility,
+           Year,
+           Karma,
+           Graphics,
+           Rectification,
+           Days,
+           Outside = -1 };
 
 const char* const kCrLf = "\r\n";
 

@@ -187,7 +187,7 @@ struct Formmain {
     // marriages 1 to 4, children 1 to 4, illnesses or accidents 1 to 3.
     CommandButton Cmd1, cmd2, Cmd3, Cmd4, Cmd8, Cmd9, Cmd10, Cmd11;
     CommandButton Cmd15, Cmd16, Command10;
-    Label Label44;  // caption "Болезни  или  несчастные  случаи"
+    Label Label44;                                  // caption "Болезни  или  несчастные  случаи"
     CommandButton Command15, Command16, Command17;  // moves and journeys 1 to 3
     Label Label45;                                  // caption "Переезды, путешествия"
     CommandButton Command22, Command23;             // divorces 1 and 2

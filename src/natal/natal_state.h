@@ -10,6 +10,5 @@
 
 // The driver's own variables, the chart tables and the natal scores, in one struct
 // that the session renews at the start of each personal horoscope.
-struct NatalState : NatalDriverState, NatalTablesState, NatalStatusState, ChartTablesState, CosmogramState,
-                    ConfigurationState {
+struct NatalState : NatalDriverState, NatalTablesState, NatalStatusState, ChartTablesState, CosmogramState, ConfigurationState {
 };

@@ -7,7 +7,10 @@
 #include "common/var.h"
 
 // Quality columns of planet_qualities.
-enum PlanetQuality { kHeat = 1, kDryness = 2, kMoisture = 3, kCold = 4 };
+enum PlanetQuality { kHeat = 1,
+                     kDryness = 2,
+                     kMoisture = 3,
+                     kCold = 4 };
 
 // The category counters, in the order the ranking walks them; each named after
 // the category's own word (category_counter_lawyer is the lawyer counter, written
@@ -68,13 +71,56 @@ enum CategoryCounter : int {
 
 // The category's own word ("lawyer", "film_director"), by counter.
 inline constexpr std::array<const char*, kCategoryCounterCount> kCategoryCounterWords = {
-    "accountant", "agriculture", "architect", "astrologer", "astronomer", "banker", "biologist",
-    "bookkeeping", "business", "chemist", "composer", "cook", "creative", "dancer", "design",
-    "driver", "film_director", "guard", "intellectual", "jeweller", "journalist", "lawyer",
-    "manager", "masseur", "mathematician", "medicine", "musician", "painter", "pharmacist",
-    "philologist", "photographer", "physicist", "poet", "police", "psychic", "registrar", "sales",
-    "scientist", "sculptor", "seamstress", "services", "singer", "spiritual_leader", "sport",
-    "taxi_driver", "teacher", "technical", "trade", "worker", "writer",
+    "accountant",
+    "agriculture",
+    "architect",
+    "astrologer",
+    "astronomer",
+    "banker",
+    "biologist",
+    "bookkeeping",
+    "business",
+    "chemist",
+    "composer",
+    "cook",
+    "creative",
+    "dancer",
+    "design",
+    "driver",
+    "film_director",
+    "guard",
+    "intellectual",
+    "jeweller",
+    "journalist",
+    "lawyer",
+    "manager",
+    "masseur",
+    "mathematician",
+    "medicine",
+    "musician",
+    "painter",
+    "pharmacist",
+    "philologist",
+    "photographer",
+    "physicist",
+    "poet",
+    "police",
+    "psychic",
+    "registrar",
+    "sales",
+    "scientist",
+    "sculptor",
+    "seamstress",
+    "services",
+    "singer",
+    "spiritual_leader",
+    "sport",
+    "taxi_driver",
+    "teacher",
+    "technical",
+    "trade",
+    "worker",
+    "writer",
 };
 
 // The categories of the profession ranking by number: the index of

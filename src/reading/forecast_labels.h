@@ -113,7 +113,7 @@ public:
     double sex() const { return s.person_sex; }  // kMale, kFemale
     double btu() const { return s.birth_time_unknown; }
     double cs85() const { return s.chart_state[kForecastPass].num(); }  // the pass: 1 solar, 2 transit, 0 a day
-    double fm() const { return s.forecast_mode; }             // kYearForecast, kForecastByDays
+    double fm() const { return s.forecast_mode; }                       // kYearForecast, kForecastByDays
 
     // --- Under the plain names the solar-cusp texts use ---------------------------------
     // Longitudes of the natal points; cusps 1..12 of both charts (13 repeats cusp 1;

@@ -46,7 +46,8 @@ void rect_arc_tests(Session& s) {
         const double target = p == kMoon ? s.natal_right_ascensions[kMoon]
                               : p == kMC ? r.mc_right_ascension
                                          : equatorial_from_ecliptic(s.natal_positions[kPartOfFortune], 0,
-                                                                    s.ecliptic_obliquity).right_ascension;
+                                                                    s.ecliptic_obliquity)
+                                               .right_ascension;
         for (int a = 0; a <= 180; a += 30) {
             for (int m = 1; m <= 13; ++m) {
                 const double ra = s.natal_right_ascensions[m];

@@ -20,8 +20,7 @@ constexpr int A = kAscendant;
 // is still computed in the transits pass. The children lot "ЖрдD" of the
 // women's group asks for a man as well, so it never scores.
 constexpr std::array<LotRow, 75> kLots{{
-    {.id = "1", .label = ".счN", .terms = {A, kMoon, kSun},
-     .calls = {{{M, CallIf::PromBelow9}, {D, CallIf::PromIs8}}}},
+    {.id = "1", .label = ".счN", .terms = {A, kMoon, kSun}, .calls = {{{M, CallIf::PromBelow9}, {D, CallIf::PromIs8}}}},
     {.id = "2", .label = ".Невид", .terms = {A, kSun, kMoon}, .calls = {{{D}}}},
     {.id = "3", .label = ".Невид", .terms = {A, kSun, kMoon}, .prom_below = 8, .calls = {{{M}}}},
     {.id = "4", .label = "P1-P3", .terms = {A, kSun, kMercury}, .sky = kNight, .calls = {{{M}}}},
@@ -29,86 +28,61 @@ constexpr std::array<LotRow, 75> kLots{{
     {.id = "6", .label = "-P1+P8", .terms = {A, kUranus, kSun}, .sky = kDay, .calls = {{{I}}}},
     {.id = "7", .label = "-P1+P9", .terms = {A, kNeptune, kSun}, .sky = kDay, .calls = {{{M}}}},
     {.id = "8", .label = "P1-P9", .terms = {A, kSun, kNeptune}, .sky = kNight, .prom_not = {8}, .calls = {{{M}}}},
-    {.id = "9", .label = "P1-P10", .terms = {A, kSun, kPluto}, .sky = kNight, .directions_only = true,
-     .calls = {{{M}}}},
-    {.id = "10", .label = "P2-P4", .terms = {A, kMoon, kVenus}, .sky = kNight,
-     .calls = {{{M}, {I, CallIf::SaturnPor}}}},
+    {.id = "9", .label = "P1-P10", .terms = {A, kSun, kPluto}, .sky = kNight, .directions_only = true, .calls = {{{M}}}},
+    {.id = "10", .label = "P2-P4", .terms = {A, kMoon, kVenus}, .sky = kNight, .calls = {{{M}, {I, CallIf::SaturnPor}}}},
     {.id = "11", .label = "P2-P5", .terms = {A, kMoon, kMars}, .sky = kNight, .calls = {{{D}}}},
     {.id = "12", .label = "P2-P6", .terms = {A, kMoon, kJupiter}, .sky = kNight, .prom_below = 7, .calls = {{{M}}}},
     {.id = "13", .label = "ЖБрВВ", .terms = {A, kMars, kMoon}, .sky = kDay, .calls = {{{M}}}},
-    {.id = "14", .label = "P2-P7", .terms = {A, kMoon, kSaturn}, .sky = kNight,
-     .calls = {{{M, CallIf::Always, 1.5}}}},
+    {.id = "14", .label = "P2-P7", .terms = {A, kMoon, kSaturn}, .sky = kNight, .calls = {{{M, CallIf::Always, 1.5}}}},
     {.id = "15", .label = "-P2+P7", .terms = {A, kSaturn, kMoon}, .sky = kDay, .calls = {{{I}}}},
-    {.id = "16", .label = "-P2+P9", .terms = {A, kNeptune, kMoon}, .sky = kDay,
-     .calls = {{{I}, {M, CallIf::MoonDob}}}},
+    {.id = "16", .label = "-P2+P9", .terms = {A, kNeptune, kMoon}, .sky = kDay, .calls = {{{I}, {M, CallIf::MoonDob}}}},
     {.id = "17", .label = "P2-P8", .terms = {A, kMoon, kUranus}, .sky = kNight, .calls = {{{M}}}},
     {.id = "18", .label = "P2-P9", .terms = {A, kMoon, kNeptune}, .sky = kNight, .calls = {{{M}}}},
     {.id = "19", .label = "P2-P10", .terms = {A, kMoon, kPluto}, .directions_only = true, .calls = {{{I}}}},
-    {.id = "20", .label = "P3-P4", .terms = {A, kMercury, kVenus}, .sky = kNight, .prom_not = {8},
-     .calls = {{{M, CallIf::DirectionsOnly}}}},
+    {.id = "20", .label = "P3-P4", .terms = {A, kMercury, kVenus}, .sky = kNight, .prom_not = {8}, .calls = {{{M, CallIf::DirectionsOnly}}}},
     {.id = "21", .label = "-P3+P4", .terms = {A, kVenus, kMercury}, .sky = kDay, .calls = {{{I}}}},
     {.id = "22", .label = "-P3+P7", .terms = {A, kSaturn, kMercury}, .sky = kDay, .calls = {{{I}, {T}}}},
-    {.id = "23", .label = "P3-P5", .terms = {A, kMercury, kMars}, .sky = kNight, .directions_only = true,
-     .prom_not = {8}, .calls = {{{M}, {C, CallIf::PromBelow9Not3}}}},
-    {.id = "24", .label = "P3-P6", .terms = {A, kMercury, kJupiter}, .sky = kNight,
-     .calls = {{{T}, {M, CallIf::Always, 1.5}}}},
+    {.id = "23", .label = "P3-P5", .terms = {A, kMercury, kMars}, .sky = kNight, .directions_only = true, .prom_not = {8}, .calls = {{{M}, {C, CallIf::PromBelow9Not3}}}},
+    {.id = "24", .label = "P3-P6", .terms = {A, kMercury, kJupiter}, .sky = kNight, .calls = {{{T}, {M, CallIf::Always, 1.5}}}},
     {.id = "25", .label = "-P3+P6", .terms = {A, kJupiter, kMercury}, .sky = kDay, .calls = {{{I}, {T}}}},
-    {.id = "26", .label = "P3-P8", .terms = {A, kMercury, kUranus}, .sky = kNight,
-     .calls = {{{T}, {M, CallIf::PromIs2}}}},
-    {.id = "27", .label = "P4-P5", .terms = {A, kVenus, kMars}, .sky = kNight,
-     .calls = {{{T}, {M, CallIf::PromNot9}, {D, CallIf::PromIs8}}}},
+    {.id = "26", .label = "P3-P8", .terms = {A, kMercury, kUranus}, .sky = kNight, .calls = {{{T}, {M, CallIf::PromIs2}}}},
+    {.id = "27", .label = "P4-P5", .terms = {A, kVenus, kMars}, .sky = kNight, .calls = {{{T}, {M, CallIf::PromNot9}, {D, CallIf::PromIs8}}}},
     {.id = "28", .label = "P4-P7", .terms = {A, kVenus, kSaturn}, .sky = kNight, .calls = {{{M}, {D}}}},
     {.id = "29", .label = "-P4+P6", .terms = {A, kJupiter, kVenus}, .sky = kDay, .prom_not = {8}, .calls = {{{C}}}},
     {.id = "30", .label = "Жр Cвадьбы", .terms = {A, kSaturn, kVenus}, .calls = {{{M}, {D}}}},
     {.id = "31", .label = "Cвидания", .terms = {A, kVenus, kUranus}, .calls = {{{M}}}},
     {.id = "32", .label = "-P4+P8", .terms = {A, kUranus, kVenus}, .sky = kDay, .calls = {{{I}}}},
     {.id = "33", .label = "-P5+P6", .terms = {A, kJupiter, kMars}, .sky = kDay, .calls = {{{I}}}},
-    {.id = "34", .label = "P5-P6", .terms = {A, kMars, kJupiter}, .sky = kNight, .directions_only = true,
-     .calls = {{{I}}}},
-    {.id = "35", .label = "P5-P7", .terms = {A, kMars, kSaturn}, .sky = kNight, .prom_below = 9,
-     .calls = {{{M, CallIf::DirectionsOnly}, {I}}}},
-    {.id = "36", .label = "P5-P8", .terms = {A, kMars, kUranus}, .sky = kNight, .directions_only = true,
-     .prom_below = 9, .calls = {{{M}}}},
+    {.id = "34", .label = "P5-P6", .terms = {A, kMars, kJupiter}, .sky = kNight, .directions_only = true, .calls = {{{I}}}},
+    {.id = "35", .label = "P5-P7", .terms = {A, kMars, kSaturn}, .sky = kNight, .prom_below = 9, .calls = {{{M, CallIf::DirectionsOnly}, {I}}}},
+    {.id = "36", .label = "P5-P8", .terms = {A, kMars, kUranus}, .sky = kNight, .directions_only = true, .prom_below = 9, .calls = {{{M}}}},
     {.id = "37", .label = "P5-P9", .terms = {A, kMars, kNeptune}, .sky = kNight, .calls = {{{M}}}},
     {.id = "38", .label = "UR-MARS", .terms = {A, kUranus, kMars}, .sky = kDay, .calls = {{{I}}}},
     {.id = "39", .label = "-P5+P10", .terms = {A, kPluto, kMars}, .sky = kDay, .calls = {{{M}}}},
-    {.id = "40", .label = "P5-P10", .terms = {A, kMars, kPluto}, .sky = kNight, .directions_only = true,
-     .calls = {{{C}}}},
+    {.id = "40", .label = "P5-P10", .terms = {A, kMars, kPluto}, .sky = kNight, .directions_only = true, .calls = {{{C}}}},
     {.id = "41", .label = "P6-P2", .terms = {A, kJupiter, kMoon}, .calls = {{{C}}}},
-    {.id = "42", .label = "P6-P7", .terms = {A, kJupiter, kSaturn}, .sky = kNight, .prom_below = 9,
-     .calls = {{{M}, {I}}}},
+    {.id = "42", .label = "P6-P7", .terms = {A, kJupiter, kSaturn}, .sky = kNight, .prom_below = 9, .calls = {{{M}, {I}}}},
     {.id = "43", .label = "-P6+P7", .terms = {A, kSaturn, kJupiter}, .sky = kDay, .calls = {{{I}, {D}}}},
     {.id = "44", .label = "P6-P10", .terms = {A, kJupiter, kPluto}, .sky = kNight, .calls = {{{I}, {M}}}},
-    {.id = "45", .label = "P9-P10", .terms = {A, kNeptune, kPluto}, .sky = kNight,
-     .calls = {{{I}, {M, CallIf::PromNot9}}}},
+    {.id = "45", .label = "P9-P10", .terms = {A, kNeptune, kPluto}, .sky = kNight, .calls = {{{I}, {M, CallIf::PromNot9}}}},
     {.id = "46", .label = "P9-P7", .terms = {A, kNeptune, kSaturn}, .sky = kDay, .calls = {{{I}}}},
     {.id = "47", .label = "P8-P10", .terms = {A, kUranus, kPluto}, .sky = kNight, .calls = {{{M}}}},
-    {.id = "48", .label = "N:Жбр", .terms = {A, kMoon, kR5}, .sky = kNight, .sex = Sex::Man, .prom_below = 9,
-     .calls = {{{M}}}},
+    {.id = "48", .label = "N:Жбр", .terms = {A, kMoon, kR5}, .sky = kNight, .sex = Sex::Man, .prom_below = 9, .calls = {{{M}}}},
     {.id = "49", .label = "СвадьбыD", .terms = {A, kC7, kVenus}, .sky = kDay, .sex = Sex::Man, .calls = {{{M}}}},
     {.id = "50", .label = ".Секса", .terms = {A, kMars, kR5}, .sex = Sex::Woman, .prom_not = {9}, .calls = {{{M}}}},
     {.id = "51", .label = "Жл-ов", .terms = {A, kR5, kMars}, .sex = Sex::Woman, .prom_not = {9}, .calls = {{{M}}}},
-    {.id = "52", .label = "Ждетей", .terms = {A, kR5, kMoon}, .sex = Sex::Woman, .directions_only = true,
-     .prom_not = {9, 8, 3}, .calls = {{{M}, {C}}}},
-    {.id = "53", .label = "ЖБрMn", .terms = {A, kMoon, kR5}, .sky = kNight, .sex = Sex::Man, .prom_below = 7,
-     .calls = {{{M}}}},
-    {.id = "54", .label = "Ждет", .terms = {A, kR5, kMoon}, .sky = kDay, .sex = Sex::Woman, .prom_not = {8},
-     .calls = {{{C}}}},
+    {.id = "52", .label = "Ждетей", .terms = {A, kR5, kMoon}, .sex = Sex::Woman, .directions_only = true, .prom_not = {9, 8, 3}, .calls = {{{M}, {C}}}},
+    {.id = "53", .label = "ЖБрMn", .terms = {A, kMoon, kR5}, .sky = kNight, .sex = Sex::Man, .prom_below = 7, .calls = {{{M}}}},
+    {.id = "54", .label = "Ждет", .terms = {A, kR5, kMoon}, .sky = kDay, .sex = Sex::Woman, .prom_not = {8}, .calls = {{{C}}}},
     {.id = "55", .label = "ЖдN", .terms = {A, kMoon, kR5}, .sky = kNight, .prom_not = {3}, .calls = {{{C}}}},
-    {.id = "56", .label = "ЖлюбвиN", .terms = {A, kR5, kVenus}, .sky = kNight, .sex = Sex::Man,
-     .directions_only = true, .calls = {{{M}}}},
+    {.id = "56", .label = "ЖлюбвиN", .terms = {A, kR5, kVenus}, .sky = kNight, .sex = Sex::Man, .directions_only = true, .calls = {{{M}}}},
     {.id = "57", .label = "Вен-A5", .terms = {A, kVenus, kR5}, .sex = Sex::NotMan, .calls = {{{M}}}},
-    {.id = "58", .label = "DЖрБрЖ", .terms = {A, kR5, kMoon}, .sky = kDay, .sex = Sex::Woman, .prom_not = {8},
-     .calls = {{{M}}}},
-    {.id = "59", .label = "ЖрдN", .terms = {A, kJupiter, kR5}, .sky = kNight, .sex = Sex::Woman,
-     .prom_not = {3, 8}, .calls = {{{C}}}},
-    {.id = "59D", .label = "ЖрдD", .terms = {A, kR5, kMars}, .sky = kDay, .sex = Sex::Woman, .never = true,
-     .calls = {{{C}}}},
-    {.id = "60", .label = "ЖIребд", .terms = {kC5, kR5, kSun}, .sky = kDay, .directions_only = true,
-     .prom_not = {9}, .calls = {{{C}}}},
+    {.id = "58", .label = "DЖрБрЖ", .terms = {A, kR5, kMoon}, .sky = kDay, .sex = Sex::Woman, .prom_not = {8}, .calls = {{{M}}}},
+    {.id = "59", .label = "ЖрдN", .terms = {A, kJupiter, kR5}, .sky = kNight, .sex = Sex::Woman, .prom_not = {3, 8}, .calls = {{{C}}}},
+    {.id = "59D", .label = "ЖрдD", .terms = {A, kR5, kMars}, .sky = kDay, .sex = Sex::Woman, .never = true, .calls = {{{C}}}},
+    {.id = "60", .label = "ЖIребд", .terms = {kC5, kR5, kSun}, .sky = kDay, .directions_only = true, .prom_not = {9}, .calls = {{{C}}}},
     {.id = "61", .label = "IREBN", .terms = {kSun, kR5, kC5}, .sky = kNight, .calls = {{{C}}}},
-    {.id = "62", .label = "Ireb", .terms = {kC5, kX14, kR5}, .add_third = true, .directions_only = true,
-     .prom_not = {8, 3}, .calls = {{{C, CallIf::Always, 1.8}}}},
+    {.id = "62", .label = "Ireb", .terms = {kC5, kX14, kR5}, .add_third = true, .directions_only = true, .prom_not = {8, 3}, .calls = {{{C, CallIf::Always, 1.8}}}},
     {.id = "63", .label = "Жп", .terms = {A, kR9, kMars}, .sky = kDay, .modern_r9_first = true, .calls = {{{T}}}},
     {.id = "64", .label = "!путеш", .terms = {kC9, kR9, kJupiter}, .calls = {{{T, CallIf::Always, 2}}}},
     {.id = "65", .label = "N:Ю", .terms = {A, kJupiter, kR9}, .sky = kNight, .calls = {{{T}}}},
@@ -124,8 +98,8 @@ constexpr std::array<LotRow, 75> kLots{{
 }};
 
 // The body X14 stands for, by the whole degrees of cusp V modulo 14.
-constexpr std::array<int, 14> kX14Body{kMars,    kSun,     kVenus,  kMercury, kMoon,  kSaturn,     kJupiter,
-                                       kPluto,   kSun,     kNeptune, kUranus, kMoon,  kProserpina, kChiron};
+constexpr std::array<int, 14> kX14Body{kMars, kSun, kVenus, kMercury, kMoon, kSaturn, kJupiter,
+                                       kPluto, kSun, kNeptune, kUranus, kMoon, kProserpina, kChiron};
 
 double term_value(const Session& s, int term) {
     const RectificationRunState& r = s.rectification_run;
@@ -153,9 +127,15 @@ bool row_holds(const Session& s, const LotRow& row, int p) {
     if ((row.sky == Sky::Night && !night) || (row.sky == Sky::Day && night)) return false;
     switch (row.sex) {
         case Sex::Any: break;
-        case Sex::Man: if (s.person_sex != kMale) return false; break;
-        case Sex::Woman: if (s.person_sex != kFemale) return false; break;
-        case Sex::NotMan: if (s.person_sex == kMale) return false; break;
+        case Sex::Man:
+            if (s.person_sex != kMale) return false;
+            break;
+        case Sex::Woman:
+            if (s.person_sex != kFemale) return false;
+            break;
+        case Sex::NotMan:
+            if (s.person_sex == kMale) return false;
+            break;
     }
     if (row.directions_only && r.rectification_pass != 92) return false;
     if (row.prom_below != 0 && p >= row.prom_below) return false;

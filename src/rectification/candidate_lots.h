@@ -25,11 +25,22 @@ enum Term : int {
     kX14,       // the body picked by the whole degrees of cusp V modulo 14
 };
 
-enum class Sky : unsigned char { Any, Night, Day };
-enum class Sex : unsigned char { Any, Man, Woman, NotMan };
+enum class Sky : unsigned char { Any,
+                                 Night,
+                                 Day };
+enum class Sex : unsigned char { Any,
+                                 Man,
+                                 Woman,
+                                 NotMan };
 
 // The event kinds a lot signifies: the scorer it is handed to.
-enum class Scorer : unsigned char { None, Marriage, Travel, Divorce, Illness, Children, ParentDeath };
+enum class Scorer : unsigned char { None,
+                                    Marriage,
+                                    Travel,
+                                    Divorce,
+                                    Illness,
+                                    Children,
+                                    ParentDeath };
 
 // A further condition on one scorer call of a row.
 enum class CallIf : unsigned char {
@@ -58,11 +69,11 @@ struct LotRow {
     Sky sky = Sky::Any;
     Sex sex = Sex::Any;
     bool directions_only = false;
-    int prom_below = 0;                   // prom < this; 0 for no bound
-    std::array<int, 3> prom_not{};        // promissors excluded; 0 for none
-    bool parents_only = false;            // event codes above 30 only
-    bool never = false;                   // a lot whose conditions can never all hold
-    bool modern_r9_first = false;         // R9 becomes the modern ruler of cusp IX before this row
+    int prom_below = 0;             // prom < this; 0 for no bound
+    std::array<int, 3> prom_not{};  // promissors excluded; 0 for none
+    bool parents_only = false;      // event codes above 30 only
+    bool never = false;             // a lot whose conditions can never all hold
+    bool modern_r9_first = false;   // R9 becomes the modern ruler of cusp IX before this row
     std::array<Call, 3> calls{};
 };
 

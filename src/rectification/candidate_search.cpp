@@ -31,8 +31,7 @@ struct ProgressedEvent {
     int code;
     bool needs_day;
 };
-constexpr ProgressedEvent kProgressedEvents[] = {{1, false},  {15, false}, {16, false},
-                                                 {17, false}, {18, false}, {25, true}};
+constexpr ProgressedEvent kProgressedEvents[] = {{1, false}, {15, false}, {16, false}, {17, false}, {18, false}, {25, true}};
 
 // What the search changes of the driver's birth chart, put back when it ends.
 struct BirthChart {
@@ -76,8 +75,9 @@ std::optional<std::string> rect_window_refusal(double start, double end) {
         return between + " больше 48 часов. Сократите этот промежуток и нажмите «Ок» снова.";
     // One candidate alone would be "rectified" to itself, whatever the events say.
     if (end - start < kCandidateStepHours - kGridTolerance)
-        return between + " меньше одного шага поиска (0,03 часа, около двух минут): сравнивать нечего. "
-                         "Раздвиньте эти времена и нажмите «Ок» снова.";
+        return between +
+               " меньше одного шага поиска (0,03 часа, около двух минут): сравнивать нечего. "
+               "Раздвиньте эти времена и нажмите «Ок» снова.";
     return std::nullopt;
 }
 

@@ -114,7 +114,7 @@ void life_event_button(Session& s, int code) {
     s.life_event_code = code;
     const bool time_row = code == 1 || code == 25;
     for (Control* c : std::initializer_list<Control*>{&f.vs, &f.l_7, &f.l_8, &f.Label10, &f.Label11, &f.Label12,
-                                                       &f.Command4})
+                                                      &f.Command4})
         c->visible = time_row;
     if (code == 25) {
         f.Label11.caption = kExchangeHourHint;
@@ -150,7 +150,9 @@ Form2::Form2() {
     Text6.tool_tip = "МЕСЯЦЫ ВВОДЯТСЯ  ЧИСЛАМИ  ЯHВАPЬ ...... ДЕКАБPЬ    1........12";
     Text7.name = "Text7";
     Text7.max_length = 2;
-    Text7.tool_tip = "Eсли Вы сомневаетесь насчет  даты события, ОСТАВЬТЕ ОКОШКО ЧИСЛА ПУСТЫМ !!!" "\"";
+    Text7.tool_tip =
+        "Eсли Вы сомневаетесь насчет  даты события, ОСТАВЬТЕ ОКОШКО ЧИСЛА ПУСТЫМ !!!"
+        "\"";
     Label7.name = "Label7";
     Label7.caption = "Год";
     Label8.name = "Label8";
@@ -390,16 +392,26 @@ void connect_event_form(Session& s, std::function<void()> show_cities) {
         CommandButton Formmain::*button;
         void (*handler)(Session&);
     } buttons[] = {
-        {&Formmain::Cmd1, Cmd1_Click},           {&Formmain::cmd2, cmd2_Click},
-        {&Formmain::Cmd3, Cmd3_Click},           {&Formmain::Cmd4, Cmd4_Click},
-        {&Formmain::Cmd8, Cmd8_Click},           {&Formmain::Cmd9, Cmd9_Click},
-        {&Formmain::Cmd10, Cmd10_Click},         {&Formmain::Cmd11, Cmd11_Click},
-        {&Formmain::Cmd15, Cmd15_Click},         {&Formmain::Cmd16, Cmd16_Click},
-        {&Formmain::Command10, Command10_Click}, {&Formmain::Command11, Command11_Click},
-        {&Formmain::Command15, Command15_Click}, {&Formmain::Command16, Command16_Click},
-        {&Formmain::Command17, Command17_Click}, {&Formmain::Command112, Command112_Click},
-        {&Formmain::Command22, Command22_Click}, {&Formmain::Command23, Command23_Click},
-        {&Formmain::Command7, Command7_Click},   {&Formmain::Command9, Command9_Click},
+        {&Formmain::Cmd1, Cmd1_Click},
+        {&Formmain::cmd2, cmd2_Click},
+        {&Formmain::Cmd3, Cmd3_Click},
+        {&Formmain::Cmd4, Cmd4_Click},
+        {&Formmain::Cmd8, Cmd8_Click},
+        {&Formmain::Cmd9, Cmd9_Click},
+        {&Formmain::Cmd10, Cmd10_Click},
+        {&Formmain::Cmd11, Cmd11_Click},
+        {&Formmain::Cmd15, Cmd15_Click},
+        {&Formmain::Cmd16, Cmd16_Click},
+        {&Formmain::Command10, Command10_Click},
+        {&Formmain::Command11, Command11_Click},
+        {&Formmain::Command15, Command15_Click},
+        {&Formmain::Command16, Command16_Click},
+        {&Formmain::Command17, Command17_Click},
+        {&Formmain::Command112, Command112_Click},
+        {&Formmain::Command22, Command22_Click},
+        {&Formmain::Command23, Command23_Click},
+        {&Formmain::Command7, Command7_Click},
+        {&Formmain::Command9, Command9_Click},
     };
     for (const auto& b : buttons) {
         auto* handler = b.handler;

@@ -19,7 +19,9 @@ namespace {
 // What a failed path is to the user: the working folder (a run's staging begins
 // there), one of the program's own files inside the staging folder, or a file
 // of the folder (a report or a hand-over).
-enum class PathKind { Folder, Internal, File };
+enum class PathKind { Folder,
+                      Internal,
+                      File };
 
 PathKind kind_of(const std::filesystem::path& path) {
     const std::string& p = path.native();

@@ -52,7 +52,9 @@
 
 class ReportFileError : public std::runtime_error {
 public:
-    enum class Action { Write, Delete, Read };
+    enum class Action { Write,
+                        Delete,
+                        Read };
     ReportFileError(Action action, std::filesystem::path path, int error_number);
 
     const std::filesystem::path& path() const { return path_; }

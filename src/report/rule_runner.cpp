@@ -131,7 +131,8 @@ void TableBase::build(const char* routine, bool has_switch, std::vector<CaseShap
             if (n.inside >= 0 && n.inside == n.else_of)
                 blame.fail_row(r.id, i - first, "inside and else of the same row");
             // An else row stands at the level of the row it answers.
-            n.parent = n.inside >= 0 ? n.inside : n.else_of >= 0 ? nodes_[n.else_of].parent : -1;
+            n.parent = n.inside >= 0 ? n.inside : n.else_of >= 0 ? nodes_[n.else_of].parent
+                                                                 : -1;
 
             if (r.text && !r.to) blame.fail_row(r.id, i - first, "a text without a writer");
             if (r.to && !r.text) blame.fail_row(r.id, i - first, "a writer without a text");
@@ -295,7 +296,7 @@ struct Engine {
         const TableBase::CaseNode& cn = t.cases_[c];
         if (cn.has_enter && !t.enter(c, ctx)) return;
         if (cn.has_on_entry) t.on_entry(c, ctx);
-        const char* heading = cn.has_heading_of                                     ? t.heading_of(c, ctx)
+        const char* heading = cn.has_heading_of                              ? t.heading_of(c, ctx)
                               : cn.heading_alt && t.heading_alt_when(c, ctx) ? cn.heading_alt
                                                                              : cn.heading;
         if (heading && cn.heading_when == Heading::OnEntry) emit(cn.heading_to, heading);

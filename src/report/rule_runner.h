@@ -74,7 +74,9 @@ enum class Flow : unsigned char {
 };
 
 // When a case's heading is written; None keeps it for the reader and the listing only.
-enum class Heading : unsigned char { OnEntry, BeforeFirstLine, None };
+enum class Heading : unsigned char { OnEntry,
+                                     BeforeFirstLine,
+                                     None };
 
 // A loop row's values, from..to with both ends. A row is a loop row when it has set.
 template <class Ctx>
@@ -94,17 +96,17 @@ struct Score {
 
 template <class Ctx = Session>
 struct Row {
-    const char* id = "";                // unique in its case (in the whole table when there is no switch)
-    const char* inside = nullptr;       // tested only when this earlier row held
-    const char* else_of = nullptr;      // tested only when this earlier row was tested and failed
-    bool (*when)(const Ctx&) = nullptr; // null: always holds
-    Writer to = nullptr;                // the line's channel; null: the row writes nothing
-    const char* text = nullptr;         // "" writes an empty line
-    const char* text_woman = nullptr;   // the woman's text of a man/woman pair
-    Writer to2 = nullptr;               // a second line
-    const char* text2 = nullptr;        // its text, for man and woman; null: the first line's text again
-    Score<Ctx> score{};                 // after the lines: a constant added to a named value
-    void (*then)(Ctx&) = nullptr;       // after the score: counter steps, once-only flags
+    const char* id = "";                 // unique in its case (in the whole table when there is no switch)
+    const char* inside = nullptr;        // tested only when this earlier row held
+    const char* else_of = nullptr;       // tested only when this earlier row was tested and failed
+    bool (*when)(const Ctx&) = nullptr;  // null: always holds
+    Writer to = nullptr;                 // the line's channel; null: the row writes nothing
+    const char* text = nullptr;          // "" writes an empty line
+    const char* text_woman = nullptr;    // the woman's text of a man/woman pair
+    Writer to2 = nullptr;                // a second line
+    const char* text2 = nullptr;         // its text, for man and woman; null: the first line's text again
+    Score<Ctx> score{};                  // after the lines: a constant added to a named value
+    void (*then)(Ctx&) = nullptr;        // after the score: counter steps, once-only flags
     Flow flow = Flow::Next;
     Loop<Ctx> loop{};
 };
@@ -129,7 +131,9 @@ struct Case {
 };
 
 // What each row did in a run.
-enum class Outcome : unsigned char { NotReached, Held, Failed };
+enum class Outcome : unsigned char { NotReached,
+                                     Held,
+                                     Failed };
 
 namespace detail {
 class TableBase;
@@ -213,8 +217,8 @@ protected:
 
 private:
     friend class rules::Run;
-    friend struct Engine;   // runs a table
-    friend struct Lister;   // lists a table
+    friend struct Engine;  // runs a table
+    friend struct Lister;  // lists a table
 
     // The context's hooks, by row and case index of the whole table.
     virtual bool test(int row, const void* ctx) const = 0;

@@ -40,7 +40,7 @@ namespace {
 double value(const TextBox& box) { return num::lenient(box.text); }
 
 // Files of an earlier forecast; each is removed so that the run writes them anew.
-constexpr const char* kRunFiles[] = {"RECT.txt", "la.txt",  "l.txt", "tr.txt", "cus.txt", "statist_solar.txt",
+constexpr const char* kRunFiles[] = {"RECT.txt", "la.txt", "l.txt", "tr.txt", "cus.txt", "statist_solar.txt",
                                      "0solar.doc", "0prognoz.doc", "0.sol", "1.sol", "2.sol", "6.sol", "7.sol",
                                      "9.sol", "14.sol"};
 
@@ -119,9 +119,9 @@ void day_progressions(Session& s) {
 }
 
 enum class PassEnd {
-    Next,      // the loop test decides
-    LastDay,   // the day count has run out: the loop ends
-    Stopped,   // a shipped table could not be read: the forecast ends here
+    Next,     // the loop test decides
+    LastDay,  // the day count has run out: the loop ends
+    Stopped,  // a shipped table could not be read: the forecast ends here
 };
 
 // One pass: the whole year, or one day.

@@ -18,9 +18,14 @@ namespace {
 // Next code point of a UTF-8 text; malformed bytes come out one by one.
 char32_t next_code_point(std::string_view s, std::size_t& i) {
     unsigned char c = static_cast<unsigned char>(s[i]);
-    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2
+                         : (c >> 4) == 0xE   ? 3
+                         : (c >> 3) == 0x1E  ? 4
+                                             : 1;
     if (i + len > s.size()) len = 1;
-    char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+    char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F)
+                             : len == 3   ? (c & 0x0F)
+                                          : (c & 0x07);
     for (int k = 1; k < len; ++k) {
         unsigned char cc = static_cast<unsigned char>(s[i + k]);
         if ((cc & 0xC0) != 0x80) {
@@ -55,7 +60,7 @@ unsigned primary(char32_t c) {
     if (l >= U'a' && l <= U'z') return 0x10000u + (l - U'a');
     for (unsigned k = 0; k < sizeof kAlphabet / sizeof kAlphabet[0]; ++k)
         if (kAlphabet[k] == l) return 0x20000u + k;
-    if (l < 0x80) return l;                  // blanks, digits, punctuation first
+    if (l < 0x80) return l;                      // blanks, digits, punctuation first
     return 0x30000u + static_cast<unsigned>(l);  // everything else after the letters
 }
 
@@ -85,7 +90,8 @@ int russian_collation::compare(std::string_view a, std::string_view b) {
         if (a_left != b_left) return a_left ? 1 : -1;
     }
     int c = a.compare(b);
-    return c < 0 ? -1 : c > 0 ? 1 : 0;
+    return c < 0 ? -1 : c > 0 ? 1
+                              : 0;
 }
 
 SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db), sql_(sql) {
@@ -175,7 +181,7 @@ std::string SqliteStatement::type_name(int column) const {
 }
 
 SqliteDb::SqliteDb(const std::filesystem::path& file, Mode mode) : path_(file) {
-    int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY
+    int flags = mode == Mode::ReadOnly    ? SQLITE_OPEN_READONLY
                 : mode == Mode::ReadWrite ? SQLITE_OPEN_READWRITE
                                           : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (sqlite3_open_v2(file.string().c_str(), &db_, flags, nullptr) != SQLITE_OK) {

@@ -75,7 +75,9 @@ private:
 
 class SqliteDb {
 public:
-    enum class Mode { ReadWrite, ReadWriteCreate, ReadOnly };
+    enum class Mode { ReadWrite,
+                      ReadWriteCreate,
+                      ReadOnly };
 
     explicit SqliteDb(const std::filesystem::path& file, Mode mode = Mode::ReadWrite);
     ~SqliteDb();

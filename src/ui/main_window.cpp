@@ -162,103 +162,103 @@ QWidget* MainWindow::widget(const std::string& control_name) const {
 
 QWidget* MainWindow::make_widget(Control& c, QWidget* canvas) {
     switch (c.kind) {
-    case ControlKind::Tab: {
-        auto& t = static_cast<TabControl&>(c);
-        tabs_ = new QTabWidget(canvas);
-        for (const std::string& caption : t.captions) tabs_->addTab(new QWidget, q(caption));
-        // All seven tabs in one row, as narrow as their captions allow.
-        tabs_->setUsesScrollButtons(false);
-        tabs_->setElideMode(Qt::ElideRight);
-        tabs_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
-        connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
-            if (showing_) return;
-            s_.form.SSTab1.select(index);
-            refresh();
-        });
-        return tabs_;
-    }
-    case ControlKind::TextBox: {
-        auto& b = static_cast<TextBox&>(c);
-        QWidget* w = nullptr;
-        if (b.multiline) {
-            auto* e = new QPlainTextEdit(canvas);
-            e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-            e->setVerticalScrollBarPolicy(b.vertical_scroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-            e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            e->setReadOnly(b.locked);
-            if (!b.border) e->setFrameShape(QFrame::NoFrame);
-            w = e;
-        } else {
-            auto* e = new QLineEdit(canvas);
-            if (b.max_length > 0) e->setMaxLength(b.max_length);
-            e->setReadOnly(b.locked);
-            e->setFrame(b.border);
-            w = e;
-        }
-        if (b.back_color >= 0) {
-            QPalette p = w->palette();
-            p.setColor(QPalette::Base, QColor((b.back_color >> 16) & 0xFF, (b.back_color >> 8) & 0xFF,
-                                              b.back_color & 0xFF));
-            p.setColor(QPalette::Text, Qt::black);
-            w->setPalette(p);
-        }
-        bind_text_box(c, w);
-        return w;
-    }
-    case ControlKind::Label: {
-        auto* l = new QLabel(canvas);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        l->setWordWrap(c.geometry.height > 300);
-        return l;
-    }
-    case ControlKind::Option: {
-        auto& o = static_cast<OptionButton&>(c);
-        auto* r = new QRadioButton(canvas);
-        // The model keeps the group's choice; the widget only reports the click.
-        r->setAutoExclusive(false);
-        connect(r, &QRadioButton::clicked, this, [this, &o] { run([this, &o] { s_.form.select_option(o); }); });
-        return r;
-    }
-    case ControlKind::Check: {
-        auto& k = static_cast<CheckBox&>(c);
-        auto* box = new QCheckBox(canvas);
-        connect(box, &QCheckBox::clicked, this, [this, &k](bool on) {
-            k.value = on ? 1 : 0;
-            refresh();
-        });
-        return box;
-    }
-    case ControlKind::Button: {
-        auto& b = static_cast<CommandButton&>(c);
-        auto* p = new QPushButton(canvas);
-        // Whatever command is set at click time runs; an unset one does nothing.
-        connect(p, &QPushButton::clicked, this, [this, &b] { run([&b] { b.click(); }); });
-        return p;
-    }
-    case ControlKind::Frame:
-        return new QGroupBox(canvas);
-    case ControlKind::List: {
-        auto& l = static_cast<ListBox&>(c);
-        auto* w = new QListWidget(canvas);
-        connect(w, &QListWidget::itemClicked, this, [this, &l, w](QListWidgetItem* item) {
-            l.list_index = w->row(item);
-            run([&l] {
-                const std::function<void()> handler = l.on_click;
-                if (handler) handler();
+        case ControlKind::Tab: {
+            auto& t = static_cast<TabControl&>(c);
+            tabs_ = new QTabWidget(canvas);
+            for (const std::string& caption : t.captions) tabs_->addTab(new QWidget, q(caption));
+            // All seven tabs in one row, as narrow as their captions allow.
+            tabs_->setUsesScrollButtons(false);
+            tabs_->setElideMode(Qt::ElideRight);
+            tabs_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
+            connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+                if (showing_) return;
+                s_.form.SSTab1.select(index);
+                refresh();
             });
-        });
-        return w;
-    }
-    case ControlKind::Custom: {
-        auto it = custom_.find(c.name);
-        QWidget* w = it != custom_.end() && it->second ? it->second(canvas) : nullptr;
-        if (!w) {
-            auto* blank = new QFrame(canvas);
-            blank->setFrameShape(QFrame::Box);
-            w = blank;
+            return tabs_;
         }
-        return w;
-    }
+        case ControlKind::TextBox: {
+            auto& b = static_cast<TextBox&>(c);
+            QWidget* w = nullptr;
+            if (b.multiline) {
+                auto* e = new QPlainTextEdit(canvas);
+                e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+                e->setVerticalScrollBarPolicy(b.vertical_scroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+                e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                e->setReadOnly(b.locked);
+                if (!b.border) e->setFrameShape(QFrame::NoFrame);
+                w = e;
+            } else {
+                auto* e = new QLineEdit(canvas);
+                if (b.max_length > 0) e->setMaxLength(b.max_length);
+                e->setReadOnly(b.locked);
+                e->setFrame(b.border);
+                w = e;
+            }
+            if (b.back_color >= 0) {
+                QPalette p = w->palette();
+                p.setColor(QPalette::Base, QColor((b.back_color >> 16) & 0xFF, (b.back_color >> 8) & 0xFF,
+                                                  b.back_color & 0xFF));
+                p.setColor(QPalette::Text, Qt::black);
+                w->setPalette(p);
+            }
+            bind_text_box(c, w);
+            return w;
+        }
+        case ControlKind::Label: {
+            auto* l = new QLabel(canvas);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            l->setWordWrap(c.geometry.height > 300);
+            return l;
+        }
+        case ControlKind::Option: {
+            auto& o = static_cast<OptionButton&>(c);
+            auto* r = new QRadioButton(canvas);
+            // The model keeps the group's choice; the widget only reports the click.
+            r->setAutoExclusive(false);
+            connect(r, &QRadioButton::clicked, this, [this, &o] { run([this, &o] { s_.form.select_option(o); }); });
+            return r;
+        }
+        case ControlKind::Check: {
+            auto& k = static_cast<CheckBox&>(c);
+            auto* box = new QCheckBox(canvas);
+            connect(box, &QCheckBox::clicked, this, [this, &k](bool on) {
+                k.value = on ? 1 : 0;
+                refresh();
+            });
+            return box;
+        }
+        case ControlKind::Button: {
+            auto& b = static_cast<CommandButton&>(c);
+            auto* p = new QPushButton(canvas);
+            // Whatever command is set at click time runs; an unset one does nothing.
+            connect(p, &QPushButton::clicked, this, [this, &b] { run([&b] { b.click(); }); });
+            return p;
+        }
+        case ControlKind::Frame:
+            return new QGroupBox(canvas);
+        case ControlKind::List: {
+            auto& l = static_cast<ListBox&>(c);
+            auto* w = new QListWidget(canvas);
+            connect(w, &QListWidget::itemClicked, this, [this, &l, w](QListWidgetItem* item) {
+                l.list_index = w->row(item);
+                run([&l] {
+                    const std::function<void()> handler = l.on_click;
+                    if (handler) handler();
+                });
+            });
+            return w;
+        }
+        case ControlKind::Custom: {
+            auto it = custom_.find(c.name);
+            QWidget* w = it != custom_.end() && it->second ? it->second(canvas) : nullptr;
+            if (!w) {
+                auto* blank = new QFrame(canvas);
+                blank->setFrameShape(QFrame::Box);
+                w = blank;
+            }
+            return w;
+        }
     }
     return nullptr;
 }
@@ -339,93 +339,93 @@ void MainWindow::show_one(const Binding& b) {
     if (w->toolTip() != tip) w->setToolTip(tip);
 
     switch (c.kind) {
-    case ControlKind::Tab:
-        break;
-    case ControlKind::TextBox: {
-        const auto& box = static_cast<const TextBox&>(c);
-        if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            const QString t = shown_text(box.text);
-            if (e->text() != t) e->setText(t);
-        } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
-            auto shown = shown_multiline_.find(&c);
-            if (shown == shown_multiline_.end() || shown->second != box.text) {
-                e->setPlainText(shown_text(box.text));
-                shown_multiline_[&c] = box.text;
+        case ControlKind::Tab:
+            break;
+        case ControlKind::TextBox: {
+            const auto& box = static_cast<const TextBox&>(c);
+            if (auto* e = qobject_cast<QLineEdit*>(w)) {
+                const QString t = shown_text(box.text);
+                if (e->text() != t) e->setText(t);
+            } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+                auto shown = shown_multiline_.find(&c);
+                if (shown == shown_multiline_.end() || shown->second != box.text) {
+                    e->setPlainText(shown_text(box.text));
+                    shown_multiline_[&c] = box.text;
+                }
             }
+            break;
         }
-        break;
-    }
-    case ControlKind::Label: {
-        const auto& l = static_cast<const Label&>(c);
-        auto* label = static_cast<QLabel*>(w);
-        const QString t = shown_text(l.caption);
-        if (label->text() != t) {
-            label->setText(t);
-            if (!label->wordWrap() && !l.autosize && !t.contains(QLatin1Char('\n'))) {
-                // A one-line caption is never cut: when the font here is wider than
-                // the one it was measured for, it is drawn a little smaller, and
-                // what still does not fit grows to the right.
-                label->resize(px(l.geometry.width), px(l.geometry.height));
-                fit_caption(label, font_of(l.font));
-                label->resize(std::max(label->sizeHint().width(), px(l.geometry.width)), px(l.geometry.height));
+        case ControlKind::Label: {
+            const auto& l = static_cast<const Label&>(c);
+            auto* label = static_cast<QLabel*>(w);
+            const QString t = shown_text(l.caption);
+            if (label->text() != t) {
+                label->setText(t);
+                if (!label->wordWrap() && !l.autosize && !t.contains(QLatin1Char('\n'))) {
+                    // A one-line caption is never cut: when the font here is wider than
+                    // the one it was measured for, it is drawn a little smaller, and
+                    // what still does not fit grows to the right.
+                    label->resize(px(l.geometry.width), px(l.geometry.height));
+                    fit_caption(label, font_of(l.font));
+                    label->resize(std::max(label->sizeHint().width(), px(l.geometry.width)), px(l.geometry.height));
+                }
+                if (!l.autosize && t.contains(QLatin1Char('\n')))
+                    fit_lines(label, font_of(l.font), px(l.geometry.height));
+                if (l.autosize) {
+                    // Grows with its lines, never below its own place.
+                    const QSize hint = label->sizeHint();
+                    label->resize(std::max(hint.width(), px(l.geometry.width)), std::max(hint.height(), px(l.geometry.height)));
+                }
             }
-            if (!l.autosize && t.contains(QLatin1Char('\n')))
-                fit_lines(label, font_of(l.font), px(l.geometry.height));
-            if (l.autosize) {
-                // Grows with its lines, never below its own place.
-                const QSize hint = label->sizeHint();
-                label->resize(std::max(hint.width(), px(l.geometry.width)), std::max(hint.height(), px(l.geometry.height)));
+            break;
+        }
+        case ControlKind::Option: {
+            const auto& o = static_cast<const OptionButton&>(c);
+            auto* r = static_cast<QRadioButton*>(w);
+            if (r->text() != q(o.caption)) {
+                r->setText(q(o.caption));
+                fit_caption(r, font_of(o.font));
             }
+            r->setChecked(o.value);
+            break;
         }
-        break;
-    }
-    case ControlKind::Option: {
-        const auto& o = static_cast<const OptionButton&>(c);
-        auto* r = static_cast<QRadioButton*>(w);
-        if (r->text() != q(o.caption)) {
-            r->setText(q(o.caption));
-            fit_caption(r, font_of(o.font));
+        case ControlKind::Check: {
+            const auto& k = static_cast<const CheckBox&>(c);
+            auto* box = static_cast<QCheckBox*>(w);
+            if (box->text() != q(k.caption)) box->setText(q(k.caption));
+            box->setChecked(k.value != 0);
+            break;
         }
-        r->setChecked(o.value);
-        break;
-    }
-    case ControlKind::Check: {
-        const auto& k = static_cast<const CheckBox&>(c);
-        auto* box = static_cast<QCheckBox*>(w);
-        if (box->text() != q(k.caption)) box->setText(q(k.caption));
-        box->setChecked(k.value != 0);
-        break;
-    }
-    case ControlKind::Button: {
-        auto* p = static_cast<QPushButton*>(w);
-        const QString t = q(static_cast<const CommandButton&>(c).caption);
-        if (p->text() != t) {
-            p->setText(t);
-            fit_caption(p, font_of(c.font));
+        case ControlKind::Button: {
+            auto* p = static_cast<QPushButton*>(w);
+            const QString t = q(static_cast<const CommandButton&>(c).caption);
+            if (p->text() != t) {
+                p->setText(t);
+                fit_caption(p, font_of(c.font));
+            }
+            break;
         }
-        break;
-    }
-    case ControlKind::Frame: {
-        auto* g = static_cast<QGroupBox*>(w);
-        const QString t = q(static_cast<const Frame&>(c).caption);
-        if (g->title() != t) g->setTitle(t);
-        break;
-    }
-    case ControlKind::List: {
-        const auto& l = static_cast<const ListBox&>(c);
-        auto* lw = static_cast<QListWidget*>(w);
-        bool same = lw->count() == static_cast<int>(l.items.size());
-        for (int i = 0; same && i < lw->count(); ++i) same = lw->item(i)->text() == q(l.items[i]);
-        if (!same) {
-            lw->clear();
-            for (const std::string& item : l.items) lw->addItem(q(item));
+        case ControlKind::Frame: {
+            auto* g = static_cast<QGroupBox*>(w);
+            const QString t = q(static_cast<const Frame&>(c).caption);
+            if (g->title() != t) g->setTitle(t);
+            break;
         }
-        if (lw->currentRow() != l.list_index) lw->setCurrentRow(l.list_index);
-        break;
-    }
-    case ControlKind::Custom:
-        w->update();
-        break;
+        case ControlKind::List: {
+            const auto& l = static_cast<const ListBox&>(c);
+            auto* lw = static_cast<QListWidget*>(w);
+            bool same = lw->count() == static_cast<int>(l.items.size());
+            for (int i = 0; same && i < lw->count(); ++i) same = lw->item(i)->text() == q(l.items[i]);
+            if (!same) {
+                lw->clear();
+                for (const std::string& item : l.items) lw->addItem(q(item));
+            }
+            if (lw->currentRow() != l.list_index) lw->setCurrentRow(l.list_index);
+            break;
+        }
+        case ControlKind::Custom:
+            w->update();
+            break;
     }
 }
 

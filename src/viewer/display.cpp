@@ -157,8 +157,14 @@ void Surface::draw_line(int x1, int y1, int x2, int y2) {
     while (x != x2 || y != y2) {
         set_locked_pixel(x, y, fore_);
         int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x += sx; }
-        if (e2 <= dx) { err += dx; y += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
     }
 }
 

@@ -117,9 +117,9 @@ private:
 // time, and it owns its display.
 class FullScreenDisplay {
 public:
-    Surface back_buffer;      // every frame is drawn here
-    Surface wheel_surface;    // hei x hei, the static wheel, drawn once per window
-    QImage shown;             // the frame on the screen
+    Surface back_buffer;    // every frame is drawn here
+    Surface wheel_surface;  // hei x hei, the static wheel, drawn once per window
+    QImage shown;           // the frame on the screen
 
     // Called after each flip so that the window can repaint.
     std::function<void()> on_flip;

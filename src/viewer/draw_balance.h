@@ -11,16 +11,39 @@
 // Weight of an aspect by harmonic 1..7 (element 0 unused): sin(180 / n), 1 for
 // the conjunction.
 inline constexpr std::array<double, 8> harmonic_weights = {
-    0, 1, 1, 0.866025628186, 0.7071070192, 0.587785470146, 0.500000194338, 0.433883912414,
+    0,
+    1,
+    1,
+    0.866025628186,
+    0.7071070192,
+    0.587785470146,
+    0.500000194338,
+    0.433883912414,
 };
 // Bar colours by harmonic 1..7.
 inline constexpr std::array<Colour, 8> harmonic_bar_colours = {
-    0, 0x999999, 0x505050, 0x0000AA, 0x505050, 0x007700, 0x0000AA, 0xAA0000,
+    0,
+    0x999999,
+    0x505050,
+    0x0000AA,
+    0x505050,
+    0x007700,
+    0x0000AA,
+    0xAA0000,
 };
 // Fixed symbol colours of the bodies 1..10 in the panel and the lot legend.
 inline constexpr std::array<Colour, 11> body_panel_colours = {
-    0,        0xFAFA00, 0xFFFFFF, 0xFF8800, 0x40FFFF, 0xFF0000,
-    0x00FE01, 0xBBBBBB, 0x644600, 0x0000FF, 0x640000,
+    0,
+    0xFAFA00,
+    0xFFFFFF,
+    0xFF8800,
+    0x40FFFF,
+    0xFF0000,
+    0x00FE01,
+    0xBBBBBB,
+    0x644600,
+    0x0000FF,
+    0x640000,
 };
 // The colour of the panel's totals and of the legend's names.
 inline constexpr Colour panel_text_colour = 0xAAAAAA;

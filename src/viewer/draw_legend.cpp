@@ -7,7 +7,17 @@
 
 // The Sun's name is written with the Latin letters C and o.
 const std::array<const char*, 11> lot_legend_names = {
-    "", "Co", "Лу", "Ме", "Ве", "Ма", "Юп", "Са", "Ур", "Не", "Пл",
+    "",
+    "Co",
+    "Лу",
+    "Ме",
+    "Ве",
+    "Ма",
+    "Юп",
+    "Са",
+    "Ур",
+    "Не",
+    "Пл",
 };
 
 void draw_lot_contact_legend(const ViewerState& v, Surface& back_buffer, int x, int y) {

@@ -13,7 +13,9 @@ struct ViewerMoment {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0;
 };
 
-enum class RenderKind { Transit, Compatibility, Natal };
+enum class RenderKind { Transit,
+                        Compatibility,
+                        Natal };
 
 // Box helpers: the number a box holds (lenient, decimal comma or point; no
 // number is 0), the same rounded half to even, and a number written into a box.

@@ -17,7 +17,7 @@
 using SettingsTexts = std::array<std::string, 35>;
 
 inline constexpr int kSettingWid = 0, kSettingHei = 1, kSettingCol = 2;
-inline constexpr int kSettingP1 = 3;   // p1..p16 in slots 3..18
+inline constexpr int kSettingP1 = 3;  // p1..p16 in slots 3..18
 inline constexpr int kSettingT1 = 19, kSettingT2 = 20;
 inline constexpr int kSettingA1 = 21;  // a1..a13 in slots 21..33
 inline constexpr int kSettingSpare = 34;
@@ -34,10 +34,10 @@ std::uint32_t colour_from_text(std::string_view text);
 bool is_colour_text(std::string_view text);
 
 // Colours of the settings as the drawing takes them.
-std::uint32_t body_colour(const ViewerState& v, int body);         // p1..p16, body 1..16
-std::uint32_t aspect_colour(const ViewerState& v, int harmonic);   // a1..a13, harmonic 1..13
-std::uint32_t screen_background(const ViewerState& v);             // t1
-std::uint32_t picture_background(const ViewerState& v);            // t2
+std::uint32_t body_colour(const ViewerState& v, int body);        // p1..p16, body 1..16
+std::uint32_t aspect_colour(const ViewerState& v, int harmonic);  // a1..a13, harmonic 1..13
+std::uint32_t screen_background(const ViewerState& v);            // t1
+std::uint32_t picture_background(const ViewerState& v);           // t2
 
 // The bytes of seting.txt for the texts (slot 34 is written as it stands).
 std::string encode_settings(const SettingsTexts& texts);

@@ -10,7 +10,7 @@
 // dec_degrees; a star with dec_degrees 0 counts as north.
 struct FixedStarRecord {
     float ra_hours, ra_minutes, ra_seconds;
-    float ra_annual_variation;   // seconds of time a Julian year
+    float ra_annual_variation;  // seconds of time a Julian year
     float dec_degrees, dec_minutes, dec_seconds;
     float dec_annual_variation;  // seconds of arc a Julian year, positive northward
     float magnitude;

@@ -16,7 +16,7 @@
 // Closeness and kind of the aspect between two chart points: the angle is
 // 360 * numerator / harmonic; a conjunction is (1, 1).
 struct AspectEntry {
-    double strength = 0;        // 0..100, a whole number, 100 = exact
+    double strength = 0;  // 0..100, a whole number, 100 = exact
     std::int16_t numerator = 0;
     std::int16_t harmonic = 0;
 };

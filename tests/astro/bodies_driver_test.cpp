@@ -77,10 +77,10 @@ ChartDayInputs dated_day(double caller_mode, double forecast_mode, double run_ki
 }
 
 constexpr double kDriverJd = 2451000.3;
-constexpr double kRuleA = 2451613.5 + 7.0 / 24;    // 10 March 2000, 7 h
-constexpr double kRuleB = 2451612.5 + 22.5 / 24;   // 9 March 2000, 22.5 h
-constexpr double kRuleD = 2452080.5 + 13.0 / 24;   // 20 June 2001, 13 h
-constexpr double kRuleE = 2451618.5 + 4.25 / 24;   // 15 March 2000, 4.25 h
+constexpr double kRuleA = 2451613.5 + 7.0 / 24;   // 10 March 2000, 7 h
+constexpr double kRuleB = 2451612.5 + 22.5 / 24;  // 9 March 2000, 22.5 h
+constexpr double kRuleD = 2452080.5 + 13.0 / 24;  // 20 June 2001, 13 h
+constexpr double kRuleE = 2451618.5 + 4.25 / 24;  // 15 March 2000, 4.25 h
 
 TEST(MoonDateSelection, TheLastRuleThatHoldsChoosesTheChartDay) {
     struct Case {
@@ -152,9 +152,7 @@ TEST(PublishingGates, CallerModeAndForecastModeDecideWhichLatitudesChange) {
         double caller_mode, forecast_mode;
         bool moon, planets;
     };
-    const Case cases[] = {{0, 0, true, true},   {5, 0, false, true},   {1, 0, false, false},
-                          {0, 1, false, false}, {2, 0, true, true},    {1954, 0, true, true},
-                          {5, 1, false, false}, {2, 1, false, false}};
+    const Case cases[] = {{0, 0, true, true}, {5, 0, false, true}, {1, 0, false, false}, {0, 1, false, false}, {2, 0, true, true}, {1954, 0, true, true}, {5, 1, false, false}, {2, 1, false, false}};
     for (const Case& c : cases) {
         AstroState s = dated_run();
         s.natal_latitudes.fill(99);

@@ -40,13 +40,13 @@ TEST(SelenaProserpina, ProserpinaPeriodsBefore1857) {
         double year, month, day, proserpina;
     };
     const Case cases[] = {
-        {1620, 1, 1, 14.3414},                              // first period
+        {1620, 1, 1, 14.3414},                                    // first period
         {1641, 12, 31, 41 * 0.714 + 12 * 0.0595 + 31 * 0.00195},  // its last year
-        {1642, 1, 1, 30 + 0.0521 + 0.0017},                 // second period starts at 30
+        {1642, 1, 1, 30 + 0.0521 + 0.0017},                       // second period starts at 30
         {1690, 1, 1, 60 + 0.047 + 0.0015},
         {1743, 1, 1, 90 + 0.046 + 0.00146},
         {1799, 1, 1, 120 + 0.043 + 0.00141},
-        {1599, 6, 1, 0},                                    // before any period
+        {1599, 6, 1, 0},  // before any period
         {1200, 6, 1, 0},
     };
     for (const Case& c : cases) {

@@ -33,8 +33,7 @@ TEST(OrbitHelpers, NormalizeDegreesKeepsBothEndsOfTheCircle) {
     struct Case {
         double in, out;
     };
-    const Case cases[] = {{360, 360},     {720, 360},       {720.5, 0.5},     {-0.5, 359.5}, {-360, 0},
-                          {0, 0},         {36360, 360},     {481267.5, 307.5}, {-720.25, 359.75}};
+    const Case cases[] = {{360, 360}, {720, 360}, {720.5, 0.5}, {-0.5, 359.5}, {-360, 0}, {0, 0}, {36360, 360}, {481267.5, 307.5}, {-720.25, 359.75}};
     for (const Case& c : cases) {
         double angle = c.in;
         EXPECT_DOUBLE_EQ(normalize_degrees(angle), c.out) << c.in;
@@ -62,8 +61,7 @@ TEST(OrbitHelpers, KeplerSunModeSolvesTheEquationAndIgnoresThePlanetInputs) {
     // A real orbit: E - e sin E = M holds and the planet inputs change nothing.
     const KeplerResult plain = kepler_to_geocentric(s, {.e = 0.2, .M = 50, .mode = 1});
     const KeplerResult noisy = kepler_to_geocentric(
-        s, {.e = 0.2, .M = 50, .mode = 1, .dlon = 3, .dr = 1, .a = 5, .L = 10, .node = 20, .incl = 30,
-            .sun_lon = 40, .R = 1});
+        s, {.e = 0.2, .M = 50, .mode = 1, .dlon = 3, .dr = 1, .a = 5, .L = 10, .node = 20, .incl = 30, .sun_lon = 40, .R = 1});
     EXPECT_NEAR(plain.E - 0.2 / kDegToRad * std::sin(plain.E * kDegToRad), 50.0, 1e-6);
     EXPECT_EQ(plain.E, noisy.E);
     EXPECT_EQ(plain.nu, noisy.nu);
@@ -126,19 +124,33 @@ TEST(PlanetTheories, WorkedValuesAtT1) {
     };
     const double W = -6.4134631;  // the great inequality's argument at T = 1, radians
     const Case cases[] = {
-        {3, 1, 252.250154, 1e-6}, {3, 6, 0.2056346, 1e-7}, {3, 0, 271.903, 0.001},
-        {4, 1, 181.979628, 1e-6}, {4, 2, 50.408732, 1e-6}, {4, 0, 241.573, 0.001},
-        {5, 1, 355.446496, 1e-6}, {5, 2, 19.387403, 1e-6}, {5, 0, 327.977, 0.001},
-        {6, 1, 34.374488, 1e-6},  {6, 2, 18.905102, 1e-6}, {6, 6, 0.0487333, 1e-7},
-        {6, 7, 5.203913, 1e-6},   {6, 0, 25.264, 0.001},
-        {7, 1, 50.007839, 1e-6},  {7, 2, 320.403783, 1e-6}, {7, 6, 0.0557696, 1e-7},
-        {7, 7, 9.582572, 1e-6},   {7, 0, 40.403, 0.001},
+        {3, 1, 252.250154, 1e-6},
+        {3, 6, 0.2056346, 1e-7},
+        {3, 0, 271.903, 0.001},
+        {4, 1, 181.979628, 1e-6},
+        {4, 2, 50.408732, 1e-6},
+        {4, 0, 241.573, 0.001},
+        {5, 1, 355.446496, 1e-6},
+        {5, 2, 19.387403, 1e-6},
+        {5, 0, 327.977, 0.001},
+        {6, 1, 34.374488, 1e-6},
+        {6, 2, 18.905102, 1e-6},
+        {6, 6, 0.0487333, 1e-7},
+        {6, 7, 5.203913, 1e-6},
+        {6, 0, 25.264, 0.001},
+        {7, 1, 50.007839, 1e-6},
+        {7, 2, 320.403783, 1e-6},
+        {7, 6, 0.0557696, 1e-7},
+        {7, 7, 9.582572, 1e-6},
+        {7, 0, 40.403, 0.001},
         // Uranus: L + A (A with its last term 0.008122 sin W), omega + C, e + B, a + D
         {8, 1, 314.061331 - 0.790535 + 0.008122 * std::sin(W), 2e-6},
-        {8, 3, 99.056271 - 0.108139, 2e-6}, {8, 6, 0.04631790 + 0.00101627, 2e-8},
+        {8, 3, 99.056271 - 0.108139, 2e-6},
+        {8, 6, 0.04631790 + 0.00101627, 2e-8},
         {8, 7, 19.21814 - 0.001466, 1e-6},
         // Neptune
-        {9, 1, 304.344228 + 0.527781, 2e-6}, {9, 6, 0.00900337 - 0.00039890, 2e-8},
+        {9, 1, 304.344228 + 0.527781, 2e-6},
+        {9, 6, 0.00900337 - 0.00039890, 2e-8},
         {9, 7, 30.10957 + 0.003341, 1e-6},
     };
     const AstroState s = chart(kJd2000);
@@ -162,11 +174,7 @@ TEST(PlanetTheories, LatitudesAtT1) {
 TEST(PlanetTheories, JupiterSaturnArgumentsAndPerturbationsAtT1) {
     const PlanetPerturbationArgs p = jupiter_saturn_arguments(1.0);
     EXPECT_DOUBLE_EQ(p.nu, 0.3);
-    const double args[][2] = {{p.P, 57.1138342},     {p.Q, 25.9710298},          {p.S, 11.7283492},
-                              {p.V, 15.6274809},     {p.W, -6.4134631},          {p.zeta, -31.1428043},
-                              {p.psi, -14.2426806},  {p.jupiter_longitude, 0.0229121},
-                              {p.jupiter_perihelion, 0.0551640}, {p.jupiter_eccentricity, 0.0002348},
-                              {p.jupiter_axis, 0.0013520}};
+    const double args[][2] = {{p.P, 57.1138342}, {p.Q, 25.9710298}, {p.S, 11.7283492}, {p.V, 15.6274809}, {p.W, -6.4134631}, {p.zeta, -31.1428043}, {p.psi, -14.2426806}, {p.jupiter_longitude, 0.0229121}, {p.jupiter_perihelion, 0.0551640}, {p.jupiter_eccentricity, 0.0002348}, {p.jupiter_axis, 0.0013520}};
     for (const auto& a : args) EXPECT_NEAR(a[0], a[1], 1e-7);
 
     const ElementPerturbations sat = saturn_perturbations(p);
@@ -226,9 +234,15 @@ TEST(PlutoChiron, PolarFormCoversEveryQuadrantAndTheAxes) {
         double longitude, latitude;
     };
     const Case cases[] = {
-        {{1, 1, 0}, pi / 4, 0},          {{-1, 1, 0}, 3 * pi / 4, 0},   {{-1, -1, 0}, 5 * pi / 4, 0},
-        {{1, -1, 0}, 7 * pi / 4, 0},     {{0, 2, 0}, pi / 2, 0},        {{0, -2, 0}, 3 * pi / 2, 0},
-        {{0, 0, 3}, 0, pi / 2},          {{0, 0, -3}, 0, -pi / 2},      {{1, 0, 1}, 0, pi / 4},
+        {{1, 1, 0}, pi / 4, 0},
+        {{-1, 1, 0}, 3 * pi / 4, 0},
+        {{-1, -1, 0}, 5 * pi / 4, 0},
+        {{1, -1, 0}, 7 * pi / 4, 0},
+        {{0, 2, 0}, pi / 2, 0},
+        {{0, -2, 0}, 3 * pi / 2, 0},
+        {{0, 0, 3}, 0, pi / 2},
+        {{0, 0, -3}, 0, -pi / 2},
+        {{1, 0, 1}, 0, pi / 4},
     };
     for (const Case& c : cases) {
         const PolarForm p = polar_angle_0_2pi(c.v);

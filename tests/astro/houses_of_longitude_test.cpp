@@ -12,7 +12,16 @@ namespace {
 
 TEST(HousesOfLongitude, PlainLookup) {
     const std::pair<double, double> cases[] = {
-        {10, 1}, {39.9, 1}, {40, 2}, {41, 2}, {200, 7}, {339.9, 11}, {340, 12}, {5, 12}, {355, 12}, {0, 12},
+        {10, 1},
+        {39.9, 1},
+        {40, 2},
+        {41, 2},
+        {200, 7},
+        {339.9, 11},
+        {340, 12},
+        {5, 12},
+        {355, 12},
+        {0, 12},
     };
     const AstroState st = even_chart();
     for (auto [lambda, house] : cases) EXPECT_EQ(house_of_longitude(st.natal_cusps, lambda), house) << lambda;
@@ -26,4 +35,3 @@ TEST(HousesOfLongitude, AllCuspsEqualPlaceNothing) {
 }
 
 }  // namespace
-

@@ -35,8 +35,7 @@ TEST(HousesPlacidus, CuspsAgreeWithAnIndependentComputation) {
     struct Band {
         double latitude, tolerance;
     };
-    const Band bands[] = {{-65, 0.1}, {-62, 0.05}, {-55, 0.04}, {-33.9, 0.02}, {0.1, 0.01}, {21.3, 0.02},
-                          {45, 0.02},  {55.75, 0.04}, {60, 0.035}, {62, 0.05}, {64, 0.07}, {65, 0.1}};
+    const Band bands[] = {{-65, 0.1}, {-62, 0.05}, {-55, 0.04}, {-33.9, 0.02}, {0.1, 0.01}, {21.3, 0.02}, {45, 0.02}, {55.75, 0.04}, {60, 0.035}, {62, 0.05}, {64, 0.07}, {65, 0.1}};
     for (const Band& band : bands) {
         for (double ramc = 0.5; ramc < 360; ramc += 11.7) {
             const RamcMoment m = moment_for_ramc(ramc);

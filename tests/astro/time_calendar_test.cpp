@@ -73,9 +73,7 @@ TEST(TimeCalendar, TheReformLeavesOutFiveToFourteenOctober1582) {
     struct GapCase {
         double day, month, year;
         bool left_out;
-    } gap[] = {{4, 10, 1582, false}, {4.9, 10, 1582, false}, {5, 10, 1582, true}, {10, 10, 1582, true},
-               {14.75, 10, 1582, true}, {15, 10, 1582, false}, {10, 11, 1582, false}, {10, 10, 1583, false},
-               {10, 10, 1581, false}};
+    } gap[] = {{4, 10, 1582, false}, {4.9, 10, 1582, false}, {5, 10, 1582, true}, {10, 10, 1582, true}, {14.75, 10, 1582, true}, {15, 10, 1582, false}, {10, 11, 1582, false}, {10, 10, 1583, false}, {10, 10, 1581, false}};
     for (const GapCase& c : gap)
         EXPECT_EQ(in_calendar_reform_gap(c.day, c.month, c.year), c.left_out) << c.day << "." << c.month << "." << c.year;
 
@@ -144,9 +142,9 @@ TEST(TimeCalendar, JulianDayToDateKeepsTheTimeOfDay) {
         {2451545.0, 1.5, 1, 2000},
         {2299160.5, 15.0, 10, 1582},
         {2299159.5, 4.0, 10, 1582},
-        {2460369.5, 29.0, 2, 2024},            // 29 February exists
+        {2460369.5, 29.0, 2, 2024},  // 29 February exists
         {2460369.5 + 0.75, 29.75, 2, 2024},
-        {2451574.5 + 0.25, 31.25, 1, 2000},    // 31 January 2000 at 6 h
+        {2451574.5 + 0.25, 31.25, 1, 2000},  // 31 January 2000 at 6 h
         {2451544.5 + 365 + 0.999, 31.999, 12, 2000},
         {1721423.5, 1, 1, 1},
     };

@@ -12,11 +12,26 @@ TEST(DignityTables, TermAndFaceRulersAtTheirBounds) {
         double longitude;
         int term, face;
     } cases[] = {
-        {0, kJupiter, kMars},      {-1, kJupiter, kMars},     {5.99, kJupiter, kMars},  {6, kVenus, kMars},
-        {10, kVenus, kSun},        {29.99, kSaturn, kVenus},  {30, kVenus, kMercury},   {199, kMercury, kSaturn},
-        {208.99, kMercury, kJupiter}, {209, kMars, kJupiter}, {210, kMars, kMars},      {330, kVenus, kSaturn},
-        {340, kJupiter, kJupiter}, {350, kMars, kMars},       {355.99, kMars, kMars},   {356, kSaturn, kMars},
-        {360, kSaturn, kMars},     {725, kSaturn, kMars},     {150, kMercury, kSun},    {299.5, kSaturn, kSun},
+        {0, kJupiter, kMars},
+        {-1, kJupiter, kMars},
+        {5.99, kJupiter, kMars},
+        {6, kVenus, kMars},
+        {10, kVenus, kSun},
+        {29.99, kSaturn, kVenus},
+        {30, kVenus, kMercury},
+        {199, kMercury, kSaturn},
+        {208.99, kMercury, kJupiter},
+        {209, kMars, kJupiter},
+        {210, kMars, kMars},
+        {330, kVenus, kSaturn},
+        {340, kJupiter, kJupiter},
+        {350, kMars, kMars},
+        {355.99, kMars, kMars},
+        {356, kSaturn, kMars},
+        {360, kSaturn, kMars},
+        {725, kSaturn, kMars},
+        {150, kMercury, kSun},
+        {299.5, kSaturn, kSun},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(dignity::term_ruler_of(c.longitude), c.term) << c.longitude;
@@ -28,10 +43,20 @@ TEST(DignityTables, TriplicityRulersBySect) {
     const struct {
         int sign, day, night;
     } cases[] = {
-        {1, kSun, kJupiter},   {5, kSun, kJupiter},  {9, kSun, kJupiter},  {2, kVenus, kMoon},
-        {6, kVenus, kMoon},    {10, kVenus, kMoon},  {3, kSaturn, kMercury}, {7, kSaturn, kMercury},
-        {11, kSaturn, kMercury}, {4, kVenus, kMars}, {8, kVenus, kMars},   {12, kVenus, kMars},
-        {0, 0, 0},             {13, 0, 0},
+        {1, kSun, kJupiter},
+        {5, kSun, kJupiter},
+        {9, kSun, kJupiter},
+        {2, kVenus, kMoon},
+        {6, kVenus, kMoon},
+        {10, kVenus, kMoon},
+        {3, kSaturn, kMercury},
+        {7, kSaturn, kMercury},
+        {11, kSaturn, kMercury},
+        {4, kVenus, kMars},
+        {8, kVenus, kMars},
+        {12, kVenus, kMars},
+        {0, 0, 0},
+        {13, 0, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(dignity::day_triplicity_ruler(c.sign), c.day) << c.sign;
@@ -40,7 +65,11 @@ TEST(DignityTables, TriplicityRulersBySect) {
 }
 
 TEST(DegreeBandRuler, CyclePositionsAndTheTwoTables) {
-    struct Case { double x, width; BandTable table; int ruler; };
+    struct Case {
+        double x, width;
+        BandTable table;
+        int ruler;
+    };
     const std::vector<Case> cases{
         {7.9, 1, BandTable::Standard, 10},    // position 7: Pluto
         {12.3, 1, BandTable::Standard, 16},   // position 12: Proserpina ...
@@ -51,8 +80,8 @@ TEST(DegreeBandRuler, CyclePositionsAndTheTwoTables) {
         {7.2, 5, BandTable::Standard, 1},
         {60.0, 10, BandTable::Standard, 6},
         {60.0, 5, BandTable::Standard, 16},
-        {60.0, 1, BandTable::Alternate, 2},   // 60 mod 14 = 4: Moon
-        {359.9, 1, BandTable::Standard, 9},   // 359 mod 14 = 9: Neptune
+        {60.0, 1, BandTable::Alternate, 2},    // 60 mod 14 = 4: Moon
+        {359.9, 1, BandTable::Standard, 9},    // 359 mod 14 = 9: Neptune
         {125.0, 10, BandTable::Standard, 16},  // band 12
         {215.0, 10, BandTable::Standard, 10},  // band 21, position 7: Pluto
     };

@@ -56,7 +56,9 @@ TEST(Signs, RulersOfTheSigns) {
     for (int sign = 1; sign <= 12; ++sign) EXPECT_EQ(dignity::kClassicalSignRuler[sign], classical[sign]) << sign;
     // The modern rulers differ in Scorpio, Aquarius and Pisces only.
     for (int sign = 1; sign <= 12; ++sign) {
-        const int modern = sign == 8 ? kPluto : sign == 11 ? kUranus : sign == 12 ? kNeptune : classical[sign];
+        const int modern = sign == 8 ? kPluto : sign == 11 ? kUranus
+                                            : sign == 12   ? kNeptune
+                                                           : classical[sign];
         EXPECT_EQ(dignity::kModernSignRuler[sign], modern) << sign;
     }
 }

@@ -64,12 +64,12 @@ TEST(ShippedGlyphFile, HasEveryDrawnSymbolInsideItsBox) {
 
 TEST_F(GlyphFileTest, ByteOffsetsRunGlyphFastestAndOnlyOneInks) {
     std::vector<unsigned char> bytes(glyphs::file_size, 0);
-    bytes[1] = 1;       // glyph 1, slot 0: row 0, column 0
-    bytes[35] = 1;      // glyph 1, slot 1: row 0, column 1
-    bytes[1 + 34 * 16] = 1;  // glyph 1, slot 16: row 1, column 0 (16 pixels a row)
-    bytes[23 + 34 * 8] = 1;  // glyph 23 (8 pixels a row), slot 8: row 1, column 0
-    bytes[2] = 2;       // glyph 2, slot 0: not ink
-    bytes[36] = 255;    // glyph 2, slot 1: not ink
+    bytes[1] = 1;              // glyph 1, slot 0: row 0, column 0
+    bytes[35] = 1;             // glyph 1, slot 1: row 0, column 1
+    bytes[1 + 34 * 16] = 1;    // glyph 1, slot 16: row 1, column 0 (16 pixels a row)
+    bytes[23 + 34 * 8] = 1;    // glyph 23 (8 pixels a row), slot 8: row 1, column 0
+    bytes[2] = 2;              // glyph 2, slot 0: not ink
+    bytes[36] = 255;           // glyph 2, slot 1: not ink
     bytes[27 + 34 * 100] = 1;  // glyph 27 has 13 x 7 = 91 slots: slot 100 is outside it
     const GlyphSet set = glyphs::load_glyph_file(write("123.txt", bytes));
     ASSERT_EQ(set.status, GlyphFileStatus::Complete);

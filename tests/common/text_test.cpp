@@ -36,7 +36,11 @@ TEST(Cp1251, KnownCharacters) {
         {"Ґґ", "\xA5\xB4"},
         {"Солнце   ", "\xD1\xEE\xEB\xED\xF6\xE5   "},
         // Latin look-alike letters stay Latin bytes.
-        {"Сeлeнa", "\xD1" "e\xEB" "e\xED" "a"},
+        {"Сeлeнa",
+         "\xD1"
+         "e\xEB"
+         "e\xED"
+         "a"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(text::to_cp1251(c.utf8), c.bytes) << c.utf8;
@@ -46,14 +50,16 @@ TEST(Cp1251, KnownCharacters) {
 
 TEST(Cp1251, CharactersWithoutAByteBecomeQuestionMarks) {
     const Cp1251Case cases[] = {
-        {"☉", "?"},                      // three-byte character
-        {"日本", "??"},                   // two characters, two marks
-        {"a😀b", "a?b"},                 // four-byte character
-        {"é", "?"},                      // Latin-1 letter missing from the code page
+        {"☉", "?"},      // three-byte character
+        {"日本", "??"},  // two characters, two marks
+        {"a😀b", "a?b"},  // four-byte character
+        {"é", "?"},      // Latin-1 letter missing from the code page
         {"Ω=ω", "?=?"},
-        {"\xFF\xFE", "??"},              // bytes that are no UTF-8 at all
-        {"\xD0", "?"},                   // a sequence cut short at the end
-        {"\xE2\x98" "Д", "??\xC4"},      // cut short before a letter that survives
+        {"\xFF\xFE", "??"},  // bytes that are no UTF-8 at all
+        {"\xD0", "?"},       // a sequence cut short at the end
+        {"\xE2\x98"
+         "Д",
+         "??\xC4"},  // cut short before a letter that survives
     };
     for (const auto& c : cases) EXPECT_EQ(text::to_cp1251(c.utf8), c.bytes) << c.utf8;
 }
@@ -64,7 +70,9 @@ TEST(Utf8Chars, CountsCharactersNotBytes) {
     EXPECT_EQ(text::char_count("Полиция"), 7u);
     EXPECT_EQ(text::char_count("Ёж №5"), 5u);
     EXPECT_EQ(text::char_count("a😀"), 2u);
-    EXPECT_EQ(text::char_count("\xFF" "a"), 2u);  // a stray byte counts as one character
+    EXPECT_EQ(text::char_count("\xFF"
+                               "a"),
+              2u);  // a stray byte counts as one character
 }
 
 TEST(Utf8Chars, LeftMidRight) {

@@ -16,11 +16,11 @@ TEST(Var, EqualityAsRunVariablesCompare) {
         {unset, Var(0.0), true},
         {unset, Var(1), false},
         {unset, Var(" "), false},
-        {Var(""), Var(0), false},          // empty text is no number
-        {Var("0"), Var(0), false},         // a number never equals a text
+        {Var(""), Var(0), false},   // empty text is no number
+        {Var("0"), Var(0), false},  // a number never equals a text
         {Var("5"), Var(5), false},
         {Var(5), Var(5.0), true},
-        {Var(0.1 + 0.2), Var(0.3), false}, // numbers compare exactly
+        {Var(0.1 + 0.2), Var(0.3), false},  // numbers compare exactly
         {Var("abc"), Var("abc"), true},
         {Var("abc"), Var("Abc"), false},
         {Var("abc"), Var("abc "), false},

@@ -15,11 +15,16 @@ TEST_F(TransitTextTest, NatalPointInAHouseHoldsAcrossZeroAries) {
         bool inside;
     };
     const Case cases[] = {
-        {100, 130, 115, 0, true},  {100, 130, 100, 0, false},  // bounds strict
-        {100, 130, 130, 0, false}, {100, 130, 130.5, 1, true},  // the far bound moved on
-        {340, 20, 5, 0, true},     {340, 20, 350, 0, true},     // the house spans 0 Aries
-        {340, 20, 20, 0, false},   {340, 20, 200, 0, false},
-        {359.5, 10, 0.2, 0, true}, {350, 359.5, 0.3, 1, true},  // widened past 0 Aries
+        {100, 130, 115, 0, true},
+        {100, 130, 100, 0, false},  // bounds strict
+        {100, 130, 130, 0, false},
+        {100, 130, 130.5, 1, true},  // the far bound moved on
+        {340, 20, 5, 0, true},
+        {340, 20, 350, 0, true},  // the house spans 0 Aries
+        {340, 20, 20, 0, false},
+        {340, 20, 200, 0, false},
+        {359.5, 10, 0.2, 0, true},
+        {350, 359.5, 0.3, 1, true},  // widened past 0 Aries
         {350, 359.5, 0.6, 1, false},
     };
     for (const Case& c : cases) {

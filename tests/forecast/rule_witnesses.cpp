@@ -53,7 +53,10 @@ void write(const Place& p, double x) {
 using ByPoint = Place (*)(Session&, int);
 using Whole = Place (*)(Session&);
 
-#define BY_POINT(name, expr) {name, [](Session& s, int p) -> Place { return &(expr); }}
+#define BY_POINT(name, expr)                                     \
+    {                                                            \
+        name, [](Session& s, int p) -> Place { return &(expr); } \
+    }
 const std::unordered_map<std::string_view, ByPoint>& by_point() {
     // clang-format off
     static const std::unordered_map<std::string_view, ByPoint> m = {
@@ -117,7 +120,10 @@ const std::unordered_map<std::string_view, ByPoint>& by_point() {
 }
 #undef BY_POINT
 
-#define WHOLE(name, expr) {name, [](Session& s) -> Place { return &(expr); }}
+#define WHOLE(name, expr)                                 \
+    {                                                     \
+        name, [](Session& s) -> Place { return &(expr); } \
+    }
 const std::unordered_map<std::string_view, Whole>& whole() {
     // clang-format off
     static const std::unordered_map<std::string_view, Whole> m = {
@@ -256,7 +262,13 @@ void set(const Value& v, const std::string& w) { *std::get<std::string*>(v.place
 
 // --- Terms ----------------------------------------------------------------------------
 
-enum class Op { Set, Gt, Lt, Ge, Le, Eq, Ne };
+enum class Op { Set,
+                Gt,
+                Lt,
+                Ge,
+                Le,
+                Eq,
+                Ne };
 
 struct Term {
     std::string text;  // as written
@@ -298,12 +310,15 @@ struct Term {
         switch (op) {
             case Op::Ge: return bound - half;
             case Op::Le: return bound + half;
-            case Op::Eq: return left == "sex" ? 3 - bound : bound >= 1 ? bound - 1 : bound + 1;
+            case Op::Eq: return left == "sex" ? 3 - bound : bound >= 1 ? bound - 1
+                                                                       : bound + 1;
             default: return bound;
         }
     }
     std::string word_on(bool holding) const {
-        if (op == Op::Eq) return holding ? word : word == "DOB" ? "POR" : word == "POR" ? "DOB" : "";
+        if (op == Op::Eq) return holding ? word : word == "DOB" ? "POR"
+                                              : word == "POR"   ? "DOB"
+                                                                : "";
         return holding ? "" : word;
     }
 };
@@ -315,13 +330,13 @@ Term parse_term(Session& s, std::string t) {
         term.turned = false;
         t = t.substr(1, t.size() - 2);
     }
-    static const std::pair<const char*, Op> ops[] = {{">=", Op::Ge}, {"<=", Op::Le}, {"==", Op::Eq}, {"!=", Op::Ne},
-                                                      {">", Op::Gt},  {"<", Op::Lt},  {"=", Op::Set}};
+    static const std::pair<const char*, Op> ops[] = {{">=", Op::Ge}, {"<=", Op::Le}, {"==", Op::Eq}, {"!=", Op::Ne}, {">", Op::Gt}, {"<", Op::Lt}, {"=", Op::Set}};
     // The operator outside the parentheses of the names.
     int depth = 0;
     std::size_t at = std::string::npos, len = 0;
     for (std::size_t i = 0; i < t.size() && at == std::string::npos; ++i) {
-        depth += t[i] == '(' ? 1 : t[i] == ')' ? -1 : 0;
+        depth += t[i] == '(' ? 1 : t[i] == ')' ? -1
+                                               : 0;
         if (depth != 0) continue;
         for (const auto& [sym, op] : ops)
             if (t.compare(i, std::char_traits<char>::length(sym), sym) == 0) {
@@ -411,7 +426,9 @@ void set_up(const Plan& p, int turned) {
     const Term& t = p.terms[turned];
     if (t.relation) {
         const double other = number(t.other);
-        set(t.value, t.op == Op::Ge ? other - 0.5 : t.op == Op::Le ? other + 0.5 : t.op == Op::Eq ? other + 1 : other);
+        set(t.value, t.op == Op::Ge ? other - 0.5 : t.op == Op::Le ? other + 0.5
+                                                : t.op == Op::Eq   ? other + 1
+                                                                   : other);
     } else if (t.value.word()) {
         set(t.value, t.word_on(false));
     } else {

@@ -40,7 +40,7 @@ TEST_F(WholeRunFixture, YearForecastOfATimedBirth) {
     ASSERT_EQ(platform.shown_files, std::vector<std::string>{"0solar.doc"});
     EXPECT_TRUE(platform.prompts.empty());
     compare("year_moscow", {"0solar.doc", "statist_solar.txt", "tr.txt", "cus.txt", "solar.txt", "14.sol", "la.txt",
-                           "statist_dir.txt", "rect.txt"});
+                            "statist_dir.txt", "rect.txt"});
     // Separations under 1 degree stand unrounded, as the drivers hand them over.
     EXPECT_EQ(s.form.Label71.caption,
               "   ДИРЕКЦИОННЫЙ МЕРКУРИЙ В СОЕДИНЕНИИ С МАРСОМ 0,181722467228568"

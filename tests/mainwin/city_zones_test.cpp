@@ -113,8 +113,13 @@ TEST(ZoneBoxTexts, HoursAndMinutes) {
         const char* hours;
         const char* minutes;
     } cases[] = {
-        {5.5, "5", "30"},  {5.75, "5", "45"}, {-3.5, "-3", "30"}, {-25.0 / 60, "0", "-25"},
-        {0, "0", "0"},     {-5, "-5", "0"},   {12.75, "12", "45"},
+        {5.5, "5", "30"},
+        {5.75, "5", "45"},
+        {-3.5, "-3", "30"},
+        {-25.0 / 60, "0", "-25"},
+        {0, "0", "0"},
+        {-5, "-5", "0"},
+        {12.75, "12", "45"},
     };
     for (const auto& c : cases) {
         const ZoneBoxTexts t = zone_box_texts(c.offset);

@@ -90,9 +90,12 @@ TEST_F(DataEntry, GraphicsBoxesCopyTheBirthDataIntoTheRunVariables) {
         double* variable;
     };
     const Case cases[] = {
-        {&f.Text45, &s.work_year},   {&f.Text44, &s.work_month},
-        {&f.Text43, &s.work_day},    {&f.Text42, &s.work_hour},
-        {&f.Text41, &s.work_minute}, {&f.Text50, &s.zone_offset_standard},
+        {&f.Text45, &s.work_year},
+        {&f.Text44, &s.work_month},
+        {&f.Text43, &s.work_day},
+        {&f.Text42, &s.work_hour},
+        {&f.Text41, &s.work_minute},
+        {&f.Text50, &s.zone_offset_standard},
         {&f.Text47, &s.mainwin.latitude_minutes_entered},
         {&f.Text49, &s.mainwin.longitude_minutes_entered},
     };

@@ -26,8 +26,8 @@ bool takes_input(const Control& c) {
 
 TEST(Formmain, OpensWithSevenTabsAndThePersonalTabInFront) {
     Formmain f;
-    const std::vector<std::string> expected = {"Личный",  "Совместимость", "Годовой",        "Карма",
-                                               "Графика", "Ректификация",  "Прогноз по дням"};
+    const std::vector<std::string> expected = {"Личный", "Совместимость", "Годовой", "Карма",
+                                               "Графика", "Ректификация", "Прогноз по дням"};
     EXPECT_EQ(f.SSTab1.captions, expected);
     EXPECT_EQ(f.SSTab1.caption(), "Личный");
     EXPECT_EQ(f.caption, "Vortanel");
@@ -55,10 +55,22 @@ TEST(Formmain, EveryControlCarriesItsOwnUniqueNameAndIsFoundByIt) {
         const char* name;
     };
     const Named named[] = {
-        {&f.l_8, "l_8"},       {&f.Text6, "Text6"},       {&f.l_o_1, "l_o_1"},     {&f.Solaryear, "Solaryear"},
-        {&f.so, "so"},         {&f.T22, "T22"},           {&f.TEXT68, "TEXT68"},   {&f.cmd2, "cmd2"},
-        {&f.goro, "goro"},     {&f.Compute, "Compute"},   {&f.Label37, "Label37"}, {&f.Text75, "Text75"},
-        {&f.Text82, "Text82"}, {&f.Option17, "Option17"}, {&f.Frame10, "Frame10"}, {&f.UserControl1, "UserControl1"},
+        {&f.l_8, "l_8"},
+        {&f.Text6, "Text6"},
+        {&f.l_o_1, "l_o_1"},
+        {&f.Solaryear, "Solaryear"},
+        {&f.so, "so"},
+        {&f.T22, "T22"},
+        {&f.TEXT68, "TEXT68"},
+        {&f.cmd2, "cmd2"},
+        {&f.goro, "goro"},
+        {&f.Compute, "Compute"},
+        {&f.Label37, "Label37"},
+        {&f.Text75, "Text75"},
+        {&f.Text82, "Text82"},
+        {&f.Option17, "Option17"},
+        {&f.Frame10, "Frame10"},
+        {&f.UserControl1, "UserControl1"},
     };
     for (const Named& n : named) EXPECT_EQ(f.find(n.name), n.control) << n.name;
     EXPECT_EQ(f.find("Text999"), nullptr);
@@ -72,8 +84,14 @@ TEST(Formmain, DefaultsACalculationStartsFrom) {
         const char* text;
     };
     const Box defaults[] = {
-        {&f.Text3, "0"},    {&f.l_8, "3"},      {&f.Text6, "0"},   {&f.Text10, "3"},
-        {&f.Text104, "00"}, {&f.Text106, "00"}, {&f.Text71, "24"}, {&f.Text72, "00"},
+        {&f.Text3, "0"},
+        {&f.l_8, "3"},
+        {&f.Text6, "0"},
+        {&f.Text10, "3"},
+        {&f.Text104, "00"},
+        {&f.Text106, "00"},
+        {&f.Text71, "24"},
+        {&f.Text72, "00"},
     };
     for (const Box& b : defaults) EXPECT_EQ(b.box->text, b.text) << b.box->name;
     for (TextBox* b : {&f.l_1, &f.l_3, &f.l_4, &f.l_5, &f.l_6, &f.l_7, &f.l_10, &f.l_11, &f.l_12, &f.l_13,
@@ -179,8 +197,7 @@ TEST(Formmain, FramedControlsSitInsideTheirFrames) {
         std::vector<Control*> members;
     };
     const Group groups[] = {
-        {&f.Frame2, {&f.l_1, &f.l_2, &f.l_3, &f.l_13, &f.l_6, &f.l_8, &f.Text6, &f.Command4, &f.Frame10, &f.Option10,
-                     &f.Label72}},
+        {&f.Frame2, {&f.l_1, &f.l_2, &f.l_3, &f.l_13, &f.l_6, &f.l_8, &f.Text6, &f.Command4, &f.Frame10, &f.Option10, &f.Label72}},
         {&f.Frame10, {&f.l_o_1, &f.l_o_2}},
         {&f.Frame3, {&f.Text73, &f.Text16, &f.Text12, &f.Text11}},
         {&f.Frame1, {&f.Text74, &f.v2, &f.Text9, &f.Text10, &f.Option4, &f.Command2, &f.Command6, &f.Text2}},

@@ -125,7 +125,13 @@ TEST_F(PeopleDbTest, AnIdAlreadyTakenIsNeverGivenTwice) {
 
 TEST_F(PeopleDbTest, HostileNamesAndPlacesSaveAndLoadIntact) {
     const std::vector<std::string> names = {
-        "O'Brien", "Robert'); DROP TABLE goroda;--", "a\"b\"c", "-- comment", "Пётр Ёлкин 🌟", "%_*?", "\\n\\r",
+        "O'Brien",
+        "Robert'); DROP TABLE goroda;--",
+        "a\"b\"c",
+        "-- comment",
+        "Пётр Ёлкин 🌟",
+        "%_*?",
+        "\\n\\r",
     };
     for (const auto& name : names) {
         type_person(name, name + " город");
@@ -388,8 +394,17 @@ TEST(RussianCollation, OrdersLikeARussianDictionary) {
     };
     // Each a sorts strictly before b.
     const Case cases[] = {
-        {"Е", "Ё"},     {"ель", "ёж"},   {"ёж", "Жанна"}, {"Ёлка", "ёлка2"}, {"ёлка", "Ёлка"}, {"абв", "АБГ"},
-        {"Яна", "яна1"}, {"zebra", "азбука"}, {"1", "a"},   {"Ан", "Анна"},   {"Киев", "Киев (Украина)"},
+        {"Е", "Ё"},
+        {"ель", "ёж"},
+        {"ёж", "Жанна"},
+        {"Ёлка", "ёлка2"},
+        {"ёлка", "Ёлка"},
+        {"абв", "АБГ"},
+        {"Яна", "яна1"},
+        {"zebra", "азбука"},
+        {"1", "a"},
+        {"Ан", "Анна"},
+        {"Киев", "Киев (Украина)"},
     };
     for (const auto& c : cases) {
         EXPECT_LT(russian_collation::compare(c.a, c.b), 0) << c.a << " < " << c.b;

@@ -67,8 +67,8 @@ TEST_F(SignDisplayTest, SignOutsideTheCircleKeepsTheEarlierNames) {
     show(2, 360, -30);  // signs 13 and 0: no name applies
     EXPECT_EQ(s.current_text, Var("РАКА"));
     EXPECT_EQ(out.cusp_sign_name, "РАКА");
-    EXPECT_DOUBLE_EQ(out.point_degrees_in_sign, 0);   // 360 - 30 * 12
-    EXPECT_DOUBLE_EQ(out.cusp_degrees_in_sign, 0);    // -30 - 30 * -1
+    EXPECT_DOUBLE_EQ(out.point_degrees_in_sign, 0);  // 360 - 30 * 12
+    EXPECT_DOUBLE_EQ(out.cusp_degrees_in_sign, 0);   // -30 - 30 * -1
 
     show(3, 725.5, -65);  // signs 25 and -1
     EXPECT_EQ(s.current_text, Var("РАКА"));

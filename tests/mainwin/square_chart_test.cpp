@@ -69,8 +69,19 @@ TEST(SquareChartResize, CellCentresAndEmptyGrid) {
     const SquareChart chart = window_sized_chart();
     // qw = 933, qh = 783.
     const std::array<std::array<int, 2>, 13> expected = {{
-        {0, 0}, {1866, 783}, {933, 391}, {466, 783}, {933, 1566}, {466, 2349}, {933, 2740},
-        {1866, 2349}, {2799, 2740}, {3265, 2349}, {2799, 1566}, {3265, 783}, {2799, 391},
+        {0, 0},
+        {1866, 783},
+        {933, 391},
+        {466, 783},
+        {933, 1566},
+        {466, 2349},
+        {933, 2740},
+        {1866, 2349},
+        {2799, 2740},
+        {3265, 2349},
+        {2799, 1566},
+        {3265, 783},
+        {2799, 391},
     }};
     for (std::size_t c = 1; c <= 12; ++c) {
         EXPECT_EQ(chart.cell_centre_x[c], expected[c][0]) << "cell " << c;
@@ -138,8 +149,19 @@ TEST_F(SquareChartTest, SignsAndBodiesLandInTheirCellsInTwips) {
 
     // Signs: Aries in cell 1 and on counter-clockwise, at the cell centres.
     const std::array<std::array<int, 2>, 13> centre = {{
-        {0, 0}, {1866, 783}, {933, 391}, {466, 783}, {933, 1566}, {466, 2349}, {933, 2740},
-        {1866, 2349}, {2799, 2740}, {3265, 2349}, {2799, 1566}, {3265, 783}, {2799, 391},
+        {0, 0},
+        {1866, 783},
+        {933, 391},
+        {466, 783},
+        {933, 1566},
+        {466, 2349},
+        {933, 2740},
+        {1866, 2349},
+        {2799, 2740},
+        {3265, 2349},
+        {2799, 1566},
+        {3265, 783},
+        {2799, 391},
     }};
     for (int cell = 1; cell <= 12; ++cell) {
         const int sign = cell;
@@ -154,10 +176,14 @@ TEST_F(SquareChartTest, SignsAndBodiesLandInTheirCellsInTwips) {
         const char* name;
     };
     const Expected bodies[9] = {
-        {1583, 883, 1, "Sun, cell 1 at 2.8"},       {1576, 706, 2, "Moon, cell 1 at 3.4"},
-        {1670, 556, 3, "Mercury, cell 1 at 4.0"},   {2509, 314, 4, "Venus at 355, cell 12"},
-        {650, 1666, 5, "Mars, cell 4"},             {1583, 2449, 6, "Jupiter, cell 7"},
-        {3350, 495, 7, "Saturn, cell 11"},          {2603, 164, 12, "north node at -10, cell 12, second"},
+        {1583, 883, 1, "Sun, cell 1 at 2.8"},
+        {1576, 706, 2, "Moon, cell 1 at 3.4"},
+        {1670, 556, 3, "Mercury, cell 1 at 4.0"},
+        {2509, 314, 4, "Venus at 355, cell 12"},
+        {650, 1666, 5, "Mars, cell 4"},
+        {1583, 2449, 6, "Jupiter, cell 7"},
+        {3350, 495, 7, "Saturn, cell 11"},
+        {2603, 164, 12, "north node at -10, cell 12, second"},
         {1209, 2857, 15, "south node, cell 6"},
     };
     for (int b = 1; b <= 9; ++b) {
@@ -203,7 +229,7 @@ TEST_F(SquareChartTest, NodeFarBelowTheAscendantSignStillFindsItsCell) {
 
 TEST(SquareChartGlyphs, InkPixelsAreThickenedRightAndDownOffsetByTheWidth) {
     glyphs::GlyphSet set;
-    set.glyph_raster[1 + 34 * 17] = 1;  // Sun (16 a row): row 1, column 1
+    set.glyph_raster[1 + 34 * 17] = 1;   // Sun (16 a row): row 1, column 1
     set.glyph_raster[27 + 34 * 14] = 1;  // Libra (13 a row, 7 rows): row 1, column 1
     SquareChart chart;
     UserControl_Initialize(chart, set);
@@ -229,7 +255,7 @@ TEST(SquareChartGlyphs, BlankGlyphsStillClearAndPaintTheGrid) {
     sidereal[0] = 100;
     setparam(chart, sidereal, natal, 0, Var(1));
     EXPECT_EQ(chart.drawing, (std::vector<DrawOp>{{Kind::Clear, 0, 0, 0, 0, sc::back_colour},
-                                                 {Kind::StretchPicture, 0, 0, 3735, 3135, {}}}));
+                                                  {Kind::StretchPicture, 0, 0, 3735, 3135, {}}}));
 }
 
 TEST(SquareChartGlyphs, SmallControlGetsGlyphsWithoutPicture) {

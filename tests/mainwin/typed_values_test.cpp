@@ -26,22 +26,25 @@
 namespace {
 
 const std::string kHuge(400, '9');  // beyond the range of a double
-const std::vector<std::string> kHostile = {"",      "abc",   "-0",    "9e9",  "1e308", "nan", "inf",
-                                           "12abc", "99999", "-500",  kHuge,  "123456789012345678901234567890"};
+const std::vector<std::string> kHostile = {"", "abc", "-0", "9e9", "1e308", "nan", "inf",
+                                           "12abc", "99999", "-500", kHuge, "123456789012345678901234567890"};
 // The texts above a month's, a year's or a day's range.
 const std::set<std::string> kTooLarge = {"9e9", "1e308", "99999", kHuge, "123456789012345678901234567890"};
 
-enum Command { Personal, Year, Days, Second };
+enum Command { Personal,
+               Year,
+               Days,
+               Second };
 
 // What a box of the main window accepts and which commands read it.
 struct BoxExpectation {
-    std::string named;                   // how its refusal names it
-    std::set<std::string> accepted;      // the hostile texts it takes
+    std::string named;               // how its refusal names it
+    std::set<std::string> accepted;  // the hostile texts it takes
     std::set<Command> read_by;
     std::map<std::string, std::string> warnings{};  // the program's own warning for some texts
-    bool rewritten_by_horoscope = false;  // the personal horoscope fills it anew
-    std::vector<std::string> edges{};     // the ends of its range, which every command computes
-    std::string zero_first{};             // a box set to 0 before an edge is typed (its minutes)
+    bool rewritten_by_horoscope = false;            // the personal horoscope fills it anew
+    std::vector<std::string> edges{};               // the ends of its range, which every command computes
+    std::string zero_first{};                       // a box set to 0 before an edge is typed (its minutes)
 };
 
 std::map<std::string, std::string> warn(const std::set<std::string>& texts, const std::string& warning) {
@@ -229,10 +232,7 @@ protected:
         connect_main_window(*s, folder.path() / "DB.sqlite");
         Formmain& f = s->form;
         f.SSTab1.select("Личный");
-        for (auto [box, text] : {std::pair{&f.l_1, "Иван Петров"}, {&f.l_3, "1985"}, {&f.l_4, "5"}, {&f.l_5, "15"},
-                                 {&f.l_6, "14"}, {&f.l_7, "30"}, {&f.l_8, "3"}, {&f.l_10, "55"}, {&f.l_11, "45"},
-                                 {&f.l_12, "37"}, {&f.l_13, "37"}, {&f.v2, "1990"}, {&f.v3, "3"}, {&f.v4, "8"},
-                                 {&f.Text66, "10"}})
+        for (auto [box, text] : {std::pair{&f.l_1, "Иван Петров"}, {&f.l_3, "1985"}, {&f.l_4, "5"}, {&f.l_5, "15"}, {&f.l_6, "14"}, {&f.l_7, "30"}, {&f.l_8, "3"}, {&f.l_10, "55"}, {&f.l_11, "45"}, {&f.l_12, "37"}, {&f.l_13, "37"}, {&f.v2, "1990"}, {&f.v3, "3"}, {&f.v4, "8"}, {&f.Text66, "10"}})
             box->set_text(text);
         f.Command30.click();
         ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
@@ -257,14 +257,23 @@ protected:
                     const auto before = folder_files(own.path());
                     Formmain& f = s->form;
                     switch (c) {
-                        case Personal: f.SSTab1.select("Личный"); f.Command30.click(); break;
-                        case Year: f.SSTab1.select("Годовой"); f.Compute.click(); break;
+                        case Personal:
+                            f.SSTab1.select("Личный");
+                            f.Command30.click();
+                            break;
+                        case Year:
+                            f.SSTab1.select("Годовой");
+                            f.Compute.click();
+                            break;
                         case Days:
                             f.SSTab1.select("Прогноз по дням");
                             platform.input_answers.assign(1, std::string("2"));
                             f.Command77.click();
                             break;
-                        case Second: f.SSTab1.select("Совместимость"); f.Command2.click(); break;
+                        case Second:
+                            f.SSTab1.select("Совместимость");
+                            f.Command2.click();
+                            break;
                     }
                     put(out, Outcome{platform.messages, platform.shown_files, folder_files(own.path()) != before});
                 }

@@ -87,7 +87,10 @@ inline Slot Moist(int p) {
 }
 
 // x < b, x ≤ b, x > b, x ≥ b.
-enum class Op { Below, AtMost, Above, AtLeast };
+enum class Op { Below,
+                AtMost,
+                Above,
+                AtLeast };
 inline constexpr Op lt = Op::Below, le = Op::AtMost, gt = Op::Above, ge = Op::AtLeast;
 
 // The strong-planet routine, whose blocks several tests read by name.

@@ -53,7 +53,7 @@ TEST_F(CandidateLots, SexDependentLotsScoreOnlyForTheirSex) {
     event(1);
     auto& rec = s.rectification.event_directed_positions[1];
     const double asc = s.natal_cusps[1];
-    rec[1] = asc + s.natal_cusps[7] - s.natal_positions[4] + 0.3;  // row 49
+    rec[1] = asc + s.natal_cusps[7] - s.natal_positions[4] + 0.3;            // row 49
     rec[6] = asc + s.natal_positions[1] - s.natal_positions[4] + 360 - 0.4;  // row 70, ruler of VII Venus
     struct Case {
         double sex, points;
@@ -135,7 +135,7 @@ TEST_F(CandidateLots, AngleTransitsCompareAcrossZeroAries) {
     s.natal_cusps[9] = 0.2;
     event(22, 3);
     s.rectification.event_charts[22][4] = 0.5;
-    EXPECT_EQ(score(22, 0), 3);  // cusp IV +2, cusp IX +1
+    EXPECT_EQ(score(22, 0), 3);   // cusp IV +2, cusp IX +1
     EXPECT_EQ(score(22, 92), 3);  // the cusp tests run in both passes
     event(23, 0);
     s.rectification.event_charts[23][4] = 0.5;

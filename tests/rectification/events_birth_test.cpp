@@ -210,9 +210,7 @@ TEST(TypedBirthOfTheBoxes, EveryBoxOfTheBirthCountsAndItsNumberNotItsSpelling) {
     }
     // Any other value is another birth.
     for (auto [box, text] : std::vector<std::pair<TextBox*, const char*>>{
-             {&f.l_1, "Иван Петрова"}, {&f.l_3, "1986"}, {&f.l_4, "6"}, {&f.l_5, "16"}, {&f.l_6, "15"},
-             {&f.l_6, ""}, {&f.l_7, "31"}, {&f.l_8, "4"}, {&f.Text6, "30"}, {&f.l_10, "56"}, {&f.l_11, "46"},
-             {&f.l_12, "38"}, {&f.l_13, "38"}, {&f.Text3, "20"}}) {
+             {&f.l_1, "Иван Петрова"}, {&f.l_3, "1986"}, {&f.l_4, "6"}, {&f.l_5, "16"}, {&f.l_6, "15"}, {&f.l_6, ""}, {&f.l_7, "31"}, {&f.l_8, "4"}, {&f.Text6, "30"}, {&f.l_10, "56"}, {&f.l_11, "46"}, {&f.l_12, "38"}, {&f.l_13, "38"}, {&f.Text3, "20"}}) {
         const std::string kept = box->text;
         box->set_text(text);
         EXPECT_NE(typed_birth(d.s), computed) << box->name << " " << text;

@@ -23,11 +23,16 @@ using LifeEvent = TypedLifeEvent;
 // Ten events of the reference person born in 1985: both marriages, a child, a
 // move, an illness, a journey, a flat exchange, ...
 const std::vector<LifeEvent> kTenEvents = {
-    {&Formmain::Cmd1, "2009", "7", "18"},        {&Formmain::cmd2, "2016", "3", "2"},
-    {&Formmain::Cmd3, "2011", "4", "9"},         {&Formmain::Cmd8, "2003", "9", "1"},
-    {&Formmain::Cmd15, "2014", "11", "23"},      {&Formmain::Command10, "2007", "2", "14"},
-    {&Formmain::Command11, "2012", "8", "30"},   {&Formmain::Command15, "2019", "5", "5"},
-    {&Formmain::Command112, "2018", "10", "12"}, {&Formmain::Command22, "2021", "1", "27"},
+    {&Formmain::Cmd1, "2009", "7", "18"},
+    {&Formmain::cmd2, "2016", "3", "2"},
+    {&Formmain::Cmd3, "2011", "4", "9"},
+    {&Formmain::Cmd8, "2003", "9", "1"},
+    {&Formmain::Cmd15, "2014", "11", "23"},
+    {&Formmain::Command10, "2007", "2", "14"},
+    {&Formmain::Command11, "2012", "8", "30"},
+    {&Formmain::Command15, "2019", "5", "5"},
+    {&Formmain::Command112, "2018", "10", "12"},
+    {&Formmain::Command22, "2021", "1", "27"},
 };
 
 // Four events of the person born west of Greenwich in 1992.

@@ -138,16 +138,22 @@ INSTANTIATE_TEST_SUITE_P(
                                 " 10 гр. ДЕВЫ  7         12  час 43 мин.       9  час 43  мин."}}));
 
 const std::vector<TypedLifeEvent> kMoscow1961Events = {
-    {&Formmain::Cmd1, "1984", "6", "23"},   {&Formmain::Cmd8, "1986", "2", "11"},
-    {&Formmain::Cmd15, "1993", "10", "4"},  {&Formmain::Command15, "1990", "8", "17"},
-    {&Formmain::Command112, "1999", "3", "30"}, {&Formmain::Command22, "2001", "11", "9"},
+    {&Formmain::Cmd1, "1984", "6", "23"},
+    {&Formmain::Cmd8, "1986", "2", "11"},
+    {&Formmain::Cmd15, "1993", "10", "4"},
+    {&Formmain::Command15, "1990", "8", "17"},
+    {&Formmain::Command112, "1999", "3", "30"},
+    {&Formmain::Command22, "2001", "11", "9"},
 };
 
 // The same kinds of events for the 1990 birth, each in its own life.
 const std::vector<TypedLifeEvent> kBuenosAiresEvents = {
-    {&Formmain::Cmd1, "2008", "6", "23"},   {&Formmain::Cmd8, "2010", "2", "11"},
-    {&Formmain::Cmd15, "2017", "10", "4"},  {&Formmain::Command15, "2014", "8", "17"},
-    {&Formmain::Command112, "2019", "3", "30"}, {&Formmain::Command22, "2021", "11", "9"},
+    {&Formmain::Cmd1, "2008", "6", "23"},
+    {&Formmain::Cmd8, "2010", "2", "11"},
+    {&Formmain::Cmd15, "2017", "10", "4"},
+    {&Formmain::Command15, "2014", "8", "17"},
+    {&Formmain::Command112, "2019", "3", "30"},
+    {&Formmain::Command22, "2021", "11", "9"},
 };
 
 const BirthData kMoscow1961{"Юрий", "1961", "4", "12", "9", "7", "3", "55", "45", "37", "37"};
@@ -175,7 +181,7 @@ protected:
     std::vector<std::string> moment_boxes() const {
         const Formmain& f = s.form;
         return {f.Text45.text, f.Text44.text, f.Text43.text, f.Text42.text, f.Text41.text,
-                f.solday.text, f.solmon.text, f.Text22.text,  f.Text21.text};
+                f.solday.text, f.solmon.text, f.Text22.text, f.Text21.text};
     }
 };
 
@@ -205,7 +211,7 @@ TEST_F(PastMidnightRun, ATimePastMidnightIsABirthOnTheNextDay) {
 
         const auto d22 = lines("d22.txt");
         const std::vector<std::string> moment = {c.year, c.month, c.day, d22.at(32), d22.at(31),
-                                                 c.day,  c.month, d22.at(32), d22.at(31)};
+                                                 c.day, c.month, d22.at(32), d22.at(31)};
         EXPECT_EQ(moment_boxes(), moment);
         EXPECT_EQ(d22.at(33), c.day);
         // Shown again, the held result keeps the rectified moment in the boxes.

@@ -263,8 +263,7 @@ TEST_F(Refusals, AnEventOnADayTheCalendarReformLeftOutIsNotStored) {
     struct Case {
         const char *month, *day;
         bool stored;
-    } cases[] = {{"10", "10", false}, {"10", "5", false}, {"10", "14", false},
-                 {"10", "4", true},   {"10", "15", true}, {"", "10", true}};  // without its month: July
+    } cases[] = {{"10", "10", false}, {"10", "5", false}, {"10", "14", false}, {"10", "4", true}, {"10", "15", true}, {"", "10", true}};  // without its month: July
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("1582-") + c.month + "-" + c.day);
         s.rectification.event_directed_positions[9] = {};

@@ -290,7 +290,9 @@ TEST_F(ResultReport, TheStatusesAreClearedAndStartAgainFromTheRectifiedChart) {
     // The accidental dignities start again from the retrograde flags alone.
     for (int i = 1; i <= 7; ++i) {
         EXPECT_EQ(n.essential_dignity_score[i], 0) << i;
-        EXPECT_EQ(n.accidental_dignity_score[i], i < 3 ? 0 : i == 5 ? -5 : 4) << i;
+        EXPECT_EQ(n.accidental_dignity_score[i], i < 3 ? 0 : i == 5 ? -5
+                                                                    : 4)
+            << i;
     }
     // Outside the ranges the values stay.
     EXPECT_EQ(s.karmic_status[17], 7);

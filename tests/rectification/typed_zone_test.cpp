@@ -218,8 +218,7 @@ TEST(TypedZone, ARefusedOkChangesNoBox) {
         {"window", kDelhi, "30", kZoneEvents, "12", "11", "раньше времени в поле «Начало времени ректификации»"},
         // Refused inside the run: the mother's death without its day scores no
         // candidate of an hour's window.
-        {"no scored candidate", kMoscowKnown, "30", {{&Formmain::Command7, "2009", "7", ""}}, "10", "11",
-         "не уточнено"},
+        {"no scored candidate", kMoscowKnown, "30", {{&Formmain::Command7, "2009", "7", ""}}, "10", "11", "не уточнено"},
     };
     for (const Case& c : cases) {
         ZoneDesk d;

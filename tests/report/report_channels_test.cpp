@@ -30,13 +30,20 @@ TEST_F(ReportChannels, NatalWritersAppendEveryLineToTheirFile) {
         Writer writer;
         const char* file;
     } writers[] = {
-        {report_append_doc_0, "0.doc"},   {report_append_doc_1, "1.doc"},
-        {report_append_doc_2, "2.doc"},   {report_append_doc_3, "3.doc"},
-        {report_append_doc_4, "4.doc"},   {report_append_doc_5, "5.doc"},
-        {report_append_doc_6, "6.doc"},   {report_append_doc_7, "7.doc"},
-        {report_append_doc_8, "8.doc"},   {report_append_doc_9, "9.doc"},
-        {report_append_doc_10, "10.doc"}, {report_append_doc_11, "11.doc"},
-        {report_append_doc_12, "12.doc"}, {report_append_statist, "statist.txt"},
+        {report_append_doc_0, "0.doc"},
+        {report_append_doc_1, "1.doc"},
+        {report_append_doc_2, "2.doc"},
+        {report_append_doc_3, "3.doc"},
+        {report_append_doc_4, "4.doc"},
+        {report_append_doc_5, "5.doc"},
+        {report_append_doc_6, "6.doc"},
+        {report_append_doc_7, "7.doc"},
+        {report_append_doc_8, "8.doc"},
+        {report_append_doc_9, "9.doc"},
+        {report_append_doc_10, "10.doc"},
+        {report_append_doc_11, "11.doc"},
+        {report_append_doc_12, "12.doc"},
+        {report_append_statist, "statist.txt"},
         {report_append_statist_solar, "statist_solar.txt"},
     };
     for (const auto& w : writers) {
@@ -64,7 +71,11 @@ TEST_F(ReportChannels, LineFormsOfTextsNumbersAndUnset) {
               "-3 \r\n"
               " 0,3 \r\n"
               "\r\n"
-              "\xD1" "e\xEB" "e\xED" "a \xB9" "1 ?\r\n");
+              "\xD1"
+              "e\xEB"
+              "e\xED"
+              "a \xB9"
+              "1 ?\r\n");
 }
 
 TEST_F(ReportChannels, ForecastTargetsFollowForecastMode) {
@@ -114,7 +125,7 @@ TEST_F(ReportChannels, RepeatedLineOfAChannelIsDroppedWithoutTouchingFiles) {
 TEST_F(ReportChannels, OnlyTheImmediatelyPrecedingLineIsDropped) {
     // Lines of one channel, in order; the memory holds only the last one.
     const std::vector<Var> lines = {Var(""), Var(), Var("A"), Var("A"), Var("B"), Var("A"), Var(""), Var(""),
-                                    Var(),   Var("a"), Var(5),  Var(5),  Var("5"), Var(-1), Var(0)};
+                                    Var(), Var("a"), Var(5), Var(5), Var("5"), Var(-1), Var(0)};
     for (const auto& l : lines) say(l, report_append_sol_9);
     // The leading empty and unset lines equal the unset memory; "" and unset are one
     // value; 5 and "5" differ since a number never equals a text.
@@ -177,8 +188,8 @@ TEST_F(ReportChannels, LinesOfBothRoadsKeepTheirOrder) {
 
 TEST_F(ReportChannels, JoinCopiesTheSourcesInOrderIntoANewTarget) {
     folder.write("0solar.doc", std::string(500, 'x'));  // an old, longer document
-    folder.write("2.sol", "\xC0\r\n\x98");             // bytes copied as they are
-    say("A", report_append_forecast_1);                // still buffered when joined
+    folder.write("2.sol", "\xC0\r\n\x98");              // bytes copied as they are
+    say("A", report_append_forecast_1);                 // still buffered when joined
     say("B", report_append_sol_1);
     join_report_files(s, "0solar.doc", {"0.sol", "1.sol", "2.sol", "6.sol", "14.sol"});
     EXPECT_EQ(folder.bytes("0solar.doc"), "A\r\nB\r\n\xC0\r\n\x98");

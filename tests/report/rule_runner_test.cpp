@@ -66,14 +66,14 @@ std::string outcomes(const rules::Run& run, std::initializer_list<const char*> i
     std::string out;
     for (const char* id : ids) {
         const Outcome o = run.outcome(id);
-        out += o == Outcome::Held ? 'H' : o == Outcome::Failed ? 'F' : '-';
+        out += o == Outcome::Held ? 'H' : o == Outcome::Failed ? 'F'
+                                                               : '-';
     }
     return out;
 }
 
 class RuleRunner : public SessionFixture {
 protected:
-
     void SetUp() override { written.clear(); }
     std::string written_lines() const { return joined(written); }
 };
@@ -221,7 +221,7 @@ TEST_F(RuleRunner, HeadingOnEntryBeforeTheFirstLineOrNone) {
         bool rows_write;
         const char* lines;
     } cases[] = {
-    // clang-format on
+        // clang-format on
         {&on_entry, false, "head:H"},
         {&on_entry, true, "head:H | a:line | b:line2"},
         {&lazily, false, ""},  // the side effect alone does not bring the heading
@@ -287,8 +287,7 @@ TEST_F(RuleRunner, ASecondFixedHeadingChosenAfterTheEntryAction) {
         int k;
         bool row;
         const char* lines;
-    } cases[] = {{0, true, "head:first | a:line"}, {1, true, "head:second | a:line"}, {1, false, "head:second"},
-                 {2, false, "head:first"}};
+    } cases[] = {{0, true, "head:first | a:line"}, {1, true, "head:second | a:line"}, {1, false, "head:second"}, {2, false, "head:first"}};
     for (const auto& c : cases) {
         written.clear();
         Fake f;
@@ -410,8 +409,8 @@ const rules::Table<Fake> kClosing{"closing", {
 TEST_F(RuleRunner, TheClosingStepRunsAfterTheRowsHoweverTheyEndedAndScoresAreData) {
     Fake f = with({1});
     rules::run(kClosing, s, f);
-    EXPECT_EQ(f.sel, 1.5);                              // the scores, before then
-    EXPECT_EQ(f.seen, (std::vector<int>{1, 2}));        // a case not entered closes nothing
+    EXPECT_EQ(f.sel, 1.5);                        // the scores, before then
+    EXPECT_EQ(f.seen, (std::vector<int>{1, 2}));  // a case not entered closes nothing
     Fake stopped = with({2});
     rules::run(kClosing, s, stopped);
     EXPECT_EQ(stopped.seen, (std::vector<int>{1, 1}));  // closed after the row that ended the table

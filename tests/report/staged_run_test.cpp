@@ -80,9 +80,9 @@ TEST_F(StagedRun, AStoppedRunLeavesTheFolderShowsNothingAndKeepsTheReportBox) {
             return false;
         });
     };
-    EXPECT_FALSE(stop_by([] {}));                                 // a cancel, no result
+    EXPECT_FALSE(stop_by([] {}));                                                      // a cancel, no result
     EXPECT_THROW(stop_by([] { throw std::runtime_error("x"); }), std::runtime_error);  // anything else
-    EXPECT_FALSE(stop_by([&] {                                    // a file it cannot write
+    EXPECT_FALSE(stop_by([&] {                                                         // a file it cannot write
         std::filesystem::create_directory(folder.path() / "2.doc");
         say("2.doc", "new");
     }));
@@ -108,9 +108,9 @@ TEST_F(StagedRun, EachFileTakesItsPlaceWithoutAMomentMissing) {
     std::map<std::string, unsigned long long> staged;
     ASSERT_TRUE(run_calculation(s, CalculationKind::PersonalHoroscope, [&] {
         delete_report_file(s, "0.doc");
-        say("0.doc", "new");   // written afresh
-        say("1.doc", "new");   // appended to
-        say("2.doc", "new");   // a file the folder lacks
+        say("0.doc", "new");  // written afresh
+        say("1.doc", "new");  // appended to
+        say("2.doc", "new");  // a file the folder lacks
         delete_report_file(s, "gone.doc");
         for (const char* name : {"0.doc", "1.doc", "2.doc"}) staged[name] = inode(staging + name);
         events.take();  // the staging itself

@@ -8,7 +8,10 @@
 #include <string>
 
 struct ChildResult {
-    enum class End { Finished, Crashed, TimedOut, WroteTooMuch };
+    enum class End { Finished,
+                     Crashed,
+                     TimedOut,
+                     WroteTooMuch };
     End end = End::Finished;
     std::string output;  // what the child handed back
     std::string detail;  // how it ended, for a failure message

@@ -93,33 +93,33 @@ TEST_F(MainWindowTest, EveryControlOfTheFormIsDrawnWithItsCaptionAndPlace) {
             EXPECT_EQ(widget->geometry(), place_of(*c)) << c->name;
         }
         switch (c->kind) {
-        case ControlKind::Button:
-            EXPECT_EQ(static_cast<QPushButton*>(widget)->text(), q(static_cast<CommandButton*>(c)->caption)) << c->name;
-            break;
-        case ControlKind::Label:
-            EXPECT_EQ(static_cast<QLabel*>(widget)->text(), q(static_cast<Label*>(c)->caption)) << c->name;
-            break;
-        case ControlKind::Frame:
-            EXPECT_EQ(static_cast<QGroupBox*>(widget)->title(), q(static_cast<Frame*>(c)->caption)) << c->name;
-            break;
-        case ControlKind::Option: {
-            auto* o = static_cast<OptionButton*>(c);
-            EXPECT_EQ(static_cast<QRadioButton*>(widget)->text(), q(o->caption)) << c->name;
-            EXPECT_EQ(static_cast<QRadioButton*>(widget)->isChecked(), o->value) << c->name;
-            break;
-        }
-        case ControlKind::TextBox: {
-            auto* b = static_cast<TextBox*>(c);
-            const QString expected = q(b->text).replace("\r\n", "\n");
-            if (b->multiline) {
-                EXPECT_EQ(static_cast<QPlainTextEdit*>(widget)->toPlainText(), expected) << c->name;
-            } else {
-                EXPECT_EQ(static_cast<QLineEdit*>(widget)->text(), expected) << c->name;
+            case ControlKind::Button:
+                EXPECT_EQ(static_cast<QPushButton*>(widget)->text(), q(static_cast<CommandButton*>(c)->caption)) << c->name;
+                break;
+            case ControlKind::Label:
+                EXPECT_EQ(static_cast<QLabel*>(widget)->text(), q(static_cast<Label*>(c)->caption)) << c->name;
+                break;
+            case ControlKind::Frame:
+                EXPECT_EQ(static_cast<QGroupBox*>(widget)->title(), q(static_cast<Frame*>(c)->caption)) << c->name;
+                break;
+            case ControlKind::Option: {
+                auto* o = static_cast<OptionButton*>(c);
+                EXPECT_EQ(static_cast<QRadioButton*>(widget)->text(), q(o->caption)) << c->name;
+                EXPECT_EQ(static_cast<QRadioButton*>(widget)->isChecked(), o->value) << c->name;
+                break;
             }
-            break;
-        }
-        default:
-            break;
+            case ControlKind::TextBox: {
+                auto* b = static_cast<TextBox*>(c);
+                const QString expected = q(b->text).replace("\r\n", "\n");
+                if (b->multiline) {
+                    EXPECT_EQ(static_cast<QPlainTextEdit*>(widget)->toPlainText(), expected) << c->name;
+                } else {
+                    EXPECT_EQ(static_cast<QLineEdit*>(widget)->text(), expected) << c->name;
+                }
+                break;
+            }
+            default:
+                break;
         }
     }
 
@@ -152,11 +152,21 @@ TEST_F(MainWindowTest, EveryControlOfTheFormIsDrawnWithItsCaptionAndPlace) {
         const char* caption;
     };
     const Shown captions[] = {
-        {"Frame2", "Натальный гороскоп"}, {"Frame1", "Второй человек"},  {"Frame6", "Первый человек"},
-        {"Frame8", "Ректификация"},       {"Frame10", "       Пол"},     {"Command4", "Города"},
-        {"Command6", "База городов"},     {"Command14", "Из Базы"},      {"Command2", "Ок"},
-        {"Command19", "Жребии"},          {"Command112", "Обмен квартиры"}, {"Label72", "Региомонтан"},
-        {"Label30", "      Раши"},        {"Label62", "Дома Тропический Зодиак"}, {"Option9", "Неизвестно совсем"},
+        {"Frame2", "Натальный гороскоп"},
+        {"Frame1", "Второй человек"},
+        {"Frame6", "Первый человек"},
+        {"Frame8", "Ректификация"},
+        {"Frame10", "       Пол"},
+        {"Command4", "Города"},
+        {"Command6", "База городов"},
+        {"Command14", "Из Базы"},
+        {"Command2", "Ок"},
+        {"Command19", "Жребии"},
+        {"Command112", "Обмен квартиры"},
+        {"Label72", "Региомонтан"},
+        {"Label30", "      Раши"},
+        {"Label62", "Дома Тропический Зодиак"},
+        {"Option9", "Неизвестно совсем"},
         {"Label60", "Ничего здесь не вводите, жмите ОК"},
     };
     for (const Shown& c : captions) {

@@ -92,8 +92,7 @@ TEST(SquareChartBackground, NumeralsSitInTheirCells) {
     ASSERT_EQ(image.size(), QSize(400, 400));
     // Some light grey ink of a numeral near each cell centre, none in the corners
     // of the cells far from it.
-    const int centres[13][2] = {{0, 0},     {200, 100}, {100, 50},  {50, 100},  {100, 200}, {50, 300}, {100, 350},
-                                {200, 300}, {300, 350}, {350, 300}, {300, 200}, {350, 100}, {300, 50}};
+    const int centres[13][2] = {{0, 0}, {200, 100}, {100, 50}, {50, 100}, {100, 200}, {50, 300}, {100, 350}, {200, 300}, {300, 350}, {350, 300}, {300, 200}, {350, 100}, {300, 50}};
     for (int n = 1; n <= 12; ++n) {
         int ink = 0;
         for (int dy = -12; dy <= 12; ++dy)

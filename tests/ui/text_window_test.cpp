@@ -90,8 +90,9 @@ TEST_F(TextWindowTest, FindGoesFromMatchToMatchAndWrapsAround) {
 // its letters. No match says so.
 TEST_F(TextWindowTest, FindTreatsLookAlikeLettersAndYoAsTheirTwins) {
     const std::string headings =
-        "   \xD4\xC8\xCD\xC0\xCD\xD1\xDB, HAKO\xCF\xCB" "EH\xC8\xDF\r\n"  // ФИНАНСЫ, HAKOПЛEHИЯ
-        "\xE5\xEB\xEA\xE0\r\n";                                              // елка
+        "   \xD4\xC8\xCD\xC0\xCD\xD1\xDB, HAKO\xCF\xCB"
+        "EH\xC8\xDF\r\n"         // ФИНАНСЫ, HAKOПЛEHИЯ
+        "\xE5\xEB\xEA\xE0\r\n";  // елка
     folder_write(headings);
     TextWindow window(QString::fromStdString((dir() / "0text.doc").string()));
     struct Case {
@@ -212,18 +213,13 @@ TEST(ReportWindowPlace, BesideTheMainWindowElseAwayFromItsTabs) {
         QRect screen, main, tabs, place;
     } cases[] = {
         {"room on the right", {0, 0, 1920, 1080}, {12, 38, 1020, 600}, {16, 68, 561, 566}, {1032, 38, 816, 640}},
-        {"room on the left only", {0, 0, 1920, 1080}, {900, 100, 1020, 600}, {904, 130, 561, 566},
-         {84, 100, 816, 640}},
-        {"narrowed beside the tabs", {0, 0, 1366, 768}, {12, 38, 1020, 600}, {16, 68, 561, 566},
-         {577, 38, 789, 640}},
+        {"room on the left only", {0, 0, 1920, 1080}, {900, 100, 1020, 600}, {904, 130, 561, 566}, {84, 100, 816, 640}},
+        {"narrowed beside the tabs", {0, 0, 1366, 768}, {12, 38, 1020, 600}, {16, 68, 561, 566}, {577, 38, 789, 640}},
         {"maximised window", {0, 0, 1920, 1050}, {0, 0, 1920, 1050}, {4, 30, 561, 566}, {1104, 0, 816, 640}},
-        {"kept on the screen", {0, 0, 1366, 768}, {12, 500, 1020, 260}, {16, 530, 561, 230},
-         {577, 128, 789, 640}},
-        {"too little room beside the tabs", {0, 0, 1024, 768}, {0, 0, 1024, 700}, {4, 30, 561, 566},
-         {208, 0, 816, 640}},
+        {"kept on the screen", {0, 0, 1366, 768}, {12, 500, 1020, 260}, {16, 530, 561, 230}, {577, 128, 789, 640}},
+        {"too little room beside the tabs", {0, 0, 1024, 768}, {0, 0, 1024, 700}, {4, 30, 561, 566}, {208, 0, 816, 640}},
         {"tabs on the right", {0, 0, 1024, 768}, {0, 0, 1024, 700}, {459, 30, 561, 566}, {0, 0, 816, 640}},
-        {"taller than the screen", {0, 0, 1366, 600}, {12, 38, 1020, 560}, {16, 68, 561, 500},
-         {577, 0, 789, 600}},
+        {"taller than the screen", {0, 0, 1366, 600}, {12, 38, 1020, 560}, {16, 68, 561, 500}, {577, 0, 789, 600}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -77,27 +77,67 @@ inline Term either(std::function<void(Session&)> holding, std::function<void(Ses
 }
 
 // The values by chart point.
-inline Ref aph(int p) { return [p](Session& s) -> double& { return s.aphetic_status[p]; }; }
-inline Ref karm(int p) { return [p](Session& s) -> double& { return s.karmic_status[p]; }; }
-inline Ref ben(int p) { return [p](Session& s) -> double& { return s.benefic_points[p]; }; }
-inline Ref mal(int p) { return [p](Session& s) -> double& { return s.malefic_points[p]; }; }
-inline Ref sup(int p) { return [p](Session& s) -> double& { return s.natal.supporting_sum[p]; }; }
-inline Ref aff(int p) { return [p](Session& s) -> double& { return s.natal.afflicting_sum[p]; }; }
-inline Ref ess(int p) { return [p](Session& s) -> double& { return s.natal.essential_dignity_score[p]; }; }
-inline Ref cosm(int p) { return [p](Session& s) -> double& { return s.cosmic_status[p]; }; }
-inline WordRef state(int p) { return [p](Session& s) -> std::string& { return s.planet_state[p]; }; }
-inline WordRef vedic(int p) { return [p](Session& s) -> std::string& { return s.vedic_status_code[p]; }; }
-inline WordRef combust(int p) { return [p](Session& s) -> std::string& { return s.vedic.combust_flags[p]; }; }
-inline Ref honour() { return [](Session& s) -> double& { return s.profession.career_honour_score; }; }
+inline Ref aph(int p) {
+    return [p](Session& s) -> double& { return s.aphetic_status[p]; };
+}
+inline Ref karm(int p) {
+    return [p](Session& s) -> double& { return s.karmic_status[p]; };
+}
+inline Ref ben(int p) {
+    return [p](Session& s) -> double& { return s.benefic_points[p]; };
+}
+inline Ref mal(int p) {
+    return [p](Session& s) -> double& { return s.malefic_points[p]; };
+}
+inline Ref sup(int p) {
+    return [p](Session& s) -> double& { return s.natal.supporting_sum[p]; };
+}
+inline Ref aff(int p) {
+    return [p](Session& s) -> double& { return s.natal.afflicting_sum[p]; };
+}
+inline Ref ess(int p) {
+    return [p](Session& s) -> double& { return s.natal.essential_dignity_score[p]; };
+}
+inline Ref cosm(int p) {
+    return [p](Session& s) -> double& { return s.cosmic_status[p]; };
+}
+inline WordRef state(int p) {
+    return [p](Session& s) -> std::string& { return s.planet_state[p]; };
+}
+inline WordRef vedic(int p) {
+    return [p](Session& s) -> std::string& { return s.vedic_status_code[p]; };
+}
+inline WordRef combust(int p) {
+    return [p](Session& s) -> std::string& { return s.vedic.combust_flags[p]; };
+}
+inline Ref honour() {
+    return [](Session& s) -> double& { return s.profession.career_honour_score; };
+}
 // The forecast's scores by point, under the names the forecast rows give them.
-inline Ref TT(int p) { return [p](Session& s) -> double& { return s.forecast.transit_tense_points[p]; }; }
-inline Ref TA(int p) { return [p](Session& s) -> double& { return s.forecast.transit_to_natal_affliction_sum[p]; }; }
-inline Ref TU(int p) { return [p](Session& s) -> double& { return s.forecast.transit_to_natal_support_sum[p]; }; }
-inline Ref TAF(int p) { return [p](Session& s) -> double& { return s.forecast.transit_affliction_sum[p]; }; }
-inline Ref SAF(int p) { return [p](Session& s) -> double& { return s.forecast.solar_affliction_sum[p]; }; }
-inline Ref SK(int p) { return [p](Session& s) -> double& { return s.forecast.solar_karmic_status[p]; }; }
-inline WordRef TS(int p) { return [p](Session& s) -> std::string& { return s.forecast.transit_to_natal_state[p]; }; }
-inline WordRef SPS(int p) { return [p](Session& s) -> std::string& { return s.forecast.solar_point_state[p]; }; }
+inline Ref TT(int p) {
+    return [p](Session& s) -> double& { return s.forecast.transit_tense_points[p]; };
+}
+inline Ref TA(int p) {
+    return [p](Session& s) -> double& { return s.forecast.transit_to_natal_affliction_sum[p]; };
+}
+inline Ref TU(int p) {
+    return [p](Session& s) -> double& { return s.forecast.transit_to_natal_support_sum[p]; };
+}
+inline Ref TAF(int p) {
+    return [p](Session& s) -> double& { return s.forecast.transit_affliction_sum[p]; };
+}
+inline Ref SAF(int p) {
+    return [p](Session& s) -> double& { return s.forecast.solar_affliction_sum[p]; };
+}
+inline Ref SK(int p) {
+    return [p](Session& s) -> double& { return s.forecast.solar_karmic_status[p]; };
+}
+inline WordRef TS(int p) {
+    return [p](Session& s) -> std::string& { return s.forecast.transit_to_natal_state[p]; };
+}
+inline WordRef SPS(int p) {
+    return [p](Session& s) -> std::string& { return s.forecast.solar_point_state[p]; };
+}
 // A state word "DOB"/"POR" or a Vedic word "BL" that must be, or must not be.
 inline Term is(WordRef w, const char* yes) { return word(w, yes, ""); }
 inline Term is_not(WordRef w, const char* no) { return word(w, "", no); }

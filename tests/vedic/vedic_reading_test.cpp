@@ -154,7 +154,8 @@ TEST_F(VedicReadingTest, ArudhaPadas) {
         s.vedic.vedic_house_sign[c.house] = c.house_sign;
         s.vedic.vedic_lord_sign[c.house] = c.lord_sign;
         jaimini_arudha_padas(s);
-        const double got = c.house == 1 ? s.vedic.arudha_house1 : c.house == 7 ? s.vedic.arudha_house7 : s.vedic.arudha_house12;
+        const double got = c.house == 1 ? s.vedic.arudha_house1 : c.house == 7 ? s.vedic.arudha_house7
+                                                                               : s.vedic.arudha_house12;
         EXPECT_EQ(got, c.pada) << c.house << " " << c.house_sign << " " << c.lord_sign;
     }
 }
@@ -187,8 +188,8 @@ TEST_F(VedicReadingTest, GovernmentStandingChainAddsHonourAndLowersMedicine) {
     s.profession_significance[kSun] = 2;  // step 1
     s.profession_significance[kJupiter] = 1;
     s.natal.aspects_mc_sign[kJupiter] = 1;  // step 2
-    s.aphetic_status[kJupiter] = 50;       // step 3
-    s.natal.anareta_planet = kMercury;     // step 4
+    s.aphetic_status[kJupiter] = 50;        // step 3
+    s.natal.anareta_planet = kMercury;      // step 4
     s.benefic_points[kVenus] = 15;
     s.aphetic_status[kJupiter] = 67;
     s.benefic_points[kJupiter] = 12;       // step 5
@@ -196,7 +197,7 @@ TEST_F(VedicReadingTest, GovernmentStandingChainAddsHonourAndLowersMedicine) {
     s.benefic_points[kMars] = 7;           // lord of I
     s.natal.supporting_sum[kJupiter] = 3;  // step 7 with the honour raised to >= 1
     s.benefic_points[kSun] = 7;
-    s.benefic_points[kSaturn] = 10;        // step 8
+    s.benefic_points[kSaturn] = 10;  // step 8
     s.profession.career_honour_score = 0.5;
     jaimini_career_reading(s);
     EXPECT_NE(s.report.profession_accumulator.find(
@@ -217,8 +218,7 @@ TEST_F(VedicReadingTest, BetweenTheCuspsOfAHouse) {
         bool inside;
     };
     // Strict bounds; the house that holds Pisces reaches up to 360.
-    const Case cases[] = {{60, 3, false}, {60.5, 3, true}, {60, 2, false}, {89.9, 3, true},
-                          {330, 12, false}, {345, 12, true}, {359.9, 12, true}, {0, 12, false}};
+    const Case cases[] = {{60, 3, false}, {60.5, 3, true}, {60, 2, false}, {89.9, 3, true}, {330, 12, false}, {345, 12, true}, {359.9, 12, true}, {0, 12, false}};
     for (const Case& k : cases) {
         s.sidereal_longitudes[kSun] = k.longitude;
         EXPECT_EQ(c.between_cusps(kSun, k.house), k.inside) << k.longitude << " " << k.house;
@@ -335,8 +335,7 @@ TEST_F(VedicSunHouseTest, HouseScoresMoveBeforeTheRows) {
         int house;
         double wealth, poverty, children_troubles, marriage_troubles;
     };
-    const Case cases[] = {{10, 1, 0, 0, 0}, {11, 1, 0, 0, 0}, {12, 0, 1, 0, 0},
-                          {5, 0, 0, 1, 0},  {8, 0, 0, 0, 1},  {3, 0, 0, 0, 0}};
+    const Case cases[] = {{10, 1, 0, 0, 0}, {11, 1, 0, 0, 0}, {12, 0, 1, 0, 0}, {5, 0, 0, 1, 0}, {8, 0, 0, 0, 1}, {3, 0, 0, 0, 0}};
     s.aphetic_status[kSun] = 60;  // keeps row 12.3 from writing
     for (const Case& k : cases) {
         s.natal.life_score_wealth = s.natal.life_score_poverty = 0;
@@ -377,8 +376,9 @@ TEST_F(VedicSunHouseTest, FatherSentencesExcludeEachOther) {
     EXPECT_EQ(doc(4), "Отношения с отцом будут близкие и достаточно значительные для Bac.");
     s.natal.supporting_sum[kSun] = 9;  // row 1.6 fails at its bound
     vedic_sun_house_reading(s);
-    EXPECT_EQ(doc(4), "Отношения с отцом будут близкие и достаточно значительные для Bac. | "
-                      "Отношения с отцом будут достаточно значительные для Bac.");
+    EXPECT_EQ(doc(4),
+              "Отношения с отцом будут близкие и достаточно значительные для Bac. | "
+              "Отношения с отцом будут достаточно значительные для Bac.");
 }
 
 TEST_F(VedicSunHouseTest, HouseSixRowsWaitForTheHardWorker) {
@@ -400,8 +400,9 @@ TEST_F(VedicSunHouseTest, HouseSixRowsWaitForTheHardWorker) {
     EXPECT_EQ(doc(1), "Вы становитесь хорошо известными людьми.");
     s.karmic_status[kJupiter] = 5.5;
     vedic_sun_house_reading(s);
-    EXPECT_EQ(doc(1), "Вы становитесь хорошо известными людьми. | Вы будете встречаться с очень важными лицами. | "
-                      "Вы становитесь хорошо известными людьми.");
+    EXPECT_EQ(doc(1),
+              "Вы становитесь хорошо известными людьми. | Вы будете встречаться с очень важными лицами. | "
+              "Вы становитесь хорошо известными людьми.");
 }
 
 TEST_F(VedicSunHouseTest, HouseSevenPartnerSentencesByTheSex) {
@@ -413,8 +414,9 @@ TEST_F(VedicSunHouseTest, HouseSevenPartnerSentencesByTheSex) {
     EXPECT_EQ(doc(7), "Партнер может быть другой национальности или религии.");
     s.person_sex = 1;
     vedic_sun_house_reading(s);
-    EXPECT_EQ(doc(7), "Партнер может быть другой национальности или религии. | Партнер может быть другой национальности или религии,и поэтому родители могут возражать, или будет "
-                      "небольшое приданое,или возникнут другие похожие проблемы.");
+    EXPECT_EQ(doc(7),
+              "Партнер может быть другой национальности или религии. | Партнер может быть другой национальности или религии,и поэтому родители могут возражать, или будет "
+              "небольшое приданое,или возникнут другие похожие проблемы.");
 }
 
 TEST_F(VedicSunHouseTest, HouseEightChainsAndEqualPoints) {
@@ -434,8 +436,9 @@ TEST_F(VedicSunHouseTest, HouseEightChainsAndEqualPoints) {
     s.aphetic_status[kUranus] = 51;
     s.aphetic_status[kPluto] = 46;
     vedic_sun_house_reading(s);
-    EXPECT_EQ(doc(9), "Превосходная позиция планет для изучения мистицизма, астрологии и оккультных наук. | Будет увлечен этими "
-                      "предметами и может преуспеть в них.");
+    EXPECT_EQ(doc(9),
+              "Превосходная позиция планет для изучения мистицизма, астрологии и оккультных наук. | Будет увлечен этими "
+              "предметами и может преуспеть в них.");
     EXPECT_EQ(doc(4), "Личность очень интуитивная, психичная.");
 }
 
@@ -475,8 +478,9 @@ TEST_F(VedicMercuryHouseTest, HouseTwoTalentAndEarningsUnderTheScholar) {
     EXPECT_EQ(doc(2), "Вы будете зарабатывать деньги посредством своего интеллекта.");
     s.natal.supporting_sum[kMercury] = 8;  // II.4 too, written first
     vedic_mercury_house_reading(s);
-    EXPECT_EQ(doc(2), "Вы будете зарабатывать деньги посредством своего интеллекта. | Tалант, остроумие. | "
-                      "Вы будете зарабатывать деньги посредством своего интеллекта.");
+    EXPECT_EQ(doc(2),
+              "Вы будете зарабатывать деньги посредством своего интеллекта. | Tалант, остроумие. | "
+              "Вы будете зарабатывать деньги посредством своего интеллекта.");
 }
 
 TEST_F(VedicMercuryHouseTest, HouseElevenSeesItsOwnWealthRaise) {

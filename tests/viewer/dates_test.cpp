@@ -17,7 +17,7 @@ struct JdCase {
 TEST(ViewerJulianDay, LocalDatesAndTimes) {
     const JdCase cases[] = {
         {2000, 1, 1, 15, 0, 3, 2451545.0},
-        {2000, 1, 1, 2, 0, 3, 2451543.5 + 23.0 / 24},      // 23 h on 31 December 1999
+        {2000, 1, 1, 2, 0, 3, 2451543.5 + 23.0 / 24},       // 23 h on 31 December 1999
         {2000, 1, 1, 23, 0, -3, 2451544.5 + 1 + 2.0 / 24},  // ut 26: no upper wrap needed
         {1582, 10, 15, 0, 0, 0, 2299160.5},                 // the first Gregorian day
         {1582, 10, 4, 0, 0, 0, 2299159.5},                  // the last Julian day, the day before
@@ -80,13 +80,13 @@ TEST(ViewerDateRoll, ForwardOverMonthEnds) {
         {"2023", "2", "29", "2023", "3", "1"},
         {"2024", "2", "29", "2024", "2", "29"},  // a leap year keeps its 29 February
         {"2024", "2", "30", "2024", "3", "1"},
-        {"1900", "2", "29", "1900", "3", "1"},   // no leap day in 1900
+        {"1900", "2", "29", "1900", "3", "1"},  // no leap day in 1900
         {"2023", "4", "31", "2023", "5", "1"},
         {"2023", "6", "31", "2023", "7", "1"},
         {"2023", "9", "31", "2023", "10", "1"},
         {"2023", "11", "31", "2023", "12", "1"},
         {"2023", "12", "32", "2024", "1", "1"},
-        {"2023", "1", "31", "2023", "1", "31"},  // inside the month: unchanged
+        {"2023", "1", "31", "2023", "1", "31"},   // inside the month: unchanged
         {"1582", "10", "5", "1582", "10", "15"},  // the days the reform left out
     };
     for (const auto& c : cases) expect_roll(viewer_date_roll_forward, c);
@@ -99,7 +99,7 @@ TEST(ViewerDateRoll, BackOverMonthStarts) {
         {"2024", "1", "0", "2023", "12", "31"},
         {"2023", "5", "0", "2023", "4", "30"},
         {"2023", "8", "0", "2023", "7", "31"},
-        {"2023", "5", "1", "2023", "5", "1"},   // day 1: unchanged
+        {"2023", "5", "1", "2023", "5", "1"},    // day 1: unchanged
         {"2023", "10", "0", "2023", "9", "30"},  // a 31-day month after a 30-day one
         {"2023", "6", "0", "2023", "5", "31"},   // a 30-day month after a 31-day one
         {"2023", "12", "0", "2023", "11", "30"},

@@ -58,7 +58,7 @@ TEST(DisplaySurface, CopiesWithAndWithoutColourKey) {
     EXPECT_EQ(dst.pixel(2, 2), 0xFFFFFFu);  // key colour black: not copied
 
     dst.blt({2, 2, 6, 6}, src, {0, 0, 4, 4});
-    EXPECT_EQ(dst.pixel(2, 2), 0u);  // a plain copy takes every pixel
+    EXPECT_EQ(dst.pixel(2, 2), 0u);            // a plain copy takes every pixel
     dst.blt({4, 4, 8, 8}, src, {0, 0, 4, 4});  // reaches past the corner: clipped
     EXPECT_EQ(dst.pixel(5, 5), 0x00FF00u);
 }

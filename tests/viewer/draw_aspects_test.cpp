@@ -14,7 +14,7 @@ using draw_test::Pixel;
 
 namespace {
 
-constexpr int natal_x = 1280 - 800 - 100;    // wheel square of the natal window
+constexpr int natal_x = 1280 - 800 - 100;     // wheel square of the natal window
 constexpr int two_ring_x = 1280 - 800 - 140;  // and of the two-chart windows
 
 // The rows drawn in each column.

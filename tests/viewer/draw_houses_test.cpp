@@ -21,7 +21,7 @@ int glyph_origin(int margin) { return 1280 + (800 - 1280) / 2 - 800 - margin; }
 TEST(BodyGlyphs, NatalBodiesLieOnASpiralAndTheAscendantOnTheLastRadius) {
     ViewerState v = draw_test::display_1280_800();
     for (int k = 1; k <= 16; ++k) v.viewer_bodies[static_cast<std::size_t>(k)][0] = 90;  // straight below
-    v.viewer_chart_parameters[1] = 270;                                                   // straight above
+    v.viewer_chart_parameters[1] = 270;                                                  // straight above
     Surface s = blank_surface(1280, 800);
     int ox = glyph_origin(100);
     int oy = 0;

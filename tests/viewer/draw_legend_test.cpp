@@ -61,7 +61,12 @@ TEST(LotLegend, ContactOnlyStrictlyWithinOneDegreeAndWithoutWrapping) {
     draw_test::ensure_app();
     const std::pair<double, double> cases[] = {
         // lot, Sun's longitude, and whether they touch
-        {100, 101}, {100, 100.99}, {100, 99.01}, {100, 99}, {359.5, 0.2}, {0.5, 359.9},
+        {100, 101},
+        {100, 100.99},
+        {100, 99.01},
+        {100, 99},
+        {359.5, 0.2},
+        {0.5, 359.9},
     };
     const bool touches[] = {false, true, true, false, false, false};
     for (std::size_t k = 0; k < std::size(cases); ++k) {

@@ -79,8 +79,14 @@ TEST(GlyphDrawing, SlotsRunRowByRowAndOnlyTheValueOneInks) {
 
 TEST(GlyphDrawing, SignGlyphTakesTheColourOfItsElement) {
     const std::pair<int, Colour> cases[] = {
-        {0, 0xFF0000}, {1, 0x00FF00}, {2, 0xFFFF00}, {3, 0x0000FA},
-        {5, 0x00FE01}, {9, 0x00FE01}, {10, 0xFFFF00}, {11, 0x0000FA},
+        {0, 0xFF0000},
+        {1, 0x00FF00},
+        {2, 0xFFFF00},
+        {3, 0x0000FA},
+        {5, 0x00FE01},
+        {9, 0x00FE01},
+        {10, 0xFFFF00},
+        {11, 0x0000FA},
     };
     ViewerState v = draw_test::single_pixel_state();
     for (auto [sign, colour] : cases) {
@@ -93,8 +99,8 @@ TEST(GlyphDrawing, SignGlyphTakesTheColourOfItsElement) {
 TEST(GlyphDrawing, PartsOutsideTheSurfaceAreLeftOut) {
     ViewerState v = fully_inked(1, 15, 15);
     Surface s = blank_surface(20, 20);
-    draw_glyph_backbuffer(v, s, 0, 0, 0xFFFFFF, 1);    // top-left corner: 9 x 9 remain
-    draw_glyph_backbuffer(v, s, 19, 0, 0xFFFFFF, 1);   // top-right corner: 8 x 9 remain
+    draw_glyph_backbuffer(v, s, 0, 0, 0xFFFFFF, 1);      // top-left corner: 9 x 9 remain
+    draw_glyph_backbuffer(v, s, 19, 0, 0xFFFFFF, 1);     // top-right corner: 8 x 9 remain
     draw_glyph_backbuffer(v, s, 10, -100, 0xFFFFFF, 1);  // wholly above
     EXPECT_EQ(drawn_pixels(s).size(), 81u + 72u);
 }
@@ -107,22 +113,15 @@ TEST(DottedLine, SetsThePixelsOfTheWorkedCases) {
         std::set<Pixel> expected;
     };
     const std::vector<Case> cases = {
-        {"vertical, thickness ignored", 10, 10, 10, 20, 2, 3,
-         {{10, 10}, {10, 12}, {10, 14}, {10, 16}, {10, 18}, {10, 20}}},
-        {"vertical drawn upwards", 10, 20, 10, 10, 2, 1,
-         {{10, 10}, {10, 12}, {10, 14}, {10, 16}, {10, 18}, {10, 20}}},
-        {"horizontal, end points swapped", 20, 5, 10, 5, 2, 2,
-         {{10, 5}, {12, 5}, {14, 5}, {16, 5}, {18, 5}, {20, 5}}},
+        {"vertical, thickness ignored", 10, 10, 10, 20, 2, 3, {{10, 10}, {10, 12}, {10, 14}, {10, 16}, {10, 18}, {10, 20}}},
+        {"vertical drawn upwards", 10, 20, 10, 10, 2, 1, {{10, 10}, {10, 12}, {10, 14}, {10, 16}, {10, 18}, {10, 20}}},
+        {"horizontal, end points swapped", 20, 5, 10, 5, 2, 2, {{10, 5}, {12, 5}, {14, 5}, {16, 5}, {18, 5}, {20, 5}}},
         {"shallow, halves to even", 0, 0, 4, 2, 1, 1, {{0, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 3}}},
-        {"shallow, thickness 3 below the line", 0, 0, 3, 1, 1, 3,
-         {{0, 1}, {0, 2}, {0, 3}, {1, 1}, {1, 2}, {1, 3}, {2, 2}, {2, 3}, {2, 4}, {3, 2}, {3, 3}, {3, 4}}},
-        {"shallow, thickness 3 on half positions: 1.5, 2.5, 3.5 round to 2, 2, 4", 0, 0, 4, 2, 1, 3,
-         {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 4}, {2, 2}, {2, 3}, {2, 4}, {3, 2}, {3, 4}, {4, 3}, {4, 4}, {4, 5}}},
+        {"shallow, thickness 3 below the line", 0, 0, 3, 1, 1, 3, {{0, 1}, {0, 2}, {0, 3}, {1, 1}, {1, 2}, {1, 3}, {2, 2}, {2, 3}, {2, 4}, {3, 2}, {3, 3}, {3, 4}}},
+        {"shallow, thickness 3 on half positions: 1.5, 2.5, 3.5 round to 2, 2, 4", 0, 0, 4, 2, 1, 3, {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 4}, {2, 2}, {2, 3}, {2, 4}, {3, 2}, {3, 4}, {4, 3}, {4, 4}, {4, 5}}},
         {"shallow, every second pixel", 0, 0, 4, 2, 2, 1, {{0, 1}, {2, 2}, {4, 3}}},
-        {"steep, right of the line", 0, 10, 2, 0, 1, 1,
-         {{3, 0}, {3, 1}, {3, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7}, {1, 8}, {1, 9}, {1, 10}}},
-        {"steep, every third pixel from the loop's start", 0, 10, 2, 0, 3, 1,
-         {{3, 0}, {2, 3}, {2, 6}, {1, 9}}},
+        {"steep, right of the line", 0, 10, 2, 0, 1, 1, {{3, 0}, {3, 1}, {3, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7}, {1, 8}, {1, 9}, {1, 10}}},
+        {"steep, every third pixel from the loop's start", 0, 10, 2, 0, 3, 1, {{3, 0}, {2, 3}, {2, 6}, {1, 9}}},
         {"single point", 7, 7, 7, 7, 1, 3, {{7, 7}}},
     };
     for (const Case& c : cases) {

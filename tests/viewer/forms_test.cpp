@@ -29,8 +29,8 @@ void type_into(QLineEdit* e, const QString& s) {
 
 std::string handover_file() {
     const char* numbers[] = {"0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100", "110", "120",
-                           "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
-                           "0", "9.5", "37.62", "55.75", "2444313.5", "3", "30", "12", "15", "3", "1980", "0"};
+                             "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                             "0", "9.5", "37.62", "55.75", "2444313.5", "3", "30", "12", "15", "3", "1980", "0"};
     std::string out;
     for (int slot = 1; slot <= 37; ++slot) out += std::string(numbers[slot]) + "\r\n";
     return out + "\"" + text::to_cp1251("Иван") + "\"\r\n";
@@ -154,9 +154,9 @@ TEST(SettingsFormWidgets, CancelKeepsTheFileYesWritesItAndTheDisplaySize) {
 TEST(GlyphTables, FileOrderAndReports) {
     ViewerTestFolder dir;
     std::string raster(8704, '\0');
-    raster[1] = 1;    // glyph 1, slot 0
-    raster[35] = 1;   // glyph 1, slot 1
-    raster[2] = 2;    // glyph 2, slot 0: a byte that is not 1 stays as it is read
+    raster[1] = 1;   // glyph 1, slot 0
+    raster[35] = 1;  // glyph 1, slot 1
+    raster[2] = 2;   // glyph 2, slot 0: a byte that is not 1 stays as it is read
     dir.write("123.txt", raster);
     ViewerState v;
     EXPECT_EQ(load_glyph_tables(v, dir.file("123.txt")), "");

@@ -12,21 +12,21 @@ struct HarmonicCase {
 
 TEST(AspectByHarmonic, FindsTheFirstFittingHarmonic) {
     const HarmonicCase cases[] = {
-        {10, 10, 100, 1, 1},      // exact conjunction
-        {10, 16, 50, 1, 1},       // half the conjunction orb
-        {0, 11.99, 0, 1, 1},      // still a conjunction, strength rounds to 0
-        {0, 12, 100, 1, 30},      // no conjunction at 12: harmonic 30 exactly
-        {0, 90, 100, 1, 4},       // square
-        {0, 92, 33, 1, 4},        // 100 * 1 / 3
-        {0, 150, 100, 5, 12},     // quincunx: s = 1..4 do not fit
-        {0, 180, 100, 1, 2},      // opposition
-        {0, 175, 17, 1, 2},       // 100 * 1 / 6
-        {0, 60, 100, 1, 6},       // sextile
-        {359, 1, 83, 1, 1},       // across 0 Aries
-        {200, 20, 100, 1, 2},     // the difference folds to 180
-        {0, 120, 100, 1, 3},      // trine
-        {0, 144, 100, 2, 5},      // bi-quintile
-        {0, 135, 100, 3, 8},      // sesquiquadrate
+        {10, 10, 100, 1, 1},   // exact conjunction
+        {10, 16, 50, 1, 1},    // half the conjunction orb
+        {0, 11.99, 0, 1, 1},   // still a conjunction, strength rounds to 0
+        {0, 12, 100, 1, 30},   // no conjunction at 12: harmonic 30 exactly
+        {0, 90, 100, 1, 4},    // square
+        {0, 92, 33, 1, 4},     // 100 * 1 / 3
+        {0, 150, 100, 5, 12},  // quincunx: s = 1..4 do not fit
+        {0, 180, 100, 1, 2},   // opposition
+        {0, 175, 17, 1, 2},    // 100 * 1 / 6
+        {0, 60, 100, 1, 6},    // sextile
+        {359, 1, 83, 1, 1},    // across 0 Aries
+        {200, 20, 100, 1, 2},  // the difference folds to 180
+        {0, 120, 100, 1, 3},   // trine
+        {0, 144, 100, 2, 5},   // bi-quintile
+        {0, 135, 100, 3, 8},   // sesquiquadrate
     };
     for (const auto& c : cases) {
         AspectEntry e = aspect_by_harmonic(c.l1, c.l2);
@@ -54,10 +54,10 @@ TEST(AspectByHarmonic, EverySeparationGetsAnAspectWithinThirtyHarmonics) {
 
 TEST(ChartAspects, OneChartFillsPairsAboveTheDiagonalWithTheAscendantFromTheCusps) {
     ViewerState v;
-    v.viewer_chart_parameters[1] = 100;  // Ascendant
-    v.viewer_bodies[0][0] = 5;           // stale, replaced by the Ascendant
-    v.viewer_bodies[1][0] = 100;         // Sun on the Ascendant
-    v.viewer_bodies[2][0] = 190;         // Moon square the Ascendant
+    v.viewer_chart_parameters[1] = 100;             // Ascendant
+    v.viewer_bodies[0][0] = 5;                      // stale, replaced by the Ascendant
+    v.viewer_bodies[1][0] = 100;                    // Sun on the Ascendant
+    v.viewer_bodies[2][0] = 190;                    // Moon square the Ascendant
     v.aspect_matrix[2][1] = AspectEntry{77, 7, 7};  // below the diagonal: left alone
     chart_aspects_by_harmonic(v, 16);
     EXPECT_EQ(v.viewer_bodies[0][0], 100);
@@ -70,8 +70,8 @@ TEST(ChartAspects, OneChartFillsPairsAboveTheDiagonalWithTheAscendantFromTheCusp
 
 TEST(ChartAspects, TwoChartsCompareEveryPairIncludingABodyWithItself) {
     ViewerState v;
-    v.first_chart_bodies[3][0] = 40;   // Mercury of chart 1
-    v.viewer_bodies[3][0] = 220;       // Mercury of chart 2
+    v.first_chart_bodies[3][0] = 40;  // Mercury of chart 1
+    v.viewer_bodies[3][0] = 220;      // Mercury of chart 2
     v.first_chart_bodies[16][0] = 10;
     v.viewer_bodies[16][0] = 10;
     v.viewer_chart_parameters[1] = 70;

@@ -27,10 +27,10 @@ std::string d22(const std::array<std::string, 38>& lines, const std::string& nam
 std::array<std::string, 38> birth_lines() {
     std::array<std::string, 38> l;
     for (auto& s : l) s = "0";
-    l[1] = "123.456";   // a point longitude, later replaced by the cusps
-    l[27] = "9.5";      // universal time
+    l[1] = "123.456";  // a point longitude, later replaced by the cusps
+    l[27] = "9.5";     // universal time
     l[28] = "30.3166666666667";
-    l[29] = "-.5";      // no zero before the point
+    l[29] = "-.5";  // no zero before the point
     l[30] = "2444313.5";
     l[31] = "3";
     l[32] = "30";

@@ -92,7 +92,7 @@ TEST(RenderFrames, CompatibilityFrameComparesTheTwoChartsOnBlackAndSavesOnWhite)
 
     EXPECT_GT(v.first_chart_bodies[1][0], 354);  // Иван's Sun
     EXPECT_LT(v.first_chart_bodies[1][0], 356);
-    EXPECT_GT(v.viewer_bodies[1][0], 311);       // the second chart's Sun early in Aquarius
+    EXPECT_GT(v.viewer_bodies[1][0], 311);  // the second chart's Sun early in Aquarius
     EXPECT_LT(v.viewer_bodies[1][0], 313);
     // Entry (i, j) is body i of chart 1 against body j of chart 2.
     for (int i : {0, 1, 5})
@@ -148,18 +148,12 @@ TEST(RenderFrames, WholeFramesStayPixelForPixelAsBefore) {
         Hashes frame1, frame3;
     };
     const Case cases[] = {
-        {RenderKind::Natal, 1280, 800, {0xaa37dd9fea499f03ull, 0xbe4edb5e402b1013ull},
-         {0xaa37dd9fea499f03ull, 0xbe4edb5e402b1013ull}},
-        {RenderKind::Natal, 700, 900, {0x299f23f9b294dfc7ull, 0x2ee828f030ebd517ull},
-         {0x299f23f9b294dfc7ull, 0x2ee828f030ebd517ull}},
-        {RenderKind::Compatibility, 1280, 800, {0x8f017f7f311f9b74ull, 0xe3105af85a69fb35ull},
-         {0x8f017f7f311f9b74ull, 0xe3105af85a69fb35ull}},
-        {RenderKind::Compatibility, 700, 900, {0xa19a5379b379d994ull, 0xc632a61fedc52a6cull},
-         {0xa19a5379b379d994ull, 0xc632a61fedc52a6cull}},
-        {RenderKind::Transit, 1280, 800, {0x7644c843db271fe0ull, 0x401153eb407862c1ull},
-         {0xa53129574aef91ffull, 0x1370d520637685faull}},
-        {RenderKind::Transit, 700, 900, {0xd468f2828eabf053ull, 0xceee233a82d6dc87ull},
-         {0xdf346d2cc0018070ull, 0xef33be2cf274b104ull}},
+        {RenderKind::Natal, 1280, 800, {0xaa37dd9fea499f03ull, 0xbe4edb5e402b1013ull}, {0xaa37dd9fea499f03ull, 0xbe4edb5e402b1013ull}},
+        {RenderKind::Natal, 700, 900, {0x299f23f9b294dfc7ull, 0x2ee828f030ebd517ull}, {0x299f23f9b294dfc7ull, 0x2ee828f030ebd517ull}},
+        {RenderKind::Compatibility, 1280, 800, {0x8f017f7f311f9b74ull, 0xe3105af85a69fb35ull}, {0x8f017f7f311f9b74ull, 0xe3105af85a69fb35ull}},
+        {RenderKind::Compatibility, 700, 900, {0xa19a5379b379d994ull, 0xc632a61fedc52a6cull}, {0xa19a5379b379d994ull, 0xc632a61fedc52a6cull}},
+        {RenderKind::Transit, 1280, 800, {0x7644c843db271fe0ull, 0x401153eb407862c1ull}, {0xa53129574aef91ffull, 0x1370d520637685faull}},
+        {RenderKind::Transit, 700, 900, {0xd468f2828eabf053ull, 0xceee233a82d6dc87ull}, {0xdf346d2cc0018070ull, 0xef33be2cf274b104ull}},
     };
     for (const Case& c : cases) {
         ViewerState v = chart_state();

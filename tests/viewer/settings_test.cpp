@@ -21,10 +21,18 @@ SettingsTexts form_defaults() {
 TEST(SettingsFile, RecordLayoutByteForByte) {
     std::string bytes = encode_settings(form_defaults());
     ASSERT_EQ(bytes.size(), 326u);
-    EXPECT_EQ(bytes.substr(0, 5), std::string("\x03\x00" "640", 5));
-    EXPECT_EQ(bytes.substr(5, 5), std::string("\x03\x00" "480", 5));
-    EXPECT_EQ(bytes.substr(10, 4), std::string("\x02\x00" "32", 4));
-    EXPECT_EQ(bytes.substr(14, 10), std::string("\x08\x00" "&HFFFFFF", 10));
+    EXPECT_EQ(bytes.substr(0, 5), std::string("\x03\x00"
+                                              "640",
+                                              5));
+    EXPECT_EQ(bytes.substr(5, 5), std::string("\x03\x00"
+                                              "480",
+                                              5));
+    EXPECT_EQ(bytes.substr(10, 4), std::string("\x02\x00"
+                                               "32",
+                                               4));
+    EXPECT_EQ(bytes.substr(14, 10), std::string("\x08\x00"
+                                                "&HFFFFFF",
+                                                10));
     EXPECT_EQ(bytes.substr(324), std::string("\x00\x00", 2));
 }
 
@@ -69,7 +77,10 @@ TEST(SettingsFile, MissingOrDamagedFileGivesDefaultsAndAMessage) {
 
     // A length that runs past the end of the file: the entries before it stay.
     std::string bytes = encode_settings(form_defaults());
-    bytes = bytes.substr(0, 14) + std::string("\x50\x00" "&H", 4);
+    bytes = bytes.substr(0, 14) + std::string(
+                                      "\x50\x00"
+                                      "&H",
+                                      4);
     dir.write("seting.txt", bytes);
     std::string message = rid_s(v, dir.str());
     EXPECT_NE(message.find("seting.txt"), std::string::npos);

@@ -114,8 +114,8 @@ using Texts = void (*)(Session&);
 // One loop of a driver.
 struct Loop {
     int planet;
-    int first, last;                           // natal points
-    bool (*runs)(const Session&);              // null: always
+    int first, last;                               // natal points
+    bool (*runs)(const Session&);                  // null: always
     bool (*hit)(const Session&, int k, double s);  // on the rounded separation
     Target handed_in;
     Texts texts;
@@ -218,7 +218,7 @@ void run_loops(Session& s, const Loop (&loops)[N]) {
         bool mars_block_examined = false;
         for (int k = loop.first; k <= loop.last; ++k) {
             const double sep = directions::folded_separation(s.natal_right_ascensions[k],
-                                                              d.directed_right_ascensions[loop.planet]);
+                                                             d.directed_right_ascensions[loop.planet]);
             if (loop.inline_block) loop.inline_block(s, k, sep);
             if (loop.planet == kMars && &loops[0] == &kConjunctions[0]) {
                 if (sep < 0.8 && !mars_block_examined) run_block(kBlockA, s, k);

@@ -21,8 +21,7 @@ double age_of_cusp_arc(double arc) {
     struct Row {
         int arc, years, days;
     };
-    static constexpr Row kAges[] = {{14, 16, 24}, {15, 17, 18}, {16, 18, 12}, {17, 19, 6},
-                                    {18, 20, 0},  {19, 22, 48}, {20, 23, 42}, {21, 24, 36}};
+    static constexpr Row kAges[] = {{14, 16, 24}, {15, 17, 18}, {16, 18, 12}, {17, 19, 6}, {18, 20, 0}, {19, 22, 48}, {20, 23, 42}, {21, 24, 36}};
     const double whole = std::floor(arc);
     for (const Row& r : kAges)
         if (whole == r.arc) return r.years + r.days / 365.0;

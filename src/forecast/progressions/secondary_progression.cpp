@@ -29,8 +29,11 @@ struct ScoreRule {
 };
 
 constexpr ScoreRule kRulesBeforeRegionReset[] = {
-    {-1e9, 8, kMoon, 5, 0.52},   {-1e9, 8, kMars, 1, 0.15},  {-1e9, 8, kVenus, 1, 0.14},
-    {-1e9, 8, kMoon, 1, 0.12},   {-1e9, 8, kVenus, 10, 0.104},
+    {-1e9, 8, kMoon, 5, 0.52},
+    {-1e9, 8, kMars, 1, 0.15},
+    {-1e9, 8, kVenus, 1, 0.14},
+    {-1e9, 8, kMoon, 1, 0.12},
+    {-1e9, 8, kVenus, 10, 0.104},
 };
 constexpr ScoreRule kRulesAfterRegionReset[] = {
     {7, 12, kMoon, 5, 0.25},
@@ -107,7 +110,7 @@ bool secondary_progression_driver(Session& s) {
     if (s.life_event_code == 25 || s.year_forecast() || cs[kProgressionStatus].num() != 99) {
         compute_progressed_chart(s, window_middle);
         texts = s.year_forecast() || (s.forecast_mode == kForecastByDays && s.time_known() &&
-                                         cs[kRunKind].num() != kRunKindRectification);
+                                      cs[kRunKind].num() != kRunKindRectification);
         if (texts)
             progressed_inner_planets_conjunction_texts(s);
         else
@@ -118,4 +121,3 @@ bool secondary_progression_driver(Session& s) {
     for (int k = kSun; k <= kNeptune; ++k) s.natal_positions[k] = cs[saved_position_slot(k)].num();
     return texts;
 }
-

@@ -177,8 +177,10 @@ const PointTable kJupiterOppositions{"solar_jupiter_opposition_texts", {
 
 void solar_jupiter_conjunction_texts(Session& s) {
     const auto solar = [&s](int k) { return s.solar_positions[k]; };
-    scan_partners(s, kJupiter, 7, 15, solar, [](double d, int) { return d <= 5; },
-                  [](Session& t) { kJupiterConjunctions.run(t, partner_index(t)); });
-    scan_partners(s, kJupiter, 1, 2, solar, [](double d, int) { return d >= 176; },
-                  [](Session& t) { kJupiterOppositions.run(t, partner_index(t)); });
+    scan_partners(
+        s, kJupiter, 7, 15, solar, [](double d, int) { return d <= 5; },
+        [](Session& t) { kJupiterConjunctions.run(t, partner_index(t)); });
+    scan_partners(
+        s, kJupiter, 1, 2, solar, [](double d, int) { return d >= 176; },
+        [](Session& t) { kJupiterOppositions.run(t, partner_index(t)); });
 }

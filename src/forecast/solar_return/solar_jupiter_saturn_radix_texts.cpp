@@ -391,12 +391,15 @@ const PointTable kUranusWithNeptune{"solar_uranus_neptune_conjunction_texts", {
 void solar_jupiter_saturn_to_radix_texts(Session& s) {
     const auto natal = [&s](int k) { return s.natal_positions[k]; };
     const auto solar = [&s](int k) { return s.solar_positions[k]; };
-    scan_partners(s, kJupiter, 1, 16, natal, [](double d, int) { return d <= 3; },
-                  [](Session& t) { kJupiterWithNatal.run(t, partner_index(t)); });
+    scan_partners(
+        s, kJupiter, 1, 16, natal, [](double d, int) { return d <= 3; },
+        [](Session& t) { kJupiterWithNatal.run(t, partner_index(t)); });
     kTransitUranusOnVenus.run(s, 0);
-    scan_partners(s, kSaturn, 1, 19, natal, [](double d, int) { return d <= 4; },
-                  [](Session& t) { kSaturnWithNatal.run(t, partner_index(t)); });
+    scan_partners(
+        s, kSaturn, 1, 19, natal, [](double d, int) { return d <= 4; },
+        [](Session& t) { kSaturnWithNatal.run(t, partner_index(t)); });
     if (short_separation(s.natal_positions[kVenus], s.solar_positions[kUranus]) < 3) kUranusOnNatalVenus.run(s, 0);
-    scan_partners(s, kUranus, 9, 10, solar, [](double d, int) { return d <= 3; },
-                  [](Session& t) { kUranusWithNeptune.run(t, partner_index(t)); });
+    scan_partners(
+        s, kUranus, 9, 10, solar, [](double d, int) { return d <= 3; },
+        [](Session& t) { kUranusWithNeptune.run(t, partner_index(t)); });
 }

@@ -24,12 +24,13 @@ void run_loop(Session& s, const ScanLoop& loop) {
     const auto longitude = [&s, &loop](int k) {
         return loop.natal_partners ? s.natal_positions[k] : s.solar_positions[k];
     };
-    scan_partners(s, loop.mover, loop.first, loop.last, longitude,
-                  [&s, &loop](double d, int k) {
-                      return d <= loop.orb || (loop.wide_orb > 0 && d <= loop.wide_orb &&
-                                               s.aphetic_status[k] >= loop.wide_orb_aphetic);
-                  },
-                  loop.texts);
+    scan_partners(
+        s, loop.mover, loop.first, loop.last, longitude,
+        [&s, &loop](double d, int k) {
+            return d <= loop.orb || (loop.wide_orb > 0 && d <= loop.wide_orb &&
+                                     s.aphetic_status[k] >= loop.wide_orb_aphetic);
+        },
+        loop.texts);
 }
 
 const ScanLoop kSunLoop{kSun, 2, 16, false, 5, solar_sun_conjunction_texts};
@@ -85,7 +86,7 @@ void run_house_pass(Session& s, const HousePass& pass) {
     int& house = s.forecast.solar_return_texts.current_solar_house;
     for (house = pass.first; house <= pass.last; ++house)
         if (inside_forward_arc(s.solar_cusps[house] - pass.below, s.solar_cusps[house + 1] + pass.above,
-                   s.solar_positions[pass.planet]))
+                               s.solar_positions[pass.planet]))
             pass.texts(s);
 }
 

@@ -10,7 +10,10 @@
 
 namespace {
 
-enum class Score { EverydayPlus, EverydayMinus, PhenomenalPlus, PhenomenalMinus };
+enum class Score { EverydayPlus,
+                   EverydayMinus,
+                   PhenomenalPlus,
+                   PhenomenalMinus };
 
 // Which pairs a row takes besides its bound on d.
 enum class Pair {

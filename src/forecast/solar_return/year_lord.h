@@ -42,4 +42,3 @@ void solar_decan_and_division_pass(Session& s);
 void solar_malefic_dispositors(Session& s);
 // The solar anareta and alcocoden from the goodness of the Sun to Chiron.
 void solar_anareta_and_alcocoden(Session& s);
-

@@ -34,16 +34,28 @@ constexpr BandRow narrow(double a, int k, double above, BandEffect e1, BandEffec
 // --- Solar chart within itself ------------------------------------------------------
 // Targets: major harmonious, major tense, minor harmonious, minor tense, the plain
 // tense strength and its harmonious counterpart.
-enum { sMH, sMT, smH, smT, sTP, sHP };
+enum { sMH,
+       sMT,
+       smH,
+       smT,
+       sTP,
+       sHP };
 
 constexpr std::array<BandRow, 21> kSolarWide{{
-    wide_above(180, 1, 175, fx(sMT, 5, 5), fx(sTP, 1, 1), +[](int, int k) { return k < 12; }),
-    wide_above(180, 1, 175, fx(sMT, 4, 4), none(), +[](int, int k) { return k >= 12; }),
-    wide(120, 1, 125, fx(sMH, 5, 5), fx(sHP, 1, 1), +[](int, int k) { return k < 11; }),
-    wide(120, 1, 125, fx(sMT, 4, 5), fx(sHP, 1, 1), +[](int, int k) { return k >= 11 && k <= 15; }),
-    wide(120, 1, 121, fx(sMH, 1, 1), none(), +[](int, int k) { return k == 16; }),
-    wide(90, 1, 94, fx(sMT, 4, 4), fx(sTP, 1, 1), +[](int, int k) { return k < 11; }),
-    wide(90, 1, 94, fx(sMT, 3, 3), fx(sTP, 1, 1), +[](int, int k) { return k >= 11; }),
+    wide_above(
+        180, 1, 175, fx(sMT, 5, 5), fx(sTP, 1, 1), +[](int, int k) { return k < 12; }),
+    wide_above(
+        180, 1, 175, fx(sMT, 4, 4), none(), +[](int, int k) { return k >= 12; }),
+    wide(
+        120, 1, 125, fx(sMH, 5, 5), fx(sHP, 1, 1), +[](int, int k) { return k < 11; }),
+    wide(
+        120, 1, 125, fx(sMT, 4, 5), fx(sHP, 1, 1), +[](int, int k) { return k >= 11 && k <= 15; }),
+    wide(
+        120, 1, 121, fx(sMH, 1, 1), none(), +[](int, int k) { return k == 16; }),
+    wide(
+        90, 1, 94, fx(sMT, 4, 4), fx(sTP, 1, 1), +[](int, int k) { return k < 11; }),
+    wide(
+        90, 1, 94, fx(sMT, 3, 3), fx(sTP, 1, 1), +[](int, int k) { return k >= 11; }),
     wide(60, 1, 65, fx(sMH, 4, 4), fx(sHP, 1, 1)),
     wide(45, 1, 47, fx(sMT, 2, 2)),
     wide(20, 1, 21, fx(smT, 1, 1)),
@@ -61,11 +73,14 @@ constexpr std::array<BandRow, 21> kSolarWide{{
 }};
 
 constexpr std::array<BandRow, 18> kSolarNarrow{{
-    narrow(180, 1, 175, fx(sMT, 4, 4), fx(sTP, 1, 1), +[](int i, int k) { return i != 12 && k != 13; }),
+    narrow(
+        180, 1, 175, fx(sMT, 4, 4), fx(sTP, 1, 1), +[](int i, int k) { return i != 12 && k != 13; }),
     narrow(90, 1, 85, fx(sMT, 4, 4), fx(sTP, 1, 1)),
     narrow(45, 1, 43, fx(sMT, 2, 2)),
-    narrow(120, 1, 114, fx(sMH, 4, 4), fx(sHP, 2, 2), +[](int, int k) { return k < 16; }),
-    narrow(120, 1, 119, fx(sMH, 1, 3), none(), +[](int, int k) { return k == 16; }),
+    narrow(
+        120, 1, 114, fx(sMH, 4, 4), fx(sHP, 2, 2), +[](int, int k) { return k < 16; }),
+    narrow(
+        120, 1, 119, fx(sMH, 1, 3), none(), +[](int, int k) { return k == 16; }),
     narrow(60, 1, 56, fx(sMH, 3.5, 3.5), fx(sHP, 1, 1)),
     narrow(30, 1, 28, fx(sMH, 1, 1)),
     narrow(40, 1, 39, fx(smT, 1, 1), fx(sTP, 1, 1)),
@@ -82,13 +97,20 @@ constexpr std::array<BandRow, 18> kSolarNarrow{{
 }};
 
 // --- Transit chart within itself -----------------------------------------------------
-enum { tMH, tMT, tmH, tmT };
+enum { tMH,
+       tMT,
+       tmH,
+       tmT };
 
 constexpr std::array<BandRow, 18> kTransitWide{{
-    wide(120, 1, 122, fx(tMH, 4.5, 4.5), none(), +[](int, int j) { return j <= 10; }),
-    wide(120, 1, 121, fx(tMH, 1, 1), none(), +[](int, int j) { return j == 16; }),
-    wide(90, 1, 92, fx(tMT, 4, 4), none(), +[](int, int j) { return j <= 10; }),
-    wide(90, 1, 92, fx(tMT, 2, 2), none(), +[](int, int j) { return j >= 11; }),
+    wide(
+        120, 1, 122, fx(tMH, 4.5, 4.5), none(), +[](int, int j) { return j <= 10; }),
+    wide(
+        120, 1, 121, fx(tMH, 1, 1), none(), +[](int, int j) { return j == 16; }),
+    wide(
+        90, 1, 92, fx(tMT, 4, 4), none(), +[](int, int j) { return j <= 10; }),
+    wide(
+        90, 1, 92, fx(tMT, 2, 2), none(), +[](int, int j) { return j >= 11; }),
     wide(60, 1, 63, fx(tMH, 3.5, 3.5)),
     wide(45, 1, 47, fx(tMT, 2, 2)),
     wide(20, 1, 21, fx(tmT, 1, 1)),
@@ -109,8 +131,10 @@ constexpr std::array<BandRow, 18> kTransitNarrow{{
     narrow(180, 1, 177, fx(tMT, 5, 5)),
     narrow(90, 1, 87, fx(tMT, 3, 3)),
     narrow(45, 1, 43, fx(tMT, 2, 2)),
-    narrow(120, 1, 117, fx(tMH, 4, 4), none(), +[](int, int j) { return j <= 15; }),
-    narrow(120, 1, 119.5, fx(tMH, 1, 3), none(), +[](int, int j) { return j == 16; }),
+    narrow(
+        120, 1, 117, fx(tMH, 4, 4), none(), +[](int, int j) { return j <= 15; }),
+    narrow(
+        120, 1, 119.5, fx(tMH, 1, 3), none(), +[](int, int j) { return j == 16; }),
     narrow(60, 1, 57, fx(tMH, 4, 4)),
     narrow(30, 1, 28, fx(tMH, 1, 1)),
     narrow(40, 1, 39, fx(tmT, 2, 2)),
@@ -128,18 +152,25 @@ constexpr std::array<BandRow, 18> kTransitNarrow{{
 
 // --- Transits to the birth chart ------------------------------------------------------
 // i is the natal point, j the transit point; the points arrays collect at i only.
-enum { nMH, nMT, nmH, nmT, nHarmPts, nTensePts };
+enum { nMH,
+       nMT,
+       nmH,
+       nmT,
+       nHarmPts,
+       nTensePts };
 
 constexpr BandEffect harm_pts(double amount, bool fixed = false) { return fx(nHarmPts, amount, 0, fixed); }
 constexpr BandEffect tense_pts(double amount) { return fx(nTensePts, amount, 0); }
 
 constexpr std::array<BandRow, 17> kNatalWide{{
-    wide(120, 1, 123, fx(nMH, 5, 5), harm_pts(1, true), +[](int, int j) { return j <= 15; }),
+    wide(
+        120, 1, 123, fx(nMH, 5, 5), harm_pts(1, true), +[](int, int j) { return j <= 15; }),
     wide(90, 1, 93, fx(nMT, 4, 4, true), tense_pts(3)),
     wide(60, 1, 63, fx(nMH, 4, 4.5), harm_pts(2)),
     wide(45, 1, 47, fx(nMT, 2, 2), tense_pts(2)),
     wide(20, 1, 21, fx(nmT, 1, 1), tense_pts(1)),
-    wide(120, 1, 121, fx(nMH, 1, 1), harm_pts(1), +[](int, int j) { return j == 16; }),
+    wide(
+        120, 1, 121, fx(nMH, 1, 1), harm_pts(1), +[](int, int j) { return j == 16; }),
     wide(30, 1, 32, fx(nMH, 1, 1), harm_pts(1, true)),
     wide(40, 1, 42, fx(nmT, 1, 1), tense_pts(2)),
     wide(72, 1, 74, fx(nmH, 1, 1)),
@@ -161,16 +192,22 @@ constexpr std::array<BandRow, 20> kNatalNarrow{{
     narrow(20, 1, 19, fx(nmT, 1, 1), tense_pts(1)),
     narrow(72, 1, 70, fx(nmH, 1, 2)),
     narrow(36, 1, 34, fx(nmH, 1, 1)),
-    narrow(120, 1, 117, fx(nMH, 5, 5), harm_pts(1), +[](int, int j) { return j <= 15; }),
-    narrow(120, 1, 119, fx(nMH, 0, 3), harm_pts(1), +[](int, int j) { return j == 16; }),
-    narrow(60, 1, 57, fx(nMH, 4, 4), harm_pts(1), +[](int, int j) { return j <= 10; }),
-    narrow(60, 1, 57, fx(nMH, 1, 4), harm_pts(1), +[](int, int j) { return j >= 11; }),
+    narrow(
+        120, 1, 117, fx(nMH, 5, 5), harm_pts(1), +[](int, int j) { return j <= 15; }),
+    narrow(
+        120, 1, 119, fx(nMH, 0, 3), harm_pts(1), +[](int, int j) { return j == 16; }),
+    narrow(
+        60, 1, 57, fx(nMH, 4, 4), harm_pts(1), +[](int, int j) { return j <= 10; }),
+    narrow(
+        60, 1, 57, fx(nMH, 1, 4), harm_pts(1), +[](int, int j) { return j >= 11; }),
     narrow(30, 1, 28, fx(nMH, 1, 2), harm_pts(1, true)),
     narrow(135, 3, 133, fx(nMT, 2, 2), tense_pts(2)),
     narrow(150, 5, 148, fx(nMH, 1, 2), harm_pts(1)),
     narrow(80, 2, 79, fx(nmT, 2, 2), tense_pts(2)),
-    narrow(100, 5, 99, fx(nmT, 2, 2), tense_pts(2), +[](int, int j) { return j <= 10; }),
-    narrow(100, 5, 99, fx(nmT, 2, 2), none(), +[](int, int j) { return j >= 11; }),
+    narrow(
+        100, 5, 99, fx(nmT, 2, 2), tense_pts(2), +[](int, int j) { return j <= 10; }),
+    narrow(
+        100, 5, 99, fx(nmT, 2, 2), none(), +[](int, int j) { return j >= 11; }),
     narrow(144, 2, 142, fx(nmH, 2, 2)),
     narrow(108, 3, 107, fx(nmH, 1, 2)),
     narrow(160, 4, 159, fx(nmT, 1, 1), tense_pts(1)),
@@ -248,7 +285,7 @@ void solar_pair_strengths(Session& s, int i, int k, double d) {
     if (d > 17) {
         const BandTargets<6> targets{&f.solar_major_harmonious_strength, &f.solar_major_tense_strength,
                                      &f.solar_minor_harmonious_strength, &f.solar_minor_tense_strength,
-                                     &f.solar_tense_strength_plain,       &f.solar_conjunction_strength};
+                                     &f.solar_tense_strength_plain, &f.solar_conjunction_strength};
         const HarmonicHits hits = scan_harmonics(d, i == 0 ? OrbRule::SolarChartAscendant : OrbRule::SolarChart);
         for (int h = 0; h < hits.count; ++h) apply_sides<6>(kSolarWide, kSolarNarrow, hits.hit[h], i, k, d, targets);
     }
@@ -341,7 +378,7 @@ void natal_transit_pair_strengths(Session& s, int i, int j, double d) {
     if (d < 17) return;
     const BandTargets<6> targets{&f.transit_to_natal_major_harmonious, &f.transit_to_natal_major_tense,
                                  &f.transit_to_natal_minor_harmonious, &f.transit_to_natal_minor_tense,
-                                 &f.transit_harmonious_points,         &f.transit_tense_points};
+                                 &f.transit_harmonious_points, &f.transit_tense_points};
     const HarmonicHits hits = scan_harmonics(d, OrbRule::NatalTransit);
     for (int h = 0; h < hits.count; ++h) apply_sides<6>(kNatalWide, kNatalNarrow, hits.hit[h], i, j, d, targets);
 }

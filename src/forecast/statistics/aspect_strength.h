@@ -18,7 +18,8 @@
 struct Session;
 
 // Which side of the exact angle a separation lies on: wide d > a, narrow d <= a.
-enum class AspectSide { Wide, Narrow };
+enum class AspectSide { Wide,
+                        Narrow };
 
 // The orbs of the three pairings.
 enum class OrbRule {
@@ -30,9 +31,9 @@ enum class OrbRule {
 
 // One multiplier of the scan that found an aspect in orb.
 struct HarmonicHit {
-    int multiplier = 0;    // k
-    int harmonic = 0;      // n
-    double angle = 0;      // a = 360 k / n, exact for every angle the bands name
+    int multiplier = 0;  // k
+    int harmonic = 0;    // n
+    double angle = 0;    // a = 360 k / n, exact for every angle the bands name
     double orb = 0;
     AspectSide side = AspectSide::Narrow;
     double closeness = 0;  // 1 - |d - a| / orb, in (0, 1]

@@ -251,8 +251,8 @@ void chart_strength_and_element_emphasis(Session& s) {
     halves(s);
     principles(s);
 
-    const LunarPointTotals totals{f.transit_fire_total,     f.transit_earth_total,    f.transit_air_total,
-                                  f.transit_water_total,    f.transit_southern_total, f.transit_northern_total,
-                                  f.transit_eastern_total,  f.transit_western_total};
+    const LunarPointTotals totals{f.transit_fire_total, f.transit_earth_total, f.transit_air_total,
+                                  f.transit_water_total, f.transit_southern_total, f.transit_northern_total,
+                                  f.transit_eastern_total, f.transit_western_total};
     lunar_point_rules(f.solar_karmic_status, f.solar_aphetic_status, L, totals, s.natal, kTransitLunarPointAmounts);
 }

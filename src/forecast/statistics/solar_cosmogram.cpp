@@ -53,8 +53,8 @@ struct Solar {
     ForecastState& f = s.forecast;
     const PointArray& L = s.solar_positions;
     double zone1 = 0, zone2 = 0, zone3 = 0;
-    double yang = 0, yin = 0;          // of the elements
-    double q_yang = 0, q_yin = 0;      // of the quadrant pairs
+    double yang = 0, yin = 0;      // of the elements
+    double q_yang = 0, q_yin = 0;  // of the quadrant pairs
     int b = 0;
 
     double& karmic(int p) { return f.solar_karmic_status[p]; }

@@ -16,27 +16,34 @@
 
 struct Session;
 
-enum class TransitDriver { con9, tr_2, tr907, tr60, tr120 };
+enum class TransitDriver { con9,
+                           tr_2,
+                           tr907,
+                           tr60,
+                           tr120 };
 
 // How a loop finds a contact in the separation d, 0..180.
 enum class TransitAspect {
-    Conjunction,       // d < orb
-    ConjunctionUnder3, // d < 3, whatever the orb
-    Opposition,        // d > 180 - orb
-    Square,            // 90 - orb < d < 90 + orb
-    SquareWithBounds,  // 90 - orb <= d <= 90 + orb
-    VenusSquareBand,   // 87.9 < d < 91.5
-    Sextile,           // 60 - orb < d < 60 + orb
-    Trine,             // 120 - orb < d < 120 + orb
+    Conjunction,        // d < orb
+    ConjunctionUnder3,  // d < 3, whatever the orb
+    Opposition,         // d > 180 - orb
+    Square,             // 90 - orb < d < 90 + orb
+    SquareWithBounds,   // 90 - orb <= d <= 90 + orb
+    VenusSquareBand,    // 87.9 < d < 91.5
+    Sextile,            // 60 - orb < d < 60 + orb
+    Trine,              // 120 - orb < d < 120 + orb
 };
 
 // Where a slow planet's motion over the forecast period narrows its orb: when
 // that motion is below 1 degree it becomes the orb, in both passes of the year
 // forecast or in its transit pass only; never in the forecast by days.
-enum class TransitMotionRule { None, Year, TransitPass };
+enum class TransitMotionRule { None,
+                               Year,
+                               TransitPass };
 
 // Which passes a loop runs in: all, or only the days of the forecast by days.
-enum class TransitPasses { Every, DayOnly };
+enum class TransitPasses { Every,
+                           DayOnly };
 
 // A change of the orb: to orb, where when holds (x.k is the natal point).
 struct OrbChange {
@@ -46,9 +53,9 @@ struct OrbChange {
 
 struct TransitLoop {
     TransitDriver driver;
-    int planet;          // the moving planet
-    int first, last;     // the natal points, in increasing order
-    double orb;          // the base orb ...
+    int planet;                        // the moving planet
+    int first, last;                   // the natal points, in increasing order
+    double orb;                        // the base orb ...
     std::array<OrbChange, 3> changes;  // ... and its changes, a later one overriding an earlier
     TransitMotionRule motion;
     TransitPasses passes;

@@ -13,7 +13,8 @@ namespace {
 // How the separation of a pair is taken: the short way round (0..180), or as the
 // plain difference of the longitudes (0..360), which sees an opposition across
 // 0 Aries as no opposition.
-enum class Separation { Folded, Unfolded };
+enum class Separation { Folded,
+                        Unfolded };
 
 // Which part of a pass needs the birth time.
 enum class TimeGate {
@@ -24,12 +25,12 @@ enum class TimeGate {
 
 // How a pass accepts a separation d.
 enum class Orb {
-    Band,          // from <= d <= to
-    Widening,      // d <= orb; orb is `to` at the start of the pass and `strong`
-                   // from the first strong partner on, for the rest of the pass
-    EachPartner,   // d <= orb; orb is `to` for each partner, `strong` for a strong one
-    LeftOver,      // d <= the orb the routine's previous pass left
-    MarsUranus,    // the band, but Uranus close to a strong Mars is passed over
+    Band,         // from <= d <= to
+    Widening,     // d <= orb; orb is `to` at the start of the pass and `strong`
+                  // from the first strong partner on, for the rest of the pass
+    EachPartner,  // d <= orb; orb is `to` for each partner, `strong` for a strong one
+    LeftOver,     // d <= the orb the routine's previous pass left
+    MarsUranus,   // the band, but Uranus close to a strong Mars is passed over
 };
 
 struct Pass {
@@ -37,7 +38,7 @@ struct Pass {
     Point centre;
     Point first, last;  // the partners, in ascending order
     Separation separation;
-    double from, to;    // the band, both ends included
+    double from, to;  // the band, both ends included
     TimeGate gate = TimeGate::None;
     Orb orb = Orb::Band;
     double strong = 0;  // the orb of a strong pair
@@ -103,23 +104,23 @@ void run_pass(Session& s, const ReadingTable& pairs, const Pass& p, double& orb)
         const double d = separation(s, p, k);
         bool accepted = false;
         switch (p.orb) {
-        case Orb::Band:
-            accepted = p.from <= d && d <= p.to;
-            break;
-        case Orb::Widening:
-            if (strong_pair(c, p.centre, k)) orb = p.strong;
-            accepted = d <= orb;
-            break;
-        case Orb::EachPartner:
-            orb = strong_pair(c, p.centre, k) ? p.strong : p.to;
-            accepted = d <= orb;
-            break;
-        case Orb::LeftOver:
-            accepted = d <= orb;
-            break;
-        case Orb::MarsUranus:
-            accepted = !mars_uranus_passed_over(c, k, d) && p.from <= d && d <= p.to;
-            break;
+            case Orb::Band:
+                accepted = p.from <= d && d <= p.to;
+                break;
+            case Orb::Widening:
+                if (strong_pair(c, p.centre, k)) orb = p.strong;
+                accepted = d <= orb;
+                break;
+            case Orb::EachPartner:
+                orb = strong_pair(c, p.centre, k) ? p.strong : p.to;
+                accepted = d <= orb;
+                break;
+            case Orb::LeftOver:
+                accepted = d <= orb;
+                break;
+            case Orb::MarsUranus:
+                accepted = !mars_uranus_passed_over(c, k, d) && p.from <= d && d <= p.to;
+                break;
         }
         if (accepted) read(pairs, s, aspect_pair(p.centre, static_cast<Point>(k)));
     }

@@ -60,17 +60,17 @@ struct SpeedRule {
 };
 
 constexpr SpeedRule kSpeedRules[] = {
-    {1, [](double v) { return v > 0.98; }, 0.05},    // Sun
-    {2, [](double v) { return v > 12.13; }, 0.1},    // Moon, fast
-    {2, [](double v) { return v > 14; }, 0.05},      // Moon, very fast
-    {2, [](double v) { return v < 11; }, -0.1},      // Moon, slow
-    {3, [](double v) { return v > 1.32; }, 0.05},    // Mercury
-    {4, [](double v) { return v <= 1.13; }, -0.1},   // Venus, slow
-    {5, [](double v) { return v > 0.52; }, 0.05},    // Mars
-    {6, [](double v) { return v > 0.1; }, 0.1},      // Jupiter
-    {7, [](double v) { return v > 0.04; }, 0.1},     // Saturn
-    {8, [](double v) { return v > 0.0485; }, 0.1},   // Uranus
-    {9, [](double v) { return v > 0.02; }, 0.1},     // Neptune
+    {1, [](double v) { return v > 0.98; }, 0.05},   // Sun
+    {2, [](double v) { return v > 12.13; }, 0.1},   // Moon, fast
+    {2, [](double v) { return v > 14; }, 0.05},     // Moon, very fast
+    {2, [](double v) { return v < 11; }, -0.1},     // Moon, slow
+    {3, [](double v) { return v > 1.32; }, 0.05},   // Mercury
+    {4, [](double v) { return v <= 1.13; }, -0.1},  // Venus, slow
+    {5, [](double v) { return v > 0.52; }, 0.05},   // Mars
+    {6, [](double v) { return v > 0.1; }, 0.1},     // Jupiter
+    {7, [](double v) { return v > 0.04; }, 0.1},    // Saturn
+    {8, [](double v) { return v > 0.0485; }, 0.1},  // Uranus
+    {9, [](double v) { return v > 0.02; }, 0.1},    // Neptune
 };
 
 // What a body computation publishes about the chart it computes.
@@ -80,8 +80,8 @@ struct PublishedChart {
 };
 
 PublishedChart published_chart(const Session& s) {
-    return {s.natal_positions,       s.natal_latitudes, s.natal_declinations, s.natal_right_ascensions,
-            s.raw_planet_longitudes, s.chart_jd,        s.ecliptic_obliquity};
+    return {s.natal_positions, s.natal_latitudes, s.natal_declinations, s.natal_right_ascensions,
+            s.raw_planet_longitudes, s.chart_jd, s.ecliptic_obliquity};
 }
 
 void publish_chart(Session& s, const PublishedChart& c) {

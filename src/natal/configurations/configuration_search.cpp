@@ -41,7 +41,6 @@ struct Triangle : ConfigReading {
     double sum = 0;  // (s1 + s2) + s3
     // The planet that the search's house lookups place: none, they are plain.
     int planet_under_test = 0;
-    
 };
 
 bool between(double lo, double x, double hi) { return lo < x && x < hi; }
@@ -159,9 +158,17 @@ void after_search(Session& s) {
 
     using Reading = void (*)(Session&);
     static constexpr Reading kByLord[] = {
-        nullptr,                     config_text_bright_events, config_text_kaleidoscope, config_text_popularity,
-        config_text_comfort,         config_text_struggle,      config_text_social_career, config_text_isolation,
-        config_text_adventures,      config_text_illusions,     config_text_leader,
+        nullptr,
+        config_text_bright_events,
+        config_text_kaleidoscope,
+        config_text_popularity,
+        config_text_comfort,
+        config_text_struggle,
+        config_text_social_career,
+        config_text_isolation,
+        config_text_adventures,
+        config_text_illusions,
+        config_text_leader,
     };
     const double lord = n.birth_lord_planet.num();
     for (int p = 1; p <= 10; ++p)

@@ -20,8 +20,8 @@
 #include "natal/tables_state.h"
 
 // Cosmogram weight of each body 1..16 (the Sun and the Moon 2 .. Proserpina 0.8).
-inline constexpr std::array<double, 17> planet_weight_table{0, 2,   2,   1.5, 1.5, 1.5, 1,   1,   1,
-                                                           1, 1,   0.8, 0.5, 0.5, 0.5, 0.5, 0.8};
+inline constexpr std::array<double, 17> planet_weight_table{0, 2, 2, 1.5, 1.5, 1.5, 1, 1, 1,
+                                                            1, 1, 0.8, 0.5, 0.5, 0.5, 0.5, 0.8};
 // What the weights add up to; a complement total is taken from it.
 inline constexpr double kPlanetWeightTotal = 17.1;
 

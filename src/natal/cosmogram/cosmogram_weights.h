@@ -15,8 +15,8 @@
 // The weights (planet_weight_table) of the bodies whose longitude lies in each
 // band; every band is half-open, its lower bound included.
 struct BandWeights {
-    double fire = 0, earth = 0, air = 0;   // the three elements that are weighed
-    double cardinal = 0, fixed = 0;        // the two crosses that are weighed
+    double fire = 0, earth = 0, air = 0;  // the three elements that are weighed
+    double cardinal = 0, fixed = 0;       // the two crosses that are weighed
     double zone_0_120 = 0, zone_120_240 = 0, zone_240_360 = 0;
     double quadrant_0_90 = 0, quadrant_90_180 = 0, quadrant_180_270 = 0, quadrant_270_360 = 0;
     double half_0_180 = 0;   // below 180

@@ -116,8 +116,8 @@ void lunar_point_rules(PointArray& status, PointArray& aphetic, const PointArray
 
 void lunar_point_karmic_rules(Session& s) {
     const CosmogramState& n = s.natal;
-    const LunarPointTotals totals{n.element_fire_weight,     n.element_earth_weight,      n.element_air_weight,
-                                  n.element_water_weight,    n.hemisphere_weight_0_180,   n.hemisphere_weight_180_360,
+    const LunarPointTotals totals{n.element_fire_weight, n.element_earth_weight, n.element_air_weight,
+                                  n.element_water_weight, n.hemisphere_weight_0_180, n.hemisphere_weight_180_360,
                                   n.hemisphere_weight_270_90, n.hemisphere_weight_90_270};
     lunar_point_rules(s.karmic_status, s.aphetic_status, s.natal_positions, totals, n, kNatalLunarPointAmounts);
     Reading c{s};

@@ -25,7 +25,7 @@ struct LunarPointTotals {
 struct LunarPointAmounts {
     double node_contact, selena_contact, lilith_contact;        // any body within 3 degrees
     double node_same_sign, selena_same_sign, lilith_same_sign;  // ... that also stands in the point's sign
-    double aphetic_loss;  // of a body on the south node or on Lilith
+    double aphetic_loss;                                        // of a body on the south node or on Lilith
 };
 // The Sun or the Moon adds 1 more to each of these.
 inline constexpr LunarPointAmounts kNatalLunarPointAmounts{2, 3, 3, 2, 2, 1, 1};

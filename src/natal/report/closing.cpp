@@ -50,8 +50,7 @@ void life_score_percentages(Session& s) {
     n.illness_score += 40;
     n.health_score += 40;
     if (n.illness_score > 60 || n.health_score > 55)
-        append_report_line(s, "14.doc", "Здоровье " + num::report_item(n.health_score) + "%" + "Болезни " +
-                                            num::report_item(n.illness_score) + "%");
+        append_report_line(s, "14.doc", "Здоровье " + num::report_item(n.health_score) + "%" + "Болезни " + num::report_item(n.illness_score) + "%");
 }
 
 void write_arabic_points(Session& s) {

@@ -12,8 +12,8 @@ struct Session;
 // removed ("13.doc" is no chapter of its own).
 inline constexpr std::array<std::string_view, 19> personal_report_files = {
     "fo.txt", "statist_solar.txt", "statist.txt", "resultat.doc", "variant.doc", "0.doc", "1.doc",
-    "2.doc",  "3.doc",             "4.doc",       "5.doc",        "6.doc",       "7.doc", "8.doc",
-    "9.doc",  "10.doc",            "11.doc",      "12.doc",       "14.doc"};
+    "2.doc", "3.doc", "4.doc", "5.doc", "6.doc", "7.doc", "8.doc",
+    "9.doc", "10.doc", "11.doc", "12.doc", "14.doc"};
 
 // The chapters of the personal report, in their order ("13.doc" is none).
 inline constexpr std::array<std::string_view, 14> personal_chapter_files = {

@@ -65,7 +65,9 @@ void goodness_status_pair_deductions(Session& s, int ruler, int band_width) {
 void status_planetary_joys(Session& s) {
     // Joy house and its opposite for the Sun .. Saturn; the outer planets are
     // placed in their houses but have no joy.
-    struct Joy { int joy, opposite; };
+    struct Joy {
+        int joy, opposite;
+    };
     constexpr std::array<Joy, 8> kJoys{{{0, 0}, {9, 3}, {3, 9}, {1, 7}, {5, 11}, {6, 12}, {11, 5}, {12, 6}}};
     for (int b = 1; b <= 10; ++b) {
         const int h = status_house_of(s, position(s, b));
@@ -223,7 +225,10 @@ void status_fixed_stars_and_receptions(Session& s) {
             const int partner_sign = sign_number(position(s, partner));
             return partner_sign == sign_a || partner_sign == sign_b;
         };
-        struct ReceptionCheck { int partner, sign_a, sign_b; double amount; };
+        struct ReceptionCheck {
+            int partner, sign_a, sign_b;
+            double amount;
+        };
         const std::array<ReceptionCheck, 5> checks{{
             {dignity::kOuterSignRuler[sign], dignity::kFirstDomicileSign[b], dignity::kSecondDomicileSign[b], 5},
             {dignity::kExaltationRulerOfSign[sign], dignity::kExaltationSign[b], -1, 4},

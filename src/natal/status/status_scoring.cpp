@@ -14,7 +14,10 @@ bool malefic(int p) { return p == kMars || p == kSaturn; }
 
 // The aspect scores of every point: everyday plus and minus, phenomenal plus and
 // minus.
-enum Score { EP, EM, PP, PM };
+enum Score { EP,
+             EM,
+             PP,
+             PM };
 
 // Everything a rule reads and writes for one graded aspect of one pair.
 struct ScoredPair {

@@ -169,17 +169,16 @@ const notation::Table kFallback{{
     .locals = {"k"},
     .rows = {{"F", "always", "run loop F.k"}},
     .named = {kE1, kE2Short, kE3, kE5},
-    .loops = {{"F.k", "k", 1, 9,
-               {
-                   {"F.1", "aux(k) > 0 and professions_given_flag ≠ 1", "gate for rows F.2 to F.4"},
-                   {"F.2", "S(Sun) < 1 and S(Moon) < 1 and S(Mercury) < 1 and S(Venus) < 1 and S(Mars) < 1 and S(Jupiter) < 1 and S(Saturn) < 1 and S(Uranus) < 1 and S(Neptune) < 1 and S(Pluto) < 1", "gate for rows F.3.Sa to F.4"},
-                   {"F.3.Sa", "k = Saturn and hon > 1.5 and B(VL(10)) > 15 and B(Jupiter) > 11 and M(Saturn) < 18 and A(Sun) > 60 and abs(E(Sun)) > 3 and Sup(Jupiter) > 3 and K(Jupiter) > 1", "emit \"Администрация. Управление.\""},
-                   {"F.3.Ur1", "k = Uranus and A(Mercury) > 70 and B(Mercury) > 6 and C(1,7) > 3 and Sc(1,7) > 2", "emit \"Вы зарабатываете на жизнь консультациями(психолог, адвокат, юрист, астролог и т.п.)\"; then profession_rule_counter += 1"},
-                   {"F.3.Ur2", "k = Uranus and sex = 1 and (E1 or E2short or E3 or E5)", "emit \"Электронщик,программист,оператор ЭВМ,продавeц электронной техники.\"; then gate for row F.3.Ur3"},
-                   {"F.3.Ur3", "E(Jupiter) > 3.5 and B(Jupiter) > 5 and A(Mercury) > 75 and Sup(Mercury) > 8", "emit \"Изобретатель.\""},
-                   {"F.3.Ne", "k = Neptune and anar ≠ Neptune and A(Venus) > 99", "emit \"Cфера искусства,музыки, кино,поэзии.\""},
-                   {"F.4", "always", "emit \"Cлучайность занятий \""},
-               }}},
+    .loops = {{"F.k", "k", 1, 9, {
+                                     {"F.1", "aux(k) > 0 and professions_given_flag ≠ 1", "gate for rows F.2 to F.4"},
+                                     {"F.2", "S(Sun) < 1 and S(Moon) < 1 and S(Mercury) < 1 and S(Venus) < 1 and S(Mars) < 1 and S(Jupiter) < 1 and S(Saturn) < 1 and S(Uranus) < 1 and S(Neptune) < 1 and S(Pluto) < 1", "gate for rows F.3.Sa to F.4"},
+                                     {"F.3.Sa", "k = Saturn and hon > 1.5 and B(VL(10)) > 15 and B(Jupiter) > 11 and M(Saturn) < 18 and A(Sun) > 60 and abs(E(Sun)) > 3 and Sup(Jupiter) > 3 and K(Jupiter) > 1", "emit \"Администрация. Управление.\""},
+                                     {"F.3.Ur1", "k = Uranus and A(Mercury) > 70 and B(Mercury) > 6 and C(1,7) > 3 and Sc(1,7) > 2", "emit \"Вы зарабатываете на жизнь консультациями(психолог, адвокат, юрист, астролог и т.п.)\"; then profession_rule_counter += 1"},
+                                     {"F.3.Ur2", "k = Uranus and sex = 1 and (E1 or E2short or E3 or E5)", "emit \"Электронщик,программист,оператор ЭВМ,продавeц электронной техники.\"; then gate for row F.3.Ur3"},
+                                     {"F.3.Ur3", "E(Jupiter) > 3.5 and B(Jupiter) > 5 and A(Mercury) > 75 and Sup(Mercury) > 8", "emit \"Изобретатель.\""},
+                                     {"F.3.Ne", "k = Neptune and anar ≠ Neptune and A(Venus) > 99", "emit \"Cфера искусства,музыки, кино,поэзии.\""},
+                                     {"F.4", "always", "emit \"Cлучайность занятий \""},
+                                 }}},
 }};
 
 }  // namespace

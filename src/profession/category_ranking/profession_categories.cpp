@@ -446,7 +446,9 @@ bool longer_creative_name(const Reading& c) {
 void hotel_suffix(Reading& c) {
     if (c.house_sign(1) == 4 && c.anareta() != kSaturn && c.anareta_ancient() != kSaturn && c.ben(kMoon) > 17 &&
         c.aph(kMoon) > 50 && std::abs(c.ess(kMoon)) > 6)
-        name(c, category_administrator) += ":" "Гостиничное дело или общественное питание-рестораны,столовые,кафе и ночные бары";
+        name(c, category_administrator) +=
+            ":"
+            "Гостиничное дело или общественное питание-рестораны,столовые,кафе и ночные бары";
 }
 
 // One category: its first wording, the second one (null for a fixed name), the
@@ -777,18 +779,18 @@ void merge_and_rerank(Session& s, int into, int from) {
 // computers and the drivers, a late enough birth year).
 bool listing_filter(const Session& s, int k) {
     switch (k) {
-    case category_sculptor: return counter(s, category_counter_sculptor) >= 2;
-    case category_musician: return counter(s, category_counter_musician) > 2;
-    case category_painter: return counter(s, category_counter_painter) > 2;
-    case category_actor: return counter(s, category_counter_design) > 2;
-    case category_singer: return counter(s, category_counter_singer) > 2;
-    case category_dancer: return counter(s, category_counter_dancer) > 2;
-    case category_film_director: return counter(s, category_counter_film_director) > 1;
-    case category_computers: return s.work_year > 1945;
-    case category_sport: return counter(s, category_counter_architect) > 2;
-    case category_driver:
-    case category_taxi_driver: return s.work_year > 1900;
-    default: return true;
+        case category_sculptor: return counter(s, category_counter_sculptor) >= 2;
+        case category_musician: return counter(s, category_counter_musician) > 2;
+        case category_painter: return counter(s, category_counter_painter) > 2;
+        case category_actor: return counter(s, category_counter_design) > 2;
+        case category_singer: return counter(s, category_counter_singer) > 2;
+        case category_dancer: return counter(s, category_counter_dancer) > 2;
+        case category_film_director: return counter(s, category_counter_film_director) > 1;
+        case category_computers: return s.work_year > 1945;
+        case category_sport: return counter(s, category_counter_architect) > 2;
+        case category_driver:
+        case category_taxi_driver: return s.work_year > 1900;
+        default: return true;
     }
 }
 

@@ -32,12 +32,12 @@ int planet(double v) { return point_held(v); }
 double& points(Aptitude& c) { return c.s.profession.profession_points_accumulator; }
 // The running score's name in a row's score, as the listing shows it.
 constexpr const char* kA = "profession_points_accumulator";
-#define COUNTER(word)                                                                                          \
-    [[maybe_unused]] double category_counter_##word(const Aptitude& c) {                                     \
-        return c.s.profession.category_counters[CategoryCounter::category_counter_##word];                                    \
-    }                                                                                                         \
-    [[maybe_unused]] double& category_counter_##word(Aptitude& c) {                                          \
-        return c.s.profession.category_counters[CategoryCounter::category_counter_##word];                                    \
+#define COUNTER(word)                                                                      \
+    [[maybe_unused]] double category_counter_##word(const Aptitude& c) {                   \
+        return c.s.profession.category_counters[CategoryCounter::category_counter_##word]; \
+    }                                                                                      \
+    [[maybe_unused]] double& category_counter_##word(Aptitude& c) {                        \
+        return c.s.profession.category_counters[CategoryCounter::category_counter_##word]; \
     }
 COUNTER(agriculture)
 COUNTER(astrologer)
@@ -229,408 +229,179 @@ void house_placement_tally_step(Aptitude& c) {
 // "Any group of Table n": all terms of at least one group hold.
 // Table A5.
 bool table_A5(const Aptitude& c) {
-    return (quality_heat(c, kMercury) > 5 && quality_dryness(c, kMercury) > 5 && quality_dryness(c, kUranus) > 4 && essential_dignity_score(c, kMercury) > 9 && birth_lord_planet(c) == kMercury && house_almuten(c, 1) == kMercury && std::abs(karmic_status(c, kUranus)) > 4)
-           || (odd_harmonic_aspect_count(c, kMercury) > 5 && essential_dignity_score(c, kMercury) > 19 && quality_heat(c, profession_significator(c)) > 6 && quality_moisture(c, kUranus) < 1 && benefic_points(c, kMercury) > 5 && aphetic_status(c, kNeptune) > 65 && karmic_status(c, kUranus) > 2 && quality_heat(c, kMercury) > 2 && quality_dryness(c, kUranus) > 4)
-           || (profession_significance(c, kUranus) > 0.7 && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury) && benefic_points(c, natal_cusp3_classic_ruler(c)) > 1)
-           || (profession_significance(c, kUranus) >= 0.2 && aphetic_status(c, kUranus) > 60 && karmic_status(c, kUranus) > 2.5 && quality_heat(c, kMercury) >= 4 && quality_dryness(c, kMercury) > 4 && quality_dryness(c, kUranus) > 4)
-           || (quality_dryness(c, kUranus) > 4 && supporting_sum(c, kUranus) > 5 && essential_dignity_score(c, kMercury) > 9 && house_almuten(c, 1) == kMercury && benefic_points(c, kMercury) > 7 && odd_harmonic_aspect_count(c, kMercury) > 6);
+    return (quality_heat(c, kMercury) > 5 && quality_dryness(c, kMercury) > 5 && quality_dryness(c, kUranus) > 4 && essential_dignity_score(c, kMercury) > 9 && birth_lord_planet(c) == kMercury && house_almuten(c, 1) == kMercury && std::abs(karmic_status(c, kUranus)) > 4) || (odd_harmonic_aspect_count(c, kMercury) > 5 && essential_dignity_score(c, kMercury) > 19 && quality_heat(c, profession_significator(c)) > 6 && quality_moisture(c, kUranus) < 1 && benefic_points(c, kMercury) > 5 && aphetic_status(c, kNeptune) > 65 && karmic_status(c, kUranus) > 2 && quality_heat(c, kMercury) > 2 && quality_dryness(c, kUranus) > 4) || (profession_significance(c, kUranus) > 0.7 && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury) && benefic_points(c, natal_cusp3_classic_ruler(c)) > 1) || (profession_significance(c, kUranus) >= 0.2 && aphetic_status(c, kUranus) > 60 && karmic_status(c, kUranus) > 2.5 && quality_heat(c, kMercury) >= 4 && quality_dryness(c, kMercury) > 4 && quality_dryness(c, kUranus) > 4) || (quality_dryness(c, kUranus) > 4 && supporting_sum(c, kUranus) > 5 && essential_dignity_score(c, kMercury) > 9 && house_almuten(c, 1) == kMercury && benefic_points(c, kMercury) > 7 && odd_harmonic_aspect_count(c, kMercury) > 6);
 }
 
 // Table A6.
 bool table_A6(const Aptitude& c) {
-    return (std::abs(essential_dignity_score(c, kJupiter)) > 5 && quality_dryness(c, kUranus) > 4 && quality_heat(c, kMercury) > 5 && quality_dryness(c, kMercury) > 5 && quality_moisture(c, kUranus) < 1 && quality_moisture(c, kMercury) < 1)
-           || (profession_significance(c, kUranus) > 0.3 && birth_lord_planet(c) != kSun && std::abs(essential_dignity_score(c, kJupiter)) > 8 && quality_dryness(c, kUranus) > 4 && quality_heat(c, kUranus) > 5 && quality_dryness(c, kMercury) > 4 && quality_moisture(c, kUranus) < 1 && quality_moisture(c, kMercury) < 1)
-           || (karmic_status(c, kUranus) > 5 && essential_dignity_score(c, kJupiter) > 20 && aphetic_status(c, kUranus) > 85 && quality_moisture(c, kMercury) < 1 && quality_heat(c, kMercury) > 4 && odd_harmonic_aspect_count(c, kUranus) > 6);
+    return (std::abs(essential_dignity_score(c, kJupiter)) > 5 && quality_dryness(c, kUranus) > 4 && quality_heat(c, kMercury) > 5 && quality_dryness(c, kMercury) > 5 && quality_moisture(c, kUranus) < 1 && quality_moisture(c, kMercury) < 1) || (profession_significance(c, kUranus) > 0.3 && birth_lord_planet(c) != kSun && std::abs(essential_dignity_score(c, kJupiter)) > 8 && quality_dryness(c, kUranus) > 4 && quality_heat(c, kUranus) > 5 && quality_dryness(c, kMercury) > 4 && quality_moisture(c, kUranus) < 1 && quality_moisture(c, kMercury) < 1) || (karmic_status(c, kUranus) > 5 && essential_dignity_score(c, kJupiter) > 20 && aphetic_status(c, kUranus) > 85 && quality_moisture(c, kMercury) < 1 && quality_heat(c, kMercury) > 4 && odd_harmonic_aspect_count(c, kUranus) > 6);
 }
 
 // Table A12.
 bool table_A12(const Aptitude& c) {
-    return (quality_heat(c, kMercury) > 1 && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury) && profession_significance(c, kUranus) > 0.2 && std::abs(essential_dignity_score(c, kMercury)) > 1 && benefic_points(c, kMercury) > 2 && quality_dryness(c, kUranus) > 0 && quality_dryness(c, kMercury) > quality_moisture(c, kMercury) && quality_dryness(c, kMercury) > 3 && quality_moisture(c, kUranus) < 4 && aphetic_status(c, kUranus) > 40 && std::abs(karmic_status(c, kUranus)) > 1.5 && profession_significator(c) != kVenus)
-           || (quality_heat(c, kMercury) > 6 && quality_dryness(c, kUranus) > 4 && quality_moisture(c, kUranus) < 1 && quality_heat(c, profession_significator(c)) > 6 && std::abs(essential_dignity_score(c, kMercury)) > 4 && aphetic_status(c, kUranus) > 70)
-           || (odd_harmonic_aspect_count(c, kUranus) > 5 && profession_significator(c) != kSaturn && profession_significance(c, kUranus) > 0.3 && quality_dryness(c, kUranus) > 4 && quality_heat(c, kMercury) > 1 && quality_moisture(c, kUranus) < 1 && aphetic_status(c, kUranus) > 60 && profession_significator(c) != kVenus && profession_significator(c) != kMars && benefic_points(c, kMercury) >= 2)
-           || (quality_dryness(c, kUranus) > 4 && quality_heat(c, kMercury) > 4 && quality_heat(c, kUranus) > 5 && profession_significator(c) != kVenus && quality_moisture(c, kUranus) < 1 && karmic_status(c, kUranus) > 5)
-           || (quality_dryness(c, kUranus) > 4 && quality_heat(c, kMercury) > 1 && profession_significance(c, kUranus) > 0.2 && quality_moisture(c, kUranus) < 1 && profession_significator(c) != kVenus && std::abs(karmic_status(c, kUranus)) >= 1.5 && std::abs(essential_dignity_score(c, kMercury)) > 4 && benefic_points(c, kMercury) > 5);
+    return (quality_heat(c, kMercury) > 1 && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury) && profession_significance(c, kUranus) > 0.2 && std::abs(essential_dignity_score(c, kMercury)) > 1 && benefic_points(c, kMercury) > 2 && quality_dryness(c, kUranus) > 0 && quality_dryness(c, kMercury) > quality_moisture(c, kMercury) && quality_dryness(c, kMercury) > 3 && quality_moisture(c, kUranus) < 4 && aphetic_status(c, kUranus) > 40 && std::abs(karmic_status(c, kUranus)) > 1.5 && profession_significator(c) != kVenus) || (quality_heat(c, kMercury) > 6 && quality_dryness(c, kUranus) > 4 && quality_moisture(c, kUranus) < 1 && quality_heat(c, profession_significator(c)) > 6 && std::abs(essential_dignity_score(c, kMercury)) > 4 && aphetic_status(c, kUranus) > 70) || (odd_harmonic_aspect_count(c, kUranus) > 5 && profession_significator(c) != kSaturn && profession_significance(c, kUranus) > 0.3 && quality_dryness(c, kUranus) > 4 && quality_heat(c, kMercury) > 1 && quality_moisture(c, kUranus) < 1 && aphetic_status(c, kUranus) > 60 && profession_significator(c) != kVenus && profession_significator(c) != kMars && benefic_points(c, kMercury) >= 2) || (quality_dryness(c, kUranus) > 4 && quality_heat(c, kMercury) > 4 && quality_heat(c, kUranus) > 5 && profession_significator(c) != kVenus && quality_moisture(c, kUranus) < 1 && karmic_status(c, kUranus) > 5) || (quality_dryness(c, kUranus) > 4 && quality_heat(c, kMercury) > 1 && profession_significance(c, kUranus) > 0.2 && quality_moisture(c, kUranus) < 1 && profession_significator(c) != kVenus && std::abs(karmic_status(c, kUranus)) >= 1.5 && std::abs(essential_dignity_score(c, kMercury)) > 4 && benefic_points(c, kMercury) > 5);
 }
 
 // Table A19.
 bool table_A19(const Aptitude& c) {
-    return (house_significator_lists(c, 1, 1) == kUranus)
-           || (house_significator_lists(c, 1, 2) == kUranus && odd_harmonic_aspect_count(c, kUranus) > even_harmonic_aspect_count(c, kUranus))
-           || (house_significator_lists(c, 1, 3) == kUranus)
-           || (house_significator_lists(c, 2, 1) == kUranus && quality_moisture(c, kUranus) < 4)
-           || (house_significator_lists(c, 2, 2) == kUranus && odd_harmonic_aspect_count(c, kUranus) > even_harmonic_aspect_count(c, kUranus))
-           || (house_significator_lists(c, 2, 3) == kMercury)
-           || (house_significator_lists(c, 6, 1) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury))
-           || (house_significator_lists(c, 6, 1) == kUranus && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury) && anareta_planet(c) != kMercury && anareta_planet(c) != kJupiter)
-           || (significator_ranks(c, 4) == kMercury)
-           || (house_significator_lists(c, 10, 1) == kUranus)
-           || (house_significator_lists(c, 10, 1) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury) && anareta_planet(c) != kMercury)
-           || (house_significator_lists(c, 10, 2) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury))
-           || (house_significator_lists(c, 10, 3) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury) && std::abs(essential_dignity_score(c, kMercury)) > 1)
-           || (house_significator_lists(c, 10, 4) == kMercury && odd_harmonic_aspect_count(c, kMercury) > odd_harmonic_aspect_count(c, kVenus));
+    return (house_significator_lists(c, 1, 1) == kUranus) || (house_significator_lists(c, 1, 2) == kUranus && odd_harmonic_aspect_count(c, kUranus) > even_harmonic_aspect_count(c, kUranus)) || (house_significator_lists(c, 1, 3) == kUranus) || (house_significator_lists(c, 2, 1) == kUranus && quality_moisture(c, kUranus) < 4) || (house_significator_lists(c, 2, 2) == kUranus && odd_harmonic_aspect_count(c, kUranus) > even_harmonic_aspect_count(c, kUranus)) || (house_significator_lists(c, 2, 3) == kMercury) || (house_significator_lists(c, 6, 1) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury)) || (house_significator_lists(c, 6, 1) == kUranus && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury) && anareta_planet(c) != kMercury && anareta_planet(c) != kJupiter) || (significator_ranks(c, 4) == kMercury) || (house_significator_lists(c, 10, 1) == kUranus) || (house_significator_lists(c, 10, 1) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury) && anareta_planet(c) != kMercury) || (house_significator_lists(c, 10, 2) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury)) || (house_significator_lists(c, 10, 3) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury) && std::abs(essential_dignity_score(c, kMercury)) > 1) || (house_significator_lists(c, 10, 4) == kMercury && odd_harmonic_aspect_count(c, kMercury) > odd_harmonic_aspect_count(c, kVenus));
 }
 
 // Table A29.
 bool table_A29(const Aptitude& c) {
-    return (doryphory(c) == kUranus)
-           || (septenary_doryphory(c) == kMercury && profession_significator(c) == kMercury && category_counter_police(c) < 9 && essential_dignity_score(c, kMercury) > 3)
-           || (septenary_doryphory(c) == kMercury && profession_significator(c) == kMercury && category_counter_police(c) < 9 && odd_harmonic_aspect_count(c, kUranus) > even_harmonic_aspect_count(c, kUranus))
-           || (doryphory(c) == kPluto)
-           || (septenary_doryphory(c) == kMercury && std::abs(essential_dignity_score(c, kMercury)) > 1 && anareta_planet(c) != kUranus && benefic_points(c, kMercury) > 5 && category_counter_police(c) < 9 && profession_significance(c, kUranus) > 0.3)
-           || (septenary_doryphory(c) == kMercury && benefic_points(c, kMercury) > 2 && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury))
-           || (septenary_doryphory(c) == kMercury && benefic_points(c, kMercury) > 5 && category_counter_police(c) < 9 && anareta_planet(c) != kUranus && std::abs(essential_dignity_score(c, kMercury)) > 3)
-           || (septenary_doryphory(c) == kSaturn && karmic_status(c, kUranus) > 5)
-           || (septenary_doryphory(c) == kSaturn && aphetic_status(c, kUranus) > 90);
+    return (doryphory(c) == kUranus) || (septenary_doryphory(c) == kMercury && profession_significator(c) == kMercury && category_counter_police(c) < 9 && essential_dignity_score(c, kMercury) > 3) || (septenary_doryphory(c) == kMercury && profession_significator(c) == kMercury && category_counter_police(c) < 9 && odd_harmonic_aspect_count(c, kUranus) > even_harmonic_aspect_count(c, kUranus)) || (doryphory(c) == kPluto) || (septenary_doryphory(c) == kMercury && std::abs(essential_dignity_score(c, kMercury)) > 1 && anareta_planet(c) != kUranus && benefic_points(c, kMercury) > 5 && category_counter_police(c) < 9 && profession_significance(c, kUranus) > 0.3) || (septenary_doryphory(c) == kMercury && benefic_points(c, kMercury) > 2 && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury)) || (septenary_doryphory(c) == kMercury && benefic_points(c, kMercury) > 5 && category_counter_police(c) < 9 && anareta_planet(c) != kUranus && std::abs(essential_dignity_score(c, kMercury)) > 3) || (septenary_doryphory(c) == kSaturn && karmic_status(c, kUranus) > 5) || (septenary_doryphory(c) == kSaturn && aphetic_status(c, kUranus) > 90);
 }
 
 // Table A30.
 bool table_A30(const Aptitude& c) {
-    return (benefic_points(c, kMercury) > 13)
-           || (benefic_points(c, kMercury) > 7 && house_significator_lists(c, 2, 1) == kMercury)
-           || (house_significator_lists(c, 2, 2) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury))
-           || (house_significator_lists(c, 2, 2) == kSaturn && odd_harmonic_aspect_count(c, kSaturn) > even_harmonic_aspect_count(c, kSaturn))
-           || (house_significator_lists(c, 2, 3) == kMercury)
-           || (house_significator_lists(c, 2, 3) == kUranus)
-           || (house_significator_lists(c, 6, 1) == kMercury)
-           || (house_significator_lists(c, 6, 1) == kNeptune && profession_significance(c, kUranus) > 0.4)
-           || (house_significator_lists(c, 6, 2) == kMercury);
+    return (benefic_points(c, kMercury) > 13) || (benefic_points(c, kMercury) > 7 && house_significator_lists(c, 2, 1) == kMercury) || (house_significator_lists(c, 2, 2) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury)) || (house_significator_lists(c, 2, 2) == kSaturn && odd_harmonic_aspect_count(c, kSaturn) > even_harmonic_aspect_count(c, kSaturn)) || (house_significator_lists(c, 2, 3) == kMercury) || (house_significator_lists(c, 2, 3) == kUranus) || (house_significator_lists(c, 6, 1) == kMercury) || (house_significator_lists(c, 6, 1) == kNeptune && profession_significance(c, kUranus) > 0.4) || (house_significator_lists(c, 6, 2) == kMercury);
 }
 
 // Table A40.
 bool table_A40(const Aptitude& c) {
-    return (uranus_house(c) == 3 && septenary_doryphory(c) == kSaturn)
-           || (uranus_house(c) == 3 && septenary_doryphory(c) == kMercury && house_almuten(c, 1) == kMercury && anareta_planet(c) != kUranus && essential_dignity_score(c, kJupiter) > 7)
-           || (uranus_house(c) == 3 && profession_significance(c, kUranus) > 0.4 && aphetic_status(c, kUranus) > 45 && supporting_sum(c, kUranus) > 3.5 && benefic_points(c, kMercury) > 2 && alcocoden_planet(c) != kPluto)
-           || (uranus_house(c) == 1)
-           || (uranus_house(c) == 6 && sep(c, kAscendant, kUranus) > 173 && karmic_status(c, kUranus) > 3)
-           || (uranus_house(c) == 6 && sep(c, kAscendant, kUranus) > 175 && benefic_points(c, kMercury) > 9)
-           || (uranus_house(c) == 11 && profession_significance(c, kUranus) > 0 && aphetic_status(c, kUranus) > 75)
-           || (uranus_house(c) == 6 && sep(c, kAscendant, kUranus) > 118.5 && sep(c, kAscendant, kUranus) < 121 && benefic_points(c, kMercury) > 9)
-           || (uranus_house(c) == 12 && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury) && profession_significance(c, kUranus) > 0.1)
-           || (uranus_house(c) == 12 && profession_significator(c) == kUranus && karmic_status(c, kUranus) > 6)
-           || (uranus_house(c) == 3 && essential_dignity_score(c, kMercury) > 25 && supporting_sum(c, kMercury) > 6 && essential_dignity_score(c, kJupiter) > 5 && aphetic_status(c, kUranus) > 60)
-           || (uranus_house(c) == 8 && essential_dignity_score(c, kMercury) > 17)
-           || (uranus_house(c) == 8 && sep(c, kAscendant, kUranus) > 88 && sep(c, kAscendant, kUranus) < 93 && benefic_points(c, kMercury) > 5);
+    return (uranus_house(c) == 3 && septenary_doryphory(c) == kSaturn) || (uranus_house(c) == 3 && septenary_doryphory(c) == kMercury && house_almuten(c, 1) == kMercury && anareta_planet(c) != kUranus && essential_dignity_score(c, kJupiter) > 7) || (uranus_house(c) == 3 && profession_significance(c, kUranus) > 0.4 && aphetic_status(c, kUranus) > 45 && supporting_sum(c, kUranus) > 3.5 && benefic_points(c, kMercury) > 2 && alcocoden_planet(c) != kPluto) || (uranus_house(c) == 1) || (uranus_house(c) == 6 && sep(c, kAscendant, kUranus) > 173 && karmic_status(c, kUranus) > 3) || (uranus_house(c) == 6 && sep(c, kAscendant, kUranus) > 175 && benefic_points(c, kMercury) > 9) || (uranus_house(c) == 11 && profession_significance(c, kUranus) > 0 && aphetic_status(c, kUranus) > 75) || (uranus_house(c) == 6 && sep(c, kAscendant, kUranus) > 118.5 && sep(c, kAscendant, kUranus) < 121 && benefic_points(c, kMercury) > 9) || (uranus_house(c) == 12 && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury) && profession_significance(c, kUranus) > 0.1) || (uranus_house(c) == 12 && profession_significator(c) == kUranus && karmic_status(c, kUranus) > 6) || (uranus_house(c) == 3 && essential_dignity_score(c, kMercury) > 25 && supporting_sum(c, kMercury) > 6 && essential_dignity_score(c, kJupiter) > 5 && aphetic_status(c, kUranus) > 60) || (uranus_house(c) == 8 && essential_dignity_score(c, kMercury) > 17) || (uranus_house(c) == 8 && sep(c, kAscendant, kUranus) > 88 && sep(c, kAscendant, kUranus) < 93 && benefic_points(c, kMercury) > 5);
 }
 
 // Second group.
 // Table B1.
 bool table_B1(const Aptitude& c) {
-    return (significator_ranks(c, 3) == kUranus && anareta_planet(c) != kMercury && benefic_points(c, kMercury) > 2 && karmic_status(c, kNeptune) > 3 && profession_significator(c) == kMercury && essential_dignity_score(c, kMercury) > 20)
-           || (profession_significator(c) == kJupiter && profession_significance(c, kMercury) > 0.4 && std::abs(essential_dignity_score(c, kMercury)) > 4 && karmic_status(c, kNeptune) > 9 && aphetic_status(c, kUranus) > 90 && benefic_points(c, kMercury) > 11)
-           || (profession_significator(c) == kMoon && profession_significance(c, kMercury) > 1 && significator_ranks(c, 3) == kMercury && significator_ranks(c, 4) == kNeptune && std::abs(karmic_status(c, kSaturn)) > 4 && std::abs(essential_dignity_score(c, kMercury)) > 5)
-           || (profession_significator(c) == kNeptune && significator_ranks(c, 3) == kJupiter && benefic_points(c, kMercury) > 7)
-           || (profession_significator(c) == kMercury && significator_ranks(c, 2) == kJupiter && significator_ranks(c, 4) == kMoon && karmic_status(c, kUranus) > 4)
-           || (quality_heat(c, kMercury) > 1 && anareta_planet(c) != kMercury && benefic_points(c, kMercury) >= 2 && karmic_status(c, kNeptune) > 3 && profession_significator(c) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury) && benefic_points(c, natal_cusp3_classic_ruler(c)) > 14)
-           || (profession_significance(c, kMercury) > 1.8 && significator_ranks(c, 3) == kMercury && aphetic_status(c, kUranus) > 80 && aphetic_status(c, kNeptune) > 90)
-           || (profession_significator(c) == kSaturn && std::abs(karmic_status(c, kUranus)) > 7 && benefic_points(c, kMercury) > 9 && profession_significance(c, kUranus) > 0 && profession_significance(c, kMercury) > 0.6)
-           || (profession_significator(c) == kMercury && significator_ranks(c, 3) == kSaturn && std::abs(karmic_status(c, kUranus)) > 4 && std::abs(karmic_status(c, kSaturn)) > 5 && std::abs(essential_dignity_score(c, kMercury)) > 4 && natal_cusp3_classic_ruler(c) != kVenus)
-           || (profession_significator(c) == kMercury && profession_significance(c, kUranus) > 0.1 && significator_ranks(c, 3) == kPluto && essential_dignity_score(c, kJupiter) > 14)
-           || (profession_significator(c) == kSaturn && significator_ranks(c, 2) == kJupiter && profession_significance(c, kUranus) > 0.2 && profession_significance(c, kMercury) > 1.7 && std::abs(karmic_status(c, kUranus)) > 2 && benefic_points(c, kMercury) > 10)
-           || (aphetic_status(c, kUranus) > 110 && significator_ranks(c, 2) == kSaturn && significator_ranks(c, 3) == kMercury && benefic_points(c, natal_cusp3_classic_ruler(c)) > 14 && benefic_points(c, kMercury) > 5 && essential_dignity_score(c, kMercury) > 9)
-           || (profession_significator(c) == kUranus && alcocoden_planet(c) != kSun)
-           || (profession_significator(c) == kSaturn && significator_ranks(c, 2) == kMercury && significator_ranks(c, 3) == kUranus && odd_harmonic_aspect_count(c, kUranus) > even_harmonic_aspect_count(c, kUranus))
-           || (significator_ranks(c, 2) == kUranus && significator_ranks(c, 3) == kSaturn && essential_dignity_score(c, kJupiter) > 4 && karmic_status(c, kUranus) > 5 && std::abs(essential_dignity_score(c, kMercury)) > 2.5)
-           || (profession_significator(c) == kMoon && significator_ranks(c, 2) == kJupiter && karmic_status(c, kNeptune) > 9 && benefic_points(c, kSaturn) > 8)
-           || (supporting_sum(c, kMercury) > 14 && profession_significance(c, kUranus) > 0.7 && benefic_points(c, kMercury) > 5 && significator_ranks(c, 2) == kNeptune && karmic_status(c, kNeptune) > 3 && benefic_points(c, natal_cusp3_classic_ruler(c)) > 6 && significator_ranks(c, 4) == kMercury)
-           || (profession_significance(c, kUranus) > 1 && significator_ranks(c, 2) == kMercury && significator_ranks(c, 4) == kUranus && std::abs(essential_dignity_score(c, kJupiter)) > 3 && std::abs(karmic_status(c, kUranus)) > 4)
-           || (profession_significance(c, kUranus) > 0.6 && significator_ranks(c, 2) == kMercury && significator_ranks(c, 3) == kSaturn && std::abs(karmic_status(c, kUranus)) > 4);
+    return (significator_ranks(c, 3) == kUranus && anareta_planet(c) != kMercury && benefic_points(c, kMercury) > 2 && karmic_status(c, kNeptune) > 3 && profession_significator(c) == kMercury && essential_dignity_score(c, kMercury) > 20) || (profession_significator(c) == kJupiter && profession_significance(c, kMercury) > 0.4 && std::abs(essential_dignity_score(c, kMercury)) > 4 && karmic_status(c, kNeptune) > 9 && aphetic_status(c, kUranus) > 90 && benefic_points(c, kMercury) > 11) || (profession_significator(c) == kMoon && profession_significance(c, kMercury) > 1 && significator_ranks(c, 3) == kMercury && significator_ranks(c, 4) == kNeptune && std::abs(karmic_status(c, kSaturn)) > 4 && std::abs(essential_dignity_score(c, kMercury)) > 5) || (profession_significator(c) == kNeptune && significator_ranks(c, 3) == kJupiter && benefic_points(c, kMercury) > 7) || (profession_significator(c) == kMercury && significator_ranks(c, 2) == kJupiter && significator_ranks(c, 4) == kMoon && karmic_status(c, kUranus) > 4) || (quality_heat(c, kMercury) > 1 && anareta_planet(c) != kMercury && benefic_points(c, kMercury) >= 2 && karmic_status(c, kNeptune) > 3 && profession_significator(c) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury) && benefic_points(c, natal_cusp3_classic_ruler(c)) > 14) || (profession_significance(c, kMercury) > 1.8 && significator_ranks(c, 3) == kMercury && aphetic_status(c, kUranus) > 80 && aphetic_status(c, kNeptune) > 90) || (profession_significator(c) == kSaturn && std::abs(karmic_status(c, kUranus)) > 7 && benefic_points(c, kMercury) > 9 && profession_significance(c, kUranus) > 0 && profession_significance(c, kMercury) > 0.6) || (profession_significator(c) == kMercury && significator_ranks(c, 3) == kSaturn && std::abs(karmic_status(c, kUranus)) > 4 && std::abs(karmic_status(c, kSaturn)) > 5 && std::abs(essential_dignity_score(c, kMercury)) > 4 && natal_cusp3_classic_ruler(c) != kVenus) || (profession_significator(c) == kMercury && profession_significance(c, kUranus) > 0.1 && significator_ranks(c, 3) == kPluto && essential_dignity_score(c, kJupiter) > 14) || (profession_significator(c) == kSaturn && significator_ranks(c, 2) == kJupiter && profession_significance(c, kUranus) > 0.2 && profession_significance(c, kMercury) > 1.7 && std::abs(karmic_status(c, kUranus)) > 2 && benefic_points(c, kMercury) > 10) || (aphetic_status(c, kUranus) > 110 && significator_ranks(c, 2) == kSaturn && significator_ranks(c, 3) == kMercury && benefic_points(c, natal_cusp3_classic_ruler(c)) > 14 && benefic_points(c, kMercury) > 5 && essential_dignity_score(c, kMercury) > 9) || (profession_significator(c) == kUranus && alcocoden_planet(c) != kSun) || (profession_significator(c) == kSaturn && significator_ranks(c, 2) == kMercury && significator_ranks(c, 3) == kUranus && odd_harmonic_aspect_count(c, kUranus) > even_harmonic_aspect_count(c, kUranus)) || (significator_ranks(c, 2) == kUranus && significator_ranks(c, 3) == kSaturn && essential_dignity_score(c, kJupiter) > 4 && karmic_status(c, kUranus) > 5 && std::abs(essential_dignity_score(c, kMercury)) > 2.5) || (profession_significator(c) == kMoon && significator_ranks(c, 2) == kJupiter && karmic_status(c, kNeptune) > 9 && benefic_points(c, kSaturn) > 8) || (supporting_sum(c, kMercury) > 14 && profession_significance(c, kUranus) > 0.7 && benefic_points(c, kMercury) > 5 && significator_ranks(c, 2) == kNeptune && karmic_status(c, kNeptune) > 3 && benefic_points(c, natal_cusp3_classic_ruler(c)) > 6 && significator_ranks(c, 4) == kMercury) || (profession_significance(c, kUranus) > 1 && significator_ranks(c, 2) == kMercury && significator_ranks(c, 4) == kUranus && std::abs(essential_dignity_score(c, kJupiter)) > 3 && std::abs(karmic_status(c, kUranus)) > 4) || (profession_significance(c, kUranus) > 0.6 && significator_ranks(c, 2) == kMercury && significator_ranks(c, 3) == kSaturn && std::abs(karmic_status(c, kUranus)) > 4);
 }
 
 // Table B2.
 bool table_B2(const Aptitude& c) {
-    return (significator_ranks(c, 2) == kMercury)
-           || (profession_significance(c, kMercury) > 1 && aphetic_status(c, kUranus) > 85 && benefic_points(c, natal_cusp3_classic_ruler(c)) > 8 && std::abs(essential_dignity_score(c, kMercury)) > 5 && essential_dignity_score(c, kJupiter) > 7)
-           || (profession_significance(c, kMercury) > 3 && anareta_planet(c) != kUranus && anareta_planet(c) != kMercury && std::abs(essential_dignity_score(c, kSaturn)) > 4 && benefic_points(c, kSaturn) > 10)
-           || (category_counter_astrologer(c) > 1)
-           || (anareta_planet(c) != kUranus && aphetic_status(c, kUranus) > 40 && supporting_sum(c, kMercury) > 3.5 && supporting_sum(c, kUranus) > 3.5);
+    return (significator_ranks(c, 2) == kMercury) || (profession_significance(c, kMercury) > 1 && aphetic_status(c, kUranus) > 85 && benefic_points(c, natal_cusp3_classic_ruler(c)) > 8 && std::abs(essential_dignity_score(c, kMercury)) > 5 && essential_dignity_score(c, kJupiter) > 7) || (profession_significance(c, kMercury) > 3 && anareta_planet(c) != kUranus && anareta_planet(c) != kMercury && std::abs(essential_dignity_score(c, kSaturn)) > 4 && benefic_points(c, kSaturn) > 10) || (category_counter_astrologer(c) > 1) || (anareta_planet(c) != kUranus && aphetic_status(c, kUranus) > 40 && supporting_sum(c, kMercury) > 3.5 && supporting_sum(c, kUranus) > 3.5);
 }
 
 // Table B3.
 bool table_B3(const Aptitude& c) {
-    return (supporting_sum(c, kMercury) > 16 && category_counter_astrologer(c) > 1 && aphetic_status(c, kNeptune) > 55 && essential_dignity_score(c, kJupiter) > 9)
-           || (odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury))
-           || (odd_harmonic_aspect_count(c, kMercury) > 3 && aphetic_status(c, kMercury) > 56)
-           || (benefic_points(c, natal_cusp3_classic_ruler(c)) > 14 && benefic_points(c, kSaturn) > 9);
+    return (supporting_sum(c, kMercury) > 16 && category_counter_astrologer(c) > 1 && aphetic_status(c, kNeptune) > 55 && essential_dignity_score(c, kJupiter) > 9) || (odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury)) || (odd_harmonic_aspect_count(c, kMercury) > 3 && aphetic_status(c, kMercury) > 56) || (benefic_points(c, natal_cusp3_classic_ruler(c)) > 14 && benefic_points(c, kSaturn) > 9);
 }
 
 // Table B4.
 bool table_B4(const Aptitude& c) {
-    return (profession_significator(c) == kMercury && benefic_points(c, kMercury) >= 2 && even_harmonic_aspect_count(c, kUranus) < 7 && std::abs(essential_dignity_score(c, kMercury)) > 1 && natal_cusp3_classic_ruler(c) != kVenus && natal_cusp3_classic_ruler(c) != kMars)
-           || (profession_significance(c, kMercury) > 2.3 && odd_harmonic_aspect_count(c, kMercury) > 6 && benefic_points(c, kMercury) > 7 && essential_dignity_score(c, kMercury) > 9 && benefic_points(c, kSaturn) > 9)
-           || (significator_ranks(c, 3) == kUranus && odd_harmonic_aspect_count(c, kUranus) > even_harmonic_aspect_count(c, kUranus))
-           || (category_counter_worker(c) < 17 && natal_cusp3_classic_ruler(c) != kVenus && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury) && odd_harmonic_aspect_count(c, kUranus) > even_harmonic_aspect_count(c, kUranus) && benefic_points(c, kMercury) > 2 && profession_significance(c, kUranus) > 0.3 && std::abs(essential_dignity_score(c, kMercury)) > 1 && alcocoden_planet(c) != kSun)
-           || (std::abs(essential_dignity_score(c, kSaturn)) > 4 && benefic_points(c, kSaturn) > 10 && essential_dignity_score(c, kMercury) > 4 && supporting_sum(c, kMercury) + supporting_sum(c, kUranus) > 5 && significator_ranks(c, 3) == kPluto && aphetic_status(c, kUranus) > 45 && karmic_status(c, kUranus) > 1);
+    return (profession_significator(c) == kMercury && benefic_points(c, kMercury) >= 2 && even_harmonic_aspect_count(c, kUranus) < 7 && std::abs(essential_dignity_score(c, kMercury)) > 1 && natal_cusp3_classic_ruler(c) != kVenus && natal_cusp3_classic_ruler(c) != kMars) || (profession_significance(c, kMercury) > 2.3 && odd_harmonic_aspect_count(c, kMercury) > 6 && benefic_points(c, kMercury) > 7 && essential_dignity_score(c, kMercury) > 9 && benefic_points(c, kSaturn) > 9) || (significator_ranks(c, 3) == kUranus && odd_harmonic_aspect_count(c, kUranus) > even_harmonic_aspect_count(c, kUranus)) || (category_counter_worker(c) < 17 && natal_cusp3_classic_ruler(c) != kVenus && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury) && odd_harmonic_aspect_count(c, kUranus) > even_harmonic_aspect_count(c, kUranus) && benefic_points(c, kMercury) > 2 && profession_significance(c, kUranus) > 0.3 && std::abs(essential_dignity_score(c, kMercury)) > 1 && alcocoden_planet(c) != kSun) || (std::abs(essential_dignity_score(c, kSaturn)) > 4 && benefic_points(c, kSaturn) > 10 && essential_dignity_score(c, kMercury) > 4 && supporting_sum(c, kMercury) + supporting_sum(c, kUranus) > 5 && significator_ranks(c, 3) == kPluto && aphetic_status(c, kUranus) > 45 && karmic_status(c, kUranus) > 1);
 }
 
 // Table B9.
 bool table_B9(const Aptitude& c) {
-    return (profession_significator(c) != kMars && significator_ranks(c, 3) == kUranus && category_counter_trade(c) < 12)
-           || (profession_significance(c, kUranus) > 0.4 && significator_ranks(c, 3) == kJupiter && std::abs(essential_dignity_score(c, kJupiter)) > 2.5 && supporting_sum(c, kMercury) > 2.2)
-           || (significator_ranks(c, 3) == kJupiter && essential_dignity_score(c, kMercury) > 1 && supporting_sum(c, kMercury) > 2 && benefic_points(c, kMercury) > 2);
+    return (profession_significator(c) != kMars && significator_ranks(c, 3) == kUranus && category_counter_trade(c) < 12) || (profession_significance(c, kUranus) > 0.4 && significator_ranks(c, 3) == kJupiter && std::abs(essential_dignity_score(c, kJupiter)) > 2.5 && supporting_sum(c, kMercury) > 2.2) || (significator_ranks(c, 3) == kJupiter && essential_dignity_score(c, kMercury) > 1 && supporting_sum(c, kMercury) > 2 && benefic_points(c, kMercury) > 2);
 }
 
 // Table B10.
 bool table_B10(const Aptitude& c) {
-    return (significator_ranks(c, 3) == kSun && even_harmonic_aspect_count(c, kSun) > 6)
-           || (significator_ranks(c, 3) == kVenus && std::abs(essential_dignity_score(c, kVenus)) > std::abs(essential_dignity_score(c, kMercury)) && std::abs(karmic_status(c, kMars)) > 0)
-           || (significator_ranks(c, 3) == kMars && profession_significance(c, kUranus) < 1.2 && std::abs(essential_dignity_score(c, kSaturn)) < 8 && aphetic_status(c, kUranus) < 50);
+    return (significator_ranks(c, 3) == kSun && even_harmonic_aspect_count(c, kSun) > 6) || (significator_ranks(c, 3) == kVenus && std::abs(essential_dignity_score(c, kVenus)) > std::abs(essential_dignity_score(c, kMercury)) && std::abs(karmic_status(c, kMars)) > 0) || (significator_ranks(c, 3) == kMars && profession_significance(c, kUranus) < 1.2 && std::abs(essential_dignity_score(c, kSaturn)) < 8 && aphetic_status(c, kUranus) < 50);
 }
 
 // Table B17.
 bool table_B17(const Aptitude& c) {
-    return (aphetic_status(c, kJupiter) > 51 && house_significator_lists(c, 2, 1) == kJupiter)
-           || ((kJupiter == house_significator_lists(c, 2, 2) || kJupiter == house_significator_lists(c, 2, 3) || kJupiter == house_significator_lists(c, 10, 1) || kJupiter == house_significator_lists(c, 10, 3)))
-           || (house_significator_lists(c, 10, 2) == kJupiter && odd_harmonic_aspect_count(c, kJupiter) > even_harmonic_aspect_count(c, kJupiter))
-           || (house_almuten(c, 1) == kJupiter)
-           || (house_almuten(c, 2) == kJupiter)
-           || (house_almuten(c, 6) == kJupiter && aphetic_status(c, kUranus) > 60);
+    return (aphetic_status(c, kJupiter) > 51 && house_significator_lists(c, 2, 1) == kJupiter) || ((kJupiter == house_significator_lists(c, 2, 2) || kJupiter == house_significator_lists(c, 2, 3) || kJupiter == house_significator_lists(c, 10, 1) || kJupiter == house_significator_lists(c, 10, 3))) || (house_significator_lists(c, 10, 2) == kJupiter && odd_harmonic_aspect_count(c, kJupiter) > even_harmonic_aspect_count(c, kJupiter)) || (house_almuten(c, 1) == kJupiter) || (house_almuten(c, 2) == kJupiter) || (house_almuten(c, 6) == kJupiter && aphetic_status(c, kUranus) > 60);
 }
 
 // Table B20.
 bool table_B20(const Aptitude& c) {
-    return ((kMercury == house_significator_lists(c, 2, 2) || kMercury == house_significator_lists(c, 2, 3) || kMercury == house_significator_lists(c, 10, 2)))
-           || (house_significator_lists(c, 2, 2) == kSaturn)
-           || (house_significator_lists(c, 2, 3) == kUranus)
-           || (house_significator_lists(c, 6, 1) == kUranus)
-           || (house_significator_lists(c, 10, 1) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury))
-           || (house_significator_lists(c, 10, 2) == kNeptune);
+    return ((kMercury == house_significator_lists(c, 2, 2) || kMercury == house_significator_lists(c, 2, 3) || kMercury == house_significator_lists(c, 10, 2))) || (house_significator_lists(c, 2, 2) == kSaturn) || (house_significator_lists(c, 2, 3) == kUranus) || (house_significator_lists(c, 6, 1) == kUranus) || (house_significator_lists(c, 10, 1) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury)) || (house_significator_lists(c, 10, 2) == kNeptune);
 }
 
 // Table B22.
 bool table_B22(const Aptitude& c) {
-    return (house_significator_lists(c, 2, 1) == kSaturn && odd_harmonic_aspect_count(c, kSaturn) > even_harmonic_aspect_count(c, kSaturn))
-           || (house_significator_lists(c, 2, 2) == kSaturn && odd_harmonic_aspect_count(c, kSaturn) > even_harmonic_aspect_count(c, kSaturn))
-           || ((kSaturn == house_significator_lists(c, 2, 3) || kSaturn == house_significator_lists(c, 6, 2) || kSaturn == house_significator_lists(c, 10, 1)))
-           || (house_significator_lists(c, 6, 1) == kSaturn && odd_harmonic_aspect_count(c, kSaturn) > even_harmonic_aspect_count(c, kSaturn))
-           || (house_significator_lists(c, 10, 1) == kMercury && alcocoden_planet(c) != kMars && alcocoden_planet(c) != kSun && essential_dignity_score(c, kJupiter) > 0 && career_honour_score(c) < 9)
-           || (house_significator_lists(c, 10, 1) == kNeptune)
-           || (house_significator_lists(c, 10, 2) == kNeptune);
+    return (house_significator_lists(c, 2, 1) == kSaturn && odd_harmonic_aspect_count(c, kSaturn) > even_harmonic_aspect_count(c, kSaturn)) || (house_significator_lists(c, 2, 2) == kSaturn && odd_harmonic_aspect_count(c, kSaturn) > even_harmonic_aspect_count(c, kSaturn)) || ((kSaturn == house_significator_lists(c, 2, 3) || kSaturn == house_significator_lists(c, 6, 2) || kSaturn == house_significator_lists(c, 10, 1))) || (house_significator_lists(c, 6, 1) == kSaturn && odd_harmonic_aspect_count(c, kSaturn) > even_harmonic_aspect_count(c, kSaturn)) || (house_significator_lists(c, 10, 1) == kMercury && alcocoden_planet(c) != kMars && alcocoden_planet(c) != kSun && essential_dignity_score(c, kJupiter) > 0 && career_honour_score(c) < 9) || (house_significator_lists(c, 10, 1) == kNeptune) || (house_significator_lists(c, 10, 2) == kNeptune);
 }
 
 // Table B24.
 bool table_B24(const Aptitude& c) {
-    return (domicile_reception_partner(c, kPluto) != 0)
-           || ((kPluto == house_significator_lists(c, 1, 1) || kPluto == house_significator_lists(c, 1, 2) || kPluto == house_significator_lists(c, 1, 4) || kPluto == house_significator_lists(c, 2, 2) || kPluto == house_significator_lists(c, 6, 2) || kPluto == house_significator_lists(c, 6, 3)))
-           || (house_significator_lists(c, 1, 1) == kUranus)
-           || (alcocoden_planet(c) == kPluto)
-           || (house_significator_lists(c, 1, 1) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury) && category_counter_worker(c) < 14 && alcocoden_planet(c) != kSun)
-           || (house_significator_lists(c, 2, 1) == kPluto && std::abs(essential_dignity_score(c, kMercury)) > 1)
-           || (house_significator_lists(c, 1, 3) == kPluto && odd_harmonic_aspect_count(c, kPluto) > even_harmonic_aspect_count(c, kPluto))
-           || (house_significator_lists(c, 2, 3) == kPluto && essential_dignity_score(c, kJupiter) > 0)
-           || (house_significator_lists(c, 6, 1) == kPluto && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury))
-           || (house_significator_lists(c, 10, 1) == kPluto && category_counter_police(c) < 17 && odd_harmonic_aspect_count(c, kPluto) > 6)
-           || (house_significator_lists(c, 10, 2) == kPluto && karmic_status(c, kPluto) > 1)
-           || (house_significator_lists(c, 10, 2) == kPluto && odd_harmonic_aspect_count(c, kPluto) > even_harmonic_aspect_count(c, kPluto))
-           || (house_significator_lists(c, 10, 3) == kPluto && odd_harmonic_aspect_count(c, kPluto) > even_harmonic_aspect_count(c, kPluto))
-           || (house_significator_lists(c, 10, 4) == kPluto && supporting_sum(c, kPluto) > 3.9)
-           || (house_significator_lists(c, 10, 4) == kPluto && odd_harmonic_aspect_count(c, kPluto) > even_harmonic_aspect_count(c, kPluto));
+    return (domicile_reception_partner(c, kPluto) != 0) || ((kPluto == house_significator_lists(c, 1, 1) || kPluto == house_significator_lists(c, 1, 2) || kPluto == house_significator_lists(c, 1, 4) || kPluto == house_significator_lists(c, 2, 2) || kPluto == house_significator_lists(c, 6, 2) || kPluto == house_significator_lists(c, 6, 3))) || (house_significator_lists(c, 1, 1) == kUranus) || (alcocoden_planet(c) == kPluto) || (house_significator_lists(c, 1, 1) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury) && category_counter_worker(c) < 14 && alcocoden_planet(c) != kSun) || (house_significator_lists(c, 2, 1) == kPluto && std::abs(essential_dignity_score(c, kMercury)) > 1) || (house_significator_lists(c, 1, 3) == kPluto && odd_harmonic_aspect_count(c, kPluto) > even_harmonic_aspect_count(c, kPluto)) || (house_significator_lists(c, 2, 3) == kPluto && essential_dignity_score(c, kJupiter) > 0) || (house_significator_lists(c, 6, 1) == kPluto && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury)) || (house_significator_lists(c, 10, 1) == kPluto && category_counter_police(c) < 17 && odd_harmonic_aspect_count(c, kPluto) > 6) || (house_significator_lists(c, 10, 2) == kPluto && karmic_status(c, kPluto) > 1) || (house_significator_lists(c, 10, 2) == kPluto && odd_harmonic_aspect_count(c, kPluto) > even_harmonic_aspect_count(c, kPluto)) || (house_significator_lists(c, 10, 3) == kPluto && odd_harmonic_aspect_count(c, kPluto) > even_harmonic_aspect_count(c, kPluto)) || (house_significator_lists(c, 10, 4) == kPluto && supporting_sum(c, kPluto) > 3.9) || (house_significator_lists(c, 10, 4) == kPluto && odd_harmonic_aspect_count(c, kPluto) > even_harmonic_aspect_count(c, kPluto));
 }
 
 // Table B32.
 bool table_B32(const Aptitude& c) {
-    return (even_harmonic_aspect_count(c, kVenus) > 4 && accidental_dignity_score(c, kVenus) > 12 && essential_dignity_score(c, kMercury) < 40 && aphetic_status(c, kUranus) < 50)
-           || (benefic_points(c, kVenus) > 7 && profession_significance(c, kUranus) < 0.7 && essential_dignity_score(c, kVenus) > essential_dignity_score(c, kMercury) && aphetic_status(c, kVenus) > aphetic_status(c, kMercury) + 30);
+    return (even_harmonic_aspect_count(c, kVenus) > 4 && accidental_dignity_score(c, kVenus) > 12 && essential_dignity_score(c, kMercury) < 40 && aphetic_status(c, kUranus) < 50) || (benefic_points(c, kVenus) > 7 && profession_significance(c, kUranus) < 0.7 && essential_dignity_score(c, kVenus) > essential_dignity_score(c, kMercury) && aphetic_status(c, kVenus) > aphetic_status(c, kMercury) + 30);
 }
 
 // Table B44.
 bool table_B44(const Aptitude& c) {
-    return (house_significator_lists(c, 1, 2) == kSaturn)
-           || (house_significator_lists(c, 2, 1) == kNeptune)
-           || (house_significator_lists(c, 2, 1) == kSaturn && odd_harmonic_aspect_count(c, kSaturn) > even_harmonic_aspect_count(c, kSaturn))
-           || (house_significator_lists(c, 2, 2) == kSaturn && odd_harmonic_aspect_count(c, kSaturn) > even_harmonic_aspect_count(c, kSaturn))
-           || (house_significator_lists(c, 2, 2) == kPluto)
-           || (exaltation_reception_partner(c, birth_lord_planet(c)) == kSaturn)
-           || (house_significator_lists(c, 10, 1) == kSaturn)
-           || (house_significator_lists(c, 10, 2) == kSaturn && odd_harmonic_aspect_count(c, kSaturn) > even_harmonic_aspect_count(c, kSaturn))
-           || (house_significator_lists(c, 10, 2) == kSaturn && odd_harmonic_aspect_count(c, kSaturn) > 4);
+    return (house_significator_lists(c, 1, 2) == kSaturn) || (house_significator_lists(c, 2, 1) == kNeptune) || (house_significator_lists(c, 2, 1) == kSaturn && odd_harmonic_aspect_count(c, kSaturn) > even_harmonic_aspect_count(c, kSaturn)) || (house_significator_lists(c, 2, 2) == kSaturn && odd_harmonic_aspect_count(c, kSaturn) > even_harmonic_aspect_count(c, kSaturn)) || (house_significator_lists(c, 2, 2) == kPluto) || (exaltation_reception_partner(c, birth_lord_planet(c)) == kSaturn) || (house_significator_lists(c, 10, 1) == kSaturn) || (house_significator_lists(c, 10, 2) == kSaturn && odd_harmonic_aspect_count(c, kSaturn) > even_harmonic_aspect_count(c, kSaturn)) || (house_significator_lists(c, 10, 2) == kSaturn && odd_harmonic_aspect_count(c, kSaturn) > 4);
 }
 
 // Table B71.
 bool table_B71(const Aptitude& c) {
-    return (domicile_reception_partner(c, kMercury) == kUranus)
-           || (exaltation_reception_partner(c, kMercury) == kUranus)
-           || ((kUranus == house_significator_lists(c, 1, 1) || kUranus == house_significator_lists(c, 1, 3) || kUranus == house_significator_lists(c, 2, 1) || kUranus == house_significator_lists(c, 10, 1)))
-           || (house_significator_lists(c, 1, 1) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury))
-           || ((kMercury == house_significator_lists(c, 1, 2) || kMercury == house_significator_lists(c, 2, 1) || kMercury == house_significator_lists(c, 2, 2) || kMercury == house_significator_lists(c, 6, 1) || kMercury == house_significator_lists(c, 6, 2) || kMercury == house_significator_lists(c, 10, 2) || kMercury == house_significator_lists(c, 10, 3)))
-           || (house_significator_lists(c, 2, 2) == kUranus && even_harmonic_aspect_count(c, kUranus) < 7)
-           || (house_significator_lists(c, 2, 3) == kUranus && odd_harmonic_aspect_count(c, kUranus) > even_harmonic_aspect_count(c, kUranus))
-           || (house_significator_lists(c, 6, 3) == kMercury && profession_significance(c, kUranus) > 0.5)
-           || (house_significator_lists(c, 10, 2) == kUranus && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury))
-           || (house_significator_lists(c, 10, 1) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury))
-           || (house_significator_lists(c, 10, 1) == kMercury && aphetic_status(c, kUranus) > 58 && karmic_status(c, kUranus) > 3);
+    return (domicile_reception_partner(c, kMercury) == kUranus) || (exaltation_reception_partner(c, kMercury) == kUranus) || ((kUranus == house_significator_lists(c, 1, 1) || kUranus == house_significator_lists(c, 1, 3) || kUranus == house_significator_lists(c, 2, 1) || kUranus == house_significator_lists(c, 10, 1))) || (house_significator_lists(c, 1, 1) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury)) || ((kMercury == house_significator_lists(c, 1, 2) || kMercury == house_significator_lists(c, 2, 1) || kMercury == house_significator_lists(c, 2, 2) || kMercury == house_significator_lists(c, 6, 1) || kMercury == house_significator_lists(c, 6, 2) || kMercury == house_significator_lists(c, 10, 2) || kMercury == house_significator_lists(c, 10, 3))) || (house_significator_lists(c, 2, 2) == kUranus && even_harmonic_aspect_count(c, kUranus) < 7) || (house_significator_lists(c, 2, 3) == kUranus && odd_harmonic_aspect_count(c, kUranus) > even_harmonic_aspect_count(c, kUranus)) || (house_significator_lists(c, 6, 3) == kMercury && profession_significance(c, kUranus) > 0.5) || (house_significator_lists(c, 10, 2) == kUranus && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury)) || (house_significator_lists(c, 10, 1) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury)) || (house_significator_lists(c, 10, 1) == kMercury && aphetic_status(c, kUranus) > 58 && karmic_status(c, kUranus) > 3);
 }
 
 // Table B73.
 bool table_B73(const Aptitude& c) {
-    return (significator_ranks(c, 4) == kMercury)
-           || ((kMercury == house_significator_lists(c, 1, 1) || kMercury == house_significator_lists(c, 1, 3) || kMercury == house_significator_lists(c, 6, 2) || kMercury == house_significator_lists(c, 10, 2)))
-           || (house_significator_lists(c, 2, 1) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury))
-           || (house_significator_lists(c, 2, 2) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury))
-           || (house_significator_lists(c, 10, 1) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury))
-           || (house_significator_lists(c, 6, 3) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury))
-           || (house_significator_lists(c, 6, 1) == kMercury && aphetic_status(c, kUranus) > 70)
-           || (house_significator_lists(c, 6, 1) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury));
+    return (significator_ranks(c, 4) == kMercury) || ((kMercury == house_significator_lists(c, 1, 1) || kMercury == house_significator_lists(c, 1, 3) || kMercury == house_significator_lists(c, 6, 2) || kMercury == house_significator_lists(c, 10, 2))) || (house_significator_lists(c, 2, 1) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury)) || (house_significator_lists(c, 2, 2) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury)) || (house_significator_lists(c, 10, 1) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury)) || (house_significator_lists(c, 6, 3) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury)) || (house_significator_lists(c, 6, 1) == kMercury && aphetic_status(c, kUranus) > 70) || (house_significator_lists(c, 6, 1) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury));
 }
 
 // Table B74.
 bool table_B74(const Aptitude& c) {
-    return (domicile_reception_partner(c, kMercury) == kSaturn)
-           || (exaltation_reception_partner(c, kMercury) == kSaturn)
-           || (significator_ranks(c, 2) == kMercury)
-           || ((kSaturn == house_significator_lists(c, 1, 2) || kSaturn == house_significator_lists(c, 1, 3) || kSaturn == house_significator_lists(c, 1, 4) || kSaturn == house_significator_lists(c, 2, 1) || kSaturn == house_significator_lists(c, 2, 2) || kSaturn == house_significator_lists(c, 2, 3) || kSaturn == house_significator_lists(c, 2, 4) || kSaturn == house_significator_lists(c, 2, 5) || kSaturn == house_significator_lists(c, 6, 1) || kSaturn == house_significator_lists(c, 6, 3) || kSaturn == house_significator_lists(c, 6, 4) || kSaturn == house_significator_lists(c, 10, 1) || kSaturn == house_significator_lists(c, 10, 2) || kSaturn == house_significator_lists(c, 10, 3)))
-           || (profession_significator(c) == kUranus)
-           || (house_significator_lists(c, 6, 2) == kSaturn && odd_harmonic_aspect_count(c, kSaturn) > even_harmonic_aspect_count(c, kSaturn));
+    return (domicile_reception_partner(c, kMercury) == kSaturn) || (exaltation_reception_partner(c, kMercury) == kSaturn) || (significator_ranks(c, 2) == kMercury) || ((kSaturn == house_significator_lists(c, 1, 2) || kSaturn == house_significator_lists(c, 1, 3) || kSaturn == house_significator_lists(c, 1, 4) || kSaturn == house_significator_lists(c, 2, 1) || kSaturn == house_significator_lists(c, 2, 2) || kSaturn == house_significator_lists(c, 2, 3) || kSaturn == house_significator_lists(c, 2, 4) || kSaturn == house_significator_lists(c, 2, 5) || kSaturn == house_significator_lists(c, 6, 1) || kSaturn == house_significator_lists(c, 6, 3) || kSaturn == house_significator_lists(c, 6, 4) || kSaturn == house_significator_lists(c, 10, 1) || kSaturn == house_significator_lists(c, 10, 2) || kSaturn == house_significator_lists(c, 10, 3))) || (profession_significator(c) == kUranus) || (house_significator_lists(c, 6, 2) == kSaturn && odd_harmonic_aspect_count(c, kSaturn) > even_harmonic_aspect_count(c, kSaturn));
 }
 
 // Table B78.
 bool table_B78(const Aptitude& c) {
-    return (profession_significator(c) == kUranus)
-           || (significator_ranks(c, 4) == kUranus)
-           || (exaltation_reception_partner(c, kSaturn) == kUranus)
-           || ((kUranus == house_significator_lists(c, 1, 1) || kUranus == house_significator_lists(c, 2, 3) || kUranus == house_significator_lists(c, 2, 4) || kUranus == house_significator_lists(c, 6, 2) || kUranus == house_significator_lists(c, 10, 1) || kUranus == house_significator_lists(c, 10, 2)))
-           || (house_significator_lists(c, 1, 2) == kUranus && karmic_status(c, kUranus) > 6)
-           || (house_significator_lists(c, 1, 2) == kUranus && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury))
-           || ((kSaturn == house_significator_lists(c, 2, 1) || kSaturn == house_significator_lists(c, 2, 3) || kSaturn == house_significator_lists(c, 2, 4) || kSaturn == house_significator_lists(c, 6, 2) || kSaturn == house_significator_lists(c, 6, 4) || kSaturn == house_significator_lists(c, 10, 1)))
-           || (house_significator_lists(c, 2, 1) == kUranus && odd_harmonic_aspect_count(c, kUranus) > 4 && profession_significance(c, kUranus) > 0.3)
-           || (house_significator_lists(c, 2, 2) == kUranus && odd_harmonic_aspect_count(c, kUranus) > even_harmonic_aspect_count(c, kUranus))
-           || (house_significator_lists(c, 6, 3) == kSaturn && odd_harmonic_aspect_count(c, kSaturn) > even_harmonic_aspect_count(c, kSaturn))
-           || (house_significator_lists(c, 2, 2) == kSaturn && odd_harmonic_aspect_count(c, kSaturn) > even_harmonic_aspect_count(c, kSaturn))
-           || (house_significator_lists(c, 10, 2) == kSaturn && odd_harmonic_aspect_count(c, kSaturn) > even_harmonic_aspect_count(c, kSaturn))
-           || (house_significator_lists(c, 1, 2) == kUranus && aphetic_status(c, kUranus) > 80)
-           || (house_significator_lists(c, 10, 3) == kSaturn && alcocoden_planet(c) != kPluto);
+    return (profession_significator(c) == kUranus) || (significator_ranks(c, 4) == kUranus) || (exaltation_reception_partner(c, kSaturn) == kUranus) || ((kUranus == house_significator_lists(c, 1, 1) || kUranus == house_significator_lists(c, 2, 3) || kUranus == house_significator_lists(c, 2, 4) || kUranus == house_significator_lists(c, 6, 2) || kUranus == house_significator_lists(c, 10, 1) || kUranus == house_significator_lists(c, 10, 2))) || (house_significator_lists(c, 1, 2) == kUranus && karmic_status(c, kUranus) > 6) || (house_significator_lists(c, 1, 2) == kUranus && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury)) || ((kSaturn == house_significator_lists(c, 2, 1) || kSaturn == house_significator_lists(c, 2, 3) || kSaturn == house_significator_lists(c, 2, 4) || kSaturn == house_significator_lists(c, 6, 2) || kSaturn == house_significator_lists(c, 6, 4) || kSaturn == house_significator_lists(c, 10, 1))) || (house_significator_lists(c, 2, 1) == kUranus && odd_harmonic_aspect_count(c, kUranus) > 4 && profession_significance(c, kUranus) > 0.3) || (house_significator_lists(c, 2, 2) == kUranus && odd_harmonic_aspect_count(c, kUranus) > even_harmonic_aspect_count(c, kUranus)) || (house_significator_lists(c, 6, 3) == kSaturn && odd_harmonic_aspect_count(c, kSaturn) > even_harmonic_aspect_count(c, kSaturn)) || (house_significator_lists(c, 2, 2) == kSaturn && odd_harmonic_aspect_count(c, kSaturn) > even_harmonic_aspect_count(c, kSaturn)) || (house_significator_lists(c, 10, 2) == kSaturn && odd_harmonic_aspect_count(c, kSaturn) > even_harmonic_aspect_count(c, kSaturn)) || (house_significator_lists(c, 1, 2) == kUranus && aphetic_status(c, kUranus) > 80) || (house_significator_lists(c, 10, 3) == kSaturn && alcocoden_planet(c) != kPluto);
 }
 
 // Table B83.
 bool table_B83(const Aptitude& c) {
-    return (house_significator_lists(c, 2, 1) == kMoon && odd_harmonic_aspect_count(c, kMoon) > even_harmonic_aspect_count(c, kMoon))
-           || (house_significator_lists(c, 2, 2) == kMoon && aphetic_status(c, kMercury) > 60)
-           || (house_significator_lists(c, 2, 2) == kMoon && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury))
-           || (house_significator_lists(c, 6, 1) == kMoon && odd_harmonic_aspect_count(c, kMoon) > 6)
-           || (house_significator_lists(c, 6, 2) == kMoon && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury) && benefic_points(c, kMercury) > 2)
-           || ((kMoon == house_significator_lists(c, 1, 1) || kMoon == house_significator_lists(c, 10, 1) || kMoon == house_significator_lists(c, 10, 2)))
-           || (house_significator_lists(c, 2, 1) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury))
-           || (domicile_reception_partner(c, kMoon) == kMercury)
-           || ((kMercury == house_significator_lists(c, 2, 2) || kMercury == house_significator_lists(c, 6, 1) || kMercury == house_significator_lists(c, 10, 4)))
-           || (house_significator_lists(c, 10, 3) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury));
+    return (house_significator_lists(c, 2, 1) == kMoon && odd_harmonic_aspect_count(c, kMoon) > even_harmonic_aspect_count(c, kMoon)) || (house_significator_lists(c, 2, 2) == kMoon && aphetic_status(c, kMercury) > 60) || (house_significator_lists(c, 2, 2) == kMoon && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury)) || (house_significator_lists(c, 6, 1) == kMoon && odd_harmonic_aspect_count(c, kMoon) > 6) || (house_significator_lists(c, 6, 2) == kMoon && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury) && benefic_points(c, kMercury) > 2) || ((kMoon == house_significator_lists(c, 1, 1) || kMoon == house_significator_lists(c, 10, 1) || kMoon == house_significator_lists(c, 10, 2))) || (house_significator_lists(c, 2, 1) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury)) || (domicile_reception_partner(c, kMoon) == kMercury) || ((kMercury == house_significator_lists(c, 2, 2) || kMercury == house_significator_lists(c, 6, 1) || kMercury == house_significator_lists(c, 10, 4))) || (house_significator_lists(c, 10, 3) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury));
 }
 
 // Table B86.
 bool table_B86(const Aptitude& c) {
-    return (house_significator_lists(c, 2, 1) == kMoon && odd_harmonic_aspect_count(c, kMoon) > even_harmonic_aspect_count(c, kMoon))
-           || (house_significator_lists(c, 2, 2) == kMoon && odd_harmonic_aspect_count(c, kMoon) > 4)
-           || ((kMoon == house_significator_lists(c, 6, 1) || kMoon == house_significator_lists(c, 6, 2) || kMoon == house_significator_lists(c, 6, 3) || kMoon == house_significator_lists(c, 10, 1) || kMoon == house_significator_lists(c, 10, 2)));
+    return (house_significator_lists(c, 2, 1) == kMoon && odd_harmonic_aspect_count(c, kMoon) > even_harmonic_aspect_count(c, kMoon)) || (house_significator_lists(c, 2, 2) == kMoon && odd_harmonic_aspect_count(c, kMoon) > 4) || ((kMoon == house_significator_lists(c, 6, 1) || kMoon == house_significator_lists(c, 6, 2) || kMoon == house_significator_lists(c, 6, 3) || kMoon == house_significator_lists(c, 10, 1) || kMoon == house_significator_lists(c, 10, 2)));
 }
 
 // Table B87.
 bool table_B87(const Aptitude& c) {
-    return (profession_significator(c) == kUranus)
-           || (significator_ranks(c, 2) == kUranus)
-           || (exaltation_reception_partner(c, kMoon) == kUranus)
-           || (domicile_reception_partner(c, kMoon) == kUranus)
-           || (house_almuten(c, 2) == kMoon)
-           || (house_significator_lists(c, 1, 1) == kUranus && odd_harmonic_aspect_count(c, kUranus) > even_harmonic_aspect_count(c, kUranus))
-           || ((kUranus == house_significator_lists(c, 2, 1) || kUranus == house_significator_lists(c, 2, 2) || kUranus == house_significator_lists(c, 6, 1) || kUranus == house_significator_lists(c, 6, 2) || kUranus == house_significator_lists(c, 6, 3) || kUranus == house_significator_lists(c, 10, 1) || kUranus == house_significator_lists(c, 10, 2) || kUranus == house_significator_lists(c, 10, 3)));
+    return (profession_significator(c) == kUranus) || (significator_ranks(c, 2) == kUranus) || (exaltation_reception_partner(c, kMoon) == kUranus) || (domicile_reception_partner(c, kMoon) == kUranus) || (house_almuten(c, 2) == kMoon) || (house_significator_lists(c, 1, 1) == kUranus && odd_harmonic_aspect_count(c, kUranus) > even_harmonic_aspect_count(c, kUranus)) || ((kUranus == house_significator_lists(c, 2, 1) || kUranus == house_significator_lists(c, 2, 2) || kUranus == house_significator_lists(c, 6, 1) || kUranus == house_significator_lists(c, 6, 2) || kUranus == house_significator_lists(c, 6, 3) || kUranus == house_significator_lists(c, 10, 1) || kUranus == house_significator_lists(c, 10, 2) || kUranus == house_significator_lists(c, 10, 3)));
 }
 
 // Third group.
 // Table T2.
 bool table_T2(const Aptitude& c) {
-    return (house_significator_lists(c, 6, 3) == kMercury)
-           || ((kSun == house_significator_lists(c, 1, 2) || kSun == house_significator_lists(c, 1, 3) || kSun == house_significator_lists(c, 2, 1)))
-           || (house_significator_lists(c, 2, 2) == kSun && birth_lord_planet(c) == kMercury)
-           || (profession_significator(c) == kMercury)
-           || (house_significator_lists(c, 2, 2) == kSun && odd_harmonic_aspect_count(c, kSun) > even_harmonic_aspect_count(c, kSun))
-           || (house_significator_lists(c, 10, 1) == kSun && odd_harmonic_aspect_count(c, kSun) > even_harmonic_aspect_count(c, kSun))
-           || (house_significator_lists(c, 10, 2) == kSun && odd_harmonic_aspect_count(c, kSun) > 6)
-           || (house_significator_lists(c, 10, 2) == kSun && supporting_sum(c, kUranus) > 2 && std::abs(karmic_status(c, kUranus)) > 6)
-           || (house_significator_lists(c, 2, 1) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury))
-           || (house_significator_lists(c, 2, 1) == kMercury && karmic_status(c, kUranus) > 2 && aphetic_status(c, kUranus) > 110)
-           || (house_significator_lists(c, 2, 2) == kMercury)
-           || (house_significator_lists(c, 6, 1) == kMercury && std::abs(essential_dignity_score(c, kMercury)) > 4)
-           || (house_significator_lists(c, 6, 1) == kMercury && odd_harmonic_aspect_count(c, kJupiter) > 3)
-           || (house_significator_lists(c, 10, 1) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury) && anareta_planet(c) != kMercury)
-           || (house_significator_lists(c, 10, 2) == kMercury && odd_harmonic_aspect_count(c, kUranus) > even_harmonic_aspect_count(c, kUranus) && profession_significator(c) != kVenus);
+    return (house_significator_lists(c, 6, 3) == kMercury) || ((kSun == house_significator_lists(c, 1, 2) || kSun == house_significator_lists(c, 1, 3) || kSun == house_significator_lists(c, 2, 1))) || (house_significator_lists(c, 2, 2) == kSun && birth_lord_planet(c) == kMercury) || (profession_significator(c) == kMercury) || (house_significator_lists(c, 2, 2) == kSun && odd_harmonic_aspect_count(c, kSun) > even_harmonic_aspect_count(c, kSun)) || (house_significator_lists(c, 10, 1) == kSun && odd_harmonic_aspect_count(c, kSun) > even_harmonic_aspect_count(c, kSun)) || (house_significator_lists(c, 10, 2) == kSun && odd_harmonic_aspect_count(c, kSun) > 6) || (house_significator_lists(c, 10, 2) == kSun && supporting_sum(c, kUranus) > 2 && std::abs(karmic_status(c, kUranus)) > 6) || (house_significator_lists(c, 2, 1) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury)) || (house_significator_lists(c, 2, 1) == kMercury && karmic_status(c, kUranus) > 2 && aphetic_status(c, kUranus) > 110) || (house_significator_lists(c, 2, 2) == kMercury) || (house_significator_lists(c, 6, 1) == kMercury && std::abs(essential_dignity_score(c, kMercury)) > 4) || (house_significator_lists(c, 6, 1) == kMercury && odd_harmonic_aspect_count(c, kJupiter) > 3) || (house_significator_lists(c, 10, 1) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury) && anareta_planet(c) != kMercury) || (house_significator_lists(c, 10, 2) == kMercury && odd_harmonic_aspect_count(c, kUranus) > even_harmonic_aspect_count(c, kUranus) && profession_significator(c) != kVenus);
 }
 
 // Table T5.
 bool table_T5(const Aptitude& c) {
-    return ((kSun == house_significator_lists(c, 2, 1) || kSun == house_significator_lists(c, 2, 3)))
-           || (house_significator_lists(c, 2, 2) == kSun && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury))
-           || (house_significator_lists(c, 10, 1) == kSun)
-           || (house_significator_lists(c, 10, 2) == kSun && odd_harmonic_aspect_count(c, kSun) > 6)
-           || ((kSun == house_significator_lists(c, 6, 1) || kSun == house_significator_lists(c, 6, 2) || kSun == house_significator_lists(c, 6, 3) || kSun == house_significator_lists(c, 6, 4)))
-           || (domicile_reception_partner(c, kSun) == kUranus || exaltation_reception_partner(c, kSun) == kUranus);
+    return ((kSun == house_significator_lists(c, 2, 1) || kSun == house_significator_lists(c, 2, 3))) || (house_significator_lists(c, 2, 2) == kSun && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury)) || (house_significator_lists(c, 10, 1) == kSun) || (house_significator_lists(c, 10, 2) == kSun && odd_harmonic_aspect_count(c, kSun) > 6) || ((kSun == house_significator_lists(c, 6, 1) || kSun == house_significator_lists(c, 6, 2) || kSun == house_significator_lists(c, 6, 3) || kSun == house_significator_lists(c, 6, 4))) || (domicile_reception_partner(c, kSun) == kUranus || exaltation_reception_partner(c, kSun) == kUranus);
 }
 
 // Table T14.
 bool table_T14(const Aptitude& c) {
-    return (house_significator_lists(c, 2, 1) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury))
-           || (house_significator_lists(c, 2, 2) == kMercury && profession_significance(c, kUranus) > 0.3)
-           || ((kMercury == house_significator_lists(c, 2, 3) || kMercury == house_significator_lists(c, 2, 4) || kMercury == house_significator_lists(c, 10, 2)))
-           || (house_significator_lists(c, 10, 1) == kMercury && karmic_status(c, kUranus) > 3 && benefic_points(c, kMercury) > 6)
-           || (house_significator_lists(c, 10, 1) == kMercury && odd_harmonic_aspect_count(c, kUranus) > 6)
-           || ((kMercury == house_significator_lists(c, 6, 1) || kMercury == house_significator_lists(c, 6, 2) || kMercury == house_significator_lists(c, 10, 3)) && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury));
+    return (house_significator_lists(c, 2, 1) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury)) || (house_significator_lists(c, 2, 2) == kMercury && profession_significance(c, kUranus) > 0.3) || ((kMercury == house_significator_lists(c, 2, 3) || kMercury == house_significator_lists(c, 2, 4) || kMercury == house_significator_lists(c, 10, 2))) || (house_significator_lists(c, 10, 1) == kMercury && karmic_status(c, kUranus) > 3 && benefic_points(c, kMercury) > 6) || (house_significator_lists(c, 10, 1) == kMercury && odd_harmonic_aspect_count(c, kUranus) > 6) || ((kMercury == house_significator_lists(c, 6, 1) || kMercury == house_significator_lists(c, 6, 2) || kMercury == house_significator_lists(c, 10, 3)) && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury));
 }
 
 // Table T18.
 bool table_T18(const Aptitude& c) {
-    return ((kUranus == house_significator_lists(c, 1, 1) || kUranus == house_significator_lists(c, 1, 3) || kUranus == house_significator_lists(c, 2, 3) || kUranus == house_significator_lists(c, 6, 3) || kUranus == house_significator_lists(c, 10, 1) || kUranus == house_significator_lists(c, 10, 2) || kUranus == house_significator_lists(c, 10, 3) || kUranus == house_significator_lists(c, 10, 4)))
-           || ((kNeptune == house_significator_lists(c, 2, 1) || kNeptune == house_significator_lists(c, 2, 4) || kNeptune == house_significator_lists(c, 6, 1) || kNeptune == house_significator_lists(c, 10, 1) || kNeptune == house_significator_lists(c, 10, 2)))
-           || (domicile_reception_partner(c, kUranus) == kNeptune || exaltation_reception_partner(c, kNeptune) == kUranus)
-           || (house_significator_lists(c, 1, 2) == kUranus && odd_harmonic_aspect_count(c, kUranus) > even_harmonic_aspect_count(c, kUranus))
-           || (significator_ranks(c, 4) == kNeptune && odd_harmonic_aspect_count(c, kUranus) > even_harmonic_aspect_count(c, kUranus))
-           || (house_significator_lists(c, 2, 1) == kUranus && odd_harmonic_aspect_count(c, kUranus) > 4)
-           || (house_significator_lists(c, 2, 2) == kUranus && profession_significance(c, kUranus) > 0.5)
-           || (house_significator_lists(c, 2, 3) == kNeptune && profession_significator(c) != kVenus)
-           || (house_significator_lists(c, 2, 4) == kUranus && odd_harmonic_aspect_count(c, kUranus) > even_harmonic_aspect_count(c, kUranus))
-           || (house_significator_lists(c, 6, 1) == kUranus && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury) && category_counter_trade(c) < 12)
-           || (house_significator_lists(c, 2, 2) == kNeptune && house_significator_lists(c, 6, 2) == kUranus)
-           || (house_significator_lists(c, 2, 2) == kNeptune && odd_harmonic_aspect_count(c, kNeptune) > even_harmonic_aspect_count(c, kNeptune))
-           || (house_significator_lists(c, 6, 2) == kNeptune && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury) && birth_lord_planet(c) != kMoon);
+    return ((kUranus == house_significator_lists(c, 1, 1) || kUranus == house_significator_lists(c, 1, 3) || kUranus == house_significator_lists(c, 2, 3) || kUranus == house_significator_lists(c, 6, 3) || kUranus == house_significator_lists(c, 10, 1) || kUranus == house_significator_lists(c, 10, 2) || kUranus == house_significator_lists(c, 10, 3) || kUranus == house_significator_lists(c, 10, 4))) || ((kNeptune == house_significator_lists(c, 2, 1) || kNeptune == house_significator_lists(c, 2, 4) || kNeptune == house_significator_lists(c, 6, 1) || kNeptune == house_significator_lists(c, 10, 1) || kNeptune == house_significator_lists(c, 10, 2))) || (domicile_reception_partner(c, kUranus) == kNeptune || exaltation_reception_partner(c, kNeptune) == kUranus) || (house_significator_lists(c, 1, 2) == kUranus && odd_harmonic_aspect_count(c, kUranus) > even_harmonic_aspect_count(c, kUranus)) || (significator_ranks(c, 4) == kNeptune && odd_harmonic_aspect_count(c, kUranus) > even_harmonic_aspect_count(c, kUranus)) || (house_significator_lists(c, 2, 1) == kUranus && odd_harmonic_aspect_count(c, kUranus) > 4) || (house_significator_lists(c, 2, 2) == kUranus && profession_significance(c, kUranus) > 0.5) || (house_significator_lists(c, 2, 3) == kNeptune && profession_significator(c) != kVenus) || (house_significator_lists(c, 2, 4) == kUranus && odd_harmonic_aspect_count(c, kUranus) > even_harmonic_aspect_count(c, kUranus)) || (house_significator_lists(c, 6, 1) == kUranus && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury) && category_counter_trade(c) < 12) || (house_significator_lists(c, 2, 2) == kNeptune && house_significator_lists(c, 6, 2) == kUranus) || (house_significator_lists(c, 2, 2) == kNeptune && odd_harmonic_aspect_count(c, kNeptune) > even_harmonic_aspect_count(c, kNeptune)) || (house_significator_lists(c, 6, 2) == kNeptune && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury) && birth_lord_planet(c) != kMoon);
 }
 
 // Table T21.
 bool table_T21(const Aptitude& c) {
-    return (profession_significator(c) == kJupiter || significator_ranks(c, 3) == kJupiter)
-           || (domicile_reception_partner(c, kMercury) == kJupiter || exaltation_reception_partner(c, kMercury) == kJupiter)
-           || (house_significator_lists(c, 1, 1) == kJupiter && benefic_points(c, kMercury) > 2)
-           || ((kJupiter == house_significator_lists(c, 1, 2) || kJupiter == house_significator_lists(c, 2, 1) || kJupiter == house_significator_lists(c, 2, 2) || kJupiter == house_significator_lists(c, 2, 3) || kJupiter == house_significator_lists(c, 6, 1) || kJupiter == house_significator_lists(c, 6, 2) || kJupiter == house_significator_lists(c, 6, 3) || kJupiter == house_significator_lists(c, 10, 1) || kJupiter == house_significator_lists(c, 10, 2) || kJupiter == house_significator_lists(c, 10, 3) || kJupiter == house_significator_lists(c, 10, 4)))
-           || (house_significator_lists(c, 2, 4) == kJupiter && odd_harmonic_aspect_count(c, kJupiter) > even_harmonic_aspect_count(c, kJupiter))
-           || (house_significator_lists(c, 6, 4) == kJupiter && alcocoden_planet(c) != kSun)
-           || (house_significator_lists(c, 10, 3) == kMercury);
+    return (profession_significator(c) == kJupiter || significator_ranks(c, 3) == kJupiter) || (domicile_reception_partner(c, kMercury) == kJupiter || exaltation_reception_partner(c, kMercury) == kJupiter) || (house_significator_lists(c, 1, 1) == kJupiter && benefic_points(c, kMercury) > 2) || ((kJupiter == house_significator_lists(c, 1, 2) || kJupiter == house_significator_lists(c, 2, 1) || kJupiter == house_significator_lists(c, 2, 2) || kJupiter == house_significator_lists(c, 2, 3) || kJupiter == house_significator_lists(c, 6, 1) || kJupiter == house_significator_lists(c, 6, 2) || kJupiter == house_significator_lists(c, 6, 3) || kJupiter == house_significator_lists(c, 10, 1) || kJupiter == house_significator_lists(c, 10, 2) || kJupiter == house_significator_lists(c, 10, 3) || kJupiter == house_significator_lists(c, 10, 4))) || (house_significator_lists(c, 2, 4) == kJupiter && odd_harmonic_aspect_count(c, kJupiter) > even_harmonic_aspect_count(c, kJupiter)) || (house_significator_lists(c, 6, 4) == kJupiter && alcocoden_planet(c) != kSun) || (house_significator_lists(c, 10, 3) == kMercury);
 }
 
 // Table T22.
 bool table_T22(const Aptitude& c) {
-    return ((kMercury == house_significator_lists(c, 1, 1) || kMercury == house_significator_lists(c, 2, 1) || kMercury == house_significator_lists(c, 10, 1)) && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury))
-           || ((kMercury == house_significator_lists(c, 1, 2) || kMercury == house_significator_lists(c, 2, 2) || kMercury == house_significator_lists(c, 2, 3) || kMercury == house_significator_lists(c, 2, 4) || kMercury == house_significator_lists(c, 6, 1) || kMercury == house_significator_lists(c, 6, 2) || kMercury == house_significator_lists(c, 6, 3) || kMercury == house_significator_lists(c, 6, 4) || kMercury == house_significator_lists(c, 10, 2) || kMercury == house_significator_lists(c, 10, 3) || kMercury == house_significator_lists(c, 10, 4)))
-           || (house_almuten(c, 10) == kJupiter || natal_cusp10_classic_ruler(c) == kMercury);
+    return ((kMercury == house_significator_lists(c, 1, 1) || kMercury == house_significator_lists(c, 2, 1) || kMercury == house_significator_lists(c, 10, 1)) && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury)) || ((kMercury == house_significator_lists(c, 1, 2) || kMercury == house_significator_lists(c, 2, 2) || kMercury == house_significator_lists(c, 2, 3) || kMercury == house_significator_lists(c, 2, 4) || kMercury == house_significator_lists(c, 6, 1) || kMercury == house_significator_lists(c, 6, 2) || kMercury == house_significator_lists(c, 6, 3) || kMercury == house_significator_lists(c, 6, 4) || kMercury == house_significator_lists(c, 10, 2) || kMercury == house_significator_lists(c, 10, 3) || kMercury == house_significator_lists(c, 10, 4))) || (house_almuten(c, 10) == kJupiter || natal_cusp10_classic_ruler(c) == kMercury);
 }
 
 // Table T25.
 bool table_T25(const Aptitude& c) {
-    return (significator_ranks(c, 3) == kUranus)
-           || (house_significator_lists(c, 1, 1) == kJupiter || house_almuten(c, 1) == kJupiter)
-           || ((kJupiter == house_significator_lists(c, 2, 1) || kJupiter == house_significator_lists(c, 2, 2) || kJupiter == house_significator_lists(c, 2, 3) || kJupiter == house_significator_lists(c, 2, 4) || kJupiter == house_significator_lists(c, 6, 1) || kJupiter == house_significator_lists(c, 6, 2) || kJupiter == house_significator_lists(c, 6, 4) || kJupiter == house_significator_lists(c, 10, 1) || kJupiter == house_significator_lists(c, 10, 3) || kJupiter == house_significator_lists(c, 10, 4)))
-           || ((kJupiter == house_significator_lists(c, 6, 3) || kJupiter == house_significator_lists(c, 10, 2)) && odd_harmonic_aspect_count(c, kJupiter) > even_harmonic_aspect_count(c, kJupiter));
+    return (significator_ranks(c, 3) == kUranus) || (house_significator_lists(c, 1, 1) == kJupiter || house_almuten(c, 1) == kJupiter) || ((kJupiter == house_significator_lists(c, 2, 1) || kJupiter == house_significator_lists(c, 2, 2) || kJupiter == house_significator_lists(c, 2, 3) || kJupiter == house_significator_lists(c, 2, 4) || kJupiter == house_significator_lists(c, 6, 1) || kJupiter == house_significator_lists(c, 6, 2) || kJupiter == house_significator_lists(c, 6, 4) || kJupiter == house_significator_lists(c, 10, 1) || kJupiter == house_significator_lists(c, 10, 3) || kJupiter == house_significator_lists(c, 10, 4))) || ((kJupiter == house_significator_lists(c, 6, 3) || kJupiter == house_significator_lists(c, 10, 2)) && odd_harmonic_aspect_count(c, kJupiter) > even_harmonic_aspect_count(c, kJupiter));
 }
 
 // Table T27.
 bool table_T27(const Aptitude& c) {
-    return ((sep(c, kAscendant, kUranus) > 0 && sep(c, kAscendant, kUranus) < 6.1) && aphetic_status(c, kUranus) > 45 && alcocoden_planet(c) != kSun)
-           || ((sep(c, kMercury, kUranus) > 0 && sep(c, kMercury, kUranus) < 8) && sep(c, kAscendant, kMercury) < 3)
-           || (sep(c, kAscendant, kUranus) < 4 && sep(c, kAscendant, kMercury) < 4)
-           || ((sep(c, kSun, kUranus) > 0 && sep(c, kSun, kUranus) < 8) && sep(c, kAscendant, kSun) < 3)
-           || ((sep(c, kSun, kUranus) > 115 && sep(c, kSun, kUranus) < 125))
-           || ((sep(c, kAscendant, kUranus) > 0 && sep(c, kAscendant, kUranus) < 3));
+    return ((sep(c, kAscendant, kUranus) > 0 && sep(c, kAscendant, kUranus) < 6.1) && aphetic_status(c, kUranus) > 45 && alcocoden_planet(c) != kSun) || ((sep(c, kMercury, kUranus) > 0 && sep(c, kMercury, kUranus) < 8) && sep(c, kAscendant, kMercury) < 3) || (sep(c, kAscendant, kUranus) < 4 && sep(c, kAscendant, kMercury) < 4) || ((sep(c, kSun, kUranus) > 0 && sep(c, kSun, kUranus) < 8) && sep(c, kAscendant, kSun) < 3) || ((sep(c, kSun, kUranus) > 115 && sep(c, kSun, kUranus) < 125)) || ((sep(c, kAscendant, kUranus) > 0 && sep(c, kAscendant, kUranus) < 3));
 }
 
 // Table T28.
 bool table_T28(const Aptitude& c) {
-    return ((sep(c, kAscendant, kSaturn) > 0 && sep(c, kAscendant, kSaturn) < 3) && mc_distance(c, kUranus) < 3)
-           || (sep(c, kAscendant, kMercury) < 3 && mc_distance(c, kSaturn) < 3)
-           || (mc_distance(c, kUranus) < 5);
+    return ((sep(c, kAscendant, kSaturn) > 0 && sep(c, kAscendant, kSaturn) < 3) && mc_distance(c, kUranus) < 3) || (sep(c, kAscendant, kMercury) < 3 && mc_distance(c, kSaturn) < 3) || (mc_distance(c, kUranus) < 5);
 }
 
 // clang-format off

@@ -347,12 +347,11 @@ const notation::Table kPhilologistJournalist{{
         },
     .loops =
         {
-            {"PJ1", "k", 3, 10,
-              {
-                  {"PJ1.1", "k = sig or k = sig2 or (k = cruler(I) and k = Mercury) or k = Jupiter or k = cruler(II) or k = cruler(IX) or k = cruler(III) or k = cruler(X) or k = alm(X)", "no effect of its own"},
-                  {"PJ1.1.1", "house(k) = II or house(k) = IV or house(k) = VIII or house(k) = XII", "B -= 1.2"},
-                  {"PJ1.1.2", "(house(k) = VI and aph(k) > 60) or (house(k) = III and aph(k) > 60) or (house(k) = IX and aph(k) > 60) or (house(k) = X and aph(k) > 50)", "B += 0.7"},
-              }},
+            {"PJ1", "k", 3, 10, {
+                                    {"PJ1.1", "k = sig or k = sig2 or (k = cruler(I) and k = Mercury) or k = Jupiter or k = cruler(II) or k = cruler(IX) or k = cruler(III) or k = cruler(X) or k = alm(X)", "no effect of its own"},
+                                    {"PJ1.1.1", "house(k) = II or house(k) = IV or house(k) = VIII or house(k) = XII", "B -= 1.2"},
+                                    {"PJ1.1.2", "(house(k) = VI and aph(k) > 60) or (house(k) = III and aph(k) > 60) or (house(k) = IX and aph(k) > 60) or (house(k) = X and aph(k) > 50)", "B += 0.7"},
+                                }},
         },
 }};
 
@@ -407,13 +406,12 @@ const notation::Table kMathematician{{
         },
     .loops =
         {
-            {"MA1", "k", 1, 11,
-              {
-                  {"MA1.1", "k = Mercury or k = Saturn or k = Uranus or k = cruler(III)", "no effect of its own"},
-                  {"MA1.1.1", "house(k) = I or house(k) = II or house(k) = VIII", "B -= 1"},
-                  {"MA1.1.2", "house(k) = XI or house(k) = III or house(k) = X or house(k) = IV", "B += 1"},
-                  {"MA1.1.3", "house(k) = III", "B += 0.5"},
-              }},
+            {"MA1", "k", 1, 11, {
+                                    {"MA1.1", "k = Mercury or k = Saturn or k = Uranus or k = cruler(III)", "no effect of its own"},
+                                    {"MA1.1.1", "house(k) = I or house(k) = II or house(k) = VIII", "B -= 1"},
+                                    {"MA1.1.2", "house(k) = XI or house(k) = III or house(k) = X or house(k) = IV", "B += 1"},
+                                    {"MA1.1.3", "house(k) = III", "B += 0.5"},
+                                }},
         },
 }};
 

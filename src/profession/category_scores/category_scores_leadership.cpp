@@ -116,13 +116,12 @@ const notation::Table kManager{{
         },
     .loops =
         {
-            {"L1", "p", 1, 10,
-              {
-                  {"L1.1", "p = sig or p = alm(X) or p = list(I,1) or p = list(I,2) or list(I,2) = Mercury or p = list(VI,1) or p = list(VI,2) or p = list(X,1) or p = sig2 or list(X,1) = Saturn or p = list(X,2) or p = list(X,3) or p = Sun or p = Mercury or p = Mars or p = Jupiter or p = Saturn or p = Pluto", "no effect of its own"},
-                  {"L1.1.1", "house(p) = I or house(p) = III or house(p) = VI or house(p) = VII or house(p) = X", "B += 0.7"},
-                  {"L1.1.2", "house(p) = V", "B += 0.1"},
-                  {"L1.1.3", "house(p) = IV or house(p) = IX or house(p) = XII", "B -= 0.8"},
-              }},
+            {"L1", "p", 1, 10, {
+                                   {"L1.1", "p = sig or p = alm(X) or p = list(I,1) or p = list(I,2) or list(I,2) = Mercury or p = list(VI,1) or p = list(VI,2) or p = list(X,1) or p = sig2 or list(X,1) = Saturn or p = list(X,2) or p = list(X,3) or p = Sun or p = Mercury or p = Mars or p = Jupiter or p = Saturn or p = Pluto", "no effect of its own"},
+                                   {"L1.1.1", "house(p) = I or house(p) = III or house(p) = VI or house(p) = VII or house(p) = X", "B += 0.7"},
+                                   {"L1.1.2", "house(p) = V", "B += 0.1"},
+                                   {"L1.1.3", "house(p) = IV or house(p) = IX or house(p) = XII", "B -= 0.8"},
+                               }},
         },
 }};
 
@@ -213,13 +212,12 @@ const notation::Table kPolice{{
         },
     .loops =
         {
-            {"L2", "p", 1, 10,
-              {
-                  {"L2.1", "p = sig or p = sig2 or p = alm(X) or p = alm(VI) or p = cruler(I) or p = ruler(I) or p = ruler(X) or p = cruler(X)", "no effect of its own"},
-                  {"L2.1.1", "p = Jupiter or p = Sun or p = Mars or p = Pluto", "no effect of its own"},
-                  {"L2.1.1.1", "house(p) = VI or house(p) = I or house(p) = VIII or house(p) = X", "B += 0.8"},
-                  {"L2.1.1.2", "(house(p) < VI and house(p) <> I) or house(p) = IX or house(p) > X", "B -= 0.6"},
-              }},
+            {"L2", "p", 1, 10, {
+                                   {"L2.1", "p = sig or p = sig2 or p = alm(X) or p = alm(VI) or p = cruler(I) or p = ruler(I) or p = ruler(X) or p = cruler(X)", "no effect of its own"},
+                                   {"L2.1.1", "p = Jupiter or p = Sun or p = Mars or p = Pluto", "no effect of its own"},
+                                   {"L2.1.1.1", "house(p) = VI or house(p) = I or house(p) = VIII or house(p) = X", "B += 0.8"},
+                                   {"L2.1.1.2", "(house(p) < VI and house(p) <> I) or house(p) = IX or house(p) > X", "B -= 0.6"},
+                               }},
         },
     .stops = {{"11", "sex = 1", true}},
 }};

@@ -94,17 +94,16 @@ const notation::Table kPoet{{
         },
     .loops =
         {
-            {"L3", "p", 1, 10,
-              {
-                  {"L3.1", "p = sig or p = alm(X) or p = Mercury or p = Saturn or p = cruler(X) or p = ruler(X)", "no effect of its own"},
-                  {"L3.1.1", "house(p) > X", "C.writer += 0.5"},
-                  {"L3.1.2", "house(p) = IX or house(p) = VII", "C.writer += 0.1; B += 1"},
-                  {"L3.1.3", "house(p) = II", "C.writer += 0.5; A += 1"},
-                  {"L3.1.4", "house(p) = III", "C.writer += 0.5; A += 0.2"},
-                  {"L3.1.4.1", "p = sig", "C.writer += 0.5"},
-                  {"L3.1.5", "house(p) = VI or house(p) = I or house(p) = VIII", "A -= 0.4"},
-                  {"L3.1.6", "house(p) = X or house(p) = V or house(p) = VI or house(p) = IV", "A += 0.2"},
-              }},
+            {"L3", "p", 1, 10, {
+                                   {"L3.1", "p = sig or p = alm(X) or p = Mercury or p = Saturn or p = cruler(X) or p = ruler(X)", "no effect of its own"},
+                                   {"L3.1.1", "house(p) > X", "C.writer += 0.5"},
+                                   {"L3.1.2", "house(p) = IX or house(p) = VII", "C.writer += 0.1; B += 1"},
+                                   {"L3.1.3", "house(p) = II", "C.writer += 0.5; A += 1"},
+                                   {"L3.1.4", "house(p) = III", "C.writer += 0.5; A += 0.2"},
+                                   {"L3.1.4.1", "p = sig", "C.writer += 0.5"},
+                                   {"L3.1.5", "house(p) = VI or house(p) = I or house(p) = VIII", "A -= 0.4"},
+                                   {"L3.1.6", "house(p) = X or house(p) = V or house(p) = VI or house(p) = IV", "A += 0.2"},
+                               }},
         },
 }};
 
@@ -211,12 +210,11 @@ const notation::Table kWriter{{
         },
     .loops =
         {
-            {"L4", "p", 1, 10,
-              {
-                  {"L4.1", "p = sig or (p = alm(X) and p <> Sun) or p = Mercury or (p = cruler(X) and alm(X) <> Sun) or (p = ruler(X) and alm(X) <> Sun) or p = cruler(III) or p = ruler(III) or p = cruler(IX) or p = ruler(IX)", "no effect of its own"},
-                  {"L4.1.1", "(house(p) = III and even(p) > odd(p)) or house(p) = V or house(p) = IX or house(p) = XII", "B += 0.7"},
-                  {"L4.1.2", "house(p) = VII or house(p) = VIII or house(p) = XI", "B -= 1.4"},
-              }},
+            {"L4", "p", 1, 10, {
+                                   {"L4.1", "p = sig or (p = alm(X) and p <> Sun) or p = Mercury or (p = cruler(X) and alm(X) <> Sun) or (p = ruler(X) and alm(X) <> Sun) or p = cruler(III) or p = ruler(III) or p = cruler(IX) or p = ruler(IX)", "no effect of its own"},
+                                   {"L4.1.1", "(house(p) = III and even(p) > odd(p)) or house(p) = V or house(p) = IX or house(p) = XII", "B += 0.7"},
+                                   {"L4.1.2", "house(p) = VII or house(p) = VIII or house(p) = XI", "B -= 1.4"},
+                               }},
         },
 }};
 

@@ -94,12 +94,11 @@ const notation::Table kSport{{
         },
     .loops =
         {
-            {"L1", "p", 1, 10,
-              {
-                  {"L1.1", "p = sig or p = Mars or (p = Sun and career < 3) or p = Mercury or p = Saturn or (p = Pluto and odd(Pluto) > even(Pluto)) or p = cruler(X) or p = ruler(X) or p = alm(X)", "no effect of its own"},
-                  {"L1.1.1", "house(p) = I or house(p) = III or house(p) = V or house(p) = X", "B += 1"},
-                  {"L1.1.2", "house(p) = II or house(p) = XII or house(p) = IV or house(p) = XI or house(p) = IX", "B -= 1"},
-              }},
+            {"L1", "p", 1, 10, {
+                                   {"L1.1", "p = sig or p = Mars or (p = Sun and career < 3) or p = Mercury or p = Saturn or (p = Pluto and odd(Pluto) > even(Pluto)) or p = cruler(X) or p = ruler(X) or p = alm(X)", "no effect of its own"},
+                                   {"L1.1.1", "house(p) = I or house(p) = III or house(p) = V or house(p) = X", "B += 1"},
+                                   {"L1.1.2", "house(p) = II or house(p) = XII or house(p) = IV or house(p) = XI or house(p) = IX", "B -= 1"},
+                               }},
         },
 }};
 
@@ -198,11 +197,10 @@ const notation::Table kTeacher{{
         },
     .loops =
         {
-            {"L2", "p", 1, 10,
-              {
-                  {"L2.1", "(house(p) = II or house(p) = XII or house(p) = VI) and (p = sig or (p = cruler(I) and p = cruler(IX)) or p = cruler(III) or p = Mercury or p = Jupiter)", "B -= 1.1"},
-                  {"L2.2", "(house(p) = IX or house(p) = VII or house(p) = VI or (house(p) = V and state(cruler(V)) = \"DOB\")) and (p = sig or p = cruler(I) or p = ruler(I) or p = ruler(IX) or p = ruler(III) or p = cruler(IX) or p = cruler(III) or p = Mercury or p = Jupiter or p = cruler(X) or p = ruler(X) or p = alm(X))", "B += 0.7"},
-              }},
+            {"L2", "p", 1, 10, {
+                                   {"L2.1", "(house(p) = II or house(p) = XII or house(p) = VI) and (p = sig or (p = cruler(I) and p = cruler(IX)) or p = cruler(III) or p = Mercury or p = Jupiter)", "B -= 1.1"},
+                                   {"L2.2", "(house(p) = IX or house(p) = VII or house(p) = VI or (house(p) = V and state(cruler(V)) = \"DOB\")) and (p = sig or p = cruler(I) or p = ruler(I) or p = ruler(IX) or p = ruler(III) or p = cruler(IX) or p = cruler(III) or p = Mercury or p = Jupiter or p = cruler(X) or p = ruler(X) or p = alm(X))", "B += 0.7"},
+                               }},
         },
 }};
 

@@ -18,4 +18,3 @@ void write_and_show_formula_file(Session& s);
 // Marks the run for the progression stage and adds the rectification points of
 // progressed points standing on cusps.
 void house_formula_closing_adjustments(Session& s);
-

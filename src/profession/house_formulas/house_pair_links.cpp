@@ -65,18 +65,18 @@ double saturn_orb(double q) { return q > 7 ? 9.0 / 2 : 9; }
 
 // How a scorer departs from the common rule; everything not named is the rule's.
 struct Deviation {
-    bool same_list_pair = false;        // (I, I): ends also when planet 2 is planet 1
-    bool needs_higher_partner = false;  // ends unless planet 2 > planet 1
-    bool sextile_below_63 = false;      // planet 1 lower: sextile window 60 - orb < s < 63
-    bool conjunction_not_zero = false;  // the conjunction needs s other than 0
-    bool opposition_above_177 = false;  // planet 1 lower: opposition s > 177
-    bool double_weights = false;        // harmonious +2; tense -1 (planet 1 lower) or -2
+    bool same_list_pair = false;                      // (I, I): ends also when planet 2 is planet 1
+    bool needs_higher_partner = false;                // ends unless planet 2 > planet 1
+    bool sextile_below_63 = false;                    // planet 1 lower: sextile window 60 - orb < s < 63
+    bool conjunction_not_zero = false;                // the conjunction needs s other than 0
+    bool opposition_above_177 = false;                // planet 1 lower: opposition s > 177
+    bool double_weights = false;                      // harmonious +2; tense -1 (planet 1 lower) or -2
     bool harmonious_conjunction_from_higher = false;  // planet 1 >= 2: s < orb counts in test c
     bool tense_conjunction_from_higher = false;       // planet 1 >= 2: s < orb, other planet, in test b
-    double thirty_degree_contact = 0;   // planet 1 >= 2: 29 < s < 31 or 149 < s < 151 adds this
-    bool sextile_only_from_lower = false;  // planet 1 lower: no trine window
-    bool conjunction_of_equals = false;    // the conjunction path also when planet 1 = planet 2
-    bool double_harmony_from_higher = false;  // planet 1 >= 2: sextile or trine +2
+    double thirty_degree_contact = 0;                 // planet 1 >= 2: 29 < s < 31 or 149 < s < 151 adds this
+    bool sextile_only_from_lower = false;             // planet 1 lower: no trine window
+    bool conjunction_of_equals = false;               // the conjunction path also when planet 1 = planet 2
+    bool double_harmony_from_higher = false;          // planet 1 >= 2: sextile or trine +2
 };
 
 struct Scorer {

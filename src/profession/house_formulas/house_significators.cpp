@@ -45,31 +45,31 @@ void planets_in_own_signs(Session& s) {
         if (house < 1 || house > 12) continue;
         auto& list = lists[at(house)];
         switch (house) {
-        case 1:
-            if (list[2] == 0) list[2] = k;
-            if (list[3] == 0) list[3] = k;
-            break;
-        case 2:
-            if (list[2] == 0) {
-                list[2] = k;
-                s.profession_significance[at(k)] += 0.01;
-            } else {
-                list[3] = k;
-                s.profession_significance[at(k)] += 0.05;
-            }
-            break;
-        case 6:
-        case 7:
-            if (list[2] == 0)
-                list[2] = k;
-            else if (list[3] == 0)
-                list[3] = k;
-            break;
-        default:
-            if (list[2] == 0)
-                list[2] = k;
-            else
-                list[3] = k;
+            case 1:
+                if (list[2] == 0) list[2] = k;
+                if (list[3] == 0) list[3] = k;
+                break;
+            case 2:
+                if (list[2] == 0) {
+                    list[2] = k;
+                    s.profession_significance[at(k)] += 0.01;
+                } else {
+                    list[3] = k;
+                    s.profession_significance[at(k)] += 0.05;
+                }
+                break;
+            case 6:
+            case 7:
+                if (list[2] == 0)
+                    list[2] = k;
+                else if (list[3] == 0)
+                    list[3] = k;
+                break;
+            default:
+                if (list[2] == 0)
+                    list[2] = k;
+                else
+                    list[3] = k;
         }
     }
 }

@@ -16,7 +16,9 @@ namespace notation::detail {
 // A value while a condition is evaluated: Empty, a number, or a text that points
 // into the session or the table (valid while the row runs).
 struct Value {
-    enum Kind : unsigned char { Empty, Number, Text } kind = Empty;
+    enum Kind : unsigned char { Empty,
+                                Number,
+                                Text } kind = Empty;
     double n = 0;
     std::string_view t;
 
@@ -42,12 +44,12 @@ bool truth(const Value& v);
 // --- The frame a block runs in --------------------------------------------------------
 struct Frame {
     Session& s;
-    double B = 0;              // the scorer block's second accumulator
-    std::vector<Var> locals;   // the table's locals, by slot
+    double B = 0;             // the scorer block's second accumulator
+    std::vector<Var> locals;  // the table's locals, by slot
     // The inputs of a lookup step, which the lord-of-action tables set by name.
     double house_search_longitude = 0, planet_under_test = 0;
-    bool returned = false;     // a row ended the routine
-    bool dropped = false;      // a stop gate ended the block: no closing
+    bool returned = false;  // a row ended the routine
+    bool dropped = false;   // a stop gate ended the block: no closing
 };
 
 // --- Terms ----------------------------------------------------------------------------
@@ -55,9 +57,9 @@ struct Frame {
 // Arguments reach the term as numbers; an index that is not whole or lies outside
 // the array reads Empty and writes nothing.
 struct Term {
-    const char* name;     // as the notation writes it: "sep", "S", "C.lawyer", "house_search_result"
-    int arity;            // 0 to 3 arguments
-    const char* names;    // the session value it reads, for the documentation and errors
+    const char* name;   // as the notation writes it: "sep", "S", "C.lawyer", "house_search_result"
+    int arity;          // 0 to 3 arguments
+    const char* names;  // the session value it reads, for the documentation and errors
     Value (*read)(const Frame&, const double* args);
     double* (*ref)(Frame&, const double* args) = nullptr;  // writable terms
     // A cell of a point pair: an argument that reads Empty (a list slot no planet
@@ -76,12 +78,32 @@ int index_in(double x, int size);
 
 // --- Expressions ------------------------------------------------------------------------
 enum class Op : unsigned char {
-    Number, Text, True, False,
-    Term, Local, Named,
-    Neg, Not, Abs, Fix, Int, Set, Unset,
-    Add, Sub, Mul, Div,
-    Eq, Ne, Lt, Gt, Le, Ge,
-    And, Or,
+    Number,
+    Text,
+    True,
+    False,
+    Term,
+    Local,
+    Named,
+    Neg,
+    Not,
+    Abs,
+    Fix,
+    Int,
+    Set,
+    Unset,
+    Add,
+    Sub,
+    Mul,
+    Div,
+    Eq,
+    Ne,
+    Lt,
+    Gt,
+    Le,
+    Ge,
+    And,
+    Or,
     Where,  // evaluate b into local slot `slot`, then a
 };
 
@@ -102,8 +124,8 @@ struct Names {
     std::vector<std::string> locals;
     std::vector<std::string> named;
     const std::vector<Call>* calls = nullptr;  // the routines a row may run
-    bool syntax_only = false;  // accept every name (checking the grammar alone)
-    std::vector<std::string> unknown;  // with syntax_only: the names no term table knows
+    bool syntax_only = false;                  // accept every name (checking the grammar alone)
+    std::vector<std::string> unknown;          // with syntax_only: the names no term table knows
     // Declares a local, returning its slot.
     int local(const std::string& name);
 };
@@ -135,7 +157,12 @@ Expr parse_condition(std::string_view text, Names& names);
 
 // Token stream shared by the condition and effect parsers.
 struct Token {
-    enum Kind : unsigned char { End, Number, Text, Name, Backticked, Symbol };
+    enum Kind : unsigned char { End,
+                                Number,
+                                Text,
+                                Name,
+                                Backticked,
+                                Symbol };
     Token() = default;
     Token(Kind k, std::string t = "") : kind(k), text(std::move(t)) {}
     Kind kind = End;
@@ -149,9 +176,9 @@ std::vector<Token> tokens_of(std::string_view text);
 class Parser {
 public:
     Parser(std::vector<Token> tokens, Names& names, Expr& out) : t_(std::move(tokens)), names_(names), e_(out) {}
-    int expression();    // or-expression, with "where"
-    int operand_sum();   // an arithmetic expression (for effects)
-    int place();         // a writable name
+    int expression();   // or-expression, with "where"
+    int operand_sum();  // an arithmetic expression (for effects)
+    int place();        // a writable name
     bool at_end() const { return t_[i_].kind == Token::End; }
     const Token& peek(int ahead = 0) const;
     void skip_remark();  // a parenthesised remark at this point, if any

@@ -56,7 +56,10 @@ bool is_name_start(unsigned char c) { return std::isalpha(c) || c == '_'; }
 bool is_name_char(unsigned char c) { return std::isalnum(c) || c == '_'; }
 
 // Length of the UTF-8 character starting at p.
-std::size_t utf8_length(unsigned char c) { return c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1; }
+std::size_t utf8_length(unsigned char c) { return c < 0x80 ? 1 : c >= 0xF0 ? 4
+                                                             : c >= 0xE0   ? 3
+                                                             : c >= 0xC0   ? 2
+                                                                           : 1; }
 
 }  // namespace
 
@@ -311,36 +314,36 @@ int Parser::unary() {
 int Parser::primary() {
     const Token tok = t_[i_];
     switch (tok.kind) {
-    case Token::Number: {
-        ++i_;
-        Node n(Op::Number);
-        n.number = tok.number;
-        return add(n);
-    }
-    case Token::Text: {
-        ++i_;
-        Node n(Op::Text);
-        n.text = tok.text;
-        return add(n);
-    }
-    case Token::Name:
-    case Token::Backticked:
-        ++i_;
-        return name(tok);
-    case Token::Symbol:
-        if (symbol("(")) {
-            const int inner = disjunction();
-            expect(")");
-            return inner;
+        case Token::Number: {
+            ++i_;
+            Node n(Op::Number);
+            n.number = tok.number;
+            return add(n);
         }
-        if (symbol("|")) {
-            const int inner = sum();
-            expect("|");
-            return add(Node(Op::Abs, inner));
+        case Token::Text: {
+            ++i_;
+            Node n(Op::Text);
+            n.text = tok.text;
+            return add(n);
         }
-        break;
-    case Token::End:
-        break;
+        case Token::Name:
+        case Token::Backticked:
+            ++i_;
+            return name(tok);
+        case Token::Symbol:
+            if (symbol("(")) {
+                const int inner = disjunction();
+                expect(")");
+                return inner;
+            }
+            if (symbol("|")) {
+                const int inner = sum();
+                expect("|");
+                return add(Node(Op::Abs, inner));
+            }
+            break;
+        case Token::End:
+            break;
     }
     fail("a value expected");
 }
@@ -355,7 +358,9 @@ int Parser::name(const Token& tok) {
             ++i_;
             const int inner = sum();
             expect(")");
-            return add(Node(w == "abs" ? Op::Abs : w == "Fix" ? Op::Fix : Op::Int, inner));
+            return add(Node(w == "abs" ? Op::Abs : w == "Fix" ? Op::Fix
+                                                              : Op::Int,
+                            inner));
         }
         for (std::size_t k = 0; k < names_.named.size(); ++k)
             if (names_.named[k] == w) {
@@ -480,59 +485,59 @@ Value Expr::eval(int node, Frame& f, const NamedConditions* named) const {
     const Node& n = nodes[static_cast<std::size_t>(node)];
     auto arg = [&](int k) { return eval(k, f, named); };
     switch (n.op) {
-    case Op::Number: return Value::number(n.number);
-    case Op::Text: return Value::text(n.text);
-    case Op::True: return boolean(true);
-    case Op::False: return boolean(false);
-    case Op::Term: {
-        if (!n.term) return {};
-        double args[3] = {0, 0, 0};
-        const int operands[3] = {n.a, n.b, n.c};
-        for (int k = 0; k < 3 && operands[k] >= 0; ++k) {
-            const Value v = arg(operands[k]);
-            if (n.term->point_pair && v.kind == Value::Empty) return {};
-            args[k] = num(v);
+        case Op::Number: return Value::number(n.number);
+        case Op::Text: return Value::text(n.text);
+        case Op::True: return boolean(true);
+        case Op::False: return boolean(false);
+        case Op::Term: {
+            if (!n.term) return {};
+            double args[3] = {0, 0, 0};
+            const int operands[3] = {n.a, n.b, n.c};
+            for (int k = 0; k < 3 && operands[k] >= 0; ++k) {
+                const Value v = arg(operands[k]);
+                if (n.term->point_pair && v.kind == Value::Empty) return {};
+                args[k] = num(v);
+            }
+            return n.term->read(f, args);
         }
-        return n.term->read(f, args);
-    }
-    case Op::Local: return Value::of(f.locals[static_cast<std::size_t>(n.slot)]);
-    case Op::Named: return boolean(named && named->holds(n.slot, f));
-    case Op::Neg: return Value::number(-num(arg(n.a)));
-    case Op::Not: return boolean(!truth(arg(n.a)));
-    case Op::Abs: return Value::number(std::fabs(num(arg(n.a))));
-    case Op::Fix: return Value::number(std::trunc(num(arg(n.a))));
-    case Op::Int: return Value::number(std::floor(num(arg(n.a))));
-    case Op::Set: {
-        const Value v = arg(n.a);
-        return boolean(v.kind == Value::Text && !v.t.empty());
-    }
-    case Op::Unset: {
-        const Value v = arg(n.a);
-        return boolean(!(v.kind == Value::Text && !v.t.empty()));
-    }
-    case Op::Add: return Value::number(num(arg(n.a)) + num(arg(n.b)));
-    case Op::Sub: return Value::number(num(arg(n.a)) - num(arg(n.b)));
-    case Op::Mul: return Value::number(num(arg(n.a)) * num(arg(n.b)));
-    case Op::Div: return Value::number(num(arg(n.a)) / num(arg(n.b)));
-    case Op::Eq: return boolean(equal(arg(n.a), arg(n.b)));
-    case Op::Ne: return boolean(!equal(arg(n.a), arg(n.b)));
-    case Op::Lt: return boolean(less(arg(n.a), arg(n.b)));
-    case Op::Gt: return boolean(less(arg(n.b), arg(n.a)));
-    case Op::Le: {
-        const Value x = arg(n.a), y = arg(n.b);
-        return boolean(less(x, y) || equal(x, y));
-    }
-    case Op::Ge: {
-        const Value x = arg(n.a), y = arg(n.b);
-        return boolean(less(y, x) || equal(x, y));
-    }
-    // Every part of a condition is evaluated; none has side effects, so the
-    // shortcut changes no result.
-    case Op::And: return boolean(truth(arg(n.a)) && truth(arg(n.b)));
-    case Op::Or: return boolean(truth(arg(n.a)) || truth(arg(n.b)));
-    case Op::Where:
-        f.locals[static_cast<std::size_t>(n.slot)] = arg(n.b).to_var();
-        return arg(n.a);
+        case Op::Local: return Value::of(f.locals[static_cast<std::size_t>(n.slot)]);
+        case Op::Named: return boolean(named && named->holds(n.slot, f));
+        case Op::Neg: return Value::number(-num(arg(n.a)));
+        case Op::Not: return boolean(!truth(arg(n.a)));
+        case Op::Abs: return Value::number(std::fabs(num(arg(n.a))));
+        case Op::Fix: return Value::number(std::trunc(num(arg(n.a))));
+        case Op::Int: return Value::number(std::floor(num(arg(n.a))));
+        case Op::Set: {
+            const Value v = arg(n.a);
+            return boolean(v.kind == Value::Text && !v.t.empty());
+        }
+        case Op::Unset: {
+            const Value v = arg(n.a);
+            return boolean(!(v.kind == Value::Text && !v.t.empty()));
+        }
+        case Op::Add: return Value::number(num(arg(n.a)) + num(arg(n.b)));
+        case Op::Sub: return Value::number(num(arg(n.a)) - num(arg(n.b)));
+        case Op::Mul: return Value::number(num(arg(n.a)) * num(arg(n.b)));
+        case Op::Div: return Value::number(num(arg(n.a)) / num(arg(n.b)));
+        case Op::Eq: return boolean(equal(arg(n.a), arg(n.b)));
+        case Op::Ne: return boolean(!equal(arg(n.a), arg(n.b)));
+        case Op::Lt: return boolean(less(arg(n.a), arg(n.b)));
+        case Op::Gt: return boolean(less(arg(n.b), arg(n.a)));
+        case Op::Le: {
+            const Value x = arg(n.a), y = arg(n.b);
+            return boolean(less(x, y) || equal(x, y));
+        }
+        case Op::Ge: {
+            const Value x = arg(n.a), y = arg(n.b);
+            return boolean(less(y, x) || equal(x, y));
+        }
+        // Every part of a condition is evaluated; none has side effects, so the
+        // shortcut changes no result.
+        case Op::And: return boolean(truth(arg(n.a)) && truth(arg(n.b)));
+        case Op::Or: return boolean(truth(arg(n.a)) || truth(arg(n.b)));
+        case Op::Where:
+            f.locals[static_cast<std::size_t>(n.slot)] = arg(n.b).to_var();
+            return arg(n.a);
     }
     return {};
 }

@@ -18,12 +18,19 @@ namespace {
 // --- Effects ------------------------------------------------------------------------
 
 struct Step {
-    enum Kind : unsigned char { Change, Emit, Write, EmitWhen, Return, Lookup, Call, Drop };
+    enum Kind : unsigned char { Change,
+                                Emit,
+                                Write,
+                                EmitWhen,
+                                Return,
+                                Lookup,
+                                Call,
+                                Drop };
     explicit Step(Kind k) : kind(k) {}
     Kind kind = Change;
-    Expr expr;            // Change: place and value; EmitWhen: the condition
-    int place = -1;       // Change: the node of the name changed
-    char op = ':';        // Change: ':' replaces, '+' adds, '-' subtracts
+    Expr expr;       // Change: place and value; EmitWhen: the condition
+    int place = -1;  // Change: the node of the name changed
+    char op = ':';   // Change: ':' replaces, '+' adds, '-' subtracts
     std::string text, text_else;
     rules::Writer writer = nullptr;
     double (*routine)(Session&) = nullptr;  // Call: the routine, its result into `place`
@@ -43,9 +50,9 @@ bool is_word(const Token& t, const char* w) { return t.kind == Token::Name && t.
 
 // The chapter file writer of "N.doc".
 rules::Writer doc_writer(int n) {
-    static const rules::Writer kDocs[] = {report_append_doc_0, report_append_doc_1,  report_append_doc_2,
-                                          report_append_doc_3, report_append_doc_4,  report_append_doc_5,
-                                          report_append_doc_6, report_append_doc_7,  report_append_doc_8,
+    static const rules::Writer kDocs[] = {report_append_doc_0, report_append_doc_1, report_append_doc_2,
+                                          report_append_doc_3, report_append_doc_4, report_append_doc_5,
+                                          report_append_doc_6, report_append_doc_7, report_append_doc_8,
                                           report_append_doc_9, report_append_doc_10, report_append_doc_11,
                                           report_append_doc_12};
     return n >= 0 && n <= 12 ? kDocs[n] : nullptr;
@@ -307,41 +314,43 @@ std::vector<Step> parse_effect(const std::string& effect, Names& names, GateDefi
 void run_steps(const std::vector<Step>& steps, Frame& f) {
     for (const Step& st : steps) {
         switch (st.kind) {
-        case Step::Change: {
-            const double value = num(st.expr.eval(f, nullptr));
-            const Node& n = st.expr.nodes[static_cast<std::size_t>(st.place)];
-            if (n.op == Op::Local) {
-                Var& v = f.locals[static_cast<std::size_t>(n.slot)];
-                v = st.op == ':' ? value : st.op == '+' ? v.num() + value : v.num() - value;
-            } else if (double* p = st.expr.place(st.place, f)) {
-                *p = st.op == ':' ? value : st.op == '+' ? *p + value : *p - value;
+            case Step::Change: {
+                const double value = num(st.expr.eval(f, nullptr));
+                const Node& n = st.expr.nodes[static_cast<std::size_t>(st.place)];
+                if (n.op == Op::Local) {
+                    Var& v = f.locals[static_cast<std::size_t>(n.slot)];
+                    v = st.op == ':' ? value : st.op == '+' ? v.num() + value
+                                                            : v.num() - value;
+                } else if (double* p = st.expr.place(st.place, f)) {
+                    *p = st.op == ':' ? value : st.op == '+' ? *p + value
+                                                             : *p - value;
+                }
+                break;
             }
-            break;
-        }
-        case Step::Emit:
-            f.s.current_text = st.text;
-            emit_profession_line(f.s);
-            break;
-        case Step::Write:
-            f.s.current_text = st.text;
-            st.writer(f.s);
-            break;
-        case Step::EmitWhen:
-            f.s.current_text = truth(st.expr.eval(f, nullptr)) ? st.text : st.text_else;
-            emit_profession_line(f.s);
-            break;
-        case Step::Return: f.returned = true; break;
-        case Step::Drop: f.dropped = true; break;
-        case Step::Call: {
-            const double value = st.routine(f.s);
-            const Node& n = st.expr.nodes[static_cast<std::size_t>(st.place)];
-            if (n.op == Op::Local) f.locals[static_cast<std::size_t>(n.slot)] = value;
-            break;
-        }
-        case Step::Lookup:
-            // A lookup that finds no house leaves the last result, as the lookup routine does.
-            if (const int h = house_of_longitude(f.s.natal_cusps, f.house_search_longitude)) f.s.house_search_result = h;
-            break;
+            case Step::Emit:
+                f.s.current_text = st.text;
+                emit_profession_line(f.s);
+                break;
+            case Step::Write:
+                f.s.current_text = st.text;
+                st.writer(f.s);
+                break;
+            case Step::EmitWhen:
+                f.s.current_text = truth(st.expr.eval(f, nullptr)) ? st.text : st.text_else;
+                emit_profession_line(f.s);
+                break;
+            case Step::Return: f.returned = true; break;
+            case Step::Drop: f.dropped = true; break;
+            case Step::Call: {
+                const double value = st.routine(f.s);
+                const Node& n = st.expr.nodes[static_cast<std::size_t>(st.place)];
+                if (n.op == Op::Local) f.locals[static_cast<std::size_t>(n.slot)] = value;
+                break;
+            }
+            case Step::Lookup:
+                // A lookup that finds no house leaves the last result, as the lookup routine does.
+                if (const int h = house_of_longitude(f.s.natal_cusps, f.house_search_longitude)) f.s.house_search_result = h;
+                break;
         }
     }
 }
@@ -382,7 +391,7 @@ Registry& registry() {
 // --- The table ----------------------------------------------------------------------
 
 struct CompiledRow {
-    std::string id;  // as written
+    std::string id;         // as written
     std::string loop_name;  // for a row that runs a loop: the loop's name, which its rows nest under
     int loop_slot = -1, loop_from = 0, loop_to = -1;
     int in_loop = -1;  // for a row of a loop table: the row that runs the loop

@@ -92,14 +92,14 @@ Value quality(const Frame& f, double p, int column) {
 Value sidereal_sign(const Frame& f, double p) {
     const auto& n = f.s.natal;
     switch (index_in(p, 8)) {
-    case 1: return number(n.sidereal_sign_sun);
-    case 2: return number(n.sidereal_sign_moon);
-    case 3: return number(n.sidereal_sign_mercury);
-    case 4: return number(n.sidereal_sign_venus);
-    case 5: return number(n.sidereal_sign_mars);
-    case 6: return number(n.sidereal_sign_jupiter);
-    case 7: return number(n.sidereal_sign_saturn);
-    default: return {};
+        case 1: return number(n.sidereal_sign_sun);
+        case 2: return number(n.sidereal_sign_moon);
+        case 3: return number(n.sidereal_sign_mercury);
+        case 4: return number(n.sidereal_sign_venus);
+        case 5: return number(n.sidereal_sign_mars);
+        case 6: return number(n.sidereal_sign_jupiter);
+        case 7: return number(n.sidereal_sign_saturn);
+        default: return {};
     }
 }
 
@@ -433,12 +433,38 @@ const Term* find_term(Notation n, std::string_view name) {
 double constant_of(Notation, std::string_view name) {
     // Points by chart_point_index, houses by their Roman numerals.
     static const std::unordered_map<std::string_view, double> kConstants = {
-        {"Asc", 0},       {"Sun", 1},     {"Moon", 2},    {"Mercury", 3}, {"Venus", 4},      {"Mars", 5},
-        {"Jupiter", 6},   {"Saturn", 7},  {"Uranus", 8},  {"Neptune", 9}, {"Pluto", 10},     {"Chiron", 11},
-        {"Node", 12},     {"SNode", 13},  {"Selena", 14}, {"Lilith", 15}, {"Proserpina", 16}, {"MC", 18},
-        {"Fortune", 19},  {"Cross", 20},  {"I", 1},       {"II", 2},      {"III", 3},        {"IV", 4},
-        {"V", 5},         {"VI", 6},      {"VII", 7},     {"VIII", 8},    {"IX", 9},         {"X", 10},
-        {"XI", 11},       {"XII", 12},
+        {"Asc", 0},
+        {"Sun", 1},
+        {"Moon", 2},
+        {"Mercury", 3},
+        {"Venus", 4},
+        {"Mars", 5},
+        {"Jupiter", 6},
+        {"Saturn", 7},
+        {"Uranus", 8},
+        {"Neptune", 9},
+        {"Pluto", 10},
+        {"Chiron", 11},
+        {"Node", 12},
+        {"SNode", 13},
+        {"Selena", 14},
+        {"Lilith", 15},
+        {"Proserpina", 16},
+        {"MC", 18},
+        {"Fortune", 19},
+        {"Cross", 20},
+        {"I", 1},
+        {"II", 2},
+        {"III", 3},
+        {"IV", 4},
+        {"V", 5},
+        {"VI", 6},
+        {"VII", 7},
+        {"VIII", 8},
+        {"IX", 9},
+        {"X", 10},
+        {"XI", 11},
+        {"XII", 12},
     };
     const auto it = kConstants.find(name);
     return it == kConstants.end() ? -1 : it->second;

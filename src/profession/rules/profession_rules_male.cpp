@@ -13,8 +13,8 @@ void profession_rules_loaders_and_sailor(Session& s) {
     const auto sep = [&](int i, int j) { return n.separation_matrix[point_pair_cell(i, j)]; };
     const double mercury_saturn = sep(kMercury, kSaturn), mercury_neptune = sep(kMercury, kNeptune);
     const bool gate = s.person_sex == kMale && ((0 < mercury_neptune && mercury_neptune < 5) ||
-                                            (83 < mercury_saturn && mercury_saturn < 95) || mercury_saturn > 174 ||
-                                            (0 < mercury_saturn && mercury_saturn < 8));
+                                                (83 < mercury_saturn && mercury_saturn < 95) || mercury_saturn > 174 ||
+                                                (0 < mercury_saturn && mercury_saturn < 8));
     if (!gate) return;
     const int sig = r.profession_significator();
     if (sig == kSaturn && r.prof(kVenus) < 1 && r.prof(kNeptune) < 1 && r.prof(kSun) < 1 && r.prof(kJupiter) < 1 &&

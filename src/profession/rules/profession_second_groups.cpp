@@ -88,7 +88,9 @@ const ReadingTable kLordOfActionRules{"profession_rules_lord_of_action", [](R c)
 
 // Group B, by step of its pass (the case the loop below selects): the housewife
 // rule, the birth-lord branch, and the carpenter rule.
-enum TwoPassStep { kHousewifeStep = 1, kBirthLordStep = 2, kCarpenterStep = 3 };
+enum TwoPassStep { kHousewifeStep = 1,
+                   kBirthLordStep = 2,
+                   kCarpenterStep = 3 };
 
 // clang-format off
 const ReadingTable kTwoPassRules{"profession_rules_two_pass", selected, {

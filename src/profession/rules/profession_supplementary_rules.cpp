@@ -135,8 +135,7 @@ bool pharmacy(C c) {
            c.aph(kNeptune) > 70 && c.karm(kNeptune) > 3;
 }
 bool venus_alone(C c) {
-    return sig(c) == kVenus && weak(c, {{kSun, 1}, {kMoon, 1}, {kMars, 1}, {kJupiter, 1}, {kSaturn, 1},
-                                         {kUranus, 1}, {kPluto, 1}});
+    return sig(c) == kVenus && weak(c, {{kSun, 1}, {kMoon, 1}, {kMars, 1}, {kJupiter, 1}, {kSaturn, 1}, {kUranus, 1}, {kPluto, 1}});
 }
 bool choreographer_taurus(C c) {
     return c.counters().choreographer_once_flag != 1 && c.alcocoden() == kNeptune && c.anareta() != kVenus &&

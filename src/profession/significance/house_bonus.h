@@ -14,15 +14,15 @@ struct Session;
 // stands for an empty slot, a missing partner or an unset ruler, and two such
 // zeros compare equal (a missing reception partner matches a free list slot).
 struct HouseBonusInputs {
-    double person_sex = 0;                // kMale, kFemale
+    double person_sex = 0;  // kMale, kFemale
     double profession_significator = 0;
-    double almuten_house_2 = 0;           // house_almuten element 2
-    double almuten_house_10 = 0;          // house_almuten element 10
-    double career_ruler_20 = 0;           // career_ruler_slots elements 20, 21, 22
+    double almuten_house_2 = 0;   // house_almuten element 2
+    double almuten_house_10 = 0;  // house_almuten element 10
+    double career_ruler_20 = 0;   // career_ruler_slots elements 20, 21, 22
     double career_ruler_21 = 0;
     double career_ruler_22 = 0;
-    double exaltation_partner = 0;        // exaltation_reception_partner of the planet
-    double domicile_partner = 0;          // domicile_reception_partner of the planet
+    double exaltation_partner = 0;                   // exaltation_reception_partner of the planet
+    double domicile_partner = 0;                     // domicile_reception_partner of the planet
     std::array<double, 6> house_2_significators{};   // slots 1..6 of house II's list
     std::array<double, 6> house_10_significators{};  // slots 1..6 of house X's list
 };

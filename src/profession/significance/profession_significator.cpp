@@ -140,8 +140,7 @@ double choose_lord_and_adjust(Sig& c) {
         int bad_house;
         double bad;
     };
-    static constexpr Joy joys[8] = {{0, 0, 0, 0},      {9, 0.1, 3, -0.1},   {3, 0.1, 9, -0.2},   {1, 0.1, 7, -0.1},
-                                    {5, 0.1, 11, -0.1}, {6, 0.1, 12, -0.1}, {11, 0.1, 5, -0.1}, {12, 0.1, 6, -0.1}};
+    static constexpr Joy joys[8] = {{0, 0, 0, 0}, {9, 0.1, 3, -0.1}, {3, 0.1, 9, -0.2}, {1, 0.1, 7, -0.1}, {5, 0.1, 11, -0.1}, {6, 0.1, 12, -0.1}, {11, 0.1, 5, -0.1}, {12, 0.1, 6, -0.1}};
     for (int p = kSun; p <= kSaturn; ++p) {
         const int h = c.house(p);
         if (!(p == c.sig() || c.S(p) > 1)) continue;
@@ -301,8 +300,7 @@ void significator_chains(Sig& c) {
             emit_profession_line(s);
         }
         constexpr double kNone = 1e300;
-        const SlotRule bounds[7] = {{}, {-kNone, 11}, {-kNone, 11}, {-kNone, kNone},
-                                    {-kNone, kNone}, {-kNone, 12}, {-kNone, 12}};
+        const SlotRule bounds[7] = {{}, {-kNone, 11}, {-kNone, 11}, {-kNone, kNone}, {-kNone, kNone}, {-kNone, 12}, {-kNone, 12}};
         append_partners(c, chain, bounds, {e, sig, d1, sig2});
         s.form.Text87.tool_tip = chain;
     }

@@ -27,8 +27,7 @@ bool wealth_combination(C c) {
     if (c.in_house(kVenus, 2) && c.in_house(kJupiter, 2)) return true;
     if (c.between_cusps(kMars, 2) && c.between_cusps(kJupiter, 2)) return true;
     if (c.between_cusps(l2(c), 11) && c.between_cusps(l11(c), 2)) return true;
-    constexpr int pairs[][2] = {{1, 1}, {1, 4}, {1, 7}, {1, 10}, {4, 4}, {4, 7}, {4, 10},
-                                {7, 7}, {7, 10}, {5, 5}, {5, 9}, {9, 9}, {10, 10}};
+    constexpr int pairs[][2] = {{1, 1}, {1, 4}, {1, 7}, {1, 10}, {4, 4}, {4, 7}, {4, 10}, {7, 7}, {7, 10}, {5, 5}, {5, 9}, {9, 9}, {10, 10}};
     for (const auto& p : pairs)
         if (c.between_cusps(l2(c), p[0]) && c.between_cusps(l11(c), p[1])) return true;
     return c.between_cusps(kVenus, 8) && c.between_cusps(kJupiter, 2);

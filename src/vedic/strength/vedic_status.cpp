@@ -176,8 +176,13 @@ void sign_lords_by_house(Status& st) {
         const int ruler = dignity::kClassicalSignRuler[sign];
         vedic_house_position_points(st.s, sign, ruler);
         switch (sign) {
-            case 2: case 7: case 9: case 12: st.ben(ruler) += 1; break;
-            case 3: case 4: case 6: (st.ben(ruler) > st.mal(ruler) ? st.ben(ruler) : st.mal(ruler)) += 1; break;
+            case 2:
+            case 7:
+            case 9:
+            case 12: st.ben(ruler) += 1; break;
+            case 3:
+            case 4:
+            case 6: (st.ben(ruler) > st.mal(ruler) ? st.ben(ruler) : st.mal(ruler)) += 1; break;
             default: st.mal(ruler) += 1; break;
         }
     }

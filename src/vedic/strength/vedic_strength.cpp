@@ -26,8 +26,8 @@ constexpr std::array<double, 8> kDeepDebilitation{0, 190, 213, 345, 177, 118, 27
 // The six edges inside a sign that cut it into the seven parts of the saptamsa,
 // each a seventh of 30 degrees rounded to the second.
 double dms(double d, double m, double sec) { return d + m / 60 + sec / 3600; }
-const std::array<double, 6> kSaptamsaEdges{dms(4, 17, 8),   dms(8, 34, 17),  dms(12, 51, 25),
-                                           dms(17, 8, 34),  dms(21, 25, 43), dms(25, 42, 52)};
+const std::array<double, 6> kSaptamsaEdges{dms(4, 17, 8), dms(8, 34, 17), dms(12, 51, 25),
+                                           dms(17, 8, 34), dms(21, 25, 43), dms(25, 42, 52)};
 
 // Natural relation of planet p (row) towards planet q (column), Sun .. Saturn:
 // 1 friend, 0 neutral, -1 enemy.

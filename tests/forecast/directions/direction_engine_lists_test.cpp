@@ -24,13 +24,13 @@ TEST(DirectionEngineLists, MoonListArcTakesAnAspectPointATurnPastTheMoonATurnBac
         double arc;
     };
     const std::vector<Case> cases = {
-        {100, 50, 90, 40},     // 140 against 100
-        {10, 350, 30, 10},     // 380 is 20 across 0 Aries
-        {5, 300, 90, 25},      // 390 is 30
-        {10, 340.5, 30, 0.5},  // 370.5, just past a turn beyond the Moon
-        {0.5, 330.7, 30, 0.2}, // 360.7: a Moon just past 0 Aries
-        {10, 350, 0, 340},     // 350 is not past a turn: measured as it stands
-        {300, 50, 180, 70},    // 230 against 300
+        {100, 50, 90, 40},      // 140 against 100
+        {10, 350, 30, 10},      // 380 is 20 across 0 Aries
+        {5, 300, 90, 25},       // 390 is 30
+        {10, 340.5, 30, 0.5},   // 370.5, just past a turn beyond the Moon
+        {0.5, 330.7, 30, 0.2},  // 360.7: a Moon just past 0 Aries
+        {10, 350, 0, 340},      // 350 is not past a turn: measured as it stands
+        {300, 50, 180, 70},     // 230 against 300
     };
     for (const Case& c : cases)
         EXPECT_NEAR(moon_list_arc(c.moon, c.point, c.aspect), c.arc, 1e-9)
@@ -43,9 +43,18 @@ TEST(DirectionEngineLists, MoonListLeavesOutSemisextileQuincunxAndTheMoon) {
         bool taken;
     };
     const std::vector<Case> cases = {
-        {0, kSun, true},     {30, kSun, false},    {60, kSun, true},       {90, kSun, true},
-        {120, kSun, true},   {150, kSun, false},   {180, kSun, true},      {0, kMoon, false},
-        {90, kMoon, false},  {0, kAscendant, true}, {180, kChiron, true}, {60, 13, true},
+        {0, kSun, true},
+        {30, kSun, false},
+        {60, kSun, true},
+        {90, kSun, true},
+        {120, kSun, true},
+        {150, kSun, false},
+        {180, kSun, true},
+        {0, kMoon, false},
+        {90, kMoon, false},
+        {0, kAscendant, true},
+        {180, kChiron, true},
+        {60, 13, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(moon_list_takes(c.aspect, c.significator), c.taken)

@@ -91,7 +91,7 @@ TEST_F(DirectionFrame, NumbersAsGatesHoldWhenTheyRoundToSomethingOtherThanZero) 
 
 // A member with a forecast case for the Sun and a check case for the Sun and Mars.
 const MemberTable kMember{"frame_test_member", Target::DirectionSignificator,
-    // clang-format off
+                          // clang-format off
     {{.point = kSun, .heading = "  ДИРЕКЦИОННОЕ ТЕСТ С СОЛНЦЕМ ", .rows = {
          {.id = "1", .when = [](const Labels& x) { return x.age() > 30; }, .to = channel_7, .text = "Прогноз."},
          {.id = "2", .to = channel_7, .text = "Прогноз."},

@@ -44,7 +44,8 @@ TEST_F(DirectionOppositionTexts, VenusOppositeSaturnNeedsItsAgeWindowAndAStrongP
         {"natal Saturn well placed", [](Session& s) { s.planet_state[kSaturn] = "DOB"; }, {}},
         {"Mars tense 3", [](Session& s) { s.forecast.transit_tense_points[kMars] = 3; }, {}},
         {"Saturn's affliction no more than Jupiter's support",
-         [](Session& s) { s.forecast.transit_to_natal_support_sum[kJupiter] = 5; }, {}},
+         [](Session& s) { s.forecast.transit_to_natal_support_sum[kJupiter] = 5; },
+         {}},
     };
     for (const Case& c : cases) {
         s.forecast.person_age_years = 30;

@@ -16,20 +16,17 @@
 namespace direction_rows {
 namespace {
 
-enum class Index { None, Point, House, Pair };
+enum class Index { None,
+                   Point,
+                   House,
+                   Pair };
 
 // A value as written in a case: a number, a point's name or a word.
 struct Value {
     std::string text;
     double number() const {
         static const std::map<std::string, int, std::less<>> points = {
-            {"Ascendant", kAscendant}, {"Sun", kSun},           {"Moon", kMoon},
-            {"Mercury", kMercury},     {"Venus", kVenus},       {"Mars", kMars},
-            {"Jupiter", kJupiter},     {"Saturn", kSaturn},     {"Uranus", kUranus},
-            {"Neptune", kNeptune},     {"Pluto", kPluto},       {"Chiron", kChiron},
-            {"NorthNode", kNorthNode}, {"SouthNode", kSouthNode}, {"Selena", kSelena},
-            {"Lilith", kLilith},       {"Proserpina", kProserpina}, {"MC", kMC},
-            {"PartOfFortune", kPartOfFortune}, {"CrossOfFate", kCrossOfFate}};
+            {"Ascendant", kAscendant}, {"Sun", kSun}, {"Moon", kMoon}, {"Mercury", kMercury}, {"Venus", kVenus}, {"Mars", kMars}, {"Jupiter", kJupiter}, {"Saturn", kSaturn}, {"Uranus", kUranus}, {"Neptune", kNeptune}, {"Pluto", kPluto}, {"Chiron", kChiron}, {"NorthNode", kNorthNode}, {"SouthNode", kSouthNode}, {"Selena", kSelena}, {"Lilith", kLilith}, {"Proserpina", kProserpina}, {"MC", kMC}, {"PartOfFortune", kPartOfFortune}, {"CrossOfFate", kCrossOfFate}};
         const auto p = points.find(text);
         return p != points.end() ? p->second : std::stod(text);
     }
@@ -120,8 +117,7 @@ const std::map<std::string, Label, std::less<>>& labels() {
         {"benefic_points", {Index::Point, [](Session& s, int i, int, V v) { s.benefic_points[i] = v.number(); }}},
         {"cosmic_status", {Index::Point, [](Session& s, int i, int, V v) { s.cosmic_status[i] = v.number(); }}},
         {"profession_significance", {Index::Point, [](Session& s, int i, int, V v) { s.profession_significance[i] = v.number(); }}},
-        {"accidental_dignity_score",
-         {Index::Point, [](Session& s, int i, int, V v) { s.natal.accidental_dignity_score[i] = v.number(); }}},
+        {"accidental_dignity_score", {Index::Point, [](Session& s, int i, int, V v) { s.natal.accidental_dignity_score[i] = v.number(); }}},
         {"major_aspect_count", {Index::Point, [](Session& s, int i, int, V v) { s.natal.major_aspect_count[i] = v.number(); }}},
         {"retrograde_flags", {Index::Point, [](Session& s, int i, int, V v) { s.natal.retrograde_flags[i] = v.number() != 0; }}},
         {"fame", {Index::None, [](Session& s, int, int, V v) { s.natal.fame_score = v.number(); }}},
@@ -141,8 +137,7 @@ const std::map<std::string, Label, std::less<>>& labels() {
         {"illness_score", {Index::None, [](Session& s, int, int, V v) { s.natal.illness_score = v.number(); }}},
         {"harmonic_yang_total", {Index::None, [](Session& s, int, int, V v) { s.natal.harmonic_yang_total = v.number(); }}},
         {"career_honour_score", {Index::None, [](Session& s, int, int, V v) { s.profession.career_honour_score = v.number(); }}},
-        {"profession_significator",
-         {Index::None, [](Session& s, int, int, V v) { s.profession.profession_significator = v.number(); }}},
+        {"profession_significator", {Index::None, [](Session& s, int, int, V v) { s.profession.profession_significator = v.number(); }}},
         {"chart_state", {Index::House, [](Session& s, int n, int, V v) { s.chart_state[n] = v.number(); }}},
         // The person and the direction.
         {"age", {Index::None, [](Session& s, int, int, V v) { s.forecast.person_age_years = v.number(); }}},

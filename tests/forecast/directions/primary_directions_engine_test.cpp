@@ -25,10 +25,10 @@ TEST(DirectionEngineBounds, ArcWindowsOfTheBirthMinuteCheck) {
     };
     using namespace directions;
     const std::vector<Case> cases = {
-        {"Moon", moon_list_keeps, 0, 40, false},          // exact at birth
+        {"Moon", moon_list_keeps, 0, 40, false},  // exact at birth
         {"Moon", moon_list_keeps, 0.0001, 40, true},
         {"Moon", moon_list_keeps, 39.9999, 40, true},
-        {"Moon", moon_list_keeps, 40, 40, false},         // exact at the age reached: not yet lived
+        {"Moon", moon_list_keeps, 40, 40, false},  // exact at the age reached: not yet lived
         {"Moon", moon_list_keeps, 86.9999, 90, true},
         {"Moon", moon_list_keeps, 87, 90, false},
         {"Moon/MC/Fortune", moon_mc_fortune_list_keeps, 0, 40, true},
@@ -42,7 +42,7 @@ TEST(DirectionEngineBounds, ArcWindowsOfTheBirthMinuteCheck) {
         {"Ascendant", ascendant_list_keeps, 86, 90, false},
         {"cusp scan", cusp_scan_keeps, 14, 40, false},
         {"cusp scan", cusp_scan_keeps, 14.0001, 40, true},
-        {"cusp scan", cusp_scan_keeps, 40, 40, true},    // the one list that keeps the age itself
+        {"cusp scan", cusp_scan_keeps, 40, 40, true},  // the one list that keeps the age itself
         {"cusp scan", cusp_scan_keeps, 40.0001, 40, false},
         {"cusp scan", cusp_scan_keeps, 86.9999, 90, true},
         {"cusp scan", cusp_scan_keeps, 87, 90, false},
@@ -57,12 +57,12 @@ TEST(DirectionEngineBounds, CuspScanArcMovesTheMoonByAThirtiethOfTheArcExceptOnT
         double ra, oa, cusp_oa, arc;
     };
     const std::vector<Case> cases = {
-        {kSun, 1, 95, 100, 130, 30},     // oblique ascension to oblique ascension
-        {kSun, 10, 95, 100, 130, 35},    // the angles take the right ascension
+        {kSun, 1, 95, 100, 130, 30},   // oblique ascension to oblique ascension
+        {kSun, 10, 95, 100, 130, 35},  // the angles take the right ascension
         {kSun, 4, 95, 100, 130, 35},
-        {kMoon, 1, 95, 100, 130, 29},    // 100 + 30/30 against 130
-        {kMoon, 7, 95, 130, 100, 31},    // 130 + 30/30 against 100
-        {kMoon, 10, 95, 100, 130, 35},   // no thirtieth on the angles
+        {kMoon, 1, 95, 100, 130, 29},   // 100 + 30/30 against 130
+        {kMoon, 7, 95, 130, 100, 31},   // 130 + 30/30 against 100
+        {kMoon, 10, 95, 100, 130, 35},  // no thirtieth on the angles
         {kMercury, 2, 95, 100, 130, 30},
     };
     for (const Case& c : cases)
@@ -83,9 +83,9 @@ TEST(DirectionEngineBounds, ForecastCuspPassMeetings) {
         {kSun, 2.0, true, 2.0, false},
         {kMoon, 1.996, true, 2.0, false},  // rounds to 2.00
         {kMoon, 1.99, true, 1.99, true},
-        {kMoon, 1.5, false, 1.5, false},   // the Moon needs the birth time
+        {kMoon, 1.5, false, 1.5, false},  // the Moon needs the birth time
         {kVenus, 1.996, true, 2.0, false},
-        {kVenus, 1.9, true, 1.9, true},    // Venus has the wide orb too
+        {kVenus, 1.9, true, 1.9, true},  // Venus has the wide orb too
         {kMercury, 1.004, true, 1.0, false},
         {kMercury, 0.99, true, 0.99, true},
         {kMars, 1.5, true, 1.5, false},

@@ -35,7 +35,6 @@ const std::string kSaturnSun = " Прогрессивный Сатурн в со
 
 class ProgressedConjunctions : public SessionFixture {
 protected:
-
     ProgressedConjunctions() {
         s.chart_state[kRunKind] = kRunKindForecast;
         s.chart_state[kBirthYear] = 1985;
@@ -119,9 +118,15 @@ TEST_F(ProgressedConjunctions, TheMarsOrbWidensByDaysWhileMarsIsADegreeFromItsNa
         double mode, mars_arc, separation;
         bool hit;
     } cases[] = {
-        {0, 1.5, 0.8, true}, {0, 0.5, 0.8, false}, {0, 0.5, 0.3, true}, {1, 0.5, 1, true}, {1, 0.5, 1.01, false},
+        {0, 1.5, 0.8, true},
+        {0, 0.5, 0.8, false},
+        {0, 0.5, 0.3, true},
+        {1, 0.5, 1, true},
+        {1, 0.5, 1.01, false},
         // An arc of exactly one degree keeps the narrow orb; just beyond it the orb is 1.
-        {0, 1, 0.31, false}, {0, 1.01, 1, true}, {0, 1.01, 1.01, false},
+        {0, 1, 0.31, false},
+        {0, 1.01, 1, true},
+        {0, 1.01, 1.01, false},
     };
     for (const auto& c : cases) {
         apart();
@@ -420,9 +425,9 @@ TEST_F(ProgressedRows, VenusOnMarsTheBrightYearAndTheFeelingsInsideIt) {
         std::vector<std::string> lines;
     } cases[] = {
         {30, 51, -2.5, {bright, feelings}},
-        {30, 51, -2, {bright}},          // the inner row at its bound: |−2| is not above 2
-        {30, 50, -2.5, {}},              // the outer row fails: the inner one is not tested
-        {17, 51, -2.5, {}},              // the group of the age fails
+        {30, 51, -2, {bright}},  // the inner row at its bound: |−2| is not above 2
+        {30, 50, -2.5, {}},      // the outer row fails: the inner one is not tested
+        {17, 51, -2.5, {}},      // the group of the age fails
         {57.9, 51, 2.5, {bright, feelings}},
     };
     for (const auto& c : cases) {

@@ -18,7 +18,6 @@ struct Date {
 
 class ProgressionDriver : public SessionFixture {
 protected:
-
     ProgressionDriver() {
         s.natal.rectification_window_start = 0;
         s.natal.rectification_window_end = 24;
@@ -66,9 +65,9 @@ TEST_F(ProgressionDriver, ADayOfLifeForEachYearOf365Days) {
         Date birth, target;
         double days_after_birth;
     } cases[] = {
-        {{2000, 1, 1}, {2000, 1, 1}, 0},      // the target is the birth: the birth chart
-        {{2000, 1, 1}, {2000, 12, 31}, 1},    // 365 days give one day
-        {{1950, 1, 1}, {2049, 12, 7}, 100},   // 36,500 days give 100, not 99.93
+        {{2000, 1, 1}, {2000, 1, 1}, 0},          // the target is the birth: the birth chart
+        {{2000, 1, 1}, {2000, 12, 31}, 1},        // 365 days give one day
+        {{1950, 1, 1}, {2049, 12, 7}, 100},       // 36,500 days give 100, not 99.93
         {{1985, 5, 15}, {2026, 5, 15}, 41.0274},  // a real year forecast: 14,975 days / 365
     };
     for (const auto& c : cases) {
@@ -149,11 +148,11 @@ TEST_F(ProgressionDriver, OnlyTheRectificationProgressesToTheDateOfAnEvent) {
         double run_kind, code;
         Date target;
     } cases[] = {
-        {2, 18, {2010, 6, 1}},   // a dated event of the rectification
-        {2, 4, {2020, 1, 1}},    // the codes 4 and 11 copy nothing
+        {2, 18, {2010, 6, 1}},  // a dated event of the rectification
+        {2, 4, {2020, 1, 1}},   // the codes 4 and 11 copy nothing
         {2, 11, {2020, 1, 1}},
-        {2, 0, {2020, 1, 1}},    // no event chosen
-        {9, 18, {2020, 1, 1}},   // the forecast by days keeps its own target
+        {2, 0, {2020, 1, 1}},   // no event chosen
+        {9, 18, {2020, 1, 1}},  // the forecast by days keeps its own target
     };
     for (const auto& c : cases) {
         target({2020, 1, 1});
@@ -221,7 +220,11 @@ TEST_F(ProgressionDriver, TheTextsRunOnlyInTheForecasts) {
         double run_kind, mode, time_unknown;
         bool texts;
     } cases[] = {
-        {9, 1, 0, true}, {9, 1, 1, true}, {9, 0, 0, true}, {9, 0, 1, false}, {2, 0, 0, false},
+        {9, 1, 0, true},
+        {9, 1, 1, true},
+        {9, 0, 0, true},
+        {9, 0, 1, false},
+        {2, 0, 0, false},
     };
     for (const auto& c : cases) {
         s.chart_state[kRunKind] = c.run_kind;
@@ -247,8 +250,8 @@ TEST_F(ProgressionDriver, ScoreRulesMeasureTheShortWayRoundAndStopAtOneDegree) {
         double cusp_longitude;
         double score;
     } cases[] = {
-        {0, 2, 359.5, 5, 0.2, 0.52},   // across 0 Aries: 0.7 apart
-        {0, 2, 10, 5, 11, 0},          // exactly one degree: no points
+        {0, 2, 359.5, 5, 0.2, 0.52},  // across 0 Aries: 0.7 apart
+        {0, 2, 10, 5, 11, 0},         // exactly one degree: no points
         {0, 2, 10, 5, 10.999, 0.52},
         {7, 5, 100, 1, 100.5, 0.15},
         {7, 4, 200, 1, 200.2, 0.14},

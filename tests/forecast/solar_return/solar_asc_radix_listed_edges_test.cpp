@@ -18,8 +18,9 @@ void asc_1_bright_events(Session& s) {
     s.karmic_status[kVenus] = 1;
     s.forecast.solar_karmic_status[kMars] = -6;
 }
-const char* const kBrightEvents = "Яркие события в личной жизни, возможно, встреча с человеком, который повлияет на ход "
-                                  "Вашей жизни в следующие годы.";
+const char* const kBrightEvents =
+    "Яркие события в личной жизни, возможно, встреча с человеком, который повлияет на ход "
+    "Вашей жизни в следующие годы.";
 
 // Natal house I, block 2 (an age), 2.1 by its second alternative, then 2.1.1
 // always; a man gets 2.1.2, and there 2.1.2.2.
@@ -40,9 +41,10 @@ void asc_1_founding_year_jupiter(Session& s) {
     s.karmic_status[kPluto] = 5;
     s.vedic_status_code[kJupiter] = "BL";
 }
-const char* const kFoundingYear = "В течение этого индивидуального года произойдут события, определяющие следующие "
-                                  "годы: создание общества или предприятия либо вступление в него, закладка основ "
-                                  "нового дела, сильное влияние других людей.";
+const char* const kFoundingYear =
+    "В течение этого индивидуального года произойдут события, определяющие следующие "
+    "годы: создание общества или предприятия либо вступление в него, закладка основ "
+    "нового дела, сильное влияние других людей.";
 const char* const kElections = "первые выборы политического деятели и т.п.";
 
 // Natal house III, rule 3.
@@ -51,8 +53,9 @@ void asc_3_siblings(Session& s) {
     s.forecast.solar_to_natal_support_sum[kMercury] = 1;
     s.forecast.solar_phenomenal_aspects_minus[kMercury] = 3;
 }
-const char* const kSiblings = "Главное событие года будет касаться брата или сестры, или, быть может, тон году задаст "
-                              "переезд, умственная работа или какие-то документы, которые привлекут к себе внимание.";
+const char* const kSiblings =
+    "Главное событие года будет касаться брата или сестры, или, быть может, тон году задаст "
+    "переезд, умственная работа или какие-то документы, которые привлекут к себе внимание.";
 
 // Natal house IV, rule 5 by its second alternative (Mercury ruling natal cusp IV)
 // and by its first (Saturn ruling it).
@@ -136,8 +139,9 @@ void asc_5_intimacy_mars(Session& s) {
     s.forecast.transit_to_natal_support_sum[kMars] = 6;
     s.aphetic_status[kVenus] = 1;
 }
-const char* const kIntimacy = "Меняются установки в отношении интимных отношений. Эволюция в отношениях с близким "
-                              "окружением или перемены в нем.";
+const char* const kIntimacy =
+    "Меняются установки в отношении интимных отношений. Эволюция в отношениях с близким "
+    "окружением или перемены в нем.";
 
 // Natal house V, block 2, then 2.5 by each of its alternatives.
 void asc_5_losses_saturn(Session& s) {
@@ -173,8 +177,9 @@ void asc_5_love_transit(Session& s) {
     s.forecast.solar_to_natal_support_sum[kMars] = 5;
     s.forecast.solar_to_natal_affliction_sum[kMars] = 4;
 }
-const char* const kLoveOrChildren = "Главные события года будут связаны с любовью или детьми (если они есть). Для тех, "
-                                    "кто не в браке, возможно вступление в брак.";
+const char* const kLoveOrChildren =
+    "Главные события года будут связаны с любовью или детьми (если они есть). Для тех, "
+    "кто не в браке, возможно вступление в брак.";
 
 // Natal house V, block 2, 2.7 (an age), then 2.7.1 by its first alternative (a
 // woman with a well placed Venus) or its second (a supported solar Moon).
@@ -215,8 +220,9 @@ void asc_7_liability_transit(Session& s) {
     s.natal.afflicting_sum[kSaturn] = 9;
     s.natal.afflicting_sum[kJupiter] = 10;
 }
-const char* const kLiability = "Привлечение к ответственности в том или ином виде. Могут возникнуть юридические "
-                               "проблемы или просто понадобится консультация юриста.";
+const char* const kLiability =
+    "Привлечение к ответственности в том или ином виде. Могут возникнуть юридические "
+    "проблемы или просто понадобится консультация юриста.";
 
 // Natal house VIII, block 3 by its second alternative (natal Pluto), 3.1 by its
 // first (transit Saturn, an anareta beyond Jupiter), then 3.1.1 by its first
@@ -252,8 +258,9 @@ void asc_8_money(Session& s) {
     s.karmic_status[kJupiter] = 4;
 }
 const char* const kDanger = "Могут угрожать болезни или несчастный случай.";
-const char* const kOthersMoney = "Большое значение в течение этого года имеют для Вас чужие деньги: полученные от "
-                                 "участия в прибыли, взятые в долг, данные под проценты или безвозмездно.";
+const char* const kOthersMoney =
+    "Большое значение в течение этого года имеют для Вас чужие деньги: полученные от "
+    "участия в прибыли, взятые в долг, данные под проценты или безвозмездно.";
 
 // Natal house VIII, rule 4 by its first alternative (solar karmas) or its second
 // (transit afflictions), rule 5 and rule 6.
@@ -286,8 +293,9 @@ void asc_8_ageing(Session& s) {
     s.forecast.solar_to_natal_affliction_sum[kSaturn] = 7;
     s.forecast.transit_to_natal_affliction_sum[kSaturn] = 14;
 }
-const char* const kApathy = "Hа протяжении всего года состояние общей слабости, апатии, необычной усталости. Воля "
-                            "ослаблена, к делам и обязанностям появляется безразличие.";
+const char* const kApathy =
+    "Hа протяжении всего года состояние общей слабости, апатии, необычной усталости. Воля "
+    "ослаблена, к делам и обязанностям появляется безразличие.";
 const char* const kDepressions = "Внезапные депрессии, которые могут привести к обморокам.";
 const char* const kAgeing = "Старение и изнашиваемость организма настойчиво напоминают о себе в течение года.";
 
@@ -356,8 +364,9 @@ void asc_12_chronic(Session& s) {
     s.forecast.solar_tense_strength_plain[kPluto] = 4;
     s.planet_state[kSaturn] = "POR";
 }
-const char* const kChronic = "Следует уделить много внимания своему здоровью, так как в этот период обостряются "
-                             "хронические болезни, если они есть.";
+const char* const kChronic =
+    "Следует уделить много внимания своему здоровью, так как в этот период обостряются "
+    "хронические болезни, если они есть.";
 
 // Natal house XII, rule 2 by its first alternative (transit afflictions) or its
 // second (natal afflictions), Jupiter ruling natal cusp XII.
@@ -381,8 +390,9 @@ void asc_12_enemies_natal(Session& s) {
     s.forecast.solar_affliction_sum[kMars] = 5;
     s.forecast.transit_to_natal_affliction_sum[kMars] = 7;
 }
-const char* const kSecretEnemies = "Активизируются тайные враги (недоброжелатели под маской друзей). В этом году они "
-                                   "имеют над Вами наибольшую власть и могут нанести серьезный вред.";
+const char* const kSecretEnemies =
+    "Активизируются тайные враги (недоброжелатели под маской друзей). В этом году они "
+    "имеют над Вами наибольшую власть и могут нанести серьезный вред.";
 
 // Natal house XII, rule 4 by its first alternative (Neptune supported, Mars
 // ruling solar cusp IX and natal cusp V) or its second (natal Venus), and rule 5
@@ -402,8 +412,9 @@ void asc_12_talent_venus(Session& s) {
     s.aphetic_status[kVenus] = 86;
     s.forecast.solar_karmic_status[kVenus] = 3;
 }
-const char* const kTalent = "Шанс людям творчества проявить себя, взрастить в себе талант, чтобы показать свои "
-                            "работы и результаты в следующие годы.";
+const char* const kTalent =
+    "Шанс людям творчества проявить себя, взрастить в себе талант, чтобы показать свои "
+    "работы и результаты в следующие годы.";
 void asc_12_mystics(Session& s) {
     s.forecast.solar_karmic_status[kPluto] = -5;
     s.forecast.solar_karmic_status[kUranus] = 1;
@@ -419,8 +430,9 @@ void asc_12_mystics_natal(Session& s) {
     s.planet_state[kNeptune] = "DOB";
     s.forecast.solar_to_natal_state[kUranus] = "DOB";
 }
-const char* const kMystics = "В гороскопах мистиков предстоящий год благоприятен для духовной практики и обретения "
-                             "мистического опыта.";
+const char* const kMystics =
+    "В гороскопах мистиков предстоящий год благоприятен для духовной практики и обретения "
+    "мистического опыта.";
 
 // Natal house XII, block 6 (an age), then 6.1 by its first, third or fourth
 // alternative (the second asks more than the first of the same values).

@@ -29,8 +29,9 @@ void dsc_5(Session& s) {
     s.forecast.transit_to_natal_support_sum[kVenus] = 4;
     s.forecast.solar_to_natal_support_sum[kVenus] = 6;
 }
-const char* const kMarriage = "У холостяков поднимается вопрос об упорядочении связей путем брака. Любовные связи "
-                              "активизируются и узакониваются.";
+const char* const kMarriage =
+    "У холостяков поднимается вопрос об упорядочении связей путем брака. Любовные связи "
+    "активизируются и узакониваются.";
 
 // Descendant in natal house VII, rule 1.1 by its first alternative.
 void dsc_7(Session& s) {
@@ -80,8 +81,9 @@ void xi_4(Session& s) {
     s.forecast.solar_cusp_ruler[7] = kSaturn;
     s.forecast.transit_to_natal_affliction_sum[kSaturn] = 9;
 }
-const char* const kBreakUp = "Разрыв дружеских связей, конец отношений. Путаница в семейных или любовных отношениях и в "
-                             "имущественных делах.";
+const char* const kBreakUp =
+    "Разрыв дружеских связей, конец отношений. Путаница в семейных или любовных отношениях и в "
+    "имущественных делах.";
 
 // Cusp XI in natal house XI, block 1, then 1.1 by its first alternative.
 void xi_11(Session& s) {
@@ -92,8 +94,9 @@ void xi_11(Session& s) {
     s.forecast.solar_karmic_status[kUranus] = 5;
     s.forecast.solar_to_natal_support_sum[kNeptune] = 3;
 }
-const char* const kStudy = "Hачало или усиленное изучение электроники, программирования или психологии, астрологии, "
-                           "астрономии.";
+const char* const kStudy =
+    "Hачало или усиленное изучение электроники, программирования или психологии, астрологии, "
+    "астрономии.";
 
 // Cusp XI in natal house XII, rule 4: its first alternative alone, or its second alone.
 void xi_12_first(Session& s) {
@@ -109,8 +112,9 @@ void xi_12_second(Session& s) {
     s.forecast.transit_to_natal_affliction_sum[kMars] = 2;
     s.forecast.transit_tense_points[kMars] = 0.5;
 }
-const char* const kUnease = "Беспокойство из-за противоречий с друзьями или близкими, которые, однако, не перерастают "
-                            "в ссору.";
+const char* const kUnease =
+    "Беспокойство из-за противоречий с друзьями или близкими, которые, однако, не перерастают "
+    "в ссору.";
 
 // Cusp XII in natal house XI.
 void xii_11(Session& s) {
@@ -122,8 +126,9 @@ void xii_11(Session& s) {
     s.forecast.solar_to_natal_affliction_sum[kNeptune] = 7;
     s.natal.afflicting_sum[kNeptune] = 16;
 }
-const char* const kAdultery = "Возможно завязывание тайных внебрачных отношений, адюльтер, безнравственный oбраз жизни, "
-                              "тайный разврат, беспорядочные связи.";
+const char* const kAdultery =
+    "Возможно завязывание тайных внебрачных отношений, адюльтер, безнравственный oбраз жизни, "
+    "тайный разврат, беспорядочные связи.";
 
 // Cusp V in natal house I, rule 3.
 void v_1(Session& s) {
@@ -153,8 +158,9 @@ void v_7_artists(Session& s) {
     s.forecast.transit_to_natal_support_sum[kVenus] = 8;
     s.planet_state[kSun] = "DOB";
 }
-const char* const kArtists = "У артистов - творчество на глазах у всех, т.е. рост популярности, особенно среди "
-                             "партнеров или в консультационной деятельности (адвокатура, психология, астрология и пр.).";
+const char* const kArtists =
+    "У артистов - творчество на глазах у всех, т.е. рост популярности, особенно среди "
+    "партнеров или в консультационной деятельности (адвокатура, психология, астрология и пр.).";
 
 // Cusp VIII in natal house VIII, block 1.2, then 1.2.1 by its third alternative.
 void viii_8(Session& s) {
@@ -172,8 +178,9 @@ void vi_1_medicine(Session& s) {
     s.forecast.transit_to_natal_support_sum[kJupiter] = 1;
     s.forecast.solar_earth_total = 1;
 }
-const char* const kMedicine = "Благоприятная позиция планет для людей, занятых в медицине, диетологии, курортном "
-                              "бизнесе, а также торговле и сфере обслуживания.";
+const char* const kMedicine =
+    "Благоприятная позиция планет для людей, занятых в медицине, диетологии, курортном "
+    "бизнесе, а также торговле и сфере обслуживания.";
 
 // Cusp VI in natal house I, rule 4.
 void vi_1_enterprise(Session& s) {
@@ -182,8 +189,9 @@ void vi_1_enterprise(Session& s) {
     s.forecast.solar_to_natal_affliction_sum[kSaturn] = 1;
     s.planet_state[kSaturn] = "POR";
 }
-const char* const kEnterprise = "Для предпринимательской деятельности год неудачен, чреват возложением на Bac тяжких "
-                                "обязанностей, приобретением обязательств и долгов.";
+const char* const kEnterprise =
+    "Для предпринимательской деятельности год неудачен, чреват возложением на Bac тяжких "
+    "обязанностей, приобретением обязательств и долгов.";
 
 void aged_30(Session& s) { s.forecast.person_age_years = 30; }
 void xi_4_aged_30(Session& s) {

@@ -198,11 +198,13 @@ TEST_F(SolarCuspTextTest, HeadingAloneAndNothingOutsideTheHouses) {
 // Ascendant in natal house I: a block inside an age block, a line that always
 // follows its block, and a man's rule inside it.
 TEST_F(SolarCuspTextTest, NestedBlocksWithAgeAndSex) {
-    const std::string founding = "В течение этого индивидуального года произойдут события, определяющие следующие годы: "
-                                 "создание общества или предприятия либо вступление в него, закладка основ нового дела, "
-                                 "сильное влияние других людей.";
-    const std::string meeting = "(например, встреча будущей супруги или установление более близких отношений со знакомым "
-                                "человеком).";
+    const std::string founding =
+        "В течение этого индивидуального года произойдут события, определяющие следующие годы: "
+        "создание общества или предприятия либо вступление в него, закладка основ нового дела, "
+        "сильное влияние других людей.";
+    const std::string meeting =
+        "(например, встреча будущей супруги или установление более близких отношений со знакомым "
+        "человеком).";
     f.solar_phenomenal_aspects_minus[kSun] = 0.6;
     f.solar_karmic_status[kJupiter] = 9;
     s.aphetic_status[kJupiter] = 81;
@@ -301,8 +303,9 @@ TEST_F(SolarCuspTextTest, SeparationsOfTheAscendantAndOfUranus) {
         EXPECT_EQ(wrote("6.sol", illness), writes) << natal;
     }
 
-    const std::string miscarriage = "Выкидыши, преждевременные разрушения /хирургическое или нет, спровоцированное или "
-                                    "случайное/ будущего ребенка.";
+    const std::string miscarriage =
+        "Выкидыши, преждевременные разрушения /хирургическое или нет, спровоцированное или "
+        "случайное/ будущего ребенка.";
     s.person_sex = 2;
     f.person_age_years = 30;
     s.natal.natal_cusp_ruler[5] = kSun;

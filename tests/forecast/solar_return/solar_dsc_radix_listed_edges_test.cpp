@@ -17,8 +17,9 @@ void dsc_edge_1_doubts(Session& s) {
     s.planet_state[kVenus] = "POR";
     s.forecast.solar_karmic_status[kJupiter] = 6;
 }
-const char* const kDscDoubts = "Kолебания относительно своей жизненной позиции, а также необходимости участвовать "
-                               "в общественных процессах.";
+const char* const kDscDoubts =
+    "Kолебания относительно своей жизненной позиции, а также необходимости участвовать "
+    "в общественных процессах.";
 
 // Natal house II, rule 3 by its second alternative (Venus ruling solar cusp VII).
 void dsc_edge_2_image(Session& s) {
@@ -36,8 +37,9 @@ void dsc_edge_2_petitions(Session& s) {
     s.forecast.person_age_years = 30;
     s.forecast.solar_cusp_ruler[7] = kSaturn;
 }
-const char* const kDscPetitions = "Изменения могут принести различные ходатайства, обращения в официальные органы, а "
-                                  "также вмешательство супруга в Ваши дела.";
+const char* const kDscPetitions =
+    "Изменения могут принести различные ходатайства, обращения в официальные органы, а "
+    "также вмешательство супруга в Ваши дела.";
 // Natal house II, block 6 (a man of 21 to 56), then 6.1 by Saturn ruling solar cusp VII.
 void dsc_edge_2_petitions_man(Session& s) {
     s.person_sex = 1;
@@ -51,8 +53,9 @@ void dsc_edge_4_family(Session& s) {
     s.aphetic_status[kMercury] = 61;
     s.natal.natal_cusp_ruler[4] = kMoon;
 }
-const char* const kDscFamily = "Основной круг общения составляют родители или другие члены семьи, и вырваться из "
-                               "этого круга не удается.";
+const char* const kDscFamily =
+    "Основной круг общения составляют родители или другие члены семьи, и вырваться из "
+    "этого круга не удается.";
 
 // Natal house IV, block 3, then 3.1 by its second alternative (Mars ruling natal cusp IV).
 void dsc_edge_4_inheritance(Session& s) {
@@ -109,8 +112,9 @@ void dsc_edge_8_contracts(Session& s) {
     s.planet_state[kPluto] = "DOB";
     s.planet_state[kJupiter] = "DOB";
 }
-const char* const kDscContracts = "Заключение контрактов и договоров о сотрудничестве, связанных с распределением и "
-                                  "размещением капитала.";
+const char* const kDscContracts =
+    "Заключение контрактов и договоров о сотрудничестве, связанных с распределением и "
+    "размещением капитала.";
 
 // Natal house X, block 5 (Mars ruling solar cusp VII), then 5.1 by its third
 // alternative (Venus ruling natal cusp VII).
@@ -215,8 +219,9 @@ void dsc_edge_12_enemies(Session& s) {
     s.forecast.transit_to_natal_affliction_sum[kPluto] = 9;
     s.forecast.solar_affliction_sum[kPluto] = 10;
 }
-const char* const kDscEnemies = "Tайные враги, затевающие процесс, опасность заключения в тюрьму или психиатрическую "
-                                "больницу, признания недееспособности, изоляции от общества.";
+const char* const kDscEnemies =
+    "Tайные враги, затевающие процесс, опасность заключения в тюрьму или психиатрическую "
+    "больницу, признания недееспособности, изоляции от общества.";
 
 constexpr auto dsc_edge_in_1 = in_radix_house<solar_dsc_in_radix_house_texts, 1>;
 constexpr auto dsc_edge_in_2 = in_radix_house<solar_dsc_in_radix_house_texts, 2>;

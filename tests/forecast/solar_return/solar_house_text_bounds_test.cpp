@@ -42,8 +42,9 @@ void mars_1(Session& s) {
     s.forecast.solar_separation_matrix[kMars][kNeptune] = 70;
 }
 const char* const kIrritation = "Повышение раздражительности, перевозбуждения, даже жестокие поступки.";
-const char* const kWastedEnergy = "Бесполезная трата энергии ради чего-то несбыточного или ради начинания, которое не "
-                                  "может дать ожидаемого.";
+const char* const kWastedEnergy =
+    "Бесполезная трата энергии ради чего-то несбыточного или ради начинания, которое не "
+    "может дать ожидаемого.";
 
 // Moon in solar house VIII, block 4 by the solar karma of Saturn, then 4.1 by its
 // first alternative.

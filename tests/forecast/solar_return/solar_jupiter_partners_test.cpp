@@ -48,12 +48,12 @@ TEST_F(SolarJupiterPartners, OrbsInclusiveAndFolded) {
         {100, kSaturn, 94.99, L{}},
         {358, kSaturn, 2, L{kWithSaturn}},  // 4 degrees across 0 Aries
         {100, kUranus, 95, L{kWithUranus}},
-        {100, kSun, 276, L{kAgainstSun}},   // exactly 176
+        {100, kSun, 276, L{kAgainstSun}},  // exactly 176
         {100, kSun, 275.99, L{}},
-        {100, kSun, 280, L{kAgainstSun}},   // exactly opposite
-        {100, kSun, 284, L{kAgainstSun}},   // 176 the other way
+        {100, kSun, 280, L{kAgainstSun}},  // exactly opposite
+        {100, kSun, 284, L{kAgainstSun}},  // 176 the other way
         {100, kSun, 284.01, L{}},
-        {2, kSun, 178, L{kAgainstSun}},     // 176 across 0 Aries
+        {2, kSun, 178, L{kAgainstSun}},  // 176 across 0 Aries
         {358, kSun, 182, L{kAgainstSun}},
         {100, kMoon, 276, L{kAgainstMoon}},
         {100, kMoon, 275.99, L{}},

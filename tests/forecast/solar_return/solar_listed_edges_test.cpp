@@ -41,8 +41,9 @@ void mars_jupiter_record(Session& s) {
     s.aphetic_status[kPluto] = 66;
     s.forecast.solar_to_natal_support_sum[kMars] = 10;
 }
-const char* const kRecord = "Дается возможность совершить благородный поступок или установить личный рекорд, блестяще "
-                            "завершив задуманное.";
+const char* const kRecord =
+    "Дается возможность совершить благородный поступок или установить личный рекорд, блестяще "
+    "завершив задуманное.";
 void nothing_else(Session&) {}
 const char* const kGreatEffort = "Большое усилие, которое увенчается большим успехом.";
 
@@ -126,8 +127,9 @@ void vi_1_subordinate(Session& s) {
     s.forecast.solar_to_natal_affliction_total = 1;
     s.natal.element_water_weight = 1;
 }
-const char* const kSubordinate = "В этом году Вы занимаете подчиненное положение, ниже, чем то, на которое, по Вашему "
-                                 "мнению, можете рассчитывать.";
+const char* const kSubordinate =
+    "В этом году Вы занимаете подчиненное положение, ниже, чем то, на которое, по Вашему "
+    "мнению, можете рассчитывать.";
 
 // Cusp VI in natal house IV, rule 7.
 void vi_4_family_work(Session& s) {
@@ -207,8 +209,9 @@ void moon_7_learned_wife(Session& s) {
     s.forecast.solar_karmic_status[kMars] = 2;
     s.aphetic_status[kMercury] = 71;
 }
-const char* const kLearnedWife = "Bступление в брак или сексуальная связь с женщиной, имеющей литературное или научное "
-                                 "образование.";
+const char* const kLearnedWife =
+    "Bступление в брак или сексуальная связь с женщиной, имеющей литературное или научное "
+    "образование.";
 
 // Cusp VIII in natal house VIII, block 1, then 1.5 by its first alternative (no
 // age term of its own).
@@ -245,8 +248,9 @@ void mc_10_life_goal(Session& s) {
     s.natal.natal_cusp_ruler[10] = kSun;
     s.forecast.solar_aphetic_status[kSun] = 61;
 }
-const char* const kLifeGoal = "Cобытия в этом году приближают Вас к жизненной цели в том ключе, в каком Вы ее "
-                              "понимаете для себя.";
+const char* const kLifeGoal =
+    "Cобытия в этом году приближают Вас к жизненной цели в том ключе, в каком Вы ее "
+    "понимаете для себя.";
 
 // Solar Mars on natal Jupiter, block 2 (an age window alone), then 2.1 always.
 const char* const kWiderField = "Активность года направлена на изменение или расширение сферы деятельности.";
@@ -305,8 +309,9 @@ void xii_1_sorrows(Session& s) {
     s.forecast.transit_to_natal_affliction_sum[kVenus] = 9;
     s.forecast.transit_to_natal_affliction_sum[kSaturn] = 14;
 }
-const char* const kSorrows = "Год чреват разочарованиями, психическими травмами, горестями в общечеловеческом и "
-                             "эмоциональном смысле.";
+const char* const kSorrows =
+    "Год чреват разочарованиями, психическими травмами, горестями в общечеловеческом и "
+    "эмоциональном смысле.";
 
 constexpr auto xii_in_1 = in_radix_house<solar_house12_in_radix_house_texts, 1>;
 constexpr auto mars_on_natal_jupiter = with_partner<solar_mars_natal_conjunction_texts, kJupiter>;

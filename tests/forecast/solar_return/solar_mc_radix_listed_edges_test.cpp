@@ -26,9 +26,10 @@ void mc_1_goal_alcocoden(Session& s) {
     s.forecast.transit_to_natal_support_sum[kMars] = 9;
     s.forecast.transit_to_natal_support_sum[kJupiter] = 10;
 }
-const char* const kGoal = "Очень важный год, Вы явственно обретает жизненную цель, приближаетесь к ней вплотную. "
-                          "Много действий, направленных на обретение репутации и уважения со стороны начальства, "
-                          "становление карьеры, профессиональный рост.";
+const char* const kGoal =
+    "Очень важный год, Вы явственно обретает жизненную цель, приближаетесь к ней вплотную. "
+    "Много действий, направленных на обретение репутации и уважения со стороны начальства, "
+    "становление карьеры, профессиональный рост.";
 
 // Natal house I, rules 2, 3 and 4, Mars ruling natal cusp X.
 void mc_1_ambition(Session& s) {
@@ -38,8 +39,9 @@ void mc_1_ambition(Session& s) {
     s.forecast.solar_to_natal_support_sum[kPluto] = 4;
     s.forecast.solar_to_natal_affliction_sum[kPluto] = 4;
 }
-const char* const kAmbition = "Значительно повышается Ваша амбициозность, властность, но также и активность на "
-                              "внешнем плане, инициативность, желание возвыситься над обстоятельствами.";
+const char* const kAmbition =
+    "Значительно повышается Ваша амбициозность, властность, но также и активность на "
+    "внешнем плане, инициативность, желание возвыситься над обстоятельствами.";
 void mc_1_patrons(Session& s) {
     s.natal.natal_cusp_ruler[10] = kMars;
     s.forecast.solar_to_natal_support_total = 1;
@@ -75,8 +77,9 @@ void mc_1_new_direction_supports(Session& s) {
     s.forecast.solar_to_natal_support_sum[kJupiter] = 5;
     s.forecast.solar_to_natal_state[kMercury] = "DOB";
 }
-const char* const kNewDirection = "Hовое направление развития, избрание нового вида деятельности или создание "
-                                  "собственного предприятия.";
+const char* const kNewDirection =
+    "Hовое направление развития, избрание нового вида деятельности или создание "
+    "собственного предприятия.";
 void mc_1_career_decision(Session& s) {
     s.natal.natal_cusp_ruler[10] = kMars;
     s.karmic_status[kMars] = 5;
@@ -126,8 +129,9 @@ void mc_4_property(Session& s) {
     s.natal.natal_cusp_ruler[4] = kVenus;
     s.forecast.solar_to_natal_support_sum[kVenus] = 6;
 }
-const char* const kProperty = "Удовлетворение некоторых имущественных амбиций, решение жилищного вопроса тем или "
-                              "иным образом, долгожданная покупка недвижимости или земельных владений.";
+const char* const kProperty =
+    "Удовлетворение некоторых имущественных амбиций, решение жилищного вопроса тем или "
+    "иным образом, долгожданная покупка недвижимости или земельных владений.";
 void mc_4_parents(Session& s) {
     s.forecast.person_age_years = 30;
     s.forecast.solar_to_natal_state[kMoon] = "DOB";
@@ -159,8 +163,9 @@ void mc_5_obstacles(Session& s) {
     s.forecast.solar_cusp_ruler[5] = kJupiter;
     s.forecast.solar_to_natal_state[kJupiter] = "POR";
 }
-const char* const kObstacles = "Препятствия в карьере от любовниц, детей, мешающих успеху, припоминание старых "
-                               "грехов.";
+const char* const kObstacles =
+    "Препятствия в карьере от любовниц, детей, мешающих успеху, припоминание старых "
+    "грехов.";
 void mc_5_satisfaction(Session& s) {
     s.forecast.transit_to_natal_support_sum[kVenus] = 5;
     s.forecast.solar_to_natal_state[kMoon] = "DOB";
@@ -220,8 +225,9 @@ void mc_5_collapse(Session& s) {
     s.forecast.solar_cusp_ruler[5] = kJupiter;
     s.forecast.solar_to_natal_state[kJupiter] = "POR";
 }
-const char* const kCollapse = "Kрах всех надежд и планов, препятствия из-за любовной связи, любовников и "
-                              "поклонников, скандалы в обществе.";
+const char* const kCollapse =
+    "Kрах всех надежд и планов, препятствия из-за любовной связи, любовников и "
+    "поклонников, скандалы в обществе.";
 
 // Natal house VII, rules 3 and 4, Mars ruling natal cusp VII.
 void mc_7_partner(Session& s) {
@@ -242,8 +248,9 @@ void mc_7_contracts(Session& s) {
     s.natal.natal_cusp_ruler[7] = kMars;
     s.forecast.solar_to_natal_state[kMars] = "DOB";
 }
-const char* const kContracts = "Удачные контакты с публикой, заключение выгодных контрактов, получение интересного "
-                               "предложения.";
+const char* const kContracts =
+    "Удачные контакты с публикой, заключение выгодных контрактов, получение интересного "
+    "предложения.";
 
 // Natal house VII, rules 5, 6, 7, 9 and 10, the Sun ruling natal cusp X and Mars
 // natal cusp VII.
@@ -255,8 +262,9 @@ void mc_7_career(Session& s) {
     s.natal.natal_cusp_ruler[10] = kSun;
     s.forecast.solar_to_natal_state[kSun] = "DOB";
 }
-const char* const kCareer = "Благоприятствование профессиональному продвижению, карьерному росту, реализации "
-                            "жизненных и текущих задач.";
+const char* const kCareer =
+    "Благоприятствование профессиональному продвижению, карьерному росту, реализации "
+    "жизненных и текущих задач.";
 void mc_7_politics(Session& s) {
     s.forecast.solar_to_natal_state[kJupiter] = "DOB";
     s.forecast.person_age_years = 30;
@@ -264,8 +272,9 @@ void mc_7_politics(Session& s) {
     s.forecast.solar_to_natal_state[kSun] = "DOB";
     s.forecast.solar_karmic_status[kJupiter] = 6;
 }
-const char* const kPolitics = "Год благоприятен для политической карьеры, популярности, но только благодаря связям с "
-                              "общественностью, открытости для общения.";
+const char* const kPolitics =
+    "Год благоприятен для политической карьеры, популярности, но только благодаря связям с "
+    "общественностью, открытости для общения.";
 void mc_7_influence(Session& s) {
     s.natal.life_score_marriage = 1;
     s.forecast.person_age_years = 30;
@@ -275,8 +284,9 @@ void mc_7_influence_late(Session& s) {
     s.natal.life_score_marriage = 60;
     s.natal.supporting_sum[kVenus] = 20;
 }
-const char* const kInfluence = "Возрастает влияние других людей, в частности партнеров по бизнесу или супруга, на Вас, "
-                               "Ваши поступки и вид деятельности.";
+const char* const kInfluence =
+    "Возрастает влияние других людей, в частности партнеров по бизнесу или супруга, на Вас, "
+    "Ваши поступки и вид деятельности.";
 void mc_7_divorce(Session& s) {
     s.natal.natal_cusp_ruler[10] = kSun;
     s.forecast.transit_tense_points[kSun] = 6;
@@ -319,9 +329,10 @@ void mc_8_others_money(Session& s) {
     s.forecast.solar_to_natal_state[kPluto] = "DOB";
     s.forecast.solar_to_natal_state[kMercury] = "DOB";
 }
-const char* const kMcOthersMoney = "Получение денег от других людей, наследства, решение проблем с налоговыми, "
-                                 "таможенными инспекциями, со штрафами, долгами, кредитами и другими финансовыми "
-                                 "претензиями.";
+const char* const kMcOthersMoney =
+    "Получение денег от других людей, наследства, решение проблем с налоговыми, "
+    "таможенными инспекциями, со штрафами, долгами, кредитами и другими финансовыми "
+    "претензиями.";
 void mc_8_obligations(Session& s) {
     s.forecast.solar_phenomenal_aspects_minus[kJupiter] = 9;
     s.natal.afflicting_sum[kSaturn] = 5;
@@ -339,8 +350,9 @@ void mc_8_mysteries(Session& s) {
     s.forecast.solar_to_natal_support_sum[kUranus] = 9;
     s.forecast.solar_to_natal_state[kNeptune] = "DOB";
 }
-const char* const kMysteries = "Цель года Вы можете видеть в овладении тайными знаниями, мистическими практиками, "
-                               "изучении духовных дисциплин.";
+const char* const kMysteries =
+    "Цель года Вы можете видеть в овладении тайными знаниями, мистическими практиками, "
+    "изучении духовных дисциплин.";
 
 // Natal house VIII, rules 5 to 8.
 void mc_8_unusual_ways(Session& s) {
@@ -366,10 +378,12 @@ void mc_8_risk(Session& s) {
     s.aphetic_status[kMars] = 66;
     s.forecast.solar_karmic_status[kMars] = -2;
 }
-const char* const kRisk = "Знаменательный год для людей, чья профессия или увлечения сопровождаются риском, "
-                          "попаданием в критические ситуации.";
-const char* const kAdventures = "При этом реализуется страсть к опасным авантюрам, рискованным приключениям и "
-                                "предприятиям.";
+const char* const kRisk =
+    "Знаменательный год для людей, чья профессия или увлечения сопровождаются риском, "
+    "попаданием в критические ситуации.";
+const char* const kAdventures =
+    "При этом реализуется страсть к опасным авантюрам, рискованным приключениям и "
+    "предприятиям.";
 
 // Natal house VIII, rules 9, 10 and 11.
 void mc_8_career_change(Session& s) {
@@ -380,8 +394,9 @@ void mc_8_career_change(Session& s) {
     s.forecast.solar_to_natal_state[kJupiter] = "POR";
     s.forecast.solar_to_natal_affliction_sum[kSaturn] = 20;
 }
-const char* const kCareerChange = "Kоренные изменения в карьере, виде деятельности, общественном положении и "
-                                  "репутации.";
+const char* const kCareerChange =
+    "Kоренные изменения в карьере, виде деятельности, общественном положении и "
+    "репутации.";
 const char* const kCareerCrash = "Kрах карьеры, предприятия, рискованная борьба до последнего.";
 void mc_8_death(Session& s) {
     s.forecast.solar_to_natal_affliction_sum[kPluto] = 14;

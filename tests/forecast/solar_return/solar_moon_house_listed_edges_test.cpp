@@ -106,8 +106,9 @@ void moon_10_career(Session& s) {
     s.forecast.solar_to_natal_state[kMars] = "DOB";
     s.forecast.solar_to_natal_state[kPluto] = "DOB";
 }
-const char* const kMoonHouseCareer = "Изменения в карьере, профессиональных задачах, которые окажутся важными вскоре или через "
-                            "несколько лет. Больше независимости, активности и желания перемен.";
+const char* const kMoonHouseCareer =
+    "Изменения в карьере, профессиональных задачах, которые окажутся важными вскоре или через "
+    "несколько лет. Больше независимости, активности и желания перемен.";
 
 // Moon in solar house X, block 6 (an anareta other than the Moon), then 6.1 by its
 // first alternative: a man.
@@ -131,8 +132,9 @@ void moon_10_confidence(Session& s) {
     s.natal.afflicting_sum[kJupiter] = 10;
     s.natal.afflicting_sum[kSun] = 8;
 }
-const char* const kConfidence = "Вы начинаете чувствовать себя более уверенно, в Вашем поведении появляются властные "
-                                "нотки, в облике - гордая независимость.";
+const char* const kConfidence =
+    "Вы начинаете чувствовать себя более уверенно, в Вашем поведении появляются властные "
+    "нотки, в облике - гордая независимость.";
 
 constexpr auto moon_house_5 = in_solar_house<moon_in_solar_houses_1_5_texts, 5>;
 constexpr auto moon_house_7 = in_solar_house<moon_in_solar_houses_6_7_texts, 7>;
@@ -276,8 +278,9 @@ void moon_1_happy_love(Session& s) {
     s.forecast.solar_separation_matrix[kMoon][kVenus] = 60;
     s.forecast.transit_to_natal_support_sum[kVenus] = 9;
 }
-const char* const kHappyLove = "Год, счастливый для любви, общественных связей; благоприятен для планов вступления в "
-                               "брак и для занятий искусством.";
+const char* const kHappyLove =
+    "Год, счастливый для любви, общественных связей; благоприятен для планов вступления в "
+    "брак и для занятий искусством.";
 
 // House I, block 12 (three afflicted solar-natal states), 12.1 by the Moon on the
 // solar Mars (every separation unset), then 12.1.1.
@@ -286,8 +289,9 @@ void moon_1_irritation(Session& s) {
     s.forecast.transit_to_natal_affliction_sum[kMars] = 8;
     s.forecast.transit_to_natal_affliction_sum[kMercury] = 7;
 }
-const char* const kMoonHouseIrritation = "Сильная раздражительность, мешает чувство беспокойства, нервозность, плохие "
-                                "предчувствия.";
+const char* const kMoonHouseIrritation =
+    "Сильная раздражительность, мешает чувство беспокойства, нервозность, плохие "
+    "предчувствия.";
 
 // House IV, block 8 by the Moon on an afflicted solar Mars, then 8.1.
 void moon_4_relatives(Session& s) {
@@ -310,8 +314,9 @@ void moon_4_worries(Session& s) {
     s.forecast.solar_point_state[kMercury] = "POR";
 }
 void set_moon_pluto(Session& s, double v) { s.forecast.solar_separation_matrix[kMoon][kPluto] = v; }
-const char* const kWorries = "Переживаниями из-за имущества, бытовых вопросов, семейных дел, отношений с родителями и "
-                             "другими родственниками.";
+const char* const kWorries =
+    "Переживаниями из-за имущества, бытовых вопросов, семейных дел, отношений с родителями и "
+    "другими родственниками.";
 
 // House V, rule 4.
 void moon_5_speculation(Session& s) {
@@ -324,8 +329,9 @@ void moon_5_speculation(Session& s) {
     s.planet_state[kMoon] = "DOB";
     s.planet_state[kSun] = "DOB";
 }
-const char* const kSpeculation = "Благоприятное положение планет для биржевых спекуляций, азартных игр и выигрышей в "
-                                 "лотерею.";
+const char* const kSpeculation =
+    "Благоприятное положение планет для биржевых спекуляций, азартных игр и выигрышей в "
+    "лотерею.";
 
 // House V, block 6 (children above their troubles), 6.2 (natal aphetic Venus),
 // then 6.2.1 by its first alternative, Mars ruling natal cusp V.
@@ -553,8 +559,9 @@ void moon_10_public_year_venus(Session& s) {
     s.forecast.transit_to_natal_affliction_sum[kSaturn] = 4;
     s.forecast.transit_to_natal_support_sum[kJupiter] = 10;
 }
-const char* const kPublicYear = "Важный год для политического деятеля или артиста, имеющих дело с публикой: он "
-                                "приносит популярность.";
+const char* const kPublicYear =
+    "Важный год для политического деятеля или артиста, имеющих дело с публикой: он "
+    "приносит популярность.";
 
 constexpr auto moon_house_1 = in_solar_house<moon_in_solar_houses_1_5_texts, 1>;
 constexpr auto moon_house_4 = in_solar_house<moon_in_solar_houses_1_5_texts, 4>;

@@ -20,11 +20,11 @@ TEST(SolarReturnInterpolation, HourOfTheReturnOnTheSearchDay) {
     struct Case {
         double target, start, end, hour;
     } cases[] = {
-        {100.7, 100.2, 101.2, 12},   // within the day
-        {101.5, 100.2, 101.2, 31.2}, // the next day, 7.2 h
+        {100.7, 100.2, 101.2, 12},    // within the day
+        {101.5, 100.2, 101.2, 31.2},  // the next day, 7.2 h
         {100.2, 100.2, 101.2, 0},
-        {0.2, 359.5, 0.5, 16.8},     // the Sun enters Aries during the day
-        {359.9, 0.2, 1.2, -7.2},     // the Sun entered Aries before the day began
+        {0.2, 359.5, 0.5, 16.8},  // the Sun enters Aries during the day
+        {359.9, 0.2, 1.2, -7.2},  // the Sun entered Aries before the day began
         {359.9, 359.5, 0.5, 9.6},
         {0.5, 359.5, 0.5, 24},
     };

@@ -14,7 +14,10 @@
 
 namespace {
 
-enum Array { SEP, SEM, SPP, SPM };
+enum Array { SEP,
+             SEM,
+             SPP,
+             SPM };
 
 class AspectTable : public SessionFixture {
 protected:

@@ -20,7 +20,7 @@ protected:
 TEST(DivisionRulers, CycleOverDegreesDecansAndFiveDegreeDivisions) {
     EXPECT_EQ(division_ruler(0.5, 1), 5);
     EXPECT_EQ(division_ruler(13.9, 1), 11);
-    EXPECT_EQ(division_ruler(14, 1), 5);    // the cycle starts again
+    EXPECT_EQ(division_ruler(14, 1), 5);        // the cycle starts again
     EXPECT_EQ(division_ruler(129.99, 10), 16);  // decan 12 of the cycle
     EXPECT_EQ(division_ruler(359.9, 10), 10);   // decan 35, position 7
     EXPECT_EQ(division_ruler(64.9, 5), 16);     // five-degree division 12
@@ -93,10 +93,10 @@ TEST_F(YearLordTest, AnglePassClosenessToTheSunAndToTheAngles) {
     };
     PointArray base = s.solar_positions;
     base[1] = 15;
-    base[4] = 25;   // Aries
-    base[5] = 25;   // Aries
-    base[6] = 25;   // Aries
-    base[8] = 295;  // Capricorn
+    base[4] = 25;                                // Aries
+    base[5] = 25;                                // Aries
+    base[6] = 25;                                // Aries
+    base[8] = 295;                               // Capricorn
     for (int k = 9; k <= 12; ++k) base[k] = 25;  // Aries
     PointArray moved = base;
     moved[4] = 15.2;   // within 17 minutes of the solar (and the natal) Sun: +3
@@ -160,7 +160,7 @@ TEST_F(YearLordTest, MaleficDispositorsNetGoodness) {
     EXPECT_DOUBLE_EQ(g[16], 26);  // Mars' decan ruler 4, Saturn's five-degree ruler 22
     EXPECT_DOUBLE_EQ(g[2], 22);
     EXPECT_DOUBLE_EQ(g[6], 4);
-    EXPECT_DOUBLE_EQ(g[7], 6);    // exaltation ruler of Libra 2, Proserpina's decan pair 4
+    EXPECT_DOUBLE_EQ(g[7], 6);  // exaltation ruler of Libra 2, Proserpina's decan pair 4
 }
 
 TEST_F(YearLordTest, ElementPassAndTheLordLine) {
@@ -193,7 +193,7 @@ TEST_F(YearLordTest, ElementPassAndTheLordLine) {
 // --- Degree rulers of the second pass and Algol ------------------------------------------
 
 TEST_F(YearLordTest, SecondPassTakesLilithAtPosition12) {
-    s.solar_positions[1] = 12.5;  // position 12
+    s.solar_positions[1] = 12.5;                               // position 12
     for (int k = 2; k <= 16; ++k) s.solar_positions[k] = 1.5;  // position 1, the Sun
     solar_second_degree_pass(s);
     EXPECT_DOUBLE_EQ(f.solar_aphetic_status[15], 3);
@@ -265,12 +265,26 @@ TEST(Algol, PlaceMovesWithTheYearAndBoundsAreStrict) {
         bool on;
     };
     const Case cases[] = {
-        {55.5, 1950, true},  {55.5, 1940, false}, {55.75, 1960, false}, {56.0, 1980, true},
-        {55.75, 1970, true}, {55.4, 1975, false}, {56.0, 2002, false},  {56.29, 1990, true},
-        {56.31, 1990, false}, {55.5, 1941, true}, {55.46, 1975, true},
+        {55.5, 1950, true},
+        {55.5, 1940, false},
+        {55.75, 1960, false},
+        {56.0, 1980, true},
+        {55.75, 1970, true},
+        {55.4, 1975, false},
+        {56.0, 2002, false},
+        {56.29, 1990, true},
+        {56.31, 1990, false},
+        {55.5, 1941, true},
+        {55.46, 1975, true},
         // Each place at its edge and in the first and last years of its span.
-        {55.25, 1950, true},  {55.455, 1965, true}, {55.75, 1961, true}, {55.5, 1980, false},
-        {56.2, 1968, false},  {56.2, 1969, true},   {55.85, 1950, false}, {55.3, 1960, false},
+        {55.25, 1950, true},
+        {55.455, 1965, true},
+        {55.75, 1961, true},
+        {55.5, 1980, false},
+        {56.2, 1968, false},
+        {56.2, 1969, true},
+        {55.85, 1950, false},
+        {55.3, 1960, false},
     };
     for (const Case& c : cases) EXPECT_EQ(on_algol(c.x, c.year), c.on) << c.x << " " << c.year;
 }

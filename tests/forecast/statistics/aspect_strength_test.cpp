@@ -173,19 +173,19 @@ TEST_F(TransitPairTest, BandsByPartner) {
         int array;  // 0 major harmonious, 1 major tense, 2 minor tense
     };
     const Case cases[] = {
-        {2, 6, 120, 4, 4, 0},            // exact trine, narrow side
-        {2, 6, 121, 3.375, 3.375, 0},    // wide side, c = 0.75
-        {11, 15, 121, 0, 0, 0},          // wide trine with a partner 11..15: nothing
+        {2, 6, 120, 4, 4, 0},          // exact trine, narrow side
+        {2, 6, 121, 3.375, 3.375, 0},  // wide side, c = 0.75
+        {11, 15, 121, 0, 0, 0},        // wide trine with a partner 11..15: nothing
         {2, 16, 119.75, 0.9375, 2.8125, 0},
         {1, 8, 20.3, 0.55, 0.55, 2},
-        {10, 11, 5, 0, 0, 0},            // neither conjunction nor aspect
+        {10, 11, 5, 0, 0, 0},  // neither conjunction nor aspect
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.d);
         Session fresh{platform, folder.path()};
         transit_pair_strengths(fresh, c.i, c.j, c.d);
         const SolarStatsState& g = fresh.forecast;
-        const PointArray& a = c.array == 0 ? g.transit_major_harmonious_strength
+        const PointArray& a = c.array == 0   ? g.transit_major_harmonious_strength
                               : c.array == 1 ? g.transit_major_tense_strength
                                              : g.transit_minor_tense_strength;
         EXPECT_NEAR(a[c.i], c.at_i, 1e-12);
@@ -316,7 +316,7 @@ TEST_F(AspectStageTest, TransitListingsWithRoyalStatusAndCopies) {
         EXPECT_TRUE(f.transit_to_natal_state[p] == "DOB" || f.transit_to_natal_state[p] == "POR");
         EXPECT_TRUE(f.solar_everyday_aspects_plus[p].is_number());
     }
-    EXPECT_GT(f.transit_support_sum[1], 0);   // the trine
+    EXPECT_GT(f.transit_support_sum[1], 0);     // the trine
     EXPECT_GT(f.transit_affliction_sum[5], 0);  // the square
     EXPECT_EQ(s.chart_state[kTransitAfflictionTotal].num(), f.transit_affliction_total);
     EXPECT_EQ(s.chart_state[kTransitToNatalSupportTotal].num(), f.transit_to_natal_support_total);

@@ -25,13 +25,13 @@ TEST_F(CosmogramTest, BesiegedBodiesAcrossZeroAriesToo) {
         double at, expected;
     };
     const Case cases[] = {
-        {100, 106, 200, 250, 3, 103, 3},   // between Jupiter and Venus
-        {100, 109, 200, 250, 3, 103, 0},   // 6 from Venus
-        {100, 106, 103, 250, 5, 103, 0},   // Mars itself is not besieged by the benefics
-        {358, 4, 200, 250, 3, 2, 3},       // the pair straddles 0 Aries
-        {100, 106, 10, 14, 2, 12, -3},     // between Mars and Saturn
-        {100, 106, 10, 14, 4, 12, 0},      // Venus is not besieged by the malefics
-        {100, 106, 358, 3, 13, 0.5, 0},    // body 13 is not looked at
+        {100, 106, 200, 250, 3, 103, 3},  // between Jupiter and Venus
+        {100, 109, 200, 250, 3, 103, 0},  // 6 from Venus
+        {100, 106, 103, 250, 5, 103, 0},  // Mars itself is not besieged by the benefics
+        {358, 4, 200, 250, 3, 2, 3},      // the pair straddles 0 Aries
+        {100, 106, 10, 14, 2, 12, -3},    // between Mars and Saturn
+        {100, 106, 10, 14, 4, 12, 0},     // Venus is not besieged by the malefics
+        {100, 106, 358, 3, 13, 0.5, 0},   // body 13 is not looked at
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.at);
@@ -53,9 +53,17 @@ TEST_F(CosmogramTest, AgeRulers) {
         std::vector<int> bodies;
     };
     const Case cases[] = {
-        {6.9, 1, {2, 3}},    {7, 2, {3}},           {15, 2, {4}},         {20, 1, {4}},
-        {29, 1, {1, 5, 7}},  {29, 2, {1, 5, 7}},    {25, 2, {1}},         {43, 1, {5, 6}},
-        {57, 2, {7}},        {81, 1, {7, 8}},       {30.5, 1, {1, 5}},
+        {6.9, 1, {2, 3}},
+        {7, 2, {3}},
+        {15, 2, {4}},
+        {20, 1, {4}},
+        {29, 1, {1, 5, 7}},
+        {29, 2, {1, 5, 7}},
+        {25, 2, {1}},
+        {43, 1, {5, 6}},
+        {57, 2, {7}},
+        {81, 1, {7, 8}},
+        {30.5, 1, {1, 5}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.age);
@@ -76,13 +84,21 @@ TEST_F(CosmogramTest, AgeRulersAtEveryBoundOfTheirWindows) {
     constexpr double kNone = -1;
     struct Window {
         int body;
-        double sex;  // 0: either
+        double sex;        // 0: either
         double low, high;  // kNone: open on that side
     };
     const Window windows[] = {
-        {kMoon, 0, kNone, 7},  {kMercury, 0, 6, 15}, {kVenus, 2, 9, 25},   {kVenus, 1, 14, 21},
-        {kSun, 0, 21, 35},     {kMars, 1, 21, 44},   {kMars, 2, 27, 44},   {kJupiter, 0, 42, 56},
-        {kSaturn, 0, 28.5, 30.5}, {kSaturn, 0, 56, kNone}, {kUranus, 0, 80, kNone},
+        {kMoon, 0, kNone, 7},
+        {kMercury, 0, 6, 15},
+        {kVenus, 2, 9, 25},
+        {kVenus, 1, 14, 21},
+        {kSun, 0, 21, 35},
+        {kMars, 1, 21, 44},
+        {kMars, 2, 27, 44},
+        {kJupiter, 0, 42, 56},
+        {kSaturn, 0, 28.5, 30.5},
+        {kSaturn, 0, 56, kNone},
+        {kUranus, 0, 80, kNone},
     };
     const auto ruled = [&windows](int body, double sex, double age) {
         for (const Window& w : windows)
@@ -160,11 +176,11 @@ TEST_F(CosmogramTest, SelenaAndLilithCloseness) {
         double lilith_karmic, body_aphetic;
     };
     const Case cases[] = {
-        {3, 102, 100, 4, -3},   // 2 from Lilith in her sign
-        {1, 102, 100, 6, -3},   // the Sun
-        {3, 91, 89, 3, -3},     // 2 from Lilith in the next sign
-        {3, 1, 359, 3, -3},     // across 0 Aries
-        {3, 104, 100, 0, 0},    // 4 away
+        {3, 102, 100, 4, -3},  // 2 from Lilith in her sign
+        {1, 102, 100, 6, -3},  // the Sun
+        {3, 91, 89, 3, -3},    // 2 from Lilith in the next sign
+        {3, 1, 359, 3, -3},    // across 0 Aries
+        {3, 104, 100, 0, 0},   // 4 away
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.at);
@@ -298,26 +314,13 @@ TEST_F(CosmogramTest, VerdictsOfAChartInOneSign) {
     const Case cases[] = {
         // Yin elements, fixed cross, zone 1, yang quadrants, the half below 180 and
         // the east: three yang, three yin, so no core and the balance weakest.
-        {"Taurus", 35,
-         {" В Соляре ВЫДЕЛЕННОЕ НАЧАЛО в СТИХИЯХ - ИНЬ", " Выделенная СТИХИЯ - ЗЕМЛЯ ",
-          " ВЫДЕЛЕННОЕ НАЧАЛО в  КРЕСТАХ - ИНЬ, ВЫДЕЛЕННЫЙ КРЕСТ - ФИКСИРОВАННЫЙ ",
-          "ВЫДЕЛЕННОЕ НАЧАЛО В ПОЛУСФЕРАХ СОЛЯРА ЮГ-СЕВЕР - ИНЬ", " САМОЕ СЛАБОЕ НАЧАЛО в КОСМОГРАММЕ - ДЭН"},
-         3, 3, 0.1, 4, 2, 1},
+        {"Taurus", 35, {" В Соляре ВЫДЕЛЕННОЕ НАЧАЛО в СТИХИЯХ - ИНЬ", " Выделенная СТИХИЯ - ЗЕМЛЯ ", " ВЫДЕЛЕННОЕ НАЧАЛО в  КРЕСТАХ - ИНЬ, ВЫДЕЛЕННЫЙ КРЕСТ - ФИКСИРОВАННЫЙ ", "ВЫДЕЛЕННОЕ НАЧАЛО В ПОЛУСФЕРАХ СОЛЯРА ЮГ-СЕВЕР - ИНЬ", " САМОЕ СЛАБОЕ НАЧАЛО в КОСМОГРАММЕ - ДЭН"}, 3, 3, 0.1, 4, 2, 1},
         // Yang elements, cardinal cross, zone 2, yang quadrants, the half from 180,
         // the west: four yang against two yin.
-        {"Libra", 185,
-         {"В Соляре ВЫДЕЛЕННОЕ HАЧАЛО в СТИХИЯХ-  ЯН  171 ", " Выделенная СТИХИЯ - ВОЗДУХ ",
-          "ВЫДЕЛЕННОЕ  НАЧАЛО в КРЕСТАХ - ЯН, ВЫДЕЛЕННЫЙ КРЕСТ - КАРДИНАЛЬНЫЙ",
-          "ВЫДЕЛЕННОЕ НАЧАЛО В ПОЛУСФЕРАХ ЮГ-СЕВЕР - ЯН", " ДОМИНИРУЮЩЕЕ ЯДРО в КОСМОГРАММЕ СОЛЯРА- ЯН",
-          " САМОЕ СЛАБОЕ НАЧАЛО в КОСМОГРАММЕ - ДЭН"},
-         4, 2, 0.1, 3, 1, 2},
+        {"Libra", 185, {"В Соляре ВЫДЕЛЕННОЕ HАЧАЛО в СТИХИЯХ-  ЯН  171 ", " Выделенная СТИХИЯ - ВОЗДУХ ", "ВЫДЕЛЕННОЕ  НАЧАЛО в КРЕСТАХ - ЯН, ВЫДЕЛЕННЫЙ КРЕСТ - КАРДИНАЛЬНЫЙ", "ВЫДЕЛЕННОЕ НАЧАЛО В ПОЛУСФЕРАХ ЮГ-СЕВЕР - ЯН", " ДОМИНИРУЮЩЕЕ ЯДРО в КОСМОГРАММЕ СОЛЯРА- ЯН", " САМОЕ СЛАБОЕ НАЧАЛО в КОСМОГРАММЕ - ДЭН"}, 4, 2, 0.1, 3, 1, 2},
         // Mutable cross and zone 3 count for the balance: three yang against two
         // balanced is exactly 1.5, no yang core; the yin is weakest.
-        {"Sagittarius", 245,
-         {"В Соляре ВЫДЕЛЕННОЕ HАЧАЛО в СТИХИЯХ-  ЯН  171 ", " Выделенная СТИХИЯ в Соляре - ОГОНЬ ",
-          " ВЫДЕЛЕННОЕ НАЧАЛО в  КРЕСТАХ - ДЭН, ВЫДЕЛЕННЫЙ КРЕСТ - МУТАБЕЛЬНЫЙ ",
-          "ВЫДЕЛЕННОЕ НАЧАЛО В ПОЛУСФЕРАХ ЮГ-СЕВЕР - ЯН", " САМОЕ СЛАБОЕ НАЧАЛО в КОСМОГРАММЕ Соляра - ИНЬ"},
-         3, 1, 2, 1, 3, 3},
+        {"Sagittarius", 245, {"В Соляре ВЫДЕЛЕННОЕ HАЧАЛО в СТИХИЯХ-  ЯН  171 ", " Выделенная СТИХИЯ в Соляре - ОГОНЬ ", " ВЫДЕЛЕННОЕ НАЧАЛО в  КРЕСТАХ - ДЭН, ВЫДЕЛЕННЫЙ КРЕСТ - МУТАБЕЛЬНЫЙ ", "ВЫДЕЛЕННОЕ НАЧАЛО В ПОЛУСФЕРАХ ЮГ-СЕВЕР - ЯН", " САМОЕ СЛАБОЕ НАЧАЛО в КОСМОГРАММЕ Соляра - ИНЬ"}, 3, 1, 2, 1, 3, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sign);

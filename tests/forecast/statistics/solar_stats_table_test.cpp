@@ -22,16 +22,16 @@ TEST(SolarLots, MarsAndSaturnSwapWhenTheSunIsAboveTheHorizon) {
     struct Case {
         double asc, desc, sun, mars, saturn, lot;
     } cases[] = {
-        {200, 20, 100, 40, 10, 230},  // Sun between Descendant and Ascendant: + Mars - Saturn
-        {100, 280, 50, 40, 10, 130},  // the same across 0 degrees Aries
-        {100, 280, 200, 40, 10, 70},  // Sun below the horizon: + Saturn - Mars
-        {100, 280, 200, 0, 260, 360}, // a full turn stays
+        {200, 20, 100, 40, 10, 230},   // Sun between Descendant and Ascendant: + Mars - Saturn
+        {100, 280, 50, 40, 10, 130},   // the same across 0 degrees Aries
+        {100, 280, 200, 40, 10, 70},   // Sun below the horizon: + Saturn - Mars
+        {100, 280, 200, 0, 260, 360},  // a full turn stays
         {10, 190, 200, 300, 100, 210},
-        {200, 20, 20, 40, 10, 170},   // Sun on the Descendant: not yet above the horizon
-        {200, 20, 20.5, 40, 10, 230}, // half a degree past it: above
-        {200, 20, 200, 40, 10, 170},  // Sun on the Ascendant: no longer above
-        {200, 20, 100, 10, 210, 0},   // a lot of exactly 0 stays 0
-        {200, 20, 100, 170.5, 10, 0.5}, // past a full turn: one turn less
+        {200, 20, 20, 40, 10, 170},      // Sun on the Descendant: not yet above the horizon
+        {200, 20, 20.5, 40, 10, 230},    // half a degree past it: above
+        {200, 20, 200, 40, 10, 170},     // Sun on the Ascendant: no longer above
+        {200, 20, 100, 10, 210, 0},      // a lot of exactly 0 stays 0
+        {200, 20, 100, 170.5, 10, 0.5},  // past a full turn: one turn less
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(solar_lot_17(c.asc, c.desc, c.sun, c.mars, c.saturn), c.lot)
@@ -72,15 +72,33 @@ TEST_F(StatsTableFixture, TableLayoutAndTheParityOfTheDegree) {
 
     const std::vector<std::string> l = lines("statist_solar.txt");
     ASSERT_EQ(l.size(), 54u);
-    EXPECT_EQ(l[0], "Солнце    " "  " " 0,5 ");
+    EXPECT_EQ(l[0],
+              "Солнце    "
+              "  "
+              " 0,5 ");
     EXPECT_EQ(l[16], "   " + num::display(s.solar_positions[17]) + " ") << "point 17 has no name";
     EXPECT_EQ(l[17], "         Бытовые аспекты Соляра                          Феноменальные");
-    EXPECT_EQ(l[19], "Солнце    " " 2,5 " "   " "" "   " "" "   " "-1 ") << "an entry no stage set is empty";
+    EXPECT_EQ(l[19],
+              "Солнце    "
+              " 2,5 "
+              "   "
+              ""
+              "   "
+              ""
+              "   "
+              "-1 ")
+        << "an entry no stage set is empty";
     EXPECT_EQ(l[35], " Cтатусы планет: ");
-    EXPECT_EQ(l[37], "Асцендент " " 0 " + std::string(24, ' ') + " 0 " + std::string(23, ' ') + " 0 " +
-                         std::string(21, ' ') + " 0 ");
-    EXPECT_EQ(l[40], "Меркурий  " "-1,5 " + std::string(24, ' ') + " 1 " + std::string(23, ' ') + " 7 " +
-                         std::string(21, ' ') + " 12 ")
+    EXPECT_EQ(l[37],
+              "Асцендент "
+              " 0 " +
+                  std::string(24, ' ') + " 0 " + std::string(23, ' ') + " 0 " +
+                  std::string(21, ' ') + " 0 ");
+    EXPECT_EQ(l[40],
+              "Меркурий  "
+              "-1,5 " +
+                  std::string(24, ' ') + " 1 " + std::string(23, ' ') + " 7 " +
+                  std::string(21, ' ') + " 12 ")
         << "the goodness column shows the goodness the analysis computed";
 }
 

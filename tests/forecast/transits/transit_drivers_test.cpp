@@ -53,26 +53,26 @@ TEST_F(TransitDrivers, EachLoopFindsItsAspectStrictlyWithinTheOrbUnlessItsBounds
         double at;
         bool contact;
     } cases[] = {
-        {D::con9, kNeptune, 2, false},       // d = orb
+        {D::con9, kNeptune, 2, false},  // d = orb
         {D::con9, kNeptune, 1.999, true},
-        {D::con9, kUranus, 358.5, true},     // across 0 degrees Aries
-        {D::con9, kSaturn, 2.99, true},      // the fixed 3
+        {D::con9, kUranus, 358.5, true},  // across 0 degrees Aries
+        {D::con9, kSaturn, 2.99, true},   // the fixed 3
         {D::con9, kSaturn, 3, false},
         {D::con9, kVenus, 1.9, true},
-        {D::tr_2, kJupiter, 178.5, false},   // d = 180 - orb
+        {D::tr_2, kJupiter, 178.5, false},  // d = 180 - orb
         {D::tr_2, kJupiter, 178.6, true},
         {D::tr_2, kSaturn, 180, true},
-        {D::tr907, kSaturn, 91, true},       // both bounds included
+        {D::tr907, kSaturn, 91, true},  // both bounds included
         {D::tr907, kSaturn, 89, true},
         {D::tr907, kSaturn, 91.01, false},
-        {D::tr907, kJupiter, 91.5, false},   // d = 90 + orb
+        {D::tr907, kJupiter, 91.5, false},  // d = 90 + orb
         {D::tr907, kJupiter, 268.6, true},
-        {D::tr907, kVenus, 88, true},        // the band 87.9 .. 91.5
+        {D::tr907, kVenus, 88, true},  // the band 87.9 .. 91.5
         {D::tr907, kVenus, 87.9, false},
         {D::tr907, kVenus, 91.5, false},
         {D::tr907, kVenus, 91.4, true},
-        {D::tr907, kVenus, 271.5, true},     // d = 88.5 the other way round
-        {D::tr60, kSaturn, 61, false},       // d = 60 + orb
+        {D::tr907, kVenus, 271.5, true},  // d = 88.5 the other way round
+        {D::tr60, kSaturn, 61, false},    // d = 60 + orb
         {D::tr60, kSaturn, 300.5, true},
         {D::tr120, kNeptune, 121, false},
         {D::tr120, kJupiter, 238.1, true},
@@ -102,9 +102,9 @@ TEST_F(TransitDrivers, TheMarsOppositionOrbWidensStepByStep) {
         {70, 70, 0, 0, 0, 0, 0, 4.8},
         {0, 70.1, 0, 0, 0, 0, 0, 3},
         {65.1, 55.1, 0, 0, 0, 0, 0, 4.8},
-        {71, 56, 0, 0, 0, 0, 0, 4.8},      // the later step overrides the earlier
+        {71, 56, 0, 0, 0, 0, 0, 4.8},  // the later step overrides the earlier
         {65, 71, 0, 0, 0, 0, 0, 3},
-        {0, 0, 15.1, 0, 0, 0, 0, 6},       // whatever the rest
+        {0, 0, 15.1, 0, 0, 0, 0, 6},  // whatever the rest
         {0, 0, 15, 0, 0, 0, 0, 1.5},
         {65.1, 0, 0, -2.6, 0, 0, 0, 6},
         {65.1, 0, 0, 2.5, 0, 0, 0, 1.5},
@@ -181,9 +181,13 @@ TEST_F(TransitDrivers, ASlowPlanetsMotionOverTheYearBecomesItsOrb) {
         int pass;
         double orb;
     } cases[] = {
-        {100, 100.6, 1, 0.6}, {100, 100.6, 2, 0.6}, {100, 101, 1, 3}, {100, 101, 2, 2},
+        {100, 100.6, 1, 0.6},
+        {100, 100.6, 2, 0.6},
+        {100, 101, 1, 3},
+        {100, 101, 2, 2},
         // Across 0 degrees Aries the motion is the short arc.
-        {359.7, 0.3, 1, 0.6}, {0.3, 359.7, 2, 0.6},
+        {359.7, 0.3, 1, 0.6},
+        {0.3, 359.7, 2, 0.6},
     };
     for (const auto& c : cases) {
         s.solar_positions[kJupiter] = c.solar;
@@ -263,8 +267,7 @@ class TransitBlock : public TransitDrivers {
 protected:
     TransitBlock() {
         s.natal_positions[kMercury] = 62;
-        const std::pair<int, double> transit[] = {{kNeptune, 0.5}, {kUranus, 1},   {kSaturn, 1.5}, {kJupiter, 358.5},
-                                                  {kVenus, 0},     {kPluto, 60.5}, {kMars, 300},   {kSun, 45}};
+        const std::pair<int, double> transit[] = {{kNeptune, 0.5}, {kUranus, 1}, {kSaturn, 1.5}, {kJupiter, 358.5}, {kVenus, 0}, {kPluto, 60.5}, {kMars, 300}, {kSun, 45}};
         for (auto [p, at] : transit) s.transit_positions[p] = at;
         s.solar_positions = s.transit_positions;
         const std::pair<int, double> solar[] = {{kNeptune, 2.5}, {kUranus, 2.8}, {kSaturn, 2.9}, {kJupiter, 357.2}};

@@ -64,8 +64,8 @@ TEST_F(TransitTextTest, JupiterOnTheMoonSpeaksOfTheDayOrOfTheYear) {
     } cases[] = {
         {0, 0, 5, 1, 1, true, false, false},
         {1, 1, 5, 1, 1, false, true, true},
-        {1, 2, 5, 1, 0, false, true, false},  // JC15 needs TU[Jupiter] > TA[Saturn]
-        {1, 2, 5, 5, 1, false, false, false}, // the year's gate needs SNST > SNAT
+        {1, 2, 5, 1, 0, false, true, false},   // JC15 needs TU[Jupiter] > TA[Saturn]
+        {1, 2, 5, 5, 1, false, false, false},  // the year's gate needs SNST > SNAT
     };
     for (const auto& c : cases) {
         clear();

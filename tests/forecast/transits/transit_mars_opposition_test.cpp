@@ -176,8 +176,7 @@ TEST_F(MarsOpposition, VenusCaseWarnsOfSexualAdvancesOnlyForMenBetween16And42) {
     const struct {
         double sex, age;
         bool mo18;
-    } cases[] = {{1, 30, true}, {2, 30, false}, {0, 30, false}, {1, 16, false},
-                 {1, 16.01, true}, {1, 42, false}, {1, 41.99, true}};
+    } cases[] = {{1, 30, true}, {2, 30, false}, {0, 30, false}, {1, 16, false}, {1, 16.01, true}, {1, 42, false}, {1, 41.99, true}};
     for (const auto& c : cases) {
         clear();
         s.person_sex = c.sex;
@@ -213,10 +212,10 @@ TEST_F(MarsOpposition, MarsCaseGateOpensDrinkingOnlyForAWaterSignMars) {
         double ta_sr8;
         bool written;
     } cases[] = {
-        {90, "POR", 0, true},       // Cancer from its first degree
-        {89.99, "POR", 0, false},   // Gemini
-        {210, "POR", 0, true},      // Scorpio
-        {330, "POR", 0, true},      // Pisces
+        {90, "POR", 0, true},      // Cancer from its first degree
+        {89.99, "POR", 0, false},  // Gemini
+        {210, "POR", 0, true},     // Scorpio
+        {330, "POR", 0, true},     // Pisces
         {359.99, "POR", 0, true},
         {240, "POR", 0, false},     // Sagittarius
         {100, "DOB", 16, false},    // gate M1 shut
@@ -321,8 +320,9 @@ TEST_F(MarsOpposition, TheSquareRoutineLaterTheSameDayDropsTheTheftLineUnlessAno
     SS(kMercury, "POR");
     SA(kMars, 9.1);
     const std::string mars_part =
-        kOnMars + " | H:   ТРАНЗИТНЫЙ МАРС В КВАДРАТУРЕ С ЮПИТЕРОМ | 1:Неосмотрительность в денежных делах ведет к "
-                  "ошибкам, потерям и ущербу. | 1:" +
+        kOnMars +
+        " | H:   ТРАНЗИТНЫЙ МАРС В КВАДРАТУРЕ С ЮПИТЕРОМ | 1:Неосмотрительность в денежных делах ведет к "
+        "ошибкам, потерям и ущербу. | 1:" +
         forecast_lines::kThefts;
     const std::string mo30 =
         " | 7:Разногласия с партнерами из-за общих финансов, раздела прибыли, акций, налогов, пошлин и долгов.";

@@ -21,8 +21,8 @@ TEST_F(SaturnOpposition, FourCasesHaveASolarHeadingInTheSolarPassOnly) {
     s.birth_time_unknown = 0;
     const struct {
         int point;
-        const char* solar;   // pass 1
-        const char* transit; // pass 2 and the days
+        const char* solar;    // pass 1
+        const char* transit;  // pass 2 and the days
     } cases[] = {
         {kSun, "    COЛЯРНЫЙ САТУРН В ОППОЗИЦИИ С СОЛНЦЕМ", "    ТРАНЗИТНЫЙ САТУРН В ОППОЗИЦИИ С СОЛНЦЕМ"},
         {kMoon, " COЛЯРНЫЙ САТУРН В ОППОЗИЦИИ С ЛУНОЙ", "   ТРАНЗИТНЫЙ САТУРН В ОППОЗИЦИИ С ЛУНОЙ"},
@@ -239,8 +239,8 @@ TEST_F(SaturnOpposition, TheRaisedTensionIsSeenByTheLaterReadingsOfTheSamePass) 
     for (int k = 1; k <= 16; ++k) s.natal_positions[k] = 0;
     s.natal_positions[kSun] = 10;
     s.natal_positions[kSaturn] = 100;
-    s.transit_positions[kMars] = 280;  // opposite the natal Saturn
-    s.transit_positions[kSun] = 10;    // square the natal Saturn
+    s.transit_positions[kMars] = 280;       // opposite the natal Saturn
+    s.transit_positions[kSun] = 10;         // square the natal Saturn
     for (double saturn : {195.0, 190.0}) {  // opposite the natal Sun only at 190
         clear();
         STS(kSaturn, 0.5);

@@ -119,10 +119,10 @@ TEST_F(SaturnOnTheMoon, TheGateEnclosesTheFirstRulesOnlyAndBothSadnessLinesCanFo
     EXPECT_EQ(written(), std::string(kHeading) + " | " + kSC12);
 
     for (auto opens : {+[](SaturnOnTheMoon& t) { t.SK(kSaturn, -0.1); },
-                        +[](SaturnOnTheMoon& t) { t.TU(kJupiter, 4.9); },
-                        +[](SaturnOnTheMoon& t) { t.totals(0, 0, 1, 2); },
-                        +[](SaturnOnTheMoon& t) { t.f.solar_affliction_total = 1; },
-                        +[](SaturnOnTheMoon& t) { t.totals(1, 2, 0, 0); }}) {
+                       +[](SaturnOnTheMoon& t) { t.TU(kJupiter, 4.9); },
+                       +[](SaturnOnTheMoon& t) { t.totals(0, 0, 1, 2); },
+                       +[](SaturnOnTheMoon& t) { t.f.solar_affliction_total = 1; },
+                       +[](SaturnOnTheMoon& t) { t.totals(1, 2, 0, 0); }}) {
         clear();
         SK(kSaturn, 0);
         TU(kJupiter, 5);

@@ -85,7 +85,9 @@ TEST_F(TransitTextTest, SaturnSquareSunSpouseLinesByGateAndSex) {
 // second way), the natal Sun in the natal house VI (Q9, within the gate Q6).
 class SunInTheSixthHouse : public TransitTextTest {
 protected:
-    enum Test { NatalSunSolarHouse, SolarSunSolarHouse, NatalSunNatalHouse };
+    enum Test { NatalSunSolarHouse,
+                SolarSunSolarHouse,
+                NatalSunNatalHouse };
 
     bool writes(Test test, double cusp6, double cusp7, double sun) {
         clear();
@@ -129,9 +131,15 @@ TEST_F(SunInTheSixthHouse, StrictlyBetweenTheCuspsAlsoForTheHouseOverZeroAries) 
         double cusp6, cusp7, sun;
         bool inside;
     } cases[] = {
-        {100, 130, 115, true}, {100, 130, 100, false}, {100, 130, 130, false}, {100, 130, 250, false},
+        {100, 130, 115, true},
+        {100, 130, 100, false},
+        {100, 130, 130, false},
+        {100, 130, 250, false},
         // A sixth house from 350 to 20.
-        {350, 20, 355, true},  {350, 20, 5, true},     {350, 20, 350, false},  {350, 20, 20, false},
+        {350, 20, 355, true},
+        {350, 20, 5, true},
+        {350, 20, 350, false},
+        {350, 20, 20, false},
         {350, 20, 180, false},
     };
     for (Test test : {NatalSunSolarHouse, SolarSunSolarHouse, NatalSunNatalHouse})
@@ -159,8 +167,8 @@ TEST_F(TransitTextTest, SaturnSquareSunNestedHealthLinesNeedTheirGateAndTheirPar
     } cases[] = {
         {1.5, -4.5, 1.5, 16.5, true, true},
         {1.5, -4.5, 1.5, 16, true, false},
-        {1, 0, 1.5, 16.5, false, false},    // neither way of the gate
-        {1.5, -4.5, 2, 16.5, false, false}, // Q7 fails, so Q8 is not tested
+        {1, 0, 1.5, 16.5, false, false},     // neither way of the gate
+        {1.5, -4.5, 2, 16.5, false, false},  // Q7 fails, so Q8 is not tested
     };
     for (const auto& c : cases) {
         clear();
@@ -274,9 +282,9 @@ TEST_F(TransitTextTest, SaturnSquareMarsTwoGatesDeep) {
     s.natal.natal_cusp_ruler[8] = kPluto;
     f.solar_affliction_sum[kMars] = 4.5;  // Q73
     TT(kSaturn, 4.5);
-    TS(kPluto, "POR");                    // Q74
+    TS(kPluto, "POR");  // Q74
     SA(kPluto, 6.5);
-    TA(kPluto, 2.5);                      // Q75's second way
+    TA(kPluto, 2.5);  // Q75's second way
     const std::string q73 = "6:Нервные перегрузки ведут к стрессу.";
     const std::string q75 = "6:Повышена опасность несчастных случаев и травм";
     const struct {

@@ -39,16 +39,17 @@ TEST_F(TransitTextTest, NeptuneTrineVenusLoveAndCalmBetweenTheAgesAndByEachWay) 
     f.solar_point_state[kSaturn] = "DOB";
     TU(kVenus, 7.5);
     const std::string heading = "H:   ТРАНЗИТНЫЙ НЕПТУН В ТРИГОНЕ С ВЕНЕРОЙ";
-    const std::string t4 = heading + " | 7:Душевный покой и бодрость вытесняют психосоматические расстройства, чему "
-                                     "помогает любовь, которая может прийти в этот период.";
+    const std::string t4 = heading +
+                           " | 7:Душевный покой и бодрость вытесняют психосоматические расстройства, чему "
+                           "помогает любовь, которая может прийти в этот период.";
     const struct {
         double age, na_neptune, sap_neptune;
         bool tnst_above;
         std::string lines;
     } cases[] = {
-        {30, 40.5, 60.5, false, t4},    // the second way
-        {30, 40, 60.5, false, heading}, // at its bound
-        {30, 0, 0, true, t4},           // the third way
+        {30, 40.5, 60.5, false, t4},     // the second way
+        {30, 40, 60.5, false, heading},  // at its bound
+        {30, 0, 0, true, t4},            // the third way
         {15, 40.5, 60.5, true, heading},
         {60, 40.5, 60.5, true, heading},
         {59.9, 40.5, 60.5, true, t4},

@@ -206,15 +206,10 @@ TEST_F(AspectTexts, WithoutTheBirthTimeNoMoonItemIsWritten) {
         std::vector<std::string> moon_items, others;
         double wealth;  // the points for wealth with the birth time
     } cases[] = {
-        {natal_sun_moon_conjunction_texts, {{1, 100}, {2, 105}, {3, 103}},
-         {"  СОЛНЦЕ В СОЕДИНЕНИИ С ЛУНОЙ", "  ЛУНА В СОЕДИНЕНИИ С МЕРКУРИЕМ"}, {"  СОЛНЦЕ в СОЕДИНЕНИИ с МЕРКУРИЕМ"}, 0},
-        {natal_square_texts, {{1, 100}, {2, 190}, {5, 10}, {6, 280}},
-         {"   СОЛНЦЕ В КВАДРАТУРЕ С ЛУНОЙ", "  ЛУНА В КВАДРАТУРЕ С ЮПИТЕРОМ"}, {"  СОЛНЦЕ В КВАДРАТУРЕ С МАРСОМ"}, 0},
-        {natal_sun_moon_sextile_texts, {{1, 100}, {2, 160}, {5, 40}, {6, 220}, {3, 300}, {4, 0}},
-         {"   СОЛНЦЕ В СЕКСТИЛЕ С ЛУНОЙ", "   ЛУНА В СЕКСТИЛЕ С ЮПИТЕРОМ"},
-         {"  СОЛНЦЕ В СЕКСТИЛЕ С МАРСОМ", "  МЕРКУРИЙ В СЕКСТИЛЕ С ВЕНЕРОЙ"}, 1},
-        {natal_sun_trine_texts, {{1, 100}, {2, 220}, {5, 340}},
-         {"   СОЛНЦЕ В ТРИГОНЕ С ЛУНОЙ"}, {"   СОЛНЦЕ В ТРИГОНЕ С МАРСОМ"}, 0},
+        {natal_sun_moon_conjunction_texts, {{1, 100}, {2, 105}, {3, 103}}, {"  СОЛНЦЕ В СОЕДИНЕНИИ С ЛУНОЙ", "  ЛУНА В СОЕДИНЕНИИ С МЕРКУРИЕМ"}, {"  СОЛНЦЕ в СОЕДИНЕНИИ с МЕРКУРИЕМ"}, 0},
+        {natal_square_texts, {{1, 100}, {2, 190}, {5, 10}, {6, 280}}, {"   СОЛНЦЕ В КВАДРАТУРЕ С ЛУНОЙ", "  ЛУНА В КВАДРАТУРЕ С ЮПИТЕРОМ"}, {"  СОЛНЦЕ В КВАДРАТУРЕ С МАРСОМ"}, 0},
+        {natal_sun_moon_sextile_texts, {{1, 100}, {2, 160}, {5, 40}, {6, 220}, {3, 300}, {4, 0}}, {"   СОЛНЦЕ В СЕКСТИЛЕ С ЛУНОЙ", "   ЛУНА В СЕКСТИЛЕ С ЮПИТЕРОМ"}, {"  СОЛНЦЕ В СЕКСТИЛЕ С МАРСОМ", "  МЕРКУРИЙ В СЕКСТИЛЕ С ВЕНЕРОЙ"}, 1},
+        {natal_sun_trine_texts, {{1, 100}, {2, 220}, {5, 340}}, {"   СОЛНЦЕ В ТРИГОНЕ С ЛУНОЙ"}, {"   СОЛНЦЕ В ТРИГОНЕ С МАРСОМ"}, 0},
     };
     for (double unknown : {0, 1}) {
         for (const auto& c : cases) {
@@ -239,7 +234,7 @@ TEST_F(AspectTexts, TheSunMoonConjunctionSentenceWantsTheMoonAheadAlsoAcrossArie
         double sun, moon, health;
         bool sentence;
     } cases[] = {
-        {355, 3, 1, true},   // the Moon 8 degrees ahead, past 0 Aries
+        {355, 3, 1, true},    // the Moon 8 degrees ahead, past 0 Aries
         {100, 95, 1, false},  // behind
         {95, 100, 1, true},
         {3, 355, 1, false},

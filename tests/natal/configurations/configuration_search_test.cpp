@@ -16,26 +16,26 @@ TEST(SideTest, HarmonicNumbersOrbsAndThePlaceOfTheNovile) {
         double a, b;
         int place, harmonic;
     } cases[] = {
-        {0, 18.9, 1, 0},     // too close
-        {0, 19, 1, 0},       // n = 19
-        {0, 100.5, 1, 9},    // the novile of 100 degrees in places 1 and 3
+        {0, 18.9, 1, 0},   // too close
+        {0, 19, 1, 0},     // n = 19
+        {0, 100.5, 1, 9},  // the novile of 100 degrees in places 1 and 3
         {0, 100.5, 3, 9},
-        {0, 100.5, 2, 0},    // n = 4, 10.5 degrees from the square
-        {0, 99, 1, 0},       // the novile's bounds are excluded
+        {0, 100.5, 2, 0},  // n = 4, 10.5 degrees from the square
+        {0, 99, 1, 0},     // the novile's bounds are excluded
         {0, 101, 3, 0},
-        {0, 144, 1, 0},      // 2.5 rounds to 2: 36 degrees from the opposition
-        {0, 75, 1, 0},       // n = 5, 3 degrees from 72
+        {0, 144, 1, 0},  // 2.5 rounds to 2: 36 degrees from the opposition
+        {0, 75, 1, 0},   // n = 5, 3 degrees from 72
         {0, 120, 2, 3},
         {0, 40, 2, 9},
         {0, 30, 2, 12},
         {0, 180, 2, 2},
-        {0, 174, 2, 2},      // orb 6 included
+        {0, 174, 2, 2},  // orb 6 included
         {0, 173.9, 2, 0},
-        {0, 87, 2, 4},       // orb 3 included
+        {0, 87, 2, 4},  // orb 3 included
         {0, 86.9, 2, 0},
-        {0, 51.4, 2, 0},     // n = 7 refused
-        {0, 32.7, 2, 0},     // n = 11 refused
-        {350, 110, 2, 3},    // across 0 Aries
+        {0, 51.4, 2, 0},   // n = 7 refused
+        {0, 32.7, 2, 0},   // n = 11 refused
+        {350, 110, 2, 3},  // across 0 Aries
         {355, 10, 2, 0},
     };
     for (const auto& c : cases)
@@ -207,8 +207,8 @@ TEST_F(ConfigurationSearch, SunAndMoonBelowTheHorizonAndTheLordOfTheBirth) {
         const char* first_line;
     } cases[] = {
         {10, 170, false, Var(), "У Вас достаточно сильны влияния наследственности"},  // houses I and VI
-        {10, 190, false, Var(), ""},                                                   // the Moon in VII
-        {10, 170, true, Var(), ""},  // equal cusps: no house at all
+        {10, 190, false, Var(), ""},                                                  // the Moon in VII
+        {10, 170, true, Var(), ""},                                                   // equal cusps: no house at all
         {10, 190, false, Var(7), "Избегайте ситуаций одиночества"},
         {10, 190, false, Var(11), ""},
     };

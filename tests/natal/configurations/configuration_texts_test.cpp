@@ -497,14 +497,14 @@ TEST_F(ConfigurationTexts, ABodyInAHouseAlsoAcrossZeroAries) {
         bool in;
     } cases[] = {
         {30, 60, 45, true},
-        {30, 60, 30, false},    // bounds excluded
+        {30, 60, 30, false},  // bounds excluded
         {30, 60, 60, false},
-        {350, 10, 355, true},   // the house that spans 0 Aries
+        {350, 10, 355, true},  // the house that spans 0 Aries
         {350, 10, 5, true},
         {350, 10, 10, false},
         {350, 359, 355, true},
         {350, 10, 20, false},
-        {0, 0, 0, false},       // equal cusps of an untimed chart hold nothing
+        {0, 0, 0, false},  // equal cusps of an untimed chart hold nothing
         {0, 0, 100, false},
     };
     for (const auto& c : cases) {

@@ -30,11 +30,21 @@ TEST(CosmogramBands, EachBandHoldsItsLowerBoundAndNotItsUpperOne) {
         double x;
         const char* bands;  // f e a C F z1 z2 z3 q1 q2 q3 q4 h0 east
     } cases[] = {
-        {0, "f..C.1..1...hE"},       {29.999, "f..C.1..1...hE"}, {30, ".e..F1..1...hE"},
-        {89.999, "..a..1..1...hE"},  {90, "...C.1...2..h."},  {119.999, "...C.1...2..h."},
-        {120, "f...F.2..2..h."},     {179.999, ".e....2..2..h."}, {180, "..aC..2...3..."},
-        {239.999, "....F.2...3..."}, {240, "f......3..3..."}, {269.999, "f......3..3..."},
-        {270, ".e.C...3...4.E"},     {330, ".......3...4.E"}, {359.999, ".......3...4.E"},
+        {0, "f..C.1..1...hE"},
+        {29.999, "f..C.1..1...hE"},
+        {30, ".e..F1..1...hE"},
+        {89.999, "..a..1..1...hE"},
+        {90, "...C.1...2..h."},
+        {119.999, "...C.1...2..h."},
+        {120, "f...F.2..2..h."},
+        {179.999, ".e....2..2..h."},
+        {180, "..aC..2...3..."},
+        {239.999, "....F.2...3..."},
+        {240, "f......3..3..."},
+        {269.999, "f......3..3..."},
+        {270, ".e.C...3...4.E"},
+        {330, ".......3...4.E"},
+        {359.999, ".......3...4.E"},
     };
     for (const auto& c : cases) {
         PointArray L{};
@@ -67,10 +77,18 @@ using Cosmogram = CosmogramFixture;
 
 // Fire 6, earth 4, air 4, water 3.1: fire / earth is exactly 1.5.
 void ratio_of_one_and_a_half(CosmogramFixture& t) {
-    t.place({{1, 10}, {2, 12}, {3, 15}, {12, 20}, {13, 200},            // fire 6, the south node in air
-             {4, 40}, {5, 45}, {6, 50},                                 // earth 4
-             {7, 70}, {8, 75}, {9, 80}, {14, 85},                       // air 4 with the south node
-             {10, 100}, {11, 105}, {15, 110}, {16, 115}});              // water 3.1
+    t.place({{1, 10}, {2, 12}, {3, 15}, {12, 20}, {13, 200},  // fire 6, the south node in air
+             {4, 40},
+             {5, 45},
+             {6, 50},  // earth 4
+             {7, 70},
+             {8, 75},
+             {9, 80},
+             {14, 85},  // air 4 with the south node
+             {10, 100},
+             {11, 105},
+             {15, 110},
+             {16, 115}});  // water 3.1
 }
 
 TEST_F(Cosmogram, ARatioOfExactlyOneAndAHalfMakesNoFinding) {
@@ -200,9 +218,16 @@ TEST_F(Cosmogram, NucleusAndWeakestPrinciple) {
 // Fire 0.5 (the north node) against earth 4.8, air 4.3 and water 7.5.
 void weak_fire(CosmogramFixture& t) {
     t.place({{1, 100}, {2, 100}, {9, 100}, {10, 100}, {15, 100}, {8, 100},  // water
-             {3, 70}, {4, 70}, {11, 70},                                   // air, with the south node
-             {5, 40}, {6, 40}, {7, 40}, {14, 40}, {16, 40},                // earth
-             {12, 10}, {13, 190}});
+             {3, 70},
+             {4, 70},
+             {11, 70},  // air, with the south node
+             {5, 40},
+             {6, 40},
+             {7, 40},
+             {14, 40},
+             {16, 40},  // earth
+             {12, 10},
+             {13, 190}});
 }
 
 TEST_F(Cosmogram, TheWeakestFireSentenceReadsTheChangedStatuses) {

@@ -131,11 +131,11 @@ TEST_F(KarmicAdjusters, ElementBonusByTheSignInEachChart) {
     place({{14, 100}, {15, 360}});
     s.solar_positions[14] = 10;
     s.transit_positions[14] = 40;
-    natal_karmic_element_bonus(s, 14, 2);   // Cancer: water
+    natal_karmic_element_bonus(s, 14, 2);  // Cancer: water
     natal_karmic_element_bonus(s, 14, 1);
-    natal_karmic_element_bonus(s, 15, 1);   // 360 is no sign of an element
-    solar_karmic_element_bonus(s, 14, 1);   // Aries: fire
-    transit_karmic_element_bonus(s, 14, 4); // Taurus: earth
+    natal_karmic_element_bonus(s, 15, 1);    // 360 is no sign of an element
+    solar_karmic_element_bonus(s, 14, 1);    // Aries: fire
+    transit_karmic_element_bonus(s, 14, 4);  // Taurus: earth
     transit_karmic_element_bonus(s, 14, 1);
     EXPECT_EQ(s.karmic_status[14], 1);
     EXPECT_EQ(s.karmic_status[15], 0);
@@ -192,9 +192,15 @@ TEST_F(KarmicAdjusters, StelliumRulerPoints) {
         int sign;
         const char* cosmic_moves;
     } cases[] = {
-        {1, "4:-4 5:4 10:4 11:-4 "},  {8, "4:-4 5:4 10:4 11:-4 "},  {7, "4:4 5:-4 10:-4 11:4 "},
-        {6, "3:4 6:-4 9:-3 16:4 "},   {4, "2:4 7:-4 8:-3 "},         {5, "1:4 8:-4 "},
-        {12, "3:-4 6:4 9:4 16:-4 "},  {10, "2:-4 6:-4 7:4 8:2 "},   {11, "1:-4 7:3 8:4 "},
+        {1, "4:-4 5:4 10:4 11:-4 "},
+        {8, "4:-4 5:4 10:4 11:-4 "},
+        {7, "4:4 5:-4 10:-4 11:4 "},
+        {6, "3:4 6:-4 9:-3 16:4 "},
+        {4, "2:4 7:-4 8:-3 "},
+        {5, "1:4 8:-4 "},
+        {12, "3:-4 6:4 9:4 16:-4 "},
+        {10, "2:-4 6:-4 7:4 8:2 "},
+        {11, "1:-4 7:3 8:4 "},
     };
     for (const auto& c : cases) {
         reset();

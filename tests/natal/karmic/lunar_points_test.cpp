@@ -35,17 +35,17 @@ TEST_F(LunarPoints, ContactsAreCountedTheShortWayAndWithinThreeDegrees) {
         double north, south, selena, lilith;
         double aphetic;  // of the body
     } cases[] = {
-        {5, 359, 2, 0, 0, 0, 0},        // across 0 Aries, in another sign: 2 degrees from the north node
-        {5, 4, 0, 0, 0, 0, 0},          // exactly 3 degrees: no contact
-        {5, 3.9, 4, 0, 0, 0, 0},        // within 3 degrees and in the node's sign
-        {1, 2, 6, 0, 0, 0, 0},          // the Sun: 1 more for each
-        {2, 358.5, 3, 0, 0, 0, 0},      // the Moon across 0 Aries
-        {5, 182, 0, 4, 0, 0, -1},       // the south node: the body loses an aphetic point
-        {5, 178.5, 0, 2, 0, 0, -1},     // ... also from the sign before
-        {5, 251, 0, 0, 5, 0, 0},        // Selena: 3, and 2 in her sign
-        {1, 248, 0, 0, 7, 0, 0},        // the Sun on Selena
-        {5, 131, 0, 0, 0, 4, -1},       // Lilith: 3, and 1 in her sign
-        {2, 128.5, 0, 0, 0, 6, -1},     // the Moon on Lilith in her sign: 3 + 1, and 1 + 1
+        {5, 359, 2, 0, 0, 0, 0},     // across 0 Aries, in another sign: 2 degrees from the north node
+        {5, 4, 0, 0, 0, 0, 0},       // exactly 3 degrees: no contact
+        {5, 3.9, 4, 0, 0, 0, 0},     // within 3 degrees and in the node's sign
+        {1, 2, 6, 0, 0, 0, 0},       // the Sun: 1 more for each
+        {2, 358.5, 3, 0, 0, 0, 0},   // the Moon across 0 Aries
+        {5, 182, 0, 4, 0, 0, -1},    // the south node: the body loses an aphetic point
+        {5, 178.5, 0, 2, 0, 0, -1},  // ... also from the sign before
+        {5, 251, 0, 0, 5, 0, 0},     // Selena: 3, and 2 in her sign
+        {1, 248, 0, 0, 7, 0, 0},     // the Sun on Selena
+        {5, 131, 0, 0, 0, 4, -1},    // Lilith: 3, and 1 in her sign
+        {2, 128.5, 0, 0, 0, 6, -1},  // the Moon on Lilith in her sign: 3 + 1, and 1 + 1
     };
     for (const auto& c : cases) {
         neutral();
@@ -166,7 +166,11 @@ TEST_F(LunarPoints, YouthSentence) {
         double lunar_day, aphetic_mars, karmic_mars, karmic_saturn;
         bool written;
     } cases[] = {
-        {3, 76, -3, 2, true}, {4, 76, -3, 2, false}, {3, 75, -3, 2, false}, {3, 76, -3, 3, false}, {3, 76, 0, -1, false},
+        {3, 76, -3, 2, true},
+        {4, 76, -3, 2, false},
+        {3, 75, -3, 2, false},
+        {3, 76, -3, 3, false},
+        {3, 76, 0, -1, false},
     };
     for (const auto& c : cases) {
         neutral();

@@ -71,7 +71,7 @@ TEST_F(HouseTexts, MarsInTheSixthWithItsFollowUp) {
     } cases[] = {
         {100, 9, 10, "Mожет быть машинистом, механиком, резчиком, гравером, поваром, закройщиком. | Mедик(хирургические способности)."},
         {100, 9, 9, "Mожет быть машинистом, механиком, резчиком, гравером, поваром, закройщиком."},
-        {99, 9, 10, ""},   // aph(Venus) must exceed 99; then the follow-up is not tested
+        {99, 9, 10, ""},  // aph(Venus) must exceed 99; then the follow-up is not tested
         {100, 8, 10, ""},
     };
     for (const auto& c : cases) {
@@ -187,7 +187,7 @@ TEST_F(OnTheAscendant, BodiesWithinTwoAndAHalfDegrees) {
         {100, 10, 100, ""},  // Pluto, Chiron and the north node write nothing
         {100, 11, 100, ""},
         {100, 12, 100, ""},
-        {100, 15, 100, ""},  // Lilith is not looked at
+        {100, 15, 100, ""},              // Lilith is not looked at
         {100, 13, 102.5, "ASC - Кету"},  // the south node within the same orb
         {100, 13, 103, ""},
     };

@@ -37,7 +37,7 @@ TEST_F(TypedBirthFixture, HandoverOfAChartWithoutBirthTime) {
     const auto lines = crlf_lines(folder.bytes("d22.txt"));
     ASSERT_EQ(lines.size(), 38u);
     for (int slot = 21; slot <= 26; ++slot) EXPECT_EQ(lines[slot - 1], "0") << slot;
-    EXPECT_EQ(lines[26], "9");    // 12:00 local at zone 3
+    EXPECT_EQ(lines[26], "9");  // 12:00 local at zone 3
     EXPECT_EQ(lines[27], "37.6166666666667");
     EXPECT_EQ(lines[28], "55.75");
     EXPECT_EQ(lines[29], "2440587.5");  // 1 January 1970, 0 h

@@ -34,7 +34,7 @@ TEST(ReportStages, KarmicStatusAddsTheEkzValueOfEachBodysSign) {
     ASSERT_TRUE(karmic_base_step(s));
     EXPECT_EQ(s.karmic_status[1], 0.5 + ekz[1][1]);  // Sun in Aries, exalted
     EXPECT_EQ(ekz[1][1], 4);
-    EXPECT_EQ(s.karmic_status[2], ekz[1][2]);        // 360 counts as Aries
+    EXPECT_EQ(s.karmic_status[2], ekz[1][2]);  // 360 counts as Aries
     EXPECT_EQ(s.karmic_status[10], ekz[10][10]);
     EXPECT_EQ(s.karmic_status[16], ekz[4][16]);
     EXPECT_EQ(s.karmic_status[0], 0);
@@ -158,7 +158,9 @@ TEST(ReportStages, AnaretaFallsBackWhenNoPlanetQualifies) {
         Var engine;
         Var expected;
     } cases[] = {
-        {Var(), 6, 3, 6}, {Var(), 0, 3, 3}, {2, 6, 3, 2},
+        {Var(), 6, 3, 6},
+        {Var(), 0, 3, 3},
+        {2, 6, 3, 2},
     };
     for (const auto& c : cases) {
         auto run = stages_run();

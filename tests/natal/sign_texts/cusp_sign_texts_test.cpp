@@ -12,12 +12,14 @@ namespace {
 
 const char* const kSignNames[13] = {"", "Ar", "Ta", "Ge", "Cn", "Le", "Vi", "Li", "Sc", "Sg", "Cp", "Aq", "Pi"};
 
-enum CuspBlock { kAscendant, kSecondCusp, kThirdCusp };
+enum CuspBlock { kAscendant,
+                 kSecondCusp,
+                 kThirdCusp };
 
 // The signs whose headings a block wrote, by the heading's last word.
 std::string signs_of(const std::string& statist, CuspBlock block) {
-    static const char* const words[13] = {"",     "ОВНЕ",   "ТЕЛЬЦЕ",   "БЛИЗНЕЦАХ", "РАКЕ",  "ЛЬВЕ", "ДЕВЕ",
-                                          "ВЕСАХ", "СКОРПИОНЕ", "СТРЕЛЬЦЕ", "КОЗЕРОГЕ",  "ВОДОЛЕЕ", "РЫБАХ"};
+    static const char* const words[13] = {"", "ОВНЕ", "ТЕЛЬЦЕ", "БЛИЗНЕЦАХ", "РАКЕ", "ЛЬВЕ", "ДЕВЕ",
+                                          "ВЕСАХ", "СКОРПИОНЕ", "СТРЕЛЬЦЕ", "КОЗЕРОГЕ", "ВОДОЛЕЕ", "РЫБАХ"};
     std::string out;
     std::size_t start = 0;
     while (start <= statist.size()) {
@@ -25,9 +27,9 @@ std::string signs_of(const std::string& statist, CuspBlock block) {
         if (end == std::string::npos) end = statist.size();
         const std::string line = statist.substr(start, end - start);
         start = end + 3;
-        const CuspBlock of = line.find("АСЦЕНДЕНТ") != std::string::npos ? kAscendant
-                         : line.find("КУСПИД 2") != std::string::npos ? kSecondCusp
-                                                                       : kThirdCusp;
+        const CuspBlock of = line.find("АСЦЕНДЕНТ") != std::string::npos  ? kAscendant
+                             : line.find("КУСПИД 2") != std::string::npos ? kSecondCusp
+                                                                          : kThirdCusp;
         if (of != block) continue;
         for (int sign = 1; sign <= 12; ++sign) {
             const std::string w = words[sign];

@@ -21,8 +21,8 @@ namespace {
 using Routine = void (*)(Session&);
 using Setup = void (*)(Session&);
 
-const char* const kFiles[] = {"statist.txt", "1.doc", "2.doc", "3.doc", "4.doc",  "5.doc",  "6.doc",
-                              "7.doc",       "8.doc", "9.doc", "10.doc", "11.doc", "12.doc"};
+const char* const kFiles[] = {"statist.txt", "1.doc", "2.doc", "3.doc", "4.doc", "5.doc", "6.doc",
+                              "7.doc", "8.doc", "9.doc", "10.doc", "11.doc", "12.doc"};
 
 // The profession counters the readings change, by name.
 const struct {
@@ -46,7 +46,6 @@ const struct {
 
 class PlanetSignTexts : public SessionFixture {
 protected:
-
     // A fresh calculation with no report files.
     void fresh() {
         s.begin_personal_horoscope();
@@ -189,32 +188,29 @@ void moon_aries_row_3(Session& s) {
 
 TEST_F(SignRules, MoonInAriesRowsAndTheRowInsideRow3) {
     check({
-        {"row 3 fails: row 4 is not written though Mars is 80", natal_moon_in_sign_texts, moon_in_aries,
-         {"statist:   ЛУНА в ОВНЕ", "1:Волосы обычно светлые"}, ""},
-        {"row 3 holds, then row 4", natal_moon_in_sign_texts, moon_aries_row_3,
-         {"statist:   ЛУНА в ОВНЕ", "1:Волосы обычно светлые", "5:Бессознательное влечение",
-          "7:Подсознательная готовность"}, ""},
-        {"row 4 wants Mars above 75", natal_moon_in_sign_texts,
-         [](Session& s) {
+        {"row 3 fails: row 4 is not written though Mars is 80", natal_moon_in_sign_texts, moon_in_aries, {"statist:   ЛУНА в ОВНЕ", "1:Волосы обычно светлые"}, ""},
+        {"row 3 holds, then row 4", natal_moon_in_sign_texts, moon_aries_row_3, {"statist:   ЛУНА в ОВНЕ", "1:Волосы обычно светлые", "5:Бессознательное влечение", "7:Подсознательная готовность"}, ""},
+        {"row 4 wants Mars above 75", natal_moon_in_sign_texts, [](Session& s) {
              moon_aries_row_3(s);
              s.aphetic_status[5] = 75;
          },
-         {"statist:   ЛУНА в ОВНЕ", "1:Волосы обычно светлые", "7:Подсознательная готовность"}, ""},
-        {"row 1 for a man", natal_moon_in_sign_texts,
-         [](Session& s) {
+         {"statist:   ЛУНА в ОВНЕ", "1:Волосы обычно светлые", "7:Подсознательная готовность"},
+         ""},
+        {"row 1 for a man", natal_moon_in_sign_texts, [](Session& s) {
              moon_in_aries(s);
              s.aphetic_status[2] = 65.01;
          },
-         {"statist:   ЛУНА в ОВНЕ", "1:Волосы обычно светлые", "7:Вы привлекаете женщин"}, ""},
-        {"row 8", natal_moon_in_sign_texts,
-         [](Session& s) {
+         {"statist:   ЛУНА в ОВНЕ", "1:Волосы обычно светлые", "7:Вы привлекаете женщин"},
+         ""},
+        {"row 8", natal_moon_in_sign_texts, [](Session& s) {
              s.natal_positions[2] = 10;
              s.aphetic_status[2] = 76;
              s.aphetic_status[8] = 46;
              s.aphetic_status[1] = 91;
              s.natal.afflicting_sum[2] = 12.5;
          },
-         {"statist:   ЛУНА в ОВНЕ", "4:Вы независимы, упорно идeте своим путем. Можете неожиданно "}, ""},
+         {"statist:   ЛУНА в ОВНЕ", "4:Вы независимы, упорно идeте своим путем. Можете неожиданно "},
+         ""},
     });
 }
 
@@ -228,8 +224,7 @@ void moon_in_leo_row_2(Session& s) {
 TEST_F(SignRules, MoonInLeoTriesRow2OnlyAfterRow1) {
     check({
         {"row 1 fails", natal_moon_in_sign_texts, moon_in_leo_row_2, {"statist:  ЛУНА во ЛЬВЕ"}, ""},
-        {"row 1 holds", natal_moon_in_sign_texts,
-         [](Session& s) {
+        {"row 1 holds", natal_moon_in_sign_texts, [](Session& s) {
              moon_in_leo_row_2(s);
              s.aphetic_status[5] = 51;
              s.aphetic_status[1] = 81;
@@ -238,7 +233,8 @@ TEST_F(SignRules, MoonInLeoTriesRow2OnlyAfterRow1) {
              s.aphetic_status[3] = 81;
              s.aphetic_status[6] = 46;
          },
-         {"statist:  ЛУНА во ЛЬВЕ", "5:Вы любите званые вечера", "5:Вы любите развлечения"}, ""},
+         {"statist:  ЛУНА во ЛЬВЕ", "5:Вы любите званые вечера", "5:Вы любите развлечения"},
+         ""},
     });
 }
 
@@ -252,29 +248,28 @@ void melancholy(Session& s) {
 
 TEST_F(SignRules, MoonInCapricornAndAquariusAlwaysWriteTheirFixedLine) {
     check({
-        {"Capricorn, a man", natal_moon_in_sign_texts,
-         [](Session& s) {
+        {"Capricorn, a man", natal_moon_in_sign_texts, [](Session& s) {
              melancholy(s);
              s.person_sex = 1;
          },
-         {"statist:   ЛУНА в КОЗЕРОГЕ", "1: ЛУНА в Bашем гороскопе находится в КОЗЕРОГЕ"}, ""},
-        {"Capricorn, a woman: row 9", natal_moon_in_sign_texts,
-         [](Session& s) {
+         {"statist:   ЛУНА в КОЗЕРОГЕ", "1: ЛУНА в Bашем гороскопе находится в КОЗЕРОГЕ"},
+         ""},
+        {"Capricorn, a woman: row 9", natal_moon_in_sign_texts, [](Session& s) {
              melancholy(s);
              s.person_sex = 2;
          },
-         {"statist:   ЛУНА в КОЗЕРОГЕ", "1: ЛУНА в Bашем", "5:Вы склонны к меланхолии"}, ""},
-        {"Capricorn, row 8 tests the alcocoden", natal_moon_in_sign_texts,
-         [](Session& s) {
+         {"statist:   ЛУНА в КОЗЕРОГЕ", "1: ЛУНА в Bашем", "5:Вы склонны к меланхолии"},
+         ""},
+        {"Capricorn, row 8 tests the alcocoden", natal_moon_in_sign_texts, [](Session& s) {
              s.natal_positions[2] = 300 - 0.01;
              s.karmic_status[2] = -6;
              s.natal.afflicting_sum[7] = 10;
              for (int p : {1, 2, 3}) s.planet_state[p] = "POR";
              s.natal.alcocoden_planet = 7;
          },
-         {"statist:   ЛУНА в КОЗЕРОГЕ", "1: ЛУНА в Bашем"}, ""},
-        {"Capricorn, row 8", natal_moon_in_sign_texts,
-         [](Session& s) {
+         {"statist:   ЛУНА в КОЗЕРОГЕ", "1: ЛУНА в Bашем"},
+         ""},
+        {"Capricorn, row 8", natal_moon_in_sign_texts, [](Session& s) {
              s.natal_positions[2] = 300 - 0.01;
              s.karmic_status[2] = -6;
              s.natal.afflicting_sum[7] = 10;
@@ -283,14 +278,13 @@ TEST_F(SignRules, MoonInCapricornAndAquariusAlwaysWriteTheirFixedLine) {
          },
          {"statist:   ЛУНА в КОЗЕРОГЕ", "1: ЛУНА в Bашем", "6:Подагра, ревматизм, запоры, болезни спины, ревматизм, "},
          ""},
-        {"Aquarius", natal_moon_in_sign_texts, [](Session& s) { s.natal_positions[2] = 300; },
-         {"statist:  ЛУНА в ВОДОЛЕЕ", "1: ЛУНА в Вашем ГОРОСКОПЕ находится в ВОДОЛЕЕ."}, ""},
-        {"Taurus: the heading only", natal_moon_in_sign_texts,
-         [](Session& s) {
+        {"Aquarius", natal_moon_in_sign_texts, [](Session& s) { s.natal_positions[2] = 300; }, {"statist:  ЛУНА в ВОДОЛЕЕ", "1: ЛУНА в Вашем ГОРОСКОПЕ находится в ВОДОЛЕЕ."}, ""},
+        {"Taurus: the heading only", natal_moon_in_sign_texts, [](Session& s) {
              melancholy(s);
              s.natal_positions[2] = 45;
          },
-         {"statist:  ЛУНА в ТЕЛЬЦЕ"}, ""},
+         {"statist:  ЛУНА в ТЕЛЬЦЕ"},
+         ""},
     });
 }
 
@@ -308,10 +302,8 @@ void mercury_in_sagittarius(Session& s) {
 
 TEST_F(SignRules, MercuryInItsSigns) {
     check({
-        {"Aries adds to the intellectual category", natal_mercury_in_sign_texts,
-         [](Session& s) { s.natal.sign_of_point[3] = 1; }, {"statist: МЕРКУРИЙ В ОВНЕ"}, "intellectual=1"},
-        {"Virgo", natal_mercury_in_sign_texts,
-         [](Session& s) {
+        {"Aries adds to the intellectual category", natal_mercury_in_sign_texts, [](Session& s) { s.natal.sign_of_point[3] = 1; }, {"statist: МЕРКУРИЙ В ОВНЕ"}, "intellectual=1"},
+        {"Virgo", natal_mercury_in_sign_texts, [](Session& s) {
              s.natal.sign_of_point[3] = 6;
              s.natal.supporting_sum[3] = 3;
              s.natal.afflicting_sum[7] = 2;
@@ -319,24 +311,24 @@ TEST_F(SignRules, MercuryInItsSigns) {
              s.aphetic_status[3] = 81;
              s.natal.element_earth_weight = 4;
          },
-         {"statist:  МЕРКУРИЙ В ДЕВЕ", "3:Аналитический ум"}, ""},
-        {"Virgo: Saturn 57 is not above 57", natal_mercury_in_sign_texts,
-         [](Session& s) {
+         {"statist:  МЕРКУРИЙ В ДЕВЕ", "3:Аналитический ум"},
+         ""},
+        {"Virgo: Saturn 57 is not above 57", natal_mercury_in_sign_texts, [](Session& s) {
              s.natal.sign_of_point[3] = 6;
              s.natal.supporting_sum[3] = 3;
              s.aphetic_status[7] = 57;
              s.aphetic_status[3] = 81;
              s.natal.element_earth_weight = 4;
          },
-         {"statist:  МЕРКУРИЙ В ДЕВЕ"}, ""},
-        {"Sagittarius without a Vedic status", natal_mercury_in_sign_texts, mercury_in_sagittarius,
-         {"statist:  МЕРКУРИЙ В СТРЕЛЬЦЕ"}, ""},
-        {"Sagittarius, benefic in the Vedic reading", natal_mercury_in_sign_texts,
-         [](Session& s) {
+         {"statist:  МЕРКУРИЙ В ДЕВЕ"},
+         ""},
+        {"Sagittarius without a Vedic status", natal_mercury_in_sign_texts, mercury_in_sagittarius, {"statist:  МЕРКУРИЙ В СТРЕЛЬЦЕ"}, ""},
+        {"Sagittarius, benefic in the Vedic reading", natal_mercury_in_sign_texts, [](Session& s) {
              mercury_in_sagittarius(s);
              s.vedic_status_code[3] = "BL";
          },
-         {"statist:  МЕРКУРИЙ В СТРЕЛЬЦЕ", "10:Возможность проявиться в религиозной направленности, в "}, ""},
+         {"statist:  МЕРКУРИЙ В СТРЕЛЬЦЕ", "10:Возможность проявиться в религиозной направленности, в "},
+         ""},
     });
 }
 
@@ -494,16 +486,13 @@ TEST_F(SignRules, VenusInPiscesReadsTheCountersMercuryRaised) {
         natal_venus_in_sign_texts(s);
     };
     check({
-        {"Mercury in Sagittarius", mercury_then_venus,
-         [](Session& s) {
+        {"Mercury in Sagittarius", mercury_then_venus, [](Session& s) {
              inspired(s);
              s.natal.sign_of_point[3] = 9;
          },
-         {"statist:  МЕРКУРИЙ В СТРЕЛЬЦЕ", "statist: ВЕНЕРА В РЫБАХ", kAfterVenus[0], kAfterVenus[1], kAfterVenus[2],
-          "5:Bдохновение в области живописи"},
+         {"statist:  МЕРКУРИЙ В СТРЕЛЬЦЕ", "statist: ВЕНЕРА В РЫБАХ", kAfterVenus[0], kAfterVenus[1], kAfterVenus[2], "5:Bдохновение в области живописи"},
          "astrologer=0.3 dancer=0.3 medicine=0.4 creative=2"},
-        {"Mercury in Aries", mercury_then_venus,
-         [](Session& s) {
+        {"Mercury in Aries", mercury_then_venus, [](Session& s) {
              inspired(s);
              s.natal.sign_of_point[3] = 1;
          },
@@ -578,17 +567,16 @@ TEST_F(SignRules, MarsAndUranusInScorpioAndSagittarius) {
 
 TEST_F(SignRules, MarsRulesThatReadTheCuspRulers) {
     check({
-        {"Capricorn: the ruler of cusp VII afflicted", natal_mars_in_sign_texts,
-         [](Session& s) {
+        {"Capricorn: the ruler of cusp VII afflicted", natal_mars_in_sign_texts, [](Session& s) {
              mars_at(s, 280);
              s.natal.natal_cusp_ruler[7] = 4;
              s.planet_state[4] = "POR";
              s.karmic_status[7] = -1;
              s.aphetic_status[7] = 76;
          },
-         {"statist: МАРС в КОЗЕРОГЕ", "7:Обычно одинок."}, ""},
-        {"Capricorn: the ruler of cusp VII well placed", natal_mars_in_sign_texts,
-         [](Session& s) {
+         {"statist: МАРС в КОЗЕРОГЕ", "7:Обычно одинок."},
+         ""},
+        {"Capricorn: the ruler of cusp VII well placed", natal_mars_in_sign_texts, [](Session& s) {
              mars_at(s, 280);
              s.natal.natal_cusp_ruler[7] = 4;
              s.planet_state[4] = "DOB";
@@ -596,9 +584,9 @@ TEST_F(SignRules, MarsRulesThatReadTheCuspRulers) {
              s.karmic_status[7] = -1;
              s.aphetic_status[7] = 76;
          },
-         {"statist: МАРС в КОЗЕРОГЕ"}, ""},
-        {"Sagittarius, row 4 by the ruler of cusp IX", natal_mars_in_sign_texts,
-         [](Session& s) {
+         {"statist: МАРС в КОЗЕРОГЕ"},
+         ""},
+        {"Sagittarius, row 4 by the ruler of cusp IX", natal_mars_in_sign_texts, [](Session& s) {
              mars_at(s, 245);
              set_sep(s, 5, 8, 30);
              s.natal.natal_cusp_ruler[9] = 3;
@@ -606,9 +594,9 @@ TEST_F(SignRules, MarsRulesThatReadTheCuspRulers) {
              s.karmic_status[6] = 9;
              s.aphetic_status[6] = 56;
          },
-         {"statist:  МАРС в СТРЕЛЬЦЕ", "10:Высокая способность убеждать"}, ""},
-        {"Sagittarius, row 4 by the yang findings", natal_mars_in_sign_texts,
-         [](Session& s) {
+         {"statist:  МАРС в СТРЕЛЬЦЕ", "10:Высокая способность убеждать"},
+         ""},
+        {"Sagittarius, row 4 by the yang findings", natal_mars_in_sign_texts, [](Session& s) {
              mars_at(s, 245);
              set_sep(s, 5, 8, 30);
              s.natal.yang_dominance_count = 2;
@@ -617,11 +605,10 @@ TEST_F(SignRules, MarsRulesThatReadTheCuspRulers) {
              s.natal.essential_dignity_score[7] = 3;
              s.natal.supporting_sum[6] = 7;
          },
-         {"statist:  МАРС в СТРЕЛЬЦЕ", "10:Высокая способность убеждать"}, ""},
-        {"Gemini", natal_mars_in_sign_texts, [](Session& s) { mars_at(s, 70); }, {"statist:  МАРС в БЛИЗНЕЦАХ"},
-         "intellectual=1"},
-        {"Aquarius", natal_mars_in_sign_texts, [](Session& s) { mars_at(s, 310); }, {"statist: МАРС в ВОДОЛЕЕ"},
-         "intellectual=1"},
+         {"statist:  МАРС в СТРЕЛЬЦЕ", "10:Высокая способность убеждать"},
+         ""},
+        {"Gemini", natal_mars_in_sign_texts, [](Session& s) { mars_at(s, 70); }, {"statist:  МАРС в БЛИЗНЕЦАХ"}, "intellectual=1"},
+        {"Aquarius", natal_mars_in_sign_texts, [](Session& s) { mars_at(s, 310); }, {"statist: МАРС в ВОДОЛЕЕ"}, "intellectual=1"},
     });
 }
 
@@ -661,30 +648,29 @@ void saturn_in_scorpio(Session& s) {
 
 TEST_F(SignRules, JupiterAndSaturnSentences) {
     check({
-        {"Jupiter in Cancer, row 2 and the band", natal_jupiter_in_sign_texts,
-         [](Session& s) {
+        {"Jupiter in Cancer, row 2 and the band", natal_jupiter_in_sign_texts, [](Session& s) {
              s.natal_positions[6] = 105;
              s.aphetic_status[6] = 56;
              s.aphetic_status[2] = 86;
              s.natal.afflicting_sum[6] = 6;
              s.karmic_status[6] = -8;
          },
-         {"statist:  ЮПИТЕР В PAKE", "6:Склонность к обильной еде."}, "astrologer=0.5"},
-        {"Saturn in Scorpio: an empty Vedic status is not BL", natal_saturn_in_sign_texts, saturn_in_scorpio,
-         {"statist:  САТУРН в СКОРПИОНЕ", "5:Печальный опыт любви. Вы одновременно и стремитесь, и "}, ""},
-        {"Saturn in Scorpio, Venus benefic", natal_saturn_in_sign_texts,
-         [](Session& s) {
+         {"statist:  ЮПИТЕР В PAKE", "6:Склонность к обильной еде."},
+         "astrologer=0.5"},
+        {"Saturn in Scorpio: an empty Vedic status is not BL", natal_saturn_in_sign_texts, saturn_in_scorpio, {"statist:  САТУРН в СКОРПИОНЕ", "5:Печальный опыт любви. Вы одновременно и стремитесь, и "}, ""},
+        {"Saturn in Scorpio, Venus benefic", natal_saturn_in_sign_texts, [](Session& s) {
              saturn_in_scorpio(s);
              s.vedic_status_code[4] = "BL";
          },
-         {"statist:  САТУРН в СКОРПИОНЕ"}, ""},
-        {"Saturn in Capricorn", natal_saturn_in_sign_texts,
-         [](Session& s) {
+         {"statist:  САТУРН в СКОРПИОНЕ"},
+         ""},
+        {"Saturn in Capricorn", natal_saturn_in_sign_texts, [](Session& s) {
              s.natal_positions[7] = 280;
              s.natal.afflicting_sum[6] = 9.5;
              s.natal.afflicting_sum[1] = 7.5;
          },
-         {"statist:  САТУРН в КОЗЕРОГЕ", "1:В  худшем случае - заносчивая самоуверенность"}, ""},
+         {"statist:  САТУРН в КОЗЕРОГЕ", "1:В  худшем случае - заносчивая самоуверенность"},
+         ""},
     });
 }
 
@@ -709,8 +695,9 @@ std::string headings_in(const std::string& statist) {
 }
 
 TEST_F(NatalRunSignTexts, TheMoonIsReadOnlyInAFullReading) {
-    const std::string others = "natal_mercury_in_sign_texts natal_venus_in_sign_texts natal_mars_in_sign_texts "
-                               "natal_jupiter_in_sign_texts natal_saturn_in_sign_texts";
+    const std::string others =
+        "natal_mercury_in_sign_texts natal_venus_in_sign_texts natal_mars_in_sign_texts "
+        "natal_jupiter_in_sign_texts natal_saturn_in_sign_texts";
     const struct {
         const BirthData& birth;
         const char* accuracy_option;

@@ -17,13 +17,13 @@ TEST_F(StatusAccidental, DistanceFromTheSunIsTakenTheShortWayRound) {
         double sun, body;
         double aphetic, accidental;
     } cases[] = {
-        {100, 100 + 10.0 / 60, 3, 3},    // within 17'
-        {0, 17.0 / 60, 0, 0},            // exactly 17': nothing
+        {100, 100 + 10.0 / 60, 3, 3},  // within 17'
+        {0, 17.0 / 60, 0, 0},          // exactly 17': nothing
         {100, 116, -1, -2},
         {100, 108, -4, -7},
-        {100, 83, 5, 5},                 // exactly 17 degrees counts as far
+        {100, 83, 5, 5},  // exactly 17 degrees counts as far
         {100, 130, 5, 5},
-        {1, 359, -4, -7},                // 2 degrees across 0 Aries
+        {1, 359, -4, -7},  // 2 degrees across 0 Aries
         {359.9, 0.05, 3, 3},
     };
     for (const auto& c : cases) {
@@ -144,13 +144,13 @@ TEST_F(StatusAccidental, MercuryAndVenusOnEitherSideOfTheSun) {
         int k;
         double accidental, heat, dryness, moisture;
     } cases[] = {
-        {100, 90, 4, -2, 1, 0, 1},   // Venus behind, same house
-        {100, 90, 3, -2, 1, 0, 0},   // Mercury behind
-        {100, 110, 3, 2, 0, 1, 0},   // Mercury ahead, same house
+        {100, 90, 4, -2, 1, 0, 1},  // Venus behind, same house
+        {100, 90, 3, -2, 1, 0, 0},  // Mercury behind
+        {100, 110, 3, 2, 0, 1, 0},  // Mercury ahead, same house
         {100, 110, 4, 2, 0, 0, 1},
-        {100, 100, 4, 2, 0, 0, 1},   // at the Sun's longitude: the "ahead" side
-        {2, 340, 4, 0, 0, 0, 0},     // behind across 0 Aries, in house XII: nothing
-        {340, 2, 3, 0, 0, 0, 0},     // ahead across 0 Aries, in house I below the Sun's XII
+        {100, 100, 4, 2, 0, 0, 1},  // at the Sun's longitude: the "ahead" side
+        {2, 340, 4, 0, 0, 0, 0},    // behind across 0 Aries, in house XII: nothing
+        {340, 2, 3, 0, 0, 0, 0},    // ahead across 0 Aries, in house I below the Sun's XII
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sun << " " << c.planet << " body " << c.k);
@@ -171,10 +171,10 @@ TEST_F(StatusAccidental, SunBetweenCuspFourAndCuspTen) {
     const struct {
         double asc, sun, accidental;
     } cases[] = {
-        {0, 180, 2},     // IV at 90, X at 270
-        {0, 90, -2},     // on cusp IV: not between
+        {0, 180, 2},  // IV at 90, X at 270
+        {0, 90, -2},  // on cusp IV: not between
         {0, 300, -2},
-        {210, 330, 2},   // IV at 300, X at 120: the arc runs across 0 Aries
+        {210, 330, 2},  // IV at 300, X at 120: the arc runs across 0 Aries
         {210, 10, 2},
         {210, 200, -2},
     };
@@ -190,9 +190,9 @@ TEST_F(StatusAccidental, SunBetweenCuspFourAndCuspTen) {
 
 TEST_F(StatusAccidental, CuspRulersAndCuspContacts) {
     for (int k = 1; k <= 16; ++k) place(k, 15 + 0.1 * k);  // all in Aries, far from cusps
-    place(3, 60.5);                                          // Mercury 0.5 after cusp III
-    place(4, 89.2);                                          // Venus 0.8 before cusp IV
-    place(10, 0.5);                                          // Pluto 0.5 after cusp I
+    place(3, 60.5);                                        // Mercury 0.5 after cusp III
+    place(4, 89.2);                                        // Venus 0.8 before cusp IV
+    place(10, 0.5);                                        // Pluto 0.5 after cusp I
     accidental_cusp_rulers_and_contacts(s);
     // Each sign is on one cusp: its modern ruler gains 3; cusp I (Aries) 5 more,
     // cusp X (Capricorn) 2 more. Without the birth minute no contact counts.
@@ -210,7 +210,7 @@ TEST_F(StatusAccidental, CuspRulersAndCuspContacts) {
     accidental_cusp_rulers_and_contacts(minute);
     EXPECT_DOUBLE_EQ(minute.aphetic_status[3], 6 + 3);
     EXPECT_DOUBLE_EQ(minute.aphetic_status[4], 6 + 3);
-    EXPECT_DOUBLE_EQ(minute.aphetic_status[6], 3);  // Jupiter at 15.6: no contact
+    EXPECT_DOUBLE_EQ(minute.aphetic_status[6], 3);       // Jupiter at 15.6: no contact
     EXPECT_DOUBLE_EQ(minute.aphetic_status[10], 3 + 3);  // cusp I counts once, not again as cusp XIII
 
     Session untimed{platform, folder.path()};
@@ -230,13 +230,13 @@ TEST_F(StatusAccidental, ContactsWithTheMoonAndTheSunAndTheViaCombusta) {
         {11, 30, 100, 1},
         {12, 30, 100, 0},
         {11, 16, 100, 3},
-        {11, 0, 100, 1},      // no separation from the Sun recorded
+        {11, 0, 100, 1},  // no separation from the Sun recorded
         {11, 120, 100, 3},
         {11, 127, 100, 1},
         {11, 60, 100, 3},
         {11, 52, 100, 1},
-        {30, 60, 100, 0},     // the Sun's contacts count only near the Moon
-        {30, 60, 205, -1},    // via combusta
+        {30, 60, 100, 0},   // the Sun's contacts count only near the Moon
+        {30, 60, 205, -1},  // via combusta
         {11, 16, 212.9, 2},
         {30, 60, 199, 0},
     };

@@ -10,15 +10,20 @@ namespace {
 using BandGoodness = HandLaidChart;
 
 TEST_F(BandGoodness, PairAdditionsAndDeductionsReachTheCounterpartOnly) {
-    struct Case { int ruler, width; bool add; int counterpart; double change; };
+    struct Case {
+        int ruler, width;
+        bool add;
+        int counterpart;
+        double change;
+    };
     const std::vector<Case> cases{
-        {16, 1, true, 7, 6},    // Proserpina -> Saturn
-        {11, 10, true, 6, 4},   // Chiron -> Jupiter
-        {10, 5, true, 5, 5},    // Pluto -> Mars
+        {16, 1, true, 7, 6},   // Proserpina -> Saturn
+        {11, 10, true, 6, 4},  // Chiron -> Jupiter
+        {10, 5, true, 5, 5},   // Pluto -> Mars
         {10, 1, false, 5, -6},
         {16, 10, false, 7, -4},
-        {7, 5, true, 0, 0},     // Saturn has no counterpart
-        {16, 2, true, 0, 0},    // no such band width
+        {7, 5, true, 0, 0},   // Saturn has no counterpart
+        {16, 2, true, 0, 0},  // no such band width
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ruler * 100 + c.width);
@@ -30,8 +35,14 @@ TEST_F(BandGoodness, PairAdditionsAndDeductionsReachTheCounterpartOnly) {
 }
 
 TEST_F(BandGoodness, DispositorsExaltationRulersAndBandRulers) {
-    struct Expect { int body; double goodness; };
-    struct Case { double at; std::vector<Expect> expect; };
+    struct Expect {
+        int body;
+        double goodness;
+    };
+    struct Case {
+        double at;
+        std::vector<Expect> expect;
+    };
     // All sixteen bodies stand at one longitude; Venus and Jupiter are among them.
     const std::vector<Case> cases{
         // Aries: exaltation ruler Sun +2 each; r10 Mars +4, r5 Sun +10, r1 Pluto +12

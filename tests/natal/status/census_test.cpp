@@ -22,13 +22,18 @@ struct CensusChart : hand_laid::Chart {
 class Census : public ::testing::Test, protected CensusChart {};
 
 TEST(CensusDegreeNumber, DegreeWithinTheSign) {
-    struct Case { double at; int degree; };
+    struct Case {
+        double at;
+        int degree;
+    };
     const std::vector<Case> cases{{10.9, 11}, {11.5, 12}, {0.3, 1}, {90.7, 1}, {0, 1}, {359.99, 30}, {29.99, 30}};
     for (const auto& c : cases) EXPECT_EQ(degree_number(c.at), c.degree) << c.at;
 }
 
 TEST_F(Census, SeparationIsFoldedAndOverwritten) {
-    struct Case { double li, lj, d; };
+    struct Case {
+        double li, lj, d;
+    };
     const std::vector<Case> cases{{359, 1, 2}, {0, 180, 180}, {10, 200, 170}, {200, 10, 170}, {33, 33, 0}};
     for (const auto& c : cases) {
         visit(3, c.li, 9, c.lj);
@@ -61,7 +66,13 @@ TEST_F(Census, TheNodesShareADegreeButAreNeverAnAspect) {
 }
 
 TEST(CensusPairs, CloseConjunctionNeedsOneSignAndItsOrb) {
-    struct Case { const char* what; int i, j; double li, lj; int kind; bool ahead; };
+    struct Case {
+        const char* what;
+        int i, j;
+        double li, lj;
+        int kind;
+        bool ahead;
+    };
     const std::vector<Case> cases{
         {"7.9 in one sign, the lower point ahead", 3, 6, 8.9, 1, 1, true},
         {"7.9 in one sign, the lower point behind", 3, 6, 1, 8.9, 1, false},
@@ -109,7 +120,12 @@ TEST_F(Census, BiquintileIsFoundAtTheSecondMultiple) {
 }
 
 TEST(CensusPairs, SemiSquareKindOnlyAboveTheExactAngle) {
-    struct Case { double d; int kind; double em; double minor; };
+    struct Case {
+        double d;
+        int kind;
+        double em;
+        double minor;
+    };
     const std::vector<Case> cases{
         {46, 8, 1.5 * (2.0 / 3), 1},
         {44.5, 0, 2 * (5.0 / 6), 1},
@@ -127,7 +143,12 @@ TEST(CensusPairs, SemiSquareKindOnlyAboveTheExactAngle) {
 }
 
 TEST(CensusPairs, SquaresScoreOnlyWithinTheirWindow) {
-    struct Case { const char* what; int i, j; double lj; double em_i, em_j, total, major; };
+    struct Case {
+        const char* what;
+        int i, j;
+        double lj;
+        double em_i, em_j, total, major;
+    };
     const double w97 = 1 - 7 / 13.5;
     const std::vector<Case> cases{
         {"exact Sun-Moon", 1, 2, 90, 5, 5, 1, 1},
@@ -190,13 +211,24 @@ TEST(CensusPairs, TrinesAndOppositions) {
 // 5 degrees (3 for a partner from Chiron on, 1 for the Ascendant), a minor one
 // within 2 (0.5 for the Ascendant), half a count for a partner from Chiron on.
 TEST(CensusPairs, MajorAndMinorCountsByTheirOwnOrbs) {
-    struct Case { int i, j; double lj; double major, minor; };
+    struct Case {
+        int i, j;
+        double lj;
+        double major, minor;
+    };
     const std::vector<Case> cases{
-        {1, 2, 94.9, 1, 0}, {1, 2, 95, 0, 0}, {1, 2, 95.5, 0, 0},
-        {1, 11, 92.9, 1, 0}, {1, 11, 93, 0, 0},
+        {1, 2, 94.9, 1, 0},
+        {1, 2, 95, 0, 0},
+        {1, 2, 95.5, 0, 0},
+        {1, 11, 92.9, 1, 0},
+        {1, 11, 93, 0, 0},
         {0, 1, 90.9, 1, 0},
-        {1, 2, 73.9, 0, 1}, {1, 2, 74, 0, 0}, {1, 2, 74.5, 0, 0},
-        {0, 3, 72.45, 0, 1}, {0, 3, 72.5, 0, 0}, {0, 3, 72.55, 0, 0},
+        {1, 2, 73.9, 0, 1},
+        {1, 2, 74, 0, 0},
+        {1, 2, 74.5, 0, 0},
+        {0, 3, 72.45, 0, 1},
+        {0, 3, 72.5, 0, 0},
+        {0, 3, 72.55, 0, 0},
         {1, 11, 73.5, 0, 0.5},
     };
     for (const auto& c : cases) {

@@ -13,7 +13,11 @@ using DignitySteps = HandLaidChart;
 
 TEST_F(DignitySteps, JoysRewardTheJoyHouseAndPenaliseItsOpposite) {
     equal_houses(0);  // house = sign
-    struct Case { int body; double longitude; double change; };
+    struct Case {
+        int body;
+        double longitude;
+        double change;
+    };
     const std::vector<Case> cases{
         {1, 245, 2},   // Sun in IX
         {2, 250, -2},  // Moon in IX, opposite its joy in III
@@ -30,9 +34,9 @@ TEST_F(DignitySteps, JoysRewardTheJoyHouseAndPenaliseItsOpposite) {
 }
 
 TEST_F(DignitySteps, SectorsCountOpenIntervalsOnly) {
-    place(1, 120);  // on the boundaries of the divisions into 3, 6, 9 and 12
-    place(2, 0);    // on a boundary of every division
-    place(3, 120.01);  // just past those boundaries of 120
+    place(1, 120);                           // on the boundaries of the divisions into 3, 6, 9 and 12
+    place(2, 0);                             // on a boundary of every division
+    place(3, 120.01);                        // just past those boundaries of 120
     st().odd_harmonic_aspect_count[14] = 3;  // bodies above 11 are summed, not counted
     st().harmonic_yang_total = 100;
     status_harmonic_sectors(s);
@@ -67,7 +71,11 @@ TEST_F(DignitySteps, TheTwoOneDegreePassesDifferOnlyAtPositionTwelve) {
 }
 
 TEST_F(DignitySteps, InterceptedSignInHousesNineToTwelve) {
-    struct Case { const char* what; std::array<double, 12> cusps; int sign_penalised; };
+    struct Case {
+        const char* what;
+        std::array<double, 12> cusps;
+        int sign_penalised;
+    };
     const std::vector<Case> cases{
         {"no interception", {0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330}, 0},
         {"Capricorn inside X", {355, 20, 45, 75, 105, 135, 175, 200, 235, 255, 305, 330}, 10},
@@ -106,18 +114,22 @@ TEST_F(DignitySteps, HouseRulerSignRulerAndExaltationRuler) {
 }
 
 TEST_F(DignitySteps, DistanceFromTheSun) {
-    struct Case { int body; double sun, body_at; double aphetic, accidental; };
+    struct Case {
+        int body;
+        double sun, body_at;
+        double aphetic, accidental;
+    };
     const std::vector<Case> cases{
-        {2, 0, 0.1, 5, 5},             // within 17 minutes
-        {9, 0, 0.1, 5, 0},             // an outer body gains no accidental points there
-        {2, 0, 17.0 / 60, 0, 0},       // exactly 17 minutes: no rule
+        {2, 0, 0.1, 5, 5},        // within 17 minutes
+        {9, 0, 0.1, 5, 0},        // an outer body gains no accidental points there
+        {2, 0, 17.0 / 60, 0, 0},  // exactly 17 minutes: no rule
         {2, 100, 100.5, -4, -9},
         {2, 100, 105, -1, -9},
         {2, 100, 110, 0, -4},
-        {2, 0, 17, 0, 0},              // exactly 17 degrees: no rule
+        {2, 0, 17, 0, 0},  // exactly 17 degrees: no rule
         {2, 100, 120, 5, 5},
-        {2, 0.2, 359.8, -4, -9},       // 0.4 degrees apart across 0 Aries
-        {2, 350, 10, 5, 5},            // 20 degrees apart across 0 Aries
+        {2, 0.2, 359.8, -4, -9},  // 0.4 degrees apart across 0 Aries
+        {2, 350, 10, 5, 5},       // 20 degrees apart across 0 Aries
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body_at);
@@ -133,13 +145,15 @@ TEST_F(DignitySteps, DistanceFromTheSun) {
 }
 
 TEST_F(DignitySteps, AngularContactsOnlyWhenTheMinuteIsKnown) {
-    struct Case { double accuracy, asc, mc, aphetic; };
+    struct Case {
+        double accuracy, asc, mc, aphetic;
+    };
     const std::vector<Case> cases{
-        {8, 51, 140, 5 + 6},      // within 1.5 of the Ascendant
-        {8, 54, 140, 5 + 4},      // within 5
-        {8, 56, 52, 5 + 4},       // only the MC, within 3.1
+        {8, 51, 140, 5 + 6},  // within 1.5 of the Ascendant
+        {8, 54, 140, 5 + 4},  // within 5
+        {8, 56, 52, 5 + 4},   // only the MC, within 3.1
         {8, 51, 52, 5 + 6 + 4},
-        {3, 51, 52, 5},           // minute not known
+        {3, 51, 52, 5},  // minute not known
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.asc);
@@ -162,7 +176,11 @@ TEST_F(DignitySteps, TenAndFiveDegreeBandRulers) {
 }
 
 TEST_F(DignitySteps, FixedStarDegreeByBirthYear) {
-    struct Case { double at, year; bool penalised; double old_chart_penalty; };
+    struct Case {
+        double at, year;
+        bool penalised;
+        double old_chart_penalty;
+    };
     const std::vector<Case> cases{
         {55.6, 1950, true, 0},
         {55.6, 1960, false, 0},  // the windows are open at both ends
@@ -186,8 +204,16 @@ TEST_F(DignitySteps, FixedStarDegreeByBirthYear) {
 
 TEST_F(DignitySteps, ReceptionsBySign) {
     // Every body stands in Libra (200) but those a case moves.
-    struct Move { int body; double at; };
-    struct Case { const char* what; std::vector<Move> moves; int body; double essential; };
+    struct Move {
+        int body;
+        double at;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Move> moves;
+        int body;
+        double essential;
+    };
     const std::vector<Case> cases{
         // Aries's exaltation ruler, the Sun, stands in the Moon's exaltation sign.
         {"Moon in Aries, Sun in Taurus", {{2, 10}, {1, 40}}, 2, 4},

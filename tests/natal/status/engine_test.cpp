@@ -12,7 +12,7 @@ namespace {
 struct EngineChart : hand_laid::Chart {
     EngineChart() {
         const std::array<double, 20> at{15.3, 100.2, 220.4, 112.9, 70.1, 187.6, 311.0, 45.5, 250.8,
-                                        290.3, 230.1, 160.0, 5.2,   185.2, 330.7, 77.7,  143.3, 0,    285.3, 40.4};
+                                        290.3, 230.1, 160.0, 5.2, 185.2, 330.7, 77.7, 143.3, 0, 285.3, 40.4};
         for (int p = 0; p <= 19; ++p) place(p, at[p]);
         equal_houses(at[0]);
         s.chart_state[kBirthTimeAccuracy] = 8;

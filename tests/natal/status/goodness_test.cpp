@@ -36,7 +36,7 @@ TEST_F(StatusGoodness, EveryBodyHandsGoodnessToItsElementAndItsSignRulers) {
         Session fresh{platform, folder.path()};
         fill_dignity_tables(fresh);
         for (int k = 1; k <= 16; ++k) fresh.natal_positions[k] = c.longitude;
-        fresh.natal_positions[0] = 100;   // the Ascendant and the MC never count
+        fresh.natal_positions[0] = 100;  // the Ascendant and the MC never count
         fresh.natal_positions[18] = 200;
         goodness_status_by_element(fresh);
         for (int k = 0; k <= 20; ++k) {

@@ -12,8 +12,8 @@ using StatusLife = StatusEngineTest;
 
 TEST_F(StatusLife, LifeScoresByTheStateWords) {
     const struct {
-        const char* all;          // state of every body
-        const char* nodes[2];     // states of the north and south node
+        const char* all;       // state of every body
+        const char* nodes[2];  // states of the north and south node
         double marriage, troubles, wealth, poverty;
     } cases[] = {
         {"DOB", {"DOB", "DOB"}, 8, 0, 1, 0},

@@ -19,7 +19,7 @@ protected:
         place(4, 209.5);
         place(5, 340);
         place(6, 359.9);
-        place(7, 15);   // Saturn 15 Aries
+        place(7, 15);  // Saturn 15 Aries
         place(18, 210);
     }
     std::string row(int p, int triplicity, int face, int term) {
@@ -52,12 +52,12 @@ TEST_F(StatusTable, TermsAndFacesOfTheEvaluatedPoints) {
     const struct {
         int point, term, face;
     } cases[] = {
-        {3, 4, 5},    // 6.0: the term of Venus begins on its boundary
-        {4, 5, 6},    // 29.5 Libra: the last term, Mars
-        {6, 7, 5},    // 359.9: Saturn's term, Mars's face
-        {5, 6, 6},    // 340 (10 Pisces): the face of Jupiter begins on its boundary
-        {7, 3, 1},    // 15 Aries
-        {1, 3, 6},    // 10 Leo
+        {3, 4, 5},  // 6.0: the term of Venus begins on its boundary
+        {4, 5, 6},  // 29.5 Libra: the last term, Mars
+        {6, 7, 5},  // 359.9: Saturn's term, Mars's face
+        {5, 6, 6},  // 340 (10 Pisces): the face of Jupiter begins on its boundary
+        {7, 3, 1},  // 15 Aries
+        {1, 3, 6},  // 10 Leo
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.point);
@@ -146,7 +146,7 @@ TEST_F(StatusTable, NightBirthTakesTheNightTriplicityRulers) {
     // Element 2 held the Moon's ruler until the cusps took it over: cusp II at 30
     // (Taurus) has the Moon by night.
     EXPECT_DOUBLE_EQ(nt.triplicity_ruler_by_point[2], 2);
-    EXPECT_DOUBLE_EQ(nt.triplicity_ruler_by_point[1], 6);  // the Sun in Leo: Jupiter
+    EXPECT_DOUBLE_EQ(nt.triplicity_ruler_by_point[1], 6);   // the Sun in Leo: Jupiter
     EXPECT_DOUBLE_EQ(nt.triplicity_ruler_by_point[12], 5);  // cusp XII at 330, Pisces: Mars
     EXPECT_DOUBLE_EQ(nt.current_triplicity_ruler, 5);
 }

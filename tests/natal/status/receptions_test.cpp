@@ -218,10 +218,10 @@ TEST_F(StatusReceptions, FallsAndDetriments) {
         int a, b;  // the bodies hit (b 0 for a single body)
         double aphetic, essential;
     } cases[] = {
-        {{0, 7, 12, 2, 5, 1, 4, 12, 4, 12, 1, 12, 3, 4, 11, 7, 4}, 1, 0, -4, -4},    // Sun in Libra: fall
-        {{0, 1, 11, 2, 3, 6, 4, 7, 10, 1, 4, 2, 10, 1, 1, 4, 3}, 1, 7, -4, -4},      // Sun in Aries, Saturn in Libra
-        {{0, 11, 1, 11, 2, 5, 2, 10, 4, 2, 5, 2, 8, 1, 6, 9, 7}, 1, 0, 0, -5},      // Sun in Aquarius: detriment
-        {{0, 10, 11, 11, 5, 3, 2, 7, 7, 1, 6, 5, 7, 9, 1, 1, 11}, 1, 2, -4, -4},    // Sun in Capricorn, Moon in Aquarius
+        {{0, 7, 12, 2, 5, 1, 4, 12, 4, 12, 1, 12, 3, 4, 11, 7, 4}, 1, 0, -4, -4},  // Sun in Libra: fall
+        {{0, 1, 11, 2, 3, 6, 4, 7, 10, 1, 4, 2, 10, 1, 1, 4, 3}, 1, 7, -4, -4},    // Sun in Aries, Saturn in Libra
+        {{0, 11, 1, 11, 2, 5, 2, 10, 4, 2, 5, 2, 8, 1, 6, 9, 7}, 1, 0, 0, -5},     // Sun in Aquarius: detriment
+        {{0, 10, 11, 11, 5, 3, 2, 7, 7, 1, 6, 5, 7, 9, 1, 1, 11}, 1, 2, -4, -4},   // Sun in Capricorn, Moon in Aquarius
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " " << c.b);

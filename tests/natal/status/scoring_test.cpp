@@ -9,7 +9,10 @@
 
 namespace {
 
-enum Column { EP, EM, PP, PM };
+enum Column { EP,
+              EM,
+              PP,
+              PM };
 
 double& column(NatalStatusState& st, Column c, int p) {
     switch (c) {
@@ -173,12 +176,19 @@ TEST_F(Block, TrineToTheAscendantRaisesTheProfessionBelow122Point2) {
 }
 
 TEST_F(Block, SquaresScoreInsideTheirWindows) {
-    struct Case { int i, j; double d; bool scored; };
+    struct Case {
+        int i, j;
+        double d;
+        bool scored;
+    };
     const std::vector<Case> cases{
-        {1, 2, 97.9, true}, {3, 4, 98, false},          // above, planets
-        {5, 16, 91.9, true}, {6, 16, 92, false},        // above, Proserpina
-        {7, 8, 82.1, true}, {9, 10, 82, false},         // below, planets
-        {11, 16, 88.1, true}, {12, 16, 88, false},      // below, Proserpina
+        {1, 2, 97.9, true}, {3, 4, 98, false},  // above, planets
+        {5, 16, 91.9, true},
+        {6, 16, 92, false},  // above, Proserpina
+        {7, 8, 82.1, true},
+        {9, 10, 82, false},  // below, planets
+        {11, 16, 88.1, true},
+        {12, 16, 88, false},  // below, Proserpina
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.d);
@@ -319,7 +329,12 @@ TEST(CloseConjunctions, ABeneficInTheDegreeOfTheUpperBody) {
 }
 
 TEST(CloseConjunctions, AscendantAndMidheavenRaiseTheProfession) {
-    struct Case { int i, j; double li, lj; int rewarded; double profession; };
+    struct Case {
+        int i, j;
+        double li, lj;
+        int rewarded;
+        double profession;
+    };
     const std::vector<Case> cases{
         {0, 3, 100, 100.5, 3, 0.3},
         {0, 3, 100, 101.5, 3, 0.2},

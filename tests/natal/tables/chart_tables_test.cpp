@@ -171,12 +171,12 @@ TEST_F(ChartTables, LinkPassOnCuspThree) {
         {185, kMars, 172, -5, 2, 0, 0, 0},
         {185, kMars, 7.9, -5, 2, 0, 0, -0.5},
         {185, kMars, 8, -5, 2, 0, 0, 0},
-        {185, kMars, 45, -5, 2, 0, 0, 0},       // no aspect
+        {185, kMars, 45, -5, 2, 0, 0, 0},  // no aspect
         // A shared reception partner links them, by domicile or by exaltation.
         {185, kMars, 45, -5, 2, 9, 0, -0.5},
         {185, kMars, 45, -5, 2, 0, 6, -0.5},
-        {185, kMars, 120, 2, 2, 0, 0, 0},       // equal dignity moves nothing
-        {185, kMars, 120, 2, -5, 0, 0, 0},      // nor a weaker partner
+        {185, kMars, 120, 2, 2, 0, 0, 0},        // equal dignity moves nothing
+        {185, kMars, 120, 2, -5, 0, 0, 0},       // nor a weaker partner
         {185, kSaturn, 120, -5, 2, 0, 0, -0.5},  // Saturn is the last partner
         {75, kMars, 120, -5, 2, 0, 0, 0},        // Gemini: no pass
         {10, kMars, 120, -5, 2, 0, 0, -0.5},     // Aries, exaltation of the Sun (1): a pass
@@ -409,7 +409,7 @@ TEST_F(Almuten, NoWinnerAmongMercuryVenusAndMarsGivesTheBonusToSlotZero) {
 TEST_F(Almuten, WinsAtTheirOwnPlacesCountForMercuryVenusAndMarsFirst) {
     const struct {
         const char* what;
-        std::array<int, 8> winner;            // at the places of the Sun .. Saturn
+        std::array<int, 8> winner;           // at the places of the Sun .. Saturn
         std::array<double, 8> significance;  // slots 0 .. 7
     } cases[] = {
         {"Mars twice, Venus once", {0, 1, 2, 5, 5, 4, 6, 7}, {0, 0, 0, 0, 0, 0.07, 0.01, 0.02}},

@@ -53,7 +53,8 @@ TEST_F(CosmicStatus, OnlyTheFirstSignReachingExactlyThreeMakesAStellium) {
         {"Sun and Mercury, then Chiron and the north node", {{1, 100}, {3, 101}, {11, 102}, {12, 103}}, true},
         {"four planets: 3 at the third", {{1, 100}, {2, 101}, {3, 102}, {4, 103}}, true},
         {"a second sign reaching 3 later is ignored",
-         {{1, 100}, {3, 101}, {11, 102}, {12, 103}, {2, 250}, {4, 251}, {14, 252}, {15, 253}}, true},
+         {{1, 100}, {3, 101}, {11, 102}, {12, 103}, {2, 250}, {4, 251}, {14, 252}, {15, 253}},
+         true},
     };
     for (const Case& c : cases) {
         reset();

@@ -11,9 +11,15 @@ TEST(DignityTables, LunarDayCountsElongationsOf12Point19Degrees) {
         double moon, sun;
         int day;
     } cases[] = {
-        {110, 100, 1}, {280, 100, 15}, {90, 100, 29}, {100, 100, 1}, {5, 355, 1},
-        {182.87, 0, 16}, {182.86, 0, 15},  // day 16 starts at 15 * 12.19075 = 182.86125
-        {12.19075, 0, 2}, {12.19074, 0, 1},
+        {110, 100, 1},
+        {280, 100, 15},
+        {90, 100, 29},
+        {100, 100, 1},
+        {5, 355, 1},
+        {182.87, 0, 16},
+        {182.86, 0, 15},  // day 16 starts at 15 * 12.19075 = 182.86125
+        {12.19075, 0, 2},
+        {12.19074, 0, 1},
     };
     for (const auto& c : cases) EXPECT_EQ(lunar_day_of(c.moon, c.sun), c.day) << c.moon << " " << c.sun;
 }
@@ -80,9 +86,9 @@ TEST(DignityStep, MoonPhaseSouthNodeAndChironEdges) {
         double sun, moon, north_node, year;
         double aphetic_moon, south_node, chiron;
     } cases[] = {
-        {0, 180, 200, 1990, 52, 20, 111},     // lunar day 15: waxing
-        {0, 183, 180, 1990, 48, 360, 111},    // lunar day 16: waning; 360 is not reduced
-        {100, 90, 10, 1749, 48, 190, 0},      // no Chiron before 1750
+        {0, 180, 200, 1990, 52, 20, 111},   // lunar day 15: waxing
+        {0, 183, 180, 1990, 48, 360, 111},  // lunar day 16: waning; 360 is not reduced
+        {100, 90, 10, 1749, 48, 190, 0},    // no Chiron before 1750
         {100, 90, 10, 1750, 48, 190, 111},
     };
     for (const auto& c : cases) {

@@ -19,12 +19,17 @@ TEST_F(Doryphory, PlainLongitudesChooseTheDoryphoryAndTheNearestBodyAheadIsTheCh
         // Mercury 7 degrees ahead across 0 Aries has the smaller longitude.
         {"Sun 355, Mercury 2",
          {{1, 355}, {2, 358}, {3, 2}, {4, 356}, {5, 357}, {6, 359}, {7, 359.5}, {8, 356.5}, {9, 357.5}, {10, 358.5}},
-         3, 4},
+         3,
+         4},
         // No body of Mercury..Pluto ahead nearer than the Moon: the Moon, even behind the Sun.
         {"the Moon by default",
-         {{1, 100}, {2, 50}, {3, 90}, {4, 80}, {5, 200}, {6, 70}, {7, 60}, {8, 40}, {9, 30}, {10, 20}}, 3, 2},
+         {{1, 100}, {2, 50}, {3, 90}, {4, 80}, {5, 200}, {6, 70}, {7, 60}, {8, 40}, {9, 30}, {10, 20}},
+         3,
+         2},
         {"first of equal longitudes",
-         {{1, 100}, {2, 120}, {3, 90}, {4, 90}, {5, 110}, {6, 110}, {7, 300}, {8, 10}, {9, 20}, {10, 30}}, 3, 5},
+         {{1, 100}, {2, 120}, {3, 90}, {4, 90}, {5, 110}, {6, 110}, {7, 300}, {8, 10}, {9, 20}, {10, 30}},
+         3,
+         5},
     };
     for (const Case& c : cases) {
         reset();
@@ -43,8 +48,7 @@ TEST_F(Doryphory, DistantSeptenaryDoryphoryMarksTheProfessionAnalysis) {
         double distance;  // of Venus behind the Sun at 200
         bool flag, lowered;
     } cases[] = {
-        {79, false, false}, {79.5, false, true}, {107, false, true}, {107.5, true, true},
-        {119.5, true, true}, {120, true, false}, {190, true, false},  // 190 folds to 170
+        {79, false, false}, {79.5, false, true}, {107, false, true}, {107.5, true, true}, {119.5, true, true}, {120, true, false}, {190, true, false},  // 190 folds to 170
     };
     for (const auto& c : cases) {
         reset();
@@ -95,7 +99,12 @@ TEST_F(Doryphory, CreativeProgrammeByThePlainDistanceOfTheSeptenaryDoryphory) {
         double r;
         const char* sentence;  // nullptr: none
     } cases[] = {
-        {0.2, high}, {0.3, nullptr}, {1, held_back}, {3, nullptr}, {4, natural}, {5, nullptr},
+        {0.2, high},
+        {0.3, nullptr},
+        {1, held_back},
+        {3, nullptr},
+        {4, natural},
+        {5, nullptr},
     };
     for (const auto& c : cases) {
         reset();
@@ -161,12 +170,14 @@ TEST_F(Doryphory, ClosingTexts) {
              t.s.karmic_status[1] = 19;
              t.s.karmic_status[16] = 100;  // Proserpina is not summed
              t.s.aphetic_status[5] = 76;
-         }, nullptr},
+         },
+         nullptr},
         {"karmic sum 25.5", [](CosmogramFixture& t) {
              t.s.karmic_status[10] = 6;
              t.s.karmic_status[12] = 19.5;
              t.s.aphetic_status[5] = 76;
-         }, strong},
+         },
+         strong},
         {"anareta Mars above alcocoden Venus", [](CosmogramFixture& t) {
              for (int b : {1, 4, 6}) t.s.planet_state[b] = "DOB";
              t.s.aphetic_status[6] = 60;
@@ -175,20 +186,23 @@ TEST_F(Doryphory, ClosingTexts) {
              t.s.natal.alcocoden_planet = 4;
              t.s.natal.birth_lord_planet = 1;
              t.s.cosmic_status[5] = t.s.karmic_status[5] = t.s.aphetic_status[5] = 1;
-         }, lucky},
+         },
+         lucky},
         {"no lord of the birth: slot 0 has no state", [](CosmogramFixture& t) {
              for (int b : {1, 4, 6}) t.s.planet_state[b] = "DOB";
              t.s.aphetic_status[6] = 60;
              t.s.natal.anareta_planet = 5;
              t.s.natal.alcocoden_planet = 4;
              t.s.cosmic_status[5] = t.s.karmic_status[5] = t.s.aphetic_status[5] = 1;
-         }, nullptr},
+         },
+         nullptr},
         {"three balanced findings", [](CosmogramFixture& t) {
              t.n.balanced_dominance_count = 3;
              t.s.aphetic_status[10] = 71;
              t.s.karmic_status[10] = 6;
              t.s.aphetic_status[5] = 1;
-         }, present},
+         },
+         present},
     };
     for (const Case& c : cases) {
         reset();

@@ -50,8 +50,8 @@ TEST(PointTable, DayChartRowsAndOwnDignities) {
     }
     // Venus in Virgo 10: triplicity 3, term 1, face 2 at its own entry.
     EXPECT_EQ(s.natal.almuten_points_venus[4], 6);
-    EXPECT_EQ(s.natal.almuten_points_moon[6], 1);  // term of Jupiter
-    EXPECT_EQ(s.natal.almuten_points_moon[2], 2);  // its own face
+    EXPECT_EQ(s.natal.almuten_points_moon[6], 1);                 // term of Jupiter
+    EXPECT_EQ(s.natal.almuten_points_moon[2], 2);                 // its own face
     EXPECT_EQ(s.natal.almuten_points[4], 3 + 4 + 6 + 3 + 2 + 1);  // Moon .. Saturn
     EXPECT_EQ(std::accumulate(s.natal.almuten_points.begin(), s.natal.almuten_points.end(), 0.0), 7 * 6);
     EXPECT_EQ(s.natal.term_ruler_name[7], "Sa");
@@ -79,11 +79,13 @@ TEST(PointTable, TimedChartAddsAnglesCuspRowsAndTheCareerRuler) {
     const std::string t = s.form.Text82.text;
     EXPECT_EQ(t.rfind("Asc   Su       Ma   Ju      Su   Sa       Ju   Me      ", 0), 0u) << t;
     const std::string blanks(45, ' ');
-    const std::string tail = "MC   Ve       Ju   Ve      "
-                             "куспид 2д Ve" + blanks + "куспид 3д Sa" + blanks + "куспид 4д Ve" + blanks +
-                             "куспид 5д Su" + blanks + "куспид 6д Ve" + blanks + "куспид 7д Sa" + blanks +
-                             "куспид 8д Ve" + blanks + "куспид 9д Su" + blanks + "куспид 11д Sa" + blanks +
-                             "куспид 12д Ve" + blanks;
+    const std::string tail =
+        "MC   Ve       Ju   Ve      "
+        "куспид 2д Ve" +
+        blanks + "куспид 3д Sa" + blanks + "куспид 4д Ve" + blanks +
+        "куспид 5д Su" + blanks + "куспид 6д Ve" + blanks + "куспид 7д Sa" + blanks +
+        "куспид 8д Ve" + blanks + "куспид 9д Su" + blanks + "куспид 11д Sa" + blanks +
+        "куспид 12д Ve" + blanks;
     ASSERT_GE(t.size(), tail.size());
     EXPECT_EQ(t.substr(t.size() - tail.size()), tail);
     EXPECT_EQ(s.form.Text83.text, "");
@@ -123,7 +125,7 @@ TEST(PointTable, PositionsAreRoundedWrittenAndTakenSidereally) {
     auto run = chart(200);
     Session& s = run->s;
     for (int k = 3; k <= 10; ++k) s.chart_state[saved_position_slot(k)] = 100.0 + k;
-    s.natal_positions[3] = 999;  // restored from chart_state
+    s.natal_positions[3] = 999;      // restored from chart_state
     s.natal_positions[1] = 0.03125;  // exactly halfway at 4 decimals: to even
     s.natal_positions[2] = 12.345678;
     s.natal_positions[12] = 15;
@@ -183,8 +185,18 @@ TEST(PointTable, AspectsToTheMcBySign) {
         double longitude;
         int aspected;
     } cases[] = {
-        {1, 35, 0},  {2, 65, 1},  {3, 95, 1},  {4, 125, 1}, {5, 155, 0},  {6, 185, 1},
-        {7, 215, 0}, {8, 245, 1}, {9, 275, 1}, {10, 305, 1}, {11, 335, 0}, {12, 10, 0},
+        {1, 35, 0},
+        {2, 65, 1},
+        {3, 95, 1},
+        {4, 125, 1},
+        {5, 155, 0},
+        {6, 185, 1},
+        {7, 215, 0},
+        {8, 245, 1},
+        {9, 275, 1},
+        {10, 305, 1},
+        {11, 335, 0},
+        {12, 10, 0},
     };
     for (const auto& c : cases) s.natal_positions[c.body] = c.longitude;
     for (int k = 3; k <= 10; ++k) s.chart_state[saved_position_slot(k)] = s.natal_positions[k];

@@ -154,7 +154,12 @@ TEST(SignBodyTable, ApheticBaseTakesTheValueOfEachBodysSign) {
         double longitude;
         int sign;
     } cases[] = {
-        {1, 0, 1}, {2, 359.99, 12}, {3, 360, 1}, {4, 29.9999, 1}, {5, 30, 2}, {16, 185, 7},
+        {1, 0, 1},
+        {2, 359.99, 12},
+        {3, 360, 1},
+        {4, 29.9999, 1},
+        {5, 30, 2},
+        {16, 185, 7},
     };
     for (int b = 1; b <= 16; ++b) s.aphetic_status[b] = 1000;  // replaced, not added to
     s.aphetic_status[0] = 7;

@@ -25,9 +25,9 @@ TEST(PrintZones, AZoneStepGoesToTheFirstZoneStartAfterTheColumn) {
         const char* before;
         std::size_t column;
     } cases[] = {
-        {"", 14},                 // from column 0 the next zone is 14
+        {"", 14},  // from column 0 the next zone is 14
         {"Солнце   ", 14},
-        {"Колесо Фортуны", 28},   // 14 characters end exactly at a zone start
+        {"Колесо Фортуны", 28},  // 14 characters end exactly at a zone start
         {" ИМЕЕТ КОРОЛЕВСКИЙ СТАТУС", 28},
         {" ИМЕЕТ КОРОЛЕВСКИЙ СТАТУС в транзите", 42},
     };
@@ -80,7 +80,7 @@ TEST(DegreeSteps, ParityOfTheWholeDegreeAndTheFirstAndLastDegreeOfASign) {
         {328.5, 1},   // even degree, a degree and a half before Pisces
         {0.5, 2},     // first degree of Aries
         {0, 2},
-        {30.0, 1},    // a sign's first point lies in neither window
+        {30.0, 1},  // a sign's first point lies in neither window
         {59.999, -2},
         {60.001, 2},
     };
@@ -198,7 +198,7 @@ TEST_F(StatusTables, TablesInStatistWithTheirColumns) {
     s.natal_positions[1] = 20;   // Sun
     s.natal_positions[2] = 350;  // Moon
     for (int p = 1; p <= 16; ++p) s.planet_state[p] = p % 2 ? "DOB" : "POR";
-    n.everyday_aspects_plus[1] = 1.03125;   // 1.0312 to even
+    n.everyday_aspects_plus[1] = 1.03125;  // 1.0312 to even
     n.everyday_aspects_minus[1] = 1.03136;
     s.karmic_status[1] = -4;
     s.cosmic_status[1] = 12;

@@ -130,7 +130,7 @@ void sales(Session& x) {  // M10, M10.1 by its fourth alternative
 }
 
 // Mercury's charts.
-void natural_sciences(Session& x) {  // Me1.1.3.3 by its third alternative
+void natural_sciences(Session& x) {                                                     // Me1.1.3.3 by its third alternative
     x.profession.profession_significator = kMercury, x.natal_positions[kMercury] = 70;  // Gemini
     x.profession.action_lord_score[kMercury] = 1, x.natal.essential_dignity_score[kMercury] = 8;
     x.profession.house_pair_contacts[310] = 3;
@@ -143,7 +143,7 @@ void books_and_languages(Session& x) {  // Me1.1.5 to Me1.1.5.4, Me1.1.5.4 by it
     x.natal.supporting_sum[kUranus] = 3, x.natal.natal_cusp_ruler[3] = kSaturn, x.natal.supporting_sum[kSaturn] = 15;
     x.natal.vedic_house_lord[9] = kVenus, x.benefic_points[kVenus] = 15;
 }
-void humanist(Session& x) {  // Me1.1.6.1 by its second alternative
+void humanist(Session& x) {                                                             // Me1.1.6.1 by its second alternative
     x.profession.profession_significator = kMercury, x.natal_positions[kMercury] = 70;  // Gemini
     x.karmic_status[kMercury] = 1, x.natal.anareta_planet = Var(kSun), x.natal.alcocoden_planet = Var(kSun);
     x.natal.birth_lord_planet = Var(kSun), x.benefic_points[kMercury] = 3, x.natal.supporting_sum[kMercury] = 4;
@@ -156,7 +156,7 @@ void chemist(Session& x) {  // D1, D10 to D12, D12 by its first alternative
     x.profession.significator_ranks[2] = kMoon, x.natal.supporting_sum[kNeptune] = 4;
     x.profession.significator_ranks[3] = kVenus;
 }
-void philologist(Session& x) {  // F1 to F4, F4 by the Moon with Jupiter
+void philologist(Session& x) {                                                          // F1 to F4, F4 by the Moon with Jupiter
     x.profession.profession_significator = kMercury, x.natal_positions[kMercury] = 70;  // Gemini
     x.natal.birth_lord_planet = Var(kSun), x.natal.alcocoden_planet = Var(kSun);
     x.natal.separation_matrix[point_pair_cell(kMercury, kUranus)] = 120;
@@ -241,8 +241,7 @@ TEST_F(ByPlanetBounds, AlcocodenSunAndMercury) {
     // clang-format on
     // The fallback loop, read by the line that closes each pass.
     expect_sentences(professions_by_top_status_planet,
-                     {{"Cлучайность занятий", [](Session& x) { x.profession.auxiliary_profession_score[kSun] = 1; },
-                       {{"F.2", S(kNeptune), lt, 1}, {"F.2", S(kUranus), lt, 1}}}});
+                     {{"Cлучайность занятий", [](Session& x) { x.profession.auxiliary_profession_score[kSun] = 1; }, {{"F.2", S(kNeptune), lt, 1}, {"F.2", S(kUranus), lt, 1}}}});
     // clang-format off
     expect_bounds(kSunList, {
         {"S M X", mayor, {{"S.2", E(kJupiter), gt, 8}, {"S.2", A(kJupiter), gt, 70}}},
@@ -304,8 +303,7 @@ class ByPlanetReaders : public ReaderSides {};
 TEST_F(ByPlanetReaders, StrongPlanets) {
     using namespace reader_sides;
     expect_rows(row_bounds::kStrongPlanet, "J3", {{"J3.4", leader_of_masses, {is(significator, kJupiter, kSun)}}});
-    expect_rows(row_bounds::kStrongPlanet, "Sa3", {{"Sa3", saturn_of_a_mercury_alcocoden,
-                                                   {is(significator, kMercury, kVenus), is(alcocoden, kMercury, kVenus)}}});
+    expect_rows(row_bounds::kStrongPlanet, "Sa3", {{"Sa3", saturn_of_a_mercury_alcocoden, {is(significator, kMercury, kVenus), is(alcocoden, kMercury, kVenus)}}});
     // clang-format off
     expect_rows(row_bounds::kStrongPlanet, "SV3", {
         {"SV3.5", venus_second,
@@ -325,9 +323,7 @@ TEST_F(ByPlanetReaders, AlcocodenSunAndMercury) {
     using namespace reader_sides;
     const Side sign_of_uranus_6{"Uranus in Virgo", [](Session& x) { x.natal.sign_of_point[kUranus] = 6; },
                                 [](Session& x) { x.natal.sign_of_point[kUranus] = 5; }};
-    expect_rows(kAlcocodenList, "A1", {{"R1.3", manager_of_the_sun,
-                                    {is(alcocoden, kSun, kMoon), is(significator, kMercury, kVenus),
-                                     is_not(anareta, kMercury, kSun), is_not(anareta, kSaturn, kSun)}}});
+    expect_rows(kAlcocodenList, "A1", {{"R1.3", manager_of_the_sun, {is(alcocoden, kSun, kMoon), is(significator, kMercury, kVenus), is_not(anareta, kMercury, kSun), is_not(anareta, kSaturn, kSun)}}});
     // clang-format off
     expect_rows(kAlcocodenList, "A4", {
         {"R4.1", stylist,

@@ -66,7 +66,7 @@ TEST_F(ProfessionsByPlanet, SunManagementBlockAtItsVenusBounds) {
         s.natal.essential_dignity_score[1] = 6;
         s.profession.auxiliary_profession_score[5] = 1;  // M.4 (f)
         s.profession_significance[6] = 0.6;
-        s.karmic_status[6] = 1;  // M.5
+        s.karmic_status[6] = 1;    // M.5
         s.aphetic_status[6] = 70;  // M.6, M.7
         s.natal.vedic_house_lord[10] = 6;
         s.benefic_points[6] = 23;
@@ -146,8 +146,7 @@ TEST_F(ProfessionsByPlanet, MoonNearTheAscendantAcrossZeroAries) {
     const struct {
         double moon, ascendant;
         bool presenter;
-    } cases[] = {{359.5, 0.5, true}, {0.5, 359.5, true}, {10, 13.4, true}, {10, 13.5, false},
-                 {0.5, 300.5, true},  {1, 300, false},    {299, 359.5, true}, {100, 200, false}};
+    } cases[] = {{359.5, 0.5, true}, {0.5, 359.5, true}, {10, 13.4, true}, {10, 13.5, false}, {0.5, 300.5, true}, {1, 300, false}, {299, 359.5, true}, {100, 200, false}};
     for (const auto& c : cases) {
         fresh();
         s.natal_positions[2] = c.moon;
@@ -155,7 +154,7 @@ TEST_F(ProfessionsByPlanet, MoonNearTheAscendantAcrossZeroAries) {
         s.natal_cusps[10] = 180;
         s.profession.house_significator_lists[10][1] = 2;  // M4.1 (c)
         s.profession.profession_significator = 4;          // M4.1.1 (c)
-        s.natal.supporting_sum[9] = 7;                      // M4.1.2 (a)
+        s.natal.supporting_sum[9] = 7;                     // M4.1.2 (a)
         s.natal.supporting_sum[2] = 10;
         s.aphetic_status[9] = 80;
         s.benefic_points[6] = 6;
@@ -171,8 +170,7 @@ TEST_F(ProfessionsByPlanet, MoonNeptuneInTheSixthHouseAcrossZeroAries) {
     const struct {
         double first, neptune;
         bool stations;
-    } cases[] = {{200, 5, true}, {200, 355, true}, {200, 350, false}, {200, 20, false},
-                 {0, 160, true}, {0, 150, false},  {0, 180, false}};
+    } cases[] = {{200, 5, true}, {200, 355, true}, {200, 350, false}, {200, 20, false}, {0, 160, true}, {0, 150, false}, {0, 180, false}};
     for (const auto& c : cases) {
         fresh();
         cusps(c.first);
@@ -227,7 +225,7 @@ TEST_F(ProfessionsByPlanet, MercuryEntryOpensOnTheSeparationWindow) {
         s.profession.profession_significator = 3;
         s.natal_positions[3] = 65;  // Gemini
         sep(3, 8, d);
-        s.natal.essential_dignity_score[3] = 8;  // 1.1.3.2 (b)
+        s.natal.essential_dignity_score[3] = 8;     // 1.1.3.2 (b)
         s.profession.house_pair_contacts[310] = 3;  // 1.1.3.3 (c)
         s.benefic_points[3] = 15;                   // 1.1.3.5 (b)
         professions_signified_by_mercury(s);
@@ -345,9 +343,7 @@ TEST_F(ProfessionsByPlanet, GeneralListsOnlyAfterTheHeaderAlone) {
     const struct {
         double mark, lord, aux;
         bool speaks;
-    } cases[] = {{kProfessionNothingEmitted, 1, 0.5, true}, {kProfessionNothingEmitted + 9, 1, 0.5, false},
-                 {186, 1, 0.5, false}, {kProfessionNothingEmitted, 1, 0, false},
-                 {kProfessionNothingEmitted, 9, 0.5, false}};
+    } cases[] = {{kProfessionNothingEmitted, 1, 0.5, true}, {kProfessionNothingEmitted + 9, 1, 0.5, false}, {186, 1, 0.5, false}, {kProfessionNothingEmitted, 1, 0, false}, {kProfessionNothingEmitted, 9, 0.5, false}};
     for (const auto& c : cases) {
         fresh();
         s.report.profession_text_length = c.mark;
@@ -370,8 +366,8 @@ TEST_F(ProfessionsByPlanet, GeneralListsMarsBranchMedicalOrHealer) {
         fresh();
         s.natal.birth_lord_planet = 5;
         s.profession.auxiliary_profession_score[5] = 1;
-        s.profession_significance[5] = 0.3;              // Ma2 (b)
-        s.profession.profession_significator = 7;       // Ma3 (c), Ma5 (a)
+        s.profession_significance[5] = 0.3;        // Ma2 (b)
+        s.profession.profession_significator = 7;  // Ma3 (c), Ma5 (a)
         s.profession_significance[5] = 0.8;
         s.profession.significator_ranks[2] = 9;
         s.profession.house_pair_contacts[612] = contacts;
@@ -407,7 +403,7 @@ TEST_F(ProfessionsByPlanet, GeneralListsUranusBranchElectronics) {
             s.natal.cross_mutable_weight = mutable_weight;  // Ur8
             professions_general_fallback(s);
             const std::vector<std::string> expected =
-                sex != 1 ? std::vector<std::string>{}
+                sex != 1             ? std::vector<std::string>{}
                 : mutable_weight > 8 ? std::vector<std::string>{"Продавeц электронной техники", "Электронщик. "}
                                      : std::vector<std::string>{"Электронщик. "};
             EXPECT_EQ(said(), expected) << sex << " " << mutable_weight;

@@ -70,10 +70,9 @@ protected:
 
 TEST_F(StrongPlanetMarsListedEdges, LawEnforcementAtItsBoundsAndTheTrafficPoliceApart) {
     expect_bounds(kStrongPlanet, {
-        {"SM", police_open,
-         {{"SM1.3", AL(kVenus), lt, 1}, {"SM1.3", A(kMars), gt, 40}, {"SM1.4", n(category_counter_police), gt, 1.5}}},
-        {"SM", police_open, {{"SM1.4", E(kMars), gt, 6}, {"SM1.4", E(kMars), lt, -6}}},
-    });
+                                     {"SM", police_open, {{"SM1.3", AL(kVenus), lt, 1}, {"SM1.3", A(kMars), gt, 40}, {"SM1.4", n(category_counter_police), gt, 1.5}}},
+                                     {"SM", police_open, {{"SM1.4", E(kMars), gt, 6}, {"SM1.4", E(kMars), lt, -6}}},
+                                 });
     // Police counter 1.5 exactly and a dignity of 6 either way: no law
     // enforcement, but the traffic police still.
     for (const double dignity : {6.0, -6.0}) {
@@ -98,10 +97,8 @@ TEST_F(StrongPlanetMarsListedEdges, LawEnforcementKeepsItsTrailingBlank) {
 
 TEST_F(StrongPlanetMarsListedEdges, PsychologistRaisesTheCounterAfterItsGate) {
     expect_bounds(kStrongPlanet, {
-        {"SM", [](Session& x) { psychology_open(x, 3.01); },
-         {{"SM2.3", hon, Op::AtMost, 2}, {"SM2.3", C(3, 9), Op::AtLeast, 2}, {"SM2.4", rules, gt, 3},
-          {"SM2.4", Sup(kMoon), gt, 7}, {"SM2.5", Sup(kNeptune), gt, 5.7}}},
-    });
+                                     {"SM", [](Session& x) { psychology_open(x, 3.01); }, {{"SM2.3", hon, Op::AtMost, 2}, {"SM2.3", C(3, 9), Op::AtLeast, 2}, {"SM2.4", rules, gt, 3}, {"SM2.4", Sup(kMoon), gt, 7}, {"SM2.5", Sup(kNeptune), gt, 5.7}}},
+                                 });
     // Psychologist and psychiatrist in one run; the psychologist's 2 come after
     // row SM2.4 read the counter, so a counter of 1.5 stays shut however high
     // it would be afterwards.
@@ -115,11 +112,8 @@ TEST_F(StrongPlanetMarsListedEdges, PsychologistRaisesTheCounterAfterItsGate) {
 
 TEST_F(StrongPlanetMarsListedEdges, AWomanReachesTheTradesOnlyAsCraneOperator) {
     expect_bounds(kStrongPlanet, {
-        {"SM", crane_woman,
-         {{"SM5.3", S(kSaturn), gt, 0.8}, {"SM5.3", S(kMars), gt, 2.8}, {"SM5.6", S(kSun), lt, 1},
-          {"SM5.6", S(kVenus), lt, 1.2}, {"SM5.6", E(kMars), gt, 8}, {"SM5.6", E(kMars), lt, -8},
-          {"SM5.6", A(kSaturn), gt, 70}}},
-    });
+                                     {"SM", crane_woman, {{"SM5.3", S(kSaturn), gt, 0.8}, {"SM5.3", S(kMars), gt, 2.8}, {"SM5.6", S(kSun), lt, 1}, {"SM5.6", S(kVenus), lt, 1.2}, {"SM5.6", E(kMars), gt, 8}, {"SM5.6", E(kMars), lt, -8}, {"SM5.6", A(kSaturn), gt, 70}}},
+                                 });
     EXPECT_EQ(gain(scorer_block(kStrongPlanet, "SM"), category_counter_worker, crane_woman), 2);
     const std::string woman = given(crane_woman);
     EXPECT_NE(woman.find(" Крановщик\r\n"), std::string::npos) << woman;

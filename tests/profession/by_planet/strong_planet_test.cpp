@@ -139,16 +139,16 @@ TEST_F(StrongPlanet, UranusTableGateAndItsLastRow) {
 
 TEST_F(StrongPlanet, MechanicalArtsForAFieryAscendant) {
     s.person_sex = 1;
-    s.profession.action_lord_score[kVenus] = 0.5;        // SV4.1
-    s.profession.profession_significator = kMercury;     // SV4.2
-    s.natal.natal_cusp_classic_ruler[4] = kMoon;         // SV4.4
+    s.profession.action_lord_score[kVenus] = 0.5;     // SV4.1
+    s.profession.profession_significator = kMercury;  // SV4.2
+    s.natal.natal_cusp_classic_ruler[4] = kMoon;      // SV4.4
     s.aphetic_status[kMoon] = 59;
-    s.natal.essential_dignity_score[kSaturn] = 3.5;      // SV4.5, second set
+    s.natal.essential_dignity_score[kSaturn] = 3.5;  // SV4.5, second set
     s.aphetic_status[kVenus] = 100;
     s.aphetic_status[kMars] = 61;
     s.benefic_points[kVenus] = 4;
     s.profession.house_pair_contacts[310] = 1;
-    s.benefic_points[kMercury] = 3;                      // SV4.6 for a man
+    s.benefic_points[kMercury] = 3;  // SV4.6 for a man
     s.profession.house_pair_contacts[309] = 2;
     for (auto [ascendant, fiery] : {std::pair{0.0, true}, std::pair{119.9, false}, std::pair{120.0, true},
                                     std::pair{269.9, true}, std::pair{270.0, false}, std::pair{359.9, false}}) {

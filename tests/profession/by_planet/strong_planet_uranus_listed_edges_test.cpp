@@ -235,9 +235,7 @@ TEST_F(StrongPlanetUranusListedEdges, InventorTwiceAndTheLookAlikeLetters) {
         x.profession.category_counters[category_counter_trade] = 1.1;
     };
     EXPECT_EQ(times("Продавeц электронной техники.", seller), 1);
-    expect_bounds(kStrongPlanet, {{"U", seller,
-                              {{"U3.4", hon, lt, 2}, {"U3.4", Sup(kJupiter), lt, 3}, {"U3.4", mut, gt, 7},
-                               {"U3.4", n(category_counter_trade), gt, 1}}}});
+    expect_bounds(kStrongPlanet, {{"U", seller, {{"U3.4", hon, lt, 2}, {"U3.4", Sup(kJupiter), lt, 3}, {"U3.4", mut, gt, 7}, {"U3.4", n(category_counter_trade), gt, 1}}}});
 }
 
 // The alternatives of the consulting, astrology and computer rows that open

@@ -35,7 +35,7 @@ TEST_F(DamagedTable, TheCappedMergesComeDownInWholeStepsWhateverTheWeight) {
     // The astrologer merge (L2) caps at 18, the writer step (L27) at 90; each
     // result is what subtracting 1 while above the cap gives.
     const struct {
-        double astrology, psychic;  // merged when above 10 and 9
+        double astrology, psychic;   // merged when above 10 and 9
         double writer, philologist;  // the writer step adds 2, then the philologists
         double merged, written;
     } cases[] = {

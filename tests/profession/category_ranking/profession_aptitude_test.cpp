@@ -100,7 +100,7 @@ TEST_F(AptitudeRules, RowsBehindTheirGatesByTheirConditions) {
          list(10, 2, kSun), 1},
         {"B2 by a Mercury second significator",
          [](Session& x) {
-             x.profession.profession_significator = kUranus;  // B1
+             x.profession.profession_significator = kUranus;   // B1
              x.natal.odd_harmonic_aspect_count[kMercury] = 1;  // B3
          },
          [](Session& x) {
@@ -199,7 +199,7 @@ TEST_F(AptitudeRules, SettlementTakesFromTheCounterBehind) {
         double astrologer_after, astronomer_after;
     };
     const Case cases[] = {
-        {18, 18, 18, 11},     // equal: the astronomer loses 7
+        {18, 18, 18, 11},      // equal: the astronomer loses 7
         {17.5, 18, 12.5, 18},  // astronomer ahead and above 17
         {13, 16, 13, 16},      // lead 3, not above 17: nothing
         {7.5, 12, 2.5, 12},    // lead above 4

@@ -138,8 +138,8 @@ TEST_F(CategoryRanking, EccentricActorLineOnceWithTheActorAtPlaceSix) {
     w(category_astronomer) = 22;
     w(category_actor) = 10;  // place 6
     auto& sep = s.natal.separation_matrix;
-    sep[point_pair_cell(0, 8)] = 1.5;   // Ascendant-Uranus
-    sep[point_pair_cell(0, 5)] = 80;    // Ascendant-Mars inside 79..81.2
+    sep[point_pair_cell(0, 8)] = 1.5;  // Ascendant-Uranus
+    sep[point_pair_cell(0, 5)] = 80;   // Ascendant-Mars inside 79..81.2
     s.aphetic_status[kChiron] = 36;
     s.natal.supporting_sum[kChiron] = 4;
     s.karmic_status[kChiron] = -6;
@@ -344,8 +344,7 @@ TEST_F(CategoryRanking, ExtraLimitAndThresholdByTotal) {
     struct Case {
         double weight, threshold, limit;
     };
-    const Case cases[] = {{60, 9, 3}, {30, 15, 3}, {6, 15, 4}, {251, 5.3, 4}, {200, 6, 3},
-                          {250, 8.5, 2}};  // exactly 250 is in neither range: the values in force stay
+    const Case cases[] = {{60, 9, 3}, {30, 15, 3}, {6, 15, 4}, {251, 5.3, 4}, {200, 6, 3}, {250, 8.5, 2}};  // exactly 250 is in neither range: the values in force stay
     for (const Case& c : cases) {
         s.profession.category_weights = {};
         w(category_intellectual) = c.weight;

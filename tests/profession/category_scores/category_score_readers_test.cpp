@@ -106,8 +106,9 @@ TEST_F(ScorerRowReaders, AspectWindowsAndReaders) {
         return [p, q, degrees](Session& x) { x.natal.separation_matrix[point_pair_cell(p, q)] = degrees; };
     };
     const auto more_odd = [](int p) {
-        return when("more odd than even aspects", [p](Session& x) { x.natal.odd_harmonic_aspect_count[at(p)] = 2; },
-                    [p](Session& x) { x.natal.odd_harmonic_aspect_count[at(p)] = 1; });
+        return when(
+            "more odd than even aspects", [p](Session& x) { x.natal.odd_harmonic_aspect_count[at(p)] = 2; },
+            [p](Session& x) { x.natal.odd_harmonic_aspect_count[at(p)] = 1; });
     };
     const Chart one_even_mercury = [](Session& x) { x.natal.even_harmonic_aspect_count[kMercury] = 1; };
     const rb::Slot dry_venus{"dry(Venus)",

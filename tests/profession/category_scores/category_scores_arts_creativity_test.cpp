@@ -24,36 +24,38 @@ protected:
 
 TEST_F(ArtsCreativity, RowsThatTurnOnAStageBound) {
     expect_rows(arts, {
-        // Row 12: any lawyer points at all.
-        {"lawyer 0", [](Session&) {}, "12", false},
-        {"lawyer 0.3", [](Session& s) { s.profession.category_counters[category_counter_lawyer] = 0.3; }, "12", true},
-        {"pharmacist 13", [](Session& s) { s.profession.category_counters[category_counter_pharmacist] = 13; }, "11", false},
-        {"pharmacist 13.1", [](Session& s) { s.profession.category_counters[category_counter_pharmacist] = 13.1; }, "11", true},
-        // Rows 154 and 155: both MC aspects empty, or not.
-        {"no MC aspects", [](Session&) {}, "154", true},
-        {"Venus's MC aspect", [](Session& s) { s.natal.aspects_mc_sign[kVenus] = 1; }, "155 (else 154)", true},
-        {"Venus's MC aspect, 155.1", [](Session& s) { s.natal.aspects_mc_sign[kVenus] = 1; }, "155.1", false},
-        {"both MC aspects", [](Session& s) {
-             s.natal.aspects_mc_sign[kVenus] = 1;
-             s.natal.aspects_mc_sign[kNeptune] = 1;
-         }, "155.1", true},
-        // Rows 190 and 191.1: both bounds strict.
-        {"aph(Saturn) 39", [](Session& s) { s.aphetic_status[kSaturn] = 39; }, "190", false},
-        {"aph(Saturn) 38.9", [](Session& s) { s.aphetic_status[kSaturn] = 38.9; }, "190", true},
-        {"aph(Saturn) 99", [](Session& s) { s.aphetic_status[kSaturn] = 99; }, "191.1", false},
-        {"aph(Saturn) 99.1", [](Session& s) { s.aphetic_status[kSaturn] = 99.1; }, "191.1", true},
-        // Rows 163 and 163.1 by stellium(9).
-        {"stellium(9) 2.5", [](Session& s) { s.natal.stellium_weight_by_sign[9] = 2.5; }, "163.1", true},
-        {"stellium(9) 2", [](Session& s) { s.natal.stellium_weight_by_sign[9] = 2; }, "163.1", false},
-        {"stellium(9) 3, prof(Venus) 3.1", [](Session& s) {
-             s.natal.stellium_weight_by_sign[9] = 3;
-             s.profession_significance[kVenus] = 3.1;
-         }, "163", false},
-        // Rows 54 to 57: Venus retrograde or combust.
-        {"retrograde Venus", [](Session& s) { s.natal.retrograde_flags[kVenus] = true; }, "54", true},
-        {"combust Venus", [](Session& s) { s.vedic.combust_flags[kVenus] = "combust"; }, "56", false},
-        {"direct, not combust", [](Session&) {}, "56", true},
-    });
+                          // Row 12: any lawyer points at all.
+                          {"lawyer 0", [](Session&) {}, "12", false},
+                          {"lawyer 0.3", [](Session& s) { s.profession.category_counters[category_counter_lawyer] = 0.3; }, "12", true},
+                          {"pharmacist 13", [](Session& s) { s.profession.category_counters[category_counter_pharmacist] = 13; }, "11", false},
+                          {"pharmacist 13.1", [](Session& s) { s.profession.category_counters[category_counter_pharmacist] = 13.1; }, "11", true},
+                          // Rows 154 and 155: both MC aspects empty, or not.
+                          {"no MC aspects", [](Session&) {}, "154", true},
+                          {"Venus's MC aspect", [](Session& s) { s.natal.aspects_mc_sign[kVenus] = 1; }, "155 (else 154)", true},
+                          {"Venus's MC aspect, 155.1", [](Session& s) { s.natal.aspects_mc_sign[kVenus] = 1; }, "155.1", false},
+                          {"both MC aspects", [](Session& s) {
+                               s.natal.aspects_mc_sign[kVenus] = 1;
+                               s.natal.aspects_mc_sign[kNeptune] = 1;
+                           },
+                           "155.1", true},
+                          // Rows 190 and 191.1: both bounds strict.
+                          {"aph(Saturn) 39", [](Session& s) { s.aphetic_status[kSaturn] = 39; }, "190", false},
+                          {"aph(Saturn) 38.9", [](Session& s) { s.aphetic_status[kSaturn] = 38.9; }, "190", true},
+                          {"aph(Saturn) 99", [](Session& s) { s.aphetic_status[kSaturn] = 99; }, "191.1", false},
+                          {"aph(Saturn) 99.1", [](Session& s) { s.aphetic_status[kSaturn] = 99.1; }, "191.1", true},
+                          // Rows 163 and 163.1 by stellium(9).
+                          {"stellium(9) 2.5", [](Session& s) { s.natal.stellium_weight_by_sign[9] = 2.5; }, "163.1", true},
+                          {"stellium(9) 2", [](Session& s) { s.natal.stellium_weight_by_sign[9] = 2; }, "163.1", false},
+                          {"stellium(9) 3, prof(Venus) 3.1", [](Session& s) {
+                               s.natal.stellium_weight_by_sign[9] = 3;
+                               s.profession_significance[kVenus] = 3.1;
+                           },
+                           "163", false},
+                          // Rows 54 to 57: Venus retrograde or combust.
+                          {"retrograde Venus", [](Session& s) { s.natal.retrograde_flags[kVenus] = true; }, "54", true},
+                          {"combust Venus", [](Session& s) { s.vedic.combust_flags[kVenus] = "combust"; }, "56", false},
+                          {"direct, not combust", [](Session&) {}, "56", true},
+                      });
 }
 
 TEST_F(ArtsCreativity, HousePlacementWeighsAPlanetOncePerPass) {

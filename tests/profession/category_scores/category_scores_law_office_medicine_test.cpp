@@ -26,15 +26,23 @@ protected:
 };
 
 TEST_F(LawOfficeMedicine, MedicineTakesExactlyOneSignificatorBranch) {
-    const std::vector<const char*> branches = {"22",           "23 (else 22)", "24 (else 23)", "25 (else 24)",
+    const std::vector<const char*> branches = {"22", "23 (else 22)", "24 (else 23)", "25 (else 24)",
                                                "26 (else 25)", "27 (else 26)", "28 (else 27)"};
     const struct {
         double sig;
         const char* branch;
     } cases[] = {
-        {0, "23 (else 22)"},       {kSun, "22"},           {kMoon, "23 (else 22)"},    {kMercury, "25 (else 24)"},
-        {kVenus, "24 (else 23)"},  {kMars, "26 (else 25)"}, {kJupiter, "28 (else 27)"}, {kSaturn, "27 (else 26)"},
-        {kUranus, "28 (else 27)"}, {kNeptune, "28 (else 27)"}, {kPluto, "28 (else 27)"},
+        {0, "23 (else 22)"},
+        {kSun, "22"},
+        {kMoon, "23 (else 22)"},
+        {kMercury, "25 (else 24)"},
+        {kVenus, "24 (else 23)"},
+        {kMars, "26 (else 25)"},
+        {kJupiter, "28 (else 27)"},
+        {kSaturn, "27 (else 26)"},
+        {kUranus, "28 (else 27)"},
+        {kNeptune, "28 (else 27)"},
+        {kPluto, "28 (else 27)"},
     };
     for (const auto& c : cases) {
         const auto r = run(medicine, [&](Session& s) { s.profession.profession_significator = c.sig; });
@@ -72,7 +80,8 @@ TEST_F(LawOfficeMedicine, MedicineBoundsAndPairedRows) {
         {"fixed, Mars below 50", [](Session& s) {
              s.natal.dominant_cross_code = 2;
              s.aphetic_status[kMars] = 49;
-         }, -1},
+         },
+         -1},
         {"fire", [](Session& s) { s.natal.dominant_element_code = 1; }, 0.8},
         {"earth", [](Session& s) { s.natal.dominant_element_code = 4; }, 0.8},
         {"air", [](Session& s) { s.natal.dominant_element_code = 3; }, 0},
@@ -133,7 +142,8 @@ TEST_F(LawOfficeMedicine, PsychologyRowsAndTheRuleCounter) {
         {"sig2 Moon, woman", [](Session& s) {
              s.person_sex = 2;
              s.profession.significator_ranks[2] = kMoon;
-         }, 3, true},
+         },
+         3, true},
         // Row 17 takes karm(Neptune) with its sign and the Moon's dignity without.
         {"karm(Neptune) -7", [](Session& s) { s.karmic_status[kNeptune] = -7; }, -1},
         {"ess(Moon) -7", [](Session& s) { s.natal.essential_dignity_score[kMoon] = -7; }, 1},
@@ -186,25 +196,30 @@ TEST_F(LawOfficeMedicine, PsychicRows) {
         {"Saturn, sig2 Sun", [](Session& s) {
              s.profession.profession_significator = kSaturn;
              s.profession.significator_ranks[2] = kSun;
-         }, 4},
+         },
+         4},
         {"karm(Neptune) 10, rules 7", [](Session& s) {
              s.karmic_status[kNeptune] = 10;
              s.profession.profession_rule_counter = 7;
              s.profession.significator_ranks[2] = kSun;
-         }, 10.0 / 8},
+         },
+         10.0 / 8},
         {"karm(Neptune) 10, rules 7.5", [](Session& s) {
              s.karmic_status[kNeptune] = 10;
              s.profession.profession_rule_counter = 7.5;
              s.profession.significator_ranks[2] = kSun;
-         }, 10.0 / 8 + 4},
+         },
+         10.0 / 8 + 4},
         {"aph(Neptune) 51", [](Session& s) {
              s.aphetic_status[kNeptune] = 51;
              s.karmic_status[kPluto] = 7;
-         }, 1},
+         },
+         1},
         {"aph(Neptune) 50", [](Session& s) {
              s.aphetic_status[kNeptune] = 50;
              s.karmic_status[kPluto] = 7;
-         }, 0},
+         },
+         0},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(gain(psychic, category_counter_psychic, c.setup) - empty, c.gain, 1e-12) << c.name;

@@ -30,14 +30,16 @@ TEST_F(Leadership, ManagerRows) {
         {"fire equal to water", [](Session& s) {
              s.natal.element_fire_weight = 1;
              s.natal.element_water_weight = 1;
-         }, 0},
+         },
+         0},
         // Rows 38, 38.1 and 39: row 38.1 only when cardinal is above mutable.
         {"cardinal 8", [](Session& s) { s.natal.cross_cardinal_weight = 8; }, 1 + 0.1},
         {"cardinal 7.5", [](Session& s) { s.natal.cross_cardinal_weight = 7.5; }, 0.5 + 0.1},
         {"cardinal 8, mutable 8", [](Session& s) {
              s.natal.cross_cardinal_weight = 8;
              s.natal.cross_mutable_weight = 8;
-         }, 0},
+         },
+         0},
         // Rows 40 and 41 by the stellia.
         {"stellium(7) 0.5", [](Session& s) { s.natal.stellium_weight_by_sign[7] = 0.5; }, 1},
         {"stellium(7) 0.4", [](Session& s) { s.natal.stellium_weight_by_sign[7] = 0.4; }, 0},
@@ -49,7 +51,8 @@ TEST_F(Leadership, ManagerRows) {
         {"air with Venus lord of the birth", [](Session& s) {
              s.natal.dominant_element_code = 3;
              s.natal.birth_lord_planet = double{kVenus};
-         }, -1 - 1},
+         },
+         -1 - 1},
         {"fixed cross", [](Session& s) { s.natal.dominant_cross_code = 2; }, 0},
         {"mutable cross", [](Session& s) { s.natal.dominant_cross_code = 3; }, 1},
         // Row 1 by the counters of earlier stages.

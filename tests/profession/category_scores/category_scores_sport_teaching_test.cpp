@@ -30,7 +30,8 @@ TEST_F(SportTeaching, GuardRowsAndTheShareEveryChartGets) {
              s.natal.afflicting_sum[kSaturn] = 24;
              s.natal.cross_mutable_weight = 6;
              s.natal.house_lord_condition_score[12] = -9;
-         }, 1 + 2 + 2 + 1},
+         },
+         1 + 2 + 2 + 1},
         {"Jupiter's benefic points at the bound", [](Session& s) { s.benefic_points[kJupiter] = 22; }, 0},
         {"Jupiter's benefic points above it", [](Session& s) { s.benefic_points[kJupiter] = 22.5; }, -3},
         {"the Sun as significator takes rows 1 and 2", [](Session& s) { s.profession.profession_significator = kSun; }, -7},
@@ -41,26 +42,30 @@ TEST_F(SportTeaching, GuardRowsAndTheShareEveryChartGets) {
              s.profession.profession_significator = kSaturn;
              s.natal.odd_harmonic_aspect_count[kSaturn] = 1;
              s.natal.cross_mutable_weight = 4.8;
-         }, 8 + 1.6},
+         },
+         8 + 1.6},
         {"row 5 at the mutable bound", [](Session& s) {
              s.person_sex = 1;
              s.profession.profession_significator = kSaturn;
              s.natal.odd_harmonic_aspect_count[kSaturn] = 1;
              s.natal.cross_mutable_weight = 4.5;
-         }, 1.5},
+         },
+         1.5},
         {"row 5 with Jupiter's benefic points at 20", [](Session& s) {
              s.person_sex = 1;
              s.profession.profession_significator = kSaturn;
              s.natal.odd_harmonic_aspect_count[kSaturn] = 1;
              s.natal.cross_mutable_weight = 4.8;
              s.benefic_points[kJupiter] = 20;
-         }, 1.6},
+         },
+         1.6},
         // An unset sex fails rows 5, 6, 8 and 9 alike.
         {"row 5 without the sex set", [](Session& s) {
              s.profession.profession_significator = kSaturn;
              s.natal.odd_harmonic_aspect_count[kSaturn] = 1;
              s.natal.cross_mutable_weight = 4.8;
-         }, 1.6},
+         },
+         1.6},
         {"rows 6 and 9 for a man", [](Session& s) {
              s.person_sex = 1;
              s.profession.profession_significator = kMars;
@@ -68,20 +73,23 @@ TEST_F(SportTeaching, GuardRowsAndTheShareEveryChartGets) {
              s.profession.lord_of_action = kMars;
              s.profession_significance[kMars] = 2;
              s.profession_significance[kSaturn] = 1;
-         }, 2 + 1.5},
+         },
+         2 + 1.5},
         {"rows 8 and 9 for a man", [](Session& s) {
              s.person_sex = 1;
              s.profession.profession_significator = kMars;
              s.profession.significator_ranks[2] = kMars;
              s.profession.lord_of_action = kMars;
              s.profession_significance[kMars] = 2;
-         }, 1 + 1},
+         },
+         1 + 1},
         {"rows 6, 8 and 9 without the sex set", [](Session& s) {
              s.profession.profession_significator = kMars;
              s.profession.significator_ranks[2] = kMars;
              s.profession.lord_of_action = kMars;
              s.profession_significance[kMars] = 2;
-         }, 0},
+         },
+         0},
     };
     for (const auto& c : cases) EXPECT_NEAR(gain(guard, category_counter_guard, c.setup), c.gain, 1e-12) << c.name;
 }
@@ -134,7 +142,8 @@ TEST_F(SportTeaching, CookGateAndItsPairedRows) {
     EXPECT_DOUBLE_EQ(gain(cook, category_counter_cook, [&](Session& s) {
                          s.person_sex = 1;
                          strong_moon(s);
-                     }), 0);
+                     }),
+                     0);
 
     const double woman = gain(cook, category_counter_cook, [](Session& s) { s.person_sex = 2; });
     const struct {
@@ -149,24 +158,29 @@ TEST_F(SportTeaching, CookGateAndItsPairedRows) {
         {"odd equal to even", [](Session& s) {
              s.natal.odd_harmonic_aspect_count[kMars] = 3;
              s.natal.even_harmonic_aspect_count[kMars] = 3;
-         }, 0},
+         },
+         0},
         {"odd aspects of Mars 6, even 7", [](Session& s) {
              s.natal.odd_harmonic_aspect_count[kMars] = 6;
              s.natal.even_harmonic_aspect_count[kMars] = 7;
-         }, 0},
+         },
+         0},
         {"odd aspects of Mars 6.5, even 7", [](Session& s) {
              s.natal.odd_harmonic_aspect_count[kMars] = 6.5;
              s.natal.even_harmonic_aspect_count[kMars] = 7;
-         }, 1.6},
+         },
+         1.6},
         // Rows 1.22 and 1.23: equal crosses give +1 (the empty chart), cardinal above mutable -1.
         {"cardinal above mutable", [](Session& s) {
              s.natal.cross_cardinal_weight = 3;
              s.natal.cross_mutable_weight = 2.9;
-         }, -2},
+         },
+         -2},
         {"cardinal equal to mutable", [](Session& s) {
              s.natal.cross_cardinal_weight = 3;
              s.natal.cross_mutable_weight = 3;
-         }, 0},
+         },
+         0},
         // Row 1.13: the Venus-Saturn conjunction, 112..127 and above 172.
         {"Venus-Saturn 172.5", [](Session& s) { sep(s, kVenus, kSaturn, 172.5); }, 1},
         {"Venus-Saturn 172", [](Session& s) { sep(s, kVenus, kSaturn, 172); }, 0},
@@ -177,7 +191,8 @@ TEST_F(SportTeaching, CookGateAndItsPairedRows) {
              sep(s, kVenus, kSaturn, 7.9);
              s.natal.aspect_found_matrix[point_pair_cell(kVenus, kSaturn)] = 1;
              s.natal.same_degree_matrix[point_pair_cell(kVenus, kSaturn)] = 1;
-         }, 2},
+         },
+         2},
         {"Moon in sign 8", [](Session& s) { s.natal.sign_of_point[kMoon] = 8; }, -3},
         {"Moon in sign 7", [](Session& s) { s.natal.sign_of_point[kMoon] = 7; }, 0.5},
     };
@@ -213,16 +228,19 @@ TEST_F(SportTeaching, SportLabelsBoundsAndPairedRows) {
         {"astrologer 8.4 with C.sport at 1", [](Session& s) {
              s.profession.category_counters[category_counter_astrologer] = 8.4;
              s.profession.category_counters[category_counter_sport] = 1;
-         }, 0},
+         },
+         0},
         // Row 12: trade and business both above 12 (business above 11 also takes row 53).
         {"trade and business 12.5", [](Session& s) {
              s.profession.category_counters[category_counter_trade] = 12.5;
              s.profession.category_counters[category_counter_business] = 12.5;
-         }, -2 - 3},
+         },
+         -2 - 3},
         {"trade 12.5, business 12", [](Session& s) {
              s.profession.category_counters[category_counter_trade] = 12.5;
              s.profession.category_counters[category_counter_business] = 12;
-         }, -3},
+         },
+         -3},
         {"medicine 12.5", [](Session& s) { s.profession.category_counters[category_counter_medicine] = 12.5; }, -3},
         {"medicine 12", [](Session& s) { s.profession.category_counters[category_counter_medicine] = 12; }, 0},
         // Row 36 needs a stored separation for its conjunction, row 37 does not.
@@ -281,17 +299,20 @@ TEST_F(SportTeaching, TeacherRows) {
         {"plain label, prof(Jupiter) 2", [](Session& s) {
              s.profession.house_formula_labels[357] = "III+V&VII";
              s.profession_significance[kJupiter] = 2;
-         }, 0},
+         },
+         0},
         {"plain label, prof(Jupiter) 2.1", [](Session& s) {
              s.profession.house_formula_labels[357] = "III+V&VII";
              s.profession_significance[kJupiter] = 2.1;
-         }, 1.5},
+         },
+         1.5},
         // Rows 25 and 26: Mercury as lord of action, +1 for a woman, else +0.5; above Mercury -0.5.
         // (A woman's chart with empty stellia also takes row 37's 0.9.)
         {"act Mercury, woman", [](Session& s) {
              s.profession.lord_of_action = kMercury;
              s.person_sex = 2;
-         }, 1 + 0.9},
+         },
+         1 + 0.9},
         {"act Mercury, sex unset", [](Session& s) { s.profession.lord_of_action = kMercury; }, 0.5},
         {"act Venus", [](Session& s) { s.profession.lord_of_action = kVenus; }, -0.5},
         // Rows 27 and 28: the empty sig2 counts below 3, Uranus and above count as 27.
@@ -305,21 +326,25 @@ TEST_F(SportTeaching, TeacherRows) {
         {"mutable cross", [](Session& s) {
              s.natal.dominant_cross_code = 3;
              s.natal.cross_mutable_weight = 6;
-         }, 2},
+         },
+         2},
         {"air element", [](Session& s) { s.natal.dominant_element_code = 3; }, 1},
         // Rows 57 to 60 by the III-X and III-IX contacts (the empty chart has -2.1).
         {"contacts 5, 5", [](Session& s) {
              s.profession.house_pair_contacts[310] = 5;
              s.profession.house_pair_contacts[309] = 5;
-         }, 1.2 + 2.1},
+         },
+         1.2 + 2.1},
         {"contacts 2, 1", [](Session& s) {
              s.profession.house_pair_contacts[310] = 2;
              s.profession.house_pair_contacts[309] = 1;
-         }, -1.1 + 2.1},
+         },
+         -1.1 + 2.1},
         {"contacts 3, 1", [](Session& s) {
              s.profession.house_pair_contacts[310] = 3;
              s.profession.house_pair_contacts[309] = 1;
-         }, -0.2 + 2.1},
+         },
+         -0.2 + 2.1},
         {"contacts 0, 2", [](Session& s) { s.profession.house_pair_contacts[309] = 2; }, -0.2 + 2.1},
         {"contacts 0, 3", [](Session& s) { s.profession.house_pair_contacts[309] = 3; }, 0.8 + 2.1},
         {"contacts 0, 4", [](Session& s) { s.profession.house_pair_contacts[309] = 4; }, 0.8 + 2.1},
@@ -327,11 +352,13 @@ TEST_F(SportTeaching, TeacherRows) {
         {"alc Neptune, musician 1.4", [](Session& s) {
              s.natal.alcocoden_planet = double{kNeptune};
              s.profession.category_counters[category_counter_musician] = 1.4;
-         }, -1},
+         },
+         -1},
         {"alc Neptune, musician 1.5", [](Session& s) {
              s.natal.alcocoden_planet = double{kNeptune};
              s.profession.category_counters[category_counter_musician] = 1.5;
-         }, 0},
+         },
+         0},
         // Rows 51 and 52: the upper hemisphere above the lower.
         {"upper hemisphere", [](Session& s) { s.natal.hemisphere_weight_180_360 = 1; }, 0.9},
     };

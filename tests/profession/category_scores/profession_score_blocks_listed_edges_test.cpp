@@ -23,12 +23,13 @@ namespace {
 using Block = void (*)(Session&);
 
 // What a run of a block is read by: its point sum or what it added to a counter.
-enum class Reads { Points, Counter };
+enum class Reads { Points,
+                   Counter };
 
 struct Change {
     const char* name;
     std::function<void(Session&)> change;  // applied on top of the block's chart
-    double added;  // the difference it makes to the reading
+    double added;                          // the difference it makes to the reading
 };
 
 class ScoreBlockEdges : public ScorerBlock {
@@ -292,7 +293,7 @@ TEST_F(ScoreBlockEdges, AgricultureCounterAddsUpWithinACalculationOnly) {
 
 TEST_F(ScoreBlockEdges, WorkerSaturnHeatAndMarsPeregrine) {
     const Setup chart = [](Session& x) {
-        x.natal.aspects_mc_sign[kSaturn] = 1;              // the MC row off
+        x.natal.aspects_mc_sign[kSaturn] = 1;               // the MC row off
         x.profession.planet_qualities[kSaturn][kHeat] = 1;  // Saturn warm, not combust
         x.natal.element_earth_weight = 1.3;
     };

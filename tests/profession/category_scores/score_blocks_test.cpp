@@ -277,7 +277,7 @@ TEST_F(ScoreBlocks, AgricultureNeptunePenaltyOfTheMarsSaturnRuleStandsWithoutIts
 }
 
 TEST_F(ScoreBlocks, WorkerAddsTheAgriculturePointsAndItsOwn) {
-    s.natal.aspects_mc_sign[kSaturn] = 1;  // W4 off
+    s.natal.aspects_mc_sign[kSaturn] = 1;               // W4 off
     s.profession.planet_qualities[kSaturn][kHeat] = 1;  // W6: neither branch
     counter(category_counter_worker) = 1;
     s.profession.profession_points_accumulator = 5;  // what agriculture left

@@ -290,11 +290,9 @@ TEST_F(HouseFormulaReaders, HouseI) {
         x.natal.cross_mutable_weight = 9, x.natal.essential_dignity_score[kJupiter] = -1;
         x.natal.alcocoden_planet = Var(kSun);
     };
-    expect_sides({{"I+VI", [&](Session& x) { servant(x), pair_link(x, 106, 3, 1); },
-                   {is_not(alcocoden, kJupiter, kSun), bound(rb::mut, rb::gt, 8)}}},
+    expect_sides({{"I+VI", [&](Session& x) { servant(x), pair_link(x, 106, 3, 1); }, {is_not(alcocoden, kJupiter, kSun), bound(rb::mut, rb::gt, 8)}}},
                  holds("Pаботa в сфере обслуживания или в подчинении.:p9'владелц мастерской,магазина,фермы."));
-    expect_sides({{"I-VI", [&](Session& x) { servant(x), pair_link(x, 106, 3, -1); },
-                   {is_not(alcocoden, kJupiter, kSun), bound(rb::mut, rb::gt, 7)}}},
+    expect_sides({{"I-VI", [&](Session& x) { servant(x), pair_link(x, 106, 3, -1); }, {is_not(alcocoden, kJupiter, kSun), bound(rb::mut, rb::gt, 7)}}},
                  holds("Pаботa в сфере обслуживания или в подчинении.:p9"));
 }
 

@@ -20,7 +20,7 @@ namespace {
 class HouseLists : public SessionFixture {
 protected:
     void SetUp() override {
-        static_cast<AstroState&>(s) = even_chart();  // cusp I at 10 Aries, 30 degrees apart
+        static_cast<AstroState&>(s) = even_chart();                                          // cusp I at 10 Aries, 30 degrees apart
         for (int p = 1; p <= 10; ++p) s.natal_positions[static_cast<std::size_t>(p)] = 200;  // house VII
     }
     // Puts planet p at a longitude with its sign.
@@ -44,8 +44,8 @@ TEST_F(HouseLists, OwnSignPlanetsFillTheirHousesByEachHousesRule) {
 
 TEST_F(HouseLists, AThirdOwnSignPlanetReplacesTheSecondInHouseIVButNotInHouseVI) {
     // House IV spans 100..130 (Cancer 90..120, Leo 120..150).
-    place(kMoon, 105);  // Cancer
-    place(kSun, 125);   // Leo
+    place(kMoon, 105);                    // Cancer
+    place(kSun, 125);                     // Leo
     s.natal.sign_of_point[kMercury] = 3;  // Mercury in Gemini by its sign, placed in house IV
     s.natal_positions[kMercury] = 110;
     fill_house_significator_lists(s);
@@ -68,7 +68,7 @@ TEST_F(HouseLists, AThirdOwnSignPlanetReplacesTheSecondInHouseIVButNotInHouseVI)
 
 TEST_F(HouseLists, ByHouseStopsAtTheLastSlotAndRaisesSignificanceInHousesIIAndX) {
     for (int p = 1; p <= 6; ++p) place(p, 72 + p);  // six planets in house III (70..100), Gemini
-    s.natal.sign_of_point = {};                  // none in its own sign
+    s.natal.sign_of_point = {};                     // none in its own sign
     fill_house_significator_lists(s);
     EXPECT_EQ(list(3)[2], 1);
     EXPECT_EQ(list(3)[6], 5);
@@ -89,8 +89,8 @@ TEST_F(HouseLists, ByHouseStopsAtTheLastSlotAndRaisesSignificanceInHousesIIAndX)
     s.profession = ProfessionState{};
     s.profession_significance = {};
     s.natal.natal_cusp_ruler = {};
-    for (int p = 1; p <= 5; ++p) place(p, 281 + p);      // Capricorn
-    for (int p = 6; p <= 10; ++p) place(p, 36 + p);      // Taurus
+    for (int p = 1; p <= 5; ++p) place(p, 281 + p);  // Capricorn
+    for (int p = 6; p <= 10; ++p) place(p, 36 + p);  // Taurus
     fill_house_significator_lists(s);
     const double raised[11] = {0, 0.1, 0.1, 0, 0, 0, 0.05, 0.05, 0.05, 0.05, 0};
     for (int p = 1; p <= 10; ++p) {
@@ -146,11 +146,11 @@ TEST_F(HouseLists, ACuspInAquariusAddsOnlyVenusOrMercuryAcrossAries) {
 
 TEST_F(HouseLists, PointsAspectingTheSignOfTheMc) {
     // MC (cusp X) at 280: Capricorn, sign 10.
-    place(kSun, 130);   // Leo, 5 signs away: not flagged
-    place(kMoon, 160);  // Virgo, distance 4 (8 signs on): flagged
-    place(kMars, 100);  // Cancer, opposition: flagged
-    place(kVenus, 190); // Libra, square: flagged
-    place(kMercury, 40); // Taurus, trine... distance 2? Capricorn 10 - Taurus 2 = 8 -> 4
+    place(kSun, 130);     // Leo, 5 signs away: not flagged
+    place(kMoon, 160);    // Virgo, distance 4 (8 signs on): flagged
+    place(kMars, 100);    // Cancer, opposition: flagged
+    place(kVenus, 190);   // Libra, square: flagged
+    place(kMercury, 40);  // Taurus, trine... distance 2? Capricorn 10 - Taurus 2 = 8 -> 4
     place(kJupiter, 50);  // Taurus again
     place(kSaturn, 230);  // Scorpio, 10 - 8 = 2: sextile
     place(kUranus, 280);  // same sign: not flagged
@@ -176,9 +176,9 @@ protected:
 };
 
 TEST_F(HouseIFormulas, PairsAtTwoAndThreeContactsAndAScoreOfZero) {
-    link(102, 2, 5);   // two contacts: not linked
-    link(103, 3, 0);   // S > 0 needed: minus label
-    link(111, 3, 0);   // S >= 0 is enough
+    link(102, 2, 5);  // two contacts: not linked
+    link(103, 3, 0);  // S > 0 needed: minus label
+    link(111, 3, 0);  // S >= 0 is enough
     link(105, 3, -1);
     house_formulas_of_house_i(s);
     EXPECT_EQ(label(102), "");
@@ -280,10 +280,10 @@ class LawyerSentence : public SessionFixture {
 protected:
     void SetUp() override {
         auto& list3 = s.profession.house_significator_lists[3];
-        list3[1] = kSaturn;   // 3
-        list3[3] = kMercury;  // 2
-        list3[4] = kVenus;    // 1
-        list3[5] = kJupiter;  // 4
+        list3[1] = kSaturn;                               // 3
+        list3[3] = kMercury;                              // 2
+        list3[4] = kVenus;                                // 1
+        list3[5] = kJupiter;                              // 4
         s.profession.profession_significator = kJupiter;  // 5
         s.natal.anareta_planet = Var(kMars);
         s.natal.essential_dignity_score[kJupiter] = 6;  // 6
@@ -476,9 +476,9 @@ namespace {
 class LaterHouseFormulas : public HouseIFormulas {};
 
 TEST_F(LaterHouseFormulas, HouseIIEntriesScoresOfZeroAndTheLaterWriteOfSharedCells) {
-    link(203, 3, 0);   // S >= 0: plus
-    link(204, 2, 0);   // entered at 2, S > 0 needed: minus
-    link(206, 3, 0);   // minus
+    link(203, 3, 0);  // S >= 0: plus
+    link(204, 2, 0);  // entered at 2, S > 0 needed: minus
+    link(206, 3, 0);  // minus
     link(209, 3, 0);
     link(210, 3, 0);
     link(211, 3, -1);
@@ -546,9 +546,9 @@ TEST_F(LaterHouseFormulas, HouseIIIPairXOnlyInsideIXAndTheManagerGate) {
     // The plain II-III label opens the manager block; a texted one closes it.
     link(304, 3, 4);
     link(308, 3, 0);
-    s.natal.separation_matrix[point_pair_cell(kVenus, kSaturn)] = 60;  // gate V
+    s.natal.separation_matrix[point_pair_cell(kVenus, kSaturn)] = 60;   // gate V
     s.natal.separation_matrix[point_pair_cell(kMercury, kPluto)] = 60;  // gate W
-    s.aphetic_status[0] = 60;  // the ruler of cusp III unset reads point 0
+    s.aphetic_status[0] = 60;                                           // the ruler of cusp III unset reads point 0
     for (auto [ii_iii, managers] : {std::pair{"II+III", 1.0}, std::pair{"II+III Способности в торговле", 1.0}}) {
         s.profession.house_formula_labels[203] = ii_iii;
         house_formulas_of_house_iii(s);

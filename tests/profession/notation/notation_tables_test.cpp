@@ -33,8 +33,8 @@ protected:
 TEST_F(NotationTables, AnEmptyChartScoresTheRowsThatHoldForZeros) {
     counter(category_counter_manager) = 9;
     const auto [lawyer, registrar] = scores();
-    EXPECT_DOUBLE_EQ(lawyer, -6.3);  // rows 2, 5, 27, 35 and 36.1; row 30 adds 0
-    EXPECT_DOUBLE_EQ(registrar, 1);  // only C.manager / 9
+    EXPECT_DOUBLE_EQ(lawyer, -6.3);                                   // rows 2, 5, 27, 35 and 36.1; row 30 adds 0
+    EXPECT_DOUBLE_EQ(registrar, 1);                                   // only C.manager / 9
     EXPECT_DOUBLE_EQ(s.profession.profession_points_accumulator, 0);  // the registrar block's A
 }
 
@@ -70,7 +70,8 @@ TEST_F(NotationTables, LawyerBlockElseRows) {
              s.profession.house_pair_contacts[310] = 2;
              s.benefic_points[3] = 2;
              s.natal.odd_harmonic_aspect_count[3] = 1;
-         }, 2},
+         },
+         2},
     };
     for (const auto& c : cases) {
         s.begin_personal_horoscope();
@@ -136,8 +137,8 @@ TEST_F(NotationTables, HumanitiesBySignAndChemistryByNeptunesHouse) {
         s.begin_personal_horoscope();
         even_cusps();
         s.profession.profession_significator = 3;
-        s.benefic_points[3] = 2;       // M1.6
-        s.aphetic_status[3] = 61;      // M1.8
+        s.benefic_points[3] = 2;   // M1.6
+        s.aphetic_status[3] = 61;  // M1.8
         s.natal.essential_dignity_score[3] = 5;
         s.natal.supporting_sum[3] = 14;  // M1.10
         s.natal_positions[3] = mercury;

@@ -164,7 +164,7 @@ TEST_F(NotationTest, ScorerRowsNestByIdAndElseRowsAnswerTheirRow) {
                                  {"5 (else 4)", "sig = Sun", "B -= 1"},
                                  {"6 (else 4)", "always", "B -= 0.1"},
                              }}};
-                             // clang-format on
+    // clang-format on
     // Mercury with aph 60: 1, 1.1 hold, 1.1.1 fails; ess 9 fails 2 so 3 runs; 4 fails so 5 and 6 are tried.
     s.profession.profession_significator = 3;
     s.aphetic_status[3] = 60;
@@ -210,7 +210,7 @@ TEST_F(NotationTest, GatesOfTheActionLordNotation) {
                                  {"T1.9", "always", "\"Девять.\""},
                                  {"T1.10", "always", "\"Десять.\" into 10.doc (see Interfaces)"},
                              }}};
-                             // clang-format on
+    // clang-format on
     // The block's gate fails: nothing at all.
     s.profession.profession_significator = 5;
     t.run(s);
@@ -263,7 +263,7 @@ TEST_F(NotationTest, ATwoWayGateAsTheFirstRow) {
                                  {"T2.2", "always", "\"Два.\""},
                                  {"T2.3", "always", "\"Три.\""},
                              }}};
-                             // clang-format on
+    // clang-format on
     for (auto [honour, said] : {std::pair{2.0, " Два.\r\n"}, std::pair{0.0, " Три.\r\n"}}) {
         s.begin_personal_horoscope();
         s.profession.career_honour_score = honour;
@@ -288,7 +288,7 @@ TEST_F(NotationTest, HouseLookupsAndSentencesWrittenToAChapterFile) {
                                  {"V1.3", "always",
                                   "house lookup of pos(3), the longitude of Mercury; `house_search_result` := its house"},
                              }}};
-                             // clang-format on
+    // clang-format on
     for (int h = 1; h <= 12; ++h) s.natal_cusps[h] = (h - 1) * 30.0;
     s.natal_positions[6] = 75;   // Jupiter in III
     s.natal_positions[3] = 200;  // Mercury in VII
@@ -334,12 +334,11 @@ TEST_F(NotationTest, ALoopRowRunsItsTableOncePerValueAndAnEntryTestGuardsTheWhol
                              .opening = "A := 0; B := 0",
                              .closing = "C.manager := C.manager + A + B / 2",
                              .rows = {{"47", "—", "run loop L1 (below)"}, {"48", "B > 1", "A += 1"}},
-                             .loops = {{"L1", "p", 1, 10,
-                                        {
-                                            {"L1.1", "p = sig or p = Sun", "no effect of its own"},
-                                            {"L1.1.1", "house(p) = I or house(p) = X", "B += 0.7"},
-                                            {"L1.1.2 (else L1.1.1)", "house(p) = V", "B += 0.1"},
-                                        }}}}};
+                             .loops = {{"L1", "p", 1, 10, {
+                                                              {"L1.1", "p = sig or p = Sun", "no effect of its own"},
+                                                              {"L1.1.1", "house(p) = I or house(p) = X", "B += 0.7"},
+                                                              {"L1.1.2 (else L1.1.1)", "house(p) = V", "B += 0.1"},
+                                                          }}}}};
     for (int h = 1; h <= 12; ++h) s.natal_cusps[h] = (h - 1) * 30.0;
     s.natal_positions[1] = 15;   // the Sun in I
     s.natal_positions[2] = 15;   // the Moon in I, but no significator
@@ -375,7 +374,7 @@ TEST_F(NotationTest, AConditionTestedForEachPointInTurn) {
                                  {"42.2", "house(p) = 1", "B += 0.9"},
                                  {"43", "—", "A += 1"},
                              }}};
-                             // clang-format on
+    // clang-format on
     for (int h = 1; h <= 12; ++h) s.natal_cusps[h] = (h - 1) * 30.0;
     s.natal_positions[1] = 10;   // the Sun in I, but not a point of row 42
     s.natal_positions[3] = 100;  // Mercury in IV

@@ -122,10 +122,8 @@ TEST_F(ProfessionRules, CascadeRunsPassesWhileTheSectionIsShortOrEmpty) {
         {"an empty sentence counts nothing", "", false, {"", kService}, 9},
         {"21 characters: passes 0 and 1 emit it twice", nullptr, true, {kSalesManager, kSalesManager}, 1},
         {"12 characters before: pass 0 only", "Медицина.123", true, {"Медицина.123", kSalesManager}, 0},
-        {"21 characters before: passes 0 and 1, none later", "Медицина. Медицина. М", false,
-         {"Медицина. Медицина. М"}, 1},
-        {"22 characters before: no pass, pass 0 stored", "Медицина. Медицина. Ме", true,
-         {"Медицина. Медицина. Ме"}, 0},
+        {"21 characters before: passes 0 and 1, none later", "Медицина. Медицина. М", false, {"Медицина. Медицина. М"}, 1},
+        {"22 characters before: no pass, pass 0 stored", "Медицина. Медицина. Ме", true, {"Медицина. Медицина. Ме"}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -258,8 +256,8 @@ TEST_F(ProfessionRules, CreatorNeedsTheSunBeforeCuspSeven) {
 TEST_F(ProfessionRules, GateAfterBlockAStopsTheRestOfTheFirstGroup) {
     const struct {
         const char* name;
-        double sun;               // 75: the astrologer emits; 71: too close to Mercury
-        const char* step4;        // a sentence of the significance stage, or null
+        double sun;         // 75: the astrologer emits; 71: too close to Mercury
+        const char* step4;  // a sentence of the significance stage, or null
         Lines lines;
     } cases[] = {
         {"nothing before: block D runs", 71, nullptr, {"Интеллектуальная профессия."}},

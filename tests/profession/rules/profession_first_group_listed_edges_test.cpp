@@ -57,27 +57,28 @@ TEST_F(FirstGroupEdges, LeaderNeedsAManTheManagerCounterAndHonourAbove6_5) {
         counter(x, category_counter_medicine) = 1;
     };
     expect_cases(chart, {
-        {"a man, manager equal to medicine", [](Session&) {}, {kLeader}},
-        {"a woman", [](Session& x) { x.person_sex = 2; }, {}},
-        {"medicine above the manager", [](Session& x) { counter(x, category_counter_medicine) = 1.01; }, {}},
-        {"sport equal to the manager", [](Session& x) { counter(x, category_counter_sport) = 1; }, {}},
-        {"sport just below", [](Session& x) { counter(x, category_counter_sport) = 0.99; }, {kLeader}},
-        {"honour at 6.5", [](Session& x) { x.profession.career_honour_score = 6.5; }, {}},
-    });
+                            {"a man, manager equal to medicine", [](Session&) {}, {kLeader}},
+                            {"a woman", [](Session& x) { x.person_sex = 2; }, {}},
+                            {"medicine above the manager", [](Session& x) { counter(x, category_counter_medicine) = 1.01; }, {}},
+                            {"sport equal to the manager", [](Session& x) { counter(x, category_counter_sport) = 1; }, {}},
+                            {"sport just below", [](Session& x) { counter(x, category_counter_sport) = 0.99; }, {kLeader}},
+                            {"honour at 6.5", [](Session& x) { x.profession.career_honour_score = 6.5; }, {}},
+                        });
 }
 
 // Electronics for a man born after 1948 by a significant Uranus, strong in
 // status, while the honour is low.
 TEST_F(FirstGroupEdges, ElectronicsByASignificantUranus) {
     const auto electronics = [this](double uranus) {
-        const Lines lines = sentences_of(profession_rules_first_group_rest,
-                                         [](Session& x) {
-                                             significators(x, kSun);
-                                             x.person_sex = 1, x.work_year = 1970;
-                                             x.profession.auxiliary_profession_score[kUranus] = 1;
-                                             x.natal.supporting_sum[kUranus] = 2, x.aphetic_status[kUranus] = 56;
-                                         },
-                                         [uranus](Session& x) { x.profession_significance[kUranus] = uranus; });
+        const Lines lines = sentences_of(
+            profession_rules_first_group_rest,
+            [](Session& x) {
+                significators(x, kSun);
+                x.person_sex = 1, x.work_year = 1970;
+                x.profession.auxiliary_profession_score[kUranus] = 1;
+                x.natal.supporting_sum[kUranus] = 2, x.aphetic_status[kUranus] = 56;
+            },
+            [uranus](Session& x) { x.profession_significance[kUranus] = uranus; });
         for (const std::string& line : lines)
             if (line == "Электроника,техника.") return true;
         return false;
@@ -97,10 +98,10 @@ TEST_F(FirstGroupEdges, SpecialServicesForMenOnly) {
         x.natal.essential_dignity_score[kSaturn] = 3.01;
     };
     expect_cases(chart, {
-        {"a man", [](Session&) {}, {"Спецслужбы."}},
-        {"a woman", [](Session& x) { x.person_sex = 2; }, {}},
-        {"the ruler of cusp XII at 3", [](Session& x) { x.natal.essential_dignity_score[kSaturn] = 3; }, {}},
-    });
+                            {"a man", [](Session&) {}, {"Спецслужбы."}},
+                            {"a woman", [](Session& x) { x.person_sex = 2; }, {}},
+                            {"the ruler of cusp XII at 3", [](Session& x) { x.natal.essential_dignity_score[kSaturn] = 3; }, {}},
+                        });
 }
 
 TEST_F(FirstGroupEdges, OfficialForAnyLabelOfHousesThreeAndEight) {
@@ -117,12 +118,11 @@ TEST_F(FirstGroupEdges, OfficialForAnyLabelOfHousesThreeAndEight) {
         x.benefic_points[kSaturn] = 11.01;
     };
     expect_cases(chart, {
-        {"no label", [](Session&) {}, {}},
-        {"the plain label", [](Session& x) { x.profession.house_formula_labels[308] = "III+VIII"; }, {kOfficial}},
-        {"a formula text", [](Session& x) { x.profession.house_formula_labels[308] = "III-VIII Умение работать с деньгами"; },
-         {kOfficial}},
-        {"any text", [](Session& x) { x.profession.house_formula_labels[308] = "x"; }, {kOfficial}},
-    });
+                            {"no label", [](Session&) {}, {}},
+                            {"the plain label", [](Session& x) { x.profession.house_formula_labels[308] = "III+VIII"; }, {kOfficial}},
+                            {"a formula text", [](Session& x) { x.profession.house_formula_labels[308] = "III-VIII Умение работать с деньгами"; }, {kOfficial}},
+                            {"any text", [](Session& x) { x.profession.house_formula_labels[308] = "x"; }, {kOfficial}},
+                        });
 }
 
 TEST_F(FirstGroupEdges, CreativeNeedsVenusNeptuneOrTheMoonAmongTheFirstThree) {
@@ -134,12 +134,12 @@ TEST_F(FirstGroupEdges, CreativeNeedsVenusNeptuneOrTheMoonAmongTheFirstThree) {
         x.profession.action_lord_score[kMercury] = 0.01;
     };
     expect_cases(chart, {
-        {"Jupiter, Saturn, Sun", [](Session& x) { significators(x, kJupiter, kSaturn, kSun); }, {}},
-        {"Venus second", [](Session& x) { significators(x, kJupiter, kVenus, kSun); }, {kCreative}},
-        {"Neptune third", [](Session& x) { significators(x, kJupiter, kSaturn, kNeptune); }, {kCreative}},
-        {"the Moon third", [](Session& x) { significators(x, kJupiter, kSaturn, kMoon); }, {kCreative}},
-        {"Mars first", [](Session& x) { significators(x, kMars, kVenus, kMoon); }, {}},
-    });
+                            {"Jupiter, Saturn, Sun", [](Session& x) { significators(x, kJupiter, kSaturn, kSun); }, {}},
+                            {"Venus second", [](Session& x) { significators(x, kJupiter, kVenus, kSun); }, {kCreative}},
+                            {"Neptune third", [](Session& x) { significators(x, kJupiter, kSaturn, kNeptune); }, {kCreative}},
+                            {"the Moon third", [](Session& x) { significators(x, kJupiter, kSaturn, kMoon); }, {kCreative}},
+                            {"Mars first", [](Session& x) { significators(x, kMars, kVenus, kMoon); }, {}},
+                        });
 }
 
 TEST_F(FirstGroupEdges, WomanWithTheMoonIsHousewifeAndSellerOfOneNodeAndSellerAgain) {
@@ -159,17 +159,15 @@ TEST_F(FirstGroupEdges, WomanWithTheMoonIsHousewifeAndSellerOfOneNodeAndSellerAg
         counter(x, category_counter_trade) = 1;
     };
     expect_cases(chart, {
-        {"housewife, seller, seller", [](Session&) {}, {kHousewife, kCashier, kCashier}},
-        {"trade just below 1: the second seller goes", [](Session& x) { counter(x, category_counter_trade) = 0.99; },
-         {kHousewife, kCashier}},
-        {"Saturn's support at 4: no housewife", [](Session& x) { x.natal.supporting_sum[kSaturn] = 4; },
-         {kCashier, kCashier}},
-        {"Mercury at 1: the first seller goes", [](Session& x) { x.profession_significance[kMercury] = 1; },
-         {kHousewife, kCashier}},
-        {"a creative counter: the light-chart node shuts, and the second seller's last way",
-         [](Session& x) { counter(x, category_counter_creative) = 1; }, {}},
-        {"a man", [](Session& x) { x.person_sex = 1; }, {}},
-    });
+                            {"housewife, seller, seller", [](Session&) {}, {kHousewife, kCashier, kCashier}},
+                            {"trade just below 1: the second seller goes", [](Session& x) { counter(x, category_counter_trade) = 0.99; }, {kHousewife, kCashier}},
+                            {"Saturn's support at 4: no housewife", [](Session& x) { x.natal.supporting_sum[kSaturn] = 4; }, {kCashier, kCashier}},
+                            {"Mercury at 1: the first seller goes", [](Session& x) { x.profession_significance[kMercury] = 1; }, {kHousewife, kCashier}},
+                            {"a creative counter: the light-chart node shuts, and the second seller's last way",
+                             [](Session& x) { counter(x, category_counter_creative) = 1; },
+                             {}},
+                            {"a man", [](Session& x) { x.person_sex = 1; }, {}},
+                        });
 }
 
 }  // namespace

@@ -33,9 +33,15 @@ TEST_F(SignificanceProfessionRules, MidheavenWindowsOfCancerRaiseTheirCounters) 
         double trade, astrologer, medicine;
     };
     const Case cases[] = {
-        {kMoon, 90, 0, 0, 0},      {kMoon, 95, 1, 0, 0},     {kMoon, 100, 0, 0, 0},
-        {kMercury, 105, 0, 0.1, 0}, {kMoon, 110, 0, 0, 0},    {kMoon, 115, 0, 0, 1},
-        {kMoon, 120, 0, 0, 0},     {kSun, 95, 0, 0, 0},      {kVenus, 115, 0, 0, 0},
+        {kMoon, 90, 0, 0, 0},
+        {kMoon, 95, 1, 0, 0},
+        {kMoon, 100, 0, 0, 0},
+        {kMercury, 105, 0, 0.1, 0},
+        {kMoon, 110, 0, 0, 0},
+        {kMoon, 115, 0, 0, 1},
+        {kMoon, 120, 0, 0, 0},
+        {kSun, 95, 0, 0, 0},
+        {kVenus, 115, 0, 0, 0},
     };
     for (const Case& c : cases) {
         s.profession.category_counters = {};
@@ -223,10 +229,10 @@ TEST_F(SignificanceProfessionRules, SignificatorContactsReadInWrittenOrder) {
         double wealth;
     };
     const Case cases[] = {
-        {kMars, kMercury, kMars, 174, 1},     // after Mercury, in opposition: sep(3, sig)
-        {kMoon, kMoon, kMercury, 174, 0},     // before Mercury: sep(sig, 3) has no opposition window
-        {kMoon, kMoon, kMercury, 96, 1},      // its square window reaches 97
-        {kMars, kMercury, kMars, 96, 0},      // sep(3, sig) only to 95
+        {kMars, kMercury, kMars, 174, 1},       // after Mercury, in opposition: sep(3, sig)
+        {kMoon, kMoon, kMercury, 174, 0},       // before Mercury: sep(sig, 3) has no opposition window
+        {kMoon, kMoon, kMercury, 96, 1},        // its square window reaches 97
+        {kMars, kMercury, kMars, 96, 0},        // sep(3, sig) only to 95
         {kJupiter, kMercury, kJupiter, 60, 1},  // Jupiter as significator: the Mercury windows still apply
         {kJupiter, kJupiter, kSaturn, 60, 0},   // its Jupiter windows read sep(6, 6), which holds nothing
         {kSaturn, kJupiter, kSaturn, 173, 1},   // sep(6, sig)

@@ -126,11 +126,9 @@ TEST_F(SecondGroupsEdges, CounterRulesReadTheCountAsLeftBeforeTheyRaiseIt) {
         {"sport at 0", sportsman, profession_rules_lord_of_action, category_counter_sport, 0, {}, 0},
         {"sport above 0", sportsman, profession_rules_lord_of_action, category_counter_sport, 0.01, {"Спортсмен"}, 1.01},
         {"Mercury, business at 1", businessman(kMercury), profession_rules_two_pass, category_counter_business, 1, {}, 1},
-        {"Mercury, business above 1", businessman(kMercury), profession_rules_two_pass, category_counter_business, 1.01,
-         {"Бизнесмен."}, 3.01},
+        {"Mercury, business above 1", businessman(kMercury), profession_rules_two_pass, category_counter_business, 1.01, {"Бизнесмен."}, 3.01},
         {"Mars, business at 2", businessman(kMars), profession_rules_two_pass, category_counter_business, 2, {}, 2},
-        {"Mars, business above 2", businessman(kMars), profession_rules_two_pass, category_counter_business, 2.01,
-         {"Бизнесмен."}, 4.01},
+        {"Mars, business above 2", businessman(kMars), profession_rules_two_pass, category_counter_business, 2.01, {"Бизнесмен."}, 4.01},
         {"trade at 2", trader, profession_rules_two_pass, category_counter_trade, 2, {}, 2},
         {"trade above 2", trader, profession_rules_two_pass, category_counter_trade, 2.01, {"Торговля."}, 2.01},
     };

@@ -159,8 +159,7 @@ TEST_F(GeneralFallbackListedEdges, MarsHealerOnlyForSaturnAndNeptuneAsTheFirstTw
     const struct {
         int first, second;
         bool held;
-    } pairs[] = {{kSaturn, kNeptune, true}, {kNeptune, kSaturn, true}, {kSaturn, kUranus, false},
-                 {kNeptune, kNeptune, false}, {kSaturn, kSaturn, false}};
+    } pairs[] = {{kSaturn, kNeptune, true}, {kNeptune, kSaturn, true}, {kSaturn, kUranus, false}, {kNeptune, kNeptune, false}, {kSaturn, kSaturn, false}};
     for (const auto& p : pairs) {
         const auto r = run(mars, [&](Session& x) {
             birth_lord(x, kMars), sig(x, p.first), general_second(x, p.second), x.profession_significance[kMars] = 0.8;
@@ -305,7 +304,7 @@ TEST_F(GeneralFallbackListedEdges, VenusArchitectListOpensTheFilmRow) {
     const auto venus = [](double architects) {
         return [=](Session& x) {
             birth_lord(x, kVenus), sig(x, kNeptune), x.aphetic_status[kNeptune] = 51;  // Ve3 (a)
-            x.profession.category_counters[category_counter_design] = 1.1;        // Ve2
+            x.profession.category_counters[category_counter_design] = 1.1;             // Ve2
             x.profession.category_counters[category_counter_architect] = architects;
             x.work_year = 1901, x.profession.action_lord_score[kVenus] = 0.1, x.aphetic_status[kChiron] = 21;
         };

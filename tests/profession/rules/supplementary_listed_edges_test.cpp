@@ -303,8 +303,7 @@ TEST_F(SupplementaryListedEdges, CancerMusicAndConductorTogetherMusicFirst) {
     const auto conductor = [&](Session& x) {
         music(x);
         for (const auto& [cell, value] : std::vector<std::pair<int, double>>{
-                 {1011, 3}, {911, 5}, {411, 6}, {311, 3}, {912, 2}, {212, 1}, {210, 1}, {410, 4},
-                 {409, 6}, {310, 2}, {309, 3}, {910, 2}, {1012, 4}, {209, 1}, {304, 1}})
+                 {1011, 3}, {911, 5}, {411, 6}, {311, 3}, {912, 2}, {212, 1}, {210, 1}, {410, 4}, {409, 6}, {310, 2}, {309, 3}, {910, 2}, {1012, 4}, {209, 1}, {304, 1}})
             x.profession.house_pair_contacts[static_cast<std::size_t>(cell)] = value;
         x.profession.house_formula_labels[391] = "III+IX&XI";
     };
@@ -470,7 +469,8 @@ TEST_F(SupplementaryListedEdges, AquariusLabelOfHousesTwoAndEightAndTheTechnique
                   technique(2)(x);
                   x.profession.category_counters[category_counter_intellectual] = 1;
               }),
-              Lines{}) << "no electronics without the technique";
+              Lines{})
+        << "no electronics without the technique";
 }
 
 TEST_F(SupplementaryListedEdges, PiscesMysteriesByTheAstrologerCounterAndThePsychiatristForALoneMars) {

@@ -361,8 +361,7 @@ TEST_F(SupplementaryRules, CancerConductorNeedsTheLabelOfCell391) {
     sep(kVenus, kNeptune, 120);
     auto& contacts = s.profession.house_pair_contacts;
     for (const auto& [cell, value] : std::vector<std::pair<int, double>>{
-             {1011, 3}, {911, 5}, {411, 6}, {311, 3}, {912, 2}, {212, 1}, {210, 1}, {410, 4},
-             {409, 6}, {310, 2}, {309, 3}, {910, 2}, {1012, 4}, {209, 1}, {304, 1}})
+             {1011, 3}, {911, 5}, {411, 6}, {311, 3}, {912, 2}, {212, 1}, {210, 1}, {410, 4}, {409, 6}, {310, 2}, {309, 3}, {910, 2}, {1012, 4}, {209, 1}, {304, 1}})
         contacts[cell] = value;
     run();
     EXPECT_TRUE(sentences().empty());

@@ -15,7 +15,7 @@ namespace {
 class ActionLord : public SessionFixture {
 protected:
     void SetUp() override {
-        static_cast<AstroState&>(s) = even_chart();  // house IV 100..130, house X 280..310
+        static_cast<AstroState&>(s) = even_chart();                    // house IV 100..130, house X 280..310
         for (int p = 1; p <= 16; ++p) s.natal_positions[at(p)] = 200;  // house VII
     }
     double& al(int p) { return s.profession.action_lord_score[at(p)]; }

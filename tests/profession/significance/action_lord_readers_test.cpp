@@ -88,7 +88,7 @@ void poet(Session& x) {  // M1's gate, M1.24, M1.25 by its second alternative
     x.benefic_points[kVenus] = 18;
 }
 void mercury_aspected(Session& x) { x.natal.major_aspect_count[kMercury] = 2; }  // M7's gate
-void tourism(Session& x) {  // M13.1
+void tourism(Session& x) {                                                       // M13.1
     x.profession.profession_significator = kMercury, x.natal.alcocoden_planet = Var(kSun);
     x.profession.house_pair_contacts[208] = 3, x.natal.supporting_sum[kMercury] = 10;
     x.profession.category_counters[category_counter_business] = 2, x.benefic_points[kMercury] = 7;
@@ -198,8 +198,9 @@ class ActionLordReaders : public ReaderSides {};
 TEST_F(ActionLordReaders, MarsAndVenus) {
     using namespace reader_sides;
     const auto joined = [](int p, int q) {
-        return when("joined, not the same degree", [p, q](Session& x) { separation_of(x, p, q, 1); },
-                    [p, q](Session& x) { separation_of(x, p, q, 0); });
+        return when(
+            "joined, not the same degree", [p, q](Session& x) { separation_of(x, p, q, 1); },
+            [p, q](Session& x) { separation_of(x, p, q, 0); });
     };
     expect_rows(kMarsList, "Ma1", {{"Ma1.14", commander, {sex_is(1), is_not(lord_of_birth, kVenus, kSun)}}});
     expect_rows(kMarsList, "Ma3", {{"Ma3.4", smith, {sex_is(1)}}});
@@ -250,8 +251,7 @@ TEST_F(ActionLordReaders, MarsAndVenus) {
          {is(alcocoden, kNeptune, kSun), is(lord_of_birth, kVenus, kSun), is(significator, kVenus, kSun)}},
     });
     // clang-format on
-    expect_rows(kVenusList, "V11", {{"V11.1",
-                                     [](Session& x) {
+    expect_rows(kVenusList, "V11", {{"V11.1", [](Session& x) {
                                          x.profession.profession_significator = kNeptune;
                                          separation_of(x, kVenus, kMars, 5);
                                      },

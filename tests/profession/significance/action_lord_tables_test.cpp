@@ -53,11 +53,11 @@ TEST_F(ActionLordTables, CookWithTheMoonInTheSixthHouse) {
         double first_cusp, moon;
         bool cook;
     } cases[] = {
-        {200, 5, true},     // house VI 350..20 across 0 Aries
+        {200, 5, true},  // house VI 350..20 across 0 Aries
         {200, 355, true},
-        {200, 20, false},   // on cusp VII
+        {200, 20, false},  // on cusp VII
         {200, 25, false},
-        {0, 160, true},     // house VI 150..180
+        {0, 160, true},  // house VI 150..180
         {0, 150, false},
     };
     for (const auto& c : cases) {

@@ -17,7 +17,7 @@ double place(const AstroState& st, double lambda, double planet, const HouseBonu
 
 TEST(HouseBonusPass, BonusPassWidensEveryHouse) {
     const std::pair<double, double> cases[] = {
-        {37, 2},    // within 5 degrees before cusp II
+        {37, 2},  // within 5 degrees before cusp II
         {43, 2},
         {34.9, 1},  // 5.1 degrees before cusp II
         {343, 11},  // house XII spans 0 Aries, so only house XI's widened range holds

@@ -17,8 +17,8 @@ namespace {
 class Significance : public SessionFixture {
 protected:
     void SetUp() override {
-        static_cast<AstroState&>(s) = even_chart();  // cusp I at 10 Aries, houses 30 degrees wide
-        for (int p = 1; p <= 19; ++p) place(p, 200);  // house VII
+        static_cast<AstroState&>(s) = even_chart();                         // cusp I at 10 Aries, houses 30 degrees wide
+        for (int p = 1; p <= 19; ++p) place(p, 200);                        // house VII
         for (int h = 1; h <= 12; ++h) s.vedic.vedic_house_sign[at(h)] = h;  // no sidereal sign set matches
     }
     void place(int p, double longitude) {
@@ -94,7 +94,10 @@ TEST_F(Significance, TheTableAppendsTenRowsAndKeepsCounting) {
 
 TEST_F(Significance, PlanetsOnTheAscendantWithinStrictlyOneAndAHalfDegrees) {
     const std::pair<double, double> cases[] = {
-        {11.5, 0}, {11.49, 1}, {8.6, 1}, {8.5, 0},
+        {11.5, 0},
+        {11.49, 1},
+        {8.6, 1},
+        {8.5, 0},
     };
     for (auto [longitude, gain] : cases) {
         s.profession_significance = {};
@@ -139,7 +142,7 @@ TEST_F(Significance, TheExaltationRulerOfTheMcsSign) {
     for (auto [mc, planet] : cases) {
         s.profession_significance = {};
         for (int h = 1; h <= 13; ++h) s.natal_cusps[at(h)] = std::fmod(mc + 30 * (h + 2), 360.0);  // X at mc
-        for (int p = 1; p <= 11; ++p) place(p, std::fmod(mc + 195, 360.0));                      // house IV
+        for (int p = 1; p <= 11; ++p) place(p, std::fmod(mc + 195, 360.0));                        // house IV
         significance_from_houses_and_rulers(s);
         EXPECT_DOUBLE_EQ(prof(planet), 0.5) << mc;
     }
@@ -330,9 +333,7 @@ TEST_F(Significance, ALowerPlanetInItsDomicileGivesToTheHigherInAspect) {
         int moon_sign;
         double gain;
     };
-    const Case cases[] = {{7.5, 7, 0.2},  {7.5, 8, 0},    {8.5, 7, 0},    {52.5, 7, 0.2}, {51.5, 7, 0},
-                          {67.5, 7, 0.2}, {68.5, 7, 0},   {112.5, 7, 0.2}, {111.5, 7, 0}, {127.5, 7, 0.2},
-                          {128.5, 7, 0}};
+    const Case cases[] = {{7.5, 7, 0.2}, {7.5, 8, 0}, {8.5, 7, 0}, {52.5, 7, 0.2}, {51.5, 7, 0}, {67.5, 7, 0.2}, {68.5, 7, 0}, {112.5, 7, 0.2}, {111.5, 7, 0}, {127.5, 7, 0.2}, {128.5, 7, 0}};
     for (const Case& c : cases) {
         s.profession_significance = {};
         s.natal.sign_of_point[kMoon] = c.moon_sign;

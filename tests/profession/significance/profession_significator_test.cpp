@@ -17,8 +17,8 @@
 
 namespace {
 
-const char* const kNames[] = {"Асцендент", "Солнце   ",   "Луна       ", "Меркурий", "Венера    ", "Марс       ",
-                              "Юпитер   ",  "Сатурн    ", "Уран       ", "Нептун     ", "Плутон     "};
+const char* const kNames[] = {"Асцендент", "Солнце   ", "Луна       ", "Меркурий", "Венера    ", "Марс       ",
+                              "Юпитер   ", "Сатурн    ", "Уран       ", "Нептун     ", "Плутон     "};
 
 class Significator : public SessionFixture {
 protected:
@@ -33,10 +33,21 @@ protected:
 
 TEST(SignificatorAnswer, OnlyADigitTheQuestionOffersNamesAPlanet) {
     const std::pair<std::optional<std::string>, std::optional<int>> cases[] = {
-        {"1", 1},    {"3", 3},          {" 7 ", 7},        {"\t5", 5},       {std::nullopt, std::nullopt},
-        {"", std::nullopt},  {"  ", std::nullopt},  {"abc", std::nullopt}, {"8", std::nullopt},
-        {"10", std::nullopt}, {"0", std::nullopt},  {"-3", std::nullopt},  {"2.5", std::nullopt},
-        {"3 4", std::nullopt}, {"3abc", std::nullopt},
+        {"1", 1},
+        {"3", 3},
+        {" 7 ", 7},
+        {"\t5", 5},
+        {std::nullopt, std::nullopt},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"abc", std::nullopt},
+        {"8", std::nullopt},
+        {"10", std::nullopt},
+        {"0", std::nullopt},
+        {"-3", std::nullopt},
+        {"2.5", std::nullopt},
+        {"3 4", std::nullopt},
+        {"3abc", std::nullopt},
     };
     for (const auto& [answer, planet] : cases)
         EXPECT_EQ(significator_named_by(answer), planet) << answer.value_or("<cancel>");
@@ -135,10 +146,7 @@ TEST_F(Significator, NoActionPointsNoLord) {
 
 // The aspect windows that make a planet numbered below the significator its partner.
 TEST_F(Significator, AnAspectPartnerByTheAspectWindows) {
-    const std::pair<double, bool> cases[] = {{7.5, true},   {8.5, false},  {52.5, true},  {51.5, false}, {67.5, true},
-                                             {68.5, false}, {82.5, true},  {81.5, false}, {96.5, true},  {97.5, false},
-                                             {112.5, true}, {111.5, false}, {127.5, true}, {128.5, false}, {173.5, true},
-                                             {172.5, false}};
+    const std::pair<double, bool> cases[] = {{7.5, true}, {8.5, false}, {52.5, true}, {51.5, false}, {67.5, true}, {68.5, false}, {82.5, true}, {81.5, false}, {96.5, true}, {97.5, false}, {112.5, true}, {111.5, false}, {127.5, true}, {128.5, false}, {173.5, true}, {172.5, false}};
     for (auto [d, partner] : cases) {
         s.profession.significator_aspect_partners = {};
         s.profession_significance = {};
@@ -248,7 +256,7 @@ TEST_F(Significator, TheSunOnTheMcAcrossZeroAries) {
     s.natal_cusps[1] = 70;
     s.natal_cusps[13] = 70;
     for (int h = 2; h <= 9; ++h) s.natal_cusps[at(h)] = 70 + 32 * (h - 1);
-    s.natal_positions[kSun] = 0.3;  // house X, 0.5 from the MC
+    s.natal_positions[kSun] = 0.3;   // house X, 0.5 from the MC
     separation(kSun, kMars, 119.5);  // trine window and the 119..120 window
     separation(kSun, kMoon, 100);
     for (int k = kMercury; k <= kSaturn; ++k)

@@ -122,8 +122,12 @@ TEST_F(SignificanceAdjustments, JoysOfThePlanetsForTheSignificatorAndPlanetsAbov
         double joy_house, joy, opposite_house, opposite;
     };
     const Joy joys[] = {
-        {kSun, 265, 0.1, 85, -0.1},     {kMoon, 85, 0.1, 265, -0.2},   {kMercury, 25, 0.1, 205, -0.1},
-        {kVenus, 145, 0.1, 325, -0.1},  {kMars, 175, 0.1, 355, -0.1},  {kJupiter, 325, 0.1, 145, -0.1},
+        {kSun, 265, 0.1, 85, -0.1},
+        {kMoon, 85, 0.1, 265, -0.2},
+        {kMercury, 25, 0.1, 205, -0.1},
+        {kVenus, 145, 0.1, 325, -0.1},
+        {kMars, 175, 0.1, 355, -0.1},
+        {kJupiter, 325, 0.1, 145, -0.1},
         {kSaturn, 355, 0.1, 175, -0.1},
     };
     for (const Joy& j : joys) {
@@ -134,8 +138,7 @@ TEST_F(SignificanceAdjustments, JoysOfThePlanetsForTheSignificatorAndPlanetsAbov
         };
         auto in = [&](double longitude) { return [=](SignificanceAdjustments& t) { t.pos(j.planet) = longitude; }; };
         SCOPED_TRACE(j.planet);
-        check(*this, chart, {{"in its joy", j.planet, in(j.joy_house), j.joy},
-                             {"opposite its joy", j.planet, in(j.opposite_house), j.opposite}});
+        check(*this, chart, {{"in its joy", j.planet, in(j.joy_house), j.joy}, {"opposite its joy", j.planet, in(j.opposite_house), j.opposite}});
     }
 
     // The Moon in house IX: only the significator or a score above 1 loses.

@@ -53,7 +53,7 @@ TEST_F(SignificatorChoiceRun, TheNamedPlanetLeadsAndTheChapterFollowsIt) {
     ASSERT_EQ(cancel.questions, 1);
     ASSERT_FALSE(cancel.chapter.empty());
     for (const std::optional<std::string>& unusable : {std::optional<std::string>(""), std::optional<std::string>("abc"),
-                                                         std::optional<std::string>("9")}) {
+                                                       std::optional<std::string>("9")}) {
         const Outcome o = run(unusable);
         EXPECT_EQ(o.chapter, cancel.chapter) << *unusable;
         EXPECT_EQ(o.box, cancel.box) << *unusable;

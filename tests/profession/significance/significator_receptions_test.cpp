@@ -61,9 +61,22 @@ TEST_F(SignificatorReceptions, SignsOneOrFiveApartRoundTheZodiacLoseTheLastBonus
         int mars, jupiter;
         bool excluded;
     } cases[] = {
-        {1, 2, true},   {2, 1, true},   {12, 1, true},  {1, 12, true},  {1, 6, true},   {6, 1, true},
-        {1, 8, true},   {8, 1, true},   {11, 4, true},  {7, 12, true},  {1, 7, false},  {7, 1, false},
-        {12, 2, false}, {1, 11, false}, {3, 3, false},  {12, 6, false},
+        {1, 2, true},
+        {2, 1, true},
+        {12, 1, true},
+        {1, 12, true},
+        {1, 6, true},
+        {6, 1, true},
+        {1, 8, true},
+        {8, 1, true},
+        {11, 4, true},
+        {7, 12, true},
+        {1, 7, false},
+        {7, 1, false},
+        {12, 2, false},
+        {1, 11, false},
+        {3, 3, false},
+        {12, 6, false},
     };
     for (const auto& c : cases) {
         const Scores got = with_signs(c.mars, c.jupiter);
@@ -127,9 +140,15 @@ TEST_F(SignificatorReceptions, ConjoinedSignificatorsAcrossZeroAries) {
         bool peregrine, retrograde;
         double gain;
     } cases[] = {
-        {0.5, 1, false, false, 0.4},     {359.0, 1, false, false, 0.4},  {0.75, 1, false, false, 0},
-        {358.75, 1, false, false, 0},    {0.5, 0, false, false, 0},      {0.5, -1, true, true, 0},
-        {0.5, 1, true, false, 0.8},      {0.5, 1, false, true, 0.8},     {359.0, 1, true, true, 1.2},
+        {0.5, 1, false, false, 0.4},
+        {359.0, 1, false, false, 0.4},
+        {0.75, 1, false, false, 0},
+        {358.75, 1, false, false, 0},
+        {0.5, 0, false, false, 0},
+        {0.5, -1, true, true, 0},
+        {0.5, 1, true, false, 0.8},
+        {0.5, 1, false, true, 0.8},
+        {359.0, 1, true, true, 1.2},
     };
     for (const auto& c : cases) {
         s.natal.essential_dignity_score[kMoon] = c.moon_dignity;
@@ -190,23 +209,16 @@ TEST_F(SignificatorReceptions, DomicileReceptionByTheRanksOfThePair) {
     } cases[] = {
         // Mars (lower) and Jupiter.
         {"Mars first", kMars, kJupiter, {{kMars, 9}, {kSun, 7}, {kMoon, 5}, {kSaturn, 3}}, false, 0, 0, 0.25, 0.15},
-        {"Mars first, Jupiter dignified", kMars, kJupiter, {{kMars, 9}, {kSun, 7}, {kMoon, 5}, {kSaturn, 3}}, false, 0, 1,
-         0.3, 0.15},
-        {"Mars first, conjoined", kMars, kJupiter, {{kMars, 9}, {kSun, 7}, {kMoon, 5}, {kSaturn, 3}}, false, 1, 0, 0.3,
-         0.2},
-        {"Jupiter second, Mars untied", kMars, kJupiter, {{kSun, 9}, {kJupiter, 7}, {kMoon, 5}, {kSaturn, 3}}, true, 2,
-         1, 0.1, 0.1},
+        {"Mars first, Jupiter dignified", kMars, kJupiter, {{kMars, 9}, {kSun, 7}, {kMoon, 5}, {kSaturn, 3}}, false, 0, 1, 0.3, 0.15},
+        {"Mars first, conjoined", kMars, kJupiter, {{kMars, 9}, {kSun, 7}, {kMoon, 5}, {kSaturn, 3}}, false, 1, 0, 0.3, 0.2},
+        {"Jupiter second, Mars untied", kMars, kJupiter, {{kSun, 9}, {kJupiter, 7}, {kMoon, 5}, {kSaturn, 3}}, true, 2, 1, 0.1, 0.1},
         {"Jupiter third", kMars, kJupiter, {{kSun, 9}, {kMoon, 7}, {kJupiter, 5}, {kSaturn, 3}}, false, 0, 0, 0.05, 0.05},
-        {"Jupiter fourth, exalted too", kMars, kJupiter, {{kSun, 9}, {kMoon, 7}, {kSaturn, 5}, {kJupiter, 3}}, true, 0, 0,
-         0.15, 0.15},
-        {"Jupiter third, an aspect code", kMars, kJupiter, {{kSun, 9}, {kMoon, 7}, {kJupiter, 5}, {kSaturn, 3}}, false, 2,
-         0, 0.15, 0.15},
-        {"Jupiter fifth", kMars, kJupiter, {{kSun, 9}, {kMoon, 7}, {kSaturn, 5}, {kMercury, 3}, {kJupiter, 1}}, true, 2, 1,
-         0, 0},
+        {"Jupiter fourth, exalted too", kMars, kJupiter, {{kSun, 9}, {kMoon, 7}, {kSaturn, 5}, {kJupiter, 3}}, true, 0, 0, 0.15, 0.15},
+        {"Jupiter third, an aspect code", kMars, kJupiter, {{kSun, 9}, {kMoon, 7}, {kJupiter, 5}, {kSaturn, 3}}, false, 2, 0, 0.15, 0.15},
+        {"Jupiter fifth", kMars, kJupiter, {{kSun, 9}, {kMoon, 7}, {kSaturn, 5}, {kMercury, 3}, {kJupiter, 1}}, true, 2, 1, 0, 0},
         // Venus (lower) and Mars.
         {"Venus first", kVenus, kMars, {{kVenus, 9}, {kSun, 7}, {kMoon, 5}, {kSaturn, 3}}, false, 0, 0, 0.15, 0.25},
-        {"Venus first, dignified", kVenus, kMars, {{kVenus, 9}, {kSun, 7}, {kMoon, 5}, {kSaturn, 3}}, false, 0, 1, 0.15,
-         0.3},
+        {"Venus first, dignified", kVenus, kMars, {{kVenus, 9}, {kSun, 7}, {kMoon, 5}, {kSaturn, 3}}, false, 0, 1, 0.15, 0.3},
         {"Venus third", kVenus, kMars, {{kSun, 9}, {kMoon, 7}, {kVenus, 5}, {kSaturn, 3}}, false, 0, 0, 0.1, 0.2},
     };
     for (const auto& c : cases) {

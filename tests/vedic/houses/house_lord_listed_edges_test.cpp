@@ -16,9 +16,9 @@ protected:
     // The scores a lord's house may move, in a fixed order.
     std::array<double, 11> scores() const {
         const auto& n = s.natal;
-        return {n.life_score_wealth,  n.life_score_poverty,    n.life_score_children, n.life_score_children_troubles,
+        return {n.life_score_wealth, n.life_score_poverty, n.life_score_children, n.life_score_children_troubles,
                 n.life_score_marriage, n.life_score_marriage_troubles, n.illness_score, n.health_score,
-                n.fame_score,          s.vedic.mother_welfare_score,
+                n.fame_score, s.vedic.mother_welfare_score,
                 s.profession.category_counters[category_counter_trade]};
     }
     void zero_scores() {

@@ -91,7 +91,7 @@ TEST_F(MarsHouseTest, HouseThreeYoungerRelativesWhenJupiterIsStrong) {
     EXPECT_EQ(doc(3), "Младшие родственники могут быть мужского пола, и натура их может быть агрессивна.");
     EXPECT_EQ(doc(6), "");
     // III.4 then III.5, before III.9.
-    s.benefic_points[kSaturn] = 21;  // the lord of X
+    s.benefic_points[kSaturn] = 21;   // the lord of X
     s.malefic_points[kMercury] = 14;  // the lord of VI
     vedic_mars_house_reading(s);
     EXPECT_EQ(doc(6), "Способны бороться с болeзнью, имеют дух пионера, первопроходца.");
@@ -112,9 +112,10 @@ TEST_F(MarsHouseTest, HouseSevenSeesItsOwnTroubleRaiseAndJupiterInHouseOneStopsP
     s.aphetic_status[kMars] = 81;
     put(kJupiter, 1);
     vedic_mars_house_reading(s);
-    EXPECT_EQ(doc(7), "Tрудности в партнерстве и бизнесе. | Cупружеская жизнь сильно портится, партнер по браку будет страстным "
-                      "и будет любить ссоры. | В партнерских отношениях ссоры и борьба. Hесколькo браков. | Tрудности в партнерстве и "
-                      "бизнесе.");
+    EXPECT_EQ(doc(7),
+              "Tрудности в партнерстве и бизнесе. | Cупружеская жизнь сильно портится, партнер по браку будет страстным "
+              "и будет любить ссоры. | В партнерских отношениях ссоры и борьба. Hесколькo браков. | Tрудности в партнерстве и "
+              "бизнесе.");
     EXPECT_EQ(doc(8), "");
     s.natal.life_score_marriage_troubles = -1;
     put(kJupiter, 2);
@@ -129,7 +130,7 @@ TEST_F(MarsHouseTest, HouseSevenPassionateSpouseBranches) {
     s.planet_state[kVenus] = "POR";  // VII.6
     s.person_sex = 1;
     s.malefic_points[kMars] = 13;  // VII.8 fails
-    s.karmic_status[kMars] = 1;  // VII.2's second group fails
+    s.karmic_status[kMars] = 1;    // VII.2's second group fails
     vedic_mars_house_reading(s);
     EXPECT_EQ(doc(7), "Tрудности в партнерстве и бизнесе.");
     s.person_sex = 2;
@@ -165,8 +166,9 @@ TEST_F(MarsHouseTest, HouseNineMechanicsMovesBothCountersAndHouseFiveTheProfessi
     vedic_mars_house_reading(s);
     s.profession.action_lord_score[kMars] = 0.6;
     vedic_mars_house_reading(s);
-    EXPECT_EQ(s.report.profession_accumulator, " Возможна способность к механике.\r\n Pабота в военной области или полиции или "
-                                               "может сделать карьеру в спорте.\r\n");
+    EXPECT_EQ(s.report.profession_accumulator,
+              " Возможна способность к механике.\r\n Pабота в военной области или полиции или "
+              "может сделать карьеру в спорте.\r\n");
 }
 
 TEST_F(MarsHouseTest, HouseElevenTroublesWithChildrenGoToHouseFiveWithTheirBlank) {
@@ -177,8 +179,9 @@ TEST_F(MarsHouseTest, HouseElevenTroublesWithChildrenGoToHouseFiveWithTheirBlank
     EXPECT_EQ(doc(5), "");
     s.vedic_status_code[kJupiter] = "PAG";
     vedic_mars_house_reading(s);
-    EXPECT_EQ(file("5.doc"), "Возможны трудности с детьми, расстройства в любовных делах, опрометчивые поступки или горячий "
-                             "темперамент. \r\n");
+    EXPECT_EQ(file("5.doc"),
+              "Возможны трудности с детьми, расстройства в любовных делах, опрометчивые поступки или горячий "
+              "темперамент. \r\n");
 
     // XI.10 under XI.9: a man whose significator is Mercury, with intellectual points.
     s.person_sex = 1;

@@ -15,16 +15,17 @@ using MercuryHouseEdges = HouseReadingTest;
 
 TEST_F(MercuryHouseEdges, HouseThreeNeedsKarmaAboveTwoAndAHalf) {
     mercury_in(3);
-    s.aphetic_status[kSaturn] = 61;      // with the support below: the group of III.4
+    s.aphetic_status[kSaturn] = 61;  // with the support below: the group of III.4
     s.natal.supporting_sum[kMercury] = 5;
-    s.benefic_points[kMercury] = 12;     // the group of III.8 and III.10
+    s.benefic_points[kMercury] = 12;  // the group of III.8 and III.10
     s.karmic_status[kMercury] = 2.5;
     vedic_mercury_house_reading(s);
     EXPECT_EQ(doc(3), "");
     s.karmic_status[kMercury] = 3;
     vedic_mercury_house_reading(s);
-    EXPECT_EQ(doc(3), "Cпособность работать с цифрами и фактами. | У Вас будет много братьев или сестер. | "
-                      "Младшие родственники будут интеллектуальны.");
+    EXPECT_EQ(doc(3),
+              "Cпособность работать с цифрами и фактами. | У Вас будет много братьев или сестер. | "
+              "Младшие родственники будут интеллектуальны.");
 }
 
 TEST_F(MercuryHouseEdges, UnsetWordIsNotBL) {

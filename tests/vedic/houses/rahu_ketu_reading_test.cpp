@@ -23,8 +23,7 @@ TEST_F(RahuKetuTest, HousesOutsideTheChainsAndTheScoreSteps) {
         double wealth, poverty, marriage_troubles, illness;
     };
     // Rahu in X or XII and Ketu in VIII or IX: nothing; the rows that only raise a score.
-    const Case cases[] = {{10, 8, 0, 0, 0, 0}, {12, 9, 0, 0, 0, 0}, {1, 9, 1, 0, 0, 0}, {3, 9, 2, 0, 0, 0},
-                          {6, 9, 3, 0, 0, 0},  {10, 1, 3, 0, 0, 1}, {10, 2, 3, 1, 1, 1}};
+    const Case cases[] = {{10, 8, 0, 0, 0, 0}, {12, 9, 0, 0, 0, 0}, {1, 9, 1, 0, 0, 0}, {3, 9, 2, 0, 0, 0}, {6, 9, 3, 0, 0, 0}, {10, 1, 3, 0, 0, 1}, {10, 2, 3, 1, 1, 1}};
     for (const Case& k : cases) {
         nodes_in(k.rahu, k.ketu);
         vedic_rahu_ketu_reading(s);
@@ -89,8 +88,8 @@ TEST_F(RahuKetuTest, GuardsOfRahuInSevenAndKetuInThree) {
     nodes_in(7, 3);
     s.natal.life_score_marriage_troubles = 44;
     s.natal.life_score_marriage = 20;  // A VII.1 needs more
-    s.karmic_status[kMoon] = -6;  // A VII.2
-    s.aphetic_status[kMars] = 81;  // A VII.3
+    s.karmic_status[kMoon] = -6;       // A VII.2
+    s.aphetic_status[kMars] = 81;      // A VII.3
     vedic_rahu_ketu_reading(s);
     EXPECT_EQ(doc(7), "");
     s.natal.life_score_marriage = 21;
@@ -139,7 +138,7 @@ TEST_F(RahuKetuTest, HouseThreeInPiscesCountsItsBodiesLikeAnyOther) {
     s.natal.supporting_sum[kMercury] = 7;
     s.sidereal_longitudes[kSun] = 340;
     s.sidereal_longitudes[kMars] = 345;
-    s.sidereal_longitudes[kMoon] = 5;  // house IV
+    s.sidereal_longitudes[kMoon] = 5;      // house IV
     s.vedic_status_code[kJupiter] = "BL";  // C.1 fails
     vedic_rahu_ketu_reading(s);
     EXPECT_EQ(doc(3), "(Младшие) родственники будут мужского пола.");

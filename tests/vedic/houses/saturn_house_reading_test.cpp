@@ -18,8 +18,7 @@ TEST_F(SaturnHouseTest, ScoresByHouseAndTheLinesThatAlwaysComeWithThem) {
         double illness, poverty, children_troubles, wealth;
     };
     // Each house on a fresh session; nothing else set.
-    const Case cases[] = {{1, 1, 1, 0, 0}, {2, 0, 0, 0, 0}, {3, 0, 0, 0, 0}, {4, 0, 1, 0, 0},  {5, 0, 1, 9, 0},  {6, 0, 0, 0, 0},
-                          {7, 0, 0, 0, 0}, {8, 0, 0, 0, 0}, {9, 0, 0, 0, 0}, {10, 0, 0, 0, 0}, {11, 0, 0, 0, 1}, {12, 0, 0, 0, 0}};
+    const Case cases[] = {{1, 1, 1, 0, 0}, {2, 0, 0, 0, 0}, {3, 0, 0, 0, 0}, {4, 0, 1, 0, 0}, {5, 0, 1, 9, 0}, {6, 0, 0, 0, 0}, {7, 0, 0, 0, 0}, {8, 0, 0, 0, 0}, {9, 0, 0, 0, 0}, {10, 0, 0, 0, 0}, {11, 0, 0, 0, 1}, {12, 0, 0, 0, 0}};
     for (const Case& k : cases) {
         s.natal = {};
         saturn_in(k.house);
@@ -84,11 +83,12 @@ TEST_F(SaturnHouseTest, HouseFourSolitudeChainAndTheLagnaOfInheritance) {
     saturn_in(4);
     s.malefic_points[kSaturn] = 18;  // IV.7
     s.aphetic_status[kSaturn] = 86;
-    s.karmic_status[kSaturn] = -7;  // IV.8 and IV.9
+    s.karmic_status[kSaturn] = -7;         // IV.8 and IV.9
     s.natal.afflicting_sum[kSaturn] = 20;  // IV.10 through its third group; IV.6 too
     vedic_saturn_house_reading(s);
-    EXPECT_EQ(doc(4), "Жизнь в старых и ветхих домах. | Может жить уединенно, особенно в свои последние годы. | "
-                      "В конце жизни могут быть ограничения или депрессии.");
+    EXPECT_EQ(doc(4),
+              "Жизнь в старых и ветхих домах. | Может жить уединенно, особенно в свои последние годы. | "
+              "В конце жизни могут быть ограничения или депрессии.");
     s.natal.alcocoden_planet = kSaturn;  // IV.9 fails: IV.10 not tested
     vedic_saturn_house_reading(s);
     EXPECT_EQ(lines("4.doc").size(), 5u);
@@ -115,7 +115,7 @@ TEST_F(SaturnHouseTest, HouseFiveRowsSeeTheRaisesBeforeThem) {
     vedic_saturn_house_reading(s);
     EXPECT_EQ(doc(5), "");
     s.natal.life_score_children_troubles = 51;  // 60 after V.1
-    s.natal.life_score_children = 35;  // not below 35
+    s.natal.life_score_children = 35;           // not below 35
     vedic_saturn_house_reading(s);
     EXPECT_EQ(doc(5), "");
     s.natal.life_score_children = 34;
@@ -142,8 +142,9 @@ TEST_F(SaturnHouseTest, HouseFiveRowsSeeTheRaisesBeforeThem) {
     EXPECT_EQ(doc(1), "Mожет быть очень серьезен");
     s.vedic_status_code[kJupiter] = "";
     vedic_saturn_house_reading(s);
-    EXPECT_EQ(doc(5), "Будет мало или совсем не будет детей. Если ребенок есть, то будут проблемы с ним или мало счастья от "
-                      "него. | Будет мало или совсем не будет детей.");
+    EXPECT_EQ(doc(5),
+              "Будет мало или совсем не будет детей. Если ребенок есть, то будут проблемы с ним или мало счастья от "
+              "него. | Будет мало или совсем не будет детей.");
 }
 
 TEST_F(SaturnHouseTest, HouseSixHealthNeedsKarmaStrictlyBetweenTwoAndSix) {
@@ -163,7 +164,7 @@ TEST_F(SaturnHouseTest, HouseSixHealthNeedsKarmaStrictlyBetweenTwoAndSix) {
 TEST_F(SaturnHouseTest, HouseSevenNestedRowsAndTheOlderPartner) {
     saturn_in(7);
     s.aphetic_status[kSaturn] = 76;
-    s.benefic_points[kSaturn] = 9;  // VII.2
+    s.benefic_points[kSaturn] = 9;     // VII.2
     s.natal.anareta_planet = kSaturn;  // VII.3 fails, so VII.4 is not tested
     s.natal.life_score_poverty = 1;
     s.karmic_status[kSaturn] = -4;

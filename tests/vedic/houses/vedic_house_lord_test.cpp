@@ -25,11 +25,11 @@ TEST_F(VedicHouseLordTest, WealthFromTheLordsOfTwoAndNine) {
         double first_lord_sign, wealth;
     };
     const Case cases[] = {
-        {2, 11, 5, 2},   // the lord of II in XI: two at once
-        {2, 4, 5, 1},    // II, IV and V share one row
-        {9, 1, 5, 2},    // both chains of the lord of IX
-        {9, 3, 5, 1},    // the lord of I not in Capricorn
-        {9, 3, 10, 1},   // the lord of I in Capricorn: row I.10 alone
+        {2, 11, 5, 2},  // the lord of II in XI: two at once
+        {2, 4, 5, 1},   // II, IV and V share one row
+        {9, 1, 5, 2},   // both chains of the lord of IX
+        {9, 3, 5, 1},   // the lord of I not in Capricorn
+        {9, 3, 10, 1},  // the lord of I in Capricorn: row I.10 alone
     };
     for (const Case& k : cases) {
         SetUp();
@@ -73,9 +73,10 @@ TEST_F(VedicHouseLordTest, TwoLinesOfTheSecondLordInTheirOrder) {
     EXPECT_EQ(doc(2), "");
     s.karmic_status[kPluto] = 1.6;
     vedic_house_lord_placement_reading(s);
-    EXPECT_EQ(doc(2), "Благоприятная позиция планет для заработков, богатство благодаря карьере, высокий статус и хорошая "
-                      "репутация. | Возможны заработки посредством карьеры или доходы от правительства либо вышестоящих "
-                      "персон.");
+    EXPECT_EQ(doc(2),
+              "Благоприятная позиция планет для заработков, богатство благодаря карьере, высокий статус и хорошая "
+              "репутация. | Возможны заработки посредством карьеры или доходы от правительства либо вышестоящих "
+              "персон.");
 }
 
 TEST_F(VedicHouseLordTest, TradeCounterIsReadBeforeItRises) {
@@ -111,9 +112,10 @@ TEST_F(VedicHouseLordTest, FourthLordInTwelfthLowersTheMotherWhateverItWrites) {
     s.aphetic_status[kJupiter] = 56;
     vedic_house_lord_placement_reading(s);
     EXPECT_EQ(s.vedic.mother_welfare_score, -2);
-    EXPECT_EQ(doc(4), "Вы будете жить в каком-то другом городе или стране. Не будет счастья жить в родном доме на своей "
-                      "родине. | Если Вы покидаете родную страну и живете в другой стране, то будете вынуждены уехать из "
-                      "нее в какой-то день.");
+    EXPECT_EQ(doc(4),
+              "Вы будете жить в каком-то другом городе или стране. Не будет счастья жить в родном доме на своей "
+              "родине. | Если Вы покидаете родную страну и живете в другой стране, то будете вынуждены уехать из "
+              "нее в какой-то день.");
 }
 
 TEST_F(VedicHouseLordTest, ALordInNoHouseIsAFaultOfTheProgram) {

@@ -128,8 +128,9 @@ TEST_F(VenusHouseTest, GuardsOfHousesNineElevenAndTwelve) {
     EXPECT_EQ(doc(10), "");
     s.natal.anareta_planet = kUranus;
     vedic_venus_house_reading(s);
-    EXPECT_EQ(doc(10), "Вы можете сильно любить музыку, танцы или драму, и Ваши высшие цели могут иметь отношение к одной из этих "
-                       "областей.");
+    EXPECT_EQ(doc(10),
+              "Вы можете сильно любить музыку, танцы или драму, и Ваши высшие цели могут иметь отношение к одной из этих "
+              "областей.");
 
     // XII.2 under XII.1: the anareta neither Mars nor Venus.
     venus_in(12);

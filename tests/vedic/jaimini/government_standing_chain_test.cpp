@@ -12,15 +12,15 @@ namespace {
 
 // The chart's values on the path through the chain's eight steps.
 struct Path {
-    double sun_significance = 2;         // step 1
-    double jupiter_significance = 1;     // step 2
-    double venus_benefic = 15;           // step 5 with the two below
-    double jupiter_aphetic = 67;         // steps 3 and 5
+    double sun_significance = 2;      // step 1
+    double jupiter_significance = 1;  // step 2
+    double venus_benefic = 15;        // step 5 with the two below
+    double jupiter_aphetic = 67;      // steps 3 and 5
     double jupiter_benefic = 12;
-    double mars_benefic = 7;             // step 6: the lord of I
-    double honour_before = 0.5;          // step 7, with the rule's own 0.5
+    double mars_benefic = 7;     // step 6: the lord of I
+    double honour_before = 0.5;  // step 7, with the rule's own 0.5
     double jupiter_support = 3;
-    double sun_benefic = 7;              // step 8 with Saturn (the lord of X)
+    double sun_benefic = 7;  // step 8 with Saturn (the lord of X)
     double saturn_benefic = 10;
     // Off the path unless a case sets them: step 5's first alternative and
     // step 8's first.
@@ -93,18 +93,13 @@ TEST_F(GovernmentStandingChain, EachStepAtItsBound) {
         {"8: Saturn benefic 9", {.saturn_benefic = 9}, false},
         {"8: Saturn benefic 9.01", {.saturn_benefic = 9.01}, true},
         // Step 5 by its first alternative (Venus's benefic points short of the second).
-        {"5a: Pluto karma 3", {.venus_benefic = 14, .jupiter_karma = 4, .pluto_karma = 3, .venus_aphetic = 77,
-                               .sun_aphetic = 61}, false},
-        {"5a: Pluto karma 3.01", {.venus_benefic = 14, .jupiter_karma = 4, .pluto_karma = 3.01, .venus_aphetic = 77,
-                                  .sun_aphetic = 61}, true},
-        {"5a: Jupiter karma 3.99", {.venus_benefic = 14, .jupiter_karma = 3.99, .pluto_karma = 3.01,
-                                    .venus_aphetic = 77, .sun_aphetic = 61}, false},
+        {"5a: Pluto karma 3", {.venus_benefic = 14, .jupiter_karma = 4, .pluto_karma = 3, .venus_aphetic = 77, .sun_aphetic = 61}, false},
+        {"5a: Pluto karma 3.01", {.venus_benefic = 14, .jupiter_karma = 4, .pluto_karma = 3.01, .venus_aphetic = 77, .sun_aphetic = 61}, true},
+        {"5a: Jupiter karma 3.99", {.venus_benefic = 14, .jupiter_karma = 3.99, .pluto_karma = 3.01, .venus_aphetic = 77, .sun_aphetic = 61}, false},
         // Step 8 by its first alternative (the Sun's benefic points short of the third).
         {"8a: Saturn karma 8", {.jupiter_support = 7, .sun_benefic = 6, .jupiter_dignity = 6, .saturn_karma = 8}, false},
-        {"8a: Saturn karma 8.01", {.jupiter_support = 7, .sun_benefic = 6, .jupiter_dignity = 6, .saturn_karma = 8.01},
-         true},
-        {"8a: Jupiter's dignity 5.5", {.jupiter_support = 7, .sun_benefic = 6, .jupiter_dignity = 5.5,
-                                       .saturn_karma = 8.01}, false},
+        {"8a: Saturn karma 8.01", {.jupiter_support = 7, .sun_benefic = 6, .jupiter_dignity = 6, .saturn_karma = 8.01}, true},
+        {"8a: Jupiter's dignity 5.5", {.jupiter_support = 7, .sun_benefic = 6, .jupiter_dignity = 5.5, .saturn_karma = 8.01}, false},
     };
     for (const Case& c : cases) EXPECT_EQ(holds(c.path), c.holds) << c.name;
 }

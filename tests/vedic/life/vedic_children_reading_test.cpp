@@ -79,8 +79,9 @@ TEST_F(VedicChildrenTest, ThreeWivesWithHouseSixInPisces) {
     vedic_children_reading(s);
     // Saturn four signs below Jupiter while house VII's sign is below house VI's;
     // row 1.7 (four apart, either way) fires too.
-    EXPECT_EQ(doc(5), "Oдин ребенок. Возможно, он родится у Вас в зрелом возрасте ( может быть, даже в старости ). | "
-                      "В жизни три жены, но ребенок будет только от второй или третьей.");
+    EXPECT_EQ(doc(5),
+              "Oдин ребенок. Возможно, он родится у Вас в зрелом возрасте ( может быть, даже в старости ). | "
+              "В жизни три жены, но ребенок будет только от второй или третьей.");
     // Saturn four signs above Jupiter needs house VII's sign above house VI's.
     place({{kJupiter, 5}, {kSaturn, 9}});
     rising(7);

@@ -96,33 +96,40 @@ TEST_F(DashaPairEdges, EachPairAtItsBounds) {
              f.transit_to_natal_affliction_sum[kSaturn] = 15;
              f.transit_tense_points[kMars] = 5.5;
              f.transit_tense_points[kPluto] = 4.5;
-         }, {}},
+         },
+         {}},
         {"Saturn-Saturn, affliction 15.5", kSaturn, kSaturn, [&] {
              f.transit_to_natal_affliction_sum[kSaturn] = 15.5;
              f.transit_tense_points[kMars] = 5.5;
              f.transit_tense_points[kPluto] = 4.5;
-         }, {kBodily}},
+         },
+         {kBodily}},
         {"Saturn-Mars, affliction 18", kSaturn, kMars, [&] {
              f.transit_to_natal_affliction_sum[kSaturn] = 18;
              f.solar_karmic_status[kMoon] = -1;
-         }, {}},
+         },
+         {}},
         {"Saturn-Mars, affliction 18.5", kSaturn, kMars, [&] {
              f.transit_to_natal_affliction_sum[kSaturn] = 18.5;
              f.solar_karmic_status[kMoon] = -1;
-         }, {kFire}},
+         },
+         {kFire}},
         {"Saturn-Mars, solar Moon karma 0", kSaturn, kMars, [&] {
              f.transit_to_natal_affliction_sum[kSaturn] = 18.5;
-         }, {}},
+         },
+         {}},
         {"Saturn-Ketu, solar Mars karma -3", kSaturn, kSouthNode, [&] {
              f.solar_karmic_status[kMars] = -3;
              f.transit_to_natal_affliction_sum[kPluto] = 18.5;
              f.transit_to_natal_affliction_sum[kMars] = 13.5;
-         }, {}},
+         },
+         {}},
         {"Saturn-Ketu, solar Mars karma -3.5", kSaturn, kSouthNode, [&] {
              f.solar_karmic_status[kMars] = -3.5;
              f.transit_to_natal_affliction_sum[kPluto] = 18.5;
              f.transit_to_natal_affliction_sum[kMars] = 13.5;
-         }, {kFears}},
+         },
+         {kFears}},
         // Sun-Ketu: the danger to life only right after the losses.
         {"Sun-Ketu, Mars's malefic points 8", kSun, kSouthNode, sun_ketu(8, 3.5), {}},
         {"Sun-Ketu, Mars's malefic points 8.5", kSun, kSouthNode, sun_ketu(8.5, 3.5), {kLosses, kDanger}},
@@ -139,8 +146,7 @@ TEST_F(DashaPairEdges, EachPairAtItsBounds) {
 }
 
 TEST_F(DashaPairEdges, PairsWithoutRulesWriteNothingWhateverTheLabels) {
-    const int pairs[][2] = {{kJupiter, kSun}, {kJupiter, kSaturn}, {kJupiter, kJupiter}, {kSouthNode, kMercury},
-                            {kSouthNode, kVenus}, {kMoon, kMoon}};
+    const int pairs[][2] = {{kJupiter, kSun}, {kJupiter, kSaturn}, {kJupiter, kJupiter}, {kSouthNode, kMercury}, {kSouthNode, kVenus}, {kMoon, kMoon}};
     for (const auto& p : pairs) {
         fresh();
         auto& f = s.forecast;

@@ -57,9 +57,9 @@ TEST_F(DashaTable, LineDatesRoundToTheNearestMidnight) {
         {kJd2000Mar5, 5, 3, 2000},
         {kJd2000Mar5 + 0.49, 5, 3, 2000},
         {kJd2000Mar5 + 0.51, 6, 3, 2000},
-        {2451574.5 + 0.75, 1, 2, 2000},   // 31 January 2000, 18 h
-        {2451664.5 + 0.6, 1, 5, 2000},    // 30 April 2000, after noon
-        {kJd2001Jan1 - 0.25, 1, 1, 2001}, // 31 December 2000, 18 h
+        {2451574.5 + 0.75, 1, 2, 2000},    // 31 January 2000, 18 h
+        {2451664.5 + 0.6, 1, 5, 2000},     // 30 April 2000, after noon
+        {kJd2001Jan1 - 0.25, 1, 1, 2001},  // 31 December 2000, 18 h
     };
     for (const auto& c : cases) {
         const PeriodLineDate d = period_line_date(s, c.jd);

@@ -130,7 +130,7 @@ TEST_F(RunningDasha, SignValuesOfAChart) {
     s.vedic.vedic_navamsa_house_sign[1] = 7;
     s.vedic.vedic_navamsa_house_sign[7] = 1;
     s.vedic.arudha_house12 = 5;  // Leo: house 5; its ruler the Sun in Aries
-    period(kMars, kSaturn);       // Saturn in Libra, ruled by Venus
+    period(kMars, kSaturn);      // Saturn in Libra, ruled by Venus
     const RunningDashaSigns d = running_dasha_signs(s);
     EXPECT_EQ(d.S7, 4);  // Venus in Cancer
     EXPECT_EQ(d.D, kVenus);

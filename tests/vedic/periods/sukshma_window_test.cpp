@@ -60,8 +60,8 @@ TEST_F(SukshmaWindow, TwoMonthsBeforeTheForecastMonthUntilTwentyDaysAfterTheDay)
         {" 16  6  2000 ", false},  // three months before September
         {" 10  7  2000 ", true},   // two months before
         {" 30  7  2000 ", true},
-        {" 25  9  2000 ", true},   // ten days after the day
-        {" 14  11  2000 ", false}, // two months after the day
+        {" 25  9  2000 ", true},    // ten days after the day
+        {" 14  11  2000 ", false},  // two months after the day
     };
     for (const Case& c : cases) EXPECT_EQ(has_sukshmas(all, c.date), c.listed) << c.date;
 }

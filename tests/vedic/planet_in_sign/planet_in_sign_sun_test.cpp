@@ -114,8 +114,7 @@ TEST_F(MoonInSigns, GateAtTwoOrThreeHoursNeedsTheMoonSixAndAHalfDegreesInside) {
     const struct {
         double accuracy, longitude;
         bool runs;
-    } cases[] = {{3, 33, false}, {3, 57, false}, {3, 36.5, true}, {3, 53.5, false}, {3, 355, false},
-                 {3, 2, false},  {0, 2, true},   {8, 355, true},  {5, 45, false}};
+    } cases[] = {{3, 33, false}, {3, 57, false}, {3, 36.5, true}, {3, 53.5, false}, {3, 355, false}, {3, 2, false}, {0, 2, true}, {8, 355, true}, {5, 45, false}};
     for (const auto& k : cases) {
         at(k.accuracy, k.longitude);
         EXPECT_EQ(moon_sign_is_certain(s), k.runs) << k.accuracy << " " << k.longitude;

@@ -15,7 +15,7 @@ namespace {
 class VedicStatusTest : public SessionFixture {
 protected:
     VedicStatusTest() {
-        const char* names[] = {"",        "Солнце  ", "Луна    ", "Меркурий", "Венера  ", "Марс    ", "Юпитер  ",
+        const char* names[] = {"", "Солнце  ", "Луна    ", "Меркурий", "Венера  ", "Марс    ", "Юпитер  ",
                                "Сатурн  ", "Уран    ", "Нептун  ", "Плутон  ", "Хирон   ", "Раху    ", "Кету    "};
         for (int b = 1; b <= 13; ++b) s.planet_names[b] = names[b];
         s.natal_cusps[1] = 5;  // Aries rising, ayanamsa 0
@@ -73,14 +73,26 @@ TEST_F(VedicStatusTest, CombustionOrbs) {
         bool retrograde, combust;
     };
     const Case cases[] = {
-        {kMercury, 13.5, false, true}, {kMercury, 13.5, true, false}, {kVenus, 10, false, true},
-        {kVenus, 10, true, false},     {kMoon, 12, false, true},      {kMoon, 12.01, false, false},
-        {kMars, 17, false, true},      {kJupiter, 11.5, false, false}, {kSaturn, 16, false, true},
+        {kMercury, 13.5, false, true},
+        {kMercury, 13.5, true, false},
+        {kVenus, 10, false, true},
+        {kVenus, 10, true, false},
+        {kMoon, 12, false, true},
+        {kMoon, 12.01, false, false},
+        {kMars, 17, false, true},
+        {kJupiter, 11.5, false, false},
+        {kSaturn, 16, false, true},
         {kSaturn, 355, false, true},  // 5 degrees the short way
         // Each orb's end: the orb itself is combust, a hundredth beyond is not.
-        {kMercury, 14, false, true},   {kMercury, 14.01, false, false}, {kMercury, 13, true, true},
-        {kVenus, 10.01, false, false}, {kVenus, 9, true, true},         {kMars, 17.01, false, false},
-        {kJupiter, 11, false, true},   {kSaturn, 16.01, false, false},  {kSaturn, 343.99, false, false},
+        {kMercury, 14, false, true},
+        {kMercury, 14.01, false, false},
+        {kMercury, 13, true, true},
+        {kVenus, 10.01, false, false},
+        {kVenus, 9, true, true},
+        {kMars, 17.01, false, false},
+        {kJupiter, 11, false, true},
+        {kSaturn, 16.01, false, false},
+        {kSaturn, 343.99, false, false},
     };
     for (const Case& c : cases) {
         place_all(200);

@@ -27,7 +27,7 @@ TEST_F(VedicStrengthTest, LagnaHousesAndCuspDegrees) {
         double cusp10, cusp11, cusp13;
     };
     const Case cases[] = {
-        {100, 23.5, 3, 2, 330, 0, 60},    // 76.5 Gemini
+        {100, 23.5, 3, 2, 330, 0, 60},      // 76.5 Gemini
         {10, 23.5, 12, 11, 240, 270, 330},  // -13.5 raised to 346.5
         {23.5, 23.5, 1, 12, 270, 300, 0},   // exactly 0: Aries
         {53.5, 23.5, 2, 1, 300, 330, 30},   // exactly 30: Taurus
@@ -140,8 +140,8 @@ TEST_F(VedicStrengthTest, ExaltationStrengthIsTheArcFromDeepDebilitationByThree)
 
 TEST_F(VedicStrengthTest, KendraStrengthAndFlags) {
     rising(1);
-    s.sidereal_longitudes[kSun] = 100;     // house 4
-    s.sidereal_longitudes[kMoon] = 40;     // house 2
+    s.sidereal_longitudes[kSun] = 100;      // house 4
+    s.sidereal_longitudes[kMoon] = 40;      // house 2
     s.sidereal_longitudes[kMercury] = 340;  // house 12
     vedic_steps::kendra_strength(s);
     EXPECT_EQ(s.vedic.vedic_kendra_strength[kSun], 60);
@@ -152,10 +152,10 @@ TEST_F(VedicStrengthTest, KendraStrengthAndFlags) {
 
     rising(5);
     s.vedic.vedic_kendra_flag[4] = 1;  // an earlier 1 is kept
-    s.sidereal_longitudes[1] = 125;  // sign 5, house 1: both
-    s.sidereal_longitudes[2] = 5;    // sign 1, house 9: trikona only
-    s.sidereal_longitudes[3] = 215;  // sign 8, house 4: kendra only
-    s.sidereal_longitudes[4] = 155;  // sign 6: neither
+    s.sidereal_longitudes[1] = 125;    // sign 5, house 1: both
+    s.sidereal_longitudes[2] = 5;      // sign 1, house 9: trikona only
+    s.sidereal_longitudes[3] = 215;    // sign 8, house 4: kendra only
+    s.sidereal_longitudes[4] = 155;    // sign 6: neither
     vedic_steps::flags_and_drekkana(s);
     const double kendra[] = {0, 1, 0, 1, 1};
     const double trikona[] = {0, 1, 1, 0, 0};
@@ -171,8 +171,7 @@ TEST_F(VedicStrengthTest, DrekkanaAndNavamsaPoints) {
         double longitude;
         double drekkana_points;
     };
-    const Case cases[] = {{kSun, 5, 15},    {kSun, 15, 0},     {kMercury, 12, 15}, {kMoon, 25, 15},
-                          {kMoon, 355, 15}, {kSaturn, 345, 15}, {kVenus, 5, 0},     {kMars, 9.99, 15}};
+    const Case cases[] = {{kSun, 5, 15}, {kSun, 15, 0}, {kMercury, 12, 15}, {kMoon, 25, 15}, {kMoon, 355, 15}, {kSaturn, 345, 15}, {kVenus, 5, 0}, {kMars, 9.99, 15}};
     for (const Case& c : cases) {
         s.vedic.vedic_friendship_points = {};
         s.sidereal_longitudes[c.planet] = c.longitude;
@@ -196,11 +195,28 @@ TEST_F(VedicStrengthTest, BirthChartBandsAtTheirBounds) {
         double longitude, points;
     };
     const Case cases[] = {
-        {kSun, 120, 0},     {kSun, 130, 45},     {kSun, 140, 0},      {kSun, 145, 30},   {kSun, 150, 0},
-        {kMoon, 33, 45},    {kMoon, 59.9, 45},   {kMoon, 60, 0},      {kMars, 0, 45},    {kMars, 12, 0},
-        {kMars, 20, 30},    {kMercury, 165, 45}, {kMercury, 170, 0},  {kMercury, 175, 30}, {kJupiter, 245, 45},
-        {kJupiter, 250, 0}, {kJupiter, 260, 30}, {kVenus, 200, 30},   {kVenus, 180, 45}, {kSaturn, 300, 45},
-        {kSaturn, 325, 30}, {kSaturn, 320, 0},
+        {kSun, 120, 0},
+        {kSun, 130, 45},
+        {kSun, 140, 0},
+        {kSun, 145, 30},
+        {kSun, 150, 0},
+        {kMoon, 33, 45},
+        {kMoon, 59.9, 45},
+        {kMoon, 60, 0},
+        {kMars, 0, 45},
+        {kMars, 12, 0},
+        {kMars, 20, 30},
+        {kMercury, 165, 45},
+        {kMercury, 170, 0},
+        {kMercury, 175, 30},
+        {kJupiter, 245, 45},
+        {kJupiter, 250, 0},
+        {kJupiter, 260, 30},
+        {kVenus, 200, 30},
+        {kVenus, 180, 45},
+        {kSaturn, 300, 45},
+        {kSaturn, 325, 30},
+        {kSaturn, 320, 0},
     };
     for (const Case& c : cases) {
         s.vedic.vedic_position_points = {};
@@ -237,15 +253,15 @@ TEST_F(VedicStrengthTest, CompoundFriendship) {
         const char* word;
     };
     const Case cases[] = {
-        {kMoon, 1, kMars, 4, 15, "DRUZBA"},   // neutral, temporal friend
-        {kSun, 2, kVenus, 6, 2, "Bvrag"},     // enemy, temporal enemy
-        {kSaturn, 4, kMoon, 12, 2, "Bvrag"},  // d = 8
-        {kSaturn, 4, kMoon, 1, 10, "NEJTR"},  // d = 3
-        {kSun, 1, kMars, 2, 20, "Bdrug"},     // friend, temporal friend
-        {kSun, 1, kMars, 6, 10, "NEJTR"},     // friend, temporal enemy
+        {kMoon, 1, kMars, 4, 15, "DRUZBA"},    // neutral, temporal friend
+        {kSun, 2, kVenus, 6, 2, "Bvrag"},      // enemy, temporal enemy
+        {kSaturn, 4, kMoon, 12, 2, "Bvrag"},   // d = 8
+        {kSaturn, 4, kMoon, 1, 10, "NEJTR"},   // d = 3
+        {kSun, 1, kMars, 2, 20, "Bdrug"},      // friend, temporal friend
+        {kSun, 1, kMars, 6, 10, "NEJTR"},      // friend, temporal enemy
         {kMercury, 1, kMars, 8, 4, "VRAZDA"},  // neutral, temporal enemy... Mercury sees Mars as neutral
-        {kSun, 5, kSun, 5, 0, ""},            // own sign: not rated
-        {kMoon, 1, kMars, 1, 0, ""},          // with its lord: not rated
+        {kSun, 5, kSun, 5, 0, ""},             // own sign: not rated
+        {kMoon, 1, kMars, 1, 0, ""},           // with its lord: not rated
     };
     for (const Case& c : cases) {
         s.vedic.vedic_friendship_points = {};
@@ -273,9 +289,17 @@ TEST_F(VedicStrengthTest, DirectionalStrengthIsTheArcFromTheWeakPointByThree) {
         double longitude, arc;
     };
     const Case cases[] = {
-        {1, kSaturn, 180, 180}, {1, kSaturn, 350, 10}, {1, kSaturn, 0, 0},     {1, kSun, 50, 40},
-        {1, kSun, 300, 150},    {1, kJupiter, 10, 170}, {11, kVenus, 20, 170}, {11, kVenus, 200, 10},
-        {11, kMoon, 210, 0},    {1, kMars, 270, 180},   {1, kMercury, 0, 180},
+        {1, kSaturn, 180, 180},
+        {1, kSaturn, 350, 10},
+        {1, kSaturn, 0, 0},
+        {1, kSun, 50, 40},
+        {1, kSun, 300, 150},
+        {1, kJupiter, 10, 170},
+        {11, kVenus, 20, 170},
+        {11, kVenus, 200, 10},
+        {11, kMoon, 210, 0},
+        {1, kMars, 270, 180},
+        {1, kMercury, 0, 180},
     };
     for (const Case& c : cases) {
         rising(c.rising);
