@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
+# The layout of the sources first: it takes seconds and names the file.
+scripts/format-check.sh
 # A warning fails the test run, as it fails CI.
 VORTANEL_WERROR=ON scripts/build.sh
 (
