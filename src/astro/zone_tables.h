@@ -58,36 +58,10 @@ extern const std::span<const StandardOffsetPeriod> standard_offset_periods_since
 
 // The region codes of summer window A.
 inline constexpr std::array<int, 30> summer_window_regions = {
-    6,
-    7,
-    10,
-    11,
-    13,
-    15,
-    16,
-    17,
-    18,
-    19,
-    21,
-    24,
-    26,
-    28,
-    29,
-    32,
-    34,
-    37,
-    40,
-    45,
-    46,
-    48,
-    50,
-    51,
-    53,
-    54,
-    55,
-    58,
-    60,
-    61,
+    // clang-format off
+    6, 7, 10, 11, 13, 15, 16, 17, 18, 19, 21, 24, 26, 28, 29,
+    32, 34, 37, 40, 45, 46, 48, 50, 51, 53, 54, 55, 58, 60, 61,
+    // clang-format on
 };
 
 // The regions that still kept summer time after 2011 (the Baltic states and

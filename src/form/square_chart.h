@@ -73,32 +73,19 @@ inline constexpr std::array<double, 13> cell_base_angles = {
 // Colours of the sign glyphs, by sign 1 (Aries) .. 12 (Pisces).
 inline constexpr std::array<Rgb, 13> sign_glyph_colours = {{
     {0, 0, 0},
-    {255, 0, 0},
-    {0, 0, 192},
-    {255, 128, 0},
-    {0, 192, 0},
-    {238, 238, 0},
-    {255, 128, 0},
-    {0, 0, 192},
-    {230, 0, 0},
-    {192, 0, 192},
-    {0, 0, 0},
-    {192, 64, 0},
-    {255, 128, 255},
+    // clang-format off
+    {255, 0, 0}, {0, 0, 192}, {255, 128, 0}, {0, 192, 0}, {238, 238, 0}, {255, 128, 0},
+    {0, 0, 192}, {230, 0, 0}, {192, 0, 192}, {0, 0, 0}, {192, 64, 0}, {255, 128, 255},
+    // clang-format on
 }};
 
 // Colours of the body glyphs, by body 1 (Sun) .. 7 (Saturn), 8 north node, 9 south node.
 inline constexpr std::array<Rgb, 10> planet_glyph_colours = {{
     {0, 0, 0},
-    {255, 255, 0},
-    {0, 255, 0},
-    {255, 128, 0},
-    {0, 0, 192},
-    {255, 0, 0},
-    {255, 0, 255},
-    {128, 128, 128},
-    {192, 192, 192},
-    {192, 192, 192},
+    // clang-format off
+    {255, 255, 0}, {0, 255, 0}, {255, 128, 0}, {0, 0, 192}, {255, 0, 0}, {255, 0, 255},
+    {128, 128, 128}, {192, 192, 192}, {192, 192, 192},
+    // clang-format on
 }};
 
 // The glyph of each body 1..9: the Sun to Saturn, then the north and the south node.

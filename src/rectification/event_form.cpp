@@ -392,26 +392,18 @@ void connect_event_form(Session& s, std::function<void()> show_cities) {
         CommandButton Formmain::*button;
         void (*handler)(Session&);
     } buttons[] = {
-        {&Formmain::Cmd1, Cmd1_Click},
-        {&Formmain::cmd2, cmd2_Click},
-        {&Formmain::Cmd3, Cmd3_Click},
-        {&Formmain::Cmd4, Cmd4_Click},
-        {&Formmain::Cmd8, Cmd8_Click},
-        {&Formmain::Cmd9, Cmd9_Click},
-        {&Formmain::Cmd10, Cmd10_Click},
-        {&Formmain::Cmd11, Cmd11_Click},
-        {&Formmain::Cmd15, Cmd15_Click},
-        {&Formmain::Cmd16, Cmd16_Click},
-        {&Formmain::Command10, Command10_Click},
-        {&Formmain::Command11, Command11_Click},
-        {&Formmain::Command15, Command15_Click},
-        {&Formmain::Command16, Command16_Click},
-        {&Formmain::Command17, Command17_Click},
-        {&Formmain::Command112, Command112_Click},
-        {&Formmain::Command22, Command22_Click},
-        {&Formmain::Command23, Command23_Click},
-        {&Formmain::Command7, Command7_Click},
-        {&Formmain::Command9, Command9_Click},
+        // clang-format off
+        {&Formmain::Cmd1, Cmd1_Click},           {&Formmain::cmd2, cmd2_Click},
+        {&Formmain::Cmd3, Cmd3_Click},           {&Formmain::Cmd4, Cmd4_Click},
+        {&Formmain::Cmd8, Cmd8_Click},           {&Formmain::Cmd9, Cmd9_Click},
+        {&Formmain::Cmd10, Cmd10_Click},         {&Formmain::Cmd11, Cmd11_Click},
+        {&Formmain::Cmd15, Cmd15_Click},         {&Formmain::Cmd16, Cmd16_Click},
+        {&Formmain::Command10, Command10_Click}, {&Formmain::Command11, Command11_Click},
+        {&Formmain::Command15, Command15_Click}, {&Formmain::Command16, Command16_Click},
+        {&Formmain::Command17, Command17_Click}, {&Formmain::Command112, Command112_Click},
+        {&Formmain::Command22, Command22_Click}, {&Formmain::Command23, Command23_Click},
+        {&Formmain::Command7, Command7_Click},   {&Formmain::Command9, Command9_Click},
+        // clang-format on
     };
     for (const auto& b : buttons) {
         auto* handler = b.handler;

@@ -131,21 +131,12 @@ struct Route {
 constexpr Route natal(std::string_view file) { return {nullptr, {file, {}}, {file, {}}}; }
 
 constexpr Route kRoutes[] = {
-    natal("0.doc"),
-    natal("1.doc"),
-    natal("2.doc"),
-    natal("3.doc"),
-    natal("4.doc"),
-    natal("5.doc"),
-    natal("6.doc"),
-    natal("7.doc"),
-    natal("8.doc"),
-    natal("9.doc"),
-    natal("10.doc"),
-    natal("11.doc"),
-    natal("12.doc"),
-    natal("statist.txt"),
-    natal("statist_solar.txt"),
+    // clang-format off
+    natal("0.doc"), natal("1.doc"), natal("2.doc"), natal("3.doc"), natal("4.doc"),
+    natal("5.doc"), natal("6.doc"), natal("7.doc"), natal("8.doc"), natal("9.doc"),
+    natal("10.doc"), natal("11.doc"), natal("12.doc"),
+    natal("statist.txt"), natal("statist_solar.txt"),
+    // clang-format on
     {&ReportState::last_line_channel_1, {"0.sol", {}}, {"0.sol", "1.doc"}},
     {&ReportState::last_line_channel_6, {"0.sol", {}}, {"6.doc", {}}},
     {&ReportState::last_line_channel_7, {"0.sol", {}}, {"0.sol", "7.doc"}},

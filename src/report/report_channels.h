@@ -71,21 +71,10 @@ void flush_report_files(Session& s);
 // 9 share the memory of the forecast writer and the topic writer of the same
 // number) and chooses its files by forecast_mode.
 enum class Channel {
-    Doc0,
-    Doc1,
-    Doc2,
-    Doc3,
-    Doc4,
-    Doc5,
-    Doc6,
-    Doc7,
-    Doc8,
-    Doc9,
-    Doc10,
-    Doc11,
-    Doc12,
-    Statist,
-    StatistSolar,
+    // clang-format off
+    Doc0, Doc1, Doc2, Doc3, Doc4, Doc5, Doc6, Doc7, Doc8, Doc9, Doc10, Doc11, Doc12,
+    Statist, StatistSolar,
+    // clang-format on
     // "0.sol" and, in the forecast by days, also the chapter file (channel 6: the
     // chapter file in the forecast by days, else "0.sol").
     Forecast1,

@@ -33,17 +33,10 @@ inline constexpr std::array<Colour, 8> harmonic_bar_colours = {
 };
 // Fixed symbol colours of the bodies 1..10 in the panel and the lot legend.
 inline constexpr std::array<Colour, 11> body_panel_colours = {
-    0,
-    0xFAFA00,
-    0xFFFFFF,
-    0xFF8800,
-    0x40FFFF,
-    0xFF0000,
-    0x00FE01,
-    0xBBBBBB,
-    0x644600,
-    0x0000FF,
-    0x640000,
+    // clang-format off
+    0,        0xFAFA00, 0xFFFFFF, 0xFF8800, 0x40FFFF, 0xFF0000,
+    0x00FE01, 0xBBBBBB, 0x644600, 0x0000FF, 0x640000,
+    // clang-format on
 };
 // The colour of the panel's totals and of the legend's names.
 inline constexpr Colour panel_text_colour = 0xAAAAAA;

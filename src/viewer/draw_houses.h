@@ -14,19 +14,10 @@
 // Cusp line colours by house 1..12 (element 0 unused): the Ascendant cyan, IC dark
 // grey, Descendant blue, MC red, the other houses purple.
 inline constexpr std::array<Colour, 13> house_line_colours = {
-    0,
-    0x50FFFF,
-    0x961596,
-    0x961596,
-    0x464646,
-    0x961596,
-    0x961596,
-    0x0000FF,
-    0x961596,
-    0x961596,
-    0xFF0000,
-    0x961596,
-    0x961596,
+    // clang-format off
+    0,        0x50FFFF, 0x961596, 0x961596, 0x464646, 0x961596, 0x961596,
+    0x0000FF, 0x961596, 0x961596, 0xFF0000, 0x961596, 0x961596,
+    // clang-format on
 };
 // The Ascendant's symbol, whatever the settings say.
 inline constexpr Colour ascendant_glyph_colour = 0x55FFFF;

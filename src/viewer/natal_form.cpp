@@ -138,32 +138,17 @@ ViewerMoment NatalForm::now() const {
 ViewerBox& NatalForm::model_box(const std::string& name) {
     auto& f = v_.natal;
     static const std::map<std::string, ViewerBox NatalFormModel::*> members = {
-        {"f1", &NatalFormModel::f1},
-        {"f2", &NatalFormModel::f2},
-        {"f3", &NatalFormModel::f3},
-        {"f4", &NatalFormModel::f4},
-        {"f5", &NatalFormModel::f5},
-        {"f6", &NatalFormModel::f6},
-        {"f7", &NatalFormModel::f7},
-        {"f8", &NatalFormModel::f8},
-        {"f9", &NatalFormModel::f9},
-        {"f10", &NatalFormModel::f10},
-        {"w1", &NatalFormModel::w1},
-        {"w2", &NatalFormModel::w2},
-        {"w3", &NatalFormModel::w3},
-        {"w4", &NatalFormModel::w4},
-        {"w5", &NatalFormModel::w5},
-        {"w6", &NatalFormModel::w6},
-        {"w7", &NatalFormModel::w7},
-        {"w8", &NatalFormModel::w8},
-        {"w9", &NatalFormModel::w9},
-        {"w10", &NatalFormModel::w10},
-        {"Text1", &NatalFormModel::Text1},
-        {"Text2", &NatalFormModel::Text2},
-        {"Text3", &NatalFormModel::Text3},
-        {"wid", &NatalFormModel::wid},
-        {"hei", &NatalFormModel::hei},
-        {"col", &NatalFormModel::col},
+        // clang-format off
+        {"f1", &NatalFormModel::f1},       {"f2", &NatalFormModel::f2},       {"f3", &NatalFormModel::f3},
+        {"f4", &NatalFormModel::f4},       {"f5", &NatalFormModel::f5},       {"f6", &NatalFormModel::f6},
+        {"f7", &NatalFormModel::f7},       {"f8", &NatalFormModel::f8},       {"f9", &NatalFormModel::f9},
+        {"f10", &NatalFormModel::f10},     {"w1", &NatalFormModel::w1},       {"w2", &NatalFormModel::w2},
+        {"w3", &NatalFormModel::w3},       {"w4", &NatalFormModel::w4},       {"w5", &NatalFormModel::w5},
+        {"w6", &NatalFormModel::w6},       {"w7", &NatalFormModel::w7},       {"w8", &NatalFormModel::w8},
+        {"w9", &NatalFormModel::w9},       {"w10", &NatalFormModel::w10},     {"Text1", &NatalFormModel::Text1},
+        {"Text2", &NatalFormModel::Text2}, {"Text3", &NatalFormModel::Text3}, {"wid", &NatalFormModel::wid},
+        {"hei", &NatalFormModel::hei},     {"col", &NatalFormModel::col},
+        // clang-format on
     };
     return f.*members.at(name);
 }

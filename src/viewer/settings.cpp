@@ -27,39 +27,18 @@ const SettingsTexts& default_viewer_settings() {
         "800",
         "32",
         // p1..p16: Sun .. Proserpina
-        "&HFAFA00",
-        "&HA0A0FF",
-        "&HFF8800",
-        "&H40FFFF",
-        "&HFF0000",
-        "&H00FE01",
-        "&HA8A8A8",
-        "&HC89600",
-        "&H6060FF",
-        "&HC04040",
-        "&HFF80FF",
-        "&HA0A0A0",
-        "&H808080",
-        "&HA0A0C8",
-        "&HA0A0A0",
-        "&H80C0FF",
+        // clang-format off
+        "&HFAFA00", "&HA0A0FF", "&HFF8800", "&H40FFFF", "&HFF0000", "&H00FE01", "&HA8A8A8", "&HC89600",
+        "&H6060FF", "&HC04040", "&HFF80FF", "&HA0A0A0", "&H808080", "&HA0A0C8", "&HA0A0A0", "&H80C0FF",
+        // clang-format on
         // t1 screen background, t2 picture background
         "&H000000",
         "&HFFFFFF",
         // a1..a13
-        "&HFFFF00",
-        "&HFF3030",
-        "&H3080FF",
-        "&HFF0000",
-        "&H00C000",
-        "&H00A0FF",
-        "&HC000C0",
-        "&HC06000",
-        "&H808080",
-        "&H608060",
-        "&H606080",
-        "&H806060",
-        "&H505050",
+        // clang-format off
+        "&HFFFF00", "&HFF3030", "&H3080FF", "&HFF0000", "&H00C000", "&H00A0FF", "&HC000C0", "&HC06000",
+        "&H808080", "&H608060", "&H606080", "&H806060", "&H505050",
+        // clang-format on
         "",
     };
     return defaults;

@@ -230,18 +230,11 @@ TEST(ZonesRules, WhichDatesTheTablesCover) {
         double code, year, month, day;
         bool covered;
     } cases[] = {
-        {6, 1924, 5, 1, false},
-        {6, 1924, 5, 2, true},
-        {6, 1985, 7, 1, true},
-        {6, 2011, 3, 26, true},
-        {6, 2011, 3, 27, false},
-        {6, 2013, 7, 15, false},
-        {1, 1931, 2, 8, false},
-        {1, 1931, 2, 9, true},
-        {13, 1900, 1, 1, true},
-        {62, 1990, 1, 1, false},
-        {0, 1990, 1, 1, false},
-        {6.5, 1990, 1, 1, false},
+        // clang-format off
+        {6, 1924, 5, 1, false},  {6, 1924, 5, 2, true},   {6, 1985, 7, 1, true},   {6, 2011, 3, 26, true},
+        {6, 2011, 3, 27, false}, {6, 2013, 7, 15, false}, {1, 1931, 2, 8, false},  {1, 1931, 2, 9, true},
+        {13, 1900, 1, 1, true},  {62, 1990, 1, 1, false}, {0, 1990, 1, 1, false},  {6.5, 1990, 1, 1, false},
+        // clang-format on
     };
     for (const Case& c : cases)
         EXPECT_EQ(zone_tables_cover(c.code, c.year, c.month, c.day), c.covered)

@@ -12,26 +12,13 @@ TEST(DignityTables, TermAndFaceRulersAtTheirBounds) {
         double longitude;
         int term, face;
     } cases[] = {
-        {0, kJupiter, kMars},
-        {-1, kJupiter, kMars},
-        {5.99, kJupiter, kMars},
-        {6, kVenus, kMars},
-        {10, kVenus, kSun},
-        {29.99, kSaturn, kVenus},
-        {30, kVenus, kMercury},
-        {199, kMercury, kSaturn},
-        {208.99, kMercury, kJupiter},
-        {209, kMars, kJupiter},
-        {210, kMars, kMars},
-        {330, kVenus, kSaturn},
-        {340, kJupiter, kJupiter},
-        {350, kMars, kMars},
-        {355.99, kMars, kMars},
-        {356, kSaturn, kMars},
-        {360, kSaturn, kMars},
-        {725, kSaturn, kMars},
-        {150, kMercury, kSun},
-        {299.5, kSaturn, kSun},
+        // clang-format off
+        {0, kJupiter, kMars},      {-1, kJupiter, kMars},     {5.99, kJupiter, kMars},  {6, kVenus, kMars},
+        {10, kVenus, kSun},        {29.99, kSaturn, kVenus},  {30, kVenus, kMercury},   {199, kMercury, kSaturn},
+        {208.99, kMercury, kJupiter}, {209, kMars, kJupiter}, {210, kMars, kMars},      {330, kVenus, kSaturn},
+        {340, kJupiter, kJupiter}, {350, kMars, kMars},       {355.99, kMars, kMars},   {356, kSaturn, kMars},
+        {360, kSaturn, kMars},     {725, kSaturn, kMars},     {150, kMercury, kSun},    {299.5, kSaturn, kSun},
+        // clang-format on
     };
     for (const auto& c : cases) {
         EXPECT_EQ(dignity::term_ruler_of(c.longitude), c.term) << c.longitude;
@@ -43,20 +30,12 @@ TEST(DignityTables, TriplicityRulersBySect) {
     const struct {
         int sign, day, night;
     } cases[] = {
-        {1, kSun, kJupiter},
-        {5, kSun, kJupiter},
-        {9, kSun, kJupiter},
-        {2, kVenus, kMoon},
-        {6, kVenus, kMoon},
-        {10, kVenus, kMoon},
-        {3, kSaturn, kMercury},
-        {7, kSaturn, kMercury},
-        {11, kSaturn, kMercury},
-        {4, kVenus, kMars},
-        {8, kVenus, kMars},
-        {12, kVenus, kMars},
-        {0, 0, 0},
-        {13, 0, 0},
+        // clang-format off
+        {1, kSun, kJupiter},   {5, kSun, kJupiter},  {9, kSun, kJupiter},  {2, kVenus, kMoon},
+        {6, kVenus, kMoon},    {10, kVenus, kMoon},  {3, kSaturn, kMercury}, {7, kSaturn, kMercury},
+        {11, kSaturn, kMercury}, {4, kVenus, kMars}, {8, kVenus, kMars},   {12, kVenus, kMars},
+        {0, 0, 0},             {13, 0, 0},
+        // clang-format on
     };
     for (const auto& c : cases) {
         EXPECT_EQ(dignity::day_triplicity_ruler(c.sign), c.day) << c.sign;

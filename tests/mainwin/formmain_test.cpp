@@ -55,22 +55,12 @@ TEST(Formmain, EveryControlCarriesItsOwnUniqueNameAndIsFoundByIt) {
         const char* name;
     };
     const Named named[] = {
-        {&f.l_8, "l_8"},
-        {&f.Text6, "Text6"},
-        {&f.l_o_1, "l_o_1"},
-        {&f.Solaryear, "Solaryear"},
-        {&f.so, "so"},
-        {&f.T22, "T22"},
-        {&f.TEXT68, "TEXT68"},
-        {&f.cmd2, "cmd2"},
-        {&f.goro, "goro"},
-        {&f.Compute, "Compute"},
-        {&f.Label37, "Label37"},
-        {&f.Text75, "Text75"},
-        {&f.Text82, "Text82"},
-        {&f.Option17, "Option17"},
-        {&f.Frame10, "Frame10"},
-        {&f.UserControl1, "UserControl1"},
+        // clang-format off
+        {&f.l_8, "l_8"},       {&f.Text6, "Text6"},       {&f.l_o_1, "l_o_1"},     {&f.Solaryear, "Solaryear"},
+        {&f.so, "so"},         {&f.T22, "T22"},           {&f.TEXT68, "TEXT68"},   {&f.cmd2, "cmd2"},
+        {&f.goro, "goro"},     {&f.Compute, "Compute"},   {&f.Label37, "Label37"}, {&f.Text75, "Text75"},
+        {&f.Text82, "Text82"}, {&f.Option17, "Option17"}, {&f.Frame10, "Frame10"}, {&f.UserControl1, "UserControl1"},
+        // clang-format on
     };
     for (const Named& n : named) EXPECT_EQ(f.find(n.name), n.control) << n.name;
     EXPECT_EQ(f.find("Text999"), nullptr);
@@ -84,14 +74,10 @@ TEST(Formmain, DefaultsACalculationStartsFrom) {
         const char* text;
     };
     const Box defaults[] = {
-        {&f.Text3, "0"},
-        {&f.l_8, "3"},
-        {&f.Text6, "0"},
-        {&f.Text10, "3"},
-        {&f.Text104, "00"},
-        {&f.Text106, "00"},
-        {&f.Text71, "24"},
-        {&f.Text72, "00"},
+        // clang-format off
+        {&f.Text3, "0"},    {&f.l_8, "3"},      {&f.Text6, "0"},   {&f.Text10, "3"},
+        {&f.Text104, "00"}, {&f.Text106, "00"}, {&f.Text71, "24"}, {&f.Text72, "00"},
+        // clang-format on
     };
     for (const Box& b : defaults) EXPECT_EQ(b.box->text, b.text) << b.box->name;
     for (TextBox* b : {&f.l_1, &f.l_3, &f.l_4, &f.l_5, &f.l_6, &f.l_7, &f.l_10, &f.l_11, &f.l_12, &f.l_13,

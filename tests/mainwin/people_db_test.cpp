@@ -394,17 +394,10 @@ TEST(RussianCollation, OrdersLikeARussianDictionary) {
     };
     // Each a sorts strictly before b.
     const Case cases[] = {
-        {"Е", "Ё"},
-        {"ель", "ёж"},
-        {"ёж", "Жанна"},
-        {"Ёлка", "ёлка2"},
-        {"ёлка", "Ёлка"},
-        {"абв", "АБГ"},
-        {"Яна", "яна1"},
-        {"zebra", "азбука"},
-        {"1", "a"},
-        {"Ан", "Анна"},
-        {"Киев", "Киев (Украина)"},
+        // clang-format off
+        {"Е", "Ё"},     {"ель", "ёж"},   {"ёж", "Жанна"}, {"Ёлка", "ёлка2"}, {"ёлка", "Ёлка"}, {"абв", "АБГ"},
+        {"Яна", "яна1"}, {"zebra", "азбука"}, {"1", "a"},   {"Ан", "Анна"},   {"Киев", "Киев (Украина)"},
+        // clang-format on
     };
     for (const auto& c : cases) {
         EXPECT_LT(russian_collation::compare(c.a, c.b), 0) << c.a << " < " << c.b;

@@ -69,19 +69,10 @@ TEST(SquareChartResize, CellCentresAndEmptyGrid) {
     const SquareChart chart = window_sized_chart();
     // qw = 933, qh = 783.
     const std::array<std::array<int, 2>, 13> expected = {{
-        {0, 0},
-        {1866, 783},
-        {933, 391},
-        {466, 783},
-        {933, 1566},
-        {466, 2349},
-        {933, 2740},
-        {1866, 2349},
-        {2799, 2740},
-        {3265, 2349},
-        {2799, 1566},
-        {3265, 783},
-        {2799, 391},
+        // clang-format off
+        {0, 0}, {1866, 783}, {933, 391}, {466, 783}, {933, 1566}, {466, 2349}, {933, 2740},
+        {1866, 2349}, {2799, 2740}, {3265, 2349}, {2799, 1566}, {3265, 783}, {2799, 391},
+        // clang-format on
     }};
     for (std::size_t c = 1; c <= 12; ++c) {
         EXPECT_EQ(chart.cell_centre_x[c], expected[c][0]) << "cell " << c;
@@ -149,19 +140,10 @@ TEST_F(SquareChartTest, SignsAndBodiesLandInTheirCellsInTwips) {
 
     // Signs: Aries in cell 1 and on counter-clockwise, at the cell centres.
     const std::array<std::array<int, 2>, 13> centre = {{
-        {0, 0},
-        {1866, 783},
-        {933, 391},
-        {466, 783},
-        {933, 1566},
-        {466, 2349},
-        {933, 2740},
-        {1866, 2349},
-        {2799, 2740},
-        {3265, 2349},
-        {2799, 1566},
-        {3265, 783},
-        {2799, 391},
+        // clang-format off
+        {0, 0}, {1866, 783}, {933, 391}, {466, 783}, {933, 1566}, {466, 2349}, {933, 2740},
+        {1866, 2349}, {2799, 2740}, {3265, 2349}, {2799, 1566}, {3265, 783}, {2799, 391},
+        // clang-format on
     }};
     for (int cell = 1; cell <= 12; ++cell) {
         const int sign = cell;

@@ -39,26 +39,15 @@ struct ButtonCase {
 };
 
 const ButtonCase kButtons[] = {
-    {&Formmain::Cmd1, 1},
-    {&Formmain::cmd2, 2},
-    {&Formmain::Cmd3, 3},
-    {&Formmain::Cmd4, 4},
-    {&Formmain::Cmd8, 8},
-    {&Formmain::Cmd9, 9},
-    {&Formmain::Cmd10, 10},
-    {&Formmain::Cmd11, 11},
-    {&Formmain::Cmd15, 15},
-    {&Formmain::Cmd16, 16},
-    {&Formmain::Command10, 17},
-    {&Formmain::Command11, 18},
-    {&Formmain::Command15, 22},
-    {&Formmain::Command16, 23},
-    {&Formmain::Command17, 24},
-    {&Formmain::Command112, 25},
-    {&Formmain::Command22, 29},
-    {&Formmain::Command23, 30},
-    {&Formmain::Command7, 31},
-    {&Formmain::Command9, 32},
+    // clang-format off
+    {&Formmain::Cmd1, 1},        {&Formmain::cmd2, 2},        {&Formmain::Cmd3, 3},
+    {&Formmain::Cmd4, 4},        {&Formmain::Cmd8, 8},        {&Formmain::Cmd9, 9},
+    {&Formmain::Cmd10, 10},      {&Formmain::Cmd11, 11},      {&Formmain::Cmd15, 15},
+    {&Formmain::Cmd16, 16},      {&Formmain::Command10, 17},  {&Formmain::Command11, 18},
+    {&Formmain::Command15, 22},  {&Formmain::Command16, 23},  {&Formmain::Command17, 24},
+    {&Formmain::Command112, 25}, {&Formmain::Command22, 29},  {&Formmain::Command23, 30},
+    {&Formmain::Command7, 31},   {&Formmain::Command9, 32},
+    // clang-format on
 };
 
 TEST_F(EventFormTest, EachButtonChoosesItsEventAndShowsTheTimeRowOnlyForMarriageAndExchange) {

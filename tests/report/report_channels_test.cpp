@@ -30,20 +30,15 @@ TEST_F(ReportChannels, NatalWritersAppendEveryLineToTheirFile) {
         Writer writer;
         const char* file;
     } writers[] = {
-        {report_append_doc_0, "0.doc"},
-        {report_append_doc_1, "1.doc"},
-        {report_append_doc_2, "2.doc"},
-        {report_append_doc_3, "3.doc"},
-        {report_append_doc_4, "4.doc"},
-        {report_append_doc_5, "5.doc"},
-        {report_append_doc_6, "6.doc"},
-        {report_append_doc_7, "7.doc"},
-        {report_append_doc_8, "8.doc"},
-        {report_append_doc_9, "9.doc"},
-        {report_append_doc_10, "10.doc"},
-        {report_append_doc_11, "11.doc"},
-        {report_append_doc_12, "12.doc"},
-        {report_append_statist, "statist.txt"},
+        // clang-format off
+        {report_append_doc_0, "0.doc"},   {report_append_doc_1, "1.doc"},
+        {report_append_doc_2, "2.doc"},   {report_append_doc_3, "3.doc"},
+        {report_append_doc_4, "4.doc"},   {report_append_doc_5, "5.doc"},
+        {report_append_doc_6, "6.doc"},   {report_append_doc_7, "7.doc"},
+        {report_append_doc_8, "8.doc"},   {report_append_doc_9, "9.doc"},
+        {report_append_doc_10, "10.doc"}, {report_append_doc_11, "11.doc"},
+        {report_append_doc_12, "12.doc"}, {report_append_statist, "statist.txt"},
+        // clang-format on
         {report_append_statist_solar, "statist_solar.txt"},
     };
     for (const auto& w : writers) {

@@ -152,21 +152,13 @@ TEST_F(MainWindowTest, EveryControlOfTheFormIsDrawnWithItsCaptionAndPlace) {
         const char* caption;
     };
     const Shown captions[] = {
-        {"Frame2", "Натальный гороскоп"},
-        {"Frame1", "Второй человек"},
-        {"Frame6", "Первый человек"},
-        {"Frame8", "Ректификация"},
-        {"Frame10", "       Пол"},
-        {"Command4", "Города"},
-        {"Command6", "База городов"},
-        {"Command14", "Из Базы"},
-        {"Command2", "Ок"},
-        {"Command19", "Жребии"},
-        {"Command112", "Обмен квартиры"},
-        {"Label72", "Региомонтан"},
-        {"Label30", "      Раши"},
-        {"Label62", "Дома Тропический Зодиак"},
-        {"Option9", "Неизвестно совсем"},
+        // clang-format off
+        {"Frame2", "Натальный гороскоп"}, {"Frame1", "Второй человек"},  {"Frame6", "Первый человек"},
+        {"Frame8", "Ректификация"},       {"Frame10", "       Пол"},     {"Command4", "Города"},
+        {"Command6", "База городов"},     {"Command14", "Из Базы"},      {"Command2", "Ок"},
+        {"Command19", "Жребии"},          {"Command112", "Обмен квартиры"}, {"Label72", "Региомонтан"},
+        {"Label30", "      Раши"},        {"Label62", "Дома Тропический Зодиак"}, {"Option9", "Неизвестно совсем"},
+        // clang-format on
         {"Label60", "Ничего здесь не вводите, жмите ОК"},
     };
     for (const Shown& c : captions) {

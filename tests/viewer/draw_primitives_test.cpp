@@ -79,14 +79,10 @@ TEST(GlyphDrawing, SlotsRunRowByRowAndOnlyTheValueOneInks) {
 
 TEST(GlyphDrawing, SignGlyphTakesTheColourOfItsElement) {
     const std::pair<int, Colour> cases[] = {
-        {0, 0xFF0000},
-        {1, 0x00FF00},
-        {2, 0xFFFF00},
-        {3, 0x0000FA},
-        {5, 0x00FE01},
-        {9, 0x00FE01},
-        {10, 0xFFFF00},
-        {11, 0x0000FA},
+        // clang-format off
+        {0, 0xFF0000}, {1, 0x00FF00}, {2, 0xFFFF00}, {3, 0x0000FA},
+        {5, 0x00FE01}, {9, 0x00FE01}, {10, 0xFFFF00}, {11, 0x0000FA},
+        // clang-format on
     };
     ViewerState v = draw_test::single_pixel_state();
     for (auto [sign, colour] : cases) {

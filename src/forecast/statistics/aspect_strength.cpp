@@ -42,20 +42,15 @@ enum { sMH,
        sHP };
 
 constexpr std::array<BandRow, 21> kSolarWide{{
-    wide_above(
-        180, 1, 175, fx(sMT, 5, 5), fx(sTP, 1, 1), +[](int, int k) { return k < 12; }),
-    wide_above(
-        180, 1, 175, fx(sMT, 4, 4), none(), +[](int, int k) { return k >= 12; }),
-    wide(
-        120, 1, 125, fx(sMH, 5, 5), fx(sHP, 1, 1), +[](int, int k) { return k < 11; }),
-    wide(
-        120, 1, 125, fx(sMT, 4, 5), fx(sHP, 1, 1), +[](int, int k) { return k >= 11 && k <= 15; }),
-    wide(
-        120, 1, 121, fx(sMH, 1, 1), none(), +[](int, int k) { return k == 16; }),
-    wide(
-        90, 1, 94, fx(sMT, 4, 4), fx(sTP, 1, 1), +[](int, int k) { return k < 11; }),
-    wide(
-        90, 1, 94, fx(sMT, 3, 3), fx(sTP, 1, 1), +[](int, int k) { return k >= 11; }),
+    // clang-format off
+    wide_above(180, 1, 175, fx(sMT, 5, 5), fx(sTP, 1, 1), +[](int, int k) { return k < 12; }),
+    wide_above(180, 1, 175, fx(sMT, 4, 4), none(), +[](int, int k) { return k >= 12; }),
+    wide(120, 1, 125, fx(sMH, 5, 5), fx(sHP, 1, 1), +[](int, int k) { return k < 11; }),
+    wide(120, 1, 125, fx(sMT, 4, 5), fx(sHP, 1, 1), +[](int, int k) { return k >= 11 && k <= 15; }),
+    wide(120, 1, 121, fx(sMH, 1, 1), none(), +[](int, int k) { return k == 16; }),
+    wide(90, 1, 94, fx(sMT, 4, 4), fx(sTP, 1, 1), +[](int, int k) { return k < 11; }),
+    wide(90, 1, 94, fx(sMT, 3, 3), fx(sTP, 1, 1), +[](int, int k) { return k >= 11; }),
+    // clang-format on
     wide(60, 1, 65, fx(sMH, 4, 4), fx(sHP, 1, 1)),
     wide(45, 1, 47, fx(sMT, 2, 2)),
     wide(20, 1, 21, fx(smT, 1, 1)),

@@ -158,17 +158,11 @@ void after_search(Session& s) {
 
     using Reading = void (*)(Session&);
     static constexpr Reading kByLord[] = {
-        nullptr,
-        config_text_bright_events,
-        config_text_kaleidoscope,
-        config_text_popularity,
-        config_text_comfort,
-        config_text_struggle,
-        config_text_social_career,
-        config_text_isolation,
-        config_text_adventures,
-        config_text_illusions,
-        config_text_leader,
+        // clang-format off
+        nullptr,                     config_text_bright_events, config_text_kaleidoscope, config_text_popularity,
+        config_text_comfort,         config_text_struggle,      config_text_social_career, config_text_isolation,
+        config_text_adventures,      config_text_illusions,     config_text_leader,
+        // clang-format on
     };
     const double lord = n.birth_lord_planet.num();
     for (int p = 1; p <= 10; ++p)

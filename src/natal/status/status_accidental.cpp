@@ -76,19 +76,13 @@ struct HouseScore {
 };
 // Aphetic and accidental points by house 1..12.
 constexpr HouseScore kHouseScores[13] = {
-    {0, 0},  // unused
-    {5, 5},
-    {3, 3},
-    {1, 1},  // I, II, III
-    {4, 4},
-    {3, 3},
-    {0, -2},  // IV, V, VI
-    {4, 4},
-    {0, -2},
-    {2, 2},  // VII, VIII, IX
-    {5, 5},
-    {4, 4},
-    {0, -5},  // X, XI, XII
+    // clang-format off
+    {0, 0},                    // unused
+    {5, 5},  {3, 3}, {1, 1},   // I, II, III
+    {4, 4},  {3, 3}, {0, -2},  // IV, V, VI
+    {4, 4},  {0, -2}, {2, 2},  // VII, VIII, IX
+    {5, 5},  {4, 4}, {0, -5},  // X, XI, XII
+    // clang-format on
 };
 
 }  // namespace

@@ -78,32 +78,14 @@ int index_in(double x, int size);
 
 // --- Expressions ------------------------------------------------------------------------
 enum class Op : unsigned char {
-    Number,
-    Text,
-    True,
-    False,
-    Term,
-    Local,
-    Named,
-    Neg,
-    Not,
-    Abs,
-    Fix,
-    Int,
-    Set,
-    Unset,
-    Add,
-    Sub,
-    Mul,
-    Div,
-    Eq,
-    Ne,
-    Lt,
-    Gt,
-    Le,
-    Ge,
-    And,
-    Or,
+    // clang-format off
+    Number, Text, True, False,
+    Term, Local, Named,
+    Neg, Not, Abs, Fix, Int, Set, Unset,
+    Add, Sub, Mul, Div,
+    Eq, Ne, Lt, Gt, Le, Ge,
+    And, Or,
+    // clang-format on
     Where,  // evaluate b into local slot `slot`, then a
 };
 

@@ -433,38 +433,14 @@ const Term* find_term(Notation n, std::string_view name) {
 double constant_of(Notation, std::string_view name) {
     // Points by chart_point_index, houses by their Roman numerals.
     static const std::unordered_map<std::string_view, double> kConstants = {
-        {"Asc", 0},
-        {"Sun", 1},
-        {"Moon", 2},
-        {"Mercury", 3},
-        {"Venus", 4},
-        {"Mars", 5},
-        {"Jupiter", 6},
-        {"Saturn", 7},
-        {"Uranus", 8},
-        {"Neptune", 9},
-        {"Pluto", 10},
-        {"Chiron", 11},
-        {"Node", 12},
-        {"SNode", 13},
-        {"Selena", 14},
-        {"Lilith", 15},
-        {"Proserpina", 16},
-        {"MC", 18},
-        {"Fortune", 19},
-        {"Cross", 20},
-        {"I", 1},
-        {"II", 2},
-        {"III", 3},
-        {"IV", 4},
-        {"V", 5},
-        {"VI", 6},
-        {"VII", 7},
-        {"VIII", 8},
-        {"IX", 9},
-        {"X", 10},
-        {"XI", 11},
-        {"XII", 12},
+        // clang-format off
+        {"Asc", 0},       {"Sun", 1},     {"Moon", 2},    {"Mercury", 3}, {"Venus", 4},      {"Mars", 5},
+        {"Jupiter", 6},   {"Saturn", 7},  {"Uranus", 8},  {"Neptune", 9}, {"Pluto", 10},     {"Chiron", 11},
+        {"Node", 12},     {"SNode", 13},  {"Selena", 14}, {"Lilith", 15}, {"Proserpina", 16}, {"MC", 18},
+        {"Fortune", 19},  {"Cross", 20},  {"I", 1},       {"II", 2},      {"III", 3},        {"IV", 4},
+        {"V", 5},         {"VI", 6},      {"VII", 7},     {"VIII", 8},    {"IX", 9},         {"X", 10},
+        {"XI", 11},       {"XII", 12},
+        // clang-format on
     };
     const auto it = kConstants.find(name);
     return it == kConstants.end() ? -1 : it->second;

@@ -39,18 +39,14 @@ bool benefics_in_first_houses(C c) {
     };
     constexpr Point none = kAscendant;
     const Placement alternatives[] = {
-        {kMoon, none, kJupiter, kVenus, true, false},
-        {kMercury, none, kJupiter, kMoon, true, true},
-        {kVenus, none, kJupiter, kMercury, false, true},
-        {kJupiter, none, kVenus, kMoon, true, false},
-        {kJupiter, none, kVenus, kMercury, false, true},
-        {kJupiter, none, kMoon, kMercury, true, true},
-        {kMercury, none, kJupiter, kVenus, false, true},
-        {kVenus, none, kJupiter, kMoon, false, false},
-        {kMoon, none, kJupiter, kMercury, true, true},
-        {kMercury, none, kVenus, kMoon, true, true},
-        {kJupiter, kMoon, kVenus, none, true, false},
-        {kVenus, none, kMoon, kMercury, true, true},
+        // clang-format off
+        {kMoon, none, kJupiter, kVenus, true, false},     {kMercury, none, kJupiter, kMoon, true, true},
+        {kVenus, none, kJupiter, kMercury, false, true},  {kJupiter, none, kVenus, kMoon, true, false},
+        {kJupiter, none, kVenus, kMercury, false, true},  {kJupiter, none, kMoon, kMercury, true, true},
+        {kMercury, none, kJupiter, kVenus, false, true},  {kVenus, none, kJupiter, kMoon, false, false},
+        {kMoon, none, kJupiter, kMercury, true, true},    {kMercury, none, kVenus, kMoon, true, true},
+        {kJupiter, kMoon, kVenus, none, true, false},     {kVenus, none, kMoon, kMercury, true, true},
+        // clang-format on
     };
     for (const Placement& a : alternatives) {
         if (!c.in_house(a.first, 1) || !c.in_house(a.second, 2)) continue;

@@ -43,18 +43,11 @@ TEST(DirectionEngineLists, MoonListLeavesOutSemisextileQuincunxAndTheMoon) {
         bool taken;
     };
     const std::vector<Case> cases = {
-        {0, kSun, true},
-        {30, kSun, false},
-        {60, kSun, true},
-        {90, kSun, true},
-        {120, kSun, true},
-        {150, kSun, false},
-        {180, kSun, true},
-        {0, kMoon, false},
-        {90, kMoon, false},
-        {0, kAscendant, true},
-        {180, kChiron, true},
-        {60, 13, true},
+        // clang-format off
+        {0, kSun, true},     {30, kSun, false},    {60, kSun, true},       {90, kSun, true},
+        {120, kSun, true},   {150, kSun, false},   {180, kSun, true},      {0, kMoon, false},
+        {90, kMoon, false},  {0, kAscendant, true}, {180, kChiron, true}, {60, 13, true},
+        // clang-format on
     };
     for (const Case& c : cases)
         EXPECT_EQ(moon_list_takes(c.aspect, c.significator), c.taken)

@@ -265,26 +265,16 @@ TEST(Algol, PlaceMovesWithTheYearAndBoundsAreStrict) {
         bool on;
     };
     const Case cases[] = {
-        {55.5, 1950, true},
-        {55.5, 1940, false},
-        {55.75, 1960, false},
-        {56.0, 1980, true},
-        {55.75, 1970, true},
-        {55.4, 1975, false},
-        {56.0, 2002, false},
-        {56.29, 1990, true},
-        {56.31, 1990, false},
-        {55.5, 1941, true},
-        {55.46, 1975, true},
+        // clang-format off
+        {55.5, 1950, true},  {55.5, 1940, false}, {55.75, 1960, false}, {56.0, 1980, true},
+        {55.75, 1970, true}, {55.4, 1975, false}, {56.0, 2002, false},  {56.29, 1990, true},
+        {56.31, 1990, false}, {55.5, 1941, true}, {55.46, 1975, true},
+        // clang-format on
         // Each place at its edge and in the first and last years of its span.
-        {55.25, 1950, true},
-        {55.455, 1965, true},
-        {55.75, 1961, true},
-        {55.5, 1980, false},
-        {56.2, 1968, false},
-        {56.2, 1969, true},
-        {55.85, 1950, false},
-        {55.3, 1960, false},
+        // clang-format off
+        {55.25, 1950, true},  {55.455, 1965, true}, {55.75, 1961, true}, {55.5, 1980, false},
+        {56.2, 1968, false},  {56.2, 1969, true},   {55.85, 1950, false}, {55.3, 1960, false},
+        // clang-format on
     };
     for (const Case& c : cases) EXPECT_EQ(on_algol(c.x, c.year), c.on) << c.x << " " << c.year;
 }

@@ -53,17 +53,11 @@ TEST_F(CosmogramTest, AgeRulers) {
         std::vector<int> bodies;
     };
     const Case cases[] = {
-        {6.9, 1, {2, 3}},
-        {7, 2, {3}},
-        {15, 2, {4}},
-        {20, 1, {4}},
-        {29, 1, {1, 5, 7}},
-        {29, 2, {1, 5, 7}},
-        {25, 2, {1}},
-        {43, 1, {5, 6}},
-        {57, 2, {7}},
-        {81, 1, {7, 8}},
-        {30.5, 1, {1, 5}},
+        // clang-format off
+        {6.9, 1, {2, 3}},    {7, 2, {3}},           {15, 2, {4}},         {20, 1, {4}},
+        {29, 1, {1, 5, 7}},  {29, 2, {1, 5, 7}},    {25, 2, {1}},         {43, 1, {5, 6}},
+        {57, 2, {7}},        {81, 1, {7, 8}},       {30.5, 1, {1, 5}},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.age);
@@ -88,17 +82,11 @@ TEST_F(CosmogramTest, AgeRulersAtEveryBoundOfTheirWindows) {
         double low, high;  // kNone: open on that side
     };
     const Window windows[] = {
-        {kMoon, 0, kNone, 7},
-        {kMercury, 0, 6, 15},
-        {kVenus, 2, 9, 25},
-        {kVenus, 1, 14, 21},
-        {kSun, 0, 21, 35},
-        {kMars, 1, 21, 44},
-        {kMars, 2, 27, 44},
-        {kJupiter, 0, 42, 56},
-        {kSaturn, 0, 28.5, 30.5},
-        {kSaturn, 0, 56, kNone},
-        {kUranus, 0, 80, kNone},
+        // clang-format off
+        {kMoon, 0, kNone, 7},  {kMercury, 0, 6, 15}, {kVenus, 2, 9, 25},   {kVenus, 1, 14, 21},
+        {kSun, 0, 21, 35},     {kMars, 1, 21, 44},   {kMars, 2, 27, 44},   {kJupiter, 0, 42, 56},
+        {kSaturn, 0, 28.5, 30.5}, {kSaturn, 0, 56, kNone}, {kUranus, 0, 80, kNone},
+        // clang-format on
     };
     const auto ruled = [&windows](int body, double sex, double age) {
         for (const Window& w : windows)

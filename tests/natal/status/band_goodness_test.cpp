@@ -35,14 +35,10 @@ TEST_F(BandGoodness, PairAdditionsAndDeductionsReachTheCounterpartOnly) {
 }
 
 TEST_F(BandGoodness, DispositorsExaltationRulersAndBandRulers) {
-    struct Expect {
-        int body;
-        double goodness;
-    };
-    struct Case {
-        double at;
-        std::vector<Expect> expect;
-    };
+    // clang-format off
+    struct Expect { int body; double goodness; };
+    struct Case { double at; std::vector<Expect> expect; };
+    // clang-format on
     // All sixteen bodies stand at one longitude; Venus and Jupiter are among them.
     const std::vector<Case> cases{
         // Aries: exaltation ruler Sun +2 each; r10 Mars +4, r5 Sun +10, r1 Pluto +12

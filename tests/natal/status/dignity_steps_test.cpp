@@ -204,16 +204,10 @@ TEST_F(DignitySteps, FixedStarDegreeByBirthYear) {
 
 TEST_F(DignitySteps, ReceptionsBySign) {
     // Every body stands in Libra (200) but those a case moves.
-    struct Move {
-        int body;
-        double at;
-    };
-    struct Case {
-        const char* what;
-        std::vector<Move> moves;
-        int body;
-        double essential;
-    };
+    // clang-format off
+    struct Move { int body; double at; };
+    struct Case { const char* what; std::vector<Move> moves; int body; double essential; };
+    // clang-format on
     const std::vector<Case> cases{
         // Aries's exaltation ruler, the Sun, stands in the Moon's exaltation sign.
         {"Moon in Aries, Sun in Taurus", {{2, 10}, {1, 40}}, 2, 4},

@@ -11,15 +11,11 @@ TEST(DignityTables, LunarDayCountsElongationsOf12Point19Degrees) {
         double moon, sun;
         int day;
     } cases[] = {
-        {110, 100, 1},
-        {280, 100, 15},
-        {90, 100, 29},
-        {100, 100, 1},
-        {5, 355, 1},
-        {182.87, 0, 16},
-        {182.86, 0, 15},  // day 16 starts at 15 * 12.19075 = 182.86125
-        {12.19075, 0, 2},
-        {12.19074, 0, 1},
+        // clang-format off
+        {110, 100, 1}, {280, 100, 15}, {90, 100, 29}, {100, 100, 1}, {5, 355, 1},
+        {182.87, 0, 16}, {182.86, 0, 15},  // day 16 starts at 15 * 12.19075 = 182.86125
+        {12.19075, 0, 2}, {12.19074, 0, 1},
+        // clang-format on
     };
     for (const auto& c : cases) EXPECT_EQ(lunar_day_of(c.moon, c.sun), c.day) << c.moon << " " << c.sun;
 }

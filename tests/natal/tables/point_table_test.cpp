@@ -185,18 +185,10 @@ TEST(PointTable, AspectsToTheMcBySign) {
         double longitude;
         int aspected;
     } cases[] = {
-        {1, 35, 0},
-        {2, 65, 1},
-        {3, 95, 1},
-        {4, 125, 1},
-        {5, 155, 0},
-        {6, 185, 1},
-        {7, 215, 0},
-        {8, 245, 1},
-        {9, 275, 1},
-        {10, 305, 1},
-        {11, 335, 0},
-        {12, 10, 0},
+        // clang-format off
+        {1, 35, 0},  {2, 65, 1},  {3, 95, 1},  {4, 125, 1}, {5, 155, 0},  {6, 185, 1},
+        {7, 215, 0}, {8, 245, 1}, {9, 275, 1}, {10, 305, 1}, {11, 335, 0}, {12, 10, 0},
+        // clang-format on
     };
     for (const auto& c : cases) s.natal_positions[c.body] = c.longitude;
     for (int k = 3; k <= 10; ++k) s.chart_state[saved_position_slot(k)] = s.natal_positions[k];

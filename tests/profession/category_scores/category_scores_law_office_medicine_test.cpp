@@ -32,17 +32,11 @@ TEST_F(LawOfficeMedicine, MedicineTakesExactlyOneSignificatorBranch) {
         double sig;
         const char* branch;
     } cases[] = {
-        {0, "23 (else 22)"},
-        {kSun, "22"},
-        {kMoon, "23 (else 22)"},
-        {kMercury, "25 (else 24)"},
-        {kVenus, "24 (else 23)"},
-        {kMars, "26 (else 25)"},
-        {kJupiter, "28 (else 27)"},
-        {kSaturn, "27 (else 26)"},
-        {kUranus, "28 (else 27)"},
-        {kNeptune, "28 (else 27)"},
-        {kPluto, "28 (else 27)"},
+        // clang-format off
+        {0, "23 (else 22)"},       {kSun, "22"},           {kMoon, "23 (else 22)"},    {kMercury, "25 (else 24)"},
+        {kVenus, "24 (else 23)"},  {kMars, "26 (else 25)"}, {kJupiter, "28 (else 27)"}, {kSaturn, "27 (else 26)"},
+        {kUranus, "28 (else 27)"}, {kNeptune, "28 (else 27)"}, {kPluto, "28 (else 27)"},
+        // clang-format on
     };
     for (const auto& c : cases) {
         const auto r = run(medicine, [&](Session& s) { s.profession.profession_significator = c.sig; });

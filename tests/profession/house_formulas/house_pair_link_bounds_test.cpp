@@ -44,20 +44,15 @@ TEST_F(HousePairLinkBounds, ThirtyAndHundredFiftyDegreeContactsAreStrict) {
         double separation, contacts;
     };
     const Case cases[] = {
-        {"house_pair_links_viii_ix", 809, 29, 0},
-        {"house_pair_links_viii_ix", 809, 29.01, 0.5},
-        {"house_pair_links_viii_ix", 809, 30.99, 0.5},
-        {"house_pair_links_viii_ix", 809, 149.01, 0.5},
-        {"house_pair_links_viii_ix", 809, 150.99, 0.5},
-        {"house_pair_links_viii_ix", 809, 151, 0},
-        {"house_pair_links_viii_x", 810, 29, 0},
-        {"house_pair_links_viii_x", 810, 29.5, 0.5},
-        {"house_pair_links_viii_x", 810, 151, 0},
-        {"house_pair_links_viii_x", 810, 150.5, 0.5},
-        {"house_pair_links_iv_xii", 412, 29, 0},
-        {"house_pair_links_iv_xii", 412, 29.5, 1},
-        {"house_pair_links_iv_xii", 412, 151, 0},
-        {"house_pair_links_iv_xii", 412, 150.5, 1},
+        // clang-format off
+        {"house_pair_links_viii_ix", 809, 29, 0},      {"house_pair_links_viii_ix", 809, 29.01, 0.5},
+        {"house_pair_links_viii_ix", 809, 30.99, 0.5}, {"house_pair_links_viii_ix", 809, 149.01, 0.5},
+        {"house_pair_links_viii_ix", 809, 150.99, 0.5}, {"house_pair_links_viii_ix", 809, 151, 0},
+        {"house_pair_links_viii_x", 810, 29, 0},       {"house_pair_links_viii_x", 810, 29.5, 0.5},
+        {"house_pair_links_viii_x", 810, 151, 0},      {"house_pair_links_viii_x", 810, 150.5, 0.5},
+        {"house_pair_links_iv_xii", 412, 29, 0},       {"house_pair_links_iv_xii", 412, 29.5, 1},
+        {"house_pair_links_iv_xii", 412, 151, 0},      {"house_pair_links_iv_xii", 412, 150.5, 1},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scorer) + " " + std::to_string(c.separation));
@@ -71,17 +66,12 @@ TEST_F(HousePairLinkBounds, TheAspectWindowsAreOpenAtBothEnds) {
     // Sun and Moon in houses I and II, orb 13.5: each window from its aspect
     // minus the orb to its aspect plus the orb, the ends themselves outside.
     const std::pair<double, double> cases[] = {
-        {46.5, 0}, {46.6, 1}, {73.4, 1}, {73.5, 0},  // sextile
-        {76.5, 0},
-        {76.6, -1},
-        {103.4, -1},
-        {103.5, 0},  // square
-        {106.5, 0},
-        {106.6, 1},
-        {133.4, 1},
-        {133.5, 0},  // trine
-        {166.5, 0},
-        {166.6, -1},  // opposition
+        // clang-format off
+        {46.5, 0},  {46.6, 1},  {73.4, 1},  {73.5, 0},   // sextile
+        {76.5, 0},  {76.6, -1}, {103.4, -1}, {103.5, 0}, // square
+        {106.5, 0}, {106.6, 1}, {133.4, 1}, {133.5, 0},  // trine
+        {166.5, 0}, {166.6, -1},                         // opposition
+        // clang-format on
     };
     for (auto [separation, score_change] : cases) {
         SCOPED_TRACE(separation);

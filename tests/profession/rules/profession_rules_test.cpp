@@ -33,15 +33,11 @@ TEST_F(SignificanceProfessionRules, MidheavenWindowsOfCancerRaiseTheirCounters) 
         double trade, astrologer, medicine;
     };
     const Case cases[] = {
-        {kMoon, 90, 0, 0, 0},
-        {kMoon, 95, 1, 0, 0},
-        {kMoon, 100, 0, 0, 0},
-        {kMercury, 105, 0, 0.1, 0},
-        {kMoon, 110, 0, 0, 0},
-        {kMoon, 115, 0, 0, 1},
-        {kMoon, 120, 0, 0, 0},
-        {kSun, 95, 0, 0, 0},
-        {kVenus, 115, 0, 0, 0},
+        // clang-format off
+        {kMoon, 90, 0, 0, 0},      {kMoon, 95, 1, 0, 0},     {kMoon, 100, 0, 0, 0},
+        {kMercury, 105, 0, 0.1, 0}, {kMoon, 110, 0, 0, 0},    {kMoon, 115, 0, 0, 1},
+        {kMoon, 120, 0, 0, 0},     {kSun, 95, 0, 0, 0},      {kVenus, 115, 0, 0, 0},
+        // clang-format on
     };
     for (const Case& c : cases) {
         s.profession.category_counters = {};

@@ -33,21 +33,12 @@ protected:
 
 TEST(SignificatorAnswer, OnlyADigitTheQuestionOffersNamesAPlanet) {
     const std::pair<std::optional<std::string>, std::optional<int>> cases[] = {
-        {"1", 1},
-        {"3", 3},
-        {" 7 ", 7},
-        {"\t5", 5},
-        {std::nullopt, std::nullopt},
-        {"", std::nullopt},
-        {"  ", std::nullopt},
-        {"abc", std::nullopt},
-        {"8", std::nullopt},
-        {"10", std::nullopt},
-        {"0", std::nullopt},
-        {"-3", std::nullopt},
-        {"2.5", std::nullopt},
-        {"3 4", std::nullopt},
-        {"3abc", std::nullopt},
+        // clang-format off
+        {"1", 1},    {"3", 3},          {" 7 ", 7},        {"\t5", 5},       {std::nullopt, std::nullopt},
+        {"", std::nullopt},  {"  ", std::nullopt},  {"abc", std::nullopt}, {"8", std::nullopt},
+        {"10", std::nullopt}, {"0", std::nullopt},  {"-3", std::nullopt},  {"2.5", std::nullopt},
+        {"3 4", std::nullopt}, {"3abc", std::nullopt},
+        // clang-format on
     };
     for (const auto& [answer, planet] : cases)
         EXPECT_EQ(significator_named_by(answer), planet) << answer.value_or("<cancel>");

@@ -61,22 +61,11 @@ TEST_F(SignificatorReceptions, SignsOneOrFiveApartRoundTheZodiacLoseTheLastBonus
         int mars, jupiter;
         bool excluded;
     } cases[] = {
-        {1, 2, true},
-        {2, 1, true},
-        {12, 1, true},
-        {1, 12, true},
-        {1, 6, true},
-        {6, 1, true},
-        {1, 8, true},
-        {8, 1, true},
-        {11, 4, true},
-        {7, 12, true},
-        {1, 7, false},
-        {7, 1, false},
-        {12, 2, false},
-        {1, 11, false},
-        {3, 3, false},
-        {12, 6, false},
+        // clang-format off
+        {1, 2, true},   {2, 1, true},   {12, 1, true},  {1, 12, true},  {1, 6, true},   {6, 1, true},
+        {1, 8, true},   {8, 1, true},   {11, 4, true},  {7, 12, true},  {1, 7, false},  {7, 1, false},
+        {12, 2, false}, {1, 11, false}, {3, 3, false},  {12, 6, false},
+        // clang-format on
     };
     for (const auto& c : cases) {
         const Scores got = with_signs(c.mars, c.jupiter);
@@ -140,15 +129,11 @@ TEST_F(SignificatorReceptions, ConjoinedSignificatorsAcrossZeroAries) {
         bool peregrine, retrograde;
         double gain;
     } cases[] = {
-        {0.5, 1, false, false, 0.4},
-        {359.0, 1, false, false, 0.4},
-        {0.75, 1, false, false, 0},
-        {358.75, 1, false, false, 0},
-        {0.5, 0, false, false, 0},
-        {0.5, -1, true, true, 0},
-        {0.5, 1, true, false, 0.8},
-        {0.5, 1, false, true, 0.8},
-        {359.0, 1, true, true, 1.2},
+        // clang-format off
+        {0.5, 1, false, false, 0.4},     {359.0, 1, false, false, 0.4},  {0.75, 1, false, false, 0},
+        {358.75, 1, false, false, 0},    {0.5, 0, false, false, 0},      {0.5, -1, true, true, 0},
+        {0.5, 1, true, false, 0.8},      {0.5, 1, false, true, 0.8},     {359.0, 1, true, true, 1.2},
+        // clang-format on
     };
     for (const auto& c : cases) {
         s.natal.essential_dignity_score[kMoon] = c.moon_dignity;

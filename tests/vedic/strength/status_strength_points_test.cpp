@@ -51,43 +51,29 @@ TEST_F(StatusStrengthPoints, EachThresholdAtItsBound) {
     };
     const Case cases[] = {
         // Six-fold strength totals: the lower rows give +1, the upper +2 more.
-        {kTotal, kSun, 389.99, 0},
-        {kTotal, kSun, 390, 2},
-        {kTotal, kMoon, 132.99, 0},
-        {kTotal, kMoon, 133, 1},
-        {kTotal, kMoon, 359.99, 1},
-        {kTotal, kMoon, 360, 3},
-        {kTotal, kVenus, 132.99, 0},
-        {kTotal, kVenus, 133, 1},
-        {kTotal, kVenus, 419.99, 1},
-        {kTotal, kVenus, 420, 3},
-        {kTotal, kMars, 96, 0},
-        {kTotal, kMars, 96.01, 1},  // strict at 96
-        {kTotal, kMars, 389.99, 1},
-        {kTotal, kMars, 390, 3},
-        {kTotal, kSaturn, 95.99, 0},
-        {kTotal, kSaturn, 96, 1},  // inclusive at 96
-        {kTotal, kSaturn, 299.99, 1},
-        {kTotal, kSaturn, 300, 3},
-        {kTotal, kMercury, 299.99, 0},
-        {kTotal, kMercury, 300, 2},
-        {kTotal, kJupiter, 329.99, 0},
-        {kTotal, kJupiter, 330, 2},
+        // clang-format off
+        {kTotal, kSun, 389.99, 0},       {kTotal, kSun, 390, 2},
+        {kTotal, kMoon, 132.99, 0},      {kTotal, kMoon, 133, 1},
+        {kTotal, kMoon, 359.99, 1},      {kTotal, kMoon, 360, 3},
+        {kTotal, kVenus, 132.99, 0},     {kTotal, kVenus, 133, 1},
+        {kTotal, kVenus, 419.99, 1},     {kTotal, kVenus, 420, 3},
+        {kTotal, kMars, 96, 0},          {kTotal, kMars, 96.01, 1},  // strict at 96
+        {kTotal, kMars, 389.99, 1},      {kTotal, kMars, 390, 3},
+        {kTotal, kSaturn, 95.99, 0},     {kTotal, kSaturn, 96, 1},   // inclusive at 96
+        {kTotal, kSaturn, 299.99, 1},    {kTotal, kSaturn, 300, 3},
+        {kTotal, kMercury, 299.99, 0},   {kTotal, kMercury, 300, 2},
+        {kTotal, kJupiter, 329.99, 0},   {kTotal, kJupiter, 330, 2},
+        // clang-format on
         // Directional strength: all strict.
-        {kDirectional, kSun, 35, 0},
-        {kDirectional, kSun, 35.01, 1},
-        {kDirectional, kMoon, 50, 0},
-        {kDirectional, kMoon, 50.01, 1},
-        {kDirectional, kVenus, 50, 0},
-        {kDirectional, kVenus, 50.01, 1},
-        {kDirectional, kMercury, 35, 0},
-        {kDirectional, kMercury, 35.01, 1},
-        {kDirectional, kMars, 30, 0},
-        {kDirectional, kMars, 30.01, 1},
-        {kDirectional, kSaturn, 30, 0},
-        {kDirectional, kSaturn, 30.01, 1},
-        {kDirectional, kJupiter, 35, 0},
-        {kDirectional, kJupiter, 35.01, 1},
+        // clang-format off
+        {kDirectional, kSun, 35, 0},     {kDirectional, kSun, 35.01, 1},
+        {kDirectional, kMoon, 50, 0},    {kDirectional, kMoon, 50.01, 1},
+        {kDirectional, kVenus, 50, 0},   {kDirectional, kVenus, 50.01, 1},
+        {kDirectional, kMercury, 35, 0}, {kDirectional, kMercury, 35.01, 1},
+        {kDirectional, kMars, 30, 0},    {kDirectional, kMars, 30.01, 1},
+        {kDirectional, kSaturn, 30, 0},  {kDirectional, kSaturn, 30.01, 1},
+        {kDirectional, kJupiter, 35, 0}, {kDirectional, kJupiter, 35.01, 1},
+        // clang-format on
         // Friendship: Jupiter strict, Mercury and the Sun inclusive.
         {kFriendship, kJupiter, 165, 0},
         {kFriendship, kJupiter, 165.01, 2},

@@ -73,26 +73,18 @@ TEST_F(VedicStatusTest, CombustionOrbs) {
         bool retrograde, combust;
     };
     const Case cases[] = {
-        {kMercury, 13.5, false, true},
-        {kMercury, 13.5, true, false},
-        {kVenus, 10, false, true},
-        {kVenus, 10, true, false},
-        {kMoon, 12, false, true},
-        {kMoon, 12.01, false, false},
-        {kMars, 17, false, true},
-        {kJupiter, 11.5, false, false},
-        {kSaturn, 16, false, true},
+        // clang-format off
+        {kMercury, 13.5, false, true}, {kMercury, 13.5, true, false}, {kVenus, 10, false, true},
+        {kVenus, 10, true, false},     {kMoon, 12, false, true},      {kMoon, 12.01, false, false},
+        {kMars, 17, false, true},      {kJupiter, 11.5, false, false}, {kSaturn, 16, false, true},
+        // clang-format on
         {kSaturn, 355, false, true},  // 5 degrees the short way
         // Each orb's end: the orb itself is combust, a hundredth beyond is not.
-        {kMercury, 14, false, true},
-        {kMercury, 14.01, false, false},
-        {kMercury, 13, true, true},
-        {kVenus, 10.01, false, false},
-        {kVenus, 9, true, true},
-        {kMars, 17.01, false, false},
-        {kJupiter, 11, false, true},
-        {kSaturn, 16.01, false, false},
-        {kSaturn, 343.99, false, false},
+        // clang-format off
+        {kMercury, 14, false, true},   {kMercury, 14.01, false, false}, {kMercury, 13, true, true},
+        {kVenus, 10.01, false, false}, {kVenus, 9, true, true},         {kMars, 17.01, false, false},
+        {kJupiter, 11, false, true},   {kSaturn, 16.01, false, false},  {kSaturn, 343.99, false, false},
+        // clang-format on
     };
     for (const Case& c : cases) {
         place_all(200);

@@ -195,28 +195,13 @@ TEST_F(VedicStrengthTest, BirthChartBandsAtTheirBounds) {
         double longitude, points;
     };
     const Case cases[] = {
-        {kSun, 120, 0},
-        {kSun, 130, 45},
-        {kSun, 140, 0},
-        {kSun, 145, 30},
-        {kSun, 150, 0},
-        {kMoon, 33, 45},
-        {kMoon, 59.9, 45},
-        {kMoon, 60, 0},
-        {kMars, 0, 45},
-        {kMars, 12, 0},
-        {kMars, 20, 30},
-        {kMercury, 165, 45},
-        {kMercury, 170, 0},
-        {kMercury, 175, 30},
-        {kJupiter, 245, 45},
-        {kJupiter, 250, 0},
-        {kJupiter, 260, 30},
-        {kVenus, 200, 30},
-        {kVenus, 180, 45},
-        {kSaturn, 300, 45},
-        {kSaturn, 325, 30},
-        {kSaturn, 320, 0},
+        // clang-format off
+        {kSun, 120, 0},     {kSun, 130, 45},     {kSun, 140, 0},      {kSun, 145, 30},   {kSun, 150, 0},
+        {kMoon, 33, 45},    {kMoon, 59.9, 45},   {kMoon, 60, 0},      {kMars, 0, 45},    {kMars, 12, 0},
+        {kMars, 20, 30},    {kMercury, 165, 45}, {kMercury, 170, 0},  {kMercury, 175, 30}, {kJupiter, 245, 45},
+        {kJupiter, 250, 0}, {kJupiter, 260, 30}, {kVenus, 200, 30},   {kVenus, 180, 45}, {kSaturn, 300, 45},
+        {kSaturn, 325, 30}, {kSaturn, 320, 0},
+        // clang-format on
     };
     for (const Case& c : cases) {
         s.vedic.vedic_position_points = {};
@@ -289,17 +274,11 @@ TEST_F(VedicStrengthTest, DirectionalStrengthIsTheArcFromTheWeakPointByThree) {
         double longitude, arc;
     };
     const Case cases[] = {
-        {1, kSaturn, 180, 180},
-        {1, kSaturn, 350, 10},
-        {1, kSaturn, 0, 0},
-        {1, kSun, 50, 40},
-        {1, kSun, 300, 150},
-        {1, kJupiter, 10, 170},
-        {11, kVenus, 20, 170},
-        {11, kVenus, 200, 10},
-        {11, kMoon, 210, 0},
-        {1, kMars, 270, 180},
-        {1, kMercury, 0, 180},
+        // clang-format off
+        {1, kSaturn, 180, 180}, {1, kSaturn, 350, 10}, {1, kSaturn, 0, 0},     {1, kSun, 50, 40},
+        {1, kSun, 300, 150},    {1, kJupiter, 10, 170}, {11, kVenus, 20, 170}, {11, kVenus, 200, 10},
+        {11, kMoon, 210, 0},    {1, kMars, 270, 180},   {1, kMercury, 0, 180},
+        // clang-format on
     };
     for (const Case& c : cases) {
         rising(c.rising);
