@@ -23,8 +23,6 @@ const date::time_zone* find_zone(const std::string& name) {
     }
 }
 
-bool is_leap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
 // The zone files list their switches up to 2037 and leave the later years to a
 // rule that the reader does not apply. A later year reads as the year of the
 // last full cycle that starts on the same weekday and has the same length: a
@@ -36,7 +34,7 @@ int listed_year(int y) {
     const auto weekday = [](int year) { return date::weekday{date::sys_days{date::year{year} / 1 / 1}}; };
     const date::weekday first = weekday(y);
     for (int candidate = kLastListedYear; candidate > kLastListedYear - 28; --candidate)
-        if (weekday(candidate) == first && is_leap(candidate) == is_leap(y)) return candidate;
+        if (weekday(candidate) == first && date::year{candidate}.is_leap() == date::year{y}.is_leap()) return candidate;
     return kLastListedYear;  // unreachable: 28 years hold every kind of year
 }
 
