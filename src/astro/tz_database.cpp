@@ -77,7 +77,10 @@ std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, do
         // A time the clocks skipped in spring counts as the summer time after
         // the switch; a time they passed twice in autumn as its first pass.
         const date::sys_info& info = found.result == date::local_info::nonexistent ? found.second : found.first;
-        return TzDatabaseOffsets{hours_of(standard_offset(*tz, info)), hours_of(info.offset)};
+        const LocalTimeKind kind = found.result == date::local_info::nonexistent ? LocalTimeKind::Skipped
+                                   : found.result == date::local_info::ambiguous ? LocalTimeKind::Doubled
+                                                                                 : LocalTimeKind::Regular;
+        return TzDatabaseOffsets{hours_of(standard_offset(*tz, info)), hours_of(info.offset), kind};
     } catch (const std::exception&) {
         return std::nullopt;  // a zone file the system could not read
     }

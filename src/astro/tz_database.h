@@ -8,9 +8,13 @@
 
 // Offsets in hours east of Greenwich, to the whole minute (a local mean time of
 // the nineteenth century keeps its minutes, not its seconds).
+enum class LocalTimeKind { Regular,
+                           Skipped,
+                           Doubled };
 struct TzDatabaseOffsets {
-    double standard = 0;  // the zone's standard offset on that day
-    double clock = 0;     // what the clocks showed: summer time included
+    double standard = 0;                          // the zone's standard offset on that day
+    double clock = 0;                             // what the clocks showed: summer time included
+    LocalTimeKind kind = LocalTimeKind::Regular;  // Skipped: the clocks jumped over this time; Doubled: they showed it twice
 };
 
 // The offsets of the zone named `zone` ("Europe/Berlin", "Asia/Kolkata") at the

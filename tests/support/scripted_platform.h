@@ -18,6 +18,9 @@ public:
     bool viewer_starts = true;
 
     std::vector<std::string> messages;
+    // Notices (Platform::notice), kept apart from the messages that refuse or
+    // report a failure.
+    std::vector<std::string> notices;
     std::vector<std::string> prompts;
     std::vector<std::string> prompt_defaults;  // the text each input box offered
     std::vector<std::string> shown_files;
@@ -33,6 +36,7 @@ public:
     std::function<void(int done, int total)> on_progress;
 
     void message_box(const std::string& text, const std::string& title) override;
+    void notice(const std::string& text, const std::string&) override { notices.push_back(text); }
     std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
                                          const std::string& default_text) override;
     DateTime now() override { return clock; }
