@@ -15,11 +15,16 @@ Run it with Debian's /usr/bin/python3, which has python3-icu.
 The region codes are matched against the program's own zone rules, read from
 src/astro/zone_tables.cpp and .h (see data/README.md).
 
-Usage: make_city_db.py [output path] [--allow-lost-cities]
+Usage: make_city_db.py [output path] [--allow-lost-cities] [--allow-zone-flags]
        (default path: data/NewDB.sqlite beside this folder)
 An existing database at the output path is compared first: every one of its
-cities must come out again with the same coordinates, offset and region code,
-or nothing is written (unless --allow-lost-cities).
+cities must come out again with the same coordinates, offset and region code
+(a city whose zone is mended in ZONE_OVERRIDES may change them), or nothing is
+written (unless --allow-lost-cities).
+Every city's zone is checked against its country's zones (zone1970.tab,
+zone.tab), its nearest neighbours and the zones' main places (check_zones); a
+flagged city that is neither mended in ZONE_OVERRIDES nor listed as looked at in
+ZONE_CHECKED stops the run (unless --allow-zone-flags).
 
 Tables:
   strani(id INTEGER, strana TEXT)                   one row per country
@@ -46,6 +51,7 @@ import ctypes
 import datetime
 import gettext
 import json
+import math
 import os
 import sqlite3
 import sys
@@ -542,9 +548,184 @@ def check_names(cities):
         seen[key] = c
 
 
-def keep_old_cities(old_path, rows):
+# Zone names the source gives wrongly for one place, by its GeoNames id, with
+# the zone that keeps the place's clock. Each was flagged by check_zones below or
+# reported, and set from the areas that tzdata's zone1970.tab gives each zone.
+ZONE_OVERRIDES = {
+    # Ciudad Juárez left Ojinaga's zone on 30 November 2022: it keeps US
+    # mountain time, Ojinaga US central time.
+    "4013708": "America/Ciudad_Juarez",
+    # Protaras lies in the Republic of Cyprus; Asia/Famagusta is the north's
+    # zone (an hour ahead from September 2016 to October 2017). The check does
+    # not see it: the line between the two runs through one district.
+    "18918": "Asia/Nicosia",
+    # Ceuta has its own zone (Western European time until 1986), not Madrid's.
+    "6362987": "Africa/Ceuta",
+    # Knox County, Indiana, keeps eastern time again since November 2007.
+    "4266307": "America/Indiana/Vincennes",
+    # Kuvasoy lies in Uzbekistan's Fergana region, not in Kyrgyzstan.
+    "1513331": "Asia/Tashkent",
+    # San José del Valle lies north of the Ameca, in Nayarit's Bahía de Banderas
+    # (central time since 2010; the source has Mazatlán's mountain time).
+    "4029308": "America/Bahia_Banderas",
+    # Labuan kept Sabah's time (+8) while the peninsula had 7:30 until 1982.
+    "1733782": "Asia/Kuching",
+    # The Aysén region keeps -3 all year since 2025 (a zone newer than the source).
+    "3894426": "America/Coyhaique",
+    "3874997": "America/Coyhaique",
+}
+
+# Cities the check below flags that were looked at, by GeoNames id, with what
+# was found: most lie by a line between two zones of one country (a state or
+# region line), their neighbours mostly on the other side.
+ZONE_CHECKED = {
+    "3836846": "Buenos Aires province; the neighbours are in Santa Fe (Córdoba's zone)",
+    "3392243": "Brazil's zones follow the states: Pernambuco",
+    "3392734": "Brazil's zones follow the states: Bahia",
+    "3394549": "Brazil's zones follow the states: Paraíba",
+    "3395458": "Brazil's zones follow the states: Alagoas",
+    "3401109": "Brazil's zones follow the states: Alagoas",
+    "3451071": "Brazil's zones follow the states: Bahia",
+    "3471940": "Brazil's zones follow the states: Mato Grosso do Sul",
+    "146412": "northern Cyprus, whose zone is Asia/Famagusta",
+    "146617": "northern Cyprus, whose zone is Asia/Famagusta",
+    "6362987": "Ceuta's own zone; the neighbours are across the strait",
+    "1634266": "Bali keeps central Indonesian time; the neighbours are in Java",
+    "3521941": "Veracruz keeps Mexico City's time; the neighbours are in Tamaulipas",
+    "3991328": "Jalisco keeps Mexico City's time; the neighbours are in Nayarit",
+    "4004293": "Jalisco keeps Mexico City's time; the neighbours are in Nayarit",
+    "3996030": "Nayarit's Bahía de Banderas, whose zone this is",
+    "4029308": "Nayarit's Bahía de Banderas, whose zone this is",
+    # tzdata names no municipality of the border strip. The one that kept US
+    # summer time from 2010 (Acuña, Piedras Negras, Anáhuac, Nuevo Laredo,
+    # Reynosa, Matamoros) has Matamoros's zone here; whether the wider strip of
+    # the 2022 law takes in Valle Hermoso and Río Bravo could not be confirmed,
+    # so they keep the source's zone, right up to 2022.
+    "3514868": "Tamaulipas away from the border strip of 2010 (see above)",
+    "498687": "Udmurtia keeps Samara's time",
+    "515879": "Bashkortostan keeps Yekaterinburg's time",
+    "569742": "Perm krai keeps Yekaterinburg's time",
+    "578638": "Tatarstan keeps Moscow time",
+    "583983": "Tatarstan keeps Moscow time",
+    "4081644": "Alabama keeps central time",
+    "4830796": "Alabama keeps central time",
+    "4082866": "keeps eastern time with Columbus, Georgia, across the river",
+    "4188985": "Georgia keeps eastern time",
+    "4263681": "Indiana's Wayne County, Indianapolis's zone; the neighbours are in Ohio",
+    "4305504": "Hardin County, Kentucky, eastern time; Louisville's zone differs before 1975 only",
+    "4308122": "Shelby County, Kentucky, eastern time; Louisville's zone differs before 1975 only",
+    "2831924": "Germany; Büsingen's zone serves the exclave alone",
+}
+
+# The check compares the clocks of two zones on the 15th of each month at noon
+# UTC over these years: the dates of the births and forecasts the program sees
+# most. Zones that agree there count as one clock.
+ZONE_CHECK_YEARS = range(1970, 2038)
+# Neighbours: the nearest places of the same country, at most this many, no
+# farther than this.
+NEIGHBOURS = 6
+NEIGHBOUR_KM = 50
+# A zone's own place: tzdata gives each zone the coordinates of its main city;
+# the places of that country this near it keep that zone's clock.
+ZONE_PLACE_KM = 15
+
+
+def zone_clock(tz_name, cache={}):
+    """The zone's clock offsets over the years of the check, as one value."""
+    if tz_name not in cache:
+        zone = zoneinfo.ZoneInfo(tz_name)
+        cache[tz_name] = tuple(
+            datetime.datetime(y, m, 15, 12, tzinfo=datetime.timezone.utc).astimezone(zone).utcoffset()
+            for y in ZONE_CHECK_YEARS for m in range(1, 13))
+    return cache[tz_name]
+
+
+def tab_coordinate(text):
+    """"+4230" or "+523000": degrees, minutes and maybe seconds."""
+    sign = -1 if text[0] == "-" else 1
+    digits = text[1:]
+    whole = 2 if len(digits) in (4, 6) else 3
+    value = int(digits[:whole]) + int(digits[whole:whole + 2]) / 60
+    if len(digits) > whole + 2:
+        value += int(digits[whole + 2:]) / 3600
+    return sign * value
+
+
+def tzdata_zones():
+    """The zones tzdata lists for each country, and each zone's main place
+    (zone1970.tab and zone.tab)."""
+    by_country, places = {}, {}
+    for table, multi in (("zone1970.tab", True), ("zone.tab", False)):
+        with open(os.path.join("/usr/share/zoneinfo", table), encoding="utf-8") as f:
+            for line in f:
+                if line.startswith("#") or not line.strip():
+                    continue
+                fields = line.rstrip("\n").split("\t")
+                codes = fields[0].split(",") if multi else [fields[0]]
+                for code in codes:
+                    by_country.setdefault(code, set()).add(fields[2])
+                split = max(fields[1].rfind("+"), fields[1].rfind("-"))
+                places.setdefault(fields[2], {"lat": tab_coordinate(fields[1][:split]),
+                                              "lon": tab_coordinate(fields[1][split:]), "country": codes[0]})
+    return by_country, places
+
+
+def distance_km(a, b):
+    la1, lo1, la2, lo2 = map(math.radians, (a["lat"], a["lon"], b["lat"], b["lon"]))
+    h = math.sin((la2 - la1) / 2) ** 2 + math.cos(la1) * math.cos(la2) * math.sin((lo2 - lo1) / 2) ** 2
+    return 12742 * math.asin(min(1.0, math.sqrt(h)))
+
+
+def check_zones(cities):
+    """Flags a city whose zone's clock is
+      - none of its country's zones' clocks;
+      - not that of most of its nearest places of the same country (at least two);
+      - not that of the zone whose main place it is, or lies beside.
+    Returns the flagged cities not yet looked at (printed, with the reason)."""
+    by_country, places = tzdata_zones()
+    grid = {}
+    for c in cities:
+        grid.setdefault((c["country"], math.floor(c["lat"]), math.floor(c["lon"])), []).append(c)
+
+    def near(place, km):
+        found = []
+        for dy in (-1, 0, 1):
+            for dx in (-2, -1, 0, 1, 2):
+                for o in grid.get((place["country"], math.floor(place["lat"]) + dy, math.floor(place["lon"]) + dx), []):
+                    d = distance_km(place, o)
+                    if d <= km:
+                        found.append((d, o))
+        return sorted(found, key=lambda x: x[0])
+
+    reasons = {}
+    for c in cities:
+        clock = zone_clock(c["tz"])
+        allowed = by_country.get(c["country"], set())
+        if c["tz"] not in allowed and all(zone_clock(z) != clock for z in allowed):
+            reasons.setdefault(c["geoname_id"], (c, []))[1].append(
+                f"not a zone of {c['country']} ({', '.join(sorted(allowed))})")
+        neighbours = [(d, o) for d, o in near(c, NEIGHBOUR_KM) if o["geoname_id"] != c["geoname_id"]][:NEIGHBOURS]
+        if len(neighbours) >= 2 and 2 * sum(zone_clock(o["tz"]) == clock for _, o in neighbours) < len(neighbours):
+            reasons.setdefault(c["geoname_id"], (c, []))[1].append(
+                "neighbours " + ", ".join(f"{o['name']} {o['tz']} {d:.0f} km" for d, o in neighbours))
+    for zone, place in sorted(places.items()):
+        if zone_clock(zone) is None:
+            continue
+        for d, c in near(place, ZONE_PLACE_KM):
+            if zone_clock(c["tz"]) != zone_clock(zone):
+                reasons.setdefault(c["geoname_id"], (c, []))[1].append(f"{d:.0f} km from the main place of {zone}")
+    flagged = [(c, why) for gid, (c, why) in reasons.items() if gid not in ZONE_CHECKED]
+    for c, why in flagged:
+        print(f"zone check: {c['geoname_id']} {c['name']} ({c['country']}, {c['state']}) {c['tz']}: " + "; ".join(why),
+              file=sys.stderr)
+    return flagged
+
+
+def keep_old_cities(old_path, rows, mended_places=frozenset()):
     """Every city of the earlier database must still be there, by its coordinates,
-    with the same offset and region code. Returns the number missing (printed)."""
+    with the same offset and region code; a city whose zone was mended
+    (`mended_places`: their coordinates) may have another offset and code now.
+    Returns the number missing (printed)."""
     if not os.path.exists(old_path):
         return 0
     old = sqlite3.connect(old_path)
@@ -553,10 +734,14 @@ def keep_old_cities(old_path, rows):
     new_keys = {tuple(r[3:9]) for r in rows}
     missing = 0
     for key in old_keys:
-        if key not in new_keys:
-            missing += 1
-            if missing <= 20:
-                print("not in the new database:", key, file=sys.stderr)
+        if key in new_keys:
+            continue
+        if key[:4] in mended_places:
+            print("offset or region code changed with the mended zone:", key, file=sys.stderr)
+            continue
+        missing += 1
+        if missing <= 20:
+            print("not in the new database:", key, file=sys.stderr)
     return missing
 
 
@@ -588,6 +773,7 @@ def main():
         if c["country"] in FORMER_USSR:
             ru = TODAYS_NAMES.get(ru, ru)
         c["ru_name"] = ru
+        c["tz"] = ZONE_OVERRIDES.get(c["geoname_id"], c["tz"])
         try:
             zoneinfo.ZoneInfo(c["tz"])
         except Exception:
@@ -595,6 +781,11 @@ def main():
             continue
         cities.append(c)
 
+    flagged = check_zones(cities)
+    if flagged and "--allow-zone-flags" not in sys.argv:
+        sys.exit(f"{len(flagged)} cities have a zone unlike their country's or their neighbours' (listed above); "
+                 "mend them in ZONE_OVERRIDES or, once looked at and right, list them in ZONE_CHECKED "
+                 "(--allow-zone-flags writes the database all the same)")
     cities = drop_repeated_places(cities)
     shown_names(cities, country_names, regions)
     former_rows, namesakes = add_former_names(
@@ -631,7 +822,8 @@ def main():
         rows.append((country_id[c["list_country"]], FIRST_CITY_ID + n, c["ru_name"], sg, sm, dg, dm,
                      current_standard(c["tz"]), code, c["tz"]))
 
-    missing = keep_old_cities(out, rows)
+    mended = {degrees_minutes(c["lat"]) + degrees_minutes(c["lon"]) for c in cities if c["geoname_id"] in ZONE_OVERRIDES}
+    missing = keep_old_cities(out, rows, mended)
     if missing and "--allow-lost-cities" not in sys.argv:
         sys.exit(f"{missing} cities of {out} would be lost or changed; "
                  "--allow-lost-cities writes the database all the same")

@@ -57,7 +57,8 @@ def read_tables():
         add(int(m.group(1)), datetime.date(2014, 10, 26), int(m.group(2)))
     for code in periods:
         periods[code].sort(key=lambda p: p[0])
-    header = open(HEADER, encoding="utf-8").read()
+    # Comments dropped: the layout markers inside the lists ("// clang-format off") are no numbers.
+    header = re.sub(r"//[^\n]*", "", open(HEADER, encoding="utf-8").read())
     summer = [int(x) for x in re.search(r"regions_with_summer_time_after_2011 = \{([^}]*)\}", header).group(1).split(",")]
     window_a = [int(x) for x in re.search(r"summer_window_regions = \{([^}]*)\}", header).group(1).replace("\n", " ")
                 .split(",") if x.strip()]

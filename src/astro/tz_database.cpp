@@ -2,14 +2,28 @@
 
 #include <date/tz.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <exception>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <shared_mutex>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
+using std::chrono::hours;
 using std::chrono::minutes;
 using std::chrono::seconds;
+
+// The folder the date library reads the zones from on this system.
+constexpr const char* kZoneFolder = "/usr/share/zoneinfo/";
 
 // The zone of that name in the system's database (/usr/share/zoneinfo, kept up
 // to date by the system's updates); null for a name the database does not know.
@@ -23,24 +37,246 @@ const date::time_zone* find_zone(const std::string& name) {
     }
 }
 
-// The zone files list their switches up to 2037 and leave the later years to a
-// rule that the reader does not apply. A later year reads as the year of the
-// last full cycle that starts on the same weekday and has the same length: a
-// rule such as "the last Sunday of March" then falls on the same day, and the
-// offsets are those the zone's last rule gives.
-constexpr int kLastListedYear = 2037;
-int listed_year(int y) {
-    if (y <= kLastListedYear) return y;
-    const auto weekday = [](int year) { return date::weekday{date::sys_days{date::year{year} / 1 / 1}}; };
-    const date::weekday first = weekday(y);
-    for (int candidate = kLastListedYear; candidate > kLastListedYear - 28; --candidate)
-        if (weekday(candidate) == first && date::year{candidate}.is_leap() == date::year{y}.is_leap()) return candidate;
-    return kLastListedYear;  // unreachable: 28 years hold every kind of year
+// The rule a zone file states for every time after its last listed switch, in
+// the form of the TZ variable ("EST5EDT,M3.2.0,M11.1.0"), with the extensions
+// of zone files: a switch hour from -167 to 167 ("M3.5.0/-1" is 23 h of the
+// day before, "M3.4.4/50" 2 h of the Saturday after the fourth Thursday). The
+// date library lists the switches of the file but keeps the last period for
+// ever; its own reader of such rules takes no negative hour, which Greenland's
+// zone has.
+struct RuleDay {
+    // "Jn", "n", "Mm.w.d"
+    enum class Form { Julian,
+                      ZeroBased,
+                      MonthWeek };
+    Form form = Form::MonthWeek;
+    unsigned number = 0;                        // the day of "Jn" (1..365, 29 February never counted) or of "n" (0..365)
+    unsigned month = 0, week = 0, weekday = 0;  // "Mm.w.d": the w-th (5: last) weekday d (0: Sunday) of month m
+    seconds time = hours{2};                    // local time of the switch, counted from that day's midnight
+
+    date::local_seconds in(date::year y) const {
+        date::local_days day;
+        switch (form) {
+            case Form::Julian:
+                day = date::local_days{y / 1 / 1} + date::days{number - 1 + (y.is_leap() && number > 59 ? 1 : 0)};
+                break;
+            case Form::ZeroBased:
+                day = date::local_days{y / 1 / 1} + date::days{number};
+                break;
+            case Form::MonthWeek: {
+                const date::weekday wd{weekday};
+                const date::month m{month};
+                day = week == 5 ? date::local_days{y / m / wd[date::last]} : date::local_days{y / m / wd[week]};
+                break;
+            }
+        }
+        return day + time;
+    }
+};
+
+struct ZoneRule {
+    seconds standard{0};  // east of Greenwich
+    seconds summer{0};
+    bool has_summer = false;
+    RuleDay start, end;  // summer time starts (in standard time), ends (in summer time)
+};
+
+// A reader of the rule's text; every read returns false on text it cannot take.
+class RuleReader {
+public:
+    explicit RuleReader(std::string_view text) : s_(text) {}
+
+    bool done() const { return i_ == s_.size(); }
+    bool next_is(char c) const { return i_ < s_.size() && s_[i_] == c; }
+    bool skip(char c) {
+        if (!next_is(c)) return false;
+        ++i_;
+        return true;
+    }
+
+    // "EST" or "<+0330>": only its length is checked.
+    bool name() {
+        if (skip('<')) {
+            const std::size_t close = s_.find('>', i_);
+            if (close == std::string_view::npos) return false;
+            i_ = close + 1;
+            return true;
+        }
+        const std::size_t from = i_;
+        while (i_ < s_.size() && ((s_[i_] >= 'A' && s_[i_] <= 'Z') || (s_[i_] >= 'a' && s_[i_] <= 'z'))) ++i_;
+        return i_ - from >= 3;
+    }
+
+    // [+-]hh[:mm[:ss]], hours up to 167.
+    bool time(seconds& t) {
+        const bool negative = skip('-');
+        if (!negative) skip('+');
+        unsigned h = 0, m = 0, sec = 0;
+        if (!number(h, 3) || h > 167) return false;
+        if (skip(':') && (!number(m, 2) || m > 59 || (skip(':') && (!number(sec, 2) || sec > 59)))) return false;
+        t = hours{h} + minutes{m} + seconds{sec};
+        if (negative) t = -t;
+        return true;
+    }
+
+    bool day(RuleDay& d) {
+        if (skip('J')) {
+            d.form = RuleDay::Form::Julian;
+            if (!number(d.number, 3) || d.number < 1 || d.number > 365) return false;
+        } else if (skip('M')) {
+            d.form = RuleDay::Form::MonthWeek;
+            if (!number(d.month, 2) || d.month < 1 || d.month > 12 || !skip('.')) return false;
+            if (!number(d.week, 1) || d.week < 1 || d.week > 5 || !skip('.')) return false;
+            if (!number(d.weekday, 1) || d.weekday > 6) return false;
+        } else {
+            d.form = RuleDay::Form::ZeroBased;
+            if (!number(d.number, 3) || d.number > 365) return false;
+        }
+        return !skip('/') || time(d.time);
+    }
+
+private:
+    bool number(unsigned& value, int max_digits) {
+        value = 0;
+        int digits = 0;
+        while (digits < max_digits && i_ < s_.size() && s_[i_] >= '0' && s_[i_] <= '9') {
+            value = value * 10 + static_cast<unsigned>(s_[i_++] - '0');
+            ++digits;
+        }
+        return digits > 0;
+    }
+
+    std::string_view s_;
+    std::size_t i_ = 0;
+};
+
+// Nothing for a text that is not such a rule (an empty footer says nothing
+// about later times). Offsets in the text count west of Greenwich.
+std::optional<ZoneRule> read_rule(std::string_view text) {
+    RuleReader r(text);
+    ZoneRule rule;
+    seconds west{0};
+    if (!r.name() || !r.time(west)) return std::nullopt;
+    rule.standard = -west;
+    if (r.done()) return rule;
+    if (!r.name()) return std::nullopt;
+    rule.has_summer = true;
+    rule.summer = rule.standard + hours{1};
+    if (!r.done() && !r.next_is(',')) {
+        if (!r.time(west)) return std::nullopt;
+        rule.summer = -west;
+    }
+    if (r.done()) {  // summer time without its days: the days the TZ variable assumes then
+        rule.start.month = 3, rule.start.week = 2;
+        rule.end.month = 11, rule.end.week = 1;
+        return rule;
+    }
+    if (!r.skip(',') || !r.day(rule.start) || !r.skip(',') || !r.day(rule.end) || !r.done()) return std::nullopt;
+    return rule;
 }
+
+// The rule at the end of a zone file (version 2 and later): the text between
+// the two line feeds after the 64-bit data block. Nothing for a file that has
+// none or cannot be read.
+std::optional<ZoneRule> rule_of_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    constexpr std::size_t kHeader = 44;
+    const auto u32 = [&data](std::size_t at) {
+        std::uint64_t v = 0;
+        for (std::size_t k = 0; k < 4; ++k) v = v << 8 | static_cast<unsigned char>(data[at + k]);
+        return v;
+    };
+    // The size of the data block after the header at `at`, with times of `time_size` bytes.
+    const auto block = [&](std::size_t at, std::uint64_t time_size) {
+        const std::uint64_t isut = u32(at + 20), isstd = u32(at + 24), leap = u32(at + 28), timecnt = u32(at + 32),
+                            typecnt = u32(at + 36), charcnt = u32(at + 40);
+        return timecnt * (time_size + 1) + typecnt * 6 + charcnt + leap * (time_size + 4) + isstd + isut;
+    };
+    const auto header_at = [&data](std::size_t at) {
+        return at + kHeader <= data.size() && data.compare(at, 4, "TZif") == 0 && data[at + 4] >= '2';
+    };
+    if (!header_at(0)) return std::nullopt;
+    const std::uint64_t second = kHeader + block(0, 4);
+    if (second > data.size() || !header_at(second)) return std::nullopt;
+    const std::uint64_t footer = second + kHeader + block(second, 8);
+    if (footer >= data.size() || data[footer] != '\n') return std::nullopt;
+    const std::size_t close = data.find('\n', footer + 1);
+    if (close == std::string::npos) return std::nullopt;
+    return read_rule(std::string_view(data).substr(footer + 1, close - footer - 1));
+}
+
+// The rule of each zone after its last listed switch, read once per zone.
+const ZoneRule* rule_after_the_list(const date::time_zone& zone) {
+    static std::shared_mutex guard;
+    static std::unordered_map<const date::time_zone*, std::optional<ZoneRule>> rules;
+    {
+        std::shared_lock lock(guard);
+        if (const auto found = rules.find(&zone); found != rules.end()) return found->second ? &*found->second : nullptr;
+    }
+    std::optional<ZoneRule> rule = rule_of_file(kZoneFolder + std::string(zone.name()));
+    std::unique_lock lock(guard);
+    const auto& kept = rules.emplace(&zone, std::move(rule)).first->second;  // a node never moves once in the map
+    return kept ? &*kept : nullptr;
+}
+
+// The date library's last period of a zone runs to the end of its calendar.
+bool is_last_period(const date::sys_info& info) { return info.end >= date::sys_days{date::year{10000} / 1 / 1}; }
 
 // Hours to the whole minute (a local mean time of the nineteenth century keeps
 // its minutes, not its seconds).
 double hours_of(seconds offset) { return std::round(offset.count() / 60.0) / 60; }
+
+LocalTimeKind kind_of(const date::local_info& found) {
+    switch (found.result) {
+        case date::local_info::nonexistent:
+            return LocalTimeKind::Skipped;
+        case date::local_info::ambiguous:
+            return LocalTimeKind::Doubled;
+        default:
+            return LocalTimeKind::Regular;
+    }
+}
+
+// The offsets by the rule at the local time `local`, the same way as from the
+// listed switches.
+TzDatabaseOffsets offsets_by_rule(const ZoneRule& rule, date::local_seconds local) {
+    if (!rule.has_summer) return {hours_of(rule.standard), hours_of(rule.standard), LocalTimeKind::Regular};
+    // The switches of the years around an instant, in order; at the same instant
+    // the one of the later year (an end of summer time met by the next start:
+    // summer time all year) comes last and holds.
+    const auto summer_at = [&rule](date::sys_seconds t) {
+        const date::year y = date::year_month_day{date::floor<date::days>(t)}.year();
+        std::array<std::pair<date::sys_seconds, bool>, 8> switches;
+        std::size_t n = 0;
+        for (date::year k = y - date::years{2}; k <= y + date::years{1}; ++k) {
+            switches[n++] = {date::sys_seconds{(rule.start.in(k)-rule.standard).time_since_epoch()}, true};
+            switches[n++] = {date::sys_seconds{(rule.end.in(k)-rule.summer).time_since_epoch()}, false};
+        }
+        std::stable_sort(switches.begin(), switches.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        bool summer = !switches.front().second;
+        for (const auto& [at, starts] : switches)
+            if (at <= t) summer = starts;
+        return summer;
+    };
+    // A local time is shown under an offset when the instant it names under that
+    // offset has that offset.
+    const auto shown_under = [&](bool summer) {
+        const seconds offset = summer ? rule.summer : rule.standard;
+        return summer_at(date::sys_seconds{(local - offset).time_since_epoch()}) == summer;
+    };
+    const bool as_standard = shown_under(false), as_summer = shown_under(true);
+    const auto offsets = [&rule](bool summer, LocalTimeKind kind) {
+        return TzDatabaseOffsets{hours_of(rule.standard), hours_of(summer ? rule.summer : rule.standard), kind};
+    };
+    if (as_standard != as_summer) return offsets(as_summer, LocalTimeKind::Regular);
+    // Shown twice: its first pass is the earlier instant, that under the larger
+    // offset. Never shown: the clocks jumped from the smaller offset to the
+    // larger, which counts.
+    const bool summer_larger = rule.summer > rule.standard;
+    return offsets(summer_larger, as_summer ? LocalTimeKind::Doubled : LocalTimeKind::Skipped);
+}
 
 // The standard offset of the period `info`: its own offset when it keeps no
 // summer time, else that of the nearest period before it that kept none (the
@@ -69,18 +305,18 @@ std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, do
     const date::time_zone* tz = find_zone(zone);
     if (!tz) return std::nullopt;
     if (!(hour >= 0 && hour < 24)) hour = 12;
-    const int y = listed_year(static_cast<int>(std::floor(year)));
-    const date::local_days date{date::year{y} / static_cast<unsigned>(month) / static_cast<unsigned>(day)};
+    const date::local_days date{date::year{static_cast<int>(std::floor(year))} / static_cast<unsigned>(month) /
+                                static_cast<unsigned>(day)};
     const date::local_seconds local = date::local_seconds{date} + seconds{std::lround(hour * 3600)};
     try {
         const date::local_info found = tz->get_info(local);
-        // A time the clocks skipped in spring counts as the summer time after
-        // the switch; a time they passed twice in autumn as its first pass.
+        // After the file's last switch its closing rule holds.
+        if (found.result == date::local_info::unique && is_last_period(found.first))
+            if (const ZoneRule* rule = rule_after_the_list(*tz)) return offsets_by_rule(*rule, local);
+        // A time the clocks skipped counts as the time after the switch; a time
+        // they passed twice as its first pass.
         const date::sys_info& info = found.result == date::local_info::nonexistent ? found.second : found.first;
-        const LocalTimeKind kind = found.result == date::local_info::nonexistent ? LocalTimeKind::Skipped
-                                   : found.result == date::local_info::ambiguous ? LocalTimeKind::Doubled
-                                                                                 : LocalTimeKind::Regular;
-        return TzDatabaseOffsets{hours_of(standard_offset(*tz, info)), hours_of(info.offset), kind};
+        return TzDatabaseOffsets{hours_of(standard_offset(*tz, info)), hours_of(info.offset), kind_of(found)};
     } catch (const std::exception&) {
         return std::nullopt;  // a zone file the system could not read
     }

@@ -6,6 +6,11 @@
 #include <optional>
 #include <string>
 
+// What the clocks of the zone did at a local time.
+enum class LocalTimeKind { Regular,
+                           Skipped,
+                           Doubled };
+
 // Offsets in hours east of Greenwich, to the whole minute (a local mean time of
 // the nineteenth century keeps its minutes, not its seconds).
 enum class LocalTimeKind { Regular,
@@ -19,10 +24,13 @@ struct TzDatabaseOffsets {
 
 // The offsets of the zone named `zone` ("Europe/Berlin", "Asia/Kolkata") at the
 // local clock time `hour` (decimal hours) of `year`-`month`-`day`, a date of the
-// Gregorian calendar. A time the clocks skipped in spring counts as summer time,
-// a time they passed twice in autumn as its first pass (still summer time), as
-// the historical zone rules of the former USSR count them. Nothing for a name
-// the database does not know, or for a month outside 1..12 or a day outside
-// 1..31. Safe to call from several threads; each zone is read once.
+// Gregorian calendar, at any year: the switches the zone file lists, and after
+// the last of them the rule that the file states for all later years. A time
+// the clocks skipped counts as the time after the switch (summer time in
+// spring), a time they passed twice as its first pass (still summer time in
+// autumn), as the historical zone rules of the former USSR count them; `kind`
+// tells which it was. Nothing for a name the database does not know, or for a
+// month outside 1..12 or a day outside 1..31. Safe to call from several
+// threads; each zone is read once.
 std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, double year, double month, double day,
                                                      double hour);
