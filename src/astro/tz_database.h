@@ -13,9 +13,6 @@ enum class LocalTimeKind { Regular,
 
 // Offsets in hours east of Greenwich, to the whole minute (a local mean time of
 // the nineteenth century keeps its minutes, not its seconds).
-enum class LocalTimeKind { Regular,
-                           Skipped,
-                           Doubled };
 struct TzDatabaseOffsets {
     double standard = 0;                          // the zone's standard offset on that day
     double clock = 0;                             // what the clocks showed: summer time included
