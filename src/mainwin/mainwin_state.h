@@ -16,7 +16,11 @@ struct MainwinState {
     // The birth latitude in degrees (north positive) and the minutes of the birth
     // latitude and longitude as typed. The natal chart driver sets them at every
     // natal run; the change handlers of the graphics tab's boxes may rewrite them.
+    // birth_latitude is what the chart is computed for (held within 65 degrees
+    // north and south); typed_birth_latitude is the latitude the boxes state,
+    // which every box and file that shows the birth place shows.
     double birth_latitude = 0;
+    double typed_birth_latitude = 0;
     double latitude_minutes_entered = 0;
     double longitude_minutes_entered = 0;
 
