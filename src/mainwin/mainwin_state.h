@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "common/var.h"
@@ -61,6 +62,11 @@ struct MainwinState {
     // the point and the cusp within their signs (the point's name goes to
     // current_text). Kept until the next display overwrites it.
     SignDisplay sign_display;
+
+    // Year boxes whose year below 100 the user confirmed as meant, by box name,
+    // with the text confirmed: the question is not asked again while the box
+    // holds that text.
+    std::map<std::string, std::string> confirmed_short_years;
 
     // Set by the window layer: hides the city picker's window (a natal run does
     // so once the chart is computed). Unset without a window.

@@ -27,6 +27,7 @@ TEST_P(BirthDateCheck, ImpossibleDatesAreRefusedWithTheirMessage) {
     b.month = c.month;
     b.day = c.day;
     type(b);
+    platform.yes_no_answers = {true};  // a year below 100 is taken as typed
     const bool accepted = birth_entries_accepted(s);
     EXPECT_EQ(accepted, c.refusal.empty());
     if (c.refusal.empty()) {
