@@ -24,6 +24,7 @@ public:
     std::optional<std::string> input_box(const std::string&, const std::string&, const std::string&) override {
         return day_count;
     }
+    bool ask_yes_no(const std::string&, const std::string&) override { return true; }
     DateTime now() override { return {2026, 12, 12, 12, 0, 0}; }
     void show_text_file(const std::string&) override {}
     void edit_database(const std::string&) override {}

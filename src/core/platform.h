@@ -28,6 +28,9 @@ public:
     virtual std::optional<std::string> input_box(const std::string& prompt,
                                                  const std::string& title = std::string(),
                                                  const std::string& default_text = std::string()) = 0;
+    // A question with the answers «Да» and «Нет»: true for «Да». Closing the box
+    // answers «Нет».
+    virtual bool ask_yes_no(const std::string& question, const std::string& title = std::string()) = 0;
     // Today's date and the time of day.
     virtual DateTime now() = 0;
     // Show a report file of the working folder (Windows-1251 text) in a text window.

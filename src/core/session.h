@@ -160,6 +160,9 @@ public:
                                          const std::string& default_text = std::string()) override {
         return desktop_.input_box(prompt, title, default_text);
     }
+    bool ask_yes_no(const std::string& question, const std::string& title = std::string()) override {
+        return desktop_.ask_yes_no(question, title);
+    }
     DateTime now() override { return desktop_.now(); }
     void show_text_file(const std::string& path) override;
     void edit_database(const std::string& path) override { desktop_.edit_database(path); }

@@ -2,12 +2,15 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "astro/calendar.h"
 #include "astro/city_minutes.h"
 #include "common/box_check.h"
+#include "common/message_endings.h"
 #include "common/numbers.h"
 #include "core/session.h"
 
@@ -83,6 +86,17 @@ std::optional<std::string> zone_check(const TextBox& hours, const TextBox& minut
                                        "от -14 до 14 часов");
 }
 
+// Hours with a fraction beside minutes: «3,5» and «30» may mean 3 h 30 min or
+// 4 h, and no reading of them is sure to be the one meant.
+std::optional<std::string> zone_parts_check(const TextBox& hours, const TextBox& minutes, const char* tab) {
+    const double h = checked_value(hours), m = checked_value(minutes);
+    if (h == std::trunc(h) || m == 0) return std::nullopt;
+    return "В поле " + caption("Разница с Гринвичем", tab) + " введено " + box_check::quoted(hours.text) +
+           " — часы с дробью, а в поле " + caption("Разница с Гринвичем, минуты", tab) + " — " +
+           box_check::quoted(minutes.text) +
+           ". Введите либо часы с дробью и 0 минут, либо целые часы и минуты." + kNotComputed;
+}
+
 // A day the month of that year does not have (31 April, 29 February 2001, the
 // days 5 to 14 October 1582 that the Gregorian reform left out).
 std::optional<std::string> date_check(const TextBox& year, const TextBox& month, double day) {
@@ -110,7 +124,47 @@ Rule place_minutes(const char* box, const char* tab, double per_degree, bool emp
     return number(box, tab, -(per_degree - 1), per_degree - 1, empty_ok);
 }
 
-// Goes through the checks in order and shows the first message there is.
+// A year below 100 is a year of the first century to the calculations, but a
+// user who types «75» mostly means 1975: such a year is taken only once the user
+// has confirmed it. The likely year is the one in this century, for a birth the
+// last one not after this year.
+enum class YearKind { Birth,
+                      Forecast };
+struct YearBox {
+    TextBox Formmain::*box;
+    const char* caption;
+    const char* tab;
+    YearKind kind;
+};
+
+int likely_full_year(int typed, YearKind kind, int this_year) {
+    int year = this_year / 100 * 100 + typed;
+    if (kind == YearKind::Birth && year > this_year) year -= 100;
+    return year;
+}
+
+// Whether the year in the box may be taken: four digits, or a year below 100
+// the user confirmed (now or earlier, while the box held the same text).
+bool short_year_confirmed(Session& s, const YearBox& y) {
+    const TextBox& box = s.form.*y.box;
+    const Reading r = box_check::read(box.text);
+    if (r.kind != Reading::Kind::Number || !(r.value < 100)) return true;
+    std::map<std::string, std::string>& confirmed = s.mainwin.confirmed_short_years;
+    const auto it = confirmed.find(box.name);
+    if (it != confirmed.end() && it->second == box.text) return true;
+    const int typed = static_cast<int>(r.value);
+    const std::string year = std::to_string(typed);
+    const std::string likely = std::to_string(likely_full_year(typed, y.kind, s.platform.now().year));
+    const std::string question = "В поле " + caption(y.caption, y.tab) + " введено " + box_check::quoted(box.text) +
+                                 ". Это действительно " + year + " год, а не " + likely +
+                                 "? Нажмите «Да», если это верно, или «Нет», чтобы исправить год.";
+    if (!s.platform.ask_yes_no(question, "Vortanel")) return false;
+    confirmed[box.name] = box.text;
+    return true;
+}
+
+// Goes through the checks in order and shows the first message there is; when
+// there is none, asks about each year below 100.
 class Checker {
 public:
     explicit Checker(Session& s) : s_(s) {}
@@ -124,15 +178,27 @@ public:
         if (std::optional<std::string> text = f()) message_ = Message{*text};
         return *this;
     }
+    // A year box that passed its check, to be confirmed when it holds a year
+    // below 100.
+    Checker& year(const YearBox& y) {
+        years_.push_back(y);
+        return *this;
+    }
+    // A «Нет» to a question about a year stops the command as a refusal does.
     bool passed() {
-        if (!message_) return true;
-        s_.platform.message_box(message_->text, message_->title);
-        return false;
+        if (message_) {
+            s_.platform.message_box(message_->text, message_->title);
+            return false;
+        }
+        for (const YearBox& y : years_)
+            if (!short_year_confirmed(s_, y)) return false;
+        return true;
     }
 
 private:
     Session& s_;
     std::optional<Message> message_;
+    std::vector<YearBox> years_;
 };
 
 // The four boxes of a place: latitude degrees and minutes, longitude degrees and
@@ -159,6 +225,7 @@ void birth_time_and_place(Checker& c, Session& s) {
         .box({&Formmain::Text3, number("Секунды", kPersonal, 0, 59, true)})
         .box({&Formmain::l_8, number("Разница с Гринвичем", kPersonal, -kZoneLimit, kZoneLimit)})
         .box({&Formmain::Text6, number("Разница с Гринвичем, минуты", kPersonal, -59, 59, true)})
+        .then([&] { return zone_parts_check(f.l_8, f.Text6, kPersonal); })
         .then([&] { return zone_check(f.l_8, f.Text6, kPersonal); });
     place_boxes(c, f, {&Formmain::l_10, &Formmain::l_11, &Formmain::l_12, &Formmain::l_13}, kPersonal, per_degree,
                 false);
@@ -187,15 +254,20 @@ bool birth_entries_accepted(Session& s) {
             // September 1616 is computed for its 29th whatever day was typed.
             if (checked_value(f.l_3) == 1616 && checked_value(f.l_4) == 9) return std::nullopt;
             return date_check(f.l_3, f.l_4, checked_value(f.l_5));
-        });
+        })
+        .year({&Formmain::l_3, "Год", kPersonal, YearKind::Birth});
     birth_time_and_place(c, s);
     return c.passed();
 }
 
 bool year_forecast_entries_accepted(Session& s) {
+    const Formmain& f = s.form;
     Checker c(s);
     c.box({&Formmain::Solaryear, whole("Год прогноза", kYear, kFirstYear, kLastYear)})
-        .box({&Formmain::so, whole("Соляр", kYear, kFirstYear, kLastYear)});
+        .box({&Formmain::so, whole("Соляр", kYear, kFirstYear, kLastYear)})
+        .year({&Formmain::Solaryear, "Год прогноза", kYear, YearKind::Forecast});
+    // The solar-return year follows the forecast year: one question for both.
+    if (f.so.text != f.Solaryear.text) c.year({&Formmain::so, "Соляр", kYear, YearKind::Forecast});
     year_place(c, s);
     birth_time_and_place(c, s);
     return c.passed();
@@ -205,6 +277,7 @@ bool day_forecast_entries_accepted(Session& s) {
     const Formmain& f = s.form;
     Checker c(s);
     c.box({&Formmain::TEXT68, whole("Год прогноза", kDays, kFirstYear, kLastYear)})
+        .year({&Formmain::TEXT68, "Год прогноза", kDays, YearKind::Forecast})
         .box({&Formmain::Text62, whole("Месяц", kDays, 1, 12), nullptr, nullptr, "Illegal month", ""})
         .box({&Formmain::Text66, whole("Число", kDays, 1, 31), nullptr, nullptr, "Illegal Day", ""})
         .then([&] { return date_check(f.TEXT68, f.Text62, checked_value(f.Text66)); })
@@ -226,6 +299,7 @@ bool second_person_entries_accepted(Session& s) {
         .box({&Formmain::v2, whole("Год", kSecond, kFirstYear, kLastYear)})
         .box({&Formmain::v4, whole("Число", kSecond, 1, 31)})
         .then([&] { return date_check(f.v2, f.v3, checked_value(f.v4)); })
+        .year({&Formmain::v2, "Год", kSecond, YearKind::Birth})
         .box({&Formmain::v5, number("Час", kSecond, 0, 23, true)})
         .box({&Formmain::v6, number("Минуты", kSecond, 0, 59, true)})
         .box({&Formmain::Text10, number("Разница с Гринвичем", kSecond, -kZoneLimit, kZoneLimit, true)});

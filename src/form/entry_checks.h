@@ -14,7 +14,15 @@
 // month above 12 "Illegal month>12", a birth year above 4000 "year>4000", a
 // birth day below 1 or above 31 (an empty day box included) "Day>31"; in the
 // forecast by days a month above 12 "Illegal month" and a day above 31 "Illegal
-// Day". Every other failure has a message of its own.
+// Day". Every other failure has a message of its own. Zone hours with a
+// fraction beside zone minutes («3,5» and «30») are refused: which zone was
+// meant cannot be told.
+//
+// Once every box passed, a year below 100 (a birth year, the second person's,
+// a forecast year) is taken only when the user confirms it: a question with
+// «Да» and «Нет» names the year as typed and the likely one (1975 for «75»).
+// «Нет» stops the command as a refusal does; a confirmed year is not asked
+// about again while its box holds the same text.
 #pragma once
 
 struct Session;

@@ -188,8 +188,9 @@ Formmain::Formmain() {
     b.label(Label78, "Label78", "2", 120, 3465, 135, 195);
     b.label(Label64, "Label64", "3", 120, 3660, 135, 195);
     b.label(Label79, "Label79", "4", 120, 3855, 135, 195);
-    b.label(Label61, "Label61", "", 300, 3270, 4320, 2640);
-    b.label(Label24, "Label24", "", 4680, 3270, 960, 2640);
+    // The antiscia under their heading "Антис", wide enough for "13,68 СКОРПИОНА".
+    b.label(Label61, "Label61", "", 300, 3270, 3540, 2640);
+    b.label(Label24, "Label24", "", 3840, 3270, 1800, 2640);
     b.label(Label66, "Label66", "Планета  Триплицитет   Деканат    Терма", 120, 5940, 5580, 285);
     Label66.font.size = 9.75;
     Label66.font.bold = true;
@@ -206,13 +207,15 @@ Formmain::Formmain() {
     b.label(Label59, "Label59", "Запись и удаление из базы:", 5760, 5160, 2535);
     b.button(Command20, "Command20", "Люди", 5760, 5400, 1215, 315);
     b.button(Command21, "Command21", "Города", 7080, 5400, 1215, 315);
-    b.label(Label81, "Label81", "Жар     Сухость    Влага     Холод", 5760, 5790, 2535);
-    b.label(Label1, "Label1", "", 5760, 6000, 2535);
-    b.label(Label56, "Label56", "Сигнификаторы профессии", 5760, 6270, 2535);
+    // The profession results: lists of planet names, in boxes of several lines so
+    // that a long list is read whole.
+    b.label(Label56, "Label56", "Сигнификаторы профессии", 5760, 5790, 2535);
     Label56.tool_tip = "Значимость уменьшается по порядку";
-    b.box(Text87, "Text87", 5760, 6495, 2535);
-    b.label(Label75, "Label75", "Магистерий", 5760, 6870, 1000);
-    b.box(Text88, "Text88", 6780, 6840, 1515);
+    b.place(Text87, "Text87", 5760, 6015, 2535, 1020);
+    Text87.multiline = true;
+    b.label(Label75, "Label75", "Магистерий", 5760, 7125, 1000);
+    b.place(Text88, "Text88", 5760, 7350, 2535, 570);
+    Text88.multiline = true;
 
     // ---- Tab "Совместимость" ------------------------------------------------
     b.tab(Compatibility);
@@ -446,7 +449,9 @@ Formmain::Formmain() {
     Label68.tool_tip = "Цифры после аспекта - его орбис";
     b.label(Label62, "Label62", "Дома Тропический Зодиак", 8640, 3600, 2400, 2475);
     Label62.autosize = true;
-    b.label(Label15, "Label15", "", 11040, 3600, 1125, 2475);
+    // The almuten of each house, beside its house line: clear of the house lines,
+    // which run wider in the fonts here, and of the progressions to the right.
+    b.label(Label15, "Label15", "", 11160, 3600, 960, 2475);
     b.label(Label69, "Label69", "", 12120, 3600, 4560, 1635);
     Label69.tool_tip = "Цифры после аспекта - его точность";
     b.label(Label63, "Label63", "Точность времени рождения", 8760, 6120, 2700);
@@ -458,13 +463,19 @@ Formmain::Formmain() {
     b.label(Label65, "Label65", "Планеты  Перегрин", 9120, 7320, 1800);
     b.place(Text83, "Text83", 8400, 7560, 3000, 900);
     Text83.multiline = true;
+    // The heat, dryness, moisture and cold of the ten planets, one row each, under
+    // the tab control beside the planet table, whatever tab is in front.
+    b.label(Label81, "Label81", "Жар     Сухость    Влага     Холод", 5760, 8580, 2535);
+    b.label(Label1, "Label1", "", 5760, 8805, 2535, 2400);
     b.place(Text82, "Text82", 0, 6240, 5720, 4815);
     Text82.multiline = true;
     Text82.locked = true;
     Text82.border = false;
     Text82.font.size = 9.75;
     Text82.font.bold = true;
-    b.place(Text75, "Text75", 11520, 5280, 4845, 6705);
+    // The report box begins under the almuten list, so that no house's almuten
+    // is hidden behind it.
+    b.place(Text75, "Text75", 11520, 6075, 4845, 5910);
     Text75.multiline = true;
     Text75.vertical_scroll = true;
     Text75.font.size = 12;

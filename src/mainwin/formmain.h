@@ -97,15 +97,19 @@ struct Formmain {
     Label Label73, Label74;
     Label Label67, Label78, Label64, Label79;
     Label Label24;  // antiscia of the planets
-    Label Label1;   // heat, dryness, moisture and cold counts, one line per planet
-    Label Label81;  // caption "Жар     Сухость    Влага     Холод" over Label1
+    // Heat, dryness, moisture and cold counts, one line per planet, and their
+    // caption "Жар     Сухость    Влага     Холод": placed with the right part
+    // of the window, under the tab control.
+    Label Label1;
+    Label Label81;
     Label Label56;  // caption "Сигнификаторы профессии" over Text87
     Label Label75;  // caption "Магистерий"; tool tip: the almuten of the 10th house
     Label Label66;  // caption "Планета  Триплицитет   Деканат    Терма" over Text82
     // Profession significators, strongest first; tool tip: the significator's chain.
+    // Several lines, so that the whole list shows.
     TextBox Text87;
     // The magisterium: the lord of action, then the other planets with action-lord
-    // points; tool tip: the second significator's chain.
+    // points; tool tip: the second significator's chain. Two lines.
     TextBox Text88;
 
     // ---- Tab "Совместимость" -------------------------------------------------

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -21,7 +22,11 @@ struct MainwinState {
     // The birth latitude in degrees (north positive) and the minutes of the birth
     // latitude and longitude as typed. The natal chart driver sets them at every
     // natal run; the change handlers of the graphics tab's boxes may rewrite them.
+    // birth_latitude is what the chart is computed for (held within 65 degrees
+    // north and south); typed_birth_latitude is the latitude the boxes state,
+    // which every box and file that shows the birth place shows.
     double birth_latitude = 0;
+    double typed_birth_latitude = 0;
     double latitude_minutes_entered = 0;
     double longitude_minutes_entered = 0;
 
@@ -74,6 +79,11 @@ struct MainwinState {
     // the point and the cusp within their signs (the point's name goes to
     // current_text). Kept until the next display overwrites it.
     SignDisplay sign_display;
+
+    // Year boxes whose year below 100 the user confirmed as meant, by box name,
+    // with the text confirmed: the question is not asked again while the box
+    // holds that text.
+    std::map<std::string, std::string> confirmed_short_years;
 
     // Set by the window layer: hides the city picker's window (a natal run does
     // so once the chart is computed). Unset without a window.

@@ -214,7 +214,7 @@ void compatibility_birth_data(Session& s) {
     f.Text19.set_text(cs[kBirthHour].str());
     f.Text20.set_text(cs[kBirthMinute].str());
     f.Text11.set_text(number_text(s.zone_offset_with_dst));
-    f.Text15.set_text(number_text(std::trunc(s.mainwin.birth_latitude)));
+    f.Text15.set_text(number_text(std::trunc(s.mainwin.typed_birth_latitude)));
     f.Text14.set_text(number_text(s.mainwin.latitude_minutes_entered));
     f.Text13.set_text(number_text(std::trunc(s.natal.birth_longitude)));
     f.Text12.set_text(number_text(s.mainwin.longitude_minutes_entered));

@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTextDocument>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -64,32 +66,90 @@ QFont font_of(const Font& f) {
     return font;
 }
 
-// A caption wider than its control (the font here is wider than the one the
-// window was measured for) is drawn a little smaller, down to four fifths.
-void fit_caption(QWidget* w, const QFont& base) {
-    QFont font = base;
+// Where the font here is wider than the one the window was measured for, a
+// caption or a table is drawn a little smaller: from `font` one pixel at a time,
+// down to four fifths of `base`, until `fits` holds (the smallest when it never
+// does).
+template <typename Fits>
+QFont shrink_until(QFont font, const QFont& base, Fits fits) {
     const int smallest = std::max(1, base.pixelSize() * 4 / 5);
-    w->setFont(font);
-    while (w->sizeHint().width() > w->width() && font.pixelSize() > smallest) {
-        font.setPixelSize(font.pixelSize() - 1);
-        w->setFont(font);
-    }
+    while (!fits(font) && font.pixelSize() > smallest) font.setPixelSize(font.pixelSize() - 1);
+    return font;
 }
 
-// A caption of several lines (a result list) whose lines are taller here than
-// where the window was measured is drawn a little smaller, down to four fifths,
-// so that its last lines are not cut off by the control's bottom.
-void fit_lines(QLabel* label, const QFont& base, int height) {
-    QFont font = base;
-    const int smallest = std::max(1, base.pixelSize() * 4 / 5);
-    label->setFont(font);
-    auto needed = [label] {
-        return label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
-    };
-    while (needed() > height && font.pixelSize() > smallest) {
-        font.setPixelSize(font.pixelSize() - 1);
-        label->setFont(font);
+// A caption wider than its control is drawn a little smaller, down to four fifths.
+void fit_caption(QWidget* w, const QFont& base) {
+    w->setFont(shrink_until(base, base, [w](const QFont& f) {
+        w->setFont(f);
+        return w->sizeHint().width() <= w->width();
+    }));
+}
+
+// The blank pixels at the left of a panel's text.
+constexpr int kPanelMargin = 2;
+
+// The widest of the rows as drawn: blanks at a row's end only pad it.
+int widest_row(const QStringList& rows, const QFont& font) {
+    const QFontMetrics m(font);
+    int widest = 0;
+    for (QString row : rows) {
+        while (!row.isEmpty() && row.back().isSpace()) row.chop(1);
+        widest = std::max(widest, m.horizontalAdvance(row));
     }
+    return widest;
+}
+
+// The base font, drawn smaller down to four fifths until the widest row fits
+// the room (the smallest when none does).
+QFont font_for_rows(const QStringList& rows, const QFont& base, int room) {
+    return shrink_until(base, base, [&rows, room](const QFont& f) { return widest_row(rows, f) <= room; });
+}
+
+// A caption of several lines (a result list) whose lines are wider or taller here
+// than where the window was measured is drawn a little smaller, down to four
+// fifths: each row of the list stays on its line, and its last lines reach no
+// further than the control's bottom. Lines of running text too long for the
+// width even so are wrapped at the width instead. What still does not fit the
+// height scrolls (the label's panel), beside a scroll bar that takes its width.
+void fit_lines(QLabel* label, const QFont& base, int width, int height) {
+    const QMargins margins = label->contentsMargins();
+    const int sides = margins.left() + margins.right(), room = width - sides;
+    const QStringList rows = label->text().split(QLatin1Char('\n'));
+    auto fit = [&](int space) {
+        const QFont font = font_for_rows(rows, base, space);
+        const bool rows_fit = widest_row(rows, font) <= space;
+        label->setWordWrap(!rows_fit);
+        label->setFont(rows_fit ? font : base);
+        auto needed = [label, space, sides] {
+            return label->wordWrap() ? label->heightForWidth(space + sides) : label->sizeHint().height();
+        };
+        label->setFont(shrink_until(label->font(), base, [&](const QFont& f) {
+            label->setFont(f);
+            return needed() <= height;
+        }));
+        return needed() <= height;
+    };
+    if (!fit(room)) fit(room - label->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
+// The widget that takes a control's place on the canvas: the scroll area of a
+// panel, or the control's own widget.
+QWidget* placed(QWidget* w) {
+    QWidget* parent = w->parentWidget();
+    QWidget* area = parent ? parent->parentWidget() : nullptr;
+    auto* scroll = qobject_cast<QScrollArea*>(area);
+    return scroll && scroll->widget() == w ? scroll : w;
+}
+
+// A table of rows (a locked box) whose widest row is wider than the box here,
+// where the font is wider than the one the window was measured for, is drawn a
+// little smaller, down to four fifths; what is still too wide scrolls sideways.
+void fit_rows(QPlainTextEdit* e, const QFont& base) {
+    // The room of a row: the box less its frame, a vertical scroll bar and the
+    // margins of the text.
+    const int room = e->contentsRect().width() - e->style()->pixelMetric(QStyle::PM_ScrollBarExtent) -
+                     2 * static_cast<int>(e->document()->documentMargin());
+    e->setFont(font_for_rows(e->toPlainText().split(QLatin1Char('\n')), base, room));
 }
 
 }  // namespace
@@ -117,7 +177,7 @@ MainWindow::MainWindow(Session& s, std::map<std::string, WidgetFactory> custom_w
         QWidget* w = make_widget(*c, canvas_);
         if (!w) continue;
         w->setObjectName(q(c->name));
-        w->setGeometry(rect_of(c->geometry));
+        placed(w)->setGeometry(rect_of(c->geometry));
         w->setFont(font_of(c->font));
         bindings_.push_back({c, w});
         by_name_[c->name] = w;
@@ -182,9 +242,18 @@ QWidget* MainWindow::make_widget(Control& c, QWidget* canvas) {
             QWidget* w = nullptr;
             if (b.multiline) {
                 auto* e = new QPlainTextEdit(canvas);
-                e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-                e->setVerticalScrollBarPolicy(b.vertical_scroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-                e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                // A text that does not fit can always be scrolled to: a box never
+                // hides lines below its bottom.
+                e->setVerticalScrollBarPolicy(b.vertical_scroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+                if (b.locked) {
+                    // A table the program writes, one row a line: its rows are not
+                    // wrapped, and one too wide for the box scrolls sideways.
+                    e->setLineWrapMode(QPlainTextEdit::NoWrap);
+                    e->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+                } else {
+                    e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+                    e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                }
                 e->setReadOnly(b.locked);
                 if (!b.border) e->setFrameShape(QFrame::NoFrame);
                 w = e;
@@ -206,9 +275,26 @@ QWidget* MainWindow::make_widget(Control& c, QWidget* canvas) {
             return w;
         }
         case ControlKind::Label: {
-            auto* l = new QLabel(canvas);
+            auto* l = new QLabel;
             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             l->setWordWrap(c.geometry.height > 300);
+            if (c.geometry.height <= 300 || static_cast<Label&>(c).autosize) {
+                l->setParent(canvas);
+                return l;
+            }
+            // A panel of lines (a result list, the directions): what does not fit
+            // its place, even drawn a little smaller, scrolls.
+            auto* area = new QScrollArea(canvas);
+            area->setFrameShape(QFrame::NoFrame);
+            area->setFocusPolicy(Qt::NoFocus);
+            area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            area->setWidgetResizable(true);
+            area->setWidget(l);
+            area->viewport()->setAutoFillBackground(false);
+            l->setAutoFillBackground(false);
+            // Clear of the edge of a control it touches (the square chart's frame).
+            l->setContentsMargins(kPanelMargin, 0, 0, 0);
             return l;
         }
         case ControlKind::Option: {
@@ -330,7 +416,7 @@ void MainWindow::show_one(const Binding& b) {
     Control& c = *b.control;
     QWidget* w = b.widget;
     const bool on_page = c.tab < 0 || c.tab == s_.form.SSTab1.current;
-    w->setVisible(c.visible && on_page);
+    placed(w)->setVisible(c.visible && on_page);
     if (c.kind == ControlKind::TextBox)
         show_box_enabled(static_cast<const TextBox&>(c), w);
     else
@@ -345,12 +431,19 @@ void MainWindow::show_one(const Binding& b) {
             const auto& box = static_cast<const TextBox&>(c);
             if (auto* e = qobject_cast<QLineEdit*>(w)) {
                 const QString t = shown_text(box.text);
-                if (e->text() != t) e->setText(t);
+                if (e->text() != t) {
+                    e->setText(t);
+                    // A text the program wrote is read from its start (a list of
+                    // names longer than the box, say); the box being typed in keeps
+                    // its cursor.
+                    if (!e->hasFocus()) e->setCursorPosition(0);
+                }
             } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
                 auto shown = shown_multiline_.find(&c);
                 if (shown == shown_multiline_.end() || shown->second != box.text) {
                     e->setPlainText(shown_text(box.text));
                     shown_multiline_[&c] = box.text;
+                    if (box.locked) fit_rows(e, font_of(c.font));
                 }
             }
             break;
@@ -361,7 +454,12 @@ void MainWindow::show_one(const Binding& b) {
             const QString t = shown_text(l.caption);
             if (label->text() != t) {
                 label->setText(t);
-                if (!label->wordWrap() && !l.autosize && !t.contains(QLatin1Char('\n'))) {
+                const bool panel = placed(label) != label;
+                if (panel && !t.contains(QLatin1Char('\n'))) {
+                    // Running text in a panel wraps at its width.
+                    label->setWordWrap(true);
+                    label->setFont(font_of(l.font));
+                } else if (!label->wordWrap() && !l.autosize && !t.contains(QLatin1Char('\n'))) {
                     // A one-line caption is never cut: when the font here is wider than
                     // the one it was measured for, it is drawn a little smaller, and
                     // what still does not fit grows to the right.
@@ -370,7 +468,7 @@ void MainWindow::show_one(const Binding& b) {
                     label->resize(std::max(label->sizeHint().width(), px(l.geometry.width)), px(l.geometry.height));
                 }
                 if (!l.autosize && t.contains(QLatin1Char('\n')))
-                    fit_lines(label, font_of(l.font), px(l.geometry.height));
+                    fit_lines(label, font_of(l.font), px(l.geometry.width), px(l.geometry.height));
                 if (l.autosize) {
                     // Grows with its lines, never below its own place.
                     const QSize hint = label->sizeHint();

@@ -106,6 +106,14 @@ std::optional<std::string> QtPlatform::input_box(const std::string& prompt, cons
     return dialog.textValue().toStdString();
 }
 
+bool QtPlatform::ask_yes_no(const std::string& question, const std::string& title) {
+    QMessageBox box(QMessageBox::Question, title_or_default(title), q(question), QMessageBox::Yes | QMessageBox::No,
+                    parent_);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 DateTime QtPlatform::now() {
     const QDateTime t = QDateTime::currentDateTime();
     return DateTime{t.date().year(), t.date().month(), t.date().day(),

@@ -42,6 +42,8 @@ public:
     void message_box(const std::string& text, const std::string& title = std::string()) override;
     std::optional<std::string> input_box(const std::string& prompt, const std::string& title = std::string(),
                                          const std::string& default_text = std::string()) override;
+    // «Нет» is the default answer: Enter pressed by habit changes nothing.
+    bool ask_yes_no(const std::string& question, const std::string& title = std::string()) override;
     DateTime now() override;
     void show_text_file(const std::string& path) override;
     void edit_database(const std::string& path) override;

@@ -251,6 +251,8 @@ protected:
                 s->work_dir = own.path();
                 if (!zero_first.empty()) static_cast<TextBox*>(s->form.find(zero_first))->set_text("0");
                 static_cast<TextBox*>(s->form.find(box))->set_text(text);
+                // A year below 100 (the edge 1) is computed as typed once confirmed.
+                platform.yes_no_answers.assign(commands.size(), true);
                 for (Command c : commands) {
                     platform.messages.clear();
                     platform.shown_files.clear();

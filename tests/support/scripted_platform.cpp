@@ -14,6 +14,14 @@ std::optional<std::string> ScriptedPlatform::input_box(const std::string& prompt
     return answer;
 }
 
+bool ScriptedPlatform::ask_yes_no(const std::string& question, const std::string&) {
+    questions.push_back(question);
+    if (yes_no_answers.empty()) return false;
+    const bool answer = yes_no_answers.front();
+    yes_no_answers.pop_front();
+    return answer;
+}
+
 bool ScriptedPlatform::start_viewer() {
     ++viewer_start_count;
     return viewer_starts;

@@ -14,6 +14,9 @@
 class ScriptedPlatform : public Platform {
 public:
     std::deque<std::optional<std::string>> input_answers;  // nullopt = cancel
+    // Answers to the yes/no questions in their order; with none queued a
+    // question is answered «Нет».
+    std::deque<bool> yes_no_answers;
     DateTime clock{2026, 12, 12, 12, 0, 0};
     bool viewer_starts = true;
 
@@ -23,6 +26,7 @@ public:
     std::vector<std::string> notices;
     std::vector<std::string> prompts;
     std::vector<std::string> prompt_defaults;  // the text each input box offered
+    std::vector<std::string> questions;        // the yes/no questions asked
     std::vector<std::string> shown_files;
     std::vector<std::string> edited_databases;
     int viewer_start_count = 0;
@@ -39,6 +43,7 @@ public:
     void notice(const std::string& text, const std::string&) override { notices.push_back(text); }
     std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
                                          const std::string& default_text) override;
+    bool ask_yes_no(const std::string& question, const std::string& title) override;
     DateTime now() override { return clock; }
     void show_text_file(const std::string& path) override { shown_files.push_back(path); }
     void edit_database(const std::string& path) override { edited_databases.push_back(path); }

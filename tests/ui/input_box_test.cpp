@@ -7,8 +7,12 @@
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 #include "profession/significance/profession_significator.h"
@@ -77,6 +81,36 @@ TEST(InputBoxDialog, TheSignificatorQuestionFitsTheWindow) {
     EXPECT_GT(dialog_width, 0);
     EXPECT_LE(dialog_width, window.width());
     EXPECT_LE(buttons_right, dialog_width);  // OK and Cancel lie inside the dialog
+}
+
+// The question box answers «Да» or «Нет»; Enter, Esc and closing it answer «Нет».
+TEST(YesNoBox, AnswersAndTheSafeDefault) {
+    ensure_ui_test_app();
+    QtPlatform platform;
+    const struct {
+        const char* what;
+        std::function<void(QMessageBox*)> act;
+        bool answer;
+    } cases[] = {
+        {"Да", [](QMessageBox* b) { b->button(QMessageBox::Yes)->click(); }, true},
+        {"Нет", [](QMessageBox* b) { b->button(QMessageBox::No)->click(); }, false},
+        {"Enter", [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Return); }, false},
+        {"Esc", [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, false},
+    };
+    for (const auto& c : cases) {
+        QString text;
+        QMetaObject::invokeMethod(
+            QApplication::instance(),
+            [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                text = box->text();
+                c.act(box);
+            },
+            Qt::QueuedConnection);
+        EXPECT_EQ(platform.ask_yes_no("Это действительно 75 год, а не 1975?"), c.answer) << c.what;
+        EXPECT_EQ(text, QStringLiteral("Это действительно 75 год, а не 1975?")) << c.what;
+    }
 }
 
 }  // namespace

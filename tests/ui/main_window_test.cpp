@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include "core/session.h"
 #include "mainwin/data_entry.h"
 #include "support/scripted_platform.h"
+#include "support/typed_birth.h"
 #include "support/temp_folder.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
@@ -44,6 +47,19 @@ void backspace(QWidget* w, int times) {
 QRect place_of(const Control& c) {
     const Geometry& g = c.geometry;
     return QRect((g.left + 7) / 15, (g.top + 7) / 15, (g.width + 7) / 15, (g.height + 7) / 15);
+}
+
+// The scroll area a panel's label lies in, or nullptr.
+QScrollArea* panel_of(QWidget* w) {
+    QWidget* viewport = w->parentWidget();
+    auto* area = viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
+    return area && area->widget() == w ? area : nullptr;
+}
+
+// Where a widget is drawn on the canvas: its panel's place for a panel's label.
+QRect placed_rect(QWidget* w) {
+    QScrollArea* panel = panel_of(w);
+    return panel ? panel->geometry() : w->geometry();
 }
 
 struct MainWindowTest : ::testing::Test {
@@ -84,8 +100,11 @@ TEST_F(MainWindowTest, EveryControlOfTheFormIsDrawnWithItsCaptionAndPlace) {
             EXPECT_EQ(widget->isEnabled(), c->enabled) << c->name;
         }
         // A caption may grow to the right (or down, for one that grows with its
-        // text) so that a wider font does not cut it; everything else keeps its place.
-        if (c->kind == ControlKind::Label) {
+        // text) so that a wider font does not cut it; a panel of lines scrolls at
+        // its place; everything else keeps its place.
+        if (QScrollArea* panel = panel_of(widget)) {
+            EXPECT_EQ(panel->geometry(), place_of(*c)) << c->name;
+        } else if (c->kind == ControlKind::Label) {
             EXPECT_EQ(widget->pos(), place_of(*c).topLeft()) << c->name;
             EXPECT_GE(widget->width(), place_of(*c).width()) << c->name;
             EXPECT_GE(widget->height(), place_of(*c).height()) << c->name;
@@ -321,6 +340,100 @@ TEST_F(MainWindowTest, EveryLineOfAFullResultListFits) {
     f.Label61.caption = "Солнце\r\nЛуна\r\n";
     w.refresh();
     EXPECT_EQ(label->font().pixelSize(), 11);
+}
+
+// A row as drawn: blanks at its end only pad it.
+int row_width(const QFontMetrics& m, QString row) {
+    while (row.endsWith(QLatin1Char(' '))) row.chop(1);
+    return m.horizontalAdvance(row);
+}
+
+// After a personal horoscope every table of "Личный" is shown whole at the
+// window's default size: each row on a line of its own within the width it has,
+// every line within reach (a scroll bar where they cannot all be seen), and no
+// table under another control.
+struct MainWindowChart : TypedBirthFixture {};
+
+TEST_F(MainWindowChart, EveryTableOfThePersonalTabIsShownWhole) {
+    ensure_ui_test_app();
+    MainWindow w(s);
+    w.show();
+    calculate(kMoscowKnown, "Option7");
+    w.refresh();
+    QApplication::processEvents();
+    Formmain& f = s.form;
+
+    // The result lists: the planets, their antiscia, heat to cold, the almutens.
+    for (const char* name : {"Label61", "Label24", "Label1", "Label15"}) {
+        auto* label = static_cast<QLabel*>(w.widget(name));
+        QScrollArea* panel = panel_of(label);
+        ASSERT_NE(panel, nullptr) << name;
+        const QStringList rows = label->text().split(QLatin1Char('\n'));
+        ASSERT_GE(rows.size(), 8) << name;
+        EXPECT_FALSE(label->wordWrap()) << name;
+        const QFontMetrics m(label->font());
+        for (const QString& row : rows) EXPECT_LE(row_width(m, row), label->contentsRect().width()) << name;
+        EXPECT_GE(label->height(), label->sizeHint().height()) << name;
+        EXPECT_TRUE(label->height() <= panel->viewport()->height() || panel->verticalScrollBar()->isVisible())
+            << name;
+    }
+    EXPECT_EQ(static_cast<QLabel*>(w.widget("Label1"))->text().count(QLatin1Char('\n')), 10);
+
+    // The planet table: a row a line, none wider than the box; the rows below
+    // its bottom scroll.
+    auto* table = static_cast<QPlainTextEdit*>(w.widget("Text82"));
+    const QStringList rows = table->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(rows.size(), 19);
+    EXPECT_TRUE(rows[0].startsWith(q("Асцендент")));
+    EXPECT_TRUE(rows[18].startsWith(q("куспид 12д")));
+    const QFontMetrics m(table->font());
+    for (const QString& row : rows) EXPECT_LE(row_width(m, row), table->viewport()->width()) << row.toStdString();
+    EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(table->verticalScrollBar()->isVisible());
+
+    // The profession lists show every name from the first.
+    for (const char* name : {"Text87", "Text88"}) {
+        auto* box = static_cast<QPlainTextEdit*>(w.widget(name));
+        EXPECT_FALSE(box->toPlainText().isEmpty()) << name;
+        EXPECT_EQ(box->verticalScrollBar()->maximum(), 0) << name;
+        EXPECT_EQ(box->verticalScrollBar()->value(), 0) << name;
+    }
+    EXPECT_EQ(static_cast<QPlainTextEdit*>(w.widget("Text87"))->toPlainText(), q(f.Text87.text));
+
+    // No table lies under another control shown with it.
+    const char* const tables[] = {"Label61", "Label24", "Label81", "Label1", "Label15", "Label56",
+                                  "Text87", "Label75", "Text88", "Label66", "Text82"};
+    for (const char* name : tables) {
+        const QRect place = placed_rect(w.widget(name));
+        for (Control* c : f.all()) {
+            QWidget* other = w.widget(c->name);
+            if (c == f.find(name) || c == &f.SSTab1 || c->kind == ControlKind::Frame || !other->isVisible()) continue;
+            EXPECT_FALSE(place.intersects(placed_rect(other))) << name << " and " << c->name;
+        }
+    }
+}
+
+// A panel whose lines run past its bottom scrolls; a long text the program puts
+// into a one-line box is shown from its start.
+TEST_F(MainWindowTest, LongPanelsScrollAndLongBoxesShowTheirStart) {
+    MainWindow w(s);
+    w.show();
+    std::string directions;
+    for (int i = 0; i < 30; ++i) directions += "  ДИРЕКЦИОННОЕ СОЛНЦЕ В СОЕДИНЕНИИ С ЛУНОЙ 0,5";
+    f.Label71.caption = directions;
+    f.l_2.set_text("Санкт-Петербург (Ленинградская область), Россия, бывший Ленинград");
+    w.refresh();
+    QApplication::processEvents();
+
+    auto* label = static_cast<QLabel*>(w.widget("Label71"));
+    QScrollArea* panel = panel_of(label);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_TRUE(panel->verticalScrollBar()->isVisible());
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+
+    auto* place = static_cast<QLineEdit*>(w.widget("l_2"));
+    EXPECT_EQ(place->cursorPosition(), 0);
 }
 
 TEST_F(MainWindowTest, SquareChartWidgetTakesTheControlsPlace) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/text.h"
+#include "viewer/chart_compute.h"
 #include "viewer/handover.h"
 #include "viewer/natal_logic.h"
 #include "viewer/settings.h"
@@ -67,6 +69,27 @@ TEST(ChartHandover, LoadFillsTheFirstRowFromTheFile) {
     EXPECT_EQ(f.w6.text, "3");
     EXPECT_EQ(f.w10.text, "ТР");
     EXPECT_FALSE(f.w10.enabled);
+}
+
+// A polar birth place comes as typed; the houses drawn for it are those of the
+// latitude limit, as in the main program's chart.
+TEST(ChartHandover, PolarLatitudeIsShownAsTypedAndItsHousesAreThoseOfTheLimit) {
+    ViewerTestFolder dir;
+    auto lines = birth_lines();
+    lines[29] = "-75.5";
+    dir.write("d22.txt", d22(lines, "Иван"));
+    ViewerState v;
+    natal_form_load(v, kNow, dir.str());
+    EXPECT_EQ(v.natal.f8.text, "-75,5");
+    EXPECT_EQ(natal_form_refusal(v), "");
+
+    ViewerState limit;
+    viewer_placidus_house_cusps(limit, 9.5, 30.3, -65, 2444313.9);
+    viewer_placidus_house_cusps(v, 9.5, 30.3, -75.5, 2444313.9);
+    for (int h = 1; h <= 12; ++h) {
+        EXPECT_TRUE(std::isfinite(v.viewer_chart_parameters[h])) << h;
+        EXPECT_EQ(v.viewer_chart_parameters[h], limit.viewer_chart_parameters[h]) << h;
+    }
 }
 
 TEST(ChartHandover, UnknownBirthTimeShowsTheNoonItWasComputedFor) {

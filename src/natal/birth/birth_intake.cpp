@@ -123,7 +123,8 @@ void read_birth_coordinates(Session& s) {
     cs[kForecastLatitudeMinutes] = latitude_fraction;
     cs[kForecastLongitudeMinutes] = longitude_fraction;
 
-    s.mainwin.birth_latitude = std::clamp(latitude_degrees + latitude_fraction, -kLatitudeLimit, kLatitudeLimit);
+    s.mainwin.typed_birth_latitude = latitude_degrees + latitude_fraction;
+    s.mainwin.birth_latitude = std::clamp(s.mainwin.typed_birth_latitude, -kLatitudeLimit, kLatitudeLimit);
     s.natal.birth_longitude = longitude_degrees + longitude_fraction;
     s.mainwin.latitude_minutes_entered = latitude_minutes;
     s.mainwin.longitude_minutes_entered = longitude_minutes;

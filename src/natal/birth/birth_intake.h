@@ -37,6 +37,7 @@ void decide_birth_time_known(Session& s);
 void september_1616_day(Session& s);
 
 // birth_latitude, birth_longitude, the minutes as typed and chart_state 41, 42
-// from the coordinate boxes. The latitude is limited to 65 degrees north and
-// south; the boxes keep what was typed.
+// from the coordinate boxes. The latitude the chart is computed for is limited to
+// 65 degrees north and south; the boxes keep what was typed, and so does
+// typed_birth_latitude, which is what the other tabs and the viewer show.
 void read_birth_coordinates(Session& s);

@@ -9,7 +9,6 @@
 #include "core/chart_calls.h"
 #include "core/session.h"
 #include "form/city_picker.h"
-#include "natal/birth/birth_intake.h"
 #include "common/date_text.h"
 
 namespace {
@@ -110,10 +109,8 @@ void birth_zone_notices(Session& s) {
         return;
     }
     // A zone typed by hand, held against the clock of the nearest city.
-    double latitude_fraction = latitude_minutes_as_degrees(value(f.l_11), s.chart_state[kLastCityId]);
-    if (value(f.l_10) < 0 && latitude_fraction > 0) latitude_fraction = -latitude_fraction;
-    const auto nearby =
-        nearby_city_zone(s, value(f.l_10) + latitude_fraction, s.natal.birth_longitude, year, month, day, hour);
+    const auto nearby = nearby_city_zone(s, s.mainwin.typed_birth_latitude, s.natal.birth_longitude, year, month,
+                                         day, hour);
     const double typed = value(f.l_8) + zone_minutes_in_hours(s);
     if (!nearby || std::llround(nearby->zone.clock * 60) == std::llround(typed * 60)) return;
     const std::string summer = nearby->zone.clock > nearby->zone.standard ? " (летнее время)" : "";

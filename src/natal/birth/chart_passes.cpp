@@ -114,7 +114,9 @@ void preliminary_pass(Session& s) {
 }
 
 void universal_time_pass(Session& s) {
-    s.house_work[29] = s.mainwin.birth_latitude;
+    // The viewer shows the latitude as typed and holds it within the house
+    // limit itself when it computes the houses.
+    s.house_work[29] = s.mainwin.typed_birth_latitude;
     s.house_work[28] = s.natal.birth_longitude;
     s.house_work[27] = s.chart_ut_hours;
     for (int k = 1; k <= 20; ++k) s.house_work[k] = s.natal_positions[k];

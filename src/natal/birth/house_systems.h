@@ -51,3 +51,9 @@ void house_place_defaults(Session& s);
 // the run is complete; a run with no block (no birth time, below 62 degrees)
 // stages its deletion.
 void natal_house_cusps(Session& s);
+
+// A chart with a birth time above kEqualHousesLatitude has equal houses whatever
+// house system the form has selected: one line of 0.doc, under the birth data,
+// says so and names the system that was not used. Nothing below that latitude
+// or without a birth time.
+void note_replaced_house_system(Session& s);

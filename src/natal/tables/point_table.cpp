@@ -90,8 +90,10 @@ void tabulate_point_rulers(Session& s, int p, int r) {
     t.term_ruler_name[p] = s.planet_names[term];
     t.face_ruler_name[p] = s.planet_names[face];
 
+    // The padded names line up the columns; each row ends its line, so that no
+    // font wider than the one the table was padded for wraps a row.
     s.form.Text82.text += s.planet_names[p] + "   " + t.triplicity_ruler_name[p] + "       " +
-                          t.face_ruler_name[p] + "   " + t.term_ruler_name[p] + "      ";
+                          t.face_ruler_name[p] + "   " + t.term_ruler_name[p] + "      " + "\r\n";
 
     // A planet that rules its own place by triplicity, term or face is dignified.
     auto dignify = [&](double by) {
@@ -162,7 +164,7 @@ void append_cusp_rows(Session& s) {
         if (c == 10) continue;  // the MC has its row among the points
         s.form.Text82.text += "куспид " + std::to_string(c) + "д " +
                               s.planet_names[static_cast<std::size_t>(s.natal.triplicity_ruler_by_point[c])] +
-                              std::string(45, ' ');
+                              std::string(45, ' ') + "\r\n";
     }
 }
 

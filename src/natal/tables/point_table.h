@@ -42,13 +42,14 @@ int triplicity_ruler_by_sect(Session& s, int sign, int point);
 // One row of the planet table for chart point p (0 the Ascendant, 1..7 Sun..Saturn,
 // 18 the MC) whose triplicity ruler r the caller has chosen by the sect: the term
 // and face rulers of its longitude, their points towards the point's almuten and
-// almuten_points, the names and the row in Text82, the dignity of a planet ruling
+// almuten_points, the names and the row in Text82 (one line), the dignity of a planet ruling
 // its own place and, for the MC, the career ruler.
 void tabulate_point_rulers(Session& s, int p, int r);
 // Triplicity rulers of the signs on cusps 2..12 into triplicity_ruler_by_point, by
 // the sect, with their points at each cusp (triplicity_ruler_points).
 void cusp_triplicity_rulers(Session& s);
-// The rows of cusps 2..12 but the MC's (their triplicity rulers) appended to Text82.
+// The rows of cusps 2..12 but the MC's (their triplicity rulers) appended to Text82,
+// one a line.
 void append_cusp_rows(Session& s);
 
 // The sign of every chart point 0..18 into sign_of_point and the element codes of

@@ -124,7 +124,7 @@ const ReadingTable kMoonNakshatra{"nakshatra_table_and_moon_reading", moon_naksh
          .to = doc10, .text = "С 30 до 55 лет медленное, но верное и постоянное продвижение."},
         {.id = "9", .inside = "male", .when = [](C c) {
              return St(c, kVenus) == "DOB" && St(c, kMoon) == "DOB" && n(c).life_score_marriage > n(c).life_score_marriage_troubles; },
-         .to = doc7, .text = "Обычно Вы женитесь в возрасте от 26 до 30 лет."},
+         .to = doc7, .text = "Скорее всего, Вы женитесь в возрасте от 26 до 30 лет."},
         {.id = "not male", .else_of = "male"},
         {.id = "10", .inside = "not male", .to = doc1, .text = "Притягательный взгляд, сияющие глаза."},
         {.id = "11", .inside = "not male", .when = [](C c) {
@@ -545,7 +545,7 @@ const ReadingTable kMoonNakshatra{"nakshatra_table_and_moon_reading", moon_naksh
          .to = doc8, .text = "Вы не мстите даже злейшим врагам."},
         {.id = "7", .inside = "male", .then = [](Step c) { raise(c, category_counter_intellectual, 1); }},
         {.id = "8", .inside = "male", .when = [](C c) { return A(c, kMercury) > 90; },
-         .to = doc10, .text = "Вы можете работать в механике или технике, с бензином и нефтью."},
+         .to = doc10, .text = "Вам подходит работа, связанная с механикой, техникой, бензином или нефтью."},
         {.id = "9", .when = [](C c) {
              return A(c, kVenus) > 85 && A(c, kMercury) > A(c, kSaturn) && A(c, kVenus) > A(c, kSaturn) && A(c, kMercury) > 95; },
          .to = doc1, .text = "Вы высоки и стройны."},

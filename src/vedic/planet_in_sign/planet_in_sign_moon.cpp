@@ -85,7 +85,7 @@ const ReadingTable kMoonInSign{"vedic_planet_in_sign_reading", moon_sign, {
                     A(c, kSaturn) > A(c, kNeptune); },
          .to = doc11, .text = "Независимость, напор, инициатива, жизнь ради будущего."},
         {.id = "Mo18", .when = [](C c) { return K(c, kPluto) > 4.5; },
-         .to = doc1, .text = "У Вас много талантов, своевольный и импульсивный характер."},
+         .to = doc1, .text = "У Вас много талантов, а характер своевольный и импульсивный."},
     }},
     {.value = 2, .rows = {
         {.id = "wealth", .then = raise_wealth},
@@ -268,7 +268,7 @@ const ReadingTable kMoonInSign{"vedic_planet_in_sign_reading", moon_sign, {
         {.id = "Mo76", .when = [](C c) { return S(c, kJupiter) == "POR" && K(c, kJupiter) < -3 && M(c, L(c, 2)) > 9; },
          .to = doc2, .text = "Бывают периоды денежных затруднений и зависимости от других."},
         {.id = "Mo77", .when = [](C c) { return S(c, kJupiter) == "POR" && A(c, kSaturn) > 85 && A(c, kMercury) > 99; },
-         .to = doc10, .text = "В последние годы жизни Вы отказываетесь от чувственных удовольствий. У Вас дар передавать вести, Вы служите влиятельным людям."},
+         .to = doc10, .text = "В последние годы жизни Вы откажетесь от чувственных удовольствий. У Вас дар посредника, Вы служите влиятельным людям."},
     }},
     {.value = 12, .rows = {
         {.id = "Mo78", .when = [](C c) { return A(c, kVenus) > 95 && K(c, kVenus) > 4; },

@@ -34,7 +34,7 @@ const ReadingTable kSaturnInSign{"vedic_planet_in_sign_reading", saturn_sign, {
                     (K(c, kMercury) > 3 && A(c, kMercury) > 70 && V(c, kMercury) == "BL" && V(c, kSaturn) == "BL"); },
          .to = doc3, .text = "Вы способны к учебе и добьетесь интеллектуального успеха."},
         {.id = "Sa2", .when = [](C c) { return K(c, kSaturn) > 0 && M(c, kSaturn) > 13 && Aff(c, kPluto) > 9; },
-         .to = doc1, .text = "У Вашей натуры могут быть две стороны. Одна терпелива и смиренна, другая опрометчива и склонна к преступным поступкам."},
+         .to = doc1, .text = "В Вашей натуре могут уживаться две стороны. Одна терпелива и смиренна, другая опрометчива, с преступными наклонностями."},
     }},
     {.value = 4, .rows = {
         {.id = "Sa3", .when = [](C c) { return A(c, kMercury) > A(c, kSaturn) && A(c, kJupiter) > A(c, kSaturn); },

@@ -1,6 +1,10 @@
 // Birth data intake: the date check, the place, the hour box.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "common/numbers.h"
 #include "form/entry_checks.h"
 #include "natal/birth/birth_intake.h"
@@ -23,6 +27,7 @@ TEST_P(BirthDateCheck, ImpossibleDatesAreRefusedWithTheirMessage) {
     b.month = c.month;
     b.day = c.day;
     type(b);
+    platform.yes_no_answers = {true};  // a year below 100 is taken as typed
     const bool accepted = birth_entries_accepted(s);
     EXPECT_EQ(accepted, c.refusal.empty());
     if (c.refusal.empty()) {
@@ -137,6 +142,8 @@ struct PlaceCase {
     Var city_id;
     std::string latitude_degrees, latitude_minutes, longitude_degrees, longitude_minutes;
     double latitude, longitude;
+    // The latitude the boxes state, where the chart's is limited.
+    std::optional<double> typed_latitude{};
 };
 
 class BirthPlace : public TypedBirthFixture, public ::testing::WithParamInterface<PlaceCase> {};
@@ -151,6 +158,7 @@ TEST_P(BirthPlace, MinutesFollowTheCityConvention) {
     s.chart_state[kLastCityId] = c.city_id;
     read_birth_coordinates(s);
     EXPECT_NEAR(s.mainwin.birth_latitude, c.latitude, 1e-12);
+    EXPECT_NEAR(s.mainwin.typed_birth_latitude, c.typed_latitude.value_or(c.latitude), 1e-12);
     EXPECT_NEAR(s.natal.birth_longitude, c.longitude, 1e-12);
     // The boxes keep what was typed; the minutes as typed are kept too.
     EXPECT_EQ(f.l_10.text, c.latitude_degrees);
@@ -179,8 +187,37 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{Var(), "-23", "-33", "-46", "-38", -23.55, -46 - 38 / 60.0},
         // At 0 degrees the minutes keep their own sign: north and east of 0.
         PlaceCase{Var(), "0", "30", "0", "30", 0.5, 0.5}, PlaceCase{Var(), "0", "-30", "0", "-30", -0.5, -0.5},
-        // The latitude is limited north and south.
-        PlaceCase{Var(), "70", "0", "30", "0", 65, 30}, PlaceCase{Var(), "-70", "30", "30", "0", -65, 30}));
+        // The chart's latitude is limited north and south; the typed one is kept.
+        PlaceCase{Var(), "70", "0", "30", "0", 65, 30, 70}, PlaceCase{Var(), "-70", "30", "30", "0", -65, 30, -70.5}));
+
+// A polar birth place is shown as typed on every tab and handed to the viewer as
+// typed, while the chart is computed as at 65 degrees.
+TEST_F(TypedBirthFixture, PolarLatitudeIsShownAsTypedAndComputedAtTheLimit) {
+    BirthData polar = kMoscowKnown;
+    polar.latitude_degrees = "-65";
+    polar.latitude_minutes = "0";
+    personal_horoscope(polar);
+    const std::string cusps_at_limit = folder.bytes("doma.txt");
+    const std::vector<std::string> handover_at_limit = lines("d22.txt");
+
+    polar.latitude_degrees = "-75";
+    polar.latitude_minutes = "30";
+    personal_horoscope(polar);
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+    EXPECT_EQ(folder.bytes("doma.txt"), cusps_at_limit);
+    const Formmain& f = s.form;
+    EXPECT_EQ(f.Text15.text, "-75");
+    EXPECT_EQ(f.Text14.text, "30");
+    EXPECT_EQ(f.Text46.text, "-75");
+    const std::vector<std::string> handover = lines("d22.txt");
+    ASSERT_EQ(handover.size(), 38u);
+    EXPECT_EQ(handover[28], "-75.5");
+    // Nothing else of the hand-over depends on the latitude.
+    for (std::size_t i = 0; i < handover.size(); ++i) {
+        if (i == 28) continue;
+        EXPECT_EQ(handover[i], handover_at_limit[i]) << "line " << i + 1;
+    }
+}
 
 TEST_F(TypedBirthFixture, EmptyPlaceMinutesBecomeZero) {
     s.form.l_10.set_text("55");

@@ -11,6 +11,7 @@
 #include "astro/houses.h"
 #include "chart/arcs.h"
 #include "common/numbers.h"
+#include "common/text.h"
 #include "core/session.h"
 #include "natal/birth/house_systems.h"
 #include "natal/natal_session.h"
@@ -304,6 +305,32 @@ TEST(HouseSystems, HouseFileHoldsOneBlockPerSystemUsed) {
         run->s.form.Option10.value = c.regio;
         committed_run(run->s, [&] { natal_house_cusps(run->s); });
         EXPECT_EQ(run->lines("doma.txt").size(), static_cast<std::size_t>(c.lines)) << c.latitude << " " << c.koch << c.regio;
+    }
+}
+
+// The report names the house system that a high latitude set aside, in one line
+// of 0.doc; nothing where the chosen system was used or no houses were computed.
+TEST(HouseSystems, ReportSaysWhenEqualHousesReplaceTheChosenSystem) {
+    const struct {
+        double latitude;
+        bool time_known;
+        const char* option;  // the selected house system
+        const char* line;    // the line written, or "" for none
+    } cases[] = {
+        {68.97, true, "Option1", "Выше 62° северной широты вместо системы «Плацидус» рассчитаны равные дома от Середины неба."},
+        {62.01, true, "Option2", "Выше 62° северной широты вместо системы «Кох» рассчитаны равные дома от Середины неба."},
+        {65, true, "Option10", "Выше 62° северной широты вместо системы «Региомонтан» рассчитаны равные дома от Середины неба."},
+        {62, true, "Option1", ""},
+        {-65, true, "Option1", ""},
+        {68.97, false, "Option1", ""},
+    };
+    for (const auto& c : cases) {
+        auto run = house_run(c.latitude, c.time_known);
+        Formmain& f = run->s.form;
+        f.select_option(*static_cast<OptionButton*>(f.find(c.option)));
+        committed_run(run->s, [&] { note_replaced_house_system(run->s); });
+        const std::string doc = run->folder.exists("0.doc") ? text::from_cp1251(run->folder.bytes("0.doc")) : "";
+        EXPECT_EQ(doc, *c.line ? std::string(c.line) + "\r\n" : "") << c.latitude << " " << c.option;
     }
 }
 

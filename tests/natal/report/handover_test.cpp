@@ -51,7 +51,8 @@ TEST_F(TypedBirthFixture, HandoverOfAChartWithoutBirthTime) {
     EXPECT_EQ(lines[37], "\"" + text::to_cp1251("Пётр") + "\"");
 }
 
-TEST_F(TypedBirthFixture, HandoverHoldsTheLimitedLatitudeAndThePreliminaryPositions) {
+// The viewer gets the latitude as typed, not the one the chart was computed for.
+TEST_F(TypedBirthFixture, HandoverHoldsTheTypedLatitudeAndThePreliminaryPositions) {
     BirthData b = kMurmansk;
     b.latitude_degrees = "70";
     b.latitude_minutes = "0";
@@ -59,7 +60,8 @@ TEST_F(TypedBirthFixture, HandoverHoldsTheLimitedLatitudeAndThePreliminaryPositi
     ASSERT_TRUE(committed_run(s, [&] { return natal_report_driver(s); }));
     const auto lines = crlf_lines(folder.bytes("d22.txt"));
     ASSERT_EQ(lines.size(), 38u);
-    EXPECT_EQ(lines[28], "65");
+    EXPECT_EQ(lines[28], "70");
+    EXPECT_EQ(s.mainwin.birth_latitude, 65);
     EXPECT_EQ(s.form.l_10.text, "70");
     EXPECT_EQ(lines[36], "0");
     // Slots 1..16: the bodies of the typed local hour, not those of the chart.

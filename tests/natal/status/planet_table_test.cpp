@@ -24,10 +24,10 @@ protected:
     }
     std::string row(int p, int triplicity, int face, int term) {
         return s.planet_names[p] + "   " + s.planet_names[triplicity] + "       " + s.planet_names[face] + "   " +
-               s.planet_names[term] + "      ";
+               s.planet_names[term] + "      \r\n";
     }
     std::string cusp_row(int n, int ruler) {
-        return "куспид " + std::to_string(n) + "д " + s.planet_names[ruler] + std::string(45, ' ');
+        return "куспид " + std::to_string(n) + "д " + s.planet_names[ruler] + std::string(45, ' ') + "\r\n";
     }
 };
 

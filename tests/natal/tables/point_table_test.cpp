@@ -36,13 +36,13 @@ TEST(PointTable, DayChartRowsAndOwnDignities) {
     EXPECT_EQ(s.natal.day_birth_flag, 1);
     // planet, triplicity ruler, face ruler, term ruler.
     EXPECT_EQ(s.form.Text82.text,
-              "Su   Sa       Ju   Me      "
-              "Mo   Ve       Mo   Ju      "
-              "Me   Ve       Ve   Ma      "
-              "Ve   Ve       Ve   Ve      "
-              "Ma   Ve       Ma   Ma      "
-              "Ju   Su       Mo   Ve      "
-              "Sa   Sa       Ve   Sa      ");
+              "Su   Sa       Ju   Me      \r\n"
+              "Mo   Ve       Mo   Ju      \r\n"
+              "Me   Ve       Ve   Ma      \r\n"
+              "Ve   Ve       Ve   Ve      \r\n"
+              "Ma   Ve       Ma   Ma      \r\n"
+              "Ju   Su       Mo   Ve      \r\n"
+              "Sa   Sa       Ve   Sa      \r\n");
     const double own[8] = {0, 0, 1, 0, 6, 3, 0, 5};
     for (int p = 1; p <= 7; ++p) {
         EXPECT_EQ(s.aphetic_status[p], 10 + own[p]) << p;
@@ -77,10 +77,10 @@ TEST(PointTable, TimedChartAddsAnglesCuspRowsAndTheCareerRuler) {
     natal_point_table(s);
 
     const std::string t = s.form.Text82.text;
-    EXPECT_EQ(t.rfind("Asc   Su       Ma   Ju      Su   Sa       Ju   Me      ", 0), 0u) << t;
-    const std::string blanks(45, ' ');
+    EXPECT_EQ(t.rfind("Asc   Su       Ma   Ju      \r\nSu   Sa       Ju   Me      \r\n", 0), 0u) << t;
+    const std::string blanks = std::string(45, ' ') + "\r\n";
     const std::string tail =
-        "MC   Ve       Ju   Ve      "
+        "MC   Ve       Ju   Ve      \r\n"
         "куспид 2д Ve" +
         blanks + "куспид 3д Sa" + blanks + "куспид 4д Ve" + blanks +
         "куспид 5д Su" + blanks + "куспид 6д Ve" + blanks + "куспид 7д Sa" + blanks +

@@ -1,0 +1,202 @@
+// The entries whose reading is ambiguous: zone hours with a fraction beside zone
+// minutes, and a year typed with two digits or fewer.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/session.h"
+#include "form/entry_checks.h"
+#include "mainwin/data_entry.h"
+#include "support/scripted_platform.h"
+#include "support/typed_birth.h"
+
+namespace {
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+struct EntryChecks : ::testing::Test {
+    EntryChecks() {
+        connect_form_handlers(s);
+        type_birth(s, kMoscowKnown);
+        // Every command's own boxes hold what it accepts.
+        f.Solaryear.set_text("2026");
+        f.Text30.set_text("3");
+        f.TEXT68.set_text("2026");
+        f.Text62.set_text("5");
+        f.Text66.set_text("10");
+        f.v2.set_text("1990");
+        f.v3.set_text("3");
+        f.v4.set_text("8");
+    }
+    ScriptedPlatform platform;  // today is 12.12.2026
+    Session s{platform};
+    Formmain& f = s.form;
+};
+
+TEST_F(EntryChecks, ZoneHoursWithAFractionBesideMinutesAreRefusedNamingBothBoxes) {
+    struct Case {
+        const char* hours;
+        const char* minutes;
+        bool refused;
+    } cases[] = {
+        {"3,5", "30", true},
+        {"3.5", "30", true},
+        {"-3,5", "-30", true},
+        {"5,75", "15", true},
+        {"3,5", "0", false},
+        {"3,5", "", false},
+        {"3", "30", false},
+        {"-3", "-30", false},
+    };
+    for (const Case& c : cases) {
+        f.l_8.set_text(c.hours);
+        f.Text6.set_text(c.minutes);
+        platform.messages.clear();
+        EXPECT_EQ(birth_entries_accepted(s), !c.refused) << c.hours << " " << c.minutes;
+        if (!c.refused) {
+            EXPECT_TRUE(platform.messages.empty()) << c.hours << " " << c.minutes;
+            continue;
+        }
+        ASSERT_EQ(platform.messages.size(), 1u);
+        const std::string& m = platform.messages[0];
+        EXPECT_TRUE(contains(m, std::string("В поле «Разница с Гринвичем» (вкладка «Личный») введено «") + c.hours +
+                                    "» — часы с дробью"))
+            << m;
+        EXPECT_TRUE(contains(m, std::string("«Разница с Гринвичем, минуты» (вкладка «Личный») — «") + f.Text6.text + "»"))
+            << m;
+        EXPECT_TRUE(contains(m, "Расчет не выполнен.")) << m;
+    }
+    // The forecasts read the birth zone too, and refuse it the same way.
+    f.l_8.set_text("3,5");
+    f.Text6.set_text("30");
+    platform.messages.clear();
+    EXPECT_FALSE(year_forecast_entries_accepted(s));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(contains(platform.messages[0], "часы с дробью"));
+}
+
+// Each command that reads a typed year, with the box it reads.
+struct YearCommand {
+    const char* what;
+    TextBox Formmain::*box;
+    bool (*accepted)(Session&);
+    const char* named;
+};
+const YearCommand kYearCommands[] = {
+    {"birth", &Formmain::l_3, birth_entries_accepted, "«Год» (вкладка «Личный»)"},
+    {"second person", &Formmain::v2, second_person_entries_accepted, "«Год» (вкладка «Совместимость»)"},
+    {"year forecast", &Formmain::Solaryear, year_forecast_entries_accepted, "«Год прогноза» (вкладка «Годовой»)"},
+    {"forecast by days", &Formmain::TEXT68, day_forecast_entries_accepted,
+     "«Год прогноза» (вкладка «Прогноз по дням»)"},
+};
+
+TEST_F(EntryChecks, YearBelowAHundredIsTakenOnlyWhenTheUserConfirmsIt) {
+    for (const YearCommand& c : kYearCommands) {
+        s.mainwin.confirmed_short_years.clear();
+        (f.*c.box).set_text("75");
+        // «Нет»: the command stops, with no other message.
+        platform.questions.clear();
+        platform.yes_no_answers = {false};
+        EXPECT_FALSE(c.accepted(s)) << c.what;
+        ASSERT_EQ(platform.questions.size(), 1u) << c.what;
+        const std::string& q = platform.questions[0];
+        EXPECT_TRUE(contains(q, std::string("В поле ") + c.named + " введено «75».")) << q;
+        EXPECT_TRUE(contains(q, "75 год, а не ")) << q;
+        EXPECT_TRUE(platform.messages.empty()) << c.what;
+
+        // «Да»: taken, and not asked again while the box holds the same year.
+        platform.questions.clear();
+        platform.yes_no_answers = {true};
+        EXPECT_TRUE(c.accepted(s)) << c.what;
+        EXPECT_TRUE(c.accepted(s)) << c.what;
+        EXPECT_EQ(platform.questions.size(), 1u) << c.what;
+
+        // Another short year is asked about anew.
+        (f.*c.box).set_text("76");
+        platform.questions.clear();
+        EXPECT_FALSE(c.accepted(s)) << c.what;
+        EXPECT_EQ(platform.questions.size(), 1u) << c.what;
+        (f.*c.box).set_text(c.box == &Formmain::v2 ? "1990" : c.box == &Formmain::l_3 ? "1985"
+                                                                                      : "2026");
+    }
+}
+
+TEST_F(EntryChecks, QuestionNamesTheLikelyYearABirthNeverInTheFuture) {
+    struct Case {
+        TextBox Formmain::*box;
+        bool (*accepted)(Session&);
+        const char* typed;
+        const char* likely;
+    } cases[] = {
+        {&Formmain::l_3, birth_entries_accepted, "75", "1975"},
+        {&Formmain::l_3, birth_entries_accepted, "26", "2026"},
+        {&Formmain::l_3, birth_entries_accepted, "27", "1927"},
+        {&Formmain::l_3, birth_entries_accepted, "05", "2005"},
+        {&Formmain::v2, second_person_entries_accepted, "99", "1999"},
+        {&Formmain::Solaryear, year_forecast_entries_accepted, "27", "2027"},
+        {&Formmain::TEXT68, day_forecast_entries_accepted, "1", "2001"},
+    };
+    for (const Case& c : cases) {
+        s.mainwin.confirmed_short_years.clear();
+        (f.*c.box).set_text(c.typed);
+        platform.questions.clear();
+        EXPECT_FALSE(c.accepted(s)) << c.typed;
+        ASSERT_EQ(platform.questions.size(), 1u) << c.typed;
+        EXPECT_TRUE(contains(platform.questions[0], std::string("введено «") + c.typed + "».")) << platform.questions[0];
+        EXPECT_TRUE(contains(platform.questions[0], std::string(" год, а не ") + c.likely + "?"))
+            << platform.questions[0];
+        (f.*c.box).set_text("1985");
+    }
+}
+
+TEST_F(EntryChecks, NoQuestionForAFullYearOrBeforeAnotherBoxIsRefused) {
+    for (const char* year : {"100", "1975", "4000"}) {
+        f.l_3.set_text(year);
+        EXPECT_TRUE(birth_entries_accepted(s)) << year;
+    }
+    // A refusal comes alone: the question would be in vain.
+    f.l_3.set_text("75");
+    f.l_6.set_text("25");
+    EXPECT_FALSE(birth_entries_accepted(s));
+    EXPECT_TRUE(platform.questions.empty());
+    EXPECT_EQ(platform.messages.size(), 1u);
+    // The solar-return year that follows the forecast year is asked about once.
+    f.l_6.set_text("14");
+    f.l_3.set_text("1985");
+    f.Solaryear.set_text("75");
+    ASSERT_EQ(f.so.text, "75");
+    platform.yes_no_answers = {true};
+    EXPECT_TRUE(year_forecast_entries_accepted(s));
+    EXPECT_EQ(platform.questions.size(), 1u);
+}
+
+// "Рассчитать" checks the birth boxes more than once on its way; the user is
+// asked once, and «Нет» leaves the last horoscope's files as they were.
+struct ShortBirthYear : TypedBirthFixture {};
+
+TEST_F(ShortBirthYear, OneQuestionPerPressAndNoLeavesTheLastReport) {
+    personal_horoscope(kMoscowKnown);
+    const std::string report = file("0text.doc");
+    ASSERT_FALSE(report.empty());
+    platform.shown_files.clear();
+
+    BirthData short_year = kMoscowKnown;
+    short_year.year = "85";
+    platform.yes_no_answers = {false};
+    personal_horoscope(short_year);
+    EXPECT_EQ(platform.questions.size(), 1u);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(platform.shown_files.empty());
+    EXPECT_EQ(file("0text.doc"), report);
+
+    platform.questions.clear();
+    platform.yes_no_answers = {true};
+    personal_horoscope(short_year);
+    EXPECT_EQ(platform.questions.size(), 1u);
+    EXPECT_NE(file("0text.doc"), report);
+    EXPECT_TRUE(contains(file("0.doc"), "Год  85 ")) << file("0.doc");
+}
+
+}  // namespace
