@@ -14,19 +14,21 @@ constexpr double kEarthRadiusKm = 6371;
 
 std::optional<double> number_or_null(const SqliteStatement& st, int column) {
     if (st.is_null(column)) return std::nullopt;
-    return st.type_name(column) == "text" ? num::lenient(st.text(column)) : st.real(column);
+    return st.is_text(column) ? num::lenient(st.text(column)) : st.real(column);
 }
 
-// Degrees and minutes of a city row as one angle: the minutes take the sign of
-// the degrees (a place between 0 and -1 degree keeps it in the minutes), and
-// the oldest rows of a city table hold hundredths of a degree.
-double angle(long long id, const std::optional<double>& degrees, const std::optional<double>& minutes) {
-    const double d = degrees.value_or(0), m = minutes.value_or(0);
-    const double fraction = coordinate_minutes_are_hundredths(Var(static_cast<double>(id)))
-                                ? num::signed_sixtieths(d, m) * 60 / 100
-                                : num::signed_sixtieths(d, m);
-    return d + fraction;
+// Degrees and minutes as one angle: the minutes take the sign of the degrees (a
+// place between 0 and -1 degree keeps it in the minutes), and the oldest rows of
+// a city table hold hundredths of a degree.
+double angle(long long id, double degrees, double minutes) {
+    const double fraction = num::signed_sixtieths(degrees, minutes);
+    return degrees + (coordinate_minutes_are_hundredths(Var(static_cast<double>(id))) ? fraction * 60 / 100 : fraction);
 }
+
+const char* const kPlaces =
+    "SELECT id_un, sg, sm, dg, dm FROM goroda WHERE id_un IS NOT NULL AND sg IS NOT NULL AND dg IS NOT NULL";
+const char* const kRow = "SELECT sg, sm, dg, dm, raznica, k, gorod, tz FROM goroda WHERE id_un = ?1";
+const char* const kRowWithoutZoneName = "SELECT sg, sm, dg, dm, raznica, k, gorod FROM goroda WHERE id_un = ?1";
 
 }  // namespace
 
@@ -59,36 +61,47 @@ double distance_km(double latitude1, double longitude1, double latitude2, double
     return 2 * kEarthRadiusKm * std::asin(std::sqrt(std::clamp(a, 0.0, 1.0)));
 }
 
-Atlas::Atlas(const std::filesystem::path& database) {
-    SqliteDb db(database, SqliteDb::Mode::ReadOnly);
-    const bool zone_names = city_table_has_zone_names(db);
-    auto& st = db.prepare_cached(zone_names ? "SELECT id_un, sg, sm, dg, dm, raznica, k, gorod, tz FROM goroda"
-                                            : "SELECT id_un, sg, sm, dg, dm, raznica, k, gorod FROM goroda");
+Atlas::Atlas(const std::filesystem::path& database)
+    : db_(std::make_unique<SqliteDb>(database, SqliteDb::Mode::ReadOnly)), zone_names_(city_table_has_zone_names(*db_)) {
+    auto& st = db_->prepare_cached(kPlaces);
     while (st.step()) {
-        // A city without an id or coordinates is no place to measure from.
-        if (st.is_null(0) || st.is_null(1) || st.is_null(3)) continue;
-        AtlasCity c;
-        c.id = st.integer(0);
-        c.row = read_city_row(st, 1, zone_names);
-        c.latitude = angle(c.id, c.row.sg, c.row.sm);
-        c.longitude = angle(c.id, c.row.dg, c.row.dm);
-        if (std::isfinite(c.latitude) && std::isfinite(c.longitude)) cities_.push_back(std::move(c));
+        const long long id = st.integer(0);
+        const double latitude = angle(id, st.real(1), st.real(2)), longitude = angle(id, st.real(3), st.real(4));
+        if (std::isfinite(latitude) && std::isfinite(longitude)) by_latitude_.push_back({latitude, longitude, id});
     }
     st.reset();
-    std::sort(cities_.begin(), cities_.end(),
-              [](const AtlasCity& a, const AtlasCity& b) { return a.latitude < b.latitude; });
+    std::sort(by_latitude_.begin(), by_latitude_.end(),
+              [](const Place& a, const Place& b) { return a.latitude < b.latitude; });
+}
+
+Atlas::~Atlas() = default;
+
+CityRow Atlas::row(long long city_id) {
+    auto& st = db_->prepare_cached(zone_names_ ? kRow : kRowWithoutZoneName);
+    st.bind(1, city_id);
+    CityRow r;
+    if (st.step()) r = read_city_row(st, 0, zone_names_);
+    st.reset();
+    return r;
 }
 
 std::optional<Atlas::Near> Atlas::nearest(double latitude, double longitude, double max_km) const {
     if (!std::isfinite(latitude) || !std::isfinite(longitude) || !(max_km >= 0)) return std::nullopt;
-    // Only cities within max_km of the place's latitude can lie within max_km of it.
+    // Only cities within max_km of the place's latitude can lie within max_km of
+    // it; of those, a city whose longitude lies further off than max_km at the
+    // band's latitude nearest the pole cannot either.
     const double band = max_km / (kEarthRadiusKm * std::numbers::pi / 180);
-    auto by_latitude = [](const AtlasCity& c, double l) { return c.latitude < l; };
-    auto first = std::lower_bound(cities_.begin(), cities_.end(), latitude - band, by_latitude);
+    const double widest = std::min(90.0, std::fabs(latitude) + band);
+    const double cosine = std::cos(widest * std::numbers::pi / 180);
+    const double longitude_band = cosine > 1e-6 ? band / cosine : 360;
+    auto by_latitude = [](const Place& p, double l) { return p.latitude < l; };
+    auto first = std::lower_bound(by_latitude_.begin(), by_latitude_.end(), latitude - band, by_latitude);
     std::optional<Near> best;
-    for (auto it = first; it != cities_.end() && it->latitude <= latitude + band; ++it) {
+    for (auto it = first; it != by_latitude_.end() && it->latitude <= latitude + band; ++it) {
+        const double apart = std::fabs(std::remainder(it->longitude - longitude, 360.0));
+        if (apart > longitude_band) continue;
         const double km = distance_km(latitude, longitude, it->latitude, it->longitude);
-        if (km <= max_km && (!best || km < best->km)) best = Near{&*it, km};
+        if (km <= max_km && (!best || km < best->km)) best = Near{it->city_id, km};
     }
     return best;
 }

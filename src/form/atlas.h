@@ -5,11 +5,13 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "form/picked_zone.h"
 
+class SqliteDb;
 class SqliteStatement;
 
 // A city lies near enough to a typed place to share its clock within this
@@ -17,29 +19,38 @@ class SqliteStatement;
 // or a zone line, where the nearest city is on the place's side as a rule.
 inline constexpr double kSameClockKm = 100;
 
-struct AtlasCity {
-    long long id = 0;
-    double latitude = 0, longitude = 0;  // degrees, north and east positive
-    CityRow row;
-};
-
 class Atlas {
 public:
-    // Every city of the database with its coordinates. Throws SqliteError when the
-    // database cannot be read.
+    // Opens the city database and reads where every city lies. Throws SqliteError
+    // when the database cannot be read.
     explicit Atlas(const std::filesystem::path& database);
+    ~Atlas();
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
 
     struct Near {
-        const AtlasCity* city = nullptr;
+        long long city_id = 0;
         double km = 0;
     };
-    // The city nearest to the place, when one lies within max_km of it.
+    // The city nearest to the place (degrees, north and east positive), when
+    // one lies within max_km of it.
     std::optional<Near> nearest(double latitude, double longitude, double max_km) const;
+    // The row of a city, as the picker reads it. Throws SqliteError when the
+    // database cannot be read.
+    CityRow row(long long city_id);
 
-    std::size_t size() const { return cities_.size(); }
+    std::size_t size() const { return by_latitude_.size(); }
 
 private:
-    std::vector<AtlasCity> cities_;  // by latitude
+    std::unique_ptr<SqliteDb> db_;
+    bool zone_names_ = false;
+    // Where the cities lie, by latitude: a small record each, read once, so that
+    // the search moves no names and reads no other column.
+    struct Place {
+        double latitude, longitude;
+        long long city_id;
+    };
+    std::vector<Place> by_latitude_;
 };
 
 // The columns of a city row, read from a statement whose columns are sg, sm,
@@ -49,7 +60,7 @@ CityRow read_city_row(const SqliteStatement& st, int first, bool with_zone_name)
 
 // Whether the city table of the database has the column of the zone names (tz):
 // a user's own copy of an earlier version has not.
-bool city_table_has_zone_names(class SqliteDb& db);
+bool city_table_has_zone_names(SqliteDb& db);
 
 // Great-circle distance in kilometres between two places given in degrees.
 double distance_km(double latitude1, double longitude1, double latitude2, double longitude2);

@@ -305,14 +305,14 @@ void remember_picked_zone(PickedZone& pick, const TextBox& hours, const TextBox*
     pick.minutes_text = minutes ? minutes->text : "";
 }
 
-const Atlas* session_atlas(Session& s) {
+Atlas* session_atlas(Session& s) {
     MainwinState& m = s.mainwin;
     if (!m.atlas_read) {
         m.atlas_read = true;
         const std::filesystem::path path =
             m.city_database.empty() ? find_data_file(kCityDatabaseName) : m.city_database;
         try {
-            m.atlas = std::make_shared<const Atlas>(path);
+            m.atlas = std::make_shared<Atlas>(path);
         } catch (const std::exception& e) {
             // Without the atlas a typed zone is taken as it is; the calculations go on.
             failure_log::write("Не удалось прочитать базу городов «" + path.string() + "».", e.what());
@@ -323,12 +323,17 @@ const Atlas* session_atlas(Session& s) {
 
 std::optional<NearbyCityZone> nearby_city_zone(Session& s, double latitude, double longitude, double year,
                                                double month, double day, double hour) {
-    const Atlas* atlas = session_atlas(s);
+    Atlas* atlas = session_atlas(s);
     if (!atlas) return std::nullopt;
     const auto near = atlas->nearest(latitude, longitude, kSameClockKm);
     if (!near) return std::nullopt;
-    const AtlasCity& c = *near->city;
-    return NearbyCityZone{c.row.gorod.value_or(""), city_zone_on(c.row, c.id, year, month, day, hour)};
+    try {
+        const CityRow row = atlas->row(near->city_id);
+        return NearbyCityZone{row.gorod.value_or(""), city_zone_on(row, near->city_id, year, month, day, hour)};
+    } catch (const std::exception& e) {
+        failure_log::write("Не удалось прочитать данные города из базы городов.", e.what());
+        return std::nullopt;
+    }
 }
 
 ZoneBoxTexts zone_box_texts(double offset) {

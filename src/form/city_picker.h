@@ -121,7 +121,7 @@ void remember_picked_zone(PickedZone& pick, const TextBox& hours, const TextBox*
 
 // The city database's atlas of the session, read at its first use; null (the
 // detail in the log) when the database cannot be read.
-const Atlas* session_atlas(Session& s);
+Atlas* session_atlas(Session& s);
 
 // The nearest city of the atlas within kSameClockKm of a place typed by hand,
 // with its zone on the local date and hour; nothing where no city lies that

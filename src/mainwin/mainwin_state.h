@@ -58,7 +58,7 @@ struct MainwinState {
     // calculation that needs the city nearest to a typed place (form/atlas.h).
     // The atlas stays null when the database cannot be read.
     std::filesystem::path city_database;
-    std::shared_ptr<const Atlas> atlas;
+    std::shared_ptr<Atlas> atlas;
     bool atlas_read = false;
 
     // The notices about a birth's clock shown so far (a skipped or doubled hour,
