@@ -86,16 +86,29 @@ TEST_F(EventFormWindowTest, AButtonShowsTheFormAndItsTimeRowAndTheFormStoresWhat
     EXPECT_EQ(s.rectification.event_directed_positions[10][10], 2004);
     EXPECT_EQ(s.rectification.event_directed_positions[10][12], 12);
 
-    // Shown again by the next button, with the boxes as they were, the new
-    // caption and the line that says what was stored.
+    // The tab the form closed onto says what was stored.
+    EXPECT_EQ(f.event_stored.caption, "Сохранено: 3-й ребенок, 12.08.2004.");
+
+    // Shown again by another event's button: that event's name, the new
+    // caption, and empty boxes, since nothing is stored for it.
     f.Command9.click();
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(box(window, "Text5")->text(), QStringLiteral("2004"));
+    auto* heading = qobject_cast<QLabel*>(window.widget("event_label"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->text(), QStringLiteral("Смерть отца"));
+    EXPECT_EQ(box(window, "Text5")->text(), QString());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Введите дату и жмите 'Далее'"));
     auto* stored = qobject_cast<QLabel*>(window.widget("stored_label"));
     ASSERT_NE(stored, nullptr);
+    EXPECT_FALSE(stored->isVisible());
+    // The stored event's own button shows its date and says it is stored.
+    f.Cmd10.click();
+    EXPECT_EQ(heading->text(), QStringLiteral("3-й ребенок"));
+    EXPECT_EQ(box(window, "Text5")->text(), QStringLiteral("2004"));
+    EXPECT_EQ(box(window, "Text7")->text(), QStringLiteral("12"));
     EXPECT_TRUE(stored->isVisible());
     EXPECT_EQ(stored->text(), QStringLiteral("Сохранено: 3-й ребенок, 12.08.2004."));
+    window.close();
 }
 
 }  // namespace
