@@ -123,6 +123,8 @@ void EventFormWindow::run(const std::function<void()>& handler) {
                              QString::fromStdString(command_failure_message(std::current_exception())));
     }
     if (form_.visible) refresh();
+    // The main window shows what the form stored on the tab it closes onto.
+    if (s_.form.refresh_view) s_.form.refresh_view();
 }
 
 void EventFormWindow::closeEvent(QCloseEvent* event) {

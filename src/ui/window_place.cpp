@@ -1,6 +1,7 @@
 #include "ui/window_place.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -24,24 +25,31 @@ constexpr int kNarrowestReport = 480;
 // hear its Esc until clicked. This order does it then.
 class KeyboardOrder : public QObject {
 public:
+    // Watches every window of the application, message boxes and dialogs too,
+    // from the first call on; made once and kept for the program's life, as the
+    // application object is.
     static KeyboardOrder& instance() {
-        // Made with the first window and kept for the program's life, as the
-        // application object is.
-        static auto* order = new KeyboardOrder;
+        static auto* order = [] {
+            auto* o = new KeyboardOrder;
+            QCoreApplication::instance()->installEventFilter(o);
+            return o;
+        }();
         return *order;
     }
 
+    // A window shown before the watching began.
     void track(QWidget* w) {
-        if (std::find(windows_.begin(), windows_.end(), w) != windows_.end()) return;
-        windows_.push_back(w);
-        w->installEventFilter(this);
+        if (std::find(windows_.begin(), windows_.end(), w) == windows_.end()) windows_.push_back(w);
+        if (w->isActiveWindow()) keyboard_ = w;
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::WindowActivate && type != QEvent::WindowDeactivate && type != QEvent::Hide) return false;
         auto* w = qobject_cast<QWidget*>(watched);
-        if (!w) return false;
-        switch (event->type()) {
+        if (!w || !w->isWindow()) return false;
+        switch (type) {
             case QEvent::WindowActivate:
                 to_end(w);
                 keyboard_ = w;

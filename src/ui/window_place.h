@@ -36,10 +36,13 @@ void place_beside_main_window(QWidget* w, const MainWindowPlace& place);
 // widgets that does not use the key itself.
 void close_with_keys(QWidget* w, bool ctrl_w);
 
-// Shows the window in front of the others, with the keyboard, and keeps it in
-// the order in which the program's windows had the keyboard: when it closes
-// while it has the keyboard, the window of ours that had it before takes it.
+// Shows the window in front of the others, with the keyboard. From the first
+// call of this or track_keyboard_order on, the program's windows (its message
+// boxes and dialogs too) are kept in the order in which they had the keyboard:
+// when one closes while it has the keyboard, the window of ours that had it
+// before takes it.
 void show_in_front(QWidget* w);
 
-// Keeps the window in that order without showing it (the main window).
+// Keeps that order from now on, counting the window (the main window) in it
+// already.
 void track_keyboard_order(QWidget* w);

@@ -16,6 +16,7 @@
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 #include "ui/event_form_window.h"
+#include "ui/main_window.h"
 #include "ui/ui_test_app.h"
 
 namespace {
@@ -41,6 +42,7 @@ struct EventFormWindowTest : ::testing::Test {
 };
 
 TEST_F(EventFormWindowTest, AButtonShowsTheFormAndItsTimeRowAndTheFormStoresWhatIsTyped) {
+    MainWindow main_window(s);
     EventFormWindow window(s);
     EXPECT_FALSE(window.isVisible());
 
@@ -87,7 +89,9 @@ TEST_F(EventFormWindowTest, AButtonShowsTheFormAndItsTimeRowAndTheFormStoresWhat
     EXPECT_EQ(s.rectification.event_directed_positions[10][12], 12);
 
     // The tab the form closed onto says what was stored.
-    EXPECT_EQ(f.event_stored.caption, "Сохранено: 3-й ребенок, 12.08.2004.");
+    auto* on_tab = qobject_cast<QLabel*>(main_window.widget("event_stored"));
+    ASSERT_NE(on_tab, nullptr);
+    EXPECT_EQ(on_tab->text(), QStringLiteral("Сохранено: 3-й ребенок, 12.08.2004."));
 
     // Shown again by another event's button: that event's name, the new
     // caption, and empty boxes, since nothing is stored for it.

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -117,12 +118,20 @@ TEST_F(WindowKeysTest, EveryWindowOpensBesideTheMainWindowAndClosesWithEsc) {
 }
 
 // With two report windows stacked, closing the one in front hands the keyboard
-// to the other, whose Esc then works without a click.
+// to the other, whose Esc then works without a click; so does a message box.
 TEST_F(WindowKeysTest, TheKeyboardGoesBackToTheWindowOpenedBefore) {
     folder.write("0text.doc", "report\r\n");
     folder.write("fo.txt", "forecast\r\n");
     QPointer<TextWindow> first = TextWindow::open((folder.path() / "fo.txt").string(), main_window.place());
     QPointer<TextWindow> second = TextWindow::open((folder.path() / "0text.doc").string(), main_window.place());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(second));
+    // A message box over it gives the keyboard back when it closes.
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Vortanel"), QStringLiteral("Сообщение"),
+                    QMessageBox::Ok, &main_window.main);
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    box.close();
     ASSERT_TRUE(QTest::qWaitForWindowActive(second));
     press_in(second, Qt::Key_W, Qt::ControlModifier);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
