@@ -39,12 +39,12 @@ int main(int argc, char** argv) {
 
     Session session(platform);
     platform.set_work_dir(session.work_dir);
-    // Report windows open beside the main window once it is there.
-    MainWindow* main_window = nullptr;
-    platform.open_text_window = [&main_window](const std::string& path) {
-        TextWindow::open(path, main_window, main_window ? main_window->tabs() : nullptr);
+    // Report and database windows open beside the main window once it is there.
+    MainWindowPlace main_place;
+    platform.open_text_window = [&main_place](const std::string& path) { TextWindow::open(path, main_place); };
+    platform.open_database_editor = [&main_place](const std::string& path) {
+        DatabaseEditor::open(path, main_place);
     };
-    platform.open_database_editor = [](const std::string& path) { DatabaseEditor::open(path); };
 
     // Every handler of the main window. The people database opens when the window
     // has been built (its load hook); the city buttons show the picker's window;
@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
                                  }}});
     platform.set_parent_window(&window);
     window.show();
-    main_window = &window;
+    main_place = {&window, window.tabs()};
+    city_picker.set_main_window(main_place);
+    event_form.set_main_window(main_place);
     return app.exec();
 }

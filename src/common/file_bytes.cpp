@@ -1,9 +1,23 @@
 #include "common/file_bytes.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <system_error>
+
+#include "common/error_words.h"
+
+namespace {
+
+// The cause of a failed read in words; without words of its own, the system's
+// text goes to the log under what failed.
+std::string read_cause(int error_number, const std::filesystem::path& file) {
+    return error_words::cause_or_log(error_number, "Файл «" + file.string() + "» не прочитан", false);
+}
+
+}  // namespace
 
 FileBytes read_whole_file(const std::filesystem::path& file) {
     FileBytes out;
@@ -14,13 +28,13 @@ FileBytes read_whole_file(const std::filesystem::path& file) {
         return out;
     }
     if (std::filesystem::is_directory(status)) {
-        out.problem = "на месте файла папка";
+        out.problem = *error_words::cause(EISDIR);
         return out;
     }
     errno = 0;
     std::FILE* f = std::fopen(file.c_str(), "rb");
     if (!f) {
-        out.problem = std::string("файл не открывается: ") + std::strerror(errno ? errno : EIO);
+        out.problem = read_cause(errno ? errno : EIO, file);
         return out;
     }
     char buffer[1 << 15];
@@ -31,9 +45,36 @@ FileBytes read_whole_file(const std::filesystem::path& file) {
     std::fclose(f);
     if (failed) {
         out.bytes.clear();
-        out.problem = std::string("файл не читается: ") + std::strerror(err);
+        out.problem = read_cause(err, file);
         return out;
     }
     out.read = true;
     return out;
+}
+
+std::string write_whole_file(const std::filesystem::path& file, std::string_view bytes) {
+    std::filesystem::path aside = file;
+    aside += ".new";
+    const auto fail = [&](int error_number, bool remove_aside) {
+        if (remove_aside) ::unlink(aside.c_str());
+        return error_words::cause_or_log(error_number, "Файл «" + file.string() + "» не записан");
+    };
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) return fail(EISDIR, false);
+    const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return fail(errno ? errno : EIO, false);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int err = n < 0 && errno ? errno : ENOSPC;
+            ::close(fd);
+            return fail(err, true);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) return fail(errno ? errno : EIO, true);
+    if (::rename(aside.c_str(), file.c_str()) != 0) return fail(errno ? errno : EIO, true);
+    return {};
 }

@@ -15,6 +15,10 @@
 #include <sstream>
 #include <system_error>
 
+#include "common/error_words.h"
+#include "common/failure_log.h"
+#include "common/file_bytes.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -55,17 +59,11 @@ Manifest read_manifest(const fs::path& file) {
     return m;
 }
 
-bool write_manifest(const fs::path& file, const Manifest& m) {
-    fs::path tmp = file;
-    tmp += ".new";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        for (const auto& [name, hash] : m) out << name << '\t' << std::hex << hash << '\n';
-        if (!out.flush()) return false;
-    }
-    std::error_code ec;
-    fs::rename(tmp, file, ec);
-    return !ec;
+// "" when written, else why not in words.
+std::string write_manifest(const fs::path& file, const Manifest& m) {
+    std::ostringstream lines;
+    for (const auto& [name, hash] : m) lines << name << '\t' << std::hex << hash << '\n';
+    return write_whole_file(file, lines.str());
 }
 
 // Copies through a temporary file, so that an interrupted copy never leaves half
@@ -75,7 +73,10 @@ bool copy_in(const fs::path& from, const fs::path& to, std::error_code& ec) {
     tmp += ".new";
     fs::copy_file(from, tmp, fs::copy_options::overwrite_existing, ec);
     if (!ec) fs::rename(tmp, to, ec);
-    if (ec) fs::remove(tmp);
+    // Whatever stands in the way (even a folder of that name) stays; the copy
+    // is reported as failed.
+    std::error_code ignored;
+    if (ec) fs::remove(tmp, ignored);
     return !ec;
 }
 
@@ -157,14 +158,24 @@ WorkFolderResult prepare_work_folder(const fs::path& work, const fs::path& shipp
                 continue;
             }
         }
-        if (copy_in(from, to, ec))
+        if (copy_in(from, to, ec)) {
             manifest[name] = *new_hash;
-        else
-            result.notices.push_back("Не удалось скопировать файл «" + from.string() + "» в папку «" + work.string() +
-                                     "».");
+        } else {
+            const std::string what = "Не удалось скопировать таблицу «" + std::string(name) +
+                                     "» в рабочую папку «" + work.string() + "»";
+            failure_log::write(what, "from " + from.string() + ": " + ec.message());
+            result.notices.push_back(what + ": " + error_words::cause_or_log(ec.value(), what) + ".");
+        }
     }
-    if (manifest != before && !write_manifest(manifest_file, manifest))
-        result.notices.push_back("Не удалось записать файл «" + manifest_file.string() + "».");
+    if (manifest != before) {
+        // The record of which shipped version each table is: the user never
+        // sees its file, only what its loss means.
+        const std::string problem = write_manifest(manifest_file, manifest);
+        if (!problem.empty())
+            result.notices.push_back("Не удалось сохранить в рабочей папке «" + work.string() +
+                                     "» сведения о таблицах программы: " + problem +
+                                     ". Таблицы в папке не изменены; при следующем запуске программа проверит их снова.");
+    }
     return result;
 }
 

@@ -139,10 +139,10 @@ std::string work_folder_refusal(const std::filesystem::path& folder, int error_n
                std::string(kClosing) +
                " Перейдите в уже открытое окно Vortanel или укажите другую папку в переменной окружения "
                "VORTANEL_HOME.";
-    const std::string cause = error_words::cause_or_log(error_number, "Рабочая папка " + where + " не занята");
+    const std::string cause = error_words::cause_or_log(error_number, "Рабочая папка " + where + " не открыта");
     const bool full = error_number == ENOSPC || error_number == EDQUOT;
     const char* advice = full ? "Освободите место на диске" : "Проверьте права на эту папку";
-    return "Не удалось занять рабочую папку " + where + ": " + cause + "." + kClosing + " " + advice +
+    return "Не удалось открыть рабочую папку " + where + ": " + cause + "." + kClosing + " " + advice +
            " или укажите другую папку в переменной окружения VORTANEL_HOME.";
 }
 

@@ -199,6 +199,9 @@ struct Formmain {
     // Death of the mother, death of the father, a robbery, a flat exchange.
     CommandButton Command7, Command9, Command11, Command112;
     Label Label57;  // instruction: enter only events of one's own life, in any order
+    // What the event form stored last, in words («Сохранено: 1-й брак, 12.06.2010.»), where
+    // the user looks once the form has closed; empty until an event is stored.
+    Label event_stored;
 
     // ---- Tab "Прогноз по дням" (the forecast by days) ----------------------------
     Frame Frame9;

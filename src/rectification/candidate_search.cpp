@@ -77,7 +77,7 @@ std::optional<std::string> rect_window_refusal(double start, double end) {
     if (end - start < kCandidateStepHours - kGridTolerance)
         return between +
                " меньше одного шага поиска (0,03 часа, около двух минут): сравнивать нечего. "
-               "Раздвиньте эти времена и нажмите «Ок» снова.";
+               "Увеличьте промежуток между ними и нажмите «Ок» снова.";
     return std::nullopt;
 }
 

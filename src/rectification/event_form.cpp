@@ -87,14 +87,6 @@ std::string_view date_refusal(const Form2& f, const EventNatalBase& birth) {
     return {};
 }
 
-// The date of an event as stored: "12.03.1990", without its day "03.1990",
-// without its month "1990 год".
-std::string stored_date_text(double year, double month, double day) {
-    if (month == 0) return num::display(year) + " год";
-    if (day == 0) return (month < 10 ? "0" : "") + num::display(month) + "." + num::display(year);
-    return short_date_text(day, month, year);
-}
-
 // Every record of the entered events, as before the first entry.
 void forget_events(RectificationState& r) {
     r.event_directed_positions = {};
@@ -108,10 +100,42 @@ void hide_form(Form2& f) {
     if (f.on_hide) f.on_hide();
 }
 
+// The event's name as a heading: its first letter a capital.
+std::string heading_of(const std::string& name) {
+    static constexpr std::string_view kSmall = "абвгдежзийклмнопрстуфхцчшщъыьэюя";
+    static constexpr std::string_view kCapital = "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
+    // Every Cyrillic letter here is two bytes of UTF-8.
+    for (std::size_t i = 0; i + 1 < kSmall.size(); i += 2)
+        if (name.compare(0, 2, kSmall.substr(i, 2)) == 0) return std::string(kCapital.substr(i, 2)) + name.substr(2);
+    return name;
+}
+
+// The line of the form and of the tab that says what is stored for the event.
+std::string stored_text(int code, const std::array<double, 21>& record) {
+    return "Сохранено: " + life_event_name(code) + ", " + stored_date_text(record[10], record[11], record[12]) + ".";
+}
+
+// The form shows the event of `code`: its name, and the date stored for it in
+// the boxes (a month or day not known as an empty box), or empty boxes.
+void show_event(Form2& f, int code, const std::array<double, 21>& record) {
+    f.event_label.caption = heading_of(life_event_name(code));
+    const bool stored = record[10] > 0;
+    auto part = [stored](double v) { return stored && v > 0 ? num::display(v) : std::string(); };
+    f.Text5.set_text(part(record[10]));
+    f.Text6.set_text(part(record[11]));
+    f.Text7.set_text(part(record[12]));
+    f.stored_label.visible = stored;
+    f.stored_label.caption = stored ? stored_text(code, record) : std::string();
+}
+
 // What every life-event button does with its code.
 void life_event_button(Session& s, int code) {
     Form2& f = s.rectification.form2;
+    const bool other_event = !f.visible || s.life_event_code != code;
     s.life_event_code = code;
+    // What was typed for this event while the form is open stays; another
+    // event, or the form opened anew, shows what is stored for it.
+    if (other_event) show_event(f, code, s.rectification.event_directed_positions[code]);
     const bool time_row = code == 1 || code == 25;
     for (Control* c : std::initializer_list<Control*>{&f.vs, &f.l_7, &f.l_8, &f.Label10, &f.Label11, &f.Label12,
                                                       &f.Command4})
@@ -182,6 +206,13 @@ Form2::Form2() {
     cmd9.caption = "Завести&";
     stored_label.name = "stored_label";
     stored_label.visible = false;
+    event_label.name = "event_label";
+}
+
+std::string stored_date_text(double year, double month, double day) {
+    if (month == 0) return num::display(year) + " год";
+    if (day == 0) return (month < 10 ? "0" : "") + num::display(month) + "." + num::display(year);
+    return short_date_text(day, month, year);
 }
 
 bool is_life_event_code(int code) {
@@ -307,8 +338,10 @@ void cmd9_Click(Session& s) {
         if (has_converse_record(c)) k[i] = converse(base.natal_positions[i], age);
     }
 
-    f.stored_label.caption = "Сохранено: " + life_event_name(c) + ", " + stored_date_text(year, month, day) + ".";
+    f.stored_label.caption = stored_text(c, r);
     f.stored_label.visible = true;
+    // The form closes now: the tab the user returns to says what was stored.
+    s.form.event_stored.caption = f.stored_label.caption;
 
     event_form_restore_working_date(s);
     hide_form(f);

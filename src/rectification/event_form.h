@@ -25,6 +25,10 @@ struct Form2 {
     std::string caption;
     bool visible = false;
 
+    // The event the form is open for, in the words of its button («1-й ребенок»,
+    // «Смерть матери»): the form's heading.
+    Label event_label;
+
     TextBox Text5, Text6, Text7;  // year, month and day of the event
     Label Label7, Label8, Label9;
     // The time row, shown for the first marriage and the flat exchange only; the
@@ -33,8 +37,8 @@ struct Form2 {
     Label Label10, Label11, Label12;
     CommandButton Command4;  // "Города"
     CommandButton cmd9;      // "Завести&"
-    // What "Завести&" stored last, in words: «Сохранено: 1-й брак, 12.03.1990.»;
-    // hidden until the first event is stored.
+    // What is stored for the event the form is open for, in words: «Сохранено:
+    // 1-й брак, 12.03.1990.»; hidden while nothing is stored for it.
     Label stored_label;
 
     // What the date boxes hold as numbers, empty until a box first changes; the
@@ -70,7 +74,13 @@ struct RectificationState;
 // True when a life event is stored: a record with its year.
 bool any_life_event_entered(const RectificationState& r);
 
-// The life-event buttons, one handler each, named after their controls.
+// The date stored for an event, as the confirmation says it: "12.03.1990",
+// without its day "03.1990", without its month "1990 год".
+std::string stored_date_text(double year, double month, double day);
+
+// The life-event buttons, one handler each, named after their controls. Each
+// shows the form for its event: its name as the heading and its stored date in
+// the boxes, or empty boxes while none is stored.
 void Cmd1_Click(Session& s);
 void cmd2_Click(Session& s);
 void Cmd3_Click(Session& s);

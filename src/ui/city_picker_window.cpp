@@ -2,10 +2,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -44,16 +42,16 @@ CityPickerWindow::CityPickerWindow(Session& s, CityPicker& picker, QWidget* pare
     connect(goroda_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { city_clicked(goroda_->row(item)); });
 
+    close_with_keys(this, true);
+
     picker_.on_show = [this] {
         refresh();
         if (!isVisible()) {
-            // Opens in the middle of the screen.
-            if (QScreen* screen = QGuiApplication::primaryScreen())
-                move(screen->availableGeometry().center() - rect().center());
-            show();
+            place_beside_main_window(this, place_);
+            // A country is chosen first; with one chosen, a city.
+            (strani_->currentIndex() < 0 ? static_cast<QWidget*>(strani_) : goroda_)->setFocus();
         }
-        raise();
-        activateWindow();
+        show_in_front(this);
     };
     picker_.on_refresh = [this] { refresh(); };
 }

@@ -1,10 +1,14 @@
 // The window "Города" of the city picker: the country drop-down list and the
 // list of its cities over the picker's model (form/city_picker.h). It is not
-// modal and stays open after a pick; closing it unloads the picker and closes
-// the city database, and the next showing loads it again.
+// modal and stays open after a pick; closing it (also with Esc or Ctrl+W)
+// unloads the picker and closes the city database, and the next showing loads
+// it again. It opens beside the main window, with the keyboard on the list of
+// countries.
 #pragma once
 
 #include <QWidget>
+
+#include "ui/window_place.h"
 
 struct CityPicker;
 struct Session;
@@ -17,6 +21,9 @@ public:
     // Binds itself to the picker: the picker's "show" makes this window visible.
     CityPickerWindow(Session& s, CityPicker& picker, QWidget* parent = nullptr);
     ~CityPickerWindow() override;
+
+    // The main window it opens beside.
+    void set_main_window(const MainWindowPlace& place) { place_ = place; }
 
     QComboBox* countries() const { return strani_; }
     QListWidget* cities() const { return goroda_; }
@@ -37,5 +44,6 @@ private:
     CityPicker& picker_;
     QComboBox* strani_ = nullptr;
     QListWidget* goroda_ = nullptr;
+    MainWindowPlace place_;
     bool refreshing_ = false;
 };

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -42,6 +43,51 @@ QVariant column_value(const SqliteStatement& st, int column) {
     return QVariant(q(st.text(column)));
 }
 
+// The headings of the city database's columns and the names of its tables, in
+// words; a table or column of another name shows its own name.
+const char* city_heading(const std::string& table, const std::string& column) {
+    static const struct {
+        const char *table, *column, *heading;
+    } kHeadings[] = {
+        {"strani", "id", "Код страны"},
+        {"strani", "strana", "Страна"},
+        {"goroda", "id", "Код страны"},
+        {"goroda", "id_un", "Код города"},
+        {"goroda", "gorod", "Город"},
+        {"goroda", "sg", "Широта, градусы"},
+        {"goroda", "sm", "Широта, минуты"},
+        {"goroda", "dg", "Долгота, градусы"},
+        {"goroda", "dm", "Долгота, минуты"},
+        {"goroda", "raznica", "Разница с Гринвичем, часы"},
+        {"goroda", "k", "Код правил летнего времени"},
+        {"goroda", "tz", "Часовой пояс"},
+    };
+    for (const auto& h : kHeadings)
+        if (table == h.table && column == h.column) return h.heading;
+    return nullptr;
+}
+
+QString table_title(const std::string& table) {
+    if (table == "goroda") return QStringLiteral("Города");
+    if (table == "strani") return QStringLiteral("Страны");
+    return q(table);
+}
+
+std::vector<std::string> column_names(SqliteDb& db, const std::string& table) {
+    std::vector<std::string> names;
+    auto st = db.prepare("SELECT name FROM pragma_table_info(?1)");
+    st->bind(1, table);
+    while (st->step()) names.push_back(st->text(0));
+    return names;
+}
+
+// The people's columns that people_view shows, as the program stores them.
+constexpr const char* kPersonColumns[] = {"k", "po", "da", "mon", "gorod", "tm", "min", "sec",
+                                          "sg", "sm", "dg", "dm", "raznica", "razmin", "nazv"};
+constexpr const char* kPeopleTable = "goroda";
+// Marks a person's row (mainwin/people_db.h).
+constexpr long long kPersonRow = 270;
+
 std::vector<std::string> table_names(SqliteDb& db) {
     std::vector<std::string> names;
     auto st = db.prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name");
@@ -54,8 +100,24 @@ class EditorTableView : public QTableView {
 public:
     using QTableView::QTableView;
 
+    // Ends the open edit without keeping it; false when none is open.
+    bool cancel_open_edit() {
+        QWidget* editor = open_editor();
+        if (!editor) return false;
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        return true;
+    }
+
     void commit_open_edit() {
-        if (state() != EditingState) return;
+        QWidget* editor = open_editor();
+        if (!editor) return;
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+
+private:
+    QWidget* open_editor() const {
+        if (state() != EditingState) return nullptr;
         QWidget* editor = nullptr;
         QWidget* focus = QApplication::focusWidget();
         if (focus && viewport()->isAncestorOf(focus)) editor = focus;
@@ -64,21 +126,68 @@ public:
             for (QWidget* w : viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
                 if (w->isVisible()) editor = w;
         }
-        if (!editor) return;
-        commitData(editor);
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
+        return editor;
     }
 };
 
 }  // namespace
 
-SqliteTableModel::SqliteTableModel(SqliteDb& db, bool read_only, QObject* parent)
+EditableRows::EditableRows(SqliteDb& db, bool read_only, QObject* parent)
     : QAbstractTableModel(parent), db_(db), read_only_(read_only) {}
 
-void SqliteTableModel::failure(const std::string& what, const std::exception& e) {
+void EditableRows::failure(const std::string& what, const std::exception& e) {
     error_ = what;
     failure_log::write(what, e.what());
 }
+
+void EditableRows::refuse(const std::string& why) {
+    error_ = why;
+    emit failed(q(error_));
+}
+
+int EditableRows::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : row_count();
+}
+
+Qt::ItemFlags EditableRows::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (!read_only_ && index.isValid()) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool EditableRows::delete_rows(std::vector<int> rows) {
+    if (read_only_) return false;
+    std::sort(rows.rbegin(), rows.rend());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    bool ok = true;
+    for (int row : rows) {
+        if (row < 0 || row >= rowCount()) continue;
+        try {
+            auto& st = db_.prepare_cached("DELETE FROM " + sql_name(table_name()) + " WHERE rowid = ?1");
+            st.bind(1, rowid(row));
+            st.execute();
+            beginRemoveRows(QModelIndex(), row, row);
+            forget_row(row);
+            endRemoveRows();
+        } catch (const std::exception& e) {
+            failure("Не удалось удалить строку.", e);
+            emit failed(q(error_));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// ---- Any table ---------------------------------------------------------------
+
+SqliteTableModel::SqliteTableModel(SqliteDb& db, bool read_only, QObject* parent)
+    : EditableRows(db, read_only, parent) {}
+
+int SqliteTableModel::row_count() const { return static_cast<int>(rows_.size()); }
+
+long long SqliteTableModel::rowid(int row) const { return rows_[static_cast<std::size_t>(row)].rowid; }
+
+void SqliteTableModel::forget_row(int row) { rows_.erase(rows_.begin() + row); }
 
 bool SqliteTableModel::load(const std::string& table) {
     beginResetModel();
@@ -97,7 +206,7 @@ bool SqliteTableModel::load(const std::string& table) {
             rows_.push_back(std::move(r));
         }
     } catch (const std::exception& e) {
-        failure("Не удалось прочитать таблицу «" + table + "».", e);
+        failure("Не удалось прочитать таблицу «" + table_title(table).toStdString() + "».", e);
         columns_.clear();
         rows_.clear();
         ok = false;
@@ -130,37 +239,10 @@ int SqliteTableModel::add_row() {
         endInsertRows();
         return at;
     } catch (const std::exception& e) {
-        failure("Не удалось добавить строку в таблицу «" + table_ + "».", e);
+        failure("Не удалось добавить строку в таблицу «" + table_title(table_).toStdString() + "».", e);
         emit failed(q(error_));
         return -1;
     }
-}
-
-bool SqliteTableModel::delete_rows(std::vector<int> rows) {
-    if (read_only_) return false;
-    std::sort(rows.rbegin(), rows.rend());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    bool ok = true;
-    for (int row : rows) {
-        if (row < 0 || row >= rowCount()) continue;
-        try {
-            auto& st = db_.prepare_cached("DELETE FROM " + sql_name(table_) + " WHERE rowid = ?1");
-            st.bind(1, rows_[static_cast<std::size_t>(row)].rowid);
-            st.execute();
-            beginRemoveRows(QModelIndex(), row, row);
-            rows_.erase(rows_.begin() + row);
-            endRemoveRows();
-        } catch (const std::exception& e) {
-            failure("Не удалось удалить строку из таблицы «" + table_ + "».", e);
-            emit failed(q(error_));
-            ok = false;
-        }
-    }
-    return ok;
-}
-
-int SqliteTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
 int SqliteTableModel::columnCount(const QModelIndex& parent) const {
@@ -177,15 +259,11 @@ QVariant SqliteTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant SqliteTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Horizontal)
-        return section >= 0 && section < columnCount() ? q(columns_[static_cast<std::size_t>(section)]) : QVariant();
-    return section + 1;
-}
-
-Qt::ItemFlags SqliteTableModel::flags(const QModelIndex& index) const {
-    Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (!read_only_ && index.isValid()) f |= Qt::ItemIsEditable;
-    return f;
+    if (orientation == Qt::Vertical) return section + 1;
+    if (section < 0 || section >= columnCount()) return {};
+    const std::string& column = columns_[static_cast<std::size_t>(section)];
+    const char* heading = city_headings_ ? city_heading(table_, column) : nullptr;
+    return heading ? q(heading) : q(column);
 }
 
 bool SqliteTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
@@ -194,25 +272,176 @@ bool SqliteTableModel::setData(const QModelIndex& index, const QVariant& value, 
     const QString typed = value.toString();
     const QVariant& old = r.values[static_cast<std::size_t>(index.column())];
     if (!old.isNull() && old.toString() == typed) return true;
+    const std::string& column = columns_[static_cast<std::size_t>(index.column())];
     try {
-        auto& st = db_.prepare_cached("UPDATE " + sql_name(table_) + " SET " +
-                                      sql_name(columns_[static_cast<std::size_t>(index.column())]) +
-                                      " = ?1 WHERE rowid = ?2");
+        auto& st =
+            db_.prepare_cached("UPDATE " + sql_name(table_) + " SET " + sql_name(column) + " = ?1 WHERE rowid = ?2");
         // Bound as text: a numeric column's affinity stores a number typed as one.
         st.bind(1, typed.toStdString());
         st.bind(2, r.rowid);
         st.execute();
         // Editing the column that is the rowid moves the row to a new rowid.
         if (!reload_row(index.row())) {
-            auto find = db_.prepare("SELECT rowid FROM " + sql_name(table_) + " WHERE " +
-                                    sql_name(columns_[static_cast<std::size_t>(index.column())]) + " = ?1");
+            auto find =
+                db_.prepare("SELECT rowid FROM " + sql_name(table_) + " WHERE " + sql_name(column) + " = ?1");
             find->bind(1, typed.toStdString());
             if (find->step()) r.rowid = find->integer(0);
             reload_row(index.row());
         }
     } catch (const std::exception& e) {
-        failure("Не удалось сохранить значение столбца «" + columns_[static_cast<std::size_t>(index.column())] +
-                    "» таблицы «" + table_ + "».",
+        const QVariant heading = headerData(index.column(), Qt::Horizontal);
+        failure("Не удалось сохранить значение в столбце «" + heading.toString().toStdString() + "».", e);
+        emit failed(q(error_));
+        return false;
+    }
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    return true;
+}
+
+// ---- The people ----------------------------------------------------------------
+
+bool is_people_database(SqliteDb& db) {
+    const std::vector<std::string> columns = column_names(db, kPeopleTable);
+    for (const char* c : kPersonColumns)
+        if (std::find(columns.begin(), columns.end(), c) == columns.end()) return false;
+    return std::find(columns.begin(), columns.end(), "id_un") != columns.end();
+}
+
+PeopleTableModel::PeopleTableModel(SqliteDb& db, bool read_only, QObject* parent)
+    : EditableRows(db, read_only, parent) {}
+
+std::string PeopleTableModel::table_name() const { return kPeopleTable; }
+
+int PeopleTableModel::row_count() const { return static_cast<int>(people_.size()); }
+
+long long PeopleTableModel::rowid(int row) const { return people_[static_cast<std::size_t>(row)].rowid; }
+
+void PeopleTableModel::forget_row(int row) { people_.erase(people_.begin() + row); }
+
+namespace {
+
+std::string person_columns_sql() {
+    std::string sql;
+    for (const char* c : kPersonColumns) sql += std::string(", ") + sql_name(c);
+    return sql;
+}
+
+void read_person(const SqliteStatement& st, people_view::Stored& stored) {
+    // Column 0 is the rowid; the person's columns follow in kPersonColumns' order.
+    int c = 1;
+    for (const char* name : kPersonColumns) stored[name] = st.text(c++);
+}
+
+}  // namespace
+
+bool PeopleTableModel::load() {
+    beginResetModel();
+    people_.clear();
+    error_.clear();
+    bool ok = true;
+    try {
+        const std::vector<std::string> columns = column_names(db_, kPeopleTable);
+        has_zone_name_ = std::find(columns.begin(), columns.end(), "tz") != columns.end();
+        auto st = db_.prepare("SELECT rowid" + person_columns_sql() + " FROM " + sql_name(kPeopleTable) +
+                              " WHERE id = ?1 ORDER BY k COLLATE ru, id_un");
+        st->bind(1, kPersonRow);
+        while (st->step()) {
+            Person p;
+            p.rowid = st->integer(0);
+            read_person(*st, p.stored);
+            people_.push_back(std::move(p));
+        }
+    } catch (const std::exception& e) {
+        failure("Не удалось прочитать список людей.", e);
+        people_.clear();
+        ok = false;
+    }
+    endResetModel();
+    return ok;
+}
+
+bool PeopleTableModel::reload_person(Person& p) {
+    auto st = db_.prepare("SELECT rowid" + person_columns_sql() + " FROM " + sql_name(kPeopleTable) +
+                          " WHERE rowid = ?1");
+    st->bind(1, p.rowid);
+    if (!st->step()) return false;
+    read_person(*st, p.stored);
+    return true;
+}
+
+int PeopleTableModel::add_row() {
+    if (read_only_) return -1;
+    try {
+        auto largest = db_.prepare("SELECT max(id_un) FROM " + sql_name(kPeopleTable) +
+                                   " WHERE typeof(id_un) = 'integer'");
+        const long long id = largest->step() && !largest->is_null(0) ? std::max(0LL, largest->integer(0)) + 1 : 1;
+        auto insert = db_.prepare("INSERT INTO " + sql_name(kPeopleTable) +
+                                  " (id, k, po, razmin, sec, id_un) VALUES (?1, 'N', '1', '0', '0', ?2)");
+        insert->bind(1, kPersonRow);
+        insert->bind(2, id);
+        insert->execute();
+        Person p;
+        p.rowid = db_.last_insert_rowid();
+        reload_person(p);
+        const int at = static_cast<int>(people_.size());
+        beginInsertRows(QModelIndex(), at, at);
+        people_.push_back(std::move(p));
+        endInsertRows();
+        return at;
+    } catch (const std::exception& e) {
+        failure("Не удалось добавить человека.", e);
+        emit failed(q(error_));
+        return -1;
+    }
+}
+
+int PeopleTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : people_view::kColumns;
+}
+
+QVariant PeopleTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    return q(people_view::shown(index.column(), people_[static_cast<std::size_t>(index.row())].stored));
+}
+
+QVariant PeopleTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Vertical) return section + 1;
+    return section >= 0 && section < columnCount() ? q(people_view::heading(section)) : QVariant();
+}
+
+bool PeopleTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (read_only_ || role != Qt::EditRole || !index.isValid() || index.row() >= rowCount()) return false;
+    Person& p = people_[static_cast<std::size_t>(index.row())];
+    const std::string typed = value.toString().toStdString();
+    if (typed == people_view::shown(index.column(), p.stored)) return true;
+    people_view::Edit edit = people_view::parse(index.column(), typed);
+    if (!edit.refusal.empty()) {
+        refuse(edit.refusal);
+        return false;
+    }
+    // The person's clock is the typed one once the zone or the place changes.
+    const bool clock_changed = index.column() == people_view::Zone || index.column() == people_view::Latitude ||
+                               index.column() == people_view::Longitude;
+    if (clock_changed && has_zone_name_) edit.columns["tz"] = "";
+    try {
+        std::string sql = "UPDATE " + sql_name(kPeopleTable) + " SET ";
+        int n = 0;
+        for (const auto& column : edit.columns) {
+            if (n++ > 0) sql += ", ";
+            sql += sql_name(column.first) + " = ?" + std::to_string(n);
+        }
+        sql += " WHERE rowid = ?" + std::to_string(n + 1);
+        auto st = db_.prepare(sql);
+        n = 0;
+        for (const auto& column : edit.columns) st->bind(++n, column.second);
+        st->bind(n + 1, p.rowid);
+        st->execute();
+        reload_person(p);
+    } catch (const std::exception& e) {
+        failure(std::string("Не удалось сохранить изменение в столбце «") + people_view::heading(index.column()) +
+                    "».",
                 e);
         emit failed(q(error_));
         return false;
@@ -221,10 +450,13 @@ bool SqliteTableModel::setData(const QModelIndex& index, const QVariant& value, 
     return true;
 }
 
-DatabaseEditor* DatabaseEditor::open(const std::string& path) {
+// ---- The window ----------------------------------------------------------------
+
+DatabaseEditor* DatabaseEditor::open(const std::string& path, const MainWindowPlace& place) {
     const QFileInfo info(q(path));
+    const QString title = QStringLiteral("База данных");
     if (!info.exists()) {
-        QMessageBox::warning(nullptr, QStringLiteral("База данных"),
+        QMessageBox::warning(nullptr, title,
                              QStringLiteral("Не найден файл базы данных «") + q(path) + QStringLiteral("»."));
         return nullptr;
     }
@@ -236,26 +468,42 @@ DatabaseEditor* DatabaseEditor::open(const std::string& path) {
     } catch (const std::exception& e) {
         const std::string what = "Не удалось открыть базу данных «" + path + "».";
         failure_log::write(what, e.what());
-        QMessageBox::warning(nullptr, QStringLiteral("База данных"), q(what));
+        QMessageBox::warning(nullptr, title, q(what));
         return nullptr;
     }
     auto* editor = new DatabaseEditor(std::move(db), read_only);
     editor->setAttribute(Qt::WA_DeleteOnClose);
-    editor->show();
+    place_beside_main_window(editor, place);
+    show_in_front(editor);
+    editor->view()->setFocus();
     return editor;
 }
 
 DatabaseEditor::DatabaseEditor(std::unique_ptr<SqliteDb> db, bool read_only, QWidget* parent)
     : QWidget(parent, Qt::Window), db_(std::move(db)), read_only_(read_only) {
-    setWindowTitle(QStringLiteral("База данных: ") + QFileInfo(q(db_->path().string())).fileName());
+    // Closed with the main window, never keeping the program running on its own.
+    setAttribute(Qt::WA_QuitOnClose, false);
     resize(900, 600);
 
-    tables_ = new QComboBox(this);
-    add_ = new QPushButton(QStringLiteral("Добавить"), this);
+    bool people = false;
+    try {
+        people = is_people_database(*db_);
+    } catch (const std::exception& e) {
+        failure_log::write("Не удалось прочитать базу данных.", e.what());
+    }
+
+    add_ = new QPushButton(people ? QStringLiteral("Добавить человека") : QStringLiteral("Добавить"), this);
     delete_ = new QPushButton(QStringLiteral("Удалить"), this);
     status_ = new QLabel(this);
     view_ = new EditorTableView(this);
-    model_ = new SqliteTableModel(*db_, read_only_, this);
+    if (people) {
+        people_ = new PeopleTableModel(*db_, read_only_, this);
+        model_ = people_;
+    } else {
+        table_model_ = new SqliteTableModel(*db_, read_only_, this);
+        table_model_->set_city_headings(true);
+        model_ = table_model_;
+    }
     view_->setModel(model_);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -263,8 +511,16 @@ DatabaseEditor::DatabaseEditor(std::unique_ptr<SqliteDb> db, bool read_only, QWi
     view_->horizontalHeader()->setStretchLastSection(true);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Таблица:"), this));
-    top->addWidget(tables_, 1);
+    if (people) {
+        setWindowTitle(QStringLiteral("Люди"));
+        top->addWidget(new QLabel(QStringLiteral("Сохраненные люди. Дважды щелкните клетку, чтобы изменить ее."), this),
+                       1);
+    } else {
+        setWindowTitle(QStringLiteral("База городов"));
+        tables_ = new QComboBox(this);
+        top->addWidget(new QLabel(QStringLiteral("Таблица:"), this));
+        top->addWidget(tables_, 1);
+    }
     top->addWidget(add_);
     top->addWidget(delete_);
     auto* layout = new QVBoxLayout(this);
@@ -275,36 +531,52 @@ DatabaseEditor::DatabaseEditor(std::unique_ptr<SqliteDb> db, bool read_only, QWi
     add_->setEnabled(!read_only_);
     delete_->setEnabled(!read_only_);
     status_->setText(read_only_ ? QStringLiteral("Файл открыт только для чтения: изменять его нельзя.")
-                                : QStringLiteral("Изменения сохраняются сразу."));
+                                : QStringLiteral("Изменения сохраняются сразу. Esc закрывает окно."));
 
-    connect(model_, &SqliteTableModel::failed, this,
+    connect(model_, &EditableRows::failed, this,
             [this](const QString& m) { show_error(QStringLiteral("Изменение не сохранено.\n") + m); });
     connect(add_, &QPushButton::clicked, this, [this] { add_row(); });
     connect(delete_, &QPushButton::clicked, this, [this] { delete_selected(true); });
-    connect(tables_, &QComboBox::currentTextChanged, this, [this](const QString& name) {
-        commit_open_edit();
-        if (!model_->load(name.toStdString())) show_error(q(model_->error()));
-    });
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        if (keys == QKeySequence(Qt::Key_Escape))
+            connect(shortcut, &QShortcut::activated, this, &DatabaseEditor::escape);
+        else
+            connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
 
+    if (people_) {
+        if (!people_->load()) show_error(q(people_->error()));
+        view_->resizeColumnsToContents();
+        return;
+    }
+    connect(tables_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        commit_open_edit();
+        if (index < 0) return;
+        if (!table_model_->load(tables_->itemData(index).toString().toStdString()))
+            show_error(q(table_model_->error()));
+    });
     try {
-        for (const auto& name : table_names(*db_)) tables_->addItem(q(name));
+        for (const auto& name : table_names(*db_)) tables_->addItem(table_title(name), q(name));
     } catch (const std::exception& e) {
         const std::string what = "Не удалось прочитать список таблиц базы данных.";
         failure_log::write(what, e.what());
         show_error(q(what));
     }
-    // The table both databases name `goroda` comes first.
-    int preferred = tables_->findText(QStringLiteral("goroda"));
+    // The cities come first.
+    int preferred = tables_->findData(QStringLiteral("goroda"));
     if (preferred >= 0) tables_->setCurrentIndex(preferred);
 }
 
 DatabaseEditor::~DatabaseEditor() = default;
 
 bool DatabaseEditor::select_table(const std::string& table) {
-    int i = tables_->findText(q(table));
+    if (!tables_) return false;
+    int i = tables_->findData(q(table));
     if (i < 0) return false;
     tables_->setCurrentIndex(i);
-    return model_->table() == table;
+    return table_model_->table() == table;
 }
 
 void DatabaseEditor::add_row() {
@@ -323,21 +595,23 @@ void DatabaseEditor::delete_selected(bool confirm) {
     for (const QModelIndex& i : view_->selectionModel()->selectedRows()) rows.push_back(i.row());
     if (rows.empty() && view_->currentIndex().isValid()) rows.push_back(view_->currentIndex().row());
     if (rows.empty()) return;
-    if (confirm &&
-        QMessageBox::question(this, windowTitle(),
-                              QStringLiteral("Удалить выбранные строки (%1)?").arg(static_cast<int>(rows.size()))) !=
-            QMessageBox::Yes)
+    const QString question = people_ ? QStringLiteral("Удалить выбранных людей (%1)?")
+                                     : QStringLiteral("Удалить выбранные строки (%1)?");
+    if (confirm && QMessageBox::question(this, windowTitle(), question.arg(static_cast<int>(rows.size()))) !=
+                       QMessageBox::Yes)
         return;
     model_->delete_rows(rows);
 }
 
 void DatabaseEditor::commit_open_edit() { static_cast<EditorTableView*>(view_)->commit_open_edit(); }
 
+void DatabaseEditor::escape() {
+    if (!static_cast<EditorTableView*>(view_)->cancel_open_edit()) close();
+}
+
 void DatabaseEditor::closeEvent(QCloseEvent* event) {
     commit_open_edit();
     event->accept();
 }
 
-void DatabaseEditor::show_error(const QString& message) {
-    QMessageBox::warning(this, windowTitle(), message);
-}
+void DatabaseEditor::show_error(const QString& message) { QMessageBox::warning(this, windowTitle(), message); }

@@ -1,8 +1,11 @@
 // The window in which the user edits one of the two databases: the people
-// database ("Люди") and the city database ("Города"). It lists the rows of the
-// chosen table, and edits, adds and deletes them. Every edit is written to the
-// file as soon as the cell is left; an edit still open when the window closes is
-// written too, so nothing typed is lost.
+// database ("Люди") and the city database ("Города"). The people are shown as a
+// person reads them (ui/people_view.h), one row a person; the city database
+// lists the rows of the chosen table under Russian headings. Rows are edited,
+// added and deleted; every edit is written to the file as soon as the cell is
+// left, and an edit still open when the window closes is written too, so
+// nothing typed is lost. The window opens beside the main window; Esc ends an
+// open edit without keeping it, and otherwise closes the window, as Ctrl+W does.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -13,40 +16,81 @@
 #include <string>
 #include <vector>
 
+#include "ui/people_view.h"
+#include "ui/window_place.h"
+
 class SqliteDb;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableView;
 
+// Rows of a database table that the editor changes in the file at once.
+class EditableRows : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    EditableRows(SqliteDb& db, bool read_only, QObject* parent = nullptr);
+
+    const std::string& error() const { return error_; }
+    bool read_only() const { return read_only_; }
+
+    // Adds a row; returns its model row, or -1 (error() tells why).
+    virtual int add_row() = 0;
+    // Deletes model rows; false when a row could not be deleted.
+    bool delete_rows(std::vector<int> rows);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+signals:
+    // A change could not be stored.
+    void failed(const QString& message);
+
+protected:
+    // error() becomes what failed, in Russian; the engine's words go to the log.
+    void failure(const std::string& what, const std::exception& e);
+    // A refusal of what was typed, told as it is.
+    void refuse(const std::string& why);
+
+    // The table the rows live in, how many rows there are and each model row's
+    // rowid in it.
+    virtual std::string table_name() const = 0;
+    virtual int row_count() const = 0;
+    virtual long long rowid(int row) const = 0;
+    virtual void forget_row(int row) = 0;
+
+    SqliteDb& db_;
+    bool read_only_;
+    std::string error_;
+};
+
 // The rows of one table of an SQLite database, addressed by rowid. Values are
 // shown as text; an edited value is stored at once (a number typed into a
 // numeric column is stored as a number).
-class SqliteTableModel : public QAbstractTableModel {
+class SqliteTableModel : public EditableRows {
     Q_OBJECT
 public:
     SqliteTableModel(SqliteDb& db, bool read_only, QObject* parent = nullptr);
 
     // Loads a table; false when it cannot be read (error() tells why).
     bool load(const std::string& table);
+    // The columns of the city database get headings in words ("Город" for
+    // gorod); others, and all columns until this is set, show their names.
+    void set_city_headings(bool on) { city_headings_ = on; }
     const std::string& table() const { return table_; }
-    const std::string& error() const { return error_; }
 
-    // Adds an empty row; returns its model row, or -1 (error() tells why).
-    int add_row();
-    // Deletes model rows; false when a row could not be deleted.
-    bool delete_rows(std::vector<int> rows);
+    int add_row() override;
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-signals:
-    // A change could not be stored.
-    void failed(const QString& message);
+protected:
+    std::string table_name() const override { return table_; }
+    int row_count() const override;
+    long long rowid(int row) const override;
+    void forget_row(int row) override;
 
 private:
     struct Row {
@@ -54,33 +98,73 @@ private:
         std::vector<QVariant> values;  // a null QVariant for Null
     };
     bool reload_row(int row);
-    // error() becomes what failed, in Russian; the engine's words go to the log.
-    void failure(const std::string& what, const std::exception& e);
 
-    SqliteDb& db_;
-    bool read_only_;
     std::string table_;
     std::vector<std::string> columns_;
     std::vector<Row> rows_;
-    std::string error_;
+    bool city_headings_ = false;
 };
+
+// The people of the people database, one row a person, in the columns of
+// people_view. An edit writes the same columns and texts the program writes; a
+// changed zone or place also clears the person's zone name (the column `tz`,
+// where the table has it), since the person's clock is then the typed one.
+class PeopleTableModel : public EditableRows {
+    Q_OBJECT
+public:
+    PeopleTableModel(SqliteDb& db, bool read_only, QObject* parent = nullptr);
+
+    // Loads the people; false when they cannot be read (error() tells why).
+    bool load();
+
+    // A person named "N", as the program saves a person without a name, with
+    // an id of its own.
+    int add_row() override;
+
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+protected:
+    std::string table_name() const override;
+    int row_count() const override;
+    long long rowid(int row) const override;
+    void forget_row(int row) override;
+
+private:
+    struct Person {
+        long long rowid = 0;
+        people_view::Stored stored;
+    };
+    bool reload_person(Person& p);
+
+    std::vector<Person> people_;
+    bool has_zone_name_ = false;
+};
+
+// True when the database holds the people's table (mainwin/people_db.h).
+bool is_people_database(SqliteDb& db);
 
 class DatabaseEditor : public QWidget {
     Q_OBJECT
 public:
-    // Opens a window on the database file, deleted when closed; nullptr (after a
-    // message) when the file cannot be opened.
-    static DatabaseEditor* open(const std::string& path);
+    // Opens a window on the database file beside the main window, deleted when
+    // closed; nullptr (after a message) when the file cannot be opened.
+    static DatabaseEditor* open(const std::string& path, const MainWindowPlace& place = {});
 
     explicit DatabaseEditor(std::unique_ptr<SqliteDb> db, bool read_only, QWidget* parent = nullptr);
     ~DatabaseEditor() override;
 
     QTableView* view() const { return view_; }
-    SqliteTableModel* model() const { return model_; }
+    EditableRows* model() const { return model_; }
+    // The tables of a database other than the people's; nullptr for the people.
     QComboBox* tables() const { return tables_; }
     bool read_only() const { return read_only_; }
+    bool shows_people() const { return people_ != nullptr; }
 
-    // Shows a table of the database; false when there is no such table.
+    // Shows a table of the database (not of the people's); false when there is
+    // no such table.
     bool select_table(const std::string& table);
     // "Добавить": adds a row and starts editing its first cell.
     void add_row();
@@ -94,12 +178,16 @@ protected:
 
 private:
     void show_error(const QString& message);
+    // Esc: an open edit ends without being kept; otherwise the window closes.
+    void escape();
 
     std::unique_ptr<SqliteDb> db_;
     bool read_only_;
     QComboBox* tables_ = nullptr;
     QTableView* view_ = nullptr;
-    SqliteTableModel* model_ = nullptr;
+    EditableRows* model_ = nullptr;
+    SqliteTableModel* table_model_ = nullptr;
+    PeopleTableModel* people_ = nullptr;
     QPushButton* add_ = nullptr;
     QPushButton* delete_ = nullptr;
     QLabel* status_ = nullptr;

@@ -2,15 +2,14 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 
 #include "core/session.h"
 #include "rectification/event_form.h"
+#include "ui/command_failure.h"
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -47,33 +46,43 @@ EventFormWindow::EventFormWindow(Session& s, QWidget* parent)
         bindings_.push_back({&b, w});
     };
 
-    label(f.Label7, 0, 0);
-    label(f.Label8, 0, 1);
-    label(f.Label9, 0, 2);
-    box(f.Text5, 1, 0);
-    box(f.Text6, 1, 1);
-    box(f.Text7, 1, 2);
-    label(f.Label10, 2, 0, 3);
-    box(f.vs, 3, 0);
-    box(f.l_7, 3, 1);
-    box(f.l_8, 3, 2);
-    label(f.Label11, 4, 0, 3);
-    label(f.Label12, 5, 0, 3);
-    button(f.Command4, 6, 0);
-    button(f.cmd9, 6, 2);
-    label(f.stored_label, 7, 0, 3);
+    // The event the form is for, above its boxes: without a window manager the
+    // window has no title bar to say it.
+    label(f.event_label, 0, 0, 3);
+    if (QWidget* heading = widget("event_label")) {
+        QFont bold = heading->font();
+        bold.setBold(true);
+        bold.setPointSizeF(bold.pointSizeF() * 1.2);
+        heading->setFont(bold);
+    }
+    label(f.Label7, 1, 0);
+    label(f.Label8, 1, 1);
+    label(f.Label9, 1, 2);
+    box(f.Text5, 2, 0);
+    box(f.Text6, 2, 1);
+    box(f.Text7, 2, 2);
+    label(f.Label10, 3, 0, 3);
+    box(f.vs, 4, 0);
+    box(f.l_7, 4, 1);
+    box(f.l_8, 4, 2);
+    label(f.Label11, 5, 0, 3);
+    label(f.Label12, 6, 0, 3);
+    button(f.Command4, 7, 0);
+    button(f.cmd9, 7, 2);
+    label(f.stored_label, 8, 0, 3);
+
+    // Closed by Esc in whatever state, after a refused date too: only hidden.
+    close_with_keys(this, false);
 
     f.on_show = [this] {
         refresh();
         if (!isVisible()) {
             adjustSize();
-            // Opens in the middle of the screen.
-            if (QScreen* screen = QGuiApplication::primaryScreen())
-                move(screen->availableGeometry().center() - rect().center());
-            show();
+            place_beside_main_window(this, place_);
+            // The year is typed first.
+            if (QWidget* year = widget("Text5")) year->setFocus();
         }
-        raise();
-        activateWindow();
+        show_in_front(this);
     };
     f.on_hide = [this] { hide(); };
     refresh();
@@ -109,11 +118,13 @@ void EventFormWindow::refresh() {
 void EventFormWindow::run(const std::function<void()>& handler) {
     try {
         handler();
-    } catch (const std::exception& e) {
+    } catch (...) {
         QMessageBox::warning(this, QStringLiteral("Vortanel"),
-                             QStringLiteral("Команда не выполнена: ") + QString::fromStdString(e.what()));
+                             QString::fromStdString(command_failure_message(std::current_exception())));
     }
     if (form_.visible) refresh();
+    // The main window shows what the form stored on the tab it closes onto.
+    if (s_.form.refresh_view) s_.form.refresh_view();
 }
 
 void EventFormWindow::closeEvent(QCloseEvent* event) {

@@ -1,10 +1,14 @@
-// The window of the event-date form (rectification/event_form.h): the date boxes,
-// the time row, "Завести&" and the line that says what it stored last. It is not
-// modal: the main window stays usable while it is open, and another event button
-// pressed meanwhile only changes the event.
+// The window of the event-date form (rectification/event_form.h): the event's
+// name, the date boxes, the time row, "Завести&" and the line that says what is
+// stored for the event. It is not modal: the main window stays usable while it
+// is open, and another event button pressed meanwhile changes the event. It
+// opens beside the main window with the keyboard in the year box, and Esc
+// closes it whatever it shows.
 #pragma once
 
 #include <QWidget>
+
+#include "ui/window_place.h"
 
 #include <functional>
 #include <vector>
@@ -18,6 +22,9 @@ public:
     // Binds itself to the form: the form's "show" and "hide" show and hide it.
     explicit EventFormWindow(Session& s, QWidget* parent = nullptr);
     ~EventFormWindow() override;
+
+    // The main window it opens beside.
+    void set_main_window(const MainWindowPlace& place) { place_ = place; }
 
     // The widget of a control of the form by its name, or nullptr.
     QWidget* widget(const char* control_name) const;
@@ -38,4 +45,5 @@ private:
     Session& s_;
     Form2& form_;
     std::vector<Binding> bindings_;
+    MainWindowPlace place_;
 };

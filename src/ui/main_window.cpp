@@ -21,12 +21,11 @@
 #include <QTabWidget>
 
 #include <algorithm>
-#include <exception>
 
-#include "common/failure_log.h"
 #include "common/text.h"
 #include "core/session.h"
-#include "store/sqlite_db.h"
+#include "ui/command_failure.h"
+#include "ui/window_place.h"
 
 namespace {
 
@@ -207,6 +206,8 @@ MainWindow::MainWindow(Session& s, std::map<std::string, WidgetFactory> custom_w
     if (QScreen* screen = QApplication::primaryScreen()) want = want.boundedTo(screen->availableSize());
     resize(want);
     move(px(f.geometry.left), px(f.geometry.top));
+    // The keyboard comes back here when the last window opened over it closes.
+    track_keyboard_order(this);
 
     if (f.on_load) run(f.on_load);
 }
@@ -369,16 +370,9 @@ void MainWindow::bind_text_box(Control& c, QWidget* w) {
 void MainWindow::run(const std::function<void()>& handler) {
     try {
         handler();
-    } catch (const SqliteError& e) {
-        // The statement and the engine's words are for the log, not the user.
-        const std::string what = "Команда не выполнена: ошибка базы данных.";
-        failure_log::write(what, e.what());
-        QMessageBox::warning(this, QStringLiteral("Vortanel"), QString::fromStdString(what));
-    } catch (const std::exception& e) {
-        QMessageBox::warning(this, QStringLiteral("Vortanel"),
-                             QStringLiteral("Команда не выполнена: ") + QString::fromStdString(e.what()));
     } catch (...) {
-        QMessageBox::warning(this, QStringLiteral("Vortanel"), QStringLiteral("Команда не выполнена."));
+        QMessageBox::warning(this, QStringLiteral("Vortanel"),
+                             QString::fromStdString(command_failure_message(std::current_exception())));
     }
     refresh();
 }

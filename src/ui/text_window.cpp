@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -12,13 +11,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "common/file_bytes.h"
 #include "common/text.h"
 #include "ui/search_fold.h"
 
@@ -33,30 +31,10 @@ QString decode_report(const QByteArray& bytes) {
     return shown;
 }
 
-// A report window narrower than this is hard to read: rather cover a little of
-// the tabs than narrow it further.
-constexpr int kNarrowestReport = 480;
 // The size of a report window's text area when it opens.
 constexpr QSize kReportSize(800, 600);
 
 }  // namespace
-
-QRect report_window_place(const QRect& screen, const QRect& main, const QRect& tabs, QSize size) {
-    size = size.boundedTo(screen.size());
-    const int w = size.width(), h = size.height();
-    const int screen_end = screen.x() + screen.width();
-    const int top = std::clamp(main.y(), screen.y(), screen.y() + screen.height() - h);
-    if (screen_end - (main.x() + main.width()) >= w) return QRect(main.x() + main.width(), top, w, h);
-    if (main.x() - screen.x() >= w) return QRect(main.x() - w, top, w, h);
-    const int after_tabs = screen_end - (tabs.x() + tabs.width());
-    const int before_tabs = tabs.x() - screen.x();
-    if (after_tabs >= before_tabs) {
-        const int width = after_tabs >= kNarrowestReport ? std::min(w, after_tabs) : w;
-        return QRect(screen_end - width, top, width, h);
-    }
-    const int width = before_tabs >= kNarrowestReport ? std::min(w, before_tabs) : w;
-    return QRect(screen.x(), top, width, h);
-}
 
 TextWindow::TextWindow(const QString& path, QWidget* parent) : QWidget(parent, Qt::Window), path_(path) {
     const QString name = QFileInfo(path).fileName();
@@ -104,49 +82,26 @@ TextWindow::TextWindow(const QString& path, QWidget* parent) : QWidget(parent, Q
     add_shortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), &TextWindow::find_previous);
     add_shortcut(QKeySequence::Save, &TextWindow::save_as);
     add_shortcut(QKeySequence::SaveAs, &TextWindow::save_as);
-    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-        auto* shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
-    }
+    close_with_keys(this, true);
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const FileBytes file = read_whole_file(path.toStdString());
+    if (!file.read) {
         view_->setPlainText(QString());
         save_button_->setEnabled(false);
-        set_status(QStringLiteral("Не удалось открыть файл «%1»: %2").arg(path, file.errorString()));
+        set_status(QStringLiteral("Не удалось прочитать файл «%1»: %2.").arg(path, QString::fromStdString(file.problem)));
         return;
     }
-    bytes_ = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        bytes_.clear();
-        save_button_->setEnabled(false);
-        set_status(QStringLiteral("Не удалось прочитать файл «%1»: %2").arg(path, file.errorString()));
-        return;
-    }
+    bytes_ = QByteArray(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
     loaded_ = true;
     view_->setPlainText(decode_report(bytes_));
     set_status(path);
 }
 
-TextWindow* TextWindow::open(const std::string& path, const QWidget* main_window, const QWidget* tabs) {
+TextWindow* TextWindow::open(const std::string& path, const MainWindowPlace& place) {
     auto* window = new TextWindow(QString::fromStdString(path));
     window->setAttribute(Qt::WA_DeleteOnClose);
-    if (main_window && main_window->isVisible()) {
-        const QScreen* screen = main_window->screen();
-        const QRect main = main_window->frameGeometry();
-        // The report window's frame is taken as wide as the main window's.
-        const QSize frame = main.size() - main_window->size();
-        const QRect tab_area = tabs ? QRect(tabs->mapToGlobal(QPoint(0, 0)), tabs->size()).intersected(main)
-                                    : QRect(main.topLeft(), QSize());
-        const QRect place = report_window_place(screen ? screen->availableGeometry() : main, main, tab_area,
-                                                window->size() + frame);
-        window->resize(place.size() - frame);
-        window->move(place.topLeft());
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
+    place_beside_main_window(window, place);
+    show_in_front(window);
     return window;
 }
 
@@ -205,19 +160,13 @@ void TextWindow::focus_find_box() {
 bool TextWindow::save_copy(const QString& target, QString* error) {
     auto fail = [&](const QString& reason) {
         if (error) *error = reason;
-        set_status(QStringLiteral("Не удалось сохранить «%1»: %2").arg(target, reason));
+        set_status(QStringLiteral("Не удалось сохранить «%1»: %2.").arg(target, reason));
         return false;
     };
     if (!loaded_) return fail(QStringLiteral("файл не был прочитан"));
-    // Written to a temporary file and renamed, so a failed save never leaves half a file.
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) return fail(out.errorString());
-    if (out.write(bytes_) != bytes_.size()) {
-        const QString reason = out.errorString();
-        out.cancelWriting();
-        return fail(reason);
-    }
-    if (!out.commit()) return fail(out.errorString());
+    const std::string problem =
+        write_whole_file(target.toStdString(), std::string_view(bytes_.constData(), static_cast<std::size_t>(bytes_.size())));
+    if (!problem.empty()) return fail(QString::fromStdString(problem));
     set_status(QStringLiteral("Сохранено: «%1».").arg(target));
     return true;
 }

@@ -7,26 +7,17 @@
 #pragma once
 
 #include <QByteArray>
-#include <QRect>
-#include <QSize>
 #include <QString>
 #include <QWidget>
 
 #include <string>
 
+#include "ui/window_place.h"
+
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-
-// Where a report window opens, all rectangles on the screen and frames included:
-// `size` at the top of the main window `main`, to its right where `screen` has
-// room, else to its left. Where neither side has room it goes to the side of
-// the tab control `tabs` with more room: narrowed to that room when it is wide
-// enough to read a report in, else at its full width at the screen's edge,
-// covering as little of the tabs as that side allows. Never larger than the
-// screen, never off it.
-QRect report_window_place(const QRect& screen, const QRect& main, const QRect& tabs, QSize size);
 
 class TextWindow : public QWidget {
     Q_OBJECT
@@ -35,11 +26,10 @@ public:
     // so instead of the text.
     explicit TextWindow(const QString& path, QWidget* parent = nullptr);
 
-    // Creates a window for the file, shows it and brings it to the front; it
-    // deletes itself when closed. Given the main window and its tab control, it
-    // opens beside them (report_window_place).
-    static TextWindow* open(const std::string& path, const QWidget* main_window = nullptr,
-                            const QWidget* tabs = nullptr);
+    // Creates a window for the file, shows it and brings it to the front with
+    // the keyboard; it deletes itself when closed. Given the main window and its
+    // tab control, it opens beside them (report_window_place).
+    static TextWindow* open(const std::string& path, const MainWindowPlace& place = {});
 
     bool loaded() const { return loaded_; }
     QString path() const { return path_; }

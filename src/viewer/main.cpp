@@ -29,6 +29,8 @@ int Main(QApplication& app) {
     std::string load_messages = natal.Form_Load();
     if (!load_messages.empty()) messages += (messages.empty() ? "" : "\n") + load_messages;
     natal.show();
+    // The keyboard to the form, also with no window manager to give it.
+    natal.activateWindow();
     if (!messages.empty())
         QMessageBox::warning(&natal, QString::fromUtf8("Quillmer"), QString::fromStdString(messages));
     return app.exec();

@@ -118,6 +118,14 @@ NatalForm::NatalForm(ViewerState& v, std::string work_folder, std::string progra
     grid->addWidget(label4, row, 7);
     grid->addWidget(box("hei"), row, 8);
     grid->addWidget(box("col"), row, 9);
+    ++row;
+    // The picture takes the whole screen and shows no buttons: its keys are told here.
+    auto* keys = new QLabel(u8("Клавиши в окне рисунка: Esc - закрыть рисунок, Enter - остановить или продолжить "
+                               "движение, S - сохранить рисунок в файл, P - напечатать рисунок."),
+                            this);
+    keys->setObjectName(QStringLiteral("keys"));
+    keys->setWordWrap(true);
+    grid->addWidget(keys, row, 0, 1, 10);
     connect(command1, &QPushButton::clicked, this, &NatalForm::Command1_Click);
     connect(command2, &QPushButton::clicked, this, &NatalForm::Command2_Click);
     // Esc and Ctrl+W close the form, as its title bar does.

@@ -1,8 +1,9 @@
 // The input form Natal: the handed-over chart (row f), the second chart (row w),
 // the animation step and the choice of picture; "Построить" opens the render
 // window, "Настроики" the settings form. The widgets mirror v.natal, which the
-// routines and the render windows read. Esc and Ctrl+W close it, as its title
-// bar does.
+// routines and the render windows read. A line under the buttons lists the keys
+// of the picture (Esc, Enter, S, P), which takes the whole screen without a
+// button. Esc and Ctrl+W close the form, as its title bar does.
 #pragma once
 
 #include <QWidget>

@@ -2,12 +2,20 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "viewer/render_frames.h"
 #include "viewer/save_print.h"
+
+namespace {
+// How long the line after a save stays over the picture.
+constexpr int kNoticeMilliseconds = 6000;
+}  // namespace
 
 RenderWindow::RenderWindow(ViewerState& v, RenderKind kind, QWidget* parent)
     : QWidget(parent, Qt::Window), v_(v), kind_(kind) {
@@ -18,6 +26,31 @@ RenderWindow::RenderWindow(ViewerState& v, RenderKind kind, QWidget* parent)
     timer_->setInterval(render_timer_interval(kind));
     connect(timer_, &QTimer::timeout, this, &RenderWindow::Timer1_Timer);
     display_.on_flip = [this] { update(); };
+
+    notice_ = new QLabel(this);
+    notice_->setObjectName(QStringLiteral("notice"));
+    notice_->setWordWrap(true);
+    notice_->setStyleSheet(QStringLiteral("QLabel { background: rgba(0, 0, 0, 200); color: white; padding: 8px; }"));
+    notice_->hide();
+    notice_timer_ = new QTimer(this);
+    notice_timer_->setSingleShot(true);
+    notice_timer_->setInterval(kNoticeMilliseconds);
+    connect(notice_timer_, &QTimer::timeout, notice_, &QWidget::hide);
+}
+
+QString RenderWindow::notice() const { return notice_->text(); }
+
+bool RenderWindow::notice_shown() const { return !notice_->isHidden(); }
+
+void RenderWindow::show_notice(const QString& text) {
+    notice_->setText(text);
+    const int margin = 16;
+    notice_->setFixedWidth(std::max(200, width() - 2 * margin));
+    notice_->adjustSize();
+    notice_->move(margin, std::max(0, height() - notice_->height() - margin));
+    notice_->show();
+    notice_->raise();
+    notice_timer_->start();
 }
 
 RenderWindow::~RenderWindow() { display_.directdraw_release(); }
@@ -62,6 +95,7 @@ void RenderWindow::key_down(int key_code) {
             PictureResult r = save_screen_bmp(display_.picture_surface(), render_picture_name(v_, kind_),
                                               picture_folder_);
             report(r.ok ? "" : r.message);
+            if (r.ok) show_notice(QString::fromStdString("Рисунок сохранен в файл «" + r.file + "»."));
             break;
         }
         case 80: {

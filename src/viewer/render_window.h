@@ -2,7 +2,7 @@
 // thread from a Qt timer and shows the finished frame, scaled to the screen when
 // the picture size differs from it. Esc closes it, Enter switches the timer
 // (one more frame of a still picture, pause and resume of the animation), S
-// saves the picture, P prints it.
+// saves the picture and says where over it for a few seconds, P prints it.
 #pragma once
 
 #include <QWidget>
@@ -13,6 +13,7 @@
 #include "viewer/natal_logic.h"
 #include "viewer/viewer_state.h"
 
+class QLabel;
 class QTimer;
 
 class RenderWindow : public QWidget {
@@ -35,6 +36,10 @@ public:
     const FullScreenDisplay& display() const { return display_; }
     // The message of the last save or print that failed ("" when none).
     const std::string& last_problem() const { return last_problem_; }
+    // The line shown over the picture for a while after a save: where the
+    // picture went ("" before any save).
+    QString notice() const;
+    bool notice_shown() const;
     // Where pictures are saved (the current folder when empty).
     void set_picture_folder(const std::string& folder) { picture_folder_ = folder; }
     // Whether a failed save or print is shown in a message box.
@@ -52,11 +57,16 @@ protected:
 
 private:
     void report(const std::string& problem);
+    // Shows a line over the picture for a few seconds; the saved picture is
+    // not touched by it.
+    void show_notice(const QString& text);
 
     ViewerState& v_;
     RenderKind kind_;
     FullScreenDisplay display_;
     QTimer* timer_ = nullptr;
+    QLabel* notice_ = nullptr;
+    QTimer* notice_timer_ = nullptr;
     std::string last_problem_;
     std::string picture_folder_;
     bool show_messages_ = true;

@@ -28,11 +28,13 @@ std::filesystem::path from_utf8(const std::string& text) {
 
 bool is_separator(char c) { return c == '/' || c == '\\'; }
 
+PictureResult failed(std::string message) { return {false, std::move(message), {}}; }
+
 }  // namespace
 
 PictureResult save_screen_bmp(const Surface& picture_surface, const std::string& name,
                               const std::filesystem::path& base_dir) {
-    if (!picture_surface.valid()) return {false, "Нет рисунка для сохранения."};
+    if (!picture_surface.valid()) return failed("Нет рисунка для сохранения.");
 
     // The folder of the picture kind, then the file name built from the boxes.
     std::string folder;
@@ -54,16 +56,19 @@ PictureResult save_screen_bmp(const Surface& picture_surface, const std::string&
     const std::string shown = "«" + name + ".bmp»";
     if (ec) {
         const std::string what = "Не удалось создать папку для рисунка " + shown;
-        return {false, what + ": " + error_words::cause_or_log(ec.value(), what) + "."};
+        return failed(what + ": " + error_words::cause_or_log(ec.value(), what) + ".");
     }
 
     // Written aside and put in place when complete, so a failed save leaves an
     // earlier picture of the same name as it was.
     QSaveFile out(to_qstring(file));
-    if (!out.open(QIODevice::WriteOnly)) return {false, "Не удалось открыть файл " + shown + " для записи."};
+    if (!out.open(QIODevice::WriteOnly)) return failed("Не удалось открыть файл " + shown + " для записи.");
     const QImage picture = picture_surface.image().copy();
-    if (!picture.save(&out, "BMP") || !out.commit()) return {false, "Не удалось записать рисунок в файл " + shown + "."};
-    return {};
+    if (!picture.save(&out, "BMP") || !out.commit()) return failed("Не удалось записать рисунок в файл " + shown + ".");
+    std::filesystem::path full = std::filesystem::absolute(file, ec);
+    if (ec) full = file;
+    const std::u8string written = full.lexically_normal().u8string();
+    return {true, {}, std::string(written.begin(), written.end())};
 }
 
 QRectF picture_print_rect(double paper_width, double paper_height, int resolution) {
@@ -72,20 +77,20 @@ QRectF picture_print_rect(double paper_width, double paper_height, int resolutio
 }
 
 PictureResult print_picture(const Surface& picture_surface, QPrinter& printer) {
-    if (!picture_surface.valid()) return {false, "Нет рисунка для печати."};
+    if (!picture_surface.valid()) return failed("Нет рисунка для печати.");
     // Place the picture from the paper's own corner, as the offsets are measured.
     printer.setFullPage(true);
     QPainter painter;
-    if (!painter.begin(&printer)) return {false, "Принтер недоступен: рисунок не напечатан."};
+    if (!painter.begin(&printer)) return failed("Принтер недоступен: рисунок не напечатан.");
     const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
     painter.drawImage(picture_print_rect(paper.width(), paper.height(), printer.resolution()),
                       picture_surface.image());
-    if (!painter.end()) return {false, "Не удалось завершить печать рисунка."};
+    if (!painter.end()) return failed("Не удалось завершить печать рисунка.");
     return {};
 }
 
 PictureResult print_screen(const Surface& picture_surface, QWidget* parent) {
-    if (!picture_surface.valid()) return {false, "Нет рисунка для печати."};
+    if (!picture_surface.valid()) return failed("Нет рисунка для печати.");
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted) return {};

@@ -18,6 +18,7 @@ class QWidget;
 struct PictureResult {
     bool ok = true;
     std::string message;  // why it failed, for the user; empty on success
+    std::string file;     // the picture file saved, its full path; empty otherwise
 };
 
 // Saves the picture as name + ".bmp", relative to base_dir (the current folder

@@ -138,6 +138,26 @@ TEST_F(WorkFolderTest, AFolderThatCannotBeWrittenGivesOneMessageNamingIt) {
     }
 }
 
+// What could not be put into the folder is told with its cause in words and
+// never names the program's own hidden files.
+TEST_F(WorkFolderTest, TablesThatCannotBePutThereAreToldInWords) {
+    fs::create_directories(work / ("af.txt" + std::string(".new")) / "inside");
+    fs::create_directories(work / kShippedManifest / "inside");
+    WorkFolderResult r = prepare_work_folder(work, shipped_version("1"));
+    ASSERT_EQ(r.notices.size(), 2u);
+    EXPECT_EQ(r.notices[0].rfind("Не удалось скопировать таблицу «af.txt» в рабочую папку «" + work.string() + "»: ", 0),
+              0u)
+        << r.notices[0];
+    EXPECT_EQ(r.notices[1], "Не удалось сохранить в рабочей папке «" + work.string() +
+                                "» сведения о таблицах программы: на месте файла находится папка. Таблицы в папке не "
+                                "изменены; при следующем запуске программа проверит их снова.");
+    for (const std::string& notice : r.notices) {
+        EXPECT_EQ(notice.find(kShippedManifest), std::string::npos) << notice;
+        EXPECT_EQ(notice.find("shipped_1"), std::string::npos) << notice;
+    }
+    EXPECT_EQ(read_file(work / "ekz.txt"), "ekz.txt 1");
+}
+
 TEST(WorkFolderPath, ChosenFolderElseVortanelInTheHomeFolder) {
     const char* kept = std::getenv("VORTANEL_HOME");
     const std::optional<std::string> kept_home = kept ? std::optional<std::string>(kept) : std::nullopt;

@@ -35,7 +35,8 @@ TEST(CandidateGrid, WindowsWithoutCandidatesOrLongerThanTwoDaysAreRefused) {
     EXPECT_FALSE(rect_window_refusal(0, 48).has_value());
     EXPECT_FALSE(rect_window_refusal(0, 24).has_value());
     // A window of one candidate alone, and of two.
-    EXPECT_TRUE(rect_window_refusal(7, 7).has_value());
+    EXPECT_NE(rect_window_refusal(7, 7).value_or("").find("Увеличьте промежуток между ними и нажмите «Ок» снова."),
+              std::string::npos);
     EXPECT_TRUE(rect_window_refusal(7, 7.02).has_value());
     EXPECT_FALSE(rect_window_refusal(7, 7.03).has_value());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -115,8 +116,9 @@ TEST_F(EventFormTest, StoringAnEventKeepsDateAgeDirectedAndConversePositionsAndI
     EXPECT_EQ(s.work_day, birth_day);
 }
 
-// After "Завести" the form says which event it stored and on what date, as far
-// as the date is known; a refused entry leaves the line as it was.
+// After "Завести" the form, and the tab it closes onto, say which event it
+// stored and on what date, as far as the date is known; a refused entry stores
+// nothing and leaves the tab's line as it was.
 TEST_F(EventFormTest, TheFormSaysWhichEventAndDateItStored) {
     EXPECT_FALSE(form().stored_label.visible);
     personal_horoscope(kMoscowKnown);
@@ -137,17 +139,59 @@ TEST_F(EventFormTest, TheFormSaysWhichEventAndDateItStored) {
         ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
         EXPECT_EQ(form().stored_label.caption, c.says);
         EXPECT_TRUE(form().stored_label.visible);
+        EXPECT_EQ(s.form.event_stored.caption, c.says);
     }
     s.form.Cmd8.click();
     enter("1900", "1", "1");  // before the birth
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(form().stored_label.caption, "Сохранено: смерть матери, 07.2009.");
+    EXPECT_FALSE(form().stored_label.visible);
+    EXPECT_EQ(s.form.event_stored.caption, "Сохранено: смерть матери, 07.2009.");
     // Every button's event has a name of its own.
     std::set<std::string> names;
     for (const ButtonCase& b : kButtons) names.insert(life_event_name(b.code));
     EXPECT_EQ(names.size(), 20u);
     EXPECT_EQ(names.count(""), 0u);
     EXPECT_EQ(life_event_name(5), "");
+}
+
+// A button opens the form for its event: its name on top, the date stored for
+// it in the boxes, or empty boxes while none is stored. What is typed stays
+// while the same event's button is pressed again.
+TEST_F(EventFormTest, EachButtonShowsItsEventsNameAndStoredDate) {
+    personal_horoscope(kMoscowKnown);
+    s.form.Cmd8.click();
+    EXPECT_EQ(form().event_label.caption, "1-й ребенок");
+    enter("1995", "3", "12");
+    s.form.Command7.click();
+    enter("2009", "7", "");
+
+    const struct {
+        CommandButton Formmain::*button;
+        const char *heading, *year, *month, *day, *stored;
+    } cases[] = {
+        {&Formmain::Cmd1, "1-й брак", "", "", "", ""},
+        {&Formmain::Cmd8, "1-й ребенок", "1995", "3", "12", "Сохранено: 1-й ребенок, 12.03.1995."},
+        {&Formmain::Cmd15, "Болезнь или несчастный случай № 1", "", "", "", ""},
+        {&Formmain::Command7, "Смерть матери", "2009", "7", "", "Сохранено: смерть матери, 07.2009."},
+        {&Formmain::Command112, "Обмен квартиры", "", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading);
+        (s.form.*c.button).click();
+        EXPECT_EQ(form().event_label.caption, c.heading);
+        EXPECT_EQ(form().Text5.text, c.year);
+        EXPECT_EQ(form().Text6.text, c.month);
+        EXPECT_EQ(form().Text7.text, c.day);
+        EXPECT_EQ(form().stored_label.visible, *c.stored != '\0');
+        if (*c.stored) {
+            EXPECT_EQ(form().stored_label.caption, c.stored);
+        }
+        // The city picker reads the event's date from the boxes' values.
+        EXPECT_EQ(form().event_year_entered.num(), std::atof(c.year));
+    }
+    form().Text5.set_text("2011");
+    s.form.Command112.click();
+    EXPECT_EQ(form().Text5.text, "2011");
 }
 
 TEST_F(EventFormTest, EachCodeKeepsItsOwnChartAndACodeWithoutADayHasNone) {

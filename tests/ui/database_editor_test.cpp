@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableView>
@@ -115,17 +116,17 @@ TEST(DatabaseEditor, ClosingInTheMiddleOfAnEditKeepsWhatWasTyped) {
     fs::path file = make_people_db(dir);
     DatabaseEditor* editor = DatabaseEditor::open(file.string());
     ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(editor->select_table("goroda"));
+    ASSERT_TRUE(editor->shows_people());
     QTableView* view = editor->view();
-    const int k = column_of(*view->model(), "k");
-    QModelIndex cell = view->model()->index(0, k);
+    QModelIndex cell = view->model()->index(0, people_view::Name);
+    ASSERT_EQ(cell.data().toString(), QString::fromUtf8("Анна"));
     view->setCurrentIndex(cell);
     view->edit(cell);
     QApplication::processEvents();
     QLineEdit* line = open_cell_editor(*view);
     ASSERT_NE(line, nullptr);
     line->setText(QString::fromUtf8("Анна Ивановна"));
-    // Switching the table or adding a row first writes the open edit.
+    // Adding a row or deleting one first writes the open edit.
     editor->commit_open_edit();
     EXPECT_EQ(stored_name(file, 1), "Анна Ивановна");
 
@@ -140,17 +141,167 @@ TEST(DatabaseEditor, ClosingInTheMiddleOfAnEditKeepsWhatWasTyped) {
     EXPECT_EQ(stored_name(file, 1), "Анна-Мария");
 }
 
-TEST(DatabaseEditor, ListsTheTablesOfTheCityDatabase) {
+// The city database under Russian names: its tables and its columns.
+TEST(DatabaseEditor, ListsTheTablesOfTheCityDatabaseInWords) {
     ensure_ui_test_app();
     DatabaseEditor* editor = DatabaseEditor::open(DATA_DIR "/NewDB.sqlite");
     ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->shows_people());
+    EXPECT_EQ(editor->windowTitle(), QString::fromUtf8("База городов"));
     QStringList names;
     for (int i = 0; i < editor->tables()->count(); ++i) names << editor->tables()->itemText(i);
-    EXPECT_EQ(names, (QStringList{"goroda", "strani"}));
-    EXPECT_EQ(editor->model()->table(), "goroda");  // shown first
+    EXPECT_EQ(names, (QStringList{"Города", "Страны"}));
+    EXPECT_EQ(editor->tables()->currentText(), QString::fromUtf8("Города"));  // shown first
     EXPECT_GT(editor->model()->rowCount(), 20000);
+    QStringList headings;
+    for (int c = 0; c < editor->model()->columnCount(); ++c)
+        headings << editor->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_TRUE(headings.contains(QString::fromUtf8("Город")));
+    EXPECT_TRUE(headings.contains(QString::fromUtf8("Разница с Гринвичем, часы")));
+    EXPECT_FALSE(headings.contains(QStringLiteral("gorod")));
+    ASSERT_TRUE(editor->select_table("strani"));
+    EXPECT_EQ(editor->model()->headerData(1, Qt::Horizontal).toString(), QString::fromUtf8("Страна"));
     editor->close();
     QApplication::processEvents();
+}
+
+// A person as the program saves one, and a row that is no person.
+fs::path make_saved_person_db(const fs::path& dir, bool with_zone_name) {
+    fs::path file = dir / "DB.sqlite";
+    PeopleDb db(file);
+    if (with_zone_name) db.db().exec("ALTER TABLE goroda ADD COLUMN tz TEXT");
+    db.db().exec(
+        "INSERT INTO goroda(id, da, mon, gorod, tm, \"min\", sec, sg, sm, dg, dm, raznica, razmin, k, po, nazv, id_un)"
+        " VALUES (270, '12', '6', '1985', '14', '30', '0', '55', '45', '37', '37', '3', '0', 'Анна', '2', 'Москва', 4),"
+        " (5, '1', '1', '1900', '', '', '', '', '', '', '', '', '', 'не человек', '1', '', 9)");
+    if (with_zone_name) db.db().exec("UPDATE goroda SET tz = 'Europe/Moscow'");
+    return file;
+}
+
+std::string stored(const fs::path& file, const char* column) {
+    SqliteDb db(file);
+    auto st = db.prepare(std::string("SELECT \"") + column + "\" FROM goroda WHERE id_un = 4");
+    return st->step() ? st->text(0) : "<no row>";
+}
+
+QStringList row_texts(const QAbstractItemModel& m, int row) {
+    QStringList out;
+    for (int c = 0; c < m.columnCount(); ++c) out << m.index(row, c).data().toString();
+    return out;
+}
+
+// The people are shown in words, with no name of the storage, and an edit
+// stores what the program itself reads back into the boxes.
+TEST(PeopleEditor, ShowsThePeopleInWordsAndStoresWhatTheProgramReads) {
+    ensure_ui_test_app();
+    TempFolder folder;
+    const fs::path file = make_saved_person_db(folder.path(), false);
+    DatabaseEditor* editor = DatabaseEditor::open(file.string());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->shows_people());
+    EXPECT_EQ(editor->windowTitle(), QString::fromUtf8("Люди"));
+    EXPECT_EQ(editor->tables(), nullptr);
+    EditableRows& m = *editor->model();
+    QStringList headings;
+    for (int c = 0; c < m.columnCount(); ++c) headings << m.headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(headings, (QStringList{"Имя", "Пол", "Дата", "Время", "Пояс", "Широта", "Долгота", "Место"}));
+    ASSERT_EQ(m.rowCount(), 1);  // the row that is no person is not shown
+    EXPECT_EQ(row_texts(m, 0), (QStringList{"Анна", "жен.", "12.06.1985", "14:30", "+3", "55°45′ с.ш.",
+                                            "37°37′ в.д.", "Москва"}));
+    // No word of the storage anywhere in the window.
+    for (QLabel* label : editor->findChildren<QLabel*>())
+        for (const char* internal : {"goroda", "gorod", "raznica", "id_un"})
+            EXPECT_FALSE(label->text().contains(QString::fromUtf8(internal))) << label->text().toStdString();
+
+    ASSERT_TRUE(m.setData(m.index(0, people_view::Date), QStringLiteral("01.02.1990")));
+    ASSERT_TRUE(m.setData(m.index(0, people_view::Zone), QStringLiteral("-3:30")));
+    ASSERT_TRUE(m.setData(m.index(0, people_view::Latitude), QString::fromUtf8("33°52′ ю.ш.")));
+    EXPECT_EQ(stored(file, "da"), "1");
+    EXPECT_EQ(stored(file, "mon"), "2");
+    EXPECT_EQ(stored(file, "gorod"), "1990");
+    EXPECT_EQ(m.index(0, people_view::Date).data().toString(), QStringLiteral("01.02.1990"));
+    editor->close();
+    QApplication::processEvents();
+
+    // The program loads the edited person into the natal boxes as typed there.
+    ScriptedPlatform platform;
+    Session s(platform, folder.path());
+    auto handlers = connect_database_handlers(s, file, DATA_DIR "/NewDB.sqlite");
+    s.form.Command13.click();
+    ASSERT_FALSE(s.form.goro.items.empty());
+    ASSERT_EQ(s.form.goro.items[0], "Анна");
+    s.form.goro.list_index = 0;
+    s.form.goro.on_click();
+    EXPECT_EQ(s.form.l_5.text, "1");
+    EXPECT_EQ(s.form.l_4.text, "2");
+    EXPECT_EQ(s.form.l_3.text, "1990");
+    EXPECT_EQ(s.form.l_8.text, "-3");
+    EXPECT_EQ(s.form.Text6.text, "30");
+    EXPECT_EQ(s.form.l_10.text, "-33");
+    EXPECT_EQ(s.form.l_11.text, "52");
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+// The zone name of a picked city goes once the zone or the place is typed anew;
+// a table without that column is edited all the same.
+TEST(PeopleEditor, ATypedZoneOrPlaceClearsThePickedZoneName) {
+    ensure_ui_test_app();
+    for (bool with_zone_name : {true, false}) {
+        SCOPED_TRACE(with_zone_name ? "with tz" : "without tz");
+        TempFolder folder;
+        const fs::path file = make_saved_person_db(folder.path(), with_zone_name);
+        SqliteDb db(file);
+        PeopleTableModel m(db, false);
+        ASSERT_TRUE(m.load());
+        ASSERT_TRUE(m.setData(m.index(0, people_view::Name), QString::fromUtf8("Анна Ивановна")));
+        if (with_zone_name) {
+            EXPECT_EQ(stored(file, "tz"), "Europe/Moscow");
+        }
+        ASSERT_TRUE(m.setData(m.index(0, people_view::Zone), QStringLiteral("+4")));
+        EXPECT_EQ(stored(file, "raznica"), "4");
+        if (with_zone_name) {
+            EXPECT_EQ(stored(file, "tz"), "");
+        }
+        for (int column : {people_view::Latitude, people_view::Longitude}) {
+            if (with_zone_name) db.exec("UPDATE goroda SET tz = 'Europe/Moscow'");
+            ASSERT_TRUE(m.setData(m.index(0, column), QString::fromUtf8("10°")));
+            if (with_zone_name) {
+                EXPECT_EQ(stored(file, "tz"), "") << column;
+            }
+        }
+    }
+}
+
+TEST(PeopleEditor, RefusesWhatCannotBeStoredAddsPeopleWithIdsOfTheirOwnAndDeletes) {
+    ensure_ui_test_app();
+    TempFolder folder;
+    const fs::path file = make_saved_person_db(folder.path(), false);
+    SqliteDb db(file);
+    PeopleTableModel m(db, false);
+    ASSERT_TRUE(m.load());
+
+    // A refused edit says how to write it and stores nothing.
+    QStringList failures;
+    QObject::connect(&m, &EditableRows::failed, [&](const QString& message) { failures << message; });
+    EXPECT_FALSE(m.setData(m.index(0, people_view::Date), QStringLiteral("31.13.1990")));
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].contains(QStringLiteral("12.06.1985")));
+    EXPECT_EQ(stored(file, "mon"), "6");
+
+    const int added = m.add_row();
+    ASSERT_EQ(added, 1);
+    EXPECT_EQ(m.index(added, people_view::Name).data().toString(), QStringLiteral("N"));
+    auto st = db.prepare("SELECT id, id_un FROM goroda WHERE k = 'N'");
+    ASSERT_TRUE(st->step());
+    EXPECT_EQ(st->integer(0), 270);
+    EXPECT_EQ(st->integer(1), 10);  // after the largest id, also of a row that is no person
+    ASSERT_TRUE(m.delete_rows({0}));
+    EXPECT_EQ(stored(file, "k"), "<no row>");
+    EXPECT_EQ(m.rowCount(), 1);
+    PeopleTableModel read_only_people(db, true);
+    ASSERT_TRUE(read_only_people.load());
+    EXPECT_EQ(read_only_people.add_row(), -1);
+    EXPECT_FALSE(read_only_people.setData(read_only_people.index(0, people_view::Name), QStringLiteral("x")));
 }
 
 TEST(CityPickerWindow, PickFillsTheMainWindowModelAndClosingUnloads) {

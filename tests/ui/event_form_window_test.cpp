@@ -16,6 +16,7 @@
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 #include "ui/event_form_window.h"
+#include "ui/main_window.h"
 #include "ui/ui_test_app.h"
 
 namespace {
@@ -41,6 +42,7 @@ struct EventFormWindowTest : ::testing::Test {
 };
 
 TEST_F(EventFormWindowTest, AButtonShowsTheFormAndItsTimeRowAndTheFormStoresWhatIsTyped) {
+    MainWindow main_window(s);
     EventFormWindow window(s);
     EXPECT_FALSE(window.isVisible());
 
@@ -86,16 +88,31 @@ TEST_F(EventFormWindowTest, AButtonShowsTheFormAndItsTimeRowAndTheFormStoresWhat
     EXPECT_EQ(s.rectification.event_directed_positions[10][10], 2004);
     EXPECT_EQ(s.rectification.event_directed_positions[10][12], 12);
 
-    // Shown again by the next button, with the boxes as they were, the new
-    // caption and the line that says what was stored.
+    // The tab the form closed onto says what was stored.
+    auto* on_tab = qobject_cast<QLabel*>(main_window.widget("event_stored"));
+    ASSERT_NE(on_tab, nullptr);
+    EXPECT_EQ(on_tab->text(), QStringLiteral("Сохранено: 3-й ребенок, 12.08.2004."));
+
+    // Shown again by another event's button: that event's name, the new
+    // caption, and empty boxes, since nothing is stored for it.
     f.Command9.click();
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(box(window, "Text5")->text(), QStringLiteral("2004"));
+    auto* heading = qobject_cast<QLabel*>(window.widget("event_label"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->text(), QStringLiteral("Смерть отца"));
+    EXPECT_EQ(box(window, "Text5")->text(), QString());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Введите дату и жмите 'Далее'"));
     auto* stored = qobject_cast<QLabel*>(window.widget("stored_label"));
     ASSERT_NE(stored, nullptr);
+    EXPECT_FALSE(stored->isVisible());
+    // The stored event's own button shows its date and says it is stored.
+    f.Cmd10.click();
+    EXPECT_EQ(heading->text(), QStringLiteral("3-й ребенок"));
+    EXPECT_EQ(box(window, "Text5")->text(), QStringLiteral("2004"));
+    EXPECT_EQ(box(window, "Text7")->text(), QStringLiteral("12"));
     EXPECT_TRUE(stored->isVisible());
     EXPECT_EQ(stored->text(), QStringLiteral("Сохранено: 3-й ребенок, 12.08.2004."));
+    window.close();
 }
 
 }  // namespace

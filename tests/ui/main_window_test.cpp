@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,11 +17,16 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "common/failure_log.h"
+#include "common/file_bytes.h"
+#include "core/calculation_error.h"
 #include "core/session.h"
 #include "mainwin/data_entry.h"
+#include "store/sqlite_db.h"
 #include "support/scripted_platform.h"
 #include "support/typed_birth.h"
 #include "support/temp_folder.h"
+#include "ui/command_failure.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
 #include "ui/ui_test_app.h"
@@ -278,22 +284,29 @@ TEST_F(MainWindowTest, ButtonsRunWhateverCommandIsSetAtClickTime) {
     EXPECT_EQ(platform.viewer_start_count, 1);
 }
 
+// A command that fails is told in Russian, never in the exception's English,
+// which goes to the log; the window goes on.
 TEST_F(MainWindowTest, FailingCommandIsReportedAndTheWindowGoesOn) {
+    TempFolder folder;
+    failure_log::set_file(folder.path() / "vortanel.log");
     MainWindow w(s);
-    f.Command18.on_click = [] { throw std::runtime_error("нет файла"); };
+    f.Command18.on_click = [] { throw std::out_of_range("vector::_M_range_check: __n (which is 7)"); };
     // The message box of the failure would wait for the user; close it at once.
-    bool closed = false;
+    QString told;
     QMetaObject::invokeMethod(
         &w,
-        [&closed] {
-            if (QWidget* box = QApplication::activeModalWidget()) {
+        [&told] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                told = box->text();
                 box->close();
-                closed = true;
             }
         },
         Qt::QueuedConnection);
     static_cast<QPushButton*>(w.widget("Command18"))->click();
-    EXPECT_TRUE(closed);
+    EXPECT_EQ(told, q("Команда не выполнена из-за ошибки в программе. Подробности записаны в журнал программы."));
+    const FileBytes log = read_whole_file(folder.path() / "vortanel.log");
+    failure_log::set_file({});
+    EXPECT_NE(log.bytes.find("vector::_M_range_check"), std::string::npos) << log.bytes;
     f.Command18.on_click = [this] { f.Label1.caption = "2 1 3 0"; };
     static_cast<QPushButton*>(w.widget("Command18"))->click();
     EXPECT_EQ(static_cast<QLabel*>(w.widget("Label1"))->text(), q("2 1 3 0"));
@@ -471,6 +484,24 @@ TEST_F(MainWindowTest, MultiLineBoxesKeepWindowsLineEndsInTheModel) {
     // The box keeps what was typed, cursor and all.
     EXPECT_EQ(peregrine->toPlainText(), q("Марс\nЛуна"));
     EXPECT_EQ(peregrine->textCursor().position(), 9);
+}
+
+// What a failure of each kind tells the user: a message already written for
+// the user as it is, anything else in general words with its detail logged.
+TEST(CommandFailure, TheUserReadsRussianAndTheLogGetsTheDetail) {
+    TempFolder folder;
+    failure_log::set_file(folder.path() / "vortanel.log");
+    const auto told = [](auto exception) { return command_failure_message(std::make_exception_ptr(exception)); };
+    EXPECT_EQ(told(CalculationError("Расчет остановлен.")), "Расчет остановлен.");
+    EXPECT_EQ(told(SqliteError("no such table: goroda")),
+              "Команда не выполнена: ошибка базы данных. Подробности записаны в журнал программы.");
+    EXPECT_EQ(told(std::logic_error("rules table x")),
+              "Команда не выполнена из-за ошибки в программе. Подробности записаны в журнал программы.");
+    EXPECT_EQ(told(42), "Команда не выполнена из-за ошибки в программе. Подробности записаны в журнал программы.");
+    const std::string log = read_whole_file(folder.path() / "vortanel.log").bytes;
+    failure_log::set_file({});
+    for (const char* detail : {"no such table: goroda", "rules table x"})
+        EXPECT_NE(log.find(detail), std::string::npos) << detail;
 }
 
 TEST(QtPlatformTest, ViewerStartsOnlyWhenItsProgramCanRun) {

@@ -144,10 +144,12 @@ TEST_F(TextWindowTest, SaveCopyWritesTheOriginalBytes) {
     ASSERT_TRUE(window.save_copy(QString::fromStdString(copy.string()), &error)) << error.toStdString();
     EXPECT_EQ(read_bytes(copy), read_bytes(path));
 
-    // An unwritable target is reported, and nothing is left behind.
+    // An unwritable target is reported in words, and nothing is left behind.
     const fs::path bad = dir() / "no_such_folder" / "copy.doc";
     EXPECT_FALSE(window.save_copy(QString::fromStdString(bad.string()), &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, QString::fromUtf8("папка не найдена"));
+    EXPECT_EQ(window.status(),
+              QString::fromStdString("Не удалось сохранить «" + bad.string() + "»: папка не найдена."));
     EXPECT_FALSE(fs::exists(bad));
 }
 
@@ -156,7 +158,8 @@ TEST_F(TextWindowTest, MissingFileSaysSoAndSavesNothing) {
     TextWindow window(QString::fromStdString(path.string()));
     EXPECT_FALSE(window.loaded());
     EXPECT_TRUE(window.text().isEmpty());
-    EXPECT_TRUE(window.status().contains(QStringLiteral("absent.doc")));
+    EXPECT_EQ(window.status(),
+              QString::fromStdString("Не удалось прочитать файл «" + path.string() + "»: файл не найден."));
     QString error;
     EXPECT_FALSE(window.save_copy(QString::fromStdString((dir() / "copy.doc").string()), &error));
     EXPECT_FALSE(fs::exists(dir() / "copy.doc"));
@@ -244,7 +247,7 @@ TEST_F(TextWindowTest, OpenBesideTheMainWindowLeavesItsTabsUncovered) {
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
 
-    QPointer<TextWindow> window = TextWindow::open(write_report("1.doc", report).string(), &main, tabs);
+    QPointer<TextWindow> window = TextWindow::open(write_report("1.doc", report).string(), {&main, tabs});
     ASSERT_FALSE(window.isNull());
     const QRect tab_area(tabs->mapToGlobal(QPoint(0, 0)), tabs->size());
     EXPECT_FALSE(window->frameGeometry().intersects(tab_area))

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -89,6 +90,19 @@ TEST(NatalFormWidgets, BuildCoversTheScreenAndLongNumbersShowTheirStart) {
     EXPECT_TRUE(w->isVisible());
     w->key_down(27);
     EXPECT_EQ(form.render_window(), nullptr);
+}
+
+// The picture takes the whole screen without a button: the form tells its keys.
+TEST(NatalFormWidgets, TheFormListsThePicturesKeys) {
+    draw_test::ensure_app();
+    ViewerTestFolder dir;
+    ViewerState v;
+    NatalForm form(v, dir.str(), "");
+    auto* keys = form.findChild<QLabel*>(QStringLiteral("keys"));
+    ASSERT_NE(keys, nullptr);
+    for (const char* key : {"Esc - закрыть", "Enter - остановить или продолжить", "S - сохранить рисунок в файл",
+                            "P - напечатать"})
+        EXPECT_TRUE(keys->text().contains(QString::fromUtf8(key))) << key;
 }
 
 // Esc and Ctrl+W close the form as its title bar does; typing into its boxes

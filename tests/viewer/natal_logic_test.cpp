@@ -147,9 +147,9 @@ TEST(ChartHandover, FoldersInPlaceOfTheFilesGiveAMessageAndDefaults) {
     std::filesystem::create_directory(dir.file("seting.txt"));
     ViewerState v;
     const std::string message = natal_form_load(v, kNow, dir.str());
-    EXPECT_NE(message.find("Файл настроек «seting.txt» не прочитан (на месте файла папка)"), std::string::npos)
+    EXPECT_NE(message.find("Файл настроек «seting.txt» не прочитан (на месте файла находится папка)"), std::string::npos)
         << message;
-    EXPECT_NE(message.find("Карта из файла «d22.txt» не прочитана (на месте файла папка)"), std::string::npos)
+    EXPECT_NE(message.find("Карта из файла «d22.txt» не прочитана (на месте файла находится папка)"), std::string::npos)
         << message;
     EXPECT_EQ(v.natal.f1.text, "2026");
     EXPECT_EQ(v.natal.f7.text, "37,35");

@@ -295,9 +295,14 @@ TEST(RenderWindowKeys, StillPictureDrawsOnceEnterRedrawsSSavesEscCloses) {
     w.Timer1_Timer();
     EXPECT_FALSE(w.timer_running());
 
+    EXPECT_FALSE(w.notice_shown());
     w.key_down(83);
     EXPECT_EQ(w.last_problem(), "");
-    QImage saved(QString::fromStdString((dir.file("1") / "Иван1980315.bmp").string()));
+    const std::filesystem::path file = std::filesystem::absolute(dir.file("1") / "Иван1980315.bmp");
+    // The user is told where the picture went.
+    EXPECT_TRUE(w.notice_shown());
+    EXPECT_EQ(w.notice(), QString::fromStdString("Рисунок сохранен в файл «" + file.string() + "»."));
+    QImage saved(QString::fromStdString(file.string()));
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(saved.size(), QSize(640, 480));
     EXPECT_EQ(saved.pixel(5, 470) & 0xFFFFFF, 0xFFFFFFu);

@@ -42,8 +42,10 @@ bool parse_field(const std::string& f, double& value) {
 
 std::string shown(const std::string& name) { return "\u00ab" + name + "\u00bb"; }
 
-// What the user can do about a shipped table that is missing or damaged.
-constexpr const char* kRestoreTable = " Восстановите файл из дистрибутива программы.";
+// What the user can do about a shipped table that is missing or damaged: the
+// program puts a missing shipped table back into the folder at start.
+constexpr const char* kRestoreMissingTable = " Перезапустите программу: она восстановит этот файл.";
+constexpr const char* kRestoreDamagedTable = " Удалите этот файл и перезапустите программу.";
 
 }  // namespace
 
@@ -81,7 +83,7 @@ bool read_sign_body_table(Session& s, const std::filesystem::path& file, SignBod
     const std::string name = file.string();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
-        s.platform.message_box("Не найден файл таблицы " + shown(name) + "." + kRestoreTable + kCalculationStopped,
+        s.platform.message_box("Не найден файл таблицы " + shown(name) + "." + kRestoreMissingTable + kCalculationStopped,
                                "Vortanel");
         return false;
     }
@@ -95,7 +97,7 @@ bool read_sign_body_table(Session& s, const std::filesystem::path& file, SignBod
     }
     const std::string problem = parse_sign_body_table(bytes.str(), table);
     if (!problem.empty()) {
-        s.platform.message_box("Файл таблицы " + shown(name) + " поврежден: " + problem + "." + kRestoreTable +
+        s.platform.message_box("Файл таблицы " + shown(name) + " поврежден: " + problem + "." + kRestoreDamagedTable +
                                    kCalculationStopped,
                                "Vortanel");
         return false;

@@ -87,13 +87,23 @@ TEST(SignBodyTable, FileProblemsShowAMessageNamingTheFile) {
     run->folder.write("short.txt", "1,2,3");
     run->folder.write("bad.txt", "1,a");
     run->s.natal.aphetic_karmic_sign_table[1][1] = 5;
-    for (const std::string name : {"missing.txt", "short.txt", "bad.txt"}) {
+    // A missing shipped table comes back at the next start; a damaged one only
+    // once it is deleted.
+    const struct {
+        const char* name;
+        const char* advice;
+    } cases[] = {
+        {"missing.txt", "Перезапустите программу: она восстановит этот файл. Расчет остановлен."},
+        {"short.txt", "Удалите этот файл и перезапустите программу. Расчет остановлен."},
+        {"bad.txt", "Удалите этот файл и перезапустите программу. Расчет остановлен."},
+    };
+    for (const auto& c : cases) {
         run->platform.messages.clear();
-        EXPECT_FALSE(read_sign_body_table(run->s, run->folder.path() / name));
-        ASSERT_EQ(run->platform.messages.size(), 1u) << name;
+        EXPECT_FALSE(read_sign_body_table(run->s, run->folder.path() / c.name));
+        ASSERT_EQ(run->platform.messages.size(), 1u) << c.name;
         const std::string& m = run->platform.messages[0];
-        EXPECT_NE(m.find((run->folder.path() / name).string()), std::string::npos) << m;
-        EXPECT_NE(m.find("Восстановите файл из дистрибутива программы. Расчет остановлен."), std::string::npos) << m;
+        EXPECT_NE(m.find((run->folder.path() / c.name).string()), std::string::npos) << m;
+        EXPECT_NE(m.find(c.advice), std::string::npos) << m;
     }
     EXPECT_EQ(run->s.natal.aphetic_karmic_sign_table[1][1], 5);
     run->folder.write("good.txt", numbered_table(","));

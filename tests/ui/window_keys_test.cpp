@@ -1,0 +1,178 @@
+// The program's windows with no window manager (offscreen, where nobody but the
+// program hands the keyboard on): each closes with Esc whatever it shows, opens
+// beside the main window rather than over its tabs, and the window that had the
+// keyboard before takes it back when the one in front closes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QTest>
+
+#include <filesystem>
+#include <functional>
+
+#include "core/session.h"
+#include "mainwin/people_db.h"
+#include "rectification/event_form.h"
+#include "runs/wiring.h"
+#include "store/sqlite_db.h"
+#include "support/scripted_platform.h"
+#include "support/temp_folder.h"
+#include "ui/city_picker_window.h"
+#include "ui/database_editor.h"
+#include "ui/event_form_window.h"
+#include "ui/text_window.h"
+#include "ui/ui_test_app.h"
+#include "ui/window_place.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sends a key to the widget that has the keyboard in the window, as a user
+// pressing it there would.
+void press_in(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, key, modifiers);
+}
+
+// A stand-in main window on the test screen with its tab control at the left.
+struct StandInMainWindow {
+    StandInMainWindow() {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        main.setGeometry(screen.x(), screen.y(), screen.width() / 2, screen.height() / 2);
+        tabs->setGeometry(0, 0, screen.width() / 4, main.height());
+        main.show();
+        track_keyboard_order(&main);
+    }
+    MainWindowPlace place() const { return {&main, tabs}; }
+    QRect tab_area() const { return QRect(tabs->mapToGlobal(QPoint(0, 0)), tabs->size()); }
+
+    QWidget main;
+    QWidget* tabs = new QWidget(&main);
+};
+
+struct WindowKeysTest : ::testing::Test {
+    WindowKeysTest() { handlers = connect_main_window(s, folder.path() / "DB.sqlite", DATA_DIR "/NewDB.sqlite"); }
+    // The application comes before the windows below.
+    const bool app = (ensure_ui_test_app(), true);
+    TempFolder folder;
+    ScriptedPlatform platform;
+    Session s{platform, folder.path()};
+    std::shared_ptr<DatabaseHandlers> handlers;
+    StandInMainWindow main_window;
+};
+
+// Each window: opened as the program opens it, then Esc where the keyboard is.
+TEST_F(WindowKeysTest, EveryWindowOpensBesideTheMainWindowAndClosesWithEsc) {
+    CityPickerWindow picker(s, handlers->picker);
+    picker.set_main_window(main_window.place());
+    EventFormWindow event_form(s);
+    event_form.set_main_window(main_window.place());
+    const PeopleDb people(folder.path() / "DB.sqlite");  // the file "Люди" opens
+    folder.write("0text.doc", "report\r\n");
+
+    const struct {
+        const char* what;
+        std::function<QWidget*()> open;
+    } windows[] = {
+        {"city picker",
+         [&]() -> QWidget* {
+             s.form.Command4.click();
+             return &picker;
+         }},
+        {"event form after a refused date",
+         [&]() -> QWidget* {
+             s.form.Cmd8.click();
+             s.rectification.form2.Text5.set_text("19x5");
+             s.rectification.form2.cmd9.click();  // refused: no horoscope yet
+             EXPECT_FALSE(platform.messages.empty());
+             return &event_form;
+         }},
+        {"people editor", [&]() -> QWidget* {
+             return DatabaseEditor::open((folder.path() / "DB.sqlite").string(), main_window.place());
+         }},
+        {"city database editor", [&]() -> QWidget* { return DatabaseEditor::open(DATA_DIR "/NewDB.sqlite", main_window.place()); }},
+        {"report window", [&]() -> QWidget* { return TextWindow::open((folder.path() / "0text.doc").string(), main_window.place()); }},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.what);
+        QPointer<QWidget> window = w.open();
+        ASSERT_FALSE(window.isNull());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_FALSE(window->frameGeometry().intersects(main_window.tab_area()));
+        EXPECT_TRUE(window->focusWidget() != nullptr) << "the keyboard is in the window just opened";
+        press_in(window, Qt::Key_Escape);
+        EXPECT_TRUE(window.isNull() || !window->isVisible());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_FALSE(s.rectification.form2.visible);
+    EXPECT_FALSE(handlers->picker.form.loaded);
+}
+
+// With two report windows stacked, closing the one in front hands the keyboard
+// to the other, whose Esc then works without a click; so does a message box.
+TEST_F(WindowKeysTest, TheKeyboardGoesBackToTheWindowOpenedBefore) {
+    folder.write("0text.doc", "report\r\n");
+    folder.write("fo.txt", "forecast\r\n");
+    QPointer<TextWindow> first = TextWindow::open((folder.path() / "fo.txt").string(), main_window.place());
+    QPointer<TextWindow> second = TextWindow::open((folder.path() / "0text.doc").string(), main_window.place());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(second));
+    // A message box over it gives the keyboard back when it closes.
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Vortanel"), QStringLiteral("Сообщение"),
+                    QMessageBox::Ok, &main_window.main);
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    box.close();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(second));
+    press_in(second, Qt::Key_W, Qt::ControlModifier);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(second.isNull());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(first));
+    press_in(first, Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    // And then the main window has it.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main_window.main));
+}
+
+// Esc in a cell being edited ends the edit without keeping it; the next Esc
+// closes the editor.
+TEST_F(WindowKeysTest, EscEndsAnEditBeforeItClosesTheEditor) {
+    const fs::path file = folder.path() / "DB.sqlite";
+    {
+        PeopleDb db(file);
+        db.db().exec("INSERT INTO goroda(id, k, po, id_un) VALUES (270, 'Анна', '2', 1)");
+    }
+    QPointer<DatabaseEditor> editor = DatabaseEditor::open(file.string(), main_window.place());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    QTableView* view = editor->view();
+    const QModelIndex name = view->model()->index(0, people_view::Name);
+    view->setCurrentIndex(name);
+    view->edit(name);
+    QApplication::processEvents();
+    auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(cell, nullptr);
+    cell->setText(QStringLiteral("Борис"));
+    press_in(editor, Qt::Key_Escape);
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(name.data().toString(), QString::fromUtf8("Анна"));
+    press_in(editor, Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(editor.isNull());
+    SqliteDb db(file);
+    auto st = db.prepare("SELECT k FROM goroda");
+    ASSERT_TRUE(st->step());
+    EXPECT_EQ(st->text(0), "Анна");
+}
+
+}  // namespace
