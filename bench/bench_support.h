@@ -14,13 +14,15 @@
 #include "runs/personal_horoscope.h"
 
 // Shows nothing, answers the input box with day_count (the forecast by days asks
-// for it), counts the messages, and has a fixed clock.
+// for it), counts the messages (a notice, such as the atlas's clock for the
+// reference person's typed zone, is none), and has a fixed clock.
 class BenchPlatform : public Platform {
 public:
     std::string day_count = "365";
     int messages = 0;
 
     void message_box(const std::string&, const std::string&) override { ++messages; }
+    void notice(const std::string&, const std::string&) override {}
     std::optional<std::string> input_box(const std::string&, const std::string&, const std::string&) override {
         return day_count;
     }

@@ -26,13 +26,6 @@ enum class StartCondition {
     HourAtLeast2,  // work_hour >= 2
 };
 
-// From this date on the offsets of every region come from the time-zone
-// database, not from these tables: on 27 March 2011 the clocks of Russia,
-// Belarus and Ukraine went forward for the last time together, and the regions
-// went different ways after it (all-year time, summer time kept, new zones in
-// 2014, 2016, 2018 and 2020), which the database follows day by day.
-inline constexpr ZoneDate kZoneTablesEnd{2011, 3, 27};
-
 // One period of a region: from its start (00:00) to the start of the next.
 struct StandardOffsetPeriod {
     int code = 0;
@@ -50,10 +43,10 @@ extern const std::span<const StandardOffsetPeriod> standard_offset_periods;
 // 28 March 2010 and kept it); Belarus kept its summer time from 2011 on; region
 // 12 kept Ukrainian time until it took Moscow time in 2014; the regions of
 // Uzbekistan and Kazakhstan kept their offset, Chukotka and Kamchatka had 12 hours.
-// They run after table A: on the same start date the later row wins. A picked
-// city takes its offsets from 27 March 2011 on from the time-zone database by
-// its zone name; these periods serve a city without one (a city table of an
-// earlier version, or a city the user added).
+// They run after table A: on the same start date the later row wins. Like the
+// whole of these tables they serve a city without a zone name (a city table of
+// an earlier version, or a city the user added); a city with one takes the
+// time-zone database at every date.
 extern const std::span<const StandardOffsetPeriod> standard_offset_periods_since_2012;
 
 // The region codes of summer window A.

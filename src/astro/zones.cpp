@@ -87,23 +87,7 @@ bool regional_rules_ended(double code, const Moment& m) {
 
 }  // namespace
 
-bool zone_tables_ended(double year, double month, double day) { return !before({year, month, day, 0, 0}, kZoneTablesEnd); }
-
-bool zone_tables_cover(double region_code, double year, double month, double day) {
-    if (!(region_code >= 1 && region_code <= 61 && region_code == static_cast<int>(region_code))) return false;
-    if (zone_tables_ended(year, month, day)) return false;
-    // A first period has no condition on its start day.
-    double offset = 0;
-    return standard_offset(static_cast<int>(region_code), {year, month, day, 0, 0}, offset);
-}
-
-void rect_zone_hour_shift(AstroState& st, ZoneRuleVariant variant) {
-    if (variant == ZoneRuleVariant::Rectification) st.zone_offset_standard += 1;
-}
-
-ZoneBoxUpdate historical_zone_offsets(AstroState& st, ZoneRuleVariant variant, double last_city_id) {
-    const bool rectification = variant == ZoneRuleVariant::Rectification;
-    const bool year_forecast = variant == ZoneRuleVariant::YearForecast;
+void historical_zone_offsets(AstroState& st, double last_city_id) {
     const double code = st.region_code;
     const Moment m{st.work_year, st.work_month, st.work_day, st.work_hour, st.chart_ut_hours};
     const double y = m.year, mo = m.month;
@@ -121,28 +105,17 @@ ZoneBoxUpdate historical_zone_offsets(AstroState& st, ZoneRuleVariant variant, d
     const bool rules_ended = regional_rules_ended(code, m);
 
     // Summer time by the month windows.
-    bool window = false;
-    double saved_zone_with_dst = 0;
-    if (!rectification) {
-        const bool window_a = listed(summer_window_regions, code) &&
-                              ((y >= 1996 && y <= 2011 && months_between(mo, 4, 10)) || (y == 2011 && mo > 10));
-        // Window B has no upper year of its own; after 2011 only the regions that
-        // still keep summer time have it.
-        const bool window_b = code != 0 && !year_forecast &&
-                              ((y > 1995 && months_between(mo, 4, 10)) || (y > 1980 && months_between(mo, 4, 9))) &&
-                              (y <= 2011 || (listed(regions_with_summer_time_after_2011, code) && !rules_ended));
-        window = window_a || window_b;
-        if (window) summer();
+    const bool window_a = listed(summer_window_regions, code) &&
+                          ((y >= 1996 && y <= 2011 && months_between(mo, 4, 10)) || (y == 2011 && mo > 10));
+    // Window B has no upper year of its own; after 2011 only the regions that
+    // still keep summer time have it.
+    const bool window_b = code != 0 &&
+                          ((y > 1995 && months_between(mo, 4, 10)) || (y > 1980 && months_between(mo, 4, 9))) &&
+                          (y <= 2011 || (listed(regions_with_summer_time_after_2011, code) && !rules_ended));
+    if (window_a || window_b) {
+        summer();
     } else {
-        saved_zone_with_dst = st.zone_offset_with_dst;
-        if (y >= 1996 && y <= 2011 && months_between(mo, 4, 10)) {
-            st.forecast_zone_offset = st.zone_offset_standard + 1;
-            window = true;
-        }
-    }
-
-    // The switch rules, in their order; a later rule overrides an earlier one.
-    if (!window) {
+        // The switch rules, in their order; a later rule overrides an earlier one.
         const bool region_r = (code == 9 || code == 12) && !rules_ended;
         const bool city_c = last_city_id > city_id_first_minutes - 1;
         for (const SummerTransitionRule& rule : summer_transition_rules) {
@@ -156,15 +129,9 @@ ZoneBoxUpdate historical_zone_offsets(AstroState& st, ZoneRuleVariant variant, d
                 case SwitchEffect::StandardMinus1: st.zone_offset_with_dst = s - 1; break;
                 case SwitchEffect::StandardOffset2: st.zone_offset_standard = 2; break;
             }
-            rect_zone_hour_shift(st, variant);
         }
     }
 
     // The region serves this call only.
     st.region_code = 0;
-    if (rectification) {
-        st.zone_offset_with_dst = saved_zone_with_dst;
-        if (y >= 1981 && y <= 2011 && months_between(mo, 4, 9)) summer();
-    }
-    return {!year_forecast, st.zone_offset_standard};
 }

@@ -77,10 +77,3 @@ void require_finite_chart(const AstroState& a) {
     if (!finite)
         throw CalculationError(std::string(kChartOutOfReach) + kNotComputed);
 }
-
-ZoneBoxUpdate historical_zone_offsets(Session& s, std::string_view front_tab) {
-    ZoneRuleVariant variant = ZoneRuleVariant::Chart;
-    if (front_tab == kRectificationTabCaption) variant = ZoneRuleVariant::Rectification;
-    if (front_tab == kYearForecastTabCaption) variant = ZoneRuleVariant::YearForecast;
-    return historical_zone_offsets(static_cast<AstroState&>(s), variant, s.chart_state[kLastCityId].num());
-}

@@ -12,13 +12,11 @@
 #include "astro/calendar.h"
 #include "astro/houses.h"
 #include "astro/selena_proserpina.h"
-#include "astro/zones.h"
 #include "common/var.h"
 
 struct Session;
 
 // Captions of the main window's tabs that choose a variant of a calculation.
-inline constexpr std::string_view kRectificationTabCaption = "Ректификация";
 inline constexpr std::string_view kYearForecastTabCaption = "Годовой";
 inline constexpr std::string_view kCompatibilityTabCaption = "Совместимость";
 
@@ -48,5 +46,3 @@ void require_finite_chart(const AstroState& a);
 // done: the calculation's, or the event's that "Завести" did not store.
 inline constexpr const char* kChartOutOfReach =
     "Положения планет и домов для этой даты и времени не вычисляются: момент лежит слишком далеко от наших дней. Проверьте дату и время.";
-// The zone rules for the variant of the tab in front and the last chosen city.
-ZoneBoxUpdate historical_zone_offsets(Session& s, std::string_view front_tab);

@@ -17,6 +17,13 @@ public:
 
     // A message box with an OK button.
     virtual void message_box(const std::string& text, const std::string& title = std::string()) = 0;
+    // What the user should know of the data a calculation goes on with (a clock
+    // the city database disagrees with, a time the clocks skipped): it refuses
+    // and stops nothing. A message box as well, unless a platform keeps notices
+    // apart.
+    virtual void notice(const std::string& text, const std::string& title = std::string()) {
+        message_box(text, title);
+    }
     // An input box: the typed text, or nothing when the user cancels.
     virtual std::optional<std::string> input_box(const std::string& prompt,
                                                  const std::string& title = std::string(),

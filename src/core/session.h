@@ -153,6 +153,9 @@ public:
     void message_box(const std::string& text, const std::string& title = std::string()) override {
         desktop_.message_box(text, title);
     }
+    void notice(const std::string& text, const std::string& title = std::string()) override {
+        desktop_.notice(text, title);
+    }
     std::optional<std::string> input_box(const std::string& prompt, const std::string& title = std::string(),
                                          const std::string& default_text = std::string()) override {
         return desktop_.input_box(prompt, title, default_text);

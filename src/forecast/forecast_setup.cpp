@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "astro/zones.h"
 #include "common/numbers.h"
 #include "core/session.h"
 #include "form/city_picker.h"
@@ -81,9 +80,15 @@ void place_minutes(Session& s) {
 // Degrees and minutes as one signed angle.
 double degrees_and_minutes(double degrees, double minutes) { return degrees + num::signed_sixtieths(degrees, minutes); }
 
-// The forecast place; true when the forecast by days found its zone box empty
-// and filled it with the birth's zone.
-bool forecast_place(Session& s) {
+// The forecast place, before its latitude is held within the reach of the house
+// computation, and whether the forecast by days found its zone box empty and
+// filled it with the birth's zone.
+struct ForecastPlace {
+    bool day_zone_from_birth = false;
+    double latitude = 0, longitude = 0;
+};
+
+ForecastPlace forecast_place(Session& s) {
     Formmain& fm = s.form;
     ForecastState& f = s.forecast;
     auto& cs = s.chart_state;
@@ -148,6 +153,7 @@ bool forecast_place(Session& s) {
         cs[kForecastLongitudeDegrees] = value(fm.l_12);
         cs[kForecastLongitudeMinutes] = value(fm.l_13);
     }
+    const ForecastPlace place{day_zone_from_birth, latitude.num(), longitude.num()};
     if (latitude.num() > 65) latitude = 65.0;
 
     const ForecastMemory& memory = *s.forecast.memory;
@@ -155,7 +161,7 @@ bool forecast_place(Session& s) {
     s.year_forecast_zone_offset = box_shows_last_zone ? memory.zone_box_typed : value(fm.Text30);
     s.mainwin.year_forecast_zone_offset_empty = false;
     f.typed_forecast_year = s.forecast_year;
-    return day_zone_from_birth;
+    return place;
 }
 
 void zone_write_back(Session& s, double typed_zone) {
@@ -169,12 +175,21 @@ void zone_write_back(Session& s, double typed_zone) {
     if (fm.Text69.text.empty()) fm.Text69.set_text(num::display(s.year_forecast_zone_offset));
 }
 
+// The zone of a forecast place whose zone box the user typed: the clock of the
+// nearest city of the atlas at the forecast moment, where one lies near enough
+// to share it; the typed zone as it is otherwise.
+double typed_place_zone(Session& s, const ForecastPlace& place, const ForecastZoneMoment& m, double typed_zone) {
+    const auto nearby = nearby_city_zone(s, place.latitude, place.longitude, m.year, m.month, m.day, m.hour);
+    return nearby ? nearby->zone.clock : typed_zone;
+}
+
 // The zones of the forecast at its own date. A zone box that shows what a city
 // pick wrote (or what an earlier forecast wrote from that city) stands for the
 // city: the zone is the city's on the forecast date, by the same rules as a
-// birth's. A zone typed by hand gets summer time by the table. The forecast by
-// days takes its own box, or, when that was empty, the year forecast's zone.
-void forecast_zones(Session& s, bool day_zone_from_birth) {
+// birth's. A zone typed by hand takes the clock of the city nearest to the
+// place. The forecast by days takes its own box, or, when that was empty, the
+// year forecast's zone.
+void forecast_zones(Session& s, const ForecastPlace& place) {
     Formmain& fm = s.form;
     PickedZones& picked = s.mainwin.picked_zones;
     const ForecastZoneMoment m = forecast_zone_moment(s);
@@ -183,16 +198,18 @@ void forecast_zones(Session& s, bool day_zone_from_birth) {
     if (auto zone = picked_zone_on(picked.year, fm.Text30, nullptr, m.year, m.month, m.day, m.hour))
         s.year_forecast_zone_offset = zone->clock;
     else
-        s.year_forecast_zone_offset = summer_time_table(m, typed_zone, s.zone_offset_standard);
+        s.year_forecast_zone_offset = typed_place_zone(s, place, m, typed_zone);
     bool day_box_picked = false;
     if (!s.year_forecast()) {
-        if (day_zone_from_birth) {
+        if (place.day_zone_from_birth) {
             s.forecast_zone_offset = s.year_forecast_zone_offset;
             if (year_box_picked) picked.days = picked.year;
             day_box_picked = year_box_picked;
         } else if (auto zone = picked_zone_on(picked.days, fm.Text69, nullptr, m.year, m.month, m.day, m.hour)) {
             s.forecast_zone_offset = zone->clock;
             day_box_picked = true;
+        } else {
+            s.forecast_zone_offset = typed_place_zone(s, place, m, s.forecast_zone_offset);
         }
     }
     zone_write_back(s, typed_zone);
@@ -216,87 +233,12 @@ void search_date(Session& s) {
     if (s.year_forecast() || s.chart_state[kDayBoxLock].num() != 1) s.forecast_month = value(fm.solmon);
 }
 
-// Summer-time rows: the dates they cover in one year and the zone they give.
-enum class SwitchTest { None,
-                        HourAtLeast,
-                        HourAbove,
-                        UtAtLeast,
-                        UtAbove };
-
-struct SummerRow {
-    int year;
-    int first;  // month * 100 + day: the switch day, tested by `test`
-    int last;   // the last day covered (any hour)
-    SwitchTest test;
-    double hour;
-    double shift;  // added to the standard zone
-};
-
-constexpr std::array<SummerRow, 27> kSummerRows{{
-    {1981, 1001, 1231, SwitchTest::None, 0, +1},
-    {1985, 331, 331, SwitchTest::HourAtLeast, 2, +1},
-    {1986, 330, 331, SwitchTest::HourAtLeast, 2, +1},
-    {1987, 329, 331, SwitchTest::HourAtLeast, 2, +1},
-    {1988, 327, 331, SwitchTest::HourAtLeast, 2, +1},
-    {1989, 326, 331, SwitchTest::HourAtLeast, 2, +1},
-    {1990, 325, 331, SwitchTest::HourAtLeast, 2, +1},
-    {1991, 331, 331, SwitchTest::HourAtLeast, 2, 0},
-    {1991, 1001, 1231, SwitchTest::None, 0, -1},
-    {1992, 101, 118, SwitchTest::None, 0, -1},
-    {1992, 119, 131, SwitchTest::HourAtLeast, 2, +1},
-    {1992, 329, 331, SwitchTest::HourAtLeast, 2, +1},
-    {1993, 328, 331, SwitchTest::None, 0, +1},
-    {1994, 327, 331, SwitchTest::HourAtLeast, 2, +1},
-    {1995, 326, 331, SwitchTest::None, 0, +1},
-    {1996, 331, 331, SwitchTest::HourAtLeast, 2, +1},
-    {1997, 330, 331, SwitchTest::HourAtLeast, 2, +1},
-    {1998, 328, 331, SwitchTest::HourAbove, 2, +1},
-    {1999, 328, 331, SwitchTest::UtAtLeast, 2, 0},
-    {2000, 326, 331, SwitchTest::HourAtLeast, 2, +1},
-    {2001, 325, 331, SwitchTest::HourAtLeast, 2, +1},
-    {2002, 331, 331, SwitchTest::UtAbove, 2, +1},
-    {2003, 330, 330, SwitchTest::HourAbove, 2, +1},
-    {2004, 328, 331, SwitchTest::HourAtLeast, 2, +1},
-    {2006, 326, 331, SwitchTest::HourAtLeast, 2, +1},
-    {2007, 326, 331, SwitchTest::HourAtLeast, 2, +1},
-    {2008, 330, 331, SwitchTest::HourAtLeast, 3, +1},
-}};
-
-bool switch_holds(SwitchTest test, double limit, double hour, double ut) {
-    switch (test) {
-        case SwitchTest::None: return true;
-        case SwitchTest::HourAtLeast: return hour >= limit;
-        case SwitchTest::HourAbove: return hour > limit;
-        case SwitchTest::UtAtLeast: return ut >= limit;
-        case SwitchTest::UtAbove: return ut > limit;
-    }
-    return false;
-}
-
 }  // namespace
 
 ForecastZoneMoment forecast_zone_moment(const Session& s) {
     if (s.year_forecast())
-        return {s.forecast_year, s.chart_state[kBirthMonth].num(), s.chart_state[kBirthDay].num(), s.work_hour,
-                s.chart_ut_hours};
-    return {s.work_year, s.work_month, s.work_day, s.work_hour, s.chart_ut_hours};
-}
-
-double summer_time_table(const ForecastZoneMoment& m, double typed_zone, double standard_zone) {
-    const double year = m.year, month = m.month;
-    if (zone_tables_ended(m.year, m.month, m.day)) return typed_zone;
-    if (year > 2008 && month >= 4 && month <= 10) return typed_zone + 1;
-    if ((year >= 1996 && month >= 4 && month <= 10) || (year >= 1981 && month >= 4 && month <= 9))
-        return standard_zone + 1;
-    // The rows cover days of the months 1 to 12: another date matches none.
-    if (!(month >= 1 && month <= 12 && m.day >= 1 && m.day < 32)) return typed_zone;
-    const int date = static_cast<int>(month) * 100 + static_cast<int>(std::floor(m.day));
-    for (const SummerRow& r : kSummerRows) {
-        if (r.year != year || date < r.first || date > r.last) continue;
-        if (date == r.first && !switch_holds(r.test, r.hour, m.hour, m.ut)) continue;
-        return standard_zone + r.shift;
-    }
-    return typed_zone;
+        return {s.forecast_year, s.chart_state[kBirthMonth].num(), s.chart_state[kBirthDay].num(), s.work_hour};
+    return {s.work_year, s.work_month, s.work_day, s.work_hour};
 }
 
 void forecast_today(Session& s) {
@@ -311,8 +253,8 @@ void forecast_setup(Session& s) {
     if (s.form.SSTab1.caption() == "Годовой") s.forecast_year = value(s.form.so);
     s.mainwin.year_box_text = s.form.so.text;
     place_minutes(s);
-    const bool day_zone_from_birth = forecast_place(s);
-    forecast_zones(s, day_zone_from_birth);
+    const ForecastPlace place = forecast_place(s);
+    forecast_zones(s, place);
     search_date(s);
     s.birth_time_unknown =
         (s.birth_time_unknown == kBirthTimeUnknown && s.form.l_6.text == "12") ? kBirthTimeUnknown : kBirthTimeKnown;

@@ -4,13 +4,15 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <tuple>
 
-#include "astro/tz_database.h"
 #include "astro/zones.h"
 #include "common/failure_log.h"
 #include "common/numbers.h"
 #include "core/chart_calls.h"
 #include "core/session.h"
+#include "form/atlas.h"
+#include "store/data_paths.h"
 
 namespace {
 
@@ -19,15 +21,9 @@ const char* const kCitiesOfCountry = "SELECT gorod, id_un FROM goroda WHERE id =
 const char* const kCity = "SELECT sg, sm, dg, dm, raznica, k, gorod, tz FROM goroda WHERE id_un = ?1";
 // A city table of an earlier version has no zone names.
 const char* const kCityWithoutZoneName = "SELECT sg, sm, dg, dm, raznica, k, gorod FROM goroda WHERE id_un = ?1";
-const char* const kZoneNameColumn = "SELECT count(*) FROM pragma_table_info('goroda') WHERE name = 'tz'";
 
 // The country whose cities are stored under another id.
 constexpr long long kCountryAlias = 269, kCountryAliasTarget = 159;
-
-const std::string kTabYear = "Годовой";
-const std::string kTabRectification = "Ректификация";
-const std::string kTabCompatibility = "Совместимость";
-const std::string kTabDayForecast = "Прогноз по дням";
 
 // The user is told in Russian what failed; the statement and the database
 // library's own words go to the log.
@@ -41,12 +37,6 @@ double num_of(const TextBox& box) { return num::lenient(box.text); }
 // A number as a box shows it.
 std::string box_text(double x) { return num::display(x); }
 
-
-std::optional<double> number_or_null(const SqliteStatement& st, int column) {
-    if (st.is_null(column)) return std::nullopt;
-    return st.type_name(column) == "text" ? num::lenient(st.text(column)) : st.real(column);
-}
-
 // Sets a box to a column's number; a Null column leaves the box as it was.
 void set_box(TextBox& box, const std::optional<double>& v) {
     if (v) box.set_text(box_text(*v));
@@ -58,249 +48,20 @@ bool before_decree(const AstroState& s) {
     return s.work_day < decree_time_start_day;
 }
 
-// Whether a pick's standard offset is an hour below the stored one: for a region
-// code 0 (a Null code does not count as 0) or a working date before the decree
-// time.
+// Whether a city's standard offset is an hour below the stored one: for a region
+// code 0 (a Null code does not count as 0) or a date before the decree time.
 bool decree_hour_less(const AstroState& s, const CityRow& row) {
     const bool code_empty = !row.k_is_null && row.k.value_or(0) == 0;
     return code_empty || before_decree(s);
 }
 
-// The offsets of a city on a date where the time-zone database gives them, or
-// the stored offset of a city outside the tables without a zone name; nothing
-// where the historical tables of its region give them.
-std::optional<TzDatabaseOffsets> offsets_beyond_the_tables(const CityRow& row, double year, double month, double day,
-                                                           double hour) {
-    const double code = row.k.value_or(0);
-    const bool region_of_the_tables = !row.k_is_null && code >= 1 && code <= 61 && code == std::floor(code);
-    if (region_of_the_tables && zone_tables_cover(code, year, month, day)) return std::nullopt;
-    if (!row.tz.empty())
-        if (auto offsets = tz_database_offsets(row.tz, year, month, day, hour)) return offsets;
-    // Without a zone name (or a whole date) a region of the tables, a region code
-    // 0 and a Null code keep the rules they always had.
-    if (region_of_the_tables || row.k_is_null || code == 0) return std::nullopt;
-    // A city outside the tables, from a city table without zone names: its stored
-    // offset, and no summer time of the former USSR.
-    const double stored = row.raznica.value_or(0);
-    return TzDatabaseOffsets{stored, stored};
-}
-
-// The historical zone rules on the zone variables for a pick. A clock offset that
-// the rules did not set is the standard offset they set (a city with an id below
-// 7113 keeps its stored offset, as the pick gave it before the rules).
-template <class Rules>
-ZoneBoxUpdate rules_of_the_pick(AstroState& st, long long city_id, Rules rules) {
-    const double before = st.zone_offset_with_dst;
-    st.zone_offset_with_dst = std::numeric_limits<double>::quiet_NaN();
-    const ZoneBoxUpdate box = rules();
-    if (std::isnan(st.zone_offset_with_dst))
-        st.zone_offset_with_dst = city_id < city_id_first_minutes ? before : st.zone_offset_standard;
-    return box;
-}
-
-// The historical zone rules for a picked city. The rules leave the standard
-// offset and the clock offset (with summer time) of the date in the zone
-// variables and write the standard offset into the zone box, whose change handler
-// copies it into both. That copy would drop the summer hour, and when the box
-// already showed that text the handler would not run at all, so that the clock
-// offset kept the city's offset of today (Riga in 1970 would get 2 hours, not 3,
-// whenever the box showed "3" before the pick). The pick must not depend on what
-// the box showed: the zone variables end with what the rules gave.
-// On "Ректификация" the rules keep the clock offset of the event form themselves,
-// and the box's handler decides as it always did.
-void zone_rules_of_the_pick(Session& s, long long city_id, const std::string& tab) {
-    if (tab == kTabRectification) {
-        run_historical_zone_offsets(s);
-        return;
-    }
-    ZoneBoxUpdate box = rules_of_the_pick(s, city_id, [&] { return historical_zone_offsets(s, tab); });
-    const double standard = s.zone_offset_standard, with_dst = s.zone_offset_with_dst;
-    if (!box.set_zone_box) return;
-    s.form.l_8.set_text(box_text(box.zone_box_value));
-    s.zone_offset_standard = standard;
-    s.zone_offset_with_dst = with_dst;
-}
-
-// The city's zone on the working date of the tab: from the time-zone database
-// where it gives it (the region code is then used up as the tables use it up),
-// else by the historical tables of the region.
-void zone_of_the_pick(Session& s, long long city_id, const CityRow& row, const std::string& tab) {
-    if (auto offsets = offsets_beyond_the_tables(row, s.work_year, s.work_month, s.work_day, s.work_hour)) {
-        s.zone_offset_standard = offsets->standard;
-        s.zone_offset_with_dst = offsets->clock;
-        s.region_code = 0;
-        return;
-    }
-    zone_rules_of_the_pick(s, city_id, tab);
-}
-
-// The zone part of a pick, for the date of the tab the pick was made on: the
-// working date, the zone variables and every zone box.
-void apply_city_zone(Session& s, CityPicker&, long long city_id, const CityRow& row, const std::string& tab) {
-    Formmain& f = s.form;
-    const double raznica = row.raznica.value_or(0);
-
-    // The person, the working date and the birth date from the boxes.
-    s.person_name = f.l_1.text;
-    s.work_year = num_of(f.l_3);
-    s.work_month = num_of(f.l_4);
-    if (tab != kTabRectification) s.work_day = num_of(f.l_5);
-    s.work_hour = num_of(f.l_6);
-    s.natal.birth_minute = num_of(f.l_7);
-    if (tab == kTabCompatibility) {
-        s.work_year = num_of(f.v2);
-        s.work_month = num_of(f.v3);
-        s.work_day = num_of(f.v4);
-    }
-    if (tab != kTabRectification) s.chart_state[kBirthYear] = num_of(f.l_3);
-    s.chart_state[kBirthDay] = num_of(f.l_5);
-    if (!(s.chart_state[kDayBoxLock] == Var(1))) s.chart_state[kBirthMonth] = num_of(f.l_4);
-    // The city's zone: its region and stored offset.
-    s.region_code = row.k.value_or(0);
-    if (tab == kTabYear && !(s.mainwin.year_box_text == Var(""))) s.work_year = s.mainwin.year_box_text.num();
-    if (tab != kTabYear) s.zone_offset_standard = raznica;
-    // The decree hour.
-    if (decree_hour_less(s, row)) s.zone_offset_standard = raznica - 1;
-    if (tab != kTabRectification) {
-        f.Text69.set_text(box_text(raznica));
-        s.zone_offset_with_dst = s.zone_offset_standard;
-    }
-    s.chart_state[kLastCityId] = static_cast<double>(city_id);
-    if (city_id < city_id_first_minutes) s.zone_offset_with_dst = raznica;
-    s.chart_ut_hours = num_of(f.l_6) - s.zone_offset_standard;
-    if (s.chart_ut_hours < 0) s.chart_ut_hours += 24;
-    // The zone is that of the date of the tab in front: the life event's date on
-    // "Ректификация", whose working date is put back afterwards.
-    double kept_year = s.work_year, kept_month = s.work_month, kept_day = s.work_day;
-    if (tab == kTabRectification) {
-        s.work_month = s.rectification.form2.event_month.num();
-        s.work_year = s.rectification.form2.event_year_entered.num();
-        s.work_day = s.rectification.form2.event_day_entered.num();
-    }
-    if (tab == kTabDayForecast) {
-        s.work_year = num_of(f.TEXT68);
-        s.work_month = num_of(f.Text62);
-        s.work_day = num_of(f.Text66);
-    }
-    if (tab == kTabYear) s.work_year = num_of(f.so);
-    zone_of_the_pick(s, city_id, row, tab);
-    const double standard = s.zone_offset_standard, clock = s.zone_offset_with_dst;
-    if (tab == kTabYear) {
-        s.year_forecast_zone_offset = standard;
-        s.mainwin.year_forecast_zone_offset_empty = false;
-    }
-    if (tab != kTabRectification) f.Text69.set_text(box_text(standard));
-    if (tab == kTabRectification) {
-        s.work_year = kept_year;
-        s.work_month = kept_month;
-        s.work_day = kept_day;
-    }
-    // The zone and the place into the boxes of every tab. The natal zone box,
-    // once written, holds the clock offset in both zone variables.
-    if (tab != kTabYear) set_natal_zone_boxes(s, clock);
-    f.Text70.set_text(box_text(clock));
-    {
-        const double shown = tab != kTabYear ? clock : standard;
-        std::string t = box_text(shown);
-        f.Text30.set_text(shown >= 0 ? " " + t : t);
-    }
-    f.Text10.set_text(box_text(clock));
-    if (tab == kTabYear || f.Text30.text.empty()) {
-        f.Text30.set_text(box_text(raznica));
-        s.year_forecast_zone_offset = raznica;
-        s.mainwin.year_forecast_zone_offset_empty = false;
-    }
-    if (tab == kTabRectification) {
-        s.rectification.form2.l_8.set_text(box_text(clock));
-        if (s.rectification.form2.l_8.text.empty()) s.rectification.form2.l_8.set_text(box_text(standard));
-    }
-    // The zone boxes the calculations read, and the city they came from. On
-    // "Ректификация" the natal zone box gets the zone of the life event's date and
-    // place, which is no zone of the birth place.
-    PickedZones& picked = s.mainwin.picked_zones;
-    if (tab == kTabRectification)
-        picked.natal.active = false;
-    else if (tab != kTabYear)
-        remember_picked_zone(picked.natal, city_id, row, f.l_8, &f.Text6);
-    remember_picked_zone(picked.year, city_id, row, f.Text30, nullptr);
-    if (tab != kTabRectification) remember_picked_zone(picked.days, city_id, row, f.Text69, nullptr);
-}
-
-// The box of the tab a pick was made on that shows the zone of that tab's date.
-TextBox* zone_box_of_tab(Formmain& f, const std::string& tab) {
-    if (tab == kTabRectification) return nullptr;
-    if (tab == kTabYear) return &f.Text30;
-    if (tab == kTabDayForecast) return &f.Text69;
-    if (tab == kTabCompatibility) return &f.Text10;
-    return &f.l_8;
-}
-
-void apply_city(Session& s, CityPicker& p, long long city_id, const CityRow& row) {
-    Formmain& f = s.form;
-    const std::string tab_name = f.SSTab1.caption();
-    auto tab = [&] { return tab_name; };
-    if (tab() != kTabYear && tab() != kTabRectification) set_box(f.l_10, row.sg);
-    apply_city_zone(s, p, city_id, row, tab_name);
-    set_box(f.Text26, row.sg);
-    set_box(f.Text80, row.sg);
-    set_box(f.Text1, row.sg);
-    const bool natal_place = tab() != kTabYear && tab() != kTabRectification;
-    if (natal_place) set_box(f.l_11, row.sm);
-    set_box(f.Text27, row.sm);
-    set_box(f.Text7, row.sm);
-    set_box(f.Text79, row.sm);
-    if (tab() != kTabYear && tab() != kTabRectification) set_box(f.l_12, row.dg);
-    set_box(f.Text28, row.dg);
-    set_box(f.Text29, row.dm);
-    set_box(f.Text78, row.dg);
-    set_box(f.Text8, row.dg);
-    if (tab() != kTabYear && tab() != kTabRectification) set_box(f.l_13, row.dm);
-    set_box(f.Text77, row.dm);
-    set_box(f.Text9, row.dm);
-    if (row.gorod) {
-        f.l_2.set_text(*row.gorod);
-        f.Text2.set_text(*row.gorod);
-    }
-    if (tab() == kTabRectification) {
-        if (row.sg) s.chart_state[kForecastLatitudeDegrees] = *row.sg;
-        if (row.sm) s.chart_state[kForecastLatitudeMinutes] = *row.sm;
-        if (row.dg) s.chart_state[kForecastLongitudeDegrees] = *row.dg;
-        if (row.dm) s.chart_state[kForecastLongitudeMinutes] = *row.dm;
-    }
-    // The zone boxes follow the date of this tab while they show what the pick
-    // wrote (city_date_changed).
-    TextBox* zone_box = zone_box_of_tab(f, tab_name);
-    p.last_pick = LastCityPick{zone_box != nullptr, city_id, row, tab_name, zone_box ? zone_box->text : "",
-                               f.Text6.text};
-}
-
-}  // namespace
-
-void run_historical_zone_offsets(Session& s) {
-    ZoneBoxUpdate box = historical_zone_offsets(s, s.form.SSTab1.caption());
-    // Writing the box runs its change handler, which carries the zone on into
-    // the zone variables.
-    if (box.set_zone_box) s.form.l_8.set_text(box_text(box.zone_box_value));
-}
-
-void city_date_changed(Session& s, CityPicker& p, const std::string& tab) {
-    LastCityPick& pick = p.last_pick;
-    if (!pick.active || pick.tab != tab || s.mainwin.calculation_running) return;
-    TextBox* zone_box = zone_box_of_tab(s.form, tab);
-    // A zone typed over by hand stays, for this date and every later one.
-    const bool natal_box = zone_box == &s.form.l_8;
-    if (!zone_box || zone_box->text != pick.zone_box_text || (natal_box && s.form.Text6.text != pick.minutes_box_text)) {
-        pick.active = false;
-        return;
-    }
-    apply_city_zone(s, p, pick.city_id, pick.row, tab);
-    pick.zone_box_text = zone_box->text;
-    pick.minutes_box_text = s.form.Text6.text;
-}
-
-CityZone city_zone_on(const CityRow& row, long long city_id, double year, double month, double day, double hour) {
-    if (auto offsets = offsets_beyond_the_tables(row, year, month, day, hour)) return {offsets->standard, offsets->clock};
-    // The tables, as a pick on "Личный" runs them for that date.
+// The zone of a city without a zone name from the historical tables of its
+// region, as a pick on "Личный" runs them for that date: the stored offset (an
+// hour less before the decree time), then the region's periods and summer-time
+// rules. A clock offset that the rules did not set is the standard offset they
+// set (a city with an id below 7113 keeps its stored offset).
+CityZone zone_by_the_tables(const CityRow& row, long long city_id, double year, double month, double day,
+                            double hour) {
     AstroState st;
     st.work_year = year;
     st.work_month = month;
@@ -309,12 +70,216 @@ CityZone city_zone_on(const CityRow& row, long long city_id, double year, double
     st.region_code = row.k.value_or(0);
     const double raznica = row.raznica.value_or(0);
     st.zone_offset_standard = decree_hour_less(st, row) ? raznica - 1 : raznica;
-    st.zone_offset_with_dst = city_id < city_id_first_minutes ? raznica : st.zone_offset_standard;
     st.chart_ut_hours = hour - st.zone_offset_standard;
     if (st.chart_ut_hours < 0) st.chart_ut_hours += 24;
-    rules_of_the_pick(st, city_id,
-                      [&] { return historical_zone_offsets(st, ZoneRuleVariant::Chart, static_cast<double>(city_id)); });
+    st.zone_offset_with_dst = std::numeric_limits<double>::quiet_NaN();
+    historical_zone_offsets(st, static_cast<double>(city_id));
+    if (std::isnan(st.zone_offset_with_dst))
+        st.zone_offset_with_dst = city_id < city_id_first_minutes ? raznica : st.zone_offset_standard;
     return {st.zone_offset_standard, st.zone_offset_with_dst};
+}
+
+// The local date and hour whose zone a place takes, from the boxes of its tab.
+struct PlaceMoment {
+    double year = 0, month = 0, day = 0, hour = 12;
+};
+
+// A time typed into an hour and a minute box; noon while the hour box is empty.
+double clock_hour(const TextBox& hour, const TextBox& minute) {
+    return hour.text.empty() ? 12 : num_of(hour) + num_of(minute) / 60;
+}
+
+PlaceMoment moment_of(const Session& s, PickPlace place) {
+    const Formmain& f = s.form;
+    const double birth_hour = clock_hour(f.l_6, f.l_7);
+    switch (place) {
+        case PickPlace::Birth: return {num_of(f.l_3), num_of(f.l_4), num_of(f.l_5), birth_hour};
+        case PickPlace::Partner: return {num_of(f.v2), num_of(f.v3), num_of(f.v4), clock_hour(f.v5, f.v6)};
+        case PickPlace::YearForecast:
+            // The birthday in the year of the solar return.
+            return {f.so.text.empty() ? num_of(f.l_3) : num_of(f.so), num_of(f.l_4), num_of(f.l_5), birth_hour};
+        case PickPlace::DayForecast: {
+            const double day = num_of(f.Text66);
+            return {num_of(f.TEXT68), num_of(f.Text62), day == 0 ? 1 : day, birth_hour};
+        }
+        case PickPlace::Event: {
+            const Form2& e = s.rectification.form2;
+            // A day left empty: the middle of the month.
+            const double day = e.event_day_entered.num() == 0 ? 15 : e.event_day_entered.num();
+            const double hour = e.vs.visible && !e.vs.text.empty() ? num_of(e.vs) + num_of(e.l_7) / 60 : 12;
+            return {e.event_year_entered.num(), e.event_month.num(), day, hour};
+        }
+    }
+    return {};
+}
+
+CityZone zone_at(const CityRow& row, long long city_id, const PlaceMoment& m) {
+    return city_zone_on(row, city_id, m.year, m.month, m.day, m.hour);
+}
+
+// The zone box (and minutes box) of a place, and the record of the pick that
+// filled it; the event form's zone box is shown, but no calculation reads it.
+struct PlaceZoneBoxes {
+    TextBox* hours = nullptr;
+    TextBox* minutes = nullptr;
+    PickedZone* pick = nullptr;
+};
+
+PlaceZoneBoxes zone_boxes_of(Session& s, PickPlace place) {
+    Formmain& f = s.form;
+    PickedZones& picked = s.mainwin.picked_zones;
+    switch (place) {
+        case PickPlace::Birth: return {&f.l_8, &f.Text6, &picked.natal};
+        case PickPlace::Partner: return {&f.Text10, nullptr, &picked.partner};
+        case PickPlace::YearForecast: return {&f.Text30, nullptr, &picked.year};
+        case PickPlace::DayForecast: return {&f.Text69, nullptr, &picked.days};
+        case PickPlace::Event: return {&s.rectification.form2.l_8, nullptr, nullptr};
+    }
+    return {};
+}
+
+// The clock offset into the zone box of a place other than the birth's; the
+// year forecast's box also gives the forecast its zone at once.
+void write_zone(Session& s, PickPlace place, double clock) {
+    zone_boxes_of(s, place).hours->set_text(box_text(clock));
+    if (place == PickPlace::YearForecast) {
+        s.year_forecast_zone_offset = clock;
+        s.mainwin.year_forecast_zone_offset_empty = false;
+    }
+}
+
+// The zone of a birth pick into the natal zone boxes and into the other places'
+// zone boxes, which start as the birth place's: the partner's, the forecast
+// places' and the zone shown on "Ректификация". Where `only_shown`, a box that
+// no longer shows what this pick wrote (a zone typed or picked since) keeps it.
+void write_birth_zones(Session& s, long long city_id, const CityRow& row, const CityZone& zone, bool only_shown) {
+    Formmain& f = s.form;
+    PickedZones& picked = s.mainwin.picked_zones;
+    auto ours = [&](const PickedZone& pick, const TextBox& box, const TextBox* minutes) {
+        return !only_shown || (picked_zone_shown(pick, box, minutes) && pick.city_id == city_id);
+    };
+    if (ours(picked.partner, f.Text10, nullptr)) {
+        f.Text10.set_text(box_text(zone.clock));
+        remember_picked_zone(picked.partner, city_id, row, f.Text10, nullptr);
+    }
+    if (ours(picked.days, f.Text69, nullptr)) {
+        f.Text69.set_text(box_text(zone.standard));
+        remember_picked_zone(picked.days, city_id, row, f.Text69, nullptr);
+    }
+    if (ours(picked.year, f.Text30, nullptr)) {
+        const std::string year_zone = box_text(zone.clock);
+        f.Text30.set_text(zone.clock >= 0 ? " " + year_zone : year_zone);
+        remember_picked_zone(picked.year, city_id, row, f.Text30, nullptr);
+    }
+    f.Text70.set_text(box_text(zone.clock));
+    set_natal_zone_boxes(s, zone.clock);
+    remember_picked_zone(picked.natal, city_id, row, f.l_8, &f.Text6);
+}
+
+// The birth place: the natal boxes, the place name that "Сохранить" stores, and
+// the other places, which start as the birth place.
+void pick_birth_place(Session& s, long long city_id, const CityRow& row) {
+    Formmain& f = s.form;
+    s.chart_state[kLastCityId] = static_cast<double>(city_id);
+    s.region_code = 0;
+    for (auto [latitude, latitude_minutes, longitude, longitude_minutes] :
+         {std::tuple{&f.l_10, &f.l_11, &f.l_12, &f.l_13}, std::tuple{&f.Text1, &f.Text7, &f.Text8, &f.Text9},
+          std::tuple{&f.Text26, &f.Text27, &f.Text28, &f.Text29},
+          std::tuple{&f.Text80, &f.Text79, &f.Text78, &f.Text77}}) {
+        set_box(*latitude, row.sg);
+        set_box(*latitude_minutes, row.sm);
+        set_box(*longitude, row.dg);
+        set_box(*longitude_minutes, row.dm);
+    }
+    if (row.gorod) {
+        f.l_2.set_text(*row.gorod);
+        f.Text2.set_text(*row.gorod);
+    }
+    write_birth_zones(s, city_id, row, zone_at(row, city_id, moment_of(s, PickPlace::Birth)), false);
+}
+
+// Another place: only its own coordinates and zone.
+void pick_other_place(Session& s, PickPlace place, long long city_id, const CityRow& row) {
+    Formmain& f = s.form;
+    const CityZone zone = zone_at(row, city_id, moment_of(s, place));
+    switch (place) {
+        case PickPlace::Partner:
+            set_box(f.Text1, row.sg);
+            set_box(f.Text7, row.sm);
+            set_box(f.Text8, row.dg);
+            set_box(f.Text9, row.dm);
+            break;
+        case PickPlace::YearForecast:
+            set_box(f.Text26, row.sg);
+            set_box(f.Text27, row.sm);
+            set_box(f.Text28, row.dg);
+            set_box(f.Text29, row.dm);
+            break;
+        case PickPlace::DayForecast:
+            set_box(f.Text80, row.sg);
+            set_box(f.Text79, row.sm);
+            set_box(f.Text78, row.dg);
+            set_box(f.Text77, row.dm);
+            break;
+        case PickPlace::Event:
+            // The place of the life event, as the run record keeps a place.
+            if (row.sg) s.chart_state[kForecastLatitudeDegrees] = *row.sg;
+            if (row.sm) s.chart_state[kForecastLatitudeMinutes] = *row.sm;
+            if (row.dg) s.chart_state[kForecastLongitudeDegrees] = *row.dg;
+            if (row.dm) s.chart_state[kForecastLongitudeMinutes] = *row.dm;
+            break;
+        case PickPlace::Birth: return;
+    }
+    write_zone(s, place, zone.clock);
+    const PlaceZoneBoxes boxes = zone_boxes_of(s, place);
+    if (boxes.pick) remember_picked_zone(*boxes.pick, city_id, row, *boxes.hours, boxes.minutes);
+}
+
+void apply_city(Session& s, long long city_id, const CityRow& row) {
+    const PickPlace place = pick_place_of_tab(s.form.SSTab1.caption());
+    if (place == PickPlace::Birth)
+        pick_birth_place(s, city_id, row);
+    else
+        pick_other_place(s, place, city_id, row);
+}
+
+}  // namespace
+
+PickPlace pick_place_of_tab(const std::string& caption) {
+    if (caption == "Совместимость") return PickPlace::Partner;
+    if (caption == "Годовой") return PickPlace::YearForecast;
+    if (caption == "Прогноз по дням") return PickPlace::DayForecast;
+    if (caption == "Ректификация") return PickPlace::Event;
+    return PickPlace::Birth;
+}
+
+void picked_zone_follows_date(Session& s, PickPlace place) {
+    if (s.mainwin.calculation_running) return;
+    const PlaceZoneBoxes boxes = zone_boxes_of(s, place);
+    if (!boxes.pick || !picked_zone_shown(*boxes.pick, *boxes.hours, boxes.minutes)) return;
+    const PickedZone pick = *boxes.pick;
+    const CityZone zone = zone_at(pick.row, pick.city_id, moment_of(s, place));
+    if (place == PickPlace::Birth) {
+        write_birth_zones(s, pick.city_id, pick.row, zone, true);
+        return;
+    }
+    write_zone(s, place, zone.clock);
+    remember_picked_zone(*boxes.pick, *boxes.hours, boxes.minutes);
+}
+
+CityZone city_zone_on(const CityRow& row, long long city_id, double year, double month, double day, double hour) {
+    if (!row.tz.empty())
+        if (auto offsets = tz_database_offsets(row.tz, year, month, day, hour))
+            return {offsets->standard, offsets->clock, offsets->kind};
+    // Without a zone name (or one the system's database does not know): a region
+    // of the tables, a region code 0 and a Null code keep the rules they always
+    // had; a city outside the tables its stored offset all year.
+    const double code = row.k.value_or(0);
+    const bool region_of_the_tables = !row.k_is_null && code >= 1 && code <= 61 && code == std::floor(code);
+    if (region_of_the_tables || row.k_is_null || code == 0)
+        return zone_by_the_tables(row, city_id, year, month, day, hour);
+    const double stored = row.raznica.value_or(0);
+    return {stored, stored};
 }
 
 bool picked_zone_shown(const PickedZone& pick, const TextBox& hours, const TextBox* minutes) {
@@ -340,6 +305,37 @@ void remember_picked_zone(PickedZone& pick, const TextBox& hours, const TextBox*
     pick.minutes_text = minutes ? minutes->text : "";
 }
 
+Atlas* session_atlas(Session& s) {
+    MainwinState& m = s.mainwin;
+    if (!m.atlas_read) {
+        m.atlas_read = true;
+        const std::filesystem::path path =
+            m.city_database.empty() ? find_data_file(kCityDatabaseName) : m.city_database;
+        try {
+            m.atlas = std::make_shared<Atlas>(path);
+        } catch (const std::exception& e) {
+            // Without the atlas a typed zone is taken as it is; the calculations go on.
+            failure_log::write("Не удалось прочитать базу городов «" + path.string() + "».", e.what());
+        }
+    }
+    return m.atlas.get();
+}
+
+std::optional<NearbyCityZone> nearby_city_zone(Session& s, double latitude, double longitude, double year,
+                                               double month, double day, double hour) {
+    Atlas* atlas = session_atlas(s);
+    if (!atlas) return std::nullopt;
+    const auto near = atlas->nearest(latitude, longitude, kSameClockKm);
+    if (!near) return std::nullopt;
+    try {
+        const CityRow row = atlas->row(near->city_id);
+        return NearbyCityZone{row.gorod.value_or(""), city_zone_on(row, near->city_id, year, month, day, hour)};
+    } catch (const std::exception& e) {
+        failure_log::write("Не удалось прочитать данные города из базы городов.", e.what());
+        return std::nullopt;
+    }
+}
+
 ZoneBoxTexts zone_box_texts(double offset) {
     // An offset no clock has (from a damaged city table) goes into the hours box
     // as it is, where the entry checks refuse it.
@@ -357,17 +353,23 @@ void set_natal_zone_boxes(Session& s, double offset) {
     s.zone_minutes = num::lenient(texts.minutes);
 }
 
+std::string zone_words(double offset) {
+    if (!(std::fabs(offset) < 1000)) return box_text(offset);
+    const long long total = std::llround(offset * 60);
+    if (total == 0) return "0";
+    const long long hours = std::llabs(total) / 60, minutes = std::llabs(total) % 60;
+    std::string words = (total > 0 ? "+" : "-") + std::to_string(hours);
+    if (minutes != 0) words += (minutes < 10 ? ":0" : ":") + std::to_string(minutes);
+    return words;
+}
+
 bool city_picker_Form_Load(Session& s, CityPicker& p) {
     CityPickerForm& form = p.form;
     try {
         form.dbsCurrent = std::make_unique<SqliteDb>(p.database_path, SqliteDb::Mode::ReadOnly);
         form.strani.clear();
         form.goroda.clear();
-        {
-            auto& column = form.dbsCurrent->prepare_cached(kZoneNameColumn);
-            form.has_zone_names = column.step() && column.integer(0) > 0;
-            column.reset();
-        }
+        form.has_zone_names = city_table_has_zone_names(*form.dbsCurrent);
         auto& st = form.dbsCurrent->prepare_cached(kCountries);
         while (st.step()) {
             // A country without a name or id cannot be chosen: it is left out.
@@ -430,24 +432,12 @@ void goroda_Click(Session& s, CityPicker& p) {
     try {
         auto& st = form.dbsCurrent->prepare_cached(form.has_zone_names ? kCity : kCityWithoutZoneName);
         st.bind(1, city_id);
-        while (st.step()) {
-            CityRow r;
-            r.sg = number_or_null(st, 0);
-            r.sm = number_or_null(st, 1);
-            r.dg = number_or_null(st, 2);
-            r.dm = number_or_null(st, 3);
-            r.raznica = number_or_null(st, 4);
-            r.k_is_null = st.is_null(5);
-            r.k = number_or_null(st, 5);
-            if (!st.is_null(6)) r.gorod = st.text(6);
-            if (form.has_zone_names && !st.is_null(7)) r.tz = st.text(7);
-            rows.push_back(std::move(r));
-        }
+        while (st.step()) rows.push_back(read_city_row(st, 0, form.has_zone_names));
         st.reset();
     } catch (const std::exception& e) {
         report_failure(s, "Не удалось прочитать данные города.", e);
         return;
     }
-    for (const CityRow& r : rows) apply_city(s, p, city_id, r);
+    for (const CityRow& r : rows) apply_city(s, city_id, r);
     s.form.refresh();
 }

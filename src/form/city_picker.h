@@ -1,8 +1,15 @@
 // The city picker: the window "Города" over the city database NewDB.sqlite. A
 // country chosen in the drop-down list lists its cities; a click on a city fills
-// the coordinates, the zone and the place name into the main window's boxes of
-// the tab in front, sets the working variables of the historical zone rules and
-// runs them.
+// the place and the zone of the tab in front: the birth's on "Личный", "Карма"
+// and "Графика" (with copies into the other places, which start as the birth
+// place), the partner's on "Совместимость", the forecast place on "Годовой" and
+// "Прогноз по дням", the life event's on "Ректификация". A pick on another tab
+// never changes the birth.
+//
+// The zone is the clock of the city at the date of its place: from the
+// time-zone database by the city's zone name, at every date; a city without a
+// zone name (a user's own copy of an earlier city table) takes the historical
+// tables of its region, or its stored offset.
 //
 // City ids start at 7113: from that id on the minute columns hold true arc
 // minutes (a city with a smaller id would hold hundredths of a degree and keep
@@ -16,12 +23,14 @@
 #include <optional>
 #include <string>
 
+#include "astro/tz_database.h"
 #include "common/var.h"
 #include "form/controls.h"
 #include "form/picked_zone.h"
 #include "store/sqlite_db.h"
 
 struct Session;
+class Atlas;
 
 // From this city id on the minute columns hold arc minutes.
 inline constexpr int city_id_first_minutes = 7113;
@@ -45,21 +54,8 @@ struct CityPickerForm {
     bool has_zone_names = false;
 };
 
-// The last city picked, on which tab, and what its pick (or the last change of
-// that tab's date) left in the tab's zone box (and the natal minutes box).
-// Inactive on "Ректификация", whose date is the life event's, and once the user
-// typed over the zone box.
-struct LastCityPick {
-    bool active = false;
-    long long city_id = 0;
-    CityRow row;
-    std::string tab;
-    std::string zone_box_text, minutes_box_text;
-};
-
 struct CityPicker {
     CityPickerForm form;
-    LastCityPick last_pick;
     std::filesystem::path database_path;  // NewDB.sqlite
     // Set by the window that shows the picker: makes it visible (Qt window).
     std::function<void()> on_show;
@@ -76,29 +72,34 @@ bool city_picker_Form_Load(Session& s, CityPicker& p);
 void city_picker_Form_Unload(CityPicker& p);
 // A country chosen (p.form.strani.list_index): lists its cities.
 void strani_Click(Session& s, CityPicker& p);
-// A city clicked (p.form.goroda.list_index): fills the boxes and runs the zone rules.
+// A city clicked (p.form.goroda.list_index): fills the place and the zone of the
+// tab in front.
 void goroda_Click(Session& s, CityPicker& p);
 
-// A date or time box of `tab` changed (typing, or loading a person). While the
-// zone box of the tab the last city was picked on still shows what that pick
-// wrote, the zone boxes and variables become what a new pick of that city would
-// give on the new date: a city picked before the date gets the zone of the date.
-// Nothing happens while a calculation runs (its own writes into the boxes).
-void city_date_changed(Session& s, CityPicker& p, const std::string& tab);
+// The places a pick fills, by the tab in front.
+enum class PickPlace { Birth,
+                       Partner,
+                       YearForecast,
+                       DayForecast,
+                       Event };
+PickPlace pick_place_of_tab(const std::string& caption);
 
-// The historical zone rules as the city click runs them: the standard offset and
-// summer time of the region on the working date, then the zone box l_8.
-void run_historical_zone_offsets(Session& s);
+// A date or time box of the place changed (typing, or loading a person). While
+// the place's zone box shows what a pick wrote, it becomes the zone of that
+// city on the new date. Nothing happens while a calculation runs (its own
+// writes into the boxes).
+void picked_zone_follows_date(Session& s, PickPlace place);
 
-// The zone of a city on a local date and hour, as a pick with that date gives
-// it. Its offsets come from the time-zone database by the city's zone name,
-// except where the historical tables of its region cover the date (a region of
-// the former USSR from its first period to 26 March 2011); a city without a zone
-// name takes the tables of its region as before, or, outside every region of
-// the tables, its stored offset.
+// The zone of a city on a local date and hour (decimal hours, minutes
+// included). A city with a zone name takes the time-zone database at every
+// date; one without takes the tables of its region as a pick on "Личный" runs
+// them, or, outside every region of the tables, its stored offset.
 struct CityZone {
     double standard = 0;  // hours east of Greenwich
     double clock = 0;     // summer time included
+    // Whether the clocks of the city skipped the hour or showed it twice (known
+    // only from the time-zone database).
+    LocalTimeKind kind = LocalTimeKind::Regular;
 };
 CityZone city_zone_on(const CityRow& row, long long city_id, double year, double month, double day, double hour);
 
@@ -118,6 +119,20 @@ void remember_picked_zone(PickedZone& pick, long long city_id, const CityRow& ro
                           const TextBox* minutes);
 void remember_picked_zone(PickedZone& pick, const TextBox& hours, const TextBox* minutes);
 
+// The city database's atlas of the session, read at its first use; null (the
+// detail in the log) when the database cannot be read.
+Atlas* session_atlas(Session& s);
+
+// The nearest city of the atlas within kSameClockKm of a place typed by hand,
+// with its zone on the local date and hour; nothing where no city lies that
+// near (or no atlas can be read).
+struct NearbyCityZone {
+    std::string city;  // its name
+    CityZone zone;
+};
+std::optional<NearbyCityZone> nearby_city_zone(Session& s, double latitude, double longitude, double year,
+                                               double month, double day, double hour);
+
 // An offset as the natal zone boxes hold it: whole hours in l_8 and the minutes
 // in Text6, which carry the sign only when the hours are 0 (-3:30 is "-3" and
 // "30", -0:25 is "0" and "-25"), as the calculations read the two boxes.
@@ -130,3 +145,6 @@ ZoneBoxTexts zone_box_texts(double offset);
 // boxes' change handlers give them (the hours in both offsets, the minutes in
 // zone_minutes), whether or not a text changed.
 void set_natal_zone_boxes(Session& s, double offset);
+
+// An offset as a person reads it in a message: "+3", "-3:30", "0", "+5:45".
+std::string zone_words(double offset);

@@ -18,7 +18,9 @@ struct CityRow {
 };
 
 // The city whose zone a pick wrote into a zone box (and its minutes box), with
-// the texts it wrote. Inactive until a pick, and for a zone typed by hand.
+// the texts it wrote. Inactive until a pick, and for a zone typed by hand. The
+// one record of a pick: whether a box still stands for the city is one
+// comparison of the box's texts with these (picked_zone_shown).
 struct PickedZone {
     bool active = false;
     long long city_id = 0;
@@ -26,8 +28,9 @@ struct PickedZone {
     std::string hours_text, minutes_text;
 };
 
-// The zone boxes that the calculations read: the natal zone (l_8 with its
-// minutes Text6), the year forecast's (Text30) and the forecast by days' (Text69).
+// The zone boxes a pick fills: the birth's (l_8 with its minutes Text6), the
+// partner's on "Совместимость" (Text10), the year forecast's (Text30) and the
+// forecast by days' (Text69).
 struct PickedZones {
-    PickedZone natal, year, days;
+    PickedZone natal, partner, year, days;
 };

@@ -415,6 +415,7 @@ Formmain::Formmain() {
     b.box(Text62, "Text62", 1560, 940, 495, 2);
     b.heading("Text66", "Число", 2280, 700, 600);
     b.box(Text66, "Text66", 2280, 940, 495, 2);
+    Text66.tool_tip = lines({"Если Вы не заведете ", "число, рассчет будет с ", "первого числа месяца"});
     // No tool tip: an empty day box is refused like any box out of its range, and
     // does not start the forecast on the first of the month.
     b.heading("Text84", "Час     Минуты  ", 3120, 700, 1400);

@@ -1,13 +1,18 @@
 // Run variables of the main window, its handlers and the databases.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 
 #include "common/var.h"
 #include "form/picked_zone.h"
 #include "form/sign_display.h"
+
+class Atlas;
 
 struct MainwinState {
     // Caption of the tab in front ("Годовой", "Совместимость", ...), copied here
@@ -47,6 +52,18 @@ struct MainwinState {
     // pick wrote, the natal run and the forecasts take that city's zone at their
     // own date.
     PickedZones picked_zones;
+
+    // The city database the picker reads (the window's wiring sets it; empty: the
+    // shipped one, found as a data file), and its atlas, read at the first
+    // calculation that needs the city nearest to a typed place (form/atlas.h).
+    // The atlas stays null when the database cannot be read.
+    std::filesystem::path city_database;
+    std::shared_ptr<Atlas> atlas;
+    bool atlas_read = false;
+
+    // The notices about a birth's clock shown so far (a skipped or doubled hour,
+    // a typed zone the atlas disagrees with): each is shown once.
+    std::set<std::string> zone_notices_shown;
 
     // True while a calculation runs: the boxes it writes then are no typing.
     bool calculation_running = false;

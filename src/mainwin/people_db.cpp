@@ -25,7 +25,13 @@ const char* const kCreatePeopleTable =
     "CREATE TABLE IF NOT EXISTS goroda ("
     " id INTEGER, da TEXT, mon TEXT, gorod TEXT, tm TEXT, \"min\" TEXT, sec TEXT,"
     " sg TEXT, sm TEXT, dg TEXT, dm TEXT, raznica TEXT, razmin TEXT,"
-    " k TEXT, po TEXT, nazv TEXT, id_un INTEGER)";
+    " k TEXT, po TEXT, nazv TEXT, id_un INTEGER, tz TEXT)";
+const char* const kZoneNameColumn = "SELECT count(*) FROM pragma_table_info('goroda') WHERE name = 'tz'";
+const char* const kAddZoneNameColumn = "ALTER TABLE goroda ADD COLUMN tz TEXT";
+// The zone name of the city picked for a person, beside the columns every
+// version stores.
+const char* const kStoreZoneName = "UPDATE goroda SET tz = ?1 WHERE id_un = ?2";
+const char* const kZoneNameOfPerson = "SELECT tz FROM goroda WHERE id_un = ?1";
 
 const char* const kInsertPerson =
     "INSERT INTO goroda(id,da, mon, gorod,tm,min,sec,sg, sm, dg, dm, raznica,razmin, k,po,nazv,id_un) "
@@ -140,6 +146,33 @@ void all_rows_pass(Session& s, DatabaseHandlers& h, const char* sql, ListBox& li
     }
 }
 
+// While the zone boxes show what a pick of a city with a zone name wrote, the
+// person's row keeps that name.
+void store_zone_name(Session& s, PeopleDb& db, long long id) {
+    const PickedZone& pick = s.mainwin.picked_zones.natal;
+    if (!db.has_zone_names() || !picked_zone_shown(pick, s.form.l_8, &s.form.Text6) || pick.row.tz.empty()) return;
+    auto& st = db.db().prepare_cached(kStoreZoneName);
+    st.bind(1, pick.row.tz).bind(2, id);
+    st.execute();
+}
+
+// A loaded person whose row keeps a zone name stands for that city in the zone
+// boxes, as right after the pick: the calculations take the city's clock at
+// their own dates while the boxes show what was loaded.
+void take_zone_name(PeopleDb& db, long long id, PickedZone& pick, const TextBox& hours, const TextBox* minutes,
+                    const TextBox& place) {
+    pick.active = false;
+    if (!db.has_zone_names()) return;
+    auto& st = db.db().prepare_cached(kZoneNameOfPerson);
+    st.bind(1, id);
+    CityRow row;
+    if (st.step() && !st.is_null(0)) row.tz = st.text(0);
+    st.reset();
+    if (row.tz.empty()) return;
+    row.gorod = place.text;
+    remember_picked_zone(pick, 0, row, hours, minutes);
+}
+
 // The id carried by the clicked entry of a list, or nothing.
 std::optional<long long> clicked_id(const ListBox& list) {
     if (list.list_index < 0 || list.list_index >= static_cast<int>(list.items.size())) return std::nullopt;
@@ -154,6 +187,17 @@ PeopleDb::PeopleDb(const fs::path& file) {
     if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
     db_ = std::make_unique<SqliteDb>(file, SqliteDb::Mode::ReadWriteCreate);
     create_schema(*db_);
+    auto& column = db_->prepare_cached(kZoneNameColumn);
+    has_zone_names_ = column.step() && column.integer(0) > 0;
+    column.reset();
+    if (!has_zone_names_) {
+        try {
+            db_->exec(kAddZoneNameColumn);
+            has_zone_names_ = true;
+        } catch (const SqliteError& e) {
+            failure_log::write("Не удалось добавить в базу людей столбец часовых поясов.", e.what());
+        }
+    }
 }
 
 void PeopleDb::create_schema(SqliteDb& db) { db.exec(kCreatePeopleTable); }
@@ -221,6 +265,7 @@ void Command13_Click(Session& s, DatabaseHandlers& h) {
                                  f.l_7.text, f.Text3.text, f.l_10.text, f.l_11.text, f.l_12.text, f.l_13.text,
                                  f.l_8.text, f.Text6.text, f.l_1.text, sex, f.Text2.text,
                                  h.people.person_id_counter);
+            store_zone_name(s, *db, id);
             for (TextBox* box : {&f.l_10, &f.l_11, &f.l_12, &f.l_13})
                 if (box->text.empty()) box->set_text("0");
             std::error_code ec;
@@ -270,7 +315,6 @@ void goro_Click(Session& s, DatabaseHandlers& h) {
     // The loaded person's own time and zone: no noon written by an untimed run,
     // no zone of an earlier city pick to follow the loaded date.
     s.mainwin.hour_box_holds_untimed_noon = false;
-    h.picker.last_pick.active = false;
     s.mainwin.picked_zones.natal.active = false;
     try {
         auto& st = db->db().prepare_cached(kLoadPersonNatal);
@@ -299,6 +343,7 @@ void goro_Click(Session& s, DatabaseHandlers& h) {
             load_into(f.l_2, st, 14);
         }
         st.reset();
+        take_zone_name(*db, *id, s.mainwin.picked_zones.natal, f.l_8, &f.Text6, f.l_2);
     } catch (const std::exception& e) {
         report_failure(s, "Не удалось загрузить человека из базы.", e);
         return;
@@ -312,6 +357,7 @@ void List1_Click(Session& s, DatabaseHandlers& h) {
     PeopleDb* db = people_db(s, h);
     if (!db) return;
     Formmain& f = s.form;
+    s.mainwin.picked_zones.partner.active = false;
     try {
         auto& st = db->db().prepare_cached(kLoadPersonSecond);
         st.bind(1, *id);
@@ -335,6 +381,7 @@ void List1_Click(Session& s, DatabaseHandlers& h) {
             }
         }
         st.reset();
+        take_zone_name(*db, *id, s.mainwin.picked_zones.partner, f.Text10, nullptr, f.Text74);
     } catch (const std::exception& e) {
         report_failure(s, "Не удалось загрузить человека из базы.", e);
         return;
@@ -363,6 +410,7 @@ std::shared_ptr<DatabaseHandlers> connect_database_handlers(Session& s, fs::path
     h->people_path = people_path.empty() ? s.work_dir / kPeopleDatabaseName : std::move(people_path);
     h->city_path = city_path.empty() ? find_data_file(kCityDatabaseName) : std::move(city_path);
     h->picker.database_path = h->city_path;
+    s.mainwin.city_database = h->city_path;
 
     Session* sp = &s;
     Formmain& f = s.form;
@@ -375,22 +423,22 @@ std::shared_ptr<DatabaseHandlers> connect_database_handlers(Session& s, fs::path
     f.List1.on_click = [sp, h] { List1_Click(*sp, *h); };
     for (CommandButton* b : {&f.Command4, &f.Command6, &f.Command5, &f.Command3})
         b->on_click = [sp, h] { show_city_picker(*sp, h->picker); };
-    // The date and time boxes of each tab a city can be picked on: the zone of a
-    // city picked before the date follows the date typed afterwards.
+    // The date and time boxes of each place a city can be picked for: the zone of
+    // a city picked before the date follows the date typed afterwards.
     struct DateBoxes {
-        const char* tab;
+        PickPlace place;
         std::vector<TextBox*> boxes;
     };
-    for (const DateBoxes& d : {DateBoxes{"Личный", {&f.l_3, &f.l_4, &f.l_5, &f.l_6}},
-                               DateBoxes{"Совместимость", {&f.v2, &f.v3, &f.v4}},
-                               DateBoxes{"Годовой", {&f.so, &f.Solaryear}},
-                               DateBoxes{"Прогноз по дням", {&f.TEXT68, &f.Text62, &f.Text66}}}) {
-        const std::string tab = d.tab;
+    for (const DateBoxes& d : {DateBoxes{PickPlace::Birth, {&f.l_3, &f.l_4, &f.l_5, &f.l_6, &f.l_7}},
+                               DateBoxes{PickPlace::Partner, {&f.v2, &f.v3, &f.v4, &f.v5, &f.v6}},
+                               DateBoxes{PickPlace::YearForecast, {&f.so, &f.Solaryear}},
+                               DateBoxes{PickPlace::DayForecast, {&f.TEXT68, &f.Text62, &f.Text66}}}) {
+        const PickPlace place = d.place;
         for (TextBox* box : d.boxes) {
             auto earlier_change = box->on_change;
-            box->on_change = [sp, h, tab, earlier_change] {
+            box->on_change = [sp, place, earlier_change] {
                 if (earlier_change) earlier_change();
-                city_date_changed(*sp, h->picker, tab);
+                picked_zone_follows_date(*sp, place);
             };
         }
     }

@@ -3,7 +3,10 @@
 //
 // The people live in the SQLite file DB.sqlite, table `goroda` (the column names
 // are those of the city table; for a person `gorod` is the birth year, `k` the
-// name and `nazv` the place). The next free person id is the first number of
+// name and `nazv` the place); the column `tz`, added to a file of an earlier
+// version when it is opened, keeps the zone name of the city picked for the
+// person, so that a loaded person has the city's clock at every date, as right
+// after the pick. The next free person id is the first number of
 // basa.txt in the working folder. Every value reaches the database as a bound
 // parameter, so a name with quotes, semicolons or any other character is stored
 // and loaded back as typed.
@@ -41,9 +44,14 @@ public:
     SqliteDb& db() { return *db_; }
     // Creates table `goroda` with the people's columns in a database that lacks it.
     static void create_schema(SqliteDb& db);
+    // Whether the table keeps the zone names of picked cities: false only for a
+    // file of an earlier version that could not take the column (a read-only
+    // file), whose people then load and save as before.
+    bool has_zone_names() const { return has_zone_names_; }
 
 private:
     std::unique_ptr<SqliteDb> db_;
+    bool has_zone_names_ = false;
 };
 
 // Everything the database handlers keep for a run: the people database (opened

@@ -9,7 +9,7 @@
 #include "core/calculation_error.h"
 #include "core/chart_calls.h"
 #include "core/session.h"
-#include "rectification/date_text.h"
+#include "common/date_text.h"
 #include "rectification/typed_birth.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "natal/tables/sign_tables.h"
 #include "rectification/arc_tests.h"
 #include "rectification/candidate_search.h"
-#include "rectification/date_text.h"
+#include "common/date_text.h"
 #include "rectification/event_form.h"
 #include "rectification/typed_birth.h"
 #include "report/print_line.h"

@@ -3,16 +3,11 @@
 #include "astro/city_minutes.h"
 #include "common/numbers.h"
 #include "core/session.h"
-#include "rectification/date_text.h"
+#include "common/date_text.h"
 
 namespace {
 
 double value(const TextBox& box) { return num::lenient(box.text); }
-
-std::string two_digits(double x) {
-    const std::string t = num::display(x);
-    return t.size() < 2 ? "0" + t : t;
-}
 
 }  // namespace
 
@@ -44,10 +39,6 @@ TypedBirth typed_birth(const Session& s) {
     b.longitude_minutes = value(f.l_13);
     b.minutes_as_hundredths = coordinate_minutes_are_hundredths(s.chart_state[kLastCityId]);
     return b;
-}
-
-std::string short_date_text(double day, double month, double year) {
-    return two_digits(day) + "." + two_digits(month) + (year > 0 ? "." + num::display(year) : "");
 }
 
 std::string birth_description(const TypedBirth& b) {

@@ -84,6 +84,7 @@ bool natal_report_driver(Session& s, SquareChart* square_chart, const std::funct
     read_birth_coordinates(s);
     fill_point_names(s);
     birth_summer_time(s);
+    birth_zone_notices(s);
     birth_universal_time(s);
     universal_time_pass(s);
     write_chart_handover(s);

@@ -154,6 +154,7 @@ std::string SqliteStatement::column_name(int column) const {
 }
 
 bool SqliteStatement::is_null(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+bool SqliteStatement::is_text(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_TEXT; }
 
 std::string SqliteStatement::text(int column) const {
     const unsigned char* t = sqlite3_column_text(stmt_, column);

@@ -54,6 +54,8 @@ public:
     int column_count() const;
     std::string column_name(int column) const;
     bool is_null(int column) const;
+    // Whether the column holds text (not a number, a blob or Null).
+    bool is_text(int column) const;
     // The column as text (a number in the engine's text form, "" for Null).
     std::string text(int column) const;
     long long integer(int column) const;

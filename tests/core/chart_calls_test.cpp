@@ -136,24 +136,4 @@ TEST_F(ChartCallsOnTheSession, ChartDayFromTheRecord) {
     EXPECT_NEAR(s.chart_jd, 2451612.5 + 22.5 / 24, 1e-9);
 }
 
-// The zone rules take their variant from the caption of the tab in front and
-// the last chosen city from the record.
-TEST_F(ChartCallsOnTheSession, ZoneRulesByTheTabInFront) {
-    auto standard_after = [&](std::string_view tab) {
-        s.region_code = 7;
-        s.work_year = 1987;
-        s.work_month = 3;
-        s.work_day = 30;
-        s.work_hour = 10;
-        s.zone_offset_standard = 3;
-        s.zone_offset_with_dst = 3;
-        const ZoneBoxUpdate box = historical_zone_offsets(s, tab);
-        EXPECT_EQ(box.set_zone_box, tab != kYearForecastTabCaption) << tab;
-        return s.zone_offset_standard;
-    };
-    EXPECT_EQ(standard_after(kRectificationTabCaption), 4);  // every switch rule that holds adds an hour
-    EXPECT_EQ(standard_after("Личный"), 3);
-    EXPECT_EQ(standard_after(kYearForecastTabCaption), 3);
-}
-
 }  // namespace

@@ -1,4 +1,4 @@
-// The forecast set-up: age, place, zone with summer time, search date, headers.
+// The forecast set-up: age, place, zone at the forecast date, search date, headers.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,73 +8,6 @@
 #include "support/typed_birth.h"
 
 namespace {
-
-struct SummerCase {
-    int year, month, day;
-    double hour, ut;
-    double expected;  // with typed zone 3 and standard zone 2
-};
-
-TEST_F(TypedBirthFixture, SummerTimeTableRowsAndTheirSwitchDays) {
-    const SummerCase cases[] = {
-        // clang-format off
-        {2008, 3, 30, 2, 0, 3},  {2008, 3, 30, 3, 0, 3 /*S+1*/}, {2003, 3, 31, 12, 0, 3}, {2003, 3, 30, 3, 0, 3},
-        {1993, 3, 28, 1, 0, 3},  {1999, 3, 29, 0, 5, 2},         {1999, 3, 28, 9, 1, 3},  {1983, 4, 15, 0, 0, 3},
-        {1983, 10, 15, 0, 0, 3}, {1981, 10, 15, 0, 0, 3},        {1991, 10, 15, 0, 0, 1}, {1992, 1, 10, 0, 0, 1},
-        {1992, 1, 19, 1, 0, 3},  {1992, 1, 19, 2, 0, 3},         {1992, 2, 10, 0, 0, 3},  {2010, 6, 15, 0, 0, 4},
-        {2012, 11, 15, 0, 0, 3}, {1970, 6, 15, 0, 0, 3},         {1991, 3, 31, 5, 0, 2},  {1998, 3, 28, 2, 0, 3},
-        // clang-format on
-        // No summer time from 27 March 2011 on: the typed zone.
-        {2011, 3, 26, 12, 0, 3},
-        {2011, 3, 27, 12, 0, 3},
-        {2011, 7, 15, 12, 0, 3},
-        {2012, 6, 15, 0, 0, 3},
-    };
-    for (const SummerCase& c : cases) {
-        const ForecastZoneMoment m{double(c.year), double(c.month), double(c.day), c.hour, c.ut};
-        EXPECT_EQ(summer_time_table(m, 3, 2), c.expected) << c.year << "-" << c.month << "-" << c.day << " h " << c.hour;
-    }
-}
-
-// The same table with a standard zone that differs from the typed one by more
-// than an hour, so that "S + 1" and "T" can never coincide.
-TEST_F(TypedBirthFixture, SummerTimeResultsTellTypedAndStandardZonesApart) {
-    struct Case {
-        int year, month, day;
-        double hour;
-        double expected;
-    } cases[] = {
-        // clang-format off
-        {2008, 3, 30, 2, 10}, {2008, 3, 30, 3, 6},   {2003, 3, 31, 12, 10}, {2003, 3, 30, 3, 6},
-        {1993, 3, 28, 1, 6},  {1983, 4, 15, 0, 6},   {1983, 10, 15, 0, 10}, {1991, 10, 15, 0, 4},
-        {1992, 1, 19, 1, 10}, {1992, 1, 19, 2, 6},   {2010, 6, 15, 0, 11},  {2012, 11, 15, 0, 10},
-        {2005, 3, 30, 12, 10}, {2005, 4, 1, 0, 6},   {2011, 6, 15, 0, 10},  {2026, 7, 1, 12, 10},
-        // clang-format on
-        // From 2009 April to October add an hour to the typed zone; 2008 still to the standard one.
-        {2009, 4, 1, 0, 11},
-        {2009, 10, 31, 0, 11},
-        {2009, 3, 31, 12, 10},
-        {2009, 11, 1, 0, 10},
-        {2008, 4, 15, 0, 6},
-        // From 1996 April to October add an hour to the standard zone; from 1981 April to September.
-        {1996, 10, 15, 0, 6},
-        {1997, 10, 31, 0, 6},
-        {1995, 10, 15, 0, 10},
-        {1981, 4, 1, 0, 6},
-        {1981, 9, 30, 0, 6},
-        {1980, 6, 15, 0, 10},
-        // The days of a row from its first to its last; a day that no month has
-        // matches no row, even inside a row's range.
-        {1981, 10, 1, 0, 6},
-        {1981, 12, 31, 0, 6},
-        {1981, 10, 32, 0, 10},
-        {1981, 10, 31, 0, 6},
-    };
-    for (const Case& c : cases) {
-        const ForecastZoneMoment m{double(c.year), double(c.month), double(c.day), c.hour, 0};
-        EXPECT_EQ(summer_time_table(m, 10, 5), c.expected) << c.year << "-" << c.month << "-" << c.day << " h " << c.hour;
-    }
-}
 
 class SetupFixture : public TypedBirthFixture {
 protected:
@@ -216,8 +149,11 @@ TEST_F(SetupFixture, EmptyPlaceTakesTheBirthPlaceIntoItsOwnElements) {
 }
 
 // The zone of the forecast's own date, the birthday in the forecast year: the
-// birth date the working date still holds plays no part.
+// birth date the working date still holds plays no part. The zone typed for the
+// place (Moscow) gives way to the clock Moscow kept on that date.
 TEST_F(SetupFixture, ZoneOfTheYearForecastWithSummerTimeAtTheForecastDate) {
+    for (auto [box, text] : {std::pair{&s.form.Text26, "55"}, {&s.form.Text27, "45"}, {&s.form.Text28, "37"}, {&s.form.Text29, "37"}})
+        box->text = text;
     s.zone_offset_standard = 1;
     s.work_year = 1985;  // a summer birth
     s.work_month = 7;
@@ -225,7 +161,7 @@ TEST_F(SetupFixture, ZoneOfTheYearForecastWithSummerTimeAtTheForecastDate) {
         const char* year;
         int birth_month;
         double zone;
-    } cases[] = {{"2000", 6, 2}, {"2010", 6, 4}, {"2026", 6, 3}, {"2000", 12, 3}, {"1975", 7, 3}};
+    } cases[] = {{"2000", 6, 4}, {"2010", 6, 4}, {"2026", 6, 3}, {"2000", 12, 3}, {"1975", 7, 3}, {"2011", 12, 4}};
     for (const Case& c : cases) {
         s.form.Solaryear.set_text(c.year);
         s.chart_state[kBirthMonth] = c.birth_month;
@@ -303,10 +239,11 @@ TEST_F(TypedBirthFixture, TodayComesFromTheClockWhenNothingSetIt) {
 }  // namespace
 
 // A zone the forecast set-up wrote into the zone boxes is one the next forecast
-// accepts: a birth at +14 gets +15 with summer time, and the next forecasts run.
+// accepts: a birth at +14, the widest zone there is, and the next forecasts run.
 TEST_F(TypedBirthFixture, ZoneWrittenWithSummerTimeIsAcceptedByTheNextForecast) {
     BirthData kiribati = kMoscowKnown;
     kiribati.zone = "14";
+    kiribati.year = "2000";
     kiribati.month = "6";
     kiribati.latitude_degrees = "1";
     kiribati.longitude_degrees = "-157";
@@ -314,7 +251,7 @@ TEST_F(TypedBirthFixture, ZoneWrittenWithSummerTimeIsAcceptedByTheNextForecast) 
     ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
     year("2010");
     ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
-    ASSERT_EQ(s.form.Text30.text, "15") << "summer time on top of +14";
+    ASSERT_EQ(s.form.Text30.text, "14");
     year("2011");
     EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
     days("2010", "7", "1", "1");

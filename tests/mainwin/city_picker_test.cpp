@@ -124,14 +124,8 @@ TEST_F(CityPickerTest, PersonalTabFillsEveryPlaceBoxAndTheZone) {
     };
     for (const auto& c : expected) EXPECT_EQ(c.box->text, c.text) << c.box->name;
     EXPECT_EQ(session->chart_state[kLastCityId], Var(8000));
-    EXPECT_EQ(session->chart_state[kBirthYear], Var(1961));
-    EXPECT_EQ(session->chart_state[kBirthMonth], Var(4));
-    EXPECT_EQ(session->chart_state[kBirthDay], Var(12));
-    EXPECT_EQ(session->person_name, "Иван");
-    EXPECT_EQ(session->natal.birth_minute, 7);
-    EXPECT_EQ(session->region_code, 0);  // consumed by the zone rules
+    EXPECT_EQ(session->region_code, 0);
     EXPECT_EQ(session->zone_offset_standard, 3);
-    EXPECT_DOUBLE_EQ(session->chart_ut_hours, 6);
 }
 
 // The zone the pick leaves must not depend on what the zone box showed before:
@@ -174,14 +168,12 @@ TEST_F(CityPickerTest, DecreeHourAndRegionCodeZero) {
     }
 }
 
-TEST_F(CityPickerTest, UniversalTimeOfTheBirthHour) {
+// A city west of Greenwich: its zone with its sign in the birth's box and the
+// year forecast's.
+TEST_F(CityPickerTest, WesternCityGetsItsZoneWithItsSign) {
     f().Command4.click();
-    f().l_6.set_text("1");
-    pick("Россия", "Москва");
-    EXPECT_DOUBLE_EQ(session->chart_ut_hours, 22);
     f().l_6.set_text("");
     pick("Россия", "Запад");
-    EXPECT_DOUBLE_EQ(session->chart_ut_hours, 5);
     EXPECT_EQ(f().l_8.text, "-5");
     EXPECT_EQ(f().Text30.text, "-5");
 }
@@ -205,13 +197,17 @@ TEST_F(CityPickerTest, YearTabLeavesTheNatalPlaceAlone) {
     EXPECT_EQ(f().Text27.text, "10");
     EXPECT_EQ(f().Text28.text, "60");
     EXPECT_EQ(f().Text29.text, "5");
-    EXPECT_EQ(f().Text30.text, "5");  // the stored offset
+    EXPECT_EQ(f().Text30.text, "5");  // the zone of the birthday in the year of the solar return
     EXPECT_EQ(session->year_forecast_zone_offset, 5);
     EXPECT_FALSE(session->mainwin.year_forecast_zone_offset_empty);
-    EXPECT_EQ(f().l_2.text, "Ёлкино");
+    EXPECT_EQ(f().l_2.text, "") << "the birth place keeps its name";
+    EXPECT_EQ(f().Text2.text, "");
 }
 
-TEST_F(CityPickerTest, RectificationTabKeepsTheWorkingDayAndFillsTheEventForm) {
+// On "Ректификация" the city is the life event's place: the event form's zone
+// box and the place of the run record; the birth's boxes and the working date
+// stay.
+TEST_F(CityPickerTest, RectificationTabFillsTheEventsPlaceAndLeavesTheBirth) {
     session->work_day = 17;
     f().l_8.set_text("2");  // as an earlier natal run left the zone
     f().l_10.set_text("1");
@@ -221,12 +217,11 @@ TEST_F(CityPickerTest, RectificationTabKeepsTheWorkingDayAndFillsTheEventForm) {
     f().SSTab1.select("Ректификация");
     f().Command4.click();
     pick("Россия", "Москва");
-    EXPECT_EQ(session->work_year, 1961);
-    EXPECT_EQ(session->work_month, 4);
     EXPECT_EQ(session->work_day, 17);
     EXPECT_EQ(f().l_10.text, "1");
     EXPECT_EQ(f().l_11.text, "");
-    EXPECT_EQ(f().l_8.text, "3");
+    EXPECT_EQ(f().l_8.text, "2");
+    EXPECT_EQ(f().Text70.text, "");
     EXPECT_EQ(session->rectification.form2.l_8.text, "3");
     EXPECT_EQ(session->chart_state[kForecastLatitudeDegrees], Var(55));
     EXPECT_EQ(session->chart_state[kForecastLatitudeMinutes], Var(45));
@@ -235,27 +230,32 @@ TEST_F(CityPickerTest, RectificationTabKeepsTheWorkingDayAndFillsTheEventForm) {
     EXPECT_EQ(f().Text69.text, "");  // not written on this tab
 }
 
+// The partner's and the day forecast's places take the zone of their own
+// dates (Moscow before the decree time of 1930 an hour less) and leave the
+// birth place alone.
 TEST_F(CityPickerTest, CompatibilityAndDayForecastTabsUseTheirOwnDates) {
-    f().v2.set_text("1975");
+    f().v2.set_text("1929");
     f().v3.set_text("2");
     f().v4.set_text("9");
     f().SSTab1.select("Совместимость");
     f().Command6.click();
     pick("Россия", "Москва");
-    EXPECT_EQ(session->work_year, 1975);
-    EXPECT_EQ(session->work_month, 2);
-    EXPECT_EQ(session->work_day, 9);
-    EXPECT_EQ(f().l_10.text, "55");  // the natal place is filled on this tab too
+    EXPECT_EQ(f().Text10.text, "2");
+    EXPECT_EQ(f().Text1.text, "55");
+    EXPECT_EQ(f().l_10.text, "") << "the birth place stays";
+    EXPECT_EQ(f().l_8.text, "3");
+    EXPECT_EQ(f().Text80.text, "");
 
-    f().TEXT68.set_text("1966");
+    f().TEXT68.set_text("1929");
     f().Text62.set_text("1");
     f().Text66.set_text("5");
     f().SSTab1.select("Прогноз по дням");
     f().Command3.click();
-    pick("Россия", "Москва");
-    EXPECT_EQ(session->work_year, 1966);
-    EXPECT_EQ(session->work_month, 1);
-    EXPECT_EQ(session->work_day, 5);
+    pick("Россия", "Ёлкино");
+    EXPECT_EQ(f().Text80.text + " " + f().Text79.text + " " + f().Text78.text + " " + f().Text77.text, "56 10 60 5");
+    EXPECT_EQ(f().Text69.text, "4");
+    EXPECT_EQ(f().Text1.text, "55") << "the partner's place stays";
+    EXPECT_EQ(f().l_10.text, "");
 }
 
 TEST_F(CityPickerTest, SecondPickReplacesTheFirst) {
@@ -412,8 +412,8 @@ TEST(ShippedCityDatabase, EveryCityOfTheFormerUssrKeptItsZoneAndRegion) {
 
 namespace {
 
-// A pick from the shipped database runs the historical zone rules of the city's
-// region on the birth date: the natal zone box ends with the offset in force.
+// A pick from the shipped database takes the city's clock on the birth date from
+// the time-zone database: the natal zone box ends with the offset in force.
 TEST(ShippedCityDatabase, PickedCitiesGetTheOffsetOfTheirDate) {
     struct Case {
         const char* country;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "core/session.h"
 #include "form/city_picker.h"
 #include "mainwin/people_db.h"
+#include "rectification/typed_birth.h"
 #include "runs/wiring.h"
 #include "store/sqlite_db.h"
 #include "support/scripted_platform.h"
@@ -32,6 +34,8 @@ protected:
 
     void open(const fs::path& cities = DATA_DIR "/NewDB.sqlite") {
         h.reset();
+        platform.messages.clear();
+        platform.notices.clear();
         session = std::make_unique<Session>(platform, folder.path());
         h = connect_main_window(*session, folder.path() / "DB.sqlite", cities);
         platform.clock = DateTime{2026, 12, 12, 10, 0, 0};
@@ -78,14 +82,30 @@ protected:
         goroda_Click(s(), h->picker);
     }
     // "Рассчитать" on "Личный"; the zone the chart was computed in, from its
-    // universal time (the birth at the hour typed, no minutes).
+    // universal time (the birth at the local hour given). No message is shown.
     double chart_zone(double local_hour) {
+        const double zone = chart_zone_told(local_hour);
+        EXPECT_TRUE(platform.notices.empty()) << platform.notices.front();
+        return zone;
+    }
+    // The same where a notice about the clock may be shown (platform.notices).
+    double chart_zone_told(double local_hour) {
         f().SSTab1.select("Личный");
         f().Command30.click();
         EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
         EXPECT_TRUE(s().natal.chart_complete);
         const double zone = std::fmod(local_hour - s().chart_ut_hours + 48, 24);
         return zone > 14 ? zone - 24 : zone;
+    }
+    // A place typed by hand, with its zone.
+    void type_place(const char* zone, const char* minutes, const char* lat, const char* lat_min, const char* lon,
+                    const char* lon_min) {
+        f().l_8.set_text(zone);
+        f().Text6.set_text(minutes);
+        f().l_10.set_text(lat);
+        f().l_11.set_text(lat_min);
+        f().l_12.set_text(lon);
+        f().l_13.set_text(lon_min);
     }
     // A forecast by days of one day.
     void days_forecast(const char* year, const char* month, const char* day) {
@@ -156,15 +176,26 @@ TEST_F(PickedZones, CitiesGetTheClockOfTheirDateAndTheChartIsComputedInIt) {
         {"Австралия", "Сидней", "1991", "11", "15", "11", "0", 11},  // not the Soviet winter of 1991
         {"Канада", "Сент-Джонс", "1990", "1", "15", "-3", "30", -3.5},
         {"Непал", "Катманду", "1990", "1", "15", "5", "45", 5.75},
-        // Moscow: the tables to March 2011, the database after.
+        // The former USSR: the database at every date, the dates its own rules
+        // once had wrong among them (summer 1991, Central Asia, the Caucasus and
+        // the Baltic states in the 1990s and 2000s).
         {"Россия", "Москва", "2013", "7", "15", "4", "0", 4},
         {"Россия", "Москва", "1985", "7", "1", "4", "0", 4},
         {"Россия", "Москва", "2016", "7", "1", "3", "0", 3},
-        // A switch day and the winter of 1991: the tables' rule counts once.
         {"Россия", "Москва", "1985", "3", "31", "4", "0", 4},
         {"Россия", "Москва", "1991", "11", "15", "2", "0", 2},
-        // Saratov moved to four hours in December 2016.
+        {"Россия", "Москва", "1991", "7", "1", "3", "0", 3},
+        {"Россия", "Ташкент", "2000", "7", "1", "5", "0", 5},
+        {"Россия", "Алматы", "2008", "7", "1", "6", "0", 6},
+        {"Россия", "Тбилиси", "2005", "7", "1", "4", "0", 4},
+        {"Россия", "Рига", "2000", "7", "1", "2", "0", 2},
         {"Россия", "Саратов", "2018", "1", "15", "4", "0", 4},
+        // After 2037 by the zone's own rule: no summer time where it was abolished,
+        // Ramadan time in Morocco.
+        {"Россия", "Москва", "2040", "7", "1", "3", "0", 3},
+        {"Иран", "Тегеран", "2048", "7", "1", "3", "30", 3.5},
+        {"Марокко", "Касабланка", "2045", "7", "25", "0", "0", 0},
+        {"США", "Нью-Йорк", "2045", "7", "4", "-4", "0", -4},
     };
     for (const PickCase& c : cases) {
         open();
@@ -197,28 +228,189 @@ TEST_F(PickedZones, BoxesFollowTheDateTypedAfterThePick) {
     EXPECT_EQ(f().l_8.text + " " + f().Text6.text, "3 0");
 }
 
-// The other tabs get the zone of their own date, in their whole boxes.
-TEST_F(PickedZones, OtherTabsTakeTheClockOfTheirDate) {
+// A pick fills the place of the tab it is made on: the partner's on
+// "Совместимость", the forecast place on "Прогноз по дням", the life event's on
+// "Ректификация", each with the city's zone at that place's own date. The birth
+// stays as it was: its boxes, and so the chart and the events' birth check.
+TEST_F(PickedZones, APickOnAnotherTabFillsItsOwnPlaceAndLeavesTheBirth) {
+    type_birth("1985", "5", "15", "12");
+    pick("Личный", "Индия", "Дели");
+    ASSERT_DOUBLE_EQ(chart_zone(12), 5.5);
+    const TypedBirth birth = typed_birth(s());
+    auto birth_boxes = [&] {
+        std::string texts;
+        for (const TextBox* b : {&f().l_2, &f().l_8, &f().Text6, &f().l_10, &f().l_11, &f().l_12, &f().l_13, &f().Text2})
+            texts += b->text + "|";
+        return texts;
+    };
+    const std::string before = birth_boxes();
+
     f().v2.set_text("1990");
     f().v3.set_text("1");
     f().v4.set_text("15");
     pick("Совместимость", "Австралия", "Сидней");
     EXPECT_EQ(f().Text10.text, "11");
+    EXPECT_EQ(f().Text1.text + " " + f().Text7.text + " " + f().Text8.text + " " + f().Text9.text, "-33 52 151 12");
 
     f().TEXT68.set_text("2026");
-    f().Text62.set_text("1");
+    f().Text62.set_text("7");
     f().Text66.set_text("10");
-    pick("Прогноз по дням", "Индия", "Дели");
-    EXPECT_EQ(f().Text70.text, "5,5");
-    EXPECT_EQ(f().Text30.text, " 5,5");
+    pick("Прогноз по дням", "Россия", "Москва");
+    EXPECT_EQ(f().Text69.text, "3");
+    EXPECT_EQ(f().Text80.text + " " + f().Text79.text + " " + f().Text78.text + " " + f().Text77.text,
+              "55 45 37 37");
 
-    // The life event's date and place on "Ректификация".
     s().rectification.form2.event_year_entered = 1990;
     s().rectification.form2.event_month = 1;
     s().rectification.form2.event_day_entered = 15;
     pick("Ректификация", "Австралия", "Сидней");
     EXPECT_EQ(s().rectification.form2.l_8.text, "11");
-    EXPECT_EQ(f().Text70.text, "11");
+    EXPECT_EQ(s().chart_state[kForecastLatitudeDegrees], Var(-33));
+
+    EXPECT_EQ(birth_boxes(), before);
+    EXPECT_TRUE(typed_birth(s()) == birth) << "the events' birth check would refuse the events";
+    EXPECT_DOUBLE_EQ(chart_zone(12), 5.5);
+    EXPECT_EQ(s().person_name, "Иван");
+    EXPECT_EQ(f().l_2.text, "Дели");
+}
+
+// A zone typed by hand is the clock as typed, all year: no switch day or summer
+// month moves it. Where the nearest city of the atlas kept another clock, the
+// user is told once what the atlas says; the chart keeps the typed zone.
+TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndTheAtlasIsToldOnce) {
+    const struct {
+        const char* year;
+        const char* month;
+        const char* day;
+        const char* atlas;  // the clock the atlas gives, or nothing when it agrees
+    } cases[] = {
+        {"1987", "3", "29", "+4"},
+        {"1990", "7", "1", "+4"},
+        {"1991", "12", "1", "+2"},
+        {"1990", "1", "15", nullptr},
+    };
+    for (const auto& c : cases) {
+        open();
+        type_birth(c.year, c.month, c.day, "12");
+        type_moscow("3");
+        const std::string where = std::string(c.day) + "." + c.month + "." + c.year;
+        EXPECT_DOUBLE_EQ(chart_zone_told(12), 3) << where;
+        EXPECT_EQ(f().l_8.text, "3") << where;
+        if (!c.atlas) {
+            EXPECT_TRUE(platform.notices.empty()) << where;
+            continue;
+        }
+        ASSERT_EQ(platform.notices.size(), 1u) << where;
+        const std::string& notice = platform.notices[0];
+        EXPECT_NE(notice.find("Москва"), std::string::npos) << notice;
+        EXPECT_NE(notice.find(std::string("показывали ") + c.atlas), std::string::npos) << notice;
+        EXPECT_NE(notice.find("указан пояс +3"), std::string::npos) << notice;
+        // Once: the same birth again tells nothing new.
+        platform.notices.clear();
+        EXPECT_DOUBLE_EQ(chart_zone(12), 3) << where;
+    }
+}
+
+// A time the clocks of a picked city skipped (spring) or showed twice (autumn)
+// is named; the chart takes the offset after the spring switch and the one
+// before the autumn switch.
+TEST_F(PickedZones, SkippedAndDoubledTimesAreNamed) {
+    const struct {
+        const char* country;
+        const char* city;
+        const char* year;
+        const char* month;
+        const char* day;
+        const char* hour;
+        const char* minute;
+        double zone;
+        const char* words;
+    } cases[] = {
+        {"США", "Нью-Йорк", "2019", "3", "10", "2", "30", -4, "времени 02:30 в тот день не было"},
+        {"США", "Нью-Йорк", "2019", "11", "3", "1", "30", -4, "время 01:30 в ту ночь наступало дважды"},
+        {"Россия", "Москва", "1990", "3", "25", "2", "30", 4, "времени 02:30 в тот день не было"},
+    };
+    for (const auto& c : cases) {
+        open();
+        type_birth(c.year, c.month, c.day, c.hour);
+        f().l_7.set_text(c.minute);
+        pick("Личный", c.country, c.city);
+        const double local = std::atof(c.hour) + std::atof(c.minute) / 60;
+        EXPECT_DOUBLE_EQ(chart_zone_told(local), c.zone) << c.city << " " << c.day << "." << c.month;
+        ASSERT_EQ(platform.notices.size(), 1u) << c.city << ": " << platform.notices.front();
+        EXPECT_NE(platform.notices[0].find(c.words), std::string::npos) << platform.notices[0];
+        EXPECT_NE(platform.notices[0].find("по поясу " + zone_words(c.zone)), std::string::npos)
+            << platform.notices[0];
+    }
+}
+
+// A person saved after a pick and loaded back is charted at the same universal
+// time as right after the pick, and d22.txt states the zone the chart used.
+TEST_F(PickedZones, PersonSavedAfterAPickIsLoadedWithTheCitysClock) {
+    const PickCase cases[] = {
+        {"США", "Нью-Йорк", "1990", "3", "28", "-5", "0", -5},
+        {"Россия", "Москва", "1991", "10", "15", "2", "0", 2},
+        {"Индия", "Дели", "1991", "11", "1", "5", "30", 5.5},
+    };
+    for (const PickCase& c : cases) {
+        fs::remove(folder.path() / "DB.sqlite");
+        open();
+        type_birth(c.year, c.month, c.day, "12");
+        pick("Личный", c.country, c.city);
+        const double picked_zone = chart_zone(12);
+        EXPECT_DOUBLE_EQ(picked_zone, c.zone) << c.city;
+        const double picked_ut = s().chart_ut_hours;
+        f().Command12.click();  // "Сохранить"
+
+        // A new program run: the person from the people database.
+        open();
+        f().Command13.click();  // "База" lists the saved people
+        ASSERT_EQ(f().goro.items.size(), 1u);
+        f().goro.list_index = 0;
+        f().goro.on_click();
+        EXPECT_EQ(f().l_8.text + " " + f().Text6.text, std::string(c.hours) + " " + c.minutes) << c.city;
+        EXPECT_DOUBLE_EQ(chart_zone(12), c.zone) << c.city;
+        EXPECT_DOUBLE_EQ(s().chart_ut_hours, picked_ut) << c.city;
+        EXPECT_DOUBLE_EQ(s().house_work[31], c.zone) << c.city << ": the zone d22.txt states";
+        // The loaded date changed by hand: the city's clock of the new date.
+        f().l_4.set_text("7");
+        EXPECT_DOUBLE_EQ(chart_zone(12), c.city == std::string("Дели") ? 5.5 : c.zone + 1) << c.city << " in July";
+    }
+}
+
+// The forecast of a typed birth: the clock of the nearest city of the atlas at
+// the forecast date (summer time, and the rules a country took later), the
+// typed zone where no city lies near.
+TEST_F(PickedZones, ForecastOfATypedZoneTakesTheClockOfItsPlace) {
+    const struct {
+        const char* what;
+        const char* month;  // of the birth, and so of the forecast's birthday
+        const char* zone;
+        const char* lat;
+        const char* lat_min;
+        const char* lon;
+        const char* lon_min;
+        const char* forecast_year;
+        const char* expected;
+    } cases[] = {
+        {"Киев", "7", "2", "50", "27", "30", "31", "2027", "3"},
+        {"Минск", "7", "2", "53", "54", "27", "34", "2027", "3"},
+        {"Москва", "7", "3", "55", "45", "37", "37", "2011", "4"},
+        {"Буэнос-Айрес 2009", "7", "-3", "-34", "37", "-58", "23", "2009", "-3"},
+        {"Буэнос-Айрес 2010", "7", "-3", "-34", "37", "-58", "23", "2010", "-3"},
+        {"Сидней", "1", "10", "-33", "52", "151", "12", "2027", "11"},
+        {"Нью-Йорк", "7", "-5", "40", "43", "-74", "0", "2027", "-4"},
+        // The middle of the Pacific: no city near, the zone as typed.
+        {"океан", "7", "-10", "-30", "0", "-140", "0", "2027", "-10"},
+    };
+    for (const auto& c : cases) {
+        open();
+        type_birth("1980", c.month, "15", "12");
+        type_place(c.zone, "0", c.lat, c.lat_min, c.lon, c.lon_min);
+        chart_zone_told(12);
+        year_forecast(c.forecast_year);
+        EXPECT_EQ(f().Text30.text, c.expected) << c.what;
+    }
 }
 
 // The 2026 forecast of a Moscow birth: Moscow has had +3 all year since 26
@@ -287,13 +479,15 @@ TEST_F(PickedZones, ForecastsTakeThePickedCitysZoneOnTheForecastDate) {
     EXPECT_EQ(f().l_8.text, "3") << "the birth's zone stays";
 }
 
-// A zone typed over the pick's is the user's: the chart takes it as typed, with
-// the rules for a typed zone.
+// A zone typed over the pick's is the user's: the chart takes it as typed (and
+// the user reads that the atlas says otherwise).
 TEST_F(PickedZones, ZoneTypedOverThePickIsTheUsers) {
     type_birth("1990", "7", "15");
     pick("Личный", "Австралия", "Сидней");
     f().l_8.set_text("9");
-    EXPECT_DOUBLE_EQ(chart_zone(12), 9);
+    EXPECT_DOUBLE_EQ(chart_zone_told(12), 9);
+    ASSERT_EQ(platform.notices.size(), 1u);
+    EXPECT_NE(platform.notices[0].find("показывали +10"), std::string::npos) << platform.notices[0];
 }
 
 // A user's own city table of an earlier version, without zone names: every pick

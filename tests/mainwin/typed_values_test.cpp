@@ -232,7 +232,7 @@ protected:
         connect_main_window(*s, folder.path() / "DB.sqlite");
         Formmain& f = s->form;
         f.SSTab1.select("Личный");
-        for (auto [box, text] : {std::pair{&f.l_1, "Иван Петров"}, {&f.l_3, "1985"}, {&f.l_4, "5"}, {&f.l_5, "15"}, {&f.l_6, "14"}, {&f.l_7, "30"}, {&f.l_8, "3"}, {&f.l_10, "55"}, {&f.l_11, "45"}, {&f.l_12, "37"}, {&f.l_13, "37"}, {&f.v2, "1990"}, {&f.v3, "3"}, {&f.v4, "8"}, {&f.Text66, "10"}})
+        for (auto [box, text] : {std::pair{&f.l_1, "Иван Петров"}, {&f.l_3, "1985"}, {&f.l_4, "5"}, {&f.l_5, "15"}, {&f.l_6, "14"}, {&f.l_7, "30"}, {&f.l_8, "4"}, {&f.l_10, "55"}, {&f.l_11, "45"}, {&f.l_12, "37"}, {&f.l_13, "37"}, {&f.v2, "1990"}, {&f.v3, "3"}, {&f.v4, "8"}, {&f.Text66, "10"}})
             box->set_text(text);
         f.Command30.click();
         ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();

@@ -21,6 +21,9 @@ public:
     bool viewer_starts = true;
 
     std::vector<std::string> messages;
+    // Notices (Platform::notice), kept apart from the messages that refuse or
+    // report a failure.
+    std::vector<std::string> notices;
     std::vector<std::string> prompts;
     std::vector<std::string> prompt_defaults;  // the text each input box offered
     std::vector<std::string> questions;        // the yes/no questions asked
@@ -37,6 +40,7 @@ public:
     std::function<void(int done, int total)> on_progress;
 
     void message_box(const std::string& text, const std::string& title) override;
+    void notice(const std::string& text, const std::string&) override { notices.push_back(text); }
     std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
                                          const std::string& default_text) override;
     bool ask_yes_no(const std::string& question, const std::string& title) override;

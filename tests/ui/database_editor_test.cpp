@@ -166,15 +166,22 @@ TEST(DatabaseEditor, ListsTheTablesOfTheCityDatabaseInWords) {
 }
 
 // A person as the program saves one, and a row that is no person.
+// A people database as the program makes it (with the column of zone names), or
+// as an earlier version made it (without).
 fs::path make_saved_person_db(const fs::path& dir, bool with_zone_name) {
     fs::path file = dir / "DB.sqlite";
-    PeopleDb db(file);
-    if (with_zone_name) db.db().exec("ALTER TABLE goroda ADD COLUMN tz TEXT");
-    db.db().exec(
+    if (with_zone_name) PeopleDb{file};
+    SqliteDb db(file, SqliteDb::Mode::ReadWriteCreate);
+    if (!with_zone_name)
+        db.exec(
+            "CREATE TABLE goroda (id INTEGER, da TEXT, mon TEXT, gorod TEXT, tm TEXT, \"min\" TEXT, sec TEXT,"
+            " sg TEXT, sm TEXT, dg TEXT, dm TEXT, raznica TEXT, razmin TEXT, k TEXT, po TEXT, nazv TEXT,"
+            " id_un INTEGER)");
+    db.exec(
         "INSERT INTO goroda(id, da, mon, gorod, tm, \"min\", sec, sg, sm, dg, dm, raznica, razmin, k, po, nazv, id_un)"
         " VALUES (270, '12', '6', '1985', '14', '30', '0', '55', '45', '37', '37', '3', '0', 'Анна', '2', 'Москва', 4),"
         " (5, '1', '1', '1900', '', '', '', '', '', '', '', '', '', 'не человек', '1', '', 9)");
-    if (with_zone_name) db.db().exec("UPDATE goroda SET tz = 'Europe/Moscow'");
+    if (with_zone_name) db.exec("UPDATE goroda SET tz = 'Europe/Moscow'");
     return file;
 }
 

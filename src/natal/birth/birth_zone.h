@@ -2,32 +2,14 @@
 // time of the birth with its date moved across midnight where needed.
 #pragma once
 
-#include <span>
-
 struct Session;
 
-// The typed local date and hour that the summer-time rules test (minutes play no
-// part in them).
-struct LocalBirthHour {
-    double year = 0, month = 0, day = 0, hour = 0;
-};
-
-// One dated summer-time rule: when `holds`, the offset becomes the standard
-// offset plus `shift` hours. Rules run in the table's order; a later rule that
-// holds overrides an earlier one.
-struct DatedSummerRule {
-    const char* period;
-    bool (*holds)(const LocalBirthHour& t);
-    int shift;
-};
-extern const std::span<const DatedSummerRule> dated_summer_rules;
-
-// Zone defaults: while both offsets are 0, the zone box gives them; then the
-// historical rules of the picked region (which, except in a rectification,
-// write the standard offset back into the zone box). Records the standard
-// offset in house_work slot 31. While the natal zone boxes show what a city
-// pick wrote, they get that city's zone on the birth date instead (a
-// rectification leaves the boxes as they are), and no rule runs.
+// Zone defaults: while both offsets are 0, the zone box gives them. Records the
+// standard offset in house_work slot 31. While the natal zone boxes show what a
+// city pick wrote (or a person loaded with the city's zone name), they get that
+// city's zone on the birth date and hour instead (a rectification leaves the
+// boxes as they are). A zone typed by hand is the clock as typed: no summer-time
+// rule acts on it.
 void birth_zone_defaults(Session& s);
 
 // The zone as the boxes of "Личный" state it, for a calculation that starts:
@@ -39,11 +21,17 @@ void zone_from_birth_boxes(Session& s);
 // (-3 h 30 min gives -0,5; 0 h and -30 min give -0,5).
 double zone_minutes_in_hours(const Session& s);
 
-// The driver's own summer-time rules on top of the historical ones, then the
-// zone minutes added to zone_offset_with_dst. For a picked city (above): its
-// clock offset on the birth date and hour, minutes included, in
-// zone_offset_with_dst and house_work slot 31.
+// The clock offset of the birth into zone_offset_with_dst and house_work slot
+// 31: a typed zone with its minutes added, or, for a picked city, its clock
+// offset on the birth date and hour.
 void birth_summer_time(Session& s);
+
+// What the user should know of the birth's clock, told once per birth in a
+// message: a picked city whose clocks skipped the typed time or showed it twice
+// (and which offset the chart took), or a typed zone that differs from the
+// clock of the nearest city of the atlas at the birth (the chart keeps the
+// typed zone). Reads the birth date and time of the boxes; changes nothing else.
+void birth_zone_notices(Session& s);
 
 // Universal time of the birth into chart_ut_hours and ut_hours_for_jd, the
 // working date moved to the universal-time date; chart_state 51..53 keep the

@@ -1,4 +1,4 @@
-// Dates as the rectification writes them into its texts.
+// Dates as the reports and messages write them.
 #pragma once
 
 #include <string>

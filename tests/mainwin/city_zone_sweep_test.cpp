@@ -1,27 +1,43 @@
-// Every zone of the city atlas against the system's own zdump, read at run
-// time: the 15th of each month and the hours around each switch (the day before,
-// the switch itself, the day after), 1945–2100: up to 2037 from the switches the
-// zone files list, after 2037 from the rule each file states for later years.
+// The clock a pick gives, for a city of every zone of the city atlas, against
+// the system's own zdump, read at run time: the 15th of each month and the hours
+// around each switch (the day before, the switch itself, the day after),
+// 1945–2100: up to 2037 from the switches the zone files list, after 2037 from
+// the rule each file states for later years. The cities of the former USSR take
+// the same path as every other: no table of the program's own goes on top.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "astro/tz_database.h"
+#include "form/atlas.h"
+#include "form/city_picker.h"
 #include "store/sqlite_db.h"
 #include "support/zdump_table.h"
 
 namespace {
 
-std::vector<std::string> atlas_zones() {
+// One city of each zone of the atlas (the first by id), as the picker reads it.
+struct ZoneCity {
+    long long id = 0;
+    CityRow row;
+};
+std::map<std::string, ZoneCity> atlas_zone_cities() {
     SqliteDb atlas(DATA_DIR "/NewDB.sqlite", SqliteDb::Mode::ReadOnly);
-    auto query = atlas.prepare("SELECT DISTINCT tz FROM goroda WHERE tz <> '' ORDER BY tz");
-    std::vector<std::string> zones;
-    while (query->step()) zones.push_back(query->text(0));
-    return zones;
+    auto query = atlas.prepare(
+        "SELECT id_un, sg, sm, dg, dm, raznica, k, gorod, tz FROM goroda WHERE id_un IN"
+        " (SELECT min(id_un) FROM goroda WHERE tz <> '' GROUP BY tz)");
+    std::map<std::string, ZoneCity> cities;
+    while (query->step()) {
+        ZoneCity c{query->integer(0), read_city_row(*query, 1, true)};
+        cities.emplace(c.row.tz, std::move(c));
+    }
+    return cities;
 }
 
 const char* kind_name(LocalTimeKind kind) {
@@ -37,8 +53,10 @@ const char* kind_name(LocalTimeKind kind) {
 
 // Compares every zone of the atlas in the years from..to.
 void sweep(int from, int to) {
-    const std::vector<std::string> zones = atlas_zones();
-    ASSERT_FALSE(zones.empty());
+    const std::map<std::string, ZoneCity> cities = atlas_zone_cities();
+    ASSERT_FALSE(cities.empty());
+    std::vector<std::string> zones;
+    for (const auto& [zone, city] : cities) zones.push_back(zone);
     const ZdumpTable zdump = ZdumpTable::run(zones, from, to + 1);
     int faults = 0;
     constexpr int kShown = 30;
@@ -46,7 +64,9 @@ void sweep(int from, int to) {
         const CivilTime t = civil_time(local);
         if (t.year < from || t.year > to) return;
         const ZdumpLocalTime expected = zdump.at_local(zone, local);
-        const auto got = tz_database_offsets(zone, t.year, t.month, t.day, t.second_of_day / 3600.0);
+        const ZoneCity& city = cities.at(zone);
+        const std::optional<CityZone> got =
+            city_zone_on(city.row, city.id, t.year, t.month, t.day, t.second_of_day / 3600.0);
         // The program gives offsets to the whole minute.
         const auto near = [](double hours, int seconds) { return std::fabs(hours * 3600 - seconds) <= 30.5; };
         const bool ok = got && near(got->clock, expected.offset) && got->kind == expected.kind &&
@@ -54,7 +74,7 @@ void sweep(int from, int to) {
         if (ok) return;
         if (++faults > kShown) return;
         std::ostringstream what;
-        what << zone << " " << t.year << "-" << t.month << "-" << t.day << " " << t.second_of_day << " s: zdump "
+        what << cities.at(zone).row.gorod.value_or("") << " (" << zone << ") " << t.year << "-" << t.month << "-" << t.day << " " << t.second_of_day << " s: zdump "
              << expected.offset << " s" << (expected.summer ? " summer " : " standard ") << kind_name(expected.kind);
         if (got)
             what << ", program clock " << got->clock << " h standard " << got->standard << " h "
@@ -86,11 +106,11 @@ void sweep(int from, int to) {
 struct Years {
     int from, to;
 };
-class TzDatabaseSweep : public testing::TestWithParam<Years> {};
+class CityZoneSweep : public testing::TestWithParam<Years> {};
 
-TEST_P(TzDatabaseSweep, EveryAtlasZoneAsZdumpGivesIt) { sweep(GetParam().from, GetParam().to); }
+TEST_P(CityZoneSweep, EveryAtlasZoneAsZdumpGivesIt) { sweep(GetParam().from, GetParam().to); }
 
-INSTANTIATE_TEST_SUITE_P(Years, TzDatabaseSweep,
+INSTANTIATE_TEST_SUITE_P(Years, CityZoneSweep,
                          testing::Values(Years{1945, 1990}, Years{1991, 2037}, Years{2038, 2069}, Years{2070, 2100}),
                          [](const testing::TestParamInfo<Years>& info) {
                              return std::to_string(info.param.from) + "to" + std::to_string(info.param.to);

@@ -1,0 +1,107 @@
+#include "form/atlas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "astro/city_minutes.h"
+#include "common/numbers.h"
+#include "store/sqlite_db.h"
+
+namespace {
+
+constexpr double kEarthRadiusKm = 6371;
+
+std::optional<double> number_or_null(const SqliteStatement& st, int column) {
+    if (st.is_null(column)) return std::nullopt;
+    return st.is_text(column) ? num::lenient(st.text(column)) : st.real(column);
+}
+
+// Degrees and minutes as one angle: the minutes take the sign of the degrees (a
+// place between 0 and -1 degree keeps it in the minutes), and the oldest rows of
+// a city table hold hundredths of a degree.
+double angle(long long id, double degrees, double minutes) {
+    const double fraction = num::signed_sixtieths(degrees, minutes);
+    return degrees + (coordinate_minutes_are_hundredths(Var(static_cast<double>(id))) ? fraction * 60 / 100 : fraction);
+}
+
+const char* const kPlaces =
+    "SELECT id_un, sg, sm, dg, dm FROM goroda WHERE id_un IS NOT NULL AND sg IS NOT NULL AND dg IS NOT NULL";
+const char* const kRow = "SELECT sg, sm, dg, dm, raznica, k, gorod, tz FROM goroda WHERE id_un = ?1";
+const char* const kRowWithoutZoneName = "SELECT sg, sm, dg, dm, raznica, k, gorod FROM goroda WHERE id_un = ?1";
+
+}  // namespace
+
+CityRow read_city_row(const SqliteStatement& st, int first, bool with_zone_name) {
+    CityRow r;
+    r.sg = number_or_null(st, first);
+    r.sm = number_or_null(st, first + 1);
+    r.dg = number_or_null(st, first + 2);
+    r.dm = number_or_null(st, first + 3);
+    r.raznica = number_or_null(st, first + 4);
+    r.k_is_null = st.is_null(first + 5);
+    r.k = number_or_null(st, first + 5);
+    if (!st.is_null(first + 6)) r.gorod = st.text(first + 6);
+    if (with_zone_name && !st.is_null(first + 7)) r.tz = st.text(first + 7);
+    return r;
+}
+
+bool city_table_has_zone_names(SqliteDb& db) {
+    auto& column = db.prepare_cached("SELECT count(*) FROM pragma_table_info('goroda') WHERE name = 'tz'");
+    const bool has = column.step() && column.integer(0) > 0;
+    column.reset();
+    return has;
+}
+
+double distance_km(double latitude1, double longitude1, double latitude2, double longitude2) {
+    constexpr double rad = std::numbers::pi / 180;
+    const double a = std::pow(std::sin((latitude2 - latitude1) * rad / 2), 2) +
+                     std::cos(latitude1 * rad) * std::cos(latitude2 * rad) *
+                         std::pow(std::sin((longitude2 - longitude1) * rad / 2), 2);
+    return 2 * kEarthRadiusKm * std::asin(std::sqrt(std::clamp(a, 0.0, 1.0)));
+}
+
+Atlas::Atlas(const std::filesystem::path& database)
+    : db_(std::make_unique<SqliteDb>(database, SqliteDb::Mode::ReadOnly)), zone_names_(city_table_has_zone_names(*db_)) {
+    auto& st = db_->prepare_cached(kPlaces);
+    while (st.step()) {
+        const long long id = st.integer(0);
+        const double latitude = angle(id, st.real(1), st.real(2)), longitude = angle(id, st.real(3), st.real(4));
+        if (std::isfinite(latitude) && std::isfinite(longitude)) by_latitude_.push_back({latitude, longitude, id});
+    }
+    st.reset();
+    std::sort(by_latitude_.begin(), by_latitude_.end(),
+              [](const Place& a, const Place& b) { return a.latitude < b.latitude; });
+}
+
+Atlas::~Atlas() = default;
+
+CityRow Atlas::row(long long city_id) {
+    auto& st = db_->prepare_cached(zone_names_ ? kRow : kRowWithoutZoneName);
+    st.bind(1, city_id);
+    CityRow r;
+    if (st.step()) r = read_city_row(st, 0, zone_names_);
+    st.reset();
+    return r;
+}
+
+std::optional<Atlas::Near> Atlas::nearest(double latitude, double longitude, double max_km) const {
+    if (!std::isfinite(latitude) || !std::isfinite(longitude) || !(max_km >= 0)) return std::nullopt;
+    // Only cities within max_km of the place's latitude can lie within max_km of
+    // it; of those, a city whose longitude lies further off than max_km at the
+    // band's latitude nearest the pole cannot either.
+    const double band = max_km / (kEarthRadiusKm * std::numbers::pi / 180);
+    const double widest = std::min(90.0, std::fabs(latitude) + band);
+    const double cosine = std::cos(widest * std::numbers::pi / 180);
+    const double longitude_band = cosine > 1e-6 ? band / cosine : 360;
+    auto by_latitude = [](const Place& p, double l) { return p.latitude < l; };
+    auto first = std::lower_bound(by_latitude_.begin(), by_latitude_.end(), latitude - band, by_latitude);
+    std::optional<Near> best;
+    for (auto it = first; it != by_latitude_.end() && it->latitude <= latitude + band; ++it) {
+        const double apart = std::fabs(std::remainder(it->longitude - longitude, 360.0));
+        if (apart > longitude_band) continue;
+        const double km = distance_km(latitude, longitude, it->latitude, it->longitude);
+        if (km <= max_km && (!best || km < best->km)) best = Near{it->city_id, km};
+    }
+    return best;
+}

@@ -1,0 +1,66 @@
+// The city database as places on the globe: the city nearest to a place typed
+// by hand. A zone typed for a birth is held against the clock the nearest city
+// kept, and the forecast of a typed place takes that city's clock at the
+// forecast date.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "form/picked_zone.h"
+
+class SqliteDb;
+class SqliteStatement;
+
+// A city lies near enough to a typed place to share its clock within this
+// distance: the clocks of two places this close differ only across a border
+// or a zone line, where the nearest city is on the place's side as a rule.
+inline constexpr double kSameClockKm = 100;
+
+class Atlas {
+public:
+    // Opens the city database and reads where every city lies. Throws SqliteError
+    // when the database cannot be read.
+    explicit Atlas(const std::filesystem::path& database);
+    ~Atlas();
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
+
+    struct Near {
+        long long city_id = 0;
+        double km = 0;
+    };
+    // The city nearest to the place (degrees, north and east positive), when
+    // one lies within max_km of it.
+    std::optional<Near> nearest(double latitude, double longitude, double max_km) const;
+    // The row of a city, as the picker reads it. Throws SqliteError when the
+    // database cannot be read.
+    CityRow row(long long city_id);
+
+    std::size_t size() const { return by_latitude_.size(); }
+
+private:
+    std::unique_ptr<SqliteDb> db_;
+    bool zone_names_ = false;
+    // Where the cities lie, by latitude: a small record each, read once, so that
+    // the search moves no names and reads no other column.
+    struct Place {
+        double latitude, longitude;
+        long long city_id;
+    };
+    std::vector<Place> by_latitude_;
+};
+
+// The columns of a city row, read from a statement whose columns are sg, sm,
+// dg, dm, raznica, k, gorod and, when `with_zone_name`, tz (columns first ..
+// first + 7). The city picker and the atlas read a row the same way.
+CityRow read_city_row(const SqliteStatement& st, int first, bool with_zone_name);
+
+// Whether the city table of the database has the column of the zone names (tz):
+// a user's own copy of an earlier version has not.
+bool city_table_has_zone_names(SqliteDb& db);
+
+// Great-circle distance in kilometres between two places given in degrees.
+double distance_km(double latitude1, double longitude1, double latitude2, double longitude2);
