@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "natal/birth/birth_zone.h"
+#include "support/case_names.h"
 #include "support/typed_birth.h"
 
 namespace {
@@ -89,7 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
         SummerCase{2007, 3, 26, 1, 3, 3}, SummerCase{2007, 3, 26, 2, 3, 4},
         SummerCase{2008, 3, 30, 2, 3, 3}, SummerCase{2008, 3, 30, 3, 3, 4},
         SummerCase{2009, 3, 29, 1, 3, 3}, SummerCase{2009, 3, 29, 2, 3, 4},
-        SummerCase{2010, 3, 28, 1, 3, 3}, SummerCase{2010, 3, 28, 2, 3, 4}));
+        SummerCase{2010, 3, 28, 1, 3, 3}, SummerCase{2010, 3, 28, 2, 3, 4}),
+    [](const ::testing::TestParamInfo<SummerCase>& info) {
+        const SummerCase& c = info.param;
+        return date_name(c.year, c.month, c.day) + "At" + number_name(c.hour) + "_Rules" +
+               number_name(c.offset_from_historical_rules);
+    });
 
 TEST_F(TypedBirthFixture, ZoneMinutesAddToTheOffsetAfterEveryRule) {
     s.form.l_8.set_text("5");
@@ -155,6 +161,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Forward over midnight: the saved date stays the local one.
         UtCase{2001, 12, 31, 22, 0, "", -5, 3, 2002, 1, 1, 2001, 12, 31},
         // Seconds count.
-        UtCase{1985, 5, 15, 14, 30, "36", 3, 11.51, 1985, 5, 15, 1985, 5, 15}));
+        UtCase{1985, 5, 15, 14, 30, "36", 3, 11.51, 1985, 5, 15, 1985, 5, 15}),
+    [](const ::testing::TestParamInfo<UtCase>& info) {
+        const UtCase& c = info.param;
+        return date_name(c.year, c.month, c.day) + "At" + number_name(c.hour) + "h" + number_name(c.minute) + "m" +
+               (c.seconds.empty() ? "" : text_name(c.seconds) + "s") + "_Zone" + number_name(c.zone);
+    });
 
 }  // namespace
