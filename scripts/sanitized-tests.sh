@@ -35,12 +35,15 @@ rm -f sanitized-logs/*.log
 # other check.
 matrix='EveryBox/TypedValues.*'
 # A shard that loops (a bound that never comes) is stopped once it has used this
-# many seconds of processor time, which no load of the machine makes it reach:
-# the longest shard uses about SHARD_CPU seconds. One that waits for what never
-# comes is stopped by the clock, after far longer than any correct shard takes
-# on a machine loaded many times over.
+# many seconds of processor time, which no load of the machine makes a correct
+# shard reach: the longest shard outside the matrix takes about 30 seconds on
+# the clock, and a shard of the matrix spends most of its time waiting for its
+# children, each of which has a limit of its own. A shard that waits for what
+# never comes is stopped by the clock, after far longer than any correct shard
+# takes on a machine loaded many times over (a shard of the matrix took 400
+# seconds at a load of 20 on 8 cores).
 cpu_limit=${VORTANEL_SHARD_CPU_SECONDS:-600}
-wall_limit=${VORTANEL_SHARD_WALL_SECONDS:-1800}
+wall_limit=${VORTANEL_SHARD_WALL_SECONDS:-3600}
 for program in tests_*; do
     [ -x "$program" ] || continue
     for ((shard = 0; shard < shards; shard++)); do
