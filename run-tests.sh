@@ -10,7 +10,7 @@ scripts/format-check.sh
 VORTANEL_WERROR=ON scripts/build.sh
 (
   export QT_QPA_PLATFORM=offscreen
-  # The typed-values matrix (some four thousand forked children) runs once, in
+  # The typed-values matrix (some fifteen hundred forked children) runs once, in
   # the sanitized pass below, which checks all that it checks here and more.
   cd build && ctest --output-on-failure -j"$(nproc)" -E '^EveryBox/TypedValues[.]'
 )

@@ -28,16 +28,22 @@ shards=$jobs
 mkdir -p sanitized-logs
 rm -f sanitized-logs/*.log
 ./list_rules --notation >/dev/null
-# The typed-values matrix forks one child per box, text and command (some
-# four thousand children, each of which copies the parent's pages as it writes
-# them): it runs without the fake stacks that catch a use of a returned
-# function's locals, which cost it about a quarter of its time; every other
-# test keeps them, and the matrix keeps every other check.
+# The typed-values matrix forks one child per box and text (each of which
+# copies the parent's pages as it writes them): it runs without the fake stacks
+# that catch a use of a returned function's locals, which cost it about a
+# quarter of its time; every other test keeps them, and the matrix keeps every
+# other check.
 matrix='EveryBox/TypedValues.*'
-# A shard that hangs (a loop whose bound never comes) fails after this many
-# seconds instead of holding the whole pass: the longest shard takes about
-# 50 seconds under the sanitizers (the typed-values matrix, eight shards at once).
-limit=${VORTANEL_SHARD_TIMEOUT:-300}
+# A shard that loops (a bound that never comes) is stopped once it has used this
+# many seconds of processor time, which no load of the machine makes a correct
+# shard reach: the longest shard outside the matrix takes about 30 seconds on
+# the clock, and a shard of the matrix spends most of its time waiting for its
+# children, each of which has a limit of its own. A shard that waits for what
+# never comes is stopped by the clock, after far longer than any correct shard
+# takes on a machine loaded many times over (a shard of the matrix took 400
+# seconds at a load of 20 on 8 cores).
+cpu_limit=${VORTANEL_SHARD_CPU_SECONDS:-600}
+wall_limit=${VORTANEL_SHARD_WALL_SECONDS:-3600}
 for program in tests_*; do
     [ -x "$program" ] || continue
     for ((shard = 0; shard < shards; shard++)); do
@@ -47,10 +53,11 @@ for program in tests_*; do
 done | xargs -P "$jobs" -n 4 sh -c '
     log="sanitized-logs/$1.$2.$4.log"
     ASAN_OPTIONS="$ASAN_OPTIONS:detect_stack_use_after_return=$4" GTEST_FILTER="$3" \
-    GTEST_TOTAL_SHARDS='"$shards"' GTEST_SHARD_INDEX=$2 timeout --kill-after=10 '"$limit"' "./$1" --gtest_brief=1 \
-        >"$log" 2>&1 || {
+    GTEST_TOTAL_SHARDS='"$shards"' GTEST_SHARD_INDEX=$2 VORTANEL_TEST_CPU_SECONDS='"$cpu_limit"' \
+    timeout --kill-after=10 '"$wall_limit"' "./$1" --gtest_brief=1 >"$log" 2>&1 || {
         status=$?
-        [ "$status" -eq 124 ] && echo "TIMED OUT after '"$limit"' seconds: $1, shard $2"
+        [ "$status" -eq 124 ] && echo "STOPPED after '"$wall_limit"' seconds of waiting: $1, shard $2"
+        [ "$status" -eq 152 ] && echo "STOPPED after '"$cpu_limit"' seconds of processor time: $1, shard $2"
         echo "FAILED: $1, shard $2 of '"$shards"' ($3)"; cat "$log"; exit 1; }' sh ||
     { echo "Sanitized tests failed." >&2; exit 1; }
 echo "Sanitized tests passed: $(grep -h "^\[==========\] .* ran\." sanitized-logs/*.log |

@@ -1,12 +1,12 @@
 // Every box of the main window that takes typing, typed one at a time with texts
 // a careless or hostile user may type, and each command that could read it run on
 // them: the personal horoscope, the year forecast, the forecast by days and the
-// second person's "Ок". Each command runs in a child process under a time limit
-// and a limit on the size of the files it writes, so that a crash, a hang or a
-// flood of output fails the case. Each case must end with the one message the
-// box deserves (its refusal naming it, or the program's own warning for the
-// cases that warning names), leaving the last reports as they were, or with the
-// command's report.
+// second person's "Ок". The commands of each box and text run in a child process
+// under a limit on processor time and on the size of the files it writes, so
+// that a crash, a hang or a flood of output fails the case. Each command must end
+// with the one message the box deserves (its refusal naming it, or the program's
+// own warning for the cases that warning names), leaving the last reports as they
+// were, or with the command's report.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -222,68 +222,6 @@ const char* name_of(Command c) {
     return "";
 }
 
-class TypedValues : public ::testing::TestWithParam<std::string> {
-protected:
-    TempFolder folder;
-    ScriptedPlatform platform;
-    std::unique_ptr<Session> s = std::make_unique<Session>(platform, folder.path());
-
-    void SetUp() override {
-        connect_main_window(*s, folder.path() / "DB.sqlite");
-        Formmain& f = s->form;
-        f.SSTab1.select("Личный");
-        for (auto [box, text] : {std::pair{&f.l_1, "Иван Петров"}, {&f.l_3, "1985"}, {&f.l_4, "5"}, {&f.l_5, "15"}, {&f.l_6, "14"}, {&f.l_7, "30"}, {&f.l_8, "4"}, {&f.l_10, "55"}, {&f.l_11, "45"}, {&f.l_12, "37"}, {&f.l_13, "37"}, {&f.v2, "1990"}, {&f.v3, "3"}, {&f.v4, "8"}, {&f.Text66, "10"}})
-            box->set_text(text);
-        f.Command30.click();
-        ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
-        ASSERT_EQ(platform.shown_files, (std::vector<std::string>{"fo.txt", "0text.doc"}));
-        platform.shown_files.clear();
-    }
-
-    // In a child: the box typed, then the commands one after the other, on a copy
-    // of the working folder as the personal horoscope above left it.
-    ChildResult run(const std::string& box, const std::string& text, const std::vector<Command>& commands,
-                    const std::string& zero_first = "") {
-        return run_in_child(
-            [&](std::string& out) {
-                TempFolder own;
-                for (const auto& [name, bytes] : folder_files(folder.path())) own.write(name, bytes);
-                s->work_dir = own.path();
-                if (!zero_first.empty()) static_cast<TextBox*>(s->form.find(zero_first))->set_text("0");
-                static_cast<TextBox*>(s->form.find(box))->set_text(text);
-                // A year below 100 (the edge 1) is computed as typed once confirmed.
-                platform.yes_no_answers.assign(commands.size(), true);
-                for (Command c : commands) {
-                    platform.messages.clear();
-                    platform.shown_files.clear();
-                    const auto before = folder_files(own.path());
-                    Formmain& f = s->form;
-                    switch (c) {
-                        case Personal:
-                            f.SSTab1.select("Личный");
-                            f.Command30.click();
-                            break;
-                        case Year:
-                            f.SSTab1.select("Годовой");
-                            f.Compute.click();
-                            break;
-                        case Days:
-                            f.SSTab1.select("Прогноз по дням");
-                            platform.input_answers.assign(1, std::string("2"));
-                            f.Command77.click();
-                            break;
-                        case Second:
-                            f.SSTab1.select("Совместимость");
-                            f.Command2.click();
-                            break;
-                    }
-                    put(out, Outcome{platform.messages, platform.shown_files, folder_files(own.path()) != before});
-                }
-            },
-            30, 256ull << 20);
-    }
-};
-
 const char* report_of(Command c) {
     switch (c) {
         case Personal: return "0text.doc";
@@ -321,43 +259,127 @@ void expect_outcome(const Outcome& o, Command c, bool refused, const std::string
     EXPECT_FALSE(o.files_changed) << what << ": the last reports stay as they were";
 }
 
+// One command of a case, and whether the box is typed anew just before it.
+struct Step {
+    Command command;
+    bool typed_before;
+};
+
+// The commands of one case, in two children: each forecast and the second
+// person's "Ок" on the horoscope the fixture computed, each with the box as the
+// user typed it; then the personal horoscope with it, and each forecast on what
+// the horoscope left. One child for the commands of each part instead of one for
+// each command: a fork of a sanitized process cost more than the commands it
+// ran. A calculation never feeds the next (a horoscope gives what the first after
+// start-up gives, a forecast starts from the natal chart), but boxes are handed
+// on: the forecast by days fills its own empty boxes, which it keeps from then on,
+// so it comes first in each child, and the year forecast fills boxes of the
+// forecast by days, so it comes last.
+const std::vector<std::vector<Step>> kChildren = {{{Days, true}, {Second, true}, {Year, true}},
+                                                  {{Personal, true}, {Days, false}, {Year, false}}};
+
+class TypedValues : public ::testing::TestWithParam<std::string> {
+protected:
+    TempFolder folder;
+    ScriptedPlatform platform;
+    std::unique_ptr<Session> s = std::make_unique<Session>(platform, folder.path());
+
+    void SetUp() override {
+        connect_main_window(*s, folder.path() / "DB.sqlite");
+        Formmain& f = s->form;
+        f.SSTab1.select("Личный");
+        for (auto [box, text] : {std::pair{&f.l_1, "Иван Петров"}, {&f.l_3, "1985"}, {&f.l_4, "5"}, {&f.l_5, "15"}, {&f.l_6, "14"}, {&f.l_7, "30"}, {&f.l_8, "3"}, {&f.l_10, "55"}, {&f.l_11, "45"}, {&f.l_12, "37"}, {&f.l_13, "37"}, {&f.v2, "1990"}, {&f.v3, "3"}, {&f.v4, "8"}, {&f.Text66, "10"}})
+            box->set_text(text);
+        f.Command30.click();
+        ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+        ASSERT_EQ(platform.shown_files, (std::vector<std::string>{"fo.txt", "0text.doc"}));
+        platform.shown_files.clear();
+    }
+
+    // In a child: the steps, on a copy of the working folder as the personal
+    // horoscope above left it; what each step ended with.
+    ChildResult run(const std::string& box, const std::string& text, const std::string& zero_first,
+                    const std::vector<Step>& steps) {
+        return run_in_child(
+            [&](std::string& out) {
+                TempFolder own;
+                for (const auto& [name, bytes] : folder_files(folder.path())) own.write(name, bytes);
+                s->work_dir = own.path();
+                // A year below 100 (the edge 1) is computed as typed once confirmed.
+                platform.yes_no_answers.assign(steps.size(), true);
+                for (const Step& step : steps) {
+                    if (step.typed_before) {
+                        if (!zero_first.empty()) static_cast<TextBox*>(s->form.find(zero_first))->set_text("0");
+                        static_cast<TextBox*>(s->form.find(box))->set_text(text);
+                    }
+                    platform.messages.clear();
+                    platform.shown_files.clear();
+                    const auto before = folder_files(own.path());
+                    Formmain& f = s->form;
+                    switch (step.command) {
+                        case Personal:
+                            f.SSTab1.select("Личный");
+                            f.Command30.click();
+                            break;
+                        case Year:
+                            f.SSTab1.select("Годовой");
+                            f.Compute.click();
+                            break;
+                        case Days:
+                            f.SSTab1.select("Прогноз по дням");
+                            platform.input_answers.assign(1, std::string("2"));
+                            f.Command77.click();
+                            break;
+                        case Second:
+                            f.SSTab1.select("Совместимость");
+                            f.Command2.click();
+                            break;
+                    }
+                    put(out, Outcome{platform.messages, platform.shown_files, folder_files(own.path()) != before});
+                }
+            },
+            120, 256ull << 20);
+    }
+
+    // One case: the box typed with the text, every step run, and each step's end
+    // against what the box deserves (`accepted`: the text is no refusal there).
+    void expect_case(const std::string& box, const std::string& text, const BoxExpectation& e, bool accepted,
+                     const std::string& zero_first = "") {
+        const auto warning = e.warnings.find(text);
+        const std::string refusal = warning != e.warnings.end() ? warning->second : e.named;
+        const std::string typed = box + " = \"" + (text.size() > 40 ? text.substr(0, 40) + "..." : text) + "\"";
+        const bool horoscope_refused = !accepted && e.read_by.count(Personal);
+        for (const std::vector<Step>& steps : kChildren) {
+            const ChildResult r = run(box, text, zero_first, steps);
+            if (r.end != ChildResult::End::Finished) {
+                ADD_FAILURE() << typed << ": " << r.end << ", " << r.detail;
+                continue;  // the next part runs in a child of its own
+            }
+            const std::vector<Outcome> outcomes = outcomes_of(r.output);
+            ASSERT_EQ(outcomes.size(), steps.size()) << typed;
+            const bool after_horoscope = steps.front().command == Personal;
+            for (std::size_t k = 0; k < steps.size(); ++k) {
+                const Command c = steps[k].command;
+                if (!after_horoscope || c == Personal) {
+                    const bool refused = !accepted && e.read_by.count(c);
+                    expect_outcome(outcomes[k], c, refused, refusal, typed + ", " + name_of(c));
+                    continue;
+                }
+                const std::string what = typed + ", the personal horoscope, then " + name_of(c);
+                if (horoscope_refused)
+                    expect_outcome(outcomes[k], c, true, "Сначала рассчитайте личный гороскоп", what);
+                else
+                    expect_outcome(outcomes[k], c, !accepted && e.read_by.count(c) && !e.rewritten_by_horoscope,
+                                   refusal, what);
+            }
+        }
+    }
+};
+
 TEST_P(TypedValues, EndsWithTheBoxsMessageOrAReport) {
     const std::string& box = GetParam();
     const BoxExpectation e = expectation_of(box);
-    for (const std::string& text : kHostile) {
-        const bool accepted = e.accepted.count(text) > 0;
-        const auto warning = e.warnings.find(text);
-        const std::string refusal = warning != e.warnings.end() ? warning->second : e.named;
-        const std::string shown_text = text.size() > 40 ? text.substr(0, 40) + "..." : text;
-
-        // Each forecast and the second person's "Ок" on the last horoscope.
-        for (Command c : {Year, Days, Second}) {
-            const std::string what = box + " = \"" + shown_text + "\", " + name_of(c);
-            const ChildResult r = run(box, text, {c});
-            ASSERT_EQ(r.end, ChildResult::End::Finished) << what << ": " << r.detail;
-            const auto outcomes = outcomes_of(r.output);
-            ASSERT_EQ(outcomes.size(), 1u) << what;
-            expect_outcome(outcomes[0], c, !accepted && e.read_by.count(c), refusal, what);
-        }
-
-        // The personal horoscope, then a forecast on what it left.
-        const bool horoscope_refused = !accepted && e.read_by.count(Personal);
-        for (Command c : {Year, Days}) {
-            const std::string what = box + " = \"" + shown_text + "\", the personal horoscope";
-            const ChildResult r = run(box, text, {Personal, c});
-            ASSERT_EQ(r.end, ChildResult::End::Finished) << what << ", then " << name_of(c) << ": " << r.detail;
-            const auto outcomes = outcomes_of(r.output);
-            ASSERT_EQ(outcomes.size(), 2u) << what;
-            expect_outcome(outcomes[0], Personal, horoscope_refused, refusal, what);
-            if (horoscope_refused) {
-                expect_outcome(outcomes[1], c, true, "Сначала рассчитайте личный гороскоп",
-                               what + ", then " + name_of(c));
-                continue;
-            }
-            const bool refused = !accepted && e.read_by.count(c) && !e.rewritten_by_horoscope;
-            expect_outcome(outcomes[1], c, refused, refusal, what + ", then " + name_of(c));
-        }
-    }
+    for (const std::string& text : kHostile) expect_case(box, text, e, e.accepted.count(text) > 0);
 }
 
 // The ends of each box's range are no refusal: every command that reads the
@@ -365,19 +387,7 @@ TEST_P(TypedValues, EndsWithTheBoxsMessageOrAReport) {
 TEST_P(TypedValues, EndsOfTheRangesGiveReports) {
     const std::string& box = GetParam();
     const BoxExpectation e = expectation_of(box);
-    for (const std::string& text : e.edges) {
-        for (const std::vector<Command>& commands :
-             std::vector<std::vector<Command>>{{Year}, {Days}, {Second}, {Personal, Year}, {Personal, Days}}) {
-            const std::string what = box + " = \"" + text + "\", " + name_of(commands.front()) +
-                                     (commands.size() > 1 ? std::string(", then ") + name_of(commands.back()) : "");
-            const ChildResult r = run(box, text, commands, e.zero_first);
-            ASSERT_EQ(r.end, ChildResult::End::Finished) << what << ": " << r.detail;
-            const auto outcomes = outcomes_of(r.output);
-            ASSERT_EQ(outcomes.size(), commands.size()) << what;
-            for (std::size_t k = 0; k < commands.size(); ++k)
-                expect_outcome(outcomes[k], commands[k], false, "", what);
-        }
-    }
+    for (const std::string& text : e.edges) expect_case(box, text, e, true, e.zero_first);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBox, TypedValues, ::testing::ValuesIn(typed_boxes()),

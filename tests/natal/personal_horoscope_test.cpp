@@ -58,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(Options, BirthTimeAccuracy,
                                            AccuracyCase{"Option17", true, 3, 0, false},
                                            AccuracyCase{"Option9", true, 3, 0, false},
                                            AccuracyCase{"Option7", false, 3, 1, false},
-                                           AccuracyCase{"Option8", false, 3, 1, false}));
+                                           AccuracyCase{"Option8", false, 3, 1, false}),
+                         [](const ::testing::TestParamInfo<AccuracyCase>& info) {
+                             return std::string(info.param.option) + (info.param.hour_typed ? "_HourTyped" : "_HourEmpty");
+                         });
 
 TEST_F(TypedBirthFixture, ReportIsJoinedShownAndPutIntoTheReportBox) {
     type(kMoscowKnown);

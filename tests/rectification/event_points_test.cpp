@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "rectification/event_points.h"
+#include "support/case_names.h"
 #include "support/session_fixture.h"
 
 namespace {
@@ -90,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         Hit{"P2-P9 Neptune", rect_points_marriage, "P2-P9", 9, 92, 0, 0, 0, 0, 10, 0, 0},
         Hit{"P2-P8 Uranus", rect_points_marriage, "P2-P8", 8, 92, 0, 0, 0, 0, 10, 0, 0},
         Hit{"illness in transits, ruler of VIII", rect_points_illness, "UR-MARS", 8, 0, 0, 0, 0, 0, 10, 5, 2},
-        Hit{"illness row 4", rect_points_illness, "P2-P10", 4, 92, 0, 0, 0, 0, 10, 2, 1}));
+        Hit{"illness row 4", rect_points_illness, "P2-P10", 4, 92, 0, 0, 0, 0, 10, 2, 1}),
+    [](const ::testing::TestParamInfo<Hit>& info) { return text_name(info.param.what); });
 
 TEST_F(EventPoints, ASeparationEqualToTheOrbScoresNothing) {
     for (auto table : {rect_points_marriage, rect_points_travel, rect_points_illness, rect_points_children}) {

@@ -14,6 +14,7 @@
 #include "rectification/event_form.h"
 #include "runs/rectification_run.h"
 #include "rectification/result_report.h"
+#include "support/case_names.h"
 #include "support/life_events.h"
 #include "support/report_run.h"
 #include "support/session_fixture.h"
@@ -102,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                  0},
         // 4.00 UT on 21 July at -3 is 1.00 local on Saturday the 21st.
         DateCase{"west past midnight", 20, 7, 1990, -3, 4, kJuly21_1990 + 4.0 / 24, "Тест    20  7  1990 ",
-                 "  Отректифицированное время   1  час  0  мин. 21.07.1990", 21, 7, 1990, 1, 0, 0.2, 0}));
+                 "  Отректифицированное время   1  час  0  мин. 21.07.1990", 21, 7, 1990, 1, 0, 0.2, 0}),
+    [](const ::testing::TestParamInfo<DateCase>& info) { return text_name(info.param.what); });
 
 struct RowsCase {
     double window_end;
@@ -135,7 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // A window of a day keeps its rows as they were.
                       RowsCase{24,
                                {" 10 гр. РАКА  7         12  час 43 мин.       9  час 43  мин.",
-                                " 10 гр. ДЕВЫ  7         12  час 43 мин.       9  час 43  мин."}}));
+                                " 10 гр. ДЕВЫ  7         12  час 43 мин.       9  час 43  мин."}}),
+    [](const ::testing::TestParamInfo<RowsCase>& info) {
+        return "WindowOf" + number_name(info.param.window_end) + "Hours";
+    });
 
 const std::vector<TypedLifeEvent> kMoscow1961Events = {
     {&Formmain::Cmd1, "1984", "6", "23"},

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -21,9 +22,28 @@ void write_all(int fd, const std::string& bytes) {
     }
 }
 
+// A process that ignores SIGXCPU gets these many seconds more before SIGKILL.
+constexpr unsigned kGraceSeconds = 5;
+
+double processor_seconds(const rusage& usage) {
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 }  // namespace
 
-ChildResult run_in_child(const std::function<void(std::string& output)>& body, unsigned seconds,
+void limit_processor_time(unsigned seconds) {
+    rlimit limit{};
+    ::getrlimit(RLIMIT_CPU, &limit);
+    // A limit set from outside (ulimit -t, prlimit) is never raised.
+    const rlim_t hard = limit.rlim_max == RLIM_INFINITY || limit.rlim_max > seconds + kGraceSeconds
+                            ? seconds + kGraceSeconds
+                            : limit.rlim_max;
+    limit = {std::min<rlim_t>(seconds, hard), hard};
+    ::setrlimit(RLIMIT_CPU, &limit);
+}
+
+ChildResult run_in_child(const std::function<void(std::string& output)>& body, unsigned cpu_seconds,
                          unsigned long long max_file_bytes) {
     ChildResult result;
     int pipe_fds[2];
@@ -42,8 +62,13 @@ ChildResult run_in_child(const std::function<void(std::string& output)>& body, u
         ::close(pipe_fds[0]);
         const rlimit files{max_file_bytes, max_file_bytes};
         ::setrlimit(RLIMIT_FSIZE, &files);
+        // A child stopped for its time leaves no core file behind.
+        const rlimit no_core{0, 0};
+        ::setrlimit(RLIMIT_CORE, &no_core);
+        limit_processor_time(cpu_seconds);
+        std::signal(SIGXCPU, SIG_DFL);
         std::signal(SIGALRM, SIG_DFL);
-        ::alarm(seconds);
+        ::alarm(kChildWallSeconds);
         std::string output;
         int code = 0;
         try {
@@ -67,14 +92,22 @@ ChildResult run_in_child(const std::function<void(std::string& output)>& body, u
     }
     ::close(pipe_fds[0]);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    rusage usage{};
+    while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
     }
+    const double used = processor_seconds(usage);
     if (WIFSIGNALED(status)) {
         const int sig = WTERMSIG(status);
-        result.end = sig == SIGALRM   ? ChildResult::End::TimedOut
-                     : sig == SIGXFSZ ? ChildResult::End::WroteTooMuch
-                                      : ChildResult::End::Crashed;
+        // SIGKILL after the child used all its time is the hard limit's.
+        const bool out_of_time = sig == SIGXCPU || (sig == SIGKILL && used >= cpu_seconds);
+        result.end = out_of_time || sig == SIGALRM ? ChildResult::End::TimedOut
+                     : sig == SIGXFSZ              ? ChildResult::End::WroteTooMuch
+                                                   : ChildResult::End::Crashed;
         result.detail = std::string("signal ") + std::to_string(sig) + " (" + strsignal(sig) + ")";
+        if (out_of_time)
+            result.detail += " after " + std::to_string(cpu_seconds) + " seconds of processor time";
+        else if (sig == SIGALRM)
+            result.detail += " after " + std::to_string(kChildWallSeconds) + " seconds of waiting";
     } else if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
         result.end = ChildResult::End::Crashed;
         result.detail = "exit code " + std::to_string(WEXITSTATUS(status));

@@ -1,6 +1,6 @@
-// Runs a piece of a test in a child process under a time limit and a limit on
-// the size of any file it writes, so that a crash, a hang or a flood of output
-// fails that one case instead of the whole test program or the machine.
+// Runs a piece of a test in a child process under a limit on processor time and
+// on the size of any file it writes, so that a crash, a hang or a flood of
+// output fails that one case instead of the whole test program or the machine.
 #pragma once
 
 #include <functional>
@@ -28,7 +28,17 @@ inline std::ostream& operator<<(std::ostream& out, ChildResult::End end) {
 }
 
 // Forks; the child runs body, which fills its output string, and ends. The
-// child is killed after `seconds` seconds, and a file growing past
-// `max_file_bytes` stops it.
-ChildResult run_in_child(const std::function<void(std::string& output)>& body, unsigned seconds,
+// child is stopped once it has used `cpu_seconds` of processor time, however
+// loaded the machine (a loop whose bound never comes), or once it has waited
+// kChildWallSeconds on the clock without finishing (a wait that never ends); a
+// file growing past `max_file_bytes` stops it too.
+ChildResult run_in_child(const std::function<void(std::string& output)>& body, unsigned cpu_seconds,
                          unsigned long long max_file_bytes);
+
+// Far beyond any correct child on a machine loaded many times over: only a
+// child that waits for something that never comes runs this long.
+inline constexpr unsigned kChildWallSeconds = 900;
+
+// Stops this process once it has used `seconds` of processor time: it is sent
+// SIGXCPU then, and SIGKILL a few seconds later should it go on.
+void limit_processor_time(unsigned seconds);

@@ -1081,6 +1081,6 @@ class SolarAscRadixListedEdges : public SolarTextBoundsFixture {};
 
 TEST_P(SolarAscRadixListedEdges, NoLineAtTheBoundTheLineJustPastIt) { expect_bound(); }
 
-INSTANTIATE_TEST_SUITE_P(Rules, SolarAscRadixListedEdges, ::testing::ValuesIn(kAscCases));
+INSTANTIATE_TEST_SUITE_P(Rules, SolarAscRadixListedEdges, ::testing::ValuesIn(kAscCases), bound_name);
 
 }  // namespace

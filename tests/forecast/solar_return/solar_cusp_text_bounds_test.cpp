@@ -259,6 +259,6 @@ class SolarCuspTextBounds : public SolarTextBoundsFixture {};
 
 TEST_P(SolarCuspTextBounds, NoLineAtTheBoundTheLineJustPastIt) { expect_bound(); }
 
-INSTANTIATE_TEST_SUITE_P(Rules, SolarCuspTextBounds, ::testing::ValuesIn(kCuspCases));
+INSTANTIATE_TEST_SUITE_P(Rules, SolarCuspTextBounds, ::testing::ValuesIn(kCuspCases), bound_name);
 
 }  // namespace

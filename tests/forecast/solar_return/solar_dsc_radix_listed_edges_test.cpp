@@ -317,6 +317,6 @@ class SolarDscRadixListedEdges : public SolarTextBoundsFixture {};
 
 TEST_P(SolarDscRadixListedEdges, NoLineAtTheBoundTheLineJustPastIt) { expect_bound(); }
 
-INSTANTIATE_TEST_SUITE_P(Rules, SolarDscRadixListedEdges, ::testing::ValuesIn(kDscCases));
+INSTANTIATE_TEST_SUITE_P(Rules, SolarDscRadixListedEdges, ::testing::ValuesIn(kDscCases), bound_name);
 
 }  // namespace

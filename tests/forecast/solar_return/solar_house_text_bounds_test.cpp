@@ -126,6 +126,6 @@ class SolarHouseTextBounds : public SolarTextBoundsFixture {};
 
 TEST_P(SolarHouseTextBounds, NoLineAtTheBoundTheLineJustPastIt) { expect_bound(); }
 
-INSTANTIATE_TEST_SUITE_P(Rules, SolarHouseTextBounds, ::testing::ValuesIn(kHouseCases));
+INSTANTIATE_TEST_SUITE_P(Rules, SolarHouseTextBounds, ::testing::ValuesIn(kHouseCases), bound_name);
 
 }  // namespace

@@ -431,7 +431,7 @@ class SolarListedEdges : public SolarTextBoundsFixture {};
 
 TEST_P(SolarListedEdges, NoLineAtTheBoundTheLineJustPastIt) { expect_bound(); }
 
-INSTANTIATE_TEST_SUITE_P(Rules, SolarListedEdges, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Rules, SolarListedEdges, ::testing::ValuesIn(kCases), bound_name);
 
 }  // namespace
 

@@ -752,6 +752,6 @@ class SolarMcRadixListedEdges : public SolarTextBoundsFixture {};
 
 TEST_P(SolarMcRadixListedEdges, NoLineAtTheBoundTheLineJustPastIt) { expect_bound(); }
 
-INSTANTIATE_TEST_SUITE_P(Rules, SolarMcRadixListedEdges, ::testing::ValuesIn(kMcCases));
+INSTANTIATE_TEST_SUITE_P(Rules, SolarMcRadixListedEdges, ::testing::ValuesIn(kMcCases), bound_name);
 
 }  // namespace

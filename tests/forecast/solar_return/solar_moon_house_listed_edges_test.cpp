@@ -847,7 +847,7 @@ class SolarMoonHouseListedEdges : public SolarTextBoundsFixture {};
 
 TEST_P(SolarMoonHouseListedEdges, NoLineAtTheGateTheLineJustPastIt) { expect_bound(); }
 
-INSTANTIATE_TEST_SUITE_P(Rules, SolarMoonHouseListedEdges, ::testing::ValuesIn(kMoonHouseCases));
-INSTANTIATE_TEST_SUITE_P(Bounds, SolarMoonHouseListedEdges, ::testing::ValuesIn(kBounds));
+INSTANTIATE_TEST_SUITE_P(Rules, SolarMoonHouseListedEdges, ::testing::ValuesIn(kMoonHouseCases), bound_name);
+INSTANTIATE_TEST_SUITE_P(Bounds, SolarMoonHouseListedEdges, ::testing::ValuesIn(kBounds), bound_name);
 
 }  // namespace

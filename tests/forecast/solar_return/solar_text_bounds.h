@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/session.h"
+#include "support/case_names.h"
 #include "support/session_fixture.h"
 #include "support/solar_channels.h"
 
@@ -24,6 +25,10 @@ struct SolarTextBound {
 };
 
 inline std::ostream& operator<<(std::ostream& out, const SolarTextBound& c) { return out << c.rule; }
+// Each case named by its rule.
+inline std::string bound_name(const ::testing::TestParamInfo<SolarTextBound>& info) {
+    return text_name(info.param.rule);
+}
 
 inline void set_age(Session& s, double years) { s.forecast.person_age_years = years; }
 // The value most of the year's rules turn on, as the case tables name it.

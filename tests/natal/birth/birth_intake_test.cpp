@@ -9,6 +9,7 @@
 #include "form/entry_checks.h"
 #include "natal/birth/birth_intake.h"
 #include "runs/natal_driver.h"
+#include "support/case_names.h"
 #include "support/typed_birth.h"
 
 namespace {
@@ -62,7 +63,14 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"1582", "10", "14", "Даты 14.10.1582 нет в календаре: дней с 5 по 14 октября"},
                       DateCase{"1582", "10", "4", ""}, DateCase{"1582", "10", "15", ""},
                       DateCase{"2000", "2", "29", ""}, DateCase{"1500", "2", "29", ""}, DateCase{"4000", "12", "31", ""},
-                      DateCase{"1", "1", "1", ""}, DateCase{"1616", "9", "31", ""}));
+                      DateCase{"1", "1", "1", ""}, DateCase{"1616", "9", "31", ""}),
+    [](const ::testing::TestParamInfo<DateCase>& info) {
+        const DateCase& c = info.param;
+        const auto plain = [](const std::string& t) { return !t.empty() && t.find_first_not_of("0123456789") == t.npos; };
+        if (plain(c.year) && plain(c.month) && plain(c.day))
+            return date_name(std::stod(c.year), std::stod(c.month), std::stod(c.day));
+        return "Year" + text_name(c.year) + "_Month" + text_name(c.month) + "_Day" + text_name(c.day);
+    });
 
 TEST_F(TypedBirthFixture, TimeZoneAndPlaceOutsideTheirRangesAreRefusedNamingTheBoxAndRange) {
     struct Case {
@@ -188,7 +196,13 @@ INSTANTIATE_TEST_SUITE_P(
         // At 0 degrees the minutes keep their own sign: north and east of 0.
         PlaceCase{Var(), "0", "30", "0", "30", 0.5, 0.5}, PlaceCase{Var(), "0", "-30", "0", "-30", -0.5, -0.5},
         // The chart's latitude is limited north and south; the typed one is kept.
-        PlaceCase{Var(), "70", "0", "30", "0", 65, 30, 70}, PlaceCase{Var(), "-70", "30", "30", "0", -65, 30, -70.5}));
+        PlaceCase{Var(), "70", "0", "30", "0", 65, 30, 70}, PlaceCase{Var(), "-70", "30", "30", "0", -65, 30, -70.5}),
+    [](const ::testing::TestParamInfo<PlaceCase>& info) {
+        const PlaceCase& c = info.param;
+        return (c.city_id.is_unset() ? std::string("NoCity") : "City" + number_name(c.city_id.num())) + "_Lat" +
+               text_name(c.latitude_degrees) + "_" + text_name(c.latitude_minutes) + "_Lon" +
+               text_name(c.longitude_degrees) + "_" + text_name(c.longitude_minutes);
+    });
 
 // A polar birth place is shown as typed on every tab and handed to the viewer as
 // typed, while the chart is computed as at 65 degrees.

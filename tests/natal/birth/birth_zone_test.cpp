@@ -8,6 +8,7 @@
 #include "common/numbers.h"
 
 #include "natal/birth/birth_zone.h"
+#include "support/case_names.h"
 #include "support/typed_birth.h"
 
 namespace {
@@ -106,6 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Forward over midnight: the saved date stays the local one.
         UtCase{2001, 12, 31, 22, 0, "", -5, 3, 2002, 1, 1, 2001, 12, 31},
         // Seconds count.
-        UtCase{1985, 5, 15, 14, 30, "36", 3, 11.51, 1985, 5, 15, 1985, 5, 15}));
+        UtCase{1985, 5, 15, 14, 30, "36", 3, 11.51, 1985, 5, 15, 1985, 5, 15}),
+    [](const ::testing::TestParamInfo<UtCase>& info) {
+        const UtCase& c = info.param;
+        return date_name(c.year, c.month, c.day) + "At" + number_name(c.hour) + "h" + number_name(c.minute) + "m" +
+               (c.seconds.empty() ? "" : text_name(c.seconds) + "s") + "_Zone" + number_name(c.zone);
+    });
 
 }  // namespace

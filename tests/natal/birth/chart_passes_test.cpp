@@ -8,6 +8,7 @@
 #include "core/chart_calls.h"
 #include "natal/birth/chart_passes.h"
 #include "runs/natal_driver.h"
+#include "support/case_names.h"
 #include "support/report_run.h"
 #include "support/typed_birth.h"
 
@@ -178,6 +179,10 @@ TEST_P(FinishedChart, HoldsTheSlowPointsOfTheBirthMoment) {
     for (int k : {11, 12, 13, 15}) EXPECT_NEAR(s.natal_positions[k], direct->natal_positions[k], 1e-4) << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(Births, FinishedChart, ::testing::Values(&kMoscowKnown, &kMoscowUnknown));
+INSTANTIATE_TEST_SUITE_P(Births, FinishedChart, ::testing::Values(&kMoscowKnown, &kMoscowUnknown),
+                         [](const ::testing::TestParamInfo<const BirthData*>& info) {
+                             return text_name(info.param->name) +
+                                    (info.param->hour.empty() ? "_TimeUnknown" : "_TimeKnown");
+                         });
 
 }  // namespace

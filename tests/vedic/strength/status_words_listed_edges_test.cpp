@@ -10,6 +10,7 @@
 
 #include "common/numbers.h"
 #include "report/report_channels.h"
+#include "support/case_names.h"
 #include "support/session_fixture.h"
 #include "vedic/strength/vedic_status.h"
 #include "vedic/strength/vedic_strength.h"
@@ -53,9 +54,15 @@ TEST_P(CombustVenusWord, KeepsPagUnlessItsBeneficPointsFallShort) {
     EXPECT_EQ(s.vedic_status_code[kVenus], k.word);
 }
 
+std::string combust_venus_name(const ::testing::TestParamInfo<CombustVenusCase>& info) {
+    const char* const balance[] = {"BeneficPointsShort", "BeneficPointsLevel", "BeneficPointsAhead"};
+    return "Ascendant" + number_name(info.param.ascendant) + "_" + balance[info.param.balance + 1];
+}
+
 INSTANTIATE_TEST_SUITE_P(Ascendants, CombustVenusWord,
                          ::testing::Values(CombustVenusCase{5, -1, "PAG-"}, CombustVenusCase{125, 0, "PAG"},
-                                           CombustVenusCase{155, 1, "PAG"}));
+                                           CombustVenusCase{155, 1, "PAG"}),
+                         combust_venus_name);
 
 // Aries rising: the Moon in Taurus, lord of house IV, level at the combustion
 // step (7 and 7, so "BL"), then drawn below by the Sun, Mars, Saturn and Rahu in
