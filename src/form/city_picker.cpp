@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <array>
 #include <optional>
-#include <tuple>
 
 #include "astro/zones.h"
 #include "common/failure_log.h"
@@ -176,21 +176,37 @@ void write_birth_zones(Session& s, long long city_id, const CityRow& row, const 
     remember_picked_zone(picked.natal, city_id, row, f.l_8, &f.Text6);
 }
 
+// The coordinate boxes of a place (latitude degrees and minutes, longitude
+// degrees and minutes); none for the life event, whose place the run record
+// keeps.
+std::array<TextBox*, 4> coordinate_boxes(Formmain& f, PickPlace place) {
+    switch (place) {
+        case PickPlace::Birth: return {&f.l_10, &f.l_11, &f.l_12, &f.l_13};
+        case PickPlace::Partner: return {&f.Text1, &f.Text7, &f.Text8, &f.Text9};
+        case PickPlace::YearForecast: return {&f.Text26, &f.Text27, &f.Text28, &f.Text29};
+        case PickPlace::DayForecast: return {&f.Text80, &f.Text79, &f.Text78, &f.Text77};
+        case PickPlace::Event: break;
+    }
+    return {};
+}
+
+void set_coordinates(Session& s, PickPlace place, const CityRow& row) {
+    const std::array<TextBox*, 4> boxes = coordinate_boxes(s.form, place);
+    if (!boxes[0]) return;
+    set_box(*boxes[0], row.sg);
+    set_box(*boxes[1], row.sm);
+    set_box(*boxes[2], row.dg);
+    set_box(*boxes[3], row.dm);
+}
+
 // The birth place: the natal boxes, the place name that "Сохранить" stores, and
 // the other places, which start as the birth place.
 void pick_birth_place(Session& s, long long city_id, const CityRow& row) {
     Formmain& f = s.form;
     s.chart_state[kLastCityId] = static_cast<double>(city_id);
     s.region_code = 0;
-    for (auto [latitude, latitude_minutes, longitude, longitude_minutes] :
-         {std::tuple{&f.l_10, &f.l_11, &f.l_12, &f.l_13}, std::tuple{&f.Text1, &f.Text7, &f.Text8, &f.Text9},
-          std::tuple{&f.Text26, &f.Text27, &f.Text28, &f.Text29},
-          std::tuple{&f.Text80, &f.Text79, &f.Text78, &f.Text77}}) {
-        set_box(*latitude, row.sg);
-        set_box(*latitude_minutes, row.sm);
-        set_box(*longitude, row.dg);
-        set_box(*longitude_minutes, row.dm);
-    }
+    for (PickPlace place : {PickPlace::Birth, PickPlace::Partner, PickPlace::YearForecast, PickPlace::DayForecast})
+        set_coordinates(s, place, row);
     if (row.gorod) {
         f.l_2.set_text(*row.gorod);
         f.Text2.set_text(*row.gorod);
@@ -200,35 +216,14 @@ void pick_birth_place(Session& s, long long city_id, const CityRow& row) {
 
 // Another place: only its own coordinates and zone.
 void pick_other_place(Session& s, PickPlace place, long long city_id, const CityRow& row) {
-    Formmain& f = s.form;
     const CityZone zone = zone_at(row, city_id, moment_of(s, place));
-    switch (place) {
-        case PickPlace::Partner:
-            set_box(f.Text1, row.sg);
-            set_box(f.Text7, row.sm);
-            set_box(f.Text8, row.dg);
-            set_box(f.Text9, row.dm);
-            break;
-        case PickPlace::YearForecast:
-            set_box(f.Text26, row.sg);
-            set_box(f.Text27, row.sm);
-            set_box(f.Text28, row.dg);
-            set_box(f.Text29, row.dm);
-            break;
-        case PickPlace::DayForecast:
-            set_box(f.Text80, row.sg);
-            set_box(f.Text79, row.sm);
-            set_box(f.Text78, row.dg);
-            set_box(f.Text77, row.dm);
-            break;
-        case PickPlace::Event:
-            // The place of the life event, as the run record keeps a place.
-            if (row.sg) s.chart_state[kForecastLatitudeDegrees] = *row.sg;
-            if (row.sm) s.chart_state[kForecastLatitudeMinutes] = *row.sm;
-            if (row.dg) s.chart_state[kForecastLongitudeDegrees] = *row.dg;
-            if (row.dm) s.chart_state[kForecastLongitudeMinutes] = *row.dm;
-            break;
-        case PickPlace::Birth: return;
+    set_coordinates(s, place, row);
+    if (place == PickPlace::Event) {
+        // The place of the life event, as the run record keeps a place.
+        if (row.sg) s.chart_state[kForecastLatitudeDegrees] = *row.sg;
+        if (row.sm) s.chart_state[kForecastLatitudeMinutes] = *row.sm;
+        if (row.dg) s.chart_state[kForecastLongitudeDegrees] = *row.dg;
+        if (row.dm) s.chart_state[kForecastLongitudeMinutes] = *row.dm;
     }
     write_zone(s, place, zone.clock);
     const PlaceZoneBoxes boxes = zone_boxes_of(s, place);
