@@ -1,0 +1,442 @@
+#include "corpus/corpus.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+#include "chart/points.h"
+#include "chart/signs.h"
+#include "common/numbers.h"
+#include "core/session.h"
+#include "mainwin/data_entry.h"
+#include "reading/reading_context.h"
+#include "report/rule_runner.h"
+#include "runs/forecast_driver.h"
+#include "runs/personal_horoscope.h"
+#include "support/report_run.h"
+#include "support/scripted_platform.h"
+#include "support/temp_folder.h"
+
+#include "astro/house_of_longitude.h"
+
+namespace {
+
+// --- The births -----------------------------------------------------------------
+
+// A small generator whose draws are the same on every machine and compiler
+// (the standard library's distributions are not).
+class Draw {
+public:
+    explicit Draw(std::uint64_t seed) : state_(seed) {}
+    // 0 .. n-1.
+    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+
+private:
+    std::uint64_t next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    std::uint64_t state_;
+};
+
+constexpr std::uint64_t kSeed = 20261212;
+constexpr int kDrawnBirths = 288;
+constexpr int kFirstYear = 1900, kLastYear = 2030;
+constexpr int kLastForecastYear = 2050;
+// 66 degrees 33 minutes: the polar circles.
+constexpr int kPolarCircleMinutes = 66 * 60 + 33;
+
+int days_in_month(int month, int year) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+// Degrees and minutes of an angle given in whole minutes, as typed: the sign on
+// the degrees, the minutes without it. An angle within a degree of zero is typed
+// north or east (a "-0" would lose its sign), so the draw keeps it positive.
+void angle_boxes(int minutes, std::string& degrees_box, std::string& minutes_box) {
+    degrees_box = std::to_string(minutes / 60);
+    minutes_box = std::to_string(std::abs(minutes) % 60);
+}
+
+CorpusBirth drawn_birth(Draw& d, int number) {
+    CorpusBirth b;
+    b.number = number;
+    const int year = kFirstYear + d.below(kLastYear - kFirstYear + 1);
+    const int month = 1 + d.below(12);
+    b.year = std::to_string(year);
+    b.month = std::to_string(month);
+    b.day = std::to_string(1 + d.below(days_in_month(month, year)));
+    b.hour = std::to_string(d.below(24));
+    b.minute = std::to_string(d.below(60));
+
+    int latitude = d.below(kPolarCircleMinutes + 1);
+    if (d.below(2) == 1 && latitude >= 60) latitude = -latitude;
+    int longitude = d.below(360 * 60 + 1) - 180 * 60;
+    if (longitude < 0 && longitude > -60) longitude = -longitude;
+    angle_boxes(latitude, b.latitude_degrees, b.latitude_minutes);
+    angle_boxes(longitude, b.longitude_degrees, b.longitude_minutes);
+
+    // The zone of the longitude, now and then an hour off it (a country's own
+    // zone) or with half or three quarters of an hour.
+    int zone = static_cast<int>(std::lround(longitude / 60.0 / 15.0));
+    if (d.below(8) == 0) zone += d.below(2) == 0 ? -1 : 1;
+    zone = std::clamp(zone, -12, 14);
+    const int extra = d.below(12);
+    const int zone_minutes = zone == 0 ? 0 : extra == 0 ? 30
+                                         : extra == 1   ? 45
+                                                        : 0;
+    b.zone_hours = std::to_string(zone);
+    b.zone_minutes = std::to_string(zone_minutes);
+
+    b.female = d.below(2) == 1;
+    const int accuracy = d.below(20);
+    b.accuracy_option = accuracy < 8 ? "Option7" : accuracy < 13 ? "Option8"
+                                               : accuracy < 16   ? "Option17"
+                                                                 : "Option9";
+    // An unknown time is typed now with the hour box left empty, now with an hour.
+    if (b.accuracy_option == "Option9" && d.below(2) == 0) b.hour = b.minute = "";
+    b.forecast_year = std::to_string(std::min(year + 1 + d.below(80), kLastForecastYear));
+    return b;
+}
+
+// Births picked by hand for rules the draw does not reach.
+std::vector<CorpusBirth> picked_births(int first_number) {
+    std::vector<CorpusBirth> out;
+    (void)first_number;
+    return out;
+}
+
+// --- What the rules did -----------------------------------------------------------
+
+// The folder under src/ of a source file: "natal", "vedic", "profession" ...
+std::string area_of(std::string_view source) {
+    const std::size_t at = source.rfind("/src/");
+    if (at == std::string_view::npos) return "other";
+    const std::string_view rest = source.substr(at + 5);
+    return std::string(rest.substr(0, rest.find('/')));
+}
+
+// A routine or id as a token holds it: blanks as "_", the token's own signs
+// escaped.
+std::string token_text(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == ' ')
+            out += '_';
+        else if (c == ',' || c == ':' || c == '*' || c == '@' || c == '%') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            out += '%';
+            out += kHex[(static_cast<unsigned char>(c) >> 4) & 15];
+            out += kHex[static_cast<unsigned char>(c) & 15];
+        } else
+            out += c;
+    }
+    return out;
+}
+
+// Whether a row's id names it in its table without its case: an id that
+// stands in one case only. A heading is its case's.
+bool id_names_the_row(std::string_view routine, std::string_view id) {
+    static const std::map<std::string, std::map<std::string, int>> cases_of_id = [] {
+        std::map<std::string, std::map<std::string, int>> out;
+        for (const rules::ListedRow& r : rules::listing())
+            if (!r.id.empty()) ++out[r.routine][r.id];
+        return out;
+    }();
+    const auto table = cases_of_id.find(std::string(routine));
+    if (table == cases_of_id.end()) return false;
+    const auto row = table->second.find(std::string(id));
+    return row != table->second.end() && row->second == 1;
+}
+
+// Records the rules that act, by area, in order.
+class RuleLog : public rules::Recorder {
+public:
+    // Every rule from now on goes to this area's line; "" sends each to its folder's.
+    std::string fixed_area;
+
+    void acted(const rules::Acted& rule) override {
+        const std::string area = fixed_area.empty() ? area_of(rule.source) : fixed_area;
+        std::string table = token_text(rule.routine);
+        if (rule.switched && !id_names_the_row(rule.routine, rule.row)) table += "@" + num::display(rule.case_value);
+        acts_[area].push_back({std::move(table), token_text(rule.row)});
+    }
+
+    // The line of an area: stretches of one table as "table:id,id", a row acting
+    // several times in a row as "id*n".
+    std::string line(const std::string& area) const {
+        const auto it = acts_.find(area);
+        if (it == acts_.end()) return "";
+        std::string out;
+        const std::vector<Act>& acts = it->second;
+        for (std::size_t i = 0; i < acts.size();) {
+            const std::string& table = acts[i].table;
+            out += (out.empty() ? "" : " ") + table + ":";
+            bool first = true;
+            while (i < acts.size() && acts[i].table == table) {
+                std::size_t same = i + 1;
+                while (same < acts.size() && acts[same].table == table && acts[same].row == acts[i].row) ++same;
+                out += (first ? "" : ",") + acts[i].row;
+                if (same - i > 1) out += "*" + std::to_string(same - i);
+                first = false;
+                i = same;
+            }
+        }
+        return out;
+    }
+    std::vector<std::string> areas() const {
+        std::vector<std::string> out;
+        for (const auto& [area, acts] : acts_) out.push_back(area);
+        return out;
+    }
+
+private:
+    struct Act {
+        std::string table, row;
+    };
+    std::map<std::string, std::vector<Act>> acts_;
+};
+
+// The reports whose lines list rules, in the order a birth's lines are kept.
+const char* const kRuleLines[] = {"natal", "vedic", "profession", "forecast"};
+
+bool is_rule_line(const std::string& report) {
+    return std::find(std::begin(kRuleLines), std::end(kRuleLines), report) != std::end(kRuleLines);
+}
+
+void type_birth(Session& s, const CorpusBirth& b) {
+    Formmain& f = s.form;
+    f.SSTab1.select("Личный");
+    f.l_1.set_text("Рождение " + std::to_string(b.number));
+    f.l_3.set_text(b.year);
+    f.l_4.set_text(b.month);
+    f.l_5.set_text(b.day);
+    f.l_6.set_text(b.hour);
+    f.l_7.set_text(b.minute);
+    f.l_8.set_text(b.zone_hours);
+    f.Text6.set_text(b.zone_minutes);
+    f.l_10.set_text(b.latitude_degrees);
+    f.l_11.set_text(b.latitude_minutes);
+    f.l_12.set_text(b.longitude_degrees);
+    f.l_13.set_text(b.longitude_minutes);
+    f.select_option(b.female ? f.l_o_2 : f.l_o_1);
+    f.select_option(*static_cast<OptionButton*>(f.find(b.accuracy_option)));
+}
+
+// The Ascendant and the Lagna, and each planet's sign, house, whole-sign house,
+// state and Vedic status.
+std::string chart_line(Session& s) {
+    static constexpr const char* kNames[] = {"", "Su", "Mo", "Me", "Ve", "Ma", "Ju", "Sa", "Ur", "Ne", "Pl"};
+    const Reading r{s};
+    const bool houses = s.time_known();
+    std::string out = "asc=" + (houses ? std::to_string(sign_of(s.natal_cusps[1])) : std::string("-"));
+    out += " lagna=" + std::to_string(static_cast<int>(r.house_sign(1)));
+    for (int p = kSun; p <= kPluto; ++p) {
+        int whole_sign_house = 0;
+        for (int h = 1; h <= 12; ++h)
+            if (r.in_house(p, h)) whole_sign_house = h;
+        out += std::string(" ") + kNames[p] + "=" + std::to_string(sign_of(s.natal_positions[p])) + "." +
+               (houses ? std::to_string(house_of_longitude(s.natal_cusps, s.natal_positions[p])) : "-") + "." +
+               std::to_string(whole_sign_house) + "." + s.planet_state[p] + "." + s.vedic_status_code[p];
+    }
+    return out;
+}
+
+// The places of the profession ranking: "category percentage", "; " between.
+std::string ranking_line(const Session& s) {
+    const ProfessionState& p = s.profession;
+    std::string out;
+    for (int place = 1; place <= 7; ++place) {
+        const int c = p.place_category[place];
+        if (c == 0) continue;
+        // The name up to its first comma is enough to know the category by.
+        const std::string& name = p.category_names[c];
+        out += (out.empty() ? "" : "; ") + (name.empty() ? "#" + std::to_string(c) : name.substr(0, name.find(','))) + " " +
+               num::display(num::round_half_even(p.category_percentages[c], 2));
+    }
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& texts) {
+    std::string out;
+    for (const std::string& t : texts) out += (out.empty() ? "" : " | ") + t;
+    return out;
+}
+
+std::string birth_line(const CorpusBirth& b) {
+    return b.year + "-" + b.month + "-" + b.day + " " + (b.hour.empty() ? "-" : b.hour) + ":" +
+           (b.minute.empty() ? "-" : b.minute) + " zone " + b.zone_hours + " " + b.zone_minutes + " lat " +
+           b.latitude_degrees + " " + b.latitude_minutes + " lon " + b.longitude_degrees + " " +
+           b.longitude_minutes + (b.female ? " female " : " male ") + b.accuracy_option + " forecast " +
+           b.forecast_year;
+}
+
+// "routine@case:id" for each row of a line of rules, in order.
+std::vector<std::string> rows_of(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream tokens(line);
+    for (std::string token; tokens >> token;) {
+        const std::size_t colon = token.rfind(':');
+        const std::string table = token.substr(0, colon);
+        std::istringstream ids(token.substr(colon + 1));
+        for (std::string id; std::getline(ids, id, ',');) {
+            int times = 1;
+            if (const std::size_t star = id.rfind('*'); star != std::string::npos) {
+                times = std::stoi(id.substr(star + 1));
+                id.resize(star);
+            }
+            for (int k = 0; k < times; ++k) out.push_back(table + ":" + id);
+        }
+    }
+    return out;
+}
+
+// What one multiset holds more than the other, as "row" or "row (n times)".
+std::vector<std::string> missing_from(const std::vector<std::string>& more, const std::vector<std::string>& fewer) {
+    std::map<std::string, int> count;
+    for (const std::string& r : more) ++count[r];
+    for (const std::string& r : fewer) --count[r];
+    std::vector<std::string> out;
+    for (const std::string& r : more) {
+        int& n = count[r];
+        if (n <= 0) continue;
+        out.push_back(n == 1 ? r : r + " (" + std::to_string(n) + " times)");
+        n = 0;
+    }
+    return out;
+}
+
+}  // namespace
+
+const std::vector<CorpusBirth>& corpus_births() {
+    static const std::vector<CorpusBirth> births = [] {
+        std::vector<CorpusBirth> out;
+        Draw d(kSeed);
+        for (int n = 1; n <= kDrawnBirths; ++n) out.push_back(drawn_birth(d, n));
+        for (CorpusBirth& b : picked_births(kDrawnBirths + 1)) out.push_back(std::move(b));
+        return out;
+    }();
+    return births;
+}
+
+std::string typed_form(const CorpusBirth& b) {
+    static const std::map<std::string, std::string> kAccuracy = {
+        {"Option7", "«Известно с точностью до 1 минуты»"},
+        {"Option8", "«Известно с точностью +- 0.5 - 1 час»"},
+        {"Option17", "«Известно приблизительно +-2-3 часа»"},
+        {"Option9", "«Неизвестно совсем»"},
+    };
+    return "рождение " + std::to_string(b.number) + ": год " + b.year + ", месяц " + b.month + ", число " + b.day +
+           ", час «" + b.hour + "», минуты «" + b.minute + "», разница с Гринвичем " + b.zone_hours + " ч " +
+           b.zone_minutes + " мин, широта " + b.latitude_degrees + "° " + b.latitude_minutes + "′, долгота " +
+           b.longitude_degrees + "° " + b.longitude_minutes + "′, " + (b.female ? "женский" : "мужской") + " пол, " +
+           kAccuracy.at(b.accuracy_option) + "; годовой прогноз на " + b.forecast_year + " год";
+}
+
+BirthLines record_birth(const CorpusBirth& b) {
+    TempFolder folder;
+    ScriptedPlatform platform;
+    platform.clock = DateTime{2026, 12, 12, 10, 0, 0};
+    // The session is large: on the heap.
+    const auto session = std::make_unique<Session>(platform, folder.path());
+    Session& s = *session;
+    StandingRun standing_run(s, folder);
+    connect_form_handlers(s);
+    connect_personal_horoscope(s);
+    RuleLog log;
+    s.rule_recorder = &log;
+
+    type_birth(s, b);
+    Command30_Click(s);
+    standing_run.settle();
+    const std::string chart = chart_line(s);
+    const std::string ranking = ranking_line(s);
+
+    log.fixed_area = "forecast";
+    s.form.SSTab1.select("Годовой");
+    s.form.Solaryear.set_text(b.forecast_year);
+    Compute_Click(s);
+    standing_run.settle();
+    s.rule_recorder = nullptr;
+
+    const std::string n = std::to_string(b.number) + " ";
+    BirthLines out;
+    out[n + "birth"] = birth_line(b);
+    out[n + "chart"] = chart;
+    out[n + "ranking"] = ranking;
+    out[n + "messages"] = joined(platform.messages);
+    for (const char* report : kRuleLines) out[n + report] = log.line(report);
+    for (const std::string& area : log.areas())
+        if (!is_rule_line(area)) out[n + area] = log.line(area);
+    return out;
+}
+
+std::string reference_path() { return std::string(SOURCE_DIR) + "/tests/corpus/reference.txt"; }
+
+BirthLines read_reference() {
+    std::ifstream in(reference_path(), std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + reference_path());
+    BirthLines out;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos) throw std::runtime_error("a line without its key in " + reference_path());
+        out[line.substr(0, colon)] = line.size() > colon + 2 ? line.substr(colon + 2) : "";
+    }
+    return out;
+}
+
+std::string rewrite_reference() {
+    std::ostringstream text;
+    text << "# What the rules did for each birth of the corpus (tests/corpus/corpus.h says what each line\n"
+            "# holds). Written by build/tests_corpus --rewrite; read a change for sense before keeping it.\n";
+    static const char* const kOrder[] = {"birth", "chart", "natal", "vedic", "profession", "ranking", "forecast",
+                                         "messages"};
+    for (const CorpusBirth& b : corpus_births()) {
+        BirthLines lines = record_birth(b);
+        const std::string n = std::to_string(b.number) + " ";
+        for (const char* report : kOrder) {
+            const std::string value = lines.at(n + report);
+            text << n << report << ":" << (value.empty() ? "" : " ") << value << "\n";
+            lines.erase(n + report);
+        }
+        for (const auto& [key, value] : lines) text << key << ":" << (value.empty() ? "" : " ") << value << "\n";
+    }
+    const std::string path = reference_path();
+    const std::string temporary = path + ".new";
+    {
+        std::ofstream out(temporary, std::ios::binary);
+        out << text.str();
+        if (!out) throw std::runtime_error("cannot write " + temporary);
+    }
+    std::filesystem::rename(temporary, path);
+    return path;
+}
+
+std::string line_difference(const std::string& key, const std::string& kept, const std::string& now) {
+    if (kept == now) return "";
+    const std::string report = key.substr(key.find(' ') + 1);
+    if (!is_rule_line(report)) return "  " + key + "\n    kept: " + kept + "\n    now:  " + now + "\n";
+    const std::vector<std::string> kept_rows = rows_of(kept), now_rows = rows_of(now);
+    const std::vector<std::string> lost = missing_from(kept_rows, now_rows), gained = missing_from(now_rows, kept_rows);
+    std::string out = "  " + key + ":";
+    if (kept_rows == now_rows) return out + " the same rows, written otherwise\n    kept: " + kept + "\n    now:  " + now + "\n";
+    if (lost.empty() && gained.empty()) {
+        std::size_t i = 0;
+        while (kept_rows[i] == now_rows[i]) ++i;
+        return out + " the same rows in another order; row " + std::to_string(i + 1) + " was " + kept_rows[i] +
+               ", now " + now_rows[i] + "\n";
+    }
+    out += "\n";
+    for (const std::string& r : lost) out += "    lost   " + r + "\n";
+    for (const std::string& r : gained) out += "    gained " + r + "\n";
+    return out;
+}
