@@ -107,10 +107,27 @@ CorpusBirth drawn_birth(Draw& d, int number) {
     return b;
 }
 
-// Births picked by hand for rules the draw does not reach.
+// Births picked by hand for rules the draw does not reach, each found by
+// drawing births until one reached its rule; their zones are taken as typed
+// (no summer time on them).
 std::vector<CorpusBirth> picked_births(int first_number) {
-    std::vector<CorpusBirth> out;
-    (void)first_number;
+    // clang-format off
+    std::vector<CorpusBirth> out = {
+        // The lord of II in XII with Saturn and Jupiter afflicted: poverty
+        // (vedic_house_lord_placement_reading II.13).
+        {0, "1946", "1", "11", "4", "46", "1", "0", "40", "6", "16", "30", false, "Option7", "1990"},
+        // Venus in a double sign with a malefic, the lord of VII weak: more than
+        // one marriage (vedic_marriage_count_reading 14).
+        {0, "2015", "2", "27", "13", "20", "-9", "0", "-47", "50", "-135", "39", false, "Option7", "2050"},
+        // Mars benefic in the Vedic status with Saturn well placed: a successful
+        // career (vedic_mars_house_reading IV.1).
+        {0, "1979", "8", "7", "21", "30", "2", "0", "-23", "30", "24", "18", false, "Option7", "2005"},
+        // The period of Saturn with solar Jupiter and Pluto well placed: money
+        // from an inheritance (dasa S6b, in the year forecast).
+        {0, "1959", "6", "22", "4", "46", "-8", "0", "-5", "37", "-127", "9", true, "Option7", "2024"},
+    };
+    // clang-format on
+    for (CorpusBirth& b : out) b.number = first_number++;
     return out;
 }
 
