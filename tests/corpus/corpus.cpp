@@ -46,7 +46,31 @@ private:
 };
 
 constexpr std::uint64_t kSeed = 20261212;
-constexpr int kDrawnBirths = 288;
+// The draws the corpus keeps, by their number, chosen once by
+// tools/corpus_pick.py from the first 20000 draws: a dozen of each accuracy of
+// the birth time, then one by one the draw that reaches the most rules the
+// others do not (a corpus of the first draws reaches far fewer).
+// clang-format off
+constexpr int kChosenDraws[] = {
+    1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29,
+    30, 31, 32, 33, 34, 36, 37, 38, 39, 40, 41, 44, 45, 49, 50, 53, 59, 60, 62, 67, 70, 75, 83, 97, 101, 110,
+    125, 126, 147, 153, 155, 177, 269, 333, 347, 348, 406, 437, 481, 514, 556, 677, 682, 771, 772, 794, 798,
+    819, 834, 862, 908, 955, 1040, 1059, 1239, 1272, 1279, 1373, 1386, 1436, 1481, 1486, 1499, 1506, 1533,
+    1549, 1598, 1635, 1676, 1690, 1709, 1728, 1746, 1807, 1810, 1954, 2089, 2104, 2205, 2297, 2315, 2370, 2401,
+    2423, 2496, 2527, 2680, 2737, 2798, 2870, 2972, 3059, 3330, 3424, 3626, 3637, 3769, 3845, 3982, 4009, 4081,
+    4229, 4247, 4273, 4282, 4422, 4506, 4727, 4904, 5088, 5110, 5137, 5187, 5197, 5270, 5280, 5284, 5350, 5494,
+    5518, 5557, 5606, 5649, 5666, 5691, 5803, 5919, 5922, 5971, 6011, 6145, 6164, 6197, 6244, 6678, 6698, 6800,
+    6921, 6925, 7006, 7076, 7202, 7242, 7262, 7265, 7543, 7865, 7912, 8046, 8091, 8147, 8161, 8192, 8218, 8376,
+    8378, 8439, 8475, 8491, 8558, 8606, 8734, 8742, 8842, 8939, 9053, 9098, 9206, 9221, 9255, 9439, 9603, 9605,
+    9638, 10080, 10136, 10139, 10584, 10632, 10713, 10782, 10858, 10949, 11028, 11115, 11149, 11176, 11202,
+    11338, 11345, 11532, 11742, 11753, 11829, 11837, 11883, 12044, 12128, 12195, 12206, 12245, 12266, 12326,
+    12405, 12614, 12648, 12869, 12918, 12952, 12961, 13010, 13028, 13082, 13122, 13136, 13317, 13854, 13866,
+    13874, 13922, 14100, 14267, 14539, 14593, 14695, 14839, 14935, 14941, 14993, 15034, 15115, 15341, 15569,
+    15754, 16109, 16195, 16240, 16292, 16669, 16865, 16884, 17172, 17298, 17477, 17545, 17632, 17636, 17921,
+    17948, 18596, 18762, 18894, 18903, 18920, 19039, 19155, 19177, 19204, 19271, 19293, 19328, 19361, 19368,
+    19426, 19485, 19624, 19796
+};
+// clang-format on
 constexpr int kFirstYear = 1900, kLastYear = 2030;
 constexpr int kLastForecastYear = 2050;
 // 66 degrees 33 minutes: the polar circles.
@@ -333,12 +357,22 @@ std::vector<std::string> missing_from(const std::vector<std::string>& more, cons
 
 }  // namespace
 
+std::vector<CorpusBirth> corpus_draws(int count) {
+    std::vector<CorpusBirth> out;
+    Draw d(kSeed);
+    for (int n = 1; n <= count; ++n) out.push_back(drawn_birth(d, n));
+    return out;
+}
+
 const std::vector<CorpusBirth>& corpus_births() {
     static const std::vector<CorpusBirth> births = [] {
+        const std::vector<CorpusBirth> draws = corpus_draws(*std::max_element(std::begin(kChosenDraws), std::end(kChosenDraws)));
         std::vector<CorpusBirth> out;
-        Draw d(kSeed);
-        for (int n = 1; n <= kDrawnBirths; ++n) out.push_back(drawn_birth(d, n));
-        for (CorpusBirth& b : picked_births(kDrawnBirths + 1)) out.push_back(std::move(b));
+        for (const int n : kChosenDraws) {
+            out.push_back(draws[static_cast<std::size_t>(n - 1)]);
+            out.back().number = static_cast<int>(out.size());
+        }
+        for (CorpusBirth& b : picked_births(static_cast<int>(out.size()) + 1)) out.push_back(std::move(b));
         return out;
     }();
     return births;
@@ -411,22 +445,28 @@ BirthLines read_reference() {
     return out;
 }
 
+std::string kept_text(const CorpusBirth& b) {
+    static const char* const kOrder[] = {"birth", "chart", "natal", "vedic", "profession", "ranking", "forecast",
+                                         "messages"};
+    std::string text;
+    BirthLines lines = record_birth(b);
+    const std::string n = std::to_string(b.number) + " ";
+    const auto line = [&](const std::string& key, const std::string& value) {
+        text += key + ":" + (value.empty() ? "" : " ") + value + "\n";
+    };
+    for (const char* report : kOrder) {
+        line(n + report, lines.at(n + report));
+        lines.erase(n + report);
+    }
+    for (const auto& [key, value] : lines) line(key, value);
+    return text;
+}
+
 std::string rewrite_reference() {
     std::ostringstream text;
     text << "# What the rules did for each birth of the corpus (tests/corpus/corpus.h says what each line\n"
             "# holds). Written by build/tests_corpus --rewrite; read a change for sense before keeping it.\n";
-    static const char* const kOrder[] = {"birth", "chart", "natal", "vedic", "profession", "ranking", "forecast",
-                                         "messages"};
-    for (const CorpusBirth& b : corpus_births()) {
-        BirthLines lines = record_birth(b);
-        const std::string n = std::to_string(b.number) + " ";
-        for (const char* report : kOrder) {
-            const std::string value = lines.at(n + report);
-            text << n << report << ":" << (value.empty() ? "" : " ") << value << "\n";
-            lines.erase(n + report);
-        }
-        for (const auto& [key, value] : lines) text << key << ":" << (value.empty() ? "" : " ") << value << "\n";
-    }
+    for (const CorpusBirth& b : corpus_births()) text << kept_text(b);
     const std::string path = reference_path();
     const std::string temporary = path + ".new";
     {

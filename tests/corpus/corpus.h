@@ -38,9 +38,13 @@ struct CorpusBirth {
     std::string forecast_year;
 };
 
-// The births in their fixed order: a seeded draw, then a few births picked by
-// hand for rules the draw does not reach.
+// The births in their fixed order, numbered from 1: the draws of a seed chosen
+// for the rules they reach, then a few births picked by hand for rules no draw
+// reaches.
 const std::vector<CorpusBirth>& corpus_births();
+// The first `count` draws of that seed, numbered by their draw (the pool the
+// corpus was chosen from: tools/corpus_pick.py).
+std::vector<CorpusBirth> corpus_draws(int count);
 
 // The birth as the box texts a developer types, in Russian.
 std::string typed_form(const CorpusBirth& b);
@@ -48,6 +52,9 @@ std::string typed_form(const CorpusBirth& b);
 // The kept lines of one birth by their key ("17 natal"), computed anew.
 using BirthLines = std::map<std::string, std::string>;
 BirthLines record_birth(const CorpusBirth& b);
+
+// The lines of one birth as the reference keeps them, computed anew.
+std::string kept_text(const CorpusBirth& b);
 
 // The reference file in the source tree, and its lines by key.
 std::string reference_path();

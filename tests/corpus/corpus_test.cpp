@@ -67,7 +67,8 @@ TEST_P(Corpus, EveryBirthGetsTheKeptRulesChartAndRanking) {
             const auto w = was.find(key), n = now.find(key);
             difference += line_difference(key, w == was.end() ? "" : w->second, n == now.end() ? "" : n->second);
         }
-        EXPECT_EQ(difference, "") << typed_form(b);
+        if (!difference.empty()) ADD_FAILURE() << typed_form(b) << "\n"
+                                               << difference;
     }
 }
 
