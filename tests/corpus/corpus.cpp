@@ -91,8 +91,10 @@ void angle_boxes(int minutes, std::string& degrees_box, std::string& minutes_box
 }
 
 CorpusBirth drawn_birth(Draw& d, int number) {
-    CorpusBirth b;
-    b.number = number;
+    CorpusBirth out;
+    out.number = number;
+    BirthData& b = out.typed;
+    b.name = "Рождение";
     const int year = kFirstYear + d.below(kLastYear - kFirstYear + 1);
     const int month = 1 + d.below(12);
     b.year = std::to_string(year);
@@ -117,18 +119,18 @@ CorpusBirth drawn_birth(Draw& d, int number) {
     const int zone_minutes = zone == 0 ? 0 : extra == 0 ? 30
                                          : extra == 1   ? 45
                                                         : 0;
-    b.zone_hours = std::to_string(zone);
-    b.zone_minutes = std::to_string(zone_minutes);
+    b.zone = std::to_string(zone);
+    out.zone_minutes = std::to_string(zone_minutes);
 
     b.female = d.below(2) == 1;
     const int accuracy = d.below(20);
-    b.accuracy_option = accuracy < 8 ? "Option7" : accuracy < 13 ? "Option8"
-                                               : accuracy < 16   ? "Option17"
-                                                                 : "Option9";
+    out.accuracy_option = accuracy < 8 ? "Option7" : accuracy < 13 ? "Option8"
+                                                 : accuracy < 16   ? "Option17"
+                                                                   : "Option9";
     // An unknown time is typed now with the hour box left empty, now with an hour.
-    if (b.accuracy_option == "Option9" && d.below(2) == 0) b.hour = b.minute = "";
-    b.forecast_year = std::to_string(std::min(year + 1 + d.below(80), kLastForecastYear));
-    return b;
+    if (out.accuracy_option == "Option9" && d.below(2) == 0) b.hour = b.minute = "";
+    out.forecast_year = std::to_string(std::min(year + 1 + d.below(80), kLastForecastYear));
+    return out;
 }
 
 // Births picked by hand for rules the draw does not reach, each found by
@@ -139,16 +141,24 @@ std::vector<CorpusBirth> picked_births(int first_number) {
     std::vector<CorpusBirth> out = {
         // The lord of II in XII with Saturn and Jupiter afflicted: poverty
         // (vedic_house_lord_placement_reading II.13).
-        {0, "1946", "1", "11", "4", "46", "1", "0", "40", "6", "16", "30", false, "Option7", "1990"},
+        {0, {"Рождение", "1946", "1", "11", "4", "46", "1", "40", "6", "16", "30", false}, "0", "Option7", "1990"},
         // Venus in a double sign with a malefic, the lord of VII weak: more than
         // one marriage (vedic_marriage_count_reading 14).
-        {0, "2015", "2", "27", "13", "20", "-9", "0", "-47", "50", "-135", "39", false, "Option7", "2050"},
+        {0, {"Рождение", "2015", "2", "27", "13", "20", "-9", "-47", "50", "-135", "39", false}, "0", "Option7", "2050"},
+        // The same with Venus in Gemini.
+        {0, {"Рождение", "1925", "6", "19", "3", "36", "-10", "14", "51", "-147", "42", false}, "0", "Option7", "1953"},
         // Mars benefic in the Vedic status with Saturn well placed: a successful
         // career (vedic_mars_house_reading IV.1).
-        {0, "1979", "8", "7", "21", "30", "2", "0", "-23", "30", "24", "18", false, "Option7", "2005"},
+        {0, {"Рождение", "1979", "8", "7", "21", "30", "2", "-23", "30", "24", "18", false}, "0", "Option7", "2005"},
         // The period of Saturn with solar Jupiter and Pluto well placed: money
         // from an inheritance (dasa S6b, in the year forecast).
-        {0, "1959", "6", "22", "4", "46", "-8", "0", "-5", "37", "-127", "9", true, "Option7", "2024"},
+        // The man who is hard to talk to, stubborn: a strong Saturn with the
+        // Sun's karma far from balance (natal_temperament_texts 1b).
+        {0, {"Рождение", "2029", "4", "5", "15", "18", "-10", "12", "0", "-152", "17", true}, "0", "Option7", "2049"},
+        // Mercury the lord of action, not the anareta, in house VII from its
+        // dispositor: philology (action_lord_mercury_professions M11.5).
+        {0, {"Рождение", "1927", "4", "21", "5", "36", "-7", "-23", "40", "-106", "42", true}, "0", "Option7", "1987"},
+        {0, {"Рождение", "1959", "6", "22", "4", "46", "-8", "-5", "37", "-127", "9", true}, "0", "Option7", "2024"},
     };
     // clang-format on
     for (CorpusBirth& b : out) b.number = first_number++;
@@ -256,19 +266,10 @@ bool is_rule_line(const std::string& report) {
 void type_birth(Session& s, const CorpusBirth& b) {
     Formmain& f = s.form;
     f.SSTab1.select("Личный");
-    f.l_1.set_text("Рождение " + std::to_string(b.number));
-    f.l_3.set_text(b.year);
-    f.l_4.set_text(b.month);
-    f.l_5.set_text(b.day);
-    f.l_6.set_text(b.hour);
-    f.l_7.set_text(b.minute);
-    f.l_8.set_text(b.zone_hours);
+    BirthData typed = b.typed;
+    typed.name += " " + std::to_string(b.number);
+    type_birth(s, typed);
     f.Text6.set_text(b.zone_minutes);
-    f.l_10.set_text(b.latitude_degrees);
-    f.l_11.set_text(b.latitude_minutes);
-    f.l_12.set_text(b.longitude_degrees);
-    f.l_13.set_text(b.longitude_minutes);
-    f.select_option(b.female ? f.l_o_2 : f.l_o_1);
     f.select_option(*static_cast<OptionButton*>(f.find(b.accuracy_option)));
 }
 
@@ -312,12 +313,13 @@ std::string joined(const std::vector<std::string>& texts) {
     return out;
 }
 
-std::string birth_line(const CorpusBirth& b) {
+std::string birth_line(const CorpusBirth& c) {
+    const BirthData& b = c.typed;
     return b.year + "-" + b.month + "-" + b.day + " " + (b.hour.empty() ? "-" : b.hour) + ":" +
-           (b.minute.empty() ? "-" : b.minute) + " zone " + b.zone_hours + " " + b.zone_minutes + " lat " +
+           (b.minute.empty() ? "-" : b.minute) + " zone " + b.zone + " " + c.zone_minutes + " lat " +
            b.latitude_degrees + " " + b.latitude_minutes + " lon " + b.longitude_degrees + " " +
-           b.longitude_minutes + (b.female ? " female " : " male ") + b.accuracy_option + " forecast " +
-           b.forecast_year;
+           b.longitude_minutes + (b.female ? " female " : " male ") + c.accuracy_option + " forecast " +
+           c.forecast_year;
 }
 
 // "routine@case:id" for each row of a line of rules, in order.
@@ -378,18 +380,19 @@ const std::vector<CorpusBirth>& corpus_births() {
     return births;
 }
 
-std::string typed_form(const CorpusBirth& b) {
+std::string typed_form(const CorpusBirth& c) {
+    const BirthData& b = c.typed;
     static const std::map<std::string, std::string> kAccuracy = {
         {"Option7", "«Известно с точностью до 1 минуты»"},
         {"Option8", "«Известно с точностью +- 0.5 - 1 час»"},
         {"Option17", "«Известно приблизительно +-2-3 часа»"},
         {"Option9", "«Неизвестно совсем»"},
     };
-    return "рождение " + std::to_string(b.number) + ": год " + b.year + ", месяц " + b.month + ", число " + b.day +
-           ", час «" + b.hour + "», минуты «" + b.minute + "», разница с Гринвичем " + b.zone_hours + " ч " +
-           b.zone_minutes + " мин, широта " + b.latitude_degrees + "° " + b.latitude_minutes + "′, долгота " +
+    return "рождение " + std::to_string(c.number) + ": год " + b.year + ", месяц " + b.month + ", число " + b.day +
+           ", час «" + b.hour + "», минуты «" + b.minute + "», разница с Гринвичем " + b.zone + " ч " +
+           c.zone_minutes + " мин, широта " + b.latitude_degrees + "° " + b.latitude_minutes + "′, долгота " +
            b.longitude_degrees + "° " + b.longitude_minutes + "′, " + (b.female ? "женский" : "мужской") + " пол, " +
-           kAccuracy.at(b.accuracy_option) + "; годовой прогноз на " + b.forecast_year + " год";
+           kAccuracy.at(c.accuracy_option) + "; годовой прогноз на " + c.forecast_year + " год";
 }
 
 BirthLines record_birth(const CorpusBirth& b) {

@@ -28,12 +28,12 @@
 #include <string>
 #include <vector>
 
+#include "support/typed_birth.h"
+
 struct CorpusBirth {
     int number = 0;
-    std::string year, month, day, hour, minute;
-    std::string zone_hours, zone_minutes;
-    std::string latitude_degrees, latitude_minutes, longitude_degrees, longitude_minutes;
-    bool female = false;
+    BirthData typed;              // the boxes of "Личный" as support/typed_birth.h types them
+    std::string zone_minutes;     // the zone's minutes box
     std::string accuracy_option;  // "Option7", "Option8", "Option17" or "Option9"
     std::string forecast_year;
 };

@@ -81,9 +81,10 @@ TEST(CorpusReach, TheBirthsReachEveryKindOfChart) {
     const BirthLines kept = read_reference();
     std::set<std::string> sexes, accuracies, ascendants, lagnas, houses, signs, states;
     int earliest = 9999, latest = 0, southernmost = 0, northernmost = 0, nearest_equator = 90;
-    for (const CorpusBirth& b : corpus_births()) {
+    for (const CorpusBirth& c : corpus_births()) {
+        const BirthData& b = c.typed;
         sexes.insert(b.female ? "female" : "male");
-        accuracies.insert(b.accuracy_option + (b.hour.empty() ? " empty" : ""));
+        accuracies.insert(c.accuracy_option + (b.hour.empty() ? " empty" : ""));
         earliest = std::min(earliest, std::stoi(b.year));
         latest = std::max(latest, std::stoi(b.year));
         const int latitude = std::stoi(b.latitude_degrees);
@@ -91,7 +92,7 @@ TEST(CorpusReach, TheBirthsReachEveryKindOfChart) {
         northernmost = std::max(northernmost, latitude);
         nearest_equator = std::min(nearest_equator, std::abs(latitude));
 
-        std::istringstream chart(kept.at(std::to_string(b.number) + " chart"));
+        std::istringstream chart(kept.at(std::to_string(c.number) + " chart"));
         for (std::string item; chart >> item;) {
             const std::string name = item.substr(0, item.find('=')), value = item.substr(item.find('=') + 1);
             if (name == "asc") {
