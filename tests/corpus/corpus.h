@@ -19,9 +19,10 @@
 //   ranking     the profession ranking: each place's category and percentage
 //   messages    what the runs told the user (none for a birth they accept)
 //
-// A line of rules holds tokens "routine:id,id" (a switched table
-// "routine@case:id,id"), one token per stretch of rows of one table, "id*3" for
-// a row that acted three times in a row.
+// A line of rules holds tokens "routine:id,id", one token per stretch of rows of
+// one table, "id*3" for a row that acted three times in a row; a row of a
+// switched table whose id stands in several of its cases, and a case's heading
+// ("^"), carry the case: "routine@case:id".
 #pragma once
 
 #include <map>
