@@ -84,6 +84,10 @@
 #include "report/report_state.h"
 #include "vedic/vedic_state.h"
 
+namespace rules {
+class Recorder;
+}
+
 // Everything a calculation computes; fresh at the start of each calculation.
 struct CalculationState : AstroState {
     // The record of the current run, indexed by the slot names of core/chart_state.h.
@@ -221,6 +225,10 @@ public:
     std::filesystem::path work_dir;
     // The writer through which every line of a report file goes.
     ReportFiles report_files;
+    // Told of every rule that acts (report/rule_runner.h); none in the program,
+    // a test's that records which rules wrote. Not handed to the sessions that
+    // copy a calculation (the rectification's workers).
+    rules::Recorder* rule_recorder = nullptr;
 
 private:
     // Replaces the calculation state by base, keeping the entry values.

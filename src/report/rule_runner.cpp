@@ -80,9 +80,10 @@ int TableBase::find_row(std::string_view id, int first, int end) const {
     return -1;
 }
 
-void TableBase::build(const char* routine, bool has_switch, std::vector<CaseShape> cases,
-                      std::vector<RowShape> rows) {
+void TableBase::build(const char* routine, bool has_switch, std::vector<CaseShape> cases, std::vector<RowShape> rows,
+                      const char* source) {
     routine_ = or_empty(routine);
+    source_ = or_empty(source);
     if (routine_.empty()) throw std::logic_error("rules table without the name of its routine");
     has_switch_ = has_switch;
     Blame blame(routine_, has_switch);
@@ -206,6 +207,9 @@ TableBase::~TableBase() {
 // --- Running ------------------------------------------------------------------------
 
 struct Engine {
+    static constexpr const char* kHeading = "^";
+    static constexpr const char* kSecondHeading = "^2";
+
     const TableBase& t;
     Session& s;
     void* ctx;
@@ -216,20 +220,32 @@ struct Engine {
     bool end_table = false;
     const char* pending_heading = nullptr;
     Writer pending_heading_to = nullptr;
+    int case_index = -1;
+    const char* heading_id = kHeading;  // what the recorder is told of the case's heading
 
     Outcome outcome(int row) const { return outcome_of(state[row]); }
+
+    // Tells the session's recorder, if any, that this row of case c acted.
+    void record(int c, const char* row) const {
+        if (!s.rule_recorder) return;
+        s.rule_recorder->acted({t.routine_, t.source_, t.has_switch_, t.cases_[c].value, row});
+    }
 
     void emit(Writer to, const char* text) {
         s.current_text = text;
         to(s);
         ++run.lines_;
     }
+    // A heading kept for the first line is written before it.
+    void heading_before_line() {
+        if (!pending_heading) return;
+        const char* heading = pending_heading;
+        pending_heading = nullptr;
+        record(case_index, heading_id);
+        emit(pending_heading_to, heading);
+    }
     void line(Writer to, const char* text) {
-        if (pending_heading) {
-            const char* heading = pending_heading;
-            pending_heading = nullptr;
-            emit(pending_heading_to, heading);
-        }
+        heading_before_line();
         emit(to, text);
     }
 
@@ -258,6 +274,8 @@ struct Engine {
             }
             state[i] = static_cast<unsigned char>(Outcome::Held);
             ++run.held_;
+            if (n.to) heading_before_line();
+            if (n.to || n.score_target || n.has_then || n.flow != Flow::Next) record(case_index, n.id);
             if (n.to) {
                 const char* text = n.text_woman && s.person_sex == kFemale ? n.text_woman : n.text;
                 line(n.to, text);
@@ -299,7 +317,12 @@ struct Engine {
         const char* heading = cn.has_heading_of                              ? t.heading_of(c, ctx)
                               : cn.heading_alt && t.heading_alt_when(c, ctx) ? cn.heading_alt
                                                                              : cn.heading;
-        if (heading && cn.heading_when == Heading::OnEntry) emit(cn.heading_to, heading);
+        case_index = c;
+        heading_id = heading == cn.heading_alt && cn.heading_alt ? kSecondHeading : kHeading;
+        if (heading && cn.heading_when == Heading::OnEntry) {
+            record(c, heading_id);
+            emit(cn.heading_to, heading);
+        }
         if (heading && cn.heading_when == Heading::BeforeFirstLine) {
             pending_heading = heading;
             pending_heading_to = cn.heading_to;
@@ -379,6 +402,10 @@ void Run::reset(std::size_t rows) {
 }
 
 Run run(const Table<Session>& table, Session& s) { return table.run(s, s); }
+
+void record_rule(Session& s, const char* routine, const char* id, std::source_location where) {
+    if (s.rule_recorder) s.rule_recorder->acted({routine, where.file_name(), false, 0, id});
+}
 
 std::vector<ListedRow> listing() {
     Registry& reg = registry();

@@ -51,10 +51,19 @@
 // itself. A subsystem whose rules speak of other things (the aspect pair being
 // scored, the point of a transit) gives its tables a context struct of its own and
 // calls run(table, s, ctx); the lines still go to the session's writers.
+//
+// Recording: while a Recorder is installed on the session (Session::rule_recorder,
+// a test's), every rule that acts is told to it in the order it acts: a row that
+// held and writes a line, changes a value (score or then) or ends a branch or the
+// table, and each heading a case writes ("^", its second heading "^2"). A row that
+// only tests (a gate whose rows do the work) and a loop row itself are not told;
+// the rows inside them are, once for each pass. Without a recorder a run costs one
+// test of a null pointer more.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -140,6 +149,27 @@ class TableBase;
 struct Engine;
 }  // namespace detail
 
+// One rule that acted, as a Recorder is told of it.
+struct Acted {
+    std::string_view routine;  // the table's routine
+    std::string_view source;   // the source file the table was written in (its folder names the subsystem)
+    bool switched = false;     // a table with a switch, whose row ids are unique in their case only
+    double case_value = 0;     // with a switch: the value of the case that ran
+    const char* row = "";      // the row's id; "^" for the case's heading, "^2" for its second heading
+};
+
+// Told of every rule that acts while it is installed on a session.
+class Recorder {
+public:
+    virtual ~Recorder() = default;
+    virtual void acted(const Acted& rule) = 0;
+};
+
+// For a rule written as an algorithm, not as a row of a table: tells the
+// session's recorder, if one is installed, that the rule `id` of `routine` acted.
+void record_rule(Session& s, const char* routine, const char* id,
+                 std::source_location where = std::source_location::current());
+
 // The outcome of one run. It refers to its table, which must outlive it.
 class Run {
 public:
@@ -180,6 +210,8 @@ public:
     TableBase& operator=(const TableBase&) = delete;
 
     const std::string& routine() const { return routine_; }
+    // The source file the table was written in.
+    const char* source() const { return source_; }
 
 protected:
     struct RowShape {
@@ -212,7 +244,8 @@ protected:
     ~TableBase();
 
     // Checks the table, resolves the row references and lists the table.
-    void build(const char* routine, bool has_switch, std::vector<CaseShape> cases, std::vector<RowShape> rows);
+    void build(const char* routine, bool has_switch, std::vector<CaseShape> cases, std::vector<RowShape> rows,
+               const char* source);
     Run run_on(Session& s, void* ctx) const;
 
 private:
@@ -258,6 +291,7 @@ private:
     int find_row(std::string_view id, int first, int end) const;
 
     std::string routine_;
+    const char* source_ = "";
     bool has_switch_ = false;
     std::vector<Node> nodes_;
     std::vector<CaseNode> cases_;
@@ -269,7 +303,9 @@ template <class Ctx = Session>
 class Table final : public detail::TableBase {
 public:
     // A switch: the first case whose value equals select(ctx) runs.
-    Table(const char* routine, double (*select)(const Ctx&), std::vector<Case<Ctx>> cases) : select_(select) {
+    Table(const char* routine, double (*select)(const Ctx&), std::vector<Case<Ctx>> cases,
+          std::source_location where = std::source_location::current())
+        : select_(select) {
         std::vector<CaseShape> case_shapes;
         std::vector<RowShape> row_shapes;
         for (const Case<Ctx>& c : cases) {
@@ -288,10 +324,12 @@ public:
                 row_hooks_.push_back({r.when, r.then, r.loop.set, r.score.of, r.score.amount});
             }
         }
-        build(routine, select != nullptr, std::move(case_shapes), std::move(row_shapes));
+        build(routine, select != nullptr, std::move(case_shapes), std::move(row_shapes), where.file_name());
     }
     // No switch: every case runs, in order.
-    Table(const char* routine, std::vector<Case<Ctx>> cases) : Table(routine, nullptr, std::move(cases)) {}
+    Table(const char* routine, std::vector<Case<Ctx>> cases,
+          std::source_location where = std::source_location::current())
+        : Table(routine, nullptr, std::move(cases), where) {}
 
     Run run(Session& s, Ctx& ctx) const { return run_on(s, &ctx); }
 

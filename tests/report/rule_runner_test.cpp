@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -459,6 +460,76 @@ TEST_F(RuleRunner, LoopRowRunsItsRowsOncePerValueWithFreshOutcomes) {
     EXPECT_EQ(written_lines(), "b:loop | a:odd | a:tail | a:even");
     EXPECT_EQ(f.k, 2);
     EXPECT_EQ(outcomes(run, {"end all", "tail", "after"}), "H--");
+}
+
+// --- Recording the rules that act ------------------------------------------------------
+
+// Each rule the recorder hears of as "routine[@case]:row".
+class Heard : public rules::Recorder {
+public:
+    std::vector<std::string> rules;
+    void acted(const rules::Acted& a) override {
+        std::ostringstream rule;
+        rule << a.routine;
+        if (a.switched) rule << "@" << a.case_value;
+        rules.push_back(rule.str() + ":" + a.row);
+    }
+};
+
+TEST_F(RuleRunner, TheRecorderHearsEveryRuleThatActsInItsOrder) {
+    Heard heard;
+    s.rule_recorder = &heard;
+    const auto heard_in = [&](const auto& table, Fake f) {
+        heard.rules.clear();
+        rules::run(table, s, f);
+        return joined(heard.rules);
+    };
+    // A gate that only tests ("p") is not heard of, its sub-rows are; an else row is.
+    EXPECT_EQ(heard_in(kFlow, with({})), "flow:c | flow:p2 | flow:c1 | flow:p2 else | flow:q | flow:r | flow:next case");
+    EXPECT_EQ(heard_in(kNesting, with({1, 2, 3})), "nesting:1 | nesting:1a | nesting:1b | nesting:1c | nesting:4");
+    // Scores, side effects and a row that ends the table are heard of, in order.
+    EXPECT_EQ(heard_in(kClosing, with({1, 2})), "closing:plus | closing:minus | closing:stop");
+    // A loop's rows once a pass; a row that ends a branch; a heading written on
+    // entry, its second heading, and one kept for the first line.
+    EXPECT_EQ(heard_in(kLoop, with({1})),
+              "loop:L | loop:odd | loop:tail | loop:even | loop:end pass | loop:odd | loop:tail | loop:after");
+    Fake second;
+    second.k = 1;
+    EXPECT_EQ(heard_in(kTwoHeadings, second), "two_headings:^2");
+    EXPECT_EQ(heard_in(kTwoHeadings, with({1})), "two_headings:^ | two_headings:1");
+    const rules::Table<Fake> lazily{"lazily", {heading_case(Heading::BeforeFirstLine)}};
+    EXPECT_EQ(heard_in(lazily, with({})), "lazily:step");
+    EXPECT_EQ(heard_in(lazily, with({1})), "lazily:step | lazily:^ | lazily:w | lazily:w2");
+    // A switched table names the case that ran.
+    Fake two = with({2});
+    two.sel = 2;
+    EXPECT_EQ(heard_in(kSwitch, two), "switch@2:^ | switch@2:1 | switch@2:2");
+
+    // A rule written as an algorithm records itself with its source file.
+    heard.rules.clear();
+    rules::record_rule(s, "by_hand", "7");
+    EXPECT_EQ(joined(heard.rules), "by_hand:7");
+    std::string source;
+    class Source : public rules::Recorder {
+    public:
+        std::string* out;
+        void acted(const rules::Acted& a) override { *out = a.source; }
+    } where;
+    where.out = &source;
+    s.rule_recorder = &where;
+    Fake f = with({1});
+    rules::run(kNesting, s, f);
+    EXPECT_TRUE(source.ends_with("tests/report/rule_runner_test.cpp")) << source;
+    rules::record_rule(s, "by_hand", "7");
+    EXPECT_TRUE(source.ends_with("tests/report/rule_runner_test.cpp")) << source;
+
+    // Without a recorder the same runs write the same lines.
+    s.rule_recorder = nullptr;
+    written.clear();
+    f = with({1});
+    rules::run(kLoop, s, f);
+    rules::record_rule(s, "by_hand", "7");
+    EXPECT_EQ(written_lines(), "b:loop | a:odd | a:tail | a:even | a:odd | a:tail | b:after");
 }
 
 // --- Checks when a table is built --------------------------------------------------------

@@ -1,35 +1,4 @@
-// The main of every test program: GoogleTest's own, under one limit. With
-// VORTANEL_TEST_CPU_SECONDS set (ctest sets it for each case, the sanitized pass
-// for each shard), the program stops once it has used that many seconds of
-// processor time: a loop whose bound never comes fails at once, and a correct
-// run never does, however loaded the machine is, as a limit on the clock could
-// not promise.
-#include <gtest/gtest.h>
-#include <unistd.h>
+// The main of every test program that has none of its own (test_runner.h).
+#include "support/test_runner.h"
 
-#include <csignal>
-#include <cstdlib>
-#include <string>
-
-#include "support/child_run.h"
-
-namespace {
-
-void stopped_for_time(int) {
-    static const char message[] =
-        "\nStopped: this test program used up its processor time (VORTANEL_TEST_CPU_SECONDS): one of its "
-        "cases loops or runs far too long.\n";
-    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, message, sizeof message - 1);
-    ::_exit(128 + SIGXCPU);
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (const char* seconds = std::getenv("VORTANEL_TEST_CPU_SECONDS"); seconds != nullptr && *seconds != '\0') {
-        limit_processor_time(static_cast<unsigned>(std::stoul(seconds)));
-        std::signal(SIGXCPU, stopped_for_time);
-    }
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return run_all_tests(argc, argv); }

@@ -14,6 +14,7 @@
 #include "forecast/directions/primary_directions.h"
 #include "forecast/solar_return/solar_return.h"
 #include "report/report_channels.h"
+#include "report/rule_runner.h"
 
 namespace directions {
 
@@ -268,6 +269,7 @@ struct Engine {
         s.current_point_index = 5;
         if (arc > 17 && arc < age && arc < 65 && s.natal.essential_dignity_score[kVenus] > 2 &&
             s.natal.supporting_sum[kVenus] > 7 && s.karmic_status[kMercury] > 3) {
+            rules::record_rule(s, "primary_directions", "visiting_brothers");
             s.current_text = kVisitingBrothers;
             report_append_rect_after_age_header(s);
         }

@@ -16,6 +16,7 @@
 #include "profession/category_scores/category_scores_sport_teaching.h"
 #include "profession/category_ranking/profession_categories_aptitude.h"
 #include "reading/profession_emitter.h"
+#include "report/rule_runner.h"
 
 namespace {
 
@@ -655,6 +656,7 @@ void eccentric_actor_check(Session& s) {
         std::abs(c.karm(kChiron)) > 5 &&
         ((c.sep(kAscendant, kUranus) < 1 && 53 < mercury_uranus && mercury_uranus < 63) || asc_mars < 3 ||
          (79 < asc_mars && asc_mars < 81.2))) {
+        rules::record_rule(s, "eccentric_actor_check", "comic");
         emit(s, "Kомик или актер эксцентрик");
         p.eccentric_actor_emitted = 1;
     }

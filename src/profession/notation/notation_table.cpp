@@ -1,6 +1,7 @@
 // Notation tables: effects, row structure, checks, running and listing.
 #include <algorithm>
 #include <mutex>
+#include <source_location>
 #include <stdexcept>
 
 #include "astro/house_of_longitude.h"
@@ -475,7 +476,7 @@ void Engine::build_from(const std::string& routine, const std::vector<CompiledRo
                           nullptr, nullptr, nullptr, nullptr, nullptr,
                           r.returns ? rules::Flow::EndTable : rules::Flow::Next, r.loop_slot >= 0, r.loop_slot >= 0,
                           r.loop_from, r.loop_to});
-    build(routine.c_str(), false, std::move(cases), std::move(shapes));
+    build(routine.c_str(), false, std::move(cases), std::move(shapes), std::source_location::current().file_name());
 }
 
 Table::Table(TableDefinition definition) : impl_(std::make_unique<Impl>()) {

@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "reading/reading_context.h"
 #include "reading/profession_emitter.h"
+#include "report/rule_runner.h"
 
 void profession_rules_loaders_and_sailor(Session& s) {
     const Reading r{s};
@@ -20,6 +21,7 @@ void profession_rules_loaders_and_sailor(Session& s) {
     if (sig == kSaturn && r.prof(kVenus) < 1 && r.prof(kNeptune) < 1 && r.prof(kSun) < 1 && r.prof(kJupiter) < 1 &&
         s.profession.career_honour_score < 1 && r.aph(kNeptune) < 60 && r.cross_mutable() > r.cross_cardinal() &&
         r.cross_cardinal() < 4) {
+        rules::record_rule(s, "profession_rules_loaders_and_sailor", "loader");
         s.current_text = "Грузчик или перевозчик грузов, пастух, церковный сторож и т.д.";
         emit_profession_line(s);
     }
@@ -37,6 +39,7 @@ void profession_rules_loaders_and_sailor(Session& s) {
                        (c4 == 9 && r.karm(kNeptune) > 2.5 && n.sign_of_point[kMoon] == 3 && r.ben(kMoon) > 7) ||
                        (u == 4 && r.aph(kMars) > 68) || (n.sign_of_point[kSun] == 12 && r.ben(kMoon) > 17);
     if (tier1 && tier2 && tier3) {
+        rules::record_rule(s, "profession_rules_loaders_and_sailor", "sailor");
         s.current_text = "Моряк.";
         emit_profession_line(s);
         s.profession.category_counters[category_counter_astrologer] -= 1;

@@ -12,6 +12,7 @@
 #include "profession/house_formulas/house_pair_links.h"
 #include "reading/profession_emitter.h"
 #include "profession/significance/profession_significator.h"
+#include "report/rule_runner.h"
 
 namespace {
 
@@ -33,7 +34,9 @@ struct Points {
     double cell(const NatalStatusState::PairMatrix& m, int i, int j) const { return m[point_pair_cell(i, j)]; }
     bool all_below_one() const { return al[3] < 1 && al[4] < 1 && al[5] < 1; }
     double moon_orb(int k) const { return aspect_orb_for_planet_pair(kMoon, k).value_or(0); }
-    void emit(const char* sentence) {
+    // Each sentence is a rule of its own, named by `rule` for a recorder.
+    void emit(const char* rule, const char* sentence) {
+        rules::record_rule(s, "action_lord_points", rule);
         s.current_text = sentence;
         emit_profession_line(s);
     }
@@ -147,7 +150,7 @@ void action_lord_points_moon(Session& s, MoonAspectCloseness& closeness) {
         const bool wide = d < orb || near(60) || near(120) || (k != kMars && near(90));
         if (wide && (near(60) || near(120) || (d < orb && r.state(kMoon) == "DOB"))) continue;
         if (al[3] > 0 && al[5] > 0) {
-            if (contacts > 1) c.emit(kSeveralProfessions);
+            if (contacts > 1) c.emit("several.mercury_mars", kSeveralProfessions);
             if (closeness[3] > closeness[5] || (al[5] <= al[3] && c.E(3) > c.E(5))) {
                 al[5] -= 0.5;
                 c.transfer(kMars);
@@ -159,7 +162,7 @@ void action_lord_points_moon(Session& s, MoonAspectCloseness& closeness) {
                 c.transfer(kMercury);
         }
         if (al[4] > 0 && al[5] > 0) {
-            if (contacts > 1) c.emit(kSeveralProfessions);
+            if (contacts > 1) c.emit("several.venus_mars", kSeveralProfessions);
             if (al[5] <= al[4] && c.E(4) > c.E(5)) {
                 al[5] -= 1;
                 c.transfer(kMars);
@@ -193,7 +196,7 @@ void action_lord_points_houses_and_fallback(Session& s) {
     }
     const double v10 = s.vedic.vedic_house_sign[10];
     if (al[4] > 0 && al[5] > 0 && s.profession.profession_points_accumulator > 1 && (v10 == 3 || v10 == 9))
-        c.emit(kSeveralProfessions);
+        c.emit("several.venus_mars_tenth", kSeveralProfessions);
     if (c.all_below_one()) {
         for (int i = kMercury; i <= kMars; ++i)
             if (c.house(i) == 10 || c.n.natal_cusp_classic_ruler[10] == i) al[at(i)] = 1;

@@ -12,6 +12,7 @@
 #include "reading/reading_context.h"
 #include "reading/profession_emitter.h"
 #include "report/report_channels.h"
+#include "report/rule_runner.h"
 
 namespace {
 
@@ -30,11 +31,14 @@ bool is_planet_peregrine_by_number(const Session& s, int p) {
     return at(p) < s.natal.peregrine_flags.size() && s.natal.peregrine_flags[at(p)].num() == p;
 }
 
-void to_profession_line(Session& s, const char* sentence) {
+// Each sentence is a rule of its own, named by `rule` for a recorder.
+void to_profession_line(Session& s, const char* rule, const char* sentence) {
+    rules::record_rule(s, "career_standing", rule);
     s.current_text = sentence;
     emit_profession_line(s);
 }
-void to_doc_10(Session& s, const char* sentence) {
+void to_doc_10(Session& s, const char* rule, const char* sentence) {
+    rules::record_rule(s, "career_standing", rule);
     s.current_text = sentence;
     report_append_doc_10(s);
 }
@@ -70,15 +74,15 @@ void career_standing_mc_ruler(Session& s) {
                 if (2 <= career && career < 4 && r.ess(kSaturn) > 4 && std::abs(r.ess(R)) > 4 && anareta != kSaturn &&
                     anareta != kJupiter && r.ben(kSaturn) > 20 && r.aph(kJupiter) > 69 && r.ben(kJupiter) > 20 &&
                     r.aph(kSaturn) > 65 && r.sup(kSaturn) > 3.5)
-                    to_profession_line(s, "Руководитель среднего командного звена.");
+                    to_profession_line(s, "mc_ruler.middle_command", "Руководитель среднего командного звена.");
                 if (career > 4 && anareta != kJupiter && anareta != kSaturn && r.ben(kJupiter) > 9 &&
                     r.sup(kJupiter) > 8 && r.aph(kJupiter) > 80) {
                     if (s.person_sex == kMale && r.sup(R) > 7 && r.ess(R) > 3) {
-                        to_profession_line(s, "Должности, высокие командные посты.");
+                        to_profession_line(s, "mc_ruler.high_posts", "Должности, высокие командные посты.");
                         career += 1;
                     }
                     if (anareta != kSaturn && anareta != modern && r.anareta_ancient() != R)
-                        to_doc_10(s, "Почести, доверие общества, чрезвычайная благосклонность и хорошее состояние среди великих персон.");
+                        to_doc_10(s, "mc_ruler.honours", "Почести, доверие общества, чрезвычайная благосклонность и хорошее состояние среди великих персон.");
                 }
             }
             continue;
@@ -87,7 +91,7 @@ void career_standing_mc_ruler(Session& s) {
         if (!career_sentences_written && !middle_written && career < 2 && peregrine(s, k) && r.aph(kJupiter) < 50 &&
             2 < r.sup(kJupiter) && r.sup(kJupiter) < 6 && -1 < r.ess(R) && r.ess(R) < 3) {
             middle_written = true;
-            to_doc_10(s, "Cреднее или неопределенное во всех вещах,которые касаются карьерного продвижения вверх.");
+            to_doc_10(s, "mc_ruler.middling", "Cреднее или неопределенное во всех вещах,которые касаются карьерного продвижения вверх.");
         }
     }
 
@@ -99,12 +103,12 @@ void career_standing_mc_ruler(Session& s) {
         const bool by_rulers = career > 4 && anareta != R && anareta != modern && r.ess(R) > 3 &&
                                r.vedic(kSaturn) == "BL" && r.aph(kJupiter) > 75 && anareta != kSaturn &&
                                r.ess(kSaturn) > 4;
-        if (by_lords || by_rulers) to_doc_10(s, "Cильное продвижение вверх( в карьере, профессии и т.п.)");
+        if (by_lords || by_rulers) to_doc_10(s, "mc_ruler.strong_rise", "Cильное продвижение вверх( в карьере, профессии и т.п.)");
     }
     if (h == 8 || h == 6 || h == 9 || h == 12) {
         if (career < 1 && r.alcocoden() != kJupiter && r.state(kVenus) == "POR" && r.ess(kSaturn) < 0 &&
             r.aph(kJupiter) < 45)
-            to_doc_10(s, "Oчень мало почета или доброго имени.");
+            to_doc_10(s, "mc_ruler.little_honour", "Oчень мало почета или доброго имени.");
     }
 
     const int ha = house_of(s, n.natal_cusp_classic_ruler[1]), hm = house_of(s, R);
@@ -112,7 +116,7 @@ void career_standing_mc_ruler(Session& s) {
         career += 1;
         if (anareta != kJupiter && anareta != kSaturn && r.vedic(kJupiter) == "BL" && r.sup(kJupiter) > 6 &&
             r.aph(kJupiter) > 70)
-            to_doc_10(s, "Хорошая известность и доброе имя, почести, уважение, если родился от родителей низкого сословия.");
+            to_doc_10(s, "mc_ruler.good_name", "Хорошая известность и доброе имя, почести, уважение, если родился от родителей низкого сословия.");
     }
 }
 
@@ -143,7 +147,7 @@ void career_standing_lights(Session& s) {
             if (119 < d && d < 120) career += n.aspect_found_matrix[point_pair_cell(kSun, k)] == 1 ? 1 : 0.5;
         }
         if (contacts > 0 && career > 7 && r.sup(kJupiter) > 9 && r.ben(kJupiter) > 17)
-            to_profession_line(s, "Будет иметь великую власть в государстве.");
+            to_profession_line(s, "lights.power_in_the_state", "Будет иметь великую власть в государстве.");
     }
     // 4. The Sun below the horizon: the Moon's contacts.
     if (hs < 7) {
@@ -170,14 +174,14 @@ void career_standing_lights(Session& s) {
         n.sign_of_point[kMoon] == 2) {
         career += 1;
         n.life_score_wealth += 1;
-        if (career > 5 && anareta != kSaturn) to_doc_10(s, "Bеликие почести.");
+        if (career > 5 && anareta != kSaturn) to_doc_10(s, "lights.great_honours", "Bеликие почести.");
     }
     // 7.
     if (sep(kMoon, kJupiter) < 10 && contacts > 2) career += 1;
     // 8. Public activity, and its loss under a square or opposition of Jupiter.
     if (house_of(s, kJupiter) == 10 && house_of(s, kSun) > 6 && std::abs(r.ess(kJupiter)) > 5 && r.aph(kMercury) > 80 &&
         !is_planet_peregrine_by_number(s, kJupiter)) {
-        to_profession_line(s, "Вы будете заняты в публичной деятельности.");
+        to_profession_line(s, "lights.public_activity", "Вы будете заняты в публичной деятельности.");
         const double s_mj = std::abs(n.sign_of_point[kJupiter] - n.sign_of_point[kMars]);
         const double s_js = std::abs(n.sign_of_point[kSaturn] - n.sign_of_point[kJupiter]);
         const bool hard = (s_mj == 3 && 82 < sep(kMars, kJupiter) && sep(kMars, kJupiter) < 95) ||
@@ -186,12 +190,12 @@ void career_standing_lights(Session& s) {
                           (s_js == 6 && sep(kJupiter, kSaturn) > 172);
         const int alcocoden = r.alcocoden();
         if (hard && alcocoden != kSun && alcocoden != kSaturn && alcocoden != kJupiter)
-            to_profession_line(s, "Ho, в конце концов,потеряете все свои достижения.");
+            to_profession_line(s, "lights.all_lost", "Ho, в конце концов,потеряете все свои достижения.");
     }
     // 9. A rise by one's own strength.
     const double R = n.natal_cusp_classic_ruler[10], asc_ruler = n.natal_cusp_classic_ruler[1];
     if (r.ben(n.vedic_house_lord[1]) > 9 && anareta != kSun && anareta != kJupiter && anareta != kSaturn &&
         r.ess(R) > 5 && r.prof(kSun) > 0.8 && r.prof(kJupiter) > 1.0 &&
         short_separation(lon(s, asc_ruler), s.natal_cusps[1]) < 5)
-        to_profession_line(s, "Bозвысится до великого положения или почестей своими силами.");
+        to_profession_line(s, "lights.own_rise", "Bозвысится до великого положения или почестей своими силами.");
 }

@@ -13,6 +13,7 @@
 #include "core/session.h"
 #include "reading/reading_context.h"
 #include "reading/profession_emitter.h"
+#include "report/rule_runner.h"
 
 // Laid out with runs of blanks that put each planet on a line of its own; the
 // input box shows each run as a line break.
@@ -296,6 +297,7 @@ void significator_chains(Sig& c) {
             pr.category_counters[category_counter_medicine] += 1;
         if (std::abs(s.karmic_status[kUranus]) > 3 && pr.category_counters[category_counter_astrologer] > 2 &&
             chain == "Цепочка: МеркурийУран       ") {
+            rules::record_rule(s, "significator_chains", "astrologer");
             s.current_text = "Астролог, эзотерик и т.п.";
             emit_profession_line(s);
         }

@@ -1,0 +1,145 @@
+// The corpus of births held against its reference (corpus.h says what is kept):
+// which rules acted for each birth, its chart and its profession ranking.
+//
+// A birth whose lines differ fails with the birth as it is typed into the
+// program and, for each line of rules, the rows gained and lost. When the change
+// is meant, rewrite the reference with
+//     build/tests_corpus --rewrite
+// (never done by the tests themselves), read the difference for sense and name
+// it in the closing note of the change.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "corpus/corpus.h"
+
+namespace {
+
+// The births run in groups: one test case a group, so that ctest and the
+// sanitized shards spread them over the cores without starting the program
+// once a birth.
+constexpr int kGroupSize = 32;
+
+struct Group {
+    int first = 0, last = 0;  // indexes into corpus_births(), last excluded
+};
+void PrintTo(const Group& g, std::ostream* os) { *os << "births " << g.first + 1 << " to " << g.last; }
+
+std::vector<Group> groups() {
+    const int births = static_cast<int>(corpus_births().size());
+    std::vector<Group> out;
+    for (int first = 0; first < births; first += kGroupSize) out.push_back({first, std::min(first + kGroupSize, births)});
+    return out;
+}
+
+std::string group_name(const ::testing::TestParamInfo<Group>& info) {
+    const auto number = [](int n) {
+        std::string text = std::to_string(n);
+        return std::string(3 - std::min<std::size_t>(3, text.size()), '0') + text;
+    };
+    return "Births" + number(info.param.first + 1) + "To" + number(info.param.last);
+}
+
+// The kept lines of one birth.
+BirthLines lines_of_birth(const BirthLines& all, int number) {
+    const std::string prefix = std::to_string(number) + " ";
+    BirthLines out;
+    for (auto it = all.lower_bound(prefix); it != all.end() && it->first.starts_with(prefix); ++it) out.insert(*it);
+    return out;
+}
+
+class Corpus : public ::testing::TestWithParam<Group> {};
+
+TEST_P(Corpus, EveryBirthGetsTheKeptRulesChartAndRanking) {
+    static const BirthLines kept = read_reference();
+    for (int i = GetParam().first; i < GetParam().last; ++i) {
+        const CorpusBirth& b = corpus_births()[static_cast<std::size_t>(i)];
+        const BirthLines was = lines_of_birth(kept, b.number), now = record_birth(b);
+        std::set<std::string> keys;
+        for (const auto& [key, line] : was) keys.insert(key);
+        for (const auto& [key, line] : now) keys.insert(key);
+        std::string difference;
+        for (const std::string& key : keys) {
+            const auto w = was.find(key), n = now.find(key);
+            difference += line_difference(key, w == was.end() ? "" : w->second, n == now.end() ? "" : n->second);
+        }
+        if (!difference.empty()) ADD_FAILURE() << typed_form(b) << "\n"
+                                               << difference;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kept, Corpus, ::testing::ValuesIn(groups()), group_name);
+
+// What the corpus claims to reach, read from the kept lines (which the test
+// above holds to the runs): a draw that no longer reaches every kind of chart
+// fails here, before its gaps hide faults.
+TEST(CorpusReach, TheBirthsReachEveryKindOfChart) {
+    const BirthLines kept = read_reference();
+    std::set<std::string> sexes, accuracies, ascendants, lagnas, houses, signs, states;
+    int earliest = 9999, latest = 0, southernmost = 0, northernmost = 0, nearest_equator = 90;
+    for (const CorpusBirth& c : corpus_births()) {
+        const BirthData& b = c.typed;
+        sexes.insert(b.female ? "female" : "male");
+        accuracies.insert(c.accuracy_option + (b.hour.empty() ? " empty" : ""));
+        earliest = std::min(earliest, std::stoi(b.year));
+        latest = std::max(latest, std::stoi(b.year));
+        const int latitude = std::stoi(b.latitude_degrees);
+        southernmost = std::min(southernmost, latitude);
+        northernmost = std::max(northernmost, latitude);
+        nearest_equator = std::min(nearest_equator, std::abs(latitude));
+
+        std::istringstream chart(kept.at(std::to_string(c.number) + " chart"));
+        for (std::string item; chart >> item;) {
+            const std::string name = item.substr(0, item.find('=')), value = item.substr(item.find('=') + 1);
+            if (name == "asc") {
+                if (value != "-") ascendants.insert(value);
+            } else if (name == "lagna") {
+                lagnas.insert(value);
+            } else {
+                // sign.house.whole-sign-house.state.status
+                std::array<std::string, 5> f;
+                std::istringstream fields(value);
+                for (std::string& x : f) std::getline(fields, x, '.');
+                signs.insert(name + " in sign " + f[0]);
+                if (f[1] != "-") houses.insert(name + " in house " + f[1]);
+                houses.insert(name + " in whole-sign house " + f[2]);
+                states.insert(name + " " + f[3]);
+                states.insert(name + " " + f[4]);
+            }
+        }
+    }
+    EXPECT_EQ(sexes.size(), 2u);
+    EXPECT_EQ(accuracies, (std::set<std::string>{"Option7", "Option8", "Option17", "Option9", "Option9 empty"}));
+    EXPECT_LE(earliest, 1905);
+    EXPECT_GE(latest, 2025);
+    EXPECT_LE(southernmost, -62);
+    EXPECT_GE(northernmost, 63);  // the equal houses above 62 degrees north
+    EXPECT_EQ(nearest_equator, 0);
+    EXPECT_EQ(ascendants.size(), 12u);
+    EXPECT_EQ(lagnas.size(), 12u);
+    // Every planet in every house, by the cusps and by whole signs; the Sun to
+    // Saturn in every sign, each with either state and as benefic and malefic in
+    // the Vedic status; the Moon to Saturn also combust and malefic ("PAG-",
+    // which the Sun, never combust, cannot take).
+    const char* const planets[] = {"Su", "Mo", "Me", "Ve", "Ma", "Ju", "Sa", "Ur", "Ne", "Pl"};
+    for (const char* p : planets)
+        for (int h = 1; h <= 12; ++h) {
+            EXPECT_TRUE(houses.count(std::string(p) + " in house " + std::to_string(h))) << p << " in house " << h;
+            EXPECT_TRUE(houses.count(std::string(p) + " in whole-sign house " + std::to_string(h)))
+                << p << " in whole-sign house " << h;
+        }
+    for (int k = 0; k < 7; ++k) {
+        const std::string p = planets[k];
+        for (int sign = 1; sign <= 12; ++sign)
+            EXPECT_TRUE(signs.count(p + " in sign " + std::to_string(sign))) << p << " in sign " << sign;
+        for (const char* word : {"DOB", "POR", "BL"}) EXPECT_TRUE(states.count(p + " " + word)) << p << " " << word;
+        EXPECT_TRUE(states.count(p + " PAG") || states.count(p + " PAG-")) << p << " PAG";
+    }
+    for (const char* p : {"Mo", "Me", "Ve", "Ma", "Ju", "Sa"}) EXPECT_TRUE(states.count(std::string(p) + " PAG-")) << p;
+}
+
+}  // namespace
