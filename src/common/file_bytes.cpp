@@ -52,6 +52,22 @@ FileBytes read_whole_file(const std::filesystem::path& file) {
     return out;
 }
 
+bool write_all(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
 std::string write_whole_file(const std::filesystem::path& file, std::string_view bytes) {
     std::filesystem::path aside = file;
     aside += ".new";
@@ -63,16 +79,10 @@ std::string write_whole_file(const std::filesystem::path& file, std::string_view
     if (std::filesystem::is_directory(file, ec)) return fail(EISDIR, false);
     const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return fail(errno ? errno : EIO, false);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int err = n < 0 && errno ? errno : ENOSPC;
-            ::close(fd);
-            return fail(err, true);
-        }
-        done += static_cast<std::size_t>(n);
+    if (!write_all(fd, bytes)) {
+        const int err = errno ? errno : EIO;
+        ::close(fd);
+        return fail(err, true);
     }
     if (::close(fd) != 0) return fail(errno ? errno : EIO, true);
     if (::rename(aside.c_str(), file.c_str()) != 0) return fail(errno ? errno : EIO, true);

@@ -16,6 +16,10 @@ struct FileBytes {
 
 FileBytes read_whole_file(const std::filesystem::path& file);
 
+// Writes all of the bytes to the open file descriptor, again where a signal
+// interrupted a write; false (errno set) when it cannot.
+bool write_all(int fd, std::string_view bytes);
+
 // Writes the bytes to the file through a temporary file beside it, put in place
 // only once complete, so that a failed write leaves an earlier file of that name
 // as it was. Returns "" when written, else why not, in words.

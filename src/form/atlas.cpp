@@ -27,8 +27,6 @@ double angle(long long id, double degrees, double minutes) {
 
 const char* const kPlaces =
     "SELECT id_un, sg, sm, dg, dm FROM goroda WHERE id_un IS NOT NULL AND sg IS NOT NULL AND dg IS NOT NULL";
-const char* const kRow = "SELECT sg, sm, dg, dm, raznica, k, gorod, tz FROM goroda WHERE id_un = ?1";
-const char* const kRowWithoutZoneName = "SELECT sg, sm, dg, dm, raznica, k, gorod FROM goroda WHERE id_un = ?1";
 
 }  // namespace
 
@@ -46,11 +44,11 @@ CityRow read_city_row(const SqliteStatement& st, int first, bool with_zone_name)
     return r;
 }
 
-bool city_table_has_zone_names(SqliteDb& db) {
-    auto& column = db.prepare_cached("SELECT count(*) FROM pragma_table_info('goroda') WHERE name = 'tz'");
-    const bool has = column.step() && column.integer(0) > 0;
-    column.reset();
-    return has;
+bool city_table_has_zone_names(SqliteDb& db) { return db.has_column("goroda", "tz"); }
+
+const char* city_row_sql(bool with_zone_name) {
+    return with_zone_name ? "SELECT sg, sm, dg, dm, raznica, k, gorod, tz FROM goroda WHERE id_un = ?1"
+                          : "SELECT sg, sm, dg, dm, raznica, k, gorod FROM goroda WHERE id_un = ?1";
 }
 
 double distance_km(double latitude1, double longitude1, double latitude2, double longitude2) {
@@ -77,7 +75,7 @@ Atlas::Atlas(const std::filesystem::path& database)
 Atlas::~Atlas() = default;
 
 CityRow Atlas::row(long long city_id) {
-    auto& st = db_->prepare_cached(zone_names_ ? kRow : kRowWithoutZoneName);
+    auto& st = db_->prepare_cached(city_row_sql(zone_names_));
     st.bind(1, city_id);
     CityRow r;
     if (st.step()) r = read_city_row(st, 0, zone_names_);

@@ -58,6 +58,10 @@ private:
 // first + 7). The city picker and the atlas read a row the same way.
 CityRow read_city_row(const SqliteStatement& st, int first, bool with_zone_name);
 
+// The statement that reads the row of the city with the id ?1 (id_un) in the
+// columns read_city_row takes; the city table of an earlier version has no tz.
+const char* city_row_sql(bool with_zone_name);
+
 // Whether the city table of the database has the column of the zone names (tz):
 // a user's own copy of an earlier version has not.
 bool city_table_has_zone_names(SqliteDb& db);

@@ -18,9 +18,6 @@ namespace {
 
 const char* const kCountries = "SELECT id, strana FROM strani ORDER BY strana COLLATE ru";
 const char* const kCitiesOfCountry = "SELECT gorod, id_un FROM goroda WHERE id = ?1 ORDER BY gorod COLLATE ru";
-const char* const kCity = "SELECT sg, sm, dg, dm, raznica, k, gorod, tz FROM goroda WHERE id_un = ?1";
-// A city table of an earlier version has no zone names.
-const char* const kCityWithoutZoneName = "SELECT sg, sm, dg, dm, raznica, k, gorod FROM goroda WHERE id_un = ?1";
 
 // The country whose cities are stored under another id.
 constexpr long long kCountryAlias = 269, kCountryAliasTarget = 159;
@@ -84,17 +81,12 @@ struct PlaceMoment {
     double year = 0, month = 0, day = 0, hour = 12;
 };
 
-// A time typed into an hour and a minute box; noon while the hour box is empty.
-double clock_hour(const TextBox& hour, const TextBox& minute) {
-    return hour.text.empty() ? 12 : num_of(hour) + num_of(minute) / 60;
-}
-
 PlaceMoment moment_of(const Session& s, PickPlace place) {
     const Formmain& f = s.form;
-    const double birth_hour = clock_hour(f.l_6, f.l_7);
+    const double birth_hour = typed_clock_hour(f.l_6, f.l_7);
     switch (place) {
         case PickPlace::Birth: return {num_of(f.l_3), num_of(f.l_4), num_of(f.l_5), birth_hour};
-        case PickPlace::Partner: return {num_of(f.v2), num_of(f.v3), num_of(f.v4), clock_hour(f.v5, f.v6)};
+        case PickPlace::Partner: return {num_of(f.v2), num_of(f.v3), num_of(f.v4), typed_clock_hour(f.v5, f.v6)};
         case PickPlace::YearForecast:
             // The birthday in the year of the solar return.
             return {f.so.text.empty() ? num_of(f.l_3) : num_of(f.so), num_of(f.l_4), num_of(f.l_5), birth_hour};
@@ -239,6 +231,10 @@ void apply_city(Session& s, long long city_id, const CityRow& row) {
 }
 
 }  // namespace
+
+double typed_clock_hour(const TextBox& hour, const TextBox& minute) {
+    return hour.text.empty() ? 12 : num_of(hour) + num_of(minute) / 60;
+}
 
 PickPlace pick_place_of_tab(const std::string& caption) {
     if (caption == "Совместимость") return PickPlace::Partner;
@@ -425,7 +421,7 @@ void goroda_Click(Session& s, CityPicker& p) {
     long long city_id = static_cast<int>(list.item_data[list.list_index]);
     std::vector<CityRow> rows;
     try {
-        auto& st = form.dbsCurrent->prepare_cached(form.has_zone_names ? kCity : kCityWithoutZoneName);
+        auto& st = form.dbsCurrent->prepare_cached(city_row_sql(form.has_zone_names));
         st.bind(1, city_id);
         while (st.step()) rows.push_back(read_city_row(st, 0, form.has_zone_names));
         st.reset();

@@ -84,6 +84,10 @@ enum class PickPlace { Birth,
                        Event };
 PickPlace pick_place_of_tab(const std::string& caption);
 
+// The local time typed into an hour and a minute box, in decimal hours; noon
+// while the hour box is empty (an unknown birth time is charted at noon).
+double typed_clock_hour(const TextBox& hour, const TextBox& minute);
+
 // A date or time box of the place changed (typing, or loading a person). While
 // the place's zone box shows what a pick wrote, it becomes the zone of that
 // city on the new date. Nothing happens while a calculation runs (its own

@@ -26,7 +26,6 @@ const char* const kCreatePeopleTable =
     " id INTEGER, da TEXT, mon TEXT, gorod TEXT, tm TEXT, \"min\" TEXT, sec TEXT,"
     " sg TEXT, sm TEXT, dg TEXT, dm TEXT, raznica TEXT, razmin TEXT,"
     " k TEXT, po TEXT, nazv TEXT, id_un INTEGER, tz TEXT)";
-const char* const kZoneNameColumn = "SELECT count(*) FROM pragma_table_info('goroda') WHERE name = 'tz'";
 const char* const kAddZoneNameColumn = "ALTER TABLE goroda ADD COLUMN tz TEXT";
 // The zone name of the city picked for a person, beside the columns every
 // version stores.
@@ -187,9 +186,7 @@ PeopleDb::PeopleDb(const fs::path& file) {
     if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
     db_ = std::make_unique<SqliteDb>(file, SqliteDb::Mode::ReadWriteCreate);
     create_schema(*db_);
-    auto& column = db_->prepare_cached(kZoneNameColumn);
-    has_zone_names_ = column.step() && column.integer(0) > 0;
-    column.reset();
+    has_zone_names_ = db_->has_column("goroda", "tz");
     if (!has_zone_names_) {
         try {
             db_->exec(kAddZoneNameColumn);

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "common/error_words.h"
+#include "common/file_bytes.h"
 #include "common/message_endings.h"
 
 namespace {
@@ -102,23 +103,6 @@ int last_error() { return errno ? errno : EIO; }
 
 int open_to_append(const std::string& path) {
     return ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-}
-
-// Writes all of bytes to fd; false (errno set) when it cannot.
-bool write_all(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) {
-            errno = EIO;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 // Copies the whole file at from to the end of fd; 0 or the error number.

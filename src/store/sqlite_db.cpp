@@ -240,4 +240,12 @@ bool SqliteDb::has_table(const std::string& table) {
     return found;
 }
 
+bool SqliteDb::has_column(const std::string& table, const std::string& column) {
+    auto& st = prepare_cached("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2");
+    st.bind(1, table).bind(2, column);
+    bool found = st.step();
+    st.reset();
+    return found;
+}
+
 long long SqliteDb::last_insert_rowid() const { return sqlite3_last_insert_rowid(db_); }

@@ -95,6 +95,8 @@ public:
     void exec(const std::string& sql);
 
     bool has_table(const std::string& table);
+    // Whether the table has a column of that name (false without the table).
+    bool has_column(const std::string& table, const std::string& column);
     long long last_insert_rowid() const;
     const std::filesystem::path& path() const { return path_; }
     sqlite3* handle() const { return db_; }

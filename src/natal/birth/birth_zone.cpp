@@ -16,9 +16,7 @@ namespace {
 double value(const TextBox& box) { return num::lenient(box.text); }
 
 // The typed local time of the birth, minutes included; noon without an hour.
-double birth_clock_hour(const Session& s) {
-    return s.form.l_6.text.empty() ? 12 : value(s.form.l_6) + value(s.form.l_7) / 60;
-}
+double birth_clock_hour(const Session& s) { return typed_clock_hour(s.form.l_6, s.form.l_7); }
 
 // The zone of the city picked for the birth, on the birth date and time, while
 // the natal zone boxes show what the pick wrote: the city's clock, from the
