@@ -5,12 +5,27 @@
 #include "common/work_folder.h"
 
 class QCoreApplication;
+class QFileDialog;
+class QString;
 class QTranslator;
 
-// Loads Qt's Russian translation (the buttons of the standard dialogs, the print
-// and file dialogs). Returns the installed translator, or nullptr when the
-// translation is not installed (Qt's texts then stay English).
+// Qt's own texts in Russian: its translation (the buttons of the standard
+// dialogs, the print and file dialogs), the Russian locale for what Qt writes
+// by the locale (the file types a file dialog names), and every file dialog's
+// sizes, types and dates in Russian (russian_file_columns). Returns the
+// installed translator, or nullptr when the translation is not installed: that
+// is logged, and Qt's words then stay English while the rest still holds.
 QTranslator* install_qt_russian(QCoreApplication& app);
+
+// Gives a file dialog of Qt's own (not the system's) columns written in
+// Russian: Qt writes the sizes and dates by the system's locale, which need not
+// be Russian, and its translation lacks the word for a folder. Done to every
+// file dialog once install_qt_russian has run; a dialog that already has a
+// proxy model of its own keeps it.
+void russian_file_columns(QFileDialog& dialog);
+
+// A size as the file dialog shows it: "300 байт", "2,93 КБ", "1,5 МБ".
+QString russian_file_size(long long bytes);
 
 // Makes the working folder ready (shipped files copied in where missing) and
 // makes it the current folder. Tells the user once what needs telling; returns

@@ -26,6 +26,10 @@ struct Reading {
 };
 Reading read(std::string_view text);
 
+// Whether a box holds nothing, or blanks only: it then counts as empty, and gets
+// the default an empty box gets.
+inline bool left_empty(std::string_view text) { return read(text).kind == Reading::Kind::Empty; }
+
 // What a box accepts.
 struct Rule {
     std::string caption;  // the box as the user knows it: «Час» (вкладка «Личный»)

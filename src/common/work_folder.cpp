@@ -133,6 +133,7 @@ WorkFolderResult prepare_work_folder(const fs::path& work, const fs::path& shipp
     const fs::path manifest_file = work / kShippedManifest;
     Manifest manifest = read_manifest(manifest_file);
     const Manifest before = manifest;
+    bool copied = false;
     for (const char* name : kShippedFiles) {
         const fs::path from = shipped / name, to = work / name;
         std::optional<std::uint64_t> new_hash = file_hash(from);
@@ -160,6 +161,7 @@ WorkFolderResult prepare_work_folder(const fs::path& work, const fs::path& shipp
         }
         if (copy_in(from, to, ec)) {
             manifest[name] = *new_hash;
+            copied = true;
         } else {
             const std::string what = "Не удалось скопировать таблицу «" + std::string(name) +
                                      "» в рабочую папку «" + work.string() + "»";
@@ -169,12 +171,14 @@ WorkFolderResult prepare_work_folder(const fs::path& work, const fs::path& shipp
     }
     if (manifest != before) {
         // The record of which shipped version each table is: the user never
-        // sees its file, only what its loss means.
+        // sees its file, only what its loss means. The tables themselves are
+        // as this start left them; the next start compares them again.
         const std::string problem = write_manifest(manifest_file, manifest);
         if (!problem.empty())
             result.notices.push_back("Не удалось сохранить в рабочей папке «" + work.string() +
-                                     "» сведения о таблицах программы: " + problem +
-                                     ". Таблицы в папке не изменены; при следующем запуске программа проверит их снова.");
+                                     "» сведения о таблицах программы: " + problem + "." +
+                                     (copied ? " Таблицы программы в папку скопированы." : " Таблицы в папке не изменены.") +
+                                     " При следующем запуске программа проверит их снова.");
     }
     return result;
 }

@@ -10,6 +10,7 @@
 #include "astro/calendar.h"
 #include "astro/equatorial.h"
 #include "astro/selena_proserpina.h"
+#include "common/box_check.h"
 #include "common/numbers.h"
 #include "core/chart_calls.h"
 #include "core/session.h"
@@ -76,10 +77,10 @@ void forecast_period_start(Session& s) {
         return;
     }
 
-    if (fm.Text84.text.empty()) fm.Text84.set_text("12");
-    if (fm.Text66.text.empty()) fm.Text66.set_text("1");
+    if (box_check::left_empty(fm.Text84.text)) fm.Text84.set_text("12");
+    if (box_check::left_empty(fm.Text66.text)) fm.Text66.set_text("1");
     if (fm.Text69.text.empty()) fm.Text69.set_text(num::display(s.forecast_zone_offset));
-    if (fm.Text85.text.empty()) fm.Text85.set_text("0");
+    if (box_check::left_empty(fm.Text85.text)) fm.Text85.set_text("0");
 
     s.birth_year_or_jd = julian_day_from_date(s, value(fm.TEXT68), value(fm.Text62),
                                               value(fm.Text66), value(fm.Text84));

@@ -279,8 +279,12 @@ bool day_forecast_entries_accepted(Session& s) {
     c.box({&Formmain::TEXT68, whole("Год прогноза", kDays, kFirstYear, kLastYear)})
         .year({&Formmain::TEXT68, "Год прогноза", kDays, YearKind::Forecast})
         .box({&Formmain::Text62, whole("Месяц", kDays, 1, 12), nullptr, nullptr, "Illegal month", ""})
-        .box({&Formmain::Text66, whole("Число", kDays, 1, 31), nullptr, nullptr, "Illegal Day", ""})
-        .then([&] { return date_check(f.TEXT68, f.Text62, checked_value(f.Text66)); })
+        // An empty day box is the first of the month, as its tool tip says: the
+        // forecast starts there.
+        .box({&Formmain::Text66, whole("Число", kDays, 1, 31, true), nullptr, nullptr, "Illegal Day", ""})
+        .then([&] {
+            return date_check(f.TEXT68, f.Text62, box_check::left_empty(f.Text66.text) ? 1 : checked_value(f.Text66));
+        })
         .box({&Formmain::Text84, number("Час", kDays, 0, 23, true)})
         .box({&Formmain::Text85, number("Минуты", kDays, 0, 59, true)})
         .box({&Formmain::Text69,

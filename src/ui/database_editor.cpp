@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -115,6 +117,14 @@ public:
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
 
+protected:
+    // However an edit ends (Enter, Esc, another cell, the window closing), an
+    // added row that it did not store goes.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+        QTableView::closeEditor(editor, hint);
+        if (auto* rows = dynamic_cast<EditableRows*>(model()); rows && state() != EditingState) rows->editing_ended();
+    }
+
 private:
     QWidget* open_editor() const {
         if (state() != EditingState) return nullptr;
@@ -155,6 +165,25 @@ Qt::ItemFlags EditableRows::flags(const QModelIndex& index) const {
     return f;
 }
 
+void EditableRows::begin_unsaved_row() {
+    const int at = rowCount();
+    beginInsertRows(QModelIndex(), at, at);
+}
+
+void EditableRows::end_unsaved_row() {
+    has_unsaved_ = true;
+    endInsertRows();
+}
+
+void EditableRows::editing_ended() {
+    if (!has_unsaved_) return;
+    const int row = rowCount() - 1;
+    beginRemoveRows(QModelIndex(), row, row);
+    forget_row(row);
+    has_unsaved_ = false;
+    endRemoveRows();
+}
+
 bool EditableRows::delete_rows(std::vector<int> rows) {
     if (read_only_) return false;
     std::sort(rows.rbegin(), rows.rend());
@@ -162,6 +191,10 @@ bool EditableRows::delete_rows(std::vector<int> rows) {
     bool ok = true;
     for (int row : rows) {
         if (row < 0 || row >= rowCount()) continue;
+        if (is_unsaved(row)) {  // nothing of it in the file
+            editing_ended();
+            continue;
+        }
         try {
             auto& st = db_.prepare_cached("DELETE FROM " + sql_name(table_name()) + " WHERE rowid = ?1");
             st.bind(1, rowid(row));
@@ -176,6 +209,21 @@ bool EditableRows::delete_rows(std::vector<int> rows) {
         }
     }
     return ok;
+}
+
+QString deletion_question(bool people, std::size_t count) {
+    if (count == 1)
+        return people ? QStringLiteral("Удалить выбранного человека?") : QStringLiteral("Удалить выбранную строку?");
+    const std::size_t last = count % 10, last_two = count % 100;
+    const bool one = last == 1 && last_two != 11;
+    const bool few = last >= 2 && last <= 4 && !(last_two >= 12 && last_two <= 14);
+    const QString n = QString::number(count);
+    if (people)
+        return QStringLiteral("Удалить из базы %1 %2?")
+            .arg(n, one || few ? QStringLiteral("человека") : QStringLiteral("человек"));
+    return QStringLiteral("Удалить из таблицы %1 %2?")
+        .arg(n, one ? QStringLiteral("строку") : few ? QStringLiteral("строки")
+                                                     : QStringLiteral("строк"));
 }
 
 // ---- Any table ---------------------------------------------------------------
@@ -194,6 +242,7 @@ bool SqliteTableModel::load(const std::string& table) {
     table_ = table;
     columns_.clear();
     rows_.clear();
+    no_unsaved_row();
     error_.clear();
     bool ok = true;
     try {
@@ -226,23 +275,14 @@ bool SqliteTableModel::reload_row(int row) {
 }
 
 int SqliteTableModel::add_row() {
-    if (read_only_) return -1;
-    try {
-        db_.prepare("INSERT INTO " + sql_name(table_) + " DEFAULT VALUES")->execute();
-        Row r;
-        r.rowid = db_.last_insert_rowid();
-        r.values.resize(columns_.size());
-        const int at = static_cast<int>(rows_.size());
-        beginInsertRows(QModelIndex(), at, at);
-        rows_.push_back(std::move(r));
-        reload_row(at);
-        endInsertRows();
-        return at;
-    } catch (const std::exception& e) {
-        failure("Не удалось добавить строку в таблицу «" + table_title(table_).toStdString() + "».", e);
-        emit failed(q(error_));
-        return -1;
-    }
+    if (read_only_ || table_.empty()) return -1;
+    if (unsaved_row() >= 0) return unsaved_row();
+    begin_unsaved_row();
+    Row r;
+    r.values.resize(columns_.size());
+    rows_.push_back(std::move(r));
+    end_unsaved_row();
+    return unsaved_row();
 }
 
 int SqliteTableModel::columnCount(const QModelIndex& parent) const {
@@ -273,6 +313,25 @@ bool SqliteTableModel::setData(const QModelIndex& index, const QVariant& value, 
     const QVariant& old = r.values[static_cast<std::size_t>(index.column())];
     if (!old.isNull() && old.toString() == typed) return true;
     const std::string& column = columns_[static_cast<std::size_t>(index.column())];
+    if (is_unsaved(index.row())) {
+        // The added row goes into the file with its first value; with nothing
+        // typed it stays out.
+        if (typed.isEmpty()) return false;
+        try {
+            auto insert = db_.prepare("INSERT INTO " + sql_name(table_) + " (" + sql_name(column) + ") VALUES (?1)");
+            insert->bind(1, typed.toStdString());
+            insert->execute();
+            r.rowid = db_.last_insert_rowid();
+            no_unsaved_row();
+            reload_row(index.row());
+        } catch (const std::exception& e) {
+            failure("Не удалось добавить строку в таблицу «" + table_title(table_).toStdString() + "».", e);
+            emit failed(q(error_));
+            return false;
+        }
+        emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+        return true;
+    }
     try {
         auto& st =
             db_.prepare_cached("UPDATE " + sql_name(table_) + " SET " + sql_name(column) + " = ?1 WHERE rowid = ?2");
@@ -337,6 +396,7 @@ void read_person(const SqliteStatement& st, people_view::Stored& stored) {
 bool PeopleTableModel::load() {
     beginResetModel();
     people_.clear();
+    no_unsaved_row();
     error_.clear();
     bool ok = true;
     try {
@@ -369,30 +429,62 @@ bool PeopleTableModel::reload_person(Person& p) {
     return true;
 }
 
+namespace {
+
+// What a new person's row holds besides the name, as the program saves a
+// person whose other boxes are empty: a man, no zone minutes, no seconds.
+const people_view::Stored& new_person_columns() {
+    static const people_view::Stored kColumns = {{"po", "1"}, {"razmin", "0"}, {"sec", "0"}};
+    return kColumns;
+}
+
+}  // namespace
+
 int PeopleTableModel::add_row() {
     if (read_only_) return -1;
+    if (unsaved_row() >= 0) return unsaved_row();
+    begin_unsaved_row();
+    Person p;
+    p.stored = new_person_columns();
+    people_.push_back(std::move(p));
+    end_unsaved_row();
+    return unsaved_row();
+}
+
+bool PeopleTableModel::store_new_person(Person& p, const std::string& name) {
     try {
         auto largest = db_.prepare("SELECT max(id_un) FROM " + sql_name(kPeopleTable) +
                                    " WHERE typeof(id_un) = 'integer'");
         const long long id = largest->step() && !largest->is_null(0) ? std::max(0LL, largest->integer(0)) + 1 : 1;
-        auto insert = db_.prepare("INSERT INTO " + sql_name(kPeopleTable) +
-                                  " (id, k, po, razmin, sec, id_un) VALUES (?1, 'N', '1', '0', '0', ?2)");
+        std::string columns = "id, k, id_un", values = "?1, ?2, ?3";
+        int n = 3;
+        for (const auto& column : new_person_columns()) {
+            columns += ", " + sql_name(column.first);
+            values += ", ?" + std::to_string(++n);
+        }
+        auto insert = db_.prepare("INSERT INTO " + sql_name(kPeopleTable) + " (" + columns + ") VALUES (" + values + ")");
         insert->bind(1, kPersonRow);
-        insert->bind(2, id);
+        insert->bind(2, name);
+        insert->bind(3, id);
+        n = 3;
+        for (const auto& column : new_person_columns()) insert->bind(++n, column.second);
         insert->execute();
-        Person p;
         p.rowid = db_.last_insert_rowid();
+        no_unsaved_row();
         reload_person(p);
-        const int at = static_cast<int>(people_.size());
-        beginInsertRows(QModelIndex(), at, at);
-        people_.push_back(std::move(p));
-        endInsertRows();
-        return at;
+        return true;
     } catch (const std::exception& e) {
         failure("Не удалось добавить человека.", e);
         emit failed(q(error_));
-        return -1;
+        return false;
     }
+}
+
+Qt::ItemFlags PeopleTableModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = EditableRows::flags(index);
+    // A new person is named first: the name is what stores the row.
+    if (is_unsaved(index.row()) && index.column() != people_view::Name) f &= ~Qt::ItemIsEditable;
+    return f;
 }
 
 int PeopleTableModel::columnCount(const QModelIndex& parent) const {
@@ -415,6 +507,14 @@ bool PeopleTableModel::setData(const QModelIndex& index, const QVariant& value, 
     if (read_only_ || role != Qt::EditRole || !index.isValid() || index.row() >= rowCount()) return false;
     Person& p = people_[static_cast<std::size_t>(index.row())];
     const std::string typed = value.toString().toStdString();
+    if (is_unsaved(index.row())) {
+        // Only a name stores a new person; without one the add comes to nothing.
+        const people_view::Edit named = people_view::parse(people_view::Name, typed);
+        if (index.column() != people_view::Name || !named.refusal.empty()) return false;
+        if (!store_new_person(p, named.columns.at("k"))) return false;
+        emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+        return true;
+    }
     if (typed == people_view::shown(index.column(), p.stored)) return true;
     people_view::Edit edit = people_view::parse(index.column(), typed);
     if (!edit.refusal.empty()) {
@@ -513,7 +613,9 @@ DatabaseEditor::DatabaseEditor(std::unique_ptr<SqliteDb> db, bool read_only, QWi
     auto* top = new QHBoxLayout;
     if (people) {
         setWindowTitle(QStringLiteral("Люди"));
-        top->addWidget(new QLabel(QStringLiteral("Сохраненные люди. Дважды щелкните клетку, чтобы изменить ее."), this),
+        top->addWidget(new QLabel(QStringLiteral("Чтобы исправить данные, дважды щелкните по клетке. Новый человек "
+                                                 "сохраняется, когда введено его имя."),
+                                  this),
                        1);
     } else {
         setWindowTitle(QStringLiteral("База городов"));
@@ -548,7 +650,7 @@ DatabaseEditor::DatabaseEditor(std::unique_ptr<SqliteDb> db, bool read_only, QWi
 
     if (people_) {
         if (!people_->load()) show_error(q(people_->error()));
-        view_->resizeColumnsToContents();
+        fit_people_columns();
         return;
     }
     connect(tables_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -595,12 +697,22 @@ void DatabaseEditor::delete_selected(bool confirm) {
     for (const QModelIndex& i : view_->selectionModel()->selectedRows()) rows.push_back(i.row());
     if (rows.empty() && view_->currentIndex().isValid()) rows.push_back(view_->currentIndex().row());
     if (rows.empty()) return;
-    const QString question = people_ ? QStringLiteral("Удалить выбранных людей (%1)?")
-                                     : QStringLiteral("Удалить выбранные строки (%1)?");
-    if (confirm && QMessageBox::question(this, windowTitle(), question.arg(static_cast<int>(rows.size()))) !=
+    if (confirm && QMessageBox::question(this, windowTitle(), deletion_question(people_ != nullptr, rows.size())) !=
                        QMessageBox::Yes)
         return;
     model_->delete_rows(rows);
+}
+
+void DatabaseEditor::fit_people_columns() {
+    view_->resizeColumnsToContents();
+    const QFontMetrics metrics = view_->fontMetrics();
+    // The room a cell leaves around its text, and a letter to spare.
+    const int margin = 2 * (view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1) +
+                       metrics.averageCharWidth();
+    for (int c = 0; c < people_view::kColumns; ++c) {
+        const int wide = metrics.horizontalAdvance(q(people_view::widest_usual(c))) + margin;
+        if (view_->columnWidth(c) < wide) view_->setColumnWidth(c, wide);
+    }
 }
 
 void DatabaseEditor::commit_open_edit() { static_cast<EditorTableView*>(view_)->commit_open_edit(); }

@@ -4,13 +4,17 @@
 // lists the rows of the chosen table under Russian headings. Rows are edited,
 // added and deleted; every edit is written to the file as soon as the cell is
 // left, and an edit still open when the window closes is written too, so
-// nothing typed is lost. The window opens beside the main window; Esc ends an
-// open edit without keeping it, and otherwise closes the window, as Ctrl+W does.
+// nothing typed is lost. An added row reaches the file only with what is typed
+// into it (a new person with a name): an add cancelled with Esc, or left with
+// nothing typed, leaves the file as it was. The window opens beside the main
+// window; Esc ends an open edit without keeping it, and otherwise closes the
+// window, as Ctrl+W does.
 #pragma once
 
 #include <QAbstractTableModel>
 #include <QWidget>
 
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <string>
@@ -34,8 +38,15 @@ public:
     const std::string& error() const { return error_; }
     bool read_only() const { return read_only_; }
 
-    // Adds a row; returns its model row, or -1 (error() tells why).
+    // Adds a row at the end, shown but not stored until a value is typed into
+    // it; returns its model row, or -1 (error() tells why). While one added row
+    // waits for its value, adding returns that row again.
     virtual int add_row() = 0;
+    // The added row that is not in the file yet, or -1.
+    int unsaved_row() const { return has_unsaved_ ? rowCount() - 1 : -1; }
+    // An edit in the view ended: an added row still not stored (the add
+    // cancelled, or left with nothing typed) goes.
+    void editing_ended();
     // Deletes model rows; false when a row could not be deleted.
     bool delete_rows(std::vector<int> rows);
 
@@ -59,14 +70,29 @@ protected:
     virtual long long rowid(int row) const = 0;
     virtual void forget_row(int row) = 0;
 
+    // Makes room for an added row at the end; the model appends it in between.
+    void begin_unsaved_row();
+    void end_unsaved_row();
+    // Whether a model row is the added row, to be stored by the first value
+    // typed into it.
+    bool is_unsaved(int row) const { return has_unsaved_ && row == rowCount() - 1; }
+    // The added row is stored, a row like the others now, or gone with the
+    // rows of a new load.
+    void no_unsaved_row() { has_unsaved_ = false; }
+
     SqliteDb& db_;
     bool read_only_;
     std::string error_;
+
+private:
+    // The added row, always the last one, is not in the file yet.
+    bool has_unsaved_ = false;
 };
 
 // The rows of one table of an SQLite database, addressed by rowid. Values are
 // shown as text; an edited value is stored at once (a number typed into a
-// numeric column is stored as a number).
+// numeric column is stored as a number). An added row is stored with the first
+// value typed into it.
 class SqliteTableModel : public EditableRows {
     Q_OBJECT
 public:
@@ -117,10 +143,11 @@ public:
     // Loads the people; false when they cannot be read (error() tells why).
     bool load();
 
-    // A person named "N", as the program saves a person without a name, with
-    // an id of its own.
+    // A new person, stored with an id of their own once a name is typed into
+    // the row's first cell (nothing else of the row can be typed before).
     int add_row() override;
 
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
@@ -138,6 +165,8 @@ private:
         people_view::Stored stored;
     };
     bool reload_person(Person& p);
+    // Stores the added person under the typed name.
+    bool store_new_person(Person& p, const std::string& name);
 
     std::vector<Person> people_;
     bool has_zone_name_ = false;
@@ -145,6 +174,11 @@ private:
 
 // True when the database holds the people's table (mainwin/people_db.h).
 bool is_people_database(SqliteDb& db);
+
+// What "Удалить" asks: "Удалить выбранного человека?", "Удалить из базы 3
+// человека?", "Удалить из таблицы 5 строк?", the count with its noun in the
+// form the number asks for.
+QString deletion_question(bool people, std::size_t count);
 
 class DatabaseEditor : public QWidget {
     Q_OBJECT
@@ -178,6 +212,9 @@ protected:
 
 private:
     void show_error(const QString& message);
+    // The people's columns as wide as what they usually hold ("жен.",
+    // "12.06.1985", "55°45′ с.ш."), also in an empty list.
+    void fit_people_columns();
     // Esc: an open edit ends without being kept; otherwise the window closes.
     void escape();
 

@@ -124,7 +124,8 @@ bool side_is(const std::string& folded, std::initializer_list<const char*> words
 // minutes as the boxes hold them, the minutes signed where the degrees are 0.
 Edit parse_place(const std::string& typed, int largest_degrees, std::initializer_list<const char*> plus_words,
                  std::initializer_list<const char*> minus_words, const char* example) {
-    const std::string how = std::string("Запишите градусы и минуты так: ") + example + ".";
+    // The example ends with the abbreviation's full stop, which ends the sentence too.
+    const std::string how = std::string("Запишите градусы и минуты так: ") + example;
     std::string t = trimmed(typed);
     if (t.empty()) return {{{"sg_or_dg", ""}, {"sm_or_dm", ""}}, {}};
     bool negative = take_sign(t);
@@ -201,9 +202,9 @@ Edit parse_date(const std::string& typed) {
     for (const std::string& p : parts)
         if (!all_digits(p)) return {{}, how};
     const double day = num::lenient(parts[0]), month = num::lenient(parts[1]), year = num::lenient(parts[2]);
-    if (month < 1 || month > 12) return {{}, "Месяц - число от 1 до 12. " + how};
-    if (day < 1 || day > 31) return {{}, "Число месяца - от 1 до 31. " + how};
-    if (year < 1 || year > 4000) return {{}, "Год - число от 1 до 4000. " + how};
+    if (month < 1 || month > 12) return {{}, "Месяц — число от 1 до 12. " + how};
+    if (day < 1 || day > 31) return {{}, "Число месяца — от 1 до 31. " + how};
+    if (year < 1 || year > 4000) return {{}, "Год — число от 1 до 4000. " + how};
     return {{{"da", without_zeros(parts[0])}, {"mon", without_zeros(parts[1])}, {"gorod", without_zeros(parts[2])}},
             {}};
 }
@@ -228,7 +229,7 @@ Edit parse_time(const std::string& typed) {
 
 // "+3", "-5", "+3:30", "5,5"; a zone lies within 14 hours of Greenwich.
 Edit parse_zone(const std::string& typed) {
-    const std::string how = "Запишите разницу с Гринвичем в часах и минутах так: +3 или +5:30, к западу от Гринвича: -5.";
+    const std::string how = "Запишите разницу с Гринвичем в часах и минутах, например +3 или +5:30. К западу от Гринвича разница пишется со знаком минус: -5.";
     std::string t = trimmed(typed);
     if (t.empty()) return {{{"raznica", ""}, {"razmin", "0"}}, {}};
     const bool negative = take_sign(t);
@@ -258,6 +259,12 @@ const char* heading(int column) {
     static const char* const kHeadings[kColumns] = {"Имя", "Пол", "Дата", "Время",
                                                     "Пояс", "Широта", "Долгота", "Место"};
     return column >= 0 && column < kColumns ? kHeadings[column] : "";
+}
+
+const char* widest_usual(int column) {
+    static const char* const kWidest[kColumns] = {"Анна Ивановна", "жен.", "12.06.1985", "14:30:15",
+                                                  "+10:30", "55°45′ с.ш.", "137°37′ в.д.", "Москва"};
+    return column >= 0 && column < kColumns ? kWidest[column] : "";
 }
 
 const std::vector<std::string>& stored_columns(int column) {

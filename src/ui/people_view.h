@@ -29,6 +29,10 @@ const char* heading(int column);
 // A person row: the stored column's name to its text ("" for an empty value).
 using Stored = std::map<std::string, std::string>;
 
+// A text as wide as the widest the column usually shows ("жен.", "12.06.1985",
+// "137°37′ в.д."), so that a column is wide enough before it holds one.
+const char* widest_usual(int column);
+
 // The stored columns that a shown column is made of, in the table's names.
 const std::vector<std::string>& stored_columns(int column);
 

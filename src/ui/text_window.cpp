@@ -173,8 +173,11 @@ bool TextWindow::save_copy(const QString& target, QString* error) {
 
 void TextWindow::save_as() {
     if (!loaded_) return;
-    const QString target = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить копию"), path_,
-                                                        QStringLiteral("Текст (*.doc *.txt);;Все файлы (*)"));
+    // Qt's own dialog, in Russian whatever the system's language (app/program_start.h).
+    const QString target =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить копию"), path_,
+                                     QStringLiteral("Текст (*.doc *.txt);;Все файлы (*)"), nullptr,
+                                     QFileDialog::DontUseNativeDialog);
     if (target.isEmpty()) return;
     save_copy(target);
 }

@@ -148,14 +148,25 @@ TEST_F(WorkFolderTest, TablesThatCannotBePutThereAreToldInWords) {
     EXPECT_EQ(r.notices[0].rfind("Не удалось скопировать таблицу «af.txt» в рабочую папку «" + work.string() + "»: ", 0),
               0u)
         << r.notices[0];
+    // The other tables were copied in all the same, and the message says so.
     EXPECT_EQ(r.notices[1], "Не удалось сохранить в рабочей папке «" + work.string() +
-                                "» сведения о таблицах программы: на месте файла находится папка. Таблицы в папке не "
-                                "изменены; при следующем запуске программа проверит их снова.");
+                                "» сведения о таблицах программы: на месте файла находится папка. Таблицы программы в "
+                                "папку скопированы. При следующем запуске программа проверит их снова.");
     for (const std::string& notice : r.notices) {
         EXPECT_EQ(notice.find(kShippedManifest), std::string::npos) << notice;
         EXPECT_EQ(notice.find("shipped_1"), std::string::npos) << notice;
     }
     EXPECT_EQ(read_file(work / "ekz.txt"), "ekz.txt 1");
+
+    // Tables already equal to the shipped ones: only the record was to change.
+    TempFolder other;
+    const fs::path filled = other.path() / "Vortanel";
+    fs::create_directories(filled / kShippedManifest / "inside");
+    for (const char* name : kShippedFiles) write_file(filled / name, std::string(name) + " 1");
+    r = prepare_work_folder(filled, shipped_version("1"));
+    ASSERT_EQ(r.notices.size(), 1u);
+    EXPECT_NE(r.notices[0].find(". Таблицы в папке не изменены. При следующем запуске"), std::string::npos)
+        << r.notices[0];
 }
 
 TEST(WorkFolderPath, ChosenFolderElseVortanelInTheHomeFolder) {

@@ -75,16 +75,14 @@ TEST_F(DayLoopFixture, CancelOnTheDayCountQuestionStopsEverything) {
     EXPECT_EQ(passes(), 2u);
 }
 
-TEST_F(DayLoopFixture, EmptyDayBoxIsRefused) {
+// As the day box's tool tip says: an empty box is the first of the month.
+TEST_F(DayLoopFixture, EmptyDayBoxIsTheFirstOfTheMonth) {
     personal_horoscope(kMoscowKnown);
-    const std::vector<std::string> shown = platform.shown_files;
     days("2026", "3", "", "1");
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].find("«Число» (вкладка «Прогноз по дням»)"), std::string::npos)
-        << platform.messages[0];
-    EXPECT_TRUE(platform.prompts.empty()) << "refused before the day count is asked";
-    EXPECT_EQ(platform.shown_files, shown);
-    EXPECT_FALSE(folder.exists("0prognoz.doc"));
+    EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
+    EXPECT_EQ(platform.prompts.size(), 1u);
+    EXPECT_EQ(s.form.Text66.text, "1");
+    EXPECT_TRUE(folder.exists("0prognoz.doc"));
 }
 
 TEST_F(DayLoopFixture, ADayTheCalendarReformLeftOutIsRefused) {

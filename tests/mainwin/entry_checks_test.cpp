@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/session.h"
@@ -170,6 +172,67 @@ TEST_F(EntryChecks, NoQuestionForAFullYearOrBeforeAnotherBoxIsRefused) {
     platform.yes_no_answers = {true};
     EXPECT_TRUE(year_forecast_entries_accepted(s));
     EXPECT_EQ(platform.questions.size(), 1u);
+}
+
+// The day box of the forecast by days may be left empty: its tool tip promises
+// the first of the month. What is typed there is still checked.
+TEST_F(EntryChecks, AnEmptyDayBoxOfTheForecastByDaysIsTheFirstOfTheMonth) {
+    const struct {
+        const char* month;
+        const char* day;
+        const char* refusal;  // "" when taken
+    } cases[] = {
+        {"5", "", ""},
+        {"5", "   ", ""},
+        {"2", "", ""},
+        {"2", "30", "30"},
+        {"5", "0", "«Число» (вкладка «Прогноз по дням»)"},
+        {"5", "abc", "«Число» (вкладка «Прогноз по дням»)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("«") + c.day + "» of month " + c.month);
+        f.Text62.set_text(c.month);
+        f.Text66.set_text(c.day);
+        platform.messages.clear();
+        const bool taken = day_forecast_entries_accepted(s);
+        EXPECT_EQ(taken, *c.refusal == '\0');
+        if (taken) {
+            EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
+        } else {
+            ASSERT_EQ(platform.messages.size(), 1u);
+            EXPECT_TRUE(contains(platform.messages[0], c.refusal)) << platform.messages[0];
+        }
+    }
+}
+
+// The forecast by days from an empty day box (or one of blanks) is the one from
+// the first of the month, and an hour box of blanks is the default noon as an
+// empty one is.
+struct EmptyDayBox : TypedBirthFixture {};
+
+TEST_F(EmptyDayBox, TheForecastByDaysComputesFromTheFirstOfTheMonth) {
+    personal_horoscope(kMoscowKnown);
+    std::map<std::string, std::string> from_the_first;
+    for (const auto& [day, hour] : {std::pair{"1", ""}, {"", ""}, {"  ", "  "}}) {
+        SCOPED_TRACE(std::string("day «") + day + "», hour «" + hour + "»");
+        s.form.Text84.set_text(hour);
+        platform.shown_files.clear();
+        days("2026", "3", day, "2");
+        ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+        ASSERT_EQ(platform.shown_files, std::vector<std::string>{"0prognoz.doc"});
+        EXPECT_EQ(s.form.Text66.text, "1");
+        EXPECT_EQ(s.form.Text84.text, "12");
+        const std::map<std::string, std::string> files = folder.files();
+        if (from_the_first.empty()) {
+            from_the_first = files;
+            continue;
+        }
+        ASSERT_EQ(files.size(), from_the_first.size());
+        for (const auto& [name, bytes] : from_the_first) EXPECT_TRUE(files.at(name) == bytes) << name;
+    }
+    // Two days: the first of March and the second.
+    EXPECT_EQ(lines("1.doc"), (std::vector<std::string>{" ПРОГНОЗ В ДЕЛАХ И РАБОТЕ НА  1  3  2026 ",
+                                                        " ПРОГНОЗ В ДЕЛАХ И РАБОТЕ НА  2  3  2026 "}));
 }
 
 // "Рассчитать" checks the birth boxes more than once on its way; the user is

@@ -85,7 +85,8 @@ const std::map<std::string, BoxExpectation>& expectations() {
         auto days = [](const char* box) { return std::string("«") + box + "» (вкладка «Прогноз по дням»)"; };
         t["TEXT68"] = {days("Год прогноза"), {}, {Days}, {}, true};
         t["Text62"] = {days("Месяц"), {}, {Days}, warn(kTooLarge, "Illegal month"), true};
-        t["Text66"] = {days("Число"), {}, {Days}, warn(kTooLarge, "Illegal Day")};
+        // An empty day box is the first of the month.
+        t["Text66"] = {days("Число"), {""}, {Days}, warn(kTooLarge, "Illegal Day")};
         t["Text84"] = {days("Час"), {"", "-0"}, {Days}};
         t["Text85"] = {days("Минуты"), {"", "-0"}, {Days}};
         t["Text69"] = {days("Разница с Гринвичем"), {"", "-0"}, {Days}};

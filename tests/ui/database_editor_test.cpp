@@ -5,9 +5,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTableView>
+#include <QTest>
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "core/session.h"
 #include "form/city_picker.h"
@@ -39,6 +46,19 @@ std::string stored_name(const fs::path& file, long long id_un) {
     return st->step() ? st->text(0) : "<no row>";
 }
 
+// Every row of the file's table, column by column, as text.
+std::vector<std::vector<std::string>> table_rows(const fs::path& file) {
+    SqliteDb db(file);
+    auto st = db.prepare("SELECT * FROM goroda ORDER BY rowid");
+    std::vector<std::vector<std::string>> rows;
+    while (st->step()) {
+        std::vector<std::string> row;
+        for (int c = 0; c < st->column_count(); ++c) row.push_back(st->is_null(c) ? "<null>" : st->text(c));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 int column_of(const QAbstractItemModel& m, const QString& name) {
     for (int c = 0; c < m.columnCount(); ++c)
         if (m.headerData(c, Qt::Horizontal).toString() == name) return c;
@@ -66,6 +86,22 @@ TEST(SqliteTableModel, EditsAddsAndDeletesRowsInTheFile) {
             EXPECT_EQ(stored_name(file, 2), name);
         }
 
+        // An added row reaches the file with its first value, not before.
+        const auto before = table_rows(file);
+        ASSERT_EQ(model.add_row(), 2);
+        EXPECT_EQ(model.add_row(), 2);
+        EXPECT_FALSE(model.setData(model.index(2, k), QString()));
+        model.editing_ended();  // the add cancelled
+        EXPECT_EQ(model.rowCount(), 2);
+        EXPECT_EQ(table_rows(file), before);
+        // A table loaded anew has no added row: its last row is edited in place.
+        ASSERT_EQ(model.add_row(), 2);
+        ASSERT_TRUE(model.load("goroda"));
+        EXPECT_EQ(model.unsaved_row(), -1);
+        ASSERT_TRUE(model.setData(model.index(1, k), QString::fromUtf8("Ёж")));
+        EXPECT_EQ(stored_name(file, 2), "Ёж");
+        EXPECT_EQ(table_rows(file).size(), before.size());
+        ASSERT_TRUE(model.setData(model.index(1, k), QString::fromUtf8("Ёж 🌟")));
         const int added = model.add_row();
         ASSERT_EQ(added, 2);
         ASSERT_TRUE(model.setData(model.index(added, id_un), QStringLiteral("3")));
@@ -295,20 +331,165 @@ TEST(PeopleEditor, RefusesWhatCannotBeStoredAddsPeopleWithIdsOfTheirOwnAndDelete
     EXPECT_TRUE(failures[0].contains(QStringLiteral("12.06.1985")));
     EXPECT_EQ(stored(file, "mon"), "6");
 
+    // A new person is shown at once and stored only under a name.
+    const auto before = table_rows(file);
     const int added = m.add_row();
     ASSERT_EQ(added, 1);
-    EXPECT_EQ(m.index(added, people_view::Name).data().toString(), QStringLiteral("N"));
-    auto st = db.prepare("SELECT id, id_un FROM goroda WHERE k = 'N'");
+    EXPECT_EQ(m.add_row(), added);  // one new person at a time
+    EXPECT_EQ(m.rowCount(), 2);
+    EXPECT_EQ(row_texts(m, added), (QStringList{"", "муж.", "", "", "", "", "", ""}));
+    EXPECT_FALSE(m.flags(m.index(added, people_view::Date)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(m.setData(m.index(added, people_view::Date), QStringLiteral("01.02.1990")));
+    EXPECT_FALSE(m.setData(m.index(added, people_view::Name), QStringLiteral("  ")));
+    EXPECT_EQ(table_rows(file), before);
+    ASSERT_TRUE(m.setData(m.index(added, people_view::Name), QString::fromUtf8(" Вера ")));
+    EXPECT_EQ(m.unsaved_row(), -1);
+    auto st = db.prepare("SELECT id, id_un, po, razmin, sec FROM goroda WHERE k = 'Вера'");
     ASSERT_TRUE(st->step());
     EXPECT_EQ(st->integer(0), 270);
     EXPECT_EQ(st->integer(1), 10);  // after the largest id, also of a row that is no person
+    EXPECT_EQ(st->text(2), "1");
+    EXPECT_EQ(st->text(3), "0");
+    EXPECT_EQ(st->text(4), "0");
+    EXPECT_EQ(table_rows(file).size(), before.size() + 1);
+    // Now a person like the others.
+    ASSERT_TRUE(m.setData(m.index(added, people_view::Date), QStringLiteral("01.02.1990")));
     ASSERT_TRUE(m.delete_rows({0}));
     EXPECT_EQ(stored(file, "k"), "<no row>");
     EXPECT_EQ(m.rowCount(), 1);
+
+    // A new person deleted before being named leaves nothing behind.
+    const auto kept = table_rows(file);
+    ASSERT_EQ(m.add_row(), 1);
+    ASSERT_TRUE(m.delete_rows({1}));
+    EXPECT_EQ(m.rowCount(), 1);
+    EXPECT_EQ(m.unsaved_row(), -1);
+    EXPECT_EQ(table_rows(file), kept);
     PeopleTableModel read_only_people(db, true);
     ASSERT_TRUE(read_only_people.load());
     EXPECT_EQ(read_only_people.add_row(), -1);
     EXPECT_FALSE(read_only_people.setData(read_only_people.index(0, people_view::Name), QStringLiteral("x")));
+}
+
+TEST(DatabaseEditor, TheDeletionQuestionGivesTheCountItsNounsForm) {
+    const struct {
+        bool people;
+        std::size_t count;
+        const char* question;
+    } cases[] = {
+        {true, 1, "Удалить выбранного человека?"},
+        {false, 1, "Удалить выбранную строку?"},
+        {true, 2, "Удалить из базы 2 человека?"},
+        {true, 5, "Удалить из базы 5 человек?"},
+        {true, 21, "Удалить из базы 21 человека?"},
+        {true, 12, "Удалить из базы 12 человек?"},
+        {false, 3, "Удалить из таблицы 3 строки?"},
+        {false, 11, "Удалить из таблицы 11 строк?"},
+        {false, 21, "Удалить из таблицы 21 строку?"},
+        {false, 112, "Удалить из таблицы 112 строк?"},
+        {false, 104, "Удалить из таблицы 104 строки?"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(deletion_question(c.people, c.count).toStdString(), c.question) << c.count;
+}
+
+// The window's button.
+QPushButton* button(QWidget& window, const char* text) {
+    for (QPushButton* b : window.findChildren<QPushButton*>())
+        if (b->text() == QString::fromUtf8(text)) return b;
+    return nullptr;
+}
+
+// «Добавить человека» as a user meets it: the new row takes the name, and an
+// add that is cancelled (Esc, Enter on an empty name, the window closed) leaves
+// the people database as it was, however often the button was pressed.
+TEST(PeopleEditor, OnlyANamedNewPersonReachesTheFile) {
+    ensure_ui_test_app();
+    TempFolder folder;
+    const fs::path file = make_people_db(folder.path());
+    const auto before = table_rows(file);
+
+    const struct {
+        const char* what;
+        std::function<void(DatabaseEditor&, QLineEdit&)> end;
+        bool closes;
+    } cancels[] = {
+        {"Esc", [](DatabaseEditor&, QLineEdit& cell) { QTest::keyClick(&cell, Qt::Key_Escape); }, false},
+        {"Enter on an empty name", [](DatabaseEditor&, QLineEdit& cell) { QTest::keyClick(&cell, Qt::Key_Return); },
+         false},
+        {"the window closed", [](DatabaseEditor& editor, QLineEdit&) { editor.close(); }, true},
+    };
+    for (const auto& cancel : cancels) {
+        SCOPED_TRACE(cancel.what);
+        QPointer<DatabaseEditor> editor = DatabaseEditor::open(file.string());
+        ASSERT_FALSE(editor.isNull());
+        QPushButton* add = button(*editor, "Добавить человека");
+        ASSERT_NE(add, nullptr);
+        for (int press = 0; press < 3; ++press) QTest::mouseClick(add, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(editor->model()->rowCount(), 3);  // one new row, however often pressed
+        QLineEdit* cell = open_cell_editor(*editor->view());
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(editor->view()->currentIndex(), editor->model()->index(2, people_view::Name));
+        EXPECT_EQ(table_rows(file), before);  // nothing stored at the press
+        cancel.end(*editor, *cell);
+        QApplication::processEvents();
+        if (!cancel.closes) {
+            EXPECT_EQ(editor->model()->rowCount(), 2);
+            editor->close();
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(editor.isNull());
+        EXPECT_EQ(table_rows(file), before);
+    }
+
+    // A name typed and confirmed stores the person, once.
+    QPointer<DatabaseEditor> editor = DatabaseEditor::open(file.string());
+    ASSERT_FALSE(editor.isNull());
+    QTest::mouseClick(button(*editor, "Добавить человека"), Qt::LeftButton);
+    QApplication::processEvents();
+    QLineEdit* cell = open_cell_editor(*editor->view());
+    ASSERT_NE(cell, nullptr);
+    cell->insert(QString::fromUtf8("Вера"));  // typed as a keyboard layout would type it
+    QTest::keyClick(cell, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(editor->model()->rowCount(), 3);
+    EXPECT_EQ(stored_name(file, 3), "Вера");
+    EXPECT_EQ(table_rows(file).size(), before.size() + 1);
+    editor->close();
+    QApplication::processEvents();
+}
+
+// A new row, and the people's rows, show every cell whole ("муж.", not "му…"),
+// also in a list that was empty.
+TEST(PeopleEditor, EveryColumnIsWideEnoughForWhatItShows) {
+    ensure_ui_test_app();
+    TempFolder folder;
+    const fs::path empty_list = folder.path() / "empty" / "DB.sqlite";
+    PeopleDb{empty_list};
+    const fs::path one_person = make_saved_person_db(folder.path(), true);
+    for (const fs::path& file : {empty_list, one_person}) {
+        SCOPED_TRACE(file.string());
+        DatabaseEditor* editor = DatabaseEditor::open(file.string());
+        ASSERT_NE(editor, nullptr);
+        editor->add_row();
+        QApplication::processEvents();
+        QTableView& view = *editor->view();
+        const int added = editor->model()->unsaved_row();
+        ASSERT_GE(added, 0);
+        EXPECT_EQ(editor->model()->index(added, people_view::Sex).data().toString(), QString::fromUtf8("муж."));
+        // What the view's own painter asks for each cell's text.
+        QStyleOptionViewItem option;
+        option.initFrom(&view);
+        for (int c = 0; c < people_view::kColumns; ++c)
+            for (int row = 0; row < editor->model()->rowCount(); ++row) {
+                const QModelIndex cell = editor->model()->index(row, c);
+                EXPECT_GE(view.columnWidth(c), view.itemDelegateForIndex(cell)->sizeHint(option, cell).width())
+                    << people_view::heading(c) << " " << cell.data().toString().toStdString();
+            }
+        editor->close();
+        QApplication::processEvents();
+    }
 }
 
 TEST(CityPickerWindow, PickFillsTheMainWindowModelAndClosingUnloads) {

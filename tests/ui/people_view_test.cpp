@@ -106,12 +106,17 @@ TEST(PeopleView, WhatCannotBeADateTimeZoneOrPlaceIsRefusedSayingHowToWriteIt) {
         {people_view::Latitude, "55 61", "не больше 59"},
         {people_view::Latitude, "55 45 в.д.", "55°45′ с.ш."},
         {people_view::Longitude, "181", "не больше 180"},
+        {people_view::Longitude, "37 37 с.ш.", "37°37′ в.д."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         const people_view::Edit e = people_view::parse(c.column, c.typed);
         EXPECT_TRUE(e.columns.empty());
         EXPECT_NE(e.refusal.find(c.says), std::string::npos) << e.refusal;
+        // The example's last abbreviation ends the sentence with one full stop;
+        // a dash, not a hyphen, stands between words.
+        EXPECT_EQ(e.refusal.find(".."), std::string::npos) << e.refusal;
+        EXPECT_EQ(e.refusal.find(" - "), std::string::npos) << e.refusal;
     }
 }
 

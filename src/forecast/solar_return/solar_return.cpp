@@ -12,6 +12,7 @@
 #include "astro/selena_proserpina.h"
 #include "chart/arcs.h"
 #include "chart/signs.h"
+#include "common/box_check.h"
 #include "common/numbers.h"
 #include "core/chart_calls.h"
 #include "core/session.h"
@@ -103,7 +104,7 @@ void solar_houses(Session& s) {
 
 void solar_chart(Session& s) {
     const bool chiron_tabulated = chiron_from_monthly_table(s);
-    if (!s.year_forecast() && !s.form.Text66.text.empty()) s.work_day = value(s.form.Text66);
+    if (!s.year_forecast() && !box_check::left_empty(s.form.Text66.text)) s.work_day = value(s.form.Text66);
 
     const double jd =
         julian_day_from_date(s, s.forecast_year, s.forecast_month, s.solar_search_day, s.chart_state[kForecastWholeHour]);

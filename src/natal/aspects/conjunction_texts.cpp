@@ -93,7 +93,7 @@ const ReadingTable kSunMoonConjunctions{"natal_sun_moon_conjunction_texts", sele
              return c.sex() == kMale && c.state(kMercury) == "POR" && c.aph(kUranus) > c.aph(kSaturn) &&
                     c.state(kMoon) == "POR" && c.aph(kMercury) > 99 && c.state(kUranus) == "POR" &&
                     c.state(kVenus) == "POR" && c.cross_mutable() > c.cross_fixed(); },
-         .to = report_append_doc_7, .text = "Брак с умной, но взбалмошной, добивающейся независимости в браке женой или долгая внебрачная связь; отношения непостоянны, уходит от женщин, не терпит возражений и склонен к богемной жизни."},
+         .to = report_append_doc_7, .text = "Брак с умной, но взбалмошной, добивающейся независимости в браке женой или долгая внебрачная связь. Связи непостоянны: Вы уходите от женщин, не терпите возражений и тянетесь к богемной жизни."},
     }},
     {.value = aspect_pair(kMoon, kNeptune), .heading = "  ЛУНА В СОЕДИНЕНИИ С НЕПТУНОМ", .heading_to = statist, .rows = {
         {.id = "1", .when = [](C c) { return c.aph(kNeptune) > 55 && c.aph(kMoon) > 70 && c.aph(kUranus) > 60; },

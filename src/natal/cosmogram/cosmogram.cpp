@@ -98,7 +98,7 @@ const rules::Table<C> kCosmogramFindings{"natal_cosmogram_statistics", selected,
     // After the dominant cardinal cross.
     {.value = kCardinalCrossStep, .rows = {
         {.id = "cardinal sentence", .when = [](const C& c) { return c.aph(kSun) > c.aph(kSaturn) && c.aph(kMars) > c.aph(kSaturn) && c.birth_lord() != kMoon; },
-         .to = report_append_doc_1, .text = "У Вас особый талант использовать любую возможность, чтобы продвинуть дело вперед; подстраиваться Вы не любите и строите мир по собственному плану."},
+         .to = report_append_doc_1, .text = "У Вас особый талант использовать любую возможность, чтобы продвинуть дело вперед. Подстраиваться Вы не любите и строите мир по собственному плану."},
     }},
     // After the yang half from 180 degrees and its adjuster.
     {.value = kSouthNorthStep, .rows = {

@@ -58,7 +58,7 @@ const rules::Table<C> kNatalKarmicSentences{"natal_karmic_status_adjusters", sel
     }},
     {.value = kZoneOneMember, .rows = {
         {.id = "Z1", .when = [](const C& c) { return c.earth() > c.fire() && c.aph(kSaturn) > 85 && c.cross_fixed() > c.cross_mutable() && c.earth() > c.air(); },
-         .to = report_append_doc_4, .text = "Вы человек пpошлого: Вам нужны надежный тыл и обустроенный дом, Вас трудно сдвинуть с места, и Вы избегаете авантюр; Ваша задача - подобно фундаменту, сохранять равновесие и гармонизировать окружающее."},
+         .to = report_append_doc_4, .text = "Вы человек пpошлого: Вам нужны надежный тыл и обустроенный дом, Вас трудно сдвинуть с места, и Вы избегаете авантюр. Ваша задача - подобно фундаменту, сохранять равновесие и гармонизировать окружающее."},
         {.id = "Z2", .when = [](const C& c) { return c.aph(kUranus) > 55 && c.aph(kSun) > 90 && c.aph(kPluto) > 75; },
          .to = report_append_doc_1, .text = "Вы человек - творец, вносите в мир какие-то изменения."},
         {.id = "Z3", .when = [](const C& c) { return c.aph(kSun) > 90 && c.aph(kVenus) > 90; },
@@ -86,7 +86,7 @@ const rules::Table<C> kNatalKarmicSentences{"natal_karmic_status_adjusters", sel
          },
          .to = report_append_doc_4, .text = "Стремление поменьше отдавать, побольше накапливать. После смерти такого человека нередко обнаруживаются припрятанные сбережения."},
         {.id = "Y2", .when = [](const C& c) { return c.karm(kJupiter) > 3 && c.karm(kMercury) > 3 && c.aph(kSaturn) > c.aph(kUranus) && c.aph(kSaturn) > 86; },
-         .to = report_append_doc_4, .text = "Вы ориентированы на авторитет, учение, взгляд в прошлое, возврат к истокам и укрепление традиций; отдавать другим Вы сможете лишь после долгого периода ученичества."},
+         .to = report_append_doc_4, .text = "Вы ориентированы на авторитет, учение, взгляд в прошлое, возврат к истокам и укрепление традиций. Отдавать другим Вы сможете лишь после долгого периода ученичества."},
     }},
     {.value = kOwnPathMember, .rows = {
         {.id = "P", .when = [](const C& c) { return c.yang_count() > 2 && c.aph(kChiron) > 25; },

@@ -48,7 +48,7 @@ const rules::Table<C> kCreativeProgramme{"creative_programme_texts", {{.rows = {
          return c.alcocoden() != kMercury && c.state(kSaturn) == "POR" && static_cast<int>(c.s.natal.septenary_doryphory) == kMercury &&
                 c.state(kMercury) == "POR" && c.karm(kMercury) < -5;
      },
-     .to = report_append_doc_3, .text = "Невозможность словами выражать свои мысли, другим будет казаться, что Вы недалеки, хотя это не так; говорить Вы склонны только о себе."},
+     .to = report_append_doc_3, .text = "Невозможность словами выражать свои мысли, другим будет казаться, что Вы недалеки, хотя это не так. Говорить Вы склонны только о себе."},
     {.id = "3", .when = [](const C& c) { return c.sup(kVenus) > 8 && r(c) > 3 && r(c) < 5; },
      .to = report_append_doc_5, .text = "Вам не приходится искать себя, творческое развитие для Вас естественно, если следовать своей природе."},
     {.id = "4", .when = [](const C& c) { return c.aph(kSaturn) > c.aph(kVenus) && c.aph(kSaturn) > c.aph(kMercury) && c.water() < 2 && r(c) > 60; },

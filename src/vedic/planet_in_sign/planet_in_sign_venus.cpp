@@ -67,7 +67,7 @@ const ReadingTable kVenusInSign{"vedic_planet_in_sign_reading", venus_sign, {
         {.id = "Ve10", .when = [](C c) {
              return c.anareta() != kVenus && Sup(c, kVenus) > 8 && K(c, kJupiter) < 0 && S(c, kVenus) == "DOB" &&
                     K(c, kMoon) > 1 && A(c, kJupiter) < 65; },
-         .to = doc5, .text = "У Вас будет привлекательный спутник жизни, доход может прийти благодаря людям противоположного пола. Детей будет немного."},
+         .to = doc5, .text = "У Вас будет привлекательный спутник жизни. Доход может прийти благодаря людям противоположного пола. Детей будет немного."},
     }},
     {.value = 6, .rows = {
         {.id = "troubles", .then = [](Step c) {
