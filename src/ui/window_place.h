@@ -1,18 +1,20 @@
 // Where the program's windows open, how they are left and which one has the
 // keyboard; Vortanel's windows and those of its chart viewer alike.
 //
-// A new window opens beside the window it is opened from, clear of the main
-// window (its tabs and, right of them, the chart, the result lists and the
-// report box) and of every other window of the program that stands open, and
-// on the screen. Where the screen has no such room at the full size, the window
-// is narrowed or shortened, down to the least it can still be read at; where it
-// has none even so, the window goes where it covers the least of the others,
-// the main window's tabs counting twice. It closes with Esc (and Ctrl+W where it
-// shows a text) and takes the keyboard when it opens. With no window manager
-// nothing else hands the keyboard on when the window that had it closes: the
-// window of ours that had it before takes it back, and when none is left, the
-// window of the program that started this one (the chart viewer's way back to
-// Vortanel).
+// A new window opens beside the window it is opened from, on the screen and
+// clear of the main window (its tabs and, right of them, the chart, the result
+// lists and the report box) and of every other window of the program that
+// stands open; where the room is short it is narrowed or shortened, down to the
+// least it can still be read at. Where the screen has no such room, it stays
+// clear of the main window and covers as little of the other windows as it can
+// (they can be closed, the main window's chart and lists cannot); only where the
+// main window leaves no room at all does it cover it, at its full size and where
+// it covers the least, the main window counting twice and its tabs, where the
+// user types, three times. It closes with Esc (and Ctrl+W where it shows a
+// text) and takes the keyboard when it opens. With no window manager nothing
+// else hands the keyboard on when the window that had it closes: the window of
+// ours that had it before takes it back, and when none is left, the window of
+// the program that started this one (the chart viewer's way back to Vortanel).
 #pragma once
 
 #include <QRect>
@@ -34,12 +36,10 @@ struct WindowSurroundings {
 };
 
 // The spot of a window that wants `size` and can still be read at `least`,
-// frames included. On the screen and clear of the others where the screen has
-// room, preferring (in this order) the most of the wanted size, the least way
-// from the opener, and a spot right of the opener, below it, left of it, above
-// it. Without such room: the wanted size (bounded by the screen) where it covers
-// the least, the tabs counting twice. Without an opener: the room nearest the
-// screen's middle.
+// frames included, by the rule above. Among spots alike it takes the one that
+// keeps the most of the wanted size, then the one nearest the opener, then one
+// right of the opener, below it, left of it, above it, in this order; without
+// an opener, the one nearest the screen's middle.
 QRect window_spot(const WindowSurroundings& around, QSize size, QSize least);
 
 // The main window the others open beside and its tab control; both may be null
@@ -56,7 +56,7 @@ struct MainWindowPlace {
 struct OtherProgramWindows {
     QRect main, tabs;
     std::vector<QRect> windows;
-    QSize frame;
+    QSize frame{0, 0};
     unsigned long long keyboard_window = 0;
 };
 inline constexpr const char* kWindowsVariable = "VORTANEL_WINDOWS";

@@ -115,7 +115,7 @@ TEST(WindowHandOver, ReadsBackWhatWasWrittenAndSkipsWhatItCannotRead) {
     EXPECT_TRUE(garbled.main.isEmpty());
     EXPECT_TRUE(garbled.tabs.isEmpty());
     EXPECT_EQ(garbled.windows, std::vector<QRect>{QRect(5, 6, 7, 8)});
-    EXPECT_EQ(garbled.frame, QSize());
+    EXPECT_EQ(garbled.frame, QSize(0, 0)) << "no frame where none is told";
     EXPECT_EQ(garbled.keyboard_window, 99u);
     EXPECT_TRUE(windows_from_text("").windows.empty());
 }
