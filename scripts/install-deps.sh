@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, when missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-translations-l10n libgl-dev libsqlite3-dev libhowardhinnant-date-dev tzdata
+packages=(cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev libsqlite3-dev libhowardhinnant-date-dev tzdata
           libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
           libswe-dev swe-basic-data clang-format-14)
 missing=()

@@ -2,7 +2,8 @@
 // list of its cities over the picker's model (form/city_picker.h). It is not
 // modal and stays open after a pick; closing it (also with Esc or Ctrl+W)
 // unloads the picker and closes the city database, and the next showing loads
-// it again. It opens beside the main window, with the keyboard on the list of
+// it again. It opens beside the window it is opened from (the main window or
+// the event form), clear of the main window, with the keyboard on the list of
 // countries.
 #pragma once
 

@@ -625,6 +625,8 @@ DatabaseEditor::DatabaseEditor(std::unique_ptr<SqliteDb> db, bool read_only, QWi
     }
     top->addWidget(add_);
     top->addWidget(delete_);
+    // A long line wraps rather than widen the window past the room beside the main window.
+    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) label->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(view_, 1);

@@ -81,6 +81,10 @@ EventFormWindow::EventFormWindow(Session& s, QWidget* parent)
             place_beside_main_window(this, place_);
             // The year is typed first.
             if (QWidget* year = widget("Text5")) year->setFocus();
+        } else {
+            // Another event may show the time row and its hints: the window
+            // takes their height where it stands, rather than squeeze them.
+            adjustSize();
         }
         show_in_front(this);
     };

@@ -2,8 +2,8 @@
 // name, the date boxes, the time row, "Завести&" and the line that says what is
 // stored for the event. It is not modal: the main window stays usable while it
 // is open, and another event button pressed meanwhile changes the event. It
-// opens beside the main window with the keyboard in the year box, and Esc
-// closes it whatever it shows.
+// opens beside the main window, clear of it, with the keyboard in the year box,
+// and Esc closes it whatever it shows.
 #pragma once
 
 #include <QWidget>

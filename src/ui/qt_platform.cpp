@@ -10,8 +10,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QProgressDialog>
 #include <QScreen>
+#include <QTabWidget>
 #include <QApplication>
 #include <QUrl>
 
@@ -152,8 +154,21 @@ bool QtPlatform::start_viewer() {
     const QString program = q(viewer_program());
     const QFileInfo info(program);
     if (!info.exists() || !info.isExecutable()) return false;
-    // Started and forgotten: the viewer reads what it needs from the working folder.
-    return QProcess::startDetached(program, {}, q(work_dir_.string()));
+    // Started and forgotten: the viewer reads what it needs from the working
+    // folder, and learns from its environment where this program's windows stand
+    // (its form opens beside them) and which one gets the keyboard back.
+    QProcess viewer;
+    viewer.setProgram(program);
+    viewer.setWorkingDirectory(q(work_dir_.string()));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kWindowsVariable), q(windows_text(viewer_surroundings())));
+    viewer.setProcessEnvironment(environment);
+    return viewer.startDetached();
+}
+
+OtherProgramWindows QtPlatform::viewer_surroundings() const {
+    const QWidget* main_window = parent_ ? parent_->window() : nullptr;
+    return windows_to_hand_over({main_window, main_window ? main_window->findChild<QTabWidget*>() : nullptr});
 }
 
 void QtPlatform::beep() { QApplication::beep(); }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/platform.h"
+#include "ui/window_place.h"
 
 class QProgressDialog;
 class QWidget;
@@ -48,6 +49,10 @@ public:
     void show_text_file(const std::string& path) override;
     void edit_database(const std::string& path) override;
     bool start_viewer() override;
+    // What the viewer is told of this program's windows: the main window (the
+    // window dialogs stand over) and its tab control, the other open windows, and
+    // the window that has the keyboard.
+    OtherProgramWindows viewer_surroundings() const;
     void beep() override;
     // A modal bar with "Отмена" over the window while a long calculation runs.
     bool progress(int done, int total) override;

@@ -2,8 +2,8 @@
 // freely, searched with a find box (Ctrl+F, then Enter or F3 for the next match,
 // Shift+F3 for the previous one), and saved as a copy under another name.
 // It is not modal: the main window goes on while it is open, and it opens beside
-// the main window rather than over its tabs. Esc and Ctrl+W close it, as its
-// title bar does.
+// the window it is opened from rather than over the main window or another
+// report. Esc and Ctrl+W close it, as its title bar does.
 #pragma once
 
 #include <QByteArray>
@@ -28,7 +28,8 @@ public:
 
     // Creates a window for the file, shows it and brings it to the front with
     // the keyboard; it deletes itself when closed. Given the main window and its
-    // tab control, it opens beside them (report_window_place).
+    // tab control, it opens beside the window it is opened from, clear of the
+    // main window and of the other open windows (window_place.h).
     static TextWindow* open(const std::string& path, const MainWindowPlace& place = {});
 
     bool loaded() const { return loaded_; }

@@ -9,6 +9,8 @@
 #include "app/program_start.h"
 #include "common/failure_log.h"
 #include "common/work_folder.h"
+#include "ui/window_place.h"
+#include "viewer/keyboard_return.h"
 #include "viewer/natal_form.h"
 #include "viewer/viewer_start.h"
 #include "viewer/viewer_state.h"
@@ -28,9 +30,10 @@ int Main(QApplication& app) {
     NatalForm natal(v, work, program);
     std::string load_messages = natal.Form_Load();
     if (!load_messages.empty()) messages += (messages.empty() ? "" : "\n") + load_messages;
-    natal.show();
-    // The keyboard to the form, also with no window manager to give it.
-    natal.activateWindow();
+    // Beside Vortanel's windows, as Vortanel hands them over, with the keyboard;
+    // the keyboard goes back to Vortanel when the viewer's last window closes.
+    const OtherProgramWindows vortanel = windows_from_text(qEnvironmentVariable(kWindowsVariable).toStdString());
+    natal.open_beside(vortanel, [id = vortanel.keyboard_window] { give_keyboard_to(id); });
     if (!messages.empty())
         QMessageBox::warning(&natal, QString::fromUtf8("Quillmer"), QString::fromStdString(messages));
     return app.exec();

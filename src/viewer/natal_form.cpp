@@ -1,12 +1,16 @@
 #include "viewer/natal_form.h"
 
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <QVBoxLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 
@@ -15,20 +19,62 @@
 #include "viewer/settings_form.h"
 #include "viewer/viewer_start.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 QString u8(const char* s) { return QString::fromUtf8(s); }
+
+// A box as wide as its text (and never narrower than four digits): a
+// handed-over longitude such as "37,6166666666667" shows whole, and a year box
+// takes no more room than its year. It widens as the user types more, up to
+// `widest` characters where that is set (a name, which may be long).
+class FittedBox : public QLineEdit {
+public:
+    explicit FittedBox(QWidget* parent) : QLineEdit(parent) {
+        connect(this, &QLineEdit::textChanged, this, [this] { updateGeometry(); });
+    }
+    void set_widest(int characters) { widest_ = characters; }
+    QSize sizeHint() const override {
+        const QSize standard = QLineEdit::sizeHint();
+        const QFontMetrics fm = fontMetrics();
+        // What the box takes round its text: the standard hint's width less the
+        // text width it is made for.
+        const int chrome = standard.width() - fm.horizontalAdvance(QLatin1Char('x')) * 17;
+        int text = std::max(fm.horizontalAdvance(this->text()), fm.horizontalAdvance(QStringLiteral("0000")));
+        if (widest_ > 0) text = std::min(text, fm.averageCharWidth() * widest_);
+        // One character's room more, for the cursor at the end.
+        return QSize(text + fm.averageCharWidth() + std::max(chrome, 0), standard.height());
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    int widest_ = 0;
+};
+
+// The headings of a row of boxes, one per box: a label's text as the form lays
+// it out, its words for each box apart by two blanks or more
+// ("Час    Минуты   Разница с Гринвичем " gives "Час", "Минуты" and
+// "Разница с Гринвичем").
+std::vector<QString> column_headings(const char* label) {
+    std::vector<QString> headings;
+    for (const QString& part : u8(label).split(QRegularExpression(QStringLiteral(" {2,}")), Qt::SkipEmptyParts)) {
+        const QString heading = part.trimmed();
+        if (!heading.isEmpty()) headings.push_back(heading);
+    }
+    return headings;
+}
 
 }  // namespace
 
 NatalForm::NatalForm(ViewerState& v, std::string work_folder, std::string program_folder, QWidget* parent)
     : QWidget(parent), v_(v), work_folder_(std::move(work_folder)), program_folder_(std::move(program_folder)) {
     setWindowTitle(u8("Quillmer"));
-    auto* grid = new QGridLayout(this);
 
     auto make_box = [&](const std::string& name) {
-        auto* e = new QLineEdit(this);
+        auto* e = new FittedBox(this);
         e->setObjectName(qs(name));
         boxes_[name] = e;
         connect(e, &QLineEdit::textEdited, this,
@@ -49,6 +95,7 @@ NatalForm::NatalForm(ViewerState& v, std::string work_folder, std::string progra
     box("Text3")->setMaxLength(3);
     box("col")->setMaxLength(2);
     for (const char* n : {"f9", "w9", "wid", "hei", "col"}) box(n)->setVisible(false);
+    for (const char* n : {"f10", "w10"}) static_cast<FittedBox*>(box(n))->set_widest(16);
 
     // Design-time texts; the load handler replaces most of them.
     v_.natal.f10.text = "Имя1";
@@ -63,34 +110,60 @@ NatalForm::NatalForm(ViewerState& v, std::string work_folder, std::string progra
     v_.natal.hei.text = "800";
     v_.natal.col.text = "32";
 
-    int row = 0;
-    grid->addWidget(new QLabel(u8("    ГОД    Месяц  День"), this), row, 0, 1, 3);
-    grid->addWidget(new QLabel(u8("Час    Минуты   Разница с Гринвичем "), this), row, 3, 1, 3);
-    grid->addWidget(new QLabel(u8("  Долгота    Широта     Gmt"), this), row, 6, 1, 2);
-    grid->addWidget(new QLabel(u8("     Имя"), this), row++, 8);
-    const char* f_row[] = {"f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f10"};
-    const char* w_row[] = {"w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w10"};
-    for (int c = 0; c < 9; ++c) grid->addWidget(box(f_row[c]), row, c);
-    grid->addWidget(box("f9"), row++, 9);
-    for (int c = 0; c < 9; ++c) grid->addWidget(box(w_row[c]), row, c);
-    grid->addWidget(box("w9"), row++, 9);
+    // Two blocks of columns, so that the form stays narrow enough to stand
+    // beside Vortanel's main window: the date and time, then the place and the
+    // name; in each, the words of a heading each over its own box, at its left
+    // edge, chart 1 (row f) under them and chart 2 (row w) under that. The
+    // hidden universal times stand in the last column of the second block,
+    // under "Gmt", which is hidden with them.
+    auto* layout = new QVBoxLayout(this);
+    auto block = [&](const std::vector<std::pair<const char*, const char*>>& labels, const std::vector<int>& columns,
+                     const std::vector<const char*>& f_boxes, const std::vector<const char*>& w_boxes) {
+        auto* grid = new QGridLayout;
+        std::size_t at = 0;
+        for (const auto& [name, text] : labels) {
+            for (const QString& word : column_headings(text)) {
+                if (at >= columns.size()) break;
+                auto* label = new QLabel(word, this);
+                label->setObjectName(QString::fromLatin1(name));
+                grid->addWidget(label, 0, columns[at++], Qt::AlignLeft | Qt::AlignBottom);
+            }
+        }
+        for (std::size_t c = 0; c < f_boxes.size(); ++c) {
+            grid->addWidget(box(f_boxes[c]), 1, static_cast<int>(c));
+            grid->addWidget(box(w_boxes[c]), 2, static_cast<int>(c));
+        }
+        layout->addLayout(grid);
+        return grid;
+    };
+    block({{"Label1", "    ГОД    Месяц  День"}, {"Label2", "Час    Минуты   Разница с Гринвичем "}}, {0, 1, 2, 3, 4, 5},
+          {"f1", "f2", "f3", "f4", "f5", "f6"}, {"w1", "w2", "w3", "w4", "w5", "w6"});
+    QGridLayout* place = block({{"Label3", "  Долгота    Широта     Gmt"}, {"Label9", "     Имя"}}, {0, 1, 3, 2},
+                               {"f7", "f8", "f10", "f9"}, {"w7", "w8", "w10", "w9"});
+    if (QLayoutItem* gmt = place->itemAtPosition(0, 3)) gmt->widget()->setVisible(false);
 
+    auto* step = new QGridLayout;
     auto* label10 = new QLabel(u8("Шаг:"), this);
     label10->setToolTip(u8("Для обратного движения значения вводите со знаком 'минус'"));
-    grid->addWidget(label10, row, 0);
-    grid->addWidget(new QLabel(u8("День"), this), row, 1);
-    grid->addWidget(new QLabel(u8("Час"), this), row, 2);
-    grid->addWidget(new QLabel(u8("Минуты"), this), row++, 3);
-    grid->addWidget(box("Text1"), row, 1);
-    grid->addWidget(box("Text2"), row, 2);
-    grid->addWidget(box("Text3"), row++, 3);
+    step->addWidget(new QLabel(u8("День"), this), 0, 1);
+    step->addWidget(new QLabel(u8("Час"), this), 0, 2);
+    step->addWidget(new QLabel(u8("Минуты"), this), 0, 3);
+    step->addWidget(label10, 1, 0);
+    step->addWidget(box("Text1"), 1, 1);
+    step->addWidget(box("Text2"), 1, 2);
+    step->addWidget(box("Text3"), 1, 3);
+    step->setColumnStretch(4, 1);
+    layout->addLayout(step);
 
+    auto* option_row = new QHBoxLayout;
     const char* captions[] = {"Транзит", "Совместимость", "Натал"};
     for (int i = 0; i < 3; ++i) {
         options_[i] = new QRadioButton(u8(captions[i]), this);
         options_[i]->setObjectName(QString("Option%1").arg(i + 1));
-        grid->addWidget(options_[i], row, i * 2, 1, 2);
+        option_row->addWidget(options_[i]);
     }
+    option_row->addStretch(1);
+    layout->addLayout(option_row);
     options_[0]->setChecked(true);
     connect(options_[0], &QRadioButton::clicked, this, [this] {
         Option1_Click(v_, now());
@@ -104,28 +177,31 @@ NatalForm::NatalForm(ViewerState& v, std::string work_folder, std::string progra
         Option3_Click(v_);
         show_model();
     });
-    ++row;
 
     auto* command1 = new QPushButton(u8("Построить"), this);
     auto* command2 = new QPushButton(u8("Настроики"), this);
     command1->setObjectName("Command1");
     command2->setObjectName("Command2");
-    grid->addWidget(command1, row, 0, 1, 3);
-    grid->addWidget(command2, row, 3, 1, 3);
-    grid->addWidget(box("wid"), row, 6);
+    auto* button_row = new QHBoxLayout;
+    button_row->addWidget(command1);
+    button_row->addWidget(command2);
+    button_row->addWidget(box("wid"));
     auto* label4 = new QLabel(u8("X"), this);
     label4->setVisible(false);
-    grid->addWidget(label4, row, 7);
-    grid->addWidget(box("hei"), row, 8);
-    grid->addWidget(box("col"), row, 9);
-    ++row;
+    button_row->addWidget(label4);
+    button_row->addWidget(box("hei"));
+    button_row->addWidget(box("col"));
+    button_row->addStretch(1);
+    layout->addLayout(button_row);
     // The picture takes the whole screen and shows no buttons: its keys are told here.
-    auto* keys = new QLabel(u8("Клавиши в окне рисунка: Esc - закрыть рисунок, Enter - остановить или продолжить "
-                               "движение, S - сохранить рисунок в файл, P - напечатать рисунок."),
+    auto* keys = new QLabel(u8("Клавиши в окне рисунка:\n"
+                               "Esc - закрыть рисунок\n"
+                               "Enter - остановить или продолжить движение\n"
+                               "S - сохранить рисунок в файл\n"
+                               "P - напечатать рисунок"),
                             this);
     keys->setObjectName(QStringLiteral("keys"));
-    keys->setWordWrap(true);
-    grid->addWidget(keys, row, 0, 1, 10);
+    layout->addWidget(keys);
     connect(command1, &QPushButton::clicked, this, &NatalForm::Command1_Click);
     connect(command2, &QPushButton::clicked, this, &NatalForm::Command2_Click);
     // Esc and Ctrl+W close the form, as its title bar does.
@@ -228,7 +304,17 @@ void NatalForm::Command2_Click() {
     auto* form = new SetingForm(v_, read_folder, work_folder_, this);
     form->setAttribute(Qt::WA_DeleteOnClose);
     connect(form, &SetingForm::display_size_changed, this, &NatalForm::show_model);
-    form->show();
+    form->adjustSize();
+    place_window(form, {}, starter_);
+    show_in_front(form);
     if (!form->load_message().empty())
         QMessageBox::warning(form, form->windowTitle(), qs(form->load_message()));
+}
+
+void NatalForm::open_beside(const OtherProgramWindows& starter, std::function<void()> hand_back) {
+    starter_ = starter;
+    when_no_window_takes_the_keyboard(std::move(hand_back));
+    adjustSize();
+    place_window(this, {}, starter_);
+    show_in_front(this);
 }

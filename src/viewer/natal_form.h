@@ -1,16 +1,20 @@
 // The input form Natal: the handed-over chart (row f), the second chart (row w),
 // the animation step and the choice of picture; "Построить" opens the render
 // window, "Настроики" the settings form. The widgets mirror v.natal, which the
-// routines and the render windows read. A line under the buttons lists the keys
-// of the picture (Esc, Enter, S, P), which takes the whole screen without a
-// button. Esc and Ctrl+W close the form, as its title bar does.
+// routines and the render windows read. Each word of a heading stands over its
+// box, and each box is as wide as its text, so that a long number shows whole.
+// Lines under the buttons list the keys of the picture (Esc, Enter, S, P),
+// which takes the whole screen without a button. Esc and Ctrl+W close the form,
+// as its title bar does.
 #pragma once
 
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <string>
 
+#include "ui/window_place.h"
 #include "viewer/natal_logic.h"
 #include "viewer/viewer_state.h"
 
@@ -43,6 +47,12 @@ public:
     // Widgets from the model (texts and enabled states).
     void show_model();
 
+    // Shows the form beside the windows of the program that started the viewer
+    // (Vortanel), with the keyboard; the settings form opens beside it in turn.
+    // When the viewer's last window with the keyboard closes, `hand_back` gives
+    // the keyboard back to that program.
+    void open_beside(const OtherProgramWindows& starter, std::function<void()> hand_back);
+
 private:
     ViewerMoment now() const;
     ViewerBox& model_box(const std::string& name);
@@ -52,4 +62,5 @@ private:
     std::map<std::string, QLineEdit*> boxes_;
     QRadioButton* options_[3] = {};
     RenderWindow* render_ = nullptr;
+    OtherProgramWindows starter_;
 };

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,6 +41,28 @@ struct EventFormWindowTest : ::testing::Test {
 
     QLineEdit* box(EventFormWindow& w, const char* name) { return qobject_cast<QLineEdit*>(w.widget(name)); }
 };
+
+// An event with the time row pressed while the form shows one without it: the
+// window grows to the time row and its hints, every line of them whole.
+TEST_F(EventFormWindowTest, TheTimeRowShownInAnOpenFormIsNotSqueezed) {
+    MainWindow main_window(s);
+    EventFormWindow window(s);
+    f.Cmd10.click();  // a child: no time row
+    ASSERT_TRUE(window.isVisible());
+    const int without_time_row = window.height();
+    f.Command112.click();  // the flat exchange: the time row and two hints
+    ASSERT_TRUE(window.widget("vs")->isVisible());
+    window.layout()->activate();
+    EXPECT_GT(window.height(), without_time_row);
+    for (const char* name : {"Label11", "Label12"}) {
+        SCOPED_TRACE(name);
+        auto* hint = qobject_cast<QLabel*>(window.widget(name));
+        ASSERT_NE(hint, nullptr);
+        EXPECT_GE(hint->height(), hint->heightForWidth(hint->width())) << "a line of the hint cut off";
+        EXPECT_TRUE(window.rect().contains(hint->geometry()));
+    }
+    window.hide();
+}
 
 TEST_F(EventFormWindowTest, AButtonShowsTheFormAndItsTimeRowAndTheFormStoresWhatIsTyped) {
     MainWindow main_window(s);

@@ -206,36 +206,6 @@ TEST_F(TextWindowTest, EscAndCtrlWCloseTheWindow) {
     }
 }
 
-// Where a report window opens, frames included: beside the main window while
-// the screen has room, else beside its tabs, narrowed to the room there while it
-// is wide enough to read, else covering as little of the tabs as it can.
-TEST(ReportWindowPlace, BesideTheMainWindowElseAwayFromItsTabs) {
-    const QSize report(816, 640);
-    const struct {
-        const char* what;
-        QRect screen, main, tabs, place;
-    } cases[] = {
-        {"room on the right", {0, 0, 1920, 1080}, {12, 38, 1020, 600}, {16, 68, 561, 566}, {1032, 38, 816, 640}},
-        {"room on the left only", {0, 0, 1920, 1080}, {900, 100, 1020, 600}, {904, 130, 561, 566}, {84, 100, 816, 640}},
-        {"narrowed beside the tabs", {0, 0, 1366, 768}, {12, 38, 1020, 600}, {16, 68, 561, 566}, {577, 38, 789, 640}},
-        {"maximised window", {0, 0, 1920, 1050}, {0, 0, 1920, 1050}, {4, 30, 561, 566}, {1104, 0, 816, 640}},
-        {"kept on the screen", {0, 0, 1366, 768}, {12, 500, 1020, 260}, {16, 530, 561, 230}, {577, 128, 789, 640}},
-        {"too little room beside the tabs", {0, 0, 1024, 768}, {0, 0, 1024, 700}, {4, 30, 561, 566}, {208, 0, 816, 640}},
-        {"tabs on the right", {0, 0, 1024, 768}, {0, 0, 1024, 700}, {459, 30, 561, 566}, {0, 0, 816, 640}},
-        {"taller than the screen", {0, 0, 1366, 600}, {12, 38, 1020, 560}, {16, 68, 561, 500}, {577, 0, 789, 600}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QRect place = report_window_place(c.screen, c.main, c.tabs, report);
-        EXPECT_EQ(place, c.place);
-        EXPECT_TRUE(c.screen.contains(place));
-        // Wherever the screen leaves room, not a pixel of the tabs is covered.
-        if (c.screen.right() - c.tabs.right() >= 480 || c.screen.right() - c.main.right() >= report.width()) {
-            EXPECT_FALSE(place.intersects(c.tabs));
-        }
-    }
-}
-
 // The program's report window, opened beside a main window on the test screen,
 // leaves the main window's tab area uncovered.
 TEST_F(TextWindowTest, OpenBesideTheMainWindowLeavesItsTabsUncovered) {

@@ -11,6 +11,10 @@
 // input devices.
 inline void ensure_ui_test_app() {
     if (QApplication::instance()) return;
+    // Offscreen, the windows stand on a screen of 1600 × 1000, the size the
+    // program is tried on, where the main window leaves room on its right only.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SOURCE_DIR "/tests/ui/offscreen_screen.json");
     static int argc = 1;
     static char name[] = "tests_ui";
     static char* argv[] = {name, nullptr};

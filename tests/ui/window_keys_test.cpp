@@ -1,6 +1,6 @@
 // The program's windows with no window manager (offscreen, where nobody but the
 // program hands the keyboard on): each closes with Esc whatever it shows, opens
-// beside the main window rather than over its tabs, and the window that had the
+// beside the main window rather than over it, and the window that had the
 // keyboard before takes it back when the one in front closes.
 #include <gtest/gtest.h>
 
@@ -53,7 +53,6 @@ struct StandInMainWindow {
         track_keyboard_order(&main);
     }
     MainWindowPlace place() const { return {&main, tabs}; }
-    QRect tab_area() const { return QRect(tabs->mapToGlobal(QPoint(0, 0)), tabs->size()); }
 
     QWidget main;
     QWidget* tabs = new QWidget(&main);
@@ -107,7 +106,7 @@ TEST_F(WindowKeysTest, EveryWindowOpensBesideTheMainWindowAndClosesWithEsc) {
         QPointer<QWidget> window = w.open();
         ASSERT_FALSE(window.isNull());
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        EXPECT_FALSE(window->frameGeometry().intersects(main_window.tab_area()));
+        EXPECT_FALSE(window->frameGeometry().intersects(main_window.main.frameGeometry()));
         EXPECT_TRUE(window->focusWidget() != nullptr) << "the keyboard is in the window just opened";
         press_in(window, Qt::Key_Escape);
         EXPECT_TRUE(window.isNull() || !window->isVisible());

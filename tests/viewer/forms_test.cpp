@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
+#include <map>
+#include <set>
+
 #include "common/text.h"
+#include "ui/window_place.h"
 #include "viewer/natal_form.h"
 #include "viewer/render_window.h"
 #include "viewer/settings.h"
@@ -92,7 +100,8 @@ TEST(NatalFormWidgets, BuildCoversTheScreenAndLongNumbersShowTheirStart) {
     EXPECT_EQ(form.render_window(), nullptr);
 }
 
-// The picture takes the whole screen without a button: the form tells its keys.
+// The picture takes the whole screen without a button: the form tells its keys,
+// one to a line.
 TEST(NatalFormWidgets, TheFormListsThePicturesKeys) {
     draw_test::ensure_app();
     ViewerTestFolder dir;
@@ -100,9 +109,112 @@ TEST(NatalFormWidgets, TheFormListsThePicturesKeys) {
     NatalForm form(v, dir.str(), "");
     auto* keys = form.findChild<QLabel*>(QStringLiteral("keys"));
     ASSERT_NE(keys, nullptr);
-    for (const char* key : {"Esc - закрыть", "Enter - остановить или продолжить", "S - сохранить рисунок в файл",
-                            "P - напечатать"})
-        EXPECT_TRUE(keys->text().contains(QString::fromUtf8(key))) << key;
+    const QStringList lines = keys->text().split(QLatin1Char('\n'));
+    for (const char* line : {"Esc - закрыть рисунок", "Enter - остановить или продолжить движение",
+                             "S - сохранить рисунок в файл", "P - напечатать рисунок"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
+}
+
+// Each word of the headings stands over its own box, and a handed-over
+// longitude, latitude or name shows whole in its box.
+TEST(NatalFormWidgets, HeadingsStandOverTheirBoxesAndNumbersShowWhole) {
+    draw_test::ensure_app();
+    ViewerTestFolder dir;
+    std::string handover = handover_file();
+    handover.replace(handover.find("37.62"), 5, "37.6166666666667");
+    handover.replace(handover.find("55.75"), 5, "55.7558333333333");
+    handover.replace(handover.find(text::to_cp1251("Иван")), text::to_cp1251("Иван").size(),
+                     text::to_cp1251("Иван Петров"));
+    dir.write("d22.txt", handover);
+    dir.write("seting.txt", encode_settings(default_viewer_settings()));
+    ViewerState v;
+    NatalForm form(v, dir.str(), "");
+    ASSERT_EQ(form.Form_Load(), "");
+    form.adjustSize();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    const std::map<QString, std::string> box_of = {
+        {QString::fromUtf8("ГОД"), "f1"},
+        {QString::fromUtf8("Месяц"), "f2"},
+        {QString::fromUtf8("День"), "f3"},
+        {QString::fromUtf8("Час"), "f4"},
+        {QString::fromUtf8("Минуты"), "f5"},
+        {QString::fromUtf8("Разница с Гринвичем"), "f6"},
+        {QString::fromUtf8("Долгота"), "f7"},
+        {QString::fromUtf8("Широта"), "f8"},
+        {QString::fromUtf8("Имя"), "f10"},
+    };
+    std::set<QString> seen;
+    for (const QLabel* label : form.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label[1239]$")))) {
+        if (!label->isVisible()) {
+            // Only the heading of the universal time, a box the form never shows.
+            EXPECT_EQ(label->text(), QStringLiteral("Gmt"));
+            EXPECT_FALSE(form.box("f9")->isVisible());
+            continue;
+        }
+        SCOPED_TRACE(label->text().toStdString());
+        ASSERT_EQ(box_of.count(label->text()), 1u);
+        const QLineEdit* box = form.box(box_of.at(label->text()));
+        EXPECT_EQ(label->geometry().left(), box->geometry().left());
+        EXPECT_LE(label->geometry().bottom(), box->geometry().top());
+        seen.insert(label->text());
+    }
+    EXPECT_EQ(seen.size(), box_of.size());
+
+    // A box that cuts its text shows other characters with the cursor at the
+    // end than at the start.
+    for (const char* name : {"f7", "f8", "f10", "w7"}) {
+        SCOPED_TRACE(name);
+        QLineEdit* box = form.box(name);
+        box->setCursorPosition(0);
+        const QImage start = box->grab().toImage();
+        box->setCursorPosition(static_cast<int>(box->text().size()));
+        EXPECT_EQ(box->grab().toImage(), start) << box->text().toStdString();
+    }
+    EXPECT_EQ(form.box("f7")->text(), QString("37,6166666666667"));
+}
+
+// The form opens beside the windows Vortanel hands over, with the keyboard;
+// the settings form gives the keyboard back to it when it closes, and the form
+// hands the keyboard back to Vortanel when it closes itself.
+TEST(NatalFormWidgets, OpensBesideVortanelWithTheKeyboardAndGivesItBack) {
+    draw_test::ensure_app();
+    ViewerTestFolder dir;
+    dir.write("d22.txt", handover_file());
+    dir.write("seting.txt", encode_settings(default_viewer_settings()));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    OtherProgramWindows vortanel;
+    vortanel.main = QRect(screen.x(), screen.y(), screen.width() / 3, screen.height() / 4);
+    vortanel.tabs = QRect(vortanel.main.topLeft(), QSize(vortanel.main.width() / 2, vortanel.main.height()));
+    ViewerState v;
+    NatalForm form(v, dir.str(), "");
+    ASSERT_EQ(form.Form_Load(), "");
+    int hand_backs = 0;
+    const struct Restore {
+        ~Restore() { when_no_window_takes_the_keyboard({}); }
+    } restore;
+    form.open_beside(vortanel, [&] { ++hand_backs; });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const QRect placed = form.frameGeometry();
+    EXPECT_FALSE(placed.intersects(vortanel.main));
+    EXPECT_TRUE(placed.adjusted(-1, -1, 1, 1).intersects(vortanel.main)) << "right beside Vortanel's window";
+    EXPECT_TRUE(screen.contains(placed));
+
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    auto* settings = form.findChild<SetingForm*>();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
+    EXPECT_TRUE(screen.contains(settings->frameGeometry()));
+    EXPECT_FALSE(settings->frameGeometry().intersects(placed)) << "beside the form, not over it";
+    EXPECT_FALSE(settings->frameGeometry().intersects(vortanel.main));
+    QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(hand_backs, 0);
+
+    QTest::keyClick(form.box("f10"), Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(hand_backs, 1);
 }
 
 // Esc and Ctrl+W close the form as its title bar does; typing into its boxes
