@@ -302,7 +302,7 @@ TEST_F(DataEntry, SecondPersonIsStoredInItsOwnSlotsOnly) {
     s.today_month = 12;
     s.solar_search_day = 12;
     s.mainwin.year_box_text = "2026";
-    const WorkingDateAndZone before = s;
+    const TimeState before = s;
     f.Text74.set_text("Анна");
     f.v2.set_text("1985");
     f.v3.set_text("7");
@@ -319,10 +319,11 @@ TEST_F(DataEntry, SecondPersonIsStoredInItsOwnSlotsOnly) {
     EXPECT_EQ(s.chart_state[kSecondPersonDay].num(), 21);
     EXPECT_EQ(s.chart_state[kSecondPersonHour].num(), 14);
     EXPECT_EQ(s.chart_state[kSecondPersonMinute].num(), 30);
-    const WorkingDateAndZone& after = s;
-    for (auto field : {&WorkingDateAndZone::work_year, &WorkingDateAndZone::work_month, &WorkingDateAndZone::work_day,
-                       &WorkingDateAndZone::chart_ut_hours, &WorkingDateAndZone::today_month,
-                       &WorkingDateAndZone::solar_search_day, &WorkingDateAndZone::zone_offset_standard})
+    const TimeState& after = s;
+    using Field = double TimeState::*;
+    for (Field field : {Field{&TimeState::work_year}, Field{&TimeState::work_month}, Field{&TimeState::work_day},
+                        Field{&TimeState::chart_ut_hours}, Field{&TimeState::today_month},
+                        Field{&TimeState::solar_search_day}, Field{&TimeState::zone_offset_standard}})
         EXPECT_EQ(after.*field, before.*field);
     EXPECT_EQ(s.mainwin.year_box_text, Var("2026"));
 }
