@@ -3,10 +3,9 @@
 
 #include <array>
 
-// The working date and time, the search day of the solar return, the month the
-// forecasts count from, and the zone of the place. Vortanel's data-entry handlers
-// and city picker keep these in step with the main window's boxes as the user
-// types, so its session keeps them from one calculation to the next.
+// The working date and time and the zone of the place. Vortanel's data-entry
+// handlers and city picker keep these in step with the main window's boxes as
+// the user types, so its session keeps them from one calculation to the next.
 struct WorkingDateAndZone {
     // The working date and time of the run. work_day may carry a fraction of a day
     // after julian_day_to_date.
@@ -14,10 +13,6 @@ struct WorkingDateAndZone {
     double work_hour = 0, work_minute = 0;
     // Universal time of the chart, decimal hours.
     double chart_ut_hours = 0;
-    // The search day of the solar return, in forecast_month and forecast_year.
-    double solar_search_day = 0;
-    // A month number (1..12) that the forecast runs use for ages and dates.
-    double today_month = 0;
 
     // Zone variables, hours east of Greenwich.
     double zone_offset_standard = 0, zone_offset_with_dst = 0;
@@ -27,6 +22,14 @@ struct WorkingDateAndZone {
 };
 
 struct TimeState : WorkingDateAndZone {
+    // The search day of the solar return, in forecast_month and forecast_year,
+    // and a month number (1..12) that the forecast runs use for ages and dates.
+    // No box is typed into them: each calculation computes them (a forecast from
+    // the natal chart it starts from), so a value another command left never
+    // reaches the next calculation.
+    double solar_search_day = 0;
+    double today_month = 0;
+
     // The forecast date; the solar-return search day shares its month and year.
     // A forecast_month of 0 counts as not set.
     double forecast_day = 0, forecast_month = 0, forecast_year = 0;

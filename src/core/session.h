@@ -25,9 +25,9 @@
 //     the tab in front, the databases);
 //   * the values inside CalculationState that the data-entry handlers and the
 //     city picker set as the user types: the struct WorkingDateAndZone (the
-//     working date and time, the zone offsets and region code, today_month),
-//     which the astronomy library reads and which a calculation begins with as
-//     the user left it, and the entry slots of chart_state (is_entry_slot in
+//     working date and time, the zone offsets and region code), which the
+//     astronomy library reads and which a calculation begins with as the user
+//     left it, and the entry slots of chart_state (is_entry_slot in
 //     core/chart_state.h). A new value the user types goes into one of these
 //     structs, or is named an entry slot where its slot is named;
 //   * the person: person_name, second_person_name, person_sex, and the code of
@@ -55,6 +55,12 @@
 // horoscope command then joins and shows the files in a run that begins none
 // (run_on_last_calculation); so does the firdaria list. No report file is
 // written, deleted or joined outside a run.
+//
+// A command that calculates nothing (taking a partner's data, a city pick, the
+// firdaria list) changes no later result but through the boxes it fills and the
+// kept values that stand for them: it writes no value a calculation starts from
+// that the user did not type. tests/runs/command_pairs_test.cpp runs every
+// command before every calculation to hold this.
 //
 // Within one calculation the stages' own order and carry-overs hold: a channel
 // memory, a once-only flag or a counter works across the stages and days of

@@ -206,17 +206,13 @@ void pick_birth_place(Session& s, long long city_id, const CityRow& row) {
     write_birth_zones(s, city_id, row, zone_at(row, city_id, moment_of(s, PickPlace::Birth)), false);
 }
 
-// Another place: only its own coordinates and zone.
+// Another place: only its own coordinates and zone. The life event's place has
+// no coordinate boxes and no calculation reads it: its pick fills the zone box of
+// the event-date form alone, and leaves the forecast place of the run record,
+// which the year forecast reads, as the year tab's boxes set it.
 void pick_other_place(Session& s, PickPlace place, long long city_id, const CityRow& row) {
     const CityZone zone = zone_at(row, city_id, moment_of(s, place));
     set_coordinates(s, place, row);
-    if (place == PickPlace::Event) {
-        // The place of the life event, as the run record keeps a place.
-        if (row.sg) s.chart_state[kForecastLatitudeDegrees] = *row.sg;
-        if (row.sm) s.chart_state[kForecastLatitudeMinutes] = *row.sm;
-        if (row.dg) s.chart_state[kForecastLongitudeDegrees] = *row.dg;
-        if (row.dm) s.chart_state[kForecastLongitudeMinutes] = *row.dm;
-    }
     write_zone(s, place, zone.clock);
     const PlaceZoneBoxes boxes = zone_boxes_of(s, place);
     if (boxes.pick) remember_picked_zone(*boxes.pick, city_id, row, *boxes.hours, boxes.minutes);

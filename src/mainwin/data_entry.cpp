@@ -137,25 +137,22 @@ void Text77_Change(Session& s) {
 
 // ---- Commands ------------------------------------------------------------------
 
+// The second person goes into the second person's own slots and name, and
+// nowhere else. The working date and time, the universal time, the month the
+// forecasts count from and the solar return's search day are where the
+// calculations start (the year forecast searches the return from the working
+// date the personal horoscope left there): the partner's birth date written there
+// moved the next forecast's solar return to the partner's birthday.
 void Command2_Click(Session& s) {
     if (!second_person_entries_accepted(s)) return;
     Formmain& f = s.form;
     s.second_person_name = f.Text74.text;
-    s.work_year = value(f.v2);
-    s.work_month = value(f.v3);
-    s.work_day = value(f.v4);
     if (f.Text10.text.empty()) f.Text10.set_text("0");
-    s.chart_state[kSecondPersonYear] = s.work_year;
-    s.chart_state[kSecondPersonMonth] = s.work_month;
-    s.chart_state[kSecondPersonDay] = s.work_day;
-    // The year box travels as text; the month and day variables hold numbers here,
-    // so they take the value of their box.
-    s.mainwin.year_box_text = f.v2.text;
-    s.today_month = value(f.v3);
-    s.solar_search_day = value(f.v4);
+    s.chart_state[kSecondPersonYear] = value(f.v2);
+    s.chart_state[kSecondPersonMonth] = value(f.v3);
+    s.chart_state[kSecondPersonDay] = value(f.v4);
     s.chart_state[kSecondPersonHour] = value(f.v5);
     s.chart_state[kSecondPersonMinute] = value(f.v6);
-    s.chart_ut_hours = value(f.v5) + value(f.v6) / 60 - s.zone_offset_standard;
 }
 
 void Command1_Click(Session& s) {

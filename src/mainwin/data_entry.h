@@ -46,7 +46,9 @@ void Text79_Change(Session& s);
 void Text78_Change(Session& s);
 void Text77_Change(Session& s);
 
-// "Ок" on "Совместимость": stores the second person.
+// "Ок" on "Совместимость": stores the second person (name, date and time of
+// birth) in the second person's slots of the run record; no calculation starts
+// from it.
 void Command2_Click(Session& s);
 // "O.K." on "Графика": starts the chart viewer, which reads the chart that the last
 // natal or rectification run left in d22.txt. Tells the user when it cannot start.

@@ -125,15 +125,17 @@ TEST_F(CalculationLifetime, WhatTheUserEnteredIsKept) {
     s.chart_state[kForecastLatitudeDegrees] = -33;
     s.chart_state[kLastCityId] = 7200;
     s.chart_state[kSecondPersonHour] = 14;
-    s.today_month = 3;
     s.mainwin.front_tab_caption = "Годовой";
     s.person_sex = 1;
     s.life_event_code = 8;
     s.second_person_name = "Анна";
     s.form.l_1.text = "Иван";
-    // Set by calculations and reset with them.
+    // Set by calculations and reset with them; no box is typed into the month
+    // the forecasts count from or the solar return's search day.
     s.chart_state[kDayBoxLock] = 1;
     s.hours_work = 13.5;
+    s.today_month = 3;
+    s.solar_search_day = 27;
 
     for (auto kind : {CalculationKind::Forecast, CalculationKind::PersonalHoroscope, CalculationKind::Rectification}) {
         ASSERT_TRUE(run_calculation(s, kind, [] { return true; }));
@@ -145,7 +147,6 @@ TEST_F(CalculationLifetime, WhatTheUserEnteredIsKept) {
         EXPECT_EQ(s.chart_state[kForecastLatitudeDegrees], Var(-33));
         EXPECT_EQ(s.chart_state[kLastCityId], Var(7200));
         EXPECT_EQ(s.chart_state[kSecondPersonHour], Var(14));
-        EXPECT_EQ(s.today_month, 3);
         EXPECT_EQ(s.mainwin.front_tab_caption, "Годовой");
         EXPECT_EQ(s.person_sex, 1);
         EXPECT_EQ(s.life_event_code, 8);
@@ -153,6 +154,8 @@ TEST_F(CalculationLifetime, WhatTheUserEnteredIsKept) {
         EXPECT_EQ(s.form.l_1.text, "Иван");
         EXPECT_TRUE(s.chart_state[kDayBoxLock].is_unset());
         EXPECT_EQ(s.hours_work, 0);
+        EXPECT_EQ(s.today_month, 0);
+        EXPECT_EQ(s.solar_search_day, 0);
     }
 }
 

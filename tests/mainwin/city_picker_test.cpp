@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -205,10 +206,17 @@ TEST_F(CityPickerTest, YearTabLeavesTheNatalPlaceAlone) {
 }
 
 // On "Ректификация" the city is the life event's place: the event form's zone
-// box and the place of the run record; the birth's boxes and the working date
-// stay.
+// box. The birth's boxes, the working date and the forecast place of the run
+// record, which the year forecast reads, stay.
 TEST_F(CityPickerTest, RectificationTabFillsTheEventsPlaceAndLeavesTheBirth) {
     session->work_day = 17;
+    f().Text26.set_text("59");
+    f().Text27.set_text("57");
+    f().Text28.set_text("30");
+    f().Text29.set_text("19");
+    const std::array<Var, 4> forecast_place = {
+        session->chart_state[kForecastLatitudeDegrees], session->chart_state[kForecastLatitudeMinutes],
+        session->chart_state[kForecastLongitudeDegrees], session->chart_state[kForecastLongitudeMinutes]};
     f().l_8.set_text("2");  // as an earlier natal run left the zone
     f().l_10.set_text("1");
     session->rectification.form2.event_year_entered = 1961;
@@ -223,10 +231,11 @@ TEST_F(CityPickerTest, RectificationTabFillsTheEventsPlaceAndLeavesTheBirth) {
     EXPECT_EQ(f().l_8.text, "2");
     EXPECT_EQ(f().Text70.text, "");
     EXPECT_EQ(session->rectification.form2.l_8.text, "3");
-    EXPECT_EQ(session->chart_state[kForecastLatitudeDegrees], Var(55));
-    EXPECT_EQ(session->chart_state[kForecastLatitudeMinutes], Var(45));
-    EXPECT_EQ(session->chart_state[kForecastLongitudeDegrees], Var(37));
-    EXPECT_EQ(session->chart_state[kForecastLongitudeMinutes], Var(37));
+    EXPECT_EQ(session->chart_state[kForecastLatitudeDegrees], forecast_place[0]);
+    EXPECT_EQ(session->chart_state[kForecastLatitudeMinutes], forecast_place[1]);
+    EXPECT_EQ(session->chart_state[kForecastLongitudeDegrees], forecast_place[2]);
+    EXPECT_EQ(session->chart_state[kForecastLongitudeMinutes], forecast_place[3]);
+    EXPECT_EQ(forecast_place[1], Var(57)) << "the year tab's minutes as typed";
     EXPECT_EQ(f().Text69.text, "");  // not written on this tab
 }
 

@@ -231,7 +231,8 @@ TEST_F(PickedZones, BoxesFollowTheDateTypedAfterThePick) {
 // A pick fills the place of the tab it is made on: the partner's on
 // "Совместимость", the forecast place on "Прогноз по дням", the life event's on
 // "Ректификация", each with the city's zone at that place's own date. The birth
-// stays as it was: its boxes, and so the chart and the events' birth check.
+// stays as it was: its boxes, and so the chart and the events' birth check; so
+// does the year forecast's place.
 TEST_F(PickedZones, APickOnAnotherTabFillsItsOwnPlaceAndLeavesTheBirth) {
     type_birth("1985", "5", "15", "12");
     pick("Личный", "Индия", "Дели");
@@ -260,12 +261,13 @@ TEST_F(PickedZones, APickOnAnotherTabFillsItsOwnPlaceAndLeavesTheBirth) {
     EXPECT_EQ(f().Text80.text + " " + f().Text79.text + " " + f().Text78.text + " " + f().Text77.text,
               "55 45 37 37");
 
+    const Var forecast_latitude = s().chart_state[kForecastLatitudeDegrees];
     s().rectification.form2.event_year_entered = 1990;
     s().rectification.form2.event_month = 1;
     s().rectification.form2.event_day_entered = 15;
     pick("Ректификация", "Австралия", "Сидней");
     EXPECT_EQ(s().rectification.form2.l_8.text, "11");
-    EXPECT_EQ(s().chart_state[kForecastLatitudeDegrees], Var(-33));
+    EXPECT_EQ(s().chart_state[kForecastLatitudeDegrees], forecast_latitude) << "the year forecast's place stays";
 
     EXPECT_EQ(birth_boxes(), before);
     EXPECT_TRUE(typed_birth(s()) == birth) << "the events' birth check would refuse the events";

@@ -290,8 +290,19 @@ TEST_F(DataEntry, RectificationInFrontLeavesTheLongitudeElementsAlone) {
 
 // ---- "Ок" on "Совместимость" ----------------------------------------------------
 
-TEST_F(DataEntry, SecondPersonIsStored) {
+// The second person goes into its own slots only: the working date and time,
+// the universal time, the forecasts' month and the solar return's search day,
+// where the next calculation starts, stay as the personal horoscope left them.
+TEST_F(DataEntry, SecondPersonIsStoredInItsOwnSlotsOnly) {
     s.zone_offset_standard = 3;
+    s.work_year = 1961;
+    s.work_month = 4;
+    s.work_day = 12;
+    s.chart_ut_hours = 6.12;
+    s.today_month = 12;
+    s.solar_search_day = 12;
+    s.mainwin.year_box_text = "2026";
+    const TimeState before = s;
     f.Text74.set_text("Анна");
     f.v2.set_text("1985");
     f.v3.set_text("7");
@@ -302,24 +313,22 @@ TEST_F(DataEntry, SecondPersonIsStored) {
     f.Command2.click();
 
     EXPECT_EQ(s.second_person_name, "Анна");
-    EXPECT_EQ(s.work_year, 1985);
-    EXPECT_EQ(s.work_month, 7);
-    EXPECT_EQ(s.work_day, 21);
     EXPECT_EQ(f.Text10.text, "0");
     EXPECT_EQ(s.chart_state[kSecondPersonYear].num(), 1985);
     EXPECT_EQ(s.chart_state[kSecondPersonMonth].num(), 7);
     EXPECT_EQ(s.chart_state[kSecondPersonDay].num(), 21);
     EXPECT_EQ(s.chart_state[kSecondPersonHour].num(), 14);
     EXPECT_EQ(s.chart_state[kSecondPersonMinute].num(), 30);
-    EXPECT_TRUE(s.mainwin.year_box_text.is_text());
-    EXPECT_EQ(s.mainwin.year_box_text.str(), "1985");
-    EXPECT_EQ(s.today_month, 7);
-    EXPECT_EQ(s.solar_search_day, 21);
-    EXPECT_DOUBLE_EQ(s.chart_ut_hours, 11.5);
+    const TimeState& after = s;
+    using Field = double TimeState::*;
+    for (Field field : {Field{&TimeState::work_year}, Field{&TimeState::work_month}, Field{&TimeState::work_day},
+                        Field{&TimeState::chart_ut_hours}, Field{&TimeState::today_month},
+                        Field{&TimeState::solar_search_day}, Field{&TimeState::zone_offset_standard}})
+        EXPECT_EQ(after.*field, before.*field);
+    EXPECT_EQ(s.mainwin.year_box_text, Var("2026"));
 }
 
-TEST_F(DataEntry, SecondPersonWithoutTimeGivesMinusTheZone) {
-    s.zone_offset_standard = 5;
+TEST_F(DataEntry, SecondPersonWithoutTimeIsStoredAtZeroHours) {
     f.v2.set_text("1990");
     f.v3.set_text("3");
     f.v4.set_text("8");
@@ -331,7 +340,6 @@ TEST_F(DataEntry, SecondPersonWithoutTimeGivesMinusTheZone) {
     EXPECT_EQ(s.chart_state[kSecondPersonHour].num(), 0);
     EXPECT_TRUE(s.chart_state[kSecondPersonMinute].is_number());
     EXPECT_EQ(s.chart_state[kSecondPersonMinute].num(), 0);
-    EXPECT_EQ(s.chart_ut_hours, -5);
     EXPECT_EQ(s.second_person_name, "");
 }
 
@@ -339,7 +347,7 @@ TEST_F(DataEntry, SecondPersonOutsideTheRangesIsNotStored) {
     f.v2.set_text("1990");
     f.v3.set_text("2");
     f.v4.set_text("8");
-    s.work_year = 1985;
+    s.chart_state[kSecondPersonYear] = 1985;
     struct Case {
         TextBox* box;
         const char* text;
@@ -356,7 +364,7 @@ TEST_F(DataEntry, SecondPersonOutsideTheRangesIsNotStored) {
         f.Command2.click();
         ASSERT_EQ(platform.messages.size(), 1u) << c.text;
         EXPECT_NE(platform.messages[0].find(c.named), std::string::npos) << platform.messages[0];
-        EXPECT_EQ(s.work_year, 1985) << "nothing stored";
+        EXPECT_EQ(s.chart_state[kSecondPersonYear].num(), 1985) << "nothing stored";
         c.box->set_text(kept);
     }
     // A day the Gregorian reform left out.
@@ -369,7 +377,7 @@ TEST_F(DataEntry, SecondPersonOutsideTheRangesIsNotStored) {
     EXPECT_EQ(platform.messages[0].rfind("Даты 10.10.1582 нет в календаре: дней с 5 по 14 октября 1582 года не было", 0),
               0u)
         << platform.messages[0];
-    EXPECT_EQ(s.work_year, 1985) << "nothing stored";
+    EXPECT_EQ(s.chart_state[kSecondPersonYear].num(), 1985) << "nothing stored";
 }
 
 // ---- "O.K." on "Графика" -------------------------------------------------------

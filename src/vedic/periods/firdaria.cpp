@@ -124,6 +124,16 @@ void Command18_Click(Session& s) {
     }
     // A list that cannot be written whole leaves firdar.txt as it was.
     run_on_last_calculation(s, [&s] {
+        // The dates of the periods are converted through the session's calendar,
+        // which leaves each date in the working date and its hours in the
+        // calendar's memory. The list computes nothing that a later calculation
+        // takes over: the working date, from which the forecasts start, and the
+        // calendar of the last chart stay as the list found them.
+        struct CalendarKept {
+            Session& s;
+            const AstroState calendar = s;
+            ~CalendarKept() { static_cast<AstroState&>(s) = calendar; }
+        } kept{s};
         list_firdaria(s);
         s.platform.show_text_file("firdar.txt");
         return true;
