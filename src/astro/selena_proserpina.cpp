@@ -32,6 +32,13 @@ double selena_from(double year, double base_year, double base, double month, dou
 
 }  // namespace
 
+double selena_on(double year, double month, double day) {
+    double S = year < 1900 ? selena_from(year, 1800, 31.85, month, day) : selena_from(year, 1900, 134.7, month, day);
+    if (S > 360) normalize_degrees(S);
+    while (S < 0) S += 360;
+    return S;
+}
+
 void selena_proserpina_positions(AstroState& s, double transit_chart_flag, const FictitiousPointInputs& run) {
     const bool year_tab = run.year_forecast_tab;
     const bool compatibility_tab = run.compatibility_tab;

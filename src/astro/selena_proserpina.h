@@ -24,3 +24,8 @@ struct FictitiousPointInputs {
 // forecast asks for the transit chart). Before Selena it may set work_month to
 // today_month and forecast_month to 7; those changes stay for the rest of the run.
 void selena_proserpina_positions(AstroState& s, double transit_chart_flag, const FictitiousPointInputs& run);
+
+// Selena's longitude on a calendar date by the formula of its century (the
+// years before 1900 count from 1800), within 0..360: what a chart of that date
+// carries, whatever the date of the run that asks.
+double selena_on(double year, double month, double day);

@@ -122,6 +122,21 @@ void forecast_pass_top(Session& s) {
         s.work_day = value(s.form.Text66);
         if (s.work_day == 0) s.work_day = 1;
     }
+    // What the day's stages read of its date is the day's own, whatever day the
+    // run started on: the age, the year of the transit chart's Chiron, and the
+    // date the progressions progress to.
+    const auto& day = s.forecast_option_slots;
+    s.forecast.person_age_years = age_on(s, day[3], day[2]);
+    s.forecast_year = day[3];
+    auto& cs = s.chart_state;
+    cs[kTargetYear] = day[3];
+    cs[kTargetMonth] = day[2];
+    cs[kTargetDay] = day[1];
+}
+
+double age_on(const Session& s, double year, double month) {
+    const auto& cs = s.chart_state;
+    return year + month / 13 - (cs[kBirthYear].num() + cs[kBirthMonth].num() / 13 + cs[kBirthDay].num() / 365);
 }
 
 void directed_right_ascensions(Session& s) {
@@ -165,6 +180,8 @@ void transit_chart(Session& s) {
                                                s.forecast_option_slots[1], s.chart_ut_hours);
         compute_chart_bodies(s, jd);
         s.forecast.forecast_day_jd = jd;
+        // Selena and Proserpina of the day, not of the day before.
+        selena_proserpina_positions(s, tr[20]);
         tr[11] = s.natal_positions[11];
         for (int k = 1; k <= 10; ++k) tr[k] = s.natal_positions[k];
         for (int k = 3; k <= 9; ++k) tr[k] = s.raw_planet_longitudes[k];
@@ -177,7 +194,6 @@ void transit_chart(Session& s) {
         if ((s.forecast_year > 2005 || s.work_year > 2005) && chiron_from_monthly_table(s))
             tr[11] = s.chiron_table_longitude;
         append_transit_lines(s);
-        selena_proserpina_positions(s, tr[20]);
     }
     restore_natal_positions(s);
 }
@@ -234,6 +250,7 @@ void solar_method_lines(Session& s) {
 }
 
 void day_chapter_headers(Session& s) {
+    begin_forecast_day(s);
     if (s.chart_state[kLaterDayPass].num() != 1) s.work_month = value(s.form.Text62);
     const std::string date = item(s.work_day) + item(s.work_month) + item(s.work_year);
     append_report_line(s, "1.doc", " ПРОГНОЗ В ДЕЛАХ И РАБОТЕ НА " + date);
@@ -255,7 +272,7 @@ void end_of_day(Session& s) {
     working_date_into_slots(s);
     s.chart_state[kLaterDayPass] = 1;
     daily_aspect_tables(s);
-    reset_day_scores(s);
+    s.region_code = 0;
 }
 
 void daily_aspect_tables(Session& s) {
@@ -283,27 +300,18 @@ void daily_aspect_tables(Session& s) {
         }
 }
 
-void reset_day_scores(Session& s) {
-    ForecastState& f = s.forecast;
-    // The cosmogram's zone, quadrant and hemisphere totals.
-    CosmogramState& n = s.natal;
-    n.zone_weight_0_120 = n.zone_weight_120_240 = n.zone_weight_240_360 = 0;
-    n.hemisphere_weight_180_360 = n.hemisphere_weight_0_180 = 0;
-    n.quadrant_weight_180_270 = n.quadrant_weight_0_90 = n.quadrant_weight_90_180 = n.quadrant_weight_270_360 = 0;
-    n.hemisphere_weight_270_90 = 0;
-    for (PointArray* a : {&f.solar_karmic_status, &f.transit_tense_points, &f.solar_tense_strength_plain,
-                          &f.transit_harmonious_points, &f.solar_conjunction_strength,
-                          &f.transit_to_natal_affliction_sum, &f.transit_to_natal_support_sum,
-                          &f.transit_to_natal_major_tense, &f.transit_to_natal_major_harmonious,
-                          &f.transit_to_natal_minor_tense, &f.transit_to_natal_minor_harmonious, &f.transit_support_sum,
-                          &f.transit_major_harmonious_strength, &f.transit_major_tense_strength,
-                          &f.transit_affliction_sum, &f.transit_minor_tense_strength,
-                          &f.transit_minor_harmonious_strength, &f.solar_cosmic_status, &s.goodness_status,
-                          &f.solar_aphetic_status})
-        for (int p = 0; p <= 16; ++p) (*a)[p] = 0;
-    f.transit_support_total = f.transit_affliction_total = 0;
-    f.transit_to_natal_support_total = f.transit_to_natal_affliction_total = 0;
-    s.region_code = 0;
+void keep_solar_scores(const Session& s, SolarScores& scores) {
+    scores.stats = s.forecast;
+    scores.strength = s.forecast;
+    scores.cosmogram = s.natal;
+    scores.goodness_status = s.goodness_status;
+}
+
+void take_solar_scores(Session& s, const SolarScores& scores) {
+    static_cast<SolarStatsState&>(s.forecast) = scores.stats;
+    static_cast<ChartStrengthState&>(s.forecast) = scores.strength;
+    static_cast<CosmogramState&>(s.natal) = scores.cosmogram;
+    s.goodness_status = scores.goodness_status;
 }
 
 void astrologer_information(Session& s) {

@@ -7,6 +7,7 @@
 #include <string>
 
 struct Session;
+struct SolarScores;
 
 // Month names by number 1..12; "" outside.
 std::string month_name_nominative(double month);  // "Январь"
@@ -22,8 +23,9 @@ void working_date_from_slots(Session& s);
 void forecast_period_start(Session& s);
 
 // Top of a pass: the month of the transit chart, the year corrections of the year
-// forecast, and in the forecast by days the directed right ascensions and the
-// moment of the day.
+// forecast, and in the forecast by days the directed right ascensions, the moment
+// of the day and what the day's stages read of its date (the age, the forecast
+// year, the progressions' target date).
 void forecast_pass_top(Session& s);
 
 // The equatorial coordinates of the natal points 1..13 and, with the arc of the
@@ -44,16 +46,24 @@ void day_progressed_chart(Session& s);
 void solar_method_lines(Session& s);
 
 // The headers of the day in 1.doc, 6.doc, 7.doc and 9.doc, written at the top of
-// the day's pass, once its date is taken, so that the day's sentences follow them.
+// the day's pass, once its date is taken, so that the day's sentences follow them;
+// the channels turn to the new day (begin_forecast_day).
 void day_chapter_headers(Session& s);
 
 // The end of a day of the forecast by days: dasha table, the step to the next
-// date, the aspect tables of statist_solar.txt and the resets of the day's scores.
+// date and the aspect tables of statist_solar.txt.
 void end_of_day(Session& s);
 // The aspect tables of one day in statist_solar.txt (under the next day's date).
 void daily_aspect_tables(Session& s);
-// The status and strength scores set back to zero between days.
-void reset_day_scores(Session& s);
+
+// The age in years at a forecast date (months as 1/13 of a year, the birth day as
+// 1/365), as the forecast's rules read it.
+double age_on(const Session& s, double year, double month);
+
+// A copy of the scores a day's stages start from and add to (SolarScores,
+// forecast/forecast_state.h), and the scores put back from a copy.
+void keep_solar_scores(const Session& s, SolarScores& scores);
+void take_solar_scores(Session& s, const SolarScores& scores);
 
 // Year forecast, time known: the information lines of 14.sol and the boxes of the
 // solar-return date.

@@ -24,6 +24,7 @@
 #include "forecast/solar_return/solar_cusps_state.h"
 #include "forecast/solar_return/solar_return_texts_state.h"
 #include "forecast/statistics/solar_stats_state.h"
+#include "natal/cosmogram/cosmogram_state.h"
 
 // What the forecasts remember across calculations. It sits behind a shared
 // pointer so that the copy of the natal state every forecast starts from shares
@@ -39,10 +40,20 @@ struct ForecastMemory {
     double zone_box_typed = 0;
 };
 
-// A table of separations between two charts' points 0..20, [i][j].
-using PointPairTable = std::array<std::array<double, 21>, 21>;
-// A per-point array whose entries can be unset (printed as nothing).
-using PointVars = std::array<Var, 21>;
+// What a solar return's statistics leave for the days read under it, and what
+// the stages of each day then add to: the solar statistics and statuses, the
+// chart strength's totals and counts, the natal cosmogram's totals and codes
+// (which the solar cosmogram continues and the chart strength overwrites) and the
+// goodness that the lord of the year adds to. The forecast by days takes a copy
+// before any solar statistics and one after those of the return in force, and
+// begins every day from the latter, so that no day reads what an earlier day of
+// the run left.
+struct SolarScores {
+    SolarStatsState stats;
+    ChartStrengthState strength;
+    CosmogramState cosmogram;
+    PointArray goodness_status{};
+};
 
 struct ForecastState : SolarStatsState, ChartStrengthState {
     std::shared_ptr<ForecastMemory> memory = std::make_shared<ForecastMemory>();
@@ -54,6 +65,16 @@ struct ForecastState : SolarStatsState, ChartStrengthState {
     // and taken into forecast_days_left where the first day's pass needs it.
     double day_count_answer = 0;
     bool day_count_taken = false;
+
+    // --- The solar return of each day (forecast by days) ------------------------------
+    // The birthday the returns are searched from (month, day), as the run found it.
+    double birthday_month = 0, birthday_day = 0;
+    // The year of the birthday whose return the run has in its solar chart; 0 before.
+    double solar_return_year = 0;
+    // The scores before any solar statistics, and those of the return in force once
+    // its statistics are done (return_scores_ready).
+    SolarScores scores_before_returns, scores_of_return;
+    bool return_scores_ready = false;
 
     // --- Set-up ------------------------------------------------------------------------
     // Age in years at the forecast date (months as 1/13, days as 1/365 of a year).
@@ -84,8 +105,7 @@ struct ForecastState : SolarStatsState, ChartStrengthState {
     // --- Forecast period ---------------------------------------------------------------
     double forecast_start_julian_day = 0;  // the forecast date at 0 h
     double forecast_start_jd = 0;          // 1 January, 0 h, of the next year
-    // Forecast by days: the Julian day of the current day's moment; after the
-    // day-count question, the end of the period.
+    // Forecast by days: the Julian day of the current day's moment.
     double forecast_day_jd = 0;
     // Set to 0 before each day's dasha table, which reads it.
     double header_text_scratch = 0;
@@ -96,30 +116,6 @@ struct ForecastState : SolarStatsState, ChartStrengthState {
     // (the forecast by days computes them at the top of each day; the primary
     // directions compute them in the year forecast below 63 degrees of latitude).
     bool directed_right_ascensions_ready = false;
-
-    // --- Statuses of the solar chart ---------------------------------------------------
-    // Karmic, cosmic and aphetic status of each point of the solar chart: raised and
-    // lowered by the solar cosmogram, the forecast aspect table and the analysis of
-    // the lord of the year, printed by the statistics table, set back to 0 between
-    // the days of the forecast by days.
-    PointArray solar_karmic_status{}, solar_cosmic_status{}, solar_aphetic_status{};
-
-    // --- Forecast aspect table (solar chart against the birth chart) -------------------
-    // Filled by the two-chart aspect table and the lord-of-the-year analysis; an
-    // entry no stage has written prints as nothing in the statistics table.
-    // Element p of a score array gathers the contacts of natal point p and of
-    // solar point p alike.
-    PointVars solar_everyday_aspects_plus{}, solar_everyday_aspects_minus{};
-    PointVars solar_phenomenal_aspects_plus{}, solar_phenomenal_aspects_minus{};
-    PointVars solar_to_natal_support_sum{}, solar_to_natal_affliction_sum{};
-    // Sums of the support and affliction sums over the points 1..20.
-    double solar_to_natal_support_total = 0, solar_to_natal_affliction_total = 0;
-    // Points 1..20: "DOB" when the support sum is at least the affliction sum,
-    // else "POR"; empty until the aspect table has run.
-    std::array<std::string, 21> solar_to_natal_state{};
-    // Separations (folded to 0..180) of natal point i and solar point j; cells of
-    // the pairs the aspect table did not examine stay 0.
-    PointPairTable solar_natal_separation_table{};
 
     // --- Progressions --------------------------------------------------------------------
     ProgressionState progression;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include "common/numbers.h"
 #include "common/text.h"
@@ -126,6 +127,7 @@ struct Route {
     Var ReportState::*memory;
     std::array<std::string_view, 2> year_files;
     std::array<std::string_view, 2> day_files;
+    ReportState::DayLines ReportState::*day_lines = nullptr;
 };
 
 constexpr Route natal(std::string_view file) { return {nullptr, {file, {}}, {file, {}}}; }
@@ -137,15 +139,15 @@ constexpr Route kRoutes[] = {
     natal("10.doc"), natal("11.doc"), natal("12.doc"),
     natal("statist.txt"), natal("statist_solar.txt"),
     // clang-format on
-    {&ReportState::last_line_channel_1, {"0.sol", {}}, {"0.sol", "1.doc"}},
-    {&ReportState::last_line_channel_6, {"0.sol", {}}, {"6.doc", {}}},
-    {&ReportState::last_line_channel_7, {"0.sol", {}}, {"0.sol", "7.doc"}},
-    {&ReportState::last_line_channel_9, {"0.sol", {}}, {"0.sol", "9.doc"}},
-    {&ReportState::last_line_channel_1, {"1.SOL", {}}, {"1.SOL", {}}},
-    {&ReportState::last_line_channel_2, {"2.SOL", {}}, {"2.SOL", {}}},
-    {&ReportState::last_line_channel_6, {"6.SOL", {}}, {"6.SOL", {}}},
-    {&ReportState::last_line_channel_7, {"7.SOL", {}}, {"7.SOL", {}}},
-    {&ReportState::last_line_channel_9, {"9.SOL", {}}, {"9.SOL", {}}},
+    {&ReportState::last_line_channel_1, {"0.sol", {}}, {"0.sol", "1.doc"}, &ReportState::day_lines_channel_1},
+    {&ReportState::last_line_channel_6, {"0.sol", {}}, {"6.doc", {}}, &ReportState::day_lines_channel_6},
+    {&ReportState::last_line_channel_7, {"0.sol", {}}, {"0.sol", "7.doc"}, &ReportState::day_lines_channel_7},
+    {&ReportState::last_line_channel_9, {"0.sol", {}}, {"0.sol", "9.doc"}, &ReportState::day_lines_channel_9},
+    {&ReportState::last_line_channel_1, {"1.SOL", {}}, {"1.SOL", {}}, &ReportState::day_lines_channel_1},
+    {&ReportState::last_line_channel_2, {"2.SOL", {}}, {"2.SOL", {}}, &ReportState::day_lines_channel_2},
+    {&ReportState::last_line_channel_6, {"6.SOL", {}}, {"6.SOL", {}}, &ReportState::day_lines_channel_6},
+    {&ReportState::last_line_channel_7, {"7.SOL", {}}, {"7.SOL", {}}, &ReportState::day_lines_channel_7},
+    {&ReportState::last_line_channel_9, {"9.SOL", {}}, {"9.SOL", {}}, &ReportState::day_lines_channel_9},
 };
 static_assert(std::size(kRoutes) == static_cast<std::size_t>(Channel::Sol9) + 1, "one route per channel");
 
@@ -153,12 +155,27 @@ static_assert(std::size(kRoutes) == static_cast<std::size_t>(Channel::Sol9) + 1,
 
 void write(Session& s, Channel channel) {
     const Route& route = kRoutes[static_cast<std::size_t>(channel)];
-    if (route.memory && s.current_text == s.report.*route.memory) return;
-    const auto& files = s.forecast_mode == kForecastByDays ? route.day_files : route.year_files;
     const std::string line = report_line_text(s.current_text);
+    if (route.day_lines && s.report.announcing_by_date) {
+        ReportState::DayLines& chapter = s.report.*route.day_lines;
+        if (!chapter.today.insert(line).second || chapter.day_before.count(line) != 0) return;
+    } else if (route.memory && s.current_text == s.report.*route.memory) {
+        return;
+    }
+    const auto& files = s.forecast_mode == kForecastByDays ? route.day_files : route.year_files;
     for (std::string_view file : files)
         if (!file.empty()) append_report_line(s, file, line);
     if (route.memory) s.report.*route.memory = s.current_text;
+}
+
+void begin_forecast_day(Session& s) {
+    ReportState& r = s.report;
+    r.announcing_by_date = true;
+    for (ReportState::DayLines* chapter : {&r.day_lines_channel_1, &r.day_lines_channel_2, &r.day_lines_channel_6,
+                                           &r.day_lines_channel_7, &r.day_lines_channel_9}) {
+        chapter->day_before = std::move(chapter->today);
+        chapter->today.clear();
+    }
 }
 
 void report_append_rect(Session& s) { append_report_line(s, "rect.txt", report_line_text(s.current_text)); }

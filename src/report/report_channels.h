@@ -9,6 +9,12 @@
 // channel (channels 1, 6, 7 and 9 are shared by a forecast writer and a topic
 // writer; channel 2 belongs to report_append_sol_2 alone) and choose their files
 // by forecast_mode: 0 the forecast by days, anything else the year forecast.
+// Once the forecast by days has begun its first day (begin_forecast_day), a
+// channel is a chapter of the day and announces by the date: it drops a line
+// that stood in the chapter on the day before, or that it already holds today,
+// whatever it wrote last. A date's chapter thus depends on that date and the
+// one before it, never on what the run printed weeks before; the first day of
+// a run lists everything in force on it.
 //
 // File names of the working folder are compared without regard to case: every
 // name is spelt in lower case on disk ("1.SOL" and "1.sol" are the file 1.sol),
@@ -91,6 +97,10 @@ enum class Channel {
 
 // Appends current_text as one line to the files of a channel.
 void write(Session& s, Channel channel);
+
+// The forecast by days turns to its next day (its first, at the first call):
+// what the forecast channels hold today becomes what stood the day before.
+void begin_forecast_day(Session& s);
 
 // The writers by their own names, one for each channel.
 inline void report_append_doc_0(Session& s) { write(s, Channel::Doc0); }

@@ -4,6 +4,7 @@
 // start-up (see core/session.h).
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "common/var.h"
@@ -21,6 +22,19 @@ struct ReportState {
     // report_append_sol_2 alone. Unset compares equal to the empty text.
     Var last_line_channel_1, last_line_channel_2, last_line_channel_6, last_line_channel_7,
         last_line_channel_9;
+
+    // The forecast by days announces a sentence by the date instead: a chapter of
+    // a day omits a line that stood in it on the day before, and writes each line
+    // once. Each channel keeps the lines that stand in its chapter on the day in
+    // hand (written or omitted) and those of the day before; begin_forecast_day
+    // (report/report_channels.h) turns the one into the other and opens the
+    // by-date rule for the rest of the calculation.
+    struct DayLines {
+        std::set<std::string> day_before, today;
+    };
+    DayLines day_lines_channel_1, day_lines_channel_2, day_lines_channel_6, day_lines_channel_7,
+        day_lines_channel_9;
+    bool announcing_by_date = false;
 
     // The profession chapter as it grows: the driver's header sentence, then one
     // blank, a sentence and CR LF per emitted line (UTF-8 in memory).

@@ -96,13 +96,15 @@ bool ask_day_count(Session& s) {
 }
 
 // The answer takes effect where the first day's pass reaches the question.
+// forecast_day_jd keeps the moment of the day: the day's dasha reads it as the day
+// being forecast, on the first day as on every other (the end of the period would
+// make the first day list periods still to come).
 void take_day_count(Session& s) {
     ForecastState& f = s.forecast;
     f.day_count_taken = true;
     f.forecast_days_left = f.day_count_answer;
     s.work_day = value(s.form.Text66);
     if (s.form.Text66.text.empty()) s.work_day = 1;
-    f.forecast_day_jd = f.forecast_start_julian_day + f.forecast_days_left;
 }
 
 // The progressions of a day of the forecast by days. The progression driver runs
@@ -124,6 +126,45 @@ enum class PassEnd {
     Stopped,  // a shipped table could not be read: the forecast ends here
 };
 
+// The statistics of the solar chart that a return's days read: its cosmogram, the
+// forecast aspect table against the birth chart and the aspect strengths within
+// it, at the age of the return's birthday. false when datkos.txt could not be
+// read (reported); the forecast stops.
+bool return_statistics(Session& s) {
+    ForecastState& f = s.forecast;
+    const double age_of_the_day = f.person_age_years;
+    f.person_age_years = age_on(s, f.solar_return_year, f.birthday_month);
+    if (!solar_cosmogram_statistics(s)) return false;
+    two_chart_aspect_table(s);
+    solar_chart_aspect_strengths(s);
+    f.person_age_years = age_of_the_day;
+    return true;
+}
+
+// A day of the forecast by days reads the solar return in force on its date, and
+// begins from the scores of that return's statistics, not from what the days
+// before it added. The statistics run again when the day's date has reached a
+// new birthday. true when they ran on this day (their table follows); nullopt
+// when the forecast stops.
+std::optional<bool> day_under_its_return(Session& s) {
+    ForecastState& f = s.forecast;
+    const auto& day = s.forecast_option_slots;
+    const double year = solar_return_year_on(s, day[3], day[2], day[1]);
+    if (year != f.solar_return_year) {
+        day_solar_return_and_chart(s, year);
+        f.return_scores_ready = false;
+    }
+    if (f.return_scores_ready) {
+        take_solar_scores(s, f.scores_of_return);
+        return false;
+    }
+    take_solar_scores(s, f.scores_before_returns);
+    if (!return_statistics(s)) return std::nullopt;
+    keep_solar_scores(s, f.scores_of_return);
+    f.return_scores_ready = true;
+    return true;
+}
+
 // One pass: the whole year, or one day.
 PassEnd pass(Session& s) {
     ForecastState& f = s.forecast;
@@ -137,17 +178,22 @@ PassEnd pass(Session& s) {
     if (!year) day_chapter_headers(s);
     transit_chart(s);
 
-    if (year || cs[kAspectStrengthsDone].num() != 2) {
+    bool statistics_table = year;
+    if (year) {
         // A missing or damaged datkos.txt has been reported; the forecast stops.
         if (!solar_cosmogram_statistics(s)) return PassEnd::Stopped;
         two_chart_aspect_table(s);
+    } else {
+        const std::optional<bool> new_statistics = day_under_its_return(s);
+        if (!new_statistics) return PassEnd::Stopped;
+        statistics_table = *new_statistics;
     }
     solar_year_lord_analysis(s);
-    chart_aspect_strength_verdicts(s);
+    if (year) chart_aspect_strength_verdicts(s);
 
     if (!year && !f.day_count_taken) take_day_count(s);
     append_report_line(s, "0.sol", std::string(59, ' '));
-    if (year || cs[kLaterDayPass].num() != 1) solar_statistics_table(s);
+    if (statistics_table) solar_statistics_table(s);
     cs[kForecastPass] = s.forecast_mode;
     if (year) forecast_year_line(s);
 
@@ -289,7 +335,16 @@ bool forecast_driver(Session& s) {
     start_of_run(s);
     forecast_setup(s);
     if (!forecast_date_check(s)) return false;
-    solar_return_and_chart(s);
+    if (s.year_forecast()) {
+        solar_return_and_chart(s);
+    } else {
+        ForecastState& f = s.forecast;
+        f.birthday_month = value(s.form.solmon);
+        f.birthday_day = s.solar_search_day;
+        keep_solar_scores(s, f.scores_before_returns);
+        day_solar_return_and_chart(
+            s, solar_return_year_on(s, s.work_year, s.work_month, s.work_day));
+    }
     forecast_period_start(s);
     selena_proserpina_positions(s, s.transit_positions[20]);
 

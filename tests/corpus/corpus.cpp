@@ -257,7 +257,10 @@ private:
 };
 
 // The reports whose lines list rules, in the order a birth's lines are kept.
-const char* const kRuleLines[] = {"natal", "vedic", "profession", "forecast"};
+const char* const kRuleLines[] = {"natal", "vedic", "profession", "forecast", "days"};
+
+// How many days the forecast by days of each birth runs.
+constexpr int kDaysOfTheDayRun = 3;
 
 bool is_rule_line(const std::string& report) {
     return std::find(std::begin(kRuleLines), std::end(kRuleLines), report) != std::end(kRuleLines);
@@ -419,6 +422,18 @@ BirthLines record_birth(const CorpusBirth& b) {
     s.form.Solaryear.set_text(b.forecast_year);
     Compute_Click(s);
     standing_run.settle();
+
+    // A short forecast by days from the first of the birth month of the forecast
+    // year: the days of the year of life before the birthday, for a birthday in
+    // the first days of the month those after it too.
+    log.fixed_area = "days";
+    s.form.SSTab1.select("Прогноз по дням");
+    s.form.TEXT68.set_text(b.forecast_year);
+    s.form.Text62.set_text(b.typed.month);
+    s.form.Text66.set_text("1");
+    platform.input_answers.push_back(std::to_string(kDaysOfTheDayRun));
+    Command77_Click(s);
+    standing_run.settle();
     s.rule_recorder = nullptr;
 
     const std::string n = std::to_string(b.number) + " ";
@@ -450,7 +465,7 @@ BirthLines read_reference() {
 
 std::string kept_text(const CorpusBirth& b) {
     static const char* const kOrder[] = {"birth", "chart", "natal", "vedic", "profession", "ranking", "forecast",
-                                         "messages"};
+                                         "days", "messages"};
     std::string text;
     BirthLines lines = record_birth(b);
     const std::string n = std::to_string(b.number) + " ";

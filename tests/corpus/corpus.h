@@ -2,9 +2,11 @@
 // chart, and what the program's rules did for each of them.
 //
 // Each birth is typed into "Личный" as a user types it (a typed zone, no city
-// picked), its personal horoscope computed and then its year forecast for the
-// birth's own forecast year, on a fresh session with a fixed clock. What is kept
-// of a birth, one line per report, each line starting with the birth's number:
+// picked), its personal horoscope computed, then its year forecast for the
+// birth's own forecast year and a forecast by days of three days from the first
+// of the birth month of that year, on a fresh session with a fixed clock. What is
+// kept of a birth, one line per report, each line starting with the birth's
+// number:
 //   birth       what was typed, as a developer types it into the program again
 //   chart       the Ascendant's sign and the Lagna's, and for the Sun to Pluto
 //               sign.house.whole-sign-house.state.Vedic-status (houses "-"
@@ -16,6 +18,9 @@
 //               algorithm that records itself. The personal horoscope's rules go
 //               to the line of the folder their table was written in (natal,
 //               vedic, profession); everything of the year forecast to its line.
+//   days        likewise, the rules of the forecast by days, day after day: a
+//               day's sentence rule acts on every day it holds, also where the
+//               chapter omits the sentence as announced the day before
 //   ranking     the profession ranking: each place's category and percentage
 //   messages    what the runs told the user (none for a birth they accept)
 //

@@ -145,8 +145,8 @@ TEST_F(DayLoopFixture, DaysFollowTheRealCalendar) {
 // Each chapter of the forecast by days lists, day by day, the day's heading and
 // then that day's sentences of the chapter. The sentences below are written by
 // the progressions of the day named, before its transits; no other day of these
-// forecasts writes to any chapter (a day repeats no line its chapter has just
-// written), so every other heading stands alone.
+// forecasts writes to any chapter (a day omits what its chapter held the day
+// before), so every other heading stands alone.
 TEST_F(DayLoopFixture, EachSentenceStandsUnderItsOwnDaysHeading) {
     const char* const chapters[] = {" ПРОГНОЗ В ДЕЛАХ И РАБОТЕ НА ", " ПРОГНОЗ СОСТОЯНИЯ ЗДОРОВЬЯ НА ",
                                     " ПРОГНОЗ ПАРТНЕРСКИХ ОТНОШЕНИЙ НА ", " КУЛЬТУРНАЯ ЖИЗНЬ: "};
@@ -164,11 +164,7 @@ TEST_F(DayLoopFixture, EachSentenceStandsUnderItsOwnDaysHeading) {
          "2013",
          "11",
          "  Прогноз на Ноябрь месяц  2013 года",
-         {{0, 1, "Юридические, финансовые или административные вопросы должны решиться без затруднений."},
-          {3, 3,
-           "Настроение приподнятое и возбужденное: завязывается дружба, сбываются любовные желания, семейные "
-           "отношения решительно меняются к лучшему, а художественное вдохновение находит выход."},
-          {2, 5, "Привязанности, возникшие в этом году, окажутся прочными и полезными."}}},
+         {{2, 5, "Привязанности, возникшие в этом году, окажутся прочными и полезными."}}},
         {{"Анна", "1937", "12", "18", "13", "43", "3", "55", "45", "37", "37", true},
          "2029",
          "4",
@@ -207,6 +203,55 @@ TEST_F(DayLoopFixture, SolarStatisticsTableOnlyOnTheFirstDay) {
     EXPECT_NE(file("0solar.doc"), "") << "the forecast by days also joins 0.sol into 0solar.doc";
     EXPECT_EQ(file("0prognoz.doc").find("ЛИЧНЫЙ ГОРОСКОП"), std::string::npos)
         << "the chapter files of the personal horoscope are recreated";
+}
+
+// The solar chart of the forecast by days is the return's: runs that read their
+// days under one return write the same chart, whatever day each starts on (its
+// Selena and the Chiron of the monthly table too); a run that reaches the birthday
+// goes on under the new return and computes its statistics again.
+TEST_F(DayLoopFixture, EachDateIsReadUnderTheSolarReturnInForceOnIt) {
+    personal_horoscope({"Проверка", "1966", "6", "18", "12", "11", "3", "55", "45", "37", "37"});
+    days("2027", "3", "1", "1");
+    const std::string return_2026 = file("solar.txt"), cusps_2026 = file("cus.txt");
+    days("2027", "3", "29", "1");
+    EXPECT_EQ(file("solar.txt"), return_2026);
+    EXPECT_EQ(file("cus.txt"), cusps_2026);
+
+    days("2027", "6", "20", "1");
+    const std::string return_2027 = file("solar.txt"), cusps_2027 = file("cus.txt");
+    EXPECT_NE(return_2027, return_2026);
+    days("2027", "6", "10", "20");  // across the birthday, 18 June
+    EXPECT_EQ(file("solar.txt"), return_2027);
+    EXPECT_EQ(file("cus.txt"), cusps_2027);
+    EXPECT_EQ(count(file("statist_solar.txt"), " Cтатусы планет: "), 2u);
+
+    // The years of the monthly Chiron table: January and April of 2008 lie in one
+    // year of life.
+    days("2008", "1", "10", "1");
+    const std::string return_2007 = file("solar.txt");
+    days("2008", "4", "20", "1");
+    EXPECT_EQ(file("solar.txt"), return_2007);
+}
+
+// No day of the forecast by days starts from what the days before it left: each
+// reads the scores of its solar return as the first day does, and the lord of
+// the solar year found from them is the same on every day.
+TEST_F(DayLoopFixture, EveryDayReadsTheScoresOfItsSolarReturn) {
+    personal_horoscope(kMoscowKnown);
+    days("2024", "2", "28", "1");
+    const PointArray conjunctions = s.forecast.solar_conjunction_strength;
+    const std::vector<std::string> states(s.forecast.solar_point_state.begin(), s.forecast.solar_point_state.end());
+    ASSERT_NE(conjunctions, PointArray{});
+    days("2024", "2", "28", "3");
+    EXPECT_EQ(s.forecast.solar_conjunction_strength, conjunctions);
+    EXPECT_EQ(std::vector<std::string>(s.forecast.solar_point_state.begin(), s.forecast.solar_point_state.end()),
+              states);
+    std::vector<std::string> lords;
+    for (const std::string& line : lines("statist_solar.txt"))
+        if (line.rfind("Владыка рождения Coляра", 0) == 0) lords.push_back(line);
+    ASSERT_EQ(lords.size(), 3u);
+    EXPECT_EQ(lords[1], lords[0]);
+    EXPECT_EQ(lords[2], lords[0]);
 }
 
 TEST_F(DayLoopFixture, DirectedPlanetsCaptionAfterAForecastByDays) {

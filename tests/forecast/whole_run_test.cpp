@@ -93,12 +93,12 @@ TEST_F(WholeRunFixture, ThreeDayForecast) {
     ASSERT_EQ(platform.prompts, std::vector<std::string>{"На сколько дней прогноз?"});
     ASSERT_EQ(platform.shown_files, std::vector<std::string>{"0prognoz.doc"});
     compare("days_moscow", {"0prognoz.doc", "0solar.doc", "statist_solar.txt", "tr.txt", "la.txt"});
-    // The chart strength of each day added its four to six findings to counts
-    // that no day resets.
+    // The chart strength weighs each day's findings alone: the counts the last
+    // day left hold its four to six findings, not those of the days before it.
     const ForecastState& f = s.forecast;
     const double findings = f.transit_yang_count + f.transit_yin_count + f.transit_balanced_count;
-    EXPECT_GE(findings, 3 * 4);
-    EXPECT_LE(findings, 3 * 6 + 0.2);
+    EXPECT_GE(findings, 4);
+    EXPECT_LE(findings, 6 + 0.2);
 }
 
 // A month in which the transiting Mars opposes natal points and passes from one

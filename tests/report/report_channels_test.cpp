@@ -155,6 +155,35 @@ TEST_F(ReportChannels, ForecastAndTopicWritersShareTheirChannel) {
     EXPECT_EQ(file_bytes("1.doc"), "\xCE\xE1\xF9\xE8\xE9\r\n\xC4\xE5\xED\xFC\xE3\xE8\r\n");
 }
 
+// The forecast by days announces by the date: a chapter omits what stood in it on
+// the day before and what it already holds that day, and nothing else, however
+// long ago the channel last wrote the line.
+TEST_F(ReportChannels, DaysAnnounceWhatBeginsByTheDate) {
+    s.forecast_mode = 0;
+    struct Line {
+        Writer writer;
+        const char* text;
+    };
+    const std::vector<std::vector<Line>> days = {
+        {{report_append_forecast_7, "A"}, {report_append_forecast_7, "B"}, {report_append_forecast_7, "A"}, {report_append_forecast_1, "A"}, {report_append_forecast_9, "X"}},
+        {{report_append_forecast_7, "B"}, {report_append_forecast_7, "C"}},
+        {{report_append_forecast_7, "A"}, {report_append_forecast_7, "B"}, {report_append_forecast_1, "A"}},
+        {{report_append_forecast_7, "C"}, {report_append_sol_7, "C"}, {report_append_forecast_9, "X"}},
+    };
+    for (const auto& day : days) {
+        begin_forecast_day(s);
+        for (const Line& line : day) say(line.text, line.writer);
+    }
+    // 7: A, B on the first day (A once); C where it begins; A back after a day
+    // without it, B still standing; C back on the fourth day, once for both of the
+    // channel's writers. 1: A on the first and third days. 9: X again after two
+    // silent days, although it is still the channel's last line.
+    EXPECT_EQ(file_bytes("7.doc"), "A\r\nB\r\nC\r\nA\r\nC\r\n");
+    EXPECT_EQ(file_bytes("1.doc"), "A\r\nA\r\n");
+    EXPECT_EQ(file_bytes("9.doc"), "X\r\nX\r\n");
+    EXPECT_FALSE(folder.exists("7.sol"));
+}
+
 TEST_F(ReportChannels, NamesDifferingInCaseAreOneFile) {
     say("topic", report_append_sol_1);
     append_report_line(s, "1.sol", "direct");

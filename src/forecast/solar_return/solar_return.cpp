@@ -38,8 +38,9 @@ void search_return_moment(Session& s) {
     if (s.year_forecast()) {
         first_probe_hours = s.forecast_hours;
     } else {
-        if (value(s.form.Text62) < value(s.form.solmon)) s.forecast_year -= 1;
-        s.forecast_month = value(s.form.solmon);
+        // The year is that of the return in force on the date read
+        // (day_solar_return_and_chart); the search starts from the birthday.
+        s.forecast_month = s.forecast.birthday_month;
         first_probe_hours = 0;
     }
 
@@ -95,6 +96,9 @@ void solar_houses(Session& s) {
         cs[kTargetDay] = s.work_day;
     }
     s.solar_positions[0] = s.solar_cusps[1];
+    // The cusps of the return in force: a forecast by days that reaches the next
+    // birthday writes those of the new return in their place.
+    delete_report_file(s, "cus.txt");
     for (int h = 1; h <= 13; ++h) append_report_line(s, "cus.txt", num::data_form(s.solar_cusps[h]));
     for (int n = 1; n <= 12; ++n) {
         const int sign = sign_number(s.solar_cusps[n]);
@@ -121,7 +125,10 @@ void solar_chart(Session& s) {
     selena_proserpina_positions(s, s.transit_positions[20]);
     sol[15] = s.natal_positions[15];
     sol[12] = s.natal_positions[12];
-    sol[14] = s.selena_longitude;
+    // Selena of the return's date. The forecast by days reads the working date
+    // there, which is the day its run starts on: the solar chart, and every day
+    // read under it, would hang on that day.
+    sol[14] = s.year_forecast() ? s.selena_longitude : selena_on(s.forecast_year, s.forecast_month, s.solar_search_day);
     sol[16] = s.natal_positions[16];
     sol[13] = sol[12] + 180;
     if (sol[13] > 360) sol[13] -= 360;
@@ -175,6 +182,34 @@ bool forecast_date_check(Session& s) {
         return false;
     }
     return true;
+}
+
+double solar_return_year_on(const Session& s, double year, double month, double day) {
+    const ForecastState& f = s.forecast;
+    const bool before_birthday = month < f.birthday_month || (month == f.birthday_month && day < f.birthday_day);
+    return before_birthday ? year - 1 : year;
+}
+
+void day_solar_return_and_chart(Session& s, double year) {
+    ForecastState& f = s.forecast;
+    const double work_year = s.work_year, work_month = s.work_month, work_day = s.work_day;
+    s.forecast_year = year;
+    s.forecast_month = f.birthday_month;
+    s.solar_search_day = f.birthday_day;
+    // The chart reads the working date where it takes Chiron from the monthly
+    // table: the birthday's, so that the chart is the return's whatever day reads it.
+    s.work_year = year;
+    s.work_month = f.birthday_month;
+    s.work_day = f.birthday_day;
+    // Every return of the run is searched for the natal Sun as the run found it,
+    // the natal chart's own longitude: the copy kept to put the natal chart back
+    // after other charts may differ from it in its last digits.
+    if (f.solar_return_year != 0 && s.time_known()) s.natal_positions[1] = f.solar_return_target;
+    solar_return_and_chart(s);
+    s.work_year = work_year;
+    s.work_month = work_month;
+    s.work_day = work_day;
+    f.solar_return_year = year;
 }
 
 void solar_return_and_chart(Session& s) {

@@ -15,6 +15,16 @@ bool forecast_date_check(Session& s);
 // natal_positions.
 void solar_return_and_chart(Session& s);
 
+// The forecast by days reads each date under the solar return in force on it:
+// that of the birthday that opened the date's year of life. The year of that
+// birthday, for a date (the birthday as the run found it: ForecastState's
+// birthday_month and birthday_day).
+double solar_return_year_on(const Session& s, double year, double month, double day);
+// The forecast by days: the solar return of the birthday in `year` and its chart
+// (solar_return_and_chart), searched from the birthday; the working date stays
+// the day's.
+void day_solar_return_and_chart(Session& s, double year);
+
 // The hour (universal time, from 0 h of the search day) at which the Sun, moving
 // from sun_start at 0 h to sun_end at 24 h, reaches target. Longitudes are taken
 // across 0 degrees Aries, so a Sun near the start of Aries gives an hour between

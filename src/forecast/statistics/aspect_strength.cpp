@@ -286,30 +286,32 @@ void solar_pair_strengths(Session& s, int i, int k, double d) {
     }
 }
 
-void chart_aspect_strength_verdicts(Session& s) {
+void solar_chart_aspect_strengths(Session& s) {
     ForecastState& f = s.forecast;
-    if (s.chart_state[kLaterDayPass].num() != 1) {
-        const PointArray& L = s.solar_positions;
-        append_report_line(s, "l.txt",
-                           num::data_form(s.work_day) + "," + num::data_form(s.work_month) + "," +
-                               num::data_form(s.work_year));
-        for (int i = 0; i <= 15; ++i)
-            for (int k = i + 1; k <= 16; ++k) {
-                double d = std::fabs(L[k] - L[i]);
-                if (d > 184) d = 360 - d;
-                f.solar_separation_matrix[i][k] = d;
-                append_report_line(s, "l.txt", num::data_form(d));
+    const PointArray& L = s.solar_positions;
+    append_report_line(s, "l.txt",
+                       num::data_form(s.work_day) + "," + num::data_form(s.work_month) + "," +
+                           num::data_form(s.work_year));
+    for (int i = 0; i <= 15; ++i)
+        for (int k = i + 1; k <= 16; ++k) {
+            double d = std::fabs(L[k] - L[i]);
+            if (d > 184) d = 360 - d;
+            f.solar_separation_matrix[i][k] = d;
+            append_report_line(s, "l.txt", num::data_form(d));
 
-                solar_pair_strengths(s, i, k, d);
-            }
-        for (int p = 0; p <= 16; ++p) {
-            f.solar_support_sum[p] = f.solar_major_harmonious_strength[p] + f.solar_minor_harmonious_strength[p];
-            f.solar_affliction_sum[p] = f.solar_major_tense_strength[p] + f.solar_minor_tense_strength[p];
-            f.solar_support_total += f.solar_support_sum[p];
-            f.solar_affliction_total += f.solar_affliction_sum[p];
-            f.solar_point_state[p] = verdict(f.solar_support_sum[p], f.solar_affliction_sum[p]);
+            solar_pair_strengths(s, i, k, d);
         }
+    for (int p = 0; p <= 16; ++p) {
+        f.solar_support_sum[p] = f.solar_major_harmonious_strength[p] + f.solar_minor_harmonious_strength[p];
+        f.solar_affliction_sum[p] = f.solar_major_tense_strength[p] + f.solar_minor_tense_strength[p];
+        f.solar_support_total += f.solar_support_sum[p];
+        f.solar_affliction_total += f.solar_affliction_sum[p];
+        f.solar_point_state[p] = verdict(f.solar_support_sum[p], f.solar_affliction_sum[p]);
     }
+}
+
+void chart_aspect_strength_verdicts(Session& s) {
+    if (s.chart_state[kLaterDayPass].num() != 1) solar_chart_aspect_strengths(s);
     s.chart_state[kAspectStrengthsDone] = 2;
 }
 

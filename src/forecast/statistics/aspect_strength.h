@@ -98,9 +98,11 @@ void apply_band_rows(const std::array<BandRow, R>& rows, const HarmonicHit& hit,
 
 // The solar chart's points 0..16 against each other: separations into
 // solar_separation_matrix and l.txt, strengths, sums and the verdicts "DOB" /
-// "POR" in solar_point_state. Works only while chart_state 74 is not 1 (the year
-// forecast and the first day of the forecast by days); always sets chart_state 54
-// to 2 at its end.
+// "POR" in solar_point_state. The forecast by days runs it once for each solar
+// return it reads its days under.
+void solar_chart_aspect_strengths(Session& s);
+// The year forecast's stage: solar_chart_aspect_strengths while chart_state 74 is
+// not 1, then chart_state 54 set to 2.
 void chart_aspect_strength_verdicts(Session& s);
 
 // The transit chart's points 1..16 against each other: strengths, sums, totals and

@@ -14,7 +14,8 @@ struct ChartStrengthState {
     double transit_southern_total = 0, transit_northern_total = 0;  // below 180, from 180
     double transit_eastern_total = 0, transit_western_total = 0;    // below 90 or from 270, the rest
 
-    // Findings of each principle; they grow over the days of one forecast, so a
-    // later day's principle tests weigh the findings of the days before it.
+    // Findings of each principle. The forecast by days begins every day from the
+    // scores of its solar return (SolarScores), where they are 0: a day's
+    // principle tests weigh that day's findings alone.
     double transit_yang_count = 0, transit_yin_count = 0, transit_balanced_count = 0;
 };

@@ -161,6 +161,36 @@ TEST_F(SolarReturnFixture, ChironOfTheSolarChartFromTheMonthlyTableOnlyWhereItHa
     EXPECT_NEAR(s.solar_positions[11], 29, 3) << "after the table's last year: the computed Chiron, not a stale one";
 }
 
+// The forecast by days reads a date under the return of the birthday that opened
+// its year of life.
+TEST_F(SolarReturnFixture, ADateIsReadUnderTheReturnOfItsYearOfLife) {
+    struct Case {
+        double birthday_month, birthday_day;
+        double year, month, day;
+        double return_year;
+    } cases[] = {
+        {6, 18, 2027, 3, 1, 2026},
+        {6, 18, 2027, 6, 17, 2026},
+        {6, 18, 2027, 6, 18, 2027},
+        {6, 18, 2027, 7, 1, 2027},
+        {6, 18, 2027, 12, 31, 2027},
+        {6, 18, 2028, 1, 1, 2027},
+        {1, 1, 2027, 1, 1, 2027},
+        {12, 31, 2027, 12, 30, 2026},
+        // Born on 29 February: in a common year the year of life turns with March.
+        {2, 29, 2027, 2, 28, 2026},
+        {2, 29, 2027, 3, 1, 2027},
+        {2, 29, 2028, 2, 29, 2028},
+    };
+    for (const Case& c : cases) {
+        s.forecast.birthday_month = c.birthday_month;
+        s.forecast.birthday_day = c.birthday_day;
+        EXPECT_EQ(solar_return_year_on(s, c.year, c.month, c.day), c.return_year)
+            << c.day << "." << c.month << "." << c.year << " with the birthday " << c.birthday_day << "."
+            << c.birthday_month;
+    }
+}
+
 TEST_F(SolarReturnFixture, ImpossibleForecastDateIsRefusedWithItsMessage) {
     struct Case {
         double month, day;

@@ -45,7 +45,7 @@ TEST_F(ChartStrength, NoWeighedBodyInTheEasternHalf) {
     EXPECT_EQ(f.transit_zone_total_3, 0.1);
 }
 
-TEST_F(ChartStrength, FindingsCountOverTheDaysAndSetTheDominanceCodes) {
+TEST_F(ChartStrength, FindingsAddToTheCountsAndSetTheDominanceCodes) {
     outer_bodies_in_aries();
     s.natal.dominant_element_code = s.natal.dominant_cross_code = s.natal.dominant_zone_code = 3;
     chart_strength_and_element_emphasis(s);
