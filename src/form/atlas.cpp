@@ -83,8 +83,9 @@ CityRow Atlas::row(long long city_id) {
     return r;
 }
 
-std::optional<Atlas::Near> Atlas::nearest(double latitude, double longitude, double max_km) const {
-    if (!std::isfinite(latitude) || !std::isfinite(longitude) || !(max_km >= 0)) return std::nullopt;
+std::vector<Atlas::Near> Atlas::within(double latitude, double longitude, double max_km) const {
+    std::vector<Near> found;
+    if (!std::isfinite(latitude) || !std::isfinite(longitude) || !(max_km >= 0)) return found;
     // Only cities within max_km of the place's latitude can lie within max_km of
     // it; of those, a city whose longitude lies further off than max_km at the
     // band's latitude nearest the pole cannot either.
@@ -94,12 +95,14 @@ std::optional<Atlas::Near> Atlas::nearest(double latitude, double longitude, dou
     const double longitude_band = cosine > 1e-6 ? band / cosine : 360;
     auto by_latitude = [](const Place& p, double l) { return p.latitude < l; };
     auto first = std::lower_bound(by_latitude_.begin(), by_latitude_.end(), latitude - band, by_latitude);
-    std::optional<Near> best;
     for (auto it = first; it != by_latitude_.end() && it->latitude <= latitude + band; ++it) {
         const double apart = std::fabs(std::remainder(it->longitude - longitude, 360.0));
         if (apart > longitude_band) continue;
         const double km = distance_km(latitude, longitude, it->latitude, it->longitude);
-        if (km <= max_km && (!best || km < best->km)) best = Near{it->city_id, km};
+        if (km <= max_km) found.push_back(Near{it->city_id, km});
     }
-    return best;
+    std::sort(found.begin(), found.end(), [](const Near& a, const Near& b) {
+        return a.km != b.km ? a.km < b.km : a.city_id < b.city_id;
+    });
+    return found;
 }

@@ -12,6 +12,8 @@
 #include "common/numbers.h"
 #include "core/session.h"
 #include "form/city_picker.h"
+#include "form/place_clock.h"
+#include "form/zone_boxes.h"
 #include "mainwin/people_db.h"
 #include "rectification/typed_birth.h"
 #include "runs/wiring.h"
@@ -260,9 +262,9 @@ TEST_F(PickedZones, APickOnAnotherTabFillsItsOwnPlaceAndLeavesTheBirth) {
     EXPECT_EQ(f().Text80.text + " " + f().Text79.text + " " + f().Text78.text + " " + f().Text77.text,
               "55 45 37 37");
 
-    s().rectification.form2.event_year_entered = 1990;
-    s().rectification.form2.event_month = 1;
-    s().rectification.form2.event_day_entered = 15;
+    s().rectification.form2.Text5.set_text("1990");
+    s().rectification.form2.Text6.set_text("1");
+    s().rectification.form2.Text7.set_text("15");
     pick("Ректификация", "Австралия", "Сидней");
     EXPECT_EQ(s().rectification.form2.l_8.text, "11");
     EXPECT_EQ(s().chart_state[kForecastLatitudeDegrees], Var(-33));
@@ -302,9 +304,10 @@ TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndTheAtlasIsToldOnce) {
         }
         ASSERT_EQ(platform.notices.size(), 1u) << where;
         const std::string& notice = platform.notices[0];
-        EXPECT_NE(notice.find("Москва"), std::string::npos) << notice;
-        EXPECT_NE(notice.find(std::string("показывали ") + c.atlas), std::string::npos) << notice;
-        EXPECT_NE(notice.find("указан пояс +3"), std::string::npos) << notice;
+        EXPECT_NE(notice.find("в городе Москва, часы показывали " + std::string(c.atlas)), std::string::npos)
+            << notice;
+        EXPECT_NE(notice.find("не показывали +3, как указано в поле «Разница с Гринвичем»"), std::string::npos)
+            << notice;
         // Once: the same birth again tells nothing new.
         platform.notices.clear();
         EXPECT_DOUBLE_EQ(chart_zone(12), 3) << where;
@@ -378,12 +381,19 @@ TEST_F(PickedZones, PersonSavedAfterAPickIsLoadedWithTheCitysClock) {
     }
 }
 
-// The forecast of a typed birth: the clock of the nearest city of the atlas at
-// the forecast date (summer time, and the rules a country took later), the
-// typed zone where no city lies near.
-TEST_F(PickedZones, ForecastOfATypedZoneTakesTheClockOfItsPlace) {
+// The forecast of a typed birth takes the clock of the cities around its place
+// that kept the typed zone at the birth, where they agree at the forecast date
+// (summer time, the rules a country took later). Where nothing in the atlas
+// tells which side of a border the place lies on, it keeps the typed zone and
+// says so once; with no city near, the typed zone stands without a word. The
+// border places are a few kilometres from a city of the other side.
+TEST_F(PickedZones, ForecastOfATypedPlaceTakesTheClockOfTheCitiesThatKeptItsZone) {
+    enum Told { Nothing,
+                Border,
+                NoneKept };
     const struct {
         const char* what;
+        const char* year;   // of the birth
         const char* month;  // of the birth, and so of the forecast's birthday
         const char* zone;
         const char* lat;
@@ -392,30 +402,81 @@ TEST_F(PickedZones, ForecastOfATypedZoneTakesTheClockOfItsPlace) {
         const char* lon_min;
         const char* forecast_year;
         const char* expected;
+        Told told;
     } cases[] = {
-        {"Киев", "7", "2", "50", "27", "30", "31", "2027", "3"},
-        {"Минск", "7", "2", "53", "54", "27", "34", "2027", "3"},
-        {"Москва", "7", "3", "55", "45", "37", "37", "2011", "4"},
-        {"Буэнос-Айрес 2009", "7", "-3", "-34", "37", "-58", "23", "2009", "-3"},
-        {"Буэнос-Айрес 2010", "7", "-3", "-34", "37", "-58", "23", "2010", "-3"},
-        {"Сидней", "1", "10", "-33", "52", "151", "12", "2027", "11"},
-        {"Нью-Йорк", "7", "-5", "40", "43", "-74", "0", "2027", "-4"},
-        // The middle of the Pacific: no city near, the zone as typed.
-        {"океан", "7", "-10", "-30", "0", "-140", "0", "2027", "-10"},
+        // Well inside a zone: the place's clock at the forecast date.
+        {"Минск", "2000", "1", "2", "53", "54", "27", "34", "2027", "3", Nothing},
+        {"Москва 2011", "1985", "7", "4", "55", "45", "37", "37", "2011", "4", Nothing},
+        {"Москва 2027", "1985", "7", "4", "55", "45", "37", "37", "2027", "3", Nothing},
+        {"Буэнос-Айрес", "1990", "7", "-3", "-34", "37", "-58", "23", "2009", "-3", Nothing},
+        {"Сидней", "1990", "1", "11", "-33", "52", "151", "12", "2027", "11", Nothing},
+        {"Нью-Йорк", "1980", "7", "-4", "40", "43", "-74", "0", "2027", "-4", Nothing},
+        {"океан", "1980", "7", "-10", "-30", "0", "-140", "0", "2027", "-10", Nothing},
+        // Lithuania beside Kaliningrad (Советск 6 km), Portugal beside Spain
+        // (Бадахос 17 km, Туи 2 km, Айямонте 3 km): a birth after the two sides
+        // parted tells the place's side.
+        {"Пагегяй", "2015", "7", "3", "55", "8", "21", "55", "2027", "3", Nothing},
+        {"Элваш", "2000", "7", "1", "38", "53", "-7", "10", "2027", "1", Nothing},
+        {"Валенса", "2000", "7", "1", "42", "2", "-8", "38", "2027", "1", Nothing},
+        {"Вила-Реал-ди-Санту-Антониу", "2000", "7", "1", "37", "12", "-7", "25", "2027", "1", Nothing},
+        // A birth while both sides kept one clock tells nothing: the typed zone.
+        {"Пагегяй 1990", "1990", "7", "3", "55", "8", "21", "55", "2027", "3", Border},
+        {"Элваш 1994", "1994", "7", "2", "38", "53", "-7", "10", "2027", "2", Border},
+        // New South Wales (Голд Коуст, Queensland, 94 km) and Victoria
+        // (Маунт-Гамбиер, South Australia, 97 km): the only city near kept
+        // another clock, so the place keeps the typed zone.
+        {"Новый Южный Уэльс", "2000", "1", "11", "-28", "45", "153", "0", "2027", "11", NoneKept},
+        {"Виктория", "2000", "1", "11", "-37", "0", "141", "6", "2027", "11", NoneKept},
     };
     for (const auto& c : cases) {
         open();
-        type_birth("1980", c.month, "15", "12");
+        type_birth(c.year, c.month, "15", "12");
         type_place(c.zone, "0", c.lat, c.lat_min, c.lon, c.lon_min);
         chart_zone_told(12);
+        // The birth is told of the atlas only where no city near kept its clock.
+        EXPECT_EQ(platform.notices.size(), c.told == NoneKept ? 1u : 0u) << c.what;
+        platform.notices.clear();
         year_forecast(c.forecast_year);
         EXPECT_EQ(f().Text30.text, c.expected) << c.what;
+        EXPECT_EQ(s().year_forecast_zone_offset, std::atof(c.expected)) << c.what;
+        if (c.told == Nothing) {
+            EXPECT_TRUE(platform.notices.empty()) << c.what << ": " << platform.notices.front();
+            continue;
+        }
+        ASSERT_EQ(platform.notices.size(), 1u) << c.what;
+        const std::string& notice = platform.notices[0];
+        EXPECT_NE(notice.find(c.told == Border ? "у границы часовых поясов: города базы рядом с ним"
+                                               : std::string("не показывали ") + zone_words(std::atof(c.zone))),
+                  std::string::npos)
+            << notice;
+        EXPECT_NE(notice.find("Прогноз рассчитан по поясу " + zone_words(std::atof(c.zone))), std::string::npos)
+            << notice;
+        EXPECT_NE(notice.find("кнопкой «Города» на вкладке «Годовой»"), std::string::npos) << notice;
+        // Once: the next forecast says nothing new.
+        platform.notices.clear();
+        year_forecast(c.forecast_year);
+        EXPECT_TRUE(platform.notices.empty()) << c.what;
     }
+}
+
+// A forecast place other than the birth place knows no clock of its own: every
+// city near it counts, and where they agree the forecast takes their clock.
+TEST_F(PickedZones, ForecastPlaceElsewhereTakesTheClockOfTheCitiesAroundIt) {
+    type_birth("2016", "7", "15", "12");
+    type_moscow("3");
+    chart_zone_told(12);
+    f().Text26.set_text("40");
+    f().Text27.set_text("43");
+    f().Text28.set_text("-74");
+    f().Text29.set_text("0");
+    year_forecast("2027");
+    EXPECT_EQ(f().Text30.text, "-4") << "New York in July";
+    EXPECT_TRUE(platform.notices.empty()) << platform.notices.front();
 }
 
 // The 2026 forecast of a Moscow birth: Moscow has had +3 all year since 26
 // October 2014, whether the birth place was picked or typed; the forecast by
-// days takes the year forecast's zone when its own box is empty.
+// days takes what the year forecast's box stands for when its own box is empty.
 TEST_F(PickedZones, YearForecastOfAMoscowBirthHasTheZoneOfTheForecastYear) {
     for (bool picked : {true, false}) {
         open();
@@ -432,8 +493,10 @@ TEST_F(PickedZones, YearForecastOfAMoscowBirthHasTheZoneOfTheForecastYear) {
         }
         year_forecast("2026");
         EXPECT_EQ(f().Text30.text, "3") << how;
-        EXPECT_EQ(f().Text69.text, "3") << how;
         EXPECT_EQ(s().year_forecast_zone_offset, 3) << how;
+        // The forecast by days' box keeps the zone of its own tab's date (1
+        // December 2026, as the horoscope left it): the picked city's, or none.
+        EXPECT_EQ(f().Text69.text, picked ? "3" : "") << how;
         // The forecast by days with its zone box emptied: the year forecast's zone
         // rules on its own date, summer time of 2000.
         f().Text69.set_text("");
