@@ -210,22 +210,29 @@ void forecast_zones(Session& s, const ForecastPlace& place) {
     Formmain& fm = s.form;
     PickedZones& picked = s.mainwin.picked_zones;
     const ForecastZoneMoment m = forecast_zone_moment(s);
+    // The box shows the zone the forecast used; a typed box stays the user's.
+    auto show = [](TextBox& box, PickedZone& record, double zone) {
+        const bool follows = zone_box_follows_record(record, box, nullptr);
+        box.set_text(num::display(zone));
+        if (follows)
+            remember_picked_zone(record, box, nullptr);
+        else
+            record = PickedZone{};
+    };
     if (s.year_forecast()) {
         s.year_forecast_zone_offset = forecast_box_zone(s, picked.year, fm.Text30, place, m, "Годовой");
-        fm.Text30.set_text(num::display(s.year_forecast_zone_offset));
-        remember_picked_zone(picked.year, fm.Text30, nullptr);
+        show(fm.Text30, picked.year, s.year_forecast_zone_offset);
         return;
     }
     if (place.day_zone_from_birth) {
-        const bool stands_for_something =
-            picked_zone_shown(picked.year, fm.Text30, nullptr) || typed_birth_zone_shown(picked.year, fm.Text30);
+        // The empty box takes what the year forecast's box stands for.
         s.forecast_zone_offset = forecast_box_zone(s, picked.year, fm.Text30, place, m, "Прогноз по дням");
-        picked.days = stands_for_something ? picked.year : PickedZone{};
+        picked.days = zone_box_follows_record(picked.year, fm.Text30, nullptr) ? picked.year : PickedZone{};
+        picked.days.hours_text = fm.Text69.text;
     } else {
         s.forecast_zone_offset = forecast_box_zone(s, picked.days, fm.Text69, place, m, "Прогноз по дням");
     }
-    fm.Text69.set_text(num::display(s.forecast_zone_offset));
-    remember_picked_zone(picked.days, fm.Text69, nullptr);
+    show(fm.Text69, picked.days, s.forecast_zone_offset);
 }
 
 void search_date(Session& s) {

@@ -53,7 +53,8 @@ void set_coordinates(Session& s, PickPlace place, const CityRow& row) {
 }
 
 // The birth place: the natal boxes, the place name that "Сохранить" stores, and
-// the other places, which start as the birth place.
+// the other places, which start as the birth place (the partner's place name
+// among them).
 void pick_birth_place(Session& s, long long city_id, const CityRow& row) {
     Formmain& f = s.form;
     s.chart_state[kLastCityId] = static_cast<double>(city_id);
@@ -67,9 +68,11 @@ void pick_birth_place(Session& s, long long city_id, const CityRow& row) {
     show_picked_city(s, PickPlace::Birth, city_id, row);
 }
 
-// Another place: only its own coordinates and zone.
+// Another place: only its own coordinates and zone, and the partner's place
+// name beside «База городов».
 void pick_other_place(Session& s, PickPlace place, long long city_id, const CityRow& row) {
     set_coordinates(s, place, row);
+    if (place == PickPlace::Partner && row.gorod) s.form.Text2.set_text(*row.gorod);
     if (place == PickPlace::Event) {
         // The place of the life event, as the run record keeps a place.
         if (row.sg) s.chart_state[kForecastLatitudeDegrees] = *row.sg;

@@ -107,6 +107,10 @@ bool typed_birth_zone_shown(const PickedZone& record, const TextBox& hours) {
     return record.typed_birth && hours.text == record.hours_text;
 }
 
+bool zone_box_follows_record(const PickedZone& record, const TextBox& hours, const TextBox* minutes) {
+    return picked_zone_shown(record, hours, minutes) || typed_birth_zone_shown(record, hours);
+}
+
 std::optional<RecordedClock> recorded_clock(Session& s, const PickedZone& record, const TextBox& hours,
                                             const TextBox* minutes, double latitude, double longitude,
                                             const ClockMoment& at) {

@@ -57,6 +57,10 @@ bool picked_zone_shown(const PickedZone& pick, const TextBox& hours, const TextB
 // from a typed birth (or what a forecast wrote there since).
 bool typed_birth_zone_shown(const PickedZone& record, const TextBox& hours);
 
+// Whether the box shows what the program last wrote there for a city or a typed
+// birth; false for a zone typed by hand.
+bool zone_box_follows_record(const PickedZone& record, const TextBox& hours, const TextBox* minutes);
+
 // The zone a box filled by a pick stands for at a local date: that city's, while
 // the box (and its minutes box, where it has one) shows what the pick last wrote
 // there. Nothing for a zone typed by hand.

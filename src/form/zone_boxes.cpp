@@ -111,8 +111,7 @@ std::optional<double> city_clock_at(const Session& s, PickPlace place, long long
 void show_recorded_zone(Session& s, PickPlace place) {
     const PlaceZoneBoxes boxes = zone_boxes_of(s, place);
     PickedZone& record = *boxes.record;
-    if (!picked_zone_shown(record, *boxes.hours, boxes.minutes) && !typed_birth_zone_shown(record, *boxes.hours))
-        return;
+    if (!zone_box_follows_record(record, *boxes.hours, boxes.minutes)) return;
     const auto moment = place_moment(s, place);
     if (!moment) return;
     const Coordinates at = place_coordinates(s, place);

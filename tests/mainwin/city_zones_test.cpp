@@ -3,13 +3,17 @@
 // are computed in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/numbers.h"
+#include "common/text.h"
 #include "core/session.h"
 #include "form/city_picker.h"
 #include "form/place_clock.h"
@@ -18,6 +22,7 @@
 #include "rectification/typed_birth.h"
 #include "runs/wiring.h"
 #include "store/sqlite_db.h"
+#include "support/life_events.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 
@@ -241,7 +246,7 @@ TEST_F(PickedZones, APickOnAnotherTabFillsItsOwnPlaceAndLeavesTheBirth) {
     const TypedBirth birth = typed_birth(s());
     auto birth_boxes = [&] {
         std::string texts;
-        for (const TextBox* b : {&f().l_2, &f().l_8, &f().Text6, &f().l_10, &f().l_11, &f().l_12, &f().l_13, &f().Text2})
+        for (const TextBox* b : {&f().l_2, &f().l_8, &f().Text6, &f().l_10, &f().l_11, &f().l_12, &f().l_13})
             texts += b->text + "|";
         return texts;
     };
@@ -253,6 +258,7 @@ TEST_F(PickedZones, APickOnAnotherTabFillsItsOwnPlaceAndLeavesTheBirth) {
     pick("Совместимость", "Австралия", "Сидней");
     EXPECT_EQ(f().Text10.text, "11");
     EXPECT_EQ(f().Text1.text + " " + f().Text7.text + " " + f().Text8.text + " " + f().Text9.text, "-33 52 151 12");
+    EXPECT_EQ(f().Text2.text, "Сидней");
 
     f().TEXT68.set_text("2026");
     f().Text62.set_text("7");
@@ -540,6 +546,182 @@ TEST_F(PickedZones, ForecastsTakeThePickedCitysZoneOnTheForecastDate) {
     year_forecast("2026");
     EXPECT_EQ(f().Text30.text, "-5");
     EXPECT_EQ(f().l_8.text, "3") << "the birth's zone stays";
+}
+
+// A zone typed into a forecast's own box is the user's: the forecast takes it as
+// typed and the box keeps it. A box the program filled (from the birth, from a
+// pick, from an earlier forecast) follows the clock of its place.
+TEST_F(PickedZones, ZoneTypedIntoAForecastBoxIsUsedAsTyped) {
+    // Moscow kept +4 all year from 2011 to 2014, +3 since.
+    type_birth("1985", "1", "15", "12");
+    type_moscow("3");
+    ASSERT_DOUBLE_EQ(chart_zone(12), 3);
+    year_forecast("2012");
+    EXPECT_EQ(f().Text30.text, "4") << "from the birth";
+    year_forecast("2016");
+    EXPECT_EQ(f().Text30.text, "3") << "from the forecast of 2012";
+
+    f().Text30.set_text("5");
+    year_forecast("2012");
+    EXPECT_EQ(s().year_forecast_zone_offset, 5);
+    EXPECT_EQ(f().Text30.text, "5");
+    year_forecast("2016");
+    EXPECT_EQ(f().Text30.text, "5") << "typed, it stays typed";
+
+    f().Text69.set_text("2");
+    days_forecast("2012", "7", "1");
+    EXPECT_EQ(s().forecast_zone_offset, 2);
+    EXPECT_EQ(f().Text69.text, "2");
+    // Emptied, the day box takes what the year box stands for: the typed 5.
+    f().Text69.set_text("");
+    days_forecast("2012", "7", "1");
+    EXPECT_EQ(f().Text69.text, "5");
+
+    // The next horoscope fills the year box from the birth again; a pick's box
+    // typed over is the user's too.
+    ASSERT_DOUBLE_EQ(chart_zone(12), 3);
+    year_forecast("2012");
+    EXPECT_EQ(f().Text30.text, "4");
+    f().so.set_text("2012");
+    pick("Годовой", "США", "Нью-Йорк");
+    EXPECT_EQ(f().Text30.text, "-5");
+    f().Text30.set_text("-6");
+    year_forecast("2012");
+    EXPECT_EQ(f().Text30.text, "-6");
+    EXPECT_TRUE(platform.notices.empty()) << platform.notices.front();
+}
+
+// The life event's zone box, in the event-date form: empty after a pick made
+// before the event's date is typed, then the city's clock at that date and
+// time; another city replaces it.
+TEST_F(PickedZones, EventZoneBoxShowsTheClockOfTheEventsDate) {
+    Form2& event = s().rectification.form2;
+    f().Command112.click();  // the flat exchange: the form with its time row
+    pick("Ректификация", "Россия", "Москва");
+    EXPECT_EQ(event.l_8.text, "") << "no date yet";
+    event.Text5.set_text("2010");
+    EXPECT_EQ(event.l_8.text, "") << "a year alone names no season";
+    event.Text6.set_text("6");
+    event.Text7.set_text("12");
+    EXPECT_EQ(event.l_8.text, "4");
+    pick("Ректификация", "США", "Нью-Йорк");
+    EXPECT_EQ(event.l_8.text, "-4");
+    event.Text6.set_text("1");
+    EXPECT_EQ(event.l_8.text, "-5") << "January";
+    // The hour typed for the event: New York put its clocks forward at 2:00 on
+    // 14 March 2010.
+    event.Text6.set_text("3");
+    event.Text7.set_text("14");
+    event.vs.set_text("1");
+    EXPECT_EQ(event.l_8.text, "-5");
+    event.vs.set_text("3");
+    EXPECT_EQ(event.l_8.text, "-4");
+    // Typed over, it stays.
+    event.l_8.set_text("7");
+    event.Text5.set_text("2011");
+    EXPECT_EQ(event.l_8.text, "7");
+}
+
+// "Совместимость": the place box beside «База городов» names the partner's city
+// picked there, while "Сохранить" still stores the birth's place; the first
+// person's row shows the chart's zone with its minutes, and a partner loaded
+// from the people database shows the minutes of its zone and its place.
+TEST_F(PickedZones, CompatibilityTabNamesThePartnersCityAndShowsZoneMinutes) {
+    type_birth("1985", "5", "15", "12");
+    pick("Личный", "Индия", "Дели");
+    ASSERT_DOUBLE_EQ(chart_zone(12), 5.5);
+    EXPECT_EQ(f().Text11.text, "5,5");
+    f().Command12.click();  // "Сохранить" the first person
+
+    f().v2.set_text("1990");
+    f().v3.set_text("7");
+    f().v4.set_text("1");
+    pick("Совместимость", "Россия", "Москва");
+    EXPECT_EQ(f().Text2.text, "Москва");
+    EXPECT_EQ(f().l_2.text, "Дели");
+    EXPECT_EQ(f().Text10.text, "4");
+    f().l_1.set_text("Анна");
+    f().Command12.click();  // "Сохранить" stores the birth, with its place
+    {
+        SqliteDb db(folder.path() / "DB.sqlite", SqliteDb::Mode::ReadOnly);
+        auto st = db.prepare("SELECT k, nazv FROM goroda WHERE po IS NOT NULL ORDER BY id_un");
+        std::vector<std::string> rows;
+        while (st->step()) rows.push_back(st->text(0) + " " + st->text(1));
+        EXPECT_EQ(rows, (std::vector<std::string>{"Иван Дели", "Анна Дели"}));
+    }
+
+    // The first person as the partner, from the people database.
+    f().Command14.click();  // "Из Базы"
+    const auto it = std::find(f().List1.items.begin(), f().List1.items.end(), "Иван");
+    ASSERT_NE(it, f().List1.items.end());
+    f().List1.list_index = static_cast<int>(it - f().List1.items.begin());
+    f().List1.on_click();
+    EXPECT_EQ(f().Text10.text, "5,5");
+    EXPECT_EQ(f().Text2.text, "Дели");
+}
+
+// What the clock and the latitude did to a birth stands under the birth data of
+// every report that shows it: the personal horoscope's and the rectification's
+// 0.doc, the year forecast's 0.sol.
+TEST_F(PickedZones, ReportsSayUnderTheBirthDataWhatTheClockAndTheLatitudeDid) {
+    const std::string skipped =
+        "В городе Нью-Йорк 10.03.2019 часы переводили вперед, и времени 02:30 в тот день не было. Гороскоп "
+        "рассчитан по поясу -4, действовавшему после перевода часов.";
+    const std::string polar =
+        "Выше 62° северной широты вместо системы «Плацидус» рассчитаны равные дома от Середины неба.";
+    // The lines of a report file, and the line after the first that starts so.
+    auto lines_of = [&](const char* file) {
+        std::vector<std::string> lines;
+        std::string text = text::from_cp1251(folder.bytes(file));
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = text.find("\r\n", at);
+            lines.push_back(text.substr(at, end - at));
+            at = end == std::string::npos ? text.size() : end + 2;
+        }
+        return lines;
+    };
+    auto after = [](const std::vector<std::string>& lines, const std::string& start, int steps) {
+        const auto it = std::find_if(lines.begin(), lines.end(),
+                                     [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+        return it - lines.begin() + steps < static_cast<long>(lines.size()) && it != lines.end() ? *(it + steps)
+                                                                                                 : std::string();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> type;
+        std::string note;
+    } cases[] = {
+        {"a time the clocks skipped",
+         [&] {
+             type_birth("2019", "3", "10", "2");
+             f().l_7.set_text("30");
+             pick("Личный", "США", "Нью-Йорк");
+         },
+         skipped},
+        {"a latitude above 62°",
+         [&] {
+             type_birth("1979", "2", "10", "6");
+             type_place("3", "0", "68", "58", "33", "5");
+         },
+         polar},
+    };
+    for (const auto& c : cases) {
+        open();
+        c.type();
+        f().Command30.click();
+        // The birth line, the weekday, then the note.
+        EXPECT_EQ(after(lines_of("0.doc"), "Иван Год ", 2), c.note) << c.what;
+        year_forecast("2027");
+        EXPECT_EQ(after(lines_of("0.sol"), "Иван   Год ", 1), c.note) << c.what;
+        // A rectification writes the birth data again after the rectified time.
+        enter_life_events(s(), {{&Formmain::Cmd15, "2021", "6", "3"}});
+        rectify_in_window(s(), "6", "00", "9", "00");
+        EXPECT_TRUE(platform.messages.empty()) << c.what << ": " << platform.messages.front();
+        const std::vector<std::string> rectified = lines_of("0.doc");
+        EXPECT_FALSE(after(rectified, "  Отректифицированное время", 0).empty()) << c.what;
+        EXPECT_EQ(after(rectified, "Иван Год ", 2), c.note) << c.what;
+        EXPECT_EQ(std::count(rectified.begin(), rectified.end(), c.note), 1) << c.what;
+    }
 }
 
 // A zone typed over the pick's is the user's: the chart takes it as typed (and
