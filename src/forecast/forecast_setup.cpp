@@ -180,10 +180,10 @@ void tell_what_the_atlas_could_not(Session& s, const TypedPlaceClock& atlas, con
                       zone + ", указанному для рождения в поле «Разница с Гринвичем» (вкладка «Личный»)." + pick);
     else if (atlas.verdict == Verdict::NoneKept)
         tell_once(s, "Ни в одном городе базы в пределах " + num::display(kSameClockKm) +
-                         " км от места прогноза часы при рождении не показывали " + zone +
+                         " км от места прогноза часы в момент рождения не показывали " + zone +
                          ", как указано в поле «Разница с Гринвичем» (вкладка «Личный»): место может лежать у "
                          "границы часовых поясов. Прогноз рассчитан по поясу " +
-                         zone + " без перехода на летнее время." + pick);
+                         zone + " без учета летнего времени." + pick);
 }
 
 // The zone a forecast's box gives at the forecast moment, at the forecast place:
@@ -210,29 +210,31 @@ void forecast_zones(Session& s, const ForecastPlace& place) {
     Formmain& fm = s.form;
     PickedZones& picked = s.mainwin.picked_zones;
     const ForecastZoneMoment m = forecast_zone_moment(s);
-    // The box shows the zone the forecast used; a typed box stays the user's.
+    // The box shows the zone the forecast used; a box typed by hand is the zone
+    // it used and stays as the user typed it.
     auto show = [](TextBox& box, PickedZone& record, double zone) {
-        const bool follows = zone_box_follows_record(record, box, nullptr);
-        box.set_text(num::display(zone));
-        if (follows)
-            remember_picked_zone(record, box, nullptr);
-        else
+        if (!zone_box_follows_record(record, box, nullptr)) {
             record = PickedZone{};
+            return;
+        }
+        box.set_text(num::display(zone));
+        remember_picked_zone(record, box, nullptr);
     };
     if (s.year_forecast()) {
         s.year_forecast_zone_offset = forecast_box_zone(s, picked.year, fm.Text30, place, m, "Годовой");
         show(fm.Text30, picked.year, s.year_forecast_zone_offset);
         return;
     }
-    if (place.day_zone_from_birth) {
-        // The empty box takes what the year forecast's box stands for.
-        s.forecast_zone_offset = forecast_box_zone(s, picked.year, fm.Text30, place, m, "Прогноз по дням");
-        picked.days = zone_box_follows_record(picked.year, fm.Text30, nullptr) ? picked.year : PickedZone{};
-        picked.days.hours_text = fm.Text69.text;
-    } else {
+    if (!place.day_zone_from_birth) {
         s.forecast_zone_offset = forecast_box_zone(s, picked.days, fm.Text69, place, m, "Прогноз по дням");
+        show(fm.Text69, picked.days, s.forecast_zone_offset);
+        return;
     }
-    show(fm.Text69, picked.days, s.forecast_zone_offset);
+    // The empty box takes what the year forecast's box stands for, and shows it.
+    s.forecast_zone_offset = forecast_box_zone(s, picked.year, fm.Text30, place, m, "Прогноз по дням");
+    picked.days = zone_box_follows_record(picked.year, fm.Text30, nullptr) ? picked.year : PickedZone{};
+    fm.Text69.set_text(num::display(s.forecast_zone_offset));
+    remember_picked_zone(picked.days, fm.Text69, nullptr);
 }
 
 void search_date(Session& s) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "form/picked_zone.h"
@@ -30,6 +31,8 @@ public:
     struct Near {
         long long city_id = 0;
         double km = 0;
+        // The city's zone name in the time-zone database; empty without one.
+        const std::string* zone_name = nullptr;
     };
     // The cities within max_km of the place (degrees, north and east positive),
     // the nearest first.
@@ -43,13 +46,17 @@ public:
 private:
     std::unique_ptr<SqliteDb> db_;
     bool zone_names_ = false;
-    // Where the cities lie, by latitude: a small record each, read once, so that
-    // the search moves no names and reads no other column.
+    // Where the cities lie, by latitude, with their zone names: a small record
+    // each, read once, so that the search moves no names and the clocks of the
+    // cities near a place need no row of theirs.
     struct Place {
         double latitude, longitude;
         long long city_id;
+        std::size_t zone;  // into zones_
     };
     std::vector<Place> by_latitude_;
+    // The zone names the cities have, each once; the first is empty.
+    std::vector<std::string> zones_;
 };
 
 // The columns of a city row, read from a statement whose columns are sg, sm,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <map>
 
 #include "astro/zones.h"
 #include "common/failure_log.h"
@@ -57,28 +58,59 @@ CityZone zone_by_the_tables(const CityRow& row, long long city_id, const ClockMo
 // A city of the atlas around a typed place, with its clocks at the two moments
 // the rule compares.
 struct CityNear {
-    std::string name;
+    long long city_id = 0;
     CityZone at_birth, at_moment;
 };
 
+CityZone zone_of(const TzDatabaseOffsets& o) { return {o.standard, o.clock, o.kind}; }
+
 // The cities within kSameClockKm of the place, the nearest first; none where the
-// atlas cannot be read (the detail in the log).
+// atlas cannot be read (the detail in the log). Cities with one zone name share
+// one look-up of it; a city without one has its row read, as a pick reads it.
 std::vector<CityNear> cities_near(Session& s, double latitude, double longitude, const ClockMoment& birth,
                                   const ClockMoment& at) {
     std::vector<CityNear> cities;
     Atlas* atlas = session_atlas(s);
     if (!atlas) return cities;
+    struct Clocks {
+        CityZone at_birth, at_moment;
+    };
+    std::map<std::string, std::optional<Clocks>> by_zone_name;
+    auto offsets = [](const std::string& zone, const ClockMoment& m) {
+        return tz_database_offsets(zone, m.year, m.month, m.day, m.hour);
+    };
     try {
         for (const Atlas::Near& near : atlas->within(latitude, longitude, kSameClockKm)) {
-            const CityRow row = atlas->row(near.city_id);
-            cities.push_back(
-                {row.gorod.value_or(""), city_zone_on(row, near.city_id, birth), city_zone_on(row, near.city_id, at)});
+            std::optional<Clocks> clocks;
+            if (!near.zone_name->empty()) {
+                const auto [it, fresh] = by_zone_name.try_emplace(*near.zone_name);
+                if (fresh) {
+                    const auto then = offsets(it->first, birth), now = offsets(it->first, at);
+                    if (then && now) it->second = Clocks{zone_of(*then), zone_of(*now)};
+                }
+                clocks = it->second;
+            }
+            if (!clocks) {
+                const CityRow row = atlas->row(near.city_id);
+                clocks = Clocks{city_zone_on(row, near.city_id, birth), city_zone_on(row, near.city_id, at)};
+            }
+            cities.push_back({near.city_id, clocks->at_birth, clocks->at_moment});
         }
     } catch (const std::exception& e) {
         failure_log::write("Не удалось прочитать данные города из базы городов.", e.what());
         cities.clear();
     }
     return cities;
+}
+
+// The name of a city of the atlas; empty where it cannot be read.
+std::string city_name(Session& s, long long city_id) {
+    try {
+        return session_atlas(s)->row(city_id).gorod.value_or("");
+    } catch (const std::exception& e) {
+        failure_log::write("Не удалось прочитать данные города из базы городов.", e.what());
+        return {};
+    }
 }
 
 }  // namespace
@@ -175,7 +207,7 @@ TypedPlaceClock typed_place_clock(Session& s, double latitude, double longitude,
     result.clock = given;
     const std::vector<CityNear> cities = cities_near(s, latitude, longitude, kept ? kept->at : at, at);
     if (cities.empty()) return result;
-    result.nearest_city = cities.front().name;
+    result.nearest_city = city_name(s, cities.front().city_id);
     result.nearest_zone = cities.front().at_birth;
     // The clock the cities that kept the place's clock show at the moment, while
     // they agree on it.

@@ -7,14 +7,18 @@
 // The clock of a place typed by hand (typed_place_clock). The zone typed for
 // the birth is the clock the place kept at the birth. A city of the atlas within
 // kSameClockKm shares the place's clock only when its clocks showed that zone at
-// the birth too: at a border, the cities of the other side showed another time
-// then, or the place would not be told apart from them at all. When the cities
-// that share the birth's clock also agree at the forecast's moment, the forecast
-// takes their clock there (summer time, and the rules the country took since).
-// When they disagree then, or no city near kept the birth's clock, nothing in
-// the atlas tells which side of a border the place lies on: the forecast keeps
-// the zone as typed, and the user is told once which zone it used and that a
-// city picked settles it. Where no city lies that near, the typed zone stands
+// the birth too: at a border, a city of the other side that showed another time
+// then says nothing of the place, however near it lies. When the cities that
+// share the birth's clock also agree at the forecast's moment, the forecast takes
+// their clock there (summer time, and the rules the country took since). When
+// they disagree then (both sides kept one clock at the birth and parted later),
+// or no city near kept the birth's clock (the only cities near lie across the
+// border), nothing in the atlas tells the place's side: the forecast keeps the
+// zone as typed, and the user is told once which zone it used and that a city
+// picked settles it. Cities of the other side alone that kept the birth's clock
+// and parted from it later cannot be told apart from the place's own. A forecast
+// place other than the birth place has no typed clock of its own: every city
+// near it counts. Where no city lies that near, the zone as typed stands
 // without a word.
 #pragma once
 

@@ -310,7 +310,8 @@ TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndTheAtlasIsToldOnce) {
         }
         ASSERT_EQ(platform.notices.size(), 1u) << where;
         const std::string& notice = platform.notices[0];
-        EXPECT_NE(notice.find("в городе Москва, часы показывали " + std::string(c.atlas)), std::string::npos)
+        EXPECT_NE(notice.find("Ближайший город базы — Москва: там часы показывали " + std::string(c.atlas)),
+                  std::string::npos)
             << notice;
         EXPECT_NE(notice.find("не показывали +3, как указано в поле «Разница с Гринвичем»"), std::string::npos)
             << notice;

@@ -118,8 +118,8 @@ void birth_zone_notices(Session& s) {
     tell_once(s, "По базе городов " + when + (f.l_6.text.empty() ? "" : " в " + clock_text(hour)) +
                      " ни в одном городе в пределах " + num::display(kSameClockKm) +
                      " км от места рождения часы не показывали " + zone_words(typed) +
-                     ", как указано в поле «Разница с Гринвичем» (вкладка «Личный»). В ближайшем из них, в городе " +
-                     atlas.nearest_city + ", часы показывали " + zone_words(atlas.nearest_zone.clock) + summer +
+                     ", как указано в поле «Разница с Гринвичем» (вкладка «Личный»). Ближайший город базы — " +
+                     atlas.nearest_city + ": там часы показывали " + zone_words(atlas.nearest_zone.clock) + summer +
                      ". Гороскоп рассчитан по указанному значению. Если оно неверно, выберите город кнопкой "
                      "«Города».");
 }
