@@ -429,15 +429,17 @@ std::shared_ptr<DatabaseHandlers> connect_database_handlers(Session& s, fs::path
     for (CommandButton* b : {&f.Command4, &f.Command6, &f.Command5, &f.Command3})
         b->on_click = [sp, h] { show_city_picker(*sp, h->picker); };
     // The date and time boxes of each place a city can be picked for: the zone of
-    // a city picked before the date follows the date typed afterwards.
+    // a city picked before the date follows the date typed afterwards. The zone
+    // of a typed birth's place in a forecast's box follows that tab's place too.
     struct DateBoxes {
         PickPlace place;
         std::vector<TextBox*> boxes;
     };
-    for (const DateBoxes& d : {DateBoxes{PickPlace::Birth, {&f.l_3, &f.l_4, &f.l_5, &f.l_6, &f.l_7}},
-                               DateBoxes{PickPlace::Partner, {&f.v2, &f.v3, &f.v4, &f.v5, &f.v6}},
-                               DateBoxes{PickPlace::YearForecast, {&f.so, &f.Solaryear}},
-                               DateBoxes{PickPlace::DayForecast, {&f.TEXT68, &f.Text62, &f.Text66}}}) {
+    for (const DateBoxes& d :
+         {DateBoxes{PickPlace::Birth, {&f.l_3, &f.l_4, &f.l_5, &f.l_6, &f.l_7}},
+          DateBoxes{PickPlace::Partner, {&f.v2, &f.v3, &f.v4, &f.v5, &f.v6}},
+          DateBoxes{PickPlace::YearForecast, {&f.so, &f.Solaryear, &f.Text26, &f.Text27, &f.Text28, &f.Text29}},
+          DateBoxes{PickPlace::DayForecast, {&f.TEXT68, &f.Text62, &f.Text66, &f.Text80, &f.Text79, &f.Text78, &f.Text77}}}) {
         const PickPlace place = d.place;
         for (TextBox* box : d.boxes) {
             auto earlier_change = box->on_change;

@@ -476,6 +476,7 @@ TEST_F(PickedZones, ForecastPlaceElsewhereTakesTheClockOfTheCitiesAroundIt) {
     f().Text27.set_text("43");
     f().Text28.set_text("-74");
     f().Text29.set_text("0");
+    EXPECT_EQ(f().Text30.text, "-4") << "the box follows the place typed";
     year_forecast("2027");
     EXPECT_EQ(f().Text30.text, "-4") << "New York in July";
     EXPECT_TRUE(platform.notices.empty()) << platform.notices.front();
@@ -616,6 +617,17 @@ TEST_F(PickedZones, EventZoneBoxShowsTheClockOfTheEventsDate) {
     event.vs.set_text("1");
     EXPECT_EQ(event.l_8.text, "-5");
     event.vs.set_text("3");
+    EXPECT_EQ(event.l_8.text, "-4");
+    // A day left empty is the middle of the month; a month or a day that no
+    // calendar has leaves the box as it was.
+    event.Text7.set_text("1");
+    EXPECT_EQ(event.l_8.text, "-5");
+    event.Text7.set_text("");
+    EXPECT_EQ(event.l_8.text, "-4");
+    event.Text7.set_text("32");
+    EXPECT_EQ(event.l_8.text, "-4");
+    event.Text7.set_text("");
+    event.Text6.set_text("13");
     EXPECT_EQ(event.l_8.text, "-4");
     // Typed over, it stays.
     event.l_8.set_text("7");
