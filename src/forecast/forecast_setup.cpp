@@ -6,10 +6,12 @@
 
 #include "common/numbers.h"
 #include "core/session.h"
-#include "form/city_picker.h"
+#include "form/atlas.h"
+#include "form/place_clock.h"
 #include "natal/birth/birth_intake.h"
 #include "natal/cosmogram/cosmogram.h"
 #include "report/report_channels.h"
+#include "report/report_headers.h"
 
 namespace {
 
@@ -51,6 +53,8 @@ void report_headers(Session& s) {
                        s.person_name + " " + "  Год " + item(cs[kBirthYear]) + " Месяц " + item(cs[kBirthMonth]) +
                            " Число " + item(cs[kBirthDay]) + " Час." + item(value(s.form.l_6)) + " Минуты " +
                            item(value(s.form.l_7)));
+    // What the personal horoscope said under the birth data holds for its forecast.
+    birth_data_notes(s, "0.sol");
 }
 
 // Minutes of the year tab's place as a fraction of a degree. Cities of the
@@ -156,66 +160,81 @@ ForecastPlace forecast_place(Session& s) {
     const ForecastPlace place{day_zone_from_birth, latitude.num(), longitude.num()};
     if (latitude.num() > 65) latitude = 65.0;
 
-    const ForecastMemory& memory = *s.forecast.memory;
-    const bool box_shows_last_zone = !memory.zone_box_shown.empty() && fm.Text30.text == memory.zone_box_shown;
-    s.year_forecast_zone_offset = box_shows_last_zone ? memory.zone_box_typed : value(fm.Text30);
+    s.year_forecast_zone_offset = value(fm.Text30);
     s.mainwin.year_forecast_zone_offset_empty = false;
     f.typed_forecast_year = s.forecast_year;
     return place;
 }
 
-void zone_write_back(Session& s, double typed_zone) {
-    Formmain& fm = s.form;
-    fm.Text30.set_text(num::display(s.year_forecast_zone_offset));
-    s.forecast.memory->zone_box_shown = fm.Text30.text;
-    s.forecast.memory->zone_box_typed = typed_zone;
-    // An empty day-tab zone with nothing stored for it takes the year forecast's.
-    if (!(fm.Text69.text.empty() && s.forecast_zone_offset == 0))
-        fm.Text69.set_text(num::display(s.forecast_zone_offset));
-    if (fm.Text69.text.empty()) fm.Text69.set_text(num::display(s.year_forecast_zone_offset));
+// Where the atlas cannot tell the clock of a typed place at the forecast date,
+// the user is told once which zone the forecast took.
+void tell_what_the_atlas_could_not(Session& s, const TypedPlaceClock& atlas, const char* tab) {
+    using Verdict = TypedPlaceClock::Verdict;
+    const std::string zone = zone_words(atlas.clock);
+    const std::string pick = " Чтобы рассчитать прогноз по часам места, выберите город кнопкой «Города» на вкладке «" +
+                             std::string(tab) + "».";
+    if (atlas.verdict == Verdict::Border)
+        tell_once(s,
+                  "Место прогноза лежит у границы часовых поясов: города базы рядом с ним на дату прогноза "
+                  "показывают разное время. Прогноз рассчитан по поясу " +
+                      zone + ", указанному для рождения в поле «Разница с Гринвичем» (вкладка «Личный»)." + pick);
+    else if (atlas.verdict == Verdict::NoneKept)
+        tell_once(s, "Ни в одном городе базы в пределах " + num::display(kSameClockKm) +
+                         " км от места прогноза часы в момент рождения не показывали " + zone +
+                         ", как указано в поле «Разница с Гринвичем» (вкладка «Личный»): место может лежать у "
+                         "границы часовых поясов. Прогноз рассчитан по поясу " +
+                         zone + " без учета летнего времени." + pick);
 }
 
-// The zone of a forecast place whose zone box the user typed: the clock of the
-// nearest city of the atlas at the forecast moment, where one lies near enough
-// to share it; the typed zone as it is otherwise.
-double typed_place_zone(Session& s, const ForecastPlace& place, const ForecastZoneMoment& m, double typed_zone) {
-    const auto nearby = nearby_city_zone(s, place.latitude, place.longitude, m.year, m.month, m.day, m.hour);
-    return nearby ? nearby->zone.clock : typed_zone;
+// The zone a forecast's box gives at the forecast moment, at the forecast place:
+// the picked city's clock, the clock of a typed birth's place by the atlas
+// around it, or the zone typed into the box as it is.
+double forecast_box_zone(Session& s, const PickedZone& record, const TextBox& box, const ForecastPlace& place,
+                         const ForecastZoneMoment& m, const char* tab) {
+    const auto recorded =
+        recorded_clock(s, record, box, nullptr, place.latitude, place.longitude, {m.year, m.month, m.day, m.hour});
+    if (!recorded) return value(box);
+    if (recorded->by_atlas) tell_what_the_atlas_could_not(s, *recorded->by_atlas, tab);
+    return recorded->clock;
 }
 
 // The zones of the forecast at its own date. A zone box that shows what a city
-// pick wrote (or what an earlier forecast wrote from that city) stands for the
-// city: the zone is the city's on the forecast date, by the same rules as a
-// birth's. A zone typed by hand takes the clock of the city nearest to the
-// place. The forecast by days takes its own box, or, when that was empty, the
-// year forecast's zone.
+// pick wrote stands for the city; one that shows the zone the personal horoscope
+// copied from a typed birth stands for the clock of the birth place, which the
+// cities around the place tell (form/place_clock.h); a zone typed into the box
+// is the zone as typed. The forecast by days takes its own box, or, when that
+// was empty, what the year forecast's box stands for. The box of the forecast
+// then shows the zone it used; the other forecast's box keeps the zone of its
+// own tab's date.
 void forecast_zones(Session& s, const ForecastPlace& place) {
     Formmain& fm = s.form;
     PickedZones& picked = s.mainwin.picked_zones;
     const ForecastZoneMoment m = forecast_zone_moment(s);
-    const double typed_zone = s.year_forecast_zone_offset;
-    const bool year_box_picked = picked_zone_shown(picked.year, fm.Text30, nullptr);
-    if (auto zone = picked_zone_on(picked.year, fm.Text30, nullptr, m.year, m.month, m.day, m.hour))
-        s.year_forecast_zone_offset = zone->clock;
-    else
-        s.year_forecast_zone_offset = typed_place_zone(s, place, m, typed_zone);
-    bool day_box_picked = false;
-    if (!s.year_forecast()) {
-        if (place.day_zone_from_birth) {
-            s.forecast_zone_offset = s.year_forecast_zone_offset;
-            if (year_box_picked) picked.days = picked.year;
-            day_box_picked = year_box_picked;
-        } else if (auto zone = picked_zone_on(picked.days, fm.Text69, nullptr, m.year, m.month, m.day, m.hour)) {
-            s.forecast_zone_offset = zone->clock;
-            day_box_picked = true;
-        } else {
-            s.forecast_zone_offset = typed_place_zone(s, place, m, s.forecast_zone_offset);
+    // The box shows the zone the forecast used; a box typed by hand is the zone
+    // it used and stays as the user typed it.
+    auto show = [](TextBox& box, PickedZone& record, double zone) {
+        if (!zone_box_follows_record(record, box, nullptr)) {
+            record = PickedZone{};
+            return;
         }
+        box.set_text(num::display(zone));
+        remember_picked_zone(record, box, nullptr);
+    };
+    if (s.year_forecast()) {
+        s.year_forecast_zone_offset = forecast_box_zone(s, picked.year, fm.Text30, place, m, "Годовой");
+        show(fm.Text30, picked.year, s.year_forecast_zone_offset);
+        return;
     }
-    zone_write_back(s, typed_zone);
-    // The boxes now show the zones of this forecast, still those of the cities.
-    if (year_box_picked) remember_picked_zone(picked.year, fm.Text30, nullptr);
-    if (day_box_picked) remember_picked_zone(picked.days, fm.Text69, nullptr);
+    if (!place.day_zone_from_birth) {
+        s.forecast_zone_offset = forecast_box_zone(s, picked.days, fm.Text69, place, m, "Прогноз по дням");
+        show(fm.Text69, picked.days, s.forecast_zone_offset);
+        return;
+    }
+    // The empty box takes what the year forecast's box stands for, and shows it.
+    s.forecast_zone_offset = forecast_box_zone(s, picked.year, fm.Text30, place, m, "Прогноз по дням");
+    picked.days = zone_box_follows_record(picked.year, fm.Text30, nullptr) ? picked.year : PickedZone{};
+    fm.Text69.set_text(num::display(s.forecast_zone_offset));
+    remember_picked_zone(picked.days, fm.Text69, nullptr);
 }
 
 void search_date(Session& s) {

@@ -33,11 +33,6 @@ struct ForecastMemory {
     // The last answer to "На сколько дней прогноз?": every forecast by days asks
     // the question again and offers this answer.
     std::string last_day_count_answer;
-    // The zone box of "Годовой" shows the zone with summer time after a forecast;
-    // the zone typed before it is kept here, so that the next forecast starts from
-    // the typed zone again while the box still shows what the forecast wrote.
-    std::string zone_box_shown;
-    double zone_box_typed = 0;
 };
 
 // What a solar return's statistics leave for the days read under it, and what

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "astro/city_minutes.h"
@@ -25,8 +26,12 @@ double angle(long long id, double degrees, double minutes) {
     return degrees + (coordinate_minutes_are_hundredths(Var(static_cast<double>(id))) ? fraction * 60 / 100 : fraction);
 }
 
-const char* const kPlaces =
-    "SELECT id_un, sg, sm, dg, dm FROM goroda WHERE id_un IS NOT NULL AND sg IS NOT NULL AND dg IS NOT NULL";
+const char* places_sql(bool with_zone_name) {
+    return with_zone_name ? "SELECT id_un, sg, sm, dg, dm, tz FROM goroda"
+                            " WHERE id_un IS NOT NULL AND sg IS NOT NULL AND dg IS NOT NULL"
+                          : "SELECT id_un, sg, sm, dg, dm FROM goroda"
+                            " WHERE id_un IS NOT NULL AND sg IS NOT NULL AND dg IS NOT NULL";
+}
 
 }  // namespace
 
@@ -61,11 +66,20 @@ double distance_km(double latitude1, double longitude1, double latitude2, double
 
 Atlas::Atlas(const std::filesystem::path& database)
     : db_(std::make_unique<SqliteDb>(database, SqliteDb::Mode::ReadOnly)), zone_names_(city_table_has_zone_names(*db_)) {
-    auto& st = db_->prepare_cached(kPlaces);
+    zones_.emplace_back();
+    std::map<std::string, std::size_t> zone_index;
+    auto& st = db_->prepare_cached(places_sql(zone_names_));
     while (st.step()) {
         const long long id = st.integer(0);
         const double latitude = angle(id, st.real(1), st.real(2)), longitude = angle(id, st.real(3), st.real(4));
-        if (std::isfinite(latitude) && std::isfinite(longitude)) by_latitude_.push_back({latitude, longitude, id});
+        if (!std::isfinite(latitude) || !std::isfinite(longitude)) continue;
+        std::size_t zone = 0;
+        if (zone_names_ && !st.is_null(5)) {
+            const auto [it, fresh] = zone_index.try_emplace(st.text(5), zones_.size());
+            if (fresh) zones_.push_back(it->first);
+            zone = it->second;
+        }
+        by_latitude_.push_back({latitude, longitude, id, zone});
     }
     st.reset();
     std::sort(by_latitude_.begin(), by_latitude_.end(),
@@ -83,8 +97,9 @@ CityRow Atlas::row(long long city_id) {
     return r;
 }
 
-std::optional<Atlas::Near> Atlas::nearest(double latitude, double longitude, double max_km) const {
-    if (!std::isfinite(latitude) || !std::isfinite(longitude) || !(max_km >= 0)) return std::nullopt;
+std::vector<Atlas::Near> Atlas::within(double latitude, double longitude, double max_km) const {
+    std::vector<Near> found;
+    if (!std::isfinite(latitude) || !std::isfinite(longitude) || !(max_km >= 0)) return found;
     // Only cities within max_km of the place's latitude can lie within max_km of
     // it; of those, a city whose longitude lies further off than max_km at the
     // band's latitude nearest the pole cannot either.
@@ -94,12 +109,14 @@ std::optional<Atlas::Near> Atlas::nearest(double latitude, double longitude, dou
     const double longitude_band = cosine > 1e-6 ? band / cosine : 360;
     auto by_latitude = [](const Place& p, double l) { return p.latitude < l; };
     auto first = std::lower_bound(by_latitude_.begin(), by_latitude_.end(), latitude - band, by_latitude);
-    std::optional<Near> best;
     for (auto it = first; it != by_latitude_.end() && it->latitude <= latitude + band; ++it) {
         const double apart = std::fabs(std::remainder(it->longitude - longitude, 360.0));
         if (apart > longitude_band) continue;
         const double km = distance_km(latitude, longitude, it->latitude, it->longitude);
-        if (km <= max_km && (!best || km < best->km)) best = Near{it->city_id, km};
+        if (km <= max_km) found.push_back(Near{it->city_id, km, &zones_[it->zone]});
     }
-    return best;
+    std::sort(found.begin(), found.end(), [](const Near& a, const Near& b) {
+        return a.km != b.km ? a.km < b.km : a.city_id < b.city_id;
+    });
+    return found;
 }

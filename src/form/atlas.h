@@ -1,12 +1,11 @@
-// The city database as places on the globe: the city nearest to a place typed
-// by hand. A zone typed for a birth is held against the clock the nearest city
-// kept, and the forecast of a typed place takes that city's clock at the
-// forecast date.
+// The city database as places on the globe: the cities around a place typed by
+// hand, whose clocks tell the clock of the place (form/place_clock.h).
 #pragma once
 
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "form/picked_zone.h"
@@ -14,9 +13,10 @@
 class SqliteDb;
 class SqliteStatement;
 
-// A city lies near enough to a typed place to share its clock within this
-// distance: the clocks of two places this close differ only across a border
-// or a zone line, where the nearest city is on the place's side as a rule.
+// The cities within this distance of a typed place are those whose clocks may
+// tell the place's: the clocks of two places this close differ only across a
+// border or a zone line, and which side the place lies on is then told by the
+// zone typed for it (form/place_clock.h), not by the nearest city.
 inline constexpr double kSameClockKm = 100;
 
 class Atlas {
@@ -31,10 +31,12 @@ public:
     struct Near {
         long long city_id = 0;
         double km = 0;
+        // The city's zone name in the time-zone database; empty without one.
+        const std::string* zone_name = nullptr;
     };
-    // The city nearest to the place (degrees, north and east positive), when
-    // one lies within max_km of it.
-    std::optional<Near> nearest(double latitude, double longitude, double max_km) const;
+    // The cities within max_km of the place (degrees, north and east positive),
+    // the nearest first.
+    std::vector<Near> within(double latitude, double longitude, double max_km) const;
     // The row of a city, as the picker reads it. Throws SqliteError when the
     // database cannot be read.
     CityRow row(long long city_id);
@@ -44,13 +46,17 @@ public:
 private:
     std::unique_ptr<SqliteDb> db_;
     bool zone_names_ = false;
-    // Where the cities lie, by latitude: a small record each, read once, so that
-    // the search moves no names and reads no other column.
+    // Where the cities lie, by latitude, with their zone names: a small record
+    // each, read once, so that the search moves no names and the clocks of the
+    // cities near a place need no row of theirs.
     struct Place {
         double latitude, longitude;
         long long city_id;
+        std::size_t zone;  // into zones_
     };
     std::vector<Place> by_latitude_;
+    // The zone names the cities have, each once; the first is empty.
+    std::vector<std::string> zones_;
 };
 
 // The columns of a city row, read from a statement whose columns are sg, sm,

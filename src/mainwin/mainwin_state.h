@@ -48,21 +48,23 @@ struct MainwinState {
     // true and the offset to 0.
     bool year_forecast_zone_offset_empty = true;
 
-    // The zone boxes a city pick filled, and the city: while a box shows what the
-    // pick wrote, the natal run and the forecasts take that city's zone at their
-    // own date.
+    // What each zone box stands for: the city a pick wrote there, or the typed
+    // birth zone the personal horoscope copied into the year forecast's box.
+    // While a box shows what the program wrote, the natal run and the forecasts
+    // take that zone at their own date (form/place_clock.h).
     PickedZones picked_zones;
 
     // The city database the picker reads (the window's wiring sets it; empty: the
-    // shipped one, found as a data file), and its atlas, read at the first
-    // calculation that needs the city nearest to a typed place (form/atlas.h).
-    // The atlas stays null when the database cannot be read.
+    // shipped one, found as a data file), and its atlas, read at the first need
+    // of the cities around a typed place (form/atlas.h). The atlas stays null
+    // when the database cannot be read.
     std::filesystem::path city_database;
     std::shared_ptr<Atlas> atlas;
     bool atlas_read = false;
 
-    // The notices about a birth's clock shown so far (a skipped or doubled hour,
-    // a typed zone the atlas disagrees with): each is shown once.
+    // The notices about a clock shown so far (a skipped or doubled birth hour, a
+    // typed zone no city near kept, a forecast place whose side of a border the
+    // atlas cannot tell): each is shown once.
     std::set<std::string> zone_notices_shown;
 
     // True while a calculation runs: the boxes it writes then are no typing.

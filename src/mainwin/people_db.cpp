@@ -10,6 +10,8 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "core/session.h"
+#include "form/place_clock.h"
+#include "form/zone_boxes.h"
 #include "store/data_paths.h"
 
 namespace fs = std::filesystem;
@@ -260,7 +262,7 @@ void Command13_Click(Session& s, DatabaseHandlers& h) {
             h.people.person_id_counter = static_cast<double>(id);
             insert_person_record(s, h, kPersonRowMark, f.l_5.text, f.l_4.text, f.l_3.text, f.l_6.text,
                                  f.l_7.text, f.Text3.text, f.l_10.text, f.l_11.text, f.l_12.text, f.l_13.text,
-                                 f.l_8.text, f.Text6.text, f.l_1.text, sex, f.Text2.text,
+                                 f.l_8.text, f.Text6.text, f.l_1.text, sex, f.l_2.text,
                                  h.people.person_id_counter);
             store_zone_name(s, *db, id);
             for (TextBox* box : {&f.l_10, &f.l_11, &f.l_12, &f.l_13})
@@ -365,12 +367,18 @@ void List1_Click(Session& s, DatabaseHandlers& h) {
             load_into(f.v2, st, 12);
             load_into(f.Text74, st, 9);
             load_into(f.Text10, st, 7);
+            // The partner's zone box has no minutes box: 5 h 30 min shows as 5,5.
+            if (!st.is_null(7) && !st.is_null(8)) {
+                const double hours = num::lenient(st.text(7)), minutes = num::lenient(st.text(8));
+                if (minutes != 0) f.Text10.set_text(num::display(hours + num::signed_sixtieths(hours, minutes)));
+            }
             load_into(f.v5, st, 0);
             load_into(f.v6, st, 1);
             load_into(f.Text1, st, 3);
             load_into(f.Text7, st, 4);
             load_into(f.Text8, st, 5);
             load_into(f.Text9, st, 6);
+            load_into(f.Text2, st, 14);
             if (!st.is_null(13)) {
                 std::string po = st.text(13);
                 if (po == "1") f.select_option(f.Option3);
@@ -378,7 +386,7 @@ void List1_Click(Session& s, DatabaseHandlers& h) {
             }
         }
         st.reset();
-        take_zone_name(*db, *id, s.mainwin.picked_zones.partner, f.Text10, nullptr, f.Text74);
+        take_zone_name(*db, *id, s.mainwin.picked_zones.partner, f.Text10, nullptr, f.Text2);
     } catch (const std::exception& e) {
         report_failure(s, "Не удалось загрузить человека из базы.", e);
         return;
@@ -421,15 +429,17 @@ std::shared_ptr<DatabaseHandlers> connect_database_handlers(Session& s, fs::path
     for (CommandButton* b : {&f.Command4, &f.Command6, &f.Command5, &f.Command3})
         b->on_click = [sp, h] { show_city_picker(*sp, h->picker); };
     // The date and time boxes of each place a city can be picked for: the zone of
-    // a city picked before the date follows the date typed afterwards.
+    // a city picked before the date follows the date typed afterwards. The zone
+    // of a typed birth's place in a forecast's box follows that tab's place too.
     struct DateBoxes {
         PickPlace place;
         std::vector<TextBox*> boxes;
     };
-    for (const DateBoxes& d : {DateBoxes{PickPlace::Birth, {&f.l_3, &f.l_4, &f.l_5, &f.l_6, &f.l_7}},
-                               DateBoxes{PickPlace::Partner, {&f.v2, &f.v3, &f.v4, &f.v5, &f.v6}},
-                               DateBoxes{PickPlace::YearForecast, {&f.so, &f.Solaryear}},
-                               DateBoxes{PickPlace::DayForecast, {&f.TEXT68, &f.Text62, &f.Text66}}}) {
+    for (const DateBoxes& d :
+         {DateBoxes{PickPlace::Birth, {&f.l_3, &f.l_4, &f.l_5, &f.l_6, &f.l_7}},
+          DateBoxes{PickPlace::Partner, {&f.v2, &f.v3, &f.v4, &f.v5, &f.v6}},
+          DateBoxes{PickPlace::YearForecast, {&f.so, &f.Solaryear, &f.Text26, &f.Text27, &f.Text28, &f.Text29}},
+          DateBoxes{PickPlace::DayForecast, {&f.TEXT68, &f.Text62, &f.Text66, &f.Text80, &f.Text79, &f.Text78, &f.Text77}}}) {
         const PickPlace place = d.place;
         for (TextBox* box : d.boxes) {
             auto earlier_change = box->on_change;

@@ -35,6 +35,12 @@ struct NatalDriverState {
     // The birth day was stepped back because universal time fell before midnight.
     bool birth_day_stepped_back = false;
 
+    // What the reports say under the birth data, empty when there is nothing to
+    // say: a birth time that the clocks of the picked city skipped or showed
+    // twice, and the equal houses that stand for the chosen system at a high
+    // latitude. The forecasts made from the chart repeat them.
+    std::string birth_clock_note, house_system_note;
+
     // The window of candidate birth times, local decimal hours; the personal
     // horoscope sets the whole day.
     double rectification_window_start = 0, rectification_window_end = 0;

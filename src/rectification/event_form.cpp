@@ -10,6 +10,7 @@
 #include "core/chart_calls.h"
 #include "core/session.h"
 #include "common/date_text.h"
+#include "form/zone_boxes.h"
 #include "rectification/typed_birth.h"
 
 namespace {
@@ -452,6 +453,15 @@ void connect_event_form(Session& s, std::function<void()> show_cities) {
     };
     f.l_8.on_change = [&s, &f] { s.zone_offset_with_dst = num::lenient(f.l_8.text); };
     f.vs.on_change = [&f] { f.vs.set_text(num::display(num::lenient(f.vs.text))); };
+    // The zone box of a city picked for the event shows the city's clock at the
+    // date and time typed for the event, and follows them.
+    for (TextBox* box : {&f.Text5, &f.Text6, &f.Text7, &f.vs, &f.l_7}) {
+        auto earlier = box->on_change;
+        box->on_change = [&s, earlier] {
+            if (earlier) earlier();
+            picked_zone_follows_date(s, PickPlace::Event);
+        };
+    }
     f.Command4.on_click = std::move(show_cities);
     f.cmd9.on_click = [&s] { cmd9_Click(s); };
 }

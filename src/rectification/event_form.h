@@ -41,14 +41,15 @@ struct Form2 {
     // 1-й брак, 12.03.1990.»; hidden while nothing is stored for it.
     Label stored_label;
 
-    // What the date boxes hold as numbers, empty until a box first changes; the
-    // city picker reads the event's date here for the summer-time rules.
+    // What the date boxes hold as numbers, empty until a box first changes.
     Var event_year_entered, event_month, event_day;
     // The day last typed while a marriage button was chosen.
     Var event_day_entered;
 
-    // Set by the window that shows the form.
-    std::function<void()> on_show, on_hide;
+    // Set by the window that shows the form. `refresh_view` shows the form's
+    // values again after code outside the window changed them (a city picked for
+    // the event writes its zone box).
+    std::function<void()> on_show, on_hide, refresh_view;
 };
 
 // The natal chart the events are measured from, kept from the last personal

@@ -72,6 +72,11 @@ int birth_weekday_planet(double year, double month, double day) {
     return weekday ? kWeekdays[*weekday].planet : 0;
 }
 
+void birth_data_notes(Session& s, std::string_view file) {
+    for (const std::string* note : {&s.natal.birth_clock_note, &s.natal.house_system_note})
+        if (!note->empty()) append_report_line(s, file, *note);
+}
+
 void natal_report_headers(Session& s) {
     const auto& cs = s.chart_state;
     append_report_line(s, "variant.doc", s.person_name);
@@ -92,6 +97,7 @@ void natal_report_headers(Session& s) {
             if (w.planet) s.profession_significance[w.planet] += 0.2;
         }
     }
+    birth_data_notes(s, "0.doc");
 
     for (int h = 1; h <= 12; ++h) {
         const std::string file = std::to_string(h) + ".doc";

@@ -1,5 +1,6 @@
 // The first lines of the personal report files: the name in the rectification
-// log, the title block, birth data and weekday of "0.doc", the heading of each
+// log, the title block, birth data, weekday and the notes on the birth's clock
+// and houses of "0.doc", the heading of each
 // house chapter and the empty first line of the percentages chapter.
 #pragma once
 
@@ -25,7 +26,12 @@ std::optional<int> gregorian_weekday(double year, double month, double day);
 // other day and for a date without a weekday line.
 int birth_weekday_planet(double year, double month, double day);
 
-// Writes the header lines; a Tuesday, Wednesday or Thursday birth adds 0.2 to the
+// The lines under the birth data of a report file: the birth's clock where the
+// clocks skipped or doubled the birth time, and the equal houses at a high
+// latitude (NatalState::birth_clock_note, house_system_note).
+void birth_data_notes(Session& s, std::string_view file);
+
+// Writes the header lines, the notes under the birth data among them; a Tuesday, Wednesday or Thursday birth adds 0.2 to the
 // profession significance of Mars, Mercury or Jupiter. A birth date that names no
 // calendar day (or a year below 1) gets no weekday line.
 void natal_report_headers(Session& s);

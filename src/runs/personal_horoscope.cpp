@@ -8,6 +8,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "core/session.h"
+#include "form/zone_boxes.h"
 #include "form/entry_checks.h"
 #include "form/sign_display.h"
 #include "form/square_chart.h"
@@ -179,6 +180,7 @@ void forecast_dates(Session& s) {
     f.Text21.set_text(number_text(value(f.l_7)));
     f.Text22.set_text(s.chart_state[kBirthHour].str());
     s.mainwin.year_box_text = f.so.text;
+    forecast_zones_follow_dates(s);
     if (s.year_forecast() && !f.so.text.empty()) {
         s.today_month = s.work_month;
         s.solar_search_day = s.work_day;
@@ -213,7 +215,8 @@ void compatibility_birth_data(Session& s) {
     f.Text18.set_text(cs[kBirthDay].str());
     f.Text19.set_text(cs[kBirthHour].str());
     f.Text20.set_text(cs[kBirthMinute].str());
-    f.Text11.set_text(number_text(s.zone_offset_with_dst));
+    // The zone the chart was computed in, its minutes included (5,5 for 5 h 30 min).
+    f.Text11.set_text(number_text(s.house_work[31]));
     f.Text15.set_text(number_text(std::trunc(s.mainwin.typed_birth_latitude)));
     f.Text14.set_text(number_text(s.mainwin.latitude_minutes_entered));
     f.Text13.set_text(number_text(std::trunc(s.natal.birth_longitude)));

@@ -89,12 +89,17 @@ EventFormWindow::EventFormWindow(Session& s, QWidget* parent)
         show_in_front(this);
     };
     f.on_hide = [this] { hide(); };
+    // A city picked for the event in the picker's window writes the zone box.
+    f.refresh_view = [this] {
+        if (form_.visible) refresh();
+    };
     refresh();
 }
 
 EventFormWindow::~EventFormWindow() {
     form_.on_show = nullptr;
     form_.on_hide = nullptr;
+    form_.refresh_view = nullptr;
 }
 
 QWidget* EventFormWindow::widget(const char* control_name) const {

@@ -5,6 +5,7 @@
 
 #include "common/numbers.h"
 #include "forecast/forecast_setup.h"
+#include "form/place_clock.h"
 #include "support/typed_birth.h"
 
 namespace {
@@ -150,13 +151,17 @@ TEST_F(SetupFixture, EmptyPlaceTakesTheBirthPlaceIntoItsOwnElements) {
 
 // The zone of the forecast's own date, the birthday in the forecast year: the
 // birth date the working date still holds plays no part. The zone typed for the
-// place (Moscow) gives way to the clock Moscow kept on that date.
+// birth (Moscow, +3 in January 1985), which the personal horoscope copied into
+// the year box, gives way to the clock Moscow kept on that date; a zone typed
+// into the year box itself is taken as typed.
 TEST_F(SetupFixture, ZoneOfTheYearForecastWithSummerTimeAtTheForecastDate) {
     for (auto [box, text] : {std::pair{&s.form.Text26, "55"}, {&s.form.Text27, "45"}, {&s.form.Text28, "37"}, {&s.form.Text29, "37"}})
         box->text = text;
     s.zone_offset_standard = 1;
-    s.work_year = 1985;  // a summer birth
+    s.work_year = 1985;
     s.work_month = 7;
+    remember_typed_birth_zone(s.mainwin.picked_zones.year, TypedBirthZone{3, {1985, 1, 15, 14.5}, 55.75, 37.6167},
+                              s.form.Text30);
     struct Case {
         const char* year;
         int birth_month;
@@ -168,8 +173,11 @@ TEST_F(SetupFixture, ZoneOfTheYearForecastWithSummerTimeAtTheForecastDate) {
         forecast_setup(s);
         EXPECT_EQ(s.year_forecast_zone_offset, c.zone) << c.year << "-" << c.birth_month;
         EXPECT_EQ(s.form.Text30.text, num::display(c.zone));
-        s.form.Text30.text = "3";
     }
+    s.form.Text30.text = "2";
+    forecast_setup(s);
+    EXPECT_EQ(s.year_forecast_zone_offset, 2);
+    EXPECT_EQ(s.form.Text30.text, "2");
 }
 
 TEST_F(SetupFixture, UnknownTimeFlagSurvivesOnlyWithTheNoonHourBox) {

@@ -11,6 +11,8 @@
 #include "common/text.h"
 #include "core/session.h"
 #include "form/city_picker.h"
+#include "form/place_clock.h"
+#include "form/zone_boxes.h"
 #include "mainwin/people_db.h"
 #include "runs/wiring.h"
 #include "store/sqlite_db.h"
@@ -118,15 +120,27 @@ TEST_F(CityPickerTest, PersonalTabFillsEveryPlaceBoxAndTheZone) {
         // clang-format off
         {&f().l_10, "55"},   {&f().l_11, "45"},   {&f().l_12, "37"},   {&f().l_13, "37"},   {&f().l_8, "3"},
         {&f().l_2, "Москва"}, {&f().Text2, "Москва"}, {&f().Text1, "55"},  {&f().Text7, "45"},  {&f().Text8, "37"},
-        {&f().Text9, "37"},  {&f().Text10, "3"},  {&f().Text26, "55"}, {&f().Text27, "45"}, {&f().Text28, "37"},
+        {&f().Text9, "37"},  {&f().Text10, ""},   {&f().Text26, "55"}, {&f().Text27, "45"}, {&f().Text28, "37"},
         {&f().Text29, "37"}, {&f().Text80, "55"}, {&f().Text79, "45"}, {&f().Text78, "37"}, {&f().Text77, "37"},
-        {&f().Text69, "3"},  {&f().Text70, "3"},  {&f().Text30, " 3"},
+        {&f().Text69, ""},   {&f().Text70, "3"},  {&f().Text30, "3"},
         // clang-format on
     };
     for (const auto& c : expected) EXPECT_EQ(c.box->text, c.text) << c.box->name;
     EXPECT_EQ(session->chart_state[kLastCityId], Var(8000));
     EXPECT_EQ(session->region_code, 0);
     EXPECT_EQ(session->zone_offset_standard, 3);
+    // The partner's and the forecast by days' boxes wait for the dates of their
+    // tabs; the year forecast's shows the birth's zone until its year is typed.
+    f().v2.set_text("1929");
+    f().v3.set_text("2");
+    EXPECT_EQ(f().Text10.text, "") << "no day yet";
+    f().v4.set_text("9");
+    EXPECT_EQ(f().Text10.text, "2") << "before the decree time of 1930";
+    f().TEXT68.set_text("1929");
+    f().Text62.set_text("1");
+    EXPECT_EQ(f().Text69.text, "2") << "an empty day is the first of the month";
+    f().so.set_text("1929");
+    EXPECT_EQ(f().Text30.text, "2");
 }
 
 // The zone the pick leaves must not depend on what the zone box showed before:
@@ -219,9 +233,10 @@ TEST_F(CityPickerTest, RectificationTabFillsTheEventsPlaceAndLeavesTheBirth) {
         session->chart_state[kForecastLongitudeDegrees], session->chart_state[kForecastLongitudeMinutes]};
     f().l_8.set_text("2");  // as an earlier natal run left the zone
     f().l_10.set_text("1");
-    session->rectification.form2.event_year_entered = 1961;
-    session->rectification.form2.event_month = 11;
-    session->rectification.form2.event_day_entered = 3;
+    Form2& event = session->rectification.form2;
+    event.Text5.set_text("1961");
+    event.Text6.set_text("11");
+    event.Text7.set_text("3");
     f().SSTab1.select("Ректификация");
     f().Command4.click();
     pick("Россия", "Москва");
@@ -230,7 +245,7 @@ TEST_F(CityPickerTest, RectificationTabFillsTheEventsPlaceAndLeavesTheBirth) {
     EXPECT_EQ(f().l_11.text, "");
     EXPECT_EQ(f().l_8.text, "2");
     EXPECT_EQ(f().Text70.text, "");
-    EXPECT_EQ(session->rectification.form2.l_8.text, "3");
+    EXPECT_EQ(event.l_8.text, "3");
     EXPECT_EQ(session->chart_state[kForecastLatitudeDegrees], forecast_place[0]);
     EXPECT_EQ(session->chart_state[kForecastLatitudeMinutes], forecast_place[1]);
     EXPECT_EQ(session->chart_state[kForecastLongitudeDegrees], forecast_place[2]);
@@ -596,17 +611,20 @@ TEST_F(ZoneAfterTheDate, ForecastTabsFollowTheirOwnDates) {
     pick(days_fresh, "Прогноз по дням", "Москва");
     EXPECT_EQ(zones(f), zones(days_fresh.s->form));
 
-    // "Годовой": the solar-return year.
+    // "Годовой": the solar-return year, at the birthday (summer time in 1985,
+    // none in 2016).
     Picked year = session();
-    year.s->form.so.set_text("1920");
+    type_birth(year.s->form, "1900", "7", "15");
+    year.s->form.so.set_text("1985");
     pick(year, "Годовой", "Москва");
-    const std::string in_1920 = zones(year.s->form);
-    year.s->form.so.set_text("1961");
+    const std::string in_1985 = zones(year.s->form);
+    year.s->form.so.set_text("2016");
     Picked year_fresh = session();
-    year_fresh.s->form.so.set_text("1961");
+    type_birth(year_fresh.s->form, "1900", "7", "15");
+    year_fresh.s->form.so.set_text("2016");
     pick(year_fresh, "Годовой", "Москва");
     EXPECT_EQ(zones(year.s->form), zones(year_fresh.s->form));
-    EXPECT_NE(zones(year.s->form), in_1920);
+    EXPECT_NE(zones(year.s->form), in_1985);
 }
 
 }  // namespace

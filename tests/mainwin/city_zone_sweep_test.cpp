@@ -16,7 +16,7 @@
 
 #include "astro/tz_database.h"
 #include "form/atlas.h"
-#include "form/city_picker.h"
+#include "form/place_clock.h"
 #include "store/sqlite_db.h"
 #include "support/zdump_table.h"
 
@@ -66,7 +66,7 @@ void sweep(int from, int to) {
         const ZdumpLocalTime expected = zdump.at_local(zone, local);
         const ZoneCity& city = cities.at(zone);
         const std::optional<CityZone> got =
-            city_zone_on(city.row, city.id, t.year, t.month, t.day, t.second_of_day / 3600.0);
+            city_zone_on(city.row, city.id, ClockMoment{double(t.year), double(t.month), double(t.day), t.second_of_day / 3600.0});
         // The program gives offsets to the whole minute.
         const auto near = [](double hours, int seconds) { return std::fabs(hours * 3600 - seconds) <= 30.5; };
         const bool ok = got && near(got->clock, expected.offset) && got->kind == expected.kind &&

@@ -3,19 +3,26 @@
 // are computed in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/numbers.h"
+#include "common/text.h"
 #include "core/session.h"
 #include "form/city_picker.h"
+#include "form/place_clock.h"
+#include "form/zone_boxes.h"
 #include "mainwin/people_db.h"
 #include "rectification/typed_birth.h"
 #include "runs/wiring.h"
 #include "store/sqlite_db.h"
+#include "support/life_events.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 
@@ -240,7 +247,7 @@ TEST_F(PickedZones, APickOnAnotherTabFillsItsOwnPlaceAndLeavesTheBirth) {
     const TypedBirth birth = typed_birth(s());
     auto birth_boxes = [&] {
         std::string texts;
-        for (const TextBox* b : {&f().l_2, &f().l_8, &f().Text6, &f().l_10, &f().l_11, &f().l_12, &f().l_13, &f().Text2})
+        for (const TextBox* b : {&f().l_2, &f().l_8, &f().Text6, &f().l_10, &f().l_11, &f().l_12, &f().l_13})
             texts += b->text + "|";
         return texts;
     };
@@ -252,6 +259,7 @@ TEST_F(PickedZones, APickOnAnotherTabFillsItsOwnPlaceAndLeavesTheBirth) {
     pick("Совместимость", "Австралия", "Сидней");
     EXPECT_EQ(f().Text10.text, "11");
     EXPECT_EQ(f().Text1.text + " " + f().Text7.text + " " + f().Text8.text + " " + f().Text9.text, "-33 52 151 12");
+    EXPECT_EQ(f().Text2.text, "Сидней");
 
     f().TEXT68.set_text("2026");
     f().Text62.set_text("7");
@@ -262,9 +270,9 @@ TEST_F(PickedZones, APickOnAnotherTabFillsItsOwnPlaceAndLeavesTheBirth) {
               "55 45 37 37");
 
     const Var forecast_latitude = s().chart_state[kForecastLatitudeDegrees];
-    s().rectification.form2.event_year_entered = 1990;
-    s().rectification.form2.event_month = 1;
-    s().rectification.form2.event_day_entered = 15;
+    s().rectification.form2.Text5.set_text("1990");
+    s().rectification.form2.Text6.set_text("1");
+    s().rectification.form2.Text7.set_text("15");
     pick("Ректификация", "Австралия", "Сидней");
     EXPECT_EQ(s().rectification.form2.l_8.text, "11");
     EXPECT_EQ(s().chart_state[kForecastLatitudeDegrees], forecast_latitude) << "the year forecast's place stays";
@@ -304,9 +312,11 @@ TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndTheAtlasIsToldOnce) {
         }
         ASSERT_EQ(platform.notices.size(), 1u) << where;
         const std::string& notice = platform.notices[0];
-        EXPECT_NE(notice.find("Москва"), std::string::npos) << notice;
-        EXPECT_NE(notice.find(std::string("показывали ") + c.atlas), std::string::npos) << notice;
-        EXPECT_NE(notice.find("указан пояс +3"), std::string::npos) << notice;
+        EXPECT_NE(notice.find("Ближайший город базы — Москва: там часы показывали " + std::string(c.atlas)),
+                  std::string::npos)
+            << notice;
+        EXPECT_NE(notice.find("не показывали +3, как указано в поле «Разница с Гринвичем»"), std::string::npos)
+            << notice;
         // Once: the same birth again tells nothing new.
         platform.notices.clear();
         EXPECT_DOUBLE_EQ(chart_zone(12), 3) << where;
@@ -380,12 +390,19 @@ TEST_F(PickedZones, PersonSavedAfterAPickIsLoadedWithTheCitysClock) {
     }
 }
 
-// The forecast of a typed birth: the clock of the nearest city of the atlas at
-// the forecast date (summer time, and the rules a country took later), the
-// typed zone where no city lies near.
-TEST_F(PickedZones, ForecastOfATypedZoneTakesTheClockOfItsPlace) {
+// The forecast of a typed birth takes the clock of the cities around its place
+// that kept the typed zone at the birth, where they agree at the forecast date
+// (summer time, the rules a country took later). Where nothing in the atlas
+// tells which side of a border the place lies on, it keeps the typed zone and
+// says so once; with no city near, the typed zone stands without a word. The
+// border places are a few kilometres from a city of the other side.
+TEST_F(PickedZones, ForecastOfATypedPlaceTakesTheClockOfTheCitiesThatKeptItsZone) {
+    enum Told { Nothing,
+                Border,
+                NoneKept };
     const struct {
         const char* what;
+        const char* year;   // of the birth
         const char* month;  // of the birth, and so of the forecast's birthday
         const char* zone;
         const char* lat;
@@ -394,30 +411,82 @@ TEST_F(PickedZones, ForecastOfATypedZoneTakesTheClockOfItsPlace) {
         const char* lon_min;
         const char* forecast_year;
         const char* expected;
+        Told told;
     } cases[] = {
-        {"Киев", "7", "2", "50", "27", "30", "31", "2027", "3"},
-        {"Минск", "7", "2", "53", "54", "27", "34", "2027", "3"},
-        {"Москва", "7", "3", "55", "45", "37", "37", "2011", "4"},
-        {"Буэнос-Айрес 2009", "7", "-3", "-34", "37", "-58", "23", "2009", "-3"},
-        {"Буэнос-Айрес 2010", "7", "-3", "-34", "37", "-58", "23", "2010", "-3"},
-        {"Сидней", "1", "10", "-33", "52", "151", "12", "2027", "11"},
-        {"Нью-Йорк", "7", "-5", "40", "43", "-74", "0", "2027", "-4"},
-        // The middle of the Pacific: no city near, the zone as typed.
-        {"океан", "7", "-10", "-30", "0", "-140", "0", "2027", "-10"},
+        // Well inside a zone: the place's clock at the forecast date.
+        {"Минск", "2000", "1", "2", "53", "54", "27", "34", "2027", "3", Nothing},
+        {"Москва 2011", "1985", "7", "4", "55", "45", "37", "37", "2011", "4", Nothing},
+        {"Москва 2027", "1985", "7", "4", "55", "45", "37", "37", "2027", "3", Nothing},
+        {"Буэнос-Айрес", "1990", "7", "-3", "-34", "37", "-58", "23", "2009", "-3", Nothing},
+        {"Сидней", "1990", "1", "11", "-33", "52", "151", "12", "2027", "11", Nothing},
+        {"Нью-Йорк", "1980", "7", "-4", "40", "43", "-74", "0", "2027", "-4", Nothing},
+        {"океан", "1980", "7", "-10", "-30", "0", "-140", "0", "2027", "-10", Nothing},
+        // Lithuania beside Kaliningrad (Советск 6 km), Portugal beside Spain
+        // (Бадахос 17 km, Туи 2 km, Айямонте 3 km): a birth after the two sides
+        // parted tells the place's side.
+        {"Пагегяй", "2015", "7", "3", "55", "8", "21", "55", "2027", "3", Nothing},
+        {"Элваш", "2000", "7", "1", "38", "53", "-7", "10", "2027", "1", Nothing},
+        {"Валенса", "2000", "7", "1", "42", "2", "-8", "38", "2027", "1", Nothing},
+        {"Вила-Реал-ди-Санту-Антониу", "2000", "7", "1", "37", "12", "-7", "25", "2027", "1", Nothing},
+        // A birth while both sides kept one clock tells nothing: the typed zone.
+        {"Пагегяй 1990", "1990", "7", "3", "55", "8", "21", "55", "2027", "3", Border},
+        {"Элваш 1994", "1994", "7", "2", "38", "53", "-7", "10", "2027", "2", Border},
+        // New South Wales (Голд Коуст, Queensland, 94 km) and Victoria
+        // (Маунт-Гамбиер, South Australia, 97 km): the only city near kept
+        // another clock, so the place keeps the typed zone.
+        {"Новый Южный Уэльс", "2000", "1", "11", "-28", "45", "153", "0", "2027", "11", NoneKept},
+        {"Виктория", "2000", "1", "11", "-37", "0", "141", "6", "2027", "11", NoneKept},
     };
     for (const auto& c : cases) {
         open();
-        type_birth("1980", c.month, "15", "12");
+        type_birth(c.year, c.month, "15", "12");
         type_place(c.zone, "0", c.lat, c.lat_min, c.lon, c.lon_min);
         chart_zone_told(12);
+        // The birth is told of the atlas only where no city near kept its clock.
+        EXPECT_EQ(platform.notices.size(), c.told == NoneKept ? 1u : 0u) << c.what;
+        platform.notices.clear();
         year_forecast(c.forecast_year);
         EXPECT_EQ(f().Text30.text, c.expected) << c.what;
+        EXPECT_EQ(s().year_forecast_zone_offset, std::atof(c.expected)) << c.what;
+        if (c.told == Nothing) {
+            EXPECT_TRUE(platform.notices.empty()) << c.what << ": " << platform.notices.front();
+            continue;
+        }
+        ASSERT_EQ(platform.notices.size(), 1u) << c.what;
+        const std::string& notice = platform.notices[0];
+        EXPECT_NE(notice.find(c.told == Border ? "у границы часовых поясов: города базы рядом с ним"
+                                               : std::string("не показывали ") + zone_words(std::atof(c.zone))),
+                  std::string::npos)
+            << notice;
+        EXPECT_NE(notice.find("Прогноз рассчитан по поясу " + zone_words(std::atof(c.zone))), std::string::npos)
+            << notice;
+        EXPECT_NE(notice.find("кнопкой «Города» на вкладке «Годовой»"), std::string::npos) << notice;
+        // Once: the next forecast says nothing new.
+        platform.notices.clear();
+        year_forecast(c.forecast_year);
+        EXPECT_TRUE(platform.notices.empty()) << c.what;
     }
+}
+
+// A forecast place other than the birth place knows no clock of its own: every
+// city near it counts, and where they agree the forecast takes their clock.
+TEST_F(PickedZones, ForecastPlaceElsewhereTakesTheClockOfTheCitiesAroundIt) {
+    type_birth("2016", "7", "15", "12");
+    type_moscow("3");
+    chart_zone_told(12);
+    f().Text26.set_text("40");
+    f().Text27.set_text("43");
+    f().Text28.set_text("-74");
+    f().Text29.set_text("0");
+    EXPECT_EQ(f().Text30.text, "-4") << "the box follows the place typed";
+    year_forecast("2027");
+    EXPECT_EQ(f().Text30.text, "-4") << "New York in July";
+    EXPECT_TRUE(platform.notices.empty()) << platform.notices.front();
 }
 
 // The 2026 forecast of a Moscow birth: Moscow has had +3 all year since 26
 // October 2014, whether the birth place was picked or typed; the forecast by
-// days takes the year forecast's zone when its own box is empty.
+// days takes what the year forecast's box stands for when its own box is empty.
 TEST_F(PickedZones, YearForecastOfAMoscowBirthHasTheZoneOfTheForecastYear) {
     for (bool picked : {true, false}) {
         open();
@@ -434,8 +503,10 @@ TEST_F(PickedZones, YearForecastOfAMoscowBirthHasTheZoneOfTheForecastYear) {
         }
         year_forecast("2026");
         EXPECT_EQ(f().Text30.text, "3") << how;
-        EXPECT_EQ(f().Text69.text, "3") << how;
         EXPECT_EQ(s().year_forecast_zone_offset, 3) << how;
+        // The forecast by days' box keeps the zone of its own tab's date (1
+        // December 2026, as the horoscope left it): the picked city's, or none.
+        EXPECT_EQ(f().Text69.text, picked ? "3" : "") << how;
         // The forecast by days with its zone box emptied: the year forecast's zone
         // rules on its own date, summer time of 2000.
         f().Text69.set_text("");
@@ -479,6 +550,193 @@ TEST_F(PickedZones, ForecastsTakeThePickedCitysZoneOnTheForecastDate) {
     year_forecast("2026");
     EXPECT_EQ(f().Text30.text, "-5");
     EXPECT_EQ(f().l_8.text, "3") << "the birth's zone stays";
+}
+
+// A zone typed into a forecast's own box is the user's: the forecast takes it as
+// typed and the box keeps it. A box the program filled (from the birth, from a
+// pick, from an earlier forecast) follows the clock of its place.
+TEST_F(PickedZones, ZoneTypedIntoAForecastBoxIsUsedAsTyped) {
+    // Moscow kept +4 all year from 2011 to 2014, +3 since.
+    type_birth("1985", "1", "15", "12");
+    type_moscow("3");
+    ASSERT_DOUBLE_EQ(chart_zone(12), 3);
+    year_forecast("2012");
+    EXPECT_EQ(f().Text30.text, "4") << "from the birth";
+    year_forecast("2016");
+    EXPECT_EQ(f().Text30.text, "3") << "from the forecast of 2012";
+
+    f().Text30.set_text("5");
+    year_forecast("2012");
+    EXPECT_EQ(s().year_forecast_zone_offset, 5);
+    EXPECT_EQ(f().Text30.text, "5");
+    year_forecast("2016");
+    EXPECT_EQ(f().Text30.text, "5") << "typed, it stays typed";
+
+    f().Text69.set_text("2");
+    days_forecast("2012", "7", "1");
+    EXPECT_EQ(s().forecast_zone_offset, 2);
+    EXPECT_EQ(f().Text69.text, "2");
+    // Emptied, the day box takes what the year box stands for: the typed 5.
+    f().Text69.set_text("");
+    days_forecast("2012", "7", "1");
+    EXPECT_EQ(f().Text69.text, "5");
+
+    // The next horoscope fills the year box from the birth again; a pick's box
+    // typed over is the user's too.
+    ASSERT_DOUBLE_EQ(chart_zone(12), 3);
+    year_forecast("2012");
+    EXPECT_EQ(f().Text30.text, "4");
+    f().so.set_text("2012");
+    pick("Годовой", "США", "Нью-Йорк");
+    EXPECT_EQ(f().Text30.text, "-5");
+    f().Text30.set_text("-6");
+    year_forecast("2012");
+    EXPECT_EQ(f().Text30.text, "-6");
+    EXPECT_TRUE(platform.notices.empty()) << platform.notices.front();
+}
+
+// The life event's zone box, in the event-date form: empty after a pick made
+// before the event's date is typed, then the city's clock at that date and
+// time; another city replaces it.
+TEST_F(PickedZones, EventZoneBoxShowsTheClockOfTheEventsDate) {
+    Form2& event = s().rectification.form2;
+    f().Command112.click();  // the flat exchange: the form with its time row
+    pick("Ректификация", "Россия", "Москва");
+    EXPECT_EQ(event.l_8.text, "") << "no date yet";
+    event.Text5.set_text("2010");
+    EXPECT_EQ(event.l_8.text, "") << "a year alone names no season";
+    event.Text6.set_text("6");
+    event.Text7.set_text("12");
+    EXPECT_EQ(event.l_8.text, "4");
+    pick("Ректификация", "США", "Нью-Йорк");
+    EXPECT_EQ(event.l_8.text, "-4");
+    event.Text6.set_text("1");
+    EXPECT_EQ(event.l_8.text, "-5") << "January";
+    // The hour typed for the event: New York put its clocks forward at 2:00 on
+    // 14 March 2010.
+    event.Text6.set_text("3");
+    event.Text7.set_text("14");
+    event.vs.set_text("1");
+    EXPECT_EQ(event.l_8.text, "-5");
+    event.vs.set_text("3");
+    EXPECT_EQ(event.l_8.text, "-4");
+    // A day left empty is the middle of the month; a month or a day that no
+    // calendar has leaves the box as it was.
+    event.Text7.set_text("1");
+    EXPECT_EQ(event.l_8.text, "-5");
+    event.Text7.set_text("");
+    EXPECT_EQ(event.l_8.text, "-4");
+    event.Text7.set_text("32");
+    EXPECT_EQ(event.l_8.text, "-4");
+    event.Text7.set_text("");
+    event.Text6.set_text("13");
+    EXPECT_EQ(event.l_8.text, "-4");
+    // Typed over, it stays.
+    event.l_8.set_text("7");
+    event.Text5.set_text("2011");
+    EXPECT_EQ(event.l_8.text, "7");
+}
+
+// "Совместимость": the place box beside «База городов» names the partner's city
+// picked there, while "Сохранить" still stores the birth's place; the first
+// person's row shows the chart's zone with its minutes, and a partner loaded
+// from the people database shows the minutes of its zone and its place.
+TEST_F(PickedZones, CompatibilityTabNamesThePartnersCityAndShowsZoneMinutes) {
+    type_birth("1985", "5", "15", "12");
+    pick("Личный", "Индия", "Дели");
+    ASSERT_DOUBLE_EQ(chart_zone(12), 5.5);
+    EXPECT_EQ(f().Text11.text, "5,5");
+    f().Command12.click();  // "Сохранить" the first person
+
+    f().v2.set_text("1990");
+    f().v3.set_text("7");
+    f().v4.set_text("1");
+    pick("Совместимость", "Россия", "Москва");
+    EXPECT_EQ(f().Text2.text, "Москва");
+    EXPECT_EQ(f().l_2.text, "Дели");
+    EXPECT_EQ(f().Text10.text, "4");
+    f().l_1.set_text("Анна");
+    f().Command12.click();  // "Сохранить" stores the birth, with its place
+    {
+        SqliteDb db(folder.path() / "DB.sqlite", SqliteDb::Mode::ReadOnly);
+        auto st = db.prepare("SELECT k, nazv FROM goroda WHERE po IS NOT NULL ORDER BY id_un");
+        std::vector<std::string> rows;
+        while (st->step()) rows.push_back(st->text(0) + " " + st->text(1));
+        EXPECT_EQ(rows, (std::vector<std::string>{"Иван Дели", "Анна Дели"}));
+    }
+
+    // The first person as the partner, from the people database.
+    f().Command14.click();  // "Из Базы"
+    const auto it = std::find(f().List1.items.begin(), f().List1.items.end(), "Иван");
+    ASSERT_NE(it, f().List1.items.end());
+    f().List1.list_index = static_cast<int>(it - f().List1.items.begin());
+    f().List1.on_click();
+    EXPECT_EQ(f().Text10.text, "5,5");
+    EXPECT_EQ(f().Text2.text, "Дели");
+}
+
+// What the clock and the latitude did to a birth stands under the birth data of
+// every report that shows it: the personal horoscope's and the rectification's
+// 0.doc, the year forecast's 0.sol.
+TEST_F(PickedZones, ReportsSayUnderTheBirthDataWhatTheClockAndTheLatitudeDid) {
+    const std::string skipped =
+        "В городе Нью-Йорк 10.03.2019 часы переводили вперед, и времени 02:30 в тот день не было. Гороскоп "
+        "рассчитан по поясу -4, действовавшему после перевода часов.";
+    const std::string polar =
+        "Выше 62° северной широты вместо системы «Плацидус» рассчитаны равные дома от Середины неба.";
+    // The lines of a report file, and the line after the first that starts so.
+    auto lines_of = [&](const char* file) {
+        std::vector<std::string> lines;
+        std::string text = text::from_cp1251(folder.bytes(file));
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = text.find("\r\n", at);
+            lines.push_back(text.substr(at, end - at));
+            at = end == std::string::npos ? text.size() : end + 2;
+        }
+        return lines;
+    };
+    auto after = [](const std::vector<std::string>& lines, const std::string& start, int steps) {
+        const auto it = std::find_if(lines.begin(), lines.end(),
+                                     [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+        return it - lines.begin() + steps < static_cast<long>(lines.size()) && it != lines.end() ? *(it + steps)
+                                                                                                 : std::string();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> type;
+        std::string note;
+    } cases[] = {
+        {"a time the clocks skipped",
+         [&] {
+             type_birth("2019", "3", "10", "2");
+             f().l_7.set_text("30");
+             pick("Личный", "США", "Нью-Йорк");
+         },
+         skipped},
+        {"a latitude above 62°",
+         [&] {
+             type_birth("1979", "2", "10", "6");
+             type_place("3", "0", "68", "58", "33", "5");
+         },
+         polar},
+    };
+    for (const auto& c : cases) {
+        open();
+        c.type();
+        f().Command30.click();
+        // The birth line, the weekday, then the note.
+        EXPECT_EQ(after(lines_of("0.doc"), "Иван Год ", 2), c.note) << c.what;
+        year_forecast("2027");
+        EXPECT_EQ(after(lines_of("0.sol"), "Иван   Год ", 1), c.note) << c.what;
+        // A rectification writes the birth data again after the rectified time.
+        enter_life_events(s(), {{&Formmain::Cmd15, "2021", "6", "3"}});
+        rectify_in_window(s(), "6", "00", "9", "00");
+        EXPECT_TRUE(platform.messages.empty()) << c.what << ": " << platform.messages.front();
+        const std::vector<std::string> rectified = lines_of("0.doc");
+        EXPECT_FALSE(after(rectified, "  Отректифицированное время", 0).empty()) << c.what;
+        EXPECT_EQ(after(rectified, "Иван Год ", 2), c.note) << c.what;
+        EXPECT_EQ(std::count(rectified.begin(), rectified.end(), c.note), 1) << c.what;
+    }
 }
 
 // A zone typed over the pick's is the user's: the chart takes it as typed (and

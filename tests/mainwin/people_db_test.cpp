@@ -56,7 +56,7 @@ protected:
         f().l_13.set_text("37");
         f().l_8.set_text("3");
         f().Text6.set_text("0");
-        f().Text2.set_text(place);
+        f().l_2.set_text(place);
         f().select_option(f().l_o_1);
     }
 

@@ -1,7 +1,10 @@
 // The window of the event-date form, offscreen: a life-event button shows it
 // without blocking the main window, typing reaches the form's boxes, and
 // "Завести&" stores the event and hides it; shown again, it says what it stored.
+// A city picked for the event shows its zone in the form's box at once.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,6 +14,8 @@
 #include <QPushButton>
 
 #include "core/session.h"
+#include "form/city_picker.h"
+#include "mainwin/people_db.h"
 #include "runs/wiring.h"
 #include "runs/personal_horoscope.h"
 #include "rectification/event_form.h"
@@ -135,6 +140,47 @@ TEST_F(EventFormWindowTest, AButtonShowsTheFormAndItsTimeRowAndTheFormStoresWhat
     EXPECT_EQ(box(window, "Text7")->text(), QStringLiteral("12"));
     EXPECT_TRUE(stored->isVisible());
     EXPECT_EQ(stored->text(), QStringLiteral("Сохранено: 3-й ребенок, 12.08.2004."));
+    window.close();
+}
+
+// A city picked in the picker's window for the event: the form's zone box shows
+// the city's clock at the date typed in the form, as soon as the pick is made
+// and again as the date is typed; before any date it stays empty.
+TEST(EventFormWindowZone, ShowsThePickedCitysClockAtTheEventsDate) {
+    ensure_ui_test_app();
+    TempFolder folder;
+    ScriptedPlatform platform;
+    Session s{platform, folder.path()};
+    const auto handlers = connect_main_window(s, folder.path() / "DB.sqlite", DATA_DIR "/NewDB.sqlite");
+    MainWindow main_window(s);
+    EventFormWindow window(s);
+    auto* zone = qobject_cast<QLineEdit*>(window.widget("l_8"));
+    ASSERT_NE(zone, nullptr);
+    auto pick = [&](const char* country, const char* city) {
+        s.rectification.form2.Command4.click();  // "Города" of the form
+        CityPickerForm& picker = handlers->picker.form;
+        auto index_of = [](const ListBox& l, const char* text) {
+            const auto it = std::find(l.items.begin(), l.items.end(), text);
+            return it == l.items.end() ? -1 : static_cast<int>(it - l.items.begin());
+        };
+        picker.strani.list_index = index_of(picker.strani, country);
+        strani_Click(s, handlers->picker);
+        picker.goroda.list_index = index_of(picker.goroda, city);
+        ASSERT_GE(picker.goroda.list_index, 0) << city;
+        goroda_Click(s, handlers->picker);
+    };
+
+    s.form.SSTab1.select("Ректификация");
+    s.form.Command112.click();  // the flat exchange: the form with its "Города"
+    ASSERT_TRUE(window.isVisible());
+    pick("Россия", "Москва");
+    EXPECT_EQ(zone->text(), QString()) << "no date typed yet";
+    press_keys(qobject_cast<QLineEdit*>(window.widget("Text5")), QStringLiteral("2010"));
+    press_keys(qobject_cast<QLineEdit*>(window.widget("Text6")), QStringLiteral("6"));
+    press_keys(qobject_cast<QLineEdit*>(window.widget("Text7")), QStringLiteral("12"));
+    EXPECT_EQ(zone->text(), QStringLiteral("4"));
+    pick("США", "Нью-Йорк");
+    EXPECT_EQ(zone->text(), QStringLiteral("-4"));
     window.close();
 }
 

@@ -4,7 +4,7 @@
 
 #include "common/numbers.h"
 #include "core/session.h"
-#include "form/city_picker.h"
+#include "form/zone_boxes.h"
 
 namespace {
 
@@ -33,15 +33,10 @@ void copy_birth_place_to_forecast(Session& s, bool second_copy) {
     f.Text27.set_text(f.l_11.text);
     f.Text28.set_text(f.l_12.text);
     f.Text29.set_text(f.l_13.text);
-    // The birth's zone with its minutes: a zone of 5 h 30 min is the forecast's 5,5.
-    const double hours = num::lenient(f.l_8.text), minutes = num::lenient(f.Text6.text);
-    f.Text30.set_text(minutes == 0 ? f.l_8.text : num::display(hours + num::signed_sixtieths(hours, minutes)));
-    // A city picked for the birth is the forecast's place with its zone rules.
-    PickedZones& picked = s.mainwin.picked_zones;
-    if (picked_zone_shown(picked.natal, f.l_8, &f.Text6))
-        remember_picked_zone(picked.year, picked.natal.city_id, picked.natal.row, f.Text30, nullptr);
-    else
-        picked.year.active = false;
+    // The birth's zone goes with the birth place, once the place is read: the
+    // city picked for it, or the zone typed for it, which the forecast holds
+    // against the cities around its place.
+    if (second_copy) birth_zone_to_year_box(s, s.mainwin.typed_birth_latitude, s.natal.birth_longitude);
 }
 
 void clear_dignities_and_fill_elements(Session& s) {

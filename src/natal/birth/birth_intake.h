@@ -15,9 +15,11 @@ struct Session;
 double latitude_minutes_as_degrees(double minutes, const Var& city_id);
 double longitude_minutes_as_degrees(double minutes, const Var& city_id);
 
-// Copies the birth place into the year-forecast boxes Text26 .. Text30 (their
-// change handlers store the forecast place). On the tab "Ректификация" the first
-// copy is left out and the second leaves Text26 alone.
+// Copies the birth place into the year-forecast boxes Text26 .. Text29 (their
+// change handlers store the forecast place), and with the second copy, once the
+// birth place is read, the birth's zone into Text30 (birth_zone_to_year_box). On
+// the tab "Ректификация" the first copy is left out and the second leaves Text26
+// alone.
 void copy_birth_place_to_forecast(Session& s, bool second_copy);
 
 // Dignity scores 0..7 cleared; the element of each sign.

@@ -8,8 +8,10 @@
 #include "common/numbers.h"
 #include "core/chart_calls.h"
 #include "core/session.h"
-#include "form/city_picker.h"
 #include "common/date_text.h"
+#include "form/atlas.h"
+#include "form/place_clock.h"
+#include "form/zone_boxes.h"
 
 namespace {
 
@@ -22,8 +24,8 @@ double birth_clock_hour(const Session& s) { return typed_clock_hour(s.form.l_6, 
 // the natal zone boxes show what the pick wrote: the city's clock, from the
 // time-zone database, so that no rule goes on top.
 std::optional<CityZone> picked_birth_zone(const Session& s) {
-    return picked_zone_on(s.mainwin.picked_zones.natal, s.form.l_8, &s.form.Text6, value(s.form.l_3),
-                          value(s.form.l_4), value(s.form.l_5), birth_clock_hour(s));
+    return picked_zone_on(s.mainwin.picked_zones.natal, s.form.l_8, &s.form.Text6,
+                          ClockMoment{value(s.form.l_3), value(s.form.l_4), value(s.form.l_5), birth_clock_hour(s)});
 }
 
 // A time of day as the reports write it: "02:30".
@@ -31,11 +33,6 @@ std::string clock_text(double hour) {
     const long long minutes = std::llround(hour * 60);
     const long long h = minutes / 60 % 24, m = minutes % 60;
     return (h < 10 ? "0" : "") + std::to_string(h) + (m < 10 ? ":0" : ":") + std::to_string(m);
-}
-
-// Shows a notice once: the same notice (the same birth) is not shown again.
-void notify_once(Session& s, const std::string& text) {
-    if (s.mainwin.zone_notices_shown.insert(text).second) s.platform.notice(text, "Часовой пояс");
 }
 
 }  // namespace
@@ -96,27 +93,35 @@ void birth_zone_notices(Session& s) {
         if (f.l_6.text.empty() || zone->kind == LocalTimeKind::Regular) return;
         const std::string place = s.mainwin.picked_zones.natal.row.gorod.value_or("");
         const std::string where = place.empty() ? "В месте рождения " : "В городе " + place + " ";
+        // The report says it too, under the birth data.
+        std::string& note = s.natal.birth_clock_note;
         if (zone->kind == LocalTimeKind::Skipped)
-            notify_once(s, where + when + " часы переводили вперед, и времени " + clock_text(hour) +
-                               " в тот день не было. Гороскоп рассчитан по поясу " + zone_words(zone->clock) +
-                               ", действовавшему после перевода часов.");
+            note = where + when + " часы переводили вперед, и времени " + clock_text(hour) +
+                   " в тот день не было. Гороскоп рассчитан по поясу " + zone_words(zone->clock) +
+                   ", действовавшему после перевода часов.";
         else
-            notify_once(s, where + when + " часы переводили назад, и время " + clock_text(hour) +
-                               " в ту ночь наступало дважды. Гороскоп рассчитан по поясу " +
-                               zone_words(zone->clock) + ", действовавшему до перевода часов.");
+            note = where + when + " часы переводили назад, и время " + clock_text(hour) +
+                   " в ту ночь наступало дважды. Гороскоп рассчитан по поясу " + zone_words(zone->clock) +
+                   ", действовавшему до перевода часов.";
+        tell_once(s, note);
         return;
     }
-    // A zone typed by hand, held against the clock of the nearest city.
-    const auto nearby = nearby_city_zone(s, s.mainwin.typed_birth_latitude, s.natal.birth_longitude, year, month,
-                                         day, hour);
+    // A zone typed by hand is the user's. The user hears of the atlas only where
+    // no city around the place kept the typed clock at the birth: a city across
+    // a border that kept another says nothing of the place.
     const double typed = value(f.l_8) + zone_minutes_in_hours(s);
-    if (!nearby || std::llround(nearby->zone.clock * 60) == std::llround(typed * 60)) return;
-    const std::string summer = nearby->zone.clock > nearby->zone.standard ? " (летнее время)" : "";
-    notify_once(s, "По базе городов " + when + (f.l_6.text.empty() ? "" : " в " + clock_text(hour)) +
-                       " в городе " + nearby->city + " часы показывали " + zone_words(nearby->zone.clock) + summer +
-                       ", а указан пояс " + zone_words(typed) +
-                       ". Гороскоп рассчитан по указанному поясу; чтобы взять пояс из базы, выберите город "
-                       "кнопкой «Города».");
+    const ClockMoment birth{year, month, day, hour};
+    const TypedPlaceClock atlas = typed_place_clock(s, s.mainwin.typed_birth_latitude, s.natal.birth_longitude, typed,
+                                                    KeptClock{typed, birth}, birth);
+    if (atlas.verdict != TypedPlaceClock::Verdict::NoneKept) return;
+    const std::string summer = atlas.nearest_zone.clock > atlas.nearest_zone.standard ? " (летнее время)" : "";
+    tell_once(s, "По базе городов " + when + (f.l_6.text.empty() ? "" : " в " + clock_text(hour)) +
+                     " ни в одном городе в пределах " + num::display(kSameClockKm) +
+                     " км от места рождения часы не показывали " + zone_words(typed) +
+                     ", как указано в поле «Разница с Гринвичем» (вкладка «Личный»). Ближайший город базы — " +
+                     atlas.nearest_city + ": там часы показывали " + zone_words(atlas.nearest_zone.clock) + summer +
+                     ". Гороскоп рассчитан по указанному значению. Если оно неверно, выберите город кнопкой "
+                     "«Города».");
 }
 
 void birth_universal_time(Session& s) {

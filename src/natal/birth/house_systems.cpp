@@ -168,11 +168,11 @@ void natal_house_cusps(Session& s) {
 }
 
 void note_replaced_house_system(Session& s) {
+    s.natal.house_system_note.clear();
     if (!s.time_known() || !(s.mainwin.birth_latitude > kEqualHousesLatitude)) return;
     const Formmain& f = s.form;
     const std::string& chosen = f.Option2.value ? f.Option2.caption : f.Option10.value ? f.Label72.caption
                                                                                        : f.Option1.caption;
-    append_report_line(s, "0.doc",
-                       "Выше " + num::display(kEqualHousesLatitude) + "° северной широты вместо системы «" + chosen +
-                           "» рассчитаны равные дома от Середины неба.");
+    s.natal.house_system_note = "Выше " + num::display(kEqualHousesLatitude) + "° северной широты вместо системы «" +
+                                chosen + "» рассчитаны равные дома от Середины неба.";
 }

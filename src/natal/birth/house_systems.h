@@ -53,7 +53,7 @@ void house_place_defaults(Session& s);
 void natal_house_cusps(Session& s);
 
 // A chart with a birth time above kEqualHousesLatitude has equal houses whatever
-// house system the form has selected: one line of 0.doc, under the birth data,
-// says so and names the system that was not used. Nothing below that latitude
-// or without a birth time.
+// house system the form has selected: the line the reports write under the birth
+// data (house_system_note) says so and names the system that was not used.
+// Nothing below that latitude or without a birth time.
 void note_replaced_house_system(Session& s);

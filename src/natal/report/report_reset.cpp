@@ -11,8 +11,8 @@ double ayanamsa_of_year(double year) { return (year - 300) * 50.3333 / 3600; }
 
 void personal_report_reset(Session& s) {
     for (std::string_view name : personal_report_files) reset_report_file(s, name);
-    natal_report_headers(s);
     note_replaced_house_system(s);
+    natal_report_headers(s);
     s.work_month = s.chart_state[kComputedMonth].num();
     s.work_year = s.chart_state[kComputedYear].num();
     s.work_day = s.chart_state[kComputedDay].num();

@@ -26,8 +26,9 @@ void reset_report_file(Session& s, std::string_view name);
 // The ayanamsa of a year: (year - 300) * 50.3333 / 3600 degrees.
 double ayanamsa_of_year(double year);
 
-// Removes the personal report files, writes the headers (with the line on equal
-// houses at a high latitude, note_replaced_house_system), sets the working date
+// Removes the personal report files, writes the headers (with the lines under
+// the birth data: the birth's clock, the equal houses at a high latitude,
+// note_replaced_house_system), sets the working date
 // to the universal-time birth date of chart_state 51..53, the ayanamsa and the
 // saved birth date.
 void personal_report_reset(Session& s);

@@ -308,8 +308,9 @@ TEST(HouseSystems, HouseFileHoldsOneBlockPerSystemUsed) {
     }
 }
 
-// The report names the house system that a high latitude set aside, in one line
-// of 0.doc; nothing where the chosen system was used or no houses were computed.
+// The line the reports write under the birth data names the house system that a
+// high latitude set aside; none where the chosen system was used or no houses
+// were computed.
 TEST(HouseSystems, ReportSaysWhenEqualHousesReplaceTheChosenSystem) {
     const struct {
         double latitude;
@@ -328,9 +329,8 @@ TEST(HouseSystems, ReportSaysWhenEqualHousesReplaceTheChosenSystem) {
         auto run = house_run(c.latitude, c.time_known);
         Formmain& f = run->s.form;
         f.select_option(*static_cast<OptionButton*>(f.find(c.option)));
-        committed_run(run->s, [&] { note_replaced_house_system(run->s); });
-        const std::string doc = run->folder.exists("0.doc") ? text::from_cp1251(run->folder.bytes("0.doc")) : "";
-        EXPECT_EQ(doc, *c.line ? std::string(c.line) + "\r\n" : "") << c.latitude << " " << c.option;
+        note_replaced_house_system(run->s);
+        EXPECT_EQ(run->s.natal.house_system_note, c.line) << c.latitude << " " << c.option;
     }
 }
 

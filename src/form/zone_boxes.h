@@ -1,0 +1,75 @@
+// The zone boxes of the places a city can be picked for, and what each shows:
+// the birth's (l_8 with its minutes Text6, and the copy Text70 on
+// "Ректификация"), the partner's (Text10), the year forecast's (Text30), the
+// forecast by days' (Text69) and the life event's (l_8 of the event-date form).
+//
+// A box that a pick filled (or the personal horoscope, in a forecast's box, from
+// a typed birth) shows the zone the next calculation takes at the date of its
+// own tab, and follows that date as it is typed; a pick made before the date is
+// typed leaves it empty until then. A box the user typed over keeps what was
+// typed.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "form/picked_zone.h"
+
+struct Session;
+struct TextBox;
+
+// The places a pick fills, by the tab in front.
+enum class PickPlace { Birth,
+                       Partner,
+                       YearForecast,
+                       DayForecast,
+                       Event };
+PickPlace pick_place_of_tab(const std::string& caption);
+
+// The local time typed into an hour and a minute box, in decimal hours; noon
+// while the hour box is empty (an unknown birth time is charted at noon).
+double typed_clock_hour(const TextBox& hour, const TextBox& minute);
+
+// The local date and hour of a place whose zone its box shows: the birth's, the
+// partner's birth, the birthday in the year of the solar return (the birth
+// itself until that year and the birthday are on the tab: the forecasts by days
+// need the box), the first day
+// of the forecast by days (the 1st when its day is empty), the life event (the
+// 15th when its day is empty), each at the hour typed for it. Nothing while the
+// tab's year or month (or the day of a birth) is not typed.
+std::optional<ClockMoment> place_moment(const Session& s, PickPlace place);
+
+// The zone boxes of a city picked for a place: each shows the city's clock at its
+// own tab's date and stands for the city. A pick for the birth fills the other
+// places too, which start as the birth place.
+void show_picked_city(Session& s, PickPlace place, long long city_id, const CityRow& row);
+
+// A date, time or place box of the place changed (typing, or loading a person).
+// While the place's zone box stands for a city or a typed birth, it shows that
+// zone at the new date, once the date is a date again. Nothing happens while a
+// calculation runs (its own writes into the boxes).
+void picked_zone_follows_date(Session& s, PickPlace place);
+
+// The forecast tabs' dates were written by the program (a personal horoscope
+// starts them from this year and the birthday): their zone boxes show the zones
+// of the new dates, as when the user types them.
+void forecast_zones_follow_dates(Session& s);
+
+// The zone typed for the birth (l_8 with its minutes) at the birth place
+// (degrees, north and east positive), or the picked city the natal boxes stand
+// for, into the year forecast's box, shown at that tab's date: what the
+// personal horoscope hands on to the forecasts.
+void birth_zone_to_year_box(Session& s, double latitude, double longitude);
+
+// An offset as the natal zone boxes hold it: whole hours in l_8 and the minutes
+// in Text6, which carry the sign only when the hours are 0 (-3:30 is "-3" and
+// "30", -0:25 is "0" and "-25"), as the calculations read the two boxes.
+struct ZoneBoxTexts {
+    std::string hours, minutes;
+};
+ZoneBoxTexts zone_box_texts(double offset);
+
+// Writes an offset into l_8 and Text6; the zone variables then hold what the two
+// boxes' change handlers give them (the hours in both offsets, the minutes in
+// zone_minutes), whether or not a text changed.
+void set_natal_zone_boxes(Session& s, double offset);
