@@ -210,25 +210,28 @@ TypedPlaceClock typed_place_clock(Session& s, double latitude, double longitude,
     result.nearest_city = city_name(s, cities.front().city_id);
     result.nearest_zone = cities.front().at_birth;
     // The clock the cities that kept the place's clock show at the moment, while
-    // they agree on it.
-    std::optional<double> shared;
-    bool any_kept = false, agree = true;
-    for (const CityNear& c : cities) {
-        if (kept && !same_clock(c.at_birth.clock, kept->zone)) continue;
-        any_kept = true;
-        if (!shared)
-            shared = c.at_moment.clock;
-        else if (!same_clock(*shared, c.at_moment.clock))
-            agree = false;
-    }
-    if (!any_kept) {
+    // they agree on it. A zone typed without the summer hour (as many type the
+    // zone of their birth) is the standard zone the cities of its side kept: they
+    // count where no city's clocks showed the zone as typed.
+    auto kept_by = [&](auto&& shows_zone) {
+        std::optional<double> shared;
+        bool any_kept = false, agree = true;
+        for (const CityNear& c : cities) {
+            if (kept && !shows_zone(c.at_birth)) continue;
+            any_kept = true;
+            if (!shared)
+                shared = c.at_moment.clock;
+            else if (!same_clock(*shared, c.at_moment.clock))
+                agree = false;
+        }
+        if (!any_kept) return false;
+        result.verdict = agree ? Verdict::Shared : Verdict::Border;
+        if (agree) result.clock = *shared;
+        return true;
+    };
+    result.clock_shown_at_birth = kept_by([&](const CityZone& z) { return same_clock(z.clock, kept->zone); });
+    if (!result.clock_shown_at_birth && !kept_by([&](const CityZone& z) { return same_clock(z.standard, kept->zone); }))
         result.verdict = Verdict::NoneKept;
-    } else if (!agree) {
-        result.verdict = Verdict::Border;
-    } else {
-        result.verdict = Verdict::Shared;
-        result.clock = *shared;
-    }
     return result;
 }
 

@@ -8,9 +8,12 @@
 // the birth is the clock the place kept at the birth. A city of the atlas within
 // kSameClockKm shares the place's clock only when its clocks showed that zone at
 // the birth too: at a border, a city of the other side that showed another time
-// then says nothing of the place, however near it lies. When the cities that
-// share the birth's clock also agree at the forecast's moment, the forecast takes
-// their clock there (summer time, and the rules the country took since). When
+// then says nothing of the place, however near it lies. A zone typed without the
+// summer hour that was in force is the standard zone of the place: where no
+// city's clocks showed the zone as typed, the cities whose standard zone it was
+// share the place's clock. When the cities that share the birth's clock also
+// agree at the forecast's moment, the forecast takes their clock there (summer
+// time, and the rules the country took since). When
 // they disagree then (both sides kept one clock at the birth and parted later),
 // or no city near kept the birth's clock (the only cities near lie across the
 // border), nothing in the atlas tells the place's side: the forecast keeps the
@@ -95,11 +98,15 @@ struct TypedPlaceClock {
     enum class Verdict {
         NoCityNear,  // no city within kSameClockKm: the zone as given
         Shared,      // the cities that kept the place's clock agree: their clock
-        NoneKept,    // no city near kept the place's clock at the birth: the zone as given
+        NoneKept,    // no city near kept the place's clock (or its standard zone) at the birth: the zone as given
         Border,      // those that kept it disagree at the moment: the zone as given
     };
     Verdict verdict = Verdict::NoCityNear;
     double clock = 0;  // the zone to take
+    // Whether the clocks of a city near showed the given zone at the birth (always
+    // true without a kept clock); false where only their standard zone was the
+    // one given.
+    bool clock_shown_at_birth = false;
     // The nearest city within the distance and its clock at the birth (the moment
     // of `kept`, or the moment asked for without one); empty with NoCityNear.
     std::string nearest_city;

@@ -398,6 +398,7 @@ TEST_F(PickedZones, PersonSavedAfterAPickIsLoadedWithTheCitysClock) {
 // border places are a few kilometres from a city of the other side.
 TEST_F(PickedZones, ForecastOfATypedPlaceTakesTheClockOfTheCitiesThatKeptItsZone) {
     enum Told { Nothing,
+                BirthOnly,
                 Border,
                 NoneKept };
     const struct {
@@ -421,6 +422,11 @@ TEST_F(PickedZones, ForecastOfATypedPlaceTakesTheClockOfTheCitiesThatKeptItsZone
         {"Сидней", "1990", "1", "11", "-33", "52", "151", "12", "2027", "11", Nothing},
         {"Нью-Йорк", "1980", "7", "-4", "40", "43", "-74", "0", "2027", "-4", Nothing},
         {"океан", "1980", "7", "-10", "-30", "0", "-140", "0", "2027", "-10", Nothing},
+        // A zone typed without the summer hour in force at the birth is the
+        // standard zone of the place's side: the birth hears of the clocks, the
+        // forecast takes the place's clock.
+        {"Нью-Йорк без летнего часа", "1980", "7", "-5", "40", "43", "-74", "0", "2027", "-4", BirthOnly},
+        {"Москва без летнего часа", "1985", "7", "3", "55", "45", "37", "37", "2011", "4", BirthOnly},
         // Lithuania beside Kaliningrad (Советск 6 km), Portugal beside Spain
         // (Бадахос 17 km, Туи 2 km, Айямонте 3 km): a birth after the two sides
         // parted tells the place's side.
@@ -443,12 +449,12 @@ TEST_F(PickedZones, ForecastOfATypedPlaceTakesTheClockOfTheCitiesThatKeptItsZone
         type_place(c.zone, "0", c.lat, c.lat_min, c.lon, c.lon_min);
         chart_zone_told(12);
         // The birth is told of the atlas only where no city near kept its clock.
-        EXPECT_EQ(platform.notices.size(), c.told == NoneKept ? 1u : 0u) << c.what;
+        EXPECT_EQ(platform.notices.size(), c.told == NoneKept || c.told == BirthOnly ? 1u : 0u) << c.what;
         platform.notices.clear();
         year_forecast(c.forecast_year);
         EXPECT_EQ(f().Text30.text, c.expected) << c.what;
         EXPECT_EQ(s().year_forecast_zone_offset, std::atof(c.expected)) << c.what;
-        if (c.told == Nothing) {
+        if (c.told == Nothing || c.told == BirthOnly) {
             EXPECT_TRUE(platform.notices.empty()) << c.what << ": " << platform.notices.front();
             continue;
         }

@@ -113,7 +113,7 @@ void birth_zone_notices(Session& s) {
     const ClockMoment birth{year, month, day, hour};
     const TypedPlaceClock atlas = typed_place_clock(s, s.mainwin.typed_birth_latitude, s.natal.birth_longitude, typed,
                                                     KeptClock{typed, birth}, birth);
-    if (atlas.verdict != TypedPlaceClock::Verdict::NoneKept) return;
+    if (atlas.verdict == TypedPlaceClock::Verdict::NoCityNear || atlas.clock_shown_at_birth) return;
     const std::string summer = atlas.nearest_zone.clock > atlas.nearest_zone.standard ? " (летнее время)" : "";
     tell_once(s, "По базе городов " + when + (f.l_6.text.empty() ? "" : " в " + clock_text(hour)) +
                      " ни в одном городе в пределах " + num::display(kSameClockKm) +
