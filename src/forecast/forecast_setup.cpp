@@ -115,12 +115,19 @@ ForecastPlace forecast_place(Session& s) {
             cs[kForecastLongitudeDegrees] = value(fm.Text78);
             cs[kForecastLongitudeMinutes] = value(fm.Text77);
         }
-        if (fm.Text80.text.empty()) fm.Text80.set_text(num::display(value(fm.l_10)));
-        if (fm.Text79.text.empty()) fm.Text79.set_text(num::display(value(fm.l_11)));
-        if (fm.Text78.text.empty()) fm.Text78.set_text(num::display(value(fm.l_12)));
-        if (fm.Text77.text.empty()) fm.Text77.set_text(num::display(value(fm.l_13)));
+        TextBox* const day_place[] = {&fm.Text80, &fm.Text79, &fm.Text78, &fm.Text77};
+        const TextBox* const birth_place[] = {&fm.l_10, &fm.l_11, &fm.l_12, &fm.l_13};
+        // A box's change handler may fill another empty box: what each empty box
+        // shows once all are filled is the birth's.
+        bool empty[4];
+        for (std::size_t k = 0; k < 4; ++k) empty[k] = day_place[k]->text.empty();
+        for (std::size_t k = 0; k < 4; ++k)
+            if (day_place[k]->text.empty()) day_place[k]->set_text(num::display(value(*birth_place[k])));
+        for (std::size_t k = 0; k < 4; ++k)
+            if (empty[k]) s.mainwin.day_place_from_birth[k] = day_place[k]->text;
         if (fm.Text69.text.empty()) {
             day_zone_from_birth = true;
+            s.mainwin.day_zone_from_birth = true;
             fm.Text69.set_text(s.mainwin.year_forecast_zone_offset_empty ? fm.l_8.text
                                                                          : num::display(s.year_forecast_zone_offset));
         }

@@ -188,6 +188,11 @@ void show_picked_city(Session& s, PickPlace place, long long city_id, const City
         show_birth_pick(s, city_id, row);
         return;
     }
+    // The day tab's place is the city's now, whatever a forecast filled in before.
+    if (place == PickPlace::DayForecast) {
+        s.mainwin.day_place_from_birth = {};
+        s.mainwin.day_zone_from_birth = false;
+    }
     const PlaceZoneBoxes boxes = zone_boxes_of(s, place);
     write_zone(s, place, city_clock_at(s, place, city_id, row));
     remember_picked_zone(*boxes.record, city_id, row, *boxes.hours, boxes.minutes);
@@ -214,6 +219,21 @@ void picked_zone_follows_date(Session& s, PickPlace place) {
 void forecast_zones_follow_dates(Session& s) {
     show_recorded_zone(s, PickPlace::YearForecast);
     show_recorded_zone(s, PickPlace::DayForecast);
+}
+
+void day_boxes_follow_birth(Session& s) {
+    Formmain& f = s.form;
+    MainwinState& m = s.mainwin;
+    TextBox* const place[] = {&f.Text80, &f.Text79, &f.Text78, &f.Text77};
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (!m.day_place_from_birth[k].empty() && place[k]->text == m.day_place_from_birth[k]) place[k]->set_text("");
+        m.day_place_from_birth[k].clear();
+    }
+    if (m.day_zone_from_birth && zone_box_follows_record(m.picked_zones.days, f.Text69, nullptr)) {
+        f.Text69.set_text("");
+        m.picked_zones.days = PickedZone{};
+    }
+    m.day_zone_from_birth = false;
 }
 
 void birth_zone_to_year_box(Session& s, double latitude, double longitude) {

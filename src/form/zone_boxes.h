@@ -55,6 +55,12 @@ void picked_zone_follows_date(Session& s, PickPlace place);
 // of the new dates, as when the user types them.
 void forecast_zones_follow_dates(Session& s);
 
+// A new birth chart: the boxes of "Прогноз по дням" that a forecast by days
+// filled from an earlier birth's place and zone, and that still show it, are
+// emptied, so that the next forecast by days fills them from this birth. A box
+// the user typed over or filled with a pick keeps what it shows.
+void day_boxes_follow_birth(Session& s);
+
 // The zone typed for the birth (l_8 with its minutes) at the birth place
 // (degrees, north and east positive), or the picked city the natal boxes stand
 // for, into the year forecast's box, shown at that tab's date: what the

@@ -1,6 +1,8 @@
 // Run variables of the main window, its handlers and the databases.
 #pragma once
 
+#include <array>
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -53,6 +55,16 @@ struct MainwinState {
     // While a box shows what the program wrote, the natal run and the forecasts
     // take that zone at their own date (form/place_clock.h).
     PickedZones picked_zones;
+
+    // The place boxes of "Прогноз по дням" (Text80, Text79, Text78, Text77) that
+    // a forecast by days found empty and filled from the birth place, with the
+    // text it wrote ("" for a box it did not fill), and whether its zone box
+    // took the birth's zone. They stand for the birth: the next natal run
+    // empties those still showing it, so that a forecast by days of another
+    // birth fills them from that birth (day_boxes_follow_birth,
+    // form/zone_boxes.h).
+    std::array<std::string, 4> day_place_from_birth;
+    bool day_zone_from_birth = false;
 
     // The city database the picker reads (the window's wiring sets it; empty: the
     // shipped one, found as a data file), and its atlas, read at the first need

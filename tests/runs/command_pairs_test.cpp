@@ -10,10 +10,13 @@
 // each with its reason. What a user enters beyond the boxes' texts is entered on
 // the fresh desk as well (Typed): the life events, which belong to the birth;
 // the city a picked zone box stands for, since a pick fills its own tab; the
-// unknown time that the noon in an untimed birth's hour box stands for.
+// unknown time that the noon in an untimed birth's hour box stands for; the
+// birth that the boxes of «Прогноз по дням» stand for where a forecast by days
+// filled them from the birth place.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -370,6 +373,10 @@ struct Typed {
     bool event_form_visible = false;
     RectificationState events;  // only the event records are taken from it
     PickedZones picks;
+    // The day tab's boxes that a forecast by days filled from the birth stand
+    // for the birth, as a picked zone box stands for its city.
+    std::array<std::string, 4> day_place_from_birth;
+    bool day_zone_from_birth = false;
     // The noon an untimed horoscope wrote into the hour box stands for an unknown
     // time, with the minutes it replaced, until the user types into the box.
     bool untimed_noon = false;
@@ -396,6 +403,10 @@ struct Typed {
                 << p->active << ' ' << p->city_id << ' ' << p->hours_text << ' ' << p->minutes_text;
         out << '\n'
             << untimed_noon << ' ' << minutes_before_noon;
+        for (const std::string& place : day_place_from_birth) out << '\n'
+                                                                  << place;
+        out << '\n'
+            << day_zone_from_birth;
         return out.str();
     }
 };
@@ -422,6 +433,8 @@ Typed typed_on(Desk& d) {
     t.events.event_charts = r.event_charts;
     t.events.events_birth = r.events_birth;
     t.picks = d.s.mainwin.picked_zones;
+    t.day_place_from_birth = d.s.mainwin.day_place_from_birth;
+    t.day_zone_from_birth = d.s.mainwin.day_zone_from_birth;
     t.untimed_noon = d.s.mainwin.hour_box_holds_untimed_noon;
     t.minutes_before_noon = d.s.mainwin.minutes_before_untimed_noon;
     return t;
@@ -459,6 +472,8 @@ void type_on(Desk& d, const Typed& t) {
     r.event_charts = t.events.event_charts;
     r.events_birth = t.events.events_birth;
     d.s.mainwin.picked_zones = t.picks;
+    d.s.mainwin.day_place_from_birth = t.day_place_from_birth;
+    d.s.mainwin.day_zone_from_birth = t.day_zone_from_birth;
     d.s.mainwin.hour_box_holds_untimed_noon = t.untimed_noon;
     d.s.mainwin.minutes_before_untimed_noon = t.minutes_before_noon;
 }
@@ -688,6 +703,25 @@ TEST_P(CommandPairs, EveryCommandBefore) {
         for (const std::string& difference : differences(after_a, at->second, b, hand_over(a.command, b)))
             ADD_FAILURE() << info(b).name << " after " << a.name << " (" << birth.name << "): " << difference;
     }
+}
+
+// A forecast by days fills the empty place and zone boxes of its tab from the
+// birth; they stand for that birth. Another birth's horoscope and forecast by
+// days then give what they give first after start: the forecast at the new
+// birth's place, not at the place of the birth computed before.
+TEST(AnotherBirth, ForecastByDaysAtItsOwnBirthPlace) {
+    const Birth second{"TypedSaintPetersburg", kLoadedPerson, nullptr, nullptr, "7", "7"};
+    Desk d;
+    start(d, kBirths[0]);
+    info(Command::Days).run(d);
+    start(d, second);
+    const Result after_another = run_result(d, Command::Days);
+    Desk fresh;
+    start(fresh, second);
+    const Result first = run_result(fresh, Command::Days);
+    EXPECT_EQ(after_another.shown_after.at("Text80"), second.typed.latitude_degrees);
+    for (const std::string& difference : differences(after_another, first, Command::Days, nullptr))
+        ADD_FAILURE() << "Days of another birth: " << difference;
 }
 
 std::string case_name(const ::testing::TestParamInfo<Command>& c) { return info(c.param).name; }
