@@ -62,8 +62,6 @@ struct CityNear {
     CityZone at_birth, at_moment;
 };
 
-CityZone zone_of(const TzDatabaseOffsets& o) { return {o.standard, o.clock, o.kind}; }
-
 // The cities within kSameClockKm of the place, the nearest first; none where the
 // atlas cannot be read (the detail in the log). Cities with one zone name share
 // one look-up of it; a city without one has its row read, as a pick reads it.
@@ -76,17 +74,14 @@ std::vector<CityNear> cities_near(Session& s, double latitude, double longitude,
         CityZone at_birth, at_moment;
     };
     std::map<std::string, std::optional<Clocks>> by_zone_name;
-    auto offsets = [](const std::string& zone, const ClockMoment& m) {
-        return tz_database_offsets(zone, m.year, m.month, m.day, m.hour);
-    };
     try {
         for (const Atlas::Near& near : atlas->within(latitude, longitude, kSameClockKm)) {
             std::optional<Clocks> clocks;
             if (!near.zone_name->empty()) {
                 const auto [it, fresh] = by_zone_name.try_emplace(*near.zone_name);
                 if (fresh) {
-                    const auto then = offsets(it->first, birth), now = offsets(it->first, at);
-                    if (then && now) it->second = Clocks{zone_of(*then), zone_of(*now)};
+                    const auto then = named_zone_on(it->first, birth), now = named_zone_on(it->first, at);
+                    if (then && now) it->second = Clocks{*then, *now};
                 }
                 clocks = it->second;
             }
@@ -115,10 +110,15 @@ std::string city_name(Session& s, long long city_id) {
 
 }  // namespace
 
+std::optional<CityZone> named_zone_on(const std::string& zone, const ClockMoment& at) {
+    if (zone.empty()) return std::nullopt;
+    const auto offsets = tz_database_offsets(zone, at.year, at.month, at.day, at.hour);
+    if (!offsets) return std::nullopt;
+    return CityZone{offsets->standard, offsets->clock, offsets->kind};
+}
+
 CityZone city_zone_on(const CityRow& row, long long city_id, const ClockMoment& at) {
-    if (!row.tz.empty())
-        if (auto offsets = tz_database_offsets(row.tz, at.year, at.month, at.day, at.hour))
-            return {offsets->standard, offsets->clock, offsets->kind};
+    if (auto zone = named_zone_on(row.tz, at)) return *zone;
     // Without a zone name (or one the system's database does not know): a region
     // of the tables, a region code 0 and a Null code keep the rules they always
     // had; a city outside the tables its stored offset all year.

@@ -53,6 +53,9 @@ struct CityZone {
     LocalTimeKind kind = LocalTimeKind::Regular;
 };
 CityZone city_zone_on(const CityRow& row, long long city_id, const ClockMoment& at);
+// The zone the time-zone database gives for a zone name at a local date and
+// hour; nothing for an empty name or one the system's database does not know.
+std::optional<CityZone> named_zone_on(const std::string& zone, const ClockMoment& at);
 
 // Whether two offsets are the same clock, to the minute.
 bool same_clock(double a, double b);

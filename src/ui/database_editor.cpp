@@ -165,14 +165,17 @@ Qt::ItemFlags EditableRows::flags(const QModelIndex& index) const {
     return f;
 }
 
-void EditableRows::begin_unsaved_row() {
+int EditableRows::add_row() {
+    // No table loaded yet (a database without tables, or one whose tables could
+    // not be listed): nothing to add to.
+    if (read_only_ || table_name().empty()) return -1;
+    if (unsaved_row() >= 0) return unsaved_row();
     const int at = rowCount();
     beginInsertRows(QModelIndex(), at, at);
-}
-
-void EditableRows::end_unsaved_row() {
+    append_blank_row();
     has_unsaved_ = true;
     endInsertRows();
+    return unsaved_row();
 }
 
 void EditableRows::editing_ended() {
@@ -274,15 +277,10 @@ bool SqliteTableModel::reload_row(int row) {
     return true;
 }
 
-int SqliteTableModel::add_row() {
-    if (read_only_ || table_.empty()) return -1;
-    if (unsaved_row() >= 0) return unsaved_row();
-    begin_unsaved_row();
+void SqliteTableModel::append_blank_row() {
     Row r;
     r.values.resize(columns_.size());
     rows_.push_back(std::move(r));
-    end_unsaved_row();
-    return unsaved_row();
 }
 
 int SqliteTableModel::columnCount(const QModelIndex& parent) const {
@@ -440,15 +438,10 @@ const people_view::Stored& new_person_columns() {
 
 }  // namespace
 
-int PeopleTableModel::add_row() {
-    if (read_only_) return -1;
-    if (unsaved_row() >= 0) return unsaved_row();
-    begin_unsaved_row();
+void PeopleTableModel::append_blank_row() {
     Person p;
     p.stored = new_person_columns();
     people_.push_back(std::move(p));
-    end_unsaved_row();
-    return unsaved_row();
 }
 
 bool PeopleTableModel::store_new_person(Person& p, const std::string& name) {

@@ -41,7 +41,7 @@ public:
     // Adds a row at the end, shown but not stored until a value is typed into
     // it; returns its model row, or -1 (error() tells why). While one added row
     // waits for its value, adding returns that row again.
-    virtual int add_row() = 0;
+    int add_row();
     // The added row that is not in the file yet, or -1.
     int unsaved_row() const { return has_unsaved_ ? rowCount() - 1 : -1; }
     // An edit in the view ended: an added row still not stored (the add
@@ -70,9 +70,8 @@ protected:
     virtual long long rowid(int row) const = 0;
     virtual void forget_row(int row) = 0;
 
-    // Makes room for an added row at the end; the model appends it in between.
-    void begin_unsaved_row();
-    void end_unsaved_row();
+    // Appends the blank row that add_row shows, as the model's own rows hold it.
+    virtual void append_blank_row() = 0;
     // Whether a model row is the added row, to be stored by the first value
     // typed into it.
     bool is_unsaved(int row) const { return has_unsaved_ && row == rowCount() - 1; }
@@ -105,8 +104,6 @@ public:
     void set_city_headings(bool on) { city_headings_ = on; }
     const std::string& table() const { return table_; }
 
-    int add_row() override;
-
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
@@ -117,6 +114,7 @@ protected:
     int row_count() const override;
     long long rowid(int row) const override;
     void forget_row(int row) override;
+    void append_blank_row() override;
 
 private:
     struct Row {
@@ -143,10 +141,6 @@ public:
     // Loads the people; false when they cannot be read (error() tells why).
     bool load();
 
-    // A new person, stored with an id of their own once a name is typed into
-    // the row's first cell (nothing else of the row can be typed before).
-    int add_row() override;
-
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -158,6 +152,9 @@ protected:
     int row_count() const override;
     long long rowid(int row) const override;
     void forget_row(int row) override;
+    // A new person, stored with an id of their own once a name is typed into
+    // the row's first cell (nothing else of the row can be typed before).
+    void append_blank_row() override;
 
 private:
     struct Person {
