@@ -224,9 +224,12 @@ void forecast_zones_follow_dates(Session& s) {
 void day_boxes_follow_birth(Session& s) {
     Formmain& f = s.form;
     MainwinState& m = s.mainwin;
+    // The place boxes are emptied as they stood at the start of the program:
+    // their handlers, which derive the forecast place from a typed place, are
+    // not run for an emptied box.
     TextBox* const place[] = {&f.Text80, &f.Text79, &f.Text78, &f.Text77};
     for (std::size_t k = 0; k < 4; ++k) {
-        if (!m.day_place_from_birth[k].empty() && place[k]->text == m.day_place_from_birth[k]) place[k]->set_text("");
+        if (!m.day_place_from_birth[k].empty() && place[k]->text == m.day_place_from_birth[k]) place[k]->text.clear();
         m.day_place_from_birth[k].clear();
     }
     if (m.day_zone_from_birth && zone_box_follows_record(m.picked_zones.days, f.Text69, nullptr)) {

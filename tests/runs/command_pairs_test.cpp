@@ -705,24 +705,85 @@ TEST_P(CommandPairs, EveryCommandBefore) {
     }
 }
 
-// A forecast by days fills the empty place and zone boxes of its tab from the
-// birth; they stand for that birth. Another birth's horoscope and forecast by
-// days then give what they give first after start: the forecast at the new
-// birth's place, not at the place of the birth computed before.
-TEST(AnotherBirth, ForecastByDaysAtItsOwnBirthPlace) {
-    const Birth second{"TypedSaintPetersburg", kLoadedPerson, nullptr, nullptr, "7", "7"};
-    Desk d;
-    start(d, kBirths[0]);
-    info(Command::Days).run(d);
-    start(d, second);
-    const Result after_another = run_result(d, Command::Days);
-    Desk fresh;
-    start(fresh, second);
-    const Result first = run_result(fresh, Command::Days);
-    EXPECT_EQ(after_another.shown_after.at("Text80"), second.typed.latitude_degrees);
-    for (const std::string& difference : differences(after_another, first, Command::Days, nullptr))
-        ADD_FAILURE() << "Days of another birth: " << difference;
+// A calculation of another birth after a command of the first gives what it
+// gives first after start, as a user who types one person after another
+// expects. Each case is a way the first birth's run showed through:
+//   * a forecast by days fills the empty place and zone boxes of its tab from
+//     the birth; they stand for that birth, and the second birth's forecast by
+//     days is computed at its own place, not at the first birth's;
+//   * the boxes of «Графика» take each horoscope's birth date, and their
+//     handlers the working date the year forecast starts from; a box showing
+//     the same month already (two births in January) hears no change, yet the
+//     working date is the second birth's, not what the first one's forecast by
+//     days left;
+//   * the year forecast's place takes each birth's place, and the minutes of
+//     a southern latitude are negative: the minutes of the birth before, still
+//     in their box, give the new birth's minutes no sign of their own.
+struct AnotherBirthCase {
+    const char* name;
+    Birth first;
+    Command first_command;
+    Birth second;
+    Command compared;
+};
+void PrintTo(const AnotherBirthCase& c, std::ostream* os) { *os << c.name; }
+
+const AnotherBirthCase kAnotherBirth[] = {
+    {"DaysAtItsOwnPlace", kBirths[0], Command::Days, {"TypedSaintPetersburg", kLoadedPerson, nullptr, nullptr, "7", "7"}, Command::Days},
+    {"YearFromItsOwnBirthday",
+     {"JanuaryNorth", {"Январь", "1910", "1", "22", "", "", "-7", "63", "52", "-104", "30", true}, nullptr, nullptr, "9", "9"},
+     Command::Days,
+     {"JanuarySouth", {"Январь", "1902", "1", "1", "3", "55", "5", "-28", "25", "73", "42", true}, nullptr, nullptr, "3", "3"},
+     Command::Year},
+};
+
+class AnotherBirth : public ::testing::TestWithParam<AnotherBirthCase> {};
+
+// The working date, time and zones a calculation begins with (the year
+// forecast starts from them).
+std::string working_date(const Session& s) {
+    const WorkingDateAndZone& w = s;
+    std::ostringstream out;
+    out.precision(17);
+    out << w.work_day << '.' << w.work_month << '.' << w.work_year << ' ' << w.work_hour << ':' << w.work_minute << " ut "
+        << w.chart_ut_hours << " zones " << w.zone_offset_standard << ' ' << w.zone_offset_with_dst << ' '
+        << w.year_forecast_zone_offset << ' ' << w.forecast_zone_offset << ' ' << w.zone_minutes << ' ' << w.region_code;
+    return out.str();
 }
+
+TEST_P(AnotherBirth, ComputedAsFirstAfterStart) {
+    const AnotherBirthCase& c = GetParam();
+    Desk d;
+    start(d, c.first);
+    info(c.first_command).run(d);
+    start(d, c.second);
+    Desk fresh;
+    start(fresh, c.second);
+    EXPECT_EQ(working_date(d.s), working_date(fresh.s)) << "the working date after the second birth's horoscope";
+    const Result after_another = run_result(d, c.compared);
+    const Result first = run_result(fresh, c.compared);
+    for (const std::string& difference : differences(after_another, first, c.compared, nullptr))
+        ADD_FAILURE() << info(c.compared).name << " of another birth: " << difference;
+}
+
+// The horoscope of a birth leaves its birth date in the working date, where the
+// year forecast starts: also after a forecast by days of a birth in the same
+// month, whose «Графика» month box shows the same text already.
+TEST(AnotherBirthsHoroscope, LeavesTheWorkingDateAsFirstAfterStart) {
+    Desk d;
+    type_birth(d, kAnotherBirth[1].first);
+    info(Command::Personal).run(d);
+    info(Command::Days).run(d);
+    type_birth(d, kAnotherBirth[1].second);
+    info(Command::Personal).run(d);
+    Desk fresh;
+    type_birth(fresh, kAnotherBirth[1].second);
+    info(Command::Personal).run(fresh);
+    EXPECT_EQ(working_date(d.s), working_date(fresh.s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnotherBirth, ::testing::ValuesIn(kAnotherBirth),
+                         [](const ::testing::TestParamInfo<AnotherBirthCase>& c) { return std::string(c.param.name); });
 
 std::string case_name(const ::testing::TestParamInfo<Command>& c) { return info(c.param).name; }
 

@@ -29,6 +29,20 @@ void copy_birth_place_to_forecast(Session& s, bool second_copy) {
     Formmain& f = s.form;
     const bool rectification = rectification_in_front(s);
     if (rectification && !second_copy) return;
+    if (!rectification && !second_copy) {
+        // The year forecast's place becomes this birth's. Its boxes' handlers
+        // keep what they derived from the place before (the sign the minutes
+        // took from a southern latitude, say), and a box that shows the text
+        // already hears no change: the boxes are emptied and that state starts
+        // anew, so that the place is derived as at the first horoscope of a
+        // program run.
+        for (TextBox* box : {&f.Text26, &f.Text27, &f.Text28, &f.Text29}) box->set_text("");
+        for (const int slot :
+             {kForecastLongitudeDegrees, kForecastLatitudeDegrees, kForecastLongitudeMinutes, kForecastLatitudeMinutes})
+            s.chart_state[slot] = Var();
+        s.mainwin.forecast_latitude = Var();
+        s.mainwin.forecast_longitude = Var();
+    }
     if (!rectification) f.Text26.set_text(f.l_10.text);
     f.Text27.set_text(f.l_11.text);
     f.Text28.set_text(f.l_12.text);
