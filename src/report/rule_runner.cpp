@@ -7,7 +7,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "common/numbers.h"
 #include "core/session.h"
+#include "report/condition_probe.h"
 
 namespace rules {
 
@@ -155,6 +157,12 @@ void TableBase::build(const char* routine, bool has_switch, std::vector<CaseShap
             n.text2 = r.text2;
             n.from = r.from;
             n.to_value = r.to_value;
+#ifdef VORTANEL_CONDITION_PROBE
+            if (n.has_when) {
+                const std::string row = routine_ + (has_switch ? " case " + num::display(cs.value) : "") + ", row " + r.id;
+                n.probe = probe::add_site({source, 0, i - first + 1, probe::Op::Row, row.c_str(), nullptr, false, 0, 0, -1});
+            }
+#endif
             nodes_.push_back(n);
         }
 
@@ -267,7 +275,11 @@ struct Engine {
                 i = next;
                 continue;
             }
-            if (n.has_when && !t.test(i, ctx)) {
+            const bool holds = !n.has_when || t.test(i, ctx);
+#ifdef VORTANEL_CONDITION_PROBE
+            probe::met(n.probe, 1u << (holds ? probe::Held : probe::Failed));
+#endif
+            if (!holds) {
                 state[i] = static_cast<unsigned char>(Outcome::Failed);
                 i = next;
                 continue;

@@ -98,6 +98,7 @@ struct Node {
     double number = 0;
     const Term* term = nullptr;
     std::string text;
+    int probe = -1;  // a comparison's site in the measuring build (report/condition_probe.h)
 };
 
 // What a name in a condition or effect may stand for, besides the notation's terms.
@@ -127,6 +128,9 @@ struct Expr {
     Value eval(int node, Frame& f, const NamedConditions* named) const;
     // The writable place of a term or local node (null when the index is out of range).
     double* place(int node, Frame& f) const;
+    // In the measuring build: gives each comparison a site named by its table,
+    // row and text; elsewhere nothing.
+    void probe_sites(const std::string& where, const char* text);
 };
 
 struct NamedConditions {

@@ -1,10 +1,12 @@
 // Values, tokens, the condition grammar and its evaluation.
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
 
 #include "common/numbers.h"
 #include "profession/notation/notation_detail.h"
+#include "report/condition_probe.h"
 
 namespace notation::detail {
 
@@ -479,7 +481,68 @@ namespace {
 
 Value boolean(bool b) { return Value::number(b ? 1 : 0); }
 
+#ifdef VORTANEL_CONDITION_PROBE
+probe::Op probe_op(Op op) {
+    switch (op) {
+        case Op::Lt: return probe::Op::Lt;
+        case Op::Le: return probe::Op::Le;
+        case Op::Gt: return probe::Op::Gt;
+        case Op::Ge: return probe::Op::Ge;
+        case Op::Eq: return probe::Op::Eq;
+        default: return probe::Op::Ne;
+    }
+}
+
+// A number as the tables write it, and the same moved by one unit of its last
+// digit: 130 and 131, 2.5 and 2.6.
+std::string written(double x) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, x).ptr;
+    return std::string(text, end);
+}
+double moved(const std::string& number, int step) {
+    const std::size_t point = number.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(number.size() - point - 1);
+    return std::stod(number) + step * std::pow(10.0, -decimals);
+}
+#endif
+
+// A comparison's outcome, told to the probe of the measuring build.
+bool probed([[maybe_unused]] const Node& n, [[maybe_unused]] const Value& x, [[maybe_unused]] const Value& y,
+            bool outcome) {
+#ifdef VORTANEL_CONDITION_PROBE
+    if (n.probe < 0) return outcome;
+    const probe::Site& site = *probe::sites()[static_cast<std::size_t>(n.probe)];
+    const auto numeric = [](const Value& v, const Value& other) {
+        return v.kind == Value::Number || (v.kind == Value::Empty && other.kind != Value::Text);
+    };
+    if (numeric(x, y) && numeric(y, x))
+        probe::compared(site, outcome, num(x), num(y));
+    else
+        probe::compared_other(site, outcome);
+#endif
+    return outcome;
+}
+
 }  // namespace
+
+void Expr::probe_sites([[maybe_unused]] const std::string& where, [[maybe_unused]] const char* text) {
+#ifdef VORTANEL_CONDITION_PROBE
+    int ordinal = 0;
+    for (Node& n : nodes) {
+        if (n.op < Op::Eq || n.op > Op::Ge) continue;
+        ++ordinal;
+        const Node& left = nodes[static_cast<std::size_t>(n.a)];
+        const Node& right = nodes[static_cast<std::size_t>(n.b)];
+        const Node* number = right.op == Op::Number ? &right : left.op == Op::Number ? &left
+                                                                                     : nullptr;
+        const std::string literal = number ? written(number->number) : "";
+        const double up = number ? moved(literal, 1) : 0, down = number ? moved(literal, -1) : 0;
+        n.probe = probe::add_site({("notation:" + where).c_str(), 0, ordinal, probe_op(n.op), text, number ? literal.c_str() : nullptr,
+                                   number == &left, up, down, -1});
+    }
+#endif
+}
 
 Value Expr::eval(int node, Frame& f, const NamedConditions* named) const {
     const Node& n = nodes[static_cast<std::size_t>(node)];
@@ -519,17 +582,29 @@ Value Expr::eval(int node, Frame& f, const NamedConditions* named) const {
         case Op::Sub: return Value::number(num(arg(n.a)) - num(arg(n.b)));
         case Op::Mul: return Value::number(num(arg(n.a)) * num(arg(n.b)));
         case Op::Div: return Value::number(num(arg(n.a)) / num(arg(n.b)));
-        case Op::Eq: return boolean(equal(arg(n.a), arg(n.b)));
-        case Op::Ne: return boolean(!equal(arg(n.a), arg(n.b)));
-        case Op::Lt: return boolean(less(arg(n.a), arg(n.b)));
-        case Op::Gt: return boolean(less(arg(n.b), arg(n.a)));
+        case Op::Eq: {
+            const Value x = arg(n.a), y = arg(n.b);
+            return boolean(probed(n, x, y, equal(x, y)));
+        }
+        case Op::Ne: {
+            const Value x = arg(n.a), y = arg(n.b);
+            return boolean(probed(n, x, y, !equal(x, y)));
+        }
+        case Op::Lt: {
+            const Value x = arg(n.a), y = arg(n.b);
+            return boolean(probed(n, x, y, less(x, y)));
+        }
+        case Op::Gt: {
+            const Value x = arg(n.a), y = arg(n.b);
+            return boolean(probed(n, x, y, less(y, x)));
+        }
         case Op::Le: {
             const Value x = arg(n.a), y = arg(n.b);
-            return boolean(less(x, y) || equal(x, y));
+            return boolean(probed(n, x, y, less(x, y) || equal(x, y)));
         }
         case Op::Ge: {
             const Value x = arg(n.a), y = arg(n.b);
-            return boolean(less(y, x) || equal(x, y));
+            return boolean(probed(n, x, y, less(y, x) || equal(x, y)));
         }
         // Every part of a condition is evaluated; none has side effects, so the
         // shortcut changes no result.

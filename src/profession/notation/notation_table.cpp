@@ -492,7 +492,9 @@ Table::Table(TableDefinition definition) : impl_(std::make_unique<Impl>()) {
 
     auto condition = [&](const std::string& row, const char* text) {
         try {
-            return parse_condition(text, t.names);
+            Expr e = parse_condition(text, t.names);
+            e.probe_sites(t.routine_label + ", row " + row, text);
+            return e;
         } catch (const std::logic_error& e) {
             t.fail(row, std::string("condition: ") + e.what());
         }
