@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "chart/points.h"
 #include "chart/signs.h"
@@ -14,6 +17,7 @@
 #include "core/session.h"
 #include "mainwin/data_entry.h"
 #include "reading/reading_context.h"
+#include "profession/notation/notation.h"
 #include "report/rule_runner.h"
 #include "runs/forecast_driver.h"
 #include "runs/personal_horoscope.h"
@@ -46,31 +50,6 @@ private:
 };
 
 constexpr std::uint64_t kSeed = 20261212;
-// The draws the corpus keeps, by their number, chosen once by
-// tools/corpus_pick.py from the first 20000 draws: a dozen of each accuracy of
-// the birth time, then one by one the draw that reaches the most rules the
-// others do not (a corpus of the first draws reaches far fewer).
-// clang-format off
-constexpr int kChosenDraws[] = {
-    1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29,
-    30, 31, 32, 33, 34, 36, 37, 38, 39, 40, 41, 44, 45, 49, 50, 53, 59, 60, 62, 67, 70, 75, 83, 97, 101, 110,
-    125, 126, 147, 153, 155, 177, 269, 333, 347, 348, 406, 437, 481, 514, 556, 677, 682, 771, 772, 794, 798,
-    819, 834, 862, 908, 955, 1040, 1059, 1239, 1272, 1279, 1373, 1386, 1436, 1481, 1486, 1499, 1506, 1533,
-    1549, 1598, 1635, 1676, 1690, 1709, 1728, 1746, 1807, 1810, 1954, 2089, 2104, 2205, 2297, 2315, 2370, 2401,
-    2423, 2496, 2527, 2680, 2737, 2798, 2870, 2972, 3059, 3330, 3424, 3626, 3637, 3769, 3845, 3982, 4009, 4081,
-    4229, 4247, 4273, 4282, 4422, 4506, 4727, 4904, 5088, 5110, 5137, 5187, 5197, 5270, 5280, 5284, 5350, 5494,
-    5518, 5557, 5606, 5649, 5666, 5691, 5803, 5919, 5922, 5971, 6011, 6145, 6164, 6197, 6244, 6678, 6698, 6800,
-    6921, 6925, 7006, 7076, 7202, 7242, 7262, 7265, 7543, 7865, 7912, 8046, 8091, 8147, 8161, 8192, 8218, 8376,
-    8378, 8439, 8475, 8491, 8558, 8606, 8734, 8742, 8842, 8939, 9053, 9098, 9206, 9221, 9255, 9439, 9603, 9605,
-    9638, 10080, 10136, 10139, 10584, 10632, 10713, 10782, 10858, 10949, 11028, 11115, 11149, 11176, 11202,
-    11338, 11345, 11532, 11742, 11753, 11829, 11837, 11883, 12044, 12128, 12195, 12206, 12245, 12266, 12326,
-    12405, 12614, 12648, 12869, 12918, 12952, 12961, 13010, 13028, 13082, 13122, 13136, 13317, 13854, 13866,
-    13874, 13922, 14100, 14267, 14539, 14593, 14695, 14839, 14935, 14941, 14993, 15034, 15115, 15341, 15569,
-    15754, 16109, 16195, 16240, 16292, 16669, 16865, 16884, 17172, 17298, 17477, 17545, 17632, 17636, 17921,
-    17948, 18596, 18762, 18894, 18903, 18920, 19039, 19155, 19177, 19204, 19271, 19293, 19328, 19361, 19368,
-    19426, 19485, 19624, 19796
-};
-// clang-format on
 constexpr int kFirstYear = 1900, kLastYear = 2030;
 constexpr int kLastForecastYear = 2050;
 // 66 degrees 33 minutes: the polar circles.
@@ -196,46 +175,56 @@ std::string token_text(std::string_view text) {
 // Whether a row's id names it in its table without its case: an id that
 // stands in one case only. A heading is its case's.
 bool id_names_the_row(std::string_view routine, std::string_view id) {
-    static const std::map<std::string, std::map<std::string, int>> cases_of_id = [] {
-        std::map<std::string, std::map<std::string, int>> out;
+    static const std::map<std::string, std::map<std::string, int>, std::less<>> cases_of_id = [] {
+        std::map<std::string, std::map<std::string, int>, std::less<>> out;
         for (const rules::ListedRow& r : rules::listing())
             if (!r.id.empty()) ++out[r.routine][r.id];
         return out;
     }();
-    const auto table = cases_of_id.find(std::string(routine));
+    const auto table = cases_of_id.find(routine);
     if (table == cases_of_id.end()) return false;
     const auto row = table->second.find(std::string(id));
     return row != table->second.end() && row->second == 1;
 }
 
-// Records the rules that act, by area, in order.
+// Records the rules that act, by area, in order. The tokens of a rule are
+// worked out once per program, and found again by where its names lie: a
+// birth's rules act tens of thousands of times.
 class RuleLog : public rules::Recorder {
 public:
     // Every rule from now on goes to this area's line; "" sends each to its folder's.
-    std::string fixed_area;
+    void set_fixed_area(const std::string& area) { fixed_area_ = area.empty() ? -1 : area_index(area); }
 
     void acted(const rules::Acted& rule) override {
-        const std::string area = fixed_area.empty() ? area_of(rule.source) : fixed_area;
-        std::string table = token_text(rule.routine);
-        if (rule.switched && !id_names_the_row(rule.routine, rule.row)) table += "@" + num::display(rule.case_value);
-        acts_[area].push_back({std::move(table), token_text(rule.row)});
+        const Where where{rule.routine.data(), rule.routine.size(), rule.row, rule.source.data(),
+                          rule.switched ? rule.case_value : 0};
+        auto it = known().find(where);
+        // The names may lie where other names lay before (a row's id made at
+        // run time): then the rule is looked up by its names.
+        if (it == known().end() || it->second->routine != rule.routine || it->second->row_id != rule.row ||
+            it->second->source != rule.source)
+            it = known().insert_or_assign(where, &token_of(rule)).first;
+        const Token& t = *it->second;
+        const int area = fixed_area_ >= 0 ? fixed_area_ : t.area;
+        if (static_cast<std::size_t>(area) >= acts_.size()) acts_.resize(static_cast<std::size_t>(area) + 1);
+        acts_[static_cast<std::size_t>(area)].push_back(&t);
     }
 
     // The line of an area: stretches of one table as "table:id,id", a row acting
     // several times in a row as "id*n".
     std::string line(const std::string& area) const {
-        const auto it = acts_.find(area);
-        if (it == acts_.end()) return "";
+        const std::size_t a = static_cast<std::size_t>(area_index(area));
+        if (a >= acts_.size()) return "";
         std::string out;
-        const std::vector<Act>& acts = it->second;
+        const std::vector<const Token*>& acts = acts_[a];
         for (std::size_t i = 0; i < acts.size();) {
-            const std::string& table = acts[i].table;
+            const std::string& table = acts[i]->table;
             out += (out.empty() ? "" : " ") + table + ":";
             bool first = true;
-            while (i < acts.size() && acts[i].table == table) {
+            while (i < acts.size() && acts[i]->table == table) {
                 std::size_t same = i + 1;
-                while (same < acts.size() && acts[same].table == table && acts[same].row == acts[i].row) ++same;
-                out += (first ? "" : ",") + acts[i].row;
+                while (same < acts.size() && acts[same]->table == table && acts[same]->row == acts[i]->row) ++same;
+                out += (first ? "" : ",") + acts[i]->row;
                 if (same - i > 1) out += "*" + std::to_string(same - i);
                 first = false;
                 i = same;
@@ -245,15 +234,70 @@ public:
     }
     std::vector<std::string> areas() const {
         std::vector<std::string> out;
-        for (const auto& [area, acts] : acts_) out.push_back(area);
+        for (std::size_t a = 0; a < acts_.size(); ++a)
+            if (!acts_[a].empty()) out.push_back(area_names()[a]);
+        std::sort(out.begin(), out.end());
         return out;
     }
 
 private:
-    struct Act {
-        std::string table, row;
+    struct Token {
+        std::string routine, row_id, source;  // the rule's names, to know it again
+        int area = 0;
+        std::string table, row;  // its tokens in a line
     };
-    std::map<std::string, std::vector<Act>> acts_;
+    struct Where {
+        const char* routine;
+        std::size_t routine_size;
+        const char* row;
+        const char* source;
+        double case_value;
+        bool operator==(const Where&) const = default;
+    };
+    struct WhereHash {
+        std::size_t operator()(const Where& w) const {
+            std::size_t h = std::hash<const void*>()(w.routine);
+            for (const std::size_t x : {std::hash<std::size_t>()(w.routine_size), std::hash<const void*>()(w.row),
+                                        std::hash<const void*>()(w.source), std::hash<double>()(w.case_value)})
+                h = h * 1000003u ^ x;
+            return h;
+        }
+    };
+    static std::unordered_map<Where, const Token*, WhereHash>& known() {
+        static std::unordered_map<Where, const Token*, WhereHash> k;
+        return k;
+    }
+    static std::vector<std::string>& area_names() {
+        static std::vector<std::string> names;
+        return names;
+    }
+    static int area_index(const std::string& area) {
+        std::vector<std::string>& names = area_names();
+        const auto it = std::find(names.begin(), names.end(), area);
+        if (it != names.end()) return static_cast<int>(it - names.begin());
+        names.push_back(area);
+        return static_cast<int>(names.size()) - 1;
+    }
+    // The tokens of a rule by its names, made once.
+    static const Token& token_of(const rules::Acted& rule) {
+        static std::map<std::string, Token> by_names;
+        std::string key = std::string(rule.routine) + '\n' + rule.row + '\n' + std::string(rule.source);
+        if (rule.switched) key += '\n' + num::display(rule.case_value);
+        Token& t = by_names[key];
+        if (t.table.empty()) {
+            t.routine = rule.routine;
+            t.row_id = rule.row;
+            t.source = rule.source;
+            t.area = area_index(area_of(rule.source));
+            t.table = token_text(rule.routine);
+            if (rule.switched && !id_names_the_row(rule.routine, rule.row)) t.table += "@" + num::display(rule.case_value);
+            t.row = token_text(rule.row);
+        }
+        return t;
+    }
+
+    int fixed_area_ = -1;
+    std::vector<std::vector<const Token*>> acts_;
 };
 
 // The reports whose lines list rules, in the order a birth's lines are kept.
@@ -266,9 +310,14 @@ bool is_rule_line(const std::string& report) {
     return std::find(std::begin(kRuleLines), std::end(kRuleLines), report) != std::end(kRuleLines);
 }
 
+// The birth typed into "Личный" as a user types over the birth before: each
+// box emptied, then typed, so that a box typed with the text it showed (an
+// hour of 12 after an untimed birth's noon) is typed all the same.
 void type_birth(Session& s, const CorpusBirth& b) {
     Formmain& f = s.form;
     f.SSTab1.select("Личный");
+    type_birth(s, BirthData{});
+    f.Text6.set_text("");
     BirthData typed = b.typed;
     typed.name += " " + std::to_string(b.number);
     type_birth(s, typed);
@@ -369,15 +418,44 @@ std::vector<CorpusBirth> corpus_draws(int count) {
     return out;
 }
 
+std::vector<CorpusBirth> hand_picked_births() {
+    std::vector<CorpusBirth> out = picked_births(1);
+    for (CorpusBirth& b : out) b.number = -b.number;
+    return out;
+}
+
+std::string corpus_file(const char* name) { return std::string(SOURCE_DIR) + "/tests/corpus/" + name; }
+
 const std::vector<CorpusBirth>& corpus_births() {
     static const std::vector<CorpusBirth> births = [] {
-        const std::vector<CorpusBirth> draws = corpus_draws(*std::max_element(std::begin(kChosenDraws), std::end(kChosenDraws)));
-        std::vector<CorpusBirth> out;
-        for (const int n : kChosenDraws) {
-            out.push_back(draws[static_cast<std::size_t>(n - 1)]);
-            out.back().number = static_cast<int>(out.size());
+        struct Chosen {
+            int birth;
+            unsigned runs;
+            bool always;
+        };
+        std::vector<Chosen> chosen;
+        std::ifstream in(corpus_file("chosen.txt"));
+        if (!in) throw std::runtime_error("cannot read " + corpus_file("chosen.txt"));
+        int last_draw = 1;
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            std::istringstream fields(line);
+            Chosen c{};
+            if (!(fields >> c.birth >> c.runs >> c.always) || c.birth == 0 || c.runs > kRunsEvery)
+                throw std::runtime_error("a line that names no birth in " + corpus_file("chosen.txt") + ": " + line);
+            chosen.push_back(c);
+            last_draw = std::max(last_draw, c.birth);
         }
-        for (CorpusBirth& b : picked_births(static_cast<int>(out.size()) + 1)) out.push_back(std::move(b));
+        const std::vector<CorpusBirth> draws = corpus_draws(last_draw);
+        const std::vector<CorpusBirth> picked = picked_births(1);
+        std::vector<CorpusBirth> out;
+        for (const Chosen& c : chosen) {
+            out.push_back(c.birth > 0 ? draws[static_cast<std::size_t>(c.birth - 1)]
+                                      : picked.at(static_cast<std::size_t>(-c.birth - 1)));
+            out.back().number = static_cast<int>(out.size());
+            out.back().runs = c.runs;
+            out.back().always = c.always;
+        }
         return out;
     }();
     return births;
@@ -398,42 +476,65 @@ std::string typed_form(const CorpusBirth& c) {
            kAccuracy.at(c.accuracy_option) + "; годовой прогноз на " + c.forecast_year + " год";
 }
 
-BirthLines record_birth(const CorpusBirth& b) {
+struct BirthRecorder::Impl {
     TempFolder folder;
     ScriptedPlatform platform;
-    platform.clock = DateTime{2026, 12, 12, 10, 0, 0};
-    // The session is large: on the heap.
-    const auto session = std::make_unique<Session>(platform, folder.path());
-    Session& s = *session;
-    StandingRun standing_run(s, folder);
-    connect_form_handlers(s);
-    connect_personal_horoscope(s);
+    std::unique_ptr<Session> session;  // large: on the heap
+    std::optional<StandingRun> standing_run;
+
+    Impl() {
+        platform.clock = DateTime{2026, 12, 12, 10, 0, 0};
+        session = std::make_unique<Session>(platform, folder.path());
+        standing_run.emplace(*session, folder);
+        connect_form_handlers(*session);
+        connect_personal_horoscope(*session);
+    }
+    ~Impl() { standing_run.reset(); }
+};
+
+BirthRecorder::BirthRecorder() : impl_(std::make_unique<Impl>()) {}
+BirthRecorder::~BirthRecorder() = default;
+
+BirthLines BirthRecorder::record(const CorpusBirth& b, const std::function<void(const char* run)>& after_run) {
+    Session& s = *impl_->session;
+    ScriptedPlatform& platform = impl_->platform;
+    StandingRun& standing_run = *impl_->standing_run;
+    platform.messages.clear();
+    platform.input_answers.clear();
     RuleLog log;
     s.rule_recorder = &log;
+    const auto ran = [&](const char* run) {
+        standing_run.settle();
+        if (after_run) after_run(run);
+    };
 
     type_birth(s, b);
     Command30_Click(s);
-    standing_run.settle();
+    ran("personal");
     const std::string chart = chart_line(s);
     const std::string ranking = ranking_line(s);
 
-    log.fixed_area = "forecast";
-    s.form.SSTab1.select("Годовой");
-    s.form.Solaryear.set_text(b.forecast_year);
-    Compute_Click(s);
-    standing_run.settle();
+    if (b.runs & kRunsYear) {
+        log.set_fixed_area("forecast");
+        s.form.SSTab1.select("Годовой");
+        s.form.Solaryear.set_text(b.forecast_year);
+        Compute_Click(s);
+        ran("year");
+    }
 
     // A short forecast by days from the first of the birth month of the forecast
     // year: the days of the year of life before the birthday, for a birthday in
     // the first days of the month those after it too.
-    log.fixed_area = "days";
-    s.form.SSTab1.select("Прогноз по дням");
-    s.form.TEXT68.set_text(b.forecast_year);
-    s.form.Text62.set_text(b.typed.month);
-    s.form.Text66.set_text("1");
-    platform.input_answers.push_back(std::to_string(kDaysOfTheDayRun));
-    Command77_Click(s);
-    standing_run.settle();
+    if (b.runs & kRunsDays) {
+        log.set_fixed_area("days");
+        s.form.SSTab1.select("Прогноз по дням");
+        s.form.TEXT68.set_text(b.forecast_year);
+        s.form.Text62.set_text(b.typed.month);
+        s.form.Text66.set_text("1");
+        platform.input_answers.push_back(std::to_string(kDaysOfTheDayRun));
+        Command77_Click(s);
+        ran("days");
+    }
     s.rule_recorder = nullptr;
 
     const std::string n = std::to_string(b.number) + " ";
@@ -442,13 +543,81 @@ BirthLines record_birth(const CorpusBirth& b) {
     out[n + "chart"] = chart;
     out[n + "ranking"] = ranking;
     out[n + "messages"] = joined(platform.messages);
-    for (const char* report : kRuleLines) out[n + report] = log.line(report);
+    for (const char* report : kRuleLines) {
+        const bool made = (std::string_view(report) != "forecast" || (b.runs & kRunsYear)) &&
+                          (std::string_view(report) != "days" || (b.runs & kRunsDays));
+        if (made) out[n + report] = log.line(report);
+    }
     for (const std::string& area : log.areas())
         if (!is_rule_line(area)) out[n + area] = log.line(area);
     return out;
 }
 
-std::string reference_path() { return std::string(SOURCE_DIR) + "/tests/corpus/reference.txt"; }
+BirthLines record_birth(const CorpusBirth& b) { return BirthRecorder().record(b); }
+
+std::string text_hash(std::string_view text) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : text) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out(16, '0');
+    for (int i = 15; i >= 0; --i, h >>= 4) out[static_cast<std::size_t>(i)] = kHex[h & 15];
+    return out;
+}
+
+namespace {
+
+std::string without_blanks(std::string_view line) {
+    std::string out;
+    for (const char c : line)
+        if (c != ' ' && c != '\t' && c != '\r') out += c;
+    return out;
+}
+
+// How often each hash stands in a source file's lines, or among the conditions
+// of the notation tables ("notation").
+std::map<std::string, int> hashes_in(const std::string& where) {
+    std::map<std::string, int> out;
+    if (where == "notation") {
+        for (const notation::ListedRow& r : notation::listing()) ++out[text_hash(without_blanks(r.condition))];
+        return out;
+    }
+    std::ifstream in(std::string(SOURCE_DIR) + "/" + where);
+    for (std::string line; std::getline(in, line);) ++out[text_hash(without_blanks(line))];
+    return out;
+}
+
+}  // namespace
+
+std::vector<int> births_of_changed_lines() {
+    std::ifstream in(corpus_file("deciders.txt"));
+    if (!in) throw std::runtime_error("cannot read " + corpus_file("deciders.txt"));
+    std::map<std::string, std::map<std::string, int>> sources;
+    std::set<int> births;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string where, hash, numbers;
+        if (!std::getline(fields, where, '\t') || !std::getline(fields, hash, '\t') || !std::getline(fields, numbers))
+            throw std::runtime_error("a line without its three fields in " + corpus_file("deciders.txt") + ": " + line);
+        auto source = sources.find(where);
+        if (source == sources.end()) source = sources.emplace(where, hashes_in(where)).first;
+        // Each kept line stands for one line of the source: two equal lines,
+        // two entries.
+        int& left = source->second[hash];
+        if (left > 0) {
+            --left;
+            continue;
+        }
+        std::istringstream list(numbers);
+        for (std::string n; std::getline(list, n, ',');) births.insert(std::stoi(n));
+    }
+    return {births.begin(), births.end()};
+}
+
+std::string reference_path() { return corpus_file("reference.txt"); }
 
 BirthLines read_reference() {
     std::ifstream in(reference_path(), std::ios::binary);
@@ -463,18 +632,24 @@ BirthLines read_reference() {
     return out;
 }
 
-std::string kept_text(const CorpusBirth& b) {
+std::string kept_text(const CorpusBirth& b, BirthRecorder& recorder) {
     static const char* const kOrder[] = {"birth", "chart", "natal", "vedic", "profession", "ranking", "forecast",
                                          "days", "messages"};
     std::string text;
-    BirthLines lines = record_birth(b);
+    BirthLines lines = recorder.record(b);
     const std::string n = std::to_string(b.number) + " ";
+    // A birth that is not checked at every run keeps a hash of each line but
+    // the typed birth.
     const auto line = [&](const std::string& key, const std::string& value) {
-        text += key + ":" + (value.empty() ? "" : " ") + value + "\n";
+        const bool whole = b.always || key == n + "birth";
+        const std::string kept = whole ? value : "#" + text_hash(value);
+        text += key + ":" + (kept.empty() ? "" : " ") + kept + "\n";
     };
     for (const char* report : kOrder) {
-        line(n + report, lines.at(n + report));
-        lines.erase(n + report);
+        const auto it = lines.find(n + report);
+        if (it == lines.end()) continue;
+        line(it->first, it->second);
+        lines.erase(it);
     }
     for (const auto& [key, value] : lines) line(key, value);
     return text;
@@ -484,7 +659,8 @@ std::string rewrite_reference() {
     std::ostringstream text;
     text << "# What the rules did for each birth of the corpus (tests/corpus/corpus.h says what each line\n"
             "# holds). Written by build/tests_corpus --rewrite; read a change for sense before keeping it.\n";
-    for (const CorpusBirth& b : corpus_births()) text << kept_text(b);
+    BirthRecorder recorder;
+    for (const CorpusBirth& b : corpus_births()) text << kept_text(b, recorder);
     const std::string path = reference_path();
     const std::string temporary = path + ".new";
     {
@@ -498,6 +674,12 @@ std::string rewrite_reference() {
 
 std::string line_difference(const std::string& key, const std::string& kept, const std::string& now) {
     if (kept == now) return "";
+    if (kept.size() == 17 && kept[0] == '#') {
+        if (kept == "#" + text_hash(now)) return "";
+        return "  " + key + ": kept as its hash, now\n    " + now +
+               "\n    (build/tests_corpus --birth " + key.substr(0, key.find(' ')) +
+               " on the code before the change prints the line as it was)\n";
+    }
     const std::string report = key.substr(key.find(' ') + 1);
     if (!is_rule_line(report)) return "  " + key + "\n    kept: " + kept + "\n    now:  " + now + "\n";
     const std::vector<std::string> kept_rows = rows_of(kept), now_rows = rows_of(now);

@@ -1,12 +1,15 @@
-// The corpus of births: a fixed set of births that together reach every kind of
-// chart, and what the program's rules did for each of them.
+// The corpus of births: a fixed set of births, picked by what they decide in the
+// reading code (tools/corpus_pick.py), and what the program's rules did for
+// each of them.
 //
 // Each birth is typed into "Личный" as a user types it (a typed zone, no city
-// picked), its personal horoscope computed, then its year forecast for the
-// birth's own forecast year and a forecast by days of three days from the first
-// of the birth month of that year, on a fresh session with a fixed clock. What is
-// kept of a birth, one line per report, each line starting with the birth's
-// number:
+// picked), its personal horoscope computed, then, as tests/corpus/chosen.txt
+// says for the birth, its year forecast for the birth's own forecast year and a
+// forecast by days of three days from the first of the birth month of that
+// year; the births of a run follow one another on one session with a fixed
+// clock. What is kept of a birth, one line per report, each line starting with
+// the birth's number (a birth not checked at every run keeps a hash of each
+// line but its first):
 //   birth       what was typed, as a developer types it into the program again
 //   chart       the Ascendant's sign and the Lagna's, and for the Sun to Pluto
 //               sign.house.whole-sign-house.state.Vedic-status (houses "-"
@@ -30,11 +33,22 @@
 // ("^"), carry the case: "routine@case:id".
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/typed_birth.h"
+
+// The runs a birth makes after its personal horoscope.
+enum BirthRuns : unsigned {
+    kRunsPersonalOnly = 0,
+    kRunsYear = 1,
+    kRunsDays = 2,
+    kRunsEvery = kRunsYear | kRunsDays,
+};
 
 struct CorpusBirth {
     int number = 0;
@@ -42,6 +56,11 @@ struct CorpusBirth {
     std::string zone_minutes;     // the zone's minutes box
     std::string accuracy_option;  // "Option7", "Option8", "Option17" or "Option9"
     std::string forecast_year;
+    unsigned runs = kRunsEvery;
+    // Checked at every run of the test, its lines kept whole; the other births'
+    // lines are kept as a hash of each, checked where a change can move them
+    // and by the whole corpus in the sanitized pass (corpus_test.cpp).
+    bool always = false;
 };
 
 // The births in their fixed order, numbered from 1: the draws of a seed chosen
@@ -51,16 +70,52 @@ const std::vector<CorpusBirth>& corpus_births();
 // The first `count` draws of that seed, numbered by their draw (the pool the
 // corpus was chosen from: tools/corpus_pick.py).
 std::vector<CorpusBirth> corpus_draws(int count);
+// The births picked by hand, numbered -1, -2, ... apart from the draws.
+std::vector<CorpusBirth> hand_picked_births();
 
 // The birth as the box texts a developer types, in Russian.
 std::string typed_form(const CorpusBirth& b);
 
 // The kept lines of one birth by their key ("17 natal"), computed anew.
 using BirthLines = std::map<std::string, std::string>;
+
+// Records births one after another on one session and working folder, as a
+// user types one birth after another: every calculation gives what it gives
+// first after start (tests/runs/command_pairs_test.cpp holds that), and the
+// session's first calculation reads the city database once for them all.
+class BirthRecorder {
+public:
+    BirthRecorder();
+    ~BirthRecorder();
+    BirthRecorder(const BirthRecorder&) = delete;
+    BirthRecorder& operator=(const BirthRecorder&) = delete;
+    // The birth's lines, of the runs it makes; after_run, when given, is called
+    // after each run ("personal", "year", "days").
+    BirthLines record(const CorpusBirth& b, const std::function<void(const char* run)>& after_run = {});
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+// The same on a session of its own.
 BirthLines record_birth(const CorpusBirth& b);
 
 // The lines of one birth as the reference keeps them, computed anew.
-std::string kept_text(const CorpusBirth& b);
+std::string kept_text(const CorpusBirth& b, BirthRecorder& recorder);
+
+// A file of the corpus in the source tree (tests/corpus/NAME).
+std::string corpus_file(const char* name);
+
+// The hash a line is kept as (64-bit FNV-1a, 16 hexadecimal digits); the
+// picking tool computes the same.
+std::string text_hash(std::string_view text);
+
+// The births kept for the lines of the reading code and the rows of the
+// profession tables a change can reach: for each line of a source file (blanks
+// taken out) or notation condition as tests/corpus/deciders.txt names it by
+// its hash, the births whose runs decide its conditions. The births of every
+// line that no longer stands in the sources as it was, by their numbers.
+std::vector<int> births_of_changed_lines();
 
 // The reference file in the source tree, and its lines by key.
 std::string reference_path();

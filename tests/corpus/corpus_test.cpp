@@ -1,9 +1,22 @@
 // The corpus of births held against its reference (corpus.h says what is kept):
 // which rules acted for each birth, its chart and its profession ranking.
 //
+// The corpus is picked by what its births decide in the reading code
+// (tools/corpus_pick.py): every condition the pool of draws takes both ways,
+// taken both ways, every bound it meets from both sides, met so. That takes
+// thousands of births, more than a test run can afford on every run; so
+//   * the births marked so in chosen.txt are checked at every run, their lines
+//     kept whole (Kept/...);
+//   * the births whose runs decide the conditions of a source line or a
+//     profession table's row are checked when that line or row no longer stands
+//     as it was (ChangedLines...): what a change can move;
+//   * every birth is checked by the whole corpus (Exhaustive/...), which runs
+//     once, in the sanitized pass (scripts/sanitized-tests.sh), as the typed
+//     values of tests_mainwin do; ctest leaves it out.
+//
 // A birth whose lines differ fails with the birth as it is typed into the
-// program and, for each line of rules, the rows gained and lost. When the change
-// is meant, rewrite the reference with
+// program and, for each line of rules kept whole, the rows gained and lost. When
+// the change is meant, rewrite the reference with
 //     build/tests_corpus --rewrite
 // (never done by the tests themselves), read the difference for sense and name
 // it in the closing note of the change.
@@ -25,23 +38,29 @@ namespace {
 constexpr int kGroupSize = 32;
 
 struct Group {
-    int first = 0, last = 0;  // indexes into corpus_births(), last excluded
+    std::vector<int> births;  // indexes into corpus_births()
 };
-void PrintTo(const Group& g, std::ostream* os) { *os << "births " << g.first + 1 << " to " << g.last; }
+void PrintTo(const Group& g, std::ostream* os) {
+    *os << "births " << g.births.front() + 1 << " to " << g.births.back() + 1;
+}
 
-std::vector<Group> groups() {
-    const int births = static_cast<int>(corpus_births().size());
+std::vector<Group> groups(bool always_only) {
+    const std::vector<CorpusBirth>& births = corpus_births();
     std::vector<Group> out;
-    for (int first = 0; first < births; first += kGroupSize) out.push_back({first, std::min(first + kGroupSize, births)});
+    for (int i = 0; i < static_cast<int>(births.size()); ++i) {
+        if (always_only && !births[static_cast<std::size_t>(i)].always) continue;
+        if (out.empty() || out.back().births.size() == kGroupSize) out.emplace_back();
+        out.back().births.push_back(i);
+    }
     return out;
 }
 
 std::string group_name(const ::testing::TestParamInfo<Group>& info) {
     const auto number = [](int n) {
         std::string text = std::to_string(n);
-        return std::string(3 - std::min<std::size_t>(3, text.size()), '0') + text;
+        return std::string(4 - std::min<std::size_t>(4, text.size()), '0') + text;
     };
-    return "Births" + number(info.param.first + 1) + "To" + number(info.param.last);
+    return "Births" + number(info.param.births.front() + 1) + "To" + number(info.param.births.back() + 1);
 }
 
 // The kept lines of one birth.
@@ -52,13 +71,18 @@ BirthLines lines_of_birth(const BirthLines& all, int number) {
     return out;
 }
 
-class Corpus : public ::testing::TestWithParam<Group> {};
-
-TEST_P(Corpus, EveryBirthGetsTheKeptRulesChartAndRanking) {
+const BirthLines& kept_lines() {
     static const BirthLines kept = read_reference();
-    for (int i = GetParam().first; i < GetParam().last; ++i) {
+    return kept;
+}
+
+// Records the births on one session and holds each against its kept lines.
+void check_births(const std::vector<int>& indexes) {
+    BirthRecorder recorder;
+    for (const int i : indexes) {
         const CorpusBirth& b = corpus_births()[static_cast<std::size_t>(i)];
-        const BirthLines was = lines_of_birth(kept, b.number), now = record_birth(b);
+        const BirthLines was = lines_of_birth(kept_lines(), b.number), now = recorder.record(b);
+        ASSERT_FALSE(was.empty()) << "birth " << b.number << " has no lines in the reference: rewrite it";
         std::set<std::string> keys;
         for (const auto& [key, line] : was) keys.insert(key);
         for (const auto& [key, line] : now) keys.insert(key);
@@ -72,16 +96,44 @@ TEST_P(Corpus, EveryBirthGetsTheKeptRulesChartAndRanking) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kept, Corpus, ::testing::ValuesIn(groups()), group_name);
+// The kept lines and the lines of deciders.txt are named by this hash, which
+// the picking tool computes as well (tools/corpus_pick_test.py holds its side):
+// 64-bit FNV-1a.
+TEST(CorpusHash, IsFnv1aOfTheBytes) {
+    EXPECT_EQ(text_hash(""), "cbf29ce484222325");
+    EXPECT_EQ(text_hash("a"), "af63dc4c8601ec8c");
+}
 
-// What the corpus claims to reach, read from the kept lines (which the test
-// above holds to the runs): a draw that no longer reaches every kind of chart
-// fails here, before its gaps hide faults.
+class Corpus : public ::testing::TestWithParam<Group> {};
+
+TEST_P(Corpus, EveryBirthGetsTheKeptRulesChartAndRanking) { check_births(GetParam().births); }
+
+INSTANTIATE_TEST_SUITE_P(Kept, Corpus, ::testing::ValuesIn(groups(true)), group_name);
+INSTANTIATE_TEST_SUITE_P(Exhaustive, Corpus, ::testing::ValuesIn(groups(false)), group_name);
+
+// A line of the reading code (or a condition of a profession table) that no
+// longer stands as the reference knew it: the births that decide its
+// conditions get their kept lines, so that a changed bound or comparison is
+// caught where a birth meets it.
+TEST(ChangedLines, TheBirthsThatDecideAChangedLineGetTheirKeptLines) {
+    const std::vector<int> numbers = births_of_changed_lines();
+    std::vector<int> indexes;
+    for (const int n : numbers) {
+        ASSERT_TRUE(n >= 1 && n <= static_cast<int>(corpus_births().size())) << "deciders.txt names birth " << n;
+        indexes.push_back(n - 1);
+    }
+    check_births(indexes);
+}
+
+// What the births checked at every run claim to reach, read from their kept
+// lines (which the tests above hold to the runs): a corpus whose births no
+// longer reach every kind of chart fails here, before its gaps hide faults.
 TEST(CorpusReach, TheBirthsReachEveryKindOfChart) {
-    const BirthLines kept = read_reference();
+    const BirthLines& kept = kept_lines();
     std::set<std::string> sexes, accuracies, ascendants, lagnas, houses, signs, states;
     int earliest = 9999, latest = 0, southernmost = 0, northernmost = 0, nearest_equator = 90;
     for (const CorpusBirth& c : corpus_births()) {
+        if (!c.always) continue;  // the others keep their chart as a hash
         const BirthData& b = c.typed;
         sexes.insert(b.female ? "female" : "male");
         accuracies.insert(c.accuracy_option + (b.hour.empty() ? " empty" : ""));

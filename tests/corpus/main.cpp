@@ -1,13 +1,22 @@
 // The corpus test program. With --rewrite it writes the reference anew from
 // the program as it stands and runs no test: the one way the reference changes.
 // With --draws FIRST LAST it prints the lines of those draws of the corpus's
-// seed as the reference would keep them, for choosing the corpus
-// (tools/corpus_pick.py).
+// seed as the reference keeps a birth checked at every run, whole; with
+// --birth N likewise the lines of the corpus's birth N. In the measuring build
+// (scripts/cover-build.sh) --measure FILE FIRST LAST LISTED measures those
+// draws (the births picked by hand with the first) with every run, listing for
+// each goal up to LISTED runs that met it; --measure-runs FILE LIST LISTED
+// measures the births and runs a list names, and --measure-corpus FILE LISTED
+// the corpus itself (corpus/measure.h). tools/corpus_pick.py reads what they
+// write.
+#include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <string>
 
 #include "corpus/corpus.h"
+#include "corpus/measure.h"
 #include "support/test_runner.h"
 
 int main(int argc, char** argv) {
@@ -18,8 +27,57 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--draws") == 0) {
         const int first = std::stoi(argv[2]), last = std::stoi(argv[3]);
         const std::vector<CorpusBirth> draws = corpus_draws(last);
-        for (int n = first; n <= last; ++n) std::cout << kept_text(draws[static_cast<std::size_t>(n - 1)]);
+        BirthRecorder recorder;
+        for (int n = first; n <= last; ++n) {
+            CorpusBirth b = draws[static_cast<std::size_t>(n - 1)];
+            b.always = true;  // every line whole
+            std::cout << kept_text(b, recorder);
+        }
         return 0;
     }
+    if (argc == 3 && std::strcmp(argv[1], "--birth") == 0) {
+        const int n = std::stoi(argv[2]);
+        if (n < 1 || n > static_cast<int>(corpus_births().size())) {
+            std::cerr << "the corpus has births 1 to " << corpus_births().size() << "\n";
+            return 1;
+        }
+        CorpusBirth b = corpus_births()[static_cast<std::size_t>(n - 1)];
+        b.always = true;
+        BirthRecorder recorder;
+        std::cout << kept_text(b, recorder);
+        return 0;
+    }
+    if (argc == 6 && std::strcmp(argv[1], "--measure") == 0) {
+        const int first = std::stoi(argv[3]), last = std::stoi(argv[4]);
+        std::vector<CorpusBirth> births = corpus_draws(last);
+        births.erase(births.begin(), births.begin() + (first - 1));
+        // The births picked by hand go with the first draws.
+        if (first == 1)
+            for (CorpusBirth& b : hand_picked_births()) births.push_back(std::move(b));
+        return measure_births(births, argv[2], std::stoi(argv[5])) ? 0 : 1;
+    }
+    if (argc == 5 && std::strcmp(argv[1], "--measure-runs") == 0) {
+        // Lines "birth runs": a draw's number or a hand-picked birth's (below 0),
+        // and its runs after the personal horoscope (corpus.h, BirthRuns).
+        std::ifstream list(argv[3]);
+        const std::vector<CorpusBirth> picked = hand_picked_births();
+        std::vector<std::pair<int, unsigned>> wanted;
+        int last = 1;
+        for (int n; list >> n;) {
+            unsigned runs = 0;
+            list >> runs;
+            wanted.emplace_back(n, runs);
+            last = std::max(last, n);
+        }
+        const std::vector<CorpusBirth> draws = corpus_draws(last);
+        std::vector<CorpusBirth> births;
+        for (const auto& [n, runs] : wanted) {
+            births.push_back(n > 0 ? draws[static_cast<std::size_t>(n - 1)] : picked.at(static_cast<std::size_t>(-n - 1)));
+            births.back().runs = runs;
+        }
+        return measure_births(births, argv[2], std::stoi(argv[4])) ? 0 : 1;
+    }
+    if (argc == 4 && std::strcmp(argv[1], "--measure-corpus") == 0)
+        return measure_births(corpus_births(), argv[2], std::stoi(argv[3])) ? 0 : 1;
     return run_all_tests(argc, argv);
 }

@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""Tests of the corpus picking tool (tools/corpus_pick.py) on small made-up
+measures: what the cover picks, what the measure counts, how a line is named."""
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import corpus_pick as cp  # noqa: E402
+
+
+def goal(site, kind):
+    return site * cp.GOALS_PER_SITE + kind
+
+
+class Cover(unittest.TestCase):
+    def test_the_fewest_runs_for_their_cost_and_every_goal(self):
+        # Birth 1's horoscope meets goals 0 and 1; its year forecast goal 2.
+        # Birth 2's horoscope meets 0, 1 and 2: one birth without a forecast
+        # costs less than birth 1 with one.
+        met = {0: [2, [(1, "personal"), (2, "personal")]],
+               1: [2, [(1, "personal"), (2, "personal")]],
+               2: [2, [(1, "year"), (2, "personal")]]}
+        chosen = {}
+        self.assertEqual(cp.cover({0, 1, 2}, met, chosen), set())
+        self.assertEqual(chosen, {2: 0})
+
+    def test_a_forecast_brings_its_horoscope(self):
+        # Only birth 3's forecast by days meets goal 5, only its horoscope goal 6.
+        met = {5: [1, [(3, "days")]], 6: [1, [(3, "personal")]], 7: [1, [(4, "year")]]}
+        chosen = {}
+        self.assertEqual(cp.cover({5, 6, 7}, met, chosen), set())
+        self.assertEqual(chosen, {3: 2, 4: 1})
+
+    def test_a_goal_no_listed_run_meets_stays_open(self):
+        met = {1: [1, [(1, "personal")]], 2: [0, []]}
+        chosen = {}
+        self.assertEqual(cp.cover({1, 2}, met, chosen), {2})
+
+
+class Measure(unittest.TestCase):
+    def test_a_condition_counts_both_ways_and_a_bound_from_both_sides(self):
+        sites = cp.Sites()
+        sites.read([["S", "0", "vedic", ">", "7", "a.cpp:1:1:>", "x > 7"],
+                    ["S", "1", "vedic", "if", "-", "a.cpp:2:1:if", "if (y)"],
+                    ["S", "2", "other", "<", "-", "b.cpp:1:1:<", "z < w"]])
+        reached = {goal(0, 0), goal(0, 1), goal(0, 2), goal(0, 3), goal(0, 4), goal(1, 0), goal(1, 1), goal(2, 0),
+                   goal(2, 1)}
+        decided = {goal(0, 0), goal(0, 1), goal(0, 3), goal(1, 0)}
+        table = cp.measure_table(sites, reached, decided)
+        # Conditions: site 0 both ways, site 1 one way; bounds: site 0 above
+        # only; on the bound: never; the other area is left out.
+        self.assertEqual(table["vedic"], [[1, 2], [0, 1], [0, 1]])
+        self.assertEqual(table["natal"], [[0, 0], [0, 0], [0, 0]])
+
+    def test_the_unreached_name_their_goals_and_nearest_values(self):
+        sites = cp.Sites()
+        sites.read([["S", "0", "natal", "<=", "2.5", "n.cpp:9:3:<=", "x <= 2.5"],
+                    ["N", "0", "-0.25", "0", "0.5"]])
+        [line] = cp.unreached_lines(sites, {goal(0, 0), goal(0, 1), goal(0, 3)})
+        self.assertIn("never on the bound, within its step below", line)
+        self.assertIn("below 2.25, on the bound 0 times, above 3", line)
+
+
+class Lines(unittest.TestCase):
+    def test_the_hash_is_the_programs(self):
+        # 64-bit FNV-1a, as corpus.cpp's text_hash computes it.
+        self.assertEqual(cp.fnv(""), "cbf29ce484222325")
+        self.assertEqual(cp.fnv("a"), "af63dc4c8601ec8c")
+        self.assertEqual(cp.fnv(cp.without_blanks("if (x > 7)\t")), cp.fnv("if(x>7)"))
+
+    def test_a_line_is_kept_for_the_births_that_decide_it(self):
+        sites = cp.Sites()
+        sites.read([["S", "0", "vedic", ">", "7", "src/vedic/a.cpp:4:9:>", "if (x > 7)"],
+                    ["S", "1", "profession", "<", "97", "notation:t, row 1:0:1:<", "sep(1,2) < 97"],
+                    ["S", "2", "profession", "<", "9", "notation:t, gate:0:1:<", "not (k < 9)"],
+                    ["S", "3", "natal", "row", "-", "src/natal/b.cpp:0:1:row:t, row 2", "t, row 2"]])
+        decided = {goal(0, 0): [3, [(10, "personal"), (11, "year")]], goal(0, 3): [1, [(12, "personal")]],
+                   goal(1, 1): [1, [(10, "personal")]], goal(2, 0): [1, [(11, "personal")]],
+                   goal(3, 0): [1, [(12, "personal")]]}
+        lines = cp.deciders_by_line(sites, decided, {10: 1, 11: 2, 12: 3}, {"sep(1,2)<97"})
+        self.assertEqual(dict(lines), {("src/vedic/a.cpp", cp.fnv("if(x>7)")): {1, 2, 3},
+                                       ("notation", cp.fnv("sep(1,2)<97")): {1}})
+
+
+if __name__ == "__main__":
+    unittest.main()
