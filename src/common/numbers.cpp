@@ -2,7 +2,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <cstring>
 
 // Everything here is independent of the C locale: the Qt program sets the
 // user's locale at start, and a Russian locale would make strtod and printf read
@@ -15,43 +15,79 @@ namespace {
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// The digits of x written out in full with the given decimal separator: up to 15
-// significant digits, no exponent, no trailing zeros, a leading zero before the
-// separator, a minus sign for a negative value, and plain "0" for either zero.
-std::string plain_form(double x, char separator) {
-    if (std::isnan(x)) return "NaN";
-    if (std::isinf(x)) return x < 0 ? "-Inf" : "Inf";
-    if (x == 0) return "0";
+// Appends the digits of x written out in full with the given decimal separator:
+// up to 15 significant digits, no exponent, no trailing zeros, a leading zero
+// before the separator, a minus sign for a negative value, and plain "0" for
+// either zero. Every report line's numbers pass through here, so it builds no
+// string of its own.
+void append_plain(std::string& out, double x, char separator) {
+    if (std::isnan(x)) {
+        out += "NaN";
+        return;
+    }
+    if (std::isinf(x)) {
+        out += x < 0 ? "-Inf" : "Inf";
+        return;
+    }
+    if (x == 0) {
+        out += '0';
+        return;
+    }
+
+    // A whole number below 1e15 has at most 15 digits, so rounding to 15
+    // significant digits leaves it as it is: its integer digits are the form.
+    if (std::fabs(x) < 1e15 && std::trunc(x) == x) {
+        char buf[24];
+        const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(x));
+        out.append(buf, res.ptr);
+        return;
+    }
 
     // Scientific form with 15 significant digits: d.dddddddddddddde±x.
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
-    std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
-    const std::size_t e = sci.find('e');
-    std::string digits;
-    digits += sci[0];
-    digits.append(sci.substr(2, e - 2));
-    int exponent = std::atoi(std::string(sci.substr(e + 1)).c_str());
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    constexpr int kDigits = 15;
+    char buf[40];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, kDigits - 1);
+    char digits[kDigits];
+    digits[0] = buf[0];
+    std::memcpy(digits + 1, buf + 2, kDigits - 1);
+    const char* p = buf + kDigits + 2;  // past the 'e' and at the exponent's sign
+    const bool negative_exponent = *p == '-';
+    int exponent = 0;
+    for (++p; p < res.ptr; ++p) exponent = exponent * 10 + (*p - '0');
+    if (negative_exponent) exponent = -exponent;
+    int count = kDigits;
+    while (count > 1 && digits[count - 1] == '0') --count;
 
     // The decimal point sits after digit number exponent + 1.
-    std::string out;
-    if (x < 0) out += '-';
     const int point = exponent + 1;
-    const int count = static_cast<int>(digits.size());
+    const auto n = static_cast<std::size_t>(count);
+    std::size_t length = (x < 0) + n;
+    if (point <= 0)
+        length += 2 + static_cast<std::size_t>(-point);  // "0," and the zeros after it
+    else if (point >= count)
+        length += static_cast<std::size_t>(point - count);  // the zeros before the point
+    else
+        length += 1;  // the separator
+    out.reserve(out.size() + length);
+    if (x < 0) out += '-';
     if (point <= 0) {
         out += '0';
         out += separator;
         out.append(static_cast<std::size_t>(-point), '0');
-        out += digits;
+        out.append(digits, n);
     } else if (point >= count) {
-        out += digits;
+        out.append(digits, n);
         out.append(static_cast<std::size_t>(point - count), '0');
     } else {
-        out.append(digits, 0, static_cast<std::size_t>(point));
+        out.append(digits, static_cast<std::size_t>(point));
         out += separator;
-        out.append(digits, static_cast<std::size_t>(point), std::string::npos);
+        out.append(digits + point, n - static_cast<std::size_t>(point));
     }
+}
+
+std::string plain_form(double x, char separator) {
+    std::string out;
+    append_plain(out, x, separator);
     return out;
 }
 
@@ -101,9 +137,17 @@ double lenient(std::string_view text) {
 std::string display(double x) { return plain_form(x, ','); }
 
 std::string report_item(double x) {
-    std::string digits = display(x);
-    if (!digits.empty() && digits[0] == '-') return digits + " ";
-    return " " + digits + " ";
+    std::string out;
+    append_report_item(out, x);
+    return out;
+}
+
+void append_report_item(std::string& out, double x) {
+    // The minus sign of a negative value stands in the place of the blank;
+    // negative zero shows as "0" and takes the blank.
+    if (!(x < 0)) out += ' ';
+    append_plain(out, x, ',');
+    out += ' ';
 }
 
 std::string data_form(double x) { return plain_form(x, '.'); }

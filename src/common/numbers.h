@@ -19,6 +19,8 @@ double lenient(std::string_view text);
 // blank after it. Values are rounded to 15 significant digits first, so 0.1 + 0.2
 // gives "0,3"; negative zero shows as "0". Independent of the C locale.
 std::string report_item(double x);
+// The same form appended to a line being built.
+void append_report_item(std::string& out, double x);
 
 // The bare digits of the display form, without the leading blank or trailing blank
 // ("-0,5", "12", "3,25"): what a box shows when code puts a number into it.

@@ -138,24 +138,26 @@ std::string right_chars(std::string_view utf8, std::size_t n) {
 
 std::string first_line(std::string_view text) { return std::string(text.substr(0, text.find_first_of("\r\n"))); }
 
-std::string to_cp1251(std::string_view utf8) {
+void append_cp1251(std::string& out, std::string_view utf8) {
     // Every character takes at least one byte in UTF-8 and exactly one here, so
     // the output never outgrows the input. Report lines are mostly ASCII and
-    // Russian letters, which take the two quick paths.
-    std::string out(utf8.size(), '\0');
-    std::size_t o = 0;
-    for (std::size_t i = 0; i < utf8.size();) {
+    // Russian letters, which take the quick paths: А..п are D0 90..D0 BF and
+    // become C0..EF, р..я are D1 80..D1 8F and become F0..FF.
+    std::size_t o = out.size();
+    out.resize(o + utf8.size());
+    char* const dest = out.data();
+    const std::size_t n = utf8.size();
+    for (std::size_t i = 0; i < n;) {
         const auto b0 = static_cast<unsigned char>(utf8[i]);
         if (b0 < 0x80) {
-            out[o++] = static_cast<char>(b0);
+            dest[o++] = static_cast<char>(b0);
             ++i;
             continue;
         }
-        if ((b0 == 0xD0 || b0 == 0xD1) && i + 1 < utf8.size()) {
+        if (i + 1 < n) {
             const auto b1 = static_cast<unsigned char>(utf8[i + 1]);
-            const char32_t cp = (static_cast<char32_t>(b0 & 0x1F) << 6) | (b1 & 0x3F);
-            if ((b1 & 0xC0) == 0x80 && cp >= 0x0410 && cp <= 0x044F) {
-                out[o++] = static_cast<char>(0xC0 + (cp - 0x0410));
+            if ((b0 == 0xD0 && b1 >= 0x90 && b1 <= 0xBF) || (b0 == 0xD1 && b1 >= 0x80 && b1 <= 0x8F)) {
+                dest[o++] = static_cast<char>(b0 == 0xD0 ? b1 + 0x30 : b1 + 0x70);
                 i += 2;
                 continue;
             }
@@ -163,9 +165,14 @@ std::string to_cp1251(std::string_view utf8) {
         char32_t cp;
         i += decode(utf8, i, cp);
         const unsigned char b = cp < 0x80 ? static_cast<unsigned char>(cp) : cp1251_byte(cp);
-        out[o++] = b ? static_cast<char>(b) : '?';
+        dest[o++] = b ? static_cast<char>(b) : '?';
     }
     out.resize(o);
+}
+
+std::string to_cp1251(std::string_view utf8) {
+    std::string out;
+    append_cp1251(out, utf8);
     return out;
 }
 

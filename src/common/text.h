@@ -20,6 +20,8 @@ std::string first_line(std::string_view text);
 
 // UTF-8 to Windows-1251 bytes; a character with no Windows-1251 byte becomes '?'.
 std::string to_cp1251(std::string_view utf8);
+// The same bytes appended to a buffer (which utf8 must not view into).
+void append_cp1251(std::string& out, std::string_view utf8);
 // Windows-1251 bytes to UTF-8.
 std::string from_cp1251(std::string_view bytes);
 

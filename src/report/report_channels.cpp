@@ -20,7 +20,10 @@ std::string report_key(const Session& s, std::string_view name) {
     key.reserve(dir.size() + 1 + name.size());
     key += dir;
     if (!key.empty() && key.back() != '/') key += '/';
-    for (char c : name) key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    const std::size_t start = key.size();
+    key += name;
+    for (std::size_t i = start; i < key.size(); ++i)
+        if (key[i] >= 'A' && key[i] <= 'Z') key[i] = static_cast<char>(key[i] - 'A' + 'a');
     return key;
 }
 
@@ -38,7 +41,9 @@ void append_report_text(Session& s, std::string_view name, std::string_view text
 }
 
 void append_report_line(Session& s, std::string_view name, std::string_view line) {
-    std::string bytes = text::to_cp1251(line);
+    std::string bytes;
+    bytes.reserve(line.size() + 2);
+    text::append_cp1251(bytes, line);
     bytes += "\r\n";
     s.report_files.append(report_key(s, name), bytes);
 }

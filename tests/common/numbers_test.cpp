@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/numbers.h"
 #include "support/temp_folder.h"
@@ -85,6 +91,132 @@ TEST(Display, FormsOfNumbers) {
         EXPECT_EQ(num::display(c.x), c.display) << c.x;
         EXPECT_EQ(num::report_item(c.x), c.item) << c.x;
         EXPECT_EQ(num::data_form(c.x), c.data) << c.x;
+    }
+}
+
+// The forms as they were first written, plainly and at leisure: the scientific
+// form with 15 significant digits taken apart through strings. The program's own
+// forms are built faster and must give the same bytes for every double.
+std::string reference_plain_form(double x, char separator) {
+    if (std::isnan(x)) return "NaN";
+    if (std::isinf(x)) return x < 0 ? "-Inf" : "Inf";
+    if (x == 0) return "0";
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
+    std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
+    const std::size_t e = sci.find('e');
+    std::string digits;
+    digits += sci[0];
+    digits.append(sci.substr(2, e - 2));
+    int exponent = std::atoi(std::string(sci.substr(e + 1)).c_str());
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string out;
+    if (x < 0) out += '-';
+    const int point = exponent + 1;
+    const int count = static_cast<int>(digits.size());
+    if (point <= 0) {
+        out += '0';
+        out += separator;
+        out.append(static_cast<std::size_t>(-point), '0');
+        out += digits;
+    } else if (point >= count) {
+        out += digits;
+        out.append(static_cast<std::size_t>(point - count), '0');
+    } else {
+        out.append(digits, 0, static_cast<std::size_t>(point));
+        out += separator;
+        out.append(digits, static_cast<std::size_t>(point), std::string::npos);
+    }
+    return out;
+}
+
+std::string reference_report_item(double x) {
+    const std::string digits = reference_plain_form(x, ',');
+    return digits[0] == '-' ? digits + " " : " " + digits + " ";
+}
+
+// The doubles where a faster form could go wrong: whole numbers on both sides
+// of 1e15 (where 15 digits stop holding them), halves, the neighbours of the
+// powers of ten and of the 15-digit rounding boundaries below them, subnormal
+// and tiny values, decimals of 15 to 17 significant digits, the special values,
+// and random bit patterns over the whole range.
+std::vector<double> awkward_doubles() {
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<double> xs = {0.0,
+                              -0.0,
+                              inf,
+                              -inf,
+                              std::numeric_limits<double>::quiet_NaN(),
+                              -std::numeric_limits<double>::quiet_NaN(),
+                              std::numeric_limits<double>::max(),
+                              std::numeric_limits<double>::min(),
+                              std::numeric_limits<double>::denorm_min(),
+                              std::numeric_limits<double>::epsilon()};
+    // A value and its neighbours a few steps either way.
+    auto around = [&xs](double x) {
+        double up = x, down = x;
+        xs.push_back(x);
+        for (int i = 0; i < 4; ++i) {
+            up = std::nextafter(up, std::numeric_limits<double>::infinity());
+            down = std::nextafter(down, -std::numeric_limits<double>::infinity());
+            xs.push_back(up);
+            xs.push_back(down);
+        }
+    };
+    for (int k = -320; k <= 308; ++k) {
+        const double p = std::pow(10.0, k);
+        around(p);
+        around(p * 0.999999999999995);  // where 15 digits round up to the next power
+        around(p * 0.99999999999999);
+    }
+    for (double x : {1e15, 1e15 - 1, 1e15 - 0.5, 1e15 + 1, 1e16, 999999999999999.0, 9007199254740992.0,
+                     9007199254740993.0})
+        around(x);
+
+    std::mt19937_64 random(20240611);
+    std::uniform_int_distribution<int> magnitude(0, 17);
+    std::uniform_int_distribution<int> decimals(15, 17);
+    for (int i = 0; i < 20000; ++i) {
+        // Whole numbers and halves of every length up to 18 digits.
+        const double whole = std::floor(std::ldexp(static_cast<double>(random() >> 11), -53) * std::pow(10.0, magnitude(random)));
+        xs.push_back(whole);
+        xs.push_back(-whole);
+        xs.push_back(whole + 0.5);
+        // Between 1e14 and 1e16, whole and not.
+        const double big = 1e14 + std::ldexp(static_cast<double>(random() >> 11), -53) * 9.9e15;
+        xs.push_back(big);
+        xs.push_back(std::round(big));
+        // A decimal of 15 to 17 significant digits at a random scale.
+        char text[64];
+        const int n = decimals(random);
+        std::snprintf(text, sizeof text, "%.*e", n - 1,
+                      (1 + std::ldexp(static_cast<double>(random() >> 11), -53) * 9) *
+                          std::pow(10.0, static_cast<int>(random() % 60) - 30));
+        double parsed = 0;
+        std::from_chars(text, text + std::strlen(text), parsed);
+        xs.push_back(parsed);
+        // Any bit pattern at all: subnormals, huge values, NaNs with payloads.
+        const std::uint64_t bits = random();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        xs.push_back(any);
+    }
+    return xs;
+}
+
+TEST(Display, SameBytesAsTheReferenceForEveryKindOfDouble) {
+    int failures = 0;
+    for (double x : awkward_doubles()) {
+        const std::string display = reference_plain_form(x, ',');
+        const std::string data = reference_plain_form(x, '.');
+        const std::string item = reference_report_item(x);
+        if (num::display(x) == display && num::data_form(x) == data && num::report_item(x) == item) continue;
+        char hex[64];
+        std::snprintf(hex, sizeof hex, "%a", x);
+        ADD_FAILURE() << hex << ": display \"" << num::display(x) << "\" (expected \"" << display << "\"), data \""
+                      << num::data_form(x) << "\" (expected \"" << data << "\"), item \"" << num::report_item(x)
+                      << "\" (expected \"" << item << "\")";
+        if (++failures == 10) break;
     }
 }
 

@@ -64,6 +64,23 @@ TEST(Cp1251, CharactersWithoutAByteBecomeQuestionMarks) {
     for (const auto& c : cases) EXPECT_EQ(text::to_cp1251(c.utf8), c.bytes) << c.utf8;
 }
 
+// The Russian letters take a quick path of their own: the letters at its edges
+// and the characters just outside them, appended after what the buffer held.
+TEST(Cp1251, AppendsAfterTheBufferAndKeepsTheEdgesOfTheAlphabet) {
+    const Cp1251Case cases[] = {
+        {"АпрЯя", "\xC0\xEF\xF0\xDF\xFF"},
+        {"ЂђЏџЁё", "\x80\x90\x8F\x9F\xA8\xB8"},
+        {"Ѐѐ", "??"},  // U+0400 and U+0450 have no byte
+        {"Д\xD0", "\xC4?"},
+        {"\xD0x\xD1", "?x?"},
+    };
+    for (const auto& c : cases) {
+        std::string out = "head ";
+        text::append_cp1251(out, c.utf8);
+        EXPECT_EQ(out, "head " + c.bytes) << c.utf8;
+    }
+}
+
 TEST(Utf8Chars, CountsCharactersNotBytes) {
     EXPECT_EQ(text::char_count(""), 0u);
     EXPECT_EQ(text::char_count("abc"), 3u);

@@ -13,7 +13,6 @@ namespace {
 constexpr std::string_view kStatistSolar = "statist_solar.txt";
 
 double box_value(const TextBox& box) { return num::lenient(box.text); }
-std::string item(double x) { return num::report_item(x); }
 
 // A lord index outside the names reads as no name.
 const std::string& lord_name(const Session& s, double lord) {
@@ -31,13 +30,24 @@ double sixths_of(const VedicState& v, double lord) {
     return i >= 0 && i <= 13 && i == lord ? v.dasha_year_sixths[i] : 0;
 }
 
-// One line of the table: day, month and year of the start, a label, the lord.
+// One line of the table: day, month and year, a label, the lord. A forecast by
+// days writes tens of thousands of them, so the line is built in one string.
+void date_line(Session& s, double day, double month, double year, std::string_view label, double lord) {
+    const std::string& name = lord_name(s, lord);
+    std::string line;
+    line.reserve(3 * 8 + label.size() + name.size());
+    num::append_report_item(line, day);
+    num::append_report_item(line, month);
+    num::append_report_item(line, year);
+    line += label;
+    line += name;
+    append_report_line(s, kStatistSolar, line);
+}
+
+// The line of a period that starts on the given day.
 void period_line(Session& s, double start, std::string_view label, double lord) {
     const PeriodLineDate d = period_line_date(s, start);
-    std::string line = item(d.day) + item(d.month) + item(d.year);
-    line += label;
-    line += lord_name(s, lord);
-    append_report_line(s, kStatistSolar, line);
+    date_line(s, d.day, d.month, d.year, label, lord);
 }
 
 int wrap27(int index) {
@@ -121,9 +131,7 @@ void vimshottari_dasa_year_table(Session& s) {
 
     const auto& cs = s.chart_state;
     append_report_line(s, kStatistSolar, "     Год       МахаДаша");
-    append_report_line(s, kStatistSolar,
-                       item(cs[kBirthDay].num()) + item(cs[kBirthMonth].num()) + item(cs[kBirthYear].num()) + " " +
-                           lord_name(s, v.antar_lord));
+    date_line(s, cs[kBirthDay].num(), cs[kBirthMonth].num(), cs[kBirthYear].num(), " ", v.antar_lord);
 
     double maha_start = s.forecast.birth_julian_day + remaining * v.nakshatra_period_days[n] / 100;
     for (int p = 1; p <= 13; ++p) v.dasha_year_sixths[p] = v.dasha_years_by_planet[p] * 5 / 6;
@@ -189,8 +197,7 @@ void sukshma_dasa_table(Session& s) {
             v.forecast_maha_lord = v.maha_lord;
             v.forecast_antar_lord = v.antar_lord;
         }
-        append_report_line(s, kStatistSolar,
-                           item(d.day) + item(d.month) + item(d.year) + " Сукшмадаша " + lord_name(s, v.sukshma_lord));
+        date_line(s, d.day, d.month, d.year, " Сукшмадаша ", v.sukshma_lord);
 
         // Gate B: from twelve days before the forecast start until the first
         // sukshma after the day being forecast.
