@@ -52,16 +52,17 @@ RUN_BITS = {"personal": 0, "year": 1, "days": 2}
 # What a run costs the corpus test, in millions of instructions of the plain
 # build (callgrind over thirty draws): the personal horoscope, the year forecast
 # and the three days of the forecast by days.
-COST = {"personal": 18.0, "year": 12.6, "days": 31.6}
+COST = {"personal": 16.5, "year": 6.9, "days": 15.0}
 # The births every test run checks: this many millions of instructions, some
-# three seconds.
-ALWAYS_BUDGET = 10000.0
+# two seconds.
+ALWAYS_BUDGET = 6000.0
 # The runs listed for each goal by each measuring process of the pool, and by
 # the measure of the chosen runs (the births kept for a line).
 LISTED = 24
 DECIDERS = 4
-# The draws one measuring process of the pool runs.
+# The draws one measuring process of the pool runs, and the chosen births.
 POOL_PART = 1000
+CHOSEN_PART = 300
 DECIDERS_PER_LINE = 16
 
 
@@ -151,7 +152,9 @@ def measure_pool(pool, jobs, folder, sites):
 def measure_chosen(chosen, jobs, folder, sites):
     """goal -> [how many chosen runs decide it, the first DECIDERS of them]."""
     births = sorted(chosen)
-    step = max(1, (len(births) + 2 * jobs - 1) // (2 * jobs))
+    # Parts of a fixed size, whatever the number of processes: the runs listed
+    # for a goal are the first of its part, the same on every machine.
+    step = CHOSEN_PART
     commands, files = [], []
     for k in range(0, len(births), step):
         listing = os.path.join(folder, f"chosen-{k}.list")
@@ -331,7 +334,7 @@ def unreached_lines(sites, reached, unsteady=frozenset()):
         never = [GOALS[g] for g in goals if site * GOALS_PER_SITE + g not in reached]
         if not never:
             continue
-        line = f"{key}\tnever {', '.join(never)}"
+        line = f"{place_of(key)}\tnever {', '.join(never)}"
         after_others = [GOALS[g] for g in goals if site * GOALS_PER_SITE + g in unsteady]
         if after_others:
             line += f" (by the pool only after another birth: {', '.join(after_others)})"
@@ -342,8 +345,23 @@ def unreached_lines(sites, reached, unsteady=frozenset()):
             below = "-" if near[0] is None else f"{bound + near[0]:.10g}"
             above = "-" if near[2] is None else f"{bound + near[2]:.10g}"
             line += f"\tnearest {what}: below {below}, on the bound {near[1]} times, above {above}"
-        out.append(line + "\t" + sites.text[site])
+        out.append(line + "\t" + shortened(sites.text[site]))
     return sorted(out)
+
+
+def shortened(text, most=80):
+    return text if len(text) <= most else text[:most - 1] + "…"
+
+
+def place_of(key):
+    """A site as the listing names it: file:line:column:operator, or for a row
+    or a profession condition its table and row, without the condition that
+    the listing shows beside it."""
+    where, row, rest = key.partition(":0:")
+    if row:  # a row of a table or a notation condition: "where:0:ordinal:op:text"
+        ordinal, op = rest.split(":")[:2]
+        return f"{where}:{ordinal}:{op}"
+    return key
 
 
 def write(name, header, lines):

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -411,6 +412,25 @@ std::vector<std::string> missing_from(const std::vector<std::string>& more, cons
 
 }  // namespace
 
+std::vector<CorpusBirth> corpus_draws(const std::vector<int>& numbers) {
+    std::vector<int> wanted = numbers;
+    std::sort(wanted.begin(), wanted.end());
+    std::map<int, CorpusBirth> found;
+    Draw d(kSeed);
+    // Every draw before the last one wanted is drawn, for the generator's
+    // state; only the wanted ones are kept.
+    auto next = wanted.begin();
+    for (int n = 1; next != wanted.end(); ++n) {
+        CorpusBirth b = drawn_birth(d, n);
+        if (n < *next) continue;
+        found.emplace(n, std::move(b));
+        while (next != wanted.end() && *next == n) ++next;
+    }
+    std::vector<CorpusBirth> out;
+    for (const int n : numbers) out.push_back(found.at(n));
+    return out;
+}
+
 std::vector<CorpusBirth> corpus_draws(int count) {
     std::vector<CorpusBirth> out;
     Draw d(kSeed);
@@ -436,7 +456,7 @@ const std::vector<CorpusBirth>& corpus_births() {
         std::vector<Chosen> chosen;
         std::ifstream in(corpus_file("chosen.txt"));
         if (!in) throw std::runtime_error("cannot read " + corpus_file("chosen.txt"));
-        int last_draw = 1;
+        std::vector<int> draws_wanted;
         for (std::string line; std::getline(in, line);) {
             if (line.empty() || line[0] == '#') continue;
             std::istringstream fields(line);
@@ -444,14 +464,15 @@ const std::vector<CorpusBirth>& corpus_births() {
             if (!(fields >> c.birth >> c.runs >> c.always) || c.birth == 0 || c.runs > kRunsEvery)
                 throw std::runtime_error("a line that names no birth in " + corpus_file("chosen.txt") + ": " + line);
             chosen.push_back(c);
-            last_draw = std::max(last_draw, c.birth);
+            if (c.birth > 0) draws_wanted.push_back(c.birth);
         }
-        const std::vector<CorpusBirth> draws = corpus_draws(last_draw);
+        const std::vector<CorpusBirth> draws = corpus_draws(draws_wanted);
         const std::vector<CorpusBirth> picked = picked_births(1);
         std::vector<CorpusBirth> out;
+        out.reserve(chosen.size());
+        std::size_t next_draw = 0;
         for (const Chosen& c : chosen) {
-            out.push_back(c.birth > 0 ? draws[static_cast<std::size_t>(c.birth - 1)]
-                                      : picked.at(static_cast<std::size_t>(-c.birth - 1)));
+            out.push_back(c.birth > 0 ? draws[next_draw++] : picked.at(static_cast<std::size_t>(-c.birth - 1)));
             out.back().number = static_cast<int>(out.size());
             out.back().runs = c.runs;
             out.back().always = c.always;
@@ -619,7 +640,7 @@ std::vector<int> births_of_changed_lines() {
 
 std::string reference_path() { return corpus_file("reference.txt"); }
 
-BirthLines read_reference() {
+BirthLines read_reference(const std::set<int>& births) {
     std::ifstream in(reference_path(), std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + reference_path());
     BirthLines out;
@@ -627,6 +648,7 @@ BirthLines read_reference() {
         if (line.empty() || line[0] == '#') continue;
         const std::size_t colon = line.find(':');
         if (colon == std::string::npos) throw std::runtime_error("a line without its key in " + reference_path());
+        if (!births.empty() && !births.count(std::atoi(line.c_str()))) continue;
         out[line.substr(0, colon)] = line.size() > colon + 2 ? line.substr(colon + 2) : "";
     }
     return out;

@@ -36,6 +36,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,8 @@ const std::vector<CorpusBirth>& corpus_births();
 // The first `count` draws of that seed, numbered by their draw (the pool the
 // corpus was chosen from: tools/corpus_pick.py).
 std::vector<CorpusBirth> corpus_draws(int count);
+// The draws of these numbers, in this order.
+std::vector<CorpusBirth> corpus_draws(const std::vector<int>& numbers);
 // The births picked by hand, numbered -1, -2, ... apart from the draws.
 std::vector<CorpusBirth> hand_picked_births();
 
@@ -119,7 +122,9 @@ std::vector<int> births_of_changed_lines();
 
 // The reference file in the source tree, and its lines by key.
 std::string reference_path();
-BirthLines read_reference();
+// The reference's lines of these births by their numbers (all births when
+// none is named).
+BirthLines read_reference(const std::set<int>& births = {});
 // Writes every birth's lines into the reference file; returns the file's name.
 std::string rewrite_reference();
 

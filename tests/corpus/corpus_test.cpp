@@ -35,7 +35,7 @@ namespace {
 // The births run in groups: one test case a group, so that ctest and the
 // sanitized shards spread them over the cores without starting the program
 // once a birth.
-constexpr int kGroupSize = 32;
+constexpr int kGroupSize = 64;
 
 struct Group {
     std::vector<int> births;  // indexes into corpus_births()
@@ -71,17 +71,15 @@ BirthLines lines_of_birth(const BirthLines& all, int number) {
     return out;
 }
 
-const BirthLines& kept_lines() {
-    static const BirthLines kept = read_reference();
-    return kept;
-}
-
 // Records the births on one session and holds each against its kept lines.
 void check_births(const std::vector<int>& indexes) {
+    std::set<int> numbers;
+    for (const int i : indexes) numbers.insert(corpus_births()[static_cast<std::size_t>(i)].number);
+    const BirthLines kept = read_reference(numbers);
     BirthRecorder recorder;
     for (const int i : indexes) {
         const CorpusBirth& b = corpus_births()[static_cast<std::size_t>(i)];
-        const BirthLines was = lines_of_birth(kept_lines(), b.number), now = recorder.record(b);
+        const BirthLines was = lines_of_birth(kept, b.number), now = recorder.record(b);
         ASSERT_FALSE(was.empty()) << "birth " << b.number << " has no lines in the reference: rewrite it";
         std::set<std::string> keys;
         for (const auto& [key, line] : was) keys.insert(key);
@@ -129,7 +127,10 @@ TEST(ChangedLines, TheBirthsThatDecideAChangedLineGetTheirKeptLines) {
 // lines (which the tests above hold to the runs): a corpus whose births no
 // longer reach every kind of chart fails here, before its gaps hide faults.
 TEST(CorpusReach, TheBirthsReachEveryKindOfChart) {
-    const BirthLines& kept = kept_lines();
+    std::set<int> always;
+    for (const CorpusBirth& c : corpus_births())
+        if (c.always) always.insert(c.number);
+    const BirthLines kept = read_reference(always);
     std::set<std::string> sexes, accuracies, ascendants, lagnas, houses, signs, states;
     int earliest = 9999, latest = 0, southernmost = 0, northernmost = 0, nearest_equator = 90;
     for (const CorpusBirth& c : corpus_births()) {
