@@ -301,9 +301,13 @@ def notation_conditions():
 
 def deciders_by_line(sites, decided, number_of, conditions):
     """(where, hash) -> the corpus numbers of the births that decide a goal of a
-    site on that line: a source line, or a notation condition."""
-    out = collections.defaultdict(set)
-    for goal, (count, listed) in decided.items():
+    site on that line: a source line, or a notation condition. Every goal of a
+    line keeps one of the births listed for it, however many goals the line
+    holds; then the line takes more of the listed births, up to
+    DECIDERS_PER_LINE in all, since a birth that meets a bound can still miss a
+    change that another condition of the same row hides."""
+    listed_by_line = collections.defaultdict(list)
+    for goal, (count, listed) in sorted(decided.items()):
         site = goal // GOALS_PER_SITE
         if sites.area[site] not in AREAS or sites.op[site] == "row":
             continue
@@ -315,10 +319,19 @@ def deciders_by_line(sites, decided, number_of, conditions):
             where = "notation"
         else:
             where, text = key.split(":")[0], without_blanks(sites.text[site])
-        line = out[(where, fnv(text))]
-        for birth, _ in listed:
-            if len(line) < DECIDERS_PER_LINE:
-                line.add(number_of[birth])
+        listed_by_line[(where, fnv(text))].append([number_of[birth] for birth, _ in listed])
+    out = {}
+    for line, per_goal in listed_by_line.items():
+        births = set()
+        for numbers in per_goal:
+            if numbers and not births.intersection(numbers):
+                births.add(numbers[0])
+        for numbers in per_goal:
+            for n in numbers:
+                if len(births) >= DECIDERS_PER_LINE:
+                    break
+                births.add(n)
+        out[line] = births
     return out
 
 

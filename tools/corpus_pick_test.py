@@ -82,6 +82,20 @@ class Lines(unittest.TestCase):
         self.assertEqual(dict(lines), {("src/vedic/a.cpp", cp.fnv("if(x>7)")): {1, 2, 3},
                                        ("notation", cp.fnv("sep(1,2)<97")): {1}})
 
+    def test_every_goal_of_a_crowded_line_keeps_a_birth(self):
+        # One line with more goals than a line keeps births, each goal met by
+        # other births: every goal still has one of its births kept.
+        count = cp.DECIDERS_PER_LINE + 5
+        sites = cp.Sites()
+        sites.read([["S", str(k), "forecast", ">", "-", f"src/forecast/f.cpp:7:{k + 1}:>", "a > b && c > d"]
+                    for k in range(count)])
+        decided = {goal(k, 0): [2, [(100 + 2 * k, "personal"), (101 + 2 * k, "personal")]] for k in range(count)}
+        number_of = {100 + n: n + 1 for n in range(2 * count)}
+        [(line, births)] = cp.deciders_by_line(sites, decided, number_of, set()).items()
+        for k in range(count):
+            self.assertTrue(births & {number_of[100 + 2 * k], number_of[101 + 2 * k]}, f"goal {k} lost its births")
+        self.assertEqual(len(births), count)
+
 
 if __name__ == "__main__":
     unittest.main()
