@@ -147,13 +147,16 @@ std::vector<CorpusBirth> picked_births(int first_number) {
 
 // --- What the rules did -----------------------------------------------------------
 
-// The folder under src/ of a source file: "natal", "vedic", "profession" ...
+}  // namespace
+
 std::string area_of(std::string_view source) {
     const std::size_t at = source.rfind("/src/");
     if (at == std::string_view::npos) return "other";
     const std::string_view rest = source.substr(at + 5);
     return std::string(rest.substr(0, rest.find('/')));
 }
+
+namespace {
 
 // A routine or id as a token holds it: blanks as "_", the token's own signs
 // escaped.
@@ -412,10 +415,12 @@ std::vector<std::string> missing_from(const std::vector<std::string>& more, cons
 
 }  // namespace
 
-std::vector<CorpusBirth> corpus_draws(const std::vector<int>& numbers) {
-    std::vector<int> wanted = numbers;
+std::vector<CorpusBirth> births_by_number(const std::vector<int>& numbers) {
+    std::vector<int> wanted;
+    for (const int n : numbers)
+        if (n > 0) wanted.push_back(n);
     std::sort(wanted.begin(), wanted.end());
-    std::map<int, CorpusBirth> found;
+    std::map<int, CorpusBirth> drawn;
     Draw d(kSeed);
     // Every draw before the last one wanted is drawn, for the generator's
     // state; only the wanted ones are kept.
@@ -423,11 +428,17 @@ std::vector<CorpusBirth> corpus_draws(const std::vector<int>& numbers) {
     for (int n = 1; next != wanted.end(); ++n) {
         CorpusBirth b = drawn_birth(d, n);
         if (n < *next) continue;
-        found.emplace(n, std::move(b));
+        drawn.emplace(n, std::move(b));
         while (next != wanted.end() && *next == n) ++next;
     }
+    const std::vector<CorpusBirth> picked = hand_picked_births();
     std::vector<CorpusBirth> out;
-    for (const int n : numbers) out.push_back(found.at(n));
+    out.reserve(numbers.size());
+    for (const int n : numbers) {
+        if (n == 0 || (n < 0 && static_cast<std::size_t>(-n) > picked.size()))
+            throw std::runtime_error("no birth numbered " + std::to_string(n));
+        out.push_back(n > 0 ? drawn.at(n) : picked[static_cast<std::size_t>(-n - 1)]);
+    }
     return out;
 }
 
@@ -456,7 +467,7 @@ const std::vector<CorpusBirth>& corpus_births() {
         std::vector<Chosen> chosen;
         std::ifstream in(corpus_file("chosen.txt"));
         if (!in) throw std::runtime_error("cannot read " + corpus_file("chosen.txt"));
-        std::vector<int> draws_wanted;
+        std::vector<int> numbers;
         for (std::string line; std::getline(in, line);) {
             if (line.empty() || line[0] == '#') continue;
             std::istringstream fields(line);
@@ -464,18 +475,13 @@ const std::vector<CorpusBirth>& corpus_births() {
             if (!(fields >> c.birth >> c.runs >> c.always) || c.birth == 0 || c.runs > kRunsEvery)
                 throw std::runtime_error("a line that names no birth in " + corpus_file("chosen.txt") + ": " + line);
             chosen.push_back(c);
-            if (c.birth > 0) draws_wanted.push_back(c.birth);
+            numbers.push_back(c.birth);
         }
-        const std::vector<CorpusBirth> draws = corpus_draws(draws_wanted);
-        const std::vector<CorpusBirth> picked = picked_births(1);
-        std::vector<CorpusBirth> out;
-        out.reserve(chosen.size());
-        std::size_t next_draw = 0;
-        for (const Chosen& c : chosen) {
-            out.push_back(c.birth > 0 ? draws[next_draw++] : picked.at(static_cast<std::size_t>(-c.birth - 1)));
-            out.back().number = static_cast<int>(out.size());
-            out.back().runs = c.runs;
-            out.back().always = c.always;
+        std::vector<CorpusBirth> out = births_by_number(numbers);
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            out[i].number = static_cast<int>(i + 1);
+            out[i].runs = chosen[i].runs;
+            out[i].always = chosen[i].always;
         }
         return out;
     }();

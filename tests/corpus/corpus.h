@@ -64,17 +64,21 @@ struct CorpusBirth {
     bool always = false;
 };
 
-// The births in their fixed order, numbered from 1: the draws of a seed chosen
-// for the rules they reach, then a few births picked by hand for rules no draw
-// reaches.
+// The births in their fixed order (tests/corpus/chosen.txt), numbered from 1:
+// draws of a seed and births picked by hand, chosen by what they decide in the
+// reading code (tools/corpus_pick.py).
 const std::vector<CorpusBirth>& corpus_births();
 // The first `count` draws of that seed, numbered by their draw (the pool the
-// corpus was chosen from: tools/corpus_pick.py).
+// corpus is chosen from).
 std::vector<CorpusBirth> corpus_draws(int count);
-// The draws of these numbers, in this order.
-std::vector<CorpusBirth> corpus_draws(const std::vector<int>& numbers);
 // The births picked by hand, numbered -1, -2, ... apart from the draws.
 std::vector<CorpusBirth> hand_picked_births();
+// The draws (above 0) and the births picked by hand (below 0) of these
+// numbers, in this order; only the draws named are kept.
+std::vector<CorpusBirth> births_by_number(const std::vector<int>& numbers);
+
+// The folder under src/ of a source file: "natal", "vedic", "profession" ...
+std::string area_of(std::string_view source);
 
 // The birth as the box texts a developer types, in Russian.
 std::string typed_form(const CorpusBirth& b);

@@ -9,7 +9,6 @@
 // measures the births and runs a list names, and --measure-corpus FILE LISTED
 // the corpus itself (corpus/measure.h). tools/corpus_pick.py reads what they
 // write.
-#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -60,21 +59,15 @@ int main(int argc, char** argv) {
         // Lines "birth runs": a draw's number or a hand-picked birth's (below 0),
         // and its runs after the personal horoscope (corpus.h, BirthRuns).
         std::ifstream list(argv[3]);
-        const std::vector<CorpusBirth> picked = hand_picked_births();
-        std::vector<std::pair<int, unsigned>> wanted;
-        int last = 1;
+        std::vector<int> numbers;
+        std::vector<unsigned> runs;
         for (int n; list >> n;) {
-            unsigned runs = 0;
-            list >> runs;
-            wanted.emplace_back(n, runs);
-            last = std::max(last, n);
+            numbers.push_back(n);
+            runs.push_back(0);
+            list >> runs.back();
         }
-        const std::vector<CorpusBirth> draws = corpus_draws(last);
-        std::vector<CorpusBirth> births;
-        for (const auto& [n, runs] : wanted) {
-            births.push_back(n > 0 ? draws[static_cast<std::size_t>(n - 1)] : picked.at(static_cast<std::size_t>(-n - 1)));
-            births.back().runs = runs;
-        }
+        std::vector<CorpusBirth> births = births_by_number(numbers);
+        for (std::size_t i = 0; i < births.size(); ++i) births[i].runs = runs[i];
         return measure_births(births, argv[2], std::stoi(argv[4])) ? 0 : 1;
     }
     if (argc == 4 && std::strcmp(argv[1], "--measure-corpus") == 0)

@@ -13,22 +13,19 @@ namespace {
 
 // The folder of src/ a source file lies in, the reading folder's files by
 // what they read.
-std::string area_of_file(std::string_view file) {
-    if (file.starts_with("notation:")) return "profession";
-    const std::size_t at = file.rfind("/src/");
-    if (at == std::string_view::npos) return "other";
-    const std::string_view rest = file.substr(at + 5);
-    const std::string_view folder = rest.substr(0, rest.find('/'));
-    if (folder == "reading") return rest.find("profession") != std::string_view::npos ? "profession" : "forecast";
-    for (const char* area : {"vedic", "profession", "natal", "forecast"})
-        if (folder == area) return area;
-    return "other";
-}
-
 // The file from src/ on, the same on every machine.
 std::string_view from_src(std::string_view file) {
     const std::size_t at = file.rfind("/src/");
     return at == std::string_view::npos ? file : file.substr(at + 1);
+}
+
+std::string area_of_file(std::string_view file) {
+    if (file.starts_with("notation:")) return "profession";
+    const std::string folder = area_of(file);
+    if (folder == "reading") return from_src(file).find("profession") != std::string_view::npos ? "profession" : "forecast";
+    for (const char* area : {"vedic", "profession", "natal", "forecast"})
+        if (folder == area) return area;
+    return "other";
 }
 
 const char* op_name(probe::Op op) {

@@ -762,6 +762,10 @@ TEST_P(AnotherBirth, ComputedAsFirstAfterStart) {
     EXPECT_EQ(working_date(d.s), working_date(fresh.s)) << "the working date after the second birth's horoscope";
     const Result after_another = run_result(d, c.compared);
     const Result first = run_result(fresh, c.compared);
+    // The day tab's place is the second birth's own (filled from it, not kept).
+    if (c.compared == Command::Days) {
+        EXPECT_EQ(after_another.shown_after.at("Text80"), c.second.typed.latitude_degrees);
+    }
     for (const std::string& difference : differences(after_another, first, c.compared, nullptr))
         ADD_FAILURE() << info(c.compared).name << " of another birth: " << difference;
 }
