@@ -24,6 +24,7 @@
 #include "support/temp_folder.h"
 #include "ui/city_picker_window.h"
 #include "ui/database_editor.h"
+#include "ui/database_editor_fixture.h"
 #include "ui/ui_test_app.h"
 
 namespace fs = std::filesystem;
@@ -44,19 +45,6 @@ std::string stored_name(const fs::path& file, long long id_un) {
     auto st = db.prepare("SELECT k FROM goroda WHERE id_un = ?1");
     st->bind(1, id_un);
     return st->step() ? st->text(0) : "<no row>";
-}
-
-// Every row of the file's table, column by column, as text.
-std::vector<std::vector<std::string>> table_rows(const fs::path& file) {
-    SqliteDb db(file);
-    auto st = db.prepare("SELECT * FROM goroda ORDER BY rowid");
-    std::vector<std::vector<std::string>> rows;
-    while (st->step()) {
-        std::vector<std::string> row;
-        for (int c = 0; c < st->column_count(); ++c) row.push_back(st->is_null(c) ? "<null>" : st->text(c));
-        rows.push_back(std::move(row));
-    }
-    return rows;
 }
 
 int column_of(const QAbstractItemModel& m, const QString& name) {
@@ -135,14 +123,6 @@ TEST(SqliteTableModel, RefusedChangeIsReportedAndTheShownValueStays) {
         EXPECT_FALSE(read_only.setData(read_only.index(0, 1), QStringLiteral("z")));
         EXPECT_EQ(read_only.add_row(), -1);
     }
-}
-
-// The cell editor that is open now. The editor of an earlier edit may still be a
-// child of the view until its deferred deletion runs; it is hidden by then.
-QLineEdit* open_cell_editor(const QTableView& view) {
-    for (QLineEdit* e : view.viewport()->findChildren<QLineEdit*>())
-        if (e->isVisible()) return e;
-    return nullptr;
 }
 
 TEST(DatabaseEditor, ClosingInTheMiddleOfAnEditKeepsWhatWasTyped) {
@@ -391,13 +371,6 @@ TEST(DatabaseEditor, TheDeletionQuestionGivesTheCountItsNounsForm) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(deletion_question(c.people, c.count).toStdString(), c.question) << c.count;
-}
-
-// The window's button.
-QPushButton* button(QWidget& window, const char* text) {
-    for (QPushButton* b : window.findChildren<QPushButton*>())
-        if (b->text() == QString::fromUtf8(text)) return b;
-    return nullptr;
 }
 
 // «Добавить человека» as a user meets it: the new row takes the name, and an
