@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -460,6 +462,38 @@ TEST(PeopleEditor, EveryColumnIsWideEnoughForWhatItShows) {
                 EXPECT_GE(view.columnWidth(c), view.itemDelegateForIndex(cell)->sizeHint(option, cell).width())
                     << people_view::heading(c) << " " << cell.data().toString().toStdString();
             }
+        editor->close();
+        QApplication::processEvents();
+    }
+}
+
+// Every heading shows whole («Широта, градусы», not «…ирота, граду»), in both
+// editors and in every table of the city database, however often the table is
+// chosen anew.
+TEST(DatabaseEditor, EveryHeadingIsShownWhole) {
+    ensure_ui_test_app();
+    TempFolder folder;
+    const fs::path people = make_saved_person_db(folder.path(), true);
+    for (const std::string& file : {people.string(), std::string(DATA_DIR "/NewDB.sqlite")}) {
+        DatabaseEditor* editor = DatabaseEditor::open(file);
+        ASSERT_NE(editor, nullptr);
+        const std::vector<std::string> tables =
+            editor->shows_people() ? std::vector<std::string>{""} : std::vector<std::string>{"goroda", "strani", "goroda"};
+        for (const std::string& table : tables) {
+            if (!table.empty()) {
+                ASSERT_TRUE(editor->select_table(table));
+            }
+            QApplication::processEvents();
+            const QTableView& view = *editor->view();
+            const QHeaderView& header = *view.horizontalHeader();
+            // The room the header's painter leaves beside a heading.
+            const int margins = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+            for (int c = 0; c < view.model()->columnCount(); ++c) {
+                const QString heading = view.model()->headerData(c, Qt::Horizontal).toString();
+                EXPECT_GE(view.columnWidth(c), header.fontMetrics().horizontalAdvance(heading) + margins)
+                    << file << " " << table << " " << heading.toStdString();
+            }
+        }
         editor->close();
         QApplication::processEvents();
     }
