@@ -107,10 +107,8 @@ struct TableUser {
         QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QApplication::processEvents();
     }
-    static QWidget* keyboard() {
-        QWidget* w = QApplication::focusWidget();
-        return w;
-    }
+    // Where a key goes: the widget with the keyboard's focus.
+    static QWidget* keyboard() { return QApplication::focusWidget(); }
     void type(const QString& text) const {
         for (QChar ch : text) {
             QWidget* target = keyboard();

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QPointer>
 
 #include <filesystem>
@@ -69,6 +71,22 @@ void add(DatabaseEditor& editor, const char* caption) {
     QApplication::processEvents();
 }
 
+// Esc with no cell open drops the new row; the window stays, and keys typed
+// next land in no row.
+Step esc_drops_the_new_row(int rows_left, const char* typed_next) {
+    return {"Esc drops the new row; keys typed next change nothing",
+            [rows_left, typed_next](DatabaseEditor& e, const TableUser& u) {
+                u.key(Qt::Key_Escape);
+                EXPECT_EQ(e.model()->rowCount(), rows_left);
+                EXPECT_TRUE(e.isVisible());
+                EXPECT_FALSE(e.view()->currentIndex().isValid());
+                EXPECT_EQ(TableUser::keyboard(), e.view());  // the keys reach the table
+                u.type(QString::fromUtf8(typed_next));
+                u.key(Qt::Key_Return);
+            },
+            {}};
+}
+
 // Runs each path on a window of its own over a fresh copy of the file; no
 // message box may appear unless a step says so.
 void run_paths(const std::vector<Path>& paths, const std::function<fs::path(const fs::path&)>& make_file) {
@@ -123,16 +141,19 @@ TEST(PeopleEditorPaths, ANewPersonIsStoredInARowOfTheirOwnWhateverIsTypedFirst) 
            },
            {}},
           {"the date typed",
-           [](DatabaseEditor&, const TableUser& u) {
+           [](DatabaseEditor& e, const TableUser& u) {
                u.type("01.01.2000");
                u.key(Qt::Key_Return);
+               EXPECT_EQ(e.status()->text(), QString::fromUtf8("Новый человек будет сохранён, как только будет "
+                                                               "введено имя. Esc отменяет добавление."));
            },
            {}},
           {"the name typed",
-           [](DatabaseEditor&, const TableUser& u) {
+           [](DatabaseEditor& e, const TableUser& u) {
                u.click(kNewPerson, Name);
                u.type("Вера");
                u.key(Qt::Key_Return);
+               EXPECT_EQ(e.status()->text(), QString::fromUtf8("Изменения сохраняются сразу. Esc закрывает окно."));
            },
            {{kNewRow, vera_born}}}}},
         {"the name first, then the date into the stored row",
@@ -184,15 +205,7 @@ TEST(PeopleEditorPaths, ANewPersonIsStoredInARowOfTheirOwnWhateverIsTypedFirst) 
                u.key(Qt::Key_Return);
            },
            {}},
-          {"Esc drops the new row; keys typed next change nothing",
-           [](DatabaseEditor& e, const TableUser& u) {
-               u.key(Qt::Key_Escape);
-               EXPECT_EQ(e.model()->rowCount(), 2);
-               EXPECT_TRUE(e.isVisible());
-               u.type("Глеб");
-               u.key(Qt::Key_Return);
-           },
-           {}}}},
+          esc_drops_the_new_row(2, "Глеб")}},
         {"Enter on the empty first cell",
          {{"the new row waits for its name",
            [](DatabaseEditor& e, const TableUser& u) {
@@ -248,7 +261,13 @@ std::function<void(DatabaseEditor&, const TableUser&)> type_into(const char* hea
 }
 
 TEST(CityEditorPaths, ANewCityIsStoredWholeInARowOfItsOwn) {
-    const FileRow bindura = {{"id", "63"}, {"gorod", "Биндура"}, {"sg", "-17"}, {"sm", "18"}, {"dg", "31"}, {"dm", "20"}, {"raznica", "2.0"}, {"k", "62"}, {"tz", "<null>"}};
+    const FileRow bindura = {{"id", "63"}, {"gorod", "Биндура"}, {"sg", "-17"}, {"sm", "18"}, {"dg", "31"}, {"dm", "20"}, {"raznica", "2.0"}, {"k", "62"}, {"tz", "<null>"}, {"id_un", "31521"}};
+    const Step add_and_name = {"«Добавить», a click on the name, the name",
+                               [](DatabaseEditor& e, const TableUser& u) {
+                                   add(e, "Добавить");
+                                   type_into("Город", "Биндура")(e, u);
+                               },
+                               {}};
     const std::vector<Path> paths = {
         {"the country code first, as a user found it",
          {{"«Добавить» and the country code",
@@ -256,6 +275,11 @@ TEST(CityEditorPaths, ANewCityIsStoredWholeInARowOfItsOwn) {
                add(e, "Добавить");
                u.type("63");
                u.key(Qt::Key_Return);
+               EXPECT_EQ(e.status()->text(),
+                         QString::fromUtf8("Новая строка будет сохранена, как только будут заполнены клетки «Город», "
+                                           "«Широта, градусы», «Широта, минуты», «Долгота, градусы», «Долгота, "
+                                           "минуты», «Разница с Гринвичем, часы» и «Код правил летнего времени». "
+                                           "Esc отменяет добавление."));
            },
            {}},
           {"a click on the new row's name, then a double-click",
@@ -275,14 +299,16 @@ TEST(CityEditorPaths, ANewCityIsStoredWholeInARowOfItsOwn) {
           {"longitude", type_into("Долгота, градусы", "31"), {}},
           {"its minutes", type_into("Долгота, минуты", "20"), {}},
           {"the zone", type_into("Разница с Гринвичем, часы", "2"), {}},
-          {"the rules' code: the city is whole", type_into("Код правил летнего времени", "62"), {{kNewRow, bindura}}}}},
-        {"the name first, clicks on a real city's empty cell meanwhile",
-         {{"«Добавить», a click on the name, the name",
+          {"the zone name left empty, then the rules' code: the city is whole",
            [](DatabaseEditor& e, const TableUser& u) {
-               add(e, "Добавить");
-               type_into("Город", "Биндура")(e, u);
+               u.double_click(kNewCity, city_column(e, "Часовой пояс"));
+               u.key(Qt::Key_Return);
+               EXPECT_EQ(e.status()->text().count(QString::fromUtf8("«")), 1);
+               type_into("Код правил летнего времени", "62")(e, u);
            },
-           {}},
+           {{kNewRow, bindura}}}}},
+        {"the name first, clicks on a real city's empty cell meanwhile",
+         {add_and_name,
           {"Шуругви's empty zone name opened and left",
            [](DatabaseEditor& e, const TableUser& u) {
                u.double_click(2, city_column(e, "Часовой пояс"));
@@ -303,23 +329,137 @@ TEST(CityEditorPaths, ANewCityIsStoredWholeInARowOfItsOwn) {
            {}},
           {"the country code: the city is whole", type_into("Код страны", "63"), {{kNewRow, bindura}}}}},
         {"Esc in a new city",
-         {{"«Добавить», the name",
-           [](DatabaseEditor& e, const TableUser& u) {
-               add(e, "Добавить");
-               type_into("Город", "Биндура")(e, u);
-           },
-           {}},
-          {"Esc drops it; the window stays",
-           [](DatabaseEditor& e, const TableUser& u) {
-               u.key(Qt::Key_Escape);
-               EXPECT_EQ(e.model()->rowCount(), 3);
-               EXPECT_TRUE(e.isVisible());
-               u.type("5");
-               u.key(Qt::Key_Return);
-           },
-           {}}}},
+         {add_and_name,
+          esc_drops_the_new_row(3, "5")}},
     };
     run_paths(paths, three_cities);
+}
+
+// A new row with values typed into it is dropped only when the user agrees: on
+// closing the window and on choosing another table.
+TEST(CityEditorPaths, LeavingANewRowWithValuesAsksFirst) {
+    ensure_ui_test_app();
+    TempFolder folder;
+    const fs::path file = three_cities(folder.path());
+    const std::vector<FileRow> before = table_rows(file);
+    MessageBoxAnswers boxes;
+    QPointer<DatabaseEditor> editor = DatabaseEditor::open(file.string());
+    ASSERT_FALSE(editor.isNull());
+    const TableUser user{*editor->view()};
+    add(*editor, "Добавить");
+    type_into("Город", "Биндура")(*editor, user);
+
+    // «Нет» keeps the window, the table and the row.
+    boxes.answers = {QMessageBox::No, QMessageBox::No};
+    editor->close();
+    QApplication::processEvents();
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_TRUE(editor->isVisible());
+    ASSERT_TRUE(editor->select_table("goroda"));
+    EXPECT_FALSE(editor->select_table("strani"));
+    EXPECT_EQ(editor->tables()->currentText(), QString::fromUtf8("Города"));
+    EXPECT_EQ(editor->model()->unsaved_row(), kNewCity);
+    EXPECT_EQ(editor->model()->index(kNewCity, city_column(*editor, "Город")).data().toString(),
+              QString::fromUtf8("Биндура"));
+    ASSERT_EQ(boxes.texts.size(), 2);
+    EXPECT_EQ(boxes.texts[0], QString::fromUtf8("Новая строка будет сохранена, как только будут заполнены клетки "
+                                                "«Код страны», «Широта, градусы», «Широта, минуты», «Долгота, "
+                                                "градусы», «Долгота, минуты», «Разница с Гринвичем, часы» и «Код "
+                                                "правил летнего времени». Отказаться от неё?"));
+
+    // «Да» leaves it.
+    boxes.answers = {QMessageBox::Yes, QMessageBox::Yes};
+    ASSERT_TRUE(editor->select_table("strani"));
+    EXPECT_EQ(editor->model()->unsaved_row(), -1);
+    add(*editor, "Добавить");
+    user.type("Лесото");
+    editor->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(editor.isNull());
+    EXPECT_EQ(boxes.texts.size(), 3);  // the country was stored with its name: nothing to ask
+    EXPECT_EQ(table_rows(file), before);
+    const std::vector<FileRow> countries = table_rows(file, "strani");
+    ASSERT_EQ(countries.size(), 2u);
+    EXPECT_EQ(countries[1].at("strana"), "Лесото");
+}
+
+// What a new city needs, in a table as shipped and in one of an earlier
+// version that declares nothing; a number column refuses a word, takes a
+// decimal comma, and a row the file refuses waits with what was typed.
+TEST(CityEditorPaths, ANewCityNeedsWhatThePickerReadsAndNumbersWhereNumbersGo) {
+    ensure_ui_test_app();
+    TempFolder folder;
+    const fs::path shipped = three_cities(folder.path());
+    const fs::path earlier = folder.path() / "earlier.sqlite";
+    SqliteDb(earlier, SqliteDb::Mode::ReadWriteCreate)
+        .exec(
+            "CREATE TABLE goroda (id INTEGER, id_un INTEGER, gorod TEXT, sg INTEGER, sm INTEGER, dg INTEGER,"
+            " dm INTEGER, raznica REAL, k INTEGER)");
+    const struct {
+        fs::path file;
+        std::vector<std::string> needs;
+    } tables[] = {
+        {shipped,
+         {"Код страны", "Город", "Широта, градусы", "Широта, минуты", "Долгота, градусы", "Долгота, минуты",
+          "Разница с Гринвичем, часы", "Код правил летнего времени"}},
+        {earlier, {"Код страны", "Код города", "Город", "Широта, градусы", "Долгота, градусы", "Разница с Гринвичем, часы"}},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.file.string());
+        SqliteDb db(t.file);
+        SqliteTableModel m(db, false);
+        m.set_city_database(true);
+        ASSERT_TRUE(m.load("goroda"));
+        EXPECT_TRUE(m.unsaved_row_needs().empty());
+        EXPECT_GE(m.add_row(), 0);
+        EXPECT_EQ(m.unsaved_row_needs(), t.needs);
+    }
+
+    SqliteDb db(shipped);
+    SqliteTableModel m(db, false);
+    m.set_city_database(true);
+    ASSERT_TRUE(m.load("goroda"));
+    QStringList failures;
+    QObject::connect(&m, &EditableRows::failed, [&](const QString& message) { failures << message; });
+    const auto column = [&](const char* heading) {
+        for (int c = 0; c < m.columnCount(); ++c)
+            if (m.headerData(c, Qt::Horizontal).toString() == QString::fromUtf8(heading)) return c;
+        return -1;
+    };
+    const std::vector<FileRow> before = table_rows(shipped);
+
+    // An existing city: a word refused, a decimal comma stored as a number.
+    EXPECT_FALSE(m.setData(m.index(0, column("Разница с Гринвичем, часы")), QString::fromUtf8("два")));
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures[0], QString::fromUtf8("В столбце «Разница с Гринвичем, часы» хранятся числа: введите число, "
+                                             "например 37 или 5,5."));
+    EXPECT_EQ(table_rows(shipped), before);
+    ASSERT_TRUE(m.setData(m.index(0, column("Разница с Гринвичем, часы")), QStringLiteral("2,5")));
+    {
+        auto st = db.prepare("SELECT typeof(raznica), raznica FROM goroda WHERE id_un = 31518");
+        ASSERT_TRUE(st->step());
+        EXPECT_EQ(st->text(0), "real");
+        EXPECT_EQ(st->real(1), 2.5);
+    }
+
+    // A new city whose code another city has: refused by the file, it waits
+    // with every value; another code stores it.
+    const int row = m.add_row();
+    const std::pair<const char*, const char*> values[] = {
+        {"Код города", "31519"}, {"Код страны", "63"}, {"Город", "Биндура"}, {"Широта, градусы", "-17"}, {"Широта, минуты", "18"}, {"Долгота, градусы", "31"}, {"Долгота, минуты", "20"}, {"Разница с Гринвичем, часы", "+2"}, {"Код правил летнего времени", "62"}};
+    EXPECT_FALSE(m.setData(m.index(row, column("Широта, градусы")), QStringLiteral("-17°")));
+    for (const auto& [heading, value] : values) ASSERT_TRUE(m.setData(m.index(row, column(heading)), QString::fromUtf8(value)));
+    EXPECT_EQ(failures.size(), 3);  // the degree sign, then the clash of codes
+    EXPECT_EQ(m.unsaved_row(), row);
+    EXPECT_EQ(table_rows(shipped).size(), before.size());
+    EXPECT_EQ(m.index(row, column("Город")).data().toString(), QString::fromUtf8("Биндура"));
+    ASSERT_TRUE(m.setData(m.index(row, column("Код города")), QStringLiteral("31600")));
+    EXPECT_EQ(m.unsaved_row(), -1);
+    const std::vector<FileRow> after = table_rows(shipped);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(after.back().at("id_un"), "31600");
+    EXPECT_EQ(after.back().at("raznica"), "2.0");
+    EXPECT_EQ(after.back().at("gorod"), "Биндура");
 }
 
 }  // namespace

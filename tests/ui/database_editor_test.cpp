@@ -76,12 +76,15 @@ TEST(SqliteTableModel, EditsAddsAndDeletesRowsInTheFile) {
             EXPECT_EQ(stored_name(file, 2), name);
         }
 
-        // An added row reaches the file with its first value, not before.
+        // An added row of a table that needs no value reaches the file with
+        // its first value, not before.
         const auto before = table_rows(file);
         ASSERT_EQ(model.add_row(), 2);
         EXPECT_EQ(model.add_row(), 2);
-        EXPECT_FALSE(model.setData(model.index(2, k), QString()));
-        model.editing_ended();  // the add cancelled
+        EXPECT_TRUE(model.setData(model.index(2, k), QString()));  // nothing typed
+        EXPECT_FALSE(model.unsaved_row_typed());
+        EXPECT_EQ(table_rows(file), before);
+        model.drop_unsaved_row();  // the add cancelled
         EXPECT_EQ(model.rowCount(), 2);
         EXPECT_EQ(table_rows(file), before);
         // A table loaded anew has no added row: its last row is edited in place.
@@ -320,22 +323,34 @@ TEST(PeopleEditor, RefusesWhatCannotBeStoredAddsPeopleWithIdsOfTheirOwnAndDelete
     EXPECT_EQ(m.add_row(), added);  // one new person at a time
     EXPECT_EQ(m.rowCount(), 2);
     EXPECT_EQ(row_texts(m, added), (QStringList{"", "муж.", "", "", "", "", "", ""}));
-    EXPECT_FALSE(m.flags(m.index(added, people_view::Date)) & Qt::ItemIsEditable);
-    EXPECT_FALSE(m.setData(m.index(added, people_view::Date), QStringLiteral("01.02.1990")));
+    EXPECT_FALSE(m.unsaved_row_typed());
+    // What is typed before the name waits in the row; a refused value does not.
+    ASSERT_TRUE(m.setData(m.index(added, people_view::Date), QStringLiteral("01.02.1990")));
+    EXPECT_FALSE(m.setData(m.index(added, people_view::Time), QStringLiteral("25:00")));
     EXPECT_FALSE(m.setData(m.index(added, people_view::Name), QStringLiteral("  ")));
+    EXPECT_EQ(failures.size(), 3);
+    EXPECT_TRUE(m.unsaved_row_typed());
+    EXPECT_EQ(m.unsaved_row_needs(), std::vector<std::string>{"Имя"});
+    EXPECT_EQ(row_texts(m, added), (QStringList{"", "муж.", "01.02.1990", "", "", "", "", ""}));
     EXPECT_EQ(table_rows(file), before);
     ASSERT_TRUE(m.setData(m.index(added, people_view::Name), QString::fromUtf8(" Вера ")));
     EXPECT_EQ(m.unsaved_row(), -1);
-    auto st = db.prepare("SELECT id, id_un, po, razmin, sec FROM goroda WHERE k = 'Вера'");
+    EXPECT_TRUE(m.unsaved_row_needs().empty());
+    auto st = db.prepare("SELECT id, id_un, po, razmin, sec, da, mon, gorod, tm FROM goroda WHERE k = 'Вера'");
     ASSERT_TRUE(st->step());
     EXPECT_EQ(st->integer(0), 270);
     EXPECT_EQ(st->integer(1), 10);  // after the largest id, also of a row that is no person
     EXPECT_EQ(st->text(2), "1");
     EXPECT_EQ(st->text(3), "0");
     EXPECT_EQ(st->text(4), "0");
+    EXPECT_EQ(st->text(5), "1");
+    EXPECT_EQ(st->text(6), "2");
+    EXPECT_EQ(st->text(7), "1990");
+    EXPECT_TRUE(st->is_null(8));
     EXPECT_EQ(table_rows(file).size(), before.size() + 1);
     // Now a person like the others.
-    ASSERT_TRUE(m.setData(m.index(added, people_view::Date), QStringLiteral("01.02.1990")));
+    ASSERT_TRUE(m.setData(m.index(added, people_view::Date), QStringLiteral("03.04.1991")));
+    EXPECT_EQ(m.index(added, people_view::Date).data().toString(), QStringLiteral("03.04.1991"));
     ASSERT_TRUE(m.delete_rows({0}));
     EXPECT_EQ(stored(file, "k"), "<no row>");
     EXPECT_EQ(m.rowCount(), 1);
@@ -376,8 +391,9 @@ TEST(DatabaseEditor, TheDeletionQuestionGivesTheCountItsNounsForm) {
 }
 
 // «Добавить человека» as a user meets it: the new row takes the name, and an
-// add that is cancelled (Esc, Enter on an empty name, the window closed) leaves
-// the people database as it was, however often the button was pressed.
+// add that is cancelled (Esc, the window closed) or left waiting (Enter on an
+// empty name) leaves the people database as it was, however often the button
+// was pressed.
 TEST(PeopleEditor, OnlyANamedNewPersonReachesTheFile) {
     ensure_ui_test_app();
     TempFolder folder;
@@ -388,11 +404,12 @@ TEST(PeopleEditor, OnlyANamedNewPersonReachesTheFile) {
         const char* what;
         std::function<void(DatabaseEditor&, QLineEdit&)> end;
         bool closes;
+        int rows_after;
     } cancels[] = {
-        {"Esc", [](DatabaseEditor&, QLineEdit& cell) { QTest::keyClick(&cell, Qt::Key_Escape); }, false},
+        {"Esc", [](DatabaseEditor&, QLineEdit& cell) { QTest::keyClick(&cell, Qt::Key_Escape); }, false, 2},
         {"Enter on an empty name", [](DatabaseEditor&, QLineEdit& cell) { QTest::keyClick(&cell, Qt::Key_Return); },
-         false},
-        {"the window closed", [](DatabaseEditor& editor, QLineEdit&) { editor.close(); }, true},
+         false, 3},
+        {"the window closed", [](DatabaseEditor& editor, QLineEdit&) { editor.close(); }, true, 0},
     };
     for (const auto& cancel : cancels) {
         SCOPED_TRACE(cancel.what);
@@ -410,8 +427,8 @@ TEST(PeopleEditor, OnlyANamedNewPersonReachesTheFile) {
         cancel.end(*editor, *cell);
         QApplication::processEvents();
         if (!cancel.closes) {
-            EXPECT_EQ(editor->model()->rowCount(), 2);
-            editor->close();
+            EXPECT_EQ(editor->model()->rowCount(), cancel.rows_after);
+            editor->close();  // nothing typed into a waiting row: no question
         }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(editor.isNull());
