@@ -223,6 +223,19 @@ TEST(TimeCalendar, RollOverOfTheForecastDateRestartsTheSearchDay) {
     EXPECT_EQ(st.forecast_month, 5);
     EXPECT_EQ(st.solar_search_day, 1);
 
+    // A forecast day past the end of the month the search day lies within
+    // (29 February of a common year, the search on the 28th) stays on the
+    // month's last day and leaves the search day's month alone.
+    AstroState leap_birthday;
+    leap_birthday.forecast_day = 29;
+    leap_birthday.forecast_month = 2;
+    leap_birthday.forecast_year = 2026;
+    leap_birthday.solar_search_day = 28;
+    date_roll_over_after_increment(leap_birthday);
+    EXPECT_EQ(leap_birthday.forecast_day, 28);
+    EXPECT_EQ(leap_birthday.forecast_month, 2);
+    EXPECT_EQ(leap_birthday.solar_search_day, 28);
+
     // The search day rolls on its own in the forecast month and year.
     AstroState s2;
     s2.forecast_day = 10;
@@ -295,17 +308,31 @@ TEST(TimeCalendar, StepBackCarriesTheForecastRecords) {
         EXPECT_EQ(st.forecast_month, kind == 2 ? 3 : 2) << kind;
     }
 
-    // The search day of the year forecast takes the forecast day when it falls below 1.
+    // The search day of the year forecast stepped back with the forecast date
+    // takes the forecast day; stepped back alone, it ends the month before.
+    AstroState together;
+    together.work_day = 10;
+    together.work_month = 3;
+    together.forecast_day = 0;
+    together.forecast_month = 3;
+    together.forecast_year = 2024;
+    together.solar_search_day = 0;
+    date_step_back_one_day(together, 0, kYearForecast);
+    EXPECT_EQ(together.solar_search_day, 29);
+    EXPECT_EQ(together.forecast_day, 29);
+    EXPECT_EQ(together.forecast_month, 2);
+
     AstroState solar;
     solar.work_day = 10;
     solar.work_month = 3;
-    solar.forecast_day = 17;
-    solar.forecast_month = 3;
+    solar.forecast_day = 1;
+    solar.forecast_month = 1;
     solar.forecast_year = 2024;
     solar.solar_search_day = 0;
     date_step_back_one_day(solar, 0, kYearForecast);
-    EXPECT_EQ(solar.solar_search_day, 17);
-    EXPECT_EQ(solar.forecast_month, 3);
+    EXPECT_EQ(solar.solar_search_day, 31);
+    EXPECT_EQ(solar.forecast_month, 12);
+    EXPECT_EQ(solar.forecast_year, 2023);
 
     // Elsewhere it moves to the end of the previous forecast month.
     AstroState days;
