@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "astro/houses.h"
 #include "common/numbers.h"
 #include "core/session.h"
 #include "form/atlas.h"
@@ -53,8 +54,20 @@ void report_headers(Session& s) {
                        s.person_name + " " + "  Год " + item(cs[kBirthYear]) + " Месяц " + item(cs[kBirthMonth]) +
                            " Число " + item(cs[kBirthDay]) + " Час." + item(value(s.form.l_6)) + " Минуты " +
                            item(value(s.form.l_7)));
-    // What the personal horoscope said under the birth data holds for its forecast.
-    birth_data_notes(s, "0.sol");
+}
+
+// The lines under the birth data of the year forecast: what the personal
+// horoscope said of the birth's clock and of the birth chart's houses, and, for
+// a forecast place nearer a pole than the house computation reaches, that the
+// solar chart has the Placidus houses of that latitude. Its latitude is the
+// forecast place's, before the cap.
+void birth_data_lines(Session& s, double forecast_latitude) {
+    birth_data_notes(s, "0.sol", s.natal.radix_house_system_note);
+    if (!s.time_known() || !(std::fabs(forecast_latitude) > kHouseLatitudeLimit)) return;
+    append_report_line(s, "0.sol",
+                       "Дома Соляра рассчитаны по системе «" + s.form.Option1.caption + "» для " +
+                           num::display(kHouseLatitudeLimit) + "° " + (forecast_latitude > 0 ? "северной" : "южной") +
+                           " широты.");
 }
 
 // Minutes of the year tab's place as a fraction of a degree. Cities of the
@@ -288,4 +301,5 @@ void forecast_setup(Session& s) {
     search_date(s);
     s.birth_time_unknown =
         (s.birth_time_unknown == kBirthTimeUnknown && s.form.l_6.text == "12") ? kBirthTimeUnknown : kBirthTimeKnown;
+    if (s.year_forecast()) birth_data_lines(s, place.latitude);
 }

@@ -757,6 +757,7 @@ TEST_F(PickedZones, ReportsSayUnderTheBirthDataWhatTheClockAndTheLatitudeDid) {
         const char* what;
         std::function<void()> type;
         std::string note;
+        std::string year_note;  // in the year forecast, which has a solar chart besides
     } cases[] = {
         {"a time the clocks skipped",
          [&] {
@@ -764,13 +765,13 @@ TEST_F(PickedZones, ReportsSayUnderTheBirthDataWhatTheClockAndTheLatitudeDid) {
              f().l_7.set_text("30");
              pick("Личный", "США", "Нью-Йорк");
          },
-         skipped},
+         skipped, skipped},
         {"a latitude above 62°",
          [&] {
              type_birth("1979", "2", "10", "6");
              type_place("3", "0", "68", "58", "33", "5");
          },
-         polar},
+         polar, "В радиксе выше 62° северной широты вместо системы «Плацидус» рассчитаны равные дома от Середины неба."},
     };
     for (const auto& c : cases) {
         open();
@@ -779,7 +780,7 @@ TEST_F(PickedZones, ReportsSayUnderTheBirthDataWhatTheClockAndTheLatitudeDid) {
         // The birth line, the weekday, then the note.
         EXPECT_EQ(after(lines_of("0.doc"), "Иван Год ", 2), c.note) << c.what;
         year_forecast("2027");
-        EXPECT_EQ(after(lines_of("0.sol"), "Иван   Год ", 1), c.note) << c.what;
+        EXPECT_EQ(after(lines_of("0.sol"), "Иван   Год ", 1), c.year_note) << c.what;
         // A rectification writes the birth data again after the rectified time.
         enter_life_events(s(), {{&Formmain::Cmd15, "2021", "6", "3"}});
         rectify_in_window(s(), "6", "00", "9", "00");
