@@ -293,11 +293,12 @@ TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndTheAtlasIsToldOnce) {
         const char* month;
         const char* day;
         const char* atlas;  // the clock the atlas gives, or nothing when it agrees
+        const char* date;   // as the notice writes it
     } cases[] = {
-        {"1987", "3", "29", "+4"},
-        {"1990", "7", "1", "+4"},
-        {"1991", "12", "1", "+2"},
-        {"1990", "1", "15", nullptr},
+        {"1987", "3", "29", "+4", "29.03.1987"},
+        {"1990", "7", "1", "+4", "01.07.1990"},
+        {"1991", "12", "1", "+2", "01.12.1991"},
+        {"1990", "1", "15", nullptr, nullptr},
     };
     for (const auto& c : cases) {
         open();
@@ -315,7 +316,10 @@ TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndTheAtlasIsToldOnce) {
         EXPECT_NE(notice.find("Ближайший город базы — Москва: там часы показывали " + std::string(c.atlas)),
                   std::string::npos)
             << notice;
-        EXPECT_NE(notice.find("не показывали +3, как указано в поле «Разница с Гринвичем»"), std::string::npos)
+        EXPECT_EQ(notice.rfind(std::string(c.date) + " в 12:00 ни в одном городе базы в пределах 100 км от места рождения часы не "
+                                                     "показывали время пояса +3, указанного в поле «Разница с Гринвичем»",
+                               0),
+                  0u)
             << notice;
         // Once: the same birth again tells nothing new.
         platform.notices.clear();
