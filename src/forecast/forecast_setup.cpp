@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "astro/houses.h"
 #include "common/numbers.h"
 #include "core/session.h"
 #include "form/atlas.h"
@@ -53,8 +54,20 @@ void report_headers(Session& s) {
                        s.person_name + " " + "  Год " + item(cs[kBirthYear]) + " Месяц " + item(cs[kBirthMonth]) +
                            " Число " + item(cs[kBirthDay]) + " Час." + item(value(s.form.l_6)) + " Минуты " +
                            item(value(s.form.l_7)));
-    // What the personal horoscope said under the birth data holds for its forecast.
-    birth_data_notes(s, "0.sol");
+}
+
+// The lines under the birth data of the year forecast: what the personal
+// horoscope said of the birth's clock and of the birth chart's houses, and, for
+// a forecast place nearer a pole than the house computation reaches, that the
+// solar chart has the Placidus houses of that latitude. Its latitude is the
+// forecast place's, before the cap.
+void birth_data_lines(Session& s, double forecast_latitude) {
+    birth_data_notes(s, "0.sol", s.natal.radix_house_system_note);
+    if (!s.time_known() || !(std::fabs(forecast_latitude) > kHouseLatitudeLimit)) return;
+    append_report_line(s, "0.sol",
+                       "Дома Соляра рассчитаны по системе «" + s.form.Option1.caption + "» для " +
+                           num::display(kHouseLatitudeLimit) + "° " + (forecast_latitude > 0 ? "северной" : "южной") +
+                           " широты.");
 }
 
 // Minutes of the year tab's place as a fraction of a degree. Cities of the
@@ -173,24 +186,28 @@ ForecastPlace forecast_place(Session& s) {
     return place;
 }
 
-// Where the atlas cannot tell the clock of a typed place at the forecast date,
-// the user is told once which zone the forecast took.
-void tell_what_the_atlas_could_not(Session& s, const TypedPlaceClock& atlas, const char* tab) {
+// Where the clock of a typed place is a city's that the zone typed for the
+// birth does not vouch for, the user is told once which city's clock the
+// forecast took.
+void tell_what_the_atlas_could_not(Session& s, const TypedPlaceClock& atlas, double typed, const char* tab) {
     using Verdict = TypedPlaceClock::Verdict;
-    const std::string zone = zone_words(atlas.clock);
-    const std::string pick = " Чтобы рассчитать прогноз по часам места, выберите город кнопкой «Города» на вкладке «" +
-                             std::string(tab) + "».";
+    const std::string pick =
+        " Чтобы рассчитать прогноз точно по местному времени, выберите город кнопкой «Города» на "
+        "вкладке «" +
+        std::string(tab) + "».";
+    const std::string clock = zone_words(atlas.clock);
     if (atlas.verdict == Verdict::Border)
         tell_once(s,
-                  "Место прогноза лежит у границы часовых поясов: города базы рядом с ним на дату прогноза "
-                  "показывают разное время. Прогноз рассчитан по поясу " +
-                      zone + ", указанному для рождения в поле «Разница с Гринвичем» (вкладка «Личный»)." + pick);
+                  "Место прогноза находится у границы часовых поясов: в городах базы рядом с ним часы на дату "
+                  "прогноза показывают разное время. Прогноз рассчитан по времени города " +
+                      atlas.clock_city + ": " + clock + "." + pick);
     else if (atlas.verdict == Verdict::NoneKept)
-        tell_once(s, "Ни в одном городе базы в пределах " + num::display(kSameClockKm) +
-                         " км от места прогноза часы в момент рождения не показывали " + zone +
-                         ", как указано в поле «Разница с Гринвичем» (вкладка «Личный»): место может лежать у "
-                         "границы часовых поясов. Прогноз рассчитан по поясу " +
-                         zone + " без учета летнего времени." + pick);
+        tell_once(s, "Пояс " + zone_words(typed) +
+                         ", указанный в поле «Разница с Гринвичем» (вкладка «Личный»), в момент рождения не "
+                         "действовал ни в одном городе базы в пределах " +
+                         num::display(kSameClockKm) +
+                         " км от места рождения. Прогноз рассчитан по времени ближайшего города базы: " +
+                         atlas.clock_city + ", " + clock + "." + pick);
 }
 
 // The zone a forecast's box gives at the forecast moment, at the forecast place:
@@ -201,7 +218,7 @@ double forecast_box_zone(Session& s, const PickedZone& record, const TextBox& bo
     const auto recorded =
         recorded_clock(s, record, box, nullptr, place.latitude, place.longitude, {m.year, m.month, m.day, m.hour});
     if (!recorded) return value(box);
-    if (recorded->by_atlas) tell_what_the_atlas_could_not(s, *recorded->by_atlas, tab);
+    if (recorded->by_atlas) tell_what_the_atlas_could_not(s, *recorded->by_atlas, record.typed_birth->zone, tab);
     return recorded->clock;
 }
 
@@ -284,4 +301,5 @@ void forecast_setup(Session& s) {
     search_date(s);
     s.birth_time_unknown =
         (s.birth_time_unknown == kBirthTimeUnknown && s.form.l_6.text == "12") ? kBirthTimeUnknown : kBirthTimeKnown;
+    if (s.year_forecast()) birth_data_lines(s, place.latitude);
 }

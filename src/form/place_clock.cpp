@@ -1,5 +1,6 @@
 #include "form/place_clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -209,29 +210,36 @@ TypedPlaceClock typed_place_clock(Session& s, double latitude, double longitude,
     if (cities.empty()) return result;
     result.nearest_city = city_name(s, cities.front().city_id);
     result.nearest_zone = cities.front().at_birth;
-    // The clock the cities that kept the place's clock show at the moment, while
-    // they agree on it. A zone typed without the summer hour (as many type the
-    // zone of their birth) is the standard zone the cities of its side kept: they
-    // count where no city's clocks showed the zone as typed.
-    auto kept_by = [&](auto&& shows_zone) {
-        std::optional<double> shared;
-        bool any_kept = false, agree = true;
-        for (const CityNear& c : cities) {
-            if (kept && !shows_zone(c.at_birth)) continue;
-            any_kept = true;
-            if (!shared)
-                shared = c.at_moment.clock;
-            else if (!same_clock(*shared, c.at_moment.clock))
-                agree = false;
-        }
-        if (!any_kept) return false;
-        result.verdict = agree ? Verdict::Shared : Verdict::Border;
-        if (agree) result.clock = *shared;
-        return true;
+    // The place's side of a border, the nearest city first: the cities whose
+    // clocks showed the zone typed for the birth then, or, where none did,
+    // those whose standard zone it was (as many type the zone of their birth
+    // without its summer hour). Without a clock kept at the birth every city
+    // near is on the place's side.
+    auto on_side = [&](auto&& showed) {
+        std::vector<const CityNear*> side;
+        for (const CityNear& c : cities)
+            if (!kept || showed(c.at_birth)) side.push_back(&c);
+        return side;
     };
-    result.clock_shown_at_birth = kept_by([&](const CityZone& z) { return same_clock(z.clock, kept->zone); });
-    if (!result.clock_shown_at_birth && !kept_by([&](const CityZone& z) { return same_clock(z.standard, kept->zone); }))
+    std::vector<const CityNear*> side = on_side([&](const CityZone& z) { return same_clock(z.clock, kept->zone); });
+    result.clock_shown_at_birth = !side.empty();
+    if (side.empty()) side = on_side([&](const CityZone& z) { return same_clock(z.standard, kept->zone); });
+    if (side.empty()) {
+        // No side: the nearest city's clock (that of every city near, where
+        // they agree).
         result.verdict = Verdict::NoneKept;
+        result.clock = cities.front().at_moment.clock;
+        result.clock_city = result.nearest_city;
+        return result;
+    }
+    // Where the cities near agree, so does the side; where the side disagrees,
+    // its nearest city's clock.
+    const double first = side.front()->at_moment.clock;
+    const bool agree = std::all_of(side.begin(), side.end(),
+                                   [&](const CityNear* c) { return same_clock(c->at_moment.clock, first); });
+    result.verdict = agree ? Verdict::Shared : Verdict::Border;
+    result.clock = first;
+    if (!agree) result.clock_city = city_name(s, side.front()->city_id);
     return result;
 }
 

@@ -4,25 +4,22 @@
 // words of a message. The city picker, the natal run and the forecasts all ask
 // here, so that each rule has one home.
 //
-// The clock of a place typed by hand (typed_place_clock). The zone typed for
-// the birth is the clock the place kept at the birth. A city of the atlas within
-// kSameClockKm shares the place's clock only when its clocks showed that zone at
-// the birth too: at a border, a city of the other side that showed another time
-// then says nothing of the place, however near it lies. A zone typed without the
-// summer hour that was in force is the standard zone of the place: where no
-// city's clocks showed the zone as typed, the cities whose standard zone it was
-// share the place's clock. When the cities that share the birth's clock also
-// agree at the forecast's moment, the forecast takes their clock there (summer
-// time, and the rules the country took since). When
-// they disagree then (both sides kept one clock at the birth and parted later),
-// or no city near kept the birth's clock (the only cities near lie across the
-// border), nothing in the atlas tells the place's side: the forecast keeps the
-// zone as typed, and the user is told once which zone it used and that a city
-// picked settles it. Cities of the other side alone that kept the birth's clock
-// and parted from it later cannot be told apart from the place's own. A forecast
-// place other than the birth place has no typed clock of its own: every city
-// near it counts. Where no city lies that near, the zone as typed stands
-// without a word.
+// The clock of a place typed by hand (typed_place_clock). A forecast takes a
+// clock that a city of the atlas within kSameClockKm of the place shows at the
+// forecast's moment, wherever there is such a city. Where the cities near agree
+// then, their clock, whatever zone was typed for the birth. Where they
+// disagree (the place lies near a border), the clock of the place's side: the
+// cities whose clocks showed the zone typed for the birth at the birth, or,
+// where none did, those whose standard zone it was (a zone typed without the
+// summer hour then in force). A side that disagrees in its turn (both sides
+// kept one clock at the birth and parted later) gives its nearest city's
+// clock, and the user is told once which city's clock the forecast took and
+// that a city picked settles it. A typed zone that no city near showed or had
+// as its standard zone at the birth has no side: the nearest city's clock, of
+// which the user is told as such (never as a border). A forecast place other
+// than the birth place has no typed clock of its own: every city near it
+// counts. Where no city lies that near, the zone as typed stands without a
+// word.
 #pragma once
 
 #include <optional>
@@ -100,9 +97,10 @@ struct KeptClock {
 struct TypedPlaceClock {
     enum class Verdict {
         NoCityNear,  // no city within kSameClockKm: the zone as given
-        Shared,      // the cities that kept the place's clock agree: their clock
-        NoneKept,    // no city near kept the place's clock (or its standard zone) at the birth: the zone as given
-        Border,      // those that kept it disagree at the moment: the zone as given
+        Shared,      // the cities near, or those of the place's side, agree: their clock
+        NoneKept,    // no city near showed the given zone (or had it as its standard zone) at the birth: the
+                     // nearest city's clock
+        Border,      // the place's side disagrees at the moment: its nearest city's clock
     };
     Verdict verdict = Verdict::NoCityNear;
     double clock = 0;  // the zone to take
@@ -114,10 +112,12 @@ struct TypedPlaceClock {
     // of `kept`, or the moment asked for without one); empty with NoCityNear.
     std::string nearest_city;
     CityZone nearest_zone;
+    // With NoneKept and Border, the city whose clock `clock` is.
+    std::string clock_city;
 };
-// `given` is the zone to take where the atlas cannot tell; `kept`, where the
-// zone was typed for this very place, the clock it kept then (without it every
-// city near counts, as for a forecast place other than the birth place).
+// `given` is the zone to take where no city lies near; `kept`, where the zone
+// was typed for this very place, the clock it kept then (without it every city
+// near counts, as for a forecast place other than the birth place).
 TypedPlaceClock typed_place_clock(Session& s, double latitude, double longitude, double given,
                                   const std::optional<KeptClock>& kept, const ClockMoment& at);
 

@@ -115,13 +115,12 @@ void birth_zone_notices(Session& s) {
                                                     KeptClock{typed, birth}, birth);
     if (atlas.verdict == TypedPlaceClock::Verdict::NoCityNear || atlas.clock_shown_at_birth) return;
     const std::string summer = atlas.nearest_zone.clock > atlas.nearest_zone.standard ? " (летнее время)" : "";
-    tell_once(s, "По базе городов " + when + (f.l_6.text.empty() ? "" : " в " + clock_text(hour)) +
-                     " ни в одном городе в пределах " + num::display(kSameClockKm) +
-                     " км от места рождения часы не показывали " + zone_words(typed) +
-                     ", как указано в поле «Разница с Гринвичем» (вкладка «Личный»). Ближайший город базы — " +
+    tell_once(s, when + (f.l_6.text.empty() ? "" : " в " + clock_text(hour)) + " ни в одном городе базы в пределах " +
+                     num::display(kSameClockKm) + " км от места рождения часы не показывали время пояса " +
+                     zone_words(typed) +
+                     ", указанного в поле «Разница с Гринвичем» (вкладка «Личный»). Ближайший город базы — " +
                      atlas.nearest_city + ": там часы показывали " + zone_words(atlas.nearest_zone.clock) + summer +
-                     ". Гороскоп рассчитан по указанному значению. Если оно неверно, выберите город кнопкой "
-                     "«Города».");
+                     ". Гороскоп рассчитан по указанному поясу. Если он неверен, выберите город кнопкой «Города».");
 }
 
 void birth_universal_time(Session& s) {
