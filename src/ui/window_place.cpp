@@ -57,6 +57,15 @@ protected:
         if (!w || !w->isWindow()) return false;
         switch (type) {
             case QEvent::WindowActivate:
+                if (!w->isVisible()) {
+                    // The keyboard was asked for by a window that hid before the
+                    // answer came (a button clicked in a window not yet active
+                    // that hides it): the system hands it to a window no longer
+                    // there, where no key is heard. The window of ours before it
+                    // takes it instead.
+                    hand_on(w);
+                    break;
+                }
                 to_end(w);
                 keyboard_ = w;
                 break;
@@ -85,7 +94,8 @@ private:
         windows_.push_back(w);
     }
 
-    // The keyboard to the window of ours that had it last before `closing`.
+    // The keyboard to the window of ours that had it last before `closing`
+    // (shown windows only).
     void hand_on(QWidget* closing) {
         windows_.erase(std::remove_if(windows_.begin(), windows_.end(), [](const QPointer<QWidget>& p) { return !p; }),
                        windows_.end());

@@ -143,6 +143,45 @@ TEST_F(WindowKeysTest, TheKeyboardGoesBackToTheWindowOpenedBefore) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&main_window.main));
 }
 
+// The event form and its city picker open, the picker with the keyboard; a
+// click on «Завести» asks the keyboard for the form, as a click in a window does,
+// and the form hides before that is answered. The keyboard must not end in the
+// hidden form (where Esc is heard by nothing): the picker, which had it before,
+// takes it back, and its Esc closes it.
+TEST_F(WindowKeysTest, AWindowHiddenBeforeItTakesTheKeyboardLeavesItToTheOneBefore) {
+    CityPickerWindow picker(s, handlers->picker);
+    picker.set_main_window(main_window.place());
+    EventFormWindow event_form(s);
+    event_form.set_main_window(main_window.place());
+    Formmain& f = s.form;
+    f.l_3.set_text("1985");
+    f.l_4.set_text("5");
+    f.l_5.set_text("15");
+    f.l_6.set_text("14");
+    f.l_8.set_text("3");
+    f.l_10.set_text("55");
+    f.l_12.set_text("37");
+    f.Command30.click();
+    ASSERT_TRUE(s.rectification.natal_base.present);
+
+    f.Cmd1.click();  // the first marriage: the form with its time row and «Города»
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&event_form));
+    Form2& form2 = s.rectification.form2;
+    form2.Text5.set_text("2004");
+    form2.Command4.click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&picker));
+
+    event_form.activateWindow();  // the click in the form, answered later
+    qobject_cast<QPushButton*>(event_form.widget("cmd9"))->click();
+    ASSERT_FALSE(event_form.isVisible()) << "the event is stored and the form hides";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&picker));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &picker);
+    press_in(&picker, Qt::Key_Escape);
+    EXPECT_FALSE(picker.isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main_window.main));
+}
+
 // Esc in a cell being edited ends the edit without keeping it; the next Esc
 // closes the editor.
 TEST_F(WindowKeysTest, EscEndsAnEditBeforeItClosesTheEditor) {
