@@ -25,6 +25,7 @@
 #include "store/sqlite_db.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
+#include "support/typed_birth.h"
 #include "ui/city_picker_window.h"
 #include "ui/database_editor.h"
 #include "ui/event_form_window.h"
@@ -154,13 +155,7 @@ TEST_F(WindowKeysTest, AWindowHiddenBeforeItTakesTheKeyboardLeavesItToTheOneBefo
     EventFormWindow event_form(s);
     event_form.set_main_window(main_window.place());
     Formmain& f = s.form;
-    f.l_3.set_text("1985");
-    f.l_4.set_text("5");
-    f.l_5.set_text("15");
-    f.l_6.set_text("14");
-    f.l_8.set_text("3");
-    f.l_10.set_text("55");
-    f.l_12.set_text("37");
+    type_birth(s, kMoscowKnown);
     f.Command30.click();
     ASSERT_TRUE(s.rectification.natal_base.present);
 
