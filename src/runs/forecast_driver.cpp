@@ -13,6 +13,7 @@
 #include "common/message_endings.h"
 #include "chart/points.h"
 #include "common/numbers.h"
+#include "common/text.h"
 #include "core/chart_calls.h"
 #include "core/session.h"
 #include "forecast/statistics/aspect_strength.h"
@@ -273,9 +274,12 @@ void after_the_loop(Session& s) {
     Label& caption = s.form.Label71;
     if (caption.caption.empty() && s.mainwin.birth_latitude < 63 && s.forecast.directed_right_ascensions_ready) {
         caption.caption = "Дирекционные планеты на текущий момент ";
-        for (int k = 1; k <= 9; ++k)
-            caption.caption += s.planet_names[k] +
-                               num::display(num::round_half_even(s.forecast.directions.directed_right_ascensions[k], 2)) + "  ";
+        // Each name set apart from its number, also a name that fills its column.
+        for (int k = 1; k <= 9; ++k) {
+            text::append_apart(caption.caption, s.planet_names[k]);
+            text::append_apart(caption.caption, num::display_rounded(s.forecast.directions.directed_right_ascensions[k], 2));
+            caption.caption += "  ";
+        }
     }
 }
 

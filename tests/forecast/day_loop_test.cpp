@@ -314,6 +314,8 @@ TEST_F(DayLoopFixture, AnotherPersonsHoroscopeShowsNoFiguresOfTheLastForecast) {
     // The next forecast shows the figures of this person.
     days("2026", "3", "10", "1");
     EXPECT_EQ(f.Label71.caption.rfind("Дирекционные планеты на текущий момент ", 0), 0u) << f.Label71.caption;
+    // Mercury's name fills its column: a blank sets its number apart.
+    EXPECT_NE(f.Label71.caption.find(s.planet_names[3] + " "), std::string::npos) << f.Label71.caption;
     EXPECT_NE(f.Label71.caption, directed);
 }
 
