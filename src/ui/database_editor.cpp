@@ -17,7 +17,6 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QTimer>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -957,14 +956,6 @@ void DatabaseEditor::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
-    // This window outlived the main window (closed while the user kept an
-    // added row here): the program ends with it rather than run on unseen,
-    // holding the working folder.
-    QTimer::singleShot(0, qApp, [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->testAttribute(Qt::WA_QuitOnClose)) return;
-        QCoreApplication::quit();
-    });
 }
 
 void DatabaseEditor::show_error(const QString& message) { QMessageBox::warning(this, windowTitle(), message); }

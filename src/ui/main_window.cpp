@@ -522,7 +522,13 @@ void MainWindow::show_one(const Binding& b) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Closing the main window ends the program and its other windows.
+    // Closing the main window ends the program: its other windows close first,
+    // and one that stays (an editor whose added row the user chose to keep)
+    // keeps the main window too, so that the program never runs on unseen.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && !w->close()) {
+            event->ignore();
+            return;
+        }
     QMainWindow::closeEvent(event);
-    if (event->isAccepted()) QApplication::closeAllWindows();
 }

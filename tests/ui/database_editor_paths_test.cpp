@@ -15,7 +15,10 @@
 #include <vector>
 
 #include "mainwin/people_db.h"
+#include "core/session.h"
+#include "support/scripted_platform.h"
 #include "support/temp_folder.h"
+#include "ui/main_window.h"
 #include "ui/database_editor_fixture.h"
 #include "ui/people_view.h"
 #include "ui/ui_test_app.h"
@@ -381,6 +384,37 @@ TEST(CityEditorPaths, LeavingANewRowWithValuesAsksFirst) {
     const std::vector<FileRow> countries = table_rows(file, "strani");
     ASSERT_EQ(countries.size(), 2u);
     EXPECT_EQ(countries[1].at("strana"), "Лесото");
+}
+
+// Closing the main window closes the editor first: a user who keeps the added
+// row keeps the main window too, and the program does not run on with no
+// window of its own; one who leaves it closes both.
+TEST(CityEditorPaths, TheMainWindowStaysWhileAnEditorKeepsItsNewRow) {
+    ensure_ui_test_app();
+    TempFolder folder;
+    const fs::path file = three_cities(folder.path());
+    ScriptedPlatform platform;
+    Session s(platform, folder.path());
+    MainWindow main_window(s);
+    main_window.show();
+    MessageBoxAnswers boxes;
+    QPointer<DatabaseEditor> editor = DatabaseEditor::open(file.string());
+    ASSERT_FALSE(editor.isNull());
+    add(*editor, "Добавить");
+    type_into("Город", "Биндура")(*editor, TableUser{*editor->view()});
+
+    boxes.answers = {QMessageBox::No};
+    EXPECT_FALSE(main_window.close());
+    EXPECT_TRUE(main_window.isVisible());
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(boxes.texts.size(), 1);
+
+    boxes.answers = {QMessageBox::Yes};
+    EXPECT_TRUE(main_window.close());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(editor.isNull());
+    EXPECT_EQ(boxes.texts.size(), 2);
 }
 
 // What a new city needs, in a table as shipped and in one of an earlier
