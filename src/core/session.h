@@ -84,6 +84,7 @@
 #include "mainwin/formmain.h"
 #include "mainwin/mainwin_state.h"
 #include "natal/natal_state.h"
+#include "place/box_origin.h"
 #include "profession/profession_state.h"
 #include "rectification/rectification_state.h"
 #include "report/report_files.h"
@@ -219,6 +220,8 @@ struct Session : CalculationState {
     MainwinState mainwin;
     RectificationState rectification;
     Formmain form;
+    // Where each place and zone box's text came from.
+    BoxOrigins box_origins;
 
 private:
     CalculationPlatform calculation_platform_;

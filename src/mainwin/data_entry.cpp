@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "core/session.h"
 #include "form/entry_checks.h"
+#include "form/zone_boxes.h"
 
 namespace {
 
@@ -168,10 +169,9 @@ void connect_form_handlers(Session& s) {
     Formmain& f = s.form;
     auto change = [&s](TextBox& box, void (*handler)(Session&)) { box.on_change = [&s, handler] { handler(s); }; };
 
-    // Typing into the hour or minutes box makes the noon the program wrote there
-    // the user's own time.
-    f.l_6.on_change = [&s] { s.mainwin.hour_box_holds_untimed_noon = false; };
-    f.l_7.on_change = [&s] { s.mainwin.hour_box_holds_untimed_noon = false; };
+    // Typing into a place, zone, hour or minute box makes its text the user's
+    // own: the noon an untimed horoscope wrote, a zone a pick wrote.
+    connect_box_origins(s);
     change(f.l_8, l_8_Change);
     change(f.Text6, Text6_Change);
     f.l_o_1.on_click = [&s] { l_o_1_Click(s); };

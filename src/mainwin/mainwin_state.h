@@ -11,7 +11,6 @@
 #include <string>
 
 #include "common/var.h"
-#include "form/picked_zone.h"
 #include "form/sign_display.h"
 
 class Atlas;
@@ -50,25 +49,9 @@ struct MainwinState {
     // true and the offset to 0.
     bool year_forecast_zone_offset_empty = true;
 
-    // What each zone box stands for: the city a pick wrote there, or the typed
-    // birth zone the personal horoscope copied into the year forecast's box.
-    // While a box shows what the program wrote, the natal run and the forecasts
-    // take that zone at their own date (form/place_clock.h).
-    PickedZones picked_zones;
-
-    // The place boxes of "Прогноз по дням" (Text80, Text79, Text78, Text77) that
-    // a forecast by days found empty and filled from the birth place, with the
-    // text it wrote ("" for a box it did not fill), and whether its zone box
-    // took the birth's zone. They stand for the birth: the next natal run
-    // empties those still showing it, so that a forecast by days of another
-    // birth fills them from that birth (day_boxes_follow_birth,
-    // form/zone_boxes.h).
-    std::array<std::string, 4> day_place_from_birth;
-    bool day_zone_from_birth = false;
-
     // The city database the picker reads (the window's wiring sets it; empty: the
     // shipped one, found as a data file), and its atlas, read at the first need
-    // of the cities around a typed place (form/atlas.h). The atlas stays null
+    // of the cities around a typed place (place/atlas.h). The atlas stays null
     // when the database cannot be read.
     std::filesystem::path city_database;
     std::shared_ptr<Atlas> atlas;
@@ -81,13 +64,6 @@ struct MainwinState {
 
     // True while a calculation runs: the boxes it writes then are no typing.
     bool calculation_running = false;
-
-    // Set when a natal run without a birth time wrote noon into the empty hour box
-    // ("12", and "0" into the minutes box), with the minutes text it replaced;
-    // unset again as soon as either box changes. While set, the next "Рассчитать"
-    // reads the hour as still unknown, as the first press did.
-    bool hour_box_holds_untimed_noon = false;
-    std::string minutes_before_untimed_noon;
 
     // What the last sign display left: the cusp's sign name and the degrees of
     // the point and the cusp within their signs (the point's name goes to

@@ -1,5 +1,6 @@
 #include "mainwin/people_db.h"
 
+#include <array>
 #include <climits>
 #include <fstream>
 #include <sstream>
@@ -10,7 +11,6 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "core/session.h"
-#include "form/place_clock.h"
 #include "form/zone_boxes.h"
 #include "store/data_paths.h"
 
@@ -150,19 +150,27 @@ void all_rows_pass(Session& s, DatabaseHandlers& h, const char* sql, ListBox& li
 // While the zone boxes show what a pick of a city with a zone name wrote, the
 // person's row keeps that name.
 void store_zone_name(Session& s, PeopleDb& db, long long id) {
-    const PickedZone& pick = s.mainwin.picked_zones.natal;
-    if (!db.has_zone_names() || !picked_zone_shown(pick, s.form.l_8, &s.form.Text6) || pick.row.tz.empty()) return;
+    const PlaceOrigin& birth = s.box_origins.birth;
+    if (!db.has_zone_names() || !zone_stands_for_city(birth, s.form.l_8.text, &s.form.Text6.text) ||
+        birth.city->row.tz.empty())
+        return;
     auto& st = db.db().prepare_cached(kStoreZoneName);
-    st.bind(1, pick.row.tz).bind(2, id);
+    st.bind(1, birth.city->row.tz).bind(2, id);
     st.execute();
 }
 
-// A loaded person whose row keeps a zone name stands for that city in the zone
-// boxes, as right after the pick: the calculations take the city's clock at
-// their own dates while the boxes show what was loaded.
-void take_zone_name(PeopleDb& db, long long id, PickedZone& pick, const TextBox& hours, const TextBox* minutes,
-                    const TextBox& place) {
-    pick.active = false;
+// What a person loaded wrote into a place's boxes. A person whose row keeps a
+// zone name stands for that city in the zone boxes, as right after the pick:
+// the calculations take the city's clock at their own dates while the boxes
+// show what was loaded.
+void record_loaded_place(PeopleDb& db, long long id, PlaceOrigin& place, const std::array<TextBox*, 4>& coordinates,
+                         const TextBox& hours, const TextBox* minutes, const TextBox& place_name) {
+    using Source = BoxOrigin::Source;
+    for (std::size_t k = 0; k < 4; ++k) place.coordinates[k].written(Source::Loaded, coordinates[k]->text);
+    place.zone.written(Source::Loaded, hours.text);
+    if (minutes) place.zone_minutes.written(Source::Loaded, minutes->text);
+    place.city.reset();
+    place.typed_birth.reset();
     if (!db.has_zone_names()) return;
     auto& st = db.db().prepare_cached(kZoneNameOfPerson);
     st.bind(1, id);
@@ -170,8 +178,8 @@ void take_zone_name(PeopleDb& db, long long id, PickedZone& pick, const TextBox&
     if (st.step() && !st.is_null(0)) row.tz = st.text(0);
     st.reset();
     if (row.tz.empty()) return;
-    row.gorod = place.text;
-    remember_picked_zone(pick, 0, row, hours, minutes);
+    row.gorod = place_name.text;
+    place.city = PickedCity{0, row};
 }
 
 // The id carried by the clicked entry of a list, or nothing.
@@ -311,10 +319,6 @@ void goro_Click(Session& s, DatabaseHandlers& h) {
     PeopleDb* db = people_db(s, h);
     if (!db) return;
     Formmain& f = s.form;
-    // The loaded person's own time and zone: no noon written by an untimed run,
-    // no zone of an earlier city pick to follow the loaded date.
-    s.mainwin.hour_box_holds_untimed_noon = false;
-    s.mainwin.picked_zones.natal.active = false;
     try {
         auto& st = db->db().prepare_cached(kLoadPersonNatal);
         st.bind(1, *id);
@@ -342,7 +346,12 @@ void goro_Click(Session& s, DatabaseHandlers& h) {
             load_into(f.l_2, st, 14);
         }
         st.reset();
-        take_zone_name(*db, *id, s.mainwin.picked_zones.natal, f.l_8, &f.Text6, f.l_2);
+        // The loaded person's own place, zone and time: no noon written by an
+        // untimed run, no zone of an earlier city pick to follow the loaded date.
+        record_loaded_place(*db, *id, s.box_origins.birth, {&f.l_10, &f.l_11, &f.l_12, &f.l_13}, f.l_8, &f.Text6,
+                            f.l_2);
+        s.box_origins.hour.written(BoxOrigin::Source::Loaded, f.l_6.text);
+        s.box_origins.minute.written(BoxOrigin::Source::Loaded, f.l_7.text);
     } catch (const std::exception& e) {
         report_failure(s, "Не удалось загрузить человека из базы.", e);
         return;
@@ -356,7 +365,6 @@ void List1_Click(Session& s, DatabaseHandlers& h) {
     PeopleDb* db = people_db(s, h);
     if (!db) return;
     Formmain& f = s.form;
-    s.mainwin.picked_zones.partner.active = false;
     try {
         auto& st = db->db().prepare_cached(kLoadPersonSecond);
         st.bind(1, *id);
@@ -386,7 +394,8 @@ void List1_Click(Session& s, DatabaseHandlers& h) {
             }
         }
         st.reset();
-        take_zone_name(*db, *id, s.mainwin.picked_zones.partner, f.Text10, nullptr, f.Text2);
+        record_loaded_place(*db, *id, s.box_origins.partner, {&f.Text1, &f.Text7, &f.Text8, &f.Text9}, f.Text10,
+                            nullptr, f.Text2);
     } catch (const std::exception& e) {
         report_failure(s, "Не удалось загрузить человека из базы.", e);
         return;

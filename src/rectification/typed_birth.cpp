@@ -12,7 +12,10 @@ double value(const TextBox& box) { return num::lenient(box.text); }
 }  // namespace
 
 bool hour_box_holds_untimed_noon(const Session& s) {
-    return s.mainwin.hour_box_holds_untimed_noon && s.form.l_6.text == "12" && s.form.l_7.text == "0";
+    using Source = BoxOrigin::Source;
+    const BoxOrigins& o = s.box_origins;
+    return o.hour.source == Source::UntimedNoon && o.hour.stands(s.form.l_6.text) &&
+           o.minute.source == Source::UntimedNoon && o.minute.stands(s.form.l_7.text);
 }
 
 TypedBirth typed_birth(const Session& s) {
@@ -24,7 +27,7 @@ TypedBirth typed_birth(const Session& s) {
     b.month = value(f.l_4);
     b.day = value(f.l_5);
     if (hour_box_holds_untimed_noon(s)) {
-        b.minute = num::lenient(s.mainwin.minutes_before_untimed_noon);
+        b.minute = num::lenient(s.box_origins.minutes_before_noon);
     } else {
         b.time_known = !f.l_6.text.empty();
         b.hour = b.time_known ? value(f.l_6) : 0;

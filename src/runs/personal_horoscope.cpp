@@ -51,7 +51,7 @@ void clear_earlier_results(Session& s) {
 void take_back_untimed_noon(Session& s) {
     Formmain& f = s.form;
     if (!hour_box_holds_untimed_noon(s)) return;
-    const std::string minutes = s.mainwin.minutes_before_untimed_noon;
+    const std::string minutes = s.box_origins.minutes_before_noon;
     f.l_6.set_text("");
     f.l_7.set_text(minutes);
 }

@@ -11,7 +11,7 @@
 #include "common/text.h"
 #include "core/session.h"
 #include "form/city_picker.h"
-#include "form/place_clock.h"
+#include "place/city_clock.h"
 #include "form/zone_boxes.h"
 #include "mainwin/people_db.h"
 #include "runs/wiring.h"

@@ -238,9 +238,9 @@ TEST_F(TypedBirthFixture, SecondPressOfAnUntimedChartStaysUntimed) {
     EXPECT_EQ(folder.bytes("0text.doc"), first);
     EXPECT_EQ(folder.bytes("d22.txt"), handover);
     EXPECT_TRUE(s.form.Label62.caption.empty()) << "no house lines";
-    // Typing the hour (even noon itself) makes the time known.
-    s.form.l_6.set_text("1");
-    s.form.l_6.set_text("12");
+    // Typing the hour (even noon itself, over the noon the box shows) makes the
+    // time known.
+    s.form.l_6.type("12");
     s.form.Command30.click();
     EXPECT_EQ(s.birth_time_unknown, 0);
     EXPECT_FALSE(s.form.Label62.caption.empty());

@@ -256,34 +256,29 @@ Action type_box(const std::string& tab, const std::string& name, const std::stri
     return a;
 }
 
-Action type_year_place(std::size_t i) {
+namespace {
+
+// A place typed into a forecast tab's boxes: latitude degrees and minutes,
+// longitude degrees and minutes, zone.
+Action type_place(std::size_t i, const std::string& tab, const std::vector<std::string>& boxes) {
     const Place p = place_at(i);
+    const std::vector<std::string> texts = {p.latitude, p.latitude_minutes, p.longitude, p.longitude_minutes, p.zone};
     return input(std::string("type the place ") + p.latitude + "°" + p.latitude_minutes + "′ " + p.longitude + "°" +
-                     p.longitude_minutes + "′ zone " + p.zone + " on «Годовой»",
-                 {"Text26", "Text27", "Text28", "Text29", "Text30"}, [p](Desk& d) {
-                     select_tab(d, "Годовой");
-                     Formmain& f = d.f();
-                     f.Text26.type(p.latitude);
-                     f.Text27.type(p.latitude_minutes);
-                     f.Text28.type(p.longitude);
-                     f.Text29.type(p.longitude_minutes);
-                     f.Text30.type(p.zone);
+                     p.longitude_minutes + "′ zone " + p.zone + " on «" + tab + "»",
+                 boxes, [tab, boxes, texts](Desk& d) {
+                     select_tab(d, tab);
+                     for (std::size_t k = 0; k < boxes.size(); ++k) box(d, boxes[k]).type(texts[k]);
                  });
 }
 
+}  // namespace
+
+Action type_year_place(std::size_t i) {
+    return type_place(i, "Годовой", {"Text26", "Text27", "Text28", "Text29", "Text30"});
+}
+
 Action type_day_place(std::size_t i) {
-    const Place p = place_at(i);
-    return input(std::string("type the place ") + p.latitude + "°" + p.latitude_minutes + "′ " + p.longitude + "°" +
-                     p.longitude_minutes + "′ zone " + p.zone + " on «Прогноз по дням»",
-                 {"Text80", "Text79", "Text78", "Text77", "Text69"}, [p](Desk& d) {
-                     select_tab(d, "Прогноз по дням");
-                     Formmain& f = d.f();
-                     f.Text80.type(p.latitude);
-                     f.Text79.type(p.latitude_minutes);
-                     f.Text78.type(p.longitude);
-                     f.Text77.type(p.longitude_minutes);
-                     f.Text69.type(p.zone);
-                 });
+    return type_place(i, "Прогноз по дням", {"Text80", "Text79", "Text78", "Text77", "Text69"});
 }
 
 Action type_day_date(const std::string& year, const std::string& month, const std::string& day) {
@@ -347,16 +342,23 @@ Action load_person(const std::string& person) {
     return a;
 }
 
+namespace {
+
+// A life event's button on «Ректификация», and its date typed on the form.
+void type_event(Desk& d, int code, const std::string& year, const std::string& month, const std::string& day) {
+    select_tab(d, "Ректификация");
+    event_button(d.f(), code).click();
+    Form2& form = d.s.rectification.form2;
+    form.Text5.type(year);
+    form.Text6.type(month);
+    form.Text7.type(day);
+}
+
+}  // namespace
+
 Action type_event_date(int code, const std::string& year, const std::string& month, const std::string& day) {
     return idle("open the form of " + life_event_name(code) + ", type " + day + "." + month + "." + year,
-                [code, year, month, day](Desk& d) {
-                    select_tab(d, "Ректификация");
-                    event_button(d.f(), code).click();
-                    Form2& form = d.s.rectification.form2;
-                    form.Text5.type(year);
-                    form.Text6.type(month);
-                    form.Text7.type(day);
-                });
+                [code, year, month, day](Desk& d) { type_event(d, code, year, month, day); });
 }
 
 Action list_people() {
@@ -398,13 +400,8 @@ Action enter_event(int code, const std::string& year, const std::string& month, 
     a.name = "enter " + life_event_name(code) + " " + day + "." + month + "." + year;
     a.kind = Kind::Event;
     a.run = [code, year, month, day](Desk& d) {
-        select_tab(d, "Ректификация");
-        event_button(d.f(), code).click();
-        Form2& form = d.s.rectification.form2;
-        form.Text5.type(year);
-        form.Text6.type(month);
-        form.Text7.type(day);
-        form.cmd9.click();
+        type_event(d, code, year, month, day);
+        d.s.rectification.form2.cmd9.click();
     };
     return a;
 }
@@ -420,19 +417,23 @@ Action rectification_window(const std::string& start_hour, const std::string& en
                  });
 }
 
-Action personal_horoscope() {
-    return calculation("«Рассчитать» on «Личный»", Kind::Natal, [](Desk& d) {
-        select_tab(d, "Личный");
-        d.f().Command30.click();
+namespace {
+
+// A calculation that a button of a tab starts.
+Action pressed(std::string name, Kind kind, const char* tab, CommandButton Formmain::*button) {
+    return calculation(std::move(name), kind, [tab, button](Desk& d) {
+        select_tab(d, tab);
+        (d.f().*button).click();
     });
 }
 
-Action year_forecast() {
-    return calculation("«Рассчитать» on «Годовой»", Kind::Other, [](Desk& d) {
-        select_tab(d, "Годовой");
-        d.f().Compute.click();
-    });
+}  // namespace
+
+Action personal_horoscope() {
+    return pressed("«Рассчитать» on «Личный»", Kind::Natal, "Личный", &Formmain::Command30);
 }
+
+Action year_forecast() { return pressed("«Рассчитать» on «Годовой»", Kind::Other, "Годовой", &Formmain::Compute); }
 
 Action day_forecast(const std::string& days) {
     return calculation("«Рассчитать» on «Прогноз по дням», " + days + " days", Kind::Other, [days](Desk& d) {
@@ -444,36 +445,24 @@ Action day_forecast(const std::string& days) {
 }
 
 Action rectification() {
-    return calculation("«Ок» on «Ректификация»", Kind::Rectification, [](Desk& d) {
-        select_tab(d, "Ректификация");
-        d.f().Command8.click();
-    });
+    return pressed("«Ок» on «Ректификация»", Kind::Rectification, "Ректификация", &Formmain::Command8);
 }
 
 Action firdaria() {
-    Action a = calculation("«Фирдары»", Kind::Other, [](Desk& d) {
-        select_tab(d, "Личный");
-        d.f().Command18.click();
-    });
+    Action a = pressed("«Фирдары»", Kind::Other, "Личный", &Formmain::Command18);
     // Each listing is added to the file.
     a.appended = {"firdar.txt"};
     return a;
 }
 
 Action lots() {
-    Action a = calculation("«Жребии»", Kind::Other, [](Desk& d) {
-        select_tab(d, "Личный");
-        d.f().Command19.click();
-    });
+    Action a = pressed("«Жребии»", Kind::Other, "Личный", &Formmain::Command19);
     a.always = {"jrebii.txt"};
     return a;
 }
 
 Action picture() {
-    Action a = calculation("«O.K.» on «Графика»", Kind::Other, [](Desk& d) {
-        select_tab(d, "Графика");
-        d.f().Command1.click();
-    });
+    Action a = pressed("«O.K.» on «Графика»", Kind::Other, "Графика", &Formmain::Command1);
     a.always = {"d22.txt"};
     return a;
 }

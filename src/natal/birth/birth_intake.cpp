@@ -52,7 +52,6 @@ void copy_birth_place_to_forecast(Session& s, bool second_copy) {
     // against the cities around its place.
     if (second_copy) {
         birth_zone_to_year_box(s, s.mainwin.typed_birth_latitude, s.natal.birth_longitude);
-        day_boxes_follow_birth(s);
     }
 }
 
@@ -102,8 +101,10 @@ void decide_birth_time_known(Session& s) {
         const std::string minutes = s.form.l_7.text;
         s.form.l_6.set_text("12");
         s.form.l_7.set_text("0");
-        s.mainwin.hour_box_holds_untimed_noon = true;
-        s.mainwin.minutes_before_untimed_noon = minutes;
+        BoxOrigins& o = s.box_origins;
+        o.hour.written(BoxOrigin::Source::UntimedNoon, s.form.l_6.text);
+        o.minute.written(BoxOrigin::Source::UntimedNoon, s.form.l_7.text);
+        o.minutes_before_noon = minutes;
     } else {
         s.birth_time_unknown = kBirthTimeKnown;
         s.natal.forecast_gate_flag = 0;
