@@ -169,7 +169,6 @@ ForecastPlace forecast_place(Session& s) {
     if (latitude.num() > 65) latitude = 65.0;
 
     s.year_forecast_zone_offset = value(fm.Text30);
-    s.mainwin.year_forecast_zone_offset_empty = false;
     f.typed_forecast_year = s.forecast_year;
     return place;
 }

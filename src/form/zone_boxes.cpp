@@ -83,14 +83,9 @@ PlaceBoxes boxes_of(Session& s, PickPlace place) {
 const std::string* minutes_text(const PlaceBoxes& b) { return b.minutes ? &b.minutes->text : nullptr; }
 
 // A clock into the zone box of a place other than the birth's, or nothing
-// while its date is not typed; the year forecast's box also gives the forecast
-// its zone at once. The event-date form is shown anew.
+// while its date is not typed. The event-date form is shown anew.
 void write_zone(Session& s, PickPlace place, std::optional<double> clock) {
     boxes_of(s, place).hours->set_text(clock ? num::display(*clock) : "");
-    if (place == PickPlace::YearForecast && clock) {
-        s.year_forecast_zone_offset = *clock;
-        s.mainwin.year_forecast_zone_offset_empty = false;
-    }
     if (place == PickPlace::Event && s.rectification.form2.refresh_view) s.rectification.form2.refresh_view();
 }
 
@@ -252,7 +247,7 @@ void show_picked_city(Session& s, PickPlace place, long long city_id, const City
 }
 
 void picked_zone_follows_date(Session& s, PickPlace place) {
-    if (s.mainwin.calculation_running) return;
+    if (s.calculation_running) return;
     if (place != PickPlace::Birth) {
         show_recorded_zone(s, place);
         return;
@@ -296,13 +291,6 @@ void record_day_box_from_birth(Session& s, const TextBox& box) {
     days.zone.written(Source::FromBirth, box.text);
     days.city.reset();
     days.typed_birth.reset();
-}
-
-std::optional<long long> birth_place_city(const Session& s) {
-    const Formmain& f = s.form;
-    if (!coordinates_stand_for_city(s.box_origins.birth, {f.l_10.text, f.l_11.text, f.l_12.text, f.l_13.text}))
-        return std::nullopt;
-    return s.box_origins.birth.city->id;
 }
 
 void birth_zone_to_year_box(Session& s, double latitude, double longitude) {

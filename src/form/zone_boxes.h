@@ -67,11 +67,6 @@ bool day_box_follows_birth(const Session& s, const TextBox& box);
 // forecast's box stands for).
 void record_day_box_from_birth(Session& s, const TextBox& box);
 
-// The birth place stands for a picked city (its four boxes show what the pick
-// wrote there): that city's id, for the minutes convention of the oldest rows
-// of a city table (astro/city_minutes.h); nothing otherwise.
-std::optional<long long> birth_place_city(const Session& s);
-
 // Binds the typing of every place, zone, hour and minute box to the record:
 // a box typed into holds the user's text (TextBox::on_typed).
 void connect_box_origins(Session& s);

@@ -250,6 +250,10 @@ void Command12_Click(Session& s, DatabaseHandlers& h) {
     append_person_id_file(s.work_dir, h.people.person_id_counter);
     h.people.person_save_pending = 1;
     Command13_Click(s, h);
+    // One "Сохранить", one row: a later "База" only lists, also after a save
+    // that failed. Left pending, every look at the list would store the person
+    // again.
+    h.people.person_save_pending = 0;
 }
 
 void Command13_Click(Session& s, DatabaseHandlers& h) {
@@ -261,41 +265,36 @@ void Command13_Click(Session& s, DatabaseHandlers& h) {
     if (h.people.person_save_pending == Var(1)) {
         h.people.person_id_counter = read_person_id_file(s.work_dir);
         std::string sex = f.l_o_2.value ? "2" : "1";
-        if (f.l_1.text.empty()) f.l_1.set_text("N");
-        // The natal calculation writes "12" into an empty hour box; the
-        // stored person keeps the hour empty.
-        if (s.birth_time_unknown == kBirthTimeUnknown && f.l_6.text == "12") f.l_6.set_text("");
+        // The boxes stay as they are: a later calculation reads them. A person
+        // without a name is stored as "N"; the noon an untimed horoscope wrote
+        // into the hour box is stored as the unknown time it stands for.
+        const std::string name = f.l_1.text.empty() ? "N" : f.l_1.text;
+        const bool untimed = s.box_origins.untimed_noon(f.l_6.text, f.l_7.text);
+        const std::string hour = untimed ? "" : f.l_6.text;
+        const std::string minute = untimed ? s.box_origins.minutes_before_noon : f.l_7.text;
         try {
             long long id = next_person_id(*db, h.people.person_id_counter);
             h.people.person_id_counter = static_cast<double>(id);
-            insert_person_record(s, h, kPersonRowMark, f.l_5.text, f.l_4.text, f.l_3.text, f.l_6.text,
-                                 f.l_7.text, f.Text3.text, f.l_10.text, f.l_11.text, f.l_12.text, f.l_13.text,
-                                 f.l_8.text, f.Text6.text, f.l_1.text, sex, f.l_2.text,
-                                 h.people.person_id_counter);
+            insert_person_record(s, h, kPersonRowMark, f.l_5.text, f.l_4.text, f.l_3.text, hour, minute,
+                                 f.Text3.text, f.l_10.text, f.l_11.text, f.l_12.text, f.l_13.text, f.l_8.text,
+                                 f.Text6.text, name, sex, f.l_2.text, h.people.person_id_counter);
             store_zone_name(s, *db, id);
-            for (TextBox* box : {&f.l_10, &f.l_11, &f.l_12, &f.l_13})
-                if (box->text.empty()) box->set_text("0");
             std::error_code ec;
             fs::remove(s.work_dir / kPersonIdFile, ec);
             h.people.person_id_counter = h.people.person_id_counter.num() + 1;
             append_person_id_file(s.work_dir, h.people.person_id_counter);
-            // One "Сохранить", one row: a later "База" only lists. Left pending,
-            // every look at the list would store the person again, and an emptied
-            // form as a person "N" without data.
-            h.people.person_save_pending = 0;
         } catch (const std::exception& e) {
             report_failure(s, "Не удалось сохранить человека в базе.", e);
         }
     } else {
         people_list_fill_all(s, h);
     }
-    people_list_fill_names(s, h);
+    people_list_fill_names(s, h, f.goro);
 }
 
 void people_list_fill_all(Session& s, DatabaseHandlers& h) { all_rows_pass(s, h, kAllRowsForGoro, s.form.goro); }
 
-void people_list_fill_names(Session& s, DatabaseHandlers& h) {
-    ListBox& target = h.people.second_person_list_mode == Var(1) ? s.form.List1 : s.form.goro;
+void people_list_fill_names(Session& s, DatabaseHandlers& h, ListBox& target) {
     PeopleDb* db = people_db(s, h);
     if (!db) return;
     try {
@@ -309,8 +308,7 @@ void people_list_fill_names(Session& s, DatabaseHandlers& h) {
 
 void Command14_Click(Session& s, DatabaseHandlers& h) {
     all_rows_pass(s, h, kAllRowsForList1, s.form.List1);
-    h.people.second_person_list_mode = 1;
-    people_list_fill_names(s, h);
+    people_list_fill_names(s, h, s.form.List1);
 }
 
 void goro_Click(Session& s, DatabaseHandlers& h) {
@@ -323,7 +321,6 @@ void goro_Click(Session& s, DatabaseHandlers& h) {
         auto& st = db->db().prepare_cached(kLoadPersonNatal);
         st.bind(1, *id);
         while (st.step()) {
-            h.people.person_save_pending = 0;
             load_into(f.l_5, st, 10);
             load_into(f.l_4, st, 11);
             load_into(f.l_3, st, 12);
@@ -356,7 +353,7 @@ void goro_Click(Session& s, DatabaseHandlers& h) {
         report_failure(s, "Не удалось загрузить человека из базы.", e);
         return;
     }
-    people_list_fill_names(s, h);
+    people_list_fill_names(s, h, f.goro);
 }
 
 void List1_Click(Session& s, DatabaseHandlers& h) {
@@ -369,7 +366,6 @@ void List1_Click(Session& s, DatabaseHandlers& h) {
         auto& st = db->db().prepare_cached(kLoadPersonSecond);
         st.bind(1, *id);
         while (st.step()) {
-            h.people.person_save_pending = 0;
             load_into(f.v4, st, 10);
             load_into(f.v3, st, 11);
             load_into(f.v2, st, 12);
@@ -400,7 +396,7 @@ void List1_Click(Session& s, DatabaseHandlers& h) {
         report_failure(s, "Не удалось загрузить человека из базы.", e);
         return;
     }
-    people_list_fill_names(s, h);
+    people_list_fill_names(s, h, f.List1);
 }
 
 void Command20_Click(Session& s, DatabaseHandlers& h) {
@@ -424,7 +420,7 @@ std::shared_ptr<DatabaseHandlers> connect_database_handlers(Session& s, fs::path
     h->people_path = people_path.empty() ? s.work_dir / kPeopleDatabaseName : std::move(people_path);
     h->city_path = city_path.empty() ? find_data_file(kCityDatabaseName) : std::move(city_path);
     h->picker.database_path = h->city_path;
-    s.mainwin.city_database = h->city_path;
+    s.city_database = h->city_path;
 
     Session* sp = &s;
     Formmain& f = s.form;

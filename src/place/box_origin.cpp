@@ -1,7 +1,5 @@
 #include "place/box_origin.h"
 
-#include <algorithm>
-
 namespace {
 
 using Source = BoxOrigin::Source;
@@ -22,13 +20,6 @@ bool zone_stands_for_typed_birth(const PlaceOrigin& place, const std::string& ho
 
 bool zone_stands(const PlaceOrigin& place, const std::string& hours, const std::string* minutes) {
     return zone_stands_for_city(place, hours, minutes) || zone_stands_for_typed_birth(place, hours);
-}
-
-bool coordinates_stand_for_city(const PlaceOrigin& place, const std::array<std::string, 4>& shown) {
-    if (!place.city) return false;
-    for (std::size_t k = 0; k < 4; ++k)
-        if (place.coordinates[k].source != Source::Picked || !place.coordinates[k].stands(shown[k])) return false;
-    return true;
 }
 
 void record_city_zone(PlaceOrigin& place, Source by, const PickedCity& city, const std::string& hours,

@@ -61,6 +61,16 @@ struct PlaceOrigin {
     BoxOrigin zone, zone_minutes;
     std::optional<PickedCity> city;
     std::optional<TypedBirthZone> typed_birth;
+
+    // The id of the city the four coordinate boxes stand for, while each shows
+    // what the pick wrote there; nothing otherwise.
+    std::optional<long long> city_of(const std::array<std::string, 4>& shown) const {
+        if (!city) return std::nullopt;
+        for (std::size_t k = 0; k < 4; ++k)
+            if (coordinates[k].source != BoxOrigin::Source::Picked || !coordinates[k].stands(shown[k]))
+                return std::nullopt;
+        return city->id;
+    }
 };
 
 // The record of every place and zone box, kept across commands.
@@ -72,6 +82,13 @@ struct BoxOrigins {
     // horoscope's noon replaced.
     BoxOrigin hour, minute;
     std::string minutes_before_noon;
+
+    // Whether the hour and minute boxes still show the noon an untimed
+    // horoscope wrote there (not typed over since).
+    bool untimed_noon(const std::string& hour_shown, const std::string& minute_shown) const {
+        return hour.source == BoxOrigin::Source::UntimedNoon && hour.stands(hour_shown) &&
+               minute.source == BoxOrigin::Source::UntimedNoon && minute.stands(minute_shown);
+    }
 };
 
 // Whether a place's zone box (and its minutes box, where it has one) shows what
@@ -81,9 +98,6 @@ bool zone_stands_for_city(const PlaceOrigin& place, const std::string& hours, co
 bool zone_stands_for_typed_birth(const PlaceOrigin& place, const std::string& hours);
 // Either of the two: the zone box stands for what the program wrote there.
 bool zone_stands(const PlaceOrigin& place, const std::string& hours, const std::string* minutes);
-
-// Whether the four coordinate boxes show what a pick wrote there for the city.
-bool coordinates_stand_for_city(const PlaceOrigin& place, const std::array<std::string, 4>& shown);
 
 // Records what the program wrote into a place's zone box (and minutes box) for
 // a city, or for a typed birth; and that it wrote the boxes anew for the same

@@ -3,5 +3,5 @@
 #include "core/session.h"
 
 void tell_once(Session& s, const std::string& text) {
-    if (s.mainwin.zone_notices_shown.insert(text).second) s.platform.notice(text, "Часовой пояс");
+    if (s.notices_told.insert(text).second) s.platform.notice(text, "Часовой пояс");
 }

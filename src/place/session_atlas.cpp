@@ -9,17 +9,16 @@
 #include "store/data_paths.h"
 
 Atlas* session_atlas(Session& s) {
-    MainwinState& m = s.mainwin;
-    if (!m.atlas_read) {
-        m.atlas_read = true;
+    if (!s.atlas_read) {
+        s.atlas_read = true;
         const std::filesystem::path path =
-            m.city_database.empty() ? find_data_file(kCityDatabaseName) : m.city_database;
+            s.city_database.empty() ? find_data_file(kCityDatabaseName) : s.city_database;
         try {
-            m.atlas = std::make_shared<Atlas>(path);
+            s.atlas = std::make_shared<Atlas>(path);
         } catch (const std::exception& e) {
             // Without the atlas a typed zone is taken as it is; the calculations go on.
             failure_log::write("Не удалось прочитать базу городов «" + path.string() + "».", e.what());
         }
     }
-    return m.atlas.get();
+    return s.atlas.get();
 }

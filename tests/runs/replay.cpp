@@ -258,8 +258,8 @@ Action type_box(const std::string& tab, const std::string& name, const std::stri
 
 namespace {
 
-// A place typed into a forecast tab's boxes: latitude degrees and minutes,
-// longitude degrees and minutes, zone.
+// A place typed into a tab's boxes: latitude degrees and minutes, longitude
+// degrees and minutes, zone.
 Action type_place(std::size_t i, const std::string& tab, const std::vector<std::string>& boxes) {
     const Place p = place_at(i);
     const std::vector<std::string> texts = {p.latitude, p.latitude_minutes, p.longitude, p.longitude_minutes, p.zone};
@@ -279,6 +279,12 @@ Action type_year_place(std::size_t i) {
 
 Action type_day_place(std::size_t i) {
     return type_place(i, "Прогноз по дням", {"Text80", "Text79", "Text78", "Text77", "Text69"});
+}
+
+Action type_partner_place(std::size_t i) {
+    Action a = type_place(i, "Совместимость", {"Text1", "Text7", "Text8", "Text9", "Text10"});
+    a.bears = false;
+    return a;
 }
 
 Action type_day_date(const std::string& year, const std::string& month, const std::string& day) {
@@ -730,7 +736,7 @@ void draw(Numbers& r, Sequence& seq) {
         const Date& d = r.of(kDayDates);
         return seq.push_back(type_day_date(d.year, d.month, d.day));
     }
-    if (next(5)) return seq.push_back(choose_option(r.of(kOptions)));
+    if (next(4)) return seq.push_back(choose_option(r.of(kOptions)));
     if (next(3)) return seq.push_back(save_person());
     if (next(3)) {
         const std::vector<std::string> people = stored_people();
@@ -739,6 +745,7 @@ void draw(Numbers& r, Sequence& seq) {
                                                          : people[r.below(people.size())]));
     }
     if (next(2)) return seq.push_back(partner_from_base(stored_people()[1]));
+    if (next(1)) return seq.push_back(type_partner_place(r.below(place_count())));
     if (next(1)) return seq.push_back(list_partners());
     return seq.push_back(list_people());
 }

@@ -73,6 +73,8 @@ Action type_time(const std::string& hour, const std::string& minute);
 Action type_box(const std::string& tab, const std::string& box, const std::string& text);
 Action type_year_place(std::size_t place);
 Action type_day_place(std::size_t place);
+// The partner's place on «Совместимость», which no calculation reads.
+Action type_partner_place(std::size_t place);
 Action type_day_date(const std::string& year, const std::string& month, const std::string& day);
 Action choose_option(const std::string& option);
 // A city picked on a tab (the birth's on «Личный»), or on the event-date form of
