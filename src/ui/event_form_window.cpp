@@ -69,7 +69,7 @@ EventFormWindow::EventFormWindow(Session& s, QWidget* parent)
         if (b.max_length > 0) w->setMaxLength(b.max_length);
         // textEdited: typing only, not the texts that refresh() puts in.
         connect(w, &QLineEdit::textEdited, this,
-                [this, &b](const QString& t) { run([&b, t] { b.set_text(t.toStdString()); }); });
+                [this, &b](const QString& t) { run([&b, t] { b.type(t.toStdString()); }); });
         grid->addWidget(w, row, column);
         bindings_.push_back({&b, w, {}});
     };

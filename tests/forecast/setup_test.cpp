@@ -8,7 +8,7 @@
 
 #include "common/numbers.h"
 #include "forecast/forecast_setup.h"
-#include "form/place_clock.h"
+#include "place/box_origin.h"
 #include "support/typed_birth.h"
 
 namespace {
@@ -163,8 +163,8 @@ TEST_F(SetupFixture, ZoneOfTheYearForecastWithSummerTimeAtTheForecastDate) {
     s.zone_offset_standard = 1;
     s.work_year = 1985;
     s.work_month = 7;
-    remember_typed_birth_zone(s.mainwin.picked_zones.year, TypedBirthZone{3, {1985, 1, 15, 14.5}, 55.75, 37.6167},
-                              s.form.Text30);
+    record_typed_birth_zone(s.box_origins.year, TypedBirthZone{3, {1985, 1, 15, 14.5}, 55.75, 37.6167},
+                            s.form.Text30.text);
     struct Case {
         const char* year;
         int birth_month;

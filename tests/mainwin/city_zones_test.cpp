@@ -16,7 +16,7 @@
 #include "common/text.h"
 #include "core/session.h"
 #include "form/city_picker.h"
-#include "form/place_clock.h"
+#include "place/zone_words.h"
 #include "form/zone_boxes.h"
 #include "mainwin/people_db.h"
 #include "rectification/typed_birth.h"
@@ -688,9 +688,35 @@ TEST_F(PickedZones, EventZoneBoxShowsTheClockOfTheEventsDate) {
     event.Text6.set_text("13");
     EXPECT_EQ(event.l_8.text, "-4");
     // Typed over, it stays.
-    event.l_8.set_text("7");
+    event.l_8.type("7");
     event.Text5.set_text("2011");
     EXPECT_EQ(event.l_8.text, "7");
+}
+
+// Without a city picked for the event, its zone box shows the clock of the
+// birth place at the event's date: the city picked for the birth, or the place
+// typed for it, whose zone the cities around it tell.
+TEST_F(PickedZones, EventZoneBoxShowsTheBirthPlacesClockAtTheEventsDate) {
+    for (bool picked : {true, false}) {
+        open();
+        const char* how = picked ? "birth picked" : "birth typed";
+        type_birth("1985", "1", "15", "14");
+        if (picked)
+            pick("Личный", "Россия", "Москва");
+        else
+            type_moscow("3");
+        f().SSTab1.select("Ректификация");
+        f().Cmd3.click();
+        Form2& event = s().rectification.form2;
+        event.Text5.type("2010");
+        event.Text6.type("7");
+        event.Text7.type("15");
+        EXPECT_EQ(event.l_8.text, "4") << how << ": Moscow's clocks in July 2010";
+        event.Text5.type("2015");
+        EXPECT_EQ(event.l_8.text, "3") << how << ": Moscow's clocks in July 2015";
+        pick("Ректификация", "США", "Нью-Йорк");
+        EXPECT_EQ(event.l_8.text, "-4") << how << ": the city picked for the event";
+    }
 }
 
 // "Совместимость": the place box beside «База городов» names the partner's city

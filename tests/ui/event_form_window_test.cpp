@@ -138,7 +138,7 @@ TEST_F(EventFormWindowTest, AButtonShowsTheFormAndItsTimeRowAndTheFormStoresWhat
     f.Cmd10.click();  // a child: the time row goes, the form stays open
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.widget("vs")->isVisible());
-    EXPECT_EQ(s.life_event_code, 10);
+    EXPECT_EQ(s.rectification.form2.event_code, 10);
 
     // Before any horoscope the entry is refused and the form stays open.
     press_keys(box(window, "Text5"), QStringLiteral("2004"));
