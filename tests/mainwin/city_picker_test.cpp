@@ -16,6 +16,7 @@
 #include "mainwin/people_db.h"
 #include "runs/wiring.h"
 #include "store/sqlite_db.h"
+#include "support/city_database.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 
@@ -27,17 +28,17 @@ namespace {
 // and cities chosen so that the historical zone rules leave their offsets alone
 // on the dates used below (1961 and June 1930).
 void make_fixture(const fs::path& file) {
-    SqliteDb db(file, SqliteDb::Mode::ReadWriteCreate);
-    db.exec(
-        "CREATE TABLE strani (id INTEGER PRIMARY KEY, strana TEXT);"
-        "CREATE TABLE goroda (id INTEGER, id_un INTEGER PRIMARY KEY, gorod TEXT, sg INTEGER, sm INTEGER,"
-        " dg INTEGER, dm INTEGER, raznica REAL, k INTEGER);"
-        "INSERT INTO strani VALUES (1, 'Россия'), (159, 'Старое имя'), (269, 'Новое имя'), (7, 'Австралия'),"
-        " (8, NULL);"
-        "INSERT INTO goroda VALUES (1, 8000, 'Москва', 55, 45, 37, 37, 3, 6), (1, 8001, 'Без кода', 50, 0, 40, 0, 3, 0),"
-        " (1, 8002, 'Ёлкино', 56, 10, 60, 5, 5, 28), (159, 8003, 'Под старым', 10, 1, 20, 2, 2, 62),"
-        " (7, 8004, 'Сидней', -33, 52, 151, 12, 10, 62), (1, 8005, 'Запад', 40, 43, -74, 0, -5, 62),"
-        " (1, 8006, NULL, 1, 1, 1, 1, 1, 1), (1, 8007, 'Абакан', 53, 43, 91, 26, 7, 43);");
+    make_city_database(file,
+                       {{1, "Россия"}, {159, "Старое имя"}, {269, "Новое имя"}, {7, "Австралия"}, {8, std::nullopt}},
+                       {{1, 8000, "Москва", 55, 45, 37, 37, 3, 6, ""},
+                        {1, 8001, "Без кода", 50, 0, 40, 0, 3, 0, ""},
+                        {1, 8002, "Ёлкино", 56, 10, 60, 5, 5, 28, ""},
+                        {159, 8003, "Под старым", 10, 1, 20, 2, 2, 62, ""},
+                        {7, 8004, "Сидней", -33, 52, 151, 12, 10, 62, ""},
+                        {1, 8005, "Запад", 40, 43, -74, 0, -5, 62, ""},
+                        {1, 8006, std::nullopt, 1, 1, 1, 1, 1, 1, ""},
+                        {1, 8007, "Абакан", 53, 43, 91, 26, 7, 43, ""}},
+                       CityTableLayout::Earlier);
 }
 
 class CityPickerTest : public ::testing::Test {

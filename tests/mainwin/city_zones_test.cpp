@@ -23,6 +23,7 @@
 #include "runs/wiring.h"
 #include "store/sqlite_db.h"
 #include "support/life_events.h"
+#include "support/city_database.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 
@@ -838,16 +839,11 @@ TEST_F(PickedZones, ZoneTypedOverThePickIsTheUsers) {
 // and a city outside them its stored offset, with no Soviet summer time.
 TEST_F(PickedZones, EarlierCityTableWithoutZoneNames) {
     const fs::path old = folder.path() / "old.sqlite";
-    {
-        SqliteDb db(old, SqliteDb::Mode::ReadWriteCreate);
-        db.exec(
-            "CREATE TABLE strani (id INTEGER PRIMARY KEY, strana TEXT);"
-            "CREATE TABLE goroda (id INTEGER, id_un INTEGER PRIMARY KEY, gorod TEXT, sg INTEGER, sm INTEGER,"
-            " dg INTEGER, dm INTEGER, raznica REAL, k INTEGER);"
-            "INSERT INTO strani VALUES (1, 'Россия'), (2, 'Индия'), (3, 'Австралия');"
-            "INSERT INTO goroda VALUES (1, 8000, 'Москва', 55, 45, 37, 37, 3, 6),"
-            " (2, 8001, 'Дели', 28, 39, 77, 14, 5.5, 62), (3, 8002, 'Сидней', -33, 52, 151, 12, 10, 62);");
-    }
+    make_city_database(old, {{1, "Россия"}, {2, "Индия"}, {3, "Австралия"}},
+                       {{1, 8000, "Москва", 55, 45, 37, 37, 3, 6, ""},
+                        {2, 8001, "Дели", 28, 39, 77, 14, 5.5, 62, ""},
+                        {3, 8002, "Сидней", -33, 52, 151, 12, 10, 62, ""}},
+                       CityTableLayout::Earlier);
     open(old);
     struct Case {
         const char* country;

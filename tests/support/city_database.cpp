@@ -4,25 +4,42 @@
 
 #include "store/sqlite_db.h"
 
+namespace {
+
+void bind_name(SqliteStatement& st, int at, const std::optional<std::string>& name) {
+    if (name)
+        st.bind(at, *name);
+    else
+        st.bind_null(at);
+}
+
+}  // namespace
+
 void make_city_database(const std::filesystem::path& file, const std::vector<TestCountry>& countries,
-                        const std::vector<TestCity>& cities) {
+                        const std::vector<TestCity>& cities, CityTableLayout layout) {
+    const bool zone_names = layout == CityTableLayout::WithZoneNames;
     std::error_code ec;
     std::filesystem::remove(file, ec);
     SqliteDb db(file, SqliteDb::Mode::ReadWriteCreate);
     db.exec(
         "CREATE TABLE strani (id INTEGER PRIMARY KEY, strana TEXT);"
         "CREATE TABLE goroda (id INTEGER, id_un INTEGER PRIMARY KEY, gorod TEXT, sg INTEGER, sm INTEGER,"
-        " dg INTEGER, dm INTEGER, raznica REAL, k INTEGER, tz TEXT);");
+        " dg INTEGER, dm INTEGER, raznica REAL, k INTEGER);");
+    if (zone_names) db.exec("ALTER TABLE goroda ADD COLUMN tz TEXT");
     for (const TestCountry& c : countries) {
         auto& st = db.prepare_cached("INSERT INTO strani VALUES (?1, ?2)");
-        st.bind(1, c.id).bind(2, c.name);
+        st.bind(1, c.id);
+        bind_name(st, 2, c.name);
         st.execute();
     }
     for (const TestCity& c : cities) {
-        auto& st = db.prepare_cached("INSERT INTO goroda VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
-        st.bind(1, c.country).bind(2, c.id).bind(3, c.name);
+        auto& st = db.prepare_cached(zone_names ? "INSERT INTO goroda VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)"
+                                                : "INSERT INTO goroda VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+        st.bind(1, c.country).bind(2, c.id);
+        bind_name(st, 3, c.name);
         st.bind(4, c.latitude_degrees).bind(5, c.latitude_minutes).bind(6, c.longitude_degrees);
-        st.bind(7, c.longitude_minutes).bind(8, c.zone).bind(9, c.region).bind(10, c.zone_name);
+        st.bind(7, c.longitude_minutes).bind(8, c.zone).bind(9, c.region);
+        if (zone_names) st.bind(10, c.zone_name);
         st.execute();
     }
 }

@@ -1,28 +1,35 @@
 // A small city database for a test, in the layout of the shipped one: the
 // countries (strani) and their cities (goroda) with the zone name of each, so
 // that a pick, the atlas of a typed place and the zone boxes work on it as on
-// the shipped table.
+// the shipped table; or in the layout of an earlier version, whose cities have
+// no zone name. The one place where a test writes the city table's layout.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 struct TestCountry {
     long long id = 0;
-    std::string name;
+    std::optional<std::string> name;  // none: a Null name
 };
 
 struct TestCity {
     long long country = 0;
-    long long id = 0;  // id_un; from 7113 on the minutes are arc minutes
-    std::string name;
+    long long id = 0;                 // id_un; from 7113 on the minutes are arc minutes
+    std::optional<std::string> name;  // none: a Null name
     double latitude_degrees = 0, latitude_minutes = 0, longitude_degrees = 0, longitude_minutes = 0;
     double zone = 0;  // raznica: the stored offset, hours east of Greenwich
     long long region = 0;
-    std::string zone_name;  // tz: the city's zone in the time-zone database
+    std::string zone_name;  // tz: the city's zone in the time-zone database; "" in the earlier layout
 };
+
+// The shipped table's layout, or an earlier version's without the tz column.
+enum class CityTableLayout { WithZoneNames,
+                             Earlier };
 
 // Writes the database anew with these rows, every value a bound parameter.
 void make_city_database(const std::filesystem::path& file, const std::vector<TestCountry>& countries,
-                        const std::vector<TestCity>& cities);
+                        const std::vector<TestCity>& cities,
+                        CityTableLayout layout = CityTableLayout::WithZoneNames);
