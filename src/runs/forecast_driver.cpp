@@ -296,14 +296,15 @@ bool forecast_driver(Session& s) {
             "Vortanel");
         return false;
     }
+    choose_forecast(s);
+    // Every box the forecast reads is checked, and the day count asked, before
+    // anything of the last forecast is deleted. A box's own refusal comes first:
+    // it names what to mend.
+    if (s.year_forecast() ? !year_forecast_entries_accepted(s) : !day_forecast_entries_accepted(s)) return false;
     if (const std::string refusal = natal_chart_birth_refusal(s); !refusal.empty()) {
         s.platform.message_box(refusal, "Vortanel");
         return false;
     }
-    choose_forecast(s);
-    // Every box the forecast reads is checked, and the day count asked, before
-    // anything of the last forecast is deleted.
-    if (s.year_forecast() ? !year_forecast_entries_accepted(s) : !day_forecast_entries_accepted(s)) return false;
     if (!s.year_forecast() && !ask_day_count(s)) return false;
     start_of_run(s);
     forecast_setup(s);

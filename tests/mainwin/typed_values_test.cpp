@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/numbers.h"
 #include "core/session.h"
 #include "runs/wiring.h"
 #include "support/child_run.h"
@@ -279,6 +280,25 @@ struct Step {
 const std::vector<std::vector<Step>> kChildren = {{{Days, true}, {Second, true}, {Year, true}},
                                                   {{Personal, true}, {Days, false}, {Year, false}}};
 
+// The birth the fixture computes its horoscope for, box by box.
+const std::map<std::string, std::string> kFixtureBirth = {
+    {"l_1", "Иван Петров"}, {"l_3", "1985"}, {"l_4", "5"}, {"l_5", "15"}, {"l_6", "14"}, {"l_7", "30"}, {"Text3", ""}, {"l_8", "3"}, {"Text6", "0"}, {"l_10", "55"}, {"l_11", "45"}, {"l_12", "37"}, {"l_13", "37"}};
+
+// Whether a text typed into a box (after `zero_first`, where given, was set to
+// 0) makes the boxes state another birth than the fixture's: a forecast then
+// has no chart of theirs. Boxes state the same birth where they read as the same
+// number ("-0" and an empty box as 0).
+bool states_another_birth(const std::string& box, const std::string& text, const std::string& zero_first) {
+    auto changes = [](const std::string& name, const std::string& typed) {
+        const auto fixture = kFixtureBirth.find(name);
+        if (fixture == kFixtureBirth.end()) return false;
+        if (name == "l_1") return typed != fixture->second;
+        return num::lenient(typed) != num::lenient(fixture->second);
+    };
+    return changes(box, text) || (!zero_first.empty() && changes(zero_first, "0"));
+}
+constexpr const char* kAnotherBirth = "Последний личный гороскоп рассчитан для других данных рождения";
+
 class TypedValues : public ::testing::TestWithParam<std::string> {
 protected:
     TempFolder folder;
@@ -289,7 +309,8 @@ protected:
         connect_main_window(*s, folder.path() / "DB.sqlite");
         Formmain& f = s->form;
         f.SSTab1.select("Личный");
-        for (auto [box, text] : {std::pair{&f.l_1, "Иван Петров"}, {&f.l_3, "1985"}, {&f.l_4, "5"}, {&f.l_5, "15"}, {&f.l_6, "14"}, {&f.l_7, "30"}, {&f.l_8, "3"}, {&f.l_10, "55"}, {&f.l_11, "45"}, {&f.l_12, "37"}, {&f.l_13, "37"}, {&f.v2, "1990"}, {&f.v3, "3"}, {&f.v4, "8"}, {&f.Text66, "10"}})
+        for (const auto& [box, text] : kFixtureBirth) static_cast<TextBox*>(f.find(box))->set_text(text);
+        for (auto [box, text] : {std::pair{&f.v2, "1990"}, {&f.v3, "3"}, {&f.v4, "8"}, {&f.Text66, "10"}})
             box->set_text(text);
         f.Command30.click();
         ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
@@ -350,6 +371,18 @@ protected:
         const std::string refusal = warning != e.warnings.end() ? warning->second : e.named;
         const std::string typed = box + " = \"" + (text.size() > 40 ? text.substr(0, 40) + "..." : text) + "\"";
         const bool horoscope_refused = !accepted && e.read_by.count(Personal);
+        // A forecast of the fixture's chart while the boxes state another birth
+        // is refused: after the box is typed anew, and after a horoscope that
+        // refused it (the chart stays the last complete one). A box's own
+        // refusal comes first.
+        const bool another_birth = states_another_birth(box, text, zero_first);
+        auto on_the_fixture_chart = [&](const Outcome& o, Command c, const std::string& what) {
+            const bool own_refusal = !accepted && e.read_by.count(c);
+            if (!own_refusal && another_birth && c != Second)
+                expect_outcome(o, c, true, kAnotherBirth, what);
+            else
+                expect_outcome(o, c, own_refusal, refusal, what);
+        };
         for (const std::vector<Step>& steps : kChildren) {
             const ChildResult r = run(box, text, zero_first, steps);
             if (r.end != ChildResult::End::Finished) {
@@ -361,14 +394,17 @@ protected:
             const bool after_horoscope = steps.front().command == Personal;
             for (std::size_t k = 0; k < steps.size(); ++k) {
                 const Command c = steps[k].command;
-                if (!after_horoscope || c == Personal) {
-                    const bool refused = !accepted && e.read_by.count(c);
-                    expect_outcome(outcomes[k], c, refused, refusal, typed + ", " + name_of(c));
+                if (c == Personal) {
+                    expect_outcome(outcomes[k], c, horoscope_refused, refusal, typed + ", " + name_of(c));
+                    continue;
+                }
+                if (!after_horoscope) {
+                    on_the_fixture_chart(outcomes[k], c, typed + ", " + name_of(c));
                     continue;
                 }
                 const std::string what = typed + ", the personal horoscope, then " + name_of(c);
                 if (horoscope_refused)
-                    expect_outcome(outcomes[k], c, true, "Сначала рассчитайте личный гороскоп", what);
+                    on_the_fixture_chart(outcomes[k], c, what);
                 else
                     expect_outcome(outcomes[k], c, !accepted && e.read_by.count(c) && !e.rewritten_by_horoscope,
                                    refusal, what);
