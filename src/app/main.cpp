@@ -1,6 +1,6 @@
 // Vortanel: the session with the Qt desktop services and the main window.
 //
-// The program runs in the user's working folder (app/program_start.h): report
+// The program runs in the user's working folder (desktop/program_start.h): report
 // files, hand-overs and the people database are written there, and the shipped
 // tables are read from there (store/data_paths.h).
 
@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/program_start.h"
 #include "common/failure_log.h"
 #include "core/session.h"
+#include "desktop/program_start.h"
+#include "desktop/qt_russian.h"
+#include "desktop/window_place.h"
 #include "store/data_paths.h"
 #include "mainwin/people_db.h"
 #include "form/square_chart.h"

@@ -9,7 +9,7 @@
 
 #include <QWidget>
 
-#include "ui/window_place.h"
+#include "desktop/window_place.h"
 
 struct CityPicker;
 struct Session;

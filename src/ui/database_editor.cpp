@@ -25,6 +25,7 @@
 #include <map>
 
 #include "common/failure_log.h"
+#include "desktop/keyboard_order.h"
 #include "store/sqlite_db.h"
 
 namespace {

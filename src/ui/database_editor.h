@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "ui/people_view.h"
-#include "ui/window_place.h"
+#include "desktop/window_place.h"
 
 class SqliteDb;
 class QComboBox;

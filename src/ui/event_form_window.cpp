@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/session.h"
+#include "desktop/keyboard_order.h"
+#include "desktop/window_keys.h"
 #include "rectification/event_form.h"
 #include "ui/command_failure.h"
 

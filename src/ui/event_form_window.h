@@ -8,7 +8,7 @@
 
 #include <QWidget>
 
-#include "ui/window_place.h"
+#include "desktop/window_place.h"
 
 #include <QStringList>
 

@@ -24,8 +24,8 @@
 
 #include "common/text.h"
 #include "core/session.h"
+#include "desktop/keyboard_order.h"
 #include "ui/command_failure.h"
-#include "ui/window_place.h"
 
 namespace {
 

@@ -19,6 +19,8 @@
 
 #include "common/file_bytes.h"
 #include "common/text.h"
+#include "desktop/keyboard_order.h"
+#include "desktop/window_keys.h"
 #include "ui/search_fold.h"
 
 namespace {
@@ -193,7 +195,7 @@ bool TextWindow::save_copy(const QString& target, QString* error) {
 
 void TextWindow::save_as() {
     if (!loaded_) return;
-    // Qt's own dialog, in Russian whatever the system's language (app/program_start.h).
+    // Qt's own dialog, in Russian whatever the system's language (desktop/qt_russian.h).
     const QString target =
         QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить копию"), path_,
                                      QStringLiteral("Текст (*.doc *.txt);;Все файлы (*)"), nullptr,

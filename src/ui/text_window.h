@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "ui/window_place.h"
+#include "desktop/window_place.h"
 
 class QLabel;
 class QLineEdit;

@@ -12,8 +12,10 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QShortcut>
 
+#include "desktop/keyboard_order.h"
+#include "desktop/window_keys.h"
+#include "desktop/window_place.h"
 #include "viewer/render_window.h"
 #include "viewer/settings.h"
 #include "viewer/settings_form.h"
@@ -205,11 +207,7 @@ NatalForm::NatalForm(ViewerState& v, std::string work_folder, std::string progra
     connect(command1, &QPushButton::clicked, this, &NatalForm::Command1_Click);
     connect(command2, &QPushButton::clicked, this, &NatalForm::Command2_Click);
     // Esc and Ctrl+W close the form, as its title bar does.
-    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-        auto* shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
-    }
+    close_with_keys(this, true);
 
     show_model();
 }

@@ -14,7 +14,7 @@
 #include <map>
 #include <string>
 
-#include "ui/window_place.h"
+#include "desktop/windows_handover.h"
 #include "viewer/natal_logic.h"
 #include "viewer/viewer_state.h"
 

@@ -19,6 +19,8 @@
 #include <functional>
 
 #include "core/session.h"
+#include "desktop/keyboard_order.h"
+#include "desktop/window_place.h"
 #include "mainwin/people_db.h"
 #include "rectification/event_form.h"
 #include "runs/wiring.h"
@@ -31,7 +33,6 @@
 #include "ui/event_form_window.h"
 #include "ui/text_window.h"
 #include "ui/ui_test_app.h"
-#include "ui/window_place.h"
 
 namespace fs = std::filesystem;
 

@@ -16,7 +16,8 @@
 #include <set>
 
 #include "common/text.h"
-#include "ui/window_place.h"
+#include "desktop/keyboard_order.h"
+#include "desktop/windows_handover.h"
 #include "viewer/natal_form.h"
 #include "viewer/render_window.h"
 #include "viewer/settings.h"

@@ -1,4 +1,4 @@
-#include "app/program_start.h"
+#include "desktop/qt_russian.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -10,18 +10,14 @@
 #include <QIdentityProxyModel>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
 #include <QScreen>
 #include <QString>
 #include <QTranslator>
 #include <QTreeView>
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "common/failure_log.h"
-#include "common/work_folder.h"
 
 namespace {
 
@@ -143,23 +139,4 @@ QTranslator* install_qt_russian(QCoreApplication& app) {
         return nullptr;
     }
     return translator;
-}
-
-bool enter_work_folder(const TakeWorkFolder& take) {
-    const std::filesystem::path work = work_folder_path();
-    WorkFolderResult prepared = prepare_work_folder(work, shipped_folder(), take);
-    if (prepared.not_taken) return false;
-    std::error_code ec;
-    if (prepared.error.empty()) std::filesystem::current_path(work, ec);
-    // The viewer, started from here, then finds the same folder.
-    qputenv("VORTANEL_HOME", QByteArray::fromStdString(work.string()));
-    if (!prepared.error.empty() || ec) {
-        const std::string text = !prepared.error.empty() ? prepared.error
-                                                         : "Не удалось перейти в рабочую папку «" + work.string() + "».";
-        QMessageBox::critical(nullptr, QCoreApplication::applicationName(), QString::fromStdString(text));
-        return false;
-    }
-    for (const auto& notice : prepared.notices)
-        QMessageBox::information(nullptr, QCoreApplication::applicationName(), QString::fromStdString(notice));
-    return true;
 }

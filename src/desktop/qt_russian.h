@@ -1,8 +1,6 @@
-// What both programs do before their first window: Qt's own texts in Russian,
-// and the move into the user's working folder.
+// Qt's own texts in Russian, in both programs, whatever the system's language:
+// the buttons of the standard dialogs, the print and file dialogs.
 #pragma once
-
-#include "common/work_folder.h"
 
 class QCoreApplication;
 class QFileDialog;
@@ -28,10 +26,3 @@ void russian_file_columns(QFileDialog& dialog);
 
 // A size as the file dialog shows it: "300 байт", "2,93 КБ", "1,5 МБ".
 QString russian_file_size(long long bytes);
-
-// Makes the working folder ready (shipped files copied in where missing) and
-// makes it the current folder. Tells the user once what needs telling; returns
-// false, after the message, when the folder cannot be used. `take` (Vortanel's
-// hold on its folder) is called before anything is written into the folder;
-// when it refuses, nothing is written and false is returned.
-bool enter_work_folder(const TakeWorkFolder& take = {});
