@@ -11,6 +11,7 @@
 
 #include "common/failure_log.h"
 #include "core/session.h"
+#include "desktop/keyboard_order.h"
 #include "desktop/program_start.h"
 #include "desktop/qt_russian.h"
 #include "desktop/window_place.h"
@@ -41,21 +42,27 @@ int main(int argc, char** argv) {
 
     Session session(platform);
     platform.set_work_dir(session.work_dir);
+    // The order in which the program's windows had the keyboard: every window
+    // opened from here takes it and joins the order, so that the keyboard goes
+    // back to the window before when the one in front closes.
+    KeyboardOrder keyboard;
     // Report and database windows open beside the main window once it is there.
     MainWindowPlace main_place;
-    platform.open_text_window = [&main_place](const std::string& path) { TextWindow::open(path, main_place); };
-    platform.open_database_editor = [&main_place](const std::string& path) {
-        DatabaseEditor::open(path, main_place);
+    platform.open_text_window = [&keyboard, &main_place](const std::string& path) {
+        TextWindow::open(path, keyboard, main_place);
+    };
+    platform.open_database_editor = [&keyboard, &main_place](const std::string& path) {
+        DatabaseEditor::open(path, keyboard, main_place);
     };
 
     // Every handler of the main window. The people database opens when the window
     // has been built (its load hook); the city buttons show the picker's window;
     // "Рассчитать" of the personal horoscope also draws the square chart.
     std::shared_ptr<DatabaseHandlers> databases = connect_main_window(session);
-    CityPickerWindow city_picker(session, databases->picker);
+    CityPickerWindow city_picker(session, databases->picker, keyboard);
     session.hide_city_picker = [&city_picker] { city_picker.hide(); };
     // The event-date form of the life-event buttons.
-    EventFormWindow event_form(session);
+    EventFormWindow event_form(session, keyboard);
 
     // Creating the window creates the square chart control, which reads its glyphs.
     SquareChart& chart = session.form.UserControl1.chart;
@@ -64,6 +71,8 @@ int main(int argc, char** argv) {
     MainWindow window(session, {{"UserControl1", [&chart](QWidget* parent) {
                                      return static_cast<QWidget*>(new SquareChartWidget(chart, parent));
                                  }}});
+    // The keyboard comes back here when the last window opened over it closes.
+    keyboard.track(&window);
     platform.set_parent_window(&window);
     window.show();
     main_place = {&window, window.tabs()};

@@ -119,11 +119,11 @@ TextWindow::TextWindow(const QString& path, QWidget* parent) : QWidget(parent, Q
     set_status(path);
 }
 
-TextWindow* TextWindow::open(const std::string& path, const MainWindowPlace& place) {
+TextWindow* TextWindow::open(const std::string& path, KeyboardOrder& keyboard, const MainWindowPlace& place) {
     auto* window = new TextWindow(QString::fromStdString(path));
     window->setAttribute(Qt::WA_DeleteOnClose);
     place_beside_main_window(window, place);
-    show_in_front(window);
+    keyboard.show_in_front(window);
     return window;
 }
 

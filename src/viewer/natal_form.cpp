@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 #include <QScreen>
 
-#include "desktop/keyboard_order.h"
 #include "desktop/window_keys.h"
 #include "desktop/window_place.h"
 #include "viewer/render_window.h"
@@ -304,15 +303,15 @@ void NatalForm::Command2_Click() {
     connect(form, &SetingForm::display_size_changed, this, &NatalForm::show_model);
     form->adjustSize();
     place_window(form, {}, starter_);
-    show_in_front(form);
+    keyboard_.show_in_front(form);
     if (!form->load_message().empty())
         QMessageBox::warning(form, form->windowTitle(), qs(form->load_message()));
 }
 
 void NatalForm::open_beside(const OtherProgramWindows& starter, std::function<void()> hand_back) {
     starter_ = starter;
-    when_no_window_takes_the_keyboard(std::move(hand_back));
+    keyboard_.when_no_window_takes_the_keyboard(std::move(hand_back));
     adjustSize();
     place_window(this, {}, starter_);
-    show_in_front(this);
+    keyboard_.show_in_front(this);
 }

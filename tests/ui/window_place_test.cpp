@@ -18,6 +18,7 @@
 
 #include "common/file_bytes.h"
 #include "core/session.h"
+#include "desktop/keyboard_order.h"
 #include "desktop/window_place.h"
 #include "desktop/windows_handover.h"
 #include "mainwin/people_db.h"
@@ -43,6 +44,7 @@ bool side_by_side(const QRect& a, const QRect& b) {
 
 struct WindowPlaceTest : ::testing::Test {
     WindowPlaceTest() {
+        keyboard.track(&main);
         main.show();
         main.activateWindow();
     }
@@ -52,6 +54,7 @@ struct WindowPlaceTest : ::testing::Test {
     Session s{platform, folder.path()};
     std::shared_ptr<DatabaseHandlers> handlers =
         connect_main_window(s, folder.path() / "DB.sqlite", DATA_DIR "/NewDB.sqlite");
+    KeyboardOrder keyboard;
     MainWindow main{s};
     MainWindowPlace place() const { return {&main, main.tabs()}; }
 };
@@ -63,9 +66,9 @@ struct WindowPlaceTest : ::testing::Test {
 // which find room, stand beside their opener and cover no other window.
 TEST_F(WindowPlaceTest, WindowsOpenBesideTheirOpenerAndNeverOverTheMainWindow) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    CityPickerWindow picker(s, handlers->picker);
+    CityPickerWindow picker(s, handlers->picker, keyboard);
     picker.set_main_window(place());
-    EventFormWindow event_form(s);
+    EventFormWindow event_form(s, keyboard);
     event_form.set_main_window(place());
     folder.write("0text.doc", "report\r\n");
     const PeopleDb people(folder.path() / "DB.sqlite");
@@ -105,12 +108,12 @@ TEST_F(WindowPlaceTest, WindowsOpenBesideTheirOpenerAndNeverOverTheMainWindow) {
     {
         SCOPED_TRACE("report");
         from_main_window();
-        opened(TextWindow::open((folder.path() / "0text.doc").string(), place()));
+        opened(TextWindow::open((folder.path() / "0text.doc").string(), keyboard, place()));
     }
     {
         SCOPED_TRACE("people editor");
         from_main_window();
-        opened(DatabaseEditor::open((folder.path() / "DB.sqlite").string(), place()));
+        opened(DatabaseEditor::open((folder.path() / "DB.sqlite").string(), keyboard, place()));
     }
     for (const QPointer<QWidget>& w : open)
         if (w) w->close();
@@ -123,9 +126,9 @@ TEST_F(WindowPlaceTest, ASecondReportStandsBesideTheFirst) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     folder.write("resultat.doc", "result\r\n");
     folder.write("fo.txt", "forecast\r\n");
-    QPointer<TextWindow> first = TextWindow::open((folder.path() / "resultat.doc").string(), place());
+    QPointer<TextWindow> first = TextWindow::open((folder.path() / "resultat.doc").string(), keyboard, place());
     ASSERT_TRUE(QTest::qWaitForWindowActive(first));
-    QPointer<TextWindow> second = TextWindow::open((folder.path() / "fo.txt").string(), place());
+    QPointer<TextWindow> second = TextWindow::open((folder.path() / "fo.txt").string(), keyboard, place());
     ASSERT_TRUE(QTest::qWaitForWindowActive(second));
     EXPECT_TRUE(side_by_side(second->frameGeometry(), first->frameGeometry()));
     EXPECT_FALSE(second->frameGeometry().intersects(main.frameGeometry()));

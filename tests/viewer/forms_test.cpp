@@ -16,7 +16,6 @@
 #include <set>
 
 #include "common/text.h"
-#include "desktop/keyboard_order.h"
 #include "desktop/windows_handover.h"
 #include "viewer/natal_form.h"
 #include "viewer/render_window.h"
@@ -192,9 +191,6 @@ TEST(NatalFormWidgets, OpensBesideVortanelWithTheKeyboardAndGivesItBack) {
     NatalForm form(v, dir.str(), "");
     ASSERT_EQ(form.Form_Load(), "");
     int hand_backs = 0;
-    const struct Restore {
-        ~Restore() { when_no_window_takes_the_keyboard({}); }
-    } restore;
     form.open_beside(vortanel, [&] { ++hand_backs; });
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     const QRect placed = form.frameGeometry();
