@@ -16,8 +16,8 @@
 
 #include "desktop/keyboard_order.h"
 #include "desktop/windows_handover.h"
+#include "drawing/viewer_state.h"
 #include "viewer/natal_logic.h"
-#include "viewer/viewer_state.h"
 
 class QLineEdit;
 class QRadioButton;

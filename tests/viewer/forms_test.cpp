@@ -22,7 +22,7 @@
 #include "viewer/settings.h"
 #include "viewer/settings_form.h"
 #include "viewer/viewer_start.h"
-#include "draw_test_support.h"
+#include "drawing/draw_test_support.h"
 #include "viewer_test_folder.h"
 
 namespace {
