@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "viewer/render_frames.h"
-#include "viewer/viewer_state.h"
+#include "drawing/render_frames.h"
+#include "drawing/viewer_state.h"
 #include "viewer_reference_chart.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Generates the viewer's fixed-star catalogue, src/viewer/star_catalogue.cpp.
+"""Generates the viewer's fixed-star catalogue, src/drawing/star_catalogue.cpp.
 
 The stars come from the Yale Bright Star Catalogue (5th revised edition) as the
 Debian package xplanet ships it (/usr/share/xplanet/stars/BSC: declination and
@@ -11,7 +11,7 @@ are fixed by the viewer's own earlier catalogue and are kept exactly; the other
 rows are filled, in order of right ascension, with the brightest stars of the
 list that fall between them.
 
-Run:  /usr/bin/python3 tools/make_stars.py [path of BSC] > src/viewer/star_catalogue.cpp
+Run:  /usr/bin/python3 tools/make_stars.py [path of BSC] > src/drawing/star_catalogue.cpp
 (without xplanet installed: apt-get download xplanet; dpkg-deb -x xplanet_*.deb x)
 """
 import math
@@ -126,7 +126,7 @@ def main():
     print("// Nine fields a star: right ascension h, m, s and its")
     print("// annual variation (s), declination degrees (signed), minutes, seconds and its")
     print("// annual variation (\"), visual magnitude; epoch Julian day 2442413.75.")
-    print('#include "viewer/stars.h"')
+    print('#include "drawing/stars.h"')
     print()
     print("const std::array<FixedStarRecord, 107> fixed_star_catalogue = {{")
     for n in range(1, COUNT + 1):

@@ -1,6 +1,6 @@
 // Vortanel: the session with the Qt desktop services and the main window.
 //
-// The program runs in the user's working folder (app/program_start.h): report
+// The program runs in the user's working folder (desktop/program_start.h): report
 // files, hand-overs and the people database are written there, and the shipped
 // tables are read from there (store/data_paths.h).
 
@@ -9,9 +9,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/program_start.h"
 #include "common/failure_log.h"
 #include "core/session.h"
+#include "desktop/keyboard_order.h"
+#include "desktop/program_start.h"
+#include "desktop/qt_russian.h"
+#include "desktop/window_place.h"
 #include "store/data_paths.h"
 #include "mainwin/people_db.h"
 #include "form/square_chart.h"
@@ -39,21 +42,27 @@ int main(int argc, char** argv) {
 
     Session session(platform);
     platform.set_work_dir(session.work_dir);
+    // The order in which the program's windows had the keyboard: every window
+    // opened from here takes it and joins the order, so that the keyboard goes
+    // back to the window before when the one in front closes.
+    KeyboardOrder keyboard;
     // Report and database windows open beside the main window once it is there.
     MainWindowPlace main_place;
-    platform.open_text_window = [&main_place](const std::string& path) { TextWindow::open(path, main_place); };
-    platform.open_database_editor = [&main_place](const std::string& path) {
-        DatabaseEditor::open(path, main_place);
+    platform.open_text_window = [&keyboard, &main_place](const std::string& path) {
+        TextWindow::open(path, keyboard, main_place);
+    };
+    platform.open_database_editor = [&keyboard, &main_place](const std::string& path) {
+        DatabaseEditor::open(path, keyboard, main_place);
     };
 
     // Every handler of the main window. The people database opens when the window
     // has been built (its load hook); the city buttons show the picker's window;
     // "Рассчитать" of the personal horoscope also draws the square chart.
     std::shared_ptr<DatabaseHandlers> databases = connect_main_window(session);
-    CityPickerWindow city_picker(session, databases->picker);
+    CityPickerWindow city_picker(session, databases->picker, keyboard);
     session.hide_city_picker = [&city_picker] { city_picker.hide(); };
     // The event-date form of the life-event buttons.
-    EventFormWindow event_form(session);
+    EventFormWindow event_form(session, keyboard);
 
     // Creating the window creates the square chart control, which reads its glyphs.
     SquareChart& chart = session.form.UserControl1.chart;
@@ -62,6 +71,8 @@ int main(int argc, char** argv) {
     MainWindow window(session, {{"UserControl1", [&chart](QWidget* parent) {
                                      return static_cast<QWidget*>(new SquareChartWidget(chart, parent));
                                  }}});
+    // The keyboard comes back here when the last window opened over it closes.
+    keyboard.track(&window);
     platform.set_parent_window(&window);
     window.show();
     main_place = {&window, window.tabs()};

@@ -9,6 +9,8 @@
 
 #include "common/failure_log.h"
 #include "core/session.h"
+#include "desktop/keyboard_order.h"
+#include "desktop/window_keys.h"
 #include "form/city_picker.h"
 #include "form/controls.h"
 #include "ui/search_fold.h"
@@ -17,8 +19,8 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-CityPickerWindow::CityPickerWindow(Session& s, CityPicker& picker, QWidget* parent)
-    : QWidget(parent, Qt::Window), s_(s), picker_(picker) {
+CityPickerWindow::CityPickerWindow(Session& s, CityPicker& picker, KeyboardOrder& keyboard, QWidget* parent)
+    : QWidget(parent, Qt::Window), s_(s), picker_(picker), keyboard_(keyboard) {
     setWindowTitle(q(picker_.form.caption));
     // The picker never keeps the program running once the main window is closed.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -51,7 +53,7 @@ CityPickerWindow::CityPickerWindow(Session& s, CityPicker& picker, QWidget* pare
             // A country is chosen first; with one chosen, a city.
             (strani_->currentIndex() < 0 ? static_cast<QWidget*>(strani_) : goroda_)->setFocus();
         }
-        show_in_front(this);
+        keyboard_.show_in_front(this);
     };
     picker_.on_refresh = [this] { refresh(); };
 }

@@ -9,18 +9,20 @@
 
 #include <QWidget>
 
-#include "ui/window_place.h"
+#include "desktop/window_place.h"
 
 struct CityPicker;
 struct Session;
+class KeyboardOrder;
 class QComboBox;
 class QListWidget;
 
 class CityPickerWindow : public QWidget {
     Q_OBJECT
 public:
-    // Binds itself to the picker: the picker's "show" makes this window visible.
-    CityPickerWindow(Session& s, CityPicker& picker, QWidget* parent = nullptr);
+    // Binds itself to the picker: the picker's "show" makes this window visible,
+    // in front with the keyboard, counted in the program's keyboard order.
+    CityPickerWindow(Session& s, CityPicker& picker, KeyboardOrder& keyboard, QWidget* parent = nullptr);
     ~CityPickerWindow() override;
 
     // The main window it opens beside.
@@ -43,6 +45,7 @@ private:
 
     Session& s_;
     CityPicker& picker_;
+    KeyboardOrder& keyboard_;
     QComboBox* strani_ = nullptr;
     QListWidget* goroda_ = nullptr;
     MainWindowPlace place_;

@@ -25,6 +25,7 @@
 #include <map>
 
 #include "common/failure_log.h"
+#include "desktop/keyboard_order.h"
 #include "store/sqlite_db.h"
 
 namespace {
@@ -702,7 +703,7 @@ bool PeopleTableModel::setData(const QModelIndex& index, const QVariant& value, 
 
 // ---- The window ----------------------------------------------------------------
 
-DatabaseEditor* DatabaseEditor::open(const std::string& path, const MainWindowPlace& place) {
+DatabaseEditor* DatabaseEditor::open(const std::string& path, KeyboardOrder& keyboard, const MainWindowPlace& place) {
     const QFileInfo info(q(path));
     const QString title = QStringLiteral("База данных");
     if (!info.exists()) {
@@ -724,7 +725,7 @@ DatabaseEditor* DatabaseEditor::open(const std::string& path, const MainWindowPl
     auto* editor = new DatabaseEditor(std::move(db), read_only);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     place_beside_main_window(editor, place);
-    show_in_front(editor);
+    keyboard.show_in_front(editor);
     editor->view()->setFocus();
     return editor;
 }

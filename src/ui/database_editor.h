@@ -25,8 +25,9 @@
 #include <vector>
 
 #include "ui/people_view.h"
-#include "ui/window_place.h"
+#include "desktop/window_place.h"
 
+class KeyboardOrder;
 class SqliteDb;
 class QComboBox;
 class QLabel;
@@ -210,9 +211,10 @@ QString deletion_question(bool people, std::size_t count);
 class DatabaseEditor : public QWidget {
     Q_OBJECT
 public:
-    // Opens a window on the database file beside the main window, deleted when
+    // Opens a window on the database file beside the main window, in front
+    // with the keyboard (counted in the program's keyboard order), deleted when
     // closed; nullptr (after a message) when the file cannot be opened.
-    static DatabaseEditor* open(const std::string& path, const MainWindowPlace& place = {});
+    static DatabaseEditor* open(const std::string& path, KeyboardOrder& keyboard, const MainWindowPlace& place = {});
 
     explicit DatabaseEditor(std::unique_ptr<SqliteDb> db, bool read_only, QWidget* parent = nullptr);
     ~DatabaseEditor() override;

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/session.h"
+#include "desktop/keyboard_order.h"
+#include "desktop/window_keys.h"
 #include "rectification/event_form.h"
 #include "ui/command_failure.h"
 
@@ -50,8 +52,8 @@ QStringList heading_parts(const QString& caption, int columns) {
     return parts;
 }
 
-EventFormWindow::EventFormWindow(Session& s, QWidget* parent)
-    : QWidget(parent, Qt::Window), s_(s), form_(s.rectification.form2) {
+EventFormWindow::EventFormWindow(Session& s, KeyboardOrder& keyboard, QWidget* parent)
+    : QWidget(parent, Qt::Window), s_(s), form_(s.rectification.form2), keyboard_(keyboard) {
     setAttribute(Qt::WA_QuitOnClose, false);
     Form2& f = form_;
     auto* grid = new QGridLayout(this);
@@ -133,7 +135,7 @@ EventFormWindow::EventFormWindow(Session& s, QWidget* parent)
             // takes their height where it stands, rather than squeeze them.
             adjustSize();
         }
-        show_in_front(this);
+        keyboard_.show_in_front(this);
     };
     f.on_hide = [this] { hide(); };
     // A city picked for the event in the picker's window writes the zone box.

@@ -8,13 +8,14 @@
 
 #include <QWidget>
 
-#include "ui/window_place.h"
+#include "desktop/window_place.h"
 
 #include <QStringList>
 
 #include <functional>
 #include <vector>
 
+class KeyboardOrder;
 class QLabel;
 struct Control;
 struct Form2;
@@ -28,8 +29,10 @@ QStringList heading_parts(const QString& caption, int columns);
 
 class EventFormWindow : public QWidget {
 public:
-    // Binds itself to the form: the form's "show" and "hide" show and hide it.
-    explicit EventFormWindow(Session& s, QWidget* parent = nullptr);
+    // Binds itself to the form: the form's "show" and "hide" show and hide it;
+    // it is shown in front with the keyboard, counted in the program's keyboard
+    // order.
+    EventFormWindow(Session& s, KeyboardOrder& keyboard, QWidget* parent = nullptr);
     ~EventFormWindow() override;
 
     // The main window it opens beside.
@@ -55,6 +58,7 @@ private:
 
     Session& s_;
     Form2& form_;
+    KeyboardOrder& keyboard_;
     std::vector<Binding> bindings_;
     MainWindowPlace place_;
 };

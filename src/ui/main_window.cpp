@@ -25,7 +25,6 @@
 #include "common/text.h"
 #include "core/session.h"
 #include "ui/command_failure.h"
-#include "ui/window_place.h"
 
 namespace {
 
@@ -206,8 +205,6 @@ MainWindow::MainWindow(Session& s, std::map<std::string, WidgetFactory> custom_w
     if (QScreen* screen = QApplication::primaryScreen()) want = want.boundedTo(screen->availableSize());
     resize(want);
     move(px(f.geometry.left), px(f.geometry.top));
-    // The keyboard comes back here when the last window opened over it closes.
-    track_keyboard_order(this);
 
     if (f.on_load) run(f.on_load);
 }

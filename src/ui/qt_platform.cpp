@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QUrl>
 
+#include "desktop/window_place.h"
+
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }

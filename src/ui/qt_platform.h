@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/platform.h"
-#include "ui/window_place.h"
+#include "desktop/windows_handover.h"
 
 class QProgressDialog;
 class QWidget;

@@ -19,6 +19,8 @@
 
 #include "common/file_bytes.h"
 #include "common/text.h"
+#include "desktop/keyboard_order.h"
+#include "desktop/window_keys.h"
 #include "ui/search_fold.h"
 
 namespace {
@@ -117,11 +119,11 @@ TextWindow::TextWindow(const QString& path, QWidget* parent) : QWidget(parent, Q
     set_status(path);
 }
 
-TextWindow* TextWindow::open(const std::string& path, const MainWindowPlace& place) {
+TextWindow* TextWindow::open(const std::string& path, KeyboardOrder& keyboard, const MainWindowPlace& place) {
     auto* window = new TextWindow(QString::fromStdString(path));
     window->setAttribute(Qt::WA_DeleteOnClose);
     place_beside_main_window(window, place);
-    show_in_front(window);
+    keyboard.show_in_front(window);
     return window;
 }
 
@@ -193,7 +195,7 @@ bool TextWindow::save_copy(const QString& target, QString* error) {
 
 void TextWindow::save_as() {
     if (!loaded_) return;
-    // Qt's own dialog, in Russian whatever the system's language (app/program_start.h).
+    // Qt's own dialog, in Russian whatever the system's language (desktop/qt_russian.h).
     const QString target =
         QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить копию"), path_,
                                      QStringLiteral("Текст (*.doc *.txt);;Все файлы (*)"), nullptr,

@@ -13,8 +13,9 @@
 
 #include <string>
 
-#include "ui/window_place.h"
+#include "desktop/window_place.h"
 
+class KeyboardOrder;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -28,10 +29,11 @@ public:
     explicit TextWindow(const QString& path, QWidget* parent = nullptr);
 
     // Creates a window for the file, shows it and brings it to the front with
-    // the keyboard; it deletes itself when closed. Given the main window and its
-    // tab control, it opens beside the window it is opened from, clear of the
-    // main window and of the other open windows (window_place.h).
-    static TextWindow* open(const std::string& path, const MainWindowPlace& place = {});
+    // the keyboard, counted in the program's keyboard order; it deletes itself
+    // when closed. Given the main window and its tab control, it opens beside
+    // the window it is opened from, clear of the main window and of the other
+    // open windows (window_place.h).
+    static TextWindow* open(const std::string& path, KeyboardOrder& keyboard, const MainWindowPlace& place = {});
 
     bool loaded() const { return loaded_; }
     QString path() const { return path_; }

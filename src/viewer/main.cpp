@@ -6,14 +6,15 @@
 
 #include <string>
 
-#include "app/program_start.h"
 #include "common/failure_log.h"
 #include "common/work_folder.h"
-#include "ui/window_place.h"
+#include "desktop/program_start.h"
+#include "desktop/qt_russian.h"
+#include "desktop/windows_handover.h"
+#include "drawing/viewer_state.h"
 #include "viewer/keyboard_return.h"
 #include "viewer/natal_form.h"
 #include "viewer/viewer_start.h"
-#include "viewer/viewer_state.h"
 
 namespace {
 

@@ -12,8 +12,9 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QShortcut>
 
+#include "desktop/window_keys.h"
+#include "desktop/window_place.h"
 #include "viewer/render_window.h"
 #include "viewer/settings.h"
 #include "viewer/settings_form.h"
@@ -205,11 +206,7 @@ NatalForm::NatalForm(ViewerState& v, std::string work_folder, std::string progra
     connect(command1, &QPushButton::clicked, this, &NatalForm::Command1_Click);
     connect(command2, &QPushButton::clicked, this, &NatalForm::Command2_Click);
     // Esc and Ctrl+W close the form, as its title bar does.
-    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-        auto* shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
-    }
+    close_with_keys(this, true);
 
     show_model();
 }
@@ -306,15 +303,15 @@ void NatalForm::Command2_Click() {
     connect(form, &SetingForm::display_size_changed, this, &NatalForm::show_model);
     form->adjustSize();
     place_window(form, {}, starter_);
-    show_in_front(form);
+    keyboard_.show_in_front(form);
     if (!form->load_message().empty())
         QMessageBox::warning(form, form->windowTitle(), qs(form->load_message()));
 }
 
 void NatalForm::open_beside(const OtherProgramWindows& starter, std::function<void()> hand_back) {
     starter_ = starter;
-    when_no_window_takes_the_keyboard(std::move(hand_back));
+    keyboard_.when_no_window_takes_the_keyboard(std::move(hand_back));
     adjustSize();
     place_window(this, {}, starter_);
-    show_in_front(this);
+    keyboard_.show_in_front(this);
 }

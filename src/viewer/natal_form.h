@@ -14,9 +14,10 @@
 #include <map>
 #include <string>
 
-#include "ui/window_place.h"
+#include "desktop/keyboard_order.h"
+#include "desktop/windows_handover.h"
+#include "drawing/viewer_state.h"
 #include "viewer/natal_logic.h"
-#include "viewer/viewer_state.h"
 
 class QLineEdit;
 class QRadioButton;
@@ -50,7 +51,8 @@ public:
     // Shows the form beside the windows of the program that started the viewer
     // (Vortanel), with the keyboard; the settings form opens beside it in turn.
     // When the viewer's last window with the keyboard closes, `hand_back` gives
-    // the keyboard back to that program.
+    // the keyboard back to that program. The form keeps the viewer's keyboard
+    // order, which its own windows join.
     void open_beside(const OtherProgramWindows& starter, std::function<void()> hand_back);
 
 private:
@@ -63,4 +65,5 @@ private:
     QRadioButton* options_[3] = {};
     RenderWindow* render_ = nullptr;
     OtherProgramWindows starter_;
+    KeyboardOrder keyboard_;
 };

@@ -6,27 +6,13 @@
 
 #include <string>
 
-#include "viewer/viewer_state.h"
+#include "drawing/form_values.h"
+#include "drawing/viewer_state.h"
 
 // A moment of the computer's clock.
 struct ViewerMoment {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0;
 };
-
-enum class RenderKind { Transit,
-                        Compatibility,
-                        Natal };
-
-// Box helpers: the number a box holds (lenient, decimal comma or point; no
-// number is 0), the same rounded half to even, and a number written into a box.
-double box_value(const ViewerBox& b);
-int box_whole(const ViewerBox& b);
-void set_box(ViewerBox& b, double x);
-
-// The display size and depth of the render windows, from the hidden boxes.
-int display_width(const ViewerState& v);
-int display_height(const ViewerState& v);
-int display_depth(const ViewerState& v);
 
 // Row w takes the current moment, zone 3 and the name "ТР"; the step boxes are
 // enabled and the name box w10 disabled.

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "viewer/render_frames.h"
+#include "drawing/render_frames.h"
 #include "viewer/save_print.h"
 
 namespace {

@@ -9,9 +9,9 @@
 
 #include <string>
 
-#include "viewer/display.h"
-#include "viewer/natal_logic.h"
-#include "viewer/viewer_state.h"
+#include "drawing/display.h"
+#include "drawing/form_values.h"
+#include "drawing/viewer_state.h"
 
 class QLabel;
 class QTimer;

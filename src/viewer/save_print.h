@@ -10,7 +10,7 @@
 
 #include <QRectF>
 
-#include "viewer/display.h"
+#include "drawing/display.h"
 
 class QPrinter;
 class QWidget;

@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "viewer/viewer_state.h"
+#include "drawing/viewer_state.h"
 
 class QLineEdit;
 

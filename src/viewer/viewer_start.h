@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "viewer/viewer_state.h"
+#include "drawing/viewer_state.h"
 
 inline constexpr const char* kGlyphFile = "123.txt";
 

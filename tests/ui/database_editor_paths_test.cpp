@@ -16,6 +16,7 @@
 
 #include "mainwin/people_db.h"
 #include "core/session.h"
+#include "desktop/keyboard_order.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 #include "ui/main_window.h"
@@ -94,13 +95,14 @@ Step esc_drops_the_new_row(int rows_left, const char* typed_next) {
 // message box may appear unless a step says so.
 void run_paths(const std::vector<Path>& paths, const std::function<fs::path(const fs::path&)>& make_file) {
     ensure_ui_test_app();
+    KeyboardOrder keyboard;
     for (const Path& path : paths) {
         SCOPED_TRACE(path.what);
         TempFolder folder;
         const fs::path file = make_file(folder.path());
         const std::vector<FileRow> before = table_rows(file);
         MessageBoxAnswers boxes;
-        QPointer<DatabaseEditor> editor = DatabaseEditor::open(file.string());
+        QPointer<DatabaseEditor> editor = DatabaseEditor::open(file.string(), keyboard);
         ASSERT_FALSE(editor.isNull());
         QApplication::processEvents();
         const TableUser user{*editor->view()};
@@ -342,11 +344,12 @@ TEST(CityEditorPaths, ANewCityIsStoredWholeInARowOfItsOwn) {
 // closing the window and on choosing another table.
 TEST(CityEditorPaths, LeavingANewRowWithValuesAsksFirst) {
     ensure_ui_test_app();
+    KeyboardOrder keyboard;
     TempFolder folder;
     const fs::path file = three_cities(folder.path());
     const std::vector<FileRow> before = table_rows(file);
     MessageBoxAnswers boxes;
-    QPointer<DatabaseEditor> editor = DatabaseEditor::open(file.string());
+    QPointer<DatabaseEditor> editor = DatabaseEditor::open(file.string(), keyboard);
     ASSERT_FALSE(editor.isNull());
     const TableUser user{*editor->view()};
     add(*editor, "Добавить");
@@ -391,6 +394,7 @@ TEST(CityEditorPaths, LeavingANewRowWithValuesAsksFirst) {
 // window of its own; one who leaves it closes both.
 TEST(CityEditorPaths, TheMainWindowStaysWhileAnEditorKeepsItsNewRow) {
     ensure_ui_test_app();
+    KeyboardOrder keyboard;
     TempFolder folder;
     const fs::path file = three_cities(folder.path());
     ScriptedPlatform platform;
@@ -398,7 +402,7 @@ TEST(CityEditorPaths, TheMainWindowStaysWhileAnEditorKeepsItsNewRow) {
     MainWindow main_window(s);
     main_window.show();
     MessageBoxAnswers boxes;
-    QPointer<DatabaseEditor> editor = DatabaseEditor::open(file.string());
+    QPointer<DatabaseEditor> editor = DatabaseEditor::open(file.string(), keyboard);
     ASSERT_FALSE(editor.isNull());
     add(*editor, "Добавить");
     type_into("Город", "Биндура")(*editor, TableUser{*editor->view()});

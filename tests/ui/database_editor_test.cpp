@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/session.h"
+#include "desktop/keyboard_order.h"
 #include "form/city_picker.h"
 #include "mainwin/people_db.h"
 #include "store/sqlite_db.h"
@@ -132,10 +133,11 @@ TEST(SqliteTableModel, RefusedChangeIsReportedAndTheShownValueStays) {
 
 TEST(DatabaseEditor, ClosingInTheMiddleOfAnEditKeepsWhatWasTyped) {
     ensure_ui_test_app();
+    KeyboardOrder keyboard;
     TempFolder folder;
     const fs::path& dir = folder.path();
     fs::path file = make_people_db(dir);
-    DatabaseEditor* editor = DatabaseEditor::open(file.string());
+    DatabaseEditor* editor = DatabaseEditor::open(file.string(), keyboard);
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->shows_people());
     QTableView* view = editor->view();
@@ -165,7 +167,8 @@ TEST(DatabaseEditor, ClosingInTheMiddleOfAnEditKeepsWhatWasTyped) {
 // The city database under Russian names: its tables and its columns.
 TEST(DatabaseEditor, ListsTheTablesOfTheCityDatabaseInWords) {
     ensure_ui_test_app();
-    DatabaseEditor* editor = DatabaseEditor::open(DATA_DIR "/NewDB.sqlite");
+    KeyboardOrder keyboard;
+    DatabaseEditor* editor = DatabaseEditor::open(DATA_DIR "/NewDB.sqlite", keyboard);
     ASSERT_NE(editor, nullptr);
     EXPECT_FALSE(editor->shows_people());
     EXPECT_EQ(editor->windowTitle(), QString::fromUtf8("База городов"));
@@ -222,9 +225,10 @@ QStringList row_texts(const QAbstractItemModel& m, int row) {
 // stores what the program itself reads back into the boxes.
 TEST(PeopleEditor, ShowsThePeopleInWordsAndStoresWhatTheProgramReads) {
     ensure_ui_test_app();
+    KeyboardOrder keyboard;
     TempFolder folder;
     const fs::path file = make_saved_person_db(folder.path(), false);
-    DatabaseEditor* editor = DatabaseEditor::open(file.string());
+    DatabaseEditor* editor = DatabaseEditor::open(file.string(), keyboard);
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->shows_people());
     EXPECT_EQ(editor->windowTitle(), QString::fromUtf8("Люди"));
@@ -396,6 +400,7 @@ TEST(DatabaseEditor, TheDeletionQuestionGivesTheCountItsNounsForm) {
 // was pressed.
 TEST(PeopleEditor, OnlyANamedNewPersonReachesTheFile) {
     ensure_ui_test_app();
+    KeyboardOrder keyboard;
     TempFolder folder;
     const fs::path file = make_people_db(folder.path());
     const auto before = table_rows(file);
@@ -413,7 +418,7 @@ TEST(PeopleEditor, OnlyANamedNewPersonReachesTheFile) {
     };
     for (const auto& cancel : cancels) {
         SCOPED_TRACE(cancel.what);
-        QPointer<DatabaseEditor> editor = DatabaseEditor::open(file.string());
+        QPointer<DatabaseEditor> editor = DatabaseEditor::open(file.string(), keyboard);
         ASSERT_FALSE(editor.isNull());
         QPushButton* add = button(*editor, "Добавить человека");
         ASSERT_NE(add, nullptr);
@@ -436,7 +441,7 @@ TEST(PeopleEditor, OnlyANamedNewPersonReachesTheFile) {
     }
 
     // A name typed and confirmed stores the person, once.
-    QPointer<DatabaseEditor> editor = DatabaseEditor::open(file.string());
+    QPointer<DatabaseEditor> editor = DatabaseEditor::open(file.string(), keyboard);
     ASSERT_FALSE(editor.isNull());
     QTest::mouseClick(button(*editor, "Добавить человека"), Qt::LeftButton);
     QApplication::processEvents();
@@ -456,13 +461,14 @@ TEST(PeopleEditor, OnlyANamedNewPersonReachesTheFile) {
 // also in a list that was empty.
 TEST(PeopleEditor, EveryColumnIsWideEnoughForWhatItShows) {
     ensure_ui_test_app();
+    KeyboardOrder keyboard;
     TempFolder folder;
     const fs::path empty_list = folder.path() / "empty" / "DB.sqlite";
     PeopleDb{empty_list};
     const fs::path one_person = make_saved_person_db(folder.path(), true);
     for (const fs::path& file : {empty_list, one_person}) {
         SCOPED_TRACE(file.string());
-        DatabaseEditor* editor = DatabaseEditor::open(file.string());
+        DatabaseEditor* editor = DatabaseEditor::open(file.string(), keyboard);
         ASSERT_NE(editor, nullptr);
         editor->add_row();
         QApplication::processEvents();
@@ -489,10 +495,11 @@ TEST(PeopleEditor, EveryColumnIsWideEnoughForWhatItShows) {
 // chosen anew.
 TEST(DatabaseEditor, EveryHeadingIsShownWhole) {
     ensure_ui_test_app();
+    KeyboardOrder keyboard;
     TempFolder folder;
     const fs::path people = make_saved_person_db(folder.path(), true);
     for (const std::string& file : {people.string(), std::string(DATA_DIR "/NewDB.sqlite")}) {
-        DatabaseEditor* editor = DatabaseEditor::open(file);
+        DatabaseEditor* editor = DatabaseEditor::open(file, keyboard);
         ASSERT_NE(editor, nullptr);
         const std::vector<std::string> tables =
             editor->shows_people() ? std::vector<std::string>{""} : std::vector<std::string>{"goroda", "strani", "goroda"};
@@ -518,12 +525,13 @@ TEST(DatabaseEditor, EveryHeadingIsShownWhole) {
 
 TEST(CityPickerWindow, PickFillsTheMainWindowModelAndClosingUnloads) {
     ensure_ui_test_app();
+    KeyboardOrder keyboard;
     TempFolder folder;
     const fs::path& dir = folder.path();
     ScriptedPlatform platform;
     Session s(platform, dir);
     auto handlers = connect_database_handlers(s, dir / "DB.sqlite", DATA_DIR "/NewDB.sqlite");
-    CityPickerWindow window(s, handlers->picker);
+    CityPickerWindow window(s, handlers->picker, keyboard);
     int refreshed = 0;
     s.form.refresh_view = [&] { ++refreshed; };
 

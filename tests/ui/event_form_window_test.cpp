@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include "core/session.h"
+#include "desktop/keyboard_order.h"
 #include "form/city_picker.h"
 #include "mainwin/people_db.h"
 #include "runs/wiring.h"
@@ -51,7 +52,8 @@ struct EventFormWindowTest : ::testing::Test {
 // window grows to the time row and its hints, every line of them whole.
 TEST_F(EventFormWindowTest, TheTimeRowShownInAnOpenFormIsNotSqueezed) {
     MainWindow main_window(s);
-    EventFormWindow window(s);
+    KeyboardOrder keyboard;
+    EventFormWindow window(s, keyboard);
     f.Cmd10.click();  // a child: no time row
     ASSERT_TRUE(window.isVisible());
     const int without_time_row = window.height();
@@ -87,7 +89,8 @@ TEST(EventFormHeadings, AHeadingSpacedOutForARowIsPartedAtItsWidestBlanks) {
 // year, month and day over theirs, the hour, the minutes and the zone over theirs.
 TEST_F(EventFormWindowTest, EveryHeadingStandsOverItsBox) {
     MainWindow main_window(s);
-    EventFormWindow window(s);
+    KeyboardOrder keyboard;
+    EventFormWindow window(s, keyboard);
     f.Cmd1.click();  // the first marriage: with the time row
     ASSERT_TRUE(window.widget("vs")->isVisible());
     window.layout()->activate();
@@ -123,7 +126,8 @@ TEST_F(EventFormWindowTest, EveryHeadingStandsOverItsBox) {
 
 TEST_F(EventFormWindowTest, AButtonShowsTheFormAndItsTimeRowAndTheFormStoresWhatIsTyped) {
     MainWindow main_window(s);
-    EventFormWindow window(s);
+    KeyboardOrder keyboard;
+    EventFormWindow window(s, keyboard);
     EXPECT_FALSE(window.isVisible());
 
     f.Command112.click();  // the flat exchange: time row with the exchange hints
@@ -205,7 +209,8 @@ TEST(EventFormWindowZone, ShowsThePickedCitysClockAtTheEventsDate) {
     Session s{platform, folder.path()};
     const auto handlers = connect_main_window(s, folder.path() / "DB.sqlite", DATA_DIR "/NewDB.sqlite");
     MainWindow main_window(s);
-    EventFormWindow window(s);
+    KeyboardOrder keyboard;
+    EventFormWindow window(s, keyboard);
     auto* zone = qobject_cast<QLineEdit*>(window.widget("l_8"));
     ASSERT_NE(zone, nullptr);
     auto pick = [&](const char* country, const char* city) {

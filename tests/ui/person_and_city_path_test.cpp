@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "core/session.h"
+#include "desktop/keyboard_order.h"
 #include "mainwin/people_db.h"
 #include "store/sqlite_db.h"
 #include "support/scripted_platform.h"
@@ -67,7 +68,8 @@ struct PersonAndCityPathTest : ::testing::Test {
 
 TEST_F(PersonAndCityPathTest, TypeAPersonPickACitySaveListAndLoadBack) {
     Formmain& f = session->form;
-    CityPickerWindow picker(*session, databases->picker);
+    KeyboardOrder keyboard;
+    CityPickerWindow picker(*session, databases->picker, keyboard);
     MainWindow w(*session);
     w.show();
 

@@ -20,7 +20,7 @@
 #include <map>
 #include <string>
 
-#include "app/program_start.h"
+#include "desktop/qt_russian.h"
 #include "support/temp_folder.h"
 #include "ui/qt_platform.h"
 #include "ui_test_app.h"

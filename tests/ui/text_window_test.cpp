@@ -19,6 +19,7 @@
 #include <string>
 
 #include "common/text.h"
+#include "desktop/keyboard_order.h"
 #include "support/temp_folder.h"
 #include "ui/text_window.h"
 #include "ui/ui_test_app.h"
@@ -29,7 +30,8 @@ namespace {
 
 class TextWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { ensure_ui_test_app(); }
+    const bool app_ = (ensure_ui_test_app(), true);
+    KeyboardOrder keyboard;
 
     // A report file as the program writes it: Windows-1251 bytes, CR LF.
     fs::path write_report(const std::string& name, const std::string& utf8_lines) {
@@ -208,7 +210,7 @@ TEST_F(TextWindowTest, MissingFileSaysSoAndSavesNothing) {
 }
 
 TEST_F(TextWindowTest, OpenShowsAWindowThatDeletesItselfOnClose) {
-    QPointer<TextWindow> window = TextWindow::open(write_report("1.doc", report).string());
+    QPointer<TextWindow> window = TextWindow::open(write_report("1.doc", report).string(), keyboard);
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isModal());
@@ -234,7 +236,7 @@ TEST_F(TextWindowTest, EscAndCtrlWCloseTheWindow) {
     for (const auto& p : presses) {
         SCOPED_TRACE(QKeySequence(QKeyCombination(p.modifiers, p.key)).toString().toStdString() +
                      (p.from_find_box ? " in the find box" : ""));
-        QPointer<TextWindow> window = TextWindow::open(path);
+        QPointer<TextWindow> window = TextWindow::open(path, keyboard);
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         QWidget* target = p.from_find_box ? static_cast<QWidget*>(window->find_box()) : window->view();
         target->setFocus();
@@ -259,7 +261,7 @@ TEST_F(TextWindowTest, OpenBesideTheMainWindowLeavesItsTabsUncovered) {
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
 
-    QPointer<TextWindow> window = TextWindow::open(write_report("1.doc", report).string(), {&main, tabs});
+    QPointer<TextWindow> window = TextWindow::open(write_report("1.doc", report).string(), keyboard, {&main, tabs});
     ASSERT_FALSE(window.isNull());
     const QRect tab_area(tabs->mapToGlobal(QPoint(0, 0)), tabs->size());
     EXPECT_FALSE(window->frameGeometry().intersects(tab_area))

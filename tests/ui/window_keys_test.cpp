@@ -19,6 +19,8 @@
 #include <functional>
 
 #include "core/session.h"
+#include "desktop/keyboard_order.h"
+#include "desktop/window_place.h"
 #include "mainwin/people_db.h"
 #include "rectification/event_form.h"
 #include "runs/wiring.h"
@@ -31,7 +33,6 @@
 #include "ui/event_form_window.h"
 #include "ui/text_window.h"
 #include "ui/ui_test_app.h"
-#include "ui/window_place.h"
 
 namespace fs = std::filesystem;
 
@@ -46,12 +47,12 @@ void press_in(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt
 
 // A stand-in main window on the test screen with its tab control at the left.
 struct StandInMainWindow {
-    StandInMainWindow() {
+    explicit StandInMainWindow(KeyboardOrder& keyboard) {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         main.setGeometry(screen.x(), screen.y(), screen.width() / 2, screen.height() / 2);
         tabs->setGeometry(0, 0, screen.width() / 4, main.height());
         main.show();
-        track_keyboard_order(&main);
+        keyboard.track(&main);
     }
     MainWindowPlace place() const { return {&main, tabs}; }
 
@@ -67,14 +68,15 @@ struct WindowKeysTest : ::testing::Test {
     ScriptedPlatform platform;
     Session s{platform, folder.path()};
     std::shared_ptr<DatabaseHandlers> handlers;
-    StandInMainWindow main_window;
+    KeyboardOrder keyboard;
+    StandInMainWindow main_window{keyboard};
 };
 
 // Each window: opened as the program opens it, then Esc where the keyboard is.
 TEST_F(WindowKeysTest, EveryWindowOpensBesideTheMainWindowAndClosesWithEsc) {
-    CityPickerWindow picker(s, handlers->picker);
+    CityPickerWindow picker(s, handlers->picker, keyboard);
     picker.set_main_window(main_window.place());
-    EventFormWindow event_form(s);
+    EventFormWindow event_form(s, keyboard);
     event_form.set_main_window(main_window.place());
     const PeopleDb people(folder.path() / "DB.sqlite");  // the file "Люди" opens
     folder.write("0text.doc", "report\r\n");
@@ -97,10 +99,10 @@ TEST_F(WindowKeysTest, EveryWindowOpensBesideTheMainWindowAndClosesWithEsc) {
              return &event_form;
          }},
         {"people editor", [&]() -> QWidget* {
-             return DatabaseEditor::open((folder.path() / "DB.sqlite").string(), main_window.place());
+             return DatabaseEditor::open((folder.path() / "DB.sqlite").string(), keyboard, main_window.place());
          }},
-        {"city database editor", [&]() -> QWidget* { return DatabaseEditor::open(DATA_DIR "/NewDB.sqlite", main_window.place()); }},
-        {"report window", [&]() -> QWidget* { return TextWindow::open((folder.path() / "0text.doc").string(), main_window.place()); }},
+        {"city database editor", [&]() -> QWidget* { return DatabaseEditor::open(DATA_DIR "/NewDB.sqlite", keyboard, main_window.place()); }},
+        {"report window", [&]() -> QWidget* { return TextWindow::open((folder.path() / "0text.doc").string(), keyboard, main_window.place()); }},
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.what);
@@ -122,8 +124,8 @@ TEST_F(WindowKeysTest, EveryWindowOpensBesideTheMainWindowAndClosesWithEsc) {
 TEST_F(WindowKeysTest, TheKeyboardGoesBackToTheWindowOpenedBefore) {
     folder.write("0text.doc", "report\r\n");
     folder.write("fo.txt", "forecast\r\n");
-    QPointer<TextWindow> first = TextWindow::open((folder.path() / "fo.txt").string(), main_window.place());
-    QPointer<TextWindow> second = TextWindow::open((folder.path() / "0text.doc").string(), main_window.place());
+    QPointer<TextWindow> first = TextWindow::open((folder.path() / "fo.txt").string(), keyboard, main_window.place());
+    QPointer<TextWindow> second = TextWindow::open((folder.path() / "0text.doc").string(), keyboard, main_window.place());
     ASSERT_TRUE(QTest::qWaitForWindowActive(second));
     // A message box over it gives the keyboard back when it closes.
     QMessageBox box(QMessageBox::Information, QStringLiteral("Vortanel"), QStringLiteral("Сообщение"),
@@ -150,9 +152,9 @@ TEST_F(WindowKeysTest, TheKeyboardGoesBackToTheWindowOpenedBefore) {
 // hidden form (where Esc is heard by nothing): the picker, which had it before,
 // takes it back, and its Esc closes it.
 TEST_F(WindowKeysTest, AWindowHiddenBeforeItTakesTheKeyboardLeavesItToTheOneBefore) {
-    CityPickerWindow picker(s, handlers->picker);
+    CityPickerWindow picker(s, handlers->picker, keyboard);
     picker.set_main_window(main_window.place());
-    EventFormWindow event_form(s);
+    EventFormWindow event_form(s, keyboard);
     event_form.set_main_window(main_window.place());
     Formmain& f = s.form;
     type_birth(s, kMoscowKnown);
@@ -185,7 +187,7 @@ TEST_F(WindowKeysTest, EscEndsAnEditBeforeItClosesTheEditor) {
         PeopleDb db(file);
         db.db().exec("INSERT INTO goroda(id, k, po, id_un) VALUES (270, 'Анна', '2', 1)");
     }
-    QPointer<DatabaseEditor> editor = DatabaseEditor::open(file.string(), main_window.place());
+    QPointer<DatabaseEditor> editor = DatabaseEditor::open(file.string(), keyboard, main_window.place());
     ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
     QTableView* view = editor->view();
     const QModelIndex name = view->model()->index(0, people_view::Name);

@@ -16,13 +16,13 @@
 #include <set>
 
 #include "common/text.h"
-#include "ui/window_place.h"
+#include "desktop/windows_handover.h"
 #include "viewer/natal_form.h"
 #include "viewer/render_window.h"
 #include "viewer/settings.h"
 #include "viewer/settings_form.h"
 #include "viewer/viewer_start.h"
-#include "draw_test_support.h"
+#include "drawing/draw_test_support.h"
 #include "viewer_test_folder.h"
 
 namespace {
@@ -191,9 +191,6 @@ TEST(NatalFormWidgets, OpensBesideVortanelWithTheKeyboardAndGivesItBack) {
     NatalForm form(v, dir.str(), "");
     ASSERT_EQ(form.Form_Load(), "");
     int hand_backs = 0;
-    const struct Restore {
-        ~Restore() { when_no_window_takes_the_keyboard({}); }
-    } restore;
     form.open_beside(vortanel, [&] { ++hand_backs; });
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     const QRect placed = form.frameGeometry();

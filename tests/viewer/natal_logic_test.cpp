@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/text.h"
-#include "viewer/chart_compute.h"
+#include "drawing/chart_compute.h"
 #include "viewer/handover.h"
 #include "viewer/natal_logic.h"
 #include "viewer/settings.h"

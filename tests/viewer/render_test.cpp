@@ -6,13 +6,13 @@
 #include <cmath>
 #include <cstdint>
 
-#include "viewer/harmonics.h"
+#include "drawing/harmonics.h"
+#include "drawing/render_frames.h"
+#include "drawing/transit_frame.h"
 #include "viewer/natal_logic.h"
-#include "viewer/render_frames.h"
 #include "viewer/render_window.h"
 #include "viewer/settings.h"
-#include "viewer/transit_window.h"
-#include "draw_test_support.h"
+#include "drawing/draw_test_support.h"
 #include "viewer_reference_chart.h"
 #include "viewer_test_folder.h"
 

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "draw_test_support.h"
+#include "drawing/draw_test_support.h"
 #include "support/temp_folder.h"
 #include "viewer/save_print.h"
 

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "drawing/viewer_state.h"
 #include "viewer/natal_logic.h"
 #include "viewer/settings.h"
 #include "viewer/viewer_start.h"
-#include "viewer/viewer_state.h"
 
 inline ViewerState reference_chart_state(const std::filesystem::path& data_dir) {
     ViewerState v;

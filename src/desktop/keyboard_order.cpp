@@ -1,0 +1,86 @@
+#include "desktop/keyboard_order.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+
+KeyboardOrder::KeyboardOrder() { QCoreApplication::instance()->installEventFilter(this); }
+
+KeyboardOrder::~KeyboardOrder() {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
+}
+
+void KeyboardOrder::track(QWidget* w) {
+    if (std::find(windows_.begin(), windows_.end(), w) == windows_.end()) windows_.push_back(w);
+    if (w->isActiveWindow()) keyboard_ = w;
+}
+
+void KeyboardOrder::show_in_front(QWidget* w) {
+    track(w);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void KeyboardOrder::when_no_window_takes_the_keyboard(std::function<void()> hand_back) {
+    hand_back_ = std::move(hand_back);
+}
+
+bool KeyboardOrder::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::WindowActivate && type != QEvent::WindowDeactivate && type != QEvent::Hide) return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || !w->isWindow()) return false;
+    switch (type) {
+        case QEvent::WindowActivate:
+            if (!w->isVisible()) {
+                // The keyboard was asked for by a window that hid before the
+                // answer came (a button clicked in a window not yet active
+                // that hides it): the system hands it to a window no longer
+                // there, where no key is heard. The window of ours before it
+                // takes it instead.
+                hand_on(w);
+                break;
+            }
+            to_end(w);
+            keyboard_ = w;
+            break;
+        case QEvent::WindowDeactivate:
+            // Another program took the keyboard, or another window of ours;
+            // a window that loses it because it is being hidden hands it on
+            // when its hiding ends.
+            if (keyboard_ == w && !w->isHidden()) keyboard_ = nullptr;
+            break;
+        case QEvent::Hide:
+            if (keyboard_ == w) {
+                keyboard_ = nullptr;
+                hand_on(w);
+            }
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+void KeyboardOrder::to_end(QWidget* w) {
+    auto it = std::find(windows_.begin(), windows_.end(), w);
+    if (it != windows_.end()) windows_.erase(it);
+    windows_.push_back(w);
+}
+
+void KeyboardOrder::hand_on(QWidget* closing) {
+    windows_.erase(std::remove_if(windows_.begin(), windows_.end(), [](const QPointer<QWidget>& p) { return !p; }),
+                   windows_.end());
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+        QWidget* w = *it;
+        if (w == closing || !w->isVisible() || w->isMinimized()) continue;
+        w->raise();
+        w->activateWindow();
+        return;
+    }
+    if (hand_back_) hand_back_();
+}

@@ -1,0 +1,90 @@
+// Where a new window goes, on rectangles alone: beside the window it is opened
+// from, clear of the main window and of each other while the screen has room,
+// where it covers the least when it has none.
+#include <gtest/gtest.h>
+
+#include <QRect>
+#include <QSize>
+
+#include "desktop/window_spot.h"
+
+namespace {
+
+// On the screen the program was tried on (1600 × 1000), the main window where
+// it opens: 1115 × 801, the tabs on its left; 473 pixels are left right of it
+// and 161 under it.
+const QRect kScreen(0, 0, 1600, 1000);
+const QRect kMain(12, 38, 1115, 801);
+const QRect kTabs(12, 38, 561, 566);
+const QSize kReport(816, 640);
+const QSize kReadable(400, 240);
+const QRect kFirstReport(1127, 38, 473, 640);
+const QRect kSecondReport(1127, 678, 473, 322);
+
+TEST(WindowSpot, BesideTheOpenerClearOfTheOthersElseCoveringTheLeast) {
+    const struct {
+        const char* what;
+        WindowSurroundings around;
+        QSize size, least;
+        QRect spot;
+    } cases[] = {
+        {"a report beside the main window, narrowed to the room", {kScreen, kMain, kMain, kTabs, {}}, kReport, kReadable, kFirstReport},
+        {"a second report under the first", {kScreen, kFirstReport, kMain, kTabs, {kFirstReport}}, kReport, kReadable, kSecondReport},
+        {"the city picker right under the event form it is opened from",
+         {kScreen, {1127, 38, 300, 200}, kMain, kTabs, {{1127, 38, 300, 200}}},
+         QSize(218, 566),
+         QSize(218, 240),
+         {1127, 238, 218, 566}},
+        // No room clear of all: clear of the main window still, over the least
+        // of the others (the first report, less the strip above it).
+        {"no room left beside the main window: over the other windows, not over it",
+         {kScreen, kMain, kMain, kTabs, {kFirstReport, kSecondReport}},
+         QSize(904, 604),
+         kReadable,
+         {1127, 0, 473, 604}},
+        {"room on the left only",
+         {{0, 0, 1920, 1080}, {900, 100, 1020, 600}, {900, 100, 1020, 600}, {904, 130, 561, 566}, {}},
+         kReport,
+         kReadable,
+         {84, 100, 816, 640}},
+        // No room beside the main window at all: the report covers the chart
+        // side, not the tabs, and as little of the main window as it can.
+        {"a small screen: the least covered, the tabs counting most",
+         {{0, 0, 1024, 768}, {0, 0, 1024, 700}, {0, 0, 1024, 700}, {4, 30, 561, 566}, {}},
+         kReport,
+         kReadable,
+         {208, 128, 816, 640}},
+        {"a maximised main window", {{0, 0, 1920, 1050}, {0, 0, 1920, 1050}, {0, 0, 1920, 1050}, {4, 30, 561, 566}, {}}, kReport, kReadable, {1104, 0, 816, 640}},
+        {"taller than the screen", {{0, 0, 1366, 600}, {12, 38, 1020, 560}, {12, 38, 1020, 560}, {16, 68, 561, 500}, {}}, kReport, kReadable, {550, 0, 816, 600}},
+        {"alone: the middle of the screen", {{0, 0, 800, 800}, {}, {}, {}, {}}, QSize(300, 200), QSize(300, 200), {250, 300, 300, 200}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect spot = window_spot(c.around, c.size, c.least);
+        EXPECT_EQ(spot, c.spot);
+        EXPECT_TRUE(c.around.screen.contains(spot));
+    }
+}
+
+// With a window manager's frame (a title bar of 20 pixels, a border of 1): a
+// report just shown, whose frame Qt does not know yet, counts with the frame it
+// gets; the next report then stands under it clear of its lowest line (the
+// path), its own title bar too. Once Qt knows a frame, it is taken as Qt tells.
+TEST(WindowSpot, AWindowJustShownCountsWithTheFrameItGets) {
+    const QSize frame(2, 21);
+    const QRect first = window_spot({kScreen, kMain, kMain, kTabs, {}}, kReport + frame, kReadable + frame);
+    // Qt's view of it right after showing: the frame put at the spot, the
+    // window inside at its size, no frame known.
+    const QRect shown(first.topLeft(), first.size() - frame);
+    EXPECT_EQ(framed_rect(shown, shown, frame), first);
+    const QRect second =
+        window_spot({kScreen, first, kMain, kTabs, {framed_rect(shown, shown, frame)}}, kReport + frame, kReadable + frame);
+    EXPECT_FALSE(second.intersects(first)) << "the path line of the first or the title bar of the second covered";
+    EXPECT_EQ(second.top(), first.bottom() + 1);
+    // Known frames: as Qt tells, wherever the manager put the window.
+    const QRect inside(1128, 59, 471, 619);
+    EXPECT_EQ(framed_rect(inside, QRect(1127, 38, 473, 641), frame), QRect(1127, 38, 473, 641));
+    EXPECT_EQ(framed_rect(inside, inside, QSize(0, 0)), inside) << "no manager, no frame";
+}
+
+}  // namespace
