@@ -10,9 +10,10 @@
 //   * the births whose runs decide the conditions of a source line or a
 //     profession table's row are checked when that line or row no longer stands
 //     as it was (ChangedLines...): what a change can move;
-//   * every birth is checked by the whole corpus (Exhaustive/...), which runs
-//     once, in the sanitized pass (scripts/sanitized-tests.sh), as the typed
-//     values of tests_mainwin do; ctest leaves it out.
+//   * every birth is checked by the whole corpus (Exhaustive/..., labelled
+//     "exhaustive" for ctest), which runs once, in the sanitized pass
+//     (scripts/sanitized-tests.sh), as the typed values of tests_mainwin do;
+//     the everyday `ctest -LE exhaustive` leaves it out.
 //
 // A birth whose lines differ fails with the birth as it is typed into the
 // program and, for each line of rules kept whole, the rows gained and lost. When
