@@ -79,7 +79,7 @@ class Sites:
         local = {}
         for fields in lines:
             if fields[0] == "S":
-                _, i, area, op, bound, key, text = fields
+                _, i, area, op, bound, key, text, _bound_line = fields
                 if key not in self.index:
                     self.index[key] = len(self.key)
                     for column, value in ((self.area, area), (self.op, op), (self.bound, bound),

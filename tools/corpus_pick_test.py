@@ -41,9 +41,9 @@ class Cover(unittest.TestCase):
 class Measure(unittest.TestCase):
     def test_a_condition_counts_both_ways_and_a_bound_from_both_sides(self):
         sites = cp.Sites()
-        sites.read([["S", "0", "vedic", ">", "7", "a.cpp:1:1:>", "x > 7"],
-                    ["S", "1", "vedic", "if", "-", "a.cpp:2:1:if", "if (y)"],
-                    ["S", "2", "other", "<", "-", "b.cpp:1:1:<", "z < w"]])
+        sites.read([["S", "0", "vedic", ">", "7", "a.cpp:1:1:>", "x > 7", "0"],
+                    ["S", "1", "vedic", "if", "-", "a.cpp:2:1:if", "if (y)", "0"],
+                    ["S", "2", "other", "<", "-", "b.cpp:1:1:<", "z < w", "0"]])
         reached = {goal(0, 0), goal(0, 1), goal(0, 2), goal(0, 3), goal(0, 4), goal(1, 0), goal(1, 1), goal(2, 0),
                    goal(2, 1)}
         decided = {goal(0, 0), goal(0, 1), goal(0, 3), goal(1, 0)}
@@ -55,7 +55,7 @@ class Measure(unittest.TestCase):
 
     def test_the_unreached_name_their_goals_and_nearest_values(self):
         sites = cp.Sites()
-        sites.read([["S", "0", "natal", "<=", "2.5", "n.cpp:9:3:<=", "x <= 2.5"],
+        sites.read([["S", "0", "natal", "<=", "2.5", "n.cpp:9:3:<=", "x <= 2.5", "0"],
                     ["N", "0", "-0.25", "0", "0.5"]])
         [line] = cp.unreached_lines(sites, {goal(0, 0), goal(0, 1), goal(0, 3)})
         self.assertIn("never on the bound, within its step below", line)
@@ -71,10 +71,10 @@ class Lines(unittest.TestCase):
 
     def test_a_line_is_kept_for_the_births_that_decide_it(self):
         sites = cp.Sites()
-        sites.read([["S", "0", "vedic", ">", "7", "src/vedic/a.cpp:4:9:>", "if (x > 7)"],
-                    ["S", "1", "profession", "<", "97", "notation:t, row 1:0:1:<", "sep(1,2) < 97"],
-                    ["S", "2", "profession", "<", "9", "notation:t, gate:0:1:<", "not (k < 9)"],
-                    ["S", "3", "natal", "row", "-", "src/natal/b.cpp:0:1:row:t, row 2", "t, row 2"]])
+        sites.read([["S", "0", "vedic", ">", "7", "src/vedic/a.cpp:4:9:>", "if (x > 7)", "0"],
+                    ["S", "1", "profession", "<", "97", "notation:t, row 1:0:1:<", "sep(1,2) < 97", "0"],
+                    ["S", "2", "profession", "<", "9", "notation:t, gate:0:1:<", "not (k < 9)", "0"],
+                    ["S", "3", "natal", "row", "-", "src/natal/b.cpp:0:1:row:t, row 2", "t, row 2", "0"]])
         decided = {goal(0, 0): [3, [(10, "personal"), (11, "year")]], goal(0, 3): [1, [(12, "personal")]],
                    goal(1, 1): [1, [(10, "personal")]], goal(2, 0): [1, [(11, "personal")]],
                    goal(3, 0): [1, [(12, "personal")]]}
@@ -87,7 +87,7 @@ class Lines(unittest.TestCase):
         # other births: every goal still has one of its births kept.
         count = cp.DECIDERS_PER_LINE + 5
         sites = cp.Sites()
-        sites.read([["S", str(k), "forecast", ">", "-", f"src/forecast/f.cpp:7:{k + 1}:>", "a > b && c > d"]
+        sites.read([["S", str(k), "forecast", ">", "-", f"src/forecast/f.cpp:7:{k + 1}:>", "a > b && c > d", "0"]
                     for k in range(count)])
         decided = {goal(k, 0): [2, [(100 + 2 * k, "personal"), (101 + 2 * k, "personal")]] for k in range(count)}
         number_of = {100 + n: n + 1 for n in range(2 * count)}

@@ -3,6 +3,7 @@
 #ifdef VORTANEL_CONDITION_PROBE
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 
 namespace probe {
@@ -39,11 +40,45 @@ void note_value(int id, double value) {
     }
 }
 
+void give_bounds(Site& site) {
+    if (!site.literal) return;
+    // A number in another form (an exponent, say) is no bound the one-step
+    // changes move.
+    for (const char* c = site.literal; *c; ++c)
+        if (!((*c >= '0' && *c <= '9') || *c == '.' || (*c == '-' && c == site.literal))) {
+            site.literal = nullptr;
+            return;
+        }
+    site.up = moved(site.literal, 1);
+    site.down = moved(site.literal, -1);
+}
+
 }  // namespace
+
+double moved(const char* number, int step) {
+    // The digits as one whole number, the point put back after moving it, so
+    // that the result is the number the moved text reads as.
+    const std::string text(number);
+    const bool negative = text.starts_with('-');
+    const std::size_t point = text.find('.');
+    std::string digits;
+    for (const char c : text)
+        if (c >= '0' && c <= '9') digits += c;
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    long long whole = std::stoll(digits) * (negative ? -1 : 1) + step;
+    const bool below_zero = whole < 0;
+    std::string out = std::to_string(below_zero ? -whole : whole);
+    if (decimals > 0) {
+        if (static_cast<int>(out.size()) <= decimals) out.insert(0, static_cast<std::size_t>(decimals + 1) - out.size(), '0');
+        out.insert(out.size() - static_cast<std::size_t>(decimals), ".");
+    }
+    return std::strtod(((below_zero ? "-" : "") + out).c_str(), nullptr);
+}
 
 Registrar::Registrar(Site* sites, int count) {
     for (int i = 0; i < count; ++i) {
         State& s = state();
+        give_bounds(sites[i]);
         sites[i].id = static_cast<int>(s.sites.size());
         s.sites.push_back(&sites[i]);
         s.nearest.emplace_back();
@@ -63,6 +98,7 @@ int add_site(const Site& site) {
     own(kept.file);
     own(kept.text);
     own(kept.literal);
+    give_bounds(kept);
     kept.id = static_cast<int>(s.sites.size());
     s.sites.push_back(&kept);
     s.nearest.emplace_back();

@@ -537,9 +537,11 @@ BirthLines BirthRecorder::record(const CorpusBirth& b, const std::function<void(
 
     type_birth(s, b);
     Command30_Click(s);
-    ran("personal");
+    // Read before the run is told done: what the chart line reads of the
+    // reading code counts to the horoscope's run in the measuring build.
     const std::string chart = chart_line(s);
     const std::string ranking = ranking_line(s);
+    ran("personal");
 
     if (b.runs & kRunsYear) {
         log.set_fixed_area("forecast");
