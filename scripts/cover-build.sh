@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the measuring build of the corpus of births into build-cover/: the
-# reading code with the condition probe compiled in (CMake option
-# VORTANEL_CONDITION_PROBE), and the corpus program that measures with it
+# reading code, headers included, with the condition probe compiled in (CMake
+# option VORTANEL_CONDITION_PROBE, tools/probe_compile.py, which reads the code
+# with libclang: python3-clang-14), and the corpus program that measures with it
 # (build-cover/tests_corpus --measure), and the rule listing the picking reads
 # the profession tables' conditions from. tools/corpus_pick.py runs this first.
 set -euo pipefail

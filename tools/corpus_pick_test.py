@@ -3,6 +3,7 @@
 measures: what the cover picks, what the measure counts, how a line is named."""
 import os
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -71,30 +72,75 @@ class Lines(unittest.TestCase):
 
     def test_a_line_is_kept_for_the_births_that_decide_it(self):
         sites = cp.Sites()
-        sites.read([["S", "0", "vedic", ">", "7", "src/vedic/a.cpp:4:9:>", "if (x > 7)", "0"],
+        sites.read([["S", "0", "vedic", ">", "7.5", "src/vedic/a.cpp:4:9:>", "if (x >", "5"],
                     ["S", "1", "profession", "<", "97", "notation:t, row 1:0:1:<", "sep(1,2) < 97", "0"],
                     ["S", "2", "profession", "<", "9", "notation:t, gate:0:1:<", "not (k < 9)", "0"],
-                    ["S", "3", "natal", "row", "-", "src/natal/b.cpp:0:1:row:t, row 2", "t, row 2", "0"]])
-        decided = {goal(0, 0): [3, [(10, "personal"), (11, "year")]], goal(0, 3): [1, [(12, "personal")]],
+                    ["S", "3", "natal", "row", "-", "src/natal/b.cpp:0:1:row:t, row 2", "t, row 2", "0"],
+                    ["S", "4", "vedic", "if", "-", "src/vedic/a.cpp:6:5:if", "if (y)", "0"]])
+        decided = {goal(0, 0): [3, [(10, "personal"), (11, "year")]], goal(0, 3): [1, [(-2, "personal")]],
                    goal(1, 1): [1, [(10, "personal")]], goal(2, 0): [1, [(11, "personal")]],
                    goal(3, 0): [1, [(12, "personal")]]}
-        lines = cp.deciders_by_line(sites, decided, {10: 1, 11: 2, 12: 3}, {"sep(1,2)<97"})
-        self.assertEqual(dict(lines), {("src/vedic/a.cpp", cp.fnv("if(x>7)")): {1, 2, 3},
-                                       ("notation", cp.fnv("sep(1,2)<97")): {1}})
+        source = FakeSources({"src/vedic/a.cpp": ["", "", "", "    if (x >", "            7.5)", "    if (y)"]})
+        lines = cp.deciders_by_line(sites, decided, {"sep(1,2)<97"}, source)
+        # The operator's line and the bound's each keep the births; a row, and
+        # a condition the tables no longer list, are no line.
+        self.assertEqual(dict(lines), {("src/vedic/a.cpp", cp.fnv("if(x>")): {10, 11, -2},
+                                       ("src/vedic/a.cpp", cp.fnv("7.5)")): {10, 11, -2},
+                                       ("notation", cp.fnv("sep(1,2)<97")): {10}})
+        self.assertEqual(cp.birth_list({11, -2, 10}), "10,11,-2")
 
     def test_every_goal_of_a_crowded_line_keeps_a_birth(self):
         # One line with more goals than a line keeps births, each goal met by
         # other births: every goal still has one of its births kept.
         count = cp.DECIDERS_PER_LINE + 5
         sites = cp.Sites()
-        sites.read([["S", str(k), "forecast", ">", "-", f"src/forecast/f.cpp:7:{k + 1}:>", "a > b && c > d", "0"]
+        sites.read([["S", str(k), "forecast", ">", "-", f"src/forecast/f.cpp:1:{k + 1}:>", "a > b && c > d", "0"]
                     for k in range(count)])
         decided = {goal(k, 0): [2, [(100 + 2 * k, "personal"), (101 + 2 * k, "personal")]] for k in range(count)}
-        number_of = {100 + n: n + 1 for n in range(2 * count)}
-        [(line, births)] = cp.deciders_by_line(sites, decided, number_of, set()).items()
+        source = FakeSources({"src/forecast/f.cpp": ["a > b && c > d"]})
+        [(line, births)] = cp.deciders_by_line(sites, decided, set(), source).items()
         for k in range(count):
-            self.assertTrue(births & {number_of[100 + 2 * k], number_of[101 + 2 * k]}, f"goal {k} lost its births")
+            self.assertTrue(births & {100 + 2 * k, 101 + 2 * k}, f"goal {k} lost its births")
         self.assertEqual(len(births), count)
+
+
+class FakeSources:
+    def __init__(self, files):
+        self.files = files
+
+    def line(self, where, number):
+        return self.files[where][number - 1]
+
+
+class Stable(unittest.TestCase):
+    """A pick anew starts from the corpus as it stands: what it lists for each
+    goal and what it leaves out follow the draw numbers, not the order it
+    measured in."""
+
+    def test_the_runs_listed_for_a_goal_are_the_first_draws(self):
+        sites = cp.Sites()
+        with tempfile.TemporaryDirectory() as folder:
+            parts = []
+            for k, runs in enumerate(("40:personal\t7:year", "3:days\t-1:personal")):
+                parts.append(os.path.join(folder, f"part{k}.txt"))
+                with open(parts[-1], "w") as f:
+                    f.write(f"S\t0\tnatal\tif\t-\tsrc/natal/a.cpp:1:1:if\tif (x)\t0\nG\t0\t2\t{runs}\n")
+            met = cp.read_measure(parts, sites)
+        self.assertEqual(met, {0: [4, [(3, "days"), (7, "year"), (40, "personal"), (-1, "personal")]]})
+
+    def test_a_birth_listed_for_no_goal_is_left_out(self):
+        decided = {goal(0, 0): [5, [(3, "personal"), (8, "year")]], goal(0, 1): [1, [(9, "days")]]}
+        chosen = {3: 3, 8: 1, 9: 2, 12: 0, 15: 1}
+        # 3 keeps its horoscope, not its forecasts; 9 its forecast by days
+        # (which brings the horoscope); 12 goes, 15 stays as a birth checked
+        # at every run.
+        self.assertEqual(cp.prune(chosen, decided, keep={15}), {3: 0, 8: 1, 9: 2, 15: 1})
+
+    def test_the_births_checked_at_every_run_stay(self):
+        decided = {goal(0, 0): [2, [(3, "personal")]], goal(0, 1): [1, [(4, "personal")]]}
+        chosen = {3: 0, 4: 0, 5: 0}
+        self.assertEqual(cp.always_checked(chosen, decided, kept={5}), {3, 4, 5})
+        self.assertEqual(cp.always_checked(chosen, decided, kept={6}), {3, 4})
 
 
 if __name__ == "__main__":

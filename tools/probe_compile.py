@@ -588,7 +588,7 @@ def rewrite(path, sites, header):
     else:
         prelude = ['#include "report/condition_probe.h"', "namespace {", f"namespace {ns} {{",
                    "struct Tu {", f"    static ::probe::Site sites[{count}];", "};",
-                   f"::probe::Site Tu::sites[{count}] = {{"] + table + ["};"]
+                   f"[[maybe_unused]] ::probe::Site Tu::sites[{count}] = {{"] + table + ["};"]
         if entries:
             prelude.append(f"const ::probe::Registrar registrar{{Tu::sites, {len(entries)}}};")
     prelude += ["template <int N>", "using Mark = ::probe::Mark<Tu, N>;", "template <int N>",

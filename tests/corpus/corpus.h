@@ -7,9 +7,9 @@
 // says for the birth, its year forecast for the birth's own forecast year and a
 // forecast by days of three days from the first of the birth month of that
 // year; the births of a run follow one another on one session with a fixed
-// clock. What is kept of a birth, one line per report, each line starting with
-// the birth's number (a birth not checked at every run keeps a hash of each
-// line but its first):
+// clock. What is kept of a birth (tests/corpus/reference.txt.xz), one line per
+// report, each line starting with the birth's draw number (a birth not checked
+// at every run keeps a short hash of each line but its first):
 //   birth       what was typed, as a developer types it into the program again
 //   chart       the Ascendant's sign and the Lagna's, and for the Sun to Pluto
 //               sign.house.whole-sign-house.state.Vedic-status (houses "-"
@@ -64,10 +64,13 @@ struct CorpusBirth {
     bool always = false;
 };
 
-// The births in their fixed order (tests/corpus/chosen.txt), numbered from 1:
-// draws of a seed and births picked by hand, chosen by what they decide in the
-// reading code (tools/corpus_pick.py).
+// The births in their fixed order (tests/corpus/chosen.txt), each named by its
+// draw of the seed (a birth picked by hand by its number below 0), so that a
+// pick anew names every birth it keeps as before; chosen by what they decide in
+// the reading code (tools/corpus_pick.py).
 const std::vector<CorpusBirth>& corpus_births();
+// The corpus's birth of this number, or null.
+const CorpusBirth* corpus_birth(int number);
 // The first `count` draws of that seed, numbered by their draw (the pool the
 // corpus is chosen from).
 std::vector<CorpusBirth> corpus_draws(int count);
@@ -107,19 +110,28 @@ private:
 // The same on a session of its own.
 BirthLines record_birth(const CorpusBirth& b);
 
-// The lines of one birth as the reference keeps them, computed anew.
-std::string kept_text(const CorpusBirth& b, BirthRecorder& recorder);
+// The lines of one birth as the reference keeps them, computed anew: whole
+// for a birth checked at every run (and with `whole`), else a short hash of
+// each line but the typed birth.
+std::string kept_text(const CorpusBirth& b, BirthRecorder& recorder, bool whole = false);
 
 // A file of the corpus in the source tree (tests/corpus/NAME).
 std::string corpus_file(const char* name);
+// The large files of the corpus are kept compressed (xz): read whole, and
+// written whole in place of the old.
+std::string read_compressed(const std::string& path);
+void write_compressed(const std::string& path, const std::string& text);
 
-// The hash a line is kept as (64-bit FNV-1a, 16 hexadecimal digits); the
+// The hash a line is named by (64-bit FNV-1a, 16 hexadecimal digits); the
 // picking tool computes the same.
 std::string text_hash(std::string_view text);
+// A line the reference keeps as its hash: "#" and the hash's first 8 digits.
+std::string kept_hash(std::string_view line);
+bool is_kept_hash(std::string_view kept);
 
 // The births kept for the lines of the reading code and the rows of the
 // profession tables a change can reach: for each line of a source file (blanks
-// taken out) or notation condition as tests/corpus/deciders.txt names it by
+// taken out) or notation condition as tests/corpus/deciders.txt.xz names it by
 // its hash, the births whose runs decide its conditions. The births of every
 // line that no longer stands in the sources as it was, by their numbers.
 std::vector<int> births_of_changed_lines();
@@ -131,7 +143,6 @@ std::string reference_path();
 BirthLines read_reference(const std::set<int>& births = {});
 // Writes every birth's lines into the reference file; returns the file's name.
 std::string rewrite_reference();
-
 // What differs between a kept line and the line of this run, for a developer:
 // for lines of rules the rows gained and lost (as "routine@case:id", with a count
 // when more than once), for the others both lines; "" when they are equal.

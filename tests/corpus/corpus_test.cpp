@@ -41,8 +41,16 @@ constexpr int kGroupSize = 64;
 struct Group {
     std::vector<int> births;  // indexes into corpus_births()
 };
+
+// A birth as a test's name holds it: "Draw185", "Picked2".
+std::string birth_name(int number) {
+    return number > 0 ? "Draw" + std::to_string(number) : "Picked" + std::to_string(-number);
+}
+
 void PrintTo(const Group& g, std::ostream* os) {
-    *os << "births " << g.births.front() + 1 << " to " << g.births.back() + 1;
+    const std::vector<CorpusBirth>& births = corpus_births();
+    *os << "births " << births[static_cast<std::size_t>(g.births.front())].number << " to "
+        << births[static_cast<std::size_t>(g.births.back())].number;
 }
 
 std::vector<Group> groups(bool always_only) {
@@ -57,11 +65,9 @@ std::vector<Group> groups(bool always_only) {
 }
 
 std::string group_name(const ::testing::TestParamInfo<Group>& info) {
-    const auto number = [](int n) {
-        std::string text = std::to_string(n);
-        return std::string(4 - std::min<std::size_t>(4, text.size()), '0') + text;
-    };
-    return "Births" + number(info.param.births.front() + 1) + "To" + number(info.param.births.back() + 1);
+    const std::vector<CorpusBirth>& births = corpus_births();
+    return birth_name(births[static_cast<std::size_t>(info.param.births.front())].number) + "To" +
+           birth_name(births[static_cast<std::size_t>(info.param.births.back())].number);
 }
 
 // The kept lines of one birth.
@@ -97,10 +103,14 @@ void check_births(const std::vector<int>& indexes) {
 
 // The kept lines and the lines of deciders.txt are named by this hash, which
 // the picking tool computes as well (tools/corpus_pick_test.py holds its side):
-// 64-bit FNV-1a.
+// 64-bit FNV-1a; the reference keeps a line as its first 32 bits.
 TEST(CorpusHash, IsFnv1aOfTheBytes) {
     EXPECT_EQ(text_hash(""), "cbf29ce484222325");
     EXPECT_EQ(text_hash("a"), "af63dc4c8601ec8c");
+    EXPECT_EQ(kept_hash("a"), "#af63dc4c");
+    EXPECT_TRUE(is_kept_hash("#af63dc4c"));
+    for (const char* whole : {"#af63dc4", "#af63dc4c8", "#AF63DC4C", "natal_square_texts:^"})
+        EXPECT_FALSE(is_kept_hash(whole)) << whole;
 }
 
 class Corpus : public ::testing::TestWithParam<Group> {};
@@ -115,11 +125,11 @@ INSTANTIATE_TEST_SUITE_P(Exhaustive, Corpus, ::testing::ValuesIn(groups(false)),
 // conditions get their kept lines, so that a changed bound or comparison is
 // caught where a birth meets it.
 TEST(ChangedLines, TheBirthsThatDecideAChangedLineGetTheirKeptLines) {
-    const std::vector<int> numbers = births_of_changed_lines();
     std::vector<int> indexes;
-    for (const int n : numbers) {
-        ASSERT_TRUE(n >= 1 && n <= static_cast<int>(corpus_births().size())) << "deciders.txt names birth " << n;
-        indexes.push_back(n - 1);
+    for (const int n : births_of_changed_lines()) {
+        const CorpusBirth* b = corpus_birth(n);
+        ASSERT_NE(b, nullptr) << "deciders.txt names birth " << n << ", which the corpus lacks";
+        indexes.push_back(static_cast<int>(b - corpus_births().data()));
     }
     check_births(indexes);
 }

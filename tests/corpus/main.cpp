@@ -1,14 +1,14 @@
 // The corpus test program. With --rewrite it writes the reference anew from
 // the program as it stands and runs no test: the one way the reference changes.
 // With --draws FIRST LAST it prints the lines of those draws of the corpus's
-// seed as the reference keeps a birth checked at every run, whole; with
-// --birth N likewise the lines of the corpus's birth N. In the measuring build
-// (scripts/cover-build.sh) --measure FILE FIRST LAST LISTED measures those
-// draws (the births picked by hand with the first) with every run, listing for
-// each goal up to LISTED runs that met it; --measure-runs FILE LIST LISTED
-// measures the births and runs a list names, and --measure-corpus FILE LISTED
-// the corpus itself (corpus/measure.h). tools/corpus_pick.py reads what they
-// write.
+// seed whole, with every run; with --birth N likewise the lines of the
+// corpus's birth of that number (a draw, or below 0 a birth picked by hand). In
+// the measuring build (scripts/cover-build.sh) --measure FILE FIRST LAST
+// LISTED measures those draws (the births picked by hand with the first) with
+// every run, listing for each goal up to LISTED runs that met it;
+// --measure-runs FILE LIST LISTED measures the births and runs a list names,
+// and --measure-corpus FILE LISTED the corpus itself (corpus/measure.h).
+// tools/corpus_pick.py reads what they write.
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -27,23 +27,17 @@ int main(int argc, char** argv) {
         const int first = std::stoi(argv[2]), last = std::stoi(argv[3]);
         const std::vector<CorpusBirth> draws = corpus_draws(last);
         BirthRecorder recorder;
-        for (int n = first; n <= last; ++n) {
-            CorpusBirth b = draws[static_cast<std::size_t>(n - 1)];
-            b.always = true;  // every line whole
-            std::cout << kept_text(b, recorder);
-        }
+        for (int n = first; n <= last; ++n) std::cout << kept_text(draws[static_cast<std::size_t>(n - 1)], recorder, true);
         return 0;
     }
     if (argc == 3 && std::strcmp(argv[1], "--birth") == 0) {
-        const int n = std::stoi(argv[2]);
-        if (n < 1 || n > static_cast<int>(corpus_births().size())) {
-            std::cerr << "the corpus has births 1 to " << corpus_births().size() << "\n";
+        const CorpusBirth* b = corpus_birth(std::stoi(argv[2]));
+        if (!b) {
+            std::cerr << "the corpus has no birth " << argv[2] << " (tests/corpus/chosen.txt)\n";
             return 1;
         }
-        CorpusBirth b = corpus_births()[static_cast<std::size_t>(n - 1)];
-        b.always = true;
         BirthRecorder recorder;
-        std::cout << kept_text(b, recorder);
+        std::cout << kept_text(*b, recorder, true);
         return 0;
     }
     if (argc == 6 && std::strcmp(argv[1], "--measure") == 0) {
