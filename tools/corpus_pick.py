@@ -30,8 +30,8 @@ One command does it all:
      and how long the pick took;
   7. with --write: writes the births by their draw numbers
      (tests/corpus/chosen.txt), the births that decide each line of the
-     reading code and each condition of the profession tables
-     (tests/corpus/deciders.txt.xz), the measure
+     reading code and each condition of the profession tables, "-" for a line
+     no birth of the pool decides (tests/corpus/deciders.txt.xz), the measure
      per area (tests/corpus/measure.txt), and what the pool never meets, with
      each site's nearest values (build-cover/unreached.txt, not kept: the
      command writes it anew).
@@ -39,8 +39,8 @@ One command does it all:
 The pool is the generator's, whose seed stands in corpus.cpp, and the pick is
 deterministic (ties go to the earlier draw): the same command on the same code
 and corpus picks the same corpus. Then `build/tests_corpus --rewrite` writes
-the reference of the new corpus. Pick anew when the reading code or the
-generator changes enough that goals fall open, and say so in the change.
+the reference of the new corpus. Pick anew when the corpus test says so
+(CorpusFresh), and say so in the change.
 """
 import argparse
 import collections
@@ -335,6 +335,14 @@ def without_blanks(text):
     return "".join(c for c in text if c not in " \t\r")
 
 
+def condition_lines():
+    """(where, hash) of every line of the reading code that holds a comparison
+    or a branch, and of every condition of the profession tables, as the
+    corpus program finds them (tests/corpus/corpus.h, is_condition_line)."""
+    out = subprocess.run([PROGRAM, "--condition-lines"], check=True, capture_output=True, text=True, cwd=ROOT).stdout
+    return {tuple(line.split("\t")[:2]) for line in out.splitlines()}
+
+
 class Sources:
     """The lines of the source files, read once."""
 
@@ -362,21 +370,25 @@ def lines_of_site(sites, site, sources):
     return out
 
 
-def deciders_by_line(sites, decided, conditions, sources):
+def deciders_by_line(sites, decided, known_lines, sources):
     """(where, hash) -> the draw numbers of the births that decide a goal of a
     site on that line: a source line, or a notation condition. Every goal of a
     line keeps one of the births listed for it, however many goals the line
     holds; then the line takes more of the listed births, up to
     DECIDERS_PER_LINE in all, since a birth that meets a bound can still miss a
-    change that another condition of the same row hides."""
+    change that another condition of the same row hides. Every line of
+    known_lines, and every line a site of the areas stands on, is named, with
+    no births where no birth of the corpus decides it."""
     listed_by_line = collections.defaultdict(list)
-    out = collections.defaultdict(set)
+    out = {line: set() for line in known_lines}
     for site in range(len(sites.key)):
         if sites.area[site] not in AREAS or sites.op[site] == "row":
             continue
-        if sites.key[site].startswith("notation:") and without_blanks(sites.text[site]) not in conditions:
+        if sites.key[site].startswith("notation:") and ("notation", fnv(without_blanks(sites.text[site]))) \
+                not in known_lines:
             continue  # a condition the tables no longer list
         for line in lines_of_site(sites, site, sources):
+            out.setdefault(line, set())
             for kind in range(GOALS_PER_SITE):
                 goal = site * GOALS_PER_SITE + kind
                 if goal in decided:
@@ -394,15 +406,8 @@ def deciders_by_line(sites, decided, conditions, sources):
     return out
 
 
-def notation_conditions():
-    """The conditions of the profession tables as the program lists them."""
-    out = subprocess.run([os.path.join(ROOT, "build-cover", "list_rules"), "--notation"], check=True,
-                         capture_output=True, text=True, cwd=ROOT).stdout
-    return {without_blanks(line.split("\t")[2]) for line in out.splitlines() if line.count("\t") >= 3}
-
-
 def birth_list(births):
-    return ",".join(str(n) for n in sorted(births, key=lambda b: run_order((b, "personal"))))
+    return ",".join(str(n) for n in sorted(births, key=lambda b: run_order((b, "personal")))) or "-"
 
 
 def goals_of(sites, site):
@@ -547,7 +552,7 @@ def main():
                 site = goal // GOALS_PER_SITE
                 print(f"  open: {GOALS[goal % GOALS_PER_SITE]} {sites.key[site]} ({met[goal][0]} runs of the pool, "
                       f"first {met[goal][1][:3]})", file=sys.stderr)
-        conditions = notation_conditions()
+        known_lines = condition_lines()
 
     # An unsteady goal the final corpus decides after all is no longer listed.
     unsteady -= set(decided)
@@ -574,12 +579,13 @@ def main():
               "# number, or below 0 a birth picked by hand; the runs it makes after its personal horoscope (1 the\n"
               "# year forecast, 2 the forecast by days, 3 both); 1 when every test run checks it.\n",
               [f"{b} {chosen[b]} {1 if b in always else 0}" for b in order])
-        lines = deciders_by_line(sites, decided, conditions, Sources())
+        lines = deciders_by_line(sites, decided, known_lines, Sources())
         write(os.path.join(CORPUS, "deciders.txt.xz"),
               "# The births that decide the conditions of each line of the reading code that holds a comparison\n"
               "# or a branch, and of each condition of the profession tables (tools/corpus_pick.py writes this\n"
               "# file): where the line stands (a source file, or \"notation\" for the conditions of the profession\n"
-              "# tables), the hash of the line with its blanks taken out, and the draw numbers of the births.\n",
+              "# tables), the hash of the line with its blanks taken out, and the draw numbers of the births (\"-\"\n"
+              "# where no birth of the pool decides it).\n",
               [f"{where}\t{h}\t{birth_list(births)}" for (where, h), births in sorted(lines.items())],
               compressed=True)
         unreached = unreached_lines(sites, reached - unsteady, unsteady)

@@ -81,13 +81,18 @@ class Lines(unittest.TestCase):
                    goal(1, 1): [1, [(10, "personal")]], goal(2, 0): [1, [(11, "personal")]],
                    goal(3, 0): [1, [(12, "personal")]]}
         source = FakeSources({"src/vedic/a.cpp": ["", "", "", "    if (x >", "            7.5)", "    if (y)"]})
-        lines = cp.deciders_by_line(sites, decided, {"sep(1,2)<97"}, source)
-        # The operator's line and the bound's each keep the births; a row, and
-        # a condition the tables no longer list, are no line.
+        known = {("notation", cp.fnv("sep(1,2)<97")), ("src/vedic/a.cpp", cp.fnv("while(z)"))}
+        lines = cp.deciders_by_line(sites, decided, known, source)
+        # The operator's line and the bound's each keep the births; a line no
+        # birth decides, and a known line without a site, keep none; a row,
+        # and a condition the tables no longer list, are no line.
         self.assertEqual(dict(lines), {("src/vedic/a.cpp", cp.fnv("if(x>")): {10, 11, -2},
                                        ("src/vedic/a.cpp", cp.fnv("7.5)")): {10, 11, -2},
+                                       ("src/vedic/a.cpp", cp.fnv("if(y)")): set(),
+                                       ("src/vedic/a.cpp", cp.fnv("while(z)")): set(),
                                        ("notation", cp.fnv("sep(1,2)<97")): {10}})
         self.assertEqual(cp.birth_list({11, -2, 10}), "10,11,-2")
+        self.assertEqual(cp.birth_list(set()), "-")
 
     def test_every_goal_of_a_crowded_line_keeps_a_birth(self):
         # One line with more goals than a line keeps births, each goal met by

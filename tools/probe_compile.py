@@ -3,7 +3,7 @@
 
 The measuring build (scripts/cover-build.sh, CMake option VORTANEL_CONDITION_PROBE)
 reads each file of the reading folders (src/vedic, src/profession, src/natal,
-src/forecast, src/reading) with libclang, the compiler's own reader of C++, and
+src/forecast, src/reading, as the build names them) with libclang, the compiler's own reader of C++, and
 compiles a copy of it in which
 
   * each comparison (`<`, `<=`, `>`, `>=`, `==`, `!=`, of numbers or of any type
@@ -23,15 +23,16 @@ the outcome. A comparison that is decided while the program is compiled
 (static_assert, `if constexpr`, the initialiser of a constexpr variable, a
 template argument, an enumerator, a case label) is no site.
 
-Two ways to run it:
+Two ways to run it, each given the folders of src/ to measure first
+(--folders=vedic,profession,...; CMakeLists.txt names them once):
 
-    probe_compile.py --headers OUT SRC [FLAG ...]
+    probe_compile.py --folders=... --headers OUT SRC [FLAG ...]
         writes the copy of every header of the reading folders under SRC into
         OUT/probe-src/, each site registered once for the whole program (the
         build puts OUT/probe-src before src/ on the include path, so that every
         file includes the copies); a header unchanged since the last run is not
         read again;
-    probe_compile.py [ccache] c++ ... -c FILE -o OBJECT
+    probe_compile.py --folders=... [ccache] c++ ... -c FILE -o OBJECT
         compiles FILE through its copy (OUT/probe-src/...) when it is a .cpp file
         of the reading folders, else as it is.
 
@@ -48,7 +49,8 @@ import re
 import subprocess
 import sys
 
-MEASURED = ("vedic", "profession", "natal", "forecast", "reading")
+# The folders of src/ measured: the build names them (--folders=a,b,c).
+MEASURED = ()
 OPS = {"<": "Lt", "<=": "Le", ">": "Gt", ">=": "Ge", "==": "Eq", "!=": "Ne"}
 # A bound as the one-step changes move it: digits with an optional fraction.
 BOUND = re.compile(r"-?\d+(?:\.\d+)?")
@@ -686,10 +688,16 @@ def compile_probed(prefix, command, at):
 
 
 def main():
-    if len(sys.argv) >= 4 and sys.argv[1] == "--headers":
-        write_headers(os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3]), sys.argv[4:])
+    global MEASURED
+    args = sys.argv[1:]
+    if not args or not args[0].startswith("--folders="):
+        sys.exit("probe_compile.py --folders=FOLDER,... first: the folders of src/ to measure")
+    MEASURED = tuple(args[0].split("=", 1)[1].split(","))
+    args = args[1:]
+    if len(args) >= 3 and args[0] == "--headers":
+        write_headers(os.path.abspath(args[1]), os.path.abspath(args[2]), args[3:])
         return 0
-    command = sys.argv[1:]
+    command = args
     prefix = []
     if command and os.path.basename(command[0]) == "ccache":
         prefix, command = command[:1], command[1:]

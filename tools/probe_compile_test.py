@@ -174,12 +174,12 @@ class MeasuredProgram(Snippets):
         os.makedirs(build)
         flags = ["-std=c++20", "-DVORTANEL_CONDITION_PROBE", "-I", os.path.join(build, "probe-src"), "-I", self.src,
                  "-I", os.path.join(ROOT, "src"), "-Wno-parentheses"]
-        subprocess.run([sys.executable, os.path.join(ROOT, "tools", "probe_compile.py"), "--headers", build, self.src,
+        subprocess.run([sys.executable, os.path.join(ROOT, "tools", "probe_compile.py"), "--folders=natal", "--headers", build, self.src,
                         "-DVORTANEL_CONDITION_PROBE"], check=True)
         objects = []
         for source in (a, b, main, os.path.join(ROOT, "src", "report", "condition_probe.cpp")):
             objects.append(os.path.join(build, os.path.basename(source) + ".o"))
-            subprocess.run([sys.executable, os.path.join(ROOT, "tools", "probe_compile.py"), "c++"] + flags +
+            subprocess.run([sys.executable, os.path.join(ROOT, "tools", "probe_compile.py"), "--folders=natal", "c++"] + flags +
                            ["-c", source, "-o", objects[-1]], check=True, cwd=build)
         program = os.path.join(build, "program")
         subprocess.run(["c++", "-o", program] + objects, check=True)

@@ -129,12 +129,38 @@ std::string text_hash(std::string_view text);
 std::string kept_hash(std::string_view line);
 bool is_kept_hash(std::string_view kept);
 
-// The births kept for the lines of the reading code and the rows of the
-// profession tables a change can reach: for each line of a source file (blanks
-// taken out) or notation condition as tests/corpus/deciders.txt.xz names it by
-// its hash, the births whose runs decide its conditions. The births of every
-// line that no longer stands in the sources as it was, by their numbers.
-std::vector<int> births_of_changed_lines();
+// --- What a change of the reading code reaches ----------------------------------
+// tests/corpus/deciders.txt.xz, written by the pick, names each line of the
+// reading folders that holds a comparison or a branch, and each condition of
+// the profession tables, by its hash (blanks taken out), with the births whose
+// runs decide its conditions ("-" where no birth of the pool does). A line
+// holds a comparison or a branch as the layout writes them: an operator
+// between blanks, an `if (` or `while (`, outside strings and comments.
+bool is_condition_line(std::string_view line);
+// Every such line of the reading folders, and every condition of the
+// profession tables ("notation"), as the sources stand.
+struct ConditionLine {
+    std::string where;  // "src/natal/x.cpp", or "notation"
+    int line = 0;       // 0 for a notation condition
+    std::string text;
+    std::string hash;
+};
+std::vector<ConditionLine> condition_lines();
+// How the sources stand to deciders.txt: the births of the lines that no
+// longer stand as it knew them (what a change can move), how many such lines
+// in each file, and, when asked, the lines that hold a condition it does not
+// know (a line changed or added since the pick), which no birth decides.
+struct CorpusChanges {
+    std::vector<int> births;
+    std::map<std::string, int> gone;
+    int gone_lines = 0;
+    std::vector<ConditionLine> unknown;
+};
+CorpusChanges corpus_changes(bool unknown);
+// The same for the deciders' text, the source tree at root and the conditions
+// of the profession tables given.
+CorpusChanges corpus_changes_in(const std::string& deciders, const std::string& root,
+                                const std::vector<std::string>& notation, bool unknown);
 
 // The reference file in the source tree, and its lines by key.
 std::string reference_path();

@@ -9,11 +9,12 @@
 //     kept whole (Kept/...);
 //   * the births whose runs decide the conditions of a source line or a
 //     profession table's row are checked when that line or row no longer stands
-//     as it was (ChangedLines...): what a change can move;
+//     as it was (ChangedLines/..., in shards): what a change can move;
 //   * every birth is checked by the whole corpus (Exhaustive/..., labelled
 //     "exhaustive" for ctest), which runs once, in the sanitized pass
 //     (scripts/sanitized-tests.sh), as the typed values of tests_mainwin do;
 //     the everyday `ctest -LE exhaustive` leaves it out.
+// CorpusFresh fails when the corpus no longer fits the code: a pick anew is due.
 //
 // A birth whose lines differ fails with the birth as it is typed into the
 // program and, for each line of rules kept whole, the rows gained and lost. When
@@ -25,11 +26,14 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "corpus/corpus.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -120,18 +124,130 @@ TEST_P(Corpus, EveryBirthGetsTheKeptRulesChartAndRanking) { check_births(GetPara
 INSTANTIATE_TEST_SUITE_P(Kept, Corpus, ::testing::ValuesIn(groups(true)), group_name);
 INSTANTIATE_TEST_SUITE_P(Exhaustive, Corpus, ::testing::ValuesIn(groups(false)), group_name);
 
+// --- What a change reaches ----------------------------------------------------------
+
+// The births of the lines a change reaches run in this many shards, each a
+// ctest case under the processor-time limit; a change that reaches more
+// births than this, or leaves more lines that deciders.txt no longer finds,
+// asks for a pick anew instead (CorpusFresh).
+constexpr int kChangedLinesShards = 4;
+constexpr std::size_t kMostChangedBirths = 1500;
+constexpr int kMostGoneLines = 40;
+
+
+const char* const kPickAnew =
+    "pick the corpus anew: tools/corpus_pick.py --write, then build/tests_corpus --rewrite "
+    "(tests/corpus/README.md)";
+
+// How the corpus stands to the code: a change that leaves it behind fails here
+// with the lines and the command that picks it anew.
+TEST(CorpusFresh, TheDecidersFitTheCode) {
+    const CorpusChanges c = corpus_changes(true);
+    std::string unknown;
+    for (const ConditionLine& line : c.unknown)
+        unknown += "\n  " + line.where + (line.line ? ":" + std::to_string(line.line) : "") + ": " + line.text;
+    EXPECT_TRUE(c.unknown.empty()) << c.unknown.size()
+                                   << " lines hold a comparison or a branch that no birth of the corpus is known to "
+                                      "decide (changed or added since the pick):"
+                                   << unknown << "\n"
+                                   << kPickAnew;
+    std::string gone;
+    for (const auto& [where, count] : c.gone) gone += "\n  " + where + ": " + std::to_string(count);
+    EXPECT_LE(c.gone_lines, kMostGoneLines)
+        << "deciders.txt keeps births for " << c.gone_lines << " lines that no longer stand:" << gone << "\n"
+        << kPickAnew;
+    EXPECT_LE(c.births.size(), kMostChangedBirths)
+        << "the lines that no longer stand reach " << c.births.size() << " births, more than a run checks\n"
+        << kPickAnew;
+}
+
+class ChangedLines : public ::testing::TestWithParam<int> {};
+
 // A line of the reading code (or a condition of a profession table) that no
 // longer stands as the reference knew it: the births that decide its
 // conditions get their kept lines, so that a changed bound or comparison is
 // caught where a birth meets it.
-TEST(ChangedLines, TheBirthsThatDecideAChangedLineGetTheirKeptLines) {
+TEST_P(ChangedLines, TheirBirthsGetTheirKeptLines) {
+    const std::vector<int> numbers = corpus_changes(false).births;
+    if (numbers.size() > kMostChangedBirths) GTEST_SKIP() << "too many births: CorpusFresh asks for a pick anew";
+    const std::size_t shard = static_cast<std::size_t>(GetParam());
+    const std::size_t first = numbers.size() * shard / kChangedLinesShards,
+                      last = numbers.size() * (shard + 1) / kChangedLinesShards;
+    if (first == last) GTEST_SKIP() << "no birth in this shard";
     std::vector<int> indexes;
-    for (const int n : births_of_changed_lines()) {
-        const CorpusBirth* b = corpus_birth(n);
-        ASSERT_NE(b, nullptr) << "deciders.txt names birth " << n << ", which the corpus lacks";
+    for (std::size_t k = first; k < last; ++k) {
+        const CorpusBirth* b = corpus_birth(numbers[k]);
+        ASSERT_NE(b, nullptr) << "deciders.txt names birth " << numbers[k] << ", which the corpus lacks";
         indexes.push_back(static_cast<int>(b - corpus_births().data()));
     }
     check_births(indexes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, ChangedLines, ::testing::Range(0, kChangedLinesShards),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Shard" + std::to_string(info.param + 1) + "Of" +
+                                    std::to_string(kChangedLinesShards);
+                         });
+
+// A line holds a condition as the layout writes one: the tests above find the
+// lines a change reaches by it.
+TEST(ConditionLines, AreTheLinesWithAComparisonOrABranch) {
+    const std::pair<const char*, bool> cases[] = {
+        {"    if (x) return;", true},
+        {"    } else if (a) {", true},
+        {"    while (n) --n;", true},
+        {"    return a < b;", true},
+        {"    return lo >= 0 && hi <= 20;", true},
+        {"    const bool t = s.x == 4 ||", true},
+        {"        signweight(c, 3) >", true},  // an operator that ends its line
+        {"               != kNone;", true},    // and one that starts it
+        {"    std::vector<int> v;", false},
+        {"    std::cout << x >> y;", false},
+        {"    p->next = nullptr;", false},
+        {"    auto c = a <=> b;", false},
+        {"    notify(\"x < y\");", false},  // in a string
+        {"    f(); // when a < b", false},  // in a comment
+        {"    // if (x) return;", false},
+        {"#if VERSION > 2", false},
+        {"    verify (x);", false},
+    };
+    for (const auto& [line, holds] : cases) EXPECT_EQ(is_condition_line(line), holds) << line;
+}
+
+// What the sources say to a small deciders.txt: the lines it keeps that are
+// gone, with their births, and the condition lines it does not know.
+TEST(ConditionLines, ChangesAreFoundAgainstTheDeciders) {
+    TempFolder root;
+    const std::string folder = root.path().string() + "/src/natal";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/a.cpp") << "int f(int x) {\n"
+                                        "    if (x > 8) return 1;\n"  // changed: was x > 7
+                                        "    return x == 2;\n"        // kept
+                                        "}\n";
+    const auto hash = [](const char* line) { return text_hash(line); };
+    const std::string deciders =
+        "# a comment\n"
+        "src/natal/a.cpp\t" +
+        hash("if(x>7)return1;") +
+        "\t5,-2\n"
+        "src/natal/a.cpp\t" +
+        hash("returnx==2;") +
+        "\t9\n"
+        "src/natal/gone.cpp\t" +
+        hash("returny<3;") +
+        "\t-\n"
+        "notation\t" +
+        hash("P(3)<2") +
+        "\t11,5\n"
+        "notation\t" +
+        hash("P(4)<1") + "\t12\n";
+    const CorpusChanges c = corpus_changes_in(deciders, root.path().string(), {"P(3) < 2", "P(4) > 1"}, true);
+    EXPECT_EQ(c.births, (std::vector<int>{-2, 5, 12}));
+    EXPECT_EQ(c.gone, (std::map<std::string, int>{{"notation", 1}, {"src/natal/a.cpp", 1}, {"src/natal/gone.cpp", 1}}));
+    EXPECT_EQ(c.gone_lines, 3);
+    std::vector<std::string> unknown;
+    for (const ConditionLine& line : c.unknown) unknown.push_back(line.where + ":" + std::to_string(line.line));
+    EXPECT_EQ(unknown, (std::vector<std::string>{"src/natal/a.cpp:2", "notation:0"}));
 }
 
 // What the births checked at every run claim to reach, read from their kept

@@ -2,13 +2,16 @@
 // the program as it stands and runs no test: the one way the reference changes.
 // With --draws FIRST LAST it prints the lines of those draws of the corpus's
 // seed whole, with every run; with --birth N likewise the lines of the
-// corpus's birth of that number (a draw, or below 0 a birth picked by hand). In
-// the measuring build (scripts/cover-build.sh) --measure FILE FIRST LAST
-// LISTED measures those draws (the births picked by hand with the first) with
-// every run, listing for each goal up to LISTED runs that met it;
-// --measure-runs FILE LIST LISTED measures the births and runs a list names,
-// and --measure-corpus FILE LISTED the corpus itself (corpus/measure.h).
-// tools/corpus_pick.py reads what they write.
+// corpus's birth of that number (a draw, or below 0 a birth picked by hand).
+// With --condition-lines it prints each line of the reading code that holds a
+// comparison or a branch, and each condition of the profession tables, as
+// "where TAB hash TAB line" (the pick names them in deciders.txt). In the
+// measuring build (scripts/cover-build.sh) --measure FILE FIRST LAST LISTED
+// measures those draws (the births picked by hand with the first) with every
+// run, listing for each goal up to LISTED runs that met it; --measure-runs FILE
+// LIST LISTED measures the births and runs a list names, and --measure-corpus
+// FILE LISTED the corpus itself (corpus/measure.h). tools/corpus_pick.py reads
+// what they write.
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -21,6 +24,10 @@
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--rewrite") == 0) {
         std::cout << "written " << rewrite_reference() << " (" << corpus_births().size() << " births)\n";
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--condition-lines") == 0) {
+        for (const ConditionLine& c : condition_lines()) std::cout << c.where << '\t' << c.hash << '\t' << c.line << '\n';
         return 0;
     }
     if (argc == 4 && std::strcmp(argv[1], "--draws") == 0) {
