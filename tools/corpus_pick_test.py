@@ -8,6 +8,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import corpus_pick as cp  # noqa: E402
+import corpus_review as cr  # noqa: E402
 
 
 def goal(site, kind):
@@ -146,6 +147,26 @@ class Stable(unittest.TestCase):
         chosen = {3: 0, 4: 0, 5: 0}
         self.assertEqual(cp.always_checked(chosen, decided, kept={5}), {3, 4, 5})
         self.assertEqual(cp.always_checked(chosen, decided, kept={6}), {3, 4})
+
+
+class Review(unittest.TestCase):
+    """What tools/corpus_review.py finds moved between two references."""
+
+    def test_moved_added_and_left_out_births(self):
+        before = cr.parse("# a comment\n"
+                          "185 birth: 1951-6-15\n185 natal: a:1,2\n185 messages:\n"
+                          "-2 birth: 1946-1-11\n-2 natal: #" + cp.fnv("b:3")[:8] + "\n"
+                          "7 birth: 2000-1-1\n7 vedic: #" + cp.fnv("v:1")[:8] + "\n"
+                          "9 birth: 1990-1-1\n")
+        now = cr.parse("185 birth: 1951-6-15\n185 natal: a:1,3\n185 messages:\n"
+                       "-2 birth: 1946-1-11\n-2 natal: b:3\n"
+                       "7 birth: 2000-1-1\n7 vedic: #" + cp.fnv("v:2")[:8] + "\n"
+                       "11 birth: 1980-1-1\n")
+        self.assertEqual(before["185 messages"], "")
+        # A hash and the whole line it stands for are the same line.
+        self.assertEqual(cr.compare(before, now), ([7, 185], [11], [9]))
+        # The old reference keeps 185's lines whole: no build of the old code for it.
+        self.assertEqual(cr.whole_before(before, [7, 185]), [185])
 
 
 if __name__ == "__main__":

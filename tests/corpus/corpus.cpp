@@ -598,8 +598,7 @@ std::string line_difference(const std::string& key, const std::string& kept, con
     if (is_kept_hash(kept)) {
         if (kept == kept_hash(now)) return "";
         return "  " + key + ": kept as its hash, now\n    " + now +
-               "\n    (build/tests_corpus --birth " + key.substr(0, key.find(' ')) +
-               " on the code before the change prints the line as it was)\n";
+               "\n    (tools/corpus_review.py builds the code before the change and says what moved)\n";
     }
     const std::string report = key.substr(key.find(' ') + 1);
     if (!is_rule_line(report)) return "  " + key + "\n    kept: " + kept + "\n    now:  " + now + "\n";

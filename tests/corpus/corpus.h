@@ -169,6 +169,11 @@ std::string reference_path();
 BirthLines read_reference(const std::set<int>& births = {});
 // Writes every birth's lines into the reference file; returns the file's name.
 std::string rewrite_reference();
+// For each of these births (whole lines as kept_text writes them, as the code
+// before a change gave them), what the code as it stands gives otherwise, in
+// words; "" when nothing differs.
+std::string review_births(const std::string& before);
+
 // What differs between a kept line and the line of this run, for a developer:
 // for lines of rules the rows gained and lost (as "routine@case:id", with a count
 // when more than once), for the others both lines; "" when they are equal.

@@ -299,3 +299,32 @@ std::string rewrite_reference() {
     write_compressed(reference_path(), text.str());
     return reference_path();
 }
+
+std::string review_births(const std::string& before) {
+    const BirthLines was = parse_lines(before, {}, "the lines before the change");
+    std::set<int> numbers;
+    for (const auto& [key, line] : was) numbers.insert(std::atoi(key.c_str()));
+    std::string out;
+    BirthRecorder recorder;
+    for (const int n : numbers) {
+        const CorpusBirth* b = corpus_birth(n);
+        if (!b) {
+            out += "birth " + std::to_string(n) + " is no longer in the corpus\n";
+            continue;
+        }
+        CorpusBirth whole = *b;
+        whole.always = true;
+        const BirthLines now = parse_lines(kept_text(whole, recorder), {}, "the lines now");
+        const std::string prefix = std::to_string(n) + " ";
+        std::set<std::string> keys;
+        for (auto it = was.lower_bound(prefix); it != was.end() && it->first.starts_with(prefix); ++it) keys.insert(it->first);
+        for (const auto& [key, line] : now) keys.insert(key);
+        std::string difference;
+        for (const std::string& key : keys) {
+            const auto w = was.find(key), x = now.find(key);
+            difference += line_difference(key, w == was.end() ? "" : w->second, x == now.end() ? "" : x->second);
+        }
+        if (!difference.empty()) out += typed_form(*b) + "\n" + difference;
+    }
+    return out;
+}

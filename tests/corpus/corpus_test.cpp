@@ -20,8 +20,8 @@
 // program and, for each line of rules kept whole, the rows gained and lost. When
 // the change is meant, rewrite the reference with
 //     build/tests_corpus --rewrite
-// (never done by the tests themselves), read the difference for sense and name
-// it in the closing note of the change.
+// (never done by the tests themselves), read what moved with
+// tools/corpus_review.py and name it in the closing note of the change.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -248,6 +248,30 @@ TEST(ConditionLines, ChangesAreFoundAgainstTheDeciders) {
     std::vector<std::string> unknown;
     for (const ConditionLine& line : c.unknown) unknown.push_back(line.where + ":" + std::to_string(line.line));
     EXPECT_EQ(unknown, (std::vector<std::string>{"src/natal/a.cpp:2", "notation:0"}));
+}
+
+// What tools/corpus_review.py prints for a birth: nothing where its lines are
+// as they were; else the birth as typed and what moved, in words.
+TEST(CorpusReview, SaysInWordsWhatABirthsLinesGainedAndLost) {
+    const CorpusBirth& b = corpus_births().front();
+    BirthRecorder recorder;
+    const std::string lines = kept_text(b, recorder, true);
+    EXPECT_EQ(review_births(lines), "");
+
+    // Before the change the natal line had a row more and the chart another sign.
+    const std::string n = std::to_string(b.number);
+    std::string before;
+    std::istringstream in(lines);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with(n + " natal: ")) line += " gone_table:x1";
+        if (line.starts_with(n + " chart: ")) line = n + " chart: asc=13";
+        before += line + "\n";
+    }
+    const std::string review = review_births(before);
+    EXPECT_TRUE(review.starts_with(typed_form(b) + "\n")) << review;
+    EXPECT_NE(review.find("  " + n + " natal:\n    lost   gone_table:x1\n"), std::string::npos) << review;
+    EXPECT_NE(review.find("  " + n + " chart\n    kept: asc=13\n    now:  asc="), std::string::npos) << review;
+    EXPECT_EQ(review.find(" vedic"), std::string::npos) << review;
 }
 
 // What the births checked at every run claim to reach, read from their kept

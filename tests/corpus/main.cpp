@@ -1,9 +1,12 @@
 // The corpus test program. With --rewrite it writes the reference anew from
 // the program as it stands and runs no test: the one way the reference changes.
-// With --draws FIRST LAST it prints the lines of those draws of the corpus's
-// seed whole, with every run; with --birth N likewise the lines of the
-// corpus's birth of that number (a draw, or below 0 a birth picked by hand).
-// With --condition-lines it prints each line of the reading code that holds a
+// With --births N ... it prints the lines of the corpus's births of those
+// numbers (draws, or below 0 births picked by hand) whole; --review FILE reads
+// such lines as the code before a change printed them and prints, birth by
+// birth, what the code as it stands gives otherwise, in words
+// (tools/corpus_review.py runs both). With --draws FIRST LAST it prints the
+// lines of those draws of the corpus's seed whole, with every run. With
+// --condition-lines it prints each line of the reading code that holds a
 // comparison or a branch, and each condition of the profession tables, as
 // "where TAB hash TAB line" (the pick names them in deciders.txt). In the
 // measuring build (scripts/cover-build.sh) --measure FILE FIRST LAST LISTED
@@ -15,6 +18,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 
 #include "corpus/corpus.h"
@@ -37,14 +41,25 @@ int main(int argc, char** argv) {
         for (int n = first; n <= last; ++n) std::cout << kept_text(draws[static_cast<std::size_t>(n - 1)], recorder, true);
         return 0;
     }
-    if (argc == 3 && std::strcmp(argv[1], "--birth") == 0) {
-        const CorpusBirth* b = corpus_birth(std::stoi(argv[2]));
-        if (!b) {
-            std::cerr << "the corpus has no birth " << argv[2] << " (tests/corpus/chosen.txt)\n";
+    if (argc >= 3 && std::strcmp(argv[1], "--births") == 0) {
+        BirthRecorder recorder;
+        for (int i = 2; i < argc; ++i) {
+            const CorpusBirth* b = corpus_birth(std::stoi(argv[i]));
+            if (!b) {
+                std::cerr << "the corpus has no birth " << argv[i] << " (tests/corpus/chosen.txt)\n";
+                return 1;
+            }
+            std::cout << kept_text(*b, recorder, true);
+        }
+        return 0;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--review") == 0) {
+        std::ifstream in(argv[2], std::ios::binary);
+        if (!in) {
+            std::cerr << "cannot read " << argv[2] << "\n";
             return 1;
         }
-        BirthRecorder recorder;
-        std::cout << kept_text(*b, recorder, true);
+        std::cout << review_births(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
         return 0;
     }
     if (argc == 6 && std::strcmp(argv[1], "--measure") == 0) {
