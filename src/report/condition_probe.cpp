@@ -56,23 +56,16 @@ void give_bounds(Site& site) {
 }  // namespace
 
 double moved(const char* number, int step) {
-    // The digits as one whole number, the point put back after moving it, so
-    // that the result is the number the moved text reads as.
+    // The digits as one whole number, moved, and read back with the point where
+    // it stood ("131e-1" is the decimal 13.1 the moved text "13.1" reads as).
     const std::string text(number);
-    const bool negative = text.starts_with('-');
     const std::size_t point = text.find('.');
     std::string digits;
     for (const char c : text)
         if (c >= '0' && c <= '9') digits += c;
-    const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
-    long long whole = std::stoll(digits) * (negative ? -1 : 1) + step;
-    const bool below_zero = whole < 0;
-    std::string out = std::to_string(below_zero ? -whole : whole);
-    if (decimals > 0) {
-        if (static_cast<int>(out.size()) <= decimals) out.insert(0, static_cast<std::size_t>(decimals + 1) - out.size(), '0');
-        out.insert(out.size() - static_cast<std::size_t>(decimals), ".");
-    }
-    return std::strtod(((below_zero ? "-" : "") + out).c_str(), nullptr);
+    const long long whole = std::stoll(digits) * (text.starts_with('-') ? -1 : 1) + step;
+    const std::size_t decimals = point == std::string::npos ? 0 : text.size() - point - 1;
+    return std::strtod((std::to_string(whole) + "e-" + std::to_string(decimals)).c_str(), nullptr);
 }
 
 Registrar::Registrar(Site* sites, int count) {
