@@ -39,8 +39,10 @@ namespace {
 
 // The births run in groups: one test case a group, so that ctest and the
 // sanitized shards spread them over the cores without starting the program
-// once a birth.
-constexpr int kGroupSize = 64;
+// (and reading the reference) once a birth. The births of every run go in
+// two groups, the whole corpus in groups of 64.
+constexpr std::size_t kKeptGroups = 2;
+constexpr std::size_t kGroupSize = 64;
 
 struct Group {
     std::vector<int> births;  // indexes into corpus_births()
@@ -59,10 +61,13 @@ void PrintTo(const Group& g, std::ostream* os) {
 
 std::vector<Group> groups(bool always_only) {
     const std::vector<CorpusBirth>& births = corpus_births();
+    std::vector<int> chosen;
+    for (int i = 0; i < static_cast<int>(births.size()); ++i)
+        if (!always_only || births[static_cast<std::size_t>(i)].always) chosen.push_back(i);
+    const std::size_t size = always_only ? (chosen.size() + kKeptGroups - 1) / kKeptGroups : kGroupSize;
     std::vector<Group> out;
-    for (int i = 0; i < static_cast<int>(births.size()); ++i) {
-        if (always_only && !births[static_cast<std::size_t>(i)].always) continue;
-        if (out.empty() || out.back().births.size() == kGroupSize) out.emplace_back();
+    for (const int i : chosen) {
+        if (out.empty() || out.back().births.size() == size) out.emplace_back();
         out.back().births.push_back(i);
     }
     return out;
@@ -127,10 +132,10 @@ INSTANTIATE_TEST_SUITE_P(Exhaustive, Corpus, ::testing::ValuesIn(groups(false)),
 // --- What a change reaches ----------------------------------------------------------
 
 // The births of the lines a change reaches run in this many shards, each a
-// ctest case under the processor-time limit; a change that reaches more
+// ctest case far inside the processor-time limit; a change that reaches more
 // births than this, or leaves more lines that deciders.txt no longer finds,
 // asks for a pick anew instead (CorpusFresh).
-constexpr int kChangedLinesShards = 4;
+constexpr int kChangedLinesShards = 2;
 constexpr std::size_t kMostChangedBirths = 1500;
 constexpr int kMostGoneLines = 40;
 
