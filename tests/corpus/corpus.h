@@ -115,12 +115,9 @@ BirthLines record_birth(const CorpusBirth& b);
 // each line but the typed birth.
 std::string kept_text(const CorpusBirth& b, BirthRecorder& recorder, bool whole = false);
 
-// A file of the corpus in the source tree (tests/corpus/NAME).
+// A file of the corpus in the source tree (tests/corpus/NAME); the large ones
+// are kept compressed (support/compressed_files.h).
 std::string corpus_file(const char* name);
-// The large files of the corpus are kept compressed (xz): read whole, and
-// written whole in place of the old.
-std::string read_compressed(const std::string& path);
-void write_compressed(const std::string& path, const std::string& text);
 
 // The hash a line is named by (64-bit FNV-1a, 16 hexadecimal digits); the
 // picking tool computes the same.
