@@ -567,8 +567,10 @@ def main():
     print(f"{len(chosen)} births ({sum(1 for r in chosen.values() if r & 1)} with the year forecast, "
           f"{sum(1 for r in chosen.values() if r & 2)} with the forecast by days), {cost / 1000:.1f} G instructions; "
           f"{len(always)} checked at every run, {sum(cost_of(chosen[b]) for b in always) / 1000:.1f} G instructions")
+    runs_changed = sorted((b for b in chosen if b in standing and chosen[b] != standing[b][0]),
+                          key=lambda b: run_order((b, "personal")))
     print(f"against the corpus as it stood: {len(added)} births added {added[:30]}, "
-          f"{len(dropped)} left out {dropped[:30]}")
+          f"{len(dropped)} left out {dropped[:30]}, {len(runs_changed)} kept with other runs {runs_changed[:30]}")
     steady = reached - unsteady
     print(f"{len(steady)} goals the pool meets steadily, {len(unsteady)} only after another birth")
     print_measure("the corpus as it stood", measure_table(sites, steady, decided_before))

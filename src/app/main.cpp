@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     // "Рассчитать" of the personal horoscope also draws the square chart.
     std::shared_ptr<DatabaseHandlers> databases = connect_main_window(session);
     CityPickerWindow city_picker(session, databases->picker);
-    session.mainwin.hide_city_picker = [&city_picker] { city_picker.hide(); };
+    session.hide_city_picker = [&city_picker] { city_picker.hide(); };
     // The event-date form of the life-event buttons.
     EventFormWindow event_form(session);
 

@@ -6,13 +6,17 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
 #include <QString>
 #include <QTranslator>
+#include <QTreeView>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -95,9 +99,33 @@ QString russian_file_size(long long bytes) {
 }
 
 void russian_file_columns(QFileDialog& dialog) {
-    // The system's own dialog is in the system's language and takes no model.
-    if (!dialog.testOption(QFileDialog::DontUseNativeDialog) || dialog.proxyModel()) return;
+    // The system's own dialog is in the system's language and takes no model;
+    // Qt's own is a dialog of widgets, whether asked for (Vortanel's «Сохранить
+    // как…») or taken because the system has none (the print dialog's file).
+    auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!details || dialog.testAttribute(Qt::WA_DontShowOnScreen) || dialog.proxyModel()) return;
     dialog.setProxyModel(new RussianFileColumns(&dialog));
+
+    // Each column as wide as what it holds, the names taking the room left;
+    // where the names and the other columns need more room than the dialog
+    // has, the dialog grows, as far as its screen lets it.
+    QHeaderView* header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(kFileName, QHeaderView::Stretch);
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    if (!files) return;
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, &dialog, [&dialog, details, header] {
+        const QAbstractItemView* view = details;
+        int wanted = 0;
+        for (int c = 0; c < header->count(); ++c)
+            if (!header->isSectionHidden(c)) wanted += std::max(view->sizeHintForColumn(c), header->sectionSizeHint(c));
+        const int missing = wanted - details->viewport()->width();
+        if (missing <= 0) return;
+        int width = dialog.width() + missing;
+        if (const QScreen* screen = dialog.screen()) width = std::min(width, screen->availableGeometry().width());
+        dialog.resize(std::max(width, dialog.width()), dialog.height());
+    });
 }
 
 QTranslator* install_qt_russian(QCoreApplication& app) {

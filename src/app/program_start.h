@@ -19,9 +19,11 @@ QTranslator* install_qt_russian(QCoreApplication& app);
 
 // Gives a file dialog of Qt's own (not the system's) columns written in
 // Russian: Qt writes the sizes and dates by the system's locale, which need not
-// be Russian, and its translation lacks the word for a folder. Done to every
-// file dialog once install_qt_russian has run; a dialog that already has a
-// proxy model of its own keeps it.
+// be Russian, and its translation lacks the word for a folder. Each column is
+// as wide as what it holds, and the dialog grows where they need more room.
+// Done to every file dialog once install_qt_russian has run, whoever opens it
+// (the print dialog's choice of a file too); a dialog that already has a proxy
+// model of its own keeps it.
 void russian_file_columns(QFileDialog& dialog);
 
 // A size as the file dialog shows it: "300 байт", "2,93 КБ", "1,5 МБ".

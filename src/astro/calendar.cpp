@@ -148,9 +148,19 @@ bool julian_day_to_date(AstroState& st, double run_kind, double forecast_mode) {
 
 void date_roll_over_after_increment(AstroState& st) {
     roll_date_forward(st.work_day, st.work_month, st.work_year);
-    // The solar-search day lives in the forecast month: when the forecast date
-    // moves into the next month, the search day starts that month afresh.
-    if (roll_date_forward(st.forecast_day, st.forecast_month, st.forecast_year)) st.solar_search_day = 1;
+    // The solar-search day lives in the forecast month. A search day on the
+    // forecast date moves into the next month with it and starts that month
+    // afresh. A forecast day past the end of a month the search day lies
+    // within (29 February of a common year while the search stands on the
+    // 28th) stays on the month's last day: rolling it would move the month
+    // under the search day, and the return found on 28 February would read
+    // as 1 February.
+    const int length = days_in_month(st.forecast_month, st.forecast_year);
+    const bool search_day_within = st.solar_search_day >= 1 && std::floor(st.solar_search_day) <= length;
+    if (length > 0 && std::floor(st.forecast_day) > length && search_day_within)
+        st.forecast_day = length;
+    else if (roll_date_forward(st.forecast_day, st.forecast_month, st.forecast_year))
+        st.solar_search_day = 1;
     roll_date_forward(st.solar_search_day, st.forecast_month, st.forecast_year);
 }
 
@@ -159,6 +169,7 @@ bool date_step_back_one_day(AstroState& st, double run_kind, double forecast_mod
     const bool any_forecast = forecast_mode != kForecastByDays;
 
     // The forecast date of the year forecast (not in a rectification run).
+    const bool forecast_date_back = year_forecast && run_kind != 2 && st.forecast_day < 1;
     if (year_forecast && run_kind != 2) roll_date_back(st.forecast_day, st.forecast_month, st.forecast_year);
 
     bool day_box_lock = false;
@@ -194,7 +205,10 @@ bool date_step_back_one_day(AstroState& st, double run_kind, double forecast_mod
         }
     }
 
-    if (year_forecast && st.solar_search_day < 1) st.solar_search_day = st.forecast_day;
+    // A search day that stood on the forecast date goes back with it; one stepped
+    // back alone (a solar return on the last day of the month before the
+    // birthday's) ends the month before, its month and year with it.
+    if (forecast_date_back && st.solar_search_day < 1) st.solar_search_day = st.forecast_day;
     if (st.forecast_month != 0 && st.solar_search_day < 1)
         roll_date_back(st.solar_search_day, st.forecast_month, st.forecast_year);
 

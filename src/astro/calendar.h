@@ -64,8 +64,10 @@ double julian_day_from_date(AstroState& st, int year, int month, int day, const 
 bool julian_day_to_date(AstroState& st, double run_kind, double forecast_mode);
 
 // After a caller added one to a day: moves every date record whose day has run
-// past the end of its month into the next month (and year). When the forecast
-// date moves on, solar_search_day, which shares its month, restarts at 1.
+// past the end of its month into the next month (and year). solar_search_day
+// shares the forecast date's month: when the two move on together, the search
+// day restarts at 1; a forecast day past the end of a month the search day lies
+// within stays on the month's last day, so that the search day keeps its month.
 void date_roll_over_after_increment(AstroState& st);
 
 // After a caller subtracted one from a day: moves every date record whose day fell
@@ -73,7 +75,9 @@ void date_roll_over_after_increment(AstroState& st);
 // and carries the forecast date and solar_search_day along as the forecasts
 // expect, as forecast_mode (the kind of forecast running) asks. The forecast
 // date of the year forecast steps back only outside a rectification run
-// (run_kind 2). Returns true when the working date was stepped back into the
-// previous month in the forecast by days (or a run that is no forecast): the
-// month box then no longer speaks for the date (the caller's day-box lock).
+// (run_kind 2); a search day that fell below 1 with it takes the forecast day,
+// one that fell alone ends the month before. Returns true when the working date
+// was stepped back into the previous month in the forecast by days (or a run
+// that is no forecast): the month box then no longer speaks for the date (the
+// caller's day-box lock).
 bool date_step_back_one_day(AstroState& st, double run_kind, double forecast_mode);

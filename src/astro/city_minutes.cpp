@@ -6,3 +6,13 @@ bool coordinate_minutes_are_hundredths(const Var& city_id) {
     const double id = city_id.num();
     return id > 0 && id < city_id_first_minutes;
 }
+
+double latitude_minutes_as_degrees(double minutes, const Var& city_id) {
+    return coordinate_minutes_are_hundredths(city_id) ? minutes / 100 : minutes / 60;
+}
+
+double longitude_minutes_as_degrees(double minutes, const Var& city_id) {
+    return coordinate_minutes_are_hundredths(city_id) && minutes >= 60 ? minutes / 100 : minutes / 60;
+}
+
+double minutes_with_sign_of(double degrees, double fraction) { return degrees < 0 && fraction > 0 ? -fraction : fraction; }

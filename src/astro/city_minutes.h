@@ -10,3 +10,12 @@
 // (7113) keep hundredths; coordinates typed by hand or loaded from the people
 // database with no city picked (city id unset or 0) are always arc minutes.
 bool coordinate_minutes_are_hundredths(const Var& city_id);
+
+// The place minutes as a fraction of a degree, the sign not applied yet.
+// Latitude minutes: hundredths when the city convention says so. Longitude
+// minutes: under that convention hundredths from 60 on (arc minutes below).
+double latitude_minutes_as_degrees(double minutes, const Var& city_id);
+double longitude_minutes_as_degrees(double minutes, const Var& city_id);
+
+// South and west: the minutes take the sign of the degrees.
+double minutes_with_sign_of(double degrees, double fraction);

@@ -3,9 +3,9 @@
 
 #include <array>
 
-// The working date and time and the zone of the place. Vortanel's data-entry
-// handlers and city picker keep these in step with the main window's boxes as
-// the user types, so its session keeps them from one calculation to the next.
+// The working date and time and the zone of the place. Vortanel works them out
+// when a calculation starts, from the boxes and the natal chart it starts from
+// (core/entry_values.h), and keeps them from no calculation to the next.
 struct WorkingDateAndZone {
     // The working date and time of the run. work_day may carry a fraction of a day
     // after julian_day_to_date.

@@ -136,6 +136,8 @@ double lenient(std::string_view text) {
 
 std::string display(double x) { return plain_form(x, ','); }
 
+std::string display_rounded(double x, int decimals) { return display(round_half_even(x, decimals)); }
+
 std::string report_item(double x) {
     std::string out;
     append_report_item(out, x);

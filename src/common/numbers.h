@@ -26,6 +26,10 @@ void append_report_item(std::string& out, double x);
 // ("-0,5", "12", "3,25"): what a box shows when code puts a number into it.
 std::string display(double x);
 
+// The display form of x rounded half to even at `decimals` ("0,75" for
+// 0.745105800755709 at 2): a number shown beside others of that many decimals.
+std::string display_rounded(double x, int decimals);
+
 // The same number with a decimal point, for data hand-over files ("0.5", "-12.25").
 std::string data_form(double x);
 

@@ -138,6 +138,11 @@ std::string right_chars(std::string_view utf8, std::size_t n) {
 
 std::string first_line(std::string_view text) { return std::string(text.substr(0, text.find_first_of("\r\n"))); }
 
+void append_apart(std::string& text, std::string_view piece) {
+    if (!text.empty() && !piece.empty() && text.back() != ' ' && piece.front() != ' ') text += ' ';
+    text += piece;
+}
+
 void append_cp1251(std::string& out, std::string_view utf8) {
     // Every character takes at least one byte in UTF-8 and exactly one here, so
     // the output never outgrows the input. Report lines are mostly ASCII and

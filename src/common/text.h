@@ -18,6 +18,12 @@ std::string right_chars(std::string_view utf8, std::size_t n);
 // The text up to its first line break (CR or LF), without it.
 std::string first_line(std::string_view text);
 
+// Appends `piece` to a text that sets names and numbers side by side, one blank
+// before it where the text ends in something else than a blank. The program's
+// display names are padded with blanks to a column, but one that fills its
+// column ("Меркурий") would otherwise run into what follows ("МеркурийЛуна").
+void append_apart(std::string& text, std::string_view piece);
+
 // UTF-8 to Windows-1251 bytes; a character with no Windows-1251 byte becomes '?'.
 std::string to_cp1251(std::string_view utf8);
 // The same bytes appended to a buffer (which utf8 must not view into).

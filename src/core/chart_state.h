@@ -54,16 +54,6 @@ inline constexpr int kSecondPersonDay = 47;
 inline constexpr int kSecondPersonHour = 48;
 inline constexpr int kSecondPersonMinute = 49;
 
-// The slots above that the data-entry handlers and the city picker keep in step
-// with the boxes as the user types: the birth date, the forecast place, the last
-// chosen city and the second person. They belong to what the user typed, not to
-// a calculation, and outlive it.
-constexpr bool is_entry_slot(int slot) {
-    return (slot >= kBirthDay && slot <= kBirthYear) ||
-           (slot >= kForecastLongitudeDegrees && slot <= kForecastLatitudeMinutes) || slot == kLastCityId ||
-           (slot >= kSecondPersonYear && slot <= kSecondPersonMinute);
-}
-
 // The month, year and day of the date being computed.
 inline constexpr int kComputedMonth = 51;
 inline constexpr int kComputedYear = 52;

@@ -5,6 +5,7 @@
 
 #include "common/error_words.h"
 #include "core/calculation_error.h"
+#include "core/entry_values.h"
 #include "report/report_channels.h"
 
 void CalculationPlatform::show_text_file(const std::string& path) {
@@ -26,50 +27,27 @@ Session::Session(Platform& p, std::filesystem::path dir)
 
 Session::~Session() = default;
 
-void Session::reset_calculation_state(const CalculationState& base) {
+void Session::begin_calculation(CalculationKind kind) {
     report_files.close_all();
-    // What the user typed outlives the calculation: the working date and zone and
-    // the entry slots of the run's record.
-    const WorkingDateAndZone typed = *this;
-    const ChartStateRecord record = chart_state;
-    static_cast<CalculationState&>(*this) = base;
-    static_cast<WorkingDateAndZone&>(*this) = typed;
-    for (int slot = 0; slot < static_cast<int>(chart_state.size()); ++slot)
-        if (is_entry_slot(slot)) chart_state[slot] = record[slot];
+    const bool on_the_chart = kind == CalculationKind::Forecast || kind == CalculationKind::LastChart;
+    if (on_the_chart && natal_chart)
+        static_cast<CalculationState&>(*this) = natal_chart->state;
+    else
+        static_cast<CalculationState&>(*this) = CalculationState{};
     // The channel memories and the profession buffer start unset in every
     // calculation, whatever the natal run left.
     report = ReportState{};
+    derive_entry_values(*this);
 }
 
-void Session::begin_personal_horoscope() {
-    reset_calculation_state(CalculationState{});
-    natal_handover_.reset();
-}
-
-void Session::begin_rectification() {
-    reset_calculation_state(CalculationState{});
-    natal_handover_.reset();
-}
-
-void Session::begin_forecast() {
-    // The first forecast after a natal run keeps what that run left; every later
-    // forecast starts from the same copy.
-    if (!natal_handover_) {
-        natal_handover_ = std::make_unique<CalculationState>(static_cast<const CalculationState&>(*this));
-        // The natal run's mark for its own progression stage is no part of the
-        // chart: a forecast computes its progressions as if the program had just
-        // started.
-        natal_handover_->chart_state[kProgressionStatus] = Var();
-    }
-    reset_calculation_state(*natal_handover_);
-}
-
-void Session::begin_calculation(CalculationKind kind) {
-    switch (kind) {
-        case CalculationKind::PersonalHoroscope: begin_personal_horoscope(); break;
-        case CalculationKind::Rectification: begin_rectification(); break;
-        case CalculationKind::Forecast: begin_forecast(); break;
-    }
+void Session::keep_natal_chart() {
+    auto chart = std::make_shared<NatalChart>();
+    chart->state = *this;
+    // The natal run's mark for its own progression stage is no part of the
+    // chart: a forecast computes its progressions as if the program had just
+    // started.
+    chart->state.chart_state[kProgressionStatus] = Var();
+    natal_chart = std::move(chart);
 }
 
 namespace {
@@ -82,9 +60,8 @@ bool stopped(Session& s, const std::string& message) {
     return false;
 }
 
-// The run of run_calculation and run_on_last_calculation; kind is null for a run
-// that begins no calculation.
-bool run_staged(Session& s, const CalculationKind* kind, const std::function<bool()>& body) {
+// The run of run_calculation and run_on_last_calculation.
+bool run_staged(Session& s, CalculationKind kind, const std::function<bool()>& body) {
     // Whatever way the run ends without completing (an exception included),
     // nothing of it reaches the folder, nothing of it is shown, and the report
     // box shows again what is on disk.
@@ -100,7 +77,7 @@ bool run_staged(Session& s, const CalculationKind* kind, const std::function<boo
         }
     } staged{s};
     try {
-        if (kind) s.begin_calculation(*kind);
+        s.begin_calculation(kind);
         begin_report_run(s);
         s.platform.hold_shows();
         if (!body()) return false;
@@ -123,11 +100,15 @@ bool run_calculation(Session& s, CalculationKind kind, const std::function<bool(
         bool was = flag;
         explicit Running(bool& f) : flag(f) { flag = true; }
         ~Running() { flag = was; }
-    } running{s.mainwin.calculation_running};
-    return run_staged(s, &kind, body);
+    } running{s.calculation_running};
+    if (!run_staged(s, kind, body)) return false;
+    if (kind == CalculationKind::PersonalHoroscope || kind == CalculationKind::Rectification) s.keep_natal_chart();
+    return true;
 }
 
-bool run_on_last_calculation(Session& s, const std::function<bool()>& body) { return run_staged(s, nullptr, body); }
+bool run_on_last_calculation(Session& s, const std::function<bool()>& body) {
+    return run_staged(s, CalculationKind::LastChart, body);
+}
 
 std::string work_folder_refusal(const std::filesystem::path& folder, int error_number) {
     const std::string where = "«" + folder.string() + "»";

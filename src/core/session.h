@@ -8,36 +8,26 @@
 // Lifetime of the state. Each personal horoscope, rectification and forecast
 // gives exactly what it would give as the first calculation after start-up; the
 // user never has to restart the program. This is structural: the state splits
-// into two parts.
+// into what a calculation computes and one short list of what survives a
+// command.
 //
-// - CalculationState (below) is everything a calculation computes: the chart
-//   arrays and status arrays, chart_state, the mode values, current_text, the
-//   report channel memories and the profession buffer (ReportState), and the
-//   run state of the natal, forecast, Vedic, profession and rectification stages
-//   (NatalState, ForecastState, VedicState, ProfessionState,
-//   RectificationRunState). Counters, once-only flags and
-//   additive arrays belong here, so they start from zero in every calculation.
-//   These structs must stay plain copyable values.
+// - CalculationState (below) is everything a calculation computes or works
+//   out: the chart arrays and status arrays, chart_state, the working date and
+//   zones, the mode values, current_text, the person of the chart, the report
+//   channel memories and the profession buffer (ReportState), and the run
+//   state of the natal, forecast, Vedic, profession and rectification stages
+//   and of the main window (MainwinState). Counters, once-only flags, additive
+//   arrays and values derived from the boxes belong here, so they start from
+//   zero in every calculation. These structs must stay plain copyable values.
 //
-// - What is handed over on purpose is kept:
-//   * the form model (the boxes' contents) and MainwinState (the run variables
-//     that the data-entry handlers keep in step with the boxes, the caption of
-//     the tab in front, the databases);
-//   * the values inside CalculationState that the data-entry handlers and the
-//     city picker set as the user types: the struct WorkingDateAndZone (the
-//     working date and time, the zone offsets and region code), which the
-//     astronomy library reads and which a calculation begins with as the user
-//     left it, and the entry slots of chart_state (is_entry_slot in
-//     core/chart_state.h). A new value the user types goes into one of these
-//     structs, or is named an entry slot where its slot is named;
-//   * the person: person_name, second_person_name, person_sex, and the code of
-//     the life event the user chose (life_event_code);
-//   * RectificationState: the life events the user entered and a held result;
-//   * for the forecasts, the natal chart: the first forecast after a personal
-//     horoscope or rectification keeps a copy of the calculation state as that
-//     run left it, and every forecast starts from this copy, so that one
-//     forecast cannot change the next;
-//   * the report files on disk (each driver deletes its own at its start).
+// - KeptAcrossCommands (below) is the list of what survives a command, each
+//   entry with its reason. Nothing else does: every command that calculates
+//   begins from a fresh CalculationState (a personal horoscope, a
+//   rectification) or from the natal chart of the list (a forecast, the
+//   firdaria, a held rectification result shown again), and works out from the
+//   list what the boxes state (derive_entry_values, core/entry_values.h), so
+//   that no value depends on the order the boxes were typed in, on a handler
+//   that did not run, or on what an earlier command wrote.
 //
 // A calculation writes where a stop cannot harm: run_calculation runs it on a
 // staged view of the working folder (report/report_files.h) and puts its files in
@@ -48,19 +38,19 @@
 // The session binds no handler of the main window: whoever makes the window (the
 // program, a test) binds them, all in one place (runs/wiring.h).
 //
-// A command handler runs its calculation through run_calculation, which calls
-// begin_personal_horoscope, begin_rectification or begin_forecast first, before
-// the handler sets anything of the run (forecast_mode, birth_time_accuracy ...).
-// Showing a held rectification result again is no new calculation: the personal
-// horoscope command then joins and shows the files in a run that begins none
-// (run_on_last_calculation); so does the firdaria list. No report file is
-// written, deleted or joined outside a run.
+// A command handler runs its calculation through run_calculation, which begins
+// it (begin_calculation) before the handler sets anything of the run
+// (forecast_mode, birth_time_accuracy ...), and keeps the natal chart of a
+// personal horoscope or rectification that completed. Showing a held
+// rectification result again and the firdaria list are no new calculations:
+// they run on the natal chart of the list (run_on_last_calculation). No report
+// file is written, deleted or joined outside a run.
 //
-// A command that calculates nothing (taking a partner's data, a city pick, the
-// firdaria list) changes no later result but through the boxes it fills and the
-// kept values that stand for them: it writes no value a calculation starts from
-// that the user did not type. tests/runs/command_pairs_test.cpp runs every
-// command before every calculation to hold this.
+// A command that calculates nothing (taking a partner's data, a city pick, a
+// life event entered) changes no later result but through the boxes it fills and
+// the entries of the list. tests/runs/replay_test.cpp holds this: each
+// calculation of a sequence of user actions against a new session that
+// receives only the actions that can bear on it.
 //
 // Within one calculation the stages' own order and carry-overs hold: a channel
 // memory, a once-only flag or a counter works across the stages and days of
@@ -70,8 +60,10 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,8 +76,10 @@
 #include "mainwin/formmain.h"
 #include "mainwin/mainwin_state.h"
 #include "natal/natal_state.h"
+#include "place/box_origin.h"
 #include "profession/profession_state.h"
 #include "rectification/rectification_state.h"
+#include "rectification/typed_birth.h"
 #include "report/report_files.h"
 #include "report/report_state.h"
 #include "vedic/vedic_state.h"
@@ -93,6 +87,7 @@
 namespace rules {
 class Recorder;
 }
+class Atlas;
 
 // Everything a calculation computes; fresh at the start of each calculation.
 struct CalculationState : AstroState {
@@ -140,17 +135,80 @@ struct CalculationState : AstroState {
     double house_search_result = 0;
     double house_search_mode = 0;
 
+    // The person of the chart: name (from the name box) and sex (a sex_code:
+    // kMale or kFemale, core/chart_state.h, from the options «М» and «Ж»); the
+    // partner «Ок» on «Совместимость» took, which no calculation reads.
+    std::string person_name, second_person_name;
+    double person_sex = 0;
+    // The life event a stage of the rectification is scoring (its candidate
+    // search goes through every code), 0 outside the search.
+    double life_event_code = 0;
+
     ReportState report;
     NatalState natal;
     ForecastState forecast;
     VedicState vedic;
     ProfessionState profession;
     RectificationRunState rectification_run;
+    MainwinState mainwin;
 };
 
-enum class CalculationKind { PersonalHoroscope,
-                             Rectification,
-                             Forecast };
+// A natal chart as its calculation left it (a personal horoscope, or a
+// rectification's chart of the rectified time), with the birth the boxes of
+// «Личный» stated for it.
+struct NatalChart {
+    CalculationState state;
+    std::optional<TypedBirth> birth;
+};
+
+// What survives a command, each entry with its reason. Every other value is
+// worked out again when a command starts.
+struct KeptAcrossCommands {
+    KeptAcrossCommands() = default;
+    KeptAcrossCommands(const KeptAcrossCommands&) = delete;
+    KeptAcrossCommands& operator=(const KeptAcrossCommands&) = delete;
+
+    // The texts of the boxes and options as they stand, the lists as they show
+    // them (what «База» lists in goro, what «Из Базы» lists in List1) and the tab
+    // in front: what the user typed, chose and sees.
+    Formmain form;
+    // Where each place and zone box's text came from (typed, a city picked, a
+    // person loaded, filled from the birth): a calculation takes a picked
+    // city's clock at its own date, and a box filled from the birth follows it.
+    BoxOrigins box_origins;
+    // The life events entered, with the natal chart they are measured from and
+    // the birth they belong to, and the event-date form with what was typed on
+    // it: they are the rectification's evidence.
+    RectificationState rectification;
+    // The natal chart the forecasts start from, with the birth it belongs to: a
+    // forecast is of the chart the user computed, never of boxes that state
+    // another birth. Also what «Фирдары» lists and what a held rectification
+    // result shows again. Empty until a natal calculation completes.
+    std::shared_ptr<NatalChart> natal_chart;
+    // The birth of the rectification result held: «Рассчитать» shows the
+    // rectified report again, instead of computing the typed time, while the
+    // boxes state this birth. Empty without a result.
+    std::optional<TypedBirth> held_rectification;
+    // The notices about a clock told so far: each is told once a program run.
+    std::set<std::string> notices_told;
+    // The years below 100 the user confirmed as meant, by box name, with the text
+    // confirmed: the question is not asked again while the box holds that text.
+    std::map<std::string, std::string> confirmed_short_years;
+    // The last answer to «На сколько дней прогноз?», which the question offers.
+    std::string last_day_count_answer;
+    // And outside the session, in the working folder: the people database
+    // (DB.sqlite and basa.txt, mainwin/people_db.h) and the report files of the
+    // last complete calculation.
+};
+
+enum class CalculationKind {
+    PersonalHoroscope,
+    Rectification,
+    Forecast,
+    // Works on the natal chart of the list without computing it again: the
+    // firdaria, a held rectification result shown again.
+    LastChart,
+};
 
 // The platform as a calculation sees it: a report file shown while the
 // calculation runs is shown once the calculation's files are in place, and not
@@ -198,27 +256,35 @@ private:
     std::vector<std::string> held_;
 };
 
-struct Session : CalculationState {
+struct Session : CalculationState, KeptAcrossCommands {
     explicit Session(Platform& platform, std::filesystem::path work_dir = std::filesystem::current_path());
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // Start of a calculation (see the top of this file). Each writes out the
+    // Start of a calculation (see the top of this file): the calculation state
+    // fresh, or the natal chart's for a forecast and the last chart's commands;
+    // then what the list states (derive_entry_values). Each writes out the
     // report files still open and may throw ReportFileError.
-    void begin_personal_horoscope();
-    void begin_rectification();
-    void begin_forecast();
     void begin_calculation(CalculationKind kind);
+    void begin_personal_horoscope() { begin_calculation(CalculationKind::PersonalHoroscope); }
+    // Keeps the calculation state as the natal chart the forecasts start from;
+    // run_calculation does so when a personal horoscope or a rectification has
+    // completed, and the command then names the birth it belongs to.
+    void keep_natal_chart();
 
-    // Kept across calculations: the person and the chosen life event.
-    double life_event_code = 0;
-    double person_sex = 0;  // a sex_code: kMale or kFemale (core/chart_state.h)
-    std::string person_name, second_person_name;
-
-    MainwinState mainwin;
-    RectificationState rectification;
-    Formmain form;
+    // Services of the program, which no calculation reads: the city database
+    // the picker reads (the window's wiring sets it; empty: the shipped one,
+    // found as a data file) and its atlas, read at the first need of the cities
+    // around a typed place (place/session_atlas.h), null when the database
+    // cannot be read; what hides the city picker's window (a natal run does so
+    // once the chart is computed; unset without a window); and whether a
+    // calculation runs (the boxes it writes then are no typing).
+    std::filesystem::path city_database;
+    std::shared_ptr<Atlas> atlas;
+    bool atlas_read = false;
+    std::function<void()> hide_city_picker;
+    bool calculation_running = false;
 
 private:
     CalculationPlatform calculation_platform_;
@@ -235,28 +301,21 @@ public:
     // a test's that records which rules wrote. Not handed to the sessions that
     // copy a calculation (the rectification's workers).
     rules::Recorder* rule_recorder = nullptr;
-
-private:
-    // Replaces the calculation state by base, keeping the entry values.
-    void reset_calculation_state(const CalculationState& base);
-
-    // The natal chart the forecasts start from; empty until the first forecast
-    // after a personal horoscope or rectification.
-    std::unique_ptr<CalculationState> natal_handover_;
 };
 
 // Runs one calculation: begins it, runs body on the staged view of the working
 // folder, and when body returns true (the calculation completed) puts its files
-// in place and shows the files it showed. When body returns false (a refusal, a
+// in place and shows the files it showed; a personal horoscope or a
+// rectification that completed leaves its chart as the natal chart of the list. When body returns false (a refusal, a
 // cancel, no result) the working folder stays as the last complete calculation
 // left it. A report file that cannot be written or a CalculationError stops the
 // calculation in the same way; its message is shown once through the platform. Returns whether the
 // calculation completed with its files in place.
 bool run_calculation(Session& s, CalculationKind kind, const std::function<bool()>& body);
-// Runs body in the same way, all or nothing on the working folder, but begins no
-// calculation: body works on what the last calculation left. For a command that
-// writes report files from that calculation without computing it again (the
-// firdaria list, a held rectification result shown again).
+// Runs body in the same way, all or nothing on the working folder, on the natal
+// chart of the list (CalculationKind::LastChart): for a command that writes
+// report files from that chart without computing it again (the firdaria list,
+// a held rectification result shown again).
 bool run_on_last_calculation(Session& s, const std::function<bool()>& body);
 
 // Takes the working folder for this process (lock_work_folder,

@@ -4,10 +4,14 @@
 #include <cmath>
 #include <string>
 
+#include "astro/houses.h"
 #include "common/numbers.h"
 #include "core/session.h"
-#include "form/atlas.h"
-#include "form/place_clock.h"
+#include "form/zone_boxes.h"
+#include "place/atlas.h"
+#include "place/clock_notice.h"
+#include "place/recorded_clock.h"
+#include "place/zone_words.h"
 #include "natal/birth/birth_intake.h"
 #include "natal/cosmogram/cosmogram.h"
 #include "report/report_channels.h"
@@ -53,8 +57,20 @@ void report_headers(Session& s) {
                        s.person_name + " " + "  Год " + item(cs[kBirthYear]) + " Месяц " + item(cs[kBirthMonth]) +
                            " Число " + item(cs[kBirthDay]) + " Час." + item(value(s.form.l_6)) + " Минуты " +
                            item(value(s.form.l_7)));
-    // What the personal horoscope said under the birth data holds for its forecast.
-    birth_data_notes(s, "0.sol");
+}
+
+// The lines under the birth data of the year forecast: what the personal
+// horoscope said of the birth's clock and of the birth chart's houses, and, for
+// a forecast place nearer a pole than the house computation reaches, that the
+// solar chart has the Placidus houses of that latitude. Its latitude is the
+// forecast place's, before the cap.
+void birth_data_lines(Session& s, double forecast_latitude) {
+    birth_data_notes(s, "0.sol", s.natal.radix_house_system_note);
+    if (!s.time_known() || !(std::fabs(forecast_latitude) > kHouseLatitudeLimit)) return;
+    append_report_line(s, "0.sol",
+                       "Дома Соляра рассчитаны по системе «" + s.form.Option1.caption + "» для " +
+                           num::display(kHouseLatitudeLimit) + "° " + (forecast_latitude > 0 ? "северной" : "южной") +
+                           " широты.");
 }
 
 // Minutes of the year tab's place as a fraction of a degree. Cities of the
@@ -109,28 +125,26 @@ ForecastPlace forecast_place(Session& s) {
     cs[kForecastLongitudeMinutes] = value(fm.Text29);
 
     if (!s.year_forecast()) {
-        // The day tab's own place, where it has one; its empty boxes then show the
-        // birth place. The minutes boxes of the day tab count as minutes of arc.
-        if (!fm.Text78.text.empty()) {
+        // The day tab's own place, where it has one; its boxes that are empty or
+        // show what was filled there from the birth then show the birth place.
+        // The minutes boxes of the day tab count as minutes of arc.
+        TextBox* const day_place[] = {&fm.Text80, &fm.Text79, &fm.Text78, &fm.Text77};
+        const TextBox* const birth_place[] = {&fm.l_10, &fm.l_11, &fm.l_12, &fm.l_13};
+        bool from_birth[4];
+        for (std::size_t k = 0; k < 4; ++k) from_birth[k] = day_box_follows_birth(s, *day_place[k]);
+        if (!from_birth[2]) {
             cs[kForecastLongitudeDegrees] = value(fm.Text78);
             cs[kForecastLongitudeMinutes] = value(fm.Text77);
         }
-        TextBox* const day_place[] = {&fm.Text80, &fm.Text79, &fm.Text78, &fm.Text77};
-        const TextBox* const birth_place[] = {&fm.l_10, &fm.l_11, &fm.l_12, &fm.l_13};
-        // A box's change handler may fill another empty box: what each empty box
-        // shows once all are filled is the birth's.
-        bool empty[4];
-        for (std::size_t k = 0; k < 4; ++k) empty[k] = day_place[k]->text.empty();
-        for (std::size_t k = 0; k < 4; ++k)
-            if (day_place[k]->text.empty()) day_place[k]->set_text(num::display(value(*birth_place[k])));
-        for (std::size_t k = 0; k < 4; ++k)
-            if (empty[k]) s.mainwin.day_place_from_birth[k] = day_place[k]->text;
-        if (fm.Text69.text.empty()) {
-            day_zone_from_birth = true;
-            s.mainwin.day_zone_from_birth = true;
-            fm.Text69.set_text(s.mainwin.year_forecast_zone_offset_empty ? fm.l_8.text
-                                                                         : num::display(s.year_forecast_zone_offset));
+        // Each box shows the birth's own value: the boxes' change handlers, which
+        // would carry one tab's minutes into another box, have nothing to add to
+        // the place read below.
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (!from_birth[k]) continue;
+            day_place[k]->text = num::display(value(*birth_place[k]));
+            record_day_box_from_birth(s, *day_place[k]);
         }
+        day_zone_from_birth = day_box_follows_birth(s, fm.Text69);
         latitude = degrees_and_minutes(value(fm.Text80), value(fm.Text79));
         longitude = degrees_and_minutes(value(fm.Text78), value(fm.Text77));
     }
@@ -168,80 +182,80 @@ ForecastPlace forecast_place(Session& s) {
     if (latitude.num() > 65) latitude = 65.0;
 
     s.year_forecast_zone_offset = value(fm.Text30);
-    s.mainwin.year_forecast_zone_offset_empty = false;
     f.typed_forecast_year = s.forecast_year;
     return place;
 }
 
-// Where the atlas cannot tell the clock of a typed place at the forecast date,
-// the user is told once which zone the forecast took.
-void tell_what_the_atlas_could_not(Session& s, const TypedPlaceClock& atlas, const char* tab) {
+// Where the clock of a typed place is a city's that the zone typed for the
+// birth does not vouch for, the user is told once which city's clock the
+// forecast took.
+void tell_what_the_atlas_could_not(Session& s, const TypedPlaceClock& atlas, double typed, const char* tab) {
     using Verdict = TypedPlaceClock::Verdict;
-    const std::string zone = zone_words(atlas.clock);
-    const std::string pick = " Чтобы рассчитать прогноз по часам места, выберите город кнопкой «Города» на вкладке «" +
-                             std::string(tab) + "».";
+    const std::string pick =
+        " Чтобы рассчитать прогноз точно по местному времени, выберите город кнопкой «Города» на "
+        "вкладке «" +
+        std::string(tab) + "».";
+    const std::string clock = zone_words(atlas.clock);
     if (atlas.verdict == Verdict::Border)
         tell_once(s,
-                  "Место прогноза лежит у границы часовых поясов: города базы рядом с ним на дату прогноза "
-                  "показывают разное время. Прогноз рассчитан по поясу " +
-                      zone + ", указанному для рождения в поле «Разница с Гринвичем» (вкладка «Личный»)." + pick);
+                  "Место прогноза находится у границы часовых поясов: в городах базы рядом с ним часы на дату "
+                  "прогноза показывают разное время. Прогноз рассчитан по времени города " +
+                      atlas.clock_city + ": " + clock + "." + pick);
     else if (atlas.verdict == Verdict::NoneKept)
-        tell_once(s, "Ни в одном городе базы в пределах " + num::display(kSameClockKm) +
-                         " км от места прогноза часы в момент рождения не показывали " + zone +
-                         ", как указано в поле «Разница с Гринвичем» (вкладка «Личный»): место может лежать у "
-                         "границы часовых поясов. Прогноз рассчитан по поясу " +
-                         zone + " без учета летнего времени." + pick);
+        tell_once(s, "Пояс " + zone_words(typed) +
+                         ", указанный в поле «Разница с Гринвичем» (вкладка «Личный»), в момент рождения не "
+                         "действовал ни в одном городе базы в пределах " +
+                         num::display(kSameClockKm) +
+                         " км от места рождения. Прогноз рассчитан по времени ближайшего города базы: " +
+                         atlas.clock_city + ", " + clock + "." + pick);
 }
 
 // The zone a forecast's box gives at the forecast moment, at the forecast place:
 // the picked city's clock, the clock of a typed birth's place by the atlas
 // around it, or the zone typed into the box as it is.
-double forecast_box_zone(Session& s, const PickedZone& record, const TextBox& box, const ForecastPlace& place,
+double forecast_box_zone(Session& s, const PlaceOrigin& origin, const TextBox& box, const ForecastPlace& place,
                          const ForecastZoneMoment& m, const char* tab) {
-    const auto recorded =
-        recorded_clock(s, record, box, nullptr, place.latitude, place.longitude, {m.year, m.month, m.day, m.hour});
+    const auto recorded = recorded_clock(s, origin, box.text, nullptr, place.latitude, place.longitude,
+                                         {m.year, m.month, m.day, m.hour});
     if (!recorded) return value(box);
-    if (recorded->by_atlas) tell_what_the_atlas_could_not(s, *recorded->by_atlas, tab);
+    if (recorded->by_atlas) tell_what_the_atlas_could_not(s, *recorded->by_atlas, origin.typed_birth->zone, tab);
     return recorded->clock;
 }
 
 // The zones of the forecast at its own date. A zone box that shows what a city
 // pick wrote stands for the city; one that shows the zone the personal horoscope
 // copied from a typed birth stands for the clock of the birth place, which the
-// cities around the place tell (form/place_clock.h); a zone typed into the box
-// is the zone as typed. The forecast by days takes its own box, or, when that
-// was empty, what the year forecast's box stands for. The box of the forecast
-// then shows the zone it used; the other forecast's box keeps the zone of its
-// own tab's date.
+// cities around the place tell (place/typed_place_clock.h); a zone typed into the
+// box is the zone as typed. The forecast by days takes its own box, or, where
+// that is empty or was filled from the birth, what the year forecast's box stands
+// for. The box of the forecast then shows the zone it used; the other forecast's
+// box keeps the zone of its own tab's date.
 void forecast_zones(Session& s, const ForecastPlace& place) {
     Formmain& fm = s.form;
-    PickedZones& picked = s.mainwin.picked_zones;
+    BoxOrigins& o = s.box_origins;
     const ForecastZoneMoment m = forecast_zone_moment(s);
     // The box shows the zone the forecast used; a box typed by hand is the zone
     // it used and stays as the user typed it.
-    auto show = [](TextBox& box, PickedZone& record, double zone) {
-        if (!zone_box_follows_record(record, box, nullptr)) {
-            record = PickedZone{};
-            return;
-        }
+    auto show = [](TextBox& box, PlaceOrigin& origin, double zone) {
+        if (!zone_stands(origin, box.text, nullptr)) return;
         box.set_text(num::display(zone));
-        remember_picked_zone(record, box, nullptr);
+        record_zone_anew(origin, box.text, nullptr);
     };
     if (s.year_forecast()) {
-        s.year_forecast_zone_offset = forecast_box_zone(s, picked.year, fm.Text30, place, m, "Годовой");
-        show(fm.Text30, picked.year, s.year_forecast_zone_offset);
+        s.year_forecast_zone_offset = forecast_box_zone(s, o.year, fm.Text30, place, m, "Годовой");
+        show(fm.Text30, o.year, s.year_forecast_zone_offset);
         return;
     }
     if (!place.day_zone_from_birth) {
-        s.forecast_zone_offset = forecast_box_zone(s, picked.days, fm.Text69, place, m, "Прогноз по дням");
-        show(fm.Text69, picked.days, s.forecast_zone_offset);
+        s.forecast_zone_offset = forecast_box_zone(s, o.days, fm.Text69, place, m, "Прогноз по дням");
+        show(fm.Text69, o.days, s.forecast_zone_offset);
         return;
     }
-    // The empty box takes what the year forecast's box stands for, and shows it.
-    s.forecast_zone_offset = forecast_box_zone(s, picked.year, fm.Text30, place, m, "Прогноз по дням");
-    picked.days = zone_box_follows_record(picked.year, fm.Text30, nullptr) ? picked.year : PickedZone{};
+    // The box filled from the birth takes what the year forecast's box stands
+    // for, and shows it.
+    s.forecast_zone_offset = forecast_box_zone(s, o.year, fm.Text30, place, m, "Прогноз по дням");
     fm.Text69.set_text(num::display(s.forecast_zone_offset));
-    remember_picked_zone(picked.days, fm.Text69, nullptr);
+    record_day_box_from_birth(s, fm.Text69);
 }
 
 void search_date(Session& s) {
@@ -284,4 +298,5 @@ void forecast_setup(Session& s) {
     search_date(s);
     s.birth_time_unknown =
         (s.birth_time_unknown == kBirthTimeUnknown && s.form.l_6.text == "12") ? kBirthTimeUnknown : kBirthTimeKnown;
+    if (s.year_forecast()) birth_data_lines(s, place.latitude);
 }

@@ -6,14 +6,12 @@
 // routine reaches both through s.forecast.
 //
 // Like the rest of the calculation state this is renewed at the start of every
-// forecast. What a forecast remembers for the later forecasts is in
-// ForecastMemory: the last answer to the day-count question, and the zone
-// typed in the zone box of "Годовой". A personal horoscope or a rectification
-// starts a new memory, as it starts a new natal chart.
+// forecast (from the natal chart of the list, core/session.h). The last answer
+// to the day-count question, which the next forecast by days offers, is an
+// entry of the list.
 #pragma once
 
 #include <array>
-#include <memory>
 #include <string>
 
 #include "astro/astro_state.h"
@@ -25,15 +23,6 @@
 #include "forecast/solar_return/solar_return_texts_state.h"
 #include "forecast/statistics/solar_stats_state.h"
 #include "natal/cosmogram/cosmogram_state.h"
-
-// What the forecasts remember across calculations. It sits behind a shared
-// pointer so that the copy of the natal state every forecast starts from shares
-// it with the live state: a forecast that sets it is seen by the next one.
-struct ForecastMemory {
-    // The last answer to "На сколько дней прогноз?": every forecast by days asks
-    // the question again and offers this answer.
-    std::string last_day_count_answer;
-};
 
 // What a solar return's statistics leave for the days read under it, and what
 // the stages of each day then add to: the solar statistics and statuses, the
@@ -51,8 +40,6 @@ struct SolarScores {
 };
 
 struct ForecastState : SolarStatsState, ChartStrengthState {
-    std::shared_ptr<ForecastMemory> memory = std::make_shared<ForecastMemory>();
-
     // --- Driver ----------------------------------------------------------------------
     // Days still to forecast in the forecast by days.
     double forecast_days_left = 0;

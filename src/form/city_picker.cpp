@@ -6,7 +6,7 @@
 #include "common/failure_log.h"
 #include "common/numbers.h"
 #include "core/session.h"
-#include "form/atlas.h"
+#include "place/atlas.h"
 #include "form/zone_boxes.h"
 
 namespace {

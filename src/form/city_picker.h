@@ -7,7 +7,7 @@
 // never changes the birth.
 //
 // The zone is the clock of the city at the date of its place
-// (form/place_clock.h), which the place's zone box then shows and follows
+// (place/city_clock.h), which the place's zone box then shows and follows
 // (form/zone_boxes.h).
 //
 // City ids start at 7113: from that id on the minute columns hold true arc

@@ -67,6 +67,15 @@ struct TextBox : Control {
         text = t;
         if (on_change) on_change();
     }
+    // The user typed the text: the window's typing and a test's come in here.
+    // on_typed hears of it first, also when the text is the one the box shows
+    // already (the text is then the user's own, not what the program wrote);
+    // then the text is set as from code.
+    void type(const std::string& t) {
+        if (on_typed) on_typed();
+        set_text(t);
+    }
+    std::function<void()> on_typed;
 };
 
 struct Label : Control {

@@ -149,7 +149,7 @@ bool short_year_confirmed(Session& s, const YearBox& y) {
     const TextBox& box = s.form.*y.box;
     const Reading r = box_check::read(box.text);
     if (r.kind != Reading::Kind::Number || !(r.value < 100)) return true;
-    std::map<std::string, std::string>& confirmed = s.mainwin.confirmed_short_years;
+    std::map<std::string, std::string>& confirmed = s.confirmed_short_years;
     const auto it = confirmed.find(box.name);
     if (it != confirmed.end() && it->second == box.text) return true;
     const int typed = static_cast<int>(r.value);

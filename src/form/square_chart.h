@@ -91,7 +91,22 @@ inline constexpr std::array<Rgb, 10> planet_glyph_colours = {{
 // The glyph of each body 1..9: the Sun to Saturn, then the north and the south node.
 inline constexpr std::array<int, 10> body_glyphs = {0, 1, 2, 3, 4, 5, 6, 7, 12, 15};
 
+// The numerals of the houses 1..12 that the background picture writes in the cells.
+inline constexpr std::array<const char*, 13> house_numerals = {"", "I", "II", "III", "IV", "V", "VI",
+                                                               "VII", "VIII", "IX", "X", "XI", "XII"};
+
 }  // namespace square_chart
+
+// A rectangle of the control's pixels (twips_per_pixel twips each), its edges
+// included; empty when right < left or bottom < top.
+struct PixelBox {
+    int left = 0, top = 0, right = -1, bottom = -1;
+    bool empty() const { return right < left || bottom < top; }
+    bool intersects(const PixelBox& o) const {
+        return !empty() && !o.empty() && left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom;
+    }
+    friend bool operator==(const PixelBox&, const PixelBox&) = default;
+};
 
 // The control: its glyphs, its size and cell centres, and what it shows.
 struct SquareChart {
@@ -103,9 +118,21 @@ struct SquareChart {
     // background picture's numeral of house n.
     std::array<int, 13> cell_centre_x{}, cell_centre_y{};
 
+    // Where the background picture writes the numeral of each house 1..12
+    // (element 0 unused), as the last resize laid them out: in the narrow end of
+    // the cell, towards the middle of the chart, clear of the sign glyph at the
+    // cell's centre. No glyph is drawn over them.
+    std::array<PixelBox, 13> numeral_boxes{};
+
     // Everything drawn since the last clear, in order; with the clear it starts
     // with, it describes the whole surface.
     std::vector<DrawOp> drawing;
+    // The glyphs of the drawing, in the order drawn: where the points of each
+    // begin in `drawing`, and how many there are.
+    struct GlyphRun {
+        std::size_t first = 0, count = 0;
+    };
+    std::vector<GlyphRun> glyph_runs;
     // Raised on every change of the drawing, so a view can tell it is stale.
     std::uint64_t revision = 0;
     // Called after every change of the drawing (the widget repaints itself).
@@ -125,7 +152,12 @@ void UserControl_Initialize(SquareChart& chart, const glyphs::GlyphSet& glyph_se
 void UserControl_Resize(SquareChart& chart, double width_twips, double height_twips);
 
 // Draws the chart from the sidereal longitudes (element 0 the Ascendant, 1..7 the
-// Sun to Saturn) and the tropical mean nodes natal_positions[12] and [13]. First
+// Sun to Saturn) and the tropical mean nodes natal_positions[12] and [13]. A
+// body's glyph stands at its place on the circle round its cell's centre; where
+// it would lie on another glyph or on a house numeral there, it moves aside to
+// the nearest spot where it lies on none: inside its cell clear of the cell's
+// lines, else with its middle in the cell, else anywhere on the control (a cell
+// too full for its glyphs); where there is no such spot it keeps its place. First
 // writes the sidereal nodes into sidereal_longitudes[8] and [9] (the nodes less
 // the ayanamsa, not reduced into 0..360): later readers of the array rely on them.
 // With chart_state element 132 at 9 the control is only cleared and the array is
@@ -141,6 +173,14 @@ void rashi_cells_draw_signs(SquareChart& chart, int a);
 void icon_p(SquareChart& chart, int x, int y, int k, int g);
 // The glyph of body b (1..9) centred on (x, y) in the body's colour k.
 void icon_p2(SquareChart& chart, int x, int y, int k, int b);
+
+// The pixels of the control that glyph g drawn at (x, y) twips inks, the
+// thickening included; empty for a glyph without ink.
+PixelBox glyph_pixels(const SquareChart& chart, int x, int y, int g);
+
+// Whether the point (x, y), in twips, lies in cell c (1..12) of the control, at
+// least `margin` twips inside its lines.
+bool in_cell(const SquareChart& chart, int c, double x, double y, double margin = 0);
 
 // Runs the control's current drawing on a surface.
 void replay(const SquareChart& chart, DrawingSurface& surface);

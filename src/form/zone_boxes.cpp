@@ -1,13 +1,16 @@
 #include "form/zone_boxes.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
 #include "common/numbers.h"
 #include "core/session.h"
-#include "form/place_clock.h"
+#include "place/recorded_clock.h"
 
 namespace {
+
+using Source = BoxOrigin::Source;
 
 double num_of(const TextBox& box) { return num::lenient(box.text); }
 
@@ -53,35 +56,36 @@ Coordinates place_coordinates(const Session& s, PickPlace place) {
     return {angle(f.l_10, f.l_11), angle(f.l_12, f.l_13)};
 }
 
-// The zone box (and minutes box) of a place, and the record of what it stands for.
-struct PlaceZoneBoxes {
+// The boxes of a place (its coordinate boxes, none for the life event; its zone
+// box and minutes box) and the record of where their texts came from.
+struct PlaceBoxes {
+    std::array<TextBox*, 4> coordinates{};
     TextBox* hours = nullptr;
     TextBox* minutes = nullptr;
-    PickedZone* record = nullptr;
+    PlaceOrigin* origin = nullptr;
 };
 
-PlaceZoneBoxes zone_boxes_of(Session& s, PickPlace place) {
+PlaceBoxes boxes_of(Session& s, PickPlace place) {
     Formmain& f = s.form;
-    PickedZones& picked = s.mainwin.picked_zones;
+    BoxOrigins& o = s.box_origins;
     switch (place) {
-        case PickPlace::Birth: return {&f.l_8, &f.Text6, &picked.natal};
-        case PickPlace::Partner: return {&f.Text10, nullptr, &picked.partner};
-        case PickPlace::YearForecast: return {&f.Text30, nullptr, &picked.year};
-        case PickPlace::DayForecast: return {&f.Text69, nullptr, &picked.days};
-        case PickPlace::Event: return {&s.rectification.form2.l_8, nullptr, &picked.event};
+        case PickPlace::Birth: return {{&f.l_10, &f.l_11, &f.l_12, &f.l_13}, &f.l_8, &f.Text6, &o.birth};
+        case PickPlace::Partner: return {{&f.Text1, &f.Text7, &f.Text8, &f.Text9}, &f.Text10, nullptr, &o.partner};
+        case PickPlace::YearForecast:
+            return {{&f.Text26, &f.Text27, &f.Text28, &f.Text29}, &f.Text30, nullptr, &o.year};
+        case PickPlace::DayForecast:
+            return {{&f.Text80, &f.Text79, &f.Text78, &f.Text77}, &f.Text69, nullptr, &o.days};
+        case PickPlace::Event: return {{}, &s.rectification.form2.l_8, nullptr, &o.event};
     }
     return {};
 }
 
+const std::string* minutes_text(const PlaceBoxes& b) { return b.minutes ? &b.minutes->text : nullptr; }
+
 // A clock into the zone box of a place other than the birth's, or nothing
-// while its date is not typed; the year forecast's box also gives the forecast
-// its zone at once. The event-date form is shown anew.
+// while its date is not typed. The event-date form is shown anew.
 void write_zone(Session& s, PickPlace place, std::optional<double> clock) {
-    zone_boxes_of(s, place).hours->set_text(clock ? num::display(*clock) : "");
-    if (place == PickPlace::YearForecast && clock) {
-        s.year_forecast_zone_offset = *clock;
-        s.mainwin.year_forecast_zone_offset_empty = false;
-    }
+    boxes_of(s, place).hours->set_text(clock ? num::display(*clock) : "");
     if (place == PickPlace::Event && s.rectification.form2.refresh_view) s.rectification.form2.refresh_view();
 }
 
@@ -98,41 +102,88 @@ void write_birth_zone(Session& s, std::optional<double> clock) {
 }
 
 // The clock a city had at a place's date, nothing while the date is not typed.
-std::optional<double> city_clock_at(const Session& s, PickPlace place, long long city_id, const CityRow& row) {
+std::optional<double> city_clock_at(const Session& s, PickPlace place, const PickedCity& city) {
     const auto moment = place_moment(s, place);
     if (!moment) return std::nullopt;
-    return city_zone_on(row, city_id, *moment).clock;
+    return city_zone_on(city.row, city.id, *moment).clock;
+}
+
+// The zone the birth's boxes stand for, as the event form's box takes it: the
+// birth's city, or the zone typed for the birth at its place.
+PlaceOrigin birth_zone_for_the_event(const Session& s) {
+    const Formmain& f = s.form;
+    PlaceOrigin o;
+    o.zone.written(Source::FromBirth, s.rectification.form2.l_8.text);
+    if (zone_stands_for_city(s.box_origins.birth, f.l_8.text, &f.Text6.text)) {
+        o.city = s.box_origins.birth.city;
+        return o;
+    }
+    if (f.l_8.text.empty()) return PlaceOrigin{};
+    const auto birth = place_moment(s, PickPlace::Birth);
+    if (!birth) return PlaceOrigin{};
+    const double hours = num_of(f.l_8);
+    const Coordinates at = place_coordinates(s, PickPlace::Birth);
+    o.typed_birth = TypedBirthZone{hours + num::signed_sixtieths(hours, num_of(f.Text6)), *birth, at.latitude,
+                                   at.longitude};
+    return o;
+}
+
+// Whether a box that a pick of the birth place filled on another tab still
+// stands for the birth: while the birth's zone boxes show that city.
+bool birth_still_picked(const Session& s, const PlaceOrigin& origin) {
+    const PlaceOrigin& birth = s.box_origins.birth;
+    return zone_stands_for_city(birth, s.form.l_8.text, &s.form.Text6.text) && birth.city->id == origin.city->id;
 }
 
 // A box other than the birth's shows the zone its record stands for at the
-// date of its tab; a box typed over by hand stays as typed. While the date is
+// date of its tab; a box typed into by hand stays as typed. While the date is
 // being typed (a box of it empty or not a date) the box keeps what it shows: a
-// forecast by days may still need the year forecast's box.
+// forecast by days may still need the year forecast's box. A box a pick of the
+// birth place filled follows that city while the birth's boxes show it; the
+// day tab's box a forecast by days filled from the birth counts as empty until
+// the next one fills it; the event form's box filled from the birth follows
+// the birth's zone.
 void show_recorded_zone(Session& s, PickPlace place) {
-    const PlaceZoneBoxes boxes = zone_boxes_of(s, place);
-    PickedZone& record = *boxes.record;
-    if (!zone_box_follows_record(record, *boxes.hours, boxes.minutes)) return;
+    const PlaceBoxes boxes = boxes_of(s, place);
+    PlaceOrigin& origin = *boxes.origin;
+    if (place != PickPlace::Event && origin.zone.source == Source::FromBirth && origin.city &&
+        !birth_still_picked(s, origin))
+        return;
+    const bool from_birth = place == PickPlace::Event && origin.zone.source == Source::FromBirth &&
+                            origin.zone.stands(boxes.hours->text);
+    const PlaceOrigin record = from_birth ? birth_zone_for_the_event(s) : origin;
+    if (!zone_stands(record, boxes.hours->text, minutes_text(boxes))) return;
     const auto moment = place_moment(s, place);
     if (!moment) return;
-    const Coordinates at = place_coordinates(s, place);
-    const auto recorded = recorded_clock(s, record, *boxes.hours, boxes.minutes, at.latitude, at.longitude, *moment);
+    const Coordinates at = place_coordinates(s, place == PickPlace::Event ? PickPlace::Birth : place);
+    const auto recorded =
+        recorded_clock(s, record, boxes.hours->text, minutes_text(boxes), at.latitude, at.longitude, *moment);
     if (!recorded) return;
     write_zone(s, place, recorded->clock);
-    remember_picked_zone(record, *boxes.hours, boxes.minutes);
+    record_zone_anew(origin, boxes.hours->text, minutes_text(boxes));
 }
 
-// A pick for the birth: the natal boxes and the other places' zone boxes, which
-// start as the birth place's (the partner's, the forecast places'), each at its
-// own tab's date.
-void show_birth_pick(Session& s, long long city_id, const CityRow& row) {
-    PickedZones& picked = s.mainwin.picked_zones;
+// The four coordinate boxes of a place as written by `by`.
+void record_coordinates(PlaceBoxes& boxes, Source by) {
+    for (std::size_t k = 0; k < 4; ++k)
+        if (boxes.coordinates[k]) boxes.origin->coordinates[k].written(by, boxes.coordinates[k]->text);
+}
+
+// A pick for the birth: the natal boxes and the other places' boxes, which start
+// as the birth place's (the partner's, the forecast places') and stand for the
+// birth, each zone at its own tab's date.
+void show_birth_pick(Session& s, const PickedCity& city) {
     for (PickPlace place : {PickPlace::Partner, PickPlace::DayForecast, PickPlace::YearForecast}) {
-        const PlaceZoneBoxes boxes = zone_boxes_of(s, place);
-        write_zone(s, place, city_clock_at(s, place, city_id, row));
-        remember_picked_zone(*boxes.record, city_id, row, *boxes.hours, nullptr);
+        PlaceBoxes boxes = boxes_of(s, place);
+        write_zone(s, place, city_clock_at(s, place, city));
+        record_coordinates(boxes, Source::FromBirth);
+        record_city_zone(*boxes.origin, Source::FromBirth, city, boxes.hours->text, nullptr);
     }
-    write_birth_zone(s, city_clock_at(s, PickPlace::Birth, city_id, row));
-    remember_picked_zone(picked.natal, city_id, row, s.form.l_8, &s.form.Text6);
+    write_birth_zone(s, city_clock_at(s, PickPlace::Birth, city));
+    PlaceBoxes birth = boxes_of(s, PickPlace::Birth);
+    record_coordinates(birth, Source::Picked);
+    record_city_zone(s.box_origins.birth, Source::Picked, city, s.form.l_8.text, &s.form.Text6.text);
+    show_recorded_zone(s, PickPlace::Event);
 }
 
 }  // namespace
@@ -184,36 +235,35 @@ std::optional<ClockMoment> place_moment(const Session& s, PickPlace place) {
 }
 
 void show_picked_city(Session& s, PickPlace place, long long city_id, const CityRow& row) {
+    const PickedCity city{city_id, row};
     if (place == PickPlace::Birth) {
-        show_birth_pick(s, city_id, row);
+        show_birth_pick(s, city);
         return;
     }
-    // The day tab's place is the city's now, whatever a forecast filled in before.
-    if (place == PickPlace::DayForecast) {
-        s.mainwin.day_place_from_birth = {};
-        s.mainwin.day_zone_from_birth = false;
-    }
-    const PlaceZoneBoxes boxes = zone_boxes_of(s, place);
-    write_zone(s, place, city_clock_at(s, place, city_id, row));
-    remember_picked_zone(*boxes.record, city_id, row, *boxes.hours, boxes.minutes);
+    PlaceBoxes boxes = boxes_of(s, place);
+    write_zone(s, place, city_clock_at(s, place, city));
+    record_coordinates(boxes, Source::Picked);
+    record_city_zone(*boxes.origin, Source::Picked, city, boxes.hours->text, minutes_text(boxes));
 }
 
 void picked_zone_follows_date(Session& s, PickPlace place) {
-    if (s.mainwin.calculation_running) return;
+    if (s.calculation_running) return;
     if (place != PickPlace::Birth) {
         show_recorded_zone(s, place);
         return;
     }
-    PickedZone& natal = s.mainwin.picked_zones.natal;
-    if (picked_zone_shown(natal, s.form.l_8, &s.form.Text6)) {
-        if (const auto clock = city_clock_at(s, PickPlace::Birth, natal.city_id, natal.row)) {
+    PlaceOrigin& birth = s.box_origins.birth;
+    if (zone_stands_for_city(birth, s.form.l_8.text, &s.form.Text6.text)) {
+        if (const auto clock = city_clock_at(s, PickPlace::Birth, *birth.city)) {
             write_birth_zone(s, clock);
-            remember_picked_zone(natal, s.form.l_8, &s.form.Text6);
+            record_zone_anew(birth, s.form.l_8.text, &s.form.Text6.text);
         }
     }
-    // The forecasts' dates take the birth's day, month or hour.
+    // The forecasts' dates take the birth's day, month or hour; the event's
+    // zone, the birth's place.
     show_recorded_zone(s, PickPlace::YearForecast);
     show_recorded_zone(s, PickPlace::DayForecast);
+    show_recorded_zone(s, PickPlace::Event);
 }
 
 void forecast_zones_follow_dates(Session& s) {
@@ -221,38 +271,61 @@ void forecast_zones_follow_dates(Session& s) {
     show_recorded_zone(s, PickPlace::DayForecast);
 }
 
-void day_boxes_follow_birth(Session& s) {
-    Formmain& f = s.form;
-    MainwinState& m = s.mainwin;
-    // The place boxes are emptied as they stood at the start of the program:
-    // their handlers, which derive the forecast place from a typed place, are
-    // not run for an emptied box.
-    TextBox* const place[] = {&f.Text80, &f.Text79, &f.Text78, &f.Text77};
-    for (std::size_t k = 0; k < 4; ++k) {
-        if (!m.day_place_from_birth[k].empty() && place[k]->text == m.day_place_from_birth[k]) place[k]->text.clear();
-        m.day_place_from_birth[k].clear();
-    }
-    if (m.day_zone_from_birth && zone_box_follows_record(m.picked_zones.days, f.Text69, nullptr)) {
-        f.Text69.set_text("");
-        m.picked_zones.days = PickedZone{};
-    }
-    m.day_zone_from_birth = false;
+bool day_box_follows_birth(const Session& s, const TextBox& box) {
+    if (box.text.empty()) return true;
+    const PlaceOrigin& days = s.box_origins.days;
+    const Formmain& f = s.form;
+    const TextBox* boxes[] = {&f.Text80, &f.Text79, &f.Text78, &f.Text77};
+    for (std::size_t k = 0; k < 4; ++k)
+        if (boxes[k] == &box) return days.coordinates[k].source == Source::FromBirth && days.coordinates[k].stands(box.text);
+    return &box == &f.Text69 && days.zone.source == Source::FromBirth && days.zone.stands(box.text);
+}
+
+void record_day_box_from_birth(Session& s, const TextBox& box) {
+    PlaceOrigin& days = s.box_origins.days;
+    const Formmain& f = s.form;
+    const TextBox* boxes[] = {&f.Text80, &f.Text79, &f.Text78, &f.Text77};
+    for (std::size_t k = 0; k < 4; ++k)
+        if (boxes[k] == &box) days.coordinates[k].written(Source::FromBirth, box.text);
+    if (&box != &f.Text69) return;
+    days.zone.written(Source::FromBirth, box.text);
+    days.city.reset();
+    days.typed_birth.reset();
 }
 
 void birth_zone_to_year_box(Session& s, double latitude, double longitude) {
     Formmain& f = s.form;
-    PickedZones& picked = s.mainwin.picked_zones;
-    if (picked_zone_shown(picked.natal, f.l_8, &f.Text6)) {
-        remember_picked_zone(picked.year, picked.natal.city_id, picked.natal.row, f.Text30, nullptr);
+    BoxOrigins& o = s.box_origins;
+    if (zone_stands_for_city(o.birth, f.l_8.text, &f.Text6.text)) {
+        record_city_zone(o.year, Source::FromBirth, *o.birth.city, f.Text30.text, nullptr);
     } else {
         // The zone with its minutes: a zone of 5 h 30 min is the forecast's 5,5.
         const double hours = num_of(f.l_8);
         const double zone = hours + num::signed_sixtieths(hours, num_of(f.Text6));
         const auto birth = place_moment(s, PickPlace::Birth);
-        remember_typed_birth_zone(picked.year,
-                                  TypedBirthZone{zone, birth.value_or(ClockMoment{}), latitude, longitude}, f.Text30);
+        record_typed_birth_zone(o.year, TypedBirthZone{zone, birth.value_or(ClockMoment{}), latitude, longitude},
+                                f.Text30.text);
     }
     show_recorded_zone(s, PickPlace::YearForecast);
+}
+
+void connect_box_origins(Session& s) {
+    Formmain& f = s.form;
+    BoxOrigins& o = s.box_origins;
+    const auto typed = [](TextBox& box, BoxOrigin& origin) { box.on_typed = [&origin] { origin = BoxOrigin{}; }; };
+    for (PickPlace place :
+         {PickPlace::Birth, PickPlace::Partner, PickPlace::YearForecast, PickPlace::DayForecast, PickPlace::Event}) {
+        PlaceBoxes boxes = boxes_of(s, place);
+        for (std::size_t k = 0; k < 4; ++k)
+            if (boxes.coordinates[k]) typed(*boxes.coordinates[k], boxes.origin->coordinates[k]);
+        typed(*boxes.hours, boxes.origin->zone);
+        if (boxes.minutes) typed(*boxes.minutes, boxes.origin->zone_minutes);
+    }
+    typed(f.l_6, o.hour);
+    typed(f.l_7, o.minute);
+    // The event form's zone box stands for the birth's place until a city is
+    // picked for the event or a zone typed there.
+    o.event.zone.written(Source::FromBirth, s.rectification.form2.l_8.text);
 }
 
 ZoneBoxTexts zone_box_texts(double offset) {

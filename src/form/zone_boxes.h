@@ -1,4 +1,5 @@
-// The zone boxes of the places a city can be picked for, and what each shows:
+// The place and zone boxes of the places a city can be picked for, what each
+// shows, and the record of where their texts came from (place/box_origin.h):
 // the birth's (l_8 with its minutes Text6, and the copy Text70 on
 // "Ректификация"), the partner's (Text10), the year forecast's (Text30), the
 // forecast by days' (Text69) and the life event's (l_8 of the event-date form).
@@ -6,14 +7,15 @@
 // A box that a pick filled (or the personal horoscope, in a forecast's box, from
 // a typed birth) shows the zone the next calculation takes at the date of its
 // own tab, and follows that date as it is typed; a pick made before the date is
-// typed leaves it empty until then. A box the user typed over keeps what was
-// typed.
+// typed leaves it empty until then. The event form's box shows the clock of the
+// birth place at the event's date until a city is picked for the event. A box
+// the user typed into keeps what was typed.
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "form/picked_zone.h"
+#include "place/box_origin.h"
 
 struct Session;
 struct TextBox;
@@ -55,11 +57,19 @@ void picked_zone_follows_date(Session& s, PickPlace place);
 // of the new dates, as when the user types them.
 void forecast_zones_follow_dates(Session& s);
 
-// A new birth chart: the boxes of "Прогноз по дням" that a forecast by days
-// filled from an earlier birth's place and zone, and that still show it, are
-// emptied, so that the next forecast by days fills them from this birth. A box
-// the user typed over or filled with a pick keeps what it shows.
-void day_boxes_follow_birth(Session& s);
+// Whether a box of "Прогноз по дням" counts as empty for a forecast by days: it
+// is empty, or it shows what was filled there from the birth (by a forecast by
+// days, or by a pick of the birth place), which follows the birth.
+bool day_box_follows_birth(const Session& s, const TextBox& box);
+
+// Records that the program filled a box of "Прогноз по дням" from the birth
+// (the place boxes from the birth place, the zone box from what the year
+// forecast's box stands for).
+void record_day_box_from_birth(Session& s, const TextBox& box);
+
+// Binds the typing of every place, zone, hour and minute box to the record:
+// a box typed into holds the user's text (TextBox::on_typed).
+void connect_box_origins(Session& s);
 
 // The zone typed for the birth (l_8 with its minutes) at the birth place
 // (degrees, north and east positive), or the picked city the natal boxes stand

@@ -167,9 +167,10 @@ struct Formmain {
     // ---- Tab "Графика" (hand-over to the chart viewer) ---------------------------
     Label Label60;  // "Ничего здесь не вводите, жмите ОК"
     // Frame "Первый человек": the person just computed, written by the personal
-    // horoscope (hour and minutes also by the rectification); their change handlers
-    // carry them into the working date. Year, month, day; hour, minutes, zone;
-    // latitude degrees, minutes; longitude degrees, minutes.
+    // horoscope (hour and minutes also by the rectification); the year forecast
+    // starts from the date and time they show (core/entry_values.h). Year,
+    // month, day; hour, minutes, zone; latitude degrees, minutes; longitude
+    // degrees, minutes.
     Frame Frame6;
     TextBox Text45, Text44, Text43;
     TextBox Text42, Text41, Text50;

@@ -1,20 +1,13 @@
-// Run variables of the main window, its handlers and the databases.
+// Run variables of the main window's calculations: what a calculation works
+// out from the boxes or leaves for the boxes it fills. Part of the calculation
+// state (core/session.h): fresh at the start of every calculation, or taken
+// with the natal chart a forecast starts from.
 #pragma once
 
-#include <array>
-
-#include <filesystem>
-#include <functional>
-#include <map>
-#include <memory>
-#include <set>
 #include <string>
 
 #include "common/var.h"
-#include "form/picked_zone.h"
 #include "form/sign_display.h"
-
-class Atlas;
 
 struct MainwinState {
     // Caption of the tab in front ("Годовой", "Совместимость", ...), copied here
@@ -23,83 +16,26 @@ struct MainwinState {
 
     // The birth latitude in degrees (north positive) and the minutes of the birth
     // latitude and longitude as typed. The natal chart driver sets them at every
-    // natal run; the change handlers of the graphics tab's boxes may rewrite them.
-    // birth_latitude is what the chart is computed for (held within 65 degrees
-    // north and south); typed_birth_latitude is the latitude the boxes state,
-    // which every box and file that shows the birth place shows.
+    // natal run. birth_latitude is what the chart is computed for (held within
+    // 65 degrees north and south); typed_birth_latitude is the latitude the boxes
+    // state, which every box and file that shows the birth place shows.
     double birth_latitude = 0;
     double typed_birth_latitude = 0;
     double latitude_minutes_entered = 0;
     double longitude_minutes_entered = 0;
 
     // Latitude and longitude, in degrees, of the place of the year forecast or the
-    // forecast by days. Kept current by the place boxes' change handlers, set again
-    // by the forecast driver. Unset until something stores a value: the longitude
-    // handler of the year forecast stores only while it is unset or empty text.
+    // forecast by days: worked out from the year tab's boxes when a calculation
+    // starts (core/entry_values.h), set again by the forecast driver.
     Var forecast_latitude;
     Var forecast_longitude;
 
     // The text of the year box the last calculation used (natal year, forecast year
-    // or the second person's year); the city picker reads its value on "Годовой".
+    // or the second person's year).
     Var year_box_text;
-
-    // true while year_forecast_zone_offset (a plain number in the time state) holds
-    // no value: at start, and after the personal horoscope empties it. The zone box
-    // of "Годовой" stores its value only then. Whoever stores a value into
-    // year_forecast_zone_offset sets this to false; whoever empties it sets it to
-    // true and the offset to 0.
-    bool year_forecast_zone_offset_empty = true;
-
-    // What each zone box stands for: the city a pick wrote there, or the typed
-    // birth zone the personal horoscope copied into the year forecast's box.
-    // While a box shows what the program wrote, the natal run and the forecasts
-    // take that zone at their own date (form/place_clock.h).
-    PickedZones picked_zones;
-
-    // The place boxes of "Прогноз по дням" (Text80, Text79, Text78, Text77) that
-    // a forecast by days found empty and filled from the birth place, with the
-    // text it wrote ("" for a box it did not fill), and whether its zone box
-    // took the birth's zone. They stand for the birth: the next natal run
-    // empties those still showing it, so that a forecast by days of another
-    // birth fills them from that birth (day_boxes_follow_birth,
-    // form/zone_boxes.h).
-    std::array<std::string, 4> day_place_from_birth;
-    bool day_zone_from_birth = false;
-
-    // The city database the picker reads (the window's wiring sets it; empty: the
-    // shipped one, found as a data file), and its atlas, read at the first need
-    // of the cities around a typed place (form/atlas.h). The atlas stays null
-    // when the database cannot be read.
-    std::filesystem::path city_database;
-    std::shared_ptr<Atlas> atlas;
-    bool atlas_read = false;
-
-    // The notices about a clock shown so far (a skipped or doubled birth hour, a
-    // typed zone no city near kept, a forecast place whose side of a border the
-    // atlas cannot tell): each is shown once.
-    std::set<std::string> zone_notices_shown;
-
-    // True while a calculation runs: the boxes it writes then are no typing.
-    bool calculation_running = false;
-
-    // Set when a natal run without a birth time wrote noon into the empty hour box
-    // ("12", and "0" into the minutes box), with the minutes text it replaced;
-    // unset again as soon as either box changes. While set, the next "Рассчитать"
-    // reads the hour as still unknown, as the first press did.
-    bool hour_box_holds_untimed_noon = false;
-    std::string minutes_before_untimed_noon;
 
     // What the last sign display left: the cusp's sign name and the degrees of
     // the point and the cusp within their signs (the point's name goes to
     // current_text). Kept until the next display overwrites it.
     SignDisplay sign_display;
-
-    // Year boxes whose year below 100 the user confirmed as meant, by box name,
-    // with the text confirmed: the question is not asked again while the box
-    // holds that text.
-    std::map<std::string, std::string> confirmed_short_years;
-
-    // Set by the window layer: hides the city picker's window (a natal run does
-    // so once the chart is computed). Unset without a window.
-    std::function<void()> hide_city_picker;
 };

@@ -1,5 +1,6 @@
 #include "mainwin/people_db.h"
 
+#include <array>
 #include <climits>
 #include <fstream>
 #include <sstream>
@@ -10,7 +11,6 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "core/session.h"
-#include "form/place_clock.h"
 #include "form/zone_boxes.h"
 #include "store/data_paths.h"
 
@@ -150,19 +150,27 @@ void all_rows_pass(Session& s, DatabaseHandlers& h, const char* sql, ListBox& li
 // While the zone boxes show what a pick of a city with a zone name wrote, the
 // person's row keeps that name.
 void store_zone_name(Session& s, PeopleDb& db, long long id) {
-    const PickedZone& pick = s.mainwin.picked_zones.natal;
-    if (!db.has_zone_names() || !picked_zone_shown(pick, s.form.l_8, &s.form.Text6) || pick.row.tz.empty()) return;
+    const PlaceOrigin& birth = s.box_origins.birth;
+    if (!db.has_zone_names() || !zone_stands_for_city(birth, s.form.l_8.text, &s.form.Text6.text) ||
+        birth.city->row.tz.empty())
+        return;
     auto& st = db.db().prepare_cached(kStoreZoneName);
-    st.bind(1, pick.row.tz).bind(2, id);
+    st.bind(1, birth.city->row.tz).bind(2, id);
     st.execute();
 }
 
-// A loaded person whose row keeps a zone name stands for that city in the zone
-// boxes, as right after the pick: the calculations take the city's clock at
-// their own dates while the boxes show what was loaded.
-void take_zone_name(PeopleDb& db, long long id, PickedZone& pick, const TextBox& hours, const TextBox* minutes,
-                    const TextBox& place) {
-    pick.active = false;
+// What a person loaded wrote into a place's boxes. A person whose row keeps a
+// zone name stands for that city in the zone boxes, as right after the pick:
+// the calculations take the city's clock at their own dates while the boxes
+// show what was loaded.
+void record_loaded_place(PeopleDb& db, long long id, PlaceOrigin& place, const std::array<TextBox*, 4>& coordinates,
+                         const TextBox& hours, const TextBox* minutes, const TextBox& place_name) {
+    using Source = BoxOrigin::Source;
+    for (std::size_t k = 0; k < 4; ++k) place.coordinates[k].written(Source::Loaded, coordinates[k]->text);
+    place.zone.written(Source::Loaded, hours.text);
+    if (minutes) place.zone_minutes.written(Source::Loaded, minutes->text);
+    place.city.reset();
+    place.typed_birth.reset();
     if (!db.has_zone_names()) return;
     auto& st = db.db().prepare_cached(kZoneNameOfPerson);
     st.bind(1, id);
@@ -170,8 +178,8 @@ void take_zone_name(PeopleDb& db, long long id, PickedZone& pick, const TextBox&
     if (st.step() && !st.is_null(0)) row.tz = st.text(0);
     st.reset();
     if (row.tz.empty()) return;
-    row.gorod = place.text;
-    remember_picked_zone(pick, 0, row, hours, minutes);
+    row.gorod = place_name.text;
+    place.city = PickedCity{0, row};
 }
 
 // The id carried by the clicked entry of a list, or nothing.
@@ -242,6 +250,10 @@ void Command12_Click(Session& s, DatabaseHandlers& h) {
     append_person_id_file(s.work_dir, h.people.person_id_counter);
     h.people.person_save_pending = 1;
     Command13_Click(s, h);
+    // One "Сохранить", one row: a later "База" only lists, also after a save
+    // that failed. Left pending, every look at the list would store the person
+    // again.
+    h.people.person_save_pending = 0;
 }
 
 void Command13_Click(Session& s, DatabaseHandlers& h) {
@@ -253,41 +265,36 @@ void Command13_Click(Session& s, DatabaseHandlers& h) {
     if (h.people.person_save_pending == Var(1)) {
         h.people.person_id_counter = read_person_id_file(s.work_dir);
         std::string sex = f.l_o_2.value ? "2" : "1";
-        if (f.l_1.text.empty()) f.l_1.set_text("N");
-        // The natal calculation writes "12" into an empty hour box; the
-        // stored person keeps the hour empty.
-        if (s.birth_time_unknown == kBirthTimeUnknown && f.l_6.text == "12") f.l_6.set_text("");
+        // The boxes stay as they are: a later calculation reads them. A person
+        // without a name is stored as "N"; the noon an untimed horoscope wrote
+        // into the hour box is stored as the unknown time it stands for.
+        const std::string name = f.l_1.text.empty() ? "N" : f.l_1.text;
+        const bool untimed = s.box_origins.untimed_noon(f.l_6.text, f.l_7.text);
+        const std::string hour = untimed ? "" : f.l_6.text;
+        const std::string minute = untimed ? s.box_origins.minutes_before_noon : f.l_7.text;
         try {
             long long id = next_person_id(*db, h.people.person_id_counter);
             h.people.person_id_counter = static_cast<double>(id);
-            insert_person_record(s, h, kPersonRowMark, f.l_5.text, f.l_4.text, f.l_3.text, f.l_6.text,
-                                 f.l_7.text, f.Text3.text, f.l_10.text, f.l_11.text, f.l_12.text, f.l_13.text,
-                                 f.l_8.text, f.Text6.text, f.l_1.text, sex, f.l_2.text,
-                                 h.people.person_id_counter);
+            insert_person_record(s, h, kPersonRowMark, f.l_5.text, f.l_4.text, f.l_3.text, hour, minute,
+                                 f.Text3.text, f.l_10.text, f.l_11.text, f.l_12.text, f.l_13.text, f.l_8.text,
+                                 f.Text6.text, name, sex, f.l_2.text, h.people.person_id_counter);
             store_zone_name(s, *db, id);
-            for (TextBox* box : {&f.l_10, &f.l_11, &f.l_12, &f.l_13})
-                if (box->text.empty()) box->set_text("0");
             std::error_code ec;
             fs::remove(s.work_dir / kPersonIdFile, ec);
             h.people.person_id_counter = h.people.person_id_counter.num() + 1;
             append_person_id_file(s.work_dir, h.people.person_id_counter);
-            // One "Сохранить", one row: a later "База" only lists. Left pending,
-            // every look at the list would store the person again, and an emptied
-            // form as a person "N" without data.
-            h.people.person_save_pending = 0;
         } catch (const std::exception& e) {
             report_failure(s, "Не удалось сохранить человека в базе.", e);
         }
     } else {
         people_list_fill_all(s, h);
     }
-    people_list_fill_names(s, h);
+    people_list_fill_names(s, h, f.goro);
 }
 
 void people_list_fill_all(Session& s, DatabaseHandlers& h) { all_rows_pass(s, h, kAllRowsForGoro, s.form.goro); }
 
-void people_list_fill_names(Session& s, DatabaseHandlers& h) {
-    ListBox& target = h.people.second_person_list_mode == Var(1) ? s.form.List1 : s.form.goro;
+void people_list_fill_names(Session& s, DatabaseHandlers& h, ListBox& target) {
     PeopleDb* db = people_db(s, h);
     if (!db) return;
     try {
@@ -301,8 +308,7 @@ void people_list_fill_names(Session& s, DatabaseHandlers& h) {
 
 void Command14_Click(Session& s, DatabaseHandlers& h) {
     all_rows_pass(s, h, kAllRowsForList1, s.form.List1);
-    h.people.second_person_list_mode = 1;
-    people_list_fill_names(s, h);
+    people_list_fill_names(s, h, s.form.List1);
 }
 
 void goro_Click(Session& s, DatabaseHandlers& h) {
@@ -311,15 +317,10 @@ void goro_Click(Session& s, DatabaseHandlers& h) {
     PeopleDb* db = people_db(s, h);
     if (!db) return;
     Formmain& f = s.form;
-    // The loaded person's own time and zone: no noon written by an untimed run,
-    // no zone of an earlier city pick to follow the loaded date.
-    s.mainwin.hour_box_holds_untimed_noon = false;
-    s.mainwin.picked_zones.natal.active = false;
     try {
         auto& st = db->db().prepare_cached(kLoadPersonNatal);
         st.bind(1, *id);
         while (st.step()) {
-            h.people.person_save_pending = 0;
             load_into(f.l_5, st, 10);
             load_into(f.l_4, st, 11);
             load_into(f.l_3, st, 12);
@@ -342,12 +343,17 @@ void goro_Click(Session& s, DatabaseHandlers& h) {
             load_into(f.l_2, st, 14);
         }
         st.reset();
-        take_zone_name(*db, *id, s.mainwin.picked_zones.natal, f.l_8, &f.Text6, f.l_2);
+        // The loaded person's own place, zone and time: no noon written by an
+        // untimed run, no zone of an earlier city pick to follow the loaded date.
+        record_loaded_place(*db, *id, s.box_origins.birth, {&f.l_10, &f.l_11, &f.l_12, &f.l_13}, f.l_8, &f.Text6,
+                            f.l_2);
+        s.box_origins.hour.written(BoxOrigin::Source::Loaded, f.l_6.text);
+        s.box_origins.minute.written(BoxOrigin::Source::Loaded, f.l_7.text);
     } catch (const std::exception& e) {
         report_failure(s, "Не удалось загрузить человека из базы.", e);
         return;
     }
-    people_list_fill_names(s, h);
+    people_list_fill_names(s, h, f.goro);
 }
 
 void List1_Click(Session& s, DatabaseHandlers& h) {
@@ -356,12 +362,10 @@ void List1_Click(Session& s, DatabaseHandlers& h) {
     PeopleDb* db = people_db(s, h);
     if (!db) return;
     Formmain& f = s.form;
-    s.mainwin.picked_zones.partner.active = false;
     try {
         auto& st = db->db().prepare_cached(kLoadPersonSecond);
         st.bind(1, *id);
         while (st.step()) {
-            h.people.person_save_pending = 0;
             load_into(f.v4, st, 10);
             load_into(f.v3, st, 11);
             load_into(f.v2, st, 12);
@@ -386,12 +390,13 @@ void List1_Click(Session& s, DatabaseHandlers& h) {
             }
         }
         st.reset();
-        take_zone_name(*db, *id, s.mainwin.picked_zones.partner, f.Text10, nullptr, f.Text2);
+        record_loaded_place(*db, *id, s.box_origins.partner, {&f.Text1, &f.Text7, &f.Text8, &f.Text9}, f.Text10,
+                            nullptr, f.Text2);
     } catch (const std::exception& e) {
         report_failure(s, "Не удалось загрузить человека из базы.", e);
         return;
     }
-    people_list_fill_names(s, h);
+    people_list_fill_names(s, h, f.List1);
 }
 
 void Command20_Click(Session& s, DatabaseHandlers& h) {
@@ -415,7 +420,7 @@ std::shared_ptr<DatabaseHandlers> connect_database_handlers(Session& s, fs::path
     h->people_path = people_path.empty() ? s.work_dir / kPeopleDatabaseName : std::move(people_path);
     h->city_path = city_path.empty() ? find_data_file(kCityDatabaseName) : std::move(city_path);
     h->picker.database_path = h->city_path;
-    s.mainwin.city_database = h->city_path;
+    s.city_database = h->city_path;
 
     Session* sp = &s;
     Formmain& f = s.form;

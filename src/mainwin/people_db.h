@@ -29,10 +29,8 @@ inline constexpr int kPersonRowMark = 270;
 struct PeopleDbState {
     // The number last read from or written to basa.txt; unset at start.
     Var person_id_counter;
-    // 1 while a save has been asked for ("Сохранить"); 0 after a person is loaded.
+    // 1 while "Сохранить" stores the person (through "База"'s store pass).
     Var person_save_pending;
-    // 1 once "Из Базы" has been pressed: the names pass then fills List1.
-    Var second_person_list_mode;
 };
 
 // The open people database with its statements.
@@ -80,11 +78,14 @@ std::shared_ptr<DatabaseHandlers> connect_database_handlers(Session& s,
 // it again when used.
 void Form_Load(Session& s, DatabaseHandlers& h);
 
-// "Сохранить": saves the natal person.
+// "Сохранить": saves the natal person as the boxes state it (the noon an
+// untimed horoscope wrote into the hour box stays an unknown time, an empty
+// name is stored as "N"), and lists the names in goro. No box changes.
 void Command12_Click(Session& s, DatabaseHandlers& h);
-// "База": stores the person when a save is pending, else lists every person.
+// "База": stores the person while "Сохранить" asks for it, else lists every
+// person in goro.
 void Command13_Click(Session& s, DatabaseHandlers& h);
-// "Из Базы": fills List1 and from then on sends the names pass there.
+// "Из Базы": lists every person in List1.
 void Command14_Click(Session& s, DatabaseHandlers& h);
 // A click on the list goro: loads the person into the natal boxes.
 void goro_Click(Session& s, DatabaseHandlers& h);
@@ -102,8 +103,9 @@ void insert_person_record(Session& s, DatabaseHandlers& h, const Var& id, const 
                           const Var& k, const Var& po, const Var& nazv, const Var& id_un);
 // The all-rows pass over goro.
 void people_list_fill_all(Session& s, DatabaseHandlers& h);
-// The names pass: into List1 once "Из Базы" was pressed, else into goro.
-void people_list_fill_names(Session& s, DatabaseHandlers& h);
+// The names pass into a list: goro for "База" and a person loaded from it,
+// List1 for "Из Базы" and a partner loaded from it.
+void people_list_fill_names(Session& s, DatabaseHandlers& h, ListBox& list);
 
 // basa.txt: the next free person id, the first number of the file (unset when
 // the file is missing or its first line holds no number).

@@ -38,8 +38,10 @@ struct NatalDriverState {
     // What the reports say under the birth data, empty when there is nothing to
     // say: a birth time that the clocks of the picked city skipped or showed
     // twice, and the equal houses that stand for the chosen system at a high
-    // latitude. The forecasts made from the chart repeat them.
-    std::string birth_clock_note, house_system_note;
+    // latitude. The year forecast made from the chart repeats them, the houses'
+    // line in the words that name the birth chart among the two charts of its
+    // report (radix_house_system_note).
+    std::string birth_clock_note, house_system_note, radix_house_system_note;
 
     // The window of candidate birth times, local decimal hours; the personal
     // horoscope sets the whole day.

@@ -167,15 +167,11 @@ void score_candidate(Session& s, const SearchPlan& plan, double local, Candidate
 }
 
 // A session for one thread of the search: the calculation as the search found
-// it, the life events, and what the chart routines read of the window's state.
+// it (the person and the window's run variables included) and the life events.
 std::unique_ptr<Session> worker_session(Session& s) {
     auto w = std::make_unique<Session>(s.platform, s.work_dir);
     static_cast<CalculationState&>(*w) = static_cast<const CalculationState&>(s);
     w->rectification = s.rectification;
-    w->mainwin = s.mainwin;
-    w->life_event_code = s.life_event_code;
-    w->person_sex = s.person_sex;
-    w->person_name = s.person_name;
     return w;
 }
 

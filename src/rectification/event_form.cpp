@@ -132,8 +132,8 @@ void show_event(Form2& f, int code, const std::array<double, 21>& record) {
 // What every life-event button does with its code.
 void life_event_button(Session& s, int code) {
     Form2& f = s.rectification.form2;
-    const bool other_event = !f.visible || s.life_event_code != code;
-    s.life_event_code = code;
+    const bool other_event = !f.visible || f.event_code != code;
+    f.event_code = code;
     // What was typed for this event while the form is open stays; another
     // event, or the form opened anew, shows what is stored for it.
     if (other_event) show_event(f, code, s.rectification.event_directed_positions[code]);
@@ -284,7 +284,7 @@ void Command9_Click(Session& s) { life_event_button(s, 32); }
 void cmd9_Click(Session& s) {
     Form2& f = s.rectification.form2;
     f.caption = "Введите дату и жмите 'Далее'";
-    const int c = static_cast<int>(s.life_event_code);
+    const int c = f.event_code;
     if (!is_life_event_code(c)) {
         hide_form(f);
         return;
@@ -308,18 +308,14 @@ void cmd9_Click(Session& s) {
     // The day stored is the one the box shows, whichever event it is.
     const double year = num::lenient(f.Text5.text), month = num::lenient(f.Text6.text);
     const double day = num::lenient(f.Text7.text);
-    s.work_year = year;
-    s.work_month = month;
-    s.work_day = day;
     // The event's chart first: a chart that cannot be computed stores nothing.
     // A code without a day has no chart, also when an earlier entry of it had one.
     try {
         if (day != 0)
-            rect_event_chart(s);
+            rect_event_chart(s, c, year, month, day);
         else
             s.rectification.event_charts[c] = {};
     } catch (const CalculationError& e) {
-        event_form_restore_working_date(s);
         s.platform.message_box(std::string(kChartOutOfReach) + " Событие не сохранено.", "Vortanel");
         return;
     }
@@ -343,31 +339,28 @@ void cmd9_Click(Session& s) {
     f.stored_label.visible = true;
     // The form closes now: the tab the user returns to says what was stored.
     s.form.event_stored.caption = f.stored_label.caption;
-
-    event_form_restore_working_date(s);
     hide_form(f);
 }
 
-void rect_event_chart(Session& s) {
-    const int c = static_cast<int>(s.life_event_code);
+void rect_event_chart(Session& s, int c, double year, double month_typed, double day) {
     if (!is_life_event_code(c)) return;
-    const double month = s.work_month != 0 ? s.work_month : kMonthWhenUnknown;
-    // The natal chart's universal time; at 0 the last candidate of the last
-    // rectification, and without that noon.
-    double ut = s.rectification.natal_base.chart_ut_hours;
-    if (ut == 0) ut = s.rectification.candidate_local_time;
-    if (ut == 0) ut = 12.0;
+    const double month = month_typed != 0 ? month_typed : kMonthWhenUnknown;
+    // The universal time of the natal chart the events are measured from (a
+    // chart at 0 h universal time is charted at 0 h).
+    const double ut = s.rectification.natal_base.chart_ut_hours;
 
-    // A scratch copy of the astronomy state: the bodies of the event date leave
-    // the natal chart and the working values of the session as they were.
-    AstroState scratch = static_cast<const AstroState&>(s);
-    const double jd = julian_day_from_date(scratch, static_cast<int>(astro::int_part_toward_zero(s.work_year)),
+    // A scratch copy of the astronomy state of that natal chart, as it was
+    // computed (whatever a calculation since left in the session): the bodies
+    // of the event date leave the chart as it was.
+    const CalculationState& natal = s.natal_chart ? s.natal_chart->state : s;
+    AstroState scratch = static_cast<const AstroState&>(natal);
+    const double jd = julian_day_from_date(scratch, static_cast<int>(astro::int_part_toward_zero(year)),
                                            static_cast<int>(astro::int_part_toward_zero(month)),
-                                           static_cast<int>(astro::int_part_toward_zero(s.work_day)), Var(ut), 0);
-    ChartDayInputs day;
-    day.caller_mode = s.ephemeris_call_mode[20];
-    day.forecast_mode = s.forecast_mode;
-    compute_chart_bodies(scratch, jd, day);
+                                           static_cast<int>(astro::int_part_toward_zero(day)), Var(ut), 0);
+    ChartDayInputs inputs;
+    inputs.caller_mode = natal.ephemeris_call_mode[20];
+    inputs.forecast_mode = natal.forecast_mode;
+    compute_chart_bodies(scratch, jd, inputs);
     require_finite_chart(scratch);
 
     auto& chart = s.rectification.event_charts[c];
@@ -376,13 +369,6 @@ void rect_event_chart(Session& s) {
     chart[2] = scratch.natal_positions[2];
     for (int p = 3; p <= 9; ++p) chart[p] = scratch.raw_planet_longitudes[p];
     chart[10] = scratch.natal_positions[10];
-}
-
-void event_form_restore_working_date(Session& s) {
-    const EventNatalBase& base = s.rectification.natal_base;
-    s.work_year = base.birth_year;
-    s.work_month = base.birth_month;
-    s.work_day = base.birth_day;
 }
 
 void keep_event_natal_base(Session& s) {
@@ -447,11 +433,10 @@ void connect_event_form(Session& s, std::function<void()> show_cities) {
     Form2& f = s.rectification.form2;
     f.Text5.on_change = [&f] { f.event_year_entered = num::lenient(f.Text5.text); };
     f.Text6.on_change = [&f] { f.event_month = num::lenient(f.Text6.text); };
-    f.Text7.on_change = [&s, &f] {
+    f.Text7.on_change = [&f] {
         f.event_day = num::lenient(f.Text7.text);
-        if (s.life_event_code < 8) f.event_day_entered = f.event_day;
+        if (f.event_code < 8) f.event_day_entered = f.event_day;
     };
-    f.l_8.on_change = [&s, &f] { s.zone_offset_with_dst = num::lenient(f.l_8.text); };
     f.vs.on_change = [&f] { f.vs.set_text(num::display(num::lenient(f.vs.text))); };
     // The zone box of a city picked for the event shows the city's clock at the
     // date and time typed for the event, and follows them.

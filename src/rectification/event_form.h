@@ -24,6 +24,8 @@ struct Form2 {
 
     std::string caption;
     bool visible = false;
+    // The code of the life event the form is open for, which its button chose.
+    int event_code = 0;
 
     // The event the form is open for, in the words of its button («1-й ребенок»,
     // «Смерть матери»): the form's heading.
@@ -80,8 +82,8 @@ bool any_life_event_entered(const RectificationState& r);
 std::string stored_date_text(double year, double month, double day);
 
 // The life-event buttons, one handler each, named after their controls. Each
-// shows the form for its event: its name as the heading and its stored date in
-// the boxes, or empty boxes while none is stored.
+// opens the form for its event (Form2::event_code): its name as the heading and
+// its stored date in the boxes, or empty boxes while none is stored.
 void Cmd1_Click(Session& s);
 void cmd2_Click(Session& s);
 void Cmd3_Click(Session& s);
@@ -103,7 +105,7 @@ void Command23_Click(Session& s);
 void Command7_Click(Session& s);
 void Command9_Click(Session& s);
 
-// "Завести&" of the form: stores the event of life_event_code. A date that
+// "Завести&" of the form: stores the event the form is open for. A date that
 // cannot be an event's (not in the calendar, before the birth, more than 123
 // years after it), an entry before any personal horoscope or an event chart
 // that cannot be computed is refused with a message and nothing is stored; the
@@ -111,11 +113,11 @@ void Command9_Click(Session& s);
 // measured from: the first event measured from the chart of another birth
 // replaces the events entered before.
 void cmd9_Click(Session& s);
-// The event chart of life_event_code from work_year, work_month, work_day at the
-// natal chart's universal time, computed apart from the session's chart.
-void rect_event_chart(Session& s);
-// The working date back to the birth date.
-void event_form_restore_working_date(Session& s);
+// The event chart of a life event on its date (a month of 0 is not known) at
+// the universal time of the natal chart the events are measured from, computed
+// apart from the session's chart. Throws CalculationError where the chart
+// cannot be computed.
+void rect_event_chart(Session& s, int code, double year, double month, double day);
 
 // Keeps the natal chart of a personal horoscope just computed as the events' base.
 void keep_event_natal_base(Session& s);

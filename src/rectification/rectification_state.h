@@ -37,11 +37,6 @@ struct RectificationState {
     EventNatalBase natal_base;
     Form2 form2;
 
-    // The local time of the last candidate of the last rectification (its
-    // window's end on the grid), emptied by a personal horoscope: an event chart
-    // whose natal chart has no universal time is charted at it.
-    double candidate_local_time = 0;
-
     // Threads the candidate search scores on; 0 for one per processor.
     unsigned search_threads = 0;
 };
@@ -82,7 +77,4 @@ struct RectificationRunState {
     std::vector<double> candidate_scores, candidate_ut, candidate_asc, candidate_jd;
     // 1 in a rectification run ("Ок"): the natal driver runs the search.
     double rectification_run_flag = 0;
-    // The birth the boxes stated when the rectification result was computed;
-    // the result is shown again only for that birth. Empty without a result.
-    std::optional<TypedBirth> rectified_birth;
 };

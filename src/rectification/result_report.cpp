@@ -327,7 +327,5 @@ void hold_rectified_result(Session& s) {
     // The run took the events for the birth the boxes stated at its start; a
     // box the natal run filled in itself (an empty minute box given "0", say)
     // states the same birth now.
-    const TypedBirth birth = typed_birth(s);
-    if (s.rectification.events_birth) s.rectification.events_birth = birth;
-    s.rectification_run.rectified_birth = birth;
+    if (s.rectification.events_birth) s.rectification.events_birth = typed_birth(s);
 }

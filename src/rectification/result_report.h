@@ -54,6 +54,6 @@ bool rect_result_report(Session& s);
 void show_rectified_moment(Session& s);
 
 // After a complete rectification: its chart becomes the base of the events
-// entered next, and the result and the entered events belong to the birth the
-// boxes of "Личный" state now.
+// entered next, and the entered events belong to the birth the boxes of
+// "Личный" state now (the rectification command holds the result for it).
 void hold_rectified_result(Session& s);

@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "core/session.h"
 #include "common/date_text.h"
+#include "common/message_endings.h"
 
 namespace {
 
@@ -12,19 +13,20 @@ double value(const TextBox& box) { return num::lenient(box.text); }
 }  // namespace
 
 bool hour_box_holds_untimed_noon(const Session& s) {
-    return s.mainwin.hour_box_holds_untimed_noon && s.form.l_6.text == "12" && s.form.l_7.text == "0";
+    return s.box_origins.untimed_noon(s.form.l_6.text, s.form.l_7.text);
 }
 
 TypedBirth typed_birth(const Session& s) {
     const Formmain& f = s.form;
     TypedBirth b;
     b.name = f.l_1.text;
-    b.sex = f.l_o_2.value ? kFemale : s.person_sex;
+    b.sex = f.l_o_2.value ? kFemale : f.l_o_1.value ? kMale
+                                                    : 0;
     b.year = value(f.l_3);
     b.month = value(f.l_4);
     b.day = value(f.l_5);
     if (hour_box_holds_untimed_noon(s)) {
-        b.minute = num::lenient(s.mainwin.minutes_before_untimed_noon);
+        b.minute = num::lenient(s.box_origins.minutes_before_noon);
     } else {
         b.time_known = !f.l_6.text.empty();
         b.hour = b.time_known ? value(f.l_6) : 0;
@@ -43,4 +45,11 @@ TypedBirth typed_birth(const Session& s) {
 
 std::string birth_description(const TypedBirth& b) {
     return (b.name.empty() ? std::string() : b.name + ", ") + short_date_text(b.day, b.month, b.year);
+}
+
+std::string natal_chart_birth_refusal(const Session& s) {
+    if (!s.natal_chart || !s.natal_chart->birth || *s.natal_chart->birth == typed_birth(s)) return {};
+    return "Последний личный гороскоп рассчитан для других данных рождения (" +
+           birth_description(*s.natal_chart->birth) +
+           "). Чтобы рассчитать прогноз по данным вкладки «Личный», нажмите там «Рассчитать»." + kNotComputed;
 }

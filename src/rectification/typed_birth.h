@@ -35,3 +35,8 @@ bool hour_box_holds_untimed_noon(const Session& s);
 
 // The birth for a message: the name and the date as the boxes gave them.
 std::string birth_description(const TypedBirth& b);
+
+// Why a forecast cannot start from the natal chart of the session's list: the
+// chart is of another birth than the boxes of "Личный" state now. Empty when
+// it can.
+std::string natal_chart_birth_refusal(const Session& s);

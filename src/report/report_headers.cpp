@@ -72,8 +72,8 @@ int birth_weekday_planet(double year, double month, double day) {
     return weekday ? kWeekdays[*weekday].planet : 0;
 }
 
-void birth_data_notes(Session& s, std::string_view file) {
-    for (const std::string* note : {&s.natal.birth_clock_note, &s.natal.house_system_note})
+void birth_data_notes(Session& s, std::string_view file, const std::string& houses_note) {
+    for (const std::string* note : {static_cast<const std::string*>(&s.natal.birth_clock_note), &houses_note})
         if (!note->empty()) append_report_line(s, file, *note);
 }
 
@@ -97,7 +97,7 @@ void natal_report_headers(Session& s) {
             if (w.planet) s.profession_significance[w.planet] += 0.2;
         }
     }
-    birth_data_notes(s, "0.doc");
+    birth_data_notes(s, "0.doc", s.natal.house_system_note);
 
     for (int h = 1; h <= 12; ++h) {
         const std::string file = std::to_string(h) + ".doc";

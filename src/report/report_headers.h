@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 struct Session;
@@ -27,9 +28,10 @@ std::optional<int> gregorian_weekday(double year, double month, double day);
 int birth_weekday_planet(double year, double month, double day);
 
 // The lines under the birth data of a report file: the birth's clock where the
-// clocks skipped or doubled the birth time, and the equal houses at a high
-// latitude (NatalState::birth_clock_note, house_system_note).
-void birth_data_notes(Session& s, std::string_view file);
+// clocks skipped or doubled the birth time (NatalState::birth_clock_note), and
+// the equal houses at a high latitude in the words of the report
+// (NatalState::house_system_note, or radix_house_system_note).
+void birth_data_notes(Session& s, std::string_view file, const std::string& houses_note);
 
 // Writes the header lines, the notes under the birth data among them; a Tuesday, Wednesday or Thursday birth adds 0.2 to the
 // profession significance of Mars, Mercury or Jupiter. A birth date that names no

@@ -13,6 +13,7 @@
 #include "common/message_endings.h"
 #include "chart/points.h"
 #include "common/numbers.h"
+#include "common/text.h"
 #include "core/chart_calls.h"
 #include "core/session.h"
 #include "forecast/statistics/aspect_strength.h"
@@ -31,6 +32,7 @@
 #include "forecast/solar_return/two_chart_aspect_table.h"
 #include "forecast/solar_return/year_lord.h"
 #include "form/entry_checks.h"
+#include "rectification/typed_birth.h"
 #include "report/report_channels.h"
 #include "vedic/periods/dasha_tables.h"
 #include "vedic/periods/running_dasha.h"
@@ -74,7 +76,7 @@ void start_of_run(Session& s) {
 bool ask_day_count(Session& s) {
     ForecastState& f = s.forecast;
     const std::optional<std::string> answer =
-        s.platform.input_box("На сколько дней прогноз?", "", f.memory->last_day_count_answer);
+        s.platform.input_box("На сколько дней прогноз?", "", s.last_day_count_answer);
     if (!answer) return false;
     const std::string typed = *answer;
     const box_check::Reading days = box_check::read(typed);
@@ -90,7 +92,7 @@ bool ask_day_count(Session& s) {
                                "Vortanel");
         return false;
     }
-    f.memory->last_day_count_answer = typed;
+    s.last_day_count_answer = typed;
     f.day_count_answer = days.value + 0.0;  // "-0" days are 0 days
     return true;
 }
@@ -273,58 +275,29 @@ void after_the_loop(Session& s) {
     Label& caption = s.form.Label71;
     if (caption.caption.empty() && s.mainwin.birth_latitude < 63 && s.forecast.directed_right_ascensions_ready) {
         caption.caption = "Дирекционные планеты на текущий момент ";
-        for (int k = 1; k <= 9; ++k)
-            caption.caption += s.planet_names[k] +
-                               num::display(num::round_half_even(s.forecast.directions.directed_right_ascensions[k], 2)) + "  ";
+        // Each name set apart from its number, also a name that fills its column.
+        for (int k = 1; k <= 9; ++k) {
+            text::append_apart(caption.caption, s.planet_names[k]);
+            text::append_apart(caption.caption, num::display_rounded(s.forecast.directions.directed_right_ascensions[k], 2));
+            caption.caption += "  ";
+        }
     }
-}
-
-// The values the user typed, as the forecast found them: the working date and
-// time, the search and forecast dates, the birth date and the places in
-// chart_state, the forecast place. A forecast steps and rewrites them while it
-// runs and puts them back at its end, so that the next forecast starts from what
-// the user typed, not from the last day of this one. The two forecast zones stay
-// as the zone boxes, which show them, have them.
-class EntryValuesKept {
-public:
-    explicit EntryValuesKept(Session& s)
-        : s_(s), time_(s), latitude_(s.mainwin.forecast_latitude), longitude_(s.mainwin.forecast_longitude) {
-        for (std::size_t i = 0; i < kElements.size(); ++i) chart_state_[i] = s.chart_state[kElements[i]];
-    }
-    ~EntryValuesKept() {
-        const double year_zone = s_.year_forecast_zone_offset, day_zone = s_.forecast_zone_offset;
-        static_cast<TimeState&>(s_) = time_;
-        s_.year_forecast_zone_offset = year_zone;
-        s_.forecast_zone_offset = day_zone;
-        s_.mainwin.forecast_latitude = latitude_;
-        s_.mainwin.forecast_longitude = longitude_;
-        for (std::size_t i = 0; i < kElements.size(); ++i) s_.chart_state[kElements[i]] = chart_state_[i];
-    }
-    EntryValuesKept(const EntryValuesKept&) = delete;
-    EntryValuesKept& operator=(const EntryValuesKept&) = delete;
-
-private:
-    static constexpr std::array<int, 13> kElements{34, 35, 36, 39, 40, 41, 42, 44, 45, 46, 47, 48, 49};
-    Session& s_;
-    TimeState time_;
-    Var latitude_, longitude_;
-    std::array<Var, 13> chart_state_;
-};
-
-bool run_forecast(Session& s) {
-    EntryValuesKept kept(s);
-    return forecast_driver(s);
 }
 
 }  // namespace
 
 bool forecast_driver(Session& s) {
     // The forecasts work on the natal chart of the last personal horoscope; before
-    // there is one, or after one that stopped, there is nothing to forecast from.
+    // there is one there is nothing to forecast from, and a chart of another
+    // birth than the boxes state now is no chart of theirs.
     if (!s.natal.chart_complete) {
         s.platform.message_box(
             "Сначала рассчитайте личный гороскоп на вкладке «Личный»: прогноз строится по натальной карте.",
             "Vortanel");
+        return false;
+    }
+    if (const std::string refusal = natal_chart_birth_refusal(s); !refusal.empty()) {
+        s.platform.message_box(refusal, "Vortanel");
         return false;
     }
     choose_forecast(s);
@@ -358,14 +331,14 @@ bool forecast_driver(Session& s) {
 }
 
 void Compute_Click(Session& s) {
-    run_calculation(s, CalculationKind::Forecast, [&s] { return run_forecast(s); });
+    run_calculation(s, CalculationKind::Forecast, [&s] { return forecast_driver(s); });
 }
 
 void Command77_Click(Session& s) {
     run_calculation(s, CalculationKind::Forecast, [&s] {
         s.forecast_mode = kForecastByDays;
         s.chart_state[kForecastPass] = 0;
-        return run_forecast(s);
+        return forecast_driver(s);
     });
 }
 

@@ -25,24 +25,14 @@ double value(const TextBox& box) { return num::lenient(box.text); }
 
 std::string number_text(double x) { return num::display(x); }
 
-// The results of any earlier calculation. The calculation state is
-// fresh already (Session::begin_personal_horoscope); what follows are the
-// values the boxes keep in step with, which a new calculation takes over.
+// The results of any earlier calculation are gone: the calculation state is
+// fresh (Session::begin_calculation). The horoscope takes the zone as the boxes
+// state it. The life events stay whole, ages included: they belong to the
+// birth they were entered for, and "Ок" scores them only for that birth.
 void clear_earlier_results(Session& s) {
-    s.ephemeris_call_mode[20] = 0;
-    s.chart_ut_hours = 0;
-    s.forecast_day = 0;
     // The zone minutes are the user's: a zone of 5 h 30 min is computed as 5,5 h.
     if (s.form.Text6.text.empty()) s.form.Text6.set_text("0");
     zone_from_birth_boxes(s);
-    s.second_person_name.clear();
-    s.year_forecast_zone_offset = 0;
-    s.mainwin.year_forecast_zone_offset_empty = true;
-    s.mainwin.forecast_latitude = 0;
-    s.mainwin.forecast_longitude = 0;
-    // The life events stay whole, ages included: they belong to the birth they
-    // were entered for, and "Ок" scores them only for that birth.
-    s.rectification.candidate_local_time = 0;
 }
 
 // The noon an untimed run wrote into the hour box, not typed over since, is no
@@ -51,7 +41,7 @@ void clear_earlier_results(Session& s) {
 void take_back_untimed_noon(Session& s) {
     Formmain& f = s.form;
     if (!hour_box_holds_untimed_noon(s)) return;
-    const std::string minutes = s.mainwin.minutes_before_untimed_noon;
+    const std::string minutes = s.box_origins.minutes_before_noon;
     f.l_6.set_text("");
     f.l_7.set_text(minutes);
 }
@@ -248,16 +238,21 @@ void rectification_birth_data(Session& s) {
 }
 
 // What follows the natal run, also when a held rectification result is shown
-// again. The report is joined completely (the chapters 0 to 14, "13.doc" created
-// empty when missing) before the text window shows it, so that a report file
-// that cannot be written is reported before any window shows a part of the
-// report; the report box shows exactly the joined document. Returns the report.
-std::string join_report(Session& s) {
+// again: the chart's lines and the birth data of the other tabs.
+void fill_other_tabs(Session& s) {
     almuten_lines(s);
     forecast_dates(s);
     graphics_birth_data(s);
     compatibility_birth_data(s);
     rectification_birth_data(s);
+}
+
+// Then the report is joined completely (the chapters 0 to 14, "13.doc" created
+// empty when missing) before the text window shows it, so that a report file
+// that cannot be written is reported before any window shows a part of the
+// report; the report box shows exactly the joined document. Returns the report.
+std::string join_report(Session& s) {
+    fill_other_tabs(s);
     return join_personal_report(s);
 }
 
@@ -289,21 +284,22 @@ std::string position_degree_text(double degrees_in_sign) {
 }
 
 void Command30_Click(Session& s, SquareChart* square_chart) {
-    if (s.chart_state[kRunKind].num() == kRunKindRectification &&
-        s.rectification_run.rectified_birth == typed_birth(s)) {
+    if (s.held_rectification && *s.held_rectification == typed_birth(s)) {
         // A held rectification result of the birth the boxes state: no new
-        // calculation, the rectified report is joined and shown again, and the
-        // boxes that take the birth moment over take the rectified one. The join
-        // is a run of its own: one that fails leaves 0text.doc as it was.
+        // calculation, the rectified report is shown again as the rectification
+        // joined it (a forecast by days since has written its days into the
+        // chapter files 0.doc to 9.doc), the other tabs take the rectified
+        // chart, and the boxes that take the birth moment over take the
+        // rectified one. It writes no file.
         run_on_last_calculation(s, [&] {
-            const std::string report = join_report(s);
+            fill_other_tabs(s);
             show_rectified_moment(s);
-            show_joined_report(s, report);
+            show_joined_report(s, read_report_file(s, "0text.doc"));
             return true;
         });
         return;
     }
-    run_calculation(s, CalculationKind::PersonalHoroscope, [&] {
+    const bool computed = run_calculation(s, CalculationKind::PersonalHoroscope, [&] {
         take_back_untimed_noon(s);
         // Boxes outside their range: one message, and nothing of the last
         // horoscope changes.
@@ -333,6 +329,11 @@ void Command30_Click(Session& s, SquareChart* square_chart) {
         }
         return complete;
     });
+    if (!computed) return;
+    // The chart belongs to the birth the boxes state; a rectification result of
+    // an earlier chart is no longer shown.
+    s.natal_chart->birth = typed_birth(s);
+    s.held_rectification.reset();
 }
 
 void connect_personal_horoscope(Session& s, SquareChart* square_chart) {

@@ -18,9 +18,10 @@ std::string position_degree_text(double degrees_in_sign);
 std::string join_personal_report(Session& s);
 
 // The click on Command30. square_chart is the main window's square chart control
-// (none in a test without a window). While a rectification result is held
-// (chart_state 130 = 2) nothing is computed: the rectified report is joined and
-// shown again, all or nothing like a calculation (run_on_last_calculation).
+// (none in a test without a window). While a rectification result is held for
+// the birth the boxes state (Session::held_rectification) nothing is computed:
+// the rectified report is shown again from the rectified chart
+// (run_on_last_calculation).
 void Command30_Click(Session& s, SquareChart* square_chart = nullptr);
 
 // Binds the command to Command30.

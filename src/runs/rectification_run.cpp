@@ -81,14 +81,18 @@ void Command8_Click(Session& s, SquareChart* square_chart) {
         if (!finished) return false;
         f.Text75.set_text(report);
         hold_rectified_result(s);
-        s.rectification.candidate_local_time = rect_candidate_times(start, end).back();
         return true;
     });
-    if (complete) return;
-    // What a stopped run computed is no result: the next personal horoscope
-    // computes anew instead of showing it, and every box shows what it showed
+    if (complete) {
+        // The rectified chart is the natal chart of the birth the boxes state,
+        // and its result is held for that birth.
+        s.natal_chart->birth = typed_birth(s);
+        s.held_rectification = s.natal_chart->birth;
+        return;
+    }
+    // A stopped run leaves the natal chart and the result held as the last
+    // complete calculation left them, and every box shows what it showed
     // before "Ок".
-    s.begin_calculation(CalculationKind::Rectification);
     restore_box_texts(f, boxes);
 }
 

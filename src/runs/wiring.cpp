@@ -12,8 +12,9 @@
 
 std::shared_ptr<DatabaseHandlers> connect_main_window(Session& s, std::filesystem::path people_path,
                                                       std::filesystem::path city_path) {
-    // The boxes' change handlers of "Личный", "Годовой", "Графика" and "Прогноз по
-    // дням", the sex options, Command2 and Command1 (mainwin/data_entry.cpp).
+    // The boxes' change handlers of "Личный", "Годовой" and "Прогноз по дням", the
+    // record of where the place, zone, hour and minute boxes' texts came from,
+    // Command2 and Command1 (mainwin/data_entry.cpp).
     connect_form_handlers(s);
     // The ends of the rectification window: Text104, Text106, Text71, Text72
     // (rectification/window_boxes.cpp).

@@ -12,12 +12,17 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QRegularExpression>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 
 #include "common/failure_log.h"
 #include "store/sqlite_db.h"
@@ -97,7 +102,7 @@ std::vector<std::string> table_names(SqliteDb& db) {
     return names;
 }
 
-// The table view, with a way to write the edit that is open in a cell.
+// The table view, with a way to write or drop the edit that is open in a cell.
 class EditorTableView : public QTableView {
 public:
     using QTableView::QTableView;
@@ -117,12 +122,23 @@ public:
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
 
+    // Told of the row of an edit that ended without being kept (Esc in the cell).
+    std::function<void(int row)> edit_cancelled;
+
 protected:
-    // However an edit ends (Enter, Esc, another cell, the window closing), an
-    // added row that it did not store goes.
+    // The added row stays in sight when the table grows shorter (the line
+    // under it telling at length what the row waits for).
+    void resizeEvent(QResizeEvent* event) override {
+        QTableView::resizeEvent(event);
+        const auto* rows = dynamic_cast<const EditableRows*>(model());
+        if (rows && rows->unsaved_row() >= 0 && currentIndex().row() == rows->unsaved_row()) scrollTo(currentIndex());
+    }
+
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+        // An edit is opened on the current cell.
+        const int row = currentIndex().row();
         QTableView::closeEditor(editor, hint);
-        if (auto* rows = dynamic_cast<EditableRows*>(model()); rows && state() != EditingState) rows->editing_ended();
+        if (hint == QAbstractItemDelegate::RevertModelCache && edit_cancelled) edit_cancelled(row);
     }
 
 private:
@@ -175,16 +191,35 @@ int EditableRows::add_row() {
     append_blank_row();
     has_unsaved_ = true;
     endInsertRows();
+    emit unsaved_row_changed();
     return unsaved_row();
 }
 
-void EditableRows::editing_ended() {
+std::vector<int> EditableRows::unsaved_row_missing() const {
+    return has_unsaved_ ? missing_in_unsaved_row() : std::vector<int>{};
+}
+
+std::vector<std::string> EditableRows::unsaved_row_needs() const {
+    std::vector<std::string> headings;
+    for (int column : unsaved_row_missing())
+        headings.push_back(headerData(column, Qt::Horizontal).toString().toStdString());
+    return headings;
+}
+
+void EditableRows::no_unsaved_row() {
+    if (!has_unsaved_) return;
+    has_unsaved_ = false;
+    emit unsaved_row_changed();
+}
+
+void EditableRows::drop_unsaved_row() {
     if (!has_unsaved_) return;
     const int row = rowCount() - 1;
     beginRemoveRows(QModelIndex(), row, row);
     forget_row(row);
     has_unsaved_ = false;
     endRemoveRows();
+    emit unsaved_row_changed();
 }
 
 bool EditableRows::delete_rows(std::vector<int> rows) {
@@ -195,7 +230,7 @@ bool EditableRows::delete_rows(std::vector<int> rows) {
     for (int row : rows) {
         if (row < 0 || row >= rowCount()) continue;
         if (is_unsaved(row)) {  // nothing of it in the file
-            editing_ended();
+            drop_unsaved_row();
             continue;
         }
         try {
@@ -240,6 +275,50 @@ long long SqliteTableModel::rowid(int row) const { return rows_[static_cast<std:
 
 void SqliteTableModel::forget_row(int row) { rows_.erase(rows_.begin() + row); }
 
+namespace {
+
+// What the table declares of a column.
+struct Declared {
+    std::string type;
+    bool not_null_without_default = false;
+    bool primary_key = false;
+};
+
+std::map<std::string, Declared> declared_columns(SqliteDb& db, const std::string& table, int& primary_keys) {
+    std::map<std::string, Declared> out;
+    primary_keys = 0;
+    auto st = db.prepare("SELECT name, upper(type), \"notnull\", dflt_value IS NULL, pk FROM pragma_table_info(?1)");
+    st->bind(1, table);
+    while (st->step()) {
+        Declared d;
+        d.type = st->text(1);
+        d.not_null_without_default = st->integer(2) != 0 && st->integer(3) != 0;
+        d.primary_key = st->integer(4) != 0;
+        if (d.primary_key) ++primary_keys;
+        out[st->text(0)] = d;
+    }
+    return out;
+}
+
+// A column of integer or real affinity, which holds numbers.
+bool numeric_type(const std::string& upper_type) {
+    for (const char* part : {"INT", "REAL", "FLOA", "DOUB"})
+        if (upper_type.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// The columns by which the city picker lists a city (its country, its own id
+// unless the engine numbers the rows by it, its name) and the atlas and the
+// picker place it (latitude and longitude) and tell its clock (the zone); the
+// minutes and the region code may stay empty in a table that allows it.
+bool city_needs(const std::string& column) {
+    for (const char* c : {"id", "id_un", "gorod", "sg", "dg", "raznica"})
+        if (column == c) return true;
+    return false;
+}
+
+}  // namespace
+
 bool SqliteTableModel::load(const std::string& table) {
     beginResetModel();
     table_ = table;
@@ -249,8 +328,24 @@ bool SqliteTableModel::load(const std::string& table) {
     error_.clear();
     bool ok = true;
     try {
+        int primary_keys = 0;
+        const std::map<std::string, Declared> declared = declared_columns(db_, table, primary_keys);
+        const bool city_table = city_database_ && table == "goroda";
         auto st = db_.prepare("SELECT rowid, * FROM " + sql_name(table) + " ORDER BY rowid");
-        for (int c = 1; c < st->column_count(); ++c) columns_.push_back(st->column_name(c));
+        for (int c = 1; c < st->column_count(); ++c) {
+            Column column;
+            column.name = st->column_name(c);
+            const auto it = declared.find(column.name);
+            if (it != declared.end()) {
+                const Declared& d = it->second;
+                // The one INTEGER PRIMARY KEY is the rowid: the engine numbers a new row.
+                const bool numbered_by_the_engine = d.primary_key && primary_keys == 1 && d.type == "INTEGER";
+                column.numeric = numeric_type(d.type);
+                column.needed = !numbered_by_the_engine &&
+                                (d.not_null_without_default || (city_table && city_needs(column.name)));
+            }
+            columns_.push_back(std::move(column));
+        }
         while (st->step()) {
             Row r;
             r.rowid = st->integer(0);
@@ -283,6 +378,19 @@ void SqliteTableModel::append_blank_row() {
     rows_.push_back(std::move(r));
 }
 
+std::vector<int> SqliteTableModel::missing_in_unsaved_row() const {
+    std::vector<int> missing;
+    const Row& r = rows_.back();
+    for (std::size_t c = 0; c < columns_.size(); ++c)
+        if (columns_[c].needed && r.values[c].isNull()) missing.push_back(static_cast<int>(c));
+    return missing;
+}
+
+bool SqliteTableModel::typed_into_unsaved_row() const {
+    const Row& r = rows_.back();
+    return std::any_of(r.values.begin(), r.values.end(), [](const QVariant& v) { return !v.isNull(); });
+}
+
 int SqliteTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(columns_.size());
 }
@@ -299,9 +407,57 @@ QVariant SqliteTableModel::headerData(int section, Qt::Orientation orientation, 
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return section + 1;
     if (section < 0 || section >= columnCount()) return {};
-    const std::string& column = columns_[static_cast<std::size_t>(section)];
-    const char* heading = city_headings_ ? city_heading(table_, column) : nullptr;
+    const std::string& column = columns_[static_cast<std::size_t>(section)].name;
+    const char* heading = city_database_ ? city_heading(table_, column) : nullptr;
     return heading ? q(heading) : q(column);
+}
+
+std::optional<std::string> SqliteTableModel::value_to_store(int column, const QString& typed) {
+    if (!columns_[static_cast<std::size_t>(column)].numeric) return typed.toStdString();
+    // A number as people write it: a sign, digits, a decimal comma or point.
+    static const QRegularExpression kNumber(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    QString t = typed.trimmed();
+    if (!kNumber.match(t).hasMatch()) {
+        refuse("В столбце «" + headerData(column, Qt::Horizontal).toString().toStdString() +
+               "» хранятся числа: введите число, например 37 или 5,5.");
+        return std::nullopt;
+    }
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (t.startsWith(QLatin1Char('+'))) t.remove(0, 1);
+    // Bound as text, the column's affinity stores it as a number.
+    return t.toStdString();
+}
+
+void SqliteTableModel::store_unsaved_row_when_whole(int row) {
+    if (!missing_in_unsaved_row().empty()) return;
+    Row& r = rows_[static_cast<std::size_t>(row)];
+    std::string names, places;
+    std::vector<std::string> values;
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        if (r.values[c].isNull()) continue;
+        if (!values.empty()) {
+            names += ", ";
+            places += ", ";
+        }
+        values.push_back(r.values[c].toString().toStdString());
+        names += sql_name(columns_[c].name);
+        places += "?" + std::to_string(values.size());
+    }
+    // With nothing typed (a table whose columns all may stay empty) there is
+    // nothing to store yet.
+    if (values.empty()) return;
+    try {
+        auto insert = db_.prepare("INSERT INTO " + sql_name(table_) + " (" + names + ") VALUES (" + places + ")");
+        for (std::size_t i = 0; i < values.size(); ++i) insert->bind(static_cast<int>(i + 1), values[i]);
+        insert->execute();
+        r.rowid = db_.last_insert_rowid();
+        no_unsaved_row();
+        reload_row(row);
+    } catch (const std::exception& e) {
+        // The row keeps waiting with what was typed, to be mended.
+        failure("Не удалось добавить строку в таблицу «" + table_title(table_).toStdString() + "».", e);
+        emit failed(q(error_));
+    }
 }
 
 bool SqliteTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
@@ -309,39 +465,37 @@ bool SqliteTableModel::setData(const QModelIndex& index, const QVariant& value, 
     auto& r = rows_[static_cast<std::size_t>(index.row())];
     const QString typed = value.toString();
     const QVariant& old = r.values[static_cast<std::size_t>(index.column())];
-    if (!old.isNull() && old.toString() == typed) return true;
-    const std::string& column = columns_[static_cast<std::size_t>(index.column())];
+    // Nothing typed over an empty cell, or the value it holds, changes nothing.
+    if (old.isNull() ? typed.isEmpty() : old.toString() == typed) return true;
     if (is_unsaved(index.row())) {
-        // The added row goes into the file with its first value; with nothing
-        // typed it stays out.
-        if (typed.isEmpty()) return false;
-        try {
-            auto insert = db_.prepare("INSERT INTO " + sql_name(table_) + " (" + sql_name(column) + ") VALUES (?1)");
-            insert->bind(1, typed.toStdString());
-            insert->execute();
-            r.rowid = db_.last_insert_rowid();
-            no_unsaved_row();
-            reload_row(index.row());
-        } catch (const std::exception& e) {
-            failure("Не удалось добавить строку в таблицу «" + table_title(table_).toStdString() + "».", e);
-            emit failed(q(error_));
-            return false;
+        // The added row holds what is typed until it has every value it needs.
+        QVariant held;
+        if (!typed.isEmpty()) {
+            const std::optional<std::string> v = value_to_store(index.column(), typed);
+            if (!v) return false;
+            held = q(*v);
         }
+        r.values[static_cast<std::size_t>(index.column())] = held;
+        store_unsaved_row_when_whole(index.row());
         emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+        emit unsaved_row_changed();
         return true;
     }
+    const std::string& column = columns_[static_cast<std::size_t>(index.column())].name;
+    const std::optional<std::string> v = value_to_store(index.column(), typed);
+    if (!v) return false;
     try {
         auto& st =
             db_.prepare_cached("UPDATE " + sql_name(table_) + " SET " + sql_name(column) + " = ?1 WHERE rowid = ?2");
         // Bound as text: a numeric column's affinity stores a number typed as one.
-        st.bind(1, typed.toStdString());
+        st.bind(1, *v);
         st.bind(2, r.rowid);
         st.execute();
         // Editing the column that is the rowid moves the row to a new rowid.
         if (!reload_row(index.row())) {
             auto find =
                 db_.prepare("SELECT rowid FROM " + sql_name(table_) + " WHERE " + sql_name(column) + " = ?1");
-            find->bind(1, typed.toStdString());
+            find->bind(1, *v);
             if (find->step()) r.rowid = find->integer(0);
             reload_row(index.row());
         }
@@ -444,40 +598,42 @@ void PeopleTableModel::append_blank_row() {
     people_.push_back(std::move(p));
 }
 
-bool PeopleTableModel::store_new_person(Person& p, const std::string& name) {
+std::vector<int> PeopleTableModel::missing_in_unsaved_row() const {
+    const auto name = people_.back().stored.find("k");
+    if (name == people_.back().stored.end() || name->second.empty()) return {people_view::Name};
+    return {};
+}
+
+bool PeopleTableModel::typed_into_unsaved_row() const { return people_.back().stored != new_person_columns(); }
+
+bool PeopleTableModel::store_new_person(Person& p) {
     try {
         auto largest = db_.prepare("SELECT max(id_un) FROM " + sql_name(kPeopleTable) +
                                    " WHERE typeof(id_un) = 'integer'");
         const long long id = largest->step() && !largest->is_null(0) ? std::max(0LL, largest->integer(0)) + 1 : 1;
-        std::string columns = "id, k, id_un", values = "?1, ?2, ?3";
-        int n = 3;
-        for (const auto& column : new_person_columns()) {
+        // Every column the new row holds, the name with them.
+        std::string columns = "id, id_un", values = "?1, ?2";
+        int n = 2;
+        for (const auto& column : p.stored) {
             columns += ", " + sql_name(column.first);
             values += ", ?" + std::to_string(++n);
         }
         auto insert = db_.prepare("INSERT INTO " + sql_name(kPeopleTable) + " (" + columns + ") VALUES (" + values + ")");
         insert->bind(1, kPersonRow);
-        insert->bind(2, name);
-        insert->bind(3, id);
-        n = 3;
-        for (const auto& column : new_person_columns()) insert->bind(++n, column.second);
+        insert->bind(2, id);
+        n = 2;
+        for (const auto& column : p.stored) insert->bind(++n, column.second);
         insert->execute();
         p.rowid = db_.last_insert_rowid();
         no_unsaved_row();
         reload_person(p);
         return true;
     } catch (const std::exception& e) {
+        // The person keeps waiting with what was typed.
         failure("Не удалось добавить человека.", e);
         emit failed(q(error_));
         return false;
     }
-}
-
-Qt::ItemFlags PeopleTableModel::flags(const QModelIndex& index) const {
-    Qt::ItemFlags f = EditableRows::flags(index);
-    // A new person is named first: the name is what stores the row.
-    if (is_unsaved(index.row()) && index.column() != people_view::Name) f &= ~Qt::ItemIsEditable;
-    return f;
 }
 
 int PeopleTableModel::columnCount(const QModelIndex& parent) const {
@@ -500,19 +656,20 @@ bool PeopleTableModel::setData(const QModelIndex& index, const QVariant& value, 
     if (read_only_ || role != Qt::EditRole || !index.isValid() || index.row() >= rowCount()) return false;
     Person& p = people_[static_cast<std::size_t>(index.row())];
     const std::string typed = value.toString().toStdString();
-    if (is_unsaved(index.row())) {
-        // Only a name stores a new person; without one the add comes to nothing.
-        const people_view::Edit named = people_view::parse(people_view::Name, typed);
-        if (index.column() != people_view::Name || !named.refusal.empty()) return false;
-        if (!store_new_person(p, named.columns.at("k"))) return false;
-        emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
-        return true;
-    }
     if (typed == people_view::shown(index.column(), p.stored)) return true;
+    const bool unsaved = is_unsaved(index.row());
     people_view::Edit edit = people_view::parse(index.column(), typed);
     if (!edit.refusal.empty()) {
         refuse(edit.refusal);
         return false;
+    }
+    if (unsaved) {
+        // The new person holds what is typed, and is stored once named.
+        for (const auto& column : edit.columns) p.stored[column.first] = column.second;
+        if (missing_in_unsaved_row().empty()) store_new_person(p);
+        emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+        emit unsaved_row_changed();
+        return true;
     }
     // The person's clock is the typed one once the zone or the place changes.
     const bool clock_changed = index.column() == people_view::Zone || index.column() == people_view::Latitude ||
@@ -572,6 +729,33 @@ DatabaseEditor* DatabaseEditor::open(const std::string& path, const MainWindowPl
     return editor;
 }
 
+namespace {
+
+// «Код страны», «Город» и «Широта, градусы»: headings quoted and joined as a
+// sentence lists them.
+std::string listed(const std::vector<std::string>& headings) {
+    std::string out;
+    for (std::size_t i = 0; i < headings.size(); ++i) {
+        if (i > 0) out += i + 1 == headings.size() ? " и " : ", ";
+        out += "«" + headings[i] + "»";
+    }
+    return out;
+}
+
+// What an added row waits for, as a sentence: "Новый человек будет сохранён,
+// как только будет введено имя.", "Новая строка будет сохранена, как только
+// будут заполнены клетки «Город» и «Широта, градусы»."
+std::string waiting_for(bool people, const std::vector<std::string>& needs) {
+    if (needs.empty())
+        return people ? "Новый человек ещё не сохранён." : "Новая строка ещё не сохранена.";
+    if (people) return "Новый человек будет сохранён, как только будет введено имя.";
+    return needs.size() == 1
+               ? "Новая строка будет сохранена, как только будет заполнена клетка " + listed(needs) + "."
+               : "Новая строка будет сохранена, как только будут заполнены клетки " + listed(needs) + ".";
+}
+
+}  // namespace
+
 DatabaseEditor::DatabaseEditor(std::unique_ptr<SqliteDb> db, bool read_only, QWidget* parent)
     : QWidget(parent, Qt::Window), db_(std::move(db)), read_only_(read_only) {
     // Closed with the main window, never keeping the program running on its own.
@@ -588,13 +772,14 @@ DatabaseEditor::DatabaseEditor(std::unique_ptr<SqliteDb> db, bool read_only, QWi
     add_ = new QPushButton(people ? QStringLiteral("Добавить человека") : QStringLiteral("Добавить"), this);
     delete_ = new QPushButton(QStringLiteral("Удалить"), this);
     status_ = new QLabel(this);
-    view_ = new EditorTableView(this);
+    auto* table_view = new EditorTableView(this);
+    view_ = table_view;
     if (people) {
         people_ = new PeopleTableModel(*db_, read_only_, this);
         model_ = people_;
     } else {
         table_model_ = new SqliteTableModel(*db_, read_only_, this);
-        table_model_->set_city_headings(true);
+        table_model_->set_city_database(true);
         model_ = table_model_;
     }
     view_->setModel(model_);
@@ -602,6 +787,10 @@ DatabaseEditor::DatabaseEditor(std::unique_ptr<SqliteDb> db, bool read_only, QWi
     view_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
     view_->horizontalHeader()->setStretchLastSection(true);
+    // Esc in a cell of an added row with nothing typed into it cancels the add.
+    table_view->edit_cancelled = [this](int row) {
+        if (row >= 0 && row == model_->unsaved_row() && !model_->unsaved_row_typed()) drop_unsaved_row();
+    };
 
     auto* top = new QHBoxLayout;
     if (people) {
@@ -627,11 +816,11 @@ DatabaseEditor::DatabaseEditor(std::unique_ptr<SqliteDb> db, bool read_only, QWi
 
     add_->setEnabled(!read_only_);
     delete_->setEnabled(!read_only_);
-    status_->setText(read_only_ ? QStringLiteral("Файл открыт только для чтения: изменять его нельзя.")
-                                : QStringLiteral("Изменения сохраняются сразу. Esc закрывает окно."));
+    show_status();
 
     connect(model_, &EditableRows::failed, this,
             [this](const QString& m) { show_error(QStringLiteral("Изменение не сохранено.\n") + m); });
+    connect(model_, &EditableRows::unsaved_row_changed, this, &DatabaseEditor::show_status);
     connect(add_, &QPushButton::clicked, this, [this] { add_row(); });
     connect(delete_, &QPushButton::clicked, this, [this] { delete_selected(true); });
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
@@ -645,14 +834,23 @@ DatabaseEditor::DatabaseEditor(std::unique_ptr<SqliteDb> db, bool read_only, QWi
 
     if (people_) {
         if (!people_->load()) show_error(q(people_->error()));
-        fit_people_columns();
+        fit_columns();
         return;
     }
     connect(tables_, &QComboBox::currentIndexChanged, this, [this](int index) {
         commit_open_edit();
+        if (index == shown_table_) return;
+        // The user keeps the added row: the table it waits in stays.
+        if (!may_drop_unsaved_row()) {
+            const QSignalBlocker quiet(tables_);
+            tables_->setCurrentIndex(shown_table_);
+            return;
+        }
+        shown_table_ = index;
         if (index < 0) return;
         if (!table_model_->load(tables_->itemData(index).toString().toStdString()))
             show_error(q(table_model_->error()));
+        fit_columns();
     });
     try {
         for (const auto& name : table_names(*db_)) tables_->addItem(table_title(name), q(name));
@@ -680,7 +878,8 @@ void DatabaseEditor::add_row() {
     commit_open_edit();
     int row = model_->add_row();
     if (row < 0) return;
-    QModelIndex first = model_->index(row, 0);
+    const std::vector<int> missing = model_->unsaved_row_missing();
+    QModelIndex first = model_->index(row, missing.empty() ? 0 : missing.front());
     view_->scrollTo(first);
     view_->setCurrentIndex(first);
     view_->edit(first);
@@ -698,8 +897,11 @@ void DatabaseEditor::delete_selected(bool confirm) {
     model_->delete_rows(rows);
 }
 
-void DatabaseEditor::fit_people_columns() {
+void DatabaseEditor::fit_columns() {
+    // The widths of the headings and of the first rows (the view measures a
+    // sample of a long table).
     view_->resizeColumnsToContents();
+    if (!people_) return;
     const QFontMetrics metrics = view_->fontMetrics();
     // The room a cell leaves around its text, and a letter to spare.
     const int margin = 2 * (view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1) +
@@ -712,12 +914,47 @@ void DatabaseEditor::fit_people_columns() {
 
 void DatabaseEditor::commit_open_edit() { static_cast<EditorTableView*>(view_)->commit_open_edit(); }
 
+void DatabaseEditor::drop_unsaved_row() {
+    model_->drop_unsaved_row();
+    view_->selectionModel()->clearSelection();
+    view_->selectionModel()->clearCurrentIndex();
+}
+
 void DatabaseEditor::escape() {
-    if (!static_cast<EditorTableView*>(view_)->cancel_open_edit()) close();
+    if (static_cast<EditorTableView*>(view_)->cancel_open_edit()) return;
+    if (model_->unsaved_row() >= 0) {
+        drop_unsaved_row();
+        return;
+    }
+    close();
+}
+
+bool DatabaseEditor::may_drop_unsaved_row() {
+    if (!model_->unsaved_row_typed()) return true;
+    const std::string question = waiting_for(people_ != nullptr, model_->unsaved_row_needs()) +
+                                 (people_ ? " Отказаться от него?" : " Отказаться от неё?");
+    // «Нет» by default: Enter pressed by habit keeps what was typed.
+    return QMessageBox::question(this, windowTitle(), q(question), QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+void DatabaseEditor::show_status() {
+    if (read_only_) {
+        status_->setText(QStringLiteral("Файл открыт только для чтения: изменять его нельзя."));
+    } else if (model_->unsaved_row() >= 0) {
+        status_->setText(q(waiting_for(people_ != nullptr, model_->unsaved_row_needs()) +
+                           " Esc отменяет добавление."));
+    } else {
+        status_->setText(QStringLiteral("Изменения сохраняются сразу. Esc закрывает окно."));
+    }
 }
 
 void DatabaseEditor::closeEvent(QCloseEvent* event) {
     commit_open_edit();
+    if (!may_drop_unsaved_row()) {
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 

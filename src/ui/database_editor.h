@@ -4,11 +4,14 @@
 // lists the rows of the chosen table under Russian headings. Rows are edited,
 // added and deleted; every edit is written to the file as soon as the cell is
 // left, and an edit still open when the window closes is written too, so
-// nothing typed is lost. An added row reaches the file only with what is typed
-// into it (a new person with a name): an add cancelled with Esc, or left with
-// nothing typed, leaves the file as it was. The window opens beside the main
-// window; Esc ends an open edit without keeping it, and otherwise closes the
-// window, as Ctrl+W does.
+// nothing typed is lost. An added row waits at the end of the table, in the
+// window only, until every cell a row needs holds a value (a person's name; a
+// city's country, name, place and zone), in whatever order they are typed and
+// wherever the user clicks meanwhile; then it is stored whole, once. The
+// window says what the row waits for. Esc ends an open edit without keeping
+// it; with none open it drops the waiting row, and otherwise closes the
+// window, as Ctrl+W does; a window closed on a row with values typed into it
+// asks first. The window opens beside the main window.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -17,6 +20,7 @@
 #include <cstddef>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +33,8 @@ class QLabel;
 class QPushButton;
 class QTableView;
 
-// Rows of a database table that the editor changes in the file at once.
+// Rows of a database table that the editor changes in the file at once, and
+// the one added row that waits for what it needs.
 class EditableRows : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -38,15 +43,20 @@ public:
     const std::string& error() const { return error_; }
     bool read_only() const { return read_only_; }
 
-    // Adds a row at the end, shown but not stored until a value is typed into
-    // it; returns its model row, or -1 (error() tells why). While one added row
-    // waits for its value, adding returns that row again.
+    // Adds a row at the end, shown but not stored until it holds what a row
+    // needs; returns its model row, or -1 (error() tells why). While one added
+    // row waits, adding returns that row again.
     int add_row();
     // The added row that is not in the file yet, or -1.
     int unsaved_row() const { return has_unsaved_ ? rowCount() - 1 : -1; }
-    // An edit in the view ended: an added row still not stored (the add
-    // cancelled, or left with nothing typed) goes.
-    void editing_ended();
+    // The columns the added row still needs, in their order, and their
+    // headings; empty when no row waits.
+    std::vector<int> unsaved_row_missing() const;
+    std::vector<std::string> unsaved_row_needs() const;
+    // Whether a value was typed into the added row.
+    bool unsaved_row_typed() const { return has_unsaved_ && typed_into_unsaved_row(); }
+    // The added row goes, with what was typed into it.
+    void drop_unsaved_row();
     // Deletes model rows; false when a row could not be deleted.
     bool delete_rows(std::vector<int> rows);
 
@@ -56,6 +66,8 @@ public:
 signals:
     // A change could not be stored.
     void failed(const QString& message);
+    // A row was added, dropped or stored, or a value typed into the added row.
+    void unsaved_row_changed();
 
 protected:
     // error() becomes what failed, in Russian; the engine's words go to the log.
@@ -72,12 +84,14 @@ protected:
 
     // Appends the blank row that add_row shows, as the model's own rows hold it.
     virtual void append_blank_row() = 0;
-    // Whether a model row is the added row, to be stored by the first value
-    // typed into it.
+    // The columns the added row still needs.
+    virtual std::vector<int> missing_in_unsaved_row() const = 0;
+    virtual bool typed_into_unsaved_row() const = 0;
+    // Whether a model row is the added row, not in the file yet.
     bool is_unsaved(int row) const { return has_unsaved_ && row == rowCount() - 1; }
     // The added row is stored, a row like the others now, or gone with the
     // rows of a new load.
-    void no_unsaved_row() { has_unsaved_ = false; }
+    void no_unsaved_row();
 
     SqliteDb& db_;
     bool read_only_;
@@ -90,8 +104,10 @@ private:
 
 // The rows of one table of an SQLite database, addressed by rowid. Values are
 // shown as text; an edited value is stored at once (a number typed into a
-// numeric column is stored as a number). An added row is stored with the first
-// value typed into it.
+// numeric column is stored as a number, a text there is refused). An added row
+// is stored once every column that needs a value holds one: the columns the
+// table declares NOT NULL without a default and, in the city table, those the
+// city picker and the atlas read a city by.
 class SqliteTableModel : public EditableRows {
     Q_OBJECT
 public:
@@ -99,9 +115,10 @@ public:
 
     // Loads a table; false when it cannot be read (error() tells why).
     bool load(const std::string& table);
-    // The columns of the city database get headings in words ("Город" for
-    // gorod); others, and all columns until this is set, show their names.
-    void set_city_headings(bool on) { city_headings_ = on; }
+    // The database is the city database: its columns get headings in words
+    // ("Город" for gorod), and a new city needs what the picker reads. Others,
+    // and all until this is set, show their names.
+    void set_city_database(bool on) { city_database_ = on; }
     const std::string& table() const { return table_; }
 
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -115,18 +132,30 @@ protected:
     long long rowid(int row) const override;
     void forget_row(int row) override;
     void append_blank_row() override;
+    std::vector<int> missing_in_unsaved_row() const override;
+    bool typed_into_unsaved_row() const override;
 
 private:
     struct Row {
         long long rowid = 0;
         std::vector<QVariant> values;  // a null QVariant for Null
     };
+    struct Column {
+        std::string name;
+        bool needed = false;   // a new row is stored only with a value here
+        bool numeric = false;  // integer or real: holds numbers only
+    };
     bool reload_row(int row);
+    // What to store for a text typed into a column: the text, a number in the
+    // engine's form ("5,5" as 5.5), or nothing after a refusal.
+    std::optional<std::string> value_to_store(int column, const QString& typed);
+    // Stores the added row once it holds every needed value; it waits otherwise.
+    void store_unsaved_row_when_whole(int row);
 
     std::string table_;
-    std::vector<std::string> columns_;
+    std::vector<Column> columns_;
     std::vector<Row> rows_;
-    bool city_headings_ = false;
+    bool city_database_ = false;
 };
 
 // The people of the people database, one row a person, in the columns of
@@ -141,7 +170,6 @@ public:
     // Loads the people; false when they cannot be read (error() tells why).
     bool load();
 
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
@@ -152,9 +180,11 @@ protected:
     int row_count() const override;
     long long rowid(int row) const override;
     void forget_row(int row) override;
-    // A new person, stored with an id of their own once a name is typed into
-    // the row's first cell (nothing else of the row can be typed before).
+    // A new person, stored with an id of their own once a name is typed; what
+    // is typed into the other cells before waits in the row.
     void append_blank_row() override;
+    std::vector<int> missing_in_unsaved_row() const override;
+    bool typed_into_unsaved_row() const override;
 
 private:
     struct Person {
@@ -162,8 +192,8 @@ private:
         people_view::Stored stored;
     };
     bool reload_person(Person& p);
-    // Stores the added person under the typed name.
-    bool store_new_person(Person& p, const std::string& name);
+    // Stores the added person with what was typed into the row.
+    bool store_new_person(Person& p);
 
     std::vector<Person> people_;
     bool has_zone_name_ = false;
@@ -193,11 +223,14 @@ public:
     QComboBox* tables() const { return tables_; }
     bool read_only() const { return read_only_; }
     bool shows_people() const { return people_ != nullptr; }
+    // The line under the table: how edits are kept, or what a new row waits for.
+    QLabel* status() const { return status_; }
 
     // Shows a table of the database (not of the people's); false when there is
     // no such table.
     bool select_table(const std::string& table);
-    // "Добавить": adds a row and starts editing its first cell.
+    // "Добавить": adds a row and starts editing its first cell that needs a
+    // value.
     void add_row();
     // "Удалить": deletes the selected rows, after asking when confirm is set.
     void delete_selected(bool confirm = true);
@@ -209,11 +242,22 @@ protected:
 
 private:
     void show_error(const QString& message);
-    // The people's columns as wide as what they usually hold ("жен.",
-    // "12.06.1985", "55°45′ с.ш."), also in an empty list.
-    void fit_people_columns();
-    // Esc: an open edit ends without being kept; otherwise the window closes.
+    // Every column as wide as its heading and what its first rows hold; the
+    // people's also as wide as what they usually hold ("жен.", "12.06.1985",
+    // "55°45′ с.ш."), also in an empty list.
+    void fit_columns();
+    // Esc: an open edit ends without being kept (an added row with nothing
+    // typed into it goes with it, as the view tells); with none open the added
+    // row goes; otherwise the window closes.
     void escape();
+    // The added row goes, and no cell is current, so that keys typed next
+    // land in no row.
+    void drop_unsaved_row();
+    // Whether the added row may go: it holds nothing typed, or the user agrees
+    // to leave it.
+    bool may_drop_unsaved_row();
+    // The status line after a change of the added row.
+    void show_status();
 
     std::unique_ptr<SqliteDb> db_;
     bool read_only_;
@@ -225,4 +269,7 @@ private:
     QPushButton* add_ = nullptr;
     QPushButton* delete_ = nullptr;
     QLabel* status_ = nullptr;
+    // The table shown, as an index of tables_, to go back to when the user keeps
+    // an added row rather than choose another table.
+    int shown_table_ = -1;
 };

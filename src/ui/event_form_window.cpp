@@ -7,6 +7,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/session.h"
 #include "rectification/event_form.h"
 #include "ui/command_failure.h"
@@ -14,6 +17,38 @@
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
+
+QStringList heading_parts(const QString& caption, int columns) {
+    // The runs of blanks between words: where each starts, and how long it is.
+    struct Run {
+        qsizetype at = 0, length = 0;
+    };
+    std::vector<Run> runs;
+    const QString text = caption.trimmed();
+    for (qsizetype i = 0; i < text.size();) {
+        if (!text[i].isSpace()) {
+            ++i;
+            continue;
+        }
+        Run run{i, 0};
+        while (i < text.size() && text[i].isSpace()) ++i;
+        run.length = i - run.at;
+        runs.push_back(run);
+    }
+    // The widest runs part the columns; of runs alike, the one further left.
+    std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.length > b.length; });
+    runs.resize(std::min(runs.size(), static_cast<std::size_t>(std::max(columns - 1, 0))));
+    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.at < b.at; });
+    QStringList parts;
+    qsizetype from = 0;
+    for (const Run& run : runs) {
+        parts << text.mid(from, run.at - from);
+        from = run.at + run.length;
+    }
+    parts << text.mid(from);
+    while (parts.size() < columns) parts << QString();
+    return parts;
+}
 
 EventFormWindow::EventFormWindow(Session& s, QWidget* parent)
     : QWidget(parent, Qt::Window), s_(s), form_(s.rectification.form2) {
@@ -26,7 +61,7 @@ EventFormWindow::EventFormWindow(Session& s, QWidget* parent)
         w->setObjectName(q(l.name));
         w->setWordWrap(true);
         grid->addWidget(w, row, column, 1, span);
-        bindings_.push_back({&l, w});
+        bindings_.push_back({&l, w, {}});
     };
     auto box = [&](TextBox& b, int row, int column) {
         auto* w = new QLineEdit(this);
@@ -34,16 +69,16 @@ EventFormWindow::EventFormWindow(Session& s, QWidget* parent)
         if (b.max_length > 0) w->setMaxLength(b.max_length);
         // textEdited: typing only, not the texts that refresh() puts in.
         connect(w, &QLineEdit::textEdited, this,
-                [this, &b](const QString& t) { run([&b, t] { b.set_text(t.toStdString()); }); });
+                [this, &b](const QString& t) { run([&b, t] { b.type(t.toStdString()); }); });
         grid->addWidget(w, row, column);
-        bindings_.push_back({&b, w});
+        bindings_.push_back({&b, w, {}});
     };
     auto button = [&](CommandButton& b, int row, int column) {
         auto* w = new QPushButton(q(b.caption), this);
         w->setObjectName(q(b.name));
         connect(w, &QPushButton::clicked, this, [this, &b] { run([&b] { b.click(); }); });
         grid->addWidget(w, row, column);
-        bindings_.push_back({&b, w});
+        bindings_.push_back({&b, w, {}});
     };
 
     // The event the form is for, above its boxes: without a window manager the
@@ -61,7 +96,19 @@ EventFormWindow::EventFormWindow(Session& s, QWidget* parent)
     box(f.Text5, 2, 0);
     box(f.Text6, 2, 1);
     box(f.Text7, 2, 2);
-    label(f.Label10, 3, 0, 3);
+    // The headings of the time row are one caption spaced out for the font it
+    // was written in; here each of its parts stands over its own box.
+    {
+        Binding heading{&f.Label10, nullptr, {}};
+        for (int column = 0; column < 3; ++column) {
+            auto* part = new QLabel(this);
+            part->setObjectName(q(f.Label10.name));
+            grid->addWidget(part, 3, column);
+            heading.parts.push_back(part);
+        }
+        heading.widget = heading.parts.front();
+        bindings_.push_back(heading);
+    }
     box(f.vs, 4, 0);
     box(f.l_7, 4, 1);
     box(f.l_8, 4, 2);
@@ -111,6 +158,15 @@ QWidget* EventFormWindow::widget(const char* control_name) const {
 void EventFormWindow::refresh() {
     setWindowTitle(q(form_.caption));
     for (const Binding& b : bindings_) {
+        if (!b.parts.empty()) {
+            const QStringList parts = heading_parts(q(static_cast<Label*>(b.control)->caption), int(b.parts.size()));
+            for (std::size_t i = 0; i < b.parts.size(); ++i) {
+                b.parts[i]->setText(parts[static_cast<qsizetype>(i)]);
+                b.parts[i]->setToolTip(q(b.control->tool_tip));
+                b.parts[i]->setVisible(b.control->visible);
+            }
+            continue;
+        }
         b.widget->setToolTip(q(b.control->tool_tip));
         b.widget->setVisible(b.control->visible);
         if (auto* e = qobject_cast<QLineEdit*>(b.widget)) {

@@ -10,12 +10,21 @@
 
 #include "ui/window_place.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <vector>
 
+class QLabel;
 struct Control;
 struct Form2;
 struct Session;
+
+// The parts of a heading written as one line for a row of `columns` boxes, its
+// words spaced out to stand over them ("Час      Минуты    Разница  с Гринвичем"):
+// the text between its widest runs of blanks, each part as written; as many
+// parts as columns, the last ones empty where the heading has fewer.
+QStringList heading_parts(const QString& caption, int columns);
 
 class EventFormWindow : public QWidget {
 public:
@@ -39,6 +48,8 @@ private:
     struct Binding {
         Control* control;
         QWidget* widget;
+        // A heading shown in parts, one over each box of its row.
+        std::vector<QLabel*> parts;
     };
     void run(const std::function<void()>& handler);
 

@@ -355,14 +355,14 @@ void MainWindow::bind_text_box(Control& c, QWidget* w) {
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         // textEdited: typing only, not the texts that refresh() puts in.
         connect(e, &QLineEdit::textEdited, this, [this, &b](const QString& t) {
-            run([&b, t] { b.set_text(model_text(t, false)); });
+            run([&b, t] { b.type(model_text(t, false)); });
         });
     } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
         connect(e, &QPlainTextEdit::textChanged, this, [this, &b, e] {
             if (showing_) return;
             const std::string typed = model_text(e->toPlainText(), true);
             shown_multiline_[&b] = typed;
-            run([&b, typed] { b.set_text(typed); });
+            run([&b, typed] { b.type(typed); });
         });
     }
 }
@@ -522,7 +522,13 @@ void MainWindow::show_one(const Binding& b) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Closing the main window ends the program and its other windows.
+    // Closing the main window ends the program: its other windows close first,
+    // and one that stays (an editor whose added row the user chose to keep)
+    // keeps the main window too, so that the program never runs on unseen.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && !w->close()) {
+            event->ignore();
+            return;
+        }
     QMainWindow::closeEvent(event);
-    if (event->isAccepted()) QApplication::closeAllWindows();
 }

@@ -1,9 +1,12 @@
 #include "ui/square_chart_widget.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,7 +26,6 @@ public:
 
     void stretch_picture(int x, int y, int width, int height) override {
         QPainter painter(&image_);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(QRect(to_pixel(x), to_pixel(y), to_pixel(width), to_pixel(height)), background_);
     }
 
@@ -41,45 +43,58 @@ private:
 
 }  // namespace
 
-SquareChartWidget::SquareChartWidget(SquareChart& model, QWidget* parent)
-    : QWidget(parent), model_(model), background_(background_picture()) {
+SquareChartWidget::SquareChartWidget(SquareChart& model, QWidget* parent) : QWidget(parent), model_(model) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     model_.changed = [this] { update(); };
 }
 
 SquareChartWidget::~SquareChartWidget() { model_.changed = nullptr; }
 
-QImage SquareChartWidget::background_picture() {
-    constexpr int size = 400;
-    QImage image(size, size, QImage::Format_RGB32);
+QImage SquareChartWidget::background_picture(const SquareChart& layout) {
+    const int width = std::max(1, layout.width / tw), height = std::max(1, layout.height / tw);
+    QImage image(width, height, QImage::Format_RGB32);
     image.fill(QColor(250, 250, 250));
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-
-    painter.setPen(QPen(QColor(64, 64, 64), 2));
-    painter.drawLine(0, 0, size, size);
-    painter.drawLine(size, 0, 0, size);
-    const QPointF diamond[] = {{size / 2.0, 0}, {double(size), size / 2.0}, {size / 2.0, double(size)}, {0, size / 2.0}};
+    // Lines of whole pixels: the cells' edges stay where the glyphs keep clear of them.
+    painter.setPen(QPen(QColor(64, 64, 64), 1));
+    const double w = width - 1, h = height - 1;
+    painter.drawLine(QPointF(0, 0), QPointF(w, h));
+    painter.drawLine(QPointF(w, 0), QPointF(0, h));
+    const QPointF diamond[] = {{w / 2, 0}, {w, h / 2}, {w / 2, h}, {0, h / 2}};
     painter.drawPolygon(diamond, 4);
 
-    // The numerals sit on the cell centres the control computes for its cells.
-    SquareChart layout;
-    UserControl_Resize(layout, size, size);
-    static const char* const numerals[] = {"", "I", "II", "III", "IV", "V", "VI",
-                                           "VII", "VIII", "IX", "X", "XI", "XII"};
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(22);
-    painter.setFont(font);
+    // Each numeral in the place the control keeps for it, as large as fits there.
+    painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(QColor(200, 200, 200));
     for (int n = 1; n <= 12; ++n) {
-        const QRect cell(layout.cell_centre_x[n] - 30, layout.cell_centre_y[n] - 15, 60, 30);
-        painter.drawText(cell, Qt::AlignCenter, QString::fromLatin1(numerals[n]));
+        const PixelBox& box = layout.numeral_boxes[static_cast<std::size_t>(n)];
+        if (box.empty()) continue;
+        const QRect room(box.left, box.top, box.right - box.left + 1, box.bottom - box.top + 1);
+        const QString numeral = QString::fromLatin1(square_chart::house_numerals[static_cast<std::size_t>(n)]);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(room.height() + 2);
+        while (font.pixelSize() > 4) {
+            const QRect ink = QFontMetrics(font).tightBoundingRect(numeral);
+            if (ink.width() <= room.width() && ink.height() <= room.height()) break;
+            font.setPixelSize(font.pixelSize() - 1);
+        }
+        painter.setFont(font);
+        // The ink centred in the room.
+        const QRect ink = QFontMetrics(font).tightBoundingRect(numeral);
+        const QPoint at(room.x() + (room.width() - ink.width()) / 2 - ink.x(),
+                        room.y() + (room.height() - ink.height()) / 2 - ink.y());
+        painter.drawText(at, numeral);
     }
     return image;
 }
 
 void SquareChartWidget::render() {
     if (rendered_ && rendered_revision_ == model_.revision && canvas_.size() == size()) return;
+    const QSize laid_out(model_.width, model_.height);
+    if (background_.isNull() || background_size_ != laid_out) {
+        background_ = background_picture(model_);
+        background_size_ = laid_out;
+    }
     if (canvas_.size() != size()) canvas_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     if (model_.drawing.empty()) canvas_.fill(to_qcolor(square_chart::back_colour));
     ImageSurface surface(canvas_, background_);

@@ -18,11 +18,12 @@ public:
     // The picture as it stands now, one pixel per 15 twips.
     QImage picture();
 
-    // The background picture: 400 x 400, near-white, the two diagonals and the
-    // square through the midpoints of the sides in dark grey, and the house
-    // numerals I..XII in light grey, I in the top middle cell and the others
-    // counter-clockwise.
-    static QImage background_picture();
+    // The background picture at the size of the control `layout` was laid out
+    // for: near-white, the two diagonals and the square through the midpoints
+    // of the sides in dark grey, and the house numerals I..XII in light grey, I
+    // in the top middle cell and the others counter-clockwise, each in the place
+    // the control keeps for it (layout.numeral_boxes).
+    static QImage background_picture(const SquareChart& layout);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,6 +35,7 @@ private:
     SquareChart& model_;
     QImage canvas_;
     QImage background_;
+    QSize background_size_;  // the size in twips the background was made for
     std::uint64_t rendered_revision_ = 0;
     bool rendered_ = false;
 };

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -31,6 +32,20 @@ QString decode_report(const QByteArray& bytes) {
     return shown;
 }
 
+// Whether the text is a table: columns set apart by runs of blanks, as the
+// rectification's results are, in at least half of its lines that are not
+// empty. Running text parts its words by one blank, now and then two.
+bool reads_as_table(const QString& text) {
+    static const QRegularExpression column_gap(QStringLiteral("\\S {3,}\\S"));
+    int lines = 0, rows = 0;
+    for (const QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        if (line.trimmed().isEmpty()) continue;
+        ++lines;
+        if (column_gap.match(line).hasMatch()) ++rows;
+    }
+    return lines > 0 && 2 * rows >= lines;
+}
+
 // The size of a report window's text area when it opens.
 constexpr QSize kReportSize(800, 600);
 
@@ -43,7 +58,8 @@ TextWindow::TextWindow(const QString& path, QWidget* parent) : QWidget(parent, Q
 
     view_ = new QPlainTextEdit(this);
     view_->setReadOnly(true);
-    // Long report lines wrap to the window's width; the file keeps its lines.
+    // Long lines of running text wrap to the window's width; the file keeps
+    // its lines.
     view_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     view_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     // A read-only view still shows where the cursor is, so a match found stays visible.
@@ -93,7 +109,11 @@ TextWindow::TextWindow(const QString& path, QWidget* parent) : QWidget(parent, Q
     }
     bytes_ = QByteArray(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
     loaded_ = true;
-    view_->setPlainText(decode_report(bytes_));
+    const QString text = decode_report(bytes_);
+    // A table keeps each row on one line, what is wider than the window
+    // scrolled to sideways; running text wraps to the window's width.
+    if (reads_as_table(text)) view_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view_->setPlainText(text);
     set_status(path);
 }
 

@@ -1,5 +1,6 @@
 // A window that shows a report file: the text decoded from Windows-1251, scrolled
-// freely, searched with a find box (Ctrl+F, then Enter or F3 for the next match,
+// freely (running text wrapped to the window's width, a table's rows each on
+// one line, scrolled sideways where wider than the window), searched with a find box (Ctrl+F, then Enter or F3 for the next match,
 // Shift+F3 for the previous one), and saved as a copy under another name.
 // It is not modal: the main window goes on while it is open, and it opens beside
 // the window it is opened from rather than over the main window or another

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -57,6 +58,15 @@ protected:
         if (!w || !w->isWindow()) return false;
         switch (type) {
             case QEvent::WindowActivate:
+                if (!w->isVisible()) {
+                    // The keyboard was asked for by a window that hid before the
+                    // answer came (a button clicked in a window not yet active
+                    // that hides it): the system hands it to a window no longer
+                    // there, where no key is heard. The window of ours before it
+                    // takes it instead.
+                    hand_on(w);
+                    break;
+                }
                 to_end(w);
                 keyboard_ = w;
                 break;
@@ -85,7 +95,8 @@ private:
         windows_.push_back(w);
     }
 
-    // The keyboard to the window of ours that had it last before `closing`.
+    // The keyboard to the window of ours that had it last before `closing`
+    // (shown windows only).
     void hand_on(QWidget* closing) {
         windows_.erase(std::remove_if(windows_.begin(), windows_.end(), [](const QPointer<QWidget>& p) { return !p; }),
                        windows_.end());
@@ -307,17 +318,40 @@ const QWidget* shown_main_window(const MainWindowPlace& place) {
     return place.main_window && place.main_window->isVisible() ? place.main_window : nullptr;
 }
 
+// Whether Qt knows the window's frame yet: a window manager tells it some time
+// after the window is shown. Without a manager there is none to know.
+bool frame_known(const QWidget* w) { return w->frameGeometry() != w->geometry(); }
+
+// The frame a window manager puts round a window: that of the first of
+// `shown` whose frame Qt knows, else `told` (what the program that started
+// this one tells, 0 × 0 without a manager).
+QSize window_frame(std::initializer_list<const QWidget*> shown, const std::vector<const QWidget*>& others, QSize told) {
+    for (const QWidget* w : shown)
+        if (w && frame_known(w)) return w->frameGeometry().size() - w->size();
+    for (const QWidget* w : others)
+        if (frame_known(w)) return w->frameGeometry().size() - w->size();
+    return told;
+}
+
+QRect on_screen(const QWidget* w, QSize frame) { return framed_rect(w->geometry(), w->frameGeometry(), frame); }
+
 }  // namespace
+
+QRect framed_rect(const QRect& geometry, const QRect& frame_geometry, QSize frame) {
+    if (frame_geometry != geometry) return frame_geometry;
+    return QRect(geometry.topLeft(), geometry.size() + frame);
+}
 
 OtherProgramWindows windows_to_hand_over(const MainWindowPlace& place) {
     OtherProgramWindows out;
     const QWidget* main_window = shown_main_window(place);
+    const std::vector<const QWidget*> open = open_windows(nullptr, main_window);
+    out.frame = window_frame({main_window}, open, QSize(0, 0));
     if (main_window) {
-        out.main = main_window->frameGeometry();
+        out.main = on_screen(main_window, out.frame);
         out.tabs = tab_area(place);
-        out.frame = out.main.size() - main_window->size();
     }
-    for (const QWidget* w : open_windows(nullptr, main_window)) out.windows.push_back(w->frameGeometry());
+    for (const QWidget* w : open) out.windows.push_back(on_screen(w, out.frame));
     const QWidget* keyboard = QApplication::activeWindow();
     if (!keyboard) keyboard = main_window;
     if (keyboard) out.keyboard_window = static_cast<unsigned long long>(keyboard->winId());
@@ -371,19 +405,22 @@ void place_window(QWidget* w, const MainWindowPlace& place, const OtherProgramWi
     if (active == w || (active && !active->isVisible())) active = nullptr;
     WindowSurroundings around;
     // The window's frame is taken as wide as that of a window of ours on the
-    // screen, else as the program that started this one tells.
-    QSize frame = outside.frame;
-    if (const QWidget* shown = main_window ? main_window : active) frame = shown->frameGeometry().size() - shown->size();
+    // screen, else as the program that started this one tells. A window just
+    // shown, whose frame Qt does not know yet, counts with that frame too:
+    // taken without it, the next window would cover its title bar or its
+    // lowest line.
+    const std::vector<const QWidget*> open = open_windows(w, main_window);
+    const QSize frame = window_frame({main_window, active}, open, outside.frame);
     if (main_window) {
-        around.main = main_window->frameGeometry();
+        around.main = on_screen(main_window, frame);
         around.tabs = tab_area(place);
     } else {
         around.main = outside.main;
         around.tabs = outside.tabs;
     }
     around.windows = outside.windows;
-    for (const QWidget* o : open_windows(w, main_window)) around.windows.push_back(o->frameGeometry());
-    around.opener = active ? active->frameGeometry() : around.main;
+    for (const QWidget* o : open) around.windows.push_back(on_screen(o, frame));
+    around.opener = active ? on_screen(active, frame) : around.main;
 
     const QScreen* screen = nullptr;
     if (!around.opener.isEmpty()) screen = QGuiApplication::screenAt(around.opener.center());

@@ -42,6 +42,13 @@ struct WindowSurroundings {
 // an opener, the one nearest the screen's middle.
 QRect window_spot(const WindowSurroundings& around, QSize size, QSize least);
 
+// A window's rectangle on the screen, frame included, from what Qt tells of it:
+// its frame geometry once Qt knows the frame (some time after the window is
+// shown, when a window manager tells it), and before that its geometry, whose
+// corner is where the frame was put, grown by `frame`, the frame the manager
+// puts round the program's windows.
+QRect framed_rect(const QRect& geometry, const QRect& frame_geometry, QSize frame);
+
 // The main window the others open beside and its tab control; both may be null
 // (before the main window is built, in a test, in the chart viewer).
 struct MainWindowPlace {

@@ -1,6 +1,7 @@
 #include "viewer/display.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -168,17 +169,36 @@ void Surface::draw_line(int x1, int y1, int x2, int y2) {
     }
 }
 
+namespace {
+
+// The texts' font: the application's, 12 pixels high.
+QFont text_font() {
+    QFont font;
+    font.setPixelSize(12);
+    return font;
+}
+
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
+
+QRect text_room(const QImage& image, int x, int y) { return QRect(x, y, image.width() + std::abs(x) + 1000, 20); }
+
+QString q_text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+}  // namespace
+
+PixelRect Surface::text_box(int x, int y, const std::string& utf8) const {
+    if (image_.isNull() || utf8.empty()) return {x, y, x, y};
+    const QRect laid_out = QFontMetrics(text_font(), &image_).boundingRect(text_room(image_, x, y), kTextFlags, q_text(utf8));
+    return {laid_out.left(), laid_out.top(), laid_out.left() + laid_out.width(), laid_out.top() + laid_out.height()};
+}
+
 void Surface::draw_text(int x, int y, const std::string& utf8) {
     if (image_.isNull() || utf8.empty()) return;
     QPainter painter(&image_);
-    QFont font = painter.font();
-    font.setPixelSize(12);
-    painter.setFont(font);
+    painter.setFont(text_font());
     painter.setPen(QColor::fromRgb(to_rgb(fore_)));
-    QRect box(x, y, image_.width() + std::abs(x) + 1000, 20);
     QRect laid_out;
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                     QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), &laid_out);
+    painter.drawText(text_room(image_, x, y), kTextFlags, q_text(utf8), &laid_out);
     // Smoothed glyph edges may reach a few pixels past the laid-out text.
     const QRect written = laid_out.united(QRect(x, y, 1, 20)).adjusted(-8, -8, 8, 8);
     mark_rect(written.x(), written.y(), written.x() + written.width(), written.y() + written.height());

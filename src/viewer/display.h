@@ -56,6 +56,8 @@ public:
     void draw_line(int x1, int y1, int x2, int y2);
     // A text (UTF-8) with its top-left corner at (x, y), in the foreground colour.
     void draw_text(int x, int y, const std::string& utf8);
+    // The pixels that text drawn at (x, y) is laid out over.
+    PixelRect text_box(int x, int y, const std::string& utf8) const;
 
     // Pixel access: the drawing routines lock the surface around a batch of
     // pixel writes, as the frames and the wheel builders do.

@@ -40,6 +40,26 @@ int pixel_coordinate(double value) {
 
 double viewer_box_number(const ViewerBox& box) { return num::lenient(box.text); }
 
+PixelRect glyph_box(const ViewerState& v, int x, int y, int glyph) {
+    if (!valid_glyph(glyph)) return {x, y, x, y};
+    const int w = v.glyph_widths[static_cast<std::size_t>(glyph)];
+    const int h = v.glyph_heights[static_cast<std::size_t>(glyph)];
+    const auto& pixels = v.glyph_pixels[static_cast<std::size_t>(glyph)];
+    PixelRect box{x, y, x, y};
+    bool any = false;
+    int k = 0;
+    for (int row = 0; row <= h && k < kGlyphSlots; ++row) {
+        for (int column = 0; column <= w && k < kGlyphSlots; ++column, ++k) {
+            if (pixels[static_cast<std::size_t>(k)] != 1) continue;
+            const int px = x + column - w / 2, py = y + row - w / 2;
+            if (!any) box = {px, py, px + 1, py + 1};
+            box = {std::min(box.left, px), std::min(box.top, py), std::max(box.right, px + 1), std::max(box.bottom, py + 1)};
+            any = true;
+        }
+    }
+    return box;
+}
+
 void draw_glyph_backbuffer(const ViewerState& v, Surface& back_buffer, int x, int y, Colour colour, int glyph) {
     draw_glyph(v, back_buffer, x, y, colour, glyph);
 }

@@ -33,6 +33,10 @@ double viewer_box_number(const ViewerBox& box);
 // offset by half its width on both axes from (x, y).
 void draw_glyph_backbuffer(const ViewerState& v, Surface& back_buffer, int x, int y, Colour colour, int glyph);
 
+// The pixels that glyph draws at (x, y) cover, right and bottom edges
+// excluded; empty (0 x 0 at (x, y)) for a glyph without ink.
+PixelRect glyph_box(const ViewerState& v, int x, int y, int glyph);
+
 // One sign glyph on the wheel square in the colour of sign 0..11's element.
 void draw_glyph_offscreen(const ViewerState& v, Surface& wheel_surface, int x, int y, int sign, int glyph);
 

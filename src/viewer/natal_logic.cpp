@@ -114,7 +114,7 @@ std::string natal_form_load(ViewerState& v, const ViewerMoment& now, const std::
         f.f10.text = "Имя1";
         if (!messages.empty()) messages += "\n";
         messages += "Карта из файла «d22.txt» не прочитана (" + problem +
-                    "): в первую строку подставлены текущие дата и время и координаты Москвы.";
+                    "): в первую строку подставлены текущие дата и время, пояс и координаты Москвы.";
     }
     return messages;
 }

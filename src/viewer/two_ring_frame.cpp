@@ -51,7 +51,8 @@ void begin_two_ring_frame(ViewerState& v, FullScreenDisplay& d) {
     int ox = glyph_origin_x(wid, hei, 140), oy = 0;
     draw_body_glyphs_double(v, back, ox, oy, 0);
     draw_house_lines_double(v, back, wid - hei - 140, 0, 0);
-    draw_lot_contact_legend(v, back, wid - 140, hei - 10);
+    // Its symbols stay left of the second chart's legend, drawn later at wid - 72.
+    draw_lot_contact_legend(v, back, wid - 140, hei - 10, wid - 72 - 1);
     v.first_chart_bodies = v.viewer_bodies;
 }
 

@@ -212,28 +212,32 @@ TEST(TimeCalendar, RollOverFollowsTheRealCalendar) {
     }
 }
 
+// The forecast date and the search day share one month and year.
 TEST(TimeCalendar, RollOverOfTheForecastDateRestartsTheSearchDay) {
-    AstroState st;
-    st.forecast_day = 31;
-    st.forecast_month = 4;
-    st.forecast_year = 2001;
-    st.solar_search_day = 31;
-    date_roll_over_after_increment(st);
-    EXPECT_EQ(st.forecast_day, 1);
-    EXPECT_EQ(st.forecast_month, 5);
-    EXPECT_EQ(st.solar_search_day, 1);
-
-    // The search day rolls on its own in the forecast month and year.
-    AstroState s2;
-    s2.forecast_day = 10;
-    s2.forecast_month = 12;
-    s2.forecast_year = 2001;
-    s2.solar_search_day = 32;
-    date_roll_over_after_increment(s2);
-    EXPECT_EQ(s2.solar_search_day, 1);
-    EXPECT_EQ(s2.forecast_month, 1);
-    EXPECT_EQ(s2.forecast_year, 2002);
-    EXPECT_EQ(s2.forecast_day, 10);
+    const struct {
+        const char* what;
+        double forecast_day, month, year, search_day;  // before
+        double forecast_day_after, month_after, year_after, search_day_after;
+    } cases[] = {
+        {"the search day on the forecast date: both start the next month", 31, 4, 2001, 31, 1, 5, 2001, 1},
+        // 29 February of a common year while the search stands on the 28th:
+        // the forecast day stays on the month's last day, the search day's
+        // month is left alone.
+        {"a forecast day past the month the search day lies within", 29, 2, 2026, 28, 28, 2, 2026, 28},
+        {"the search day rolls on its own", 10, 12, 2001, 32, 10, 1, 2002, 1},
+    };
+    for (const auto& c : cases) {
+        AstroState st;
+        st.forecast_day = c.forecast_day;
+        st.forecast_month = c.month;
+        st.forecast_year = c.year;
+        st.solar_search_day = c.search_day;
+        date_roll_over_after_increment(st);
+        EXPECT_EQ(st.forecast_day, c.forecast_day_after) << c.what;
+        EXPECT_EQ(st.forecast_month, c.month_after) << c.what;
+        EXPECT_EQ(st.forecast_year, c.year_after) << c.what;
+        EXPECT_EQ(st.solar_search_day, c.search_day_after) << c.what;
+    }
 }
 
 TEST(TimeCalendar, StepBackFollowsTheRealCalendar) {
@@ -295,39 +299,33 @@ TEST(TimeCalendar, StepBackCarriesTheForecastRecords) {
         EXPECT_EQ(st.forecast_month, kind == 2 ? 3 : 2) << kind;
     }
 
-    // The search day of the year forecast takes the forecast day when it falls below 1.
-    AstroState solar;
-    solar.work_day = 10;
-    solar.work_month = 3;
-    solar.forecast_day = 17;
-    solar.forecast_month = 3;
-    solar.forecast_year = 2024;
-    solar.solar_search_day = 0;
-    date_step_back_one_day(solar, 0, kYearForecast);
-    EXPECT_EQ(solar.solar_search_day, 17);
-    EXPECT_EQ(solar.forecast_month, 3);
-
-    // Elsewhere it moves to the end of the previous forecast month.
-    AstroState days;
-    days.work_day = 10;
-    days.work_month = 3;
-    days.forecast_day = 17;
-    days.forecast_month = 3;
-    days.forecast_year = 2024;
-    days.solar_search_day = 0.25;
-    date_step_back_one_day(days, 0, kForecastByDays);
-    EXPECT_DOUBLE_EQ(days.solar_search_day, 29.25);
-    EXPECT_EQ(days.forecast_month, 2);
-    EXPECT_EQ(days.forecast_day, 17);
-
-    // No forecast month set: the search day is left alone.
-    AstroState unset;
-    unset.work_day = 10;
-    unset.work_month = 3;
-    unset.solar_search_day = 0;
-    date_step_back_one_day(unset, 0, kForecastByDays);
-    EXPECT_EQ(unset.solar_search_day, 0);
-    EXPECT_EQ(unset.forecast_month, 0);
+    // The search day below 1, the working date within its month.
+    const struct {
+        const char* what;
+        double mode, forecast_day, month, year, search_day;  // before
+        double forecast_day_after, month_after, year_after, search_day_after;
+    } cases[] = {
+        {"year forecast, stepped back with the forecast date: the forecast day", kYearForecast, 0, 3, 2024, 0, 29, 2,
+         2024, 29},
+        {"year forecast, stepped back alone: the end of the month before", kYearForecast, 1, 1, 2024, 0, 1, 12, 2023,
+         31},
+        {"forecast by days: the end of the month before", kForecastByDays, 17, 3, 2024, 0.25, 17, 2, 2024, 29.25},
+        {"no forecast month set: left alone", kForecastByDays, 0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        AstroState st;
+        st.work_day = 10;
+        st.work_month = 3;
+        st.forecast_day = c.forecast_day;
+        st.forecast_month = c.month;
+        st.forecast_year = c.year;
+        st.solar_search_day = c.search_day;
+        date_step_back_one_day(st, 0, c.mode);
+        EXPECT_EQ(st.forecast_day, c.forecast_day_after) << c.what;
+        EXPECT_EQ(st.forecast_month, c.month_after) << c.what;
+        EXPECT_EQ(st.forecast_year, c.year_after) << c.what;
+        EXPECT_DOUBLE_EQ(st.solar_search_day, c.search_day_after) << c.what;
+    }
 }
 
 TEST(TimeCalendar, StepBackOfTheWorkingDateMovesTheForecastDayAlong) {

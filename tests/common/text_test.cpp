@@ -92,6 +92,27 @@ TEST(Utf8Chars, CountsCharactersNotBytes) {
               2u);  // a stray byte counts as one character
 }
 
+// Names padded to a column and numbers, set side by side: one blank only where
+// the text would otherwise run on into what follows.
+TEST(AppendApart, ABlankOnlyWhereTheTextWouldRunOn) {
+    const struct {
+        const char *text, *piece, *joined;
+    } cases[] = {
+        {"", "Меркурий", "Меркурий"},
+        {"Меркурий", "Луна       ", "Меркурий Луна       "},
+        {"Меркурий", "102,5", "Меркурий 102,5"},
+        {"Солнце   ", "Луна       ", "Солнце   Луна       "},
+        {"  ДИРЕКЦИОННЫЙ HEПTУН ", "0,5", "  ДИРЕКЦИОННЫЙ HEПTУН 0,5"},
+        {"Меркурий", " 0,5", "Меркурий 0,5"},
+        {"Меркурий", "", "Меркурий"},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        text::append_apart(text, c.piece);
+        EXPECT_EQ(text, c.joined);
+    }
+}
+
 TEST(Utf8Chars, LeftMidRight) {
     const std::string s = "Полиц ия";
     EXPECT_EQ(text::left_chars(s, 5), "Полиц");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "core/session.h"
@@ -113,50 +114,72 @@ TEST_F(CalculationLifetime, ForecastFollowsTheLatestNatalRun) {
     EXPECT_NE(forecast_run(1).find(" 301 "), std::string::npos);
 }
 
-TEST_F(CalculationLifetime, WhatTheUserEnteredIsKept) {
+// What survives a command is the list the session keeps; everything else a
+// calculation starts with is fresh or worked out from the boxes of the list,
+// whatever a command before left in the calculation state.
+TEST_F(CalculationLifetime, EveryCalculationStartsFromTheListAlone) {
     natal_run(100);
     forecast_run(1);
-    // Typed between calculations: the boxes' handlers keep these in step.
+    // Left by calculations and commands since.
     s.zone_offset_standard = 5;
     s.year_forecast_zone_offset = 4;
     s.zone_minutes = 30;
     s.work_year = 1990;
-    s.region_code = 7;
     s.chart_state[kForecastLatitudeDegrees] = -33;
     s.chart_state[kLastCityId] = 7200;
     s.chart_state[kSecondPersonHour] = 14;
+    s.chart_state[kDayBoxLock] = 1;
     s.mainwin.front_tab_caption = "Годовой";
-    s.person_sex = 1;
+    s.person_sex = 2;
     s.life_event_code = 8;
     s.second_person_name = "Анна";
-    s.form.l_1.text = "Иван";
-    // Set by calculations and reset with them; no box is typed into the month
-    // the forecasts count from or the solar return's search day.
-    s.chart_state[kDayBoxLock] = 1;
     s.hours_work = 13.5;
     s.today_month = 3;
     s.solar_search_day = 27;
+    // The list: what the boxes and options show, and the entries beside them.
+    s.form.l_1.text = "Иван";
+    s.form.Text45.text = "1985";
+    s.form.Text26.text = "59";
+    s.form.select_option(s.form.l_o_1);
+    s.notices_told.insert("Сказано однажды");
+    s.last_day_count_answer = "7";
 
-    for (auto kind : {CalculationKind::Forecast, CalculationKind::PersonalHoroscope, CalculationKind::Rectification}) {
+    for (auto kind : {CalculationKind::Forecast, CalculationKind::PersonalHoroscope, CalculationKind::Rectification,
+                      CalculationKind::LastChart}) {
         ASSERT_TRUE(run_calculation(s, kind, [] { return true; }));
-        EXPECT_EQ(s.zone_offset_standard, 5);
-        EXPECT_EQ(s.year_forecast_zone_offset, 4);
-        EXPECT_EQ(s.zone_minutes, 30);
-        EXPECT_EQ(s.work_year, 1990);
-        EXPECT_EQ(s.region_code, 7);
-        EXPECT_EQ(s.chart_state[kForecastLatitudeDegrees], Var(-33));
-        EXPECT_EQ(s.chart_state[kLastCityId], Var(7200));
-        EXPECT_EQ(s.chart_state[kSecondPersonHour], Var(14));
-        EXPECT_EQ(s.mainwin.front_tab_caption, "Годовой");
-        EXPECT_EQ(s.person_sex, 1);
-        EXPECT_EQ(s.life_event_code, 8);
-        EXPECT_EQ(s.second_person_name, "Анна");
-        EXPECT_EQ(s.form.l_1.text, "Иван");
+        EXPECT_EQ(s.zone_offset_standard, 0);
+        EXPECT_EQ(s.year_forecast_zone_offset, 0);
+        EXPECT_EQ(s.zone_minutes, 0);
+        EXPECT_TRUE(s.chart_state[kLastCityId].is_unset());
+        EXPECT_TRUE(s.chart_state[kSecondPersonHour].is_unset());
         EXPECT_TRUE(s.chart_state[kDayBoxLock].is_unset());
+        EXPECT_EQ(s.mainwin.front_tab_caption, "");
+        EXPECT_EQ(s.life_event_code, 0);
+        EXPECT_EQ(s.second_person_name, "");
         EXPECT_EQ(s.hours_work, 0);
         EXPECT_EQ(s.today_month, 0);
         EXPECT_EQ(s.solar_search_day, 0);
+        // Worked out from the boxes.
+        EXPECT_EQ(s.work_year, 1985);
+        EXPECT_EQ(s.chart_state[kForecastLatitudeDegrees], Var(59));
+        EXPECT_EQ(s.person_sex, kMale);
+        // Kept.
+        EXPECT_EQ(s.form.l_1.text, "Иван");
+        EXPECT_EQ(s.notices_told, std::set<std::string>{"Сказано однажды"});
+        EXPECT_EQ(s.last_day_count_answer, "7");
     }
+}
+
+// A forecast and the last chart's commands start from the natal chart of the
+// last complete personal horoscope or rectification; one that stopped leaves it.
+TEST_F(CalculationLifetime, AStoppedNatalRunLeavesTheNatalChart) {
+    natal_run(100);
+    EXPECT_FALSE(run_calculation(s, CalculationKind::PersonalHoroscope, [&] {
+        s.natal_positions[1] = 250;
+        return false;
+    }));
+    EXPECT_NE(forecast_run(1).find(" 101 "), std::string::npos);
+    ASSERT_TRUE(run_on_last_calculation(s, [&] { return s.natal_positions[1] == 100; }));
 }
 
 TEST_F(CalculationLifetime, NewCalculationStartsWithUnsetChannelMemories) {

@@ -314,18 +314,16 @@ bool is_rule_line(const std::string& report) {
     return std::find(std::begin(kRuleLines), std::end(kRuleLines), report) != std::end(kRuleLines);
 }
 
-// The birth typed into "Личный" as a user types over the birth before: each
-// box emptied, then typed, so that a box typed with the text it showed (an
-// hour of 12 after an untimed birth's noon) is typed all the same.
+// The birth typed into "Личный" as a user types over the birth before: a box
+// typed with the text it showed (an hour of 12 after an untimed birth's noon)
+// is typed all the same.
 void type_birth(Session& s, const CorpusBirth& b) {
     Formmain& f = s.form;
     f.SSTab1.select("Личный");
-    type_birth(s, BirthData{});
-    f.Text6.set_text("");
     BirthData typed = b.typed;
     typed.name += " " + std::to_string(b.number);
     type_birth(s, typed);
-    f.Text6.set_text(b.zone_minutes);
+    f.Text6.type(b.zone_minutes);
     f.select_option(*static_cast<OptionButton*>(f.find(b.accuracy_option)));
 }
 

@@ -314,6 +314,8 @@ TEST_F(DayLoopFixture, AnotherPersonsHoroscopeShowsNoFiguresOfTheLastForecast) {
     // The next forecast shows the figures of this person.
     days("2026", "3", "10", "1");
     EXPECT_EQ(f.Label71.caption.rfind("Дирекционные планеты на текущий момент ", 0), 0u) << f.Label71.caption;
+    // Mercury's name fills its column: a blank sets its number apart.
+    EXPECT_NE(f.Label71.caption.find(s.planet_names[3] + " "), std::string::npos) << f.Label71.caption;
     EXPECT_NE(f.Label71.caption, directed);
 }
 
@@ -412,7 +414,8 @@ TEST_F(DayLoopFixture, ForecastAfterAHoroscopeThatStoppedIsRefused) {
     ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
     const std::string last_forecast = folder.bytes("0solar.doc");
     // A horoscope refused for its date, and one stopped by a report file it
-    // cannot delete (a folder in its place): neither leaves a chart.
+    // cannot delete (a folder in its place): neither leaves a chart, and the
+    // chart of the last complete one is of another birth than the boxes state.
     BirthData refused = kMoscowKnown;
     refused.month = "13";
     personal_horoscope(refused);
@@ -427,7 +430,10 @@ TEST_F(DayLoopFixture, ForecastAfterAHoroscopeThatStoppedIsRefused) {
     year("2026");
     days("2026", "3", "1", "2");
     ASSERT_EQ(platform.messages.size(), 2u);
-    for (const std::string& m : platform.messages) EXPECT_NE(m.find("Сначала рассчитайте личный гороскоп"), std::string::npos) << m;
+    for (const std::string& m : platform.messages)
+        EXPECT_EQ(m.rfind("Последний личный гороскоп рассчитан для других данных рождения (Иван Петров, 15.05.1985).", 0),
+                  0u)
+            << m;
     EXPECT_TRUE(platform.shown_files.empty());
     EXPECT_TRUE(platform.prompts.empty());
     EXPECT_TRUE(folder.bytes("0solar.doc") == last_forecast);

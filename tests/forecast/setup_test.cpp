@@ -1,11 +1,14 @@
 // The forecast set-up: age, place, zone at the forecast date, search date, headers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "common/numbers.h"
 #include "forecast/forecast_setup.h"
-#include "form/place_clock.h"
+#include "place/box_origin.h"
 #include "support/typed_birth.h"
 
 namespace {
@@ -160,8 +163,8 @@ TEST_F(SetupFixture, ZoneOfTheYearForecastWithSummerTimeAtTheForecastDate) {
     s.zone_offset_standard = 1;
     s.work_year = 1985;
     s.work_month = 7;
-    remember_typed_birth_zone(s.mainwin.picked_zones.year, TypedBirthZone{3, {1985, 1, 15, 14.5}, 55.75, 37.6167},
-                              s.form.Text30);
+    record_typed_birth_zone(s.box_origins.year, TypedBirthZone{3, {1985, 1, 15, 14.5}, 55.75, 37.6167},
+                            s.form.Text30.text);
     struct Case {
         const char* year;
         int birth_month;
@@ -232,6 +235,60 @@ TEST_F(SetupFixture, EmptyDayTabPlaceShowsTheBirthPlace) {
     EXPECT_NEAR(s.mainwin.forecast_latitude.num(), 55.75, 1e-12);
     EXPECT_NEAR(s.mainwin.forecast_longitude.num(), 37 + 37.0 / 60, 1e-12);
     EXPECT_EQ(f.Text69.text, "3") << "the day tab takes the year forecast's zone";
+}
+
+// The year forecast's lines under the birth data say what is true of each of its
+// charts: the birth chart's equal houses above 62 degrees north (the system set
+// aside named), and the solar chart's Placidus houses at 65 degrees for a
+// forecast place nearer a pole, whatever system is chosen; nothing without a
+// birth time, where neither chart has houses.
+TEST_F(TypedBirthFixture, PolarLinesOfTheYearForecastSpeakOfEachChart) {
+    const std::string radix =
+        "В радиксе выше 62° северной широты вместо системы «Плацидус» рассчитаны равные дома "
+        "от Середины неба.";
+    const std::string solar_north = "Дома Соляра рассчитаны по системе «Плацидус» для 65° северной широты.";
+    const struct {
+        const char* what;
+        BirthData birth;
+        const char* option;                           // the house system chosen
+        const char *forecast_lat, *forecast_lat_min;  // a forecast place typed on "Годовой", or the birth place
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Лонгйир", {"Ола", "1990", "6", "15", "12", "0", "1", "78", "13", "15", "38"}, "Option1", nullptr, nullptr, {radix, solar_north}},
+        {"Лонгйир, Кох",
+         {"Ола", "1990", "6", "15", "12", "0", "1", "78", "13", "15", "38"},
+         "Option2",
+         nullptr,
+         nullptr,
+         {"В радиксе выше 62° северной широты вместо системы «Кох» рассчитаны равные дома от Середины неба.",
+          solar_north}},
+        {"Тронхейм, 63°", {"Ола", "1990", "6", "15", "12", "0", "1", "63", "26", "10", "24"}, "Option1", nullptr, nullptr, {radix}},
+        {"Москва, forecast at 70° south", kMoscowKnown, "Option1", "-70", "0", {"Дома Соляра рассчитаны по системе «Плацидус» для 65° южной широты."}},
+        {"Москва, forecast at 64° north", kMoscowKnown, "Option1", "64", "0", {}},
+        {"Лонгйир, no birth time", {"Ола", "1990", "6", "15", "", "", "1", "78", "13", "15", "38"}, "Option1", nullptr, nullptr, {}},
+    };
+    for (const auto& c : cases) {
+        s.form.select_option(*static_cast<OptionButton*>(s.form.find(c.option)));
+        personal_horoscope(c.birth);
+        ASSERT_TRUE(platform.messages.empty()) << c.what << ": " << platform.messages.front();
+        if (c.forecast_lat) {
+            s.form.Text26.set_text(c.forecast_lat);
+            s.form.Text27.set_text(c.forecast_lat_min);
+        }
+        year("2027");
+        ASSERT_TRUE(platform.messages.empty()) << c.what << ": " << platform.messages.front();
+        const std::vector<std::string> sol = lines("0.sol");
+        const auto person = std::find_if(sol.begin(), sol.end(),
+                                         [](const std::string& l) { return l.find("  Год ") != std::string::npos; });
+        ASSERT_NE(person, sol.end()) << c.what;
+        const std::vector<std::string> after(person + 1, person + 1 + std::min<std::ptrdiff_t>(c.lines.size(), sol.end() - person - 1));
+        EXPECT_EQ(after, c.lines) << c.what;
+        EXPECT_EQ(std::count_if(sol.begin(), sol.end(),
+                                [](const std::string& l) { return l.find("° ") != std::string::npos &&
+                                                                  l.find(" широты") != std::string::npos; }),
+                  static_cast<std::ptrdiff_t>(c.lines.size()))
+            << c.what;
+    }
 }
 
 TEST_F(TypedBirthFixture, TodayComesFromTheClockWhenNothingSetIt) {

@@ -41,11 +41,12 @@ TEST_F(WholeRunFixture, YearForecastOfATimedBirth) {
     EXPECT_TRUE(platform.prompts.empty());
     compare("year_moscow", {"0solar.doc", "statist_solar.txt", "tr.txt", "cus.txt", "solar.txt", "14.sol", "la.txt",
                             "statist_dir.txt", "rect.txt"});
-    // Separations under 1 degree stand unrounded, as the drivers hand them over.
+    // Separations under 1 degree, which the drivers hand over unrounded, are
+    // shown rounded as the others are.
     EXPECT_EQ(s.form.Label71.caption,
-              "   ДИРЕКЦИОННЫЙ МЕРКУРИЙ В СОЕДИНЕНИИ С МАРСОМ 0,181722467228568"
-              "   ДИРЕКЦИОННАЯ BEHEPА В СОЕДИНЕНИИ С СОЛНЦЕМ 0,797822467228698"
-              "   ДИРЕКЦИОННЫЙ САТУРН В СОЕДИНЕНИИ С НЕПТУНОМ 0,625922467228634"
+              "   ДИРЕКЦИОННЫЙ МЕРКУРИЙ В СОЕДИНЕНИИ С МАРСОМ 0,18"
+              "   ДИРЕКЦИОННАЯ BEHEPА В СОЕДИНЕНИИ С СОЛНЦЕМ 0,8"
+              "   ДИРЕКЦИОННЫЙ САТУРН В СОЕДИНЕНИИ С НЕПТУНОМ 0,63"
               "  ДИРЕКЦИОННАЯ ЛУНА В КВАДРАТЕ С Юпитером 89,33"
               "  ДИРЕКЦИОННАЯ ВЕНЕРА В ОППОЗИЦИИ С САТУРНОМ 179,91");
 }

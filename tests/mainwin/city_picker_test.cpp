@@ -11,7 +11,7 @@
 #include "common/text.h"
 #include "core/session.h"
 #include "form/city_picker.h"
-#include "form/place_clock.h"
+#include "place/city_clock.h"
 #include "form/zone_boxes.h"
 #include "mainwin/people_db.h"
 #include "runs/wiring.h"
@@ -213,8 +213,6 @@ TEST_F(CityPickerTest, YearTabLeavesTheNatalPlaceAlone) {
     EXPECT_EQ(f().Text28.text, "60");
     EXPECT_EQ(f().Text29.text, "5");
     EXPECT_EQ(f().Text30.text, "5");  // the zone of the birthday in the year of the solar return
-    EXPECT_EQ(session->year_forecast_zone_offset, 5);
-    EXPECT_FALSE(session->mainwin.year_forecast_zone_offset_empty);
     EXPECT_EQ(f().l_2.text, "") << "the birth place keeps its name";
     EXPECT_EQ(f().Text2.text, "");
 }
@@ -228,9 +226,6 @@ TEST_F(CityPickerTest, RectificationTabFillsTheEventsPlaceAndLeavesTheBirth) {
     f().Text27.set_text("57");
     f().Text28.set_text("30");
     f().Text29.set_text("19");
-    const std::array<Var, 4> forecast_place = {
-        session->chart_state[kForecastLatitudeDegrees], session->chart_state[kForecastLatitudeMinutes],
-        session->chart_state[kForecastLongitudeDegrees], session->chart_state[kForecastLongitudeMinutes]};
     f().l_8.set_text("2");  // as an earlier natal run left the zone
     f().l_10.set_text("1");
     Form2& event = session->rectification.form2;
@@ -246,11 +241,9 @@ TEST_F(CityPickerTest, RectificationTabFillsTheEventsPlaceAndLeavesTheBirth) {
     EXPECT_EQ(f().l_8.text, "2");
     EXPECT_EQ(f().Text70.text, "");
     EXPECT_EQ(event.l_8.text, "3");
-    EXPECT_EQ(session->chart_state[kForecastLatitudeDegrees], forecast_place[0]);
-    EXPECT_EQ(session->chart_state[kForecastLatitudeMinutes], forecast_place[1]);
-    EXPECT_EQ(session->chart_state[kForecastLongitudeDegrees], forecast_place[2]);
-    EXPECT_EQ(session->chart_state[kForecastLongitudeMinutes], forecast_place[3]);
-    EXPECT_EQ(forecast_place[1], Var(57)) << "the year tab's minutes as typed";
+    for (const auto& [box, shown] :
+         {std::pair{&f().Text26, "59"}, {&f().Text27, "57"}, {&f().Text28, "30"}, {&f().Text29, "19"}})
+        EXPECT_EQ(box->text, shown) << box->name << ": the year tab's place as typed";
     EXPECT_EQ(f().Text69.text, "");  // not written on this tab
 }
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "astro/tz_database.h"
-#include "form/atlas.h"
-#include "form/place_clock.h"
+#include "place/atlas.h"
+#include "place/city_clock.h"
 #include "store/sqlite_db.h"
 #include "support/zdump_table.h"
 

@@ -16,7 +16,7 @@
 #include "common/text.h"
 #include "core/session.h"
 #include "form/city_picker.h"
-#include "form/place_clock.h"
+#include "place/zone_words.h"
 #include "form/zone_boxes.h"
 #include "mainwin/people_db.h"
 #include "rectification/typed_birth.h"
@@ -293,11 +293,12 @@ TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndTheAtlasIsToldOnce) {
         const char* month;
         const char* day;
         const char* atlas;  // the clock the atlas gives, or nothing when it agrees
+        const char* date;   // as the notice writes it
     } cases[] = {
-        {"1987", "3", "29", "+4"},
-        {"1990", "7", "1", "+4"},
-        {"1991", "12", "1", "+2"},
-        {"1990", "1", "15", nullptr},
+        {"1987", "3", "29", "+4", "29.03.1987"},
+        {"1990", "7", "1", "+4", "01.07.1990"},
+        {"1991", "12", "1", "+2", "01.12.1991"},
+        {"1990", "1", "15", nullptr, nullptr},
     };
     for (const auto& c : cases) {
         open();
@@ -315,7 +316,10 @@ TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndTheAtlasIsToldOnce) {
         EXPECT_NE(notice.find("Ближайший город базы — Москва: там часы показывали " + std::string(c.atlas)),
                   std::string::npos)
             << notice;
-        EXPECT_NE(notice.find("не показывали +3, как указано в поле «Разница с Гринвичем»"), std::string::npos)
+        EXPECT_EQ(notice.rfind(std::string(c.date) + " в 12:00 ни в одном городе базы в пределах 100 км от места рождения часы не "
+                                                     "показывали время пояса +3, указанного в поле «Разница с Гринвичем»",
+                               0),
+                  0u)
             << notice;
         // Once: the same birth again tells nothing new.
         platform.notices.clear();
@@ -390,13 +394,15 @@ TEST_F(PickedZones, PersonSavedAfterAPickIsLoadedWithTheCitysClock) {
     }
 }
 
-// The forecast of a typed birth takes the clock of the cities around its place
-// that kept the typed zone at the birth, where they agree at the forecast date
-// (summer time, the rules a country took later). Where nothing in the atlas
-// tells which side of a border the place lies on, it keeps the typed zone and
-// says so once; with no city near, the typed zone stands without a word. The
-// border places are a few kilometres from a city of the other side.
-TEST_F(PickedZones, ForecastOfATypedPlaceTakesTheClockOfTheCitiesThatKeptItsZone) {
+// The forecast of a typed birth takes a clock that a city near its place shows
+// at the forecast date: the clock of every city near where they agree, whatever
+// zone was typed; at a border, that of the side whose cities showed the typed
+// zone at the birth (or had it as their standard zone), and where that decides
+// nothing the nearest city's of that side, with a notice; a typed zone no city
+// showed, the nearest city's, told as such. With no city near the typed zone
+// stands without a word. The border places are a few kilometres from a city of
+// the other side.
+TEST_F(PickedZones, ForecastOfATypedPlaceTakesAClockOfACityNear) {
     enum Told { Nothing,
                 BirthOnly,
                 Border,
@@ -413,65 +419,98 @@ TEST_F(PickedZones, ForecastOfATypedPlaceTakesTheClockOfTheCitiesThatKeptItsZone
         const char* forecast_year;
         const char* expected;
         Told told;
+        const char* city;  // whose clock the forecast took, where it is told
     } cases[] = {
         // Well inside a zone: the place's clock at the forecast date.
-        {"Минск", "2000", "1", "2", "53", "54", "27", "34", "2027", "3", Nothing},
-        {"Москва 2011", "1985", "7", "4", "55", "45", "37", "37", "2011", "4", Nothing},
-        {"Москва 2027", "1985", "7", "4", "55", "45", "37", "37", "2027", "3", Nothing},
-        {"Буэнос-Айрес", "1990", "7", "-3", "-34", "37", "-58", "23", "2009", "-3", Nothing},
-        {"Сидней", "1990", "1", "11", "-33", "52", "151", "12", "2027", "11", Nothing},
-        {"Нью-Йорк", "1980", "7", "-4", "40", "43", "-74", "0", "2027", "-4", Nothing},
-        {"океан", "1980", "7", "-10", "-30", "0", "-140", "0", "2027", "-10", Nothing},
+        {"Минск", "2000", "1", "2", "53", "54", "27", "34", "2027", "3", Nothing, nullptr},
+        {"Москва 2011", "1985", "7", "4", "55", "45", "37", "37", "2011", "4", Nothing, nullptr},
+        {"Москва 2027", "1985", "7", "4", "55", "45", "37", "37", "2027", "3", Nothing, nullptr},
+        {"Буэнос-Айрес", "1990", "7", "-3", "-34", "37", "-58", "23", "2009", "-3", Nothing, nullptr},
+        {"Сидней", "1990", "1", "11", "-33", "52", "151", "12", "2027", "11", Nothing, nullptr},
+        {"Нью-Йорк", "1980", "7", "-4", "40", "43", "-74", "0", "2027", "-4", Nothing, nullptr},
+        {"океан", "1980", "7", "-10", "-30", "0", "-140", "0", "2027", "-10", Nothing, nullptr},
         // A zone typed without the summer hour in force at the birth is the
         // standard zone of the place's side: the birth hears of the clocks, the
         // forecast takes the place's clock.
-        {"Нью-Йорк без летнего часа", "1980", "7", "-5", "40", "43", "-74", "0", "2027", "-4", BirthOnly},
-        {"Москва без летнего часа", "1985", "7", "3", "55", "45", "37", "37", "2011", "4", BirthOnly},
+        {"Нью-Йорк без летнего часа", "1980", "7", "-5", "40", "43", "-74", "0", "2027", "-4", BirthOnly, nullptr},
+        {"Москва без летнего часа", "1985", "7", "3", "55", "45", "37", "37", "2011", "4", BirthOnly, nullptr},
+        // Births of the former USSR typed with the zone of their hour belt,
+        // which no clock near showed: the clock of the cities near, no border.
+        {"Киев", "1985", "8", "2", "50", "27", "30", "31", "2027", "3", NoneKept, "Киев"},
+        {"Москва +5", "1985", "8", "5", "55", "45", "37", "37", "2027", "3", NoneKept, "Москва"},
+        {"Новосибирск", "1985", "8", "6", "55", "2", "82", "55", "2027", "7", NoneKept, "Новониколаевск (Новосибирск)"},
+        {"Самара", "1985", "8", "3", "53", "12", "50", "9", "2027", "4", NoneKept, "Куйбышев (Самара)"},
+        {"Ташкент", "1985", "8", "5", "41", "18", "69", "16", "2027", "5", NoneKept, "Ташкент"},
         // Lithuania beside Kaliningrad (Советск 6 km), Portugal beside Spain
         // (Бадахос 17 km, Туи 2 km, Айямонте 3 km): a birth after the two sides
         // parted tells the place's side.
-        {"Пагегяй", "2015", "7", "3", "55", "8", "21", "55", "2027", "3", Nothing},
-        {"Элваш", "2000", "7", "1", "38", "53", "-7", "10", "2027", "1", Nothing},
-        {"Валенса", "2000", "7", "1", "42", "2", "-8", "38", "2027", "1", Nothing},
-        {"Вила-Реал-ди-Санту-Антониу", "2000", "7", "1", "37", "12", "-7", "25", "2027", "1", Nothing},
-        // A birth while both sides kept one clock tells nothing: the typed zone.
-        {"Пагегяй 1990", "1990", "7", "3", "55", "8", "21", "55", "2027", "3", Border},
-        {"Элваш 1994", "1994", "7", "2", "38", "53", "-7", "10", "2027", "2", Border},
+        {"Пагегяй", "2015", "7", "3", "55", "8", "21", "55", "2027", "3", Nothing, nullptr},
+        {"Элваш", "2000", "7", "1", "38", "53", "-7", "10", "2027", "1", Nothing, nullptr},
+        {"Валенса", "2000", "7", "1", "42", "2", "-8", "38", "2027", "1", Nothing, nullptr},
+        {"Вила-Реал-ди-Санту-Антониу", "2000", "7", "1", "37", "12", "-7", "25", "2027", "1", Nothing, nullptr},
+        // A birth while both sides kept one clock tells no side: the nearest
+        // city's clock, and the user hears of the border.
+        {"Пагегяй 1990", "1990", "7", "3", "55", "8", "21", "55", "2027", "2", Border,
+         "Советск (Калининградская область)"},
+        {"Элваш 1994", "1994", "7", "2", "38", "53", "-7", "10", "2027", "2", Border, "Бадахос"},
         // New South Wales (Голд Коуст, Queensland, 94 km) and Victoria
-        // (Маунт-Гамбиер, South Australia, 97 km): the only city near kept
-        // another clock, so the place keeps the typed zone.
-        {"Новый Южный Уэльс", "2000", "1", "11", "-28", "45", "153", "0", "2027", "11", NoneKept},
-        {"Виктория", "2000", "1", "11", "-37", "0", "141", "6", "2027", "11", NoneKept},
+        // (Маунт-Гамбиер, South Australia, 97 km): the only city near showed
+        // another clock at the birth; its clock, told as such.
+        {"Новый Южный Уэльс", "2000", "1", "11", "-28", "45", "153", "0", "2027", "10", NoneKept, "Голд Коуст"},
+        {"Виктория", "2000", "1", "11", "-37", "0", "141", "6", "2027", "10,5", NoneKept, "Маунт-Гамбиер"},
     };
     for (const auto& c : cases) {
         open();
         type_birth(c.year, c.month, "15", "12");
         type_place(c.zone, "0", c.lat, c.lat_min, c.lon, c.lon_min);
         chart_zone_told(12);
-        // The birth is told of the atlas only where no city near kept its clock.
+        // The birth is told of the atlas only where no city near showed its clock.
         EXPECT_EQ(platform.notices.size(), c.told == NoneKept || c.told == BirthOnly ? 1u : 0u) << c.what;
         platform.notices.clear();
         year_forecast(c.forecast_year);
         EXPECT_EQ(f().Text30.text, c.expected) << c.what;
-        EXPECT_EQ(s().year_forecast_zone_offset, std::atof(c.expected)) << c.what;
+        EXPECT_EQ(s().year_forecast_zone_offset, num::lenient(c.expected)) << c.what;
         if (c.told == Nothing || c.told == BirthOnly) {
             EXPECT_TRUE(platform.notices.empty()) << c.what << ": " << platform.notices.front();
             continue;
         }
         ASSERT_EQ(platform.notices.size(), 1u) << c.what;
         const std::string& notice = platform.notices[0];
-        EXPECT_NE(notice.find(c.told == Border ? "у границы часовых поясов: города базы рядом с ним"
-                                               : std::string("не показывали ") + zone_words(std::atof(c.zone))),
-                  std::string::npos)
-            << notice;
-        EXPECT_NE(notice.find("Прогноз рассчитан по поясу " + zone_words(std::atof(c.zone))), std::string::npos)
-            << notice;
+        const std::string clock = zone_words(num::lenient(c.expected));
+        if (c.told == Border) {
+            EXPECT_NE(notice.find("у границы часовых поясов"), std::string::npos) << notice;
+            EXPECT_NE(notice.find("по времени города " + std::string(c.city) + ": " + clock + "."), std::string::npos)
+                << notice;
+        } else {
+            EXPECT_EQ(notice.find("границ"), std::string::npos) << notice;
+            EXPECT_NE(notice.find("Пояс " + zone_words(std::atof(c.zone)) + ", указанный в поле"), std::string::npos)
+                << notice;
+            EXPECT_NE(notice.find("ближайшего города базы: " + std::string(c.city) + ", " + clock + "."),
+                      std::string::npos)
+                << notice;
+        }
         EXPECT_NE(notice.find("кнопкой «Города» на вкладке «Годовой»"), std::string::npos) << notice;
         // Once: the next forecast says nothing new.
         platform.notices.clear();
         year_forecast(c.forecast_year);
         EXPECT_TRUE(platform.notices.empty()) << c.what;
     }
+}
+
+// The forecast by days of a border place whose birth tells no side takes a
+// clock one side shows on its own date: Элваш, born when both sides showed +2,
+// in December, when Spain shows +1 and Portugal 0.
+TEST_F(PickedZones, ForecastByDaysOfABorderPlaceTakesAClockOfItsDate) {
+    type_birth("1994", "8", "5", "12");
+    type_place("2", "0", "38", "53", "-7", "10");
+    chart_zone_told(12);
+    platform.notices.clear();
+    days_forecast("2026", "12", "1");
+    EXPECT_EQ(f().Text69.text, "1");
+    EXPECT_EQ(s().forecast_zone_offset, 1);
+    ASSERT_EQ(platform.notices.size(), 1u);
+    EXPECT_NE(platform.notices[0].find("по времени города Бадахос: +1."), std::string::npos) << platform.notices[0];
+    EXPECT_NE(platform.notices[0].find("на вкладке «Прогноз по дням»"), std::string::npos) << platform.notices[0];
 }
 
 // A forecast place other than the birth place knows no clock of its own: every
@@ -488,6 +527,17 @@ TEST_F(PickedZones, ForecastPlaceElsewhereTakesTheClockOfTheCitiesAroundIt) {
     year_forecast("2027");
     EXPECT_EQ(f().Text30.text, "-4") << "New York in July";
     EXPECT_TRUE(platform.notices.empty()) << platform.notices.front();
+
+    // At Элваш the cities near show two clocks in July: the nearest one's.
+    f().Text26.set_text("38");
+    f().Text27.set_text("53");
+    f().Text28.set_text("-7");
+    f().Text29.set_text("10");
+    year_forecast("2027");
+    EXPECT_EQ(f().Text30.text, "2") << "Бадахос in July";
+    ASSERT_EQ(platform.notices.size(), 1u);
+    EXPECT_NE(platform.notices[0].find("у границы часовых поясов"), std::string::npos) << platform.notices[0];
+    EXPECT_NE(platform.notices[0].find("по времени города Бадахос: +2."), std::string::npos) << platform.notices[0];
 }
 
 // The 2026 forecast of a Moscow birth: Moscow has had +3 all year since 26
@@ -638,9 +688,35 @@ TEST_F(PickedZones, EventZoneBoxShowsTheClockOfTheEventsDate) {
     event.Text6.set_text("13");
     EXPECT_EQ(event.l_8.text, "-4");
     // Typed over, it stays.
-    event.l_8.set_text("7");
+    event.l_8.type("7");
     event.Text5.set_text("2011");
     EXPECT_EQ(event.l_8.text, "7");
+}
+
+// Without a city picked for the event, its zone box shows the clock of the
+// birth place at the event's date: the city picked for the birth, or the place
+// typed for it, whose zone the cities around it tell.
+TEST_F(PickedZones, EventZoneBoxShowsTheBirthPlacesClockAtTheEventsDate) {
+    for (bool picked : {true, false}) {
+        open();
+        const char* how = picked ? "birth picked" : "birth typed";
+        type_birth("1985", "1", "15", "14");
+        if (picked)
+            pick("Личный", "Россия", "Москва");
+        else
+            type_moscow("3");
+        f().SSTab1.select("Ректификация");
+        f().Cmd3.click();
+        Form2& event = s().rectification.form2;
+        event.Text5.type("2010");
+        event.Text6.type("7");
+        event.Text7.type("15");
+        EXPECT_EQ(event.l_8.text, "4") << how << ": Moscow's clocks in July 2010";
+        event.Text5.type("2015");
+        EXPECT_EQ(event.l_8.text, "3") << how << ": Moscow's clocks in July 2015";
+        pick("Ректификация", "США", "Нью-Йорк");
+        EXPECT_EQ(event.l_8.text, "-4") << how << ": the city picked for the event";
+    }
 }
 
 // "Совместимость": the place box beside «База городов» names the partner's city
@@ -711,6 +787,7 @@ TEST_F(PickedZones, ReportsSayUnderTheBirthDataWhatTheClockAndTheLatitudeDid) {
         const char* what;
         std::function<void()> type;
         std::string note;
+        std::string year_note;  // in the year forecast, which has a solar chart besides
     } cases[] = {
         {"a time the clocks skipped",
          [&] {
@@ -718,13 +795,13 @@ TEST_F(PickedZones, ReportsSayUnderTheBirthDataWhatTheClockAndTheLatitudeDid) {
              f().l_7.set_text("30");
              pick("Личный", "США", "Нью-Йорк");
          },
-         skipped},
+         skipped, skipped},
         {"a latitude above 62°",
          [&] {
              type_birth("1979", "2", "10", "6");
              type_place("3", "0", "68", "58", "33", "5");
          },
-         polar},
+         polar, "В радиксе выше 62° северной широты вместо системы «Плацидус» рассчитаны равные дома от Середины неба."},
     };
     for (const auto& c : cases) {
         open();
@@ -733,7 +810,7 @@ TEST_F(PickedZones, ReportsSayUnderTheBirthDataWhatTheClockAndTheLatitudeDid) {
         // The birth line, the weekday, then the note.
         EXPECT_EQ(after(lines_of("0.doc"), "Иван Год ", 2), c.note) << c.what;
         year_forecast("2027");
-        EXPECT_EQ(after(lines_of("0.sol"), "Иван   Год ", 1), c.note) << c.what;
+        EXPECT_EQ(after(lines_of("0.sol"), "Иван   Год ", 1), c.year_note) << c.what;
         // A rectification writes the birth data again after the rectified time.
         enter_life_events(s(), {{&Formmain::Cmd15, "2021", "6", "3"}});
         rectify_in_window(s(), "6", "00", "9", "00");

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/entry_values.h"
 #include "core/session.h"
 #include "mainwin/data_entry.h"
 #include "support/scripted_platform.h"
@@ -13,43 +18,14 @@ struct DataEntry : ::testing::Test {
     Formmain& f = s.form;
 };
 
-// ---- Zone, sex and the forecast year -------------------------------------------
-
-TEST_F(DataEntry, ZoneBoxCopiesIntoAllThreeZonesAndFallsBackToThreeWhenCleared) {
-    f.l_8.set_text("5");
-    EXPECT_EQ(s.zone_offset_standard, 5);
-    EXPECT_EQ(s.zone_offset_with_dst, 5);
-    EXPECT_EQ(s.year_forecast_zone_offset, 5);
-
-    f.l_8.set_text("-4,5");
-    EXPECT_EQ(s.zone_offset_standard, -4.5);
-    EXPECT_EQ(s.year_forecast_zone_offset, -4.5);
-
-    f.l_8.set_text("");
-    EXPECT_EQ(s.zone_offset_standard, 3);
-    EXPECT_EQ(s.zone_offset_with_dst, 0);
-    EXPECT_EQ(s.year_forecast_zone_offset, 0);
-}
+// ---- What the boxes show -----------------------------------------------------------
 
 TEST_F(DataEntry, ZoneMinutesBoxRefillsZeroWhenCleared) {
     f.Text6.set_text("30");
-    EXPECT_EQ(s.zone_minutes, 30);
     f.Text6.set_text("");
     EXPECT_EQ(f.Text6.text, "0");
-    EXPECT_EQ(s.zone_minutes, 0);
-    f.Text6.set_text("x");  // non-numeric text counts as 0 and stays as typed
+    f.Text6.set_text("x");  // non-numeric text stays as typed
     EXPECT_EQ(f.Text6.text, "x");
-    EXPECT_EQ(s.zone_minutes, 0);
-}
-
-TEST_F(DataEntry, SexOptionsSetThePersonsSexAndExcludeEachOther) {
-    f.select_option(f.l_o_1);
-    EXPECT_EQ(s.person_sex, 1);
-    EXPECT_TRUE(f.l_o_1.value);
-    EXPECT_FALSE(f.l_o_2.value);
-    f.select_option(f.l_o_2);
-    EXPECT_EQ(s.person_sex, 2);
-    EXPECT_FALSE(f.l_o_1.value);
 }
 
 TEST_F(DataEntry, ForecastYearIsCopiedIntoSolarReturnYear) {
@@ -61,238 +37,87 @@ TEST_F(DataEntry, ForecastYearIsCopiedIntoSolarReturnYear) {
     EXPECT_EQ(f.so.text, "");
 }
 
-TEST_F(DataEntry, YearForecastZoneIsStoredOnlyWhileEmpty) {
-    f.Text30.set_text("4");
-    EXPECT_EQ(s.year_forecast_zone_offset, 4);
-    f.Text30.set_text("7");
-    EXPECT_EQ(s.year_forecast_zone_offset, 4);
+// South and west degrees give the minutes box beside them their sign; the
+// degree boxes of "Прогноз по дням" do so for the longitude of "Годовой", and
+// its latitude minutes fill its empty longitude minutes from "Годовой". A lone
+// minus sign, typed as the first character of a negative value, is no south.
+TEST_F(DataEntry, DegreesGiveTheMinutesBesideThemTheirSign) {
+    f.Text27.type("30");
+    f.Text26.type("-33");
+    EXPECT_EQ(f.Text27.text, "-30");
+    f.Text29.type("15");
+    f.Text28.type("-70");
+    EXPECT_EQ(f.Text29.text, "-15");
 
-    // The personal horoscope empties it: the next change stores once more.
-    s.year_forecast_zone_offset = 0;
-    s.mainwin.year_forecast_zone_offset_empty = true;
-    f.Text30.set_text("2");
-    EXPECT_EQ(s.year_forecast_zone_offset, 2);
-    f.Text30.set_text("6");
-    EXPECT_EQ(s.year_forecast_zone_offset, 2);
+    f.Text29.type("15");
+    f.Text78.type("1");
+    EXPECT_EQ(f.Text29.text, "-15");
+    f.Text79.type("12");
+    EXPECT_EQ(f.Text77.text, "-15");
+    f.Text77.type("25");
+    f.Text79.type("13");
+    EXPECT_EQ(f.Text77.text, "25") << "a box with minutes keeps them";
+
+    f.Text27.type("30");
+    f.Text26.type("-");
+    EXPECT_EQ(f.Text27.text, "30");
 }
 
-TEST_F(DataEntry, NatalZoneBoxFillsTheYearForecastZoneSoTheYearBoxStoresNothing) {
-    f.l_8.set_text("2");
-    f.Text30.set_text("9");
-    EXPECT_EQ(s.year_forecast_zone_offset, 2);
+// ---- What a calculation works out from the boxes -------------------------------------
+
+// The year forecast's place is what its boxes show, whatever order they were
+// typed in: the minutes take the sign of the degrees.
+TEST_F(DataEntry, YearPlaceFollowsTheBoxesInEveryOrder) {
+    struct Typing {
+        const char* degrees;
+        const char* minutes;
+        double place;
+    };
+    const Typing places[] = {{"-33", "30", -33.5}, {"33", "30", 33.5}, {"-33", "-30", -33.5}, {"0", "-30", -0.5}};
+    for (const Typing& t : places)
+        for (bool minutes_first : {true, false}) {
+            Session fresh{platform};
+            connect_form_handlers(fresh);
+            Formmain& g = fresh.form;
+            for (TextBox* box : minutes_first ? std::vector<TextBox*>{&g.Text27, &g.Text26, &g.Text29, &g.Text28}
+                                              : std::vector<TextBox*>{&g.Text26, &g.Text27, &g.Text28, &g.Text29})
+                box->type(box == &g.Text26 || box == &g.Text28 ? t.degrees : t.minutes);
+            derive_entry_values(fresh);
+            const std::string order = std::string(minutes_first ? "minutes first: " : "degrees first: ") +
+                                      t.degrees + "° " + t.minutes + "′";
+            EXPECT_DOUBLE_EQ(fresh.mainwin.forecast_latitude.num(), t.place) << order;
+            EXPECT_DOUBLE_EQ(fresh.mainwin.forecast_longitude.num(), t.place) << order;
+            EXPECT_EQ(fresh.chart_state[kForecastLatitudeDegrees].num(), std::stod(t.degrees)) << order;
+            EXPECT_DOUBLE_EQ(fresh.chart_state[kForecastLatitudeMinutes].num(), t.place - std::stod(t.degrees))
+                << order;
+        }
 }
 
-// ---- Tab "Графика" -----------------------------------------------------------------
+// The person's sex is the option chosen; the working date the year forecast
+// starts from is the birth moment «Графика» shows.
+TEST_F(DataEntry, SexAndWorkingDateFollowTheirControls) {
+    f.select_option(f.l_o_1);
+    derive_entry_values(s);
+    EXPECT_EQ(s.person_sex, kMale);
+    f.select_option(f.l_o_2);
+    derive_entry_values(s);
+    EXPECT_EQ(s.person_sex, kFemale);
 
-TEST_F(DataEntry, GraphicsBoxesCopyTheBirthDataIntoTheRunVariables) {
-    struct Case {
-        TextBox* box;
-        double* variable;
-    };
-    const Case cases[] = {
-        {&f.Text45, &s.work_year},
-        {&f.Text44, &s.work_month},
-        {&f.Text43, &s.work_day},
-        {&f.Text42, &s.work_hour},
-        {&f.Text41, &s.work_minute},
-        {&f.Text50, &s.zone_offset_standard},
-        {&f.Text47, &s.mainwin.latitude_minutes_entered},
-        {&f.Text49, &s.mainwin.longitude_minutes_entered},
-    };
+    const std::pair<TextBox*, double TimeState::*> boxes[] = {
+        {&f.Text45, &TimeState::work_year}, {&f.Text44, &TimeState::work_month}, {&f.Text43, &TimeState::work_day}, {&f.Text42, &TimeState::work_hour}, {&f.Text41, &TimeState::work_minute}};
     double v = 11;
-    for (const Case& c : cases) {
-        c.box->set_text(std::to_string(static_cast<int>(v)));
-        EXPECT_EQ(*c.variable, v) << c.box->name;
-        c.box->set_text("");
-        EXPECT_EQ(*c.variable, 0) << c.box->name;
-        v += 3;
-    }
-}
-
-TEST_F(DataEntry, GraphicsZoneBoxSetsOnlyTheStandardZone) {
-    s.zone_offset_with_dst = 4;
-    s.year_forecast_zone_offset = 4;
-    f.Text50.set_text("2");
-    EXPECT_EQ(s.zone_offset_standard, 2);
-    EXPECT_EQ(s.zone_offset_with_dst, 4);
-    EXPECT_EQ(s.year_forecast_zone_offset, 4);
-}
-
-TEST_F(DataEntry, GraphicsLatitudeAddsMinutesOnlyWhenItMatchesTheBirthLatitude) {
-    s.mainwin.birth_latitude = 55;
-    s.mainwin.latitude_minutes_entered = 45;
-    f.Text46.set_text("55");
-    EXPECT_DOUBLE_EQ(s.mainwin.birth_latitude, 55.75);
-
-    // 55 no longer equals 55.75: nothing changes.
-    f.Text46.set_text("");
-    f.Text46.set_text("55");
-    EXPECT_DOUBLE_EQ(s.mainwin.birth_latitude, 55.75);
-    f.Text46.set_text("60");
-    EXPECT_DOUBLE_EQ(s.mainwin.birth_latitude, 55.75);
-}
-
-// ---- Place of the year forecast ---------------------------------------------------
-
-TEST_F(DataEntry, SouthDegreesTypedAfterMinutesTurnTheMinutesNegative) {
-    f.Text27.set_text("30");
-    f.Text26.set_text("-33");
-    EXPECT_EQ(f.Text27.text, "-30");
-    EXPECT_EQ(s.chart_state[kForecastLatitudeMinutes].num(), -30);
-    EXPECT_EQ(s.chart_state[kForecastLatitudeDegrees].num(), -33);
-    EXPECT_DOUBLE_EQ(s.mainwin.forecast_latitude.num(), -33.5);
-}
-
-TEST_F(DataEntry, MinutesTypedAfterSouthDegreesStayAsTyped) {
-    f.Text26.set_text("-33");
-    f.Text27.set_text("30");
-    EXPECT_EQ(f.Text27.text, "30");
-    EXPECT_EQ(s.chart_state[kForecastLatitudeMinutes].num(), 30);
-    EXPECT_DOUBLE_EQ(s.mainwin.forecast_latitude.num(), -32.5);
-}
-
-TEST_F(DataEntry, NewLatitudeMinutesStayNegativeWhileTheLastWereNegative) {
-    s.chart_state[kForecastLatitudeMinutes] = -15;
-    f.Text26.set_text("40");
-    f.Text27.set_text("30");
-    EXPECT_EQ(f.Text27.text, "-30");
-    EXPECT_EQ(s.chart_state[kForecastLatitudeMinutes].num(), -30);
-    EXPECT_DOUBLE_EQ(s.mainwin.forecast_latitude.num(), 39.5);
-}
-
-TEST_F(DataEntry, LatitudeDegreesSetTheForecastLatitudeOnlyDuringTheSolarPass) {
-    f.Text27.set_text("30");
-    f.Text26.set_text("50");
-    EXPECT_DOUBLE_EQ(s.mainwin.forecast_latitude.num(), 0.5);  // from the minutes handler only
-    s.chart_state[kForecastPass] = 1;
-    f.Text26.set_text("51");
-    EXPECT_DOUBLE_EQ(s.mainwin.forecast_latitude.num(), 51.5);
-    EXPECT_EQ(s.chart_state[kForecastLatitudeDegrees].num(), 51);
-}
-
-TEST_F(DataEntry, WestDegreesTurnTheLongitudeMinutesNegative) {
-    s.chart_state[kForecastLongitudeMinutes] = 15;
-    f.Text29.set_text("15");
-    EXPECT_EQ(s.chart_state[kForecastLongitudeMinutes].num(), 15);
-    f.Text28.set_text("-70");
-    EXPECT_EQ(f.Text29.text, "-15");
-    EXPECT_EQ(s.chart_state[kForecastLongitudeMinutes].num(), -15);
-    EXPECT_DOUBLE_EQ(s.mainwin.forecast_longitude.num(), -70.25);
-}
-
-TEST_F(DataEntry, LongitudeDegreesStoreOnlyWhileTheForecastLongitudeIsEmpty) {
-    f.Text28.set_text("37");
-    EXPECT_DOUBLE_EQ(s.mainwin.forecast_longitude.num(), 37);
-    EXPECT_EQ(s.chart_state[kForecastLongitudeDegrees].num(), 37);
-    f.Text28.set_text("40");
-    EXPECT_DOUBLE_EQ(s.mainwin.forecast_longitude.num(), 37);
-    EXPECT_EQ(s.chart_state[kForecastLongitudeDegrees].num(), 37);
-
-    // After a personal horoscope the longitude holds 0, a number: nothing is stored.
-    s.mainwin.forecast_longitude = 0;
-    f.Text28.set_text("50");
-    EXPECT_TRUE(s.mainwin.forecast_longitude.is_number());
-    EXPECT_EQ(s.mainwin.forecast_longitude.num(), 0);
-}
-
-TEST_F(DataEntry, LongitudeMinutesAreTakenOnlyOnce) {
-    f.Text28.set_text("37");
-    f.Text29.set_text("30");
-    EXPECT_EQ(s.chart_state[kForecastLongitudeMinutes].num(), 30);
-    EXPECT_DOUBLE_EQ(s.mainwin.forecast_longitude.num(), 37.5);
-    f.Text29.set_text("45");
-    EXPECT_EQ(s.chart_state[kForecastLongitudeMinutes].num(), 30);
-    EXPECT_DOUBLE_EQ(s.mainwin.forecast_longitude.num(), 37.5);
-}
-
-TEST_F(DataEntry, LoneMinusSignInADegreeBoxCountsAsZero) {
-    f.Text27.set_text("30");
-    f.Text26.set_text("-");
-    EXPECT_EQ(f.Text27.text, "30");
-    EXPECT_EQ(s.chart_state[kForecastLatitudeDegrees].num(), 0);
-    f.Text29.set_text("15");
-    f.Text28.set_text("-");
-    EXPECT_EQ(f.Text29.text, "15");
-}
-
-// ---- Place of the forecast by days --------------------------------------------------
-
-TEST_F(DataEntry, ForecastByDaysZone) {
-    f.Text69.set_text("5");
-    EXPECT_EQ(s.forecast_zone_offset, 5);
-    EXPECT_EQ(s.zone_offset_standard, 0);
-}
-
-TEST_F(DataEntry, DaysLatitudeBoxWorksOnTheRunRecord) {
-    s.chart_state[kForecastLatitudeDegrees] = -20;
-    s.chart_state[kForecastLatitudeMinutes] = 30;
-    s.mainwin.forecast_longitude = 44.5;
-    f.Text80.set_text("99");  // its own text is not read
-    EXPECT_EQ(s.chart_state[kForecastLatitudeMinutes].num(), -30);
-    EXPECT_EQ(s.chart_state[kForecastLongitudeDegrees].num(), 44.5);
-    EXPECT_DOUBLE_EQ(s.mainwin.forecast_latitude.num(), -20.5);
-
-    // Not while the solar-return pass runs.
-    s.chart_state[kForecastPass] = 1;
-    s.mainwin.forecast_latitude = 7;
-    f.Text80.set_text("98");
-    EXPECT_EQ(s.mainwin.forecast_latitude.num(), 7);
-}
-
-TEST_F(DataEntry, DaysLatitudeMinutesCopyTheYearMinutesIntoAnEmptyLongitudeMinutesBox) {
-    f.Text29.set_text("40");  // element 41 takes 40
-    s.chart_state[kForecastLongitudeMinutes].clear();
-    f.Text79.set_text("12");
-    EXPECT_EQ(f.Text77.text, "40");
-    EXPECT_EQ(s.chart_state[kForecastLongitudeMinutes].num(), 40);
-
-    // With the box filled, the minutes box only updates element 41.
-    f.Text77.set_text("");
-    f.Text77.set_text("25");
-    s.chart_state[kForecastLongitudeMinutes] = 5;
-    f.Text79.set_text("13");
-    EXPECT_EQ(f.Text77.text, "25");
-    EXPECT_EQ(s.chart_state[kForecastLongitudeMinutes].num(), 25);
-}
-
-TEST_F(DataEntry, DaysLongitudeBoxesFollowTheYearBoxesAndTheTabInFront) {
-    f.Text28.set_text("-70");
-    f.Text29.set_text("15");
-    s.chart_state[kForecastLongitudeMinutes] = 15;
-    f.Text78.set_text("1");
-    EXPECT_EQ(f.Text29.text, "-15");
-    EXPECT_EQ(s.chart_state[kForecastLongitudeDegrees].num(), -70);
-    EXPECT_DOUBLE_EQ(s.mainwin.forecast_longitude.num(), -70.25);
-
-    f.Text77.set_text("20");
-    EXPECT_EQ(s.chart_state[kForecastLongitudeMinutes].num(), 20);
-}
-
-TEST_F(DataEntry, RectificationInFrontLeavesTheLongitudeElementsAlone) {
-    ASSERT_TRUE(f.SSTab1.select("Ректификация"));
-    f.Text28.set_text("50");
-    f.Text29.set_text("30");
-    s.chart_state[kForecastLongitudeDegrees] = 10;
-    s.chart_state[kForecastLongitudeMinutes] = 6;
-    f.Text78.set_text("1");
-    EXPECT_EQ(s.chart_state[kForecastLongitudeDegrees].num(), 10);
-    EXPECT_DOUBLE_EQ(s.mainwin.forecast_longitude.num(), 10.5);  // recomputed from element 39
-    f.Text77.set_text("45");
-    EXPECT_EQ(s.chart_state[kForecastLongitudeMinutes].num(), 6);
-
-    // The same changes with another tab in front do store.
-    ASSERT_TRUE(f.SSTab1.select("Прогноз по дням"));
-    f.Text78.set_text("2");
-    EXPECT_EQ(s.chart_state[kForecastLongitudeDegrees].num(), 50);
-    f.Text77.set_text("46");
-    EXPECT_EQ(s.chart_state[kForecastLongitudeMinutes].num(), 46);
+    for (const auto& [box, field] : boxes) box->set_text(std::to_string(static_cast<int>(v++)));
+    s.work_year = s.work_month = s.work_day = s.work_hour = s.work_minute = -1;  // what a command left
+    derive_entry_values(s);
+    v = 11;
+    for (const auto& [box, field] : boxes) EXPECT_EQ(s.*field, v++) << box->name;
 }
 
 // ---- "Ок" on "Совместимость" ----------------------------------------------------
 
 // The second person goes into its own slots only: the working date and time,
-// the universal time, the forecasts' month and the solar return's search day,
-// where the next calculation starts, stay as the personal horoscope left them.
+// the universal time, the forecasts' month and the solar return's search day
+// stay as they were.
 TEST_F(DataEntry, SecondPersonIsStoredInItsOwnSlotsOnly) {
     s.zone_offset_standard = 3;
     s.work_year = 1961;
@@ -327,7 +152,6 @@ TEST_F(DataEntry, SecondPersonIsStoredInItsOwnSlotsOnly) {
         EXPECT_EQ(after.*field, before.*field);
     EXPECT_EQ(s.mainwin.year_box_text, Var("2026"));
 }
-
 TEST_F(DataEntry, SecondPersonWithoutTimeIsStoredAtZeroHours) {
     f.v2.set_text("1990");
     f.v3.set_text("3");
@@ -394,17 +218,6 @@ TEST_F(DataEntry, ViewerThatCannotStartIsReported) {
     EXPECT_EQ(platform.viewer_start_count, 1);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].find("Quillmer"), std::string::npos);
-}
-
-// ---- The tab in front changes no value by itself -----------------------------------
-
-TEST_F(DataEntry, ChangingTheTabInFrontChangesNoValue) {
-    f.Text28.set_text("37");
-    const Var longitude = s.mainwin.forecast_longitude;
-    for (const std::string& caption : f.SSTab1.captions) ASSERT_TRUE(f.SSTab1.select(caption));
-    EXPECT_EQ(s.mainwin.forecast_longitude, longitude);
-    EXPECT_EQ(s.chart_state[kForecastLongitudeDegrees].num(), 37);
-    EXPECT_EQ(f.Text28.text, "37");
 }
 
 }  // namespace

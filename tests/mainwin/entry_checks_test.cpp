@@ -96,7 +96,7 @@ const YearCommand kYearCommands[] = {
 
 TEST_F(EntryChecks, YearBelowAHundredIsTakenOnlyWhenTheUserConfirmsIt) {
     for (const YearCommand& c : kYearCommands) {
-        s.mainwin.confirmed_short_years.clear();
+        s.confirmed_short_years.clear();
         (f.*c.box).set_text("75");
         // «Нет»: the command stops, with no other message.
         platform.questions.clear();
@@ -141,7 +141,7 @@ TEST_F(EntryChecks, QuestionNamesTheLikelyYearABirthNeverInTheFuture) {
         {&Formmain::TEXT68, day_forecast_entries_accepted, "1", "2001"},
     };
     for (const Case& c : cases) {
-        s.mainwin.confirmed_short_years.clear();
+        s.confirmed_short_years.clear();
         (f.*c.box).set_text(c.typed);
         platform.questions.clear();
         EXPECT_FALSE(c.accepted(s)) << c.typed;

@@ -151,34 +151,39 @@ TEST_F(PeopleDbTest, HostileNamesAndPlacesSaveAndLoadIntact) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
-TEST_F(PeopleDbTest, SaveNormalisesTheBoxesAfterStoringWhatWasTyped) {
+// What "Сохранить" stores for boxes the user left empty: a person without a
+// name as "N", the noon an untimed horoscope wrote into the time boxes as the
+// unknown time it stands for. The boxes stay as they are: a later calculation
+// reads them.
+TEST_F(PeopleDbTest, SaveStoresTheUnknownTimeAndTheEmptyNameAndLeavesTheBoxes) {
     type_person("");
     f().l_10.set_text("");
     f().l_13.set_text("");
-    session->birth_time_unknown = 1;
     f().l_6.set_text("12");
+    f().l_7.set_text("0");
+    BoxOrigins& o = session->box_origins;
+    o.hour.written(BoxOrigin::Source::UntimedNoon, "12");
+    o.minute.written(BoxOrigin::Source::UntimedNoon, "0");
+    o.minutes_before_noon = "";
     f().Command12.click();
 
     {
         SqliteDb db(dir / "DB.sqlite");
-        auto st = db.prepare("SELECT k, tm, sg, sm, dm FROM goroda");
+        auto st = db.prepare("SELECT k, tm, \"min\", sg, sm, dm FROM goroda");
         ASSERT_TRUE(st->step());
         EXPECT_EQ(st->text(0), "N");
         EXPECT_EQ(st->text(1), "");
-        EXPECT_EQ(st->text(2), "");  // stored as typed ...
-        EXPECT_EQ(st->text(3), "45");
-        EXPECT_EQ(st->text(4), "");
+        EXPECT_EQ(st->text(2), "");
+        EXPECT_EQ(st->text(3), "");  // stored as typed
+        EXPECT_EQ(st->text(4), "45");
+        EXPECT_EQ(st->text(5), "");
     }
-    EXPECT_EQ(f().l_1.text, "N");
-    EXPECT_EQ(f().l_6.text, "");
-    EXPECT_EQ(f().l_10.text, "0");  // ... and shown as 0 after the save
-    EXPECT_EQ(f().l_13.text, "0");
-    EXPECT_EQ(f().l_11.text, "45");
+    for (const auto& [box, shown] : {std::pair{&f().l_1, ""}, {&f().l_6, "12"}, {&f().l_7, "0"}, {&f().l_10, ""}, {&f().l_13, ""}, {&f().l_11, "45"}})
+        EXPECT_EQ(box->text, shown) << box->name;
 
-    // A known birth time keeps its 12.
-    session->birth_time_unknown = 0;
+    // A birth time typed, noon included, keeps its 12.
     type_person("Полдень");
-    f().l_6.set_text("12");
+    f().l_6.type("12");
     f().Command12.click();
     EXPECT_EQ(stored_rows().back(), "Полдень|2|12|55|1|Москва");
 }
@@ -294,14 +299,16 @@ TEST_F(PeopleDbTest, SecondPersonListAndLoad) {
     EXPECT_TRUE(f().Option4.value);
     EXPECT_EQ(session->person_sex, 1);  // the first person's sex is not touched
 
-    // From now on a natal load refreshes List1, not goro.
+    // "База" after "Из Базы" lists the names in goro, where a click loads the
+    // person; List1 keeps what it listed.
     f().List1.items.push_back("лишний");
     f().List1.item_data.push_back(0);
-    f().goro.set_item(0, "Олег", f().List1.item_data[0]);
+    f().Command13.click();
+    EXPECT_EQ(f().goro.items, (std::vector<std::string>{"Олег", "Ольга"}));
     f().goro.list_index = 0;
     f().goro.on_click();
     EXPECT_EQ(f().l_1.text, "Олег");
-    EXPECT_EQ(f().goro.items, (std::vector<std::string>{"Олег"}));
+    EXPECT_EQ(f().goro.items, (std::vector<std::string>{"Олег", "Ольга"}));
     EXPECT_EQ(f().List1.items, (std::vector<std::string>{"Олег", "Ольга", "лишний"}));
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <algorithm>
 #include <cmath>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "core/session.h"
@@ -207,6 +210,84 @@ TEST_F(SquareChartTest, NodeFarBelowTheAscendantSignStillFindsItsCell) {
     const int x = static_cast<int>(std::nearbyint(2799 + 300 * std::cos(3.4)));
     const int y = static_cast<int>(std::nearbyint(391 + 300 * std::sin(3.4)));
     expect_glyph_at(pts, 36 + 3 * 7, x, y, glyphs::glyph_widths[12], sc::planet_glyph_colours[8], "north node");
+}
+
+// The pixels a glyph's points cover, as the control's bitmap shows them.
+PixelBox drawn_pixels(const SquareChart& chart, const SquareChart::GlyphRun& run) {
+    auto pixel = [](int twips) { return twips >= 0 ? twips / 15 : -((-twips + 14) / 15); };
+    PixelBox r{1 << 20, 1 << 20, -(1 << 20), -(1 << 20)};
+    for (std::size_t i = run.first; i < run.first + run.count; ++i) {
+        const DrawOp& op = chart.drawing[i];
+        r = {std::min(r.left, pixel(op.x)), std::min(r.top, pixel(op.y)), std::max(r.right, pixel(op.x)),
+             std::max(r.bottom, pixel(op.y))};
+    }
+    return r;
+}
+
+// Charts drawn with the shipped glyphs on the control of the main window, many
+// of them crowded (up to eight bodies in one sign, as happens): no glyph lies on
+// another or on a house numeral, each numeral stands in its own cell, and each
+// body's glyph keeps its middle in its own cell.
+TEST_F(SquareChartTest, NoGlyphLiesOnAnotherOrOnAHouseNumeral) {
+    const glyphs::GlyphSet shipped = glyphs::load_glyph_file(DATA_DIR "/123.txt");
+    ASSERT_TRUE(shipped.complete());
+    SquareChart chart = window_sized_chart(shipped);
+    for (int n = 1; n <= 12; ++n) {
+        const PixelBox& box = chart.numeral_boxes[n];
+        ASSERT_FALSE(box.empty()) << "numeral " << n;
+        for (const auto& [x, y] : {std::pair{box.left, box.top}, std::pair{box.right + 1, box.bottom + 1}})
+            EXPECT_TRUE(in_cell(chart, n, 15.0 * x, 15.0 * y)) << "numeral " << n << " outside its cell";
+    }
+
+    std::mt19937 random(74);
+    auto around = [&random](double middle, double spread) {
+        return std::fmod(middle + std::uniform_real_distribution<double>(-spread, spread)(random) + 720, 360);
+    };
+    int crowded = 0;
+    for (int round = 0; round < 3000; ++round) {
+        s.chart_state[kSquareChartSwitch] = 1;
+        const bool crowd = round % 3 == 0;  // the bodies that can, in one sign
+        const double centre = around(180, 180), spread = crowd ? 14 : 180;
+        PointArray& sidereal = s.sidereal_longitudes;
+        sidereal[0] = around(180, 180);
+        sidereal[1] = around(centre, spread);
+        sidereal[2] = around(centre, spread);
+        sidereal[3] = around(sidereal[1], crowd ? 6 : 28);  // Mercury near the Sun
+        sidereal[4] = around(sidereal[1], crowd ? 8 : 47);  // and Venus
+        for (int b = 5; b <= 7; ++b) sidereal[b] = around(centre, spread);
+        const double ayanamsa = 24;
+        s.natal_positions[12] = around(centre + ayanamsa, spread);
+        s.natal_positions[13] = std::fmod(s.natal_positions[12] + 180, 360);
+        setparam(chart, s, ayanamsa);
+
+        ASSERT_EQ(chart.glyph_runs.size(), 21u);
+        std::vector<PixelBox> boxes;
+        for (const auto& run : chart.glyph_runs) boxes.push_back(drawn_pixels(chart, run));
+        // The cell of each body, and how many share it.
+        std::array<int, 10> cell_of{};
+        std::array<int, 13> in_cell_count{};
+        const int rising = static_cast<int>(sidereal[0] / 30);
+        for (int b = 1; b <= 9; ++b) {
+            cell_of[b] = static_cast<int>(std::fmod(sidereal[b] - 30.0 * rising + 720, 360) / 30) + 1;
+            ++in_cell_count[cell_of[b]];
+        }
+        // Five glyphs fit the smallest cell beside its sign and numeral; a sixth
+        // may stand across the cell's edge, still on nothing else.
+        for (int b = 1; b <= 9; ++b) {
+            const PixelBox& box = boxes[11 + b];
+            if (in_cell_count[cell_of[b]] > 5) continue;
+            EXPECT_TRUE(in_cell(chart, cell_of[b], 7.5 * (box.left + box.right + 1), 7.5 * (box.top + box.bottom + 1)))
+                << "round " << round << ": body " << b << " outside cell " << cell_of[b];
+        }
+        crowded += *std::max_element(in_cell_count.begin(), in_cell_count.end()) >= 6;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                ASSERT_FALSE(boxes[i].intersects(boxes[j])) << "round " << round << ": glyphs " << i << " and " << j;
+            for (int n = 1; n <= 12; ++n)
+                ASSERT_FALSE(boxes[i].intersects(chart.numeral_boxes[n])) << "round " << round << ": glyph " << i << ", numeral " << n;
+        }
+    }
+    EXPECT_GT(crowded, 100) << "charts with six bodies or more in one cell";
 }
 
 TEST(SquareChartGlyphs, InkPixelsAreThickenedRightAndDownOffsetByTheWidth) {

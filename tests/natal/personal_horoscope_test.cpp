@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "core/entry_values.h"
 #include "common/text.h"
 #include "form/square_chart.h"
 #include "natal/birth/chart_passes.h"
@@ -95,7 +96,7 @@ TEST_F(TypedBirthFixture, BirthDataReachesTheOtherTabs) {
     EXPECT_EQ(f.solmon.text, "11");
     EXPECT_EQ(f.Text21.text, "15");
     EXPECT_EQ(f.Text22.text, "8");
-    // Graphics: the handlers leave the birth date and hour in the working values.
+    // Graphics: the birth date and hour, from which the year forecast starts.
     EXPECT_EQ(f.Text45.text, "1992");
     EXPECT_EQ(f.Text44.text, "11");
     EXPECT_EQ(f.Text43.text, "3");
@@ -104,10 +105,12 @@ TEST_F(TypedBirthFixture, BirthDataReachesTheOtherTabs) {
     EXPECT_EQ(f.Text47.text, "33");
     EXPECT_EQ(f.Text48.text, "-46");
     EXPECT_EQ(f.Text49.text, "38");
+    EXPECT_EQ(s.forecast_mode, 1);
+    derive_entry_values(s);
     EXPECT_EQ(s.work_year, 1992);
     EXPECT_EQ(s.work_month, 11);
     EXPECT_EQ(s.work_day, 3);
-    EXPECT_EQ(s.forecast_mode, 1);
+    EXPECT_EQ(s.work_hour, 8);
     // Compatibility: whole degrees keep the sign of a southern, western place.
     EXPECT_EQ(f.Text73.text, "Ana Souza");
     EXPECT_EQ(f.Text16.text, "1992");
@@ -238,9 +241,9 @@ TEST_F(TypedBirthFixture, SecondPressOfAnUntimedChartStaysUntimed) {
     EXPECT_EQ(folder.bytes("0text.doc"), first);
     EXPECT_EQ(folder.bytes("d22.txt"), handover);
     EXPECT_TRUE(s.form.Label62.caption.empty()) << "no house lines";
-    // Typing the hour (even noon itself) makes the time known.
-    s.form.l_6.set_text("1");
-    s.form.l_6.set_text("12");
+    // Typing the hour (even noon itself, over the noon the box shows) makes the
+    // time known.
+    s.form.l_6.type("12");
     s.form.Command30.click();
     EXPECT_EQ(s.birth_time_unknown, 0);
     EXPECT_FALSE(s.form.Label62.caption.empty());
@@ -263,17 +266,25 @@ TEST_F(TypedBirthFixture, SecondCalculationGivesWhatTheFirstGave) {
     EXPECT_EQ(f.Label15.caption + f.Label24.caption + f.Label62.tool_tip + f.Label73.tool_tip, tables);
 }
 
+// The result of the rectified chart, held for the birth the boxes state.
+void hold_rectification(Session& s) {
+    s.natal_chart = std::make_shared<NatalChart>(NatalChart{s, typed_birth(s)});
+    s.held_rectification = typed_birth(s);
+}
+
+// The report the rectification joined is shown again as it stands, whatever a
+// forecast by days wrote since into the chapter files it shares with it.
 TEST_F(TypedBirthFixture, HeldRectificationResultIsShownAgainWithoutANewRun) {
-    s.chart_state[kRunKind] = kRunKindRectification;
-    folder.write("0.doc", text::to_cp1251("Отректифицированное время\r\n"));
+    folder.write("0text.doc", text::to_cp1251("Отректифицированное время\r\n"));
+    folder.write("0.doc", text::to_cp1251("Прогноз на дни\r\n"));
     type(kMoscowKnown);
-    s.rectification_run.rectified_birth = typed_birth(s);
+    hold_rectification(s);
     s.form.Command30.click();
     EXPECT_FALSE(folder.exists("d22.txt"));
     EXPECT_EQ(folder.bytes("0text.doc"), text::to_cp1251("Отректифицированное время\r\n"));
     EXPECT_EQ(s.form.Text75.text, "Отректифицированное время\r\n");
     EXPECT_EQ(platform.shown_files, std::vector<std::string>{"0text.doc"});
-    EXPECT_EQ(s.chart_state[kRunKind].num(), 2);
+    EXPECT_EQ(s.held_rectification, typed_birth(s)) << "still held";
 }
 
 }  // namespace
@@ -317,10 +328,9 @@ TEST_F(SquareChartRun, UncertainTimeLeavesTheSquareChartBlank) {
 TEST_F(TypedBirthFixture, AlmutenLinesShowTheChartShownOnce) {
     // Shown again for a held result, the almutens of that result are listed in
     // place of what the label showed.
-    s.chart_state[kRunKind] = kRunKindRectification;
-    s.rectification_run.rectified_birth = typed_birth(s);
     fill_point_names(s);
     for (int h = 1; h <= 12; ++h) s.natal.house_almuten[h] = h <= 6 ? 5 : 0;
+    hold_rectification(s);
     s.form.Label15.caption = "earlier\r\n";
     s.form.Command30.click();
     std::string expected;

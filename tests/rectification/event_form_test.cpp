@@ -57,7 +57,7 @@ TEST_F(EventFormTest, EachButtonChoosesItsEventAndShowsTheTimeRowOnlyForMarriage
         SCOPED_TRACE(b.code);
         form().visible = false;
         (s.form.*b.button).click();
-        EXPECT_EQ(s.life_event_code, b.code);
+        EXPECT_EQ(form().event_code, b.code);
         EXPECT_TRUE(form().visible);
         const bool time_row = b.code == 1 || b.code == 25;
         for (const Control* c : {static_cast<const Control*>(&form().vs), static_cast<const Control*>(&form().l_7),
@@ -212,21 +212,25 @@ TEST_F(EventFormTest, EachCodeKeepsItsOwnChartAndACodeWithoutADayHasNone) {
     EXPECT_NEAR(chart(31)[1], 88.8, 0.5);
 }
 
-TEST_F(EventFormTest, ANatalChartOfNoTimeChartsTheEventAtTheLastCandidateElseAtNoon) {
-    personal_horoscope(kMoscowKnown);  // 14:30 at +3: universal time 11.5
+// The event is charted at the universal time of the birth chart, also where
+// that time is 0 h, whatever a rectification before tried last; a chart of 0 h
+// universal time is no chart without a time.
+TEST_F(EventFormTest, TheEventIsChartedAtTheUniversalTimeOfTheBirth) {
+    BirthData midnight = kMoscowKnown;  // 3:00 at +3: 0 h universal time
+    midnight.hour = "3";
+    midnight.minute = "0";
+    personal_horoscope(midnight);
+    ASSERT_EQ(s.rectification.natal_base.chart_ut_hours, 0);
     s.form.Cmd15.click();
     enter("2000", "7", "1");
-    const auto at_birth = chart(15);
-    s.rectification.natal_base.chart_ut_hours = 0;
-    s.rectification.candidate_local_time = 11.5;
+    const auto at_midnight = chart(15);
+    personal_horoscope(kMoscowKnown);  // universal time 11.5
     s.form.Cmd15.click();
     enter("2000", "7", "1");
-    EXPECT_EQ(chart(15), at_birth);
-    // Noon: the Moon half an hour further on.
-    s.rectification.candidate_local_time = 0;
-    s.form.Cmd15.click();
-    enter("2000", "7", "1");
-    EXPECT_NEAR(chart(15)[2] - at_birth[2], 0.27, 0.06);
+    // The Moon 11.5 hours further on, half a degree an hour and more (charted
+    // at noon, the first event would be half an hour away).
+    EXPECT_GT(chart(15)[2] - at_midnight[2], 5.5);
+    EXPECT_LT(chart(15)[2] - at_midnight[2], 8.5);
 }
 
 TEST_F(EventFormTest, AMissingMonthCountsAsNoneInTheAgeButChartsTheEventInJuly) {
@@ -318,14 +322,12 @@ TEST_F(EventFormTest, TheBoxesKeepTheirValuesAndTheHourBoxShowsItsNumber) {
     EXPECT_EQ(form().vs.text, "14");
     form().vs.set_text("");
     EXPECT_EQ(form().vs.text, "0");
-    form().l_8.set_text("5");
-    EXPECT_EQ(s.zone_offset_with_dst, 5);
     form().Text5.set_text("1999");
     form().Text6.set_text("4");
     EXPECT_EQ(form().event_year_entered, Var(1999));
     EXPECT_EQ(form().event_month, Var(4));
     // A code no button sets stores nothing and hides the form.
-    s.life_event_code = 33;
+    form().event_code = 33;
     form().cmd9.click();
     EXPECT_FALSE(form().visible);
     EXPECT_EQ(form().Text5.text, "1999");

@@ -91,7 +91,7 @@ TEST(EventsBirth, OkRefusesEventsOfAnotherBirthAndChangesNothing) {
     EXPECT_EQ(d.files(), before);
     EXPECT_EQ(d.s.form.Text42.text, hour);
     EXPECT_EQ(d.s.form.Text41.text, minute);
-    EXPECT_NE(d.s.chart_state[kRunKind].num(), kRunKindRectification);
+    EXPECT_FALSE(d.s.held_rectification);
     EXPECT_EQ(d.s.rectification.event_directed_positions, events);
     EXPECT_EQ(d.s.rectification.event_age_years, ages);
 
@@ -110,7 +110,7 @@ TEST(EventsBirth, OkRefusesEventsOfAnotherBirthAndChangesNothing) {
     d.horoscope(kMoscowKnown);
     d.ok();
     EXPECT_TRUE(d.platform.messages.empty()) << d.platform.messages.front();
-    EXPECT_EQ(d.s.chart_state[kRunKind].num(), kRunKindRectification);
+    EXPECT_TRUE(d.s.held_rectification);
 }
 
 TEST(EventsBirth, AnEventOfAnotherBirthStartsTheEventsOfThatBirth) {
@@ -140,7 +140,7 @@ TEST(EventsBirth, AHeldResultIsShownOnlyForItsBirth) {
     d.horoscope(kMoscowKnown);
     d.events();
     d.ok();
-    ASSERT_EQ(d.s.chart_state[kRunKind].num(), kRunKindRectification);
+    ASSERT_TRUE(d.s.held_rectification);
     const std::string held = d.s.form.Text75.text;
 
     // Unchanged boxes: the held result as it stands.
@@ -149,50 +149,47 @@ TEST(EventsBirth, AHeldResultIsShownOnlyForItsBirth) {
     d.s.form.Command30.click();
     EXPECT_EQ(d.files(), files);
     EXPECT_EQ(d.s.form.Text75.text, held);
-    EXPECT_EQ(d.s.chart_state[kRunKind].num(), kRunKindRectification);
+    EXPECT_TRUE(d.s.held_rectification);
 
     // Another birth typed: its own horoscope.
     d.horoscope(kSaoPaulo);
     EXPECT_TRUE(d.s.natal.chart_complete);
-    EXPECT_NE(d.s.chart_state[kRunKind].num(), kRunKindRectification);
+    EXPECT_FALSE(d.s.held_rectification);
     EXPECT_NE(d.s.form.Text75.text.find("Ana Souza Год  1992  Месяц  11  Число  3  Час  8  Минуты  15 "),
               std::string::npos);
     EXPECT_EQ(d.s.form.Text75.text.find("Отректифицированное время"), std::string::npos);
 }
 
-// Shown again, the held result is joined in a run of its own: a join that
-// fails (the disk fills up while 0text.doc is written) leaves every file as the
-// rectification left it, 0text.doc byte for byte, shows nothing and keeps the
-// report box. Once there is room again the result is shown as before.
-TEST(EventsBirth, AHeldResultThatCannotBeJoinedAgainLeavesItsFiles) {
+// Shown again, the held result is the report the rectification joined: a
+// forecast by days since, which writes its days into the chapter files 0.doc
+// to 9.doc, leaves it whole. Shown again, it writes no file: a full disk takes
+// nothing from it.
+TEST(EventsBirth, AHeldResultIsShownAsTheRectificationJoinedIt) {
     Desk d;
     d.horoscope(kMoscowKnown);
     d.events();
     d.ok();
-    ASSERT_EQ(d.s.chart_state[kRunKind].num(), kRunKindRectification);
+    ASSERT_TRUE(d.s.held_rectification);
     const std::string held = d.s.form.Text75.text;
+    const std::string report = d.files().at("0text.doc");
+    d.s.form.SSTab1.select("Прогноз по дням");
+    d.platform.input_answers.push_back(std::string("0"));
+    d.s.form.Command77.click();
+    ASSERT_TRUE(d.platform.messages.empty()) << d.platform.messages.front();
     const auto files = d.files();
-    ASSERT_GT(files.at("0text.doc").size(), files.at("13.doc").size());
-    d.platform.messages.clear();
+    ASSERT_EQ(files.at("0text.doc"), report);
     d.platform.shown_files.clear();
 
     d.s.form.SSTab1.select("Личный");
     {
-        const FileSizeLimit full_disk(files.at("0text.doc").size() - 1);
+        const FileSizeLimit full_disk(1);
         d.s.form.Command30.click();
     }
-    ASSERT_EQ(d.platform.messages.size(), 1u);
-    EXPECT_NE(d.platform.messages[0].find("0text.doc"), std::string::npos) << d.platform.messages[0];
-    EXPECT_TRUE(d.platform.shown_files.empty());
-    EXPECT_EQ(d.s.form.Text75.text, held);
-    EXPECT_TRUE(d.files() == files);
-
-    d.s.form.Command30.click();
-    EXPECT_EQ(d.platform.messages.size(), 1u);
+    EXPECT_TRUE(d.platform.messages.empty()) << d.platform.messages.front();
     EXPECT_EQ(d.platform.shown_files, std::vector<std::string>{"0text.doc"});
     EXPECT_EQ(d.s.form.Text75.text, held);
     EXPECT_TRUE(d.files() == files);
-    EXPECT_EQ(d.s.chart_state[kRunKind].num(), kRunKindRectification);
+    EXPECT_TRUE(d.s.held_rectification);
 }
 
 TEST(TypedBirthOfTheBoxes, EveryBoxOfTheBirthCountsAndItsNumberNotItsSpelling) {

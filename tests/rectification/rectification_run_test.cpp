@@ -91,7 +91,7 @@ TEST_P(RectificationWholeRun, FilesAndBoxesMatchTheKeptOnes) {
     enter_events(run.birth, *run.events);
     ok(run.start_hour, run.start_minute, run.end_hour, run.end_minute);
     ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
-    EXPECT_EQ(s.chart_state[kRunKind].num(), kRunKindRectification);
+    EXPECT_TRUE(s.held_rectification);
     // The report box shows exactly the joined report; resultat.doc was shown.
     EXPECT_EQ(text::from_cp1251(folder.bytes("0text.doc")), s.form.Text75.text);
     EXPECT_NE(std::find(platform.shown_files.begin(), platform.shown_files.end(), "resultat.doc"),
@@ -123,8 +123,6 @@ TEST_F(RectificationRun, OneThreadAndSeveralWriteTheSameBytes) {
     const std::map<std::string, std::string> several = files_of_folder(folder.path());
     ASSERT_EQ(several.size(), one.size());
     for (const auto& [name, bytes] : one) EXPECT_TRUE(several.at(name) == bytes) << name;
-    // The last candidate of the window is held for the event charts.
-    EXPECT_NEAR(s.rectification.candidate_local_time, 10 + 0.03 * 116, 1e-9);
 }
 
 TEST_F(RectificationRun, ACancelLeavesNoResultAndHoldsNone) {
@@ -142,7 +140,7 @@ TEST_F(RectificationRun, ACancelLeavesNoResultAndHoldsNone) {
     EXPECT_EQ(folder.bytes("0text.doc"), report);
     EXPECT_EQ(s.form.Text42.text, hour);
     EXPECT_EQ(s.form.Text41.text, minute);
-    EXPECT_NE(s.chart_state[kRunKind].num(), kRunKindRectification);
+    EXPECT_FALSE(s.held_rectification);
     // "Рассчитать" then computes the personal horoscope of the typed time anew.
     platform.cancel_at = 0;
     s.form.SSTab1.select("Личный");
@@ -162,7 +160,7 @@ TEST_F(RectificationRun, AWindowWithoutCandidatesIsRefusedBeforeAnythingIsDelete
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(file("0.doc"), report);
         EXPECT_TRUE(platform.progress_reports.empty());
-        EXPECT_NE(s.chart_state[kRunKind].num(), kRunKindRectification);
+        EXPECT_FALSE(s.held_rectification);
     }
 }
 
@@ -175,7 +173,7 @@ TEST_F(RectificationRun, WithoutAScoredCandidateNoTimeIsRectifiedOrHeld) {
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].find("не уточнено"), std::string::npos);
     EXPECT_EQ(folder.bytes("0text.doc"), report);
-    EXPECT_NE(s.chart_state[kRunKind].num(), kRunKindRectification);
+    EXPECT_FALSE(s.held_rectification);
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ protected:
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_NE(platform.messages[0].find(text), std::string::npos) << platform.messages[0];
         EXPECT_TRUE(platform.progress_reports.empty());
-        EXPECT_NE(s.chart_state[kRunKind].num(), kRunKindRectification);
+        EXPECT_FALSE(s.held_rectification);
         EXPECT_TRUE(state() == before);
     }
 };
@@ -160,7 +160,7 @@ TEST_F(Refusals, CandidatesThatTheEventsDoNotTellApartGiveNoTime) {
     EXPECT_EQ(platform.messages[0].rfind("Время рождения не уточнено: ", 0), 0u) << platform.messages[0];
     for (const char* text : {"не отличают", kStartBox, kEndBox})
         EXPECT_NE(platform.messages[0].find(text), std::string::npos) << platform.messages[0];
-    EXPECT_NE(s.chart_state[kRunKind].num(), kRunKindRectification);
+    EXPECT_FALSE(s.held_rectification);
     // No time handed to "Графика", no report put in the box, no table.
     for (const char* name : {"Text42", "Text41", "Text75"}) EXPECT_EQ(state().at(name), before.at(name)) << name;
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "resultat.doc"));
@@ -194,12 +194,8 @@ TEST_F(Refusals, AChartThatIsNoNumberStopsTheRunWithAMessage) {
 
 TEST_F(Refusals, AnEventChartThatIsNoNumberIsNotKept) {
     personal_horoscope(kMoscowKnown);
-    s.life_event_code = 1;
     const auto chart = s.rectification.event_charts[1];
-    s.work_year = 2147483648.0;
-    s.work_month = 5;
-    s.work_day = 3;
-    EXPECT_THROW(rect_event_chart(s), CalculationError);
+    EXPECT_THROW(rect_event_chart(s, 1, 2147483648.0, 5, 3), CalculationError);
     EXPECT_EQ(s.rectification.event_charts[1], chart);
 
     // Through "Завести": the message says the event was not stored, not that a

@@ -53,7 +53,7 @@ public:
         folder_.before_reading = outer_look_;
         standing_runs().erase(&s_);
         try {
-            if (!paused_ && !s_.mainwin.calculation_running) s_.report_files.commit_run();
+            if (!paused_ && !s_.calculation_running) s_.report_files.commit_run();
         } catch (const std::exception&) {
         }
         s_.report_files.drop_run();
@@ -63,7 +63,7 @@ public:
 
     // Puts what the test wrote in place and begins the next run.
     void settle() {
-        if (paused_ || s_.mainwin.calculation_running) return;
+        if (paused_ || s_.calculation_running) return;
         if (s_.report_files.run_active()) {
             try {
                 s_.report_files.commit_run();
@@ -90,7 +90,7 @@ public:
 
     // While a ReportRun of the test's own goes on.
     void pause() {
-        if (s_.report_files.run_active() && !s_.mainwin.calculation_running) s_.report_files.commit_run();
+        if (s_.report_files.run_active() && !s_.calculation_running) s_.report_files.commit_run();
         paused_ = true;
     }
     void resume() {

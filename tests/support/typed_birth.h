@@ -32,21 +32,22 @@ inline const BirthData kMurmansk{"Ольга Северная", "1979", "2", "10
 inline const BirthData kMoscowGrandTrine{"Сергей", "1975", "9", "17", "10", "20", "3", "55", "45", "37", "37"};
 inline const BirthData kMoscowUnknown{"Пётр", "1970", "1", "1", "", "", "3", "55", "45", "37", "37"};
 
-// Types the birth data into the boxes of "Личный" (their change handlers run)
-// and chooses the sex.
+// Types the birth data into the boxes of "Личный" as a user types them (their
+// change handlers run, and each box holds the user's text, whatever it showed
+// before) and chooses the sex.
 inline void type_birth(Session& s, const BirthData& b) {
     Formmain& f = s.form;
-    f.l_1.set_text(b.name);
-    f.l_3.set_text(b.year);
-    f.l_4.set_text(b.month);
-    f.l_5.set_text(b.day);
-    f.l_6.set_text(b.hour);
-    f.l_7.set_text(b.minute);
-    f.l_8.set_text(b.zone);
-    f.l_10.set_text(b.latitude_degrees);
-    f.l_11.set_text(b.latitude_minutes);
-    f.l_12.set_text(b.longitude_degrees);
-    f.l_13.set_text(b.longitude_minutes);
+    f.l_1.type(b.name);
+    f.l_3.type(b.year);
+    f.l_4.type(b.month);
+    f.l_5.type(b.day);
+    f.l_6.type(b.hour);
+    f.l_7.type(b.minute);
+    f.l_8.type(b.zone);
+    f.l_10.type(b.latitude_degrees);
+    f.l_11.type(b.latitude_minutes);
+    f.l_12.type(b.longitude_degrees);
+    f.l_13.type(b.longitude_minutes);
     f.select_option(b.female ? f.l_o_2 : f.l_o_1);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +26,7 @@
 #include "support/temp_folder.h"
 #include "ui/city_picker_window.h"
 #include "ui/database_editor.h"
+#include "ui/database_editor_fixture.h"
 #include "ui/ui_test_app.h"
 
 namespace fs = std::filesystem;
@@ -44,19 +47,6 @@ std::string stored_name(const fs::path& file, long long id_un) {
     auto st = db.prepare("SELECT k FROM goroda WHERE id_un = ?1");
     st->bind(1, id_un);
     return st->step() ? st->text(0) : "<no row>";
-}
-
-// Every row of the file's table, column by column, as text.
-std::vector<std::vector<std::string>> table_rows(const fs::path& file) {
-    SqliteDb db(file);
-    auto st = db.prepare("SELECT * FROM goroda ORDER BY rowid");
-    std::vector<std::vector<std::string>> rows;
-    while (st->step()) {
-        std::vector<std::string> row;
-        for (int c = 0; c < st->column_count(); ++c) row.push_back(st->is_null(c) ? "<null>" : st->text(c));
-        rows.push_back(std::move(row));
-    }
-    return rows;
 }
 
 int column_of(const QAbstractItemModel& m, const QString& name) {
@@ -86,12 +76,15 @@ TEST(SqliteTableModel, EditsAddsAndDeletesRowsInTheFile) {
             EXPECT_EQ(stored_name(file, 2), name);
         }
 
-        // An added row reaches the file with its first value, not before.
+        // An added row of a table that needs no value reaches the file with
+        // its first value, not before.
         const auto before = table_rows(file);
         ASSERT_EQ(model.add_row(), 2);
         EXPECT_EQ(model.add_row(), 2);
-        EXPECT_FALSE(model.setData(model.index(2, k), QString()));
-        model.editing_ended();  // the add cancelled
+        EXPECT_TRUE(model.setData(model.index(2, k), QString()));  // nothing typed
+        EXPECT_FALSE(model.unsaved_row_typed());
+        EXPECT_EQ(table_rows(file), before);
+        model.drop_unsaved_row();  // the add cancelled
         EXPECT_EQ(model.rowCount(), 2);
         EXPECT_EQ(table_rows(file), before);
         // A table loaded anew has no added row: its last row is edited in place.
@@ -135,14 +128,6 @@ TEST(SqliteTableModel, RefusedChangeIsReportedAndTheShownValueStays) {
         EXPECT_FALSE(read_only.setData(read_only.index(0, 1), QStringLiteral("z")));
         EXPECT_EQ(read_only.add_row(), -1);
     }
-}
-
-// The cell editor that is open now. The editor of an earlier edit may still be a
-// child of the view until its deferred deletion runs; it is hidden by then.
-QLineEdit* open_cell_editor(const QTableView& view) {
-    for (QLineEdit* e : view.viewport()->findChildren<QLineEdit*>())
-        if (e->isVisible()) return e;
-    return nullptr;
 }
 
 TEST(DatabaseEditor, ClosingInTheMiddleOfAnEditKeepsWhatWasTyped) {
@@ -338,22 +323,34 @@ TEST(PeopleEditor, RefusesWhatCannotBeStoredAddsPeopleWithIdsOfTheirOwnAndDelete
     EXPECT_EQ(m.add_row(), added);  // one new person at a time
     EXPECT_EQ(m.rowCount(), 2);
     EXPECT_EQ(row_texts(m, added), (QStringList{"", "муж.", "", "", "", "", "", ""}));
-    EXPECT_FALSE(m.flags(m.index(added, people_view::Date)) & Qt::ItemIsEditable);
-    EXPECT_FALSE(m.setData(m.index(added, people_view::Date), QStringLiteral("01.02.1990")));
+    EXPECT_FALSE(m.unsaved_row_typed());
+    // What is typed before the name waits in the row; a refused value does not.
+    ASSERT_TRUE(m.setData(m.index(added, people_view::Date), QStringLiteral("01.02.1990")));
+    EXPECT_FALSE(m.setData(m.index(added, people_view::Time), QStringLiteral("25:00")));
     EXPECT_FALSE(m.setData(m.index(added, people_view::Name), QStringLiteral("  ")));
+    EXPECT_EQ(failures.size(), 3);
+    EXPECT_TRUE(m.unsaved_row_typed());
+    EXPECT_EQ(m.unsaved_row_needs(), std::vector<std::string>{"Имя"});
+    EXPECT_EQ(row_texts(m, added), (QStringList{"", "муж.", "01.02.1990", "", "", "", "", ""}));
     EXPECT_EQ(table_rows(file), before);
     ASSERT_TRUE(m.setData(m.index(added, people_view::Name), QString::fromUtf8(" Вера ")));
     EXPECT_EQ(m.unsaved_row(), -1);
-    auto st = db.prepare("SELECT id, id_un, po, razmin, sec FROM goroda WHERE k = 'Вера'");
+    EXPECT_TRUE(m.unsaved_row_needs().empty());
+    auto st = db.prepare("SELECT id, id_un, po, razmin, sec, da, mon, gorod, tm FROM goroda WHERE k = 'Вера'");
     ASSERT_TRUE(st->step());
     EXPECT_EQ(st->integer(0), 270);
     EXPECT_EQ(st->integer(1), 10);  // after the largest id, also of a row that is no person
     EXPECT_EQ(st->text(2), "1");
     EXPECT_EQ(st->text(3), "0");
     EXPECT_EQ(st->text(4), "0");
+    EXPECT_EQ(st->text(5), "1");
+    EXPECT_EQ(st->text(6), "2");
+    EXPECT_EQ(st->text(7), "1990");
+    EXPECT_TRUE(st->is_null(8));
     EXPECT_EQ(table_rows(file).size(), before.size() + 1);
     // Now a person like the others.
-    ASSERT_TRUE(m.setData(m.index(added, people_view::Date), QStringLiteral("01.02.1990")));
+    ASSERT_TRUE(m.setData(m.index(added, people_view::Date), QStringLiteral("03.04.1991")));
+    EXPECT_EQ(m.index(added, people_view::Date).data().toString(), QStringLiteral("03.04.1991"));
     ASSERT_TRUE(m.delete_rows({0}));
     EXPECT_EQ(stored(file, "k"), "<no row>");
     EXPECT_EQ(m.rowCount(), 1);
@@ -393,16 +390,10 @@ TEST(DatabaseEditor, TheDeletionQuestionGivesTheCountItsNounsForm) {
         EXPECT_EQ(deletion_question(c.people, c.count).toStdString(), c.question) << c.count;
 }
 
-// The window's button.
-QPushButton* button(QWidget& window, const char* text) {
-    for (QPushButton* b : window.findChildren<QPushButton*>())
-        if (b->text() == QString::fromUtf8(text)) return b;
-    return nullptr;
-}
-
 // «Добавить человека» as a user meets it: the new row takes the name, and an
-// add that is cancelled (Esc, Enter on an empty name, the window closed) leaves
-// the people database as it was, however often the button was pressed.
+// add that is cancelled (Esc, the window closed) or left waiting (Enter on an
+// empty name) leaves the people database as it was, however often the button
+// was pressed.
 TEST(PeopleEditor, OnlyANamedNewPersonReachesTheFile) {
     ensure_ui_test_app();
     TempFolder folder;
@@ -413,11 +404,12 @@ TEST(PeopleEditor, OnlyANamedNewPersonReachesTheFile) {
         const char* what;
         std::function<void(DatabaseEditor&, QLineEdit&)> end;
         bool closes;
+        int rows_after;
     } cancels[] = {
-        {"Esc", [](DatabaseEditor&, QLineEdit& cell) { QTest::keyClick(&cell, Qt::Key_Escape); }, false},
+        {"Esc", [](DatabaseEditor&, QLineEdit& cell) { QTest::keyClick(&cell, Qt::Key_Escape); }, false, 2},
         {"Enter on an empty name", [](DatabaseEditor&, QLineEdit& cell) { QTest::keyClick(&cell, Qt::Key_Return); },
-         false},
-        {"the window closed", [](DatabaseEditor& editor, QLineEdit&) { editor.close(); }, true},
+         false, 3},
+        {"the window closed", [](DatabaseEditor& editor, QLineEdit&) { editor.close(); }, true, 0},
     };
     for (const auto& cancel : cancels) {
         SCOPED_TRACE(cancel.what);
@@ -435,8 +427,8 @@ TEST(PeopleEditor, OnlyANamedNewPersonReachesTheFile) {
         cancel.end(*editor, *cell);
         QApplication::processEvents();
         if (!cancel.closes) {
-            EXPECT_EQ(editor->model()->rowCount(), 2);
-            editor->close();
+            EXPECT_EQ(editor->model()->rowCount(), cancel.rows_after);
+            editor->close();  // nothing typed into a waiting row: no question
         }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(editor.isNull());
@@ -487,6 +479,38 @@ TEST(PeopleEditor, EveryColumnIsWideEnoughForWhatItShows) {
                 EXPECT_GE(view.columnWidth(c), view.itemDelegateForIndex(cell)->sizeHint(option, cell).width())
                     << people_view::heading(c) << " " << cell.data().toString().toStdString();
             }
+        editor->close();
+        QApplication::processEvents();
+    }
+}
+
+// Every heading shows whole («Широта, градусы», not «…ирота, граду»), in both
+// editors and in every table of the city database, however often the table is
+// chosen anew.
+TEST(DatabaseEditor, EveryHeadingIsShownWhole) {
+    ensure_ui_test_app();
+    TempFolder folder;
+    const fs::path people = make_saved_person_db(folder.path(), true);
+    for (const std::string& file : {people.string(), std::string(DATA_DIR "/NewDB.sqlite")}) {
+        DatabaseEditor* editor = DatabaseEditor::open(file);
+        ASSERT_NE(editor, nullptr);
+        const std::vector<std::string> tables =
+            editor->shows_people() ? std::vector<std::string>{""} : std::vector<std::string>{"goroda", "strani", "goroda"};
+        for (const std::string& table : tables) {
+            if (!table.empty()) {
+                ASSERT_TRUE(editor->select_table(table));
+            }
+            QApplication::processEvents();
+            const QTableView& view = *editor->view();
+            const QHeaderView& header = *view.horizontalHeader();
+            // The room the header's painter leaves beside a heading.
+            const int margins = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+            for (int c = 0; c < view.model()->columnCount(); ++c) {
+                const QString heading = view.model()->headerData(c, Qt::Horizontal).toString();
+                EXPECT_GE(view.columnWidth(c), header.fontMetrics().horizontalAdvance(heading) + margins)
+                    << file << " " << table << " " << heading.toStdString();
+            }
+        }
         editor->close();
         QApplication::processEvents();
     }

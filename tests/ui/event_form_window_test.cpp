@@ -69,6 +69,58 @@ TEST_F(EventFormWindowTest, TheTimeRowShownInAnOpenFormIsNotSqueezed) {
     window.hide();
 }
 
+TEST(EventFormHeadings, AHeadingSpacedOutForARowIsPartedAtItsWidestBlanks) {
+    const struct {
+        const char* caption;
+        int columns;
+        QStringList parts;
+    } cases[] = {
+        {"Час      Минуты    Разница  с Гринвичем", 3, {"Час", "Минуты", "Разница  с Гринвичем"}},
+        {"  Год   Месяц ", 3, {"Год", "Месяц", ""}},
+        {"Год Месяц Число", 2, {"Год", "Месяц Число"}},
+        {"Час", 1, {"Час"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(heading_parts(QString::fromUtf8(c.caption), c.columns), c.parts) << c.caption;
+}
+
+// With the time row shown, each heading stands over its own box, whole: the
+// year, month and day over theirs, the hour, the minutes and the zone over theirs.
+TEST_F(EventFormWindowTest, EveryHeadingStandsOverItsBox) {
+    MainWindow main_window(s);
+    EventFormWindow window(s);
+    f.Cmd1.click();  // the first marriage: with the time row
+    ASSERT_TRUE(window.widget("vs")->isVisible());
+    window.layout()->activate();
+    const QList<QLabel*> time_row = window.findChildren<QLabel*>(QStringLiteral("Label10"));
+    ASSERT_EQ(time_row.size(), 3);
+    const struct {
+        QLabel* heading;
+        const char* box;
+        QString text;
+    } columns[] = {
+        {qobject_cast<QLabel*>(window.widget("Label7")), "Text5", QStringLiteral("Год")},
+        {qobject_cast<QLabel*>(window.widget("Label8")), "Text6", QStringLiteral("Mесяц")},
+        {qobject_cast<QLabel*>(window.widget("Label9")), "Text7", QStringLiteral("Число")},
+        {time_row[0], "vs", QStringLiteral("Час")},
+        {time_row[1], "l_7", QStringLiteral("Минуты")},
+        {time_row[2], "l_8", QStringLiteral("Разница  с Гринвичем")},
+    };
+    for (const auto& c : columns) {
+        SCOPED_TRACE(c.box);
+        ASSERT_NE(c.heading, nullptr);
+        const QRect box = window.widget(c.box)->geometry();
+        const QRect heading = c.heading->geometry();
+        EXPECT_EQ(c.heading->text(), c.text);
+        EXPECT_TRUE(c.heading->isVisible());
+        EXPECT_LE(heading.bottom(), box.top()) << "the heading stands above its box";
+        EXPECT_GE(heading.left(), box.left());
+        EXPECT_LE(heading.left() + c.heading->sizeHint().width(), box.right() + 1) << "the heading is whole, over its box";
+    }
+    f.Cmd10.click();  // a child: no time row, and none of its headings
+    for (QLabel* part : time_row) EXPECT_FALSE(part->isVisible());
+    window.hide();
+}
+
 TEST_F(EventFormWindowTest, AButtonShowsTheFormAndItsTimeRowAndTheFormStoresWhatIsTyped) {
     MainWindow main_window(s);
     EventFormWindow window(s);
@@ -86,7 +138,7 @@ TEST_F(EventFormWindowTest, AButtonShowsTheFormAndItsTimeRowAndTheFormStoresWhat
     f.Cmd10.click();  // a child: the time row goes, the form stays open
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.widget("vs")->isVisible());
-    EXPECT_EQ(s.life_event_code, 10);
+    EXPECT_EQ(s.rectification.form2.event_code, 10);
 
     // Before any horoscope the entry is refused and the form stays open.
     press_keys(box(window, "Text5"), QStringLiteral("2004"));

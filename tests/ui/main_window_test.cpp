@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "core/entry_values.h"
 #include "common/failure_log.h"
 #include "common/file_bytes.h"
 #include "core/calculation_error.h"
@@ -237,8 +238,6 @@ TEST_F(MainWindowTest, TypingRunsTheChangeHandlersAndShowsWhatTheyWrote) {
     zone->selectAll();
     type(zone, "5");
     EXPECT_EQ(f.l_8.text, "5");
-    EXPECT_EQ(s.zone_offset_standard, 5);
-    EXPECT_EQ(s.year_forecast_zone_offset, 5);
 
     // Clearing the zone-minutes box: its handler puts "0" back, and the box shows it.
     auto* minutes = static_cast<QLineEdit*>(w.widget("Text6"));
@@ -252,12 +251,20 @@ TEST_F(MainWindowTest, TypingRunsTheChangeHandlersAndShowsWhatTheyWrote) {
     type(w.widget("Solaryear"), "2027");
     EXPECT_EQ(static_cast<QLineEdit*>(w.widget("so"))->text(), q("2027"));
 
-    // Latitude degrees south turn the minutes negative, on screen too.
+    // Latitude degrees south turn the minutes negative, on screen too, and the
+    // next calculation takes the place the boxes show.
     type(w.widget("Text27"), "30");
     type(w.widget("Text26"), "-33");
     EXPECT_EQ(static_cast<QLineEdit*>(w.widget("Text27"))->text(), q("-30"));
-    EXPECT_EQ(s.chart_state[kForecastLatitudeMinutes].num(), -30);
-    EXPECT_EQ(s.chart_state[kForecastLatitudeDegrees].num(), -33);
+    derive_entry_values(s);
+    EXPECT_DOUBLE_EQ(s.mainwin.forecast_latitude.num(), -33.5);
+
+    // Typing reaches the record of the boxes' origins: a zone a city pick wrote
+    // and typed again as it stands is the user's own.
+    s.box_origins.birth.zone.written(BoxOrigin::Source::Picked, "5");
+    zone->selectAll();
+    type(zone, "5");
+    EXPECT_EQ(s.box_origins.birth.zone.source, BoxOrigin::Source::Typed);
 }
 
 TEST_F(MainWindowTest, ButtonsRunWhateverCommandIsSetAtClickTime) {
@@ -316,6 +323,7 @@ TEST_F(MainWindowTest, OptionsAndListsReportTheirClicks) {
     MainWindow w(s);
     w.show();
     static_cast<QRadioButton*>(w.widget("l_o_1"))->click();
+    derive_entry_values(s);
     EXPECT_EQ(s.person_sex, 1);
     EXPECT_TRUE(f.l_o_1.value);
     EXPECT_FALSE(f.l_o_2.value);

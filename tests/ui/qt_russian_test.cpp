@@ -87,72 +87,87 @@ TEST(QtRussianTest, FileSizesAreWrittenInRussian) {
     for (const auto& c : cases) EXPECT_EQ(russian_file_size(c.bytes).toStdString(), c.shown) << c.bytes;
 }
 
-// The dialog of «Сохранить как…» as the program shows it (Qt's own, not the
-// system's): its words, and the sizes, types and dates of the files it lists,
-// are Russian, whatever the system's language (C here).
-TEST(QtRussianTest, TheFileDialogSpeaksRussian) {
+// The file dialogs as the programs show them (Qt's own, not the system's):
+// Vortanel's «Сохранить как…», which asks for Qt's dialog, and the one the
+// print dialog opens for «Печать в файл», which gets it because the system has
+// none. Their words, and the sizes, types and dates of the files they list, are
+// Russian, whatever the system's language (C here), and each column is as wide
+// as what it holds, all of them in the dialog's view.
+TEST(QtRussianTest, TheFileDialogsSpeakRussianInColumnsWideEnough) {
     QtRussian russian;
     ASSERT_NE(russian.translator, nullptr) << "Qt's Russian translation (qtbase_ru.qm) is not installed";
     TempFolder folder;
     folder.write("small.txt", std::string(300, 'x'));
     folder.write("report.doc", std::string(3000, 'x'));
+    folder.write("22.doc", std::string(22, 'x'));
+    folder.write("Прогноз на год для Ивана Петровича Сидорова, с транзитами.doc", "x");
     std::filesystem::create_directory(folder.path() / "archive");
 
-    QFileDialog dialog(nullptr, QString::fromUtf8("Сохранить копию"), QString::fromStdString(folder.path().string()),
-                       QString::fromUtf8("Текст (*.doc *.txt);;Все файлы (*)"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setViewMode(QFileDialog::Detail);
-    auto* files = dialog.findChild<QFileSystemModel*>();
-    ASSERT_NE(files, nullptr);
-    bool loaded = false;
-    QObject::connect(files, &QFileSystemModel::directoryLoaded, [&](const QString&) { loaded = true; });
-    dialog.show();
-    // The folder is read on a thread of Qt's; a wait that never ends uses up
-    // the test's processor time.
-    while (!loaded) {
+    for (const bool asked_for_qt_dialog : {true, false}) {
+        SCOPED_TRACE(asked_for_qt_dialog ? "«Сохранить как…»" : "«Печать в файл»");
+        QFileDialog dialog(nullptr, QString::fromUtf8("Сохранить копию"), QString::fromStdString(folder.path().string()),
+                           QString::fromUtf8("Текст (*.doc *.txt);;Все файлы (*)"));
+        if (asked_for_qt_dialog) dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setViewMode(QFileDialog::Detail);
+        auto* files = dialog.findChild<QFileSystemModel*>();
+        ASSERT_NE(files, nullptr);
+        bool loaded = false;
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, [&](const QString&) { loaded = true; });
+        dialog.show();
+        // The folder is read on a thread of Qt's; a wait that never ends uses up
+        // the test's processor time.
+        while (!loaded) {
+            QApplication::processEvents();
+            QThread::yieldCurrentThread();
+        }
         QApplication::processEvents();
-        QThread::yieldCurrentThread();
-    }
-    QApplication::processEvents();
 
-    auto* details = dialog.findChild<QTreeView*>();
-    ASSERT_NE(details, nullptr);
-    const QAbstractItemModel& shown = *details->model();
-    std::map<std::string, QStringList> rows;
-    for (int r = 0; r < shown.rowCount(details->rootIndex()); ++r) {
-        QStringList cells;
-        for (int c = 1; c < 4; ++c) cells << shown.index(r, c, details->rootIndex()).data().toString();
-        rows[shown.index(r, 0, details->rootIndex()).data().toString().toStdString()] = cells;
-    }
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows["small.txt"][0].toStdString(), "300 байт");
-    EXPECT_EQ(rows["report.doc"][0].toStdString(), "2,93 КБ");
-    EXPECT_EQ(rows["archive"][0].toStdString(), "");
-    EXPECT_EQ(rows["archive"][1].toStdString(), "Папка");
-    const QRegularExpression date(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$"));
-    for (const auto& [name, cells] : rows) {
-        EXPECT_TRUE(date.match(cells[2]).hasMatch()) << name << ": " << cells[2].toStdString();
-        // A file's type by the system's names of file types, in Russian
-        // ("Текстовый документ"; a product name may stay as it is).
-        EXPECT_TRUE(cells[1].contains(QRegularExpression(QString::fromUtf8("[А-Яа-я]"))))
-            << name << ": " << cells[1].toStdString();
-    }
+        auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(details, nullptr);
+        const QAbstractItemModel& shown = *details->model();
+        std::map<std::string, QStringList> rows;
+        for (int r = 0; r < shown.rowCount(details->rootIndex()); ++r) {
+            QStringList cells;
+            for (int c = 1; c < 4; ++c) cells << shown.index(r, c, details->rootIndex()).data().toString();
+            rows[shown.index(r, 0, details->rootIndex()).data().toString().toStdString()] = cells;
+        }
+        ASSERT_EQ(rows.size(), 5u);
+        EXPECT_EQ(rows["small.txt"][0].toStdString(), "300 байт");
+        EXPECT_EQ(rows["22.doc"][0].toStdString(), "22 байта");
+        EXPECT_EQ(rows["report.doc"][0].toStdString(), "2,93 КБ");
+        EXPECT_EQ(rows["archive"][0].toStdString(), "");
+        EXPECT_EQ(rows["archive"][1].toStdString(), "Папка");
+        const QRegularExpression date(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$"));
+        for (const auto& [name, cells] : rows) {
+            EXPECT_TRUE(date.match(cells[2]).hasMatch()) << name << ": " << cells[2].toStdString();
+            // A file's type by the system's names of file types, in Russian
+            // ("Текстовый документ"; a product name may stay as it is).
+            EXPECT_TRUE(cells[1].contains(QRegularExpression(QString::fromUtf8("[А-Яа-я]"))))
+                << name << ": " << cells[1].toStdString();
+        }
 
-    // Every word of the dialog itself: labels, buttons and their tips, the
-    // column headings, the actions of its menus.
-    QStringList words;
-    for (QLabel* l : dialog.findChildren<QLabel*>()) words << l->text();
-    for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) words << b->text() << b->toolTip();
-    for (QAction* a : dialog.findChildren<QAction*>()) words << a->text();
-    for (int c = 0; c < shown.columnCount(details->rootIndex()); ++c)
-        words << shown.headerData(c, Qt::Horizontal).toString();
-    words.removeAll(QString());
-    EXPECT_TRUE(words.contains(QString::fromUtf8("Отмена")));
-    EXPECT_TRUE(words.contains(QString::fromUtf8("Размер")));
-    for (const QString& w : words)
-        EXPECT_FALSE(w.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << w.toStdString();
-    dialog.close();
+        // No column cuts what it holds, and the view shows them all side by side.
+        QHeaderView* header = details->header();
+        for (int c = 0; c < 4; ++c)
+            EXPECT_GE(header->sectionSize(c), static_cast<QAbstractItemView*>(details)->sizeHintForColumn(c)) << "column " << c;
+        EXPECT_LE(header->length(), details->viewport()->width());
+
+        // Every word of the dialog itself: labels, buttons and their tips, the
+        // column headings, the actions of its menus.
+        QStringList words;
+        for (QLabel* l : dialog.findChildren<QLabel*>()) words << l->text();
+        for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) words << b->text() << b->toolTip();
+        for (QAction* a : dialog.findChildren<QAction*>()) words << a->text();
+        for (int c = 0; c < shown.columnCount(details->rootIndex()); ++c)
+            words << shown.headerData(c, Qt::Horizontal).toString();
+        words.removeAll(QString());
+        EXPECT_TRUE(words.contains(QString::fromUtf8("Отмена")));
+        EXPECT_TRUE(words.contains(QString::fromUtf8("Размер")));
+        for (const QString& w : words)
+            EXPECT_FALSE(w.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << w.toStdString();
+        dialog.close();
+    }
 }
 
 }  // namespace

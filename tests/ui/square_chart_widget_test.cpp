@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QImage>
 
+#include <array>
+
 #include "core/session.h"
 #include "form/square_chart.h"
 #include "support/scripted_platform.h"
@@ -86,20 +88,31 @@ TEST_F(SquareChartWidgetTest, BlankSwitchShowsOnlyTheBackColourAndKeepsItOnRepai
         for (int x = 0; x < picture.width(); x += 7) ASSERT_EQ(at(picture, x, y), grey) << x << "," << y;
 }
 
-TEST(SquareChartBackground, NumeralsSitInTheirCells) {
+// Each numeral is written in the place the control keeps for it, which no
+// glyph covers: its ink there, and none of it outside.
+TEST(SquareChartBackground, NumeralsStandInThePlacesKeptForThem) {
     ensure_ui_test_app();
-    const QImage image = SquareChartWidget::background_picture();
-    ASSERT_EQ(image.size(), QSize(400, 400));
-    // Some light grey ink of a numeral near each cell centre, none in the corners
-    // of the cells far from it.
-    const int centres[13][2] = {{0, 0}, {200, 100}, {100, 50}, {50, 100}, {100, 200}, {50, 300}, {100, 350}, {200, 300}, {300, 350}, {350, 300}, {300, 200}, {350, 100}, {300, 50}};
-    for (int n = 1; n <= 12; ++n) {
-        int ink = 0;
-        for (int dy = -12; dy <= 12; ++dy)
-            for (int dx = -16; dx <= 16; ++dx) {
-                const QColor c = image.pixelColor(centres[n][0] + dx, centres[n][1] + dy);
-                if (c.lightness() < 235 && c.lightness() > 150) ++ink;
-            }
-        EXPECT_GT(ink, 10) << "numeral of house " << n;
+    SquareChart layout;
+    UserControl_Resize(layout, 3735, 3135);
+    const QImage image = SquareChartWidget::background_picture(layout);
+    ASSERT_EQ(image.size(), QSize(249, 209));
+    auto numeral_ink = [&image](int x, int y) {
+        const int l = image.pixelColor(x, y).lightness();
+        return l > 150 && l < 245;
+    };
+    std::array<int, 13> inside{};
+    int outside = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!numeral_ink(x, y)) continue;
+            int n = 1;
+            while (n <= 12 && !layout.numeral_boxes[n].intersects(PixelBox{x, y, x, y})) ++n;
+            if (n <= 12)
+                ++inside[n];
+            else
+                ++outside;
+        }
     }
+    for (int n = 1; n <= 12; ++n) EXPECT_GT(inside[n], 4) << "numeral of house " << n;
+    EXPECT_EQ(outside, 0);
 }

@@ -7,9 +7,11 @@
 #include <QPlainTextEdit>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QScreen>
 #include <QShortcut>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 
 #include <filesystem>
@@ -108,6 +110,46 @@ TEST_F(TextWindowTest, FindTreatsLookAlikeLettersAndYoAsTheirTwins) {
     EXPECT_FALSE(window.find(QStringLiteral("НАКОПЛЕНИЕ")));
     EXPECT_TRUE(window.status().contains(QStringLiteral("не найдено"))) << window.status().toStdString();
     EXPECT_EQ(window.view()->lineWrapMode(), QPlainTextEdit::WidgetWidth) << "long lines wrap";
+}
+
+// The rectification's results are a table: each row stays on one line of the
+// window, which scrolls sideways where the rows are wider than it. Running
+// text, even with a few columns in it, wraps to the window's width.
+TEST_F(TextWindowTest, ATableKeepsItsRowsWholeRunningTextWraps) {
+    const std::string table =
+        "Ректификация:\r\n"
+        "Иван    15  7  1975\r\n"
+        " АСЦЕНДЕНТ       БАЛЛЫ   МЕСТНОЕ BPEMЯ   BPEMЯ по Гринвичу\r\n"
+        " 27,91 гр. ДЕВЫ  9         10  час 46 мин.       7  час 46 мин.\r\n"
+        " 28,21 гр. ДЕВЫ  9         10  час 48 мин.       7  час 48 мин.\r\n";
+    const std::string prose =
+        "         ЛИЧНЫЙ ГОРОСКОП\r\n"
+        "Иван Год  1975  Месяц  7  Число  15  Час  10  Минуты  30\r\n"
+        "Проверка правильности минуты рождения. Если момент рождения верный, сфера Вашей жизнедеятельности "
+        "лежит в этой сфере. Если это не так, измените время рождения не менее, чем на 1-4 минуты.\r\n"
+        "Сконцентрированная жизнь, подчиненная какой-то идее.\r\n";
+    const struct {
+        const char* file;
+        const std::string& text;
+        bool table;
+    } cases[] = {{"resultat.doc", table, true}, {"0text.doc", prose, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        TextWindow window(QString::fromStdString(write_report(c.file, c.text).string()));
+        window.resize(300, 300);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QPlainTextEdit* view = window.view();
+        EXPECT_EQ(view->lineWrapMode(), c.table ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        int one_line = 0;
+        for (QTextBlock b = view->document()->begin(); b.isValid(); b = b.next()) one_line += b.lineCount() == 1;
+        if (c.table)
+            EXPECT_EQ(one_line, view->document()->blockCount()) << "every row on one line";
+        else
+            EXPECT_LT(one_line, view->document()->blockCount()) << "a long line wraps";
+        EXPECT_EQ(view->horizontalScrollBar()->maximum() > 0, c.table);
+        window.close();
+    }
 }
 
 TEST_F(TextWindowTest, FindBoxAndKeysDriveTheSearch) {

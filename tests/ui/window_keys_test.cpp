@@ -25,6 +25,7 @@
 #include "store/sqlite_db.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
+#include "support/typed_birth.h"
 #include "ui/city_picker_window.h"
 #include "ui/database_editor.h"
 #include "ui/event_form_window.h"
@@ -140,6 +141,39 @@ TEST_F(WindowKeysTest, TheKeyboardGoesBackToTheWindowOpenedBefore) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
     // And then the main window has it.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main_window.main));
+}
+
+// The event form and its city picker open, the picker with the keyboard; a
+// click on «Завести» asks the keyboard for the form, as a click in a window does,
+// and the form hides before that is answered. The keyboard must not end in the
+// hidden form (where Esc is heard by nothing): the picker, which had it before,
+// takes it back, and its Esc closes it.
+TEST_F(WindowKeysTest, AWindowHiddenBeforeItTakesTheKeyboardLeavesItToTheOneBefore) {
+    CityPickerWindow picker(s, handlers->picker);
+    picker.set_main_window(main_window.place());
+    EventFormWindow event_form(s);
+    event_form.set_main_window(main_window.place());
+    Formmain& f = s.form;
+    type_birth(s, kMoscowKnown);
+    f.Command30.click();
+    ASSERT_TRUE(s.rectification.natal_base.present);
+
+    f.Cmd1.click();  // the first marriage: the form with its time row and «Города»
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&event_form));
+    Form2& form2 = s.rectification.form2;
+    form2.Text5.set_text("2004");
+    form2.Command4.click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&picker));
+
+    event_form.activateWindow();  // the click in the form, answered later
+    qobject_cast<QPushButton*>(event_form.widget("cmd9"))->click();
+    ASSERT_FALSE(event_form.isVisible()) << "the event is stored and the form hides";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&picker));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &picker);
+    press_in(&picker, Qt::Key_Escape);
+    EXPECT_FALSE(picker.isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&main_window.main));
 }
 

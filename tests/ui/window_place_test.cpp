@@ -96,6 +96,27 @@ TEST(WindowSpot, BesideTheOpenerClearOfTheOthersElseCoveringTheLeast) {
     }
 }
 
+// With a window manager's frame (a title bar of 20 pixels, a border of 1): a
+// report just shown, whose frame Qt does not know yet, counts with the frame it
+// gets; the next report then stands under it clear of its lowest line (the
+// path), its own title bar too. Once Qt knows a frame, it is taken as Qt tells.
+TEST(WindowSpot, AWindowJustShownCountsWithTheFrameItGets) {
+    const QSize frame(2, 21);
+    const QRect first = window_spot({kScreen, kMain, kMain, kTabs, {}}, kReport + frame, kReadable + frame);
+    // Qt's view of it right after showing: the frame put at the spot, the
+    // window inside at its size, no frame known.
+    const QRect shown(first.topLeft(), first.size() - frame);
+    EXPECT_EQ(framed_rect(shown, shown, frame), first);
+    const QRect second =
+        window_spot({kScreen, first, kMain, kTabs, {framed_rect(shown, shown, frame)}}, kReport + frame, kReadable + frame);
+    EXPECT_FALSE(second.intersects(first)) << "the path line of the first or the title bar of the second covered";
+    EXPECT_EQ(second.top(), first.bottom() + 1);
+    // Known frames: as Qt tells, wherever the manager put the window.
+    const QRect inside(1128, 59, 471, 619);
+    EXPECT_EQ(framed_rect(inside, QRect(1127, 38, 473, 641), frame), QRect(1127, 38, 473, 641));
+    EXPECT_EQ(framed_rect(inside, inside, QSize(0, 0)), inside) << "no manager, no frame";
+}
+
 TEST(WindowHandOver, ReadsBackWhatWasWrittenAndSkipsWhatItCannotRead) {
     OtherProgramWindows w;
     w.main = QRect(12, 38, 1115, 640);

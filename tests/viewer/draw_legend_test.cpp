@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "draw_test_support.h"
 #include "viewer/draw_legend.h"
+#include "viewer/draw_primitives.h"
+#include "viewer/viewer_start.h"
 
 using draw_test::blank_surface;
 using draw_test::pixels_of;
@@ -117,4 +120,91 @@ TEST(LotLegend, ALongListClimbsPastTheTopWithoutHarm) {
     EXPECT_EQ(symbols.size(), 9u);
     EXPECT_TRUE(symbols.count({160, 94}));
     EXPECT_TRUE(symbols.count({160, 6}));
+}
+
+namespace {
+
+bool meet(const PixelRect& a, const PixelRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The symbols of the glyph file, which are taller than the lines are apart.
+ViewerState shipped_glyphs() {
+    ViewerState v = without_contacts();
+    EXPECT_EQ(load_glyph_tables(v, DATA_DIR "/123.txt"), "");
+    return v;
+}
+
+// Contacts of the touched bodies, lowest line first: each body touches the
+// lots of as many pairs as it is listed times.
+void touch(ViewerState& v, const std::vector<std::size_t>& bodies) {
+    std::size_t a = 1, b = 2;
+    for (std::size_t body : bodies) {
+        v.pair_lot_table[a][b] = v.viewer_bodies[body][0];
+        if (++b > 10) b = ++a + 1;
+    }
+}
+
+}  // namespace
+
+// The natal picture's legend with the symbols of the glyph file, runs of one
+// body and of wide symbols: no symbol lies on another or on a name, each stays
+// beside its line and on the picture, and each is drawn where it was laid out.
+TEST(LotLegend, NoSymbolLiesOnAnotherOrOnAName) {
+    draw_test::ensure_app();
+    const std::vector<std::vector<std::size_t>> lists = {
+        {1, 1, 1, 1, 2, 2, 2, 9, 9, 9},
+        {1, 2, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+        {9, 9, 10, 10, 10, 1, 1},
+    };
+    for (const auto& bodies : lists) {
+        ViewerState v = shipped_glyphs();
+        touch(v, bodies);
+        Surface s = blank_surface(1280, 800);
+        const std::vector<LegendLine> lines = lot_contact_legend_lines(v, s, 1280 - 85, 800 - 10);
+        ASSERT_EQ(lines.size(), bodies.size());
+        std::vector<PixelRect> names, symbols;
+        for (const LegendLine& l : lines) {
+            names.push_back(s.text_box(l.text_x, l.text_y, l.names));
+            symbols.push_back(glyph_box(v, l.glyph_x, l.glyph_y, l.glyph));
+            EXPECT_LE(std::abs(l.glyph_y - (l.text_y + 5)), 2) << l.names << ": beside its line";
+            EXPECT_GE(symbols.back().left, 0);
+            EXPECT_LE(symbols.back().right, 1280);
+        }
+        for (std::size_t i = 0; i < symbols.size(); ++i) {
+            for (std::size_t j = i + 1; j < symbols.size(); ++j)
+                EXPECT_FALSE(meet(symbols[i], symbols[j])) << i << " " << j;
+            for (const PixelRect& n : names) EXPECT_FALSE(meet(symbols[i], n)) << "symbol " << i << " on a name";
+        }
+
+        draw_lot_contact_legend(v, s, 1280 - 85, 800 - 10);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            int ink = 0;
+            for (int py = symbols[i].top; py < symbols[i].bottom; ++py)
+                for (int px = symbols[i].left; px < symbols[i].right; ++px) ink += s.pixel(px, py) == lines[i].colour;
+            EXPECT_GT(ink, 0) << "symbol " << i << " drawn where laid out";
+        }
+    }
+}
+
+// In the two-chart pictures the first chart's legend stands 68 pixels left of
+// the second's: its symbols keep left of the second legend's names and still
+// clear of each other and of its own names. (Two of the widest symbols in a row,
+// the Sun's, have no room side by side there: the second keeps its place.)
+TEST(LotLegend, TheFirstOfTwoLegendsKeepsLeftOfTheSecond) {
+    draw_test::ensure_app();
+    ViewerState v = shipped_glyphs();
+    touch(v, {1, 2, 3, 4, 7, 9, 10});
+    Surface s = blank_surface(1280, 800);
+    const int second = 1280 - 72;
+    const std::vector<LegendLine> lines = lot_contact_legend_lines(v, s, 1280 - 140, 790, second - 1);
+    ASSERT_EQ(lines.size(), 7u);
+    std::vector<PixelRect> taken;
+    for (const LegendLine& l : lines) taken.push_back(s.text_box(l.text_x, l.text_y, l.names));
+    for (const LegendLine& l : lines) {
+        const PixelRect symbol = glyph_box(v, l.glyph_x, l.glyph_y, l.glyph);
+        EXPECT_LT(symbol.right, second) << l.names;
+        for (const PixelRect& t : taken) EXPECT_FALSE(meet(symbol, t)) << l.names;
+        taken.push_back(symbol);
+    }
 }

@@ -149,7 +149,9 @@ TEST(ChartHandover, FoldersInPlaceOfTheFilesGiveAMessageAndDefaults) {
     const std::string message = natal_form_load(v, kNow, dir.str());
     EXPECT_NE(message.find("Файл настроек «seting.txt» не прочитан (на месте файла находится папка)"), std::string::npos)
         << message;
-    EXPECT_NE(message.find("Карта из файла «d22.txt» не прочитана (на месте файла находится папка)"), std::string::npos)
+    EXPECT_NE(message.find("Карта из файла «d22.txt» не прочитана (на месте файла находится папка): в первую строку "
+                           "подставлены текущие дата и время, пояс и координаты Москвы."),
+              std::string::npos)
         << message;
     EXPECT_EQ(v.natal.f1.text, "2026");
     EXPECT_EQ(v.natal.f7.text, "37,35");

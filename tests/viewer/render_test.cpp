@@ -134,7 +134,9 @@ std::uint64_t frame_hash(const QImage& image) {
 // background that is not black and a picture background that is not white. The
 // expected hashes were recorded from the viewer as it was before its copies and
 // fills went row by row, its flip stopped copying the frame and its picture was
-// made only on demand: the frames must stay identical to that. Frame 3 of the
+// made only on demand: the frames must stay identical to that. They were
+// recorded anew once, when the symbols of the lot legend moved aside from each
+// other (the same frames with the symbols at their old places hashed as before). Frame 3 of the
 // moving transit chart also shows that nothing of frames 1 and 2 is left behind
 // in the buffers that the frames reuse.
 TEST(RenderFrames, WholeFramesStayPixelForPixelAsBefore) {
@@ -148,12 +150,12 @@ TEST(RenderFrames, WholeFramesStayPixelForPixelAsBefore) {
         Hashes frame1, frame3;
     };
     const Case cases[] = {
-        {RenderKind::Natal, 1280, 800, {0xaa37dd9fea499f03ull, 0xbe4edb5e402b1013ull}, {0xaa37dd9fea499f03ull, 0xbe4edb5e402b1013ull}},
-        {RenderKind::Natal, 700, 900, {0x299f23f9b294dfc7ull, 0x2ee828f030ebd517ull}, {0x299f23f9b294dfc7ull, 0x2ee828f030ebd517ull}},
-        {RenderKind::Compatibility, 1280, 800, {0x8f017f7f311f9b74ull, 0xe3105af85a69fb35ull}, {0x8f017f7f311f9b74ull, 0xe3105af85a69fb35ull}},
-        {RenderKind::Compatibility, 700, 900, {0xa19a5379b379d994ull, 0xc632a61fedc52a6cull}, {0xa19a5379b379d994ull, 0xc632a61fedc52a6cull}},
-        {RenderKind::Transit, 1280, 800, {0x7644c843db271fe0ull, 0x401153eb407862c1ull}, {0xa53129574aef91ffull, 0x1370d520637685faull}},
-        {RenderKind::Transit, 700, 900, {0xd468f2828eabf053ull, 0xceee233a82d6dc87ull}, {0xdf346d2cc0018070ull, 0xef33be2cf274b104ull}},
+        {RenderKind::Natal, 1280, 800, {0xb066a112f8e14e57ull, 0x42ae0566947697d7ull}, {0xb066a112f8e14e57ull, 0x42ae0566947697d7ull}},
+        {RenderKind::Natal, 700, 900, {0x0b8925b609f869fbull, 0x8a46855bb4802d5bull}, {0x0b8925b609f869fbull, 0x8a46855bb4802d5bull}},
+        {RenderKind::Compatibility, 1280, 800, {0x523c8fb1802dfdd2ull, 0xff09ca52cb2edf73ull}, {0x523c8fb1802dfdd2ull, 0xff09ca52cb2edf73ull}},
+        {RenderKind::Compatibility, 700, 900, {0xe9957b66cc1a5b5eull, 0x6956e889a41fd992ull}, {0xe9957b66cc1a5b5eull, 0x6956e889a41fd992ull}},
+        {RenderKind::Transit, 1280, 800, {0xe08113b28589be86ull, 0xb5e08876ebadca57ull}, {0x6c7719a1e7956929ull, 0x7a5d0bd1b2fa4b10ull}},
+        {RenderKind::Transit, 700, 900, {0xeb6c07570a213dc9ull, 0x348ae424dbdb3621ull}, {0xad7d9effb24669aaull, 0x8291164d5529084eull}},
     };
     for (const Case& c : cases) {
         ViewerState v = chart_state();

@@ -4,11 +4,15 @@
 #include <utility>
 
 #include "common/numbers.h"
+#include "common/text.h"
 #include "core/session.h"
 
 void write_direction_header(Session& s) {
     report_append_statist_solar(s);
-    s.form.Label71.caption += s.current_text.str() + num::display(s.forecast.directions.current_separation);
+    // The separation rounded as the separations above 1 are, set apart from a
+    // header that does not end in a blank.
+    s.form.Label71.caption += s.current_text.str();
+    text::append_apart(s.form.Label71.caption, num::display_rounded(s.forecast.directions.current_separation, 2));
 }
 
 void write_direction_header_without_separation(Session& s) {

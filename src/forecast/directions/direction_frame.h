@@ -44,8 +44,9 @@ struct Session;
 
 // The header step: current_text (the header) becomes a line of
 // statist_solar.txt, and the caption of Label71 gets the header and then the
-// separation of the direction (current_separation, as text), nothing between.
-// current_text keeps the header.
+// separation of the direction (current_separation) rounded to two decimals, as
+// the separations above 1 are, a blank between them where the header does not
+// end in one. current_text keeps the header.
 void write_direction_header(Session& s);
 // The same without the separation on the panel.
 void write_direction_header_without_separation(Session& s);

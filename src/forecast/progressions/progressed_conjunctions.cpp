@@ -2,6 +2,7 @@
 
 #include "chart/arcs.h"
 #include "common/numbers.h"
+#include "common/text.h"
 #include "report/report_channels.h"
 
 namespace {
@@ -66,7 +67,10 @@ double natal_point_under_test(const ProgressedCtx& c) { return c.s.current_point
 void report_progression_header(Session& s) {
     report_append_statist_solar(s);
     Label& label = s.form.Label69;
-    label.caption += s.current_text.str() + num::display(s.forecast.progression.current_separation);
+    // The separation rounded as the separations above 1 are, set apart from a
+    // header that does not end in a blank.
+    label.caption += s.current_text.str();
+    text::append_apart(label.caption, num::display_rounded(s.forecast.progression.current_separation, 2));
 }
 
 void progressed_inner_planets_conjunction_texts(Session& s) {

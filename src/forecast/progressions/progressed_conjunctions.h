@@ -132,7 +132,9 @@ using ConjunctionRows = rules::Table<ProgressedCtx>;
 double natal_point_under_test(const ProgressedCtx& c);
 
 // The header step: current_text to statist_solar.txt, and the caption of Label69
-// gains the line followed directly by the separation in its display form.
+// gains the line followed by the separation rounded to two decimals, as the
+// separations above 1 are (current_separation keeps all its digits), a blank
+// between them where the line does not end in one.
 void report_progression_header(Session& s);
 
 // The stage. Nothing happens in a rectification run but the working date set to

@@ -43,6 +43,7 @@ void search_return_moment(Session& s) {
         s.forecast_month = s.forecast.birthday_month;
         first_probe_hours = 0;
     }
+    const double birthday_month = s.forecast_month, birthday_year = s.forecast_year;
 
     f.search_sun_start = sun_at(s, first_probe_hours);
     if (sun_past_target(f.search_sun_start, f.solar_return_target)) {
@@ -68,6 +69,12 @@ void search_return_moment(Session& s) {
         date_step_back_one_day(s);
     }
     f.solar_return_hour = hour;
+    // The year forecast's period starts on its forecast date, the birthday. A
+    // return that falls in the month before or after the birthday's takes the
+    // forecast date with it: the birthday's day would stand in the return's
+    // month, a month away (31 February for a birth on 31 January).
+    if (s.year_forecast() && (s.forecast_month != birthday_month || s.forecast_year != birthday_year))
+        s.forecast_day = s.solar_search_day;
 
     const double whole_hour = std::floor(hour);
     s.chart_state[kForecastWholeHour] = whole_hour;

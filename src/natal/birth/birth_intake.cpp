@@ -17,25 +17,17 @@ constexpr double kLatitudeLimit = 65;
 
 }  // namespace
 
-double latitude_minutes_as_degrees(double minutes, const Var& city_id) {
-    return coordinate_minutes_are_hundredths(city_id) ? minutes / 100 : minutes / 60;
-}
-
-double longitude_minutes_as_degrees(double minutes, const Var& city_id) {
-    return coordinate_minutes_are_hundredths(city_id) && minutes >= 60 ? minutes / 100 : minutes / 60;
-}
-
 void copy_birth_place_to_forecast(Session& s, bool second_copy) {
     Formmain& f = s.form;
-    const bool rectification = rectification_in_front(s);
-    if (rectification && !second_copy) return;
-    if (!rectification && !second_copy) {
-        // The year forecast's place becomes this birth's. Its boxes' handlers
-        // keep what they derived from the place before (the sign the minutes
-        // took from a southern latitude, say), and a box that shows the text
-        // already hears no change: the boxes are emptied and that state starts
-        // anew, so that the place is derived as at the first horoscope of a
-        // program run.
+    // A rectification leaves the year forecast's place and zone whole, as the
+    // personal horoscope of the birth or the user left them: the place of one
+    // and the minutes of the other would be no place at all.
+    if (rectification_in_front(s)) return;
+    if (!second_copy) {
+        // The year forecast's place becomes this birth's. A box that shows the
+        // text already hears no change: the boxes are emptied first, so that
+        // each shows the birth's text as written anew, the south's minutes
+        // without the sign their degrees give them.
         for (TextBox* box : {&f.Text26, &f.Text27, &f.Text28, &f.Text29}) box->set_text("");
         for (const int slot :
              {kForecastLongitudeDegrees, kForecastLatitudeDegrees, kForecastLongitudeMinutes, kForecastLatitudeMinutes})
@@ -43,17 +35,16 @@ void copy_birth_place_to_forecast(Session& s, bool second_copy) {
         s.mainwin.forecast_latitude = Var();
         s.mainwin.forecast_longitude = Var();
     }
-    if (!rectification) f.Text26.set_text(f.l_10.text);
-    f.Text27.set_text(f.l_11.text);
-    f.Text28.set_text(f.l_12.text);
-    f.Text29.set_text(f.l_13.text);
+    TextBox* const year_place[] = {&f.Text26, &f.Text27, &f.Text28, &f.Text29};
+    const TextBox* const birth_place[] = {&f.l_10, &f.l_11, &f.l_12, &f.l_13};
+    for (std::size_t k = 0; k < 4; ++k) {
+        year_place[k]->set_text(birth_place[k]->text);
+        s.box_origins.year.coordinates[k].written(BoxOrigin::Source::FromBirth, year_place[k]->text);
+    }
     // The birth's zone goes with the birth place, once the place is read: the
     // city picked for it, or the zone typed for it, which the forecast holds
     // against the cities around its place.
-    if (second_copy) {
-        birth_zone_to_year_box(s, s.mainwin.typed_birth_latitude, s.natal.birth_longitude);
-        day_boxes_follow_birth(s);
-    }
+    if (second_copy) birth_zone_to_year_box(s, s.mainwin.typed_birth_latitude, s.natal.birth_longitude);
 }
 
 void clear_dignities_and_fill_elements(Session& s) {
@@ -102,8 +93,10 @@ void decide_birth_time_known(Session& s) {
         const std::string minutes = s.form.l_7.text;
         s.form.l_6.set_text("12");
         s.form.l_7.set_text("0");
-        s.mainwin.hour_box_holds_untimed_noon = true;
-        s.mainwin.minutes_before_untimed_noon = minutes;
+        BoxOrigins& o = s.box_origins;
+        o.hour.written(BoxOrigin::Source::UntimedNoon, s.form.l_6.text);
+        o.minute.written(BoxOrigin::Source::UntimedNoon, s.form.l_7.text);
+        o.minutes_before_noon = minutes;
     } else {
         s.birth_time_unknown = kBirthTimeKnown;
         s.natal.forecast_gate_flag = 0;
@@ -126,12 +119,11 @@ void read_birth_coordinates(Session& s) {
 
     const Var& city_id = cs[kLastCityId];
     const double latitude_minutes = value(f.l_11), longitude_minutes = value(f.l_13);
-    double latitude_fraction = latitude_minutes_as_degrees(latitude_minutes, city_id);
-    double longitude_fraction = longitude_minutes_as_degrees(longitude_minutes, city_id);
-    // South and west: the minutes take the sign of the degrees.
     const double latitude_degrees = value(f.l_10), longitude_degrees = value(f.l_12);
-    if (latitude_degrees < 0 && latitude_fraction > 0) latitude_fraction = -latitude_fraction;
-    if (longitude_degrees < 0 && longitude_fraction > 0) longitude_fraction = -longitude_fraction;
+    const double latitude_fraction =
+        minutes_with_sign_of(latitude_degrees, latitude_minutes_as_degrees(latitude_minutes, city_id));
+    const double longitude_fraction =
+        minutes_with_sign_of(longitude_degrees, longitude_minutes_as_degrees(longitude_minutes, city_id));
     cs[kForecastLatitudeMinutes] = latitude_fraction;
     cs[kForecastLongitudeMinutes] = longitude_fraction;
 

@@ -8,18 +8,10 @@
 
 struct Session;
 
-
-// The place minutes as a fraction of a degree, the sign not applied yet.
-// Latitude minutes: hundredths when the city convention says so. Longitude
-// minutes: under that convention hundredths from 60 on (arc minutes below).
-double latitude_minutes_as_degrees(double minutes, const Var& city_id);
-double longitude_minutes_as_degrees(double minutes, const Var& city_id);
-
-// Copies the birth place into the year-forecast boxes Text26 .. Text29 (their
-// change handlers store the forecast place), and with the second copy, once the
-// birth place is read, the birth's zone into Text30 (birth_zone_to_year_box). On
-// the tab "Ректификация" the first copy is left out and the second leaves Text26
-// alone.
+// Copies the birth place into the year-forecast boxes Text26 .. Text29, and with
+// the second copy, once the birth place is read, the birth's zone into Text30
+// (birth_zone_to_year_box). A rectification ("Ректификация" in front) copies
+// nothing: the year forecast's place and zone stay whole.
 void copy_birth_place_to_forecast(Session& s, bool second_copy);
 
 // Dignity scores 0..7 cleared; the element of each sign.

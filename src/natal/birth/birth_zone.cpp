@@ -9,8 +9,10 @@
 #include "core/chart_calls.h"
 #include "core/session.h"
 #include "common/date_text.h"
-#include "form/atlas.h"
-#include "form/place_clock.h"
+#include "place/atlas.h"
+#include "place/clock_notice.h"
+#include "place/recorded_clock.h"
+#include "place/zone_words.h"
 #include "form/zone_boxes.h"
 
 namespace {
@@ -24,8 +26,8 @@ double birth_clock_hour(const Session& s) { return typed_clock_hour(s.form.l_6, 
 // the natal zone boxes show what the pick wrote: the city's clock, from the
 // time-zone database, so that no rule goes on top.
 std::optional<CityZone> picked_birth_zone(const Session& s) {
-    return picked_zone_on(s.mainwin.picked_zones.natal, s.form.l_8, &s.form.Text6,
-                          ClockMoment{value(s.form.l_3), value(s.form.l_4), value(s.form.l_5), birth_clock_hour(s)});
+    return city_zone_of(s.box_origins.birth, s.form.l_8.text, &s.form.Text6.text,
+                        ClockMoment{value(s.form.l_3), value(s.form.l_4), value(s.form.l_5), birth_clock_hour(s)});
 }
 
 // A time of day as the reports write it: "02:30".
@@ -53,7 +55,7 @@ void birth_zone_defaults(Session& s) {
         // typed while the pick followed another tab's date.
         if (!rectification) {
             set_natal_zone_boxes(s, zone->clock);
-            remember_picked_zone(s.mainwin.picked_zones.natal, s.form.l_8, &s.form.Text6);
+            record_zone_anew(s.box_origins.birth, s.form.l_8.text, &s.form.Text6.text);
         }
         s.house_work[31] = s.zone_offset_standard;
     }
@@ -91,7 +93,7 @@ void birth_zone_notices(Session& s) {
     if (const auto zone = picked_birth_zone(s)) {
         // Without a birth time noon is taken, which no clock skips.
         if (f.l_6.text.empty() || zone->kind == LocalTimeKind::Regular) return;
-        const std::string place = s.mainwin.picked_zones.natal.row.gorod.value_or("");
+        const std::string place = s.box_origins.birth.city->row.gorod.value_or("");
         const std::string where = place.empty() ? "В месте рождения " : "В городе " + place + " ";
         // The report says it too, under the birth data.
         std::string& note = s.natal.birth_clock_note;
@@ -115,13 +117,12 @@ void birth_zone_notices(Session& s) {
                                                     KeptClock{typed, birth}, birth);
     if (atlas.verdict == TypedPlaceClock::Verdict::NoCityNear || atlas.clock_shown_at_birth) return;
     const std::string summer = atlas.nearest_zone.clock > atlas.nearest_zone.standard ? " (летнее время)" : "";
-    tell_once(s, "По базе городов " + when + (f.l_6.text.empty() ? "" : " в " + clock_text(hour)) +
-                     " ни в одном городе в пределах " + num::display(kSameClockKm) +
-                     " км от места рождения часы не показывали " + zone_words(typed) +
-                     ", как указано в поле «Разница с Гринвичем» (вкладка «Личный»). Ближайший город базы — " +
+    tell_once(s, when + (f.l_6.text.empty() ? "" : " в " + clock_text(hour)) + " ни в одном городе базы в пределах " +
+                     num::display(kSameClockKm) + " км от места рождения часы не показывали время пояса " +
+                     zone_words(typed) +
+                     ", указанного в поле «Разница с Гринвичем» (вкладка «Личный»). Ближайший город базы — " +
                      atlas.nearest_city + ": там часы показывали " + zone_words(atlas.nearest_zone.clock) + summer +
-                     ". Гороскоп рассчитан по указанному значению. Если оно неверно, выберите город кнопкой "
-                     "«Города».");
+                     ". Гороскоп рассчитан по указанному поясу. Если он неверен, выберите город кнопкой «Города».");
 }
 
 void birth_universal_time(Session& s) {

@@ -169,10 +169,15 @@ void natal_house_cusps(Session& s) {
 
 void note_replaced_house_system(Session& s) {
     s.natal.house_system_note.clear();
+    s.natal.radix_house_system_note.clear();
     if (!s.time_known() || !(s.mainwin.birth_latitude > kEqualHousesLatitude)) return;
     const Formmain& f = s.form;
     const std::string& chosen = f.Option2.value ? f.Option2.caption : f.Option10.value ? f.Label72.caption
                                                                                        : f.Option1.caption;
-    s.natal.house_system_note = "Выше " + num::display(kEqualHousesLatitude) + "° северной широты вместо системы «" +
-                                chosen + "» рассчитаны равные дома от Середины неба.";
+    const std::string replaced = num::display(kEqualHousesLatitude) + "° северной широты вместо системы «" + chosen +
+                                 "» рассчитаны равные дома от Середины неба.";
+    s.natal.house_system_note = "Выше " + replaced;
+    // The year forecast's report holds the solar chart too, whose houses are
+    // Placidus houses at every latitude.
+    s.natal.radix_house_system_note = "В радиксе выше " + replaced;
 }

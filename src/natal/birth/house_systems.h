@@ -54,6 +54,7 @@ void natal_house_cusps(Session& s);
 
 // A chart with a birth time above kEqualHousesLatitude has equal houses whatever
 // house system the form has selected: the line the reports write under the birth
-// data (house_system_note) says so and names the system that was not used.
+// data (house_system_note) says so and names the system that was not used, and
+// the year forecast's (radix_house_system_note) says it of the birth chart.
 // Nothing below that latitude or without a birth time.
 void note_replaced_house_system(Session& s);

@@ -4,6 +4,7 @@
 
 #include "chart/dignity_tables.h"
 #include "chart/signs.h"
+#include "common/text.h"
 #include "core/session.h"
 #include "natal/tables/almuten.h"
 #include "natal/tables/dignity.h"
@@ -48,7 +49,7 @@ void peregrine_planets(Session& s) {
         }
         if (!(ns.peregrine_flags[p] == Var())) {
             const int flagged = static_cast<int>(ns.peregrine_flags[p].num());
-            if (flagged >= 0 && flagged <= 20) s.form.Text83.text += s.planet_names[flagged];
+            if (flagged >= 0 && flagged <= 20) text::append_apart(s.form.Text83.text, s.planet_names[flagged]);
         }
     }
 }

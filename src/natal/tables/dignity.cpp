@@ -85,7 +85,7 @@ void natal_dignity_step(Session& s) {
     natal_moment_points(s);
     lunar_day_aphetic_status(s);
 
-    if (s.mainwin.hide_city_picker) s.mainwin.hide_city_picker();
+    if (s.hide_city_picker) s.hide_city_picker();
 
     natal_cusp_rulers(s);
 }

@@ -9,6 +9,7 @@
 #include "chart/arcs.h"
 #include "chart/points.h"
 #include "chart/signs.h"
+#include "common/text.h"
 #include "core/chart_state.h"
 #include "core/session.h"
 #include "reading/reading_context.h"
@@ -105,10 +106,10 @@ double choose_lord_and_adjust(Sig& c) {
     int lord = 0;
     for (int k = kMercury; k <= kMars; ++k)
         if (al[at(k)] > al[at(lord)]) lord = k;
-    if (lord != 0) s.form.Text88.text += c.name(lord);
+    if (lord != 0) text::append_apart(s.form.Text88.text, c.name(lord));
     c.pr.lord_of_action = lord;
     for (int k = kMercury; k <= kMars; ++k)
-        if (k != lord && al[at(k)] > 0.2) s.form.Text88.text += c.name(k);
+        if (k != lord && al[at(k)] > 0.2) text::append_apart(s.form.Text88.text, c.name(k));
     c.S(lord) += 0.25;
 
     for (int p = kSun; p <= kSaturn; ++p)
@@ -396,21 +397,21 @@ void rank_profession_significators(Session& s, int chosen) {
     c.S(c.ruler_of_sign(c.sign(sig3))) += 0.05;
 
     std::string& box = s.form.Text87.text;
-    if (sig != 0) box += c.name(sig);
-    if (sig2 != 0) box += c.name(sig2);
-    if (sig3 != 0 && sig3 != sig) box += c.name(sig3);
-    if (sig4 != 0 && sig4 != sig && sig4 != sig2 && sig4 != sig3) box += c.name(sig4);
+    if (sig != 0) text::append_apart(box, c.name(sig));
+    if (sig2 != 0) text::append_apart(box, c.name(sig2));
+    if (sig3 != 0 && sig3 != sig) text::append_apart(box, c.name(sig3));
+    if (sig4 != 0 && sig4 != sig && sig4 != sig2 && sig4 != sig3) text::append_apart(box, c.name(sig4));
     const double first = top;
     for (int j = kSun; j <= kNeptune; ++j) {
         if (c.S(j) > 0.3 && !one_of(j, {sig2, sig3, sig4, first, sig})) {
-            box += c.name(j);
+            text::append_apart(box, c.name(j));
             pr.significator_taken_flags[at(j)] = 1;
         }
     }
     for (int j = kSun; j <= kNeptune; ++j) {
         if (c.S(j) < 1 && pr.auxiliary_profession_score[at(j)] > 0.1 && pr.significator_taken_flags[at(j)] != 1 &&
             !one_of(j, {sig3, sig2, sig4, first, sig}))
-            box += c.name(j);
+            text::append_apart(box, c.name(j));
     }
     pr.significator_dispositor = c.ruler_of_sign(c.sign(sig));
     if (sig2 < 8) pr.chain_triplicity_name = c.n.triplicity_ruler_name[at(sig2)];

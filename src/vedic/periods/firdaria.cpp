@@ -117,23 +117,15 @@ void keep_chart_person(Session& s) {
 }
 
 void Command18_Click(Session& s) {
-    if (!s.natal.chart_complete) {
+    if (!s.natal_chart) {
         s.platform.message_box(
             "Фирдары составляются по данным последнего расчета. Сначала рассчитайте личный гороскоп.", "Vortanel");
         return;
     }
-    // A list that cannot be written whole leaves firdar.txt as it was.
+    // The list works on the natal chart of the last complete personal horoscope
+    // or rectification, whatever a calculation since left in the session; a
+    // list that cannot be written whole leaves firdar.txt as it was.
     run_on_last_calculation(s, [&s] {
-        // The dates of the periods are converted through the session's calendar,
-        // which leaves each date in the working date and its hours in the
-        // calendar's memory. The list computes nothing that a later calculation
-        // takes over: the working date, from which the forecasts start, and the
-        // calendar of the last chart stay as the list found them.
-        struct CalendarKept {
-            Session& s;
-            const AstroState calendar = s;
-            ~CalendarKept() { static_cast<AstroState&>(s) = calendar; }
-        } kept{s};
         list_firdaria(s);
         s.platform.show_text_file("firdar.txt");
         return true;

@@ -34,11 +34,17 @@ TEST_F(DirectionFrame, HeaderStepWritesStatistSolarAndTheCaptionWithTheSeparatio
     d.current_separation = 0.123456;
     s.current_text = "   ВТОРОЙ ";
     write_direction_header(s);
+    // Under 1 degree the separation keeps its digits, but is shown as the others.
+    EXPECT_DOUBLE_EQ(d.current_separation, 0.123456);
     s.current_text = "  ТРЕТИЙ ";
     write_direction_header_without_separation(s);
-    EXPECT_EQ(s.form.Label71.caption, "  ПЕРВЫЙ 1,23   ВТОРОЙ 0,123456  ТРЕТИЙ ");
-    EXPECT_EQ(lines("statist_solar.txt"), (Lines{"  ПЕРВЫЙ ", "   ВТОРОЙ ", "  ТРЕТИЙ "}));
-    EXPECT_EQ(s.current_text.str(), "  ТРЕТИЙ ");
+    // A header without its trailing blank: the number still stands apart.
+    d.current_separation = 0.5;
+    s.current_text = "  ЧЕТВЕРТЫЙ";
+    write_direction_header(s);
+    EXPECT_EQ(s.form.Label71.caption, "  ПЕРВЫЙ 1,23   ВТОРОЙ 0,12  ТРЕТИЙ   ЧЕТВЕРТЫЙ 0,5");
+    EXPECT_EQ(lines("statist_solar.txt"), (Lines{"  ПЕРВЫЙ ", "   ВТОРОЙ ", "  ТРЕТИЙ ", "  ЧЕТВЕРТЫЙ"}));
+    EXPECT_EQ(s.current_text.str(), "  ЧЕТВЕРТЫЙ");
 }
 
 TEST_F(DirectionFrame, AgeLineFormsAndTheirLengthInCharacters) {

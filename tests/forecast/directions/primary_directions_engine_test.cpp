@@ -108,12 +108,12 @@ TEST_F(DirectionEngine, ForecastCuspPassWritesTheMeetingsWithTheirSeparation) {
     ASSERT_EQ(headings.size(), 2u);
     EXPECT_EQ(headings[0], "  ДИРЕКЦИОННОЕ COЛНЦЕ В СОЕДИНЕНИИ С КУСПИДОМ I-го ДОМА ");
     EXPECT_EQ(headings[1], " ДИРЕКЦИОННAЯ Венера В СОЕДИНЕНИИ С КУСПИДОМ III-го ДОМА ");
-    // The Sun's distance is shown with all its digits; Venus on cusp III goes to
-    // statist_solar.txt only.
+    // The Sun's distance is shown rounded as the others are; Venus on cusp III
+    // goes to statist_solar.txt only.
     const DirectionsState& d = s.forecast.directions;
     const double sun = directions::folded_separation(d.directed_right_ascensions[kSun], d.cusp_oblique_ascensions[1]);
     EXPECT_NEAR(sun, 1.996, 1e-9);
-    EXPECT_EQ(s.form.Label71.caption, headings[0] + num::display(sun));
+    EXPECT_EQ(s.form.Label71.caption, headings[0] + "2");
 }
 
 // The fourth cusp stands opposite the RAMC, within 0..360 on both sides of 180.

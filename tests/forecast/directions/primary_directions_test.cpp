@@ -137,7 +137,7 @@ TEST_F(DirectionDrivers, EachLoopHitsStrictlyInsideItsOrbOnTheRoundedSeparation)
         }
         EXPECT_EQ(lines("statist_solar.txt").size(), 1u) << where;
         const double sep = directions::folded_separation(s.natal_right_ascensions[c.k], directed[c.planet]);
-        const std::string shown = num::display(directions::shown_separation(sep));
+        const std::string shown = num::display_rounded(sep, 2);
         const std::string& caption = s.form.Label71.caption;
         EXPECT_TRUE(caption.size() > shown.size() && caption.compare(caption.size() - shown.size(), shown.size(), shown) == 0)
             << where << ": " << caption;

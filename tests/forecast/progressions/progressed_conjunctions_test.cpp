@@ -143,7 +143,8 @@ TEST_F(ProgressedConjunctions, TheSeparationFoldsOverZeroAries) {
     s.progressed_positions[kSun] = 0.3;
     s.natal_positions[kMars] = 359.6;
     run();
-    EXPECT_EQ(s.form.Label69.caption, kSunMars + num::display(360 - std::fabs(359.6 - 0.3)));
+    // 0.7 less a trace of rounding, shown rounded as the separations above 1 are.
+    EXPECT_EQ(s.form.Label69.caption, kSunMars + "0,7");
 }
 
 TEST_F(ProgressedConjunctions, HeadersGoToStatistSolarAndTheCaptionInLoopOrder) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "astro/bodies.h"
 #include "astro/calendar.h"
@@ -105,6 +106,72 @@ TEST_F(SolarReturnFixture, AReturnJustAfterMidnightIsTheNextDaysFirstHour) {
     EXPECT_EQ(s.chart_state[kTargetDay].num(), 15);
     EXPECT_NEAR(s.forecast.solar_return_hour, 0.5, 0.01);
     EXPECT_EQ(s.form.T22.text, "0");
+}
+
+// The return's date, in 14.sol and in the boxes of "Годовой", is the day on
+// which the Sun comes back to its natal longitude: for a birth on 29 February
+// in a common year and in a leap year, and where the return falls in the month
+// or the year before or after the birthday's. The forecast period starts there.
+TEST_F(SolarReturnFixture, TheReturnsDateIsTheDayItFallsOn) {
+    struct Case {
+        const char *birth_year, *month, *day, *hour, *zone, *forecast_year;
+        int return_day, return_month, return_year;
+    } cases[] = {
+        // 29 February: a common year's return before and after midnight
+        // universal time, a leap year's on the day and on the day before.
+        {"1988", "2", "29", "10", "3", "2026", 28, 2, 2026},
+        {"1988", "2", "29", "23", "3", "2026", 1, 3, 2026},
+        {"1988", "2", "29", "10", "3", "2028", 29, 2, 2028},
+        {"1988", "2", "29", "0", "3", "2024", 28, 2, 2024},
+        // The month or the year before the birthday's.
+        {"1988", "3", "1", "0", "3", "2025", 28, 2, 2025},
+        {"1988", "3", "1", "0", "3", "2024", 29, 2, 2024},
+        {"1988", "2", "1", "10", "3", "2023", 31, 1, 2023},
+        {"1988", "1", "1", "0", "3", "2025", 30, 12, 2024},
+        // The month or the year after.
+        {"2019", "1", "31", "23", "0", "2020", 1, 2, 2020},
+        {"2021", "4", "30", "23", "0", "2022", 1, 5, 2022},
+        {"2020", "12", "31", "23", "0", "2021", 1, 1, 2022},
+    };
+    for (const Case& c : cases) {
+        const std::string what =
+            std::string(c.day) + "." + c.month + "." + c.birth_year + " " + c.hour + ":30, " + c.forecast_year;
+        personal_horoscope({"Иван", c.birth_year, c.month, c.day, c.hour, "30", c.zone, "55", "45", "37", "37"});
+        const double natal_sun = s.natal_positions[1];
+        year(c.forecast_year);
+        ASSERT_TRUE(platform.messages.empty()) << what << ": " << platform.messages[0];
+        const std::string day = std::to_string(c.return_day), month = std::to_string(c.return_month),
+                          year_text = std::to_string(c.return_year);
+        EXPECT_EQ(s.form.Text23.text + "." + s.form.Text24.text + "." + s.form.Text25.text,
+                  day + "." + month + "." + year_text)
+            << what;
+        const std::string info = file("14.sol");
+        const std::size_t at = info.find(" Время по Гринвичу ");
+        ASSERT_NE(at, std::string::npos) << what;
+        const std::string line = info.substr(at, info.find('\r', at) - at);
+        EXPECT_NE(line.find("мин. " + day + "  " + month + "  " + year_text + " "), std::string::npos)
+            << what << ": " << line;
+        // The Sun at the moment printed is the natal Sun.
+        const double hour = std::stod(s.form.T22.text) + std::stod(s.form.solmin.text) / 60;
+        const double jd = julian_day_from_date(s, c.return_year, c.return_month, c.return_day, hour);
+        compute_chart_bodies(s, jd);
+        EXPECT_NEAR(std::remainder(s.natal_positions[1] - natal_sun, 360), 0, 0.003) << what;
+        restore_natal_positions(s);
+        EXPECT_NEAR(s.forecast.forecast_start_julian_day, jd, 2) << what;
+    }
+}
+
+// The forecast by days searches the return of the year of life of its dates
+// from the birthday, whatever day of the month its run starts on: a first day
+// (the 31st) that the birthday's month lacks changes nothing.
+TEST_F(SolarReturnFixture, TheDaysReturnDoesNotDependOnTheRunsFirstDay) {
+    const BirthData birth{"Иван", "1988", "4", "1", "23", "30", "3", "55", "45", "37", "37"};
+    personal_horoscope(birth);
+    days("2026", "12", "1", "1");
+    const std::string from_the_first = file("cus.txt");
+    personal_horoscope(birth);
+    days("2026", "12", "31", "1");
+    EXPECT_EQ(file("cus.txt"), from_the_first);
 }
 
 TEST_F(SolarReturnFixture, TheSouthNodeOppositeANorthNodeJustPastLibraStaysBelow360) {

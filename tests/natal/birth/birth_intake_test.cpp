@@ -331,20 +331,18 @@ TEST_F(TypedBirthFixture, September1616IsTakenOnItsTwentyNinth) {
     EXPECT_EQ(s.form.l_5.text, "29");
 }
 
+// A rectification leaves the year forecast's place and zone whole, as typed
+// there: its degrees with the birth's minutes would be no place at all.
 TEST_F(TypedBirthFixture, PlaceIsCopiedToTheYearForecastButNotOverTheRectificationPlace) {
     type(kMoscowKnown);
     Formmain& f = s.form;
     f.SSTab1.select(std::string("Ректификация"));
-    f.Text26.set_text("10");
+    const std::pair<TextBox*, const char*> typed[] = {
+        {&f.Text26, "59"}, {&f.Text27, "57"}, {&f.Text28, "30"}, {&f.Text29, "19"}, {&f.Text30, "4"}};
+    for (const auto& [box, text] : typed) box->type(text);
     copy_birth_place_to_forecast(s, false);
-    EXPECT_EQ(f.Text26.text, "10");
-    EXPECT_EQ(f.Text27.text, "");
     copy_birth_place_to_forecast(s, true);
-    EXPECT_EQ(f.Text26.text, "10");
-    EXPECT_EQ(f.Text27.text, "45");
-    EXPECT_EQ(f.Text28.text, "37");
-    EXPECT_EQ(f.Text29.text, "37");
-    EXPECT_EQ(f.Text30.text, "3");
+    for (const auto& [box, text] : typed) EXPECT_EQ(box->text, text) << box->name;
 
     f.SSTab1.select(std::string("Личный"));
     copy_birth_place_to_forecast(s, false);

@@ -82,7 +82,8 @@ TEST_F(StatusTable, OwnPlaceBonusesAndPeregrinePlanets) {
     EXPECT_EQ(ns.peregrine_flags[5].num(), 5);
     EXPECT_TRUE(ns.peregrine_flags[1] == Var());
     EXPECT_TRUE(ns.peregrine_flags[4] == Var());
-    EXPECT_EQ(s.form.Text83.text, s.planet_names[3] + s.planet_names[5] + s.planet_names[7]);
+    // Mercury's name fills its column: a blank sets it apart from the next.
+    EXPECT_EQ(s.form.Text83.text, s.planet_names[3] + " " + s.planet_names[5] + s.planet_names[7]);
 }
 
 // Aries, the first sign, has its ruler too: Mars at 27 Aries (term Saturn, face

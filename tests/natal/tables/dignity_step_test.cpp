@@ -42,7 +42,7 @@ TEST(DignityStep, FillsTablesPointsAndSavedPositions) {
     auto run = dignity_run(100, 110);
     Session& s = run->s;
     int picker_hidden = 0;
-    s.mainwin.hide_city_picker = [&picker_hidden] { ++picker_hidden; };
+    s.hide_city_picker = [&picker_hidden] { ++picker_hidden; };
     natal_dignity_step(s);
 
     EXPECT_EQ(picker_hidden, 1);

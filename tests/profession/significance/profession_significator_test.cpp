@@ -65,7 +65,8 @@ TEST_F(Significator, RankingFillsTheBoxInOrder) {
     EXPECT_EQ(s.profession.significator_ranks[2], kMercury);
     EXPECT_EQ(s.profession.significator_ranks[3], kSaturn);
     EXPECT_EQ(s.profession.significator_ranks[4], kMoon);
-    EXPECT_EQ(s.form.Text87.text, std::string("Юпитер   ") + "Меркурий" + "Сатурн    " + "Луна       " + "Венера    ");
+    // Mercury's name fills its column: a blank sets it apart from the next.
+    EXPECT_EQ(s.form.Text87.text, std::string("Юпитер   ") + "Меркурий " + "Сатурн    " + "Луна       " + "Венера    ");
     EXPECT_EQ(s.profession.significator_taken_flags[kVenus], 1);
 }
 
@@ -126,7 +127,7 @@ TEST_F(Significator, TheLordOfActionAndTheOtherActionPlanetsInTheMagisteriumBox)
     al[kMars] = 1.5;
     profession_significator_and_chains(s);
     EXPECT_EQ(s.profession.lord_of_action, kMercury);
-    EXPECT_EQ(s.form.Text88.text, std::string("Меркурий") + "Венера    " + "Марс       ");
+    EXPECT_EQ(s.form.Text88.text, std::string("Меркурий ") + "Венера    " + "Марс       ");
 }
 
 TEST_F(Significator, NoActionPointsNoLord) {
@@ -156,7 +157,7 @@ TEST_F(Significator, TheUserIsAskedWhenTheSeptenaryDoryphoryInHouseXIsWeaker) {
         int sig, sig2;
         const char* box;
     } cases[] = {
-        {"3", kMercury, kJupiter, "МеркурийЮпитер   Сатурн    "},
+        {"3", kMercury, kJupiter, "Меркурий Юпитер   Сатурн    "},
         {" 7 ", kSaturn, kJupiter, "Сатурн    Юпитер   "},
         {std::nullopt, kJupiter, kSaturn, "Юпитер   Сатурн    "},
         {"", kJupiter, kSaturn, "Юпитер   Сатурн    "},

@@ -25,7 +25,9 @@ protected:
         s.natal.birth_ut_julian_day = 2447955.5 + 7.0 / 24;  // 5 March 1990, 7 h UT
         s.natal.day_birth_flag = day_birth;
         s.natal.chart_complete = true;
-        // What came since changes nothing.
+        s.keep_natal_chart();
+        // What a calculation since left in the session changes nothing: the
+        // list is of the natal chart.
         s.chart_state[kBirthYear] = 2011;
         s.person_name = "Петров";
         s.chart_jd = 0;

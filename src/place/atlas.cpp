@@ -1,4 +1,4 @@
-#include "form/atlas.h"
+#include "place/atlas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The city database as places on the globe: the cities around a place typed by
-// hand, whose clocks tell the clock of the place (form/place_clock.h).
+// hand, whose clocks tell the clock of the place (place/typed_place_clock.h).
 #pragma once
 
 #include <filesystem>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "form/picked_zone.h"
+#include "place/city_clock.h"
 
 class SqliteDb;
 class SqliteStatement;
@@ -16,7 +16,7 @@ class SqliteStatement;
 // The cities within this distance of a typed place are those whose clocks may
 // tell the place's: the clocks of two places this close differ only across a
 // border or a zone line, and which side the place lies on is then told by the
-// zone typed for it (form/place_clock.h), not by the nearest city.
+// zone typed for it (place/typed_place_clock.h), not by the nearest city.
 inline constexpr double kSameClockKm = 100;
 
 class Atlas {

@@ -1,0 +1,42 @@
+#include "core/entry_values.h"
+
+#include <array>
+
+#include "astro/city_minutes.h"
+#include "common/numbers.h"
+#include "core/session.h"
+
+namespace {
+
+double value(const TextBox& box) { return num::lenient(box.text); }
+
+
+}  // namespace
+
+void derive_entry_values(Session& s) {
+    const Formmain& f = s.form;
+    auto& cs = s.chart_state;
+
+    s.person_sex = f.l_o_2.value ? kFemale : f.l_o_1.value ? kMale
+                                                           : 0;
+
+    const std::optional<long long> city =
+        s.box_origins.birth.city_of({f.l_10.text, f.l_11.text, f.l_12.text, f.l_13.text});
+    cs[kLastCityId] = city ? Var(static_cast<double>(*city)) : Var();
+
+    // The minutes as the natal run reads those of the birth place.
+    cs[kForecastLatitudeDegrees] = value(f.Text26);
+    cs[kForecastLatitudeMinutes] =
+        minutes_with_sign_of(value(f.Text26), latitude_minutes_as_degrees(value(f.Text27), cs[kLastCityId]));
+    cs[kForecastLongitudeDegrees] = value(f.Text28);
+    cs[kForecastLongitudeMinutes] =
+        minutes_with_sign_of(value(f.Text28), longitude_minutes_as_degrees(value(f.Text29), cs[kLastCityId]));
+    s.mainwin.forecast_latitude = value(f.Text26) + cs[kForecastLatitudeMinutes].num();
+    s.mainwin.forecast_longitude = value(f.Text28) + cs[kForecastLongitudeMinutes].num();
+
+    s.work_year = value(f.Text45);
+    s.work_month = value(f.Text44);
+    s.work_day = value(f.Text43);
+    s.work_hour = value(f.Text42);
+    s.work_minute = value(f.Text41);
+}

@@ -1,0 +1,18 @@
+// The values a calculation starts with that the boxes and the record of where
+// their texts came from state. They are worked out again at the start of every
+// calculation (Session::begin_calculation) and kept from no command to the
+// next, so that they follow what the boxes show, whatever order the boxes were
+// typed in and whatever an earlier command left:
+//   - the person's sex, from the options «М» and «Ж»;
+//   - the city the birth place stands for (chart_state kLastCityId), while its
+//     four boxes show what the pick wrote: its id says how the minutes count;
+//   - the year forecast's place (chart_state 39 to 42, forecast_latitude and
+//     forecast_longitude): the degrees of its boxes, the minutes a fraction of
+//     a degree with the sign of the degrees;
+//   - the working date and time, from the boxes of «Графика» (frame «Первый
+//     человек»), where the year forecast starts.
+#pragma once
+
+struct Session;
+
+void derive_entry_values(Session& s);

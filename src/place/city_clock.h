@@ -1,0 +1,49 @@
+// The clock of a city at a local date and time: a city with a zone name takes
+// the time-zone database at every date; one without takes the tables of its
+// region, or, outside them, its stored offset.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "astro/tz_database.h"
+
+// One city row as read; a Null column stays empty.
+struct CityRow {
+    std::optional<double> sg, sm, dg, dm, raznica;
+    std::optional<double> k;
+    bool k_is_null = true;
+    std::optional<std::string> gorod;
+    // The city's time zone by its name in the time-zone database ("Asia/Kolkata");
+    // empty in a city table of an earlier version, which has no such column.
+    std::string tz;
+};
+
+// A local date and clock time (decimal hours, minutes included).
+struct ClockMoment {
+    double year = 0, month = 0, day = 0, hour = 12;
+};
+
+// From this city id on the minute columns hold arc minutes.
+inline constexpr int city_id_first_minutes = 7113;
+// 21 June 1930: before this date the standard zone is one hour below the stored one.
+inline constexpr int decree_time_start_year = 1930, decree_time_start_month = 6, decree_time_start_day = 21;
+
+// The zone of a city on a local date and hour. A city with a zone name takes the
+// time-zone database at every date; one without takes the tables of its region
+// as a pick on "Личный" runs them, or, outside every region of the tables, its
+// stored offset.
+struct CityZone {
+    double standard = 0;  // hours east of Greenwich
+    double clock = 0;     // summer time included
+    // Whether the clocks of the city skipped the hour or showed it twice (known
+    // only from the time-zone database).
+    LocalTimeKind kind = LocalTimeKind::Regular;
+};
+CityZone city_zone_on(const CityRow& row, long long city_id, const ClockMoment& at);
+// The zone the time-zone database gives for a zone name at a local date and
+// hour; nothing for an empty name or one the system's database does not know.
+std::optional<CityZone> named_zone_on(const std::string& zone, const ClockMoment& at);
+
+// Whether two offsets are the same clock, to the minute.
+bool same_clock(double a, double b);

@@ -1,0 +1,296 @@
+// Every calculation gives what it gives on a new desk that received only the
+// user actions that can bear on it.
+//
+// A sequence is a list of actions. An input action types a text into a box,
+// chooses an option, picks a city on a tab or on the event-date form, loads a
+// person with «База» and a click, presses «Сохранить», «База» or «Из Базы»,
+// takes the partner with «Из Базы» and «Ок» on «Совместимость», or enters a
+// life event; each action brings its own tab to the front. A calculation is
+// «Рассчитать» on «Личный», «Годовой» or «Прогноз по дням», «Ок» on
+// «Ректификация», «Фирдары», «Жребии», or «O.K.» on «Графика» (the viewer's
+// hand-over).
+//
+// For the calculation c at step k, the reference is a new desk that replays
+// those of the steps 1..k-1 that can bear on c, in their order, and then runs c:
+//   (a) every calculation is left out but the base: the last natal calculation
+//       that completed before k («Рассчитать», or «Ок» on «Ректификация»),
+//       where c needs a natal chart or a rectification result is held (a
+//       «Рассчитать» that showed a held result again brings the «Ок» it
+//       showed); and, where life events are kept, the last natal calculation
+//       before each of them, the chart the event is measured from;
+//   (b) the life events are kept only where c or the base is a rectification:
+//       they bear on nothing else;
+//   (c) an input action is left out when everything it set was set again by
+//       later kept input actions before any kept step that reads it: the same
+//       boxes typed again, a tab's pick followed by another pick on the tab or
+//       by typing every box it filled, a birth picked and then a whole birth
+//       typed (what the pick filled on the other tabs follows the birth). An
+//       input action that sets only what no calculation reads (the partner's
+//       boxes, the event form's zone box, what «База» or «Из Базы» list) is
+//       left out too;
+//   (d) «Сохранить» is kept only where a later kept load reads the person it
+//       saved.
+// The harness keeps its own log of what it did: which calculations completed
+// on the first desk (no message refused or stopped them), which birth each
+// action typed, picked or loaded. It copies nothing of the first desk's session.
+//
+// What c did on both desks is compared: every file it changed on either desk
+// (what it added, for firdar.txt, to which each listing is added), the
+// hand-over files it shows or passes on, every box, label, option and list it
+// changed, and what it showed, asked and started. A notice about a clock is
+// told once in a program run: the reference may tell again one that the first
+// desk told before c.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/text.h"
+#include "runs/replay.h"
+#include "support/typed_birth.h"
+
+namespace {
+
+using namespace replay_check;
+
+// A failure names the sequence, its shortest form that still fails, and what
+// differs there.
+void expect_agrees(const Sequence& sequence, const std::string& heading) {
+    const std::vector<Failure> failures = check(sequence);
+    if (failures.empty()) return;
+    const Sequence shortest = shortest_failing(sequence);
+    ADD_FAILURE() << heading << "\n"
+                  << describe(sequence, failures) << "shortest sequence that still fails:\n"
+                  << describe(shortest, check(shortest));
+}
+
+// ---- The nine sequences found by a new user -----------------------------------------------------
+
+struct Case {
+    const char* name;
+    Sequence sequence;
+    // Where the fault is in the base of the replay too, what the sequence's
+    // last calculation must show on a desk of its own.
+    std::function<void(Desk&)> shows = nullptr;
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+std::vector<Case> nine_cases() {
+    const BirthData moscow_1999{"Олег Зимин", "1999", "1", "1", "2", "40", "3", "55", "45", "37", "37"};
+    const BirthData untimed{"Пётр", "1970", "1", "1", "", "", "3", "55", "45", "37", "37"};
+    const BirthData noon{"Пётр", "1970", "1", "1", "12", "0", "3", "55", "45", "37", "37"};
+    const BirthData polar{"Свен Поляр", "1990", "12", "10", "9", "5", "1", "78", "10", "15", "40"};
+    return {
+        // The event's entry leaves the working date the year forecast starts from.
+        {"EventBeforeTheYearForecast",
+         {type_birth(moscow_1999), personal_horoscope(), enter_event(3, "2024", "3", "2"),
+          type_box("Годовой", "Solaryear", "2025"), year_forecast()}},
+        // The 12:00 typed over the noon an untimed horoscope wrote is a birth time.
+        {"NoonTypedOverTheUntimedNoon",
+         {type_birth(untimed), personal_horoscope(), type_birth(noon), personal_horoscope()}},
+        // The day tab's place filled by a birth's pick follows the birth typed after it.
+        {"PolarBirthTypedAfterAPickedOne",
+         {type_birth(kMoscowKnown), pick("Личный", "Россия", "Норильск"), type_birth(polar), personal_horoscope(),
+          day_forecast("0")}},
+        // «Сохранить» leaves the untimed noon in the hour box.
+        {"SaveAfterAnUntimedHoroscope",
+         {type_birth(untimed), personal_horoscope(), save_person(), year_forecast()}},
+        // A year forecast leaves the held rectification held.
+        {"HeldRectificationAfterAYearForecast",
+         {type_birth(kMoscowKnown), personal_horoscope(), enter_event(1, "2010", "6", "12"),
+          enter_event(8, "2013", "3", "4"), rectification_window("13", "14"), rectification(), year_forecast(),
+          personal_horoscope()}},
+        // A rectification leaves the year tab's typed place whole: the year
+        // forecast after it is computed for Saint Petersburg, as typed.
+        {"TypedYearPlaceAcrossARectification",
+         {type_birth(kMoscowKnown), personal_horoscope(), type_year_place(3), year_forecast(),
+          enter_event(1, "2010", "6", "12"), enter_event(8, "2013", "3", "4"), rectification_window("13", "14"),
+          rectification(), year_forecast()},
+         [](Desk& d) {
+             EXPECT_EQ(d.platform.messages, std::vector<std::string>{});
+             EXPECT_NE(text::from_cp1251(d.folder.bytes("14.sol"))
+                           .find(" Широта в Соляре  59 57мин.  Долгота в Соляре  30  19мин. "),
+                       std::string::npos)
+                 << text::from_cp1251(d.folder.bytes("14.sol"));
+         }},
+        // A northern city picked after a southern one on «Годовой».
+        {"NorthernPickAfterASouthernOne",
+         {type_birth(kMoscowKnown), personal_horoscope(), pick("Годовой", "Аргентина", "Ушуая"),
+          pick("Годовой", "Россия", "Норильск"), year_forecast()}},
+        // A forecast by days leaves the year tab's minutes of a southern birth.
+        {"SouthernBirthDaysBeforeTheYear",
+         {type_birth(kSaoPaulo), personal_horoscope(), day_forecast("0"), year_forecast()}},
+        // «База» lists the names after «Из Базы».
+        {"PeopleListAfterThePartnersList",
+         {type_birth(kMoscowKnown), list_partners(), load_person("Мария Волкова"), personal_horoscope()}},
+    };
+}
+
+class NineSequences : public ::testing::TestWithParam<Case> {};
+
+TEST_P(NineSequences, AgreeWithTheirReplay) {
+    expect_agrees(GetParam().sequence, GetParam().name);
+    if (!GetParam().shows) return;
+    const std::unique_ptr<Desk> d = new_desk();
+    for (const Action& a : GetParam().sequence) a.run(*d);
+    GetParam().shows(*d);
+}
+
+INSTANTIATE_TEST_SUITE_P(Issue, NineSequences, ::testing::ValuesIn(nine_cases()),
+                         [](const ::testing::TestParamInfo<Case>& c) { return std::string(c.param.name); });
+
+// ---- Every command before every calculation ------------------------------------------------------
+
+// A desk's usual start: a birth typed (and its place picked), its horoscope,
+// two life events, the rectification's window and the first day of the
+// forecast by days.
+Sequence start_with(const BirthData& birth, const char* picked_country = nullptr, const char* picked_city = nullptr,
+                    const char* window_hour = "14") {
+    Sequence s{type_birth(birth)};
+    if (picked_city) s.push_back(pick("Личный", picked_country, picked_city));
+    s.push_back(personal_horoscope());
+    s.push_back(enter_event(1, "2010", "6", "12"));
+    s.push_back(enter_event(8, "2013", "3", "4"));
+    s.push_back(rectification_window(window_hour, window_hour));
+    s.push_back(type_box("Прогноз по дням", "Text66", "5"));
+    return s;
+}
+
+struct Command {
+    const char* name;
+    Sequence actions;
+};
+
+std::vector<Command> commands() {
+    return {
+        {"Personal", {personal_horoscope()}},
+        {"Year", {year_forecast()}},
+        {"Days", {day_forecast("0")}},
+        {"Rectification", {rectification()}},
+        {"Firdaria", {firdaria()}},
+        {"Lots", {lots()}},
+        {"Picture", {picture()}},
+        {"PartnerOk", {partner_from_base("Анна Смирнова")}},
+        {"EventOk", {enter_event(3, "2015", "9", "12")}},
+        {"PickBirth", {pick("Личный", "Россия", "Екатеринбург")}},
+        {"PickPartner", {pick("Совместимость", "США", "Чикаго")}},
+        {"PickYear", {pick("Годовой", "Россия", "Новосибирск")}},
+        {"PickDays", {pick("Прогноз по дням", "США", "Чикаго")}},
+        {"PickEvent", {type_event_date(1, "2012", "6", "30"), pick("Ректификация", "Россия", "Санкт-Петербург")}},
+        {"LoadPerson", {load_person("Мария Волкова")}},
+    };
+}
+
+// The births the pairs take in turn: typed in Moscow, born abroad with the
+// place picked, without a birth time.
+struct PairBirth {
+    const char* name;
+    BirthData typed;
+    const char *country, *city, *window_hour;
+};
+const PairBirth kPairBirths[] = {
+    {"TypedMoscow", kMoscowKnown, nullptr, nullptr, "14"},
+    {"PickedNewYork", {"Ana Souza", "1992", "11", "3", "8", "15", "", "", "", "", "", true}, "США", "Нью-Йорк", "8"},
+    {"UnknownTime", kMoscowUnknown, nullptr, nullptr, "11"},
+};
+
+class CommandPairs : public ::testing::TestWithParam<Command> {};
+
+// Each calculation after every command, each pair with the birth its turn gives.
+TEST_P(CommandPairs, EveryCommandBefore) {
+    const std::vector<Command> all = commands();
+    const Command& b = GetParam();
+    std::size_t b_index = 0;
+    while (std::string(all[b_index].name) != b.name) ++b_index;
+    for (std::size_t a = 0; a < all.size(); ++a) {
+        // The births take turns, so that every command meets every birth both
+        // before a calculation and as the calculation; «Ок» on «Совместимость»
+        // before the year forecast runs with the typed person it was found with.
+        const bool found_with = std::string(all[a].name) == "PartnerOk" && std::string(b.name) == "Year";
+        const PairBirth& birth = kPairBirths[found_with ? 0 : (a + b_index + 1) % 3];
+        Sequence s = start_with(birth.typed, birth.country, birth.city, birth.window_hour);
+        s.insert(s.end(), all[a].actions.begin(), all[a].actions.end());
+        s.insert(s.end(), b.actions.begin(), b.actions.end());
+        expect_agrees(s, std::string(b.name) + " after " + all[a].name + " (" + birth.name + ")");
+    }
+}
+
+std::vector<Command> results() {
+    std::vector<Command> out;
+    for (const Command& c : commands())
+        if (c.actions.size() == 1 && c.actions.front().calculation()) out.push_back(c);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, CommandPairs, ::testing::ValuesIn(results()),
+                         [](const ::testing::TestParamInfo<Command>& c) { return std::string(c.param.name); });
+
+// ---- Another birth after a command of the first --------------------------------------------------
+
+// A forecast by days fills the empty place and zone boxes of its tab from the
+// birth; a second birth's forecast by days is computed at its own place. The
+// boxes of «Графика» take each horoscope's birth date, from which the year
+// forecast starts, also where a box shows the same text already (two births in
+// January), and a southern place's minutes take their own sign.
+TEST(AnotherBirth, DaysAtItsOwnPlace) {
+    Sequence s = start_with(kMoscowKnown);
+    s.push_back(day_forecast("0"));
+    const BirthData saint_petersburg{"Мария Волкова", "1990", "8", "23", "7", "40", "3", "59", "57", "30", "19", true};
+    const Sequence second = start_with(saint_petersburg, nullptr, nullptr, "7");
+    s.insert(s.end(), second.begin(), second.end());
+    s.push_back(day_forecast("0"));
+    expect_agrees(s, "the forecast by days of another birth");
+}
+
+TEST(AnotherBirth, YearFromItsOwnBirthday) {
+    const BirthData north{"Январь", "1910", "1", "22", "", "", "-7", "63", "52", "-104", "30", true};
+    const BirthData south{"Январь", "1902", "1", "1", "3", "55", "5", "-28", "25", "73", "42", true};
+    Sequence s = start_with(north, nullptr, nullptr, "9");
+    s.push_back(day_forecast("0"));
+    const Sequence second = start_with(south, nullptr, nullptr, "3");
+    s.insert(s.end(), second.begin(), second.end());
+    s.push_back(year_forecast());
+    expect_agrees(s, "the year forecast of another birth");
+}
+
+// ---- Random sequences ------------------------------------------------------------------------------
+
+// A block of seeded random sequences. The everyday block's seeds are fixed, so
+// that a failure shows again the same way; the long run's blocks follow them.
+struct Seeds {
+    std::uint64_t first;
+    std::uint64_t count;
+};
+void PrintTo(const Seeds& s, std::ostream* os) { *os << s.first << ".." << s.first + s.count - 1; }
+
+constexpr std::uint64_t kFirstSeed = 72000;
+constexpr std::uint64_t kBlock = 25;
+constexpr std::uint64_t kEverydayBlocks = 12;
+constexpr std::uint64_t kLongBlocks = 100;
+
+std::vector<Seeds> blocks(std::uint64_t from, std::uint64_t count) {
+    std::vector<Seeds> out;
+    for (std::uint64_t b = 0; b < count; ++b) out.push_back({kFirstSeed + (from + b) * kBlock, kBlock});
+    return out;
+}
+
+std::string block_name(const ::testing::TestParamInfo<Seeds>& s) {
+    return "Seeds" + std::to_string(s.param.first) + "To" + std::to_string(s.param.first + s.param.count - 1);
+}
+
+class RandomSequences : public ::testing::TestWithParam<Seeds> {};
+
+TEST_P(RandomSequences, AgreeWithTheirReplay) {
+    for (std::uint64_t seed = GetParam().first; seed < GetParam().first + GetParam().count; ++seed)
+        expect_agrees(random_sequence(seed), "seed " + std::to_string(seed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Everyday, RandomSequences, ::testing::ValuesIn(blocks(0, kEverydayBlocks)), block_name);
+// The long run: `build/tests_runs --gtest_filter='Exhaustive/*'`.
+INSTANTIATE_TEST_SUITE_P(Exhaustive, RandomSequences,
+                         ::testing::ValuesIn(blocks(kEverydayBlocks, kLongBlocks)), block_name);
+
+}  // namespace
