@@ -10,10 +10,10 @@ scripts/format-check.sh
 VORTANEL_WERROR=ON scripts/build.sh
 (
   export QT_QPA_PLATFORM=offscreen
-  # The typed-values matrix (some fifteen hundred forked children) and the whole
-  # corpus of births (thousands of births; here its births of every run and
-  # those of a changed line) run once, in the sanitized pass below, which
-  # checks all that they check here and more.
-  cd build && ctest --output-on-failure -j"$(nproc)" -E '^EveryBox/TypedValues[.]|^Exhaustive/'
+  # The long runs, labelled "exhaustive" (the typed-values matrix, some fifteen
+  # hundred forked children, and the whole corpus of births; here the corpus's
+  # births of every run and those of a changed line), run once, in the
+  # sanitized pass below, which checks all that they check here and more.
+  cd build && ctest --output-on-failure -j"$(nproc)" -LE exhaustive
 )
 scripts/sanitized-tests.sh

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds the measuring build of the corpus of births into build-cover/: the
-# reading code with the condition probe compiled in (CMake option
-# VORTANEL_CONDITION_PROBE), and the corpus program that measures with it
-# (build-cover/tests_corpus --measure), and the rule listing the picking reads
-# the profession tables' conditions from. tools/corpus_pick.py runs this first.
+# reading code, headers included, with the condition probe compiled in (CMake
+# option VORTANEL_CONDITION_PROBE, tools/probe_compile.py, which reads the code
+# with libclang: python3-clang-14), and the corpus program that measures with it
+# (build-cover/tests_corpus --measure). tools/corpus_pick.py runs this first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-cover -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTANEL_CONDITION_PROBE=ON \
       -DVORTANEL_BENCH=OFF >/dev/null
-cmake --build build-cover --target tests_corpus list_rules "$@"
+cmake --build build-cover --target tests_corpus "$@"

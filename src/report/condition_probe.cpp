@@ -3,6 +3,7 @@
 #ifdef VORTANEL_CONDITION_PROBE
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 
 namespace probe {
@@ -39,11 +40,38 @@ void note_value(int id, double value) {
     }
 }
 
+void give_bounds(Site& site) {
+    if (!site.literal) return;
+    // A number in another form (an exponent, say) is no bound the one-step
+    // changes move.
+    for (const char* c = site.literal; *c; ++c)
+        if (!((*c >= '0' && *c <= '9') || *c == '.' || (*c == '-' && c == site.literal))) {
+            site.literal = nullptr;
+            return;
+        }
+    site.up = moved(site.literal, 1);
+    site.down = moved(site.literal, -1);
+}
+
 }  // namespace
+
+double moved(const char* number, int step) {
+    // The digits as one whole number, moved, and read back with the point where
+    // it stood ("131e-1" is the decimal 13.1 the moved text "13.1" reads as).
+    const std::string text(number);
+    const std::size_t point = text.find('.');
+    std::string digits;
+    for (const char c : text)
+        if (c >= '0' && c <= '9') digits += c;
+    const long long whole = std::stoll(digits) * (text.starts_with('-') ? -1 : 1) + step;
+    const std::size_t decimals = point == std::string::npos ? 0 : text.size() - point - 1;
+    return std::strtod((std::to_string(whole) + "e-" + std::to_string(decimals)).c_str(), nullptr);
+}
 
 Registrar::Registrar(Site* sites, int count) {
     for (int i = 0; i < count; ++i) {
         State& s = state();
+        give_bounds(sites[i]);
         sites[i].id = static_cast<int>(s.sites.size());
         s.sites.push_back(&sites[i]);
         s.nearest.emplace_back();
@@ -63,6 +91,7 @@ int add_site(const Site& site) {
     own(kept.file);
     own(kept.text);
     own(kept.literal);
+    give_bounds(kept);
     kept.id = static_cast<int>(s.sites.size());
     s.sites.push_back(&kept);
     s.nearest.emplace_back();

@@ -1,20 +1,21 @@
 // What a set of births decides in the reading code: the measuring build's probe.
 //
 // In the measuring build (the CMake option VORTANEL_CONDITION_PROBE, made by
-// scripts/cover-build.sh into build-cover/) every comparison and every `if` and
-// `while` of the reading folders is compiled through tools/probe_compile.py,
-// which turns `a < b` into `a < PROBE < b` and `if (c)` into
-// `if (probe::branch(c))`; the rule runner and the notation evaluator tell the
-// probe of each row they test and each comparison they evaluate. The probe
-// records, for the unit of work that runs (a birth's personal horoscope, its
-// year forecast, its forecast by days), which goals it met:
+// scripts/cover-build.sh into build-cover/) every comparison and every `if`,
+// `while` and `do` condition of the reading folders, their headers included, is
+// compiled through tools/probe_compile.py, which reads the code with libclang
+// and turns `a < b` into `a < Mark < b` and `if (c)` into `if (branch(c))`; the
+// rule runner and the notation evaluator tell the probe of each row they test
+// and each comparison they evaluate. The probe records, for the unit of work
+// that runs (a birth's personal horoscope, its year forecast, its forecast by
+// days), which goals it met:
 //   Held, Failed      a condition or branch came out true, false;
 //   OnBound           the comparison with its operator turned (< and <=, > and
 //                     >=) would have come out otherwise: its two sides were equal;
-//   StepAbove,        with a number written beside the operator: the comparison
-//   StepBelow         against that number moved by one unit of its last digit,
-//                     up or down, would have come out otherwise: the value met
-//                     the bound from that side within its step.
+//   StepAbove,        with a number written as a whole operand: the comparison
+//   StepBelow         against that number moved by one unit of its last digit
+//                     (moved() below), up or down, would have come out otherwise:
+//                     the value met the bound from that side within its step.
 // Everywhere else this header declares nothing, and the rule runner's and the
 // evaluator's calls compile to nothing.
 #pragma once
@@ -54,11 +55,18 @@ struct Site {
     int line, column;  // of the operator or the `if`; 0 for a row of a table
     Op op;
     const char* text;     // the source line, or the row as its table writes it
-    const char* literal;  // the number written beside the operator as a whole operand, or null
+    const char* literal;  // the number written as a whole operand of the comparison, or null
     bool literal_left;    // the number stands left of the operator
-    double up, down;      // the number moved by one unit of its last digit
-    int id;               // given at registration; -1 before
+    int literal_line;     // the line the number stands on, where it is not the operator's; else 0
+    // Given at registration: the number moved by one unit of its last digit, and the site's id.
+    double up = 0, down = 0;
+    int id = -1;
 };
+
+// A number as written ("130", "-2.5") moved by `step` units of its last
+// digit, as the number that text would be: 131, -2.4. The one place the
+// measure moves a bound.
+double moved(const char* number, int step);
 
 // Registers a compiled file's sites (in the order the files' static
 // initialisation runs, the same in every run of one program).
@@ -66,6 +74,7 @@ struct Registrar {
     Registrar(Site* sites, int count);
 };
 // Registers one site made at run time (its texts copied); returns its id.
+// Registering gives a site its moved bounds.
 int add_site(const Site& site);
 
 // Tells the probe what a site did once: the goals met (a mask of 1 << Goal)

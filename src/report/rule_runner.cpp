@@ -160,7 +160,7 @@ void TableBase::build(const char* routine, bool has_switch, std::vector<CaseShap
 #ifdef VORTANEL_CONDITION_PROBE
             if (n.has_when) {
                 const std::string row = routine_ + (has_switch ? " case " + num::display(cs.value) : "") + ", row " + r.id;
-                n.probe = probe::add_site({source, 0, i - first + 1, probe::Op::Row, row.c_str(), nullptr, false, 0, 0, -1});
+                n.probe = probe::add_site({source, 0, i - first + 1, probe::Op::Row, row.c_str(), nullptr, false, 0});
             }
 #endif
             nodes_.push_back(n);

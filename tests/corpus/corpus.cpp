@@ -453,8 +453,6 @@ std::vector<CorpusBirth> hand_picked_births() {
     return out;
 }
 
-std::string corpus_file(const char* name) { return std::string(SOURCE_DIR) + "/tests/corpus/" + name; }
-
 const std::vector<CorpusBirth>& corpus_births() {
     static const std::vector<CorpusBirth> births = [] {
         struct Chosen {
@@ -477,13 +475,24 @@ const std::vector<CorpusBirth>& corpus_births() {
         }
         std::vector<CorpusBirth> out = births_by_number(numbers);
         for (std::size_t i = 0; i < out.size(); ++i) {
-            out[i].number = static_cast<int>(i + 1);
             out[i].runs = chosen[i].runs;
             out[i].always = chosen[i].always;
         }
         return out;
     }();
     return births;
+}
+
+const CorpusBirth* corpus_birth(int number) {
+    static const std::map<int, const CorpusBirth*> by_number = [] {
+        std::map<int, const CorpusBirth*> out;
+        for (const CorpusBirth& b : corpus_births())
+            if (!out.emplace(b.number, &b).second)
+                throw std::runtime_error("birth " + std::to_string(b.number) + " twice in " + corpus_file("chosen.txt"));
+        return out;
+    }();
+    const auto it = by_number.find(number);
+    return it == by_number.end() ? nullptr : it->second;
 }
 
 std::string typed_form(const CorpusBirth& c) {
@@ -535,9 +544,11 @@ BirthLines BirthRecorder::record(const CorpusBirth& b, const std::function<void(
 
     type_birth(s, b);
     Command30_Click(s);
-    ran("personal");
+    // Read before the run is told done: what the chart line reads of the
+    // reading code counts to the horoscope's run in the measuring build.
     const std::string chart = chart_line(s);
     const std::string ranking = ranking_line(s);
+    ran("personal");
 
     if (b.runs & kRunsYear) {
         log.set_fixed_area("forecast");
@@ -580,131 +591,12 @@ BirthLines BirthRecorder::record(const CorpusBirth& b, const std::function<void(
 
 BirthLines record_birth(const CorpusBirth& b) { return BirthRecorder().record(b); }
 
-std::string text_hash(std::string_view text) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (const char c : text) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211ull;
-    }
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out(16, '0');
-    for (int i = 15; i >= 0; --i, h >>= 4) out[static_cast<std::size_t>(i)] = kHex[h & 15];
-    return out;
-}
-
-namespace {
-
-std::string without_blanks(std::string_view line) {
-    std::string out;
-    for (const char c : line)
-        if (c != ' ' && c != '\t' && c != '\r') out += c;
-    return out;
-}
-
-// How often each hash stands in a source file's lines, or among the conditions
-// of the notation tables ("notation").
-std::map<std::string, int> hashes_in(const std::string& where) {
-    std::map<std::string, int> out;
-    if (where == "notation") {
-        for (const notation::ListedRow& r : notation::listing()) ++out[text_hash(without_blanks(r.condition))];
-        return out;
-    }
-    std::ifstream in(std::string(SOURCE_DIR) + "/" + where);
-    for (std::string line; std::getline(in, line);) ++out[text_hash(without_blanks(line))];
-    return out;
-}
-
-}  // namespace
-
-std::vector<int> births_of_changed_lines() {
-    std::ifstream in(corpus_file("deciders.txt"));
-    if (!in) throw std::runtime_error("cannot read " + corpus_file("deciders.txt"));
-    std::map<std::string, std::map<std::string, int>> sources;
-    std::set<int> births;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        std::string where, hash, numbers;
-        if (!std::getline(fields, where, '\t') || !std::getline(fields, hash, '\t') || !std::getline(fields, numbers))
-            throw std::runtime_error("a line without its three fields in " + corpus_file("deciders.txt") + ": " + line);
-        auto source = sources.find(where);
-        if (source == sources.end()) source = sources.emplace(where, hashes_in(where)).first;
-        // Each kept line stands for one line of the source: two equal lines,
-        // two entries.
-        int& left = source->second[hash];
-        if (left > 0) {
-            --left;
-            continue;
-        }
-        std::istringstream list(numbers);
-        for (std::string n; std::getline(list, n, ',');) births.insert(std::stoi(n));
-    }
-    return {births.begin(), births.end()};
-}
-
-std::string reference_path() { return corpus_file("reference.txt"); }
-
-BirthLines read_reference(const std::set<int>& births) {
-    std::ifstream in(reference_path(), std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + reference_path());
-    BirthLines out;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        const std::size_t colon = line.find(':');
-        if (colon == std::string::npos) throw std::runtime_error("a line without its key in " + reference_path());
-        if (!births.empty() && !births.count(std::atoi(line.c_str()))) continue;
-        out[line.substr(0, colon)] = line.size() > colon + 2 ? line.substr(colon + 2) : "";
-    }
-    return out;
-}
-
-std::string kept_text(const CorpusBirth& b, BirthRecorder& recorder) {
-    static const char* const kOrder[] = {"birth", "chart", "natal", "vedic", "profession", "ranking", "forecast",
-                                         "days", "messages"};
-    std::string text;
-    BirthLines lines = recorder.record(b);
-    const std::string n = std::to_string(b.number) + " ";
-    // A birth that is not checked at every run keeps a hash of each line but
-    // the typed birth.
-    const auto line = [&](const std::string& key, const std::string& value) {
-        const bool whole = b.always || key == n + "birth";
-        const std::string kept = whole ? value : "#" + text_hash(value);
-        text += key + ":" + (kept.empty() ? "" : " ") + kept + "\n";
-    };
-    for (const char* report : kOrder) {
-        const auto it = lines.find(n + report);
-        if (it == lines.end()) continue;
-        line(it->first, it->second);
-        lines.erase(it);
-    }
-    for (const auto& [key, value] : lines) line(key, value);
-    return text;
-}
-
-std::string rewrite_reference() {
-    std::ostringstream text;
-    text << "# What the rules did for each birth of the corpus (tests/corpus/corpus.h says what each line\n"
-            "# holds). Written by build/tests_corpus --rewrite; read a change for sense before keeping it.\n";
-    BirthRecorder recorder;
-    for (const CorpusBirth& b : corpus_births()) text << kept_text(b, recorder);
-    const std::string path = reference_path();
-    const std::string temporary = path + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary);
-        out << text.str();
-        if (!out) throw std::runtime_error("cannot write " + temporary);
-    }
-    std::filesystem::rename(temporary, path);
-    return path;
-}
-
 std::string line_difference(const std::string& key, const std::string& kept, const std::string& now) {
     if (kept == now) return "";
-    if (kept.size() == 17 && kept[0] == '#') {
-        if (kept == "#" + text_hash(now)) return "";
+    if (is_kept_hash(kept)) {
+        if (kept == kept_hash(now)) return "";
         return "  " + key + ": kept as its hash, now\n    " + now +
-               "\n    (build/tests_corpus --birth " + key.substr(0, key.find(' ')) +
-               " on the code before the change prints the line as it was)\n";
+               "\n    (tools/corpus_review.py builds the code before the change and says what moved)\n";
     }
     const std::string report = key.substr(key.find(' ') + 1);
     if (!is_rule_line(report)) return "  " + key + "\n    kept: " + kept + "\n    now:  " + now + "\n";

@@ -7,9 +7,9 @@
 // says for the birth, its year forecast for the birth's own forecast year and a
 // forecast by days of three days from the first of the birth month of that
 // year; the births of a run follow one another on one session with a fixed
-// clock. What is kept of a birth, one line per report, each line starting with
-// the birth's number (a birth not checked at every run keeps a hash of each
-// line but its first):
+// clock. What is kept of a birth (tests/corpus/reference.txt.xz), one line per
+// report, each line starting with the birth's draw number (a birth not checked
+// at every run keeps a short hash of each line but its first):
 //   birth       what was typed, as a developer types it into the program again
 //   chart       the Ascendant's sign and the Lagna's, and for the Sun to Pluto
 //               sign.house.whole-sign-house.state.Vedic-status (houses "-"
@@ -64,10 +64,13 @@ struct CorpusBirth {
     bool always = false;
 };
 
-// The births in their fixed order (tests/corpus/chosen.txt), numbered from 1:
-// draws of a seed and births picked by hand, chosen by what they decide in the
-// reading code (tools/corpus_pick.py).
+// The births in their fixed order (tests/corpus/chosen.txt), each named by its
+// draw of the seed (a birth picked by hand by its number below 0), so that a
+// pick anew names every birth it keeps as before; chosen by what they decide in
+// the reading code (tools/corpus_pick.py).
 const std::vector<CorpusBirth>& corpus_births();
+// The corpus's birth of this number, or null.
+const CorpusBirth* corpus_birth(int number);
 // The first `count` draws of that seed, numbered by their draw (the pool the
 // corpus is chosen from).
 std::vector<CorpusBirth> corpus_draws(int count);
@@ -107,22 +110,54 @@ private:
 // The same on a session of its own.
 BirthLines record_birth(const CorpusBirth& b);
 
-// The lines of one birth as the reference keeps them, computed anew.
-std::string kept_text(const CorpusBirth& b, BirthRecorder& recorder);
+// The lines of one birth as the reference keeps them, computed anew: whole
+// for a birth checked at every run (and with `whole`), else a short hash of
+// each line but the typed birth.
+std::string kept_text(const CorpusBirth& b, BirthRecorder& recorder, bool whole = false);
 
-// A file of the corpus in the source tree (tests/corpus/NAME).
+// A file of the corpus in the source tree (tests/corpus/NAME); the large ones
+// are kept compressed (support/compressed_files.h).
 std::string corpus_file(const char* name);
 
-// The hash a line is kept as (64-bit FNV-1a, 16 hexadecimal digits); the
+// The hash a line is named by (64-bit FNV-1a, 16 hexadecimal digits); the
 // picking tool computes the same.
 std::string text_hash(std::string_view text);
+// A line the reference keeps as its hash: "#" and the hash's first 8 digits.
+std::string kept_hash(std::string_view line);
+bool is_kept_hash(std::string_view kept);
 
-// The births kept for the lines of the reading code and the rows of the
-// profession tables a change can reach: for each line of a source file (blanks
-// taken out) or notation condition as tests/corpus/deciders.txt names it by
-// its hash, the births whose runs decide its conditions. The births of every
-// line that no longer stands in the sources as it was, by their numbers.
-std::vector<int> births_of_changed_lines();
+// --- What a change of the reading code reaches ----------------------------------
+// tests/corpus/deciders.txt.xz, written by the pick, names each line of the
+// reading folders that holds a comparison or a branch, and each condition of
+// the profession tables, by its hash (blanks taken out), with the births whose
+// runs decide its conditions ("-" where no birth of the pool does). A line
+// holds a comparison or a branch as the layout writes them: an operator
+// between blanks, an `if (` or `while (`, outside strings and comments.
+bool is_condition_line(std::string_view line);
+// Every such line of the reading folders, and every condition of the
+// profession tables ("notation"), as the sources stand.
+struct ConditionLine {
+    std::string where;  // "src/natal/x.cpp", or "notation"
+    int line = 0;       // 0 for a notation condition
+    std::string text;
+    std::string hash;
+};
+std::vector<ConditionLine> condition_lines();
+// How the sources stand to deciders.txt: the births of the lines that no
+// longer stand as it knew them (what a change can move), how many such lines
+// in each file, and, when asked, the lines that hold a condition it does not
+// know (a line changed or added since the pick), which no birth decides.
+struct CorpusChanges {
+    std::vector<int> births;
+    std::map<std::string, int> gone;
+    int gone_lines = 0;
+    std::vector<ConditionLine> unknown;
+};
+CorpusChanges corpus_changes(bool unknown);
+// The same for the deciders' text, the source tree at root and the conditions
+// of the profession tables given.
+CorpusChanges corpus_changes_in(const std::string& deciders, const std::string& root,
+                                const std::vector<std::string>& notation, bool unknown);
 
 // The reference file in the source tree, and its lines by key.
 std::string reference_path();
@@ -131,6 +166,10 @@ std::string reference_path();
 BirthLines read_reference(const std::set<int>& births = {});
 // Writes every birth's lines into the reference file; returns the file's name.
 std::string rewrite_reference();
+// For each of these births (whole lines as kept_text writes them, as the code
+// before a change gave them), what the code as it stands gives otherwise, in
+// words; "" when nothing differs.
+std::string review_births(const std::string& before);
 
 // What differs between a kept line and the line of this run, for a developer:
 // for lines of rules the rows gained and lost (as "routine@case:id", with a count

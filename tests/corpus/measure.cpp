@@ -92,7 +92,8 @@ bool measure_births(const std::vector<CorpusBirth>& births, const std::string& f
     for (std::size_t i = 0; i < sites.size(); ++i) {
         const probe::Site& site = *sites[i];
         out << "S\t" << i << '\t' << area_of_file(site.file) << '\t' << op_name(site.op) << '\t'
-            << (site.literal ? site.literal : "-") << '\t' << flat(key_of(site)) << '\t' << flat(site.text) << '\n';
+            << (site.literal ? site.literal : "-") << '\t' << flat(key_of(site)) << '\t' << flat(site.text) << '\t'
+            << site.literal_line << '\n';
         const probe::Nearest& n = nearest[i];
         if (n.any_below || n.on || n.any_above)
             out << "N\t" << i << '\t' << (n.any_below ? number(n.below) : "-") << '\t' << n.on << '\t'

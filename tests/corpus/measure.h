@@ -7,12 +7,14 @@
 //                               named by its number (a draw's, or below 0 one
 //                               picked by hand), a run by "personal", "year" or
 //                               "days"
-//   S  site area op bound key text
+//   S  site area op bound key text bound_line
 //                               each site of the run: its area (vedic,
 //                               profession, natal, forecast or other), its
 //                               operator, the number written as its bound ("-"
 //                               for none), a key that names it in every run of
-//                               the program, and its source line or row
+//                               the program, its source line or row, and the
+//                               line the bound stands on where it is another
+//                               (else 0)
 //   N  site below on above      the nearest values met below the bound, how
 //                               often it was met on the bound, the nearest above
 //                               ("-" where none), over all the births of the run

@@ -1,7 +1,9 @@
 // Whole runs compared byte for byte with the files kept in the source tree.
 //
 // Setting VORTANEL_UPDATE_REFERENCE writes the kept files anew from the current
-// code instead of comparing (read them before keeping them).
+// code instead of comparing (read them before keeping them). A file larger than
+// the tree holds plainly is kept compressed as NAME.xz
+// (support/compressed_files.h).
 #pragma once
 
 #include <filesystem>

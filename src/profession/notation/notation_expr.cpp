@@ -493,17 +493,11 @@ probe::Op probe_op(Op op) {
     }
 }
 
-// A number as the tables write it, and the same moved by one unit of its last
-// digit: 130 and 131, 2.5 and 2.6.
+// A number as the tables write it: 130, 2.5.
 std::string written(double x) {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, x).ptr;
     return std::string(text, end);
-}
-double moved(const std::string& number, int step) {
-    const std::size_t point = number.find('.');
-    const int decimals = point == std::string::npos ? 0 : static_cast<int>(number.size() - point - 1);
-    return std::stod(number) + step * std::pow(10.0, -decimals);
 }
 #endif
 
@@ -537,9 +531,8 @@ void Expr::probe_sites([[maybe_unused]] const std::string& where, [[maybe_unused
         const Node* number = right.op == Op::Number ? &right : left.op == Op::Number ? &left
                                                                                      : nullptr;
         const std::string literal = number ? written(number->number) : "";
-        const double up = number ? moved(literal, 1) : 0, down = number ? moved(literal, -1) : 0;
-        n.probe = probe::add_site({("notation:" + where).c_str(), 0, ordinal, probe_op(n.op), text, number ? literal.c_str() : nullptr,
-                                   number == &left, up, down, -1});
+        n.probe = probe::add_site({("notation:" + where).c_str(), 0, ordinal, probe_op(n.op), text,
+                                   number ? literal.c_str() : nullptr, number == &left, 0});
     }
 #endif
 }
