@@ -5,7 +5,7 @@
 
 One command does it all:
   1. builds the measuring build (scripts/cover-build.sh: the reading code with
-     the condition probe, src/report/condition_probe.h);
+     the condition probe, src/measure/condition_probe.h);
   2. measures the pool: the first POOL draws of the corpus's seeded generator
      (tests/corpus/corpus.cpp, kSeed) and the births picked by hand, each with
      its personal horoscope, its year forecast and its forecast by days

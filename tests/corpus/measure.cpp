@@ -5,7 +5,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "report/condition_probe.h"
+#include "measure/condition_probe.h"
 
 #ifdef VORTANEL_CONDITION_PROBE
 
