@@ -5,11 +5,13 @@
 
 One command does it all:
   1. builds the measuring build (scripts/cover-build.sh: the reading code with
-     the condition probe, src/report/condition_probe.h);
+     the condition probe, src/measure/condition_probe.h, and the programs that
+     measure with it and name the lines of the reading code);
   2. measures the pool: the first POOL draws of the corpus's seeded generator
      (tests/corpus/corpus.cpp, kSeed) and the births picked by hand, each with
      its personal horoscope, its year forecast and its forecast by days
-     (build-cover/tests_corpus --measure, in JOBS processes);
+     (build-cover/corpus_measure --measure, tools/corpus_measure/, in JOBS
+     processes);
   3. starts from the corpus as it stands (tests/corpus/chosen.txt; with
      --fresh from none) and adds, by greedy set cover weighted by what each
      run costs the corpus test, the fewest runs that decide every goal the
@@ -53,7 +55,10 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-PROGRAM = os.path.join(ROOT, "build-cover", "tests_corpus")
+# The measuring program (tools/corpus_measure/), and the corpus test program,
+# which names the lines of the reading code, both of the measuring build.
+MEASURE = os.path.join(ROOT, "build-cover", "corpus_measure")
+CORPUS_PROGRAM = os.path.join(ROOT, "build-cover", "tests_corpus")
 CORPUS = os.path.join(ROOT, "tests", "corpus")
 AREAS = ("vedic", "profession", "natal", "forecast")
 GOALS = ("held", "failed", "on the bound", "within its step above", "within its step below")
@@ -164,7 +169,7 @@ def measure_pool(pool, jobs, folder, sites):
     step = POOL_PART
     parts = [(first, min(first + step - 1, pool)) for first in range(1, pool + 1, step)]
     files = [os.path.join(folder, f"pool-{first}.txt") for first, _ in parts]
-    run_all([[PROGRAM, "--measure", path, str(first), str(last), str(LISTED)]
+    run_all([[MEASURE, "--measure", path, str(first), str(last), str(LISTED)]
              for path, (first, last) in zip(files, parts)], jobs)
     return read_measure(files, sites)
 
@@ -183,7 +188,7 @@ def measure_chosen(chosen, jobs, folder, sites):
             for b in births[k:k + step]:
                 f.write(f"{b} {chosen[b]}\n")
         files.append(os.path.join(folder, f"chosen-{k}.txt"))
-        commands.append([PROGRAM, "--measure-runs", files[-1], listing, str(DECIDERS)])
+        commands.append([MEASURE, "--measure-runs", files[-1], listing, str(DECIDERS)])
     run_all(commands, jobs)
     decided = read_measure(files, sites)
     for entry in decided.values():
@@ -339,7 +344,7 @@ def condition_lines():
     """(where, hash) of every line of the reading code that holds a comparison
     or a branch, and of every condition of the profession tables, as the
     corpus program finds them (tests/corpus/corpus.h, is_condition_line)."""
-    out = subprocess.run([PROGRAM, "--condition-lines"], check=True, capture_output=True, text=True, cwd=ROOT).stdout
+    out = subprocess.run([CORPUS_PROGRAM, "--condition-lines"], check=True, capture_output=True, text=True, cwd=ROOT).stdout
     return {tuple(line.split("\t")[:2]) for line in out.splitlines()}
 
 

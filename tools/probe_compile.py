@@ -10,7 +10,7 @@ compiles a copy of it in which
     with such an operator, the ones C++20 writes from `<=>` and `==` included)
     becomes `a < Mark<N>{} < b`: the same operator twice, so the expression
     keeps its precedence and grouping, and the probe sees both sides
-    (src/report/condition_probe.h);
+    (src/measure/condition_probe.h);
   * each `if`, `while` and `do ... while` condition becomes
     `branch<N>(static_cast<bool>(...))`; an `if` whose condition declares a
     variable tests it after an init-statement, `if (T x = e; branch<N>(x))`.
@@ -583,12 +583,12 @@ def rewrite(path, sites, header):
     count = max(len(entries), 1)
     table = entries or ["    {nullptr, 0, 0, ::probe::Op::Branch, nullptr, nullptr, false, 0},"]
     if header:
-        prelude = ["#pragma once", '#include "report/condition_probe.h"', f"namespace {ns} {{",
+        prelude = ["#pragma once", '#include "measure/condition_probe.h"', f"namespace {ns} {{",
                    "struct Tu {", f"    static inline ::probe::Site sites[{count}] = {{"] + table + ["    };", "};"]
         if entries:
             prelude.append(f"inline const ::probe::Registrar registrar{{Tu::sites, {len(entries)}}};")
     else:
-        prelude = ['#include "report/condition_probe.h"', "namespace {", f"namespace {ns} {{",
+        prelude = ['#include "measure/condition_probe.h"', "namespace {", f"namespace {ns} {{",
                    "struct Tu {", f"    static ::probe::Site sites[{count}];", "};",
                    f"[[maybe_unused]] ::probe::Site Tu::sites[{count}] = {{"] + table + ["};"]
         if entries:

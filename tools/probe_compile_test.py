@@ -156,7 +156,7 @@ class MeasuredProgram(Snippets):
         with open(main, "w") as f:
             f.write(textwrap.dedent("""\
                 #include <cstdio>
-                #include "report/condition_probe.h"
+                #include "measure/condition_probe.h"
                 bool first(int); int count(int); bool second(double);
                 int main() {
                     const char* numbers[] = {"130", "2.5", "-0.1", "-1", "0.05", "9.9"};
@@ -177,7 +177,7 @@ class MeasuredProgram(Snippets):
         subprocess.run([sys.executable, os.path.join(ROOT, "tools", "probe_compile.py"), "--folders=natal", "--headers", build, self.src,
                         "-DVORTANEL_CONDITION_PROBE"], check=True)
         objects = []
-        for source in (a, b, main, os.path.join(ROOT, "src", "report", "condition_probe.cpp")):
+        for source in (a, b, main, os.path.join(ROOT, "src", "measure", "condition_probe.cpp")):
             objects.append(os.path.join(build, os.path.basename(source) + ".o"))
             subprocess.run([sys.executable, os.path.join(ROOT, "tools", "probe_compile.py"), "--folders=natal", "c++"] + flags +
                            ["-c", source, "-o", objects[-1]], check=True, cwd=build)

@@ -9,7 +9,7 @@
 
 #include "common/numbers.h"
 #include "core/session.h"
-#include "report/condition_probe.h"
+#include "measure/condition_probe.h"
 
 namespace rules {
 

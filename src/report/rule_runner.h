@@ -278,7 +278,7 @@ private:
         Writer to = nullptr, to2 = nullptr;
         const char *text = nullptr, *text_woman = nullptr, *text2 = nullptr;
         int from = 0, to_value = -1;
-        int probe = -1;  // the row's site in the measuring build (report/condition_probe.h)
+        int probe = -1;  // the row's site in the measuring build (measure/condition_probe.h)
     };
     struct CaseNode {
         double value;

@@ -8,13 +8,9 @@
 // lines of those draws of the corpus's seed whole, with every run. With
 // --condition-lines it prints each line of the reading code that holds a
 // comparison or a branch, and each condition of the profession tables, as
-// "where TAB hash TAB line" (the pick names them in deciders.txt). In the
-// measuring build (scripts/cover-build.sh) --measure FILE FIRST LAST LISTED
-// measures those draws (the births picked by hand with the first) with every
-// run, listing for each goal up to LISTED runs that met it; --measure-runs FILE
-// LIST LISTED measures the births and runs a list names, and --measure-corpus
-// FILE LISTED the corpus itself (corpus/measure.h). tools/corpus_pick.py reads
-// what they write.
+// "where TAB hash TAB line" (the pick names them in deciders.txt). What births
+// decide in the reading code is measured by a program of its own,
+// tools/corpus_measure/, in the measuring build.
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -22,7 +18,6 @@
 #include <string>
 
 #include "corpus/corpus.h"
-#include "corpus/measure.h"
 #include "support/test_runner.h"
 
 int main(int argc, char** argv) {
@@ -62,31 +57,5 @@ int main(int argc, char** argv) {
         std::cout << review_births(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
         return 0;
     }
-    if (argc == 6 && std::strcmp(argv[1], "--measure") == 0) {
-        const int first = std::stoi(argv[3]), last = std::stoi(argv[4]);
-        std::vector<CorpusBirth> births = corpus_draws(last);
-        births.erase(births.begin(), births.begin() + (first - 1));
-        // The births picked by hand go with the first draws.
-        if (first == 1)
-            for (CorpusBirth& b : hand_picked_births()) births.push_back(std::move(b));
-        return measure_births(births, argv[2], std::stoi(argv[5])) ? 0 : 1;
-    }
-    if (argc == 5 && std::strcmp(argv[1], "--measure-runs") == 0) {
-        // Lines "birth runs": a draw's number or a hand-picked birth's (below 0),
-        // and its runs after the personal horoscope (corpus.h, BirthRuns).
-        std::ifstream list(argv[3]);
-        std::vector<int> numbers;
-        std::vector<unsigned> runs;
-        for (int n; list >> n;) {
-            numbers.push_back(n);
-            runs.push_back(0);
-            list >> runs.back();
-        }
-        std::vector<CorpusBirth> births = births_by_number(numbers);
-        for (std::size_t i = 0; i < births.size(); ++i) births[i].runs = runs[i];
-        return measure_births(births, argv[2], std::stoi(argv[4])) ? 0 : 1;
-    }
-    if (argc == 4 && std::strcmp(argv[1], "--measure-corpus") == 0)
-        return measure_births(corpus_births(), argv[2], std::stoi(argv[3])) ? 0 : 1;
     return run_all_tests(argc, argv);
 }

@@ -98,7 +98,7 @@ struct Node {
     double number = 0;
     const Term* term = nullptr;
     std::string text;
-    int probe = -1;  // a comparison's site in the measuring build (report/condition_probe.h)
+    int probe = -1;  // a comparison's site in the measuring build (measure/condition_probe.h)
 };
 
 // What a name in a condition or effect may stand for, besides the notation's terms.

@@ -6,7 +6,7 @@
 
 #include "common/numbers.h"
 #include "profession/notation/notation_detail.h"
-#include "report/condition_probe.h"
+#include "measure/condition_probe.h"
 
 namespace notation::detail {
 

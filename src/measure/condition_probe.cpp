@@ -1,4 +1,4 @@
-#include "report/condition_probe.h"
+#include "measure/condition_probe.h"
 
 #ifdef VORTANEL_CONDITION_PROBE
 

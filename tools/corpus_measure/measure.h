@@ -1,5 +1,5 @@
 // What births decide in the reading code, measured in the measuring build
-// (scripts/cover-build.sh; report/condition_probe.h says what a goal is).
+// (scripts/cover-build.sh; measure/condition_probe.h says what a goal is).
 //
 // The file written holds, one record a line, fields apart by tabs:
 //   G  goal count birth:run ... how many runs met a goal (site * 5 + goal), and

@@ -1,11 +1,11 @@
-#include "corpus/measure.h"
+#include "corpus_measure/measure.h"
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
-#include "report/condition_probe.h"
+#include "measure/condition_probe.h"
 
 #ifdef VORTANEL_CONDITION_PROBE
 
@@ -110,7 +110,7 @@ bool measure_births(const std::vector<CorpusBirth>& births, const std::string& f
 #else
 
 bool measure_births(const std::vector<CorpusBirth>&, const std::string&, int) {
-    std::cerr << "measuring needs the measuring build: scripts/cover-build.sh, then build-cover/tests_corpus\n";
+    std::cerr << "measuring needs the measuring build: scripts/cover-build.sh, then build-cover/corpus_measure\n";
     return false;
 }
 
