@@ -11,14 +11,14 @@
 
 namespace {
 
-// The folder of src/ a source file lies in, the reading folder's files by
-// what they read.
 // The file from src/ on, the same on every machine.
 std::string_view from_src(std::string_view file) {
     const std::size_t at = file.rfind("/src/");
     return at == std::string_view::npos ? file : file.substr(at + 1);
 }
 
+// The folder of src/ a source file lies in, the reading folder's files by
+// what they read.
 std::string area_of_file(std::string_view file) {
     if (file.starts_with("notation:")) return "profession";
     const std::string folder = area_of(file);
