@@ -38,8 +38,6 @@ int pixel_coordinate(double value) {
     return static_cast<int>(num::round_half_even(value));
 }
 
-double viewer_box_number(const ViewerBox& box) { return num::lenient(box.text); }
-
 PixelRect glyph_box(const ViewerState& v, int x, int y, int glyph) {
     if (!valid_glyph(glyph)) return {x, y, x, y};
     const int w = v.glyph_widths[static_cast<std::size_t>(glyph)];
