@@ -4,6 +4,7 @@
 
 #include "drawing/draw_primitives.h"
 #include "drawing/draw_wheel.h"
+#include "drawing/form_values.h"
 #include "drawing/viewer_settings.h"
 
 namespace {
@@ -33,7 +34,7 @@ void aspect_line(const ViewerState& v, Surface& back_buffer, double X, double Y,
 }  // namespace
 
 void draw_aspect_lines_single(const ViewerState& v, Surface& back_buffer, double ox, double oy) {
-    const double half = viewer_box_number(v.natal.hei) / 2;
+    const double half = box_value(v.natal.hei) / 2;
     for (std::size_t i = 0; i <= 15; ++i) {
         for (std::size_t j = i + 1; j <= 16; ++j) {
             const AspectEntry& e = v.aspect_matrix[i][j];
@@ -44,7 +45,7 @@ void draw_aspect_lines_single(const ViewerState& v, Surface& back_buffer, double
 }
 
 void draw_aspect_lines_double(const ViewerState& v, Surface& back_buffer, double ox, double oy) {
-    const double half = viewer_box_number(v.natal.hei) / 2;
+    const double half = box_value(v.natal.hei) / 2;
     for (std::size_t i = 0; i <= 16; ++i) {
         for (std::size_t j = 0; j <= 16; ++j) {
             const AspectEntry& e = v.aspect_matrix[i][j];

@@ -4,6 +4,7 @@
 
 #include "drawing/draw_primitives.h"
 #include "drawing/draw_wheel.h"
+#include "drawing/form_values.h"
 #include "drawing/viewer_settings.h"
 
 namespace {
@@ -27,8 +28,8 @@ void cusp_line(const ViewerState& v, Surface& back_buffer, double X, double Y, i
 // The sixteen bodies on a spiral from start + step outwards, then the Ascendant
 // on the radius of the last body.
 void body_spiral(const ViewerState& v, Surface& back_buffer, int& ox, int& oy, double start, double step) {
-    ox += whole_division(viewer_box_number(v.natal.wid), 2);
-    oy += whole_division(viewer_box_number(v.natal.hei), 2);
+    ox += whole_division(box_value(v.natal.wid), 2);
+    oy += whole_division(box_value(v.natal.hei), 2);
     double r = start;
     for (int k = 1; k <= 16; ++k) {
         r += step;
@@ -44,7 +45,7 @@ void body_spiral(const ViewerState& v, Surface& back_buffer, int& ox, int& oy, d
 }  // namespace
 
 void draw_house_lines_single(const ViewerState& v, Surface& back_buffer, double ox, double oy) {
-    const double half = viewer_box_number(v.natal.hei) / 2;
+    const double half = box_value(v.natal.hei) / 2;
     const double X = ox + half;
     const double Y = oy + half;
     const double outer = v.wheel_outer_radius;
@@ -53,7 +54,7 @@ void draw_house_lines_single(const ViewerState& v, Surface& back_buffer, double 
 }
 
 void draw_house_lines_double(const ViewerState& v, Surface& back_buffer, double ox, double oy, int ring) {
-    const double half = viewer_box_number(v.natal.hei) / 2;
+    const double half = box_value(v.natal.hei) / 2;
     const double X = ox + half;
     const double Y = oy + half;
     const double inner = v.wheel_inner_radius;

@@ -10,10 +10,12 @@ namespace {
 
 bool valid_glyph(int glyph) { return glyph >= 0 && glyph < kGlyphCount; }
 
-// Glyph slots run row by row over the glyph's (w + 1) x (h + 1) cells; slots
-// behind them are never looked at. Both axes are offset by half the width, so a
-// glyph taller than wide reaches further below its point than above it.
-void draw_glyph(const ViewerState& v, Surface& surface, int x, int y, Colour colour, int glyph) {
+// Calls ink(px, py) for each pixel of ink of the glyph drawn at (x, y). Glyph
+// slots run row by row over the glyph's (w + 1) x (h + 1) cells; slots behind
+// them are never looked at. Both axes are offset by half the width, so a glyph
+// taller than wide reaches further below its point than above it.
+template <typename Ink>
+void for_each_glyph_pixel(const ViewerState& v, int x, int y, int glyph, Ink ink) {
     if (!valid_glyph(glyph)) return;
     const int w = v.glyph_widths[static_cast<std::size_t>(glyph)];
     const int h = v.glyph_heights[static_cast<std::size_t>(glyph)];
@@ -23,10 +25,14 @@ void draw_glyph(const ViewerState& v, Surface& surface, int x, int y, Colour col
     for (int row = 0; row <= h; ++row) {
         for (int column = 0; column <= w; ++column) {
             if (k >= kGlyphSlots) return;
-            if (pixels[static_cast<std::size_t>(k)] == 1) surface.set_locked_pixel(x + column - half, y + row - half, colour);
+            if (pixels[static_cast<std::size_t>(k)] == 1) ink(x + column - half, y + row - half);
             ++k;
         }
     }
+}
+
+void draw_glyph(const ViewerState& v, Surface& surface, int x, int y, Colour colour, int glyph) {
+    for_each_glyph_pixel(v, x, y, glyph, [&](int px, int py) { surface.set_locked_pixel(px, py, colour); });
 }
 
 }  // namespace
@@ -38,25 +44,15 @@ int pixel_coordinate(double value) {
     return static_cast<int>(num::round_half_even(value));
 }
 
-double viewer_box_number(const ViewerBox& box) { return num::lenient(box.text); }
-
 PixelRect glyph_box(const ViewerState& v, int x, int y, int glyph) {
-    if (!valid_glyph(glyph)) return {x, y, x, y};
-    const int w = v.glyph_widths[static_cast<std::size_t>(glyph)];
-    const int h = v.glyph_heights[static_cast<std::size_t>(glyph)];
-    const auto& pixels = v.glyph_pixels[static_cast<std::size_t>(glyph)];
     PixelRect box{x, y, x, y};
     bool any = false;
-    int k = 0;
-    for (int row = 0; row <= h && k < kGlyphSlots; ++row) {
-        for (int column = 0; column <= w && k < kGlyphSlots; ++column, ++k) {
-            if (pixels[static_cast<std::size_t>(k)] != 1) continue;
-            const int px = x + column - w / 2, py = y + row - w / 2;
-            if (!any) box = {px, py, px + 1, py + 1};
-            box = {std::min(box.left, px), std::min(box.top, py), std::max(box.right, px + 1), std::max(box.bottom, py + 1)};
-            any = true;
-        }
-    }
+    for_each_glyph_pixel(v, x, y, glyph, [&](int px, int py) {
+        box = any ? PixelRect{std::min(box.left, px), std::min(box.top, py), std::max(box.right, px + 1),
+                              std::max(box.bottom, py + 1)}
+                  : PixelRect{px, py, px + 1, py + 1};
+        any = true;
+    });
     return box;
 }
 

@@ -26,9 +26,6 @@ inline constexpr std::array<Colour, 12> sign_element_colours = {
 // surface skips.
 int pixel_coordinate(double value);
 
-// The number that a box of the input form holds (lenient: empty or no number is 0).
-double viewer_box_number(const ViewerBox& box);
-
 // One glyph of 123.txt on the back buffer in the given colour. The glyph is
 // offset by half its width on both axes from (x, y).
 void draw_glyph_backbuffer(const ViewerState& v, Surface& back_buffer, int x, int y, Colour colour, int glyph);
