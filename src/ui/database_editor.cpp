@@ -743,13 +743,13 @@ std::string listed(const std::vector<std::string>& headings) {
     return out;
 }
 
-// What an added row waits for, as a sentence: "Новый человек будет сохранён,
+// What an added row waits for, as a sentence: "Новый человек будет сохранен,
 // как только будет введено имя.", "Новая строка будет сохранена, как только
 // будут заполнены клетки «Город» и «Широта, градусы»."
 std::string waiting_for(bool people, const std::vector<std::string>& needs) {
     if (needs.empty())
-        return people ? "Новый человек ещё не сохранён." : "Новая строка ещё не сохранена.";
-    if (people) return "Новый человек будет сохранён, как только будет введено имя.";
+        return people ? "Новый человек еще не сохранен." : "Новая строка еще не сохранена.";
+    if (people) return "Новый человек будет сохранен, как только будет введено имя.";
     return needs.size() == 1
                ? "Новая строка будет сохранена, как только будет заполнена клетка " + listed(needs) + "."
                : "Новая строка будет сохранена, как только будут заполнены клетки " + listed(needs) + ".";
@@ -933,7 +933,7 @@ void DatabaseEditor::escape() {
 bool DatabaseEditor::may_drop_unsaved_row() {
     if (!model_->unsaved_row_typed()) return true;
     const std::string question = waiting_for(people_ != nullptr, model_->unsaved_row_needs()) +
-                                 (people_ ? " Отказаться от него?" : " Отказаться от неё?");
+                                 (people_ ? " Отказаться от него?" : " Отказаться от нее?");
     // «Нет» by default: Enter pressed by habit keeps what was typed.
     return QMessageBox::question(this, windowTitle(), q(question), QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;

@@ -149,7 +149,7 @@ TEST(PeopleEditorPaths, ANewPersonIsStoredInARowOfTheirOwnWhateverIsTypedFirst) 
            [](DatabaseEditor& e, const TableUser& u) {
                u.type("01.01.2000");
                u.key(Qt::Key_Return);
-               EXPECT_EQ(e.status()->text(), QString::fromUtf8("Новый человек будет сохранён, как только будет "
+               EXPECT_EQ(e.status()->text(), QString::fromUtf8("Новый человек будет сохранен, как только будет "
                                                                "введено имя. Esc отменяет добавление."));
            },
            {}},
@@ -371,7 +371,7 @@ TEST(CityEditorPaths, LeavingANewRowWithValuesAsksFirst) {
     EXPECT_EQ(boxes.texts[0], QString::fromUtf8("Новая строка будет сохранена, как только будут заполнены клетки "
                                                 "«Код страны», «Широта, градусы», «Широта, минуты», «Долгота, "
                                                 "градусы», «Долгота, минуты», «Разница с Гринвичем, часы» и «Код "
-                                                "правил летнего времени». Отказаться от неё?"));
+                                                "правил летнего времени». Отказаться от нее?"));
 
     // «Да» leaves it.
     boxes.answers = {QMessageBox::Yes, QMessageBox::Yes};
