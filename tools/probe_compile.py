@@ -239,14 +239,7 @@ class Reader:
         return line, column
 
     def line_of(self, offset):
-        lo, hi = 0, len(self.line_starts)
-        while hi - lo > 1:
-            mid = (lo + hi) // 2
-            if self.line_starts[mid] <= offset:
-                lo = mid
-            else:
-                hi = mid
-        return lo + 1
+        return bisect.bisect_right(self.line_starts, offset)
 
     def tokens_between(self, start, end):
         """The tokens that lie in [start, end) (byte offsets)."""
@@ -372,8 +365,9 @@ class Reader:
         return {t.spelling for t in self.tokens_between(decl.extent.start.offset, name)}
 
     def condition_parens(self, statement):
-        """(open, close, constexpr) of the parentheses after the statement's
-        `if` or `while` (a do statement's last `while`)."""
+        """(open, close, constexpr, tokens) of the parentheses after the
+        statement's `if` or `while` (a do statement's last `while`), the tokens
+        those from the opening parenthesis to the closing one."""
         tokens = self.tokens_between(statement.extent.start.offset, statement.extent.end.offset)
         if not tokens:
             return None
@@ -601,13 +595,21 @@ def rewrite(path, sites, header):
     return "\n".join(prelude) + "\n" + out.decode("utf-8")
 
 
+def src_of(path):
+    """The innermost folder named src that holds the file, or None."""
+    parts = os.path.abspath(path).split(os.sep)
+    if "src" not in parts[:-1]:
+        return None
+    return os.sep.join(parts[:len(parts) - 1 - parts[::-1].index("src")] + ["src"])
+
+
 def measured(path):
     """Whether a file lies in a reading folder of src/."""
-    parts = os.path.normpath(os.path.abspath(path)).split(os.sep)
-    if "src" not in parts:
+    src = src_of(path)
+    if src is None:
         return False
-    k = len(parts) - 1 - parts[::-1].index("src")
-    return k + 1 < len(parts) - 1 and parts[k + 1] in MEASURED
+    folders = os.path.relpath(os.path.abspath(path), src).split(os.sep)
+    return len(folders) > 1 and folders[0] in MEASURED
 
 
 def read_text(path):
@@ -668,8 +670,7 @@ def write_headers(out, src, flags, jobs=None):
 
 def compile_probed(prefix, command, at):
     path = os.path.abspath(command[at])
-    parts = path.split(os.sep)
-    src = os.sep.join(parts[:len(parts) - 1 - parts[::-1].index("src")] + ["src"])
+    src = src_of(path)
     out = os.getcwd()
     try:
         sites = find_sites(path, reading_flags(command), out)

@@ -615,3 +615,22 @@ std::string line_difference(const std::string& key, const std::string& kept, con
     for (const std::string& r : gained) out += "    gained " + r + "\n";
     return out;
 }
+
+BirthLines lines_of_birth(const BirthLines& all, int number) {
+    const std::string prefix = std::to_string(number) + " ";
+    BirthLines out;
+    for (auto it = all.lower_bound(prefix); it != all.end() && it->first.starts_with(prefix); ++it) out.insert(*it);
+    return out;
+}
+
+std::string lines_difference(const BirthLines& kept, const BirthLines& now) {
+    std::set<std::string> keys;
+    for (const auto& [key, line] : kept) keys.insert(key);
+    for (const auto& [key, line] : now) keys.insert(key);
+    std::string out;
+    for (const std::string& key : keys) {
+        const auto k = kept.find(key), n = now.find(key);
+        out += line_difference(key, k == kept.end() ? "" : k->second, n == now.end() ? "" : n->second);
+    }
+    return out;
+}

@@ -175,3 +175,9 @@ std::string review_births(const std::string& before);
 // for lines of rules the rows gained and lost (as "routine@case:id", with a count
 // when more than once), for the others both lines; "" when they are equal.
 std::string line_difference(const std::string& key, const std::string& kept, const std::string& now);
+// The lines of one birth among the lines of several, by its number.
+BirthLines lines_of_birth(const BirthLines& all, int number);
+// What differs between a birth's kept lines and its lines of this run, line
+// by line as line_difference says it, a line one side lacks taken as empty;
+// "" when nothing does.
+std::string lines_difference(const BirthLines& kept, const BirthLines& now);

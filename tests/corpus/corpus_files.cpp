@@ -273,18 +273,9 @@ std::string review_births(const std::string& before) {
             out += "birth " + std::to_string(n) + " is no longer in the corpus\n";
             continue;
         }
-        CorpusBirth whole = *b;
-        whole.always = true;
-        const BirthLines now = parse_lines(kept_text(whole, recorder), {}, "the lines now");
-        const std::string prefix = std::to_string(n) + " ";
-        std::set<std::string> keys;
-        for (auto it = was.lower_bound(prefix); it != was.end() && it->first.starts_with(prefix); ++it) keys.insert(it->first);
-        for (const auto& [key, line] : now) keys.insert(key);
-        std::string difference;
-        for (const std::string& key : keys) {
-            const auto w = was.find(key), x = now.find(key);
-            difference += line_difference(key, w == was.end() ? "" : w->second, x == now.end() ? "" : x->second);
-        }
+        // Now as the lines before were printed: through the kept text.
+        const BirthLines now = parse_lines(kept_text(*b, recorder, true), {}, "the lines now");
+        const std::string difference = lines_difference(lines_of_birth(was, n), now);
         if (!difference.empty()) out += typed_form(*b) + "\n" + difference;
     }
     return out;

@@ -79,14 +79,6 @@ std::string group_name(const ::testing::TestParamInfo<Group>& info) {
            birth_name(births[static_cast<std::size_t>(info.param.births.back())].number);
 }
 
-// The kept lines of one birth.
-BirthLines lines_of_birth(const BirthLines& all, int number) {
-    const std::string prefix = std::to_string(number) + " ";
-    BirthLines out;
-    for (auto it = all.lower_bound(prefix); it != all.end() && it->first.starts_with(prefix); ++it) out.insert(*it);
-    return out;
-}
-
 // Records the births on one session and holds each against its kept lines.
 void check_births(const std::vector<int>& indexes) {
     std::set<int> numbers;
@@ -97,14 +89,7 @@ void check_births(const std::vector<int>& indexes) {
         const CorpusBirth& b = corpus_births()[static_cast<std::size_t>(i)];
         const BirthLines was = lines_of_birth(kept, b.number), now = recorder.record(b);
         ASSERT_FALSE(was.empty()) << "birth " << b.number << " has no lines in the reference: rewrite it";
-        std::set<std::string> keys;
-        for (const auto& [key, line] : was) keys.insert(key);
-        for (const auto& [key, line] : now) keys.insert(key);
-        std::string difference;
-        for (const std::string& key : keys) {
-            const auto w = was.find(key), n = now.find(key);
-            difference += line_difference(key, w == was.end() ? "" : w->second, n == now.end() ? "" : n->second);
-        }
+        const std::string difference = lines_difference(was, now);
         if (!difference.empty()) ADD_FAILURE() << typed_form(b) << "\n"
                                                << difference;
     }
