@@ -29,27 +29,15 @@ void set_box(TextBox& box, const std::optional<double>& v) {
     if (v) box.set_text(num::display(*v));
 }
 
-// The coordinate boxes of a place (latitude degrees and minutes, longitude
-// degrees and minutes); none for the life event, whose place the run record
-// keeps.
-std::array<TextBox*, 4> coordinate_boxes(Formmain& f, PickPlace place) {
-    switch (place) {
-        case PickPlace::Birth: return {&f.l_10, &f.l_11, &f.l_12, &f.l_13};
-        case PickPlace::Partner: return {&f.Text1, &f.Text7, &f.Text8, &f.Text9};
-        case PickPlace::YearForecast: return {&f.Text26, &f.Text27, &f.Text28, &f.Text29};
-        case PickPlace::DayForecast: return {&f.Text80, &f.Text79, &f.Text78, &f.Text77};
-        case PickPlace::Event: break;
-    }
-    return {};
-}
-
+// The coordinate boxes of a place; the life event has none, its place the run
+// record keeps.
 void set_coordinates(Session& s, PickPlace place, const CityRow& row) {
-    const std::array<TextBox*, 4> boxes = coordinate_boxes(s.form, place);
+    const std::array<FormBox, 4> boxes = place_coordinate_boxes(place);
     if (!boxes[0]) return;
-    set_box(*boxes[0], row.sg);
-    set_box(*boxes[1], row.sm);
-    set_box(*boxes[2], row.dg);
-    set_box(*boxes[3], row.dm);
+    set_box(s.form.*boxes[0], row.sg);
+    set_box(s.form.*boxes[1], row.sm);
+    set_box(s.form.*boxes[2], row.dg);
+    set_box(s.form.*boxes[3], row.dm);
 }
 
 // The birth place: the natal boxes, the place name that "Сохранить" stores, and
@@ -58,7 +46,6 @@ void set_coordinates(Session& s, PickPlace place, const CityRow& row) {
 void pick_birth_place(Session& s, long long city_id, const CityRow& row) {
     Formmain& f = s.form;
     s.chart_state[kLastCityId] = static_cast<double>(city_id);
-    s.region_code = 0;
     for (PickPlace place : {PickPlace::Birth, PickPlace::Partner, PickPlace::YearForecast, PickPlace::DayForecast})
         set_coordinates(s, place, row);
     if (row.gorod) {

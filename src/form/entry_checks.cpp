@@ -13,6 +13,7 @@
 #include "common/message_endings.h"
 #include "common/numbers.h"
 #include "core/session.h"
+#include "form/zone_boxes.h"
 
 namespace {
 
@@ -204,8 +205,7 @@ private:
 // The four boxes of a place: latitude degrees and minutes, longitude degrees and
 // minutes, each pair also together. Empty degree boxes stand for a place the
 // calculation fills in itself where degrees_empty_ok is set.
-using BoxOf = TextBox Formmain::*;
-void place_boxes(Checker& c, const Formmain& f, std::array<BoxOf, 4> boxes, const char* tab, double per_degree,
+void place_boxes(Checker& c, const Formmain& f, std::array<FormBox, 4> boxes, const char* tab, double per_degree,
                  bool degrees_empty_ok) {
     const auto [latitude, latitude_minutes, longitude, longitude_minutes] = boxes;
     c.box({latitude, number("Широта, градусы", tab, -90, 90, degrees_empty_ok)})
@@ -227,8 +227,7 @@ void birth_time_and_place(Checker& c, Session& s) {
         .box({&Formmain::Text6, number("Разница с Гринвичем, минуты", kPersonal, -59, 59, true)})
         .then([&] { return zone_parts_check(f.l_8, f.Text6, kPersonal); })
         .then([&] { return zone_check(f.l_8, f.Text6, kPersonal); });
-    place_boxes(c, f, {&Formmain::l_10, &Formmain::l_11, &Formmain::l_12, &Formmain::l_13}, kPersonal, per_degree,
-                false);
+    place_boxes(c, f, place_coordinate_boxes(PickPlace::Birth), kPersonal, per_degree, false);
 }
 
 // The place and zone of "Годовой"; empty place boxes stand for the birth place.
@@ -236,8 +235,7 @@ void year_place(Checker& c, Session& s) {
     const double per_degree = minutes_per_degree(s);
     const Formmain& f = s.form;
     c.box({&Formmain::Text30, number("Разница с Гринвичем", kYear, -kForecastZoneLimit, kForecastZoneLimit)});
-    place_boxes(c, f, {&Formmain::Text26, &Formmain::Text27, &Formmain::Text28, &Formmain::Text29}, kYear, per_degree,
-                true);
+    place_boxes(c, f, place_coordinate_boxes(PickPlace::YearForecast), kYear, per_degree, true);
 }
 
 constexpr double kFirstYear = 1, kLastYear = 4000;
@@ -290,7 +288,7 @@ bool day_forecast_entries_accepted(Session& s) {
         .box({&Formmain::Text69,
               number("Разница с Гринвичем", kDays, -kForecastZoneLimit, kForecastZoneLimit, true)});
     // The minutes boxes of this tab count as minutes of arc.
-    place_boxes(c, f, {&Formmain::Text80, &Formmain::Text79, &Formmain::Text78, &Formmain::Text77}, kDays, 60, true);
+    place_boxes(c, f, place_coordinate_boxes(PickPlace::DayForecast), kDays, 60, true);
     year_place(c, s);
     birth_time_and_place(c, s);
     return c.passed();

@@ -69,6 +69,6 @@ void sign_position_display(Session& s, SignDisplay& out, double rectification_ru
                            int row = 0);
 
 // The same, with the results left in the session's own SignDisplay
-// (s.mainwin.sign_display), which lives for the whole program run: the form the
-// natal driver and the rectification use.
+// (s.mainwin.sign_display), part of the calculation state: the form the natal
+// driver and the rectification use.
 void sign_position_display(Session& s, double rectification_run_flag, int sign = 0, int row = 0);

@@ -30,30 +30,22 @@ double angle(const TextBox& degrees, const TextBox& minutes) {
     return num_of(degrees) + num::signed_sixtieths(num_of(degrees), num_of(minutes));
 }
 
-// A place of a forecast tab: its own boxes, or the birth place's where they are
-// empty, as the forecast reads them.
 struct Coordinates {
     double latitude = 0, longitude = 0;
 };
 
-Coordinates coordinates_or_birth(const Formmain& f, const TextBox& lat, const TextBox& lat_min, const TextBox& lon,
-                                 const TextBox& lon_min) {
-    auto either = [](const TextBox& own, const TextBox& birth) -> const TextBox& {
-        return own.text.empty() ? birth : own;
-    };
-    return {angle(either(lat, f.l_10), either(lat_min, f.l_11)), angle(either(lon, f.l_12), either(lon_min, f.l_13))};
-}
-
+// The place of a tab; the life event's is the birth place. A forecast tab's box
+// left empty stands for the birth place's, as the forecast reads it.
 Coordinates place_coordinates(const Session& s, PickPlace place) {
     const Formmain& f = s.form;
-    switch (place) {
-        case PickPlace::Partner: return {angle(f.Text1, f.Text7), angle(f.Text8, f.Text9)};
-        case PickPlace::YearForecast: return coordinates_or_birth(f, f.Text26, f.Text27, f.Text28, f.Text29);
-        case PickPlace::DayForecast: return coordinates_or_birth(f, f.Text80, f.Text79, f.Text78, f.Text77);
-        case PickPlace::Birth:
-        case PickPlace::Event: break;
-    }
-    return {angle(f.l_10, f.l_11), angle(f.l_12, f.l_13)};
+    const std::array<FormBox, 4> birth = place_coordinate_boxes(PickPlace::Birth);
+    const std::array<FormBox, 4> own = place == PickPlace::Event ? birth : place_coordinate_boxes(place);
+    const bool forecast = place == PickPlace::YearForecast || place == PickPlace::DayForecast;
+    auto box = [&](std::size_t k) -> const TextBox& {
+        const TextBox& b = f.*own[k];
+        return forecast && b.text.empty() ? f.*birth[k] : b;
+    };
+    return {angle(box(0), box(1)), angle(box(2), box(3))};
 }
 
 // The boxes of a place (its coordinate boxes, none for the life event; its zone
@@ -68,16 +60,18 @@ struct PlaceBoxes {
 PlaceBoxes boxes_of(Session& s, PickPlace place) {
     Formmain& f = s.form;
     BoxOrigins& o = s.box_origins;
+    PlaceBoxes boxes;
     switch (place) {
-        case PickPlace::Birth: return {{&f.l_10, &f.l_11, &f.l_12, &f.l_13}, &f.l_8, &f.Text6, &o.birth};
-        case PickPlace::Partner: return {{&f.Text1, &f.Text7, &f.Text8, &f.Text9}, &f.Text10, nullptr, &o.partner};
-        case PickPlace::YearForecast:
-            return {{&f.Text26, &f.Text27, &f.Text28, &f.Text29}, &f.Text30, nullptr, &o.year};
-        case PickPlace::DayForecast:
-            return {{&f.Text80, &f.Text79, &f.Text78, &f.Text77}, &f.Text69, nullptr, &o.days};
-        case PickPlace::Event: return {{}, &s.rectification.form2.l_8, nullptr, &o.event};
+        case PickPlace::Birth: boxes = {{}, &f.l_8, &f.Text6, &o.birth}; break;
+        case PickPlace::Partner: boxes = {{}, &f.Text10, nullptr, &o.partner}; break;
+        case PickPlace::YearForecast: boxes = {{}, &f.Text30, nullptr, &o.year}; break;
+        case PickPlace::DayForecast: boxes = {{}, &f.Text69, nullptr, &o.days}; break;
+        case PickPlace::Event: boxes = {{}, &s.rectification.form2.l_8, nullptr, &o.event}; break;
     }
-    return {};
+    const std::array<FormBox, 4> coordinates = place_coordinate_boxes(place);
+    for (std::size_t k = 0; k < 4; ++k)
+        if (coordinates[k]) boxes.coordinates[k] = &(f.*coordinates[k]);
+    return boxes;
 }
 
 const std::string* minutes_text(const PlaceBoxes& b) { return b.minutes ? &b.minutes->text : nullptr; }
@@ -188,6 +182,19 @@ void show_birth_pick(Session& s, const PickedCity& city) {
 
 }  // namespace
 
+std::array<FormBox, 4> place_coordinate_boxes(PickPlace place) {
+    switch (place) {
+        case PickPlace::Birth: return {&Formmain::l_10, &Formmain::l_11, &Formmain::l_12, &Formmain::l_13};
+        case PickPlace::Partner: return {&Formmain::Text1, &Formmain::Text7, &Formmain::Text8, &Formmain::Text9};
+        case PickPlace::YearForecast:
+            return {&Formmain::Text26, &Formmain::Text27, &Formmain::Text28, &Formmain::Text29};
+        case PickPlace::DayForecast:
+            return {&Formmain::Text80, &Formmain::Text79, &Formmain::Text78, &Formmain::Text77};
+        case PickPlace::Event: break;
+    }
+    return {};
+}
+
 PickPlace pick_place_of_tab(const std::string& caption) {
     if (caption == "Совместимость") return PickPlace::Partner;
     if (caption == "Годовой") return PickPlace::YearForecast;
@@ -275,18 +282,18 @@ bool day_box_follows_birth(const Session& s, const TextBox& box) {
     if (box.text.empty()) return true;
     const PlaceOrigin& days = s.box_origins.days;
     const Formmain& f = s.form;
-    const TextBox* boxes[] = {&f.Text80, &f.Text79, &f.Text78, &f.Text77};
+    const std::array<FormBox, 4> boxes = place_coordinate_boxes(PickPlace::DayForecast);
     for (std::size_t k = 0; k < 4; ++k)
-        if (boxes[k] == &box) return days.coordinates[k].source == Source::FromBirth && days.coordinates[k].stands(box.text);
+        if (&(f.*boxes[k]) == &box) return days.coordinates[k].source == Source::FromBirth && days.coordinates[k].stands(box.text);
     return &box == &f.Text69 && days.zone.source == Source::FromBirth && days.zone.stands(box.text);
 }
 
 void record_day_box_from_birth(Session& s, const TextBox& box) {
     PlaceOrigin& days = s.box_origins.days;
     const Formmain& f = s.form;
-    const TextBox* boxes[] = {&f.Text80, &f.Text79, &f.Text78, &f.Text77};
+    const std::array<FormBox, 4> boxes = place_coordinate_boxes(PickPlace::DayForecast);
     for (std::size_t k = 0; k < 4; ++k)
-        if (boxes[k] == &box) days.coordinates[k].written(Source::FromBirth, box.text);
+        if (&(f.*boxes[k]) == &box) days.coordinates[k].written(Source::FromBirth, box.text);
     if (&box != &f.Text69) return;
     days.zone.written(Source::FromBirth, box.text);
     days.city.reset();

@@ -12,11 +12,13 @@
 // the user typed into keeps what was typed.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
 #include "place/box_origin.h"
 
+struct Formmain;
 struct Session;
 struct TextBox;
 
@@ -27,6 +29,13 @@ enum class PickPlace { Birth,
                        DayForecast,
                        Event };
 PickPlace pick_place_of_tab(const std::string& caption);
+
+// A box of the main window's form, as a member of it.
+using FormBox = TextBox Formmain::*;
+// The coordinate boxes of a place: latitude degrees and minutes, longitude
+// degrees and minutes. None (null) for the life event: the event-date form has
+// no place boxes.
+std::array<FormBox, 4> place_coordinate_boxes(PickPlace place);
 
 // The local time typed into an hour and a minute box, in decimal hours; noon
 // while the hour box is empty (an unknown birth time is charted at noon).

@@ -163,10 +163,11 @@ void store_zone_name(Session& s, PeopleDb& db, long long id) {
 // zone name stands for that city in the zone boxes, as right after the pick:
 // the calculations take the city's clock at their own dates while the boxes
 // show what was loaded.
-void record_loaded_place(PeopleDb& db, long long id, PlaceOrigin& place, const std::array<TextBox*, 4>& coordinates,
+void record_loaded_place(PeopleDb& db, long long id, const Formmain& f, PickPlace of, PlaceOrigin& place,
                          const TextBox& hours, const TextBox* minutes, const TextBox& place_name) {
     using Source = BoxOrigin::Source;
-    for (std::size_t k = 0; k < 4; ++k) place.coordinates[k].written(Source::Loaded, coordinates[k]->text);
+    const std::array<FormBox, 4> coordinates = place_coordinate_boxes(of);
+    for (std::size_t k = 0; k < 4; ++k) place.coordinates[k].written(Source::Loaded, (f.*coordinates[k]).text);
     place.zone.written(Source::Loaded, hours.text);
     if (minutes) place.zone_minutes.written(Source::Loaded, minutes->text);
     place.city.reset();
@@ -345,8 +346,7 @@ void goro_Click(Session& s, DatabaseHandlers& h) {
         st.reset();
         // The loaded person's own place, zone and time: no noon written by an
         // untimed run, no zone of an earlier city pick to follow the loaded date.
-        record_loaded_place(*db, *id, s.box_origins.birth, {&f.l_10, &f.l_11, &f.l_12, &f.l_13}, f.l_8, &f.Text6,
-                            f.l_2);
+        record_loaded_place(*db, *id, f, PickPlace::Birth, s.box_origins.birth, f.l_8, &f.Text6, f.l_2);
         s.box_origins.hour.written(BoxOrigin::Source::Loaded, f.l_6.text);
         s.box_origins.minute.written(BoxOrigin::Source::Loaded, f.l_7.text);
     } catch (const std::exception& e) {
@@ -390,8 +390,7 @@ void List1_Click(Session& s, DatabaseHandlers& h) {
             }
         }
         st.reset();
-        record_loaded_place(*db, *id, s.box_origins.partner, {&f.Text1, &f.Text7, &f.Text8, &f.Text9}, f.Text10,
-                            nullptr, f.Text2);
+        record_loaded_place(*db, *id, f, PickPlace::Partner, s.box_origins.partner, f.Text10, nullptr, f.Text2);
     } catch (const std::exception& e) {
         report_failure(s, "Не удалось загрузить человека из базы.", e);
         return;

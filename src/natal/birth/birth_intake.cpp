@@ -1,6 +1,7 @@
 #include "natal/birth/birth_intake.h"
 
 #include <algorithm>
+#include <array>
 
 #include "common/numbers.h"
 #include "core/session.h"
@@ -23,23 +24,24 @@ void copy_birth_place_to_forecast(Session& s, bool second_copy) {
     // personal horoscope of the birth or the user left them: the place of one
     // and the minutes of the other would be no place at all.
     if (rectification_in_front(s)) return;
+    const std::array<FormBox, 4> year_place = place_coordinate_boxes(PickPlace::YearForecast);
+    const std::array<FormBox, 4> birth_place = place_coordinate_boxes(PickPlace::Birth);
     if (!second_copy) {
         // The year forecast's place becomes this birth's. A box that shows the
         // text already hears no change: the boxes are emptied first, so that
         // each shows the birth's text as written anew, the south's minutes
         // without the sign their degrees give them.
-        for (TextBox* box : {&f.Text26, &f.Text27, &f.Text28, &f.Text29}) box->set_text("");
+        for (const FormBox box : year_place) (f.*box).set_text("");
         for (const int slot :
              {kForecastLongitudeDegrees, kForecastLatitudeDegrees, kForecastLongitudeMinutes, kForecastLatitudeMinutes})
             s.chart_state[slot] = Var();
         s.mainwin.forecast_latitude = Var();
         s.mainwin.forecast_longitude = Var();
     }
-    TextBox* const year_place[] = {&f.Text26, &f.Text27, &f.Text28, &f.Text29};
-    const TextBox* const birth_place[] = {&f.l_10, &f.l_11, &f.l_12, &f.l_13};
     for (std::size_t k = 0; k < 4; ++k) {
-        year_place[k]->set_text(birth_place[k]->text);
-        s.box_origins.year.coordinates[k].written(BoxOrigin::Source::FromBirth, year_place[k]->text);
+        TextBox& box = f.*year_place[k];
+        box.set_text((f.*birth_place[k]).text);
+        s.box_origins.year.coordinates[k].written(BoxOrigin::Source::FromBirth, box.text);
     }
     // The birth's zone goes with the birth place, once the place is read: the
     // city picked for it, or the zone typed for it, which the forecast holds
