@@ -117,15 +117,12 @@ const World& world() {
     return w;
 }
 
-Formmain& form(Desk& d) { return d.f(); }
-
 TextBox& box(Desk& d, const std::string& name) {
     if (name.rfind("Form2.", 0) == 0) {
-        Form2& f = d.s.rectification.form2;
         const std::string own = name.substr(6);
-        for (TextBox* b : {&f.Text5, &f.Text6, &f.Text7, &f.vs, &f.l_7, &f.l_8})
+        for (TextBox* b : event_form_boxes(d.s.rectification.form2))
             if (b->name == own) return *b;
-    } else if (Control* c = form(d).find(name); c && c->kind == ControlKind::TextBox) {
+    } else if (Control* c = d.f().find(name); c && c->kind == ControlKind::TextBox) {
         return *static_cast<TextBox*>(c);
     }
     throw std::logic_error("no box " + name);

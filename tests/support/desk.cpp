@@ -43,6 +43,10 @@ bool Desk::pick(CommandButton& button, const std::string& country, const std::st
            click_entry(p.form.goroda, city, [&] { goroda_Click(s, p); });
 }
 
+std::array<TextBox*, 6> event_form_boxes(Form2& form) {
+    return {&form.Text5, &form.Text6, &form.Text7, &form.vs, &form.l_7, &form.l_8};
+}
+
 namespace {
 
 // What the windows show: every box, label, option and list of the main window
@@ -64,8 +68,7 @@ Values shown_on(Desk& d) {
         }
     }
     Form2& form = d.s.rectification.form2;
-    for (TextBox* box : {&form.Text5, &form.Text6, &form.Text7, &form.vs, &form.l_7, &form.l_8})
-        shown["Form2." + box->name] = box->text;
+    for (TextBox* box : event_form_boxes(form)) shown["Form2." + box->name] = box->text;
     shown["Form2.stored_label"] = form.stored_label.caption;
     return shown;
 }
