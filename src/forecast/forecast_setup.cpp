@@ -101,8 +101,8 @@ void place_minutes(Session& s) {
 double degrees_and_minutes(double degrees, double minutes) { return degrees + num::signed_sixtieths(degrees, minutes); }
 
 // The forecast place, before its latitude is held within the reach of the house
-// computation, and whether the forecast by days found its zone box empty and
-// filled it with the birth's zone.
+// computation, and whether the forecast by days takes its zone from the birth:
+// its zone box is empty or shows what was filled there from the birth.
 struct ForecastPlace {
     bool day_zone_from_birth = false;
     double latitude = 0, longitude = 0;

@@ -1,10 +1,10 @@
 // The event-date form and the twenty life-event buttons of "Ректификация".
 //
-// A button chooses the life event (life_event_code) and shows the form, whose
+// A button chooses the life event (Form2::event_code) and shows the form, whose
 // "Завести&" stores the typed date in that event's records: the age at the event,
 // the directed and converse positions of the Sun .. Neptune and, when the day is
 // known, the event's own chart. The records start from the natal chart that the
-// last personal horoscope left (RectificationState::natal_base).
+// last personal horoscope or rectification left (RectificationState::natal_base).
 #pragma once
 
 #include <array>

@@ -1,5 +1,6 @@
-// State of rectification: what the user entered and a held result, kept across
-// calculations, and what one calculation computes.
+// State of rectification: what the user entered, kept across calculations, and
+// what one calculation computes. A held result is an entry of the session's
+// list (Session::held_rectification).
 #pragma once
 
 #include <array>

@@ -25,11 +25,12 @@ double value(const TextBox& box) { return num::lenient(box.text); }
 
 std::string number_text(double x) { return num::display(x); }
 
-// The results of any earlier calculation are gone: the calculation state is
-// fresh (Session::begin_calculation). The horoscope takes the zone as the boxes
-// state it. The life events stay whole, ages included: they belong to the
-// birth they were entered for, and "Ок" scores them only for that birth.
-void clear_earlier_results(Session& s) {
+// The horoscope takes the zone as the boxes state it. Nothing of an earlier
+// calculation needs clearing: the calculation state is fresh
+// (Session::begin_calculation). The life events stay whole, ages included: they
+// belong to the birth they were entered for, and "Ок" scores them only for that
+// birth.
+void zone_as_typed(Session& s) {
     // The zone minutes are the user's: a zone of 5 h 30 min is computed as 5,5 h.
     if (s.form.Text6.text.empty()) s.form.Text6.set_text("0");
     zone_from_birth_boxes(s);
@@ -304,7 +305,7 @@ void Command30_Click(Session& s, SquareChart* square_chart) {
         // Boxes outside their range: one message, and nothing of the last
         // horoscope changes.
         if (!birth_entries_accepted(s)) return false;
-        clear_earlier_results(s);
+        zone_as_typed(s);
         blank_square_chart(s, square_chart);
         // The solar-return year follows the forecast year; the whole day is the
         // window of candidate birth times.

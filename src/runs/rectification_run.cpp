@@ -69,7 +69,6 @@ void Command8_Click(Session& s, SquareChart* square_chart) {
         zone_from_birth_boxes(s);
         for (std::string_view name : personal_chapter_files) delete_report_file(s, name);
         delete_report_file(s, "0text.doc");
-        s.region_code = 0;
         s.natal.rectification_window_start = start;
         s.natal.rectification_window_end = end;
         std::string report;

@@ -117,15 +117,12 @@ const World& world() {
     return w;
 }
 
-Formmain& form(Desk& d) { return d.f(); }
-
 TextBox& box(Desk& d, const std::string& name) {
     if (name.rfind("Form2.", 0) == 0) {
-        Form2& f = d.s.rectification.form2;
         const std::string own = name.substr(6);
-        for (TextBox* b : {&f.Text5, &f.Text6, &f.Text7, &f.vs, &f.l_7, &f.l_8})
+        for (TextBox* b : event_form_boxes(d.s.rectification.form2))
             if (b->name == own) return *b;
-    } else if (Control* c = form(d).find(name); c && c->kind == ControlKind::TextBox) {
+    } else if (Control* c = d.f().find(name); c && c->kind == ControlKind::TextBox) {
         return *static_cast<TextBox*>(c);
     }
     throw std::logic_error("no box " + name);
@@ -135,14 +132,13 @@ void select_tab(Desk& d, const std::string& caption) {
     if (!d.tab(caption)) throw std::logic_error("no tab " + caption);
 }
 
-// Types a whole birth on «Личный», the seconds box included, as a user does.
+// Types a whole birth on «Личный», the seconds and zone minutes boxes
+// included, as a user does.
 void type_whole_birth(Desk& d, const BirthData& b) {
     select_tab(d, "Личный");
-    Formmain& f = d.f();
-    const std::pair<TextBox*, std::string> boxes[] = {
-        {&f.l_1, b.name}, {&f.l_3, b.year}, {&f.l_4, b.month}, {&f.l_5, b.day}, {&f.l_6, b.hour}, {&f.l_7, b.minute}, {&f.Text3, ""}, {&f.l_8, b.zone}, {&f.Text6, "0"}, {&f.l_10, b.latitude_degrees}, {&f.l_11, b.latitude_minutes}, {&f.l_12, b.longitude_degrees}, {&f.l_13, b.longitude_minutes}};
-    for (const auto& [box, text] : boxes) box->type(text);
-    f.select_option(b.female ? f.l_o_2 : f.l_o_1);
+    type_birth(d.s, b);
+    d.f().Text3.type("");
+    d.f().Text6.type("0");
 }
 
 Action input(std::string name, std::vector<std::string> sets, std::function<void(Desk&)> run) {

@@ -1,7 +1,6 @@
 #include "support/desk.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 
@@ -44,6 +43,10 @@ bool Desk::pick(CommandButton& button, const std::string& country, const std::st
            click_entry(p.form.goroda, city, [&] { goroda_Click(s, p); });
 }
 
+std::array<TextBox*, 6> event_form_boxes(Form2& form) {
+    return {&form.Text5, &form.Text6, &form.Text7, &form.vs, &form.l_7, &form.l_8};
+}
+
 namespace {
 
 // What the windows show: every box, label, option and list of the main window
@@ -65,23 +68,9 @@ Values shown_on(Desk& d) {
         }
     }
     Form2& form = d.s.rectification.form2;
-    for (TextBox* box : {&form.Text5, &form.Text6, &form.Text7, &form.vs, &form.l_7, &form.l_8})
-        shown["Form2." + box->name] = box->text;
+    for (TextBox* box : event_form_boxes(form)) shown["Form2." + box->name] = box->text;
     shown["Form2.stored_label"] = form.stored_label.caption;
     return shown;
-}
-
-// Every file of the desk's folder with its bytes.
-Values folder_files(Desk& d) {
-    Values files;
-    for (const auto& e : fs::directory_iterator(d.folder.path())) {
-        if (!e.is_regular_file()) continue;
-        std::ifstream in(e.path(), std::ios::binary);
-        std::string bytes(static_cast<std::size_t>(e.file_size()), '\0');
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        files[e.path().filename().string()] = std::move(bytes);
-    }
-    return files;
 }
 
 std::string entries_since(const std::vector<std::string>& list, std::size_t from) {
@@ -153,14 +142,14 @@ std::string new_notices(const std::string& notices, const std::set<std::string>&
 
 Result run_result(Desk& d, const std::function<void()>& command) {
     Result r;
-    r.files_before = folder_files(d);
+    r.files_before = d.folder.files();
     r.shown_before = shown_on(d);
     const ScriptedPlatform& p = d.platform;
     const std::size_t messages = p.messages.size(), notices = p.notices.size(), prompts = p.prompts.size(),
                       questions = p.questions.size(), files = p.shown_files.size();
     const int viewer_starts = p.viewer_start_count;
     command();
-    r.files_after = folder_files(d);
+    r.files_after = d.folder.files();
     r.shown_after = shown_on(d);
     r.platform["messages"] = entries_since(p.messages, messages);
     r.platform["notices"] = entries_since(p.notices, notices);

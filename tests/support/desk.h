@@ -4,6 +4,7 @@
 // wrote and showed, for comparing the same command on two desks.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -40,6 +41,10 @@ struct Desk {
     // picker lists no such country or city.
     bool pick(CommandButton& button, const std::string& country, const std::string& city);
 };
+
+// The boxes of the event-date form, which keep what was typed on it between
+// entries: the event's date and the time row.
+std::array<TextBox*, 6> event_form_boxes(Form2& form);
 
 // Chooses the first entry of a list with this text and runs click; false when
 // the list holds no such entry.
