@@ -1,7 +1,5 @@
 #include "core/entry_values.h"
 
-#include <array>
-
 #include "astro/city_minutes.h"
 #include "common/numbers.h"
 #include "core/session.h"
@@ -10,19 +8,26 @@ namespace {
 
 double value(const TextBox& box) { return num::lenient(box.text); }
 
-
 }  // namespace
+
+int sex_of_options(const Formmain& f) {
+    return f.l_o_2.value ? kFemale : f.l_o_1.value ? kMale
+                                                   : 0;
+}
+
+Var birth_place_city(const Session& s) {
+    const Formmain& f = s.form;
+    const std::optional<long long> city =
+        s.box_origins.birth.city_of({f.l_10.text, f.l_11.text, f.l_12.text, f.l_13.text});
+    return city ? Var(static_cast<double>(*city)) : Var();
+}
 
 void derive_entry_values(Session& s) {
     const Formmain& f = s.form;
     auto& cs = s.chart_state;
 
-    s.person_sex = f.l_o_2.value ? kFemale : f.l_o_1.value ? kMale
-                                                           : 0;
-
-    const std::optional<long long> city =
-        s.box_origins.birth.city_of({f.l_10.text, f.l_11.text, f.l_12.text, f.l_13.text});
-    cs[kLastCityId] = city ? Var(static_cast<double>(*city)) : Var();
+    s.person_sex = sex_of_options(f);
+    cs[kLastCityId] = birth_place_city(s);
 
     // The minutes as the natal run reads those of the birth place.
     cs[kForecastLatitudeDegrees] = value(f.Text26);

@@ -13,6 +13,15 @@
 //     человек»), where the year forecast starts.
 #pragma once
 
+#include "common/var.h"
+
+struct Formmain;
 struct Session;
 
 void derive_entry_values(Session& s);
+
+// The person's sex as the options «М» and «Ж» state it.
+int sex_of_options(const Formmain& f);
+// The id of the city the birth place boxes stand for while they show what its
+// pick wrote; empty once any of them shows something else.
+Var birth_place_city(const Session& s);

@@ -45,7 +45,6 @@ void set_coordinates(Session& s, PickPlace place, const CityRow& row) {
 // among them).
 void pick_birth_place(Session& s, long long city_id, const CityRow& row) {
     Formmain& f = s.form;
-    s.chart_state[kLastCityId] = static_cast<double>(city_id);
     for (PickPlace place : {PickPlace::Birth, PickPlace::Partner, PickPlace::YearForecast, PickPlace::DayForecast})
         set_coordinates(s, place, row);
     if (row.gorod) {

@@ -2,6 +2,7 @@
 
 #include "astro/city_minutes.h"
 #include "common/numbers.h"
+#include "core/entry_values.h"
 #include "core/session.h"
 #include "common/date_text.h"
 #include "common/message_endings.h"
@@ -20,8 +21,7 @@ TypedBirth typed_birth(const Session& s) {
     const Formmain& f = s.form;
     TypedBirth b;
     b.name = f.l_1.text;
-    b.sex = f.l_o_2.value ? kFemale : f.l_o_1.value ? kMale
-                                                    : 0;
+    b.sex = sex_of_options(f);
     b.year = value(f.l_3);
     b.month = value(f.l_4);
     b.day = value(f.l_5);
@@ -39,7 +39,10 @@ TypedBirth typed_birth(const Session& s) {
     b.latitude_minutes = value(f.l_11);
     b.longitude_degrees = value(f.l_12);
     b.longitude_minutes = value(f.l_13);
-    b.minutes_as_hundredths = coordinate_minutes_are_hundredths(s.chart_state[kLastCityId]);
+    // From the boxes as they show now, not from the calculation state: this is
+    // also asked between calculations («Рассчитать» with a result held, an event
+    // entered), after the user may have typed over a picked city's boxes.
+    b.minutes_as_hundredths = coordinate_minutes_are_hundredths(birth_place_city(s));
     return b;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/text.h"
+#include "core/entry_values.h"
 #include "core/session.h"
 #include "form/city_picker.h"
 #include "place/city_clock.h"
@@ -127,7 +128,7 @@ TEST_F(CityPickerTest, PersonalTabFillsEveryPlaceBoxAndTheZone) {
         // clang-format on
     };
     for (const auto& c : expected) EXPECT_EQ(c.box->text, c.text) << c.box->name;
-    EXPECT_EQ(session->chart_state[kLastCityId], Var(8000));
+    EXPECT_EQ(birth_place_city(*session), Var(8000)) << "the birth place stands for the city picked";
     EXPECT_EQ(session->region_code, 0);
     EXPECT_EQ(session->zone_offset_standard, 3);
     // The partner's and the forecast by days' boxes wait for the dates of their
@@ -287,7 +288,7 @@ TEST_F(CityPickerTest, SecondPickReplacesTheFirst) {
     EXPECT_EQ(f().l_8.text, "10");
     EXPECT_EQ(f().l_2.text, "Сидней");
     EXPECT_EQ(f().Text9.text, "12");
-    EXPECT_EQ(session->chart_state[kLastCityId], Var(8004));
+    EXPECT_EQ(birth_place_city(*session), Var(8004));
 }
 
 TEST_F(CityPickerTest, ClosingUnloadsAndTheNextShowingReloads) {

@@ -15,6 +15,8 @@
 #include "rectification/event_form.h"
 #include "runs/rectification_run.h"
 #include "rectification/typed_birth.h"
+#include "support/city_database.h"
+#include "support/desk.h"
 #include "support/file_size_limit.h"
 #include "support/golden_files.h"
 #include "support/life_events.h"
@@ -158,6 +160,34 @@ TEST(EventsBirth, AHeldResultIsShownOnlyForItsBirth) {
     EXPECT_NE(d.s.form.Text75.text.find("Ana Souza Год  1992  Месяц  11  Число  3  Час  8  Минуты  15 "),
               std::string::npos);
     EXPECT_EQ(d.s.form.Text75.text.find("Отректифицированное время"), std::string::npos);
+}
+
+// A city of the atlas's earliest rows stores its minutes as hundredths of a
+// degree. Typed over, even with the text it shows, its minutes box counts as
+// arc minutes, so the boxes state another birth place: «Рассчитать» computes it
+// instead of showing the held result again.
+TEST(EventsBirth, AHeldResultIsNotShownOnceAPickedCitysMinutesAreTyped) {
+    TempFolder data;
+    const auto cities = data.path() / "NewDB.sqlite";
+    make_city_database(cities, {{1, "Россия"}}, {{1, 100, "Москва", 55, 45, 37, 37, 3, 6, "Europe/Moscow"}});
+    ::Desk d(data.path(), cities);
+    Formmain& f = d.f();
+    f.SSTab1.select("Личный");
+    type_birth(d.s, kMoscowKnown);
+    ASSERT_TRUE(d.pick(f.Command4, "Россия", "Москва"));
+    f.Command30.click();
+    enter_life_events(d.s, kEvents);
+    rectify_in_window(d.s, "10", "00", "13", "30");
+    ASSERT_TRUE(d.platform.messages.empty()) << d.platform.messages.front();
+    ASSERT_TRUE(d.s.held_rectification);
+    ASSERT_NE(f.Text75.text.find("Отректифицированное время"), std::string::npos);
+
+    f.SSTab1.select("Личный");
+    f.l_11.type(f.l_11.text);
+    f.Command30.click();
+    EXPECT_FALSE(d.s.held_rectification);
+    EXPECT_EQ(f.Text75.text.find("Отректифицированное время"), std::string::npos);
+    EXPECT_NE(f.Text75.text.find("Иван Петров"), std::string::npos);
 }
 
 // Shown again, the held result is the report the rectification joined: a
