@@ -108,7 +108,7 @@ PlaceOrigin birth_zone_for_the_event(const Session& s) {
     const Formmain& f = s.form;
     PlaceOrigin o;
     o.zone.written(Source::FromBirth, s.rectification.form2.l_8.text);
-    if (zone_stands_for_city(s.box_origins.birth, f.l_8.text, &f.Text6.text)) {
+    if (birth_zone_stands_for_city(s)) {
         o.city = s.box_origins.birth.city;
         return o;
     }
@@ -126,7 +126,7 @@ PlaceOrigin birth_zone_for_the_event(const Session& s) {
 // stands for the birth: while the birth's zone boxes show that city.
 bool birth_still_picked(const Session& s, const PlaceOrigin& origin) {
     const PlaceOrigin& birth = s.box_origins.birth;
-    return zone_stands_for_city(birth, s.form.l_8.text, &s.form.Text6.text) && birth.city->id == origin.city->id;
+    return birth_zone_stands_for_city(s) && birth.city->id == origin.city->id;
 }
 
 // A box other than the birth's shows the zone its record stands for at the
@@ -195,6 +195,10 @@ std::array<FormBox, 4> place_coordinate_boxes(PickPlace place) {
     return {};
 }
 
+bool birth_zone_stands_for_city(const Session& s) {
+    return zone_stands_for_city(s.box_origins.birth, s.form.l_8.text, &s.form.Text6.text);
+}
+
 PickPlace pick_place_of_tab(const std::string& caption) {
     if (caption == "Совместимость") return PickPlace::Partner;
     if (caption == "Годовой") return PickPlace::YearForecast;
@@ -260,7 +264,7 @@ void picked_zone_follows_date(Session& s, PickPlace place) {
         return;
     }
     PlaceOrigin& birth = s.box_origins.birth;
-    if (zone_stands_for_city(birth, s.form.l_8.text, &s.form.Text6.text)) {
+    if (birth_zone_stands_for_city(s)) {
         if (const auto clock = city_clock_at(s, PickPlace::Birth, *birth.city)) {
             write_birth_zone(s, clock);
             record_zone_anew(birth, s.form.l_8.text, &s.form.Text6.text);
@@ -303,7 +307,7 @@ void record_day_box_from_birth(Session& s, const TextBox& box) {
 void birth_zone_to_year_box(Session& s, double latitude, double longitude) {
     Formmain& f = s.form;
     BoxOrigins& o = s.box_origins;
-    if (zone_stands_for_city(o.birth, f.l_8.text, &f.Text6.text)) {
+    if (birth_zone_stands_for_city(s)) {
         record_city_zone(o.year, Source::FromBirth, *o.birth.city, f.Text30.text, nullptr);
     } else {
         // The zone with its minutes: a zone of 5 h 30 min is the forecast's 5,5.

@@ -37,6 +37,10 @@ using FormBox = TextBox Formmain::*;
 // no place boxes.
 std::array<FormBox, 4> place_coordinate_boxes(PickPlace place);
 
+// Whether the birth's zone boxes (hours and minutes) still show what the
+// program wrote there for a city: a pick, a load with the city's zone name.
+bool birth_zone_stands_for_city(const Session& s);
+
 // The local time typed into an hour and a minute box, in decimal hours; noon
 // while the hour box is empty (an unknown birth time is charted at noon).
 double typed_clock_hour(const TextBox& hour, const TextBox& minute);

@@ -151,7 +151,7 @@ void all_rows_pass(Session& s, DatabaseHandlers& h, const char* sql, ListBox& li
 // person's row keeps that name.
 void store_zone_name(Session& s, PeopleDb& db, long long id) {
     const PlaceOrigin& birth = s.box_origins.birth;
-    if (!db.has_zone_names() || !zone_stands_for_city(birth, s.form.l_8.text, &s.form.Text6.text) ||
+    if (!db.has_zone_names() || !birth_zone_stands_for_city(s) ||
         birth.city->row.tz.empty())
         return;
     auto& st = db.db().prepare_cached(kStoreZoneName);
