@@ -91,7 +91,7 @@ using BirthLines = std::map<std::string, std::string>;
 
 // Records births one after another on one session and working folder, as a
 // user types one birth after another: every calculation gives what it gives
-// first after start (tests/runs/command_pairs_test.cpp holds that), and the
+// first after start (tests/runs/replay_test.cpp holds that), and the
 // session's first calculation reads the city database once for them all.
 class BirthRecorder {
 public:

@@ -169,7 +169,7 @@ CorpusChanges corpus_changes_in(const std::string& deciders, const std::string& 
         if (line.empty() || line[0] == '#') continue;
         const std::size_t tab = line.find('\t'), tab2 = line.find('\t', tab + 1);
         if (tab2 == std::string_view::npos)
-            throw std::runtime_error("a line of deciders.txt without its three fields: " + std::string(line));
+            throw std::runtime_error("a line of deciders.txt.xz without its three fields: " + std::string(line));
         kept[line.substr(0, tab)][line.substr(tab + 1, tab2 - tab - 1)] = line.substr(tab2 + 1);
     }
     CorpusChanges out;

@@ -144,7 +144,7 @@ TEST(CorpusFresh, TheDecidersFitTheCode) {
     std::string gone;
     for (const auto& [where, count] : c.gone) gone += "\n  " + where + ": " + std::to_string(count);
     EXPECT_LE(c.gone_lines, kMostGoneLines)
-        << "deciders.txt keeps births for " << c.gone_lines << " lines that no longer stand:" << gone << "\n"
+        << "deciders.txt.xz keeps births for " << c.gone_lines << " lines that no longer stand:" << gone << "\n"
         << kPickAnew;
     EXPECT_LE(c.births.size(), kMostChangedBirths)
         << "the lines that no longer stand reach " << c.births.size() << " births, more than a run checks\n"
@@ -167,7 +167,7 @@ TEST_P(ChangedLines, TheirBirthsGetTheirKeptLines) {
     std::vector<int> indexes;
     for (std::size_t k = first; k < last; ++k) {
         const CorpusBirth* b = corpus_birth(numbers[k]);
-        ASSERT_NE(b, nullptr) << "deciders.txt names birth " << numbers[k] << ", which the corpus lacks";
+        ASSERT_NE(b, nullptr) << "deciders.txt.xz names birth " << numbers[k] << ", which the corpus lacks";
         indexes.push_back(static_cast<int>(b - corpus_births().data()));
     }
     check_births(indexes);
