@@ -321,3 +321,31 @@ std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, do
         return std::nullopt;  // a zone file the system could not read
     }
 }
+
+std::vector<std::string> tz_database_countries(const std::string& zone) {
+    // Both tables of the system's database, read once: zone1970.tab gives a zone
+    // every country that keeps its clock, zone.tab the country of its main place.
+    static const std::unordered_map<std::string, std::vector<std::string>> countries = [] {
+        std::unordered_map<std::string, std::vector<std::string>> by_zone;
+        for (const char* table : {"zone1970.tab", "zone.tab"}) {
+            std::ifstream in(std::string(kZoneFolder) + table);
+            std::string line;
+            while (std::getline(in, line)) {
+                if (line.empty() || line[0] == '#') continue;
+                const std::size_t tab1 = line.find('\t'), tab2 = line.find('\t', tab1 + 1);
+                if (tab1 == std::string::npos || tab2 == std::string::npos) continue;
+                const std::size_t tab3 = std::min(line.find('\t', tab2 + 1), line.size());
+                std::vector<std::string>& codes = by_zone[line.substr(tab2 + 1, tab3 - tab2 - 1)];
+                for (std::size_t at = 0; at < tab1;) {
+                    const std::size_t comma = std::min(line.find(',', at), tab1);
+                    const std::string code = line.substr(at, comma - at);
+                    if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
+                    at = comma + 1;
+                }
+            }
+        }
+        return by_zone;
+    }();
+    const auto it = countries.find(zone);
+    return it == countries.end() ? std::vector<std::string>{} : it->second;
+}

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the clocks of the zone did at a local time.
 enum class LocalTimeKind { Regular,
@@ -31,3 +32,8 @@ struct TzDatabaseOffsets {
 // threads; each zone is read once.
 std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, double year, double month, double day,
                                                      double hour);
+
+// The countries (ISO 3166 codes, "UA") whose places keep the clock of the zone
+// named, by the zone tables of the system's database; none for a name they do
+// not list. Safe to call from several threads.
+std::vector<std::string> tz_database_countries(const std::string& zone);

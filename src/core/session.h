@@ -87,7 +87,6 @@
 namespace rules {
 class Recorder;
 }
-class Atlas;
 
 // Everything a calculation computes; fresh at the start of each calculation.
 struct CalculationState : AstroState {
@@ -273,16 +272,10 @@ struct Session : CalculationState, KeptAcrossCommands {
     // completed, and the command then names the birth it belongs to.
     void keep_natal_chart();
 
-    // Services of the program, which no calculation reads: the city database
-    // the picker reads (the window's wiring sets it; empty: the shipped one,
-    // found as a data file) and its atlas, read at the first need of the cities
-    // around a typed place (place/session_atlas.h), null when the database
-    // cannot be read; what hides the city picker's window (a natal run does so
-    // once the chart is computed; unset without a window); and whether a
-    // calculation runs (the boxes it writes then are no typing).
-    std::filesystem::path city_database;
-    std::shared_ptr<Atlas> atlas;
-    bool atlas_read = false;
+    // Services of the program, which no calculation reads: what hides the city
+    // picker's window (a natal run does so once the chart is computed; unset
+    // without a window); and whether a calculation runs (the boxes it writes
+    // then are no typing).
     std::function<void()> hide_city_picker;
     bool calculation_running = false;
 

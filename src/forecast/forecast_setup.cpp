@@ -8,10 +8,7 @@
 #include "common/numbers.h"
 #include "core/session.h"
 #include "form/zone_boxes.h"
-#include "place/atlas.h"
-#include "place/clock_notice.h"
 #include "place/recorded_clock.h"
-#include "place/zone_words.h"
 #include "natal/birth/birth_intake.h"
 #include "natal/cosmogram/cosmogram.h"
 #include "report/report_channels.h"
@@ -186,47 +183,22 @@ ForecastPlace forecast_place(Session& s) {
     return place;
 }
 
-// Where the clock of a typed place is a city's that the zone typed for the
-// birth does not vouch for, the user is told once which city's clock the
-// forecast took.
-void tell_what_the_atlas_could_not(Session& s, const TypedPlaceClock& atlas, double typed, const char* tab) {
-    using Verdict = TypedPlaceClock::Verdict;
-    const std::string pick =
-        " Чтобы рассчитать прогноз точно по местному времени, выберите город кнопкой «Города» на "
-        "вкладке «" +
-        std::string(tab) + "».";
-    const std::string clock = zone_words(atlas.clock);
-    if (atlas.verdict == Verdict::Border)
-        tell_once(s,
-                  "Место прогноза находится у границы часовых поясов: в городах базы рядом с ним часы на дату "
-                  "прогноза показывают разное время. Прогноз рассчитан по времени города " +
-                      atlas.clock_city + ": " + clock + "." + pick);
-    else if (atlas.verdict == Verdict::NoneKept)
-        tell_once(s, "Пояс " + zone_words(typed) +
-                         ", указанный в поле «Разница с Гринвичем» (вкладка «Личный»), в момент рождения не "
-                         "действовал ни в одном городе базы в пределах " +
-                         num::display(kSameClockKm) +
-                         " км от места рождения. Прогноз рассчитан по времени ближайшего города базы: " +
-                         atlas.clock_city + ", " + clock + "." + pick);
-}
-
 // The zone a forecast's box gives at the forecast moment, at the forecast place:
-// the picked city's clock, the clock of a typed birth's place by the atlas
-// around it, or the zone typed into the box as it is.
+// the picked city's clock, the clock of the zone area of the place where the
+// box holds the zone typed for the birth, or the zone typed into the box as it
+// is.
 double forecast_box_zone(Session& s, const PlaceOrigin& origin, const TextBox& box, const ForecastPlace& place,
-                         const ForecastZoneMoment& m, const char* tab) {
-    const auto recorded = recorded_clock(s, origin, box.text, nullptr, place.latitude, place.longitude,
-                                         {m.year, m.month, m.day, m.hour});
-    if (!recorded) return value(box);
-    if (recorded->by_atlas) tell_what_the_atlas_could_not(s, *recorded->by_atlas, origin.typed_birth->zone, tab);
-    return recorded->clock;
+                         const ForecastZoneMoment& m) {
+    return recorded_clock(s, origin, box.text, nullptr, place.latitude, place.longitude,
+                          {m.year, m.month, m.day, m.hour})
+        .value_or(value(box));
 }
 
 // The zones of the forecast at its own date. A zone box that shows what a city
 // pick wrote stands for the city; one that shows the zone the personal horoscope
-// copied from a typed birth stands for the clock of the birth place, which the
-// cities around the place tell (place/typed_place_clock.h); a zone typed into the
-// box is the zone as typed. The forecast by days takes its own box, or, where
+// copied from a typed birth stands for the clock of the zone area of the
+// forecast place (place/typed_place_clock.h); a zone typed into the box is the
+// zone as typed. The forecast by days takes its own box, or, where
 // that is empty or was filled from the birth, what the year forecast's box stands
 // for. The box of the forecast then shows the zone it used; the other forecast's
 // box keeps the zone of its own tab's date.
@@ -242,18 +214,18 @@ void forecast_zones(Session& s, const ForecastPlace& place) {
         record_zone_anew(origin, box.text, nullptr);
     };
     if (s.year_forecast()) {
-        s.year_forecast_zone_offset = forecast_box_zone(s, o.year, fm.Text30, place, m, "Годовой");
+        s.year_forecast_zone_offset = forecast_box_zone(s, o.year, fm.Text30, place, m);
         show(fm.Text30, o.year, s.year_forecast_zone_offset);
         return;
     }
     if (!place.day_zone_from_birth) {
-        s.forecast_zone_offset = forecast_box_zone(s, o.days, fm.Text69, place, m, "Прогноз по дням");
+        s.forecast_zone_offset = forecast_box_zone(s, o.days, fm.Text69, place, m);
         show(fm.Text69, o.days, s.forecast_zone_offset);
         return;
     }
     // The box filled from the birth takes what the year forecast's box stands
     // for, and shows it.
-    s.forecast_zone_offset = forecast_box_zone(s, o.year, fm.Text30, place, m, "Прогноз по дням");
+    s.forecast_zone_offset = forecast_box_zone(s, o.year, fm.Text30, place, m);
     fm.Text69.set_text(num::display(s.forecast_zone_offset));
     record_day_box_from_birth(s, fm.Text69);
 }

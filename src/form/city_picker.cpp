@@ -6,7 +6,8 @@
 #include "common/failure_log.h"
 #include "common/numbers.h"
 #include "core/session.h"
-#include "place/atlas.h"
+#include "place/city_rows.h"
+#include "place/typed_place_clock.h"
 #include "form/zone_boxes.h"
 
 namespace {
@@ -150,6 +151,13 @@ void goroda_Click(Session& s, CityPicker& p) {
         report_failure(s, "Не удалось прочитать данные города.", e);
         return;
     }
-    for (const CityRow& r : rows) apply_city(s, city_id, r);
+    for (CityRow& r : rows) {
+        // A city the user added to the table without a zone name keeps the clock
+        // of its zone area. A table of an earlier version, which has no zone
+        // names at all, keeps the rules of its region codes.
+        if (form.has_zone_names && r.tz.empty())
+            if (const auto at = city_place(r, city_id)) r.tz = zone_area_name(s, at->latitude, at->longitude);
+        apply_city(s, city_id, r);
+    }
     s.form.refresh();
 }

@@ -116,9 +116,7 @@ PlaceOrigin birth_zone_for_the_event(const Session& s) {
     const auto birth = place_moment(s, PickPlace::Birth);
     if (!birth) return PlaceOrigin{};
     const double hours = num_of(f.l_8);
-    const Coordinates at = place_coordinates(s, PickPlace::Birth);
-    o.typed_birth = TypedBirthZone{hours + num::signed_sixtieths(hours, num_of(f.Text6)), *birth, at.latitude,
-                                   at.longitude};
+    o.typed_birth = TypedBirthZone{hours + num::signed_sixtieths(hours, num_of(f.Text6))};
     return o;
 }
 
@@ -153,7 +151,7 @@ void show_recorded_zone(Session& s, PickPlace place) {
     const auto recorded =
         recorded_clock(s, record, boxes.hours->text, minutes_text(boxes), at.latitude, at.longitude, *moment);
     if (!recorded) return;
-    write_zone(s, place, recorded->clock);
+    write_zone(s, place, *recorded);
     record_zone_anew(origin, boxes.hours->text, minutes_text(boxes));
 }
 
@@ -304,7 +302,7 @@ void record_day_box_from_birth(Session& s, const TextBox& box) {
     days.typed_birth.reset();
 }
 
-void birth_zone_to_year_box(Session& s, double latitude, double longitude) {
+void birth_zone_to_year_box(Session& s) {
     Formmain& f = s.form;
     BoxOrigins& o = s.box_origins;
     if (birth_zone_stands_for_city(s)) {
@@ -313,9 +311,7 @@ void birth_zone_to_year_box(Session& s, double latitude, double longitude) {
         // The zone with its minutes: a zone of 5 h 30 min is the forecast's 5,5.
         const double hours = num_of(f.l_8);
         const double zone = hours + num::signed_sixtieths(hours, num_of(f.Text6));
-        const auto birth = place_moment(s, PickPlace::Birth);
-        record_typed_birth_zone(o.year, TypedBirthZone{zone, birth.value_or(ClockMoment{}), latitude, longitude},
-                                f.Text30.text);
+        record_typed_birth_zone(o.year, TypedBirthZone{zone}, f.Text30.text);
     }
     show_recorded_zone(s, PickPlace::YearForecast);
 }

@@ -84,11 +84,10 @@ void record_day_box_from_birth(Session& s, const TextBox& box);
 // a box typed into holds the user's text (TextBox::on_typed).
 void connect_box_origins(Session& s);
 
-// The zone typed for the birth (l_8 with its minutes) at the birth place
-// (degrees, north and east positive), or the picked city the natal boxes stand
-// for, into the year forecast's box, shown at that tab's date: what the
-// personal horoscope hands on to the forecasts.
-void birth_zone_to_year_box(Session& s, double latitude, double longitude);
+// The zone typed for the birth (l_8 with its minutes), or the picked city the
+// natal boxes stand for, into the year forecast's box, shown at that tab's date:
+// what the personal horoscope hands on to the forecasts.
+void birth_zone_to_year_box(Session& s);
 
 // An offset as the natal zone boxes hold it: whole hours in l_8 and the minutes
 // in Text6, which carry the sign only when the hours are 0 (-3:30 is "-3" and

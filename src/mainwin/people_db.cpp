@@ -419,7 +419,6 @@ std::shared_ptr<DatabaseHandlers> connect_database_handlers(Session& s, fs::path
     h->people_path = people_path.empty() ? s.work_dir / kPeopleDatabaseName : std::move(people_path);
     h->city_path = city_path.empty() ? find_data_file(kCityDatabaseName) : std::move(city_path);
     h->picker.database_path = h->city_path;
-    s.city_database = h->city_path;
 
     Session* sp = &s;
     Formmain& f = s.form;

@@ -24,13 +24,11 @@ struct PickedCity {
     CityRow row;
 };
 
-// The zone typed for a birth, its local date and time and its place (degrees,
-// north and east positive), as the personal horoscope copied it into the year
-// forecast's zone box.
+// The zone typed for a birth, as the personal horoscope copied it into the year
+// forecast's zone box: the box then stands for the clock of the zone area of
+// the forecast's place, and for this zone where no area gives one.
 struct TypedBirthZone {
     double zone = 0;  // hours, the minutes included
-    ClockMoment at;
-    double latitude = 0, longitude = 0;
 };
 
 struct BoxOrigin {

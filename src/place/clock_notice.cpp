@@ -2,6 +2,8 @@
 
 #include "core/session.h"
 
-void tell_once(Session& s, const std::string& text) {
-    if (s.notices_told.insert(text).second) s.platform.notice(text, "Часовой пояс");
+bool tell_once(Session& s, const std::string& text) {
+    if (!s.notices_told.insert(text).second) return false;
+    s.platform.notice(text, "Часовой пояс");
+    return true;
 }

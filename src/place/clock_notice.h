@@ -1,5 +1,5 @@
-// A notice about a clock (a skipped or doubled birth hour, a typed zone no city
-// near kept, a forecast place whose side of a border the atlas cannot tell),
+// A notice about a clock (a skipped or doubled birth hour, a typed zone that
+// was not the clock of its place's zone area, zone areas that cannot be read),
 // told once in a program run.
 #pragma once
 
@@ -7,5 +7,6 @@
 
 struct Session;
 
-// Shows the notice unless the same text was shown before in the program's run.
-void tell_once(Session& s, const std::string& text);
+// Shows the notice unless the same text was shown before in the program's run;
+// whether it was shown now.
+bool tell_once(Session& s, const std::string& text);

@@ -1,6 +1,6 @@
 // The zone a place's zone box stands for at a moment: the clock of the city it
 // stands for, or, for a zone copied there from a typed birth, the clock of the
-// place by the cities of the atlas around it.
+// zone area of the tab's place.
 #pragma once
 
 #include <optional>
@@ -16,14 +16,10 @@ struct Session;
 std::optional<CityZone> city_zone_of(const PlaceOrigin& place, const std::string& hours, const std::string* minutes,
                                      const ClockMoment& at);
 
-// The zone the box stands for at a moment, for the place of its tab (degrees,
+// The clock the box stands for at a moment, for the place of its tab (degrees,
 // north and east positive): the city's clock, or, for a zone copied from a typed
-// birth, the clock of the place by the atlas around it (`by_atlas`: what the
-// atlas told). Nothing for a zone typed by hand, which is the zone as typed.
-struct RecordedClock {
-    double clock = 0;
-    std::optional<TypedPlaceClock> by_atlas;
-};
-std::optional<RecordedClock> recorded_clock(Session& s, const PlaceOrigin& place, const std::string& hours,
-                                            const std::string* minutes, double latitude, double longitude,
-                                            const ClockMoment& at);
+// birth, the clock of the place's zone area (the typed zone where no area gives
+// one). Nothing for a zone typed by hand, which is the zone as typed.
+std::optional<double> recorded_clock(Session& s, const PlaceOrigin& place, const std::string& hours,
+                                     const std::string* minutes, double latitude, double longitude,
+                                     const ClockMoment& at);

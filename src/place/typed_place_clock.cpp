@@ -1,109 +1,68 @@
 #include "place/typed_place_clock.h"
 
 #include <algorithm>
-#include <map>
-#include <vector>
+#include <array>
+#include <memory>
 
+#include "astro/tz_database.h"
 #include "common/failure_log.h"
 #include "core/session.h"
-#include "place/atlas.h"
-#include "place/session_atlas.h"
+#include "place/clock_notice.h"
+#include "place/zone_areas.h"
+#include "store/data_paths.h"
 
 namespace {
 
-// A city of the atlas around a typed place, with its clocks at the two moments
-// the rule compares.
-struct CityNear {
-    long long city_id = 0;
-    CityZone at_birth, at_moment;
-};
-
-// The cities within kSameClockKm of the place, the nearest first; none where the
-// atlas cannot be read (the detail in the log). Cities with one zone name share
-// one look-up of it; a city without one has its row read, as a pick reads it.
-std::vector<CityNear> cities_near(Session& s, double latitude, double longitude, const ClockMoment& birth,
-                                  const ClockMoment& at) {
-    std::vector<CityNear> cities;
-    Atlas* atlas = session_atlas(s);
-    if (!atlas) return cities;
-    struct Clocks {
-        CityZone at_birth, at_moment;
-    };
-    std::map<std::string, std::optional<Clocks>> by_zone_name;
+// The zone areas the program ships; null, the user told once, where they
+// cannot be read.
+std::shared_ptr<const ZoneAreas> shipped_zone_areas(Session& s) {
+    const std::filesystem::path path = find_data_file(kZoneAreasName);
     try {
-        for (const Atlas::Near& near : atlas->within(latitude, longitude, kSameClockKm)) {
-            std::optional<Clocks> clocks;
-            if (!near.zone_name->empty()) {
-                const auto [it, fresh] = by_zone_name.try_emplace(*near.zone_name);
-                if (fresh) {
-                    const auto then = named_zone_on(it->first, birth), now = named_zone_on(it->first, at);
-                    if (then && now) it->second = Clocks{*then, *now};
-                }
-                clocks = it->second;
-            }
-            if (!clocks) {
-                const CityRow row = atlas->row(near.city_id);
-                clocks = Clocks{city_zone_on(row, near.city_id, birth), city_zone_on(row, near.city_id, at)};
-            }
-            cities.push_back({near.city_id, clocks->at_birth, clocks->at_moment});
-        }
-    } catch (const std::exception& e) {
-        failure_log::write("Не удалось прочитать данные города из базы городов.", e.what());
-        cities.clear();
-    }
-    return cities;
-}
-
-// The name of a city of the atlas; empty where it cannot be read.
-std::string city_name(Session& s, long long city_id) {
-    try {
-        return session_atlas(s)->row(city_id).gorod.value_or("");
-    } catch (const std::exception& e) {
-        failure_log::write("Не удалось прочитать данные города из базы городов.", e.what());
-        return {};
+        return read_zone_areas(path);
+    } catch (const ZoneAreasError& e) {
+        if (tell_once(s, "Не удалось прочитать карту часовых поясов «" + path.string() + "» (" + e.what() +
+                             "). Для места, введенного вручную, взят пояс, указанный в поле «Разница с Гринвичем». "
+                             "Чтобы учесть летнее время и смену поясов, выберите город кнопкой «Города»."))
+            failure_log::write("Не удалось прочитать карту часовых поясов «" + path.string() + "».", e.what());
+        return nullptr;
     }
 }
+
+// The republics of the Soviet Union, by the country codes of the time-zone
+// database's zone table.
+constexpr std::array<const char*, 15> kSovietRepublics = {"AM", "AZ", "BY", "EE", "GE", "KG", "KZ", "LT",
+                                                          "LV", "MD", "RU", "TJ", "TM", "UA", "UZ"};
 
 }  // namespace
 
+std::string zone_area_name(Session& s, double latitude, double longitude) {
+    const std::shared_ptr<const ZoneAreas> areas = shipped_zone_areas(s);
+    const std::string* zone = areas ? areas->zone_of_place(latitude, longitude) : nullptr;
+    return zone ? *zone : std::string();
+}
+
 TypedPlaceClock typed_place_clock(Session& s, double latitude, double longitude, double given,
-                                  const std::optional<KeptClock>& kept, const ClockMoment& at) {
-    using Verdict = TypedPlaceClock::Verdict;
+                                  const ClockMoment& at) {
     TypedPlaceClock result;
-    result.clock = given;
-    const std::vector<CityNear> cities = cities_near(s, latitude, longitude, kept ? kept->at : at, at);
-    if (cities.empty()) return result;
-    result.nearest_city = city_name(s, cities.front().city_id);
-    result.nearest_zone = cities.front().at_birth;
-    // The place's side of a border, the nearest city first: the cities whose
-    // clocks showed the zone typed for the birth then, or, where none did,
-    // those whose standard zone it was (as many type the zone of their birth
-    // without its summer hour). Without a clock kept at the birth every city
-    // near is on the place's side.
-    auto on_side = [&](auto&& showed) {
-        std::vector<const CityNear*> side;
-        for (const CityNear& c : cities)
-            if (!kept || showed(c.at_birth)) side.push_back(&c);
-        return side;
-    };
-    std::vector<const CityNear*> side = on_side([&](const CityZone& z) { return same_clock(z.clock, kept->zone); });
-    result.clock_shown_at_birth = !side.empty();
-    if (side.empty()) side = on_side([&](const CityZone& z) { return same_clock(z.standard, kept->zone); });
-    if (side.empty()) {
-        // No side: the nearest city's clock (that of every city near, where
-        // they agree).
-        result.verdict = Verdict::NoneKept;
-        result.clock = cities.front().at_moment.clock;
-        result.clock_city = result.nearest_city;
-        return result;
-    }
-    // Where the cities near agree, so does the side; where the side disagrees,
-    // its nearest city's clock.
-    const double first = side.front()->at_moment.clock;
-    const bool agree = std::all_of(side.begin(), side.end(),
-                                   [&](const CityNear* c) { return same_clock(c->at_moment.clock, first); });
-    result.verdict = agree ? Verdict::Shared : Verdict::Border;
-    result.clock = first;
-    if (!agree) result.clock_city = city_name(s, side.front()->city_id);
+    result.at = CityZone{given, given};
+    const std::string zone = zone_area_name(s, latitude, longitude);
+    // A name the system's database does not know (older than the areas) keeps
+    // the zone given.
+    const auto clock = named_zone_on(zone, at);
+    if (!clock) return result;
+    result.zone_name = zone;
+    result.at = *clock;
     return result;
+}
+
+bool typed_soviet_hour_belt(const TypedPlaceClock& area, double typed, const ClockMoment& birth) {
+    if (area.zone_name.empty() || !same_clock(area.at.standard, typed + 1)) return false;
+    const bool after_decree = std::tie(birth.year, birth.month, birth.day) >=
+                              std::make_tuple(double(decree_time_start_year), double(decree_time_start_month),
+                                              double(decree_time_start_day));
+    if (!after_decree) return false;
+    const std::vector<std::string> countries = tz_database_countries(area.zone_name);
+    return std::any_of(countries.begin(), countries.end(), [](const std::string& c) {
+        return std::find(kSovietRepublics.begin(), kSovietRepublics.end(), c) != kSovietRepublics.end();
+    });
 }

@@ -163,8 +163,7 @@ TEST_F(SetupFixture, ZoneOfTheYearForecastWithSummerTimeAtTheForecastDate) {
     s.zone_offset_standard = 1;
     s.work_year = 1985;
     s.work_month = 7;
-    record_typed_birth_zone(s.box_origins.year, TypedBirthZone{3, {1985, 1, 15, 14.5}, 55.75, 37.6167},
-                            s.form.Text30.text);
+    record_typed_birth_zone(s.box_origins.year, TypedBirthZone{3}, s.form.Text30.text);
     struct Case {
         const char* year;
         int birth_month;

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "astro/tz_database.h"
-#include "place/atlas.h"
+#include "place/city_rows.h"
 #include "place/city_clock.h"
 #include "store/sqlite_db.h"
 #include "support/zdump_table.h"

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -286,48 +287,65 @@ TEST_F(PickedZones, APickOnAnotherTabFillsItsOwnPlaceAndLeavesTheBirth) {
 }
 
 // A zone typed by hand is the clock as typed, all year: no switch day or summer
-// month moves it. Where the nearest city of the atlas kept another clock, the
-// user is told once what the atlas says; the chart keeps the typed zone.
-TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndTheAtlasIsToldOnce) {
+// month moves it. Where the clocks of the place's zone area showed another time
+// at the birth, the user is told once what they showed; the chart keeps the
+// typed zone. A zone typed as the number of a Soviet hour belt, which the
+// clocks ran an hour ahead of, is told as such.
+TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndTheAreasClockIsToldOnce) {
     const struct {
+        const char* what;
         const char* year;
         const char* month;
         const char* day;
-        const char* atlas;  // the clock the atlas gives, or nothing when it agrees
-        const char* date;   // as the notice writes it
+        const char* zone;
+        const char* lat;
+        const char* lat_min;
+        const char* lon;
+        const char* lon_min;
+        const char* told;      // how the notice begins, or nothing where the area agrees
+        const char* typed_is;  // what it says of the zone typed
     } cases[] = {
-        {"1987", "3", "29", "+4", "29.03.1987"},
-        {"1990", "7", "1", "+4", "01.07.1990"},
-        {"1991", "12", "1", "+2", "01.12.1991"},
-        {"1990", "1", "15", nullptr, nullptr},
+        {"Москва, the summer's first day", "1987", "3", "29", "3", "55", "45", "37", "37",
+         "29.03.1987 в 12:00 часы в месте рождения показывали +4 (летнее время).", "указан пояс +3. Гороскоп"},
+        {"Москва, summer", "1990", "7", "1", "3", "55", "45", "37", "37",
+         "01.07.1990 в 12:00 часы в месте рождения показывали +4 (летнее время).", "указан пояс +3. Гороскоп"},
+        {"Москва without the decree hour", "1991", "12", "1", "3", "55", "45", "37", "37",
+         "01.12.1991 в 12:00 часы в месте рождения показывали +2.", "указан пояс +3. Гороскоп"},
+        {"Москва, the belt", "1985", "1", "15", "2", "55", "45", "37", "37",
+         "15.01.1985 в 12:00 часы в месте рождения показывали +3.",
+         "указан пояс +2 - номер часового пояса, а часы в этих местах шли на час впереди поясного времени "
+         "(декретное время). Гороскоп"},
+        {"Киев, the belt in summer", "1985", "8", "15", "2", "50", "27", "30", "31",
+         "15.08.1985 в 12:00 часы в месте рождения показывали +4 (летнее время).",
+         "указан пояс +2 - номер часового пояса, а часы в этих местах шли на час впереди поясного времени "
+         "(декретное время), летом - еще на час. Гороскоп"},
+        {"Мадрид, an hour behind but no belt", "1985", "1", "15", "0", "40", "25", "-3", "42",
+         "15.01.1985 в 12:00 часы в месте рождения показывали +1.", "указан пояс 0. Гороскоп"},
+        {"Москва as typed", "1990", "1", "15", "3", "55", "45", "37", "37", nullptr, nullptr},
+        {"open sea", "1990", "1", "15", "-9", "-30", "0", "-130", "0", nullptr, nullptr},
     };
     for (const auto& c : cases) {
         open();
         type_birth(c.year, c.month, c.day, "12");
-        type_moscow("3");
-        const std::string where = std::string(c.day) + "." + c.month + "." + c.year;
-        EXPECT_DOUBLE_EQ(chart_zone_told(12), 3) << where;
-        EXPECT_EQ(f().l_8.text, "3") << where;
-        if (!c.atlas) {
-            EXPECT_TRUE(platform.notices.empty()) << where;
+        type_place(c.zone, "0", c.lat, c.lat_min, c.lon, c.lon_min);
+        EXPECT_DOUBLE_EQ(chart_zone_told(12), std::atof(c.zone)) << c.what;
+        EXPECT_EQ(f().l_8.text, c.zone) << c.what;
+        if (!c.told) {
+            EXPECT_TRUE(platform.notices.empty()) << c.what << ": " << platform.notices.front();
             continue;
         }
-        ASSERT_EQ(platform.notices.size(), 1u) << where;
+        ASSERT_EQ(platform.notices.size(), 1u) << c.what;
         const std::string& notice = platform.notices[0];
-        EXPECT_NE(notice.find("Ближайший город базы — Москва: там часы показывали " + std::string(c.atlas)),
+        EXPECT_EQ(notice.rfind(c.told, 0), 0u) << notice;
+        EXPECT_NE(notice.find(std::string("В поле «Разница с Гринвичем» (вкладка «Личный») ") + c.typed_is),
                   std::string::npos)
             << notice;
-        EXPECT_EQ(notice.rfind(std::string(c.date) + " в 12:00 ни в одном городе базы в пределах 100 км от места рождения часы не "
-                                                     "показывали время пояса +3, указанного в поле «Разница с Гринвичем»",
-                               0),
-                  0u)
-            << notice;
+        EXPECT_NE(notice.find("Гороскоп рассчитан по указанному поясу."), std::string::npos) << notice;
         // Once: the same birth again tells nothing new.
         platform.notices.clear();
-        EXPECT_DOUBLE_EQ(chart_zone(12), 3) << where;
+        EXPECT_DOUBLE_EQ(chart_zone(12), std::atof(c.zone)) << c.what;
     }
 }
-
 // A time the clocks of a picked city skipped (spring) or showed twice (autumn)
 // is named; the chart takes the offset after the spring switch and the one
 // before the autumn switch.
@@ -395,19 +413,13 @@ TEST_F(PickedZones, PersonSavedAfterAPickIsLoadedWithTheCitysClock) {
     }
 }
 
-// The forecast of a typed birth takes a clock that a city near its place shows
-// at the forecast date: the clock of every city near where they agree, whatever
-// zone was typed; at a border, that of the side whose cities showed the typed
-// zone at the birth (or had it as their standard zone), and where that decides
-// nothing the nearest city's of that side, with a notice; a typed zone no city
-// showed, the nearest city's, told as such. With no city near the typed zone
-// stands without a word. The border places are a few kilometres from a city of
-// the other side.
-TEST_F(PickedZones, ForecastOfATypedPlaceTakesAClockOfACityNear) {
-    enum Told { Nothing,
-                BirthOnly,
-                Border,
-                NoneKept };
+// The forecast of a typed birth takes the clock of the place's zone area at the
+// forecast date, summer time included, whatever zone was typed and whichever
+// cities lie near: places a few kilometres from real borders, on both sides,
+// keep their own clock, and the forecast tells nothing. The birth is told once
+// where the typed zone was not the area's clock then. In open sea the typed
+// zone stands.
+TEST_F(PickedZones, ForecastOfATypedPlaceTakesTheClockOfItsZoneArea) {
     const struct {
         const char* what;
         const char* year;   // of the birth
@@ -419,107 +431,87 @@ TEST_F(PickedZones, ForecastOfATypedPlaceTakesAClockOfACityNear) {
         const char* lon_min;
         const char* forecast_year;
         const char* expected;
-        Told told;
-        const char* city;  // whose clock the forecast took, where it is told
+        bool birth_told;  // the typed zone was not the area's clock at the birth
     } cases[] = {
-        // Well inside a zone: the place's clock at the forecast date.
-        {"Минск", "2000", "1", "2", "53", "54", "27", "34", "2027", "3", Nothing, nullptr},
-        {"Москва 2011", "1985", "7", "4", "55", "45", "37", "37", "2011", "4", Nothing, nullptr},
-        {"Москва 2027", "1985", "7", "4", "55", "45", "37", "37", "2027", "3", Nothing, nullptr},
-        {"Буэнос-Айрес", "1990", "7", "-3", "-34", "37", "-58", "23", "2009", "-3", Nothing, nullptr},
-        {"Сидней", "1990", "1", "11", "-33", "52", "151", "12", "2027", "11", Nothing, nullptr},
-        {"Нью-Йорк", "1980", "7", "-4", "40", "43", "-74", "0", "2027", "-4", Nothing, nullptr},
-        {"океан", "1980", "7", "-10", "-30", "0", "-140", "0", "2027", "-10", Nothing, nullptr},
-        // A zone typed without the summer hour in force at the birth is the
-        // standard zone of the place's side: the birth hears of the clocks, the
-        // forecast takes the place's clock.
-        {"Нью-Йорк без летнего часа", "1980", "7", "-5", "40", "43", "-74", "0", "2027", "-4", BirthOnly, nullptr},
-        {"Москва без летнего часа", "1985", "7", "3", "55", "45", "37", "37", "2011", "4", BirthOnly, nullptr},
-        // Births of the former USSR typed with the zone of their hour belt,
-        // which no clock near showed: the clock of the cities near, no border.
-        {"Киев", "1985", "8", "2", "50", "27", "30", "31", "2027", "3", NoneKept, "Киев"},
-        {"Москва +5", "1985", "8", "5", "55", "45", "37", "37", "2027", "3", NoneKept, "Москва"},
-        {"Новосибирск", "1985", "8", "6", "55", "2", "82", "55", "2027", "7", NoneKept, "Новониколаевск (Новосибирск)"},
-        {"Самара", "1985", "8", "3", "53", "12", "50", "9", "2027", "4", NoneKept, "Куйбышев (Самара)"},
-        {"Ташкент", "1985", "8", "5", "41", "18", "69", "16", "2027", "5", NoneKept, "Ташкент"},
-        // Lithuania beside Kaliningrad (Советск 6 km), Portugal beside Spain
-        // (Бадахос 17 km, Туи 2 km, Айямонте 3 km): a birth after the two sides
-        // parted tells the place's side.
-        {"Пагегяй", "2015", "7", "3", "55", "8", "21", "55", "2027", "3", Nothing, nullptr},
-        {"Элваш", "2000", "7", "1", "38", "53", "-7", "10", "2027", "1", Nothing, nullptr},
-        {"Валенса", "2000", "7", "1", "42", "2", "-8", "38", "2027", "1", Nothing, nullptr},
-        {"Вила-Реал-ди-Санту-Антониу", "2000", "7", "1", "37", "12", "-7", "25", "2027", "1", Nothing, nullptr},
-        // A birth while both sides kept one clock tells no side: the nearest
-        // city's clock, and the user hears of the border.
-        {"Пагегяй 1990", "1990", "7", "3", "55", "8", "21", "55", "2027", "2", Border,
-         "Советск (Калининградская область)"},
-        {"Элваш 1994", "1994", "7", "2", "38", "53", "-7", "10", "2027", "2", Border, "Бадахос"},
-        // New South Wales (Голд Коуст, Queensland, 94 km) and Victoria
-        // (Маунт-Гамбиер, South Australia, 97 km): the only city near showed
-        // another clock at the birth; its clock, told as such.
-        {"Новый Южный Уэльс", "2000", "1", "11", "-28", "45", "153", "0", "2027", "10", NoneKept, "Голд Коуст"},
-        {"Виктория", "2000", "1", "11", "-37", "0", "141", "6", "2027", "10,5", NoneKept, "Маунт-Гамбиер"},
+        {"Минск", "2000", "1", "2", "53", "54", "27", "34", "2027", "3", false},
+        {"Москва 2011", "1985", "7", "4", "55", "45", "37", "37", "2011", "4", false},
+        {"Москва 2027", "1985", "7", "4", "55", "45", "37", "37", "2027", "3", false},
+        {"Буэнос-Айрес", "1990", "7", "-3", "-34", "37", "-58", "23", "2009", "-3", false},
+        {"Сидней", "1990", "1", "11", "-33", "52", "151", "12", "2027", "11", false},
+        {"Нью-Йорк", "1980", "7", "-4", "40", "43", "-74", "0", "2027", "-4", false},
+        {"океан", "1980", "7", "-10", "-30", "0", "-140", "0", "2027", "-10", false},
+        // A zone typed without the summer hour in force at the birth, or as the
+        // Soviet hour belt: the birth hears of the clocks, the forecast takes
+        // the place's clock.
+        {"Нью-Йорк без летнего часа", "1980", "7", "-5", "40", "43", "-74", "0", "2027", "-4", true},
+        {"Москва без летнего часа", "1985", "7", "3", "55", "45", "37", "37", "2011", "4", true},
+        {"Киев", "1985", "8", "2", "50", "27", "30", "31", "2027", "3", true},
+        {"Москва +5", "1985", "8", "5", "55", "45", "37", "37", "2027", "3", true},
+        {"Новосибирск", "1985", "8", "6", "55", "2", "82", "55", "2027", "7", true},
+        {"Самара", "1985", "8", "3", "53", "12", "50", "9", "2027", "4", true},
+        {"Ташкент", "1985", "8", "5", "41", "18", "69", "16", "2027", "5", true},
+        // Lithuania 6 km from Советск across the Neman (Kaliningrad's clock is
+        // an hour behind since 2011), and Kaliningrad itself.
+        {"Пагегяй 2015", "2015", "7", "3", "55", "8", "21", "55", "2027", "3", false},
+        {"Пагегяй 1990", "1990", "7", "3", "55", "8", "21", "55", "2027", "3", false},
+        {"Калининград", "2000", "7", "3", "54", "43", "20", "30", "2027", "2", false},
+        // Portugal beside Spain (Бадахос 17 km from Элваш, Туи 2 km from
+        // Валенса, Айямонте 3 km from Вила-Реал-ди-Санту-Антониу), and Spain.
+        {"Элваш 2000", "2000", "7", "1", "38", "53", "-7", "10", "2027", "1", false},
+        {"Элваш 1994", "1994", "7", "2", "38", "53", "-7", "10", "2027", "1", false},
+        {"Валенса", "2000", "7", "1", "42", "2", "-8", "38", "2027", "1", false},
+        {"Вила-Реал-ди-Санту-Антониу", "2000", "7", "1", "37", "12", "-7", "25", "2027", "1", false},
+        {"Бадахос", "2000", "7", "2", "38", "53", "-6", "58", "2027", "2", false},
+        // Estonia and Russia across the Narva.
+        {"Нарва", "2010", "7", "3", "59", "22", "28", "11", "2027", "3", false},
+        {"Ивангород", "2010", "7", "4", "59", "22", "28", "13", "2027", "3", false},
+        // New South Wales near Kyogle (Gold Coast, Queensland, 80 km) and
+        // Victoria 11 km from South Australia (Mount Gambier, 97 km).
+        {"Новый Южный Уэльс", "2000", "1", "11", "-28", "45", "153", "0", "2027", "11", false},
+        {"Виктория", "2015", "1", "11", "-37", "0", "141", "6", "2027", "11", false},
+        // A zone of its own, with no city within 100 km: +10 since 2014.
+        {"Усть-Нера", "1990", "1", "11", "64", "34", "143", "12", "2027", "10", false},
+        // Arizona keeps -7 all year, the Navajo Nation keeps summer time; Indiana
+        // kept no summer time until 2006, its north-west and south-west corners
+        // keep central time.
+        {"Финикс", "1990", "7", "-7", "33", "27", "-112", "4", "2027", "-7", false},
+        {"Уиндоу-Рок", "1990", "7", "-7", "35", "41", "-109", "3", "2027", "-6", true},
+        {"Индианаполис", "2000", "7", "-5", "39", "46", "-86", "10", "2027", "-4", false},
+        {"Эвансвилл", "2000", "7", "-5", "37", "58", "-87", "34", "2027", "-5", false},
     };
     for (const auto& c : cases) {
         open();
         type_birth(c.year, c.month, "15", "12");
         type_place(c.zone, "0", c.lat, c.lat_min, c.lon, c.lon_min);
         chart_zone_told(12);
-        // The birth is told of the atlas only where no city near showed its clock.
-        EXPECT_EQ(platform.notices.size(), c.told == NoneKept || c.told == BirthOnly ? 1u : 0u) << c.what;
+        EXPECT_EQ(platform.notices.size(), c.birth_told ? 1u : 0u) << c.what;
         platform.notices.clear();
         year_forecast(c.forecast_year);
         EXPECT_EQ(f().Text30.text, c.expected) << c.what;
         EXPECT_EQ(s().year_forecast_zone_offset, num::lenient(c.expected)) << c.what;
-        if (c.told == Nothing || c.told == BirthOnly) {
-            EXPECT_TRUE(platform.notices.empty()) << c.what << ": " << platform.notices.front();
-            continue;
-        }
-        ASSERT_EQ(platform.notices.size(), 1u) << c.what;
-        const std::string& notice = platform.notices[0];
-        const std::string clock = zone_words(num::lenient(c.expected));
-        if (c.told == Border) {
-            EXPECT_NE(notice.find("у границы часовых поясов"), std::string::npos) << notice;
-            EXPECT_NE(notice.find("по времени города " + std::string(c.city) + ": " + clock + "."), std::string::npos)
-                << notice;
-        } else {
-            EXPECT_EQ(notice.find("границ"), std::string::npos) << notice;
-            EXPECT_NE(notice.find("Пояс " + zone_words(std::atof(c.zone)) + ", указанный в поле"), std::string::npos)
-                << notice;
-            EXPECT_NE(notice.find("ближайшего города базы: " + std::string(c.city) + ", " + clock + "."),
-                      std::string::npos)
-                << notice;
-        }
-        EXPECT_NE(notice.find("кнопкой «Города» на вкладке «Годовой»"), std::string::npos) << notice;
-        // Once: the next forecast says nothing new.
-        platform.notices.clear();
-        year_forecast(c.forecast_year);
-        EXPECT_TRUE(platform.notices.empty()) << c.what;
+        EXPECT_TRUE(platform.notices.empty()) << c.what << ": " << platform.notices.front();
     }
 }
 
-// The forecast by days of a border place whose birth tells no side takes a
-// clock one side shows on its own date: Элваш, born when both sides showed +2,
-// in December, when Spain shows +1 and Portugal 0.
-TEST_F(PickedZones, ForecastByDaysOfABorderPlaceTakesAClockOfItsDate) {
+// The forecast by days takes the area's clock of its own date: Элваш, born when
+// Portugal kept Central European time, in December, when Portugal shows 0 (and
+// Spain, 17 km off, +1).
+TEST_F(PickedZones, ForecastByDaysOfABorderPlaceTakesTheClockOfItsDate) {
     type_birth("1994", "8", "5", "12");
     type_place("2", "0", "38", "53", "-7", "10");
-    chart_zone_told(12);
-    platform.notices.clear();
+    chart_zone(12);
     days_forecast("2026", "12", "1");
-    EXPECT_EQ(f().Text69.text, "1");
-    EXPECT_EQ(s().forecast_zone_offset, 1);
-    ASSERT_EQ(platform.notices.size(), 1u);
-    EXPECT_NE(platform.notices[0].find("по времени города Бадахос: +1."), std::string::npos) << platform.notices[0];
-    EXPECT_NE(platform.notices[0].find("на вкладке «Прогноз по дням»"), std::string::npos) << platform.notices[0];
+    EXPECT_EQ(f().Text69.text, "0");
+    EXPECT_EQ(s().forecast_zone_offset, 0);
+    EXPECT_TRUE(platform.notices.empty()) << platform.notices.front();
 }
 
-// A forecast place other than the birth place knows no clock of its own: every
-// city near it counts, and where they agree the forecast takes their clock.
-TEST_F(PickedZones, ForecastPlaceElsewhereTakesTheClockOfTheCitiesAroundIt) {
+// A forecast place other than the birth place takes the clock of its own zone
+// area.
+TEST_F(PickedZones, ForecastPlaceElsewhereTakesTheClockOfItsZoneArea) {
     type_birth("2016", "7", "15", "12");
     type_moscow("3");
-    chart_zone_told(12);
+    chart_zone(12);
     f().Text26.set_text("40");
     f().Text27.set_text("43");
     f().Text28.set_text("-74");
@@ -527,20 +519,15 @@ TEST_F(PickedZones, ForecastPlaceElsewhereTakesTheClockOfTheCitiesAroundIt) {
     EXPECT_EQ(f().Text30.text, "-4") << "the box follows the place typed";
     year_forecast("2027");
     EXPECT_EQ(f().Text30.text, "-4") << "New York in July";
-    EXPECT_TRUE(platform.notices.empty()) << platform.notices.front();
 
-    // At Элваш the cities near show two clocks in July: the nearest one's.
     f().Text26.set_text("38");
     f().Text27.set_text("53");
     f().Text28.set_text("-7");
     f().Text29.set_text("10");
     year_forecast("2027");
-    EXPECT_EQ(f().Text30.text, "2") << "Бадахос in July";
-    ASSERT_EQ(platform.notices.size(), 1u);
-    EXPECT_NE(platform.notices[0].find("у границы часовых поясов"), std::string::npos) << platform.notices[0];
-    EXPECT_NE(platform.notices[0].find("по времени города Бадахос: +2."), std::string::npos) << platform.notices[0];
+    EXPECT_EQ(f().Text30.text, "1") << "Элваш in July, not Бадахос";
+    EXPECT_TRUE(platform.notices.empty()) << platform.notices.front();
 }
-
 // The 2026 forecast of a Moscow birth: Moscow has had +3 all year since 26
 // October 2014, whether the birth place was picked or typed; the forecast by
 // days takes what the year forecast's box stands for when its own box is empty.
@@ -867,22 +854,74 @@ TEST_F(PickedZones, EarlierCityTableWithoutZoneNames) {
     EXPECT_DOUBLE_EQ(chart_zone(12), 10);
 }
 
-// A city added by the user to the shipped table, with no zone name: its
-// region's rules, as before.
-TEST_F(PickedZones, CityWithoutAZoneNameInTheShippedTable) {
+// A city added by the user to the shipped table, with no zone name, takes the
+// clock of its zone area: by Samara with Moscow's offset and region code, it
+// keeps Samara's +4 of 2020 (Moscow +3); in the United States its summer time.
+// A person saved after its pick keeps that zone.
+TEST_F(PickedZones, CityWithoutAZoneNameTakesItsZoneArea) {
     const fs::path copy = folder.path() / "copy.sqlite";
     fs::copy_file(DATA_DIR "/NewDB.sqlite", copy);
     {
         SqliteDb db(copy, SqliteDb::Mode::ReadWrite);
         db.exec(
             "INSERT INTO goroda (id, id_un, gorod, sg, sm, dg, dm, raznica, k) "
-            "SELECT id, 32000, 'Мой посёлок', 55, 0, 38, 0, 3, 6 FROM goroda WHERE gorod = 'Москва' AND k = 6;");
+            "SELECT id, 32000, 'Мой посёлок', 53, 12, 50, 9, 3, 6 FROM goroda WHERE gorod = 'Москва' AND k = 6;"
+            "INSERT INTO goroda (id, id_un, gorod, sg, sm, dg, dm, raznica, k) "
+            "SELECT id, 32001, 'Мой городок', 40, 43, -74, 0, -5, 62 FROM goroda WHERE gorod = 'Нью-Йорк';");
     }
     open(copy);
-    type_birth("2013", "7", "15");
+    type_birth("2020", "7", "15");
     pick("Личный", "Россия", "Мой посёлок");
     EXPECT_EQ(f().l_8.text, "4");
+    EXPECT_DOUBLE_EQ(chart_zone(12), 4);
+    pick("Личный", "США", "Мой городок");
+    EXPECT_EQ(f().l_8.text, "-4");
+    EXPECT_DOUBLE_EQ(chart_zone(12), -4);
+    f().Command12.click();  // "Сохранить"
+    open(copy);
+    f().Command13.click();  // "База"
+    ASSERT_EQ(f().goro.items.size(), 1u);
+    f().goro.list_index = 0;
+    f().goro.on_click();
+    f().l_4.set_text("1");
+    EXPECT_DOUBLE_EQ(chart_zone(12), -5) << "the person loaded keeps the area's winter";
     EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
+}
+
+// The clock of a typed place needs no city database: missing or damaged, the
+// place keeps the clock of its zone area.
+TEST_F(PickedZones, TypedPlaceNeedsNoCityDatabase) {
+    const fs::path damaged = folder.path() / "damaged.sqlite";
+    std::ofstream(damaged) << "no database";
+    for (const fs::path& cities : {folder.path() / "missing.sqlite", damaged}) {
+        open(cities);
+        type_birth("1990", "7", "15", "12");
+        type_place("3", "0", "55", "8", "21", "55");  // Пагегяй
+        chart_zone(12);
+        year_forecast("2027");
+        EXPECT_EQ(f().Text30.text, "3") << cities;
+    }
+}
+
+// Where the zone areas cannot be read, a typed place keeps its typed zone, and
+// the user is told once why.
+TEST_F(PickedZones, ZoneAreasThatCannotBeReadLeaveTheTypedZone) {
+    // The working folder's copy of a shipped file comes first.
+    struct InFolder {
+        fs::path was = fs::current_path();
+        explicit InFolder(const fs::path& p) { fs::current_path(p); }
+        ~InFolder() { fs::current_path(was); }
+    } in_folder(folder.path());
+    std::ofstream(folder.path() / "zone_areas.bin") << "VZA1 cut short";
+    type_birth("1990", "7", "15", "12");
+    type_moscow("3");
+    EXPECT_DOUBLE_EQ(chart_zone_told(12), 3);
+    ASSERT_EQ(platform.notices.size(), 1u);
+    EXPECT_EQ(platform.notices[0].rfind("Не удалось прочитать карту часовых поясов «", 0), 0u) << platform.notices[0];
+    platform.notices.clear();
+    year_forecast("2027");
+    EXPECT_EQ(f().Text30.text, "3");
+    EXPECT_TRUE(platform.notices.empty()) << platform.notices.front();
 }
 
 }  // namespace

@@ -44,9 +44,9 @@ void copy_birth_place_to_forecast(Session& s, bool second_copy) {
         s.box_origins.year.coordinates[k].written(BoxOrigin::Source::FromBirth, box.text);
     }
     // The birth's zone goes with the birth place, once the place is read: the
-    // city picked for it, or the zone typed for it, which the forecast holds
-    // against the cities around its place.
-    if (second_copy) birth_zone_to_year_box(s, s.mainwin.typed_birth_latitude, s.natal.birth_longitude);
+    // city picked for it, or the zone typed for it, which stands for the clock
+    // of the forecast place's zone area.
+    if (second_copy) birth_zone_to_year_box(s);
 }
 
 void clear_dignities_and_fill_elements(Session& s) {

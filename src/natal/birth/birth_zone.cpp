@@ -9,9 +9,9 @@
 #include "core/chart_calls.h"
 #include "core/session.h"
 #include "common/date_text.h"
-#include "place/atlas.h"
 #include "place/clock_notice.h"
 #include "place/recorded_clock.h"
+#include "place/typed_place_clock.h"
 #include "place/zone_words.h"
 #include "form/zone_boxes.h"
 
@@ -108,21 +108,29 @@ void birth_zone_notices(Session& s) {
         tell_once(s, note);
         return;
     }
-    // A zone typed by hand is the user's. The user hears of the atlas only where
-    // no city around the place kept the typed clock at the birth: a city across
-    // a border that kept another says nothing of the place.
+    // A zone typed by hand is the user's: the chart takes it as typed. The user
+    // hears once where the clocks of the place's zone area showed another time
+    // at the birth, and what they showed.
     const double typed = value(f.l_8) + zone_minutes_in_hours(s);
     const ClockMoment birth{year, month, day, hour};
-    const TypedPlaceClock atlas = typed_place_clock(s, s.mainwin.typed_birth_latitude, s.natal.birth_longitude, typed,
-                                                    KeptClock{typed, birth}, birth);
-    if (atlas.verdict == TypedPlaceClock::Verdict::NoCityNear || atlas.clock_shown_at_birth) return;
-    const std::string summer = atlas.nearest_zone.clock > atlas.nearest_zone.standard ? " (летнее время)" : "";
-    tell_once(s, when + (f.l_6.text.empty() ? "" : " в " + clock_text(hour)) + " ни в одном городе базы в пределах " +
-                     num::display(kSameClockKm) + " км от места рождения часы не показывали время пояса " +
-                     zone_words(typed) +
-                     ", указанного в поле «Разница с Гринвичем» (вкладка «Личный»). Ближайший город базы — " +
-                     atlas.nearest_city + ": там часы показывали " + zone_words(atlas.nearest_zone.clock) + summer +
-                     ". Гороскоп рассчитан по указанному поясу. Если он неверен, выберите город кнопкой «Города».");
+    const TypedPlaceClock area =
+        typed_place_clock(s, s.mainwin.typed_birth_latitude, s.natal.birth_longitude, typed, birth);
+    if (area.zone_name.empty() || same_clock(area.clock(), typed)) return;
+    const bool summer = area.at.clock > area.at.standard;
+    const std::string then = when + (f.l_6.text.empty() ? "" : " в " + clock_text(hour)) +
+                             " часы в месте рождения показывали " + zone_words(area.clock()) +
+                             (summer ? " (летнее время)" : "") + ".";
+    const std::string typed_words = zone_words(typed);
+    const std::string advice = " Гороскоп рассчитан по указанному поясу. Если он неверен, укажите " +
+                               zone_words(area.clock()) + " или выберите город кнопкой «Города».";
+    if (typed_soviet_hour_belt(area, typed, birth))
+        tell_once(s, then + " В поле «Разница с Гринвичем» (вкладка «Личный») указан пояс " + typed_words +
+                         " - номер часового пояса, а часы в этих местах шли на час впереди поясного времени "
+                         "(декретное время)" +
+                         (summer ? ", летом - еще на час." : ".") + advice);
+    else
+        tell_once(s, then + " В поле «Разница с Гринвичем» (вкладка «Личный») указан пояс " + typed_words + "." +
+                         advice);
 }
 
 void birth_universal_time(Session& s) {

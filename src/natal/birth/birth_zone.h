@@ -29,8 +29,8 @@ void birth_summer_time(Session& s);
 // What the user should know of the birth's clock, told once per birth in a
 // message: a picked city whose clocks skipped the typed time or showed it twice
 // (and which offset the chart took), or a typed zone that differs from the
-// clock of the nearest city of the atlas at the birth (the chart keeps the
-// typed zone). Reads the birth date and time of the boxes; changes nothing else.
+// clock of the birth place's zone area at the birth (the chart keeps the typed
+// zone). Reads the birth date and time of the boxes; changes nothing else.
 void birth_zone_notices(Session& s);
 
 // Universal time of the birth into chart_ut_hours and ut_hours_for_jd, the

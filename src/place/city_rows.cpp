@@ -1,0 +1,52 @@
+#include "place/city_rows.h"
+
+#include <cmath>
+
+#include "astro/city_minutes.h"
+#include "common/numbers.h"
+#include "store/sqlite_db.h"
+
+namespace {
+
+std::optional<double> number_or_null(const SqliteStatement& st, int column) {
+    if (st.is_null(column)) return std::nullopt;
+    return st.is_text(column) ? num::lenient(st.text(column)) : st.real(column);
+}
+
+// Degrees and minutes as one angle: the minutes take the sign of the degrees (a
+// place between 0 and -1 degree keeps it in the minutes), and the oldest rows of
+// a city table hold hundredths of a degree.
+double angle(long long id, double degrees, double minutes) {
+    const double fraction = num::signed_sixtieths(degrees, minutes);
+    return degrees + (coordinate_minutes_are_hundredths(Var(static_cast<double>(id))) ? fraction * 60 / 100 : fraction);
+}
+
+}  // namespace
+
+CityRow read_city_row(const SqliteStatement& st, int first, bool with_zone_name) {
+    CityRow r;
+    r.sg = number_or_null(st, first);
+    r.sm = number_or_null(st, first + 1);
+    r.dg = number_or_null(st, first + 2);
+    r.dm = number_or_null(st, first + 3);
+    r.raznica = number_or_null(st, first + 4);
+    r.k_is_null = st.is_null(first + 5);
+    r.k = number_or_null(st, first + 5);
+    if (!st.is_null(first + 6)) r.gorod = st.text(first + 6);
+    if (with_zone_name && !st.is_null(first + 7)) r.tz = st.text(first + 7);
+    return r;
+}
+
+bool city_table_has_zone_names(SqliteDb& db) { return db.has_column("goroda", "tz"); }
+
+const char* city_row_sql(bool with_zone_name) {
+    return with_zone_name ? "SELECT sg, sm, dg, dm, raznica, k, gorod, tz FROM goroda WHERE id_un = ?1"
+                          : "SELECT sg, sm, dg, dm, raznica, k, gorod FROM goroda WHERE id_un = ?1";
+}
+
+std::optional<CityPlace> city_place(const CityRow& row, long long city_id) {
+    if (!row.sg || !row.dg) return std::nullopt;
+    const CityPlace place{angle(city_id, *row.sg, row.sm.value_or(0)), angle(city_id, *row.dg, row.dm.value_or(0))};
+    if (!(std::fabs(place.latitude) <= 90) || !(std::fabs(place.longitude) <= 180)) return std::nullopt;
+    return place;
+}
