@@ -172,9 +172,11 @@ struct AreasFile {
     }
 };
 
-// A square piece of zone 0 in the north-east quarter, sea elsewhere: the
-// smallest file that holds an area.
-AreasFile one_square(std::size_t* zone_at = nullptr) {
+// A rectangular piece of zone 0 in the north-east quarter (degrees east and
+// north, 1e-5 degree units), sea elsewhere: the smallest file that holds an
+// area. `zone_at`: where the piece's zone number stands.
+AreasFile one_square(std::size_t* zone_at = nullptr, long long west = 1000000, long long south = 1000000,
+                     long long east = 2000000, long long north = 2000000) {
     AreasFile f;
     f.header({"Europe/Test"});
     f.u8(3);  // the world split in four
@@ -182,9 +184,9 @@ AreasFile one_square(std::size_t* zone_at = nullptr) {
     f.varint(1);
     if (zone_at) *zone_at = f.bytes.size();
     f.u16(0);
-    f.varint(1);  // one ring of four points, 10..20 degrees each way
+    f.varint(1);  // one ring of four points
     f.varint(4);
-    const long long square[4][2] = {{1000000, 1000000}, {2000000, 1000000}, {2000000, 2000000}, {1000000, 2000000}};
+    const long long square[4][2] = {{west, south}, {east, south}, {east, north}, {west, north}};
     long long px = 0, py = 0;
     for (const auto& p : square) {
         for (long long d : {p[0] - px, p[1] - py}) f.varint(d >= 0 ? 2 * d : -2 * d - 1);
@@ -207,6 +209,15 @@ TEST(ZoneAreas, ASmallFileReadAsWritten) {
     EXPECT_EQ(areas.nearest_area(20.1, 15, 5), std::nullopt);
     EXPECT_EQ(areas.zone_of_place(20.1, 15), nullptr);
     EXPECT_EQ(zone_or_sea(areas.zone_of_place(20.03, 15)), "Europe/Test") << "3 km off the edge";
+
+    // An area that ends at the 180th meridian is near a place just across it.
+    const ZoneAreas by_180(one_square(nullptr, 17990000, 1000000, 18000000, 2000000).write(folder.path() / "b.bin"));
+    EXPECT_EQ(zone_or_sea(by_180.area_at(15, 180)), "Europe/Test");
+    const auto across = by_180.nearest_area(15, -179.98, 5);
+    ASSERT_TRUE(across);
+    EXPECT_NEAR(across->km, 0.02 * 111.195 * std::cos(15 * std::numbers::pi / 180), 0.01);
+    EXPECT_EQ(by_180.area_at(15, -179.98), nullptr);
+    EXPECT_EQ(by_180.area_at(15, 180.5), nullptr) << "off the globe";
 }
 
 // A file missing, cut short, damaged or not of this layout is refused with a
@@ -235,8 +246,9 @@ TEST(ZoneAreas, FilesThatAreNotWhatTheyShouldBe) {
     EXPECT_THROW(ZoneAreas{path}, ZoneAreasError) << "a byte changed";
 
     AreasFile bad_zone = good;
-    bad_zone.bytes[zone_at] = 5;  // the piece's zone: 5 of 1
+    bad_zone.bytes[zone_at] = 1;  // the piece's zone: the second of one
     refused(bad_zone, true, "a zone beyond the list");
+    refused(one_square(nullptr, 1000000, 1000000, 18000001, 2000000), true, "a point off the globe");
     AreasFile huge_count;
     huge_count.header({"A/B"});
     huge_count.u8(3);
