@@ -13,6 +13,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QMouseEvent>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -51,27 +54,42 @@ QVariant column_value(const SqliteStatement& st, int column) {
     return QVariant(q(st.text(column)));
 }
 
-// The headings of the city database's columns and the names of its tables, in
-// words; a table or column of another name shows its own name.
-const char* city_heading(const std::string& table, const std::string& column) {
-    static const struct {
-        const char *table, *column, *heading;
-    } kHeadings[] = {
-        {"strani", "id", "Код страны"},
-        {"strani", "strana", "Страна"},
-        {"goroda", "id", "Код страны"},
-        {"goroda", "id_un", "Код города"},
-        {"goroda", "gorod", "Город"},
-        {"goroda", "sg", "Широта, градусы"},
-        {"goroda", "sm", "Широта, минуты"},
-        {"goroda", "dg", "Долгота, градусы"},
-        {"goroda", "dm", "Долгота, минуты"},
-        {"goroda", "raznica", "Разница с Гринвичем, часы"},
-        {"goroda", "k", "Код правил летнего времени"},
-        {"goroda", "tz", "Часовой пояс"},
+// What a column of the city database holds as the picker and the atlas read it.
+enum class CityValue {
+    Any,      // kept as typed (a number where the column holds numbers)
+    Whole,    // a whole number: a code, arc minutes
+    Degrees,  // whole degrees, their fraction in the minutes' column
+    Country,  // the code of a country that the countries' table holds
+    Name,     // a name with a letter in it, without blanks around it
+};
+
+// A column of the city database: its heading in words, what it holds, and for
+// degrees the heading of their minutes, for a name what it names.
+struct CityColumn {
+    const char *table, *column, *heading;
+    CityValue value;
+    const char* note;
+};
+
+// The columns of the city database; a table or column of another name shows
+// its own name and holds what its type declares.
+const CityColumn* city_column(const std::string& table, const std::string& column) {
+    static const CityColumn kColumns[] = {
+        {"strani", "id", "Код страны", CityValue::Whole, nullptr},
+        {"strani", "strana", "Страна", CityValue::Name, "страны"},
+        {"goroda", "id", "Код страны", CityValue::Country, nullptr},
+        {"goroda", "id_un", "Код города", CityValue::Whole, nullptr},
+        {"goroda", "gorod", "Город", CityValue::Name, "города"},
+        {"goroda", "sg", "Широта, градусы", CityValue::Degrees, "Широта, минуты"},
+        {"goroda", "sm", "Широта, минуты", CityValue::Whole, nullptr},
+        {"goroda", "dg", "Долгота, градусы", CityValue::Degrees, "Долгота, минуты"},
+        {"goroda", "dm", "Долгота, минуты", CityValue::Whole, nullptr},
+        {"goroda", "raznica", "Разница с Гринвичем, часы", CityValue::Any, nullptr},
+        {"goroda", "k", "Код правил летнего времени", CityValue::Whole, nullptr},
+        {"goroda", "tz", "Часовой пояс", CityValue::Any, nullptr},
     };
-    for (const auto& h : kHeadings)
-        if (table == h.table && column == h.column) return h.heading;
+    for (const auto& c : kColumns)
+        if (table == c.table && column == c.column) return &c;
     return nullptr;
 }
 
@@ -104,9 +122,15 @@ std::vector<std::string> table_names(SqliteDb& db) {
 }
 
 // The table view, with a way to write or drop the edit that is open in a cell.
+// An edit starts only as the window says: a double-click on a cell, or F2 or
+// Enter on a cell the user chose (clicked, or reached with the keys that move
+// between cells). A key typed on the cell the view happened to make current
+// (the first one, when the window took the keyboard) starts none, so that keys
+// meant for another window never rewrite a stored row.
 class EditorTableView : public QTableView {
 public:
     using QTableView::QTableView;
+    using QTableView::edit;
 
     // Ends the open edit without keeping it; false when none is open.
     bool cancel_open_edit() {
@@ -121,6 +145,16 @@ public:
         if (!editor) return;
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+
+    // Makes a cell current as chosen for the user (the first cell of an added
+    // row) and starts editing it.
+    void choose_and_edit(const QModelIndex& index) {
+        {
+            const QScopedValueRollback choosing(choosing_, true);
+            setCurrentIndex(index);
+        }
+        edit(index);
     }
 
     // Told of the row of an edit that ended without being kept (Esc in the cell).
@@ -138,8 +172,72 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
         // An edit is opened on the current cell.
         const int row = currentIndex().row();
-        QTableView::closeEditor(editor, hint);
+        {
+            // Tab in an open edit moves on to the next cell, which the user chose so.
+            const QScopedValueRollback choosing(choosing_, hint == QAbstractItemDelegate::EditNextItem ||
+                                                               hint == QAbstractItemDelegate::EditPreviousItem);
+            QTableView::closeEditor(editor, hint);
+        }
         if (hint == QAbstractItemDelegate::RevertModelCache && edit_cancelled) edit_cancelled(row);
+    }
+
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+        chosen_ = choosing_ && current.isValid();
+        QTableView::currentChanged(current, previous);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        {
+            const QScopedValueRollback choosing(choosing_, true);
+            QTableView::mousePressEvent(event);
+        }
+        // A click on the cell that is current already chooses it too.
+        const QModelIndex at = indexAt(event->position().toPoint());
+        if (at.isValid() && at == currentIndex()) chosen_ = true;
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (event->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if (state() != EditingState && chosen_ && currentIndex().isValid() &&
+                    edit(currentIndex(), EditKeyPressed, event)) {
+                    event->accept();
+                    return;
+                }
+                break;
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Home:
+            case Qt::Key_End:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab: {
+                {
+                    const QScopedValueRollback choosing(choosing_, true);
+                    QTableView::keyPressEvent(event);
+                }
+                // A key that moves between cells chooses the cell it stops at.
+                if (currentIndex().isValid()) chosen_ = true;
+                return;
+            }
+            default:
+                break;
+        }
+        QTableView::keyPressEvent(event);
+    }
+
+    // Keys typed on a cell neither edit it nor move to another one that starts
+    // with them: they land nowhere.
+    void keyboardSearch(const QString&) override {}
+
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
+        // F2 edits only a cell the user chose (Enter is told above).
+        if (trigger == EditKeyPressed && !chosen_) return false;
+        return QTableView::edit(index, trigger, event);
     }
 
 private:
@@ -155,6 +253,10 @@ private:
         }
         return editor;
     }
+
+    // The current cell is one the user chose, and a change of it now is one.
+    bool chosen_ = false;
+    bool choosing_ = false;
 };
 
 }  // namespace
@@ -165,6 +267,11 @@ EditableRows::EditableRows(SqliteDb& db, bool read_only, QObject* parent)
 void EditableRows::failure(const std::string& what, const std::exception& e) {
     error_ = what;
     failure_log::write(what, e.what());
+}
+
+void EditableRows::fail(const std::string& what, const std::exception& e) {
+    failure(what, e);
+    emit failed(q(error_));
 }
 
 void EditableRows::refuse(const std::string& why) {
@@ -242,8 +349,7 @@ bool EditableRows::delete_rows(std::vector<int> rows) {
             forget_row(row);
             endRemoveRows();
         } catch (const std::exception& e) {
-            failure("Не удалось удалить строку.", e);
-            emit failed(q(error_));
+            fail("Не удалось удалить строку.", e);
             ok = false;
         }
     }
@@ -409,24 +515,71 @@ QVariant SqliteTableModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation == Qt::Vertical) return section + 1;
     if (section < 0 || section >= columnCount()) return {};
     const std::string& column = columns_[static_cast<std::size_t>(section)].name;
-    const char* heading = city_database_ ? city_heading(table_, column) : nullptr;
-    return heading ? q(heading) : q(column);
+    const CityColumn* city = city_database_ ? city_column(table_, column) : nullptr;
+    return city ? q(city->heading) : q(column);
 }
 
 std::optional<std::string> SqliteTableModel::value_to_store(int column, const QString& typed) {
-    if (!columns_[static_cast<std::size_t>(column)].numeric) return typed.toStdString();
+    const Column& c = columns_[static_cast<std::size_t>(column)];
+    const std::string heading = headerData(column, Qt::Horizontal).toString().toStdString();
+    const CityColumn* city = city_database_ ? city_column(table_, c.name) : nullptr;
+    const CityValue value = city ? city->value : CityValue::Any;
+    if (value == CityValue::Name) {
+        // A name of blanks or signs alone would stand in the picker's list as
+        // an entry without a name.
+        const QString name = typed.trimmed();
+        if (std::none_of(name.begin(), name.end(), [](QChar ch) { return ch.isLetter(); })) {
+            refuse(std::string("Название ") + city->note + " должно содержать хотя бы одну букву.");
+            return std::nullopt;
+        }
+        return name.toStdString();
+    }
+    if (value == CityValue::Whole || value == CityValue::Degrees || value == CityValue::Country) {
+        // The picker and the atlas read codes, degrees and minutes as whole
+        // numbers: a fraction of a degree belongs in the minutes.
+        static const QRegularExpression kWhole(QStringLiteral("^[+-]?[0-9]+$"));
+        const QString t = typed.trimmed();
+        bool ok = kWhole.match(t).hasMatch();
+        const long long number = ok ? t.toLongLong(&ok) : 0;
+        if (!ok) {
+            std::string why = "В столбце «" + heading + "» хранятся целые числа: введите число без дробной части.";
+            if (value == CityValue::Degrees)
+                why += std::string(" Доли градуса записываются в столбце «") + city->note + "».";
+            refuse(why);
+            return std::nullopt;
+        }
+        if (value == CityValue::Country && !country_exists(number)) return std::nullopt;
+        return std::to_string(number);
+    }
+    if (!c.numeric) return typed.toStdString();
     // A number as people write it: a sign, digits, a decimal comma or point.
-    static const QRegularExpression kNumber(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    static const QRegularExpression kNumber(QStringLiteral("^[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)$"));
     QString t = typed.trimmed();
     if (!kNumber.match(t).hasMatch()) {
-        refuse("В столбце «" + headerData(column, Qt::Horizontal).toString().toStdString() +
-               "» хранятся числа: введите число, например 37 или 5,5.");
+        refuse("В столбце «" + heading + "» хранятся числа: введите число, например 37 или 5,5.");
         return std::nullopt;
     }
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     if (t.startsWith(QLatin1Char('+'))) t.remove(0, 1);
     // Bound as text, the column's affinity stores it as a number.
     return t.toStdString();
+}
+
+bool SqliteTableModel::country_exists(long long code) {
+    try {
+        // A database without the countries' table lists no country to check by.
+        if (!db_.has_table("strani")) return true;
+        auto& st = db_.prepare_cached("SELECT 1 FROM strani WHERE id = ?1");
+        st.bind(1, code);
+        const bool found = st.step();
+        st.reset();
+        if (found) return true;
+        refuse("В таблице «Страны» нет страны с кодом " + std::to_string(code) +
+               ". Введите код страны из этой таблицы.");
+    } catch (const std::exception& e) {
+        fail("Не удалось прочитать таблицу «Страны».", e);
+    }
+    return false;
 }
 
 void SqliteTableModel::store_unsaved_row_when_whole(int row) {
@@ -456,8 +609,7 @@ void SqliteTableModel::store_unsaved_row_when_whole(int row) {
         reload_row(row);
     } catch (const std::exception& e) {
         // The row keeps waiting with what was typed, to be mended.
-        failure("Не удалось добавить строку в таблицу «" + table_title(table_).toStdString() + "».", e);
-        emit failed(q(error_));
+        fail("Не удалось добавить строку в таблицу «" + table_title(table_).toStdString() + "».", e);
     }
 }
 
@@ -502,8 +654,7 @@ bool SqliteTableModel::setData(const QModelIndex& index, const QVariant& value, 
         }
     } catch (const std::exception& e) {
         const QVariant heading = headerData(index.column(), Qt::Horizontal);
-        failure("Не удалось сохранить значение в столбце «" + heading.toString().toStdString() + "».", e);
-        emit failed(q(error_));
+        fail("Не удалось сохранить значение в столбце «" + heading.toString().toStdString() + "».", e);
         return false;
     }
     emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
@@ -631,8 +782,7 @@ bool PeopleTableModel::store_new_person(Person& p) {
         return true;
     } catch (const std::exception& e) {
         // The person keeps waiting with what was typed.
-        failure("Не удалось добавить человека.", e);
-        emit failed(q(error_));
+        fail("Не удалось добавить человека.", e);
         return false;
     }
 }
@@ -691,10 +841,7 @@ bool PeopleTableModel::setData(const QModelIndex& index, const QVariant& value, 
         st->execute();
         reload_person(p);
     } catch (const std::exception& e) {
-        failure(std::string("Не удалось сохранить изменение в столбце «") + people_view::heading(index.column()) +
-                    "».",
-                e);
-        emit failed(q(error_));
+        fail(std::string("Не удалось сохранить изменение в столбце «") + people_view::heading(index.column()) + "».", e);
         return false;
     }
     emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
@@ -743,16 +890,14 @@ std::string listed(const std::vector<std::string>& headings) {
     return out;
 }
 
-// What an added row waits for, as a sentence: "Новый человек будет сохранен,
-// как только будет введено имя.", "Новая строка будет сохранена, как только
+// What an added row waits for, as a sentence about the record: "Запись будет
+// сохранена, как только будет введено имя.", "Запись будет сохранена, как только
 // будут заполнены клетки «Город» и «Широта, градусы»."
 std::string waiting_for(bool people, const std::vector<std::string>& needs) {
-    if (needs.empty())
-        return people ? "Новый человек еще не сохранен." : "Новая строка еще не сохранена.";
-    if (people) return "Новый человек будет сохранен, как только будет введено имя.";
-    return needs.size() == 1
-               ? "Новая строка будет сохранена, как только будет заполнена клетка " + listed(needs) + "."
-               : "Новая строка будет сохранена, как только будут заполнены клетки " + listed(needs) + ".";
+    if (needs.empty()) return "Новая запись еще не сохранена.";
+    if (people) return "Запись будет сохранена, как только будет введено имя.";
+    return needs.size() == 1 ? "Запись будет сохранена, как только будет заполнена клетка " + listed(needs) + "."
+                             : "Запись будет сохранена, как только будут заполнены клетки " + listed(needs) + ".";
 }
 
 }  // namespace
@@ -785,8 +930,7 @@ DatabaseEditor::DatabaseEditor(std::unique_ptr<SqliteDb> db, bool read_only, QWi
     }
     view_->setModel(model_);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                           QAbstractItemView::AnyKeyPressed);
+    view_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     view_->horizontalHeader()->setStretchLastSection(true);
     // Esc in a cell of an added row with nothing typed into it cancels the add.
     table_view->edit_cancelled = [this](int row) {
@@ -794,10 +938,11 @@ DatabaseEditor::DatabaseEditor(std::unique_ptr<SqliteDb> db, bool read_only, QWi
     };
 
     auto* top = new QHBoxLayout;
+    QLabel* hint = nullptr;
     if (people) {
         setWindowTitle(QStringLiteral("Люди"));
-        top->addWidget(new QLabel(QStringLiteral("Чтобы исправить данные, дважды щелкните по клетке. Новый человек "
-                                                 "сохраняется, когда введено его имя."),
+        top->addWidget(new QLabel(QStringLiteral("Чтобы исправить данные, дважды щелкните по клетке. Новая запись "
+                                                 "сохраняется, когда введено имя."),
                                   this),
                        1);
     } else {
@@ -805,6 +950,7 @@ DatabaseEditor::DatabaseEditor(std::unique_ptr<SqliteDb> db, bool read_only, QWi
         tables_ = new QComboBox(this);
         top->addWidget(new QLabel(QStringLiteral("Таблица:"), this));
         top->addWidget(tables_, 1);
+        hint = new QLabel(QStringLiteral("Чтобы исправить данные, дважды щелкните по клетке."), this);
     }
     top->addWidget(add_);
     top->addWidget(delete_);
@@ -812,6 +958,7 @@ DatabaseEditor::DatabaseEditor(std::unique_ptr<SqliteDb> db, bool read_only, QWi
     for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) label->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    if (hint) layout->addWidget(hint);
     layout->addWidget(view_, 1);
     layout->addWidget(status_);
 
@@ -882,8 +1029,7 @@ void DatabaseEditor::add_row() {
     const std::vector<int> missing = model_->unsaved_row_missing();
     QModelIndex first = model_->index(row, missing.empty() ? 0 : missing.front());
     view_->scrollTo(first);
-    view_->setCurrentIndex(first);
-    view_->edit(first);
+    static_cast<EditorTableView*>(view_)->choose_and_edit(first);
 }
 
 void DatabaseEditor::delete_selected(bool confirm) {
@@ -932,8 +1078,8 @@ void DatabaseEditor::escape() {
 
 bool DatabaseEditor::may_drop_unsaved_row() {
     if (!model_->unsaved_row_typed()) return true;
-    const std::string question = waiting_for(people_ != nullptr, model_->unsaved_row_needs()) +
-                                 (people_ ? " Отказаться от него?" : " Отказаться от нее?");
+    const std::string question =
+        waiting_for(people_ != nullptr, model_->unsaved_row_needs()) + " Отменить добавление?";
     // «Нет» by default: Enter pressed by habit keeps what was typed.
     return QMessageBox::question(this, windowTitle(), q(question), QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;

@@ -2,9 +2,10 @@
 // database ("Люди") and the city database ("Города"). The people are shown as a
 // person reads them (ui/people_view.h), one row a person; the city database
 // lists the rows of the chosen table under Russian headings. Rows are edited,
-// added and deleted; every edit is written to the file as soon as the cell is
-// left, and an edit still open when the window closes is written too, so
-// nothing typed is lost. An added row waits at the end of the table, in the
+// added and deleted. An edit starts with a double-click on a cell, or F2 or
+// Enter on a cell the user chose, never with a key typed on a cell; it is
+// written to the file as soon as the cell is left, and an edit still open when
+// the window closes is written too, so nothing typed is lost. An added row waits at the end of the table, in the
 // window only, until every cell a row needs holds a value (a person's name; a
 // city's country, name, place and zone), in whatever order they are typed and
 // wherever the user clicks meanwhile; then it is stored whole, once. The
@@ -73,6 +74,8 @@ signals:
 protected:
     // error() becomes what failed, in Russian; the engine's words go to the log.
     void failure(const std::string& what, const std::exception& e);
+    // The same for a change that could not be stored, and the window is told.
+    void fail(const std::string& what, const std::exception& e);
     // A refusal of what was typed, told as it is.
     void refuse(const std::string& why);
 
@@ -105,7 +108,8 @@ private:
 
 // The rows of one table of an SQLite database, addressed by rowid. Values are
 // shown as text; an edited value is stored at once (a number typed into a
-// numeric column is stored as a number, a text there is refused). An added row
+// numeric column is stored as a number, a text there is refused; the city
+// database takes only what its picker and atlas can read). An added row
 // is stored once every column that needs a value holds one: the columns the
 // table declares NOT NULL without a default and, in the city table, those the
 // city picker and the atlas read a city by.
@@ -148,8 +152,13 @@ private:
     };
     bool reload_row(int row);
     // What to store for a text typed into a column: the text, a number in the
-    // engine's form ("5,5" as 5.5), or nothing after a refusal.
+    // engine's form ("5,5" as 5.5), or nothing after a refusal. In the city
+    // database what the picker and the atlas cannot read is refused: a name
+    // without a letter, a fraction where they read whole numbers, a country
+    // code that the countries' table does not hold.
     std::optional<std::string> value_to_store(int column, const QString& typed);
+    // Whether the countries' table holds the code; refused otherwise.
+    bool country_exists(long long code);
     // Stores the added row once it holds every needed value; it waits otherwise.
     void store_unsaved_row_when_whole(int row);
 

@@ -1,12 +1,16 @@
 // What the tests of the database editors share: the rows of a file read back,
-// the editor's widgets, and a user's mouse and keyboard on the real view.
+// the editor's widgets, a user's mouse and keyboard on the real view, and
+// paths of a user's steps with the file read back after each.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -14,15 +18,31 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "desktop/keyboard_order.h"
+#include "mainwin/people_db.h"
 #include "store/sqlite_db.h"
+#include "support/temp_folder.h"
 #include "ui/database_editor.h"
+#include "ui/ui_test_app.h"
 
 // One row of a table: column name to its text, "<null>" for Null.
 using FileRow = std::map<std::string, std::string>;
+
+// Анна and Борис, as in a people database the program saved (rowid order); Анна
+// is also the first the window shows.
+inline std::filesystem::path two_people(const std::filesystem::path& dir) {
+    const std::filesystem::path file = dir / "DB.sqlite";
+    PeopleDb db(file);
+    db.db().exec(
+        "INSERT INTO goroda(id, k, da, mon, gorod, po, id_un) VALUES (270, 'Анна', '2', '3', '1970', '2', 1),"
+        " (270, 'Борис', '4', '5', '1980', '1', 2)");
+    return file;
+}
 
 // Every row of a table of the file, in rowid order, read with a connection of
 // its own.
@@ -125,3 +145,70 @@ struct TableUser {
         QApplication::processEvents();
     }
 };
+
+// What the file holds after a step, against what it held before the path:
+// rows changed in the columns given (the row's place in rowid order, or
+// kNewRow for one row added at the end); every other row and column as it was.
+constexpr int kNewRow = -1;
+struct FileChange {
+    int row;
+    FileRow columns;
+};
+
+inline void expect_file(const std::filesystem::path& file, const std::vector<FileRow>& before, const std::vector<FileChange>& changes) {
+    const std::vector<FileRow> now = table_rows(file);
+    std::vector<FileRow> expected = before;
+    bool added = false;
+    for (const FileChange& c : changes) {
+        if (c.row == kNewRow) {
+            added = true;
+            continue;
+        }
+        for (const auto& [column, value] : c.columns) expected[static_cast<std::size_t>(c.row)][column] = value;
+    }
+    ASSERT_EQ(now.size(), expected.size() + (added ? 1 : 0)) << "rows in the file";
+    for (std::size_t r = 0; r < expected.size(); ++r) EXPECT_EQ(now[r], expected[r]) << "row " << r;
+    for (const FileChange& c : changes) {
+        if (c.row != kNewRow) continue;
+        for (const auto& [column, value] : c.columns) EXPECT_EQ(now.back().at(column), value) << column;
+    }
+}
+
+// One step of a path: what the user does, and what the file holds after it.
+struct Step {
+    const char* what;
+    std::function<void(DatabaseEditor&, const TableUser&)> act;
+    std::vector<FileChange> file;
+};
+
+struct Path {
+    const char* what;
+    std::vector<Step> steps;
+};
+
+// Runs each path on a window of its own over a fresh copy of the file; no
+// message box may appear unless a step says so.
+inline void run_paths(const std::vector<Path>& paths, const std::function<std::filesystem::path(const std::filesystem::path&)>& make_file) {
+    ensure_ui_test_app();
+    KeyboardOrder keyboard;
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.what);
+        TempFolder folder;
+        const std::filesystem::path file = make_file(folder.path());
+        const std::vector<FileRow> before = table_rows(file);
+        MessageBoxAnswers boxes;
+        QPointer<DatabaseEditor> editor = DatabaseEditor::open(file.string(), keyboard);
+        ASSERT_FALSE(editor.isNull());
+        QApplication::processEvents();
+        const TableUser user{*editor->view()};
+        for (const Step& step : path.steps) {
+            SCOPED_TRACE(step.what);
+            step.act(*editor, user);
+            expect_file(file, before, step.file);
+            if (::testing::Test::HasFatalFailure()) break;
+        }
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(" | ").toStdString();
+        if (!editor.isNull()) editor->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

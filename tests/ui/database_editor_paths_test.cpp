@@ -28,46 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What the file holds after a step, against what it held before the path:
-// rows changed in the columns given (the row's place in rowid order, or
-// kNewRow for one row added at the end); every other row and column as it was.
-constexpr int kNewRow = -1;
-struct FileChange {
-    int row;
-    FileRow columns;
-};
-
-void expect_file(const fs::path& file, const std::vector<FileRow>& before, const std::vector<FileChange>& changes) {
-    const std::vector<FileRow> now = table_rows(file);
-    std::vector<FileRow> expected = before;
-    bool added = false;
-    for (const FileChange& c : changes) {
-        if (c.row == kNewRow) {
-            added = true;
-            continue;
-        }
-        for (const auto& [column, value] : c.columns) expected[static_cast<std::size_t>(c.row)][column] = value;
-    }
-    ASSERT_EQ(now.size(), expected.size() + (added ? 1 : 0)) << "rows in the file";
-    for (std::size_t r = 0; r < expected.size(); ++r) EXPECT_EQ(now[r], expected[r]) << "row " << r;
-    for (const FileChange& c : changes) {
-        if (c.row != kNewRow) continue;
-        for (const auto& [column, value] : c.columns) EXPECT_EQ(now.back().at(column), value) << column;
-    }
-}
-
-// One step of a path: what the user does, and what the file holds after it.
-struct Step {
-    const char* what;
-    std::function<void(DatabaseEditor&, const TableUser&)> act;
-    std::vector<FileChange> file;
-};
-
-struct Path {
-    const char* what;
-    std::vector<Step> steps;
-};
-
 void add(DatabaseEditor& editor, const char* caption) {
     QPushButton* b = button(editor, caption);
     ASSERT_NE(b, nullptr);
@@ -91,43 +51,6 @@ Step esc_drops_the_new_row(int rows_left, const char* typed_next) {
             {}};
 }
 
-// Runs each path on a window of its own over a fresh copy of the file; no
-// message box may appear unless a step says so.
-void run_paths(const std::vector<Path>& paths, const std::function<fs::path(const fs::path&)>& make_file) {
-    ensure_ui_test_app();
-    KeyboardOrder keyboard;
-    for (const Path& path : paths) {
-        SCOPED_TRACE(path.what);
-        TempFolder folder;
-        const fs::path file = make_file(folder.path());
-        const std::vector<FileRow> before = table_rows(file);
-        MessageBoxAnswers boxes;
-        QPointer<DatabaseEditor> editor = DatabaseEditor::open(file.string(), keyboard);
-        ASSERT_FALSE(editor.isNull());
-        QApplication::processEvents();
-        const TableUser user{*editor->view()};
-        for (const Step& step : path.steps) {
-            SCOPED_TRACE(step.what);
-            step.act(*editor, user);
-            expect_file(file, before, step.file);
-            if (::testing::Test::HasFatalFailure()) break;
-        }
-        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(" | ").toStdString();
-        if (!editor.isNull()) editor->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
-// Анна and Борис, as in a people database the program saved (rowid order).
-fs::path two_people(const fs::path& dir) {
-    const fs::path file = dir / "DB.sqlite";
-    PeopleDb db(file);
-    db.db().exec(
-        "INSERT INTO goroda(id, k, da, mon, gorod, po, id_un) VALUES (270, 'Анна', '2', '3', '1970', '2', 1),"
-        " (270, 'Борис', '4', '5', '1980', '1', 2)");
-    return file;
-}
-
 constexpr int kAnna = 0, kBoris = 1, kNewPerson = 2;
 constexpr int kNewCity = 3;
 const char* const kAddPerson = "Добавить человека";
@@ -145,17 +68,28 @@ TEST(PeopleEditorPaths, ANewPersonIsStoredInARowOfTheirOwnWhateverIsTypedFirst) 
                EXPECT_EQ(e.view()->currentIndex().row(), kNewPerson);
            },
            {}},
-          {"the date typed",
+          {"the date typed on the clicked cell starts no edit; Enter opens it",
+           [](DatabaseEditor& e, const TableUser& u) {
+               u.type("01.01.2000");
+               EXPECT_EQ(open_cell_editor(*e.view()), nullptr);
+               EXPECT_EQ(e.model()->index(kNewPerson, Date).data().toString(), QString());
+               u.key(Qt::Key_Return);
+               ASSERT_NE(open_cell_editor(*e.view()), nullptr);
+               EXPECT_EQ(e.view()->currentIndex(), e.model()->index(kNewPerson, Date));
+           },
+           {}},
+          {"the date typed into the open cell",
            [](DatabaseEditor& e, const TableUser& u) {
                u.type("01.01.2000");
                u.key(Qt::Key_Return);
-               EXPECT_EQ(e.status()->text(), QString::fromUtf8("Новый человек будет сохранен, как только будет "
-                                                               "введено имя. Esc отменяет добавление."));
+               EXPECT_EQ(e.status()->text(), QString::fromUtf8("Запись будет сохранена, как только будет введено "
+                                                               "имя. Esc отменяет добавление."));
            },
            {}},
-          {"the name typed",
+          {"the name typed after a click and F2",
            [](DatabaseEditor& e, const TableUser& u) {
                u.click(kNewPerson, Name);
+               u.key(Qt::Key_F2);
                u.type("Вера");
                u.key(Qt::Key_Return);
                EXPECT_EQ(e.status()->text(), QString::fromUtf8("Изменения сохраняются сразу. Esc закрывает окно."));
@@ -196,7 +130,7 @@ TEST(PeopleEditorPaths, ANewPersonIsStoredInARowOfTheirOwnWhateverIsTypedFirst) 
            {}},
           {"back in the new row, the name",
            [](DatabaseEditor&, const TableUser& u) {
-               u.click(kNewPerson, Name);
+               u.double_click(kNewPerson, Name);
                u.type("Вера");
                u.key(Qt::Key_Tab);
            },
@@ -205,7 +139,7 @@ TEST(PeopleEditorPaths, ANewPersonIsStoredInARowOfTheirOwnWhateverIsTypedFirst) 
          {{"«Добавить человека», the date typed",
            [](DatabaseEditor& e, const TableUser& u) {
                add(e, kAddPerson);
-               u.click(kNewPerson, Date);
+               u.double_click(kNewPerson, Date);
                u.type("01.01.2000");
                u.key(Qt::Key_Return);
            },
@@ -256,10 +190,11 @@ int city_column(const DatabaseEditor& e, const char* heading) {
 }
 
 // Types a value into a cell of the new city, as a user does: a click on the
-// cell, the value, Enter.
+// cell, Enter to open it, the value, Enter.
 std::function<void(DatabaseEditor&, const TableUser&)> type_into(const char* heading, const char* value) {
     return [heading, value](DatabaseEditor& e, const TableUser& u) {
         u.click(kNewCity, city_column(e, heading));
+        u.key(Qt::Key_Return);
         u.type(QString::fromUtf8(value));
         u.key(Qt::Key_Return);
     };
@@ -281,7 +216,7 @@ TEST(CityEditorPaths, ANewCityIsStoredWholeInARowOfItsOwn) {
                u.type("63");
                u.key(Qt::Key_Return);
                EXPECT_EQ(e.status()->text(),
-                         QString::fromUtf8("Новая строка будет сохранена, как только будут заполнены клетки «Город», "
+                         QString::fromUtf8("Запись будет сохранена, как только будут заполнены клетки «Город», "
                                            "«Широта, градусы», «Широта, минуты», «Долгота, градусы», «Долгота, "
                                            "минуты», «Разница с Гринвичем, часы» и «Код правил летнего времени». "
                                            "Esc отменяет добавление."));
@@ -368,10 +303,10 @@ TEST(CityEditorPaths, LeavingANewRowWithValuesAsksFirst) {
     EXPECT_EQ(editor->model()->index(kNewCity, city_column(*editor, "Город")).data().toString(),
               QString::fromUtf8("Биндура"));
     ASSERT_EQ(boxes.texts.size(), 2);
-    EXPECT_EQ(boxes.texts[0], QString::fromUtf8("Новая строка будет сохранена, как только будут заполнены клетки "
+    EXPECT_EQ(boxes.texts[0], QString::fromUtf8("Запись будет сохранена, как только будут заполнены клетки "
                                                 "«Код страны», «Широта, градусы», «Широта, минуты», «Долгота, "
                                                 "градусы», «Долгота, минуты», «Разница с Гринвичем, часы» и «Код "
-                                                "правил летнего времени». Отказаться от нее?"));
+                                                "правил летнего времени». Отменить добавление?"));
 
     // «Да» leaves it.
     boxes.answers = {QMessageBox::Yes, QMessageBox::Yes};
@@ -418,7 +353,7 @@ TEST(CityEditorPaths, TheMainWindowStaysWhileAnEditorKeepsItsNewRow) {
     EXPECT_TRUE(main_window.close());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(editor.isNull());
-    EXPECT_EQ(boxes.texts.size(), 2);
+    EXPECT_EQ(boxes.texts.size(), 2) << boxes.texts.join(" | ").toStdString();
 }
 
 // What a new city needs, in a table as shipped and in one of an earlier
