@@ -54,7 +54,7 @@ QVariant column_value(const SqliteStatement& st, int column) {
     return QVariant(q(st.text(column)));
 }
 
-// What a column of the city database holds as the picker and the atlas read it.
+// What a column of the city database holds as the picker reads it.
 enum class CityValue {
     Any,      // kept as typed (a number where the column holds numbers)
     Whole,    // a whole number: a code, arc minutes
@@ -415,8 +415,8 @@ bool numeric_type(const std::string& upper_type) {
 }
 
 // The columns by which the city picker lists a city (its country, its own id
-// unless the engine numbers the rows by it, its name) and the atlas and the
-// picker place it (latitude and longitude) and tell its clock (the zone); the
+// unless the engine numbers the rows by it, its name) and the picker places
+// it (latitude and longitude) and tells its clock (the zone); the
 // minutes and the region code may stay empty in a table that allows it.
 bool city_needs(const std::string& column) {
     for (const char* c : {"id", "id_un", "gorod", "sg", "dg", "raznica"})
@@ -535,7 +535,7 @@ std::optional<std::string> SqliteTableModel::value_to_store(int column, const QS
         return name.toStdString();
     }
     if (value == CityValue::Whole || value == CityValue::Degrees || value == CityValue::Country) {
-        // The picker and the atlas read codes, degrees and minutes as whole
+        // The picker reads codes, degrees and minutes as whole
         // numbers: a fraction of a degree belongs in the minutes.
         static const QRegularExpression kWhole(QStringLiteral("^[+-]?[0-9]+$"));
         const QString t = typed.trimmed();

@@ -109,10 +109,10 @@ private:
 // The rows of one table of an SQLite database, addressed by rowid. Values are
 // shown as text; an edited value is stored at once (a number typed into a
 // numeric column is stored as a number, a text there is refused; the city
-// database takes only what its picker and atlas can read). An added row
+// database takes only what its picker can read). An added row
 // is stored once every column that needs a value holds one: the columns the
 // table declares NOT NULL without a default and, in the city table, those the
-// city picker and the atlas read a city by.
+// city picker reads a city by.
 class SqliteTableModel : public EditableRows {
     Q_OBJECT
 public:
@@ -153,8 +153,8 @@ private:
     bool reload_row(int row);
     // What to store for a text typed into a column: the text, a number in the
     // engine's form ("5,5" as 5.5), or nothing after a refusal. In the city
-    // database what the picker and the atlas cannot read is refused: a name
-    // without a letter, a fraction where they read whole numbers, a country
+    // database what the picker cannot read is refused: a name
+    // without a letter, a fraction where it reads whole numbers, a country
     // code that the countries' table does not hold.
     std::optional<std::string> value_to_store(int column, const QString& typed);
     // Whether the countries' table holds the code; refused otherwise.

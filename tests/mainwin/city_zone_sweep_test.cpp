@@ -1,4 +1,4 @@
-// The clock a pick gives, for a city of every zone of the city atlas, against
+// The clock a pick gives, for a city of every zone of the city database, against
 // the system's own zdump, read at run time: the 15th of each month and the hours
 // around each switch (the day before, the switch itself, the day after),
 // 1945–2100: up to 2037 from the switches the zone files list, after 2037 from
@@ -22,7 +22,7 @@
 
 namespace {
 
-// One city of each zone of the atlas (the first by id), as the picker reads it.
+// One city of each zone of the city database (the first by id), as the picker reads it.
 struct ZoneCity {
     long long id = 0;
     CityRow row;
@@ -51,7 +51,7 @@ const char* kind_name(LocalTimeKind kind) {
     }
 }
 
-// Compares every zone of the atlas in the years from..to.
+// Compares every zone of the city database in the years from..to.
 void sweep(int from, int to) {
     const std::map<std::string, ZoneCity> cities = atlas_zone_cities();
     ASSERT_FALSE(cities.empty());

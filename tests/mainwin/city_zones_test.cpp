@@ -813,7 +813,7 @@ TEST_F(PickedZones, ReportsSayUnderTheBirthDataWhatTheClockAndTheLatitudeDid) {
 }
 
 // A zone typed over the pick's is the user's: the chart takes it as typed (and
-// the user reads that the atlas says otherwise).
+// the user reads that the clocks of its zone area said otherwise).
 TEST_F(PickedZones, ZoneTypedOverThePickIsTheUsers) {
     type_birth("1990", "7", "15");
     pick("Личный", "Австралия", "Сидней");

@@ -162,7 +162,7 @@ TEST(EventsBirth, AHeldResultIsShownOnlyForItsBirth) {
     EXPECT_EQ(d.s.form.Text75.text.find("Отректифицированное время"), std::string::npos);
 }
 
-// A city of the atlas's earliest rows stores its minutes as hundredths of a
+// A city of the city database's earliest rows stores its minutes as hundredths of a
 // degree. Typed over, even with the text it shows, its minutes box counts as
 // arc minutes, so the boxes state another birth place: «Рассчитать» computes it
 // instead of showing the held result again.

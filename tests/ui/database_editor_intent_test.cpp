@@ -1,8 +1,8 @@
 // The database editors change only what the user meant to change: an edit
 // starts with a double-click, or F2 or Enter on a cell the user chose, never
 // with keys typed on the cell the window happened to make current; Esc drops
-// an edit before it is stored; and the city editor refuses what the picker and
-// the atlas cannot read. Each step is checked on the file read back.
+// an edit before it is stored; and the city editor refuses what the city
+// picker cannot read. Each step is checked on the file read back.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -156,7 +156,7 @@ TEST(DatabaseEditorIntent, EscDropsAnEditBeforeItIsStored) {
     }
 }
 
-// What the city picker and the atlas cannot read is refused with a message,
+// What the city picker cannot read is refused with a message,
 // typed over a stored city or a country as a user types it, and the file
 // stays as it was; what they can read is stored.
 TEST(DatabaseEditorIntent, TheCityEditorRefusesWhatTheAtlasCannotRead) {
@@ -215,7 +215,7 @@ TEST(DatabaseEditorIntent, TheCityEditorRefusesWhatTheAtlasCannotRead) {
         EXPECT_EQ(table_rows(file, "strani"), countries);
     }
 
-    // What the atlas reads is stored: a country that «Страны» holds, whole
+    // What the picker reads is stored: a country that «Страны» holds, whole
     // degrees with a sign, a name without the blanks around it.
     boxes.texts.clear();
     ASSERT_TRUE(editor->select_table("goroda"));
@@ -234,9 +234,9 @@ TEST(DatabaseEditorIntent, TheCityEditorRefusesWhatTheAtlasCannotRead) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// A new city waits for values the atlas reads: a refused value leaves its cell
+// A new city waits for values the picker reads: a refused value leaves its cell
 // empty and the row waiting, and nothing reaches the file until every value
-// is one the atlas reads.
+// is one the picker reads.
 TEST(DatabaseEditorIntent, ANewCityTakesOnlyWhatTheAtlasReads) {
     ensure_ui_test_app();
     TempFolder folder;
