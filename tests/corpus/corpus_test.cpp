@@ -126,8 +126,8 @@ constexpr int kMostGoneLines = 40;
 
 
 const char* const kPickAnew =
-    "pick the corpus anew: tools/corpus_pick.py --write, then build/tests_corpus --rewrite "
-    "(tests/corpus/README.md)";
+    "pick the corpus anew: tools/corpus_pick.py --write, then build/tests_corpus --rewrite and "
+    "tools/corpus_review.py (tests/corpus/README.md, step 5)";
 
 // How the corpus stands to the code: a change that leaves it behind fails here
 // with the lines and the command that picks it anew.
