@@ -79,6 +79,12 @@ DECIDERS = 4
 POOL_PART = 1000
 CHOSEN_PART = 300
 DECIDERS_PER_LINE = 16
+DECIDERS_HEADER = (
+    "# The births that decide the conditions of each line of the reading code that holds a comparison\n"
+    "# or a branch, and of each condition of the profession tables (tools/corpus_pick.py writes this\n"
+    "# file): where the line stands (a source file, or \"notation\" for the conditions of the profession\n"
+    "# tables), the line's key (what it decides: tests/corpus/corpus.h, line_key and notation_key), and\n"
+    "# the draw numbers of the births (\"-\" where no birth of the pool decides it).\n")
 
 
 class Sites:
@@ -340,8 +346,14 @@ def without_blanks(text):
     return "".join(c for c in text if c not in " \t\r")
 
 
+def notation_key(condition):
+    """The key of a condition of the profession tables, as the corpus program
+    computes it (tests/corpus/corpus.h, notation_key)."""
+    return fnv(without_blanks(condition))
+
+
 def condition_lines():
-    """(where, hash) of every line of the reading code that holds a comparison
+    """(where, key) of every line of the reading code that holds a comparison
     or a branch, and of every condition of the profession tables, as the
     corpus program finds them (tests/corpus/corpus.h, is_condition_line)."""
     out = subprocess.run([CORPUS_PROGRAM, "--condition-lines"], check=True, capture_output=True, text=True, cwd=ROOT).stdout
@@ -349,7 +361,7 @@ def condition_lines():
 
 
 class Sources:
-    """The lines of the source files, read once."""
+    """The lines of the source files, read once, and their keys."""
 
     def __init__(self, root=ROOT):
         self.root, self.files = root, {}
@@ -360,23 +372,41 @@ class Sources:
                 self.files[where] = f.read().split("\n")
         return self.files[where][number - 1]
 
+    def keys(self, places):
+        """(where, line number) -> the key of that line, as the corpus program
+        computes it (tests/corpus/corpus.h, line_key): a line is known by what
+        it decides, not by the texts it writes."""
+        places = sorted(places)
+        text = "".join(self.line(where, number) + "\n" for where, number in places)
+        out = subprocess.run([CORPUS_PROGRAM, "--line-keys"], input=text.encode("utf-8"), check=True,
+                             capture_output=True, cwd=ROOT).stdout.decode("utf-8").split()
+        if len(out) != len(places):
+            sys.exit(f"{CORPUS_PROGRAM} --line-keys gave {len(out)} keys for {len(places)} lines")
+        return dict(zip(places, out))
 
-def lines_of_site(sites, site, sources):
-    """The (where, hash) of the lines a site stands on: its operator's or its
-    `if`'s line, and the line of its bound where that is another; for a
-    condition of the profession tables the condition itself."""
+
+def places_of_site(sites, site):
+    """The lines a site stands on, as (where, line number): its operator's or
+    its `if`'s line, and the line of its bound where that is another; none for
+    a condition of the profession tables."""
     key = sites.key[site]
     if key.startswith("notation:"):
-        return [("notation", fnv(without_blanks(sites.text[site])))]
+        return []
     where, line = key.split(":")[:2]
-    out = [(where, fnv(without_blanks(sources.line(where, int(line)))))]
-    if sites.bound_line[site]:
-        out.append((where, fnv(without_blanks(sources.line(where, sites.bound_line[site])))))
-    return out
+    return [(where, int(line))] + ([(where, sites.bound_line[site])] if sites.bound_line[site] else [])
+
+
+def lines_of_site(sites, site, keys):
+    """The (where, key) of the lines a site stands on (keys: Sources.keys of
+    its places); for a condition of the profession tables the condition
+    itself."""
+    if sites.key[site].startswith("notation:"):
+        return [("notation", notation_key(sites.text[site]))]
+    return [(place[0], keys[place]) for place in places_of_site(sites, site)]
 
 
 def deciders_by_line(sites, decided, known_lines, sources):
-    """(where, hash) -> the draw numbers of the births that decide a goal of a
+    """(where, key) -> the draw numbers of the births that decide a goal of a
     site on that line: a source line, or a notation condition. Every goal of a
     line keeps one of the births listed for it, however many goals the line
     holds; then the line takes more of the listed births, up to
@@ -386,13 +416,17 @@ def deciders_by_line(sites, decided, known_lines, sources):
     no births where no birth of the corpus decides it."""
     listed_by_line = collections.defaultdict(list)
     out = {line: set() for line in known_lines}
+    named = []
     for site in range(len(sites.key)):
         if sites.area[site] not in AREAS or sites.op[site] == "row":
             continue
-        if sites.key[site].startswith("notation:") and ("notation", fnv(without_blanks(sites.text[site]))) \
+        if sites.key[site].startswith("notation:") and ("notation", notation_key(sites.text[site])) \
                 not in known_lines:
             continue  # a condition the tables no longer list
-        for line in lines_of_site(sites, site, sources):
+        named.append(site)
+    keys = sources.keys({place for site in named for place in places_of_site(sites, site)})
+    for site in named:
+        for line in lines_of_site(sites, site, keys):
             out.setdefault(line, set())
             for kind in range(GOALS_PER_SITE):
                 goal = site * GOALS_PER_SITE + kind
@@ -588,11 +622,7 @@ def main():
               [f"{b} {chosen[b]} {1 if b in always else 0}" for b in order])
         lines = deciders_by_line(sites, decided, known_lines, Sources())
         write(os.path.join(CORPUS, "deciders.txt.xz"),
-              "# The births that decide the conditions of each line of the reading code that holds a comparison\n"
-              "# or a branch, and of each condition of the profession tables (tools/corpus_pick.py writes this\n"
-              "# file): where the line stands (a source file, or \"notation\" for the conditions of the profession\n"
-              "# tables), the hash of the line with its blanks taken out, and the draw numbers of the births (\"-\"\n"
-              "# where no birth of the pool decides it).\n",
+              DECIDERS_HEADER,
               [f"{where}\t{h}\t{birth_list(births)}" for (where, h), births in sorted(lines.items())],
               compressed=True)
         unreached = unreached_lines(sites, reached - unsteady, unsteady)

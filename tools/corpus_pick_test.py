@@ -66,10 +66,11 @@ class Measure(unittest.TestCase):
 
 class Lines(unittest.TestCase):
     def test_the_hash_is_the_programs(self):
-        # 64-bit FNV-1a, as corpus.cpp's text_hash computes it.
+        # 64-bit FNV-1a, as corpus.cpp's text_hash computes it; a condition of
+        # the profession tables is keyed without its blanks.
         self.assertEqual(cp.fnv(""), "cbf29ce484222325")
         self.assertEqual(cp.fnv("a"), "af63dc4c8601ec8c")
-        self.assertEqual(cp.fnv(cp.without_blanks("if (x > 7)\t")), cp.fnv("if(x>7)"))
+        self.assertEqual(cp.notation_key("sep(1, 2)\t< 97"), cp.fnv("sep(1,2)<97"))
 
     def test_a_line_is_kept_for_the_births_that_decide_it(self):
         sites = cp.Sites()
@@ -82,16 +83,19 @@ class Lines(unittest.TestCase):
                    goal(1, 1): [1, [(10, "personal")]], goal(2, 0): [1, [(11, "personal")]],
                    goal(3, 0): [1, [(12, "personal")]]}
         source = FakeSources({"src/vedic/a.cpp": ["", "", "", "    if (x >", "            7.5)", "    if (y)"]})
-        known = {("notation", cp.fnv("sep(1,2)<97")), ("src/vedic/a.cpp", cp.fnv("while(z)"))}
+        known = {("notation", cp.notation_key("sep(1,2) < 97")), ("src/vedic/a.cpp", "key of while (z)")}
         lines = cp.deciders_by_line(sites, decided, known, source)
-        # The operator's line and the bound's each keep the births; a line no
-        # birth decides, and a known line without a site, keep none; a row,
-        # and a condition the tables no longer list, are no line.
-        self.assertEqual(dict(lines), {("src/vedic/a.cpp", cp.fnv("if(x>")): {10, 11, -2},
-                                       ("src/vedic/a.cpp", cp.fnv("7.5)")): {10, 11, -2},
-                                       ("src/vedic/a.cpp", cp.fnv("if(y)")): set(),
-                                       ("src/vedic/a.cpp", cp.fnv("while(z)")): set(),
-                                       ("notation", cp.fnv("sep(1,2)<97")): {10}})
+        # The operator's line and the bound's each keep the births, by the
+        # program's key of each; a line no birth decides, and a known line
+        # without a site, keep none; a row, and a condition the tables no
+        # longer list, are no line.
+        self.assertEqual(dict(lines), {("src/vedic/a.cpp", "key of if (x >"): {10, 11, -2},
+                                       ("src/vedic/a.cpp", "key of 7.5)"): {10, 11, -2},
+                                       ("src/vedic/a.cpp", "key of if (y)"): set(),
+                                       ("src/vedic/a.cpp", "key of while (z)"): set(),
+                                       ("notation", cp.notation_key("sep(1,2)<97")): {10}})
+        # The program was asked once, for the lines the sites stand on.
+        self.assertEqual(source.asked, [[("src/vedic/a.cpp", 4), ("src/vedic/a.cpp", 5), ("src/vedic/a.cpp", 6)]])
         self.assertEqual(cp.birth_list({11, -2, 10}), "10,11,-2")
         self.assertEqual(cp.birth_list(set()), "-")
 
@@ -111,11 +115,15 @@ class Lines(unittest.TestCase):
 
 
 class FakeSources:
-    def __init__(self, files):
-        self.files = files
+    """Source lines, keyed as "key of" and the line without its indent (the
+    corpus program's key is held by its own tests)."""
 
-    def line(self, where, number):
-        return self.files[where][number - 1]
+    def __init__(self, files):
+        self.files, self.asked = files, []
+
+    def keys(self, places):
+        self.asked.append(sorted(places))
+        return {(where, n): "key of " + self.files[where][n - 1].strip() for where, n in places}
 
 
 class Stable(unittest.TestCase):

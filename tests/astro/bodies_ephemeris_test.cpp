@@ -3,8 +3,10 @@
 // from 1900 to 2050. A failure here means a wrong coefficient or sign.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include <swephexp.h>
@@ -53,36 +55,47 @@ struct BodyCheck {
     int slot;
     int swe_body;
     int flags;
-    double tolerance_arcmin;  // longitude
+    double tolerance_arcmin;            // longitude, 1900..2050
+    double tolerance_1970_2030_arcmin;  // longitude, 1970..2030
     const char* name;
 };
 
 constexpr int kMoshier = SEFLG_MOSEPH;
 
-// What each theory meets over 1900..2050: the mean-element theories of the Sun,
-// the Moon and the planets to Neptune 3 arc minutes; the mean node 1 arc minute;
-// Pluto, placed from fixed osculating elements, 0.3 degree; Chiron, from fixed
-// osculating elements of 1985 that Saturn's pull drifts away from, 4 degrees at
-// the ends of the range (about 1 degree from 1970 to 2030).
+// How far each theory's longitude may be from the ephemeris's, in arc minutes:
+// the figures README.md states under "Precision" (change both together). The
+// largest differences over 1900..2050 on a grid of 0.74 days were: the Sun
+// 0.78, the Moon 1.20, Mercury 1.37, Venus 1.20, Mars 2.75, Jupiter 1.21,
+// Saturn 2.44, Uranus 1.15, Neptune 1.22 (mean-element theories); the mean node
+// 0.43; Pluto, placed from fixed osculating elements, 16.9 (4.6 from 1970 to
+// 2030); Chiron, from fixed osculating elements of 1985 that Saturn's pull
+// drifts away from, 288 at the ends of the range and 67 from 1970 to 2030.
 constexpr BodyCheck kBodies[] = {
-    {1, SE_SUN, kMoshier, 3, "Sun"},
-    {2, SE_MOON, kMoshier, 3, "Moon"},
-    {3, SE_MERCURY, kMoshier, 3, "Mercury"},
-    {4, SE_VENUS, kMoshier, 3, "Venus"},
-    {5, SE_MARS, kMoshier, 3, "Mars"},
-    {6, SE_JUPITER, kMoshier, 3, "Jupiter"},
-    {7, SE_SATURN, kMoshier, 3, "Saturn"},
-    {8, SE_URANUS, kMoshier, 3, "Uranus"},
-    {9, SE_NEPTUNE, kMoshier, 3, "Neptune"},
-    {10, SE_PLUTO, kMoshier, 18, "Pluto"},
-    {11, SE_CHIRON, SEFLG_SWIEPH, 240, "Chiron"},
-    {12, SE_MEAN_NODE, kMoshier, 1, "mean node"},
+    {1, SE_SUN, kMoshier, 1, 1, "Sun"},
+    {2, SE_MOON, kMoshier, 1.5, 1.5, "Moon"},
+    {3, SE_MERCURY, kMoshier, 1.5, 1.5, "Mercury"},
+    {4, SE_VENUS, kMoshier, 1.5, 1.5, "Venus"},
+    {5, SE_MARS, kMoshier, 3, 3, "Mars"},
+    {6, SE_JUPITER, kMoshier, 1.5, 1.5, "Jupiter"},
+    {7, SE_SATURN, kMoshier, 3, 3, "Saturn"},
+    {8, SE_URANUS, kMoshier, 1.5, 1.5, "Uranus"},
+    {9, SE_NEPTUNE, kMoshier, 1.5, 1.5, "Neptune"},
+    {10, SE_PLUTO, kMoshier, 18, 18, "Pluto"},
+    {11, SE_CHIRON, SEFLG_SWIEPH, 300, 72, "Chiron"},
+    {12, SE_MEAN_NODE, kMoshier, 0.5, 0.5, "mean node"},
 };
 
 double jd_of(const Moment& m) { return swe_julday(m.year, m.month, m.day, m.ut_hours, SE_GREG_CAL); }
 
 std::string date_of(const Moment& m) {
     return std::to_string(m.year) + "-" + std::to_string(m.month) + "-" + std::to_string(m.day);
+}
+
+std::string date_of(double jd) {
+    int year = 0, month = 0, day = 0;
+    double hour = 0;
+    swe_revjul(jd, SE_GREG_CAL, &year, &month, &day, &hour);
+    return date_of(Moment{year, month, day, hour});
 }
 
 // A chart as the natal driver's next-day pass computes it: every latitude of the
@@ -95,25 +108,30 @@ AstroState chart_for(double jd) {
     return s;
 }
 
+// Every 29.5 days from 1900 to 2050, 1,870 dates: the largest difference found
+// on them is within a tenth of a minute of the largest on the grid of 0.74
+// days, so that the tolerances are the theories' own, not the luck of a few
+// dates.
 TEST(BodiesEphemeris, LongitudesMatchAnIndependentEphemerisFrom1900To2050) {
     const Oracle oracle;
-    for (const BodyCheck& body : kBodies) {
-        double worst = 0.0;
-        std::string worst_date;
-        for (const Moment& m : kMoments) {
-            const double jd = jd_of(m);
-            const double ours = chart_for(jd).body_records[body.slot][0];
+    const double first = swe_julday(1900, 1, 1, 0.0, SE_GREG_CAL), last = swe_julday(2050, 12, 31, 24.0, SE_GREG_CAL);
+    const double from_1970 = swe_julday(1970, 1, 1, 0.0, SE_GREG_CAL), to_2030 = swe_julday(2031, 1, 1, 0.0, SE_GREG_CAL);
+    double worst[std::size(kBodies)] = {};
+    for (double jd = first; jd < last; jd += 29.5) {
+        const AstroState s = chart_for(jd);
+        const bool middle = jd >= from_1970 && jd < to_2030;
+        for (std::size_t k = 0; k < std::size(kBodies); ++k) {
+            const BodyCheck& body = kBodies[k];
+            const double ours = s.body_records[body.slot][0];
             const double theirs = oracle.position(jd, body.swe_body, body.flags).first;
-            const double error = arcmin_between(ours, theirs);
-            if (std::fabs(error) > std::fabs(worst)) {
-                worst = error;
-                worst_date = date_of(m);
-            }
-            EXPECT_LE(std::fabs(error), body.tolerance_arcmin)
-                << body.name << " on " << date_of(m) << ": ours " << ours << ", ephemeris " << theirs;
+            const double error = std::fabs(arcmin_between(ours, theirs));
+            worst[k] = std::max(worst[k], error);
+            EXPECT_LE(error, middle ? body.tolerance_1970_2030_arcmin : body.tolerance_arcmin)
+                << body.name << " on " << date_of(jd) << ": ours " << ours << ", ephemeris " << theirs;
         }
-        std::printf("%-10s largest difference %8.3f' on %s\n", body.name, worst, worst_date.c_str());
     }
+    for (std::size_t k = 0; k < std::size(kBodies); ++k)
+        std::printf("%-10s largest difference %8.3f'\n", kBodies[k].name, worst[k]);
 }
 
 TEST(BodiesEphemeris, LatitudesOfTheMoonAndPlanetsWithinOneArcMinute) {
@@ -144,7 +162,8 @@ TEST(BodiesEphemeris, PlutoEquatorialCoordinatesOfDateWithinAThirdOfADegree) {
 }
 
 // Lilith, the mean lunar apogee, against the mean perigee polynomial of epoch
-// J2000.0 (Meeus, Astronomical Algorithms, 2nd ed., ch. 50) turned half a circle.
+// J2000.0 (Meeus, Astronomical Algorithms, 2nd ed., ch. 50) turned half a circle:
+// the 1 arc minute README.md states under "Precision".
 // The ephemeris's own mean apogee carries periodic corrections of up to 7 arc
 // minutes and is no mean apogee in this sense.
 TEST(BodiesEphemeris, LilithIsTheMeanApogeeWithinOneArcMinute) {

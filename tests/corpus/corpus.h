@@ -129,18 +129,29 @@ bool is_kept_hash(std::string_view kept);
 // --- What a change of the reading code reaches ----------------------------------
 // tests/corpus/deciders.txt.xz, written by the pick, names each line of the
 // reading folders that holds a comparison or a branch, and each condition of
-// the profession tables, by its hash (blanks taken out), with the births whose
-// runs decide its conditions ("-" where no birth of the pool does). A line
-// holds a comparison or a branch as the layout writes them: an operator
-// between blanks, an `if (` or `while (`, outside strings and comments.
+// the profession tables, by its key, with the births whose runs decide its
+// conditions ("-" where no birth of the pool does). A line holds a comparison
+// or a branch as the layout writes them: an operator between blanks, an `if (`
+// or `while (`, outside strings and comments.
 bool is_condition_line(std::string_view line);
+// The key of a line of the reading code: the hash of its code with blanks and
+// comments taken out and each text it writes (the literal of a row's .text,
+// .text_woman or .text2, of a case's .heading, .heading_alt or .solar_heading,
+// or put into current_text) as "". A change of a sentence or a comment keeps
+// the key; a change of anything the line decides, a compared string included,
+// does not. The pick asks this program for the keys it writes
+// (--line-keys).
+std::string line_key(std::string_view line);
+// The key of a condition of the profession tables: the hash of the condition
+// with its blanks taken out (the pick computes the same).
+std::string notation_key(std::string_view condition);
 // Every such line of the reading folders, and every condition of the
 // profession tables ("notation"), as the sources stand.
 struct ConditionLine {
     std::string where;  // "src/natal/x.cpp", or "notation"
     int line = 0;       // 0 for a notation condition
     std::string text;
-    std::string hash;
+    std::string key;
 };
 std::vector<ConditionLine> condition_lines();
 // How the sources stand to deciders.txt: the births of the lines that no

@@ -39,48 +39,115 @@ bool is_kept_hash(std::string_view kept) {
 
 namespace {
 
-std::string without_blanks(std::string_view line) {
+std::string without_blanks(std::string_view text) {
     std::string out;
-    for (const char c : line)
+    for (const char c : text)
         if (c != ' ' && c != '\t' && c != '\r') out += c;
     return out;
 }
 
-// The line with its strings, characters and comments blanked.
-std::string code_of(std::string_view line) {
-    std::string out(line);
+bool is_word(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The fields whose literal is a text the line writes, not a part of what it
+// decides: a rule row's texts, a case's headings, the sentence a stage puts
+// into current_text.
+bool is_text_field(std::string_view name) {
+    static constexpr std::string_view kFields[] = {"text", "text_woman", "text2", "heading",
+                                                   "heading_alt", "solar_heading", "current_text"};
+    return std::find(std::begin(kFields), std::end(kFields), name) != std::end(kFields);
+}
+
+// Whether the code ends with ".field =" of a text field: a designator or an
+// assignment, not a comparison.
+bool ends_with_text_field(std::string_view code) {
+    const std::size_t at = code.find_last_not_of(" \t");
+    if (at == std::string_view::npos || at == 0 || code[at] != '=') return false;
+    if (std::string_view("=!<>+-*/%&|^").find(code[at - 1]) != std::string_view::npos) return false;
+    const std::size_t end = code.find_last_not_of(" \t", at - 1);
+    if (end == std::string_view::npos) return false;
+    std::size_t start = end + 1;
+    while (start > 0 && is_word(code[start - 1])) --start;
+    return start > 0 && start <= end && code[start - 1] == '.' && is_text_field(code.substr(start, end + 1 - start));
+}
+
+enum class Piece { Code,
+                   Literal,
+                   Text,
+                   Comment };
+
+// A line as the compiler reads it, in pieces: code, string and character
+// literals, and comments. A literal is a Text where the line writes it (the
+// literal of a text field, or one joined to such a literal). A line that is all
+// comment, or a preprocessor line, has no pieces.
+std::vector<std::pair<Piece, std::string_view>> pieces_of(std::string_view line) {
+    std::vector<std::pair<Piece, std::string_view>> out;
     const std::string_view trimmed = line.substr(std::min(line.size(), line.find_first_not_of(" \t")));
     if (trimmed.starts_with("//") || trimmed.starts_with("*") || trimmed.starts_with("/*") || trimmed.starts_with("#"))
-        return "";
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        if (out.compare(i, 2, "//") == 0) {
-            out.resize(i);
+        return out;
+    std::string code;  // the code so far, for the field a literal is given to
+    std::size_t from = 0;
+    const auto add = [&](Piece kind, std::size_t to) {
+        if (to > from) out.emplace_back(kind, line.substr(from, to - from));
+        if (kind == Piece::Code) code += line.substr(from, to - from);
+        from = to;
+    };
+    for (std::size_t i = 0; i < line.size();) {
+        if (line.compare(i, 2, "//") == 0) {
+            add(Piece::Code, i);
+            add(Piece::Comment, line.size());
             break;
         }
-        if (out.compare(i, 2, "/*") == 0) {
-            const std::size_t end = out.find("*/", i + 2);
-            const std::size_t stop = end == std::string::npos ? out.size() : end + 2;
-            std::fill(out.begin() + static_cast<std::ptrdiff_t>(i), out.begin() + static_cast<std::ptrdiff_t>(stop), ' ');
+        if (line.compare(i, 2, "/*") == 0) {
+            add(Piece::Code, i);
+            const std::size_t end = line.find("*/", i + 2);
+            i = end == std::string_view::npos ? line.size() : end + 2;
+            add(Piece::Comment, i);
             continue;
         }
-        const char quote = out[i];
-        if (quote != '"' && quote != '\'') continue;
+        const char quote = line[i];
+        if (quote != '"' && quote != '\'') {
+            ++i;
+            continue;
+        }
+        add(Piece::Code, i);
         std::size_t j = i + 1;
-        while (j < out.size() && out[j] != quote) j += out[j] == '\\' ? 2 : 1;
-        const std::size_t stop = std::min(j + 1, out.size());
-        std::fill(out.begin() + static_cast<std::ptrdiff_t>(i), out.begin() + static_cast<std::ptrdiff_t>(stop), ' ');
-        i = stop - 1;
+        while (j < line.size() && line[j] != quote) j += line[j] == '\\' ? 2 : 1;
+        i = std::min(j + 1, line.size());
+        // The code kept leaves literals out: a literal joined to a text follows
+        // the same field.
+        add(quote == '"' && ends_with_text_field(code) ? Piece::Text : Piece::Literal, i);
     }
+    add(Piece::Code, line.size());
+    return out;
+}
+
+// The line with its literals and comments blanked, so that nothing in them
+// reads as code.
+std::string code_of(std::string_view line) {
+    std::string out;
+    for (const auto& [kind, text] : pieces_of(line))
+        out += kind == Piece::Code ? std::string(text) : std::string(text.size(), ' ');
     return out;
 }
 
 bool blank_at(const std::string& code, std::size_t at) { return at >= code.size() || code[at] == ' ' || code[at] == '\t'; }
 
-bool word_before(const std::string& code, std::size_t at) {
-    return at > 0 && (std::isalnum(static_cast<unsigned char>(code[at - 1])) || code[at - 1] == '_');
-}
+bool word_before(const std::string& code, std::size_t at) { return at > 0 && is_word(code[at - 1]); }
 
 }  // namespace
+
+std::string notation_key(std::string_view condition) { return text_hash(without_blanks(condition)); }
+
+std::string line_key(std::string_view line) {
+    std::string kept;
+    for (const auto& [kind, text] : pieces_of(line)) {
+        if (kind == Piece::Literal) kept += text;
+        // A text stands as "", however many literals it is written in.
+        if (kind == Piece::Text && !kept.ends_with("\"\"")) kept += "\"\"";
+        if (kind == Piece::Code) kept += without_blanks(text);
+    }
+    return text_hash(kept);
+}
 
 bool is_condition_line(std::string_view line) {
     const std::string code = code_of(line);
@@ -139,10 +206,10 @@ std::vector<ConditionLine> condition_lines_in(const std::string& root, const std
         const std::vector<std::string> lines = lines_of(root + "/" + where);
         for (std::size_t i = 0; i < lines.size(); ++i)
             if (is_condition_line(lines[i]))
-                out.push_back({where, static_cast<int>(i + 1), lines[i], text_hash(without_blanks(lines[i]))});
+                out.push_back({where, static_cast<int>(i + 1), lines[i], line_key(lines[i])});
     }
     for (const std::string& condition : notation)
-        out.push_back({"notation", 0, condition, text_hash(without_blanks(condition))});
+        out.push_back({"notation", 0, condition, notation_key(condition)});
     return out;
 }
 
@@ -177,10 +244,9 @@ CorpusChanges corpus_changes_in(const std::string& deciders, const std::string& 
     for (const auto& [where, hashes] : kept) {
         std::unordered_set<std::string> standing;
         if (where == "notation")
-            for (const std::string& c : notation) standing.insert(text_hash(without_blanks(c)));
+            for (const std::string& c : notation) standing.insert(notation_key(c));
         else
-            for (const std::string& line : lines_of(root + "/" + std::string(where)))
-                standing.insert(text_hash(without_blanks(line)));
+            for (const std::string& line : lines_of(root + "/" + std::string(where))) standing.insert(line_key(line));
         for (const auto& [hash, numbers] : hashes) {
             if (standing.count(std::string(hash))) continue;
             if (numbers != "-") {
@@ -195,7 +261,7 @@ CorpusChanges corpus_changes_in(const std::string& deciders, const std::string& 
     if (!unknown) return out;
     for (ConditionLine& c : condition_lines_in(root, notation)) {
         const auto file = kept.find(c.where);
-        if (file == kept.end() || !file->second.count(c.hash)) out.unknown.push_back(std::move(c));
+        if (file == kept.end() || !file->second.count(c.key)) out.unknown.push_back(std::move(c));
     }
     return out;
 }

@@ -126,8 +126,8 @@ constexpr int kMostGoneLines = 40;
 
 
 const char* const kPickAnew =
-    "pick the corpus anew: tools/corpus_pick.py --write, then build/tests_corpus --rewrite "
-    "(tests/corpus/README.md)";
+    "pick the corpus anew: tools/corpus_pick.py --write, then build/tests_corpus --rewrite and "
+    "tools/corpus_review.py (tests/corpus/README.md, step 5)";
 
 // How the corpus stands to the code: a change that leaves it behind fails here
 // with the lines and the command that picks it anew.
@@ -204,8 +204,60 @@ TEST(ConditionLines, AreTheLinesWithAComparisonOrABranch) {
     for (const auto& [line, holds] : cases) EXPECT_EQ(is_condition_line(line), holds) << line;
 }
 
+// A line of the reading code is known by its key: what it decides. A change
+// of a sentence it writes, a comment or the layout keeps the key, so that a
+// wording fix needs no pick; a change of a bound, a compared string or a row's
+// place among the rows gives another.
+TEST(LineKey, KeepsWhatTheLineDecidesAndNotWhatItWrites) {
+    const char* const row =
+        "        {.id = \"2\", .inside = \"1\", .when = [](X x) { return x.NK(kMercury) < 0 && x.SS(kSun) == \"POR\"; }, "
+        ".to = rect, .text = \"кашель, лихорадка.\"},";
+    const std::string key = line_key(row);
+    const std::pair<const char*, bool> cases[] = {
+        // the same key
+        {"        {.id = \"2\", .inside = \"1\", .when = [](X x) { return x.NK(kMercury) < 0 && x.SS(kSun) == \"POR\"; }, "
+         ".to = rect, .text = \"кашель, перемежающаяся лихорадка.\"},",
+         true},
+        {"    {.id = \"2\",.inside = \"1\", .when = [](X x) { return x.NK(kMercury) < 0 && x.SS(kSun) == \"POR\"; }, "
+         ".to = rect, .text = \"\"},  // once a longer text",
+         true},
+        {"        {.id = \"2\", .inside = \"1\", .when = [](X x) { return x.NK(kMercury) < 0 && x.SS(kSun) == \"POR\"; }, "
+         ".to = rect, .text = \"кашель, \" \"лихорадка.\"},",
+         true},
+        // another key
+        {"        {.id = \"2\", .inside = \"1\", .when = [](X x) { return x.NK(kMercury) < 1 && x.SS(kSun) == \"POR\"; }, "
+         ".to = rect, .text = \"кашель, лихорадка.\"},",
+         false},
+        {"        {.id = \"2\", .inside = \"1\", .when = [](X x) { return x.NK(kMercury) < 0 && x.SS(kSun) == \"DOB\"; }, "
+         ".to = rect, .text = \"кашель, лихорадка.\"},",
+         false},
+        {"        {.id = \"2\", .inside = \"3\", .when = [](X x) { return x.NK(kMercury) < 0 && x.SS(kSun) == \"POR\"; }, "
+         ".to = rect, .text = \"кашель, лихорадка.\"},",
+         false},
+        {"        {.id = \"2\", .inside = \"1\", .when = [](X x) { return x.NK(kMercury) < 0 && x.SS(kSun) == \"POR\"; }, "
+         ".to = rect_a, .text = \"кашель, лихорадка.\"},",
+         false},
+    };
+    for (const auto& [line, same] : cases) EXPECT_EQ(line_key(line) == key, same) << line;
+
+    // Every text field; a string compared with a text field's value is no text.
+    const std::pair<const char*, const char*> texts[] = {
+        {"    {.value = 2, .heading = \"  ЛУНА\", .heading_alt = \"ЛУНА\", .enter = [](C c) { return c.n > 2; }},",
+         "    {.value = 2, .heading = \"  СОЛНЦЕ\", .heading_alt = \"\", .enter = [](C c) { return c.n > 2; }},"},
+        {"    {.point = kSun, .solar_heading = \"А\", .when = [](C c) { return c.n > 2; }},",
+         "    {.point = kSun, .solar_heading = \"Б\", .when = [](C c) { return c.n > 2; }},"},
+        {"    .to = d, .text = \"Он.\", .text_woman = \"Она.\", .text2 = \"Они.\", .when = [](C c) { return c.n > 2; }},",
+         "    .to = d, .text = \"Он!\", .text_woman = \"Она!\", .text2 = \"Они!\", .when = [](C c) { return c.n > 2; }},"},
+        {"    if (x > 2) s.current_text = \"Моряк.\";", "    if (x > 2) s.current_text = \"Моряк или рыбак.\";"},
+    };
+    for (const auto& [before, after] : texts) EXPECT_EQ(line_key(before), line_key(after)) << after;
+    EXPECT_NE(line_key("    if (s.current_text == \"Моряк.\") n = 1;"), line_key("    if (s.current_text == \"Рыбак.\") n = 1;"));
+    EXPECT_NE(line_key("    return c.text() != \"а\";"), line_key("    return c.text() != \"б\";"));
+}
+
 // What the sources say to a small deciders.txt: the lines it keeps that are
-// gone, with their births, and the condition lines it does not know.
+// gone, with their births, and the condition lines it does not know; a row
+// whose text alone changed is neither.
 TEST(ConditionLines, ChangesAreFoundAgainstTheDeciders) {
     TempFolder root;
     const std::string folder = root.path().string() + "/src/natal";
@@ -213,7 +265,9 @@ TEST(ConditionLines, ChangesAreFoundAgainstTheDeciders) {
     std::ofstream(folder + "/a.cpp") << "int f(int x) {\n"
                                         "    if (x > 8) return 1;\n"  // changed: was x > 7
                                         "    return x == 2;\n"        // kept
-                                        "}\n";
+                                        "}\n"
+                                        // its text changed
+                                        "{.id = \"4\", .when = [](X x) { return x < 3; }, .text = \"Новый текст.\"},\n";
     const auto hash = [](const char* line) { return text_hash(line); };
     const std::string deciders =
         "# a comment\n"
@@ -226,6 +280,9 @@ TEST(ConditionLines, ChangesAreFoundAgainstTheDeciders) {
         "src/natal/gone.cpp\t" +
         hash("returny<3;") +
         "\t-\n"
+        "src/natal/a.cpp\t" +
+        line_key("{.id = \"4\", .when = [](X x) { return x < 3; }, .text = \"Старый текст.\"},") +
+        "\t7\n"
         "notation\t" +
         hash("P(3)<2") +
         "\t11,5\n"

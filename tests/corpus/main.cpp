@@ -8,8 +8,10 @@
 // lines of those draws of the corpus's seed whole, with every run. With
 // --condition-lines it prints each line of the reading code that holds a
 // comparison or a branch, and each condition of the profession tables, as
-// "where TAB hash TAB line" (the pick names them in deciders.txt). What births
-// decide in the reading code is measured by a program of its own,
+// "where TAB key TAB line" (the pick names them in deciders.txt); with
+// --line-keys it reads lines of the reading code, one a line, and prints the
+// key of each (line_key), for the pick to name the lines its sites stand on.
+// What births decide in the reading code is measured by a program of its own,
 // tools/corpus_measure/, in the measuring build.
 #include <cstring>
 #include <fstream>
@@ -26,7 +28,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "--condition-lines") == 0) {
-        for (const ConditionLine& c : condition_lines()) std::cout << c.where << '\t' << c.hash << '\t' << c.line << '\n';
+        for (const ConditionLine& c : condition_lines()) std::cout << c.where << '\t' << c.key << '\t' << c.line << '\n';
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--line-keys") == 0) {
+        for (std::string line; std::getline(std::cin, line);) std::cout << line_key(line) << '\n';
         return 0;
     }
     if (argc == 4 && std::strcmp(argv[1], "--draws") == 0) {

@@ -245,7 +245,7 @@ const PointTable kJupiterOppositionTexts{"transit_jupiter_opposition_texts", {
              return x.NK(kJupiter) < 0 && x.TA(kJupiter) > 9 && x.SS(kPluto) == "POR" && x.SA(kMars) > 9 &&
                     x.SS(kChiron) == "POR" && x.STS(kJupiter) > 1;
          },
-         .to = channel_1, .text = "Возможны разногласия с законом."},
+         .to = channel_1, .text = "Возможны проблемы с законом."},
     }},
     {.point = kSaturn, .heading = "  ТРАНЗИТНЫЙ ЮПИТЕР В ОППОЗИЦИИ С САТУРНОМ", .rows = {
         {.id = "J5",
