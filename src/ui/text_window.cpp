@@ -221,10 +221,14 @@ bool TextWindow::save_copy(const QString& target, QString* error) {
 void TextWindow::save_as() {
     if (!loaded_) return;
     // Qt's own dialog, in Russian whatever the system's language (desktop/qt_russian.h).
-    const QString target =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить копию"), path_,
-                                     QStringLiteral("Текст (*.doc *.txt);;Все файлы (*)"), nullptr,
-                                     QFileDialog::DontUseNativeDialog);
-    if (target.isEmpty()) return;
-    save_copy(target);
+    QFileDialog dialog(this, QStringLiteral("Сохранить копию"), path_,
+                       QStringLiteral("Текст (*.doc *.txt);;Все файлы (*)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension is saved as a report is, a .doc.
+    dialog.setDefaultSuffix(QStringLiteral("doc"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.front().isEmpty()) return;
+    save_copy(chosen.front());
 }
