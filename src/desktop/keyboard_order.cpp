@@ -31,6 +31,10 @@ void KeyboardOrder::when_no_window_takes_the_keyboard(std::function<void()> hand
 
 bool KeyboardOrder::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress) {
+        clicked_in(qobject_cast<QWidget*>(watched));
+        return false;
+    }
     if (type != QEvent::WindowActivate && type != QEvent::WindowDeactivate && type != QEvent::Hide) return false;
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || !w->isWindow()) return false;
@@ -64,6 +68,18 @@ bool KeyboardOrder::eventFilter(QObject* watched, QEvent* event) {
             break;
     }
     return false;
+}
+
+void KeyboardOrder::clicked_in(QWidget* widget) {
+    // A click in a window asks the keyboard for it. The answer may never come:
+    // a dialog the click opens (a button's) takes the keyboard first, and a
+    // window under a modal dialog is not given it. The window clicked in is
+    // the one the user works in all the same, and the dialog hands the
+    // keyboard back to it when it closes.
+    QWidget* w = widget ? widget->window() : nullptr;
+    if (!w || !w->isVisible()) return;
+    const Qt::WindowType kind = w->windowType();
+    if (kind == Qt::Window || kind == Qt::Dialog) to_end(w);
 }
 
 void KeyboardOrder::to_end(QWidget* w) {

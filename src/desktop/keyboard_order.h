@@ -14,8 +14,8 @@
 class QEvent;
 class QWidget;
 
-// The program's windows in the order in which they last had the keyboard, the
-// latest last. A window manager hands the keyboard on when the window that had
+// The program's windows in the order in which they last had the keyboard (or
+// were clicked in, which asks for it), the latest last. A window manager hands the keyboard on when the window that had
 // it closes; without one nobody does, and the window left in front would not
 // hear its Esc until clicked. This order does it then: when a window closes
 // while it has the keyboard, the window of ours that had it before takes it.
@@ -45,6 +45,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A mouse button pressed on the widget: its window counts as the latest.
+    void clicked_in(QWidget* widget);
     void to_end(QWidget* w);
     // The keyboard to the window of ours that had it last before `closing`
     // (shown windows only).

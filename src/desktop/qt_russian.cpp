@@ -16,6 +16,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <string_view>
 
 #include "common/failure_log.h"
 
@@ -68,6 +69,19 @@ public:
         if (event->type() == QEvent::Show)
             if (auto* dialog = qobject_cast<QFileDialog*>(watched)) russian_file_columns(*dialog);
         return false;
+    }
+};
+
+// Qt's Russian translation, but for the one word of the standard buttons it
+// leaves in Latin letters: the OK of the message boxes and dialogs, which a
+// Russian program writes in Cyrillic, «ОК», as their other buttons are.
+class QtRussianTexts : public QTranslator {
+public:
+    explicit QtRussianTexts(QObject* parent) : QTranslator(parent) {}
+
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+        if (source && std::string_view(source) == "OK") return QStringLiteral("ОК");
+        return QTranslator::translate(context, source, disambiguation, n);
     }
 };
 
@@ -130,7 +144,7 @@ QTranslator* install_qt_russian(QCoreApplication& app) {
         app.installEventFilter(new FileDialogsInRussian(&app));
 
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    auto* translator = new QTranslator(&app);
+    auto* translator = new QtRussianTexts(&app);
     if (!translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"), folder) ||
         !QCoreApplication::installTranslator(translator)) {
         delete translator;

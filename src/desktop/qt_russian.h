@@ -8,9 +8,10 @@ class QString;
 class QTranslator;
 
 // Qt's own texts in Russian: its translation (the buttons of the standard
-// dialogs, the print and file dialogs), the Russian locale for what Qt writes
-// by the locale (the file types a file dialog names), and every file dialog's
-// sizes, types and dates in Russian (russian_file_columns). Returns the
+// dialogs, their OK written in Cyrillic, «ОК»; the print and file dialogs), the
+// Russian locale for what Qt writes by the locale (the file types a file
+// dialog names), and every file dialog's sizes, types and dates in Russian
+// (russian_file_columns). Returns the
 // installed translator, or nullptr when the translation is not installed: that
 // is logged, and Qt's words then stay English while the rest still holds.
 QTranslator* install_qt_russian(QCoreApplication& app);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "drawing/draw_primitives.h"
+#include "drawing/viewer_settings.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void draw_panel(const ViewerState& v, Surface& s, const AspectBalanceTotals& tot
     for (int i = 1; i <= 10; ++i) {
         const auto ii = static_cast<std::size_t>(i);
         z = z == 0 ? 10 : 0;
-        draw_glyph_backbuffer(v, s, lx + 25 + z, ly + 11 * i - 5, body_panel_colours[ii], i);
+        draw_glyph_backbuffer(v, s, lx + 25 + z, ly + 11 * i - 5, body_colour(v, i), i);
         s.set_fore_colour(panel_text_colour);
         const auto tenth = static_cast<long long>(std::floor(totals.body_totals[ii] / 10.0));
         s.draw_text(lx, ly + 11 * (i - 1), " " + std::to_string(tenth));

@@ -1,6 +1,8 @@
 // The aspect balance panel in the top-left corner of every frame: the weighted
 // strength of the aspects of each harmonic 1..7 among the Ascendant and the Sun
 // to Pluto, and per body Sun..Pluto seven thin bars, its symbol and its total.
+// A body's symbol is drawn in the body's colour of the settings, as on the
+// wheel, so that it shows on the screen and on the white of the saved picture.
 #pragma once
 
 #include <array>
@@ -30,13 +32,6 @@ inline constexpr std::array<Colour, 8> harmonic_bar_colours = {
     0x007700,
     0x0000AA,
     0xAA0000,
-};
-// Fixed symbol colours of the bodies 1..10 in the panel and the lot legend.
-inline constexpr std::array<Colour, 11> body_panel_colours = {
-    // clang-format off
-    0,        0xFAFA00, 0xFFFFFF, 0xFF8800, 0x40FFFF, 0xFF0000,
-    0x00FE01, 0xBBBBBB, 0x644600, 0x0000FF, 0x640000,
-    // clang-format on
 };
 // The colour of the panel's totals and of the legend's names.
 inline constexpr Colour panel_text_colour = 0xAAAAAA;

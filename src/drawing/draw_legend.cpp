@@ -7,6 +7,7 @@
 
 #include "drawing/draw_balance.h"
 #include "drawing/draw_primitives.h"
+#include "drawing/viewer_settings.h"
 
 // The Sun's name is written with the Latin letters C and o.
 const std::array<const char*, 11> lot_legend_names = {
@@ -83,7 +84,7 @@ std::vector<LegendLine> lot_contact_legend_lines(const ViewerState& v, const Sur
                 line.text_x = x;
                 line.text_y = y - 11 * static_cast<int>(lines.size() + 1);
                 line.glyph = static_cast<int>(i);
-                line.colour = body_panel_colours[i];
+                line.colour = body_colour(v, static_cast<int>(i));
                 lines.push_back(line);
             }
         }

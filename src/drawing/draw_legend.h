@@ -1,7 +1,8 @@
 // The lot contact legend: every lot of a planet pair (v.pair_lot_table) that
 // lies within one degree of one of the bodies Sun..Pluto of the chart computed
 // last, one line per contact, stacking upwards from 11 pixels above (x, y): the
-// two-letter names of the pair and the symbol of the touched body. The lines
+// two-letter names of the pair and the symbol of the touched body, in that
+// body's colour of the settings (as on the wheel and in the panel). The lines
 // are closer than the symbols are tall: a symbol that would lie on the one
 // below it or on a name moves aside along its line to the nearest spot where it
 // lies on neither, reaching no further right than `right_edge` (the names of

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -60,9 +61,6 @@ TextWindow::TextWindow(const QString& path, QWidget* parent) : QWidget(parent, Q
 
     view_ = new QPlainTextEdit(this);
     view_->setReadOnly(true);
-    // Long lines of running text wrap to the window's width; the file keeps
-    // its lines.
-    view_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     view_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     // A read-only view still shows where the cursor is, so a match found stays visible.
     view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -102,29 +100,56 @@ TextWindow::TextWindow(const QString& path, QWidget* parent) : QWidget(parent, Q
     add_shortcut(QKeySequence::SaveAs, &TextWindow::save_as);
     close_with_keys(this, true);
 
-    const FileBytes file = read_whole_file(path.toStdString());
+    read_file();
+}
+
+void TextWindow::read_file() {
+    bytes_.clear();
+    loaded_ = false;
+    const FileBytes file = read_whole_file(path_.toStdString());
     if (!file.read) {
         view_->setPlainText(QString());
         save_button_->setEnabled(false);
-        set_status(QStringLiteral("Не удалось прочитать файл «%1»: %2.").arg(path, QString::fromStdString(file.problem)));
+        set_status(QStringLiteral("Не удалось прочитать файл «%1»: %2.").arg(path_, QString::fromStdString(file.problem)));
         return;
     }
     bytes_ = QByteArray(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
     loaded_ = true;
+    save_button_->setEnabled(true);
     const QString text = decode_report(bytes_);
     // A table keeps each row on one line, what is wider than the window
-    // scrolled to sideways; running text wraps to the window's width.
-    if (reads_as_table(text)) view_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // scrolled to sideways; running text wraps to the window's width (the
+    // file keeps its lines).
+    view_->setLineWrapMode(reads_as_table(text) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     view_->setPlainText(text);
-    set_status(path);
+    set_status(path_);
 }
 
 TextWindow* TextWindow::open(const std::string& path, KeyboardOrder& keyboard, const MainWindowPlace& place) {
-    auto* window = new TextWindow(QString::fromStdString(path));
+    const QString file = QString::fromStdString(path);
+    // A report shown again (a calculation run once more writes its files anew)
+    // comes up in the window that shows it, read anew, where that window
+    // stands: every run's windows then stand as the first run's, instead of
+    // a new one over the old one for each run.
+    if (TextWindow* shown = window_showing(file)) {
+        shown->read_file();
+        keyboard.show_in_front(shown);
+        return shown;
+    }
+    auto* window = new TextWindow(file);
     window->setAttribute(Qt::WA_DeleteOnClose);
     place_beside_main_window(window, place);
     keyboard.show_in_front(window);
     return window;
+}
+
+TextWindow* TextWindow::window_showing(const QString& path) {
+    const QString wanted = QFileInfo(path).absoluteFilePath();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* shown = qobject_cast<TextWindow*>(w);
+        if (shown && shown->isVisible() && QFileInfo(shown->path_).absoluteFilePath() == wanted) return shown;
+    }
+    return nullptr;
 }
 
 QString TextWindow::text() const { return view_->toPlainText(); }
@@ -196,10 +221,14 @@ bool TextWindow::save_copy(const QString& target, QString* error) {
 void TextWindow::save_as() {
     if (!loaded_) return;
     // Qt's own dialog, in Russian whatever the system's language (desktop/qt_russian.h).
-    const QString target =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить копию"), path_,
-                                     QStringLiteral("Текст (*.doc *.txt);;Все файлы (*)"), nullptr,
-                                     QFileDialog::DontUseNativeDialog);
-    if (target.isEmpty()) return;
-    save_copy(target);
+    QFileDialog dialog(this, QStringLiteral("Сохранить копию"), path_,
+                       QStringLiteral("Текст (*.doc *.txt);;Все файлы (*)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension is saved as a report is, a .doc.
+    dialog.setDefaultSuffix(QStringLiteral("doc"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.front().isEmpty()) return;
+    save_copy(chosen.front());
 }

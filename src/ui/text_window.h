@@ -32,7 +32,9 @@ public:
     // the keyboard, counted in the program's keyboard order; it deletes itself
     // when closed. Given the main window and its tab control, it opens beside
     // the window it is opened from, clear of the main window and of the other
-    // open windows (window_place.h).
+    // open windows (window_place.h). Where a window of the program shows that
+    // file already, that one reads it anew and comes to the front, where it
+    // stands, with the keyboard.
     static TextWindow* open(const std::string& path, KeyboardOrder& keyboard, const MainWindowPlace& place = {});
 
     bool loaded() const { return loaded_; }
@@ -63,6 +65,11 @@ public slots:
     void save_as();
 
 private:
+    // The open window that shows the file, if any.
+    static TextWindow* window_showing(const QString& path);
+    // Reads the file and shows it; a file that cannot be read leaves the
+    // window empty, saying so.
+    void read_file();
     // The next or previous match of the find box's text; an empty box takes the focus.
     void find_from_box(bool backward);
     void set_status(const QString& message);

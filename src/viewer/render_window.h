@@ -40,7 +40,8 @@ public:
     // picture went ("" before any save).
     QString notice() const;
     bool notice_shown() const;
-    // Where pictures are saved (the current folder when empty).
+    // Where pictures are saved, and the folder a print to a file is offered
+    // (the current folder when empty: the viewer runs in the working folder).
     void set_picture_folder(const std::string& folder) { picture_folder_ = folder; }
     // Whether a failed save or print is shown in a message box.
     void set_show_messages(bool on) { show_messages_ = on; }

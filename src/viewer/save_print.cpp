@@ -1,6 +1,7 @@
 #include "viewer/save_print.h"
 
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -30,6 +31,33 @@ bool is_separator(char c) { return c == '/' || c == '\\'; }
 
 PictureResult failed(std::string message) { return {false, std::move(message), {}}; }
 
+// A picture's name split into its folder and its file name: the folder up to
+// the first separator, the rest with its separators made "_" so that a typed
+// name cannot lead the file elsewhere.
+struct PictureFileName {
+    std::string folder, stem;
+};
+
+PictureFileName picture_file_name(const std::string& name) {
+    PictureFileName parts{{}, name};
+    for (std::size_t k = 0; k < name.size(); ++k) {
+        if (is_separator(name[k])) {
+            parts.folder = name.substr(0, k);
+            parts.stem = name.substr(k + 1);
+            break;
+        }
+    }
+    for (char& c : parts.stem)
+        if (is_separator(c)) c = '_';
+    return parts;
+}
+
+std::filesystem::path absolute_or_as_is(const std::filesystem::path& p) {
+    std::error_code ec;
+    std::filesystem::path full = std::filesystem::absolute(p, ec);
+    return ec ? p : full.lexically_normal();
+}
+
 }  // namespace
 
 PictureResult save_screen_bmp(const Surface& picture_surface, const std::string& name,
@@ -37,18 +65,7 @@ PictureResult save_screen_bmp(const Surface& picture_surface, const std::string&
     if (!picture_surface.valid()) return failed("Нет рисунка для сохранения.");
 
     // The folder of the picture kind, then the file name built from the boxes.
-    std::string folder;
-    std::string stem = name;
-    for (std::size_t k = 0; k < name.size(); ++k) {
-        if (is_separator(name[k])) {
-            folder = name.substr(0, k);
-            stem = name.substr(k + 1);
-            break;
-        }
-    }
-    for (char& c : stem)
-        if (is_separator(c)) c = '_';
-
+    const auto [folder, stem] = picture_file_name(name);
     const std::filesystem::path dir = base_dir / from_utf8(folder);
     std::error_code ec;
     if (!folder.empty()) std::filesystem::create_directories(dir, ec);
@@ -65,9 +82,7 @@ PictureResult save_screen_bmp(const Surface& picture_surface, const std::string&
     if (!out.open(QIODevice::WriteOnly)) return failed("Не удалось открыть файл " + shown + " для записи.");
     const QImage picture = picture_surface.image().copy();
     if (!picture.save(&out, "BMP") || !out.commit()) return failed("Не удалось записать рисунок в файл " + shown + ".");
-    std::filesystem::path full = std::filesystem::absolute(file, ec);
-    if (ec) full = file;
-    const std::u8string written = full.lexically_normal().u8string();
+    const std::u8string written = absolute_or_as_is(file).u8string();
     return {true, {}, std::string(written.begin(), written.end())};
 }
 
@@ -89,10 +104,22 @@ PictureResult print_picture(const Surface& picture_surface, QPrinter& printer) {
     return {};
 }
 
-PictureResult print_screen(const Surface& picture_surface, QWidget* parent) {
+std::filesystem::path print_file_proposed(const std::string& name, const std::filesystem::path& base_dir) {
+    return absolute_or_as_is(base_dir / from_utf8(picture_file_name(name).stem + ".pdf"));
+}
+
+PictureResult print_screen(const Surface& picture_surface, const std::string& name,
+                           const std::filesystem::path& base_dir, QWidget* parent) {
     if (!picture_surface.valid()) return failed("Нет рисунка для печати.");
     QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromStdString(picture_file_name(name).stem));
     QPrintDialog dialog(&printer, parent);
+    // «Печать в файл» offers the picture's name in the working folder; Qt's
+    // dialog would offer the home folder, where the user's files of the
+    // program are not. The box is only filled in: a printer stays the one
+    // chosen first.
+    if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+        file->setText(to_qstring(print_file_proposed(name, base_dir)));
     if (dialog.exec() != QDialog::Accepted) return {};
     return print_picture(picture_surface, printer);
 }

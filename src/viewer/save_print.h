@@ -41,4 +41,9 @@ QRectF picture_print_rect(double paper_width, double paper_height, int resolutio
 
 // The print key of a render window: asks for the printer (or a PDF file) with
 // the print dialog and prints there; nothing happens when the user cancels.
-PictureResult print_screen(const Surface& picture_surface, QWidget* parent = nullptr);
+// name is the picture's name as for save_screen_bmp; the PDF file the dialog
+// offers is its file name with ".pdf" in base_dir (the current folder when
+// empty): print_file_proposed.
+PictureResult print_screen(const Surface& picture_surface, const std::string& name,
+                           const std::filesystem::path& base_dir = {}, QWidget* parent = nullptr);
+std::filesystem::path print_file_proposed(const std::string& name, const std::filesystem::path& base_dir);

@@ -17,6 +17,7 @@
 #include <QTreeView>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -62,6 +63,44 @@ TEST(QtRussianTest, TheInputBoxCancelButtonIsRussian) {
     EXPECT_EQ(platform.input_box("На сколько дней прогноз?"), std::nullopt);
     EXPECT_EQ(cancel_text, QString::fromUtf8("Отмена"));
     EXPECT_FALSE(ok_text.isEmpty());
+}
+
+// The buttons of the program's message boxes and input box: Russian words,
+// no Latin letter among them (Qt's translation leaves OK in Latin letters).
+TEST(QtRussianTest, TheButtonsOfTheMessageBoxesAreRussian) {
+    QtRussian russian;
+    ASSERT_NE(russian.translator, nullptr) << "Qt's Russian translation (qtbase_ru.qm) is not installed";
+    QtPlatform platform;
+    const struct {
+        const char* what;
+        std::function<void()> show;
+        QStringList buttons;
+    } dialogs[] = {
+        {"message", [&] { platform.message_box("Расчет окончен."); }, {"ОК"}},
+        {"question", [&] { platform.ask_yes_no("Заменить файл?"); }, {"&Да", "&Нет"}},
+        {"input box", [&] { platform.input_box("На сколько дней прогноз?"); }, {"ОК", "Отмена"}},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.what);
+        QStringList shown;
+        QMetaObject::invokeMethod(
+            QApplication::instance(),
+            [&] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!dialog) return;
+                for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+                    if (b->isVisible()) shown << b->text();
+                dialog->done(QDialog::Rejected);
+            },
+            Qt::QueuedConnection);
+        d.show();
+        shown.sort();
+        QStringList wanted = d.buttons;
+        wanted.sort();
+        EXPECT_EQ(shown, wanted);
+        for (const QString& text : shown)
+            EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << text.toStdString();
+    }
 }
 
 TEST(QtRussianTest, FileSizesAreWrittenInRussian) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -195,6 +196,45 @@ TEST_F(TextWindowTest, SaveCopyWritesTheOriginalBytes) {
     EXPECT_EQ(window.status(),
               QString::fromStdString("Не удалось сохранить «" + bad.string() + "»: папка не найдена."));
     EXPECT_FALSE(fs::exists(bad));
+}
+
+// «Сохранить как…»: the name typed in the dialog, where a name without an
+// extension gets ".doc", as the reports are named; one with an extension keeps it.
+TEST_F(TextWindowTest, SaveAsAddsDocToANameTypedWithoutAnExtension) {
+    const fs::path path = write_report("fo.txt", report);
+    TextWindow window(QString::fromStdString(path.string()));
+    const struct {
+        const char* typed;
+        const char* saved;
+    } cases[] = {{"копия", "копия.doc"}, {"копия.txt", "копия.txt"}, {"прогноз.doc", "прогноз.doc"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QMetaObject::invokeMethod(
+            &window,
+            [&] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (!name) {
+                    ADD_FAILURE() << "the dialog has no box for the name";
+                    static_cast<QDialog*>(dialog)->reject();
+                    return;
+                }
+                // Typed where the user types, in the box with the keyboard.
+                EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+                name->setFocus();
+                name->selectAll();
+                for (QChar ch : QString::fromUtf8(c.typed)) {
+                    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+                    QApplication::sendEvent(name, &press);
+                }
+                QTest::keyClick(name, Qt::Key_Return);
+            },
+            Qt::QueuedConnection);
+        window.save_as();
+        EXPECT_EQ(read_bytes(dir() / c.saved), read_bytes(path));
+    }
+    EXPECT_FALSE(fs::exists(dir() / "копия")) << "nothing saved under the bare name";
 }
 
 TEST_F(TextWindowTest, MissingFileSaysSoAndSavesNothing) {

@@ -146,6 +146,43 @@ TEST_F(WindowKeysTest, TheKeyboardGoesBackToTheWindowOpenedBefore) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&main_window.main));
 }
 
+// fo.txt and 0text.doc shown by a run, 0text.doc in front with the keyboard; a
+// click on fo.txt's «Сохранить как…» asks the keyboard for fo.txt, and the
+// dialog it opens takes it before that is answered. Esc in the dialog gives
+// the keyboard to fo.txt, where the user clicked, not to 0text.doc.
+TEST_F(WindowKeysTest, EscInTheSaveDialogGivesTheKeyboardBackToItsReport) {
+    folder.write("fo.txt", "forecast\r\n");
+    folder.write("0text.doc", "report\r\n");
+    QPointer<TextWindow> fo = TextWindow::open((folder.path() / "fo.txt").string(), keyboard, main_window.place());
+    QPointer<TextWindow> report =
+        TextWindow::open((folder.path() / "0text.doc").string(), keyboard, main_window.place());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(report));
+    QPushButton* save = nullptr;
+    for (QPushButton* b : fo->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Сохранить как...")) save = b;
+    ASSERT_NE(save, nullptr);
+
+    bool dialog_had_keyboard = false;
+    QMetaObject::invokeMethod(
+        fo,
+        [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            dialog_had_keyboard = QTest::qWaitForWindowActive(dialog);
+            press_in(dialog, Qt::Key_Escape);
+        },
+        Qt::QueuedConnection);
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_TRUE(dialog_had_keyboard);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(fo));
+    EXPECT_EQ(QApplication::activeWindow(), fo.data());
+    press_in(fo, Qt::Key_Escape);
+    EXPECT_TRUE(fo.isNull() || !fo->isVisible()) << "fo.txt hears its Esc";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(report));
+    report->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The event form and its city picker open, the picker with the keyboard; a
 // click on «Завести» asks the keyboard for the form, as a click in a window does,
 // and the form hides before that is answered. The keyboard must not end in the

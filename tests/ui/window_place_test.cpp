@@ -139,6 +139,55 @@ TEST_F(WindowPlaceTest, ASecondReportStandsBesideTheFirst) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// «Рассчитать» pressed twice, the first run's reports left open: the second
+// run shows fo.txt and 0text.doc as the first did, each read anew in the window
+// that shows it, where it stands, and no window more; the city picker opened
+// after each run finds the same room.
+TEST_F(WindowPlaceTest, ASecondRunPlacesItsWindowsAsTheFirst) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    CityPickerWindow picker(s, handlers->picker, keyboard);
+    picker.set_main_window(place());
+    struct Placed {
+        std::vector<QRect> reports;
+        QRect picker;
+    };
+    std::vector<QPointer<TextWindow>> shown;
+    auto run = [&](const std::string& text) {
+        main.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+        folder.write("fo.txt", "fo " + text + "\r\n");
+        folder.write("0text.doc", "report " + text + "\r\n");
+        shown.clear();
+        for (const char* name : {"fo.txt", "0text.doc"})
+            shown.emplace_back(TextWindow::open((folder.path() / name).string(), keyboard, place()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(shown.back())) << "the last report has the keyboard";
+        Placed placed;
+        for (const QPointer<TextWindow>& w : shown) {
+            EXPECT_EQ(w->text().toStdString(), (w == shown.front() ? "fo " : "report ") + text + "\n");
+            placed.reports.push_back(w->frameGeometry());
+        }
+        int reports_open = 0;
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            reports_open += qobject_cast<const TextWindow*>(w) && w->isVisible();
+        EXPECT_EQ(reports_open, 2);
+        s.form.Command4.click();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&picker));
+        placed.picker = picker.frameGeometry();
+        picker.close();
+        return placed;
+    };
+    const Placed first = run("first");
+    const std::vector<QPointer<TextWindow>> first_windows = shown;
+    const Placed second = run("second");
+    EXPECT_EQ(shown, first_windows) << "the same windows show the reports";
+    EXPECT_EQ(second.reports, first.reports);
+    EXPECT_FALSE(first.reports[0].intersects(first.reports[1])) << "fo.txt's lines stay uncovered";
+    EXPECT_EQ(second.picker, first.picker);
+    for (const QPointer<TextWindow>& w : shown)
+        if (w) w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The viewer is told where Vortanel's windows stand and which one has the
 // keyboard, in its environment.
 TEST_F(WindowPlaceTest, TheViewerIsToldWhereTheWindowsStand) {

@@ -3,15 +3,21 @@
 #include <QApplication>
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
+#include <vector>
 #include <cstdint>
 
+#include "drawing/draw_legend.h"
+#include "drawing/draw_primitives.h"
 #include "drawing/harmonics.h"
 #include "drawing/render_frames.h"
 #include "drawing/transit_frame.h"
 #include "viewer/natal_logic.h"
 #include "viewer/render_window.h"
 #include "viewer/settings.h"
+#include "drawing/viewer_settings.h"
 #include "drawing/draw_test_support.h"
 #include "viewer_reference_chart.h"
 #include "viewer_test_folder.h"
@@ -150,12 +156,12 @@ TEST(RenderFrames, WholeFramesStayPixelForPixelAsBefore) {
         Hashes frame1, frame3;
     };
     const Case cases[] = {
-        {RenderKind::Natal, 1280, 800, {0xb066a112f8e14e57ull, 0x42ae0566947697d7ull}, {0xb066a112f8e14e57ull, 0x42ae0566947697d7ull}},
-        {RenderKind::Natal, 700, 900, {0x0b8925b609f869fbull, 0x8a46855bb4802d5bull}, {0x0b8925b609f869fbull, 0x8a46855bb4802d5bull}},
-        {RenderKind::Compatibility, 1280, 800, {0x523c8fb1802dfdd2ull, 0xff09ca52cb2edf73ull}, {0x523c8fb1802dfdd2ull, 0xff09ca52cb2edf73ull}},
-        {RenderKind::Compatibility, 700, 900, {0xe9957b66cc1a5b5eull, 0x6956e889a41fd992ull}, {0xe9957b66cc1a5b5eull, 0x6956e889a41fd992ull}},
-        {RenderKind::Transit, 1280, 800, {0xe08113b28589be86ull, 0xb5e08876ebadca57ull}, {0x6c7719a1e7956929ull, 0x7a5d0bd1b2fa4b10ull}},
-        {RenderKind::Transit, 700, 900, {0xeb6c07570a213dc9ull, 0x348ae424dbdb3621ull}, {0xad7d9effb24669aaull, 0x8291164d5529084eull}},
+        {RenderKind::Natal, 1280, 800, {0x893e1eafe7d74819ull, 0x314151df4fc44799ull}, {0x893e1eafe7d74819ull, 0x314151df4fc44799ull}},
+        {RenderKind::Natal, 700, 900, {0x9ec6cf736a84d15dull, 0x13fe4d7d8612f01dull}, {0x9ec6cf736a84d15dull, 0x13fe4d7d8612f01dull}},
+        {RenderKind::Compatibility, 1280, 800, {0x54cba794f10c64ccull, 0x1afb2c119b3d52a5ull}, {0x54cba794f10c64ccull, 0x1afb2c119b3d52a5ull}},
+        {RenderKind::Compatibility, 700, 900, {0x8258c48306705354ull, 0x487a2839e4559bfcull}, {0x8258c48306705354ull, 0x487a2839e4559bfcull}},
+        {RenderKind::Transit, 1280, 800, {0xc3e1d4f6faa965f2ull, 0xc19a2456e526bcf7ull}, {0xe37af4c22cb80c95ull, 0xc9266daf7de8e540ull}},
+        {RenderKind::Transit, 700, 900, {0xe149b2a5eae4e685ull, 0x95662aae2947b44dull}, {0x6e7a38253eab6cc2ull, 0x37e87f5b1f1d7726ull}},
     };
     for (const Case& c : cases) {
         ViewerState v = chart_state();
@@ -311,6 +317,70 @@ TEST(RenderWindowKeys, StillPictureDrawsOnceEnterRedrawsSSavesEscCloses) {
 
     w.key_down(27);
     EXPECT_FALSE(w.display().is_open());
+}
+
+// The natal picture saved with S, as the user opens the file: the Moon's
+// symbol in the aspect balance panel and in the lot legend is drawn in the
+// Moon's colour of the settings (not white, which vanished on the picture's
+// white), on the screen and in the saved bitmap, and that colour is plainly
+// darker than the white around it. The birth hour is one at which a lot
+// touches the Moon, so that the legend shows it.
+TEST(RenderWindowKeys, TheSavedPictureShowsTheMoonInItsColour) {
+    draw_test::ensure_app();
+    ViewerTestFolder dir;
+    ViewerState v = chart_state();
+    v.natal.f4.text = "6";
+    v.natal.f5.text = "0";
+    Option3_Click(v);
+    ASSERT_EQ(Command1_Click(v), RenderKind::Natal);
+    RenderWindow w(v, RenderKind::Natal);
+    w.set_show_messages(false);
+    w.set_picture_folder(dir.str());
+    ASSERT_TRUE(w.load());
+    w.Timer1_Timer();
+    w.key_down(83);
+    ASSERT_EQ(w.last_problem(), "");
+    const QImage saved(QString::fromStdString((dir.file("1") / "Иван1980315.bmp").string()));
+    ASSERT_EQ(saved.size(), QSize(640, 480));
+    const QImage& screen = w.display().shown;
+
+    const Colour moon = body_colour(v, 2);
+    const Colour white = saved.pixel(5, 470) & 0xFFFFFF;
+    ASSERT_EQ(white, 0xFFFFFFu) << "the saved picture's background";
+    const double luma = 0.299 * (moon >> 16) + 0.587 * ((moon >> 8) & 0xFF) + 0.114 * (moon & 0xFF);
+    EXPECT_LE(luma, 200) << "the Moon's colour stands out from the white of the saved picture";
+
+    // The Moon's symbol drawn alone tells its pixels of ink at a spot.
+    auto ink_at = [&](int x, int y) {
+        Surface alone = draw_test::blank_surface(640, 480);
+        draw_glyph_backbuffer(v, alone, x, y, 0x123456, 2);
+        return draw_test::pixels_of(alone, 0x123456);
+    };
+    auto moon_pixels = [&](const QImage& image, const std::set<draw_test::Pixel>& ink) {
+        int n = 0;
+        for (auto [x, y] : ink) n += (image.pixel(x, y) & 0xFFFFFF) == moon;
+        return n;
+    };
+
+    // The lot legend's line of the Moon: its symbol lies clear of everything else.
+    const std::vector<LegendLine> lines = lot_contact_legend_lines(v, w.display().back_buffer, 640 - 85, 480 - 10);
+    const auto line = std::find_if(lines.begin(), lines.end(), [](const LegendLine& l) { return l.glyph == 2; });
+    ASSERT_NE(line, lines.end()) << "a lot touches the Moon";
+    const auto legend_ink = ink_at(line->glyph_x, line->glyph_y);
+    ASSERT_GT(legend_ink.size(), 10u);
+    EXPECT_EQ(moon_pixels(saved, legend_ink), static_cast<int>(legend_ink.size())) << "legend, saved";
+    EXPECT_EQ(moon_pixels(screen, legend_ink), static_cast<int>(legend_ink.size())) << "legend, on the screen";
+
+    // The panel's Moon, second in its column at (35, 27); the totals beside it
+    // and Mercury's symbol below may take a few of its pixels.
+    const auto panel_ink = ink_at(35, 27);
+    ASSERT_GT(panel_ink.size(), 10u);
+    for (const QImage* image : {&saved, &screen}) {
+        EXPECT_GE(4 * moon_pixels(*image, panel_ink), 3 * static_cast<int>(panel_ink.size()));
+        int white_ink = 0;
+        for (auto [x, y] : panel_ink) white_ink += (image->pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+        EXPECT_EQ(white_ink, 0);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -110,6 +114,37 @@ TEST_F(PictureFiles, PrintingPutsThePictureOnAPdfPage) {
     unused.setOutputFormat(QPrinter::PdfFormat);
     unused.setOutputFileName(QString::fromStdString((dir_ / "none.pdf").string()));
     EXPECT_FALSE(print_picture(none, unused).ok);
+}
+
+// P: the print dialog offers «Печать в файл» as the picture's name in the
+// working folder (Qt's own offer is the home folder), and printing there
+// writes that file.
+TEST_F(PictureFiles, PrintingToAFileStartsInTheWorkingFolder) {
+    const Surface s = picture(320, 200, 0x336699);
+    const fs::path wanted = dir_ / utf8_path("Иван1980315.pdf");
+    QString offered;
+    QMetaObject::invokeMethod(
+        QApplication::instance(),
+        [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            if (!file || !printers) {
+                dialog->reject();
+                return;
+            }
+            offered = file->text();
+            printers->setCurrentIndex(printers->count() - 1);  // «Печать в файл (PDF)»
+            dialog->accept();
+        },
+        Qt::QueuedConnection);
+    const PictureResult r = print_screen(s, "1\\Иван1980315", dir_);
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(offered.toStdString(), wanted.string());
+    EXPECT_TRUE(fs::exists(wanted));
+    // Without a folder given, the current one: the viewer runs in the working folder.
+    EXPECT_EQ(print_file_proposed("TR/Иван-2460000,5", {}), fs::current_path() / utf8_path("Иван-2460000,5.pdf"));
 }
 
 TEST(PicturePrintRect, HundredTwipsFromTheCornerStretchedToThePaper) {

@@ -62,12 +62,13 @@ TEST(AspectBalance, ExactSunMoonConjunctionGivesFiftyPixelBarsAndTotalTen) {
     EXPECT_EQ(bar_columns(s, 22, 0x999999), run(70, 119)) << "the Moon's";
     EXPECT_TRUE(bar_columns(s, 33, 0x999999).empty()) << "Mercury has no aspect";
 
-    // Symbols alternate between x = 45 and x = 35, at ly + 11 i - 5, in fixed colours.
+    // Symbols alternate between x = 45 and x = 35, at ly + 11 i - 5, each in
+    // its body's colour of the settings.
     const struct {
-        int x, y;
-        Colour colour;
-    } symbols[] = {{45, 16, 0xFAFA00}, {35, 27, 0xFFFFFF}, {45, 38, 0xFF8800}, {35, 115, 0x640000}};
-    for (auto sym : symbols) EXPECT_EQ(s.pixel(sym.x, sym.y), sym.colour) << sym.x << "," << sym.y;
+        int x, y, body;
+    } symbols[] = {{45, 16, 1}, {35, 27, 2}, {45, 38, 3}, {35, 115, 10}};
+    for (auto sym : symbols)
+        EXPECT_EQ(s.pixel(sym.x, sym.y), draw_test::body_test_colour(sym.body)) << sym.x << "," << sym.y;
 
     expect_totals(s, {" 10", " 10", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0"});
     EXPECT_EQ(s.fore_colour(), 0xAAAAAAu) << "the frame's texts that follow use the panel's text colour";

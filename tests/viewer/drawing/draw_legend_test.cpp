@@ -16,8 +16,9 @@ using draw_test::Pixel;
 
 namespace {
 
-constexpr Colour sun = 0xFAFA00;
-constexpr Colour moon = 0xFFFFFF;
+// The symbols in their bodies' colours of the settings.
+const Colour sun = draw_test::body_test_colour(1);
+const Colour moon = draw_test::body_test_colour(2);
 
 // No lot near any body, the no-lot marker on the diagonal.
 ViewerState without_contacts() {
