@@ -159,6 +159,8 @@ double signed_sixtieths(double whole, double sixtieths) {
     return whole < 0 || (whole == 0 && sixtieths < 0) ? -fraction : fraction;
 }
 
+std::string part_text(double whole, double part) { return display(whole == 0 ? part : std::fabs(part)); }
+
 double round_half_even(double x) {
     if (!std::isfinite(x)) return x;
     const double lower = std::floor(x);

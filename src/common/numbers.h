@@ -37,6 +37,10 @@ std::string data_form(double x);
 // hours) as a signed fraction: they take the sign of the whole part, or their
 // own when it is 0 (-3 h and 30 min give -0.5; 0° and -30′ give -0.5).
 double signed_sixtieths(double whole, double sixtieths);
+// The part beside a whole (the minutes beside degrees) as a text shows it: it
+// carries no sign, which is the whole part's, but beside a whole part of 0,
+// where the sign is its own (0° -30′); whatever sign its box showed.
+std::string part_text(double whole, double part);
 
 // Rounding half to even (0.5 -> 0, 1.5 -> 2, 2.5 -> 2, -0.5 -> 0, -1.5 -> -2).
 double round_half_even(double x);

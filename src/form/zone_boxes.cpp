@@ -302,6 +302,41 @@ void record_day_box_from_birth(Session& s, const TextBox& box) {
     days.typed_birth.reset();
 }
 
+void day_boxes_show_the_birth(Session& s) {
+    Formmain& f = s.form;
+    PlaceOrigin& days = s.box_origins.days;
+    const PlaceOrigin& birth = s.box_origins.birth;
+    const std::array<FormBox, 4> own = place_coordinate_boxes(PickPlace::DayForecast);
+    const std::array<FormBox, 4> birth_boxes = place_coordinate_boxes(PickPlace::Birth);
+    // The city the birth's place and zone boxes stand for as its pick left
+    // them, whose pick fills this tab too.
+    const bool picked = birth.city_of({f.l_10.text, f.l_11.text, f.l_12.text, f.l_13.text}) &&
+                        birth_zone_stands_for_city(s);
+    // A box filled from the birth, also one still empty because the pick of
+    // the birth's city came before the tab's date. Written without the change
+    // handlers, as the forecast by days fills them: the handlers would carry
+    // minutes into the year tab's boxes, which the horoscope has just filled
+    // from the birth.
+    const auto from_birth = [](const BoxOrigin& origin, const TextBox& box) {
+        return origin.source == Source::FromBirth && origin.stands(box.text);
+    };
+    for (std::size_t k = 0; k < 4; ++k) {
+        TextBox& box = f.*own[k];
+        if (!from_birth(days.coordinates[k], box)) continue;
+        box.text = picked ? (f.*birth_boxes[k]).text : "";
+        days.coordinates[k] = BoxOrigin{};
+        if (picked) days.coordinates[k].written(Source::FromBirth, box.text);
+    }
+    if (!from_birth(days.zone, f.Text69)) return;
+    f.Text69.text.clear();
+    days.zone = BoxOrigin{};
+    days.city.reset();
+    days.typed_birth.reset();
+    // The city's zone, which the tab's date shows once the horoscope has
+    // written it.
+    if (picked) record_city_zone(days, Source::FromBirth, *birth.city, f.Text69.text, nullptr);
+}
+
 void birth_zone_to_year_box(Session& s) {
     Formmain& f = s.form;
     BoxOrigins& o = s.box_origins;

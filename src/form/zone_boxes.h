@@ -80,6 +80,15 @@ bool day_box_follows_birth(const Session& s, const TextBox& box);
 // forecast's box stands for).
 void record_day_box_from_birth(Session& s, const TextBox& box);
 
+// A personal horoscope shows the birth in the boxes of "Прогноз по дням" that
+// follow it (filled by a forecast by days, or by a pick of the birth's city) as
+// the first horoscope of a program run leaves them: the place and zone of the
+// city the birth's boxes stand for as its pick left them, else nothing (the
+// next forecast by days fills them from the birth it computes). A box typed
+// into or filled by a pick on that tab stays. The zone is shown at the tab's
+// date by forecast_zones_follow_dates.
+void day_boxes_show_the_birth(Session& s);
+
 // Binds the typing of every place, zone, hour and minute box to the record:
 // a box typed into holds the user's text (TextBox::on_typed).
 void connect_box_origins(Session& s);

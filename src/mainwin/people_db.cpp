@@ -92,6 +92,12 @@ void load_into(TextBox& box, const SqliteStatement& st, int column) {
     if (!st.is_null(column)) box.set_text(text::first_line(st.text(column)));
 }
 
+// Whether a stored person is a woman. «Сохранить» stores "2" for a woman and
+// "1" for anyone else; a code left empty or unknown (an older database, one
+// edited outside the program) reads as the "1" a save would have stored, never
+// as the sex of whoever the options showed before.
+bool stored_as_woman(const SqliteStatement& st, int column) { return !st.is_null(column) && st.text(column) == "2"; }
+
 // Whether a value read from basa.txt can serve as a new person's id.
 bool usable_id(const Var& v) {
     if (!v.is_number()) return false;
@@ -335,12 +341,7 @@ void goro_Click(Session& s, DatabaseHandlers& h) {
             load_into(f.l_11, st, 4);
             load_into(f.l_12, st, 5);
             load_into(f.l_13, st, 6);
-            if (!st.is_null(13)) {
-                std::string po = st.text(13);
-                if (po == "1") s.person_sex = kMale;
-                if (po == "2") s.person_sex = kFemale;
-            }
-            f.select_option(s.person_sex == kFemale ? f.l_o_2 : f.l_o_1);
+            f.select_option(stored_as_woman(st, 13) ? f.l_o_2 : f.l_o_1);
             load_into(f.l_2, st, 14);
         }
         st.reset();
@@ -383,11 +384,7 @@ void List1_Click(Session& s, DatabaseHandlers& h) {
             load_into(f.Text8, st, 5);
             load_into(f.Text9, st, 6);
             load_into(f.Text2, st, 14);
-            if (!st.is_null(13)) {
-                std::string po = st.text(13);
-                if (po == "1") f.select_option(f.Option3);
-                if (po == "2") f.select_option(f.Option4);
-            }
+            f.select_option(stored_as_woman(st, 13) ? f.Option4 : f.Option3);
         }
         st.reset();
         record_loaded_place(*db, *id, f, PickPlace::Partner, s.box_origins.partner, f.Text10, nullptr, f.Text2);

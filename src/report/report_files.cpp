@@ -18,16 +18,19 @@
 namespace {
 
 // What a failed path is to the user: the working folder (a run's staging begins
-// there), one of the program's own files inside the staging folder, or a file
-// of the folder (a report or a hand-over).
+// there), the staging folder itself (a path ending in it and "/"), one of the
+// program's own files inside the staging folder, or a file of the folder (a
+// report or a hand-over).
 enum class PathKind { Folder,
+                      Staging,
                       Internal,
                       File };
 
 PathKind kind_of(const std::filesystem::path& path) {
     const std::string& p = path.native();
-    if (p.empty() || p.back() == '/') return PathKind::Folder;
     const std::string staging = std::string(kRunStagingFolder) + "/";
+    if (p == staging || (p.size() > staging.size() && p.ends_with("/" + staging))) return PathKind::Staging;
+    if (p.empty() || p.back() == '/') return PathKind::Folder;
     if (p.rfind(staging, 0) == 0 || p.find("/" + staging) != std::string::npos) return PathKind::Internal;
     return PathKind::File;
 }
@@ -45,6 +48,8 @@ std::string folder_of(const std::filesystem::path& path, PathKind kind) {
 // number; the user is told which of the two is gone.
 std::string cause_at(const std::filesystem::path& path, PathKind kind, ReportFileError::Action action,
                      int error_number) {
+    // A file of that name in the staging folder's place.
+    if (error_number == ENOTDIR && kind == PathKind::Staging) return "на месте папки находится файл";
     if (error_number == ENOENT && kind == PathKind::File) {
         std::error_code ec;
         const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
@@ -60,6 +65,12 @@ std::string message_for(ReportFileError::Action action, const std::filesystem::p
         case PathKind::Folder:
             what = "Не удалось записать файлы расчета в рабочую папку «" + folder_of(path, kind) + "»";
             break;
+        case PathKind::Staging: {
+            std::string folder = path.native();
+            folder.pop_back();
+            what = "Не удалось записать файлы расчета в служебную папку программы «" + folder + "»";
+            break;
+        }
         case PathKind::Internal: {
             const char* verb = action == ReportFileError::Action::Delete ? "удалить"
                                : action == ReportFileError::Action::Read ? "прочитать"
@@ -306,8 +317,28 @@ std::string folder_prefix(const std::filesystem::path& folder) {
     return prefix;
 }
 
+// A staging folder whose rights were changed from outside gets its owner's
+// rights back, or is moved aside where they cannot be given back; a file or a
+// link in its place goes. A run then makes it anew, and what a killed run left
+// in it can be read.
+void make_staging_usable(const std::string& staging) noexcept {
+    const std::string folder = staging.substr(0, staging.size() - 1);
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0) return;
+    if (!S_ISDIR(st.st_mode)) {
+        ::unlink(folder.c_str());
+        return;
+    }
+    if ((st.st_mode & S_IRWXU) == S_IRWXU || ::chmod(folder.c_str(), (st.st_mode & 07777) | S_IRWXU) == 0) return;
+    const std::string aside = folder + "-old";
+    std::error_code ec;
+    std::filesystem::remove_all(aside, ec);
+    ::rename(folder.c_str(), aside.c_str());
+}
+
 // Finishes a commit that a kill interrupted, then removes the staging folder.
 void clear_staging(const std::string& folder, const std::string& staging) noexcept {
+    make_staging_usable(staging);
     std::string list;
     if (std::FILE* f = std::fopen((staging + kRunCommitList).c_str(), "rb")) {
         char buffer[4096];
@@ -371,7 +402,7 @@ int ReportFiles::open_for_append(const std::string& path) {
     const std::string staged = run_staging_ + key;
     if (t.touch == Touch::Staged) {
         fd = open_to_append(staged);
-        if (fd < 0) throw ReportFileError(ReportFileError::Action::Write, path, last_error());
+        if (fd < 0) staging_failed(last_error());
         return fd;
     }
     // The run's first write since the file was deleted, or at all: a new staged
@@ -382,7 +413,7 @@ int ReportFiles::open_for_append(const std::string& path) {
         make_staging_folder();
         fd = ::open(staged.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     }
-    if (fd < 0) throw ReportFileError(ReportFileError::Action::Write, path, last_error());
+    if (fd < 0) staging_failed(last_error());
     struct stat st {};
     int error = continues ? copy_into(path, fd) : 0;
     if (!error && ::fstat(fd, &st) != 0) error = last_error();
@@ -451,6 +482,12 @@ void ReportFiles::begin_run(const std::string& prefix) {
         staging_known_ = true;
     }
     run_active_ = true;
+}
+
+void ReportFiles::staging_failed(int error_number) {
+    // The next run looks at the folder again, as the next start would.
+    staging_known_ = false;
+    throw ReportFileError(ReportFileError::Action::Write, run_staging_, error_number);
 }
 
 void ReportFiles::make_staging_folder() const {

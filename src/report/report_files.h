@@ -103,7 +103,9 @@ public:
     // that holds files throws std::logic_error: it was neither committed nor
     // dropped, and its files would be lost or put in place half done.
     // A staging folder that cannot be made throws ReportFileError, naming the
-    // working folder, when the run first writes a file.
+    // working folder, when the run first writes a file; one in which no file
+    // can be made throws it naming the staging folder, and the next run
+    // repairs it as a start does (recover_interrupted_run).
     void begin_run(const std::string& folder_prefix);
     // Puts the run's files in place and ends the run; throws ReportFileError when
     // a file cannot be written out or put in place (the run has ended then too).
@@ -162,6 +164,11 @@ private:
     // Makes the staging folder where it is missing; throws ReportFileError
     // when it cannot be made.
     void make_staging_folder() const;
+    // A file cannot be made or opened in the staging folder (its rights were
+    // changed from outside, a file stands in its place): throws
+    // ReportFileError naming the staging folder, whose state the next run
+    // looks at anew.
+    [[noreturn]] void staging_failed(int error_number);
     // Unlinks the staged files of the run, leaving the staging folder empty for
     // the next run.
     void clear_run_files() noexcept;
@@ -187,6 +194,8 @@ inline constexpr const char* kRunCommitList = ".commit";
 
 // Clears what a killed process left in a working folder: a run that was killed
 // while putting its files in place is finished, anything else it staged (the
-// staging folder) is removed.
+// staging folder) is removed. A staging folder the program cannot enter gets
+// its rights back (or is moved aside to kRunStagingFolder "-old" where they
+// cannot be given back), a file in its place is removed.
 // Call only while this process holds the folder (core/session.h).
 void recover_interrupted_run(const std::filesystem::path& work_folder) noexcept;

@@ -156,9 +156,11 @@ void almuten_lines(Session& s) {
     }
 }
 
-// The forecast tabs start from this year and from the birthday.
+// The forecast tabs start from this year and from the birthday; the day tab's
+// place and zone boxes that follow the birth show this birth.
 void forecast_dates(Session& s) {
     Formmain& f = s.form;
+    day_boxes_show_the_birth(s);
     const DateTime today = s.platform.now();
     const double year = today.year;
     s.work_year = year;

@@ -256,6 +256,16 @@ TEST(Display, NumbersReadBackFromTheirForms) {
     }
 }
 
+// The minutes beside degrees: the sign is the degrees', whatever sign the
+// minutes came with, but beside 0 degrees the minutes keep their own.
+TEST(Display, APartBesideAWholeShowsTheSignOnlyBesideZero) {
+    const struct {
+        double whole, part;
+        const char* text;
+    } cases[] = {{-46, 38, "38"}, {-46, -38, "38"}, {46, -38, "38"}, {55, 45, "45"}, {0, -30, "-30"}, {0, 30, "30"}, {-23, 0, "0"}, {12, 7.5, "7,5"}};
+    for (const auto& c : cases) EXPECT_EQ(num::part_text(c.whole, c.part), c.text) << c.whole << " " << c.part;
+}
+
 TEST(Rounding, HalfToEvenTruncationAndFloor) {
     struct Case {
         double x, half_even, trunc, floor;

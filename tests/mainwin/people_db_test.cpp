@@ -244,7 +244,6 @@ TEST_F(PeopleDbTest, LoadIntoNatalBoxesFillsEveryBoxAndTheSex) {
     EXPECT_EQ(f().l_11.text, "45");
     EXPECT_EQ(f().l_12.text, "37");
     EXPECT_EQ(f().l_13.text, "37");
-    EXPECT_EQ(session->person_sex, 2);
     EXPECT_TRUE(f().l_o_2.value);
     EXPECT_FALSE(f().l_o_1.value);
 }
@@ -268,7 +267,49 @@ TEST_F(PeopleDbTest, NullColumnsAndUnknownSexLeaveTheBoxesAsTheyWere) {
     EXPECT_EQ(f().l_1.text, "Без часа");
     EXPECT_EQ(f().l_6.text, "23");
     EXPECT_EQ(f().l_10.text, "48");
-    EXPECT_TRUE(f().l_o_1.value);  // sex "x" follows person_sex, unset: male
+    EXPECT_TRUE(f().l_o_1.value);  // sex "x": male, as a save stores anyone not female
+}
+
+// A person stored with a sex code left empty or unknown (an older database, one
+// edited outside the program) is loaded as male, as a save stores anyone not
+// female, whichever sex the options or the last chart showed before; so is a
+// partner. "1" and "2" read as stored.
+TEST_F(PeopleDbTest, AnEmptyOrUnknownSexCodeLoadsTheSameWhateverCameBefore) {
+    const struct {
+        const char* code;  // SQL
+        bool woman;
+    } codes[] = {{"NULL", false}, {"''", false}, {"'x'", false}, {"'0'", false}, {"'Ж'", false}, {"'3'", false}, {"'1'", false}, {"'2'", true}};
+    {
+        PeopleDb db(dir / "DB.sqlite");
+        int id = 300;
+        for (const auto& c : codes) {
+            const std::string n = std::to_string(id++);
+            db.db().exec("INSERT INTO goroda(id, da, mon, gorod, k, po, id_un) VALUES (" +
+                         std::to_string(kPersonRowMark) + ", '3', '5', '1970', 'Код " + n + "', " + c.code + ", " + n +
+                         ")");
+        }
+    }
+    f().Command13.click();
+    f().Command14.click();
+    int id = 300;
+    for (const auto& c : codes) {
+        const std::string name = "Код " + std::to_string(id++);
+        SCOPED_TRACE(c.code);
+        for (const bool woman_before : {false, true}) {
+            // Whatever a person typed, loaded or computed before showed.
+            f().select_option(woman_before ? f().l_o_2 : f().l_o_1);
+            session->person_sex = woman_before ? kFemale : kMale;
+            f().goro.list_index = index_of(f().goro, name);
+            f().goro.on_click();
+            EXPECT_EQ(f().l_o_2.value, c.woman);
+            EXPECT_EQ(f().l_o_1.value, !c.woman);
+            f().select_option(woman_before ? f().Option4 : f().Option3);
+            f().List1.list_index = index_of(f().List1, name);
+            f().List1.on_click();
+            EXPECT_EQ(f().Option4.value, c.woman);
+            EXPECT_EQ(f().Option3.value, !c.woman);
+        }
+    }
 }
 
 TEST_F(PeopleDbTest, SecondPersonListAndLoad) {

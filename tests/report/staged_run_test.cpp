@@ -2,7 +2,10 @@
 // together once it completes, never a part of them, also when the process is
 // killed while they are put in place.
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -18,6 +21,37 @@
 #include "support/session_fixture.h"
 
 namespace {
+
+// The file rights of an ordinary user while it lives: the superuser passes
+// every check of the file system's rights, so its capabilities to override
+// them are lowered for the while (on this thread, which does the file work)
+// and raised again afterwards. An ordinary user has them anyway.
+class OrdinaryRights {
+public:
+    OrdinaryRights() : lowered_(::geteuid() == 0 && set(false)) {}
+    ~OrdinaryRights() {
+        if (lowered_) set(true);
+    }
+    OrdinaryRights(const OrdinaryRights&) = delete;
+    OrdinaryRights& operator=(const OrdinaryRights&) = delete;
+    bool hold() const { return ::geteuid() != 0 || lowered_; }
+
+private:
+    static bool set(bool raised) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2]{};
+        if (::syscall(SYS_capget, &header, data) != 0) return false;
+        for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+            const std::uint32_t bit = 1u << (cap % 32);
+            if (raised)
+                data[cap / 32].effective |= bit & data[cap / 32].permitted;
+            else
+                data[cap / 32].effective &= ~bit;
+        }
+        return ::syscall(SYS_capset, &header, data) == 0;
+    }
+    bool lowered_;
+};
 
 class StagedRun : public SessionFixture {
 protected:
@@ -256,6 +290,89 @@ TEST_F(StagedRun, AnInternalFileThatCannotBeWrittenIsNamedAsTheProgramsOwn) {
                                         folder.path().string() +
                                         "»: на месте файла находится папка. Расчет остановлен.");
     EXPECT_EQ(folder.bytes("0.doc"), "old\r\n");
+}
+
+// A staging folder that no file can be made in: its rights changed from
+// outside, or a file put in its place. The message names that folder, not the
+// file the run was writing, the folder's files stay as the last complete run
+// left them, and the next run, like the next start, repairs the folder.
+TEST_F(StagedRun, AStagingFolderThatCannotBeUsedIsNamedAndRepaired) {
+    const auto staging = folder.path() / kRunStagingFolder;
+    const auto hand_over = [&](const std::string& text) {
+        return run_calculation(s, CalculationKind::PersonalHoroscope, [&] {
+            stage_report_file(s, "d22.txt", text);
+            return true;
+        });
+    };
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        const char* cause;
+    } cases[] = {
+        {"no rights", [&] { std::filesystem::permissions(staging, std::filesystem::perms::none); },
+         "нет прав на запись"},
+        {"a file in its place",
+         [&] {
+             std::filesystem::remove(staging);
+             folder.write(kRunStagingFolder, "not a folder");
+         },
+         "на месте папки находится файл"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.messages.clear();
+        ASSERT_TRUE(hand_over("old"));
+        c.spoil();
+        OrdinaryRights rights;
+        if (!rights.hold()) GTEST_SKIP() << "the superuser's rights cannot be lowered here";
+        EXPECT_FALSE(hand_over("new"));
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0], "Не удалось записать файлы расчета в служебную папку программы «" +
+                                            staging.string() + "»: " + c.cause + ". Расчет остановлен.");
+        EXPECT_EQ(folder.bytes("d22.txt"), "old");
+        EXPECT_TRUE(hand_over("new"));
+        EXPECT_EQ(folder.bytes("d22.txt"), "new");
+        EXPECT_EQ(platform.messages.size(), 1u);
+    }
+}
+
+// A start finds the staging folder without rights, with a killed run's
+// commit list in it: it gives the folder its rights back and finishes the run.
+// One whose rights it cannot give back (another user's) is moved aside, and
+// the runs make a new one.
+TEST_F(StagedRun, AStartRepairsOrReplacesAStagingFolderWithoutRights) {
+    const auto staging = folder.path() / kRunStagingFolder;
+    const std::string staged = std::string(kRunStagingFolder) + "/";
+    std::filesystem::create_directories(staging);
+    folder.write(staged + "0.sol", "new\r\n");
+    folder.write(staged + kRunCommitList, "+0.sol\n");
+    std::filesystem::permissions(staging, std::filesystem::perms::none);
+    {
+        OrdinaryRights rights;
+        if (!rights.hold()) GTEST_SKIP() << "the superuser's rights cannot be lowered here";
+        recover_interrupted_run(folder.path());
+    }
+    EXPECT_EQ(folder.listing(), "0.sol");
+    EXPECT_EQ(folder.bytes("0.sol"), "new\r\n");
+
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give the folder to another user";
+    std::filesystem::create_directories(staging);
+    folder.write(staged + "1.sol", "half");
+    ASSERT_EQ(::chown(staging.c_str(), 65534, 65534), 0);
+    std::filesystem::permissions(staging, std::filesystem::perms::none);
+    OrdinaryRights rights;
+    ASSERT_TRUE(rights.hold());
+    ScriptedPlatform own_platform;
+    Session own{own_platform, folder.path()};
+    recover_interrupted_run(folder.path());
+    EXPECT_FALSE(std::filesystem::exists(staging));
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / (staged.substr(0, staged.size() - 1) + "-old")));
+    ASSERT_TRUE(run_calculation(own, CalculationKind::Forecast, [&] {
+        append_report_line(own, "1.sol", "whole");
+        return true;
+    }));
+    EXPECT_EQ(folder.bytes("1.sol"), "whole\r\n");
+    EXPECT_TRUE(own_platform.messages.empty());
 }
 
 TEST_F(StagedRun, StartUpClearsOnlyWhatAKilledRunLeft) {

@@ -9,6 +9,7 @@
 #include "form/city_picker.h"
 #include "rectification/event_form.h"
 #include "runs/wiring.h"
+#include "store/sqlite_db.h"
 #include "support/city_database.h"
 #include "support/typed_birth.h"
 
@@ -88,6 +89,18 @@ const BirthData kStored[] = {
     {"Нил Безвременный", "1968", "3", "8", "", "", "4", "-33", "52", "151", "12"},
 };
 
+// People stored with odd fields, as an older database or one edited outside
+// the program holds them: a sex code left empty or unknown, empty minutes,
+// seconds and place name, no birth time. Every column holds a text.
+struct OddPerson {
+    const char *name, *day, *month, *year, *hour, *minute, *latitude, *latitude_minutes, *longitude,
+        *longitude_minutes, *zone, *zone_minutes, *sex, *place;
+};
+const OddPerson kOdd[] = {
+    {"Ева Старая", "7", "3", "1975", "9", "20", "48", "", "2", "21", "1", "", "", ""},
+    {"Яков Правленый", "30", "6", "1968", "", "", "-34", "36", "-58", "22", "-3", "0", "0", "Буэнос-Айрес"},
+};
+
 const std::vector<std::string> kBirthBoxes = {"l_1", "l_3", "l_4", "l_5", "l_6", "l_7", "Text3", "l_8",
                                               "Text6", "l_10", "l_11", "l_12", "l_13", "sex"};
 
@@ -109,6 +122,21 @@ struct World {
         }
         if (!d.platform.messages.empty()) throw std::runtime_error(d.platform.messages.front());
         for (const char* name : {"DB.sqlite", "basa.txt"}) fs::copy_file(d.folder.path() / name, people / name);
+        SqliteDb db(people / "DB.sqlite");
+        auto& insert = db.prepare_cached(
+            "INSERT INTO goroda(id, da, mon, gorod, tm, \"min\", sec, sg, sm, dg, dm, raznica, razmin, k, po, nazv, "
+            "id_un) VALUES (?1, ?2, ?3, ?4, ?5, ?6, '', ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16)");
+        long long id = 900;
+        for (const OddPerson& p : kOdd) {
+            insert.bind(1, static_cast<long long>(kPersonRowMark));
+            int column = 2;
+            for (const char* text : {p.day, p.month, p.year, p.hour, p.minute, p.latitude, p.latitude_minutes,
+                                     p.longitude, p.longitude_minutes, p.zone, p.zone_minutes, p.name, p.sex, p.place})
+                insert.bind(column++, std::string(text));
+            insert.bind(16, id++);
+            insert.execute();
+            insert.reset();
+        }
     }
 };
 
@@ -216,6 +244,7 @@ std::size_t place_count() { return std::size(kPlaces); }
 std::vector<std::string> stored_people() {
     std::vector<std::string> names;
     for (const BirthData& p : kStored) names.push_back(p.name);
+    for (const OddPerson& p : kOdd) names.push_back(p.name);
     return names;
 }
 

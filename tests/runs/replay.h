@@ -62,7 +62,9 @@ using Sequence = std::vector<Action>;
 // typed on the forecast tabs; each by its index.
 std::size_t birth_count();
 std::size_t place_count();
-// The people stored in the people database every desk starts with.
+// The people stored in the people database every desk starts with: saved as
+// a user saves them, and stored with odd fields as an older or edited
+// database holds them.
 std::vector<std::string> stored_people();
 
 Action type_birth(std::size_t birth);

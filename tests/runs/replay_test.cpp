@@ -129,18 +129,110 @@ std::vector<Case> nine_cases() {
     };
 }
 
-class NineSequences : public ::testing::TestWithParam<Case> {};
-
-TEST_P(NineSequences, AgreeWithTheirReplay) {
-    expect_agrees(GetParam().sequence, GetParam().name);
-    if (!GetParam().shows) return;
+// The case agrees with its replay, and its last calculation shows what it
+// must on a desk of its own.
+void expect_case(const Case& c) {
+    expect_agrees(c.sequence, c.name);
+    if (!c.shows) return;
     const std::unique_ptr<Desk> d = new_desk();
-    for (const Action& a : GetParam().sequence) a.run(*d);
-    GetParam().shows(*d);
+    for (const Action& a : c.sequence) a.run(*d);
+    c.shows(*d);
 }
 
-INSTANTIATE_TEST_SUITE_P(Issue, NineSequences, ::testing::ValuesIn(nine_cases()),
-                         [](const ::testing::TestParamInfo<Case>& c) { return std::string(c.param.name); });
+std::string case_name(const ::testing::TestParamInfo<Case>& c) { return c.param.name; }
+
+class NineSequences : public ::testing::TestWithParam<Case> {};
+
+TEST_P(NineSequences, AgreeWithTheirReplay) { expect_case(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Issue, NineSequences, ::testing::ValuesIn(nine_cases()), case_name);
+
+// ---- What the forecast tabs show after «Рассчитать», and a person stored oddly -----------------
+
+// The day tab's place and zone boxes.
+std::vector<std::string> day_boxes(Desk& d) {
+    Formmain& f = d.f();
+    return {f.Text80.text, f.Text79.text, f.Text78.text, f.Text77.text, f.Text69.text};
+}
+
+std::vector<Case> forecast_tab_cases() {
+    const BirthData new_york{"Ana Souza", "1992", "11", "3", "8", "15", "", "", "", "", "", true};
+    return {
+        // The boxes a pick of the birth's city filled on the day tab follow the
+        // birth: a new birth typed and computed leaves them empty, as on a new
+        // desk, not showing Сидней.
+        {"DayTabEmptyAfterANewBirth",
+         {type_birth(kMoscowKnown), pick("Личный", "Австралия", "Сидней"), personal_horoscope(), type_birth(kSaoPaulo),
+          personal_horoscope()},
+         [](Desk& d) { EXPECT_EQ(day_boxes(d), std::vector<std::string>(5, "")); }},
+        // Then the zone alone typed there: the forecast by days is that of the
+        // new birth's place, and its boxes show that place.
+        {"DayZoneTypedAfterANewBirth",
+         {type_birth(kMoscowKnown), pick("Личный", "Австралия", "Сидней"), personal_horoscope(), type_birth(kSaoPaulo),
+          personal_horoscope(), type_box("Прогноз по дням", "Text69", "-3"), day_forecast("0")},
+         [](Desk& d) { EXPECT_EQ(day_boxes(d), (std::vector<std::string>{"-23", "33", "-46", "38", "-3"})); }},
+        // A box typed on the day tab stays the user's; the others follow the
+        // birth.
+        {"DayTabTypedBoxStays",
+         {type_birth(kMoscowKnown), pick("Личный", "Австралия", "Сидней"), personal_horoscope(),
+          type_box("Прогноз по дням", "Text80", "41"), type_birth(kSaoPaulo), personal_horoscope()},
+         [](Desk& d) { EXPECT_EQ(day_boxes(d), (std::vector<std::string>{"41", "", "", "", ""})); }},
+        // A city picked on the day tab stays, its zone at the tab's new date.
+        {"DayTabPickStays",
+         {type_birth(kMoscowKnown), personal_horoscope(), pick("Прогноз по дням", "США", "Чикаго"),
+          type_birth(kSaoPaulo), personal_horoscope()},
+         [](Desk& d) { EXPECT_EQ(day_boxes(d), (std::vector<std::string>{"41", "51", "-87", "39", "-6"})); }},
+        // The day tab's zone box after «Рассчитать» is not the clock of the
+        // last forecast date (summer time in New York) but, as after the first
+        // horoscope, the picked city's at the tab's new date (27 December 2026).
+        {"DayZoneAfterADayForecast",
+         {type_birth(new_york), pick("Личный", "США", "Нью-Йорк"), personal_horoscope(),
+          type_day_date("2027", "7", "27"), day_forecast("1"), personal_horoscope()},
+         [](Desk& d) { EXPECT_EQ(day_boxes(d), (std::vector<std::string>{"40", "43", "-74", "0", "-5"})); }},
+        // A pick on the day tab runs its longitude's change handler, which
+        // gives the year tab's minutes of a western birth a minus: the year
+        // report prints the place as it prints it without the pick.
+        {"YearPlaceLinesAfterADayPick",
+         {type_birth(kSaoPaulo), personal_horoscope(), pick("Прогноз по дням", "США", "Чикаго"), year_forecast()},
+         [](Desk& d) {
+             const std::string report = text::from_cp1251(d.folder.bytes("14.sol"));
+             EXPECT_NE(report.find(" Широта в Соляре -23 33мин.  Долгота в Соляре -46  38мин. "), std::string::npos)
+                 << report;
+         }},
+        // A person stored with an empty sex code, loaded after a woman's chart:
+        // a man, as on a new desk.
+        {"EmptySexCodeAfterAWoman",
+         {type_birth(kSaoPaulo), personal_horoscope(), load_person("Ева Старая"), personal_horoscope()},
+         [](Desk& d) { EXPECT_TRUE(d.f().l_o_1.value); }},
+        // One with an unknown code and no birth time, loaded after a woman.
+        {"UnknownSexCodeAfterAWoman",
+         {load_person("Мария Волкова"), personal_horoscope(), load_person("Яков Правленый"), personal_horoscope(),
+          year_forecast()},
+         [](Desk& d) { EXPECT_TRUE(d.f().l_o_1.value); }},
+    };
+}
+
+class ForecastTabs : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ForecastTabs, AgreeWithTheirReplay) { expect_case(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(AfterANewBirth, ForecastTabs, ::testing::ValuesIn(forecast_tab_cases()), case_name);
+
+// A city picked on each tab, then a new birth typed and computed, before each
+// calculation of the forecast tabs and the next horoscope; once with the
+// picked birth's forecast by days between.
+TEST(APickThenANewBirth, BeforeEveryCalculation) {
+    const char* const tabs[] = {"Личный", "Годовой", "Прогноз по дням", "Совместимость", "Ректификация"};
+    for (const char* tab : tabs)
+        for (const bool days_between : {false, true})
+            for (const Action& last : {personal_horoscope(), year_forecast(), day_forecast("0")}) {
+                Sequence s{type_birth(kMoscowKnown), pick(tab, "Австралия", "Сидней"), personal_horoscope()};
+                if (days_between) s.push_back(day_forecast("0"));
+                s.insert(s.end(), {type_birth(kSaoPaulo), personal_horoscope(), last});
+                expect_agrees(s, std::string("a pick on «") + tab + "», " + (days_between ? "its days, " : "") +
+                                     "a new birth, then " + last.name);
+            }
+}
 
 // ---- Every command before every calculation ------------------------------------------------------
 
