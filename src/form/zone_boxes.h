@@ -107,6 +107,6 @@ struct ZoneBoxTexts {
 ZoneBoxTexts zone_box_texts(double offset);
 
 // Writes an offset into l_8 and Text6; the zone variables then hold what the two
-// boxes' change handlers give them (the hours in both offsets, the minutes in
-// zone_minutes), whether or not a text changed.
+// boxes state (the hours in both offsets, the minutes in zone_minutes), whether
+// or not a text changed.
 void set_natal_zone_boxes(Session& s, double offset);

@@ -312,8 +312,8 @@ void show_rectified_moment(Session& s) {
     f.solmon.set_text(cs[kBirthMonth].str());
     f.Text22.set_text(cs[kBirthHour].str());
     f.Text21.set_text(cs[kBirthMinute].str());
-    // The first person of "Графика": the handlers take the moment over as the
-    // working date and time.
+    // The first person of "Графика": the next calculation takes the moment as
+    // its working date and time (core/entry_values.h).
     f.Text45.set_text(cs[kBirthYear].str());
     f.Text44.set_text(cs[kBirthMonth].str());
     f.Text43.set_text(cs[kBirthDay].str());

@@ -180,12 +180,9 @@ void forecast_dates(Session& s) {
     }
 }
 
-// The first person of "Графика"; the boxes' handlers leave the birth
-// date and time in the working variables, where the year forecast starts.
-// Each handler runs also when its box showed the text already (the same birth
-// year as the person before, say): the working variables then hold this
-// birth's date, as after the first horoscope of a program run, not what the
-// calculations before left in them.
+// The first person of "Графика": the birth's date, time, zone and place. The
+// next calculation takes its working date and time from these boxes, where the
+// year forecast starts (core/entry_values.h).
 void graphics_birth_data(Session& s) {
     Formmain& f = s.form;
     const auto show = [](TextBox& box, const std::string& text) {
