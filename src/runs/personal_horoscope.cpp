@@ -323,17 +323,17 @@ void Command30_Click(Session& s, SquareChart* square_chart) {
             other_point_lines(s);
             report = join_report(s);
         });
-        if (complete) {
-            keep_event_natal_base(s);
-            show_joined_report(s, report);
-        }
+        if (complete) show_joined_report(s, report);
         return complete;
     });
     if (!computed) return;
     // The chart belongs to the birth the boxes state; a rectification result of
-    // an earlier chart is no longer shown.
+    // an earlier chart is no longer shown, and the life events entered from
+    // now on are measured from this chart. Kept only once the run's files are
+    // in place: a run stopped there leaves what the last complete one kept.
     s.natal_chart->birth = typed_birth(s);
     s.held_rectification.reset();
+    keep_event_natal_base(s);
 }
 
 void connect_personal_horoscope(Session& s, SquareChart* square_chart) {

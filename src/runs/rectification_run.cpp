@@ -79,12 +79,13 @@ void Command8_Click(Session& s, SquareChart* square_chart) {
         });
         if (!finished) return false;
         f.Text75.set_text(report);
-        hold_rectified_result(s);
         return true;
     });
     if (complete) {
         // The rectified chart is the natal chart of the birth the boxes state,
-        // and its result is held for that birth.
+        // and its result is held for that birth; the events are measured from
+        // it. Kept only once the run's files are in place.
+        hold_rectified_result(s);
         s.natal_chart->birth = typed_birth(s);
         s.held_rectification = s.natal_chart->birth;
         return;

@@ -12,6 +12,7 @@
 
 #include "core/chart_state.h"
 #include "rectification/event_form.h"
+#include "report/report_files.h"
 #include "runs/rectification_run.h"
 #include "support/child_run.h"
 #include "support/golden_files.h"
@@ -104,6 +105,29 @@ TEST_F(StoppedRectification, ARefusedWindowChangesNoFile) {
     EXPECT_EQ(platform.messages.size(), 1u);
     expect_unchanged(complete, "refused window");
     expect_next_run_as_the_complete_one(complete, "refused window");
+}
+
+// A rectification stopped as its files are put in place keeps nothing of
+// itself: the events are still measured from the last complete chart, and the
+// result held is the last complete run's.
+TEST_F(StoppedRectification, ARunStoppedAtItsFilesKeepsTheLastChartForTheEvents) {
+    const Files complete = complete_rectification();
+    const EventNatalBase before = s.rectification.natal_base;
+    ASSERT_TRUE(before.present);
+    const auto held = s.held_rectification;
+    ASSERT_TRUE(held);
+    // The list of what the commit is about to do cannot be written: the run
+    // computes whole and stops at its very end.
+    const std::filesystem::path in_the_way = folder.path() / kRunStagingFolder / (std::string(kRunCommitList) + ".part");
+    std::filesystem::create_directories(in_the_way / "in the way");
+    ok("11", "12");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(s.rectification.natal_base.natal_positions, before.natal_positions);
+    EXPECT_EQ(s.rectification.natal_base.chart_ut_hours, before.chart_ut_hours);
+    EXPECT_TRUE(s.rectification.natal_base.birth == before.birth);
+    EXPECT_TRUE(s.held_rectification == held);
+    std::filesystem::remove_all(in_the_way);
+    expect_next_run_as_the_complete_one(complete, "stopped at its files");
 }
 
 TEST_F(StoppedRectification, ARunWithoutAScoredCandidateChangesNoFile) {

@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include "rectification/event_form.h"
+#include "report/report_files.h"
 #include "support/golden_files.h"
 #include "support/typed_birth.h"
 
@@ -66,6 +68,30 @@ TEST_F(StoppedCalculation, YearForecastStoppedByAFileLeavesTheLastOne) {
     // chapters have been written.
     ASSERT_TRUE(complete.count("1.sol"));
     expect_stopped_then_whole(complete, "statist_dir.txt", [&] { year("2026"); });
+}
+
+// A horoscope stopped as its files are put in place keeps nothing of itself:
+// the life events entered next are still measured from the last complete chart.
+TEST_F(StoppedCalculation, AStoppedHoroscopeLeavesTheEventsChartOfTheLastOne) {
+    personal_horoscope(kMoscowKnown);
+    const EventNatalBase before = s.rectification.natal_base;
+    ASSERT_TRUE(before.present);
+    // The list of what the commit is about to do cannot be written: the run
+    // computes whole and stops at its very end.
+    const std::filesystem::path in_the_way = folder.path() / kRunStagingFolder / (std::string(kRunCommitList) + ".part");
+    std::filesystem::create_directories(in_the_way / "in the way");
+    platform.messages.clear();
+    personal_horoscope(kSaoPaulo);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(s.rectification.natal_base.birth == before.birth);
+    EXPECT_EQ(s.rectification.natal_base.natal_positions, before.natal_positions);
+    EXPECT_EQ(s.rectification.natal_base.chart_ut_hours, before.chart_ut_hours);
+
+    std::filesystem::remove_all(in_the_way);
+    platform.messages.clear();
+    personal_horoscope(kSaoPaulo);
+    EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
+    EXPECT_FALSE(s.rectification.natal_base.birth == before.birth) << "a complete run keeps its chart";
 }
 
 }  // namespace
