@@ -24,7 +24,8 @@
 //        varint points, then the points (lon, lat) as said above
 //     3  split: the four children follow, in the package's order
 //        (north-east, north-west, south-west, south-east)
-//   u64 FNV-1a of every byte before it
+//   u64 checksum of every byte before it: FNV-1a over 8-byte little-endian
+//   words, then over the bytes left one by one
 //
 // The output is the same on every run with the same package version.
 
@@ -191,13 +192,18 @@ function writeNode(node) {
 u8(3);
 for (const q of 'abcd') writeNode(index.lookup[q]);
 
-function fnv1a64(data) {
+// FNV-1a over the bytes taken eight at a time as little-endian words, then the
+// bytes left one by one.
+function checksum(data) {
     let h = 0xcbf29ce484222325n;
     const prime = 0x100000001b3n, mask = (1n << 64n) - 1n;
-    for (const b of data) h = ((h ^ BigInt(b)) * prime) & mask;
+    const whole = data.length - (data.length % 8);
+    const view = Buffer.from(data);
+    for (let i = 0; i < whole; i += 8) h = ((h ^ view.readBigUInt64LE(i)) * prime) & mask;
+    for (let i = whole; i < data.length; i++) h = ((h ^ BigInt(data[i])) * prime) & mask;
     return h;
 }
-let hash = fnv1a64(bytes);
+let hash = checksum(bytes);
 for (let i = 0; i < 8; i++) { u8(Number(hash & 0xffn)); hash >>= 8n; }
 
 const out = path.join(repo, 'data', 'zone_areas.bin');

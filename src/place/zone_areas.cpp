@@ -19,9 +19,18 @@ constexpr double kEdgeLatitude = 89.9999, kEdgeLongitude = 179.9999;
 // Deeper than any file this program makes; a deeper tree is a damaged file.
 constexpr int kMaxDepth = 40;
 
-std::uint64_t fnv1a64(const unsigned char* data, std::size_t size) {
+// FNV-1a over the bytes taken eight at a time as little-endian words, then
+// the bytes left one by one: a fraction of the work of a hash byte by byte.
+std::uint64_t file_checksum(const unsigned char* data, std::size_t size) {
+    constexpr std::uint64_t kPrime = 0x100000001b3ULL;
     std::uint64_t h = 0xcbf29ce484222325ULL;
-    for (std::size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 0x100000001b3ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word = 0;
+        for (int k = 7; k >= 0; --k) word = (word << 8) | data[i + k];
+        h = (h ^ word) * kPrime;
+    }
+    for (; i < size; ++i) h = (h ^ data[i]) * kPrime;
     return h;
 }
 
@@ -37,10 +46,11 @@ double distance_to_segment_km(double px, double py, double ax, double ay, double
 // Reads the file's bytes in order; any read past the end is a damaged file.
 class ZoneAreas::Reader {
 public:
-    explicit Reader(std::vector<unsigned char> bytes) : bytes_(std::move(bytes)) {}
+    explicit Reader(std::vector<unsigned char> bytes)
+        : bytes_(std::move(bytes)), at_(bytes_.data()), end_(bytes_.data() + bytes_.size()) {}
     std::uint8_t u8() {
         need(1);
-        return bytes_[at_++];
+        return *at_++;
     }
     std::uint16_t u16() {
         const std::uint16_t lo = u8();
@@ -50,12 +60,23 @@ public:
         const std::uint32_t lo = u16();
         return lo | (static_cast<std::uint32_t>(u16()) << 16);
     }
+    // A little-endian base-128 number. The points are most of the file: where
+    // ten bytes are left (the longest number) the bytes are taken unchecked.
     std::uint64_t varint() {
-        std::uint64_t v = 0;
-        for (int shift = 0; shift < 64; shift += 7) {
-            const std::uint8_t b = u8();
-            v |= static_cast<std::uint64_t>(b & 0x7f) << shift;
-            if (!(b & 0x80)) return v;
+        if (end_ - at_ >= 10) {
+            std::uint64_t v = 0;
+            for (int shift = 0; shift < 70; shift += 7) {
+                const std::uint8_t b = *at_++;
+                v |= static_cast<std::uint64_t>(b & 0x7f) << shift;
+                if (!(b & 0x80)) return v;
+            }
+        } else {
+            std::uint64_t v = 0;
+            for (int shift = 0; shift < 70; shift += 7) {
+                const std::uint8_t b = u8();
+                v |= static_cast<std::uint64_t>(b & 0x7f) << shift;
+                if (!(b & 0x80)) return v;
+            }
         }
         throw ZoneAreasError("число длиннее допустимого");
     }
@@ -67,32 +88,34 @@ public:
     // `min_bytes`: a damaged count must not reserve the memory it claims.
     std::uint32_t count(std::size_t min_bytes) {
         const std::uint64_t n = varint();
-        if (n > (bytes_.size() - at_) / min_bytes) throw ZoneAreasError("число элементов больше, чем вмещает файл");
+        if (n > static_cast<std::uint64_t>(end_ - at_) / min_bytes)
+            throw ZoneAreasError("число элементов больше, чем вмещает файл");
         return static_cast<std::uint32_t>(n);
     }
     std::string text(std::size_t n) {
         need(n);
-        std::string s(reinterpret_cast<const char*>(bytes_.data() + at_), n);
+        std::string s(reinterpret_cast<const char*>(at_), n);
         at_ += n;
         return s;
     }
-    bool at_end() const { return at_ == bytes_.size(); }
+    bool at_end() const { return at_ == end_; }
     // Checks the trailing checksum and leaves it out of what is read.
     void check_and_drop_checksum() {
-        if (bytes_.size() < 8) throw ZoneAreasError("файл короче заголовка");
-        const std::size_t body = bytes_.size() - 8;
+        if (end_ - at_ < 8) throw ZoneAreasError("файл короче заголовка");
+        end_ -= 8;
         std::uint64_t stored = 0;
-        for (int i = 7; i >= 0; --i) stored = (stored << 8) | bytes_[body + i];
-        if (stored != fnv1a64(bytes_.data(), body)) throw ZoneAreasError("контрольная сумма не совпадает");
-        bytes_.resize(body);
+        for (int i = 7; i >= 0; --i) stored = (stored << 8) | end_[i];
+        if (stored != file_checksum(at_, static_cast<std::size_t>(end_ - at_)))
+            throw ZoneAreasError("контрольная сумма не совпадает");
     }
 
 private:
     void need(std::size_t n) const {
-        if (n > bytes_.size() - at_) throw ZoneAreasError("файл обрывается");
+        if (n > static_cast<std::size_t>(end_ - at_)) throw ZoneAreasError("файл обрывается");
     }
     std::vector<unsigned char> bytes_;
-    std::size_t at_ = 0;
+    const unsigned char* at_;
+    const unsigned char* end_;
 };
 
 ZoneAreas::ZoneAreas(const std::filesystem::path& file) {

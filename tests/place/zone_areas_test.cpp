@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <numbers>
 #include <sstream>
@@ -163,9 +164,16 @@ struct AreasFile {
     std::filesystem::path write(const std::filesystem::path& path, bool checksum = true) const {
         std::vector<unsigned char> out = bytes;
         if (checksum) {
+            // FNV-1a over little-endian 8-byte words, then the bytes left.
             std::uint64_t h = 0xcbf29ce484222325ULL;
-            for (unsigned char b : bytes) h = (h ^ b) * 0x100000001b3ULL;
-            for (int i = 0; i < 8; ++i) out.push_back(static_cast<unsigned char>(h >> (8 * i)));
+            std::size_t i = 0;
+            for (; i + 8 <= bytes.size(); i += 8) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, bytes.data() + i, 8);
+                h = (h ^ word) * 0x100000001b3ULL;
+            }
+            for (; i < bytes.size(); ++i) h = (h ^ bytes[i]) * 0x100000001b3ULL;
+            for (int k = 0; k < 8; ++k) out.push_back(static_cast<unsigned char>(h >> (8 * k)));
         }
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
         return path;
