@@ -347,18 +347,28 @@ Action pick(const std::string& tab, const std::string& country, const std::strin
             f.Cmd1.click();
             button = &d.s.rectification.form2.Command4;
         }
-        if (!button || !d.pick(*button, country, city)) throw std::logic_error("cannot " + city + " on " + tab);
+        if (!button) throw std::logic_error("no city button on " + tab);
+        // A city the database does not hold (yet, or any more) is not listed:
+        // the user finds nothing to pick. check() holds the picker's list to
+        // the harness's log of the database.
+        d.pick(*button, country, city);
     };
+    Action a;
     if (tab == "Личный") {
         // What the pick fills on the other tabs starts as the birth place and
         // follows the birth.
-        Action a = input(name, {"l_10", "l_11", "l_12", "l_13", "l_8", "Text6"}, run);
+        a = input(name, {"l_10", "l_11", "l_12", "l_13", "l_8", "Text6"}, run);
         a.birth = "+pick " + city;
-        return a;
+    } else if (tab == "Годовой") {
+        a = input(name, {"Text26", "Text27", "Text28", "Text29", "Text30"}, run);
+    } else if (tab == "Прогноз по дням") {
+        a = input(name, {"Text80", "Text79", "Text78", "Text77", "Text69"}, run);
+    } else {
+        a = idle(name, run);
     }
-    if (tab == "Годовой") return input(name, {"Text26", "Text27", "Text28", "Text29", "Text30"}, run);
-    if (tab == "Прогноз по дням") return input(name, {"Text80", "Text79", "Text78", "Text77", "Text69"}, run);
-    return idle(name, run);
+    a.country = country;
+    a.city = city;
+    return a;
 }
 
 Action load_person(const std::string& person) {
@@ -424,6 +434,68 @@ Action list_partners() {
         select_tab(d, "Совместимость");
         d.f().Command14.click();
     });
+}
+
+namespace {
+
+long long country_code(const std::string& country) {
+    for (const TestCountry& c : kCountries)
+        if (c.name == country) return c.id;
+    throw std::logic_error("no country " + country);
+}
+
+// A change of a city's row that «База городов» stores in the desk's city
+// database, while the program runs.
+Action city_edit(std::string name, const std::string& country, const std::string& city, Action::Row row,
+                 std::function<bool(const fs::path&, long long)> store) {
+    Action a;
+    a.name = "«База городов»: " + std::move(name);
+    a.kind = Kind::CityEdit;
+    a.country = country;
+    a.city = city;
+    a.city_row = row;
+    a.run = [store, country, city](Desk& d) {
+        if (!store(d.cities(), country_code(country)))
+            throw std::logic_error("the city database holds no " + city + " in " + country);
+    };
+    return a;
+}
+
+}  // namespace
+
+Action add_city(const std::string& country, const std::string& city, const std::string& latitude,
+                const std::string& latitude_minutes, const std::string& longitude,
+                const std::string& longitude_minutes, const std::string& zone, const std::string& region,
+                const std::string& zone_name) {
+    std::vector<CityCell> typed = {{"gorod", city}, {"sg", latitude}, {"sm", latitude_minutes}, {"dg", longitude}};
+    typed.insert(typed.end(), {{"dm", longitude_minutes}, {"raznica", zone}, {"k", region}});
+    // A zone name not typed stays Null, as the editor leaves a cell no one typed into.
+    if (!zone_name.empty()) typed.push_back({"tz", zone_name});
+    return city_edit("add " + city + " to " + country + " at " + latitude + "°" + latitude_minutes + "′ " + longitude +
+                         "°" + longitude_minutes + "′, zone " + zone + ", " +
+                         (zone_name.empty() ? "no zone name" : "zone name " + zone_name),
+                     country, city, Action::Row::Added, [typed](const fs::path& file, long long code) {
+                         std::vector<CityCell> row = typed;
+                         row.insert(row.begin(), {"id", std::to_string(code)});
+                         add_city_row(file, row);
+                         return true;
+                     });
+}
+
+Action change_city(const std::string& country, const std::string& city,
+                   const std::vector<std::pair<std::string, std::string>>& cells) {
+    std::string name = "type over " + city + "'s";
+    for (const auto& [column, text] : cells) name += " " + column + " «" + text + "»";
+    return city_edit(name, country, city, Action::Row::Changed, [city, cells](const fs::path& file, long long code) {
+        for (const auto& [column, text] : cells)
+            if (!change_city_cell(file, code, city, {column, text})) return false;
+        return true;
+    });
+}
+
+Action delete_city(const std::string& country, const std::string& city) {
+    return city_edit("delete " + city + " of " + country, country, city, Action::Row::Deleted,
+                     [city](const fs::path& file, long long code) { return delete_city_row(file, code, city); });
 }
 
 Action enter_event(int code, const std::string& year, const std::string& month, const std::string& day) {
@@ -510,12 +582,55 @@ bool natal(const Action& a) { return a.kind == Kind::Natal || a.kind == Kind::Re
 // state before each action (in its own terms) and the name they state, the
 // rectification result held before each action, and whether a «Рассчитать»
 // showed a held result again; and whether a load finds its person, stored in
-// the people database from the start or saved before.
+// the people database from the start or saved before, and a pick its city,
+// in the city database from the start or added before and not deleted.
 struct Log {
     std::vector<std::string> birth, person;
     std::vector<std::size_t> held;
     std::vector<bool> shows_again, finds;
 };
+
+// The cities the city database holds after the actions, by the harness's own
+// log of the edits, and whether an edit can be made on it.
+std::string city_key(const std::string& country, const std::string& city) { return country + "/" + city; }
+
+std::string country_name(long long code) {
+    for (const TestCountry& c : kCountries)
+        if (c.id == code) return *c.name;
+    throw std::logic_error("no country " + std::to_string(code));
+}
+
+void apply_edit(const Action& a, std::set<std::string>& held) {
+    if (a.kind != Kind::CityEdit) return;
+    if (a.city_row == Action::Row::Deleted)
+        held.erase(city_key(a.country, a.city));
+    else
+        held.insert(city_key(a.country, a.city));
+}
+
+std::set<std::string> cities_after(const Sequence& seq) {
+    std::set<std::string> held;
+    for (const TestCity& c : kCities) held.insert(city_key(country_name(c.country), *c.name));
+    for (const Action& a : seq) apply_edit(a, held);
+    return held;
+}
+
+bool edit_applies(const Action& a, const std::set<std::string>& held) {
+    return a.kind != Kind::CityEdit ||
+           (held.count(city_key(a.country, a.city)) > 0) == (a.city_row != Action::Row::Added);
+}
+
+// For each action, whether the city it picks is in the city database: every
+// action but a pick counts as finding.
+std::vector<bool> picks_find(const Sequence& seq) {
+    std::set<std::string> held = cities_after({});
+    std::vector<bool> out;
+    for (const Action& a : seq) {
+        out.push_back(a.kind == Kind::CityEdit || a.city.empty() || held.count(city_key(a.country, a.city)) > 0);
+        apply_edit(a, held);
+    }
+    return out;
+}
 
 // The name a save stores: the one the name box states, "N" for none.
 std::string saved_name(const std::string& person) { return person.empty() ? "N" : person; }
@@ -526,6 +641,7 @@ Log log_of(const Sequence& seq, std::size_t k, const std::vector<bool>& complete
     std::size_t held = kNone;
     const std::vector<std::string> stored = stored_people();
     std::set<std::string> people(stored.begin(), stored.end());
+    const std::vector<bool> picked = picks_find(seq);
     for (std::size_t i = 0; i <= k; ++i) {
         const Action& a = seq[i];
         log.birth.push_back(birth);
@@ -533,7 +649,7 @@ Log log_of(const Sequence& seq, std::size_t k, const std::vector<bool>& complete
         const bool shows_held = held != kNone && log.birth[held] == birth;
         log.held.push_back(shows_held ? held : kNone);
         log.shows_again.push_back(a.kind == Kind::Natal && completed[i] && shows_held);
-        log.finds.push_back(a.loads.empty() || people.count(a.loads) > 0);
+        log.finds.push_back((a.loads.empty() || people.count(a.loads) > 0) && picked[i]);
         if (i == k) break;
         if (a.kind == Kind::Natal && completed[i] && !shows_held) held = kNone;
         if (a.kind == Kind::Rectification && completed[i]) held = i;
@@ -581,15 +697,21 @@ std::vector<std::size_t> reference_of(const Sequence& seq, std::size_t k, const 
             more = more || rectification_kept != had;
         }
     }
-    // (c), (d) The input actions and the saves, from the last back: one whose
-    // entries were all set again by later kept input actions, with no kept
-    // calculation, event or save between that reads them, is left out; a save
-    // is kept where a later kept load reads the person it stored.
-    std::set<std::string> covered, loaded;
+    // (c), (d), (e) The input actions, the saves and the edits of the city
+    // database, from the last back: an input action whose entries were all set
+    // again by later kept input actions, with no kept calculation, event or
+    // save between that reads them, is left out; a save is kept where a later
+    // kept load reads the person it stored, an edit where a later kept pick
+    // reads the city it changed.
+    std::set<std::string> covered, loaded, picked;
     for (std::size_t i = k; i-- > 0;) {
         const Action& a = seq[i];
         if (a.calculation() || a.kind == Kind::Event) {
             if (keep[i]) covered.clear();
+            continue;
+        }
+        if (a.kind == Kind::CityEdit) {
+            if (picked.count(city_key(a.country, a.city))) keep[i] = true;
             continue;
         }
         if (a.kind == Kind::Save) {
@@ -599,14 +721,16 @@ std::vector<std::size_t> reference_of(const Sequence& seq, std::size_t k, const 
             }
             continue;
         }
-        // One that sets nothing: a load of a person never stored, or one that
-        // sets only what no calculation reads.
+        // One that sets nothing: a load of a person never stored, a pick of a
+        // city the database does not hold, or one that sets only what no
+        // calculation reads.
         if (!a.bears || !log.finds[i]) continue;
         if (std::all_of(a.sets.begin(), a.sets.end(), [&](const std::string& e) { return covered.count(e) > 0; }))
             continue;
         keep[i] = true;
         covered.insert(a.sets.begin(), a.sets.end());
         if (!a.loads.empty()) loaded.insert(a.loads);
+        if (!a.city.empty()) picked.insert(city_key(a.country, a.city));
     }
     std::vector<std::size_t> out;
     for (std::size_t i = 0; i <= k; ++i)
@@ -618,17 +742,39 @@ std::vector<std::size_t> reference_of(const Sequence& seq, std::size_t k, const 
 
 std::unique_ptr<Desk> new_desk() { return std::make_unique<Desk>(world().people, world().cities); }
 
+bool city_edits_apply(const Sequence& seq) {
+    std::set<std::string> held = cities_after({});
+    for (const Action& a : seq) {
+        if (!edit_applies(a, held)) return false;
+        apply_edit(a, held);
+    }
+    return true;
+}
+
 std::vector<Failure> check(const Sequence& seq) {
+    if (!city_edits_apply(seq))
+        throw std::logic_error("an edit of the city database that cannot be made:\n" + describe(seq));
     const std::size_t n = seq.size();
     std::vector<bool> completed(n, false);
     std::vector<Result> results(n);
     std::vector<std::set<std::string>> told(n);
+    std::vector<Failure> failures;
+    const std::vector<bool> found = picks_find(seq);
     {
         const std::unique_ptr<Desk> desk = new_desk();
         Desk& first = *desk;
         for (std::size_t i = 0; i < n; ++i) {
             if (!seq[i].calculation()) {
                 seq[i].run(first);
+                // A pick: the picker lists the country's cities the database
+                // holds at the moment, no other.
+                if (seq[i].kind != Kind::CityEdit && !seq[i].city.empty()) {
+                    const std::vector<std::string>& listed = first.databases->picker.form.goroda.items;
+                    const bool lists = std::find(listed.begin(), listed.end(), seq[i].city) != listed.end();
+                    const std::string what = std::string(lists ? "lists " : "does not list ") + seq[i].city +
+                                             ", which the city database " + (found[i] ? "holds" : "does not hold");
+                    if (lists != found[i]) failures.push_back({i, {}, {"the picker " + what}});
+                }
                 continue;
             }
             told[i] = std::set<std::string>(first.platform.notices.begin(), first.platform.notices.end());
@@ -637,7 +783,6 @@ std::vector<Failure> check(const Sequence& seq) {
             completed[i] = first.platform.messages.size() == messages;
         }
     }
-    std::vector<Failure> failures;
     for (std::size_t k = 0; k < n; ++k) {
         if (!seq[k].calculation()) continue;
         const std::vector<std::size_t> reference = reference_of(seq, k, completed);
@@ -662,7 +807,9 @@ std::string describe(const Sequence& seq, const std::vector<Failure>& failures) 
     std::ostringstream out;
     out << describe(seq);
     for (const Failure& f : failures) {
-        out << "step " << f.calculation + 1 << " (" << seq[f.calculation].name << ") differs from its replay of steps";
+        out << "step " << f.calculation + 1 << " (" << seq[f.calculation].name << ")";
+        // A failure without a replay is the first desk's own.
+        if (!f.reference.empty()) out << " differs from its replay of steps";
         for (std::size_t i : f.reference) out << " " << i + 1;
         out << ":\n";
         for (const std::string& d : f.differences) out << "    " << d << "\n";
@@ -677,6 +824,7 @@ Sequence shortest_failing(Sequence seq) {
             Sequence fewer = seq;
             fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
             if (std::none_of(fewer.begin(), fewer.end(), [](const Action& a) { return a.calculation(); })) continue;
+            if (!city_edits_apply(fewer)) continue;
             if (!check(fewer).empty()) {
                 seq = std::move(fewer);
                 shorter = true;
@@ -711,6 +859,7 @@ private:
 };
 
 const char* const kTabs[] = {"Личный", "Годовой", "Прогноз по дням", "Совместимость", "Ректификация"};
+const char* const kCalculatedTabs[] = {"Личный", "Годовой", "Прогноз по дням"};
 const char* const kOptions[] = {"Option7", "Option8", "Option17", "Option9", "Option1", "Option2", "Option10"};
 const char* const kYears[] = {"2025", "2010", "2000", "2026"};
 struct Date {
@@ -722,9 +871,27 @@ const int kEventCodes[] = {1, 3, 8, 15, 22, 31};
 // Windows of an hour and six minutes around the births' hours.
 const std::pair<const char*, const char*> kWindows[] = {{"2", "3"}, {"8", "9"}, {"14", "15"}, {"22", "23"}};
 
+// The edits of the city database the sequences draw: cities added where the
+// clock of their zone area differs from the neighbours' (Samara an hour ahead
+// of Moscow and Broken Hill half an hour behind Sydney, neither with a zone
+// name; Phoenix, which keeps no summer time, with one), a city's coordinates
+// typed over, a zone name changed (Chicago's to Indianapolis's, an hour ahead
+// in winter before 2006) or emptied, a city deleted.
+std::vector<Action> drawn_city_edits() {
+    return {
+        add_city("Россия", "Самара", "53", "12", "50", "9", "4", "6", ""),
+        add_city("Австралия", "Брокен-Хилл", "-31", "57", "141", "28", "9.5", "62", ""),
+        add_city("США", "Финикс", "33", "27", "-112", "4", "-7", "62", "America/Phoenix"),
+        change_city("Россия", "Норильск", {{"sm", "20"}, {"dm", "13"}}),
+        change_city("США", "Чикаго", {{"tz", "America/Indiana/Indianapolis"}}),
+        change_city("Австралия", "Сидней", {{"tz", ""}}),
+        delete_city("Бразилия", "Сан-Паулу"),
+    };
+}
+
 // One action drawn by its weight; a rectification comes with its window.
 void draw(Numbers& r, Sequence& seq) {
-    const std::size_t roll = r.below(100);
+    const std::size_t roll = r.below(106);
     std::size_t edge = 0;
     auto next = [&](std::size_t weight) { return roll < (edge += weight); };
     if (next(10)) return seq.push_back(personal_horoscope());
@@ -751,8 +918,31 @@ void draw(Numbers& r, Sequence& seq) {
     if (next(6)) return seq.push_back(type_birth(r.below(birth_count())));
     if (next(2)) return seq.push_back(type_time("12", "0"));
     if (next(12)) {
+        // After an edit of the city database, half the picks pick a city it
+        // touched.
+        std::vector<const Action*> edits;
+        for (const Action& a : seq)
+            if (a.kind == Kind::CityEdit) edits.push_back(&a);
+        if (!edits.empty() && r.below(2) == 0) {
+            const Action edit = *edits[r.below(edits.size())];
+            return seq.push_back(pick(r.of(kTabs), edit.country, edit.city));
+        }
         const auto& [country, city] = r.of(kPickedCities);
         return seq.push_back(pick(r.of(kTabs), country, city));
+    }
+    if (next(5)) {
+        // An edit that can be made on the database as the sequence left it;
+        // half of them with a pick of the city at once, on a tab whose
+        // calculations read it.
+        const std::set<std::string> held = cities_after(seq);
+        std::vector<Action> edits = drawn_city_edits();
+        edits.erase(std::remove_if(edits.begin(), edits.end(),
+                                   [&](const Action& a) { return !edit_applies(a, held); }),
+                    edits.end());
+        const Action edit = edits[r.below(edits.size())];
+        seq.push_back(edit);
+        if (r.below(2) == 0) seq.push_back(pick(r.of(kCalculatedTabs), edit.country, edit.city));
+        return;
     }
     if (next(4)) return seq.push_back(type_year_place(r.below(place_count())));
     if (next(3)) return seq.push_back(type_box("Годовой", "Solaryear", r.of(kYears)));
@@ -772,7 +962,8 @@ void draw(Numbers& r, Sequence& seq) {
     if (next(2)) return seq.push_back(partner_from_base(stored_people()[1]));
     if (next(1)) return seq.push_back(type_partner_place(r.below(place_count())));
     if (next(1)) return seq.push_back(list_partners());
-    return seq.push_back(list_people());
+    if (next(1)) return seq.push_back(list_people());
+    throw std::logic_error("the weights do not add up to the roll");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/desk.h"
@@ -26,6 +27,7 @@ enum class Kind {
     Natal,          // «Рассчитать» on «Личный»
     Rectification,  // «Ок» on «Ректификация»
     Other,          // the forecasts, «Фирдары», «Жребии», «O.K.» on «Графика»
+    CityEdit,       // a change «База городов» stores in the city database
 };
 
 struct Action {
@@ -45,6 +47,12 @@ struct Action {
     std::optional<std::string> person;
     // The person a load reads from the people database.
     std::string loads;
+    // The city a pick picks, or whose row an edit of the city database adds,
+    // changes or deletes, with its country; and what the edit does to it.
+    std::string country, city;
+    enum class Row { Added,
+                     Changed,
+                     Deleted } city_row = Row::Changed;
     // A calculation: the files it shows or hands over without writing them,
     // and the files it only adds to.
     std::vector<std::string> always;
@@ -93,6 +101,18 @@ Action save_person();
 Action partner_from_base(const std::string& name);
 // «Из Базы» alone.
 Action list_partners();
+// A change in the desk's city database, stored between commands as «База
+// городов» stores it. A city added to a country: its coordinates, the stored
+// zone (raznica, with a decimal point), the region code and the zone name
+// (empty: none typed).
+Action add_city(const std::string& country, const std::string& city, const std::string& latitude,
+                const std::string& latitude_minutes, const std::string& longitude,
+                const std::string& longitude_minutes, const std::string& zone, const std::string& region,
+                const std::string& zone_name);
+// Cells of a city's row typed over, one after another: column and text.
+Action change_city(const std::string& country, const std::string& city,
+                   const std::vector<std::pair<std::string, std::string>>& cells);
+Action delete_city(const std::string& country, const std::string& city);
 // A life event's button, its date typed on the form, «Завести».
 Action enter_event(int code, const std::string& year, const std::string& month, const std::string& day);
 Action rectification_window(const std::string& start_hour, const std::string& end_hour);
@@ -116,7 +136,9 @@ std::unique_ptr<Desk> new_desk();
 std::vector<std::size_t> reference_of(const Sequence& sequence, std::size_t k, const std::vector<bool>& completed);
 
 struct Failure {
-    std::size_t calculation;  // its index in the sequence
+    // The index in the sequence of the calculation that differs, or of the
+    // pick whose list of cities is not the database's (with no reference).
+    std::size_t calculation;
     std::vector<std::size_t> reference;
     std::vector<std::string> differences;
 };
@@ -129,6 +151,11 @@ std::vector<Failure> check(const Sequence& sequence);
 std::string describe(const Sequence& sequence);
 // Every failure of the sequence for a message.
 std::string describe(const Sequence& sequence, const std::vector<Failure>& failures);
+
+// Whether every edit of the city database in the sequence can be made where
+// it stands: a city added where the database does not hold it, changed or
+// deleted where it does.
+bool city_edits_apply(const Sequence& sequence);
 
 // The sequence with actions dropped, one at a time, as long as it still fails.
 Sequence shortest_failing(Sequence sequence);

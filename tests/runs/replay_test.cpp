@@ -8,7 +8,10 @@
 // life event; each action brings its own tab to the front. A calculation is
 // «Рассчитать» on «Личный», «Годовой» or «Прогноз по дням», «Ок» on
 // «Ректификация», «Фирдары», «Жребии», or «O.K.» on «Графика» (the viewer's
-// hand-over).
+// hand-over). An edit of the city database stores a change between commands
+// as «База городов» stores it: a city added to a country, a cell of a city's
+// row typed over (its coordinates, its zone name), a city deleted. Every desk
+// has its own copy of the people and the city database.
 //
 // For the calculation c at step k, the reference is a new desk that replays
 // those of the steps 1..k-1 that can bear on c, in their order, and then runs c:
@@ -27,12 +30,23 @@
 //       typed (what the pick filled on the other tabs follows the birth). An
 //       input action that sets only what no calculation reads (the partner's
 //       boxes, the event form's zone box, what «База» or «Из Базы» list) is
-//       left out too;
+//       left out too, and so is a load of a person the people database does
+//       not hold or a pick of a city the city database does not hold (not yet
+//       added, or deleted): it finds nothing;
 //   (d) «Сохранить» is kept only where a later kept load reads the person it
-//       saved.
+//       saved;
+//   (e) an edit of the city database is kept only where a later kept pick
+//       picks the city whose row it added, changed or deleted: a pick reads
+//       the city's row from the database when it is made and keeps what it
+//       read, and nothing else reads the database. So an edit after the last
+//       kept pick of its city, or of a city no kept pick picks, is left out.
+// And on the first desk, each pick's list of cities is the country's cities
+// the database holds at that moment: the city picked is listed exactly where
+// the database holds it.
 // The harness keeps its own log of what it did: which calculations completed
 // on the first desk (no message refused or stopped them), which birth each
-// action typed, picked or loaded. It copies nothing of the first desk's session.
+// action typed, picked or loaded, which people and cities the databases hold.
+// It copies nothing of the first desk's session.
 //
 // What c did on both desks is compared: every file it changed on either desk
 // (what it added, for firdar.txt, to which each listing is added), the
@@ -217,6 +231,74 @@ class ForecastTabs : public ::testing::TestWithParam<Case> {};
 TEST_P(ForecastTabs, AgreeWithTheirReplay) { expect_case(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(AfterANewBirth, ForecastTabs, ::testing::ValuesIn(forecast_tab_cases()), case_name);
+
+// ---- The city editor's save between commands ---------------------------------------------------
+
+// The birth boxes' zone, hours and minutes.
+std::vector<std::string> birth_zone(Desk& d) { return {d.f().l_8.text, d.f().Text6.text}; }
+
+std::vector<Case> city_edit_cases() {
+    const BirthData new_york{"Ana Souza", "1992", "11", "3", "8", "15", "", "", "", "", "", true};
+    const Action broken_hill = add_city("Австралия", "Брокен-Хилл", "-31", "57", "141", "28", "9.5", "62", "");
+    return {
+        // A city added without a zone name, between a pick on «Годовой» (the
+        // picker is open on the database) and the year forecast, then picked
+        // there: it keeps the clock of its area, half an hour behind Sydney's.
+        {"AddedCityPickedForTheYear",
+         {type_birth(kMoscowKnown), pick("Годовой", "Австралия", "Сидней"), personal_horoscope(), broken_hill,
+          year_forecast(), pick("Годовой", "Австралия", "Брокен-Хилл"), year_forecast()},
+         [](Desk& d) {
+             const std::string report = text::from_cp1251(d.folder.bytes("14.sol"));
+             EXPECT_NE(report.find(" Широта в Соляре -31 57мин.  Долгота в Соляре  141  28мин. "), std::string::npos)
+                 << report;
+             EXPECT_EQ(d.f().Text30.text, "9,5");
+         }},
+        // A city added without a zone name (the Moscow zone stored for it),
+        // picked for the birth: the clock of Samara's area, summer time of
+        // 1985 included, an hour ahead of Moscow's.
+        {"AddedCityPickedForTheBirth",
+         {type_birth(kMoscowKnown), pick("Личный", "Россия", "Санкт-Петербург"), personal_horoscope(),
+          add_city("Россия", "Самара", "53", "12", "50", "9", "3", "6", ""), pick("Личный", "Россия", "Самара"),
+          personal_horoscope()},
+         [](Desk& d) { EXPECT_EQ(birth_zone(d), (std::vector<std::string>{"5", "0"})); }},
+        // A picked city's zone name changed after the horoscope: picked again,
+        // the birth takes the new zone's clock (Indianapolis kept no summer
+        // time and standard time an hour ahead of Chicago's in 1992).
+        {"ChangedZoneNamePickedAgain",
+         {type_birth(new_york), pick("Личный", "США", "Чикаго"), personal_horoscope(),
+          change_city("США", "Чикаго", {{"tz", "America/Indiana/Indianapolis"}}), personal_horoscope(),
+          pick("Личный", "США", "Чикаго"), personal_horoscope()},
+         [](Desk& d) { EXPECT_EQ(birth_zone(d), (std::vector<std::string>{"-5", "0"})); }},
+        // Coordinates typed over between a pick and the horoscope: the pick
+        // keeps what it read; the city picked again on «Годовой» is at its new
+        // place.
+        {"ChangedCoordinatesBetweenAPickAndAHoroscope",
+         {type_birth(kMoscowKnown), pick("Личный", "Россия", "Норильск"),
+          change_city("Россия", "Норильск", {{"sm", "20"}, {"dm", "13"}}), personal_horoscope(),
+          pick("Годовой", "Россия", "Норильск"), year_forecast()},
+         [](Desk& d) {
+             EXPECT_EQ(d.f().l_11.text, "21");
+             const std::string report = text::from_cp1251(d.folder.bytes("14.sol"));
+             EXPECT_NE(report.find(" Широта в Соляре  69 20мин.  Долгота в Соляре  88  13мин. "), std::string::npos)
+                 << report;
+         }},
+        // A city deleted after the birth's pick: the picker no longer lists
+        // it, and the year forecast keeps the place the birth's pick filled.
+        {"DeletedCityNotListed",
+         {type_birth(new_york), pick("Личный", "Бразилия", "Сан-Паулу"), personal_horoscope(),
+          delete_city("Бразилия", "Сан-Паулу"), pick("Годовой", "Бразилия", "Сан-Паулу"), year_forecast()},
+         [](Desk& d) {
+             EXPECT_EQ(d.platform.messages, std::vector<std::string>{});
+             EXPECT_EQ(d.f().Text26.text, "-23");
+         }},
+    };
+}
+
+class CityEditorSave : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CityEditorSave, AgreesWithItsReplay) { expect_case(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(BetweenCommands, CityEditorSave, ::testing::ValuesIn(city_edit_cases()), case_name);
 
 // A city picked on each tab, then a new birth typed and computed, before each
 // calculation of the forecast tabs and the next horoscope; once with the

@@ -3,6 +3,7 @@
 // that a pick, the atlas of a typed place and the zone boxes work on it as on
 // the shipped table; or in the layout of an earlier version, whose cities have
 // no zone name. The one place where a test writes the city table's layout.
+// And the changes «База городов» stores in a city table while the program runs.
 #pragma once
 
 #include <filesystem>
@@ -33,3 +34,26 @@ enum class CityTableLayout { WithZoneNames,
 void make_city_database(const std::filesystem::path& file, const std::vector<TestCountry>& countries,
                         const std::vector<TestCity>& cities,
                         CityTableLayout layout = CityTableLayout::WithZoneNames);
+
+// A cell of the city table as the user types it in «База городов»: the
+// column and the text (a decimal comma is the editor's to turn into a point,
+// so the text here holds what the editor binds).
+struct CityCell {
+    std::string column;  // one of the table's columns: id, id_un, gorod, sg, sm, dg, dm, raznica, k, tz
+    std::string text;
+};
+
+// The changes «База городов» stores, each at once, through the statements the
+// editor runs: every value bound as the text typed (the column's affinity
+// stores a number typed as one), the row addressed by its rowid. The row of a
+// city is found by its country's code and its name, as the user finds it in
+// the window.
+//
+// A row added with the cells typed (a cell not typed stays Null; id_un, the
+// rowid, is numbered by the engine): its rowid.
+long long add_city_row(const std::filesystem::path& file, const std::vector<CityCell>& typed);
+// A cell of the city's row typed over; false when the table holds no such city.
+bool change_city_cell(const std::filesystem::path& file, long long country, const std::string& city,
+                      const CityCell& typed);
+// The city's row deleted; false when the table holds no such city.
+bool delete_city_row(const std::filesystem::path& file, long long country, const std::string& city);

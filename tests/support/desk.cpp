@@ -17,7 +17,8 @@ Desk::Desk(const fs::path& people_folder, const fs::path& cities)
         std::error_code ec;
         if (fs::exists(people_folder / name)) fs::copy_file(people_folder / name, folder.path() / name, ec);
     }
-    databases = connect_main_window(s, folder.path() / "DB.sqlite", cities);
+    fs::copy_file(cities, this->cities());
+    databases = connect_main_window(s, folder.path() / "DB.sqlite", this->cities());
     // One thread: the search gives the same on several (a test of its own),
     // and a desk costs less.
     s.rectification.search_threads = 1;

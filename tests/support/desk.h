@@ -1,6 +1,6 @@
 // A desk: one run of Vortanel as a user has it, its main window's model with
-// every handler bound, a working folder of its own with its own copy of the
-// people database, and a city database; and what a command on it changed,
+// every handler bound, a working folder of its own with its own copies of the
+// people and city databases; and what a command on it changed,
 // wrote and showed, for comparing the same command on two desks.
 #pragma once
 
@@ -28,13 +28,16 @@ struct Desk {
 
     // The people database and its id file basa.txt are copied from
     // people_folder (where they exist) into the desk's folder, which the
-    // desk's saves then write; the city database is only read.
+    // desk's saves then write; the city database is copied there as
+    // NewDB.sqlite, which a test changes as «База городов» does (cities()).
     Desk(const std::filesystem::path& people_folder, const std::filesystem::path& cities);
     ~Desk();
     Desk(const Desk&) = delete;
     Desk& operator=(const Desk&) = delete;
 
     Formmain& f() { return s.form; }
+    // The desk's own city database, which its city picker reads.
+    std::filesystem::path cities() const { return folder.path() / "NewDB.sqlite"; }
     // Brings a tab to the front by its caption; false when there is none.
     bool tab(const std::string& caption) { return f().SSTab1.select(caption); }
     // A city picked in the picker that `button` showed; false when the
