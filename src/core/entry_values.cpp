@@ -28,7 +28,18 @@ void derive_entry_values(Session& s) {
 
     s.person_sex = sex_of_options(f);
     cs[kLastCityId] = birth_place_city(s);
+    derive_year_forecast_place(s);
 
+    s.work_year = value(f.Text45);
+    s.work_month = value(f.Text44);
+    s.work_day = value(f.Text43);
+    s.work_hour = value(f.Text42);
+    s.work_minute = value(f.Text41);
+}
+
+void derive_year_forecast_place(Session& s) {
+    const Formmain& f = s.form;
+    auto& cs = s.chart_state;
     // The minutes as the natal run reads those of the birth place.
     cs[kForecastLatitudeDegrees] = value(f.Text26);
     cs[kForecastLatitudeMinutes] =
@@ -38,10 +49,4 @@ void derive_entry_values(Session& s) {
         minutes_with_sign_of(value(f.Text28), longitude_minutes_as_degrees(value(f.Text29), cs[kLastCityId]));
     s.mainwin.forecast_latitude = value(f.Text26) + cs[kForecastLatitudeMinutes].num();
     s.mainwin.forecast_longitude = value(f.Text28) + cs[kForecastLongitudeMinutes].num();
-
-    s.work_year = value(f.Text45);
-    s.work_month = value(f.Text44);
-    s.work_day = value(f.Text43);
-    s.work_hour = value(f.Text42);
-    s.work_minute = value(f.Text41);
 }

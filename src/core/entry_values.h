@@ -19,6 +19,9 @@ struct Formmain;
 struct Session;
 
 void derive_entry_values(Session& s);
+// The year forecast's place alone, as derive_entry_values works it out; for a
+// forecast whose boxes were written anew after its start.
+void derive_year_forecast_place(Session& s);
 
 // The person's sex as the options «М» and «Ж» state it.
 int sex_of_options(const Formmain& f);

@@ -15,12 +15,15 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "core/chart_calls.h"
+#include "core/entry_values.h"
 #include "core/session.h"
 #include "forecast/statistics/aspect_strength.h"
 #include "forecast/statistics/chart_strength.h"
 #include "forecast/directions/primary_directions.h"
 #include "forecast/forecast_period.h"
 #include "forecast/forecast_setup.h"
+#include "form/zone_boxes.h"
+#include "natal/birth/birth_intake.h"
 #include "forecast/progressions/progressed_conjunctions.h"
 #include "forecast/progressions/secondary_progression.h"
 #include "forecast/statistics/solar_cosmogram.h"
@@ -306,6 +309,15 @@ bool forecast_driver(Session& s) {
         return false;
     }
     if (!s.year_forecast() && !ask_day_count(s)) return false;
+    // The year tab's place and zone follow the birth. Where a pick of the
+    // birth's city filled them and the birth's boxes have since been loaded or
+    // typed with the birth of the chart, they show that birth, as «Рассчитать»
+    // of it leaves them, before the forecast reads its place from them.
+    if (year_tab_shows_a_birth_pick_left(s)) {
+        copy_birth_place_to_forecast(s, false);
+        copy_birth_place_to_forecast(s, true);
+        derive_year_forecast_place(s);
+    }
     start_of_run(s);
     forecast_setup(s);
     if (!forecast_date_check(s)) return false;

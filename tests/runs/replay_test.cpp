@@ -213,6 +213,21 @@ std::vector<Case> forecast_tab_cases() {
              EXPECT_NE(report.find(" Широта в Соляре -23 33мин.  Долгота в Соляре -46  38мин. "), std::string::npos)
                  << report;
          }},
+        // The year tab that a pick of the birth's city filled follows the birth:
+        // the same person loaded again after the pick (no new chart needed),
+        // the year forecast is hers at her place, not at Норильск.
+        {"YearTabAfterAPickAndALoad",
+         {load_person("Анна Смирнова"), personal_horoscope(), pick("Личный", "Россия", "Норильск"),
+          load_person("Анна Смирнова"), year_forecast()},
+         [](Desk& d) {
+             const std::string report = text::from_cp1251(d.folder.bytes("14.sol"));
+             EXPECT_NE(report.find(" Широта в Соляре  55 45мин.  Долгота в Соляре  37  37мин. "), std::string::npos)
+                 << report;
+         }},
+        {"DayForecastAfterAPickAndALoad",
+         {load_person("Анна Смирнова"), personal_horoscope(), pick("Личный", "Россия", "Норильск"),
+          load_person("Анна Смирнова"), day_forecast("1")},
+         [](Desk& d) { EXPECT_EQ(d.f().Text69.text, "3"); }},
         // A person stored with an empty sex code, loaded after a woman's chart:
         // a man, as on a new desk.
         {"EmptySexCodeAfterAWoman",
