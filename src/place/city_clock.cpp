@@ -8,17 +8,11 @@
 
 namespace {
 
-bool before_decree(const AstroState& s) {
-    if (s.work_year != decree_time_start_year) return s.work_year < decree_time_start_year;
-    if (s.work_month != decree_time_start_month) return s.work_month < decree_time_start_month;
-    return s.work_day < decree_time_start_day;
-}
-
 // Whether a city's standard offset is an hour below the stored one: for a region
 // code 0 (a Null code does not count as 0) or a date before the decree time.
 bool decree_hour_less(const AstroState& s, const CityRow& row) {
     const bool code_empty = !row.k_is_null && row.k.value_or(0) == 0;
-    return code_empty || before_decree(s);
+    return code_empty || before_decree_time({s.work_year, s.work_month, s.work_day});
 }
 
 // The zone of a city without a zone name from the historical tables of its
@@ -63,6 +57,12 @@ CityZone city_zone_on(const CityRow& row, long long city_id, const ClockMoment& 
     if (region_of_the_tables || row.k_is_null || code == 0) return zone_by_the_tables(row, city_id, at);
     const double stored = row.raznica.value_or(0);
     return {stored, stored};
+}
+
+bool before_decree_time(const ClockMoment& at) {
+    if (at.year != decree_time_start_year) return at.year < decree_time_start_year;
+    if (at.month != decree_time_start_month) return at.month < decree_time_start_month;
+    return at.day < decree_time_start_day;
 }
 
 bool same_clock(double a, double b) { return std::llround(a * 60) == std::llround(b * 60); }

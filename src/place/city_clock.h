@@ -28,6 +28,9 @@ struct ClockMoment {
 inline constexpr int city_id_first_minutes = 7113;
 // 21 June 1930: before this date the standard zone is one hour below the stored one.
 inline constexpr int decree_time_start_year = 1930, decree_time_start_month = 6, decree_time_start_day = 21;
+// Whether the local date is before the decree time of 21 June 1930, from which
+// the clocks of the Soviet Union ran an hour ahead of their hour belt.
+bool before_decree_time(const ClockMoment& at);
 
 // The zone of a city on a local date and hour. A city with a zone name takes the
 // time-zone database at every date; one without takes the tables of its region

@@ -20,10 +20,11 @@ std::shared_ptr<const ZoneAreas> shipped_zone_areas(Session& s) {
     try {
         return read_zone_areas(path);
     } catch (const ZoneAreasError& e) {
-        if (tell_once(s, "Не удалось прочитать карту часовых поясов «" + path.string() + "» (" + e.what() +
+        const std::string what = "Не удалось прочитать карту часовых поясов «" + path.string() + "»";
+        if (tell_once(s, what + " (" + e.what() +
                              "). Для места, введенного вручную, взят пояс, указанный в поле «Разница с Гринвичем». "
                              "Чтобы учесть летнее время и смену поясов, выберите город кнопкой «Города»."))
-            failure_log::write("Не удалось прочитать карту часовых поясов «" + path.string() + "».", e.what());
+            failure_log::write(what + ".", e.what());
         return nullptr;
     }
 }
@@ -56,11 +57,7 @@ TypedPlaceClock typed_place_clock(Session& s, double latitude, double longitude,
 }
 
 bool typed_soviet_hour_belt(const TypedPlaceClock& area, double typed, const ClockMoment& birth) {
-    if (area.zone_name.empty() || !same_clock(area.at.standard, typed + 1)) return false;
-    const bool after_decree = std::tie(birth.year, birth.month, birth.day) >=
-                              std::make_tuple(double(decree_time_start_year), double(decree_time_start_month),
-                                              double(decree_time_start_day));
-    if (!after_decree) return false;
+    if (area.zone_name.empty() || !same_clock(area.at.standard, typed + 1) || before_decree_time(birth)) return false;
     const std::vector<std::string> countries = tz_database_countries(area.zone_name);
     return std::any_of(countries.begin(), countries.end(), [](const std::string& c) {
         return std::find(kSovietRepublics.begin(), kSovietRepublics.end(), c) != kSovietRepublics.end();

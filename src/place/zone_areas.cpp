@@ -224,6 +224,18 @@ bool ZoneAreas::piece_holds(const Piece& p, double x, double y) const {
     return inside;
 }
 
+const ZoneAreas::Cell ZoneAreas::kWorld{kEdgeLatitude, -kEdgeLatitude, -kEdgeLongitude, kEdgeLongitude};
+
+ZoneAreas::Cell ZoneAreas::Cell::quarter(std::uint32_t q) const {
+    const double mid_lat = (top + bottom) / 2, mid_lon = (left + right) / 2;
+    switch (q) {
+        case 0: return {top, mid_lat, mid_lon, right};
+        case 1: return {top, mid_lat, left, mid_lon};
+        case 2: return {mid_lat, bottom, left, mid_lon};
+        default: return {mid_lat, bottom, mid_lon, right};
+    }
+}
+
 const std::string* ZoneAreas::area_at(double latitude, double longitude) const {
     if (!(std::fabs(latitude) <= 90) || !(std::fabs(longitude) <= 180)) return nullptr;
     // The pole is sea, as every zone meets there.
@@ -232,23 +244,13 @@ const std::string* ZoneAreas::area_at(double latitude, double longitude) const {
     longitude = std::clamp(longitude, -kEdgeLongitude, kEdgeLongitude);
     // The cells split as the boundary data's own lookup splits them, to the
     // last bit, so that a place falls into the cell whose pieces hold it.
-    double top = kEdgeLatitude, bottom = -kEdgeLatitude, left = -kEdgeLongitude, right = kEdgeLongitude;
-    double mid_lat = 0, mid_lon = 0;
+    Cell cell = kWorld;
     const Node* node = &nodes_[0];
     while (node->kind == Split) {
-        std::uint32_t q;
-        if (latitude >= mid_lat && longitude >= mid_lon) {
-            q = 0, bottom = mid_lat, left = mid_lon;
-        } else if (latitude >= mid_lat) {
-            q = 1, bottom = mid_lat, right = mid_lon;
-        } else if (longitude < mid_lon) {
-            q = 2, top = mid_lat, right = mid_lon;
-        } else {
-            q = 3, top = mid_lat, left = mid_lon;
-        }
+        const double mid_lat = (cell.top + cell.bottom) / 2, mid_lon = (cell.left + cell.right) / 2;
+        const std::uint32_t q = latitude >= mid_lat ? (longitude >= mid_lon ? 0 : 1) : (longitude < mid_lon ? 2 : 3);
         node = &nodes_[node->first + q];
-        mid_lat = (top + bottom) / 2;
-        mid_lon = (left + right) / 2;
+        cell = cell.quarter(q);
     }
     if (node->kind == Whole) return node->count ? &zones_[zone_lists_[node->first]] : nullptr;
     if (node->kind != Pieces) return nullptr;
@@ -298,16 +300,10 @@ void ZoneAreas::nearest_in(std::uint32_t at, const Cell& cell, double latitude, 
             }
             return;
         }
-        case Split: {
-            const double mid_lat = (cell.top + cell.bottom) / 2, mid_lon = (cell.left + cell.right) / 2;
-            const Cell quarters[4] = {{cell.top, mid_lat, mid_lon, cell.right},
-                                      {cell.top, mid_lat, cell.left, mid_lon},
-                                      {mid_lat, cell.bottom, cell.left, mid_lon},
-                                      {mid_lat, cell.bottom, mid_lon, cell.right}};
+        case Split:
             for (std::uint32_t q = 0; q < 4; ++q)
-                nearest_in(node.first + q, quarters[q], latitude, longitude, max_km, best);
+                nearest_in(node.first + q, cell.quarter(q), latitude, longitude, max_km, best);
             return;
-        }
     }
 }
 
@@ -316,14 +312,11 @@ std::optional<ZoneAreas::Nearest> ZoneAreas::nearest_area(double latitude, doubl
     if (const std::string* zone = area_at(latitude, longitude)) return Nearest{zone, 0};
     latitude = std::clamp(latitude, -kEdgeLatitude, kEdgeLatitude);
     Nearest best{nullptr, INFINITY};
-    // The root's cell: its first split falls on the equator and the prime
-    // meridian, and every later one where area_at makes it.
-    const Cell world{kEdgeLatitude, -kEdgeLatitude, -kEdgeLongitude, kEdgeLongitude};
-    nearest_in(0, world, latitude, longitude, max_km, best);
+    nearest_in(0, kWorld, latitude, longitude, max_km, best);
     // Across the 180th meridian the areas go on at the other edge.
     const double reach = max_km / (kKmPerDegree * std::max(0.01, std::cos(latitude * std::numbers::pi / 180)));
-    if (longitude + reach > kEdgeLongitude) nearest_in(0, world, latitude, longitude - 360, max_km, best);
-    if (longitude - reach < -kEdgeLongitude) nearest_in(0, world, latitude, longitude + 360, max_km, best);
+    if (longitude + reach > kEdgeLongitude) nearest_in(0, kWorld, latitude, longitude - 360, max_km, best);
+    if (longitude - reach < -kEdgeLongitude) nearest_in(0, kWorld, latitude, longitude + 360, max_km, best);
     if (!best.zone) return std::nullopt;
     return best;
 }

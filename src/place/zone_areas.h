@@ -79,7 +79,13 @@ private:
     };
     struct Cell {
         double top, bottom, left, right;
+        // Quarter q (0 north-east, 1 north-west, 2 south-west, 3 south-east),
+        // split at the middle as the boundary data's own lookup splits it.
+        Cell quarter(std::uint32_t q) const;
     };
+    // The root's cell: its first split falls on the equator and the prime
+    // meridian.
+    static const Cell kWorld;
     class Reader;
 
     void read_node(Reader& in, std::uint32_t at, int depth);

@@ -312,7 +312,9 @@ bool forecast_driver(Session& s) {
     // The year tab's place and zone follow the birth. Where a pick of the
     // birth's city filled them and the birth's boxes have since been loaded or
     // typed with the birth of the chart, they show that birth, as «Рассчитать»
-    // of it leaves them, before the forecast reads its place from them.
+    // of it leaves them (its two copies: the second writes the minutes again
+    // after the degrees' handlers gave them a sign, and the zone), before the
+    // forecast reads its place from them.
     if (year_tab_shows_a_birth_pick_left(s)) {
         copy_birth_place_to_forecast(s, false);
         copy_birth_place_to_forecast(s, true);

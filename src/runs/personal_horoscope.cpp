@@ -185,23 +185,17 @@ void forecast_dates(Session& s) {
 // year forecast starts (core/entry_values.h).
 void graphics_birth_data(Session& s) {
     Formmain& f = s.form;
-    const auto show = [](TextBox& box, const std::string& text) {
-        if (box.text != text)
-            box.set_text(text);
-        else if (box.on_change)
-            box.on_change();
-    };
-    show(f.Text50, number_text(s.zone_offset_standard));
-    show(f.Text42, number_text(s.work_hour));
-    show(f.Text41, number_text(value(f.l_7)));
-    show(f.Text45, number_text(value(f.l_3)));
+    f.Text50.set_text(number_text(s.zone_offset_standard));
+    f.Text42.set_text(number_text(s.work_hour));
+    f.Text41.set_text(number_text(value(f.l_7)));
+    f.Text45.set_text(number_text(value(f.l_3)));
     s.forecast_mode = kYearForecast;
-    show(f.Text44, s.chart_state[kBirthMonth].str());
-    show(f.Text43, s.chart_state[kBirthDay].str());
-    show(f.Text46, f.l_10.text);
-    show(f.Text47, number_text(s.mainwin.latitude_minutes_entered));
-    show(f.Text48, f.l_12.text);
-    show(f.Text49, number_text(s.mainwin.longitude_minutes_entered));
+    f.Text44.set_text(s.chart_state[kBirthMonth].str());
+    f.Text43.set_text(s.chart_state[kBirthDay].str());
+    f.Text46.set_text(f.l_10.text);
+    f.Text47.set_text(number_text(s.mainwin.latitude_minutes_entered));
+    f.Text48.set_text(f.l_12.text);
+    f.Text49.set_text(number_text(s.mainwin.longitude_minutes_entered));
 }
 
 // The first person of "Совместимость". The whole degrees keep the sign
