@@ -181,15 +181,52 @@ std::string to_cp1251(std::string_view utf8) {
     return out;
 }
 
+namespace {
+
+// The UTF-8 bytes of each Windows-1251 byte: one for the lower half, two or
+// three for the upper half (every code point of it lies below U+10000).
+struct Utf8OfByte {
+    unsigned char size = 0;
+    char bytes[3] = {};
+};
+
+constexpr std::array<Utf8OfByte, 256> make_utf8_of_byte() {
+    std::array<Utf8OfByte, 256> table{};
+    for (std::size_t b = 0; b < 256; ++b) {
+        const char32_t c = b < 0x80 ? static_cast<char32_t>(b) : kUpperHalf[b - 0x80];
+        Utf8OfByte& e = table[b];
+        if (c < 0x80) {
+            e.size = 1;
+            e.bytes[0] = static_cast<char>(c);
+        } else if (c < 0x800) {
+            e.size = 2;
+            e.bytes[0] = static_cast<char>(0xC0 | (c >> 6));
+            e.bytes[1] = static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            e.size = 3;
+            e.bytes[0] = static_cast<char>(0xE0 | (c >> 12));
+            e.bytes[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            e.bytes[2] = static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return table;
+}
+
+constexpr std::array<Utf8OfByte, 256> kUtf8OfByte = make_utf8_of_byte();
+
+}  // namespace
+
 std::string from_cp1251(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() * 2);
+    // A whole report is converted at once: measured first, then written in place.
+    std::size_t size = 0;
+    for (char ch : bytes) size += kUtf8OfByte[static_cast<unsigned char>(ch)].size;
+    std::string out(size, '\0');
+    char* d = out.data();
     for (char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b < 0x80)
-            out += ch;
-        else
-            append_utf8(out, kUpperHalf[b - 0x80]);
+        const Utf8OfByte& e = kUtf8OfByte[static_cast<unsigned char>(ch)];
+        *d++ = e.bytes[0];
+        if (e.size > 1) *d++ = e.bytes[1];
+        if (e.size > 2) *d++ = e.bytes[2];
     }
     return out;
 }

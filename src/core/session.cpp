@@ -27,13 +27,24 @@ Session::Session(Platform& p, std::filesystem::path dir)
 
 Session::~Session() = default;
 
+namespace {
+
+// The state of a calculation as the program starts it, made once and never
+// written: copying it costs less than making a quarter of a megabyte anew.
+const CalculationState& fresh_calculation_state() {
+    static const CalculationState fresh{};
+    return fresh;
+}
+
+}  // namespace
+
 void Session::begin_calculation(CalculationKind kind) {
     report_files.close_all();
     const bool on_the_chart = kind == CalculationKind::Forecast || kind == CalculationKind::LastChart;
     if (on_the_chart && natal_chart)
         static_cast<CalculationState&>(*this) = natal_chart->state;
     else
-        static_cast<CalculationState&>(*this) = CalculationState{};
+        static_cast<CalculationState&>(*this) = fresh_calculation_state();
     // The channel memories and the profession buffer start unset in every
     // calculation, whatever the natal run left.
     report = ReportState{};
@@ -41,8 +52,7 @@ void Session::begin_calculation(CalculationKind kind) {
 }
 
 void Session::keep_natal_chart() {
-    auto chart = std::make_shared<NatalChart>();
-    chart->state = *this;
+    auto chart = std::make_shared<NatalChart>(*this);
     // The natal run's mark for its own progression stage is no part of the
     // chart: a forecast computes its progressions as if the program had just
     // started.

@@ -65,6 +65,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "astro/astro_state.h"
@@ -156,6 +157,10 @@ struct CalculationState : AstroState {
 // rectification's chart of the rectified time), with the birth the boxes of
 // «Личный» stated for it.
 struct NatalChart {
+    // A constructor of its own, so that the state is copied into place without
+    // the whole quarter megabyte being cleared first.
+    explicit NatalChart(const CalculationState& s, std::optional<TypedBirth> b = std::nullopt)
+        : state(s), birth(std::move(b)) {}
     CalculationState state;
     std::optional<TypedBirth> birth;
 };

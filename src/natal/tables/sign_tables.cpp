@@ -1,10 +1,11 @@
 #include "natal/tables/sign_tables.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "chart/dignity_tables.h"
 #include "chart/signs.h"
@@ -25,8 +26,9 @@ constexpr int kLargestValue = 10000;
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// A decimal number: optional minus sign, digits, optional fraction after a point.
-bool parse_field(const std::string& f, double& value) {
+// A decimal number: optional minus sign, digits, optional fraction after a point,
+// read by std::from_chars, which never looks at the locale the Qt program sets.
+bool parse_field(std::string_view f, double& value) {
     std::size_t i = 0;
     if (i < f.size() && f[i] == '-') ++i;
     std::size_t digits = 0;
@@ -36,11 +38,19 @@ bool parse_field(const std::string& f, double& value) {
         while (i < f.size() && f[i] >= '0' && f[i] <= '9') ++i, ++digits;
     }
     if (digits == 0 || i != f.size()) return false;
-    value = std::strtod(f.c_str(), nullptr);
-    return true;
+    const std::errc ec = std::from_chars(f.data(), f.data() + f.size(), value).ec;
+    if (ec == std::errc::result_out_of_range) {
+        // Beyond a double: infinite with a digit other than 0 before the point,
+        // else zero, as strtod reads it; the range check below refuses the first.
+        const bool whole = f.find_first_of("123456789") < f.find('.');
+        const double magnitude = whole ? HUGE_VAL : 0.0;
+        value = f[0] == '-' ? -magnitude : magnitude;
+        return true;
+    }
+    return ec == std::errc();
 }
 
-std::string shown(const std::string& name) { return "\u00ab" + name + "\u00bb"; }
+std::string shown(std::string_view name) { return "\u00ab" + std::string(name) + "\u00bb"; }
 
 // What the user can do about a shipped table that is missing or damaged: the
 // program puts a missing shipped table back into the folder at start.
@@ -59,16 +69,16 @@ std::string parse_sign_body_table(const std::string& text, SignBodyTable& table)
         if (pos >= text.size()) break;
         const std::size_t start = pos;
         while (pos < text.size() && text[pos] != ',' && !is_blank(text[pos])) ++pos;
-        const std::string field = text.substr(start, pos - start);
+        const std::string_view field = std::string_view(text).substr(start, pos - start);
         // The separator: blanks, then at most one comma.
         while (pos < text.size() && is_blank(text[pos])) ++pos;
         if (pos < text.size() && text[pos] == ',') ++pos;
         double value = 0;
-        const std::string number = "число № " + std::to_string(n + 1);
-        if (field.empty()) return number + " пропущено";
-        if (!parse_field(field, value)) return number + " записано с ошибкой (" + shown(field) + ")";
+        const auto number = [n] { return "число № " + std::to_string(n + 1); };
+        if (field.empty()) return number() + " пропущено";
+        if (!parse_field(field, value)) return number() + " записано с ошибкой (" + shown(field) + ")";
         if (!(std::fabs(value) <= kLargestValue))
-            return number + " (" + shown(field) + ") выходит за пределы от -" + std::to_string(kLargestValue) +
+            return number() + " (" + shown(field) + ") выходит за пределы от -" + std::to_string(kLargestValue) +
                    " до " + std::to_string(kLargestValue);
         read[n % 12 + 1][n / 12 + 1] = value;
         ++n;

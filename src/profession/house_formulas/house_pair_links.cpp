@@ -169,9 +169,9 @@ double separation(const Session& s, int lower, int higher) {
 void score_pair(Session& s, const Scorer& sc, double planet1, int k2) {
     const auto& lists = s.profession.house_significator_lists;
     const double planet2 = lists[sc.j][k2];
-    // The orb is looked up before the planets are tested, as for an empty slot.
-    const std::optional<double> looked_up = aspect_orb_for_planet_pair(planet1, planet2);
+    // Most slots are empty: nothing to score.
     if (planet1 == 0 || planet2 == 0) return;
+    const std::optional<double> looked_up = aspect_orb_for_planet_pair(planet1, planet2);
     const Deviation& d = sc.d;
     if (d.same_list_pair && planet2 == planet1) return;
     if (d.needs_higher_partner && !(planet2 > planet1)) return;

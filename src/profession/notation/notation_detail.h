@@ -89,16 +89,20 @@ enum class Op : unsigned char {
     Where,  // evaluate b into local slot `slot`, then a
 };
 
+// Small and free of owned memory, so that the nodes of a condition lie close
+// together: a personal horoscope evaluates some twenty thousand of them.
 struct Node {
     Node() = default;
     explicit Node(Op o, int x = -1, int y = -1) : op(o), a(x), b(y) {}
     Op op = Op::Number;
+    // A term whose arguments are all numbers written in the condition ("prof(Jupiter)"):
+    // they are read from their nodes as they stand.
+    bool constant_arguments = false;
     int a = -1, b = -1, c = -1;  // operands; for a term its arguments
-    int slot = -1;               // local slot or named condition index
+    int slot = -1;               // local slot, named condition index, or a text's index in Expr::texts
+    int probe = -1;              // a comparison's site in the measuring build (measure/condition_probe.h)
     double number = 0;
     const Term* term = nullptr;
-    std::string text;
-    int probe = -1;  // a comparison's site in the measuring build (measure/condition_probe.h)
 };
 
 // What a name in a condition or effect may stand for, besides the notation's terms.
@@ -118,6 +122,7 @@ struct NamedConditions;
 // A compiled expression: nodes, the root last.
 struct Expr {
     std::vector<Node> nodes;
+    std::vector<std::string> texts;  // the texts in double quotes, by Node::slot
     int root = -1;
     bool always = false;  // "—" or "always"
     // "for each point p = 1, 2, ... 11 in turn: ...": the condition is tested once
@@ -125,7 +130,21 @@ struct Expr {
     int loop_slot = -1, loop_from = 0, loop_to = -1;
 
     Value eval(Frame& f, const NamedConditions* named) const;
+    // Whether the condition holds: the truth of its value, found without making
+    // the values of its tests and connectives.
+    bool holds(Frame& f, const NamedConditions* named) const;
     Value eval(int node, Frame& f, const NamedConditions* named) const;
+    bool holds(int node, Frame& f, const NamedConditions* named) const;
+    // The value of an operand: eval with the two commonest nodes taken first, a
+    // number written in the condition and a term.
+    Value value(int node, Frame& f, const NamedConditions* named) const {
+        const Node& m = nodes[static_cast<std::size_t>(node)];
+        if (m.op == Op::Number) return Value::number(m.number);
+        if (m.op == Op::Term) return term(m, f, named);
+        return eval(node, f, named);
+    }
+    Value term(const Node& n, Frame& f, const NamedConditions* named) const;
+    Value term_of_operands(const Node& n, Frame& f, const NamedConditions* named) const;
     // The writable place of a term or local node (null when the index is out of range).
     double* place(int node, Frame& f) const;
     // In the measuring build: gives each comparison a site named by its table,

@@ -1,4 +1,5 @@
 // Values, tokens, the condition grammar and its evaluation.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -47,6 +48,35 @@ bool less(const Value& a, const Value& b) {
     if (x.kind == Value::Text && y.kind == Value::Text) return x.t < y.t;
     return x.kind == Value::Number;  // a number is below any text
 }
+
+namespace {
+
+// A comparison of the notation: equal and less, but two numbers, by far the
+// commonest case, compare as numbers do.
+bool compare(Op op, const Value& x, const Value& y) {
+    if (x.kind == Value::Number && y.kind == Value::Number) {
+        switch (op) {
+            case Op::Eq: return x.n == y.n;
+            case Op::Ne: return x.n != y.n;
+            case Op::Lt: return x.n < y.n;
+            case Op::Gt: return x.n > y.n;
+            case Op::Le: return x.n <= y.n;
+            case Op::Ge: return x.n >= y.n;
+            default: break;
+        }
+    }
+    switch (op) {
+        case Op::Eq: return equal(x, y);
+        case Op::Ne: return !equal(x, y);
+        case Op::Lt: return less(x, y);
+        case Op::Gt: return less(y, x);
+        case Op::Le: return less(x, y) || equal(x, y);
+        case Op::Ge: return less(y, x) || equal(x, y);
+        default: throw std::logic_error("not a comparison");
+    }
+}
+
+}  // namespace
 
 bool truth(const Value& v) { return v.kind == Value::Text ? !v.t.empty() : num(v) != 0; }
 
@@ -325,7 +355,8 @@ int Parser::primary() {
         case Token::Text: {
             ++i_;
             Node n(Op::Text);
-            n.text = tok.text;
+            n.slot = static_cast<int>(e_.texts.size());
+            e_.texts.push_back(tok.text);
             return add(n);
         }
         case Token::Name:
@@ -411,7 +442,9 @@ int Parser::name(const Token& tok) {
         fail("the term " + key + " takes " + std::to_string(term->arity) + " argument(s)");
     Node n(Op::Term);
     n.term = term;
-    n.text = key;
+    n.constant_arguments = term && std::all_of(args.begin(), args.end(), [&](int k) {
+                               return e_.nodes[static_cast<std::size_t>(k)].op == Op::Number;
+                           });
     if (!args.empty()) n.a = args[0];
     if (args.size() > 1) n.b = args[1];
     if (args.size() > 2) n.c = args[2];
@@ -477,6 +510,8 @@ Value Expr::eval(Frame& f, const NamedConditions* named) const {
     return always ? Value::number(1) : eval(root, f, named);
 }
 
+bool Expr::holds(Frame& f, const NamedConditions* named) const { return always || holds(root, f, named); }
+
 namespace {
 
 Value boolean(bool b) { return Value::number(b ? 1 : 0); }
@@ -539,75 +574,96 @@ void Expr::probe_sites([[maybe_unused]] const std::string& where, [[maybe_unused
 
 Value Expr::eval(int node, Frame& f, const NamedConditions* named) const {
     const Node& n = nodes[static_cast<std::size_t>(node)];
-    auto arg = [&](int k) { return eval(k, f, named); };
+    auto arg = [&](int k) { return value(k, f, named); };
     switch (n.op) {
         case Op::Number: return Value::number(n.number);
-        case Op::Text: return Value::text(n.text);
-        case Op::True: return boolean(true);
-        case Op::False: return boolean(false);
-        case Op::Term: {
-            if (!n.term) return {};
-            double args[3] = {0, 0, 0};
-            const int operands[3] = {n.a, n.b, n.c};
-            for (int k = 0; k < 3 && operands[k] >= 0; ++k) {
-                const Value v = arg(operands[k]);
-                if (n.term->point_pair && v.kind == Value::Empty) return {};
-                args[k] = num(v);
-            }
-            return n.term->read(f, args);
-        }
+        case Op::Text: return Value::text(texts[static_cast<std::size_t>(n.slot)]);
+        case Op::Term: return term(n, f, named);
         case Op::Local: return Value::of(f.locals[static_cast<std::size_t>(n.slot)]);
-        case Op::Named: return boolean(named && named->holds(n.slot, f));
         case Op::Neg: return Value::number(-num(arg(n.a)));
-        case Op::Not: return boolean(!truth(arg(n.a)));
         case Op::Abs: return Value::number(std::fabs(num(arg(n.a))));
         case Op::Fix: return Value::number(std::trunc(num(arg(n.a))));
         case Op::Int: return Value::number(std::floor(num(arg(n.a))));
-        case Op::Set: {
-            const Value v = arg(n.a);
-            return boolean(v.kind == Value::Text && !v.t.empty());
-        }
-        case Op::Unset: {
-            const Value v = arg(n.a);
-            return boolean(!(v.kind == Value::Text && !v.t.empty()));
-        }
         case Op::Add: return Value::number(num(arg(n.a)) + num(arg(n.b)));
         case Op::Sub: return Value::number(num(arg(n.a)) - num(arg(n.b)));
         case Op::Mul: return Value::number(num(arg(n.a)) * num(arg(n.b)));
         case Op::Div: return Value::number(num(arg(n.a)) / num(arg(n.b)));
-        case Op::Eq: {
-            const Value x = arg(n.a), y = arg(n.b);
-            return boolean(probed(n, x, y, equal(x, y)));
-        }
-        case Op::Ne: {
-            const Value x = arg(n.a), y = arg(n.b);
-            return boolean(probed(n, x, y, !equal(x, y)));
-        }
-        case Op::Lt: {
-            const Value x = arg(n.a), y = arg(n.b);
-            return boolean(probed(n, x, y, less(x, y)));
-        }
-        case Op::Gt: {
-            const Value x = arg(n.a), y = arg(n.b);
-            return boolean(probed(n, x, y, less(y, x)));
-        }
-        case Op::Le: {
-            const Value x = arg(n.a), y = arg(n.b);
-            return boolean(probed(n, x, y, less(x, y) || equal(x, y)));
-        }
-        case Op::Ge: {
-            const Value x = arg(n.a), y = arg(n.b);
-            return boolean(probed(n, x, y, less(y, x) || equal(x, y)));
-        }
-        // Every part of a condition is evaluated; none has side effects, so the
-        // shortcut changes no result.
-        case Op::And: return boolean(truth(arg(n.a)) && truth(arg(n.b)));
-        case Op::Or: return boolean(truth(arg(n.a)) || truth(arg(n.b)));
         case Op::Where:
             f.locals[static_cast<std::size_t>(n.slot)] = arg(n.b).to_var();
             return arg(n.a);
+        // A test or a connective reads 1 or 0.
+        case Op::True:
+        case Op::False:
+        case Op::Named:
+        case Op::Not:
+        case Op::Set:
+        case Op::Unset:
+        case Op::Eq:
+        case Op::Ne:
+        case Op::Lt:
+        case Op::Gt:
+        case Op::Le:
+        case Op::Ge:
+        case Op::And:
+        case Op::Or: return boolean(holds(node, f, named));
     }
     return {};
+}
+
+Value Expr::term(const Node& n, Frame& f, const NamedConditions* named) const {
+    if (!n.constant_arguments) return term_of_operands(n, f, named);
+    auto at = [&](int k) { return k >= 0 ? nodes[static_cast<std::size_t>(k)].number : 0; };
+    const double args[3] = {at(n.a), at(n.b), at(n.c)};
+    return n.term->read(f, args);
+}
+
+Value Expr::term_of_operands(const Node& n, Frame& f, const NamedConditions* named) const {
+    if (!n.term) return {};
+    double args[3] = {0, 0, 0};
+    const int operands[3] = {n.a, n.b, n.c};
+    for (int k = 0; k < 3 && operands[k] >= 0; ++k) {
+        const Value v = value(operands[k], f, named);
+        if (n.term->point_pair && v.kind == Value::Empty) return {};
+        args[k] = num(v);
+    }
+    return n.term->read(f, args);
+}
+
+bool Expr::holds(int node, Frame& f, const NamedConditions* named) const {
+    const Node& n = nodes[static_cast<std::size_t>(node)];
+    auto arg = [&](int k) { return value(k, f, named); };
+    auto test = [&](int k) { return holds(k, f, named); };
+    switch (n.op) {
+        case Op::True: return true;
+        case Op::False: return false;
+        case Op::Named: return named && named->holds(n.slot, f);
+        case Op::Not: return !test(n.a);
+        case Op::Set: {
+            const Value v = arg(n.a);
+            return v.kind == Value::Text && !v.t.empty();
+        }
+        case Op::Unset: {
+            const Value v = arg(n.a);
+            return !(v.kind == Value::Text && !v.t.empty());
+        }
+        case Op::Eq:
+        case Op::Ne:
+        case Op::Lt:
+        case Op::Gt:
+        case Op::Le:
+        case Op::Ge: {
+            const Value x = arg(n.a), y = arg(n.b);
+            return probed(n, x, y, compare(n.op, x, y));
+        }
+        // Every part of a condition is evaluated; none has side effects, so the
+        // shortcut changes no result.
+        case Op::And: return test(n.a) && test(n.b);
+        case Op::Or: return test(n.a) || test(n.b);
+        case Op::Where:
+            f.locals[static_cast<std::size_t>(n.slot)] = arg(n.b).to_var();
+            return test(n.a);
+        default: return truth(eval(node, f, named));
+    }
 }
 
 double* Expr::place(int node, Frame& f) const {
@@ -622,7 +678,7 @@ double* Expr::place(int node, Frame& f) const {
 
 bool NamedConditions::holds(int index, Frame& f) const {
     for (const Expr& alt : alternatives[static_cast<std::size_t>(index)])
-        if (truth(alt.eval(f, this))) return true;
+        if (alt.holds(f, this)) return true;
     return false;
 }
 

@@ -337,7 +337,7 @@ void run_steps(const std::vector<Step>& steps, Frame& f) {
                 st.writer(f.s);
                 break;
             case Step::EmitWhen:
-                f.s.current_text = truth(st.expr.eval(f, nullptr)) ? st.text : st.text_else;
+                f.s.current_text = st.expr.holds(f, nullptr) ? st.text : st.text_else;
                 emit_profession_line(f.s);
                 break;
             case Step::Return: f.returned = true; break;
@@ -443,7 +443,7 @@ struct Table::Impl {
 
 bool Engine::test(int row, const void* ctx) const {
     Frame& f = *static_cast<Frame*>(const_cast<void*>(ctx));
-    return truth(impl_.rows[static_cast<std::size_t>(row)].when.eval(f, &impl_.named));
+    return impl_.rows[static_cast<std::size_t>(row)].when.holds(f, &impl_.named);
 }
 
 void Engine::then(int row, void* ctx) const {
@@ -457,7 +457,7 @@ void Engine::set(int row, void* ctx, int value) const {
 
 bool Engine::enter(int, const void* ctx) const {
     Frame& f = *static_cast<Frame*>(const_cast<void*>(ctx));
-    return truth(impl_.enter.eval(f, &impl_.named));
+    return impl_.enter.holds(f, &impl_.named);
 }
 
 void Engine::on_entry(int, void* ctx) const { run_steps(impl_.opening, *static_cast<Frame*>(ctx)); }
