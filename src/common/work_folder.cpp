@@ -104,14 +104,19 @@ fs::path work_folder_path() {
 }
 
 fs::path shipped_folder() {
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec && !exe.empty() && fs::is_directory(exe.parent_path() / "data", ec)) return exe.parent_path() / "data";
+    // The program does not move while it runs: its folder is looked up once (a
+    // calculation looks for a shipped table several times).
+    static const fs::path folder = [] {
+        std::error_code ec;
+        fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+        if (!ec && !exe.empty() && fs::is_directory(exe.parent_path() / "data", ec)) return exe.parent_path() / "data";
 #ifdef VORTANEL_DATA_DIR
-    return VORTANEL_DATA_DIR;
+        return fs::path(VORTANEL_DATA_DIR);
 #else
-    return {};
+        return fs::path();
 #endif
+    }();
+    return folder;
 }
 
 WorkFolderResult prepare_work_folder(const fs::path& work, const fs::path& shipped, const TakeWorkFolder& take) {

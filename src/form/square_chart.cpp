@@ -30,6 +30,13 @@ void finish(SquareChart& chart) {
     if (chart.changed) chart.changed();
 }
 
+// The mean nodes less the ayanamsa, not reduced into 0..360: later readers of the
+// array rely on them.
+void sidereal_nodes(PointArray& sidereal_longitudes, const PointArray& natal_positions, double ayanamsa) {
+    sidereal_longitudes[8] = natal_positions[12] - ayanamsa;
+    sidereal_longitudes[9] = natal_positions[13] - ayanamsa;
+}
+
 // Draws glyph g centred on (x, y): each ink pixel becomes three points, at the
 // pixel and one pixel to the right and below, which thickens the strokes. Both
 // axes are offset by half the glyph's width, as the chart viewer places them.
@@ -339,8 +346,7 @@ void setparam(SquareChart& chart, PointArray& sidereal_longitudes, const PointAr
     const int a = sign_of(sidereal_longitudes[0]);
     rashi_cells_draw_signs(chart, a);
 
-    sidereal_longitudes[8] = natal_positions[12] - ayanamsa;
-    sidereal_longitudes[9] = natal_positions[13] - ayanamsa;
+    sidereal_nodes(sidereal_longitudes, natal_positions, ayanamsa);
 
     // What the bodies' glyphs keep clear of: the numerals, the signs, and the
     // bodies drawn before them.
@@ -373,6 +379,11 @@ void setparam(SquareChart& chart, PointArray& sidereal_longitudes, const PointAr
 void setparam(SquareChart& chart, Session& s, double ayanamsa) {
     setparam(chart, s.sidereal_longitudes, s.natal_positions, ayanamsa,
              s.chart_state[kSquareChartSwitch]);
+}
+
+void setparam_without_control(Session& s, double ayanamsa) {
+    if (s.chart_state[kSquareChartSwitch].num() == drawing_switch_blank) return;
+    sidereal_nodes(s.sidereal_longitudes, s.natal_positions, ayanamsa);
 }
 
 void rashi_cells_draw_signs(SquareChart& chart, int a) {

@@ -166,6 +166,9 @@ void setparam(SquareChart& chart, PointArray& sidereal_longitudes, const PointAr
               double ayanamsa, const Var& drawing_switch);
 // The same on the session's arrays and its chart_state element 132.
 void setparam(SquareChart& chart, Session& s, double ayanamsa);
+// What setparam leaves in the session's arrays, without drawing: for a run with
+// no control to draw on.
+void setparam_without_control(Session& s, double ayanamsa);
 
 // The twelve sign glyphs, the Ascendant's sign a (1..12) in cell 1.
 void rashi_cells_draw_signs(SquareChart& chart, int a);

@@ -89,9 +89,11 @@ void join_files(Session& s, std::string_view target, const Names& sources) {
     s.report_files.close(report_key(s, target));
     std::string joined;
     for (std::string_view source : sources) {
-        const auto path = report_path(s, source);
-        s.report_files.close(report_key(s, source));
-        read_bytes(s, path, joined);
+        const std::string key = report_key(s, source);
+        // A chapter this calculation wrote whole is not read back from its file.
+        const bool known = s.report_files.whole_content(key, joined);
+        s.report_files.close(key);
+        if (!known) read_bytes(s, key, joined);
     }
     // Created anew, so that nothing of a longer old file is left behind.
     try {
@@ -114,10 +116,12 @@ void join_report_files(Session& s, std::string_view target, const std::vector<st
 }
 
 std::string read_report_file(Session& s, std::string_view name) {
-    const auto path = report_path(s, name);
-    s.report_files.close(report_key(s, name));
+    const std::string key = report_key(s, name);
     std::string bytes;
-    read_bytes(s, path, bytes);
+    // A file this calculation wrote whole is not read back.
+    const bool known = s.report_files.whole_content(key, bytes);
+    s.report_files.close(key);
+    if (!known) read_bytes(s, key, bytes);
     return text::from_cp1251(bytes);
 }
 

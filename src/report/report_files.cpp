@@ -152,6 +152,7 @@ int copy_into(const std::string& from, int fd) {
 
 bool ReportFiles::write_out(OpenFile& file) {
     if (file.buffer.empty()) return true;
+    file.whole = false;
     if (!write_all(file.fd, file.buffer)) return false;
     file.buffer.clear();
     return true;
@@ -162,7 +163,9 @@ void ReportFiles::append(const std::string& path, std::string_view bytes) {
     auto it = open_.find(path);
     if (it == open_.end()) {
         if (open_.size() >= kMaxOpen) close_all();
-        it = open_.emplace(path, OpenFile{open_for_append(path), {}}).first;
+        bool made_anew = false;
+        const int fd = open_for_append(path, made_anew);
+        it = open_.emplace(path, OpenFile{fd, {}, made_anew}).first;
     }
     if (bytes.empty()) return;
     OpenFile& file = it->second;
@@ -173,6 +176,7 @@ void ReportFiles::append(const std::string& path, std::string_view bytes) {
     } else if (!write_out(file)) {
         written = false;
     } else if (bytes.size() >= kBufferSize) {
+        file.whole = false;
         written = write_all(file.fd, bytes);
     } else {
         file.buffer.append(bytes);
@@ -196,6 +200,13 @@ void ReportFiles::close(const std::string& path) {
     const bool closed = ::close(file.fd) == 0;
     if (!written || !closed)
         throw ReportFileError(ReportFileError::Action::Write, path, written ? last_error() : write_error);
+}
+
+bool ReportFiles::whole_content(const std::string& path, std::string& out) const {
+    const auto it = open_.find(path);
+    if (it == open_.end() || !it->second.whole) return false;
+    out += it->second.buffer;
+    return true;
 }
 
 void ReportFiles::discard(const std::string& path) {
@@ -380,7 +391,8 @@ ReportFiles::Touched ReportFiles::first_look(const std::string& path, ReportFile
     return t;
 }
 
-int ReportFiles::open_for_append(const std::string& path) {
+int ReportFiles::open_for_append(const std::string& path, bool& made_anew) {
+    made_anew = false;
     const std::string_view name = run_name(path);
     int fd = -1;
     if (name.empty()) {
@@ -424,6 +436,7 @@ int ReportFiles::open_for_append(const std::string& path) {
     }
     t.touch = Touch::Staged;
     t.inode = st.st_ino;
+    made_anew = !continues;
     return fd;
 }
 

@@ -83,6 +83,11 @@ public:
     void append(const std::string& path, std::string_view bytes);
     // Writes out and closes one file if it is open.
     void close(const std::string& path);
+    // Appends to out the bytes of a file that the running calculation made anew
+    // (deleted first, or new to the folder) and holds open with nothing of it
+    // written out yet: what reading the file would give, without reading it.
+    // False, and out unchanged, for any other file.
+    bool whole_content(const std::string& path, std::string& out) const;
     // Closes one file without writing out what is buffered for it: for a file
     // about to be deleted.
     void discard(const std::string& path);
@@ -131,6 +136,9 @@ private:
     struct OpenFile {
         int fd = -1;
         std::string buffer;
+        // The buffer holds the whole file: the run made it anew and has written
+        // out nothing of it yet.
+        bool whole = false;
     };
     // A bound on the files held open at once; far above what a calculation uses.
     static constexpr std::size_t kMaxOpen = 48;
@@ -158,7 +166,8 @@ private:
     // whether a regular file with bytes in it stands there.
     static Touched first_look(const std::string& path, ReportFileError::Action action, bool& has_content);
     // Opens the file a write to path goes to, taking the file into the run first.
-    int open_for_append(const std::string& path);
+    // made_anew tells whether the file opened is a new, empty staged file.
+    int open_for_append(const std::string& path, bool& made_anew);
     // Writes out what is buffered; false (errno set) when it cannot be written.
     static bool write_out(OpenFile& file);
     // Makes the staging folder where it is missing; throws ReportFileError

@@ -56,12 +56,10 @@ void reduce_full_turn_points(Session& s) {
 // The square chart: drawn on the control when there is one; without a control
 // only its side effect on the sidereal nodes remains.
 void draw_square_chart(Session& s, SquareChart* square_chart) {
-    if (square_chart) {
+    if (square_chart)
         setparam(*square_chart, s, s.natal.ayanamsa);
-    } else {
-        SquareChart unseen;
-        setparam(unseen, s, s.natal.ayanamsa);
-    }
+    else
+        setparam_without_control(s, s.natal.ayanamsa);
 }
 
 }  // namespace

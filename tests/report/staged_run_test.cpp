@@ -198,6 +198,35 @@ TEST_F(StagedRun, LongFilesArriveWhole) {
     EXPECT_EQ(folder.bytes("continued.txt"), continued);
 }
 
+// What a run reads of its own files, joined or alone, is what they hold: a file
+// it wrote anew and still holds in the writer's buffer, ones it wrote past the
+// buffer (the buffer written out, or a piece longer than the buffer written at
+// once), one it wrote to again after a read, and one that continues the folder's
+// file.
+TEST_F(StagedRun, ARunReadsBackWhatItsFilesHold) {
+    folder.write("continued.txt", "old|");
+    const std::string big = std::string(40000, 'b') + std::string(30000, 'c');
+    const std::string huge(70000, 'h');
+    const std::string joined = "a|again|" + big + huge + "|old|new|";
+    ASSERT_TRUE(run_calculation(s, CalculationKind::PersonalHoroscope, [&] {
+        const auto put = [&](const char* name, const std::string& bytes) {
+            s.report_files.append(report_path(s, name).native(), bytes);
+        };
+        put("small.txt", "a|");
+        put("big.txt", big.substr(0, 40000));
+        put("big.txt", big.substr(40000));
+        put("huge.txt", huge);
+        put("huge.txt", "|");
+        put("continued.txt", "new|");
+        EXPECT_EQ(read_report_file(s, "small.txt"), "a|");
+        put("small.txt", "again|");
+        join_report_files(s, "joined.txt", {"small.txt", "big.txt", "huge.txt", "continued.txt"});
+        EXPECT_EQ(read_report_file(s, "joined.txt"), joined);
+        return true;
+    }));
+    EXPECT_EQ(folder.bytes("joined.txt"), joined);
+}
+
 // Outside a run no report file is written, appended to, deleted or joined: the
 // call is a fault of the program and says so, naming what it did to which file,
 // and the folder stays as it was.

@@ -169,7 +169,7 @@ double separation(const Session& s, int lower, int higher) {
 void score_pair(Session& s, const Scorer& sc, double planet1, int k2) {
     const auto& lists = s.profession.house_significator_lists;
     const double planet2 = lists[sc.j][k2];
-    // Most slots are empty: nothing to score.
+    // A pair with an empty slot scores nothing.
     if (planet1 == 0 || planet2 == 0) return;
     const std::optional<double> looked_up = aspect_orb_for_planet_pair(planet1, planet2);
     const Deviation& d = sc.d;
@@ -248,7 +248,11 @@ void house_pair_link_pass(Session& s) {
     auto& contacts = s.profession.house_pair_contacts;
     for (int k2 = 1; k2 <= 9; ++k2) {
         for (int k1 = 1; k1 <= 10; ++k1) {
-            for (const Scorer& sc : kScorers) score_pair(s, sc, lists[sc.i][k1], k2);
+            for (const Scorer& sc : kScorers) {
+                // Most slots are empty; a pair with one scores nothing.
+                const double planet1 = lists[sc.i][k1];
+                if (planet1 != 0 && lists[sc.j][k2] != 0) score_pair(s, sc, planet1, k2);
+            }
             for (int i = 1; i <= 11; ++i) {
                 const double planet = lists[i][k2];
                 if (planet == 0) continue;
