@@ -1,6 +1,7 @@
 // Inside the notation evaluator: values, compiled expressions, term tables.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,20 +90,26 @@ enum class Op : unsigned char {
     Where,  // evaluate b into local slot `slot`, then a
 };
 
-// Small and free of owned memory, so that the nodes of a condition lie close
-// together: a personal horoscope evaluates some twenty thousand of them.
+// Small (24 bytes) and free of owned memory, so that the nodes of a condition
+// take few cache lines: a personal horoscope evaluates some twenty thousand of
+// them. Indices are those of the expression's nodes, which the parser keeps
+// below kMaxNodes.
 struct Node {
+    static constexpr int kMaxNodes = 32767;
     Node() = default;
-    explicit Node(Op o, int x = -1, int y = -1) : op(o), a(x), b(y) {}
+    explicit Node(Op o, int x = -1, int y = -1)
+        : op(o), a(static_cast<std::int16_t>(x)), b(static_cast<std::int16_t>(y)) {}
     Op op = Op::Number;
     // A term whose arguments are all numbers written in the condition ("prof(Jupiter)"):
     // they are read from their nodes as they stand.
     bool constant_arguments = false;
-    int a = -1, b = -1, c = -1;  // operands; for a term its arguments
-    int slot = -1;               // local slot, named condition index, or a text's index in Expr::texts
-    int probe = -1;              // a comparison's site in the measuring build (measure/condition_probe.h)
-    double number = 0;
-    const Term* term = nullptr;
+    std::int16_t a = -1, b = -1, c = -1;  // operands; for a term its arguments
+    std::int16_t slot = -1;               // local slot, named condition index, or a text's index in Expr::texts
+    int probe = -1;                       // a comparison's site in the measuring build (measure/condition_probe.h)
+    union {
+        double number = 0;  // Op::Number
+        const Term* term;   // Op::Term (null while only the grammar is checked)
+    };
 };
 
 // What a name in a condition or effect may stand for, besides the notation's terms.
@@ -121,7 +128,11 @@ struct NamedConditions;
 
 // A compiled expression: nodes, the root last.
 struct Expr {
-    std::vector<Node> nodes;
+    std::vector<Node> nodes;  // as parsed; moved into the table's pool once the table is complete
+    // Where evaluation reads the nodes: the pool of the table, which holds the
+    // nodes of all its expressions side by side in the order a run meets them,
+    // so that a run reads them as one stretch of memory (Expr::move_into).
+    const Node* pooled = nullptr;
     std::vector<std::string> texts;  // the texts in double quotes, by Node::slot
     int root = -1;
     bool always = false;  // "—" or "always"
@@ -135,10 +146,13 @@ struct Expr {
     bool holds(Frame& f, const NamedConditions* named) const;
     Value eval(int node, Frame& f, const NamedConditions* named) const;
     bool holds(int node, Frame& f, const NamedConditions* named) const;
+    const Node& node_at(int k) const { return pooled[k]; }
+    // Moves the nodes to the end of pool, which has room reserved for them.
+    void move_into(std::vector<Node>& pool);
     // The value of an operand: eval with the two commonest nodes taken first, a
     // number written in the condition and a term.
     Value value(int node, Frame& f, const NamedConditions* named) const {
-        const Node& m = nodes[static_cast<std::size_t>(node)];
+        const Node& m = node_at(node);
         if (m.op == Op::Number) return Value::number(m.number);
         if (m.op == Op::Term) return term(m, f, named);
         return eval(node, f, named);

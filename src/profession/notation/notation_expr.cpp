@@ -190,7 +190,9 @@ void Parser::fail(const std::string& what) const {
 }
 
 int Parser::add(Node n) {
-    e_.nodes.push_back(std::move(n));
+    if (e_.nodes.size() >= Node::kMaxNodes || e_.texts.size() >= Node::kMaxNodes)
+        fail("more parts than a condition may have");
+    e_.nodes.push_back(n);
     return static_cast<int>(e_.nodes.size()) - 1;
 }
 
@@ -239,7 +241,7 @@ int Parser::expression() {
         expect("=");
         const int value = sum();
         Node n(Op::Where, e, value);
-        n.slot = slot;
+        n.slot = static_cast<std::int16_t>(slot);
         return add(n);
     }
     if (comma) i_ = back;
@@ -355,7 +357,7 @@ int Parser::primary() {
         case Token::Text: {
             ++i_;
             Node n(Op::Text);
-            n.slot = static_cast<int>(e_.texts.size());
+            n.slot = static_cast<std::int16_t>(e_.texts.size());
             e_.texts.push_back(tok.text);
             return add(n);
         }
@@ -398,13 +400,13 @@ int Parser::name(const Token& tok) {
         for (std::size_t k = 0; k < names_.named.size(); ++k)
             if (names_.named[k] == w) {
                 Node n(Op::Named);
-                n.slot = static_cast<int>(k);
+                n.slot = static_cast<std::int16_t>(k);
                 return add(n);
             }
         for (std::size_t k = 0; k < names_.locals.size(); ++k)
             if (names_.locals[k] == w && !call) {
                 Node n(Op::Local);
-                n.slot = static_cast<int>(k);
+                n.slot = static_cast<std::int16_t>(k);
                 return add(n);
             }
         if (!call) {
@@ -445,9 +447,9 @@ int Parser::name(const Token& tok) {
     n.constant_arguments = term && std::all_of(args.begin(), args.end(), [&](int k) {
                                return e_.nodes[static_cast<std::size_t>(k)].op == Op::Number;
                            });
-    if (!args.empty()) n.a = args[0];
-    if (args.size() > 1) n.b = args[1];
-    if (args.size() > 2) n.c = args[2];
+    if (!args.empty()) n.a = static_cast<std::int16_t>(args[0]);
+    if (args.size() > 1) n.b = static_cast<std::int16_t>(args[1]);
+    if (args.size() > 2) n.c = static_cast<std::int16_t>(args[2]);
     return add(n);
 }
 
@@ -573,7 +575,7 @@ void Expr::probe_sites([[maybe_unused]] const std::string& where, [[maybe_unused
 }
 
 Value Expr::eval(int node, Frame& f, const NamedConditions* named) const {
-    const Node& n = nodes[static_cast<std::size_t>(node)];
+    const Node& n = node_at(node);
     auto arg = [&](int k) { return value(k, f, named); };
     switch (n.op) {
         case Op::Number: return Value::number(n.number);
@@ -612,7 +614,7 @@ Value Expr::eval(int node, Frame& f, const NamedConditions* named) const {
 
 Value Expr::term(const Node& n, Frame& f, const NamedConditions* named) const {
     if (!n.constant_arguments) return term_of_operands(n, f, named);
-    auto at = [&](int k) { return k >= 0 ? nodes[static_cast<std::size_t>(k)].number : 0; };
+    auto at = [&](int k) { return k >= 0 ? node_at(k).number : 0; };
     const double args[3] = {at(n.a), at(n.b), at(n.c)};
     return n.term->read(f, args);
 }
@@ -630,7 +632,7 @@ Value Expr::term_of_operands(const Node& n, Frame& f, const NamedConditions* nam
 }
 
 bool Expr::holds(int node, Frame& f, const NamedConditions* named) const {
-    const Node& n = nodes[static_cast<std::size_t>(node)];
+    const Node& n = node_at(node);
     auto arg = [&](int k) { return value(k, f, named); };
     auto test = [&](int k) { return holds(k, f, named); };
     switch (n.op) {
@@ -667,13 +669,20 @@ bool Expr::holds(int node, Frame& f, const NamedConditions* named) const {
 }
 
 double* Expr::place(int node, Frame& f) const {
-    const Node& n = nodes[static_cast<std::size_t>(node)];
+    const Node& n = node_at(node);
     if (n.op != Op::Term || !n.term || !n.term->ref) return nullptr;
     double args[3] = {0, 0, 0};
     if (n.a >= 0) args[0] = num(eval(n.a, f, nullptr));
     if (n.b >= 0) args[1] = num(eval(n.b, f, nullptr));
     if (n.c >= 0) args[2] = num(eval(n.c, f, nullptr));
     return n.term->ref(f, args);
+}
+
+void Expr::move_into(std::vector<Node>& pool) {
+    if (pool.capacity() - pool.size() < nodes.size()) throw std::logic_error("no room reserved for the nodes");
+    pooled = pool.data() + pool.size();
+    pool.insert(pool.end(), nodes.begin(), nodes.end());
+    nodes = std::vector<Node>();
 }
 
 bool NamedConditions::holds(int index, Frame& f) const {

@@ -317,7 +317,7 @@ void run_steps(const std::vector<Step>& steps, Frame& f) {
         switch (st.kind) {
             case Step::Change: {
                 const double value = num(st.expr.eval(f, nullptr));
-                const Node& n = st.expr.nodes[static_cast<std::size_t>(st.place)];
+                const Node& n = st.expr.node_at(st.place);
                 if (n.op == Op::Local) {
                     Var& v = f.locals[static_cast<std::size_t>(n.slot)];
                     v = st.op == ':' ? value : st.op == '+' ? v.num() + value
@@ -344,7 +344,7 @@ void run_steps(const std::vector<Step>& steps, Frame& f) {
             case Step::Drop: f.dropped = true; break;
             case Step::Call: {
                 const double value = st.routine(f.s);
-                const Node& n = st.expr.nodes[static_cast<std::size_t>(st.place)];
+                const Node& n = st.expr.node_at(st.place);
                 if (n.op == Op::Local) f.locals[static_cast<std::size_t>(n.slot)] = value;
                 break;
             }
@@ -434,7 +434,27 @@ struct Table::Impl {
     std::vector<CompiledRow> rows;
     std::vector<Step> opening, closing;
     Expr enter;
+    std::vector<Node> pool;  // the nodes of every expression above (Expr::pooled)
     Engine engine{*this};
+
+    // Moves the nodes of every expression into the pool in the order a run
+    // meets them: the entry test and the opening, each row's condition and
+    // effect, the closing, the named conditions.
+    void pool_nodes() {
+        std::vector<Expr*> all{&enter};
+        for (Step& st : opening) all.push_back(&st.expr);
+        for (CompiledRow& r : rows) {
+            all.push_back(&r.when);
+            for (Step& st : r.steps) all.push_back(&st.expr);
+        }
+        for (Step& st : closing) all.push_back(&st.expr);
+        for (std::vector<Expr>& alternatives : named.alternatives)
+            for (Expr& e : alternatives) all.push_back(&e);
+        std::size_t total = 0;
+        for (const Expr* e : all) total += e->nodes.size();
+        pool.reserve(total);
+        for (Expr* e : all) e->move_into(pool);
+    }
 
     [[noreturn]] void fail(const std::string& row, const std::string& what) const {
         throw std::logic_error("notation table " + routine_label + (row.empty() ? "" : ", row " + row) + ": " + what);
@@ -676,6 +696,7 @@ Table::Table(TableDefinition definition) : impl_(std::make_unique<Impl>()) {
         if (parent >= 0 && parent != r.else_of) r.inside_id = t.rows[static_cast<std::size_t>(parent)].id;
         if (r.else_of >= 0) r.else_id = t.rows[static_cast<std::size_t>(r.else_of)].id;
     }
+    t.pool_nodes();
     try {
         t.engine.build_from(t.routine_label, t.rows);
     } catch (const std::logic_error& e) {
