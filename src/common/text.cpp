@@ -114,9 +114,21 @@ std::size_t offset_of(std::string_view s, std::size_t index) {
 }  // namespace
 
 std::size_t char_count(std::string_view utf8) {
+    // Report lines are mostly ASCII and two-byte letters (a lead byte C2..DF and
+    // one continuation byte), counted here without decoding them.
     std::size_t n = 0;
     char32_t cp;
-    for (std::size_t i = 0; i < utf8.size(); ++n) i += decode(utf8, i, cp);
+    const std::size_t size = utf8.size();
+    for (std::size_t i = 0; i < size; ++n) {
+        const auto b0 = static_cast<unsigned char>(utf8[i]);
+        if (b0 < 0x80) {
+            ++i;
+        } else if (b0 >= 0xC2 && b0 <= 0xDF && i + 1 < size && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) {
+            i += 2;
+        } else {
+            i += decode(utf8, i, cp);
+        }
+    }
     return n;
 }
 

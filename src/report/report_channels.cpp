@@ -14,9 +14,9 @@ namespace {
 // The path of a file of the working folder as a plain string, built without the
 // cost of a path object: also the key under which the report file writer keeps
 // the file. Names are lower-cased (they are ASCII), the one spelling on disk.
-std::string report_key(const Session& s, std::string_view name) {
+void write_report_key(const Session& s, std::string_view name, std::string& key) {
     const std::string& dir = s.work_dir.native();
-    std::string key;
+    key.clear();
     key.reserve(dir.size() + 1 + name.size());
     key += dir;
     if (!key.empty() && key.back() != '/') key += '/';
@@ -24,6 +24,11 @@ std::string report_key(const Session& s, std::string_view name) {
     key += name;
     for (std::size_t i = start; i < key.size(); ++i)
         if (key[i] >= 'A' && key[i] <= 'Z') key[i] = static_cast<char>(key[i] - 'A' + 'a');
+}
+
+std::string report_key(const Session& s, std::string_view name) {
+    std::string key;
+    write_report_key(s, name, key);
     return key;
 }
 
@@ -41,11 +46,14 @@ void append_report_text(Session& s, std::string_view name, std::string_view text
 }
 
 void append_report_line(Session& s, std::string_view name, std::string_view line) {
-    std::string bytes;
-    bytes.reserve(line.size() + 2);
+    // A calculation writes thousands of lines: their key and bytes are built in
+    // strings that keep their room from line to line.
+    thread_local std::string key, bytes;
+    write_report_key(s, name, key);
+    bytes.clear();
     text::append_cp1251(bytes, line);
     bytes += "\r\n";
-    s.report_files.append(report_key(s, name), bytes);
+    s.report_files.append(key, bytes);
 }
 
 void delete_report_file(Session& s, std::string_view name) { s.report_files.remove(report_key(s, name)); }

@@ -26,18 +26,27 @@ constexpr int kLargestValue = 10000;
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// A decimal number: optional minus sign, digits, optional fraction after a point,
-// read by std::from_chars, which never looks at the locale the Qt program sets.
+// A decimal number: optional minus sign, digits, optional fraction after a point.
+// The shipped tables hold small whole numbers, read digit by digit (exact up to
+// 15 digits); any other number is read by std::from_chars, which never looks at
+// the locale the Qt program sets.
 bool parse_field(std::string_view f, double& value) {
     std::size_t i = 0;
-    if (i < f.size() && f[i] == '-') ++i;
+    const bool negative = i < f.size() && f[i] == '-';
+    if (negative) ++i;
     std::size_t digits = 0;
-    while (i < f.size() && f[i] >= '0' && f[i] <= '9') ++i, ++digits;
-    if (i < f.size() && f[i] == '.') {
+    double whole = 0;
+    while (i < f.size() && f[i] >= '0' && f[i] <= '9') whole = whole * 10 + (f[i] - '0'), ++i, ++digits;
+    const bool fraction = i < f.size() && f[i] == '.';
+    if (fraction) {
         ++i;
         while (i < f.size() && f[i] >= '0' && f[i] <= '9') ++i, ++digits;
     }
     if (digits == 0 || i != f.size()) return false;
+    if (!fraction && digits <= 15) {
+        value = negative ? -whole : whole;
+        return true;
+    }
     const std::errc ec = std::from_chars(f.data(), f.data() + f.size(), value).ec;
     if (ec == std::errc::result_out_of_range) {
         // Beyond a double: infinite with a digit other than 0 before the point,
