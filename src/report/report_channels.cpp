@@ -109,8 +109,8 @@ void join_files(Session& s, std::string_view target, const Names& sources) {
     } catch (const ReportFileError& e) {
         throw ReportFileError(ReportFileError::Action::Write, target_path, e.error_number());
     }
+    // Left in the writer: a read of the joined document takes it from there.
     s.report_files.append(report_key(s, target), joined);
-    s.report_files.close(report_key(s, target));
 }
 
 }  // namespace

@@ -24,8 +24,10 @@
 namespace notation::detail {
 
 int index_in(double x, int size) {
-    if (!(x >= 0) || x >= size || x != std::floor(x)) return -1;
-    return static_cast<int>(x);
+    if (!(x >= 0) || x >= size) return -1;
+    // Within 0..size the conversion is exact for a whole x (and no call of floor).
+    const int i = static_cast<int>(x);
+    return i == x ? i : -1;
 }
 
 namespace {
