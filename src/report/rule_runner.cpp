@@ -201,6 +201,9 @@ void TableBase::build(const char* routine, bool has_switch, std::vector<CaseShap
         first = end;
     }
 
+    passes_.reserve(nodes_.size());
+    for (const Node& n : nodes_) passes_.push_back({n.inside, n.else_of, n.parent, n.end, n.has_when});
+
     Registry& reg = registry();
     std::lock_guard lock(reg.mutex);
     reg.tables.push_back(this);
@@ -257,33 +260,34 @@ struct Engine {
         emit(to, text);
     }
 
-    bool reached(const TableBase::Node& n) const {
+    bool reached(const TableBase::Pass& n) const {
         if (n.inside >= 0 && outcome(n.inside) != Outcome::Held) return false;
         if (n.else_of >= 0 && outcome(n.else_of) != Outcome::Failed) return false;
         if (any_branch_closed)
-            for (int p = n.parent; p >= 0; p = t.nodes_[p].parent)
+            for (int p = n.parent; p >= 0; p = t.passes_[p].parent)
                 if (state[p] & kBranchClosed) return false;
         return true;
     }
 
     void rows(int first, int end) {
         for (int i = first; i < end && !end_case && !end_table;) {
-            const TableBase::Node& n = t.nodes_[i];
+            const TableBase::Pass& pass = t.passes_[i];
             // Past the row's block, if it has one: its rows stay not reached when it does not hold.
-            const int next = n.end;
-            if (!reached(n)) {
+            const int next = pass.end;
+            if (!reached(pass)) {
                 i = next;
                 continue;
             }
-            const bool holds = !n.has_when || t.test(i, ctx);
+            const bool holds = !pass.has_when || t.test(i, ctx);
 #ifdef VORTANEL_CONDITION_PROBE
-            probe::met(n.probe, 1u << (holds ? probe::Held : probe::Failed));
+            probe::met(t.nodes_[i].probe, 1u << (holds ? probe::Held : probe::Failed));
 #endif
             if (!holds) {
                 state[i] = static_cast<unsigned char>(Outcome::Failed);
                 i = next;
                 continue;
             }
+            const TableBase::Node& n = t.nodes_[i];
             state[i] = static_cast<unsigned char>(Outcome::Held);
             ++run.held_;
             if (n.to) heading_before_line();

@@ -289,12 +289,21 @@ private:
         int first, end;  // its rows
     };
 
+    // What a run reads of every row it passes, also of one that is not reached or
+    // does not hold: the same as in Node, kept side by side so that passing over
+    // rows reads few cache lines.
+    struct Pass {
+        int inside, else_of, parent, end;
+        bool has_when;
+    };
+
     int find_row(std::string_view id, int first, int end) const;
 
     std::string routine_;
     const char* source_ = "";
     bool has_switch_ = false;
     std::vector<Node> nodes_;
+    std::vector<Pass> passes_;  // by row, as nodes_
     std::vector<CaseNode> cases_;
 };
 
