@@ -52,12 +52,19 @@ void Session::begin_calculation(CalculationKind kind) {
 }
 
 void Session::keep_natal_chart() {
-    auto chart = std::make_shared<NatalChart>(*this);
+    // The chart kept before, where nothing else holds it, is overwritten in
+    // place: its texts keep their room, and a quarter of a megabyte is neither
+    // freed nor taken anew.
+    if (natal_chart && natal_chart.use_count() == 1) {
+        natal_chart->state = *this;
+        natal_chart->birth.reset();
+    } else {
+        natal_chart = std::make_shared<NatalChart>(*this);
+    }
     // The natal run's mark for its own progression stage is no part of the
     // chart: a forecast computes its progressions as if the program had just
     // started.
-    chart->state.chart_state[kProgressionStatus] = Var();
-    natal_chart = std::move(chart);
+    natal_chart->state.chart_state[kProgressionStatus] = Var();
 }
 
 namespace {
