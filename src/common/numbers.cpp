@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <cstring>
 
 // Everything here is independent of the C locale: the Qt program sets the
@@ -41,6 +42,41 @@ void append_plain(std::string& out, double x, char separator) {
         const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(x));
         out.append(buf, res.ptr);
         return;
+    }
+
+    // A number of few decimals (a degree rounded to four places, a percentage):
+    // where N / 10^k, N a whole number below 10^15, reads back as x, that
+    // decimal is x rounded to 15 significant digits (a normal x lies within
+    // 2^-53 of it, far less than half a step of the 15th digit), and N's digits
+    // are the form. Much quicker than the general way below.
+    if (std::fabs(x) >= std::numeric_limits<double>::min()) {
+        static constexpr double kTens[] = {1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+        for (int k = 1; k <= 6; ++k) {
+            const double tens = kTens[k - 1];
+            const double scaled = std::fabs(x) * tens;
+            if (!(scaled < 1e15)) break;
+            const auto whole = static_cast<long long>(scaled + 0.5);
+            if (static_cast<double>(whole) / tens != std::fabs(x)) continue;
+            char buf[24];
+            const auto res = std::to_chars(buf, buf + sizeof buf, whole);
+            auto length = static_cast<std::size_t>(res.ptr - buf);
+            auto decimals = static_cast<std::size_t>(k);
+            while (decimals > 0 && buf[length - 1] == '0') --length, --decimals;
+            if (x < 0) out += '-';
+            if (length <= decimals) {
+                out += '0';
+                out += separator;
+                out.append(decimals - length, '0');
+                out.append(buf, length);
+            } else {
+                out.append(buf, length - decimals);
+                if (decimals > 0) {
+                    out += separator;
+                    out.append(buf + length - decimals, decimals);
+                }
+            }
+            return;
+        }
     }
 
     // Scientific form with 15 significant digits: d.dddddddddddddde±x.

@@ -138,8 +138,9 @@ std::string reference_report_item(double x) {
 // The doubles where a faster form could go wrong: whole numbers on both sides
 // of 1e15 (where 15 digits stop holding them), halves, the neighbours of the
 // powers of ten and of the 15-digit rounding boundaries below them, subnormal
-// and tiny values, decimals of 15 to 17 significant digits, the special values,
-// and random bit patterns over the whole range.
+// and tiny values, decimals of one to seven places (as rounded degrees and
+// percentages are) and their neighbours, decimals of 15 to 17 significant
+// digits, the special values, and random bit patterns over the whole range.
 std::vector<double> awkward_doubles() {
     const double inf = std::numeric_limits<double>::infinity();
     std::vector<double> xs = {0.0,
@@ -177,6 +178,12 @@ std::vector<double> awkward_doubles() {
     std::uniform_int_distribution<int> magnitude(0, 17);
     std::uniform_int_distribution<int> decimals(15, 17);
     for (int i = 0; i < 20000; ++i) {
+        // A decimal of one to seven places, up to 15 digits in all, and its
+        // neighbours.
+        const int places = 1 + static_cast<int>(random() % 7);
+        const double tens = std::pow(10.0, places);
+        const double digits = std::floor(std::ldexp(static_cast<double>(random() >> 11), -53) * std::pow(10.0, magnitude(random) % 16));
+        around((random() % 2 ? digits : -digits) / tens);
         // Whole numbers and halves of every length up to 18 digits.
         const double whole = std::floor(std::ldexp(static_cast<double>(random() >> 11), -53) * std::pow(10.0, magnitude(random)));
         xs.push_back(whole);
