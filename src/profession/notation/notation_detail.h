@@ -147,8 +147,10 @@ struct Expr {
     Value eval(int node, Frame& f, const NamedConditions* named) const;
     bool holds(int node, Frame& f, const NamedConditions* named) const;
     const Node& node_at(int k) const { return pooled[k]; }
-    // Moves the nodes to the end of pool, which has room reserved for them.
-    void move_into(std::vector<Node>& pool);
+    // Moves the nodes to the end of pool, which has room reserved for them, in
+    // the order a test reads them; place, when given, is the index of another
+    // node (a step's changed name), renumbered with them.
+    void move_into(std::vector<Node>& pool, int* place = nullptr);
     // The value of an operand: eval with the two commonest nodes taken first, a
     // number written in the condition and a term.
     Value value(int node, Frame& f, const NamedConditions* named) const {

@@ -678,10 +678,45 @@ double* Expr::place(int node, Frame& f) const {
     return n.term->ref(f, args);
 }
 
-void Expr::move_into(std::vector<Node>& pool) {
+void Expr::move_into(std::vector<Node>& pool, int* place) {
     if (pool.capacity() - pool.size() < nodes.size()) throw std::logic_error("no room reserved for the nodes");
+    // Parents before their operands, the first operand first (the parser leaves
+    // a node after its operands): a test that stops at the first part of an
+    // "and" reads the nodes from the start and no further. A node two tests
+    // share ("a < x < b") keeps its first place; the nodes of a changed name
+    // follow those of the value.
+    const std::size_t count = nodes.size();
+    std::vector<int> moved(count, -1);
+    std::vector<int> order, pending;
+    order.reserve(count);
+    auto visit = [&](int from) {
+        if (from < 0) return;
+        pending.push_back(from);
+        while (!pending.empty()) {
+            const int k = pending.back();
+            pending.pop_back();
+            if (moved[static_cast<std::size_t>(k)] >= 0) continue;
+            moved[static_cast<std::size_t>(k)] = static_cast<int>(order.size());
+            order.push_back(k);
+            const Node& n = nodes[static_cast<std::size_t>(k)];
+            for (int operand : {n.c, n.b, n.a})
+                if (operand >= 0) pending.push_back(operand);
+        }
+    };
+    visit(root);
+    if (place) visit(*place);
+    for (std::size_t k = 0; k < count; ++k) visit(static_cast<int>(k));
+    auto renumbered = [&](int k) { return k < 0 ? k : moved[static_cast<std::size_t>(k)]; };
     pooled = pool.data() + pool.size();
-    pool.insert(pool.end(), nodes.begin(), nodes.end());
+    for (const int k : order) {
+        Node n = nodes[static_cast<std::size_t>(k)];
+        n.a = static_cast<std::int16_t>(renumbered(n.a));
+        n.b = static_cast<std::int16_t>(renumbered(n.b));
+        n.c = static_cast<std::int16_t>(renumbered(n.c));
+        pool.push_back(n);
+    }
+    root = renumbered(root);
+    if (place) *place = renumbered(*place);
     nodes = std::vector<Node>();
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <mutex>
 #include <source_location>
+#include <utility>
 #include <stdexcept>
 
 #include "astro/house_of_longitude.h"
@@ -439,21 +440,25 @@ struct Table::Impl {
 
     // Moves the nodes of every expression into the pool in the order a run
     // meets them: the entry test and the opening, each row's condition and
-    // effect, the closing, the named conditions.
+    // effect, the closing, the named conditions. A step's changed name is a
+    // node of its expression too.
     void pool_nodes() {
-        std::vector<Expr*> all{&enter};
-        for (Step& st : opening) all.push_back(&st.expr);
+        std::vector<std::pair<Expr*, int*>> all{{&enter, nullptr}};
+        auto steps = [&](std::vector<Step>& list) {
+            for (Step& st : list) all.emplace_back(&st.expr, st.place >= 0 ? &st.place : nullptr);
+        };
+        steps(opening);
         for (CompiledRow& r : rows) {
-            all.push_back(&r.when);
-            for (Step& st : r.steps) all.push_back(&st.expr);
+            all.emplace_back(&r.when, nullptr);
+            steps(r.steps);
         }
-        for (Step& st : closing) all.push_back(&st.expr);
+        steps(closing);
         for (std::vector<Expr>& alternatives : named.alternatives)
-            for (Expr& e : alternatives) all.push_back(&e);
+            for (Expr& e : alternatives) all.emplace_back(&e, nullptr);
         std::size_t total = 0;
-        for (const Expr* e : all) total += e->nodes.size();
+        for (const auto& [e, place] : all) total += e->nodes.size();
         pool.reserve(total);
-        for (Expr* e : all) e->move_into(pool);
+        for (const auto& [e, place] : all) e->move_into(pool, place);
     }
 
     [[noreturn]] void fail(const std::string& row, const std::string& what) const {
