@@ -143,7 +143,7 @@ struct Expr {
     Value eval(Frame& f, const NamedConditions* named) const;
     // Whether the condition holds: the truth of its value, found without making
     // the values of its tests and connectives.
-    bool holds(Frame& f, const NamedConditions* named) const;
+    bool holds(Frame& f, const NamedConditions* named) const { return always || holds(root, f, named); }
     Value eval(int node, Frame& f, const NamedConditions* named) const;
     bool holds(int node, Frame& f, const NamedConditions* named) const;
     const Node& node_at(int k) const { return pooled[k]; }

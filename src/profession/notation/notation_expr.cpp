@@ -512,7 +512,6 @@ Value Expr::eval(Frame& f, const NamedConditions* named) const {
     return always ? Value::number(1) : eval(root, f, named);
 }
 
-bool Expr::holds(Frame& f, const NamedConditions* named) const { return always || holds(root, f, named); }
 
 namespace {
 
