@@ -10,6 +10,9 @@
 // helpers of report/report_channels.h, and all files are flushed when a
 // calculation begins and ends (core/session.h). Code that hands a report file to
 // anything else (the text window, another program) calls flush_report_files first.
+// What a join or a read takes of a file the calculation made anew and still holds
+// whole in its buffer comes from the buffer, not back from the disk
+// (whole_content).
 //
 // A failure to open, write, flush or delete a file throws ReportFileError; the
 // calculation stops there and run_calculation (core/session.h) shows its message
