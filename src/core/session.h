@@ -288,6 +288,10 @@ public:
     CalculationPlatform& platform;
     // Folder of the report files and data hand-overs.
     std::filesystem::path work_dir;
+    // Folder of the files shipped with the program that are read where they
+    // stand, never from a copy in the working folder (the zone areas): the
+    // program's own; a test's where it checks a damaged file.
+    std::filesystem::path shipped_dir = shipped_folder();
     // The writer through which every line of a report file goes.
     ReportFiles report_files;
     // Told of every rule that acts (report/rule_runner.h); none in the program,

@@ -164,9 +164,13 @@ ForecastPlace forecast_place(Session& s) {
     }
 
     // No place typed: the birth place. Each default fills the degrees and minutes
-    // elements of its own coordinate.
+    // elements of its own coordinate. The houses take the birth's latitude as
+    // the chart was computed for it; the zone comes from where the place truly
+    // lies, whatever the houses are held to.
+    double true_latitude = latitude.num();
     if (latitude.num() == 0 && f.forecast_latitude_fraction.is_number() && f.forecast_latitude_fraction.num() == 0) {
         latitude = s.mainwin.birth_latitude;
+        true_latitude = s.mainwin.typed_birth_latitude;
         cs[kForecastLatitudeDegrees] = value(fm.l_10);
         cs[kForecastLatitudeMinutes] = value(fm.l_11);
     }
@@ -175,7 +179,7 @@ ForecastPlace forecast_place(Session& s) {
         cs[kForecastLongitudeDegrees] = value(fm.l_12);
         cs[kForecastLongitudeMinutes] = value(fm.l_13);
     }
-    const ForecastPlace place{day_zone_from_birth, latitude.num(), longitude.num()};
+    const ForecastPlace place{day_zone_from_birth, true_latitude, longitude.num()};
     if (latitude.num() > 65) latitude = 65.0;
 
     s.year_forecast_zone_offset = value(fm.Text30);

@@ -287,11 +287,16 @@ TEST_F(PickedZones, APickOnAnotherTabFillsItsOwnPlaceAndLeavesTheBirth) {
 }
 
 // A zone typed by hand is the clock as typed, all year: no switch day or summer
-// month moves it. Where the clocks of the place's zone area showed another time
-// at the birth, the user is told once what they showed; the chart keeps the
-// typed zone. A zone typed as the number of a Soviet hour belt, which the
-// clocks ran an hour ahead of, is told as such.
-TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndTheAreasClockIsToldOnce) {
+// month moves it. Where the place kept another clock at the birth, the user is
+// told once what it was, as far as the time-zone database knows it for that
+// place and date; the chart keeps the typed zone. A zone typed as the number of
+// the place's hour belt, while the clocks there ran an hour ahead of it (decree
+// time), is told as such; nothing is said of a place before 1970 away from its
+// zone's main place, and before standard time a place kept its own mean time.
+TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndThePlacesClockIsToldOnce) {
+    const std::string plain = ". Гороскоп";
+    const std::string belt =
+        " — номер часового пояса места рождения, а часы там шли на час впереди поясного времени (декретное время)";
     const struct {
         const char* what;
         const char* year;
@@ -302,29 +307,60 @@ TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndTheAreasClockIsToldOnce) {
         const char* lat_min;
         const char* lon;
         const char* lon_min;
-        const char* told;      // how the notice begins, or nothing where the area agrees
-        const char* typed_is;  // what it says of the zone typed
+        const char* told;      // how the notice begins, or nothing where nothing is to be said
+        std::string typed_is;  // what it says of the zone typed, after "указан пояс "
+        const char* advice;    // the boxes' values it advises
     } cases[] = {
         {"Москва, the summer's first day", "1987", "3", "29", "3", "55", "45", "37", "37",
-         "29.03.1987 в 12:00 часы в месте рождения показывали +4 (летнее время).", "указан пояс +3. Гороскоп"},
+         "29.03.1987 в 12:00 время в месте рождения опережало гринвичское на 4 часа (+4, летнее время).",
+         "+3" + plain, "4 и 0"},
         {"Москва, summer", "1990", "7", "1", "3", "55", "45", "37", "37",
-         "01.07.1990 в 12:00 часы в месте рождения показывали +4 (летнее время).", "указан пояс +3. Гороскоп"},
+         "01.07.1990 в 12:00 время в месте рождения опережало гринвичское на 4 часа (+4, летнее время).",
+         "+3" + plain, "4 и 0"},
         {"Москва without the decree hour", "1991", "12", "1", "3", "55", "45", "37", "37",
-         "01.12.1991 в 12:00 часы в месте рождения показывали +2.", "указан пояс +3. Гороскоп"},
+         "01.12.1991 в 12:00 время в месте рождения опережало гринвичское на 2 часа (+2).", "+3" + plain, "2 и 0"},
         {"Москва, the belt", "1985", "1", "15", "2", "55", "45", "37", "37",
-         "15.01.1985 в 12:00 часы в месте рождения показывали +3.",
-         "указан пояс +2 - номер часового пояса, а часы в этих местах шли на час впереди поясного времени "
-         "(декретное время). Гороскоп"},
+         "15.01.1985 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3).", "+2" + belt + plain,
+         "3 и 0"},
+        {"Москва, the belt again after 1991", "2005", "1", "15", "2", "55", "45", "37", "37",
+         "15.01.2005 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3).", "+2" + belt + plain,
+         "3 и 0"},
+        {"Москва, +4 all year was no decree time", "2012", "1", "15", "3", "55", "45", "37", "37",
+         "15.01.2012 в 12:00 время в месте рождения опережало гринвичское на 4 часа (+4).", "+3" + plain, "4 и 0"},
         {"Киев, the belt in summer", "1985", "8", "15", "2", "50", "27", "30", "31",
-         "15.08.1985 в 12:00 часы в месте рождения показывали +4 (летнее время).",
-         "указан пояс +2 - номер часового пояса, а часы в этих местах шли на час впереди поясного времени "
-         "(декретное время), летом - еще на час. Гороскоп"},
+         "15.08.1985 в 12:00 время в месте рождения опережало гринвичское на 4 часа (+4, летнее время).",
+         "+2" + belt + ", летом — еще на час. Гороскоп", "4 и 0"},
+        {"Киев, its own history before 1970", "1955", "7", "15", "2", "50", "27", "30", "31",
+         "15.07.1955 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3).", "+2" + belt + plain,
+         "3 и 0"},
+        {"Киев, a zone below its belt", "1995", "1", "15", "1", "50", "27", "30", "31",
+         "15.01.1995 в 12:00 время в месте рождения опережало гринвичское на 2 часа (+2).", "+1" + plain, "2 и 0"},
+        {"Вильнюс", "2015", "1", "15", "1", "54", "41", "25", "17",
+         "15.01.2015 в 12:00 время в месте рождения опережало гринвичское на 2 часа (+2).", "+1" + plain, "2 и 0"},
+        {"Ташкент", "2000", "7", "1", "4", "41", "18", "69", "16",
+         "01.07.2000 в 12:00 время в месте рождения опережало гринвичское на 5 часов (+5).", "+4" + plain, "5 и 0"},
+        {"Калининград", "2012", "7", "1", "2", "54", "43", "20", "30",
+         "01.07.2012 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3).", "+2" + plain, "3 и 0"},
         {"Москва, an hour behind before the decree", "1930", "6", "20", "1", "55", "45", "37", "37",
-         "20.06.1930 в 12:00 часы в месте рождения показывали +2.", "указан пояс +1. Гороскоп"},
+         "20.06.1930 в 12:00 время в месте рождения опережало гринвичское на 2 часа (+2).", "+1" + plain, "2 и 0"},
+        {"Москва, its mean time", "1888", "6", "10", "3", "55", "45", "37", "37",
+         "10.06.1888 в 12:00 время в месте рождения опережало гринвичское на 2 часа 30 минут (+2:30).",
+         "+3" + plain, "2 и 30"},
+        {"Санкт-Петербург before standard time: its own mean time", "1875", "6", "10", "2", "59", "57", "30", "19",
+         "10.06.1875 в 12:00 часы в месте рождения шли по местному среднему времени, которое опережало гринвичское "
+         "на 2 часа 1 минуту (+2:01).",
+         "+2" + plain, "2 и 1"},
         {"Мадрид, an hour behind but no belt", "1985", "1", "15", "0", "40", "25", "-3", "42",
-         "15.01.1985 в 12:00 часы в месте рождения показывали +1.", "указан пояс 0. Гороскоп"},
-        {"Москва as typed", "1990", "1", "15", "3", "55", "45", "37", "37", nullptr, nullptr},
-        {"open sea", "1990", "1", "15", "-9", "-30", "0", "-130", "0", nullptr, nullptr},
+         "15.01.1985 в 12:00 время в месте рождения опережало гринвичское на 1 час (+1).", "0" + plain, "1 и 0"},
+        {"Нью-Йорк, west of Greenwich", "1990", "1", "15", "-4", "40", "43", "-74", "0",
+         "15.01.1990 в 12:00 время в месте рождения отставало от гринвичского на 5 часов (-5).", "-4" + plain,
+         "-5 и 0"},
+        {"Москва as typed", "1990", "1", "15", "3", "55", "45", "37", "37", nullptr, "", nullptr},
+        {"Санкт-Петербург in Moscow's mean time: not its own", "1888", "6", "10", "2", "59", "57", "30", "19",
+         nullptr, "", nullptr},
+        {"Львов in Kyiv's history before 1970: not its own", "1935", "7", "15", "1", "49", "50", "24", "1", nullptr,
+         "", nullptr},
+        {"open sea", "1990", "1", "15", "-9", "-30", "0", "-130", "0", nullptr, "", nullptr},
     };
     for (const auto& c : cases) {
         open();
@@ -339,10 +375,12 @@ TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndTheAreasClockIsToldOnce) {
         ASSERT_EQ(platform.notices.size(), 1u) << c.what;
         const std::string& notice = platform.notices[0];
         EXPECT_EQ(notice.rfind(c.told, 0), 0u) << notice;
-        EXPECT_NE(notice.find(std::string("В поле «Разница с Гринвичем» (вкладка «Личный») ") + c.typed_is),
+        EXPECT_NE(notice.find(std::string(c.told) + " В поле «Разница с Гринвичем» (вкладка «Личный») указан пояс " +
+                              c.typed_is + " рассчитан по указанному поясу. Если он неверен, впишите в поля "
+                                           "«Разница с Гринвичем» " +
+                              c.advice + " (часы и минуты) или выберите город кнопкой «Города»."),
                   std::string::npos)
             << notice;
-        EXPECT_NE(notice.find("Гороскоп рассчитан по указанному поясу."), std::string::npos) << notice;
         // Once: the same birth again tells nothing new.
         platform.notices.clear();
         EXPECT_DOUBLE_EQ(chart_zone(12), std::atof(c.zone)) << c.what;
@@ -492,6 +530,29 @@ TEST_F(PickedZones, ForecastOfATypedPlaceTakesTheClockOfItsZoneArea) {
         EXPECT_EQ(f().Text30.text, c.expected) << c.what;
         EXPECT_EQ(s().year_forecast_zone_offset, num::lenient(c.expected)) << c.what;
         EXPECT_TRUE(platform.notices.empty()) << c.what << ": " << platform.notices.front();
+    }
+}
+
+// A zone comes from where the place truly lies, whatever latitude its houses
+// are held to: Инувик, at 68°, lies in its own zone's area, while the point at
+// 65° below it lies in Whitehorse's. The year forecast whose place boxes were
+// emptied takes the birth place of the city picked, where a zone typed over the
+// pick's stands for the clock of the place's area.
+TEST_F(PickedZones, YearForecastOfAPolarBirthTakesTheZoneOfItsTrueLatitude) {
+    const fs::path cities = folder.path() / "cities.sqlite";
+    make_city_database(cities, {{1, "Канада"}}, {{1, 9000, "Инувик", 68, 21, -133, 43, -7, 100, "America/Inuvik"}});
+    for (const bool emptied : {false, true}) {
+        open(cities);
+        type_birth("1990", "7", "15", "12");
+        pick("Личный", "Канада", "Инувик");
+        f().l_8.set_text("-7");
+        chart_zone_told(12);
+        platform.notices.clear();
+        if (emptied)
+            for (TextBox* box : {&f().Text26, &f().Text27, &f().Text28, &f().Text29}) box->set_text("");
+        year_forecast("2026");
+        EXPECT_EQ(f().Text30.text, "-6") << (emptied ? "emptied" : "filled");
+        EXPECT_EQ(s().year_forecast_zone_offset, -6) << (emptied ? "emptied" : "filled");
     }
 }
 
@@ -820,7 +881,7 @@ TEST_F(PickedZones, ZoneTypedOverThePickIsTheUsers) {
     f().l_8.set_text("9");
     EXPECT_DOUBLE_EQ(chart_zone_told(12), 9);
     ASSERT_EQ(platform.notices.size(), 1u);
-    EXPECT_NE(platform.notices[0].find("показывали +10"), std::string::npos) << platform.notices[0];
+    EXPECT_NE(platform.notices[0].find("опережало гринвичское на 10 часов (+10)"), std::string::npos) << platform.notices[0];
 }
 
 // A user's own city table of an earlier version, without zone names: every pick
@@ -905,10 +966,10 @@ TEST_F(PickedZones, TypedPlaceNeedsNoCityDatabase) {
     }
 }
 
-// Where the zone areas cannot be read, a typed place keeps its typed zone, and
-// the user is told once why.
-TEST_F(PickedZones, ZoneAreasThatCannotBeReadLeaveTheTypedZone) {
-    // The working folder's copy of a shipped file comes first.
+// The zone areas are read from the program's own folder: a copy in the working
+// folder is never read. Where they cannot be read, a typed place keeps its typed
+// zone, and the user is told once why, with the file named.
+TEST_F(PickedZones, ZoneAreasAreTheShippedOnesAndUnreadableOnesLeaveTheTypedZone) {
     struct InFolder {
         fs::path was = fs::current_path();
         explicit InFolder(const fs::path& p) { fs::current_path(p); }
@@ -918,8 +979,19 @@ TEST_F(PickedZones, ZoneAreasThatCannotBeReadLeaveTheTypedZone) {
     type_birth("1990", "7", "15", "12");
     type_moscow("3");
     EXPECT_DOUBLE_EQ(chart_zone_told(12), 3);
+    ASSERT_EQ(platform.notices.size(), 1u) << "the shipped areas give Moscow its summer time";
+    EXPECT_NE(platform.notices[0].find("(+4, летнее время)"), std::string::npos) << platform.notices[0];
+
+    const fs::path shipped = folder.path() / "shipped";
+    fs::create_directories(shipped);
+    std::ofstream(shipped / "zone_areas.bin") << "VZA1 cut short";
+    open();
+    s().shipped_dir = shipped;
+    type_birth("1990", "7", "15", "12");
+    type_moscow("3");
+    EXPECT_DOUBLE_EQ(chart_zone_told(12), 3);
     ASSERT_EQ(platform.notices.size(), 1u);
-    EXPECT_EQ(platform.notices[0].rfind("Не удалось прочитать карту часовых поясов «", 0), 0u) << platform.notices[0];
+    EXPECT_EQ(platform.notices[0].rfind("Не удалось прочитать карту часовых поясов «" + (shipped / "zone_areas.bin").string() + "»", 0), 0u) << platform.notices[0];
     platform.notices.clear();
     year_forecast("2027");
     EXPECT_EQ(f().Text30.text, "3");
