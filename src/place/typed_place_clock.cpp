@@ -99,8 +99,10 @@ double own_mean_time(double longitude) { return std::round(longitude * 4) / 60; 
 }  // namespace
 
 std::string zone_area_name(Session& s, double latitude, double longitude) {
+    // A name the system's database does not know is passed over: the city then
+    // keeps the rules of its region, as a city without a zone name does.
     for (const std::string& zone : area_zones(s, latitude, longitude))
-        if (known_zone_on(s, zone, {2000, 1, 1, 12})) return zone;
+        if (named_zone_on(zone, {2000, 1, 1, 12})) return zone;
     return {};
 }
 

@@ -32,8 +32,8 @@ struct TypedPlaceClock {
 TypedPlaceClock typed_place_clock(Session& s, double latitude, double longitude, double given, const ClockMoment& at);
 
 // The tz name of the zone area of a place, the first in the areas' order of
-// preference; empty where no area gives the clock, the areas cannot be read or
-// the system's time-zone database does not know the name.
+// preference that the system's time-zone database knows; empty where no area
+// gives the clock or the areas cannot be read.
 std::string zone_area_name(Session& s, double latitude, double longitude);
 
 // What can truly be said of the clock a place typed by hand kept at a moment.
