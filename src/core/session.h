@@ -135,9 +135,8 @@ struct CalculationState : AstroState {
     double house_search_mode = 0;
 
     // The person of the chart: name (from the name box) and sex (a sex_code:
-    // kMale or kFemale, core/chart_state.h, from the options «М» and «Ж»); the
-    // partner «Ок» on «Совместимость» took, which no calculation reads.
-    std::string person_name, second_person_name;
+    // kMale or kFemale, core/chart_state.h, from the options «М» and «Ж»).
+    std::string person_name;
     double person_sex = 0;
     // The life event a stage of the rectification is scoring (its candidate
     // search goes through every code), 0 outside the search.
