@@ -50,18 +50,11 @@ void Text78_Change(Session& s) { minutes_follow_degrees(s.form.Text28, s.form.Te
 
 // ---- Commands ------------------------------------------------------------------
 
-// The second person goes into the second person's own slots and name, and
-// nowhere else.
+// The partner's boxes stay what the user typed; nothing of them is stored.
 void Command2_Click(Session& s) {
     if (!second_person_entries_accepted(s)) return;
     Formmain& f = s.form;
-    s.second_person_name = f.Text74.text;
     if (f.Text10.text.empty()) f.Text10.set_text("0");
-    s.chart_state[kSecondPersonYear] = value(f.v2);
-    s.chart_state[kSecondPersonMonth] = value(f.v3);
-    s.chart_state[kSecondPersonDay] = value(f.v4);
-    s.chart_state[kSecondPersonHour] = value(f.v5);
-    s.chart_state[kSecondPersonMinute] = value(f.v6);
 }
 
 void Command1_Click(Session& s) {
