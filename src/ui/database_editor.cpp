@@ -871,7 +871,7 @@ DatabaseEditor* DatabaseEditor::open(const std::string& path, KeyboardOrder& key
     }
     auto* editor = new DatabaseEditor(std::move(db), read_only);
     editor->setAttribute(Qt::WA_DeleteOnClose);
-    place_beside_main_window(editor, place);
+    place_where_last_closed(editor, info.absoluteFilePath(), place);
     keyboard.show_in_front(editor);
     editor->view()->setFocus();
     return editor;

@@ -220,8 +220,9 @@ QString deletion_question(bool people, std::size_t count);
 class DatabaseEditor : public QWidget {
     Q_OBJECT
 public:
-    // Opens a window on the database file beside the main window, in front
-    // with the keyboard (counted in the program's keyboard order), deleted when
+    // Opens a window on the database file beside the main window, or where the
+    // last window on that file closed (place_where_last_closed), in front with
+    // the keyboard (counted in the program's keyboard order), deleted when
     // closed; nullptr (after a message) when the file cannot be opened.
     static DatabaseEditor* open(const std::string& path, KeyboardOrder& keyboard, const MainWindowPlace& place = {});
 
