@@ -7,6 +7,7 @@
 #include "astro/houses.h"
 #include "common/numbers.h"
 #include "core/session.h"
+#include "core/tab_captions.h"
 #include "form/zone_boxes.h"
 #include "place/recorded_clock.h"
 #include "natal/birth/birth_intake.h"
@@ -64,10 +65,10 @@ void report_headers(Session& s) {
 void birth_data_lines(Session& s, double forecast_latitude) {
     birth_data_notes(s, "0.sol", s.natal.radix_house_system_note);
     if (!s.time_known() || !(std::fabs(forecast_latitude) > kHouseLatitudeLimit)) return;
+    const bool north = forecast_latitude > 0;
     append_report_line(s, "0.sol",
                        "Дома Соляра рассчитаны по системе «" + s.form.Option1.caption + "» для " +
-                           num::display(kHouseLatitudeLimit) + "° " + (forecast_latitude > 0 ? "северной" : "южной") +
-                           " широты.");
+                           num::display(kHouseLatitudeLimit) + "° " + (north ? "северной" : "южной") + " широты.");
 }
 
 // Minutes of the year tab's place as a fraction of a degree. Cities of the
@@ -266,7 +267,7 @@ void forecast_setup(Session& s) {
     forecast_today(s);
     age_and_forecast_date(s);
     report_headers(s);
-    if (s.form.SSTab1.caption() == "Годовой") s.forecast_year = value(s.form.so);
+    if (s.form.SSTab1.caption() == kYearForecastTabCaption) s.forecast_year = value(s.form.so);
     s.mainwin.year_box_text = s.form.so.text;
     place_minutes(s);
     const ForecastPlace place = forecast_place(s);

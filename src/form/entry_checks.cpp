@@ -13,6 +13,7 @@
 #include "common/message_endings.h"
 #include "common/numbers.h"
 #include "core/session.h"
+#include "core/tab_captions.h"
 #include "form/zone_boxes.h"
 
 namespace {
@@ -20,10 +21,11 @@ namespace {
 using box_check::Reading;
 using box_check::Rule;
 
-constexpr const char* kPersonal = "Личный";
-constexpr const char* kYear = "Годовой";
-constexpr const char* kDays = "Прогноз по дням";
-constexpr const char* kSecond = "Совместимость";
+// The tab a message names, as the window captions it.
+constexpr const char* kPersonal = kPersonalTabCaption;
+constexpr const char* kYear = kYearForecastTabCaption;
+constexpr const char* kDays = kDayForecastTabCaption;
+constexpr const char* kSecond = kCompatibilityTabCaption;
 
 std::string caption(const char* box, const char* tab) {
     return std::string("«") + box + "» (вкладка «" + tab + "»)";

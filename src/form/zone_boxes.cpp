@@ -6,6 +6,7 @@
 
 #include "common/numbers.h"
 #include "core/session.h"
+#include "core/tab_captions.h"
 #include "place/recorded_clock.h"
 
 namespace {
@@ -198,10 +199,10 @@ bool birth_zone_stands_for_city(const Session& s) {
 }
 
 PickPlace pick_place_of_tab(const std::string& caption) {
-    if (caption == "Совместимость") return PickPlace::Partner;
-    if (caption == "Годовой") return PickPlace::YearForecast;
-    if (caption == "Прогноз по дням") return PickPlace::DayForecast;
-    if (caption == "Ректификация") return PickPlace::Event;
+    if (caption == kCompatibilityTabCaption) return PickPlace::Partner;
+    if (caption == kYearForecastTabCaption) return PickPlace::YearForecast;
+    if (caption == kDayForecastTabCaption) return PickPlace::DayForecast;
+    if (caption == kRectificationTabCaption) return PickPlace::Event;
     return PickPlace::Birth;
 }
 

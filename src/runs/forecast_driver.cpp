@@ -17,6 +17,7 @@
 #include "core/chart_calls.h"
 #include "core/entry_values.h"
 #include "core/session.h"
+#include "core/tab_captions.h"
 #include "forecast/statistics/aspect_strength.h"
 #include "forecast/statistics/chart_strength.h"
 #include "forecast/directions/primary_directions.h"
@@ -51,7 +52,7 @@ constexpr const char* kRunFiles[] = {"RECT.txt", "la.txt", "l.txt", "tr.txt", "c
 
 // Which forecast runs: the year forecast when "Годовой" is in front.
 void choose_forecast(Session& s) {
-    if (s.form.SSTab1.caption() == "Годовой") {
+    if (s.form.SSTab1.caption() == kYearForecastTabCaption) {
         s.forecast_mode = kYearForecast;
         s.chart_state[kForecastPass] = 1;
     }
