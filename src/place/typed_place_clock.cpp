@@ -37,7 +37,7 @@ std::shared_ptr<const ZoneAreas> shipped_zone_areas(Session& s) {
 std::vector<std::string> area_zones(Session& s, double latitude, double longitude) {
     std::vector<std::string> zones;
     if (const std::shared_ptr<const ZoneAreas> areas = shipped_zone_areas(s))
-        if (const std::string* zone = areas->zone_of_place(latitude, longitude)) zones.push_back(*zone);
+        for (const std::string* zone : areas->zones_of_place(latitude, longitude)) zones.push_back(*zone);
     return zones;
 }
 

@@ -16,7 +16,6 @@
 #include <variant>
 
 #include "common/error_words.h"
-#include "common/work_folder.h"
 
 namespace {
 
@@ -146,8 +145,6 @@ struct Fd {
 };
 
 }  // namespace
-
-std::filesystem::path shipped_zone_areas_path() { return shipped_folder() / kZoneAreasName; }
 
 // The file mapped into memory, read-only: its pages come from the system's
 // cache of the file, so a fresh process neither zero-fills nor copies them,

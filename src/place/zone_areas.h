@@ -37,10 +37,6 @@ public:
 // File name of the shipped zone areas.
 inline constexpr const char* kZoneAreasName = "zone_areas.bin";
 
-// The zone areas the program ships: kZoneAreasName in the shipped files' folder
-// (common/work_folder.h). A copy in the working folder is never read.
-std::filesystem::path shipped_zone_areas_path();
-
 // A place outside every area (in open sea beyond the territorial waters, or
 // by a coast where an area stops at the shore) takes the nearest area within
 // this distance; the gaps that the simplification leaves between two areas are

@@ -533,6 +533,43 @@ TEST_F(PickedZones, ForecastOfATypedPlaceTakesTheClockOfItsZoneArea) {
     }
 }
 
+// Where the boundary data gives a place two areas, one rule chooses, whatever
+// cell of the areas' tree the place falls into: the area whose clock is the
+// zone typed for the birth, else the one that covers less ground. Two places of
+// Xinjiang 60 km apart, Сухум and Очамчира in Abkhazia.
+TEST_F(PickedZones, APlaceInTwoAreasTakesTheOneOfTheTypedZone) {
+    const struct {
+        const char* what;
+        const char* zone;  // typed for the birth
+        const char* lat;
+        const char* lat_min;
+        const char* lon;
+        const char* lon_min;
+        const char* expected;  // the birth's clock, and the year forecast's zone in January 2027
+    } cases[] = {
+        {"Синьцзян, typed as Urumqi", "6", "39", "44", "90", "42", "6"},
+        {"Синьцзян 60 km away, typed as Urumqi", "6", "39", "12", "90", "21", "6"},
+        {"Синьцзян, typed as Beijing", "8", "39", "44", "90", "42", "8"},
+        {"Синьцзян 60 km away, typed as Beijing", "8", "39", "12", "90", "21", "8"},
+        {"Синьцзян, typed as neither: the smaller area", "7", "39", "44", "90", "42", "6"},
+        {"Синьцзян 60 km away, typed as neither", "7", "39", "12", "90", "21", "6"},
+        {"Сухум, typed as Moscow", "3", "43", "0", "40", "59", "3"},
+        {"Очамчира, typed as Moscow", "3", "42", "43", "41", "28", "3"},
+        {"Сухум, typed as Tbilisi", "4", "43", "0", "40", "59", "4"},
+        {"Очамчира, typed as neither: the smaller area", "5", "42", "43", "41", "28", "4"},
+    };
+    for (const auto& c : cases) {
+        open();
+        type_birth("1990", "1", "15", "12");
+        type_place(c.zone, "0", c.lat, c.lat_min, c.lon, c.lon_min);
+        chart_zone_told(12);
+        EXPECT_EQ(platform.notices.size(), std::string(c.zone) == c.expected ? 0u : 1u) << c.what;
+        platform.notices.clear();
+        year_forecast("2027");
+        EXPECT_EQ(f().Text30.text, c.expected) << c.what;
+    }
+}
+
 // A zone comes from where the place truly lies, whatever latitude its houses
 // are held to: Инувик, at 68°, lies in its own zone's area, while the point at
 // 65° below it lies in Whitehorse's. The year forecast whose place boxes were

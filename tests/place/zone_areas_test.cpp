@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "common/work_folder.h"
 #include "place/zone_areas.h"
 #include "support/temp_folder.h"
 
@@ -580,20 +579,6 @@ TEST(ZoneAreas, ChecksumTellsTwoFlipsApart) {
     bytes[40007] ^= 0x80;
     TempFolder folder;
     EXPECT_EQ(refusal(write(folder.path() / "flipped.bin", bytes)), "файл поврежден");
-}
-
-// The areas come from the shipped files' folder, whatever lies in the folder
-// the program runs in.
-TEST(ZoneAreas, TheShippedCopyIsRead) {
-    TempFolder folder;
-    struct InFolder {
-        std::filesystem::path was = std::filesystem::current_path();
-        explicit InFolder(const std::filesystem::path& p) { std::filesystem::current_path(p); }
-        ~InFolder() { std::filesystem::current_path(was); }
-    } in_folder(folder.path());
-    std::ofstream(folder.path() / kZoneAreasName) << "VZA2 cut short";
-    EXPECT_EQ(shipped_zone_areas_path().parent_path(), shipped_folder());
-    EXPECT_EQ(refusal(shipped_zone_areas_path()), "");
 }
 
 }  // namespace
