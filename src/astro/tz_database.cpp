@@ -322,6 +322,8 @@ std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, do
     }
 }
 
+bool tz_database_knows(const std::string& zone) { return find_zone(zone) != nullptr; }
+
 std::vector<std::string> tz_database_countries(const std::string& zone) {
     // Both tables of the system's database, read once: zone1970.tab gives a zone
     // every country that keeps its clock, zone.tab the country of its main place.
