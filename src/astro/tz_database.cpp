@@ -323,6 +323,8 @@ std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, do
     }
 }
 
+bool tz_database_knows(const std::string& zone) { return find_zone(zone) != nullptr; }
+
 namespace {
 
 // "+DDMM", "+DDMMSS" (latitude) or "+DDDMM", "+DDDMMSS" (longitude) as degrees;

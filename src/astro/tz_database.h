@@ -36,6 +36,9 @@ struct TzDatabaseOffsets {
 std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, double year, double month, double day,
                                                      double hour);
 
+// Whether the system's database knows a zone of that name.
+bool tz_database_knows(const std::string& zone);
+
 // The countries (ISO 3166 codes, "UA") whose places keep the clock of the zone
 // named, by the zone tables of the system's database; none for a name they do
 // not list. Safe to call from several threads.
