@@ -49,12 +49,14 @@ Coordinates place_coordinates(const Session& s, PickPlace place) {
 }
 
 // The boxes of a place (its coordinate boxes, none for the life event; its zone
-// box and minutes box) and the record of where their texts came from.
+// box and minutes box; the box that names the place, where it has one) and the
+// record of where their texts came from.
 struct PlaceBoxes {
     std::array<TextBox*, 4> coordinates{};
     TextBox* hours = nullptr;
     TextBox* minutes = nullptr;
     PlaceOrigin* origin = nullptr;
+    TextBox* name = nullptr;
 };
 
 PlaceBoxes boxes_of(Session& s, PickPlace place) {
@@ -62,8 +64,8 @@ PlaceBoxes boxes_of(Session& s, PickPlace place) {
     BoxOrigins& o = s.box_origins;
     PlaceBoxes boxes;
     switch (place) {
-        case PickPlace::Birth: boxes = {{}, &f.l_8, &f.Text6, &o.birth}; break;
-        case PickPlace::Partner: boxes = {{}, &f.Text10, nullptr, &o.partner}; break;
+        case PickPlace::Birth: boxes = {{}, &f.l_8, &f.Text6, &o.birth, &f.l_2}; break;
+        case PickPlace::Partner: boxes = {{}, &f.Text10, nullptr, &o.partner, &f.Text2}; break;
         case PickPlace::YearForecast: boxes = {{}, &f.Text30, nullptr, &o.year}; break;
         case PickPlace::DayForecast: boxes = {{}, &f.Text69, nullptr, &o.days}; break;
         case PickPlace::Event: boxes = {{}, &s.rectification.form2.l_8, nullptr, &o.event}; break;
@@ -367,11 +369,23 @@ void connect_box_origins(Session& s) {
     Formmain& f = s.form;
     BoxOrigins& o = s.box_origins;
     const auto typed = [](TextBox& box, BoxOrigin& origin) { box.on_typed = [&origin] { origin = BoxOrigin{}; }; };
+    // A latitude or longitude typed, even as the text it showed, makes the
+    // place the user's: no longer the city picked or the place of the person
+    // loaded, whose name goes from the box that names it (and so from the
+    // person «Сохранить» stores). The same digits may not even be the same
+    // place: the older cities keep hundredths of a degree in the minutes box,
+    // and a typed minute is a minute of arc.
+    const auto typed_coordinate = [](TextBox& box, BoxOrigin& origin, TextBox* name) {
+        box.on_typed = [&origin, name] {
+            origin = BoxOrigin{};
+            if (name) name->set_text("");
+        };
+    };
     for (PickPlace place :
          {PickPlace::Birth, PickPlace::Partner, PickPlace::YearForecast, PickPlace::DayForecast, PickPlace::Event}) {
         PlaceBoxes boxes = boxes_of(s, place);
         for (std::size_t k = 0; k < 4; ++k)
-            if (boxes.coordinates[k]) typed(*boxes.coordinates[k], boxes.origin->coordinates[k]);
+            if (boxes.coordinates[k]) typed_coordinate(*boxes.coordinates[k], boxes.origin->coordinates[k], boxes.name);
         typed(*boxes.hours, boxes.origin->zone);
         if (boxes.minutes) typed(*boxes.minutes, boxes.origin->zone_minutes);
     }

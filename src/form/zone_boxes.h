@@ -96,7 +96,9 @@ void day_boxes_show_the_birth(Session& s);
 bool year_tab_shows_a_birth_pick_left(const Session& s);
 
 // Binds the typing of every place, zone, hour and minute box to the record:
-// a box typed into holds the user's text (TextBox::on_typed).
+// a box typed into holds the user's text (TextBox::on_typed). A latitude or
+// longitude typed also empties the box that names the place (l_2 of the
+// birth, Text2 of the partner): a typed place is no city's.
 void connect_box_origins(Session& s);
 
 // The zone typed for the birth (l_8 with its minutes), or the picked city the
