@@ -353,15 +353,16 @@ void birth_zone_to_year_box(Session& s) {
     show_recorded_zone(s, PickPlace::YearForecast);
 }
 
-bool year_tab_shows_a_birth_pick_left(const Session& s) {
+bool year_tab_follows_the_birth(const Session& s) {
     const Formmain& f = s.form;
     const PlaceOrigin& year = s.box_origins.year;
-    if (!year.city || year.zone.source != Source::FromBirth || !year.zone.stands(f.Text30.text)) return false;
-    if (birth_still_picked(s, year)) return false;
+    const auto from_birth = [](const BoxOrigin& origin, const TextBox& box) {
+        return origin.source == Source::FromBirth && origin.stands(box.text);
+    };
+    if (!from_birth(year.zone, f.Text30)) return false;
     const std::array<FormBox, 4> boxes = place_coordinate_boxes(PickPlace::YearForecast);
     for (std::size_t k = 0; k < 4; ++k)
-        if (year.coordinates[k].source != Source::FromBirth || !year.coordinates[k].stands((f.*boxes[k]).text))
-            return false;
+        if (!from_birth(year.coordinates[k], f.*boxes[k])) return false;
     return true;
 }
 
