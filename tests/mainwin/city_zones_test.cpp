@@ -921,6 +921,119 @@ TEST_F(PickedZones, ZoneTypedOverThePickIsTheUsers) {
     EXPECT_NE(platform.notices[0].find("опережало гринвичское на 10 часов (+10)"), std::string::npos) << platform.notices[0];
 }
 
+// The place name follows the place: a latitude or longitude typed over what a
+// pick wrote (in any box, even as the city's own text, in whichever order)
+// makes the place the user's, and its name goes from the label, from the row
+// «Сохранить» stores and from the person loaded back. A zone typed alone
+// leaves the city's place; a zone left as the pick wrote it keeps standing for
+// the city's clock, whose zone name the row keeps.
+TEST_F(PickedZones, PlaceTypedOverAPickIsStoredWithoutTheCitysName) {
+    using Typing = std::vector<std::pair<TextBox Formmain::*, const char*>>;
+    const struct {
+        const char* what;
+        Typing typed;
+        const char* name;   // the label's and the row's
+        const char* place;  // the row's sg sm dg dm
+        const char* zone_name;
+    } cases[] = {
+        {"nothing typed", {}, "Новосибирск", "55 2 82 56", "Asia/Novosibirsk"},
+        {"the latitude alone", {{&Formmain::l_10, "-23"}}, "", "-23 2 82 56", "Asia/Novosibirsk"},
+        {"the longitude minutes alone", {{&Formmain::l_13, "38"}}, "", "55 2 82 38", "Asia/Novosibirsk"},
+        {"the city's own latitude again", {{&Formmain::l_10, "55"}}, "", "55 2 82 56", "Asia/Novosibirsk"},
+        {"the zone alone", {{&Formmain::l_8, "-3"}}, "Новосибирск", "55 2 82 56", ""},
+        // São Paulo's place and zone typed over the city, the zone first.
+        {"another place and its zone",
+         {{&Formmain::l_8, "-3"}, {&Formmain::l_12, "-46"}, {&Formmain::l_13, "38"}, {&Formmain::l_10, "-23"}, {&Formmain::l_11, "33"}},
+         "",
+         "-23 33 -46 38",
+         ""},
+    };
+    for (const auto& c : cases) {
+        fs::remove(folder.path() / "DB.sqlite");
+        open();
+        type_birth("1990", "7", "15", "12");
+        pick("Личный", "Россия", "Новосибирск");
+        ASSERT_EQ(f().l_2.text, "Новосибирск");
+        for (const auto& [box, text] : c.typed) (f().*box).type(text);
+        EXPECT_EQ(f().l_2.text, c.name) << c.what;
+        f().Command30.click();  // "Рассчитать"
+        EXPECT_TRUE(platform.messages.empty()) << c.what << ": " << platform.messages.front();
+        EXPECT_EQ(f().l_2.text, c.name) << c.what << ", after «Рассчитать»";
+        f().Command12.click();  // "Сохранить"
+        {
+            SqliteDb db(folder.path() / "DB.sqlite", SqliteDb::Mode::ReadOnly);
+            auto st = db.prepare("SELECT nazv, sg || ' ' || sm || ' ' || dg || ' ' || dm, coalesce(tz, '') FROM goroda");
+            ASSERT_TRUE(st->step()) << c.what;
+            EXPECT_EQ(st->text(0), c.name) << c.what;
+            EXPECT_EQ(st->text(1), c.place) << c.what;
+            EXPECT_EQ(st->text(2), c.zone_name) << c.what;
+        }
+        // A new program run: the person from the people database, after
+        // another pick has named a city.
+        open();
+        pick("Личный", "США", "Чикаго");
+        f().Command13.click();  // "База"
+        ASSERT_EQ(f().goro.items.size(), 1u) << c.what;
+        f().goro.list_index = 0;
+        f().goro.on_click();
+        EXPECT_EQ(f().l_2.text, c.name) << c.what << ", loaded";
+        EXPECT_EQ(f().l_10.text + " " + f().l_11.text + " " + f().l_12.text + " " + f().l_13.text, c.place) << c.what;
+    }
+
+    // Typed over, then picked again: the city's place and name once more.
+    pick("Личный", "Россия", "Новосибирск");
+    f().l_10.type("-23");
+    pick("Личный", "Россия", "Новосибирск");
+    EXPECT_EQ(f().l_2.text, "Новосибирск");
+}
+
+// The place of a person loaded, typed over, is the user's too; and so is the
+// second person's, whose name box on "Совместимость" goes with it.
+TEST_F(PickedZones, LoadedPlaceTypedOverIsStoredWithoutItsName) {
+    type_birth("1990", "7", "15", "12");
+    pick("Личный", "Россия", "Новосибирск");
+    f().Command12.click();  // "Сохранить" Иван in Новосибирск
+
+    open();
+    f().Command13.click();  // "База"
+    f().goro.list_index = 0;
+    f().goro.on_click();
+    ASSERT_EQ(f().l_2.text, "Новосибирск");
+    f().l_12.type("-46");
+    EXPECT_EQ(f().l_2.text, "");
+    f().l_1.type("Анна");
+    f().Command12.click();  // "Сохранить" Анна at the typed place
+    std::vector<std::string> rows;
+    {
+        SqliteDb db(folder.path() / "DB.sqlite", SqliteDb::Mode::ReadOnly);
+        auto st = db.prepare("SELECT k, nazv, dg FROM goroda ORDER BY id_un");
+        while (st->step()) rows.push_back(st->text(0) + "|" + st->text(1) + "|" + st->text(2));
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"Иван|Новосибирск|82", "Анна||-46"}));
+
+    // Анна loaded after Иван: her place has no name, not his city's.
+    auto load = [&](ListBox& list, const char* name) {
+        const auto it = std::find(list.items.begin(), list.items.end(), name);
+        ASSERT_NE(it, list.items.end()) << name;
+        list.list_index = static_cast<int>(it - list.items.begin());
+        list.on_click();
+    };
+    load(f().goro, "Иван");
+    ASSERT_EQ(f().l_2.text, "Новосибирск");
+    load(f().goro, "Анна");
+    EXPECT_EQ(f().l_2.text, "");
+
+    // Иван as the second person: his city named beside «База городов» until
+    // his longitude is typed over.
+    f().SSTab1.select("Совместимость");
+    f().Command14.click();  // "Из Базы"
+    load(f().List1, "Иван");
+    ASSERT_EQ(f().Text2.text, "Новосибирск");
+    f().Text8.type("83");
+    EXPECT_EQ(f().Text2.text, "");
+    EXPECT_EQ(f().l_2.text, "") << "the birth's own place name is not the partner's";
+}
+
 // A user's own city table of an earlier version, without zone names: every pick
 // works without a message; the regions of the former USSR keep their tables,
 // and a city outside them its stored offset, with no Soviet summer time.
