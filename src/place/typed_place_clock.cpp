@@ -44,7 +44,7 @@ std::vector<std::string> area_zones(Session& s, double latitude, double longitud
 // The clock of a zone at a moment; nothing, the user told once, for a name the
 // system's time-zone database does not know (a database older than the areas).
 std::optional<CityZone> known_zone_on(Session& s, const std::string& zone, const ClockMoment& at) {
-    if (auto clock = named_zone_on(zone, at)) return clock;
+    if (tz_database_knows(zone)) return named_zone_on(zone, at);
     tell_once(s, "Часовой пояс «" + zone +
                      "» места, введенного вручную, не известен базе часовых поясов этой системы: она старше карты "
                      "поясов программы. Для этого места взят пояс, введенный вручную. Обновите пакет tzdata или "
@@ -102,7 +102,7 @@ std::string zone_area_name(Session& s, double latitude, double longitude) {
     // A name the system's database does not know is passed over: the city then
     // keeps the rules of its region, as a city without a zone name does.
     for (const std::string& zone : area_zones(s, latitude, longitude))
-        if (named_zone_on(zone, {2000, 1, 1, 12})) return zone;
+        if (tz_database_knows(zone)) return zone;
     return {};
 }
 

@@ -27,6 +27,7 @@
 #include "support/city_database.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
+#include "support/zone_areas_file.h"
 
 namespace {
 
@@ -570,6 +571,43 @@ TEST_F(PickedZones, APlaceInTwoAreasTakesTheOneOfTheTypedZone) {
     }
 }
 
+// A zone area whose name the system's time-zone database does not know (a
+// database older than the areas): the user is told once, and the place takes
+// the next area that holds it, else keeps its typed zone. Moscow in a square of
+// such a zone, alone and over Moscow's own area.
+TEST_F(PickedZones, AZoneTheSystemDoesNotKnowIsPassedOver) {
+    const fs::path shipped = folder.path() / "shipped";
+    fs::create_directories(shipped);
+    for (const bool with_moscow : {false, true}) {
+        AreasFile areas;
+        areas.zones = {"Nowhere/Unknown", "Europe/Moscow"};
+        areas.km2 = {100, 1000};
+        areas.nodes = {{3, 1, 4}, {2, 0, with_moscow ? 2u : 1u}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+        const std::vector<std::pair<long long, long long>> square = {
+            {3000000, 3000000}, {6000000, 3000000}, {6000000, 6000000}, {3000000, 6000000}};
+        areas.pieces = {{0, {square}}, {1, {square}}};
+        const fs::path file = shipped / (with_moscow ? "two" : "one");
+        fs::create_directories(file);
+        write_areas_file(file / "zone_areas.bin", with_checksum(areas.bytes()));
+        open();
+        s().shipped_dir = file;
+        type_birth("1990", "1", "15", "12");
+        type_moscow("2");
+        EXPECT_DOUBLE_EQ(chart_zone_told(12), 2);
+        ASSERT_EQ(platform.notices.size(), with_moscow ? 2u : 1u);
+        EXPECT_EQ(platform.notices[0].rfind("Часовой пояс «Nowhere/Unknown» места, введенного вручную, не известен", 0), 0u)
+            << platform.notices[0];
+        if (with_moscow) {
+            EXPECT_EQ(platform.notices[1].rfind("15.01.1990 в 12:00 время в месте рождения опережало гринвичское на 3 часа", 0), 0u)
+                << platform.notices[1];
+        }
+        platform.notices.clear();
+        year_forecast("2027");
+        EXPECT_EQ(f().Text30.text, with_moscow ? "3" : "2");
+        EXPECT_TRUE(platform.notices.empty()) << "told once: " << platform.notices.front();
+    }
+}
+
 // A zone comes from where the place truly lies, whatever latitude its houses
 // are held to: Инувик, at 68°, lies in its own zone's area, while the point at
 // 65° below it lies in Whitehorse's. The year forecast whose place boxes were
@@ -577,7 +615,7 @@ TEST_F(PickedZones, APlaceInTwoAreasTakesTheOneOfTheTypedZone) {
 // pick's stands for the clock of the place's area.
 TEST_F(PickedZones, YearForecastOfAPolarBirthTakesTheZoneOfItsTrueLatitude) {
     const fs::path cities = folder.path() / "cities.sqlite";
-    make_city_database(cities, {{1, "Канада"}}, {{1, 9000, "Инувик", 68, 21, -133, 43, -7, 100, "America/Inuvik"}});
+    make_city_database(cities, {{1, "Канада"}}, {{1, 9000, "Инувик", 68, 21, -133, 43, -7, 62, "America/Inuvik"}});
     for (const bool emptied : {false, true}) {
         open(cities);
         type_birth("1990", "7", "15", "12");

@@ -17,6 +17,7 @@
 
 #include "place/zone_areas.h"
 #include "support/temp_folder.h"
+#include "support/zone_areas_file.h"
 
 namespace {
 
@@ -270,131 +271,9 @@ TEST(ZoneAreas, NoRingCrossesItself) {
     EXPECT_FALSE(crosses_itself({{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
 }
 
-// CRC-32C bit by bit, as the tool writes it.
-std::uint32_t crc32c(const std::vector<unsigned char>& bytes) {
-    std::uint32_t c = 0xffffffffU;
-    for (unsigned char b : bytes) {
-        c ^= b;
-        for (int k = 0; k < 8; ++k) c = (c & 1) ? (c >> 1) ^ 0x82f63b78U : c >> 1;
-    }
-    return ~c;
-}
-
 TEST(ZoneAreas, TheTestsChecksumIsCrc32c) {
     const std::string check = "123456789";
     EXPECT_EQ(crc32c({check.begin(), check.end()}), 0xe3069283U);
-}
-
-// A file to be written by the tests, in the layout of tools/make_zone_areas.mjs.
-struct AreasFile {
-    struct Node {
-        std::uint32_t kind, first, count;
-    };
-    struct Piece {
-        std::uint16_t zone;
-        std::vector<std::vector<std::pair<long long, long long>>> rings;
-    };
-    std::vector<std::string> zones;
-    std::vector<std::uint32_t> km2;
-    std::vector<Node> nodes;
-    std::vector<std::uint16_t> zone_list;
-    std::vector<Piece> pieces;
-    // Where the bytes of the first ring's points start, once written.
-    mutable std::size_t points_at = 0;
-
-    std::vector<unsigned char> bytes() const {
-        std::vector<unsigned char> out;
-        auto u8 = [&](unsigned v) { out.push_back(static_cast<unsigned char>(v)); };
-        auto u16 = [&](unsigned v) {
-            u8(v & 0xff);
-            u8((v >> 8) & 0xff);
-        };
-        auto u32 = [&](std::uint32_t v) {
-            u16(v & 0xffff);
-            u16(v >> 16);
-        };
-        auto align = [&] {
-            while (out.size() % 4) u8(0);
-        };
-        std::vector<unsigned char> points;
-        std::vector<std::uint32_t> ring_starts;
-        std::vector<std::array<long long, 4>> bounds;
-        for (const Piece& p : pieces) {
-            std::array<long long, 4> b{LLONG_MAX, LLONG_MAX, LLONG_MIN, LLONG_MIN};
-            for (const auto& ring : p.rings) {
-                ring_starts.push_back(static_cast<std::uint32_t>(points.size()));
-                auto put32 = [&](long long v) {
-                    for (int k = 0; k < 4; ++k) points.push_back(static_cast<unsigned char>(static_cast<std::uint32_t>(v) >> (8 * k)));
-                };
-                for (std::size_t i = 0; i < ring.size(); ++i) {
-                    const auto [x, y] = ring[i];
-                    b = {std::min(b[0], x), std::min(b[1], y), std::max(b[2], x), std::max(b[3], y)};
-                    if (i == 0) {
-                        put32(x);
-                        put32(y);
-                        continue;
-                    }
-                    const long long dx = x - ring[i - 1].first, dy = y - ring[i - 1].second;
-                    if (std::llabs(dx) < 32768 && std::llabs(dy) < 32768) {
-                        for (long long d : {dx, dy})
-                            for (int k = 0; k < 2; ++k) points.push_back(static_cast<unsigned char>(static_cast<std::uint16_t>(d) >> (8 * k)));
-                    } else {
-                        for (unsigned char c : {0x00, 0x80, 0x00, 0x00}) points.push_back(c);
-                        put32(dx);
-                        put32(dy);
-                    }
-                }
-            }
-            bounds.push_back(b);
-        }
-        ring_starts.push_back(static_cast<std::uint32_t>(points.size()));
-
-        for (char c : std::string("VZA2")) u8(static_cast<unsigned char>(c));
-        u32(100);
-        u32(100000);
-        for (std::size_t n : {zones.size(), nodes.size(), zone_list.size(), pieces.size(), ring_starts.size() - 1,
-                              points.size()})
-            u32(static_cast<std::uint32_t>(n));
-        for (std::size_t z = 0; z < zones.size(); ++z) {
-            u32(z < km2.size() ? km2[z] : 1000);
-            u8(static_cast<unsigned>(zones[z].size()));
-            for (char c : zones[z]) u8(static_cast<unsigned char>(c));
-        }
-        align();
-        for (const Node& n : nodes) {
-            u32(n.kind + 4 * n.first);
-            u32(n.count);
-        }
-        for (std::uint16_t z : zone_list) u16(z);
-        align();
-        std::uint32_t first_ring = 0;
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            u16(pieces[i].zone);
-            u16(0);
-            for (long long b : bounds[i]) u32(static_cast<std::uint32_t>(b));
-            u32(first_ring);
-            u32(static_cast<std::uint32_t>(pieces[i].rings.size()));
-            first_ring += static_cast<std::uint32_t>(pieces[i].rings.size());
-        }
-        for (std::uint32_t s : ring_starts) u32(s);
-        points_at = out.size();
-        out.insert(out.end(), points.begin(), points.end());
-        align();
-        return out;
-    }
-};
-
-// The bytes with their checksum after them.
-std::vector<unsigned char> with_checksum(std::vector<unsigned char> bytes) {
-    const std::uint32_t c = crc32c(bytes);
-    for (int k = 0; k < 4; ++k) bytes.push_back(static_cast<unsigned char>(c >> (8 * k)));
-    return bytes;
-}
-
-std::filesystem::path write(const std::filesystem::path& path, const std::vector<unsigned char>& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return path;
 }
 
 // Rectangles of zone 0 (and 1) in the north-east quarter of the world (1e-5
@@ -420,7 +299,7 @@ std::string refusal(const std::filesystem::path& path) {
 
 TEST(ZoneAreas, ASmallFileReadAsWritten) {
     TempFolder folder;
-    const ZoneAreas areas(write(folder.path() / "a.bin", with_checksum(one_square().bytes())));
+    const ZoneAreas areas(write_areas_file(folder.path() / "a.bin", with_checksum(one_square().bytes())));
     EXPECT_EQ(zone_or_sea(areas.area_at(15, 15)), "Europe/Test");
     EXPECT_EQ(areas.area_at(25, 15), nullptr);
     EXPECT_EQ(areas.area_at(-15, -15), nullptr);
@@ -435,7 +314,7 @@ TEST(ZoneAreas, ASmallFileReadAsWritten) {
 
     // An area that ends at the 180th meridian is near a place just across it,
     // and its long edges (steps of more than 32767 units) read as written.
-    const ZoneAreas by_180(write(folder.path() / "b.bin", with_checksum(one_square(17990000, 1000000, 18000000, 2000000).bytes())));
+    const ZoneAreas by_180(write_areas_file(folder.path() / "b.bin", with_checksum(one_square(17990000, 1000000, 18000000, 2000000).bytes())));
     EXPECT_EQ(zone_or_sea(by_180.area_at(15, 180)), "Europe/Test");
     EXPECT_EQ(zone_or_sea(by_180.area_at(19.99, 179.95)), "Europe/Test");
     const auto across = by_180.nearest_area(15, -179.98, 5);
@@ -459,7 +338,7 @@ TEST(ZoneAreas, TwoAreasOverOnePlaceInASmallFile) {
     const std::vector<std::pair<long long, long long>> wide = {{1000000, 1000000}, {3000000, 1000000}, {3000000, 3000000}, {1000000, 3000000}};
     const std::vector<std::pair<long long, long long>> local = {{1000000, 1000000}, {2000000, 1000000}, {2000000, 2000000}, {1000000, 2000000}};
     f.pieces = {{0, {wide}}, {1, {local}}, {2, {local}}};
-    const ZoneAreas areas(write(folder.path() / "two.bin", with_checksum(f.bytes())));
+    const ZoneAreas areas(write_areas_file(folder.path() / "two.bin", with_checksum(f.bytes())));
     const std::vector<std::string> order = {"Aa/Local", "Mm/Same", "Zz/Wide"};
     EXPECT_EQ(names(areas.zones_of_place(15, 15)), order);
     EXPECT_EQ(names(areas.zones_of_place(25, 25)), std::vector<std::string>{"Zz/Wide"});
@@ -483,7 +362,7 @@ TEST(ZoneAreas, FilesThatAreNotWhatTheyShouldBe) {
     const std::filesystem::path path = folder.path() / "z.bin";
     const AreasFile good = one_square();
     const std::vector<unsigned char> body = good.bytes();
-    ASSERT_EQ(refusal(write(path, with_checksum(body))), "");
+    ASSERT_EQ(refusal(write_areas_file(path, with_checksum(body))), "");
 
     auto changed = [&](const std::function<void(std::vector<unsigned char>&)>& change) {
         std::vector<unsigned char> b = body;
@@ -550,7 +429,7 @@ TEST(ZoneAreas, FilesThatAreNotWhatTheyShouldBe) {
          }(),
          "файл поврежден"},
     };
-    for (const auto& c : cases) EXPECT_EQ(refusal(write(path, c.bytes)), c.reason) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(refusal(write_areas_file(path, c.bytes)), c.reason) << c.what;
 
     // A huge file is refused by its size, before it is read.
     {
@@ -563,7 +442,7 @@ TEST(ZoneAreas, FilesThatAreNotWhatTheyShouldBe) {
     EXPECT_EQ(refusal(path), "файла нет");
     EXPECT_THROW(read_zone_areas(path), ZoneAreasError);
     // Written after the failure, it is still refused in this run.
-    write(path, with_checksum(body));
+    write_areas_file(path, with_checksum(body));
     EXPECT_THROW(read_zone_areas(path), ZoneAreasError);
     EXPECT_EQ(read_zone_areas(kShipped).get(), &shipped()) << "read once";
 }
@@ -578,7 +457,7 @@ TEST(ZoneAreas, ChecksumTellsTwoFlipsApart) {
     bytes[8007] ^= 0x80;
     bytes[40007] ^= 0x80;
     TempFolder folder;
-    EXPECT_EQ(refusal(write(folder.path() / "flipped.bin", bytes)), "файл поврежден");
+    EXPECT_EQ(refusal(write_areas_file(folder.path() / "flipped.bin", bytes)), "файл поврежден");
 }
 
 }  // namespace
