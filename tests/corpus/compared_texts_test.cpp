@@ -13,10 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -73,17 +73,43 @@ struct ReadingTexts {
     std::set<std::string> definitions;  // "header:line" of each named text
 };
 
+// The name of the constant a line defines with a text (`kName[] = "...` or
+// `kName = "...`); empty where it defines none.
+std::string defined_name(const std::string& line) {
+    const auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (std::size_t at = line.find('k'); at != std::string::npos; at = line.find('k', at + 1)) {
+        if ((at > 0 && word(line[at - 1])) || at + 1 >= line.size() ||
+            !std::isupper(static_cast<unsigned char>(line[at + 1])))
+            continue;
+        std::size_t i = at + 1;
+        while (i < line.size() && word(line[i])) ++i;
+        const std::string name = line.substr(at, i - at);
+        const auto blanks = [&] {
+            while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        };
+        blanks();
+        if (line.compare(i, 2, "[]") == 0) {
+            i += 2;
+            blanks();
+        }
+        if (i >= line.size() || line[i] != '=') continue;
+        ++i;
+        blanks();
+        if (i < line.size() && line[i] == '"') return name;
+    }
+    return {};
+}
+
 ReadingTexts reading_texts(const std::string& root, const std::vector<std::string>& headers) {
     ReadingTexts t;
-    static const std::regex definition(R"(\b(k[A-Z]\w*)\s*(\[\])?\s*=\s*")");
     for (const std::string& header : headers) {
         const std::vector<std::string> lines = file_lines(root + "/" + header);
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            std::smatch m;
+            const std::string name = defined_name(lines[i]);
             const LineLiterals l = line_literals(lines[i]);
-            if (!std::regex_search(lines[i], m, definition) || l.kept.size() != 1) continue;
+            if (name.empty() || l.kept.size() != 1) continue;
             const std::string where = header + ":" + std::to_string(i + 1);
-            t.named[l.kept.front()].push_back(m[1].str() + " (" + where + ")");
+            t.named[l.kept.front()].push_back(name + " (" + where + ")");
             t.definitions.insert(where);
         }
     }
