@@ -1,5 +1,5 @@
 // The scoring of one candidate birth time of a rectification: the lots of every
-// event code in both passes and the arc tests of every event with an age, for a
+// event code in both passes and the directed arcs of every event with an age, for a
 // person with all twenty events entered, each with its day. A 24-hour window
 // scores 801 candidates.
 #include <benchmark/benchmark.h>

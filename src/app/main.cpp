@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
     // opened from here takes it and joins the order, so that the keyboard goes
     // back to the window before when the one in front closes.
     KeyboardOrder keyboard;
+    // A database window opens again where the last one on its file closed.
+    WindowMemory closed_windows;
     // Report and database windows open beside the main window once it is there.
     MainWindowPlace main_place;
     platform.open_text_window = [&keyboard, &main_place](const std::string& path) {
@@ -75,7 +77,7 @@ int main(int argc, char** argv) {
     keyboard.track(&window);
     platform.set_parent_window(&window);
     window.show();
-    main_place = {&window, window.tabs()};
+    main_place = {&window, window.tabs(), &closed_windows};
     city_picker.set_main_window(main_place);
     event_form.set_main_window(main_place);
     return app.exec();

@@ -316,17 +316,46 @@ std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, do
         // A time the clocks skipped counts as the time after the switch; a time
         // they passed twice as its first pass.
         const date::sys_info& info = found.result == date::local_info::nonexistent ? found.second : found.first;
-        return TzDatabaseOffsets{hours_of(standard_offset(*tz, info)), hours_of(info.offset), kind_of(found)};
+        return TzDatabaseOffsets{hours_of(standard_offset(*tz, info)), hours_of(info.offset), kind_of(found),
+                                 info.abbrev == "LMT"};
     } catch (const std::exception&) {
         return std::nullopt;  // a zone file the system could not read
     }
 }
 
-std::vector<std::string> tz_database_countries(const std::string& zone) {
-    // Both tables of the system's database, read once: zone1970.tab gives a zone
-    // every country that keeps its clock, zone.tab the country of its main place.
-    static const std::unordered_map<std::string, std::vector<std::string>> countries = [] {
-        std::unordered_map<std::string, std::vector<std::string>> by_zone;
+bool tz_database_knows(const std::string& zone) { return find_zone(zone) != nullptr; }
+
+namespace {
+
+// "+DDMM", "+DDMMSS" (latitude) or "+DDDMM", "+DDDMMSS" (longitude) as degrees;
+// nothing for text of another form.
+std::optional<double> zone_table_angle(std::string_view text, std::size_t degree_digits) {
+    if (text.size() != degree_digits + 3 && text.size() != degree_digits + 5) return std::nullopt;
+    if (text[0] != '+' && text[0] != '-') return std::nullopt;
+    double parts[3] = {0, 0, 0};
+    std::size_t at = 1;
+    for (std::size_t k = 0; at < text.size(); ++k) {
+        const std::size_t digits = k == 0 ? degree_digits : 2;
+        for (std::size_t i = 0; i < digits; ++i, ++at) {
+            if (text[at] < '0' || text[at] > '9') return std::nullopt;
+            parts[k] = parts[k] * 10 + (text[at] - '0');
+        }
+    }
+    const double degrees = parts[0] + parts[1] / 60 + parts[2] / 3600;
+    return text[0] == '-' ? -degrees : degrees;
+}
+
+struct ZoneTableEntry {
+    std::vector<std::string> countries;
+    std::optional<TzMainPlace> main_place;
+};
+
+// Both tables of the system's database, read once: zone1970.tab gives a zone
+// every country that keeps its clock, zone.tab the country of its main place;
+// both give the main place's coordinates.
+const std::unordered_map<std::string, ZoneTableEntry>& zone_tables() {
+    static const std::unordered_map<std::string, ZoneTableEntry> entries = [] {
+        std::unordered_map<std::string, ZoneTableEntry> by_zone;
         for (const char* table : {"zone1970.tab", "zone.tab"}) {
             std::ifstream in(std::string(kZoneFolder) + table);
             std::string line;
@@ -335,17 +364,37 @@ std::vector<std::string> tz_database_countries(const std::string& zone) {
                 const std::size_t tab1 = line.find('\t'), tab2 = line.find('\t', tab1 + 1);
                 if (tab1 == std::string::npos || tab2 == std::string::npos) continue;
                 const std::size_t tab3 = std::min(line.find('\t', tab2 + 1), line.size());
-                std::vector<std::string>& codes = by_zone[line.substr(tab2 + 1, tab3 - tab2 - 1)];
+                ZoneTableEntry& entry = by_zone[line.substr(tab2 + 1, tab3 - tab2 - 1)];
                 for (std::size_t at = 0; at < tab1;) {
                     const std::size_t comma = std::min(line.find(',', at), tab1);
                     const std::string code = line.substr(at, comma - at);
-                    if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
+                    if (std::find(entry.countries.begin(), entry.countries.end(), code) == entry.countries.end())
+                        entry.countries.push_back(code);
                     at = comma + 1;
                 }
+                // "+4120+06918": the latitude's sign starts it, the longitude's
+                // sign divides the two.
+                const std::string_view place = std::string_view(line).substr(tab1 + 1, tab2 - tab1 - 1);
+                const std::size_t split = place.find_first_of("+-", 1);
+                if (entry.main_place || split == std::string_view::npos) continue;
+                const auto latitude = zone_table_angle(place.substr(0, split), 2);
+                const auto longitude = zone_table_angle(place.substr(split), 3);
+                if (latitude && longitude) entry.main_place = TzMainPlace{*latitude, *longitude};
             }
         }
         return by_zone;
     }();
-    const auto it = countries.find(zone);
-    return it == countries.end() ? std::vector<std::string>{} : it->second;
+    return entries;
+}
+
+}  // namespace
+
+std::vector<std::string> tz_database_countries(const std::string& zone) {
+    const auto it = zone_tables().find(zone);
+    return it == zone_tables().end() ? std::vector<std::string>{} : it->second.countries;
+}
+
+std::optional<TzMainPlace> tz_database_main_place(const std::string& zone) {
+    const auto it = zone_tables().find(zone);
+    return it == zone_tables().end() ? std::nullopt : it->second.main_place;
 }

@@ -18,6 +18,9 @@ struct TzDatabaseOffsets {
     double standard = 0;                          // the zone's standard offset on that day
     double clock = 0;                             // what the clocks showed: summer time included
     LocalTimeKind kind = LocalTimeKind::Regular;  // Skipped: the clocks jumped over this time; Doubled: they showed it twice
+    // The zone kept the local mean time of its main place then, before it took
+    // any standard time (the database's "LMT").
+    bool local_mean_time = false;
 };
 
 // The offsets of the zone named `zone` ("Europe/Berlin", "Asia/Kolkata") at the
@@ -33,7 +36,19 @@ struct TzDatabaseOffsets {
 std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, double year, double month, double day,
                                                      double hour);
 
+// Whether the system's database knows a zone of that name.
+bool tz_database_knows(const std::string& zone);
+
 // The countries (ISO 3166 codes, "UA") whose places keep the clock of the zone
 // named, by the zone tables of the system's database; none for a name they do
 // not list. Safe to call from several threads.
 std::vector<std::string> tz_database_countries(const std::string& zone);
+
+// The main place of the zone named (degrees, north and east positive), whose
+// history the database keeps before 1970, by the zone tables of the system's
+// database; nothing for a name they do not list. Safe to call from several
+// threads.
+struct TzMainPlace {
+    double latitude = 0, longitude = 0;
+};
+std::optional<TzMainPlace> tz_database_main_place(const std::string& zone);

@@ -73,6 +73,14 @@ std::string quoted(std::string_view text) {
 
 std::string range_text(double min, double max) { return "от " + num::display(min) + " до " + num::display(max); }
 
+std::string angle_text(double degrees, double minutes) {
+    return num::display(degrees) + "° " + num::part_text(degrees, minutes) + "′";
+}
+
+std::string angle_range_text(double limit) {
+    return "от " + num::display(-limit) + "° до " + num::display(limit) + "°";
+}
+
 std::optional<std::string> refusal(const Rule& rule, std::string_view text) {
     const Reading r = read(text);
     switch (r.kind) {

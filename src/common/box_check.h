@@ -55,6 +55,11 @@ std::string reform_gap_date(int day, int month, int year);
 
 // A range as the messages write it: "от -90 до 90".
 std::string range_text(double min, double max);
+// An angle of degrees and minutes as the messages write it: "42° 30′", "-33° 52′",
+// "0° -30′" (the minutes carry the sign only beside 0 degrees).
+std::string angle_text(double degrees, double minutes);
+// The angles up to `limit` either side: "от -90° до 90°".
+std::string angle_range_text(double limit);
 // A typed text as the messages quote it, a long one by its beginning: «12abc».
 std::string quoted(std::string_view text);
 

@@ -5,6 +5,7 @@
 #include "common/message_endings.h"
 #include "core/calculation_error.h"
 #include "core/session.h"
+#include "core/tab_captions.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 // the RAMC and the sidereal-time base).
 #pragma once
 
-#include <string_view>
 
 #include "astro/bodies.h"
 #include "astro/calendar.h"
@@ -15,10 +14,6 @@
 #include "common/var.h"
 
 struct Session;
-
-// Captions of the main window's tabs that choose a variant of a calculation.
-inline constexpr std::string_view kYearForecastTabCaption = "Годовой";
-inline constexpr std::string_view kCompatibilityTabCaption = "Совместимость";
 
 // julian_day_from_date for the run's kind. The date parts lose their fraction
 // (held within the range of an int), as the calendar counts whole years, months

@@ -47,13 +47,6 @@ inline constexpr int kForecastWholeHour = 43;
 // The id of the last chosen city.
 inline constexpr int kLastCityId = 44;
 
-// The second person's year, month, day, hour and minute.
-inline constexpr int kSecondPersonYear = 45;
-inline constexpr int kSecondPersonMonth = 46;
-inline constexpr int kSecondPersonDay = 47;
-inline constexpr int kSecondPersonHour = 48;
-inline constexpr int kSecondPersonMinute = 49;
-
 // The month, year and day of the date being computed.
 inline constexpr int kComputedMonth = 51;
 inline constexpr int kComputedYear = 52;

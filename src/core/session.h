@@ -20,14 +20,18 @@
 //   arrays and values derived from the boxes belong here, so they start from
 //   zero in every calculation. These structs must stay plain copyable values.
 //
-// - KeptAcrossCommands (below) is the list of what survives a command, each
-//   entry with its reason. Nothing else does: every command that calculates
-//   begins from a fresh CalculationState (a personal horoscope, a
+// - KeptAcrossCommands (below) is the list of what a command leaves for a
+//   later calculation, each entry with its reason. Every command that
+//   calculates begins from a fresh CalculationState (a personal horoscope, a
 //   rectification) or from the natal chart of the list (a forecast, the
 //   firdaria, a held rectification result shown again), and works out from the
 //   list what the boxes state (derive_entry_values, core/entry_values.h), so
 //   that no value depends on the order the boxes were typed in, on a handler
-//   that did not run, or on what an earlier command wrote.
+//   that did not run, or on what an earlier command wrote. What else outlives
+//   a command carries no result from one calculation to the next: caches of
+//   shipped or system data (the zone areas, the time-zone database's rules)
+//   and the session's plumbing of windows and files, which no calculation
+//   reads.
 //
 // A calculation writes where a stop cannot harm: run_calculation runs it on a
 // staged view of the working folder (report/report_files.h) and puts its files in
@@ -136,9 +140,8 @@ struct CalculationState : AstroState {
     double house_search_mode = 0;
 
     // The person of the chart: name (from the name box) and sex (a sex_code:
-    // kMale or kFemale, core/chart_state.h, from the options «М» and «Ж»); the
-    // partner «Ок» on «Совместимость» took, which no calculation reads.
-    std::string person_name, second_person_name;
+    // kMale or kFemale, core/chart_state.h, from the options «М» and «Ж»).
+    std::string person_name;
     double person_sex = 0;
     // The life event a stage of the rectification is scoring (its candidate
     // search goes through every code), 0 outside the search.
@@ -165,8 +168,9 @@ struct NatalChart {
     std::optional<TypedBirth> birth;
 };
 
-// What survives a command, each entry with its reason. Every other value is
-// worked out again when a command starts.
+// What a command leaves for a later calculation, each entry with its reason.
+// Every other value a calculation reads is worked out again when it starts, or
+// is a cache of shipped or system data.
 struct KeptAcrossCommands {
     KeptAcrossCommands() = default;
     KeptAcrossCommands(const KeptAcrossCommands&) = delete;
@@ -293,6 +297,10 @@ public:
     CalculationPlatform& platform;
     // Folder of the report files and data hand-overs.
     std::filesystem::path work_dir;
+    // Folder of the files shipped with the program that are read where they
+    // stand, never from a copy in the working folder (the zone areas): the
+    // program's own; a test's where it checks a damaged file.
+    std::filesystem::path shipped_dir = shipped_folder();
     // The writer through which every line of a report file goes.
     ReportFiles report_files;
     // Told of every rule that acts (report/rule_runner.h); none in the program,

@@ -1,11 +1,15 @@
 #include "desktop/window_place.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QPoint>
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -43,18 +47,77 @@ const QWidget* shown_main_window(const MainWindowPlace& place) {
 // after the window is shown. Without a manager there is none to know.
 bool frame_known(const QWidget* w) { return w->frameGeometry() != w->geometry(); }
 
+QMargins frame_of(const QWidget* w) {
+    const QRect outer = w->frameGeometry(), inner = w->geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+// A frame told by its size alone: borders alike on three sides, the rest the
+// title bar on top.
+QMargins frame_of_size(QSize frame) {
+    const int side = frame.width() / 2;
+    return QMargins(side, std::max(0, frame.height() - side), frame.width() - side, std::min(side, frame.height()));
+}
+
+QSize size_of(const QMargins& frame) { return QSize(frame.left() + frame.right(), frame.top() + frame.bottom()); }
+
 // The frame a window manager puts round a window: that of the first of
 // `shown` whose frame Qt knows, else `told` (what the program that started
 // this one tells, 0 × 0 without a manager).
-QSize window_frame(std::initializer_list<const QWidget*> shown, const std::vector<const QWidget*>& others, QSize told) {
+QMargins window_frame(std::initializer_list<const QWidget*> shown, const std::vector<const QWidget*>& others,
+                      QSize told) {
     for (const QWidget* w : shown)
-        if (w && frame_known(w)) return w->frameGeometry().size() - w->size();
+        if (w && frame_known(w)) return frame_of(w);
     for (const QWidget* w : others)
-        if (frame_known(w)) return w->frameGeometry().size() - w->size();
-    return told;
+        if (frame_known(w)) return frame_of(w);
+    return frame_of_size(told);
 }
 
-QRect on_screen(const QWidget* w, QSize frame) { return framed_rect(w->geometry(), w->frameGeometry(), frame); }
+QRect on_screen(const QWidget* w, const QMargins& frame) {
+    return framed_rect(w->geometry(), w->frameGeometry(), size_of(frame));
+}
+
+// The body of a window, which a new window may lie over where the screen has
+// no room clear of it: its largest scrolled view (a report's text, a table, a
+// list), with the window's edges beside it where nothing else stands there.
+// What is above and below it (the title, the buttons, the path line) stays in
+// sight. On the screen, `framed` being the window with its frame: before Qt
+// knows the frame, the geometry's corner is where the frame was put
+// (framed_rect), the inside `frame` further in.
+QRect body_on_screen(const QWidget* w, const QRect& framed, const QMargins& frame) {
+    const QAbstractScrollArea* body = nullptr;
+    QRect view_rect;  // in the window
+    for (const QAbstractScrollArea* view : w->findChildren<QAbstractScrollArea*>()) {
+        // A combo box's list is a window of its own, shown only when it drops down.
+        if (view->window() != w || !view->isVisibleTo(w)) continue;
+        const QRect r(view->mapTo(w, QPoint(0, 0)), view->size());
+        if (static_cast<long long>(r.width()) * r.height() >
+            static_cast<long long>(view_rect.width()) * view_rect.height()) {
+            body = view;
+            view_rect = r;
+        }
+    }
+    if (!body) return QRect();
+    QPoint inside = w->geometry().topLeft();
+    if (!frame_known(w)) inside += QPoint(frame.left(), frame.top());
+    const QRect view_on_screen = view_rect.translated(inside);
+    const QRect band(framed.left(), view_on_screen.top(), framed.width(), view_on_screen.height());
+    for (const QWidget* part : w->findChildren<QWidget*>()) {
+        if (part == body || body->isAncestorOf(part) || part->isAncestorOf(body) || part->isWindow() ||
+            !part->isVisibleTo(w))
+            continue;
+        if (QRect(part->mapTo(w, QPoint(0, 0)), part->size()).translated(inside).intersects(band))
+            return view_on_screen;
+    }
+    return band;
+}
+
+// Moves and sizes a top-level window so that, frame included, it fills `spot`.
+void put(QWidget* w, const QRect& spot, const QMargins& frame) {
+    w->resize(spot.size() - size_of(frame));
+    w->move(spot.topLeft());
+}
 
 }  // namespace
 
@@ -62,12 +125,13 @@ OtherProgramWindows windows_to_hand_over(const MainWindowPlace& place) {
     OtherProgramWindows out;
     const QWidget* main_window = shown_main_window(place);
     const std::vector<const QWidget*> open = open_windows(nullptr, main_window);
-    out.frame = window_frame({main_window}, open, QSize(0, 0));
+    const QMargins frame = window_frame({main_window}, open, QSize(0, 0));
+    out.frame = size_of(frame);
     if (main_window) {
-        out.main = on_screen(main_window, out.frame);
+        out.main = on_screen(main_window, frame);
         out.tabs = tab_area(place);
     }
-    for (const QWidget* w : open) out.windows.push_back(on_screen(w, out.frame));
+    for (const QWidget* w : open) out.windows.push_back(on_screen(w, frame));
     const QWidget* keyboard = QApplication::activeWindow();
     if (!keyboard) keyboard = main_window;
     if (keyboard) out.keyboard_window = static_cast<unsigned long long>(keyboard->winId());
@@ -85,7 +149,7 @@ void place_window(QWidget* w, const MainWindowPlace& place, const OtherProgramWi
     // taken without it, the next window would cover its title bar or its
     // lowest line.
     const std::vector<const QWidget*> open = open_windows(w, main_window);
-    const QSize frame = window_frame({main_window, active}, open, outside.frame);
+    const QMargins frame = window_frame({main_window, active}, open, outside.frame);
     if (main_window) {
         around.main = on_screen(main_window, frame);
         around.tabs = tab_area(place);
@@ -93,8 +157,13 @@ void place_window(QWidget* w, const MainWindowPlace& place, const OtherProgramWi
         around.main = outside.main;
         around.tabs = outside.tabs;
     }
-    around.windows = outside.windows;
-    for (const QWidget* o : open) around.windows.push_back(on_screen(o, frame));
+    // The other program tells where its windows stand, not their bodies: they
+    // are kept in sight whole.
+    around.windows.assign(outside.windows.begin(), outside.windows.end());
+    for (const QWidget* o : open) {
+        const QRect framed = on_screen(o, frame);
+        around.windows.emplace_back(framed, body_on_screen(o, framed, frame));
+    }
     around.opener = active ? on_screen(active, frame) : around.main;
 
     const QScreen* screen = nullptr;
@@ -105,9 +174,54 @@ void place_window(QWidget* w, const MainWindowPlace& place, const OtherProgramWi
 
     // No smaller than its layout lets it be, which Qt holds it to when shown.
     const QSize smallest = w->minimumSizeHint().expandedTo(w->minimumSize());
-    const QSize wanted = w->size().expandedTo(smallest) + frame;
-    const QSize least = smallest.expandedTo(kLeastReadable) + frame;
-    const QRect spot = window_spot(around, wanted, least);
-    w->resize(spot.size() - frame);
-    w->move(spot.topLeft());
+    const QSize wanted = w->size().expandedTo(smallest) + size_of(frame);
+    const QSize least = smallest.expandedTo(kLeastReadable) + size_of(frame);
+    put(w, window_spot(around, wanted, least), frame);
+}
+
+void place_where_last_closed(QWidget* w, const QString& name, const MainWindowPlace& place) {
+    if (place.memory)
+        place.memory->place(w, name, place);
+    else
+        place_window(w, place);
+}
+
+void WindowMemory::place(QWidget* w, const QString& name, const MainWindowPlace& place) {
+    const QWidget* main_window = shown_main_window(place);
+    const QMargins frame = window_frame({main_window}, open_windows(w, main_window), QSize(0, 0));
+    if (watched_.emplace(w, Watched{name, frame}).second) {
+        w->installEventFilter(this);
+        connect(w, &QObject::destroyed, this, [this](QObject* gone) { watched_.erase(gone); });
+    } else {
+        watched_[w] = Watched{name, frame};
+    }
+    const auto closed = closed_at_.find(name);
+    if (closed == closed_at_.end()) {
+        place_window(w, place);
+        return;
+    }
+    // Where it closed, on the screen it closed on; moved in, and made smaller
+    // where need be, should it have been left partly off the screen, or that
+    // screen be gone or smaller now.
+    QRect spot = closed->second;
+    const QScreen* screen = QGuiApplication::screenAt(spot.center());
+    if (!screen) screen = main_window ? main_window->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect room = screen->availableGeometry();
+        spot.setSize(spot.size().boundedTo(room.size()));
+        spot.moveTo(std::clamp(spot.x(), room.left(), room.right() + 1 - spot.width()),
+                    std::clamp(spot.y(), room.top(), room.bottom() + 1 - spot.height()));
+    }
+    put(w, spot, frame);
+}
+
+bool WindowMemory::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide) {
+        const auto w = watched_.find(watched);
+        if (w != watched_.end()) {
+            const auto* window = static_cast<const QWidget*>(watched);
+            closed_at_[w->second.name] = on_screen(window, w->second.frame);
+        }
+    }
+    return false;
 }

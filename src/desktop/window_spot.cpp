@@ -109,13 +109,19 @@ long long covered(const Span& spot, const std::vector<Weighted>& others) {
     return sum;
 }
 
+// What a spot is chosen for first: covering the least of the other windows,
+// or keeping the most of the wanted size.
+enum class First { LeastCovered,
+                   MostSize };
+
 // The best spot in any of `rooms` for a window of `size` that can shrink to
-// `least` to fit a room: covering the least of `others`, then keeping the most
-// of its size, then the nearest to the opener. Where the spot may cover
-// something, the spots worth trying also stand against the edges of what it
-// covers.
+// `least` to fit a room: covering the least of `others` and keeping the most of
+// its size, in the order `first` says, then the nearest to the opener. Where
+// the spot may cover something, the spots worth trying also stand against the
+// edges of what it covers.
 std::optional<Span> best_spot(const std::vector<Span>& rooms, QSize size, QSize least, const Span& opener,
-                              const Span& screen, const std::vector<Weighted>& others) {
+                              const Span& screen, const std::vector<Weighted>& others,
+                              First first = First::LeastCovered) {
     using Score = std::tuple<long long, long long, Nearness>;
     std::optional<Score> best_score;
     Span best;
@@ -139,11 +145,13 @@ std::optional<Span> best_spot(const std::vector<Span>& rooms, QSize size, QSize 
             for (int x : xs)
                 for (int y : ys) tried.emplace_back(x, y);
         }
+        const long long lost = -static_cast<long long>(fits.width()) * fits.height();
         for (const QPoint& p : tried) {
             const Span spot = span_at(std::clamp(p.x(), room.x1, room.x2 - fits.width()),
                                       std::clamp(p.y(), room.y1, room.y2 - fits.height()), fits);
-            const Score score{covered(spot, others), -static_cast<long long>(fits.width()) * fits.height(),
-                              nearness(spot, opener, places)};
+            const long long cover = covered(spot, others);
+            const Score score = first == First::LeastCovered ? Score{cover, lost, nearness(spot, opener, places)}
+                                                             : Score{lost, cover, nearness(spot, opener, places)};
             if (!best_score || score < *best_score) {
                 best_score = score;
                 best = spot;
@@ -154,6 +162,24 @@ std::optional<Span> best_spot(const std::vector<Span>& rooms, QSize size, QSize 
     return best;
 }
 
+// What of a window must stay in sight: the whole of it but its body, as up to
+// four strips (above the body, below it, left and right of it).
+void add_kept_in_sight(const OpenWindow& w, std::vector<Span>& kept) {
+    const Span all = span_of(w.rect);
+    const QRect inside = w.body.intersected(w.rect);
+    if (inside.isEmpty()) {
+        kept.push_back(all);
+        return;
+    }
+    const Span body = span_of(inside);
+    const Span strips[] = {{all.x1, all.y1, all.x2, body.y1},
+                           {all.x1, body.y2, all.x2, all.y2},
+                           {all.x1, body.y1, body.x1, body.y2},
+                           {body.x2, body.y1, all.x2, body.y2}};
+    for (const Span& strip : strips)
+        if (!strip.empty()) kept.push_back(strip);
+}
+
 }  // namespace
 
 QRect window_spot(const WindowSurroundings& around, QSize size, QSize least) {
@@ -161,21 +187,34 @@ QRect window_spot(const WindowSurroundings& around, QSize size, QSize least) {
     size = size.boundedTo(around.screen.size()).expandedTo(QSize(1, 1));
     least = least.boundedTo(size);
     const Span opener = span_of(around.opener);
-    std::vector<Span> windows;
-    for (const QRect& r : around.windows)
-        if (!r.isEmpty()) windows.push_back(span_of(r));
+    std::vector<OpenWindow> windows;
+    for (const OpenWindow& w : around.windows)
+        if (!w.rect.isEmpty()) windows.push_back(w);
     std::vector<Span> main;
     if (!around.main.isEmpty()) main.push_back(span_of(around.main));
 
     // Clear of the main window and of the other windows.
     std::vector<Span> all(main);
-    all.insert(all.end(), windows.begin(), windows.end());
+    for (const OpenWindow& w : windows) all.push_back(span_of(w.rect));
     if (auto spot = best_spot(free_rooms(screen, all), size, least, opener, screen, {})) return rect_of(*spot);
+
+    // Clear of the main window and of every other window but its body, as large
+    // as can be: a window of the size wanted, or near it, shows its report; the
+    // windows under it show their title, buttons and path line.
+    std::vector<Span> kept(main);
+    std::vector<Weighted> bodies;
+    for (const OpenWindow& w : windows) {
+        add_kept_in_sight(w, kept);
+        const QRect body = w.body.intersected(w.rect);
+        if (!body.isEmpty()) bodies.push_back({span_of(body), 1});
+    }
+    if (auto spot = best_spot(free_rooms(screen, kept), size, least, opener, screen, bodies, First::MostSize))
+        return rect_of(*spot);
 
     // Clear of the main window, over as little of the other windows as can be:
     // they can be closed, the main window's chart and lists cannot.
     std::vector<Weighted> others;
-    for (const Span& w : windows) others.push_back({w, 1});
+    for (const OpenWindow& w : windows) others.push_back({span_of(w.rect), 1});
     if (auto spot = best_spot(free_rooms(screen, main), size, least, opener, screen, others)) return rect_of(*spot);
 
     // No room beside the main window: the full size where it covers the least,

@@ -6,6 +6,10 @@
 // lists and the report box) and of every other window of the program that
 // stands open; where the room is short it is narrowed or shortened, down to the
 // least it can still be read at. Where the screen has no such room, it stays
+// clear of the main window and lies over the body of other windows only (a
+// report's text, a table, a list), keeping as much of its size as it can: their
+// title, buttons and path line stay in sight, so that each can be told apart and
+// brought to the front with a click. Where even that room is short, it stays
 // clear of the main window and covers as little of the other windows as it can
 // (they can be closed, the main window's chart and lists cannot); only where the
 // main window leaves no room at all does it cover it, at its full size and where
@@ -18,20 +22,31 @@
 
 #include <vector>
 
+// An open window of the program on the screen, frame included, and its body:
+// the part of it that a new window may lie over where the screen has no room
+// clear of it. Empty: none, the whole window is kept in sight (a window given by
+// its rectangle alone, as another program tells of its windows).
+struct OpenWindow {
+    OpenWindow(const QRect& r = QRect(), const QRect& b = QRect()) : rect(r), body(b) {}
+    QRect rect;
+    QRect body;
+};
+
 // What a new window keeps clear of; rectangles on the screen, frames included.
 struct WindowSurroundings {
-    QRect screen;                // the screen's room for windows
-    QRect opener;                // the window it is opened from; empty: none
-    QRect main;                  // the main window; empty: none
-    QRect tabs;                  // the main window's tab control
-    std::vector<QRect> windows;  // the other open windows of the program
+    QRect screen;                     // the screen's room for windows
+    QRect opener;                     // the window it is opened from; empty: none
+    QRect main;                       // the main window; empty: none
+    QRect tabs;                       // the main window's tab control
+    std::vector<OpenWindow> windows;  // the other open windows of the program
 };
 
 // The spot of a window that wants `size` and can still be read at `least`,
 // frames included, by the rule above. Among spots alike it takes the one that
-// keeps the most of the wanted size, then the one nearest the opener, then one
-// right of the opener, below it, left of it, above it, in this order; without
-// an opener, the one nearest the screen's middle.
+// keeps the most of the wanted size (over the bodies of other windows, of those
+// that keep as much, the one that covers the least of them), then the one
+// nearest the opener, then one right of the opener, below it, left of it, above
+// it, in this order; without an opener, the one nearest the screen's middle.
 QRect window_spot(const WindowSurroundings& around, QSize size, QSize least);
 
 // A window's rectangle on the screen, frame included, from what Qt tells of it:

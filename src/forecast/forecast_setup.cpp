@@ -7,6 +7,7 @@
 #include "astro/houses.h"
 #include "common/numbers.h"
 #include "core/session.h"
+#include "core/tab_captions.h"
 #include "form/zone_boxes.h"
 #include "place/recorded_clock.h"
 #include "natal/birth/birth_intake.h"
@@ -64,10 +65,10 @@ void report_headers(Session& s) {
 void birth_data_lines(Session& s, double forecast_latitude) {
     birth_data_notes(s, "0.sol", s.natal.radix_house_system_note);
     if (!s.time_known() || !(std::fabs(forecast_latitude) > kHouseLatitudeLimit)) return;
+    const bool north = forecast_latitude > 0;
     append_report_line(s, "0.sol",
                        "Дома Соляра рассчитаны по системе «" + s.form.Option1.caption + "» для " +
-                           num::display(kHouseLatitudeLimit) + "° " + (forecast_latitude > 0 ? "северной" : "южной") +
-                           " широты.");
+                           num::display(kHouseLatitudeLimit) + "° " + (north ? "северной" : "южной") + " широты.");
 }
 
 // Minutes of the year tab's place as a fraction of a degree. Cities of the
@@ -164,9 +165,13 @@ ForecastPlace forecast_place(Session& s) {
     }
 
     // No place typed: the birth place. Each default fills the degrees and minutes
-    // elements of its own coordinate.
+    // elements of its own coordinate. The houses take the birth's latitude as
+    // the chart was computed for it; the zone comes from where the place truly
+    // lies, whatever the houses are held to.
+    double true_latitude = latitude.num();
     if (latitude.num() == 0 && f.forecast_latitude_fraction.is_number() && f.forecast_latitude_fraction.num() == 0) {
         latitude = s.mainwin.birth_latitude;
+        true_latitude = s.mainwin.typed_birth_latitude;
         cs[kForecastLatitudeDegrees] = value(fm.l_10);
         cs[kForecastLatitudeMinutes] = value(fm.l_11);
     }
@@ -175,7 +180,7 @@ ForecastPlace forecast_place(Session& s) {
         cs[kForecastLongitudeDegrees] = value(fm.l_12);
         cs[kForecastLongitudeMinutes] = value(fm.l_13);
     }
-    const ForecastPlace place{day_zone_from_birth, latitude.num(), longitude.num()};
+    const ForecastPlace place{day_zone_from_birth, true_latitude, longitude.num()};
     if (latitude.num() > 65) latitude = 65.0;
 
     s.year_forecast_zone_offset = value(fm.Text30);
@@ -262,7 +267,7 @@ void forecast_setup(Session& s) {
     forecast_today(s);
     age_and_forecast_date(s);
     report_headers(s);
-    if (s.form.SSTab1.caption() == "Годовой") s.forecast_year = value(s.form.so);
+    if (s.form.SSTab1.caption() == kYearForecastTabCaption) s.forecast_year = value(s.form.so);
     s.mainwin.year_box_text = s.form.so.text;
     place_minutes(s);
     const ForecastPlace place = forecast_place(s);

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "common/box_check.h"
 #include "common/failure_log.h"
 #include "common/numbers.h"
 #include "core/session.h"
@@ -66,6 +67,50 @@ void pick_other_place(Session& s, PickPlace place, long long city_id, const City
     show_picked_city(s, place, city_id, row);
 }
 
+// "… должна быть от -90° до 90°": a fault of a stored city in words, with
+// what the row holds and what it should.
+std::string fault_in_words(CityFault fault, const CityRow& r, long long city_id) {
+    const CityBounds minutes = city_minutes_bounds(city_id);
+    const auto angle = [](const std::optional<double>& degrees, const std::optional<double>& minute) {
+        return box_check::angle_text(degrees.value_or(0), minute.value_or(0));
+    };
+    switch (fault) {
+        case CityFault::LatitudeMissing: return "не записана широта";
+        case CityFault::LongitudeMissing: return "не записана долгота";
+        case CityFault::LatitudeDegrees:
+        case CityFault::Latitude:
+            return "записана широта " + angle(r.sg, r.sm) + ", а она должна быть " +
+                   box_check::angle_range_text(kLatitudeLimit);
+        case CityFault::LongitudeDegrees:
+        case CityFault::Longitude:
+            return "записана долгота " + angle(r.dg, r.dm) + ", а она должна быть " +
+                   box_check::angle_range_text(kLongitudeLimit);
+        case CityFault::LatitudeMinutes:
+            return "записаны минуты широты " + num::display(r.sm.value_or(0)) + ", а они должны быть " +
+                   box_check::range_text(minutes.min, minutes.max);
+        case CityFault::LongitudeMinutes:
+            return "записаны минуты долготы " + num::display(r.dm.value_or(0)) + ", а они должны быть " +
+                   box_check::range_text(minutes.min, minutes.max);
+        case CityFault::Zone:
+            return "записана разница с Гринвичем " + num::display(r.raznica.value_or(0)) +
+                   " ч, а она должна быть " + box_check::range_text(kCityZone.min, kCityZone.max) + " часов";
+        case CityFault::RegionCode:
+            return "записан код правил летнего времени " + num::display(r.k.value_or(0)) +
+                   ", а он должен быть целым числом " + box_check::range_text(kCityRegionCode.min, kCityRegionCode.max);
+    }
+    return {};
+}
+
+// Why a city stored outside what the boxes take (by an earlier version, or
+// edited elsewhere) is not picked: the boxes would show values that the
+// calculation then refuses, as if the user had typed them.
+std::optional<std::string> stored_out_of_bounds(const CityRow& r, long long city_id) {
+    const std::vector<CityFault> faults = city_row_faults(r, city_id);
+    if (faults.empty()) return std::nullopt;
+    return "Город «" + r.gorod.value_or("") + "» не выбран: в базе городов у него " +
+           fault_in_words(faults.front(), r, city_id) + ". Исправьте запись этого города в базе городов.";
+}
+
 void apply_city(Session& s, long long city_id, const CityRow& row) {
     const PickPlace place = pick_place_of_tab(s.form.SSTab1.caption());
     if (place == PickPlace::Birth)
@@ -87,7 +132,7 @@ bool city_picker_Form_Load(Session& s, CityPicker& p) {
         while (st.step()) {
             // A country without a name or id cannot be chosen: it is left out.
             if (st.is_null(0) || st.is_null(1)) continue;
-            form.strani.add_item(st.text(1), static_cast<int>(st.integer(0)));
+            form.strani.add_item(st.text(1), st.integer(0));
         }
         st.reset();
     } catch (const std::exception& e) {
@@ -118,7 +163,7 @@ void strani_Click(Session& s, CityPicker& p) {
     CityPickerForm& form = p.form;
     const ListBox& list = form.strani;
     if (!form.dbsCurrent || list.list_index < 0 || list.list_index >= static_cast<int>(list.item_data.size())) return;
-    long long country = static_cast<int>(list.item_data[list.list_index]);
+    long long country = list.item_data[list.list_index];
     if (country == kCountryAlias) country = kCountryAliasTarget;
     try {
         auto& st = form.dbsCurrent->prepare_cached(kCitiesOfCountry);
@@ -127,7 +172,7 @@ void strani_Click(Session& s, CityPicker& p) {
         while (st.step()) {
             // A city without a name or id cannot be picked: it is left out.
             if (st.is_null(0) || st.is_null(1)) continue;
-            form.goroda.add_item(st.text(0), static_cast<int>(st.integer(1)));
+            form.goroda.add_item(st.text(0), st.integer(1));
         }
         st.reset();
     } catch (const std::exception& e) {
@@ -140,7 +185,7 @@ void goroda_Click(Session& s, CityPicker& p) {
     CityPickerForm& form = p.form;
     const ListBox& list = form.goroda;
     if (!form.dbsCurrent || list.list_index < 0 || list.list_index >= static_cast<int>(list.item_data.size())) return;
-    long long city_id = static_cast<int>(list.item_data[list.list_index]);
+    const long long city_id = list.item_data[list.list_index];
     std::vector<CityRow> rows;
     try {
         auto& st = form.dbsCurrent->prepare_cached(city_row_sql(form.has_zone_names));
@@ -151,6 +196,11 @@ void goroda_Click(Session& s, CityPicker& p) {
         report_failure(s, "Не удалось прочитать данные города.", e);
         return;
     }
+    for (const CityRow& r : rows)
+        if (const std::optional<std::string> why = stored_out_of_bounds(r, city_id)) {
+            s.platform.message_box(*why, "Города");
+            return;
+        }
     for (CityRow& r : rows) {
         // A city the user added to the table without a zone name keeps the clock
         // of its zone area. A table of an earlier version, which has no zone

@@ -62,5 +62,6 @@ void city_picker_Form_Unload(CityPicker& p);
 // A country chosen (p.form.strani.list_index): lists its cities.
 void strani_Click(Session& s, CityPicker& p);
 // A city clicked (p.form.goroda.list_index): fills the place and the zone of the
-// tab in front.
+// tab in front. A city stored outside what those boxes take (place/city_rows.h)
+// fills nothing: a message names the city and the value.
 void goroda_Click(Session& s, CityPicker& p);

@@ -13,17 +13,20 @@
 #include "common/message_endings.h"
 #include "common/numbers.h"
 #include "core/session.h"
+#include "core/tab_captions.h"
 #include "form/zone_boxes.h"
+#include "place/city_rows.h"
 
 namespace {
 
 using box_check::Reading;
 using box_check::Rule;
 
-constexpr const char* kPersonal = "Личный";
-constexpr const char* kYear = "Годовой";
-constexpr const char* kDays = "Прогноз по дням";
-constexpr const char* kSecond = "Совместимость";
+// The tab a message names, as the window captions it.
+constexpr const char* kPersonal = kPersonalTabCaption;
+constexpr const char* kYear = kYearForecastTabCaption;
+constexpr const char* kDays = kDayForecastTabCaption;
+constexpr const char* kSecond = kCompatibilityTabCaption;
 
 std::string caption(const char* box, const char* tab) {
     return std::string("«") + box + "» (вкладка «" + tab + "»)";
@@ -69,11 +72,11 @@ std::optional<std::string> angle_check(const TextBox& degrees, const TextBox& mi
     if (std::fabs(d) + std::fabs(m) / per_degree <= limit) return std::nullopt;
     return box_check::combined_refusal(std::string(what) + " (вкладка «" + tab + "»)",
                                        num::display(d) + "° " + num::display(std::fabs(m)) + "′",
-                                       "от -" + num::display(limit) + "° до " + num::display(limit) + "°");
+                                       box_check::angle_range_text(limit));
 }
 
-// Hours and minutes of a zone together: within ±14 hours.
-constexpr double kZoneLimit = 14;
+// Hours and minutes of a zone together: within ±14 hours (kZoneLimit, which a
+// city's stored offset keeps too).
 // The zone boxes of the forecast tabs show the zone in force on the forecast
 // date, which the forecast itself writes there: a standard zone of ±14 hours
 // with an hour of summer time (or the hour below standard of the winter of
@@ -208,12 +211,14 @@ private:
 void place_boxes(Checker& c, const Formmain& f, std::array<FormBox, 4> boxes, const char* tab, double per_degree,
                  bool degrees_empty_ok) {
     const auto [latitude, latitude_minutes, longitude, longitude_minutes] = boxes;
-    c.box({latitude, number("Широта, градусы", tab, -90, 90, degrees_empty_ok)})
+    c.box({latitude, number("Широта, градусы", tab, -kLatitudeLimit, kLatitudeLimit, degrees_empty_ok)})
         .box({latitude_minutes, place_minutes("Широта, минуты", tab, per_degree)})
-        .then([&] { return angle_check(f.*latitude, f.*latitude_minutes, per_degree, 90, "Широта", tab); })
-        .box({longitude, number("Долгота, градусы", tab, -180, 180, degrees_empty_ok)})
+        .then([&] { return angle_check(f.*latitude, f.*latitude_minutes, per_degree, kLatitudeLimit, "Широта", tab); })
+        .box({longitude, number("Долгота, градусы", tab, -kLongitudeLimit, kLongitudeLimit, degrees_empty_ok)})
         .box({longitude_minutes, place_minutes("Долгота, минуты", tab, per_degree)})
-        .then([&] { return angle_check(f.*longitude, f.*longitude_minutes, per_degree, 180, "Долгота", tab); });
+        .then([&] {
+            return angle_check(f.*longitude, f.*longitude_minutes, per_degree, kLongitudeLimit, "Долгота", tab);
+        });
 }
 
 // The birth boxes a forecast reads: the time, the zone and the place.

@@ -6,6 +6,7 @@
 
 #include "common/numbers.h"
 #include "core/session.h"
+#include "core/tab_captions.h"
 #include "place/recorded_clock.h"
 
 namespace {
@@ -49,12 +50,14 @@ Coordinates place_coordinates(const Session& s, PickPlace place) {
 }
 
 // The boxes of a place (its coordinate boxes, none for the life event; its zone
-// box and minutes box) and the record of where their texts came from.
+// box and minutes box; the box that names the place, where it has one) and the
+// record of where their texts came from.
 struct PlaceBoxes {
     std::array<TextBox*, 4> coordinates{};
     TextBox* hours = nullptr;
     TextBox* minutes = nullptr;
     PlaceOrigin* origin = nullptr;
+    TextBox* name = nullptr;
 };
 
 PlaceBoxes boxes_of(Session& s, PickPlace place) {
@@ -62,8 +65,8 @@ PlaceBoxes boxes_of(Session& s, PickPlace place) {
     BoxOrigins& o = s.box_origins;
     PlaceBoxes boxes;
     switch (place) {
-        case PickPlace::Birth: boxes = {{}, &f.l_8, &f.Text6, &o.birth}; break;
-        case PickPlace::Partner: boxes = {{}, &f.Text10, nullptr, &o.partner}; break;
+        case PickPlace::Birth: boxes = {{}, &f.l_8, &f.Text6, &o.birth, &f.l_2}; break;
+        case PickPlace::Partner: boxes = {{}, &f.Text10, nullptr, &o.partner, &f.Text2}; break;
         case PickPlace::YearForecast: boxes = {{}, &f.Text30, nullptr, &o.year}; break;
         case PickPlace::DayForecast: boxes = {{}, &f.Text69, nullptr, &o.days}; break;
         case PickPlace::Event: boxes = {{}, &s.rectification.form2.l_8, nullptr, &o.event}; break;
@@ -198,10 +201,10 @@ bool birth_zone_stands_for_city(const Session& s) {
 }
 
 PickPlace pick_place_of_tab(const std::string& caption) {
-    if (caption == "Совместимость") return PickPlace::Partner;
-    if (caption == "Годовой") return PickPlace::YearForecast;
-    if (caption == "Прогноз по дням") return PickPlace::DayForecast;
-    if (caption == "Ректификация") return PickPlace::Event;
+    if (caption == kCompatibilityTabCaption) return PickPlace::Partner;
+    if (caption == kYearForecastTabCaption) return PickPlace::YearForecast;
+    if (caption == kDayForecastTabCaption) return PickPlace::DayForecast;
+    if (caption == kRectificationTabCaption) return PickPlace::Event;
     return PickPlace::Birth;
 }
 
@@ -351,15 +354,16 @@ void birth_zone_to_year_box(Session& s) {
     show_recorded_zone(s, PickPlace::YearForecast);
 }
 
-bool year_tab_shows_a_birth_pick_left(const Session& s) {
+bool year_tab_follows_the_birth(const Session& s) {
     const Formmain& f = s.form;
     const PlaceOrigin& year = s.box_origins.year;
-    if (!year.city || year.zone.source != Source::FromBirth || !year.zone.stands(f.Text30.text)) return false;
-    if (birth_still_picked(s, year)) return false;
+    const auto from_birth = [](const BoxOrigin& origin, const TextBox& box) {
+        return origin.source == Source::FromBirth && origin.stands(box.text);
+    };
+    if (!from_birth(year.zone, f.Text30)) return false;
     const std::array<FormBox, 4> boxes = place_coordinate_boxes(PickPlace::YearForecast);
     for (std::size_t k = 0; k < 4; ++k)
-        if (year.coordinates[k].source != Source::FromBirth || !year.coordinates[k].stands((f.*boxes[k]).text))
-            return false;
+        if (!from_birth(year.coordinates[k], f.*boxes[k])) return false;
     return true;
 }
 
@@ -367,11 +371,23 @@ void connect_box_origins(Session& s) {
     Formmain& f = s.form;
     BoxOrigins& o = s.box_origins;
     const auto typed = [](TextBox& box, BoxOrigin& origin) { box.on_typed = [&origin] { origin = BoxOrigin{}; }; };
+    // A latitude or longitude typed, even as the text it showed, makes the
+    // place the user's: no longer the city picked or the place of the person
+    // loaded, whose name goes from the box that names it (and so from the
+    // person «Сохранить» stores). The same digits may not even be the same
+    // place: the older cities keep hundredths of a degree in the minutes box,
+    // and a typed minute is a minute of arc.
+    const auto typed_coordinate = [](TextBox& box, BoxOrigin& origin, TextBox* name) {
+        box.on_typed = [&origin, name] {
+            origin = BoxOrigin{};
+            if (name) name->set_text("");
+        };
+    };
     for (PickPlace place :
          {PickPlace::Birth, PickPlace::Partner, PickPlace::YearForecast, PickPlace::DayForecast, PickPlace::Event}) {
         PlaceBoxes boxes = boxes_of(s, place);
         for (std::size_t k = 0; k < 4; ++k)
-            if (boxes.coordinates[k]) typed(*boxes.coordinates[k], boxes.origin->coordinates[k]);
+            if (boxes.coordinates[k]) typed_coordinate(*boxes.coordinates[k], boxes.origin->coordinates[k], boxes.name);
         typed(*boxes.hours, boxes.origin->zone);
         if (boxes.minutes) typed(*boxes.minutes, boxes.origin->zone_minutes);
     }

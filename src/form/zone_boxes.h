@@ -89,14 +89,17 @@ void record_day_box_from_birth(Session& s, const TextBox& box);
 // date by forecast_zones_follow_dates.
 void day_boxes_show_the_birth(Session& s);
 
-// Whether the year tab's place and zone boxes all still show what a pick of the
-// birth's city wrote there, while the birth's boxes no longer stand for that
-// city (a person loaded or a birth typed since): they follow a birth that is no
-// longer the one the boxes state.
-bool year_tab_shows_a_birth_pick_left(const Session& s);
+// Whether the year tab's place and zone boxes all still show what was filled
+// there from the birth: by a personal horoscope, or by a pick of the birth's
+// city. They follow the birth: a forecast shows in them the birth the boxes of
+// "Личный" state, which may since be another than the pick's city (a person
+// loaded, a birth typed, or only its place typed over the pick).
+bool year_tab_follows_the_birth(const Session& s);
 
 // Binds the typing of every place, zone, hour and minute box to the record:
-// a box typed into holds the user's text (TextBox::on_typed).
+// a box typed into holds the user's text (TextBox::on_typed). A latitude or
+// longitude typed also empties the box that names the place (l_2 of the
+// birth, Text2 of the partner): a typed place is no city's.
 void connect_box_origins(Session& s);
 
 // The zone typed for the birth (l_8 with its minutes), or the picked city the

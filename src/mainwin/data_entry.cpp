@@ -19,9 +19,14 @@ void negate(TextBox& box) { box.set_text(num::display(-value(box))); }
 
 // South or west degrees typed or written: the minutes box beside them shows its
 // minutes with their sign. The value a calculation takes gives the minutes the
-// sign of the degrees whatever the minutes box shows (core/entry_values.h).
-void minutes_follow_degrees(const TextBox& degrees, TextBox& minutes) {
-    if (value(degrees) < 0 && value(minutes) > 0) negate(minutes);
+// sign of the degrees whatever the minutes box shows (core/entry_values.h), so
+// a minutes box that showed what the program wrote there (a pick, the birth)
+// still stands for it with the sign.
+void minutes_follow_degrees(const TextBox& degrees, TextBox& minutes, BoxOrigin& origin) {
+    if (!(value(degrees) < 0 && value(minutes) > 0)) return;
+    const bool stood = origin.stands(minutes.text);
+    negate(minutes);
+    if (stood) origin.written(origin.source, minutes.text);
 }
 
 }  // namespace
@@ -36,8 +41,12 @@ void Text6_Change(Session& s) {
 
 void Solaryear_Change(Session& s) { s.form.so.set_text(s.form.Solaryear.text); }
 
-void Text26_Change(Session& s) { minutes_follow_degrees(s.form.Text26, s.form.Text27); }
-void Text28_Change(Session& s) { minutes_follow_degrees(s.form.Text28, s.form.Text29); }
+void Text26_Change(Session& s) {
+    minutes_follow_degrees(s.form.Text26, s.form.Text27, s.box_origins.year.coordinates[1]);
+}
+void Text28_Change(Session& s) {
+    minutes_follow_degrees(s.form.Text28, s.form.Text29, s.box_origins.year.coordinates[3]);
+}
 
 // ---- Tab "Прогноз по дням" --------------------------------------------------
 
@@ -46,22 +55,17 @@ void Text79_Change(Session& s) {
     if (f.Text77.text.empty()) f.Text77.set_text(f.Text29.text);
 }
 
-void Text78_Change(Session& s) { minutes_follow_degrees(s.form.Text28, s.form.Text29); }
+void Text78_Change(Session& s) {
+    minutes_follow_degrees(s.form.Text28, s.form.Text29, s.box_origins.year.coordinates[3]);
+}
 
 // ---- Commands ------------------------------------------------------------------
 
-// The second person goes into the second person's own slots and name, and
-// nowhere else.
+// The partner's boxes stay what the user typed; nothing of them is stored.
 void Command2_Click(Session& s) {
     if (!second_person_entries_accepted(s)) return;
     Formmain& f = s.form;
-    s.second_person_name = f.Text74.text;
     if (f.Text10.text.empty()) f.Text10.set_text("0");
-    s.chart_state[kSecondPersonYear] = value(f.v2);
-    s.chart_state[kSecondPersonMonth] = value(f.v3);
-    s.chart_state[kSecondPersonDay] = value(f.v4);
-    s.chart_state[kSecondPersonHour] = value(f.v5);
-    s.chart_state[kSecondPersonMinute] = value(f.v6);
 }
 
 void Command1_Click(Session& s) {

@@ -14,9 +14,8 @@
 
 struct Session;
 
-// Connects the boxes and options of the form model to their change handlers (the
-// rectification window's boxes aside: connect_rectification_window), and the
-// boxes to the record of where their texts came from; part of
+// Connects the boxes and options of the form model to their change handlers, and
+// the boxes to the record of where their texts came from; part of
 // connect_main_window (runs/wiring.cpp), and all that a test of the boxes without
 // the databases and commands needs.
 void connect_form_handlers(Session& s);
@@ -33,9 +32,9 @@ void Text28_Change(Session& s);
 void Text79_Change(Session& s);
 void Text78_Change(Session& s);
 
-// "Ок" on "Совместимость": stores the second person (name, date and time of
-// birth) in the second person's slots of the run record; no calculation starts
-// from it.
+// "Ок" on "Совместимость": checks the second person's date, time and zone, and
+// an empty zone box then shows "0". Nothing is stored: no calculation reads the
+// second person.
 void Command2_Click(Session& s);
 // "O.K." on "Графика": starts the chart viewer, which reads the chart that the last
 // natal or rectification run left in d22.txt. Tells the user when it cannot start.

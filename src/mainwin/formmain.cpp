@@ -1,4 +1,5 @@
 #include "mainwin/formmain.h"
+#include "core/tab_captions.h"
 
 #include <initializer_list>
 
@@ -143,7 +144,8 @@ Formmain::Formmain() {
     Builder b(order, headings);
 
     b.place(SSTab1, "SSTab1", 0, 0, 8415, 8490);
-    SSTab1.captions = {"Личный", "Совместимость", "Годовой", "Карма", "Графика", "Ректификация", "Прогноз по дням"};
+    SSTab1.captions = {kPersonalTabCaption, kCompatibilityTabCaption, kYearForecastTabCaption, kKarmaTabCaption,
+                       kGraphicsTabCaption, kRectificationTabCaption, kDayForecastTabCaption};
     SSTab1.current = 0;
     SSTab1.font.bold = true;
 

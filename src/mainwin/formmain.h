@@ -55,7 +55,8 @@ struct Formmain {
     // run, the people database and the city picker read these boxes directly.
     Frame Frame2;
     TextBox l_1;         // name
-    TextBox l_2;         // place name, written by the city picker and the people database
+    TextBox l_2;         // place name, written by the city picker and the people database; a
+                         // latitude or longitude typed empties it (form/zone_boxes.h)
     TextBox l_5;         // birth day
     TextBox l_4;         // birth month
     TextBox l_3;         // birth year
@@ -136,8 +137,9 @@ struct Formmain {
     CommandButton Command2;         // "Ок": takes the second person's data
     CommandButton Command6;         // "База городов": the city picker
     ListBox List1;                  // saved people; a click loads one as the second person
-    // The place last picked in the city picker; "Сохранить" stores it as the
-    // person's place.
+    // The second person's place name, beside "База городов": written by a pick
+    // (of the birth's city too, which the second person's place starts as) and
+    // by a person loaded; a latitude or longitude typed in the frame empties it.
     TextBox Text2;
 
     // ---- Tab "Годовой" (the year forecast) -------------------------------------

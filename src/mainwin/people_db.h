@@ -80,7 +80,8 @@ void Form_Load(Session& s, DatabaseHandlers& h);
 
 // "Сохранить": saves the natal person as the boxes state it (the noon an
 // untimed horoscope wrote into the hour box stays an unknown time, an empty
-// name is stored as "N"), and lists the names in goro. No box changes.
+// name is stored as "N", the place under the name l_2 shows: none for a place
+// typed by hand), and lists the names in goro. No box changes.
 void Command12_Click(Session& s, DatabaseHandlers& h);
 // "База": stores the person while "Сохранить" asks for it, else lists every
 // person in goro.

@@ -42,6 +42,9 @@ struct CityZone {
     // Whether the clocks of the city skipped the hour or showed it twice (known
     // only from the time-zone database).
     LocalTimeKind kind = LocalTimeKind::Regular;
+    // The clock was the local mean time of the zone's main place, before any
+    // standard time (known only from the time-zone database).
+    bool local_mean_time = false;
 };
 CityZone city_zone_on(const CityRow& row, long long city_id, const ClockMoment& at);
 // The zone the time-zone database gives for a zone name at a local date and

@@ -47,6 +47,41 @@ const char* city_row_sql(bool with_zone_name) {
 std::optional<CityPlace> city_place(const CityRow& row, long long city_id) {
     if (!row.sg || !row.dg) return std::nullopt;
     const CityPlace place{angle(city_id, *row.sg, row.sm.value_or(0)), angle(city_id, *row.dg, row.dm.value_or(0))};
-    if (!(std::fabs(place.latitude) <= 90) || !(std::fabs(place.longitude) <= 180)) return std::nullopt;
+    if (!(std::fabs(place.latitude) <= kLatitudeLimit) || !(std::fabs(place.longitude) <= kLongitudeLimit))
+        return std::nullopt;
     return place;
+}
+
+double city_minutes_per_degree(long long city_id) {
+    return coordinate_minutes_are_hundredths(Var(static_cast<double>(city_id))) ? 100 : 60;
+}
+
+CityBounds city_minutes_bounds(long long city_id) {
+    const double most = city_minutes_per_degree(city_id) - 1;
+    return {-most, most};
+}
+
+std::vector<CityFault> city_row_faults(const CityRow& row, long long city_id) {
+    std::vector<CityFault> faults;
+    const CityBounds minutes = city_minutes_bounds(city_id);
+    const double per_degree = city_minutes_per_degree(city_id);
+    // Degrees and minutes, each and together; the minutes' sign is the
+    // degrees' (or their own below one degree), so the angle's size is the
+    // sum of theirs.
+    const auto angle = [&](const std::optional<double>& degrees, const std::optional<double>& minute,
+                           CityBounds bounds, CityFault missing, CityFault of_degrees, CityFault of_minutes,
+                           CityFault together) {
+        if (!degrees) faults.push_back(missing);
+        if (degrees && !bounds.holds(*degrees)) faults.push_back(of_degrees);
+        if (minute && !minutes.holds(*minute)) faults.push_back(of_minutes);
+        if (!(std::fabs(degrees.value_or(0)) + std::fabs(minute.value_or(0)) / per_degree <= bounds.max))
+            faults.push_back(together);
+    };
+    angle(row.sg, row.sm, kCityLatitude, CityFault::LatitudeMissing, CityFault::LatitudeDegrees,
+          CityFault::LatitudeMinutes, CityFault::Latitude);
+    angle(row.dg, row.dm, kCityLongitude, CityFault::LongitudeMissing, CityFault::LongitudeDegrees,
+          CityFault::LongitudeMinutes, CityFault::Longitude);
+    if (row.raznica && !kCityZone.holds(*row.raznica)) faults.push_back(CityFault::Zone);
+    if (row.k && !(kCityRegionCode.holds(*row.k) && *row.k == std::floor(*row.k))) faults.push_back(CityFault::RegionCode);
+    return faults;
 }

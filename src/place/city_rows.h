@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "place/city_clock.h"
 
@@ -28,3 +29,47 @@ struct CityPlace {
     double latitude = 0, longitude = 0;
 };
 std::optional<CityPlace> city_place(const CityRow& row, long long city_id);
+
+// What a city's row may hold for a pick to fill boxes that the calculations
+// take: latitude degrees within ±90 and longitude degrees within ±180, each
+// with its minutes too; minutes below a whole degree (arc minutes, or
+// hundredths of a degree in the rows of an old table); the stored offset
+// within ±14 hours, as the birth's zone box takes it; a region code of the
+// zone rules (0, one of the regions 1 to 61, or 62 for a city outside them).
+// The city editor refuses a value outside them; a pick refuses a city stored
+// outside them (by an earlier version, or edited elsewhere) rather than fill
+// the boxes with what the calculation would then refuse.
+struct CityBounds {
+    double min = 0, max = 0;
+    bool holds(double value) const { return value >= min && value <= max; }
+};
+inline constexpr double kLatitudeLimit = 90, kLongitudeLimit = 180;
+inline constexpr CityBounds kCityLatitude{-kLatitudeLimit, kLatitudeLimit};
+inline constexpr CityBounds kCityLongitude{-kLongitudeLimit, kLongitudeLimit};
+inline constexpr double kZoneLimit = 14;
+inline constexpr CityBounds kCityZone{-kZoneLimit, kZoneLimit};
+inline constexpr CityBounds kCityRegionCode{0, 62};
+// The minutes of the city with this id: arc minutes, ±59, or hundredths of a
+// degree, ±99, in the rows of an old table (astro/city_minutes.h).
+CityBounds city_minutes_bounds(long long city_id);
+// How many minutes make a degree in the row of the city with this id: 60, or
+// 100 where they are hundredths.
+double city_minutes_per_degree(long long city_id);
+
+// A value of a city's row outside its bounds. The degrees and minutes each
+// within their own, the angle they make together may still pass the pole or
+// the date line (90° 30′): Latitude and Longitude say so.
+enum class CityFault { LatitudeMissing,
+                       LatitudeDegrees,
+                       LatitudeMinutes,
+                       Latitude,
+                       LongitudeMissing,
+                       LongitudeDegrees,
+                       LongitudeMinutes,
+                       Longitude,
+                       Zone,
+                       RegionCode };
+// Every fault of the row, in that order. A Null minutes column counts as 0,
+// and a Null offset or region code passes, as a pick reads them; Null degrees
+// are missing.
+std::vector<CityFault> city_row_faults(const CityRow& row, long long city_id);

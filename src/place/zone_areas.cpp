@@ -1,37 +1,120 @@
 #include "place/zone_areas.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fstream>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <numbers>
 #include <variant>
 
+#include "common/error_words.h"
+
 namespace {
 
 constexpr double kKmPerDegree = 111.195;  // on a sphere of 6371 km
-constexpr double kUnitsPerDegree = 100000;
+constexpr std::int64_t kUnitsPerDegree = 100000;
+constexpr std::int64_t kMaxX = 180 * kUnitsPerDegree, kMaxY = 90 * kUnitsPerDegree;
 // The quadtree's extent and the edge of the world as the boundary data's
 // lookup takes them: a place on an edge is counted just inside it.
 constexpr double kEdgeLatitude = 89.9999, kEdgeLongitude = 179.9999;
+// Areas nearer to a place than this to each other are equally near: the
+// points are whole units of about a metre, and a border that two areas share
+// may be measured from either end.
+constexpr double kSameDistanceKm = 0.001;
 // Deeper than any file this program makes; a deeper tree is a damaged file.
 constexpr int kMaxDepth = 40;
 
-// FNV-1a over the bytes taken eight at a time as little-endian words, then
-// the bytes left one by one: a fraction of the work of a hash byte by byte.
-std::uint64_t file_checksum(const unsigned char* data, std::size_t size) {
-    constexpr std::uint64_t kPrime = 0x100000001b3ULL;
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word = 0;
-        for (int k = 7; k >= 0; --k) word = (word << 8) | data[i + k];
-        h = (h ^ word) * kPrime;
+// The fixed part of the file: the version's mark, the tolerance, the unit and
+// the six counts.
+constexpr std::size_t kHeaderBytes = 36;
+constexpr std::size_t kNodeBytes = 8, kPieceBytes = 28;
+
+// The reasons a user is given, after «Не удалось прочитать карту часовых поясов».
+constexpr const char* kMissing = "файла нет";
+constexpr const char* kNoAccess = "нет доступа к файлу";
+constexpr const char* kTooLarge = "файл слишком велик";
+constexpr const char* kOtherVersion = "файл другой версии";
+constexpr const char* kDamaged = "файл поврежден";
+
+std::uint16_t load16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint32_t load32(const unsigned char* p) {
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+std::int32_t load_i32(const unsigned char* p) { return static_cast<std::int32_t>(load32(p)); }
+
+// CRC-32C (Castagnoli), eight bytes a step from eight tables: it tells every
+// change of one or two bits, or of a run of up to 32, in a file of this size.
+using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
+constexpr CrcTables make_crc_tables() {
+    CrcTables t{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        std::uint32_t c = i;
+        for (int k = 0; k < 8; ++k) c = (c & 1) ? (c >> 1) ^ 0x82f63b78U : c >> 1;
+        t[0][i] = c;
     }
-    for (; i < size; ++i) h = (h ^ data[i]) * kPrime;
-    return h;
+    for (std::size_t s = 1; s < 8; ++s)
+        for (std::uint32_t i = 0; i < 256; ++i) t[s][i] = (t[s - 1][i] >> 8) ^ t[0][t[s - 1][i] & 0xff];
+    return t;
+}
+constexpr CrcTables kCrc = make_crc_tables();
+
+std::uint32_t crc32c(const unsigned char* p, std::size_t n) {
+    std::uint32_t c = 0xffffffffU;
+    for (; n >= 8; p += 8, n -= 8) {
+        const std::uint32_t lo = load32(p) ^ c, hi = load32(p + 4);
+        c = kCrc[7][lo & 0xff] ^ kCrc[6][(lo >> 8) & 0xff] ^ kCrc[5][(lo >> 16) & 0xff] ^ kCrc[4][lo >> 24] ^
+            kCrc[3][hi & 0xff] ^ kCrc[2][(hi >> 8) & 0xff] ^ kCrc[1][(hi >> 16) & 0xff] ^ kCrc[0][hi >> 24];
+    }
+    for (; n > 0; --n) c = kCrc[0][(c ^ *p++) & 0xff] ^ (c >> 8);
+    return ~c;
+}
+
+// Where the two i16 of a step are this mark and 0, the step is the two i32
+// that follow.
+constexpr std::uint16_t kLongStep = 0x8000;
+
+// The bounds of the points seen so far, in units.
+struct Bounds {
+    std::int64_t west = kMaxX, south = kMaxY, east = -kMaxX, north = -kMaxY;
+};
+
+// The points of one ring between `at` and `end`, each checked: every step lies
+// within the ring's bytes and keeps the point on the globe. Adds the points to
+// the bounds; returns how many there are, 0 where they are not sound.
+std::size_t checked_ring(const unsigned char* at, const unsigned char* end, Bounds& bounds) {
+    if (end - at < 8) return 0;
+    // Each step is added in 64 bits, where no i32 can overflow the sum, and
+    // the sum is checked before the next.
+    std::int64_t x = load_i32(at), y = load_i32(at + 4);
+    at += 8;
+    for (std::size_t points = 1;; ++points) {
+        if (x < -kMaxX || x > kMaxX || y < -kMaxY || y > kMaxY) return 0;
+        bounds.west = std::min(bounds.west, x);
+        bounds.east = std::max(bounds.east, x);
+        bounds.south = std::min(bounds.south, y);
+        bounds.north = std::max(bounds.north, y);
+        if (at == end) return points;
+        if (end - at < 4) return 0;
+        if (load16(at) != kLongStep) {
+            x += static_cast<std::int16_t>(load16(at));
+            y += static_cast<std::int16_t>(load16(at + 2));
+            at += 4;
+        } else {
+            if (end - at < 12 || load16(at + 2) != 0) return 0;
+            x += load_i32(at + 4);
+            y += load_i32(at + 8);
+            at += 12;
+        }
+    }
 }
 
 double distance_to_segment_km(double px, double py, double ax, double ay, double bx, double by) {
@@ -41,185 +124,331 @@ double distance_to_segment_km(double px, double py, double ax, double ay, double
     return std::hypot(ax + t * dx - px, ay + t * dy - py);
 }
 
+// Why the file could not be opened or read, in the user's words.
+std::string read_failure(int error_number, const std::filesystem::path& file) {
+    switch (error_number) {
+        case ENOENT:
+        case ENOTDIR: return kMissing;
+        case EACCES:
+        case EPERM: return kNoAccess;
+        default:
+            return error_words::cause_or_log(error_number, "Карта часовых поясов «" + file.string() + "» не прочитана",
+                                             false);
+    }
+}
+
+struct Fd {
+    int fd;
+    ~Fd() {
+        if (fd >= 0) close(fd);
+    }
+};
+
 }  // namespace
 
-// Reads the file's bytes in order; any read past the end is a damaged file.
-class ZoneAreas::Reader {
+// The file mapped into memory, read-only: its pages come from the system's
+// cache of the file, so a fresh process neither zero-fills nor copies them,
+// and takes a few faults, not one for each page. The look-ups never leave the
+// tables, should the file change under the program; only a file cut short in
+// place while the program runs would stop it (a package manager puts a new
+// file in place of the old one, which stays whole until the program ends).
+class ZoneAreas::Mapping {
 public:
-    explicit Reader(std::vector<unsigned char> bytes)
-        : bytes_(std::move(bytes)), at_(bytes_.data()), end_(bytes_.data() + bytes_.size()) {}
+    Mapping(int fd, std::size_t size) : size_(size) {
+        at_ = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    }
+    ~Mapping() {
+        if (at_ != MAP_FAILED) munmap(at_, size_);
+    }
+    Mapping(const Mapping&) = delete;
+    Mapping& operator=(const Mapping&) = delete;
+    bool mapped() const { return at_ != MAP_FAILED; }
+    const unsigned char* bytes() const { return static_cast<const unsigned char*>(at_); }
+
+private:
+    void* at_ = MAP_FAILED;
+    std::size_t size_;
+};
+
+// The points of a ring one after another, in a look-up. It never reads past
+// the ring's bytes and adds without overflow (around 32 bits), whatever the
+// bytes hold: the file was checked when it was read, but the mapping shows
+// the file as it is now, should it change under the running program.
+class ZoneAreas::RingPoints {
+public:
+    RingPoints(const unsigned char* at, const unsigned char* end) : at_(at), end_(end) {}
+    // Moves to the next point; false after the last.
+    bool next() {
+        const std::ptrdiff_t left = end_ - at_;
+        if (!started_) {
+            started_ = true;
+            if (left < 8) return false;
+            x_ = load_i32(at_);
+            y_ = load_i32(at_ + 4);
+            at_ += 8;
+        } else if (left >= 4 && load16(at_) != kLongStep) {
+            move(static_cast<std::int16_t>(load16(at_)), static_cast<std::int16_t>(load16(at_ + 2)));
+            at_ += 4;
+        } else if (left >= 12) {
+            move(load_i32(at_ + 4), load_i32(at_ + 8));
+            at_ += 12;
+        } else {
+            return false;
+        }
+        return true;
+    }
+    std::int32_t x() const { return x_; }
+    std::int32_t y() const { return y_; }
+
+private:
+    void move(std::int32_t dx, std::int32_t dy) {
+        x_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(x_) + static_cast<std::uint32_t>(dx));
+        y_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(y_) + static_cast<std::uint32_t>(dy));
+    }
+    const unsigned char* at_;
+    const unsigned char* end_;
+    bool started_ = false;
+    std::int32_t x_ = 0, y_ = 0;
+};
+
+// The distance of each zone found within a search's reach, by zone number
+// (infinite for the others), and the least of them.
+struct ZoneAreas::Distances {
+    std::vector<double> km;
+    double nearest = INFINITY;
+    void add(std::uint16_t zone, double d) {
+        km[zone] = std::min(km[zone], d);
+        nearest = std::min(nearest, d);
+    }
+};
+
+// Reads a table of the file in order, each read checked against its end.
+class ZoneAreas::Bytes {
+public:
+    Bytes(const unsigned char* at, const unsigned char* end) : at_(at), end_(end) {}
     std::uint8_t u8() {
         need(1);
         return *at_++;
     }
-    std::uint16_t u16() {
-        const std::uint16_t lo = u8();
-        return static_cast<std::uint16_t>(lo | (u8() << 8));
-    }
     std::uint32_t u32() {
-        const std::uint32_t lo = u16();
-        return lo | (static_cast<std::uint32_t>(u16()) << 16);
+        need(4);
+        const std::uint32_t v = load32(at_);
+        at_ += 4;
+        return v;
     }
-    // A little-endian base-128 number. The points are most of the file: where
-    // ten bytes are left (the longest number) the bytes are taken unchecked.
-    std::uint64_t varint() {
-        if (end_ - at_ >= 10) {
-            std::uint64_t v = 0;
-            for (int shift = 0; shift < 70; shift += 7) {
-                const std::uint8_t b = *at_++;
-                v |= static_cast<std::uint64_t>(b & 0x7f) << shift;
-                if (!(b & 0x80)) return v;
-            }
-        } else {
-            std::uint64_t v = 0;
-            for (int shift = 0; shift < 70; shift += 7) {
-                const std::uint8_t b = u8();
-                v |= static_cast<std::uint64_t>(b & 0x7f) << shift;
-                if (!(b & 0x80)) return v;
-            }
-        }
-        throw ZoneAreasError("число длиннее допустимого");
-    }
-    std::int64_t zigzag() {
-        const std::uint64_t v = varint();
-        return static_cast<std::int64_t>(v >> 1) ^ -static_cast<std::int64_t>(v & 1);
-    }
-    // A count that the bytes left could hold, each item taking at least
-    // `min_bytes`: a damaged count must not reserve the memory it claims.
-    std::uint32_t count(std::size_t min_bytes) {
-        const std::uint64_t n = varint();
-        if (n > static_cast<std::uint64_t>(end_ - at_) / min_bytes)
-            throw ZoneAreasError("число элементов больше, чем вмещает файл");
-        return static_cast<std::uint32_t>(n);
-    }
-    std::string text(std::size_t n) {
-        need(n);
-        std::string s(reinterpret_cast<const char*>(at_), n);
-        at_ += n;
-        return s;
-    }
-    bool at_end() const { return at_ == end_; }
-    // Checks the trailing checksum and leaves it out of what is read.
-    void check_and_drop_checksum() {
-        if (end_ - at_ < 8) throw ZoneAreasError("файл короче заголовка");
-        end_ -= 8;
-        std::uint64_t stored = 0;
-        for (int i = 7; i >= 0; --i) stored = (stored << 8) | end_[i];
-        if (stored != file_checksum(at_, static_cast<std::size_t>(end_ - at_)))
-            throw ZoneAreasError("контрольная сумма не совпадает");
-    }
+    const unsigned char* at() const { return at_; }
 
 private:
     void need(std::size_t n) const {
-        if (n > static_cast<std::size_t>(end_ - at_)) throw ZoneAreasError("файл обрывается");
+        if (n > static_cast<std::size_t>(end_ - at_)) throw ZoneAreasError(kDamaged);
     }
-    std::vector<unsigned char> bytes_;
     const unsigned char* at_;
     const unsigned char* end_;
 };
 
 ZoneAreas::ZoneAreas(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) throw ZoneAreasError("не удалось открыть файл");
-    const std::streamoff size = in.tellg();
-    if (size < 0) throw ZoneAreasError("не удалось прочитать файл");
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) throw ZoneAreasError("не удалось прочитать файл");
-    // A point takes about four bytes of the file.
-    xs_.reserve(bytes.size() / 4);
-    ys_.reserve(bytes.size() / 4);
-    Reader r(std::move(bytes));
-    r.check_and_drop_checksum();
-    if (r.text(4) != "VZA1") throw ZoneAreasError("это не файл часовых поясов");
-    tolerance_m_ = r.u32();
-    if (r.u32() != kUnitsPerDegree) throw ZoneAreasError("неизвестная единица координат");
-    const std::uint16_t zone_count = r.u16();
-    zones_.reserve(zone_count);
-    for (std::uint16_t i = 0; i < zone_count; ++i) zones_.push_back(r.text(r.u8()));
-    nodes_.emplace_back();
-    read_node(r, 0, 0);
-    if (nodes_[0].kind != Split || !r.at_end()) throw ZoneAreasError("нарушена структура файла");
-    rings_.push_back(static_cast<std::uint32_t>(xs_.size()));
+    const Fd in{open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    if (in.fd < 0) throw ZoneAreasError(read_failure(errno, file));
+    struct stat st {};
+    if (fstat(in.fd, &st) != 0) throw ZoneAreasError(read_failure(errno, file));
+    if (S_ISDIR(st.st_mode)) throw ZoneAreasError(read_failure(EISDIR, file));
+    if (!S_ISREG(st.st_mode)) throw ZoneAreasError(kDamaged);
+    // The size first: a huge file is refused before any of it is read.
+    if (static_cast<std::uint64_t>(st.st_size) > kMaxZoneAreasBytes) throw ZoneAreasError(kTooLarge);
+    const auto size = static_cast<std::size_t>(st.st_size);
+    if (size < kHeaderBytes + 4) throw ZoneAreasError(kDamaged);
+
+    mapping_ = std::make_unique<Mapping>(in.fd, size);
+    if (!mapping_->mapped()) throw ZoneAreasError(read_failure(errno, file));
+    const unsigned char* const bytes = mapping_->bytes();
+    if (bytes[0] != 'V' || bytes[1] != 'Z' || bytes[2] != 'A') throw ZoneAreasError(kDamaged);
+    if (bytes[3] != '2') throw ZoneAreasError(kOtherVersion);
+    if (crc32c(bytes, size - 4) != load32(bytes + size - 4)) throw ZoneAreasError(kDamaged);
+    bytes_ = bytes;
+    size_ = size;
+    check_tables();
 }
 
-void ZoneAreas::read_node(Reader& in, std::uint32_t at, int depth) {
-    if (depth > kMaxDepth) throw ZoneAreasError("слишком глубокое дерево");
-    Node node;
-    node.kind = static_cast<Kind>(in.u8());
-    auto zone = [&] {
-        const std::uint16_t z = in.u16();
-        if (z >= zones_.size()) throw ZoneAreasError("номер пояса вне списка");
-        return z;
-    };
-    switch (node.kind) {
-        case Sea:
-            break;
-        case Whole: {
-            node.first = static_cast<std::uint32_t>(zone_lists_.size());
-            node.count = in.u8();
-            for (std::uint32_t i = 0; i < node.count; ++i) zone_lists_.push_back(zone());
-            break;
+ZoneAreas::~ZoneAreas() = default;
+
+// Every table against the others and every point, so that the file is used
+// only as the tool made it.
+void ZoneAreas::check_tables() {
+    const unsigned char* const end = bytes_ + size_ - 4;  // before the checksum
+    Bytes header(bytes_ + 4, end);
+    tolerance_m_ = header.u32();
+    if (header.u32() != kUnitsPerDegree) throw ZoneAreasError(kDamaged);
+    const std::uint32_t zone_count = header.u32();
+    node_count_ = header.u32();
+    zone_list_count_ = header.u32();
+    piece_count_ = header.u32();
+    ring_count_ = header.u32();
+    const std::uint32_t point_bytes = point_bytes_ = header.u32();
+    if (zone_count == 0 || zone_count > std::numeric_limits<std::uint16_t>::max() || node_count_ == 0)
+        throw ZoneAreasError(kDamaged);
+
+    Bytes names(header.at(), end);
+    zones_.reserve(zone_count);
+    zone_km2_.reserve(zone_count);
+    for (std::uint32_t i = 0; i < zone_count; ++i) {
+        zone_km2_.push_back(names.u32());
+        const std::uint8_t length = names.u8();
+        std::string name;
+        for (std::uint8_t k = 0; k < length; ++k) {
+            const char c = static_cast<char>(names.u8());
+            if (c < 0x21 || c > 0x7e) throw ZoneAreasError(kDamaged);
+            name += c;
         }
-        case Pieces: {
-            node.first = static_cast<std::uint32_t>(pieces_.size());
-            node.count = in.count(4);
-            for (std::uint32_t i = 0; i < node.count; ++i) {
-                Piece p;
-                p.zone = zone();
-                p.first_ring = static_cast<std::uint32_t>(rings_.size());
-                p.ring_count = in.count(1);
-                p.min_x = p.min_y = INT32_MAX;
-                p.max_x = p.max_y = INT32_MIN;
-                for (std::uint32_t k = 0; k < p.ring_count; ++k) {
-                    const std::uint32_t points = in.count(2);
-                    if (points < 3) throw ZoneAreasError("кольцо меньше трех точек");
-                    rings_.push_back(static_cast<std::uint32_t>(xs_.size()));
-                    std::int64_t x = 0, y = 0;
-                    for (std::uint32_t j = 0; j < points; ++j) {
-                        x += in.zigzag();
-                        y += in.zigzag();
-                        if (std::llabs(x) > 180 * kUnitsPerDegree || std::llabs(y) > 90 * kUnitsPerDegree)
-                            throw ZoneAreasError("точка вне земного шара");
-                        xs_.push_back(static_cast<std::int32_t>(x));
-                        ys_.push_back(static_cast<std::int32_t>(y));
-                        p.min_x = std::min(p.min_x, xs_.back());
-                        p.max_x = std::max(p.max_x, xs_.back());
-                        p.min_y = std::min(p.min_y, ys_.back());
-                        p.max_y = std::max(p.max_y, ys_.back());
-                    }
-                }
-                pieces_.push_back(p);
-            }
-            break;
-        }
-        case Split: {
-            node.first = static_cast<std::uint32_t>(nodes_.size());
-            node.count = 4;
-            nodes_[at] = node;
-            nodes_.resize(nodes_.size() + 4);
-            for (std::uint32_t q = 0; q < 4; ++q) read_node(in, node.first + q, depth + 1);
-            return;
-        }
-        default:
-            throw ZoneAreasError("неизвестный вид ячейки");
+        if (name.empty()) throw ZoneAreasError(kDamaged);
+        zones_.push_back(std::move(name));
     }
-    nodes_[at] = node;
+    // The tables' places, each on a multiple of four; all in 64 bits, where no
+    // count of the header can overflow them.
+    auto aligned = [](std::uint64_t at) { return (at + 3) / 4 * 4; };
+    const std::uint64_t zones_end = static_cast<std::uint64_t>(names.at() - bytes_);
+    const std::uint64_t nodes_at = aligned(zones_end);
+    const std::uint64_t list_at = nodes_at + std::uint64_t{node_count_} * kNodeBytes;
+    const std::uint64_t list_end = list_at + std::uint64_t{zone_list_count_} * 2;
+    const std::uint64_t pieces_at = aligned(list_end);
+    const std::uint64_t rings_at = pieces_at + std::uint64_t{piece_count_} * kPieceBytes;
+    const std::uint64_t points_at = rings_at + (std::uint64_t{ring_count_} + 1) * 4;
+    const std::uint64_t points_end = points_at + point_bytes;
+    if (aligned(points_end) + 4 != size_) throw ZoneAreasError(kDamaged);
+    for (auto [from, to] : {std::pair{zones_end, nodes_at}, {list_end, pieces_at}, {points_end, size_ - 4}})
+        for (std::uint64_t i = from; i < to; ++i)
+            if (bytes_[i] != 0) throw ZoneAreasError(kDamaged);
+    nodes_ = bytes_ + nodes_at;
+    zone_list_ = bytes_ + list_at;
+    pieces_ = bytes_ + pieces_at;
+    rings_ = bytes_ + rings_at;
+    points_ = bytes_ + points_at;
+
+    for (std::uint32_t i = 0; i < zone_list_count_; ++i)
+        if (listed_zone(i) >= zone_count) throw ZoneAreasError(kDamaged);
+
+    // The tree, breadth first: each split's children are the next four nodes
+    // not yet placed, so that every node but the root has one parent, which
+    // comes before it.
+    std::uint64_t next_child = 1, level_end = 1;
+    int depth = 0;
+    for (std::uint32_t i = 0; i < node_count_; ++i) {
+        if (i == level_end) {
+            level_end = next_child;
+            if (++depth > kMaxDepth) throw ZoneAreasError(kDamaged);
+        }
+        const std::uint32_t word = load32(nodes_ + std::size_t{i} * kNodeBytes);
+        const std::uint64_t first = word >> 2, count = load32(nodes_ + std::size_t{i} * kNodeBytes + 4);
+        bool sound = false;
+        switch (word & 3) {
+            case Sea: sound = first == 0 && count == 0; break;
+            case Whole: sound = count > 0 && first + count <= zone_list_count_; break;
+            case Pieces: sound = count > 0 && first + count <= piece_count_; break;
+            case Split:
+                sound = count == 4 && first == next_child;
+                next_child += 4;
+                break;
+        }
+        if (!sound) throw ZoneAreasError(kDamaged);
+    }
+    if (next_child != node_count_) throw ZoneAreasError(kDamaged);
+
+    // The pieces take the rings in order, and the rings the points in order;
+    // every point is read once here, and its piece's bounds must be those of
+    // its points.
+    if (load32(rings_) != 0 || load32(rings_ + std::size_t{ring_count_} * 4) != point_bytes)
+        throw ZoneAreasError(kDamaged);
+    std::uint32_t next_ring = 0;
+    for (std::uint32_t i = 0; i < piece_count_; ++i) {
+        const unsigned char* at = pieces_ + std::size_t{i} * kPieceBytes;
+        if (load16(at) >= zone_count || load16(at + 2) != 0) throw ZoneAreasError(kDamaged);
+        const Piece p = piece(i);
+        if (p.first_ring != next_ring || p.ring_count == 0 || p.ring_count > ring_count_ - next_ring)
+            throw ZoneAreasError(kDamaged);
+        next_ring += p.ring_count;
+        Bounds bounds;
+        for (std::uint32_t r = p.first_ring; r < next_ring; ++r) {
+            const std::uint32_t from = load32(rings_ + std::size_t{r} * 4), to = load32(rings_ + std::size_t{r} * 4 + 4);
+            if (from > to || to > point_bytes) throw ZoneAreasError(kDamaged);
+            const std::size_t points = checked_ring(points_ + from, points_ + to, bounds);
+            if (points < 3) throw ZoneAreasError(kDamaged);
+            point_count_ += points;
+        }
+        if (bounds.west != p.west || bounds.south != p.south || bounds.east != p.east || bounds.north != p.north)
+            throw ZoneAreasError(kDamaged);
+    }
+    if (next_ring != ring_count_) throw ZoneAreasError(kDamaged);
+
+    // The order of preference: less ground first, then by name.
+    std::vector<std::uint16_t> order(zone_count);
+    for (std::uint32_t z = 0; z < zone_count; ++z) order[z] = static_cast<std::uint16_t>(z);
+    std::sort(order.begin(), order.end(), [&](std::uint16_t a, std::uint16_t b) {
+        return zone_km2_[a] != zone_km2_[b] ? zone_km2_[a] < zone_km2_[b] : zones_[a] < zones_[b];
+    });
+    preference_.resize(zone_count);
+    for (std::uint32_t rank = 0; rank < zone_count; ++rank) preference_[order[rank]] = static_cast<std::uint16_t>(rank);
+}
+
+// A look-up reads each table only within its bounds (see RingPoints).
+ZoneAreas::Node ZoneAreas::node(std::uint32_t index) const {
+    if (index >= node_count_) return {Sea, 0, 0};
+    const unsigned char* at = nodes_ + std::size_t{index} * kNodeBytes;
+    const std::uint32_t word = load32(at);
+    return {static_cast<Kind>(word & 3), word >> 2, load32(at + 4)};
+}
+
+ZoneAreas::Node ZoneAreas::child(std::uint32_t at, const Node& split, std::uint32_t q) const {
+    // A child comes after its parent in the table, so that every way down
+    // ends.
+    if (split.first <= at || split.first >= node_count_ || node_count_ - split.first < 4) return {Sea, 0, 0};
+    return node(split.first + q);
+}
+
+std::uint32_t ZoneAreas::end_of(const Node& n, std::uint32_t table_size) const {
+    return n.first < table_size ? n.first + std::min(n.count, table_size - n.first) : n.first;
+}
+
+ZoneAreas::Piece ZoneAreas::piece(std::uint32_t index) const {
+    const unsigned char* at = pieces_ + std::size_t{index} * kPieceBytes;
+    Piece p{load16(at), load_i32(at + 4), load_i32(at + 8), load_i32(at + 12),
+            load_i32(at + 16), load32(at + 20), load32(at + 24)};
+    if (p.zone >= zones_.size() || p.first_ring > ring_count_) p = {};
+    p.ring_count = std::min(p.ring_count, ring_count_ - p.first_ring);
+    return p;
+}
+
+std::uint16_t ZoneAreas::listed_zone(std::uint32_t index) const { return load16(zone_list_ + std::size_t{index} * 2); }
+
+ZoneAreas::RingPoints ZoneAreas::ring_points(std::uint32_t ring) const {
+    const std::uint32_t from = std::min(load32(rings_ + std::size_t{ring} * 4), point_bytes_);
+    const std::uint32_t to = std::min(load32(rings_ + std::size_t{ring} * 4 + 4), point_bytes_);
+    return {points_ + from, points_ + std::max(from, to)};
+}
+
+std::vector<ZoneAreas::Point> ZoneAreas::ring(std::size_t index) const {
+    std::vector<Point> points;
+    if (index >= ring_count_) return points;
+    for (RingPoints r = ring_points(static_cast<std::uint32_t>(index)); r.next();) points.push_back({r.x(), r.y()});
+    return points;
 }
 
 // Even-odd crossings over every ring of the piece, its holes among them.
 bool ZoneAreas::piece_holds(const Piece& p, double x, double y) const {
-    if (x < p.min_x || x > p.max_x || y < p.min_y || y > p.max_y) return false;
+    if (x < p.west || x > p.east || y < p.south || y > p.north) return false;
     bool inside = false;
-    for (std::uint32_t k = p.first_ring; k < p.first_ring + p.ring_count; ++k) {
-        const std::uint32_t begin = rings_[k];
-        const std::uint32_t end = rings_[k + 1];
-        for (std::uint32_t i = begin, j = end - 1; i < end; j = i++) {
-            const double yi = ys_[i], yj = ys_[j];
-            if ((yi > y) == (yj > y)) continue;
-            const double xi = xs_[i], xj = xs_[j];
-            if (x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
+    auto edge = [&](double xi, double yi, double xj, double yj) {
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
+    };
+    for (std::uint32_t r = p.first_ring; r < p.first_ring + p.ring_count; ++r) {
+        RingPoints points = ring_points(r);
+        if (!points.next()) continue;
+        const std::int32_t x0 = points.x(), y0 = points.y();
+        std::int32_t px = x0, py = y0;
+        while (points.next()) {
+            edge(points.x(), points.y(), px, py);
+            px = points.x();
+            py = points.y();
         }
+        edge(x0, y0, px, py);
     }
     return inside;
 }
@@ -236,28 +465,53 @@ ZoneAreas::Cell ZoneAreas::Cell::quarter(std::uint32_t q) const {
     }
 }
 
-const std::string* ZoneAreas::area_at(double latitude, double longitude) const {
-    if (!(std::fabs(latitude) <= 90) || !(std::fabs(longitude) <= 180)) return nullptr;
-    // The pole is sea, as every zone meets there.
-    if (latitude == 90) return nullptr;
-    latitude = std::clamp(latitude, -kEdgeLatitude, kEdgeLatitude);
-    longitude = std::clamp(longitude, -kEdgeLongitude, kEdgeLongitude);
+ZoneAreas::Node ZoneAreas::leaf_at(double latitude, double longitude) const {
     // The cells split as the boundary data's own lookup splits them, to the
     // last bit, so that a place falls into the cell whose pieces hold it.
     Cell cell = kWorld;
-    const Node* node = &nodes_[0];
-    while (node->kind == Split) {
+    std::uint32_t at = 0;
+    Node n = node(0);
+    while (n.kind == Split) {
         const double mid_lat = (cell.top + cell.bottom) / 2, mid_lon = (cell.left + cell.right) / 2;
         const std::uint32_t q = latitude >= mid_lat ? (longitude >= mid_lon ? 0 : 1) : (longitude < mid_lon ? 2 : 3);
-        node = &nodes_[node->first + q];
+        const Node next = child(at, n, q);
+        at = n.first + q;
+        n = next;
         cell = cell.quarter(q);
     }
-    if (node->kind == Whole) return node->count ? &zones_[zone_lists_[node->first]] : nullptr;
-    if (node->kind != Pieces) return nullptr;
-    const double x = longitude * kUnitsPerDegree, y = latitude * kUnitsPerDegree;
-    for (std::uint32_t i = node->first; i < node->first + node->count; ++i)
-        if (piece_holds(pieces_[i], x, y)) return &zones_[pieces_[i].zone];
-    return nullptr;
+    return n;
+}
+
+void ZoneAreas::sort_by_preference(std::vector<std::uint16_t>& zones) const {
+    std::sort(zones.begin(), zones.end(), [&](std::uint16_t a, std::uint16_t b) { return preference_[a] < preference_[b]; });
+    zones.erase(std::unique(zones.begin(), zones.end()), zones.end());
+}
+
+std::vector<std::uint16_t> ZoneAreas::areas_holding(double latitude, double longitude) const {
+    std::vector<std::uint16_t> zones;
+    if (!(std::fabs(latitude) <= 90) || !(std::fabs(longitude) <= 180)) return zones;
+    // The pole is sea, as every zone meets there.
+    if (latitude == 90) return zones;
+    latitude = std::clamp(latitude, -kEdgeLatitude, kEdgeLatitude);
+    longitude = std::clamp(longitude, -kEdgeLongitude, kEdgeLongitude);
+    const Node leaf = leaf_at(latitude, longitude);
+    if (leaf.kind == Whole) {
+        for (std::uint32_t i = leaf.first, end = end_of(leaf, zone_list_count_); i < end; ++i)
+            if (listed_zone(i) < zones_.size()) zones.push_back(listed_zone(i));
+    } else if (leaf.kind == Pieces) {
+        const double x = longitude * kUnitsPerDegree, y = latitude * kUnitsPerDegree;
+        for (std::uint32_t i = leaf.first, end = end_of(leaf, piece_count_); i < end; ++i) {
+            const Piece p = piece(i);
+            if (piece_holds(p, x, y)) zones.push_back(p.zone);
+        }
+    }
+    sort_by_preference(zones);
+    return zones;
+}
+
+const std::string* ZoneAreas::area_at(double latitude, double longitude) const {
+    const std::vector<std::uint16_t> zones = areas_holding(latitude, longitude);
+    return zones.empty() ? nullptr : &zones_[zones.front()];
 }
 
 // The distance from the place to the piece's edges, on a plane that is true to
@@ -267,58 +521,90 @@ double ZoneAreas::piece_km(const Piece& p, double latitude, double longitude) co
     const double y_km = kKmPerDegree / kUnitsPerDegree;
     const double px = longitude * kUnitsPerDegree * x_km, py = latitude * kUnitsPerDegree * y_km;
     double best = INFINITY;
-    for (std::uint32_t k = p.first_ring; k < p.first_ring + p.ring_count; ++k) {
-        const std::uint32_t begin = rings_[k];
-        const std::uint32_t end = rings_[k + 1];
-        for (std::uint32_t i = begin, j = end - 1; i < end; j = i++)
-            best = std::min(best, distance_to_segment_km(px, py, xs_[j] * x_km, ys_[j] * y_km, xs_[i] * x_km,
-                                                         ys_[i] * y_km));
+    for (std::uint32_t r = p.first_ring; r < p.first_ring + p.ring_count; ++r) {
+        RingPoints points = ring_points(r);
+        if (!points.next()) continue;
+        const double x0 = points.x() * x_km, y0 = points.y() * y_km;
+        double ax = x0, ay = y0;
+        while (points.next()) {
+            const double bx = points.x() * x_km, by = points.y() * y_km;
+            best = std::min(best, distance_to_segment_km(px, py, ax, ay, bx, by));
+            ax = bx;
+            ay = by;
+        }
+        best = std::min(best, distance_to_segment_km(px, py, ax, ay, x0, y0));
     }
     return best;
 }
 
-void ZoneAreas::nearest_in(std::uint32_t at, const Cell& cell, double latitude, double longitude, double max_km,
-                           Nearest& best) const {
+void ZoneAreas::nearest_in(std::uint32_t at, const Node& n, const Cell& cell, int depth, double latitude,
+                           double longitude, double max_km, Distances& found) const {
     const double cos_lat = std::cos(latitude * std::numbers::pi / 180);
     const double dx = std::max({0.0, cell.left - longitude, longitude - cell.right}) * cos_lat * kKmPerDegree;
     const double dy = std::max({0.0, cell.bottom - latitude, latitude - cell.top}) * kKmPerDegree;
     const double cell_km = std::hypot(dx, dy);
-    if (cell_km > max_km || cell_km >= best.km) return;
-    const Node& node = nodes_[at];
-    switch (node.kind) {
+    // A cell no nearer than the nearest area found so far may still hold one
+    // as near: only farther cells are left out.
+    if (cell_km > max_km || cell_km > found.nearest + kSameDistanceKm) return;
+    switch (n.kind) {
         case Sea:
             return;
         case Whole:
-            if (node.count) best = {&zones_[zone_lists_[node.first]], cell_km};
+            for (std::uint32_t i = n.first, end = end_of(n, zone_list_count_); i < end; ++i)
+                if (listed_zone(i) < zones_.size()) found.add(listed_zone(i), cell_km);
             return;
         case Pieces: {
             const double x = longitude * kUnitsPerDegree, y = latitude * kUnitsPerDegree;
-            for (std::uint32_t i = node.first; i < node.first + node.count; ++i) {
-                const Piece& p = pieces_[i];
-                const double km = piece_holds(p, x, y) ? 0 : piece_km(p, latitude, longitude);
-                if (km <= max_km && km < best.km) best = {&zones_[p.zone], km};
+            for (std::uint32_t i = n.first, end = end_of(n, piece_count_); i < end; ++i) {
+                const Piece p = piece(i);
+                const double d = piece_holds(p, x, y) ? 0 : piece_km(p, latitude, longitude);
+                if (d <= max_km) found.add(p.zone, d);
             }
             return;
         }
         case Split:
+            if (depth >= kMaxDepth) return;
             for (std::uint32_t q = 0; q < 4; ++q)
-                nearest_in(node.first + q, cell.quarter(q), latitude, longitude, max_km, best);
+                nearest_in(n.first + q, child(at, n, q), cell.quarter(q), depth + 1, latitude, longitude, max_km,
+                           found);
             return;
     }
 }
 
-std::optional<ZoneAreas::Nearest> ZoneAreas::nearest_area(double latitude, double longitude, double max_km) const {
-    if (!(std::fabs(latitude) <= 90) || !(std::fabs(longitude) <= 180) || !(max_km >= 0)) return std::nullopt;
-    if (const std::string* zone = area_at(latitude, longitude)) return Nearest{zone, 0};
+std::vector<std::uint16_t> ZoneAreas::nearest_zones(double latitude, double longitude, double max_km,
+                                                    double& km) const {
+    std::vector<std::uint16_t> zones;
+    if (!(std::fabs(latitude) <= 90) || !(std::fabs(longitude) <= 180) || !(max_km >= 0)) return zones;
+    km = 0;
+    zones = areas_holding(latitude, longitude);
+    if (!zones.empty()) return zones;
     latitude = std::clamp(latitude, -kEdgeLatitude, kEdgeLatitude);
-    Nearest best{nullptr, INFINITY};
-    nearest_in(0, kWorld, latitude, longitude, max_km, best);
+    Distances found{std::vector<double>(zones_.size(), INFINITY)};
+    nearest_in(0, node(0), kWorld, 0, latitude, longitude, max_km, found);
     // Across the 180th meridian the areas go on at the other edge.
     const double reach = max_km / (kKmPerDegree * std::max(0.01, std::cos(latitude * std::numbers::pi / 180)));
-    if (longitude + reach > kEdgeLongitude) nearest_in(0, kWorld, latitude, longitude - 360, max_km, best);
-    if (longitude - reach < -kEdgeLongitude) nearest_in(0, kWorld, latitude, longitude + 360, max_km, best);
-    if (!best.zone) return std::nullopt;
-    return best;
+    if (longitude + reach > kEdgeLongitude) nearest_in(0, node(0), kWorld, 0, latitude, longitude - 360, max_km, found);
+    if (longitude - reach < -kEdgeLongitude) nearest_in(0, node(0), kWorld, 0, latitude, longitude + 360, max_km, found);
+    km = found.nearest;
+    if (!(km <= max_km)) return zones;
+    for (std::size_t z = 0; z < found.km.size(); ++z)
+        if (found.km[z] <= km + kSameDistanceKm) zones.push_back(static_cast<std::uint16_t>(z));
+    sort_by_preference(zones);
+    return zones;
+}
+
+std::optional<ZoneAreas::Nearest> ZoneAreas::nearest_area(double latitude, double longitude, double max_km) const {
+    double km = 0;
+    const std::vector<std::uint16_t> zones = nearest_zones(latitude, longitude, max_km, km);
+    if (zones.empty()) return std::nullopt;
+    return Nearest{&zones_[zones.front()], km};
+}
+
+std::vector<const std::string*> ZoneAreas::zones_of_place(double latitude, double longitude) const {
+    double km = 0;
+    std::vector<const std::string*> names;
+    for (std::uint16_t z : nearest_zones(latitude, longitude, kNearAreaKm, km)) names.push_back(&zones_[z]);
+    return names;
 }
 
 const std::string* ZoneAreas::zone_of_place(double latitude, double longitude) const {

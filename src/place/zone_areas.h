@@ -5,11 +5,20 @@
 //
 // The areas are those of the tz community's boundary data, shipped as
 // data/zone_areas.bin (made by tools/make_zone_areas.mjs, which states the
-// layout): a quadtree whose cells either lie wholly in an area, or in none (open
-// sea), or hold the pieces of the areas that cross them, their rings simplified
-// so that no edge strays further than the file's tolerance from the source's.
+// layout): a quadtree whose cells either lie wholly in one or more areas, or in
+// none (open sea), or hold the pieces of the areas that cross them, their rings
+// simplified so that no edge strays further than the file's tolerance from the
+// source's. The file is mapped into memory once and looked up in place.
+//
+// The boundary data gives a few places to two areas (Xinjiang to Asia/Urumqi and
+// Asia/Shanghai, the West Bank to Asia/Hebron and Asia/Jerusalem, Abkhazia to
+// Asia/Tbilisi and Europe/Moscow, Kafia Kingi to Africa/Juba and
+// Africa/Khartoum). There the areas come in one fixed order, whatever cell the
+// place falls into: the area that covers less ground first (the more local of
+// the two), then by name.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -18,7 +27,8 @@
 #include <string>
 #include <vector>
 
-// The file of the zone areas cannot be read or is damaged.
+// The file of the zone areas cannot be read; what() is the reason in a few plain
+// words for the user ("файла нет", "файл поврежден", ...).
 class ZoneAreasError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -33,32 +43,57 @@ inline constexpr const char* kZoneAreasName = "zone_areas.bin";
 // far narrower.
 inline constexpr double kNearAreaKm = 5;
 
+// Far more than the file will ever need (it has some 6 MB): a larger file is
+// refused before it is read.
+inline constexpr std::uint64_t kMaxZoneAreasBytes = 64ULL << 20;
+
 class ZoneAreas {
 public:
-    // Reads the whole file. Throws ZoneAreasError when it cannot be read, is not
-    // such a file or is damaged (its checksum does not match).
+    // Reads the whole file and checks it: its checksum, and every table and
+    // point against the others, so that a look-up never leaves them. Throws
+    // ZoneAreasError when the file is missing, cannot be read, is too large, of
+    // another version or damaged.
     explicit ZoneAreas(const std::filesystem::path& file);
+    ~ZoneAreas();
+    ZoneAreas(const ZoneAreas&) = delete;
+    ZoneAreas& operator=(const ZoneAreas&) = delete;
 
-    // The zone of the area that holds the place (degrees, north and east
-    // positive); null outside every area or for a place off the globe.
+    // Every zone whose area holds the place (degrees, north and east
+    // positive), in the order of preference; where no area holds it, the
+    // nearest within kNearAreaKm (those equally near, should the areas share
+    // the coast); empty where there is none, or for a place off the globe.
+    std::vector<const std::string*> zones_of_place(double latitude, double longitude) const;
+
+    // The first of zones_of_place; null where there is none.
+    const std::string* zone_of_place(double latitude, double longitude) const;
+
+    // The first zone, in the order of preference, whose area holds the place;
+    // null outside every area or for a place off the globe.
     const std::string* area_at(double latitude, double longitude) const;
 
-    // The area nearest to the place within max_km (0 km inside one); nothing
-    // where none lies that near.
+    // The area nearest to the place within max_km (0 km inside one; the first
+    // in the order of preference of those equally near); nothing where none
+    // lies that near.
     struct Nearest {
         const std::string* zone = nullptr;
         double km = 0;
     };
     std::optional<Nearest> nearest_area(double latitude, double longitude, double max_km) const;
 
-    // The zone whose clock the place keeps: the area it lies in, else the nearest
-    // within kNearAreaKm; null where there is none.
-    const std::string* zone_of_place(double latitude, double longitude) const;
-
     // How far a simplified edge may stray from the source's, in kilometres.
     double tolerance_km() const { return tolerance_m_ / 1000.0; }
     const std::vector<std::string>& zones() const { return zones_; }
-    std::size_t point_count() const { return xs_.size(); }
+    // The ground each zone's area covers, in km², by the index of zones().
+    const std::vector<std::uint32_t>& zone_km2() const { return zone_km2_; }
+    std::size_t point_count() const { return point_count_; }
+
+    // The rings of the areas' pieces as read: each point's longitude and
+    // latitude in units of 1e-5 degree, the last point joined to the first.
+    struct Point {
+        std::int32_t x, y;
+    };
+    std::size_t ring_count() const { return ring_count_; }
+    std::vector<Point> ring(std::size_t index) const;
 
 private:
     enum Kind : std::uint8_t { Sea = 0,
@@ -66,16 +101,15 @@ private:
                                Pieces = 2,
                                Split = 3 };
     struct Node {
-        Kind kind = Sea;
-        // Whole: zone_lists_[first .. first + count); Pieces: pieces_[...];
-        // Split: the four children at nodes_[first .. first + 4).
-        std::uint32_t first = 0, count = 0;
+        Kind kind;
+        // Whole: entries of the zone list; Pieces: pieces; Split: the first of
+        // the four children.
+        std::uint32_t first, count;
     };
     struct Piece {
-        std::uint16_t zone = 0;
-        std::int32_t min_x = 0, min_y = 0, max_x = 0, max_y = 0;
-        // rings_[first_ring .. first_ring + ring_count), each a range of points.
-        std::uint32_t first_ring = 0, ring_count = 0;
+        std::uint16_t zone;
+        std::int32_t west, south, east, north;
+        std::uint32_t first_ring, ring_count;
     };
     struct Cell {
         double top, bottom, left, right;
@@ -86,21 +120,48 @@ private:
     // The root's cell: its first split falls on the equator and the prime
     // meridian.
     static const Cell kWorld;
-    class Reader;
+    class Bytes;
+    class Mapping;
+    class RingPoints;
 
-    void read_node(Reader& in, std::uint32_t at, int depth);
+    void check_tables();
+    Node node(std::uint32_t index) const;
+    // Child q of the split at index `at`.
+    Node child(std::uint32_t at, const Node& split, std::uint32_t q) const;
+    // One past the last entry of a leaf, within a table of that size.
+    std::uint32_t end_of(const Node& leaf, std::uint32_t table_size) const;
+    Piece piece(std::uint32_t index) const;
+    std::uint16_t listed_zone(std::uint32_t index) const;
+    RingPoints ring_points(std::uint32_t ring) const;
+    // The leaf of the tree that holds the place, already on the globe's cell.
+    Node leaf_at(double latitude, double longitude) const;
+    // Zone numbers of every area holding the place, in the order of preference.
+    std::vector<std::uint16_t> areas_holding(double latitude, double longitude) const;
     bool piece_holds(const Piece& p, double x, double y) const;
     double piece_km(const Piece& p, double latitude, double longitude) const;
-    void nearest_in(std::uint32_t node, const Cell& cell, double latitude, double longitude, double max_km,
-                    Nearest& best) const;
+    struct Distances;
+    void nearest_in(std::uint32_t at, const Node& node, const Cell& cell, int depth, double latitude,
+                    double longitude, double max_km, Distances& found) const;
+    std::vector<std::uint16_t> nearest_zones(double latitude, double longitude, double max_km,
+                                             double& km) const;
+    void sort_by_preference(std::vector<std::uint16_t>& zones) const;
+
+    // The file's bytes.
+    std::unique_ptr<Mapping> mapping_;
+    const unsigned char* bytes_ = nullptr;
+    std::size_t size_ = 0;
 
     std::uint32_t tolerance_m_ = 0;
     std::vector<std::string> zones_;
-    std::vector<Node> nodes_;
-    std::vector<std::uint16_t> zone_lists_;
-    std::vector<Piece> pieces_;
-    std::vector<std::uint32_t> rings_;   // start of each ring in xs_/ys_, and one past the last
-    std::vector<std::int32_t> xs_, ys_;  // longitude and latitude in units of 1e-5 degree
+    std::vector<std::uint32_t> zone_km2_;
+    std::vector<std::uint16_t> preference_;  // by zone number: 0 for the first preferred
+    std::uint32_t node_count_ = 0, zone_list_count_ = 0, piece_count_ = 0, ring_count_ = 0, point_bytes_ = 0;
+    const unsigned char* nodes_ = nullptr;
+    const unsigned char* zone_list_ = nullptr;
+    const unsigned char* pieces_ = nullptr;
+    const unsigned char* rings_ = nullptr;
+    const unsigned char* points_ = nullptr;
+    std::size_t point_count_ = 0;
 };
 
 // The file read once in the program's run (it does not change while the program

@@ -53,7 +53,8 @@ inline constexpr const char* kLossOfRealEstate = "Потеря недвижим�
 inline constexpr const char* kBirthOfChildren = "Pождение детей.";
 // The solar Descendant in natal house XI; the texts of the children.
 inline constexpr const char* kBirthOfAChild = "Pождение ребенка.";
-// The solar Jupiter on the natal Moon; progressed Jupiter and Saturn; the directed Moon and Jupiter.
+// The solar Jupiter on the natal Moon; progressed Jupiter and Saturn; the directed Moon; the
+// rectification's directions of the Moon, the Midheaven and the Part of Fortune; the dashas.
 inline constexpr const char* kChildBirth = "Рождение ребенка.";
 // The solar Moon in solar house V; the directed Venus on a natal cusp.
 inline constexpr const char* kLoveRelations = "Любовные отношения.";

@@ -1,7 +1,11 @@
 #include "reading/profession_emitter.h"
 
+#include <string>
+#include <string_view>
+
 #include "common/text.h"
 #include "core/session.h"
+#include "reading/profession_lines.h"
 
 void emit_profession_line(Session& s) {
     const std::string sentence = s.current_text.str();
@@ -15,8 +19,10 @@ void emit_profession_line(Session& s) {
 
     // Only the bare sentence counts as creative: "Творческая профессия." with its
     // full stop, or the words followed by more, is another sentence.
-    if (s.current_text == Var("Творческая профессия") || s.current_text == Var("Творческие профессии"))
+    if (s.current_text == Var(profession_lines::kCreativeProfession) ||
+        s.current_text == Var(profession_lines::kCreativeProfessions))
         s.profession.category_counters[category_counter_creative] += 1;
-    if (s.current_text.is_text() && text::left_chars(sentence, 5) == "Полиц")
+    const std::string_view police = profession_lines::kPoliceStem;
+    if (s.current_text.is_text() && text::left_chars(sentence, text::char_count(police)) == police)
         s.profession.category_counters[category_counter_police] += 1;
 }

@@ -15,9 +15,9 @@
 #include "core/chart_state.h"
 #include "core/session.h"
 #include "forecast/progressions/secondary_progression.h"
-#include "rectification/arc_tests.h"
 #include "rectification/candidate_bonus.h"
 #include "rectification/candidate_lots.h"
+#include "rectification/directed_arcs.h"
 #include "report/report_channels.h"
 
 namespace {
@@ -127,7 +127,7 @@ void rect_score_event_codes(Session& s, const ProgressedCharts& progressed) {
             s.progressed_positions = *progressed[code];
             score_rules(s, code);
         }
-        if (rec.event_age_years[code] != 0) rect_arc_tests(s);
+        if (rec.event_age_years[code] != 0) rect_score_directed_arcs(s);
     }
 }
 

@@ -54,7 +54,7 @@ using ProgressedCharts = std::array<std::optional<PointArray>, 33>;
 
 // Scores the candidate chart in the session against every event code 1..32: the
 // lots in both passes, the progressions of the codes with a chart in
-// `progressed`, the arc tests of the codes with an age. Adds to candidate_score.
+// `progressed`, the directed arcs of the codes with an age. Adds to candidate_score.
 void rect_score_event_codes(Session& s, const ProgressedCharts& progressed);
 
 // The search itself, run by the natal driver in a rectification run: scores

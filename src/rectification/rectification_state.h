@@ -52,7 +52,7 @@ struct RectificationRunState {
     double candidate_score = 0;
 
     // Scoring of one candidate (the lots, the event scorers, their points
-    // tables and the arc tests): the lot under test and what it is compared with.
+    // tables and the directed arcs): the lot under test and what it is compared with.
     double lot_longitude = 0;
     std::string_view lot_label;  // always one of the scoring tables' literals
     double current_orb = 1;

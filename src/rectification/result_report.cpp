@@ -15,7 +15,7 @@
 #include "natal/report/handover.h"
 #include "natal/birth/house_systems.h"
 #include "natal/tables/sign_tables.h"
-#include "rectification/arc_tests.h"
+#include "rectification/directed_arcs.h"
 #include "rectification/candidate_search.h"
 #include "common/date_text.h"
 #include "rectification/event_form.h"

@@ -23,11 +23,6 @@ std::string caption(const WindowEnd& e, const char* unit) {
     return std::string("«") + e.name + (unit ? std::string(", ") + unit : "") + "» (вкладка «Ректификация»)";
 }
 
-void both_ends(Session& s) {
-    s.natal.rectification_window_start = rect_window_start_from_boxes(s.form);
-    s.natal.rectification_window_end = rect_window_end_from_boxes(s.form);
-}
-
 }  // namespace
 
 double rect_window_start_from_boxes(const Formmain& f) {
@@ -52,17 +47,4 @@ std::optional<std::string> rect_window_boxes_refusal(const Formmain& f) {
                                                box_check::range_text(0, kLongestWindowHours) + " часов");
     }
     return rect_window_refusal(rect_window_start_from_boxes(f), rect_window_end_from_boxes(f));
-}
-
-void Text104_Change(Session& s) { both_ends(s); }
-void Text106_Change(Session& s) { both_ends(s); }
-void Text71_Change(Session& s) { both_ends(s); }
-void Text72_Change(Session& s) { s.natal.rectification_window_end = rect_window_end_from_boxes(s.form); }
-
-void connect_rectification_window(Session& s) {
-    Formmain& f = s.form;
-    f.Text104.on_change = [&s] { Text104_Change(s); };
-    f.Text106.on_change = [&s] { Text106_Change(s); };
-    f.Text71.on_change = [&s] { Text71_Change(s); };
-    f.Text72.on_change = [&s] { Text72_Change(s); };
 }

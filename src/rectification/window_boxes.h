@@ -6,7 +6,6 @@
 #include <string>
 
 struct Formmain;
-struct Session;
 
 // The window's ends in decimal hours read from the boxes (empty or non-numeric
 // text counts as 0).
@@ -18,13 +17,3 @@ double rect_window_end_from_boxes(const Formmain& f);
 // day and the next), whole minutes 0..59; each end lies within those 48 hours; and the
 // window is one rect_window_refusal (candidate_search.h) accepts.
 std::optional<std::string> rect_window_boxes_refusal(const Formmain& f);
-
-// Typing into the start boxes or the end-hour box renews both ends of the
-// window; typing into the end-minute box renews the end only.
-void Text104_Change(Session& s);
-void Text106_Change(Session& s);
-void Text71_Change(Session& s);
-void Text72_Change(Session& s);
-
-// Binds the four change handlers to their boxes.
-void connect_rectification_window(Session& s);

@@ -17,6 +17,7 @@
 #include "core/chart_calls.h"
 #include "core/entry_values.h"
 #include "core/session.h"
+#include "core/tab_captions.h"
 #include "forecast/statistics/aspect_strength.h"
 #include "forecast/statistics/chart_strength.h"
 #include "forecast/directions/primary_directions.h"
@@ -51,7 +52,7 @@ constexpr const char* kRunFiles[] = {"RECT.txt", "la.txt", "l.txt", "tr.txt", "c
 
 // Which forecast runs: the year forecast when "Годовой" is in front.
 void choose_forecast(Session& s) {
-    if (s.form.SSTab1.caption() == "Годовой") {
+    if (s.form.SSTab1.caption() == kYearForecastTabCaption) {
         s.forecast_mode = kYearForecast;
         s.chart_state[kForecastPass] = 1;
     }
@@ -309,13 +310,17 @@ bool forecast_driver(Session& s) {
         return false;
     }
     if (!s.year_forecast() && !ask_day_count(s)) return false;
-    // The year tab's place and zone follow the birth. Where a pick of the
-    // birth's city filled them and the birth's boxes have since been loaded or
-    // typed with the birth of the chart, they show that birth, as «Рассчитать»
-    // of it leaves them (its two copies: the second writes the minutes again
-    // after the degrees' handlers gave them a sign, and the zone), before the
-    // forecast reads its place from them.
-    if (year_tab_shows_a_birth_pick_left(s)) {
+    // The year tab's place and zone follow the birth while they show what was
+    // filled there from it, as the day tab's boxes do in the forecast by days:
+    // before the forecast reads its place from them, they show the birth the
+    // chart is of, as «Рассчитать» of it leaves them (its two copies: the
+    // second writes the minutes again after the degrees' handlers gave them a
+    // sign, and the zone). Where they show that birth already, only a sign
+    // that a handler gave their minutes goes; where a pick of the birth's city
+    // filled them and the birth has since
+    // been loaded or typed (its place alone, say), they show the birth of the
+    // chart, whatever was done in between.
+    if (year_tab_follows_the_birth(s)) {
         copy_birth_place_to_forecast(s, false);
         copy_birth_place_to_forecast(s, true);
         derive_year_forecast_place(s);

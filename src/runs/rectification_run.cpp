@@ -50,8 +50,7 @@ void Command8_Click(Session& s, SquareChart* square_chart) {
             "Vortanel");
         return;
     }
-    // The window as the boxes show it now (a personal horoscope since the last
-    // typing has set the calculation's window to the whole day).
+    // The window as the boxes show it now.
     if (const auto refusal = rect_window_boxes_refusal(f)) {
         s.platform.message_box(*refusal, "Vortanel");
         return;

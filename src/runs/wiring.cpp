@@ -6,7 +6,6 @@
 #include "mainwin/people_db.h"
 #include "runs/personal_horoscope.h"
 #include "rectification/event_form.h"
-#include "rectification/window_boxes.h"
 #include "runs/rectification_run.h"
 #include "vedic/periods/firdaria.h"
 
@@ -16,9 +15,6 @@ std::shared_ptr<DatabaseHandlers> connect_main_window(Session& s, std::filesyste
     // record of where the place, zone, hour and minute boxes' texts came from,
     // Command2 and Command1 (mainwin/data_entry.cpp).
     connect_form_handlers(s);
-    // The ends of the rectification window: Text104, Text106, Text71, Text72
-    // (rectification/window_boxes.cpp).
-    connect_rectification_window(s);
     // The people and city databases: Command12, Command13, Command14, Command20,
     // Command21, goro, List1, the city buttons Command3 to Command6, the date boxes
     // a picked city's zone follows, and on_load (mainwin/people_db.cpp). Runs after

@@ -166,11 +166,6 @@ long long SqliteStatement::integer(int column) const { return sqlite3_column_int
 
 double SqliteStatement::real(int column) const { return sqlite3_column_double(stmt_, column); }
 
-std::optional<std::string> SqliteStatement::optional_text(int column) const {
-    if (is_null(column)) return std::nullopt;
-    return text(column);
-}
-
 std::string SqliteStatement::type_name(int column) const {
     switch (sqlite3_column_type(stmt_, column)) {
         case SQLITE_INTEGER: return "integer";

@@ -11,7 +11,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -60,8 +59,6 @@ public:
     std::string text(int column) const;
     long long integer(int column) const;
     double real(int column) const;
-    // The column as a text or nothing when Null.
-    std::optional<std::string> optional_text(int column) const;
     // The column's storage type: "integer", "real", "text", "blob" or "null".
     std::string type_name(int column) const;
 

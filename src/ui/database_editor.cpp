@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QMouseEvent>
+#include <QPersistentModelIndex>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QRegularExpression>
@@ -24,11 +25,17 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
+#include <utility>
 
+#include "astro/tz_database.h"
+#include "common/box_check.h"
 #include "common/failure_log.h"
+#include "common/numbers.h"
 #include "desktop/keyboard_order.h"
+#include "place/city_rows.h"
 #include "store/sqlite_db.h"
 
 namespace {
@@ -56,11 +63,13 @@ QVariant column_value(const SqliteStatement& st, int column) {
 
 // What a column of the city database holds as the picker reads it.
 enum class CityValue {
-    Any,      // kept as typed (a number where the column holds numbers)
-    Whole,    // a whole number: a code, arc minutes
-    Degrees,  // whole degrees, their fraction in the minutes' column
-    Country,  // the code of a country that the countries' table holds
-    Name,     // a name with a letter in it, without blanks around it
+    Any,       // kept as typed (a number where the column holds numbers)
+    Whole,     // a whole number: a code, arc minutes
+    Degrees,   // whole degrees, their fraction in the minutes' column
+    Number,    // a number, whatever type the column declares
+    Country,   // the code of a country that the countries' table holds
+    Name,      // a name with a letter in it, without blanks around it
+    ZoneName,  // a zone the system's time-zone database knows, or nothing
 };
 
 // A column of the city database: its heading in words, what it holds, and for
@@ -84,9 +93,9 @@ const CityColumn* city_column(const std::string& table, const std::string& colum
         {"goroda", "sm", "Широта, минуты", CityValue::Whole, nullptr},
         {"goroda", "dg", "Долгота, градусы", CityValue::Degrees, "Долгота, минуты"},
         {"goroda", "dm", "Долгота, минуты", CityValue::Whole, nullptr},
-        {"goroda", "raznica", "Разница с Гринвичем, часы", CityValue::Any, nullptr},
+        {"goroda", "raznica", "Разница с Гринвичем, часы", CityValue::Number, nullptr},
         {"goroda", "k", "Код правил летнего времени", CityValue::Whole, nullptr},
-        {"goroda", "tz", "Часовой пояс", CityValue::Any, nullptr},
+        {"goroda", "tz", "Часовой пояс", CityValue::ZoneName, nullptr},
     };
     for (const auto& c : kColumns)
         if (table == c.table && column == c.column) return &c;
@@ -126,11 +135,19 @@ std::vector<std::string> table_names(SqliteDb& db) {
 // Enter on a cell the user chose (clicked, or reached with the keys that move
 // between cells). A key typed on the cell the view happened to make current
 // (the first one, when the window took the keyboard) starts none, so that keys
-// meant for another window never rewrite a stored row.
+// meant for another window never rewrite a stored row. A change the model
+// refuses leaves its cell being edited, what the cell holds selected, once the
+// message about it is closed: the keys typed next go into the cell, not to
+// whatever widget the window's focus fell on while the message was shown.
 class EditorTableView : public QTableView {
 public:
     using QTableView::QTableView;
     using QTableView::edit;
+
+    // Told that the change being stored was not.
+    void change_refused() {
+        if (committing_) refused_ = true;
+    }
 
     // Ends the open edit without keeping it; false when none is open.
     bool cancel_open_edit() {
@@ -140,9 +157,12 @@ public:
         return true;
     }
 
+    // Writes the open edit for a command (a row added or deleted, another
+    // table, the window closed), which goes on from there after a refusal.
     void commit_open_edit() {
         QWidget* editor = open_editor();
         if (!editor) return;
+        const QScopedValueRollback for_a_command(for_a_command_, true);
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
@@ -169,9 +189,28 @@ protected:
         if (rows && rows->unsaved_row() >= 0 && currentIndex().row() == rows->unsaved_row()) scrollTo(currentIndex());
     }
 
+    void commitData(QWidget* editor) override {
+        // The view stores one edit at a time; a second call while the first
+        // one's refusal is shown stores nothing.
+        if (committing_) return QTableView::commitData(editor);
+        refused_cell_ = QPersistentModelIndex();
+        {
+            const QScopedValueRollback committing(committing_, true);
+            refused_ = false;
+            QTableView::commitData(editor);
+        }
+        // An edit is opened on the current cell.
+        if (refused_ && !for_a_command_) refused_cell_ = currentIndex();
+    }
+
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
         // An edit is opened on the current cell.
         const int row = currentIndex().row();
+        // A refused cell keeps the keyboard: Tab does not move on from it.
+        const QPersistentModelIndex refused = std::exchange(refused_cell_, QPersistentModelIndex());
+        if (refused.isValid() &&
+            (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem))
+            hint = QAbstractItemDelegate::NoHint;
         {
             // Tab in an open edit moves on to the next cell, which the user chose so.
             const QScopedValueRollback choosing(choosing_, hint == QAbstractItemDelegate::EditNextItem ||
@@ -179,6 +218,11 @@ protected:
             QTableView::closeEditor(editor, hint);
         }
         if (hint == QAbstractItemDelegate::RevertModelCache && edit_cancelled) edit_cancelled(row);
+        // Edited again once what ended this edit (a key, a click elsewhere) is
+        // done with.
+        if (refused.isValid())
+            QMetaObject::invokeMethod(
+                this, [this, refused] { edit_again(refused); }, Qt::QueuedConnection);
     }
 
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
@@ -254,9 +298,22 @@ private:
         return editor;
     }
 
+    // The refused cell, edited again with what it holds, unless the window was
+    // hidden or another edit opened meanwhile.
+    void edit_again(const QPersistentModelIndex& cell) {
+        if (!cell.isValid() || !isVisible() || state() == EditingState) return;
+        choose_and_edit(cell);
+    }
+
     // The current cell is one the user chose, and a change of it now is one.
     bool chosen_ = false;
     bool choosing_ = false;
+    // An edit is being stored (for a command); the model refused it; the cell
+    // of the edit it refused, until the edit is closed.
+    bool committing_ = false;
+    bool for_a_command_ = false;
+    bool refused_ = false;
+    QPersistentModelIndex refused_cell_;
 };
 
 }  // namespace
@@ -519,7 +576,7 @@ QVariant SqliteTableModel::headerData(int section, Qt::Orientation orientation, 
     return city ? q(city->heading) : q(column);
 }
 
-std::optional<std::string> SqliteTableModel::value_to_store(int column, const QString& typed) {
+std::optional<std::string> SqliteTableModel::typed_value(int column, const QString& typed) {
     const Column& c = columns_[static_cast<std::size_t>(column)];
     const std::string heading = headerData(column, Qt::Horizontal).toString().toStdString();
     const CityColumn* city = city_database_ ? city_column(table_, c.name) : nullptr;
@@ -551,7 +608,17 @@ std::optional<std::string> SqliteTableModel::value_to_store(int column, const QS
         if (value == CityValue::Country && !country_exists(number)) return std::nullopt;
         return std::to_string(number);
     }
-    if (!c.numeric) return typed.toStdString();
+    if (value == CityValue::ZoneName) {
+        // A name the system does not know would be passed over at the pick
+        // for the stored offset, without the zone's history and summer time.
+        const QString name = typed.trimmed();
+        if (name.isEmpty() || tz_database_knows(name.toStdString())) return name.toStdString();
+        refuse("Часовой пояс " + box_check::quoted(name.toStdString()) +
+               " не известен базе часовых поясов системы. Введите название пояса из нее, например "
+               "Europe/Moscow, или оставьте клетку пустой: тогда пояс города определится по его координатам.");
+        return std::nullopt;
+    }
+    if (!c.numeric && value != CityValue::Number) return typed.toStdString();
     // A number as people write it: a sign, digits, a decimal comma or point.
     static const QRegularExpression kNumber(QStringLiteral("^[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)$"));
     QString t = typed.trimmed();
@@ -563,6 +630,123 @@ std::optional<std::string> SqliteTableModel::value_to_store(int column, const QS
     if (t.startsWith(QLatin1Char('+'))) t.remove(0, 1);
     // Bound as text, the column's affinity stores it as a number.
     return t.toStdString();
+}
+
+std::optional<std::string> SqliteTableModel::value_to_store(int row, int column, const QString& typed) {
+    std::optional<std::string> value = typed_value(column, typed);
+    if (!value || !city_database_ || table_ != "goroda") return value;
+    if (std::optional<std::string> why = out_of_city_bounds(row, column, *value)) {
+        refuse(*why);
+        return std::nullopt;
+    }
+    return value;
+}
+
+namespace {
+
+// The heading of a column of the city table.
+std::string city_heading(const char* column) { return city_column("goroda", column)->heading; }
+
+// Whether a value of the column takes part in the fault: its own range, the
+// angle of degrees and minutes together, and the city's id, which says whether
+// the minutes are arc minutes or hundredths of a degree.
+bool takes_part(const std::string& column, CityFault fault) {
+    switch (fault) {
+        case CityFault::LatitudeMissing:
+        case CityFault::LongitudeMissing: return false;  // an added row waits for them
+        case CityFault::LatitudeDegrees: return column == "sg";
+        case CityFault::LongitudeDegrees: return column == "dg";
+        case CityFault::LatitudeMinutes: return column == "sm" || column == "id_un";
+        case CityFault::LongitudeMinutes: return column == "dm" || column == "id_un";
+        case CityFault::Latitude: return column == "sg" || column == "sm" || column == "id_un";
+        case CityFault::Longitude: return column == "dg" || column == "dm" || column == "id_un";
+        case CityFault::Zone: return column == "raznica";
+        case CityFault::RegionCode: return column == "k";
+    }
+    return false;
+}
+
+// The refusal of a value that puts the city's row out of its bounds, the
+// range named.
+std::string bounds_refusal(CityFault fault, const std::string& edited, const CityRow& r, long long city_id) {
+    const auto in_range = [](const char* column, CityBounds b, const char* numbers) {
+        return "В столбце «" + city_heading(column) + "» хранятся " + numbers + " " +
+               box_check::range_text(b.min, b.max) + ": введите число из этого диапазона.";
+    };
+    const CityBounds minutes = city_minutes_bounds(city_id);
+    // A new city id that makes the stored minutes another unit.
+    const auto minutes_of_the_id = [&](const char* column, double stored) {
+        return "С кодом города " + std::to_string(city_id) + " в столбце «" + city_heading(column) +
+               "» хранятся целые числа " + box_check::range_text(minutes.min, minutes.max) +
+               ", а у этого города там " + num::display(stored) + ". Сначала исправьте минуты.";
+    };
+    const auto angle = [](const char* what, double degrees, double minute, double limit) {
+        return std::string(what) + " с минутами получается " + box_check::angle_text(degrees, minute) +
+               ", а она должна быть " + box_check::angle_range_text(limit) + ": исправьте градусы или минуты.";
+    };
+    switch (fault) {
+        case CityFault::LatitudeDegrees: return in_range("sg", kCityLatitude, "целые числа");
+        case CityFault::LongitudeDegrees: return in_range("dg", kCityLongitude, "целые числа");
+        case CityFault::LatitudeMinutes:
+            return edited == "id_un" ? minutes_of_the_id("sm", r.sm.value_or(0))
+                                     : in_range("sm", minutes, "целые числа");
+        case CityFault::LongitudeMinutes:
+            return edited == "id_un" ? minutes_of_the_id("dm", r.dm.value_or(0))
+                                     : in_range("dm", minutes, "целые числа");
+        case CityFault::Latitude: return angle("Широта", r.sg.value_or(0), r.sm.value_or(0), kLatitudeLimit);
+        case CityFault::Longitude: return angle("Долгота", r.dg.value_or(0), r.dm.value_or(0), kLongitudeLimit);
+        case CityFault::Zone: return in_range("raznica", kCityZone, "числа");
+        case CityFault::RegionCode: return in_range("k", kCityRegionCode, "целые числа");
+        case CityFault::LatitudeMissing:
+        case CityFault::LongitudeMissing: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<std::string> SqliteTableModel::out_of_city_bounds(int row, int column, const std::string& value) const {
+    const Row& r = rows_[static_cast<std::size_t>(row)];
+    const std::string& edited = columns_[static_cast<std::size_t>(column)].name;
+    // The row's number in a column, before the edit or with it.
+    const auto number = [&](const char* name, bool with_edit) -> std::optional<double> {
+        for (std::size_t c = 0; c < columns_.size(); ++c) {
+            if (columns_[c].name != name) continue;
+            if (with_edit && static_cast<int>(c) == column) return num::lenient(value);
+            if (r.values[c].isNull() || r.values[c].toString().isEmpty()) return std::nullopt;
+            return num::lenient(r.values[c].toString().toStdString());
+        }
+        return std::nullopt;
+    };
+    // The city as a pick reads it, and its id.
+    struct City {
+        CityRow row;
+        long long id = 0;
+    };
+    const auto city = [&](bool with_edit) {
+        City c;
+        c.row.sg = number("sg", with_edit);
+        c.row.sm = number("sm", with_edit);
+        c.row.dg = number("dg", with_edit);
+        c.row.dm = number("dm", with_edit);
+        c.row.raznica = number("raznica", with_edit);
+        c.row.k = number("k", with_edit);
+        // An added row without its id yet is numbered after the others, with
+        // arc minutes in the shipped table; so is an id no whole number holds.
+        const double id = number("id_un", with_edit).value_or(0);
+        if (std::fabs(id) < 1e18) c.id = static_cast<long long>(id);
+        return c;
+    };
+    const City was = city(false), now = city(true);
+    const std::vector<CityFault> before = city_row_faults(was.row, was.id);
+    for (CityFault fault : city_row_faults(now.row, now.id)) {
+        if (!takes_part(edited, fault)) continue;
+        // A new id refuses only what it puts out of bounds; a value typed into
+        // a place or zone column must itself leave the row within them.
+        if (edited == "id_un" && std::find(before.begin(), before.end(), fault) != before.end()) continue;
+        return bounds_refusal(fault, edited, now.row, now.id);
+    }
+    return std::nullopt;
 }
 
 bool SqliteTableModel::country_exists(long long code) {
@@ -624,7 +808,7 @@ bool SqliteTableModel::setData(const QModelIndex& index, const QVariant& value, 
         // The added row holds what is typed until it has every value it needs.
         QVariant held;
         if (!typed.isEmpty()) {
-            const std::optional<std::string> v = value_to_store(index.column(), typed);
+            const std::optional<std::string> v = value_to_store(index.row(), index.column(), typed);
             if (!v) return false;
             held = q(*v);
         }
@@ -635,7 +819,7 @@ bool SqliteTableModel::setData(const QModelIndex& index, const QVariant& value, 
         return true;
     }
     const std::string& column = columns_[static_cast<std::size_t>(index.column())].name;
-    const std::optional<std::string> v = value_to_store(index.column(), typed);
+    const std::optional<std::string> v = value_to_store(index.row(), index.column(), typed);
     if (!v) return false;
     try {
         auto& st =
@@ -871,7 +1055,7 @@ DatabaseEditor* DatabaseEditor::open(const std::string& path, KeyboardOrder& key
     }
     auto* editor = new DatabaseEditor(std::move(db), read_only);
     editor->setAttribute(Qt::WA_DeleteOnClose);
-    place_beside_main_window(editor, place);
+    place_where_last_closed(editor, info.absoluteFilePath(), place);
     keyboard.show_in_front(editor);
     editor->view()->setFocus();
     return editor;
@@ -966,8 +1150,10 @@ DatabaseEditor::DatabaseEditor(std::unique_ptr<SqliteDb> db, bool read_only, QWi
     delete_->setEnabled(!read_only_);
     show_status();
 
-    connect(model_, &EditableRows::failed, this,
-            [this](const QString& m) { show_error(QStringLiteral("Изменение не сохранено.\n") + m); });
+    connect(model_, &EditableRows::failed, this, [this, table_view](const QString& m) {
+        show_error(QStringLiteral("Изменение не сохранено.\n") + m);
+        table_view->change_refused();
+    });
     connect(model_, &EditableRows::unsaved_row_changed, this, &DatabaseEditor::show_status);
     connect(add_, &QPushButton::clicked, this, [this] { add_row(); });
     connect(delete_, &QPushButton::clicked, this, [this] { delete_selected(true); });

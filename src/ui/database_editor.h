@@ -109,7 +109,8 @@ private:
 // The rows of one table of an SQLite database, addressed by rowid. Values are
 // shown as text; an edited value is stored at once (a number typed into a
 // numeric column is stored as a number, a text there is refused; the city
-// database takes only what its picker can read). An added row
+// database takes only what its picker can read, within the ranges its boxes
+// take). An added row
 // is stored once every column that needs a value holds one: the columns the
 // table declares NOT NULL without a default and, in the city table, those the
 // city picker reads a city by.
@@ -151,12 +152,19 @@ private:
         bool numeric = false;  // integer or real: holds numbers only
     };
     bool reload_row(int row);
-    // What to store for a text typed into a column: the text, a number in the
+    // What to store for a text typed into a cell: the text, a number in the
     // engine's form ("5,5" as 5.5), or nothing after a refusal. In the city
     // database what the picker cannot read is refused: a name
     // without a letter, a fraction where it reads whole numbers, a country
-    // code that the countries' table does not hold.
-    std::optional<std::string> value_to_store(int column, const QString& typed);
+    // code that the countries' table does not hold, a zone name the system's
+    // time-zone database does not know, and a value that puts the city out of
+    // the bounds its boxes take (place/city_rows.h), the range named.
+    std::optional<std::string> value_to_store(int row, int column, const QString& typed);
+    // The same for the column alone, before the row is looked at.
+    std::optional<std::string> typed_value(int column, const QString& typed);
+    // Why the value typed into a cell of a city puts the city out of its
+    // bounds, or nothing.
+    std::optional<std::string> out_of_city_bounds(int row, int column, const std::string& value) const;
     // Whether the countries' table holds the code; refused otherwise.
     bool country_exists(long long code);
     // Stores the added row once it holds every needed value; it waits otherwise.
@@ -220,8 +228,9 @@ QString deletion_question(bool people, std::size_t count);
 class DatabaseEditor : public QWidget {
     Q_OBJECT
 public:
-    // Opens a window on the database file beside the main window, in front
-    // with the keyboard (counted in the program's keyboard order), deleted when
+    // Opens a window on the database file beside the main window, or where the
+    // last window on that file closed (place_where_last_closed), in front with
+    // the keyboard (counted in the program's keyboard order), deleted when
     // closed; nullptr (after a message) when the file cannot be opened.
     static DatabaseEditor* open(const std::string& path, KeyboardOrder& keyboard, const MainWindowPlace& place = {});
 

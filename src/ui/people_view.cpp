@@ -3,6 +3,7 @@
 #include <cctype>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "common/numbers.h"
 #include "common/text.h"
@@ -265,21 +266,6 @@ const char* widest_usual(int column) {
     static const char* const kWidest[kColumns] = {"Анна Ивановна", "жен.", "12.06.1985", "14:30:15",
                                                   "+10:30", "55°45′ с.ш.", "137°37′ в.д.", "Москва"};
     return column >= 0 && column < kColumns ? kWidest[column] : "";
-}
-
-const std::vector<std::string>& stored_columns(int column) {
-    static const std::vector<std::string> kStored[kColumns] = {
-        {"k"},
-        {"po"},
-        {"da", "mon", "gorod"},
-        {"tm", "min", "sec"},
-        {"raznica", "razmin"},
-        {"sg", "sm"},
-        {"dg", "dm"},
-        {"nazv"},
-    };
-    static const std::vector<std::string> kNone;
-    return column >= 0 && column < kColumns ? kStored[column] : kNone;
 }
 
 std::string shown(int column, const Stored& row) {

@@ -9,7 +9,6 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 namespace people_view {
 
@@ -32,9 +31,6 @@ using Stored = std::map<std::string, std::string>;
 // A text as wide as the widest the column usually shows ("жен.", "12.06.1985",
 // "137°37′ в.д."), so that a column is wide enough before it holds one.
 const char* widest_usual(int column);
-
-// The stored columns that a shown column is made of, in the table's names.
-const std::vector<std::string>& stored_columns(int column);
 
 // What the cell of the column shows for the row: "12.06.1985", "14:30",
 // "+3:30", "55°45′ с.ш.", "37°37′ в.д.", "жен.".

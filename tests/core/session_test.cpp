@@ -127,12 +127,10 @@ TEST_F(CalculationLifetime, EveryCalculationStartsFromTheListAlone) {
     s.work_year = 1990;
     s.chart_state[kForecastLatitudeDegrees] = -33;
     s.chart_state[kLastCityId] = 7200;
-    s.chart_state[kSecondPersonHour] = 14;
     s.chart_state[kDayBoxLock] = 1;
     s.mainwin.front_tab_caption = "Годовой";
     s.person_sex = 2;
     s.life_event_code = 8;
-    s.second_person_name = "Анна";
     s.hours_work = 13.5;
     s.today_month = 3;
     s.solar_search_day = 27;
@@ -151,11 +149,9 @@ TEST_F(CalculationLifetime, EveryCalculationStartsFromTheListAlone) {
         EXPECT_EQ(s.year_forecast_zone_offset, 0);
         EXPECT_EQ(s.zone_minutes, 0);
         EXPECT_TRUE(s.chart_state[kLastCityId].is_unset());
-        EXPECT_TRUE(s.chart_state[kSecondPersonHour].is_unset());
         EXPECT_TRUE(s.chart_state[kDayBoxLock].is_unset());
         EXPECT_EQ(s.mainwin.front_tab_caption, "");
         EXPECT_EQ(s.life_event_code, 0);
-        EXPECT_EQ(s.second_person_name, "");
         EXPECT_EQ(s.hours_work, 0);
         EXPECT_EQ(s.today_month, 0);
         EXPECT_EQ(s.solar_search_day, 0);

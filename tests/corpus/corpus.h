@@ -137,14 +137,24 @@ bool is_condition_line(std::string_view line);
 // The key of a line of the reading code: the hash of its code with blanks and
 // comments taken out and each text it writes (the literal of a row's .text,
 // .text_woman or .text2, of a case's .heading, .heading_alt or .solar_heading,
-// or put into current_text) as "". A change of a sentence or a comment keeps
-// the key; a change of anything the line decides, a compared string included,
-// does not. The pick asks this program for the keys it writes
-// (--line-keys).
+// put into current_text, or the label a house formula puts with put<CELL, ...>)
+// as "". A change of a sentence or a comment keeps the key; a change of
+// anything the line decides, a compared string included, does not. The pick
+// asks this program for the keys it writes (--line-keys).
 std::string line_key(std::string_view line);
+// The string literals of a line, each without its quotes (escapes as written),
+// as its key takes them: the texts it writes, which the key leaves out, and the
+// others, which it keeps (a compared string, a row's id, a file's name ...).
+struct LineLiterals {
+    std::vector<std::string> written, kept;
+};
+LineLiterals line_literals(std::string_view line);
 // The key of a condition of the profession tables: the hash of the condition
 // with its blanks taken out (the pick computes the same).
 std::string notation_key(std::string_view condition);
+// The files of the reading folders under the source tree at root
+// ("src/natal/x.cpp" ...), in their order.
+std::vector<std::string> reading_files(const std::string& root);
 // Every such line of the reading folders, and every condition of the
 // profession tables ("notation"), as the sources stand.
 struct ConditionLine {

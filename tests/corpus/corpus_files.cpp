@@ -70,6 +70,20 @@ bool ends_with_text_field(std::string_view code) {
     return start > 0 && start <= end && code[start - 1] == '.' && is_text_field(code.substr(start, end + 1 - start));
 }
 
+// Whether the code ends with "put<CELL," : the label a house formula puts into a
+// pair's cell, which the formula file lists.
+bool ends_with_label_put(std::string_view code) {
+    std::size_t at = code.find_last_not_of(" \t");
+    if (at == std::string_view::npos || at == 0 || code[at] != ',') return false;
+    at = code.find_last_not_of(" \t", at - 1);
+    if (at == std::string_view::npos || !std::isdigit(static_cast<unsigned char>(code[at]))) return false;
+    while (at > 0 && std::isdigit(static_cast<unsigned char>(code[at - 1]))) --at;
+    const std::string_view before = code.substr(0, at);
+    const std::size_t open = before.find_last_not_of(" \t");
+    return open != std::string_view::npos && open >= 3 && before.substr(open - 3, 4) == "put<" &&
+           (open == 3 || !is_word(before[open - 4]));
+}
+
 enum class Piece { Code,
                    Literal,
                    Text,
@@ -77,7 +91,8 @@ enum class Piece { Code,
 
 // A line as the compiler reads it, in pieces: code, string and character
 // literals, and comments. A literal is a Text where the line writes it (the
-// literal of a text field, or one joined to such a literal). A line that is all
+// literal of a text field or a label a formula puts, or one joined to such a
+// literal). A line that is all
 // comment, or a preprocessor line, has no pieces.
 std::vector<std::pair<Piece, std::string_view>> pieces_of(std::string_view line) {
     std::vector<std::pair<Piece, std::string_view>> out;
@@ -115,7 +130,8 @@ std::vector<std::pair<Piece, std::string_view>> pieces_of(std::string_view line)
         i = std::min(j + 1, line.size());
         // The code kept leaves literals out: a literal joined to a text follows
         // the same field.
-        add(quote == '"' && ends_with_text_field(code) ? Piece::Text : Piece::Literal, i);
+        const bool text = quote == '"' && (ends_with_text_field(code) || ends_with_label_put(code));
+        add(text ? Piece::Text : Piece::Literal, i);
     }
     add(Piece::Code, line.size());
     return out;
@@ -149,6 +165,15 @@ std::string line_key(std::string_view line) {
     return text_hash(kept);
 }
 
+LineLiterals line_literals(std::string_view line) {
+    LineLiterals out;
+    for (const auto& [kind, text] : pieces_of(line)) {
+        if ((kind != Piece::Text && kind != Piece::Literal) || text.size() < 2 || text.front() != '"') continue;
+        (kind == Piece::Text ? out.written : out.kept).emplace_back(text.substr(1, text.size() - 2));
+    }
+    return out;
+}
+
 bool is_condition_line(std::string_view line) {
     const std::string code = code_of(line);
     for (const char* keyword : {"if (", "while ("})
@@ -174,9 +199,6 @@ bool is_condition_line(std::string_view line) {
     return false;
 }
 
-namespace {
-
-// The files of the reading folders, in their order.
 std::vector<std::string> reading_files(const std::string& root) {
     std::vector<std::string> out;
     std::istringstream folders(MEASURED_FOLDERS);
@@ -192,6 +214,8 @@ std::vector<std::string> reading_files(const std::string& root) {
     std::sort(out.begin(), out.end());
     return out;
 }
+
+namespace {
 
 std::vector<std::string> lines_of(const std::string& path) {
     std::ifstream in(path);

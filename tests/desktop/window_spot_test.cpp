@@ -1,6 +1,7 @@
 // Where a new window goes, on rectangles alone: beside the window it is opened
 // from, clear of the main window and of each other while the screen has room,
-// where it covers the least when it has none.
+// else over the other windows' text only, where it covers the least when even
+// that room is short.
 #include <gtest/gtest.h>
 
 #include <QRect>
@@ -20,6 +21,12 @@ const QSize kReport(816, 640);
 const QSize kReadable(400, 240);
 const QRect kFirstReport(1127, 38, 473, 640);
 const QRect kSecondReport(1127, 678, 473, 322);
+// Their text, under a bar of buttons 40 pixels high and over a path line of 25.
+const QRect kFirstText(1131, 78, 465, 575);
+const QRect kSecondText(1131, 718, 465, 257);
+// A third report over the text of the first, and its text.
+const QRect kThirdReport = kFirstText;
+const QRect kThirdText(1135, 118, 457, 510);
 
 TEST(WindowSpot, BesideTheOpenerClearOfTheOthersElseCoveringTheLeast) {
     const struct {
@@ -31,12 +38,31 @@ TEST(WindowSpot, BesideTheOpenerClearOfTheOthersElseCoveringTheLeast) {
         {"a report beside the main window, narrowed to the room", {kScreen, kMain, kMain, kTabs, {}}, kReport, kReadable, kFirstReport},
         {"a second report under the first", {kScreen, kFirstReport, kMain, kTabs, {kFirstReport}}, kReport, kReadable, kSecondReport},
         {"the city picker right under the event form it is opened from",
-         {kScreen, {1127, 38, 300, 200}, kMain, kTabs, {{1127, 38, 300, 200}}},
+         {kScreen, {1127, 38, 300, 200}, kMain, kTabs, {QRect(1127, 38, 300, 200)}},
          QSize(218, 566),
          QSize(218, 240),
          {1127, 238, 218, 566}},
-        // No room clear of all: clear of the main window still, over the least
-        // of the others (the first report, less the strip above it).
+        // No room clear of all: clear of the main window still, over the text
+        // of the others only, as large as that lets it be; their bars of
+        // buttons and path lines stay in sight.
+        {"no room left beside the main window: over the text of the larger report",
+         {kScreen, kMain, kMain, kTabs, {{kFirstReport, kFirstText}, {kSecondReport, kSecondText}}},
+         kReport,
+         kReadable,
+         kFirstText},
+        {"the next one over the text of the report that lies over the first",
+         {kScreen, kMain, kMain, kTabs, {{kFirstReport, kFirstText}, {kSecondReport, kSecondText}, {kThirdReport, kThirdText}}},
+         kReport,
+         kReadable,
+         kThirdText},
+        // Texts lower than a window can be read at, or windows that show no
+        // text: over the least of the others (the first report, less the strip
+        // above it).
+        {"no room over their texts either: over the other windows, not over the main one",
+         {kScreen, kMain, kMain, kTabs, {{kFirstReport, QRect(1131, 78, 465, 200)}, kSecondReport}},
+         QSize(904, 604),
+         kReadable,
+         {1127, 0, 473, 604}},
         {"no room left beside the main window: over the other windows, not over it",
          {kScreen, kMain, kMain, kTabs, {kFirstReport, kSecondReport}},
          QSize(904, 604),

@@ -13,6 +13,7 @@
 #include "core/session.h"
 #include "form/city_picker.h"
 #include "place/city_clock.h"
+#include "place/city_rows.h"
 #include "form/zone_boxes.h"
 #include "mainwin/people_db.h"
 #include "runs/wiring.h"
@@ -310,6 +311,91 @@ TEST_F(CityPickerTest, MissingDatabaseIsReported) {
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].find("базу городов"), std::string::npos);
     EXPECT_FALSE(fs::exists(dir / "nowhere.sqlite"));
+}
+
+// A city stored outside what the boxes take (an earlier version's table, or
+// one edited elsewhere) fills nothing: the message names the city and what
+// its row holds, and the next «Рассчитать» is not blamed on a box the user
+// never typed in. The same row within the bounds is picked.
+TEST_F(CityPickerTest, ACityStoredOutOfBoundsIsNotPicked) {
+    const std::string moscow = "Город «Москва» не выбран: в базе городов у него ";
+    const std::string mend = ". Исправьте запись этого города в базе городов.";
+    const struct {
+        const char* column;
+        const char* stored;  // nullptr: Null
+        std::string message;
+    } cases[] = {
+        {"sg", "999", moscow + "записана широта 999° 45′, а она должна быть от -90° до 90°" + mend},
+        {"sg", "90", moscow + "записана широта 90° 45′, а она должна быть от -90° до 90°" + mend},
+        {"sg", nullptr, moscow + "не записана широта" + mend},
+        {"sm", "60", moscow + "записаны минуты широты 60, а они должны быть от -59 до 59" + mend},
+        {"dg", "-181", moscow + "записана долгота -181° 37′, а она должна быть от -180° до 180°" + mend},
+        {"dm", "-99", moscow + "записаны минуты долготы -99, а они должны быть от -59 до 59" + mend},
+        {"raznica", "14.5", moscow + "записана разница с Гринвичем 14,5 ч, а она должна быть от -14 до 14 часов" + mend},
+        {"k", "63", moscow + "записан код правил летнего времени 63, а он должен быть целым числом от 0 до 62" + mend},
+    };
+    f().SSTab1.select("Личный");
+    f().l_10.set_text("10");
+    f().l_11.set_text("5");
+    f().l_2.set_text("Тверь");
+    // Every place, zone and name box a pick for the birth fills.
+    const std::vector<TextBox*> boxes = {&f().l_10, &f().l_11, &f().l_12, &f().l_13, &f().l_8, &f().Text6,
+                                         &f().l_2, &f().Text2, &f().Text1, &f().Text26, &f().Text80, &f().Text30};
+    std::vector<std::string> typed;
+    for (const TextBox* box : boxes) typed.push_back(box->text);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " " + (c.stored ? c.stored : "Null"));
+        {
+            SqliteDb db(dir / "NewDB.sqlite");
+            db.exec("UPDATE goroda SET sg = 55, sm = 45, dg = 37, dm = 37, raznica = 3, k = 6 WHERE id_un = 8000");
+            auto st = db.prepare(std::string("UPDATE goroda SET \"") + c.column + "\" = ?1 WHERE id_un = 8000");
+            if (c.stored)
+                st->bind(1, std::string(c.stored));
+            else
+                st->bind_null(1);
+            st->execute();
+        }
+        platform.messages.clear();
+        city_picker_Form_Unload(picker());
+        f().Command4.click();
+        pick("Россия", "Москва");
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0], c.message);
+        for (std::size_t b = 0; b < boxes.size(); ++b) EXPECT_EQ(boxes[b]->text, typed[b]) << boxes[b]->name;
+        EXPECT_EQ(f().l_10.text, "10");
+        EXPECT_EQ(birth_place_city(*session), Var());
+    }
+
+    // Minutes of 75 are hundredths of a degree in a row of an old table (an
+    // id below 7113), and within its bounds there.
+    {
+        SqliteDb db(dir / "NewDB.sqlite");
+        db.exec(
+            "UPDATE goroda SET id_un = 5000, sg = 55, sm = 75, dg = 37, dm = 37, raznica = 3, k = 6"
+            " WHERE id_un = 8000");
+    }
+    platform.messages.clear();
+    city_picker_Form_Unload(picker());
+    f().Command4.click();
+    pick("Россия", "Москва");
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(f().l_10.text, "55");
+    EXPECT_EQ(f().l_11.text, "75");
+    EXPECT_EQ(f().l_2.text, "Москва");
+    EXPECT_EQ(birth_place_city(*session), Var(5000));
+}
+
+// Every city of the shipped database is within what a pick takes.
+TEST(ShippedCityDatabase, EveryCityIsWithinWhatAPickTakes) {
+    SqliteDb db(DATA_DIR "/NewDB.sqlite", SqliteDb::Mode::ReadOnly);
+    auto st = db.prepare("SELECT sg, sm, dg, dm, raznica, k, gorod, tz, id_un FROM goroda");
+    int cities = 0;
+    while (st->step()) {
+        ++cities;
+        const CityRow row = read_city_row(*st, 0, true);
+        EXPECT_TRUE(city_row_faults(row, st->integer(8)).empty()) << *row.gorod;
+    }
+    EXPECT_GT(cities, 20000);
 }
 
 // The shipped city database: real places with their coordinates, zones and

@@ -27,6 +27,7 @@
 #include "support/city_database.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
+#include "support/zone_areas_file.h"
 
 namespace {
 
@@ -287,11 +288,16 @@ TEST_F(PickedZones, APickOnAnotherTabFillsItsOwnPlaceAndLeavesTheBirth) {
 }
 
 // A zone typed by hand is the clock as typed, all year: no switch day or summer
-// month moves it. Where the clocks of the place's zone area showed another time
-// at the birth, the user is told once what they showed; the chart keeps the
-// typed zone. A zone typed as the number of a Soviet hour belt, which the
-// clocks ran an hour ahead of, is told as such.
-TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndTheAreasClockIsToldOnce) {
+// month moves it. Where the place kept another clock at the birth, the user is
+// told once what it was, as far as the time-zone database knows it for that
+// place and date; the chart keeps the typed zone. A zone typed as the number of
+// the place's hour belt, while the clocks there ran an hour ahead of it (decree
+// time), is told as such; nothing is said of a place before 1970 away from its
+// zone's main place, and before standard time a place kept its own mean time.
+TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndThePlacesClockIsToldOnce) {
+    const std::string plain = ". Гороскоп";
+    const std::string belt =
+        " — номер часового пояса места рождения, а часы там шли на час впереди поясного времени (декретное время)";
     const struct {
         const char* what;
         const char* year;
@@ -302,29 +308,60 @@ TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndTheAreasClockIsToldOnce) {
         const char* lat_min;
         const char* lon;
         const char* lon_min;
-        const char* told;      // how the notice begins, or nothing where the area agrees
-        const char* typed_is;  // what it says of the zone typed
+        const char* told;      // how the notice begins, or nothing where nothing is to be said
+        std::string typed_is;  // what it says of the zone typed, after "указан пояс "
+        const char* advice;    // the boxes' values it advises
     } cases[] = {
         {"Москва, the summer's first day", "1987", "3", "29", "3", "55", "45", "37", "37",
-         "29.03.1987 в 12:00 часы в месте рождения показывали +4 (летнее время).", "указан пояс +3. Гороскоп"},
+         "29.03.1987 в 12:00 время в месте рождения опережало гринвичское на 4 часа (+4, летнее время).",
+         "+3" + plain, "4 и 0"},
         {"Москва, summer", "1990", "7", "1", "3", "55", "45", "37", "37",
-         "01.07.1990 в 12:00 часы в месте рождения показывали +4 (летнее время).", "указан пояс +3. Гороскоп"},
+         "01.07.1990 в 12:00 время в месте рождения опережало гринвичское на 4 часа (+4, летнее время).",
+         "+3" + plain, "4 и 0"},
         {"Москва without the decree hour", "1991", "12", "1", "3", "55", "45", "37", "37",
-         "01.12.1991 в 12:00 часы в месте рождения показывали +2.", "указан пояс +3. Гороскоп"},
+         "01.12.1991 в 12:00 время в месте рождения опережало гринвичское на 2 часа (+2).", "+3" + plain, "2 и 0"},
         {"Москва, the belt", "1985", "1", "15", "2", "55", "45", "37", "37",
-         "15.01.1985 в 12:00 часы в месте рождения показывали +3.",
-         "указан пояс +2 - номер часового пояса, а часы в этих местах шли на час впереди поясного времени "
-         "(декретное время). Гороскоп"},
+         "15.01.1985 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3).", "+2" + belt + plain,
+         "3 и 0"},
+        {"Москва, the belt again after 1991", "2005", "1", "15", "2", "55", "45", "37", "37",
+         "15.01.2005 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3).", "+2" + belt + plain,
+         "3 и 0"},
+        {"Москва, +4 all year was no decree time", "2012", "1", "15", "3", "55", "45", "37", "37",
+         "15.01.2012 в 12:00 время в месте рождения опережало гринвичское на 4 часа (+4).", "+3" + plain, "4 и 0"},
         {"Киев, the belt in summer", "1985", "8", "15", "2", "50", "27", "30", "31",
-         "15.08.1985 в 12:00 часы в месте рождения показывали +4 (летнее время).",
-         "указан пояс +2 - номер часового пояса, а часы в этих местах шли на час впереди поясного времени "
-         "(декретное время), летом - еще на час. Гороскоп"},
+         "15.08.1985 в 12:00 время в месте рождения опережало гринвичское на 4 часа (+4, летнее время).",
+         "+2" + belt + ", летом — еще на час. Гороскоп", "4 и 0"},
+        {"Киев, its own history before 1970", "1955", "7", "15", "2", "50", "27", "30", "31",
+         "15.07.1955 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3).", "+2" + belt + plain,
+         "3 и 0"},
+        {"Киев, a zone below its belt", "1995", "1", "15", "1", "50", "27", "30", "31",
+         "15.01.1995 в 12:00 время в месте рождения опережало гринвичское на 2 часа (+2).", "+1" + plain, "2 и 0"},
+        {"Вильнюс", "2015", "1", "15", "1", "54", "41", "25", "17",
+         "15.01.2015 в 12:00 время в месте рождения опережало гринвичское на 2 часа (+2).", "+1" + plain, "2 и 0"},
+        {"Ташкент", "2000", "7", "1", "4", "41", "18", "69", "16",
+         "01.07.2000 в 12:00 время в месте рождения опережало гринвичское на 5 часов (+5).", "+4" + plain, "5 и 0"},
+        {"Калининград", "2012", "7", "1", "2", "54", "43", "20", "30",
+         "01.07.2012 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3).", "+2" + plain, "3 и 0"},
         {"Москва, an hour behind before the decree", "1930", "6", "20", "1", "55", "45", "37", "37",
-         "20.06.1930 в 12:00 часы в месте рождения показывали +2.", "указан пояс +1. Гороскоп"},
+         "20.06.1930 в 12:00 время в месте рождения опережало гринвичское на 2 часа (+2).", "+1" + plain, "2 и 0"},
+        {"Москва, its mean time", "1888", "6", "10", "3", "55", "45", "37", "37",
+         "10.06.1888 в 12:00 время в месте рождения опережало гринвичское на 2 часа 30 минут (+2:30).",
+         "+3" + plain, "2 и 30"},
+        {"Санкт-Петербург before standard time: its own mean time", "1875", "6", "10", "2", "59", "57", "30", "19",
+         "10.06.1875 в 12:00 часы в месте рождения шли по местному среднему времени, которое опережало гринвичское "
+         "на 2 часа 1 минуту (+2:01).",
+         "+2" + plain, "2 и 1"},
         {"Мадрид, an hour behind but no belt", "1985", "1", "15", "0", "40", "25", "-3", "42",
-         "15.01.1985 в 12:00 часы в месте рождения показывали +1.", "указан пояс 0. Гороскоп"},
-        {"Москва as typed", "1990", "1", "15", "3", "55", "45", "37", "37", nullptr, nullptr},
-        {"open sea", "1990", "1", "15", "-9", "-30", "0", "-130", "0", nullptr, nullptr},
+         "15.01.1985 в 12:00 время в месте рождения опережало гринвичское на 1 час (+1).", "0" + plain, "1 и 0"},
+        {"Нью-Йорк, west of Greenwich", "1990", "1", "15", "-4", "40", "43", "-74", "0",
+         "15.01.1990 в 12:00 время в месте рождения отставало от гринвичского на 5 часов (-5).", "-4" + plain,
+         "-5 и 0"},
+        {"Москва as typed", "1990", "1", "15", "3", "55", "45", "37", "37", nullptr, "", nullptr},
+        {"Санкт-Петербург in Moscow's mean time: not its own", "1888", "6", "10", "2", "59", "57", "30", "19",
+         nullptr, "", nullptr},
+        {"Львов in Kyiv's history before 1970: not its own", "1935", "7", "15", "1", "49", "50", "24", "1", nullptr,
+         "", nullptr},
+        {"open sea", "1990", "1", "15", "-9", "-30", "0", "-130", "0", nullptr, "", nullptr},
     };
     for (const auto& c : cases) {
         open();
@@ -339,10 +376,12 @@ TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndTheAreasClockIsToldOnce) {
         ASSERT_EQ(platform.notices.size(), 1u) << c.what;
         const std::string& notice = platform.notices[0];
         EXPECT_EQ(notice.rfind(c.told, 0), 0u) << notice;
-        EXPECT_NE(notice.find(std::string("В поле «Разница с Гринвичем» (вкладка «Личный») ") + c.typed_is),
+        EXPECT_NE(notice.find(std::string(c.told) + " В поле «Разница с Гринвичем» (вкладка «Личный») указан пояс " +
+                              c.typed_is + " рассчитан по указанному поясу. Если он неверен, впишите в поля "
+                                           "«Разница с Гринвичем» " +
+                              c.advice + " (часы и минуты) или выберите город кнопкой «Города»."),
                   std::string::npos)
             << notice;
-        EXPECT_NE(notice.find("Гороскоп рассчитан по указанному поясу."), std::string::npos) << notice;
         // Once: the same birth again tells nothing new.
         platform.notices.clear();
         EXPECT_DOUBLE_EQ(chart_zone(12), std::atof(c.zone)) << c.what;
@@ -492,6 +531,103 @@ TEST_F(PickedZones, ForecastOfATypedPlaceTakesTheClockOfItsZoneArea) {
         EXPECT_EQ(f().Text30.text, c.expected) << c.what;
         EXPECT_EQ(s().year_forecast_zone_offset, num::lenient(c.expected)) << c.what;
         EXPECT_TRUE(platform.notices.empty()) << c.what << ": " << platform.notices.front();
+    }
+}
+
+// Where the boundary data gives a place two areas, one rule chooses, whatever
+// cell of the areas' tree the place falls into: the area whose clock is the
+// zone typed for the birth, else the one that covers less ground. Two places of
+// Xinjiang 60 km apart, Сухум and Очамчира in Abkhazia.
+TEST_F(PickedZones, APlaceInTwoAreasTakesTheOneOfTheTypedZone) {
+    const struct {
+        const char* what;
+        const char* zone;  // typed for the birth
+        const char* lat;
+        const char* lat_min;
+        const char* lon;
+        const char* lon_min;
+        const char* expected;  // the birth's clock, and the year forecast's zone in January 2027
+    } cases[] = {
+        {"Синьцзян, typed as Urumqi", "6", "39", "44", "90", "42", "6"},
+        {"Синьцзян 60 km away, typed as Urumqi", "6", "39", "12", "90", "21", "6"},
+        {"Синьцзян, typed as Beijing", "8", "39", "44", "90", "42", "8"},
+        {"Синьцзян 60 km away, typed as Beijing", "8", "39", "12", "90", "21", "8"},
+        {"Синьцзян, typed as neither: the smaller area", "7", "39", "44", "90", "42", "6"},
+        {"Синьцзян 60 km away, typed as neither", "7", "39", "12", "90", "21", "6"},
+        {"Сухум, typed as Moscow", "3", "43", "0", "40", "59", "3"},
+        {"Очамчира, typed as Moscow", "3", "42", "43", "41", "28", "3"},
+        {"Сухум, typed as Tbilisi", "4", "43", "0", "40", "59", "4"},
+        {"Очамчира, typed as neither: the smaller area", "5", "42", "43", "41", "28", "4"},
+    };
+    for (const auto& c : cases) {
+        open();
+        type_birth("1990", "1", "15", "12");
+        type_place(c.zone, "0", c.lat, c.lat_min, c.lon, c.lon_min);
+        chart_zone_told(12);
+        EXPECT_EQ(platform.notices.size(), std::string(c.zone) == c.expected ? 0u : 1u) << c.what;
+        platform.notices.clear();
+        year_forecast("2027");
+        EXPECT_EQ(f().Text30.text, c.expected) << c.what;
+    }
+}
+
+// A zone area whose name the system's time-zone database does not know (a
+// database older than the areas): the user is told once, and the place takes
+// the next area that holds it, else keeps its typed zone. Moscow in a square of
+// such a zone, alone and over Moscow's own area.
+TEST_F(PickedZones, AZoneTheSystemDoesNotKnowIsPassedOver) {
+    const fs::path shipped = folder.path() / "shipped";
+    fs::create_directories(shipped);
+    for (const bool with_moscow : {false, true}) {
+        AreasFile areas;
+        areas.zones = {"Nowhere/Unknown", "Europe/Moscow"};
+        areas.km2 = {100, 1000};
+        areas.nodes = {{3, 1, 4}, {2, 0, with_moscow ? 2u : 1u}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+        const std::vector<std::pair<long long, long long>> square = {
+            {3000000, 3000000}, {6000000, 3000000}, {6000000, 6000000}, {3000000, 6000000}};
+        areas.pieces = {{0, {square}}, {1, {square}}};
+        const fs::path file = shipped / (with_moscow ? "two" : "one");
+        fs::create_directories(file);
+        write_areas_file(file / "zone_areas.bin", with_checksum(areas.bytes()));
+        open();
+        s().shipped_dir = file;
+        type_birth("1990", "1", "15", "12");
+        type_moscow("2");
+        EXPECT_DOUBLE_EQ(chart_zone_told(12), 2);
+        ASSERT_EQ(platform.notices.size(), with_moscow ? 2u : 1u);
+        EXPECT_EQ(platform.notices[0].rfind("Часовой пояс «Nowhere/Unknown» места, введенного вручную, не известен", 0), 0u)
+            << platform.notices[0];
+        if (with_moscow) {
+            EXPECT_EQ(platform.notices[1].rfind("15.01.1990 в 12:00 время в месте рождения опережало гринвичское на 3 часа", 0), 0u)
+                << platform.notices[1];
+        }
+        platform.notices.clear();
+        year_forecast("2027");
+        EXPECT_EQ(f().Text30.text, with_moscow ? "3" : "2");
+        EXPECT_TRUE(platform.notices.empty()) << "told once: " << platform.notices.front();
+    }
+}
+
+// A zone comes from where the place truly lies, whatever latitude its houses
+// are held to: Инувик, at 68°, lies in its own zone's area, while the point at
+// 65° below it lies in Whitehorse's. The year forecast whose place boxes were
+// emptied takes the birth place of the city picked, where a zone typed over the
+// pick's stands for the clock of the place's area.
+TEST_F(PickedZones, YearForecastOfAPolarBirthTakesTheZoneOfItsTrueLatitude) {
+    const fs::path cities = folder.path() / "cities.sqlite";
+    make_city_database(cities, {{1, "Канада"}}, {{1, 9000, "Инувик", 68, 21, -133, 43, -7, 62, "America/Inuvik"}});
+    for (const bool emptied : {false, true}) {
+        open(cities);
+        type_birth("1990", "7", "15", "12");
+        pick("Личный", "Канада", "Инувик");
+        f().l_8.set_text("-7");
+        chart_zone_told(12);
+        platform.notices.clear();
+        if (emptied)
+            for (TextBox* box : {&f().Text26, &f().Text27, &f().Text28, &f().Text29}) box->set_text("");
+        year_forecast("2026");
+        EXPECT_EQ(f().Text30.text, "-6") << (emptied ? "emptied" : "filled");
+        EXPECT_EQ(s().year_forecast_zone_offset, -6) << (emptied ? "emptied" : "filled");
     }
 }
 
@@ -820,7 +956,120 @@ TEST_F(PickedZones, ZoneTypedOverThePickIsTheUsers) {
     f().l_8.set_text("9");
     EXPECT_DOUBLE_EQ(chart_zone_told(12), 9);
     ASSERT_EQ(platform.notices.size(), 1u);
-    EXPECT_NE(platform.notices[0].find("показывали +10"), std::string::npos) << platform.notices[0];
+    EXPECT_NE(platform.notices[0].find("опережало гринвичское на 10 часов (+10)"), std::string::npos) << platform.notices[0];
+}
+
+// The place name follows the place: a latitude or longitude typed over what a
+// pick wrote (in any box, even as the city's own text, in whichever order)
+// makes the place the user's, and its name goes from the label, from the row
+// «Сохранить» stores and from the person loaded back. A zone typed alone
+// leaves the city's place; a zone left as the pick wrote it keeps standing for
+// the city's clock, whose zone name the row keeps.
+TEST_F(PickedZones, PlaceTypedOverAPickIsStoredWithoutTheCitysName) {
+    using Typing = std::vector<std::pair<TextBox Formmain::*, const char*>>;
+    const struct {
+        const char* what;
+        Typing typed;
+        const char* name;   // the label's and the row's
+        const char* place;  // the row's sg sm dg dm
+        const char* zone_name;
+    } cases[] = {
+        {"nothing typed", {}, "Новосибирск", "55 2 82 56", "Asia/Novosibirsk"},
+        {"the latitude alone", {{&Formmain::l_10, "-23"}}, "", "-23 2 82 56", "Asia/Novosibirsk"},
+        {"the longitude minutes alone", {{&Formmain::l_13, "38"}}, "", "55 2 82 38", "Asia/Novosibirsk"},
+        {"the city's own latitude again", {{&Formmain::l_10, "55"}}, "", "55 2 82 56", "Asia/Novosibirsk"},
+        {"the zone alone", {{&Formmain::l_8, "-3"}}, "Новосибирск", "55 2 82 56", ""},
+        // São Paulo's place and zone typed over the city, the zone first.
+        {"another place and its zone",
+         {{&Formmain::l_8, "-3"}, {&Formmain::l_12, "-46"}, {&Formmain::l_13, "38"}, {&Formmain::l_10, "-23"}, {&Formmain::l_11, "33"}},
+         "",
+         "-23 33 -46 38",
+         ""},
+    };
+    for (const auto& c : cases) {
+        fs::remove(folder.path() / "DB.sqlite");
+        open();
+        type_birth("1990", "7", "15", "12");
+        pick("Личный", "Россия", "Новосибирск");
+        ASSERT_EQ(f().l_2.text, "Новосибирск");
+        for (const auto& [box, text] : c.typed) (f().*box).type(text);
+        EXPECT_EQ(f().l_2.text, c.name) << c.what;
+        f().Command30.click();  // "Рассчитать"
+        EXPECT_TRUE(platform.messages.empty()) << c.what << ": " << platform.messages.front();
+        EXPECT_EQ(f().l_2.text, c.name) << c.what << ", after «Рассчитать»";
+        f().Command12.click();  // "Сохранить"
+        {
+            SqliteDb db(folder.path() / "DB.sqlite", SqliteDb::Mode::ReadOnly);
+            auto st = db.prepare("SELECT nazv, sg || ' ' || sm || ' ' || dg || ' ' || dm, coalesce(tz, '') FROM goroda");
+            ASSERT_TRUE(st->step()) << c.what;
+            EXPECT_EQ(st->text(0), c.name) << c.what;
+            EXPECT_EQ(st->text(1), c.place) << c.what;
+            EXPECT_EQ(st->text(2), c.zone_name) << c.what;
+        }
+        // A new program run: the person from the people database, after
+        // another pick has named a city.
+        open();
+        pick("Личный", "США", "Чикаго");
+        f().Command13.click();  // "База"
+        ASSERT_EQ(f().goro.items.size(), 1u) << c.what;
+        f().goro.list_index = 0;
+        f().goro.on_click();
+        EXPECT_EQ(f().l_2.text, c.name) << c.what << ", loaded";
+        EXPECT_EQ(f().l_10.text + " " + f().l_11.text + " " + f().l_12.text + " " + f().l_13.text, c.place) << c.what;
+    }
+
+    // Typed over, then picked again: the city's place and name once more.
+    pick("Личный", "Россия", "Новосибирск");
+    f().l_10.type("-23");
+    pick("Личный", "Россия", "Новосибирск");
+    EXPECT_EQ(f().l_2.text, "Новосибирск");
+}
+
+// The place of a person loaded, typed over, is the user's too; and so is the
+// second person's, whose name box on "Совместимость" goes with it.
+TEST_F(PickedZones, LoadedPlaceTypedOverIsStoredWithoutItsName) {
+    type_birth("1990", "7", "15", "12");
+    pick("Личный", "Россия", "Новосибирск");
+    f().Command12.click();  // "Сохранить" Иван in Новосибирск
+
+    open();
+    f().Command13.click();  // "База"
+    f().goro.list_index = 0;
+    f().goro.on_click();
+    ASSERT_EQ(f().l_2.text, "Новосибирск");
+    f().l_12.type("-46");
+    EXPECT_EQ(f().l_2.text, "");
+    f().l_1.type("Анна");
+    f().Command12.click();  // "Сохранить" Анна at the typed place
+    std::vector<std::string> rows;
+    {
+        SqliteDb db(folder.path() / "DB.sqlite", SqliteDb::Mode::ReadOnly);
+        auto st = db.prepare("SELECT k, nazv, dg FROM goroda ORDER BY id_un");
+        while (st->step()) rows.push_back(st->text(0) + "|" + st->text(1) + "|" + st->text(2));
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"Иван|Новосибирск|82", "Анна||-46"}));
+
+    // Анна loaded after Иван: her place has no name, not his city's.
+    auto load = [&](ListBox& list, const char* name) {
+        const auto it = std::find(list.items.begin(), list.items.end(), name);
+        ASSERT_NE(it, list.items.end()) << name;
+        list.list_index = static_cast<int>(it - list.items.begin());
+        list.on_click();
+    };
+    load(f().goro, "Иван");
+    ASSERT_EQ(f().l_2.text, "Новосибирск");
+    load(f().goro, "Анна");
+    EXPECT_EQ(f().l_2.text, "");
+
+    // Иван as the second person: his city named beside «База городов» until
+    // his longitude is typed over.
+    f().SSTab1.select("Совместимость");
+    f().Command14.click();  // "Из Базы"
+    load(f().List1, "Иван");
+    ASSERT_EQ(f().Text2.text, "Новосибирск");
+    f().Text8.type("83");
+    EXPECT_EQ(f().Text2.text, "");
+    EXPECT_EQ(f().l_2.text, "") << "the birth's own place name is not the partner's";
 }
 
 // A user's own city table of an earlier version, without zone names: every pick
@@ -905,10 +1154,10 @@ TEST_F(PickedZones, TypedPlaceNeedsNoCityDatabase) {
     }
 }
 
-// Where the zone areas cannot be read, a typed place keeps its typed zone, and
-// the user is told once why.
-TEST_F(PickedZones, ZoneAreasThatCannotBeReadLeaveTheTypedZone) {
-    // The working folder's copy of a shipped file comes first.
+// The zone areas are read from the program's own folder: a copy in the working
+// folder is never read. Where they cannot be read, a typed place keeps its typed
+// zone, and the user is told once why, with the file named.
+TEST_F(PickedZones, ZoneAreasAreTheShippedOnesAndUnreadableOnesLeaveTheTypedZone) {
     struct InFolder {
         fs::path was = fs::current_path();
         explicit InFolder(const fs::path& p) { fs::current_path(p); }
@@ -918,8 +1167,19 @@ TEST_F(PickedZones, ZoneAreasThatCannotBeReadLeaveTheTypedZone) {
     type_birth("1990", "7", "15", "12");
     type_moscow("3");
     EXPECT_DOUBLE_EQ(chart_zone_told(12), 3);
+    ASSERT_EQ(platform.notices.size(), 1u) << "the shipped areas give Moscow its summer time";
+    EXPECT_NE(platform.notices[0].find("(+4, летнее время)"), std::string::npos) << platform.notices[0];
+
+    const fs::path shipped = folder.path() / "shipped";
+    fs::create_directories(shipped);
+    std::ofstream(shipped / "zone_areas.bin") << "VZA1 cut short";
+    open();
+    s().shipped_dir = shipped;
+    type_birth("1990", "7", "15", "12");
+    type_moscow("3");
+    EXPECT_DOUBLE_EQ(chart_zone_told(12), 3);
     ASSERT_EQ(platform.notices.size(), 1u);
-    EXPECT_EQ(platform.notices[0].rfind("Не удалось прочитать карту часовых поясов «", 0), 0u) << platform.notices[0];
+    EXPECT_EQ(platform.notices[0].rfind("Не удалось прочитать карту часовых поясов «" + (shipped / "zone_areas.bin").string() + "»", 0), 0u) << platform.notices[0];
     platform.notices.clear();
     year_forecast("2027");
     EXPECT_EQ(f().Text30.text, "3");

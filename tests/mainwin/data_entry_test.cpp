@@ -115,10 +115,11 @@ TEST_F(DataEntry, SexAndWorkingDateFollowTheirControls) {
 
 // ---- "Ок" on "Совместимость" ----------------------------------------------------
 
-// The second person goes into its own slots only: the working date and time,
+// The second person's boxes are checked and stay as typed; nothing of them
+// reaches the calculation state: the run record, the working date and time,
 // the universal time, the forecasts' month and the solar return's search day
 // stay as they were.
-TEST_F(DataEntry, SecondPersonIsStoredInItsOwnSlotsOnly) {
+TEST_F(DataEntry, SecondPersonIsCheckedAndStoredNowhere) {
     s.zone_offset_standard = 3;
     s.work_year = 1961;
     s.work_month = 4;
@@ -127,7 +128,9 @@ TEST_F(DataEntry, SecondPersonIsStoredInItsOwnSlotsOnly) {
     s.today_month = 12;
     s.solar_search_day = 12;
     s.mainwin.year_box_text = "2026";
+    s.chart_state[kLastCityId] = 7200;
     const TimeState before = s;
+    const ChartStateRecord record_before = s.chart_state;
     f.Text74.set_text("Анна");
     f.v2.set_text("1985");
     f.v3.set_text("7");
@@ -137,13 +140,10 @@ TEST_F(DataEntry, SecondPersonIsStoredInItsOwnSlotsOnly) {
     f.Text10.set_text("");
     f.Command2.click();
 
-    EXPECT_EQ(s.second_person_name, "Анна");
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
     EXPECT_EQ(f.Text10.text, "0");
-    EXPECT_EQ(s.chart_state[kSecondPersonYear].num(), 1985);
-    EXPECT_EQ(s.chart_state[kSecondPersonMonth].num(), 7);
-    EXPECT_EQ(s.chart_state[kSecondPersonDay].num(), 21);
-    EXPECT_EQ(s.chart_state[kSecondPersonHour].num(), 14);
-    EXPECT_EQ(s.chart_state[kSecondPersonMinute].num(), 30);
+    EXPECT_EQ(s.person_name, "");
+    EXPECT_TRUE(s.chart_state == record_before);
     const TimeState& after = s;
     using Field = double TimeState::*;
     for (Field field : {Field{&TimeState::work_year}, Field{&TimeState::work_month}, Field{&TimeState::work_day},
@@ -152,7 +152,7 @@ TEST_F(DataEntry, SecondPersonIsStoredInItsOwnSlotsOnly) {
         EXPECT_EQ(after.*field, before.*field);
     EXPECT_EQ(s.mainwin.year_box_text, Var("2026"));
 }
-TEST_F(DataEntry, SecondPersonWithoutTimeIsStoredAtZeroHours) {
+TEST_F(DataEntry, SecondPersonWithoutTimeIsAccepted) {
     f.v2.set_text("1990");
     f.v3.set_text("3");
     f.v4.set_text("8");
@@ -160,18 +160,13 @@ TEST_F(DataEntry, SecondPersonWithoutTimeIsStoredAtZeroHours) {
     f.Command2.click();
     ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
     EXPECT_EQ(f.Text10.text, "4");
-    EXPECT_TRUE(s.chart_state[kSecondPersonHour].is_number());
-    EXPECT_EQ(s.chart_state[kSecondPersonHour].num(), 0);
-    EXPECT_TRUE(s.chart_state[kSecondPersonMinute].is_number());
-    EXPECT_EQ(s.chart_state[kSecondPersonMinute].num(), 0);
-    EXPECT_EQ(s.second_person_name, "");
 }
 
-TEST_F(DataEntry, SecondPersonOutsideTheRangesIsNotStored) {
+TEST_F(DataEntry, SecondPersonOutsideTheRangesIsRefused) {
     f.v2.set_text("1990");
     f.v3.set_text("2");
     f.v4.set_text("8");
-    s.chart_state[kSecondPersonYear] = 1985;
+    f.Text10.set_text("");
     struct Case {
         TextBox* box;
         const char* text;
@@ -188,7 +183,7 @@ TEST_F(DataEntry, SecondPersonOutsideTheRangesIsNotStored) {
         f.Command2.click();
         ASSERT_EQ(platform.messages.size(), 1u) << c.text;
         EXPECT_NE(platform.messages[0].find(c.named), std::string::npos) << platform.messages[0];
-        EXPECT_EQ(s.chart_state[kSecondPersonYear].num(), 1985) << "nothing stored";
+        EXPECT_NE(f.Text10.text, "0") << "the zone box is filled only once the boxes are accepted";
         c.box->set_text(kept);
     }
     // A day the Gregorian reform left out.
@@ -201,7 +196,7 @@ TEST_F(DataEntry, SecondPersonOutsideTheRangesIsNotStored) {
     EXPECT_EQ(platform.messages[0].rfind("Даты 10.10.1582 нет в календаре: дней с 5 по 14 октября 1582 года не было", 0),
               0u)
         << platform.messages[0];
-    EXPECT_EQ(s.chart_state[kSecondPersonYear].num(), 1985) << "nothing stored";
+    EXPECT_EQ(f.Text10.text, "");
 }
 
 // ---- "O.K." on "Графика" -------------------------------------------------------

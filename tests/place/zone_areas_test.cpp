@@ -1,10 +1,14 @@
 // The time-zone areas as shipped: the lookup against the boundary data they
-// were made from, places on both sides of real borders, and files that are not
-// what they should be.
+// were made from, places on both sides of real borders, places that the data
+// gives to two areas, and files that are not what they should be.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
-#include <cstring>
+#include <functional>
 #include <fstream>
 #include <numbers>
 #include <sstream>
@@ -13,6 +17,7 @@
 
 #include "place/zone_areas.h"
 #include "support/temp_folder.h"
+#include "support/zone_areas_file.h"
 
 namespace {
 
@@ -24,6 +29,12 @@ const ZoneAreas& shipped() {
 }
 
 std::string zone_or_sea(const std::string* zone) { return zone ? *zone : "sea"; }
+
+std::vector<std::string> names(const std::vector<const std::string*>& zones) {
+    std::vector<std::string> out;
+    for (const std::string* z : zones) out.push_back(*z);
+    return out;
+}
 
 // Whether some place within `km` of the point lies in one of the zones ("sea"
 // for none), looked for on circles around it: how far the simplified areas
@@ -46,9 +57,10 @@ bool zone_within(const ZoneAreas& areas, double latitude, double longitude, doub
 
 // Each point of the file is answered as the package the areas were made from
 // answers it (its Etc/GMT zones are open sea here), or lies so near a border or
-// a coast that the simplified rings may put it on the other side: within twice
-// the tolerance (the two areas of a border are simplified apart) of a place
-// that is on the package's side.
+// a coast that the simplified rings may put it on the other side: within the
+// tolerance (a border shared by two areas is simplified once for both, so the
+// two sides never part) and a few metres of rounding of a place that is on the
+// package's side.
 TEST(ZoneAreas, AnswerAsTheBoundaryDataTheyWereMadeFrom) {
     const ZoneAreas& areas = shipped();
     ASSERT_GT(areas.tolerance_km(), 0);
@@ -76,7 +88,7 @@ TEST(ZoneAreas, AnswerAsTheBoundaryDataTheyWereMadeFrom) {
             ++exact;
             continue;
         }
-        EXPECT_TRUE(zone_within(areas, latitude, longitude, 2 * areas.tolerance_km() + 0.02, expected))
+        EXPECT_TRUE(zone_within(areas, latitude, longitude, areas.tolerance_km() + 0.005, expected))
             << latitude << " " << longitude << ": " << got << ", the package says " << answer;
     }
     EXPECT_GE(points, 3000);
@@ -117,8 +129,75 @@ TEST(ZoneAreas, PlacesOnBothSidesOfBorders) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(zone_or_sea(shipped().area_at(c.latitude, c.longitude)), c.zone) << c.place;
-        EXPECT_EQ(zone_or_sea(shipped().zone_of_place(c.latitude, c.longitude)), c.zone) << c.place;
+        EXPECT_EQ(names(shipped().zones_of_place(c.latitude, c.longitude)), std::vector<std::string>{c.zone})
+            << c.place;
     }
+}
+
+// Where the boundary data gives a place to two areas, both come, the one that
+// covers less ground first, whichever cell of the lookup the place falls into.
+TEST(ZoneAreas, OverlappingAreasComeInOneOrder) {
+    const ZoneAreas& areas = shipped();
+    const struct {
+        const char* place;
+        double latitude, longitude;
+        std::vector<std::string> zones;
+    } cases[] = {
+        {"Xinjiang, 39°44′ 90°42′", 39 + 44 / 60.0, 90 + 42 / 60.0, {"Asia/Urumqi", "Asia/Shanghai"}},
+        {"Xinjiang, 39°12′ 90°21′, 60 km away in another cell", 39 + 12 / 60.0, 90 + 21 / 60.0, {"Asia/Urumqi", "Asia/Shanghai"}},
+        {"Урумчи", 43.8, 87.6, {"Asia/Urumqi", "Asia/Shanghai"}},
+        {"Сухум", 43.0, 40 + 59 / 60.0, {"Asia/Tbilisi", "Europe/Moscow"}},
+        {"Очамчира", 42 + 43 / 60.0, 41 + 28 / 60.0, {"Asia/Tbilisi", "Europe/Moscow"}},
+        {"off Сухум, 2 km beyond the territorial waters the two share", 42.818, 40.794, {"Asia/Tbilisi", "Europe/Moscow"}},
+        {"Рамалла, a Palestinian town: Hebron's area alone", 31 + 54 / 60.0, 35 + 12 / 60.0, {"Asia/Hebron"}},
+        {"Ариэль, the West Bank outside the Palestinian towns", 32 + 6 / 60.0, 35 + 10 / 60.0, {"Asia/Hebron", "Asia/Jerusalem"}},
+        {"Kafia Kingi", 9 + 16 / 60.0, 24 + 25 / 60.0, {"Africa/Juba", "Africa/Khartoum"}},
+        {"Kalapani", 30.2, 80.99, {"Asia/Kathmandu", "Asia/Kolkata"}},
+        {"Doklam", 27.3, 89.0, {"Asia/Thimphu", "Asia/Shanghai"}},
+        {"Вильнюс, in one area", 54.6833, 25.2833, {"Europe/Vilnius"}},
+        {"Тбилиси, in Georgia's area alone", 41.7167, 44.7833, {"Asia/Tbilisi"}},
+        {"Пекин, in Shanghai's area alone", 39.9, 116.4, {"Asia/Shanghai"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(names(areas.zones_of_place(c.latitude, c.longitude)), c.zones) << c.place;
+        EXPECT_EQ(zone_or_sea(areas.zone_of_place(c.latitude, c.longitude)), c.zones.front()) << c.place;
+        const bool off_the_coast = std::string(c.place).rfind("off ", 0) == 0;
+        EXPECT_EQ(zone_or_sea(areas.area_at(c.latitude, c.longitude)), off_the_coast ? "sea" : c.zones.front())
+            << c.place;
+    }
+    // Over the whole of each overlap, cell by cell: wherever both areas hold a
+    // place, they come in the same order.
+    const struct {
+        double south, north, west, east;
+        std::vector<std::string> zones;
+    } overlaps[] = {
+        {35.5, 49.0, 73.5, 96.0, {"Asia/Urumqi", "Asia/Shanghai"}},
+        {42.4, 43.6, 40.0, 42.2, {"Asia/Tbilisi", "Europe/Moscow"}},
+        {31.3, 32.6, 34.9, 35.6, {"Asia/Hebron", "Asia/Jerusalem"}},
+        {8.6, 10.8, 23.4, 25.3, {"Africa/Juba", "Africa/Khartoum"}},
+    };
+    for (const auto& o : overlaps) {
+        int both = 0;
+        for (double lat = o.south; lat <= o.north; lat += (o.north - o.south) / 40)
+            for (double lon = o.west; lon <= o.east; lon += (o.east - o.west) / 40) {
+                const std::vector<std::string> got = names(areas.zones_of_place(lat, lon));
+                if (got.size() < 2) continue;
+                ++both;
+                EXPECT_EQ(got, o.zones) << lat << " " << lon;
+            }
+        EXPECT_GT(both, 20) << o.zones.front();
+    }
+    // The order comes from the ground each area covers in the data.
+    const auto km2 = [&](const std::string& zone) {
+        const auto at = std::find(areas.zones().begin(), areas.zones().end(), zone);
+        return areas.zone_km2().at(static_cast<std::size_t>(at - areas.zones().begin()));
+    };
+    // Georgia with Abkhazia and South Ossetia, Lithuania: the land and a
+    // little more for the territorial waters.
+    EXPECT_GT(km2("Asia/Tbilisi"), 69700u);
+    EXPECT_LT(km2("Asia/Tbilisi"), 69700 * 1.15);
+    EXPECT_GT(km2("Europe/Vilnius"), 65300u);
+    EXPECT_LT(km2("Europe/Vilnius"), 65300 * 1.15);
 }
 
 // Open sea keeps no area's clock; a place off a coast or across the 180th
@@ -128,88 +207,103 @@ TEST(ZoneAreas, OpenSeaCoastsAndTheEdgesOfTheMap) {
     const ZoneAreas& areas = shipped();
     EXPECT_EQ(areas.area_at(-30, -140), nullptr) << "the Pacific";
     EXPECT_EQ(areas.zone_of_place(-30, -140), nullptr);
+    EXPECT_TRUE(areas.zones_of_place(-30, -140).empty());
     EXPECT_EQ(areas.area_at(90, 0), nullptr) << "the pole";
-    for (double bad : {double(NAN), 91.0, -90.5, double(INFINITY)})
+    for (double bad : {double(NAN), 91.0, -90.5, double(INFINITY)}) {
         EXPECT_EQ(areas.area_at(bad, 10), nullptr) << bad;
+        EXPECT_TRUE(areas.zones_of_place(bad, 10).empty()) << bad;
+    }
     EXPECT_EQ(areas.area_at(10, 180.5), nullptr);
     EXPECT_EQ(areas.nearest_area(10, 10, NAN), std::nullopt);
 }
 
-// A file to be written by the tests: the layout of tools/make_zone_areas.mjs.
-struct AreasFile {
-    std::vector<unsigned char> bytes;
-    void u8(unsigned v) { bytes.push_back(static_cast<unsigned char>(v)); }
-    void u16(unsigned v) {
-        u8(v & 0xff);
-        u8(v >> 8);
+// Whether two edges of a ring cross each other, each passing from one side of
+// the other to the other side (edges next to each other share a point).
+bool crosses_itself(const std::vector<ZoneAreas::Point>& ring) {
+    struct Edge {
+        std::size_t i;
+        std::int64_t ax, ay, bx, by;
+        std::int64_t min_x() const { return std::min(ax, bx); }
+        std::int64_t max_x() const { return std::max(ax, bx); }
+    };
+    const std::size_t n = ring.size();
+    std::vector<Edge> edges;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& a = ring[i];
+        const auto& b = ring[(i + 1) % n];
+        edges.push_back({i, a.x, a.y, b.x, b.y});
     }
-    void u32(std::uint32_t v) {
-        u16(v & 0xffff);
-        u16(v >> 16);
-    }
-    void varint(std::uint64_t v) {
-        for (; v >= 0x80; v >>= 7) u8(static_cast<unsigned>(v & 0x7f) | 0x80);
-        u8(static_cast<unsigned>(v));
-    }
-    void header(const std::vector<std::string>& zones) {
-        for (char c : std::string("VZA1")) u8(static_cast<unsigned char>(c));
-        u32(100);
-        u32(100000);
-        u16(static_cast<unsigned>(zones.size()));
-        for (const std::string& z : zones) {
-            u8(static_cast<unsigned>(z.size()));
-            for (char c : z) u8(static_cast<unsigned char>(c));
+    std::sort(edges.begin(), edges.end(), [](const Edge& e, const Edge& f) { return e.min_x() < f.min_x(); });
+    auto turn = [](std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, std::int64_t cx, std::int64_t cy) {
+        const std::int64_t v = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+        return (v > 0) - (v < 0);
+    };
+    for (std::size_t a = 0; a < n; ++a) {
+        const Edge& e = edges[a];
+        for (std::size_t b = a + 1; b < n && edges[b].min_x() <= e.max_x(); ++b) {
+            const Edge& f = edges[b];
+            const std::size_t gap = e.i > f.i ? e.i - f.i : f.i - e.i;
+            if (gap <= 1 || gap == n - 1) continue;
+            if (turn(e.ax, e.ay, e.bx, e.by, f.ax, f.ay) * turn(e.ax, e.ay, e.bx, e.by, f.bx, f.by) < 0 &&
+                turn(f.ax, f.ay, f.bx, f.by, e.ax, e.ay) * turn(f.ax, f.ay, f.bx, f.by, e.bx, e.by) < 0)
+                return true;
         }
     }
-    std::filesystem::path write(const std::filesystem::path& path, bool checksum = true) const {
-        std::vector<unsigned char> out = bytes;
-        if (checksum) {
-            // FNV-1a over little-endian 8-byte words, then the bytes left.
-            std::uint64_t h = 0xcbf29ce484222325ULL;
-            std::size_t i = 0;
-            for (; i + 8 <= bytes.size(); i += 8) {
-                std::uint64_t word = 0;
-                std::memcpy(&word, bytes.data() + i, 8);
-                h = (h ^ word) * 0x100000001b3ULL;
-            }
-            for (; i < bytes.size(); ++i) h = (h ^ bytes[i]) * 0x100000001b3ULL;
-            for (int k = 0; k < 8; ++k) out.push_back(static_cast<unsigned char>(h >> (8 * k)));
-        }
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
-        return path;
-    }
-};
+    return false;
+}
 
-// A rectangular piece of zone 0 in the north-east quarter (degrees east and
-// north, 1e-5 degree units), sea elsewhere: the smallest file that holds an
-// area. `zone_at`: where the piece's zone number stands.
-AreasFile one_square(std::size_t* zone_at = nullptr, long long west = 1000000, long long south = 1000000,
-                     long long east = 2000000, long long north = 2000000) {
-    AreasFile f;
-    f.header({"Europe/Test"});
-    f.u8(3);  // the world split in four
-    f.u8(2);  // north-east: one piece
-    f.varint(1);
-    if (zone_at) *zone_at = f.bytes.size();
-    f.u16(0);
-    f.varint(1);  // one ring of four points
-    f.varint(4);
-    const long long square[4][2] = {{west, south}, {east, south}, {east, north}, {west, north}};
-    long long px = 0, py = 0;
-    for (const auto& p : square) {
-        for (long long d : {p[0] - px, p[1] - py}) f.varint(d >= 0 ? 2 * d : -2 * d - 1);
-        px = p[0], py = p[1];
+// A ring that crosses itself gives a place beside the crossing to the wrong
+// side; the simplification keeps points of the source until none does.
+TEST(ZoneAreas, NoRingCrossesItself) {
+    const ZoneAreas& areas = shipped();
+    ASSERT_GT(areas.ring_count(), 10000u);
+    std::size_t points = 0;
+    for (std::size_t r = 0; r < areas.ring_count(); ++r) {
+        const std::vector<ZoneAreas::Point> ring = areas.ring(r);
+        points += ring.size();
+        const bool crossed = crosses_itself(ring);
+        EXPECT_FALSE(crossed) << "ring " << r << " near " << ring[0].y / 1e5 << " " << ring[0].x / 1e5;
+        if (crossed) break;
     }
-    for (int q = 0; q < 3; ++q) f.u8(0);
+    EXPECT_EQ(points, areas.point_count());
+    // The check sees a crossing: a bow tie.
+    EXPECT_TRUE(crosses_itself({{0, 0}, {10, 10}, {10, 0}, {0, 10}}));
+    EXPECT_FALSE(crosses_itself({{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
+}
+
+TEST(ZoneAreas, TheTestsChecksumIsCrc32c) {
+    const std::string check = "123456789";
+    EXPECT_EQ(crc32c({check.begin(), check.end()}), 0xe3069283U);
+}
+
+// Rectangles of zone 0 (and 1) in the north-east quarter of the world (1e-5
+// degree units), sea elsewhere: the smallest files that hold an area.
+AreasFile one_square(long long west = 1000000, long long south = 1000000, long long east = 2000000,
+                     long long north = 2000000) {
+    AreasFile f;
+    f.zones = {"Europe/Test"};
+    f.nodes = {{3, 1, 4}, {2, 0, 1}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+    f.pieces = {{0, {{{west, south}, {east, south}, {east, north}, {west, north}}}}};
     return f;
+}
+
+// The reason the file is refused; "" where it is read.
+std::string refusal(const std::filesystem::path& path) {
+    try {
+        const ZoneAreas areas(path);
+        return "";
+    } catch (const ZoneAreasError& e) {
+        return e.what();
+    }
 }
 
 TEST(ZoneAreas, ASmallFileReadAsWritten) {
     TempFolder folder;
-    const ZoneAreas areas(one_square().write(folder.path() / "a.bin"));
+    const ZoneAreas areas(write_areas_file(folder.path() / "a.bin", with_checksum(one_square().bytes())));
     EXPECT_EQ(zone_or_sea(areas.area_at(15, 15)), "Europe/Test");
     EXPECT_EQ(areas.area_at(25, 15), nullptr);
     EXPECT_EQ(areas.area_at(-15, -15), nullptr);
+    EXPECT_EQ(areas.point_count(), 4u);
     // 0.1 degree of latitude from the square's edge is 11 km.
     const auto near = areas.nearest_area(20.1, 15, 20);
     ASSERT_TRUE(near);
@@ -218,9 +312,11 @@ TEST(ZoneAreas, ASmallFileReadAsWritten) {
     EXPECT_EQ(areas.zone_of_place(20.1, 15), nullptr);
     EXPECT_EQ(zone_or_sea(areas.zone_of_place(20.03, 15)), "Europe/Test") << "3 km off the edge";
 
-    // An area that ends at the 180th meridian is near a place just across it.
-    const ZoneAreas by_180(one_square(nullptr, 17990000, 1000000, 18000000, 2000000).write(folder.path() / "b.bin"));
+    // An area that ends at the 180th meridian is near a place just across it,
+    // and its long edges (steps of more than 32767 units) read as written.
+    const ZoneAreas by_180(write_areas_file(folder.path() / "b.bin", with_checksum(one_square(17990000, 1000000, 18000000, 2000000).bytes())));
     EXPECT_EQ(zone_or_sea(by_180.area_at(15, 180)), "Europe/Test");
+    EXPECT_EQ(zone_or_sea(by_180.area_at(19.99, 179.95)), "Europe/Test");
     const auto across = by_180.nearest_area(15, -179.98, 5);
     ASSERT_TRUE(across);
     EXPECT_NEAR(across->km, 0.02 * 111.195 * std::cos(15 * std::numbers::pi / 180), 0.01);
@@ -228,64 +324,140 @@ TEST(ZoneAreas, ASmallFileReadAsWritten) {
     EXPECT_EQ(by_180.area_at(15, 180.5), nullptr) << "off the globe";
 }
 
-// A file missing, cut short, damaged or not of this layout is refused with a
-// reason, never read past its end or into a crash; the reader of the program
-// does not read a failed file again.
+// Two areas over one place, in a cell of pieces and in a whole cell: both come,
+// the one of less ground first, then by name; off the coast they share, the
+// two are equally near.
+TEST(ZoneAreas, TwoAreasOverOnePlaceInASmallFile) {
+    TempFolder folder;
+    AreasFile f;
+    f.zones = {"Zz/Wide", "Aa/Local", "Mm/Same"};
+    f.km2 = {5000, 300, 300};
+    // North-east: pieces; north-west: the whole cell in the three areas.
+    f.nodes = {{3, 1, 4}, {2, 0, 3}, {1, 0, 3}, {0, 0, 0}, {0, 0, 0}};
+    f.zone_list = {0, 2, 1};
+    const std::vector<std::pair<long long, long long>> wide = {{1000000, 1000000}, {3000000, 1000000}, {3000000, 3000000}, {1000000, 3000000}};
+    const std::vector<std::pair<long long, long long>> local = {{1000000, 1000000}, {2000000, 1000000}, {2000000, 2000000}, {1000000, 2000000}};
+    f.pieces = {{0, {wide}}, {1, {local}}, {2, {local}}};
+    const ZoneAreas areas(write_areas_file(folder.path() / "two.bin", with_checksum(f.bytes())));
+    const std::vector<std::string> order = {"Aa/Local", "Mm/Same", "Zz/Wide"};
+    EXPECT_EQ(names(areas.zones_of_place(15, 15)), order);
+    EXPECT_EQ(names(areas.zones_of_place(25, 25)), std::vector<std::string>{"Zz/Wide"});
+    EXPECT_EQ(names(areas.zones_of_place(45, -45)), order) << "a whole cell";
+    EXPECT_EQ(zone_or_sea(areas.zone_of_place(45, -45)), "Aa/Local");
+    // 2 km south of the shared edge at 10°N, west of the wide area's corner...
+    EXPECT_EQ(names(areas.zones_of_place(9.98, 15)), order);
+    // ... and south of the wide area alone.
+    EXPECT_EQ(names(areas.zones_of_place(9.98, 25)), std::vector<std::string>{"Zz/Wide"});
+    const auto near = areas.nearest_area(9.98, 15, 5);
+    ASSERT_TRUE(near);
+    EXPECT_EQ(*near->zone, "Aa/Local");
+}
+
+// A file missing, too large, of another version, cut short or damaged is
+// refused with a plain reason, before it is read past its end, and never into
+// a crash, an overflow or memory it claims; the reader of the program does not
+// read a failed file again.
 TEST(ZoneAreas, FilesThatAreNotWhatTheyShouldBe) {
     TempFolder folder;
     const std::filesystem::path path = folder.path() / "z.bin";
-    auto refused = [&](const AreasFile& f, bool checksum, const char* what) {
-        f.write(path, checksum);
-        EXPECT_THROW(ZoneAreas{path}, ZoneAreasError) << what;
+    const AreasFile good = one_square();
+    const std::vector<unsigned char> body = good.bytes();
+    ASSERT_EQ(refusal(write_areas_file(path, with_checksum(body))), "");
+
+    auto changed = [&](const std::function<void(std::vector<unsigned char>&)>& change) {
+        std::vector<unsigned char> b = body;
+        change(b);
+        return with_checksum(b);
     };
-    std::size_t zone_at = 0;
-    AreasFile good = one_square(&zone_at);
-    AreasFile cut = good;
-    cut.bytes.resize(cut.bytes.size() - 3);
-    refused(cut, true, "cut short, checksum made anew");
-    refused(good, false, "no checksum");
-    AreasFile flipped = good;
-    {
-        flipped.write(path);
-        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
-        f.seekp(30);
-        f.put('\x7f');
-    }
-    EXPECT_THROW(ZoneAreas{path}, ZoneAreasError) << "a byte changed";
-
+    const std::size_t points = good.points_at;  // the first point's x, then y
     AreasFile bad_zone = good;
-    bad_zone.bytes[zone_at] = 1;  // the piece's zone: the second of one
-    refused(bad_zone, true, "a zone beyond the list");
-    refused(one_square(nullptr, 1000000, 1000000, 18000001, 2000000), true, "a point off the globe");
-    AreasFile huge_count;
-    huge_count.header({"A/B"});
-    huge_count.u8(3);
-    huge_count.u8(2);
-    huge_count.varint(1ULL << 40);
-    refused(huge_count, true, "a count no file could hold");
-    AreasFile deep;
-    deep.header({"A/B"});
-    for (int i = 0; i < 100; ++i) deep.u8(3);
-    refused(deep, true, "a tree deeper than any");
-    AreasFile unknown_kind;
-    unknown_kind.header({"A/B"});
-    unknown_kind.u8(3);
-    unknown_kind.u8(9);
-    refused(unknown_kind, true, "a cell of no known kind");
-    AreasFile other;
-    for (char c : std::string("PK\3\4 not the areas")) other.u8(static_cast<unsigned char>(c));
-    refused(other, true, "another file");
-    AreasFile trailing = good;
-    trailing.u8(0);
-    refused(trailing, true, "bytes after the tree");
+    bad_zone.pieces[0].zone = 1;
+    // Splits fifty deep: the first child of each split is split again.
+    AreasFile deep = good;
+    deep.nodes = {{3, 1, 4}};
+    for (std::uint32_t level = 1; level < 50; ++level) {
+        deep.nodes.push_back({3, 4 * level + 1, 4});
+        deep.nodes.insert(deep.nodes.end(), 3, {0, 0, 0});
+    }
+    deep.nodes.insert(deep.nodes.end(), 4, {0, 0, 0});
+    AreasFile shared_child = good;
+    shared_child.nodes = {{3, 1, 4}, {3, 1, 4}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+    AreasFile empty_whole = good;
+    empty_whole.nodes[2] = {1, 0, 0};
+    AreasFile two_point_ring = good;
+    two_point_ring.pieces[0].rings[0].resize(2);
+    AreasFile off_globe = one_square(1000000, 1000000, 18000001, 2000000);
+    // From the square's last corner, x + 2^31 - 1 would overflow 32 bits.
+    AreasFile overflowing = good;
+    overflowing.pieces[0].rings[0].push_back({1000000 + 2147483647LL, 2000000});
 
+    const struct {
+        const char* what;
+        std::vector<unsigned char> bytes;
+        const char* reason;
+    } cases[] = {
+        {"cut short, checksum made anew", with_checksum({body.begin(), body.end() - 4}), "файл поврежден"},
+        {"no checksum", body, "файл поврежден"},
+        {"a point moved after the checksum", [&] {
+             std::vector<unsigned char> b = with_checksum(body);
+             b[points + 8] ^= 1;  // the second point's step east
+             return b;
+         }(),
+         "файл поврежден"},
+        {"the earlier version", changed([](auto& b) { b[3] = '1'; }), "файл другой версии"},
+        {"another file", with_checksum({'P', 'K', 3, 4, ' ', 'n', 'o', 't', ' ', 't', 'h', 'e', ' ', 'a', 'r', 'e', 'a', 's'}), "файл поврежден"},
+        {"empty", {}, "файл поврежден"},
+        {"a zone beyond the list", with_checksum(bad_zone.bytes()), "файл поврежден"},
+        {"a point off the globe", with_checksum(off_globe.bytes()), "файл поврежден"},
+        {"a step that overflows 32 bits", with_checksum(overflowing.bytes()), "файл поврежден"},
+        {"a long step's mark with more after it", changed([&](auto& b) {
+             b[points + 8] = 0x00;
+             b[points + 9] = 0x80;
+             b[points + 10] = 0x01;
+         }),
+         "файл поврежден"},
+        {"a ring of two points", with_checksum(two_point_ring.bytes()), "файл поврежден"},
+        {"bounds that are not the points'", changed([&](auto& b) { b[points - 8 - 28 + 4] ^= 1; }), "файл поврежден"},
+        {"a count no file could hold", changed([](auto& b) { b[4 * 6 + 3] = 0x7f; }), "файл поврежден"},
+        {"a tree deeper than any", with_checksum(deep.bytes()), "файл поврежден"},
+        {"a child of two splits", with_checksum(shared_child.bytes()), "файл поврежден"},
+        {"a whole cell in no area", with_checksum(empty_whole.bytes()), "файл поврежден"},
+        {"bytes after the tables", [&] {
+             std::vector<unsigned char> b = body;
+             b.insert(b.end(), 4, 0);
+             return with_checksum(b);
+         }(),
+         "файл поврежден"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(refusal(write_areas_file(path, c.bytes)), c.reason) << c.what;
+
+    // A huge file is refused by its size, before it is read.
+    {
+        std::ofstream(path, std::ios::binary | std::ios::trunc).close();
+        std::filesystem::resize_file(path, 1ULL << 30);
+        EXPECT_EQ(refusal(path), "файл слишком велик");
+    }
+    EXPECT_EQ(refusal(folder.path()), "на месте файла находится папка");
     std::filesystem::remove(path);
-    EXPECT_THROW(ZoneAreas{path}, ZoneAreasError) << "missing";
+    EXPECT_EQ(refusal(path), "файла нет");
     EXPECT_THROW(read_zone_areas(path), ZoneAreasError);
     // Written after the failure, it is still refused in this run.
-    good.write(path);
+    write_areas_file(path, with_checksum(body));
     EXPECT_THROW(read_zone_areas(path), ZoneAreasError);
     EXPECT_EQ(read_zone_areas(kShipped).get(), &shipped()) << "read once";
+}
+
+// Two flips of the top bit, 32,000 bytes apart, leave a checksum over 8-byte
+// words as it was; the CRC tells them.
+TEST(ZoneAreas, ChecksumTellsTwoFlipsApart) {
+    std::vector<unsigned char> bytes(std::filesystem::file_size(kShipped));
+    std::ifstream(kShipped, std::ios::binary)
+        .read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_GT(bytes.size(), 40007u);
+    bytes[8007] ^= 0x80;
+    bytes[40007] ^= 0x80;
+    TempFolder folder;
+    EXPECT_EQ(refusal(write_areas_file(folder.path() / "flipped.bin", bytes)), "файл поврежден");
 }
 
 }  // namespace

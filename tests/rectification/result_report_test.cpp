@@ -12,7 +12,7 @@
 #include "form/sign_display.h"
 #include "natal/tables/dignity.h"
 #include "runs/natal_driver.h"
-#include "rectification/arc_tests.h"
+#include "rectification/directed_arcs.h"
 #include "rectification/candidate_search.h"
 #include "rectification/result_report.h"
 #include "support/life_events.h"

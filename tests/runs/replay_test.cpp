@@ -169,8 +169,20 @@ std::vector<std::string> day_boxes(Desk& d) {
     return {f.Text80.text, f.Text79.text, f.Text78.text, f.Text77.text, f.Text69.text};
 }
 
+// The year tab's place and zone boxes.
+std::vector<std::string> year_boxes(Desk& d) {
+    Formmain& f = d.f();
+    return {f.Text26.text, f.Text27.text, f.Text28.text, f.Text29.text, f.Text30.text};
+}
+
+// The year forecast's place lines.
+std::string solar_report(Desk& d) { return text::from_cp1251(d.folder.bytes("14.sol")); }
+
 std::vector<Case> forecast_tab_cases() {
     const BirthData new_york{"Ana Souza", "1992", "11", "3", "8", "15", "", "", "", "", "", true};
+    // Born in winter at Oslo, in July at La Plata, each with the zone typed.
+    const BirthData oslo{"Кнут Берг", "1990", "1", "10", "9", "5", "1", "59", "55", "10", "45"};
+    const BirthData la_plata{"Juan Ríos", "1990", "7", "20", "10", "0", "-3", "-34", "55", "-57", "57"};
     return {
         // The boxes a pick of the birth's city filled on the day tab follow the
         // birth: a new birth typed and computed leaves them empty, as on a new
@@ -228,6 +240,39 @@ std::vector<Case> forecast_tab_cases() {
          {load_person("Анна Смирнова"), personal_horoscope(), pick("Личный", "Россия", "Норильск"),
           load_person("Анна Смирнова"), day_forecast("1")},
          [](Desk& d) { EXPECT_EQ(d.f().Text69.text, "3"); }},
+        // The birth's place typed over a pick of Лонгйир, its zone left as the
+        // pick wrote it (the same clock as the birth's): the forecast by days
+        // computes at the birth, and the year tab, which the pick filled,
+        // then shows the birth too, as «Рассчитать» of it leaves it, and the
+        // year forecast is computed there.
+        {"YearTabAfterThePlaceTypedOverAPick",
+         {type_birth(oslo), personal_horoscope(), pick("Личный", "Норвегия", "Лонгйир"), type_box("Личный", "l_10", "59"),
+          type_box("Личный", "l_11", "55"), type_box("Личный", "l_12", "10"), type_box("Личный", "l_13", "45"),
+          day_forecast("1")},
+         [](Desk& d) {
+             EXPECT_EQ(year_boxes(d), (std::vector<std::string>{"59", "55", "10", "45", "1"}));
+             EXPECT_EQ(day_boxes(d), (std::vector<std::string>{"59", "55", "10", "45", "1"}));
+             d.tab("Годовой");
+             d.f().Compute.click();
+             EXPECT_NE(solar_report(d).find(" Широта в Соляре  59 55мин.  Долгота в Соляре  10  45мин. "),
+                       std::string::npos)
+                 << solar_report(d);
+         }},
+        // The same west of Greenwich: a pick on the day tab then gives the
+        // year tab's minutes the sign of their degrees (the same place), and
+        // the year forecast is computed at the birth, not at the city picked
+        // for it, its tab showing the birth as «Рассчитать» leaves it, as
+        // when the forecast by days had not filled it first.
+        {"YearTabAfterThePlaceTypedOverAPickAndADayPick",
+         {type_birth(la_plata), personal_horoscope(), pick("Личный", "Бразилия", "Сан-Паулу"),
+          type_box("Личный", "l_10", "-34"), type_box("Личный", "l_11", "55"), type_box("Личный", "l_12", "-57"),
+          type_box("Личный", "l_13", "57"), day_forecast("1"), pick("Прогноз по дням", "США", "Чикаго"), year_forecast()},
+         [](Desk& d) {
+             EXPECT_EQ(year_boxes(d), (std::vector<std::string>{"-34", "55", "-57", "57", "-3"}));
+             EXPECT_NE(solar_report(d).find(" Широта в Соляре -34 55мин.  Долгота в Соляре -57  57мин. "),
+                       std::string::npos)
+                 << solar_report(d);
+         }},
         // A person stored with an empty sex code, loaded after a woman's chart:
         // a man, as on a new desk.
         {"EmptySexCodeAfterAWoman",

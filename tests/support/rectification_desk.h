@@ -11,7 +11,6 @@
 #include "core/session.h"
 #include "mainwin/data_entry.h"
 #include "rectification/event_form.h"
-#include "rectification/window_boxes.h"
 #include "report/report_channels.h"
 #include "runs/personal_horoscope.h"
 #include "runs/rectification_run.h"
@@ -30,7 +29,6 @@ struct RectificationDesk {
 
     RectificationDesk() {
         connect_form_handlers(s);
-        connect_rectification_window(s);
         connect_personal_horoscope(s);
         connect_event_form(s, [] {});
         connect_rectification_run(s);

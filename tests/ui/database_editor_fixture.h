@@ -26,6 +26,7 @@
 #include "desktop/keyboard_order.h"
 #include "mainwin/people_db.h"
 #include "store/sqlite_db.h"
+#include "support/city_database.h"
 #include "support/temp_folder.h"
 #include "ui/database_editor.h"
 #include "ui/ui_test_app.h"
@@ -41,6 +42,17 @@ inline std::filesystem::path two_people(const std::filesystem::path& dir) {
     db.db().exec(
         "INSERT INTO goroda(id, k, da, mon, gorod, po, id_un) VALUES (270, 'Анна', '2', '3', '1970', '2', 1),"
         " (270, 'Борис', '4', '5', '1980', '1', 2)");
+    return file;
+}
+
+// A city of an old table below the first arc-minute id, whose minutes are
+// hundredths of a degree, and Андорра-ла-Велья as the shipped table holds it,
+// in rowid (city id) order.
+inline std::filesystem::path cities_with_an_old_row(const std::filesystem::path& dir) {
+    const std::filesystem::path file = dir / "NewDB.sqlite";
+    make_city_database(file, {{9, "Андорра"}},
+                       {{9, 7113, "Андорра-ла-Велья", 42, 30, 1, 31, 1, 62, "Europe/Andorra"},
+                        {9, 5000, "Старый город", 42, 75, 1, 20, 1, 62, ""}});
     return file;
 }
 
@@ -64,6 +76,14 @@ inline QLineEdit* open_cell_editor(const QTableView& view) {
     for (QLineEdit* e : view.viewport()->findChildren<QLineEdit*>())
         if (e->isVisible()) return e;
     return nullptr;
+}
+
+// The cell editor that a refusal opens again on its cell once the message is
+// closed: the window does so as soon as what ended the refused edit is done
+// with, which the events left behind by the message's own loop finish.
+inline QLineEdit* cell_edited_again(const QTableView& view) {
+    QApplication::processEvents();
+    return open_cell_editor(view);
 }
 
 // The window's button of that text.
@@ -143,6 +163,14 @@ struct TableUser {
     void key(Qt::Key k) const {
         if (QWidget* target = keyboard()) QTest::keyClick(target, k);
         QApplication::processEvents();
+    }
+    // A cell typed over: a double-click on it, what it held deleted, the text
+    // typed and Enter.
+    void retype(int row, int column, const QString& text) const {
+        double_click(row, column);
+        key(Qt::Key_Delete);
+        type(text);
+        key(Qt::Key_Return);
     }
 };
 

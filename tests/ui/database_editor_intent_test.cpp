@@ -234,6 +234,120 @@ TEST(DatabaseEditorIntent, TheCityEditorRefusesWhatTheAtlasCannotRead) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+int row_of_city(const QAbstractItemModel& m, const char* name) {
+    const int column = heading_column(m, "Город");
+    for (int row = 0; row < m.rowCount(); ++row)
+        if (m.index(row, column).data().toString() == QString::fromUtf8(name)) return row;
+    ADD_FAILURE() << "no city " << name;
+    return 0;
+}
+
+// A value that would put a city out of what the boxes of a pick take is
+// refused with its range named, typed as a user types it, and the file stays
+// as it was; the bounds themselves, and a zone name the system knows, are
+// stored.
+TEST(DatabaseEditorIntent, TheCityEditorKeepsTheRangesAPickTakes) {
+    ensure_ui_test_app();
+    KeyboardOrder keyboard;
+    TempFolder folder;
+    const fs::path file = cities_with_an_old_row(folder.path());
+    const auto in_range = [](const char* heading, const char* numbers, const char* range) {
+        return std::string("В столбце «") + heading + "» хранятся " + numbers + " " + range +
+               ": введите число из этого диапазона.";
+    };
+    const struct {
+        const char* city;
+        const char* heading;
+        const char* typed;
+        std::string message;  // after «Изменение не сохранено.»
+    } refused[] = {
+        {"Андорра-ла-Велья", "Широта, градусы", "999", in_range("Широта, градусы", "целые числа", "от -90 до 90")},
+        {"Андорра-ла-Велья", "Широта, градусы", "-91", in_range("Широта, градусы", "целые числа", "от -90 до 90")},
+        // 90° with the city's 30′ passes the pole.
+        {"Андорра-ла-Велья", "Широта, градусы", "90",
+         "Широта с минутами получается 90° 30′, а она должна быть от -90° до 90°: исправьте градусы или минуты."},
+        {"Андорра-ла-Велья", "Широта, минуты", "60", in_range("Широта, минуты", "целые числа", "от -59 до 59")},
+        {"Андорра-ла-Велья", "Широта, минуты", "-60", in_range("Широта, минуты", "целые числа", "от -59 до 59")},
+        {"Андорра-ла-Велья", "Долгота, градусы", "181", in_range("Долгота, градусы", "целые числа", "от -180 до 180")},
+        {"Андорра-ла-Велья", "Долгота, градусы", "-180",
+         "Долгота с минутами получается -180° 31′, а она должна быть от -180° до 180°: исправьте градусы или "
+         "минуты."},
+        {"Андорра-ла-Велья", "Долгота, минуты", "100", in_range("Долгота, минуты", "целые числа", "от -59 до 59")},
+        {"Андорра-ла-Велья", "Разница с Гринвичем, часы", "14,5",
+         in_range("Разница с Гринвичем, часы", "числа", "от -14 до 14")},
+        {"Андорра-ла-Велья", "Разница с Гринвичем, часы", "-15",
+         in_range("Разница с Гринвичем, часы", "числа", "от -14 до 14")},
+        {"Андорра-ла-Велья", "Код правил летнего времени", "63",
+         in_range("Код правил летнего времени", "целые числа", "от 0 до 62")},
+        {"Андорра-ла-Велья", "Код правил летнего времени", "-1",
+         in_range("Код правил летнего времени", "целые числа", "от 0 до 62")},
+        {"Андорра-ла-Велья", "Часовой пояс", "Europe/Andora",
+         "Часовой пояс «Europe/Andora» не известен базе часовых поясов системы. Введите название пояса из нее, "
+         "например Europe/Moscow, или оставьте клетку пустой: тогда пояс города определится по его координатам."},
+        // The old row's minutes are hundredths: up to 99, and its 75 are no
+        // arc minutes under an id from 7113 on.
+        {"Старый город", "Широта, минуты", "100", in_range("Широта, минуты", "целые числа", "от -99 до 99")},
+        {"Старый город", "Код города", "8000",
+         "С кодом города 8000 в столбце «Широта, минуты» хранятся целые числа от -59 до 59, а у этого города там "
+         "75. Сначала исправьте минуты."},
+    };
+    const std::vector<FileRow> before = table_rows(file);
+    MessageBoxAnswers boxes;
+    QPointer<DatabaseEditor> editor = DatabaseEditor::open(file.string(), keyboard);
+    ASSERT_FALSE(editor.isNull());
+    const TableUser user{*editor->view()};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(std::string(r.city) + ": " + r.heading + " «" + r.typed + "»");
+        const int row = row_of_city(*editor->model(), r.city), column = heading_column(*editor->model(), r.heading);
+        const QString shown = editor->model()->index(row, column).data().toString();
+        boxes.texts.clear();
+        user.retype(row, column, QString::fromUtf8(r.typed));
+        ASSERT_EQ(boxes.texts.size(), 1);
+        EXPECT_EQ(boxes.texts[0].toStdString(), "Изменение не сохранено.\n" + r.message);
+        ASSERT_NE(cell_edited_again(*editor->view()), nullptr);
+        user.key(Qt::Key_Escape);  // the cell left as it is
+        EXPECT_EQ(editor->model()->index(row, column).data().toString(), shown);
+        EXPECT_EQ(table_rows(file), before);
+    }
+
+    // The bounds themselves are stored, in an order that keeps the row within
+    // them at each step; the zone name without the blanks around it, or none.
+    boxes.texts.clear();
+    const std::pair<const char*, const char*> andorra[] = {
+        {"Широта, минуты", "0"},
+        {"Широта, градусы", "-90"},
+        {"Долгота, минуты", "0"},
+        {"Долгота, градусы", "180"},
+        {"Разница с Гринвичем, часы", "-14"},
+        {"Код правил летнего времени", "0"},
+        {"Часовой пояс", " Asia/Kolkata "},
+    };
+    const int andorra_row = row_of_city(*editor->model(), "Андорра-ла-Велья");
+    for (const auto& [heading, typed] : andorra)
+        user.retype(andorra_row, heading_column(*editor->model(), heading), QString::fromUtf8(typed));
+    user.retype(row_of_city(*editor->model(), "Старый город"), heading_column(*editor->model(), "Широта, минуты"),
+                QStringLiteral("99"));
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(" | ").toStdString();
+    std::vector<FileRow> expected = before;
+    // Rows in rowid (city id) order: the old city first.
+    expected[0]["sm"] = "99";
+    expected[1]["sm"] = "0";
+    expected[1]["sg"] = "-90";
+    expected[1]["dm"] = "0";
+    expected[1]["dg"] = "180";
+    expected[1]["raznica"] = "-14.0";
+    expected[1]["k"] = "0";
+    expected[1]["tz"] = "Asia/Kolkata";
+    EXPECT_EQ(table_rows(file), expected);
+    // An emptied zone name: the city takes the zone of its place.
+    user.retype(andorra_row, heading_column(*editor->model(), "Часовой пояс"), QString());
+    expected[1]["tz"] = "";
+    EXPECT_EQ(table_rows(file), expected);
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(" | ").toStdString();
+    editor->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // A new city waits for values the picker reads: a refused value leaves its cell
 // empty and the row waiting, and nothing reaches the file until every value
 // is one the picker reads.

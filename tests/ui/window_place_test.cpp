@@ -1,19 +1,24 @@
 // Where Vortanel's windows open: beside the window they are opened from, clear
-// of the main window and of each other (the rule itself, on rectangles, is
-// tested with the shared window code); and what Vortanel tells the chart viewer
-// of its windows.
+// of the main window and of each other, else over the others' text only (the
+// rule itself, on rectangles, is tested with the shared window code); a
+// database window where the last one on its file closed; and what Vortanel
+// tells the chart viewer of its windows.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "common/file_bytes.h"
@@ -25,6 +30,7 @@
 #include "runs/wiring.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
+#include "support/typed_birth.h"
 #include "ui/city_picker_window.h"
 #include "ui/database_editor.h"
 #include "ui/event_form_window.h"
@@ -42,6 +48,20 @@ bool side_by_side(const QRect& a, const QRect& b) {
     return !a.intersects(b) && a.adjusted(-1, -1, 1, 1).intersects(b);
 }
 
+// The scripted platform, but for the report and database windows, which open
+// as the program opens them when a test asks.
+struct WindowsPlatform : ScriptedPlatform {
+    std::function<void(const std::string&path)> open_report, open_database;
+    void show_text_file(const std::string& path) override {
+        ScriptedPlatform::show_text_file(path);
+        if (open_report) open_report(path);
+    }
+    void edit_database(const std::string& path) override {
+        ScriptedPlatform::edit_database(path);
+        if (open_database) open_database(path);
+    }
+};
+
 struct WindowPlaceTest : ::testing::Test {
     WindowPlaceTest() {
         keyboard.track(&main);
@@ -50,13 +70,33 @@ struct WindowPlaceTest : ::testing::Test {
     }
     const bool app = (ensure_ui_test_app(), true);
     TempFolder folder;
-    ScriptedPlatform platform;
+    WindowsPlatform platform;
     Session s{platform, folder.path()};
     std::shared_ptr<DatabaseHandlers> handlers =
         connect_main_window(s, folder.path() / "DB.sqlite", DATA_DIR "/NewDB.sqlite");
     KeyboardOrder keyboard;
+    WindowMemory closed_windows;
     MainWindow main{s};
-    MainWindowPlace place() const { return {&main, main.tabs()}; }
+    MainWindowPlace place() { return {&main, main.tabs(), &closed_windows}; }
+
+    // Reports and database windows open as in the program: a report in its
+    // window (the reports in the order they came to the front, the latest
+    // last), a database in its editor.
+    std::vector<QPointer<TextWindow>> reports;
+    void open_windows_as_the_program_does() {
+        platform.open_report = [this](const std::string& path) {
+            QPointer<TextWindow> w = TextWindow::open((folder.path() / path).string(), keyboard, place());
+            reports.erase(std::remove(reports.begin(), reports.end(), w), reports.end());
+            reports.push_back(w);
+        };
+        platform.open_database = [this](const std::string& path) { DatabaseEditor::open(path, keyboard, place()); };
+    }
+    void close_reports() {
+        for (const QPointer<TextWindow>& w : reports)
+            if (w) w->close();
+        reports.clear();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 };
 
 // The windows as the program opens them, each while the others stay open, on
@@ -186,6 +226,141 @@ TEST_F(WindowPlaceTest, ASecondRunPlacesItsWindowsAsTheFirst) {
     for (const QPointer<TextWindow>& w : shown)
         if (w) w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// What of a report window must stay in sight for the window to be told apart
+// and used: its title bar (none without a window manager), its find box and
+// buttons, and its path line; on the screen.
+std::vector<QRect> kept_in_sight(const TextWindow* w) {
+    auto on_screen = [](const QWidget* part) { return QRect(part->mapToGlobal(QPoint(0, 0)), part->size()); };
+    const QRect frame = w->frameGeometry();
+    std::vector<QRect> parts{QRect(frame.left(), frame.top(), frame.width(), w->geometry().top() - frame.top()),
+                             on_screen(w->find_box())};
+    for (const QPushButton* b : w->findChildren<QPushButton*>()) parts.push_back(on_screen(b));
+    for (const QLabel* l : w->findChildren<QLabel*>())
+        if (l->text() == w->status()) parts.push_back(on_screen(l));
+    parts.erase(std::remove_if(parts.begin(), parts.end(), [](const QRect& r) { return r.isEmpty(); }), parts.end());
+    return parts;
+}
+
+// After a personal horoscope, whose reports (fo.txt and 0text.doc) fill the
+// room right of the main window, the year forecast and the forecast by days
+// show theirs (rect.txt and 0solar.doc; 0prognoz.doc): each new window stays
+// clear of the main window, readable, and over no title, find bar, button or
+// path line of the reports before it, only over their text.
+TEST_F(WindowPlaceTest, ForecastReportsKeepTheEarlierReportsTitlesButtonsAndPathsInSight) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    open_windows_as_the_program_does();
+    platform.clock = DateTime{2026, 12, 12, 10, 0, 0};
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(screen.size(), QSize(1600, 1000));
+    Formmain& f = s.form;
+    const std::function<void()> year = [&] {
+        f.SSTab1.select("Годовой");
+        f.Solaryear.set_text("2026");
+        f.Compute.click();
+    };
+    const std::function<void()> days = [&] {
+        f.SSTab1.select("Прогноз по дням");
+        f.TEXT68.set_text("2026");
+        f.Text62.set_text("12");
+        f.Text66.set_text("12");
+        platform.input_answers.push_back("3");
+        f.Command77.click();
+    };
+    const struct {
+        const char* what;
+        std::vector<std::function<void()>> forecasts;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"the year forecast, then the forecast by days",
+         {year, days},
+         {"fo.txt", "0text.doc", "rect.txt", "0solar.doc", "0prognoz.doc"}},
+        {"the forecast by days", {days}, {"fo.txt", "0text.doc", "0prognoz.doc"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform.shown_files.clear();
+        auto check = [&] {
+            ASSERT_FALSE(reports.empty());
+            EXPECT_TRUE(QTest::qWaitForWindowActive(reports.back())) << "the latest report has the keyboard";
+            for (std::size_t i = 0; i < reports.size(); ++i) {
+                const TextWindow* w = reports[i];
+                SCOPED_TRACE(w->windowTitle().toStdString());
+                EXPECT_TRUE(screen.contains(w->frameGeometry()));
+                EXPECT_FALSE(w->frameGeometry().intersects(main.frameGeometry()));
+                EXPECT_GE(w->width(), 400);
+                EXPECT_GE(w->height(), 240);
+                for (std::size_t j = i + 1; j < reports.size(); ++j)
+                    for (const QRect& part : kept_in_sight(w))
+                        EXPECT_FALSE(part.intersects(reports[j]->frameGeometry()))
+                            << reports[j]->windowTitle().toStdString() << " hides a part at " << part.x() << ","
+                            << part.y() << " " << part.width() << "x" << part.height();
+            }
+        };
+        f.SSTab1.select("Личный");
+        type_birth(s, kMoscowGrandTrine);
+        f.Command30.click();
+        check();
+        for (const std::function<void()>& forecast : c.forecasts) {
+            main.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+            forecast();
+            check();
+        }
+        EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
+        EXPECT_EQ(platform.shown_files, c.shown);
+        close_reports();
+    }
+}
+
+// «Люди» opens again where it was closed: where it first opened, though a
+// report now stands there, and where the user then moved it.
+TEST_F(WindowPlaceTest, PeopleOpenAgainWhereTheyWereClosed) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    open_windows_as_the_program_does();
+    auto open_people = [&] {
+        s.form.Command20.click();
+        DatabaseEditor* people = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* editor = qobject_cast<DatabaseEditor*>(w); editor && editor->isVisible()) people = editor;
+        EXPECT_NE(people, nullptr);
+        if (people) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(people));
+        }
+        return QPointer<DatabaseEditor>(people);
+    };
+    auto close = [](QPointer<DatabaseEditor>& w) {
+        w->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(w.isNull());
+    };
+
+    QPointer<DatabaseEditor> people = open_people();
+    ASSERT_TRUE(people);
+    EXPECT_EQ(people->windowTitle(), q("Люди"));
+    const QRect first = people->frameGeometry();
+    close(people);
+    folder.write("0text.doc", "report\r\n");
+    platform.show_text_file("0text.doc");
+    ASSERT_EQ(reports.size(), 1u);
+    ASSERT_TRUE(reports.front()->frameGeometry().intersects(first)) << "the report stands where «Люди» stood";
+
+    people = open_people();
+    ASSERT_TRUE(people);
+    EXPECT_EQ(people->frameGeometry(), first);
+    // Moved and made smaller by the user.
+    people->resize(people->size() - QSize(40, 60));
+    people->move(300, 120);
+    const QRect left = people->frameGeometry();
+    EXPECT_EQ(left, QRect(QPoint(300, 120), first.size() - QSize(40, 60)));
+    close(people);
+
+    people = open_people();
+    ASSERT_TRUE(people);
+    EXPECT_EQ(people->frameGeometry(), left);
+    close(people);
+    close_reports();
 }
 
 // The viewer is told where Vortanel's windows stand and which one has the

@@ -186,7 +186,7 @@ const MemberTable kMoonConjunction{"directed_moon_conjunction_texts", Target::Di
         {.point = kJupiter, .rows = {
             {.id = "1", .when = [](const Labels& x) { return (x.arc() > 15 && x.AN() != 2 && x.benefic_points(kJupiter) > 6 && std::abs(x.EDS(kMoon)) > 3 && std::abs(x.NK(kJupiter)) > 4 && x.NK(kMoon) > 4); }, .to = rect_age, .text = "Вы предпримете очень успешные поездки или будетe жить в великой радости и покое ума."},
             {.id = "2", .when = [](const Labels& x) { return (19 < x.arc() && x.arc() < 40); }, .to = age, .text = ""},
-            {.id = "2.1", .inside = "2", .when = [](const Labels& x) { return (x.life_score_children() > 68 && x.life_score_children_troubles() < 72 && std::abs(x.EDS(kMoon)) > 4 && x.benefic_points(x.vedic_house_lord(5)) > 8 && x.MAL(x.vedic_house_lord(5)) < 15 && x.NSU(x.CR(5)) > 8 && std::abs(x.EDS(kJupiter)) > 1.5); }, .to = rect, .text = "Рождение ребенка."},
+            {.id = "2.1", .inside = "2", .when = [](const Labels& x) { return (x.life_score_children() > 68 && x.life_score_children_troubles() < 72 && std::abs(x.EDS(kMoon)) > 4 && x.benefic_points(x.vedic_house_lord(5)) > 8 && x.MAL(x.vedic_house_lord(5)) < 15 && x.NSU(x.CR(5)) > 8 && std::abs(x.EDS(kJupiter)) > 1.5); }, .to = rect, .text = forecast_lines::kChildBirth},
             {.id = "3", .when = [](const Labels& x) { return (x.accidental_dignity_score(kJupiter) > 7 && x.AN() != 7 && x.NK(x.R(10)) > 6 && x.benefic_points(kJupiter) > 7 && x.NSU(kJupiter) > 7 && x.AN() != 10 && x.AN() != 1); }, .to = rect_age, .text = "Главенство или руководящее положение над людьми."},
         }},
         {.point = kSaturn, .rows = {

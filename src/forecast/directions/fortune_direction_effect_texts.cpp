@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "forecast/directions/direction_frame.h"
 #include "forecast/directions/direction_texts.h"
+#include "reading/forecast_lines.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ const MemberTable kFortuneSextileTrine{"moon_mc_direction_effect_texts (Fortune 
     }},
     {.point = kJupiter, .rows = {
         {.id = "1", .when = [](X x) { return x.life_score_wealth() > x.life_score_poverty() && x.AN() != kSaturn && x.AN() != kJupiter && std::fabs(x.EDS(kJupiter)) > 4.5 && x.NSU(kJupiter) > 2.4 && x.benefic_points(kJupiter) > 9 && x.NA(kJupiter) > 65; }, .to = rect_age, .text = "Для богатства год весьма успешен."},
-        {.id = "2", .when = [](X x) { return x.sex() == kFemale && x.arc() > 19 && x.arc() < 35 && x.anareta_ancient() != x.CR(5) && x.life_score_children() > 68 && x.life_score_children_troubles() < 72 && x.NA(x.CR(5)) > 90 && x.benefic_points(kJupiter) > 13 && x.NSU(kJupiter) > 4.5; }, .to = rect_age, .text = "Рождение ребенка."},
+        {.id = "2", .when = [](X x) { return x.sex() == kFemale && x.arc() > 19 && x.arc() < 35 && x.anareta_ancient() != x.CR(5) && x.life_score_children() > 68 && x.life_score_children_troubles() < 72 && x.NA(x.CR(5)) > 90 && x.benefic_points(kJupiter) > 13 && x.NSU(kJupiter) > 4.5; }, .to = rect_age, .text = forecast_lines::kChildBirth},
     }},
     {.point = kSaturn, .rows = {
         {.id = "1", .when = [](X x) { return x.arc() > 19 && x.arc() < 60 && x.life_score_wealth() > x.life_score_poverty() && x.AN() != kSaturn && x.NA(kSaturn) > 75 && x.NK(kSaturn) > 2; }, .to = rect_age, .text = "Увеличение имущества через строительство, дома, морские предприятия."},

@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "forecast/directions/direction_frame.h"
 #include "forecast/directions/direction_texts.h"
+#include "reading/forecast_lines.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ const MemberTable kMcSextileTrine{"moon_mc_direction_effect_texts (MC 60/120)", 
     }},
     {.point = kJupiter, .rows = {
         {.id = "1", .when = [](X x) { return x.arc() > 23 && x.AN() != kJupiter && x.AN() != kSaturn && x.EDS(kJupiter) > 5 && x.NA(kJupiter) > 80 && x.NK(kSaturn) > 0 && x.NK(x.R(10)) > 1; }, .to = rect_age, .text = "На Вас сыпится благо, служба ли это, высокое положение, возвышение или что бы то ни было."},
-        {.id = "2", .when = [](X x) { return x.arc() > 19 && x.arc() < 35 && x.sex() == kFemale && x.anareta_ancient() != kMoon && x.life_score_children() > 68 && x.life_score_children_troubles() < 72 && x.EDS(x.CR(5)) > 0 && x.benefic_points(kJupiter) > 13 && x.vedic_status_code(x.vedic_house_lord(5)) == "BL"; }, .to = rect_age, .text = "Рождение ребенка."},
+        {.id = "2", .when = [](X x) { return x.arc() > 19 && x.arc() < 35 && x.sex() == kFemale && x.anareta_ancient() != kMoon && x.life_score_children() > 68 && x.life_score_children_troubles() < 72 && x.EDS(x.CR(5)) > 0 && x.benefic_points(kJupiter) > 13 && x.vedic_status_code(x.vedic_house_lord(5)) == "BL"; }, .to = rect_age, .text = forecast_lines::kChildBirth},
         {.id = "3", .when = [](X x) { return x.arc() > 17 && x.arc() < 65 && x.anareta_ancient() != kJupiter && std::fabs(x.EDS(x.CR(9))) > 5 && x.benefic_points(kJupiter) > 9 && x.benefic_points(x.vedic_house_lord(12)) > 9; }, .to = rect_age, .text = "Далекая или долгая поездка, путешествие."},
     }},
     {.point = kSaturn, .enter = [](X x) { return x.arc() > 17 && x.AN() != kSaturn && x.AN() != kJupiter; }, .rows = {

@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "forecast/directions/direction_frame.h"
 #include "forecast/directions/direction_texts.h"
+#include "reading/forecast_lines.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ const MemberTable kMoonSextileTrine{"moon_mc_direction_effect_texts (Moon 60/120
         {.id = "4", .when = [](X x) { return x.arc() > 15 && x.arc() < 50 && x.sex() == kMale && x.NSU(kMoon) > 7 && x.AN() != kVenus && x.NA(kVenus) > 85 && std::fabs(x.NK(kVenus)) > 1.5 && x.NA(kMoon) > 70; }, .to = rect_age, .text = "Вы сватаетесь или влюбляетесь в некую приятную девушку."},
         {.id = "5", .when = [](X x) { return x.arc() > 19 && x.arc() < 48 && x.LSM() > x.life_score_marriage_troubles() && x.AN() != kVenus && x.benefic_points(kVenus) > 5 && x.EDS(kVenus) >= 0 && x.NK(kVenus) > 0; }, .to = rect_age, .text = "Брак."},
         {.id = "6", .when = [](X x) { return x.arc() > 19 && x.arc() < 35 && x.LSM() > x.life_score_marriage_troubles() && x.EDS(kVenus) > 0 && x.vedic_status_code(kVenus) == "BL" && x.benefic_points(kVenus) > 9 && x.vedic_status_code(kMoon) == "BL"; }, .to = rect_age, .text = "Вступление в счастливый брак с тем, кого Вы очень любите."},
-        {.id = "7", .when = [](X x) { return x.arc() > 19 && x.arc() < 35 && x.benefic_points(kVenus) > 5 && x.benefic_points(kJupiter) > 11 && x.NSU(kJupiter) > 3; }, .to = rect_age, .text = "Рождение ребенка."},
+        {.id = "7", .when = [](X x) { return x.arc() > 19 && x.arc() < 35 && x.benefic_points(kVenus) > 5 && x.benefic_points(kJupiter) > 11 && x.NSU(kJupiter) > 3; }, .to = rect_age, .text = forecast_lines::kChildBirth},
         {.id = "8", .when = [](X x) { return x.arc() > 9 && x.AN() != kSaturn && x.AN() != kJupiter && x.benefic_points(kJupiter) > 11 && x.NSU(kJupiter) > 6 && x.NA(kVenus) > 105 && x.NSU(kVenus) > 6; }, .to = rect_age, .text = "Bсе идет хорошо,успех во всех делах."},
         {.id = "9", .inside = "8", .when = [](X x) { return x.AN() != kMoon && x.benefic_points(kVenus) > 17 && x.accidental_dignity_score(kJupiter) > 8 && x.NSU(kJupiter) > 9 && x.accidental_dignity_score(kVenus) > 9; }, .to = rect, .text = "Вы можете рисковать свободно, надеясь на большую прибыль."},
     }},
@@ -50,7 +51,7 @@ const MemberTable kMoonSextileTrine{"moon_mc_direction_effect_texts (Moon 60/120
         {.id = "2", .inside = "1", .when = [](X x) { return ((x.NA(kJupiter) > 56 && x.NSU(kJupiter) > 9 && x.NA(kVenus) > 92) || (x.NA(kJupiter) > 70 && x.NK(kJupiter) > 8) || (x.NSU(kJupiter) > 7 && x.EDS(kJupiter) > 6)); }, .to = rect, .text = "с наиболее выдающимися людьми той местности, где Вы будете жить."},
         {.id = "3", .inside = "1", .when = [](X x) { return x.AN() != kSaturn && x.NA(kMercury) > 75 && x.NSU(kJupiter) > 3.5 && x.NSU(kMoon) > 2; }, .to = rect, .text = "Поездки и путешествия."},
         {.id = "4", .inside = "1", .when = [](X x) { return x.AN() != kSaturn && x.AN() != kSun && x.NA(kJupiter) > 56 && x.benefic_points(kVenus) > 20 && x.accidental_dignity_score(kVenus) > 9; }, .to = rect, .text = "Большое влияние на дела с законом. Дружба и польза от высокопоставленных, законников, элиты."},
-        {.id = "5", .when = [](X x) { return x.arc() < 40.3 && x.arc() > 19 && x.AN() != kJupiter && x.AN() != x.R(5) && std::fabs(x.NK(kVenus)) > 3 && x.NSU(kVenus) > 8 && x.NA(kJupiter) > 55 && std::fabs(x.NK(x.R(5))) > 1.5 && x.NSU(kMoon) > 14 && x.benefic_points(kJupiter) > 17; }, .to = rect_age, .text = "Рождение ребенка."},
+        {.id = "5", .when = [](X x) { return x.arc() < 40.3 && x.arc() > 19 && x.AN() != kJupiter && x.AN() != x.R(5) && std::fabs(x.NK(kVenus)) > 3 && x.NSU(kVenus) > 8 && x.NA(kJupiter) > 55 && std::fabs(x.NK(x.R(5))) > 1.5 && x.NSU(kMoon) > 14 && x.benefic_points(kJupiter) > 17; }, .to = rect_age, .text = forecast_lines::kChildBirth},
     }},
     {.point = kSaturn, .rows = {
         {.id = "1", .when = [](X x) { return x.AN() != kMoon && x.AN() != kJupiter && x.AN() != kSaturn && x.arc() > 18 && x.NK(kSaturn) > 4 && x.EDS(kJupiter) > 8 && x.EDS(kMoon) > 3; }, .to = rect_age, .text = "Знакомства с великими и достойными людьми через рекомендации."},

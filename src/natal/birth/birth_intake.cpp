@@ -5,13 +5,14 @@
 
 #include "common/numbers.h"
 #include "core/session.h"
+#include "core/tab_captions.h"
 #include "form/zone_boxes.h"
 
 namespace {
 
 double value(const TextBox& box) { return num::lenient(box.text); }
 
-bool rectification_in_front(const Session& s) { return s.form.SSTab1.caption() == "Ректификация"; }
+bool rectification_in_front(const Session& s) { return s.form.SSTab1.caption() == kRectificationTabCaption; }
 
 // The latitude the chart can be computed for, north and south.
 constexpr double kLatitudeLimit = 65;

@@ -109,28 +109,34 @@ void birth_zone_notices(Session& s) {
         return;
     }
     // A zone typed by hand is the user's: the chart takes it as typed. The user
-    // hears once where the clocks of the place's zone area showed another time
-    // at the birth, and what they showed.
+    // hears once where the place kept another clock at the birth, as far as that
+    // is known for the place and date.
     const double typed = value(f.l_8) + zone_minutes_in_hours(s);
-    const ClockMoment birth{year, month, day, hour};
-    const TypedPlaceClock area =
-        typed_place_clock(s, s.mainwin.typed_birth_latitude, s.natal.birth_longitude, typed, birth);
-    if (area.zone_name.empty() || same_clock(area.clock(), typed)) return;
-    const bool summer = area.at.clock > area.at.standard;
-    const std::string then = when + (f.l_6.text.empty() ? "" : " в " + clock_text(hour)) +
-                             " часы в месте рождения показывали " + zone_words(area.clock()) +
-                             (summer ? " (летнее время)" : "") + ".";
-    const std::string typed_words = zone_words(typed);
-    const std::string advice = " Гороскоп рассчитан по указанному поясу. Если он неверен, укажите " +
-                               zone_words(area.clock()) + " или выберите город кнопкой «Города».";
-    if (typed_soviet_hour_belt(area, typed, birth))
-        tell_once(s, then + " В поле «Разница с Гринвичем» (вкладка «Личный») указан пояс " + typed_words +
-                         " - номер часового пояса, а часы в этих местах шли на час впереди поясного времени "
-                         "(декретное время)" +
-                         (summer ? ", летом - еще на час." : ".") + advice);
-    else
-        tell_once(s, then + " В поле «Разница с Гринвичем» (вкладка «Личный») указан пояс " + typed_words + "." +
-                         advice);
+    const PlaceClockFact fact = typed_place_clock_fact(s, s.mainwin.typed_birth_latitude, s.natal.birth_longitude,
+                                                       typed, ClockMoment{year, month, day, hour});
+    if (fact.kind == PlaceClockFact::Kind::Unknown || same_clock(fact.clock, typed)) return;
+    const std::string at = when + (f.l_6.text.empty() ? "" : " в " + clock_text(hour));
+    const std::string then =
+        fact.kind == PlaceClockFact::Kind::OwnMeanTime
+            ? at + " часы в месте рождения шли по местному среднему времени, которое " +
+                  clock_against_greenwich(fact.clock) + "."
+            : at + " время в месте рождения " + clock_against_greenwich(fact.clock, fact.summer ? "летнее время" : "") +
+                  ".";
+    const std::string typed_is = " В поле «Разница с Гринвичем» (вкладка «Личный») указан пояс " + zone_words(typed);
+    const std::string belt =
+        fact.decree_hour_belt
+            ? std::string(
+                  " — номер часового пояса места рождения, а часы там шли на час впереди поясного времени "
+                  "(декретное время)") +
+                  (fact.summer ? ", летом — еще на час." : ".")
+            : ".";
+    const ZoneBoxTexts boxes = zone_box_texts(fact.clock);
+    const std::string advice =
+        " Гороскоп рассчитан по указанному поясу. Если он неверен, впишите в поля «Разница с "
+        "Гринвичем» " +
+        boxes.hours + " и " + boxes.minutes +
+        " (часы и минуты) или выберите город кнопкой «Города».";
+    tell_once(s, then + typed_is + belt + advice);
 }
 
 void birth_universal_time(Session& s) {

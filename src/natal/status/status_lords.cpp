@@ -120,7 +120,8 @@ void anareta_alcocoden_and_birth_lord(Session& s) {
     const int lord = birth_lord_search(s, e.alcocoden);
     ns.birth_lord_planet = lord;
     s.aphetic_status[lord] += 5;
-    if (gate) append_report_line(s, "statist.txt", "Владыка рождения " + name_of(s, lord));
+    if (gate)
+        append_report_line(s, "statist.txt", "Владыка рождения " + name_of(s, lord));
 
     vedic_house_balance(s);
 }

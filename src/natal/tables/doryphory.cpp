@@ -97,8 +97,8 @@ void doryphory_and_charioteer(Session& s) {
 
     n.doryphory = last_before_sun(L, kMoon, kPluto);
     const int doryphory = static_cast<int>(n.doryphory);
-    statist(s, "Дорифорий " + (doryphory == 0 ? std::string() : s.planet_names[doryphory]) + "Возничий " +
-                   s.planet_names[charioteer]);
+    const std::string leader = doryphory == 0 ? std::string() : s.planet_names[doryphory];
+    statist(s, "Дорифорий " + leader + "Возничий " + s.planet_names[charioteer]);
 
     int septenary_charioteer = 0;
     for (int k = kMoon; k <= kSaturn && septenary_charioteer == 0; ++k)

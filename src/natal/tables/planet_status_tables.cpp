@@ -104,8 +104,10 @@ constexpr LifeScoreRow kLifeScoreRows[] = {
 }  // namespace
 
 std::string planet_state_word(const std::string& state) {
-    if (state == "DOB") return " ДОБPЫЙ";
-    if (state == "POR") return " ПОPАЖЕHHЫЙ";
+    if (state == "DOB")
+        return " ДОБPЫЙ";
+    if (state == "POR")
+        return " ПОPАЖЕHHЫЙ";
     return state;
 }
 

@@ -84,16 +84,20 @@ std::string parse_sign_body_table(const std::string& text, SignBodyTable& table)
         if (pos < text.size() && text[pos] == ',') ++pos;
         double value = 0;
         const auto number = [n] { return "число № " + std::to_string(n + 1); };
-        if (field.empty()) return number() + " пропущено";
-        if (!parse_field(field, value)) return number() + " записано с ошибкой (" + shown(field) + ")";
+        if (field.empty())
+            return number() + " пропущено";
+        if (!parse_field(field, value))
+            return number() + " записано с ошибкой (" + shown(field) + ")";
         if (!(std::fabs(value) <= kLargestValue))
             return number() + " (" + shown(field) + ") выходит за пределы от -" + std::to_string(kLargestValue) +
                    " до " + std::to_string(kLargestValue);
         read[n % 12 + 1][n / 12 + 1] = value;
         ++n;
     }
-    if (n == 0) return "в нем нет чисел";
-    if (n < kFields) return "в нем только " + std::to_string(n) + " из 192 чисел";
+    if (n == 0)
+        return "в нем нет чисел";
+    if (n < kFields)
+        return "в нем только " + std::to_string(n) + " из 192 чисел";
     table = read;
     return {};
 }

@@ -16,6 +16,7 @@
 #include "profession/category_scores/category_scores_sport_teaching.h"
 #include "profession/category_ranking/profession_categories_aptitude.h"
 #include "reading/profession_emitter.h"
+#include "reading/profession_lines.h"
 #include "report/rule_runner.h"
 
 namespace {
@@ -194,60 +195,67 @@ double& weight(Reading& c, ProfessionCategory k) { return c.s.profession.categor
 double weight(const Reading& c, ProfessionCategory k) { return c.s.profession.category_weights[k]; }
 
 // The sentences and stems of each rule, in the order written; a stem matches the
-// line's first characters, as many as it has.
+// line's first characters, as many as it has. A sentence that a profession rule
+// writes is named (reading/profession_lines.h), so that it reads here as it is
+// written there; a key no sentence matches stays as written.
 // clang-format off
-constexpr LineKey kL1[] = {
-    {"Профессия может быть связана с творчеством или с детьми:учителя,актеры,тренеры детских спортивных секций и т.д", false}};
-constexpr LineKey kL3[] = {{"Сварщик.", false}};
-constexpr LineKey kL4[] = {
-    {"Торговля.", false}, {"Работа в магазине.", false}, {"Продавец.", false}, {"Торговля Продажи.", false}};
+constexpr LineKey kL1[] = {{profession_lines::kWorkWithCreativityOrChildren, false}};
+constexpr LineKey kL3[] = {{profession_lines::kWelder, false}};
+constexpr LineKey kL4[] = {{profession_lines::kTrade, false},
+                           {profession_lines::kShopWork, false},
+                           {profession_lines::kSeller, false},
+                           {profession_lines::kTradeSales, false}};
 constexpr LineKey kL5[] = {{"Будучи пр", true},
-                           {"Министр Президент или высокопоставленный чиновник.", false},
+                           {profession_lines::kMinisterPresidentOrOfficial, false},
                            {"Президент", true},
-                           {"Талантливый организатор,управляющий.", false}};
-constexpr LineKey kL6[] = {{"Торговля.", false}, {"Продавец", true}};
-constexpr LineKey kL7[] = {
-    {"Работа в магазине.", false}, {"Бизнес", true}, {"Бизнесмен.", false}, {"Торговля Продажи.", false}};
+                           {profession_lines::kTalentedOrganiser, false}};
+constexpr LineKey kL6[] = {{profession_lines::kTrade, false}, {"Продавец", true}};
+constexpr LineKey kL7[] = {{profession_lines::kShopWork, false},
+                           {"Бизнес", true},
+                           {profession_lines::kBusinessman, false},
+                           {profession_lines::kTradeSales, false}};
 constexpr LineKey kL8[] = {{"Оккульт", true},
-                           {"Aстрология,эзотерика.", false},
+                           {profession_lines::kAstrologyEsoterics, false},
                            {"Целитель", true},
                            {"Астролог", true},
-                           {"Астролог.", false}};
-constexpr LineKey kL9[] = {{"Учёный", true}, {"Ученый.", false}, {"Биолог", true}};
-constexpr LineKey kL10[] = {{"Инженер, мастер.", false}};
-constexpr LineKey kL11[] = {{"Бухгалтер.", false}};
-constexpr LineKey kL12[] = {
-    {"Электроника,техника.", false}, {"Программист.", false}, {"Программ", true}, {"Компь", true}};
-// L13 also holds when current_text is "Творческая профессия" (below).
+                           {profession_lines::kAstrologer, false}};
+constexpr LineKey kL9[] = {{"Учёный", true}, {profession_lines::kScientist, false}, {"Биолог", true}};
+constexpr LineKey kL10[] = {{profession_lines::kEngineerMaster, false}};
+constexpr LineKey kL11[] = {{profession_lines::kAccountant, false}};
+constexpr LineKey kL12[] = {{profession_lines::kElectronics, false},
+                            {profession_lines::kProgrammer, false},
+                            {"Программ", true},
+                            {"Компь", true}};
+// L13 also holds when current_text is the bare creative sentence (below).
 constexpr LineKey kL13[] = {{"Mодельер", true}, {"Mузыкa", true}, {"Mир искусства", true}};
-constexpr LineKey kL14[] = {{"Tанцовщица.", false}};
-constexpr LineKey kL15[] = {{"Xоровой певец.", false}};
-constexpr LineKey kL16[] = {{"Aртист,актер.", false}};
-constexpr LineKey kL17[] = {{"Химик.", false}};
-constexpr LineKey kL18[] = {{"Налоговый инспектор.", false}, {"Налог", true}};
-constexpr LineKey kL19[] = {{"Аптекарь.", false}, {"Фармацевт.", false}, {"Фарм", true}};
+constexpr LineKey kL14[] = {{profession_lines::kDancer, false}};
+constexpr LineKey kL15[] = {{profession_lines::kChoirSinger, false}};
+constexpr LineKey kL16[] = {{profession_lines::kArtistActor, false}};
+constexpr LineKey kL17[] = {{profession_lines::kChemist, false}};
+constexpr LineKey kL18[] = {{profession_lines::kTaxInspector, false}, {"Налог", true}};
+constexpr LineKey kL19[] = {{"Аптекарь.", false}, {profession_lines::kPharmacist, false}, {"Фарм", true}};
 constexpr LineKey kL20[] = {{"Меди", true},
-                            {"Область деятельности - медицина, оздоровление.", false},
+                            {profession_lines::kMedicineAndHealing, false},
                             {"Гинеколог, cексолог, уролог, проктолог. Акушер.", false},
-                            {"Деятельность в области медицины.", false},
-                            {"Врач.", false},
+                            {profession_lines::kMedicalActivity, false},
+                            {profession_lines::kDoctor, false},
                             {"Врач", true},
                             {"Акушер или медсестрa", false},
                             {"Работа будет связана со сферой здравоохранения", false},
-                            {"Патологоанатом.", false}};
+                            {profession_lines::kPathologist, false}};
 constexpr LineKey kL21[] = {{"Юрист", false}};
-constexpr LineKey kL22[] = {{"Психолог.", false}, {"Психол", true}};
-constexpr LineKey kL23[] = {{"Телеведущий.", false}};
+constexpr LineKey kL22[] = {{profession_lines::kPsychologist, false}, {"Психол", true}};
+constexpr LineKey kL23[] = {{profession_lines::kTelevisionPresenter, false}};
 constexpr LineKey kL24[] = {{"Силовик", true},
-                            {"Военный офицер.", false},
+                            {profession_lines::kArmyOfficer, false},
                             {"Генералы,офицеры или солдаты,обладающие правом командовать", false},
                             {"ГИББД, пристав и т.п.", true},
-                            {"Полиц", true}};
+                            {profession_lines::kPoliceStem, true}};
 constexpr LineKey kL25[] = {{"Естественные науки", true}};
 constexpr LineKey kL26[] = {{"Историк", true}, {"Филол", true}, {"Востокове", true}};
 constexpr LineKey kL27[] = {{"Филогог,лин", true}};
 constexpr LineKey kL28[] = {{"Писатель", true}};
-constexpr LineKey kL29[] = {{"Стилист-парикмахер.", false}, {"Парик", true}};
+constexpr LineKey kL29[] = {{profession_lines::kStylistHairdresser, false}, {"Парик", true}};
 
 #define KEYS(k) k, static_cast<int>(std::size(k))
 constexpr KeyedRule kLastLineRules[] = {
@@ -329,7 +337,7 @@ const ReadingTable kLastLineBonuses{"last_line_bonuses", {{.rows = {
     {.id = "L12", .when = last_is<kL12>, .then = [](Reading& c) { weight(c, category_computers) += 2; }},
     {.id = "L13",
      .when = [](const Reading& c) {
-         const bool creative = c.s.current_text == Var("Творческая профессия");
+         const bool creative = c.s.current_text == Var(profession_lines::kCreativeProfession);
          return last_is<kL13>(c) || creative;
      },
      .then = [](Reading& c) { weight(c, category_arts_unnamed) += 1; weight(c, category_creative) += 2; }},
@@ -389,9 +397,9 @@ std::string& name(Reading& c, ProfessionCategory k) { return c.s.profession.cate
 
 // The keys of the two bonuses that sit among the names.
 constexpr LineKey kClerk[] = {{"Служащий", true}};
-constexpr LineKey kClerkSentence[] = {{"Служащий(инспекция,пенсионный фонд,страхование и т.п.).", false}};
-constexpr LineKey kTaxInspector[] = {{"Налоговый инспектор.", false}, {"Налоговый", true}};
-constexpr LineKey kMinister[] = {{"Министр.", false}};
+constexpr LineKey kClerkSentence[] = {{profession_lines::kClerk, false}};
+constexpr LineKey kTaxInspector[] = {{profession_lines::kTaxInspector, false}, {"Налоговый", true}};
+constexpr LineKey kMinister[] = {{profession_lines::kMinister, false}};
 // clang-format off
 constexpr KeyedRule kNamingRules[] = {
     {"73.1", KEYS(kClerk)}, {"73.2", KEYS(kClerkSentence)}, {"73.3", KEYS(kTaxInspector)}, {"73.4", KEYS(kMinister)}};
@@ -718,23 +726,27 @@ void rank_profession_categories(Session& s) {
         set_place_pct(s, p2, place_pct(s, p2) + 49);
         if (place_pct(s, p2) > place_pct(s, p1) || place_pct(s, p2) > 99) set_place_pct(s, p2, 74.5);
         if (p1 == category_actor) eccentric_actor_check(s);
-        if (printable(s, p2)) place_line(s, " На 2-м месте - ", p2);
+        if (printable(s, p2))
+            place_line(s, " На 2-м месте - ", p2);
 
         set_place_pct(s, p3, place_pct(s, p3) + 47);
         if (p2 == category_actor) eccentric_actor_check(s);
         if (place_pct(s, p3) > place_pct(s, p2) || place_pct(s, p3) > place_pct(s, p1) || place_pct(s, p3) > 99)
             set_place_pct(s, p3, 71.1);
-        if (printable(s, p3)) place_line(s, " На 3-м месте - ", p3);
+        if (printable(s, p3))
+            place_line(s, " На 3-м месте - ", p3);
         if (p3 == category_actor) eccentric_actor_check(s);
 
         set_place_pct(s, p4, place_pct(s, p4) + 44);
         if (place_pct(s, p4) > place_pct(s, p3) || place_pct(s, p4) > 99) set_place_pct(s, p4, 67.2);
-        if (printable(s, p4)) place_line(s, " На 4-м месте - ", p4);
+        if (printable(s, p4))
+            place_line(s, " На 4-м месте - ", p4);
         if (p4 == category_actor) eccentric_actor_check(s);
 
         set_place_pct(s, p5, place_pct(s, p5) + 39);
         if (place_pct(s, p5) > place_pct(s, p4) || place_pct(s, p5) > 91) set_place_pct(s, p5, 64);
-        if (printable(s, p5)) place_line(s, " На 5-м месте - ", p5);
+        if (printable(s, p5))
+            place_line(s, " На 5-м месте - ", p5);
         if (p5 == category_actor) eccentric_actor_check(s);
 
         set_place_pct(s, p6, place_pct(s, p6) + 34);
@@ -748,7 +760,8 @@ void rank_profession_categories(Session& s) {
         } else {
             // Computers before 1946: the seventh place stands in for the sixth.
             set_place_pct(s, p7, place_pct(s, p7) + 33);
-            if (printable(s, p7)) place_line(s, " На 6-м месте - ", p7);
+            if (printable(s, p7))
+                place_line(s, " На 6-м месте - ", p7);
         }
     }
 

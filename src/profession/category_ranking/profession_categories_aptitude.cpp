@@ -9,6 +9,7 @@
 #include "chart/arcs.h"
 #include "chart/points.h"
 #include "core/session.h"
+#include "profession/house_formulas/formula_labels.h"
 #include "reading/reading_context.h"
 
 namespace {
@@ -457,13 +458,13 @@ const rules::Table<Aptitude> kAptitudeFirstGroup{"astrology_aptitude_first_group
      .when = [](const Aptitude& c) { return table_A19(c); },
      .score = {kA, points, 1}},
     {.id = "A20",
-     .when = [](const Aptitude& c) { return house_formula_labels(c, 205) == "II+V Талант, связанный с публичными видами деятельности"; },
+     .when = [](const Aptitude& c) { return house_formula_labels(c, 205) == formula_labels::kIIPlusV_PublicTalent; },
      .then = [](Aptitude& c) { category_counter_astrologer(c) += 1; category_counter_creative(c) += 1; }},
     {.id = "A21",
-     .when = [](const Aptitude& c) { return (house_formula_labels(c, 205) == "II+V" && std::abs(karmic_status(c, kUranus)) > 2.5) || (house_formula_labels(c, 205) == "II+V" && odd_harmonic_aspect_count(c, kUranus) > even_harmonic_aspect_count(c, kUranus)) || house_formula_labels(c, 205) == "II-V"; },
+     .when = [](const Aptitude& c) { return (house_formula_labels(c, 205) == formula_labels::kIIPlusV && std::abs(karmic_status(c, kUranus)) > 2.5) || (house_formula_labels(c, 205) == formula_labels::kIIPlusV && odd_harmonic_aspect_count(c, kUranus) > even_harmonic_aspect_count(c, kUranus)) || house_formula_labels(c, 205) == formula_labels::kIIMinusV; },
      .score = {kA, points, 0.5}},
     {.id = "A22",
-     .when = [](const Aptitude& c) { return house_formula_labels(c, 137) == "I&III&VII Работа с клиентами"; }},
+     .when = [](const Aptitude& c) { return house_formula_labels(c, 137) == formula_labels::kIAndIIIAndVII_WorkWithClients; }},
     {.id = "A23", .inside = "A22",
      .when = [](const Aptitude& c) { return house_significator_lists(c, 2, 1) == kUranus || (house_significator_lists(c, 2, 1) == kMercury && odd_harmonic_aspect_count(c, kMercury) > even_harmonic_aspect_count(c, kMercury)) || house_significator_lists(c, 2, 1) == kNeptune; },
      .score = {"category_counter_astrologer", category_counter_astrologer, 0.5}},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 
 #include "chart/arcs.h"
@@ -10,9 +11,11 @@
 #include "common/text.h"
 #include "core/chart_state.h"
 #include "core/session.h"
+#include "profession/house_formulas/formula_labels.h"
 #include "reading/reading_context.h"
 #include "reading/profession_emitter.h"
 #include "profession/rules/profession_rule_terms.h"
+#include "reading/profession_lines.h"
 
 using namespace profession_terms;
 
@@ -54,11 +57,6 @@ bool within(double x, double low, double high) { return low < x && x < high; }
 double asp(C c, int i, int j) { return c.n().aspect_found_matrix[point_pair_cell(std::min(i, j), std::max(i, j))]; }
 double deg(C c, int i, int j) { return c.n().same_degree_matrix[point_pair_cell(std::min(i, j), std::max(i, j))]; }
 bool peregrine_marked(C c, int p) { return c.n().peregrine_flags[slot(p)].num() == p; }
-
-const char* const kMoneyLabel = "III+VIII&XI Умение работать с деньгами";
-const char* const kScholarLabel = "II+IX талант учёного,писателя,исследователя";
-const char* const kIntellectLabel = "III+X профессия будет связана с интеллектуальной деятельностью";
-const char* const kBusinessQualitiesLabel = "III+VIII Прекрасные деловые качества";
 
 // A planet loop of a block: the house of planet k is looked up for each k and
 // kept in house_search_result, where the loop's rows read it.
@@ -200,18 +198,18 @@ const ReadingTable kBusiness{"business_score", {
     {.on_entry = start_both, .on_exit = close_business, .rows = {
         {.id = "Q1", .when = [](C c) { return label(c, 107).empty(); }, .score = {kA, points, -1}},
         {.id = "Q1.else", .else_of = "Q1", .score = {kA, points, 1}},
-        {.id = "Q2", .when = [](C c) { return label(c, 381) == kMoneyLabel; }, .score = {kA, points, 1}},
+        {.id = "Q2", .when = [](C c) { return label(c, 381) == formula_labels::kIIIPlusVIIIAndXI_Money; }, .score = {kA, points, 1}},
         {.id = "Q3", .when = [](C c) { return !label(c, 609).empty(); }, .score = {kA, points, 0.2}},
         {.id = "Q4", .when = [](C c) {
              return !label(c, 109).empty() &&
-                    label(c, 609) == "VI+IX Крупный бизнес,связанный с импортом,экспортом,внешней торговлей и т.д."; },
+                    label(c, 609) == formula_labels::kVIPlusIX_BigBusiness; },
          .score = {kA, points, 0.5}},
-        {.id = "Q5", .when = [](C c) { return label(c, 209) == kScholarLabel; }, .score = {kA, points, -1}},
-        {.id = "Q6", .when = [](C c) { return label(c, 310) == kIntellectLabel; }, .score = {kA, points, -1}},
+        {.id = "Q5", .when = [](C c) { return label(c, 209) == formula_labels::kIIPlusIX_Scholar; }, .score = {kA, points, -1}},
+        {.id = "Q6", .when = [](C c) { return label(c, 310) == formula_labels::kIIIPlusX_IntellectualWork; }, .score = {kA, points, -1}},
         {.id = "Q7", .when = [](C c) {
              return !label(c, 308).empty() && S(c) != kVenus && earth(c) > 1 && rank3(c) != kVenus; },
          .score = {kA, points, 0.5}},
-        {.id = "Q7a", .inside = "Q7", .when = [](C c) { return label(c, 308) == kBusinessQualitiesLabel; },
+        {.id = "Q7a", .inside = "Q7", .when = [](C c) { return label(c, 308) == formula_labels::kIIIPlusVIII_BusinessQualities; },
          .score = {kA, points, 0.5}},
         {.id = "Q8", .when = [](C c) { return !label(c, 308).empty() && earth(c) > 3; }, .score = {kA, points, 0.5}},
         // Q9: a choice by the significator.
@@ -379,11 +377,11 @@ const ReadingTable kTrade{"trade_score", {
              return (v2 == 4 && business(c) < 3.5) || (v2 == 8 && even(c, S(c)) > 6) ||
                     (v2 == 12 && business(c) < 9); },
          .score = {kA, points, -3}},
-        {.id = "T2", .when = [](C c) { return label(c, 381) == kMoneyLabel; }, .score = {kA, points, 1}},
-        {.id = "T3", .when = [](C c) { return label(c, 209) == kScholarLabel; }, .score = {kA, points, -1}},
-        {.id = "T4", .when = [](C c) { return label(c, 310) == kIntellectLabel; }, .score = {kA, points, -1}},
+        {.id = "T2", .when = [](C c) { return label(c, 381) == formula_labels::kIIIPlusVIIIAndXI_Money; }, .score = {kA, points, 1}},
+        {.id = "T3", .when = [](C c) { return label(c, 209) == formula_labels::kIIPlusIX_Scholar; }, .score = {kA, points, -1}},
+        {.id = "T4", .when = [](C c) { return label(c, 310) == formula_labels::kIIIPlusX_IntellectualWork; }, .score = {kA, points, -1}},
         {.id = "T5", .when = [](C c) { return !label(c, 308).empty(); }, .score = {kA, points, 0.5}},
-        {.id = "T6", .when = [](C c) { return label(c, 308) == kBusinessQualitiesLabel; },
+        {.id = "T6", .when = [](C c) { return label(c, 308) == formula_labels::kIIIPlusVIII_BusinessQualities; },
          .score = {kA, points, 0.4}},
         {.id = "T7", .when = [](C c) {
              return !one_of(S(c), {kMercury, kJupiter, kSaturn, kMars}) && rank2(c) != kMercury &&
@@ -654,11 +652,11 @@ void look_up_significator(Step c) { house_of_point(c, S(c)); }
 // clang-format off
 const ReadingTable kSales{"sales_score", {
     {.on_entry = start_both, .on_exit = close_sales, .rows = {
-        {.id = "C1", .when = [](C c) { return label(c, 209) == kScholarLabel; }, .score = {kA, points, -1}},
-        {.id = "C2", .when = [](C c) { return label(c, 310) == kIntellectLabel; }, .score = {kA, points, -1}},
-        {.id = "C3", .when = [](C c) { return label(c, 203) == "II+III Способности в торговле"; },
+        {.id = "C1", .when = [](C c) { return label(c, 209) == formula_labels::kIIPlusIX_Scholar; }, .score = {kA, points, -1}},
+        {.id = "C2", .when = [](C c) { return label(c, 310) == formula_labels::kIIIPlusX_IntellectualWork; }, .score = {kA, points, -1}},
+        {.id = "C3", .when = [](C c) { return label(c, 203) == formula_labels::kIIPlusIII_TradeAbility; },
          .score = {kA, points, 1}},
-        {.id = "C4", .when = [](C c) { return label(c, 203) == "II+III"; }, .score = {kA, points, 0.5}},
+        {.id = "C4", .when = [](C c) { return label(c, 203) == formula_labels::kIIPlusIII; }, .score = {kA, points, 0.5}},
         {.id = "C5", .when = [](C c) { return E(c, kMercury) > 9; }, .score = {kA, points, -1}},
         {.id = "C6", .when = [](C c) { return S(c) == kSun; }, .score = {kA, points, -4}},
         {.id = "C7", .when = [](C c) {
@@ -754,9 +752,11 @@ const ReadingTable kSales{"sales_score", {
 
 double spiritual(C c) { return counter(c, category_counter_spiritual_leader); }
 double police(C c) { return counter(c, category_counter_police); }
-// The first 17 characters of the last profession sentence, counted as characters.
+// The first characters of the last profession sentence, as many as the stem
+// has, counted as characters.
 bool rises_by_own_strength(C c) {
-    return text::left_chars(c.s.chart_state[kLastProfessionLine].str(), 17) == "Bозвысится до вел";
+    const std::string_view stem = profession_lines::kOwnRiseStem;
+    return text::left_chars(c.s.chart_state[kLastProfessionLine].str(), text::char_count(stem)) == stem;
 }
 bool mars_saturn_first(C c) {
     return (odd(c, kMars) > even(c, kMars) && absK(c, kMars) > 1.5 && c.aff(kSaturn) > 1 &&
@@ -816,7 +816,7 @@ void farm(Step c, double a, double g) {
 // clang-format off
 const ReadingTable kAgriculture{"agriculture_score", {
     {.on_entry = start_points, .rows = {
-        {.id = "G1", .when = [](C c) { return label(c, 102) == "I+II доходы от мастерства"; },
+        {.id = "G1", .when = [](C c) { return label(c, 102) == formula_labels::kIPlusII_IncomeFromCraft; },
          .score = {kA, points, 1}},
         {.id = "G2", .when = rises_by_own_strength, .score = {kA, points, -3}},
         {.id = "G3", .when = [](C c) {

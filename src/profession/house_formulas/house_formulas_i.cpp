@@ -5,6 +5,7 @@
 
 #include "profession/house_formulas/house_formula_context.h"
 #include "reading/profession_emitter.h"
+#include "profession/house_formulas/formula_labels.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ bool r24(F f) {
 }
 bool r25(F f) { return f.S(108) < -4 && f.S(708) < -4 && f.karm(kPluto) < 0 && f.ess(kMars) < -3; }
 bool r26(F f) {
-    return f.S(104) > 0 && f.L(106) != "I-VI Плохие отношения с сотрудниками по работе" && f.vedic(kVenus) == "BL" &&
+    return f.S(104) > 0 && f.L(106) != formula_labels::kIMinusVI_BadRelationsAtWork && f.vedic(kVenus) == "BL" &&
            f.ess(f.classic_ruler(7)) > 0;
 }
 bool r27(F f) { return f.S(104) < 0 && f.ess(f.classic_ruler(7)) < 0 && f.vedic(kVenus) != "BL"; }
@@ -135,7 +136,7 @@ const FormulaTable kHouseI{"house_formulas_of_house_i", {
 
         {.id = "2", .when = linked<102>},
         {.id = "2+", .inside = "2", .when = positive<102>, .then = put<102, "I+II">},
-        {.id = "R1", .inside = "2+", .when = r1, .then = put<102, "I+II доходы от мастерства">},
+        {.id = "R1", .inside = "2+", .when = r1, .then = put<102, formula_labels::kIPlusII_IncomeFromCraft>},
         {.id = "2-", .else_of = "2+", .then = put<102, "I-II">},
         {.id = "R2", .inside = "2-", .when = r2, .then = put<102, "I-II Чрезмерные траты">},
         {.id = "R3", .inside = "R2", .when = r3, .then = put<102, "I-II Неудачные покупки, чрезмерные траты">},
@@ -156,10 +157,10 @@ const FormulaTable kHouseI{"house_formulas_of_house_i", {
         {.id = "T4", .inside = "2", .when = linked2<107, 207>, .then = put<127, "I&II&VII">},
         {.id = "T5", .inside = "2", .when = linked2<108, 208>, .then = put<128, "I&II&VIII">},
         {.id = "T6", .inside = "2", .when = t6},
-        {.id = "T6 label", .inside = "T6", .when = t6_label, .then = put<129, "I&II&IX">},
+        {.id = "T6 label", .inside = "T6", .when = t6_label, .then = put<129, formula_labels::kIAndIIAndIX>},
         {.id = "R5", .inside = "T6", .when = r5, .then = put<129, "I&II&IX талант спортсмена">},
         {.id = "R6", .inside = "2", .when = r6, .then = [](Formulas& f) {
-             put<129, "I&II&IX Tалант спортсмена">(f);
+             put<129, formula_labels::kIAndIIAndIX_SportsTalent>(f);
              raise(f, category_counter_sport, 1);
          }},
         {.id = "T7", .inside = "2", .when = linked2<110, 210>, .then = put<1210, "I&II&X">},
@@ -172,7 +173,7 @@ const FormulaTable kHouseI{"house_formulas_of_house_i", {
         {.id = "T11", .inside = "3", .when = linked2<105, 305>, .then = put<135, "I&III&V">},
         {.id = "T12", .inside = "3", .when = linked2<106, 306>, .then = put<136, "I&III&VI">},
         {.id = "T13", .inside = "3", .when = linked2<107, 307>, .then = [](Formulas& f) {
-             put<137, "I&III&VII Работа с клиентами">(f);
+             put<137, formula_labels::kIAndIIIAndVII_WorkWithClients>(f);
              raise(f, category_counter_services, 1);
              raise(f, category_counter_astrologer, 1);
          }},
@@ -199,7 +200,7 @@ const FormulaTable kHouseI{"house_formulas_of_house_i", {
         {.id = "T24", .inside = "4", .when = linked2<110, 410>, .then = put<1410, "I&IV&X">},
         {.id = "T25", .inside = "4", .when = linked2<111, 411>, .then = put<1411, "I&IV&XI">},
         {.id = "T26", .inside = "4", .when = linked2<112, 412>, .then = put<1412, "I&IV&XII">},
-        {.id = "4+", .inside = "4", .when = positive<104>, .then = put<104, "I+IV">},
+        {.id = "4+", .inside = "4", .when = positive<104>, .then = put<104, formula_labels::kIPlusIV>},
         {.id = "R11", .inside = "4+", .when = r11, .then = put<104, "I+IV Жизнь вместе с родителями">},
         {.id = "R12", .inside = "4+", .when = r12,
          .then = put<104, "I+IV Успех в делах,связанных с родителями,недвижимостью,землей,арендой">},
@@ -208,7 +209,7 @@ const FormulaTable kHouseI{"house_formulas_of_house_i", {
         {.id = "R14", .inside = "4-", .when = r14, .then = put<104, "I-IV конфликт с домашними">},
 
         {.id = "5", .when = linked<105>},
-        {.id = "5+", .inside = "5", .when = positive<105>, .then = put<105, "I+V">},
+        {.id = "5+", .inside = "5", .when = positive<105>, .then = put<105, formula_labels::kIPlusV>},
         {.id = "R15", .inside = "5+", .when = r15, .then = put<105, "I+V симпатии и популярность">},
         {.id = "R16", .inside = "R15", .when = r16, .then = put<105, "I+V симпатии и популярность,обучение и развлечения">},
         {.id = "R17", .inside = "5+", .when = r17, .to = emit_profession_line,
@@ -245,7 +246,7 @@ const FormulaTable kHouseI{"house_formulas_of_house_i", {
         {.id = "6-", .else_of = "6+", .then = put<106, "I-VI">},
         {.id = "6- service", .inside = "6-", .when = service_after_minus,
          .then = hold_text<"Pаботa в сфере обслуживания или в подчинении.:p9">},
-        {.id = "R23", .inside = "6-", .when = r23, .then = put<106, "I-VI Плохие отношения с сотрудниками по работе">},
+        {.id = "R23", .inside = "6-", .when = r23, .then = put<106, formula_labels::kIMinusVI_BadRelationsAtWork>},
         {.id = "R24", .inside = "R23", .when = r24,
          .then = put<106, "I-VI Плохие отношения с сотрудниками,с подчинёнными,с животными">},
 
@@ -270,15 +271,15 @@ const FormulaTable kHouseI{"house_formulas_of_house_i", {
         {.id = "R28", .inside = "8+", .when = r28,
          .then = put<108, "I+VIII Умение оперировать чужими средствами,добыть необходимые средства">},
         {.id = "8-", .else_of = "8+", .then = [](Formulas& f) {
-             put<108, "I-VIII">(f);
+             put<108, formula_labels::kIMinusVIII>(f);
              raise(f, category_counter_police, 1);
          }},
-        {.id = "R29", .inside = "8-", .when = r29, .then = put<108, "I-VIII формула опасности">},
+        {.id = "R29", .inside = "8-", .when = r29, .then = put<108, formula_labels::kIMinusVIII_Danger>},
 
         {.id = "9", .when = linked<109>},
         {.id = "9+", .inside = "9", .when = positive<109>, .then = put<109, "I+IX">},
         {.id = "R30", .inside = "9+", .when = r30, .then = put<109, "I+IX Расширние горизонтов">},
-        {.id = "R31", .inside = "9+", .when = r31, .then = put<109, "I+IХ Путешествия, успех в творчестве, спорте или науке">},
+        {.id = "R31", .inside = "9+", .when = r31, .then = put<109, formula_labels::kIPlusIX_TravelAndSuccess>},
         {.id = "T49", .inside = "9+", .when = linked2<110, 910>, .then = [](Formulas& f) {
              put<1910, "I+IX&X">(f);
              // Put into current_text and left there, not emitted.
@@ -310,10 +311,10 @@ const FormulaTable kHouseI{"house_formulas_of_house_i", {
 
         {.id = "12", .when = linked<112>, .then = [](Formulas& f) {
              raise(f, category_counter_astrologer, 0.5);
-             put<112, "I&XII">(f);
+             put<112, formula_labels::kIAndXII>(f);
          }},
         {.id = "R35", .inside = "12", .when = r35, .then = [](Formulas& f) {
-             put<112, "I&XII формула вдохновения">(f);
+             put<112, formula_labels::kIAndXII_Inspiration>(f);
              raise(f, category_counter_composer, 1);
              raise(f, category_counter_creative, 1);
          }},

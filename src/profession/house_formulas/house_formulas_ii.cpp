@@ -5,6 +5,8 @@
 
 #include "profession/house_formulas/house_formula_context.h"
 #include "reading/profession_emitter.h"
+#include "reading/profession_lines.h"
+#include "profession/house_formulas/formula_labels.h"
 
 namespace {
 
@@ -54,12 +56,12 @@ bool r10_gates(F f) {
     return g2 && g3 && g4;
 }
 bool r10_b1(F f) {
-    return f.L(236) != "II+III&VI" && f.n(category_counter_creative) < 1 && f.cross_cardinal() < 5 &&
+    return f.L(236) != formula_labels::kIIPlusIIIAndVI && f.n(category_counter_creative) < 1 && f.cross_cardinal() < 5 &&
            f.cross_mutable() > 7 && f.S(203) > 2 && f.mc_aspect(f.classic_ruler(3)) == 1 && f.C(208) < 4 &&
            f.poverty() > f.wealth() && f.aph(kJupiter) < 55;
 }
 bool r10_b2(F f) {
-    return f.L(236) == "II+III&VI" && f.cross_mutable() > 6 && f.mc_aspect(f.classic_ruler(3)) == 1 && f.C(203) > 2 &&
+    return f.L(236) == formula_labels::kIIPlusIIIAndVI && f.cross_mutable() > 6 && f.mc_aspect(f.classic_ruler(3)) == 1 && f.C(203) > 2 &&
            f.s.profession.action_lord_score[kMars] < 1 && f.alcocoden() != kVenus && f.S(203) > 3 &&
            f.mc_aspect(f.classic_ruler(2)) == 1 && f.ben(kJupiter) < 9 && f.poverty() > f.wealth();
 }
@@ -84,7 +86,7 @@ bool r17(F f) {
     const bool g5 = (f.aph(kSaturn) > 70 && f.earth() > 3) ||
                     (f.sup(kSaturn) > 4 && f.ben(f.s.natal.vedic_house_lord[4]) > 7 && f.ben(kJupiter) > 7 &&
                      f.aph(kJupiter) > 75);
-    const bool g6 = (f.L(104) == "I+IV" && !f.L(146).empty()) || (!f.L(148).empty() && !f.L(141).empty()) ||
+    const bool g6 = (f.L(104) == formula_labels::kIPlusIV && !f.L(146).empty()) || (!f.L(148).empty() && !f.L(141).empty()) ||
                     !f.L(1410).empty() || (!f.L(141).empty() && !f.L(204).empty() && f.S(204) > 0);
     if (!(g5 && g6)) return false;
     const int ruler4 = f.classic_ruler(4);
@@ -233,9 +235,9 @@ bool r46(F f) {
 const FormulaTable kHouseII{"house_formulas_of_house_ii", {
     {.rows = {
         {.id = "1", .when = linked<203>},
-        {.id = "1+", .inside = "1", .when = not_negative<203>, .then = put<203, "II+III">},
+        {.id = "1+", .inside = "1", .when = not_negative<203>, .then = put<203, formula_labels::kIIPlusIII>},
         {.id = "R1", .inside = "1+", .when = r1, .then = [](Formulas& f) {
-             put<203, "II+III Способности в торговле">(f);
+             put<203, formula_labels::kIIPlusIII_TradeAbility>(f);
              raise<category_counter_trade, 10>(f);
          }},
         {.id = "1+ business", .inside = "1+", .then = raise<category_counter_business, 10>},
@@ -254,7 +256,7 @@ const FormulaTable kHouseII{"house_formulas_of_house_ii", {
              raise<category_counter_jeweller, 20>(f);
          }},
         {.id = "T2", .inside = "1+", .when = linked2<205, 305>, .then = put<235, "II+III&V">},
-        {.id = "T3", .inside = "1+", .when = linked2<206, 306>, .then = put<236, "II+III&VI">},
+        {.id = "T3", .inside = "1+", .when = linked2<206, 306>, .then = put<236, formula_labels::kIIPlusIIIAndVI>},
         {.id = "A", .inside = "1+", .then = [](Formulas& f) {
              f.formula_ascendant_sign = static_cast<int>(std::floor(f.s.natal_cusps[1] / 30)) + 1;
          }},
@@ -264,8 +266,8 @@ const FormulaTable kHouseII{"house_formulas_of_house_ii", {
              raise<category_counter_astrologer, 10>(f);
          }},
         {.id = "T5", .inside = "1+", .when = linked2<208, 308>, .then = put<238, "II+III&VIII">},
-        {.id = "T6", .inside = "1+", .when = linked2<209, 309>, .then = put<239, "II+III&IX">},
-        {.id = "R9", .inside = "T6", .when = r9, .then = put<239, "II+III&IX талант к языкам">},
+        {.id = "T6", .inside = "1+", .when = linked2<209, 309>, .then = put<239, formula_labels::kIIPlusIIIAndIX>},
+        {.id = "R9", .inside = "T6", .when = r9, .then = put<239, formula_labels::kIIPlusIIIAndIX_Languages>},
         {.id = "R10", .inside = "1+", .when = r10_gates},
         {.id = "R10 B1", .inside = "R10", .when = r10_b1, .to = emit_profession_line, .text = "Частный извоз,мелкий бизнес."},
         {.id = "R10 B2", .inside = "R10", .when = r10_b2, .to = emit_profession_line,
@@ -285,7 +287,8 @@ const FormulaTable kHouseII{"house_formulas_of_house_ii", {
         {.id = "R14", .inside = "Q1", .when = r14, .then = put<248, "II+IV+VIII+X Приобретение недвижимости">},
         {.id = "T11", .inside = "2+", .when = linked2_plus<209, 409>, .then = put<249, "II+IV+IX">},
         {.id = "R15", .inside = "T11", .when = r15, .then = [](Formulas& f) {
-             f.L(249) = f.sex() == kMale ? "II+IV+IX+X Певец" : "II+IV+IX+X Певица";
+             const bool male = f.sex() == kMale;
+             f.L(249) = male ? "II+IV+IX+X Певец" : "II+IV+IX+X Певица";
              raise<category_counter_singer, 10>(f);
          }},
         {.id = "T12", .inside = "2+", .when = linked2_plus<210, 410>, .then = put<241, "II+IV+X">},
@@ -305,8 +308,8 @@ const FormulaTable kHouseII{"house_formulas_of_house_ii", {
         {.id = "T22", .inside = "2", .when = linked2_minus<212, 412>, .then = put<242, "II-IV-XII">},
 
         {.id = "3", .when = linked<205>},
-        {.id = "3+", .inside = "3", .when = not_negative<205>, .then = put<205, "II+V">},
-        {.id = "R18", .inside = "3+", .when = r18, .then = put<205, "II+V Талант, связанный с публичными видами деятельности">},
+        {.id = "3+", .inside = "3", .when = not_negative<205>, .then = put<205, formula_labels::kIIPlusV>},
+        {.id = "R18", .inside = "3+", .when = r18, .then = put<205, formula_labels::kIIPlusV_PublicTalent>},
         {.id = "T23", .inside = "3+", .when = linked2<206, 506>, .then = put<256, "II+V&VI">},
         {.id = "R19", .inside = "T23", .when = r19, .to = emit_profession_line, .text = "Oфицианткa в ресторане."},
         {.id = "T24", .inside = "3+", .when = linked2<207, 507>, .then = put<257, "II+V&VII">},
@@ -316,7 +319,7 @@ const FormulaTable kHouseII{"house_formulas_of_house_ii", {
         {.id = "T27", .inside = "3+", .when = linked2<210, 510>, .then = put<251, "II+V&X">},
         {.id = "T28", .inside = "3+", .when = linked2<211, 511>, .then = put<255, "II+V&XI">},
         {.id = "T29", .inside = "3+", .when = linked2<212, 512>, .then = put<256, "II+V&XII">},
-        {.id = "3-", .else_of = "3+", .then = put<205, "II-V">},
+        {.id = "3-", .else_of = "3+", .then = put<205, formula_labels::kIIMinusV>},
 
         {.id = "4", .when = linked<206>},
         {.id = "4+", .inside = "4", .when = positive<206>, .then = put<206, "II+VI">},
@@ -363,7 +366,7 @@ const FormulaTable kHouseII{"house_formulas_of_house_ii", {
         {.id = "R28", .inside = "6+", .when = r28, .to = emit_profession_line, .text = "Торговля с уличных лотков."},
         {.id = "T43", .inside = "6+", .when = linked2<211, 811>, .then = put<2811, "II+VIII&XI">},
         {.id = "T44", .inside = "6+", .when = linked2<212, 812>, .then = put<2812, "II+VIII&XII">},
-        {.id = "R29", .inside = "6+", .when = r29, .to = emit_profession_line, .text = "Бизнесмен."},
+        {.id = "R29", .inside = "6+", .when = r29, .to = emit_profession_line, .text = profession_lines::kBusinessman},
         {.id = "6-", .else_of = "6+", .then = put<208, "II-VIII">},
         {.id = "R30", .inside = "6-", .when = r30,
          .then = put<208, "II-VIII Крупные материальные потери, долги или банкрот">},
@@ -377,7 +380,7 @@ const FormulaTable kHouseII{"house_formulas_of_house_ii", {
         {.id = "T47", .inside = "7", .when = linked2<212, 912>, .then = put<2012, "II&IX&XII">},
         {.id = "7+", .inside = "7", .when = not_negative<209>, .then = put<209, "II+IX">},
         {.id = "R34", .inside = "7+", .when = r34, .then = [](Formulas& f) {
-             put<209, "II+IX талант учёного,писателя,исследователя">(f);
+             put<209, formula_labels::kIIPlusIX_Scholar>(f);
              raise<category_counter_writer, 10>(f);
          }},
         {.id = "7+ sport", .inside = "7+", .then = raise<category_counter_sport, 10>},
@@ -414,7 +417,7 @@ const FormulaTable kHouseII{"house_formulas_of_house_ii", {
         {.id = "10", .when = linked<212>},
         {.id = "10+", .inside = "10", .when = not_negative<212>, .then = put<212, "II+XII">},
         {.id = "R42", .inside = "10+", .when = r42, .then = [](Formulas& f) {
-             put<212, "II+XII Талант, связанный с искусством: любой творческий человек">(f);
+             put<212, formula_labels::kIIPlusXII_ArtTalent>(f);
              raise<category_counter_creative, 10>(f);
          }},
         {.id = "R43", .inside = "10+", .when = r43, .to = emit_profession_line,

@@ -6,6 +6,7 @@
 #include "profession/house_formulas/house_formula_context.h"
 #include "reading/profession_emitter.h"
 #include "report/report_channels.h"
+#include "profession/house_formulas/formula_labels.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ bool r13x(F f) { return f.C(312) > 3 && f.S(312) > 3 && f.anareta() > 4 && f.kar
 const FormulaTable kHouseIII{"house_formulas_of_house_iii", {
     {.rows = {
         {.id = "1", .when = linked<304>},
-        {.id = "1+", .inside = "1", .when = not_negative<304>, .then = put<304, "III+IV">},
+        {.id = "1+", .inside = "1", .when = not_negative<304>, .then = put<304, formula_labels::kIIIPlusIV>},
         {.id = "D1", .inside = "1+", .to = report_append_doc_4, .text = "Перемены,связанные с домом и семьей."},
         {.id = "D2", .inside = "1+", .to = report_append_doc_4,
          .text = "У Вас будет много переездов,это могут быть переезды в пределах одного города."},
@@ -144,7 +145,7 @@ const FormulaTable kHouseIII{"house_formulas_of_house_iii", {
          .text = "Жилищные условия после этих переездов, обменов, постоянно будут улучшаться."},
         {.id = "K", .inside = "1+", .when = linked2<309, 910>},
         {.id = "Q1", .inside = "K", .when = linked3<310, 409, 410>, .then = [](Formulas& f) {
-             put<343, "III+IV&IX&X формула умственной деятельности">(f);
+             put<343, formula_labels::kIIIPlusIVAndIXAndX_MentalWork>(f);
              raise<category_counter_writer, 5>(f);
          }},
         {.id = "G", .inside = "K", .when = gate_g},
@@ -155,7 +156,7 @@ const FormulaTable kHouseIII{"house_formulas_of_house_iii", {
         {.id = "R4", .inside = "1+", .when = r4, .then = put<340, "III+IV&X Жилищный обмен(равноценный)">},
         {.id = "R5", .inside = "1+", .when = r5, .to = emit_profession_line,
          .text = "Tалант посредничества,агент по недвижимости."},
-        {.id = "M", .inside = "1+", .when = [](F f) { return f.L(203) == "II+III"; }},
+        {.id = "M", .inside = "1+", .when = [](F f) { return f.L(203) == formula_labels::kIIPlusIII; }},
         {.id = "V", .inside = "M", .when = gate_v},
         {.id = "R6", .inside = "V", .when = manager, .to = emit_profession_line, .text = "Менеджер",
          .then = raise<category_counter_manager, 10>},
@@ -171,7 +172,7 @@ const FormulaTable kHouseIII{"house_formulas_of_house_iii", {
          },
          .then = [](Formulas& f) {
              raise<category_counter_medicine, 10>(f);
-             put<349, "III+IV+IX+X+XII формула врача">(f);
+             put<349, formula_labels::kIIIPlusIVPlusIXPlusXPlusXII_Doctor>(f);
          }},
         {.id = "T6", .inside = "T5", .when = [](F f) { return f.C(310) >= 2 && f.C(410) >= 2; },
          .then = put<340, "III&IV&X">},
@@ -206,7 +207,7 @@ const FormulaTable kHouseIII{"house_formulas_of_house_iii", {
         {.id = "T13", .inside = "3+", .when = linked2<310, 510>, .then = put<350, "III+V&X">},
         {.id = "T14", .inside = "3+", .when = linked2<311, 511>, .then = put<351, "III+V&XI">},
         {.id = "T15", .inside = "3+", .when = linked2<312, 512>, .then = put<352, "III+V&XII">},
-        {.id = "R8", .inside = "3+", .when = r8, .then = put<357, "III+V&VII Талант преподавателя.">},
+        {.id = "R8", .inside = "3+", .when = r8, .then = put<357, formula_labels::kIIIPlusVAndVII_Teacher>},
         {.id = "3-", .else_of = "3+", .then = put<305, "III-V">},
 
         {.id = "4", .when = linked<306>},
@@ -238,18 +239,18 @@ const FormulaTable kHouseIII{"house_formulas_of_house_iii", {
              put<308, "III+VIII умение быстро ориентироваться в различных сложных ситуациях">(f);
          }},
         {.id = "R10", .inside = "6+", .when = [](F f) { return f.S(308) > 2; },
-         .then = put<308, "III+VIII Прекрасные деловые качества">},
+         .then = put<308, formula_labels::kIIIPlusVIII_BusinessQualities>},
         {.id = "T27", .inside = "6+", .when = linked2<309, 809>, .then = put<389, "III+VIII&IX">},
         {.id = "T28", .inside = "6+", .when = linked2<310, 810>, .then = put<380, "III+VIII&X">},
-        {.id = "T29", .inside = "6+", .when = linked2<311, 811>, .then = put<381, "III+VIII&XI Умение работать с деньгами">},
+        {.id = "T29", .inside = "6+", .when = linked2<311, 811>, .then = put<381, formula_labels::kIIIPlusVIIIAndXI_Money>},
         {.id = "T30", .inside = "6+", .when = linked2<312, 812>, .then = put<382, "III+VIII&XII">},
         {.id = "6-", .else_of = "6+", .then = put<308, "III-VIII">},
         {.id = "R11", .inside = "6-", .when = r11, .then = put<308, "III-VIII Ущерб транспортному средству">},
 
         // III with IX to XII.
         {.id = "9", .when = linked<309>},
-        {.id = "9+", .inside = "9", .when = not_negative<309>, .then = put<309, "III+IX">},
-        {.id = "9 R1", .inside = "9+", .when = creative_success, .then = put<309, "III+IX Успех в творчестве">},
+        {.id = "9+", .inside = "9", .when = not_negative<309>, .then = put<309, formula_labels::kIIIPlusIX>},
+        {.id = "9 R1", .inside = "9+", .when = creative_success, .then = put<309, formula_labels::kIIIPlusIX_CreativeSuccess>},
         {.id = "9 R2", .inside = "9 R1", .when = intellectual_creation, .to = emit_profession_line,
          .text = "Интеллектуальное творчество:писатели,журналисты,шахматисты,ученые,исследователи и т.д."},
         {.id = "9 T1", .inside = "9+", .when = linked2<310, 910>, .then = put<390, "III+IX&X">},
@@ -275,7 +276,7 @@ const FormulaTable kHouseIII{"house_formulas_of_house_iii", {
         {.id = "10 R8", .inside = "10 R6", .when = r8x, .to = emit_profession_line,
          .text = "Mожет быть журналистика,наука,труд писателя."},
         {.id = "10 R9", .inside = "10+", .when = r9x,
-         .then = put<310, "III+X профессия будет связана с интеллектуальной деятельностью">},
+         .then = put<310, formula_labels::kIIIPlusX_IntellectualWork>},
         {.id = "10 R10", .inside = "10 R9", .when = r10x, .then = [](Formulas& f) {
              put<310, "III+X профессия будет связана с интеллектуальной деятельностью/это может быть журналистика,наука,труд писателя">(f);
              raise<category_counter_writer, 10>(f);
@@ -286,7 +287,7 @@ const FormulaTable kHouseIII{"house_formulas_of_house_iii", {
 
         {.id = "11", .when = linked<311>},
         {.id = "11+", .inside = "11", .when = not_negative<311>, .then = [](Formulas& f) {
-             put<311, "III+XI Интуитивно-изобретательный ум">(f);
+             put<311, formula_labels::kIIIPlusXI_InventiveMind>(f);
              raise<category_counter_astrologer, 5>(f);
              raise<category_counter_intellectual, 10>(f);
          }},
@@ -299,7 +300,7 @@ const FormulaTable kHouseIII{"house_formulas_of_house_iii", {
         {.id = "12", .when = linked<312>},
         {.id = "12+", .inside = "12", .when = not_negative<312>, .then = put<312, "III+XII">},
         {.id = "12 R13", .inside = "12+", .when = r13x, .then = [](Formulas& f) {
-             put<312, "III+XII плодотворное творчество">(f);
+             put<312, formula_labels::kIIIPlusXII_FruitfulCreation>(f);
              raise<category_counter_musician, 1>(f);
          }},
         {.id = "12-", .else_of = "12+", .then = put<312, "III-XII">},

@@ -4,6 +4,8 @@
 
 #include "profession/house_formulas/house_formula_context.h"
 #include "reading/profession_emitter.h"
+#include "reading/profession_lines.h"
+#include "profession/house_formulas/formula_labels.h"
 
 namespace {
 
@@ -108,7 +110,7 @@ const FormulaTable kHousesIVAndV{"house_formulas_of_houses_iv_v", {
         {.id = "2+", .inside = "2", .when = not_negative<406>, .then = put<406, "IV+VI">},
         {.id = "T8", .inside = "2+", .when = linked2<407, 607>, .then = put<467, "IV+VI&VII">},
         {.id = "T9", .inside = "2+", .when = linked2<408, 608>, .then = put<468, "IV+VI&VIII">},
-        {.id = "R1", .inside = "T9", .when = shop, .to = emit_profession_line, .text = "Работа в магазине."},
+        {.id = "R1", .inside = "T9", .when = shop, .to = emit_profession_line, .text = profession_lines::kShopWork},
         {.id = "T10", .inside = "2+", .when = linked2<409, 609>, .then = put<469, "IV+VI&IX">},
         {.id = "T11", .inside = "2+", .when = linked2<410, 610>, .then = put<460, "IV+VI&X">},
         {.id = "T12", .inside = "2+", .when = linked2<411, 611>, .then = put<461, "IV+VI&XI">},
@@ -165,7 +167,7 @@ const FormulaTable kHousesIVAndV{"house_formulas_of_houses_iv_v", {
         {.id = "T26", .inside = "6", .when = linked2<411, 1011>, .then = put<401, "IV&X&XI">},
         {.id = "T27", .inside = "6", .when = linked2<412, 1012>, .then = put<402, "IV&X&XII">},
         {.id = "6+", .inside = "6", .when = not_negative<410>, .then = put<410, "IV+X">},
-        {.id = "6-", .else_of = "6+", .then = put<410, "IV-Х">},
+        {.id = "6-", .else_of = "6+", .then = put<410, formula_labels::kIVMinusX>},
 
         {.id = "7", .when = linked<411>},
         {.id = "T28", .inside = "7", .when = linked2<412, 1112>, .then = put<403, "IV&XI&XII">},

@@ -6,6 +6,7 @@
 #include "profession/house_formulas/house_formula_context.h"
 #include "reading/profession_emitter.h"
 #include "report/report_channels.h"
+#include "profession/house_formulas/formula_labels.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ const FormulaTable kHousesVIAndVII{"house_formulas_of_houses_vi_vii", {
         {.id = "3", .when = linked<609>},
         {.id = "3+", .inside = "3", .when = not_negative<609>, .then = put<609, "VI+IX формула поездок или командировок">},
         {.id = "R7", .inside = "3+", .when = foreign_trade, .then = [](Formulas& f) {
-             put<609, "VI+IX Крупный бизнес,связанный с импортом,экспортом,внешней торговлей и т.д.">(f);
+             put<609, formula_labels::kVIPlusIX_BigBusiness>(f);
              raise<category_counter_business, 10>(f);
          }},
         {.id = "R8", .inside = "3+", .when = long_trips,
@@ -107,8 +108,8 @@ const FormulaTable kHousesVIAndVII{"house_formulas_of_houses_vi_vii", {
         {.id = "T14", .inside = "3", .when = linked2<612, 912>, .then = put<692, "VI-IX&XII">},
 
         {.id = "4", .when = linked<610>},
-        {.id = "4+", .inside = "4", .when = not_negative<610>, .then = put<610, "VI+X">},
-        {.id = "R11", .inside = "4+", .when = linked2<608, 810>, .then = put<610, "VI+X Формула руководителя">},
+        {.id = "4+", .inside = "4", .when = not_negative<610>, .then = put<610, formula_labels::kVIPlusX>},
+        {.id = "R11", .inside = "4+", .when = linked2<608, 810>, .then = put<610, formula_labels::kVIPlusX_Leader>},
         {.id = "R12", .inside = "4+", .when = leading_post, .to = emit_profession_line, .text = "Руководящая должность."},
         {.id = "4-", .else_of = "4+", .then = put<610, "VI-X">},
         {.id = "T15", .inside = "4", .when = linked2<611, 1011>, .then = put<613, "VI&X&XI">},

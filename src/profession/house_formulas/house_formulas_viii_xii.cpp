@@ -6,6 +6,7 @@
 #include "profession/house_formulas/house_formula_context.h"
 #include "reading/profession_emitter.h"
 #include "report/report_channels.h"
+#include "profession/house_formulas/formula_labels.h"
 
 namespace {
 
@@ -74,11 +75,11 @@ bool medicine(F f) {
     if (!(!f.L(178).empty() || f.ben(kMars) > 9)) return false;
     if (!(f.sep_of(kMars, kPluto) > 172)) return false;
     const double med = f.n(category_counter_medicine);
-    return (med > 0 && f.ben(kMars) > 9 && f.S(1012) > 2 && f.L(812) == "VIII+XII формулa лечения") || med > 2 ||
+    return (med > 0 && f.ben(kMars) > 9 && f.S(1012) > 2 && f.L(812) == formula_labels::kVIIIPlusXII_Healing) || med > 2 ||
            (f.S(1012) > 6 && f.ess(kSaturn) > 5 && f.sup(kMars) > 4.5 && f.aph(kSaturn) > 70 &&
             f.ess(f.classic_ruler(12)) > 6);
 }
-bool burglary(F f) { return f.L(811) == "VIII-XI" && f.L(812) == "VIII-XII" && f.ess(f.classic_ruler(4)) < -4; }
+bool burglary(F f) { return f.L(811) == formula_labels::kVIIIMinusXI && f.L(812) == formula_labels::kVIIIMinusXII && f.ess(f.classic_ruler(4)) < -4; }
 
 // clang-format off
 const FormulaTable kHousesVIIIToXII{"house_pair_labels_viii_to_xii", {
@@ -100,20 +101,20 @@ const FormulaTable kHousesVIIIToXII{"house_pair_labels_viii_to_xii", {
         {.id = "3", .when = step3},
         {.id = "3+", .inside = "3", .when = not_negative<811>, .then = put<811, "VIII+XI">},
         {.id = "M1", .inside = "3+", .when = millionaire, .then = put<811, "VIII+XI Формула миллионера">},
-        {.id = "3-", .else_of = "3+", .then = put<811, "VIII-XI">},
+        {.id = "3-", .else_of = "3+", .then = put<811, formula_labels::kVIIIMinusXI>},
         {.id = "M2", .inside = "3-", .when = millionaire_of_ii, .then = put<281, "II-VIII-XI формула миллионера">},
         {.id = "T6", .inside = "3", .when = linked2<812, 1112>, .then = put<896, "VIII&XI&XII">},
 
         {.id = "4", .when = linked<812>},
-        {.id = "4+", .inside = "4", .when = not_negative<812>, .then = put<812, "VIII+XII">},
+        {.id = "4+", .inside = "4", .when = not_negative<812>, .then = put<812, formula_labels::kVIIIPlusXII>},
         {.id = "R1", .inside = "4+", .when = tax_chief, .to = emit_profession_line, .text = "Налоговый инспектор,начальник"},
         {.id = "R2", .inside = "4+", .when = healing, .then = [](Formulas& f) {
-             put<812, "VIII+XII формулa лечения">(f);
+             put<812, formula_labels::kVIIIPlusXII_Healing>(f);
              raise<category_counter_medicine, 5>(f);
          }},
         {.id = "R3", .inside = "4+", .when = tax_office, .to = emit_profession_line,
          .text = "Работник налоговых или административных служб."},
-        {.id = "4-", .else_of = "4+", .then = put<812, "VIII-XII">},
+        {.id = "4-", .else_of = "4+", .then = put<812, formula_labels::kVIIIMinusXII>},
 
         {.id = "5", .when = linked<910>},
         {.id = "5+", .inside = "5", .when = not_negative<910>, .then = put<910, "IX+X">},

@@ -11,6 +11,7 @@
 #include "chart/points.h"
 #include "core/chart_state.h"
 #include "profession/rules/profession_rule_support.h"
+#include "reading/profession_lines.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ const ReadingTable kFallback{"profession_fallback_for_planet_pass", significator
                      (c.lord_of_action() == kMercury && c.act(kVenus) > 1 && c.ben(kVenus) > 11 &&
                       c.aph(kNeptune) > 55 && abs(c.karm(kNeptune)) > 2));
          },
-         .to = emit_profession_line, .text = "Творческая профессия."},
+         .to = emit_profession_line, .text = profession_lines::kCreativeProfessionSentence},
         {.id = "Me3", .inside = "Mercury pass 0", .when = [](R c) {
              const double medicine = c.n(category_counter_medicine);
              return second(c) == kMars && medicine > 1 && medicine > c.n(category_counter_sport) &&
@@ -220,7 +221,7 @@ const ReadingTable kFallback{"profession_fallback_for_planet_pass", significator
                      (second(c) == kVenus && lord == kVenus && c.ben(kVenus) > 12 && c.aph(kNeptune) > 45 &&
                       abs(c.karm(kNeptune)) > 1.5));
          },
-         .to = emit_profession_line, .text = "Творческая профессия"},
+         .to = emit_profession_line, .text = profession_lines::kCreativeProfession},
         {.id = "Me10", .when = [](R c) {
              return pass(c) == 6 && c.honour() < 2 && c.anareta() != kMercury && c.sex() == kFemale &&
                     c.lord_of_action() == kMercury && c.anareta() != kSaturn && c.aph(kMercury) > 60 &&
@@ -258,7 +259,7 @@ const ReadingTable kFallback{"profession_fallback_for_planet_pass", significator
                     ((c.alcocoden() != kJupiter && c.honour() < 7 && c.ben(kVenus) > 8 && abs(c.karm(kNeptune)) > 1) ||
                      (c.honour() < 4 && c.ben(kVenus) > 20 && abs(c.karm(kNeptune)) > 5));
          },
-         .to = emit_profession_line, .text = "Творческие профессии"},
+         .to = emit_profession_line, .text = profession_lines::kCreativeProfessions},
         {.id = "V2", .inside = "Venus bookkeeping below 2", .when = [](R c) {
              return second(c) != kJupiter &&
                     (c.n(category_counter_musician) > 0 ||
@@ -406,7 +407,7 @@ const ReadingTable kFallback{"profession_fallback_for_planet_pass", significator
              return second(c) == kMercury && c.sex() == kFemale && c.cross_cardinal() < 6 && c.cross_mutable() > 9 &&
                     abs(c.ess(kMoon)) > 6 && c.prof(kMoon) > 0.3 && c.prof(kJupiter) > 0.3;
          },
-         .to = emit_profession_line, .text = "Торговля."},
+         .to = emit_profession_line, .text = profession_lines::kTrade},
         {.id = "J4", .when = [](R c) {
              return second(c) == kMars && c.n(category_counter_medicine) > 9 && c.anareta() != kMars &&
                     c.cnt(310) > 2;
@@ -444,7 +445,7 @@ const ReadingTable kFallback{"profession_fallback_for_planet_pass", significator
                     second(c) == kVenus && c.cross_cardinal() < 5.5 && c.n(category_counter_business) < 2 &&
                     c.ben(kVenus) > 6 && abs(c.karm(kNeptune)) > 2 && c.aph(kVenus) > 99;
          },
-         .to = emit_profession_line, .text = "Творческая профессия."},
+         .to = emit_profession_line, .text = profession_lines::kCreativeProfessionSentence},
         {.id = "J9", .when = [](R c) {
              return pass(c) == 9 && c.honour() < 2 && c.prof(kMoon) > 2 && c.prof(kNeptune) > 1 &&
                     c.prof(kVenus) < 1 && c.n(category_counter_creative) < 1 && c.n(category_counter_painter) < 1 &&
@@ -461,7 +462,7 @@ const ReadingTable kFallback{"profession_fallback_for_planet_pass", significator
                     second(c) == kVenus && c.n(category_counter_business) < 2 && c.ben(kVenus) > 17 &&
                     c.aph(kVenus) > 99;
          },
-         .to = emit_profession_line, .text = "Творческая профессия"},
+         .to = emit_profession_line, .text = profession_lines::kCreativeProfession},
         {.id = "Jupiter pass 6", .when = [](R c) {
              return pass(c) == 6 && c.n(category_counter_teacher) > 1 && c.anareta() != kJupiter &&
                     c.sup(kJupiter) > 6 && c.ben(kJupiter) > 14 && c.cnt(310) > 2 && c.aph(kSaturn) > 75;
@@ -542,7 +543,7 @@ const ReadingTable kFallback{"profession_fallback_for_planet_pass", significator
                     c.n(category_counter_trade) > 1 && c.n(category_counter_business) > 0 &&
                     c.alcocoden() != kNeptune && c.ben(kMoon) > 6 && c.ess(c.ruler(2)) > 5;
          },
-         .to = emit_profession_line, .text = "Торговля Продажи.", .flow = Flow::EndTable},
+         .to = emit_profession_line, .text = profession_lines::kTradeSales, .flow = Flow::EndTable},
     }},
 
     // Saturn.
@@ -557,7 +558,7 @@ const ReadingTable kFallback{"profession_fallback_for_planet_pass", significator
              return pass(c) == 4 && c.lord_of_action() == kMars && c.cnt(910) > 1 &&
                     c.n(category_counter_trade) < 2 && c.n(category_counter_intellectual) < 1 && c.aph(kMars) > 45;
          },
-         .to = emit_profession_line, .text = "Деятельность в области медицины.",
+         .to = emit_profession_line, .text = profession_lines::kMedicalActivity,
          .score = {"category_counter_medicine", counter<category_counter_medicine>, 1}},
         {.id = "Sa3", .when = saturn_farm_work, .to = emit_profession_line, .text = "Работник сельского хозяйства"},
         {.id = "Sa4", .when = saturn_farm_work, .to = emit_profession_line, .text = "Рабочий, строитель и т.п."},
@@ -566,7 +567,7 @@ const ReadingTable kFallback{"profession_fallback_for_planet_pass", significator
              return second(c) == kVenus && c.honour() < 2.5 && c.anareta() != kVenus && c.anareta() != kNeptune &&
                     c.cross_mutable() > 5 && abs(c.karm(kNeptune)) > 1.5 && c.sup(kVenus) > 2 && c.aph(kVenus) > 99;
          },
-         .to = emit_profession_line, .text = "Творческая профессия."},
+         .to = emit_profession_line, .text = profession_lines::kCreativeProfessionSentence},
         // A medicine rule for a Mars lord of action, guarded by a Mars or Mercury
         // significator, which a Saturn significator never is: it never runs.
         {.id = "Saturn guard Mars or Mercury", .when = [](R c) {

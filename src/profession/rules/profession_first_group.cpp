@@ -9,7 +9,9 @@
 
 #include "chart/arcs.h"
 #include "chart/points.h"
+#include "profession/house_formulas/formula_labels.h"
 #include "profession/rules/profession_rule_support.h"
+#include "reading/profession_lines.h"
 
 namespace {
 
@@ -87,7 +89,7 @@ const ReadingTable kManagementTradeIntellect{"profession_rules_management_trade_
                  c.cross_mutable() > c.cross_cardinal() && c.aph(kMoon) > 70 && c.sup(kJupiter) < 5 &&
                  c.honour() < 2.5);
      },
-     .to = emit_profession_line, .text = "Продавец."},
+     .to = emit_profession_line, .text = profession_lines::kSeller},
     {.id = "C5", .inside = "C2", .when = [](R c) {
          return (c.prof(kMoon) > 1 && c.aph(kMoon) > 65 && c.prof(kMars) < 1 && c.prof(kSaturn) > 0) ||
                 (c.cross_cardinal() < 2 && c.cross_mutable() > 8 && c.honour() < 2) ||
@@ -298,7 +300,7 @@ const ReadingTable kArtsMarsOfficeTechnique{"profession_rules_arts_mars_office_t
              if (SIG(c) == p || SIG2(c) == p || SIG3(c) == p) return true;
          return false;
      },
-     .to = emit_profession_line, .text = "Творческая профессия."},
+     .to = emit_profession_line, .text = profession_lines::kCreativeProfessionSentence},
 
     // F: a Mars-like significator.
     {.id = "F1", .when = [](R c) {
@@ -334,7 +336,7 @@ const ReadingTable kArtsMarsOfficeTechnique{"profession_rules_arts_mars_office_t
                 (c.honour() > 4 && c.prof(kJupiter) > 0.5 && c.prof(kSaturn) > 0.1 && c.aux(kMars) > 0) ||
                 (c.honour() > 1 && c.prof(kMars) > 1 && c.act(kMercury) > 0 && c.aux(kMars) > 0) ||
                 (c.prof(kJupiter) > 1 && c.act(kMars) > 0.1 && c.karm(kPluto) > 3 && c.sup(kMars) > 3 &&
-                 c.ben(kMars) > 9 && c.lbl(108) == "I-VIII") ||
+                 c.ben(kMars) > 9 && c.lbl(108) == formula_labels::kIMinusVIII) ||
                 (c.aph(kSaturn) > 50 && abs(c.ess(kSaturn)) > 4 && c.prof(kNeptune) < 1 && c.sup(kMars) > 2 &&
                  an != kMars && an != kSaturn) ||
                 (abs(c.ess(kSaturn)) > 4 && c.prof(kNeptune) < 1 && c.aph(kMars) > 69 && an != kMars &&
@@ -404,7 +406,7 @@ const ReadingTable kArtsMarsOfficeTechnique{"profession_rules_arts_mars_office_t
     {.id = "F18", .inside = "F16", .when = [](R c) {
          return c.prof(kSaturn) > 1 && c.cnt(610) > 3 && c.aph(kSaturn) > 80 && c.ben(kSaturn) > 22;
      },
-     .to = emit_profession_line, .text = "Патологоанатом."},
+     .to = emit_profession_line, .text = profession_lines::kPathologist},
 
     // H: teacher, bank employee, official.
     {.id = "H1", .when = [](R c) {
@@ -502,7 +504,7 @@ const ReadingTable kArtsMarsOfficeTechnique{"profession_rules_arts_mars_office_t
          return c.sex() == kMale && c.prof(kSun) < 1 && c.prof(kMoon) < 1.2 && c.prof(kVenus) < 2.2 &&
                 c.prof(kSaturn) < 2 && c.prof(kNeptune) < 1 && c.prof(kPluto) < 1;
      },
-     .to = emit_profession_line, .text = "Электроника,техника."},
+     .to = emit_profession_line, .text = profession_lines::kElectronics},
     {.id = "K5", .inside = "K4", .when = [](R c) {
          return (c.prof(kUranus) > 0.5 && c.mcasp(kUranus) == 1) || (c.prof(kUranus) > 1.8 && c.aph(kUranus) > 80);
      },
@@ -513,13 +515,13 @@ const ReadingTable kArtsMarsOfficeTechnique{"profession_rules_arts_mars_office_t
     {.id = "L1", .when = [](R c) { return SIG(c) == kVenus || SIG(c) == kNeptune || SIG(c) == kMoon; }},
     {.id = "L2", .inside = "L1", .when = [](R c) {
          return c.prof(kSun) < 1 && c.prof(kMercury) < 2 && c.prof(kSaturn) < 1 && c.prof(kUranus) < 1 &&
-                c.prof(kPluto) < 1 && c.current() != "Творческая профессия.";
+                c.prof(kPluto) < 1 && c.current() != profession_lines::kCreativeProfessionSentence;
      }},
     {.id = "L3", .inside = "L2", .when = [](R c) {
          return (c.prof(kNeptune) > 0.5 && c.act(kVenus) > 0 && c.ben(kVenus) > 8 && c.mcasp(kVenus) == 1) ||
                 (c.prof(kNeptune) > 4 && c.aux(kNeptune) > 0);
      },
-     .to = emit_profession_line, .text = "Творческая профессия."},
+     .to = emit_profession_line, .text = profession_lines::kCreativeProfessionSentence},
 
     // M: the special services.
     {.id = "M1", .when = [](R c) { return SIG(c) == kMars || SIG(c) == kPluto; }},

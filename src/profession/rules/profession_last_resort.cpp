@@ -6,6 +6,7 @@
 
 #include "chart/points.h"
 #include "profession/rules/profession_rule_support.h"
+#include "reading/profession_lines.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ const ReadingTable kLastResort{"profession_last_resort_rules", second_significat
                                   c.aph(kUranus) < 65);
              return first && second;
          },
-         .to = emit_profession_line, .text = "Химик.",
+         .to = emit_profession_line, .text = profession_lines::kChemist,
          .score = {"category_counter_chemist", counter<category_counter_chemist>, 1}},
         {.id = "D3", .inside = "D2", .when = [](R c) {
              return c.prof(kMars) > 1 && c.prof(kSaturn) > 0 && abs(c.ess(kMars)) > 4;
@@ -71,7 +72,7 @@ const ReadingTable kLastResort{"profession_last_resort_rules", second_significat
              return c.anareta() != kUranus && c.prof(kMercury) > 0.1 && c.sup(kUranus) > 2.5 && c.karm(kNeptune) > 7 &&
                     c.aph(kNeptune) > 50;
          },
-         .to = emit_profession_line, .text = "Астролог."},
+         .to = emit_profession_line, .text = profession_lines::kAstrologer},
         {.id = "D7", .inside = "H2", .when = [](R c) {
              return (c.sex() == kMale ||
                      (c.sex() == kFemale && c.odd(kMercury) > c.even(kMercury) && abs(c.ess(kMars)) > 5)) &&

@@ -7,6 +7,7 @@
 #include "core/session.h"
 #include "reading/profession_emitter.h"
 #include "profession/rules/profession_rule_terms.h"
+#include "reading/profession_lines.h"
 #include "report/report_channels.h"
 
 namespace {
@@ -119,7 +120,7 @@ const ReadingTable kCraftsAndDance{"profession_rules_crafts_and_dance", {
         {.id = "4.3.2", .else_of = "4.3.1", .when = [](C c) {
              return even(c, kVenus) > odd(c, kVenus) ||
                     (c.sex() == kFemale && abs_ess(c, kVenus) > 2 && c.ben(kVenus) > 19); },
-         .to = emit_profession_line, .text = "Xоровой певец.",
+         .to = emit_profession_line, .text = profession_lines::kChoirSinger,
          .score = {"category_counter_singer", counter_of<category_counter_singer>, 1}},
         {.id = "5", .inside = "3", .when = painter},
         {.id = "5.1", .inside = "5", .when = painter_listed, .to = emit_profession_line, .text = "Xудожник."},
@@ -139,7 +140,7 @@ const ReadingTable kCraftsAndDance{"profession_rules_crafts_and_dance", {
              return c.s.natal.aspect_found_matrix[point_pair_cell(kVenus, kMars)] == 1; },
          .score = {"category_counter_dancer", counter_of<category_counter_dancer>, 0.5}},
         {.id = "6.3", .inside = "6", .when = dancer_named,
-         .to = emit_profession_line, .text = "Танцор.", .text_woman = "Tанцовщица.",
+         .to = emit_profession_line, .text = "Танцор.", .text_woman = profession_lines::kDancer,
          .score = {"category_counter_dancer", counter_of<category_counter_dancer>, 1}},
     }},
 }};

@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "reading/profession_emitter.h"
 #include "profession/rules/profession_rule_terms.h"
+#include "reading/profession_lines.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ bool programmer_first(C c) {
 }
 
 bool programmer_second(C c) {
-    if (c.s.current_text == Var("Программист.")) return false;
+    if (c.s.current_text == Var(profession_lines::kProgrammer)) return false;
     return (ps(c, kMercury) > 1.5 && action_lord(c, kMars) > 0 && c.sup(kUranus) > 14 && c.karm(kUranus) > 3 &&
             ps(c, kSun) < 1.5 && ps(c, kMoon) < 1 && ps(c, kJupiter) < 1 && ps(c, kSaturn) < 1 && ps(c, kPluto) < 1.5) ||
            (c.sex() == kMale && ps(c, kSun) < 1 && ps(c, kMoon) < 1 && ps(c, kVenus) < 1 && ps(c, kMars) < 1 &&
@@ -122,13 +123,13 @@ const ReadingTable kEsotericsAndProgrammer{"profession_rules_esoterics_and_progr
          .to = emit_profession_line, .text = "Увлечение астрологией или эзотерикой."},
         // Second: the programmer.
         {.id = "B", .when = programmer_gate},
-        {.id = "B1", .inside = "B", .when = programmer_first, .to = emit_profession_line, .text = "Программист."},
+        {.id = "B1", .inside = "B", .when = programmer_first, .to = emit_profession_line, .text = profession_lines::kProgrammer},
         {.id = "B2", .inside = "B", .when = programmer_second},
         {.id = "B2.1", .inside = "B2", .when = [](C c) {
              const double aux = c.s.profession.auxiliary_profession_score[kUranus];
              return (c.karm(kUranus) > 1 && aux > 0 && abs_ess(c, kMercury) > 3 && c.sup(kUranus) > 8) ||
                     (ps(c, kUranus) > 0 && c.aph(kUranus) > 85 && c.sup(kUranus) > 9); },
-         .to = emit_profession_line, .text = "Программист."},
+         .to = emit_profession_line, .text = profession_lines::kProgrammer},
     }},
 }};
 // clang-format on

@@ -7,6 +7,7 @@
 #include "core/session.h"
 #include "reading/profession_emitter.h"
 #include "profession/rules/profession_rule_terms.h"
+#include "reading/profession_lines.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ const ReadingTable kLandAndSciences{"profession_rules_land_and_sciences", {
              return ps(c, kMars) < 1 && ps(c, kJupiter) < 1 && ps(c, kSaturn) < 1 && abs_ess(c, kMercury) > 3 &&
                     c.sup(kUranus) > 9 && c.aph(kUranus) > 55 && c.karm(kUranus) > 3.5 && c.ben(kMercury) > 12 &&
                     c.aph(kMercury) > 80; },
-         .to = emit_profession_line, .text = "Астролог."},
+         .to = emit_profession_line, .text = profession_lines::kAstrologer},
         {.id = "4.2", .inside = "4", .when = [](C c) { return honour(c) < 2 && c.aph(kVenus) > c.aph(kSaturn); }},
         {.id = "A6", .inside = "4.2", .when = mars_in_free_degrees,
          .to = emit_profession_line, .text = "Представители свободных профессий."},

@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "reading/profession_emitter.h"
 #include "profession/rules/profession_rule_terms.h"
+#include "reading/profession_lines.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ const ReadingTable kTradeLawAndLeader{"profession_rules_trade_law_and_leader", {
                     mc_aspect(c, kMars) == 1 && c.fire() < 8; }},
         {.id = "2.4.6", .inside = "2.4.5", .when = [](C c) {
              return even(c, kJupiter) >= odd(c, kJupiter) && even(c, kSaturn) > odd(c, kSaturn); },
-         .to = emit_profession_line, .text = "Служащий(инспекция,пенсионный фонд,страхование и т.п.).",
+         .to = emit_profession_line, .text = profession_lines::kClerk,
          .score = {"category_counter_creative", counter_of<category_counter_creative>, -2}},
         {.id = "2.4.6.1", .inside = "2.4.6", .when = [](C c) { return ps(c, kNeptune) < 1 && c.sup(kJupiter) > 3.1; },
          .to = emit_profession_line, .text = "Должностное лицо."},

@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "reading/profession_emitter.h"
 #include "profession/rules/profession_rule_terms.h"
+#include "reading/profession_lines.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ const ReadingTable kUnderMercury{"profession_rules_under_mercury", {
          .to = emit_profession_line, .text = "Xирург."},
         // Second: the astrologer.
         {.id = "B", .when = astrologer_houses},
-        {.id = "B1", .inside = "B", .when = astrologer, .to = emit_profession_line, .text = "Астролог."},
+        {.id = "B1", .inside = "B", .when = astrologer, .to = emit_profession_line, .text = profession_lines::kAstrologer},
     }},
 }};
 // clang-format on

@@ -10,6 +10,7 @@
 #include "chart/points.h"
 #include "core/chart_state.h"
 #include "profession/rules/profession_rule_support.h"
+#include "reading/profession_lines.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ const ReadingTable kLordOfActionRules{"profession_rules_lord_of_action", [](R c)
                     c.anareta() != kNeptune && c.ben(kVenus) > 12 && c.karm(kNeptune) > 4 &&
                     abs(c.ess(kVenus)) > 4.5 && c.aph(kVenus) > 65;
          },
-         .to = emit_profession_line, .text = "Творческая профессия"},
+         .to = emit_profession_line, .text = profession_lines::kCreativeProfession},
     }},
     {.value = kVenus, .enter = short_section, .rows = {
         {.id = "A3", .when = [](R c) {
@@ -58,7 +59,7 @@ const ReadingTable kLordOfActionRules{"profession_rules_lord_of_action", [](R c)
                      (S(c) != kSaturn && S(c) != kUranus && S(c) != kMars && c.prof(kVenus) > 2 &&
                       c.aph(kVenus) > 45 && c.ben(kVenus) > 6));
          },
-         .to = emit_profession_line, .text = "Творческая профессия"},
+         .to = emit_profession_line, .text = profession_lines::kCreativeProfession},
     }},
     {.value = kMars, .enter = short_section, .rows = {
         {.id = "A4", .when = [](R c) {
@@ -116,7 +117,7 @@ const ReadingTable kTwoPassRules{"profession_rules_two_pass", selected, {
              return c.prof(kMoon) < 1 && c.anareta() != kMercury && c.mal(kMercury) < 4 &&
                     in_sign_group(c.significator_sign()) && c.n(category_counter_trade) > 2 && c.earth() > c.fire();
          },
-         .to = emit_profession_line, .text = "Торговля."},
+         .to = emit_profession_line, .text = profession_lines::kTrade},
         {.id = "B4", .inside = "G1", .when = [](R c) {
              return (S(c) == kVenus || (S(c) == kMercury && c.act(kVenus) > 0)) && c.honour() < 1 * pass(c) &&
                     c.n().sidereal_sign_saturn == c.house_sign(5);
@@ -128,7 +129,7 @@ const ReadingTable kTwoPassRules{"profession_rules_two_pass", selected, {
                     all_below_1(c, {kSun, kVenus, kJupiter, kSaturn, kUranus, kNeptune}) &&
                     c.honour() < 4 && c.cnt(208) > 2;
          },
-         .to = emit_profession_line, .text = "Бизнесмен.",
+         .to = emit_profession_line, .text = profession_lines::kBusinessman,
          .score = {"category_counter_business", counter<category_counter_business>, 2}},
         {.id = "birth lord Venus", .when = [](R c) { return c.birth_lord() == kVenus; }},
         {.id = "B6", .inside = "birth lord Venus", .when = [](R c) {
@@ -139,7 +140,7 @@ const ReadingTable kTwoPassRules{"profession_rules_two_pass", selected, {
                     all_below_1(c, {kMars, kJupiter, kSaturn, kUranus}) &&
                     ((c.aph(kVenus) > 85 && c.ben(kVenus) > 14) || c.karm(kNeptune) > 8 / pass(c));
          },
-         .to = emit_profession_line, .text = "Творческая профессия."},
+         .to = emit_profession_line, .text = profession_lines::kCreativeProfessionSentence},
         {.id = "birth lord Mars", .when = [](R c) { return c.birth_lord() == kMars; }},
         {.id = "B7", .inside = "birth lord Mars", .when = [](R c) {
              return c.s.chart_state[kProfessionsGivenFlag].num() != 1 &&

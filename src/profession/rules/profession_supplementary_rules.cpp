@@ -7,6 +7,7 @@
 #include "chart/points.h"
 #include "chart/signs.h"
 #include "core/session.h"
+#include "profession/house_formulas/formula_labels.h"
 #include "reading/reading_context.h"
 #include "reading/profession_emitter.h"
 #include "profession/rules/profession_rule_terms.h"
@@ -531,7 +532,7 @@ bool metaphysics(C c) {
 bool army_scorpio(C c) {
     return sig(c) == kMars && c.sex() == kMale &&
            weak(c, {{kMoon, 1}, {kVenus, 1}, {kUranus, 1}, {kNeptune, 1}}) && c.ben(kMars) > 14 &&
-           label(c, 108) == "I-VIII" && c.alcocoden() < 4 && c.birth_lord() != kVenus;
+           label(c, 108) == formula_labels::kIMinusVIII && c.alcocoden() < 4 && c.birth_lord() != kVenus;
 }
 bool politics(C c) {
     return one_of(sig(c), {kSun, kMars, kSaturn}) && c.prof(kMoon) < 1 && c.prof(kNeptune) < 1 && honour(c) > 1 &&

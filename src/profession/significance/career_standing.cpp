@@ -11,6 +11,7 @@
 #include "core/session.h"
 #include "reading/reading_context.h"
 #include "reading/profession_emitter.h"
+#include "reading/profession_lines.h"
 #include "report/report_channels.h"
 #include "report/rule_runner.h"
 
@@ -103,7 +104,8 @@ void career_standing_mc_ruler(Session& s) {
         const bool by_rulers = career > 4 && anareta != R && anareta != modern && r.ess(R) > 3 &&
                                r.vedic(kSaturn) == "BL" && r.aph(kJupiter) > 75 && anareta != kSaturn &&
                                r.ess(kSaturn) > 4;
-        if (by_lords || by_rulers) to_doc_10(s, "mc_ruler.strong_rise", "Cильное продвижение вверх( в карьере, профессии и т.п.)");
+        if (by_lords || by_rulers)
+            to_doc_10(s, "mc_ruler.strong_rise", "Cильное продвижение вверх( в карьере, профессии и т.п.)");
     }
     if (h == 8 || h == 6 || h == 9 || h == 12) {
         if (career < 1 && r.alcocoden() != kJupiter && r.state(kVenus) == "POR" && r.ess(kSaturn) < 0 &&
@@ -174,7 +176,8 @@ void career_standing_lights(Session& s) {
         n.sign_of_point[kMoon] == 2) {
         career += 1;
         n.life_score_wealth += 1;
-        if (career > 5 && anareta != kSaturn) to_doc_10(s, "lights.great_honours", "Bеликие почести.");
+        if (career > 5 && anareta != kSaturn)
+            to_doc_10(s, "lights.great_honours", "Bеликие почести.");
     }
     // 7.
     if (sep(kMoon, kJupiter) < 10 && contacts > 2) career += 1;
@@ -197,5 +200,5 @@ void career_standing_lights(Session& s) {
     if (r.ben(n.vedic_house_lord[1]) > 9 && anareta != kSun && anareta != kJupiter && anareta != kSaturn &&
         r.ess(R) > 5 && r.prof(kSun) > 0.8 && r.prof(kJupiter) > 1.0 &&
         short_separation(lon(s, asc_ruler), s.natal_cusps[1]) < 5)
-        to_profession_line(s, "lights.own_rise", "Bозвысится до великого положения или почестей своими силами.");
+        to_profession_line(s, "lights.own_rise", profession_lines::kOwnRise);
 }

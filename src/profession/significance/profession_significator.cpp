@@ -14,6 +14,7 @@
 #include "core/session.h"
 #include "reading/reading_context.h"
 #include "reading/profession_emitter.h"
+#include "reading/profession_lines.h"
 #include "report/rule_runner.h"
 
 // Laid out with runs of blanks that put each planet on a line of its own; the
@@ -289,17 +290,17 @@ void significator_chains(Sig& c) {
     const bool gate = sig == x || sig == c.n.triplicity_ruler_by_point[2] || sig == c.n.house_almuten[2] ||
                       in_list(pr, 2, 1, 6, sig) || in_list(pr, 10, 1, 6, sig) || in_list(pr, 6, 1, 6, sig);
     if (gate) {
-        std::string chain = "Цепочка: " + c.name(sig);
+        std::string chain = kChainHeading + c.name(sig);
         if (d1 == sig2 || is_t(c.name(d1))) chain += c.name(sig2);
         const double e = c.exalted_in(c.sign(sig));
         if (!is_t(c.name(e)) && e != sig && e != sig2 && e < 11) chain += c.name(e);
-        if (chain == "Цепочка: МеркурийМарс       " ||
-            (chain == "Цепочка: МеркурийПлутон     " && sig == double{kMercury} && c.S(kMars) > 1 && s.benefic_points[kMars] > 12))
+        if (chain == kChainMercuryMars ||
+            (chain == kChainMercuryPluto && sig == double{kMercury} && c.S(kMars) > 1 && s.benefic_points[kMars] > 12))
             pr.category_counters[category_counter_medicine] += 1;
         if (std::abs(s.karmic_status[kUranus]) > 3 && pr.category_counters[category_counter_astrologer] > 2 &&
-            chain == "Цепочка: МеркурийУран       ") {
+            chain == kChainMercuryUranus) {
             rules::record_rule(s, "significator_chains", "astrologer");
-            s.current_text = "Астролог, эзотерик и т.п.";
+            s.current_text = profession_lines::kChainAstrologer;
             emit_profession_line(s);
         }
         constexpr double kNone = 1e300;

@@ -34,3 +34,12 @@ std::optional<int> significator_named_by(const std::optional<std::string>& answe
 // The question asked when the septenary doryphory stands in house X but scores
 // below the significator.
 extern const char* const significator_question;
+
+// The first significator chain's tool tip: this heading, then the names of the
+// chain's planets as the natal point table spells them (padded as there). Three
+// chains are compared whole; each must stay the heading and the table's names,
+// or the rule that reads it would never hold.
+inline constexpr char kChainHeading[] = "Цепочка: ";
+inline constexpr char kChainMercuryMars[] = "Цепочка: МеркурийМарс       ";
+inline constexpr char kChainMercuryPluto[] = "Цепочка: МеркурийПлутон     ";
+inline constexpr char kChainMercuryUranus[] = "Цепочка: МеркурийУран       ";

@@ -22,6 +22,10 @@ bool wealth_ahead(C c) { return c.n().life_score_wealth > c.n().life_score_pover
 double classic_ruler(C c, int n) { return c.n().natal_cusp_classic_ruler[n]; }
 double& mother(Step c) { return c.s.vedic.mother_welfare_score; }
 
+// The long life of row VIII.12, which row VIII.13 reads back: one text for both,
+// so that a wording fix cannot make VIII.13 speak after it.
+constexpr char kLongLife[] = "Долгая жизнь.";
+
 // clang-format off
 const ReadingTable kLaterHouseLords{"vedic_later_house_lords_reading", {
     // The lord of VI.
@@ -166,11 +170,11 @@ const ReadingTable kLaterHouseLords{"vedic_later_house_lords_reading", {
          .to = report_append_doc_9, .text = "Mожетe стать духовным учителем или возглавить религиозную организацию."},
         {.id = "VIII.12", .when = [](C c) {
              return m(c) == 8 && c.vedic(kSaturn) == "BL" && c.ben(kSaturn) > c.mal(kSaturn); },
-         .to = report_append_doc_8, .text = "Долгая жизнь."},
+         .to = report_append_doc_8, .text = kLongLife},
         // Silent when the line stored last is the long life of row VIII.12.
         {.id = "VIII.13", .when = [](C c) {
              const int l8 = c.lord(8);
-             return m(c) == 8 && c.ben(l8) < 2 && c.mal(l8) > 3 && c.s.current_text != "Долгая жизнь."; },
+             return m(c) == 8 && c.ben(l8) < 2 && c.mal(l8) > 3 && c.s.current_text != kLongLife; },
          .to = report_append_doc_8, .text = "Долголетие будет средним."},
         {.id = "VIII.14", .when = lord_at<10>, .then = [](Step c) { mother(c) -= 1; }},
         {.id = "VIII.15", .when = [](C c) {

@@ -1,9 +1,9 @@
-// The arc tests of a candidate, the MC's right ascension and the Part of
+// The directed arcs of a candidate, the MC's right ascension and the Part of
 // Fortune's dignity, the age and the Saturn bonus.
 #include <gtest/gtest.h>
 
 #include "core/chart_state.h"
-#include "rectification/arc_tests.h"
+#include "rectification/directed_arcs.h"
 #include "rectification/candidate_bonus.h"
 #include "support/session_fixture.h"
 
@@ -18,7 +18,7 @@ TEST(MidheavenRightAscension, IsBroughtIntoTheCircleBeforeItsTest) {
     EXPECT_NEAR(rect_mc_right_ascension(23, 59.0 / 60, 0, 1), 359.75, 1e-9);
 }
 
-class ArcTests : public SessionFixture {
+class DirectedArcs : public SessionFixture {
 protected:
     RectificationRunState& r = s.rectification_run;
 
@@ -40,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(ArcTests, VenusDirectedToTheMoonByTheAgeAtTheEvent) {
+TEST_F(DirectedArcs, VenusDirectedToTheMoonByTheAgeAtTheEvent) {
     struct Case {
         double venus, points;
     };
@@ -50,12 +50,12 @@ TEST_F(ArcTests, VenusDirectedToTheMoonByTheAgeAtTheEvent) {
     for (const Case& c : {Case{40, 6}, Case{340, 0}}) {
         r.candidate_score = 0;
         s.natal_positions[4] = c.venus;
-        rect_arc_tests(s);
+        rect_score_directed_arcs(s);
         EXPECT_EQ(r.candidate_score, c.points) << "Venus at " << c.venus;
     }
 }
 
-TEST_F(ArcTests, TheDirectPassTakesTheCloseArcOfAnyPointOnlyBelowTheSecondChild) {
+TEST_F(DirectedArcs, TheDirectPassTakesTheCloseArcOfAnyPointOnlyBelowTheSecondChild) {
     // Venus directed to the Moon (40 + 90 = 130, 30 from 100) is neither the
     // cusp-5 nor the cusp-7 ruler: only the close tolerance of the first events
     // lets it score, and no converse arc reaches the Moon.
@@ -68,43 +68,43 @@ TEST_F(ArcTests, TheDirectPassTakesTheCloseArcOfAnyPointOnlyBelowTheSecondChild)
         r.candidate_score = 0;
         s.life_event_code = c.code;
         s.rectification.event_age_years[c.code] = 30;
-        rect_arc_tests(s);
+        rect_score_directed_arcs(s);
         EXPECT_EQ(r.candidate_score, c.points) << "event " << c.code;
     }
 }
 
-TEST_F(ArcTests, AnEventWithoutAnAgeRunsNoTest) {
+TEST_F(DirectedArcs, AnEventWithoutAnAgeScoresNoArc) {
     s.natal_positions[4] = 40;
     s.rectification.event_age_years[1] = 0;
-    rect_arc_tests(s);
+    rect_score_directed_arcs(s);
     EXPECT_EQ(r.candidate_score, 0);
     EXPECT_EQ(s.natal_right_ascensions[2], 0);
 }
 
-TEST_F(ArcTests, AnArcLongerThanTheCurrentAgeNeverScores) {
+TEST_F(DirectedArcs, AnArcLongerThanTheCurrentAgeNeverScores) {
     s.natal_positions[4] = 40;
     r.person_age_years = 29.9;
-    rect_arc_tests(s);
+    rect_score_directed_arcs(s);
     EXPECT_EQ(r.candidate_score, 0);
 }
 
-TEST_F(ArcTests, ConverseArcsOfSixtyAndOneHundredTwentyScoreFive) {
+TEST_F(DirectedArcs, ConverseArcsOfSixtyAndOneHundredTwentyScoreFive) {
     // Venus 190 - 60 = 130 and 190 - 120 = 70, each 30 from the Moon, for a
     // marriage; 190 - 90 = 100 and 190 - 150 = 40 score nothing.
     s.natal_positions[4] = 190;
-    rect_arc_tests(s);
+    rect_score_directed_arcs(s);
     EXPECT_EQ(r.candidate_score, 10);
     // The second child's code is above 4.
     r.candidate_score = 0;
     s.life_event_code = 9;
     s.rectification.event_age_years[9] = 30;
-    rect_arc_tests(s);
+    rect_score_directed_arcs(s);
     EXPECT_EQ(r.candidate_score, 0);
 }
 
-TEST_F(ArcTests, TheArcTestsLeaveThePartOfFortunesDignityAlone) {
+TEST_F(DirectedArcs, TheDirectedArcsLeaveThePartOfFortunesDignityAlone) {
     s.natal_positions[4] = 40;
-    rect_arc_tests(s);
+    rect_score_directed_arcs(s);
     EXPECT_EQ(s.aphetic_status[19], 0);
     EXPECT_EQ(s.natal.accidental_dignity_score[19], 0);
     EXPECT_NEAR(s.natal_positions[19], 200 + 100 - 5.5, 1e-9);

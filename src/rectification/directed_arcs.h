@@ -1,4 +1,5 @@
-// Arc tests of a candidate birth time.
+// The directed arcs of a candidate birth time, the equatorial points they are
+// measured on and the Part of Fortune's dignity.
 //
 // The right ascensions of the chart points are directed by multiples of 30
 // degrees, one degree for one year; an arc that falls close to the age at an
@@ -21,10 +22,10 @@ double rect_part_of_fortune(const Session& s);
 // and natal_positions 19 (the Part of Fortune) of the candidate's chart.
 void rect_equatorial_points(Session& s);
 
-// The arc tests of the event life_event_code: adds 6 per direct and 5 per
+// The directed arcs of the event life_event_code: adds 6 per direct and 5 per
 // converse hit to candidate_score. Runs nothing when the event has no age.
 // Calls rect_equatorial_points itself.
-void rect_arc_tests(Session& s);
+void rect_score_directed_arcs(Session& s);
 
 // The Part of Fortune's accidental dignity and aphetic status by its sign,
 // house and the bodies near it; applied once, to the rectified chart.

@@ -1,4 +1,4 @@
-#include "rectification/arc_tests.h"
+#include "rectification/directed_arcs.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -32,7 +32,7 @@ void rect_equatorial_points(Session& s) {
     }
 }
 
-void rect_arc_tests(Session& s) {
+void rect_score_directed_arcs(Session& s) {
     RectificationRunState& r = s.rectification_run;
     const int code = static_cast<int>(s.life_event_code);
     if (code < 0 || code > 33) return;

@@ -1,9 +1,0 @@
-// The auxiliary compound test of the medicine block: Mars marked out and house III
-// linked with the houses of work.
-#pragma once
-
-struct Session;
-
-// Runs the test's rows and returns whether it holds; it may take 6 points from the
-// caller's accumulator A. Each run starts from false.
-bool category_score_auxiliary_test(Session& s);
