@@ -32,8 +32,10 @@ struct Sig {
     ProfessionState& pr = s.profession;
     NatalState& n = s.natal;
 
+    // A point with no score reads 0, and a score added to it is dropped; the slot
+    // is this run's own, so runs in other threads never share it.
+    double none = 0;
     double& S(double p) {
-        static double none;
         none = 0;
         return point(p) && at(p) < s.profession_significance.size() ? s.profession_significance[at(p)] : none;
     }
