@@ -76,8 +76,12 @@ bool decree_time_possible(const std::string& zone, const ClockMoment& at) {
 // 21 June 1930, the belt it kept before (a belt that follows a border rather
 // than the meridians, as Moscow's); elsewhere the belt of its longitude.
 double hour_belt(const std::string& zone, double longitude) {
-    const auto before = named_zone_on(zone, {1930, 6, 20, 12});
-    const auto after = named_zone_on(zone, {1930, 6, 22, 12});
+    // Noon of the days either side of the decree, clear of the hour it came in.
+    const auto on_day = [&](double day) {
+        return named_zone_on(zone, ClockMoment{decree_time_start_year, decree_time_start_month, day, 12});
+    };
+    const auto before = on_day(decree_time_start_day - 1);
+    const auto after = on_day(decree_time_start_day + 1);
     if (before && after && same_clock(after->standard, before->standard + 1)) return before->standard;
     return std::round(longitude / 15);
 }
