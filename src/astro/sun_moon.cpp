@@ -307,8 +307,3 @@ double moon_latitude(double T, double T2, double T3) {
     const MoonArguments a = moon_arguments(T, T2, T3);
     return latitude_from(a, LunarMultiples(a, sun_mean_anomaly(T, T2, T3)), T);
 }
-
-void moon_date_selection_and_latitude(AstroState& s, double T, double T2, double T3, const ChartDayInputs& day) {
-    const MoonArguments a = moon_arguments(T, T2, T3);
-    second_part(s, T, a, LunarMultiples(a, sun_mean_anomaly(T, T2, T3)), day);
-}

@@ -35,17 +35,14 @@ BodyRecord sun_position(AstroState& s, double T, double T2, double T3, double& R
 
 // The Moon's longitude for T, T^2, T^3 and M, the Sun's mean anomaly from the
 // Sun's record: returns (longitude, mean longitude, mean anomaly, argument of
-// perigee, node, 0, factor E, 0). Vortanel publishes the longitude into
-// natal_positions[2] and then runs moon_date_selection_and_latitude.
-BodyRecord moon_position(AstroState& s, double T, double T2, double T3, double M, const ChartDayInputs& day);
-
-// Vortanel's second part of the Moon. It chooses the chart day from the caller
-// mode and the forecast kind in `day` and the run's dates and makes it the current chart day (chart_jd and
+// perigee, node, 0, factor E, 0). Where it publishes, Vortanel puts the longitude
+// into natal_positions[2], chooses the chart day from the caller mode and the
+// forecast kind in `day` and makes it the current chart day (chart_jd and
 // ecliptic_obliquity), and computes the Moon's latitude for the chart's own
-// moment T, publishing it into natal_latitudes[2] when the mode allows.
-// Every body of the chart keeps the chart's own moment: the chosen day changes
-// only chart_jd and the obliquity.
-void moon_date_selection_and_latitude(AstroState& s, double T, double T2, double T3, const ChartDayInputs& day);
+// moment T into natal_latitudes[2] when the mode allows. Every body of the chart
+// keeps the chart's own moment: the chosen day changes only chart_jd and the
+// obliquity.
+BodyRecord moon_position(AstroState& s, double T, double T2, double T3, double M, const ChartDayInputs& day);
 
 // The Moon's ecliptic latitude (degrees) for T, T^2, T^3.
 double moon_latitude(double T, double T2, double T3);

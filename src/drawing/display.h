@@ -47,7 +47,6 @@ public:
     void set_fore_colour(Colour c) { fore_ = c; }
     void set_fill_colour(Colour c) { fill_ = c; }
     Colour fore_colour() const { return fore_; }
-    Colour fill_colour() const { return fill_; }
 
     // The rectangle x1..x2-1, y1..y2-1 filled with the fill colour, outlined in
     // the foreground colour.

@@ -96,7 +96,6 @@ public:
     bool has_column(const std::string& table, const std::string& column);
     long long last_insert_rowid() const;
     const std::filesystem::path& path() const { return path_; }
-    sqlite3* handle() const { return db_; }
 
 private:
     sqlite3* db_ = nullptr;

@@ -1,7 +1,7 @@
 // The lawyer and registrar blocks of the law, office and medicine scorer.
 #include "profession/category_scores/category_scores_law_office_medicine.h"
 
-#include "profession/category_scores/medicine_auxiliary_condition.h"
+#include "profession/category_scores/category_score_auxiliary_test.h"
 #include "profession/notation/notation.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/points.h"
-#include "profession/category_scores/medicine_auxiliary_condition.h"
+#include "profession/category_scores/category_score_auxiliary_test.h"
 #include "profession/reader_sides_fixture.h"
 
 // A namespace of its own: the test program is compiled several files to a unit.

@@ -13,7 +13,7 @@
 #include "profession/category_scores/category_scores_leadership.h"
 #include "profession/category_scores/category_scores_mental_work_inspiration.h"
 #include "profession/category_scores/category_scores_sport_teaching.h"
-#include "profession/category_scores/medicine_auxiliary_condition.h"
+#include "profession/category_scores/category_score_auxiliary_test.h"
 #include "profession/notation/notation.h"
 #include "natal/status/status_state.h"
 #include "support/session_fixture.h"

@@ -1,5 +1,5 @@
 // The auxiliary condition of the medicine block.
-#include "profession/category_scores/medicine_auxiliary_condition.h"
+#include "profession/category_scores/category_score_auxiliary_test.h"
 
 #include "profession/notation/notation.h"
 
