@@ -225,6 +225,14 @@ QRect window_spot(const WindowSurroundings& around, QSize size, QSize least) {
     return rect_of(*best_spot({screen}, size, size, opener, screen, others));
 }
 
+bool hides_what_stays_in_sight(const WindowSurroundings& around, const QRect& spot) {
+    std::vector<Span> kept;
+    for (const OpenWindow& w : around.windows)
+        if (!w.rect.isEmpty()) add_kept_in_sight(w, kept);
+    const Span at = span_of(spot);
+    return std::any_of(kept.begin(), kept.end(), [&](const Span& k) { return overlap(at, k) > 0; });
+}
+
 QRect framed_rect(const QRect& geometry, const QRect& frame_geometry, QSize frame) {
     if (frame_geometry != geometry) return frame_geometry;
     return QRect(geometry.topLeft(), geometry.size() + frame);

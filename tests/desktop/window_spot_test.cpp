@@ -92,6 +92,41 @@ TEST(WindowSpot, BesideTheOpenerClearOfTheOthersElseCoveringTheLeast) {
     }
 }
 
+// A window in front hides another's title, bar or path line where it overlaps
+// any of them; over the other's text alone it hides nothing that must stay in
+// sight. A window told by its rectangle alone is kept in sight whole.
+TEST(WindowSpot, WhatAWindowInFrontHides) {
+    const WindowSurroundings around{kScreen, kMain, kMain, kTabs, {{kFirstReport, kFirstText}, {QRect(0, 850, 300, 150)}}};
+    const struct {
+        const char* what;
+        QRect spot;
+        bool hides;
+    } cases[] = {
+        {"over the text only", kThirdReport, false},
+        {"the text exactly", kFirstText, false},
+        {"one row into the bar above the text", kFirstText.adjusted(0, -1, 0, 0), true},
+        {"one row into the path line below it", kFirstText.adjusted(0, 0, 0, 1), true},
+        {"the whole report", kFirstReport, true},
+        {"a corner of the window told without its text", QRect(290, 840, 20, 20), true},
+        {"clear of both", QRect(300, 840, 100, 160), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(hides_what_stays_in_sight(around, c.spot), c.hides);
+    }
+}
+
+// The viewer's form, placed by what Vortanel hands over of its reports (their
+// text with them), lies over a report's text, not over its bar, where the
+// screen right of the main window is full.
+TEST(WindowSpot, ASmallWindowBesideFullRoomLiesOverAReportsTextOnly) {
+    const WindowSurroundings around{kScreen, kMain, kMain, kTabs, {{kFirstReport, kFirstText}, {kSecondReport, kSecondText}}};
+    const QRect spot = window_spot(around, QSize(410, 346), QSize(400, 240));
+    EXPECT_EQ(spot.size(), QSize(410, 346));
+    EXPECT_FALSE(hides_what_stays_in_sight(around, spot)) << spot.x() << "," << spot.y();
+    EXPECT_FALSE(spot.intersects(kMain));
+}
+
 // With a window manager's frame (a title bar of 20 pixels, a border of 1): a
 // report just shown, whose frame Qt does not know yet, counts with the frame it
 // gets; the next report then stands under it clear of its lowest line (the
