@@ -201,11 +201,10 @@ void place_window(QWidget* w, const MainWindowPlace& place, const OtherProgramWi
 
 void place_shown_again(QWidget* w, const MainWindowPlace& place) {
     const std::optional<Placing> p = placing(w, place, {});
-    if (!p || !hides_what_stays_in_sight(p->around, on_screen(w, p->frame))) return;
-    const QRect spot = window_spot(p->around, p->wanted, p->least);
-    // Where no spot keeps the others in sight, it stays where the user last
-    // saw it, in front.
-    if (!hides_what_stays_in_sight(p->around, spot)) put(w, spot, p->frame);
+    if (!p) return;
+    const QRect standing = on_screen(w, p->frame);
+    const QRect spot = spot_shown_again(p->around, standing, p->wanted, p->least);
+    if (spot != standing) put(w, spot, p->frame);
 }
 
 void place_where_last_closed(QWidget* w, const QString& name, const MainWindowPlace& place) {

@@ -7,6 +7,9 @@
 #include <QRect>
 #include <QSize>
 
+#include <string>
+#include <vector>
+
 #include "desktop/window_spot.h"
 
 namespace {
@@ -125,6 +128,51 @@ TEST(WindowSpot, ASmallWindowBesideFullRoomLiesOverAReportsTextOnly) {
     EXPECT_EQ(spot.size(), QSize(410, 346));
     EXPECT_FALSE(hides_what_stays_in_sight(around, spot)) << spot.x() << "," << spot.y();
     EXPECT_FALSE(spot.intersects(kMain));
+}
+
+// A report shown again stays where it stands where it hides nothing there;
+// else it goes to its spot by the rule (here over the text of the report that
+// lay over it); with no such room, as the reports of a personal horoscope, a
+// year forecast, a forecast by days and a rectification leave the screen with
+// a window manager's frames, it goes where it hides the least, never over a
+// title or a bar of buttons, rather than over whole reports.
+TEST(WindowSpot, AReportShownAgainHidesTheLeastItCan) {
+    const QSize readable = kReadable + QSize(2, 25);
+    {
+        SCOPED_TRACE("standing clear");
+        const WindowSurroundings around{kScreen, kMain, kMain, kTabs, {{kSecondReport, kSecondText}}};
+        EXPECT_EQ(spot_shown_again(around, kFirstReport, kFirstReport.size(), kReadable), kFirstReport);
+    }
+    {
+        SCOPED_TRACE("room over the text of the report over it");
+        const WindowSurroundings around{kScreen, kMain, kMain, kTabs, {{kThirdReport, kThirdText}, {kSecondReport, kSecondText}}};
+        const QRect spot = spot_shown_again(around, kFirstReport, kFirstReport.size(), kReadable);
+        EXPECT_FALSE(hides_what_stays_in_sight(around, spot)) << spot.y() << " " << spot.height();
+        EXPECT_TRUE(kThirdText.contains(spot));
+    }
+    // Framed by a manager (a title bar of 20, borders of 1 and 5 at the
+    // foot); each report's bar and path line 40 and 25 high.
+    auto report = [](int top, int height) {
+        const QRect r(1129, top, 471, height);
+        return OpenWindow(r, r.adjusted(0, 60, 0, -30));
+    };
+    const QRect main(12, 38, 1117, 826);
+    const QRect standing(1129, 38, 471, 625);
+    const std::vector<OpenWindow> others{report(97, 530), report(156, 435), report(215, 340), report(663, 337)};
+    const WindowSurroundings around{kScreen, main, main, kTabs, others};
+    ASSERT_TRUE(hides_what_stays_in_sight(around, standing));
+    ASSERT_TRUE(hides_what_stays_in_sight(around, window_spot(around, standing.size(), readable))) << "no room";
+    const QRect spot = spot_shown_again(around, standing, standing.size(), readable);
+    SCOPED_TRACE(std::to_string(spot.x()) + "," + std::to_string(spot.y()) + " " + std::to_string(spot.width()) +
+                 "x" + std::to_string(spot.height()));
+    EXPECT_TRUE(kScreen.contains(spot));
+    EXPECT_FALSE(spot.intersects(main));
+    EXPECT_GE(spot.width(), readable.width());
+    EXPECT_GE(spot.height(), readable.height());
+    for (const OpenWindow& w : others) {
+        const QRect title_and_bar(w.rect.left(), w.rect.top(), w.rect.width(), w.body.top() - w.rect.top());
+        EXPECT_FALSE(spot.intersects(title_and_bar)) << "the report at " << w.rect.y();
+    }
 }
 
 // With a window manager's frame (a title bar of 20 pixels, a border of 1): a
