@@ -294,7 +294,9 @@ bool TextWindow::print_to(QPrinter& printer, QString* error) {
     document.setPageSize(body.size());
     const int pages = document.pageCount();
     // A range chosen in the dialog, within the report's pages.
-    const int first = printer.fromPage() > 0 ? std::clamp(printer.fromPage(), 1, pages) : 1;
+    if (printer.fromPage() > pages)
+        return fail(QStringLiteral("в отчёте нет выбранных страниц (страниц в нём: %1)").arg(pages));
+    const int first = printer.fromPage() > 0 ? printer.fromPage() : 1;
     const int last = printer.toPage() > 0 ? std::clamp(printer.toPage(), first, pages) : pages;
     const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
 

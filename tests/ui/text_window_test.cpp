@@ -404,9 +404,9 @@ TEST_F(TextWindowTest, PrintsToAPdfThroughThePrintDialog) {
     for (const QString& font : fonts) EXPECT_TRUE(font.startsWith(family)) << font.toStdString();
 }
 
-// A range chosen prints those pages alone, numbered among all; a file that
-// cannot be written, or a report that could not be read, prints nothing and
-// says why; a dialog cancelled prints nothing.
+// A range chosen prints those pages alone, numbered among all; a range past
+// the report's end, a file that cannot be written or a report that could not
+// be read prints nothing and says why; a dialog cancelled prints nothing.
 TEST_F(TextWindowTest, PrintingOnlyWhatIsAskedAndSayingWhyNot) {
     const fs::path path = write_report("fo.txt", long_report(150));
     TextWindow window(QString::fromStdString(path.string()));
@@ -424,6 +424,15 @@ TEST_F(TextWindowTest, PrintingOnlyWhatIsAskedAndSayingWhyNot) {
         ASSERT_EQ(pages.size(), 1u);
         EXPECT_TRUE(pages[0].text().contains(QStringLiteral("Страница 2 из "))) << pages[0].text().toStdString();
         EXPECT_FALSE(pages[0].text().contains(QStringLiteral("Строка 001")));
+    }
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        pdf_printer(printer, dir() / "beyond.pdf");
+        printer.setFromTo(50, 60);
+        QString error;
+        EXPECT_FALSE(window.print_to(printer, &error));
+        EXPECT_TRUE(error.startsWith(QStringLiteral("в отчёте нет выбранных страниц"))) << error.toStdString();
+        EXPECT_FALSE(fs::exists(dir() / "beyond.pdf"));
     }
     {
         const fs::path bad = dir() / "no_such_folder" / "fo.pdf";
