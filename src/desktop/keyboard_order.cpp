@@ -1,8 +1,10 @@
 #include "desktop/keyboard_order.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -23,6 +25,13 @@ void KeyboardOrder::show_in_front(QWidget* w) {
     w->show();
     w->raise();
     w->activateWindow();
+    front_ = w;
+    awaited_.clear();
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+        QWindow* shown = t->windowHandle();
+        if (t != w && t->isVisible() && !t->isMinimized() && shown && !shown->isExposed())
+            awaited_.emplace_back(shown);
+    }
 }
 
 void KeyboardOrder::when_no_window_takes_the_keyboard(std::function<void()> hand_back) {
@@ -32,7 +41,19 @@ void KeyboardOrder::when_no_window_takes_the_keyboard(std::function<void()> hand
 bool KeyboardOrder::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonPress) {
+        awaited_.clear();
         clicked_in(qobject_cast<QWidget*>(watched));
+        return false;
+    }
+    if (type == QEvent::Expose && !awaited_.empty()) {
+        const auto it = std::find(awaited_.begin(), awaited_.end(), watched);
+        if (it != awaited_.end() && (*it)->isExposed()) {
+            awaited_.erase(it);
+            if (front_ && front_->isVisible()) {
+                front_->raise();
+                front_->activateWindow();
+            }
+        }
         return false;
     }
     if (type != QEvent::WindowActivate && type != QEvent::WindowDeactivate && type != QEvent::Hide) return false;

@@ -13,6 +13,7 @@
 
 class QEvent;
 class QWidget;
+class QWindow;
 
 // The program's windows in the order in which they last had the keyboard (or
 // were clicked in, which asks for it), the latest last. A window manager hands the keyboard on when the window that had
@@ -34,7 +35,11 @@ public:
     void track(QWidget* w);
 
     // Shows the window in front of the others, with the keyboard, counted in
-    // the order.
+    // the order. A window of ours shown just before it and not yet on the
+    // screen (a window manager maps it when it gets round to it, in front and
+    // with the keyboard) does not end over it: once that one is on the
+    // screen, this one comes to the front again, unless the user clicked in
+    // between.
     void show_in_front(QWidget* w);
 
     // Called when the window that had the keyboard closes and no window of this
@@ -53,6 +58,10 @@ private:
     void hand_on(QWidget* closing);
 
     std::vector<QPointer<QWidget>> windows_;
+    // The window last shown in front, and the windows shown before it that
+    // were not yet on the screen then.
+    QPointer<QWidget> front_;
+    std::vector<QPointer<QWindow>> awaited_;
     QPointer<QWidget> keyboard_;
     std::function<void()> hand_back_;
 };

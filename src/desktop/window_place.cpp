@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "desktop/window_spot.h"
@@ -131,52 +132,79 @@ OtherProgramWindows windows_to_hand_over(const MainWindowPlace& place) {
         out.main = on_screen(main_window, frame);
         out.tabs = tab_area(place);
     }
-    for (const QWidget* w : open) out.windows.push_back(on_screen(w, frame));
+    for (const QWidget* w : open) {
+        const QRect framed = on_screen(w, frame);
+        out.windows.emplace_back(framed, body_on_screen(w, framed, frame));
+    }
     const QWidget* keyboard = QApplication::activeWindow();
     if (!keyboard) keyboard = main_window;
     if (keyboard) out.keyboard_window = static_cast<unsigned long long>(keyboard->winId());
     return out;
 }
 
-void place_window(QWidget* w, const MainWindowPlace& place, const OtherProgramWindows& outside) {
+namespace {
+
+// What a window of this program is placed among, with the sizes it wants and
+// can still be read at, frames included.
+struct Placing {
+    WindowSurroundings around;
+    QMargins frame;
+    QSize wanted, least;
+};
+
+std::optional<Placing> placing(const QWidget* w, const MainWindowPlace& place, const OtherProgramWindows& outside) {
     const QWidget* main_window = shown_main_window(place);
     const QWidget* active = QApplication::activeWindow();
     if (active == w || (active && !active->isVisible())) active = nullptr;
-    WindowSurroundings around;
+    Placing p;
+    WindowSurroundings& around = p.around;
     // The window's frame is taken as wide as that of a window of ours on the
     // screen, else as the program that started this one tells. A window just
     // shown, whose frame Qt does not know yet, counts with that frame too:
     // taken without it, the next window would cover its title bar or its
     // lowest line.
     const std::vector<const QWidget*> open = open_windows(w, main_window);
-    const QMargins frame = window_frame({main_window, active}, open, outside.frame);
+    p.frame = window_frame({main_window, active}, open, outside.frame);
     if (main_window) {
-        around.main = on_screen(main_window, frame);
+        around.main = on_screen(main_window, p.frame);
         around.tabs = tab_area(place);
     } else {
         around.main = outside.main;
         around.tabs = outside.tabs;
     }
-    // The other program tells where its windows stand, not their bodies: they
-    // are kept in sight whole.
     around.windows.assign(outside.windows.begin(), outside.windows.end());
     for (const QWidget* o : open) {
-        const QRect framed = on_screen(o, frame);
-        around.windows.emplace_back(framed, body_on_screen(o, framed, frame));
+        const QRect framed = on_screen(o, p.frame);
+        around.windows.emplace_back(framed, body_on_screen(o, framed, p.frame));
     }
-    around.opener = active ? on_screen(active, frame) : around.main;
+    around.opener = active ? on_screen(active, p.frame) : around.main;
 
     const QScreen* screen = nullptr;
     if (!around.opener.isEmpty()) screen = QGuiApplication::screenAt(around.opener.center());
     if (!screen) screen = main_window ? main_window->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
+    if (!screen) return std::nullopt;
     around.screen = screen->availableGeometry();
 
     // No smaller than its layout lets it be, which Qt holds it to when shown.
     const QSize smallest = w->minimumSizeHint().expandedTo(w->minimumSize());
-    const QSize wanted = w->size().expandedTo(smallest) + size_of(frame);
-    const QSize least = smallest.expandedTo(kLeastReadable) + size_of(frame);
-    put(w, window_spot(around, wanted, least), frame);
+    p.wanted = w->size().expandedTo(smallest) + size_of(p.frame);
+    p.least = smallest.expandedTo(kLeastReadable) + size_of(p.frame);
+    return p;
+}
+
+}  // namespace
+
+void place_window(QWidget* w, const MainWindowPlace& place, const OtherProgramWindows& outside) {
+    if (const std::optional<Placing> p = placing(w, place, outside))
+        put(w, window_spot(p->around, p->wanted, p->least), p->frame);
+}
+
+void place_shown_again(QWidget* w, const MainWindowPlace& place) {
+    const std::optional<Placing> p = placing(w, place, {});
+    if (!p) return;
+    const QRect standing = on_screen(w, p->frame);
+    const QRect spot = spot_shown_again(p->around, standing, p->wanted, p->least);
+    if (spot != standing) put(w, spot, p->frame);
 }
 
 void place_where_last_closed(QWidget* w, const QString& name, const MainWindowPlace& place) {

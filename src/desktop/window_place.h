@@ -42,6 +42,13 @@ OtherProgramWindows windows_to_hand_over(const MainWindowPlace& place);
 void place_window(QWidget* w, const MainWindowPlace& place, const OtherProgramWindows& outside = {});
 inline void place_beside_main_window(QWidget* w, const MainWindowPlace& place) { place_window(w, place); }
 
+// A window shown again, about to come to the front: it stays where it stands
+// unless it would hide there what of another window of this program must stay
+// in sight (the title, buttons and path line: all but the window's body). It
+// then moves to its spot by the rule where that spot hides none of it, else
+// to where it hides the least of it (spot_shown_again).
+void place_shown_again(QWidget* w, const MainWindowPlace& place);
+
 // Places a window that the user opens again and again under one name (a
 // database window, by its file) where the window of that name last closed,
 // at that size, moved onto the screen where need be; the first time, or

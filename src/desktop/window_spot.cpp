@@ -163,21 +163,31 @@ std::optional<Span> best_spot(const std::vector<Span>& rooms, QSize size, QSize 
 }
 
 // What of a window must stay in sight: the whole of it but its body, as up to
-// four strips (above the body, below it, left and right of it).
-void add_kept_in_sight(const OpenWindow& w, std::vector<Span>& kept) {
+// four strips (above the body, below it, left and right of it). The strip
+// above, with the title and the buttons, weighs twice: a window must hide the
+// path line below another's text sooner than the title it is told apart by.
+void add_kept_in_sight(const OpenWindow& w, std::vector<Weighted>& kept) {
     const Span all = span_of(w.rect);
     const QRect inside = w.body.intersected(w.rect);
     if (inside.isEmpty()) {
-        kept.push_back(all);
+        kept.push_back({all, 2});
         return;
     }
     const Span body = span_of(inside);
-    const Span strips[] = {{all.x1, all.y1, all.x2, body.y1},
-                           {all.x1, body.y2, all.x2, all.y2},
-                           {all.x1, body.y1, body.x1, body.y2},
-                           {body.x2, body.y1, all.x2, body.y2}};
-    for (const Span& strip : strips)
-        if (!strip.empty()) kept.push_back(strip);
+    const Weighted strips[] = {{{all.x1, all.y1, all.x2, body.y1}, 2},
+                               {{all.x1, body.y2, all.x2, all.y2}, 1},
+                               {{all.x1, body.y1, body.x1, body.y2}, 1},
+                               {{body.x2, body.y1, all.x2, body.y2}, 1}};
+    for (const Weighted& strip : strips)
+        if (!strip.rect.empty()) kept.push_back(strip);
+}
+
+// What of the other windows must stay in sight, by its weight.
+std::vector<Weighted> kept_in_sight(const WindowSurroundings& around) {
+    std::vector<Weighted> kept;
+    for (const OpenWindow& w : around.windows)
+        if (!w.rect.isEmpty()) add_kept_in_sight(w, kept);
+    return kept;
 }
 
 }  // namespace
@@ -202,9 +212,9 @@ QRect window_spot(const WindowSurroundings& around, QSize size, QSize least) {
     // as can be: a window of the size wanted, or near it, shows its report; the
     // windows under it show their title, buttons and path line.
     std::vector<Span> kept(main);
+    for (const Weighted& strip : kept_in_sight(around)) kept.push_back(strip.rect);
     std::vector<Weighted> bodies;
     for (const OpenWindow& w : windows) {
-        add_kept_in_sight(w, kept);
         const QRect body = w.body.intersected(w.rect);
         if (!body.isEmpty()) bodies.push_back({span_of(body), 1});
     }
@@ -223,6 +233,38 @@ QRect window_spot(const WindowSurroundings& around, QSize size, QSize least) {
     if (!main.empty()) others.push_back({main.front(), 2});
     if (!around.tabs.isEmpty()) others.push_back({span_of(around.tabs), 1});
     return rect_of(*best_spot({screen}, size, size, opener, screen, others));
+}
+
+bool hides_what_stays_in_sight(const WindowSurroundings& around, const QRect& spot) {
+    return covered(span_of(spot), kept_in_sight(around)) > 0;
+}
+
+QRect spot_shown_again(const WindowSurroundings& around, const QRect& standing, QSize size, QSize least) {
+    const std::vector<Weighted> kept = kept_in_sight(around);
+    const long long hidden_standing = covered(span_of(standing), kept);
+    if (hidden_standing == 0) return standing;
+    const QRect spot = window_spot(around, size, least);
+    if (covered(span_of(spot), kept) == 0) return spot;
+    // No room keeps them all in sight: clear of the main window, where it
+    // hides the least of them, rather than over whole windows, titles and all;
+    // at the size it wants, or at the least it can be read at where that hides
+    // less.
+    size = size.boundedTo(around.screen.size()).expandedTo(QSize(1, 1));
+    least = least.boundedTo(size);
+    std::vector<Span> main;
+    if (!around.main.isEmpty()) main.push_back(span_of(around.main));
+    const std::vector<Span> rooms = free_rooms(span_of(around.screen), main);
+    std::optional<Span> fewest;
+    long long hidden = hidden_standing;
+    for (const QSize wanted : {size, least}) {
+        const std::optional<Span> found =
+            best_spot(rooms, wanted, least, span_of(around.opener), span_of(around.screen), kept);
+        if (found && covered(*found, kept) < hidden) {
+            fewest = found;
+            hidden = covered(*found, kept);
+        }
+    }
+    return fewest ? rect_of(*fewest) : standing;
 }
 
 QRect framed_rect(const QRect& geometry, const QRect& frame_geometry, QSize frame) {

@@ -28,6 +28,7 @@
 // its rectangle alone, as another program tells of its windows).
 struct OpenWindow {
     OpenWindow(const QRect& r = QRect(), const QRect& b = QRect()) : rect(r), body(b) {}
+    bool operator==(const OpenWindow&) const = default;
     QRect rect;
     QRect body;
 };
@@ -48,6 +49,17 @@ struct WindowSurroundings {
 // nearest the opener, then one right of the opener, below it, left of it, above
 // it, in this order; without an opener, the one nearest the screen's middle.
 QRect window_spot(const WindowSurroundings& around, QSize size, QSize least);
+
+// Whether a window standing at `spot` in front of the others hides part of what
+// of another open window must stay in sight (all of it but its body).
+bool hides_what_stays_in_sight(const WindowSurroundings& around, const QRect& spot);
+
+// Where a window shown again goes, about to come to the front, standing at
+// `standing`: there, where it hides nothing of the others that must stay in
+// sight; else at its spot by the rule above, where that spot hides none of it;
+// else, clear of the main window, where it hides the least of it, if less than
+// where it stands; else where it stands.
+QRect spot_shown_again(const WindowSurroundings& around, const QRect& standing, QSize size, QSize least);
 
 // A window's rectangle on the screen, frame included, from what Qt tells of it:
 // its frame geometry once Qt knows the frame (some time after the window is

@@ -5,12 +5,21 @@
 
 std::string windows_text(const OtherProgramWindows& w) {
     std::ostringstream out;
+    auto numbers = [&](const QRect& r) { out << ' ' << r.x() << ' ' << r.y() << ' ' << r.width() << ' ' << r.height(); };
     auto rect = [&](const char* name, const QRect& r) {
-        out << name << ' ' << r.x() << ' ' << r.y() << ' ' << r.width() << ' ' << r.height() << ';';
+        out << name;
+        numbers(r);
+        out << ';';
     };
     if (!w.main.isEmpty()) rect("main", w.main);
     if (!w.tabs.isEmpty()) rect("tabs", w.tabs);
-    for (const QRect& r : w.windows) rect("window", r);
+    for (const OpenWindow& o : w.windows) {
+        if (o.rect.isEmpty()) continue;
+        out << "window";
+        numbers(o.rect);
+        if (!o.body.isEmpty()) numbers(o.body);
+        out << ';';
+    }
     out << "frame " << w.frame.width() << ' ' << w.frame.height() << ';';
     out << "keyboard " << w.keyboard_window;
     return out.str();
@@ -39,7 +48,11 @@ OtherProgramWindows windows_from_text(const std::string& text) {
         const QRect r(x, y, width, height);
         if (name == "main") w.main = r;
         else if (name == "tabs") w.tabs = r;
-        else if (name == "window") w.windows.push_back(r);
+        else if (name == "window") {
+            int bx = 0, by = 0, bw = 0, bh = 0;
+            const bool body = static_cast<bool>(in >> bx >> by >> bw >> bh) && bw > 0 && bh > 0;
+            w.windows.emplace_back(r, body ? QRect(bx, by, bw, bh) : QRect());
+        }
     }
     return w;
 }

@@ -1,26 +1,39 @@
 #include "ui/text_window.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 #include "common/file_bytes.h"
 #include "common/text.h"
 #include "desktop/keyboard_order.h"
+#include "desktop/print_file_offer.h"
 #include "desktop/window_keys.h"
 #include "ui/search_fold.h"
 
@@ -52,6 +65,10 @@ bool reads_as_table(const QString& text) {
 // The size of a report window's text area when it opens.
 constexpr QSize kReportSize(800, 600);
 
+// The margins a report is printed with unless the print dialog sets others,
+// in millimetres: left, top, right, bottom; the left one wider, for binding.
+const QMarginsF kPrintMargins(20, 15, 15, 15);
+
 }  // namespace
 
 TextWindow::TextWindow(const QString& path, QWidget* parent) : QWidget(parent, Qt::Window), path_(path) {
@@ -70,6 +87,7 @@ TextWindow::TextWindow(const QString& path, QWidget* parent) : QWidget(parent, Q
     find_box_->setClearButtonEnabled(true);
     find_button_ = new QPushButton(QStringLiteral("Найти далее"), this);
     save_button_ = new QPushButton(QStringLiteral("Сохранить как..."), this);
+    print_button_ = new QPushButton(QStringLiteral("Печать..."), this);
     status_ = new QLabel(this);
 
     auto* bar = new QHBoxLayout;
@@ -78,6 +96,7 @@ TextWindow::TextWindow(const QString& path, QWidget* parent) : QWidget(parent, Q
     bar->addWidget(find_button_);
     bar->addSpacing(12);
     bar->addWidget(save_button_);
+    bar->addWidget(print_button_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(view_, 1);
@@ -86,6 +105,7 @@ TextWindow::TextWindow(const QString& path, QWidget* parent) : QWidget(parent, Q
     connect(find_box_, &QLineEdit::returnPressed, this, &TextWindow::find_next);
     connect(find_button_, &QPushButton::clicked, this, &TextWindow::find_next);
     connect(save_button_, &QPushButton::clicked, this, &TextWindow::save_as);
+    connect(print_button_, &QPushButton::clicked, this, &TextWindow::print);
     auto add_shortcut = [this](const QKeySequence& keys, void (TextWindow::*slot)()) {
         auto* shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WindowShortcut);
@@ -98,6 +118,7 @@ TextWindow::TextWindow(const QString& path, QWidget* parent) : QWidget(parent, Q
     add_shortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), &TextWindow::find_previous);
     add_shortcut(QKeySequence::Save, &TextWindow::save_as);
     add_shortcut(QKeySequence::SaveAs, &TextWindow::save_as);
+    add_shortcut(QKeySequence::Print, &TextWindow::print);
     close_with_keys(this, true);
 
     read_file();
@@ -110,12 +131,14 @@ void TextWindow::read_file() {
     if (!file.read) {
         view_->setPlainText(QString());
         save_button_->setEnabled(false);
+        print_button_->setEnabled(false);
         set_status(QStringLiteral("Не удалось прочитать файл «%1»: %2.").arg(path_, QString::fromStdString(file.problem)));
         return;
     }
     bytes_ = QByteArray(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
     loaded_ = true;
     save_button_->setEnabled(true);
+    print_button_->setEnabled(true);
     const QString text = decode_report(bytes_);
     // A table keeps each row on one line, what is wider than the window
     // scrolled to sideways; running text wraps to the window's width (the
@@ -133,6 +156,10 @@ TextWindow* TextWindow::open(const std::string& path, KeyboardOrder& keyboard, c
     // a new one over the old one for each run.
     if (TextWindow* shown = window_showing(file)) {
         shown->read_file();
+        // In front where it stands it would hide, with no window manager for
+        // good, the title, buttons and path line of a report that a later run
+        // opened over its text.
+        place_shown_again(shown, place);
         keyboard.show_in_front(shown);
         return shown;
     }
@@ -231,4 +258,99 @@ void TextWindow::save_as() {
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty() || chosen.front().isEmpty()) return;
     save_copy(chosen.front());
+}
+
+bool TextWindow::print_to(QPrinter& printer, QString* error) {
+    const QString name = windowTitle();
+    auto fail = [&](const QString& reason) {
+        if (error) *error = reason;
+        set_status(QStringLiteral("Не удалось напечатать «%1»: %2.").arg(name, reason));
+        return false;
+    };
+    if (!loaded_) return fail(QStringLiteral("файл не был прочитан"));
+    const bool to_file = printer.outputFormat() == QPrinter::PdfFormat;
+    printer.setDocName(name);
+
+    // The page's room inside its margins, where the painter starts; the
+    // report's name heads it and the page's number foots it, a blank line
+    // between each and the text.
+    const QFont font = view_->font();
+    const QFontMetricsF metrics(font, &printer);
+    const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
+    const qreal line_height = metrics.lineSpacing();
+    const QRectF body = page.adjusted(0, 2 * line_height, 0, -2 * line_height);
+    if (body.width() < 10 * metrics.averageCharWidth() || body.height() < line_height)
+        return fail(QStringLiteral("поля страницы не оставляют места для текста"));
+
+    QTextDocument document;
+    document.setUndoRedoEnabled(false);
+    document.documentLayout()->setPaintDevice(&printer);
+    document.setDefaultFont(font);
+    document.setDocumentMargin(0);
+    QTextOption wrapped(Qt::AlignLeft);
+    wrapped.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document.setDefaultTextOption(wrapped);
+    document.setPlainText(text());
+    document.setPageSize(body.size());
+    const int pages = document.pageCount();
+    // A range chosen in the dialog, within the report's pages.
+    if (printer.fromPage() > pages)
+        return fail(QStringLiteral("в отчёте нет выбранных страниц (страниц в нём: %1)").arg(pages));
+    const int first = printer.fromPage() > 0 ? printer.fromPage() : 1;
+    const int last = printer.toPage() > 0 ? std::clamp(printer.toPage(), first, pages) : pages;
+    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+
+    // The document's lines by page: the layout moves a line that would cross
+    // the foot of a page onto the next one, whole.
+    std::vector<std::vector<std::pair<QTextLine, QPointF>>> lines_of_page(static_cast<std::size_t>(pages));
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const qreal middle = layout->position().y() + line.y() + line.height() / 2;
+            const int page_index = std::clamp(static_cast<int>(middle / body.height()), 0, pages - 1);
+            lines_of_page[static_cast<std::size_t>(page_index)].emplace_back(
+                line, layout->position() - QPointF(0, page_index * body.height()));
+        }
+    }
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return fail(to_file ? QStringLiteral("файл «%1» не открывается для записи").arg(printer.outputFileName())
+                            : QStringLiteral("принтер «%1» недоступен").arg(printer.printerName()));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    bool started = false;
+    for (int copy = 0; copy < copies; ++copy) {
+        for (int number = first; number <= last; ++number) {
+            if (started && !printer.newPage()) {
+                painter.end();
+                return fail(QStringLiteral("не удалось начать новую страницу"));
+            }
+            started = true;
+            painter.drawText(QRectF(page.left(), page.top(), page.width(), line_height), Qt::AlignLeft | Qt::AlignTop,
+                             metrics.elidedText(name, Qt::ElideMiddle, page.width()));
+            painter.drawText(QRectF(page.left(), page.bottom() - line_height, page.width(), line_height),
+                             Qt::AlignHCenter | Qt::AlignTop,
+                             QStringLiteral("Страница %1 из %2").arg(number).arg(pages));
+            for (const auto& [text_line, at] : lines_of_page[static_cast<std::size_t>(number - 1)])
+                text_line.draw(&painter, body.topLeft() + at);
+        }
+    }
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        return fail(QStringLiteral("печать не завершилась"));
+    set_status(QStringLiteral("Напечатано: «%1».").arg(to_file ? printer.outputFileName() : printer.printerName()));
+    return true;
+}
+
+void TextWindow::print() {
+    if (!loaded_) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageMargins(kPrintMargins, QPageLayout::Millimeter);
+    QPrintDialog dialog(&printer, this);
+    // «Печать в файл» offers the report's name as a PDF beside the report.
+    const QFileInfo report(path_);
+    offer_print_file(dialog, report.absoluteDir().filePath(report.completeBaseName() + QStringLiteral(".pdf")));
+    if (dialog.exec() != QDialog::Accepted) return;
+    print_to(printer);
 }

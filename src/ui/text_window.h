@@ -1,7 +1,8 @@
 // A window that shows a report file: the text decoded from Windows-1251, scrolled
 // freely (running text wrapped to the window's width, a table's rows each on
 // one line, scrolled sideways where wider than the window), searched with a find box (Ctrl+F, then Enter or F3 for the next match,
-// Shift+F3 for the previous one), and saved as a copy under another name.
+// Shift+F3 for the previous one), saved as a copy under another name, and
+// printed (Ctrl+P), on a printer or into a PDF file.
 // It is not modal: the main window goes on while it is open, and it opens beside
 // the window it is opened from rather than over the main window or another
 // report. Esc and Ctrl+W close it, as its title bar does.
@@ -19,6 +20,7 @@ class KeyboardOrder;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPrinter;
 class QPushButton;
 
 class TextWindow : public QWidget {
@@ -33,8 +35,9 @@ public:
     // when closed. Given the main window and its tab control, it opens beside
     // the window it is opened from, clear of the main window and of the other
     // open windows (window_place.h). Where a window of the program shows that
-    // file already, that one reads it anew and comes to the front, where it
-    // stands, with the keyboard.
+    // file already, that one reads it anew and comes to the front with the
+    // keyboard, where it stands unless it would hide there the title, buttons
+    // or path line of another open window (place_shown_again).
     static TextWindow* open(const std::string& path, KeyboardOrder& keyboard, const MainWindowPlace& place = {});
 
     bool loaded() const { return loaded_; }
@@ -53,6 +56,12 @@ public:
     // Writes the file's bytes as they were read (Windows-1251, CR LF) to target.
     // False, with the reason in *error, when the copy cannot be written.
     bool save_copy(const QString& target, QString* error = nullptr);
+    // Prints the text on the printer in the window's font, within the page's
+    // margins, wrapped to the page's width (a table's row too: nothing is cut
+    // off), each page headed by the report's name and footed by its number;
+    // only the pages chosen, where a range is. False, with the reason in
+    // *error, when the printer or the file cannot take it.
+    bool print_to(QPrinter& printer, QString* error = nullptr);
 
     QPlainTextEdit* view() const { return view_; }
     QLineEdit* find_box() const { return find_box_; }
@@ -63,6 +72,9 @@ public slots:
     void focus_find_box();
     // Asks for a file name and saves the copy there.
     void save_as();
+    // Asks for the printer (or a PDF file, beside the report) with the
+    // system's print dialog and prints there.
+    void print();
 
 private:
     // The open window that shows the file, if any.
@@ -82,5 +94,6 @@ private:
     QLineEdit* find_box_ = nullptr;
     QPushButton* find_button_ = nullptr;
     QPushButton* save_button_ = nullptr;
+    QPushButton* print_button_ = nullptr;
     QLabel* status_ = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "drawing/viewer_state.h"
 #include "viewer/keyboard_return.h"
 #include "viewer/natal_form.h"
+#include "viewer/other_viewers.h"
 #include "viewer/viewer_start.h"
 
 namespace {
@@ -31,9 +32,11 @@ int Main(QApplication& app) {
     NatalForm natal(v, work, program);
     std::string load_messages = natal.Form_Load();
     if (!load_messages.empty()) messages += (messages.empty() ? "" : "\n") + load_messages;
-    // Beside Vortanel's windows, as Vortanel hands them over, with the keyboard;
-    // the keyboard goes back to Vortanel when the viewer's last window closes.
-    const OtherProgramWindows vortanel = windows_from_text(qEnvironmentVariable(kWindowsVariable).toStdString());
+    // Beside Vortanel's windows, as Vortanel hands them over, and apart from
+    // those of a viewer started before, with the keyboard; the keyboard goes
+    // back to Vortanel when the viewer's last window closes.
+    OtherProgramWindows vortanel = windows_from_text(qEnvironmentVariable(kWindowsVariable).toStdString());
+    for (const QRect& viewer : other_viewer_windows()) vortanel.windows.emplace_back(viewer);
     natal.open_beside(vortanel, [id = vortanel.keyboard_window] { give_keyboard_to(id); });
     if (!messages.empty())
         QMessageBox::warning(&natal, QString::fromUtf8("Quillmer"), QString::fromStdString(messages));

@@ -1,20 +1,21 @@
 #include "viewer/save_print.h"
 
 #include <QImage>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QString>
 
+#include <algorithm>
 #include <system_error>
 
 #include "common/error_words.h"
+#include "desktop/print_file_offer.h"
 
 namespace {
 
-// 1440 twips to the inch; the picture keeps 100 of them from the paper's corner.
+// 1440 twips to the inch; the picture keeps 100 of them from the paper's edges.
 constexpr double twips_per_inch = 1440.0;
 constexpr double print_offset_twips = 100.0;
 
@@ -86,9 +87,15 @@ PictureResult save_screen_bmp(const Surface& picture_surface, const std::string&
     return {true, {}, std::string(written.begin(), written.end())};
 }
 
-QRectF picture_print_rect(double paper_width, double paper_height, int resolution) {
-    const double offset = print_offset_twips * resolution / twips_per_inch;
-    return {offset, offset, paper_width - offset, paper_height - offset};
+QRectF picture_print_rect(double paper_width, double paper_height, int resolution, double picture_width,
+                          double picture_height) {
+    const double margin = print_offset_twips * resolution / twips_per_inch;
+    const double room_width = std::max(0.0, paper_width - 2 * margin);
+    const double room_height = std::max(0.0, paper_height - 2 * margin);
+    if (picture_width <= 0 || picture_height <= 0) return {};
+    const double scale = std::min(room_width / picture_width, room_height / picture_height);
+    const double width = picture_width * scale, height = picture_height * scale;
+    return {(paper_width - width) / 2, (paper_height - height) / 2, width, height};
 }
 
 PictureResult print_picture(const Surface& picture_surface, QPrinter& printer) {
@@ -98,8 +105,10 @@ PictureResult print_picture(const Surface& picture_surface, QPrinter& printer) {
     QPainter painter;
     if (!painter.begin(&printer)) return failed("Принтер недоступен: рисунок не напечатан.");
     const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-    painter.drawImage(picture_print_rect(paper.width(), paper.height(), printer.resolution()),
-                      picture_surface.image());
+    const QImage& picture = picture_surface.image();
+    painter.drawImage(
+        picture_print_rect(paper.width(), paper.height(), printer.resolution(), picture.width(), picture.height()),
+        picture);
     if (!painter.end()) return failed("Не удалось завершить печать рисунка.");
     return {};
 }
@@ -114,12 +123,8 @@ PictureResult print_screen(const Surface& picture_surface, const std::string& na
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromStdString(picture_file_name(name).stem));
     QPrintDialog dialog(&printer, parent);
-    // «Печать в файл» offers the picture's name in the working folder; Qt's
-    // dialog would offer the home folder, where the user's files of the
-    // program are not. The box is only filled in: a printer stays the one
-    // chosen first.
-    if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
-        file->setText(to_qstring(print_file_proposed(name, base_dir)));
+    // «Печать в файл» offers the picture's name in the working folder.
+    offer_print_file(dialog, to_qstring(print_file_proposed(name, base_dir)));
     if (dialog.exec() != QDialog::Accepted) return {};
     return print_picture(picture_surface, printer);
 }

@@ -29,15 +29,16 @@ struct PictureResult {
 PictureResult save_screen_bmp(const Surface& picture_surface, const std::string& name,
                               const std::filesystem::path& base_dir = {});
 
-// Puts the picture on one page of the printer: its top-left corner 100 twips
-// right of and below the corner of the paper, stretched to the paper's width
-// and height less 100 twips each (the picture takes the paper's proportions),
-// and ends the job.
+// Puts the picture on one page of the printer, as large as fits within 100
+// twips of the paper's edges, its proportions kept (a wheel stays round),
+// centred on the paper; and ends the job.
 PictureResult print_picture(const Surface& picture_surface, QPrinter& printer);
 
-// Where print_picture puts the picture on a paper of paper_width x paper_height
-// device pixels at resolution dots per inch, measured from the paper's corner.
-QRectF picture_print_rect(double paper_width, double paper_height, int resolution);
+// Where print_picture puts a picture of picture_width x picture_height on a
+// paper of paper_width x paper_height device pixels at resolution dots per
+// inch, measured from the paper's corner.
+QRectF picture_print_rect(double paper_width, double paper_height, int resolution, double picture_width,
+                          double picture_height);
 
 // The print key of a render window: asks for the printer (or a PDF file) with
 // the print dialog and prints there; nothing happens when the user cancels.

@@ -7,6 +7,9 @@
 #include <QRect>
 #include <QSize>
 
+#include <string>
+#include <vector>
+
 #include "desktop/window_spot.h"
 
 namespace {
@@ -89,6 +92,86 @@ TEST(WindowSpot, BesideTheOpenerClearOfTheOthersElseCoveringTheLeast) {
         const QRect spot = window_spot(c.around, c.size, c.least);
         EXPECT_EQ(spot, c.spot);
         EXPECT_TRUE(c.around.screen.contains(spot));
+    }
+}
+
+// A window in front hides another's title, bar or path line where it overlaps
+// any of them; over the other's text alone it hides nothing that must stay in
+// sight. A window told by its rectangle alone is kept in sight whole.
+TEST(WindowSpot, WhatAWindowInFrontHides) {
+    const WindowSurroundings around{kScreen, kMain, kMain, kTabs, {{kFirstReport, kFirstText}, {QRect(0, 850, 300, 150)}}};
+    const struct {
+        const char* what;
+        QRect spot;
+        bool hides;
+    } cases[] = {
+        {"over the text only", kThirdReport, false},
+        {"the text exactly", kFirstText, false},
+        {"one row into the bar above the text", kFirstText.adjusted(0, -1, 0, 0), true},
+        {"one row into the path line below it", kFirstText.adjusted(0, 0, 0, 1), true},
+        {"the whole report", kFirstReport, true},
+        {"a corner of the window told without its text", QRect(290, 840, 20, 20), true},
+        {"clear of both", QRect(300, 840, 100, 160), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(hides_what_stays_in_sight(around, c.spot), c.hides);
+    }
+}
+
+// The viewer's form, placed by what Vortanel hands over of its reports (their
+// text with them), lies over a report's text, not over its bar, where the
+// screen right of the main window is full.
+TEST(WindowSpot, ASmallWindowBesideFullRoomLiesOverAReportsTextOnly) {
+    const WindowSurroundings around{kScreen, kMain, kMain, kTabs, {{kFirstReport, kFirstText}, {kSecondReport, kSecondText}}};
+    const QRect spot = window_spot(around, QSize(410, 346), QSize(400, 240));
+    EXPECT_EQ(spot.size(), QSize(410, 346));
+    EXPECT_FALSE(hides_what_stays_in_sight(around, spot)) << spot.x() << "," << spot.y();
+    EXPECT_FALSE(spot.intersects(kMain));
+}
+
+// A report shown again stays where it stands where it hides nothing there;
+// else it goes to its spot by the rule (here over the text of the report that
+// lay over it); with no such room, as the reports of a personal horoscope, a
+// year forecast, a forecast by days and a rectification leave the screen with
+// a window manager's frames, it goes where it hides the least, never over a
+// title or a bar of buttons, rather than over whole reports.
+TEST(WindowSpot, AReportShownAgainHidesTheLeastItCan) {
+    const QSize readable = kReadable + QSize(2, 25);
+    {
+        SCOPED_TRACE("standing clear");
+        const WindowSurroundings around{kScreen, kMain, kMain, kTabs, {{kSecondReport, kSecondText}}};
+        EXPECT_EQ(spot_shown_again(around, kFirstReport, kFirstReport.size(), kReadable), kFirstReport);
+    }
+    {
+        SCOPED_TRACE("room over the text of the report over it");
+        const WindowSurroundings around{kScreen, kMain, kMain, kTabs, {{kThirdReport, kThirdText}, {kSecondReport, kSecondText}}};
+        const QRect spot = spot_shown_again(around, kFirstReport, kFirstReport.size(), kReadable);
+        EXPECT_FALSE(hides_what_stays_in_sight(around, spot)) << spot.y() << " " << spot.height();
+        EXPECT_TRUE(kThirdText.contains(spot));
+    }
+    // Framed by a manager (a title bar of 20, borders of 1 and 5 at the
+    // foot); each report's bar and path line 40 and 25 high.
+    auto report = [](int top, int height) {
+        const QRect r(1129, top, 471, height);
+        return OpenWindow(r, r.adjusted(0, 60, 0, -30));
+    };
+    const QRect main(12, 38, 1117, 826);
+    const QRect standing(1129, 38, 471, 625);
+    const std::vector<OpenWindow> others{report(97, 530), report(156, 435), report(215, 340), report(663, 337)};
+    const WindowSurroundings around{kScreen, main, main, kTabs, others};
+    ASSERT_TRUE(hides_what_stays_in_sight(around, standing));
+    ASSERT_TRUE(hides_what_stays_in_sight(around, window_spot(around, standing.size(), readable))) << "no room";
+    const QRect spot = spot_shown_again(around, standing, standing.size(), readable);
+    SCOPED_TRACE(std::to_string(spot.x()) + "," + std::to_string(spot.y()) + " " + std::to_string(spot.width()) +
+                 "x" + std::to_string(spot.height()));
+    EXPECT_TRUE(kScreen.contains(spot));
+    EXPECT_FALSE(spot.intersects(main));
+    EXPECT_GE(spot.width(), readable.width());
+    EXPECT_GE(spot.height(), readable.height());
+    for (const OpenWindow& w : others) {
+        const QRect title_and_bar(w.rect.left(), w.rect.top(), w.rect.width(), w.body.top() - w.rect.top());
+        EXPECT_FALSE(spot.intersects(title_and_bar)) << "the report at " << w.rect.y();
     }
 }
 

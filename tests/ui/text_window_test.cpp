@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -21,6 +24,7 @@
 
 #include "common/text.h"
 #include "desktop/keyboard_order.h"
+#include "support/pdf_reading.h"
 #include "support/temp_folder.h"
 #include "ui/text_window.h"
 #include "ui/ui_test_app.h"
@@ -310,4 +314,150 @@ TEST_F(TextWindowTest, OpenBesideTheMainWindowLeavesItsTabsUncovered) {
     EXPECT_GE(window->width(), 400);
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+namespace {
+
+// A report of three pages or so: numbered lines, and a table row wider than
+// the page, whose last column must not be cut off.
+std::string long_report(int lines) {
+    std::string text;
+    for (int i = 1; i <= lines; ++i) {
+        const std::string number = std::to_string(i);
+        text += "Строка " + std::string(3 - number.size(), '0') + number + " отчёта: Солнце в ОВНА\r\n";
+        if (i == 40) text += " 27,91 гр. ДЕВЫ" + std::string(120, ' ') + "ПОСЛЕДНИЙ_СТОЛБЕЦ\r\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+// «Печать…» and Ctrl+P: the system's print dialog, whose «Печать в файл»
+// offers the report's name as a PDF beside it. Read back, the PDF holds every
+// line once and in order, the wide row whole, in the window's font, inside
+// the margins; each page is headed by the report's name and footed by its
+// number of the whole.
+TEST_F(TextWindowTest, PrintsToAPdfThroughThePrintDialog) {
+    const fs::path path = write_report("0prognoz.doc", long_report(150));
+    TextWindow window(QString::fromStdString(path.string()));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const fs::path pdf = dir() / "0prognoz.pdf";
+    QString offered;
+    QMetaObject::invokeMethod(
+        &window,
+        [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr) << "Ctrl+P opens the print dialog";
+            auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            if (!file || !printers) {
+                ADD_FAILURE() << "the dialog has no printer list or file box";
+                dialog->reject();
+                return;
+            }
+            offered = file->text();
+            printers->setCurrentIndex(printers->count() - 1);  // «Печать в файл (PDF)»
+            dialog->accept();
+        },
+        Qt::QueuedConnection);
+    QTest::keyClick(window.view(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(offered.toStdString(), pdf.string());
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(window.status().toStdString(), "Напечатано: «" + pdf.string() + "».");
+
+    const std::vector<pdf_reading::Page> pages = pdf_reading::pages(pdf);
+    ASSERT_GE(pages.size(), 3u);
+    QString body;
+    for (std::size_t n = 0; n < pages.size(); ++n) {
+        SCOPED_TRACE("page " + std::to_string(n + 1));
+        const pdf_reading::Page& page = pages[n];
+        ASSERT_GE(page.words.size(), 5u);
+        // The margins, in points: 20 mm on the left, 15 on the other sides.
+        constexpr double mm = 72 / 25.4;
+        for (const pdf_reading::Word& w : page.words) {
+            EXPECT_GE(w.box.left(), 20 * mm - 1) << w.text.toStdString();
+            EXPECT_LE(w.box.right(), page.size.width() - 15 * mm + 1) << w.text.toStdString();
+            EXPECT_GE(w.box.top(), 15 * mm - 1) << w.text.toStdString();
+            EXPECT_LE(w.box.bottom(), page.size.height() - 15 * mm + 1) << w.text.toStdString();
+        }
+        EXPECT_EQ(page.words.front().text, QStringLiteral("0prognoz.doc")) << "the report's name heads the page";
+        const QString footer = QStringLiteral("Страница %1 из %2").arg(n + 1).arg(pages.size());
+        EXPECT_TRUE(page.text().endsWith(footer)) << page.text().right(40).toStdString();
+        for (std::size_t i = 1; i + 4 < page.words.size(); ++i) body += page.words[i].text + QLatin1Char(' ');
+    }
+    // Every line once, in order, on the pages' bodies.
+    qsizetype at = 0;
+    for (int i = 1; i <= 150; ++i) {
+        const QString line = QStringLiteral("Строка %1 отчёта: Солнце в ОВНА").arg(i, 3, 10, QLatin1Char('0'));
+        const qsizetype found = body.indexOf(line, at);
+        ASSERT_GE(found, 0) << line.toStdString();
+        EXPECT_EQ(body.indexOf(line, found + 1), -1) << line.toStdString();
+        at = found + line.size();
+    }
+    EXPECT_TRUE(body.contains(QStringLiteral("ПОСЛЕДНИЙ_СТОЛБЕЦ"))) << "a row wider than the page wraps, cut off nowhere";
+    // The window's font (the one the system gives for its name), as the PDF
+    // names it.
+    const QString family = QFontInfo(window.view()->font()).family().remove(QLatin1Char(' '));
+    const QStringList fonts = pdf_reading::fonts(pdf);
+    ASSERT_FALSE(fonts.isEmpty());
+    for (const QString& font : fonts) EXPECT_TRUE(font.startsWith(family)) << font.toStdString();
+}
+
+// A range chosen prints those pages alone, numbered among all; a range past
+// the report's end, a file that cannot be written or a report that could not
+// be read prints nothing and says why; a dialog cancelled prints nothing.
+TEST_F(TextWindowTest, PrintingOnlyWhatIsAskedAndSayingWhyNot) {
+    const fs::path path = write_report("fo.txt", long_report(150));
+    TextWindow window(QString::fromStdString(path.string()));
+    auto pdf_printer = [](QPrinter& printer, const fs::path& file) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(file.string()));
+    };
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        pdf_printer(printer, dir() / "second.pdf");
+        printer.setFromTo(2, 2);
+        QString error;
+        ASSERT_TRUE(window.print_to(printer, &error)) << error.toStdString();
+        const std::vector<pdf_reading::Page> pages = pdf_reading::pages(dir() / "second.pdf");
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_TRUE(pages[0].text().contains(QStringLiteral("Страница 2 из "))) << pages[0].text().toStdString();
+        EXPECT_FALSE(pages[0].text().contains(QStringLiteral("Строка 001")));
+    }
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        pdf_printer(printer, dir() / "beyond.pdf");
+        printer.setFromTo(50, 60);
+        QString error;
+        EXPECT_FALSE(window.print_to(printer, &error));
+        EXPECT_TRUE(error.startsWith(QStringLiteral("в отчёте нет выбранных страниц"))) << error.toStdString();
+        EXPECT_FALSE(fs::exists(dir() / "beyond.pdf"));
+    }
+    {
+        const fs::path bad = dir() / "no_such_folder" / "fo.pdf";
+        QPrinter printer(QPrinter::HighResolution);
+        pdf_printer(printer, bad);
+        QString error;
+        EXPECT_FALSE(window.print_to(printer, &error));
+        EXPECT_EQ(window.status().toStdString(),
+                  "Не удалось напечатать «fo.txt»: файл «" + bad.string() + "» не открывается для записи.");
+        EXPECT_FALSE(fs::exists(bad));
+    }
+    {
+        TextWindow missing(QString::fromStdString((dir() / "absent.doc").string()));
+        QPrinter printer(QPrinter::HighResolution);
+        pdf_printer(printer, dir() / "absent.pdf");
+        EXPECT_FALSE(missing.print_to(printer));
+        EXPECT_FALSE(fs::exists(dir() / "absent.pdf"));
+    }
+    {
+        const QString before = window.status();
+        QMetaObject::invokeMethod(
+            &window, [] { if (QWidget* dialog = QApplication::activeModalWidget()) static_cast<QDialog*>(dialog)->reject(); },
+            Qt::QueuedConnection);
+        window.print();
+        EXPECT_EQ(window.status(), before);
+        EXPECT_FALSE(fs::exists(dir() / "fo.pdf"));
+    }
 }

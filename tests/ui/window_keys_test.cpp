@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
+#include <QWindow>
 
 #include <filesystem>
 #include <functional>
@@ -214,6 +215,51 @@ TEST_F(WindowKeysTest, AWindowHiddenBeforeItTakesTheKeyboardLeavesItToTheOneBefo
     press_in(&picker, Qt::Key_Escape);
     EXPECT_FALSE(picker.isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&main_window.main));
+}
+
+// A window manager that maps a window in its own time, putting it in front
+// with the keyboard once it reaches the screen.
+struct LateMapping : QObject {
+    QWindow* window = nullptr;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && watched == window && window->isExposed()) {
+            window = nullptr;
+            auto* mapped = static_cast<QWindow*>(watched);
+            mapped->raise();
+            mapped->requestActivate();
+        }
+        return false;
+    }
+};
+
+// A run shows a new report, then one shown again; the manager maps the new
+// one only after that. The one shown last stays in front with the keyboard,
+// unless the user clicked in between.
+TEST_F(WindowKeysTest, TheWindowShownLastStaysInFrontOfOneMappedLater) {
+    folder.write("resultat.doc", "result\r\n");
+    folder.write("fo.txt", "forecast\r\n");
+    for (const bool clicked : {false, true}) {
+        SCOPED_TRACE(clicked ? "a click in between" : "no click");
+        QPointer<TextWindow> again = TextWindow::open((folder.path() / "fo.txt").string(), keyboard, main_window.place());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(again));
+        LateMapping manager;
+        QApplication::instance()->installEventFilter(&manager);
+        auto* fresh = new TextWindow(QString::fromStdString((folder.path() / "resultat.doc").string()));
+        fresh->setAttribute(Qt::WA_DeleteOnClose);
+        fresh->winId();
+        manager.window = fresh->windowHandle();
+        keyboard.show_in_front(fresh);
+        ASSERT_FALSE(fresh->windowHandle()->isExposed()) << "not yet on the screen";
+        ASSERT_EQ(TextWindow::open((folder.path() / "fo.txt").string(), keyboard, main_window.place()), again);
+        if (clicked) QTest::mouseClick(main_window.main.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return manager.window == nullptr; }));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), clicked ? static_cast<QWidget*>(fresh) : again.data());
+        QApplication::instance()->removeEventFilter(&manager);
+        fresh->close();
+        again->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // Esc in a cell being edited ends the edit without keeping it; the next Esc

@@ -28,6 +28,7 @@
 #include "desktop/windows_handover.h"
 #include "mainwin/people_db.h"
 #include "runs/wiring.h"
+#include "support/life_events.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 #include "support/typed_birth.h"
@@ -61,6 +62,21 @@ struct WindowsPlatform : ScriptedPlatform {
         if (open_database) open_database(path);
     }
 };
+
+// What of a report window must stay in sight for the window to be told apart
+// and used: its title bar (none without a window manager), its find box and
+// buttons, and its path line; on the screen.
+std::vector<QRect> kept_in_sight(const TextWindow* w) {
+    auto on_screen = [](const QWidget* part) { return QRect(part->mapToGlobal(QPoint(0, 0)), part->size()); };
+    const QRect frame = w->frameGeometry();
+    std::vector<QRect> parts{QRect(frame.left(), frame.top(), frame.width(), w->geometry().top() - frame.top()),
+                             on_screen(w->find_box())};
+    for (const QPushButton* b : w->findChildren<QPushButton*>()) parts.push_back(on_screen(b));
+    for (const QLabel* l : w->findChildren<QLabel*>())
+        if (l->text() == w->status()) parts.push_back(on_screen(l));
+    parts.erase(std::remove_if(parts.begin(), parts.end(), [](const QRect& r) { return r.isEmpty(); }), parts.end());
+    return parts;
+}
 
 struct WindowPlaceTest : ::testing::Test {
     WindowPlaceTest() {
@@ -96,6 +112,58 @@ struct WindowPlaceTest : ::testing::Test {
             if (w) w->close();
         reports.clear();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Every report in sight: on the screen, clear of the main window, readable,
+    // and none of its title, find bar, buttons or path line under a report
+    // that came to the front after it; the latest has the keyboard. One window
+    // for each report.
+    void expect_every_report_in_sight() {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        ASSERT_FALSE(reports.empty());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(reports.back())) << "the latest report has the keyboard";
+        for (std::size_t i = 0; i < reports.size(); ++i) {
+            const TextWindow* w = reports[i];
+            ASSERT_NE(w, nullptr);
+            SCOPED_TRACE(w->windowTitle().toStdString());
+            EXPECT_TRUE(screen.contains(w->frameGeometry()));
+            EXPECT_FALSE(w->frameGeometry().intersects(main.frameGeometry()));
+            EXPECT_GE(w->width(), 400);
+            EXPECT_GE(w->height(), 240);
+            for (std::size_t j = i + 1; j < reports.size(); ++j)
+                for (const QRect& part : kept_in_sight(w))
+                    EXPECT_FALSE(part.intersects(reports[j]->frameGeometry()))
+                        << reports[j]->windowTitle().toStdString() << " hides a part at " << part.x() << ","
+                        << part.y() << " " << part.width() << "x" << part.height();
+        }
+        int open = 0;
+        for (const QWidget* w : QApplication::topLevelWidgets()) open += qobject_cast<const TextWindow*>(w) && w->isVisible();
+        EXPECT_EQ(open, static_cast<int>(reports.size()));
+    }
+
+    // The commands a user gives on the main window's tabs, the main window
+    // having the keyboard.
+    void from_the_main_window() {
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    }
+    void horoscope(const BirthData& birth) {
+        s.form.SSTab1.select("Личный");
+        type_birth(s, birth);
+        s.form.Command30.click();
+    }
+    void year_forecast() {
+        s.form.SSTab1.select("Годовой");
+        s.form.Solaryear.set_text("2026");
+        s.form.Compute.click();
+    }
+    void forecast_by_days() {
+        s.form.SSTab1.select("Прогноз по дням");
+        s.form.TEXT68.set_text("2026");
+        s.form.Text62.set_text("12");
+        s.form.Text66.set_text("12");
+        platform.input_answers.push_back("3");
+        s.form.Command77.click();
     }
 };
 
@@ -228,21 +296,6 @@ TEST_F(WindowPlaceTest, ASecondRunPlacesItsWindowsAsTheFirst) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// What of a report window must stay in sight for the window to be told apart
-// and used: its title bar (none without a window manager), its find box and
-// buttons, and its path line; on the screen.
-std::vector<QRect> kept_in_sight(const TextWindow* w) {
-    auto on_screen = [](const QWidget* part) { return QRect(part->mapToGlobal(QPoint(0, 0)), part->size()); };
-    const QRect frame = w->frameGeometry();
-    std::vector<QRect> parts{QRect(frame.left(), frame.top(), frame.width(), w->geometry().top() - frame.top()),
-                             on_screen(w->find_box())};
-    for (const QPushButton* b : w->findChildren<QPushButton*>()) parts.push_back(on_screen(b));
-    for (const QLabel* l : w->findChildren<QLabel*>())
-        if (l->text() == w->status()) parts.push_back(on_screen(l));
-    parts.erase(std::remove_if(parts.begin(), parts.end(), [](const QRect& r) { return r.isEmpty(); }), parts.end());
-    return parts;
-}
-
 // After a personal horoscope, whose reports (fo.txt and 0text.doc) fill the
 // room right of the main window, the year forecast and the forecast by days
 // show theirs (rect.txt and 0solar.doc; 0prognoz.doc): each new window stays
@@ -252,61 +305,73 @@ TEST_F(WindowPlaceTest, ForecastReportsKeepTheEarlierReportsTitlesButtonsAndPath
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     open_windows_as_the_program_does();
     platform.clock = DateTime{2026, 12, 12, 10, 0, 0};
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    ASSERT_EQ(screen.size(), QSize(1600, 1000));
-    Formmain& f = s.form;
-    const std::function<void()> year = [&] {
-        f.SSTab1.select("Годовой");
-        f.Solaryear.set_text("2026");
-        f.Compute.click();
-    };
-    const std::function<void()> days = [&] {
-        f.SSTab1.select("Прогноз по дням");
-        f.TEXT68.set_text("2026");
-        f.Text62.set_text("12");
-        f.Text66.set_text("12");
-        platform.input_answers.push_back("3");
-        f.Command77.click();
-    };
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1600, 1000));
     const struct {
         const char* what;
-        std::vector<std::function<void()>> forecasts;
+        std::vector<void (WindowPlaceTest::*)()> forecasts;
         std::vector<std::string> shown;
     } cases[] = {
         {"the year forecast, then the forecast by days",
-         {year, days},
+         {&WindowPlaceTest::year_forecast, &WindowPlaceTest::forecast_by_days},
          {"fo.txt", "0text.doc", "rect.txt", "0solar.doc", "0prognoz.doc"}},
-        {"the forecast by days", {days}, {"fo.txt", "0text.doc", "0prognoz.doc"}},
+        {"the forecast by days", {&WindowPlaceTest::forecast_by_days}, {"fo.txt", "0text.doc", "0prognoz.doc"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         platform.shown_files.clear();
-        auto check = [&] {
-            ASSERT_FALSE(reports.empty());
-            EXPECT_TRUE(QTest::qWaitForWindowActive(reports.back())) << "the latest report has the keyboard";
-            for (std::size_t i = 0; i < reports.size(); ++i) {
-                const TextWindow* w = reports[i];
-                SCOPED_TRACE(w->windowTitle().toStdString());
-                EXPECT_TRUE(screen.contains(w->frameGeometry()));
-                EXPECT_FALSE(w->frameGeometry().intersects(main.frameGeometry()));
-                EXPECT_GE(w->width(), 400);
-                EXPECT_GE(w->height(), 240);
-                for (std::size_t j = i + 1; j < reports.size(); ++j)
-                    for (const QRect& part : kept_in_sight(w))
-                        EXPECT_FALSE(part.intersects(reports[j]->frameGeometry()))
-                            << reports[j]->windowTitle().toStdString() << " hides a part at " << part.x() << ","
-                            << part.y() << " " << part.width() << "x" << part.height();
-            }
-        };
-        f.SSTab1.select("Личный");
-        type_birth(s, kMoscowGrandTrine);
-        f.Command30.click();
-        check();
-        for (const std::function<void()>& forecast : c.forecasts) {
-            main.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-            forecast();
-            check();
+        horoscope(kMoscowGrandTrine);
+        expect_every_report_in_sight();
+        for (void (WindowPlaceTest::*forecast)() : c.forecasts) {
+            from_the_main_window();
+            (this->*forecast)();
+            expect_every_report_in_sight();
+        }
+        EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
+        EXPECT_EQ(platform.shown_files, c.shown);
+        close_reports();
+    }
+}
+
+// A report shown again by a later run, in the window that shows it, hides no
+// title, bar or path line of a report a run between opened over its text: it
+// moves clear of them, on the screen the program was tried on, with no window
+// manager. Nor does a run's second report, shown again, hide its first.
+TEST_F(WindowPlaceTest, AReportShownAgainHidesNoOtherReport) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    open_windows_as_the_program_does();
+    platform.clock = DateTime{2026, 12, 12, 10, 0, 0};
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1600, 1000));
+    const BirthData ivan{"Иван", "1990", "7", "15", "12", "0", "4", "55", "45", "37", "37"};
+    BirthData five_past = ivan;
+    five_past.minute = "5";
+    const auto first = [&] { horoscope(ivan); };
+    const auto again = [&] { horoscope(five_past); };
+    const auto year = [&] { year_forecast(); };
+    const auto days = [&] { forecast_by_days(); };
+    const auto rectification = [&] {
+        enter_life_events(s, {{&Formmain::Cmd15, "2021", "6", "3"}});
+        rectify_in_window(s, "10", "00", "14", "00");
+    };
+    const struct {
+        const char* what;
+        std::vector<std::function<void()>> runs;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"a horoscope, the year forecast, the horoscope again with other minutes",
+         {first, year, again},
+         {"fo.txt", "0text.doc", "0solar.doc", "fo.txt", "0text.doc"}},
+        {"a horoscope, the year forecast, the forecast by days, a rectification, the horoscope again",
+         {first, year, days, rectification, again},
+         {"fo.txt", "0text.doc", "0solar.doc", "0prognoz.doc", "resultat.doc", "fo.txt", "fo.txt",
+          "0text.doc"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform.shown_files.clear();
+        for (const std::function<void()>& run : c.runs) {
+            from_the_main_window();
+            run();
+            expect_every_report_in_sight();
         }
         EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
         EXPECT_EQ(platform.shown_files, c.shown);
@@ -363,9 +428,15 @@ TEST_F(WindowPlaceTest, PeopleOpenAgainWhereTheyWereClosed) {
     close_reports();
 }
 
-// The viewer is told where Vortanel's windows stand and which one has the
-// keyboard, in its environment.
+// The viewer is told where Vortanel's windows stand, with a report's text
+// (which the viewer's form may lie over) apart from its bar and path line, and
+// which one has the keyboard, in its environment.
 TEST_F(WindowPlaceTest, TheViewerIsToldWhereTheWindowsStand) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    folder.write("fo.txt", "report\r\n");
+    QPointer<TextWindow> report = TextWindow::open((folder.path() / "fo.txt").string(), keyboard, place());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(report));
+    main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     folder.write("viewer.sh", "#!/bin/sh\nprintf '%s' \"$VORTANEL_WINDOWS\" > told.part && mv told.part told.txt\n");
     const fs::path script = folder.path() / "viewer.sh";
@@ -382,6 +453,14 @@ TEST_F(WindowPlaceTest, TheViewerIsToldWhereTheWindowsStand) {
     EXPECT_EQ(told.tabs, QRect(main.tabs()->mapToGlobal(QPoint(0, 0)), main.tabs()->size()));
     EXPECT_EQ(told.keyboard_window, static_cast<unsigned long long>(main.winId()));
     EXPECT_EQ(told.frame, main.frameGeometry().size() - main.size());
+    ASSERT_EQ(told.windows.size(), 1u);
+    EXPECT_EQ(told.windows[0].rect, report->frameGeometry());
+    EXPECT_TRUE(told.windows[0].rect.contains(told.windows[0].body));
+    EXPECT_EQ(told.windows[0].body.top(), report->view()->mapToGlobal(QPoint(0, 0)).y());
+    EXPECT_EQ(told.windows[0].body.height(), report->view()->height());
+    for (const QRect& part : kept_in_sight(report)) EXPECT_FALSE(part.intersects(told.windows[0].body));
+    report->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

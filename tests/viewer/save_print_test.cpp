@@ -3,20 +3,25 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QRect>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "drawing/draw_test_support.h"
+#include "drawing/render_frames.h"
+#include "drawing/viewer_settings.h"
+#include "support/pdf_reading.h"
 #include "support/temp_folder.h"
 #include "viewer/save_print.h"
+#include "viewer/viewer_reference_chart.h"
 
 namespace fs = std::filesystem;
 
@@ -90,24 +95,62 @@ TEST_F(PictureFiles, FailuresAreReportedNotThrown) {
     EXPECT_FALSE(fs::exists(dir_ / "1" / "x.bmp"));
 }
 
-TEST_F(PictureFiles, PrintingPutsThePictureOnAPdfPage) {
-    const Surface s = picture(1280, 800, 0x336699);
-    const fs::path pdf = dir_ / "page.pdf";
+// A wheel printed to an A4 page, read back: the picture whole, as many dots
+// per inch across as down; drawn, the wheel is as wide as it is high, and the
+// picture stands in the middle of the page, as wide as the page less its
+// margins.
+TEST_F(PictureFiles, APrintedWheelKeepsItsProportionsCentredOnThePage) {
+    ViewerState v = reference_chart_state(DATA_DIR);
+    v.viewer_settings[kSettingT2] = "&HFFFFFF";  // picture background
+    ASSERT_EQ(choose_picture(v, RenderKind::Natal, 1280, 800), RenderKind::Natal);
+    FullScreenDisplay d;
+    ASSERT_EQ(render_window_load(v, d, RenderKind::Natal), "");
+    natal_frame(v, d);
+    const Surface& wheel = d.picture_surface();
+    ASSERT_EQ(wheel.image().size(), QSize(1280, 800));
+    const fs::path pdf = dir_ / "wheel.pdf";
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        printer.setOutputFileName(pdf_reading::path_text(pdf));
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setPageOrientation(QPageLayout::Portrait);
-        const PictureResult r = print_picture(s, printer);
+        const PictureResult r = print_picture(wheel, printer);
         ASSERT_TRUE(r.ok) << r.message;
     }
-    QFile file(QString::fromStdString(pdf.string()));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    EXPECT_TRUE(bytes.startsWith("%PDF"));
-    EXPECT_TRUE(bytes.contains("/Width 1280")) << "the whole picture, not a scaled-down copy";
-    EXPECT_TRUE(bytes.contains("/Height 800"));
+    const std::vector<pdf_reading::Image> images = pdf_reading::images(pdf);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].width, 1280) << "the whole picture, not a scaled-down copy";
+    EXPECT_EQ(images[0].height, 800);
+    EXPECT_NEAR(images[0].ppi_across, images[0].ppi_down, 1);
+
+    // What is drawn, on the picture and on the page drawn at 100 dots per inch.
+    auto drawn = [](const QImage& image) {
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 200) box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    const QRect on_picture = drawn(wheel.image());
+    const QImage page = pdf_reading::first_page_picture(pdf, 100);
+    ASSERT_NEAR(page.width(), 827, 1) << "A4 at 100 dots per inch";
+    ASSERT_NEAR(page.height(), 1169, 1);
+    const QRect on_page = drawn(page);
+    ASSERT_FALSE(on_picture.isEmpty());
+    ASSERT_FALSE(on_page.isEmpty());
+    const double across = static_cast<double>(on_page.width()) / on_picture.width();
+    const double down = static_cast<double>(on_page.height()) / on_picture.height();
+    EXPECT_NEAR(across / down, 1.0, 0.03) << "the wheel stays round";
+    // The picture's edges on the page, from where its drawing stands.
+    const double left = on_page.left() - on_picture.left() * across;
+    const double right = left + 1280 * across;
+    const double top = on_page.top() - on_picture.top() * down;
+    const double bottom = top + 800 * down;
+    EXPECT_NEAR(left, page.width() - right, 3) << "centred across";
+    EXPECT_NEAR(top, page.height() - bottom, 3) << "centred down";
+    EXPECT_GT(left, 0);
+    EXPECT_LT(left, 6) << "as wide as the page less 100 twips each side";
 
     const Surface none;
     QPrinter unused(QPrinter::HighResolution);
@@ -147,15 +190,32 @@ TEST_F(PictureFiles, PrintingToAFileStartsInTheWorkingFolder) {
     EXPECT_EQ(print_file_proposed("TR/Иван-2460000,5", {}), fs::current_path() / utf8_path("Иван-2460000,5.pdf"));
 }
 
-TEST(PicturePrintRect, HundredTwipsFromTheCornerStretchedToThePaper) {
-    // A4 portrait at 1200 dots per inch: 9921 x 14031 dots; 100 twips = 83.33 dots.
-    const QRectF r = picture_print_rect(9921, 14031, 1200);
-    EXPECT_NEAR(r.left(), 83.333, 0.001);
-    EXPECT_NEAR(r.top(), 83.333, 0.001);
-    EXPECT_NEAR(r.width(), 9921 - 83.333, 0.001);
-    EXPECT_NEAR(r.height(), 14031 - 83.333, 0.001);
-    // A 1280 x 800 picture takes the page's proportions, not its own.
-    EXPECT_GT(r.height() / r.width(), 1.3);
-    const QRectF low = picture_print_rect(850, 1100, 100);
-    EXPECT_NEAR(low.left(), 6.944, 0.001);
+// On papers of either way round, and pictures wider or higher than them: the
+// picture as large as fits within 100 twips of each edge, its proportions
+// kept, in the middle of the paper.
+TEST(PicturePrintRect, FittedWithinTheMarginsAndCentred) {
+    const struct {
+        const char* what;
+        double paper_width, paper_height;
+        int resolution;
+        double picture_width, picture_height;
+    } cases[] = {
+        {"A4 upright at 1200 dpi, a wide picture", 9921, 14031, 1200, 1280, 800},
+        {"A4 on its side, a wide picture", 14031, 9921, 1200, 1280, 800},
+        {"A4 on its side, a square one", 14031, 9921, 1200, 800, 800},
+        {"a high picture at 100 dpi", 850, 1100, 100, 300, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRectF r = picture_print_rect(c.paper_width, c.paper_height, c.resolution, c.picture_width, c.picture_height);
+        const double margin = 100.0 / 1440 * c.resolution;
+        EXPECT_NEAR(r.width() / r.height(), c.picture_width / c.picture_height, 1e-9);
+        EXPECT_NEAR(r.left(), c.paper_width - r.right(), 1e-6);
+        EXPECT_NEAR(r.top(), c.paper_height - r.bottom(), 1e-6);
+        EXPECT_GE(r.left(), margin - 1e-6);
+        EXPECT_GE(r.top(), margin - 1e-6);
+        // Touching the margins on one side or the other: as large as fits.
+        EXPECT_NEAR(std::min(r.left(), r.top()), margin, 1e-6);
+    }
+    EXPECT_TRUE(picture_print_rect(850, 1100, 100, 0, 800).isEmpty()) << "no picture, nothing placed";
 }

@@ -1,0 +1,129 @@
+// What the programs print to a PDF file, read back with poppler's tools
+// (poppler-utils): the text with where each word stands, the fonts, the
+// images and the page drawn as a picture. For the window tests, which link Qt.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace pdf_reading {
+
+// Runs a poppler tool; its standard output. A tool that cannot be started or
+// fails fails the test and gives "".
+inline QString run_tool(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForStarted(-1)) {
+        ADD_FAILURE() << tool.toStdString() << " cannot be started (poppler-utils, scripts/install-deps.sh)";
+        return {};
+    }
+    process.waitForFinished(-1);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        ADD_FAILURE() << tool.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+inline QString path_text(const std::filesystem::path& p) {
+    const std::u8string u8 = p.u8string();
+    return QString::fromUtf8(reinterpret_cast<const char*>(u8.data()), static_cast<qsizetype>(u8.size()));
+}
+
+// A word of a page and where it stands, in points from the page's top left.
+struct Word {
+    QString text;
+    QRectF box;
+};
+
+struct Page {
+    QSizeF size;  // points
+    std::vector<Word> words;
+    // The page's words in reading order, one blank apart.
+    QString text() const {
+        QStringList all;
+        for (const Word& w : words) all << w.text;
+        return all.join(QLatin1Char(' '));
+    }
+};
+
+// Every page of the file with its words (pdftotext -bbox).
+inline std::vector<Page> pages(const std::filesystem::path& pdf) {
+    const QString html = run_tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path_text(pdf), QStringLiteral("-")});
+    static const QRegularExpression page_tag(QString::fromLatin1(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
+    static const QRegularExpression word_tag(
+        QString::fromLatin1(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<Page> found;
+    for (const QString& chunk : html.split(QStringLiteral("</page>"))) {
+        const QRegularExpressionMatch page = page_tag.match(chunk);
+        if (!page.hasMatch()) continue;
+        Page p;
+        p.size = QSizeF(page.captured(1).toDouble(), page.captured(2).toDouble());
+        for (auto it = word_tag.globalMatch(chunk, page.capturedEnd()); it.hasNext();) {
+            const QRegularExpressionMatch w = it.next();
+            const QPointF top_left(w.captured(1).toDouble(), w.captured(2).toDouble());
+            const QPointF bottom_right(w.captured(3).toDouble(), w.captured(4).toDouble());
+            QString text = w.captured(5);
+            text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+                .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+            p.words.push_back({text, QRectF(top_left, bottom_right)});
+        }
+        found.push_back(std::move(p));
+    }
+    return found;
+}
+
+// The names of the fonts the file uses (pdffonts), subset prefixes dropped.
+inline QStringList fonts(const std::filesystem::path& pdf) {
+    QStringList names;
+    const QStringList lines = run_tool(QStringLiteral("pdffonts"), {path_text(pdf)}).split(QLatin1Char('\n'));
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        QString name = lines[i].section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+        if (name.isEmpty()) continue;
+        if (name.size() > 7 && name[6] == QLatin1Char('+')) name = name.mid(7);
+        names << name;
+    }
+    return names;
+}
+
+// An image the file holds as pdfimages lists it: its size in pixels and its
+// resolution on the page across and down.
+struct Image {
+    int width = 0, height = 0;
+    double ppi_across = 0, ppi_down = 0;
+};
+
+inline std::vector<Image> images(const std::filesystem::path& pdf) {
+    std::vector<Image> found;
+    const QStringList lines = run_tool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path_text(pdf)})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList f = lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (f.size() < 14 || f[2] != QStringLiteral("image")) continue;
+        found.push_back({f[3].toInt(), f[4].toInt(), f[12].toDouble(), f[13].toDouble()});
+    }
+    return found;
+}
+
+// The first page drawn at `dpi` dots per inch (pdftoppm), written beside the file.
+inline QImage first_page_picture(const std::filesystem::path& pdf, int dpi) {
+    const std::filesystem::path stem = pdf.parent_path() / (pdf.stem().string() + "-page");
+    run_tool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
+                                          QString::number(dpi), path_text(pdf), path_text(stem)});
+    return QImage(path_text(stem) + QStringLiteral(".png"));
+}
+
+}  // namespace pdf_reading
