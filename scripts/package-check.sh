@@ -90,7 +90,7 @@ drive() {
 scripts/make-package.sh
 deb=$(ls build/vortanel_*.deb)
 
-lintian "$deb" || fail "lintian reports errors"
+lintian --fail-on error "$deb" || fail "lintian reports errors"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
