@@ -112,13 +112,9 @@ fs::path shipped_folder() {
         if (ec || exe.empty()) return fs::path();
         const fs::path programs = exe.parent_path();
         if (fs::is_directory(programs / "data", ec)) return programs / "data";
-#ifdef VORTANEL_DATA_FROM_PROGRAMS
         // Installed: the data folder lies where the install put it beside the
         // programs' folder (../share/vortanel), whatever the prefix.
         return (programs / VORTANEL_DATA_FROM_PROGRAMS).lexically_normal();
-#else
-        return fs::path();
-#endif
     }();
     return folder;
 }
