@@ -16,4 +16,7 @@ VORTANEL_WERROR=ON scripts/build.sh
   # sanitized pass below, which checks all that they check here and more.
   cd build && ctest --output-on-failure -j"$(nproc)" -LE exhaustive
 )
+# The Debian package made from the same build, installed into a scratch root
+# and used there as a user would.
+scripts/package-check.sh
 scripts/sanitized-tests.sh

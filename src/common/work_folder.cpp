@@ -108,13 +108,13 @@ fs::path shipped_folder() {
     // calculation looks for a shipped table several times).
     static const fs::path folder = [] {
         std::error_code ec;
-        fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-        if (!ec && !exe.empty() && fs::is_directory(exe.parent_path() / "data", ec)) return exe.parent_path() / "data";
-#ifdef VORTANEL_DATA_DIR
-        return fs::path(VORTANEL_DATA_DIR);
-#else
-        return fs::path();
-#endif
+        const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+        if (ec || exe.empty()) return fs::path();
+        const fs::path programs = exe.parent_path();
+        if (fs::is_directory(programs / "data", ec)) return programs / "data";
+        // Installed: the data folder lies where the install put it beside the
+        // programs' folder (../share/vortanel), whatever the prefix.
+        return (programs / VORTANEL_DATA_FROM_PROGRAMS).lexically_normal();
     }();
     return folder;
 }

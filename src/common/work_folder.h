@@ -11,7 +11,8 @@
 std::filesystem::path work_folder_path();
 
 // The folder of the files shipped with the programs: "data" beside the running
-// program (a build tree), else the installed data folder.
+// program (a build tree), else the installed data folder, found from the running
+// program's folder wherever the programs are installed.
 std::filesystem::path shipped_folder();
 
 // The shipped files that belong in the working folder.

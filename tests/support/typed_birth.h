@@ -24,7 +24,7 @@ struct BirthData {
     bool female = false;
 };
 
-// Reference people of the whole-run tests.
+// Reference people of the whole-run tests; scripts/package-check.sh types kSaoPaulo into the installed program.
 inline const BirthData kMoscowKnown{"Иван Петров", "1985", "5", "15", "14", "30", "3", "55", "45", "37", "37"};
 inline const BirthData kSaoPaulo{"Ana Souza", "1992", "11", "3", "8", "15", "-3", "-23", "33", "-46", "38", true};
 inline const BirthData kMurmansk{"Ольга Северная", "1979", "2", "10", "6", "5", "3", "68", "58", "33", "5", true};

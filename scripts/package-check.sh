@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# The Debian package as a user meets it. It is made by the README's command,
+# judged by lintian and its menu entry by desktop-file-validate, and unpacked
+# into a scratch root. There the installed Vortanel, run by an ordinary user
+# with a new working folder on a virtual X display, is given a birth typed into
+# its window and computes the personal horoscope; the report must be the kept
+# reference of that person, byte for byte, and the chart viewer must start from
+# the installed programs' folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# The person typed: the reference person "sao_paulo" of the whole-run tests
+# (tests/support/typed_birth.h), whose report is kept in the reference folder.
+reference=tests/natal/reference/sao_paulo/0text.doc
+
+# The processes' limits: the programs run under a processor-time limit, so that
+# a loop stops them; the clock limit is only for a window that never comes.
+cpu_seconds=120
+wait_seconds=300
+
+fail() {
+  echo "package-check: $*" >&2
+  exit 1
+}
+
+# Runs in the virtual display as the ordinary user: starts the installed
+# Vortanel, types the birth, computes, and starts the chart viewer from the
+# "Графика" tab. What the programs wrote is judged afterwards.
+drive() {
+  local root=$1 cpu=$2 wait=$3
+  prlimit --cpu="$cpu" "$root/usr/bin/vortanel" >"$HOME/vortanel.out" 2>&1 &
+  local program=$!
+  local main
+  main=$(timeout "$wait" xdotool search --sync --onlyvisible --name '^Vortanel$' | head -1)
+  [ -n "$main" ] || { echo "the main window did not open" >&2; return 1; }
+
+  # A box or a button is clicked at its place in the window (twips, 15 to a
+  # pixel, as the window lays them out), a box's text replaced by what is typed.
+  click() { xdotool mousemove --window "$main" $(($1 / 15 + $3)) $(($2 / 15 + $4)) click 1; }
+  fill() {
+    click "$1" "$2" 8 9
+    xdotool key ctrl+a
+    printf %s "$3" | xdotool type --delay 20 --file -
+  }
+  fill 720 660 "Ana Souza"  # name
+  fill 240 1260 3           # day
+  fill 780 1260 11          # month
+  fill 1320 1260 1992       # year
+  fill 2580 1260 -23        # latitude
+  fill 3120 1260 33
+  fill 3960 1260 -46        # longitude
+  fill 4620 1260 38
+  fill 240 1860 8           # hour
+  fill 780 1860 15          # minutes
+  fill 2580 1860 -3         # zone
+  click 8760 6360 6 8       # "Известно с точностью до 1 минуты"
+  click 5760 2820 40 12     # "Рассчитать"
+
+  # The report opens in its window once written. A message shown on the way (this
+  # birth fell in summer time, which the zone typed leaves out) is read and closed
+  # with Enter, as a user does; its title goes to the log.
+  local deadline=$((SECONDS + wait)) w name report=""
+  while [ -z "$report" ] && [ $SECONDS -lt $deadline ]; do
+    for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+      name=$(xdotool getwindowname "$w")
+      case $name in
+        0text.doc) report=$w ;;
+        Vortanel | *.doc | *.txt) ;;  # the main window, the report files' windows
+        *)
+          echo "message answered: $name"
+          timeout "$wait" xdotool windowfocus --sync "$w" key Return
+          ;;
+      esac
+    done
+    sleep 0.2
+  done
+  [ -n "$report" ] || { echo "the report window did not open" >&2; return 1; }
+
+  # "Графика": the tab bar is first in the keyboard order, before the name box;
+  # the tab is the fifth. Its "O.K." starts the chart viewer.
+  click 720 660 8 9
+  xdotool key shift+Tab Right Right Right Right
+  click 120 3480 40 12
+  local viewer
+  viewer=$(timeout "$wait" xdotool search --sync --onlyvisible --class '^quillmer$' | head -1)
+  [ -n "$viewer" ] || { echo "the chart viewer did not open" >&2; return 1; }
+  kill "$(xdotool getwindowpid "$viewer")" "$program"
+}
+
+scripts/make-package.sh
+deb=$(ls build/vortanel_*.deb)
+
+lintian --fail-on error "$deb" || fail "lintian reports errors"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+chmod 755 "$scratch"
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+
+desktop-file-validate "$root/usr/share/applications/vortanel.desktop" || fail "the menu entry is not valid"
+diff -r --exclude=README.md data "$root/usr/share/vortanel" || fail "the shipped data differ from data/"
+# Removing the package removes its files and runs nothing: no script of the
+# package can reach a user's working folder.
+scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E '(pre|post)(inst|rm)$' || true)
+[ -z "$scripts" ] || fail "the package has maintainer scripts: $scripts"
+# Every library the programs link is a dependency of the package.
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in $(objdump -p "$root/usr/bin/vortanel" "$root/usr/bin/quillmer" | awk '$1 == "NEEDED" {print $2}' | sort -u); do
+  path=$(ldconfig -p | awk -v l="$library" '$1 == l && !found {print $NF; found = 1}')
+  [ -n "$path" ] || fail "linked library $library not found on this system"
+  # The package database names a file by one of its two paths on a merged /usr.
+  owner=$(dpkg -S "$path" 2>/dev/null || dpkg -S "/usr${path#/usr}" 2>/dev/null || dpkg -S "${path#/usr}" 2>/dev/null) ||
+    fail "no package holds $path"
+  owner=${owner%%:*}
+  [[ ", $depends," == *", $owner "* || ", $depends," == *", $owner,"* ]] ||
+    fail "linked library $library ($owner) is not among the dependencies: $depends"
+done
+
+# The ordinary user: this one, or nobody when the check runs as root.
+home=$scratch/home
+mkdir -p "$home/runtime"
+chmod 700 "$home/runtime"
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  chown -R 65534:65534 "$home"
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+work=$home/Vortanel
+"${as_user[@]}" env -i PATH=/usr/bin:/bin LC_ALL=C.UTF-8 HOME="$home" XDG_RUNTIME_DIR="$home/runtime" \
+  VORTANEL_HOME="$work" \
+  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+  bash -c "$(declare -f drive); drive \"\$@\"" drive "$root" "$cpu_seconds" "$wait_seconds" ||
+  { cat "$home/vortanel.out" >&2 || true; fail "the installed programs did not do what the user asked (above)"; }
+
+if ! cmp "$reference" "$work/0text.doc"; then
+  diff <(iconv -f cp1251 -t utf-8 "$reference") <(iconv -f cp1251 -t utf-8 "$work/0text.doc") | head -20 >&2 || true
+  fail "the installed Vortanel's report differs from $reference"
+fi
+for log in "$work/vortanel.log" "$work/quillmer.log"; do
+  [ ! -e "$log" ] || { cat "$log" >&2; fail "the installed programs logged a failure: $log"; }
+done
+echo "package-check: the installed Vortanel computed the reference horoscope; all checks passed"
