@@ -345,9 +345,10 @@ function holdsKeptPoint(arc, a, b, points, xs) {
 
 // Whether two arcs between the same two points are one line that the source
 // draws twice, a little apart (once for the area on each side): each point of
-// either lies within TWIN_KM of the other, closer than the file's units can
-// tell. They are kept as one, so that the two areas neither overlap nor part
-// along it.
+// either lies within TWIN_KM of the other, about the size of the file's units.
+// They are kept as one, so that the two areas neither overlap nor part along
+// it (the source's own look-up gives both areas in the slivers between them,
+// a few centimetres wide).
 const TWIN_KM = 0.001;
 function twins(a, b) {
     return nearLine(a, b) && nearLine(b, a);
