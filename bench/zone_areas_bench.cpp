@@ -86,8 +86,8 @@ void BM_ZoneAreasFreshProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_ZoneAreasFreshProcess)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The read in this process, again and again: memory the process has used
-// before, and the file's pages at hand.
+// The read in this process, again and again, with the file's pages at hand
+// (the memory for the bytes is asked of the system anew each time).
 void BM_ZoneAreasRead(benchmark::State& state) {
     for (auto _ : state) {
         const ZoneAreas areas(kShipped);

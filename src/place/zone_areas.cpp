@@ -67,6 +67,8 @@ constexpr CrcTables make_crc_tables() {
 }
 constexpr CrcTables kCrc = make_crc_tables();
 
+}  // namespace
+
 std::uint32_t crc32c(const unsigned char* p, std::size_t n) {
     std::uint32_t c = 0xffffffffU;
     for (; n >= 8; p += 8, n -= 8) {
@@ -78,44 +80,11 @@ std::uint32_t crc32c(const unsigned char* p, std::size_t n) {
     return ~c;
 }
 
+namespace {
+
 // Where the two i16 of a step are this mark and 0, the step is the two i32
 // that follow.
 constexpr std::uint16_t kLongStep = 0x8000;
-
-// The bounds of the points seen so far, in units.
-struct Bounds {
-    std::int64_t west = kMaxX, south = kMaxY, east = -kMaxX, north = -kMaxY;
-};
-
-// The points of one ring between `at` and `end`, each checked: every step lies
-// within the ring's bytes and keeps the point on the globe. Adds the points to
-// the bounds; returns how many there are, 0 where they are not sound.
-std::size_t checked_ring(const unsigned char* at, const unsigned char* end, Bounds& bounds) {
-    if (end - at < 8) return 0;
-    // Each step is added in 64 bits, where no i32 can overflow the sum, and
-    // the sum is checked before the next.
-    std::int64_t x = load_i32(at), y = load_i32(at + 4);
-    at += 8;
-    for (std::size_t points = 1;; ++points) {
-        if (x < -kMaxX || x > kMaxX || y < -kMaxY || y > kMaxY) return 0;
-        bounds.west = std::min(bounds.west, x);
-        bounds.east = std::max(bounds.east, x);
-        bounds.south = std::min(bounds.south, y);
-        bounds.north = std::max(bounds.north, y);
-        if (at == end) return points;
-        if (end - at < 4) return 0;
-        if (load16(at) != kLongStep) {
-            x += static_cast<std::int16_t>(load16(at));
-            y += static_cast<std::int16_t>(load16(at + 2));
-            at += 4;
-        } else {
-            if (end - at < 12 || load16(at + 2) != 0) return 0;
-            x += load_i32(at + 4);
-            y += load_i32(at + 8);
-            at += 12;
-        }
-    }
-}
 
 double distance_to_segment_km(double px, double py, double ax, double ay, double bx, double by) {
     const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
@@ -146,38 +115,57 @@ struct Fd {
 
 }  // namespace
 
-// The file mapped into memory, read-only: its pages come from the system's
-// cache of the file, so a fresh process neither zero-fills nor copies them,
-// and takes a few faults, not one for each page. The look-ups never leave the
-// tables, should the file change under the program; only a file cut short in
-// place while the program runs would stop it (a package manager puts a new
-// file in place of the old one, which stays whole until the program ends).
-class ZoneAreas::Mapping {
+// Memory of the program's own for the file's bytes, written once by the read
+// and read-only after it. It is asked for in huge pages where the system gives
+// them: a fresh process then takes a few faults for the whole file, not one for
+// each of some 1,500 small pages (each of which costs as much as a whole huge
+// page on some machines).
+class ZoneAreas::Memory {
 public:
-    Mapping(int fd, std::size_t size) : size_(size) {
-        at_ = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    explicit Memory(std::size_t size) : size_(size) {
+        // Room for the bytes from a huge page's start on.
+        span_ = (size + 2 * kHugePage - 1) / kHugePage * kHugePage;
+        at_ = mmap(nullptr, span_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (at_ == MAP_FAILED) return;
+        const std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(at_) + kHugePage - 1) / kHugePage * kHugePage;
+        bytes_ = reinterpret_cast<unsigned char*>(start);
+        madvise(bytes_, (size + kHugePage - 1) / kHugePage * kHugePage, MADV_HUGEPAGE);
     }
-    ~Mapping() {
-        if (at_ != MAP_FAILED) munmap(at_, size_);
+    ~Memory() {
+        if (at_ != MAP_FAILED) munmap(at_, span_);
     }
-    Mapping(const Mapping&) = delete;
-    Mapping& operator=(const Mapping&) = delete;
-    bool mapped() const { return at_ != MAP_FAILED; }
-    const unsigned char* bytes() const { return static_cast<const unsigned char*>(at_); }
+    Memory(const Memory&) = delete;
+    Memory& operator=(const Memory&) = delete;
+    // Null where the memory could not be had.
+    unsigned char* bytes() const { return bytes_; }
+    // Once the bytes are read: the pages after them given back, and the rest
+    // made read-only.
+    void seal() {
+        const std::size_t used = (size_ + kSmallPage - 1) / kSmallPage * kSmallPage;
+        const std::size_t end = static_cast<std::size_t>(static_cast<unsigned char*>(at_) + span_ - bytes_);
+        if (end > used) madvise(bytes_ + used, end - used, MADV_DONTNEED);
+        mprotect(bytes_, used, PROT_READ);
+    }
 
 private:
+    static constexpr std::size_t kHugePage = 2 << 20, kSmallPage = 4096;
+    std::size_t size_, span_ = 0;
     void* at_ = MAP_FAILED;
-    std::size_t size_;
+    unsigned char* bytes_ = nullptr;
 };
 
-// The points of a ring one after another, in a look-up. It never reads past
-// the ring's bytes and adds without overflow (around 32 bits), whatever the
-// bytes hold: the file was checked when it was read, but the mapping shows
-// the file as it is now, should it change under the running program.
+// The points of one ring, one after another: the first as two i32, each
+// other as its step from the one before. The look-ups and the check of the
+// file read every ring through this one decoder: the check makes sure that
+// each point lies on the globe and that the ring ends exactly at its last
+// byte, so that a look-up meets the rings only as the tool wrote them. The
+// sums are taken in 64 bits, where no run of i32 steps in a file of this size
+// can overflow them.
 class ZoneAreas::RingPoints {
 public:
     RingPoints(const unsigned char* at, const unsigned char* end) : at_(at), end_(end) {}
-    // Moves to the next point; false after the last.
+    // Moves to the next point; false after the last, or at bytes that are no
+    // step (too few left, or a long step's pad that is not zero).
     bool next() {
         const std::ptrdiff_t left = end_ - at_;
         if (!started_) {
@@ -187,28 +175,29 @@ public:
             y_ = load_i32(at_ + 4);
             at_ += 8;
         } else if (left >= 4 && load16(at_) != kLongStep) {
-            move(static_cast<std::int16_t>(load16(at_)), static_cast<std::int16_t>(load16(at_ + 2)));
+            x_ += static_cast<std::int16_t>(load16(at_));
+            y_ += static_cast<std::int16_t>(load16(at_ + 2));
             at_ += 4;
-        } else if (left >= 12) {
-            move(load_i32(at_ + 4), load_i32(at_ + 8));
+        } else if (left >= 12 && load16(at_ + 2) == 0) {
+            x_ += load_i32(at_ + 4);
+            y_ += load_i32(at_ + 8);
             at_ += 12;
         } else {
             return false;
         }
         return true;
     }
-    std::int32_t x() const { return x_; }
-    std::int32_t y() const { return y_; }
+    // Once next() gave false: whether the bytes ended right after the last
+    // point.
+    bool ended() const { return at_ == end_; }
+    std::int64_t x() const { return x_; }
+    std::int64_t y() const { return y_; }
 
 private:
-    void move(std::int32_t dx, std::int32_t dy) {
-        x_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(x_) + static_cast<std::uint32_t>(dx));
-        y_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(y_) + static_cast<std::uint32_t>(dy));
-    }
     const unsigned char* at_;
     const unsigned char* end_;
     bool started_ = false;
-    std::int32_t x_ = 0, y_ = 0;
+    std::int64_t x_ = 0, y_ = 0;
 };
 
 // The distance of each zone found within a search's reach, by zone number
@@ -258,14 +247,27 @@ ZoneAreas::ZoneAreas(const std::filesystem::path& file) {
     const auto size = static_cast<std::size_t>(st.st_size);
     if (size < kHeaderBytes + 4) throw ZoneAreasError(kDamaged);
 
-    mapping_ = std::make_unique<Mapping>(in.fd, size);
-    if (!mapping_->mapped()) throw ZoneAreasError(read_failure(errno, file));
-    const unsigned char* const bytes = mapping_->bytes();
+    // The whole file into the program's own memory, once: the areas are
+    // checked there and looked up there, whatever becomes of the file while
+    // the program runs (written over in place, cut short, removed).
+    memory_ = std::make_unique<Memory>(size);
+    if (!memory_->bytes()) throw ZoneAreasError(read_failure(errno, file));
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = read(in.fd, memory_->bytes() + got, size - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw ZoneAreasError(read_failure(errno, file));
+        // Cut short while being read: the checks below refuse what came.
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    memory_->seal();
+    size_ = got;
+    const unsigned char* const bytes = memory_->bytes();
+    if (size_ < kHeaderBytes + 4) throw ZoneAreasError(kDamaged);
     if (bytes[0] != 'V' || bytes[1] != 'Z' || bytes[2] != 'A') throw ZoneAreasError(kDamaged);
     if (bytes[3] != '2') throw ZoneAreasError(kOtherVersion);
-    if (crc32c(bytes, size - 4) != load32(bytes + size - 4)) throw ZoneAreasError(kDamaged);
-    bytes_ = bytes;
-    size_ = size;
+    if (crc32c(bytes, size_ - 4) != load32(bytes + size_ - 4)) throw ZoneAreasError(kDamaged);
     check_tables();
 }
 
@@ -274,8 +276,9 @@ ZoneAreas::~ZoneAreas() = default;
 // Every table against the others and every point, so that the file is used
 // only as the tool made it.
 void ZoneAreas::check_tables() {
-    const unsigned char* const end = bytes_ + size_ - 4;  // before the checksum
-    Bytes header(bytes_ + 4, end);
+    const unsigned char* const bytes = memory_->bytes();
+    const unsigned char* const end = bytes + size_ - 4;  // before the checksum
+    Bytes header(bytes + 4, end);
     tolerance_m_ = header.u32();
     if (header.u32() != kUnitsPerDegree) throw ZoneAreasError(kDamaged);
     const std::uint32_t zone_count = header.u32();
@@ -283,7 +286,7 @@ void ZoneAreas::check_tables() {
     zone_list_count_ = header.u32();
     piece_count_ = header.u32();
     ring_count_ = header.u32();
-    const std::uint32_t point_bytes = point_bytes_ = header.u32();
+    const std::uint32_t point_bytes = header.u32();
     if (zone_count == 0 || zone_count > std::numeric_limits<std::uint16_t>::max() || node_count_ == 0)
         throw ZoneAreasError(kDamaged);
 
@@ -305,7 +308,7 @@ void ZoneAreas::check_tables() {
     // The tables' places, each on a multiple of four; all in 64 bits, where no
     // count of the header can overflow them.
     auto aligned = [](std::uint64_t at) { return (at + 3) / 4 * 4; };
-    const std::uint64_t zones_end = static_cast<std::uint64_t>(names.at() - bytes_);
+    const std::uint64_t zones_end = static_cast<std::uint64_t>(names.at() - bytes);
     const std::uint64_t nodes_at = aligned(zones_end);
     const std::uint64_t list_at = nodes_at + std::uint64_t{node_count_} * kNodeBytes;
     const std::uint64_t list_end = list_at + std::uint64_t{zone_list_count_} * 2;
@@ -316,19 +319,19 @@ void ZoneAreas::check_tables() {
     if (aligned(points_end) + 4 != size_) throw ZoneAreasError(kDamaged);
     for (auto [from, to] : {std::pair{zones_end, nodes_at}, {list_end, pieces_at}, {points_end, size_ - 4}})
         for (std::uint64_t i = from; i < to; ++i)
-            if (bytes_[i] != 0) throw ZoneAreasError(kDamaged);
-    nodes_ = bytes_ + nodes_at;
-    zone_list_ = bytes_ + list_at;
-    pieces_ = bytes_ + pieces_at;
-    rings_ = bytes_ + rings_at;
-    points_ = bytes_ + points_at;
+            if (bytes[i] != 0) throw ZoneAreasError(kDamaged);
+    nodes_ = bytes + nodes_at;
+    zone_list_ = bytes + list_at;
+    pieces_ = bytes + pieces_at;
+    rings_ = bytes + rings_at;
+    points_ = bytes + points_at;
 
     for (std::uint32_t i = 0; i < zone_list_count_; ++i)
         if (listed_zone(i) >= zone_count) throw ZoneAreasError(kDamaged);
 
     // The tree, breadth first: each split's children are the next four nodes
-    // not yet placed, so that every node but the root has one parent, which
-    // comes before it.
+    // not yet placed, after the split itself, so that every node but the root
+    // has one parent, which comes before it, and every way down ends.
     std::uint64_t next_child = 1, level_end = 1;
     int depth = 0;
     for (std::uint32_t i = 0; i < node_count_; ++i) {
@@ -344,7 +347,7 @@ void ZoneAreas::check_tables() {
             case Whole: sound = count > 0 && first + count <= zone_list_count_; break;
             case Pieces: sound = count > 0 && first + count <= piece_count_; break;
             case Split:
-                sound = count == 4 && first == next_child;
+                sound = count == 4 && first == next_child && first > i;
                 next_child += 4;
                 break;
         }
@@ -352,11 +355,14 @@ void ZoneAreas::check_tables() {
     }
     if (next_child != node_count_) throw ZoneAreasError(kDamaged);
 
-    // The pieces take the rings in order, and the rings the points in order;
-    // every point is read once here, and its piece's bounds must be those of
-    // its points.
+    // The rings take the points in order, and the pieces the rings in order;
+    // every point is read once here, through the look-up's own decoder, and
+    // each piece's bounds must be those of its points.
     if (load32(rings_) != 0 || load32(rings_ + std::size_t{ring_count_} * 4) != point_bytes)
         throw ZoneAreasError(kDamaged);
+    for (std::uint32_t r = 0; r < ring_count_; ++r)
+        if (load32(rings_ + std::size_t{r} * 4) > load32(rings_ + std::size_t{r} * 4 + 4))
+            throw ZoneAreasError(kDamaged);
     std::uint32_t next_ring = 0;
     for (std::uint32_t i = 0; i < piece_count_; ++i) {
         const unsigned char* at = pieces_ + std::size_t{i} * kPieceBytes;
@@ -365,16 +371,23 @@ void ZoneAreas::check_tables() {
         if (p.first_ring != next_ring || p.ring_count == 0 || p.ring_count > ring_count_ - next_ring)
             throw ZoneAreasError(kDamaged);
         next_ring += p.ring_count;
-        Bounds bounds;
+        std::int64_t west = kMaxX, south = kMaxY, east = -kMaxX, north = -kMaxY;
         for (std::uint32_t r = p.first_ring; r < next_ring; ++r) {
-            const std::uint32_t from = load32(rings_ + std::size_t{r} * 4), to = load32(rings_ + std::size_t{r} * 4 + 4);
-            if (from > to || to > point_bytes) throw ZoneAreasError(kDamaged);
-            const std::size_t points = checked_ring(points_ + from, points_ + to, bounds);
-            if (points < 3) throw ZoneAreasError(kDamaged);
-            point_count_ += points;
+            RingPoints points = ring_points(r);
+            std::size_t count = 0;
+            while (points.next()) {
+                const std::int64_t x = points.x(), y = points.y();
+                if (x < -kMaxX || x > kMaxX || y < -kMaxY || y > kMaxY) throw ZoneAreasError(kDamaged);
+                west = std::min(west, x);
+                east = std::max(east, x);
+                south = std::min(south, y);
+                north = std::max(north, y);
+                ++count;
+            }
+            if (!points.ended() || count < 3) throw ZoneAreasError(kDamaged);
+            point_count_ += count;
         }
-        if (bounds.west != p.west || bounds.south != p.south || bounds.east != p.east || bounds.north != p.north)
-            throw ZoneAreasError(kDamaged);
+        if (west != p.west || south != p.south || east != p.east || north != p.north) throw ZoneAreasError(kDamaged);
     }
     if (next_ring != ring_count_) throw ZoneAreasError(kDamaged);
 
@@ -388,46 +401,31 @@ void ZoneAreas::check_tables() {
     for (std::uint32_t rank = 0; rank < zone_count; ++rank) preference_[order[rank]] = static_cast<std::uint16_t>(rank);
 }
 
-// A look-up reads each table only within its bounds (see RingPoints).
+// The look-ups below read the tables as the check of the file left them:
+// every index within its table, every child after its split.
 ZoneAreas::Node ZoneAreas::node(std::uint32_t index) const {
-    if (index >= node_count_) return {Sea, 0, 0};
     const unsigned char* at = nodes_ + std::size_t{index} * kNodeBytes;
     const std::uint32_t word = load32(at);
     return {static_cast<Kind>(word & 3), word >> 2, load32(at + 4)};
 }
 
-ZoneAreas::Node ZoneAreas::child(std::uint32_t at, const Node& split, std::uint32_t q) const {
-    // A child comes after its parent in the table, so that every way down
-    // ends.
-    if (split.first <= at || split.first >= node_count_ || node_count_ - split.first < 4) return {Sea, 0, 0};
-    return node(split.first + q);
-}
-
-std::uint32_t ZoneAreas::end_of(const Node& n, std::uint32_t table_size) const {
-    return n.first < table_size ? n.first + std::min(n.count, table_size - n.first) : n.first;
-}
-
 ZoneAreas::Piece ZoneAreas::piece(std::uint32_t index) const {
     const unsigned char* at = pieces_ + std::size_t{index} * kPieceBytes;
-    Piece p{load16(at), load_i32(at + 4), load_i32(at + 8), load_i32(at + 12),
+    return {load16(at), load_i32(at + 4), load_i32(at + 8), load_i32(at + 12),
             load_i32(at + 16), load32(at + 20), load32(at + 24)};
-    if (p.zone >= zones_.size() || p.first_ring > ring_count_) p = {};
-    p.ring_count = std::min(p.ring_count, ring_count_ - p.first_ring);
-    return p;
 }
 
 std::uint16_t ZoneAreas::listed_zone(std::uint32_t index) const { return load16(zone_list_ + std::size_t{index} * 2); }
 
 ZoneAreas::RingPoints ZoneAreas::ring_points(std::uint32_t ring) const {
-    const std::uint32_t from = std::min(load32(rings_ + std::size_t{ring} * 4), point_bytes_);
-    const std::uint32_t to = std::min(load32(rings_ + std::size_t{ring} * 4 + 4), point_bytes_);
-    return {points_ + from, points_ + std::max(from, to)};
+    return {points_ + load32(rings_ + std::size_t{ring} * 4), points_ + load32(rings_ + std::size_t{ring} * 4 + 4)};
 }
 
 std::vector<ZoneAreas::Point> ZoneAreas::ring(std::size_t index) const {
     std::vector<Point> points;
     if (index >= ring_count_) return points;
-    for (RingPoints r = ring_points(static_cast<std::uint32_t>(index)); r.next();) points.push_back({r.x(), r.y()});
+    for (RingPoints r = ring_points(static_cast<std::uint32_t>(index)); r.next();)
+        points.push_back({static_cast<std::int32_t>(r.x()), static_cast<std::int32_t>(r.y())});
     return points;
 }
 
@@ -441,12 +439,12 @@ bool ZoneAreas::piece_holds(const Piece& p, double x, double y) const {
     for (std::uint32_t r = p.first_ring; r < p.first_ring + p.ring_count; ++r) {
         RingPoints points = ring_points(r);
         if (!points.next()) continue;
-        const std::int32_t x0 = points.x(), y0 = points.y();
-        std::int32_t px = x0, py = y0;
+        const double x0 = static_cast<double>(points.x()), y0 = static_cast<double>(points.y());
+        double px = x0, py = y0;
         while (points.next()) {
-            edge(points.x(), points.y(), px, py);
-            px = points.x();
-            py = points.y();
+            edge(static_cast<double>(points.x()), static_cast<double>(points.y()), px, py);
+            px = static_cast<double>(points.x());
+            py = static_cast<double>(points.y());
         }
         edge(x0, y0, px, py);
     }
@@ -469,14 +467,11 @@ ZoneAreas::Node ZoneAreas::leaf_at(double latitude, double longitude) const {
     // The cells split as the boundary data's own lookup splits them, to the
     // last bit, so that a place falls into the cell whose pieces hold it.
     Cell cell = kWorld;
-    std::uint32_t at = 0;
     Node n = node(0);
     while (n.kind == Split) {
         const double mid_lat = (cell.top + cell.bottom) / 2, mid_lon = (cell.left + cell.right) / 2;
         const std::uint32_t q = latitude >= mid_lat ? (longitude >= mid_lon ? 0 : 1) : (longitude < mid_lon ? 2 : 3);
-        const Node next = child(at, n, q);
-        at = n.first + q;
-        n = next;
+        n = node(n.first + q);
         cell = cell.quarter(q);
     }
     return n;
@@ -496,11 +491,10 @@ std::vector<std::uint16_t> ZoneAreas::areas_holding(double latitude, double long
     longitude = std::clamp(longitude, -kEdgeLongitude, kEdgeLongitude);
     const Node leaf = leaf_at(latitude, longitude);
     if (leaf.kind == Whole) {
-        for (std::uint32_t i = leaf.first, end = end_of(leaf, zone_list_count_); i < end; ++i)
-            if (listed_zone(i) < zones_.size()) zones.push_back(listed_zone(i));
+        for (std::uint32_t i = leaf.first; i < leaf.first + leaf.count; ++i) zones.push_back(listed_zone(i));
     } else if (leaf.kind == Pieces) {
         const double x = longitude * kUnitsPerDegree, y = latitude * kUnitsPerDegree;
-        for (std::uint32_t i = leaf.first, end = end_of(leaf, piece_count_); i < end; ++i) {
+        for (std::uint32_t i = leaf.first; i < leaf.first + leaf.count; ++i) {
             const Piece p = piece(i);
             if (piece_holds(p, x, y)) zones.push_back(p.zone);
         }
@@ -524,10 +518,10 @@ double ZoneAreas::piece_km(const Piece& p, double latitude, double longitude) co
     for (std::uint32_t r = p.first_ring; r < p.first_ring + p.ring_count; ++r) {
         RingPoints points = ring_points(r);
         if (!points.next()) continue;
-        const double x0 = points.x() * x_km, y0 = points.y() * y_km;
+        const double x0 = static_cast<double>(points.x()) * x_km, y0 = static_cast<double>(points.y()) * y_km;
         double ax = x0, ay = y0;
         while (points.next()) {
-            const double bx = points.x() * x_km, by = points.y() * y_km;
+            const double bx = static_cast<double>(points.x()) * x_km, by = static_cast<double>(points.y()) * y_km;
             best = std::min(best, distance_to_segment_km(px, py, ax, ay, bx, by));
             ax = bx;
             ay = by;
@@ -537,8 +531,8 @@ double ZoneAreas::piece_km(const Piece& p, double latitude, double longitude) co
     return best;
 }
 
-void ZoneAreas::nearest_in(std::uint32_t at, const Node& n, const Cell& cell, int depth, double latitude,
-                           double longitude, double max_km, Distances& found) const {
+void ZoneAreas::nearest_in(const Node& n, const Cell& cell, double latitude, double longitude, double max_km,
+                           Distances& found) const {
     const double cos_lat = std::cos(latitude * std::numbers::pi / 180);
     const double dx = std::max({0.0, cell.left - longitude, longitude - cell.right}) * cos_lat * kKmPerDegree;
     const double dy = std::max({0.0, cell.bottom - latitude, latitude - cell.top}) * kKmPerDegree;
@@ -550,12 +544,11 @@ void ZoneAreas::nearest_in(std::uint32_t at, const Node& n, const Cell& cell, in
         case Sea:
             return;
         case Whole:
-            for (std::uint32_t i = n.first, end = end_of(n, zone_list_count_); i < end; ++i)
-                if (listed_zone(i) < zones_.size()) found.add(listed_zone(i), cell_km);
+            for (std::uint32_t i = n.first; i < n.first + n.count; ++i) found.add(listed_zone(i), cell_km);
             return;
         case Pieces: {
             const double x = longitude * kUnitsPerDegree, y = latitude * kUnitsPerDegree;
-            for (std::uint32_t i = n.first, end = end_of(n, piece_count_); i < end; ++i) {
+            for (std::uint32_t i = n.first; i < n.first + n.count; ++i) {
                 const Piece p = piece(i);
                 const double d = piece_holds(p, x, y) ? 0 : piece_km(p, latitude, longitude);
                 if (d <= max_km) found.add(p.zone, d);
@@ -563,10 +556,8 @@ void ZoneAreas::nearest_in(std::uint32_t at, const Node& n, const Cell& cell, in
             return;
         }
         case Split:
-            if (depth >= kMaxDepth) return;
             for (std::uint32_t q = 0; q < 4; ++q)
-                nearest_in(n.first + q, child(at, n, q), cell.quarter(q), depth + 1, latitude, longitude, max_km,
-                           found);
+                nearest_in(node(n.first + q), cell.quarter(q), latitude, longitude, max_km, found);
             return;
     }
 }
@@ -580,11 +571,11 @@ std::vector<std::uint16_t> ZoneAreas::nearest_zones(double latitude, double long
     if (!zones.empty()) return zones;
     latitude = std::clamp(latitude, -kEdgeLatitude, kEdgeLatitude);
     Distances found{std::vector<double>(zones_.size(), INFINITY)};
-    nearest_in(0, node(0), kWorld, 0, latitude, longitude, max_km, found);
+    nearest_in(node(0), kWorld, latitude, longitude, max_km, found);
     // Across the 180th meridian the areas go on at the other edge.
     const double reach = max_km / (kKmPerDegree * std::max(0.01, std::cos(latitude * std::numbers::pi / 180)));
-    if (longitude + reach > kEdgeLongitude) nearest_in(0, node(0), kWorld, 0, latitude, longitude - 360, max_km, found);
-    if (longitude - reach < -kEdgeLongitude) nearest_in(0, node(0), kWorld, 0, latitude, longitude + 360, max_km, found);
+    if (longitude + reach > kEdgeLongitude) nearest_in(node(0), kWorld, latitude, longitude - 360, max_km, found);
+    if (longitude - reach < -kEdgeLongitude) nearest_in(node(0), kWorld, latitude, longitude + 360, max_km, found);
     km = found.nearest;
     if (!(km <= max_km)) return zones;
     for (std::size_t z = 0; z < found.km.size(); ++z)

@@ -8,7 +8,8 @@
 // layout): a quadtree whose cells either lie wholly in one or more areas, or in
 // none (open sea), or hold the pieces of the areas that cross them, their rings
 // simplified so that no edge strays further than the file's tolerance from the
-// source's. The file is mapped into memory once and looked up in place.
+// source's. The file is read into memory once, checked there and looked up
+// there: a change to the file while the program runs changes nothing.
 //
 // The boundary data gives a few places to two areas (Xinjiang to Asia/Urumqi and
 // Asia/Shanghai, the West Bank to Asia/Hebron and Asia/Jerusalem, Abkhazia to
@@ -33,6 +34,10 @@ class ZoneAreasError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The CRC-32C (Castagnoli) of the bytes: the file's last four bytes hold that
+// of all the bytes before them.
+std::uint32_t crc32c(const unsigned char* bytes, std::size_t size);
 
 // File name of the shipped zone areas.
 inline constexpr const char* kZoneAreasName = "zone_areas.bin";
@@ -121,15 +126,11 @@ private:
     // meridian.
     static const Cell kWorld;
     class Bytes;
-    class Mapping;
+    class Memory;
     class RingPoints;
 
     void check_tables();
     Node node(std::uint32_t index) const;
-    // Child q of the split at index `at`.
-    Node child(std::uint32_t at, const Node& split, std::uint32_t q) const;
-    // One past the last entry of a leaf, within a table of that size.
-    std::uint32_t end_of(const Node& leaf, std::uint32_t table_size) const;
     Piece piece(std::uint32_t index) const;
     std::uint16_t listed_zone(std::uint32_t index) const;
     RingPoints ring_points(std::uint32_t ring) const;
@@ -140,22 +141,21 @@ private:
     bool piece_holds(const Piece& p, double x, double y) const;
     double piece_km(const Piece& p, double latitude, double longitude) const;
     struct Distances;
-    void nearest_in(std::uint32_t at, const Node& node, const Cell& cell, int depth, double latitude,
-                    double longitude, double max_km, Distances& found) const;
+    void nearest_in(const Node& node, const Cell& cell, double latitude, double longitude, double max_km,
+                    Distances& found) const;
     std::vector<std::uint16_t> nearest_zones(double latitude, double longitude, double max_km,
                                              double& km) const;
     void sort_by_preference(std::vector<std::uint16_t>& zones) const;
 
-    // The file's bytes.
-    std::unique_ptr<Mapping> mapping_;
-    const unsigned char* bytes_ = nullptr;
+    // The file's bytes, as read and checked.
+    std::unique_ptr<Memory> memory_;
     std::size_t size_ = 0;
 
     std::uint32_t tolerance_m_ = 0;
     std::vector<std::string> zones_;
     std::vector<std::uint32_t> zone_km2_;
     std::vector<std::uint16_t> preference_;  // by zone number: 0 for the first preferred
-    std::uint32_t node_count_ = 0, zone_list_count_ = 0, piece_count_ = 0, ring_count_ = 0, point_bytes_ = 0;
+    std::uint32_t node_count_ = 0, zone_list_count_ = 0, piece_count_ = 0, ring_count_ = 0;
     const unsigned char* nodes_ = nullptr;
     const unsigned char* zone_list_ = nullptr;
     const unsigned char* pieces_ = nullptr;
@@ -164,8 +164,8 @@ private:
     std::size_t point_count_ = 0;
 };
 
-// The file read once in the program's run (it does not change while the program
-// runs), shared by every session and thread. Throws ZoneAreasError as the
-// constructor does; a file that failed is not read again, and every later ask
-// throws its error again.
+// The file read once in the program's run (a change to it while the program
+// runs is not seen), shared by every session and thread. Throws ZoneAreasError
+// as the constructor does; a file that failed is not read again, and every
+// later ask throws its error again.
 std::shared_ptr<const ZoneAreas> read_zone_areas(const std::filesystem::path& file);

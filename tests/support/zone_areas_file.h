@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-// CRC-32C bit by bit, as the tool writes it.
-inline std::uint32_t crc32c(const std::vector<unsigned char>& bytes) {
+// CRC-32C bit by bit, as the tool writes it, apart from the reader's own.
+inline std::uint32_t bitwise_crc32c(const std::vector<unsigned char>& bytes) {
     std::uint32_t c = 0xffffffffU;
     for (unsigned char b : bytes) {
         c ^= b;
@@ -125,7 +125,7 @@ struct AreasFile {
 
 // The bytes with their checksum after them.
 inline std::vector<unsigned char> with_checksum(std::vector<unsigned char> bytes) {
-    const std::uint32_t c = crc32c(bytes);
+    const std::uint32_t c = bitwise_crc32c(bytes);
     for (int k = 0; k < 4; ++k) bytes.push_back(static_cast<unsigned char>(c >> (8 * k)));
     return bytes;
 }
