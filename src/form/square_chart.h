@@ -13,7 +13,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -111,6 +110,10 @@ struct PixelBox {
 // The control: its glyphs, its size and cell centres, and what it shows.
 struct SquareChart {
     glyphs::GlyphSet glyph_set;
+    // The program's control reads its glyphs from the glyph file at each
+    // drawing of a command, so that a changed file shows at the next one; a
+    // control given its glyphs keeps them.
+    bool reads_glyph_file = false;
 
     // Size in whole twips, as the last resize gave it.
     int width = 0, height = 0;
@@ -139,12 +142,12 @@ struct SquareChart {
     std::function<void()> changed;
 };
 
-// Reads the glyphs from the glyph file. A missing or short file leaves the
-// glyphs it does not hold blank; nothing is shown to the user. Without a path,
-// the shipped 123.txt is looked for beside the program, then in the data folder,
-// then in the working folder.
+// The control takes its glyphs from the glyph file 123.txt, read where the
+// list of data files says at each drawing of a command (setparam on the
+// session). A missing or short file leaves the glyphs it does not hold blank;
+// nothing is shown to the user.
 void UserControl_Initialize(SquareChart& chart);
-void UserControl_Initialize(SquareChart& chart, const std::filesystem::path& glyph_file);
+// The control draws these glyphs, whatever the file holds.
 void UserControl_Initialize(SquareChart& chart, const glyphs::GlyphSet& glyph_set);
 
 // The control got a size (twips): new cell centres, a clear, and the empty grid.
@@ -164,7 +167,9 @@ void UserControl_Resize(SquareChart& chart, double width_twips, double height_tw
 // left alone.
 void setparam(SquareChart& chart, PointArray& sidereal_longitudes, const PointArray& natal_positions,
               double ayanamsa, const Var& drawing_switch);
-// The same on the session's arrays and its chart_state element 132.
+// The same on the session's arrays and its chart_state element 132, with the
+// glyphs of the glyph file as the calculation read it, where the control reads
+// it.
 void setparam(SquareChart& chart, Session& s, double ayanamsa);
 // What setparam leaves in the session's arrays, without drawing: for a run with
 // no control to draw on.

@@ -20,7 +20,7 @@ namespace {
 // working folder is never read. Null, the user told once, where they cannot be
 // read.
 std::shared_ptr<const ZoneAreas> shipped_zone_areas(Session& s) {
-    const std::filesystem::path path = s.shipped_dir / kZoneAreasName;
+    const std::filesystem::path path = s.data_file(kZoneAreasName);
     try {
         return read_zone_areas(path);
     } catch (const ZoneAreasError& e) {

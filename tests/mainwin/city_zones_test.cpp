@@ -586,8 +586,7 @@ TEST_F(PickedZones, AZoneTheSystemDoesNotKnowIsPassedOver) {
         const std::vector<std::pair<long long, long long>> square = {
             {3000000, 3000000}, {6000000, 3000000}, {6000000, 6000000}, {3000000, 6000000}};
         areas.pieces = {{0, {square}}, {1, {square}}};
-        const fs::path file = shipped / (with_moscow ? "two" : "one");
-        fs::create_directories(file);
+        const fs::path file = program_folder_for_areas(shipped / (with_moscow ? "two" : "one"));
         write_areas_file(file / "zone_areas.bin", with_checksum(areas.bytes()));
         open();
         s().shipped_dir = file;
@@ -1170,8 +1169,7 @@ TEST_F(PickedZones, ZoneAreasAreTheShippedOnesAndUnreadableOnesLeaveTheTypedZone
     ASSERT_EQ(platform.notices.size(), 1u) << "the shipped areas give Moscow its summer time";
     EXPECT_NE(platform.notices[0].find("(+4, летнее время)"), std::string::npos) << platform.notices[0];
 
-    const fs::path shipped = folder.path() / "shipped";
-    fs::create_directories(shipped);
+    const fs::path shipped = program_folder_for_areas(folder.path() / "shipped");
     std::ofstream(shipped / "zone_areas.bin") << "VZA1 cut short";
     open();
     s().shipped_dir = shipped;
