@@ -571,16 +571,6 @@ TEST(CityPickerWindow, PickFillsTheMainWindowModelAndClosingUnloads) {
     s.form.refresh_view = nullptr;
 }
 
-// Letters typed into a widget one key at a time, as the keyboard sends them.
-void type_keys(QWidget* target, const QString& text) {
-    for (QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(target, &release);
-    }
-}
-
 // With the picker open on Россия, «Новый Калачинск» is added in «База
 // городов»; its name typed in the list finds it and Enter picks it. A name no
 // city has leaves no city chosen: Enter picks nothing, not the city an
