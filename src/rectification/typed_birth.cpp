@@ -1,5 +1,7 @@
 #include "rectification/typed_birth.h"
 
+#include <vector>
+
 #include "astro/city_minutes.h"
 #include "common/numbers.h"
 #include "core/entry_values.h"
@@ -50,9 +52,46 @@ std::string birth_description(const TypedBirth& b) {
     return (b.name.empty() ? std::string() : b.name + ", ") + short_date_text(b.day, b.month, b.year);
 }
 
+std::string birth_change_words(const TypedBirth& was, const TypedBirth& now) {
+    // Each part of the birth with its noun and the verb's form for it alone.
+    struct Part {
+        bool changed;
+        const char *noun, *alone;
+    };
+    const Part parts[] = {
+        {was.name != now.name, "имя", "изменено имя"},
+        {was.sex != now.sex, "пол", "изменён пол"},
+        {was.year != now.year || was.month != now.month || was.day != now.day, "дата рождения",
+         "изменена дата рождения"},
+        {was.time_known != now.time_known || was.hour != now.hour || was.minute != now.minute ||
+             was.seconds != now.seconds,
+         "время рождения", "изменено время рождения"},
+        {was.zone != now.zone || was.zone_minutes != now.zone_minutes, "разница с Гринвичем",
+         "изменена разница с Гринвичем"},
+        {was.latitude_degrees != now.latitude_degrees || was.latitude_minutes != now.latitude_minutes ||
+             was.longitude_degrees != now.longitude_degrees || was.longitude_minutes != now.longitude_minutes ||
+             was.minutes_as_hundredths != now.minutes_as_hundredths,
+         "место рождения", "изменено место рождения"},
+    };
+    std::vector<const Part*> changed;
+    for (const Part& p : parts)
+        if (p.changed) changed.push_back(&p);
+    if (changed.empty()) return {};
+    if (changed.size() == 1) return changed.front()->alone;
+    std::string words = "изменены ";
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        if (i > 0) words += i + 1 == changed.size() ? " и " : ", ";
+        words += changed[i]->noun;
+    }
+    return words;
+}
+
 std::string natal_chart_birth_refusal(const Session& s) {
-    if (!s.natal_chart || !s.natal_chart->birth || *s.natal_chart->birth == typed_birth(s)) return {};
-    return "Последний личный гороскоп рассчитан для других данных рождения (" +
-           birth_description(*s.natal_chart->birth) +
-           "). Чтобы рассчитать прогноз по данным вкладки «Личный», нажмите там «Рассчитать»." + kNotComputed;
+    if (!s.natal_chart || !s.natal_chart->birth) return {};
+    const TypedBirth now = typed_birth(s);
+    const TypedBirth& chart = *s.natal_chart->birth;
+    if (chart == now) return {};
+    return "Последний личный гороскоп рассчитан для других данных рождения (" + birth_description(chart) +
+           "): с тех пор на вкладке «Личный» " + birth_change_words(chart, now) +
+           ". Чтобы рассчитать прогноз по данным вкладки «Личный», нажмите там «Рассчитать»." + kNotComputed;
 }
