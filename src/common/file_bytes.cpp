@@ -23,6 +23,10 @@ FileBytes read_whole_file(const std::filesystem::path& file) {
     FileBytes out;
     std::error_code ec;
     const auto status = std::filesystem::status(file, ec);
+    if (ec && ec.value() != ENOENT && ec.value() != ENOTDIR) {
+        out.problem = read_cause(ec.value(), file);  // a loop of symbolic links, a folder without the right to read
+        return out;
+    }
     if (ec || !std::filesystem::exists(status)) {
         out.problem = "файл не найден";
         return out;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "astro/tz_database.h"
+#include "common/error_words.h"
 #include "common/failure_log.h"
 #include "core/session.h"
 #include "place/clock_notice.h"
@@ -41,15 +43,34 @@ std::vector<std::string> area_zones(Session& s, double latitude, double longitud
     return zones;
 }
 
-// The clock of a zone at a moment; nothing, the user told once, for a name the
-// system's time-zone database does not know (a database older than the areas).
-std::optional<CityZone> known_zone_on(Session& s, const std::string& zone, const ClockMoment& at) {
-    if (tz_database_knows(zone)) return named_zone_on(zone, at);
-    tell_once(s, "Часовой пояс «" + zone +
-                     "» места, введенного вручную, не известен базе часовых поясов этой системы: она старше карты "
-                     "поясов программы. Для этого места взят пояс, введенный вручную. Обновите пакет tzdata или "
-                     "выберите город кнопкой «Города».");
-    return std::nullopt;
+// Tells once that a zone area's zone is not in the system's time-zone database
+// (a database older than the areas), and what the place took instead.
+void tell_unknown_zone(Session& s, const std::string& zone, bool typed_zone_taken) {
+    const std::string taken =
+        typed_zone_taken ? " Для места, введенного вручную, взят пояс, указанный в поле «Разница с Гринвичем»." : "";
+    tell_once(s, "Часового пояса «" + zone + "» нет в системной базе часовых поясов: она старше карты поясов программы." +
+                     taken + " Обновите пакет tzdata или выберите город кнопкой «Города».");
+}
+
+// Tells once that the standard offsets of the time-zone database could not be
+// read: the clock of a typed place is then told without a word of summer time
+// or of the hour belt.
+void tell_standard_offsets_unknown(Session& s) {
+    const std::optional<TzSourceFailure> failure = tz_database_source_failure();
+    if (!failure) return;
+    const std::string what = "Не удалось прочитать файл базы часовых поясов «" + failure->file + "»";
+    // Worded once, as the file is read once: a cause without words of its own
+    // goes to the log then. The folder holds the zone files read, so a missing
+    // name is the file.
+    static const std::string cause = [&]() -> std::string {
+        if (failure->error_number == 0) return "в нем нет описаний часовых поясов";
+        if (failure->error_number == ENOENT) return "файл не найден";
+        return error_words::cause_or_log(failure->error_number, what + ".", false);
+    }();
+    if (tell_once(s, what + " (" + cause +
+                         "). Поэтому для места, введенного вручную, не указано, было ли там летнее или декретное "
+                         "время. Обновите пакет tzdata."))
+        failure_log::write(what + ".", cause);
 }
 
 // The republics of the Soviet Union, by the country codes of the time-zone
@@ -63,18 +84,21 @@ bool listed(const std::vector<std::string>& countries, const char* code) {
 
 // Whether the decree time can have held for a place of the zone on that date:
 // in the Soviet Union from 21 June 1930 to its end, and in Russia again from
-// 1992.
+// 1992. From 1992 only a zone of Russia alone counts: Crimea's zone, which the
+// tables give Ukraine as well, kept Moscow time in 1994-1997 by a decision of
+// its own, not by the decree.
 bool decree_time_possible(const std::string& zone, const ClockMoment& at) {
     if (before_decree_time(at)) return false;
     const std::vector<std::string> countries = tz_database_countries(zone);
-    if (at.year >= 1992) return listed(countries, "RU");
+    if (at.year >= 1992) return countries.size() == 1 && countries[0] == "RU";
     return std::any_of(kSovietRepublics.begin(), kSovietRepublics.end(),
                        [&](const char* code) { return listed(countries, code); });
 }
 
 // The number of the place's hour belt: where the zone took the decree hour on
-// 21 June 1930, the belt it kept before (a belt that follows a border rather
-// than the meridians, as Moscow's); elsewhere the belt of its longitude.
+// 21 June 1930, the belt its main place kept before, which every place that
+// keeps the zone's clock shares (a belt that follows borders rather than the
+// meridians, as Moscow's); elsewhere the belt of the place's longitude.
 double hour_belt(const std::string& zone, double longitude) {
     // Noon of the days either side of the decree, clear of the hour it came in.
     const auto on_day = [&](double day) {
@@ -114,13 +138,19 @@ TypedPlaceClock typed_place_clock(Session& s, double latitude, double longitude,
                                   const ClockMoment& at) {
     TypedPlaceClock result;
     result.at = CityZone{given, given};
+    std::vector<std::string> unknown;
     for (const std::string& zone : area_zones(s, latitude, longitude)) {
-        const auto clock = known_zone_on(s, zone, at);
-        if (!clock) continue;
-        const bool keeps_given = same_clock(clock->clock, given) || same_clock(clock->standard, given);
+        const auto clock = tz_database_knows(zone) ? named_zone_on(zone, at) : std::nullopt;
+        if (!clock) {
+            unknown.push_back(zone);
+            continue;
+        }
+        const bool keeps_given =
+            same_clock(clock->clock, given) || (clock->standard_known && same_clock(clock->standard, given));
         if (result.zone_name.empty() || keeps_given) result = {zone, *clock};
         if (keeps_given) break;
     }
+    for (const std::string& zone : unknown) tell_unknown_zone(s, zone, result.zone_name.empty());
     return result;
 }
 
@@ -137,7 +167,13 @@ PlaceClockFact typed_place_clock_fact(Session& s, double latitude, double longit
     if (at.year < 1970 && !at_main_place(area.zone_name, latitude, longitude)) return fact;
     fact.kind = PlaceClockFact::Kind::AreaClock;
     fact.clock = area.clock();
-    fact.summer = area.at.clock > area.at.standard;
+    fact.time = area.at.kind;
+    fact.other_clock = area.at.other_clock;
+    if (!area.at.standard_known) {
+        tell_standard_offsets_unknown(s);
+        return fact;
+    }
+    fact.summer = area.at.clock > area.at.standard && !same_clock(area.at.clock, area.at.standard);
     if (decree_time_possible(area.zone_name, at)) {
         const double belt = hour_belt(area.zone_name, longitude);
         fact.decree_hour_belt = same_clock(given, belt) && same_clock(area.at.standard, belt + 1);

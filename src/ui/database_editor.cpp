@@ -613,9 +613,9 @@ std::optional<std::string> SqliteTableModel::typed_value(int column, const QStri
         // for the stored offset, without the zone's history and summer time.
         const QString name = typed.trimmed();
         if (name.isEmpty() || tz_database_knows(name.toStdString())) return name.toStdString();
-        refuse("Часовой пояс " + box_check::quoted(name.toStdString()) +
-               " не известен базе часовых поясов системы. Введите название пояса из нее, например "
-               "Europe/Moscow, или оставьте клетку пустой: тогда пояс города определится по его координатам.");
+        refuse("Часового пояса " + box_check::quoted(name.toStdString()) +
+               " нет в системной базе часовых поясов. Введите пояс из нее, например Europe/Moscow, или оставьте "
+               "клетку пустой: тогда пояс определится по координатам города.");
         return std::nullopt;
     }
     if (!c.numeric && value != CityValue::Number) return typed.toStdString();
@@ -676,13 +676,13 @@ std::string bounds_refusal(CityFault fault, const std::string& edited, const Cit
     const CityBounds minutes = city_minutes_bounds(city_id);
     // A new city id that makes the stored minutes another unit.
     const auto minutes_of_the_id = [&](const char* column, double stored) {
-        return "С кодом города " + std::to_string(city_id) + " в столбце «" + city_heading(column) +
-               "» хранятся целые числа " + box_check::range_text(minutes.min, minutes.max) +
-               ", а у этого города там " + num::display(stored) + ". Сначала исправьте минуты.";
+        return "При коде города " + std::to_string(city_id) + " в столбце «" + city_heading(column) +
+               "» допустимо " + box_check::range_text(minutes.min, minutes.max) + ", а у этого города там " +
+               num::display(stored) + ". Сначала исправьте минуты.";
     };
     const auto angle = [](const char* what, double degrees, double minute, double limit) {
-        return std::string(what) + " с минутами получается " + box_check::angle_text(degrees, minute) +
-               ", а она должна быть " + box_check::angle_range_text(limit) + ": исправьте градусы или минуты.";
+        return std::string("Вместе с минутами ") + what + " равна " + box_check::angle_text(degrees, minute) +
+               ", а допустимо " + box_check::angle_range_text(limit) + ": исправьте градусы или минуты.";
     };
     switch (fault) {
         case CityFault::LatitudeDegrees: return in_range("sg", kCityLatitude, "целые числа");
@@ -693,8 +693,8 @@ std::string bounds_refusal(CityFault fault, const std::string& edited, const Cit
         case CityFault::LongitudeMinutes:
             return edited == "id_un" ? minutes_of_the_id("dm", r.dm.value_or(0))
                                      : in_range("dm", minutes, "целые числа");
-        case CityFault::Latitude: return angle("Широта", r.sg.value_or(0), r.sm.value_or(0), kLatitudeLimit);
-        case CityFault::Longitude: return angle("Долгота", r.dg.value_or(0), r.dm.value_or(0), kLongitudeLimit);
+        case CityFault::Latitude: return angle("широта", r.sg.value_or(0), r.sm.value_or(0), kLatitudeLimit);
+        case CityFault::Longitude: return angle("долгота", r.dg.value_or(0), r.dm.value_or(0), kLongitudeLimit);
         case CityFault::Zone: return in_range("raznica", kCityZone, "числа");
         case CityFault::RegionCode: return in_range("k", kCityRegionCode, "целые числа");
         case CityFault::LatitudeMissing:
