@@ -21,9 +21,30 @@ std::string switch_words(const std::string& where, const std::string& when, Loca
     return where + when + " часы переводили назад, и время " + clock_text(hour) + " в ту ночь наступало дважды.";
 }
 
-// The side of the switch a zone was the clock of.
-std::string side_words(bool before) {
-    return before ? ", действовавшему до перевода часов." : ", действовавшему после перевода часов.";
+// Whether an offset is a whole number of hours: one with minutes is no belt,
+// and is named as the difference from Greenwich it is.
+bool whole_hours(double offset) { return std::llround(offset * 60) % 60 == 0; }
+
+// "по (указанному) поясу +3", or "по (указанной) разнице с Гринвичем +2:30";
+// without the number where `number` is false.
+std::string by_zone(double offset, bool typed, bool number = true) {
+    std::string words = whole_hours(offset) ? (typed ? "по указанному поясу" : "по поясу")
+                                            : (typed ? "по указанной разнице с Гринвичем" : "по разнице с Гринвичем");
+    return number ? words + " " + zone_words(offset) : words;
+}
+
+// The side of the switch a zone was the clock of, agreeing with by_zone's noun.
+std::string side_words(double offset, bool before) {
+    const std::string which = whole_hours(offset) ? ", действовавшему" : ", действовавшей";
+    return which + (before ? " до перевода часов." : " после перевода часов.");
+}
+
+// The clocks either side of a switch.
+std::string sides_words(double before, double after) {
+    if (whole_hours(before) && whole_hours(after))
+        return " До перевода часов там действовал пояс " + zone_words(before) + ", после — " + zone_words(after) + ".";
+    return " До перевода часов разница с Гринвичем там была " + zone_words(before) + ", после — " +
+           zone_words(after) + ".";
 }
 
 // Which zone to type instead of the one typed, or where to find it.
@@ -37,8 +58,8 @@ std::string advice_words(const std::string& hours, const std::string& minutes) {
 std::string city_switch_notice(const std::string& where, const std::string& when, LocalTimeKind kind, double hour,
                                double clock) {
     // A skipped time counts as after the switch, a doubled one as its first pass.
-    return switch_words(where, when, kind, hour) + " Гороскоп рассчитан по поясу " + zone_words(clock) +
-           side_words(kind != LocalTimeKind::Skipped);
+    return switch_words(where, when, kind, hour) + " Гороскоп рассчитан " + by_zone(clock, false) +
+           side_words(clock, kind != LocalTimeKind::Skipped);
 }
 
 TypedPlaceNotice typed_place_notice(const PlaceClockFact& fact, double typed, const std::string& when, bool timed,
@@ -52,12 +73,11 @@ TypedPlaceNotice typed_place_notice(const PlaceClockFact& fact, double typed, co
         const double before = skipped ? fact.other_clock : fact.clock;
         const double after = skipped ? fact.clock : fact.other_clock;
         const std::string said = switch_words("В месте рождения ", when, fact.time, hour);
-        const std::string chart = " Гороскоп рассчитан по указанному поясу " + zone_words(typed);
+        const std::string chart = " Гороскоп рассчитан " + by_zone(typed, true);
         if (same_clock(typed, before) || same_clock(typed, after))
-            notice.text = said + chart + side_words(same_clock(typed, before));
+            notice.text = said + chart + side_words(typed, same_clock(typed, before));
         else
-            notice.text = said + " До перевода часов там действовал пояс " + zone_words(before) + ", после — " +
-                          zone_words(after) + "." + chart + "." + advice;
+            notice.text = said + sides_words(before, after) + chart + "." + advice;
         notice.report_note = notice.text;
         return notice;
     }
@@ -77,6 +97,6 @@ TypedPlaceNotice typed_place_notice(const PlaceClockFact& fact, double typed, co
                   "(декретное время)") +
                   (fact.summer ? ", летом — еще на час." : ".")
             : ".";
-    notice.text = then + typed_is + belt + " Гороскоп рассчитан по указанному поясу." + advice;
+    notice.text = then + typed_is + belt + " Гороскоп рассчитан " + by_zone(typed, true, false) + "." + advice;
     return notice;
 }

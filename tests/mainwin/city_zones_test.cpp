@@ -514,6 +514,30 @@ TEST_F(PickedZones, ATypedPlaceAtASwitchOfTheClocksIsToldSo) {
         ASSERT_EQ(platform.notices.size(), 1u) << c.told;
         EXPECT_EQ(platform.notices[0], c.told);
     }
+    // A zone typed with minutes is no belt: it is named as the difference from
+    // Greenwich it is, in the switch notice and in the usual one.
+    open();
+    type_birth("1981", "4", "1", "0");
+    f().l_7.set_text("30");
+    type_place("2", "30", "55", "53", "37", "26");
+    chart_zone_told(0.5);
+    ASSERT_EQ(platform.notices.size(), 1u);
+    EXPECT_EQ(platform.notices[0],
+              skipped +
+                  " До перевода часов там действовал пояс +3, после — +4. Гороскоп рассчитан по указанной "
+                  "разнице с Гринвичем +2:30. Если он неверен, впишите в поля «Разница с Гринвичем»: в поле "
+                  "часов — 4, в поле минут — 0. Или выберите город кнопкой «Города».");
+    open();
+    type_birth("2012", "7", "1", "12");
+    f().l_7.set_text("0");
+    type_place("2", "30", "55", "53", "37", "26");
+    chart_zone_told(12);
+    ASSERT_EQ(platform.notices.size(), 1u);
+    EXPECT_EQ(platform.notices[0],
+              "01.07.2012 в 12:00 время в месте рождения опережало гринвичское на 4 часа (+4). В "
+              "поле «Разница с Гринвичем» (вкладка «Личный») указано +2:30. Гороскоп рассчитан по "
+              "указанной разнице с Гринвичем. Если он неверен, впишите в поля «Разница с Гринвичем»: "
+              "в поле часов — 4, в поле минут — 0. Или выберите город кнопкой «Города».");
     // Without a birth time noon is taken, which no clock skipped: the usual
     // notice.
     open();
