@@ -21,7 +21,7 @@
 #include <memory>
 #include <string>
 
-#include "form/controls.h"
+#include "core/controls.h"
 #include "store/sqlite_db.h"
 
 struct Session;

@@ -11,7 +11,7 @@
 #include "core/session.h"
 #include "common/date_text.h"
 #include "form/zone_boxes.h"
-#include "rectification/typed_birth.h"
+#include "core/typed_birth.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "rectification/candidate_search.h"
 #include "common/date_text.h"
 #include "rectification/event_form.h"
-#include "rectification/typed_birth.h"
+#include "core/typed_birth.h"
 #include "report/print_line.h"
 #include "report/report_headers.h"
 #include "report/report_channels.h"

@@ -37,7 +37,7 @@
 #include "forecast/solar_return/two_chart_aspect_table.h"
 #include "forecast/solar_return/year_lord.h"
 #include "form/entry_checks.h"
-#include "rectification/typed_birth.h"
+#include "core/typed_birth.h"
 #include "report/report_channels.h"
 #include "vedic/periods/dasha_tables.h"
 #include "vedic/periods/running_dasha.h"

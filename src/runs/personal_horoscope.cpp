@@ -16,7 +16,7 @@
 #include "runs/natal_driver.h"
 #include "rectification/event_form.h"
 #include "rectification/result_report.h"
-#include "rectification/typed_birth.h"
+#include "core/typed_birth.h"
 #include "report/report_channels.h"
 
 namespace {

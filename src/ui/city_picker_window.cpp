@@ -9,11 +9,11 @@
 #include <QVBoxLayout>
 
 #include "common/failure_log.h"
+#include "core/controls.h"
 #include "core/session.h"
 #include "desktop/keyboard_order.h"
 #include "desktop/window_keys.h"
 #include "form/city_picker.h"
-#include "form/controls.h"
 #include "ui/search_fold.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "place/zone_words.h"
 #include "form/zone_boxes.h"
 #include "mainwin/people_db.h"
-#include "rectification/typed_birth.h"
+#include "core/typed_birth.h"
 #include "runs/wiring.h"
 #include "store/sqlite_db.h"
 #include "support/life_events.h"

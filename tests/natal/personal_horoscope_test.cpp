@@ -13,7 +13,7 @@
 #include "form/square_chart.h"
 #include "natal/birth/chart_passes.h"
 #include "runs/personal_horoscope.h"
-#include "rectification/typed_birth.h"
+#include "core/typed_birth.h"
 #include "support/typed_birth.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "rectification/event_form.h"
 #include "rectification/result_report.h"
 #include "runs/rectification_run.h"
-#include "rectification/typed_birth.h"
+#include "core/typed_birth.h"
 #include "support/city_database.h"
 #include "support/desk.h"
 #include "support/file_size_limit.h"

@@ -1,4 +1,4 @@
-#include "rectification/typed_birth.h"
+#include "core/typed_birth.h"
 
 #include <vector>
 
