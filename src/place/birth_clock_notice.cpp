@@ -81,7 +81,7 @@ TypedPlaceNotice typed_place_notice(const PlaceClockFact& fact, double typed, co
         notice.report_note = notice.text;
         return notice;
     }
-    if (same_clock(fact.clock, typed)) return notice;
+    if (!fact.other_than_given) return notice;
     const std::string at = when + (timed ? " в " + clock_text(hour) : "");
     const std::string then =
         fact.kind == PlaceClockFact::Kind::OwnMeanTime

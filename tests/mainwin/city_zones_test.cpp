@@ -712,13 +712,9 @@ TEST_F(PickedZones, AZoneTheSystemDoesNotKnowIsPassedOver) {
     const fs::path shipped = folder.path() / "shipped";
     fs::create_directories(shipped);
     for (const bool with_moscow : {false, true}) {
-        AreasFile areas;
-        areas.zones = {"Nowhere/Unknown", "Europe/Moscow"};
-        areas.km2 = {100, 1000};
-        areas.nodes = {{3, 1, 4}, {2, 0, with_moscow ? 2u : 1u}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
-        const std::vector<std::pair<long long, long long>> square = {
-            {3000000, 3000000}, {6000000, 3000000}, {6000000, 6000000}, {3000000, 6000000}};
-        areas.pieces = {{0, {square}}, {1, {square}}};
+        std::vector<std::string> zones = {"Nowhere/Unknown"};
+        if (with_moscow) zones.push_back("Europe/Moscow");
+        const AreasFile areas = square_areas(zones, 3000000, 3000000, 6000000, 6000000);
         const fs::path file = shipped / (with_moscow ? "two" : "one");
         fs::create_directories(file);
         write_areas_file(file / "zone_areas.bin", with_checksum(areas.bytes()));

@@ -30,6 +30,8 @@
 #include "ui/database_editor.h"
 #include "ui/database_editor_fixture.h"
 #include "ui/ui_test_app.h"
+#include "ui/people_table_model.h"
+#include "ui/sqlite_table_model.h"
 
 namespace fs = std::filesystem;
 
