@@ -15,4 +15,19 @@ double longitude_minutes_as_degrees(double minutes, const Var& city_id) {
     return coordinate_minutes_are_hundredths(city_id) && minutes >= 60 ? minutes / 100 : minutes / 60;
 }
 
+namespace {
+
+// Hundredths of a degree as arc minutes: 60/100, exact for whole hundredths.
+double hundredths_as_arc_minutes(double hundredths) { return hundredths * 3 / 5; }
+
+}  // namespace
+
+double latitude_arc_minutes(double minutes, const Var& city_id) {
+    return coordinate_minutes_are_hundredths(city_id) ? hundredths_as_arc_minutes(minutes) : minutes;
+}
+
+double longitude_arc_minutes(double minutes, const Var& city_id) {
+    return coordinate_minutes_are_hundredths(city_id) && minutes >= 60 ? hundredths_as_arc_minutes(minutes) : minutes;
+}
+
 double minutes_with_sign_of(double degrees, double fraction) { return degrees < 0 && fraction > 0 ? -fraction : fraction; }

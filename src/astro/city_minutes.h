@@ -17,5 +17,11 @@ bool coordinate_minutes_are_hundredths(const Var& city_id);
 double latitude_minutes_as_degrees(double minutes, const Var& city_id);
 double longitude_minutes_as_degrees(double minutes, const Var& city_id);
 
+// The same minutes as the arc minutes they stand for (50 hundredths of a degree
+// are 30 arc minutes), the sign kept: what a place typed by hand needs to be
+// the place the chart took.
+double latitude_arc_minutes(double minutes, const Var& city_id);
+double longitude_arc_minutes(double minutes, const Var& city_id);
+
 // South and west: the minutes take the sign of the degrees.
 double minutes_with_sign_of(double degrees, double fraction);

@@ -239,9 +239,13 @@ LocalTimeKind kind_of(const date::local_info& found) {
 }
 
 // The offsets by the rule at the local time `local`, the same way as from the
-// listed switches.
+// listed switches. A rule whose summer offset is below its standard (Ireland's)
+// keeps the lower clock as the standard and the higher as summer time.
 TzDatabaseOffsets offsets_by_rule(const ZoneRule& rule, date::local_seconds local) {
-    if (!rule.has_summer) return {hours_of(rule.standard), hours_of(rule.standard), LocalTimeKind::Regular};
+    if (!rule.has_summer) {
+        const double clock = hours_of(rule.standard);
+        return {clock, clock, LocalTimeKind::Regular, false, clock};
+    }
     // The switches of the years around an instant, in order; at the same instant
     // the one of the later year (an end of summer time met by the next start:
     // summer time all year) comes last and holds.
@@ -267,8 +271,11 @@ TzDatabaseOffsets offsets_by_rule(const ZoneRule& rule, date::local_seconds loca
         return summer_at(date::sys_seconds{(local - offset).time_since_epoch()}) == summer;
     };
     const bool as_standard = shown_under(false), as_summer = shown_under(true);
-    const auto offsets = [&rule](bool summer, LocalTimeKind kind) {
-        return TzDatabaseOffsets{hours_of(rule.standard), hours_of(summer ? rule.summer : rule.standard), kind};
+    const double standard = hours_of(std::min(rule.standard, rule.summer));
+    const auto offsets = [&](bool summer, LocalTimeKind kind) {
+        const double clock = hours_of(summer ? rule.summer : rule.standard);
+        const double other = kind == LocalTimeKind::Regular ? clock : hours_of(summer ? rule.standard : rule.summer);
+        return TzDatabaseOffsets{standard, clock, kind, false, other};
     };
     if (as_standard != as_summer) return offsets(as_summer, LocalTimeKind::Regular);
     // Shown twice: its first pass is the earlier instant, that under the larger
@@ -278,22 +285,98 @@ TzDatabaseOffsets offsets_by_rule(const ZoneRule& rule, date::local_seconds loca
     return offsets(summer_larger, as_summer ? LocalTimeKind::Doubled : LocalTimeKind::Skipped);
 }
 
-// The standard offset of the period `info`: its own offset when it keeps no
-// summer time, else that of the nearest period before it that kept none (the
-// winter before the summer; for a double summer time too), else after it.
-seconds standard_offset(const date::time_zone& zone, const date::sys_info& info) {
-    if (info.save == minutes{0}) return info.offset;
-    date::sys_info period = info;
-    for (int step = 0; step < 8 && period.begin > date::sys_seconds::min() + seconds{1}; ++step) {
-        period = zone.get_info(period.begin - seconds{1});
-        if (period.save == minutes{0}) return period.offset;
+// The source text of the system's database (astro/tz_source.h), read once.
+const TzSource& zone_source() {
+    static const TzSource source = read_tz_source(kZoneFolder + std::string("tzdata.zi"));
+    return source;
+}
+
+// The Zone lines of a zone as instants: each line's standard offset until the
+// instant its line ends.
+struct ZoneStandards {
+    std::vector<date::sys_seconds> ends;  // the last: the end of time
+    std::vector<const TzZoneLine*> lines;
+
+    std::size_t line_at(date::sys_seconds t) const {
+        return static_cast<std::size_t>(std::upper_bound(ends.begin(), ends.end() - 1, t) - ends.begin());
     }
-    period = info;
-    for (int step = 0; step < 8 && period.end < date::sys_seconds::max() - seconds{1}; ++step) {
-        period = zone.get_info(period.end);
-        if (period.save == minutes{0}) return period.offset;
+};
+
+// The instant a Zone line ends. A line read on the clock ends at a switch of
+// the zone file where the clock before it read the line's end; where no switch
+// does (the clock did not change then), the clock there reads it.
+date::sys_seconds line_end(const date::time_zone& zone, const TzZoneLine& line) {
+    const seconds until = *line.until;
+    const date::sys_seconds as_standard{until - line.standard};
+    if (line.until_clock == 'u') return date::sys_seconds{until};
+    if (line.until_clock == 's') return as_standard;
+    try {
+        date::sys_info period = zone.get_info(as_standard - hours{3});
+        for (int step = 0; step < 8 && period.end <= as_standard + hours{3}; ++step) {
+            if (period.end.time_since_epoch() + period.offset == until) return period.end;
+            period = zone.get_info(period.end);
+        }
+        return date::sys_seconds{until - zone.get_info(as_standard).offset};
+    } catch (const std::exception&) {
+        return as_standard;
     }
-    return info.offset - std::chrono::hours{1};
+}
+
+// The standard offsets of each zone, read once per zone; null for a zone the
+// source does not describe.
+const ZoneStandards* zone_standards(const date::time_zone& zone) {
+    static std::shared_mutex guard;
+    static std::unordered_map<const date::time_zone*, std::optional<ZoneStandards>> standards;
+    {
+        std::shared_lock lock(guard);
+        if (const auto found = standards.find(&zone); found != standards.end())
+            return found->second ? &*found->second : nullptr;
+    }
+    std::optional<ZoneStandards> these;
+    if (const std::vector<TzZoneLine>* lines = zone_source().lines_of(std::string(zone.name()))) {
+        these.emplace();
+        for (const TzZoneLine& line : *lines) {
+            these->lines.push_back(&line);
+            these->ends.push_back(line.until ? line_end(zone, line) : date::sys_seconds::max());
+        }
+    }
+    std::unique_lock lock(guard);
+    const auto& kept = standards.emplace(&zone, std::move(these)).first->second;
+    return kept ? &*kept : nullptr;
+}
+
+// The standard offset of the period `info` at the instant `t` within it, as
+// the database states it (TzDatabaseOffsets); nothing where the source does
+// not describe the zone, or gives a saving no clock ever kept (a source of
+// another version than the zone files).
+std::optional<seconds> standard_offset(const date::time_zone& zone, const date::sys_info& info,
+                                       date::sys_seconds t) {
+    const ZoneStandards* standards = zone_standards(zone);
+    if (!standards) return std::nullopt;
+    const std::size_t at = standards->line_at(t);
+    const TzZoneLine& line = *standards->lines[at];
+    const seconds save = info.offset - line.standard;
+    if (save > hours{3} || save < -hours{3}) return std::nullopt;
+    if (save < seconds{0}) return info.offset;
+    if (save > seconds{0} || !line.negative_rule) return line.standard;
+    // No saving under a rule of negative savings: summer time where the
+    // nearest other clock before it and after it, under the same line, was
+    // below the standard.
+    const auto lower_clock = [&](date::sys_info period, bool forward) -> std::optional<seconds> {
+        for (int step = 0; step < 4; ++step) {
+            if (forward ? is_last_period(period) : period.begin <= date::sys_seconds::min() + hours{48})
+                return std::nullopt;
+            const date::sys_seconds next = forward ? period.end : period.begin - seconds{1};
+            if (standards->line_at(next) != at) return std::nullopt;
+            period = zone.get_info(next);
+            if (period.offset != info.offset) return period.offset < line.standard ? std::optional(period.offset)
+                                                                                   : std::nullopt;
+        }
+        return std::nullopt;
+    };
+    const auto before = lower_clock(info, false);
+    if (before && lower_clock(info, true)) return *before;
+    return line.standard;
 }
 
 }  // namespace
@@ -315,13 +398,27 @@ std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, do
             if (const ZoneRule* rule = rule_after_the_list(*tz)) return offsets_by_rule(*rule, local);
         // A time the clocks skipped counts as the time after the switch; a time
         // they passed twice as its first pass.
-        const date::sys_info& info = found.result == date::local_info::nonexistent ? found.second : found.first;
-        return TzDatabaseOffsets{hours_of(standard_offset(*tz, info)), hours_of(info.offset), kind_of(found),
-                                 info.abbrev == "LMT"};
+        const bool skipped = found.result == date::local_info::nonexistent;
+        const date::sys_info& info = skipped ? found.second : found.first;
+        const date::sys_info& other = found.result == date::local_info::unique ? info
+                                      : skipped                                ? found.first
+                                                                               : found.second;
+        // The instant, within the period (a skipped time names none).
+        const date::sys_seconds t = std::clamp(date::sys_seconds{(local - info.offset).time_since_epoch()},
+                                               info.begin, info.end - seconds{1});
+        TzDatabaseOffsets offsets{hours_of(info.offset), hours_of(info.offset), kind_of(found), info.abbrev == "LMT",
+                                  hours_of(other.offset), false};
+        if (const auto standard = standard_offset(*tz, info, t)) {
+            offsets.standard = hours_of(*standard);
+            offsets.standard_known = true;
+        }
+        return offsets;
     } catch (const std::exception&) {
         return std::nullopt;  // a zone file the system could not read
     }
 }
+
+std::optional<TzSourceFailure> tz_database_source_failure() { return zone_source().failure; }
 
 bool tz_database_knows(const std::string& zone) { return find_zone(zone) != nullptr; }
 

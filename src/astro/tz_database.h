@@ -1,11 +1,15 @@
 // The offsets of a place's time zone at a date, from the system's time-zone
-// database (/usr/share/zoneinfo, read through the date library). Vortanel alone uses it: the library target of
-// this file is linked into Vortanel's core, not into the chart viewer.
+// database (/usr/share/zoneinfo: its binary zone files read through the date
+// library, and its source text tzdata.zi for the standard offsets). Vortanel
+// alone uses it: the library target of this file is linked into Vortanel's
+// core, not into the chart viewer.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "astro/tz_source.h"
 
 // What the clocks of the zone did at a local time.
 enum class LocalTimeKind { Regular,
@@ -14,13 +18,30 @@ enum class LocalTimeKind { Regular,
 
 // Offsets in hours east of Greenwich, to the whole minute (a local mean time of
 // the nineteenth century keeps its minutes, not its seconds).
+//
+// The standard offset is the one the database states for the period: that of
+// the zone's line in force (STDOFF of its Zone lines, in tzdata.zi), the clock
+// being that plus the saving of the line's rule. The binary zone files state
+// only the clock. Where the saving is negative (Ireland's winter since 1971,
+// Namibia's winters of 1994-2017, Morocco's Ramadan), the lower clock is the
+// standard and the higher one summer time, as the database's rearguard form
+// and people there put it: a period of no saving between two of negative
+// saving under the same line is summer time over the lower standard.
 struct TzDatabaseOffsets {
-    double standard = 0;                          // the zone's standard offset on that day
+    double standard = 0;                          // the zone's standard offset for the period
     double clock = 0;                             // what the clocks showed: summer time included
     LocalTimeKind kind = LocalTimeKind::Regular;  // Skipped: the clocks jumped over this time; Doubled: they showed it twice
     // The zone kept the local mean time of its main place then, before it took
     // any standard time (the database's "LMT").
     bool local_mean_time = false;
+    // The clock on the other side of the switch: before it for a time the
+    // clocks skipped, that of the second pass for one they showed twice; the
+    // clock itself otherwise.
+    double other_clock = 0;
+    // Whether `standard` is the one the database states. Where its source
+    // (tzdata.zi) could not be read, or does not describe the zone, it is not
+    // known: `standard` is then the clock, and no summer time may be told.
+    bool standard_known = true;
 };
 
 // The offsets of the zone named `zone` ("Europe/Berlin", "Asia/Kolkata") at the
@@ -35,6 +56,12 @@ struct TzDatabaseOffsets {
 // threads; each zone is read once.
 std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, double year, double month, double day,
                                                      double hour);
+
+// Why the source text of the system's database (tzdata.zi, which states the
+// standard offsets; astro/tz_source.h) could not be read; nothing where it was
+// read. The file is read once, at its first need. Safe to call from several
+// threads.
+std::optional<TzSourceFailure> tz_database_source_failure();
 
 // Whether the system's database knows a zone of that name.
 bool tz_database_knows(const std::string& zone);

@@ -117,20 +117,25 @@ std::string days_text(int days) {
 
 }  // namespace
 
-std::string impossible_date(int day, int month, int year, int days_in_that_month) {
+std::string impossible_date_fact(int day, int month, int year, int days_in_that_month) {
     static constexpr std::array<const char*, 12> kIn = {"январе", "феврале", "марте", "апреле", "мае", "июне",
                                                         "июле", "августе", "сентябре", "октябре", "ноябре", "декабре"};
     const std::string date = typed_date(day, month, year);
     const std::string in_month = month >= 1 && month <= 12 ? kIn[static_cast<std::size_t>(month - 1)] : "этом месяце";
     return "Даты " + date + " нет в календаре: в " + in_month + " " + std::to_string(year) + " года " +
-           days_text(days_in_that_month) + "." + kNotComputed;
+           days_text(days_in_that_month) + ".";
 }
 
-std::string reform_gap_date(int day, int month, int year) {
+std::string reform_gap_date_fact(int day, int month, int year) {
     return "Даты " + typed_date(day, month, year) +
            " нет в календаре: дней с 5 по 14 октября 1582 года не было, при переходе на григорианский "
-           "календарь за 4 октября сразу наступило 15 октября." +
-           kNotComputed;
+           "календарь за 4 октября сразу наступило 15 октября.";
 }
+
+std::string impossible_date(int day, int month, int year, int days_in_that_month) {
+    return impossible_date_fact(day, month, year, days_in_that_month) + kNotComputed;
+}
+
+std::string reform_gap_date(int day, int month, int year) { return reform_gap_date_fact(day, month, year) + kNotComputed; }
 
 }  // namespace box_check

@@ -53,6 +53,11 @@ std::string impossible_date(int day, int month, int year, int days_in_that_month
 // out of the calendar: the date as typed and why it never was.
 std::string reform_gap_date(int day, int month, int year);
 
+// The same two sentences alone, for a date refused where no calculation was
+// asked for (a person's date typed into the people database).
+std::string impossible_date_fact(int day, int month, int year, int days_in_that_month);
+std::string reform_gap_date_fact(int day, int month, int year);
+
 // A range as the messages write it: "от -90 до 90".
 std::string range_text(double min, double max);
 // An angle of degrees and minutes as the messages write it: "42° 30′", "-33° 52′",

@@ -18,6 +18,7 @@ std::optional<std::string> cause(int error_number, bool writing) {
         case ENOENT:
         case ENOTDIR: return "папка не найдена";
         case EISDIR: return "на месте файла находится папка";
+        case ELOOP: return "символические ссылки в пути к файлу ведут по кругу";
         default: return std::nullopt;
     }
 }

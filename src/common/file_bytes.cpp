@@ -26,6 +26,10 @@ FileBytes read_file_start(const std::filesystem::path& file, std::size_t limit) 
     FileBytes out;
     std::error_code ec;
     const auto status = std::filesystem::status(file, ec);
+    if (ec && ec.value() != ENOENT && ec.value() != ENOTDIR) {
+        out.problem = read_cause(ec.value(), file);  // a loop of symbolic links, a folder without the right to read
+        return out;
+    }
     if (ec || !std::filesystem::exists(status)) {
         out.problem = "файл не найден";
         out.missing = true;

@@ -1,5 +1,8 @@
 #include "common/text.h"
 
+#include <locale.h>
+#include <wctype.h>
+
 #include <array>
 #include <cstdint>
 
@@ -112,6 +115,35 @@ std::size_t offset_of(std::string_view s, std::size_t index) {
 }
 
 }  // namespace
+
+bool has_letter(std::string_view utf8) {
+    // The locale of the C library that classes every Unicode character, made
+    // once and kept; whatever locale the program runs in does not count.
+    struct Classes {
+        locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+        wctype_t combining = locale ? wctype_l("combining", locale) : 0;
+    };
+    static const Classes classes;
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t cp = 0;
+        i += decode(utf8, i, cp);
+        if (cp < 0x80) {
+            if ((cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z')) return true;
+            continue;
+        }
+        // Without the C library's classes every character beyond ASCII but
+        // the replacement of a malformed byte counts, so that no name in a
+        // script of its own is refused.
+        if (!classes.locale) {
+            if (cp != 0xFFFD) return true;
+            continue;
+        }
+        const auto c = static_cast<wint_t>(cp);
+        if (iswalpha_l(c, classes.locale) && !(classes.combining && iswctype_l(c, classes.combining, classes.locale)))
+            return true;
+    }
+    return false;
+}
 
 std::size_t char_count(std::string_view utf8) {
     // Report lines are mostly ASCII and two-byte letters (a lead byte C2..DF and

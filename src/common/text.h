@@ -31,6 +31,10 @@ void append_cp1251(std::string& out, std::string_view utf8);
 // Windows-1251 bytes to UTF-8.
 std::string from_cp1251(std::string_view bytes);
 
+// Whether the UTF-8 text holds a letter of any script, by the Unicode classes
+// of the C library (its C.UTF-8 locale); a combining mark alone is none.
+bool has_letter(std::string_view utf8);
+
 // Searching as a reader means it: a Latin letter that looks like a Cyrillic one
 // (the report's headings mix them: "HAKOПЛEHИЯ") counts as its Cyrillic twin,
 // "ё" as "е", and capitals as small letters. One character to one character,

@@ -202,7 +202,7 @@ double forecast_box_zone(Session& s, const PlaceOrigin& origin, const TextBox& b
 // The zones of the forecast at its own date. A zone box that shows what a city
 // pick wrote stands for the city; one that shows the zone the personal horoscope
 // copied from a typed birth stands for the clock of the zone area of the
-// forecast place (place/typed_place_clock.h); a zone typed into the box is the
+// forecast place (place/place_clock.h); a zone typed into the box is the
 // zone as typed. The forecast by days takes its own box, or, where
 // that is empty or was filled from the birth, what the year forecast's box stands
 // for. The box of the forecast then shows the zone it used; the other forecast's

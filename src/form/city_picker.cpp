@@ -15,6 +15,7 @@ namespace {
 
 const char* const kCountries = "SELECT id, strana FROM strani ORDER BY strana COLLATE ru";
 const char* const kCitiesOfCountry = "SELECT gorod, id_un FROM goroda WHERE id = ?1 ORDER BY gorod COLLATE ru";
+const char* const kDataVersion = "PRAGMA data_version";
 
 // The country whose cities are stored under another id.
 constexpr long long kCountryAlias = 269, kCountryAliasTarget = 159;
@@ -119,22 +120,67 @@ void apply_city(Session& s, long long city_id, const CityRow& row) {
         pick_other_place(s, place, city_id, row);
 }
 
+// The version of the database's contents as the connection sees it: another
+// connection's change (the city editor's, say) gives a new one.
+long long data_version(SqliteDb& db) {
+    auto& st = db.prepare_cached(kDataVersion);
+    const long long version = st.step() ? st.integer(0) : 0;
+    st.reset();
+    return version;
+}
+
+void read_countries(CityPickerForm& form) {
+    form.strani.clear();
+    auto& st = form.dbsCurrent->prepare_cached(kCountries);
+    while (st.step()) {
+        // A country without a name or id cannot be chosen: it is left out.
+        if (st.is_null(0) || st.is_null(1)) continue;
+        form.strani.add_item(st.text(1), st.integer(0));
+    }
+    st.reset();
+}
+
+// The cities of the country of this id, in the list.
+void read_cities(CityPickerForm& form, long long country) {
+    if (country == kCountryAlias) country = kCountryAliasTarget;
+    auto& st = form.dbsCurrent->prepare_cached(kCitiesOfCountry);
+    st.bind(1, country);
+    form.goroda.clear();
+    while (st.step()) {
+        // A city without a name or id cannot be picked: it is left out.
+        if (st.is_null(0) || st.is_null(1)) continue;
+        form.goroda.add_item(st.text(0), st.integer(1));
+    }
+    st.reset();
+}
+
+// The id of the chosen entry of a list, or nothing.
+std::optional<long long> chosen_id(const ListBox& list) {
+    if (list.list_index < 0 || list.list_index >= static_cast<int>(list.item_data.size())) return std::nullopt;
+    return list.item_data[static_cast<std::size_t>(list.list_index)];
+}
+
+// Chooses the entry of this id again, or none where the list no longer has it.
+void choose_id(ListBox& list, const std::optional<long long>& id) {
+    list.list_index = -1;
+    if (!id) return;
+    for (std::size_t i = 0; i < list.item_data.size(); ++i)
+        if (list.item_data[i] == *id) {
+            list.list_index = static_cast<int>(i);
+            return;
+        }
+}
+
 }  // namespace
 
 bool city_picker_Form_Load(Session& s, CityPicker& p) {
     CityPickerForm& form = p.form;
     try {
         form.dbsCurrent = std::make_unique<SqliteDb>(p.database_path, SqliteDb::Mode::ReadOnly);
-        form.strani.clear();
         form.goroda.clear();
         form.has_zone_names = city_table_has_zone_names(*form.dbsCurrent);
-        auto& st = form.dbsCurrent->prepare_cached(kCountries);
-        while (st.step()) {
-            // A country without a name or id cannot be chosen: it is left out.
-            if (st.is_null(0) || st.is_null(1)) continue;
-            form.strani.add_item(st.text(1), st.integer(0));
-        }
-        st.reset();
+        form.data_version = data_version(*form.dbsCurrent);
+        read_countries(form);
     } catch (const std::exception& e) {
         form.dbsCurrent.reset();
         form.loaded = false;
@@ -155,28 +201,41 @@ void city_picker_Form_Unload(CityPicker& p) {
 
 void show_city_picker(Session& s, CityPicker& p) {
     if (!p.form.loaded && !city_picker_Form_Load(s, p)) return;
+    city_picker_read_again(s, p);
     p.form.visible = true;
     if (p.on_show) p.on_show();
 }
 
 void strani_Click(Session& s, CityPicker& p) {
     CityPickerForm& form = p.form;
-    const ListBox& list = form.strani;
-    if (!form.dbsCurrent || list.list_index < 0 || list.list_index >= static_cast<int>(list.item_data.size())) return;
-    long long country = list.item_data[list.list_index];
-    if (country == kCountryAlias) country = kCountryAliasTarget;
+    const std::optional<long long> country = chosen_id(form.strani);
+    if (!form.dbsCurrent || !country) return;
     try {
-        auto& st = form.dbsCurrent->prepare_cached(kCitiesOfCountry);
-        st.bind(1, country);
-        form.goroda.clear();
-        while (st.step()) {
-            // A city without a name or id cannot be picked: it is left out.
-            if (st.is_null(0) || st.is_null(1)) continue;
-            form.goroda.add_item(st.text(0), st.integer(1));
-        }
-        st.reset();
+        read_cities(form, *country);
     } catch (const std::exception& e) {
         report_failure(s, "Не удалось прочитать города страны.", e);
+    }
+    if (p.on_refresh) p.on_refresh();
+}
+
+void city_picker_read_again(Session& s, CityPicker& p) {
+    CityPickerForm& form = p.form;
+    if (!form.dbsCurrent) return;
+    try {
+        const long long version = data_version(*form.dbsCurrent);
+        if (version == form.data_version) return;
+        const std::optional<long long> country = chosen_id(form.strani), city = chosen_id(form.goroda);
+        form.has_zone_names = city_table_has_zone_names(*form.dbsCurrent);
+        read_countries(form);
+        choose_id(form.strani, country);
+        if (const std::optional<long long> still = chosen_id(form.strani))
+            read_cities(form, *still);
+        else
+            form.goroda.clear();
+        choose_id(form.goroda, city);
+        form.data_version = version;
+    } catch (const std::exception& e) {
+        report_failure(s, "Не удалось прочитать базу городов.", e);
     }
     if (p.on_refresh) p.on_refresh();
 }

@@ -21,7 +21,7 @@
 #include <memory>
 #include <string>
 
-#include "form/controls.h"
+#include "core/controls.h"
 #include "store/sqlite_db.h"
 
 struct Session;
@@ -41,6 +41,8 @@ struct CityPickerForm {
     // Whether the city table has the column of the zone names (tz): a user's own
     // copy of an earlier version has not.
     bool has_zone_names = false;
+    // The version of the database's contents the lists were read at.
+    long long data_version = 0;
 };
 
 struct CityPicker {
@@ -52,7 +54,8 @@ struct CityPicker {
     std::function<void()> on_refresh;
 };
 
-// "Города" / "База городов": shows the picker, loading it first when needed.
+// "Города" / "База городов": shows the picker, loading it first when needed,
+// its lists as the database holds them.
 void show_city_picker(Session& s, CityPicker& p);
 // Loading: opens the city database and fills the country list. False (with a
 // message box) when the database cannot be opened.
@@ -61,6 +64,11 @@ bool city_picker_Form_Load(Session& s, CityPicker& p);
 void city_picker_Form_Unload(CityPicker& p);
 // A country chosen (p.form.strani.list_index): lists its cities.
 void strani_Click(Session& s, CityPicker& p);
+// The lists as the database holds them now, where it changed since they were
+// read (a city added, renamed or deleted in «База городов» while the picker is
+// open): the countries, and the chosen country's cities, the chosen country
+// and city still chosen where the database still holds them.
+void city_picker_read_again(Session& s, CityPicker& p);
 // A city clicked (p.form.goroda.list_index): fills the place and the zone of the
 // tab in front. A city stored outside what those boxes take (place/city_rows.h)
 // fills nothing: a message names the city and the value.

@@ -252,7 +252,9 @@ bool birth_entries_accepted(Session& s) {
     Checker c(s);
     c.box({&Formmain::l_4, whole("Месяц", kPersonal, 1, 12), nullptr, nullptr, "Illegal month>12"})
         .box({&Formmain::l_3, whole("Год", kPersonal, kFirstYear, kLastYear), nullptr, nullptr, "year>4000"})
-        .box({&Formmain::l_5, whole("Число", kPersonal, 1, 31), "Day>31", "Day>31", "Day>31"})
+        // An empty day box is told as an empty month box is: "Day>31" would
+        // name a day that was never typed.
+        .box({&Formmain::l_5, whole("Число", kPersonal, 1, 31), nullptr, "Day>31", "Day>31"})
         .then([&]() -> std::optional<std::string> {
             // September 1616 is computed for its 29th whatever day was typed.
             if (checked_value(f.l_3) == 1616 && checked_value(f.l_4) == 9) return std::nullopt;

@@ -12,7 +12,8 @@
 //
 // The program's own warnings keep their texts for the cases they name: a birth
 // month above 12 "Illegal month>12", a birth year above 4000 "year>4000", a
-// birth day below 1 or above 31 (an empty day box included) "Day>31"; in the
+// birth day below 1 or above 31 "Day>31" (an empty day box is told as an empty
+// month box is); in the
 // forecast by days a month above 12 "Illegal month" and a day above 31 "Illegal
 // Day". Every other failure has a message of its own. Zone hours with a
 // fraction beside zone minutes («3,5» and «30») are refused: which zone was

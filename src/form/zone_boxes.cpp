@@ -300,9 +300,15 @@ void record_day_box_from_birth(Session& s, const TextBox& box) {
     for (std::size_t k = 0; k < 4; ++k)
         if (&(f.*boxes[k]) == &box) days.coordinates[k].written(Source::FromBirth, box.text);
     if (&box != &f.Text69) return;
+    // The zone box shows what the year forecast's box stands for at the first
+    // day, and stands for it still: the city, or the typed birth's zone area,
+    // whose clock it shows at the tab's date as that date is typed anew.
+    const PlaceOrigin& year = s.box_origins.year;
+    const bool city = zone_stands_for_city(year, f.Text30.text, nullptr);
+    const bool typed_birth = !city && zone_stands_for_typed_birth(year, f.Text30.text);
     days.zone.written(Source::FromBirth, box.text);
-    days.city.reset();
-    days.typed_birth.reset();
+    days.city = city ? year.city : std::nullopt;
+    days.typed_birth = typed_birth ? year.typed_birth : std::nullopt;
 }
 
 void day_boxes_show_the_birth(Session& s) {

@@ -77,7 +77,8 @@ bool day_box_follows_birth(const Session& s, const TextBox& box);
 
 // Records that the program filled a box of "Прогноз по дням" from the birth
 // (the place boxes from the birth place, the zone box from what the year
-// forecast's box stands for).
+// forecast's box stands for, which the zone box then follows as the tab's date
+// is typed).
 void record_day_box_from_birth(Session& s, const TextBox& box);
 
 // A personal horoscope shows the birth in the boxes of "Прогноз по дням" that

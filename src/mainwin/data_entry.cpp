@@ -22,11 +22,17 @@ void negate(TextBox& box) { box.set_text(num::display(-value(box))); }
 // sign of the degrees whatever the minutes box shows (core/entry_values.h), so
 // a minutes box that showed what the program wrote there (a pick, the birth)
 // still stands for it with the sign.
+// The record keeps that the handler ran, whatever the sign of the degrees was
+// then: a calculation that writes the box anew gives it the sign of the degrees
+// it then has (year_minutes_keep_degrees_sign).
 void minutes_follow_degrees(const TextBox& degrees, TextBox& minutes, BoxOrigin& origin) {
-    if (!(value(degrees) < 0 && value(minutes) > 0)) return;
     const bool stood = origin.stands(minutes.text);
+    if (stood) origin.takes_degrees_sign = true;
+    if (!(value(degrees) < 0 && value(minutes) > 0)) return;
     negate(minutes);
-    if (stood) origin.written(origin.source, minutes.text);
+    if (!stood) return;
+    origin.written(origin.source, minutes.text);
+    origin.takes_degrees_sign = true;
 }
 
 }  // namespace
@@ -46,6 +52,16 @@ void Text26_Change(Session& s) {
 }
 void Text28_Change(Session& s) {
     minutes_follow_degrees(s.form.Text28, s.form.Text29, s.box_origins.year.coordinates[3]);
+}
+
+YearMinutesSign year_minutes_sign(const Session& s) {
+    const BoxOrigins& o = s.box_origins;
+    return {o.year.coordinates[1].takes_degrees_sign, o.year.coordinates[3].takes_degrees_sign};
+}
+
+void year_minutes_keep_degrees_sign(Session& s, const YearMinutesSign& before) {
+    if (before.latitude) minutes_follow_degrees(s.form.Text26, s.form.Text27, s.box_origins.year.coordinates[1]);
+    if (before.longitude) minutes_follow_degrees(s.form.Text28, s.form.Text29, s.box_origins.year.coordinates[3]);
 }
 
 // ---- Tab "Прогноз по дням" --------------------------------------------------

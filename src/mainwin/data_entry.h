@@ -28,6 +28,17 @@ void Solaryear_Change(Session& s);
 void Text26_Change(Session& s);
 void Text28_Change(Session& s);
 
+// Whether the year tab's latitude and longitude minutes show the sign of their
+// degrees that a change handler gave them since the program wrote them; and,
+// after a calculation wrote the tab anew from the same birth, that sign given
+// again: the minutes show what they show in a program run without that
+// calculation.
+struct YearMinutesSign {
+    bool latitude = false, longitude = false;
+};
+YearMinutesSign year_minutes_sign(const Session& s);
+void year_minutes_keep_degrees_sign(Session& s, const YearMinutesSign& before);
+
 // Tab "Прогноз по дням": the place of the forecast by days.
 void Text79_Change(Session& s);
 void Text78_Change(Session& s);

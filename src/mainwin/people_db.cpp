@@ -7,9 +7,13 @@
 #include <system_error>
 #include <vector>
 
+#include "astro/city_minutes.h"
+#include "common/box_check.h"
 #include "common/failure_log.h"
+#include "common/file_bytes.h"
 #include "common/numbers.h"
 #include "common/text.h"
+#include "core/entry_values.h"
 #include "core/session.h"
 #include "form/zone_boxes.h"
 
@@ -84,11 +88,14 @@ void bind_var(SqliteStatement& st, int index, const Var& v) {
         st.bind(index, v.str());
 }
 
-// A box gets a column's text only when the column is not Null. The boxes are
-// one-line boxes: a stored text with a line break (a name edited in the
-// database) comes in up to its first line break.
+// A box gets a column's text; a Null column (a person added in «Люди» with
+// the name and date alone, a row edited elsewhere) empties it, as the empty
+// text a save stores would: the boxes show the person loaded, never the place
+// or time of the one before, and a calculation asks for what the row lacks.
+// The boxes are one-line boxes: a stored text with a line break (a name
+// edited in the database) comes in up to its first line break.
 void load_into(TextBox& box, const SqliteStatement& st, int column) {
-    if (!st.is_null(column)) box.set_text(text::first_line(st.text(column)));
+    box.set_text(st.is_null(column) ? std::string() : text::first_line(st.text(column)));
 }
 
 // Whether a stored person is a woman. «Сохранить» stores "2" for a woman and
@@ -188,6 +195,18 @@ void record_loaded_place(PeopleDb& db, long long id, const Formmain& f, PickPlac
     place.city = PickedCity{0, row};
 }
 
+// A minutes box of the birth place as the person's row keeps it: in arc
+// minutes, as every row of the people database. A city of the oldest rows of
+// the city database writes hundredths of a degree into the box, which the
+// chart reads as such while the box shows the pick; the row keeps the arc
+// minutes the chart took, so that the person loads to the same place.
+std::string stored_minutes(const Session& s, const TextBox& box, double (*arc_minutes)(double, const Var&)) {
+    const Var city = birth_place_city(s);
+    if (!coordinate_minutes_are_hundredths(city) || box_check::left_empty(box.text)) return box.text;
+    const double minutes = num::lenient(box.text), arc = arc_minutes(minutes, city);
+    return arc == minutes ? box.text : num::display(arc);
+}
+
 // The id carried by the clicked entry of a list, or nothing.
 std::optional<long long> clicked_id(const ListBox& list) {
     if (list.list_index < 0 || list.list_index >= static_cast<int>(list.items.size())) return std::nullopt;
@@ -230,9 +249,12 @@ Var read_person_id_file(const fs::path& work_dir) {
     return Var(static_cast<double>(v));
 }
 
-void append_person_id_file(const fs::path& work_dir, const Var& value) {
-    std::ofstream out(work_dir / kPersonIdFile, std::ios::binary | std::ios::app);
-    out << value.str() << "\r\n";
+bool write_person_id_file(const fs::path& work_dir, const Var& value) {
+    const std::string why = write_whole_file(work_dir / kPersonIdFile, value.str() + "\r\n");
+    if (why.empty()) return true;
+    failure_log::write("Не удалось записать номер следующего человека в «" + (work_dir / kPersonIdFile).string() + "».",
+                       why);
+    return false;
 }
 
 void insert_person_record(Session& s, DatabaseHandlers& h, const Var& id, const Var& da, const Var& mon,
@@ -253,7 +275,6 @@ void insert_person_record(Session& s, DatabaseHandlers& h, const Var& id, const 
 void Form_Load(Session& s, DatabaseHandlers& h) { people_db(s, h); }
 
 void Command12_Click(Session& s, DatabaseHandlers& h) {
-    append_person_id_file(s.work_dir, h.people.person_id_counter);
     h.people.person_save_pending = 1;
     Command13_Click(s, h);
     // One "Сохранить", one row: a later "База" only lists, also after a save
@@ -269,7 +290,12 @@ void Command13_Click(Session& s, DatabaseHandlers& h) {
     PeopleDb* db = people_db(s, h);
     if (!db) return;
     if (h.people.person_save_pending == Var(1)) {
-        h.people.person_id_counter = read_person_id_file(s.work_dir);
+        // Without basa.txt the id is the counter of this run (none in a fresh
+        // run: then the one after the largest stored). basa.txt is written
+        // only once the person is stored: a save that fails leaves it as it was.
+        std::error_code missing;
+        if (fs::exists(s.work_dir / kPersonIdFile, missing))
+            h.people.person_id_counter = read_person_id_file(s.work_dir);
         std::string sex = f.l_o_2.value ? "2" : "1";
         // The boxes stay as they are: a later calculation reads them. A person
         // without a name is stored as "N"; the noon an untimed horoscope wrote
@@ -282,13 +308,14 @@ void Command13_Click(Session& s, DatabaseHandlers& h) {
             long long id = next_person_id(*db, h.people.person_id_counter);
             h.people.person_id_counter = static_cast<double>(id);
             insert_person_record(s, h, kPersonRowMark, f.l_5.text, f.l_4.text, f.l_3.text, hour, minute,
-                                 f.Text3.text, f.l_10.text, f.l_11.text, f.l_12.text, f.l_13.text, f.l_8.text,
+                                 f.Text3.text, f.l_10.text, stored_minutes(s, f.l_11, latitude_arc_minutes),
+                                 f.l_12.text, stored_minutes(s, f.l_13, longitude_arc_minutes), f.l_8.text,
                                  f.Text6.text, name, sex, f.l_2.text, h.people.person_id_counter);
             store_zone_name(s, *db, id);
-            std::error_code ec;
-            fs::remove(s.work_dir / kPersonIdFile, ec);
+            // The person is stored; a counter that cannot be written is found
+            // again from the stored ids at the next save.
             h.people.person_id_counter = h.people.person_id_counter.num() + 1;
-            append_person_id_file(s.work_dir, h.people.person_id_counter);
+            write_person_id_file(s.work_dir, h.people.person_id_counter);
         } catch (const std::exception& e) {
             report_failure(s, "Не удалось сохранить человека в базе.", e);
         }

@@ -81,16 +81,21 @@ void Form_Load(Session& s, DatabaseHandlers& h);
 // "Сохранить": saves the natal person as the boxes state it (the noon an
 // untimed horoscope wrote into the hour box stays an unknown time, an empty
 // name is stored as "N", the place under the name l_2 shows: none for a place
-// typed by hand), and lists the names in goro. No box changes.
+// typed by hand; the minutes of a city of the oldest rows, which the chart
+// reads as hundredths of a degree, as the arc minutes they are), and lists the
+// names in goro. No box changes. basa.txt is written only once the person is
+// stored.
 void Command12_Click(Session& s, DatabaseHandlers& h);
 // "База": stores the person while "Сохранить" asks for it, else lists every
 // person in goro.
 void Command13_Click(Session& s, DatabaseHandlers& h);
 // "Из Базы": lists every person in List1.
 void Command14_Click(Session& s, DatabaseHandlers& h);
-// A click on the list goro: loads the person into the natal boxes.
+// A click on the list goro: loads the person into the natal boxes; a box
+// whose column the row leaves Null is emptied.
 void goro_Click(Session& s, DatabaseHandlers& h);
-// A click on the list List1: loads the person into the second-person boxes.
+// A click on the list List1: loads the person into the second-person boxes,
+// as goro_Click does.
 void List1_Click(Session& s, DatabaseHandlers& h);
 // "Люди": opens the people database for editing.
 void Command20_Click(Session& s, DatabaseHandlers& h);
@@ -111,5 +116,6 @@ void people_list_fill_names(Session& s, DatabaseHandlers& h, ListBox& list);
 // basa.txt: the next free person id, the first number of the file (unset when
 // the file is missing or its first line holds no number).
 Var read_person_id_file(const std::filesystem::path& work_dir);
-// Appends one line holding the value (an unset value writes an empty line).
-void append_person_id_file(const std::filesystem::path& work_dir, const Var& value);
+// Replaces basa.txt by one line holding the value; false (the cause in the
+// failure log) when it cannot be written, the file then as it was.
+bool write_person_id_file(const std::filesystem::path& work_dir, const Var& value);

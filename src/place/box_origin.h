@@ -41,12 +41,19 @@ struct BoxOrigin {
     };
     Source source = Source::Typed;
     std::string text;  // what the program wrote there
+    // A minutes box only: the change handler of its degrees (or of the degrees
+    // of another tab that it follows) has run since the program wrote it, and
+    // so it shows its minutes with the sign of its degrees; a rewrite of the
+    // same box by a calculation keeps that sign, as a program run without that
+    // calculation shows it.
+    bool takes_degrees_sign = false;
 
     // Whether the box still shows what the program wrote there.
     bool stands(const std::string& shown) const { return source != Source::Typed && shown == text; }
     void written(Source by, const std::string& shown) {
         source = by;
         text = shown;
+        takes_degrees_sign = false;
     }
 };
 

@@ -44,7 +44,8 @@ std::optional<CityZone> named_zone_on(const std::string& zone, const ClockMoment
     if (zone.empty()) return std::nullopt;
     const auto offsets = tz_database_offsets(zone, at.year, at.month, at.day, at.hour);
     if (!offsets) return std::nullopt;
-    return CityZone{offsets->standard, offsets->clock, offsets->kind, offsets->local_mean_time};
+    return CityZone{offsets->standard, offsets->clock, offsets->kind,
+                    offsets->local_mean_time, offsets->other_clock, offsets->standard_known};
 }
 
 CityZone city_zone_on(const CityRow& row, long long city_id, const ClockMoment& at) {

@@ -45,6 +45,12 @@ struct CityZone {
     // The clock was the local mean time of the zone's main place, before any
     // standard time (known only from the time-zone database).
     bool local_mean_time = false;
+    // For a skipped or doubled time, the clock on the other side of the switch
+    // (TzDatabaseOffsets::other_clock).
+    double other_clock = 0;
+    // Whether the standard offset is known: the tables always know theirs; the
+    // time-zone database where its source text could be read.
+    bool standard_known = true;
 };
 CityZone city_zone_on(const CityRow& row, long long city_id, const ClockMoment& at);
 // The zone the time-zone database gives for a zone name at a local date and

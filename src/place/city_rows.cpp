@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "astro/city_minutes.h"
+#include "astro/tz_database.h"
+#include "common/box_check.h"
 #include "common/numbers.h"
+#include "common/text.h"
 #include "store/sqlite_db.h"
 
 namespace {
@@ -84,4 +87,21 @@ std::vector<CityFault> city_row_faults(const CityRow& row, long long city_id) {
     if (row.raznica && !kCityZone.holds(*row.raznica)) faults.push_back(CityFault::Zone);
     if (row.k && !(kCityRegionCode.holds(*row.k) && *row.k == std::floor(*row.k))) faults.push_back(CityFault::RegionCode);
     return faults;
+}
+
+std::optional<std::string> city_name_refusal(std::string_view name, const char* of_what) {
+    if (text::has_letter(name)) return std::nullopt;
+    return std::string("Название ") + of_what + " должно содержать хотя бы одну букву.";
+}
+
+std::optional<std::string> city_country_refusal(long long code, const std::set<long long>& known) {
+    if (known.contains(code)) return std::nullopt;
+    return "В таблице «Страны» нет страны с кодом " + std::to_string(code) + ". Введите код страны из этой таблицы.";
+}
+
+std::optional<std::string> city_zone_name_refusal(const std::string& name) {
+    if (name.empty() || tz_database_knows(name)) return std::nullopt;
+    return "Часового пояса " + box_check::quoted(name) +
+           " нет в системной базе часовых поясов. Введите пояс из нее, например Europe/Moscow, или оставьте "
+           "клетку пустой: тогда пояс определится по координатам города.";
 }

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <optional>
+#include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "place/city_clock.h"
@@ -73,3 +76,17 @@ enum class CityFault { LatitudeMissing,
 // and a Null offset or region code passes, as a pick reads them; Null degrees
 // are missing.
 std::vector<CityFault> city_row_faults(const CityRow& row, long long city_id);
+
+// What the city editor refuses besides the bounds, as the picker could not read
+// it: each check gives the refusal in words, or nothing for a value it takes.
+//
+// A name (`of_what`: "города", "страны") with a letter in it: one of blanks,
+// digits or signs alone would stand in the picker's list as an entry without a
+// name.
+std::optional<std::string> city_name_refusal(std::string_view name, const char* of_what);
+// The code of a country that the countries' table holds (`known`, its codes).
+std::optional<std::string> city_country_refusal(long long code, const std::set<long long>& known);
+// A zone name the system's time-zone database knows, or none: a name it does
+// not know would be passed over at the pick for the stored offset, without
+// the zone's history and summer time.
+std::optional<std::string> city_zone_name_refusal(const std::string& name);

@@ -3,7 +3,7 @@
 #include "core/session.h"
 
 bool tell_once(Session& s, const std::string& text) {
-    if (!s.notices_told.insert(text).second) return false;
+    if (text.empty() || !s.notices_told.insert(text).second) return false;
     s.platform.notice(text, "Часовой пояс");
     return true;
 }

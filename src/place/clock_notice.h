@@ -7,6 +7,6 @@
 
 struct Session;
 
-// Shows the notice unless the same text was shown before in the program's run;
-// whether it was shown now.
+// Shows the notice unless the same text was shown before in the program's run
+// (an empty text is none); whether it was shown now.
 bool tell_once(Session& s, const std::string& text);

@@ -1,14 +1,10 @@
 #include "place/typed_place_clock.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
+#include <cerrno>
 #include <memory>
-#include <numbers>
 #include <optional>
-#include <vector>
 
-#include "astro/tz_database.h"
+#include "common/error_words.h"
 #include "common/failure_log.h"
 #include "core/session.h"
 #include "place/clock_notice.h"
@@ -16,131 +12,93 @@
 
 namespace {
 
-// The zone areas the program ships, from its own data folder: a copy in the
-// working folder is never read. Null, the user told once, where they cannot be
-// read.
-std::shared_ptr<const ZoneAreas> shipped_zone_areas(Session& s) {
-    const std::filesystem::path path = s.data_file(kZoneAreasName);
+// The zone areas the program ships, from its own data folder (a copy in the
+// working folder is never read), and why they cannot be read.
+struct ShippedAreas {
+    std::shared_ptr<const ZoneAreas> areas;  // null where they cannot be read
+    std::filesystem::path path;
+    std::string error;
+};
+
+ShippedAreas shipped_zone_areas(Session& s) {
+    ShippedAreas shipped;
+    shipped.path = s.data_file(kZoneAreasName);
     try {
-        return read_zone_areas(path);
+        shipped.areas = read_zone_areas(shipped.path);
     } catch (const ZoneAreasError& e) {
-        const std::string what = "Не удалось прочитать карту часовых поясов «" + path.string() + "»";
-        if (tell_once(s, what + " (" + e.what() +
-                             "). Для места, введенного вручную, взят пояс, указанный в поле «Разница с Гринвичем». "
-                             "Чтобы учесть летнее время и смену поясов, выберите город кнопкой «Города»."))
-            failure_log::write(what + ".", e.what());
-        return nullptr;
+        shipped.error = e.what();
     }
+    return shipped;
 }
 
-// The zones of the areas a place lies in, in the areas' order of preference.
-std::vector<std::string> area_zones(Session& s, double latitude, double longitude) {
-    std::vector<std::string> zones;
-    if (const std::shared_ptr<const ZoneAreas> areas = shipped_zone_areas(s))
-        for (const std::string* zone : areas->zones_of_place(latitude, longitude)) zones.push_back(*zone);
-    return zones;
+// Tells once that the zone areas cannot be read.
+void tell_areas_unreadable(Session& s, const ShippedAreas& shipped) {
+    const std::string what = "Не удалось прочитать карту часовых поясов «" + shipped.path.string() + "»";
+    if (tell_once(s, what + " (" + shipped.error +
+                         "). Для места, введенного вручную, взят пояс, указанный в поле «Разница с Гринвичем». "
+                         "Чтобы учесть летнее время и смену поясов, выберите город кнопкой «Города»."))
+        failure_log::write(what + ".", shipped.error);
 }
 
-// The clock of a zone at a moment; nothing, the user told once, for a name the
-// system's time-zone database does not know (a database older than the areas).
-std::optional<CityZone> known_zone_on(Session& s, const std::string& zone, const ClockMoment& at) {
-    if (tz_database_knows(zone)) return named_zone_on(zone, at);
-    tell_once(s, "Часовой пояс «" + zone +
-                     "» места, введенного вручную, не известен базе часовых поясов этой системы: она старше карты "
-                     "поясов программы. Для этого места взят пояс, введенный вручную. Обновите пакет tzdata или "
-                     "выберите город кнопкой «Города».");
-    return std::nullopt;
+// Tells once that a zone area's zone is not in the system's time-zone database
+// (a database older than the areas), and what the place took instead.
+void tell_unknown_zone(Session& s, const std::string& zone, bool typed_zone_taken) {
+    const std::string taken =
+        typed_zone_taken ? " Для места, введенного вручную, взят пояс, указанный в поле «Разница с Гринвичем»." : "";
+    tell_once(s, "Часового пояса «" + zone + "» нет в системной базе часовых поясов: она старше карты поясов программы." +
+                     taken + " Обновите пакет tzdata или выберите город кнопкой «Города».");
 }
 
-// The republics of the Soviet Union, by the country codes of the time-zone
-// database's zone table.
-constexpr std::array<const char*, 15> kSovietRepublics = {"AM", "AZ", "BY", "EE", "GE", "KG", "KZ", "LT",
-                                                          "LV", "MD", "RU", "TJ", "TM", "UA", "UZ"};
-
-bool listed(const std::vector<std::string>& countries, const char* code) {
-    return std::find(countries.begin(), countries.end(), code) != countries.end();
+// Tells once that the standard offsets of the time-zone database could not be
+// read: the clock of a typed place is then told without a word of summer time
+// or of the hour belt.
+void tell_standard_offsets_unknown(Session& s, const TzSourceFailure& failure) {
+    const std::string what = "Не удалось прочитать файл базы часовых поясов «" + failure.file + "»";
+    // Worded once, as the file is read once: a cause without words of its own
+    // goes to the log then. The folder holds the zone files read, so a missing
+    // name is the file.
+    static const std::string cause = [&]() -> std::string {
+        if (failure.error_number == 0) return "в нем нет описаний часовых поясов";
+        if (failure.error_number == ENOENT) return "файл не найден";
+        return error_words::cause_or_log(failure.error_number, what + ".", false);
+    }();
+    if (tell_once(s, what + " (" + cause +
+                         "). Поэтому для места, введенного вручную, не указано, было ли там летнее или декретное "
+                         "время. Обновите пакет tzdata."))
+        failure_log::write(what + ".", cause);
 }
 
-// Whether the decree time can have held for a place of the zone on that date:
-// in the Soviet Union from 21 June 1930 to its end, and in Russia again from
-// 1992.
-bool decree_time_possible(const std::string& zone, const ClockMoment& at) {
-    if (before_decree_time(at)) return false;
-    const std::vector<std::string> countries = tz_database_countries(zone);
-    if (at.year >= 1992) return listed(countries, "RU");
-    return std::any_of(kSovietRepublics.begin(), kSovietRepublics.end(),
-                       [&](const char* code) { return listed(countries, code); });
+// Tells what a decision found to tell, in the order it was found: the areas,
+// their zones, the standard offsets.
+void tell(Session& s, const PlaceClockToTell& to_tell, const ShippedAreas& shipped) {
+    if (to_tell.areas_unreadable) tell_areas_unreadable(s, shipped);
+    for (const std::string& zone : to_tell.unknown_zones) tell_unknown_zone(s, zone, to_tell.given_zone_kept);
+    if (to_tell.standard_offsets_unread) tell_standard_offsets_unknown(s, *to_tell.standard_offsets_unread);
 }
-
-// The number of the place's hour belt: where the zone took the decree hour on
-// 21 June 1930, the belt it kept before (a belt that follows a border rather
-// than the meridians, as Moscow's); elsewhere the belt of its longitude.
-double hour_belt(const std::string& zone, double longitude) {
-    // Noon of the days either side of the decree, clear of the hour it came in.
-    const auto on_day = [&](double day) {
-        return named_zone_on(zone, ClockMoment{decree_time_start_year, decree_time_start_month, day, 12});
-    };
-    const auto before = on_day(decree_time_start_day - 1);
-    const auto after = on_day(decree_time_start_day + 1);
-    if (before && after && same_clock(after->standard, before->standard + 1)) return before->standard;
-    return std::round(longitude / 15);
-}
-
-// Whether a place lies on the ground of the zone's main place.
-bool at_main_place(const std::string& zone, double latitude, double longitude) {
-    const auto main = tz_database_main_place(zone);
-    if (!main) return false;
-    constexpr double kRadians = std::numbers::pi / 180, kEarthKm = 6371;
-    const double dlat = (main->latitude - latitude) * kRadians, dlon = (main->longitude - longitude) * kRadians;
-    const double a = std::pow(std::sin(dlat / 2), 2) +
-                     std::cos(latitude * kRadians) * std::cos(main->latitude * kRadians) * std::pow(std::sin(dlon / 2), 2);
-    return 2 * kEarthKm * std::asin(std::min(1.0, std::sqrt(a))) <= kMainPlaceKm;
-}
-
-// A place's own mean time: four minutes for each degree east, to the minute.
-double own_mean_time(double longitude) { return std::round(longitude * 4) / 60; }
 
 }  // namespace
 
 std::string zone_area_name(Session& s, double latitude, double longitude) {
-    // A name the system's database does not know is passed over: the city then
-    // keeps the rules of its region, as a city without a zone name does.
-    for (const std::string& zone : area_zones(s, latitude, longitude))
-        if (tz_database_knows(zone)) return zone;
-    return {};
+    const ShippedAreas shipped = shipped_zone_areas(s);
+    if (!shipped.areas) {
+        tell_areas_unreadable(s, shipped);
+        return {};
+    }
+    return place_zone_name(*shipped.areas, latitude, longitude);
 }
 
 TypedPlaceClock typed_place_clock(Session& s, double latitude, double longitude, double given,
                                   const ClockMoment& at) {
-    TypedPlaceClock result;
-    result.at = CityZone{given, given};
-    for (const std::string& zone : area_zones(s, latitude, longitude)) {
-        const auto clock = known_zone_on(s, zone, at);
-        if (!clock) continue;
-        const bool keeps_given = same_clock(clock->clock, given) || same_clock(clock->standard, given);
-        if (result.zone_name.empty() || keeps_given) result = {zone, *clock};
-        if (keeps_given) break;
-    }
-    return result;
+    const ShippedAreas shipped = shipped_zone_areas(s);
+    TypedPlaceClock clock = place_clock(shipped.areas.get(), latitude, longitude, given, at);
+    tell(s, clock.to_tell, shipped);
+    return clock;
 }
 
 PlaceClockFact typed_place_clock_fact(Session& s, double latitude, double longitude, double given,
                                       const ClockMoment& at) {
-    PlaceClockFact fact;
-    const TypedPlaceClock area = typed_place_clock(s, latitude, longitude, given, at);
-    if (area.zone_name.empty()) return fact;
-    if (area.at.local_mean_time) {
-        fact.kind = PlaceClockFact::Kind::OwnMeanTime;
-        fact.clock = own_mean_time(longitude);
-        return fact;
-    }
-    if (at.year < 1970 && !at_main_place(area.zone_name, latitude, longitude)) return fact;
-    fact.kind = PlaceClockFact::Kind::AreaClock;
-    fact.clock = area.clock();
-    fact.summer = area.at.clock > area.at.standard;
-    if (decree_time_possible(area.zone_name, at)) {
-        const double belt = hour_belt(area.zone_name, longitude);
-        fact.decree_hour_belt = same_clock(given, belt) && same_clock(area.at.standard, belt + 1);
-    }
+    const ShippedAreas shipped = shipped_zone_areas(s);
+    const PlaceClockFact fact = place_clock_fact(shipped.areas.get(), latitude, longitude, given, at);
+    tell(s, fact.to_tell, shipped);
     return fact;
 }

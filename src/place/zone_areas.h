@@ -1,6 +1,6 @@
 // The world's time-zone areas: for a place on the globe, the name of the zone of
 // the time-zone database whose clock the place keeps ("Europe/Vilnius"). A place
-// typed by hand takes its clock from here (place/typed_place_clock.h), as does a
+// typed by hand takes its clock from here (place/place_clock.h), as does a
 // city that the user added without a zone name.
 //
 // The areas are those of the tz community's boundary data, shipped as

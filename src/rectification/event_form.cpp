@@ -11,7 +11,7 @@
 #include "core/session.h"
 #include "common/date_text.h"
 #include "form/zone_boxes.h"
-#include "rectification/typed_birth.h"
+#include "core/typed_birth.h"
 
 namespace {
 
@@ -401,8 +401,9 @@ std::string events_birth_refusal(const Session& s) {
     // measured from, which a horoscope of another birth has replaced.
     const EventNatalBase& base = s.rectification.natal_base;
     if (base.present && base.birth != now)
-        return "Последний личный гороскоп рассчитан для других данных рождения. Нажмите «Рассчитать» на "
-               "вкладке «Личный», затем снова «Ок»: введенные события сохранятся.";
+        return "Последний личный гороскоп рассчитан для других данных рождения: с тех пор на вкладке «Личный» " +
+               birth_change_words(base.birth, now) +
+               ". Нажмите «Рассчитать» на вкладке «Личный», затем снова «Ок»: введенные события сохранятся.";
     return {};
 }
 

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "common/var.h"
-#include "form/controls.h"
-#include "rectification/typed_birth.h"
+#include "core/controls.h"
+#include "core/typed_birth.h"
 
 struct Session;
 

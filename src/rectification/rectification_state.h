@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/typed_birth.h"
 #include "rectification/event_form.h"
-#include "rectification/typed_birth.h"
 
 // Kept across calculations.
 struct RectificationState {

@@ -19,7 +19,7 @@
 #include "rectification/candidate_search.h"
 #include "common/date_text.h"
 #include "rectification/event_form.h"
-#include "rectification/typed_birth.h"
+#include "core/typed_birth.h"
 #include "report/print_line.h"
 #include "report/report_headers.h"
 #include "report/report_channels.h"
@@ -319,6 +319,29 @@ void show_rectified_moment(Session& s) {
     f.Text43.set_text(cs[kBirthDay].str());
     f.Text42.set_text(cs[kBirthHour].str());
     f.Text41.set_text(cs[kBirthMinute].str());
+}
+
+namespace {
+
+// "8 ч 25 мин".
+std::string clock_words(double hour, double minute) {
+    return num::display(hour) + " ч " + num::display(minute) + " мин";
+}
+
+}  // namespace
+
+std::string held_result_note(const Session& s) {
+    const auto& cs = s.chart_state;
+    const TypedBirth typed = typed_birth(s);
+    const double day = cs[kBirthDay].num(), month = cs[kBirthMonth].num(), year = cs[kBirthYear].num();
+    std::string moment = clock_words(cs[kBirthHour].num(), cs[kBirthMinute].num());
+    // The date where the rectified moment lies on another day than the one typed.
+    if (day != typed.day || month != typed.month || year != typed.year)
+        moment = short_date_text(day, month, year) + ", " + moment;
+    const std::string typed_time =
+        typed.time_known ? "на " + clock_words(typed.hour, typed.minute) : "без времени рождения";
+    return "Показан ректифицированный гороскоп: " + moment + ". Чтобы рассчитать гороскоп " + typed_time +
+           ", как указано на вкладке «Личный», введите заново любое из полей рождения и нажмите «Рассчитать».";
 }
 
 void hold_rectified_result(Session& s) {

@@ -2,6 +2,7 @@
 // ones in resultat.doc and the rectified birth time.
 #pragma once
 
+#include <string>
 #include <vector>
 
 struct Session;
@@ -52,6 +53,11 @@ bool rect_result_report(Session& s);
 // that take the birth moment over: the birthday and time of "Годовой" and the
 // first person of "Графика".
 void show_rectified_moment(Session& s);
+
+// The line over the rectified report shown again by «Рассчитать»: the rectified
+// moment the report is of, the time the boxes of "Личный" state, and how that
+// one is computed (a box of the birth typed anew).
+std::string held_result_note(const Session& s);
 
 // After a complete rectification: its chart becomes the base of the events
 // entered next, and the entered events belong to the birth the boxes of

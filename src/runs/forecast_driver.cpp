@@ -17,6 +17,7 @@
 #include "core/chart_calls.h"
 #include "core/entry_values.h"
 #include "core/session.h"
+#include "mainwin/data_entry.h"
 #include "core/tab_captions.h"
 #include "forecast/statistics/aspect_strength.h"
 #include "forecast/statistics/chart_strength.h"
@@ -36,7 +37,7 @@
 #include "forecast/solar_return/two_chart_aspect_table.h"
 #include "forecast/solar_return/year_lord.h"
 #include "form/entry_checks.h"
-#include "rectification/typed_birth.h"
+#include "core/typed_birth.h"
 #include "report/report_channels.h"
 #include "vedic/periods/dasha_tables.h"
 #include "vedic/periods/running_dasha.h"
@@ -321,8 +322,12 @@ bool forecast_driver(Session& s) {
     // been loaded or typed (its place alone, say), they show the birth of the
     // chart, whatever was done in between.
     if (year_tab_follows_the_birth(s)) {
+        // A sign the day tab's longitude gave the minutes stays: this forecast
+        // leaves the tab as the same commands without it leave it.
+        const YearMinutesSign sign = year_minutes_sign(s);
         copy_birth_place_to_forecast(s, false);
         copy_birth_place_to_forecast(s, true);
+        year_minutes_keep_degrees_sign(s, sign);
         derive_year_forecast_place(s);
     }
     start_of_run(s);

@@ -16,7 +16,7 @@
 #include "runs/natal_driver.h"
 #include "rectification/event_form.h"
 #include "rectification/result_report.h"
-#include "rectification/typed_birth.h"
+#include "core/typed_birth.h"
 #include "report/report_channels.h"
 
 namespace {
@@ -285,10 +285,12 @@ void Command30_Click(Session& s, SquareChart* square_chart) {
         // chapter files 0.doc to 9.doc), the other tabs take the rectified
         // chart, and the boxes that take the birth moment over take the
         // rectified one. It writes no file.
+        // The report box begins with a line that says which chart it shows
+        // while the boxes state another time.
         run_on_last_calculation(s, [&] {
             fill_other_tabs(s);
             show_rectified_moment(s);
-            show_joined_report(s, read_report_file(s, "0text.doc"));
+            show_joined_report(s, held_result_note(s) + "\r\n" + read_report_file(s, "0text.doc"));
             return true;
         });
         return;
@@ -331,5 +333,17 @@ void Command30_Click(Session& s, SquareChart* square_chart) {
 }
 
 void connect_personal_horoscope(Session& s, SquareChart* square_chart) {
-    s.form.Command30.on_click = [&s, square_chart] { Command30_Click(s, square_chart); };
+    Formmain& f = s.form;
+    f.Command30.on_click = [&s, square_chart] { Command30_Click(s, square_chart); };
+    // A box of the birth typed anew, even with the text it shows, asks for the
+    // chart of the birth as typed: the held rectification result is no longer
+    // shown in its place.
+    for (TextBox* box : {&f.l_1, &f.l_3, &f.l_4, &f.l_5, &f.l_6, &f.l_7, &f.Text3, &f.l_8, &f.Text6, &f.l_10, &f.l_11,
+                         &f.l_12, &f.l_13}) {
+        auto earlier = box->on_typed;
+        box->on_typed = [&s, earlier] {
+            if (earlier) earlier();
+            s.held_rectification.reset();
+        };
+    }
 }

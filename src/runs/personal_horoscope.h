@@ -21,8 +21,11 @@ std::string join_personal_report(Session& s);
 // (none in a test without a window). While a rectification result is held for
 // the birth the boxes state (Session::held_rectification) nothing is computed:
 // the rectified report is shown again from the rectified chart
-// (run_on_last_calculation).
+// (run_on_last_calculation), the report box beginning with a line that names
+// the rectified moment and how to compute the time typed.
 void Command30_Click(Session& s, SquareChart* square_chart = nullptr);
 
-// Binds the command to Command30.
+// Binds the command to Command30, and to the typing of the birth's boxes: a
+// box typed anew ends the held rectification result, so that the next
+// «Рассчитать» computes the birth as typed.
 void connect_personal_horoscope(Session& s, SquareChart* square_chart = nullptr);

@@ -2,17 +2,18 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "common/failure_log.h"
+#include "core/controls.h"
 #include "core/session.h"
 #include "desktop/keyboard_order.h"
 #include "desktop/window_keys.h"
 #include "form/city_picker.h"
-#include "form/controls.h"
 #include "ui/search_fold.h"
 
 namespace {
@@ -56,6 +57,7 @@ CityPickerWindow::CityPickerWindow(Session& s, CityPicker& picker, KeyboardOrder
         keyboard_.show_in_front(this);
     };
     picker_.on_refresh = [this] { refresh(); };
+    goroda_->installEventFilter(this);
 }
 
 CityPickerWindow::~CityPickerWindow() {
@@ -70,7 +72,10 @@ void CityPickerWindow::refresh() {
         QSignalBlocker block_countries(strani_);
         QSignalBlocker block_cities(goroda_);
         const ComboBox& countries = picker_.form.strani;
-        if (strani_->count() != static_cast<int>(countries.items.size())) {
+        bool same_countries = strani_->count() == static_cast<int>(countries.items.size());
+        for (int i = 0; same_countries && i < strani_->count(); ++i)
+            same_countries = strani_->itemText(i) == q(countries.items[static_cast<std::size_t>(i)]);
+        if (!same_countries) {
             strani_->clear();
             for (const auto& item : countries.items) strani_->addItem(q(item));
         }
@@ -104,6 +109,19 @@ void CityPickerWindow::city_clicked(int row) {
     if (row < 0) return;
     picker_.form.goroda.list_index = row;
     run([this] { goroda_Click(s_, picker_); });
+}
+
+void CityPickerWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && picker_.form.loaded)
+        run([this] { city_picker_read_again(s_, picker_); });
+}
+
+bool CityPickerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == goroda_ && event->type() == QEvent::KeyPress && picker_.form.loaded &&
+        !static_cast<QKeyEvent*>(event)->text().trimmed().isEmpty())
+        run([this] { city_picker_read_again(s_, picker_); });
+    return QWidget::eventFilter(watched, event);
 }
 
 void CityPickerWindow::closeEvent(QCloseEvent* event) {

@@ -4,7 +4,9 @@
 // unloads the picker and closes the city database, and the next showing loads
 // it again. It opens beside the window it is opened from (the main window or
 // the event form), clear of the main window, with the keyboard on the list of
-// countries.
+// countries. It shows the countries and cities as the city database holds them
+// when the user comes back to it or types a name: a city just added in «База
+// городов» is there to be picked.
 #pragma once
 
 #include <QWidget>
@@ -36,6 +38,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Back in the picker, the lists are read again where the city database
+    // changed meanwhile.
+    void changeEvent(QEvent* event) override;
+    // A name typed into the list of cities is looked for among the cities the
+    // database holds as it is typed.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void country_chosen(int index);

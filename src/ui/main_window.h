@@ -1,4 +1,4 @@
-// The main window of Vortanel, drawn from the form model (mainwin/formmain.h).
+// The main window of Vortanel, drawn from the form model (core/formmain.h).
 //
 // Every control of the model becomes a widget at its place (15 twips = 1 pixel).
 // What the user types or clicks goes into the model at once and runs the model's

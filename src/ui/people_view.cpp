@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "astro/calendar.h"
+#include "common/box_check.h"
 #include "common/numbers.h"
 #include "common/text.h"
 
@@ -206,6 +208,11 @@ Edit parse_date(const std::string& typed) {
     if (month < 1 || month > 12) return {{}, "Месяц — число от 1 до 12. " + how};
     if (day < 1 || day > 31) return {{}, "Число месяца — от 1 до 31. " + how};
     if (year < 1 || year > 4000) return {{}, "Год — число от 1 до 4000. " + how};
+    // A date the calendar does not have, refused as «Личный» refuses it.
+    const int d = static_cast<int>(day), m = static_cast<int>(month), y = static_cast<int>(year);
+    if (in_calendar_reform_gap(day, month, year)) return {{}, box_check::reform_gap_date_fact(d, m, y)};
+    if (const int length = days_in_month(month, year); day > length)
+        return {{}, box_check::impossible_date_fact(d, m, y, length)};
     return {{{"da", without_zeros(parts[0])}, {"mon", without_zeros(parts[1])}, {"gorod", without_zeros(parts[2])}},
             {}};
 }

@@ -38,4 +38,8 @@ void QuickSearchList::keyboardSearch(const QString& search) {
             return;
         }
     }
+    // A name no item starts with leaves no item current, so that Enter picks
+    // nothing rather than the item an earlier letter found.
+    clearSelection();
+    setCurrentIndex(QModelIndex());
 }

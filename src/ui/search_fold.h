@@ -13,7 +13,7 @@ QString search_folded(const QString& shown);
 // A list whose quick search (typing while the list has the focus) takes "е" for
 // "ё" ("Кельн" finds "Кёльн"), look-alike letters for their twins and small
 // letters for capitals: the first item from the current one on whose text starts
-// with what was typed becomes current.
+// with what was typed becomes current; where none does, no item is current.
 class QuickSearchList : public QListWidget {
 public:
     using QListWidget::QListWidget;

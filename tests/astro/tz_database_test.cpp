@@ -22,9 +22,14 @@ void expect_offsets(const TzCase& c) {
                               std::to_string(int(c.month)) + "-" + std::to_string(int(c.day)) + " " +
                               std::to_string(c.hour);
     ASSERT_TRUE(offsets) << where;
+    EXPECT_TRUE(offsets->standard_known) << where;
     EXPECT_DOUBLE_EQ(offsets->standard, c.standard) << where;
     EXPECT_DOUBLE_EQ(offsets->clock, c.clock) << where;
     EXPECT_EQ(offsets->kind, c.kind) << where;
+    // Every switch below moves the clocks by an hour: the other side of a
+    // skipped time is an hour before, that of a doubled time's second pass an
+    // hour after.
+    EXPECT_DOUBLE_EQ(offsets->other_clock, c.kind == LocalTimeKind::Regular ? c.clock : c.clock - 1) << where;
 }
 
 TEST(TzDatabase, OffsetsOfTheDateAndHour) {
@@ -76,13 +81,95 @@ TEST(TzDatabase, OffsetsOfTheDateAndHour) {
         {"Africa/Cairo", 2040, 7, 1, 12, 2, 3},
         {"Asia/Tehran", 2048, 7, 1, 12, 3.5, 3.5},
         // Morocco's file lists its Ramadan hours up to 2087: +0 in Ramadan of
-        // 2045, its standard +1 again in September.
-        {"Africa/Casablanca", 2045, 7, 25, 12, 1, 0},
-        {"Africa/Casablanca", 2045, 9, 15, 12, 1, 1},
-        // Ireland's rule counts its summer offset as standard: winter is +0
-        // under a standard +1.
-        {"Europe/Dublin", 2040, 1, 15, 12, 1, 0},
-        {"Europe/Dublin", 2040, 7, 15, 12, 1, 1},
+        // 2045, and +1, summer time over it, in September.
+        {"Africa/Casablanca", 2045, 7, 25, 12, 0, 0},
+        {"Africa/Casablanca", 2045, 9, 15, 12, 0, 1},
+        // Ireland's rule states its summer clock as the standard and winter as
+        // a negative saving; the lower clock is the standard.
+        {"Europe/Dublin", 2040, 1, 15, 12, 0, 0},
+        {"Europe/Dublin", 2040, 7, 15, 12, 0, 1},
+    };
+    for (const TzCase& c : cases) expect_offsets(c);
+}
+
+// The standard offset is the one the Zone lines of the database's source text
+// (tzdata.zi) state for the period, the clock that plus the saving of the
+// line's rule; the lines each case rests on are quoted beside it. Where the
+// saving is negative, the lower clock is the standard.
+TEST(TzDatabase, StandardOffsetIsTheOneTheZoneLinesState) {
+    const TzCase cases[] = {
+        // Europe/Moscow: "2 - EET 1930 Jun 21", "3 R MSK/MSD 1991 Mar 31 2s":
+        // the decree hour made the standard +3 on 21 June 1930; summer time
+        // went on top.
+        {"Europe/Moscow", 1930, 6, 20, 12, 2, 2},
+        {"Europe/Moscow", 1930, 6, 22, 12, 3, 3},
+        {"Europe/Moscow", 1985, 7, 15, 12, 3, 4},
+        // "3 R MSK/MSD 1991 Mar 31 2s", "2 R EE%sT 1992 Ja 19 2s": on the day
+        // summer time began in 1991 the standard fell to +2, and the summer
+        // clock +3 was summer time over it.
+        {"Europe/Moscow", 1991, 7, 1, 12, 2, 3},
+        {"Europe/Moscow", 1991, 12, 1, 12, 2, 2},
+        // "3 R MSK/MSD 2011 Mar 27 2s", "4 - MSK 2014 O 26 2s": +4 all year,
+        // stated as standard time.
+        {"Europe/Moscow", 2012, 1, 15, 12, 4, 4},
+        // Europe/Kyiv: "3 R MSK/MSD 1990 Jul 1 2", "2 1 EEST 1991 S 29 3": a
+        // standard +2 with a fixed hour of saving, through the winter.
+        {"Europe/Kyiv", 1991, 1, 15, 12, 2, 3},
+        // Europe/Riga: "3 R MSK/MSD 1989 Mar lastSu 2s", "2 1 EEST 1989 S lastSu 2s".
+        {"Europe/Riga", 1989, 7, 15, 12, 2, 3},
+        // Europe/Vilnius: "3 R MSK/MSD 1989 Mar 26 2s", "2 R EE%sT 1991 S 29 2s".
+        {"Europe/Vilnius", 1989, 7, 15, 12, 2, 3},
+        // Europe/Vilnius: "2 - EET 1998 Mar 29 1u", "1 E CE%sT 1999 O 31 1u".
+        {"Europe/Vilnius", 1998, 7, 15, 12, 1, 2},
+        // Asia/Novosibirsk: "6 R %z 1992 Ja 19 2s", "7 R %z 1993 May 23",
+        // "6 R %z 2011 Mar 27 2s".
+        {"Asia/Novosibirsk", 1993, 7, 15, 12, 6, 7},
+        // Europe/Samara: "4 R %z 2010 Mar 28 2s", "3 R %z 2011 Mar 27 2s".
+        {"Europe/Samara", 2010, 7, 15, 12, 3, 4},
+        // Asia/Anadyr: "12 - %z 1930 Jun 21", "13 R %z 1982 Ap 1 0s",
+        // "12 R %z 1991 Mar 31 2s": +13 standard in the winter before, +12 with
+        // summer time from April 1982.
+        {"Asia/Anadyr", 1982, 1, 15, 12, 13, 13},
+        {"Asia/Anadyr", 1982, 7, 15, 12, 12, 13},
+        // Europe/Simferopol: "3 c MSK/MSD 1996 Mar 31 0s", "3 1 MSD 1996 O 27 3s",
+        // "3 - MSK 1997 Mar lastSu 1u".
+        {"Europe/Simferopol", 1995, 1, 15, 12, 3, 3},
+        {"Europe/Simferopol", 1996, 7, 15, 12, 3, 4},
+        // Europe/London: "0 G %s 1968 O 27" with "R G 1942 1944 - Ap Su>=2 1s 2
+        // BDST" and "R G 1941 1943 - Au Su>=9 1s 1 BST": double summer time,
+        // and summer time through the winter; "1 - BST 1971 O 31 2u": +1 as the
+        // standard.
+        {"Europe/London", 1942, 7, 15, 12, 0, 2},
+        {"Europe/London", 1943, 1, 15, 12, 0, 1},
+        {"Europe/London", 1970, 1, 15, 12, 1, 1},
+        // Europe/Dublin: "0 G GMT/IST 1968 O 27", "1 IE IST/GMT" with "R IE 1971
+        // o - O 31 2u -1 -", "R IE 1972 1980 - Mar Su>=16 2u 0 -", "R IE 1981 ma
+        // - Mar lastSu 1u 0 -", "R IE 1996 ma - O lastSu 1u -1 -": +1 was the
+        // standard until the first winter of negative saving; from then on +0
+        // is, and +1 is summer time.
+        {"Europe/Dublin", 1970, 1, 15, 12, 1, 1},
+        {"Europe/Dublin", 1975, 1, 15, 12, 0, 0},
+        {"Europe/Dublin", 1975, 7, 15, 12, 0, 1},
+        {"Europe/Dublin", 2020, 1, 15, 12, 0, 0},
+        {"Europe/Dublin", 2020, 7, 15, 12, 0, 1},
+        // Africa/Windhoek: "2 - SAST 1990 Mar 21", "2 NA %s" with "R NA 1994 o
+        // - Mar 21 0 -1 WAT", "R NA 1994 2017 - S Su>=1 2 0 CAT", "R NA 1995 2017
+        // - Ap Su>=1 2 -1 WAT": +1 standard with +2 in summer from 1994 to 2017,
+        // +2 standard before and after.
+        {"Africa/Windhoek", 1993, 7, 15, 12, 2, 2},
+        {"Africa/Windhoek", 2000, 1, 15, 12, 1, 2},
+        {"Africa/Windhoek", 2000, 7, 15, 12, 1, 1},
+        {"Africa/Windhoek", 2020, 1, 15, 12, 2, 2},
+        {"Africa/Windhoek", 2020, 7, 15, 12, 2, 2},
+        // Africa/Casablanca: "0 M %z 2018 O 28 3", "1 M %z" with "R M 2019 o -
+        // May 5 3 -1 -", "R M 2019 o - Jun 9 2 0 -": +1 standard until the first
+        // Ramadan; from then on +0 in Ramadan is the standard, +1 summer time.
+        {"Africa/Casablanca", 2019, 1, 15, 12, 1, 1},
+        {"Africa/Casablanca", 2019, 5, 20, 12, 0, 0},
+        {"Africa/Casablanca", 2019, 7, 15, 12, 0, 1},
+        // Europe/Prague: "1 CZ CE%sT 1946 D 1 3", "1 -1 GMT 1947 F 23 2": a
+        // winter of negative saving, +0.
+        {"Europe/Prague", 1947, 1, 15, 12, 0, 0},
     };
     for (const TzCase& c : cases) expect_offsets(c);
 }
@@ -120,9 +207,9 @@ TEST(TzDatabase, SkippedAndDoubledTimesAreNamed) {
         {"America/Nuuk", 2045, 10, 28, 23.5, -2, -1, LocalTimeKind::Doubled},
         {"America/Santiago", 2045, 9, 3, 0.5, -4, -3, LocalTimeKind::Skipped},
         {"America/Santiago", 2045, 4, 1, 23.5, -4, -3, LocalTimeKind::Doubled},
-        {"Europe/Dublin", 2045, 3, 26, 1.5, 1, 1, LocalTimeKind::Skipped},
-        {"Europe/Dublin", 2045, 10, 29, 1.5, 1, 1, LocalTimeKind::Doubled},
-        {"Europe/Dublin", 2045, 10, 29, 2, 1, 0, LocalTimeKind::Regular},
+        {"Europe/Dublin", 2045, 3, 26, 1.5, 0, 1, LocalTimeKind::Skipped},
+        {"Europe/Dublin", 2045, 10, 29, 1.5, 0, 1, LocalTimeKind::Doubled},
+        {"Europe/Dublin", 2045, 10, 29, 2, 0, 0, LocalTimeKind::Regular},
         {"Australia/Sydney", 2045, 4, 2, 2.5, 10, 11, LocalTimeKind::Doubled},
         {"Australia/Sydney", 2045, 10, 1, 2.5, 10, 11, LocalTimeKind::Skipped},
     };

@@ -18,6 +18,7 @@ TEST(FileBytes, ReadsAFileOrSaysWhyNot) {
     TempFolder folder;
     folder.write("a.txt", std::string("x\0y\r\n", 5));
     fs::create_directories(folder.path() / "folder.txt");
+    fs::create_symlink("loop.txt", folder.path() / "loop.txt");
     const FileBytes read = read_whole_file(folder.path() / "a.txt");
     EXPECT_TRUE(read.read);
     EXPECT_EQ(read.bytes, std::string("x\0y\r\n", 5));
@@ -29,6 +30,7 @@ TEST(FileBytes, ReadsAFileOrSaysWhyNot) {
     } cases[] = {
         {"absent.txt", "файл не найден"},
         {"folder.txt", "на месте файла находится папка"},
+        {"loop.txt", "символические ссылки в пути к файлу ведут по кругу"},
     };
     for (const auto& c : cases) {
         const FileBytes failed = read_whole_file(folder.path() / c.name);

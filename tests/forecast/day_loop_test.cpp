@@ -431,7 +431,9 @@ TEST_F(DayLoopFixture, ForecastAfterAHoroscopeThatStoppedIsRefused) {
     days("2026", "3", "1", "2");
     ASSERT_EQ(platform.messages.size(), 2u);
     for (const std::string& m : platform.messages)
-        EXPECT_EQ(m.rfind("Последний личный гороскоп рассчитан для других данных рождения (Иван Петров, 15.05.1985).", 0),
+        EXPECT_EQ(m.rfind("Последний личный гороскоп рассчитан для других данных рождения (Иван Петров, 15.05.1985): "
+                          "с тех пор на вкладке «Личный» изменены имя, дата рождения и время рождения.",
+                          0),
                   0u)
             << m;
     EXPECT_TRUE(platform.shown_files.empty());

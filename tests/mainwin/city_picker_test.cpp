@@ -304,6 +304,44 @@ TEST_F(CityPickerTest, ClosingUnloadsAndTheNextShowingReloads) {
     EXPECT_TRUE(picker().form.goroda.items.empty());
 }
 
+// A change «База городов» stores while the picker is open is in its lists
+// once the picker reads them again (the user back in it, or showing it): a
+// city added or renamed is listed where it sorts, one deleted is gone, and
+// the country and city chosen stay chosen where the database still holds them.
+TEST_F(CityPickerTest, AnOpenPickerListsTheCitiesAsTheDatabaseHoldsThem) {
+    f().Command4.click();
+    choose_country("Россия");
+    picker().form.goroda.list_index = 4;  // Москва
+    int refreshed = 0;
+    picker().on_refresh = [&] { ++refreshed; };
+    city_picker_read_again(*session, picker());
+    EXPECT_EQ(refreshed, 0) << "nothing changed, nothing read again";
+
+    add_city_row(dir / "NewDB.sqlite", {{"id", "1"}, {"gorod", "Новый Калачинск"}, {"sg", "55"}, {"sm", "3"}, {"dg", "74"}, {"dm", "35"}, {"raznica", "6"}, {"k", "62"}});
+    ASSERT_TRUE(delete_city_row(dir / "NewDB.sqlite", 1, "Абакан"));
+    ASSERT_TRUE(change_city_cell(dir / "NewDB.sqlite", 7, "Сидней", {"gorod", "Сидней (Австралия)"}));
+    city_picker_read_again(*session, picker());
+    EXPECT_EQ(refreshed, 1);
+    const CityPickerForm& form = picker().form;
+    EXPECT_EQ(form.strani.items[static_cast<std::size_t>(form.strani.list_index)], "Россия");
+    EXPECT_EQ(form.goroda.items, (std::vector<std::string>{"Без кода", "Ёлкино", "Запад", "Москва", "Новый Калачинск"}));
+    EXPECT_EQ(form.goroda.list_index, 3);
+    // The new city is picked as any other.
+    pick("Россия", "Новый Калачинск");
+    EXPECT_EQ(f().l_2.text, "Новый Калачинск");
+    EXPECT_EQ(f().l_12.text, "74");
+
+    // The chosen city deleted: none is chosen, none picked.
+    ASSERT_TRUE(delete_city_row(dir / "NewDB.sqlite", 1, "Новый Калачинск"));
+    f().Command4.click();  // showing it again reads it again too
+    EXPECT_EQ(form.goroda.list_index, -1);
+    EXPECT_EQ(form.goroda.items, (std::vector<std::string>{"Без кода", "Ёлкино", "Запад", "Москва"}));
+    choose_country("Австралия");
+    EXPECT_EQ(form.goroda.items, (std::vector<std::string>{"Сидней (Австралия)"}));
+    EXPECT_TRUE(platform.messages.empty());
+    picker().on_refresh = nullptr;
+}
+
 TEST_F(CityPickerTest, MissingDatabaseIsReported) {
     picker().database_path = dir / "nowhere.sqlite";
     f().Command4.click();

@@ -69,8 +69,13 @@ void sweep(int from, int to) {
             city_zone_on(city.row, city.id, ClockMoment{double(t.year), double(t.month), double(t.day), t.second_of_day / 3600.0});
         // The program gives offsets to the whole minute.
         const auto near = [](double hours, int seconds) { return std::fabs(hours * 3600 - seconds) <= 30.5; };
+        // Where the zone files mark no summer time, the standard is the clock,
+        // or an hour below it between two winters of negative saving (Ireland,
+        // Namibia, Morocco); the standard each period states is checked against
+        // the Zone lines in tests/astro.
         const bool ok = got && near(got->clock, expected.offset) && got->kind == expected.kind &&
-                        (expected.summer || near(got->standard, expected.offset));
+                        (expected.summer || near(got->standard, expected.offset) ||
+                         near(got->standard, expected.offset - 3600));
         if (ok) return;
         if (++faults > kShown) return;
         std::ostringstream what;

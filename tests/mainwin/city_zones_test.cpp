@@ -20,7 +20,7 @@
 #include "place/zone_words.h"
 #include "form/zone_boxes.h"
 #include "mainwin/people_db.h"
-#include "rectification/typed_birth.h"
+#include "core/typed_birth.h"
 #include "runs/wiring.h"
 #include "store/sqlite_db.h"
 #include "support/life_events.h"
@@ -290,10 +290,11 @@ TEST_F(PickedZones, APickOnAnotherTabFillsItsOwnPlaceAndLeavesTheBirth) {
 // A zone typed by hand is the clock as typed, all year: no switch day or summer
 // month moves it. Where the place kept another clock at the birth, the user is
 // told once what it was, as far as the time-zone database knows it for that
-// place and date; the chart keeps the typed zone. A zone typed as the number of
-// the place's hour belt, while the clocks there ran an hour ahead of it (decree
-// time), is told as such; nothing is said of a place before 1970 away from its
-// zone's main place, and before standard time a place kept its own mean time.
+// place and date, summer time as such; the chart keeps the typed zone. A zone
+// typed as the number of the place's hour belt, while its standard time was an
+// hour ahead of it (decree time), is told as such; nothing is said of a place
+// before 1970 more than 25 km from its zone's main place, and before standard
+// time a place kept its own mean time.
 TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndThePlacesClockIsToldOnce) {
     const std::string plain = ". Гороскоп";
     const std::string belt =
@@ -309,53 +310,107 @@ TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndThePlacesClockIsToldOnce) {
         const char* lon;
         const char* lon_min;
         const char* told;      // how the notice begins, or nothing where nothing is to be said
-        std::string typed_is;  // what it says of the zone typed, after "указан пояс "
-        const char* advice;    // the boxes' values it advises
+        std::string typed_is;  // what it says of the zone typed, after "указано "
+        const char* advice;    // the boxes' values it advises: hours, then minutes
     } cases[] = {
         {"Москва, the summer's first day", "1987", "3", "29", "3", "55", "45", "37", "37",
          "29.03.1987 в 12:00 время в месте рождения опережало гринвичское на 4 часа (+4, летнее время).",
-         "+3" + plain, "4 и 0"},
+         "+3" + plain, "4 0"},
         {"Москва, summer", "1990", "7", "1", "3", "55", "45", "37", "37",
          "01.07.1990 в 12:00 время в месте рождения опережало гринвичское на 4 часа (+4, летнее время).",
-         "+3" + plain, "4 и 0"},
+         "+3" + plain, "4 0"},
         {"Москва without the decree hour", "1991", "12", "1", "3", "55", "45", "37", "37",
-         "01.12.1991 в 12:00 время в месте рождения опережало гринвичское на 2 часа (+2).", "+3" + plain, "2 и 0"},
+         "01.12.1991 в 12:00 время в месте рождения опережало гринвичское на 2 часа (+2).", "+3" + plain, "2 0"},
         {"Москва, the belt", "1985", "1", "15", "2", "55", "45", "37", "37",
          "15.01.1985 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3).", "+2" + belt + plain,
-         "3 и 0"},
+         "3 0"},
         {"Москва, the belt again after 1991", "2005", "1", "15", "2", "55", "45", "37", "37",
          "15.01.2005 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3).", "+2" + belt + plain,
-         "3 и 0"},
+         "3 0"},
         {"Москва, +4 all year was no decree time", "2012", "1", "15", "3", "55", "45", "37", "37",
-         "15.01.2012 в 12:00 время в месте рождения опережало гринвичское на 4 часа (+4).", "+3" + plain, "4 и 0"},
+         "15.01.2012 в 12:00 время в месте рождения опережало гринвичское на 4 часа (+4).", "+3" + plain, "4 0"},
         {"Киев, the belt in summer", "1985", "8", "15", "2", "50", "27", "30", "31",
          "15.08.1985 в 12:00 время в месте рождения опережало гринвичское на 4 часа (+4, летнее время).",
-         "+2" + belt + ", летом — еще на час. Гороскоп", "4 и 0"},
+         "+2" + belt + ", летом — еще на час. Гороскоп", "4 0"},
         {"Киев, its own history before 1970", "1955", "7", "15", "2", "50", "27", "30", "31",
          "15.07.1955 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3).", "+2" + belt + plain,
-         "3 и 0"},
+         "3 0"},
         {"Киев, a zone below its belt", "1995", "1", "15", "1", "50", "27", "30", "31",
-         "15.01.1995 в 12:00 время в месте рождения опережало гринвичское на 2 часа (+2).", "+1" + plain, "2 и 0"},
+         "15.01.1995 в 12:00 время в месте рождения опережало гринвичское на 2 часа (+2).", "+1" + plain, "2 0"},
         {"Вильнюс", "2015", "1", "15", "1", "54", "41", "25", "17",
-         "15.01.2015 в 12:00 время в месте рождения опережало гринвичское на 2 часа (+2).", "+1" + plain, "2 и 0"},
+         "15.01.2015 в 12:00 время в месте рождения опережало гринвичское на 2 часа (+2).", "+1" + plain, "2 0"},
         {"Ташкент", "2000", "7", "1", "4", "41", "18", "69", "16",
-         "01.07.2000 в 12:00 время в месте рождения опережало гринвичское на 5 часов (+5).", "+4" + plain, "5 и 0"},
+         "01.07.2000 в 12:00 время в месте рождения опережало гринвичское на 5 часов (+5).", "+4" + plain, "5 0"},
         {"Калининград", "2012", "7", "1", "2", "54", "43", "20", "30",
-         "01.07.2012 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3).", "+2" + plain, "3 и 0"},
+         "01.07.2012 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3).", "+2" + plain, "3 0"},
         {"Москва, an hour behind before the decree", "1930", "6", "20", "1", "55", "45", "37", "37",
-         "20.06.1930 в 12:00 время в месте рождения опережало гринвичское на 2 часа (+2).", "+1" + plain, "2 и 0"},
+         "20.06.1930 в 12:00 время в месте рождения опережало гринвичское на 2 часа (+2).", "+1" + plain, "2 0"},
         {"Москва, its mean time", "1888", "6", "10", "3", "55", "45", "37", "37",
          "10.06.1888 в 12:00 время в месте рождения опережало гринвичское на 2 часа 30 минут (+2:30).",
-         "+3" + plain, "2 и 30"},
+         "+3" + plain, "2 30"},
         {"Санкт-Петербург before standard time: its own mean time", "1875", "6", "10", "2", "59", "57", "30", "19",
          "10.06.1875 в 12:00 часы в месте рождения шли по местному среднему времени, которое опережало гринвичское "
          "на 2 часа 1 минуту (+2:01).",
-         "+2" + plain, "2 и 1"},
+         "+2" + plain, "2 1"},
         {"Мадрид, an hour behind but no belt", "1985", "1", "15", "0", "40", "25", "-3", "42",
-         "15.01.1985 в 12:00 время в месте рождения опережало гринвичское на 1 час (+1).", "0" + plain, "1 и 0"},
+         "15.01.1985 в 12:00 время в месте рождения опережало гринвичское на 1 час (+1).", "0" + plain, "1 0"},
         {"Нью-Йорк, west of Greenwich", "1990", "1", "15", "-4", "40", "43", "-74", "0",
          "15.01.1990 в 12:00 время в месте рождения отставало от гринвичского на 5 часов (-5).", "-4" + plain,
-         "-5 и 0"},
+         "-5 0"},
+        // Summer time is told over the standard the time-zone database states
+        // for the period, also where the standard changed the day summer time
+        // began: on 31 March 1991 the Soviet Union dropped the decree hour and
+        // kept summer time; Kyiv kept it through the winter of 1990-1991; the
+        // summers of the Baltic republics in 1989, of Novosibirsk in 1993, of
+        // Samara in 2010 and of Vilnius in 1998 came over a standard an hour
+        // below the winter's.
+        {"Москва, summer 1991 over +2", "1991", "7", "1", "2", "55", "45", "37", "37",
+         "01.07.1991 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3, летнее время).",
+         "+2" + plain, "3 0"},
+        {"Киев, winter 1991", "1991", "1", "15", "2", "50", "27", "30", "31",
+         "15.01.1991 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3, летнее время).",
+         "+2" + plain, "3 0"},
+        {"Рига, summer 1989", "1989", "7", "15", "2", "56", "57", "24", "6",
+         "15.07.1989 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3, летнее время).",
+         "+2" + plain, "3 0"},
+        {"Новосибирск, summer 1993", "1993", "7", "15", "6", "55", "2", "82", "55",
+         "15.07.1993 в 12:00 время в месте рождения опережало гринвичское на 7 часов (+7, летнее время).",
+         "+6" + plain, "7 0"},
+        {"Самара, summer 2010", "2010", "7", "15", "3", "53", "12", "50", "9",
+         "15.07.2010 в 12:00 время в месте рождения опережало гринвичское на 4 часа (+4, летнее время).",
+         "+3" + plain, "4 0"},
+        {"Вильнюс, summer 1998", "1998", "7", "15", "1", "54", "41", "25", "17",
+         "15.07.1998 в 12:00 время в месте рождения опережало гринвичское на 2 часа (+2, летнее время).",
+         "+1" + plain, "2 0"},
+        // Crimea kept Moscow time in 1994-1997 by a decision of its own: +2 is
+        // its belt, but that was no decree time.
+        {"Симферополь 1995", "1995", "1", "15", "2", "44", "57", "34", "6",
+         "15.01.1995 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3).", "+2" + plain, "3 0"},
+        // A negative saving: the lower clock is the standard, the higher summer
+        // time.
+        {"Дублин, winter", "2020", "1", "15", "1", "53", "20", "-6", "15",
+         "15.01.2020 в 12:00 время в месте рождения совпадало с гринвичским (0).", "+1" + plain, "0 0"},
+        {"Дублин, summer", "2020", "7", "15", "0", "53", "20", "-6", "15",
+         "15.07.2020 в 12:00 время в месте рождения опережало гринвичское на 1 час (+1, летнее время).",
+         "0" + plain, "1 0"},
+        {"Виндхук, summer 2000", "2000", "1", "15", "1", "-22", "34", "17", "6",
+         "15.01.2000 в 12:00 время в месте рождения опережало гринвичское на 2 часа (+2, летнее время).",
+         "+1" + plain, "2 0"},
+        {"Касабланка, summer 2019", "2019", "7", "15", "0", "33", "35", "-7", "37",
+         "15.07.2019 в 12:00 время в месте рождения опережало гринвичское на 1 час (+1, летнее время).",
+         "0" + plain, "1 0"},
+        // The belt far from the zone's main city: Мурманск, 1,500 km from
+        // Moscow, keeps Moscow's clock and so its belt.
+        {"Мурманск, the belt", "1985", "1", "15", "2", "68", "58", "33", "5",
+         "15.01.1985 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3).", "+2" + belt + plain,
+         "3 0"},
+        // Before 1970 a place within 25 km of its zone's main city shares its
+        // history: 20 km north of Kyiv's point (50°26′, 30°31′) it does, 30 km
+        // north it does not.
+        {"20 km from Киев in 1955", "1955", "7", "15", "2", "50", "37", "30", "31",
+         "15.07.1955 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3).", "+2" + belt + plain,
+         "3 0"},
+        {"30 km from Киев in 1955", "1955", "7", "15", "2", "50", "42", "30", "31", nullptr, "", nullptr},
         {"Москва as typed", "1990", "1", "15", "3", "55", "45", "37", "37", nullptr, "", nullptr},
         {"Санкт-Петербург in Moscow's mean time: not its own", "1888", "6", "10", "2", "59", "57", "30", "19",
          nullptr, "", nullptr},
@@ -376,12 +431,13 @@ TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndThePlacesClockIsToldOnce) {
         ASSERT_EQ(platform.notices.size(), 1u) << c.what;
         const std::string& notice = platform.notices[0];
         EXPECT_EQ(notice.rfind(c.told, 0), 0u) << notice;
-        EXPECT_NE(notice.find(std::string(c.told) + " В поле «Разница с Гринвичем» (вкладка «Личный») указан пояс " +
-                              c.typed_is + " рассчитан по указанному поясу. Если он неверен, впишите в поля "
-                                           "«Разница с Гринвичем» " +
-                              c.advice + " (часы и минуты) или выберите город кнопкой «Города»."),
-                  std::string::npos)
-            << notice;
+        const std::string advice(c.advice);
+        const std::size_t blank = advice.find(' ');
+        EXPECT_EQ(notice, std::string(c.told) + " В поле «Разница с Гринвичем» (вкладка «Личный») указано " + c.typed_is +
+                              " рассчитан по указанному поясу. Если он неверен, впишите в поля «Разница с Гринвичем»: "
+                              "в поле часов — " +
+                              advice.substr(0, blank) + ", в поле минут — " + advice.substr(blank + 1) +
+                              ". Или выберите город кнопкой «Города».");
         // Once: the same birth again tells nothing new.
         platform.notices.clear();
         EXPECT_DOUBLE_EQ(chart_zone(12), std::atof(c.zone)) << c.what;
@@ -418,6 +474,83 @@ TEST_F(PickedZones, SkippedAndDoubledTimesAreNamed) {
         EXPECT_NE(platform.notices[0].find("по поясу " + zone_words(c.zone)), std::string::npos)
             << platform.notices[0];
     }
+}
+
+// A typed place whose clocks skipped the birth time or showed it twice is told
+// so in the city's words, with which side of the switch the zone typed was the
+// clock of, or both sides where it was neither; the chart keeps the zone typed.
+// Химки, beside Moscow: summer time began at midnight of 1 April 1981, and on
+// 26 October 2014 at 2 h the clocks went back from +4 to +3 for good.
+TEST_F(PickedZones, ATypedPlaceAtASwitchOfTheClocksIsToldSo) {
+    const std::string skipped = "В месте рождения 01.04.1981 часы переводили вперед, и времени 00:30 в тот день не было.";
+    const std::string doubled =
+        "В месте рождения 26.10.2014 часы переводили назад, и время 01:30 в ту ночь наступало дважды.";
+    const struct {
+        const char* year;
+        const char* month;
+        const char* day;
+        const char* hour;
+        const char* zone;
+        std::string told;
+    } cases[] = {
+        {"1981", "4", "1", "0", "3", skipped + " Гороскоп рассчитан по указанному поясу +3, действовавшему до перевода часов."},
+        {"1981", "4", "1", "0", "4",
+         skipped + " Гороскоп рассчитан по указанному поясу +4, действовавшему после перевода часов."},
+        {"1981", "4", "1", "0", "2",
+         skipped + " До перевода часов там действовал пояс +3, после — +4. Гороскоп рассчитан по указанному поясу +2. "
+                   "Если он неверен, впишите в поля «Разница с Гринвичем»: в поле часов — 4, в поле минут — 0. Или "
+                   "выберите город кнопкой «Города»."},
+        {"2014", "10", "26", "1", "3",
+         doubled + " Гороскоп рассчитан по указанному поясу +3, действовавшему после перевода часов."},
+        {"2014", "10", "26", "1", "4",
+         doubled + " Гороскоп рассчитан по указанному поясу +4, действовавшему до перевода часов."},
+    };
+    for (const auto& c : cases) {
+        open();
+        type_birth(c.year, c.month, c.day, c.hour);
+        f().l_7.set_text("30");
+        type_place(c.zone, "0", "55", "53", "37", "26");
+        EXPECT_DOUBLE_EQ(chart_zone_told(std::atof(c.hour) + 0.5), std::atof(c.zone)) << c.told;
+        ASSERT_EQ(platform.notices.size(), 1u) << c.told;
+        EXPECT_EQ(platform.notices[0], c.told);
+    }
+    // A zone typed with minutes is no belt: it is named as the difference from
+    // Greenwich it is, in the switch notice and in the usual one.
+    open();
+    type_birth("1981", "4", "1", "0");
+    f().l_7.set_text("30");
+    type_place("2", "30", "55", "53", "37", "26");
+    chart_zone_told(0.5);
+    ASSERT_EQ(platform.notices.size(), 1u);
+    EXPECT_EQ(platform.notices[0],
+              skipped +
+                  " До перевода часов там действовал пояс +3, после — +4. Гороскоп рассчитан по указанной "
+                  "разнице с Гринвичем +2:30. Если он неверен, впишите в поля «Разница с Гринвичем»: в поле "
+                  "часов — 4, в поле минут — 0. Или выберите город кнопкой «Города».");
+    open();
+    type_birth("2012", "7", "1", "12");
+    f().l_7.set_text("0");
+    type_place("2", "30", "55", "53", "37", "26");
+    chart_zone_told(12);
+    ASSERT_EQ(platform.notices.size(), 1u);
+    EXPECT_EQ(platform.notices[0],
+              "01.07.2012 в 12:00 время в месте рождения опережало гринвичское на 4 часа (+4). В "
+              "поле «Разница с Гринвичем» (вкладка «Личный») указано +2:30. Гороскоп рассчитан по "
+              "указанной разнице с Гринвичем. Если он неверен, впишите в поля «Разница с Гринвичем»: "
+              "в поле часов — 4, в поле минут — 0. Или выберите город кнопкой «Города».");
+    // Without a birth time noon is taken, which no clock skipped: the usual
+    // notice.
+    open();
+    type_birth("1981", "4", "1", "");
+    f().l_7.set_text("");
+    type_place("3", "0", "55", "53", "37", "26");
+    chart_zone_told(12);
+    ASSERT_EQ(platform.notices.size(), 1u);
+    EXPECT_EQ(platform.notices[0].rfind("01.04.1981 в 12:00 время в месте рождения опережало гринвичское на 4 часа "
+                                        "(+4, летнее время).",
+                                        0),
+              0u)
+        << platform.notices[0];
 }
 
 // A person saved after a pick and loaded back is charted at the same universal
@@ -579,13 +712,9 @@ TEST_F(PickedZones, AZoneTheSystemDoesNotKnowIsPassedOver) {
     const fs::path shipped = folder.path() / "shipped";
     fs::create_directories(shipped);
     for (const bool with_moscow : {false, true}) {
-        AreasFile areas;
-        areas.zones = {"Nowhere/Unknown", "Europe/Moscow"};
-        areas.km2 = {100, 1000};
-        areas.nodes = {{3, 1, 4}, {2, 0, with_moscow ? 2u : 1u}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
-        const std::vector<std::pair<long long, long long>> square = {
-            {3000000, 3000000}, {6000000, 3000000}, {6000000, 6000000}, {3000000, 6000000}};
-        areas.pieces = {{0, {square}}, {1, {square}}};
+        std::vector<std::string> zones = {"Nowhere/Unknown"};
+        if (with_moscow) zones.push_back("Europe/Moscow");
+        const AreasFile areas = square_areas(zones, 3000000, 3000000, 6000000, 6000000);
         const fs::path file = program_folder_for_areas(shipped / (with_moscow ? "two" : "one"));
         write_areas_file(file / "zone_areas.bin", with_checksum(areas.bytes()));
         open();
@@ -594,8 +723,12 @@ TEST_F(PickedZones, AZoneTheSystemDoesNotKnowIsPassedOver) {
         type_moscow("2");
         EXPECT_DOUBLE_EQ(chart_zone_told(12), 2);
         ASSERT_EQ(platform.notices.size(), with_moscow ? 2u : 1u);
-        EXPECT_EQ(platform.notices[0].rfind("Часовой пояс «Nowhere/Unknown» места, введенного вручную, не известен", 0), 0u)
-            << platform.notices[0];
+        // Alone, the place keeps the zone typed, and is told so.
+        EXPECT_EQ(platform.notices[0],
+                  std::string("Часового пояса «Nowhere/Unknown» нет в системной базе часовых поясов: она старше карты "
+                              "поясов программы.") +
+                      (with_moscow ? "" : " Для места, введенного вручную, взят пояс, указанный в поле «Разница с Гринвичем».") +
+                      " Обновите пакет tzdata или выберите город кнопкой «Города».");
         if (with_moscow) {
             EXPECT_EQ(platform.notices[1].rfind("15.01.1990 в 12:00 время в месте рождения опережало гринвичское на 3 часа", 0), 0u)
                 << platform.notices[1];
@@ -889,6 +1022,9 @@ TEST_F(PickedZones, ReportsSayUnderTheBirthDataWhatTheClockAndTheLatitudeDid) {
     const std::string skipped =
         "В городе Нью-Йорк 10.03.2019 часы переводили вперед, и времени 02:30 в тот день не было. Гороскоп "
         "рассчитан по поясу -4, действовавшему после перевода часов.";
+    const std::string typed_skipped =
+        "В месте рождения 01.04.1981 часы переводили вперед, и времени 00:30 в тот день не было. Гороскоп рассчитан "
+        "по указанному поясу +3, действовавшему до перевода часов.";
     const std::string polar =
         "Выше 62° северной широты вместо системы «Плацидус» рассчитаны равные дома от Середины неба.";
     // The lines of a report file, and the line after the first that starts so.
@@ -921,6 +1057,13 @@ TEST_F(PickedZones, ReportsSayUnderTheBirthDataWhatTheClockAndTheLatitudeDid) {
              pick("Личный", "США", "Нью-Йорк");
          },
          skipped, skipped},
+        {"a typed place at a time the clocks skipped",
+         [&] {
+             type_birth("1981", "4", "1", "0");
+             f().l_7.set_text("30");
+             type_place("3", "0", "55", "53", "37", "26");
+         },
+         typed_skipped, typed_skipped},
         {"a latitude above 62°",
          [&] {
              type_birth("1979", "2", "10", "6");

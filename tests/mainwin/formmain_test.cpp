@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/text.h"
-#include "mainwin/formmain.h"
+#include "core/formmain.h"
 
 namespace {
 

@@ -2,14 +2,20 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 #include "common/failure_log.h"
 #include "core/session.h"
 #include "mainwin/people_db.h"
 #include "store/sqlite_db.h"
+#include "support/city_database.h"
+#include "support/desk.h"
+#include "support/file_size_limit.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
+#include "support/typed_birth.h"
 
 namespace fs = std::filesystem;
 
@@ -246,26 +252,38 @@ TEST_F(PeopleDbTest, LoadIntoNatalBoxesFillsEveryBoxAndTheSex) {
     EXPECT_FALSE(f().l_o_1.value);
 }
 
-TEST_F(PeopleDbTest, NullColumnsAndUnknownSexLeaveTheBoxesAsTheyWere) {
+// A person whose row holds a name and a date alone (added in «Люди», edited
+// elsewhere) shows only what the row holds: the place, zone and time of the
+// person shown before go, and the hour box left empty is the unknown time the
+// row stands for. The same for a partner.
+TEST_F(PeopleDbTest, ColumnsTheRowLacksEmptyTheirBoxes) {
     {
         PeopleDb db(dir / "DB.sqlite");
         db.db().exec(
-            "INSERT INTO goroda(id, da, mon, gorod, tm, k, po, sg, id_un) "
-            "VALUES (270, '3', '5', '1970', NULL, 'Без часа', 'x', NULL, 7)");
+            "INSERT INTO goroda(id, da, mon, gorod, k, po, id_un) VALUES (270, '3', '5', '1970', 'Без места', 'x', 7)");
     }
-    f().l_6.set_text("23");
-    f().l_10.set_text("48");
-    // As at start: the female option shows, the sex variable is still unset.
-    ASSERT_TRUE(f().l_o_2.value);
-    ASSERT_EQ(session->person_sex, 0);
+    type_person("Прежний");
     f().Command13.click();
-    ASSERT_EQ(f().goro.items, (std::vector<std::string>{"Без часа"}));
+    f().Command14.click();
+    ASSERT_EQ(f().goro.items, (std::vector<std::string>{"Без места"}));
     f().goro.list_index = 0;
     f().goro.on_click();
-    EXPECT_EQ(f().l_1.text, "Без часа");
-    EXPECT_EQ(f().l_6.text, "23");
-    EXPECT_EQ(f().l_10.text, "48");
+    EXPECT_EQ(f().l_1.text, "Без места");
+    EXPECT_EQ(f().l_3.text, "1970");
+    for (TextBox* b : {&f().l_2, &f().l_6, &f().l_7, &f().Text3, &f().l_8, &f().Text6, &f().l_10, &f().l_11,
+                       &f().l_12, &f().l_13})
+        EXPECT_EQ(b->text, "") << b->name;
     EXPECT_TRUE(f().l_o_1.value);  // sex "x": male, as a save stores anyone not female
+
+    for (TextBox* b : {&f().v5, &f().v6, &f().Text10, &f().Text1, &f().Text7, &f().Text8, &f().Text9, &f().Text2})
+        b->set_text("1");
+    f().List1.list_index = 0;
+    f().List1.on_click();
+    EXPECT_EQ(f().Text74.text, "Без места");
+    EXPECT_EQ(f().v2.text, "1970");
+    for (TextBox* b : {&f().v5, &f().v6, &f().Text10, &f().Text1, &f().Text7, &f().Text8, &f().Text9, &f().Text2})
+        EXPECT_EQ(b->text, "") << b->name;
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 // A person stored with a sex code left empty or unknown (an older database, one
@@ -375,6 +393,65 @@ TEST_F(PeopleDbTest, UnopenableDatabaseIsReportedAndNothingIsLost) {
     EXPECT_EQ(read_person_id_file(dir).num(), 8);
 }
 
+// basa.txt gains nothing from a save that fails: a database that refuses the
+// row, or a disk that fills up; the next save that succeeds takes the id the
+// file held.
+TEST_F(PeopleDbTest, ASaveThatFailsLeavesTheIdFileAsItWas) {
+    const struct {
+        const char* why;
+        std::function<void(const fs::path&)> breaks;  // the people database
+        bool full_disk;
+    } failures[] = {
+        {"a table the row does not fit",
+         [](const fs::path& file) {
+             SqliteDb db(file, SqliteDb::Mode::ReadWriteCreate);
+             db.exec("CREATE TABLE goroda (x)");
+         },
+         false},
+        {"a full disk", [](const fs::path&) {}, true},
+    };
+    for (const auto& failure : failures)
+        for (const bool had_file : {true, false}) {
+            SCOPED_TRACE(std::string(failure.why) + (had_file ? ", basa.txt holding 5" : ", no basa.txt"));
+            TempFolder own;
+            const fs::path& here = own.path();
+            Session s(platform, here);
+            auto handlers = connect_database_handlers(s, here / "DB.sqlite", here / "NewDB.sqlite");
+            failure.breaks(here / "DB.sqlite");
+            if (had_file) write_file(here / "basa.txt", "5\r\n");
+            platform.messages.clear();
+            s.form.l_1.set_text("Иван");
+            s.form.l_3.set_text("1961");
+            {
+                // The database open, no file grows past 16 bytes: the
+                // engine's journal cannot be written, basa.txt could.
+                Form_Load(s, *handlers);
+                std::optional<FileSizeLimit> disk;
+                if (failure.full_disk) disk.emplace(16);
+                s.form.Command12.click();
+            }
+            ASSERT_FALSE(platform.messages.empty());
+            EXPECT_EQ(platform.messages[0], "Не удалось сохранить человека в базе.");
+            if (had_file)
+                EXPECT_EQ(read_file(here / "basa.txt"), "5\r\n");
+            else
+                EXPECT_FALSE(fs::exists(here / "basa.txt"));
+            if (failure.full_disk) {
+                // Room again: the person is stored under the id the file gave.
+                platform.messages.clear();
+                s.form.Command12.click();
+                ASSERT_EQ(platform.messages, std::vector<std::string>{});
+                SqliteDb db(here / "DB.sqlite");
+                auto st = db.prepare("SELECT k, id_un FROM goroda");
+                ASSERT_TRUE(st->step());
+                EXPECT_EQ(st->text(0), "Иван");
+                EXPECT_EQ(st->integer(1), had_file ? 5 : 1);
+                EXPECT_FALSE(st->step());
+                EXPECT_EQ(read_file(here / "basa.txt"), had_file ? "6\r\n" : "2\r\n");
+            }
+        }
+}
+
 TEST_F(PeopleDbTest, DatabaseFailuresAreToldInRussianWithTheDetailInTheLog) {
     failure_log::set_file(dir / "vortanel.log");
     // A people database whose table has none of the people's columns.
@@ -431,6 +508,54 @@ TEST_F(PeopleDbTest, AccessButtonsOpenTheDatabasesInTheEditor) {
     f().Command21.click();
     ASSERT_EQ(platform.edited_databases.size(), 2u);
     EXPECT_EQ(platform.edited_databases[1], (dir / "NewDB.sqlite").string());
+}
+
+// A city of the oldest rows of the city database keeps its minutes as
+// hundredths of a degree, which the chart reads as such while the boxes show
+// the pick. The person saved keeps the place that chart used, in arc minutes,
+// and loads to the same chart: the same hand-over to the viewer.
+TEST(PeopleDbOldCityRows, APersonSavedAfterAPickLoadsToTheSameChart) {
+    const struct {
+        const char* city;
+        // The row's minutes and what the person's row stores: the latitude's
+        // as hundredths, the longitude's from 60 on, as the chart reads them.
+        double minutes;
+        const char *latitude_minutes, *longitude_minutes;
+    } cases[] = {{"Полградуса", 50, "30", "50"}, {"Три четверти", 75, "45", "45"}};
+    TempFolder world;
+    std::vector<TestCity> cities;
+    long long id = 100;
+    for (const auto& c : cases) cities.push_back({145, id++, c.city, 55, c.minutes, 37, c.minutes, 3, 6, "Europe/Moscow"});
+    make_city_database(world.path() / "NewDB.sqlite", {{145, "Старые строки"}}, cities);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.city);
+        Desk d(world.path() / "no people", world.path() / "NewDB.sqlite");
+        type_birth(d.s, BirthData{"Старожил", "1990", "7", "15", "12", "0", "3", "", "", "", ""});
+        ASSERT_TRUE(d.pick(d.f().Command4, "Старые строки", c.city));
+        d.f().Command30.click();
+        ASSERT_EQ(d.platform.messages, std::vector<std::string>{});
+        const std::string chart = d.folder.bytes("d22.txt");
+        d.f().Command12.click();
+        {
+            SqliteDb db(d.folder.path() / "DB.sqlite");
+            auto st = db.prepare("SELECT sg, sm, dg, dm, nazv FROM goroda");
+            ASSERT_TRUE(st->step());
+            EXPECT_EQ(st->text(0), "55");
+            EXPECT_EQ(st->text(1), c.latitude_minutes);
+            EXPECT_EQ(st->text(2), "37");
+            EXPECT_EQ(st->text(3), c.longitude_minutes);
+            EXPECT_EQ(st->text(4), c.city);
+        }
+        // Another birth typed and computed, then the person loaded again.
+        type_birth(d.s, kMoscowKnown);
+        d.f().Command30.click();
+        ASSERT_NE(d.folder.bytes("d22.txt"), chart);
+        d.f().Command13.click();
+        ASSERT_TRUE(click_entry(d.f().goro, "Старожил", [&] { d.f().goro.on_click(); }));
+        d.f().Command30.click();
+        EXPECT_EQ(d.platform.messages, std::vector<std::string>{});
+        EXPECT_EQ(d.folder.bytes("d22.txt"), chart);
+    }
 }
 
 TEST(RussianCollation, OrdersLikeARussianDictionary) {

@@ -62,7 +62,7 @@ const std::map<std::string, BoxExpectation>& expectations() {
         t["l_4"] = {personal("Месяц"), {}, {Personal}, warn(kTooLarge, "Illegal month>12")};
         t["l_3"] = {personal("Год"), {}, {Personal}, warn(kTooLarge, "year>4000")};
         std::set<std::string> day_warned = kTooLarge;
-        day_warned.insert({"", "-0", "-500"});
+        day_warned.insert({"-0", "-500"});
         t["l_5"] = {personal("Число"), {}, {Personal}, warn(day_warned, "Day>31")};
         t["l_6"] = {personal("Час"), {"", "-0"}, all};
         t["l_7"] = {personal("Минуты"), {"", "-0"}, all};

@@ -2,16 +2,18 @@
 // the joined report.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
 
+#include "core/chart_state.h"
 #include "core/entry_values.h"
 #include "common/text.h"
 #include "form/square_chart.h"
 #include "natal/birth/chart_passes.h"
 #include "runs/personal_horoscope.h"
-#include "rectification/typed_birth.h"
+#include "core/typed_birth.h"
 #include "support/typed_birth.h"
 
 namespace {
@@ -266,25 +268,52 @@ TEST_F(TypedBirthFixture, SecondCalculationGivesWhatTheFirstGave) {
     EXPECT_EQ(f.Label15.caption + f.Label24.caption + f.Label62.tool_tip + f.Label73.tool_tip, tables);
 }
 
-// The result of the rectified chart, held for the birth the boxes state.
-void hold_rectification(Session& s) {
+// The result of the rectified chart of the moment (day, month, year, hour,
+// minute), held for the birth the boxes state.
+void hold_rectification(Session& s, std::array<double, 5> moment = {15, 5, 1985, 8, 25}) {
+    const int slots[] = {kBirthDay, kBirthMonth, kBirthYear, kBirthHour, kBirthMinute};
+    for (std::size_t k = 0; k < moment.size(); ++k) s.chart_state[slots[k]] = moment[k];
     s.natal_chart = std::make_shared<NatalChart>(NatalChart{s, typed_birth(s)});
     s.held_rectification = typed_birth(s);
 }
 
 // The report the rectification joined is shown again as it stands, whatever a
-// forecast by days wrote since into the chapter files it shares with it.
+// forecast by days wrote since into the chapter files it shares with it; the
+// report box begins with a line that says which moment it is of, and how the
+// time the boxes state is computed: a box of the birth typed anew.
 TEST_F(TypedBirthFixture, HeldRectificationResultIsShownAgainWithoutANewRun) {
-    folder.write("0text.doc", text::to_cp1251("Отректифицированное время\r\n"));
-    folder.write("0.doc", text::to_cp1251("Прогноз на дни\r\n"));
-    type(kMoscowKnown);
-    hold_rectification(s);
+    const std::string how =
+        ", как указано на вкладке «Личный», введите заново любое из полей рождения и нажмите «Рассчитать».";
+    const struct {
+        BirthData typed;
+        std::array<double, 5> rectified;
+        std::string note;
+    } cases[] = {
+        {kMoscowKnown, {15, 5, 1985, 8, 25}, "Показан ректифицированный гороскоп: 8 ч 25 мин. Чтобы рассчитать гороскоп на 14 ч 30 мин" + how},
+        {kMoscowKnown, {14, 5, 1985, 23, 50}, "Показан ректифицированный гороскоп: 14.05.1985, 23 ч 50 мин. Чтобы рассчитать гороскоп на 14 ч 30 мин" + how},
+        {kMoscowUnknown, {1, 1, 1970, 6, 3}, "Показан ректифицированный гороскоп: 6 ч 3 мин. Чтобы рассчитать гороскоп без времени рождения" + how},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.note);
+        folder.write("0text.doc", text::to_cp1251("Отректифицированное время\r\n"));
+        folder.write("0.doc", text::to_cp1251("Прогноз на дни\r\n"));
+        std::filesystem::remove(folder.path() / "d22.txt");
+        platform.shown_files.clear();
+        type(c.typed);
+        hold_rectification(s, c.rectified);
+        s.form.Command30.click();
+        EXPECT_FALSE(folder.exists("d22.txt"));
+        EXPECT_EQ(folder.bytes("0text.doc"), text::to_cp1251("Отректифицированное время\r\n"));
+        EXPECT_EQ(s.form.Text75.text, c.note + "\r\nОтректифицированное время\r\n");
+        EXPECT_EQ(platform.shown_files, std::vector<std::string>{"0text.doc"});
+        EXPECT_EQ(s.held_rectification, typed_birth(s)) << "still held";
+    }
+    // A box of the birth typed anew, with the text it shows: the birth as typed.
+    s.form.l_1.type(s.form.l_1.text);
+    EXPECT_FALSE(s.held_rectification);
     s.form.Command30.click();
-    EXPECT_FALSE(folder.exists("d22.txt"));
-    EXPECT_EQ(folder.bytes("0text.doc"), text::to_cp1251("Отректифицированное время\r\n"));
-    EXPECT_EQ(s.form.Text75.text, "Отректифицированное время\r\n");
-    EXPECT_EQ(platform.shown_files, std::vector<std::string>{"0text.doc"});
-    EXPECT_EQ(s.held_rectification, typed_birth(s)) << "still held";
+    EXPECT_TRUE(folder.exists("d22.txt"));
+    EXPECT_EQ(s.form.Text75.text.find("Показан ректифицированный"), std::string::npos);
 }
 
 }  // namespace

@@ -397,17 +397,6 @@ TEST(ZoneAreas, TheReadersChecksumIsCrc32c) {
     }
 }
 
-// Rectangles of zone 0 (and 1) in the north-east quarter of the world (1e-5
-// degree units), sea elsewhere: the smallest files that hold an area.
-AreasFile one_square(long long west = 1000000, long long south = 1000000, long long east = 2000000,
-                     long long north = 2000000) {
-    AreasFile f;
-    f.zones = {"Europe/Test"};
-    f.nodes = {{3, 1, 4}, {2, 0, 1}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
-    f.pieces = {{0, {{{west, south}, {east, south}, {east, north}, {west, north}}}}};
-    return f;
-}
-
 // The reason the file is refused; "" where it is read.
 std::string refusal(const std::filesystem::path& path) {
     try {
@@ -420,7 +409,7 @@ std::string refusal(const std::filesystem::path& path) {
 
 TEST(ZoneAreas, ASmallFileReadAsWritten) {
     TempFolder folder;
-    const ZoneAreas areas(write_areas_file(folder.path() / "a.bin", with_checksum(one_square().bytes())));
+    const ZoneAreas areas(write_areas_file(folder.path() / "a.bin", with_checksum(square_areas().bytes())));
     EXPECT_EQ(zone_or_sea(areas.area_at(15, 15)), "Europe/Test");
     EXPECT_EQ(areas.area_at(25, 15), nullptr);
     EXPECT_EQ(areas.area_at(-15, -15), nullptr);
@@ -435,7 +424,7 @@ TEST(ZoneAreas, ASmallFileReadAsWritten) {
 
     // An area that ends at the 180th meridian is near a place just across it,
     // and its long edges (steps of more than 32767 units) read as written.
-    const ZoneAreas by_180(write_areas_file(folder.path() / "b.bin", with_checksum(one_square(17990000, 1000000, 18000000, 2000000).bytes())));
+    const ZoneAreas by_180(write_areas_file(folder.path() / "b.bin", with_checksum(square_areas({"Europe/Test"}, 17990000, 1000000, 18000000, 2000000).bytes())));
     EXPECT_EQ(zone_or_sea(by_180.area_at(15, 180)), "Europe/Test");
     EXPECT_EQ(zone_or_sea(by_180.area_at(19.99, 179.95)), "Europe/Test");
     const auto across = by_180.nearest_area(15, -179.98, 5);
@@ -553,7 +542,7 @@ TEST(ZoneAreas, TwoAreasOverOnePlaceInASmallFile) {
 TEST(ZoneAreas, FilesThatAreNotWhatTheyShouldBe) {
     TempFolder folder;
     const std::filesystem::path path = folder.path() / "z.bin";
-    const AreasFile good = one_square();
+    const AreasFile good = square_areas();
     const std::vector<unsigned char> body = good.bytes();
     ASSERT_EQ(refusal(write_areas_file(path, with_checksum(body))), "");
 
@@ -583,7 +572,7 @@ TEST(ZoneAreas, FilesThatAreNotWhatTheyShouldBe) {
     empty_whole.nodes[2] = {1, 0, 0};
     AreasFile two_point_ring = good;
     two_point_ring.pieces[0].rings[0].resize(2);
-    AreasFile off_globe = one_square(1000000, 1000000, 18000001, 2000000);
+    AreasFile off_globe = square_areas({"Europe/Test"}, 1000000, 1000000, 18000001, 2000000);
     // From the square's last corner, x + 2^31 - 1 would overflow 32 bits.
     AreasFile overflowing = good;
     overflowing.pieces[0].rings[0].push_back({1000000 + 2147483647LL, 2000000});

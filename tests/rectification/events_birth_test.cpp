@@ -13,8 +13,9 @@
 #include "mainwin/data_entry.h"
 #include "runs/personal_horoscope.h"
 #include "rectification/event_form.h"
+#include "rectification/result_report.h"
 #include "runs/rectification_run.h"
-#include "rectification/typed_birth.h"
+#include "core/typed_birth.h"
 #include "support/city_database.h"
 #include "support/desk.h"
 #include "support/file_size_limit.h"
@@ -150,7 +151,7 @@ TEST(EventsBirth, AHeldResultIsShownOnlyForItsBirth) {
     d.s.form.SSTab1.select("Личный");
     d.s.form.Command30.click();
     EXPECT_EQ(d.files(), files);
-    EXPECT_EQ(d.s.form.Text75.text, held);
+    EXPECT_EQ(d.s.form.Text75.text, held_result_note(d.s) + "\r\n" + held);
     EXPECT_TRUE(d.s.held_rectification);
 
     // Another birth typed: its own horoscope.
@@ -217,7 +218,7 @@ TEST(EventsBirth, AHeldResultIsShownAsTheRectificationJoinedIt) {
     }
     EXPECT_TRUE(d.platform.messages.empty()) << d.platform.messages.front();
     EXPECT_EQ(d.platform.shown_files, std::vector<std::string>{"0text.doc"});
-    EXPECT_EQ(d.s.form.Text75.text, held);
+    EXPECT_EQ(d.s.form.Text75.text, held_result_note(d.s) + "\r\n" + held);
     EXPECT_TRUE(d.files() == files);
     EXPECT_TRUE(d.s.held_rectification);
 }
@@ -245,6 +246,46 @@ TEST(TypedBirthOfTheBoxes, EveryBoxOfTheBirthCountsAndItsNumberNotItsSpelling) {
     }
     f.select_option(f.l_o_2);
     EXPECT_NE(typed_birth(d.s), computed);
+}
+
+// A forecast of the last chart, refused while the boxes state another birth,
+// names what has changed since: a city picked with the date unchanged is the
+// place.
+TEST(TypedBirthOfTheBoxes, AForecastRefusedForAnotherBirthNamesWhatChanged) {
+    Desk d;
+    d.horoscope(kMoscowKnown);
+    Formmain& f = d.s.form;
+    const struct {
+        std::vector<std::pair<TextBox*, const char*>> typed;
+        bool woman;
+        const char* changed;
+    } cases[] = {
+        {{{&f.l_10, "56"}}, false, "изменено место рождения"},
+        {{{&f.l_13, "38"}}, false, "изменено место рождения"},
+        {{{&f.l_5, "16"}}, false, "изменена дата рождения"},
+        {{{&f.l_6, ""}}, false, "изменено время рождения"},
+        {{{&f.Text6, "30"}}, false, "изменена разница с Гринвичем"},
+        {{{&f.l_1, "Пётр"}}, false, "изменено имя"},
+        {{}, true, "изменён пол"},
+        {{{&f.l_5, "16"}, {&f.l_10, "56"}}, false, "изменены дата рождения и место рождения"},
+        {{{&f.l_1, "Пётр"}, {&f.l_6, "15"}, {&f.l_12, "30"}}, true, "изменены имя, пол, время рождения и место рождения"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.changed);
+        d.type(kMoscowKnown);
+        f.Text6.type("0");
+        for (auto [box, text] : c.typed) box->type(text);
+        if (c.woman) f.select_option(f.l_o_2);
+        EXPECT_EQ(natal_chart_birth_refusal(d.s),
+                  std::string("Последний личный гороскоп рассчитан для других данных рождения (Иван Петров, "
+                              "15.05.1985): с тех пор на вкладке «Личный» ") +
+                      c.changed +
+                      ". Чтобы рассчитать прогноз по данным вкладки «Личный», нажмите там «Рассчитать». Расчет не "
+                      "выполнен.");
+    }
+    d.type(kMoscowKnown);
+    f.Text6.type("0");
+    EXPECT_EQ(natal_chart_birth_refusal(d.s), "");
 }
 
 TEST(TypedBirthOfTheBoxes, TheNoonOfAnUntimedRunIsTheBirthWithoutATime) {

@@ -1,7 +1,7 @@
 // The search window typed into the four boxes of "Ректификация".
 #include <gtest/gtest.h>
 
-#include "mainwin/formmain.h"
+#include "core/formmain.h"
 #include "rectification/window_boxes.h"
 
 namespace {

@@ -257,6 +257,7 @@ Action type_birth(const BirthData& b) {
                      [b](Desk& d) { type_whole_birth(d, b); });
     a.birth = "=" + b.name + " " + when + " " + where + (b.female ? " Ж" : " М");
     a.person = b.name;
+    a.types_birth = true;
     return a;
 }
 
@@ -269,6 +270,7 @@ Action type_time(const std::string& hour, const std::string& minute) {
         d.f().l_7.type(minute);
     });
     a.birth = "+time " + hour + ":" + minute;
+    a.types_birth = true;
     return a;
 }
 
@@ -277,7 +279,10 @@ Action type_box(const std::string& tab, const std::string& name, const std::stri
         select_tab(d, tab);
         box(d, name).type(text);
     });
-    if (is_birth_box(name)) a.birth = "+" + name + "=" + text;
+    if (is_birth_box(name)) {
+        a.birth = "+" + name + "=" + text;
+        a.types_birth = true;
+    }
     if (name == "l_1") a.person = text;
     return a;
 }
@@ -667,6 +672,7 @@ Log log_of(const Sequence& seq, std::size_t k, const std::vector<bool>& complete
         if (a.kind == Kind::Natal && completed[i] && !shows_held) held = kNone;
         if (a.kind == Kind::Rectification && completed[i]) held = i;
         if (a.kind == Kind::Save) people.insert(saved_name(person));
+        if (a.types_birth) held = kNone;
         if (!log.finds.back()) continue;
         if (!a.birth.empty() && a.birth[0] == '=') birth = a.birth.substr(1);
         if (!a.birth.empty() && a.birth[0] == '+') birth += "|" + a.birth.substr(1);

@@ -46,6 +46,9 @@ struct Action {
     // the name it types into the name box, where it does.
     std::string birth;
     std::optional<std::string> person;
+    // Whether it types into a box of the birth: a held rectification result
+    // is then no longer shown, even where the text typed is the one shown.
+    bool types_birth = false;
     // The person a load reads from the people database.
     std::string loads;
     // The city a pick picks, or whose row an edit of the city database adds,

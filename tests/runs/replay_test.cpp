@@ -165,6 +165,24 @@ TEST_P(NineSequences, AgreeWithTheirReplay) { expect_case(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Issue, NineSequences, ::testing::ValuesIn(nine_cases()), case_name);
 
+// ---- A held rectification result -----------------------------------------------------------------
+
+TEST(HeldRectification, ShownUntilABoxOfTheBirthIsTypedAnew) {
+    expect_case(
+        // «Рассчитать» after a rectification shows the rectified chart, its
+        // report box saying so; a box of the birth typed anew, with the text
+        // it shows, computes the birth as typed.
+        {"TypedAnewAfterAHeldResult",
+         {type_birth(kMoscowKnown), personal_horoscope(), enter_event(1, "2010", "6", "12"),
+          enter_event(8, "2013", "3", "4"), rectification_window("13", "14"), rectification(), personal_horoscope(),
+          type_box("Личный", "l_7", "30"), personal_horoscope()},
+         [](Desk& d) {
+             EXPECT_FALSE(d.s.held_rectification);
+             EXPECT_EQ(d.f().Text75.text.find("Показан ректифицированный гороскоп"), std::string::npos);
+             EXPECT_NE(d.f().Text75.text.find("Час  14  Минуты  30"), std::string::npos);
+         }});
+}
+
 // ---- What the forecast tabs show after «Рассчитать», and a person stored oddly -----------------
 
 // The day tab's place and zone boxes.
@@ -265,17 +283,36 @@ std::vector<Case> forecast_tab_cases() {
         // The same west of Greenwich: a pick on the day tab then gives the
         // year tab's minutes the sign of their degrees (the same place), and
         // the year forecast is computed at the birth, not at the city picked
-        // for it, its tab showing the birth as «Рассчитать» leaves it, as
-        // when the forecast by days had not filled it first.
+        // for it, its tab showing the birth, the minutes with the sign the
+        // pick gave them, as when the forecast by days had not filled it
+        // first.
         {"YearTabAfterThePlaceTypedOverAPickAndADayPick",
          {type_birth(la_plata), personal_horoscope(), pick("Личный", "Бразилия", "Сан-Паулу"),
           type_box("Личный", "l_10", "-34"), type_box("Личный", "l_11", "55"), type_box("Личный", "l_12", "-57"),
           type_box("Личный", "l_13", "57"), day_forecast("1"), pick("Прогноз по дням", "США", "Чикаго"), year_forecast()},
          [](Desk& d) {
-             EXPECT_EQ(year_boxes(d), (std::vector<std::string>{"-34", "55", "-57", "57", "-3"}));
+             EXPECT_EQ(year_boxes(d), (std::vector<std::string>{"-34", "55", "-57", "-57", "-3"}));
              EXPECT_NE(solar_report(d).find(" Широта в Соляре -34 55мин.  Долгота в Соляре -57  57мин. "),
                        std::string::npos)
                  << solar_report(d);
+         }},
+        // The year tab's minutes that the day tab's longitude gave a sign keep
+        // it through a year forecast, as the same commands without the
+        // forecast leave them; the next calculation finds them so.
+        {"YearMinutesKeepTheirSignThroughAYearForecast",
+         {type_birth(8), personal_horoscope(), type_day_place(4), year_forecast(), enter_event(1, "2010", "6", "12"),
+          rectification_window("23", "23"), rectification()},
+         [](Desk& d) { EXPECT_EQ(year_boxes(d), (std::vector<std::string>{"-54", "49", "-68", "-17", "-3"})); }},
+        // The day tab's zone box, filled from the birth's city by a forecast
+        // by days, shows that city's clock at the tab's new date, whatever
+        // became of the forecast of that date (refused here for its day
+        // count): New York kept -4 in July.
+        {"DayZoneFollowsTheDateAfterADayForecast",
+         {type_birth(new_york), pick("Личный", "США", "Нью-Йорк"), personal_horoscope(),
+          type_day_date("2023", "1", "12"), day_forecast("1"), type_day_date("2023", "7", "23"), day_forecast("-1")},
+         [](Desk& d) {
+             EXPECT_EQ(d.platform.messages.size(), 1u);
+             EXPECT_EQ(d.f().Text69.text, "-4");
          }},
         // A person stored with an empty sex code, loaded after a woman's chart:
         // a man, as on a new desk.

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/controls.h"
 #include "core/session.h"
-#include "form/controls.h"
 #include "mainwin/people_db.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "core/formmain.h"
 #include "core/session.h"
-#include "mainwin/formmain.h"
 
 // An event of this code entered in May 2001, with its day when day > 0 (0: the
 // day unknown), its directed, converse and event-chart positions all at one

@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -124,6 +129,33 @@ inline QImage first_page_picture(const std::filesystem::path& pdf, int dpi) {
     run_tool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
                                           QString::number(dpi), path_text(pdf), path_text(stem)});
     return QImage(path_text(stem) + QStringLiteral(".png"));
+}
+
+// Answers the print dialog that the next step opens: notes in `offered` what
+// its «Печать в файл» box offers, chooses printing to a PDF file there and
+// accepts. A dialog without those boxes is rejected and fails the test; with
+// `dialog_expected` false, no dialog at all is no failure.
+inline void print_to_the_offered_pdf(QObject* context, QString& offered, bool dialog_expected = true) {
+    QMetaObject::invokeMethod(
+        context,
+        [&offered, dialog_expected] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                if (dialog_expected) ADD_FAILURE() << "no print dialog is open";
+                return;
+            }
+            auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            if (!file || !printers) {
+                ADD_FAILURE() << "the dialog has no printer list or file box";
+                dialog->reject();
+                return;
+            }
+            offered = file->text();
+            printers->setCurrentIndex(printers->count() - 1);  // «Печать в файл (PDF)»
+            dialog->accept();
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace pdf_reading

@@ -130,6 +130,22 @@ inline std::vector<unsigned char> with_checksum(std::vector<unsigned char> bytes
     return bytes;
 }
 
+// A rectangle (1e-5 degree units) in the north-east quarter of the world, sea
+// elsewhere, that each of the zones holds, in their order of preference (the
+// first covers the least ground): the smallest files that hold an area.
+inline AreasFile square_areas(std::vector<std::string> zones = {"Europe/Test"}, long long west = 1000000,
+                              long long south = 1000000, long long east = 2000000, long long north = 2000000) {
+    AreasFile f;
+    f.zones = std::move(zones);
+    const auto count = static_cast<std::uint32_t>(f.zones.size());
+    f.nodes = {{3, 1, 4}, {2, 0, count}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+    for (std::uint16_t z = 0; z < count; ++z) {
+        f.km2.push_back(100U * (z + 1U));
+        f.pieces.push_back({z, {{{west, south}, {east, south}, {east, north}, {west, north}}}});
+    }
+    return f;
+}
+
 inline std::filesystem::path write_areas_file(const std::filesystem::path& path, const std::vector<unsigned char>& bytes) {
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -23,6 +23,7 @@
 #include "ui/database_editor_fixture.h"
 #include "ui/people_view.h"
 #include "ui/ui_test_app.h"
+#include "ui/sqlite_table_model.h"
 
 namespace fs = std::filesystem;
 

@@ -23,12 +23,15 @@
 #include "form/city_picker.h"
 #include "mainwin/people_db.h"
 #include "store/sqlite_db.h"
+#include "support/city_database.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 #include "ui/city_picker_window.h"
 #include "ui/database_editor.h"
 #include "ui/database_editor_fixture.h"
 #include "ui/ui_test_app.h"
+#include "ui/people_table_model.h"
+#include "ui/sqlite_table_model.h"
 
 namespace fs = std::filesystem;
 
@@ -319,6 +322,13 @@ TEST(PeopleEditor, RefusesWhatCannotBeStoredAddsPeopleWithIdsOfTheirOwnAndDelete
     ASSERT_EQ(failures.size(), 1);
     EXPECT_TRUE(failures[0].contains(QStringLiteral("12.06.1985")));
     EXPECT_EQ(stored(file, "mon"), "6");
+    // A day the month has not, and a time that is no time.
+    EXPECT_FALSE(m.setData(m.index(0, people_view::Date), QStringLiteral("29.02.2023")));
+    EXPECT_FALSE(m.setData(m.index(0, people_view::Time), QStringLiteral("ab:cd")));
+    ASSERT_EQ(failures.size(), 3);
+    EXPECT_EQ(failures[1], QString::fromUtf8("Даты 29.02.2023 нет в календаре: в феврале 2023 года 28 дней."));
+    EXPECT_TRUE(failures[2].contains(QStringLiteral("14:30")));
+    EXPECT_EQ(stored(file, "da"), "12");
 
     // A new person is shown at once and stored only under a name.
     const auto before = table_rows(file);
@@ -332,7 +342,7 @@ TEST(PeopleEditor, RefusesWhatCannotBeStoredAddsPeopleWithIdsOfTheirOwnAndDelete
     ASSERT_TRUE(m.setData(m.index(added, people_view::Date), QStringLiteral("01.02.1990")));
     EXPECT_FALSE(m.setData(m.index(added, people_view::Time), QStringLiteral("25:00")));
     EXPECT_FALSE(m.setData(m.index(added, people_view::Name), QStringLiteral("  ")));
-    EXPECT_EQ(failures.size(), 3);
+    EXPECT_EQ(failures.size(), 5);
     EXPECT_TRUE(m.unsaved_row_typed());
     EXPECT_EQ(m.unsaved_row_needs(), std::vector<std::string>{"Имя"});
     EXPECT_EQ(row_texts(m, added), (QStringList{"", "муж.", "01.02.1990", "", "", "", "", ""}));
@@ -561,6 +571,48 @@ TEST(CityPickerWindow, PickFillsTheMainWindowModelAndClosingUnloads) {
     EXPECT_EQ(window.cities()->count(), 0);
     window.close();
     s.form.refresh_view = nullptr;
+}
+
+// With the picker open on Россия, «Новый Калачинск» is added in «База
+// городов»; its name typed in the list finds it and Enter picks it. A name no
+// city has leaves no city chosen: Enter picks nothing, not the city an
+// earlier letter found.
+TEST(CityPickerWindow, ANameTypedFindsACityJustAddedAndNoneWhereNoCityHasIt) {
+    ensure_ui_test_app();
+    KeyboardOrder keyboard;
+    TempFolder folder;
+    const fs::path& dir = folder.path();
+    fs::copy_file(DATA_DIR "/NewDB.sqlite", dir / "NewDB.sqlite");
+    ScriptedPlatform platform;
+    Session s(platform, dir);
+    auto handlers = connect_database_handlers(s, dir / "DB.sqlite", dir / "NewDB.sqlite");
+    CityPickerWindow window(s, handlers->picker, keyboard);
+    s.form.Command4.click();
+    const int russia = window.countries()->findText(QString::fromUtf8("Россия"));
+    ASSERT_GE(russia, 0);
+    window.countries()->setCurrentIndex(russia);
+    emit window.countries()->activated(russia);
+    ASSERT_TRUE(window.cities()->findItems(QString::fromUtf8("Новый Калачинск"), Qt::MatchExactly).isEmpty());
+
+    add_city_row(dir / "NewDB.sqlite", {{"id", "145"}, {"gorod", "Новый Калачинск"}, {"sg", "55"}, {"sm", "3"}, {"dg", "74"}, {"dm", "35"}, {"raznica", "6"}, {"k", "62"}, {"tz", "Asia/Omsk"}});
+    window.cities()->setFocus();
+    type_keys(window.cities(), QString::fromUtf8("Новый Калачинск"));
+    ASSERT_NE(window.cities()->currentItem(), nullptr);
+    EXPECT_EQ(window.cities()->currentItem()->text(), QString::fromUtf8("Новый Калачинск"));
+    QTest::keyClick(window.cities(), Qt::Key_Return);
+    EXPECT_EQ(s.form.l_2.text, "Новый Калачинск");
+    EXPECT_EQ(s.form.l_12.text, "74");
+
+    // A pause, then a name no city has.
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    type_keys(window.cities(), QString::fromUtf8("Новый Кх"));
+    EXPECT_EQ(window.cities()->currentItem(), nullptr);
+    EXPECT_TRUE(window.cities()->selectedItems().isEmpty());
+    s.form.l_2.set_text("");
+    QTest::keyClick(window.cities(), Qt::Key_Return);
+    EXPECT_EQ(s.form.l_2.text, "");
+    EXPECT_TRUE(platform.messages.empty());
+    window.close();
 }
 
 }  // namespace

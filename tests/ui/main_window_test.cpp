@@ -34,15 +34,7 @@
 
 namespace {
 
-// Types text into a widget key by key, as the user does.
-void type(QWidget* w, const QString& text) {
-    for (QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &release);
-    }
-}
+void type(QWidget* w, const QString& text) { type_keys(w, text); }
 
 void backspace(QWidget* w, int times) {
     for (int i = 0; i < times; ++i) {

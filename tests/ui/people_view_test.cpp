@@ -96,6 +96,10 @@ TEST(PeopleView, WhatCannotBeADateTimeZoneOrPlaceIsRefusedSayingHowToWriteIt) {
         {people_view::Date, "31.13.1985", "от 1 до 12"},
         {people_view::Date, "32.1.1985", "от 1 до 31"},
         {people_view::Date, "1.1.5000", "от 1 до 4000"},
+        // A date the calendar has not, refused as «Личный» refuses it.
+        {people_view::Date, "29.02.2023", "Даты 29.02.2023 нет в календаре: в феврале 2023 года 28 дней."},
+        {people_view::Date, "31.4.1985", "Даты 31.04.1985 нет в календаре: в апреле 1985 года 30 дней."},
+        {people_view::Date, "10.10.1582", "дней с 5 по 14 октября 1582 года не было"},
         {people_view::Time, "25:00", "не больше 23"},
         {people_view::Time, "14:60", "не больше 59"},
         {people_view::Time, "полдень", "14:30"},

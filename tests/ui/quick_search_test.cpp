@@ -24,11 +24,13 @@ TEST(QuickSearchList, YoAndLookAlikesAndCapitalsFindTheCity) {
         list.keyboardSearch(QString::fromUtf8(c.typed));
         EXPECT_EQ(list.currentRow(), c.row) << c.typed;
     }
-    // Nothing starts so: the current city stays.
+    // Nothing starts so: no city is current, none chosen, so that Enter picks
+    // none rather than the city chosen before.
     list.setCurrentRow(2);
     list.keyboardSearch(QString());
     list.keyboardSearch(QString::fromUtf8("Пермь"));
-    EXPECT_EQ(list.currentRow(), 2);
+    EXPECT_EQ(list.currentRow(), -1);
+    EXPECT_TRUE(list.selectedItems().isEmpty());
 }
 
 TEST(SearchFold, OneUnitForOneAndTheTextsTwins) {

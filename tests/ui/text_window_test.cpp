@@ -344,23 +344,7 @@ TEST_F(TextWindowTest, PrintsToAPdfThroughThePrintDialog) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const fs::path pdf = dir() / "0prognoz.pdf";
     QString offered;
-    QMetaObject::invokeMethod(
-        &window,
-        [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr) << "Ctrl+P opens the print dialog";
-            auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
-            if (!file || !printers) {
-                ADD_FAILURE() << "the dialog has no printer list or file box";
-                dialog->reject();
-                return;
-            }
-            offered = file->text();
-            printers->setCurrentIndex(printers->count() - 1);  // «Печать в файл (PDF)»
-            dialog->accept();
-        },
-        Qt::QueuedConnection);
+    pdf_reading::print_to_the_offered_pdf(&window, offered);
     QTest::keyClick(window.view(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(offered.toStdString(), pdf.string());
     ASSERT_TRUE(fs::exists(pdf));

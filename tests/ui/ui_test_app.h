@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
 #include <QString>
 
 #include <string>
@@ -25,3 +27,13 @@ inline void ensure_ui_test_app() {
 
 // A text of the program as the widgets hold it.
 inline QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// Types text into a widget key by key, as the user does.
+inline void type_keys(QWidget* w, const QString& text) {
+    for (QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &release);
+    }
+}

@@ -31,6 +31,7 @@
 #include "support/typed_birth.h"
 #include "ui/city_picker_window.h"
 #include "ui/database_editor.h"
+#include "ui/people_view.h"
 #include "ui/event_form_window.h"
 #include "ui/text_window.h"
 #include "ui/ui_test_app.h"

@@ -166,22 +166,7 @@ TEST_F(PictureFiles, PrintingToAFileStartsInTheWorkingFolder) {
     const Surface s = picture(320, 200, 0x336699);
     const fs::path wanted = dir_ / utf8_path("Иван1980315.pdf");
     QString offered;
-    QMetaObject::invokeMethod(
-        QApplication::instance(),
-        [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
-            if (!file || !printers) {
-                dialog->reject();
-                return;
-            }
-            offered = file->text();
-            printers->setCurrentIndex(printers->count() - 1);  // «Печать в файл (PDF)»
-            dialog->accept();
-        },
-        Qt::QueuedConnection);
+    pdf_reading::print_to_the_offered_pdf(QApplication::instance(), offered, false);
     const PictureResult r = print_screen(s, "1\\Иван1980315", dir_);
     EXPECT_TRUE(r.ok) << r.message;
     EXPECT_EQ(offered.toStdString(), wanted.string());

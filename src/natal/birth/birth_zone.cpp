@@ -9,10 +9,10 @@
 #include "core/chart_calls.h"
 #include "core/session.h"
 #include "common/date_text.h"
+#include "place/birth_clock_notice.h"
 #include "place/clock_notice.h"
 #include "place/recorded_clock.h"
 #include "place/typed_place_clock.h"
-#include "place/zone_words.h"
 #include "form/zone_boxes.h"
 
 namespace {
@@ -28,13 +28,6 @@ double birth_clock_hour(const Session& s) { return typed_clock_hour(s.form.l_6, 
 std::optional<CityZone> picked_birth_zone(const Session& s) {
     return city_zone_of(s.box_origins.birth, s.form.l_8.text, &s.form.Text6.text,
                         ClockMoment{value(s.form.l_3), value(s.form.l_4), value(s.form.l_5), birth_clock_hour(s)});
-}
-
-// A time of day as the reports write it: "02:30".
-std::string clock_text(double hour) {
-    const long long minutes = std::llround(hour * 60);
-    const long long h = minutes / 60 % 24, m = minutes % 60;
-    return (h < 10 ? "0" : "") + std::to_string(h) + (m < 10 ? ":0" : ":") + std::to_string(m);
 }
 
 }  // namespace
@@ -96,16 +89,8 @@ void birth_zone_notices(Session& s) {
         const std::string place = s.box_origins.birth.city->row.gorod.value_or("");
         const std::string where = place.empty() ? "В месте рождения " : "В городе " + place + " ";
         // The report says it too, under the birth data.
-        std::string& note = s.natal.birth_clock_note;
-        if (zone->kind == LocalTimeKind::Skipped)
-            note = where + when + " часы переводили вперед, и времени " + clock_text(hour) +
-                   " в тот день не было. Гороскоп рассчитан по поясу " + zone_words(zone->clock) +
-                   ", действовавшему после перевода часов.";
-        else
-            note = where + when + " часы переводили назад, и время " + clock_text(hour) +
-                   " в ту ночь наступало дважды. Гороскоп рассчитан по поясу " + zone_words(zone->clock) +
-                   ", действовавшему до перевода часов.";
-        tell_once(s, note);
+        s.natal.birth_clock_note = city_switch_notice(where, when, zone->kind, hour, zone->clock);
+        tell_once(s, s.natal.birth_clock_note);
         return;
     }
     // A zone typed by hand is the user's: the chart takes it as typed. The user
@@ -114,29 +99,13 @@ void birth_zone_notices(Session& s) {
     const double typed = value(f.l_8) + zone_minutes_in_hours(s);
     const PlaceClockFact fact = typed_place_clock_fact(s, s.mainwin.typed_birth_latitude, s.natal.birth_longitude,
                                                        typed, ClockMoment{year, month, day, hour});
-    if (fact.kind == PlaceClockFact::Kind::Unknown || same_clock(fact.clock, typed)) return;
-    const std::string at = when + (f.l_6.text.empty() ? "" : " в " + clock_text(hour));
-    const std::string then =
-        fact.kind == PlaceClockFact::Kind::OwnMeanTime
-            ? at + " часы в месте рождения шли по местному среднему времени, которое " +
-                  clock_against_greenwich(fact.clock) + "."
-            : at + " время в месте рождения " + clock_against_greenwich(fact.clock, fact.summer ? "летнее время" : "") +
-                  ".";
-    const std::string typed_is = " В поле «Разница с Гринвичем» (вкладка «Личный») указан пояс " + zone_words(typed);
-    const std::string belt =
-        fact.decree_hour_belt
-            ? std::string(
-                  " — номер часового пояса места рождения, а часы там шли на час впереди поясного времени "
-                  "(декретное время)") +
-                  (fact.summer ? ", летом — еще на час." : ".")
-            : ".";
-    const ZoneBoxTexts boxes = zone_box_texts(fact.clock);
-    const std::string advice =
-        " Гороскоп рассчитан по указанному поясу. Если он неверен, впишите в поля «Разница с "
-        "Гринвичем» " +
-        boxes.hours + " и " + boxes.minutes +
-        " (часы и минуты) или выберите город кнопкой «Города».";
-    tell_once(s, then + typed_is + belt + advice);
+    const ZoneBoxTexts advised = zone_box_texts(fact.clock);
+    const TypedPlaceNotice notice =
+        typed_place_notice(fact, typed, when, !f.l_6.text.empty(), hour, advised.hours, advised.minutes);
+    // A birth time the clocks skipped or showed twice stands under the birth
+    // data of the reports too, as for a picked city.
+    s.natal.birth_clock_note = notice.report_note;
+    tell_once(s, notice.text);
 }
 
 void birth_universal_time(Session& s) {

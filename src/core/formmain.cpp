@@ -1,4 +1,4 @@
-#include "mainwin/formmain.h"
+#include "core/formmain.h"
 #include "core/tab_captions.h"
 
 #include <initializer_list>

@@ -36,7 +36,11 @@ bool hour_box_holds_untimed_noon(const Session& s);
 // The birth for a message: the name and the date as the boxes gave them.
 std::string birth_description(const TypedBirth& b);
 
+// What differs between two births, in words for a message: "изменено место
+// рождения", "изменены дата рождения и время рождения"; empty when nothing does.
+std::string birth_change_words(const TypedBirth& was, const TypedBirth& now);
+
 // Why a forecast cannot start from the natal chart of the session's list: the
 // chart is of another birth than the boxes of "Личный" state now. Empty when
-// it can.
+// it can. It names what has changed since (the place, the date ...).
 std::string natal_chart_birth_refusal(const Session& s);

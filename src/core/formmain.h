@@ -21,16 +21,17 @@
 //   main-window handler (a non-modal dialog, say the city picker) calls
 //   `refresh()` so the window shows the new values.
 // - The square chart control `UserControl1`: its place, and in `chart` its drawing
-//   model (form/square_chart.h), on which the routines call setparam. The window
-//   puts the widget that main.cpp makes for it (ui/square_chart_widget.h) there.
+//   model (core/square_chart_model.h), on which the routines call setparam
+//   (form/square_chart.h). The window puts the widget that main.cpp makes for it
+//   (ui/square_chart_widget.h) there.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "form/controls.h"
-#include "form/square_chart.h"
+#include "core/controls.h"
+#include "core/square_chart_model.h"
 
 // The square chart control: a user-drawn control with its own drawing model.
 struct SquareChartControl : Control {

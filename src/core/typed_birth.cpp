@@ -1,0 +1,97 @@
+#include "core/typed_birth.h"
+
+#include <vector>
+
+#include "astro/city_minutes.h"
+#include "common/numbers.h"
+#include "core/entry_values.h"
+#include "core/session.h"
+#include "common/date_text.h"
+#include "common/message_endings.h"
+
+namespace {
+
+double value(const TextBox& box) { return num::lenient(box.text); }
+
+}  // namespace
+
+bool hour_box_holds_untimed_noon(const Session& s) {
+    return s.box_origins.untimed_noon(s.form.l_6.text, s.form.l_7.text);
+}
+
+TypedBirth typed_birth(const Session& s) {
+    const Formmain& f = s.form;
+    TypedBirth b;
+    b.name = f.l_1.text;
+    b.sex = sex_of_options(f);
+    b.year = value(f.l_3);
+    b.month = value(f.l_4);
+    b.day = value(f.l_5);
+    if (hour_box_holds_untimed_noon(s)) {
+        b.minute = num::lenient(s.box_origins.minutes_before_noon);
+    } else {
+        b.time_known = !f.l_6.text.empty();
+        b.hour = b.time_known ? value(f.l_6) : 0;
+        b.minute = value(f.l_7);
+    }
+    b.seconds = value(f.Text3);
+    b.zone = value(f.l_8);
+    b.zone_minutes = value(f.Text6);
+    b.latitude_degrees = value(f.l_10);
+    b.latitude_minutes = value(f.l_11);
+    b.longitude_degrees = value(f.l_12);
+    b.longitude_minutes = value(f.l_13);
+    // From the boxes as they show now, not from the calculation state: this is
+    // also asked between calculations («Рассчитать» with a result held, an event
+    // entered), after the user may have typed over a picked city's boxes.
+    b.minutes_as_hundredths = coordinate_minutes_are_hundredths(birth_place_city(s));
+    return b;
+}
+
+std::string birth_description(const TypedBirth& b) {
+    return (b.name.empty() ? std::string() : b.name + ", ") + short_date_text(b.day, b.month, b.year);
+}
+
+std::string birth_change_words(const TypedBirth& was, const TypedBirth& now) {
+    // Each part of the birth with its noun and the verb's form for it alone.
+    struct Part {
+        bool changed;
+        const char *noun, *alone;
+    };
+    const Part parts[] = {
+        {was.name != now.name, "имя", "изменено имя"},
+        {was.sex != now.sex, "пол", "изменён пол"},
+        {was.year != now.year || was.month != now.month || was.day != now.day, "дата рождения",
+         "изменена дата рождения"},
+        {was.time_known != now.time_known || was.hour != now.hour || was.minute != now.minute ||
+             was.seconds != now.seconds,
+         "время рождения", "изменено время рождения"},
+        {was.zone != now.zone || was.zone_minutes != now.zone_minutes, "разница с Гринвичем",
+         "изменена разница с Гринвичем"},
+        {was.latitude_degrees != now.latitude_degrees || was.latitude_minutes != now.latitude_minutes ||
+             was.longitude_degrees != now.longitude_degrees || was.longitude_minutes != now.longitude_minutes ||
+             was.minutes_as_hundredths != now.minutes_as_hundredths,
+         "место рождения", "изменено место рождения"},
+    };
+    std::vector<const Part*> changed;
+    for (const Part& p : parts)
+        if (p.changed) changed.push_back(&p);
+    if (changed.empty()) return {};
+    if (changed.size() == 1) return changed.front()->alone;
+    std::string words = "изменены ";
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        if (i > 0) words += i + 1 == changed.size() ? " и " : ", ";
+        words += changed[i]->noun;
+    }
+    return words;
+}
+
+std::string natal_chart_birth_refusal(const Session& s) {
+    if (!s.natal_chart || !s.natal_chart->birth) return {};
+    const TypedBirth now = typed_birth(s);
+    const TypedBirth& chart = *s.natal_chart->birth;
+    if (chart == now) return {};
+    return "Последний личный гороскоп рассчитан для других данных рождения (" + birth_description(chart) +
+           "): с тех пор на вкладке «Личный» " + birth_change_words(chart, now) +
+           ". Чтобы рассчитать прогноз по данным вкладки «Личный», нажмите там «Рассчитать»." + kNotComputed;
+}

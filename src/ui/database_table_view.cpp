@@ -1,0 +1,154 @@
+#include "ui/database_table_view.h"
+
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QScopedValueRollback>
+
+#include <utility>
+
+#include "ui/editable_rows.h"
+
+void DatabaseTableView::change_refused() {
+    if (committing_) refused_ = true;
+}
+
+bool DatabaseTableView::cancel_open_edit() {
+    QWidget* editor = open_editor();
+    if (!editor) return false;
+    closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    return true;
+}
+
+void DatabaseTableView::commit_open_edit() {
+    QWidget* editor = open_editor();
+    if (!editor) return;
+    const QScopedValueRollback for_a_command(for_a_command_, true);
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void DatabaseTableView::choose_and_edit(const QModelIndex& index) {
+    {
+        const QScopedValueRollback choosing(choosing_, true);
+        setCurrentIndex(index);
+    }
+    edit(index);
+}
+
+void DatabaseTableView::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    const auto* rows = dynamic_cast<const EditableRows*>(model());
+    if (rows && rows->unsaved_row() >= 0 && currentIndex().row() == rows->unsaved_row()) scrollTo(currentIndex());
+}
+
+void DatabaseTableView::commitData(QWidget* editor) {
+    // The view stores one edit at a time; a second call while the first
+    // one's refusal is shown stores nothing.
+    if (committing_) return QTableView::commitData(editor);
+    refused_cell_ = QPersistentModelIndex();
+    {
+        const QScopedValueRollback committing(committing_, true);
+        refused_ = false;
+        QTableView::commitData(editor);
+    }
+    // An edit is opened on the current cell.
+    if (refused_ && !for_a_command_) refused_cell_ = currentIndex();
+}
+
+void DatabaseTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    // An edit is opened on the current cell.
+    const int row = currentIndex().row();
+    // A refused cell keeps the keyboard: Tab does not move on from it.
+    const QPersistentModelIndex refused = std::exchange(refused_cell_, QPersistentModelIndex());
+    if (refused.isValid() &&
+        (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem))
+        hint = QAbstractItemDelegate::NoHint;
+    {
+        // Tab in an open edit moves on to the next cell, which the user chose so.
+        const QScopedValueRollback choosing(choosing_, hint == QAbstractItemDelegate::EditNextItem ||
+                                                           hint == QAbstractItemDelegate::EditPreviousItem);
+        QTableView::closeEditor(editor, hint);
+    }
+    if (hint == QAbstractItemDelegate::RevertModelCache && edit_cancelled) edit_cancelled(row);
+    // Edited again once what ended this edit (a key, a click elsewhere) is
+    // done with.
+    if (refused.isValid())
+        QMetaObject::invokeMethod(
+            this, [this, refused] { edit_again(refused); }, Qt::QueuedConnection);
+}
+
+void DatabaseTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    chosen_ = choosing_ && current.isValid();
+    QTableView::currentChanged(current, previous);
+}
+
+void DatabaseTableView::mousePressEvent(QMouseEvent* event) {
+    {
+        const QScopedValueRollback choosing(choosing_, true);
+        QTableView::mousePressEvent(event);
+    }
+    // A click on the cell that is current already chooses it too.
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (at.isValid() && at == currentIndex()) chosen_ = true;
+}
+
+void DatabaseTableView::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (state() != EditingState && chosen_ && currentIndex().isValid() &&
+                edit(currentIndex(), EditKeyPressed, event)) {
+                event->accept();
+                return;
+            }
+            break;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: {
+            {
+                const QScopedValueRollback choosing(choosing_, true);
+                QTableView::keyPressEvent(event);
+            }
+            // A key that moves between cells chooses the cell it stops at.
+            if (currentIndex().isValid()) chosen_ = true;
+            return;
+        }
+        default:
+            break;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+bool DatabaseTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    // F2 edits only a cell the user chose (Enter is told above).
+    if (trigger == EditKeyPressed && !chosen_) return false;
+    return QTableView::edit(index, trigger, event);
+}
+
+QWidget* DatabaseTableView::open_editor() const {
+    if (state() != EditingState) return nullptr;
+    QWidget* editor = nullptr;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && viewport()->isAncestorOf(focus)) editor = focus;
+    if (!editor) {
+        // The open editor is a visible child of the viewport.
+        for (QWidget* w : viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisible()) editor = w;
+    }
+    return editor;
+}
+
+void DatabaseTableView::edit_again(const QPersistentModelIndex& cell) {
+    if (!cell.isValid() || !isVisible() || state() == EditingState) return;
+    choose_and_edit(cell);
+}

@@ -1,0 +1,488 @@
+#include "ui/sqlite_table_model.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "common/box_check.h"
+#include "common/numbers.h"
+#include "place/city_rows.h"
+#include "store/sqlite_db.h"
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QVariant column_value(const SqliteStatement& st, int column) {
+    const std::string type = st.type_name(column);
+    if (type == "null") return QVariant();
+    if (type == "integer") return QVariant(static_cast<qlonglong>(st.integer(column)));
+    if (type == "real") return QVariant(st.real(column));
+    return QVariant(q(st.text(column)));
+}
+
+// What a column of the city database holds as the picker reads it.
+enum class CityValue {
+    Any,       // kept as typed (a number where the column holds numbers)
+    Whole,     // a whole number: a code, arc minutes
+    Degrees,   // whole degrees, their fraction in the minutes' column
+    Number,    // a number, whatever type the column declares
+    Country,   // the code of a country that the countries' table holds
+    Name,      // a name with a letter in it, without blanks around it
+    ZoneName,  // a zone the system's time-zone database knows, or nothing
+};
+
+// A column of the city database: its heading in words, what it holds, and for
+// degrees the heading of their minutes, for a name what it names.
+struct CityColumn {
+    const char *table, *column, *heading;
+    CityValue value;
+    const char* note;
+};
+
+// The columns of the city database; a table or column of another name shows
+// its own name and holds what its type declares.
+const CityColumn* city_column(const std::string& table, const std::string& column) {
+    static const CityColumn kColumns[] = {
+        {"strani", "id", "Код страны", CityValue::Whole, nullptr},
+        {"strani", "strana", "Страна", CityValue::Name, "страны"},
+        {"goroda", "id", "Код страны", CityValue::Country, nullptr},
+        {"goroda", "id_un", "Код города", CityValue::Whole, nullptr},
+        {"goroda", "gorod", "Город", CityValue::Name, "города"},
+        {"goroda", "sg", "Широта, градусы", CityValue::Degrees, "Широта, минуты"},
+        {"goroda", "sm", "Широта, минуты", CityValue::Whole, nullptr},
+        {"goroda", "dg", "Долгота, градусы", CityValue::Degrees, "Долгота, минуты"},
+        {"goroda", "dm", "Долгота, минуты", CityValue::Whole, nullptr},
+        {"goroda", "raznica", "Разница с Гринвичем, часы", CityValue::Number, nullptr},
+        {"goroda", "k", "Код правил летнего времени", CityValue::Whole, nullptr},
+        {"goroda", "tz", "Часовой пояс", CityValue::ZoneName, nullptr},
+    };
+    for (const auto& c : kColumns)
+        if (table == c.table && column == c.column) return &c;
+    return nullptr;
+}
+
+}  // namespace
+
+QString table_title(const std::string& table) {
+    if (table == "goroda") return QStringLiteral("Города");
+    if (table == "strani") return QStringLiteral("Страны");
+    return q(table);
+}
+
+SqliteTableModel::SqliteTableModel(SqliteDb& db, bool read_only, QObject* parent)
+    : EditableRows(db, read_only, parent) {}
+
+int SqliteTableModel::row_count() const { return static_cast<int>(rows_.size()); }
+
+long long SqliteTableModel::rowid(int row) const { return rows_[static_cast<std::size_t>(row)].rowid; }
+
+void SqliteTableModel::forget_row(int row) { rows_.erase(rows_.begin() + row); }
+
+namespace {
+
+// What the table declares of a column.
+struct Declared {
+    std::string type;
+    bool not_null_without_default = false;
+    bool primary_key = false;
+};
+
+std::map<std::string, Declared> declared_columns(SqliteDb& db, const std::string& table, int& primary_keys) {
+    std::map<std::string, Declared> out;
+    primary_keys = 0;
+    auto st = db.prepare("SELECT name, upper(type), \"notnull\", dflt_value IS NULL, pk FROM pragma_table_info(?1)");
+    st->bind(1, table);
+    while (st->step()) {
+        Declared d;
+        d.type = st->text(1);
+        d.not_null_without_default = st->integer(2) != 0 && st->integer(3) != 0;
+        d.primary_key = st->integer(4) != 0;
+        if (d.primary_key) ++primary_keys;
+        out[st->text(0)] = d;
+    }
+    return out;
+}
+
+// A column of integer or real affinity, which holds numbers.
+bool numeric_type(const std::string& upper_type) {
+    for (const char* part : {"INT", "REAL", "FLOA", "DOUB"})
+        if (upper_type.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// The columns by which the city picker lists a city (its country, its own id
+// unless the engine numbers the rows by it, its name) and the picker places
+// it (latitude and longitude) and tells its clock (the zone); the
+// minutes and the region code may stay empty in a table that allows it.
+bool city_needs(const std::string& column) {
+    for (const char* c : {"id", "id_un", "gorod", "sg", "dg", "raznica"})
+        if (column == c) return true;
+    return false;
+}
+
+}  // namespace
+
+bool SqliteTableModel::load(const std::string& table) {
+    beginResetModel();
+    table_ = table;
+    columns_.clear();
+    rows_.clear();
+    no_unsaved_row();
+    error_.clear();
+    bool ok = true;
+    try {
+        int primary_keys = 0;
+        const std::map<std::string, Declared> declared = declared_columns(db_, table, primary_keys);
+        const bool city_table = city_database_ && table == "goroda";
+        auto st = db_.prepare("SELECT rowid, * FROM " + sql_name(table) + " ORDER BY rowid");
+        for (int c = 1; c < st->column_count(); ++c) {
+            Column column;
+            column.name = st->column_name(c);
+            const auto it = declared.find(column.name);
+            if (it != declared.end()) {
+                const Declared& d = it->second;
+                // The one INTEGER PRIMARY KEY is the rowid: the engine numbers a new row.
+                const bool numbered_by_the_engine = d.primary_key && primary_keys == 1 && d.type == "INTEGER";
+                column.numeric = numeric_type(d.type);
+                column.needed = !numbered_by_the_engine &&
+                                (d.not_null_without_default || (city_table && city_needs(column.name)));
+            }
+            columns_.push_back(std::move(column));
+        }
+        while (st->step()) {
+            Row r;
+            r.rowid = st->integer(0);
+            for (int c = 1; c < st->column_count(); ++c) r.values.push_back(column_value(*st, c));
+            rows_.push_back(std::move(r));
+        }
+    } catch (const std::exception& e) {
+        failure("Не удалось прочитать таблицу «" + table_title(table).toStdString() + "».", e);
+        columns_.clear();
+        rows_.clear();
+        ok = false;
+    }
+    endResetModel();
+    return ok;
+}
+
+bool SqliteTableModel::reload_row(int row) {
+    auto& r = rows_[static_cast<std::size_t>(row)];
+    auto st = db_.prepare("SELECT * FROM " + sql_name(table_) + " WHERE rowid = ?1");
+    st->bind(1, r.rowid);
+    if (!st->step()) return false;
+    for (int c = 0; c < st->column_count() && c < static_cast<int>(r.values.size()); ++c)
+        r.values[static_cast<std::size_t>(c)] = column_value(*st, c);
+    return true;
+}
+
+void SqliteTableModel::append_blank_row() {
+    Row r;
+    r.values.resize(columns_.size());
+    rows_.push_back(std::move(r));
+}
+
+std::vector<int> SqliteTableModel::missing_in_unsaved_row() const {
+    std::vector<int> missing;
+    const Row& r = rows_.back();
+    for (std::size_t c = 0; c < columns_.size(); ++c)
+        if (columns_[c].needed && r.values[c].isNull()) missing.push_back(static_cast<int>(c));
+    return missing;
+}
+
+bool SqliteTableModel::typed_into_unsaved_row() const {
+    const Row& r = rows_.back();
+    return std::any_of(r.values.begin(), r.values.end(), [](const QVariant& v) { return !v.isNull(); });
+}
+
+int SqliteTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant SqliteTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
+    const QVariant& v = rows_[static_cast<std::size_t>(index.row())].values[static_cast<std::size_t>(index.column())];
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return v.isNull() ? QVariant(QString()) : v.toString();
+    if (role == Qt::ToolTipRole && v.isNull()) return QStringLiteral("(пусто)");
+    return {};
+}
+
+QVariant SqliteTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Vertical) return section + 1;
+    if (section < 0 || section >= columnCount()) return {};
+    const std::string& column = columns_[static_cast<std::size_t>(section)].name;
+    const CityColumn* city = city_database_ ? city_column(table_, column) : nullptr;
+    return city ? q(city->heading) : q(column);
+}
+
+std::optional<std::string> SqliteTableModel::typed_value(int column, const QString& typed) {
+    const Column& c = columns_[static_cast<std::size_t>(column)];
+    const std::string heading = headerData(column, Qt::Horizontal).toString().toStdString();
+    const CityColumn* city = city_database_ ? city_column(table_, c.name) : nullptr;
+    const CityValue value = city ? city->value : CityValue::Any;
+    if (value == CityValue::Name) {
+        const std::string name = typed.trimmed().toStdString();
+        if (const std::optional<std::string> refusal = city_name_refusal(name, city->note)) {
+            refuse(*refusal);
+            return std::nullopt;
+        }
+        return name;
+    }
+    if (value == CityValue::Whole || value == CityValue::Degrees || value == CityValue::Country) {
+        // The picker reads codes, degrees and minutes as whole
+        // numbers: a fraction of a degree belongs in the minutes.
+        static const QRegularExpression kWhole(QStringLiteral("^[+-]?[0-9]+$"));
+        const QString t = typed.trimmed();
+        bool ok = kWhole.match(t).hasMatch();
+        const long long number = ok ? t.toLongLong(&ok) : 0;
+        if (!ok) {
+            std::string why = "В столбце «" + heading + "» хранятся целые числа: введите число без дробной части.";
+            if (value == CityValue::Degrees)
+                why += std::string(" Доли градуса записываются в столбце «") + city->note + "».";
+            refuse(why);
+            return std::nullopt;
+        }
+        if (value == CityValue::Country && !country_exists(number)) return std::nullopt;
+        return std::to_string(number);
+    }
+    if (value == CityValue::ZoneName) {
+        const std::string name = typed.trimmed().toStdString();
+        if (const std::optional<std::string> refusal = city_zone_name_refusal(name)) {
+            refuse(*refusal);
+            return std::nullopt;
+        }
+        return name;
+    }
+    if (!c.numeric && value != CityValue::Number) return typed.toStdString();
+    // A number as people write it: a sign, digits, a decimal comma or point.
+    static const QRegularExpression kNumber(QStringLiteral("^[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)$"));
+    QString t = typed.trimmed();
+    if (!kNumber.match(t).hasMatch()) {
+        refuse("В столбце «" + heading + "» хранятся числа: введите число, например 37 или 5,5.");
+        return std::nullopt;
+    }
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (t.startsWith(QLatin1Char('+'))) t.remove(0, 1);
+    // Bound as text, the column's affinity stores it as a number.
+    return t.toStdString();
+}
+
+std::optional<std::string> SqliteTableModel::value_to_store(int row, int column, const QString& typed) {
+    std::optional<std::string> value = typed_value(column, typed);
+    if (!value || !city_database_ || table_ != "goroda") return value;
+    if (std::optional<std::string> why = out_of_city_bounds(row, column, *value)) {
+        refuse(*why);
+        return std::nullopt;
+    }
+    return value;
+}
+
+namespace {
+
+// The heading of a column of the city table.
+std::string city_heading(const char* column) { return city_column("goroda", column)->heading; }
+
+// Whether a value of the column takes part in the fault: its own range, the
+// angle of degrees and minutes together, and the city's id, which says whether
+// the minutes are arc minutes or hundredths of a degree.
+bool takes_part(const std::string& column, CityFault fault) {
+    switch (fault) {
+        case CityFault::LatitudeMissing:
+        case CityFault::LongitudeMissing: return false;  // an added row waits for them
+        case CityFault::LatitudeDegrees: return column == "sg";
+        case CityFault::LongitudeDegrees: return column == "dg";
+        case CityFault::LatitudeMinutes: return column == "sm" || column == "id_un";
+        case CityFault::LongitudeMinutes: return column == "dm" || column == "id_un";
+        case CityFault::Latitude: return column == "sg" || column == "sm" || column == "id_un";
+        case CityFault::Longitude: return column == "dg" || column == "dm" || column == "id_un";
+        case CityFault::Zone: return column == "raznica";
+        case CityFault::RegionCode: return column == "k";
+    }
+    return false;
+}
+
+// The refusal of a value that puts the city's row out of its bounds, the
+// range named.
+std::string bounds_refusal(CityFault fault, const std::string& edited, const CityRow& r, long long city_id) {
+    const auto in_range = [](const char* column, CityBounds b, const char* numbers) {
+        return "В столбце «" + city_heading(column) + "» хранятся " + numbers + " " +
+               box_check::range_text(b.min, b.max) + ": введите число из этого диапазона.";
+    };
+    const CityBounds minutes = city_minutes_bounds(city_id);
+    // A new city id that makes the stored minutes another unit.
+    const auto minutes_of_the_id = [&](const char* column, double stored) {
+        return "При коде города " + std::to_string(city_id) + " в столбце «" + city_heading(column) +
+               "» допустимо " + box_check::range_text(minutes.min, minutes.max) + ", а у этого города там " +
+               num::display(stored) + ". Сначала исправьте минуты.";
+    };
+    const auto angle = [](const char* what, double degrees, double minute, double limit) {
+        return std::string("Вместе с минутами ") + what + " равна " + box_check::angle_text(degrees, minute) +
+               ", а допустимо " + box_check::angle_range_text(limit) + ": исправьте градусы или минуты.";
+    };
+    switch (fault) {
+        case CityFault::LatitudeDegrees: return in_range("sg", kCityLatitude, "целые числа");
+        case CityFault::LongitudeDegrees: return in_range("dg", kCityLongitude, "целые числа");
+        case CityFault::LatitudeMinutes:
+            return edited == "id_un" ? minutes_of_the_id("sm", r.sm.value_or(0))
+                                     : in_range("sm", minutes, "целые числа");
+        case CityFault::LongitudeMinutes:
+            return edited == "id_un" ? minutes_of_the_id("dm", r.dm.value_or(0))
+                                     : in_range("dm", minutes, "целые числа");
+        case CityFault::Latitude: return angle("широта", r.sg.value_or(0), r.sm.value_or(0), kLatitudeLimit);
+        case CityFault::Longitude: return angle("долгота", r.dg.value_or(0), r.dm.value_or(0), kLongitudeLimit);
+        case CityFault::Zone: return in_range("raznica", kCityZone, "числа");
+        case CityFault::RegionCode: return in_range("k", kCityRegionCode, "целые числа");
+        case CityFault::LatitudeMissing:
+        case CityFault::LongitudeMissing: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<std::string> SqliteTableModel::out_of_city_bounds(int row, int column, const std::string& value) const {
+    const Row& r = rows_[static_cast<std::size_t>(row)];
+    const std::string& edited = columns_[static_cast<std::size_t>(column)].name;
+    // The row's number in a column, before the edit or with it.
+    const auto number = [&](const char* name, bool with_edit) -> std::optional<double> {
+        for (std::size_t c = 0; c < columns_.size(); ++c) {
+            if (columns_[c].name != name) continue;
+            if (with_edit && static_cast<int>(c) == column) return num::lenient(value);
+            if (r.values[c].isNull() || r.values[c].toString().isEmpty()) return std::nullopt;
+            return num::lenient(r.values[c].toString().toStdString());
+        }
+        return std::nullopt;
+    };
+    // The city as a pick reads it, and its id.
+    struct City {
+        CityRow row;
+        long long id = 0;
+    };
+    const auto city = [&](bool with_edit) {
+        City c;
+        c.row.sg = number("sg", with_edit);
+        c.row.sm = number("sm", with_edit);
+        c.row.dg = number("dg", with_edit);
+        c.row.dm = number("dm", with_edit);
+        c.row.raznica = number("raznica", with_edit);
+        c.row.k = number("k", with_edit);
+        // An added row without its id yet is numbered after the others, with
+        // arc minutes in the shipped table; so is an id no whole number holds.
+        const double id = number("id_un", with_edit).value_or(0);
+        if (std::fabs(id) < 1e18) c.id = static_cast<long long>(id);
+        return c;
+    };
+    const City was = city(false), now = city(true);
+    const std::vector<CityFault> before = city_row_faults(was.row, was.id);
+    for (CityFault fault : city_row_faults(now.row, now.id)) {
+        if (!takes_part(edited, fault)) continue;
+        // A new id refuses only what it puts out of bounds; a value typed into
+        // a place or zone column must itself leave the row within them.
+        if (edited == "id_un" && std::find(before.begin(), before.end(), fault) != before.end()) continue;
+        return bounds_refusal(fault, edited, now.row, now.id);
+    }
+    return std::nullopt;
+}
+
+bool SqliteTableModel::country_exists(long long code) {
+    try {
+        // A database without the countries' table lists no country to check by.
+        if (!db_.has_table("strani")) return true;
+        // The codes as whole numbers, as a code typed is compared with them.
+        auto& st = db_.prepare_cached(
+            "SELECT id FROM strani WHERE typeof(id) = 'integer' OR (typeof(id) = 'real' AND id = CAST(id AS INTEGER))");
+        std::set<long long> known;
+        while (st.step()) known.insert(st.integer(0));
+        st.reset();
+        const std::optional<std::string> refusal = city_country_refusal(code, known);
+        if (!refusal) return true;
+        refuse(*refusal);
+    } catch (const std::exception& e) {
+        fail("Не удалось прочитать таблицу «Страны».", e);
+    }
+    return false;
+}
+
+void SqliteTableModel::store_unsaved_row_when_whole(int row) {
+    if (!missing_in_unsaved_row().empty()) return;
+    Row& r = rows_[static_cast<std::size_t>(row)];
+    std::string names, places;
+    std::vector<std::string> values;
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        if (r.values[c].isNull()) continue;
+        if (!values.empty()) {
+            names += ", ";
+            places += ", ";
+        }
+        values.push_back(r.values[c].toString().toStdString());
+        names += sql_name(columns_[c].name);
+        places += "?" + std::to_string(values.size());
+    }
+    // With nothing typed (a table whose columns all may stay empty) there is
+    // nothing to store yet.
+    if (values.empty()) return;
+    try {
+        auto insert = db_.prepare("INSERT INTO " + sql_name(table_) + " (" + names + ") VALUES (" + places + ")");
+        for (std::size_t i = 0; i < values.size(); ++i) insert->bind(static_cast<int>(i + 1), values[i]);
+        insert->execute();
+        r.rowid = db_.last_insert_rowid();
+        no_unsaved_row();
+        reload_row(row);
+    } catch (const std::exception& e) {
+        // The row keeps waiting with what was typed, to be mended.
+        fail("Не удалось добавить строку в таблицу «" + table_title(table_).toStdString() + "».", e);
+    }
+}
+
+bool SqliteTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (read_only_ || role != Qt::EditRole || !index.isValid() || index.row() >= rowCount()) return false;
+    auto& r = rows_[static_cast<std::size_t>(index.row())];
+    const QString typed = value.toString();
+    const QVariant& old = r.values[static_cast<std::size_t>(index.column())];
+    // Nothing typed over an empty cell, or the value it holds, changes nothing.
+    if (old.isNull() ? typed.isEmpty() : old.toString() == typed) return true;
+    if (is_unsaved(index.row())) {
+        // The added row holds what is typed until it has every value it needs.
+        QVariant held;
+        if (!typed.isEmpty()) {
+            const std::optional<std::string> v = value_to_store(index.row(), index.column(), typed);
+            if (!v) return false;
+            held = q(*v);
+        }
+        r.values[static_cast<std::size_t>(index.column())] = held;
+        store_unsaved_row_when_whole(index.row());
+        emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+        emit unsaved_row_changed();
+        return true;
+    }
+    const std::string& column = columns_[static_cast<std::size_t>(index.column())].name;
+    const std::optional<std::string> v = value_to_store(index.row(), index.column(), typed);
+    if (!v) return false;
+    try {
+        auto& st =
+            db_.prepare_cached("UPDATE " + sql_name(table_) + " SET " + sql_name(column) + " = ?1 WHERE rowid = ?2");
+        // Bound as text: a numeric column's affinity stores a number typed as one.
+        st.bind(1, *v);
+        st.bind(2, r.rowid);
+        st.execute();
+        // Editing the column that is the rowid moves the row to a new rowid.
+        if (!reload_row(index.row())) {
+            auto find =
+                db_.prepare("SELECT rowid FROM " + sql_name(table_) + " WHERE " + sql_name(column) + " = ?1");
+            find->bind(1, *v);
+            if (find->step()) r.rowid = find->integer(0);
+            reload_row(index.row());
+        }
+    } catch (const std::exception& e) {
+        const QVariant heading = headerData(index.column(), Qt::Horizontal);
+        fail("Не удалось сохранить значение в столбце «" + heading.toString().toStdString() + "».", e);
+        return false;
+    }
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    return true;
+}
