@@ -1,8 +1,9 @@
 // Vortanel: the session with the Qt desktop services and the main window.
 //
 // The program runs in the user's working folder (desktop/program_start.h): report
-// files, hand-overs and the people database are written there, and the shipped
-// tables are read from there (store/data_paths.h).
+// files, hand-overs and the people database are written there, and its data
+// files are read from there or from the program's data folder, as the list of
+// data files says (common/data_files.h).
 
 #include <QApplication>
 
@@ -15,7 +16,6 @@
 #include "desktop/program_start.h"
 #include "desktop/qt_russian.h"
 #include "desktop/window_place.h"
-#include "store/data_paths.h"
 #include "mainwin/people_db.h"
 #include "form/square_chart.h"
 #include "runs/wiring.h"
@@ -66,9 +66,10 @@ int main(int argc, char** argv) {
     // The event-date form of the life-event buttons.
     EventFormWindow event_form(session, keyboard);
 
-    // Creating the window creates the square chart control, which reads its glyphs.
+    // Creating the window creates the square chart control, which reads its
+    // glyphs at each drawing.
     SquareChart& chart = session.form.UserControl1.chart;
-    UserControl_Initialize(chart, find_data_file("123.txt"));
+    UserControl_Initialize(chart);
 
     MainWindow window(session, {{"UserControl1", [&chart](QWidget* parent) {
                                      return static_cast<QWidget*>(new SquareChartWidget(chart, parent));

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -19,7 +20,9 @@ std::string read_cause(int error_number, const std::filesystem::path& file) {
 
 }  // namespace
 
-FileBytes read_whole_file(const std::filesystem::path& file) {
+FileBytes read_whole_file(const std::filesystem::path& file) { return read_file_start(file, static_cast<std::size_t>(-1)); }
+
+FileBytes read_file_start(const std::filesystem::path& file, std::size_t limit) {
     FileBytes out;
     std::error_code ec;
     const auto status = std::filesystem::status(file, ec);
@@ -29,6 +32,7 @@ FileBytes read_whole_file(const std::filesystem::path& file) {
     }
     if (ec || !std::filesystem::exists(status)) {
         out.problem = "файл не найден";
+        out.missing = true;
         return out;
     }
     if (std::filesystem::is_directory(status)) {
@@ -43,7 +47,9 @@ FileBytes read_whole_file(const std::filesystem::path& file) {
     }
     char buffer[1 << 15];
     std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.bytes.append(buffer, n);
+    while (out.bytes.size() < limit &&
+           (n = std::fread(buffer, 1, std::min(sizeof buffer, limit - out.bytes.size()), f)) > 0)
+        out.bytes.append(buffer, n);
     const bool failed = std::ferror(f);
     const int err = errno ? errno : EIO;
     std::fclose(f);

@@ -4,6 +4,7 @@
 // system's own text of an error without such words goes to the failure log.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,9 +13,12 @@ struct FileBytes {
     bool read = false;
     std::string bytes;
     std::string problem;  // "" when read; else "файл не найден", "на месте файла находится папка", ...
+    bool missing = false;  // there is no file of that name
 };
 
 FileBytes read_whole_file(const std::filesystem::path& file);
+// The file's first bytes, at most `limit` of them.
+FileBytes read_file_start(const std::filesystem::path& file, std::size_t limit);
 
 // Writes all of the bytes to the open file descriptor, again where a signal
 // interrupted a write; false (errno set) when it cannot.

@@ -1,6 +1,8 @@
 #include "common/glyph_file.h"
 
-#include <fstream>
+#include <algorithm>
+
+#include "common/file_bytes.h"
 
 namespace glyphs {
 
@@ -18,17 +20,16 @@ bool GlyphSet::ink(int g, int row, int column) const {
 }
 
 GlyphSet load_glyph_file(const std::filesystem::path& path) {
+    return glyph_set_of(read_file_start(path, file_size).bytes);
+}
+
+GlyphSet glyph_set_of(std::string_view bytes) {
     GlyphSet set;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return set;
-    in.read(reinterpret_cast<char*>(set.glyph_raster.data()), static_cast<std::streamsize>(file_size));
-    const std::streamsize got = in.gcount();
-    if (got <= 0) {
-        // An empty file (or a folder by that name) reads as no file at all.
-        set.glyph_raster.fill(0);
-        return set;
-    }
-    set.status = static_cast<std::size_t>(got) == file_size ? GlyphFileStatus::Complete : GlyphFileStatus::Short;
+    // An empty file (or a folder by that name) reads as no file at all.
+    if (bytes.empty()) return set;
+    const std::size_t got = std::min(bytes.size(), file_size);
+    for (std::size_t i = 0; i < got; ++i) set.glyph_raster[i] = static_cast<std::uint8_t>(bytes[i]);
+    set.status = got == file_size ? GlyphFileStatus::Complete : GlyphFileStatus::Short;
     return set;
 }
 

@@ -14,10 +14,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 namespace glyphs {
 
-// The file's name, beside the programs or in their data folder.
+// The file's name (where it is read from: common/data_files.h).
 inline constexpr const char* glyph_file_name = "123.txt";
 
 inline constexpr int glyph_count = 34;
@@ -68,5 +69,8 @@ struct GlyphSet {
 // the unread slots 0, so its glyphs draw blank; status tells which case it was.
 // Never throws and never creates the file.
 GlyphSet load_glyph_file(const std::filesystem::path& path);
+// The same from the bytes of the file's start (none for a file that could not
+// be read).
+GlyphSet glyph_set_of(std::string_view bytes);
 
 }  // namespace glyphs

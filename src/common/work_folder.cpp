@@ -15,6 +15,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "common/data_files.h"
 #include "common/error_words.h"
 #include "common/failure_log.h"
 #include "common/file_bytes.h"
@@ -139,7 +140,7 @@ WorkFolderResult prepare_work_folder(const fs::path& work, const fs::path& shipp
     Manifest manifest = read_manifest(manifest_file);
     const Manifest before = manifest;
     bool copied = false;
-    for (const char* name : kShippedFiles) {
+    for (const std::string& name : files_copied_in()) {
         const fs::path from = shipped / name, to = work / name;
         std::optional<std::uint64_t> new_hash = file_hash(from);
         if (!new_hash) continue;  // not shipped here: its reader reports it when needed

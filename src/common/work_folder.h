@@ -15,10 +15,6 @@ std::filesystem::path work_folder_path();
 // program's folder wherever the programs are installed.
 std::filesystem::path shipped_folder();
 
-// The shipped files that belong in the working folder.
-inline constexpr const char* kShippedFiles[] = {"af.txt", "ekz.txt", "datkos.txt", "123.txt", "seting.txt",
-                                                "NewDB.sqlite"};
-
 // The file in the working folder that records which shipped version of each
 // file was last put there or seen there.
 inline constexpr const char* kShippedManifest = ".vortanel-shipped";
@@ -39,7 +35,8 @@ struct WorkFolderResult {
 using TakeWorkFolder = std::function<bool(const std::filesystem::path& work)>;
 
 // Creates the working folder when missing and copies in every shipped file it
-// lacks. A file that is there is never overwritten, except a shipped table that
+// lacks of those the list of data files puts there (files_copied_in,
+// common/data_files.h). A file that is there is never overwritten, except a shipped table that
 // changed since it was put there while the folder's copy is still that unchanged
 // earlier version: it is replaced by the new one. Otherwise the user's copy stays
 // and a notice says, once, where the new one is.

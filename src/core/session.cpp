@@ -1,6 +1,7 @@
 #include "core/session.h"
 
 #include <cerrno>
+#include <stdexcept>
 #include <string>
 
 #include "common/error_words.h"
@@ -38,7 +39,26 @@ const CalculationState& fresh_calculation_state() {
 
 }  // namespace
 
+std::filesystem::path Session::data_file(std::string_view name) const {
+    return data_file_path(name, work_dir, shipped_dir);
+}
+
+const DataFileRead& Session::read_data_file(std::string_view name) {
+    if (data_file_entry(name).vortanel != DataWhen::EachCalculation)
+        throw std::logic_error("the file " + std::string(name) + " is not read by each calculation");
+    if (const auto held = data_read_.find(name); held != data_read_.end()) return held->second;
+    DataFileRead read;
+    read.path = data_file(name);
+    read.file = read_file_start(read.path, kDataFileReadLimit);
+    return data_read_.emplace(std::string(name), std::move(read)).first->second;
+}
+
 void Session::begin_calculation(CalculationKind kind) {
+    // The files each calculation reads, as they stand when it begins: a change
+    // while it runs (while it waits for an answer, say) counts from the next.
+    data_read_.clear();
+    for (const DataFile& f : kDataFiles)
+        if (f.vortanel == DataWhen::EachCalculation) read_data_file(f.name);
     report_files.close_all();
     const bool on_the_chart = kind == CalculationKind::Forecast || kind == CalculationKind::LastChart;
     if (on_the_chart && natal_chart)

@@ -69,10 +69,12 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "astro/astro_state.h"
+#include "common/data_files.h"
 #include "common/var.h"
 #include "common/work_folder.h"
 #include "core/chart_state.h"
@@ -281,6 +283,16 @@ struct Session : CalculationState, KeptAcrossCommands {
     // completed, and the command then names the birth it belongs to.
     void keep_natal_chart();
 
+    // Where this session reads a data file, as the list of data files says
+    // (common/data_files.h): in work_dir or in shipped_dir.
+    std::filesystem::path data_file(std::string_view name) const;
+    // A data file that each calculation reads (DataWhen::EachCalculation), as it stood
+    // when the calculation began: every such file is read then and held until
+    // the next calculation begins, so that a file changed while a calculation
+    // runs changes nothing in it. A stage run outside a calculation reads it at
+    // its first use.
+    const DataFileRead& read_data_file(std::string_view name);
+
     // Services of the program, which no calculation reads: what hides the city
     // picker's window (a natal run does so once the chart is computed; unset
     // without a window); and whether a calculation runs (the boxes it writes
@@ -290,6 +302,8 @@ struct Session : CalculationState, KeptAcrossCommands {
 
 private:
     CalculationPlatform calculation_platform_;
+    // The data files this calculation has read, by name.
+    std::map<std::string, DataFileRead, std::less<>> data_read_;
 
 public:
     // The program's platform, through which a calculation's shown files wait for
@@ -297,9 +311,8 @@ public:
     CalculationPlatform& platform;
     // Folder of the report files and data hand-overs.
     std::filesystem::path work_dir;
-    // Folder of the files shipped with the program that are read where they
-    // stand, never from a copy in the working folder (the zone areas): the
-    // program's own; a test's where it checks a damaged file.
+    // The program's data folder, with the files shipped with the program: the
+    // program's own; a test's where it checks a damaged or changed one.
     std::filesystem::path shipped_dir = shipped_folder();
     // The writer through which every line of a report file goes.
     ReportFiles report_files;

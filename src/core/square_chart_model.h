@@ -101,6 +101,10 @@ struct PixelBox {
 // The control: its glyphs, its size and cell centres, and what it shows.
 struct SquareChart {
     glyphs::GlyphSet glyph_set;
+    // The program's control reads its glyphs from the glyph file at each
+    // drawing of a command, so that a changed file shows at the next one; a
+    // control given its glyphs keeps them.
+    bool reads_glyph_file = false;
 
     // Size in whole twips, as the last resize gave it.
     int width = 0, height = 0;

@@ -8,7 +8,6 @@
 #include "chart/signs.h"
 #include "common/numbers.h"
 #include "core/session.h"
-#include "store/data_paths.h"
 
 namespace {
 
@@ -288,16 +287,11 @@ std::pair<int, int> free_spot(const SquareChart& chart, int c, int x, int y, int
 
 }  // namespace
 
-void UserControl_Initialize(SquareChart& chart) {
-    UserControl_Initialize(chart, find_data_file(glyphs::glyph_file_name));
-}
-
-void UserControl_Initialize(SquareChart& chart, const std::filesystem::path& glyph_file) {
-    UserControl_Initialize(chart, glyphs::load_glyph_file(glyph_file));
-}
+void UserControl_Initialize(SquareChart& chart) { chart.reads_glyph_file = true; }
 
 void UserControl_Initialize(SquareChart& chart, const glyphs::GlyphSet& glyph_set) {
     chart.glyph_set = glyph_set;
+    chart.reads_glyph_file = false;
 }
 
 void UserControl_Resize(SquareChart& chart, double width_twips, double height_twips) {
@@ -377,8 +371,10 @@ void setparam(SquareChart& chart, PointArray& sidereal_longitudes, const PointAr
 }
 
 void setparam(SquareChart& chart, Session& s, double ayanamsa) {
-    setparam(chart, s.sidereal_longitudes, s.natal_positions, ayanamsa,
-             s.chart_state[kSquareChartSwitch]);
+    const Var& drawing_switch = s.chart_state[kSquareChartSwitch];
+    if (chart.reads_glyph_file && drawing_switch.num() != drawing_switch_blank)
+        chart.glyph_set = glyphs::glyph_set_of(s.read_data_file(glyphs::glyph_file_name).file.bytes);
+    setparam(chart, s.sidereal_longitudes, s.natal_positions, ayanamsa, drawing_switch);
 }
 
 void setparam_without_control(Session& s, double ayanamsa) {

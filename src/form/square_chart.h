@@ -12,8 +12,6 @@
 // tests read the operations directly.
 #pragma once
 
-#include <filesystem>
-
 #include "astro/astro_state.h"
 #include "common/glyph_file.h"
 #include "common/var.h"
@@ -21,12 +19,12 @@
 
 struct Session;
 
-// Reads the glyphs from the glyph file. A missing or short file leaves the
-// glyphs it does not hold blank; nothing is shown to the user. Without a path,
-// the shipped 123.txt is looked for beside the program, then in the data folder,
-// then in the working folder.
+// The control takes its glyphs from the glyph file 123.txt, read where the
+// list of data files says at each drawing of a command (setparam on the
+// session). A missing or short file leaves the glyphs it does not hold blank;
+// nothing is shown to the user.
 void UserControl_Initialize(SquareChart& chart);
-void UserControl_Initialize(SquareChart& chart, const std::filesystem::path& glyph_file);
+// The control draws these glyphs, whatever the file holds.
 void UserControl_Initialize(SquareChart& chart, const glyphs::GlyphSet& glyph_set);
 
 // The control got a size (twips): new cell centres, a clear, and the empty grid.
@@ -46,7 +44,9 @@ void UserControl_Resize(SquareChart& chart, double width_twips, double height_tw
 // left alone.
 void setparam(SquareChart& chart, PointArray& sidereal_longitudes, const PointArray& natal_positions,
               double ayanamsa, const Var& drawing_switch);
-// The same on the session's arrays and its chart_state element 132.
+// The same on the session's arrays and its chart_state element 132, with the
+// glyphs of the glyph file as the calculation read it, where the control reads
+// it.
 void setparam(SquareChart& chart, Session& s, double ayanamsa);
 // What setparam leaves in the session's arrays, without drawing: for a run with
 // no control to draw on.

@@ -16,7 +16,6 @@
 #include "core/entry_values.h"
 #include "core/session.h"
 #include "form/zone_boxes.h"
-#include "store/data_paths.h"
 
 namespace fs = std::filesystem;
 
@@ -441,7 +440,7 @@ void Command21_Click(Session& s, DatabaseHandlers& h) {
 std::shared_ptr<DatabaseHandlers> connect_database_handlers(Session& s, fs::path people_path, fs::path city_path) {
     auto h = std::make_shared<DatabaseHandlers>();
     h->people_path = people_path.empty() ? s.work_dir / kPeopleDatabaseName : std::move(people_path);
-    h->city_path = city_path.empty() ? find_data_file(kCityDatabaseName) : std::move(city_path);
+    h->city_path = city_path.empty() ? s.data_file(kCityDatabaseName) : std::move(city_path);
     h->picker.database_path = h->city_path;
 
     Session* sp = &s;

@@ -68,7 +68,7 @@ struct DatabaseHandlers {
 // List1; Command3, Command4, Command5, Command6) and the opening of the people
 // database to the window's loading. Paths left empty take the usual places: the
 // people database in the session's working folder, the city database where
-// data_paths.h finds it. Returns the handlers' state, which the bound controls keep alive.
+// the list of data files says (common/data_files.h). Returns the handlers' state, which the bound controls keep alive.
 std::shared_ptr<DatabaseHandlers> connect_database_handlers(Session& s,
                                                             std::filesystem::path people_path = {},
                                                             std::filesystem::path city_path = {});

@@ -22,7 +22,7 @@ struct ShippedAreas {
 
 ShippedAreas shipped_zone_areas(Session& s) {
     ShippedAreas shipped;
-    shipped.path = s.shipped_dir / kZoneAreasName;
+    shipped.path = s.data_file(kZoneAreasName);
     try {
         shipped.areas = read_zone_areas(shipped.path);
     } catch (const ZoneAreasError& e) {

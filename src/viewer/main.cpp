@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "common/data_files.h"
 #include "common/failure_log.h"
+#include "common/glyph_file.h"
 #include "common/work_folder.h"
 #include "desktop/program_start.h"
 #include "desktop/qt_russian.h"
@@ -26,8 +28,7 @@ int Main(QApplication& app) {
     const std::string work = ".";
     const std::string program = shipped_folder().string();
 
-    std::string messages =
-        load_glyph_tables(v, std::filesystem::path(viewer_file_folder(kGlyphFile, work, program)) / kGlyphFile);
+    std::string messages = load_glyph_tables(v, data_file_path(glyphs::glyph_file_name, work, program));
 
     NatalForm natal(v, work, program);
     std::string load_messages = natal.Form_Load();

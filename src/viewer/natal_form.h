@@ -28,8 +28,8 @@ class NatalForm : public QWidget {
     Q_OBJECT
 public:
     // work_folder holds d22.txt and receives seting.txt and the pictures;
-    // program_folder is where shipped files are looked for when the working
-    // folder has none.
+    // program_folder is the program's data folder, where seting.txt is read
+    // from when the working folder has none.
     NatalForm(ViewerState& v, std::string work_folder, std::string program_folder, QWidget* parent = nullptr);
 
     // The load handler; returns the messages it has for the user.
@@ -57,6 +57,9 @@ public:
 
 private:
     ViewerMoment now() const;
+    // Where seting.txt is read from (common/data_files.h): the working
+    // folder's, else the program's.
+    std::string settings_read_folder() const;
     ViewerBox& model_box(const std::string& name);
 
     ViewerState& v_;

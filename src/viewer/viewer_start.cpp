@@ -17,12 +17,3 @@ std::string load_glyph_tables(ViewerState& v, const std::filesystem::path& path)
     }
     return "Файл символов «123.txt» не найден или пуст: символы знаков и планет не будут видны.";
 }
-
-std::string viewer_file_folder(const std::string& name, const std::string& work_folder,
-                               const std::string& program_folder) {
-    std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::path(work_folder) / name, ec)) return work_folder;
-    if (!program_folder.empty() && std::filesystem::exists(std::filesystem::path(program_folder) / name, ec))
-        return program_folder;
-    return work_folder;
-}

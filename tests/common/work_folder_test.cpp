@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "common/data_files.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -40,7 +41,7 @@ protected:
     fs::path shipped_version(const std::string& mark) {
         fs::path dir = root / ("shipped_" + mark);
         fs::create_directories(dir);
-        for (const char* name : kShippedFiles) write_file(dir / name, std::string(name) + " " + mark);
+        for (const std::string& name : files_copied_in()) write_file(dir / name, name + " " + mark);
         return dir;
     }
 
@@ -55,7 +56,7 @@ TEST_F(WorkFolderTest, AFirstStartGetsEveryShippedFile) {
     WorkFolderResult r = prepare_work_folder(work, shipped);
     EXPECT_EQ(r.error, "");
     EXPECT_TRUE(r.notices.empty());
-    for (const char* name : kShippedFiles) {
+    for (const std::string& name : files_copied_in()) {
         ASSERT_TRUE(fs::is_regular_file(shipped / name)) << name;
         EXPECT_EQ(read_file(work / name), read_file(shipped / name)) << name;
     }
@@ -162,7 +163,7 @@ TEST_F(WorkFolderTest, TablesThatCannotBePutThereAreToldInWords) {
     TempFolder other;
     const fs::path filled = other.path() / "Vortanel";
     fs::create_directories(filled / kShippedManifest / "inside");
-    for (const char* name : kShippedFiles) write_file(filled / name, std::string(name) + " 1");
+    for (const std::string& name : files_copied_in()) write_file(filled / name, name + " 1");
     r = prepare_work_folder(filled, shipped_version("1"));
     ASSERT_EQ(r.notices.size(), 1u);
     EXPECT_NE(r.notices[0].find(". Таблицы в папке не изменены. При следующем запуске"), std::string::npos)

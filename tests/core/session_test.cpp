@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "core/session.h"
@@ -203,6 +204,31 @@ TEST_F(CalculationLifetime, BeginningACalculationWritesOutOpenFiles) {
     // Written out where the run keeps the file, before anything closes it again.
     EXPECT_EQ(read_file_bytes(s.report_files.read_path(report_path(s, "statist.txt").native())),
               "\xF1\xF2\xF0\xEE\xEA\xE0\r\n");
+}
+
+// A table changed while a calculation runs changes nothing in it, even before
+// its first use; the next calculation reads it as it then stands.
+TEST_F(CalculationLifetime, ATableIsReadOnceInACalculation) {
+    folder.write("af.txt", "first");
+    std::string seen_first, seen_again, seen_next;
+    ASSERT_TRUE(run_calculation(s, CalculationKind::PersonalHoroscope, [&] {
+        folder.write("af.txt", "changed");
+        seen_first = s.read_data_file("af.txt").file.bytes;
+        folder.write("af.txt", "changed again");
+        seen_again = s.read_data_file("af.txt").file.bytes;
+        folder.write("af.txt", "changed");
+        return true;
+    }));
+    ASSERT_TRUE(run_calculation(s, CalculationKind::Forecast, [&] {
+        seen_next = s.read_data_file("af.txt").file.bytes;
+        return true;
+    }));
+    EXPECT_EQ(seen_first, "first");
+    EXPECT_EQ(seen_again, "first");
+    EXPECT_EQ(seen_next, "changed");
+    EXPECT_EQ(s.read_data_file("af.txt").path, folder.path() / "af.txt");
+    // Only the files each calculation reads are held so.
+    EXPECT_THROW(s.read_data_file("zone_areas.bin"), std::logic_error);
 }
 
 }  // namespace

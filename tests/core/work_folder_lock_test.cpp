@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/data_files.h"
 #include "common/work_folder.h"
 #include "core/session.h"
 #include "support/child_run.h"
@@ -107,7 +108,7 @@ TEST(WorkFolderLock, ASecondVortanelIsRefusedUntilTheFirstIsKilled) {
 TEST(WorkFolderLock, ASecondVortanelWritesNothingIntoTheTakenFolder) {
     TempFolder folder, shipped;
     // Shipped tables the folder lacks, and one that differs from the folder's.
-    for (const char* name : kShippedFiles) shipped.write(name, std::string(name) + " 2");
+    for (const std::string& name : files_copied_in()) shipped.write(name, name + " 2");
     Holder first(folder.path(), false);
     ASSERT_EQ(first.started, 0);
     folder.write("af.txt", "af.txt 1");

@@ -715,8 +715,7 @@ TEST_F(PickedZones, AZoneTheSystemDoesNotKnowIsPassedOver) {
         std::vector<std::string> zones = {"Nowhere/Unknown"};
         if (with_moscow) zones.push_back("Europe/Moscow");
         const AreasFile areas = square_areas(zones, 3000000, 3000000, 6000000, 6000000);
-        const fs::path file = shipped / (with_moscow ? "two" : "one");
-        fs::create_directories(file);
+        const fs::path file = program_folder_for_areas(shipped / (with_moscow ? "two" : "one"));
         write_areas_file(file / "zone_areas.bin", with_checksum(areas.bytes()));
         open();
         s().shipped_dir = file;
@@ -1313,8 +1312,7 @@ TEST_F(PickedZones, ZoneAreasAreTheShippedOnesAndUnreadableOnesLeaveTheTypedZone
     ASSERT_EQ(platform.notices.size(), 1u) << "the shipped areas give Moscow its summer time";
     EXPECT_NE(platform.notices[0].find("(+4, летнее время)"), std::string::npos) << platform.notices[0];
 
-    const fs::path shipped = folder.path() / "shipped";
-    fs::create_directories(shipped);
+    const fs::path shipped = program_folder_for_areas(folder.path() / "shipped");
     std::ofstream(shipped / "zone_areas.bin") << "VZA1 cut short";
     open();
     s().shipped_dir = shipped;

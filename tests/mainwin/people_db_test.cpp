@@ -7,9 +7,7 @@
 #include <sstream>
 
 #include "common/failure_log.h"
-#include "common/work_folder.h"
 #include "core/session.h"
-#include "store/data_paths.h"
 #include "mainwin/people_db.h"
 #include "store/sqlite_db.h"
 #include "support/city_database.h"
@@ -577,27 +575,6 @@ TEST(RussianCollation, OrdersLikeARussianDictionary) {
         EXPECT_GT(russian_collation::compare(c.b, c.a), 0) << c.b << " > " << c.a;
     }
     EXPECT_EQ(russian_collation::compare("Москва", "Москва"), 0);
-}
-
-}  // namespace
-
-namespace {
-
-TEST(DataPaths, TheWorkingFoldersCopyComesBeforeTheShippedOne) {
-    // The tests run beside the build's shipped folder.
-    const fs::path shipped = shipped_folder();
-    ASSERT_TRUE(fs::is_regular_file(shipped / "datkos.txt")) << shipped;
-
-    TempFolder folder;
-    const fs::path& dir = folder.path();
-    fs::path kept_cwd = fs::current_path();
-    fs::current_path(dir);
-    write_file(dir / "af.txt", "the user's own");
-    EXPECT_EQ(find_data_file("af.txt"), dir / "af.txt");
-    EXPECT_EQ(find_data_file("datkos.txt"), shipped / "datkos.txt");
-    // Found nowhere: the name in the working folder, for the caller's message.
-    EXPECT_EQ(find_data_file("nowhere.txt"), dir / "nowhere.txt");
-    fs::current_path(kept_cwd);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -575,6 +576,18 @@ Action picture() {
     return a;
 }
 
+Action change_data_file(const std::string& name, const std::string& what,
+                        std::function<std::string(const std::string&)> change) {
+    Action a;
+    a.name = name + " " + what;
+    a.kind = Kind::DataFileEdit;
+    a.run = [name, change](Desk& d) {
+        const std::string now = read_file_bytes(d.s.data_file(name));
+        std::ofstream(d.folder.path() / name, std::ios::binary) << change(now);
+    };
+    return a;
+}
+
 // ---- The reference of a calculation ----------------------------------------------------------
 
 namespace {
@@ -718,6 +731,11 @@ std::vector<std::size_t> reference_of(const Sequence& seq, std::size_t k, const 
         }
         if (a.kind == Kind::CityEdit) {
             if (picked.count(city_key(a.country, a.city))) keep[i] = true;
+            continue;
+        }
+        // (f) A changed data file is where it was changed on every desk.
+        if (a.kind == Kind::DataFileEdit) {
+            keep[i] = true;
             continue;
         }
         if (a.kind == Kind::Save) {

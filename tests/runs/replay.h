@@ -28,6 +28,7 @@ enum class Kind {
     Rectification,  // «Ок» on «Ректификация»
     Other,          // the forecasts, «Фирдары», «Жребии», «O.K.» on «Графика»
     CityEdit,       // a change «База городов» stores in the city database
+    DataFileEdit,   // a data file of the working folder written over by the user
 };
 
 struct Action {
@@ -116,6 +117,11 @@ Action add_city(const std::string& country, const std::string& city, const std::
 Action change_city(const std::string& country, const std::string& city,
                    const std::vector<std::pair<std::string, std::string>>& cells);
 Action delete_city(const std::string& country, const std::string& city);
+// A data file the user writes over in the desk's working folder between
+// commands (af.txt, 123.txt ...): `change` makes the new bytes from those the
+// desk reads now (its folder's copy, else the program's).
+Action change_data_file(const std::string& name, const std::string& what,
+                        std::function<std::string(const std::string&)> change);
 // A life event's button, its date typed on the form, «Завести».
 Action enter_event(int code, const std::string& year, const std::string& month, const std::string& day);
 Action rectification_window(const std::string& start_hour, const std::string& end_hour);

@@ -10,8 +10,9 @@
 // «Ректификация», «Фирдары», «Жребии», or «O.K.» on «Графика» (the viewer's
 // hand-over). An edit of the city database stores a change between commands
 // as «База городов» stores it: a city added to a country, a cell of a city's
-// row typed over (its coordinates, its zone name), a city deleted. Every desk
-// has its own copy of the people and the city database.
+// row typed over (its coordinates, its zone name), a city deleted. A data file
+// (a table, the glyphs) may be written over in the working folder between
+// commands. Every desk has its own copy of the people and the city database.
 //
 // For the calculation c at step k, the reference is a new desk that replays
 // those of the steps 1..k-1 that can bear on c, in their order, and then runs c:
@@ -39,7 +40,10 @@
 //       picks the city whose row it added, changed or deleted: a pick reads
 //       the city's row from the database when it is made and keeps what it
 //       read, and nothing else reads the database. So an edit after the last
-//       kept pick of its city, or of a city no kept pick picks, is left out.
+//       kept pick of its city, or of a city no kept pick picks, is left out;
+//   (f) a data file written over is kept in its place: the new desk is given
+//       the changed file where the first one was, and reads it when the list
+//       of data files says (common/data_files.h).
 // And on the first desk, each pick's list of cities is the country's cities
 // the database holds at that moment: the city picked is listed exactly where
 // the database holds it.

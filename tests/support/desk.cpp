@@ -1,11 +1,13 @@
 #include "support/desk.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <sstream>
 #include <system_error>
 
 #include "common/text.h"
 #include "form/city_picker.h"
+#include "form/square_chart.h"
 #include "rectification/event_form.h"
 #include "runs/wiring.h"
 
@@ -19,6 +21,11 @@ Desk::Desk(const fs::path& people_folder, const fs::path& cities)
     }
     fs::copy_file(cities, this->cities());
     databases = connect_main_window(s, folder.path() / "DB.sqlite", this->cities());
+    // The square chart as the main window has it: at its size, reading its
+    // glyph file at each drawing.
+    SquareChart& chart = s.form.UserControl1.chart;
+    UserControl_Initialize(chart);
+    UserControl_Resize(chart, 3735, 3135);
     // One thread: the search gives the same on several (a test of its own),
     // and a desk costs less.
     s.rectification.search_threads = 1;
@@ -50,8 +57,28 @@ std::array<TextBox*, 6> event_form_boxes(Form2& form) {
 
 namespace {
 
+// The square chart's drawing in brief: how many operations, and a digest of
+// them all (FNV-1a).
+std::string drawing_digest(const SquareChart& chart) {
+    std::uint64_t h = 14695981039346656037ull;
+    const auto mix = [&h](long long v) {
+        for (int i = 0; i < 8; ++i, v >>= 8) {
+            h ^= static_cast<std::uint64_t>(v & 0xff);
+            h *= 1099511628211ull;
+        }
+    };
+    for (const DrawOp& op : chart.drawing)
+        for (long long v : {static_cast<long long>(op.kind), static_cast<long long>(op.x), static_cast<long long>(op.y),
+                            static_cast<long long>(op.width), static_cast<long long>(op.height),
+                            static_cast<long long>(op.colour.r), static_cast<long long>(op.colour.g),
+                            static_cast<long long>(op.colour.b)})
+            mix(v);
+    return std::to_string(chart.drawing.size()) + " operations, digest " + std::to_string(h);
+}
+
 // What the windows show: every box, label, option and list of the main window
-// by name, and the event-date form's boxes with "Form2." before their names.
+// by name, the square chart's drawing, and the event-date form's boxes with
+// "Form2." before their names.
 Values shown_on(Desk& d) {
     Values shown;
     for (Control* c : d.f().all()) {
@@ -68,6 +95,7 @@ Values shown_on(Desk& d) {
             default: break;
         }
     }
+    shown["UserControl1"] = drawing_digest(d.f().UserControl1.chart);
     Form2& form = d.s.rectification.form2;
     for (TextBox* box : event_form_boxes(form)) shown["Form2." + box->name] = box->text;
     shown["Form2.stored_label"] = form.stored_label.caption;

@@ -8,6 +8,7 @@ std::optional<std::string> ScriptedPlatform::input_box(const std::string& prompt
                                                        const std::string& default_text) {
     prompts.push_back(prompt);
     prompt_defaults.push_back(default_text);
+    if (on_input) on_input(prompt);
     if (input_answers.empty()) return std::nullopt;
     auto answer = input_answers.front();
     input_answers.pop_front();

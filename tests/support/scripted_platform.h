@@ -38,6 +38,9 @@ public:
     // Called with each progress report before it is answered (e.g. to kill the
     // process at a chosen point).
     std::function<void(int done, int total)> on_progress;
+    // Called with each input box's prompt before it is answered (e.g. to change
+    // a file while a calculation waits for the answer).
+    std::function<void(const std::string& prompt)> on_input;
 
     void message_box(const std::string& text, const std::string& title) override;
     void notice(const std::string& text, const std::string&) override { notices.push_back(text); }

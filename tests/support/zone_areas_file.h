@@ -151,3 +151,15 @@ inline std::filesystem::path write_areas_file(const std::filesystem::path& path,
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
 }
+
+// A program data folder whose zone areas are a test's own: the build's data
+// files but zone_areas.bin copied into `folder`, where the test then writes its
+// areas (a session's shipped_dir reads every shipped file from there).
+inline std::filesystem::path program_folder_for_areas(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(DATA_DIR))
+        if (entry.path().filename() != "zone_areas.bin")
+            std::filesystem::copy_file(entry.path(), folder / entry.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+    return folder;
+}

@@ -296,10 +296,6 @@ TEST(GlyphTables, FileOrderAndReports) {
     EXPECT_EQ(v.glyph_pixels[1][0], 1);
     EXPECT_NE(load_glyph_tables(v, dir.file("none.txt")), "");
     EXPECT_EQ(v.glyph_pixels[1][0], 0);
-    // Where the files are looked for.
-    EXPECT_EQ(viewer_file_folder("123.txt", dir.str(), "/nonexistent"), dir.str());
-    EXPECT_EQ(viewer_file_folder("123.txt", "/nonexistent", dir.str()), dir.str());
-    EXPECT_EQ(viewer_file_folder("zzz.txt", "/nonexistent", dir.str()), "/nonexistent");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/glyph_file.h"
 #include "drawing/viewer_state.h"
 #include "viewer/natal_logic.h"
 #include "viewer/settings.h"
@@ -15,7 +16,7 @@
 inline ViewerState reference_chart_state(const std::filesystem::path& data_dir) {
     ViewerState v;
     v.viewer_settings = default_viewer_settings();
-    load_glyph_tables(v, data_dir / kGlyphFile);
+    load_glyph_tables(v, data_dir / glyphs::glyph_file_name);
     auto& f = v.natal;
     f.f1.text = "1980";
     f.f2.text = "3";

@@ -38,8 +38,8 @@ void lunar_point_karmic_rules(Session& s);
 // status of their sign, moved by the Sun's and the Moon's signs. False, after the
 // reader's message, when the table cannot be read.
 bool cosmic_status_from_table(Session& s);
-// Reads datkos.txt (beside the program, in the data folder or in the working
-// folder) into cosmic_status_table: 192 numbers, body 1..16 the outer and sign
+// Reads datkos.txt (where the list of data files says, as the calculation read
+// it first) into cosmic_status_table: 192 numbers, body 1..16 the outer and sign
 // 1..12 the inner order. A missing, unreadable or short file, or one with a
 // field that is no number, shows a message naming it and gives false with the
 // table unchanged.

@@ -2,7 +2,6 @@
 
 #include "chart/signs.h"
 #include "core/session.h"
-#include "store/data_paths.h"
 #include "natal/cosmogram/cosmogram.h"
 #include "natal/karmic/karmic_adjusters.h"
 #include "natal/tables/sign_tables.h"
@@ -41,7 +40,9 @@ const SignMoves kMoonSignMoves[] = {
 
 }  // namespace
 
-bool read_cosmic_status_table(Session& s) { return read_cosmic_status_table(s, find_data_file("datkos.txt")); }
+bool read_cosmic_status_table(Session& s) {
+    return read_sign_body_table(s, std::string("datkos.txt"), s.natal.cosmic_status_table);
+}
 
 bool read_cosmic_status_table(Session& s, const std::filesystem::path& file) {
     return read_sign_body_table(s, file, s.natal.cosmic_status_table);

@@ -3,15 +3,14 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 
 #include "chart/dignity_tables.h"
 #include "chart/signs.h"
+#include "common/data_files.h"
+#include "common/file_bytes.h"
 #include "common/message_endings.h"
 #include "core/session.h"
-#include "store/data_paths.h"
 
 namespace {
 
@@ -61,11 +60,6 @@ bool parse_field(std::string_view f, double& value) {
 
 std::string shown(std::string_view name) { return "\u00ab" + std::string(name) + "\u00bb"; }
 
-// What the user can do about a shipped table that is missing or damaged: the
-// program puts a missing shipped table back into the folder at start.
-constexpr const char* kRestoreMissingTable = " Перезапустите программу: она восстановит этот файл.";
-constexpr const char* kRestoreDamagedTable = " Удалите этот файл и перезапустите программу.";
-
 }  // namespace
 
 std::string parse_sign_body_table(const std::string& text, SignBodyTable& table) {
@@ -102,42 +96,37 @@ std::string parse_sign_body_table(const std::string& text, SignBodyTable& table)
     return {};
 }
 
-bool read_sign_body_table(Session& s, const std::filesystem::path& file, SignBodyTable& table) {
-    const std::string name = file.string();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        s.platform.message_box("Не найден файл таблицы " + shown(name) + "." + kRestoreMissingTable + kCalculationStopped,
-                               "Vortanel");
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        s.platform.message_box("Не удалось прочитать файл таблицы " + shown(name) + "." + kCalculationStopped,
-                               "Vortanel");
-        return false;
-    }
-    const std::string problem = parse_sign_body_table(bytes.str(), table);
+namespace {
+
+// The table from the bytes read of its file; a message naming the file when
+// they are none or no table.
+bool sign_body_table_from(Session& s, const std::filesystem::path& file, const FileBytes& read, SignBodyTable& table) {
+    const std::string problem =
+        table_file_problem(file, read, [&table](const std::string& text) { return parse_sign_body_table(text, table); });
     if (!problem.empty()) {
-        s.platform.message_box("Файл таблицы " + shown(name) + " поврежден: " + problem + "." + kRestoreDamagedTable +
-                                   kCalculationStopped,
-                               "Vortanel");
+        s.platform.message_box(problem + kCalculationStopped, "Vortanel");
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool read_sign_body_table(Session& s, const std::filesystem::path& file, SignBodyTable& table) {
+    return sign_body_table_from(s, file, read_file_start(file, kDataFileReadLimit), table);
 }
 
 bool read_sign_body_table(Session& s, const std::filesystem::path& file) {
     return read_sign_body_table(s, file, s.natal.aphetic_karmic_sign_table);
 }
 
+bool read_sign_body_table(Session& s, const std::string& name, SignBodyTable& table) {
+    const DataFileRead& read = s.read_data_file(name);
+    return sign_body_table_from(s, read.path, read.file, table);
+}
+
 bool read_sign_body_table(Session& s, const std::string& name) {
-    std::filesystem::path file = find_data_file(name);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec) && std::filesystem::is_regular_file(s.work_dir / name, ec))
-        file = s.work_dir / name;
-    return read_sign_body_table(s, file);
+    return read_sign_body_table(s, name, s.natal.aphetic_karmic_sign_table);
 }
 
 void aphetic_base_of_positions(Session& s) {

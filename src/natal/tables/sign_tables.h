@@ -23,9 +23,10 @@ std::string parse_sign_body_table(const std::string& text, SignBodyTable& table)
 bool read_sign_body_table(Session& s, const std::filesystem::path& file, SignBodyTable& table);
 // The same into s.natal.aphetic_karmic_sign_table.
 bool read_sign_body_table(Session& s, const std::filesystem::path& file);
-// The same for a shipped table found by its name (af.txt, ekz.txt) beside the
-// program, in the installed data folder or in the working folder (the process's
-// current folder, then the session's).
+// The same for a table found by its name (af.txt, ekz.txt, datkos.txt) where
+// the list of data files says, as the calculation read it first
+// (Session::read_data_file).
+bool read_sign_body_table(Session& s, const std::string& name, SignBodyTable& table);
 bool read_sign_body_table(Session& s, const std::string& name);
 
 // Gives each body 1..16 the value of its sign in the table read last (af.txt

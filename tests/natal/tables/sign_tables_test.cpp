@@ -86,6 +86,7 @@ TEST(SignBodyTable, FileProblemsShowAMessageNamingTheFile) {
     auto run = make_natal_session();
     run->folder.write("short.txt", "1,2,3");
     run->folder.write("bad.txt", "1,a");
+    std::filesystem::create_directories(run->folder.path() / "folder.txt");
     run->s.natal.aphetic_karmic_sign_table[1][1] = 5;
     // A missing shipped table comes back at the next start; a damaged one only
     // once it is deleted.
@@ -96,6 +97,7 @@ TEST(SignBodyTable, FileProblemsShowAMessageNamingTheFile) {
         {"missing.txt", "Перезапустите программу: она восстановит этот файл. Расчет остановлен."},
         {"short.txt", "Удалите этот файл и перезапустите программу. Расчет остановлен."},
         {"bad.txt", "Удалите этот файл и перезапустите программу. Расчет остановлен."},
+        {"folder.txt", "»: на месте файла находится папка. Расчет остановлен."},
     };
     for (const auto& c : cases) {
         run->platform.messages.clear();
