@@ -19,12 +19,12 @@
 
 // Where a data file is read from.
 enum class DataFrom {
-    Work,             // the working folder only: the user's own file
+    Work,  // the working folder only: the user's own file
     // The working folder's copy, else the program's data folder. The program's
     // copy is put into the working folder at start when it is missing there
     // (prepare_work_folder), for the user to change.
     WorkThenProgram,
-    Program,          // the program's data folder only: a copy in the working folder is never read
+    Program,  // the program's data folder only: a copy in the working folder is never read
 };
 
 // When a program reads it.

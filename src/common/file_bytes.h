@@ -12,7 +12,7 @@
 struct FileBytes {
     bool read = false;
     std::string bytes;
-    std::string problem;  // "" when read; else "файл не найден", "на месте файла находится папка", ...
+    std::string problem;   // "" when read; else "файл не найден", "на месте файла находится папка", ...
     bool missing = false;  // there is no file of that name
 };
 

@@ -41,7 +41,7 @@ TEST(DataFiles, EachFileIsReadFromWhereTheListSays) {
         {"af.txt", program / "af.txt"},
         {"seting.txt", work / "seting.txt"},  // in neither: named where the user's copy belongs
         {"basa.txt", work / "basa.txt"},
-        {"DB.sqlite", work / "DB.sqlite"},  // the user's own, never the program's
+        {"DB.sqlite", work / "DB.sqlite"},               // the user's own, never the program's
         {"zone_areas.bin", program / "zone_areas.bin"},  // the program's, never a copy
     };
     for (const auto& c : cases) EXPECT_EQ(data_file_path(c.name, work, program), c.expected) << c.name;

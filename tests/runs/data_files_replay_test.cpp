@@ -93,7 +93,8 @@ TEST(DataFilesBetweenCommands, EachTableCountsFromTheNextCommandThatReadsIt) {
             changed.push_back(r.command);
             unchanged.push_back(r.command);
             const std::vector<Failure> failures = check(changed);
-            EXPECT_TRUE(failures.empty()) << heading << "\n" << describe(changed, failures);
+            EXPECT_TRUE(failures.empty()) << heading << "\n"
+                                          << describe(changed, failures);
             const bool shows = !differences(last_result(changed), last_result(unchanged),
                                             Comparison{r.command.always, r.command.appended, {}})
                                     .empty();
