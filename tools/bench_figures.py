@@ -115,7 +115,7 @@ def main():
     mhz = context.get("mhz_per_cpu")
     load = context.get("load_avg") or []
     print(f"Figures of {datetime.date.today().isoformat()}: medians of {args.repetitions} repetitions on core "
-          f"{args.core} of a {context.get('num_cpus')}-processor machine ({mhz} MHz), load average "
+          f"{args.core} of a machine with {context.get('num_cpus')} processors ({mhz} MHz), load average "
           f"{', '.join(f'{x:.1f}' for x in load)} at the start; instructions per call by callgrind "
           "(tools/bench_figures.py).")
     print()
