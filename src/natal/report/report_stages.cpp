@@ -14,7 +14,7 @@ bool is_full_reading(const Session& s) {
 }
 
 bool karmic_base_step(Session& s) {
-    if (!read_sign_body_table(s, std::string("ekz.txt"))) return false;
+    if (!read_data_table(s, "ekz.txt")) return false;
     for (int i = 1; i <= 16; ++i)
         s.karmic_status[i] += s.natal.aphetic_karmic_sign_table[sign_of(s.natal_positions[i])][i];
     return true;

@@ -41,7 +41,7 @@ const SignMoves kMoonSignMoves[] = {
 }  // namespace
 
 bool read_cosmic_status_table(Session& s) {
-    return read_sign_body_table(s, std::string("datkos.txt"), s.natal.cosmic_status_table);
+    return read_data_table(s, "datkos.txt", s.natal.cosmic_status_table);
 }
 
 bool read_cosmic_status_table(Session& s, const std::filesystem::path& file) {

@@ -120,13 +120,13 @@ bool read_sign_body_table(Session& s, const std::filesystem::path& file) {
     return read_sign_body_table(s, file, s.natal.aphetic_karmic_sign_table);
 }
 
-bool read_sign_body_table(Session& s, const std::string& name, SignBodyTable& table) {
+bool read_data_table(Session& s, std::string_view name, SignBodyTable& table) {
     const DataFileRead& read = s.read_data_file(name);
     return sign_body_table_from(s, read.path, read.file, table);
 }
 
-bool read_sign_body_table(Session& s, const std::string& name) {
-    return read_sign_body_table(s, name, s.natal.aphetic_karmic_sign_table);
+bool read_data_table(Session& s, std::string_view name) {
+    return read_data_table(s, name, s.natal.aphetic_karmic_sign_table);
 }
 
 void aphetic_base_of_positions(Session& s) {
@@ -135,7 +135,7 @@ void aphetic_base_of_positions(Session& s) {
 }
 
 bool aphetic_base_step(Session& s) {
-    if (!read_sign_body_table(s, std::string("af.txt"))) return false;
+    if (!read_data_table(s, "af.txt")) return false;
     aphetic_base_of_positions(s);
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "natal/tables_state.h"
 
@@ -23,11 +24,12 @@ std::string parse_sign_body_table(const std::string& text, SignBodyTable& table)
 bool read_sign_body_table(Session& s, const std::filesystem::path& file, SignBodyTable& table);
 // The same into s.natal.aphetic_karmic_sign_table.
 bool read_sign_body_table(Session& s, const std::filesystem::path& file);
-// The same for a table found by its name (af.txt, ekz.txt, datkos.txt) where
+// The same for a data file by its name (af.txt, ekz.txt, datkos.txt), where
 // the list of data files says, as the calculation read it first
-// (Session::read_data_file).
-bool read_sign_body_table(Session& s, const std::string& name, SignBodyTable& table);
-bool read_sign_body_table(Session& s, const std::string& name);
+// (Session::read_data_file); without a table, into
+// s.natal.aphetic_karmic_sign_table.
+bool read_data_table(Session& s, std::string_view name, SignBodyTable& table);
+bool read_data_table(Session& s, std::string_view name);
 
 // Gives each body 1..16 the value of its sign in the table read last (af.txt
 // after the aphetic base step) as its aphetic status (assigned, not added).
