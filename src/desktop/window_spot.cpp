@@ -259,9 +259,10 @@ QRect spot_shown_again(const WindowSurroundings& around, const QRect& standing, 
     for (const QSize wanted : {size, least}) {
         const std::optional<Span> found =
             best_spot(rooms, wanted, least, span_of(around.opener), span_of(around.screen), kept);
-        if (found && covered(*found, kept) < hidden) {
+        if (!found) continue;
+        if (const long long hides = covered(*found, kept); hides < hidden) {
             fewest = found;
-            hidden = covered(*found, kept);
+            hidden = hides;
         }
     }
     return fewest ? rect_of(*fewest) : standing;
