@@ -97,21 +97,21 @@ def time_of(text):
     return (seconds_of(text) if text and text != "-" else 0), clock
 
 
-def day_of(year, month, spec):
+def day_of(year, month, day):
     """'lastSu', 'Su>=8', 'Sa<=25', '21' -> a date (it may leave the month)."""
-    if spec.startswith("last"):
-        wd = by_prefix(spec[4:], WEEKDAYS)
+    if day.startswith("last"):
+        wd = by_prefix(day[4:], WEEKDAYS)
         last = (dt.date(year + (month == 12), month % 12 + 1, 1) - dt.timedelta(days=1))
         return last - dt.timedelta(days=(last.weekday() - wd) % 7)
     for op in (">=", "<="):
-        if op in spec:
-            name, n = spec.split(op)
+        if op in day:
+            name, n = day.split(op)
             wd = by_prefix(name, WEEKDAYS)
             base = dt.date(year, month, 1) + dt.timedelta(days=int(n) - 1)
             if op == ">=":
                 return base + dt.timedelta(days=(wd - base.weekday()) % 7)
             return base - dt.timedelta(days=(base.weekday() - wd) % 7)
-    return dt.date(year, month, 1) + dt.timedelta(days=int(spec) - 1)
+    return dt.date(year, month, 1) + dt.timedelta(days=int(day) - 1)
 
 
 class Line:
