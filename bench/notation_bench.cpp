@@ -70,6 +70,12 @@ void BM_NotationRowsOnReferenceChart(benchmark::State& state) {
 }
 BENCHMARK(BM_NotationRowsOnReferenceChart)->Unit(benchmark::kMicrosecond);
 
+// One pass over every notation table, kept a function of its own so that tools/bench_figures.py can
+// count the instructions of a pass under callgrind.
+[[gnu::noinline]] void every_notation_row(Session& s, const std::vector<const notation::Table*>& tables) {
+    for (const notation::Table* t : tables) benchmark::DoNotOptimize(t->run(s));
+}
+
 // Every notation table once, in the order they were built, on the reference
 // person's chart: all the notation rows a personal horoscope can run, whichever
 // lord of action and strong planets its chart has (goal: 0.3 ms for all).
@@ -82,7 +88,7 @@ void BM_EveryNotationRowOnReferenceChart(benchmark::State& state) {
     BenchRun run(*s);
     for (auto _ : state) {
         s->profession.category_counters = counters;
-        for (const notation::Table* t : tables) benchmark::DoNotOptimize(t->run(*s));
+        every_notation_row(*s, tables);
         s->report.profession_accumulator.clear();
     }
     per_row(state, rows_held());

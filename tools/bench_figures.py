@@ -3,10 +3,11 @@
 
 Runs every benchmark of build/bench on one core with repetitions and reads the
 medians of both clocks Google Benchmark keeps: the processor time of the thread
-that runs the benchmark ("CPU") and the time on the wall ("wall"). Then runs the
-benchmarks that have a budget under callgrind, which counts the instructions of
-each call of the function the user waits for (the click's handler, the search),
-whatever else the machine is doing. Prints the table of docs/testing.md's
+that runs the benchmark ("CPU") and the time on the wall ("wall"). Then runs
+every benchmark that has a budget under callgrind, which counts the instructions
+of each call of what the user waits for (the click's handler, the search, the
+look-up of a typed place, a pass over the notation rows, the first read of the
+zone areas in a fresh process), whatever else the machine is doing. Prints the table of docs/testing.md's
 "Today's figures", to be pasted there whole, so that every figure of it comes
 from the same run.
 
@@ -18,6 +19,7 @@ Needs valgrind (callgrind) and taskset; takes some ten minutes.
 
 import argparse
 import datetime
+import fnmatch
 import json
 import os
 import re
@@ -25,11 +27,11 @@ import subprocess
 import sys
 import tempfile
 
-# The benchmarks with a budget, the functions whose instructions callgrind
-# counts (what runs from the click to the joined document, or the search
-# itself), and how often a repetition calls them: the year forecast's benchmark
-# makes a forecast before it measures one. Callgrind switches counting on and
-# off thread by thread, so the search names what its threads run too: the
+# The benchmarks of a click or a search, the functions whose instructions
+# callgrind counts (what runs from the click to the joined document, or the
+# search itself), and how often a repetition calls them: the year forecast's
+# benchmark makes a forecast before it measures one. Callgrind switches counting
+# on and off thread by thread, so the search names what its threads run too: the
 # threads that score the candidates.
 COUNTED = [
     ("BM_PersonalHoroscope", ["Command30_Click(Session&, SquareChart*)"], 1),
@@ -37,6 +39,19 @@ COUNTED = [
     ("BM_ForecastByDays/365", ["Command77_Click(Session&)"], 1),
     ("BM_Rectification/1", ["rectification_candidate_search(Session&)", "std::thread::_State_impl<*score_candidates*_M_run()"], 1),
 ]
+# The benchmarks with a budget whose every iteration is one call of a function
+# that reads nothing the first call would read for the later ones: callgrind
+# counts them all and the call count divides.
+COUNTED_PER_CALL = [
+    ("BM_ZoneOfPlace/0", "ZoneAreas::zone_of_place*"),
+    ("BM_ZoneOfPlace/1", "ZoneAreas::zone_of_place*"),
+    ("BM_EveryNotationRowOnReferenceChart", "*every_notation_row*"),
+]
+# The fresh process's read of the zone areas and its answer, as
+# bench/fresh/zone_areas_first_place.cpp times them: the same place.
+FRESH_PROCESS = "BM_ZoneAreasFreshProcess"
+FRESH_FUNCTIONS = ["read_zone_areas*", "ZoneAreas::zones_of_place*"]
+FRESH_PLACE = ["59.3706", "28.2106"]
 # With a minimum time this short, each repetition of a benchmark is one
 # iteration: one call of the function measured, on a session of its own, after
 # the first repetition has read the tables that the program keeps.
@@ -82,6 +97,66 @@ def instructions_per_call(bench, core, name, functions, calls_per_repetition):
     return (more - few) / ((MORE - FEW) * calls_per_repetition)
 
 
+def callgrind(core, command, functions):
+    """The callgrind output of `command` counting inside `functions` only."""
+    with tempfile.TemporaryDirectory() as folder:
+        out = os.path.join(folder, "callgrind.out")
+        subprocess.run(["taskset", "-c", str(core), "valgrind", "--tool=callgrind", f"--callgrind-out-file={out}",
+                        "--collect-atstart=no", *(f"--toggle-collect={f}" for f in functions), *command],
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return subprocess.run(["callgrind_annotate", "--tree=caller", "--inclusive=yes", out], check=True,
+                              capture_output=True, text=True).stdout
+
+
+def total_of(annotated):
+    for line in annotated.splitlines():
+        if line.strip().endswith("PROGRAM TOTALS"):
+            return int(line.split()[0].replace(",", ""))
+    raise RuntimeError("callgrind_annotate gave no total")
+
+
+def calls_of(annotated, pattern):
+    """How often the callers called the function `pattern` names, from a
+    caller tree: each function's line (" * ") follows those of its callers
+    (" < "), which end in the count of their calls, "(N x)"."""
+    calls, callers = 0, 0
+    for line in annotated.splitlines():
+        caller = re.match(r"^\s*[\d,]+ \([^)]*\)\s+<.*\(([\d,]+)x\)", line)
+        if caller:
+            callers += int(caller.group(1).replace(",", ""))
+            continue
+        function = re.match(r"^\s*[\d,]+ \([^)]*\)\s+\*\s+[^:]*:(.*?)(?: \[[^]]*\])?$", line)
+        if function and fnmatch.fnmatchcase(function.group(1), pattern):
+            calls += callers
+        if not line.strip() or function:
+            callers = 0
+    return calls
+
+
+def per_call(bench, core, name, pattern):
+    """The instructions of one call of the function, the mean over every call of
+    a short run: the total divided by the calls its callers made."""
+    annotated = callgrind(core, [bench, f"--benchmark_filter=^{re.escape(name)}$", "--benchmark_min_time=0.05"],
+                          [pattern])
+    calls = calls_of(annotated, pattern)
+    if calls == 0:
+        raise RuntimeError(f"callgrind counted no call of {pattern} in {name}")
+    return total_of(annotated) / calls
+
+
+def fresh_process(build, core):
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    program = os.path.join(build, "zone_areas_first_place")
+    return total_of(callgrind(core, [program, os.path.join(root, "data", "zone_areas.bin"), *FRESH_PLACE],
+                              FRESH_FUNCTIONS))
+
+
+def count_text(instructions):
+    if instructions >= 1e6:
+        return f"{instructions / 1e6:.2f} M"
+    return f"{instructions / 1e3:.1f} k"
+
+
 def time_text(nanoseconds):
     for unit, scale in (("s", 1e9), ("ms", 1e6), ("µs", 1e3)):
         if nanoseconds >= scale:
@@ -111,6 +186,8 @@ def main():
     context, medians = run_benchmarks(bench, args.core, args.repetitions)
     counted = {name: instructions_per_call(bench, args.core, name, functions, calls)
                for name, functions, calls in COUNTED}
+    counted.update({name: per_call(bench, args.core, name, pattern) for name, pattern in COUNTED_PER_CALL})
+    counted[FRESH_PROCESS] = fresh_process(args.build, args.core)
 
     mhz = context.get("mhz_per_cpu")
     load = context.get("load_avg") or []
@@ -136,7 +213,7 @@ def main():
             # The work runs on threads of its own, whose time the benchmark's
             # thread does not count: only the wall time says what the user waits.
             cpu = "—"
-        counted_text = f"{counted[shown] / 1e6:.2f} M" if shown in counted else ""
+        counted_text = count_text(counted[shown]) if shown in counted else ""
         print(f"| `{shown}` | {cpu} | {wall} | {counted_text} |")
 
 if __name__ == "__main__":
