@@ -15,10 +15,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPageLayout>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -33,7 +31,6 @@
 #include "common/file_bytes.h"
 #include "common/text.h"
 #include "desktop/keyboard_order.h"
-#include "desktop/print_file_offer.h"
 #include "desktop/window_keys.h"
 #include "ui/search_fold.h"
 
@@ -65,11 +62,22 @@ bool reads_as_table(const QString& text) {
 // The size of a report window's text area when it opens.
 constexpr QSize kReportSize(800, 600);
 
-// The margins a report is printed with unless the print dialog sets others,
-// in millimetres: left, top, right, bottom; the left one wider, for binding.
-const QMarginsF kPrintMargins(20, 15, 15, 15);
+// Why a print stopped after its first page.
+const QString kNoNewPage = QStringLiteral("принтер не начал новую страницу");
+const QString kPrinterError = QStringLiteral("принтер сообщил об ошибке");
 
 }  // namespace
+
+QString print_status(PrintEnd end, const QString& report, const QString& detail) {
+    switch (end) {
+        case PrintEnd::SentToPrinter: return QStringLiteral("Отправлено на принтер «%1».").arg(detail);
+        case PrintEnd::SavedToFile: return QStringLiteral("Сохранено в файл «%1».").arg(detail);
+        case PrintEnd::NotStarted: return QStringLiteral("Не удалось напечатать «%1»: %2.").arg(report, detail);
+        case PrintEnd::NoNewPage: return QStringLiteral("Печать «%1» прервана: %2.").arg(report, kNoNewPage);
+        case PrintEnd::PrinterError: return QStringLiteral("Печать «%1» прервана: %2.").arg(report, kPrinterError);
+    }
+    return {};
+}
 
 TextWindow::TextWindow(const QString& path, QWidget* parent) : QWidget(parent, Qt::Window), path_(path) {
     const QString name = QFileInfo(path).fileName();
@@ -262,9 +270,9 @@ void TextWindow::save_as() {
 
 bool TextWindow::print_to(QPrinter& printer, QString* error) {
     const QString name = windowTitle();
-    auto fail = [&](const QString& reason) {
+    auto fail = [&](const QString& reason, PrintEnd end = PrintEnd::NotStarted) {
         if (error) *error = reason;
-        set_status(QStringLiteral("Не удалось напечатать «%1»: %2.").arg(name, reason));
+        set_status(print_status(end, name, reason));
         return false;
     };
     if (!loaded_) return fail(QStringLiteral("файл не был прочитан"));
@@ -295,7 +303,7 @@ bool TextWindow::print_to(QPrinter& printer, QString* error) {
     const int pages = document.pageCount();
     // A range chosen in the dialog, within the report's pages.
     if (printer.fromPage() > pages)
-        return fail(QStringLiteral("в отчёте нет выбранных страниц (страниц в нём: %1)").arg(pages));
+        return fail(QStringLiteral("в отчете нет выбранных страниц (страниц в нем: %1)").arg(pages));
     const int first = printer.fromPage() > 0 ? printer.fromPage() : 1;
     const int last = printer.toPage() > 0 ? std::clamp(printer.toPage(), first, pages) : pages;
     const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
@@ -325,7 +333,7 @@ bool TextWindow::print_to(QPrinter& printer, QString* error) {
         for (int number = first; number <= last; ++number) {
             if (started && !printer.newPage()) {
                 painter.end();
-                return fail(QStringLiteral("не удалось начать новую страницу"));
+                return fail(kNoNewPage, PrintEnd::NoNewPage);
             }
             started = true;
             painter.drawText(QRectF(page.left(), page.top(), page.width(), line_height), Qt::AlignLeft | Qt::AlignTop,
@@ -337,20 +345,16 @@ bool TextWindow::print_to(QPrinter& printer, QString* error) {
                 text_line.draw(&painter, body.topLeft() + at);
         }
     }
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
-        return fail(QStringLiteral("печать не завершилась"));
-    set_status(QStringLiteral("Напечатано: «%1».").arg(to_file ? printer.outputFileName() : printer.printerName()));
+    if (!painter.end() || printer.printerState() == QPrinter::Error) return fail(kPrinterError, PrintEnd::PrinterError);
+    set_status(to_file ? print_status(PrintEnd::SavedToFile, name, printer.outputFileName())
+                       : print_status(PrintEnd::SentToPrinter, name, printer.printerName()));
     return true;
 }
 
 void TextWindow::print() {
     if (!loaded_) return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageMargins(kPrintMargins, QPageLayout::Millimeter);
-    QPrintDialog dialog(&printer, this);
     // «Печать в файл» offers the report's name as a PDF beside the report.
     const QFileInfo report(path_);
-    offer_print_file(dialog, report.absoluteDir().filePath(report.completeBaseName() + QStringLiteral(".pdf")));
-    if (dialog.exec() != QDialog::Accepted) return;
-    print_to(printer);
+    QPrinter* printer = printer_.ask(report.absoluteDir().filePath(report.completeBaseName() + QStringLiteral(".pdf")), this);
+    if (printer) print_to(*printer);
 }

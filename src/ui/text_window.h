@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "desktop/print_dialog.h"
 #include "desktop/window_place.h"
 
 class KeyboardOrder;
@@ -22,6 +23,18 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
+
+// How a print of a report ended, for the window's status line.
+enum class PrintEnd {
+    SentToPrinter,  // detail: the printer's name
+    SavedToFile,    // detail: the file
+    NotStarted,     // detail: why nothing was printed
+    NoNewPage,      // the printer did not start a page after the first
+    PrinterError,   // the printer reported an error at the end
+};
+
+// The status line's sentence on how printing the report named `report` ended.
+QString print_status(PrintEnd end, const QString& report, const QString& detail = {});
 
 class TextWindow : public QWidget {
     Q_OBJECT
@@ -62,6 +75,8 @@ public:
     // only the pages chosen, where a range is. False, with the reason in
     // *error, when the printer or the file cannot take it.
     bool print_to(QPrinter& printer, QString* error = nullptr);
+    // The window's one printer, which «Печать...» asks for.
+    WindowPrinter& printer() { return printer_; }
 
     QPlainTextEdit* view() const { return view_; }
     QLineEdit* find_box() const { return find_box_; }
@@ -73,7 +88,8 @@ public slots:
     // Asks for a file name and saves the copy there.
     void save_as();
     // Asks for the printer (or a PDF file, beside the report) with the
-    // system's print dialog and prints there.
+    // system's print dialog and prints there; the dialog comes back with
+    // what was chosen last in this window.
     void print();
 
 private:
@@ -96,4 +112,5 @@ private:
     QPushButton* save_button_ = nullptr;
     QPushButton* print_button_ = nullptr;
     QLabel* status_ = nullptr;
+    WindowPrinter printer_;
 };

@@ -99,7 +99,8 @@ void RenderWindow::key_down(int key_code) {
             break;
         }
         case 80: {
-            PictureResult r = print_screen(display_.picture_surface(), render_picture_name(v_, kind_), picture_folder_, this);
+            PictureResult r = print_screen(display_.picture_surface(), render_picture_name(v_, kind_), printer_,
+                                           picture_folder_, this);
             report(r.ok ? "" : r.message);
             break;
         }

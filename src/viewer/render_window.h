@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "desktop/print_dialog.h"
 #include "drawing/display.h"
 #include "drawing/form_values.h"
 #include "drawing/viewer_state.h"
@@ -45,6 +46,8 @@ public:
     void set_picture_folder(const std::string& folder) { picture_folder_ = folder; }
     // Whether a failed save or print is shown in a message box.
     void set_show_messages(bool on) { show_messages_ = on; }
+    // The window's one printer, which P asks for.
+    WindowPrinter& printer() { return printer_; }
 
 Q_SIGNALS:
     // After each frame: the transit clock may have moved the date boxes.
@@ -71,4 +74,5 @@ private:
     std::string last_problem_;
     std::string picture_folder_;
     bool show_messages_ = true;
+    WindowPrinter printer_;
 };

@@ -2,22 +2,43 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QString>
 
 #include <algorithm>
+#include <cstdint>
 #include <system_error>
+#include <unordered_map>
 
 #include "common/error_words.h"
-#include "desktop/print_file_offer.h"
+#include "desktop/print_dialog.h"
 
 namespace {
 
-// 1440 twips to the inch; the picture keeps 100 of them from the paper's edges.
-constexpr double twips_per_inch = 1440.0;
-constexpr double print_offset_twips = 100.0;
+// A ground at least this light (0..255) is taken for paper: the colours drawn
+// for a black screen are made dark enough to read on it.
+constexpr std::uint32_t kLightGround = 128 * 1000;
+// The lightest a line or glyph is printed on such a ground: grey 100 stands
+// against white paper at a contrast of about 6 to 1, where the screen's
+// yellow, green and grey dots stand at 1.1, 1.4 and 2.4 and fade.
+constexpr std::uint32_t kPaperInk = 100 * 1000;
+
+// How light a colour 0xRRGGBB looks, in thousandths of 0..255: red, green
+// and blue weighed as the eye weighs them (ITU-R BT.601).
+std::uint32_t lightness(Colour c) { return 299 * ((c >> 16) & 0xFF) + 587 * ((c >> 8) & 0xFF) + 114 * (c & 0xFF); }
+
+// The colour that covers most of the picture: its ground.
+Colour picture_ground(const QImage& picture) {
+    std::unordered_map<QRgb, long> count;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) ++count[row[x] & 0xFFFFFF];
+    }
+    const auto most = std::max_element(count.begin(), count.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == count.end() ? 0 : most->first;
+}
 
 QString to_qstring(const std::filesystem::path& path) {
     const std::u8string u8 = path.u8string();
@@ -87,28 +108,42 @@ PictureResult save_screen_bmp(const Surface& picture_surface, const std::string&
     return {true, {}, std::string(written.begin(), written.end())};
 }
 
-QRectF picture_print_rect(double paper_width, double paper_height, int resolution, double picture_width,
-                          double picture_height) {
-    const double margin = print_offset_twips * resolution / twips_per_inch;
-    const double room_width = std::max(0.0, paper_width - 2 * margin);
-    const double room_height = std::max(0.0, paper_height - 2 * margin);
-    if (picture_width <= 0 || picture_height <= 0) return {};
-    const double scale = std::min(room_width / picture_width, room_height / picture_height);
-    const double width = picture_width * scale, height = picture_height * scale;
-    return {(paper_width - width) / 2, (paper_height - height) / 2, width, height};
+QRectF picture_print_rect(QSizeF room, QSizeF picture) {
+    if (picture.width() <= 0 || picture.height() <= 0 || room.width() <= 0 || room.height() <= 0) return {};
+    const QSizeF size = picture.scaled(room, Qt::KeepAspectRatio);
+    return {(room.width() - size.width()) / 2, (room.height() - size.height()) / 2, size.width(), size.height()};
+}
+
+Colour paper_ink(Colour colour, Colour ground) {
+    colour &= 0xFFFFFF;
+    const std::uint32_t light = lightness(colour);
+    if (colour == (ground & 0xFFFFFF) || lightness(ground) < kLightGround || light <= kPaperInk) return colour;
+    // Each of red, green and blue in the same proportion: the hue stays.
+    auto darker = [light](std::uint32_t channel) { return channel * kPaperInk / light; };
+    return darker((colour >> 16) & 0xFF) << 16 | darker((colour >> 8) & 0xFF) << 8 | darker(colour & 0xFF);
+}
+
+QImage picture_on_paper(const QImage& picture) {
+    QImage paper = picture.convertToFormat(QImage::Format_RGB32);
+    const Colour ground = picture_ground(paper);
+    if (lightness(ground) < kLightGround) return paper;
+    for (int y = 0; y < paper.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(paper.scanLine(y));
+        for (int x = 0; x < paper.width(); ++x) row[x] = 0xFF000000 | paper_ink(row[x], ground);
+    }
+    return paper;
 }
 
 PictureResult print_picture(const Surface& picture_surface, QPrinter& printer) {
     if (!picture_surface.valid()) return failed("Нет рисунка для печати.");
-    // Place the picture from the paper's own corner, as the offsets are measured.
-    printer.setFullPage(true);
+    const QImage paper = picture_on_paper(picture_surface.image());
     QPainter painter;
     if (!painter.begin(&printer)) return failed("Принтер недоступен: рисунок не напечатан.");
-    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-    const QImage& picture = picture_surface.image();
-    painter.drawImage(
-        picture_print_rect(paper.width(), paper.height(), printer.resolution(), picture.width(), picture.height()),
-        picture);
+    // A PDF would otherwise keep the picture as a JPEG, whose blur fades
+    // one-pixel dots further.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    // The painter starts at the corner of the room within the margins.
+    painter.drawImage(picture_print_rect(printer.pageRect(QPrinter::DevicePixel).size(), paper.size()), paper);
     if (!painter.end()) return failed("Не удалось завершить печать рисунка.");
     return {};
 }
@@ -117,14 +152,12 @@ std::filesystem::path print_file_proposed(const std::string& name, const std::fi
     return absolute_or_as_is(base_dir / from_utf8(picture_file_name(name).stem + ".pdf"));
 }
 
-PictureResult print_screen(const Surface& picture_surface, const std::string& name,
+PictureResult print_screen(const Surface& picture_surface, const std::string& name, WindowPrinter& printer,
                            const std::filesystem::path& base_dir, QWidget* parent) {
     if (!picture_surface.valid()) return failed("Нет рисунка для печати.");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromStdString(picture_file_name(name).stem));
-    QPrintDialog dialog(&printer, parent);
     // «Печать в файл» offers the picture's name in the working folder.
-    offer_print_file(dialog, to_qstring(print_file_proposed(name, base_dir)));
-    if (dialog.exec() != QDialog::Accepted) return {};
-    return print_picture(picture_surface, printer);
+    QPrinter* chosen = printer.ask(to_qstring(print_file_proposed(name, base_dir)), parent);
+    if (!chosen) return {};
+    chosen->setDocName(QString::fromStdString(picture_file_name(name).stem));
+    return print_picture(picture_surface, *chosen);
 }

@@ -8,12 +8,15 @@
 #include <filesystem>
 #include <string>
 
+#include <QImage>
 #include <QRectF>
+#include <QSizeF>
 
 #include "drawing/display.h"
 
 class QPrinter;
 class QWidget;
+class WindowPrinter;
 
 struct PictureResult {
     bool ok = true;
@@ -29,22 +32,32 @@ struct PictureResult {
 PictureResult save_screen_bmp(const Surface& picture_surface, const std::string& name,
                               const std::filesystem::path& base_dir = {});
 
-// Puts the picture on one page of the printer, as large as fits within 100
-// twips of the paper's edges, its proportions kept (a wheel stays round),
-// centred on the paper; and ends the job.
+// Puts the picture on one page of the printer, as large as fits within the
+// page's margins (a report's, or the printer's printable area where that is
+// larger), its proportions kept (a wheel stays round), centred between them,
+// in the colours it has on paper (picture_on_paper), every pixel kept as it
+// is (no lossy compression blurs a dotted line); and ends the job.
 PictureResult print_picture(const Surface& picture_surface, QPrinter& printer);
 
-// Where print_picture puts a picture of picture_width x picture_height on a
-// paper of paper_width x paper_height device pixels at resolution dots per
-// inch, measured from the paper's corner.
-QRectF picture_print_rect(double paper_width, double paper_height, int resolution, double picture_width,
-                          double picture_height);
+// Where print_picture puts a picture of the given size in a page's room within
+// its margins, measured from the room's corner.
+QRectF picture_print_rect(QSizeF room, QSizeF picture);
 
-// The print key of a render window: asks for the printer (or a PDF file) with
-// the print dialog and prints there; nothing happens when the user cancels.
-// name is the picture's name as for save_screen_bmp; the PDF file the dialog
-// offers is its file name with ".pdf" in base_dir (the current folder when
-// empty): print_file_proposed.
-PictureResult print_screen(const Surface& picture_surface, const std::string& name,
+// The picture as it goes on paper. On a light ground (white, as the printed
+// pictures have by default) every colour too light to read on paper (the
+// screen's green, grey and white dotted lines, its yellow glyphs, all drawn
+// for a black screen) is darkened to paper_ink, its hue kept; the ground and
+// the darker colours stay as they are, and so does every colour on a dark
+// ground. The ground is the colour that covers most of the picture.
+QImage picture_on_paper(const QImage& picture);
+// One colour (0xRRGGBB) as it goes on paper over the ground colour.
+Colour paper_ink(Colour colour, Colour ground);
+
+// The print key of a render window: asks for the window's printer (or a PDF
+// file) and prints there; nothing happens when the user cancels. name is the
+// picture's name as for save_screen_bmp; until a file was chosen, the PDF
+// file offered is its file name with ".pdf" in base_dir (the current folder
+// when empty): print_file_proposed.
+PictureResult print_screen(const Surface& picture_surface, const std::string& name, WindowPrinter& printer,
                            const std::filesystem::path& base_dir = {}, QWidget* parent = nullptr);
 std::filesystem::path print_file_proposed(const std::string& name, const std::filesystem::path& base_dir);

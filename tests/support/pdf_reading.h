@@ -1,25 +1,25 @@
 // What the programs print to a PDF file, read back with poppler's tools
 // (poppler-utils): the text with where each word stands, the fonts, the
-// images and the page drawn as a picture. For the window tests, which link Qt.
+// images and the page drawn as a picture; and a print dialog answered as a
+// user who prints to the file offered. For the window tests, which link Qt.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QComboBox>
-#include <QDialog>
 #include <QImage>
-#include <QLineEdit>
+#include <QPrinter>
 #include <QProcess>
+#include <QRect>
 #include <QRectF>
 #include <QRegularExpression>
-#include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "desktop/print_dialog.h"
 
 namespace pdf_reading {
 
@@ -103,10 +103,12 @@ inline QStringList fonts(const std::filesystem::path& pdf) {
     return names;
 }
 
-// An image the file holds as pdfimages lists it: its size in pixels and its
+// An image the file holds as pdfimages lists it: its size in pixels, how it
+// is encoded ("jpeg" loses detail, "image" keeps every pixel) and its
 // resolution on the page across and down.
 struct Image {
     int width = 0, height = 0;
+    QString encoding;
     double ppi_across = 0, ppi_down = 0;
 };
 
@@ -118,44 +120,42 @@ inline std::vector<Image> images(const std::filesystem::path& pdf) {
     for (qsizetype i = 2; i < lines.size(); ++i) {
         const QStringList f = lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (f.size() < 14 || f[2] != QStringLiteral("image")) continue;
-        found.push_back({f[3].toInt(), f[4].toInt(), f[12].toDouble(), f[13].toDouble()});
+        found.push_back({f[3].toInt(), f[4].toInt(), f[8], f[12].toDouble(), f[13].toDouble()});
     }
     return found;
 }
 
-// The first page drawn at `dpi` dots per inch (pdftoppm), written beside the file.
-inline QImage first_page_picture(const std::filesystem::path& pdf, int dpi) {
+// The first image of the file as it holds it, pixel for pixel (pdfimages
+// -png), written beside the file.
+inline QImage first_image(const std::filesystem::path& pdf) {
+    const std::filesystem::path root = pdf.parent_path() / (pdf.stem().string() + "-image");
+    run_tool(QStringLiteral("pdfimages"), {QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("1"),
+                                           QStringLiteral("-l"), QStringLiteral("1"), path_text(pdf), path_text(root)});
+    return QImage(path_text(root) + QStringLiteral("-000.png"));
+}
+
+// The first page drawn at `dpi` dots per inch (pdftoppm), written beside the
+// file; only the part `crop` of it (in pixels at that resolution) where given.
+inline QImage first_page_picture(const std::filesystem::path& pdf, int dpi, const QRect& crop = {}) {
     const std::filesystem::path stem = pdf.parent_path() / (pdf.stem().string() + "-page");
-    run_tool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
-                                          QString::number(dpi), path_text(pdf), path_text(stem)});
+    QStringList arguments{QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"), QString::number(dpi)};
+    if (!crop.isEmpty())
+        arguments << QStringLiteral("-x") << QString::number(crop.x()) << QStringLiteral("-y") << QString::number(crop.y())
+                  << QStringLiteral("-W") << QString::number(crop.width()) << QStringLiteral("-H")
+                  << QString::number(crop.height());
+    run_tool(QStringLiteral("pdftoppm"), arguments << path_text(pdf) << path_text(stem));
     return QImage(path_text(stem) + QStringLiteral(".png"));
 }
 
-// Answers the print dialog that the next step opens: notes in `offered` what
-// its «Печать в файл» box offers, chooses printing to a PDF file there and
-// accepts. A dialog without those boxes is rejected and fails the test; with
-// `dialog_expected` false, no dialog at all is no failure.
-inline void print_to_the_offered_pdf(QObject* context, QString& offered, bool dialog_expected = true) {
-    QMetaObject::invokeMethod(
-        context,
-        [&offered, dialog_expected] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                if (dialog_expected) ADD_FAILURE() << "no print dialog is open";
-                return;
-            }
-            auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
-            if (!file || !printers) {
-                ADD_FAILURE() << "the dialog has no printer list or file box";
-                dialog->reject();
-                return;
-            }
-            offered = file->text();
-            printers->setCurrentIndex(printers->count() - 1);  // «Печать в файл (PDF)»
-            dialog->accept();
-        },
-        Qt::QueuedConnection);
+// Answers a window's print dialog as a user who chooses «Печать в файл» with
+// the file it offers: notes that file in `offered` and prints to it as PDF.
+inline WindowPrinter::Dialog print_to_the_offered_pdf(QString& offered) {
+    return [&offered](QPrinter& printer, QWidget*) {
+        offered = printer.outputFileName();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(offered);
+        return true;
+    };
 }
 
 }  // namespace pdf_reading

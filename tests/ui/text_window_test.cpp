@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPageLayout>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QKeyEvent>
@@ -332,23 +334,23 @@ std::string long_report(int lines) {
 
 }  // namespace
 
-// «Печать…» and Ctrl+P: the system's print dialog, whose «Печать в файл»
-// offers the report's name as a PDF beside it. Read back, the PDF holds every
-// line once and in order, the wide row whole, in the window's font, inside
-// the margins; each page is headed by the report's name and footed by its
-// number of the whole.
-TEST_F(TextWindowTest, PrintsToAPdfThroughThePrintDialog) {
+// «Печать…» and Ctrl+P ask for the printer; «Печать в файл» offers the
+// report's name as a PDF beside it. Read back, the PDF holds every line once
+// and in order, the wide row whole, in the window's font, inside the margins;
+// each page is headed by the report's name and footed by its number of the
+// whole.
+TEST_F(TextWindowTest, PrintsToTheOfferedPdf) {
     const fs::path path = write_report("0prognoz.doc", long_report(150));
     TextWindow window(QString::fromStdString(path.string()));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const fs::path pdf = dir() / "0prognoz.pdf";
     QString offered;
-    pdf_reading::print_to_the_offered_pdf(&window, offered);
+    window.printer().set_dialog(pdf_reading::print_to_the_offered_pdf(offered));
     QTest::keyClick(window.view(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(offered.toStdString(), pdf.string());
     ASSERT_TRUE(fs::exists(pdf));
-    EXPECT_EQ(window.status().toStdString(), "Напечатано: «" + pdf.string() + "».");
+    EXPECT_EQ(window.status().toStdString(), "Сохранено в файл «" + pdf.string() + "».");
 
     const std::vector<pdf_reading::Page> pages = pdf_reading::pages(pdf);
     ASSERT_GE(pages.size(), 3u);
@@ -388,9 +390,103 @@ TEST_F(TextWindowTest, PrintsToAPdfThroughThePrintDialog) {
     for (const QString& font : fonts) EXPECT_TRUE(font.startsWith(family)) << font.toStdString();
 }
 
+// The window keeps one printer: the next «Печать…» comes back with the file,
+// the margins and the pages chosen last, not with the offer made at first;
+// a dialog cancelled prints nothing and leaves the status line alone.
+TEST_F(TextWindowTest, TheNextPrintComesBackWithWhatWasChosenLast) {
+    const fs::path path = write_report("fo.txt", long_report(150));
+    TextWindow window(QString::fromStdString(path.string()));
+    const fs::path chosen = dir() / "copy.pdf";
+    const QMarginsF margins(30, 25, 20, 25);
+    struct Seen {
+        QPrinter* printer;
+        QString file;
+        QMarginsF margins;
+        int from;
+    };
+    std::vector<Seen> seen;
+    bool print_it = true;
+    window.printer().set_dialog([&](QPrinter& printer, QWidget* parent) {
+        EXPECT_EQ(parent, &window);
+        seen.push_back({&printer, printer.outputFileName(), printer.pageLayout().margins(QPageLayout::Millimeter),
+                        printer.fromPage()});
+        if (seen.size() == 1) {
+            // The user types another file, other margins and page 2 alone.
+            printer.setOutputFileName(QString::fromStdString(chosen.string()));
+            printer.setPageMargins(margins, QPageLayout::Millimeter);
+            printer.setFromTo(2, 2);
+        }
+        return print_it;
+    });
+    window.print();
+    EXPECT_EQ(window.status().toStdString(), "Сохранено в файл «" + chosen.string() + "».");
+    ASSERT_EQ(pdf_reading::pages(chosen).size(), 1u);
+    fs::remove(chosen);
+
+    print_it = false;
+    window.print();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].file.toStdString(), (dir() / "fo.pdf").string()) << "offered at first";
+    EXPECT_EQ(seen[0].margins, QMarginsF(20, 15, 15, 15)) << "a report's margins at first";
+    EXPECT_EQ(seen[1].printer, seen[0].printer);
+    EXPECT_EQ(seen[1].file.toStdString(), chosen.string());
+    EXPECT_EQ(seen[1].margins, margins);
+    EXPECT_EQ(seen[1].from, 2);
+    EXPECT_EQ(window.status().toStdString(), "Сохранено в файл «" + chosen.string() + "».");
+    EXPECT_FALSE(fs::exists(chosen));
+    EXPECT_FALSE(fs::exists(dir() / "fo.pdf"));
+}
+
+// The system's print dialog over a report that stands low at the screen's
+// right, as the first report does: it offers the file, and grown by its
+// «Параметры >>» it moves to stay whole on the screen.
+TEST_F(TextWindowTest, ThePrintDialogStaysWholeOnTheScreenWhenItGrows) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    TextWindow window(QString::fromStdString(write_report("0text.doc", report).string()));
+    window.setGeometry(screen.right() - 470, screen.bottom() - 290, 469, 280);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QString offered = QString::fromStdString((dir() / "0text.pdf").string());
+
+    bool offers_the_file = false;
+    QRect opened, grown;
+    QMetaObject::invokeMethod(
+        &window,
+        [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ADD_FAILURE() << "no print dialog is open";
+                return;
+            }
+            opened = dialog->frameGeometry();
+            for (const QLineEdit* box : dialog->findChildren<QLineEdit*>()) offers_the_file |= box->text() == offered;
+            // The button that grows the dialog is the one of its button box
+            // that neither prints nor cancels.
+            QAbstractButton* more = nullptr;
+            if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
+                for (QAbstractButton* b : buttons->buttons())
+                    if (buttons->buttonRole(b) == QDialogButtonBox::ResetRole) more = b;
+            if (more) {
+                QTest::mouseClick(more, Qt::LeftButton);
+                QCoreApplication::processEvents();
+                grown = dialog->frameGeometry();
+            } else {
+                ADD_FAILURE() << "the dialog has no button that grows it";
+            }
+            dialog->reject();
+        },
+        Qt::QueuedConnection);
+    window.print();
+    EXPECT_TRUE(offers_the_file);
+    EXPECT_TRUE(screen.contains(opened)) << opened.x() << "," << opened.y() << " " << opened.width() << "x" << opened.height();
+    EXPECT_GT(grown.height(), opened.height() + 100) << "the dialog grew";
+    EXPECT_TRUE(screen.contains(grown)) << grown.x() << "," << grown.y() << " " << grown.width() << "x" << grown.height();
+    EXPECT_EQ(window.status().toStdString(), (dir() / "0text.doc").string()) << "nothing printed";
+}
+
 // A range chosen prints those pages alone, numbered among all; a range past
 // the report's end, a file that cannot be written or a report that could not
-// be read prints nothing and says why; a dialog cancelled prints nothing.
+// be read prints nothing and says why.
 TEST_F(TextWindowTest, PrintingOnlyWhatIsAskedAndSayingWhyNot) {
     const fs::path path = write_report("fo.txt", long_report(150));
     TextWindow window(QString::fromStdString(path.string()));
@@ -415,7 +511,7 @@ TEST_F(TextWindowTest, PrintingOnlyWhatIsAskedAndSayingWhyNot) {
         printer.setFromTo(50, 60);
         QString error;
         EXPECT_FALSE(window.print_to(printer, &error));
-        EXPECT_TRUE(error.startsWith(QStringLiteral("в отчёте нет выбранных страниц"))) << error.toStdString();
+        EXPECT_TRUE(error.startsWith(QStringLiteral("в отчете нет выбранных страниц (страниц в нем: "))) << error.toStdString();
         EXPECT_FALSE(fs::exists(dir() / "beyond.pdf"));
     }
     {
@@ -435,13 +531,26 @@ TEST_F(TextWindowTest, PrintingOnlyWhatIsAskedAndSayingWhyNot) {
         EXPECT_FALSE(missing.print_to(printer));
         EXPECT_FALSE(fs::exists(dir() / "absent.pdf"));
     }
-    {
-        const QString before = window.status();
-        QMetaObject::invokeMethod(
-            &window, [] { if (QWidget* dialog = QApplication::activeModalWidget()) static_cast<QDialog*>(dialog)->reject(); },
-            Qt::QueuedConnection);
-        window.print();
-        EXPECT_EQ(window.status(), before);
-        EXPECT_FALSE(fs::exists(dir() / "fo.pdf"));
-    }
+}
+
+// What the status line says when a print ends: where the report went, or why
+// it stopped, in the report's own name.
+TEST(PrintStatus, SaysWhereTheReportWentOrWhyItStopped) {
+    const struct {
+        PrintEnd end;
+        const char* detail;
+        const char* said;
+    } cases[] = {
+        {PrintEnd::SentToPrinter, "HP_LaserJet", "Отправлено на принтер «HP_LaserJet»."},
+        {PrintEnd::SavedToFile, "/home/ivan/fo.pdf", "Сохранено в файл «/home/ivan/fo.pdf»."},
+        {PrintEnd::NotStarted, "принтер «HP_LaserJet» недоступен",
+         "Не удалось напечатать «fo.txt»: принтер «HP_LaserJet» недоступен."},
+        {PrintEnd::NoNewPage, "", "Печать «fo.txt» прервана: принтер не начал новую страницу."},
+        {PrintEnd::PrinterError, "", "Печать «fo.txt» прервана: принтер сообщил об ошибке."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(print_status(c.end, QStringLiteral("fo.txt"), QString::fromUtf8(c.detail)).toStdString(), c.said);
+    EXPECT_EQ(print_status(PrintEnd::SavedToFile, QStringLiteral("fo.txt"), QStringLiteral("/tmp/%1 и %2.pdf")).toStdString(),
+              "Сохранено в файл «/tmp/%1 и %2.pdf».")
+        << "a name is taken as it stands";
 }

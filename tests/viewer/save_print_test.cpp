@@ -1,25 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QComboBox>
-#include <QDialog>
 #include <QImage>
-#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QRect>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "drawing/draw_test_support.h"
 #include "drawing/render_frames.h"
 #include "drawing/viewer_settings.h"
 #include "support/pdf_reading.h"
 #include "support/temp_folder.h"
+#include "viewer/render_window.h"
 #include "viewer/save_print.h"
 #include "viewer/viewer_reference_chart.h"
 
@@ -95,112 +95,241 @@ TEST_F(PictureFiles, FailuresAreReportedNotThrown) {
     EXPECT_FALSE(fs::exists(dir_ / "1" / "x.bmp"));
 }
 
-// A wheel printed to an A4 page, read back: the picture whole, as many dots
-// per inch across as down; drawn, the wheel is as wide as it is high, and the
-// picture stands in the middle of the page, as wide as the page less its
-// margins.
-TEST_F(PictureFiles, APrintedWheelKeepsItsProportionsCentredOnThePage) {
+namespace {
+
+// How light a colour 0xRRGGBB looks to the eye, 0..255.
+double lightness_of(QRgb c) { return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c); }
+
+}  // namespace
+
+// P in the natal picture's window, printed to A4 as a PDF and read back. The
+// file offered is the picture's name in the working folder. The picture is
+// held whole, pixel for pixel (no JPEG), as many dots per inch across as
+// down. Drawn, the wheel stays round, within a report's margins (20 mm on the
+// left, 15 on the other sides), as wide as they leave room for and centred
+// between them. The dotted circles and house lines and the glyphs drawn light
+// for the black screen are dark enough to read on the white paper, with
+// their hues; the darker colours and the white ground are as on the screen.
+TEST_F(PictureFiles, APrintedWheelReadsOnPaperWithinTheMargins) {
     ViewerState v = reference_chart_state(DATA_DIR);
     v.viewer_settings[kSettingT2] = "&HFFFFFF";  // picture background
     ASSERT_EQ(choose_picture(v, RenderKind::Natal, 1280, 800), RenderKind::Natal);
-    FullScreenDisplay d;
-    ASSERT_EQ(render_window_load(v, d, RenderKind::Natal), "");
-    natal_frame(v, d);
-    const Surface& wheel = d.picture_surface();
-    ASSERT_EQ(wheel.image().size(), QSize(1280, 800));
-    const fs::path pdf = dir_ / "wheel.pdf";
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf_reading::path_text(pdf));
+    RenderWindow window(v, RenderKind::Natal);
+    window.set_show_messages(false);
+    window.set_picture_folder(dir_.string());
+    ASSERT_TRUE(window.load());
+    window.Timer1_Timer();
+    QString offered;
+    window.printer().set_dialog([&](QPrinter& printer, QWidget* parent) {
+        EXPECT_EQ(parent, &window);
+        pdf_reading::print_to_the_offered_pdf(offered)(printer, parent);
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setPageOrientation(QPageLayout::Portrait);
-        const PictureResult r = print_picture(wheel, printer);
-        ASSERT_TRUE(r.ok) << r.message;
-    }
+        return true;
+    });
+    window.key_down(80);
+    ASSERT_EQ(window.last_problem(), "");
+    const fs::path pdf = dir_ / utf8_path("Иван1980315.pdf");
+    EXPECT_EQ(offered.toStdString(), fs::absolute(pdf).string());
+    ASSERT_TRUE(fs::exists(pdf));
+    const QImage picture = window.display().picture_surface().image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(picture.size(), QSize(1280, 800));
+
     const std::vector<pdf_reading::Image> images = pdf_reading::images(pdf);
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(images[0].width, 1280) << "the whole picture, not a scaled-down copy";
     EXPECT_EQ(images[0].height, 800);
+    EXPECT_NE(images[0].encoding.toStdString(), "jpeg") << "a JPEG blurs one-pixel dots";
     EXPECT_NEAR(images[0].ppi_across, images[0].ppi_down, 1);
 
+    // The picture as the file holds it, beside the one on the screen.
+    const QImage printed = pdf_reading::first_image(pdf).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(printed.size(), picture.size());
+    // Counted, each fault with its first pixel.
+    int light = 0, changed = 0, too_light = 0, hue_moved = 0;
+    std::string first_changed, first_too_light, first_hue_moved;
+    std::set<QRgb> light_colours;
+    for (int y = 0; y < 800; ++y)
+        for (int x = 0; x < 1280; ++x) {
+            const QRgb was = picture.pixel(x, y) & 0xFFFFFF, is = printed.pixel(x, y) & 0xFFFFFF;
+            auto note = [&](int& count, std::string& first) {
+                if (count++ == 0)
+                    first = std::to_string(x) + "," + std::to_string(y) + ": " + QString::number(was, 16).toStdString() +
+                            " printed " + QString::number(is, 16).toStdString();
+            };
+            if (was == 0xFFFFFF || lightness_of(was) <= 100) {
+                if (was != is) note(changed, first_changed);
+                continue;
+            }
+            ++light;
+            light_colours.insert(was);
+            if (lightness_of(is) > 100.001) note(too_light, first_too_light);
+            // Red, green and blue darkened alike: the hue stays.
+            const double darker = lightness_of(is) / lightness_of(was);
+            if (std::abs(qRed(is) - qRed(was) * darker) > 2.5 || std::abs(qGreen(is) - qGreen(was) * darker) > 2.5 ||
+                std::abs(qBlue(is) - qBlue(was) * darker) > 2.5)
+                note(hue_moved, first_hue_moved);
+        }
+    EXPECT_EQ(changed, 0) << "the ground and the dark colours as they are; first " << first_changed;
+    EXPECT_EQ(too_light, 0) << "of " << light << "; first " << first_too_light;
+    EXPECT_EQ(hue_moved, 0) << "first " << first_hue_moved;
+    EXPECT_GT(light, 2000) << "the light dots and glyphs were found";
+    EXPECT_GE(light_colours.size(), 4u) << "green, grey, white and yellow at least";
+
     // What is drawn, on the picture and on the page drawn at 100 dots per inch.
-    auto drawn = [](const QImage& image) {
+    auto drawn = [](const QImage& image, int lightest) {
         QRect box;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                if (qGray(image.pixel(x, y)) < 200) box |= QRect(x, y, 1, 1);
+                if (qGray(image.pixel(x, y)) < lightest) box |= QRect(x, y, 1, 1);
         return box;
     };
-    const QRect on_picture = drawn(wheel.image());
+    const QRect on_picture = drawn(picture, 255);
     const QImage page = pdf_reading::first_page_picture(pdf, 100);
     ASSERT_NEAR(page.width(), 827, 1) << "A4 at 100 dots per inch";
     ASSERT_NEAR(page.height(), 1169, 1);
-    const QRect on_page = drawn(page);
+    const QRect on_page = drawn(page, 240);
     ASSERT_FALSE(on_picture.isEmpty());
     ASSERT_FALSE(on_page.isEmpty());
     const double across = static_cast<double>(on_page.width()) / on_picture.width();
     const double down = static_cast<double>(on_page.height()) / on_picture.height();
     EXPECT_NEAR(across / down, 1.0, 0.03) << "the wheel stays round";
-    // The picture's edges on the page, from where its drawing stands.
+    // The picture's edges on the page, from where its drawing stands, and the
+    // margins in pixels.
     const double left = on_page.left() - on_picture.left() * across;
-    const double right = left + 1280 * across;
+    const double right = page.width() - (left + 1280 * across);
     const double top = on_page.top() - on_picture.top() * down;
-    const double bottom = top + 800 * down;
-    EXPECT_NEAR(left, page.width() - right, 3) << "centred across";
-    EXPECT_NEAR(top, page.height() - bottom, 3) << "centred down";
-    EXPECT_GT(left, 0);
-    EXPECT_LT(left, 6) << "as wide as the page less 100 twips each side";
+    const double bottom = page.height() - (top + 800 * down);
+    const double mm = 100 / 25.4;
+    EXPECT_NEAR(left, 20 * mm, 3) << "the left margin, and no wider: as large as fits";
+    EXPECT_NEAR(right, 15 * mm, 3);
+    EXPECT_GE(top, 15 * mm);
+    EXPECT_NEAR(top - 15 * mm, bottom - 15 * mm, 3) << "centred between the margins";
 
+    // The top of the wheel drawn at 4 page pixels or more to a picture pixel,
+    // where a picture's pixels are drawn as they are, unblended: every mark on
+    // the paper there is dark ink.
+    const double dpi = 780, scale = dpi / 100;
+    const QRect wheel_top(static_cast<int>((left + 600 * across) * scale), static_cast<int>((top + 5 * down) * scale),
+                          static_cast<int>(360 * across * scale), static_cast<int>(150 * down * scale));
+    const QImage close_up = pdf_reading::first_page_picture(pdf, static_cast<int>(dpi), wheel_top);
+    ASSERT_EQ(close_up.size(), wheel_top.size());
+    int ink = 0, faint = 0;
+    for (int y = 0; y < close_up.height(); ++y)
+        for (int x = 0; x < close_up.width(); ++x) {
+            const double l = lightness_of(close_up.pixel(x, y));
+            if (l >= 250) continue;
+            ++ink;
+            faint += l > 110;
+        }
+    EXPECT_GT(ink, 1000) << "the dotted circles and lines of the wheel's top";
+    EXPECT_EQ(faint, 0) << "of " << ink << " marks";
+}
+
+// A picture on a dark ground prints as it is: its light lines read there.
+TEST_F(PictureFiles, APictureOnADarkGroundPrintsAsItIs) {
+    Surface s = draw_test::blank_surface(64, 48);
+    s.set_locked_pixel(3, 4, 0xFFFF00);
+    s.set_locked_pixel(5, 6, 0xA8A8A8);
+    EXPECT_EQ(picture_on_paper(s.image()), s.image().convertToFormat(QImage::Format_RGB32));
+}
+
+// Printing a picture the window has not drawn, or on a file that cannot be
+// written, says so.
+TEST_F(PictureFiles, APrintThatCannotBeMadeSaysSo) {
     const Surface none;
     QPrinter unused(QPrinter::HighResolution);
     unused.setOutputFormat(QPrinter::PdfFormat);
     unused.setOutputFileName(QString::fromStdString((dir_ / "none.pdf").string()));
-    EXPECT_FALSE(print_picture(none, unused).ok);
+    EXPECT_EQ(print_picture(none, unused).message, "Нет рисунка для печати.");
+    EXPECT_FALSE(fs::exists(dir_ / "none.pdf"));
+
+    QPrinter nowhere(QPrinter::HighResolution);
+    nowhere.setOutputFormat(QPrinter::PdfFormat);
+    nowhere.setOutputFileName(QString::fromStdString((dir_ / "no_folder" / "x.pdf").string()));
+    EXPECT_FALSE(print_picture(picture(32, 16, 0), nowhere).ok);
 }
 
-// P: the print dialog offers «Печать в файл» as the picture's name in the
-// working folder (Qt's own offer is the home folder), and printing there
-// writes that file.
+// P offers «Печать в файл» as the picture's name in the working folder (Qt's
+// own offer is the home folder), and printing there writes that file; the
+// next print of the window comes back with the printer and file chosen, and
+// a cancelled one prints nothing.
 TEST_F(PictureFiles, PrintingToAFileStartsInTheWorkingFolder) {
     const Surface s = picture(320, 200, 0x336699);
     const fs::path wanted = dir_ / utf8_path("Иван1980315.pdf");
+    WindowPrinter printer;
     QString offered;
-    pdf_reading::print_to_the_offered_pdf(QApplication::instance(), offered, false);
-    const PictureResult r = print_screen(s, "1\\Иван1980315", dir_);
+    std::vector<QPrinter*> asked;
+    bool print_it = true;
+    printer.set_dialog([&](QPrinter& p, QWidget* parent) {
+        asked.push_back(&p);
+        return print_it && pdf_reading::print_to_the_offered_pdf(offered)(p, parent);
+    });
+    const PictureResult r = print_screen(s, "1\\Иван1980315", printer, dir_);
     EXPECT_TRUE(r.ok) << r.message;
     EXPECT_EQ(offered.toStdString(), wanted.string());
     EXPECT_TRUE(fs::exists(wanted));
+    fs::remove(wanted);
+
+    print_it = false;
+    EXPECT_TRUE(print_screen(s, "1\\Анна1990101", printer, dir_).ok) << "cancelled: nothing to report";
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0], asked[1]) << "one printer for the window";
+    EXPECT_FALSE(fs::exists(wanted));
+    EXPECT_FALSE(fs::exists(dir_ / utf8_path("Анна1990101.pdf")));
     // Without a folder given, the current one: the viewer runs in the working folder.
     EXPECT_EQ(print_file_proposed("TR/Иван-2460000,5", {}), fs::current_path() / utf8_path("Иван-2460000,5.pdf"));
 }
 
-// On papers of either way round, and pictures wider or higher than them: the
-// picture as large as fits within 100 twips of each edge, its proportions
-// kept, in the middle of the paper.
-TEST(PicturePrintRect, FittedWithinTheMarginsAndCentred) {
+// In a page's room of either way round, pictures wider or higher than it: as
+// large as fits, its proportions kept, in the middle of the room.
+TEST(PicturePrintRect, FittedWithinTheRoomAndCentred) {
     const struct {
         const char* what;
-        double paper_width, paper_height;
-        int resolution;
-        double picture_width, picture_height;
+        QSizeF room, picture;
     } cases[] = {
-        {"A4 upright at 1200 dpi, a wide picture", 9921, 14031, 1200, 1280, 800},
-        {"A4 on its side, a wide picture", 14031, 9921, 1200, 1280, 800},
-        {"A4 on its side, a square one", 14031, 9921, 1200, 800, 800},
-        {"a high picture at 100 dpi", 850, 1100, 100, 300, 1000},
+        {"A4 upright within the margins at 1200 dpi, a wide picture", {8268, 12614}, {1280, 800}},
+        {"A4 on its side, a wide picture", {12378, 8504}, {1280, 800}},
+        {"A4 on its side, a square one", {12378, 8504}, {800, 800}},
+        {"a high picture", {700, 950}, {300, 1000}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QRectF r = picture_print_rect(c.paper_width, c.paper_height, c.resolution, c.picture_width, c.picture_height);
-        const double margin = 100.0 / 1440 * c.resolution;
-        EXPECT_NEAR(r.width() / r.height(), c.picture_width / c.picture_height, 1e-9);
-        EXPECT_NEAR(r.left(), c.paper_width - r.right(), 1e-6);
-        EXPECT_NEAR(r.top(), c.paper_height - r.bottom(), 1e-6);
-        EXPECT_GE(r.left(), margin - 1e-6);
-        EXPECT_GE(r.top(), margin - 1e-6);
-        // Touching the margins on one side or the other: as large as fits.
-        EXPECT_NEAR(std::min(r.left(), r.top()), margin, 1e-6);
+        const QRectF r = picture_print_rect(c.room, c.picture);
+        EXPECT_NEAR(r.width() / r.height(), c.picture.width() / c.picture.height(), 1e-9);
+        EXPECT_NEAR(r.left(), c.room.width() - r.right(), 1e-6);
+        EXPECT_NEAR(r.top(), c.room.height() - r.bottom(), 1e-6);
+        EXPECT_GE(r.left(), -1e-6);
+        EXPECT_GE(r.top(), -1e-6);
+        // Touching the room's edges on one side or the other: as large as fits.
+        EXPECT_NEAR(std::min(r.left(), r.top()), 0, 1e-6);
     }
-    EXPECT_TRUE(picture_print_rect(850, 1100, 100, 0, 800).isEmpty()) << "no picture, nothing placed";
+    EXPECT_TRUE(picture_print_rect({850, 1100}, {0, 800}).isEmpty()) << "no picture, nothing placed";
+    EXPECT_TRUE(picture_print_rect({0, 1100}, {800, 800}).isEmpty()) << "no room, nothing placed";
+}
+
+// The colours drawn for a black screen, on the white ground of a printed
+// picture: those too light to read on paper darkened to grey 100 at most,
+// their hue kept; dark ones and the ground as they are; on a black ground,
+// every colour as it is.
+TEST(PaperInk, LightColoursDarkenedOnALightGroundOnly) {
+    const struct {
+        const char* what;
+        Colour colour, ground, on_paper;
+    } cases[] = {
+        {"white glyph", 0xFFFFFF, 0xF0F0F0, 0x646464},
+        {"yellow glyph", 0xFFFF00, 0xFFFFFF, 0x707000},
+        {"green dotted circle", 0x00FE01, 0xFFFFFF, 0x00AA00},
+        {"grey house line", 0xA8A8A8, 0xFFFFFF, 0x646464},
+        {"light blue", 0xA0A0FF, 0xFFFFFF, 0x5D5D95},
+        {"red, dark enough already", 0xFF0000, 0xFFFFFF, 0xFF0000},
+        {"dark blue", 0x0000C0, 0xFFFFFF, 0x0000C0},
+        {"the ground itself", 0xFFFFFF, 0xFFFFFF, 0xFFFFFF},
+        {"yellow on black", 0xFFFF00, 0x000000, 0xFFFF00},
+        {"grey on dark blue", 0xA8A8A8, 0x000040, 0xA8A8A8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(paper_ink(c.colour, c.ground), c.on_paper) << std::hex << paper_ink(c.colour, c.ground);
+    }
 }
