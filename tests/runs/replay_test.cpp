@@ -178,7 +178,7 @@ TEST(HeldRectification, ShownUntilABoxOfTheBirthIsTypedAnew) {
           type_box("Личный", "l_7", "30"), personal_horoscope()},
          [](Desk& d) {
              EXPECT_FALSE(d.s.held_rectification);
-             EXPECT_EQ(d.f().Text75.text.find("Показан ректифицированный гороскоп"), std::string::npos);
+             EXPECT_EQ(d.f().Text75.text.find("Показан гороскоп на уточненное"), std::string::npos);
              EXPECT_NE(d.f().Text75.text.find("Час  14  Минуты  30"), std::string::npos);
          }});
 }
