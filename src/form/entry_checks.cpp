@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -176,6 +177,14 @@ public:
         if (!message_) message_ = check(s_.form, b);
         return *this;
     }
+    // Boxes left empty, told in their order on the form before any other
+    // check of them: a date left empty names its first box, whatever order
+    // the values are checked in.
+    Checker& empty_first(std::initializer_list<Box> boxes) {
+        for (const Box& b : boxes)
+            if (box_check::read((s_.form.*b.box).text).kind == Reading::Kind::Empty) box(b);
+        return *this;
+    }
     template <typename F>
     Checker& then(F&& f) {
         if (message_) return *this;
@@ -250,11 +259,15 @@ constexpr double kFirstYear = 1, kLastYear = 4000;
 bool birth_entries_accepted(Session& s) {
     const Formmain& f = s.form;
     Checker c(s);
-    c.box({&Formmain::l_4, whole("Месяц", kPersonal, 1, 12), nullptr, nullptr, "Illegal month>12"})
-        .box({&Formmain::l_3, whole("Год", kPersonal, kFirstYear, kLastYear), nullptr, nullptr, "year>4000"})
-        // An empty day box is told as an empty month box is: "Day>31" would
-        // name a day that was never typed.
-        .box({&Formmain::l_5, whole("Число", kPersonal, 1, 31), nullptr, "Day>31", "Day>31"})
+    const Box month{&Formmain::l_4, whole("Месяц", kPersonal, 1, 12), nullptr, nullptr, "Illegal month>12"};
+    const Box year{&Formmain::l_3, whole("Год", kPersonal, kFirstYear, kLastYear), nullptr, nullptr, "year>4000"};
+    // An empty day box is told as an empty month box is: "Day>31" would name a
+    // day that was never typed.
+    const Box day{&Formmain::l_5, whole("Число", kPersonal, 1, 31), nullptr, "Day>31", "Day>31"};
+    c.empty_first({day, month, year})
+        .box(month)
+        .box(year)
+        .box(day)
         .then([&]() -> std::optional<std::string> {
             // September 1616 is computed for its 29th whatever day was typed.
             if (checked_value(f.l_3) == 1616 && checked_value(f.l_4) == 9) return std::nullopt;
@@ -304,9 +317,13 @@ bool day_forecast_entries_accepted(Session& s) {
 bool second_person_entries_accepted(Session& s) {
     const Formmain& f = s.form;
     Checker c(s);
-    c.box({&Formmain::v3, whole("Месяц", kSecond, 1, 12)})
-        .box({&Formmain::v2, whole("Год", kSecond, kFirstYear, kLastYear)})
-        .box({&Formmain::v4, whole("Число", kSecond, 1, 31)})
+    const Box month{&Formmain::v3, whole("Месяц", kSecond, 1, 12)};
+    const Box year{&Formmain::v2, whole("Год", kSecond, kFirstYear, kLastYear)};
+    const Box day{&Formmain::v4, whole("Число", kSecond, 1, 31)};
+    c.empty_first({day, month, year})
+        .box(month)
+        .box(year)
+        .box(day)
         .then([&] { return date_check(f.v2, f.v3, checked_value(f.v4)); })
         .year({&Formmain::v2, "Год", kSecond, YearKind::Birth})
         .box({&Formmain::v5, number("Час", kSecond, 0, 23, true)})

@@ -7,7 +7,8 @@
 // whose boxes show the zone with summer time) and a date the calendar has (not
 // 31 April, nor a day of 5 to 14 October 1582, which the Gregorian reform left out).
 // The first box that fails gets one message box, in Russian, naming the box and
-// its range; the calculation then does not start, and nothing of the last
+// its range (of a date with boxes left empty, the first empty one on the form:
+// «Число» before «Месяц»); the calculation then does not start, and nothing of the last
 // calculation (report files, boxes, labels) has been touched.
 //
 // The program's own warnings keep their texts for the cases they name: a birth

@@ -130,15 +130,69 @@ bool birth_still_picked(const Session& s, const PlaceOrigin& origin) {
     return birth_zone_stands_for_city(s) && birth.city->id == origin.city->id;
 }
 
+// Whether the birth's place and zone boxes show what a pick of its city wrote
+// there: the pick then fills the day tab too.
+bool birth_boxes_picked(const Session& s) {
+    const Formmain& f = s.form;
+    return s.box_origins.birth.city_of({f.l_10.text, f.l_11.text, f.l_12.text, f.l_13.text}) &&
+           birth_zone_stands_for_city(s);
+}
+
+// Whether a box shows what was filled there from the birth.
+bool filled_from_birth(const BoxOrigin& origin, const TextBox& box) {
+    return origin.source == Source::FromBirth && origin.stands(box.text);
+}
+
+// The day tab's place boxes that show what was filled there from the birth
+// (by a forecast by days, or by a pick of the birth's city) show what a program
+// run shows that never ran a forecast by days: the place of the city the
+// birth's boxes stand for as its pick left them, else nothing. Written without
+// the change handlers, as the forecast by days fills them: the handlers would
+// carry minutes into the year tab's boxes.
+void day_place_shows_the_birth(Session& s) {
+    Formmain& f = s.form;
+    PlaceOrigin& days = s.box_origins.days;
+    const std::array<FormBox, 4> own = place_coordinate_boxes(PickPlace::DayForecast);
+    const std::array<FormBox, 4> birth = place_coordinate_boxes(PickPlace::Birth);
+    const bool picked = birth_boxes_picked(s);
+    for (std::size_t k = 0; k < 4; ++k) {
+        TextBox& box = f.*own[k];
+        if (!filled_from_birth(days.coordinates[k], box)) continue;
+        box.text = picked ? (f.*birth[k]).text : "";
+        days.coordinates[k] = BoxOrigin{};
+        if (picked) days.coordinates[k].written(Source::FromBirth, box.text);
+    }
+}
+
+// The same for the day tab's zone box: the zone a forecast by days used at
+// its first day no longer stands once that day, the tab's place or the birth
+// is typed anew. It then stands for the city the birth's boxes stand for as
+// its pick left them, and keeps its text until the caller shows that city's
+// zone at the tab's date; else it is empty, as a program run leaves it that
+// ran no forecast by days of a birth typed by hand.
+void day_zone_shows_the_birth(Session& s) {
+    Formmain& f = s.form;
+    PlaceOrigin& days = s.box_origins.days;
+    if (!filled_from_birth(days.zone, f.Text69)) return;
+    days.zone = BoxOrigin{};
+    days.city.reset();
+    days.typed_birth.reset();
+    if (birth_boxes_picked(s))
+        record_city_zone(days, Source::FromBirth, *s.box_origins.birth.city, f.Text69.text, nullptr);
+    else
+        f.Text69.text.clear();
+}
+
 // A box other than the birth's shows the zone its record stands for at the
 // date of its tab; a box typed into by hand stays as typed. While the date is
 // being typed (a box of it empty or not a date) the box keeps what it shows: a
 // forecast by days may still need the year forecast's box. A box a pick of the
 // birth place filled follows that city while the birth's boxes show it; the
-// day tab's box a forecast by days filled from the birth counts as empty until
-// the next one fills it; the event form's box filled from the birth follows
-// the birth's zone.
+// day tab's box a forecast by days filled from the birth shows what the birth
+// gives it (day_zone_shows_the_birth); the event form's box filled from the
+// birth follows the birth's zone.
 void show_recorded_zone(Session& s, PickPlace place) {
+    if (place == PickPlace::DayForecast) day_zone_shows_the_birth(s);
     const PlaceBoxes boxes = boxes_of(s, place);
     PlaceOrigin& origin = *boxes.origin;
     if (place != PickPlace::Event && origin.zone.source == Source::FromBirth && origin.city &&
@@ -274,8 +328,14 @@ void picked_zone_follows_date(Session& s, PickPlace place) {
     // The forecasts' dates take the birth's day, month or hour; the event's
     // zone, the birth's place.
     show_recorded_zone(s, PickPlace::YearForecast);
-    show_recorded_zone(s, PickPlace::DayForecast);
+    day_tab_follows_the_birth(s);
     show_recorded_zone(s, PickPlace::Event);
+}
+
+void day_tab_follows_the_birth(Session& s) {
+    if (s.calculation_running) return;
+    day_place_shows_the_birth(s);
+    show_recorded_zone(s, PickPlace::DayForecast);
 }
 
 void forecast_zones_follow_dates(Session& s) {
@@ -289,8 +349,8 @@ bool day_box_follows_birth(const Session& s, const TextBox& box) {
     const Formmain& f = s.form;
     const std::array<FormBox, 4> boxes = place_coordinate_boxes(PickPlace::DayForecast);
     for (std::size_t k = 0; k < 4; ++k)
-        if (&(f.*boxes[k]) == &box) return days.coordinates[k].source == Source::FromBirth && days.coordinates[k].stands(box.text);
-    return &box == &f.Text69 && days.zone.source == Source::FromBirth && days.zone.stands(box.text);
+        if (&(f.*boxes[k]) == &box) return filled_from_birth(days.coordinates[k], box);
+    return &box == &f.Text69 && filled_from_birth(days.zone, box);
 }
 
 void record_day_box_from_birth(Session& s, const TextBox& box) {
@@ -300,50 +360,16 @@ void record_day_box_from_birth(Session& s, const TextBox& box) {
     for (std::size_t k = 0; k < 4; ++k)
         if (&(f.*boxes[k]) == &box) days.coordinates[k].written(Source::FromBirth, box.text);
     if (&box != &f.Text69) return;
-    // The zone box shows what the year forecast's box stands for at the first
-    // day, and stands for it still: the city, or the typed birth's zone area,
-    // whose clock it shows at the tab's date as that date is typed anew.
-    const PlaceOrigin& year = s.box_origins.year;
-    const bool city = zone_stands_for_city(year, f.Text30.text, nullptr);
-    const bool typed_birth = !city && zone_stands_for_typed_birth(year, f.Text30.text);
+    // The zone the forecast used at its first day; what the box shows once
+    // that day or the birth is typed anew is day_zone_shows_the_birth's.
     days.zone.written(Source::FromBirth, box.text);
-    days.city = city ? year.city : std::nullopt;
-    days.typed_birth = typed_birth ? year.typed_birth : std::nullopt;
+    days.city.reset();
+    days.typed_birth.reset();
 }
 
 void day_boxes_show_the_birth(Session& s) {
-    Formmain& f = s.form;
-    PlaceOrigin& days = s.box_origins.days;
-    const PlaceOrigin& birth = s.box_origins.birth;
-    const std::array<FormBox, 4> own = place_coordinate_boxes(PickPlace::DayForecast);
-    const std::array<FormBox, 4> birth_boxes = place_coordinate_boxes(PickPlace::Birth);
-    // The city the birth's place and zone boxes stand for as its pick left
-    // them, whose pick fills this tab too.
-    const bool picked = birth.city_of({f.l_10.text, f.l_11.text, f.l_12.text, f.l_13.text}) &&
-                        birth_zone_stands_for_city(s);
-    // A box filled from the birth, also one still empty because the pick of
-    // the birth's city came before the tab's date. Written without the change
-    // handlers, as the forecast by days fills them: the handlers would carry
-    // minutes into the year tab's boxes, which the horoscope has just filled
-    // from the birth.
-    const auto from_birth = [](const BoxOrigin& origin, const TextBox& box) {
-        return origin.source == Source::FromBirth && origin.stands(box.text);
-    };
-    for (std::size_t k = 0; k < 4; ++k) {
-        TextBox& box = f.*own[k];
-        if (!from_birth(days.coordinates[k], box)) continue;
-        box.text = picked ? (f.*birth_boxes[k]).text : "";
-        days.coordinates[k] = BoxOrigin{};
-        if (picked) days.coordinates[k].written(Source::FromBirth, box.text);
-    }
-    if (!from_birth(days.zone, f.Text69)) return;
-    f.Text69.text.clear();
-    days.zone = BoxOrigin{};
-    days.city.reset();
-    days.typed_birth.reset();
-    // The city's zone, which the tab's date shows once the horoscope has
-    // written it.
-    if (picked) record_city_zone(days, Source::FromBirth, *birth.city, f.Text69.text, nullptr);
+    day_place_shows_the_birth(s);
+    day_zone_shows_the_birth(s);
 }
 
 void birth_zone_to_year_box(Session& s) {
@@ -363,13 +389,10 @@ void birth_zone_to_year_box(Session& s) {
 bool year_tab_follows_the_birth(const Session& s) {
     const Formmain& f = s.form;
     const PlaceOrigin& year = s.box_origins.year;
-    const auto from_birth = [](const BoxOrigin& origin, const TextBox& box) {
-        return origin.source == Source::FromBirth && origin.stands(box.text);
-    };
-    if (!from_birth(year.zone, f.Text30)) return false;
+    if (!filled_from_birth(year.zone, f.Text30)) return false;
     const std::array<FormBox, 4> boxes = place_coordinate_boxes(PickPlace::YearForecast);
     for (std::size_t k = 0; k < 4; ++k)
-        if (!from_birth(year.coordinates[k], f.*boxes[k])) return false;
+        if (!filled_from_birth(year.coordinates[k], f.*boxes[k])) return false;
     return true;
 }
 

@@ -75,10 +75,9 @@ void forecast_zones_follow_dates(Session& s);
 // days, or by a pick of the birth place), which follows the birth.
 bool day_box_follows_birth(const Session& s, const TextBox& box);
 
-// Records that the program filled a box of "Прогноз по дням" from the birth
-// (the place boxes from the birth place, the zone box from what the year
-// forecast's box stands for, which the zone box then follows as the tab's date
-// is typed).
+// Records that the program filled a box of "Прогноз по дням" from the birth:
+// the place boxes from the birth place, the zone box with the zone the forecast
+// by days used at its first day.
 void record_day_box_from_birth(Session& s, const TextBox& box);
 
 // A personal horoscope shows the birth in the boxes of "Прогноз по дням" that
@@ -89,6 +88,13 @@ void record_day_box_from_birth(Session& s, const TextBox& box);
 // into or filled by a pick on that tab stays. The zone is shown at the tab's
 // date by forecast_zones_follow_dates.
 void day_boxes_show_the_birth(Session& s);
+
+// The same once a box of the birth is typed or loaded anew, outside a
+// calculation, the zone shown at the tab's date: the day tab never shows the
+// place of a birth the boxes no longer state, nor what a forecast by days of
+// it left there, but what a program run shows that ran none. The zone box does
+// so too once the tab's date or place is typed anew (picked_zone_follows_date).
+void day_tab_follows_the_birth(Session& s);
 
 // Whether the year tab's place and zone boxes all still show what was filled
 // there from the birth: by a personal horoscope, or by a pick of the birth's

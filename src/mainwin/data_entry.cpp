@@ -107,6 +107,25 @@ void connect_form_handlers(Session& s) {
     change(f.Text79, Text79_Change);
     change(f.Text78, Text78_Change);
 
+    // A birth place typed or loaded, a birth zone typed: the day tab's boxes
+    // filled from the birth before show what they show in a program run that
+    // ran no forecast by days. The zone boxes are heard when typed only: a
+    // city's zone written at a new birth date leaves the birth the city's.
+    for (TextBox* box : {&f.l_10, &f.l_11, &f.l_12, &f.l_13}) {
+        auto earlier = box->on_change;
+        box->on_change = [&s, earlier] {
+            if (earlier) earlier();
+            day_tab_follows_the_birth(s);
+        };
+    }
+    for (TextBox* box : {&f.l_8, &f.Text6}) {
+        auto earlier = box->on_typed;
+        box->on_typed = [&s, earlier] {
+            if (earlier) earlier();
+            day_tab_follows_the_birth(s);
+        };
+    }
+
     f.Command2.on_click = [&s] { Command2_Click(s); };
     f.Command1.on_click = [&s] { Command1_Click(s); };
 }

@@ -6,8 +6,10 @@
 // order the boxes were typed in. What the handlers here still do is what the
 // boxes show: a zone-minutes box emptied shows "0", the forecast year is copied
 // into the solar year, south and west degrees give the minutes beside them
-// their sign, and a latitude-minutes box typed on "Прогноз по дням" copies the
-// year tab's longitude minutes into its empty longitude-minutes box. They run
+// their sign, a latitude-minutes box typed on "Прогноз по дням" copies the
+// year tab's longitude minutes into its empty longitude-minutes box, and the
+// boxes of that tab filled from the birth follow a birth place or zone typed
+// anew (form/zone_boxes.h, day_tab_follows_the_birth). They run
 // when the user types and when a routine sets a box from code
 // (TextBox::set_text).
 #pragma once

@@ -1,5 +1,7 @@
 #include "place/city_rows.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "astro/city_minutes.h"
@@ -104,4 +106,170 @@ std::optional<std::string> city_zone_name_refusal(const std::string& name) {
     return "Часового пояса " + box_check::quoted(name) +
            " нет в системной базе часовых поясов. Введите пояс из нее, например Europe/Moscow, или оставьте "
            "клетку пустой: тогда пояс определится по координатам города.";
+}
+
+namespace {
+
+// The heading of a column of the city table.
+std::string city_heading(const char* column) { return city_column("goroda", column)->heading; }
+
+// Whether a value of the column takes part in the fault: its own range, the
+// angle of degrees and minutes together, and the city's id, which says whether
+// the minutes are arc minutes or hundredths of a degree.
+bool takes_part(std::string_view column, CityFault fault) {
+    switch (fault) {
+        case CityFault::LatitudeMissing:
+        case CityFault::LongitudeMissing: return false;  // an added row waits for them
+        case CityFault::LatitudeDegrees: return column == "sg";
+        case CityFault::LongitudeDegrees: return column == "dg";
+        case CityFault::LatitudeMinutes: return column == "sm" || column == "id_un";
+        case CityFault::LongitudeMinutes: return column == "dm" || column == "id_un";
+        case CityFault::Latitude: return column == "sg" || column == "sm" || column == "id_un";
+        case CityFault::Longitude: return column == "dg" || column == "dm" || column == "id_un";
+        case CityFault::Zone: return column == "raznica";
+        case CityFault::RegionCode: return column == "k";
+    }
+    return false;
+}
+
+// The refusal of a value that puts the city's row out of its bounds, the
+// range named.
+std::string bounds_refusal(CityFault fault, std::string_view edited, const CityRow& r, long long city_id) {
+    const auto in_range = [](const char* column, CityBounds b, const char* numbers) {
+        return "В столбце «" + city_heading(column) + "» хранятся " + numbers + " " +
+               box_check::range_text(b.min, b.max) + ": введите число из этого диапазона.";
+    };
+    const CityBounds minutes = city_minutes_bounds(city_id);
+    // A new city id that makes the stored minutes another unit.
+    const auto minutes_of_the_id = [&](const char* column, double stored) {
+        return "При коде города " + std::to_string(city_id) + " в столбце «" + city_heading(column) +
+               "» допустимо " + box_check::range_text(minutes.min, minutes.max) + ", а у этого города там " +
+               num::display(stored) + ". Сначала исправьте минуты.";
+    };
+    const auto angle = [](const char* what, double degrees, double minute, double limit) {
+        return std::string("Вместе с минутами ") + what + " равна " + box_check::angle_text(degrees, minute) +
+               ", а допустимо " + box_check::angle_range_text(limit) + ": исправьте градусы или минуты.";
+    };
+    switch (fault) {
+        case CityFault::LatitudeDegrees: return in_range("sg", kCityLatitude, "целые числа");
+        case CityFault::LongitudeDegrees: return in_range("dg", kCityLongitude, "целые числа");
+        case CityFault::LatitudeMinutes:
+            return edited == "id_un" ? minutes_of_the_id("sm", r.sm.value_or(0))
+                                     : in_range("sm", minutes, "целые числа");
+        case CityFault::LongitudeMinutes:
+            return edited == "id_un" ? minutes_of_the_id("dm", r.dm.value_or(0))
+                                     : in_range("dm", minutes, "целые числа");
+        case CityFault::Latitude: return angle("широта", r.sg.value_or(0), r.sm.value_or(0), kLatitudeLimit);
+        case CityFault::Longitude: return angle("долгота", r.dg.value_or(0), r.dm.value_or(0), kLongitudeLimit);
+        case CityFault::Zone: return in_range("raznica", kCityZone, "числа");
+        case CityFault::RegionCode: return in_range("k", kCityRegionCode, "целые числа");
+        case CityFault::LatitudeMissing:
+        case CityFault::LongitudeMissing: break;
+    }
+    return {};
+}
+
+// The city as a pick reads it from the numbers of its row, and its id.
+struct NumberedCity {
+    CityRow row;
+    long long id = 0;
+};
+
+NumberedCity numbered_city(const CityNumbers& number) {
+    NumberedCity c;
+    c.row.sg = number("sg");
+    c.row.sm = number("sm");
+    c.row.dg = number("dg");
+    c.row.dm = number("dm");
+    c.row.raznica = number("raznica");
+    c.row.k = number("k");
+    // An added row without its id yet is numbered after the others, with arc
+    // minutes in the shipped table; so is an id no whole number holds.
+    const double id = number("id_un").value_or(0);
+    if (std::fabs(id) < 1e18) c.id = static_cast<long long>(id);
+    return c;
+}
+
+}  // namespace
+
+std::optional<std::string> city_bounds_refusal(std::string_view edited_column, const CityNumbers& before,
+                                               const CityNumbers& after) {
+    const NumberedCity was = numbered_city(before), now = numbered_city(after);
+    const std::vector<CityFault> faults_before = city_row_faults(was.row, was.id);
+    for (CityFault fault : city_row_faults(now.row, now.id)) {
+        if (!takes_part(edited_column, fault)) continue;
+        if (edited_column == "id_un" &&
+            std::find(faults_before.begin(), faults_before.end(), fault) != faults_before.end())
+            continue;
+        return bounds_refusal(fault, edited_column, now.row, now.id);
+    }
+    return std::nullopt;
+}
+
+const CityColumn* city_column(std::string_view table, std::string_view column) {
+    static const CityColumn kColumns[] = {
+        {"strani", "id", "Код страны", CityValue::Whole, nullptr, false},
+        {"strani", "strana", "Страна", CityValue::Name, "страны", false},
+        {"goroda", "id", "Код страны", CityValue::Country, nullptr, true},
+        {"goroda", "id_un", "Код города", CityValue::Whole, nullptr, true},
+        {"goroda", "gorod", "Город", CityValue::Name, "города", true},
+        {"goroda", "sg", "Широта, градусы", CityValue::Degrees, "Широта, минуты", true},
+        {"goroda", "sm", "Широта, минуты", CityValue::Whole, nullptr, false},
+        {"goroda", "dg", "Долгота, градусы", CityValue::Degrees, "Долгота, минуты", true},
+        {"goroda", "dm", "Долгота, минуты", CityValue::Whole, nullptr, false},
+        {"goroda", "raznica", "Разница с Гринвичем, часы", CityValue::Number, nullptr, true},
+        {"goroda", "k", "Код правил летнего времени", CityValue::Whole, nullptr, false},
+        {"goroda", "tz", "Часовой пояс", CityValue::ZoneName, nullptr, false},
+    };
+    for (const auto& c : kColumns)
+        if (table == c.table && column == c.column) return &c;
+    return nullptr;
+}
+
+namespace {
+
+// Digits with a sign or none, as the picker reads codes, degrees and minutes;
+// nothing for a fraction, a word or a number too large for a code.
+std::optional<long long> whole_number(std::string_view text) {
+    const bool plus = !text.empty() && text.front() == '+';
+    if (plus) text.remove_prefix(1);
+    const std::string_view digits = !plus && !text.empty() && text.front() == '-' ? text.substr(1) : text;
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    long long number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+}  // namespace
+
+CityTypedValue city_typed_value(const CityColumn& column, const std::string& trimmed) {
+    CityTypedValue cell;
+    switch (column.value) {
+        case CityValue::Name:
+            cell.refusal = city_name_refusal(trimmed, column.note);
+            cell.value = trimmed;
+            break;
+        case CityValue::ZoneName:
+            cell.refusal = city_zone_name_refusal(trimmed);
+            cell.value = trimmed;
+            break;
+        case CityValue::Whole:
+        case CityValue::Degrees:
+        case CityValue::Country:
+            // A fraction of a degree belongs in the minutes.
+            if (const std::optional<long long> number = whole_number(trimmed)) {
+                cell.number = *number;
+                cell.value = std::to_string(*number);
+            } else {
+                cell.refusal = std::string("В столбце «") + column.heading +
+                               "» хранятся целые числа: введите число без дробной части.";
+                if (column.value == CityValue::Degrees)
+                    *cell.refusal += std::string(" Доли градуса записываются в столбце «") + column.note + "».";
+            }
+            break;
+        case CityValue::Number: cell.value = trimmed; break;
+    }
+    return cell;
 }

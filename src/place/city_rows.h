@@ -1,6 +1,7 @@
 // The rows of the city database as the picker reads them, and where a city lies.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -76,6 +77,59 @@ enum class CityFault { LatitudeMissing,
 // and a Null offset or region code passes, as a pick reads them; Null degrees
 // are missing.
 std::vector<CityFault> city_row_faults(const CityRow& row, long long city_id);
+
+// Why a value typed into a column of a city's row puts the city out of its
+// bounds, the range named; nothing where the row keeps within them. `before`
+// and `after` give the row's number in a column (sg, sm, dg, dm, raznica, k,
+// id_un) before and with the edit, nothing where the cell is empty. A value
+// typed into a place, zone or region column must itself leave the row within
+// its bounds; a new city id (id_un, which says whether the minutes are arc
+// minutes or hundredths) refuses only what it puts out of them. Degrees still
+// missing in an added row are waited for, not refused.
+using CityNumbers = std::function<std::optional<double>(const char* column)>;
+std::optional<std::string> city_bounds_refusal(std::string_view edited_column, const CityNumbers& before,
+                                               const CityNumbers& after);
+
+// The columns of the city database as the editor shows and checks them: the
+// countries' table strani and the cities' goroda.
+enum class CityValue {
+    Whole,     // a whole number: a code, arc minutes
+    Degrees,   // whole degrees, their fraction in the minutes' column
+    Number,    // a number, whatever type the column declares
+    Country,   // the code of a country that the countries' table holds
+    Name,      // a name with a letter in it, without blanks around it
+    ZoneName,  // a zone the system's time-zone database knows, or nothing
+};
+struct CityColumn {
+    const char* table;
+    const char* column;
+    const char* heading;  // in words, over the column
+    CityValue value;
+    // Degrees: the heading of their minutes' column; a name: what it names
+    // ("города", "страны"); nothing otherwise.
+    const char* note;
+    // A new city is stored only once it holds a value here: what the picker
+    // lists a city by (its country, its id, its name), places it by (latitude
+    // and longitude) and tells its clock by (the offset). The minutes and the
+    // region code may stay empty in a table that allows it.
+    bool needed;
+};
+// The column of that table and name; nothing for a table or column of another
+// name, which shows its own name and holds what its type declares.
+const CityColumn* city_column(std::string_view table, std::string_view column);
+
+// What a text typed into a city column holds as the picker reads it (blanks
+// around it already taken off): the text to store, or the refusal in words.
+// A whole number (Whole, Degrees, Country) is stored in its plain form, its
+// value in `number`; a code of a country is then checked against the
+// countries' table (city_country_refusal). A Number is not checked here: it is
+// read as the numbers of any numeric column are.
+struct CityTypedValue {
+    std::string value;
+    long long number = 0;
+    std::optional<std::string> refusal;
+};
+CityTypedValue city_typed_value(const CityColumn& column, const std::string& trimmed);
 
 // What the city editor refuses besides the bounds, as the picker could not read
 // it: each check gives the refusal in words, or nothing for a value it takes.

@@ -323,9 +323,9 @@ void show_rectified_moment(Session& s) {
 
 namespace {
 
-// "8 ч 25 мин".
-std::string clock_words(double hour, double minute) {
-    return num::display(hour) + " ч " + num::display(minute) + " мин";
+// "8:25", "6:03": a time of day as the line gives it.
+std::string clock_time(double hour, double minute) {
+    return num::display(hour) + ":" + (minute >= 0 && minute < 10 ? "0" : "") + num::display(minute);
 }
 
 }  // namespace
@@ -334,14 +334,16 @@ std::string held_result_note(const Session& s) {
     const auto& cs = s.chart_state;
     const TypedBirth typed = typed_birth(s);
     const double day = cs[kBirthDay].num(), month = cs[kBirthMonth].num(), year = cs[kBirthYear].num();
-    std::string moment = clock_words(cs[kBirthHour].num(), cs[kBirthMinute].num());
-    // The date where the rectified moment lies on another day than the one typed.
-    if (day != typed.day || month != typed.month || year != typed.year)
-        moment = short_date_text(day, month, year) + ", " + moment;
-    const std::string typed_time =
-        typed.time_known ? "на " + clock_words(typed.hour, typed.minute) : "без времени рождения";
-    return "Показан ректифицированный гороскоп: " + moment + ". Чтобы рассчитать гороскоп " + typed_time +
-           ", как указано на вкладке «Личный», введите заново любое из полей рождения и нажмите «Рассчитать».";
+    const std::string time = clock_time(cs[kBirthHour].num(), cs[kBirthMinute].num());
+    // The date too where the rectified moment lies on another day than the one typed.
+    const std::string shown = day != typed.day || month != typed.month || year != typed.year
+                                  ? "на уточненные дату и время рождения " + short_date_text(day, month, year) + ", " + time
+                                  : "на уточненное время рождения " + time;
+    const std::string typed_time = typed.time_known
+                                       ? "на время " + clock_time(typed.hour, typed.minute) + ", указанное"
+                                       : "без времени рождения, как указано";
+    return "Показан гороскоп " + shown + ". Чтобы рассчитать гороскоп " + typed_time +
+           " на вкладке «Личный», заново введите любое поле с данными рождения и нажмите «Рассчитать».";
 }
 
 void hold_rectified_result(Session& s) {

@@ -63,9 +63,9 @@ void DatabaseTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndE
     const int row = currentIndex().row();
     // A refused cell keeps the keyboard: Tab does not move on from it.
     const QPersistentModelIndex refused = std::exchange(refused_cell_, QPersistentModelIndex());
-    if (refused.isValid() &&
-        (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem))
-        hint = QAbstractItemDelegate::NoHint;
+    const bool moves_on =
+        hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+    if (moves_on && (refused.isValid() || leaves_the_row(hint))) hint = QAbstractItemDelegate::NoHint;
     {
         // Tab in an open edit moves on to the next cell, which the user chose so.
         const QScopedValueRollback choosing(choosing_, hint == QAbstractItemDelegate::EditNextItem ||
@@ -133,6 +133,13 @@ bool DatabaseTableView::edit(const QModelIndex& index, EditTrigger trigger, QEve
     // F2 edits only a cell the user chose (Enter is told above).
     if (trigger == EditKeyPressed && !chosen_) return false;
     return QTableView::edit(index, trigger, event);
+}
+
+bool DatabaseTableView::leaves_the_row(QAbstractItemDelegate::EndEditHint hint) {
+    const QModelIndex from = currentIndex();
+    const QModelIndex to =
+        moveCursor(hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious, Qt::NoModifier);
+    return !to.isValid() || to.row() != from.row();
 }
 
 QWidget* DatabaseTableView::open_editor() const {

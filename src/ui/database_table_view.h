@@ -14,7 +14,10 @@
 // meant for another window never rewrite a stored row. A change the model
 // refuses leaves its cell being edited, what the cell holds selected, once the
 // message about it is closed: the keys typed next go into the cell, not to
-// whatever widget the window's focus fell on while the message was shown.
+// whatever widget the window's focus fell on while the message was shown. Tab
+// in the last cell of a row (Shift+Tab in the first) ends the edit there: the
+// next cell lies in another row (the table wraps round to its first), and an
+// edit opened on it would select what it holds for the next key to replace.
 class DatabaseTableView : public QTableView {
 public:
     using QTableView::QTableView;
@@ -50,6 +53,9 @@ protected:
 
 private:
     QWidget* open_editor() const;
+    // Whether Tab (EditNextItem) or Shift+Tab (EditPreviousItem) in the open
+    // edit would move on to a cell of another row.
+    bool leaves_the_row(QAbstractItemDelegate::EndEditHint hint);
     // The refused cell, edited again with what it holds, unless the window was
     // hidden or another edit opened meanwhile.
     void edit_again(const QPersistentModelIndex& cell);

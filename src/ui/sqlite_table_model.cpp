@@ -3,12 +3,10 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <set>
 #include <utility>
 
-#include "common/box_check.h"
 #include "common/numbers.h"
 #include "place/city_rows.h"
 #include "store/sqlite_db.h"
@@ -23,47 +21,6 @@ QVariant column_value(const SqliteStatement& st, int column) {
     if (type == "integer") return QVariant(static_cast<qlonglong>(st.integer(column)));
     if (type == "real") return QVariant(st.real(column));
     return QVariant(q(st.text(column)));
-}
-
-// What a column of the city database holds as the picker reads it.
-enum class CityValue {
-    Any,       // kept as typed (a number where the column holds numbers)
-    Whole,     // a whole number: a code, arc minutes
-    Degrees,   // whole degrees, their fraction in the minutes' column
-    Number,    // a number, whatever type the column declares
-    Country,   // the code of a country that the countries' table holds
-    Name,      // a name with a letter in it, without blanks around it
-    ZoneName,  // a zone the system's time-zone database knows, or nothing
-};
-
-// A column of the city database: its heading in words, what it holds, and for
-// degrees the heading of their minutes, for a name what it names.
-struct CityColumn {
-    const char *table, *column, *heading;
-    CityValue value;
-    const char* note;
-};
-
-// The columns of the city database; a table or column of another name shows
-// its own name and holds what its type declares.
-const CityColumn* city_column(const std::string& table, const std::string& column) {
-    static const CityColumn kColumns[] = {
-        {"strani", "id", "Код страны", CityValue::Whole, nullptr},
-        {"strani", "strana", "Страна", CityValue::Name, "страны"},
-        {"goroda", "id", "Код страны", CityValue::Country, nullptr},
-        {"goroda", "id_un", "Код города", CityValue::Whole, nullptr},
-        {"goroda", "gorod", "Город", CityValue::Name, "города"},
-        {"goroda", "sg", "Широта, градусы", CityValue::Degrees, "Широта, минуты"},
-        {"goroda", "sm", "Широта, минуты", CityValue::Whole, nullptr},
-        {"goroda", "dg", "Долгота, градусы", CityValue::Degrees, "Долгота, минуты"},
-        {"goroda", "dm", "Долгота, минуты", CityValue::Whole, nullptr},
-        {"goroda", "raznica", "Разница с Гринвичем, часы", CityValue::Number, nullptr},
-        {"goroda", "k", "Код правил летнего времени", CityValue::Whole, nullptr},
-        {"goroda", "tz", "Часовой пояс", CityValue::ZoneName, nullptr},
-    };
-    for (const auto& c : kColumns)
-        if (table == c.table && column == c.column) return &c;
-    return nullptr;
 }
 
 }  // namespace
@@ -115,16 +72,6 @@ bool numeric_type(const std::string& upper_type) {
     return false;
 }
 
-// The columns by which the city picker lists a city (its country, its own id
-// unless the engine numbers the rows by it, its name) and the picker places
-// it (latitude and longitude) and tells its clock (the zone); the
-// minutes and the region code may stay empty in a table that allows it.
-bool city_needs(const std::string& column) {
-    for (const char* c : {"id", "id_un", "gorod", "sg", "dg", "raznica"})
-        if (column == c) return true;
-    return false;
-}
-
 }  // namespace
 
 bool SqliteTableModel::load(const std::string& table) {
@@ -149,8 +96,8 @@ bool SqliteTableModel::load(const std::string& table) {
                 // The one INTEGER PRIMARY KEY is the rowid: the engine numbers a new row.
                 const bool numbered_by_the_engine = d.primary_key && primary_keys == 1 && d.type == "INTEGER";
                 column.numeric = numeric_type(d.type);
-                column.needed = !numbered_by_the_engine &&
-                                (d.not_null_without_default || (city_table && city_needs(column.name)));
+                const CityColumn* city = city_table ? city_column(table, column.name) : nullptr;
+                column.needed = !numbered_by_the_engine && (d.not_null_without_default || (city && city->needed));
             }
             columns_.push_back(std::move(column));
         }
@@ -224,41 +171,16 @@ std::optional<std::string> SqliteTableModel::typed_value(int column, const QStri
     const Column& c = columns_[static_cast<std::size_t>(column)];
     const std::string heading = headerData(column, Qt::Horizontal).toString().toStdString();
     const CityColumn* city = city_database_ ? city_column(table_, c.name) : nullptr;
-    const CityValue value = city ? city->value : CityValue::Any;
-    if (value == CityValue::Name) {
-        const std::string name = typed.trimmed().toStdString();
-        if (const std::optional<std::string> refusal = city_name_refusal(name, city->note)) {
-            refuse(*refusal);
+    if (city && city->value != CityValue::Number) {
+        const CityTypedValue cell = city_typed_value(*city, typed.trimmed().toStdString());
+        if (cell.refusal) {
+            refuse(*cell.refusal);
             return std::nullopt;
         }
-        return name;
+        if (city->value == CityValue::Country && !country_exists(cell.number)) return std::nullopt;
+        return cell.value;
     }
-    if (value == CityValue::Whole || value == CityValue::Degrees || value == CityValue::Country) {
-        // The picker reads codes, degrees and minutes as whole
-        // numbers: a fraction of a degree belongs in the minutes.
-        static const QRegularExpression kWhole(QStringLiteral("^[+-]?[0-9]+$"));
-        const QString t = typed.trimmed();
-        bool ok = kWhole.match(t).hasMatch();
-        const long long number = ok ? t.toLongLong(&ok) : 0;
-        if (!ok) {
-            std::string why = "В столбце «" + heading + "» хранятся целые числа: введите число без дробной части.";
-            if (value == CityValue::Degrees)
-                why += std::string(" Доли градуса записываются в столбце «") + city->note + "».";
-            refuse(why);
-            return std::nullopt;
-        }
-        if (value == CityValue::Country && !country_exists(number)) return std::nullopt;
-        return std::to_string(number);
-    }
-    if (value == CityValue::ZoneName) {
-        const std::string name = typed.trimmed().toStdString();
-        if (const std::optional<std::string> refusal = city_zone_name_refusal(name)) {
-            refuse(*refusal);
-            return std::nullopt;
-        }
-        return name;
-    }
-    if (!c.numeric && value != CityValue::Number) return typed.toStdString();
+    if (!c.numeric && !city) return typed.toStdString();
     // A number as people write it: a sign, digits, a decimal comma or point.
     static const QRegularExpression kNumber(QStringLiteral("^[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)$"));
     QString t = typed.trimmed();
@@ -282,72 +204,8 @@ std::optional<std::string> SqliteTableModel::value_to_store(int row, int column,
     return value;
 }
 
-namespace {
-
-// The heading of a column of the city table.
-std::string city_heading(const char* column) { return city_column("goroda", column)->heading; }
-
-// Whether a value of the column takes part in the fault: its own range, the
-// angle of degrees and minutes together, and the city's id, which says whether
-// the minutes are arc minutes or hundredths of a degree.
-bool takes_part(const std::string& column, CityFault fault) {
-    switch (fault) {
-        case CityFault::LatitudeMissing:
-        case CityFault::LongitudeMissing: return false;  // an added row waits for them
-        case CityFault::LatitudeDegrees: return column == "sg";
-        case CityFault::LongitudeDegrees: return column == "dg";
-        case CityFault::LatitudeMinutes: return column == "sm" || column == "id_un";
-        case CityFault::LongitudeMinutes: return column == "dm" || column == "id_un";
-        case CityFault::Latitude: return column == "sg" || column == "sm" || column == "id_un";
-        case CityFault::Longitude: return column == "dg" || column == "dm" || column == "id_un";
-        case CityFault::Zone: return column == "raznica";
-        case CityFault::RegionCode: return column == "k";
-    }
-    return false;
-}
-
-// The refusal of a value that puts the city's row out of its bounds, the
-// range named.
-std::string bounds_refusal(CityFault fault, const std::string& edited, const CityRow& r, long long city_id) {
-    const auto in_range = [](const char* column, CityBounds b, const char* numbers) {
-        return "В столбце «" + city_heading(column) + "» хранятся " + numbers + " " +
-               box_check::range_text(b.min, b.max) + ": введите число из этого диапазона.";
-    };
-    const CityBounds minutes = city_minutes_bounds(city_id);
-    // A new city id that makes the stored minutes another unit.
-    const auto minutes_of_the_id = [&](const char* column, double stored) {
-        return "При коде города " + std::to_string(city_id) + " в столбце «" + city_heading(column) +
-               "» допустимо " + box_check::range_text(minutes.min, minutes.max) + ", а у этого города там " +
-               num::display(stored) + ". Сначала исправьте минуты.";
-    };
-    const auto angle = [](const char* what, double degrees, double minute, double limit) {
-        return std::string("Вместе с минутами ") + what + " равна " + box_check::angle_text(degrees, minute) +
-               ", а допустимо " + box_check::angle_range_text(limit) + ": исправьте градусы или минуты.";
-    };
-    switch (fault) {
-        case CityFault::LatitudeDegrees: return in_range("sg", kCityLatitude, "целые числа");
-        case CityFault::LongitudeDegrees: return in_range("dg", kCityLongitude, "целые числа");
-        case CityFault::LatitudeMinutes:
-            return edited == "id_un" ? minutes_of_the_id("sm", r.sm.value_or(0))
-                                     : in_range("sm", minutes, "целые числа");
-        case CityFault::LongitudeMinutes:
-            return edited == "id_un" ? minutes_of_the_id("dm", r.dm.value_or(0))
-                                     : in_range("dm", minutes, "целые числа");
-        case CityFault::Latitude: return angle("широта", r.sg.value_or(0), r.sm.value_or(0), kLatitudeLimit);
-        case CityFault::Longitude: return angle("долгота", r.dg.value_or(0), r.dm.value_or(0), kLongitudeLimit);
-        case CityFault::Zone: return in_range("raznica", kCityZone, "числа");
-        case CityFault::RegionCode: return in_range("k", kCityRegionCode, "целые числа");
-        case CityFault::LatitudeMissing:
-        case CityFault::LongitudeMissing: break;
-    }
-    return {};
-}
-
-}  // namespace
-
 std::optional<std::string> SqliteTableModel::out_of_city_bounds(int row, int column, const std::string& value) const {
     const Row& r = rows_[static_cast<std::size_t>(row)];
-    const std::string& edited = columns_[static_cast<std::size_t>(column)].name;
     // The row's number in a column, before the edit or with it.
     const auto number = [&](const char* name, bool with_edit) -> std::optional<double> {
         for (std::size_t c = 0; c < columns_.size(); ++c) {
@@ -358,35 +216,9 @@ std::optional<std::string> SqliteTableModel::out_of_city_bounds(int row, int col
         }
         return std::nullopt;
     };
-    // The city as a pick reads it, and its id.
-    struct City {
-        CityRow row;
-        long long id = 0;
-    };
-    const auto city = [&](bool with_edit) {
-        City c;
-        c.row.sg = number("sg", with_edit);
-        c.row.sm = number("sm", with_edit);
-        c.row.dg = number("dg", with_edit);
-        c.row.dm = number("dm", with_edit);
-        c.row.raznica = number("raznica", with_edit);
-        c.row.k = number("k", with_edit);
-        // An added row without its id yet is numbered after the others, with
-        // arc minutes in the shipped table; so is an id no whole number holds.
-        const double id = number("id_un", with_edit).value_or(0);
-        if (std::fabs(id) < 1e18) c.id = static_cast<long long>(id);
-        return c;
-    };
-    const City was = city(false), now = city(true);
-    const std::vector<CityFault> before = city_row_faults(was.row, was.id);
-    for (CityFault fault : city_row_faults(now.row, now.id)) {
-        if (!takes_part(edited, fault)) continue;
-        // A new id refuses only what it puts out of bounds; a value typed into
-        // a place or zone column must itself leave the row within them.
-        if (edited == "id_un" && std::find(before.begin(), before.end(), fault) != before.end()) continue;
-        return bounds_refusal(fault, edited, now.row, now.id);
-    }
-    return std::nullopt;
+    return city_bounds_refusal(
+        columns_[static_cast<std::size_t>(column)].name, [&](const char* name) { return number(name, false); },
+        [&](const char* name) { return number(name, true); });
 }
 
 bool SqliteTableModel::country_exists(long long code) {

@@ -235,6 +235,42 @@ TEST_F(EmptyDayBox, TheForecastByDaysComputesFromTheFirstOfTheMonth) {
                                                         " ПРОГНОЗ В ДЕЛАХ И РАБОТЕ НА  2  3  2026 "}));
 }
 
+// A date with boxes left empty (a person loaded without a date, say) names the
+// first empty box in the order of the form, day, month, year, on «Личный» and
+// «Совместимость»; a value out of range is still told in the order the
+// program's own warnings come in.
+TEST_F(EntryChecks, AnEmptyDateNamesItsFirstEmptyBoxInTheFormsOrder) {
+    const auto empty = [](const char* box, const char* tab) {
+        return std::string("Поле «") + box + "» (вкладка «" + tab + "») не заполнено.";
+    };
+    const struct {
+        const char *day, *month, *year;
+        std::string birth, second;  // the beginning of each message
+    } cases[] = {
+        {"", "", "", empty("Число", "Личный"), empty("Число", "Совместимость")},
+        {"", "5", "", empty("Число", "Личный"), empty("Число", "Совместимость")},
+        {"8", "", "", empty("Месяц", "Личный"), empty("Месяц", "Совместимость")},
+        {"8", "5", "", empty("Год", "Личный"), empty("Год", "Совместимость")},
+        {"", "13", "1985", empty("Число", "Личный"), empty("Число", "Совместимость")},
+        {"40", "13", "1985", "Illegal month>12", "В поле «Месяц» (вкладка «Совместимость») введено «13»."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.day) + "." + c.month + "." + c.year);
+        f.l_5.set_text(c.day);
+        f.l_4.set_text(c.month);
+        f.l_3.set_text(c.year);
+        f.v4.set_text(c.day);
+        f.v3.set_text(c.month);
+        f.v2.set_text(c.year);
+        platform.messages.clear();
+        EXPECT_FALSE(birth_entries_accepted(s));
+        EXPECT_FALSE(second_person_entries_accepted(s));
+        ASSERT_EQ(platform.messages.size(), 2u);
+        EXPECT_EQ(platform.messages[0].rfind(c.birth, 0), 0u) << platform.messages[0];
+        EXPECT_EQ(platform.messages[1].rfind(c.second, 0), 0u) << platform.messages[1];
+    }
+}
+
 // "Рассчитать" checks the birth boxes more than once on its way; the user is
 // asked once, and «Нет» leaves the last horoscope's files as they were.
 struct ShortBirthYear : TypedBirthFixture {};

@@ -283,15 +283,21 @@ void hold_rectification(Session& s, std::array<double, 5> moment = {15, 5, 1985,
 // time the boxes state is computed: a box of the birth typed anew.
 TEST_F(TypedBirthFixture, HeldRectificationResultIsShownAgainWithoutANewRun) {
     const std::string how =
-        ", как указано на вкладке «Личный», введите заново любое из полей рождения и нажмите «Рассчитать».";
+        " на вкладке «Личный», заново введите любое поле с данными рождения и нажмите «Рассчитать».";
     const struct {
         BirthData typed;
         std::array<double, 5> rectified;
         std::string note;
     } cases[] = {
-        {kMoscowKnown, {15, 5, 1985, 8, 25}, "Показан ректифицированный гороскоп: 8 ч 25 мин. Чтобы рассчитать гороскоп на 14 ч 30 мин" + how},
-        {kMoscowKnown, {14, 5, 1985, 23, 50}, "Показан ректифицированный гороскоп: 14.05.1985, 23 ч 50 мин. Чтобы рассчитать гороскоп на 14 ч 30 мин" + how},
-        {kMoscowUnknown, {1, 1, 1970, 6, 3}, "Показан ректифицированный гороскоп: 6 ч 3 мин. Чтобы рассчитать гороскоп без времени рождения" + how},
+        {kMoscowKnown, {15, 5, 1985, 8, 25}, "Показан гороскоп на уточненное время рождения 8:25. Чтобы рассчитать гороскоп на время 14:30, указанное" + how},
+        {kMoscowKnown, {14, 5, 1985, 23, 50},
+         "Показан гороскоп на уточненные дату и время рождения 14.05.1985, 23:50. Чтобы рассчитать гороскоп на время "
+         "14:30, указанное" +
+             how},
+        {kMoscowUnknown, {1, 1, 1970, 6, 3},
+         "Показан гороскоп на уточненное время рождения 6:03. Чтобы рассчитать гороскоп без времени рождения, как "
+         "указано" +
+             how},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.note);
@@ -313,7 +319,7 @@ TEST_F(TypedBirthFixture, HeldRectificationResultIsShownAgainWithoutANewRun) {
     EXPECT_FALSE(s.held_rectification);
     s.form.Command30.click();
     EXPECT_TRUE(folder.exists("d22.txt"));
-    EXPECT_EQ(s.form.Text75.text.find("Показан ректифицированный"), std::string::npos);
+    EXPECT_EQ(s.form.Text75.text.find("Показан гороскоп на уточненное"), std::string::npos);
 }
 
 }  // namespace

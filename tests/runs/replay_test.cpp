@@ -178,7 +178,7 @@ TEST(HeldRectification, ShownUntilABoxOfTheBirthIsTypedAnew) {
           type_box("Личный", "l_7", "30"), personal_horoscope()},
          [](Desk& d) {
              EXPECT_FALSE(d.s.held_rectification);
-             EXPECT_EQ(d.f().Text75.text.find("Показан ректифицированный гороскоп"), std::string::npos);
+             EXPECT_EQ(d.f().Text75.text.find("Показан гороскоп на уточненное"), std::string::npos);
              EXPECT_NE(d.f().Text75.text.find("Час  14  Минуты  30"), std::string::npos);
          }});
 }
@@ -332,6 +332,81 @@ class ForecastTabs : public ::testing::TestWithParam<Case> {};
 TEST_P(ForecastTabs, AgreeWithTheirReplay) { expect_case(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(AfterANewBirth, ForecastTabs, ::testing::ValuesIn(forecast_tab_cases()), case_name);
+
+// ---- What a forecast by days leaves on its tab ---------------------------------------------------
+
+// The day tab after a forecast by days and the actions after it shows what
+// it shows on a desk that never ran that forecast: the zone the forecast used
+// at its first day goes once the date, the tab's place or the birth is typed
+// anew, and the place filled from the birth once another birth is typed.
+struct AfterADayForecast {
+    const char* name;
+    Sequence before, after;
+    // Whether the place boxes are compared too; a date typed leaves the birth
+    // place the forecast filled in, as the birth is still the one computed.
+    bool place_too;
+    // A birth stated anew: the tab shows none of the earlier one, as on a desk
+    // that received only the actions after the forecast.
+    bool new_birth = false;
+};
+void PrintTo(const AfterADayForecast& c, std::ostream* os) { *os << c.name; }
+
+std::vector<AfterADayForecast> after_a_day_forecast_cases() {
+    // Tweed Heads, on the border of New South Wales, keeps Sydney's summer time.
+    const BirthData tweed_heads{"Tweed Heads", "2001", "1", "15", "12", "0", "10", "-28", "10", "153", "33"};
+    const BirthData new_york{"Ana Souza", "1992", "11", "3", "8", "15", "", "", "", "", "", true};
+    const Sequence typed{type_birth(tweed_heads), personal_horoscope(), type_day_date("2024", "2", "2")};
+    const Sequence picked{type_birth(new_york), pick("Личный", "США", "Нью-Йорк"), personal_horoscope(),
+                          type_day_date("2023", "1", "12")};
+    return {
+        {"TypedBirthNewDateRefused", typed, {type_day_date("2023", "4", "12"), day_forecast("-1")}, false},
+        {"TypedBirthNewDayLatitude", typed, {type_box("Прогноз по дням", "Text80", "-33")}, false},
+        {"TypedBirthThenAnotherTyped", typed, {type_birth(kMoscowKnown)}, true, true},
+        {"TypedBirthThenItsZoneTyped", typed, {type_box("Личный", "l_8", "11")}, true},
+        {"TypedBirthThenItsTimeTyped", typed, {type_time("13", "0")}, true},
+        {"TypedBirthThenAPersonLoaded", typed, {load_person("Мария Волкова")}, true, true},
+        {"PickedCityNewDateRefused", picked, {type_day_date("2023", "7", "23"), day_forecast("-1")}, true},
+        {"PickedCityThenAnotherBirthTyped", picked, {type_birth(kSaoPaulo)}, true, true},
+        {"PickedCityThenAnotherPicked", picked, {pick("Личный", "Австралия", "Сидней")}, true},
+    };
+}
+
+class DayTabAfterADayForecast : public ::testing::TestWithParam<AfterADayForecast> {};
+
+TEST_P(DayTabAfterADayForecast, ShowsWhatADeskWithoutItShows) {
+    const AfterADayForecast& c = GetParam();
+    const std::unique_ptr<Desk> with = new_desk(), without = new_desk();
+    for (const Action& a : c.before) {
+        a.run(*with);
+        a.run(*without);
+    }
+    const Action days = day_forecast("1");
+    days.run(*with);
+    ASSERT_EQ(with->platform.messages, std::vector<std::string>{});
+    ASSERT_FALSE(with->f().Text69.text.empty()) << "the forecast shows the zone it used";
+    for (const Action& a : c.after) {
+        a.run(*with);
+        a.run(*without);
+    }
+    const std::vector<std::string> shown = day_boxes(*with), fresh = day_boxes(*without);
+    if (c.place_too)
+        EXPECT_EQ(shown, fresh);
+    else
+        EXPECT_EQ(shown.back(), fresh.back()) << "the zone box";
+    if (c.new_birth) {
+        const std::unique_ptr<Desk> alone = new_desk();
+        for (const Action& a : c.after) a.run(*alone);
+        EXPECT_EQ(shown, day_boxes(*alone)) << "the earlier birth's place is gone";
+    }
+    Sequence sequence = c.before;
+    sequence.push_back(days);
+    sequence.insert(sequence.end(), c.after.begin(), c.after.end());
+    sequence.push_back(day_forecast("0"));
+    expect_agrees(sequence, c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DayTabAfterADayForecast, ::testing::ValuesIn(after_a_day_forecast_cases()),
+                         [](const ::testing::TestParamInfo<AfterADayForecast>& c) { return std::string(c.param.name); });
 
 // ---- The city editor's save between commands ---------------------------------------------------
 

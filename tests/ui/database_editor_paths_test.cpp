@@ -276,6 +276,85 @@ TEST(CityEditorPaths, ANewCityIsStoredWholeInARowOfItsOwn) {
     run_paths(paths, three_cities);
 }
 
+// Values typed into the open cell and the ones after it, Tab after each.
+std::function<void(DatabaseEditor&, const TableUser&)> type_with_tabs(std::vector<const char*> values) {
+    return [values](DatabaseEditor&, const TableUser& u) {
+        for (const char* value : values) {
+            u.type(QString::fromUtf8(value));
+            u.key(Qt::Key_Tab);
+        }
+    };
+}
+
+// Tab in the last cell of a row, or Shift+Tab in its first, ends the edit in
+// that row: no cell of another row opens with what it holds selected, and a
+// key typed next changes nothing. Tab inside a row still moves on to the next
+// cell with an edit.
+Step ends_in_the_row(int row, int column, std::vector<FileChange> file = {}) {
+    return {"the edit ends in its row; a key typed next changes nothing",
+            [row, column](DatabaseEditor& e, const TableUser& u) {
+                EXPECT_EQ(open_cell_editor(*e.view()), nullptr);
+                EXPECT_EQ(e.view()->currentIndex(), e.model()->index(row, column));
+                EXPECT_EQ(TableUser::keyboard(), e.view());
+                u.type("9");
+                EXPECT_EQ(open_cell_editor(*e.view()), nullptr);
+            },
+            std::move(file)};
+}
+
+Step opens_then(int row, int column, Qt::Key key) {
+    return {"an edit opened, then a key that moves on",
+            [row, column, key](DatabaseEditor& e, const TableUser& u) {
+                u.double_click(row, column);
+                ASSERT_NE(open_cell_editor(*e.view()), nullptr);
+                u.key(key);
+            },
+            {}};
+}
+
+TEST(CityEditorPaths, TabInARowsLastCellStaysInTheRow) {
+    const int last = 9;  // «Часовой пояс»
+    const FileRow stored = {{"id", "63"}, {"gorod", "Биндура"}, {"k", "62"}, {"tz", "<null>"}};
+    FileRow bindura = stored;
+    bindura["tz"] = "Africa/Harare";
+    const std::vector<Path> paths = {
+        {"a new city typed cell by cell with Tab, as a user found it",
+         {{"«Добавить», the values up to the rules' code: Tab moves on within the row",
+           [](DatabaseEditor& e, const TableUser& u) {
+               add(e, "Добавить");
+               type_with_tabs({"63", "", "Биндура", "-17", "18", "31", "20", "2", "62"})(e, u);
+               ASSERT_NE(open_cell_editor(*e.view()), nullptr);
+               EXPECT_EQ(e.view()->currentIndex(), e.model()->index(kNewCity, last));
+           },
+           {{kNewRow, stored}}},
+          {"the zone name, Tab", type_with_tabs({"Africa/Harare"}), {{kNewRow, bindura}}},
+          ends_in_the_row(kNewCity, last, {{kNewRow, bindura}})}},
+        {"Tab in a stored city's last cell", {opens_then(1, last, Qt::Key_Tab), ends_in_the_row(1, last)}},
+        {"Shift+Tab in a stored city's first cell", {opens_then(1, 0, Qt::Key_Backtab), ends_in_the_row(1, 0)}},
+    };
+    run_paths(paths, three_cities);
+}
+
+TEST(PeopleEditorPaths, TabInARowsLastCellStaysInTheRow) {
+    using namespace people_view;
+    const std::vector<Path> paths = {
+        {"a new person typed cell by cell with Tab",
+         {{"«Добавить человека», the name and six cells passed with Tab",
+           [](DatabaseEditor& e, const TableUser& u) {
+               add(e, kAddPerson);
+               type_with_tabs({"Вера", "", "", "", "", "", ""})(e, u);
+               ASSERT_NE(open_cell_editor(*e.view()), nullptr);
+               EXPECT_EQ(e.view()->currentIndex(), e.model()->index(kNewPerson, Place));
+           },
+           {{kNewRow, {{"k", "Вера"}}}}},
+          {"the place, Tab", type_with_tabs({"Москва"}), {{kNewRow, {{"k", "Вера"}, {"nazv", "Москва"}}}}},
+          ends_in_the_row(kNewPerson, Place, {{kNewRow, {{"k", "Вера"}, {"nazv", "Москва"}}}})}},
+        {"Tab in Анна's last cell", {opens_then(kAnna, Place, Qt::Key_Tab), ends_in_the_row(kAnna, Place)}},
+        {"Shift+Tab in Борис's first cell", {opens_then(kBoris, Name, Qt::Key_Backtab), ends_in_the_row(kBoris, Name)}},
+    };
+    run_paths(paths, two_people);
+}
+
 // A new row with values typed into it is dropped only when the user agrees: on
 // closing the window and on choosing another table.
 TEST(CityEditorPaths, LeavingANewRowWithValuesAsksFirst) {
