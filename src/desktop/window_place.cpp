@@ -18,9 +18,12 @@
 
 namespace {
 
-// A window narrower or lower than this is hard to read: rather cover a little of
-// the others than shrink it further.
+// A window narrower or lower than this is hard to read: it shrinks below it
+// only over the text of other windows, where their title, buttons and path
+// line would be hidden otherwise, and no further than kLeastOverText, at which
+// a report still shows a few lines of its text.
 constexpr QSize kLeastReadable(400, 240);
+constexpr QSize kLeastOverText(400, 200);
 
 // The windows of this program on the screen, but those given: no menus, tool
 // tips or other short-lived windows.
@@ -149,7 +152,7 @@ namespace {
 struct Placing {
     WindowSurroundings around;
     QMargins frame;
-    QSize wanted, least;
+    QSize wanted, least, smallest;
 };
 
 std::optional<Placing> placing(const QWidget* w, const MainWindowPlace& place, const OtherProgramWindows& outside) {
@@ -186,9 +189,10 @@ std::optional<Placing> placing(const QWidget* w, const MainWindowPlace& place, c
     around.screen = screen->availableGeometry();
 
     // No smaller than its layout lets it be, which Qt holds it to when shown.
-    const QSize smallest = w->minimumSizeHint().expandedTo(w->minimumSize());
-    p.wanted = w->size().expandedTo(smallest) + size_of(p.frame);
-    p.least = smallest.expandedTo(kLeastReadable) + size_of(p.frame);
+    const QSize layout_least = w->minimumSizeHint().expandedTo(w->minimumSize());
+    p.wanted = w->size().expandedTo(layout_least) + size_of(p.frame);
+    p.least = layout_least.expandedTo(kLeastReadable) + size_of(p.frame);
+    p.smallest = layout_least.expandedTo(kLeastOverText) + size_of(p.frame);
     return p;
 }
 
@@ -196,14 +200,14 @@ std::optional<Placing> placing(const QWidget* w, const MainWindowPlace& place, c
 
 void place_window(QWidget* w, const MainWindowPlace& place, const OtherProgramWindows& outside) {
     if (const std::optional<Placing> p = placing(w, place, outside))
-        put(w, window_spot(p->around, p->wanted, p->least), p->frame);
+        put(w, window_spot(p->around, p->wanted, p->least, p->smallest), p->frame);
 }
 
 void place_shown_again(QWidget* w, const MainWindowPlace& place) {
     const std::optional<Placing> p = placing(w, place, {});
     if (!p) return;
     const QRect standing = on_screen(w, p->frame);
-    const QRect spot = spot_shown_again(p->around, standing, p->wanted, p->least);
+    const QRect spot = spot_shown_again(p->around, standing, p->wanted, p->least, p->smallest);
     if (spot != standing) put(w, spot, p->frame);
 }
 

@@ -1,7 +1,8 @@
 // Where the program's windows open on the screen: a Qt window moved to its spot
 // by the rule of window_spot.h, beside the window it is opened from and clear
 // of the main window and of every other window of the program (and of those of
-// the program that started this one), else over the others' bodies only; a
+// the program that started this one), else over the others' bodies only, else
+// over the main window sooner than over another's title, bar or path line; a
 // window opened again and again where it last closed; and what of them is
 // handed over to a program this one starts (windows_handover.h). The windows
 // count with the frames a window manager puts round them.

@@ -116,13 +116,13 @@ enum class First { LeastCovered,
 
 // The best spot in any of `rooms` for a window of `size` that can shrink to
 // `least` to fit a room: covering the least of `others` and keeping the most of
-// its size, in the order `first` says, then the nearest to the opener. Where
-// the spot may cover something, the spots worth trying also stand against the
-// edges of what it covers.
+// its size, in the order `first` says, then covering the least of `then`, then
+// the nearest to the opener. Where the spot may cover something, the spots
+// worth trying also stand against the edges of what it covers.
 std::optional<Span> best_spot(const std::vector<Span>& rooms, QSize size, QSize least, const Span& opener,
                               const Span& screen, const std::vector<Weighted>& others,
-                              First first = First::LeastCovered) {
-    using Score = std::tuple<long long, long long, Nearness>;
+                              First first = First::LeastCovered, const std::vector<Weighted>& then = {}) {
+    using Score = std::tuple<long long, long long, long long, Nearness>;
     std::optional<Score> best_score;
     Span best;
     for (const Span& room : rooms) {
@@ -135,13 +135,14 @@ std::optional<Span> best_spot(const std::vector<Span>& rooms, QSize size, QSize 
             ys.push_back(p.y());
         }
         std::vector<QPoint> tried(places);
-        if (!others.empty()) {
+        if (!others.empty() || !then.empty()) {
             xs.insert(xs.end(), {room.x1, room.x2 - fits.width()});
             ys.insert(ys.end(), {room.y1, room.y2 - fits.height()});
-            for (const Weighted& o : others) {
-                xs.insert(xs.end(), {o.rect.x2, o.rect.x1 - fits.width()});
-                ys.insert(ys.end(), {o.rect.y2, o.rect.y1 - fits.height()});
-            }
+            for (const std::vector<Weighted>* covers : {&others, &then})
+                for (const Weighted& o : *covers) {
+                    xs.insert(xs.end(), {o.rect.x2, o.rect.x1 - fits.width()});
+                    ys.insert(ys.end(), {o.rect.y2, o.rect.y1 - fits.height()});
+                }
             for (int x : xs)
                 for (int y : ys) tried.emplace_back(x, y);
         }
@@ -150,8 +151,10 @@ std::optional<Span> best_spot(const std::vector<Span>& rooms, QSize size, QSize 
             const Span spot = span_at(std::clamp(p.x(), room.x1, room.x2 - fits.width()),
                                       std::clamp(p.y(), room.y1, room.y2 - fits.height()), fits);
             const long long cover = covered(spot, others);
-            const Score score = first == First::LeastCovered ? Score{cover, lost, nearness(spot, opener, places)}
-                                                             : Score{lost, cover, nearness(spot, opener, places)};
+            const long long cover_then = covered(spot, then);
+            const Nearness near = nearness(spot, opener, places);
+            const Score score = first == First::LeastCovered ? Score{cover, lost, cover_then, near}
+                                                             : Score{lost, cover, cover_then, near};
             if (!best_score || score < *best_score) {
                 best_score = score;
                 best = spot;
@@ -192,10 +195,11 @@ std::vector<Weighted> kept_in_sight(const WindowSurroundings& around) {
 
 }  // namespace
 
-QRect window_spot(const WindowSurroundings& around, QSize size, QSize least) {
+QRect window_spot(const WindowSurroundings& around, QSize size, QSize least, QSize smallest) {
     const Span screen = span_of(around.screen);
     size = size.boundedTo(around.screen.size()).expandedTo(QSize(1, 1));
     least = least.boundedTo(size);
+    smallest = smallest.isEmpty() ? least : smallest.boundedTo(least);
     const Span opener = span_of(around.opener);
     std::vector<OpenWindow> windows;
     for (const OpenWindow& w : around.windows)
@@ -210,55 +214,82 @@ QRect window_spot(const WindowSurroundings& around, QSize size, QSize least) {
 
     // Clear of the main window and of every other window but its body, as large
     // as can be: a window of the size wanted, or near it, shows its report; the
-    // windows under it show their title, buttons and path line.
+    // windows under it show their title, buttons and path line. Where their
+    // bodies are short of room, it shrinks below the size it reads well at,
+    // down to `smallest`, rather than hide any of that.
+    const std::vector<Weighted> strips = kept_in_sight(around);
     std::vector<Span> kept(main);
-    for (const Weighted& strip : kept_in_sight(around)) kept.push_back(strip.rect);
+    for (const Weighted& strip : strips) kept.push_back(strip.rect);
     std::vector<Weighted> bodies;
     for (const OpenWindow& w : windows) {
         const QRect body = w.body.intersected(w.rect);
         if (!body.isEmpty()) bodies.push_back({span_of(body), 1});
     }
-    if (auto spot = best_spot(free_rooms(screen, kept), size, least, opener, screen, bodies, First::MostSize))
-        return rect_of(*spot);
+    const std::vector<Span> over_bodies = free_rooms(screen, kept);
+    for (const QSize at_least : {least, smallest})
+        if (auto spot = best_spot(over_bodies, size, at_least, opener, screen, bodies, First::MostSize))
+            return rect_of(*spot);
 
-    // Clear of the main window, over as little of the other windows as can be:
-    // they can be closed, the main window's chart and lists cannot.
-    std::vector<Weighted> others;
-    for (const OpenWindow& w : windows) others.push_back({span_of(w.rect), 1});
-    if (auto spot = best_spot(free_rooms(screen, main), size, least, opener, screen, others)) return rect_of(*spot);
+    // Beside the main window there is room, but none over the others' bodies
+    // alone. It keeps what of them stays in sight in sight still, and keeps
+    // clear of the main window's tabs, where the user types: at the size it
+    // reads well at, over as little of the rest of the main window as can be.
+    // A window whose title, bar or path line is hidden can no longer be told
+    // apart from the others nor used (with no window manager, not even moved
+    // into sight), while the main window, one of a kind, is known by what shows
+    // of it. Only where the tabs leave no such room, it hides as little as can
+    // be of what of the others stays in sight, a title sooner than a path line,
+    // then over as little of their bodies.
+    const std::vector<Span> beside_main = free_rooms(screen, main);
+    const bool room_beside_main = std::any_of(beside_main.begin(), beside_main.end(), [&](const Span& room) {
+        return room.width() >= least.width() && room.height() >= least.height();
+    });
+    if (room_beside_main) {
+        std::vector<Span> kept_and_tabs;
+        for (const Weighted& strip : strips) kept_and_tabs.push_back(strip.rect);
+        if (!around.tabs.isEmpty()) kept_and_tabs.push_back(span_of(around.tabs));
+        std::vector<Weighted> main_window;
+        if (!main.empty()) main_window.push_back({main.front(), 1});
+        if (auto spot = best_spot(free_rooms(screen, kept_and_tabs), least, least, opener, screen, main_window,
+                                  First::LeastCovered, bodies))
+            return rect_of(*spot);
+        return rect_of(*best_spot(beside_main, size, least, opener, screen, strips, First::LeastCovered, bodies));
+    }
 
-    // No room beside the main window: the full size where it covers the least,
-    // the main window counting twice and its tabs, where the user types, three
-    // times.
-    if (!main.empty()) others.push_back({main.front(), 2});
-    if (!around.tabs.isEmpty()) others.push_back({span_of(around.tabs), 1});
-    return rect_of(*best_spot({screen}, size, size, opener, screen, others));
+    // No room beside the main window: the full size where it hides the least
+    // of what of the others stays in sight, then covers the least, the main
+    // window counting twice and its tabs, where the user types, three times.
+    std::vector<Weighted> under(bodies);
+    if (!main.empty()) under.push_back({main.front(), 2});
+    if (!around.tabs.isEmpty()) under.push_back({span_of(around.tabs), 1});
+    return rect_of(*best_spot({screen}, size, size, opener, screen, strips, First::LeastCovered, under));
 }
 
 bool hides_what_stays_in_sight(const WindowSurroundings& around, const QRect& spot) {
     return covered(span_of(spot), kept_in_sight(around)) > 0;
 }
 
-QRect spot_shown_again(const WindowSurroundings& around, const QRect& standing, QSize size, QSize least) {
+QRect spot_shown_again(const WindowSurroundings& around, const QRect& standing, QSize size, QSize least,
+                       QSize smallest) {
     const std::vector<Weighted> kept = kept_in_sight(around);
     const long long hidden_standing = covered(span_of(standing), kept);
     if (hidden_standing == 0) return standing;
-    const QRect spot = window_spot(around, size, least);
+    const QRect spot = window_spot(around, size, least, smallest);
     if (covered(span_of(spot), kept) == 0) return spot;
     // No room keeps them all in sight: clear of the main window, where it
     // hides the least of them, rather than over whole windows, titles and all;
-    // at the size it wants, or at the least it can be read at where that hides
-    // less.
+    // at the size it wants, or smaller where that hides less.
     size = size.boundedTo(around.screen.size()).expandedTo(QSize(1, 1));
     least = least.boundedTo(size);
+    smallest = smallest.isEmpty() ? least : smallest.boundedTo(least);
     std::vector<Span> main;
     if (!around.main.isEmpty()) main.push_back(span_of(around.main));
     const std::vector<Span> rooms = free_rooms(span_of(around.screen), main);
     std::optional<Span> fewest;
     long long hidden = hidden_standing;
-    for (const QSize wanted : {size, least}) {
-        const std::optional<Span> found =
-            best_spot(rooms, wanted, least, span_of(around.opener), span_of(around.screen), kept);
+    for (const QSize wanted : {size, least, smallest}) {
+        const std::optional<Span> found = best_spot(rooms, wanted, wanted == smallest ? smallest : least,
+                                                    span_of(around.opener), span_of(around.screen), kept);
         if (!found) continue;
         if (const long long hides = covered(*found, kept); hides < hidden) {
             fewest = found;

@@ -7,13 +7,16 @@
 // stands open; where the room is short it is narrowed or shortened, down to the
 // least it can still be read at. Where the screen has no such room, it stays
 // clear of the main window and lies over the body of other windows only (a
-// report's text, a table, a list), keeping as much of its size as it can: their
-// title, buttons and path line stay in sight, so that each can be told apart and
-// brought to the front with a click. Where even that room is short, it stays
-// clear of the main window and covers as little of the other windows as it can
-// (they can be closed, the main window's chart and lists cannot); only where the
-// main window leaves no room at all does it cover it, at its full size and where
-// it covers the least, the main window counting twice and its tabs, where the
+// report's text, a table, a list), keeping as much of its size as it can, and
+// shrinking further where their bodies are short: their title, buttons and
+// path line stay in sight, so that each can be told apart and brought to the
+// front with a click. Where even that room is short, it keeps them in sight
+// still and stays clear of the main window's tabs, over as little of the rest
+// of the main window as it can. Only where the tabs leave no such room does
+// it hide any of them, as little as it can, clear of the main window; and only
+// where the main window leaves no room at all does it cover it, at its full
+// size, hiding the least of the others' titles, buttons and path lines, then
+// covering the least, the main window counting twice and its tabs, where the
 // user types, three times.
 #pragma once
 
@@ -42,13 +45,14 @@ struct WindowSurroundings {
     std::vector<OpenWindow> windows;  // the other open windows of the program
 };
 
-// The spot of a window that wants `size` and can still be read at `least`,
-// frames included, by the rule above. Among spots alike it takes the one that
-// keeps the most of the wanted size (over the bodies of other windows, of those
-// that keep as much, the one that covers the least of them), then the one
-// nearest the opener, then one right of the opener, below it, left of it, above
-// it, in this order; without an opener, the one nearest the screen's middle.
-QRect window_spot(const WindowSurroundings& around, QSize size, QSize least);
+// The spot of a window that wants `size`, can still be read at `least` and
+// lies over other windows' bodies down to `smallest` (empty: `least`), frames
+// included, by the rule above. Among spots alike it takes the one that keeps
+// the most of the wanted size (over the bodies of other windows, of those that
+// keep as much, the one that covers the least of them), then the one nearest
+// the opener, then one right of the opener, below it, left of it, above it, in
+// this order; without an opener, the one nearest the screen's middle.
+QRect window_spot(const WindowSurroundings& around, QSize size, QSize least, QSize smallest = QSize());
 
 // Whether a window standing at `spot` in front of the others hides part of what
 // of another open window must stay in sight (all of it but its body).
@@ -59,7 +63,8 @@ bool hides_what_stays_in_sight(const WindowSurroundings& around, const QRect& sp
 // sight; else at its spot by the rule above, where that spot hides none of it;
 // else, clear of the main window, where it hides the least of it, if less than
 // where it stands; else where it stands.
-QRect spot_shown_again(const WindowSurroundings& around, const QRect& standing, QSize size, QSize least);
+QRect spot_shown_again(const WindowSurroundings& around, const QRect& standing, QSize size, QSize least,
+                       QSize smallest = QSize());
 
 // A window's rectangle on the screen, frame included, from what Qt tells of it:
 // its frame geometry once Qt knows the frame (some time after the window is

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "desktop/window_spot.h"
+#include "desktop/windows_handover.h"
 
 namespace {
 
@@ -59,18 +60,26 @@ TEST(WindowSpot, BesideTheOpenerClearOfTheOthersElseCoveringTheLeast) {
          kReadable,
          kThirdText},
         // Texts lower than a window can be read at, or windows that show no
-        // text: over the least of the others (the first report, less the strip
-        // above it).
-        {"no room over their texts either: over the other windows, not over the main one",
+        // text: at the size it reads well at, over the corner of the main
+        // window below its tabs, as little of it as can be, rather than over
+        // a bar or a path line of the others.
+        {"no room over their texts either: over as little of the main window as can be",
          {kScreen, kMain, kMain, kTabs, {{kFirstReport, QRect(1131, 78, 465, 200)}, kSecondReport}},
          QSize(904, 604),
          kReadable,
-         {1127, 0, 473, 604}},
-        {"no room left beside the main window: over the other windows, not over it",
+         {0, 760, 400, 240}},
+        {"no room left beside the main window: the same",
          {kScreen, kMain, kMain, kTabs, {kFirstReport, kSecondReport}},
          QSize(904, 604),
          kReadable,
-         {1127, 0, 473, 604}},
+         {0, 760, 400, 240}},
+        // The tabs fill the main window: clear of it, over a path line sooner
+        // than over a title.
+        {"the tabs leave no room: the least hidden, the title kept",
+         {kScreen, {}, {0, 0, 1100, 1000}, {0, 0, 1100, 1000}, {{{1100, 0, 500, 1000}, {1100, 40, 500, 900}}}},
+         QSize(500, 960),
+         QSize(400, 960),
+         {1100, 40, 500, 960}},
         {"room on the left only",
          {{0, 0, 1920, 1080}, {900, 100, 1020, 600}, {900, 100, 1020, 600}, {904, 130, 561, 566}, {}},
          kReport,
@@ -132,12 +141,8 @@ TEST(WindowSpot, ASmallWindowBesideFullRoomLiesOverAReportsTextOnly) {
 
 // A report shown again stays where it stands where it hides nothing there;
 // else it goes to its spot by the rule (here over the text of the report that
-// lay over it); with no such room, as the reports of a personal horoscope, a
-// year forecast, a forecast by days and a rectification leave the screen with
-// a window manager's frames, it goes where it hides the least, never over a
-// title or a bar of buttons, rather than over whole reports.
-TEST(WindowSpot, AReportShownAgainHidesTheLeastItCan) {
-    const QSize readable = kReadable + QSize(2, 25);
+// lay over it).
+TEST(WindowSpot, AReportShownAgainMovesOnlyWhereItHidesAnother) {
     {
         SCOPED_TRACE("standing clear");
         const WindowSurroundings around{kScreen, kMain, kMain, kTabs, {{kSecondReport, kSecondText}}};
@@ -150,28 +155,73 @@ TEST(WindowSpot, AReportShownAgainHidesTheLeastItCan) {
         EXPECT_FALSE(hides_what_stays_in_sight(around, spot)) << spot.y() << " " << spot.height();
         EXPECT_TRUE(kThirdText.contains(spot));
     }
-    // Framed by a manager (a title bar of 20, borders of 1 and 5 at the
-    // foot); each report's bar and path line 40 and 25 high.
+}
+
+// Where the others' texts leave no room at the size a report reads well at, as
+// a window manager's frames (a title bar of 20, borders of 1 and a foot of 5)
+// leave the column right of the main window after a personal horoscope, a year
+// forecast, a forecast by days and a rectification, fo.txt shown again lies
+// over the only text tall enough for its smallest size, that of the
+// rectification's report, hiding nothing; made no smaller than its readable
+// size, it stands over the main window's corner below the tabs instead, still
+// hiding nothing of the others.
+TEST(WindowSpot, WithoutRoomOverTheTextsAReportShrinksOrLiesOverTheMainWindow) {
     auto report = [](int top, int height) {
         const QRect r(1129, top, 471, height);
-        return OpenWindow(r, r.adjusted(0, 60, 0, -30));
+        return OpenWindow(r, r.adjusted(0, 59, 0, -36));
     };
     const QRect main(12, 38, 1117, 826);
+    const QRect tabs(13, 58, 561, 566);
+    const OpenWindow rectification = report(215, 340);
+    const WindowSurroundings around{
+        kScreen, main, main, tabs, {report(97, 530), report(156, 435), rectification, report(663, 337)}};
     const QRect standing(1129, 38, 471, 625);
-    const std::vector<OpenWindow> others{report(97, 530), report(156, 435), report(215, 340), report(663, 337)};
-    const WindowSurroundings around{kScreen, main, main, kTabs, others};
+    const QSize readable(413, 265), smallest(413, 225);
     ASSERT_TRUE(hides_what_stays_in_sight(around, standing));
-    ASSERT_TRUE(hides_what_stays_in_sight(around, window_spot(around, standing.size(), readable))) << "no room";
-    const QRect spot = spot_shown_again(around, standing, standing.size(), readable);
-    SCOPED_TRACE(std::to_string(spot.x()) + "," + std::to_string(spot.y()) + " " + std::to_string(spot.width()) +
-                 "x" + std::to_string(spot.height()));
-    EXPECT_TRUE(kScreen.contains(spot));
-    EXPECT_FALSE(spot.intersects(main));
-    EXPECT_GE(spot.width(), readable.width());
-    EXPECT_GE(spot.height(), readable.height());
-    for (const OpenWindow& w : others) {
-        const QRect title_and_bar(w.rect.left(), w.rect.top(), w.rect.width(), w.body.top() - w.rect.top());
-        EXPECT_FALSE(spot.intersects(title_and_bar)) << "the report at " << w.rect.y();
+
+    EXPECT_EQ(spot_shown_again(around, standing, standing.size(), readable, smallest), rectification.body);
+
+    const QRect over_main = spot_shown_again(around, standing, standing.size(), readable);
+    SCOPED_TRACE(std::to_string(over_main.x()) + "," + std::to_string(over_main.y()) + " " +
+                 std::to_string(over_main.width()) + "x" + std::to_string(over_main.height()));
+    EXPECT_FALSE(hides_what_stays_in_sight(around, over_main));
+    EXPECT_EQ(over_main.size(), readable);
+    EXPECT_TRUE(kScreen.contains(over_main));
+    EXPECT_FALSE(over_main.intersects(tabs));
+    EXPECT_EQ(over_main.bottom(), kScreen.bottom()) << "as little of the main window as can be: under it in part";
+}
+
+// The chart viewer's form (410 × 346 inside) among the five reports Vortanel
+// hands over after a personal horoscope, a year forecast, a forecast by days
+// and a rectification, with no window manager and under openbox: no text of
+// theirs is tall enough for it, and it lies over the corner of the main window
+// below the tabs, hiding no report's title, bar or path line.
+TEST(WindowSpot, TheViewersFormAmongManyReportsHidesNoBarOrPathLine) {
+    const struct {
+        const char* what;
+        const char* handed_over;
+    } cases[] = {
+        {"no window manager",
+         "main 12 38 1115 801;tabs 12 38 561 566;window 1127 638 473 362 1127 677 473 292;"
+         "window 1127 77 473 530 1127 116 473 460;window 1127 155 473 390 1127 194 473 320;"
+         "window 1127 194 473 320 1127 233 473 250;window 1127 116 473 460 1127 155 473 390;frame 0 0"},
+        {"openbox",
+         "main 12 38 1117 826;tabs 13 58 561 566;window 1129 274 471 245 1129 333 471 150;"
+         "window 1129 663 471 337 1129 722 471 242;window 1129 215 471 340 1129 274 471 245;"
+         "window 1129 156 471 435 1129 215 471 340;window 1129 97 471 530 1129 156 471 435;frame 2 25"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const OtherProgramWindows vortanel = windows_from_text(c.handed_over);
+        const WindowSurroundings around{kScreen, vortanel.main, vortanel.main, vortanel.tabs, vortanel.windows};
+        const QSize form = QSize(410, 346) + vortanel.frame;
+        const QRect spot = window_spot(around, form, form, form);
+        SCOPED_TRACE(std::to_string(spot.x()) + "," + std::to_string(spot.y()));
+        EXPECT_EQ(spot.size(), form);
+        EXPECT_TRUE(kScreen.contains(spot));
+        EXPECT_FALSE(hides_what_stays_in_sight(around, spot));
+        EXPECT_FALSE(spot.intersects(vortanel.tabs));
+        EXPECT_EQ(spot.bottom(), kScreen.bottom()) << "as little of the main window as can be: under it in part";
     }
 }
 

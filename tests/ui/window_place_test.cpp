@@ -114,10 +114,11 @@ struct WindowPlaceTest : ::testing::Test {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Every report in sight: on the screen, clear of the main window, readable,
-    // and none of its title, find bar, buttons or path line under a report
-    // that came to the front after it; the latest has the keyboard. One window
-    // for each report.
+    // Every report in sight: on the screen, clear of the main window, no
+    // smaller than a report shrinks to over the text of others, and none of
+    // its title, find bar, buttons or path line under a report that came to
+    // the front after it; the latest has the keyboard. One window for each
+    // report.
     void expect_every_report_in_sight() {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         ASSERT_FALSE(reports.empty());
@@ -129,7 +130,7 @@ struct WindowPlaceTest : ::testing::Test {
             EXPECT_TRUE(screen.contains(w->frameGeometry()));
             EXPECT_FALSE(w->frameGeometry().intersects(main.frameGeometry()));
             EXPECT_GE(w->width(), 400);
-            EXPECT_GE(w->height(), 240);
+            EXPECT_GE(w->height(), 200);
             for (std::size_t j = i + 1; j < reports.size(); ++j)
                 for (const QRect& part : kept_in_sight(w))
                     EXPECT_FALSE(part.intersects(reports[j]->frameGeometry()))
@@ -349,8 +350,10 @@ TEST_F(WindowPlaceTest, AReportShownAgainHidesNoOtherReport) {
     const auto year = [&] { year_forecast(); };
     const auto days = [&] { forecast_by_days(); };
     const auto rectification = [&] {
-        enter_life_events(s, {{&Formmain::Cmd15, "2021", "6", "3"}});
-        rectify_in_window(s, "10", "00", "14", "00");
+        enter_life_events(s, {{&Formmain::Cmd1, "2015", "6", "20"},
+                              {&Formmain::Cmd8, "2017", "3", "5"},
+                              {&Formmain::Cmd15, "2021", "6", "3"}});
+        rectify_in_window(s, "11", "00", "13", "00");
     };
     const struct {
         const char* what;

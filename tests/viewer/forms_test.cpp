@@ -16,6 +16,7 @@
 #include <set>
 
 #include "common/text.h"
+#include "desktop/window_spot.h"
 #include "desktop/windows_handover.h"
 #include "viewer/natal_form.h"
 #include "viewer/render_window.h"
@@ -212,6 +213,40 @@ TEST(NatalFormWidgets, OpensBesideVortanelWithTheKeyboardAndGivesItBack) {
     QTest::keyClick(form.box("f10"), Qt::Key_Escape);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(hand_backs, 1);
+}
+
+// Where Vortanel's main window and its reports leave the form no room, it
+// lies over the main window rather than over a report's bar or path line: the
+// bar holds the report's buttons, and with no window manager a report whose
+// bar is hidden cannot be moved into sight.
+TEST(NatalFormWidgets, OverVortanelsWindowsItHidesNoReportsBarOrPathLine) {
+    draw_test::ensure_app();
+    ViewerTestFolder dir;
+    dir.write("d22.txt", handover_file());
+    dir.write("seting.txt", encode_settings(default_viewer_settings()));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(screen, QRect(0, 0, 800, 800));
+    // The main window, its tabs on the left, and two reports right of it,
+    // each with 40 pixels of bar over its text and 30 of path line under it.
+    OtherProgramWindows vortanel;
+    vortanel.main = QRect(0, 0, 500, 760);
+    vortanel.tabs = QRect(0, 0, 250, 400);
+    vortanel.windows = {{QRect(500, 0, 300, 400), QRect(500, 40, 300, 330)},
+                        {QRect(500, 400, 300, 400), QRect(500, 440, 300, 330)}};
+    vortanel.frame = QSize(4, 4);  // as the offscreen platform frames a window
+    ViewerState v;
+    NatalForm form(v, dir.str(), "");
+    ASSERT_EQ(form.Form_Load(), "");
+    form.open_beside(vortanel, [] {});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const QRect placed = form.frameGeometry();
+    SCOPED_TRACE(std::to_string(placed.x()) + "," + std::to_string(placed.y()) + " " +
+                 std::to_string(placed.width()) + "x" + std::to_string(placed.height()));
+    ASSERT_GT(placed.height(), 330) << "no report's text is tall enough for the form";
+    EXPECT_TRUE(screen.contains(placed));
+    const WindowSurroundings around{screen, vortanel.main, vortanel.main, vortanel.tabs, vortanel.windows};
+    EXPECT_FALSE(hides_what_stays_in_sight(around, placed));
+    form.close();
 }
 
 // Esc and Ctrl+W close the form as its title bar does; typing into its boxes
