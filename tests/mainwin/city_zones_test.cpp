@@ -4,18 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "common/failure_log.h"
 #include "core/session.h"
+#include "core/typed_place_clock.h"
 #include "form/city_picker.h"
 #include "place/zone_words.h"
 #include "form/zone_boxes.h"
@@ -25,6 +29,7 @@
 #include "store/sqlite_db.h"
 #include "support/life_events.h"
 #include "support/city_database.h"
+#include "support/fixed_tz_database.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 #include "support/zone_areas_file.h"
@@ -737,6 +742,57 @@ TEST_F(PickedZones, AZoneTheSystemDoesNotKnowIsPassedOver) {
         year_forecast("2027");
         EXPECT_EQ(f().Text30.text, with_moscow ? "3" : "2");
         EXPECT_TRUE(platform.notices.empty()) << "told once: " << platform.notices.front();
+    }
+}
+
+// Where the standard offsets cannot be read, of the whole time-zone database
+// or of the place's zone, the user is told so once, and the clock without a
+// word of summer time or the belt; a file that could not be read goes to the
+// log with its cause (a zone refused was logged when the file was read).
+TEST_F(PickedZones, StandardOffsetsThatCannotBeReadAreToldOnce) {
+    const std::string not_told =
+        " Поэтому для места, введенного вручную, программа не сообщает, действовало ли там летнее или декретное время.";
+    const struct {
+        const char* what;
+        std::optional<TzSourceFailure> unreadable;
+        std::string refused;  // the zone's reason
+        std::string notice, logged;
+    } cases[] = {
+        {"the file missing", TzSourceFailure{"/fixed/tzdata.zi", ENOENT, {}, {}}, "",
+         "Не удалось прочитать файл базы часовых поясов «/fixed/tzdata.zi» (файл не найден)." + not_told +
+             " Обновите пакет tzdata.",
+         "Не удалось прочитать файл базы часовых поясов «/fixed/tzdata.zi». | файл не найден\n"},
+        {"a file without zones", TzSourceFailure{"/fixed/tzdata.zi", 0, {}, {}}, "",
+         "Не удалось прочитать файл базы часовых поясов «/fixed/tzdata.zi» (в нем нет описаний часовых поясов)." +
+             not_told + " Обновите пакет tzdata.",
+         "Не удалось прочитать файл базы часовых поясов «/fixed/tzdata.zi». | в нем нет описаний часовых поясов\n"},
+        {"the zone refused", std::nullopt, "строка 7: месяц «Smarch» не читается",
+         "В файле базы часовых поясов «/fixed/tzdata.zi» не удалось прочитать описание пояса «Europe/Moscow»." +
+             not_told + " Обновите пакет tzdata или программу.",
+         ""},
+    };
+    for (const auto& c : cases) {
+        using W = FixedTzDatabase::When;
+        FixedTzDatabase tz;
+        tz.zone("Europe/Moscow", {"RU"}, TzMainPlace{55.75, 37.6})
+            .line(W{}, 2, "-")
+            .line(W{1930, 6, 21}, 3, "R")
+            .clock(W{1985, 3, 31, 2}, 4);
+        if (c.unreadable) tz.source_unreadable(*c.unreadable);
+        if (!c.refused.empty()) tz.zone_refused("Europe/Moscow", c.refused);
+        open();
+        fs::remove(folder.path() / "vortanel.log");
+        failure_log::set_file(folder.path() / "vortanel.log");
+        for (int twice = 0; twice < 2; ++twice) {
+            const PlaceClockFact fact = typed_place_clock_fact(s(), 55.75, 37.62, 2, {1985, 7, 15, 12}, tz);
+            EXPECT_DOUBLE_EQ(fact.clock, 4) << c.what;
+            EXPECT_FALSE(fact.summer) << c.what;
+            EXPECT_FALSE(fact.decree_hour_belt) << c.what;
+        }
+        failure_log::set_file({});
+        ASSERT_EQ(platform.notices.size(), 1u) << c.what;
+        EXPECT_EQ(platform.notices[0], c.notice) << c.what;
+        EXPECT_EQ(folder.bytes("vortanel.log"), c.logged) << c.what;
     }
 }
 

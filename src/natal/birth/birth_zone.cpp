@@ -10,9 +10,9 @@
 #include "core/session.h"
 #include "common/date_text.h"
 #include "place/birth_clock_notice.h"
-#include "place/clock_notice.h"
-#include "place/recorded_clock.h"
-#include "place/typed_place_clock.h"
+#include "core/clock_notice.h"
+#include "core/recorded_clock.h"
+#include "core/typed_place_clock.h"
 #include "form/zone_boxes.h"
 
 namespace {
