@@ -63,8 +63,10 @@ std::string soviet_rules(const TzDatabase& tz) {
 bool soviet_line(const TzDatabase& tz, const TzZoneLine& line) {
     const auto decree = tz_source_local(decree_time_start_year, decree_time_start_month, decree_time_start_day);
     if (!line.since || *line.since < decree) return false;
-    const bool own_saving = line.rules.size() > 1 && (std::isdigit(static_cast<unsigned char>(line.rules[0])) ||
-                                                      std::isdigit(static_cast<unsigned char>(line.rules[1])));
+    const auto digit = [&](std::size_t k) {
+        return k < line.rules.size() && std::isdigit(static_cast<unsigned char>(line.rules[k]));
+    };
+    const bool own_saving = digit(0) || (digit(1) && (line.rules[0] == '-' || line.rules[0] == '+'));
     return line.rules == "-" || own_saving || line.rules == soviet_rules(tz);
 }
 

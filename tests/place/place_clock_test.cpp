@@ -203,7 +203,9 @@ TEST(PlaceClock, AZoneTheSystemDoesNotKnowIsPassedOverToBeTold) {
 // A history written here rather than the machine's: Moscow's zone, and zones
 // shaped as Kaliningrad's (Poland's rules until 7 April 1946, then Moscow
 // time, from 1989 belt 1 and the decree hour), Ust-Nera's (belt 8, and from
-// 1981 belt 10) and Latvia's (its own clock until 1940). Places at the main
+// 1981 belt 10), Aqtobe's (summer time of 1981 as a saving of the line's own,
+// and the winter after it an hour ahead of that) and Latvia's (its own clock
+// until 1940). Places at the main
 // places; years 1981 and 1985 with a summer.
 void write_history(FixedTzDatabase& tz) {
     using W = FixedTzDatabase::When;
@@ -234,6 +236,13 @@ void write_history(FixedTzDatabase& tz) {
         .clock(W{1985, 9, 29, 3}, 11)
         .line(W{1991, 3, 31, 2}, 10, "R")
         .line(W{1992, 1, 19, 2}, 11, "R");
+    tz.zone("Test/Aqtobe", {"KZ"}, TzMainPlace{50.28, 57.17})
+        .line(W{}, 4, "-")
+        .line(W{1930, 6, 21}, 5, "-")
+        .line(W{1981, 4, 1}, 5, "1")
+        .clock(W{1981, 4, 1, 1}, 6)
+        .line(W{1981, 10, 1}, 6, "-")
+        .line(W{1982, 4, 1}, 5, "R");
     tz.zone("Test/Latvia", {"LV"}, TzMainPlace{56.5, 21.0})
         .line(W{}, 2, "-")
         .line(W{1940, 8, 5}, 3, "-")
@@ -293,6 +302,8 @@ TEST(PlaceClock, TheDecisionOnAFixedHistory) {
         {"belt 10 in summer", "Test/UstNera", 64.57, 143.23, 10, {1985, 7, 15, 12}, Kind::AreaClock, 12, true, true},
         {"belt 8 no longer", "Test/UstNera", 64.57, 143.23, 8, {1985, 1, 15, 12}, Kind::AreaClock, 11, false, false},
         {"without the decree in 1991", "Test/UstNera", 64.57, 143.23, 9, {1991, 6, 1, 12}, Kind::AreaClock, 10, false, false},
+        {"summer as a saving of the line's own", "Test/Aqtobe", 50.28, 57.17, 4, {1981, 7, 15, 12}, Kind::AreaClock, 6, true, true},
+        {"a standard two hours above the belt", "Test/Aqtobe", 50.28, 57.17, 4, {1981, 12, 15, 12}, Kind::AreaClock, 6, false, false},
         {"Latvia's own clock before 1940", "Test/Latvia", 56.5, 21.0, 1, {1935, 1, 15, 12}, Kind::AreaClock, 2, false, false},
     };
     for (const auto& c : cases) {
