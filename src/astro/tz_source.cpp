@@ -396,12 +396,11 @@ TzSource read_tz_source(const std::filesystem::path& file_path) {
             take_line(f, 2, number);
         } else if (kind == kLink && f.size() >= 2) {
             close_zone();
-            if (f.size() == 3 && !f.odd_quotes) {
+            // A link line of another form: the name it would give is refused.
+            if (f.size() == 3 && !f.odd_quotes)
                 source.links[f[2]] = f[1];
-                source.refused.erase(f[2]);
-            } else {
-                source.refused[f.size() > 2 ? f[2] : f[1]] = at_line(number, "строка связи не читается");
-            }
+            else if (f.size() > 2)
+                source.refused[f[2]] = at_line(number, "строка связи не читается");
         } else if (open && !kind && (continuation_shape(f) || f.odd_quotes)) {
             // zic takes no line of a zone after one without an end.
             refuse(number, "строка продолжения после последней строки пояса");

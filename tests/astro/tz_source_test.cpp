@@ -175,13 +175,19 @@ TEST(TzSource, ALinkToALinkNamesTheZone) {
                  "L T/Zone T/L1\n"
                  "L T/L2 T/L3\n"
                  "L T/C1 T/C2\n"
-                 "L T/C2 T/C1\n");
+                 "L T/C2 T/C1\n"
+                 "L T/Zone\n"
+                 "L T/Zone T/Bad extra\n");
     const TzSource source = read_tz_source(folder.path() / "tzdata.zi");
     const auto* zone = source.lines_of("T/Zone");
     ASSERT_NE(zone, nullptr);
     for (const char* link : {"T/L1", "T/L2", "T/L3"}) EXPECT_EQ(source.lines_of(link), zone) << link;
     EXPECT_EQ(source.lines_of("T/C1"), nullptr);
     EXPECT_EQ(source.lines_of("T/C2"), nullptr);
+    // A link line of another form refuses the name it gives, not its zone.
+    EXPECT_EQ(source.refusal_of("T/Zone"), nullptr);
+    ASSERT_NE(source.refusal_of("T/Bad"), nullptr);
+    EXPECT_EQ(*source.refusal_of("T/Bad"), "строка 8: строка связи не читается");
 }
 
 // Each zone refused is written to the failure log once, with its reason; the
