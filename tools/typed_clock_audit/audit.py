@@ -36,7 +36,8 @@ What counts as true:
   1930 where it took the decree hour on that day;
 - a birth at a local time the clocks skipped or passed twice is told so;
 - where the place's clock is known and differs from the zone typed, the program
-  speaks.
+  speaks; where it tells the clock and the zone typed was the belt under the
+  decree time, it says so too (a "belt untold" where not).
 
 Births within a day of a change of Zone line, or of the bounds of a span of
 negative saving, are left out of the standard-offset checks (the reading here
@@ -442,6 +443,8 @@ def judge(t, typed, notices, local):
         else:
             verdicts.append(("false belt", "belt sentence: belt %s, standard %s, summer %s, decree %s" %
                              (t.belt, t.standard / 3600, t.summer, t.decree)))
+    elif clock_claim and t.belt_true and not t.coarse:
+        verdicts.append(("belt untold", "the zone typed was the belt %s under the decree time" % t.belt))
     if not clock_claim and not own_claim and not switch_told:
         speak = t.knowable and (minutes(typed) != minutes(t.told_clock) or (t.kind != "regular" and not t.lmt))
         if speak and t.kind != "regular" and minutes(typed) == minutes(t.told_clock):
@@ -687,14 +690,15 @@ def main():
                 kinds.add(typed_names[i])
             for verdict, why in judge(t, typed, notices, local):
                 counts[verdict] = counts.get(verdict, 0) + 1
-                if verdict in ("false", "false belt", "wrongly silent", "missed switch") and len(listed) < args.list:
+                if verdict in ("false", "false belt", "wrongly silent", "missed switch", "belt untold") and \
+                        len(listed) < args.list:
                     listed.append("%s: %s (%s) %.3f %.3f %s typed %s %s — %s\n    %s" % (
                         verdict, name, area, lat, lon, local.strftime("%d.%m.%Y %H:%M"), boxes[0], boxes[1], why,
                         " | ".join(notices)))
         print("== %s: %d (%s), years %d-%d%s" % (
             part, len(births), ", ".join("%s %d" % r for r in sorted(regions.items())), min(years), max(years),
             ", typed zones: " + ", ".join(sorted(kinds)) if kinds else ""))
-        for k in ("false", "false belt", "wrongly silent", "missed switch"):
+        for k in ("false", "false belt", "wrongly silent", "missed switch", "belt untold"):
             counts.setdefault(k, 0)
         for k in sorted(counts):
             print("  %-20s %d" % (k, counts[k]))
