@@ -285,9 +285,14 @@ TzDatabaseOffsets offsets_by_rule(const ZoneRule& rule, date::local_seconds loca
     return offsets(summer_larger, as_summer ? LocalTimeKind::Doubled : LocalTimeKind::Skipped);
 }
 
-// The source text of the system's database (astro/tz_source.h), read once.
+// The source text of the system's database (astro/tz_source.h), read once;
+// each zone it could not read is logged then, once.
 const TzSource& zone_source() {
-    static const TzSource source = read_tz_source(kZoneFolder + std::string("tzdata.zi"));
+    static const TzSource source = [] {
+        TzSource read = read_tz_source(kZoneFolder + std::string("tzdata.zi"));
+        log_refused_zones(read);
+        return read;
+    }();
     return source;
 }
 
@@ -346,19 +351,28 @@ const ZoneStandards* zone_standards(const date::time_zone& zone) {
 }
 
 // The standard offset of the period `info` at the instant `t` within it, as
-// the database states it (TzDatabaseOffsets); nothing where the source does
-// not describe the zone, or gives a saving no clock ever kept (a source of
-// another version than the zone files).
-std::optional<seconds> standard_offset(const date::time_zone& zone, const date::sys_info& info,
-                                       date::sys_seconds t) {
+// the database states it (TzDatabaseOffsets), and the Zone line in force;
+// nothing where the source does not describe the zone, or gives a saving no
+// clock ever kept (a source of another version than the zone files).
+struct StandardOffset {
+    seconds standard{0};
+    const TzZoneLine* line = nullptr;
+};
+std::optional<StandardOffset> standard_offset(const date::time_zone& zone, const date::sys_info& info,
+                                              date::sys_seconds t) {
     const ZoneStandards* standards = zone_standards(zone);
     if (!standards) return std::nullopt;
     const std::size_t at = standards->line_at(t);
     const TzZoneLine& line = *standards->lines[at];
+    const auto standard = [&line](seconds offset) { return StandardOffset{offset, &line}; };
     const seconds save = info.offset - line.standard;
     if (save > hours{3} || save < -hours{3}) return std::nullopt;
-    if (save < seconds{0}) return info.offset;
-    if (save > seconds{0} || !line.negative_rule) return line.standard;
+    if (save < seconds{0}) return standard(info.offset);
+    // A saving the rule counts as standard time is part of the standard.
+    if (save > seconds{0} &&
+        std::find(line.standard_savings.begin(), line.standard_savings.end(), save) != line.standard_savings.end())
+        return standard(info.offset);
+    if (save > seconds{0} || !line.negative_rule) return standard(line.standard);
     // No saving under a rule of negative savings: summer time where the
     // nearest other clock before it and after it, under the same line, was
     // below the standard.
@@ -375,8 +389,8 @@ std::optional<seconds> standard_offset(const date::time_zone& zone, const date::
         return std::nullopt;
     };
     const auto before = lower_clock(info, false);
-    if (before && lower_clock(info, true)) return *before;
-    return line.standard;
+    if (before && lower_clock(info, true)) return standard(*before);
+    return standard(line.standard);
 }
 
 }  // namespace
@@ -393,9 +407,14 @@ std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, do
     const date::local_seconds local = date::local_seconds{date} + seconds{std::lround(hour * 3600)};
     try {
         const date::local_info found = tz->get_info(local);
-        // After the file's last switch its closing rule holds.
+        // After the file's last switch its closing rule holds, under the
+        // zone's last line.
         if (found.result == date::local_info::unique && is_last_period(found.first))
-            if (const ZoneRule* rule = rule_after_the_list(*tz)) return offsets_by_rule(*rule, local);
+            if (const ZoneRule* rule = rule_after_the_list(*tz)) {
+                TzDatabaseOffsets offsets = offsets_by_rule(*rule, local);
+                if (const ZoneStandards* standards = zone_standards(*tz)) offsets.line = standards->lines.back();
+                return offsets;
+            }
         // A time the clocks skipped counts as the time after the switch; a time
         // they passed twice as its first pass.
         const bool skipped = found.result == date::local_info::nonexistent;
@@ -409,8 +428,9 @@ std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, do
         TzDatabaseOffsets offsets{hours_of(info.offset), hours_of(info.offset), kind_of(found), info.abbrev == "LMT",
                                   hours_of(other.offset), false};
         if (const auto standard = standard_offset(*tz, info, t)) {
-            offsets.standard = hours_of(*standard);
+            offsets.standard = hours_of(standard->standard);
             offsets.standard_known = true;
+            offsets.line = standard->line;
         }
         return offsets;
     } catch (const std::exception&) {
@@ -418,7 +438,12 @@ std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, do
     }
 }
 
-std::optional<TzSourceFailure> tz_database_source_failure() { return zone_source().failure; }
+std::optional<TzSourceFailure> tz_database_source_failure(const std::string& zone) {
+    const TzSource& source = zone_source();
+    if (source.failure) return source.failure;
+    if (const std::string* why = source.refusal_of(zone)) return TzSourceFailure{source.file, 0, zone, *why};
+    return std::nullopt;
+}
 
 bool tz_database_knows(const std::string& zone) { return find_zone(zone) != nullptr; }
 
@@ -494,4 +519,29 @@ std::vector<std::string> tz_database_countries(const std::string& zone) {
 std::optional<TzMainPlace> tz_database_main_place(const std::string& zone) {
     const auto it = zone_tables().find(zone);
     return it == zone_tables().end() ? std::nullopt : it->second.main_place;
+}
+
+namespace {
+
+class SystemTzDatabase final : public TzDatabase {
+public:
+    std::optional<TzDatabaseOffsets> offsets(const std::string& zone, double year, double month, double day,
+                                             double hour) const override {
+        return tz_database_offsets(zone, year, month, day, hour);
+    }
+    bool knows(const std::string& zone) const override { return tz_database_knows(zone); }
+    std::vector<std::string> countries(const std::string& zone) const override { return tz_database_countries(zone); }
+    std::optional<TzMainPlace> main_place(const std::string& zone) const override {
+        return tz_database_main_place(zone);
+    }
+    std::optional<TzSourceFailure> source_failure(const std::string& zone) const override {
+        return tz_database_source_failure(zone);
+    }
+};
+
+}  // namespace
+
+const TzDatabase& system_tz_database() {
+    static const SystemTzDatabase database;
+    return database;
 }

@@ -42,6 +42,10 @@ struct TzDatabaseOffsets {
     // (tzdata.zi) could not be read, or does not describe the zone, it is not
     // known: `standard` is then the clock, and no summer time may be told.
     bool standard_known = true;
+    // The Zone line in force, as the source states it (its rules and when it
+    // began); null where the source does not describe the zone. It lives as
+    // long as the database it came from.
+    const TzZoneLine* line = nullptr;
 };
 
 // The offsets of the zone named `zone` ("Europe/Berlin", "Asia/Kolkata") at the
@@ -57,11 +61,14 @@ struct TzDatabaseOffsets {
 std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, double year, double month, double day,
                                                      double hour);
 
-// Why the source text of the system's database (tzdata.zi, which states the
-// standard offsets; astro/tz_source.h) could not be read; nothing where it was
-// read. The file is read once, at its first need. Safe to call from several
+// Why the standard offsets of the zone named are not known: the source text of
+// the system's database (tzdata.zi, which states them; astro/tz_source.h)
+// could not be read, or the zone's lines in it could not (the zone then
+// named, and why); nothing where they are known, or where the source does not
+// describe the zone. The file is read once, at its first need, and each zone
+// it refused is written to the failure log then. Safe to call from several
 // threads.
-std::optional<TzSourceFailure> tz_database_source_failure();
+std::optional<TzSourceFailure> tz_database_source_failure(const std::string& zone);
 
 // Whether the system's database knows a zone of that name.
 bool tz_database_knows(const std::string& zone);
@@ -79,3 +86,20 @@ struct TzMainPlace {
     double latitude = 0, longitude = 0;
 };
 std::optional<TzMainPlace> tz_database_main_place(const std::string& zone);
+
+// A time-zone database, by the zones' names: the system's
+// (system_tz_database), or a small fixed one that a test hands in. Each answer
+// is that of the free function of the same name above.
+class TzDatabase {
+public:
+    virtual ~TzDatabase() = default;
+    virtual std::optional<TzDatabaseOffsets> offsets(const std::string& zone, double year, double month, double day,
+                                                     double hour) const = 0;
+    virtual bool knows(const std::string& zone) const = 0;
+    virtual std::vector<std::string> countries(const std::string& zone) const = 0;
+    virtual std::optional<TzMainPlace> main_place(const std::string& zone) const = 0;
+    virtual std::optional<TzSourceFailure> source_failure(const std::string& zone) const = 0;
+};
+
+// The system's database, through the functions above.
+const TzDatabase& system_tz_database();

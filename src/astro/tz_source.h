@@ -14,10 +14,14 @@
 #include <vector>
 
 // Why a source text could not be read: the file, and the error number of the
-// failure (0 where the file was read but describes no zone).
+// failure (0 where the file was read but describes no zone). Where the file was
+// read but one zone's lines were not, also that zone and why (the line and
+// what on it could not be read).
 struct TzSourceFailure {
     std::string file;
     int error_number = 0;
+    std::string zone;
+    std::string why;
 };
 
 // One Zone line: its standard offset until its end.
@@ -28,24 +32,51 @@ struct TzZoneLine {
     // ('s') or in universal time ('u'); none for a zone's last line.
     std::optional<std::chrono::seconds> until;
     char until_clock = 'w';
+    // The local time the line began: the end of the line before it, as that
+    // line states it; none for a zone's first line.
+    std::optional<std::chrono::seconds> since;
+    // The RULES field: "-" for none, a saving ("1", "0:30"), or the name of a
+    // rule set.
+    std::string rules;
     // Whether the line's rule has negative savings anywhere.
     bool negative_rule = false;
+    // The savings of the line's rule that zic counts as standard time (a SAVE
+    // with the suffix "s", never also written without it): the clock they give
+    // is the standard offset.
+    std::vector<std::chrono::seconds> standard_savings;
 };
 
 struct TzSource {
+    std::string file;                        // the path read
     std::optional<TzSourceFailure> failure;  // nothing where it was read
-    // The lines of each zone, in order; the last without an end. A zone whose
-    // lines are not all of the forms read here is left out.
+    // The lines of each zone, in order; the last without an end.
     std::unordered_map<std::string, std::vector<TzZoneLine>> zones;
-    std::unordered_map<std::string, std::string> links;  // a link's name: the zone it names
+    // A link's name: the zone it names, through links to links.
+    std::unordered_map<std::string, std::string> links;
+    // The zones whose lines could not all be read, and why ("строка 12: ..."):
+    // they are left out of `zones`, and no standard offset is known for them.
+    std::unordered_map<std::string, std::string> refused;
 
     // The lines of a zone, or of the zone a link names; null for a name not
-    // described.
+    // described or refused.
     const std::vector<TzZoneLine>* lines_of(const std::string& zone) const;
+    // Why a zone (or the zone a link names) was refused; null where it was not.
+    const std::string* refusal_of(const std::string& zone) const;
 };
 
-// Reads a source text in the form of zic's input: Zone lines with their
-// continuation lines, Rule lines (only to tell the rules with negative
-// savings) and Link lines; words may be shortened as zic allows ("Z", "Au",
-// "lastSu").
+// Reads a source text in zic's input form (man 8 zic): fields apart by white
+// space, an unquoted "#" starting a comment anywhere, double quotes keeping
+// white space and "#" within a field; Zone lines with their continuation
+// lines, Rule lines (for their savings alone) and Link lines, a link to a link
+// included; words shortened as zic allows ("Z", "Au", "lastSu", "LASTSUN"). A
+// day that its month lacks (31 April, 29 February of a common year) is refused
+// as zic refuses it. A zone with a line that cannot be read is refused whole,
+// with the reason.
 TzSource read_tz_source(const std::filesystem::path& file);
+
+// Writes each refused zone of a source to the failure log, with the reason.
+void log_refused_zones(const TzSource& source);
+
+// A local date as the lines state their ends and beginnings: seconds from
+// 1970-01-01 00:00 of the calendar.
+std::chrono::seconds tz_source_local(int year, unsigned month, unsigned day);

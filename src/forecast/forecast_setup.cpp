@@ -9,7 +9,7 @@
 #include "core/session.h"
 #include "core/tab_captions.h"
 #include "form/zone_boxes.h"
-#include "place/recorded_clock.h"
+#include "core/recorded_clock.h"
 #include "natal/birth/birth_intake.h"
 #include "natal/cosmogram/cosmogram.h"
 #include "report/report_channels.h"

@@ -8,7 +8,7 @@
 #include "common/numbers.h"
 #include "core/session.h"
 #include "place/city_rows.h"
-#include "place/typed_place_clock.h"
+#include "core/typed_place_clock.h"
 #include "form/zone_boxes.h"
 
 namespace {

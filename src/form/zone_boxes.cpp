@@ -7,7 +7,7 @@
 #include "common/numbers.h"
 #include "core/session.h"
 #include "core/tab_captions.h"
-#include "place/recorded_clock.h"
+#include "core/recorded_clock.h"
 
 namespace {
 

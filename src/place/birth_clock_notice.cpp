@@ -13,44 +13,49 @@ std::string clock_text(double hour) {
     return (h < 10 ? "0" : "") + std::to_string(h) + (m < 10 ? ":0" : ":") + std::to_string(m);
 }
 
-// What the clocks did at the birth time: "… часы переводили вперед, и времени
+// What the clocks did at the birth time: "… часы перевели вперед, и времени
 // 02:30 в тот день не было."
 std::string switch_words(const std::string& where, const std::string& when, LocalTimeKind kind, double hour) {
     if (kind == LocalTimeKind::Skipped)
-        return where + when + " часы переводили вперед, и времени " + clock_text(hour) + " в тот день не было.";
-    return where + when + " часы переводили назад, и время " + clock_text(hour) + " в ту ночь наступало дважды.";
+        return where + when + " часы перевели вперед, и времени " + clock_text(hour) + " в тот день не было.";
+    return where + when + " часы перевели назад, и время " + clock_text(hour) + " в ту ночь наступало дважды.";
 }
 
 // Whether an offset is a whole number of hours: one with minutes is no belt,
 // and is named as the difference from Greenwich it is.
 bool whole_hours(double offset) { return std::llround(offset * 60) % 60 == 0; }
 
-// "по (указанному) поясу +3", or "по (указанной) разнице с Гринвичем +2:30";
-// without the number where `number` is false.
-std::string by_zone(double offset, bool typed, bool number = true) {
-    std::string words = whole_hours(offset) ? (typed ? "по указанному поясу" : "по поясу")
-                                            : (typed ? "по указанной разнице с Гринвичем" : "по разнице с Гринвичем");
+// The zone typed as the chart takes it: "по указанному поясу +3" for whole
+// hours, else "по указанной разнице с Гринвичем +2:30"; without the number
+// where `number` is false.
+std::string by_typed_zone(double offset, bool number = true) {
+    const std::string words = whole_hours(offset) ? "по указанному поясу" : "по указанной разнице с Гринвичем";
     return number ? words + " " + zone_words(offset) : words;
 }
 
-// The side of the switch a zone was the clock of, agreeing with by_zone's noun.
-std::string side_words(double offset, bool before) {
-    const std::string which = whole_hours(offset) ? ", действовавшему" : ", действовавшей";
-    return which + (before ? " до перевода часов." : " после перевода часов.");
+// The clock the chart takes on one side of a switch, which may be summer time
+// and so is no belt: "по разнице с Гринвичем +4: так шли часы после перевода."
+std::string by_side(double clock, bool typed, bool before) {
+    return std::string(typed ? "по указанной разнице с Гринвичем " : "по разнице с Гринвичем ") + zone_words(clock) +
+           (before ? ": так шли часы до перевода." : ": так шли часы после перевода.");
 }
 
-// The clocks either side of a switch.
-std::string sides_words(double before, double after) {
-    if (whole_hours(before) && whole_hours(after))
-        return " До перевода часов там действовал пояс " + zone_words(before) + ", после — " + zone_words(after) + ".";
-    return " До перевода часов разница с Гринвичем там была " + zone_words(before) + ", после — " +
-           zone_words(after) + ".";
-}
+// "Если он неверен," or "Если она неверна,", agreeing with by_typed_zone's noun.
+std::string if_wrong(double typed) { return whole_hours(typed) ? " Если он неверен," : " Если она неверна,"; }
 
-// Which zone to type instead of the one typed, or where to find it.
-std::string advice_words(const std::string& hours, const std::string& minutes) {
-    return " Если он неверен, впишите в поля «Разница с Гринвичем»: в поле часов — " + hours + ", в поле минут — " +
-           minutes + ". Или выберите город кнопкой «Города».";
+// Which zone to type instead of the one typed, or where to find it: one clock,
+// or the clocks of the first and second pass of a time shown twice.
+std::string advice_words(const ZoneAdvice& first, const ZoneAdvice* second = nullptr) {
+    std::string boxes;
+    if (!second)
+        boxes = "в поле часов " + first.hours + ", в поле минут " + first.minutes;
+    else if (first.minutes == second->minutes)
+        boxes = "в поле часов " + first.hours + " (в первый раз) или " + second->hours + " (во второй), в поле минут " +
+                first.minutes;
+    else
+        boxes = "в поле часов " + first.hours + ", в поле минут " + first.minutes + " (в первый раз) или в поле часов " +
+                second->hours + ", в поле минут " + second->minutes + " (во второй)";
+    return " впишите в поля «Разница с Гринвичем»: " + boxes + " или выберите город кнопкой «Города».";
 }
 
 }  // namespace
@@ -58,26 +63,29 @@ std::string advice_words(const std::string& hours, const std::string& minutes) {
 std::string city_switch_notice(const std::string& where, const std::string& when, LocalTimeKind kind, double hour,
                                double clock) {
     // A skipped time counts as after the switch, a doubled one as its first pass.
-    return switch_words(where, when, kind, hour) + " Гороскоп рассчитан " + by_zone(clock, false) +
-           side_words(clock, kind != LocalTimeKind::Skipped);
+    return switch_words(where, when, kind, hour) + " Гороскоп рассчитан " +
+           by_side(clock, false, kind != LocalTimeKind::Skipped);
 }
 
 TypedPlaceNotice typed_place_notice(const PlaceClockFact& fact, double typed, const std::string& when, bool timed,
-                                    double hour, const std::string& advised_hours, const std::string& advised_minutes) {
+                                    double hour, const ZoneAdvice& advised, const ZoneAdvice& advised_other) {
     TypedPlaceNotice notice;
     if (fact.kind == PlaceClockFact::Kind::Unknown) return notice;
-    const std::string advice = advice_words(advised_hours, advised_minutes);
     // Without a birth time noon is taken, which no clock skips.
     if (timed && fact.time != LocalTimeKind::Regular) {
         const bool skipped = fact.time == LocalTimeKind::Skipped;
         const double before = skipped ? fact.other_clock : fact.clock;
         const double after = skipped ? fact.clock : fact.other_clock;
         const std::string said = switch_words("В месте рождения ", when, fact.time, hour);
-        const std::string chart = " Гороскоп рассчитан " + by_zone(typed, true);
-        if (same_clock(typed, before) || same_clock(typed, after))
-            notice.text = said + chart + side_words(typed, same_clock(typed, before));
-        else
-            notice.text = said + sides_words(before, after) + chart + "." + advice;
+        if (same_clock(typed, before) || same_clock(typed, after)) {
+            notice.text = said + " Гороскоп рассчитан " + by_side(typed, true, same_clock(typed, before));
+        } else {
+            // A skipped time has one clock, after the switch; a doubled one
+            // two, one for each pass.
+            notice.text = said + " До перевода часы там шли по " + zone_words(before) + ", после — по " +
+                          zone_words(after) + ". Гороскоп рассчитан " + by_typed_zone(typed) + "." + if_wrong(typed) +
+                          advice_words(advised, skipped ? nullptr : &advised_other);
+        }
         notice.report_note = notice.text;
         return notice;
     }
@@ -89,14 +97,16 @@ TypedPlaceNotice typed_place_notice(const PlaceClockFact& fact, double typed, co
                   clock_against_greenwich(fact.clock) + "."
             : at + " время в месте рождения " + clock_against_greenwich(fact.clock, fact.summer ? "летнее время" : "") +
                   ".";
-    const std::string typed_is = " В поле «Разница с Гринвичем» (вкладка «Личный») указано " + zone_words(typed);
+    const std::string typed_is = std::string(" В поле «Разница с Гринвичем» (вкладка «Личный») ") +
+                                 (whole_hours(typed) ? "указан пояс " : "указано ") + zone_words(typed);
     const std::string belt =
         fact.decree_hour_belt
             ? std::string(
-                  " — номер часового пояса места рождения, а часы там шли на час впереди поясного времени "
+                  " — номер часового пояса места рождения, а часы там опережали поясное время на час "
                   "(декретное время)") +
                   (fact.summer ? ", летом — еще на час." : ".")
             : ".";
-    notice.text = then + typed_is + belt + " Гороскоп рассчитан " + by_zone(typed, true, false) + "." + advice;
+    notice.text = then + typed_is + belt + " Гороскоп рассчитан " + by_typed_zone(typed, false) + "." + if_wrong(typed) +
+                  advice_words(advised);
     return notice;
 }

@@ -40,12 +40,17 @@ CityZone zone_by_the_tables(const CityRow& row, long long city_id, const ClockMo
 
 }  // namespace
 
-std::optional<CityZone> named_zone_on(const std::string& zone, const ClockMoment& at) {
+std::optional<CityZone> named_zone_on(const TzDatabase& tz, const std::string& zone, const ClockMoment& at) {
     if (zone.empty()) return std::nullopt;
-    const auto offsets = tz_database_offsets(zone, at.year, at.month, at.day, at.hour);
+    const auto offsets = tz.offsets(zone, at.year, at.month, at.day, at.hour);
     if (!offsets) return std::nullopt;
     return CityZone{offsets->standard, offsets->clock, offsets->kind,
-                    offsets->local_mean_time, offsets->other_clock, offsets->standard_known};
+                    offsets->local_mean_time, offsets->other_clock, offsets->standard_known,
+                    offsets->line};
+}
+
+std::optional<CityZone> named_zone_on(const std::string& zone, const ClockMoment& at) {
+    return named_zone_on(system_tz_database(), zone, at);
 }
 
 CityZone city_zone_on(const CityRow& row, long long city_id, const ClockMoment& at) {

@@ -51,10 +51,15 @@ struct CityZone {
     // Whether the standard offset is known: the tables always know theirs; the
     // time-zone database where its source text could be read.
     bool standard_known = true;
+    // The time-zone database's Zone line in force (TzDatabaseOffsets::line);
+    // null for the tables, or where the database's source does not describe it.
+    const TzZoneLine* line = nullptr;
 };
 CityZone city_zone_on(const CityRow& row, long long city_id, const ClockMoment& at);
 // The zone the time-zone database gives for a zone name at a local date and
-// hour; nothing for an empty name or one the system's database does not know.
+// hour; nothing for an empty name or one the database does not know. Without
+// a database named, the system's.
+std::optional<CityZone> named_zone_on(const TzDatabase& tz, const std::string& zone, const ClockMoment& at);
 std::optional<CityZone> named_zone_on(const std::string& zone, const ClockMoment& at);
 
 // Whether two offsets are the same clock, to the minute.

@@ -1,9 +1,9 @@
 // The clock of a place typed by hand, decided from what is given alone: the
-// zone areas (place/zone_areas.h), the place, the zone given (the zone typed
-// for it) and the moment, with the system's time-zone database for the zones'
-// clocks. The decision tells the user nothing: it says what is to be told, and
-// place/typed_place_clock.h reads the shipped areas, tells it once and keeps
-// the log.
+// time-zone database (the system's, or a small fixed one in a test), the zone
+// areas (place/zone_areas.h), the place, the zone given (the zone typed for it)
+// and the moment. The decision tells the user nothing: it says what is to be
+// told, and core/typed_place_clock.h reads the shipped areas, tells it once
+// and keeps the log.
 //
 // The place keeps the clock of the zone area it lies in, at any moment, summer
 // time included, as a city of that zone keeps it. A place in open sea, outside
@@ -38,8 +38,8 @@ struct PlaceClockToTell {
     // zones' notice says so.
     bool given_zone_kept = false;
     // Why the source text of the database, which states the standard offsets
-    // (tzdata.zi), could not be read: the clock is then told without a word of
-    // summer time or of the hour belt.
+    // (tzdata.zi), or the zone's lines in it, could not be read: the clock is
+    // then told without a word of summer time or of the hour belt.
     std::optional<TzSourceFailure> standard_offsets_unread;
 };
 
@@ -58,13 +58,13 @@ struct TypedPlaceClock {
 // them, in the areas' order of preference, whose clock or standard offset at
 // the moment is the zone given; else the first of them. An area whose zone the
 // system's database does not know is passed over.
-TypedPlaceClock place_clock(const ZoneAreas* areas, double latitude, double longitude, double given,
-                            const ClockMoment& at);
+TypedPlaceClock place_clock(const TzDatabase& tz, const ZoneAreas* areas, double latitude, double longitude,
+                            double given, const ClockMoment& at);
 
 // The tz name of the zone area of a place, the first in the areas' order of
-// preference that the system's time-zone database knows; empty where no area
-// gives the clock.
-std::string place_zone_name(const ZoneAreas& areas, double latitude, double longitude);
+// preference that the time-zone database knows; empty where no area gives the
+// clock.
+std::string place_zone_name(const TzDatabase& tz, const ZoneAreas& areas, double latitude, double longitude);
 
 // What can truly be said of the clock a place typed by hand kept at a moment.
 struct PlaceClockFact {
@@ -88,12 +88,16 @@ struct PlaceClockFact {
     // that standard is not known.
     bool summer = false;
     // The zone given is the number of the place's hour belt, and the standard
-    // time there was an hour ahead of it (the decree time of the Soviet Union
-    // from 21 June 1930, and of Russia again from 1992); an hour of summer time
-    // never counts. The belt is that of the zone's main place before the decree
-    // of 21 June 1930, which every place keeping the zone's clock shares, where
-    // the zone took the decree hour that day; elsewhere that of the place's
-    // longitude.
+    // time there was an hour ahead of it: the decree time, while it held (in
+    // the Soviet Union from 21 June 1930 to 31 March 1991; in Russia from 19
+    // January 1992 to 27 March 2011 and again from 26 October 2014) and only
+    // under a Soviet Zone line (one that began from 21 June 1930, without a
+    // rule, with a saving of its own or on the rule Moscow's zone kept). An
+    // hour of summer time never
+    // counts. The belt is that of the line in force, its standard less the
+    // decree hour, where that is the belt of the place's longitude or the one
+    // the zone's main place kept before the decree of 21 June 1930 (where the
+    // zone took the decree hour that day).
     bool decree_hour_belt = false;
     // Whether the area's clocks skipped the time given or showed it twice, and
     // then the clock on the other side of the switch (before it for a skipped
@@ -104,8 +108,8 @@ struct PlaceClockFact {
 };
 // The fact of the clock at the moment, from the zone areas (null where they
 // cannot be read), for a place typed with the zone `given`.
-PlaceClockFact place_clock_fact(const ZoneAreas* areas, double latitude, double longitude, double given,
-                                const ClockMoment& at);
+PlaceClockFact place_clock_fact(const TzDatabase& tz, const ZoneAreas* areas, double latitude, double longitude,
+                                double given, const ClockMoment& at);
 
 // How far from the main place of a zone (the coordinates the time-zone
 // database gives it) a place still counts as that place: the database's history

@@ -9,7 +9,9 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "common/failure_log.h"
 #include "support/temp_folder.h"
 #include "support/zdump_table.h"
 
@@ -69,9 +71,147 @@ TEST(TzSource, ReadsTheZoneLinesInZicsForms) {
         EXPECT_EQ(line.negative_rule, expected[k].negative_rule) << k;
     }
     EXPECT_EQ(source.lines_of("Test/Broken"), nullptr);
+    ASSERT_NE(source.refusal_of("Test/Broken"), nullptr);
+    EXPECT_EQ(*source.refusal_of("Test/Broken"), "строка 10: месяц «Smarch» не читается");
     ASSERT_NE(source.lines_of("Test/Long"), nullptr);
     EXPECT_EQ(source.lines_of("Test/Long")->size(), 2u);
     EXPECT_EQ(source.lines_of("Test/Nowhere"), nullptr);
+}
+
+// Each form of zic's grammar these lines need, in a text of its own: what is
+// read of the zone named, or why the zone is refused. A zone is never dropped
+// without its reason.
+TEST(TzSource, ReadsZicsGrammarOrSaysWhyNot) {
+    const std::vector<seconds> none;
+    const struct {
+        const char* what;
+        const char* text;
+        const char* zone;
+        // What is read: the lines' standard offsets, and of the first line its
+        // end, rules, negative saving and savings counted as standard time.
+        std::vector<seconds> standards;
+        std::optional<seconds> until;
+        const char* rules;
+        bool negative;
+        std::vector<seconds> standard_savings;
+        const char* refused;  // or why it is refused
+    } cases[] = {
+        {"a SAVE marked daylight (d) or standard (s)",
+         "R X 2000 ma - Mar lastSu 1u 1:00d S\nR X 2000 ma - O lastSu 1u 0s -\nZ T/A 1 X CE%sT\n",
+         "T/A",
+         {seconds{3600}},
+         std::nullopt,
+         "X",
+         false,
+         none,
+         nullptr},
+        {"a rule's saving counted as standard time",
+         "R Y 2000 ma - Mar lastSu 1u 0:30s -\nR Y 2000 ma - O lastSu 1u -1d S\nZ T/A 1 Y A%sT\n",
+         "T/A",
+         {seconds{3600}},
+         std::nullopt,
+         "Y",
+         true,
+         {seconds{1800}},
+         nullptr},
+        {"a saving of the line's own, as standard time", "Z T/A 1 1:00s A\n", "T/A", {seconds{3600}}, std::nullopt, "1:00s", false, {seconds{3600}}, nullptr},
+        {"a comment inside a word", "Z T/B 2 - EET#1990 Jun\n", "T/B", {seconds{7200}}, std::nullopt, "-", false, none, nullptr},
+        {"quoted fields, with blanks and a #", "Z \"T/C\" 2 - \"E #T\" 1990 \"Jun\" 1\n3 - X\n", "T/C", {seconds{7200}, seconds{10800}}, source_local(1990, 6, 1), "-", false, none, nullptr},
+        {"a line of more than twelve words, a comment glued to it",
+         "Z T/D 2 - EET 1990#a b c d e f g h i j k l m n o\n3 - X\n",
+         "T/D",
+         {seconds{7200}, seconds{10800}},
+         source_local(1990, 1, 1),
+         "-",
+         false,
+         none,
+         nullptr},
+        {"LAST in capitals", "Z T/F 1 - A 1990 Mar LASTSU 2\n2 - B\n", "T/F", {seconds{3600}, seconds{7200}}, source_local(1990, 3, 25, 7200), "-", false, none, nullptr},
+        {"last with the weekday spelled out", "Z T/F 1 - A 1990 Mar lastsunday 2\n2 - B\n", "T/F", {seconds{3600}, seconds{7200}}, source_local(1990, 3, 25, 7200), "-", false, none, nullptr},
+        {"31 April", "Z T/H 1 - A 1990 Ap 31\n2 - B\n", "T/H", {}, std::nullopt, "", false, none, "строка 1: дня 31 нет в месяце 4 года 1990"},
+        {"29 February of a common year", "Z T/H 1 - A 1990 F 29\n2 - B\n", "T/H", {}, std::nullopt, "", false, none, "строка 1: дня 29 нет в месяце 2 года 1990"},
+        {"the first Sunday from 31 June", "Z T/H 1 - A 1989\n2 - B 1990 Jun Sun>=31\n3 - C\n", "T/H", {}, std::nullopt, "", false, none, "строка 2: дня 31 нет в месяце 6 года 1990"},
+        {"29 February of a leap year", "Z T/H 1 - A 1992 F 29\n2 - B\n", "T/H", {seconds{3600}, seconds{7200}}, source_local(1992, 2, 29), "-", false, none, nullptr},
+        {"La is no last", "Z T/H 1 - A 1990 Mar LaSu\n2 - B\n", "T/H", {}, std::nullopt, "", false, none, "строка 1: день «LaSu» не читается"},
+        {"quotes that do not pair", "Z T/I 1 - A 1990\n2 - \"B\n", "T/I", {}, std::nullopt, "", false, none, "строка 2: непарные кавычки"},
+        {"too many fields", "Z T/J 1 - A 1990 Jun 1 0 extra\n2 - B\n", "T/J", {}, std::nullopt, "", false, none, "строка 1: в строке пояса 10 полей"},
+        {"no continuation after an end", "Z T/K 1 - A 1990\nR X 2000 ma - Mar lastSu 1u 1 S\n", "T/K", {}, std::nullopt, "", false, none, "строка 2: в строке пояса 10 полей"},
+        {"the file ends after an end", "Z T/K 1 - A 1990\n", "T/K", {}, std::nullopt, "", false, none, "строка 2: нет строки продолжения после строки с окончанием"},
+        {"a line after the last", "Z T/L 1 - A\n2 - B\n", "T/L", {}, std::nullopt, "", false, none, "строка 2: строка продолжения после последней строки пояса"},
+        {"a rule that cannot be read", "R Z 2000 ma - Mar lastSu 1u 1h S\nZ T/M 1 Z A%sT\n", "T/M", {}, std::nullopt, "", false, none, "строка 2: правило «Z» не читается (строка 1: поправка «1h» не читается)"},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        folder.write("tzdata.zi", c.text);
+        const TzSource source = read_tz_source(folder.path() / "tzdata.zi");
+        const auto* lines = source.lines_of(c.zone);
+        if (c.refused) {
+            EXPECT_EQ(lines, nullptr) << c.what;
+            ASSERT_NE(source.refusal_of(c.zone), nullptr) << c.what;
+            EXPECT_EQ(*source.refusal_of(c.zone), c.refused) << c.what;
+            continue;
+        }
+        EXPECT_EQ(source.refusal_of(c.zone), nullptr) << c.what << ": " << *source.refusal_of(c.zone);
+        ASSERT_NE(lines, nullptr) << c.what;
+        ASSERT_EQ(lines->size(), c.standards.size()) << c.what;
+        for (std::size_t k = 0; k < lines->size(); ++k) EXPECT_EQ((*lines)[k].standard, c.standards[k]) << c.what;
+        EXPECT_EQ(lines->front().until, c.until) << c.what;
+        EXPECT_EQ(lines->front().rules, c.rules) << c.what;
+        EXPECT_EQ(lines->front().negative_rule, c.negative) << c.what;
+        EXPECT_EQ(lines->front().standard_savings, c.standard_savings) << c.what;
+        // A line begins where the one before it ends.
+        for (std::size_t k = 1; k < lines->size(); ++k) EXPECT_EQ((*lines)[k].since, (*lines)[k - 1].until) << c.what;
+        EXPECT_FALSE(lines->front().since) << c.what;
+    }
+}
+
+// A link names its zone through links to links, in any order of the lines;
+// a circle of links names none.
+TEST(TzSource, ALinkToALinkNamesTheZone) {
+    TempFolder folder;
+    folder.write("tzdata.zi",
+                 "L T/L1 T/L2\n"
+                 "Z T/Zone 1 - A\n"
+                 "L T/Zone T/L1\n"
+                 "L T/L2 T/L3\n"
+                 "L T/C1 T/C2\n"
+                 "L T/C2 T/C1\n"
+                 "L T/Zone\n"
+                 "L T/Zone T/Bad extra\n");
+    const TzSource source = read_tz_source(folder.path() / "tzdata.zi");
+    const auto* zone = source.lines_of("T/Zone");
+    ASSERT_NE(zone, nullptr);
+    for (const char* link : {"T/L1", "T/L2", "T/L3"}) EXPECT_EQ(source.lines_of(link), zone) << link;
+    EXPECT_EQ(source.lines_of("T/C1"), nullptr);
+    EXPECT_EQ(source.lines_of("T/C2"), nullptr);
+    // A link line of another form refuses the name it gives, not its zone.
+    EXPECT_EQ(source.refusal_of("T/Zone"), nullptr);
+    ASSERT_NE(source.refusal_of("T/Bad"), nullptr);
+    EXPECT_EQ(*source.refusal_of("T/Bad"), "строка 8: строка связи не читается");
+}
+
+// Each zone refused is written to the failure log once, with its reason; the
+// zones read are not.
+TEST(TzSource, EachRefusedZoneIsLoggedWithItsReason) {
+    TempFolder folder;
+    folder.write("tzdata.zi",
+                 "Z T/Good 1 - A\n"
+                 "Z T/B 1 - A 1990 Ap 31\n"
+                 "2 - B\n"
+                 "Z T/A 1 - A 1990 Smarch\n"
+                 "2 - B\n");
+    const TzSource source = read_tz_source(folder.path() / "tzdata.zi");
+    failure_log::set_file(folder.path() / "vortanel.log");
+    log_refused_zones(source);
+    failure_log::set_file({});
+    const std::string file = (folder.path() / "tzdata.zi").string();
+    EXPECT_EQ(folder.bytes("vortanel.log"),
+              "Не удалось прочитать пояс «T/A» в файле базы часовых поясов «" + file +
+                  "». | строка 4: месяц «Smarch» не читается\n"
+                  "Не удалось прочитать пояс «T/B» в файле базы часовых поясов «" +
+                  file +
+                  "». | строка 2: дня 31 нет в месяце 4 года 1990\n");
+    EXPECT_FALSE(source.failure) << "a file with zones read is read";
 }
 
 // A file that cannot be read, or that describes no zone, is a failure the
@@ -119,6 +259,15 @@ TEST(TzSource, TheSystemsSourceDescribesItsZones) {
     EXPECT_EQ(line->until_clock, 's');
     EXPECT_TRUE(source.lines_of("Europe/Dublin")->back().negative_rule);
     EXPECT_FALSE(moscow.back().negative_rule);
+    // Every zone of it is read: none is refused.
+    for (const auto& [zone, why] : source.refused) ADD_FAILURE() << zone << ": " << why;
+    // The line Moscow time began on in Kaliningrad, on the Soviet rules.
+    const auto& kaliningrad = *source.lines_of("Europe/Kaliningrad");
+    const auto soviet = std::find_if(kaliningrad.begin(), kaliningrad.end(),
+                                     [](const TzZoneLine& l) { return l.since == source_local(1946, 4, 7); });
+    ASSERT_NE(soviet, kaliningrad.end());
+    EXPECT_EQ(soviet->standard, seconds{3 * 3600});
+    EXPECT_EQ(soviet->rules, line->rules);
 }
 
 }  // namespace

@@ -4,18 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "common/failure_log.h"
 #include "core/session.h"
+#include "core/typed_place_clock.h"
 #include "form/city_picker.h"
 #include "place/zone_words.h"
 #include "form/zone_boxes.h"
@@ -25,6 +29,7 @@
 #include "store/sqlite_db.h"
 #include "support/life_events.h"
 #include "support/city_database.h"
+#include "support/fixed_tz_database.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 #include "support/zone_areas_file.h"
@@ -298,7 +303,7 @@ TEST_F(PickedZones, APickOnAnotherTabFillsItsOwnPlaceAndLeavesTheBirth) {
 TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndThePlacesClockIsToldOnce) {
     const std::string plain = ". Гороскоп";
     const std::string belt =
-        " — номер часового пояса места рождения, а часы там шли на час впереди поясного времени (декретное время)";
+        " — номер часового пояса места рождения, а часы там опережали поясное время на час (декретное время)";
     const struct {
         const char* what;
         const char* year;
@@ -310,7 +315,7 @@ TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndThePlacesClockIsToldOnce) {
         const char* lon;
         const char* lon_min;
         const char* told;      // how the notice begins, or nothing where nothing is to be said
-        std::string typed_is;  // what it says of the zone typed, after "указано "
+        std::string typed_is;  // what it says of the zone typed, after "указан пояс "
         const char* advice;    // the boxes' values it advises: hours, then minutes
     } cases[] = {
         {"Москва, the summer's first day", "1987", "3", "29", "3", "55", "45", "37", "37",
@@ -382,6 +387,16 @@ TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndThePlacesClockIsToldOnce) {
         {"Вильнюс, summer 1998", "1998", "7", "15", "1", "54", "41", "25", "17",
          "15.07.1998 в 12:00 время в месте рождения опережало гринвичское на 2 часа (+2, летнее время).",
          "+1" + plain, "2 0"},
+        // Decree time only under a Soviet Zone line, the belt that line's
+        // (the births of every period: tests/place/place_clock_test.cpp):
+        // Kaliningrad kept Eastern European time on Poland's rules until 7
+        // April 1946; Ust-Nera's zone moved from belt 8 to belt 10 in 1981.
+        {"Калининград 1945", "1945", "8", "15", "1", "54", "43", "20", "30",
+         "15.08.1945 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3, летнее время).",
+         "+1" + plain, "3 0"},
+        {"Усть-Нера 1985, belt 10", "1985", "7", "15", "10", "64", "34", "143", "14",
+         "15.07.1985 в 12:00 время в месте рождения опережало гринвичское на 12 часов (+12, летнее время).",
+         "+10" + belt + ", летом — еще на час. Гороскоп", "12 0"},
         // Crimea kept Moscow time in 1994-1997 by a decision of its own: +2 is
         // its belt, but that was no decree time.
         {"Симферополь 1995", "1995", "1", "15", "2", "44", "57", "34", "6",
@@ -433,11 +448,12 @@ TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndThePlacesClockIsToldOnce) {
         EXPECT_EQ(notice.rfind(c.told, 0), 0u) << notice;
         const std::string advice(c.advice);
         const std::size_t blank = advice.find(' ');
-        EXPECT_EQ(notice, std::string(c.told) + " В поле «Разница с Гринвичем» (вкладка «Личный») указано " + c.typed_is +
-                              " рассчитан по указанному поясу. Если он неверен, впишите в поля «Разница с Гринвичем»: "
-                              "в поле часов — " +
-                              advice.substr(0, blank) + ", в поле минут — " + advice.substr(blank + 1) +
-                              ". Или выберите город кнопкой «Города».");
+        EXPECT_EQ(notice, std::string(c.told) + " В поле «Разница с Гринвичем» (вкладка «Личный») указан пояс " +
+                              c.typed_is +
+                              " рассчитан по указанному поясу. Если он неверен, впишите в поля «Разница с "
+                              "Гринвичем»: в поле часов " +
+                              advice.substr(0, blank) + ", в поле минут " + advice.substr(blank + 1) +
+                              " или выберите город кнопкой «Города».");
         // Once: the same birth again tells nothing new.
         platform.notices.clear();
         EXPECT_DOUBLE_EQ(chart_zone(12), std::atof(c.zone)) << c.what;
@@ -471,7 +487,8 @@ TEST_F(PickedZones, SkippedAndDoubledTimesAreNamed) {
         EXPECT_DOUBLE_EQ(chart_zone_told(local), c.zone) << c.city << " " << c.day << "." << c.month;
         ASSERT_EQ(platform.notices.size(), 1u) << c.city << ": " << platform.notices.front();
         EXPECT_NE(platform.notices[0].find(c.words), std::string::npos) << platform.notices[0];
-        EXPECT_NE(platform.notices[0].find("по поясу " + zone_words(c.zone)), std::string::npos)
+        EXPECT_NE(platform.notices[0].find("по разнице с Гринвичем " + zone_words(c.zone) + ": так шли часы"),
+                  std::string::npos)
             << platform.notices[0];
     }
 }
@@ -482,9 +499,8 @@ TEST_F(PickedZones, SkippedAndDoubledTimesAreNamed) {
 // Химки, beside Moscow: summer time began at midnight of 1 April 1981, and on
 // 26 October 2014 at 2 h the clocks went back from +4 to +3 for good.
 TEST_F(PickedZones, ATypedPlaceAtASwitchOfTheClocksIsToldSo) {
-    const std::string skipped = "В месте рождения 01.04.1981 часы переводили вперед, и времени 00:30 в тот день не было.";
-    const std::string doubled =
-        "В месте рождения 26.10.2014 часы переводили назад, и время 01:30 в ту ночь наступало дважды.";
+    const std::string skipped = "В месте рождения 01.04.1981 часы перевели вперед, и времени 00:30 в тот день не было.";
+    const std::string doubled = "В месте рождения 26.10.2014 часы перевели назад, и время 01:30 в ту ночь наступало дважды.";
     const struct {
         const char* year;
         const char* month;
@@ -493,17 +509,21 @@ TEST_F(PickedZones, ATypedPlaceAtASwitchOfTheClocksIsToldSo) {
         const char* zone;
         std::string told;
     } cases[] = {
-        {"1981", "4", "1", "0", "3", skipped + " Гороскоп рассчитан по указанному поясу +3, действовавшему до перевода часов."},
+        {"1981", "4", "1", "0", "3", skipped + " Гороскоп рассчитан по указанной разнице с Гринвичем +3: так шли часы до перевода."},
         {"1981", "4", "1", "0", "4",
-         skipped + " Гороскоп рассчитан по указанному поясу +4, действовавшему после перевода часов."},
+         skipped + " Гороскоп рассчитан по указанной разнице с Гринвичем +4: так шли часы после перевода."},
         {"1981", "4", "1", "0", "2",
-         skipped + " До перевода часов там действовал пояс +3, после — +4. Гороскоп рассчитан по указанному поясу +2. "
-                   "Если он неверен, впишите в поля «Разница с Гринвичем»: в поле часов — 4, в поле минут — 0. Или "
-                   "выберите город кнопкой «Города»."},
+         skipped + " До перевода часы там шли по +3, после — по +4. Гороскоп рассчитан по указанному поясу +2. Если он "
+                   "неверен, впишите в поля «Разница с Гринвичем»: в поле часов 4, в поле минут 0 или выберите город "
+                   "кнопкой «Города»."},
         {"2014", "10", "26", "1", "3",
-         doubled + " Гороскоп рассчитан по указанному поясу +3, действовавшему после перевода часов."},
+         doubled + " Гороскоп рассчитан по указанной разнице с Гринвичем +3: так шли часы после перевода."},
         {"2014", "10", "26", "1", "4",
-         doubled + " Гороскоп рассчитан по указанному поясу +4, действовавшему до перевода часов."},
+         doubled + " Гороскоп рассчитан по указанной разнице с Гринвичем +4: так шли часы до перевода."},
+        {"2014", "10", "26", "1", "5",
+         doubled + " До перевода часы там шли по +4, после — по +3. Гороскоп рассчитан по указанному поясу +5. Если он "
+                   "неверен, впишите в поля «Разница с Гринвичем»: в поле часов 4 (в первый раз) или 3 (во второй), в "
+                   "поле минут 0 или выберите город кнопкой «Города»."},
     };
     for (const auto& c : cases) {
         open();
@@ -524,9 +544,9 @@ TEST_F(PickedZones, ATypedPlaceAtASwitchOfTheClocksIsToldSo) {
     ASSERT_EQ(platform.notices.size(), 1u);
     EXPECT_EQ(platform.notices[0],
               skipped +
-                  " До перевода часов там действовал пояс +3, после — +4. Гороскоп рассчитан по указанной "
-                  "разнице с Гринвичем +2:30. Если он неверен, впишите в поля «Разница с Гринвичем»: в поле "
-                  "часов — 4, в поле минут — 0. Или выберите город кнопкой «Города».");
+                  " До перевода часы там шли по +3, после — по +4. Гороскоп рассчитан по указанной разнице с "
+                  "Гринвичем +2:30. Если она неверна, впишите в поля «Разница с Гринвичем»: в поле часов 4, в поле "
+                  "минут 0 или выберите город кнопкой «Города».");
     open();
     type_birth("2012", "7", "1", "12");
     f().l_7.set_text("0");
@@ -536,8 +556,8 @@ TEST_F(PickedZones, ATypedPlaceAtASwitchOfTheClocksIsToldSo) {
     EXPECT_EQ(platform.notices[0],
               "01.07.2012 в 12:00 время в месте рождения опережало гринвичское на 4 часа (+4). В "
               "поле «Разница с Гринвичем» (вкладка «Личный») указано +2:30. Гороскоп рассчитан по "
-              "указанной разнице с Гринвичем. Если он неверен, впишите в поля «Разница с Гринвичем»: "
-              "в поле часов — 4, в поле минут — 0. Или выберите город кнопкой «Города».");
+              "указанной разнице с Гринвичем. Если она неверна, впишите в поля «Разница с Гринвичем»: "
+              "в поле часов 4, в поле минут 0 или выберите город кнопкой «Города».");
     // Without a birth time noon is taken, which no clock skipped: the usual
     // notice.
     open();
@@ -737,6 +757,57 @@ TEST_F(PickedZones, AZoneTheSystemDoesNotKnowIsPassedOver) {
         year_forecast("2027");
         EXPECT_EQ(f().Text30.text, with_moscow ? "3" : "2");
         EXPECT_TRUE(platform.notices.empty()) << "told once: " << platform.notices.front();
+    }
+}
+
+// Where the standard offsets cannot be read, of the whole time-zone database
+// or of the place's zone, the user is told so once, and the clock without a
+// word of summer time or the belt; a file that could not be read goes to the
+// log with its cause (a zone refused was logged when the file was read).
+TEST_F(PickedZones, StandardOffsetsThatCannotBeReadAreToldOnce) {
+    const std::string not_told =
+        " Поэтому для места, введенного вручную, программа не сообщает, действовало ли там летнее или декретное время.";
+    const struct {
+        const char* what;
+        std::optional<TzSourceFailure> unreadable;
+        std::string refused;  // the zone's reason
+        std::string notice, logged;
+    } cases[] = {
+        {"the file missing", TzSourceFailure{"/fixed/tzdata.zi", ENOENT, {}, {}}, "",
+         "Не удалось прочитать файл базы часовых поясов «/fixed/tzdata.zi» (файл не найден)." + not_told +
+             " Обновите пакет tzdata.",
+         "Не удалось прочитать файл базы часовых поясов «/fixed/tzdata.zi». | файл не найден\n"},
+        {"a file without zones", TzSourceFailure{"/fixed/tzdata.zi", 0, {}, {}}, "",
+         "Не удалось прочитать файл базы часовых поясов «/fixed/tzdata.zi» (в нем нет описаний часовых поясов)." +
+             not_told + " Обновите пакет tzdata.",
+         "Не удалось прочитать файл базы часовых поясов «/fixed/tzdata.zi». | в нем нет описаний часовых поясов\n"},
+        {"the zone refused", std::nullopt, "строка 7: месяц «Smarch» не читается",
+         "В файле базы часовых поясов «/fixed/tzdata.zi» не удалось прочитать описание пояса «Europe/Moscow»." +
+             not_told + " Обновите пакет tzdata или программу.",
+         ""},
+    };
+    for (const auto& c : cases) {
+        using W = FixedTzDatabase::When;
+        FixedTzDatabase tz;
+        tz.zone("Europe/Moscow", {"RU"}, TzMainPlace{55.75, 37.6})
+            .line(W{}, 2, "-")
+            .line(W{1930, 6, 21}, 3, "R")
+            .clock(W{1985, 3, 31, 2}, 4);
+        if (c.unreadable) tz.source_unreadable(*c.unreadable);
+        if (!c.refused.empty()) tz.zone_refused("Europe/Moscow", c.refused);
+        open();
+        fs::remove(folder.path() / "vortanel.log");
+        failure_log::set_file(folder.path() / "vortanel.log");
+        for (int twice = 0; twice < 2; ++twice) {
+            const PlaceClockFact fact = typed_place_clock_fact(s(), 55.75, 37.62, 2, {1985, 7, 15, 12}, tz);
+            EXPECT_DOUBLE_EQ(fact.clock, 4) << c.what;
+            EXPECT_FALSE(fact.summer) << c.what;
+            EXPECT_FALSE(fact.decree_hour_belt) << c.what;
+        }
+        failure_log::set_file({});
+        ASSERT_EQ(platform.notices.size(), 1u) << c.what;
+        EXPECT_EQ(platform.notices[0], c.notice) << c.what;
+        EXPECT_EQ(folder.bytes("vortanel.log"), c.logged) << c.what;
     }
 }
 
@@ -1020,11 +1091,11 @@ TEST_F(PickedZones, CompatibilityTabNamesThePartnersCityAndShowsZoneMinutes) {
 // 0.doc, the year forecast's 0.sol.
 TEST_F(PickedZones, ReportsSayUnderTheBirthDataWhatTheClockAndTheLatitudeDid) {
     const std::string skipped =
-        "В городе Нью-Йорк 10.03.2019 часы переводили вперед, и времени 02:30 в тот день не было. Гороскоп "
-        "рассчитан по поясу -4, действовавшему после перевода часов.";
+        "В городе Нью-Йорк 10.03.2019 часы перевели вперед, и времени 02:30 в тот день не было. Гороскоп "
+        "рассчитан по разнице с Гринвичем -4: так шли часы после перевода.";
     const std::string typed_skipped =
-        "В месте рождения 01.04.1981 часы переводили вперед, и времени 00:30 в тот день не было. Гороскоп рассчитан "
-        "по указанному поясу +3, действовавшему до перевода часов.";
+        "В месте рождения 01.04.1981 часы перевели вперед, и времени 00:30 в тот день не было. Гороскоп рассчитан "
+        "по указанной разнице с Гринвичем +3: так шли часы до перевода.";
     const std::string polar =
         "Выше 62° северной широты вместо системы «Плацидус» рассчитаны равные дома от Середины неба.";
     // The lines of a report file, and the line after the first that starts so.

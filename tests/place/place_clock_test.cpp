@@ -4,12 +4,14 @@
 // tell comes back as data; telling it is the session's (tests/mainwin).
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "place/place_clock.h"
 #include "place/zone_areas.h"
+#include "support/fixed_tz_database.h"
 #include "support/temp_folder.h"
 #include "support/zone_areas_file.h"
 
@@ -57,8 +59,9 @@ TEST(PlaceClock, WhatIsTrueOfTheClockOfATypedPlace) {
         {"before 1970 in another city's mean time: Санкт-Петербург 1888", degrees(59, 57), degrees(30, 19), 2, {1888, 6, 10, 12}, Kind::Unknown, 0, false, false, false},
         {"from 1970 away from the main place: Львов", degrees(49, 50), degrees(24, 1), 2, {1985, 1, 15, 12}, Kind::AreaClock, 3, true, false, true},
         // "A zone typed as the hour belt is named as such only where the
-        // standard time was that belt plus an hour: in the Soviet Union from
-        // 21 June 1930, and in Russia from 1992 (not in Crimea)"
+        // standard time was that belt plus an hour under a Soviet clock: while
+        // the decree time held (in the Soviet Union from 21 June 1930 to 31
+        // March 1991, in Russia from 19 January 1992 ..., not in Crimea)"
         {"the belt: Москва 1985", degrees(55, 45), degrees(37, 37), 2, {1985, 1, 15, 12}, Kind::AreaClock, 3, true, false, true},
         {"the belt in summer: Киев 1985", degrees(50, 27), degrees(30, 31), 2, {1985, 8, 15, 12}, Kind::AreaClock, 4, true, true, true},
         {"a day before the decree: Москва", degrees(55, 45), degrees(37, 37), 1, {1930, 6, 20, 12}, Kind::AreaClock, 2, true, false, false},
@@ -66,12 +69,31 @@ TEST(PlaceClock, WhatIsTrueOfTheClockOfATypedPlace) {
         {"the belt in Russia after 1991: Москва 2005", degrees(55, 45), degrees(37, 37), 2, {2005, 1, 15, 12}, Kind::AreaClock, 3, true, false, true},
         {"not in Crimea: Симферополь 1995", degrees(44, 57), degrees(34, 6), 2, {1995, 1, 15, 12}, Kind::AreaClock, 3, true, false, false},
         {"the belt of the main place, not of the longitude: Казань 1985", degrees(55, 47), degrees(49, 7), 2, {1985, 1, 15, 12}, Kind::AreaClock, 3, true, false, true},
+        // "and the zone's line ... was a Soviet one (not Kaliningrad's on
+        // Poland's rules of 1945-1946); the belt is that line's standard less
+        // the hour, where that is the belt of the place's longitude or the one
+        // its zone kept before 21 June 1930": Калининград
+        // kept Eastern European time on Poland's rules until 7 April 1946,
+        // then Moscow's (belt 2), and from 1989 belt 1 and the decree hour;
+        // Усть-Нера's zone moved from belt 8 to belt 10 in 1981
+        {"Калининград, summer 1945", degrees(54, 43), degrees(20, 30), 1, {1945, 5, 15, 12}, Kind::AreaClock, 3, true, true, false},
+        {"Калининград, August 1945", degrees(54, 43), degrees(20, 30), 1, {1945, 8, 15, 12}, Kind::AreaClock, 3, true, true, false},
+        {"Калининград, winter 1945", degrees(54, 43), degrees(20, 30), 1, {1945, 12, 15, 12}, Kind::AreaClock, 2, true, false, false},
+        {"Калининград, the day before Moscow time", degrees(54, 43), degrees(20, 30), 1, {1946, 4, 6, 12}, Kind::AreaClock, 2, true, false, false},
+        {"Калининград, the day after", degrees(54, 43), degrees(20, 30), 1, {1946, 4, 8, 12}, Kind::AreaClock, 3, true, false, false},
+        {"Калининград 1960: Moscow's belt is no belt of its own", degrees(54, 43), degrees(20, 30), 1, {1960, 1, 15, 12}, Kind::AreaClock, 3, true, false, false},
+        {"Калининград 1990: belt 1", degrees(54, 43), degrees(20, 30), 1, {1990, 1, 15, 12}, Kind::AreaClock, 2, true, false, true},
+        {"Усть-Нера 1975: belt 8, not 10", degrees(64, 34), degrees(143, 14), 10, {1975, 1, 15, 12}, Kind::AreaClock, 9, true, false, false},
+        {"Усть-Нера 1975: belt 8", degrees(64, 34), degrees(143, 14), 8, {1975, 1, 15, 12}, Kind::AreaClock, 9, true, false, true},
+        {"Усть-Нера 1985: belt 10", degrees(64, 34), degrees(143, 14), 10, {1985, 1, 15, 12}, Kind::AreaClock, 11, true, false, true},
+        {"Усть-Нера, summer 1985", degrees(64, 34), degrees(143, 14), 10, {1985, 7, 15, 12}, Kind::AreaClock, 12, true, true, true},
+        {"Усть-Нера 1985: belt 8 no longer", degrees(64, 34), degrees(143, 14), 8, {1985, 1, 15, 12}, Kind::AreaClock, 11, true, false, false},
         {"an hour behind, outside the Soviet Union: Мадрид 1985", degrees(40, 25), degrees(-3, 42), 0, {1985, 1, 15, 12}, Kind::AreaClock, 1, true, false, false},
         // "at sea the typed zone stands"
         {"open sea", -30, -130, -9, {1990, 1, 15, 12}, Kind::Unknown, 0, false, false, false},
     };
     for (const auto& c : cases) {
-        const PlaceClockFact fact = place_clock_fact(&shipped_zone_areas(), c.latitude, c.longitude, c.typed, c.at);
+        const PlaceClockFact fact = place_clock_fact(system_tz_database(), &shipped_zone_areas(), c.latitude, c.longitude, c.typed, c.at);
         EXPECT_EQ(fact.kind, c.kind) << c.line;
         EXPECT_NEAR(fact.clock, c.clock, 1e-9) << c.line;
         EXPECT_EQ(fact.other_than_given, c.other_than_typed) << c.line;
@@ -90,15 +112,15 @@ TEST(PlaceClock, WhatIsTrueOfTheClockOfATypedPlace) {
 // from +3 to +4) and at 2 h of 26 October 2014 (back from +4 to +3).
 TEST(PlaceClock, ATimeTheClocksSkippedOrShowedTwice) {
     const double latitude = degrees(55, 53), longitude = degrees(37, 26);
-    const PlaceClockFact skipped = place_clock_fact(&shipped_zone_areas(), latitude, longitude, 3, {1981, 4, 1, 0.5});
+    const PlaceClockFact skipped = place_clock_fact(system_tz_database(), &shipped_zone_areas(), latitude, longitude, 3, {1981, 4, 1, 0.5});
     EXPECT_EQ(skipped.time, LocalTimeKind::Skipped);
     EXPECT_DOUBLE_EQ(skipped.clock, 4);
     EXPECT_DOUBLE_EQ(skipped.other_clock, 3);
-    const PlaceClockFact doubled = place_clock_fact(&shipped_zone_areas(), latitude, longitude, 3, {2014, 10, 26, 1.5});
+    const PlaceClockFact doubled = place_clock_fact(system_tz_database(), &shipped_zone_areas(), latitude, longitude, 3, {2014, 10, 26, 1.5});
     EXPECT_EQ(doubled.time, LocalTimeKind::Doubled);
     EXPECT_DOUBLE_EQ(doubled.clock, 4);
     EXPECT_DOUBLE_EQ(doubled.other_clock, 3);
-    const PlaceClockFact before = place_clock_fact(&shipped_zone_areas(), latitude, longitude, 3, {2014, 10, 26, 0.5});
+    const PlaceClockFact before = place_clock_fact(system_tz_database(), &shipped_zone_areas(), latitude, longitude, 3, {2014, 10, 26, 0.5});
     EXPECT_EQ(before.time, LocalTimeKind::Regular);
 }
 
@@ -122,30 +144,30 @@ TEST(PlaceClock, OfTwoAreasTheOneOfTheZoneTyped) {
         {"both clocks are the one typed: the first", 4, {2010, 7, 15, 12}, "Asia/Tbilisi", 4},
     };
     for (const auto& c : cases) {
-        const TypedPlaceClock clock = place_clock(&shipped_zone_areas(), latitude, longitude, c.typed, c.at);
+        const TypedPlaceClock clock = place_clock(system_tz_database(), &shipped_zone_areas(), latitude, longitude, c.typed, c.at);
         EXPECT_EQ(clock.zone_name, c.zone) << c.what;
         EXPECT_DOUBLE_EQ(clock.clock(), c.clock) << c.what;
     }
-    EXPECT_EQ(place_zone_name(shipped_zone_areas(), latitude, longitude), "Asia/Tbilisi");
+    EXPECT_EQ(place_zone_name(system_tz_database(), shipped_zone_areas(), latitude, longitude), "Asia/Tbilisi");
 }
 
 // "at sea the typed zone stands", and so it does for every place while the
 // areas cannot be read: that is to be told, as the decision says.
 TEST(PlaceClock, WithoutAnAreaTheZoneTypedStands) {
     const ClockMoment at{1990, 7, 1, 12};
-    const TypedPlaceClock sea = place_clock(&shipped_zone_areas(), -30, -130, -9, at);
+    const TypedPlaceClock sea = place_clock(system_tz_database(), &shipped_zone_areas(), -30, -130, -9, at);
     EXPECT_EQ(sea.zone_name, "");
     EXPECT_DOUBLE_EQ(sea.clock(), -9);
     EXPECT_DOUBLE_EQ(sea.at.standard, -9);
     EXPECT_FALSE(sea.to_tell.areas_unreadable);
     EXPECT_TRUE(sea.to_tell.unknown_zones.empty());
 
-    const TypedPlaceClock unread = place_clock(nullptr, degrees(55, 45), degrees(37, 37), 3, at);
+    const TypedPlaceClock unread = place_clock(system_tz_database(), nullptr, degrees(55, 45), degrees(37, 37), 3, at);
     EXPECT_EQ(unread.zone_name, "");
     EXPECT_DOUBLE_EQ(unread.clock(), 3) << "not Moscow's summer time";
     EXPECT_TRUE(unread.to_tell.areas_unreadable);
     EXPECT_TRUE(unread.to_tell.given_zone_kept);
-    const PlaceClockFact fact = place_clock_fact(nullptr, degrees(55, 45), degrees(37, 37), 2, at);
+    const PlaceClockFact fact = place_clock_fact(system_tz_database(), nullptr, degrees(55, 45), degrees(37, 37), 2, at);
     EXPECT_EQ(fact.kind, Kind::Unknown);
     EXPECT_FALSE(fact.other_than_given);
     EXPECT_TRUE(fact.to_tell.areas_unreadable);
@@ -163,19 +185,178 @@ TEST(PlaceClock, AZoneTheSystemDoesNotKnowIsPassedOverToBeTold) {
         if (with_moscow) zones.push_back("Europe/Moscow");
         const ZoneAreas areas(write_areas_file(folder.path() / (with_moscow ? "two.bin" : "one.bin"),
                                                with_checksum(square_areas(zones, 3000000, 3000000, 6000000, 6000000).bytes())));
-        const TypedPlaceClock clock = place_clock(&areas, latitude, longitude, 2, winter);
+        const TypedPlaceClock clock = place_clock(system_tz_database(), &areas, latitude, longitude, 2, winter);
         EXPECT_EQ(clock.zone_name, with_moscow ? "Europe/Moscow" : "");
         EXPECT_DOUBLE_EQ(clock.clock(), with_moscow ? 3 : 2);
         EXPECT_EQ(clock.to_tell.unknown_zones, std::vector<std::string>{"Nowhere/Unknown"});
         EXPECT_EQ(clock.to_tell.given_zone_kept, !with_moscow);
         EXPECT_FALSE(clock.to_tell.areas_unreadable);
-        EXPECT_EQ(place_zone_name(areas, latitude, longitude), with_moscow ? "Europe/Moscow" : "");
+        EXPECT_EQ(place_zone_name(system_tz_database(), areas, latitude, longitude), with_moscow ? "Europe/Moscow" : "");
 
-        const PlaceClockFact fact = place_clock_fact(&areas, latitude, longitude, 2, winter);
+        const PlaceClockFact fact = place_clock_fact(system_tz_database(), &areas, latitude, longitude, 2, winter);
         EXPECT_EQ(fact.kind, with_moscow ? Kind::AreaClock : Kind::Unknown);
         EXPECT_EQ(fact.other_than_given, with_moscow);
         EXPECT_EQ(fact.to_tell.unknown_zones, std::vector<std::string>{"Nowhere/Unknown"});
     }
+}
+
+// A history written here rather than the machine's: Moscow's zone, and zones
+// shaped as Kaliningrad's (Poland's rules until 7 April 1946, then Moscow
+// time, from 1989 belt 1 and the decree hour), Ust-Nera's (belt 8, and from
+// 1981 belt 10), Aqtobe's (summer time of 1981 as a saving of the line's own,
+// and the winter after it an hour ahead of that) and Latvia's (its own clock
+// until 1940). Places at the main
+// places; years 1981 and 1985 with a summer.
+void write_history(FixedTzDatabase& tz) {
+    using W = FixedTzDatabase::When;
+    tz.zone("Europe/Moscow", {"RU"}, TzMainPlace{55.75, 37.6})
+        .local_mean_time(2 + 31.0 / 60)
+        .line(W{1922, 10, 1}, 2, "-")
+        .line(W{1930, 6, 21}, 3, "R")
+        .clock(W{1981, 4, 1}, 4)
+        .clock(W{1981, 10, 1, 3}, 3)
+        .line(W{1991, 3, 31, 2}, 2, "R")
+        .line(W{1992, 1, 19, 2}, 3, "R")
+        .line(W{2011, 3, 27, 2}, 4, "-")
+        .line(W{2014, 10, 26, 2}, 3, "-");
+    tz.zone("Test/Kaliningrad", {"RU"}, TzMainPlace{54.72, 20.5})
+        .line(W{}, 1, "c")
+        .line(W{1945, 4, 10}, 2, "O")
+        .clock(W{1945, 4, 29}, 3)
+        .clock(W{1945, 11, 1}, 2)
+        .line(W{1946, 4, 7}, 3, "R")
+        .line(W{1989, 3, 26, 2}, 2, "R")
+        .line(W{2011, 3, 27, 2}, 3, "-")
+        .line(W{2014, 10, 26, 2}, 2, "-");
+    tz.zone("Test/UstNera", {"RU"}, TzMainPlace{64.57, 143.23})
+        .line(W{}, 8, "-")
+        .line(W{1930, 6, 21}, 9, "R")
+        .line(W{1981, 4, 1}, 11, "R")
+        .clock(W{1985, 4, 1}, 12)
+        .clock(W{1985, 9, 29, 3}, 11)
+        .line(W{1991, 3, 31, 2}, 10, "R")
+        .line(W{1992, 1, 19, 2}, 11, "R");
+    tz.zone("Test/Aqtobe", {"KZ"}, TzMainPlace{50.28, 57.17})
+        .line(W{}, 4, "-")
+        .line(W{1930, 6, 21}, 5, "-")
+        .line(W{1981, 4, 1}, 5, "1")
+        .clock(W{1981, 4, 1, 1}, 6)
+        .line(W{1981, 10, 1}, 6, "-")
+        .line(W{1982, 4, 1}, 5, "R");
+    tz.zone("Test/Latvia", {"LV"}, TzMainPlace{56.5, 21.0})
+        .line(W{}, 2, "-")
+        .line(W{1940, 8, 5}, 3, "-")
+        .line(W{1941, 7, 1}, 1, "c")
+        .line(W{1944, 10, 13}, 3, "R");
+}
+
+// The zone areas of one zone: a square over the north-east of the world.
+const ZoneAreas& areas_of(const std::string& zone) {
+    static TempFolder folder;
+    static std::map<std::string, std::unique_ptr<ZoneAreas>> areas;
+    auto& kept = areas[zone];
+    if (!kept)
+        kept = std::make_unique<ZoneAreas>(write_areas_file(
+            folder.path() / (std::to_string(areas.size()) + ".bin"),
+            with_checksum(square_areas({zone}, 0, 0, 17000000, 8000000).bytes())));
+    return *kept;
+}
+
+const FixedTzDatabase& fixed_history() {
+    static FixedTzDatabase tz;
+    static const bool written = (write_history(tz), true);
+    (void)written;
+    return tz;
+}
+
+// The decision on the fixed history: summer time over the line's standard,
+// and the decree sentence only while the decree held, under a Soviet line
+// (one from 21 June 1930 on, without a rule or on Moscow's), for the belt of
+// that line that is the place's longitude's or its zone's before the decree.
+TEST(PlaceClock, TheDecisionOnAFixedHistory) {
+    const struct {
+        const char* what;
+        const char* zone;
+        double latitude, longitude, typed;
+        ClockMoment at;
+        Kind kind;
+        double clock;
+        bool summer, belt;
+    } cases[] = {
+        {"Moscow's belt of 1930, not its longitude's", "Europe/Moscow", 55.75, 37.6, 2, {1985, 1, 15, 12}, Kind::AreaClock, 3, false, true},
+        {"summer over the line's standard", "Europe/Moscow", 55.75, 37.6, 2, {1981, 7, 1, 12}, Kind::AreaClock, 4, true, true},
+        {"before the decree", "Europe/Moscow", 55.75, 37.6, 1, {1930, 6, 20, 12}, Kind::AreaClock, 2, false, false},
+        {"the decree abolished in 1991", "Europe/Moscow", 55.75, 37.6, 1, {1991, 6, 1, 12}, Kind::AreaClock, 2, false, false},
+        {"restored in Russia in 1992", "Europe/Moscow", 55.75, 37.6, 2, {2005, 1, 15, 12}, Kind::AreaClock, 3, false, true},
+        {"2011-2014: an hour more, no decree sentence", "Europe/Moscow", 55.75, 37.6, 3, {2012, 1, 15, 12}, Kind::AreaClock, 4, false, false},
+        {"again from 26 October 2014", "Europe/Moscow", 55.75, 37.6, 2, {2016, 1, 15, 12}, Kind::AreaClock, 3, false, true},
+        {"its own mean time before standard time", "Europe/Moscow", 55.75, 37.6, 3, {1900, 1, 15, 12}, Kind::OwnMeanTime, 2.5, false, false},
+        {"before 1970, 30 km from the main place", "Europe/Moscow", 55.75 + 30 / kKmPerDegree, 37.6, 2, {1960, 1, 15, 12}, Kind::Unknown, 0, false, false},
+        {"on Poland's rules: no Soviet line", "Test/Kaliningrad", 54.72, 20.5, 1, {1945, 8, 15, 12}, Kind::AreaClock, 3, true, false},
+        {"Moscow time: belt 2, not the place's", "Test/Kaliningrad", 54.72, 20.5, 1, {1946, 5, 1, 12}, Kind::AreaClock, 3, false, false},
+        {"from 1989 belt 1", "Test/Kaliningrad", 54.72, 20.5, 1, {1990, 1, 15, 12}, Kind::AreaClock, 2, false, true},
+        {"2011-2014 in Kaliningrad", "Test/Kaliningrad", 54.72, 20.5, 2, {2012, 1, 15, 12}, Kind::AreaClock, 3, false, false},
+        {"belt 8 of 1930", "Test/UstNera", 64.57, 143.23, 8, {1975, 1, 15, 12}, Kind::AreaClock, 9, false, true},
+        {"the longitude's belt 10 not yet", "Test/UstNera", 64.57, 143.23, 10, {1975, 1, 15, 12}, Kind::AreaClock, 9, false, false},
+        {"belt 10 from 1981", "Test/UstNera", 64.57, 143.23, 10, {1985, 1, 15, 12}, Kind::AreaClock, 11, false, true},
+        {"belt 10 in summer", "Test/UstNera", 64.57, 143.23, 10, {1985, 7, 15, 12}, Kind::AreaClock, 12, true, true},
+        {"belt 8 no longer", "Test/UstNera", 64.57, 143.23, 8, {1985, 1, 15, 12}, Kind::AreaClock, 11, false, false},
+        {"without the decree in 1991", "Test/UstNera", 64.57, 143.23, 9, {1991, 6, 1, 12}, Kind::AreaClock, 10, false, false},
+        {"summer as a saving of the line's own", "Test/Aqtobe", 50.28, 57.17, 4, {1981, 7, 15, 12}, Kind::AreaClock, 6, true, true},
+        {"a standard two hours above the belt", "Test/Aqtobe", 50.28, 57.17, 4, {1981, 12, 15, 12}, Kind::AreaClock, 6, false, false},
+        {"Latvia's own clock before 1940", "Test/Latvia", 56.5, 21.0, 1, {1935, 1, 15, 12}, Kind::AreaClock, 2, false, false},
+    };
+    for (const auto& c : cases) {
+        const PlaceClockFact fact = place_clock_fact(fixed_history(), &areas_of(c.zone), c.latitude, c.longitude, c.typed, c.at);
+        EXPECT_EQ(fact.kind, c.kind) << c.what;
+        EXPECT_NEAR(fact.clock, c.clock, 1e-9) << c.what;
+        EXPECT_EQ(fact.summer, c.summer) << c.what;
+        EXPECT_EQ(fact.decree_hour_belt, c.belt) << c.what;
+        EXPECT_FALSE(fact.to_tell.standard_offsets_unread) << c.what;
+    }
+    // The clocks skipped midnight of 1 April 1985 in Ust-Nera's zone, and
+    // showed 2:30 of 29 September twice.
+    const auto at_switch = [](ClockMoment at) {
+        return place_clock_fact(fixed_history(), &areas_of("Test/UstNera"), 64.57, 143.23, 10, at);
+    };
+    const PlaceClockFact skipped = at_switch({1985, 4, 1, 0.5}), doubled = at_switch({1985, 9, 29, 2.5});
+    EXPECT_EQ(skipped.time, LocalTimeKind::Skipped);
+    EXPECT_DOUBLE_EQ(skipped.clock, 12);
+    EXPECT_DOUBLE_EQ(skipped.other_clock, 11);
+    EXPECT_EQ(doubled.time, LocalTimeKind::Doubled);
+    EXPECT_DOUBLE_EQ(doubled.clock, 12);
+    EXPECT_DOUBLE_EQ(doubled.other_clock, 11);
+    EXPECT_EQ(at_switch({1985, 9, 29, 3.5}).time, LocalTimeKind::Regular);
+}
+
+// Where the standard offsets cannot be read, of the whole database or of the
+// place's zone, the clock is still told, without summer time or the belt, and
+// why is to be told; another zone keeps its words.
+TEST(PlaceClock, StandardOffsetsThatCannotBeReadAreToBeTold) {
+    const TzSourceFailure whole{"/fixed/tzdata.zi", 5, {}, {}};
+    const TzSourceFailure zone{FixedTzDatabase::kFile, 0, "Test/UstNera", "строка 3: день «31» не читается"};
+    FixedTzDatabase unreadable, refused;
+    write_history(unreadable);
+    write_history(refused);
+    unreadable.source_unreadable(whole);
+    refused.zone_refused("Test/UstNera", zone.why);
+    const ClockMoment summer{1985, 7, 15, 12};
+    for (const auto& [tz, told] : {std::pair<const FixedTzDatabase*, TzSourceFailure>{&unreadable, whole}, {&refused, zone}}) {
+        const PlaceClockFact fact = place_clock_fact(*tz, &areas_of("Test/UstNera"), 64.57, 143.23, 10, summer);
+        EXPECT_EQ(fact.kind, Kind::AreaClock);
+        EXPECT_DOUBLE_EQ(fact.clock, 12);
+        EXPECT_TRUE(fact.other_than_given);
+        EXPECT_FALSE(fact.summer);
+        EXPECT_FALSE(fact.decree_hour_belt);
+        ASSERT_TRUE(fact.to_tell.standard_offsets_unread);
+        EXPECT_EQ(fact.to_tell.standard_offsets_unread->file, told.file);
+        EXPECT_EQ(fact.to_tell.standard_offsets_unread->error_number, told.error_number);
+        EXPECT_EQ(fact.to_tell.standard_offsets_unread->zone, told.zone);
+        EXPECT_EQ(fact.to_tell.standard_offsets_unread->why, told.why);
+    }
+    const PlaceClockFact moscow = place_clock_fact(refused, &areas_of("Europe/Moscow"), 55.75, 37.6, 2, {1985, 1, 15, 12});
+    EXPECT_TRUE(moscow.decree_hour_belt);
+    EXPECT_FALSE(moscow.to_tell.standard_offsets_unread);
 }
 
 }  // namespace

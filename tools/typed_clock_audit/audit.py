@@ -25,18 +25,32 @@ What counts as true:
 - of a birth before 1970 more than 25 km from its zone's main place nothing but
   its own mean time may be told (the database keeps only the main place's
   history);
-- the hour-belt sentence ("декретное время") is true where the zone typed is the
-  place's hour belt (the standard its zone kept the day before 21 June 1930
-  where it took the decree hour on that day, else its longitude's) and the
-  standard offset was that belt plus one hour, in the Soviet Union (the Baltic
-  republics and Moldova from 1940) or, from 1992, in Russia;
+- the hour-belt sentence ("декретное время") is true where the decree time
+  held (in the Soviet Union from 21 June 1930, the Baltic republics and
+  Moldova from 1940, to 31 March 1991; in a zone of Russia alone from 19
+  January 1992 to 27 March 2011 and from 26 October 2014), the Zone line in
+  force is a Soviet one (it began on or after 21 June 1930 and has no rule, a
+  saving of its own or the rule Moscow's line has from that day), and the
+  zone typed is that line's STDOFF less an hour, which is the place's hour
+  belt: its longitude's, or the standard its zone kept the day before 21 June
+  1930 where it took the decree hour on that day;
 - a birth at a local time the clocks skipped or passed twice is told so;
 - where the place's clock is known and differs from the zone typed, the program
-  speaks.
+  speaks; where it tells the clock and the zone typed was the belt under the
+  decree time, it says so too (a "belt untold" where not).
 
 Births within a day of a change of Zone line, or of the bounds of a span of
 negative saving, are left out of the standard-offset checks (the reading here
 places those changes only to the day).
+
+A third part types births where the belt sentence is hardest: Kaliningrad
+every month of 1945-1946 (Poland's rules, then Moscow time from 7 April 1946),
+and every Soviet line of the former-Soviet zones whose belt (its STDOFF less
+the decree hour) is not the one of 1930, at the zone's main place.
+
+The notices of a build before the wording of 2026-12 (switch notices that
+called summer time a belt) are read too, so that a build can be audited
+before and after a change.
 
 Usage:
   tools/typed_clock_audit/audit.py [--claims build/typed_clock_claims]
@@ -118,6 +132,7 @@ class Line:
     def __init__(self, fields):
         self.stdoff = seconds_of(fields[0])
         self.rules = fields[1]
+        self.since = None  # the line before's until: naive local datetime, its clock
         self.until = None  # naive local datetime, its clock
         if len(fields) > 3:
             u = fields[3:]
@@ -155,6 +170,7 @@ class TzData:
                     current.append(Line(fields[2:]))
                 else:
                     current.append(Line(fields))
+                    current[-1].since = current[-2].until
 
     def lines(self, zone):
         return self.zones[self.links.get(zone, zone)]
@@ -282,14 +298,36 @@ class World:
             return clock + negative, True, near or near_span
         return line.stdoff, save > 0, near or near_span
 
-    def belt(self, zone, longitude):
-        """The hour belt of a place of the zone (hours)."""
-        countries, main = self.tables.get(zone, (set(), None))
+    def belt_of_1930(self, zone):
+        """The standard the zone kept before 21 June 1930 where it took the decree hour that day
+        (hours); None elsewhere."""
         before = self.standard_of_day(zone, dt.datetime(1930, 6, 19, 12))
         after = self.standard_of_day(zone, dt.datetime(1930, 6, 23, 12))
         if before is not None and after is not None and after == before + 3600:
             return before / 3600
-        return round(longitude / 15)
+        return None
+
+    def belt(self, zone, longitude):
+        """The hour belt of a place of the zone as of 1930 (hours)."""
+        before = self.belt_of_1930(zone)
+        return before if before is not None else round(longitude / 15)
+
+    def soviet_rules(self):
+        """The rules of Moscow's Zone line from the decree of 21 June 1930."""
+        line, _, _, _ = self.tz.line_at("Europe/Moscow", dt.datetime(1930, 6, 22, 12, tzinfo=UTC))
+        return line.rules
+
+    def soviet_line(self, line):
+        """Whether a Zone line began on or after 21 June 1930 with no rule, a saving of its own or
+        Moscow's rule."""
+        return (line.since is not None and line.since[0].date() >= DECREE and
+                (line.rules in ("-", self.soviet_rules()) or re.match(r"^-?\d", line.rules) is not None))
+
+    def line_belt(self, zone, local, clock):
+        """The STDOFF less the decree hour of the Soviet line in force (hours); None under another line."""
+        instant = (local - dt.timedelta(seconds=clock)).replace(tzinfo=UTC)
+        line, _, _, _ = self.tz.line_at(zone, instant)
+        return (line.stdoff - 3600) / 3600 if self.soviet_line(line) else None
 
     def standard_of_day(self, zone, local):
         clock, _, _, _ = clock_at(zone, local)
@@ -298,8 +336,9 @@ class World:
 
     def decree_possible(self, zone, date):
         countries = self.tables.get(zone, (set(), None))[0]
-        if date >= dt.date(1992, 1, 1):
-            return countries == {"RU"}
+        if date >= dt.date(1991, 3, 31):
+            return countries == {"RU"} and (dt.date(1992, 1, 19) <= date < dt.date(2011, 3, 27) or
+                                            date >= dt.date(2014, 10, 26))
         if date < DECREE:
             return False
         return any(c in SOVIET and date >= SOVIET_FROM.get(c, DECREE) for c in countries)
@@ -316,9 +355,10 @@ class World:
             t.standard, t.summer, t.coarse = t.clock, False, False
         else:
             t.standard, t.summer, t.coarse = self.standard(zone, local, t.clock)
-        t.belt = self.belt(zone, lon)
-        t.decree = (not t.lmt and self.decree_possible(zone, local.date())
-                    and minutes(t.standard) == round(t.belt * 60) + 60)
+        t.belt = None if t.lmt else self.line_belt(zone, local, t.clock)
+        place_belts = {round(lon / 15), self.belt_of_1930(zone)}
+        t.decree = (t.belt is not None and self.decree_possible(zone, local.date())
+                    and minutes(t.standard) == round(t.belt * 60) + 60 and t.belt in place_belts)
         t.belt_true = t.decree and minutes(typed) == round(t.belt * 60)
         # What the program should compare the zone typed with.
         t.told_clock = t.own_mean if t.lmt else t.clock
@@ -333,10 +373,18 @@ CLOCK = re.compile(r"время в месте рождения (?:опережа
 OWN = re.compile(r"по местному среднему времени, которое[^()]*\(" + ZONE + r"\)")
 BELT = "(декретное время)"
 BELT_SUMMER = "летом — еще на час"
-SKIPPED = "часы переводили вперед"
-DOUBLED = "часы переводили назад"
-SWITCH_TYPED = re.compile(r"по указанному поясу " + ZONE + r", действовавшему (до|после) перевода часов")
-SWITCH_BOTH = re.compile(r"[Дд]о перевода часов там действовал пояс " + ZONE + r", после — " + ZONE)
+# The switch notices in the words of today, and of the builds before 2026-12.
+SKIPPED = re.compile("часы (?:перевели|переводили) вперед")
+DOUBLED = re.compile("часы (?:перевели|переводили) назад")
+SWITCH_TYPED = re.compile(r"(?:по указанной разнице с Гринвичем " + ZONE + r": так шли часы (до|после) перевода|"
+                          r"по указанному поясу " + ZONE + r", действовавшему (до|после) перевода часов)")
+SWITCH_BOTH = re.compile(r"[Дд]о перевода (?:часы там шли по " + ZONE + r", после — по " + ZONE +
+                         r"|часов там действовал пояс " + ZONE + r", после — " + ZONE + ")")
+
+
+def groups(match):
+    """The groups of whichever wording matched."""
+    return [g for g in match.groups() if g is not None]
 
 
 def zone_seconds(text):
@@ -350,22 +398,25 @@ def judge(t, typed, notices, local):
     text = " ".join(n for n in notices if not n.startswith("Часов") and "карту часовых поясов" not in n)
     verdicts = []
     clock_claim, own_claim = CLOCK.search(text), OWN.search(text)
-    switch_told = SKIPPED in text or DOUBLED in text
+    skipped_told = SKIPPED.search(text) is not None
+    switch_told = skipped_told or DOUBLED.search(text) is not None
     if own_claim:
         ok = t.lmt and abs(zone_seconds(own_claim.group(1)) - t.own_mean) <= 30
         verdicts.append(("true own mean time" if ok else "false", "own mean time " + own_claim.group(1)))
     if switch_told:
-        ok = t.knowable and not t.lmt and ((SKIPPED in text) == (t.kind == "skipped")) and t.kind != "regular"
+        ok = t.knowable and not t.lmt and (skipped_told == (t.kind == "skipped")) and t.kind != "regular"
         for m in SWITCH_TYPED.finditer(text):
+            zone, side = groups(m)
             before = t.other if t.kind == "skipped" else t.clock
             after = t.clock if t.kind == "skipped" else t.other
-            ok = ok and minutes(zone_seconds(m.group(1))) == minutes(typed) and \
-                minutes(typed) == minutes(before if m.group(2) == "до" else after)
+            ok = ok and minutes(zone_seconds(zone)) == minutes(typed) and \
+                minutes(typed) == minutes(before if side == "до" else after)
         for m in SWITCH_BOTH.finditer(text):
+            first, second = groups(m)
             before = t.other if t.kind == "skipped" else t.clock
             after = t.clock if t.kind == "skipped" else t.other
-            ok = ok and minutes(zone_seconds(m.group(1))) == minutes(before) and \
-                minutes(zone_seconds(m.group(2))) == minutes(after)
+            ok = ok and minutes(zone_seconds(first)) == minutes(before) and \
+                minutes(zone_seconds(second)) == minutes(after)
         verdicts.append(("true switch" if ok else "false", "clock switch at the birth time"))
     if clock_claim:
         c = zone_seconds(clock_claim.group(1))
@@ -392,6 +443,8 @@ def judge(t, typed, notices, local):
         else:
             verdicts.append(("false belt", "belt sentence: belt %s, standard %s, summer %s, decree %s" %
                              (t.belt, t.standard / 3600, t.summer, t.decree)))
+    elif clock_claim and t.belt_true and not t.coarse:
+        verdicts.append(("belt untold", "the zone typed was the belt %s under the decree time" % t.belt))
     if not clock_claim and not own_claim and not switch_told:
         speak = t.knowable and (minutes(typed) != minutes(t.told_clock) or (t.kind != "regular" and not t.lmt))
         if speak and t.kind != "regular" and minutes(typed) == minutes(t.told_clock):
@@ -451,9 +504,11 @@ def typed_kinds(world, zone, lat, lon, local, rng):
     clock, kind, other, lmt = clock_at(zone, local)
     std = clock if lmt else world.standard(zone, local, clock)[0]
     belt = world.belt(zone, lon) * 3600
+    line_belt = None if lmt else world.line_belt(zone, local, clock)
     choices = {
         "clock": clock, "standard": std, "clock-1": clock - 3600, "clock+1": clock + 3600,
         "belt": belt, "belt+1": belt + 3600, "other side": other,
+        "line belt": belt if line_belt is None else line_belt * 3600,
         "minutes": rng.choice([19800, 20700, 34200, -12600, -1800, 16200, 7260]),
         "own mean": round(lon * 4) * 60, "any": rng.randint(-12, 14) * 3600,
     }
@@ -536,6 +591,39 @@ def soviet_sweep(world):
     return out
 
 
+def belt_births(world):
+    """Kaliningrad at its main place on the 15th at noon of each month of 1945-1946, and either
+    side of 7 April 1946; and at the main place of each former-Soviet zone, the 15th of January
+    and of July of each year of each Soviet line whose belt is not the zone's of 1930 (up to
+    2030)."""
+    out = []
+
+    def birth(zone, main, when):
+        out.append(("belt", "former USSR", zone, main[0], main[1], zone, when))
+
+    kaliningrad = world.tables["Europe/Kaliningrad"][1]
+    for y in (1945, 1946):
+        for m in range(1, 13):
+            birth("Europe/Kaliningrad", kaliningrad, dt.datetime(y, m, 15, 12))
+    for d in (6, 8):
+        birth("Europe/Kaliningrad", kaliningrad, dt.datetime(1946, 4, d, 12))
+    for zone, (countries, main) in sorted(world.tables.items()):
+        if not countries & SOVIET or not main or zone not in world.tz.zones:
+            continue
+        before = world.belt_of_1930(zone)
+        for line in world.tz.lines(zone):
+            if not world.soviet_line(line) or (line.stdoff - 3600) / 3600 == before:
+                continue
+            start = line.since[0]
+            end = line.until[0] if line.until else dt.datetime(2031, 1, 1)
+            for y in range(start.year, min(end.year, 2030) + 1):
+                for m in (1, 7):
+                    when = dt.datetime(y, m, 15, 12)
+                    if start <= when < end:
+                        birth(zone, main, when)
+    return out
+
+
 # ---------------------------------------------------------------- running
 
 def run_claims(program, rows):
@@ -561,7 +649,8 @@ def main():
     rng = random.Random(args.seed)
     world = World()
 
-    for part, births in (("births", draw(world, args.births, rng)), ("sweep", soviet_sweep(world))):
+    for part, births in (("births", draw(world, args.births, rng)), ("sweep", soviet_sweep(world)),
+                         ("belts", belt_births(world))):
         rows, typed_names = [], []
         if part == "births":
             for b in births:
@@ -574,7 +663,13 @@ def main():
                 clock, _, _, _ = clock_at(b[5], b[6])
                 std = world.standard(b[5], b[6], clock)[0]
                 belt = world.belt(b[5], b[4]) * 3600
-                for typed in sorted({belt, clock - 3600, std - 3600}):
+                typed_zones = {belt, clock - 3600, std - 3600}
+                line_belt = world.line_belt(b[5], b[6], clock)
+                if part == "belts":
+                    typed_zones.add(round(b[4] / 15) * 3600)
+                if line_belt is not None:
+                    typed_zones.add(line_belt * 3600)
+                for typed in sorted(typed_zones):
                     expanded.append(b)
                     typed = round(typed / 60) * 60
                     rows.append((b[3], b[4], b[6], zone_boxes(typed), typed))
@@ -595,14 +690,15 @@ def main():
                 kinds.add(typed_names[i])
             for verdict, why in judge(t, typed, notices, local):
                 counts[verdict] = counts.get(verdict, 0) + 1
-                if verdict in ("false", "false belt", "wrongly silent", "missed switch") and len(listed) < args.list:
+                if verdict in ("false", "false belt", "wrongly silent", "missed switch", "belt untold") and \
+                        len(listed) < args.list:
                     listed.append("%s: %s (%s) %.3f %.3f %s typed %s %s — %s\n    %s" % (
                         verdict, name, area, lat, lon, local.strftime("%d.%m.%Y %H:%M"), boxes[0], boxes[1], why,
                         " | ".join(notices)))
         print("== %s: %d (%s), years %d-%d%s" % (
             part, len(births), ", ".join("%s %d" % r for r in sorted(regions.items())), min(years), max(years),
             ", typed zones: " + ", ".join(sorted(kinds)) if kinds else ""))
-        for k in ("false", "false belt", "wrongly silent", "missed switch"):
+        for k in ("false", "false belt", "wrongly silent", "missed switch", "belt untold"):
             counts.setdefault(k, 0)
         for k in sorted(counts):
             print("  %-20s %d" % (k, counts[k]))

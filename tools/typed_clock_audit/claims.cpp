@@ -15,7 +15,7 @@
 #include "common/numbers.h"
 #include "core/session.h"
 #include "natal/birth/birth_zone.h"
-#include "place/typed_place_clock.h"
+#include "core/typed_place_clock.h"
 #include "support/scripted_platform.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "core/session.h"
 #include "common/date_text.h"
 #include "place/birth_clock_notice.h"
-#include "place/clock_notice.h"
-#include "place/recorded_clock.h"
-#include "place/typed_place_clock.h"
+#include "core/clock_notice.h"
+#include "core/recorded_clock.h"
+#include "core/typed_place_clock.h"
 #include "form/zone_boxes.h"
 
 namespace {
@@ -99,9 +99,9 @@ void birth_zone_notices(Session& s) {
     const double typed = value(f.l_8) + zone_minutes_in_hours(s);
     const PlaceClockFact fact = typed_place_clock_fact(s, s.mainwin.typed_birth_latitude, s.natal.birth_longitude,
                                                        typed, ClockMoment{year, month, day, hour});
-    const ZoneBoxTexts advised = zone_box_texts(fact.clock);
-    const TypedPlaceNotice notice =
-        typed_place_notice(fact, typed, when, !f.l_6.text.empty(), hour, advised.hours, advised.minutes);
+    const ZoneBoxTexts advised = zone_box_texts(fact.clock), other = zone_box_texts(fact.other_clock);
+    const TypedPlaceNotice notice = typed_place_notice(fact, typed, when, !f.l_6.text.empty(), hour,
+                                                       {advised.hours, advised.minutes}, {other.hours, other.minutes});
     // A birth time the clocks skipped or showed twice stands under the birth
     // data of the reports too, as for a picked city.
     s.natal.birth_clock_note = notice.report_note;

@@ -1,4 +1,4 @@
-#include "place/clock_notice.h"
+#include "core/clock_notice.h"
 
 #include "core/session.h"
 

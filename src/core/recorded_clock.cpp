@@ -1,4 +1,4 @@
-#include "place/recorded_clock.h"
+#include "core/recorded_clock.h"
 
 std::optional<CityZone> city_zone_of(const PlaceOrigin& place, const std::string& hours, const std::string* minutes,
                                      const ClockMoment& at) {

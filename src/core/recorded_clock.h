@@ -7,7 +7,7 @@
 #include <string>
 
 #include "place/box_origin.h"
-#include "place/typed_place_clock.h"
+#include "core/typed_place_clock.h"
 
 struct Session;
 
