@@ -28,6 +28,9 @@ foreach(file vortanel.1 quillmer.1 changelog)
 endforeach()
 install(FILES ${packaging_out}/vortanel.1.gz ${packaging_out}/quillmer.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${packaging_out}/changelog.gz ${packaging}/copyright DESTINATION ${package_doc})
+# What lintian says of the package that was looked at and found right, each
+# with its reason.
+install(FILES ${packaging}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME vortanel)
 
 # Packaging installs what is built and builds nothing itself: the build folder
 # also holds the tests, which a package does not need (the install step, `cmake
@@ -44,8 +47,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The programs are built with line tables for backtraces; the package's copies
-# are stripped of them.
+# are stripped of them, and of the compilers' notes as Debian strips its own.
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${packaging}/strip_notes.cmake)
+set(CPACK_VORTANEL_STRIP ${CMAKE_STRIP})
 # The libraries the programs link (Qt 6, SQLite, the date library, the C++
 # runtime) are found by dpkg-shlibdeps; the rest is read or loaded at run time:
 # the time-zone database, Qt's display plugins and its Russian texts, and the
