@@ -28,6 +28,9 @@ foreach(file vortanel.1 quillmer.1 changelog)
 endforeach()
 install(FILES ${packaging_out}/vortanel.1.gz ${packaging_out}/quillmer.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${packaging_out}/changelog.gz ${packaging}/copyright DESTINATION ${package_doc})
+# What lintian says of the package that was looked at and found right, each
+# with its reason.
+install(FILES ${packaging}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME vortanel)
 
 # Packaging installs what is built and builds nothing itself: the build folder
 # also holds the tests, which a package does not need (the install step, `cmake
@@ -36,6 +39,12 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vortanel)
+# The version of the changelog's top entry (CMakeLists.txt reads it).
+set(CPACK_PACKAGE_VERSION ${VORTANEL_PACKAGE_VERSION})
+set(CPACK_DEBIAN_PACKAGE_VERSION ${VORTANEL_PACKAGE_VERSION})
+if(VORTANEL_PACKAGE_REVISION)
+  set(CPACK_DEBIAN_PACKAGE_RELEASE ${VORTANEL_PACKAGE_REVISION})
+endif()
 set(CPACK_PACKAGE_VENDOR "The Vortanel developers")
 set(CPACK_PACKAGE_CONTACT "The Vortanel developers <vortanel@example.org>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -44,8 +53,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The programs are built with line tables for backtraces; the package's copies
-# are stripped of them.
+# are stripped of them, and of the compilers' notes as Debian strips its own.
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${packaging}/strip_notes.cmake)
+set(CPACK_VORTANEL_STRIP ${CMAKE_STRIP})
 # The libraries the programs link (Qt 6, SQLite, the date library, the C++
 # runtime) are found by dpkg-shlibdeps; the rest is read or loaded at run time:
 # the time-zone database, Qt's display plugins and its Russian texts, and the

@@ -1,10 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing need, when missing.
+# Installs the Debian packages that are missing: with "package", only those
+# that building the programs and their Debian package needs
+# (scripts/make-package.sh); without, also those that running and testing need.
 set -euo pipefail
-packages=(cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev libsqlite3-dev libhowardhinnant-date-dev tzdata
-          libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-          libswe-dev swe-basic-data clang-format-14 python3 python3-clang-14 liblzma-dev poppler-utils
-          dpkg-dev file lintian desktop-file-utils xvfb xauth xdotool)
+# Building the programs and making the package (dpkg-shlibdeps of dpkg-dev
+# finds the package's dependencies, file tells CPack the programs apart).
+build=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev libsqlite3-dev libhowardhinnant-date-dev
+       dpkg-dev file)
+# Running the programs from the build (the package depends on these), building
+# and running the tests and the benchmarks, checking the layout, and the
+# package check.
+everything=("${build[@]}" pkg-config ccache tzdata qt6-translations-l10n fonts-dejavu-core
+            libgtest-dev libgmock-dev libbenchmark-dev libswe-dev swe-basic-data clang-format-14
+            python3 python3-clang-14 python3-debian liblzma-dev poppler-utils nodejs
+            lintian desktop-file-utils xvfb xauth xdotool)
+case "${1:-}" in
+  package) packages=("${build[@]}") ;;
+  "") packages=("${everything[@]}") ;;
+  *) echo "usage: $0 [package]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as a user meets it. It is made by the README's command,
-# judged by lintian and its menu entry by desktop-file-validate, and unpacked
-# into a scratch root. There the installed Vortanel, run by an ordinary user
+# judged by lintian (a warning fails it, which a package with one planted
+# shows), its menu entry by desktop-file-validate and its copyright file as a
+# strict machine-readable one, and unpacked into a scratch root. There the installed Vortanel, run by an ordinary user
 # with a new working folder on a virtual X display, is given a birth typed into
 # its window and computes the personal horoscope; the report must be the kept
 # reference of that person, byte for byte, and the chart viewer must start from
@@ -87,19 +88,74 @@ drive() {
   kill "$(xdotool getwindowpid "$viewer")" "$program"
 }
 
-scripts/make-package.sh
-deb=$(ls build/vortanel_*.deb)
+# Lintian's judgement of a package, pedantic tags and notes included: an error
+# or a warning fails it, and so does a note that a program lacks a hardening
+# (a tag looked at and found right is overridden in the package, with its
+# reason: packaging/lintian-overrides).
+judge() {
+  local out status=0
+  out=$(lintian --pedantic --display-info --fail-on error,warning "$1" 2>&1) || status=$?
+  out=$(grep -v '^running with root privileges' <<<"$out" || true)
+  [ -z "$out" ] || printf '%s\n' "$out"
+  [ "$status" -eq 0 ] || return 1
+  ! grep -q '^[EWI]: [^ ]*: hardening-' <<<"$out"
+}
 
-lintian --fail-on error "$deb" || fail "lintian reports errors"
+# Built as the tests' build is, a compiler warning an error.
+VORTANEL_WERROR=ON scripts/make-package.sh
+build=build-package
+deb=$(ls $build/vortanel_*.deb)
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 chmod 755 "$scratch"
+
+judge "$deb" >"$scratch/lintian.txt" || { cat "$scratch/lintian.txt" >&2; fail "lintian finds fault with the package (above)"; }
+# The judgement fails on a warning: the package with one planted (a program
+# without its manual page, the page's checksum taken out with it) must fail
+# it, for that warning and nothing worse.
+planted=$scratch/planted
+dpkg-deb -R "$deb" "$planted"
+rm "$planted/usr/share/man/man1/quillmer.1.gz"
+sed -i '\| usr/share/man/man1/quillmer.1.gz$|d' "$planted/DEBIAN/md5sums"
+dpkg-deb --root-owner-group -b "$planted" "$scratch/planted.deb" >/dev/null
+if judge "$scratch/planted.deb" >"$scratch/planted.txt"; then
+  fail "lintian's judgement passed a package with a planted warning: $(cat "$scratch/planted.txt")"
+fi
+grep -q '^W: vortanel: no-manual-page' "$scratch/planted.txt" && ! grep -q '^E:' "$scratch/planted.txt" ||
+  fail "the planted warning is not what failed lintian's judgement: $(cat "$scratch/planted.txt")"
+
+# Every compile of the programs' code had Debian's hardening: lintian sees the
+# rest in the programs, but not the stack clash protection, nor the fortified
+# functions where the code calls none (an override in the package says why).
+compiles=$(ninja -C $build -t commands vortanel quillmer | grep -E ' -c [^ ]+\.cpp$')
+[ -n "$compiles" ] || fail "no compile of the programs found in $build"
+unhardened=$(grep -v -e '-D_FORTIFY_SOURCE=2 ' <<<"$compiles" || true)
+unhardened+=$(grep -v -e ' -fstack-clash-protection ' <<<"$compiles" || true)
+[ -z "$unhardened" ] || fail "compiled without Debian's hardening: $(head -1 <<<"$unhardened")"
+
+# The package's version is the changelog's.
+version=$(dpkg-deb -f "$deb" Version)
+[ "$version" = "$(dpkg-parsechangelog -l packaging/changelog -S Version)" ] ||
+  fail "the package's version $version is not the changelog's"
+
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 
 desktop-file-validate "$root/usr/share/applications/vortanel.desktop" || fail "the menu entry is not valid"
-diff -r --exclude=README.md data "$root/usr/share/vortanel" || fail "the shipped data differ from data/"
+# The copyright file parses as a strict machine-readable one and gives every
+# licence it names its text.
+/usr/bin/python3 packaging/check_copyright.py "$root/usr/share/doc/vortanel/copyright" . ||
+  fail "the copyright file is not sound (above)"
+# The data shipped are the files that the list of data files reads from the
+# program's data folder, each as data/ holds it, and nothing else.
+shipped=$($build/shipped_data_files | sort)
+installed=$(ls -A "$root/usr/share/vortanel" | sort)
+[ "$shipped" = "$installed" ] ||
+  fail "the data installed ($(tr '\n' ' ' <<<"$installed")) are not the list's shipped files ($(tr '\n' ' ' <<<"$shipped"))"
+for name in $shipped; do
+  cmp "data/$name" "$root/usr/share/vortanel/$name" || fail "the shipped $name differs from data/$name"
+done
 # Removing the package removes its files and runs nothing: no script of the
 # package can reach a user's working folder.
 scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E '(pre|post)(inst|rm)$' || true)

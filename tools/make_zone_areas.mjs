@@ -9,8 +9,10 @@
 //   node tools/make_zone_areas.mjs            # about 30 seconds
 //
 // (an argument names another node_modules folder that holds the same versions).
-// Each file is written beside the old one and renamed over it, so that a
-// program reading the old file reads it whole.
+// Each file is written beside the old one and renamed over it once it is
+// whole (tools/zone_areas/write_file.mjs), so that a program reading the old
+// file reads it whole, and a write cut short fails the run and leaves the old
+// file.
 //
 // The file keeps the package's quadtree as it is (so a point falls into the same
 // cell as in the package) and simplifies the rings of every cell's pieces by
@@ -68,6 +70,8 @@ import fs from 'fs';
 import path from 'path';
 import { createRequire } from 'module';
 import { fileURLToPath } from 'url';
+
+import { writeOrExit } from './zone_areas/write_file.mjs';
 
 const TOLERANCE_M = 100;
 const UNITS = 100000;
@@ -863,21 +867,6 @@ function distanceKm(px, py, dx, dy) {
 
 // --- writing ----------------------------------------------------------------
 
-// Written beside the old file and put in its place at once: a program that
-// has the old one open keeps reading the old one whole.
-function writeByRename(file, data) {
-    fs.mkdirSync(path.dirname(file), { recursive: true });
-    const fresh = `${file}.new`;
-    const fd = fs.openSync(fresh, 'w');
-    try {
-        fs.writeSync(fd, data);
-        fs.fsyncSync(fd);
-    } finally {
-        fs.closeSync(fd);
-    }
-    fs.renameSync(fresh, file);
-}
-
 class Bytes {
     constructor() { this.parts = []; this.size = 0; this.buf = Buffer.alloc(1 << 16); this.at = 0; }
     u8(v) {
@@ -1036,7 +1025,7 @@ const tail = Buffer.alloc(4);
 tail.writeUInt32LE(crc);
 
 const outFile = path.join(repo, 'data', 'zone_areas.bin');
-writeByRename(outFile, Buffer.concat([body, tail]));
+writeOrExit(outFile, Buffer.concat([body, tail]));
 console.log(`${outFile}: ${body.length + 4} bytes, ${index.timezones.length} zones, ${leaves} cells of pieces, ` +
             `${pieces.length} pieces, ${ringStarts.length - 1} rings, ${pointsOut} of ${pointsIn} points kept ` +
             `(tolerance ${TOLERANCE_M} m, ${longSteps} long steps); ${twinArcs} lines drawn twice kept once, ` +
@@ -1078,7 +1067,7 @@ for (let i = 0; i < 2000; i++) {
     addPoint(lat + dLat, lon + dLon);
 }
 const pointsFile = path.join(repo, 'tests', 'place', 'data', 'zone_area_points.txt');
-writeByRename(pointsFile, lines.join('\n') + '\n');
+writeOrExit(pointsFile, lines.join('\n') + '\n');
 console.log(`${pointsFile}: ${lines.length - 3} points`);
 
 const edgeLines = [
@@ -1090,5 +1079,5 @@ const edgeLines = [
 ];
 for (const [lat, lon] of cellEdgePlaces) edgeLines.push(`${degrees(lat)} ${degrees(lon)} ${answer(lat, lon)}`);
 const edgesFile = path.join(repo, 'tests', 'place', 'data', 'zone_area_cell_edges.txt');
-writeByRename(edgesFile, edgeLines.join('\n') + '\n');
+writeOrExit(edgesFile, edgeLines.join('\n') + '\n');
 console.log(`${edgesFile}: ${edgeLines.length - 5} places`);
