@@ -228,4 +228,49 @@ TEST(Floors, CheckerNamesTheFileTheLineAndTheFloors) {
     EXPECT_EQ(found.faults[2], "floors.txt:5: allow low/x.h high is used by no include");
 }
 
+// Whether a folder holds test code, itself or below it: a folder that holds
+// none (data/, reference/) keeps the files its tests read.
+bool holds_code(const fs::path& folder) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const auto ext = entry.path().extension();
+        if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h")) return true;
+    }
+    return false;
+}
+
+// The test folders that hold code and have no source folder of the same name
+// under src/, as paths below tests/.
+std::vector<std::string> unmirrored_test_folders(const fs::path& tests, const fs::path& src) {
+    // What several test programs share, and the corpus of births, which reads
+    // the whole reading code.
+    const std::set<std::string> own = {"support", "corpus"};
+    std::vector<std::string> faults;
+    for (auto it = fs::recursive_directory_iterator(tests); it != fs::recursive_directory_iterator(); ++it) {
+        if (!it->is_directory()) continue;
+        const fs::path below = fs::relative(it->path(), tests);
+        if (own.count(below.begin()->string()) || !holds_code(it->path())) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        if (!fs::is_directory(src / below)) faults.push_back("tests/" + below.generic_string());
+    }
+    std::sort(faults.begin(), faults.end());
+    return faults;
+}
+
+TEST(Floors, TestFoldersMirrorTheSources) {
+    EXPECT_EQ(unmirrored_test_folders(fs::path(SOURCE_DIR) / "tests", fs::path(SOURCE_DIR) / "src"),
+              std::vector<std::string>{});
+    // On a small tree: a folder of tests with no source folder is named, one
+    // that mirrors a source folder and one of kept files are not.
+    const TempFolder folder;
+    const fs::path& root = folder.path();
+    for (const char* file : {"tests/low/a_test.cpp", "tests/low/sub/b_test.cpp", "tests/low/reference/x/out.txt",
+                             "tests/stray/c_test.cpp", "tests/support/d.h", "src/low/sub/b.cpp"}) {
+        fs::create_directories((root / file).parent_path());
+        std::ofstream(root / file) << "\n";
+    }
+    EXPECT_EQ(unmirrored_test_folders(root / "tests", root / "src"), std::vector<std::string>{"tests/stray"});
+}
+
 }  // namespace

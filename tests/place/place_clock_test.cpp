@@ -1,7 +1,7 @@
 // The clock of a place typed by hand, decided from the zone areas, the place,
 // the zone typed and the moment alone, without a session: the rows follow the
 // time-zone paragraph of README.md line by line. What the decision finds to
-// tell comes back as data; telling it is the session's (tests/mainwin).
+// tell comes back as data; telling it is the session's (tests/core).
 #include <gtest/gtest.h>
 
 #include <map>

@@ -535,7 +535,7 @@ TEST(ShippedCityDatabase, EveryCityOfTheFormerUssrKeptItsZoneAndRegion) {
     auto st = db.prepare("SELECT sg, sm, dg, dm, raznica, k FROM goroda");
     while (st->step()) places.insert({st->real(0), st->real(1), st->real(2), st->real(3), st->real(4), st->real(5)});
 
-    std::ifstream earlier(SOURCE_DIR "/tests/mainwin/data/former_ussr_cities.csv");
+    std::ifstream earlier(SOURCE_DIR "/tests/form/data/former_ussr_cities.csv");
     ASSERT_TRUE(earlier);
     std::string line;
     int count = 0;
