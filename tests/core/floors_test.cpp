@@ -228,4 +228,14 @@ TEST(Floors, CheckerNamesTheFileTheLineAndTheFloors) {
     EXPECT_EQ(found.faults[2], "floors.txt:5: allow low/x.h high is used by no include");
 }
 
+// A product file is named by what it does: a name ending in "_test" marks a
+// test, and the tests live under tests/.
+TEST(Floors, NoProductFileIsNamedLikeATest) {
+    std::vector<std::string> named_like_tests;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(SOURCE_DIR) / "src"))
+        if (entry.is_regular_file() && entry.path().stem().string().ends_with("_test"))
+            named_like_tests.push_back(entry.path().string());
+    EXPECT_TRUE(named_like_tests.empty()) << joined(named_like_tests);
+}
+
 }  // namespace
