@@ -1,6 +1,7 @@
 #include "core/formmain.h"
 #include "core/tab_captions.h"
 
+#include <array>
 #include <initializer_list>
 #include <span>
 
@@ -299,37 +300,49 @@ constexpr Row kKarmaTab[] = {
     box(FORM_CONTROL(Text40), 1320, 1620, 495),
 };
 
-// The two people of the chart viewer side by side, the same boxes 4155 twips apart.
 constexpr Row kGraphicsTab[] = {
     label(FORM_CONTROL(Label60), "Ничего здесь не вводите, жмите ОК", 120, 480, 8175, 375).in_size(13.5).in_bold(),
-    frame(FORM_CONTROL(Frame6), "Первый человек", 120, 960, 4020, 2400),
-    heading("Text45", "   Год        Месяц   День", 240, 1260, 2400),
-    shown(FORM_CONTROL(Text45), 240, 1500, 735),
-    shown(FORM_CONTROL(Text44), 1020, 1500, 495),
-    shown(FORM_CONTROL(Text43), 1560, 1500, 495),
-    heading("Text42", "  Час     Минуты    Разница  с Гринвичем", 240, 1920, 3600),
-    shown(FORM_CONTROL(Text42), 240, 2160, 495),
-    shown(FORM_CONTROL(Text41), 780, 2160, 495),
-    shown(FORM_CONTROL(Text50), 1320, 2160, 495),
-    heading("Text46", "Широта    град  мин    Долгота    град  мин ", 240, 2580, 3780),
-    shown(FORM_CONTROL(Text46), 240, 2820, 495),
-    shown(FORM_CONTROL(Text47), 780, 2820, 495),
-    shown(FORM_CONTROL(Text48), 1440, 2820, 615),
-    shown(FORM_CONTROL(Text49), 2100, 2820, 495),
-    frame(FORM_CONTROL(Frame7), "Второй человек", 4275, 960, 4020, 2400),
-    heading("Text55", "   Год        Месяц   День", 4395, 1260, 2400),
-    shown(FORM_CONTROL(Text55), 4395, 1500, 735),
-    shown(FORM_CONTROL(Text54), 5175, 1500, 495),
-    shown(FORM_CONTROL(Text53), 5715, 1500, 495),
-    heading("Text52", "  Час     Минуты    Разница  с Гринвичем", 4395, 1920, 3600),
-    shown(FORM_CONTROL(Text52), 4395, 2160, 495),
-    shown(FORM_CONTROL(Text51), 4935, 2160, 495),
-    shown(FORM_CONTROL(Text60), 5475, 2160, 495),
-    heading("Text56", "Широта    град  мин    Долгота    град  мин ", 4395, 2580, 3780),
-    shown(FORM_CONTROL(Text56), 4395, 2820, 495),
-    shown(FORM_CONTROL(Text57), 4935, 2820, 495),
-    shown(FORM_CONTROL(Text58), 5595, 2820, 615),
-    shown(FORM_CONTROL(Text59), 6255, 2820, 495),
+};
+// clang-format on
+
+// One of the chart viewer's two people: a frame with the boxes of the date, the
+// time and zone and the place, placed from the frame's left edge.
+struct ViewerPerson {
+    Ref<Frame> frame;
+    const char* caption;
+    int left;
+    Ref<TextBox> year, month, day, hour, minute, zone, latitude, latitude_minutes, longitude, longitude_minutes;
+};
+
+constexpr std::array<Row, 14> viewer_person_rows(const ViewerPerson& p) {
+    const int x = p.left + 120;
+    return {
+        frame(p.frame, p.caption, p.left, 960, 4020, 2400),
+        heading(p.year.name, "   Год        Месяц   День", x, 1260, 2400),
+        shown(p.year, x, 1500, 735),
+        shown(p.month, x + 780, 1500, 495),
+        shown(p.day, x + 1320, 1500, 495),
+        heading(p.hour.name, "  Час     Минуты    Разница  с Гринвичем", x, 1920, 3600),
+        shown(p.hour, x, 2160, 495),
+        shown(p.minute, x + 540, 2160, 495),
+        shown(p.zone, x + 1080, 2160, 495),
+        heading(p.latitude.name, "Широта    град  мин    Долгота    град  мин ", x, 2580, 3780),
+        shown(p.latitude, x, 2820, 495),
+        shown(p.latitude_minutes, x + 540, 2820, 495),
+        shown(p.longitude, x + 1200, 2820, 615),
+        shown(p.longitude_minutes, x + 1860, 2820, 495),
+    };
+}
+
+// clang-format off
+constexpr auto kFirstViewerPerson = viewer_person_rows({FORM_CONTROL(Frame6), "Первый человек", 120,
+    FORM_CONTROL(Text45), FORM_CONTROL(Text44), FORM_CONTROL(Text43), FORM_CONTROL(Text42), FORM_CONTROL(Text41),
+    FORM_CONTROL(Text50), FORM_CONTROL(Text46), FORM_CONTROL(Text47), FORM_CONTROL(Text48), FORM_CONTROL(Text49)});
+constexpr auto kSecondViewerPerson = viewer_person_rows({FORM_CONTROL(Frame7), "Второй человек", 4275,
+    FORM_CONTROL(Text55), FORM_CONTROL(Text54), FORM_CONTROL(Text53), FORM_CONTROL(Text52), FORM_CONTROL(Text51),
+    FORM_CONTROL(Text60), FORM_CONTROL(Text56), FORM_CONTROL(Text57), FORM_CONTROL(Text58), FORM_CONTROL(Text59)});
+
+constexpr Row kGraphicsCommand[] = {
     button(FORM_CONTROL(Command1), "O.K.", 120, 3480, 1455, 375).tip("Если время неизвестно, дома будут построены на 12 часов"),
 };
 
@@ -450,6 +463,9 @@ constexpr Part kParts[] = {
     {Year, kYearTab},
     {Karma, kKarmaTab},
     {Graphics, kGraphicsTab},
+    {Graphics, kFirstViewerPerson},
+    {Graphics, kSecondViewerPerson},
+    {Graphics, kGraphicsCommand},
     {Rectification, kRectificationTab},
     {Days, kDayForecastTab},
     {Outside, kRightPart},
