@@ -11,14 +11,36 @@ const DataFile& data_file_entry(std::string_view name) {
     throw std::logic_error("the file " + std::string(name) + " is missing from the list of data files");
 }
 
-fs::path data_file_path(std::string_view name, const fs::path& work, const fs::path& program) {
+DataWhen data_file_when(DataProgram program, const DataFile& file) {
+    return program == DataProgram::Vortanel ? file.vortanel : file.quillmer;
+}
+
+namespace {
+
+const DataFile& opened_by(DataProgram program, std::string_view name) {
     const DataFile& f = data_file_entry(name);
-    if (f.from == DataFrom::Program) return program / name;
+    if (data_file_when(program, f) == DataWhen::Never)
+        throw std::logic_error("the file " + std::string(name) + " is never opened by " +
+                               (program == DataProgram::Vortanel ? "Vortanel" : "the viewer"));
+    return f;
+}
+
+}  // namespace
+
+fs::path data_file_path(DataProgram program, std::string_view name, const fs::path& work, const fs::path& shipped) {
+    const DataFile& f = opened_by(program, name);
+    if (f.from == DataFrom::Program) return shipped / name;
     if (f.from == DataFrom::WorkThenProgram) {
         std::error_code ec;
-        if (!fs::is_regular_file(work / name, ec) && !program.empty() && fs::is_regular_file(program / name, ec))
-            return program / name;
+        if (!fs::is_regular_file(work / name, ec) && !shipped.empty() && fs::is_regular_file(shipped / name, ec))
+            return shipped / name;
     }
+    return work / name;
+}
+
+fs::path data_file_written_path(DataProgram program, std::string_view name, const fs::path& work) {
+    if (opened_by(program, name).from == DataFrom::Program)
+        throw std::logic_error("the file " + std::string(name) + " is read from the program's data folder only");
     return work / name;
 }
 
@@ -26,6 +48,13 @@ std::vector<std::string> files_copied_in() {
     std::vector<std::string> names;
     for (const DataFile& f : kDataFiles)
         if (f.from == DataFrom::WorkThenProgram) names.emplace_back(f.name);
+    return names;
+}
+
+std::vector<std::string> shipped_files() {
+    std::vector<std::string> names;
+    for (const DataFile& f : kDataFiles)
+        if (f.from != DataFrom::Work) names.emplace_back(f.name);
     return names;
 }
 

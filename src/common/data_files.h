@@ -1,6 +1,7 @@
 // The data files of both programs: where each is read from and when. Every
-// reader finds its file through this one list; the guide's table of data files
-// (docs/architecture.md) says the same in words.
+// reader and writer finds its file through this one list (data_file_path,
+// Session::data_file); the guide's table of data files (docs/architecture.md)
+// says the same in words.
 //
 // The files shipped with the programs lie in the program's data folder
 // (shipped_folder, common/work_folder.h). The tables among them that a user may
@@ -27,25 +28,34 @@ enum class DataFrom {
     Program,  // the program's data folder only: a copy in the working folder is never read
 };
 
-// When a program reads it.
+// When a program opens a data file. A program asks for a file only where its
+// column names an occasion (data_file_path refuses the files it never opens),
+// and a test records the files each command opens and holds them against the
+// occasions.
 enum class DataWhen {
     Never,
+    // When the program starts. Vortanel keeps it open to its end, and each query
+    // reads it as it stands; the viewer starts anew at each «O.K.» on «Графика».
+    AtStart,
     // By each calculation (every command that computes), as it stands when the
     // calculation begins (Session::read_data_file): a change counts from the
     // next one.
     EachCalculation,
-    // Opened at its first use and kept open to the program's end; each query
-    // reads it as it stands.
-    Open,
+    // When the city picker first opens; kept open to the program's end, and each
+    // pick reads it as it stands.
+    FirstPick,
+    // When the clock of a place is first looked up by its coordinates (a place
+    // typed by hand, a city without a zone name); read once a program run, so a
+    // change counts after a restart.
+    OnceARun,
     // At each «Сохранить».
     EachSave,
-    // Once a program run: a change counts after a restart.
-    OnceARun,
-    // When the viewer starts (each «O.K.» on «Графика» starts one).
-    ViewerStart,
-    // When the viewer starts and each time its settings form («Настроики»)
-    // opens.
-    ViewerStartAndSettings,
+    // Written by each personal horoscope and rectification, in place once the
+    // calculation is complete.
+    EachChart,
+    // When the viewer starts and each time its settings form opens; the form's
+    // «Да» writes it into the working folder.
+    AtStartAndSettings,
 };
 
 struct DataFile {
@@ -54,8 +64,14 @@ struct DataFile {
     DataWhen vortanel, quillmer;
 };
 
+// The programs, by their column of the list.
+enum class DataProgram { Vortanel,
+                         Quillmer };
+
 inline constexpr const char* kPeopleDatabaseName = "DB.sqlite";
 inline constexpr const char* kCityDatabaseName = "NewDB.sqlite";
+inline constexpr const char* kPersonIdFileName = "basa.txt";
+inline constexpr const char* kChartHandoverName = "d22.txt";
 
 // clang-format off
 inline constexpr DataFile kDataFiles[] = {
@@ -64,14 +80,16 @@ inline constexpr DataFile kDataFiles[] = {
     {"ekz.txt",           DataFrom::WorkThenProgram, DataWhen::EachCalculation, DataWhen::Never},
     {"datkos.txt",        DataFrom::WorkThenProgram, DataWhen::EachCalculation, DataWhen::Never},
     // The glyphs of the square chart (each drawing of it) and of the viewer.
-    {"123.txt",           DataFrom::WorkThenProgram, DataWhen::EachCalculation, DataWhen::ViewerStart},
-    // The viewer's settings, which its settings form writes into the working folder.
-    {"seting.txt",        DataFrom::WorkThenProgram, DataWhen::Never,       DataWhen::ViewerStartAndSettings},
-    {kCityDatabaseName,   DataFrom::WorkThenProgram, DataWhen::Open,        DataWhen::Never},
-    {kPeopleDatabaseName, DataFrom::Work,            DataWhen::Open,        DataWhen::Never},
+    {"123.txt",           DataFrom::WorkThenProgram, DataWhen::EachCalculation, DataWhen::AtStart},
+    // The viewer's settings.
+    {"seting.txt",        DataFrom::WorkThenProgram, DataWhen::Never,           DataWhen::AtStartAndSettings},
+    {kCityDatabaseName,   DataFrom::WorkThenProgram, DataWhen::FirstPick,       DataWhen::Never},
+    {kPeopleDatabaseName, DataFrom::Work,            DataWhen::AtStart,         DataWhen::Never},
     // The next person id.
-    {"basa.txt",          DataFrom::Work,            DataWhen::EachSave,    DataWhen::Never},
-    {"zone_areas.bin",    DataFrom::Program,         DataWhen::OnceARun,    DataWhen::Never},
+    {kPersonIdFileName,   DataFrom::Work,            DataWhen::EachSave,        DataWhen::Never},
+    // The chart handed to the viewer.
+    {kChartHandoverName,  DataFrom::Work,            DataWhen::EachChart,       DataWhen::AtStart},
+    {"zone_areas.bin",    DataFrom::Program,         DataWhen::OnceARun,        DataWhen::Never},
 };
 // clang-format on
 
@@ -79,16 +97,32 @@ inline constexpr DataFile kDataFiles[] = {
 // (std::logic_error).
 const DataFile& data_file_entry(std::string_view name);
 
-// Where the file is read from, given the working folder and the program's data
-// folder. A file read from the working folder, else the program's, that is in
-// neither is named in the working folder, so that its reader's message names
-// the place where the user's copy belongs.
-std::filesystem::path data_file_path(std::string_view name, const std::filesystem::path& work,
-                                     const std::filesystem::path& program);
+// When the program opens the file, by its column.
+DataWhen data_file_when(DataProgram program, const DataFile& file);
+
+// Where the program reads (or opens) the file, given the working folder and the
+// program's data folder (`shipped`, empty when not found). A file read from the
+// working folder, else the program's, that is in neither is named in the working
+// folder, so that its reader's message names the place where the user's copy
+// belongs. A file the list does not hold, or that the program's column says it
+// never opens, is a fault of the program (std::logic_error).
+std::filesystem::path data_file_path(DataProgram program, std::string_view name, const std::filesystem::path& work,
+                                     const std::filesystem::path& shipped);
+
+// Where the program writes the file: in the working folder, whichever copy it
+// read. A file read from the program's data folder only is never written
+// (std::logic_error), nor one the program never opens.
+std::filesystem::path data_file_written_path(DataProgram program, std::string_view name,
+                                             const std::filesystem::path& work);
 
 // The files put into the working folder when missing (those read from it, else
 // from the program's data folder), in the list's order.
 std::vector<std::string> files_copied_in();
+
+// The files shipped with the programs in their data folder (those read from
+// the program's data folder, alone or after the working folder's copy), in the
+// list's order: what a package installs there.
+std::vector<std::string> shipped_files();
 
 // How much of a data file a command reads: far more than any of them holds.
 // What follows is never looked at (a table's text after its last field, a glyph

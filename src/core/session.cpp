@@ -40,7 +40,7 @@ const CalculationState& fresh_calculation_state() {
 }  // namespace
 
 std::filesystem::path Session::data_file(std::string_view name) const {
-    return data_file_path(name, work_dir, shipped_dir);
+    return data_file_path(DataProgram::Vortanel, name, work_dir, shipped_dir);
 }
 
 const DataFileRead& Session::read_data_file(std::string_view name) {

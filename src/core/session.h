@@ -95,8 +95,15 @@ namespace rules {
 class Recorder;
 }
 
+// The statuses of each chart point that the natal stages add to, from 0 at the
+// start of a chart (reset_natal_tallies, natal/birth/chart_passes.h).
+struct PointStatuses {
+    PointArray karmic_status{}, cosmic_status{}, aphetic_status{}, goodness_status{};
+    PointArray benefic_points{}, malefic_points{};
+};
+
 // Everything a calculation computes; fresh at the start of each calculation.
-struct CalculationState : AstroState {
+struct CalculationState : AstroState, PointStatuses {
     // The record of the current run, indexed by the slot names of core/chart_state.h.
     ChartStateRecord chart_state{};
 
@@ -104,9 +111,8 @@ struct CalculationState : AstroState {
     PointArray solar_positions{}, transit_positions{}, progressed_positions{}, sidereal_longitudes{};
     CuspArray solar_cusps{};
 
-    // Status arrays by chart point.
-    PointArray karmic_status{}, cosmic_status{}, aphetic_status{}, goodness_status{};
-    PointArray benefic_points{}, malefic_points{}, profession_significance{};
+    // By chart point, besides the statuses (PointStatuses).
+    PointArray profession_significance{};
     std::array<std::string, 21> planet_state{};       // "DOB" or "POR"
     std::array<std::string, 21> vedic_status_code{};  // "BL", "PAG", "PAG-"
 

@@ -21,8 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kPersonIdFile = "basa.txt";
-
 // Ids are 32-bit: a list entry carries one as its item data.
 constexpr long long kLargestPersonId = INT_MAX;
 
@@ -234,8 +232,8 @@ PeopleDb::PeopleDb(const fs::path& file) {
 
 void PeopleDb::create_schema(SqliteDb& db) { db.exec(kCreatePeopleTable); }
 
-Var read_person_id_file(const fs::path& work_dir) {
-    std::ifstream in(work_dir / kPersonIdFile, std::ios::binary);
+Var read_person_id_file(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
     if (!in) return {};
     std::string line;
     std::getline(in, line);
@@ -249,11 +247,10 @@ Var read_person_id_file(const fs::path& work_dir) {
     return Var(static_cast<double>(v));
 }
 
-bool write_person_id_file(const fs::path& work_dir, const Var& value) {
-    const std::string why = write_whole_file(work_dir / kPersonIdFile, value.str() + "\r\n");
+bool write_person_id_file(const fs::path& file, const Var& value) {
+    const std::string why = write_whole_file(file, value.str() + "\r\n");
     if (why.empty()) return true;
-    failure_log::write("Не удалось записать номер следующего человека в «" + (work_dir / kPersonIdFile).string() + "».",
-                       why);
+    failure_log::write("Не удалось записать номер следующего человека в «" + file.string() + "».", why);
     return false;
 }
 
@@ -293,9 +290,9 @@ void Command13_Click(Session& s, DatabaseHandlers& h) {
         // Without basa.txt the id is the counter of this run (none in a fresh
         // run: then the one after the largest stored). basa.txt is written
         // only once the person is stored: a save that fails leaves it as it was.
+        const fs::path id_file = s.data_file(kPersonIdFileName);
         std::error_code missing;
-        if (fs::exists(s.work_dir / kPersonIdFile, missing))
-            h.people.person_id_counter = read_person_id_file(s.work_dir);
+        if (fs::exists(id_file, missing)) h.people.person_id_counter = read_person_id_file(id_file);
         std::string sex = f.l_o_2.value ? "2" : "1";
         // The boxes stay as they are: a later calculation reads them. A person
         // without a name is stored as "N"; the noon an untimed horoscope wrote
@@ -315,7 +312,7 @@ void Command13_Click(Session& s, DatabaseHandlers& h) {
             // The person is stored; a counter that cannot be written is found
             // again from the stored ids at the next save.
             h.people.person_id_counter = h.people.person_id_counter.num() + 1;
-            write_person_id_file(s.work_dir, h.people.person_id_counter);
+            write_person_id_file(id_file, h.people.person_id_counter);
         } catch (const std::exception& e) {
             report_failure(s, "Не удалось сохранить человека в базе.", e);
         }
@@ -439,7 +436,7 @@ void Command21_Click(Session& s, DatabaseHandlers& h) {
 
 std::shared_ptr<DatabaseHandlers> connect_database_handlers(Session& s, fs::path people_path, fs::path city_path) {
     auto h = std::make_shared<DatabaseHandlers>();
-    h->people_path = people_path.empty() ? s.work_dir / kPeopleDatabaseName : std::move(people_path);
+    h->people_path = people_path.empty() ? s.data_file(kPeopleDatabaseName) : std::move(people_path);
     h->city_path = city_path.empty() ? s.data_file(kCityDatabaseName) : std::move(city_path);
     h->picker.database_path = h->city_path;
 

@@ -7,7 +7,8 @@
 // version when it is opened, keeps the zone name of the city picked for the
 // person, so that a loaded person has the city's clock at every date, as right
 // after the pick. The next free person id is the first number of
-// basa.txt in the working folder. Every value reaches the database as a bound
+// basa.txt. Both files are where the list of data files says
+// (common/data_files.h). Every value reaches the database as a bound
 // parameter, so a name with quotes, semicolons or any other character is stored
 // and loaded back as typed.
 #pragma once
@@ -66,9 +67,10 @@ struct DatabaseHandlers {
 // Binds the handlers of the people database and of the city picker to the main
 // window's controls (Command12, Command13, Command14, Command20, Command21, goro,
 // List1; Command3, Command4, Command5, Command6) and the opening of the people
-// database to the window's loading. Paths left empty take the usual places: the
-// people database in the session's working folder, the city database where
-// the list of data files says (common/data_files.h). Returns the handlers' state, which the bound controls keep alive.
+// database to the window's loading. The program leaves the paths empty: both
+// databases are then where the list of data files says (common/data_files.h);
+// a test may put either elsewhere. Returns the handlers' state, which the bound
+// controls keep alive.
 std::shared_ptr<DatabaseHandlers> connect_database_handlers(Session& s,
                                                             std::filesystem::path people_path = {},
                                                             std::filesystem::path city_path = {});
@@ -113,9 +115,9 @@ void people_list_fill_all(Session& s, DatabaseHandlers& h);
 // List1 for "Из Базы" and a partner loaded from it.
 void people_list_fill_names(Session& s, DatabaseHandlers& h, ListBox& list);
 
-// basa.txt: the next free person id, the first number of the file (unset when
-// the file is missing or its first line holds no number).
-Var read_person_id_file(const std::filesystem::path& work_dir);
-// Replaces basa.txt by one line holding the value; false (the cause in the
-// failure log) when it cannot be written, the file then as it was.
-bool write_person_id_file(const std::filesystem::path& work_dir, const Var& value);
+// basa.txt (file): the next free person id, the first number of the file (unset
+// when the file is missing or its first line holds no number).
+Var read_person_id_file(const std::filesystem::path& file);
+// Replaces basa.txt (file) by one line holding the value; false (the cause in
+// the failure log) when it cannot be written, the file then as it was.
+bool write_person_id_file(const std::filesystem::path& file, const Var& value);

@@ -43,37 +43,20 @@ void rectified_house_lines(Session& s) {
 }
 
 // The statuses the candidate passes may have raised are cleared before the
-// report of the rectified chart, and its birth time counts as known.
+// report of the rectified chart, and its birth time counts as known. The Part
+// of Fortune's dignity, which take_rectified_chart has just given the rectified
+// chart, stays.
 void reset_statuses(Session& s) {
     auto& n = s.natal;
-    for (int i = 1; i <= 16; ++i) {
-        s.aphetic_status[i] = 0;
-        s.karmic_status[i] = 0;
-        s.cosmic_status[i] = 0;
-        n.minor_aspect_count[i] = 0;
-        n.major_aspect_count[i] = 0;
-        n.everyday_aspects_plus[i] = 0;
-        n.everyday_aspects_minus[i] = 0;
-        n.phenomenal_aspects_plus[i] = 0;
-        n.phenomenal_aspects_minus[i] = 0;
-        n.afflicting_sum[i] = 0;
-        n.supporting_sum[i] = 0;
-    }
+    const double fortune_aphetic = s.aphetic_status[kPartOfFortune];
+    const double fortune_accidental = n.accidental_dignity_score[kPartOfFortune];
+    reset_natal_tallies(s);
+    static_cast<DignityScores&>(n) = {};
+    static_cast<ElementsAndPrinciples&>(n) = {};
+    s.aphetic_status[kPartOfFortune] = fortune_aphetic;
+    n.accidental_dignity_score[kPartOfFortune] = fortune_accidental;
     s.chart_state[kBirthTimeAccuracy] = kBirthTimeToTheMinute;
     s.birth_time_unknown = kBirthTimeKnown;
-    n.supporting_total = 0;
-    n.afflicting_total = 0;
-    n.element_fire_weight = 0;
-    n.element_water_weight = 0;
-    n.element_air_weight = 0;
-    n.element_earth_weight = 0;
-    n.yang_dominance_count = 0;
-    n.yin_dominance_count = 0;
-    n.balanced_dominance_count = 0;
-    for (int i = 1; i <= 7; ++i) {
-        n.essential_dignity_score[i] = 0;
-        n.accidental_dignity_score[i] = 0;
-    }
 }
 
 // The calendar date of a Julian day, by the calendar's own conversion on a

@@ -62,8 +62,8 @@ std::string parse_chart_handover(std::string_view bytes, ChartHandover& out) {
     return "";
 }
 
-std::string read_chart_handover(const std::string& folder, ChartHandover& out) {
-    const FileBytes file = read_whole_file(std::filesystem::path(folder) / kHandoverFile);
+std::string read_chart_handover(const std::filesystem::path& path, ChartHandover& out) {
+    const FileBytes file = read_whole_file(path);
     if (!file.read) return file.problem;
     return parse_chart_handover(file.bytes, out);
 }

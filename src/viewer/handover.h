@@ -1,13 +1,13 @@
-// The chart hand-over d22.txt that the main program writes for the viewer: 37
-// numbers, one a line, with a decimal point (slots 1..37 of the chart
-// parameters), then the person's name in double quotes; Windows-1251, CR LF.
+// The chart hand-over d22.txt (kChartHandoverName, common/data_files.h) that the
+// main program writes for the viewer: 37 numbers, one a line, with a decimal
+// point (slots 1..37 of the chart parameters), then the person's name in double
+// quotes; Windows-1251, CR LF.
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
-
-inline constexpr const char* kHandoverFile = "d22.txt";
 
 struct ChartHandover {
     std::array<double, 39> slots{};  // 1..37 used
@@ -17,5 +17,5 @@ struct ChartHandover {
 // Reads the file's bytes. Returns "" when they hold 37 numbers and a name,
 // otherwise what is wrong with them (and the record is not to be used).
 std::string parse_chart_handover(std::string_view bytes, ChartHandover& out);
-// The same for the file in the folder; a missing file is reported too.
-std::string read_chart_handover(const std::string& folder, ChartHandover& out);
+// The same for the file; a missing file is reported too.
+std::string read_chart_handover(const std::filesystem::path& file, ChartHandover& out);

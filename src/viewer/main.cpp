@@ -6,9 +6,7 @@
 
 #include <string>
 
-#include "common/data_files.h"
 #include "common/failure_log.h"
-#include "common/glyph_file.h"
 #include "common/work_folder.h"
 #include "desktop/program_start.h"
 #include "desktop/qt_russian.h"
@@ -28,11 +26,8 @@ int Main(QApplication& app) {
     const std::string work = ".";
     const std::string program = shipped_folder().string();
 
-    std::string messages = load_glyph_tables(v, data_file_path(glyphs::glyph_file_name, work, program));
-
     NatalForm natal(v, work, program);
-    std::string load_messages = natal.Form_Load();
-    if (!load_messages.empty()) messages += (messages.empty() ? "" : "\n") + load_messages;
+    const std::string messages = start_viewer(v, natal, work, program);
     // Beside Vortanel's windows, as Vortanel hands them over, and apart from
     // those of a viewer started before, with the keyboard; the keyboard goes
     // back to Vortanel when the viewer's last window closes.

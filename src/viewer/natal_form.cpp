@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 #include <QScreen>
 
-#include "common/data_files.h"
 #include "desktop/window_keys.h"
 #include "desktop/window_place.h"
 #include "viewer/render_window.h"
@@ -256,13 +255,8 @@ void NatalForm::show_model() {
     options_[2]->setChecked(v_.natal.Option3);
 }
 
-std::string NatalForm::settings_read_folder() const {
-    return data_file_path(kSettingsFile, work_folder_, program_folder_).parent_path().string();
-}
-
 std::string NatalForm::Form_Load() {
-    const std::string settings_folder = settings_read_folder();
-    std::string message = natal_form_load(v_, now(), work_folder_, settings_folder);
+    std::string message = natal_form_load(v_, now(), work_folder_, program_folder_);
     show_model();
     return message;
 }
@@ -301,7 +295,7 @@ void NatalForm::Command1_Click() {
 }
 
 void NatalForm::Command2_Click() {
-    auto* form = new SetingForm(v_, settings_read_folder(), work_folder_, this);
+    auto* form = new SetingForm(v_, work_folder_, program_folder_, this);
     form->setAttribute(Qt::WA_DeleteOnClose);
     connect(form, &SetingForm::display_size_changed, this, &NatalForm::show_model);
     form->adjustSize();

@@ -27,9 +27,9 @@ class RenderWindow;
 class NatalForm : public QWidget {
     Q_OBJECT
 public:
-    // work_folder holds d22.txt and receives seting.txt and the pictures;
-    // program_folder is the program's data folder, where seting.txt is read
-    // from when the working folder has none.
+    // The working folder and the program's data folder, where the list of data
+    // files finds d22.txt and seting.txt (common/data_files.h); the working
+    // folder receives seting.txt and the pictures.
     NatalForm(ViewerState& v, std::string work_folder, std::string program_folder, QWidget* parent = nullptr);
 
     // The load handler; returns the messages it has for the user.
@@ -57,9 +57,6 @@ public:
 
 private:
     ViewerMoment now() const;
-    // Where seting.txt is read from (common/data_files.h): the working
-    // folder's, else the program's.
-    std::string settings_read_folder() const;
     ViewerBox& model_box(const std::string& name);
 
     ViewerState& v_;

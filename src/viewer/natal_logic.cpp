@@ -5,6 +5,7 @@
 
 #include "astro/calendar.h"
 #include "common/box_check.h"
+#include "common/data_files.h"
 #include "drawing/viewer_dates.h"
 #include "viewer/handover.h"
 #include "viewer/settings.h"
@@ -63,18 +64,18 @@ void Option3_Click(ViewerState& v) {
     f.Text1.enabled = f.Text2.enabled = f.Text3.enabled = false;
 }
 
-std::string natal_form_load(ViewerState& v, const ViewerMoment& now, const std::string& folder,
-                            const std::string& settings_folder) {
+std::string natal_form_load(ViewerState& v, const ViewerMoment& now, const std::string& work,
+                            const std::string& shipped) {
     auto& f = v.natal;
     Tranziti(v, now);
 
-    std::string messages = rid_s(v, settings_folder.empty() ? folder : settings_folder);
+    std::string messages = rid_s(v, work, shipped);
     f.wid.text = v.viewer_settings[kSettingWid];
     f.hei.text = v.viewer_settings[kSettingHei];
     f.col.text = v.viewer_settings[kSettingCol];
 
     ChartHandover h;
-    std::string problem = read_chart_handover(folder, h);
+    std::string problem = read_chart_handover(data_file_path(DataProgram::Quillmer, kChartHandoverName, work, shipped), h);
     if (problem.empty()) {
         for (int slot = 1; slot <= 37; ++slot) v.viewer_chart_parameters[slot] = h.slots[slot];
         auto& p = v.viewer_chart_parameters;

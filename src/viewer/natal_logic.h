@@ -27,11 +27,12 @@ void Option3_Click(ViewerState& v);
 
 // The load handler: row w from the clock, the display size and depth from
 // seting.txt, row f from d22.txt. A missing or damaged file leaves defaults in
-// place (the settings' own, the current moment in Moscow for the chart). d22.txt
-// is read from folder, seting.txt from settings_folder (the same when empty).
+// place (the settings' own, the current moment in Moscow for the chart). Both
+// are read where the list of data files says (common/data_files.h), given the
+// working folder and the program's data folder (shipped; none when empty).
 // Returns the messages for the user, "" when both files were read.
-std::string natal_form_load(ViewerState& v, const ViewerMoment& now, const std::string& folder = ".",
-                            const std::string& settings_folder = "");
+std::string natal_form_load(ViewerState& v, const ViewerMoment& now, const std::string& work = ".",
+                            const std::string& shipped = "");
 
 // The check made before "Построить" computes: every box the chosen picture reads
 // holds a number within its range (the date boxes a whole number and a date the

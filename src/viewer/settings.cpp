@@ -3,17 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "common/data_files.h"
 #include "common/file_bytes.h"
 #include "common/numbers.h"
 #include "common/text.h"
-
-namespace {
-
-std::string path_in(const std::string& folder, const char* name) {
-    return (std::filesystem::path(folder) / name).string();
-}
-
-}  // namespace
 
 const SettingsTexts& default_viewer_settings() {
     // Colours that show on the black screen background of every wheel and on the
@@ -108,8 +101,8 @@ std::string repair_settings(SettingsTexts& texts) {
     return replaced;
 }
 
-std::string rid_s(ViewerState& v, const std::string& folder) {
-    const FileBytes file = read_whole_file(path_in(folder, kSettingsFile));
+std::string rid_s(ViewerState& v, const std::string& work, const std::string& shipped) {
+    const FileBytes file = read_whole_file(data_file_path(DataProgram::Quillmer, kSettingsFile, work, shipped));
     std::string problem;
     SettingsTexts texts = default_viewer_settings();
     if (!file.read) {
@@ -129,9 +122,9 @@ std::string rid_s(ViewerState& v, const std::string& folder) {
     return problem;
 }
 
-std::string save(ViewerState& v, const std::string& folder) {
+std::string save(ViewerState& v, const std::string& work) {
     v.viewer_settings[kSettingSpare].clear();
-    const std::string path = path_in(folder, kSettingsFile);
+    const std::string path = data_file_written_path(DataProgram::Quillmer, kSettingsFile, work).string();
     std::string bytes = encode_settings(v.viewer_settings);
     // Opened for update so that a longer old file keeps its tail, which the
     // next read ignores; created when missing.

@@ -34,13 +34,15 @@ std::string decode_settings(std::string_view bytes, SettingsTexts& texts);
 // is not a colour). Returns the names of the boxes that were replaced.
 std::string repair_settings(SettingsTexts& texts);
 
-// Reads seting.txt in the folder into viewer_settings (defaults where it is
-// missing, short or unusable). Returns a message for the user, "" when all was well.
-std::string rid_s(ViewerState& v, const std::string& folder = ".");
-// Writes viewer_settings (slot 34 emptied first) into seting.txt in the folder,
-// from its first byte, leaving a longer old file's tail behind the entries.
-// Returns a message when the file could not be written.
-std::string save(ViewerState& v, const std::string& folder = ".");
+// Reads seting.txt into viewer_settings (defaults where it is missing, short or
+// unusable): the working folder's copy, else that of the program's data folder
+// (shipped; none when empty), as the list of data files says
+// (common/data_files.h). Returns a message for the user, "" when all was well.
+std::string rid_s(ViewerState& v, const std::string& work = ".", const std::string& shipped = "");
+// Writes viewer_settings (slot 34 emptied first) into seting.txt in the working
+// folder, from its first byte, leaving a longer old file's tail behind the
+// entries. Returns a message when the file could not be written.
+std::string save(ViewerState& v, const std::string& work = ".");
 
 // The names of the form's boxes by slot 0..33.
 const std::array<std::string, 34>& settings_box_names();

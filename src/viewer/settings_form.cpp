@@ -14,8 +14,8 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-SetingForm::SetingForm(ViewerState& v, std::string read_folder, std::string write_folder, QWidget* parent)
-    : QDialog(parent), v_(v), read_folder_(std::move(read_folder)), write_folder_(std::move(write_folder)) {
+SetingForm::SetingForm(ViewerState& v, std::string work_folder, std::string program_folder, QWidget* parent)
+    : QDialog(parent), v_(v), work_folder_(std::move(work_folder)), program_folder_(std::move(program_folder)) {
     setWindowTitle(QString::fromUtf8("Настройки"));
     auto* grid = new QGridLayout(this);
     const auto& names = settings_box_names();
@@ -63,7 +63,7 @@ SetingForm::SetingForm(ViewerState& v, std::string read_folder, std::string writ
 }
 
 void SetingForm::rid_s_boxes() {
-    load_message_ = rid_s(v_, read_folder_);
+    load_message_ = rid_s(v_, work_folder_, program_folder_);
     for (int slot = 0; slot < 34; ++slot) boxes_[slot]->setText(qs(v_.viewer_settings[slot]));
 }
 
@@ -72,7 +72,7 @@ void SetingForm::Command1_Click() {
     v_.natal.hei.text = boxes_[kSettingHei]->text().toStdString();
     v_.natal.col.text = boxes_[kSettingCol]->text().toStdString();
     for (int slot = 0; slot < 34; ++slot) v_.viewer_settings[slot] = boxes_[slot]->text().toStdString();
-    std::string problem = save(v_, write_folder_);
+    std::string problem = save(v_, work_folder_);
     Q_EMIT display_size_changed();
     if (!problem.empty()) QMessageBox::warning(this, windowTitle(), qs(problem));
     accept();

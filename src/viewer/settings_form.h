@@ -15,8 +15,9 @@ class QLineEdit;
 class SetingForm : public QDialog {
     Q_OBJECT
 public:
-    // Reads seting.txt from read_folder (rid_s); "Да" writes it into write_folder.
-    SetingForm(ViewerState& v, std::string read_folder, std::string write_folder, QWidget* parent = nullptr);
+    // Reads seting.txt where the list of data files says, given the working folder
+    // and the program's data folder (rid_s); "Да" writes it into the working folder.
+    SetingForm(ViewerState& v, std::string work_folder, std::string program_folder, QWidget* parent = nullptr);
 
     // What reading the file reported ("" when all was well).
     const std::string& load_message() const { return load_message_; }
@@ -38,7 +39,7 @@ private:
     void rid_s_boxes();
 
     ViewerState& v_;
-    std::string read_folder_, write_folder_;
+    std::string work_folder_, program_folder_;
     std::string load_message_;
     std::array<QLineEdit*, 34> boxes_{};
 };

@@ -273,4 +273,14 @@ TEST(Floors, TestFoldersMirrorTheSources) {
     EXPECT_EQ(unmirrored_test_folders(root / "tests", root / "src"), std::vector<std::string>{"tests/stray"});
 }
 
+// A product file is named by what it does: a name ending in "_test" marks a
+// test, and the tests live under tests/.
+TEST(Floors, NoProductFileIsNamedLikeATest) {
+    std::vector<std::string> named_like_tests;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(SOURCE_DIR) / "src"))
+        if (entry.is_regular_file() && entry.path().stem().string().ends_with("_test"))
+            named_like_tests.push_back(entry.path().string());
+    EXPECT_TRUE(named_like_tests.empty()) << joined(named_like_tests);
+}
+
 }  // namespace

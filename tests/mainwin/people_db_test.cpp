@@ -390,7 +390,7 @@ TEST_F(PeopleDbTest, UnopenableDatabaseIsReportedAndNothingIsLost) {
     ASSERT_FALSE(platform.messages.empty());
     EXPECT_NE(platform.messages[0].find("базу людей"), std::string::npos);
     EXPECT_EQ(f().l_1.text, "Никто");
-    EXPECT_EQ(read_person_id_file(dir).num(), 8);
+    EXPECT_EQ(read_person_id_file(session->data_file(kPersonIdFileName)).num(), 8);
 }
 
 // basa.txt gains nothing from a save that fails: a database that refuses the

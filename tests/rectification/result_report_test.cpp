@@ -271,6 +271,9 @@ TEST_F(ResultReport, TheStatusesAreClearedAndStartAgainFromTheRectifiedChart) {
                         &n.afflicting_sum, &n.supporting_sum, &n.essential_dignity_score, &n.accidental_dignity_score})
             (*a)[i] = 7;
     }
+    // The Part of Fortune's dignity as the rectified chart was given it.
+    s.aphetic_status[kPartOfFortune] = 5;
+    n.accidental_dignity_score[kPartOfFortune] = 6;
     n.retrograde_flags[5] = true;
     s.chart_state[kBirthTimeAccuracy] = 3;
     s.birth_time_unknown = 1;
@@ -294,9 +297,12 @@ TEST_F(ResultReport, TheStatusesAreClearedAndStartAgainFromTheRectifiedChart) {
                                                                     : 4)
             << i;
     }
-    // Outside the ranges the values stay.
-    EXPECT_EQ(s.karmic_status[17], 7);
-    EXPECT_EQ(n.essential_dignity_score[8], 7);
+    // Every other point starts again too, but for the Part of Fortune's dignity.
+    EXPECT_EQ(s.karmic_status[17], 0);
+    EXPECT_EQ(n.essential_dignity_score[8], 0);
+    EXPECT_EQ(n.accidental_dignity_score[17], 0);
+    EXPECT_EQ(s.aphetic_status[kPartOfFortune], 5);
+    EXPECT_EQ(n.accidental_dignity_score[kPartOfFortune], 6);
     EXPECT_EQ(s.chart_state[kBirthTimeAccuracy].num(), 8);
     EXPECT_EQ(s.birth_time_unknown, 0);
     for (double x : {n.supporting_total, n.afflicting_total, n.element_fire_weight, n.element_water_weight,
@@ -319,7 +325,7 @@ TEST_F(ResultReport, TheStatusesAreClearedAndStartAgainFromTheRectifiedChart) {
         EXPECT_DOUBLE_EQ(s.aphetic_status[k], sign + k / 100.0) << k;
     }
     EXPECT_DOUBLE_EQ(s.aphetic_status[2], static_cast<int>(w[2] / 30) + 1 + 0.02 + phase);
-    EXPECT_EQ(s.aphetic_status[17], 7);
+    EXPECT_EQ(s.aphetic_status[17], 0);
 }
 
 TEST_F(ResultReport, SelenaProserpinaLunarDayAndRulersAreThoseOfTheRectifiedMoment) {

@@ -181,26 +181,10 @@ void retrograde_dignity_steps(Session& s) {
 }
 
 void reset_natal_tallies(Session& s) {
-    // The cosmogram's own tallies live in its stage state, which starts at zero
-    // with every calculation.
-    for (int k = 0; k <= 16; ++k) {
-        s.aphetic_status[k] = 0;
-        s.karmic_status[k] = 0;
-        s.cosmic_status[k] = 0;
-        s.goodness_status[k] = 0;
-        s.benefic_points[k] = 0;
-        s.malefic_points[k] = 0;
-        s.natal.supporting_sum[k] = 0;
-        s.natal.afflicting_sum[k] = 0;
-        s.natal.everyday_aspects_plus[k] = 0;
-        s.natal.everyday_aspects_minus[k] = 0;
-        s.natal.phenomenal_aspects_plus[k] = 0;
-        s.natal.phenomenal_aspects_minus[k] = 0;
-        s.natal.major_aspect_count[k] = 0;
-        s.natal.minor_aspect_count[k] = 0;
-    }
-    s.natal.supporting_total = 0;
-    s.natal.afflicting_total = 0;
+    // Each group of tallies is made anew, as it starts with every calculation;
+    // the cosmogram's own tallies live in its stage state.
+    static_cast<PointStatuses&>(s) = {};
+    static_cast<AspectCensus&>(s.natal) = {};
 }
 
 void reset_forecast_gates(Session& s) {

@@ -38,7 +38,9 @@ void next_day_pass(Session& s);
 // accidental dignity when retrograde and gain 4 when direct.
 void retrograde_dignity_steps(Session& s);
 
-// The status arrays that the later stages accumulate start from 0.
+// The statuses of the chart points (PointStatuses, core/session.h) and the
+// aspect census (AspectCensus, natal/status/status_state.h), which the later
+// stages add up, start from 0.
 void reset_natal_tallies(Session& s);
 
 // The gates of the year forecast opened again.

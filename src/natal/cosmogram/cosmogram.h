@@ -12,7 +12,6 @@
 // texts, and the closing texts.
 #pragma once
 
-#include <filesystem>
 
 struct Session;
 
@@ -44,7 +43,6 @@ bool cosmic_status_from_table(Session& s);
 // field that is no number, shows a message naming it and gives false with the
 // table unchanged.
 bool read_cosmic_status_table(Session& s);
-bool read_cosmic_status_table(Session& s, const std::filesystem::path& file);
 // Counts the bodies of each sign; the first sign reaching exactly 3 goes to
 // natal_stellium_ruler_points.
 void stellium_weights(Session& s);

@@ -25,10 +25,19 @@ inline constexpr std::array<double, 17> planet_weight_table{0, 2, 2, 1.5, 1.5, 1
 // What the weights add up to; a complement total is taken from it.
 inline constexpr double kPlanetWeightTotal = 17.1;
 
-struct CosmogramState {
-    // --- Totals: summed weights of the bodies whose longitude lies in the band ------
-    // By element; water is the complement of the other three.
+// The weights of the elements and the counters of the principles, which the
+// report of a rectified chart starts again from 0.
+struct ElementsAndPrinciples {
+    // Summed weights of the bodies in the signs of each element; water is the
+    // complement of the other three.
     double element_fire_weight = 0, element_earth_weight = 0, element_air_weight = 0, element_water_weight = 0;
+    // The findings that favour each principle.
+    double yang_dominance_count = 0, yin_dominance_count = 0, balanced_dominance_count = 0;
+};
+
+struct CosmogramState : ElementsAndPrinciples {
+    // --- Totals: summed weights of the bodies whose longitude lies in the band ------
+    // By element: ElementsAndPrinciples.
     // By cross; mutable is the complement of the other two.
     double cross_cardinal_weight = 0, cross_fixed_weight = 0, cross_mutable_weight = 0;
     // By 120-degree zone from 0 Aries.
@@ -41,9 +50,6 @@ struct CosmogramState {
     // or from 270) and the western half (the complement).
     double hemisphere_weight_0_180 = 0, hemisphere_weight_180_360 = 0;
     double hemisphere_weight_270_90 = 0, hemisphere_weight_90_270 = 0;
-
-    // --- Principle counters: the findings that favour each principle ---------------
-    double yang_dominance_count = 0, yin_dominance_count = 0, balanced_dominance_count = 0;
 
     // --- Finding codes: written only when the finding is made ------------------------
     // element_code of the dominant element (1 fire, 2 water, 3 air, 4 earth); the

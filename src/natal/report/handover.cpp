@@ -1,5 +1,6 @@
 #include "natal/report/handover.h"
 
+#include "common/data_files.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "core/session.h"
@@ -12,8 +13,9 @@ void write_chart_handover(Session& s) {
     for (int slot = 1; slot <= 37; ++slot) lines += handover_number(s.house_work[slot]) + "\r\n";
     // The name takes one line of the file, whatever reached the name box.
     lines += "\"" + text::first_line(s.person_name) + "\"\r\n";
-    // It takes the last chart's place when the calculation is complete (its run
-    // puts it in place with doma.txt), so that a run that stops leaves the last
-    // good chart for the viewer.
-    stage_report_file(s, kChartHandoverFile, lines);
+    // It takes the last chart's place in the working folder, where the list of
+    // data files puts it, when the calculation is complete (its run puts it in
+    // place with doma.txt), so that a run that stops leaves the last good chart
+    // for the viewer.
+    stage_report_file(s, kChartHandoverName, lines);
 }

@@ -1,13 +1,13 @@
-// d22.txt: the chart handed to the chart viewer, which reads it when its input
-// form loads. 37 numbers (house_work slots 1..37), one a line with a decimal
-// point, then the person's name in double quotation marks; Windows-1251, CR LF.
+// d22.txt (kChartHandoverName, common/data_files.h): the chart handed to the
+// chart viewer, which reads it when its input form loads. 37 numbers
+// (house_work slots 1..37), one a line with a decimal point, then the person's
+// name in double quotation marks; Windows-1251, CR LF.
 #pragma once
 
 #include <string>
 
 struct Session;
 
-inline constexpr const char* kChartHandoverFile = "d22.txt";
 // The slots of the birth's clock: the minute and the hour, local time.
 inline constexpr int kHandoverMinute = 32, kHandoverHour = 33;
 

@@ -37,22 +37,29 @@ struct StatusVerdicts {
     std::array<Var, 8> peregrine_flags{};
 };
 
-struct NatalStatusState : SectorAndAspectTotals, StatusVerdicts {
-    // Point-pair matrices, cells i + 20 * j for i < j (points 0..19 and 0..20).
-    using PairMatrix = std::array<double, 20 * 21 + 1>;
-    PairMatrix separation_matrix{}, same_degree_matrix{}, aspect_found_matrix{};
-    PairMatrix aspect_kind_matrix{}, aspect_ahead_matrix{}, aspect_behind_matrix{};
+// Scores by chart point 0..20.
+using PointScores = std::array<double, 21>;
 
-    // Aspect scores and counts per point, and their sums.
-    using PointScores = std::array<double, 21>;
+// The aspect scores and counts of each point and their sums, which the status
+// engine adds up from 0 (reset_natal_tallies, natal/birth/chart_passes.h).
+struct AspectCensus {
     PointScores everyday_aspects_plus{}, everyday_aspects_minus{};
     PointScores phenomenal_aspects_plus{}, phenomenal_aspects_minus{};
     PointScores major_aspect_count{}, minor_aspect_count{};
     PointScores supporting_sum{}, afflicting_sum{};
     double supporting_total = 0, afflicting_total = 0;
+};
 
-    // Dignity scores per point 0..19.
+// The dignity scores of each point 0..19.
+struct DignityScores {
     PointScores accidental_dignity_score{}, essential_dignity_score{};
+};
+
+struct NatalStatusState : SectorAndAspectTotals, StatusVerdicts, AspectCensus, DignityScores {
+    // Point-pair matrices, cells i + 20 * j for i < j (points 0..19 and 0..20).
+    using PairMatrix = std::array<double, 20 * 21 + 1>;
+    PairMatrix separation_matrix{}, same_degree_matrix{}, aspect_found_matrix{};
+    PairMatrix aspect_kind_matrix{}, aspect_ahead_matrix{}, aspect_behind_matrix{};
 
     // The body each body is in mutual reception with.
     PointScores exaltation_reception_partner{}, domicile_reception_partner{};

@@ -44,10 +44,6 @@ bool read_cosmic_status_table(Session& s) {
     return read_data_table(s, "datkos.txt", s.natal.cosmic_status_table);
 }
 
-bool read_cosmic_status_table(Session& s, const std::filesystem::path& file) {
-    return read_sign_body_table(s, file, s.natal.cosmic_status_table);
-}
-
 bool cosmic_status_from_table(Session& s) {
     if (!read_cosmic_status_table(s)) return false;
     for (int k = 1; k <= 16; ++k)

@@ -112,14 +112,6 @@ bool sign_body_table_from(Session& s, const std::filesystem::path& file, const F
 
 }  // namespace
 
-bool read_sign_body_table(Session& s, const std::filesystem::path& file, SignBodyTable& table) {
-    return sign_body_table_from(s, file, read_file_start(file, kDataFileReadLimit), table);
-}
-
-bool read_sign_body_table(Session& s, const std::filesystem::path& file) {
-    return read_sign_body_table(s, file, s.natal.aphetic_karmic_sign_table);
-}
-
 bool read_data_table(Session& s, std::string_view name, SignBodyTable& table) {
     const DataFileRead& read = s.read_data_file(name);
     return sign_body_table_from(s, read.path, read.file, table);

@@ -2,7 +2,6 @@
 // base): 192 numbers, body 1..16 the outer and sign 1..12 the inner order.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -17,16 +16,12 @@ struct Session;
 // (in Russian, for the user) and leaves table untouched.
 std::string parse_sign_body_table(const std::string& text, SignBodyTable& table);
 
-// Reads a sign-by-body table file into table. A file that is missing, unreadable,
-// short or holds a non-numeric field shows a message naming the file through the
-// platform and returns false, with the table unchanged: the run must stop there
-// rather than go on with made-up values.
-bool read_sign_body_table(Session& s, const std::filesystem::path& file, SignBodyTable& table);
-// The same into s.natal.aphetic_karmic_sign_table.
-bool read_sign_body_table(Session& s, const std::filesystem::path& file);
-// The same for a data file by its name (af.txt, ekz.txt, datkos.txt), where
-// the list of data files says, as the calculation read it first
-// (Session::read_data_file); without a table, into
+// Reads a sign-by-body table file (af.txt, ekz.txt, datkos.txt) into table,
+// where the list of data files says, as the calculation read it first
+// (Session::read_data_file). A file that is missing, unreadable, short or holds
+// a non-numeric field shows a message naming the file through the platform and
+// returns false, with the table unchanged: the run must stop there rather than
+// go on with made-up values. Without a table, into
 // s.natal.aphetic_karmic_sign_table.
 bool read_data_table(Session& s, std::string_view name, SignBodyTable& table);
 bool read_data_table(Session& s, std::string_view name);

@@ -1,7 +1,7 @@
 // The lawyer and registrar blocks of the law, office and medicine scorer.
 #include "profession/category_scores/category_scores_law_office_medicine.h"
 
-#include "profession/category_scores/category_score_auxiliary_test.h"
+#include "profession/category_scores/category_score_auxiliary_check.h"
 #include "profession/notation/notation.h"
 
 namespace {
@@ -141,7 +141,7 @@ const notation::Table kRegistrar{{
 }};
 
 // The medicine block runs the auxiliary test and reads its answer as auxtest.
-double auxiliary_test(Session& s) { return category_score_auxiliary_test(s) ? 1 : 0; }
+double auxiliary_check(Session& s) { return category_score_auxiliary_check(s) ? 1 : 0; }
 
 // Mars and Jupiter among the significators, their contact, the mutable cross, the lord
 // of action and the alcocoden; closes with a third of the sport counter and the whole
@@ -510,7 +510,7 @@ const notation::Table kMedicine{{
                                     {"LM2.1.3", "house(P) = II or house(P) = III or house(P) = IV or house(P) = IX or house(P) = XI or house(P) = V", "hs -= 1"},
                                 }},
         },
-    .calls = {{"category_score_auxiliary_test", auxiliary_test, "auxtest"}},
+    .calls = {{"category_score_auxiliary_test", auxiliary_check, "auxtest"}},
 }};
 
 // Read after the medicine counter has taken the block's points.

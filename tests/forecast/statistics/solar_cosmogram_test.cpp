@@ -1,6 +1,8 @@
 // The solar cosmogram and its rules on single bodies.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "common/numbers.h"
@@ -139,22 +141,29 @@ TEST_F(CosmogramTest, UnusableTableStopsWithAMessageNamingIt) {
     struct Case {
         std::string content;
     };
+    // datkos.txt where the list of data files says: the working folder's copy,
+    // there being no program's data folder to fall back on.
     const Case cases[] = {{""}, {"1,2,3\r\n"}, {std::string(191 * 2, '0').replace(0, 3, "x,1")}};
     int n = 0;
     for (const Case& c : cases) {
-        const std::string name = "datkos" + std::to_string(n++) + ".txt";
-        folder.write(name, c.content);
-        s.natal.cosmic_status_table[1][1] = 42;
+        const std::filesystem::path work = folder.path() / ("case" + std::to_string(n++));
+        std::filesystem::create_directories(work);
+        std::ofstream(work / "datkos.txt", std::ios::binary) << c.content;
+        Session t{platform, work};
+        t.shipped_dir.clear();
+        t.natal.cosmic_status_table[1][1] = 42;
         platform.messages.clear();
-        EXPECT_FALSE(read_cosmic_status_table(s, folder.path() / name));
+        EXPECT_FALSE(read_cosmic_status_table(t));
         ASSERT_EQ(platform.messages.size(), 1u);
-        EXPECT_NE(platform.messages[0].find(name), std::string::npos);
-        EXPECT_EQ(s.natal.cosmic_status_table[1][1], 42);
+        EXPECT_NE(platform.messages[0].find((work / "datkos.txt").string()), std::string::npos);
+        EXPECT_EQ(t.natal.cosmic_status_table[1][1], 42);
     }
+    Session missing{platform, folder.path() / "none"};
+    missing.shipped_dir.clear();
     platform.messages.clear();
-    EXPECT_FALSE(read_cosmic_status_table(s, folder.path() / "missing.txt"));
+    EXPECT_FALSE(read_cosmic_status_table(missing));
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].find("missing.txt"), std::string::npos);
+    EXPECT_NE(platform.messages[0].find((folder.path() / "none" / "datkos.txt").string()), std::string::npos);
 }
 
 TEST_F(CosmogramTest, SelenaAndLilithCloseness) {

@@ -82,35 +82,39 @@ TEST(SignBodyTable, DamagedTextIsRefusedAndLeavesTheTableAlone) {
     }
 }
 
+// A table is read where the list of data files says: here the working folder's
+// copy, there being no program's data folder to fall back on.
 TEST(SignBodyTable, FileProblemsShowAMessageNamingTheFile) {
-    auto run = make_natal_session();
-    run->folder.write("short.txt", "1,2,3");
-    run->folder.write("bad.txt", "1,a");
-    std::filesystem::create_directories(run->folder.path() / "folder.txt");
-    run->s.natal.aphetic_karmic_sign_table[1][1] = 5;
     // A missing shipped table comes back at the next start; a damaged one only
     // once it is deleted.
     const struct {
-        const char* name;
+        const char* content;  // nullptr: no file; "/": a folder in its place
         const char* advice;
     } cases[] = {
-        {"missing.txt", "Перезапустите программу: она восстановит этот файл. Расчет остановлен."},
-        {"short.txt", "Удалите этот файл и перезапустите программу. Расчет остановлен."},
-        {"bad.txt", "Удалите этот файл и перезапустите программу. Расчет остановлен."},
-        {"folder.txt", "»: на месте файла находится папка. Расчет остановлен."},
+        {nullptr, "Перезапустите программу: она восстановит этот файл. Расчет остановлен."},
+        {"1,2,3", "Удалите этот файл и перезапустите программу. Расчет остановлен."},
+        {"1,a", "Удалите этот файл и перезапустите программу. Расчет остановлен."},
+        {"/", "»: на месте файла находится папка. Расчет остановлен."},
     };
     for (const auto& c : cases) {
-        run->platform.messages.clear();
-        EXPECT_FALSE(read_sign_body_table(run->s, run->folder.path() / c.name));
-        ASSERT_EQ(run->platform.messages.size(), 1u) << c.name;
+        auto run = make_natal_session();
+        run->s.shipped_dir.clear();
+        const std::filesystem::path table = run->folder.path() / "af.txt";
+        if (c.content && std::string(c.content) == "/")
+            std::filesystem::create_directories(table);
+        else if (c.content)
+            run->folder.write("af.txt", c.content);
+        run->s.natal.aphetic_karmic_sign_table[1][1] = 5;
+        EXPECT_FALSE(read_data_table(run->s, "af.txt"));
+        ASSERT_EQ(run->platform.messages.size(), 1u) << c.advice;
         const std::string& m = run->platform.messages[0];
-        EXPECT_NE(m.find((run->folder.path() / c.name).string()), std::string::npos) << m;
+        EXPECT_NE(m.find("«" + table.string() + "»"), std::string::npos) << m;
         EXPECT_NE(m.find(c.advice), std::string::npos) << m;
+        EXPECT_EQ(run->s.natal.aphetic_karmic_sign_table[1][1], 5);
     }
-    EXPECT_EQ(run->s.natal.aphetic_karmic_sign_table[1][1], 5);
-    run->folder.write("good.txt", numbered_table(","));
-    run->platform.messages.clear();
-    EXPECT_TRUE(read_sign_body_table(run->s, run->folder.path() / "good.txt"));
+    auto run = make_natal_session();
+    run->folder.write("af.txt", numbered_table(","));
+    EXPECT_TRUE(read_data_table(run->s, "af.txt"));
     EXPECT_TRUE(run->platform.messages.empty());
     EXPECT_EQ(run->s.natal.aphetic_karmic_sign_table[1][1], 101);
 }
@@ -119,10 +123,11 @@ TEST(SignBodyTable, FileProblemsShowAMessageNamingTheFile) {
 // must agree with the program's own rulership tables.
 TEST(SignBodyTable, ShippedTablesFollowTheDignityTables) {
     auto run = make_natal_session();
-    ASSERT_TRUE(read_sign_body_table(run->s, std::filesystem::path(DATA_DIR) / "ekz.txt"));
-    const SignBodyTable karmic = run->s.natal.aphetic_karmic_sign_table;
-    ASSERT_TRUE(read_sign_body_table(run->s, std::filesystem::path(DATA_DIR) / "af.txt"));
-    const SignBodyTable aphetic = run->s.natal.aphetic_karmic_sign_table;
+    run->s.shipped_dir = DATA_DIR;
+    SignBodyTable karmic{}, aphetic{};
+    ASSERT_TRUE(read_data_table(run->s, "ekz.txt", karmic));
+    ASSERT_TRUE(read_data_table(run->s, "af.txt", aphetic));
+    EXPECT_EQ(run->s.read_data_file("af.txt").path, std::filesystem::path(DATA_DIR) / "af.txt");
     for (int b = 1; b <= 16; ++b) {
         EXPECT_EQ(karmic[dignity::kFirstDomicileSign[b]][b], 5) << b;
         if (dignity::kSecondDomicileSign[b]) {

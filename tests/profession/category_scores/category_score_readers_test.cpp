@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/points.h"
-#include "profession/category_scores/category_score_auxiliary_test.h"
+#include "profession/category_scores/category_score_auxiliary_check.h"
 #include "profession/reader_sides_fixture.h"
 
 // A namespace of its own: the test program is compiled several files to a unit.
@@ -12,10 +12,10 @@ namespace category_score_readers {
 using namespace reader_sides;
 namespace rb = row_bounds;
 
-class AuxiliaryTestReaders : public ReaderSides {
+class AuxiliaryCheckReaders : public ReaderSides {
 protected:
     void expect_test(const std::vector<Rule>& rules) {
-        expect_sides(rules, [](const Rule&) -> Gives { return [](Session& x) { return category_score_auxiliary_test(x); }; });
+        expect_sides(rules, [](const Rule&) -> Gives { return [](Session& x) { return category_score_auxiliary_check(x); }; });
     }
 };
 
@@ -26,7 +26,7 @@ void house_iii_apart(Session& x) {
     mars_fourth(x), x.natal.natal_cusp_classic_ruler[3] = kSun, x.natal.natal_cusp_classic_ruler[9] = kMoon;
 }
 
-TEST_F(AuxiliaryTestReaders, MarsMarkedOut) {
+TEST_F(AuxiliaryCheckReaders, MarsMarkedOut) {
     // clang-format off
     expect_test({
         {"T1 (a)",
@@ -57,7 +57,7 @@ TEST_F(AuxiliaryTestReaders, MarsMarkedOut) {
     // clang-format on
 }
 
-TEST_F(AuxiliaryTestReaders, HouseIIIAndTheAlmutenOfX) {
+TEST_F(AuxiliaryCheckReaders, HouseIIIAndTheAlmutenOfX) {
     const Chart almuten_of_iii_mars = [](Session& x) {  // T2 (c), with (a) and (i) held off
         house_iii_apart(x), x.natal.house_almuten[3] = kMars, x.profession_significance[kMars] = 3;
         x.karmic_status[kMars] = 3.01, x.natal.anareta_planet = Var(kSun), x.natal.supporting_sum[kMars] = 6;

@@ -13,7 +13,7 @@
 #include "profession/category_scores/category_scores_leadership.h"
 #include "profession/category_scores/category_scores_mental_work_inspiration.h"
 #include "profession/category_scores/category_scores_sport_teaching.h"
-#include "profession/category_scores/category_score_auxiliary_test.h"
+#include "profession/category_scores/category_score_auxiliary_check.h"
 #include "profession/notation/notation.h"
 #include "natal/status/status_state.h"
 #include "support/session_fixture.h"
@@ -69,10 +69,10 @@ TEST_F(CategoryScorers, PhotographerSumsItsRows) {
     EXPECT_DOUBLE_EQ(gain(category_scores_law_office_medicine, category_counter_photographer), 13);
 }
 
-TEST_F(CategoryScorers, AuxiliaryTest) {
+TEST_F(CategoryScorers, AuxiliaryCheck) {
     // The empty chart fails T1: false, A unchanged.
     s.profession.profession_points_accumulator = 5;
-    EXPECT_FALSE(category_score_auxiliary_test(s));
+    EXPECT_FALSE(category_score_auxiliary_check(s));
     EXPECT_DOUBLE_EQ(s.profession.profession_points_accumulator, 5);
 
     // T1 by sig4 = Mars, T2 by list(III,1) = Mercury; row 1.2 by sig2 = Venus.
@@ -83,13 +83,13 @@ TEST_F(CategoryScorers, AuxiliaryTest) {
     p.house_significator_lists[3][1] = 3;
     s.natal.even_harmonic_aspect_count[4] = 7;
     p.profession_points_accumulator = 0;
-    EXPECT_TRUE(category_score_auxiliary_test(s));
+    EXPECT_TRUE(category_score_auxiliary_check(s));
     EXPECT_DOUBLE_EQ(p.profession_points_accumulator, -6);
 
     // With the Moon as significator the test fails, but A still loses 6.
     p.profession_significator = 2;
     p.profession_points_accumulator = 0;
-    EXPECT_FALSE(category_score_auxiliary_test(s));
+    EXPECT_FALSE(category_score_auxiliary_check(s));
     EXPECT_DOUBLE_EQ(p.profession_points_accumulator, -6);
 }
 

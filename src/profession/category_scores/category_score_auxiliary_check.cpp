@@ -1,5 +1,5 @@
 // The auxiliary condition of the medicine block.
-#include "profession/category_scores/category_score_auxiliary_test.h"
+#include "profession/category_scores/category_score_auxiliary_check.h"
 
 #include "profession/notation/notation.h"
 
@@ -8,7 +8,7 @@ namespace {
 using notation::Notation;
 
 // Mars marked out (T1) and house III and the almuten of house X (T2).
-const notation::Table kAuxiliaryTest{{
+const notation::Table kAuxiliaryCheck{{
     .notation = Notation::Scorer,
     .routine = "category_score_auxiliary_test",
     .block = "auxiliary test",
@@ -71,4 +71,4 @@ const notation::Table kAuxiliaryTest{{
 
 }  // namespace
 
-bool category_score_auxiliary_test(Session& s) { return kAuxiliaryTest.run(s).local("auxtest") != 0; }
+bool category_score_auxiliary_check(Session& s) { return kAuxiliaryCheck.run(s).local("auxtest") != 0; }
