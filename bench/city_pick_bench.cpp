@@ -33,8 +33,7 @@ struct PickerBench {
     BenchPlatform platform;
     BenchFolder folder;
     std::unique_ptr<Session> s = std::make_unique<Session>(platform, folder.path());
-    std::shared_ptr<DatabaseHandlers> h =
-        connect_main_window(*s, folder.path() / "DB.sqlite", VIEWER_DATA_DIR "/NewDB.sqlite");
+    std::shared_ptr<DatabaseHandlers> h = connect_main_window(*s);
 
     bool choose(const PickedCity& c) {
         type_reference_person(*s);

@@ -434,10 +434,10 @@ void Command21_Click(Session& s, DatabaseHandlers& h) {
     s.platform.edit_database(h.city_path.string());
 }
 
-std::shared_ptr<DatabaseHandlers> connect_database_handlers(Session& s, fs::path people_path, fs::path city_path) {
+std::shared_ptr<DatabaseHandlers> connect_database_handlers(Session& s) {
     auto h = std::make_shared<DatabaseHandlers>();
-    h->people_path = people_path.empty() ? s.data_file(kPeopleDatabaseName) : std::move(people_path);
-    h->city_path = city_path.empty() ? s.data_file(kCityDatabaseName) : std::move(city_path);
+    h->people_path = s.data_file(kPeopleDatabaseName);
+    h->city_path = s.data_file(kCityDatabaseName);
     h->picker.database_path = h->city_path;
 
     Session* sp = &s;

@@ -67,13 +67,12 @@ struct DatabaseHandlers {
 // Binds the handlers of the people database and of the city picker to the main
 // window's controls (Command12, Command13, Command14, Command20, Command21, goro,
 // List1; Command3, Command4, Command5, Command6) and the opening of the people
-// database to the window's loading. The program leaves the paths empty: both
-// databases are then where the list of data files says (common/data_files.h);
-// a test may put either elsewhere. Returns the handlers' state, which the bound
-// controls keep alive.
-std::shared_ptr<DatabaseHandlers> connect_database_handlers(Session& s,
-                                                            std::filesystem::path people_path = {},
-                                                            std::filesystem::path city_path = {});
+// database to the window's loading. Both databases are where the list of data
+// files says for the session (common/data_files.h), looked up once here: the
+// people database in the working folder, the city database the working
+// folder's copy, else the program's. Returns the handlers' state, which the
+// bound controls keep alive.
+std::shared_ptr<DatabaseHandlers> connect_database_handlers(Session& s);
 
 // The main window's loading: opens (or creates) the people database. A database
 // that cannot be opened is reported in a message box; the handlers then report

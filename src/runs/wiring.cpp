@@ -9,8 +9,7 @@
 #include "runs/rectification_run.h"
 #include "vedic/periods/firdaria.h"
 
-std::shared_ptr<DatabaseHandlers> connect_main_window(Session& s, std::filesystem::path people_path,
-                                                      std::filesystem::path city_path) {
+std::shared_ptr<DatabaseHandlers> connect_main_window(Session& s) {
     // The boxes' change handlers of "Личный", "Годовой" and "Прогноз по дням", the
     // record of where the place, zone, hour and minute boxes' texts came from,
     // Command2 and Command1 (mainwin/data_entry.cpp).
@@ -19,8 +18,7 @@ std::shared_ptr<DatabaseHandlers> connect_main_window(Session& s, std::filesyste
     // Command21, goro, List1, the city buttons Command3 to Command6, the date boxes
     // a picked city's zone follows, and on_load (mainwin/people_db.cpp). Runs after
     // connect_form_handlers, whose date-box handlers it chains.
-    std::shared_ptr<DatabaseHandlers> databases =
-        connect_database_handlers(s, std::move(people_path), std::move(city_path));
+    std::shared_ptr<DatabaseHandlers> databases = connect_database_handlers(s);
     // "Рассчитать", Command30, with the square chart (runs/personal_horoscope.cpp).
     connect_personal_horoscope(s, &s.form.UserControl1.chart);
     // The forecasts: Compute and Command77 (runs/forecast_driver.cpp).

@@ -5,14 +5,13 @@
 // connect function, or a new one called from there.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 
 struct DatabaseHandlers;
 struct Session;
 
-// Binds the handlers to the session's form model. Database paths left empty take
-// the usual places. Returns the databases' handlers, whose city picker the window
-// layer shows; the bound controls keep them alive.
-std::shared_ptr<DatabaseHandlers> connect_main_window(Session& s, std::filesystem::path people_path = {},
-                                                      std::filesystem::path city_path = {});
+// Binds the handlers to the session's form model. The people and city databases
+// are where the list of data files says for the session (connect_database_handlers).
+// Returns the databases' handlers, whose city picker the window layer shows; the
+// bound controls keep them alive.
+std::shared_ptr<DatabaseHandlers> connect_main_window(Session& s);

@@ -30,6 +30,7 @@
 #include "support/life_events.h"
 #include "support/city_database.h"
 #include "support/fixed_tz_database.h"
+#include "support/program_folder.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 #include "support/zone_areas_file.h"
@@ -38,8 +39,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The main window with every handler bound, over the shipped city table (or
-// another one).
+// The main window with every handler bound, over the shipped city table, or
+// the test's own put into the working folder (cities()).
 class PickedZones : public ::testing::Test {
 protected:
     TempFolder folder;
@@ -47,12 +48,16 @@ protected:
     std::unique_ptr<Session> session;
     std::shared_ptr<DatabaseHandlers> h;
 
-    void open(const fs::path& cities = DATA_DIR "/NewDB.sqlite") {
+    // The working folder's city table, which the session reads over the shipped one.
+    fs::path cities() const { return folder.path() / "NewDB.sqlite"; }
+    // A session anew, its program's data folder `shipped` where one is given.
+    void open(const fs::path& shipped = {}) {
         h.reset();
         platform.messages.clear();
         platform.notices.clear();
         session = std::make_unique<Session>(platform, folder.path());
-        h = connect_main_window(*session, folder.path() / "DB.sqlite", cities);
+        if (!shipped.empty()) session->shipped_dir = shipped;
+        h = connect_main_window(*session);
         platform.clock = DateTime{2026, 12, 12, 10, 0, 0};
     }
     void SetUp() override { open(); }
@@ -817,10 +822,9 @@ TEST_F(PickedZones, StandardOffsetsThatCannotBeReadAreToldOnce) {
 // emptied takes the birth place of the city picked, where a zone typed over the
 // pick's stands for the clock of the place's area.
 TEST_F(PickedZones, YearForecastOfAPolarBirthTakesTheZoneOfItsTrueLatitude) {
-    const fs::path cities = folder.path() / "cities.sqlite";
-    make_city_database(cities, {{1, "Канада"}}, {{1, 9000, "Инувик", 68, 21, -133, 43, -7, 62, "America/Inuvik"}});
+    make_city_database(cities(), {{1, "Канада"}}, {{1, 9000, "Инувик", 68, 21, -133, 43, -7, 62, "America/Inuvik"}});
     for (const bool emptied : {false, true}) {
-        open(cities);
+        open();
         type_birth("1990", "7", "15", "12");
         pick("Личный", "Канада", "Инувик");
         f().l_8.set_text("-7");
@@ -1289,13 +1293,12 @@ TEST_F(PickedZones, LoadedPlaceTypedOverIsStoredWithoutItsName) {
 // works without a message; the regions of the former USSR keep their tables,
 // and a city outside them its stored offset, with no Soviet summer time.
 TEST_F(PickedZones, EarlierCityTableWithoutZoneNames) {
-    const fs::path old = folder.path() / "old.sqlite";
-    make_city_database(old, {{1, "Россия"}, {2, "Индия"}, {3, "Австралия"}},
+    make_city_database(cities(), {{1, "Россия"}, {2, "Индия"}, {3, "Австралия"}},
                        {{1, 8000, "Москва", 55, 45, 37, 37, 3, 6, ""},
                         {2, 8001, "Дели", 28, 39, 77, 14, 5.5, 62, ""},
                         {3, 8002, "Сидней", -33, 52, 151, 12, 10, 62, ""}},
                        CityTableLayout::Earlier);
-    open(old);
+    open();
     struct Case {
         const char* country;
         const char* city;
@@ -1323,17 +1326,16 @@ TEST_F(PickedZones, EarlierCityTableWithoutZoneNames) {
 // keeps Samara's +4 of 2020 (Moscow +3); in the United States its summer time.
 // A person saved after its pick keeps that zone.
 TEST_F(PickedZones, CityWithoutAZoneNameTakesItsZoneArea) {
-    const fs::path copy = folder.path() / "copy.sqlite";
-    fs::copy_file(DATA_DIR "/NewDB.sqlite", copy);
+    fs::copy_file(DATA_DIR "/NewDB.sqlite", cities());
     {
-        SqliteDb db(copy, SqliteDb::Mode::ReadWrite);
+        SqliteDb db(cities(), SqliteDb::Mode::ReadWrite);
         db.exec(
             "INSERT INTO goroda (id, id_un, gorod, sg, sm, dg, dm, raznica, k) "
             "SELECT id, 32000, 'Мой посёлок', 53, 12, 50, 9, 3, 6 FROM goroda WHERE gorod = 'Москва' AND k = 6;"
             "INSERT INTO goroda (id, id_un, gorod, sg, sm, dg, dm, raznica, k) "
             "SELECT id, 32001, 'Мой городок', 40, 43, -74, 0, -5, 62 FROM goroda WHERE gorod = 'Нью-Йорк';");
     }
-    open(copy);
+    open();
     type_birth("2020", "7", "15");
     pick("Личный", "Россия", "Мой посёлок");
     EXPECT_EQ(f().l_8.text, "4");
@@ -1342,7 +1344,7 @@ TEST_F(PickedZones, CityWithoutAZoneNameTakesItsZoneArea) {
     EXPECT_EQ(f().l_8.text, "-4");
     EXPECT_DOUBLE_EQ(chart_zone(12), -4);
     f().Command12.click();  // "Сохранить"
-    open(copy);
+    open();
     f().Command13.click();  // "База"
     ASSERT_EQ(f().goro.items.size(), 1u);
     f().goro.list_index = 0;
@@ -1355,15 +1357,17 @@ TEST_F(PickedZones, CityWithoutAZoneNameTakesItsZoneArea) {
 // The clock of a typed place needs no city database: missing or damaged, the
 // place keeps the clock of its zone area.
 TEST_F(PickedZones, TypedPlaceNeedsNoCityDatabase) {
-    const fs::path damaged = folder.path() / "damaged.sqlite";
-    std::ofstream(damaged) << "no database";
-    for (const fs::path& cities : {folder.path() / "missing.sqlite", damaged}) {
-        open(cities);
+    // Missing: in neither the working folder nor the program's data folder.
+    const fs::path without_cities = program_folder(folder.path() / "program", {"NewDB.sqlite"});
+    for (const bool damaged : {false, true}) {
+        if (damaged) std::ofstream(cities()) << "no database";
+        open(without_cities);
+        ASSERT_EQ(h->city_path, cities());
         type_birth("1990", "7", "15", "12");
         type_place("3", "0", "55", "8", "21", "55");  // Пагегяй
         chart_zone(12);
         year_forecast("2027");
-        EXPECT_EQ(f().Text30.text, "3") << cities;
+        EXPECT_EQ(f().Text30.text, "3") << (damaged ? "damaged" : "missing");
     }
 }
 

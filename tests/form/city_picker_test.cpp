@@ -48,7 +48,7 @@ protected:
     void SetUp() override {
         make_fixture(dir / "NewDB.sqlite");
         session = std::make_unique<Session>(platform, dir);
-        h = connect_main_window(*session, dir / "DB.sqlite", dir / "NewDB.sqlite");
+        h = connect_main_window(*session);
         // Birth data of the natal boxes.
         f().l_1.set_text("Иван");
         f().l_3.set_text("1961");
@@ -598,7 +598,7 @@ TEST(ShippedCityDatabase, PickedCitiesGetTheOffsetOfTheirDate) {
     for (const auto& c : cases) {
         ScriptedPlatform platform;
         Session s(platform, dir);
-        auto h = connect_main_window(s, dir / "DB.sqlite", DATA_DIR "/NewDB.sqlite");
+        auto h = connect_main_window(s);
         s.form.l_3.set_text(c.year);
         s.form.l_4.set_text(c.month);
         s.form.l_5.set_text(c.day);
@@ -639,7 +639,7 @@ protected:
     Picked session() {
         Picked p;
         p.s = std::make_unique<Session>(*p.platform, folder.path());
-        p.h = connect_main_window(*p.s, folder.path() / "DB.sqlite", DATA_DIR "/NewDB.sqlite");
+        p.h = connect_main_window(*p.s);
         return p;
     }
     static void pick(Picked& p, const char* tab, const char* city) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -36,7 +37,7 @@ class PeopleDbTest : public ::testing::Test {
 protected:
     void SetUp() override {
         session = std::make_unique<Session>(platform, dir);
-        h = connect_database_handlers(*session, dir / "DB.sqlite", dir / "NewDB.sqlite");
+        h = connect_database_handlers(*session);
     }
     void TearDown() override {
         h.reset();
@@ -382,8 +383,8 @@ TEST_F(PeopleDbTest, NamesAreListedInRussianOrder) {
 }
 
 TEST_F(PeopleDbTest, UnopenableDatabaseIsReportedAndNothingIsLost) {
-    fs::create_directories(dir / "blocked");
-    h = connect_database_handlers(*session, dir / "blocked", dir / "NewDB.sqlite");
+    // A folder where the people database belongs: no database opens there.
+    fs::create_directories(dir / "DB.sqlite");
     write_file(dir / "basa.txt", "8\r\n");
     type_person("Никто");
     f().Command12.click();
@@ -416,7 +417,7 @@ TEST_F(PeopleDbTest, ASaveThatFailsLeavesTheIdFileAsItWas) {
             TempFolder own;
             const fs::path& here = own.path();
             Session s(platform, here);
-            auto handlers = connect_database_handlers(s, here / "DB.sqlite", here / "NewDB.sqlite");
+            auto handlers = connect_database_handlers(s);
             failure.breaks(here / "DB.sqlite");
             if (had_file) write_file(here / "basa.txt", "5\r\n");
             platform.messages.clear();
@@ -461,14 +462,18 @@ TEST_F(PeopleDbTest, DatabaseFailuresAreToldInRussianWithTheDetailInTheLog) {
     }
     type_person("Анна");
     f().Command12.click();
-    write_file(dir / "other.sqlite", "not a database at all, but long enough to be read as a header of one");
-    h = connect_database_handlers(*session, dir / "other.sqlite", dir / "NewDB.sqlite");
-    f().Command13.click();
+    // Another working folder, whose people database is no database at all.
+    TempFolder other;
+    const fs::path not_a_database = other.path() / "DB.sqlite";
+    write_file(not_a_database, "not a database at all, but long enough to be read as a header of one");
+    auto other_session = std::make_unique<Session>(platform, other.path());
+    auto other_handlers = connect_database_handlers(*other_session);
+    other_session->form.Command13.click();
     failure_log::set_file({});
 
     ASSERT_GE(platform.messages.size(), 2u);
     EXPECT_EQ(platform.messages[0], "Не удалось сохранить человека в базе.");
-    EXPECT_EQ(platform.messages.back(), "Не удалось открыть базу людей «" + (dir / "other.sqlite").string() + "».");
+    EXPECT_EQ(platform.messages.back(), "Не удалось открыть базу людей «" + not_a_database.string() + "».");
     for (const std::string& m : platform.messages) {
         EXPECT_EQ(m.find("INSERT"), std::string::npos) << m;
         EXPECT_EQ(m.find("SELECT"), std::string::npos) << m;
@@ -493,8 +498,10 @@ TEST_F(PeopleDbTest, LoadedNameTakesOneLine) {
 }
 
 TEST_F(PeopleDbTest, AccessButtonsOpenTheDatabasesInTheEditor) {
-    // Without a path of its own the people database is the working folder's.
-    h = connect_database_handlers(*session, {}, dir / "NewDB.sqlite");
+    // A program whose data folder is not found: the city database can only be
+    // the working folder's, and there is none there yet.
+    session->shipped_dir.clear();
+    h = connect_database_handlers(*session);
     f().Command20.click();
     ASSERT_EQ(platform.edited_databases.size(), 1u);
     EXPECT_EQ(platform.edited_databases[0], (dir / "DB.sqlite").string());

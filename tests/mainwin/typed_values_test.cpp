@@ -306,7 +306,7 @@ protected:
     std::unique_ptr<Session> s = std::make_unique<Session>(platform, folder.path());
 
     void SetUp() override {
-        connect_main_window(*s, folder.path() / "DB.sqlite");
+        connect_main_window(*s);
         Formmain& f = s->form;
         f.SSTab1.select("Личный");
         for (const auto& [box, text] : kFixtureBirth) static_cast<TextBox*>(f.find(box))->set_text(text);

@@ -16,6 +16,7 @@
 #include "runs/replay.h"
 #include "runs/wiring.h"
 #include "support/data_file_opens.h"
+#include "support/program_folder.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -24,19 +25,13 @@ namespace {
 
 using replay_check::Action;
 
-// A program's data folder of the test's own, so that no other test's reads show.
-void ship_into(const fs::path& folder) {
-    fs::create_directories(folder);
-    for (const std::string& name : shipped_files()) fs::copy_file(fs::path(DATA_DIR) / name, folder / name);
-}
-
 // The start as the program makes it: the tables put into the working folder,
 // the session, the main window's handlers and its loading.
 TEST(DataFileOpens, TheStartPutsTheTablesInAndOpensThePeopleDatabase) {
     TempFolder folder;
     const fs::path work = folder.path() / "work", shipped = folder.path() / "program";
     fs::create_directories(work);
-    ship_into(shipped);
+    program_folder(shipped);
     DataFileOpens opens(work, shipped);
     ASSERT_TRUE(opens.watching());
 
@@ -70,8 +65,7 @@ struct Step {
 TEST(DataFileOpens, EachCommandOpensWhatTheListSaysItOpens) {
     using namespace replay_check;
     TempFolder program;
-    ship_into(program.path() / "data");
-    const fs::path shipped = program.path() / "data";
+    const fs::path shipped = program_folder(program.path() / "data");
     const std::unique_ptr<Desk> d = new_desk();
     d->s.shipped_dir = shipped;
     // The window's loading opens the people database, as at the start.

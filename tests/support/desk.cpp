@@ -20,7 +20,7 @@ Desk::Desk(const fs::path& people_folder, const fs::path& cities)
         if (fs::exists(people_folder / name)) fs::copy_file(people_folder / name, folder.path() / name, ec);
     }
     fs::copy_file(cities, this->cities());
-    databases = connect_main_window(s, folder.path() / "DB.sqlite", this->cities());
+    databases = connect_main_window(s);
     // The square chart as the main window has it: at its size, reading its
     // glyph file at each drawing.
     SquareChart& chart = s.form.UserControl1.chart;

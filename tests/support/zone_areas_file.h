@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/program_folder.h"
+
 // CRC-32C bit by bit, as the tool writes it, apart from the reader's own.
 inline std::uint32_t bitwise_crc32c(const std::vector<unsigned char>& bytes) {
     std::uint32_t c = 0xffffffffU;
@@ -152,14 +154,9 @@ inline std::filesystem::path write_areas_file(const std::filesystem::path& path,
     return path;
 }
 
-// A program data folder whose zone areas are a test's own: the build's data
-// files but zone_areas.bin copied into `folder`, where the test then writes its
+// A program data folder whose zone areas are a test's own: the shipped files
+// but zone_areas.bin copied into `folder`, where the test then writes its
 // areas (a session's shipped_dir reads every shipped file from there).
 inline std::filesystem::path program_folder_for_areas(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
-    for (const auto& entry : std::filesystem::directory_iterator(DATA_DIR))
-        if (entry.path().filename() != "zone_areas.bin")
-            std::filesystem::copy_file(entry.path(), folder / entry.path().filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
-    return folder;
+    return program_folder(folder, {"zone_areas.bin"});
 }

@@ -261,7 +261,7 @@ TEST(PeopleEditor, ShowsThePeopleInWordsAndStoresWhatTheProgramReads) {
     // The program loads the edited person into the natal boxes as typed there.
     ScriptedPlatform platform;
     Session s(platform, folder.path());
-    auto handlers = connect_database_handlers(s, file, DATA_DIR "/NewDB.sqlite");
+    auto handlers = connect_database_handlers(s);
     s.form.Command13.click();
     ASSERT_FALSE(s.form.goro.items.empty());
     ASSERT_EQ(s.form.goro.items[0], "Анна");
@@ -540,7 +540,7 @@ TEST(CityPickerWindow, PickFillsTheMainWindowModelAndClosingUnloads) {
     const fs::path& dir = folder.path();
     ScriptedPlatform platform;
     Session s(platform, dir);
-    auto handlers = connect_database_handlers(s, dir / "DB.sqlite", DATA_DIR "/NewDB.sqlite");
+    auto handlers = connect_database_handlers(s);
     CityPickerWindow window(s, handlers->picker, keyboard);
     int refreshed = 0;
     s.form.refresh_view = [&] { ++refreshed; };
@@ -585,7 +585,7 @@ TEST(CityPickerWindow, ANameTypedFindsACityJustAddedAndNoneWhereNoCityHasIt) {
     fs::copy_file(DATA_DIR "/NewDB.sqlite", dir / "NewDB.sqlite");
     ScriptedPlatform platform;
     Session s(platform, dir);
-    auto handlers = connect_database_handlers(s, dir / "DB.sqlite", dir / "NewDB.sqlite");
+    auto handlers = connect_database_handlers(s);
     CityPickerWindow window(s, handlers->picker, keyboard);
     s.form.Command4.click();
     const int russia = window.countries()->findText(QString::fromUtf8("Россия"));

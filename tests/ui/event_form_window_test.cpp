@@ -38,7 +38,7 @@ void press_keys(QWidget* w, const QString& text) {
 struct EventFormWindowTest : ::testing::Test {
     EventFormWindowTest() {
         ensure_ui_test_app();
-        connect_main_window(s, folder.path() / "DB.sqlite", folder.path() / "none.sqlite");
+        connect_main_window(s);
     }
     TempFolder folder;
     ScriptedPlatform platform;
@@ -207,7 +207,7 @@ TEST(EventFormWindowZone, ShowsThePickedCitysClockAtTheEventsDate) {
     TempFolder folder;
     ScriptedPlatform platform;
     Session s{platform, folder.path()};
-    const auto handlers = connect_main_window(s, folder.path() / "DB.sqlite", DATA_DIR "/NewDB.sqlite");
+    const auto handlers = connect_main_window(s);
     MainWindow main_window(s);
     KeyboardOrder keyboard;
     EventFormWindow window(s, keyboard);

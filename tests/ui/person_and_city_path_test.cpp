@@ -52,7 +52,7 @@ struct PersonAndCityPathTest : ::testing::Test {
     PersonAndCityPathTest() {
         ensure_ui_test_app();
         session = std::make_unique<Session>(platform, dir);
-        databases = connect_database_handlers(*session, dir / "DB.sqlite", DATA_DIR "/NewDB.sqlite");
+        databases = connect_database_handlers(*session);
     }
     ~PersonAndCityPathTest() override {
         databases.reset();

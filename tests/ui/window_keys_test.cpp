@@ -63,7 +63,7 @@ struct StandInMainWindow {
 };
 
 struct WindowKeysTest : ::testing::Test {
-    WindowKeysTest() { handlers = connect_main_window(s, folder.path() / "DB.sqlite", DATA_DIR "/NewDB.sqlite"); }
+    WindowKeysTest() { handlers = connect_main_window(s); }
     // The application comes before the windows below.
     const bool app = (ensure_ui_test_app(), true);
     TempFolder folder;

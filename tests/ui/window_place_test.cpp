@@ -88,8 +88,7 @@ struct WindowPlaceTest : ::testing::Test {
     TempFolder folder;
     WindowsPlatform platform;
     Session s{platform, folder.path()};
-    std::shared_ptr<DatabaseHandlers> handlers =
-        connect_main_window(s, folder.path() / "DB.sqlite", DATA_DIR "/NewDB.sqlite");
+    std::shared_ptr<DatabaseHandlers> handlers = connect_main_window(s);
     KeyboardOrder keyboard;
     WindowMemory closed_windows;
     MainWindow main{s};

@@ -11,6 +11,7 @@
 #include "common/data_files.h"
 #include "drawing/draw_test_support.h"
 #include "support/data_file_opens.h"
+#include "support/program_folder.h"
 #include "support/temp_folder.h"
 #include "viewer/natal_form.h"
 #include "viewer/settings_form.h"
@@ -39,8 +40,7 @@ TEST(ViewerDataFileOpens, TheStartAndTheSettingsFormOpenWhatTheListSays) {
     TempFolder folder;
     const fs::path work = folder.path() / "work", shipped = folder.path() / "program";
     fs::create_directories(work);
-    fs::create_directories(shipped);
-    for (const std::string& name : shipped_files()) fs::copy_file(fs::path(DATA_DIR) / name, shipped / name);
+    program_folder(shipped);
     std::ofstream(work / kChartHandoverName, std::ios::binary) << a_chart();
     DataFileOpens opens(work, shipped);
     ASSERT_TRUE(opens.watching());
