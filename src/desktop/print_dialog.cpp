@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include "desktop/window_spot.h"
+
 namespace {
 
 // Moves the window it watches back onto its screen whenever it is shown or
@@ -41,15 +43,6 @@ protected:
 QMarginsF margins_within_printable(const QMarginsF& margins, const QMarginsF& printable) {
     return {std::max(margins.left(), printable.left()), std::max(margins.top(), printable.top()),
             std::max(margins.right(), printable.right()), std::max(margins.bottom(), printable.bottom())};
-}
-
-QPoint whole_on_screen(const QRect& frame, const QRect& screen) {
-    QPoint to = frame.topLeft();
-    if (frame.right() > screen.right()) to.rx() -= frame.right() - screen.right();
-    if (frame.bottom() > screen.bottom()) to.ry() -= frame.bottom() - screen.bottom();
-    to.rx() = std::max(to.x(), screen.left());
-    to.ry() = std::max(to.y(), screen.top());
-    return to;
 }
 
 bool run_print_dialog(QPrinter& printer, QWidget* parent) {

@@ -28,11 +28,6 @@ QMarginsF margins_within_printable(const QMarginsF& margins, const QMarginsF& pr
 // «Параметры >>» grows it; true when the user chose to print.
 bool run_print_dialog(QPrinter& printer, QWidget* parent);
 
-// Where a window whose frame stands at `frame` moves to be whole on `screen`:
-// as little as it takes, and where it is larger than the screen, its top left
-// corner on it, so that the title stays in reach.
-QPoint whole_on_screen(const QRect& frame, const QRect& screen);
-
 class WindowPrinter {
 public:
     // What shows the user the printer's settings and lets them choose; true

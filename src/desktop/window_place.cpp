@@ -241,8 +241,7 @@ void WindowMemory::place(QWidget* w, const QString& name, const MainWindowPlace&
     if (screen) {
         const QRect room = screen->availableGeometry();
         spot.setSize(spot.size().boundedTo(room.size()));
-        spot.moveTo(std::clamp(spot.x(), room.left(), room.right() + 1 - spot.width()),
-                    std::clamp(spot.y(), room.top(), room.bottom() + 1 - spot.height()));
+        spot.moveTo(whole_on_screen(spot, room));
     }
     put(w, spot, frame);
 }

@@ -303,3 +303,12 @@ QRect framed_rect(const QRect& geometry, const QRect& frame_geometry, QSize fram
     if (frame_geometry != geometry) return frame_geometry;
     return QRect(geometry.topLeft(), geometry.size() + frame);
 }
+
+QPoint whole_on_screen(const QRect& frame, const QRect& screen) {
+    QPoint to = frame.topLeft();
+    if (frame.right() > screen.right()) to.rx() -= frame.right() - screen.right();
+    if (frame.bottom() > screen.bottom()) to.ry() -= frame.bottom() - screen.bottom();
+    to.rx() = std::max(to.x(), screen.left());
+    to.ry() = std::max(to.y(), screen.top());
+    return to;
+}

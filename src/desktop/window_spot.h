@@ -20,6 +20,7 @@
 // user types, three times.
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -72,3 +73,8 @@ QRect spot_shown_again(const WindowSurroundings& around, const QRect& standing, 
 // corner is where the frame was put, grown by `frame`, the frame the manager
 // puts round the program's windows.
 QRect framed_rect(const QRect& geometry, const QRect& frame_geometry, QSize frame);
+
+// Where a window whose frame stands at `frame` moves to be whole on `screen`:
+// as little as it takes, and where it is larger than the screen, its top left
+// corner on it, so that the title stays in reach.
+QPoint whole_on_screen(const QRect& frame, const QRect& screen);

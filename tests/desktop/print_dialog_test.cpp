@@ -1,4 +1,4 @@
-// Where the print dialog moves to stay on the screen, and the margins a
+// Where a window (the grown print dialog) moves to stay on the screen, and the margins a
 // printer starts with.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <QRect>
 
 #include "desktop/print_dialog.h"
+#include "desktop/window_spot.h"
 
 namespace {
 
