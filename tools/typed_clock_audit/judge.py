@@ -647,7 +647,7 @@ class DecreeHistory:
         """What the decree sentence for a typed belt (hours as seconds; None: any belt) is at the
         instant: 'true', 'false' or 'unjudgeable: why'."""
         std = self.std_at(instant)
-        if instant < self.w0:
+        if instant < self.w0 or (typed_belt is not None and std != typed_belt + HOUR):
             return "false"
         if not self.in_window(instant):
             # Russia's years without the decree hour are known (1991-92, 2011-14); of the other
