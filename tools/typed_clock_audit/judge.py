@@ -7,9 +7,9 @@ standard, never from the program's rule:
 
 - summer time is a positive saving that does not run through a whole winter
   (December to February, June to August in the southern hemisphere) under one
-  Zone line; a saving kept through a whole winter (Moldova 1940-41 "2 1 EEST", Ukraine 1990-91,
-  the United States' War Time, Britain's and the occupied countries' war
-  years) is no summer time;
+  Zone line; a saving kept through a whole winter (Moldova 1940-41 "2 1
+  EEST", Ukraine 1990-91, the United States' War Time, Britain's and the
+  occupied countries' war years) is no summer time;
 - on a line whose negative saving runs through whole winters (Ireland since
   1971, Namibia 1994-2017) the winter clock is the standard and the clock
   between two such winters summer time; a negative saving that does not run
@@ -18,10 +18,11 @@ standard, never from the program's rule:
 - the decree hour: the clock's standard one hour above the zone's Soviet belt
   while the decree was law there (HISTORY below). The belt is the standard the
   zone kept without the decree hour: the one it kept before 21 June 1930 where
-  its standard rose by an hour that day, the one it fell to when a line
-  lowered its standard by an hour (the republics leaving Moscow time in
-  1989-90, the abolition of 31 March 1991), the one it rose from when Russia
-  brought the hour back on 19 January 1992. Each of these readings is walked
+  its standard rose by an hour that day (or, for a zone that took Moscow's
+  clocks later, Moscow's belt), the one it fell to when a line lowered its
+  standard by an hour at the abolition of 31 March 1991 or at one of the
+  departures from Moscow time of 1988-90 that HISTORY lists, the one it rose
+  from when Russia brought the hour back on 19 January 1992. Each of these readings is walked
   along the zone's lines; where two readings disagree about a birth, the
   decree sentence is unjudgeable there, and the audit says so.
 
