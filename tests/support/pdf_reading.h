@@ -150,7 +150,7 @@ inline QImage first_page_picture(const std::filesystem::path& pdf, int dpi, cons
 // Answers a window's print dialog as a user who chooses «Печать в файл» with
 // the file it offers: notes that file in `offered` and prints to it as PDF.
 inline WindowPrinter::Dialog print_to_the_offered_pdf(QString& offered) {
-    return [&offered](QPrinter& printer, QWidget*) {
+    return [&offered](QPrinter& printer, QWidget*, int) {
         offered = printer.outputFileName();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(offered);
