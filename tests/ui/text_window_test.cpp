@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QKeyEvent>
 #include <QPointer>
@@ -665,26 +664,13 @@ TEST_F(TextWindowTest, ThePrintDialogKnowsTheReportsPages) {
         ASSERT_TRUE(window.print_to(printer));
         const int pages = static_cast<int>(pdf_reading::pages(dir() / "all.pdf").size());
 
-        int first = 0, last = 0;
-        bool range = false;
+        pdf_reading::PagesOffered offered;
         QMetaObject::invokeMethod(
-            &window,
-            [&] {
-                auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-                if (!dialog) {
-                    ADD_FAILURE() << "no print dialog is open";
-                    return;
-                }
-                first = dialog->minPage();
-                last = dialog->maxPage();
-                range = dialog->testOption(QAbstractPrintDialog::PrintPageRange);
-                dialog->reject();
-            },
-            Qt::QueuedConnection);
+            &window, [&] { offered = pdf_reading::pages_offered_then_cancel(); }, Qt::QueuedConnection);
         window.print();
-        EXPECT_EQ(first, 1);
-        EXPECT_EQ(last, pages);
-        EXPECT_EQ(range, pages > 1);
+        EXPECT_EQ(offered.first, 1);
+        EXPECT_EQ(offered.last, pages);
+        EXPECT_EQ(offered.range, pages > 1);
     }
 }
 

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -26,6 +28,7 @@
 #include "common/file_bytes.h"
 #include "core/session.h"
 #include "desktop/keyboard_order.h"
+#include "desktop/path_line.h"
 #include "desktop/window_place.h"
 #include "desktop/windows_handover.h"
 #include "mainwin/people_db.h"

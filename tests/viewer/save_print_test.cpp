@@ -3,8 +3,6 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QApplication>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
 #include <QRect>
@@ -318,23 +316,12 @@ TEST_F(PictureFiles, APrintHonoursTheCopiesThePagesAndThePrintersState) {
 TEST_F(PictureFiles, ThePrintDialogOffersNoRangeForThePicture) {
     const Surface s = picture(32, 16, 0);
     WindowPrinter printer;
-    int first = 0, last = 0;
-    bool range = true;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            ADD_FAILURE() << "no print dialog is open";
-            return;
-        }
-        first = dialog->minPage();
-        last = dialog->maxPage();
-        range = dialog->testOption(QAbstractPrintDialog::PrintPageRange);
-        dialog->reject();
-    });
+    pdf_reading::PagesOffered offered;
+    QTimer::singleShot(0, [&] { offered = pdf_reading::pages_offered_then_cancel(); });
     EXPECT_TRUE(print_screen(s, "1/Иван1980315", printer, dir_).ok) << "cancelled: nothing to report";
-    EXPECT_EQ(first, 1);
-    EXPECT_EQ(last, 1);
-    EXPECT_FALSE(range);
+    EXPECT_EQ(offered.first, 1);
+    EXPECT_EQ(offered.last, 1);
+    EXPECT_FALSE(offered.range);
 }
 
 // P offers «Печать в файл» as the picture's name in the working folder (Qt's
