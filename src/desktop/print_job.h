@@ -13,7 +13,7 @@ class QPrinter;
 // How a print job ended.
 enum class PrintJobEnd {
     Printed,       // every copy of every page chosen went to the printer or the file
-    NoPageChosen,  // the pages chosen all lie past the document's last page
+    NoPageChosen,  // none of the pages chosen is in the document
     NotStarted,    // the printer or the file could not be opened: nothing printed
     NoNewPage,     // a page after the first could not be started: the job stopped there
     PrinterError,  // the printer reported an error: the job stopped there
@@ -25,8 +25,8 @@ enum class PrintJobEnd {
 // within its margins. Where the printer does not make the copies chosen
 // itself (a PDF file), the job prints each of them, the whole run of pages
 // once per copy where copies are to be collated, else each page as many
-// times over. The printer's state is checked once a page is drawn: an error
-// stops the job.
+// times over. The printer's state is checked after each page, at each new
+// page and at the end: an error stops the job.
 PrintJobEnd print_pages(QPrinter& printer, int pages, const std::function<void(QPainter&, int page)>& draw_page);
 
 // Why the printer could not be opened, to follow a colon: "файл «…» не

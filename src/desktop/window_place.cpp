@@ -121,8 +121,8 @@ QRect body_on_screen(const QWidget* w, const QRect& framed, const QMargins& fram
 // program grows it: Qt's print dialog opens over the window it prints, and
 // «Параметры >>» lets it grow downwards and to the right, past the screen's
 // edge when that window stands low on the screen. It looks once the event
-// that moved it is done with: while a window is being shown, its frame
-// stands where the window system has not put it yet.
+// that showed or grew the window is done with: while a window is being
+// shown, its frame stands where the window system has not put it yet.
 class WholeOnScreen : public QObject {
 public:
     explicit WholeOnScreen(QWidget* window) : QObject(window), window_(window) {

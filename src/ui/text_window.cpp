@@ -76,7 +76,10 @@ const QString kPrinterError = QStringLiteral("принтер сообщил об
 class ReportPages {
 public:
     ReportPages(const QString& text, const QFont& font, QPrinter& printer)
-        : metrics_(font, &printer), page_(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()), line_height_(metrics_.lineSpacing()), body_(page_.adjusted(0, 2 * line_height_, 0, -2 * line_height_)) {
+        : metrics_(font, &printer),
+          page_(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()),
+          line_height_(metrics_.lineSpacing()),
+          body_(page_.adjusted(0, 2 * line_height_, 0, -2 * line_height_)) {
         if (!have_room()) return;
         document_.setUndoRedoEnabled(false);
         document_.documentLayout()->setPaintDevice(&printer);
