@@ -1,7 +1,10 @@
 // The city list's quick search: typed letters find the city the user means.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QStringList>
+#include <QThread>
 
 #include "ui/search_fold.h"
 #include "ui/ui_test_app.h"
@@ -31,6 +34,51 @@ TEST(QuickSearchList, YoAndLookAlikesAndCapitalsFindTheCity) {
     list.keyboardSearch(QString::fromUtf8("Пермь"));
     EXPECT_EQ(list.currentRow(), -1);
     EXPECT_TRUE(list.selectedItems().isEmpty());
+}
+
+// One key handled slower than the keyboard's interval, as on a busy machine or
+// while the list is read again: the pause that starts a new name is the user's,
+// between the times the keys were pressed, so the name typed still finds its
+// city; a pause of the user's does start a new name.
+TEST(QuickSearchList, OnlyTheUsersPauseStartsANewName) {
+    ensure_ui_test_app();
+    QuickSearchList list;
+    list.addItems(QStringList{QString::fromUtf8("Новосибирск"), QString::fromUtf8("Новый Калачинск"),
+                              QString::fromUtf8("Новый Уренгой")});
+    struct SlowKey : QObject {
+        QString key;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->text() == key)
+                QThread::msleep(static_cast<unsigned long>(QApplication::keyboardInputInterval()) + 100);
+            return false;
+        }
+    } slow;
+    slow.key = QString::fromUtf8("ы");
+    list.installEventFilter(&slow);
+    pause_typing();
+    type_keys(&list, QString::fromUtf8("Новый У"));
+    ASSERT_NE(list.currentItem(), nullptr);
+    EXPECT_EQ(list.currentItem()->text(), QString::fromUtf8("Новый Уренгой"));
+
+    pause_typing();
+    type_keys(&list, QString::fromUtf8("новос"));
+    ASSERT_NE(list.currentItem(), nullptr);
+    EXPECT_EQ(list.currentItem()->text(), QString::fromUtf8("Новосибирск"));
+
+    // A name changed in the list is found by its new text.
+    list.item(2)->setText(QString::fromUtf8("Норильск"));
+    pause_typing();
+    type_keys(&list, QString::fromUtf8("нор"));
+    EXPECT_EQ(list.currentRow(), 2);
+
+    // Text from an input method carries no time: a pause counts from the end
+    // of handling the text before.
+    QThread::msleep(static_cast<unsigned long>(QApplication::keyboardInputInterval()) + 100);
+    QInputMethodEvent committed;
+    committed.setCommitString(QString::fromUtf8("Новый К"));
+    QApplication::sendEvent(&list, &committed);
+    ASSERT_NE(list.currentItem(), nullptr);
+    EXPECT_EQ(list.currentItem()->text(), QString::fromUtf8("Новый Калачинск"));
 }
 
 TEST(SearchFold, OneUnitForOneAndTheTextsTwins) {

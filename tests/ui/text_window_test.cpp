@@ -28,6 +28,7 @@
 #include "desktop/keyboard_order.h"
 #include "support/pdf_reading.h"
 #include "support/temp_folder.h"
+#include "support/window_events.h"
 #include "ui/text_window.h"
 #include "ui/ui_test_app.h"
 
@@ -147,7 +148,7 @@ TEST_F(TextWindowTest, ATableKeepsItsRowsWholeRunningTextWraps) {
         TextWindow window(QString::fromStdString(write_report(c.file, c.text).string()));
         window.resize(300, 300);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(window_on_screen(&window));
         QPlainTextEdit* view = window.view();
         EXPECT_EQ(view->lineWrapMode(), c.table ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
         int one_line = 0;
@@ -227,7 +228,7 @@ TEST_F(TextWindowTest, SaveAsAddsDocToANameTypedWithoutAnExtension) {
                     return;
                 }
                 // Typed where the user types, in the box with the keyboard.
-                EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+                EXPECT_TRUE(window_has_keyboard(dialog));
                 name->setFocus();
                 name->selectAll();
                 for (QChar ch : QString::fromUtf8(c.typed)) {
@@ -283,7 +284,7 @@ TEST_F(TextWindowTest, EscAndCtrlWCloseTheWindow) {
         SCOPED_TRACE(QKeySequence(QKeyCombination(p.modifiers, p.key)).toString().toStdString() +
                      (p.from_find_box ? " in the find box" : ""));
         QPointer<TextWindow> window = TextWindow::open(path, keyboard);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(window_has_keyboard(window));
         QWidget* target = p.from_find_box ? static_cast<QWidget*>(window->find_box()) : window->view();
         target->setFocus();
         QTest::keyClick(target, 'w');
@@ -305,7 +306,7 @@ TEST_F(TextWindowTest, OpenBesideTheMainWindowLeavesItsTabsUncovered) {
     main.setGeometry(screen.x(), screen.y(), screen.width() * 3 / 4, screen.height() / 2);
     tabs->setGeometry(0, 0, screen.width() / 4, main.height());
     main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(window_on_screen(&main));
 
     QPointer<TextWindow> window = TextWindow::open(write_report("1.doc", report).string(), keyboard, {&main, tabs});
     ASSERT_FALSE(window.isNull());
@@ -343,7 +344,7 @@ TEST_F(TextWindowTest, PrintsToTheOfferedPdf) {
     const fs::path path = write_report("0prognoz.doc", long_report(150));
     TextWindow window(QString::fromStdString(path.string()));
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(window_has_keyboard(&window));
     const fs::path pdf = dir() / "0prognoz.pdf";
     QString offered;
     window.printer().set_dialog(pdf_reading::print_to_the_offered_pdf(offered));
@@ -445,7 +446,7 @@ TEST_F(TextWindowTest, ThePrintDialogStaysWholeOnTheScreenWhenItGrows) {
     TextWindow window(QString::fromStdString(write_report("0text.doc", report).string()));
     window.setGeometry(screen.right() - 470, screen.bottom() - 290, 469, 280);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(window_on_screen(&window));
     const QString offered = QString::fromStdString((dir() / "0text.pdf").string());
 
     bool offers_the_file = false;
