@@ -37,10 +37,11 @@ inline quint64& typing_clock() {
     return ms;
 }
 
-// Types text into a widget key by key, as the user does, a key every 50 ms.
-inline void type_keys(QWidget* w, const QString& text) {
+// Types text into a widget key by key, as the user does, a key every
+// `ms_between` milliseconds.
+inline void type_keys(QWidget* w, const QString& text, quint64 ms_between = 50) {
     for (QChar ch : text) {
-        typing_clock() += 50;
+        typing_clock() += ms_between;
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
         press.setTimestamp(typing_clock());
         QApplication::sendEvent(w, &press);
@@ -50,5 +51,8 @@ inline void type_keys(QWidget* w, const QString& text) {
     }
 }
 
-// The user stops typing for longer than the keyboard's interval.
-inline void pause_typing() { typing_clock() += QApplication::keyboardInputInterval() + 1; }
+// The user stops typing for `ms` milliseconds, by default for longer than the
+// keyboard's interval.
+inline void pause_typing(quint64 ms = static_cast<quint64>(QApplication::keyboardInputInterval()) + 1) {
+    typing_clock() += ms;
+}
