@@ -1,9 +1,14 @@
 #include "ui/search_fold.h"
 
 #include <QApplication>
-#include <QDateTime>
+#include <QKeyEvent>
 
 #include "common/text.h"
+
+namespace {
+// Where an item keeps its text folded.
+constexpr int kFoldedRole = Qt::UserRole + 0x5F0;
+}  // namespace
 
 QString search_folded(const QString& shown) {
     QString out = shown;
@@ -16,30 +21,58 @@ QString search_folded(const QString& shown) {
     return out;
 }
 
+QuickSearchList::QuickSearchList(QWidget* parent) : QListWidget(parent) {
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { fold_rows(first, last); });
+    connect(model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole)) fold_rows(from.row(), to.row());
+            });
+}
+
+void QuickSearchList::fold_rows(int first, int last) {
+    for (int row = first; row <= last; ++row)
+        if (QListWidgetItem* it = item(row)) it->setData(kFoldedRole, search_folded(it->text()));
+}
+
+void QuickSearchList::keyPressEvent(QKeyEvent* event) {
+    key_time_ = event->timestamp();
+    QListWidget::keyPressEvent(event);
+    key_time_ = 0;
+}
+
+int QuickSearchList::row_starting_with(const QString& folded, bool first_letter) const {
+    // A first letter moves on from the current item; a longer name may stay on it.
+    const int current = currentRow() < 0 ? 0 : currentRow();
+    const int first = first_letter && currentRow() >= 0 ? current + 1 : current;
+    for (int step = 0; step < count(); ++step) {
+        const int row = (first + step) % count();
+        if (item(row)->data(kFoldedRole).toString().startsWith(folded)) return row;
+    }
+    return -1;
+}
+
 void QuickSearchList::keyboardSearch(const QString& search) {
     if (search.isEmpty() || count() == 0) {
         typed_.clear();
         return;
     }
-    // Letters typed in quick succession make one name; a pause starts a new one.
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (now - typed_at_ms_ > QApplication::keyboardInputInterval()) typed_.clear();
-    typed_at_ms_ = now;
+    const qint64 interval = QApplication::keyboardInputInterval();
+    const bool paused = key_time_ != 0 && typed_time_ != 0
+                            ? key_time_ < typed_time_ || key_time_ - typed_time_ > quint64(interval)
+                            : !typed_handled_.isValid() || typed_handled_.elapsed() > interval;
+    if (paused) typed_.clear();
     typed_ += search;
-    const QString wanted = search_folded(typed_);
-    // A first letter moves on from the current item; a longer name may stay on it.
-    const int current = currentRow() < 0 ? 0 : currentRow();
-    const int first = typed_.size() == search.size() && currentRow() >= 0 ? current + 1 : current;
-    for (int step = 0; step < count(); ++step) {
-        const int row = (first + step) % count();
-        if (search_folded(item(row)->text()).startsWith(wanted)) {
-            setCurrentRow(row);
-            scrollToItem(item(row));
-            return;
-        }
+    const int row = row_starting_with(search_folded(typed_), typed_.size() == search.size());
+    if (row >= 0) {
+        setCurrentRow(row);
+        scrollToItem(item(row));
+    } else {
+        // A name no item starts with leaves no item current, so that Enter picks
+        // nothing rather than the item an earlier letter found.
+        clearSelection();
+        setCurrentIndex(QModelIndex());
     }
-    // A name no item starts with leaves no item current, so that Enter picks
-    // nothing rather than the item an earlier letter found.
-    clearSelection();
-    setCurrentIndex(QModelIndex());
+    typed_time_ = key_time_;
+    typed_handled_.start();
 }

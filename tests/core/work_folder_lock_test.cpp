@@ -26,15 +26,23 @@
 namespace {
 
 // A process that takes the folder and then waits to be killed; with
-// start_program it first starts a long-running program, as Vortanel starts the
-// viewer. Reports the started program's id (or 0) once the folder is taken.
+// start_program it first starts a program that runs until the test ends, as
+// Vortanel starts the viewer. Reports the started program's id (or 0) once the
+// folder is taken.
 struct Holder {
     pid_t pid = -1;
     pid_t started = 0;
+    // The started program reads this pipe to its end, which comes only when
+    // the holder and this test have closed it: it runs as long as the test
+    // needs it, however slowly the test runs.
+    int program_input = -1;
 
     Holder(const std::filesystem::path& folder, bool start_program) {
         int ready[2];
         if (::pipe(ready) != 0) return;
+        int input[2] = {-1, -1};
+        if (start_program && ::pipe2(input, O_CLOEXEC) != 0) return;
+        program_input = input[1];
         pid = ::fork();
         if (pid == 0) {
             ::close(ready[0]);
@@ -49,7 +57,8 @@ struct Holder {
                 if (::pipe2(exec_done, O_CLOEXEC) != 0) ::_exit(1);
                 program = ::fork();
                 if (program == 0) {
-                    ::execl("/bin/sleep", "sleep", "30", static_cast<char*>(nullptr));
+                    ::dup2(input[0], STDIN_FILENO);
+                    ::execl("/bin/cat", "cat", static_cast<char*>(nullptr));
                     ::_exit(127);
                 }
                 ::close(exec_done[1]);
@@ -61,8 +70,12 @@ struct Holder {
             for (;;) ::pause();
         }
         ::close(ready[1]);
+        if (start_program) ::close(input[0]);
         if (::read(ready[0], &started, sizeof started) != sizeof started) started = -1;
         ::close(ready[0]);
+    }
+    ~Holder() {
+        if (program_input >= 0) ::close(program_input);
     }
     void kill() {
         ::kill(pid, SIGKILL);

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 
 #include <deque>
 #include <filesystem>
@@ -95,22 +94,28 @@ inline QPushButton* button(QWidget& window, const char* text) {
 
 // Answers the message boxes the program shows while a test runs, as a user
 // would: the queued answers first (for questions), otherwise the box's escape
-// button; and keeps what each box said.
-class MessageBoxAnswers {
+// button; and keeps what each box said. A box is answered as soon as it is
+// shown and waits for the user, by the events that show it, not by a clock.
+class MessageBoxAnswers : public QObject {
 public:
-    MessageBoxAnswers() {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
-        timer_.start();
-    }
+    MessageBoxAnswers() { QApplication::instance()->installEventFilter(this); }
 
     QStringList texts;
     std::deque<QMessageBox::StandardButton> answers;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(watched))
+                // Answered once the box's own loop runs, which handles this.
+                QMetaObject::invokeMethod(
+                    this, [this, shown = QPointer<QMessageBox>(box)] { answer(shown); }, Qt::QueuedConnection);
+        return false;
+    }
+
 private:
-    void answer() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
+    void answer(QMessageBox* box) {
+        if (!box || !box->isVisible() || box != QApplication::activeModalWidget()) return;
         texts << box->text();
         QAbstractButton* b = nullptr;
         if (!answers.empty()) {
@@ -123,8 +128,6 @@ private:
         else
             box->close();
     }
-
-    QTimer timer_;
 };
 
 // A user at the editor's table: clicks and double-clicks on cells, and typing

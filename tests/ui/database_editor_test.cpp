@@ -604,7 +604,7 @@ TEST(CityPickerWindow, ANameTypedFindsACityJustAddedAndNoneWhereNoCityHasIt) {
     EXPECT_EQ(s.form.l_12.text, "74");
 
     // A pause, then a name no city has.
-    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    pause_typing();
     type_keys(window.cities(), QString::fromUtf8("Новый Кх"));
     EXPECT_EQ(window.cities()->currentItem(), nullptr);
     EXPECT_TRUE(window.cities()->selectedItems().isEmpty());

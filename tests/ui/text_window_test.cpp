@@ -31,6 +31,7 @@
 #include "support/pdf_reading.h"
 #include "support/printer_double.h"
 #include "support/temp_folder.h"
+#include "support/window_events.h"
 #include "ui/text_window.h"
 #include "ui/ui_test_app.h"
 
@@ -159,7 +160,7 @@ TEST_F(TextWindowTest, ATableKeepsItsRowsWholeRunningTextWraps) {
         TextWindow window(QString::fromStdString(write_report(c.file, c.text).string()));
         window.resize(300, 300);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(window_on_screen(&window));
         QPlainTextEdit* view = window.view();
         EXPECT_EQ(view->lineWrapMode(), c.table ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
         int one_line = 0;
@@ -232,6 +233,7 @@ TEST_F(TextWindowTest, SaveAsAddsDocToANameTypedWithoutAnExtension) {
             [&] {
                 auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
                 ASSERT_NE(dialog, nullptr);
+                EXPECT_TRUE(window_has_keyboard(dialog));
                 dialog->selectFile(QString::fromUtf8(c.typed));
                 static_cast<QDialog*>(dialog)->accept();
             },
@@ -282,7 +284,7 @@ TEST_F(TextWindowTest, EscAndCtrlWCloseTheWindow) {
         SCOPED_TRACE(QKeySequence(QKeyCombination(p.modifiers, p.key)).toString().toStdString() +
                      (p.from_find_box ? " in the find box" : ""));
         QPointer<TextWindow> window = TextWindow::open(path, keyboard);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(window_has_keyboard(window));
         QWidget* target = p.from_find_box ? static_cast<QWidget*>(window->find_box()) : window->view();
         target->setFocus();
         QTest::keyClick(target, 'w');
@@ -304,7 +306,7 @@ TEST_F(TextWindowTest, OpenBesideTheMainWindowLeavesItsTabsUncovered) {
     main.setGeometry(screen.x(), screen.y(), screen.width() * 3 / 4, screen.height() / 2);
     tabs->setGeometry(0, 0, screen.width() / 4, main.height());
     main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(window_on_screen(&main));
 
     QPointer<TextWindow> window = TextWindow::open(write_report("1.doc", report).string(), keyboard, {&main, tabs});
     ASSERT_FALSE(window.isNull());
@@ -331,7 +333,7 @@ TEST_F(TextWindowTest, ALongPathNeverWidensTheWindow) {
         window.resize(469, 500);
         window.move(1127, 38);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(window_on_screen(&window));
         const QRect before = window.frameGeometry();
         ASSERT_TRUE(screen.contains(before));
         const PathLine* line = window.status_line();
@@ -390,7 +392,7 @@ TEST_F(TextWindowTest, PrintsToTheOfferedPdf) {
     const fs::path path = write_report("0prognoz.doc", long_report(150));
     TextWindow window(QString::fromStdString(path.string()));
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(window_has_keyboard(&window));
     const fs::path pdf = dir() / "0prognoz.pdf";
     QString offered;
     window.printer().set_dialog(pdf_reading::print_to_the_offered_pdf(offered));
@@ -497,7 +499,7 @@ TEST_F(TextWindowTest, ThePrintDialogStaysWholeOnTheScreenWhenItGrows) {
     TextWindow window(QString::fromStdString(write_report("0text.doc", report).string()));
     window.setGeometry(screen.right() - 470, screen.bottom() - 290, 469, 280);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(window_on_screen(&window));
     const QString offered = QString::fromStdString((dir() / "0text.pdf").string());
 
     bool offers_the_file = false;
@@ -657,7 +659,7 @@ TEST_F(TextWindowTest, ThePrintDialogKnowsTheReportsPages) {
         SCOPED_TRACE(std::to_string(lines) + " lines");
         TextWindow window(QString::fromStdString(write_report("fo.txt", long_report(lines)).string()));
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(window_on_screen(&window));
         QPrinter& printer = window.printer().printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString((dir() / "all.pdf").string()));

@@ -28,12 +28,31 @@ inline void ensure_ui_test_app() {
 // A text of the program as the widgets hold it.
 inline QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// Types text into a widget key by key, as the user does.
-inline void type_keys(QWidget* w, const QString& text) {
+// The time, in milliseconds, that the keys the tests type carry, as a
+// keyboard's keys carry the time they were pressed: a clock of the tests' own,
+// which moves only as they type, so that how fast the machine handles the keys
+// never makes a pause between two of them.
+inline quint64& typing_clock() {
+    static quint64 ms = 1;
+    return ms;
+}
+
+// Types text into a widget key by key, as the user does, a key every
+// `ms_between` milliseconds.
+inline void type_keys(QWidget* w, const QString& text, quint64 ms_between = 50) {
     for (QChar ch : text) {
+        typing_clock() += ms_between;
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        press.setTimestamp(typing_clock());
         QApplication::sendEvent(w, &press);
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        release.setTimestamp(typing_clock());
         QApplication::sendEvent(w, &release);
     }
+}
+
+// The user stops typing for `ms` milliseconds, by default for longer than the
+// keyboard's interval.
+inline void pause_typing(quint64 ms = static_cast<quint64>(QApplication::keyboardInputInterval()) + 1) {
+    typing_clock() += ms;
 }

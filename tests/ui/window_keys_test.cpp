@@ -29,6 +29,7 @@
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 #include "support/typed_birth.h"
+#include "support/window_events.h"
 #include "ui/city_picker_window.h"
 #include "ui/database_editor.h"
 #include "ui/people_view.h"
@@ -110,7 +111,7 @@ TEST_F(WindowKeysTest, EveryWindowOpensBesideTheMainWindowAndClosesWithEsc) {
         SCOPED_TRACE(w.what);
         QPointer<QWidget> window = w.open();
         ASSERT_FALSE(window.isNull());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(window_has_keyboard(window));
         EXPECT_FALSE(window->frameGeometry().intersects(main_window.main.frameGeometry()));
         EXPECT_TRUE(window->focusWidget() != nullptr) << "the keyboard is in the window just opened";
         press_in(window, Qt::Key_Escape);
@@ -128,24 +129,24 @@ TEST_F(WindowKeysTest, TheKeyboardGoesBackToTheWindowOpenedBefore) {
     folder.write("fo.txt", "forecast\r\n");
     QPointer<TextWindow> first = TextWindow::open((folder.path() / "fo.txt").string(), keyboard, main_window.place());
     QPointer<TextWindow> second = TextWindow::open((folder.path() / "0text.doc").string(), keyboard, main_window.place());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(second));
+    ASSERT_TRUE(window_has_keyboard(second));
     // A message box over it gives the keyboard back when it closes.
     QMessageBox box(QMessageBox::Information, QStringLiteral("Vortanel"), QStringLiteral("Сообщение"),
                     QMessageBox::Ok, &main_window.main);
     box.show();
     box.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    ASSERT_TRUE(window_has_keyboard(&box));
     box.close();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(second));
+    ASSERT_TRUE(window_has_keyboard(second));
     press_in(second, Qt::Key_W, Qt::ControlModifier);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(second.isNull());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(first));
+    ASSERT_TRUE(window_has_keyboard(first));
     press_in(first, Qt::Key_Escape);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
     // And then the main window has it.
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&main_window.main));
+    EXPECT_TRUE(window_has_keyboard(&main_window.main));
 }
 
 // fo.txt and 0text.doc shown by a run, 0text.doc in front with the keyboard; a
@@ -158,7 +159,7 @@ TEST_F(WindowKeysTest, EscInTheSaveDialogGivesTheKeyboardBackToItsReport) {
     QPointer<TextWindow> fo = TextWindow::open((folder.path() / "fo.txt").string(), keyboard, main_window.place());
     QPointer<TextWindow> report =
         TextWindow::open((folder.path() / "0text.doc").string(), keyboard, main_window.place());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(report));
+    ASSERT_TRUE(window_has_keyboard(report));
     QPushButton* save = nullptr;
     for (QPushButton* b : fo->findChildren<QPushButton*>())
         if (b->text() == QStringLiteral("Сохранить как...")) save = b;
@@ -170,17 +171,17 @@ TEST_F(WindowKeysTest, EscInTheSaveDialogGivesTheKeyboardBackToItsReport) {
         [&] {
             QWidget* dialog = QApplication::activeModalWidget();
             ASSERT_NE(dialog, nullptr);
-            dialog_had_keyboard = QTest::qWaitForWindowActive(dialog);
+            dialog_had_keyboard = window_has_keyboard(dialog);
             press_in(dialog, Qt::Key_Escape);
         },
         Qt::QueuedConnection);
     QTest::mouseClick(save, Qt::LeftButton);
     EXPECT_TRUE(dialog_had_keyboard);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(fo));
+    EXPECT_TRUE(window_has_keyboard(fo));
     EXPECT_EQ(QApplication::activeWindow(), fo.data());
     press_in(fo, Qt::Key_Escape);
     EXPECT_TRUE(fo.isNull() || !fo->isVisible()) << "fo.txt hears its Esc";
-    EXPECT_TRUE(QTest::qWaitForWindowActive(report));
+    EXPECT_TRUE(window_has_keyboard(report));
     report->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -201,21 +202,21 @@ TEST_F(WindowKeysTest, AWindowHiddenBeforeItTakesTheKeyboardLeavesItToTheOneBefo
     ASSERT_TRUE(s.rectification.natal_base.present);
 
     f.Cmd1.click();  // the first marriage: the form with its time row and «Города»
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&event_form));
+    ASSERT_TRUE(window_has_keyboard(&event_form));
     Form2& form2 = s.rectification.form2;
     form2.Text5.set_text("2004");
     form2.Command4.click();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&picker));
+    ASSERT_TRUE(window_has_keyboard(&picker));
 
     event_form.activateWindow();  // the click in the form, answered later
     qobject_cast<QPushButton*>(event_form.widget("cmd9"))->click();
     ASSERT_FALSE(event_form.isVisible()) << "the event is stored and the form hides";
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&picker));
+    ASSERT_TRUE(window_has_keyboard(&picker));
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), &picker);
     press_in(&picker, Qt::Key_Escape);
     EXPECT_FALSE(picker.isVisible());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&main_window.main));
+    EXPECT_TRUE(window_has_keyboard(&main_window.main));
 }
 
 // A window manager that maps a window in its own time, putting it in front
@@ -242,7 +243,7 @@ TEST_F(WindowKeysTest, TheWindowShownLastStaysInFrontOfOneMappedLater) {
     for (const bool clicked : {false, true}) {
         SCOPED_TRACE(clicked ? "a click in between" : "no click");
         QPointer<TextWindow> again = TextWindow::open((folder.path() / "fo.txt").string(), keyboard, main_window.place());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(again));
+        ASSERT_TRUE(window_has_keyboard(again));
         LateMapping manager;
         QApplication::instance()->installEventFilter(&manager);
         auto* fresh = new TextWindow(QString::fromStdString((folder.path() / "resultat.doc").string()));
@@ -253,7 +254,7 @@ TEST_F(WindowKeysTest, TheWindowShownLastStaysInFrontOfOneMappedLater) {
         ASSERT_FALSE(fresh->windowHandle()->isExposed()) << "not yet on the screen";
         ASSERT_EQ(TextWindow::open((folder.path() / "fo.txt").string(), keyboard, main_window.place()), again);
         if (clicked) QTest::mouseClick(main_window.main.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return manager.window == nullptr; }));
+        EXPECT_TRUE(after_events([&] { return manager.window == nullptr; }));
         QApplication::processEvents();
         EXPECT_EQ(QApplication::activeWindow(), clicked ? static_cast<QWidget*>(fresh) : again.data());
         QApplication::instance()->removeEventFilter(&manager);
@@ -272,7 +273,7 @@ TEST_F(WindowKeysTest, EscEndsAnEditBeforeItClosesTheEditor) {
         db.db().exec("INSERT INTO goroda(id, k, po, id_un) VALUES (270, 'Анна', '2', 1)");
     }
     QPointer<DatabaseEditor> editor = DatabaseEditor::open(file.string(), keyboard, main_window.place());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    ASSERT_TRUE(window_has_keyboard(editor));
     QTableView* view = editor->view();
     const QModelIndex name = view->model()->index(0, people_view::Name);
     view->setCurrentIndex(name);

@@ -39,6 +39,7 @@
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 #include "support/typed_birth.h"
+#include "support/window_events.h"
 #include "ui/city_picker_window.h"
 #include "ui/database_editor.h"
 #include "ui/event_form_window.h"
@@ -143,7 +144,7 @@ struct WindowPlaceTest : ::testing::Test {
     void expect_every_report_in_sight() {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         ASSERT_FALSE(reports.empty());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(reports.back())) << "the latest report has the keyboard";
+        EXPECT_TRUE(window_has_keyboard(reports.back())) << "the latest report has the keyboard";
         for (std::size_t i = 0; i < reports.size(); ++i) {
             const TextWindow* w = reports[i];
             ASSERT_NE(w, nullptr);
@@ -167,7 +168,7 @@ struct WindowPlaceTest : ::testing::Test {
     // having the keyboard.
     void from_the_main_window() {
         main.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        ASSERT_TRUE(window_has_keyboard(&main));
     }
     void horoscope(const BirthData& birth) {
         s.form.SSTab1.select("Личный");
@@ -195,7 +196,7 @@ struct WindowPlaceTest : ::testing::Test {
 // Each takes the keyboard and stays clear of the main window; the first two,
 // which find room, stand beside their opener and cover no other window.
 TEST_F(WindowPlaceTest, WindowsOpenBesideTheirOpenerAndNeverOverTheMainWindow) {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_TRUE(window_has_keyboard(&main));
     CityPickerWindow picker(s, handlers->picker, keyboard);
     picker.set_main_window(place());
     EventFormWindow event_form(s, keyboard);
@@ -207,7 +208,7 @@ TEST_F(WindowPlaceTest, WindowsOpenBesideTheirOpenerAndNeverOverTheMainWindow) {
     std::vector<QPointer<QWidget>> open;
     auto opened = [&](QWidget* w) {
         ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w)) << "the keyboard is in the window just opened";
+        ASSERT_TRUE(window_has_keyboard(w)) << "the keyboard is in the window just opened";
         EXPECT_TRUE(screen.contains(w->frameGeometry()));
         EXPECT_FALSE(w->frameGeometry().intersects(main.frameGeometry()));
         open.push_back(w);
@@ -221,7 +222,7 @@ TEST_F(WindowPlaceTest, WindowsOpenBesideTheirOpenerAndNeverOverTheMainWindow) {
     };
     auto from_main_window = [&] {
         main.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        ASSERT_TRUE(window_has_keyboard(&main));
     };
     {
         SCOPED_TRACE("event form");
@@ -253,13 +254,13 @@ TEST_F(WindowPlaceTest, WindowsOpenBesideTheirOpenerAndNeverOverTheMainWindow) {
 // Two reports shown one after the other (after a rectification, the result
 // table and then the forecast): the second stands beside the first, not on it.
 TEST_F(WindowPlaceTest, ASecondReportStandsBesideTheFirst) {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_TRUE(window_has_keyboard(&main));
     folder.write("resultat.doc", "result\r\n");
     folder.write("fo.txt", "forecast\r\n");
     QPointer<TextWindow> first = TextWindow::open((folder.path() / "resultat.doc").string(), keyboard, place());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(first));
+    ASSERT_TRUE(window_has_keyboard(first));
     QPointer<TextWindow> second = TextWindow::open((folder.path() / "fo.txt").string(), keyboard, place());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(second));
+    ASSERT_TRUE(window_has_keyboard(second));
     EXPECT_TRUE(side_by_side(second->frameGeometry(), first->frameGeometry()));
     EXPECT_FALSE(second->frameGeometry().intersects(main.frameGeometry()));
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(second->frameGeometry()));
@@ -274,7 +275,7 @@ TEST_F(WindowPlaceTest, ASecondReportStandsBesideTheFirst) {
 // that shows it, where it stands, and no window more; the city picker opened
 // after each run finds the same room.
 TEST_F(WindowPlaceTest, ASecondRunPlacesItsWindowsAsTheFirst) {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_TRUE(window_has_keyboard(&main));
     CityPickerWindow picker(s, handlers->picker, keyboard);
     picker.set_main_window(place());
     struct Placed {
@@ -284,13 +285,13 @@ TEST_F(WindowPlaceTest, ASecondRunPlacesItsWindowsAsTheFirst) {
     std::vector<QPointer<TextWindow>> shown;
     auto run = [&](const std::string& text) {
         main.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+        EXPECT_TRUE(window_has_keyboard(&main));
         folder.write("fo.txt", "fo " + text + "\r\n");
         folder.write("0text.doc", "report " + text + "\r\n");
         shown.clear();
         for (const char* name : {"fo.txt", "0text.doc"})
             shown.emplace_back(TextWindow::open((folder.path() / name).string(), keyboard, place()));
-        EXPECT_TRUE(QTest::qWaitForWindowActive(shown.back())) << "the last report has the keyboard";
+        EXPECT_TRUE(window_has_keyboard(shown.back())) << "the last report has the keyboard";
         Placed placed;
         for (const QPointer<TextWindow>& w : shown) {
             EXPECT_EQ(w->text().toStdString(), (w == shown.front() ? "fo " : "report ") + text + "\n");
@@ -301,7 +302,7 @@ TEST_F(WindowPlaceTest, ASecondRunPlacesItsWindowsAsTheFirst) {
             reports_open += qobject_cast<const TextWindow*>(w) && w->isVisible();
         EXPECT_EQ(reports_open, 2);
         s.form.Command4.click();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&picker));
+        EXPECT_TRUE(window_has_keyboard(&picker));
         placed.picker = picker.frameGeometry();
         picker.close();
         return placed;
@@ -324,7 +325,7 @@ TEST_F(WindowPlaceTest, ASecondRunPlacesItsWindowsAsTheFirst) {
 // clear of the main window, readable, and over no title, find bar, button or
 // path line of the reports before it, only over their text.
 TEST_F(WindowPlaceTest, ForecastReportsKeepTheEarlierReportsTitlesButtonsAndPathsInSight) {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_TRUE(window_has_keyboard(&main));
     open_windows_as_the_program_does();
     platform.clock = DateTime{2026, 12, 12, 10, 0, 0};
     ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1600, 1000));
@@ -359,7 +360,7 @@ TEST_F(WindowPlaceTest, ForecastReportsKeepTheEarlierReportsTitlesButtonsAndPath
 // moves clear of them, on the screen the program was tried on, with no window
 // manager. Nor does a run's second report, shown again, hide its first.
 TEST_F(WindowPlaceTest, AReportShownAgainHidesNoOtherReport) {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_TRUE(window_has_keyboard(&main));
     open_windows_as_the_program_does();
     platform.clock = DateTime{2026, 12, 12, 10, 0, 0};
     ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1600, 1000));
@@ -407,14 +408,14 @@ TEST_F(WindowPlaceTest, AReportShownAgainHidesNoOtherReport) {
 // (a line of text that grows, as a report's path line once did) comes back
 // whole onto the screen, as wide as its contents ask.
 TEST_F(WindowPlaceTest, AWindowItsContentsWidenStaysWholeOnTheScreen) {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_TRUE(window_has_keyboard(&main));
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QWidget window(nullptr, Qt::Window);
     auto* line = new QLabel(QStringLiteral("Отчет"), &window);
     (new QVBoxLayout(&window))->addWidget(line);
     place_window(&window, place());
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(window_on_screen(&window));
     QCoreApplication::sendPostedEvents();
     ASSERT_TRUE(screen.contains(window.frameGeometry()));
     ASSERT_GT(window.frameGeometry().left(), main.frameGeometry().right()) << "right of the main window";
@@ -440,7 +441,7 @@ struct LongWorkingFolderTest : WindowPlaceTest {
 // for, with no frame, the offscreen platform's and openbox's, every sequence
 // of runs keeps every report in sight too.
 TEST_F(LongWorkingFolderTest, ReportsStandAsElsewhereAndAPrintMovesNone) {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_TRUE(window_has_keyboard(&main));
     ASSERT_EQ(QString::fromStdString(work.string()).size(), 103);
     open_windows_as_the_program_does();
     platform.clock = DateTime{2026, 12, 12, 10, 0, 0};
@@ -485,7 +486,7 @@ TEST_F(LongWorkingFolderTest, ReportsStandAsElsewhereAndAPrintMovesNone) {
 // «Люди» opens again where it was closed: where it first opened, though a
 // report now stands there, and where the user then moved it.
 TEST_F(WindowPlaceTest, PeopleOpenAgainWhereTheyWereClosed) {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_TRUE(window_has_keyboard(&main));
     open_windows_as_the_program_does();
     auto open_people = [&] {
         s.form.Command20.click();
@@ -494,7 +495,7 @@ TEST_F(WindowPlaceTest, PeopleOpenAgainWhereTheyWereClosed) {
             if (auto* editor = qobject_cast<DatabaseEditor*>(w); editor && editor->isVisible()) people = editor;
         EXPECT_NE(people, nullptr);
         if (people) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(people));
+            EXPECT_TRUE(window_has_keyboard(people));
         }
         return QPointer<DatabaseEditor>(people);
     };
@@ -535,12 +536,12 @@ TEST_F(WindowPlaceTest, PeopleOpenAgainWhereTheyWereClosed) {
 // (which the viewer's form may lie over) apart from its bar and path line, and
 // which one has the keyboard, in its environment.
 TEST_F(WindowPlaceTest, TheViewerIsToldWhereTheWindowsStand) {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_TRUE(window_has_keyboard(&main));
     folder.write("fo.txt", "report\r\n");
     QPointer<TextWindow> report = TextWindow::open((folder.path() / "fo.txt").string(), keyboard, place());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(report));
+    ASSERT_TRUE(window_has_keyboard(report));
     main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_TRUE(window_has_keyboard(&main));
     folder.write("viewer.sh", "#!/bin/sh\nprintf '%s' \"$VORTANEL_WINDOWS\" > told.part && mv told.part told.txt\n");
     const fs::path script = folder.path() / "viewer.sh";
     fs::permissions(script, fs::perms::owner_exec, fs::perm_options::add);

@@ -24,6 +24,7 @@
 #include "viewer/settings_form.h"
 #include "viewer/viewer_start.h"
 #include "drawing/draw_test_support.h"
+#include "support/window_events.h"
 #include "viewer_test_folder.h"
 
 namespace {
@@ -133,7 +134,7 @@ TEST(NatalFormWidgets, HeadingsStandOverTheirBoxesAndNumbersShowWhole) {
     ASSERT_EQ(form.Form_Load(), "");
     form.adjustSize();
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(window_on_screen(&form));
 
     const std::map<QString, std::string> box_of = {
         {QString::fromUtf8("ГОД"), "f1"},
@@ -193,7 +194,7 @@ TEST(NatalFormWidgets, OpensBesideVortanelWithTheKeyboardAndGivesItBack) {
     ASSERT_EQ(form.Form_Load(), "");
     int hand_backs = 0;
     form.open_beside(vortanel, [&] { ++hand_backs; });
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(window_has_keyboard(&form));
     const QRect placed = form.frameGeometry();
     EXPECT_FALSE(placed.intersects(vortanel.main));
     EXPECT_TRUE(placed.adjusted(-1, -1, 1, 1).intersects(vortanel.main)) << "right beside Vortanel's window";
@@ -202,12 +203,12 @@ TEST(NatalFormWidgets, OpensBesideVortanelWithTheKeyboardAndGivesItBack) {
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
     auto* settings = form.findChild<SetingForm*>();
     ASSERT_NE(settings, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
+    ASSERT_TRUE(window_has_keyboard(settings));
     EXPECT_TRUE(screen.contains(settings->frameGeometry()));
     EXPECT_FALSE(settings->frameGeometry().intersects(placed)) << "beside the form, not over it";
     EXPECT_FALSE(settings->frameGeometry().intersects(vortanel.main));
     QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(window_has_keyboard(&form));
     EXPECT_EQ(hand_backs, 0);
 
     QTest::keyClick(form.box("f10"), Qt::Key_Escape);
@@ -238,7 +239,7 @@ TEST(NatalFormWidgets, OverVortanelsWindowsItHidesNoReportsBarOrPathLine) {
     NatalForm form(v, dir.str(), "");
     ASSERT_EQ(form.Form_Load(), "");
     form.open_beside(vortanel, [] {});
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(window_has_keyboard(&form));
     const QRect placed = form.frameGeometry();
     SCOPED_TRACE(std::to_string(placed.x()) + "," + std::to_string(placed.y()) + " " +
                  std::to_string(placed.width()) + "x" + std::to_string(placed.height()));
@@ -263,7 +264,7 @@ TEST(NatalFormWidgets, EscAndCtrlWCloseTheForm) {
         ASSERT_EQ(form.Form_Load(), "");
         form.show();
         form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(window_has_keyboard(&form));
         QLineEdit* name = form.box("f10");
         name->setFocus();
         QTest::keyClick(name, 'w');
