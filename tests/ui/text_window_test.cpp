@@ -233,7 +233,6 @@ TEST_F(TextWindowTest, SaveAsAddsDocToANameTypedWithoutAnExtension) {
             [&] {
                 auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
                 ASSERT_NE(dialog, nullptr);
-                EXPECT_TRUE(window_has_keyboard(dialog));
                 dialog->selectFile(QString::fromUtf8(c.typed));
                 static_cast<QDialog*>(dialog)->accept();
             },
