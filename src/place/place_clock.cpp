@@ -78,8 +78,7 @@ bool soviet_line(const std::string& rules_of_moscow, const TzZoneLine& line) {
 double standard_hours(const TzZoneLine& line) { return std::round(line.standard.count() / 60.0) / 60; }
 
 // Whether the zone given is the zone's Soviet belt, and the standard of the
-// line in force (`in_force`, of the zone's `lines`) at the local moment `t`
-// that belt plus the decree hour. The belt is the standard the zone kept
+// Zone line in force at the local moment `t` that belt plus the decree hour. The belt is the standard the zone kept
 // without the decree hour: the one before the decree of 21 June 1930, where
 // that day raised the zone's standard by an hour, until a Soviet line lowered
 // the standard to it again; or the lowest standard its Soviet lines came to
