@@ -93,7 +93,7 @@ bool decree_hour_belt(const TzDatabase& tz, const std::string& zone, const TzZon
     const auto found = std::find(lines.begin(), lines.end(), &in_force);
     const std::string rules_of_moscow = soviet_rules(tz);
     const SovietMoments& m = soviet_moments();
-    if (found == lines.end() || t < m.decree || !same_clock(given + 1, standard_hours(in_force)) ||
+    if (found == lines.end() || !same_clock(given + 1, standard_hours(in_force)) ||
         !soviet_line(rules_of_moscow, in_force))
         return false;
     const auto soviet = [&](const TzZoneLine* line) { return soviet_line(rules_of_moscow, *line); };
@@ -117,7 +117,8 @@ bool decree_hour_belt(const TzDatabase& tz, const std::string& zone, const TzZon
             return false;
         if (is_before_decree && decree_line <= found &&
             std::none_of(decree_line, found + 1, [&](const TzZoneLine* line) {
-                return soviet(line) && standard_hours(*line) < *before_decree + 0.5;
+                return soviet(line) &&
+                       (standard_hours(*line) < *before_decree || same_clock(standard_hours(*line), *before_decree));
             }))
             return true;
         std::optional<double> lowest;

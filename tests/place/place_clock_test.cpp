@@ -392,7 +392,7 @@ TEST(PlaceClock, TheDecisionOnAFixedHistory) {
         {"31.03.1991 00:30: the decree still", "Europe/Moscow", 55.75, 37.6, 2, {1991, 3, 31, 0.5}, Kind::AreaClock, 3, false, true},
         {"27.03.2011 00:30: the decree still", "Europe/Moscow", 55.75, 37.6, 2, {2011, 3, 27, 0.5}, Kind::AreaClock, 3, false, true},
         {"26.10.2014 00:30: +4 still", "Europe/Moscow", 55.75, 37.6, 3, {2014, 10, 26, 0.5}, Kind::AreaClock, 4, false, false},
-        {"26.10.2014 02:30: the decree again", "Europe/Moscow", 55.75, 37.6, 2, {2014, 10, 26, 2.5}, Kind::AreaClock, 3, false, true},
+        {"26.10.2014 02:00: the decree again", "Europe/Moscow", 55.75, 37.6, 2, {2014, 10, 26, 2}, Kind::AreaClock, 3, false, true},
         {"belt 10 again from 1992", "Test/UstNera", 64.57, 143.23, 10, {1995, 1, 15, 12}, Kind::AreaClock, 11, false, true},
     };
     for (const auto& c : cases) {
