@@ -115,12 +115,18 @@ bool decree_hour_belt(const TzDatabase& tz, const std::string& zone, const TzZon
         if (!std::any_of(kSovietRepublics.begin(), kSovietRepublics.end(),
                          [&](const char* code) { return listed(countries, code); }))
             return false;
-        if (is_before_decree && decree_line <= found &&
-            std::none_of(decree_line, found + 1, [&](const TzZoneLine* line) {
-                return soviet(line) &&
-                       (standard_hours(*line) < *before_decree || same_clock(standard_hours(*line), *before_decree));
-            }))
-            return true;
+        // The belt before the decree holds until a Soviet line lowers the
+        // standard to it; a standard two hours above it is an hour more than
+        // the decree (Kazakhstan's and Uzbekistan's winter of 1981-1982).
+        const bool before_decree_holds =
+            before_decree && decree_line <= found && std::none_of(decree_line, found + 1, [&](const TzZoneLine* line) {
+                return soviet(line) && (standard_hours(*line) < *before_decree ||
+                                        same_clock(standard_hours(*line), *before_decree));
+            });
+        if (before_decree_holds) {
+            if (same_clock(standard_hours(in_force), *before_decree + 2)) return false;
+            if (is_before_decree) return true;
+        }
         std::optional<double> lowest;
         for (auto later = found + 1; later < by_abolition; ++later)
             if (soviet(*later)) lowest = std::min(lowest.value_or(standard_hours(**later)), standard_hours(**later));

@@ -374,6 +374,7 @@ TEST(PlaceClock, TheDecisionOnAFixedHistory) {
         {"without the decree in 1991", "Test/UstNera", 64.57, 143.23, 9, {1991, 6, 1, 12}, Kind::AreaClock, 10, false, false},
         {"summer as a saving of the line's own", "Test/Aqtobe", 50.28, 57.17, 4, {1981, 7, 15, 12}, Kind::AreaClock, 6, true, true},
         {"a standard two hours above the belt", "Test/Aqtobe", 50.28, 57.17, 4, {1981, 12, 15, 12}, Kind::AreaClock, 6, false, false},
+        {"nor is the hour below it a belt", "Test/Aqtobe", 50.28, 57.17, 5, {1981, 12, 15, 12}, Kind::AreaClock, 6, false, false},
         {"Latvia's own clock before 1940", "Test/Latvia", 56.5, 21.0, 1, {1935, 1, 15, 12}, Kind::AreaClock, 2, false, false},
         // Lithuania's belt is 2 wherever its place lies (Klaipeda at 21° E).
         {"Moscow time of 1940, the war passed over", "Test/Vilnius", 54.68, 25.32, 2, {1940, 12, 15, 12}, Kind::AreaClock, 3, false, true},
