@@ -25,26 +25,33 @@ inline const QMarginsF kPrintMarginsMm(20, 15, 15, 15);
 QMarginsF margins_within_printable(const QMarginsF& margins, const QMarginsF& printable);
 
 // The system's print dialog over parent, kept whole on the screen, also when
-// «Параметры >>» grows it; true when the user chose to print.
-bool run_print_dialog(QPrinter& printer, QWidget* parent);
+// «Параметры >>» grows it; true when the user chose to print. It offers the
+// pages of a document of `pages` pages, and no choice of pages for one page.
+bool run_print_dialog(QPrinter& printer, QWidget* parent, int pages);
 
 class WindowPrinter {
 public:
-    // What shows the user the printer's settings and lets them choose; true
-    // when they chose to print. The system's print dialog unless replaced.
-    using Dialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
+    // What shows the user the printer's settings for a document of `pages`
+    // pages and lets them choose; true when they chose to print. The
+    // system's print dialog unless replaced.
+    using Dialog = std::function<bool(QPrinter& printer, QWidget* parent, int pages)>;
 
     WindowPrinter();
     ~WindowPrinter();
     WindowPrinter(const WindowPrinter&) = delete;
     WindowPrinter& operator=(const WindowPrinter&) = delete;
 
-    // Asks for the printer; nullptr when the user cancels. Until a file was
-    // chosen for this window, «Печать в файл» offers `offered`: Qt's dialog
-    // would offer one in the home folder, where the program's files are not.
-    // The printer, the margins and the settings chosen last stay chosen; at
-    // first the margins are kPrintMarginsMm within the printable area.
-    QPrinter* ask(const QString& offered, QWidget* parent);
+    // The window's printer: the printer, the margins and the settings chosen
+    // last; at first the margins are kPrintMarginsMm within the printable
+    // area.
+    QPrinter& printer();
+
+    // Asks for the printer to print a document of `pages` pages (as they
+    // come out on the printer as it stands); nullptr when the user cancels.
+    // Until a file was chosen for this window, «Печать в файл» offers
+    // `offered`: Qt's dialog would offer one in the home folder, where the
+    // program's files are not.
+    QPrinter* ask(const QString& offered, QWidget* parent, int pages);
 
     // Replaces the dialog (a test answers it as the user would).
     void set_dialog(Dialog dialog) { dialog_ = std::move(dialog); }

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "common/failure_log.h"
+#include "desktop/window_place.h"
 
 namespace {
 
@@ -112,19 +113,25 @@ void russian_file_columns(QFileDialog& dialog) {
     // The system's own dialog is in the system's language and takes no model;
     // Qt's own is a dialog of widgets, whether asked for (Vortanel's «Сохранить
     // как…») or taken because the system has none (the print dialog's file).
-    auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-    if (!details || dialog.testAttribute(Qt::WA_DontShowOnScreen) || dialog.proxyModel()) return;
+    // Its view of the files in detail is the tree view that shows its model of
+    // the file system.
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    if (!files || dialog.testAttribute(Qt::WA_DontShowOnScreen) || dialog.proxyModel()) return;
+    QTreeView* details = nullptr;
+    for (QTreeView* view : dialog.findChildren<QTreeView*>())
+        if (view->model() == files) details = view;
+    if (!details) return;
     dialog.setProxyModel(new RussianFileColumns(&dialog));
 
     // Each column as wide as what it holds, the names taking the room left;
     // where the names and the other columns need more room than the dialog
-    // has, the dialog grows, as far as its screen lets it.
+    // has, the dialog grows, as far as its screen lets it, and stays whole on
+    // it.
+    keep_whole_on_screen(&dialog);
     QHeaderView* header = details->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(kFileName, QHeaderView::Stretch);
-    auto* files = dialog.findChild<QFileSystemModel*>();
-    if (!files) return;
     QObject::connect(files, &QFileSystemModel::directoryLoaded, &dialog, [&dialog, details, header] {
         const QAbstractItemView* view = details;
         int wanted = 0;

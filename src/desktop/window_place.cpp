@@ -117,10 +117,52 @@ QRect body_on_screen(const QWidget* w, const QRect& framed, const QMargins& fram
     return band;
 }
 
-// Moves and sizes a top-level window so that, frame included, it fills `spot`.
+// Moves the window it watches back onto its screen whenever it is shown or the
+// program grows it: Qt's print dialog opens over the window it prints, and
+// «Параметры >>» lets it grow downwards and to the right, past the screen's
+// edge when that window stands low on the screen. It looks once the event
+// that showed or grew the window is done with: while a window is being
+// shown, its frame stands where the window system has not put it yet.
+class WholeOnScreen : public QObject {
+public:
+    explicit WholeOnScreen(QWidget* window) : QObject(window), window_(window) {
+        setObjectName(QString::fromLatin1(kName));
+    }
+    static constexpr const char* kName = "whole_on_screen";
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The user's drag of an edge comes from the window system, a
+        // spontaneous resize; what the program does to the window does not.
+        const bool grown = event->type() == QEvent::Resize && !event->spontaneous();
+        if ((grown || event->type() == QEvent::Show) && !looking_) {
+            looking_ = true;
+            QMetaObject::invokeMethod(this, &WholeOnScreen::look, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void look() {
+        looking_ = false;
+        if (!window_->isVisible()) return;
+        const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+        if (!screen) return;
+        const QRect frame = window_->frameGeometry();
+        const QPoint to = whole_on_screen(frame, screen->availableGeometry());
+        if (to != frame.topLeft()) window_->move(to);
+    }
+
+    QWidget* window_;
+    bool looking_ = false;
+};
+
+// Moves and sizes a top-level window so that, frame included, it fills
+// `spot`; from then on it is kept whole on the screen.
 void put(QWidget* w, const QRect& spot, const QMargins& frame) {
     w->resize(spot.size() - size_of(frame));
     w->move(spot.topLeft());
+    keep_whole_on_screen(w);
 }
 
 }  // namespace
@@ -197,6 +239,11 @@ std::optional<Placing> placing(const QWidget* w, const MainWindowPlace& place, c
 }
 
 }  // namespace
+
+void keep_whole_on_screen(QWidget* w) {
+    if (w->findChild<QObject*>(QString::fromLatin1(WholeOnScreen::kName), Qt::FindDirectChildrenOnly)) return;
+    w->installEventFilter(new WholeOnScreen(w));
+}
 
 void place_window(QWidget* w, const MainWindowPlace& place, const OtherProgramWindows& outside) {
     if (const std::optional<Placing> p = placing(w, place, outside))

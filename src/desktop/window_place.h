@@ -50,6 +50,13 @@ inline void place_beside_main_window(QWidget* w, const MainWindowPlace& place) {
 // to where it hides the least of it (spot_shown_again).
 void place_shown_again(QWidget* w, const MainWindowPlace& place);
 
+// Keeps the top-level window `w` whole on its screen from now on, by the rule
+// of whole_on_screen (window_spot.h): moved back onto it whenever it is shown
+// and whenever the program grows it past an edge (a dialog grown by one of its
+// buttons, a window its contents would widen). A size the user drags it to is
+// the user's and stays as it is. Every window placed here is kept so.
+void keep_whole_on_screen(QWidget* w);
+
 // Places a window that the user opens again and again under one name (a
 // database window, by its file) where the window of that name last closed,
 // at that size, moved onto the screen where need be; the first time, or

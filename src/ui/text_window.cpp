@@ -31,6 +31,8 @@
 #include "common/file_bytes.h"
 #include "common/text.h"
 #include "desktop/keyboard_order.h"
+#include "desktop/path_line.h"
+#include "desktop/print_job.h"
 #include "desktop/window_keys.h"
 #include "ui/search_fold.h"
 
@@ -62,9 +64,73 @@ bool reads_as_table(const QString& text) {
 // The size of a report window's text area when it opens.
 constexpr QSize kReportSize(800, 600);
 
-// Why a print stopped after its first page.
-const QString kNoNewPage = QStringLiteral("принтер не начал новую страницу");
+// Why a print stopped.
+const QString kNoNewPage = QStringLiteral("не удалось перейти к следующей странице");
 const QString kPrinterError = QStringLiteral("принтер сообщил об ошибке");
+
+// A report laid out on a printer's pages, in a font: the room inside a page's
+// margins, where the painter starts, headed by the report's name and footed by
+// the page's number, a blank line between each and the text; the text wrapped
+// to the page's width (a table's row too), a line that would cross the foot of
+// a page moved onto the next one, whole.
+class ReportPages {
+public:
+    ReportPages(const QString& text, const QFont& font, QPrinter& printer)
+        : metrics_(font, &printer),
+          page_(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()),
+          line_height_(metrics_.lineSpacing()),
+          body_(page_.adjusted(0, 2 * line_height_, 0, -2 * line_height_)) {
+        if (!have_room()) return;
+        document_.setUndoRedoEnabled(false);
+        document_.documentLayout()->setPaintDevice(&printer);
+        document_.setDefaultFont(font);
+        document_.setDocumentMargin(0);
+        QTextOption wrapped(Qt::AlignLeft);
+        wrapped.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        document_.setDefaultTextOption(wrapped);
+        document_.setPlainText(text);
+        document_.setPageSize(body_.size());
+        count_ = document_.pageCount();
+        lines_of_page_.resize(static_cast<std::size_t>(count_));
+        for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                const qreal middle = layout->position().y() + line.y() + line.height() / 2;
+                const int page_index = std::clamp(static_cast<int>(middle / body_.height()), 0, count_ - 1);
+                lines_of_page_[static_cast<std::size_t>(page_index)].emplace_back(
+                    line, layout->position() - QPointF(0, page_index * body_.height()));
+            }
+        }
+    }
+
+    // Whether the margins leave room for the text: a line, ten characters wide.
+    bool have_room() const {
+        return body_.width() >= 10 * metrics_.averageCharWidth() && body_.height() >= line_height_;
+    }
+    int count() const { return count_; }
+
+    // Draws page `number` (from 1) of the report named `name`.
+    void draw(QPainter& painter, int number, const QString& name, const QFont& font) const {
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(page_.left(), page_.top(), page_.width(), line_height_), Qt::AlignLeft | Qt::AlignTop,
+                         metrics_.elidedText(name, Qt::ElideMiddle, page_.width()));
+        painter.drawText(QRectF(page_.left(), page_.bottom() - line_height_, page_.width(), line_height_),
+                         Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Страница %1 из %2").arg(number).arg(count_));
+        for (const auto& [line, at] : lines_of_page_[static_cast<std::size_t>(number - 1)])
+            line.draw(&painter, body_.topLeft() + at);
+    }
+
+private:
+    QFontMetricsF metrics_;
+    QRectF page_;
+    qreal line_height_;
+    QRectF body_;
+    QTextDocument document_;
+    int count_ = 0;
+    std::vector<std::vector<std::pair<QTextLine, QPointF>>> lines_of_page_;
+};
 
 }  // namespace
 
@@ -96,7 +162,7 @@ TextWindow::TextWindow(const QString& path, QWidget* parent) : QWidget(parent, Q
     find_button_ = new QPushButton(QStringLiteral("Найти далее"), this);
     save_button_ = new QPushButton(QStringLiteral("Сохранить как..."), this);
     print_button_ = new QPushButton(QStringLiteral("Печать..."), this);
-    status_ = new QLabel(this);
+    status_ = new PathLine(this);
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(new QLabel(QStringLiteral("Найти:"), this));
@@ -140,7 +206,8 @@ void TextWindow::read_file() {
         view_->setPlainText(QString());
         save_button_->setEnabled(false);
         print_button_->setEnabled(false);
-        set_status(QStringLiteral("Не удалось прочитать файл «%1»: %2.").arg(path_, QString::fromStdString(file.problem)));
+        set_status(QStringLiteral("Не удалось прочитать файл «%1»: %2.").arg(path_, QString::fromStdString(file.problem)),
+                   path_);
         return;
     }
     bytes_ = QByteArray(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
@@ -153,7 +220,7 @@ void TextWindow::read_file() {
     // file keeps its lines).
     view_->setLineWrapMode(reads_as_table(text) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     view_->setPlainText(text);
-    set_status(path_);
+    set_status(path_, path_);
 }
 
 TextWindow* TextWindow::open(const std::string& path, KeyboardOrder& keyboard, const MainWindowPlace& place) {
@@ -189,9 +256,9 @@ TextWindow* TextWindow::window_showing(const QString& path) {
 
 QString TextWindow::text() const { return view_->toPlainText(); }
 
-QString TextWindow::status() const { return status_->text(); }
+QString TextWindow::status() const { return status_->line(); }
 
-void TextWindow::set_status(const QString& message) { status_->setText(message); }
+void TextWindow::set_status(const QString& message, const QString& path) { status_->set_line(message, path); }
 
 bool TextWindow::find(const QString& what, bool backward) {
     if (what.isEmpty()) return false;
@@ -210,7 +277,7 @@ bool TextWindow::find(const QString& what, bool backward) {
         if (at < 0) at = haystack.indexOf(needle);
     }
     if (at < 0) {
-        set_status(QStringLiteral("«%1» не найдено").arg(what));
+        set_status(QStringLiteral("«%1» не найдено").arg(what), what);
         return false;
     }
     QTextCursor match(view_->document());
@@ -242,14 +309,14 @@ void TextWindow::focus_find_box() {
 bool TextWindow::save_copy(const QString& target, QString* error) {
     auto fail = [&](const QString& reason) {
         if (error) *error = reason;
-        set_status(QStringLiteral("Не удалось сохранить «%1»: %2.").arg(target, reason));
+        set_status(QStringLiteral("Не удалось сохранить «%1»: %2.").arg(target, reason), target);
         return false;
     };
     if (!loaded_) return fail(QStringLiteral("файл не был прочитан"));
     const std::string problem =
         write_whole_file(target.toStdString(), std::string_view(bytes_.constData(), static_cast<std::size_t>(bytes_.size())));
     if (!problem.empty()) return fail(QString::fromStdString(problem));
-    set_status(QStringLiteral("Сохранено: «%1».").arg(target));
+    set_status(QStringLiteral("Сохранено: «%1».").arg(target), target);
     return true;
 }
 
@@ -270,84 +337,28 @@ void TextWindow::save_as() {
 
 bool TextWindow::print_to(QPrinter& printer, QString* error) {
     const QString name = windowTitle();
-    auto fail = [&](const QString& reason, PrintEnd end = PrintEnd::NotStarted) {
+    auto fail = [&](const QString& reason, PrintEnd end = PrintEnd::NotStarted, const QString& path = {}) {
         if (error) *error = reason;
-        set_status(print_status(end, name, reason));
+        set_status(print_status(end, name, reason), path);
         return false;
     };
     if (!loaded_) return fail(QStringLiteral("файл не был прочитан"));
-    const bool to_file = printer.outputFormat() == QPrinter::PdfFormat;
     printer.setDocName(name);
-
-    // The page's room inside its margins, where the painter starts; the
-    // report's name heads it and the page's number foots it, a blank line
-    // between each and the text.
     const QFont font = view_->font();
-    const QFontMetricsF metrics(font, &printer);
-    const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
-    const qreal line_height = metrics.lineSpacing();
-    const QRectF body = page.adjusted(0, 2 * line_height, 0, -2 * line_height);
-    if (body.width() < 10 * metrics.averageCharWidth() || body.height() < line_height)
-        return fail(QStringLiteral("поля страницы не оставляют места для текста"));
-
-    QTextDocument document;
-    document.setUndoRedoEnabled(false);
-    document.documentLayout()->setPaintDevice(&printer);
-    document.setDefaultFont(font);
-    document.setDocumentMargin(0);
-    QTextOption wrapped(Qt::AlignLeft);
-    wrapped.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    document.setDefaultTextOption(wrapped);
-    document.setPlainText(text());
-    document.setPageSize(body.size());
-    const int pages = document.pageCount();
-    // A range chosen in the dialog, within the report's pages.
-    if (printer.fromPage() > pages)
-        return fail(QStringLiteral("в отчете нет выбранных страниц (страниц в нем: %1)").arg(pages));
-    const int first = printer.fromPage() > 0 ? printer.fromPage() : 1;
-    const int last = printer.toPage() > 0 ? std::clamp(printer.toPage(), first, pages) : pages;
-    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
-
-    // The document's lines by page: the layout moves a line that would cross
-    // the foot of a page onto the next one, whole.
-    std::vector<std::vector<std::pair<QTextLine, QPointF>>> lines_of_page(static_cast<std::size_t>(pages));
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* layout = block.layout();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            const qreal middle = layout->position().y() + line.y() + line.height() / 2;
-            const int page_index = std::clamp(static_cast<int>(middle / body.height()), 0, pages - 1);
-            lines_of_page[static_cast<std::size_t>(page_index)].emplace_back(
-                line, layout->position() - QPointF(0, page_index * body.height()));
-        }
+    const ReportPages pages(text(), font, printer);
+    if (!pages.have_room()) return fail(QStringLiteral("поля страницы не оставляют места для текста"));
+    const bool to_file = printer.outputFormat() == QPrinter::PdfFormat;
+    const QString where = to_file ? printer.outputFileName() : printer.printerName();
+    const auto draw = [&](QPainter& painter, int number) { pages.draw(painter, number, name, font); };
+    switch (print_pages(printer, pages.count(), draw)) {
+        case PrintJobEnd::Printed: break;
+        case PrintJobEnd::NoPageChosen:
+            return fail(QStringLiteral("в отчете нет выбранных страниц (страниц в нем: %1)").arg(pages.count()));
+        case PrintJobEnd::NotStarted: return fail(why_not_started(printer), PrintEnd::NotStarted, where);
+        case PrintJobEnd::NoNewPage: return fail(kNoNewPage, PrintEnd::NoNewPage);
+        case PrintJobEnd::PrinterError: return fail(kPrinterError, PrintEnd::PrinterError);
     }
-
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return fail(to_file ? QStringLiteral("файл «%1» не открывается для записи").arg(printer.outputFileName())
-                            : QStringLiteral("принтер «%1» недоступен").arg(printer.printerName()));
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    bool started = false;
-    for (int copy = 0; copy < copies; ++copy) {
-        for (int number = first; number <= last; ++number) {
-            if (started && !printer.newPage()) {
-                painter.end();
-                return fail(kNoNewPage, PrintEnd::NoNewPage);
-            }
-            started = true;
-            painter.drawText(QRectF(page.left(), page.top(), page.width(), line_height), Qt::AlignLeft | Qt::AlignTop,
-                             metrics.elidedText(name, Qt::ElideMiddle, page.width()));
-            painter.drawText(QRectF(page.left(), page.bottom() - line_height, page.width(), line_height),
-                             Qt::AlignHCenter | Qt::AlignTop,
-                             QStringLiteral("Страница %1 из %2").arg(number).arg(pages));
-            for (const auto& [text_line, at] : lines_of_page[static_cast<std::size_t>(number - 1)])
-                text_line.draw(&painter, body.topLeft() + at);
-        }
-    }
-    if (!painter.end() || printer.printerState() == QPrinter::Error) return fail(kPrinterError, PrintEnd::PrinterError);
-    set_status(to_file ? print_status(PrintEnd::SavedToFile, name, printer.outputFileName())
-                       : print_status(PrintEnd::SentToPrinter, name, printer.printerName()));
+    set_status(print_status(to_file ? PrintEnd::SavedToFile : PrintEnd::SentToPrinter, name, where), where);
     return true;
 }
 
@@ -355,6 +366,8 @@ void TextWindow::print() {
     if (!loaded_) return;
     // «Печать в файл» offers the report's name as a PDF beside the report.
     const QFileInfo report(path_);
-    QPrinter* printer = printer_.ask(report.absoluteDir().filePath(report.completeBaseName() + QStringLiteral(".pdf")), this);
-    if (printer) print_to(*printer);
+    const QString offered = report.absoluteDir().filePath(report.completeBaseName() + QStringLiteral(".pdf"));
+    // The dialog offers the report's pages as they come out on the printer as it stands.
+    const int pages = ReportPages(text(), view_->font(), printer_.printer()).count();
+    if (QPrinter* printer = printer_.ask(offered, this, pages)) print_to(*printer);
 }

@@ -2,7 +2,9 @@
 // freely (running text wrapped to the window's width, a table's rows each on
 // one line, scrolled sideways where wider than the window), searched with a find box (Ctrl+F, then Enter or F3 for the next match,
 // Shift+F3 for the previous one), saved as a copy under another name, and
-// printed (Ctrl+P), on a printer or into a PDF file.
+// printed (Ctrl+P), on a printer or into a PDF file. Its path line (the
+// report's path, where a copy or a print went, why not) never widens it: a
+// long path is shortened in its middle, whole in the line's tool tip.
 // It is not modal: the main window goes on while it is open, and it opens beside
 // the window it is opened from rather than over the main window or another
 // report. Esc and Ctrl+W close it, as its title bar does.
@@ -18,7 +20,7 @@
 #include "desktop/window_place.h"
 
 class KeyboardOrder;
-class QLabel;
+class PathLine;
 class QLineEdit;
 class QPlainTextEdit;
 class QPrinter;
@@ -29,8 +31,8 @@ enum class PrintEnd {
     SentToPrinter,  // detail: the printer's name
     SavedToFile,    // detail: the file
     NotStarted,     // detail: why nothing was printed
-    NoNewPage,      // the printer did not start a page after the first
-    PrinterError,   // the printer reported an error at the end
+    NoNewPage,      // a page after the first could not be started
+    PrinterError,   // the printer reported an error
 };
 
 // The status line's sentence on how printing the report named `report` ended.
@@ -57,8 +59,11 @@ public:
     QString path() const { return path_; }
     // The text shown, with line ends as "\n".
     QString text() const;
-    // The message in the window's status line (a read, find or save outcome).
+    // The message in the window's status line (a read, find, save or print
+    // outcome), whole.
     QString status() const;
+    // The status line, as it shows the message.
+    const PathLine* status_line() const { return status_; }
 
     // Finds the next (or the previous) occurrence of the text, case-insensitively,
     // a Latin look-alike letter counting as its Cyrillic twin and "ё" as "е"
@@ -72,8 +77,9 @@ public:
     // Prints the text on the printer in the window's font, within the page's
     // margins, wrapped to the page's width (a table's row too: nothing is cut
     // off), each page headed by the report's name and footed by its number;
-    // only the pages chosen, where a range is. False, with the reason in
-    // *error, when the printer or the file cannot take it.
+    // only the pages chosen, where a range is, in the copies chosen
+    // (print_pages). False, with the reason in *error, when the printer or
+    // the file cannot take it.
     bool print_to(QPrinter& printer, QString* error = nullptr);
     // The window's one printer, which «Печать...» asks for.
     WindowPrinter& printer() { return printer_; }
@@ -100,7 +106,9 @@ private:
     void read_file();
     // The next or previous match of the find box's text; an empty box takes the focus.
     void find_from_box(bool backward);
-    void set_status(const QString& message);
+    // Shows the message, whose part `path` (a file, a printer, a text
+    // searched for) is shortened where the line is short of room.
+    void set_status(const QString& message, const QString& path = {});
 
     QString path_;
     QByteArray bytes_;
@@ -111,6 +119,6 @@ private:
     QPushButton* find_button_ = nullptr;
     QPushButton* save_button_ = nullptr;
     QPushButton* print_button_ = nullptr;
-    QLabel* status_ = nullptr;
+    PathLine* status_ = nullptr;
     WindowPrinter printer_;
 };

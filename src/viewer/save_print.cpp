@@ -13,6 +13,7 @@
 
 #include "common/error_words.h"
 #include "desktop/print_dialog.h"
+#include "desktop/print_job.h"
 
 namespace {
 
@@ -137,15 +138,21 @@ QImage picture_on_paper(const QImage& picture) {
 PictureResult print_picture(const Surface& picture_surface, QPrinter& printer) {
     if (!picture_surface.valid()) return failed("Нет рисунка для печати.");
     const QImage paper = picture_on_paper(picture_surface.image());
-    QPainter painter;
-    if (!painter.begin(&printer)) return failed("Принтер недоступен: рисунок не напечатан.");
-    // A PDF would otherwise keep the picture as a JPEG, whose blur fades
-    // one-pixel dots further.
-    painter.setRenderHint(QPainter::LosslessImageRendering);
-    // The painter starts at the corner of the room within the margins.
-    painter.drawImage(picture_print_rect(printer.pageRect(QPrinter::DevicePixel).size(), paper.size()), paper);
-    if (!painter.end()) return failed("Не удалось завершить печать рисунка.");
-    return {};
+    const QRectF at = picture_print_rect(printer.pageRect(QPrinter::DevicePixel).size(), paper.size());
+    const auto draw = [&](QPainter& painter, int) {
+        // A PDF would otherwise keep the picture as a JPEG, whose blur fades
+        // one-pixel dots further.
+        painter.setRenderHint(QPainter::LosslessImageRendering);
+        painter.drawImage(at, paper);
+    };
+    switch (print_pages(printer, 1, draw)) {
+        case PrintJobEnd::Printed: return {};
+        case PrintJobEnd::NoPageChosen: return failed("Рисунок не напечатан: он занимает одну страницу, а выбраны другие.");
+        case PrintJobEnd::NotStarted: return failed("Рисунок не напечатан: " + why_not_started(printer).toStdString() + ".");
+        case PrintJobEnd::NoNewPage: return failed("Печать рисунка прервана: не удалось перейти к следующей странице.");
+        case PrintJobEnd::PrinterError: return failed("Не удалось завершить печать рисунка.");
+    }
+    return failed("Не удалось завершить печать рисунка.");
 }
 
 std::filesystem::path print_file_proposed(const std::string& name, const std::filesystem::path& base_dir) {
@@ -156,7 +163,7 @@ PictureResult print_screen(const Surface& picture_surface, const std::string& na
                            const std::filesystem::path& base_dir, QWidget* parent) {
     if (!picture_surface.valid()) return failed("Нет рисунка для печати.");
     // «Печать в файл» offers the picture's name in the working folder.
-    QPrinter* chosen = printer.ask(to_qstring(print_file_proposed(name, base_dir)), parent);
+    QPrinter* chosen = printer.ask(to_qstring(print_file_proposed(name, base_dir)), parent, 1);
     if (!chosen) return {};
     chosen->setDocName(QString::fromStdString(picture_file_name(name).stem));
     return print_picture(picture_surface, *chosen);

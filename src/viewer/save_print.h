@@ -36,7 +36,9 @@ PictureResult save_screen_bmp(const Surface& picture_surface, const std::string&
 // page's margins (a report's, or the printer's printable area where that is
 // larger), its proportions kept (a wheel stays round), centred between them,
 // in the colours it has on paper (picture_on_paper), every pixel kept as it
-// is (no lossy compression blurs a dotted line); and ends the job.
+// is (no lossy compression blurs a dotted line), in the copies chosen, and
+// ends the job (print_pages: a range chosen past its one page prints
+// nothing, and a printer that fails says so).
 PictureResult print_picture(const Surface& picture_surface, QPrinter& printer);
 
 // Where print_picture puts a picture of the given size in a page's room within

@@ -1,12 +1,15 @@
 // What the programs print to a PDF file, read back with poppler's tools
 // (poppler-utils): the text with where each word stands, the fonts, the
-// images and the page drawn as a picture; and a print dialog answered as a
-// user who prints to the file offered. For the window tests, which link Qt.
+// images and the page drawn as a picture; a print dialog answered as a user
+// who prints to the file offered; and what the system's print dialog offers
+// of the pages. For the window tests, which link Qt.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRect>
@@ -150,12 +153,32 @@ inline QImage first_page_picture(const std::filesystem::path& pdf, int dpi, cons
 // Answers a window's print dialog as a user who chooses «Печать в файл» with
 // the file it offers: notes that file in `offered` and prints to it as PDF.
 inline WindowPrinter::Dialog print_to_the_offered_pdf(QString& offered) {
-    return [&offered](QPrinter& printer, QWidget*) {
+    return [&offered](QPrinter& printer, QWidget*, int) {
         offered = printer.outputFileName();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(offered);
         return true;
     };
+}
+
+// What the system's print dialog open now offers of the pages: the first and
+// the last page it lets the user choose, and whether it offers a range of
+// them at all. The dialog is then cancelled; none open fails the test.
+struct PagesOffered {
+    int first = 0, last = 0;
+    bool range = false;
+};
+
+inline PagesOffered pages_offered_then_cancel() {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) {
+        ADD_FAILURE() << "no print dialog is open";
+        return {};
+    }
+    const PagesOffered offered{dialog->minPage(), dialog->maxPage(),
+                               dialog->testOption(QAbstractPrintDialog::PrintPageRange)};
+    dialog->reject();
+    return offered;
 }
 
 }  // namespace pdf_reading

@@ -162,8 +162,10 @@ TEST(QtRussianTest, TheFileDialogsSpeakRussianInColumnsWideEnough) {
         }
         QApplication::processEvents();
 
-        auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-        ASSERT_NE(details, nullptr);
+        // Its view of the files in detail: its one tree view.
+        const QList<QTreeView*> trees = dialog.findChildren<QTreeView*>();
+        ASSERT_EQ(trees.size(), 1);
+        QTreeView* details = trees.front();
         const QAbstractItemModel& shown = *details->model();
         std::map<std::string, QStringList> rows;
         for (int r = 0; r < shown.rowCount(details->rootIndex()); ++r) {

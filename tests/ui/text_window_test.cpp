@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QScreen>
 #include <QShortcut>
@@ -26,7 +27,9 @@
 
 #include "common/text.h"
 #include "desktop/keyboard_order.h"
+#include "desktop/path_line.h"
 #include "support/pdf_reading.h"
+#include "support/printer_double.h"
 #include "support/temp_folder.h"
 #include "ui/text_window.h"
 #include "ui/ui_test_app.h"
@@ -52,6 +55,15 @@ protected:
     }
 
     const fs::path& dir() const { return folder_.path(); }
+    // A new folder in which `file` has a path of `length` characters.
+    fs::path folder_for(const std::string& file, std::size_t length) {
+        const std::string name = "folder_" + std::to_string(length) + "_";
+        const std::size_t taken = dir().string().size() + 2 + file.size() + name.size();
+        const fs::path folder = dir() / (name + std::string(length - taken, 'x'));
+        fs::create_directory(folder);
+        EXPECT_EQ((folder / file).string().size(), length);
+        return folder;
+    }
     // Writes 0text.doc with the bytes given.
     void folder_write(const std::string& bytes) { folder_.write("0text.doc", bytes); }
 
@@ -204,7 +216,7 @@ TEST_F(TextWindowTest, SaveCopyWritesTheOriginalBytes) {
     EXPECT_FALSE(fs::exists(bad));
 }
 
-// «Сохранить как…»: the name typed in the dialog, where a name without an
+// «Сохранить как…»: the name chosen in the dialog, where a name without an
 // extension gets ".doc", as the reports are named; one with an extension keeps it.
 TEST_F(TextWindowTest, SaveAsAddsDocToANameTypedWithoutAnExtension) {
     const fs::path path = write_report("fo.txt", report);
@@ -220,21 +232,8 @@ TEST_F(TextWindowTest, SaveAsAddsDocToANameTypedWithoutAnExtension) {
             [&] {
                 auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
                 ASSERT_NE(dialog, nullptr);
-                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                if (!name) {
-                    ADD_FAILURE() << "the dialog has no box for the name";
-                    static_cast<QDialog*>(dialog)->reject();
-                    return;
-                }
-                // Typed where the user types, in the box with the keyboard.
-                EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-                name->setFocus();
-                name->selectAll();
-                for (QChar ch : QString::fromUtf8(c.typed)) {
-                    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-                    QApplication::sendEvent(name, &press);
-                }
-                QTest::keyClick(name, Qt::Key_Return);
+                dialog->selectFile(QString::fromUtf8(c.typed));
+                static_cast<QDialog*>(dialog)->accept();
             },
             Qt::QueuedConnection);
         window.save_as();
@@ -316,6 +315,54 @@ TEST_F(TextWindowTest, OpenBesideTheMainWindowLeavesItsTabsUncovered) {
     EXPECT_GE(window->width(), 400);
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// fo.txt as a personal horoscope leaves it with no window manager, at the
+// right of the screen, 473 wide: a report of a long path, and a print of it
+// to a file of a long path, leave it as wide as it was and whole on the
+// screen. Its path line shows what it has room for, the path shortened in its
+// middle and the words around it whole, and the whole line in its tool tip.
+TEST_F(TextWindowTest, ALongPathNeverWidensTheWindow) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const std::size_t length : {53u, 105u}) {
+        SCOPED_TRACE(std::to_string(length) + " characters");
+        const fs::path folder = folder_for("fo.txt", length);
+        TextWindow window(QString::fromStdString(write_report((folder.filename() / "fo.txt").string(), report).string()));
+        window.resize(469, 500);
+        window.move(1127, 38);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QRect before = window.frameGeometry();
+        ASSERT_TRUE(screen.contains(before));
+        const PathLine* line = window.status_line();
+        auto expect_fitted = [&](const std::string& whole, const std::string& beginning) {
+            QCoreApplication::processEvents();
+            EXPECT_EQ(window.status().toStdString(), whole);
+            EXPECT_EQ(window.frameGeometry(), before) << "neither wider nor moved";
+            EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->contentsRect().width());
+            if (line->text() == window.status()) {
+                EXPECT_TRUE(line->toolTip().isEmpty());
+                return;
+            }
+            EXPECT_TRUE(line->text().startsWith(QString::fromStdString(beginning))) << line->text().toStdString();
+            EXPECT_TRUE(line->text().endsWith(QStringLiteral("fo.pdf».")) || line->text().endsWith(QStringLiteral("fo.txt")))
+                << line->text().toStdString();
+            EXPECT_TRUE(line->text().contains(QChar(0x2026))) << "shortened in its middle";
+            EXPECT_EQ(line->toolTip(), window.status());
+        };
+        {
+            SCOPED_TRACE("the report's path");
+            expect_fitted((folder / "fo.txt").string(), "/");
+        }
+        {
+            SCOPED_TRACE("printed to a file");
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString((folder_for("fo.pdf", length) / "fo.pdf").string()));
+            ASSERT_TRUE(window.print_to(printer));
+            expect_fitted("Сохранено в файл «" + printer.outputFileName().toStdString() + "».", "Сохранено в файл «/");
+        }
+    }
 }
 
 namespace {
@@ -403,13 +450,14 @@ TEST_F(TextWindowTest, TheNextPrintComesBackWithWhatWasChosenLast) {
         QString file;
         QMarginsF margins;
         int from;
+        int pages;
     };
     std::vector<Seen> seen;
     bool print_it = true;
-    window.printer().set_dialog([&](QPrinter& printer, QWidget* parent) {
+    window.printer().set_dialog([&](QPrinter& printer, QWidget* parent, int pages) {
         EXPECT_EQ(parent, &window);
         seen.push_back({&printer, printer.outputFileName(), printer.pageLayout().margins(QPageLayout::Millimeter),
-                        printer.fromPage()});
+                        printer.fromPage(), pages});
         if (seen.size() == 1) {
             // The user types another file, other margins and page 2 alone.
             printer.setOutputFileName(QString::fromStdString(chosen.string()));
@@ -420,7 +468,11 @@ TEST_F(TextWindowTest, TheNextPrintComesBackWithWhatWasChosenLast) {
     });
     window.print();
     EXPECT_EQ(window.status().toStdString(), "Сохранено в файл «" + chosen.string() + "».");
-    ASSERT_EQ(pdf_reading::pages(chosen).size(), 1u);
+    const std::vector<pdf_reading::Page> printed = pdf_reading::pages(chosen);
+    ASSERT_EQ(printed.size(), 1u);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_TRUE(printed[0].text().endsWith(QStringLiteral("Страница 2 из %1").arg(seen[0].pages)))
+        << "the dialog is told the report's pages: " << seen[0].pages;
     fs::remove(chosen);
 
     print_it = false;
@@ -533,6 +585,95 @@ TEST_F(TextWindowTest, PrintingOnlyWhatIsAskedAndSayingWhyNot) {
     }
 }
 
+namespace {
+
+// The number of each page of a printed report, as its foot says it.
+std::vector<int> page_numbers(const fs::path& pdf) {
+    static const QRegularExpression foot(QStringLiteral("Страница (\\d+) из \\d+$"));
+    std::vector<int> numbers;
+    for (const pdf_reading::Page& page : pdf_reading::pages(pdf))
+        numbers.push_back(foot.match(page.text()).captured(1).toInt());
+    return numbers;
+}
+
+}  // namespace
+
+// The copies chosen of the pages chosen, read back from the PDF: the whole
+// run of pages once per copy where the copies are collated, each page as
+// many times over where not.
+TEST_F(TextWindowTest, PrintsTheCopiesChosenOfThePagesChosen) {
+    TextWindow window(QString::fromStdString(write_report("fo.txt", long_report(150)).string()));
+    const struct {
+        int copies;
+        bool collate;
+        std::vector<int> pages;
+    } cases[] = {{2, true, {2, 3, 2, 3}}, {2, false, {2, 2, 3, 3}}, {1, false, {2, 3}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.copies) + (c.collate ? " collated" : " not collated"));
+        const fs::path pdf = dir() / "copies.pdf";
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        printer.setFromTo(2, 3);
+        printer.setCopyCount(c.copies);
+        printer.setCollateCopies(c.collate);
+        QString error;
+        ASSERT_TRUE(window.print_to(printer, &error)) << error.toStdString();
+        EXPECT_EQ(page_numbers(pdf), c.pages);
+    }
+}
+
+// A printer that cannot start the next page, or reports an error, stops the
+// print there, and the status line says why in the report's name.
+TEST_F(TextWindowTest, APrinterThatFailsStopsThePrintAndSaysWhy) {
+    TextWindow window(QString::fromStdString(write_report("fo.txt", long_report(150)).string()));
+    const struct {
+        PrinterDouble::Faults faults;
+        const char* said;
+        int started;
+    } cases[] = {
+        {{2, 0}, "Печать «fo.txt» прервана: не удалось перейти к следующей странице.", 1},
+        {{3, 0}, "Печать «fo.txt» прервана: не удалось перейти к следующей странице.", 2},
+        {{0, 1}, "Печать «fo.txt» прервана: принтер сообщил об ошибке.", 1},
+        {{0, 2}, "Печать «fo.txt» прервана: принтер сообщил об ошибке.", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said + std::string(" at page ") + std::to_string(c.started));
+        PrinterDouble printer(c.faults);
+        EXPECT_FALSE(window.print_to(printer));
+        EXPECT_EQ(window.status().toStdString(), c.said);
+        EXPECT_EQ(printer.pages_started(), c.started);
+    }
+    PrinterDouble sound({});
+    ASSERT_TRUE(window.print_to(sound));
+    EXPECT_GE(sound.pages_started(), 3) << "every page of the report";
+}
+
+// The system's print dialog is told the report's pages (as many as it prints
+// on the window's printer, read back from the PDF) and offers a range of
+// them; for a report of one page it offers none.
+TEST_F(TextWindowTest, ThePrintDialogKnowsTheReportsPages) {
+    for (const int lines : {150, 4}) {
+        SCOPED_TRACE(std::to_string(lines) + " lines");
+        TextWindow window(QString::fromStdString(write_report("fo.txt", long_report(lines)).string()));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QPrinter& printer = window.printer().printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString((dir() / "all.pdf").string()));
+        ASSERT_TRUE(window.print_to(printer));
+        const int pages = static_cast<int>(pdf_reading::pages(dir() / "all.pdf").size());
+
+        pdf_reading::PagesOffered offered;
+        QMetaObject::invokeMethod(
+            &window, [&] { offered = pdf_reading::pages_offered_then_cancel(); }, Qt::QueuedConnection);
+        window.print();
+        EXPECT_EQ(offered.first, 1);
+        EXPECT_EQ(offered.last, pages);
+        EXPECT_EQ(offered.range, pages > 1);
+    }
+}
+
 // What the status line says when a print ends: where the report went, or why
 // it stopped, in the report's own name.
 TEST(PrintStatus, SaysWhereTheReportWentOrWhyItStopped) {
@@ -545,7 +686,7 @@ TEST(PrintStatus, SaysWhereTheReportWentOrWhyItStopped) {
         {PrintEnd::SavedToFile, "/home/ivan/fo.pdf", "Сохранено в файл «/home/ivan/fo.pdf»."},
         {PrintEnd::NotStarted, "принтер «HP_LaserJet» недоступен",
          "Не удалось напечатать «fo.txt»: принтер «HP_LaserJet» недоступен."},
-        {PrintEnd::NoNewPage, "", "Печать «fo.txt» прервана: принтер не начал новую страницу."},
+        {PrintEnd::NoNewPage, "", "Печать «fo.txt» прервана: не удалось перейти к следующей странице."},
         {PrintEnd::PrinterError, "", "Печать «fo.txt» прервана: принтер сообщил об ошибке."},
     };
     for (const auto& c : cases)

@@ -8,27 +8,34 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QThread>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "common/file_bytes.h"
 #include "core/session.h"
 #include "desktop/keyboard_order.h"
+#include "desktop/path_line.h"
 #include "desktop/window_place.h"
 #include "desktop/windows_handover.h"
 #include "mainwin/people_db.h"
 #include "runs/wiring.h"
 #include "support/life_events.h"
+#include "support/pdf_reading.h"
+#include "support/report_sequence.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 #include "support/typed_birth.h"
@@ -72,10 +79,17 @@ std::vector<QRect> kept_in_sight(const TextWindow* w) {
     std::vector<QRect> parts{QRect(frame.left(), frame.top(), frame.width(), w->geometry().top() - frame.top()),
                              on_screen(w->find_box())};
     for (const QPushButton* b : w->findChildren<QPushButton*>()) parts.push_back(on_screen(b));
-    for (const QLabel* l : w->findChildren<QLabel*>())
-        if (l->text() == w->status()) parts.push_back(on_screen(l));
+    parts.push_back(on_screen(w->status_line()));
     parts.erase(std::remove_if(parts.begin(), parts.end(), [](const QRect& r) { return r.isEmpty(); }), parts.end());
     return parts;
+}
+
+// A working folder of `length` characters in `folder`, made.
+fs::path working_folder_of_length(const fs::path& folder, std::size_t length) {
+    const QString base = QString::fromStdString(folder.string()) + QStringLiteral("/Рабочая папка Vortanel ");
+    const QString path = base + QString(static_cast<qsizetype>(length) - base.size(), QLatin1Char('x'));
+    fs::create_directory(path.toStdString());
+    return path.toStdString();
 }
 
 struct WindowPlaceTest : ::testing::Test {
@@ -84,10 +98,18 @@ struct WindowPlaceTest : ::testing::Test {
         main.show();
         main.activateWindow();
     }
+    // With the working folder of `length` characters (0: the test's folder).
+    explicit WindowPlaceTest(std::size_t length)
+        : work(length > 0 ? working_folder_of_length(folder.path(), length) : folder.path()) {
+        keyboard.track(&main);
+        main.show();
+        main.activateWindow();
+    }
     const bool app = (ensure_ui_test_app(), true);
     TempFolder folder;
+    fs::path work = folder.path();
     WindowsPlatform platform;
-    Session s{platform, folder.path()};
+    Session s{platform, work};
     std::shared_ptr<DatabaseHandlers> handlers = connect_main_window(s);
     KeyboardOrder keyboard;
     WindowMemory closed_windows;
@@ -100,7 +122,7 @@ struct WindowPlaceTest : ::testing::Test {
     std::vector<QPointer<TextWindow>> reports;
     void open_windows_as_the_program_does() {
         platform.open_report = [this](const std::string& path) {
-            QPointer<TextWindow> w = TextWindow::open((folder.path() / path).string(), keyboard, place());
+            QPointer<TextWindow> w = TextWindow::open((work / path).string(), keyboard, place());
             reports.erase(std::remove(reports.begin(), reports.end(), w), reports.end());
             reports.push_back(w);
         };
@@ -379,6 +401,85 @@ TEST_F(WindowPlaceTest, AReportShownAgainHidesNoOtherReport) {
         EXPECT_EQ(platform.shown_files, c.shown);
         close_reports();
     }
+}
+
+// A window placed by the rule that its contents widen past the screen's edge
+// (a line of text that grows, as a report's path line once did) comes back
+// whole onto the screen, as wide as its contents ask.
+TEST_F(WindowPlaceTest, AWindowItsContentsWidenStaysWholeOnTheScreen) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window(nullptr, Qt::Window);
+    auto* line = new QLabel(QStringLiteral("Отчет"), &window);
+    (new QVBoxLayout(&window))->addWidget(line);
+    place_window(&window, place());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(screen.contains(window.frameGeometry()));
+    ASSERT_GT(window.frameGeometry().left(), main.frameGeometry().right()) << "right of the main window";
+
+    line->setText(QString(120, QChar(0x0416)));
+    // The layout's request, then the look that follows the window's growth.
+    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents();
+    EXPECT_GE(window.width(), line->fontMetrics().horizontalAdvance(line->text())) << "as wide as its contents ask";
+    EXPECT_TRUE(screen.contains(window.frameGeometry()))
+        << window.frameGeometry().x() << "," << window.frameGeometry().y() << " " << window.frameGeometry().width();
+}
+
+// A working folder of 103 characters, as a user may well have one.
+struct LongWorkingFolderTest : WindowPlaceTest {
+    LongWorkingFolderTest() : WindowPlaceTest(103) {}
+};
+
+// In a long working folder, a horoscope, the year forecast and the horoscope
+// again show their reports as in any other folder: each in sight, beside the
+// main window and clear of it. After each run «Печать…» in the report in
+// front, into the file it offers beside the report, moves and widens no
+// window. Replayed on rectangles, with the least sizes these windows then ask
+// for, with no frame, the offscreen platform's and openbox's, every sequence
+// of runs keeps every report in sight too.
+TEST_F(LongWorkingFolderTest, ReportsStandAsElsewhereAndAPrintMovesNone) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_EQ(QString::fromStdString(work.string()).size(), 103);
+    open_windows_as_the_program_does();
+    platform.clock = DateTime{2026, 12, 12, 10, 0, 0};
+    const BirthData ivan{"Иван", "1990", "7", "15", "12", "0", "4", "55", "45", "37", "37"};
+    BirthData five_past = ivan;
+    five_past.minute = "5";
+    const std::vector<std::function<void()>> runs{
+        [&] { horoscope(ivan); }, [&] { year_forecast(); }, [&] { horoscope(five_past); }};
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        SCOPED_TRACE("run " + std::to_string(run + 1));
+        from_the_main_window();
+        runs[run]();
+        expect_every_report_in_sight();
+        std::vector<QRect> before;
+        for (const QPointer<TextWindow>& w : reports) before.push_back(w->frameGeometry());
+        TextWindow* front = reports.back();
+        QString offered;
+        front->printer().set_dialog(pdf_reading::print_to_the_offered_pdf(offered));
+        front->print();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(front->status(), QStringLiteral("Сохранено в файл «%1».").arg(offered));
+        EXPECT_GT(offered.size(), 105);
+        std::vector<QRect> after;
+        for (const QPointer<TextWindow>& w : reports) after.push_back(w->frameGeometry());
+        EXPECT_EQ(after, before);
+        expect_every_report_in_sight();
+    }
+    EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
+
+    // A report that these runs do not show asks for as much as the widest.
+    std::map<std::string, QSize> least;
+    QSize widest;
+    for (const QPointer<TextWindow>& w : reports) {
+        least[w->windowTitle().toStdString()] = w->minimumSizeHint();
+        widest = widest.expandedTo(w->minimumSizeHint());
+    }
+    const auto least_of = [&](const std::string& name) { return least.count(name) ? least.at(name) : widest; };
+    EXPECT_EQ(report_sequence::sequence_faults(least_of), std::vector<std::string>());
+    close_reports();
 }
 
 // «Люди» opens again where it was closed: where it first opened, though a

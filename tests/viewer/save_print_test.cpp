@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QTimer>
 #include <QRect>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "drawing/render_frames.h"
 #include "drawing/viewer_settings.h"
 #include "support/pdf_reading.h"
+#include "support/printer_double.h"
 #include "support/temp_folder.h"
 #include "viewer/render_window.h"
 #include "viewer/save_print.h"
@@ -120,9 +122,10 @@ TEST_F(PictureFiles, APrintedWheelReadsOnPaperWithinTheMargins) {
     ASSERT_TRUE(window.load());
     window.Timer1_Timer();
     QString offered;
-    window.printer().set_dialog([&](QPrinter& printer, QWidget* parent) {
+    window.printer().set_dialog([&](QPrinter& printer, QWidget* parent, int pages) {
         EXPECT_EQ(parent, &window);
-        pdf_reading::print_to_the_offered_pdf(offered)(printer, parent);
+        EXPECT_EQ(pages, 1) << "the picture is one page";
+        pdf_reading::print_to_the_offered_pdf(offered)(printer, parent, pages);
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setPageOrientation(QPageLayout::Portrait);
         return true;
@@ -246,8 +249,79 @@ TEST_F(PictureFiles, APrintThatCannotBeMadeSaysSo) {
 
     QPrinter nowhere(QPrinter::HighResolution);
     nowhere.setOutputFormat(QPrinter::PdfFormat);
-    nowhere.setOutputFileName(QString::fromStdString((dir_ / "no_folder" / "x.pdf").string()));
-    EXPECT_FALSE(print_picture(picture(32, 16, 0), nowhere).ok);
+    const fs::path no_folder = dir_ / "no_folder" / "x.pdf";
+    nowhere.setOutputFileName(QString::fromStdString(no_folder.string()));
+    const PictureResult r = print_picture(picture(32, 16, 0), nowhere);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "Рисунок не напечатан: файл «" + no_folder.string() + "» не открывается для записи.");
+}
+
+// The picture in the copies chosen, each on a page of its own, read back from
+// the PDF; a range of pages that leaves out its one page prints nothing; a
+// printer that cannot start the next copy's page or reports an error stops
+// there and says so.
+TEST_F(PictureFiles, APrintHonoursTheCopiesThePagesAndThePrintersState) {
+    const Surface s = picture(320, 200, 0x336699);
+    const fs::path pdf = dir_ / "wheel.pdf";
+    const struct {
+        int copies, from, to;
+        std::size_t pages;
+        const char* said;
+    } cases[] = {
+        {3, 0, 0, 3, ""},
+        {2, 1, 1, 2, ""},
+        {1, 2, 2, 0, "Рисунок не напечатан: он занимает одну страницу, а выбраны другие."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.copies) + " copies, pages " + std::to_string(c.from) + "-" + std::to_string(c.to));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        printer.setCopyCount(c.copies);
+        if (c.from > 0) printer.setFromTo(c.from, c.to);
+        const PictureResult r = print_picture(s, printer);
+        EXPECT_EQ(r.message, c.said);
+        if (c.pages == 0) {
+            EXPECT_FALSE(fs::exists(pdf));
+            continue;
+        }
+        EXPECT_EQ(pdf_reading::pages(pdf).size(), c.pages);
+        const std::vector<pdf_reading::Image> images = pdf_reading::images(pdf);
+        ASSERT_EQ(images.size(), c.pages) << "the picture on every page";
+        for (const pdf_reading::Image& image : images) EXPECT_EQ(QSize(image.width, image.height), QSize(320, 200));
+        fs::remove(pdf);
+    }
+
+    const struct {
+        PrinterDouble::Faults faults;
+        const char* said;
+        int started;
+    } failing[] = {
+        {{2, 0}, "Печать рисунка прервана: не удалось перейти к следующей странице.", 1},
+        {{0, 1}, "Не удалось завершить печать рисунка.", 1},
+        {{0, 2}, "Не удалось завершить печать рисунка.", 2},
+    };
+    for (const auto& f : failing) {
+        SCOPED_TRACE(f.said + std::string(" at page ") + std::to_string(f.started));
+        PrinterDouble printer(f.faults);
+        printer.setCopyCount(3);
+        const PictureResult r = print_picture(s, printer);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, f.said);
+        EXPECT_EQ(printer.pages_started(), f.started);
+    }
+}
+
+// P asks the system's print dialog for one page: it offers no range of pages.
+TEST_F(PictureFiles, ThePrintDialogOffersNoRangeForThePicture) {
+    const Surface s = picture(32, 16, 0);
+    WindowPrinter printer;
+    pdf_reading::PagesOffered offered;
+    QTimer::singleShot(0, [&] { offered = pdf_reading::pages_offered_then_cancel(); });
+    EXPECT_TRUE(print_screen(s, "1/Иван1980315", printer, dir_).ok) << "cancelled: nothing to report";
+    EXPECT_EQ(offered.first, 1);
+    EXPECT_EQ(offered.last, 1);
+    EXPECT_FALSE(offered.range);
 }
 
 // P offers «Печать в файл» as the picture's name in the working folder (Qt's
@@ -261,9 +335,9 @@ TEST_F(PictureFiles, PrintingToAFileStartsInTheWorkingFolder) {
     QString offered;
     std::vector<QPrinter*> asked;
     bool print_it = true;
-    printer.set_dialog([&](QPrinter& p, QWidget* parent) {
+    printer.set_dialog([&](QPrinter& p, QWidget* parent, int pages) {
         asked.push_back(&p);
-        return print_it && pdf_reading::print_to_the_offered_pdf(offered)(p, parent);
+        return print_it && pdf_reading::print_to_the_offered_pdf(offered)(p, parent, pages);
     });
     const PictureResult r = print_screen(s, "1\\Иван1980315", printer, dir_);
     EXPECT_TRUE(r.ok) << r.message;

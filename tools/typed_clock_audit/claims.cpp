@@ -6,12 +6,20 @@
 //   ID LATITUDE LONGITUDE YEAR MONTH DAY HOUR MINUTE ZONE_HOURS ZONE_MINUTES
 // (degrees as decimal numbers, north and east positive; the zone boxes as a
 // user types them). Writes one line for each, fields apart by tabs: the ID, the
-// zone of the place's area (or "-"), then each notice told for the birth.
+// zone whose clock the program took for the place (the zone of its area; of
+// the area whose clock or standard is the zone typed where the place lies in
+// two), or "-", the Zone line that the time-zone
+// database's look-up gives for the area at the birth's local time
+// ("STDOFF|RULES|UNTIL": seconds east of Greenwich, the RULES field, the end as
+// seconds of the local calendar from 1970, "-" for none; "-" where there is no
+// line), then each notice told for the birth.
 #include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "astro/tz_database.h"
 #include "common/numbers.h"
 #include "core/session.h"
 #include "natal/birth/birth_zone.h"
@@ -21,6 +29,16 @@
 namespace {
 
 std::string number_text(double v) { return num::display(v); }
+
+// The Zone line in force by the database's look-up, as the header above writes it.
+std::string line_text(const std::string& area, double year, double month, double day, double hour) {
+    if (area.empty()) return "-";
+    const auto offsets = tz_database_offsets(area, year, month, day, hour);
+    if (!offsets || !offsets->line) return "-";
+    const TzZoneLine& line = *offsets->line;
+    return std::to_string(line.standard.count()) + "|" + line.rules + "|" +
+           (line.until ? std::to_string(line.until->count()) : std::string("-"));
+}
 
 }  // namespace
 
@@ -50,9 +68,14 @@ int main() {
         s.natal.birth_longitude = longitude;
         zone_from_birth_boxes(s);
         birth_zone_notices(s);
-        const std::string area = zone_area_name(s, latitude, longitude);
-        std::cout << id << '\t' << (area.empty() ? "-" : area);
-        for (const std::string& notice : platform.notices) std::cout << '\t' << notice;
+        const std::vector<std::string> notices = platform.notices;
+        const double typed = num::lenient(zone_hours) + zone_minutes_in_hours(s);
+        const std::string area =
+            typed_place_clock(s, latitude, longitude, typed, ClockMoment{year, month, day, hour + minute / 60})
+                .zone_name;
+        std::cout << id << '\t' << (area.empty() ? "-" : area) << '\t'
+                  << line_text(area, year, month, day, hour + minute / 60);
+        for (const std::string& notice : notices) std::cout << '\t' << notice;
         std::cout << '\n';
     }
     return 0;

@@ -1,0 +1,368 @@
+#!/usr/bin/env python3
+"""Tests of the typed-clock audit's judge (tools/typed_clock_audit/judge.py) on
+a small fixed time-zone database: its reading of the Zone lines, summer time,
+the decree hour, and its verdicts on the notices the program gave for the
+births of the issue that found the decree hour told where it had ended."""
+import datetime as dt
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import judge as J  # noqa: E402
+
+H = 3600
+
+# Lines of the system's tzdata.zi (2025b), cut to the years the cases need.
+TZDATA = """
+R R 1981 1984 - Ap 1 0 1 S
+R R 1981 1983 - O 1 0 0 -
+R R 1984 1995 - S lastSu 2s 0 -
+R R 1985 2010 - Mar lastSu 2s 1 S
+R R 1996 2010 - O lastSu 2s 0 -
+R c 1940 o - Ap 1 2s 1 S
+R c 1942 o - N 2 2s 0 -
+R c 1943 o - Mar 29 2s 1 S
+R c 1943 o - O 4 2s 0 -
+R c 1944 1945 - Ap M>=1 2s 1 S
+R c 1944 o - O 2 2s 0 -
+R IE 1971 o - O 31 2u -1 -
+R IE 1972 1980 - Mar Su>=16 2u 0 -
+R IE 1972 1980 - O Su>=23 2u -1 -
+R IE 1981 ma - Mar lastSu 1u 0 -
+R IE 1981 1989 - O Su>=23 1u -1 -
+R IE 1990 1995 - O Su>=22 1u -1 -
+R IE 1996 ma - O lastSu 1u -1 -
+R NA 1994 o - Mar 21 0 -1 WAT
+R NA 1994 2017 - S Su>=1 2 0 CAT
+R NA 1995 2017 - Ap Su>=1 2 -1 WAT
+R M 2013 2018 - O lastSu 3 0 -
+R M 2014 2018 - Mar lastSu 2 1 -
+R M 2017 o - May 21 3 0 -
+R M 2017 o - Jul 2 2 1 -
+R M 2018 o - May 13 3 0 -
+R M 2018 o - Jun 17 2 1 -
+R M 2019 o - May 5 3 -1 -
+R M 2019 o - Jun 9 2 0 -
+R M 2020 o - Ap 19 3 -1 -
+R M 2020 o - May 31 2 0 -
+R u 1942 o - F 9 2 1 W
+R u 1945 o - Au 14 23u 1 P
+R u 1945 o - S 30 2 0 S
+R C 1942 o - F 9 2 1 W
+R C 1945 o - Au 14 23u 1 P
+R C 1945 o - S 30 2 0 S
+Z Europe/Moscow 2:30:17 - LMT 1880
+2 - EET 1930 Jun 21
+3 R MSK/MSD 1991 Mar 31 2s
+2 R EE%sT 1992 Ja 19 2s
+3 R MSK/MSD 2011 Mar 27 2s
+4 - MSK 2014 O 26 2s
+3 - MSK
+Z Europe/Vilnius 1:41:16 - LMT 1880
+1 - CET 1940 Au 3
+3 - MSK 1941 Jun 24
+1 c CE%sT 1944 Au
+3 R MSK/MSD 1989 Mar 26 2s
+2 R EE%sT 1991 S 29 2s
+2 - EET
+Z Europe/Kaliningrad 1:22 - LMT 1893 Ap
+1 - CET 1945 Ap 10
+2 - EET 1946 Ap 7
+3 R MSK/MSD 1989 Mar 26 2s
+2 R EE%sT 2011 Mar 27 2s
+3 - %z 2014 O 26 2s
+2 - EET
+Z Europe/Chisinau 1:55:20 - LMT 1880
+2 - EET 1940 Au 15
+2 1 EEST 1941 Jul 17
+1 c CE%sT 1944 Au 24
+3 R MSK/MSD 1990 May 6 2
+2 R EE%sT 1992
+2 - EET
+Z Europe/Kyiv 2:2:4 - LMT 1880
+2 - EET 1930 Jun 21
+3 - MSK 1941 S 20
+1 c CE%sT 1943 N 6
+3 R MSK/MSD 1990 Jul 1 2
+2 1 EEST 1991 S 29 3
+2 - EET
+Z Europe/Ulyanovsk 3:13:36 - LMT 1919 Jul 1 0u
+3 - %z 1930 Jun 21
+4 R %z 1989 Mar 26 2s
+3 R %z 1991 Mar 31 2s
+2 R %z 1992 Ja 19 2s
+3 R %z 2011 Mar 27 2s
+4 - %z 2014 O 26 2s
+3 - %z 2016 Mar 27 2s
+4 - %z
+Z Asia/Novosibirsk 5:31:40 - LMT 1919 D 14 6
+6 - %z 1930 Jun 21
+7 R %z 1991 Mar 31 2s
+6 R %z 1992 Ja 19 2s
+7 R %z 1993 May 23
+6 R %z 2011 Mar 27 2s
+7 - %z 2014 O 26 2s
+6 - %z 2016 Jul 24 2s
+7 - %z
+Z Europe/Minsk 1:50:16 - LMT 1880
+2 - EET 1930 Jun 21
+3 - MSK 1941 Jun 28
+1 c CE%sT 1944 Jul 3
+3 R MSK/MSD 1990
+3 - MSK 1991 Mar 31 2s
+2 R EE%sT 2011 Mar 27 2s
+3 - %z
+Z Asia/Samarkand 4:27:53 - LMT 1924 May 2
+4 - %z 1930 Jun 21
+5 - %z 1981 Ap
+5 1 %z 1981 O
+6 - %z 1982 Ap
+5 R %z 1992
+5 - %z
+Z Asia/Tashkent 4:37:11 - LMT 1924 May 2
+5 - %z 1930 Jun 21
+6 R %z 1991 Mar 31 2
+5 R %z 1992
+5 - %z
+Z Africa/Casablanca -0:30:20 - LMT 1913 O 26
+0 M %z 2018 O 28 3
+1 M %z
+Z Europe/Dublin -0:25:21 - LMT 1880 Au 2
+1 - IST 1971 O 31 2u
+1 IE IST/GMT
+Z Africa/Windhoek 1:8:24 - LMT 1892 F 8
+2 - SAST 1990 Mar 21
+2 NA %s
+Z Europe/Prague 0:57:44 - LMT 1850
+1 - CET 1946 D 1 3
+1 -1 GMT 1947 F 23 2
+1 - CET
+Z America/New_York -4:56:2 - LMT 1883 N 18 17u
+-5 - EST 1942
+-5 u E%sT 1946
+-5 - EST
+Z America/Blanc-Sablon -3:48:28 - LMT 1884
+-4 C A%sT 1970
+-4 - AST
+L Europe/Kyiv Europe/Uzhgorod
+"""
+
+# zone.tab's country and main place of each zone.
+TABLES = {
+    "Europe/Moscow": ({"RU"}, (55.756, 37.617)), "Europe/Vilnius": ({"LT"}, (54.683, 25.317)),
+    "Europe/Kaliningrad": ({"RU"}, (54.717, 20.5)), "Europe/Chisinau": ({"MD"}, (47.0, 28.833)),
+    "Europe/Kyiv": ({"UA"}, (50.433, 30.517)), "Europe/Ulyanovsk": ({"RU"}, (54.333, 48.4)),
+    "Europe/Minsk": ({"BY"}, (53.9, 27.567)), "Asia/Novosibirsk": ({"RU"}, (55.033, 82.917)),
+    "Asia/Tashkent": ({"UZ"}, (41.333, 69.3)),
+    "Asia/Samarkand": ({"UZ"}, (39.667, 66.8)),
+    "Africa/Casablanca": ({"MA"}, (33.65, -7.583)), "Europe/Dublin": ({"IE"}, (53.333, -6.25)),
+    "Africa/Windhoek": ({"NA"}, (-22.567, 17.1)), "Europe/Prague": ({"CZ"}, (50.083, 14.433)),
+    "America/New_York": ({"US"}, (40.714, -74.006)), "America/Blanc-Sablon": ({"CA"}, (51.417, -57.117)),
+}
+
+DB = J.Database(TZDATA, TABLES)
+JUDGE = J.Judge(DB)
+
+
+def truth(zone, when, place=None):
+    lat, lon = place or TABLES[DB.canonical(zone)][1]
+    return JUDGE.truth(zone, lat, lon, dt.datetime(*when))
+
+
+def zone_text(hours):
+    return ("+" if hours > 0 else "") + ("%d" % hours if hours == int(hours) else "%d:%02d" % (
+        hours, round(abs(hours) % 1 * 60)))
+
+
+def notice(when, clock, typed, summer=False, decree=False, decree_summer=False):
+    """A notice in the program's words of today (71e7498), as the issue quotes them."""
+    date = dt.datetime(*when)
+    text = "%s в %s время в месте рождения опережало гринвичское на %d часа (%s%s)." % (
+        date.strftime("%d.%m.%Y"), date.strftime("%H:%M"), clock, zone_text(clock), ", летнее время" if summer else "")
+    text += " В поле «Разница с Гринвичем» (вкладка «Личный») указан пояс %s" % zone_text(typed)
+    if decree:
+        text += (" — номер часового пояса места рождения, а часы там опережали поясное время на час "
+                 "(декретное время)") + (", летом — еще на час." if decree_summer else ".")
+    else:
+        text += "."
+    return text + " Гороскоп рассчитан по указанному поясу."
+
+
+class Reading(unittest.TestCase):
+    def test_the_clocks_as_zic_compiles_the_lines(self):
+        cases = [
+            # A line that begins after its rule's switch back counts from standard time.
+            ("Africa/Casablanca", (2019, 1, 15, 12, 0), 1, "regular"),
+            ("Africa/Casablanca", (2019, 5, 15, 12, 0), 0, "regular"),
+            # A line that ends where the rule's summer begins: no switch of the clock.
+            ("Europe/Moscow", (1991, 3, 31, 2, 30), 3, "regular"),
+            ("Europe/Moscow", (2014, 10, 26, 1, 30), 4, "doubled"),
+            ("Europe/Moscow", (2011, 3, 27, 2, 30), 4, "skipped"),
+            ("Europe/Kyiv", (1991, 1, 15, 12, 0), 3, "regular"),
+            ("Europe/Uzhgorod", (1991, 1, 15, 12, 0), 3, "regular"),
+            ("Europe/Dublin", (2017, 1, 15, 12, 0), 0, "regular"),
+        ]
+        for zone, when, clock, kind in cases:
+            with self.subTest(zone=zone, when=when):
+                t = truth(zone, when)
+                self.assertEqual((t.clock / H, t.kind), (clock, kind))
+
+
+class Summer(unittest.TestCase):
+    def test_summer_time_and_the_standard(self):
+        cases = [
+            # A saving through a whole winter is no summer time.
+            ("Europe/Chisinau", (1941, 1, 15, 12, 0), False, 2),
+            ("Europe/Chisinau", (1940, 9, 15, 12, 0), False, 2),
+            ("Europe/Kyiv", (1991, 1, 15, 12, 0), False, 2),
+            ("Europe/Kyiv", (1990, 7, 15, 12, 0), False, 2),
+            ("Europe/Vilnius", (1942, 1, 15, 12, 0), False, 1),
+            ("America/New_York", (1943, 7, 15, 12, 0), False, -5),
+            # One that does not is.
+            ("Europe/Moscow", (1991, 7, 15, 12, 0), True, 2),
+            ("Europe/Vilnius", (1943, 7, 15, 12, 0), True, 1),
+            # Morocco keeps +1 from 28 October 2018: no summer time, Ramadan below it.
+            ("Africa/Casablanca", (2020, 1, 15, 12, 0), False, 1),
+            ("Africa/Casablanca", (2019, 1, 15, 12, 0), False, 1),
+            ("Africa/Casablanca", (2019, 5, 15, 12, 0), False, 1),
+            ("Africa/Casablanca", (2018, 7, 15, 12, 0), True, 0),
+            # Negative savings through whole winters: the winter clock is the standard.
+            ("Europe/Dublin", (2017, 7, 15, 12, 0), True, 0),
+            ("Europe/Dublin", (2017, 1, 15, 12, 0), False, 0),
+            ("Africa/Windhoek", (2000, 1, 15, 12, 0), True, 1),
+            ("Africa/Windhoek", (2000, 7, 15, 12, 0), False, 1),
+            ("Africa/Windhoek", (2019, 1, 15, 12, 0), False, 2),
+            # Prague's winter of 1946-47 on GMT runs through no whole winter.
+            ("Europe/Prague", (1947, 1, 15, 12, 0), False, 1),
+        ]
+        for zone, when, summer, standard in cases:
+            with self.subTest(zone=zone, when=when):
+                t = truth(zone, when)
+                self.assertEqual((t.summer, t.standard / H), (summer, standard))
+
+
+class DecreeHour(unittest.TestCase):
+    def test_where_the_decree_hour_held_over_the_typed_belt(self):
+        cases = [
+            # The republic had left Moscow time, and its belt was 2.
+            ("Europe/Vilnius", (1990, 1, 15, 12, 0), 1, "false"),
+            ("Europe/Vilnius", (1990, 1, 15, 12, 0), 2, "false"),
+            ("Europe/Vilnius", (1985, 1, 15, 12, 0), 2, "true"),
+            ("Europe/Vilnius", (1985, 1, 15, 12, 0), 1, "false"),
+            ("Europe/Vilnius", (1942, 1, 15, 12, 0), 0, "false"),
+            ("Europe/Kaliningrad", (1945, 7, 15, 12, 0), 1, "false"),
+            ("Europe/Kaliningrad", (1960, 7, 15, 12, 0), 2, "true"),
+            ("Europe/Kaliningrad", (2000, 1, 15, 12, 0), 1, "false"),
+            # Moscow's clocks in Moldova, written as a saving.
+            ("Europe/Chisinau", (1941, 1, 15, 12, 0), 2, "true"),
+            ("Europe/Kyiv", (1991, 1, 15, 12, 0), 1, "false"),
+            ("Europe/Kyiv", (1991, 1, 15, 12, 0), 2, "false"),
+            # The moments of the lines' ends, not dates.
+            ("Europe/Moscow", (2014, 10, 26, 0, 30), 3, "false"),
+            ("Europe/Moscow", (2014, 10, 26, 2, 30), 2, "true"),
+            ("Europe/Moscow", (1991, 3, 31, 0, 30), 2, "true"),
+            ("Europe/Moscow", (1991, 3, 31, 2, 30), 2, "false"),
+            ("Europe/Moscow", (2011, 3, 27, 0, 30), 2, "true"),
+            ("Asia/Novosibirsk", (1991, 3, 31, 0, 30), 6, "true"),
+            ("Asia/Novosibirsk", (2014, 10, 26, 0, 30), 6, "false"),
+            ("Asia/Novosibirsk", (2000, 1, 15, 12, 0), 5, "false"),
+            ("Europe/Moscow", (2012, 1, 15, 12, 0), 3, "false"),
+            ("Europe/Kaliningrad", (2012, 1, 15, 12, 0), 2, "false"),
+            ("Asia/Tashkent", (1991, 5, 15, 12, 0), 5, "false"),
+            ("Europe/Minsk", (1985, 1, 15, 12, 0), 2, "true"),
+            # Before the decree, and where the zone left no doubt.
+            ("Europe/Moscow", (1930, 6, 20, 12, 0), 1, "false"),
+            ("Asia/Tashkent", (1960, 1, 15, 12, 0), 5, "true"),
+            # No line ends the decree's years here: they end at 02:00 of its standard time.
+            ("Asia/Samarkand", (1991, 3, 31, 1, 30), 4, "true"),
+        ]
+        for zone, when, belt, expected in cases:
+            with self.subTest(zone=zone, when=when, belt=belt):
+                self.assertEqual(JUDGE.decree(truth(zone, when), belt * H), expected)
+
+    def test_what_the_history_leaves_open_is_unjudgeable(self):
+        cases = [
+            # Ulyanovsk fell to +2 with the abolition and rose to Moscow's +3 in
+            # 1992: belt 2 with the decree hour, or its belt 3 of 1930 without.
+            ("Europe/Ulyanovsk", (2000, 1, 15, 12, 0), 2),
+            # An hour above the belt after the abolition, outside Russia.
+            ("Europe/Minsk", (2015, 1, 15, 12, 0), 2),
+            ("Asia/Samarkand", (1991, 4, 15, 12, 0), 4),
+            # A winter two hours above the belt, its belt not known.
+            ("Asia/Samarkand", (1982, 1, 15, 12, 0), 5),
+        ]
+        for zone, when, belt in cases:
+            with self.subTest(zone=zone, when=when):
+                self.assertTrue(JUDGE.decree(truth(zone, when), belt * H).startswith("unjudgeable"))
+
+
+class Verdicts(unittest.TestCase):
+    """The notices of today's program for the births of the issue, judged."""
+
+    def test_the_issues_births(self):
+        klaipeda, uzhhorod, lviv = (55.717, 21.117), (48.617, 22.3), (49.833, 24.017)
+        cases = [
+            ("Europe/Vilnius", klaipeda, (1990, 1, 15, 12, 0), 1, notice((1990, 1, 15, 12, 0), 2, 1, decree=True),
+             {"true clock", "false decree"}),
+            ("Europe/Vilnius", klaipeda, (1985, 1, 15, 12, 0), 2, notice((1985, 1, 15, 12, 0), 3, 2),
+             {"true clock", "missing decree"}),
+            ("Europe/Vilnius", klaipeda, (1985, 1, 15, 12, 0), 2, notice((1985, 1, 15, 12, 0), 3, 2, decree=True),
+             {"true clock", "true decree"}),
+            ("Europe/Moscow", None, (2014, 10, 26, 0, 30), 3, notice((2014, 10, 26, 0, 30), 4, 3, decree=True),
+             {"true clock", "false decree"}),
+            ("Europe/Moscow", None, (1991, 3, 31, 0, 30), 2, notice((1991, 3, 31, 0, 30), 3, 2),
+             {"true clock", "missing decree"}),
+            ("Europe/Moscow", None, (1991, 3, 31, 2, 30), 2, notice((1991, 3, 31, 2, 30), 3, 2, summer=True),
+             {"true clock, summer"}),
+            ("Asia/Novosibirsk", None, (1991, 3, 31, 0, 30), 6, notice((1991, 3, 31, 0, 30), 7, 6),
+             {"true clock", "missing decree"}),
+            ("Europe/Moscow", None, (2011, 3, 27, 0, 30), 2, notice((2011, 3, 27, 0, 30), 3, 2),
+             {"true clock", "missing decree"}),
+            ("Europe/Chisinau", None, (1941, 1, 15, 12, 0), 2, notice((1941, 1, 15, 12, 0), 3, 2, summer=True),
+             {"false summer", "missing decree"}),
+            ("Europe/Chisinau", None, (1941, 1, 15, 12, 0), 2, notice((1941, 1, 15, 12, 0), 3, 2, decree=True),
+             {"true clock", "true decree"}),
+            ("Europe/Kyiv", lviv, (1991, 1, 15, 12, 0), 2, notice((1991, 1, 15, 12, 0), 3, 2, summer=True),
+             {"false summer"}),
+            ("Europe/Kyiv", lviv, (1991, 1, 15, 12, 0), 2, notice((1991, 1, 15, 12, 0), 3, 2),
+             {"true clock"}),
+            ("Europe/Uzhgorod", uzhhorod, (1991, 1, 15, 12, 0), 1,
+             notice((1991, 1, 15, 12, 0), 3, 1, summer=True, decree=True, decree_summer=True),
+             {"false summer", "false decree"}),
+            ("Africa/Casablanca", None, (2020, 1, 15, 12, 0), 0, notice((2020, 1, 15, 12, 0), 1, 0, summer=True),
+             {"false summer"}),
+            ("Africa/Casablanca", None, (2019, 1, 15, 12, 0), 0, notice((2019, 1, 15, 12, 0), 1, 0),
+             {"true clock"}),
+            ("Europe/Dublin", None, (2017, 7, 15, 12, 0), 0, notice((2017, 7, 15, 12, 0), 1, 0, summer=True),
+             {"true clock, summer"}),
+            # A clock told where the program should have been silent, and silence where it should not.
+            ("Europe/Moscow", None, (2000, 1, 15, 12, 0), 3, "", {"silent"}),
+            ("Europe/Moscow", None, (2000, 1, 15, 12, 0), 4, "", {"missing clock"}),
+        ]
+        for zone, place, when, typed, text, expected in cases:
+            with self.subTest(zone=zone, when=when, typed=typed, text=text[:40]):
+                t = truth(zone, when, place)
+                self.assertEqual({v for v, _ in J.judge_birth(JUDGE, t, typed * H, [text] if text else [])}, expected)
+
+    def test_the_zone_line_the_look_up_gave(self):
+        def line(stdoff, rules, until):
+            return (stdoff * H, rules, None if until is None else J.local_seconds(dt.datetime(*until)))
+
+        cases = [
+            # After the zone's last switch of the clock, the line in force still.
+            ("America/Blanc-Sablon", (1960, 1, 15, 12, 0), line(-4, "-", None), "false line"),
+            ("America/Blanc-Sablon", (1960, 1, 15, 12, 0), line(-4, "C", (1970, 1, 1)), "true line"),
+            ("Asia/Tashkent", (1991, 11, 8, 12, 0), line(5, "-", None), "false line"),
+            ("Asia/Tashkent", (1991, 11, 8, 12, 0), line(5, "R", (1992, 1, 1)), "true line"),
+            ("Europe/Moscow", (2014, 10, 26, 0, 30), line(4, "-", (2014, 10, 26, 2)), "true line"),
+        ]
+        for zone, when, told, expected in cases:
+            with self.subTest(zone=zone, when=when, told=told):
+                t = truth(zone, when)
+                verdicts = {v for v, _ in J.judge_birth(JUDGE, t, t.clock, [], told)}
+                self.assertEqual(verdicts, {expected, "silent"})
+
+
+if __name__ == "__main__":
+    unittest.main()
