@@ -77,24 +77,29 @@ bool soviet_line(const std::string& rules_of_moscow, const TzZoneLine& line) {
 
 double standard_hours(const TzZoneLine& line) { return std::round(line.standard.count() / 60.0) / 60; }
 
-// Whether the zone given is the zone's Soviet belt, and the standard of the
-// Zone line in force at the local moment `t` that belt plus the decree hour. The belt is the standard the zone kept
-// without the decree hour: the one before the decree of 21 June 1930, where
-// that day raised the zone's standard by an hour, until a Soviet line lowered
-// the standard to it again; or the lowest standard its Soviet lines came to
-// after the line in force by the abolition of 31 March 1991 (the lines of the
-// war passed over), which tells a change of belt (Ust-Nera's of 1981) from
-// the end of the decree hour (Lithuania's of 1989, whose standard kept the
-// belt by the abolition). After 1991 the decree time counts in Russia alone,
-// over the belt before the decree or the standard the abolition left.
-bool decree_hour_belt(const TzDatabase& tz, const std::string& zone, const TzZoneLine& in_force, double given,
-                      seconds t) {
+// Whether the zone given is the zone's Soviet belt, and the clock the Zone
+// line in force kept the year round at the local moment `t` (`year_clock`:
+// its standard, or that with a saving kept through a whole winter, as
+// Moldova's Moscow time of 1940-1941) that belt plus the decree hour. The
+// belt is the standard the zone kept without the decree hour: the one before
+// the decree of 21 June 1930, where that day raised the zone's standard by
+// an hour, until a Soviet line lowered the standard to it again (Ukraine's
+// of 1990, whose saving kept the clock); or the lowest standard its Soviet
+// lines came to after the line in force by the abolition of 31 March 1991
+// (the lines of the war passed over), which tells a change of belt
+// (Ust-Nera's of 1981) from the end of the decree hour (Lithuania's of 1989,
+// whose standard kept the belt by the abolition). After 1991 the decree time
+// counts in Russia alone, over the belt before the decree or the standard
+// the abolition left, until a line lowers the standard by an hour while the
+// decree time holds (Samara's of 2010, to Moscow's clock): the zone then
+// keeps its belt.
+bool decree_hour_belt(const TzDatabase& tz, const std::string& zone, const TzZoneLine& in_force, double year_clock,
+                      double given, seconds t) {
     const std::vector<const TzZoneLine*> lines = tz.lines(zone);
     const auto found = std::find(lines.begin(), lines.end(), &in_force);
     const std::string rules_of_moscow = soviet_rules(tz);
     const SovietMoments& m = soviet_moments();
-    if (found == lines.end() || !same_clock(given + 1, standard_hours(in_force)) ||
-        !soviet_line(rules_of_moscow, in_force))
+    if (found == lines.end() || !same_clock(given + 1, year_clock) || !soviet_line(rules_of_moscow, in_force))
         return false;
     const auto soviet = [&](const TzZoneLine* line) { return soviet_line(rules_of_moscow, *line); };
     // The belt before the decree, from the line the decree began.
@@ -116,7 +121,7 @@ bool decree_hour_belt(const TzDatabase& tz, const std::string& zone, const TzZon
                          [&](const char* code) { return listed(countries, code); }))
             return false;
         // The belt before the decree holds until a Soviet line lowers the
-        // standard to it; a standard two hours above it is an hour more than
+        // standard to it; a clock two hours above it is an hour more than
         // the decree (Kazakhstan's and Uzbekistan's winter of 1981-1982).
         const bool before_decree_holds =
             before_decree && decree_line <= found && std::none_of(decree_line, found + 1, [&](const TzZoneLine* line) {
@@ -124,7 +129,7 @@ bool decree_hour_belt(const TzDatabase& tz, const std::string& zone, const TzZon
                                         same_clock(standard_hours(*line), *before_decree));
             });
         if (before_decree_holds) {
-            if (same_clock(standard_hours(in_force), *before_decree + 2)) return false;
+            if (same_clock(year_clock, *before_decree + 2)) return false;
             if (is_before_decree) return true;
         }
         std::optional<double> lowest;
@@ -132,9 +137,18 @@ bool decree_hour_belt(const TzDatabase& tz, const std::string& zone, const TzZon
             if (soviet(*later)) lowest = std::min(lowest.value_or(standard_hours(**later)), standard_hours(**later));
         return lowest && same_clock(given, *lowest);
     }
+    const auto russia_decree = [&](seconds at) {
+        return (at >= m.russia_again && at < m.an_hour_further) || at >= m.russia_since_2014;
+    };
     const bool russia_alone = countries.size() == 1 && countries[0] == "RU";
-    const bool russia_decree = (t >= m.russia_again && t < m.an_hour_further) || t >= m.russia_since_2014;
-    if (!russia_alone || !russia_decree) return false;
+    if (!russia_alone || !russia_decree(t)) return false;
+    // The line that brought the standard in force: one an hour below the line
+    // before it, which held the decree time, ended the decree hour.
+    auto came = found;
+    while (came != lines.begin() && same_clock(standard_hours(**(came - 1)), standard_hours(in_force))) --came;
+    if (came != lines.begin() && (*came)->since && russia_decree(*(*came)->since - seconds{1}) &&
+        same_clock(standard_hours(**(came - 1)), standard_hours(in_force) + 1))
+        return false;
     return is_before_decree ||
            (by_abolition != lines.begin() && same_clock(given, standard_hours(**(by_abolition - 1))));
 }
@@ -143,18 +157,25 @@ bool decree_hour_belt(const TzDatabase& tz, const std::string& zone, const TzZon
 // and not a saving kept through a whole winter of the place's hemisphere
 // (December to February in the north, June to August in the south), as the
 // time-zone database writes Moldova's Moscow time of 1940-1941 and Ukraine's
-// clock of 1990-1991: that was the clock of the whole year. A clock above
-// the one such a winter kept (Britain's double summer time) is summer time.
+// clock of 1990-1991: that was the clock of the whole year. The saving is
+// the stretch that holds the moment, from its beginning to its end, under
+// the Zone line in force: its last hours (Central Europe's war saving until
+// 2 November 1942) are of the same year-round clock, and a saving of
+// another line next to it (Georgia's summers of 1996 and 1997 beside the
+// line of their winter) is another stretch. A clock above the one such a
+// winter kept (Britain's double summer time) is summer time.
 bool summer_time(const TzDatabase& tz, const std::string& zone, const CityZone& clock, double latitude,
                  const ClockMoment& at) {
     if (!(clock.clock > clock.standard) || same_clock(clock.clock, clock.standard)) return false;
     namespace ch = std::chrono;
-    // Whether a day, at noon, kept a saving and a clock at least the one at the moment.
+    // Whether a day, at noon, kept a saving under the same line and a clock at
+    // least the one at the moment.
     const auto kept = [&](ch::sys_days day) {
         const ch::year_month_day d{day};
         const auto offsets = tz.offsets(zone, static_cast<int>(d.year()), static_cast<unsigned>(d.month()),
                                         static_cast<unsigned>(d.day()), 12);
-        return offsets && offsets->clock > offsets->standard && !same_clock(offsets->clock, offsets->standard) &&
+        return offsets && offsets->line == clock.line && offsets->clock > offsets->standard &&
+               !same_clock(offsets->clock, offsets->standard) &&
                (offsets->clock > clock.clock || same_clock(offsets->clock, clock.clock));
     };
     const ch::sys_days today{ch::year{static_cast<int>(at.year)} / static_cast<int>(at.month) /
@@ -168,10 +189,12 @@ bool summer_time(const TzDatabase& tz, const std::string& zone, const CityZone& 
                                       : ch::sys_days{ch::year{y} / ch::September / 1};
         // Its middle first: most winters keep no saving at all.
         if (!kept(from + (to - from) / 2)) continue;
+        // Every day from the winter to the moment's own, which keeps the
+        // saving at the moment whatever it keeps at noon.
         bool through = true;
         for (ch::sys_days day = std::min(from, today); through && day < std::max(to, today + ch::days{1});
              day += ch::days{1})
-            through = kept(day);
+            through = day == today || kept(day);
         if (through) return false;
     }
     return true;
@@ -253,8 +276,11 @@ PlaceClockFact place_clock_fact(const TzDatabase& tz, const ZoneAreas* areas, do
         return fact;
     }
     fact.summer = summer_time(tz, area.zone_name, area.at, latitude, at);
-    fact.decree_hour_belt =
-        area.at.line && decree_hour_belt(tz, area.zone_name, *area.at.line, given,
-                                         local_seconds(at.year, at.month, at.day, at.hour));
+    if (!area.at.line) return fact;
+    // A saving that is no summer time was the clock of the whole year.
+    const bool saving = area.at.clock > area.at.standard && !same_clock(area.at.clock, area.at.standard);
+    const double year_clock = saving && !fact.summer ? area.at.clock : standard_hours(*area.at.line);
+    fact.decree_hour_belt = decree_hour_belt(tz, area.zone_name, *area.at.line, year_clock, given,
+                                             local_seconds(at.year, at.month, at.day, at.hour));
     return fact;
 }

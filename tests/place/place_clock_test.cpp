@@ -97,7 +97,16 @@ TEST(PlaceClock, WhatIsTrueOfTheClockOfATypedPlace) {
         // "a saving kept through a whole winter is no summer time"
         {"Ужгород, winter 1991", degrees(48, 37), degrees(22, 18), 2, {1991, 1, 15, 12}, Kind::AreaClock, 3, true, false, false},
         {"Львов, winter 1991", degrees(49, 50), degrees(24, 1), 2, {1991, 1, 15, 12}, Kind::AreaClock, 3, true, false, false},
-        {"Кишинев, winter 1941: Moscow's clock as a saving", 47, degrees(28, 50), 2, {1941, 1, 15, 12}, Kind::AreaClock, 3, true, false, false},
+        {"Кишинев, winter 1941: Moscow's clock as a saving, over belt 2", 47, degrees(28, 50), 2, {1941, 1, 15, 12}, Kind::AreaClock, 3, true, false, true},
+        {"Кишинев 15.08.1940 01:00: from its first hour", 47, degrees(28, 50), 2, {1940, 8, 15, 1}, Kind::AreaClock, 3, true, false, true},
+        // "..., to its last hour": the saving's whole stretch decides
+        {"Вильнюс 02.11.1942 00:30: the war's saving, kept since 1940", degrees(54, 41), degrees(25, 19), 1, {1942, 11, 2, 0.5}, Kind::AreaClock, 2, true, false, false},
+        {"Киев 29.09.1991 00:30: its saving's last hours", degrees(50, 27), degrees(30, 31), 2, {1991, 9, 29, 0.5}, Kind::AreaClock, 3, true, false, false},
+        // "... under one line": Georgia's winter saving of 1996-1997 had a line
+        // of its own, and the summers beside it were summer time
+        {"Тбилиси, summer 1996", degrees(41, 43), degrees(44, 49), 4, {1996, 4, 15, 12}, Kind::AreaClock, 5, true, true, false},
+        {"Тбилиси, winter 1997", degrees(41, 43), degrees(44, 49), 4, {1997, 1, 15, 12}, Kind::AreaClock, 5, true, false, false},
+        {"Тбилиси, summer 1997", degrees(41, 43), degrees(44, 49), 4, {1997, 4, 15, 12}, Kind::AreaClock, 5, true, true, false},
         {"Кишинев 1960: belt 2", 47, degrees(28, 50), 2, {1960, 1, 15, 12}, Kind::AreaClock, 3, true, false, true},
         {"Лондон, winter 1943: summer time all year", degrees(51, 30.5), -0.125, 0, {1943, 1, 15, 12}, Kind::AreaClock, 1, true, false, false},
         {"Лондон, summer 1942: an hour over that", degrees(51, 30.5), -0.125, 0, {1942, 7, 15, 12}, Kind::AreaClock, 2, true, true, false},
@@ -117,6 +126,9 @@ TEST(PlaceClock, WhatIsTrueOfTheClockOfATypedPlace) {
         {"Москва 31.03.1991 03:00: summer time over belt 2", degrees(55, 45), degrees(37, 37), 2, {1991, 3, 31, 3}, Kind::AreaClock, 3, true, true, false},
         {"Новосибирск 31.03.1991 00:30", degrees(55, 2), degrees(82, 55), 6, {1991, 3, 31, 0.5}, Kind::AreaClock, 7, true, false, true},
         {"Москва 27.03.2011 00:30: the decree until 2 h", degrees(55, 45), degrees(37, 37), 2, {2011, 3, 27, 0.5}, Kind::AreaClock, 3, true, false, true},
+        // "... as Samara's did when it took Moscow's clock in 2010"
+        {"Самара 2005: belt 3", degrees(53, 12), degrees(50, 9), 3, {2005, 1, 15, 12}, Kind::AreaClock, 4, true, false, true},
+        {"Самара 2011: +3 its belt, no decree over +2", degrees(53, 12), degrees(50, 9), 2, {2011, 1, 15, 12}, Kind::AreaClock, 3, true, false, false},
         {"Усть-Нера 1975: belt 8, not 10", degrees(64, 34), degrees(143, 14), 10, {1975, 1, 15, 12}, Kind::AreaClock, 9, true, false, false},
         {"Усть-Нера 1975: belt 8", degrees(64, 34), degrees(143, 14), 8, {1975, 1, 15, 12}, Kind::AreaClock, 9, true, false, true},
         {"Усть-Нера 1985: belt 10", degrees(64, 34), degrees(143, 14), 10, {1985, 1, 15, 12}, Kind::AreaClock, 11, true, false, true},
@@ -242,9 +254,13 @@ TEST(PlaceClock, AZoneTheSystemDoesNotKnowIsPassedOverToBeTold) {
 // Lithuania's (Moscow time from 1940, the war, Moscow time again, and from
 // 26 March 1989 its belt 2), Ukraine's (Moscow time until 1 July 1990, then
 // belt 2 with an hour of saving through the winter), Moldova's (Moscow's
-// clock of 1940-1941 written as a saving) and Britain's of the war (summer
-// time all year, double in summer). Places at the main places unless named;
-// years 1981 and 1985 with a summer.
+// clock of 1940-1941 written as a saving), Britain's of the war (summer
+// time all year, double in summer), Samara's (belt 3; Moscow's clock from
+// 1989 and again from 28 March 2010, its winter after that under a line of
+// its own with the same standard) and Georgia's of 1995-1997 (summers
+// under one line, the winter between under a line with a saving of its
+// own). Places at the main places unless named; years 1981 and 1985 with a
+// summer.
 void write_history(FixedTzDatabase& tz) {
     using W = FixedTzDatabase::When;
     tz.zone("Europe/Moscow", {"RU"}, TzMainPlace{55.75, 37.6})
@@ -317,6 +333,27 @@ void write_history(FixedTzDatabase& tz) {
         .clock(W{1941, 5, 4, 2}, 2)
         .clock(W{1941, 8, 10, 3}, 1)
         .clock(W{1945, 10, 7, 3}, 0);
+    tz.zone("Test/Samara", {"RU"}, TzMainPlace{53.2, 50.15})
+        .line(W{}, 3, "-")
+        .line(W{1930, 6, 21}, 4, "-")
+        .line(W{1989, 3, 26, 2}, 3, "R")
+        .line(W{1991, 3, 31, 2}, 2, "R")
+        .clock(W{1991, 3, 31, 2}, 3)
+        .line(W{1991, 9, 29, 2}, 3, "-")
+        .line(W{1991, 10, 20, 3}, 4, "R")
+        .line(W{2010, 3, 28, 2}, 3, "R")
+        .line(W{2010, 10, 31, 3}, 3, "-")
+        .line(W{2011, 3, 27, 2}, 4, "-");
+    tz.zone("Test/Tbilisi", {"GE"}, TzMainPlace{41.72, 44.82})
+        .line(W{}, 4, "e")
+        .clock(W{1995, 3, 26}, 5)
+        .clock(W{1995, 9, 24}, 4)
+        .clock(W{1996, 3, 31}, 5)
+        .line(W{1996, 10, 27}, 4, "1")
+        .clock(W{1996, 10, 27}, 5)
+        .line(W{1997, 3, 30}, 4, "e")
+        .clock(W{1997, 3, 30}, 5)
+        .clock(W{1997, 10, 26}, 4);
 }
 
 // The zone areas of one zone: a square over the north-east of the world.
@@ -385,7 +422,14 @@ TEST(PlaceClock, TheDecisionOnAFixedHistory) {
         {"Ukraine's belt 2 at 22° E", "Test/Kyiv", 48.62, 22.3, 2, {1985, 1, 15, 12}, Kind::AreaClock, 3, false, true},
         {"no decree after 1 July 1990", "Test/Kyiv", 48.62, 22.3, 1, {1990, 8, 15, 12}, Kind::AreaClock, 3, false, false},
         {"a saving through the winter, no summer", "Test/Kyiv", 48.62, 22.3, 2, {1991, 1, 15, 12}, Kind::AreaClock, 3, false, false},
-        {"Moldova's Moscow clock as a saving", "Test/Chisinau", 47.0, 28.83, 2, {1941, 1, 15, 12}, Kind::AreaClock, 3, false, false},
+        {"Moldova's Moscow clock as a saving, over belt 2", "Test/Chisinau", 47.0, 28.83, 2, {1941, 1, 15, 12}, Kind::AreaClock, 3, false, true},
+        {"nor an hour below that belt", "Test/Chisinau", 47.0, 28.83, 1, {1941, 1, 15, 12}, Kind::AreaClock, 3, false, false},
+        {"the last hours of a saving kept all winter", "Test/Kyiv", 50.43, 30.52, 2, {1991, 9, 29, 0.5}, Kind::AreaClock, 3, false, false},
+        {"summer under a line of summers", "Test/Tbilisi", 41.72, 44.82, 4, {1996, 4, 15, 12}, Kind::AreaClock, 5, true, false},
+        {"the winter under a line of its own", "Test/Tbilisi", 41.72, 44.82, 4, {1997, 1, 15, 12}, Kind::AreaClock, 5, false, false},
+        {"summer again under the next line", "Test/Tbilisi", 41.72, 44.82, 4, {1997, 4, 15, 12}, Kind::AreaClock, 5, true, false},
+        {"belt 3 under Russia's decree", "Test/Samara", 53.2, 50.15, 3, {2005, 1, 15, 12}, Kind::AreaClock, 4, false, true},
+        {"Moscow's clock from 2010: its belt, no decree over +2", "Test/Samara", 53.2, 50.15, 2, {2010, 11, 15, 12}, Kind::AreaClock, 3, false, false},
         {"Moldova's Moscow time from 1944", "Test/Chisinau", 47.0, 28.83, 2, {1960, 1, 15, 12}, Kind::AreaClock, 3, false, true},
         {"summer time all year is none", "Test/London", 51.5, 0.1, 0, {1941, 1, 15, 12}, Kind::AreaClock, 1, false, false},
         {"an hour over it in summer is", "Test/London", 51.5, 0.1, 0, {1941, 7, 15, 12}, Kind::AreaClock, 2, true, false},
