@@ -350,6 +350,52 @@ const ZoneStandards* zone_standards(const date::time_zone& zone) {
     return kept ? &*kept : nullptr;
 }
 
+// The nearest stretch before (or after) the period `info` in which the clocks
+// showed another offset, under the same line (the `at`-th), with its
+// beginning and end over the periods of that offset; nothing where the line
+// ends first, or the database lists nothing there.
+struct ClockSpan {
+    date::sys_seconds begin, end;
+    seconds offset;
+};
+std::optional<ClockSpan> other_clock_span(const date::time_zone& zone, const ZoneStandards& standards,
+                                          std::size_t at, date::sys_info period, bool forward) {
+    const auto step = [&](const date::sys_info& p) -> std::optional<date::sys_info> {
+        if (forward ? is_last_period(p) : p.begin <= date::sys_seconds::min() + hours{48}) return std::nullopt;
+        const date::sys_seconds next = forward ? p.end : p.begin - seconds{1};
+        if (standards.line_at(next) != at) return std::nullopt;
+        return zone.get_info(next);
+    };
+    // The date library splits a clock into several periods where only its
+    // name changes: a few steps find the next offset, and its whole stretch.
+    constexpr int kSteps = 8;
+    std::optional<ClockSpan> span;
+    for (int k = 0; k < kSteps; ++k) {
+        const auto next = step(period);
+        if (!next || (span && next->offset != span->offset)) break;
+        if (span)
+            span = ClockSpan{std::min(span->begin, next->begin), std::max(span->end, next->end), span->offset};
+        else if (next->offset != period.offset)
+            span = ClockSpan{next->begin, next->end, next->offset};
+        period = *next;
+    }
+    return span;
+}
+
+// Whether a stretch of time holds a whole winter of either hemisphere:
+// December to February, or June to August (Universal Time's dates). One
+// longer than two years holds one of the first three.
+bool spans_a_winter(date::sys_seconds begin, date::sys_seconds end) {
+    const date::year first = date::year_month_day{date::floor<date::days>(begin)}.year();
+    for (date::year y = first; y <= first + date::years{2}; ++y) {
+        const date::sys_days seasons[2][2] = {{y / date::December / 1, (y + date::years{1}) / date::March / 1},
+                                              {y / date::June / 1, y / date::September / 1}};
+        for (const auto& [from, to] : seasons)
+            if (begin <= from && to <= end) return true;
+    }
+    return false;
+}
+
 // The standard offset of the period `info` at the instant `t` within it, as
 // the database states it (TzDatabaseOffsets), and the Zone line in force;
 // nothing where the source does not describe the zone, or gives a saving no
@@ -375,21 +421,16 @@ std::optional<StandardOffset> standard_offset(const date::time_zone& zone, const
     if (save > seconds{0} || !line.negative_rule) return standard(line.standard);
     // No saving under a rule of negative savings: summer time where the
     // nearest other clock before it and after it, under the same line, was
-    // below the standard.
-    const auto lower_clock = [&](date::sys_info period, bool forward) -> std::optional<seconds> {
-        for (int step = 0; step < 4; ++step) {
-            if (forward ? is_last_period(period) : period.begin <= date::sys_seconds::min() + hours{48})
-                return std::nullopt;
-            const date::sys_seconds next = forward ? period.end : period.begin - seconds{1};
-            if (standards->line_at(next) != at) return std::nullopt;
-            period = zone.get_info(next);
-            if (period.offset != info.offset) return period.offset < line.standard ? std::optional(period.offset)
-                                                                                   : std::nullopt;
-        }
-        return std::nullopt;
+    // below the standard through a whole winter (Ireland's, Namibia's); a
+    // shorter hour back (Morocco's Ramadan) leaves the standard as it was.
+    const auto lower_winter = [&](const date::sys_info& period, bool forward) -> std::optional<seconds> {
+        const auto other = other_clock_span(zone, *standards, at, period, forward);
+        if (!other || other->offset >= line.standard || !spans_a_winter(other->begin, other->end))
+            return std::nullopt;
+        return other->offset;
     };
-    const auto before = lower_clock(info, false);
-    if (before && lower_clock(info, true)) return standard(*before);
+    const auto before = lower_winter(info, false);
+    if (before && lower_winter(info, true)) return standard(*before);
     return standard(line.standard);
 }
 
@@ -408,11 +449,18 @@ std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, do
     try {
         const date::local_info found = tz->get_info(local);
         // After the file's last switch its closing rule holds, under the
-        // zone's last line.
-        if (found.result == date::local_info::unique && is_last_period(found.first))
+        // zone's last line. A line before it that changed no clock may still
+        // be in force after that switch (Blanc-Sablon's until 1970): the
+        // period as listed then tells the standard and the line.
+        const ZoneStandards* standards = zone_standards(*tz);
+        const auto under_last_line = [&] {
+            const date::sys_seconds t{(local - found.first.offset).time_since_epoch()};
+            return !standards || standards->line_at(std::max(t, found.first.begin)) + 1 == standards->lines.size();
+        };
+        if (found.result == date::local_info::unique && is_last_period(found.first) && under_last_line())
             if (const ZoneRule* rule = rule_after_the_list(*tz)) {
                 TzDatabaseOffsets offsets = offsets_by_rule(*rule, local);
-                if (const ZoneStandards* standards = zone_standards(*tz)) offsets.line = standards->lines.back();
+                if (standards) offsets.line = standards->lines.back();
                 return offsets;
             }
         // A time the clocks skipped counts as the time after the switch; a time
@@ -446,6 +494,13 @@ std::optional<TzSourceFailure> tz_database_source_failure(const std::string& zon
 }
 
 bool tz_database_knows(const std::string& zone) { return find_zone(zone) != nullptr; }
+
+std::vector<const TzZoneLine*> tz_database_lines(const std::string& zone) {
+    std::vector<const TzZoneLine*> lines;
+    if (const std::vector<TzZoneLine>* read = zone_source().lines_of(zone))
+        for (const TzZoneLine& line : *read) lines.push_back(&line);
+    return lines;
+}
 
 namespace {
 
@@ -537,6 +592,7 @@ public:
     std::optional<TzSourceFailure> source_failure(const std::string& zone) const override {
         return tz_database_source_failure(zone);
     }
+    std::vector<const TzZoneLine*> lines(const std::string& zone) const override { return tz_database_lines(zone); }
 };
 
 }  // namespace

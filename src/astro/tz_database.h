@@ -25,8 +25,12 @@ enum class LocalTimeKind { Regular,
 // only the clock. Where the saving is negative (Ireland's winter since 1971,
 // Namibia's winters of 1994-2017, Morocco's Ramadan), the lower clock is the
 // standard and the higher one summer time, as the database's rearguard form
-// and people there put it: a period of no saving between two of negative
-// saving under the same line is summer time over the lower standard.
+// and people there put it: a period of no saving between two winters of
+// negative saving under the same line (each running through a whole winter,
+// December to February or June to August) is summer time over the lower
+// standard. A negative saving shorter than a winter (Morocco's Ramadan since
+// 2019) is a change of the clock: the periods around it keep the line's
+// standard.
 struct TzDatabaseOffsets {
     double standard = 0;                          // the zone's standard offset for the period
     double clock = 0;                             // what the clocks showed: summer time included
@@ -73,6 +77,12 @@ std::optional<TzSourceFailure> tz_database_source_failure(const std::string& zon
 // Whether the system's database knows a zone of that name.
 bool tz_database_knows(const std::string& zone);
 
+// The Zone lines of the zone named (or of the zone a link names), in order, as
+// the source text of the system's database states them; none where the source
+// does not describe the zone, refused it or could not be read. They live as
+// long as the program.
+std::vector<const TzZoneLine*> tz_database_lines(const std::string& zone);
+
 // The countries (ISO 3166 codes, "UA") whose places keep the clock of the zone
 // named, by the zone tables of the system's database; none for a name they do
 // not list. Safe to call from several threads.
@@ -99,6 +109,7 @@ public:
     virtual std::vector<std::string> countries(const std::string& zone) const = 0;
     virtual std::optional<TzMainPlace> main_place(const std::string& zone) const = 0;
     virtual std::optional<TzSourceFailure> source_failure(const std::string& zone) const = 0;
+    virtual std::vector<const TzZoneLine*> lines(const std::string& zone) const = 0;
 };
 
 // The system's database, through the functions above.

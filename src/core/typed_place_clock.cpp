@@ -88,20 +88,24 @@ void tell(Session& s, const PlaceClockToTell& to_tell, const ShippedAreas& shipp
 
 StandardOffsetsNotice standard_offsets_notice(const TzSourceFailure& failure, const std::string& cause) {
     const std::string not_told =
-        " Поэтому для места, введенного вручную, программа не сообщает, действовало ли там летнее или декретное время.";
+        " Поэтому для места, введенного вручную, программа не может сказать, действовало ли там летнее или "
+        "декретное время.";
+    const std::string file = "файле базы часовых поясов «" + failure.file + "»";
     StandardOffsetsNotice notice;
     if (!failure.zone.empty()) {
-        notice.what_failed =
-            "Не удалось прочитать пояс «" + failure.zone + "» в файле базы часовых поясов «" + failure.file + "».";
+        notice.what_failed = "Не удалось прочитать сведения о зоне «" + failure.zone + "» в " + file + ".";
         notice.detail = failure.why;
-        notice.text = "В файле базы часовых поясов «" + failure.file + "» не удалось прочитать описание пояса «" +
-                      failure.zone + "»." + not_told + " Обновите пакет tzdata или программу.";
+        notice.text = "В " + file + " не удалось прочитать сведения о зоне «" + failure.zone + "»." + not_told +
+                      " Обновите пакет tzdata или программу.";
         return notice;
     }
     const std::string what = "Не удалось прочитать файл базы часовых поясов «" + failure.file + "»";
     notice.what_failed = what + ".";
     notice.detail = cause;
-    notice.text = what + " (" + cause + ")." + not_told + " Обновите пакет tzdata.";
+    // A file read whole that describes no zone is told as such, not as unread.
+    notice.text = failure.error_number == 0 ? "В " + file + " нет описаний часовых поясов."
+                                            : what + " (" + cause + ").";
+    notice.text += not_told + " Обновите пакет tzdata.";
     return notice;
 }
 

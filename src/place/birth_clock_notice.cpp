@@ -44,18 +44,20 @@ std::string by_side(double clock, bool typed, bool before) {
 std::string if_wrong(double typed) { return whole_hours(typed) ? " Если он неверен," : " Если она неверна,"; }
 
 // Which zone to type instead of the one typed, or where to find it: one clock,
-// or the clocks of the first and second pass of a time shown twice.
-std::string advice_words(const ZoneAdvice& first, const ZoneAdvice* second = nullptr) {
+// or the clocks before and after the switch of a time shown twice (`when`,
+// the birth time).
+std::string advice_words(const ZoneAdvice& first, const ZoneAdvice* second = nullptr, const std::string& when = {}) {
     std::string boxes;
+    const std::string before = " (если рождение пришлось на " + when + " до перевода часов)", after = " (если после)";
     if (!second)
         boxes = "в поле часов " + first.hours + ", в поле минут " + first.minutes;
     else if (first.minutes == second->minutes)
-        boxes = "в поле часов " + first.hours + " (в первый раз) или " + second->hours + " (во второй), в поле минут " +
+        boxes = "в поле часов " + first.hours + before + " или " + second->hours + after + ", в поле минут " +
                 first.minutes;
     else
-        boxes = "в поле часов " + first.hours + ", в поле минут " + first.minutes + " (в первый раз) или в поле часов " +
-                second->hours + ", в поле минут " + second->minutes + " (во второй)";
-    return " впишите в поля «Разница с Гринвичем»: " + boxes + " или выберите город кнопкой «Города».";
+        boxes = "в поле часов " + first.hours + ", в поле минут " + first.minutes + before + " или в поле часов " +
+                second->hours + ", в поле минут " + second->minutes + after;
+    return " впишите в поля «Разница с Гринвичем»: " + boxes + " — или выберите город кнопкой «Города».";
 }
 
 }  // namespace
@@ -82,9 +84,9 @@ TypedPlaceNotice typed_place_notice(const PlaceClockFact& fact, double typed, co
         } else {
             // A skipped time has one clock, after the switch; a doubled one
             // two, one for each pass.
-            notice.text = said + " До перевода часы там шли по " + zone_words(before) + ", после — по " +
+            notice.text = said + " До перевода разница с Гринвичем там была " + zone_words(before) + ", после — " +
                           zone_words(after) + ". Гороскоп рассчитан " + by_typed_zone(typed) + "." + if_wrong(typed) +
-                          advice_words(advised, skipped ? nullptr : &advised_other);
+                          advice_words(advised, skipped ? nullptr : &advised_other, clock_text(hour));
         }
         notice.report_note = notice.text;
         return notice;
@@ -99,14 +101,17 @@ TypedPlaceNotice typed_place_notice(const PlaceClockFact& fact, double typed, co
                   ".";
     const std::string typed_is = std::string(" В поле «Разница с Гринвичем» (вкладка «Личный») ") +
                                  (whole_hours(typed) ? "указан пояс " : "указано ") + zone_words(typed);
-    const std::string belt =
+    // A typed zone named the belt is right as a belt: what the chart lacks is
+    // the decree hour, and the summer hour where there was one.
+    const std::string told =
         fact.decree_hour_belt
             ? std::string(
                   " — номер часового пояса места рождения, а часы там опережали поясное время на час "
                   "(декретное время)") +
-                  (fact.summer ? ", летом — еще на час." : ".")
-            : ".";
-    notice.text = then + typed_is + belt + " Гороскоп рассчитан " + by_typed_zone(typed, false) + "." + if_wrong(typed) +
-                  advice_words(advised);
+                  (fact.summer ? ", летом — еще на час. Гороскоп рассчитан по указанному поясу, без декретного часа "
+                                 "и летнего времени. Чтобы учесть их,"
+                               : ". Гороскоп рассчитан по указанному поясу, без декретного часа. Чтобы учесть его,")
+            : ". Гороскоп рассчитан " + by_typed_zone(typed, false) + "." + if_wrong(typed);
+    notice.text = then + typed_is + told + advice_words(advised);
     return notice;
 }

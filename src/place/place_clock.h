@@ -84,20 +84,26 @@ struct PlaceClockFact {
     // skipped the time given or showed it twice.
     bool other_than_given = false;
     // The clock was summer time: above the standard offset the time-zone
-    // database states for the period (TzDatabaseOffsets). Never said where
-    // that standard is not known.
+    // database states for the period (TzDatabaseOffsets), and not a saving
+    // whose stretch around the moment, under the Zone line in force, held a
+    // whole winter of the place's hemisphere: that was the clock of the whole
+    // year (an hour above that winter's clock is summer time again). Never
+    // said where that standard is not known.
     bool summer = false;
-    // The zone given is the number of the place's hour belt, and the standard
-    // time there was an hour ahead of it: the decree time, while it held (in
-    // the Soviet Union from 21 June 1930 to 31 March 1991; in Russia from 19
-    // January 1992 to 27 March 2011 and again from 26 October 2014) and only
-    // under a Soviet Zone line (one that began from 21 June 1930, without a
-    // rule, with a saving of its own or on the rule Moscow's zone kept). An
-    // hour of summer time never
-    // counts. The belt is that of the line in force, its standard less the
-    // decree hour, where that is the belt of the place's longitude or the one
-    // the zone's main place kept before the decree of 21 June 1930 (where the
-    // zone took the decree hour that day).
+    // The zone given is the number of the place's hour belt, and the clock
+    // the Zone line in force kept the year round (its standard, or that with
+    // a saving kept through a whole winter) was an hour ahead of it: the
+    // decree time, while it held at that moment (in the Soviet Union from 21
+    // June 1930 to 31 March 1991, 2 h; in Russia from 19 January 1992 to 27
+    // March 2011 and again from 26 October 2014, each at 2 h) and only under
+    // a Soviet Zone line (one that began from 21 June 1930, without a rule,
+    // with a saving of its own or on the rule Moscow's zone kept). An hour of
+    // summer time never counts. The belt is the standard the zone kept without the
+    // decree hour, from its own lines: the one before the decree of 1930
+    // where that day raised it by an hour, or the lowest its Soviet lines
+    // came to by the abolition of 1991; never the place's longitude. A line
+    // that lowered the standard by an hour while Russia's decree time held
+    // ended the decree hour there.
     bool decree_hour_belt = false;
     // Whether the area's clocks skipped the time given or showed it twice, and
     // then the clock on the other side of the switch (before it for a skipped

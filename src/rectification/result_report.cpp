@@ -306,9 +306,10 @@ void show_rectified_moment(Session& s) {
 
 namespace {
 
-// "8:25", "6:03": a time of day as the line gives it.
+// "08:25", "16:03": a time of day as the other messages write it.
 std::string clock_time(double hour, double minute) {
-    return num::display(hour) + ":" + (minute >= 0 && minute < 10 ? "0" : "") + num::display(minute);
+    const auto two_digits = [](double part) { return (part >= 0 && part < 10 ? "0" : "") + num::display(part); };
+    return two_digits(hour) + ":" + two_digits(minute);
 }
 
 }  // namespace
@@ -326,7 +327,7 @@ std::string held_result_note(const Session& s) {
                                        ? "на время " + clock_time(typed.hour, typed.minute) + ", указанное"
                                        : "без времени рождения, как указано";
     return "Показан гороскоп " + shown + ". Чтобы рассчитать гороскоп " + typed_time +
-           " на вкладке «Личный», заново введите любое поле с данными рождения и нажмите «Рассчитать».";
+           " на вкладке «Личный», введите заново значение любого поля с данными рождения и нажмите «Рассчитать».";
 }
 
 void hold_rectified_result(Session& s) {

@@ -1,11 +1,14 @@
 // Offsets from the system's time-zone database.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "astro/tz_database.h"
+#include "support/zdump_table.h"
 
 namespace {
 
@@ -81,9 +84,9 @@ TEST(TzDatabase, OffsetsOfTheDateAndHour) {
         {"Africa/Cairo", 2040, 7, 1, 12, 2, 3},
         {"Asia/Tehran", 2048, 7, 1, 12, 3.5, 3.5},
         // Morocco's file lists its Ramadan hours up to 2087: +0 in Ramadan of
-        // 2045, and +1, summer time over it, in September.
+        // 2045, and its standard +1 in September.
         {"Africa/Casablanca", 2045, 7, 25, 12, 0, 0},
-        {"Africa/Casablanca", 2045, 9, 15, 12, 0, 1},
+        {"Africa/Casablanca", 2045, 9, 15, 12, 1, 1},
         // Ireland's rule states its summer clock as the standard and winter as
         // a negative saving; the lower clock is the standard.
         {"Europe/Dublin", 2040, 1, 15, 12, 0, 0},
@@ -162,16 +165,102 @@ TEST(TzDatabase, StandardOffsetIsTheOneTheZoneLinesState) {
         {"Africa/Windhoek", 2020, 1, 15, 12, 2, 2},
         {"Africa/Windhoek", 2020, 7, 15, 12, 2, 2},
         // Africa/Casablanca: "0 M %z 2018 O 28 3", "1 M %z" with "R M 2019 o -
-        // May 5 3 -1 -", "R M 2019 o - Jun 9 2 0 -": +1 standard until the first
-        // Ramadan; from then on +0 in Ramadan is the standard, +1 summer time.
+        // May 5 3 -1 -", "R M 2019 o - Jun 9 2 0 -": +1 standard from 28
+        // October 2018; Ramadan's hour back, a month long, changes the clock
+        // and leaves +1 the standard around it.
         {"Africa/Casablanca", 2019, 1, 15, 12, 1, 1},
         {"Africa/Casablanca", 2019, 5, 20, 12, 0, 0},
-        {"Africa/Casablanca", 2019, 7, 15, 12, 0, 1},
+        {"Africa/Casablanca", 2019, 7, 15, 12, 1, 1},
+        {"Africa/Casablanca", 2020, 1, 15, 12, 1, 1},
+        {"Africa/El_Aaiun", 2020, 1, 15, 12, 1, 1},
         // Europe/Prague: "1 CZ CE%sT 1946 D 1 3", "1 -1 GMT 1947 F 23 2": a
         // winter of negative saving, +0.
         {"Europe/Prague", 1947, 1, 15, 12, 0, 0},
     };
     for (const TzCase& c : cases) expect_offsets(c);
+}
+
+// Every zone with a negative saving, an hour either side of each of its
+// switches as the system's zdump lists them: the standard is the one its
+// history states, or the clock where that is below it, and summer time is
+// only a clock above it. Ireland's winters since 1971 and Namibia's of
+// 1994-2017 are negative savings under the summer clock, whose standard is
+// the winter's; Morocco's Ramadan from 2019 is an hour back from its standard
+// +1; Prague and Bratislava kept +0 in the winter of 1946-1947.
+TEST(TzDatabase, EveryZoneWithANegativeSavingOnBothSidesOfEachSwitch) {
+    // From an instant (Universal Time) on, the standard the history states.
+    struct Era {
+        EpochSeconds from;
+        double standard;
+    };
+    const auto ut = [](int year, int month, int day, int hour) { return epoch_seconds(year, month, day, hour * 3600); };
+    const struct {
+        const char* zone;
+        std::vector<Era> eras;
+    } zones[] = {
+        // "0 G GMT/IST 1968 O 27", "1 IE IST/GMT"; "R IE 1971 o - O 31 2u -1 -"
+        {"Europe/Dublin", {{ut(1946, 1, 1, 0), 0}, {ut(1968, 10, 26, 23), 1}, {ut(1971, 10, 31, 2), 0}}},
+        // "2 NA %s" from 1990; "R NA 1994 o - Mar 21 0 -1 WAT" ... "R NA 1994
+        // 2017 - S Su>=1 2 0 CAT": the last winter ended on 3 September 2017
+        {"Africa/Windhoek", {{ut(1946, 1, 1, 0), 2}, {ut(1994, 3, 20, 22), 1}, {ut(2017, 9, 3, 0), 2}}},
+        // "0 M %z 1984 Mar 16", "1 - %z 1986", "0 M %z 2018 O 28 3", "1 M %z"
+        {"Africa/Casablanca",
+         {{ut(1946, 1, 1, 0), 0}, {ut(1984, 3, 16, 0), 1}, {ut(1985, 12, 31, 23), 0}, {ut(2018, 10, 28, 2), 1}}},
+        // "-1 - %z 1976 Ap 14", "0 M %z 2018 O 28 3", "1 M %z"
+        {"Africa/El_Aaiun", {{ut(1946, 1, 1, 0), -1}, {ut(1976, 4, 14, 1), 0}, {ut(2018, 10, 28, 2), 1}}},
+        // "1 CZ CE%sT 1946 D 1 3", "1 -1 GMT 1947 F 23 2", "1 CZ CE%sT 1979"
+        {"Europe/Prague", {{ut(1946, 1, 1, 0), 1}}},
+        {"Europe/Bratislava", {{ut(1946, 1, 1, 0), 1}}},
+    };
+    std::vector<std::string> names;
+    for (const auto& z : zones) names.push_back(z.zone);
+    const ZdumpTable zdump = ZdumpTable::run(names, 1946, 2038);
+    int sides = 0;
+    for (const auto& z : zones)
+        for (const ZdumpSwitch& w : zdump.switches(z.zone))
+            for (const EpochSeconds instant : {w.ut - 3600, w.ut + 3600}) {
+                const int offset = instant < w.ut ? w.offset_before : w.offset_after;
+                const CivilTime t = civil_time(instant + offset);
+                if (zdump.at_local(z.zone, t.year, t.month, t.day, t.second_of_day).kind != LocalTimeKind::Regular)
+                    continue;
+                const auto era = std::find_if(z.eras.rbegin(), z.eras.rend(),
+                                              [&](const Era& e) { return instant >= e.from; });
+                ASSERT_NE(era, z.eras.rend()) << z.zone;
+                const double clock = offset / 3600.0;
+                expect_offsets({z.zone, double(t.year), double(t.month), double(t.day), t.second_of_day / 3600.0,
+                                std::min(era->standard, clock), clock});
+                ++sides;
+            }
+    EXPECT_GT(sides, 400) << "sides of switches checked";
+}
+
+// The Zone line in force is the one the source states for the moment, also
+// after a zone's last switch while an earlier line still held:
+// America/Blanc-Sablon "-4 C A%sT 1970", "-4 - AST" (no switch in 1970);
+// Asia/Tashkent "6 R %z 1991 Mar 31 2", "5 R %z 1992", "5 - %z".
+TEST(TzDatabase, TheLineInForceAfterTheLastSwitch) {
+    const struct {
+        const char* zone;
+        double year, month, day;
+        const char* rules;
+        int until_year;  // 0: the zone's last line
+    } cases[] = {
+        {"America/Blanc-Sablon", 1960, 1, 15, "C", 1970},
+        {"America/Blanc-Sablon", 1971, 1, 15, "-", 0},
+        {"Asia/Tashkent", 1991, 11, 8, "R", 1992},
+        {"Asia/Tashkent", 1992, 1, 15, "-", 0},
+    };
+    for (const auto& c : cases) {
+        const auto offsets = tz_database_offsets(c.zone, c.year, c.month, c.day, 12);
+        ASSERT_TRUE(offsets && offsets->line) << c.zone << " " << c.year;
+        EXPECT_EQ(offsets->line->rules, c.rules) << c.zone << " " << c.year;
+        EXPECT_EQ(offsets->line->until.has_value(), c.until_year != 0) << c.zone << " " << c.year;
+        if (offsets->line->until) {
+            EXPECT_EQ(*offsets->line->until, tz_source_local(c.until_year, 1, 1)) << c.zone;
+        }
+        const std::vector<const TzZoneLine*> lines = tz_database_lines(c.zone);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), offsets->line), lines.end()) << "a line of the zone's own";
+    }
 }
 
 TEST(TzDatabase, NothingForAnUnknownNameOrAnImpossibleDate) {

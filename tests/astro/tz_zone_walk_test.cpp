@@ -3,7 +3,8 @@
 // the program gives is the one the system's own zdump prints, and the standard
 // offset is the STDOFF of the zone's line in force, read here from tzdata.zi by
 // a reading of its own, with the saving (clock less standard) one the line's
-// rule can give; where the saving is negative the lower clock is the standard.
+// rule can give, and the Zone line given is that one; where the saving is
+// negative the lower clock is the standard.
 // Months within a week of a change of Zone line are passed over there; the
 // changes themselves are checked two hours either side of each line's end.
 #include <gtest/gtest.h>
@@ -184,6 +185,16 @@ std::string standard_fault(const Line& line, const ZdumpLocalTime& clock, int go
     return {};
 }
 
+// What is wrong with the Zone line the program gives as in force where
+// `line` is; empty where it is that line.
+std::string line_fault(const Line& line, const TzZoneLine* got) {
+    if (!got) return "no Zone line";
+    const bool same_end = got->until ? line.until && got->until->count() == line.until_local : !line.until;
+    if (got->standard.count() == line.stdoff && got->rules == line.rules && same_end) return {};
+    return "the Zone line of STDOFF " + std::to_string(got->standard.count()) + " s, rules " + got->rules +
+           ", not the one in force (" + std::to_string(line.stdoff) + " s, " + line.rules + ")";
+}
+
 }  // namespace walk
 
 struct Years {
@@ -233,6 +244,8 @@ TEST_P(EveryZoneMonthByMonth, ClockAsZdumpStandardAsTheZoneLine) {
                 }
                 const int save = clock.offset - in_force->stdoff;
                 if (const std::string wrong = walk::standard_fault(*in_force, clock, got_standard); !wrong.empty())
+                    fault(where + ": " + wrong);
+                if (const std::string wrong = walk::line_fault(*in_force, got->line); !wrong.empty())
                     fault(where + ": " + wrong);
                 if (save < 0) ++negative;
                 if (save > 0) ++summer;
@@ -315,6 +328,8 @@ TEST_P(EveryZoneLineEnd, StandardChangesWhereTheLineEnds) {
                 const int got_standard = static_cast<int>(std::lround(got->standard * 3600));
                 if (const std::string wrong = walk::standard_fault(after ? lines[n + 1] : ending, clock, got_standard);
                     !wrong.empty())
+                    fault(where + ": " + wrong);
+                if (const std::string wrong = walk::line_fault(after ? lines[n + 1] : ending, got->line); !wrong.empty())
                     fault(where + ": " + wrong);
                 counted = true;
             }

@@ -306,9 +306,15 @@ TEST_F(PickedZones, APickOnAnotherTabFillsItsOwnPlaceAndLeavesTheBirth) {
 // before 1970 more than 25 km from its zone's main place, and before standard
 // time a place kept its own mean time.
 TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndThePlacesClockIsToldOnce) {
-    const std::string plain = ". Гороскоп";
-    const std::string belt =
+    // What follows the zone typed, up to the boxes advised: a belt named is
+    // right as a belt, and the chart lacks the decree hour (and summer's).
+    const std::string plain = ". Гороскоп рассчитан по указанному поясу. Если он неверен,";
+    const std::string decree =
         " — номер часового пояса места рождения, а часы там опережали поясное время на час (декретное время)";
+    const std::string belt = decree + ". Гороскоп рассчитан по указанному поясу, без декретного часа. Чтобы учесть его,";
+    const std::string belt_in_summer = decree +
+                                       ", летом — еще на час. Гороскоп рассчитан по указанному поясу, без декретного "
+                                       "часа и летнего времени. Чтобы учесть их,";
     const struct {
         const char* what;
         const char* year;
@@ -332,18 +338,18 @@ TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndThePlacesClockIsToldOnce) {
         {"Москва without the decree hour", "1991", "12", "1", "3", "55", "45", "37", "37",
          "01.12.1991 в 12:00 время в месте рождения опережало гринвичское на 2 часа (+2).", "+3" + plain, "2 0"},
         {"Москва, the belt", "1985", "1", "15", "2", "55", "45", "37", "37",
-         "15.01.1985 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3).", "+2" + belt + plain,
+         "15.01.1985 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3).", "+2" + belt,
          "3 0"},
         {"Москва, the belt again after 1991", "2005", "1", "15", "2", "55", "45", "37", "37",
-         "15.01.2005 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3).", "+2" + belt + plain,
+         "15.01.2005 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3).", "+2" + belt,
          "3 0"},
         {"Москва, +4 all year was no decree time", "2012", "1", "15", "3", "55", "45", "37", "37",
          "15.01.2012 в 12:00 время в месте рождения опережало гринвичское на 4 часа (+4).", "+3" + plain, "4 0"},
         {"Киев, the belt in summer", "1985", "8", "15", "2", "50", "27", "30", "31",
          "15.08.1985 в 12:00 время в месте рождения опережало гринвичское на 4 часа (+4, летнее время).",
-         "+2" + belt + ", летом — еще на час. Гороскоп", "4 0"},
+         "+2" + belt_in_summer, "4 0"},
         {"Киев, its own history before 1970", "1955", "7", "15", "2", "50", "27", "30", "31",
-         "15.07.1955 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3).", "+2" + belt + plain,
+         "15.07.1955 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3).", "+2" + belt,
          "3 0"},
         {"Киев, a zone below its belt", "1995", "1", "15", "1", "50", "27", "30", "31",
          "15.01.1995 в 12:00 время в месте рождения опережало гринвичское на 2 часа (+2).", "+1" + plain, "2 0"},
@@ -370,16 +376,16 @@ TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndThePlacesClockIsToldOnce) {
         // Summer time is told over the standard the time-zone database states
         // for the period, also where the standard changed the day summer time
         // began: on 31 March 1991 the Soviet Union dropped the decree hour and
-        // kept summer time; Kyiv kept it through the winter of 1990-1991; the
+        // kept summer time (Kyiv kept an hour through the winter of 1990-1991,
+        // which was no summer time); the
         // summers of the Baltic republics in 1989, of Novosibirsk in 1993, of
         // Samara in 2010 and of Vilnius in 1998 came over a standard an hour
         // below the winter's.
         {"Москва, summer 1991 over +2", "1991", "7", "1", "2", "55", "45", "37", "37",
          "01.07.1991 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3, летнее время).",
          "+2" + plain, "3 0"},
-        {"Киев, winter 1991", "1991", "1", "15", "2", "50", "27", "30", "31",
-         "15.01.1991 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3, летнее время).",
-         "+2" + plain, "3 0"},
+        {"Киев, winter 1991: an hour kept all winter, no summer time", "1991", "1", "15", "2", "50", "27", "30", "31",
+         "15.01.1991 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3).", "+2" + plain, "3 0"},
         {"Рига, summer 1989", "1989", "7", "15", "2", "56", "57", "24", "6",
          "15.07.1989 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3, летнее время).",
          "+2" + plain, "3 0"},
@@ -401,7 +407,7 @@ TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndThePlacesClockIsToldOnce) {
          "+1" + plain, "3 0"},
         {"Усть-Нера 1985, belt 10", "1985", "7", "15", "10", "64", "34", "143", "14",
          "15.07.1985 в 12:00 время в месте рождения опережало гринвичское на 12 часов (+12, летнее время).",
-         "+10" + belt + ", летом — еще на час. Гороскоп", "12 0"},
+         "+10" + belt_in_summer, "12 0"},
         // Crimea kept Moscow time in 1994-1997 by a decision of its own: +2 is
         // its belt, but that was no decree time.
         {"Симферополь 1995", "1995", "1", "15", "2", "44", "57", "34", "6",
@@ -416,19 +422,20 @@ TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndThePlacesClockIsToldOnce) {
         {"Виндхук, summer 2000", "2000", "1", "15", "1", "-22", "34", "17", "6",
          "15.01.2000 в 12:00 время в месте рождения опережало гринвичское на 2 часа (+2, летнее время).",
          "+1" + plain, "2 0"},
-        {"Касабланка, summer 2019", "2019", "7", "15", "0", "33", "35", "-7", "37",
-         "15.07.2019 в 12:00 время в месте рождения опережало гринвичское на 1 час (+1, летнее время).",
-         "0" + plain, "1 0"},
+        // Morocco keeps +1 as its standard from 28 October 2018, an hour back
+        // in Ramadan.
+        {"Касабланка, July 2019", "2019", "7", "15", "0", "33", "35", "-7", "37",
+         "15.07.2019 в 12:00 время в месте рождения опережало гринвичское на 1 час (+1).", "0" + plain, "1 0"},
         // The belt far from the zone's main city: Мурманск, 1,500 km from
         // Moscow, keeps Moscow's clock and so its belt.
         {"Мурманск, the belt", "1985", "1", "15", "2", "68", "58", "33", "5",
-         "15.01.1985 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3).", "+2" + belt + plain,
+         "15.01.1985 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3).", "+2" + belt,
          "3 0"},
         // Before 1970 a place within 25 km of its zone's main city shares its
         // history: 20 km north of Kyiv's point (50°26′, 30°31′) it does, 30 km
         // north it does not.
         {"20 km from Киев in 1955", "1955", "7", "15", "2", "50", "37", "30", "31",
-         "15.07.1955 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3).", "+2" + belt + plain,
+         "15.07.1955 в 12:00 время в месте рождения опережало гринвичское на 3 часа (+3).", "+2" + belt,
          "3 0"},
         {"30 km from Киев in 1955", "1955", "7", "15", "2", "50", "42", "30", "31", nullptr, "", nullptr},
         {"Москва as typed", "1990", "1", "15", "3", "55", "45", "37", "37", nullptr, "", nullptr},
@@ -454,11 +461,9 @@ TEST_F(PickedZones, TypedZoneIsTheClockAsTypedAndThePlacesClockIsToldOnce) {
         const std::string advice(c.advice);
         const std::size_t blank = advice.find(' ');
         EXPECT_EQ(notice, std::string(c.told) + " В поле «Разница с Гринвичем» (вкладка «Личный») указан пояс " +
-                              c.typed_is +
-                              " рассчитан по указанному поясу. Если он неверен, впишите в поля «Разница с "
-                              "Гринвичем»: в поле часов " +
+                              c.typed_is + " впишите в поля «Разница с Гринвичем»: в поле часов " +
                               advice.substr(0, blank) + ", в поле минут " + advice.substr(blank + 1) +
-                              " или выберите город кнопкой «Города».");
+                              " — или выберите город кнопкой «Города».");
         // Once: the same birth again tells nothing new.
         platform.notices.clear();
         EXPECT_DOUBLE_EQ(chart_zone(12), std::atof(c.zone)) << c.what;
@@ -518,17 +523,18 @@ TEST_F(PickedZones, ATypedPlaceAtASwitchOfTheClocksIsToldSo) {
         {"1981", "4", "1", "0", "4",
          skipped + " Гороскоп рассчитан по указанной разнице с Гринвичем +4: так шли часы после перевода."},
         {"1981", "4", "1", "0", "2",
-         skipped + " До перевода часы там шли по +3, после — по +4. Гороскоп рассчитан по указанному поясу +2. Если он "
-                   "неверен, впишите в поля «Разница с Гринвичем»: в поле часов 4, в поле минут 0 или выберите город "
-                   "кнопкой «Города»."},
+         skipped + " До перевода разница с Гринвичем там была +3, после — +4. Гороскоп рассчитан по указанному поясу "
+                   "+2. Если он неверен, впишите в поля «Разница с Гринвичем»: в поле часов 4, в поле минут 0 — или "
+                   "выберите город кнопкой «Города»."},
         {"2014", "10", "26", "1", "3",
          doubled + " Гороскоп рассчитан по указанной разнице с Гринвичем +3: так шли часы после перевода."},
         {"2014", "10", "26", "1", "4",
          doubled + " Гороскоп рассчитан по указанной разнице с Гринвичем +4: так шли часы до перевода."},
         {"2014", "10", "26", "1", "5",
-         doubled + " До перевода часы там шли по +4, после — по +3. Гороскоп рассчитан по указанному поясу +5. Если он "
-                   "неверен, впишите в поля «Разница с Гринвичем»: в поле часов 4 (в первый раз) или 3 (во второй), в "
-                   "поле минут 0 или выберите город кнопкой «Города»."},
+         doubled + " До перевода разница с Гринвичем там была +4, после — +3. Гороскоп рассчитан по указанному поясу "
+                   "+5. Если он неверен, впишите в поля «Разница с Гринвичем»: в поле часов 4 (если рождение пришлось "
+                   "на 01:30 до перевода часов) или 3 (если после), в поле минут 0 — или выберите город кнопкой "
+                   "«Города»."},
     };
     for (const auto& c : cases) {
         open();
@@ -549,9 +555,9 @@ TEST_F(PickedZones, ATypedPlaceAtASwitchOfTheClocksIsToldSo) {
     ASSERT_EQ(platform.notices.size(), 1u);
     EXPECT_EQ(platform.notices[0],
               skipped +
-                  " До перевода часы там шли по +3, после — по +4. Гороскоп рассчитан по указанной разнице с "
-                  "Гринвичем +2:30. Если она неверна, впишите в поля «Разница с Гринвичем»: в поле часов 4, в поле "
-                  "минут 0 или выберите город кнопкой «Города».");
+                  " До перевода разница с Гринвичем там была +3, после — +4. Гороскоп рассчитан по указанной "
+                  "разнице с Гринвичем +2:30. Если она неверна, впишите в поля «Разница с Гринвичем»: в поле часов 4, "
+                  "в поле минут 0 — или выберите город кнопкой «Города».");
     open();
     type_birth("2012", "7", "1", "12");
     f().l_7.set_text("0");
@@ -562,7 +568,7 @@ TEST_F(PickedZones, ATypedPlaceAtASwitchOfTheClocksIsToldSo) {
               "01.07.2012 в 12:00 время в месте рождения опережало гринвичское на 4 часа (+4). В "
               "поле «Разница с Гринвичем» (вкладка «Личный») указано +2:30. Гороскоп рассчитан по "
               "указанной разнице с Гринвичем. Если она неверна, впишите в поля «Разница с Гринвичем»: "
-              "в поле часов 4, в поле минут 0 или выберите город кнопкой «Города».");
+              "в поле часов 4, в поле минут 0 — или выберите город кнопкой «Города».");
     // Without a birth time noon is taken, which no clock skipped: the usual
     // notice.
     open();
@@ -771,7 +777,8 @@ TEST_F(PickedZones, AZoneTheSystemDoesNotKnowIsPassedOver) {
 // log with its cause (a zone refused was logged when the file was read).
 TEST_F(PickedZones, StandardOffsetsThatCannotBeReadAreToldOnce) {
     const std::string not_told =
-        " Поэтому для места, введенного вручную, программа не сообщает, действовало ли там летнее или декретное время.";
+        " Поэтому для места, введенного вручную, программа не может сказать, действовало ли там летнее или декретное "
+        "время.";
     const struct {
         const char* what;
         std::optional<TzSourceFailure> unreadable;
@@ -783,11 +790,11 @@ TEST_F(PickedZones, StandardOffsetsThatCannotBeReadAreToldOnce) {
              " Обновите пакет tzdata.",
          "Не удалось прочитать файл базы часовых поясов «/fixed/tzdata.zi». | файл не найден\n"},
         {"a file without zones", TzSourceFailure{"/fixed/tzdata.zi", 0, {}, {}}, "",
-         "Не удалось прочитать файл базы часовых поясов «/fixed/tzdata.zi» (в нем нет описаний часовых поясов)." +
-             not_told + " Обновите пакет tzdata.",
+         "В файле базы часовых поясов «/fixed/tzdata.zi» нет описаний часовых поясов." + not_told +
+             " Обновите пакет tzdata.",
          "Не удалось прочитать файл базы часовых поясов «/fixed/tzdata.zi». | в нем нет описаний часовых поясов\n"},
         {"the zone refused", std::nullopt, "строка 7: месяц «Smarch» не читается",
-         "В файле базы часовых поясов «/fixed/tzdata.zi» не удалось прочитать описание пояса «Europe/Moscow»." +
+         "В файле базы часовых поясов «/fixed/tzdata.zi» не удалось прочитать сведения о зоне «Europe/Moscow»." +
              not_told + " Обновите пакет tzdata или программу.",
          ""},
     };

@@ -81,8 +81,54 @@ TEST(PlaceClock, WhatIsTrueOfTheClockOfATypedPlace) {
         {"Калининград, winter 1945", degrees(54, 43), degrees(20, 30), 1, {1945, 12, 15, 12}, Kind::AreaClock, 2, true, false, false},
         {"Калининград, the day before Moscow time", degrees(54, 43), degrees(20, 30), 1, {1946, 4, 6, 12}, Kind::AreaClock, 2, true, false, false},
         {"Калининград, the day after", degrees(54, 43), degrees(20, 30), 1, {1946, 4, 8, 12}, Kind::AreaClock, 3, true, false, false},
-        {"Калининград 1960: Moscow's belt is no belt of its own", degrees(54, 43), degrees(20, 30), 1, {1960, 1, 15, 12}, Kind::AreaClock, 3, true, false, false},
-        {"Калининград 1990: belt 1", degrees(54, 43), degrees(20, 30), 1, {1990, 1, 15, 12}, Kind::AreaClock, 2, true, false, true},
+        {"Калининград 1960: not the longitude's belt", degrees(54, 43), degrees(20, 30), 1, {1960, 1, 15, 12}, Kind::AreaClock, 3, true, false, false},
+        {"Калининград 1960: belt 2, with Moscow's clock", degrees(54, 43), degrees(20, 30), 2, {1960, 1, 15, 12}, Kind::AreaClock, 3, true, false, true},
+        {"Калининград 1990: the decree hour ended in 1989", degrees(54, 43), degrees(20, 30), 1, {1990, 1, 15, 12}, Kind::AreaClock, 2, true, false, false},
+        {"Калининград 2016: +2 is its belt", degrees(54, 43), degrees(20, 30), 1, {2016, 1, 15, 12}, Kind::AreaClock, 2, true, false, false},
+        // "the belt is the standard its zone kept without the decree hour":
+        // Lithuania's 2 (Moscow time until 26 March 1989, EET after), Latvia's
+        // and Estonia's 2 (summer time over it in 1989), Ukraine's 2 (its
+        // standard lowered on 1 July 1990), whatever the place's longitude
+        {"Клайпеда 1990: no decree after 26 March 1989", degrees(55, 43), degrees(21, 7), 1, {1990, 1, 15, 12}, Kind::AreaClock, 2, true, false, false},
+        {"Клайпеда 1980: Lithuania's belt 2", degrees(55, 43), degrees(21, 7), 2, {1980, 1, 15, 12}, Kind::AreaClock, 3, true, false, true},
+        {"Лиепая, summer 1989: summer time over belt 2", degrees(56, 31), degrees(21, 1), 1, {1989, 7, 15, 12}, Kind::AreaClock, 3, true, true, false},
+        {"Ужгород 1985: Ukraine's belt 2", degrees(48, 37), degrees(22, 18), 2, {1985, 1, 15, 12}, Kind::AreaClock, 3, true, false, true},
+        {"Ужгород, August 1990: no decree after 1 July", degrees(48, 37), degrees(22, 18), 1, {1990, 8, 15, 12}, Kind::AreaClock, 3, true, false, false},
+        // "a saving kept through a whole winter is no summer time"
+        {"Ужгород, winter 1991", degrees(48, 37), degrees(22, 18), 2, {1991, 1, 15, 12}, Kind::AreaClock, 3, true, false, false},
+        {"Львов, winter 1991", degrees(49, 50), degrees(24, 1), 2, {1991, 1, 15, 12}, Kind::AreaClock, 3, true, false, false},
+        {"Кишинев, winter 1941: Moscow's clock as a saving, over belt 2", 47, degrees(28, 50), 2, {1941, 1, 15, 12}, Kind::AreaClock, 3, true, false, true},
+        {"Кишинев 15.08.1940 01:00: from its first hour", 47, degrees(28, 50), 2, {1940, 8, 15, 1}, Kind::AreaClock, 3, true, false, true},
+        // "..., to its last hour": the saving's whole stretch decides
+        {"Вильнюс 02.11.1942 00:30: the war's saving, kept since 1940", degrees(54, 41), degrees(25, 19), 1, {1942, 11, 2, 0.5}, Kind::AreaClock, 2, true, false, false},
+        {"Киев 29.09.1991 00:30: its saving's last hours", degrees(50, 27), degrees(30, 31), 2, {1991, 9, 29, 0.5}, Kind::AreaClock, 3, true, false, false},
+        // "... under one line": Georgia's winter saving of 1996-1997 had a line
+        // of its own, and the summers beside it were summer time
+        {"Тбилиси, summer 1996", degrees(41, 43), degrees(44, 49), 4, {1996, 4, 15, 12}, Kind::AreaClock, 5, true, true, false},
+        {"Тбилиси, winter 1997", degrees(41, 43), degrees(44, 49), 4, {1997, 1, 15, 12}, Kind::AreaClock, 5, true, false, false},
+        {"Тбилиси, summer 1997", degrees(41, 43), degrees(44, 49), 4, {1997, 4, 15, 12}, Kind::AreaClock, 5, true, true, false},
+        {"Кишинев 1960: belt 2", 47, degrees(28, 50), 2, {1960, 1, 15, 12}, Kind::AreaClock, 3, true, false, true},
+        {"Лондон, winter 1943: summer time all year", degrees(51, 30.5), -0.125, 0, {1943, 1, 15, 12}, Kind::AreaClock, 1, true, false, false},
+        {"Лондон, summer 1942: an hour over that", degrees(51, 30.5), -0.125, 0, {1942, 7, 15, 12}, Kind::AreaClock, 2, true, true, false},
+        {"Сидней, January: summer in the south", degrees(-33, 52), degrees(151, 13), 10, {1991, 1, 15, 12}, Kind::AreaClock, 11, true, true, false},
+        // "Morocco's standard is +1 from 28 October 2018, an hour back in Ramadan"
+        {"Касабланка, summer 2018: summer time over 0", degrees(33, 39), degrees(-7, 35), 0, {2018, 7, 15, 12}, Kind::AreaClock, 1, true, true, false},
+        {"Касабланка, January 2019", degrees(33, 39), degrees(-7, 35), 0, {2019, 1, 15, 12}, Kind::AreaClock, 1, true, false, false},
+        {"Касабланка, January 2020", degrees(33, 39), degrees(-7, 35), 0, {2020, 1, 15, 12}, Kind::AreaClock, 1, true, false, false},
+        {"Касабланка, Ramadan 2020", degrees(33, 39), degrees(-7, 35), 1, {2020, 5, 10, 12}, Kind::AreaClock, 0, true, false, false},
+        // The hours of a change day: the line in force until 2 h
+        {"Москва 26.10.2014 00:30: +4 until 2 h", degrees(55, 45), degrees(37, 37), 3, {2014, 10, 26, 0.5}, Kind::AreaClock, 4, true, false, false},
+        {"Москва 26.10.2014 03:00", degrees(55, 45), degrees(37, 37), 2, {2014, 10, 26, 3}, Kind::AreaClock, 3, true, false, true},
+        {"Сургут 26.10.2014 00:30", degrees(61, 15), degrees(73, 25), 5, {2014, 10, 26, 0.5}, Kind::AreaClock, 6, true, false, false},
+        {"Якутск 26.10.2014 00:30", degrees(62, 2), degrees(129, 44), 9, {2014, 10, 26, 0.5}, Kind::AreaClock, 10, true, false, false},
+        {"Волгоград 26.10.2014 00:30", degrees(48, 43), degrees(44, 30), 3, {2014, 10, 26, 0.5}, Kind::AreaClock, 4, true, false, false},
+        {"Москва 31.03.1991 00:30: the decree until 2 h", degrees(55, 45), degrees(37, 37), 2, {1991, 3, 31, 0.5}, Kind::AreaClock, 3, true, false, true},
+        {"Москва 31.03.1991 03:00: summer time over belt 2", degrees(55, 45), degrees(37, 37), 2, {1991, 3, 31, 3}, Kind::AreaClock, 3, true, true, false},
+        {"Новосибирск 31.03.1991 00:30", degrees(55, 2), degrees(82, 55), 6, {1991, 3, 31, 0.5}, Kind::AreaClock, 7, true, false, true},
+        {"Москва 27.03.2011 00:30: the decree until 2 h", degrees(55, 45), degrees(37, 37), 2, {2011, 3, 27, 0.5}, Kind::AreaClock, 3, true, false, true},
+        // "... as Samara's did when it took Moscow's clock in 2010"
+        {"Самара 2005: belt 3", degrees(53, 12), degrees(50, 9), 3, {2005, 1, 15, 12}, Kind::AreaClock, 4, true, false, true},
+        {"Самара 2011: +3 its belt, no decree over +2", degrees(53, 12), degrees(50, 9), 2, {2011, 1, 15, 12}, Kind::AreaClock, 3, true, false, false},
         {"Усть-Нера 1975: belt 8, not 10", degrees(64, 34), degrees(143, 14), 10, {1975, 1, 15, 12}, Kind::AreaClock, 9, true, false, false},
         {"Усть-Нера 1975: belt 8", degrees(64, 34), degrees(143, 14), 8, {1975, 1, 15, 12}, Kind::AreaClock, 9, true, false, true},
         {"Усть-Нера 1985: belt 10", degrees(64, 34), degrees(143, 14), 10, {1985, 1, 15, 12}, Kind::AreaClock, 11, true, false, true},
@@ -202,11 +248,19 @@ TEST(PlaceClock, AZoneTheSystemDoesNotKnowIsPassedOverToBeTold) {
 
 // A history written here rather than the machine's: Moscow's zone, and zones
 // shaped as Kaliningrad's (Poland's rules until 7 April 1946, then Moscow
-// time, from 1989 belt 1 and the decree hour), Ust-Nera's (belt 8, and from
-// 1981 belt 10), Aqtobe's (summer time of 1981 as a saving of the line's own,
-// and the winter after it an hour ahead of that) and Latvia's (its own clock
-// until 1940). Places at the main
-// places; years 1981 and 1985 with a summer.
+// time, from 1989 an hour less), Ust-Nera's (belt 8, and from 1981 belt 10),
+// Aqtobe's (summer time of 1981 as a saving of the line's own, and the winter
+// after it an hour ahead of that), Latvia's (its own clock until 1940),
+// Lithuania's (Moscow time from 1940, the war, Moscow time again, and from
+// 26 March 1989 its belt 2), Ukraine's (Moscow time until 1 July 1990, then
+// belt 2 with an hour of saving through the winter), Moldova's (Moscow's
+// clock of 1940-1941 written as a saving), Britain's of the war (summer
+// time all year, double in summer), Samara's (belt 3; Moscow's clock from
+// 1989 and again from 28 March 2010, its winter after that under a line of
+// its own with the same standard) and Georgia's of 1995-1997 (summers
+// under one line, the winter between under a line with a saving of its
+// own). Places at the main places unless named; years 1981 and 1985 with a
+// summer.
 void write_history(FixedTzDatabase& tz) {
     using W = FixedTzDatabase::When;
     tz.zone("Europe/Moscow", {"RU"}, TzMainPlace{55.75, 37.6})
@@ -248,6 +302,58 @@ void write_history(FixedTzDatabase& tz) {
         .line(W{1940, 8, 5}, 3, "-")
         .line(W{1941, 7, 1}, 1, "c")
         .line(W{1944, 10, 13}, 3, "R");
+    tz.zone("Test/Vilnius", {"LT"}, TzMainPlace{54.68, 25.32})
+        .line(W{}, 1, "-")
+        .line(W{1940, 8, 3}, 3, "-")
+        .line(W{1941, 6, 24}, 1, "c")
+        .line(W{1944, 8, 1}, 3, "R")
+        .line(W{1989, 3, 26, 2}, 2, "R")
+        .clock(W{1989, 3, 26, 2}, 3)
+        .clock(W{1989, 9, 24, 3}, 2)
+        .line(W{1991, 9, 29, 2}, 2, "c");
+    tz.zone("Test/Kyiv", {"UA"}, TzMainPlace{50.43, 30.52})
+        .line(W{}, 2, "-")
+        .line(W{1930, 6, 21}, 3, "-")
+        .line(W{1941, 9, 20}, 1, "c")
+        .line(W{1943, 11, 6}, 3, "R")
+        .clock(W{1990, 3, 25, 2}, 4)
+        .line(W{1990, 7, 1, 2}, 2, "1")
+        .clock(W{1990, 7, 1, 2}, 3)
+        .line(W{1991, 9, 29, 3}, 2, "c");
+    tz.zone("Test/Chisinau", {"MD"}, TzMainPlace{47.0, 28.83})
+        .line(W{}, 2, "z")
+        .line(W{1940, 8, 15}, 2, "1")
+        .clock(W{1940, 8, 15}, 3)
+        .line(W{1941, 7, 17}, 1, "c")
+        .line(W{1944, 8, 24}, 3, "R")
+        .line(W{1990, 5, 6, 2}, 2, "R");
+    tz.zone("Test/London", {"GB"}, TzMainPlace{51.5, 0.1})
+        .line(W{}, 0, "G")
+        .clock(W{1940, 2, 25, 2}, 1)
+        .clock(W{1941, 5, 4, 2}, 2)
+        .clock(W{1941, 8, 10, 3}, 1)
+        .clock(W{1945, 10, 7, 3}, 0);
+    tz.zone("Test/Samara", {"RU"}, TzMainPlace{53.2, 50.15})
+        .line(W{}, 3, "-")
+        .line(W{1930, 6, 21}, 4, "-")
+        .line(W{1989, 3, 26, 2}, 3, "R")
+        .line(W{1991, 3, 31, 2}, 2, "R")
+        .clock(W{1991, 3, 31, 2}, 3)
+        .line(W{1991, 9, 29, 2}, 3, "-")
+        .line(W{1991, 10, 20, 3}, 4, "R")
+        .line(W{2010, 3, 28, 2}, 3, "R")
+        .line(W{2010, 10, 31, 3}, 3, "-")
+        .line(W{2011, 3, 27, 2}, 4, "-");
+    tz.zone("Test/Tbilisi", {"GE"}, TzMainPlace{41.72, 44.82})
+        .line(W{}, 4, "e")
+        .clock(W{1995, 3, 26}, 5)
+        .clock(W{1995, 9, 24}, 4)
+        .clock(W{1996, 3, 31}, 5)
+        .line(W{1996, 10, 27}, 4, "1")
+        .clock(W{1996, 10, 27}, 5)
+        .line(W{1997, 3, 30}, 4, "e")
+        .clock(W{1997, 3, 30}, 5)
+        .clock(W{1997, 10, 26}, 4);
 }
 
 // The zone areas of one zone: a square over the north-east of the world.
@@ -269,10 +375,11 @@ const FixedTzDatabase& fixed_history() {
     return tz;
 }
 
-// The decision on the fixed history: summer time over the line's standard,
-// and the decree sentence only while the decree held, under a Soviet line
-// (one from 21 June 1930 on, without a rule or on Moscow's), for the belt of
-// that line that is the place's longitude's or its zone's before the decree.
+// The decision on the fixed history: summer time over the line's standard
+// unless kept through a whole winter, and the decree sentence only under a
+// Soviet line (one from 21 June 1930 on, without a rule or on Moscow's) in
+// force while the decree held, for the belt the zone kept without the decree
+// hour (before the decree, or the standard its Soviet lines came down to).
 TEST(PlaceClock, TheDecisionOnAFixedHistory) {
     const struct {
         const char* what;
@@ -294,7 +401,7 @@ TEST(PlaceClock, TheDecisionOnAFixedHistory) {
         {"before 1970, 30 km from the main place", "Europe/Moscow", 55.75 + 30 / kKmPerDegree, 37.6, 2, {1960, 1, 15, 12}, Kind::Unknown, 0, false, false},
         {"on Poland's rules: no Soviet line", "Test/Kaliningrad", 54.72, 20.5, 1, {1945, 8, 15, 12}, Kind::AreaClock, 3, true, false},
         {"Moscow time: belt 2, not the place's", "Test/Kaliningrad", 54.72, 20.5, 1, {1946, 5, 1, 12}, Kind::AreaClock, 3, false, false},
-        {"from 1989 belt 1", "Test/Kaliningrad", 54.72, 20.5, 1, {1990, 1, 15, 12}, Kind::AreaClock, 2, false, true},
+        {"from 1989 no decree", "Test/Kaliningrad", 54.72, 20.5, 1, {1990, 1, 15, 12}, Kind::AreaClock, 2, false, false},
         {"2011-2014 in Kaliningrad", "Test/Kaliningrad", 54.72, 20.5, 2, {2012, 1, 15, 12}, Kind::AreaClock, 3, false, false},
         {"belt 8 of 1930", "Test/UstNera", 64.57, 143.23, 8, {1975, 1, 15, 12}, Kind::AreaClock, 9, false, true},
         {"the longitude's belt 10 not yet", "Test/UstNera", 64.57, 143.23, 10, {1975, 1, 15, 12}, Kind::AreaClock, 9, false, false},
@@ -304,7 +411,34 @@ TEST(PlaceClock, TheDecisionOnAFixedHistory) {
         {"without the decree in 1991", "Test/UstNera", 64.57, 143.23, 9, {1991, 6, 1, 12}, Kind::AreaClock, 10, false, false},
         {"summer as a saving of the line's own", "Test/Aqtobe", 50.28, 57.17, 4, {1981, 7, 15, 12}, Kind::AreaClock, 6, true, true},
         {"a standard two hours above the belt", "Test/Aqtobe", 50.28, 57.17, 4, {1981, 12, 15, 12}, Kind::AreaClock, 6, false, false},
+        {"nor is the hour below it a belt", "Test/Aqtobe", 50.28, 57.17, 5, {1981, 12, 15, 12}, Kind::AreaClock, 6, false, false},
         {"Latvia's own clock before 1940", "Test/Latvia", 56.5, 21.0, 1, {1935, 1, 15, 12}, Kind::AreaClock, 2, false, false},
+        // Lithuania's belt is 2 wherever its place lies (Klaipeda at 21° E).
+        {"Moscow time of 1940, the war passed over", "Test/Vilnius", 54.68, 25.32, 2, {1940, 12, 15, 12}, Kind::AreaClock, 3, false, true},
+        {"belt 2 at 21° E", "Test/Vilnius", 55.72, 21.12, 2, {1980, 1, 15, 12}, Kind::AreaClock, 3, false, true},
+        {"no decree after 26 March 1989", "Test/Vilnius", 55.72, 21.12, 1, {1990, 1, 15, 12}, Kind::AreaClock, 2, false, false},
+        {"summer time over belt 2 in 1989", "Test/Vilnius", 55.72, 21.12, 1, {1989, 7, 15, 12}, Kind::AreaClock, 3, true, false},
+        {"Kaliningrad's Moscow time: belt 2", "Test/Kaliningrad", 54.72, 20.5, 2, {1960, 1, 15, 12}, Kind::AreaClock, 3, false, true},
+        {"Ukraine's belt 2 at 22° E", "Test/Kyiv", 48.62, 22.3, 2, {1985, 1, 15, 12}, Kind::AreaClock, 3, false, true},
+        {"no decree after 1 July 1990", "Test/Kyiv", 48.62, 22.3, 1, {1990, 8, 15, 12}, Kind::AreaClock, 3, false, false},
+        {"a saving through the winter, no summer", "Test/Kyiv", 48.62, 22.3, 2, {1991, 1, 15, 12}, Kind::AreaClock, 3, false, false},
+        {"Moldova's Moscow clock as a saving, over belt 2", "Test/Chisinau", 47.0, 28.83, 2, {1941, 1, 15, 12}, Kind::AreaClock, 3, false, true},
+        {"nor an hour below that belt", "Test/Chisinau", 47.0, 28.83, 1, {1941, 1, 15, 12}, Kind::AreaClock, 3, false, false},
+        {"the last hours of a saving kept all winter", "Test/Kyiv", 50.43, 30.52, 2, {1991, 9, 29, 0.5}, Kind::AreaClock, 3, false, false},
+        {"summer under a line of summers", "Test/Tbilisi", 41.72, 44.82, 4, {1996, 4, 15, 12}, Kind::AreaClock, 5, true, false},
+        {"the winter under a line of its own", "Test/Tbilisi", 41.72, 44.82, 4, {1997, 1, 15, 12}, Kind::AreaClock, 5, false, false},
+        {"summer again under the next line", "Test/Tbilisi", 41.72, 44.82, 4, {1997, 4, 15, 12}, Kind::AreaClock, 5, true, false},
+        {"belt 3 under Russia's decree", "Test/Samara", 53.2, 50.15, 3, {2005, 1, 15, 12}, Kind::AreaClock, 4, false, true},
+        {"Moscow's clock from 2010: its belt, no decree over +2", "Test/Samara", 53.2, 50.15, 2, {2010, 11, 15, 12}, Kind::AreaClock, 3, false, false},
+        {"Moldova's Moscow time from 1944", "Test/Chisinau", 47.0, 28.83, 2, {1960, 1, 15, 12}, Kind::AreaClock, 3, false, true},
+        {"summer time all year is none", "Test/London", 51.5, 0.1, 0, {1941, 1, 15, 12}, Kind::AreaClock, 1, false, false},
+        {"an hour over it in summer is", "Test/London", 51.5, 0.1, 0, {1941, 7, 15, 12}, Kind::AreaClock, 2, true, false},
+        // The hours of a change day, under the line then in force.
+        {"31.03.1991 00:30: the decree still", "Europe/Moscow", 55.75, 37.6, 2, {1991, 3, 31, 0.5}, Kind::AreaClock, 3, false, true},
+        {"27.03.2011 00:30: the decree still", "Europe/Moscow", 55.75, 37.6, 2, {2011, 3, 27, 0.5}, Kind::AreaClock, 3, false, true},
+        {"26.10.2014 00:30: +4 still", "Europe/Moscow", 55.75, 37.6, 3, {2014, 10, 26, 0.5}, Kind::AreaClock, 4, false, false},
+        {"26.10.2014 02:00: the decree again", "Europe/Moscow", 55.75, 37.6, 2, {2014, 10, 26, 2}, Kind::AreaClock, 3, false, true},
+        {"belt 10 again from 1992", "Test/UstNera", 64.57, 143.23, 10, {1995, 1, 15, 12}, Kind::AreaClock, 11, false, true},
     };
     for (const auto& c : cases) {
         const PlaceClockFact fact = place_clock_fact(fixed_history(), &areas_of(c.zone), c.latitude, c.longitude, c.typed, c.at);

@@ -120,6 +120,13 @@ public:
         const auto found = zones_.find(name);
         return found == zones_.end() ? std::nullopt : found->second.main_place_;
     }
+    std::vector<const TzZoneLine*> lines(const std::string& name) const override {
+        std::vector<const TzZoneLine*> lines;
+        const auto found = zones_.find(name);
+        if (found == zones_.end() || source_failure(name)) return lines;
+        for (const TzZoneLine& line : found->second.lines_) lines.push_back(&line);
+        return lines;
+    }
     std::optional<TzSourceFailure> source_failure(const std::string& name) const override {
         if (unreadable_) return unreadable_;
         if (const auto found = refused_.find(name); found != refused_.end())
