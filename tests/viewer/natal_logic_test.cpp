@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/data_files.h"
 #include "common/text.h"
 #include "drawing/chart_compute.h"
 #include "viewer/handover.h"
@@ -157,6 +158,29 @@ TEST(ChartHandover, FoldersInPlaceOfTheFilesGiveAMessageAndDefaults) {
     EXPECT_EQ(v.natal.f7.text, "37,35");
     EXPECT_EQ(display_width(v), 1280);
     EXPECT_EQ(natal_form_refusal(v), "") << "the defaults can be drawn";
+}
+
+// A hand-over past the read limit is not read, whatever it begins with: the
+// message says why, and the form shows the current moment in Moscow. One at
+// the limit is read.
+TEST(ChartHandover, AFileTooLargeToReadGivesAMessageAndDefaults) {
+    ViewerTestFolder dir;
+    const std::string chart = d22(birth_lines(), "Иван");
+    const auto with_tail = [&](std::size_t size) { return chart + std::string(size - chart.size(), '\n'); };
+    dir.write("d22.txt", with_tail(kDataFileReadLimit));
+    ViewerState read;
+    EXPECT_EQ(natal_form_load(read, kNow, dir.str()).find("d22.txt"), std::string::npos);
+    EXPECT_EQ(read.natal.f10.text, "Иван");
+
+    dir.write("d22.txt", with_tail(kDataFileReadLimit + 1));
+    ViewerState refused;
+    const std::string message = natal_form_load(refused, kNow, dir.str());
+    EXPECT_NE(message.find("Карта из файла «d22.txt» не прочитана (файл больше 1 МБ): в первую строку подставлены "
+                           "текущие дата и время, пояс и координаты Москвы."),
+              std::string::npos)
+        << message;
+    EXPECT_EQ(refused.natal.f10.text, "Имя1");
+    EXPECT_EQ(refused.natal.f1.text, "2026");
 }
 
 ViewerState with_rows(const char* f4, const char* f5, const char* f6, const char* w4, const char* w5,
