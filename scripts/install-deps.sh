@@ -11,11 +11,12 @@ build=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev libsqlite3-dev l
        dpkg-dev file)
 # Running the programs from the build (the package depends on these), building
 # and running the tests and the benchmarks, checking the layout, and the
-# package check.
+# package check; locales for the test that compiles a locale with a decimal
+# comma where none is installed.
 everything=("${build[@]}" pkg-config ccache tzdata qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra
             libgtest-dev libgmock-dev libbenchmark-dev libswe-dev swe-basic-data clang-format-14
             python3 python3-clang-14 python3-debian liblzma-dev poppler-utils nodejs
-            lintian desktop-file-utils xvfb xauth xdotool)
+            lintian desktop-file-utils xvfb xauth xdotool locales)
 case "${1:-}" in
   package) packages=("${build[@]}") ;;
   "") packages=("${everything[@]}") ;;
