@@ -60,9 +60,11 @@ set(CPACK_VORTANEL_STRIP ${CMAKE_STRIP})
 # The libraries the programs link (Qt 6, SQLite, the date library, the C++
 # runtime) are found by dpkg-shlibdeps; the rest is read or loaded at run time:
 # the time-zone database, Qt's display plugins and its Russian texts, and the
-# font the chart's glyphs are drawn with.
+# fonts the windows are drawn in: DejaVu Sans, and its condensed face
+# (fonts-dejavu-extra), which the main window's captions and tables were laid
+# out for; with the wider face alone they run past their boxes.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "tzdata, qt6-qpa-plugins, qt6-translations-l10n, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "tzdata, qt6-qpa-plugins, qt6-translations-l10n, fonts-dejavu-core, fonts-dejavu-extra")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Russian-language astrology program")
 file(READ ${packaging}/description.txt CPACK_PACKAGE_DESCRIPTION)
 include(CPack)

@@ -9,6 +9,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/failure_log.h"
 #include "core/session.h"
@@ -37,7 +40,8 @@ int main(int argc, char** argv) {
     // the viewer it starts shares the folder without taking it.
     WorkFolderLock folder_lock;
     const auto take = [&](const std::filesystem::path& work) { return take_work_folder(platform, work, folder_lock); };
-    if (!enter_work_folder(take)) return 1;
+    std::vector<std::string> notices;
+    if (!enter_work_folder(notices, take)) return 1;
     failure_log::set_file("vortanel.log");
 
     Session session(platform);
@@ -78,6 +82,9 @@ int main(int argc, char** argv) {
     keyboard.track(&window);
     platform.set_parent_window(&window);
     window.show();
+    // What the move into the working folder has to tell (a table of the user's
+    // that a new version did not replace) comes over the window, once it is open.
+    show_start_notices(window, std::move(notices));
     main_place = {&window, window.tabs(), &closed_windows};
     city_picker.set_main_window(main_place);
     event_form.set_main_window(main_place);

@@ -58,6 +58,15 @@ std::vector<std::string> shipped_files() {
     return names;
 }
 
+FileBytes read_whole_data_file(const fs::path& file) {
+    FileBytes read = read_file_start(file, kDataFileReadLimit + 1);
+    if (read.read && read.bytes.size() > kDataFileReadLimit) {
+        read = FileBytes{};
+        read.problem = "файл больше " + std::to_string(kDataFileReadLimit >> 20) + " МБ";
+    }
+    return read;
+}
+
 std::string table_file_problem(const fs::path& file, const FileBytes& read,
                                const std::function<std::string(const std::string&)>& parse) {
     const std::string shown = "\u00ab" + file.string() + "\u00bb";

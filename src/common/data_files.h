@@ -41,9 +41,15 @@ enum class DataWhen {
     // calculation begins (Session::read_data_file): a change counts from the
     // next one.
     EachCalculation,
+    // When the program starts, as AtStart, and again each time «Люди» opens the
+    // database's own editor.
+    AtStartAndEditor,
     // When the city picker first opens; kept open to the program's end, and each
     // pick reads it as it stands.
     FirstPick,
+    // When the city picker first opens, as FirstPick, and again each time
+    // «Города» opens the database's own editor.
+    FirstPickAndEditor,
     // When the clock of a place is first looked up by its coordinates (a place
     // typed by hand, a city without a zone name); read once a program run, so a
     // change counts after a restart.
@@ -76,20 +82,20 @@ inline constexpr const char* kChartHandoverName = "d22.txt";
 // clang-format off
 inline constexpr DataFile kDataFiles[] = {
     // The sign-by-body tables of the natal chart and the forecasts.
-    {"af.txt",            DataFrom::WorkThenProgram, DataWhen::EachCalculation, DataWhen::Never},
-    {"ekz.txt",           DataFrom::WorkThenProgram, DataWhen::EachCalculation, DataWhen::Never},
-    {"datkos.txt",        DataFrom::WorkThenProgram, DataWhen::EachCalculation, DataWhen::Never},
+    {"af.txt",            DataFrom::WorkThenProgram, DataWhen::EachCalculation,    DataWhen::Never},
+    {"ekz.txt",           DataFrom::WorkThenProgram, DataWhen::EachCalculation,    DataWhen::Never},
+    {"datkos.txt",        DataFrom::WorkThenProgram, DataWhen::EachCalculation,    DataWhen::Never},
     // The glyphs of the square chart (each drawing of it) and of the viewer.
-    {"123.txt",           DataFrom::WorkThenProgram, DataWhen::EachCalculation, DataWhen::AtStart},
+    {"123.txt",           DataFrom::WorkThenProgram, DataWhen::EachCalculation,    DataWhen::AtStart},
     // The viewer's settings.
-    {"seting.txt",        DataFrom::WorkThenProgram, DataWhen::Never,           DataWhen::AtStartAndSettings},
-    {kCityDatabaseName,   DataFrom::WorkThenProgram, DataWhen::FirstPick,       DataWhen::Never},
-    {kPeopleDatabaseName, DataFrom::Work,            DataWhen::AtStart,         DataWhen::Never},
+    {"seting.txt",        DataFrom::WorkThenProgram, DataWhen::Never,              DataWhen::AtStartAndSettings},
+    {kCityDatabaseName,   DataFrom::WorkThenProgram, DataWhen::FirstPickAndEditor, DataWhen::Never},
+    {kPeopleDatabaseName, DataFrom::Work,            DataWhen::AtStartAndEditor,   DataWhen::Never},
     // The next person id.
-    {kPersonIdFileName,   DataFrom::Work,            DataWhen::EachSave,        DataWhen::Never},
+    {kPersonIdFileName,   DataFrom::Work,            DataWhen::EachSave,           DataWhen::Never},
     // The chart handed to the viewer.
-    {kChartHandoverName,  DataFrom::Work,            DataWhen::EachChart,       DataWhen::AtStart},
-    {"zone_areas.bin",    DataFrom::Program,         DataWhen::OnceARun,        DataWhen::Never},
+    {kChartHandoverName,  DataFrom::Work,            DataWhen::EachChart,          DataWhen::AtStart},
+    {"zone_areas.bin",    DataFrom::Program,         DataWhen::OnceARun,           DataWhen::Never},
 };
 // clang-format on
 
@@ -128,6 +134,13 @@ std::vector<std::string> shipped_files();
 // What follows is never looked at (a table's text after its last field, a glyph
 // file's bytes after its glyphs), so a huge file costs no more than this.
 inline constexpr std::size_t kDataFileReadLimit = 1 << 20;
+
+// A data file that is read whole (the viewer's hand-over and settings), as
+// read_whole_file reads it, when it holds at most kDataFileReadLimit bytes. A
+// longer one is not read, and its problem says it is too large: nothing the
+// programs write comes near the limit, and refusing it costs no more than the
+// limit.
+FileBytes read_whole_data_file(const std::filesystem::path& file);
 
 // A data file as a command read it.
 struct DataFileRead {

@@ -2,15 +2,21 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QObject>
 #include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "common/work_folder.h"
 
-bool enter_work_folder(const TakeWorkFolder& take) {
+bool enter_work_folder(std::vector<std::string>& notices, const TakeWorkFolder& take) {
     const std::filesystem::path work = work_folder_path();
     WorkFolderResult prepared = prepare_work_folder(work, shipped_folder(), take);
     if (prepared.not_taken) return false;
@@ -24,7 +30,54 @@ bool enter_work_folder(const TakeWorkFolder& take) {
         QMessageBox::critical(nullptr, QCoreApplication::applicationName(), QString::fromStdString(text));
         return false;
     }
-    for (const auto& notice : prepared.notices)
-        QMessageBox::information(nullptr, QCoreApplication::applicationName(), QString::fromStdString(notice));
+    notices = std::move(prepared.notices);
     return true;
+}
+
+namespace {
+
+// Waits for the window to be on the screen, then tells the notices over it. A
+// notice told before the window is there would stand alone on the screen, under
+// the program's name, and the window would open over it.
+class StartNotices : public QObject {
+public:
+    StartNotices(QWidget& window, std::vector<std::string> notices)
+        : QObject(&window), window_(window), notices_(std::move(notices)) {
+        window.installEventFilter(this);
+        tell_when_shown();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && !told_) tell_when_shown();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void tell_when_shown() {
+        const QWindow* handle = window_.windowHandle();
+        if (!window_.isVisible() || !handle || !handle->isExposed()) return;
+        told_ = true;
+        window_.removeEventFilter(this);
+        // From the event loop: the window finishes what showing it started.
+        QTimer::singleShot(0, this, [this] {
+            for (const std::string& notice : notices_) {
+                QMessageBox box(QMessageBox::Information, QString::fromUtf8(kStartNoticeTitle),
+                                QString::fromStdString(notice), QMessageBox::Ok, &window_);
+                box.exec();
+            }
+            deleteLater();
+        });
+    }
+
+    QWidget& window_;
+    std::vector<std::string> notices_;
+    bool told_ = false;
+};
+
+}  // namespace
+
+void show_start_notices(QWidget& window, std::vector<std::string> notices) {
+    if (notices.empty()) return;
+    new StartNotices(window, std::move(notices));
 }

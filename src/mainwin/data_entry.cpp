@@ -1,6 +1,7 @@
 #include "mainwin/data_entry.h"
 
 #include <string>
+#include <utility>
 
 #include "common/numbers.h"
 #include "core/session.h"
@@ -106,6 +107,18 @@ void connect_form_handlers(Session& s) {
     change(f.Text28, Text28_Change);
     change(f.Text79, Text79_Change);
     change(f.Text78, Text78_Change);
+    // The two boxes of "Прогноз по дням" whose handlers change other boxes run
+    // them at every typing, also of the text the box shows: in the window each
+    // key typed changes the text. So what the other boxes show does not hang on
+    // whether an earlier forecast by days had filled the box with that text.
+    using Handler = void (*)(Session&);
+    for (auto [box, handler] : {std::pair<TextBox*, Handler>{&f.Text79, Text79_Change}, {&f.Text78, Text78_Change}}) {
+        auto earlier = box->on_typed;
+        box->on_typed = [&s, earlier, handler] {
+            if (earlier) earlier();
+            handler(s);
+        };
+    }
 
     // A birth place typed or loaded, a birth zone typed: the day tab's boxes
     // filled from the birth before show what they show in a program run that

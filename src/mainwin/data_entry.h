@@ -11,7 +11,8 @@
 // boxes of that tab filled from the birth follow a birth place or zone typed
 // anew (form/zone_boxes.h, day_tab_follows_the_birth). They run
 // when the user types and when a routine sets a box from code
-// (TextBox::set_text).
+// (TextBox::set_text); the two of "Прогноз по дням" that change other boxes
+// also when the user types the text the box shows.
 #pragma once
 
 struct Session;

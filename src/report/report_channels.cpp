@@ -3,8 +3,10 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <stdexcept>
 #include <utility>
 
+#include "common/data_files.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "core/session.h"
@@ -58,13 +60,27 @@ void append_report_line(Session& s, std::string_view name, std::string_view line
 
 void delete_report_file(Session& s, std::string_view name) { s.report_files.remove(report_key(s, name)); }
 
-void stage_report_file(Session& s, std::string_view name, std::string_view text) {
-    const std::string target = report_key(s, name);
-    s.report_files.require_run("stage_report_file", target);
+namespace {
+
+void stage_file(Session& s, std::string_view what, const std::string& target, std::string_view text) {
+    s.report_files.require_run(what, target);
     // The run keeps the old file until the calculation is complete.
     s.report_files.remove(target);
     s.report_files.append(target, text::to_cp1251(text));
     s.report_files.close(target);
+}
+
+}  // namespace
+
+void stage_report_file(Session& s, std::string_view name, std::string_view text) {
+    stage_file(s, "stage_report_file", report_key(s, name), text);
+}
+
+void stage_data_file(Session& s, std::string_view name, std::string_view text) {
+    const std::string target = data_file_written_path(DataProgram::Vortanel, name, s.work_dir).native();
+    if (target != report_key(s, name))
+        throw std::logic_error("the data file " + target + " is not a file of the working folder's run");
+    stage_file(s, "stage_data_file", target, text);
 }
 
 void begin_report_run(Session& s) { s.report_files.begin_run(report_key(s, "")); }

@@ -56,6 +56,12 @@ void append_report_text(Session& s, std::string_view name, std::string_view text
 // that cannot be written (a full disk) throws ReportFileError and leaves the old
 // one.
 void stage_report_file(Session& s, std::string_view name, std::string_view text);
+// The same for a data file the calculation writes (d22.txt), where the list of
+// data files says Vortanel writes it (data_file_written_path,
+// common/data_files.h). A file the list does not let Vortanel write, or one it
+// would put outside the working folder, where no run keeps the old one, is a
+// fault of the program (std::logic_error), and nothing is written.
+void stage_data_file(Session& s, std::string_view name, std::string_view text);
 // Begins the run of a calculation on the working folder: from here every file it
 // writes or deletes is staged (report/report_files.h) until
 // s.report_files.commit_run().

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "common/data_files.h"
 #include "common/file_bytes.h"
 #include "common/text.h"
 
@@ -63,7 +64,7 @@ std::string parse_chart_handover(std::string_view bytes, ChartHandover& out) {
 }
 
 std::string read_chart_handover(const std::filesystem::path& path, ChartHandover& out) {
-    const FileBytes file = read_whole_file(path);
+    const FileBytes file = read_whole_data_file(path);
     if (!file.read) return file.problem;
     return parse_chart_handover(file.bytes, out);
 }

@@ -17,5 +17,6 @@ struct ChartHandover {
 // Reads the file's bytes. Returns "" when they hold 37 numbers and a name,
 // otherwise what is wrong with them (and the record is not to be used).
 std::string parse_chart_handover(std::string_view bytes, ChartHandover& out);
-// The same for the file; a missing file is reported too.
+// The same for the file; a missing file is reported too, and so is one too
+// large to be read (read_whole_data_file, common/data_files.h).
 std::string read_chart_handover(const std::filesystem::path& file, ChartHandover& out);

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/failure_log.h"
 #include "common/work_folder.h"
@@ -21,7 +23,7 @@ namespace {
 
 // The start: the glyph tables, then the input form, whose load reads the
 // settings and the handed-over chart.
-int Main(QApplication& app) {
+int Main(QApplication& app, std::vector<std::string> notices) {
     ViewerState v;
     const std::string work = ".";
     const std::string program = shipped_folder().string();
@@ -34,6 +36,7 @@ int Main(QApplication& app) {
     OtherProgramWindows vortanel = windows_from_text(qEnvironmentVariable(kWindowsVariable).toStdString());
     for (const QRect& viewer : other_viewer_windows()) vortanel.windows.emplace_back(viewer);
     natal.open_beside(vortanel, [id = vortanel.keyboard_window] { give_keyboard_to(id); });
+    show_start_notices(natal, std::move(notices));
     if (!messages.empty())
         QMessageBox::warning(&natal, QString::fromUtf8("Quillmer"), QString::fromStdString(messages));
     return app.exec();
@@ -45,7 +48,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmer"));
     install_qt_russian(app);
-    if (!enter_work_folder()) return 1;
+    std::vector<std::string> notices;
+    if (!enter_work_folder(notices)) return 1;
     failure_log::set_file("quillmer.log");
-    return Main(app);
+    return Main(app, std::move(notices));
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <system_error>
 
 #include "common/data_files.h"
 #include "common/file_bytes.h"
@@ -102,7 +103,7 @@ std::string repair_settings(SettingsTexts& texts) {
 }
 
 std::string rid_s(ViewerState& v, const std::string& work, const std::string& shipped) {
-    const FileBytes file = read_whole_file(data_file_path(DataProgram::Quillmer, kSettingsFile, work, shipped));
+    const FileBytes file = read_whole_data_file(data_file_path(DataProgram::Quillmer, kSettingsFile, work, shipped));
     std::string problem;
     SettingsTexts texts = default_viewer_settings();
     if (!file.read) {
@@ -127,8 +128,12 @@ std::string save(ViewerState& v, const std::string& work) {
     const std::string path = data_file_written_path(DataProgram::Quillmer, kSettingsFile, work).string();
     std::string bytes = encode_settings(v.viewer_settings);
     // Opened for update so that a longer old file keeps its tail, which the
-    // next read ignores; created when missing.
-    std::FILE* f = std::fopen(path.c_str(), "r+b");
+    // next read ignores; created when missing. A file too large to be read
+    // (read_whole_data_file) is written anew, so that the next start reads
+    // what was saved.
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    std::FILE* f = !ec && size > kDataFileReadLimit ? nullptr : std::fopen(path.c_str(), "r+b");
     if (!f) f = std::fopen(path.c_str(), "wb");
     if (!f) return "Не удалось записать файл настроек «seting.txt».";
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();

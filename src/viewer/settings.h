@@ -41,7 +41,9 @@ std::string repair_settings(SettingsTexts& texts);
 std::string rid_s(ViewerState& v, const std::string& work = ".", const std::string& shipped = "");
 // Writes viewer_settings (slot 34 emptied first) into seting.txt in the working
 // folder, from its first byte, leaving a longer old file's tail behind the
-// entries. Returns a message when the file could not be written.
+// entries; a file too large to be read (read_whole_data_file,
+// common/data_files.h) is written anew. Returns a message when the file could
+// not be written.
 std::string save(ViewerState& v, const std::string& work = ".");
 
 // The names of the form's boxes by slot 0..33.

@@ -264,6 +264,21 @@ TEST_F(StagedRun, NoReportFileIsTouchedOutsideARun) {
     EXPECT_EQ(folder.bytes("d22.txt"), "old\r\n");
 }
 
+// A data file that a calculation writes takes the place the list of data files
+// gives it, with the run's other files; one the list does not let Vortanel
+// write is a fault of the program, and nothing of it reaches the folder.
+TEST_F(StagedRun, ADataFileIsWrittenOnlyWhereTheListSays) {
+    ASSERT_TRUE(run_calculation(s, CalculationKind::PersonalHoroscope, [&] {
+        stage_data_file(s, "d22.txt", "chart\r\n");
+        for (const char* name : {"seting.txt", "zone_areas.bin", "nothing.txt"})
+            EXPECT_THROW(stage_data_file(s, name, "x"), std::logic_error) << name;
+        EXPECT_FALSE(folder.exists("d22.txt"));
+        return true;
+    }));
+    EXPECT_EQ(listing_after_run(), "d22.txt");
+    EXPECT_EQ(folder.bytes("d22.txt"), "chart\r\n");
+}
+
 // A run begins only once the one before has ended: one that still holds files
 // would lose them or put them in place half done. A run that holds nothing
 // simply gives way.

@@ -43,7 +43,7 @@ TEST(DataFileOpens, TheStartPutsTheTablesInAndOpensThePeopleDatabase) {
     s->form.on_load();
 
     const DataFileOpens::Opened opened = opens.take();
-    std::set<std::string> expected = opens.listed(DataProgram::Vortanel, {DataWhen::AtStart});
+    std::set<std::string> expected = opens.listed(DataProgram::Vortanel, {DataWhen::AtStart, DataWhen::AtStartAndEditor});
     for (const std::string& name : files_copied_in()) {
         expected.insert("program/" + name);
         expected.insert("work/" + name);
@@ -89,7 +89,7 @@ TEST(DataFileOpens, EachCommandOpensWhatTheListSaysItOpens) {
         {list_people(), {}},
         {load_person(stored_people().front()), {}},
         {partner_from_base(stored_people().front()), {}},
-        {pick("Личный", "Россия", "Москва"), {DataWhen::FirstPick}},
+        {pick("Личный", "Россия", "Москва"), {DataWhen::FirstPick, DataWhen::FirstPickAndEditor}},
         {pick("Годовой", "Россия", "Санкт-Петербург"), {}},
         {type_birth(kMoscowKnown), {}},
         {enter_event(1, "2010", "6", "12"), {}},
@@ -104,7 +104,8 @@ TEST(DataFileOpens, EachCommandOpensWhatTheListSaysItOpens) {
             << step.action.name << ": " << described(opened.files);
         EXPECT_TRUE(opened.strangers.empty()) << step.action.name << ": " << opened.strangers.front();
     }
-    // «Люди» and «Города» hand the databases where the list says to their editor.
+    // «Люди» and «Города» hand the databases where the list says to their editor,
+    // which opens them (tests/ui/data_file_opens_test.cpp).
     d->f().Command20.click();
     d->f().Command21.click();
     EXPECT_EQ(d->platform.edited_databases,

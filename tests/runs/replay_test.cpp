@@ -408,6 +408,66 @@ TEST_P(DayTabAfterADayForecast, ShowsWhatADeskWithoutItShows) {
 INSTANTIATE_TEST_SUITE_P(Cases, DayTabAfterADayForecast, ::testing::ValuesIn(after_a_day_forecast_cases()),
                          [](const ::testing::TestParamInfo<AfterADayForecast>& c) { return std::string(c.param.name); });
 
+// ---- What typing on the day tab shows on other boxes ----------------------------------------------
+
+// Typing the day tab's longitude degrees gives the year tab's minutes the sign
+// of its degrees, and typing its latitude minutes copies the year tab's
+// longitude minutes into its empty longitude minutes box, also where the box
+// already showed the text typed (a forecast by days filled it, or it was typed
+// before): both tabs show what they show on a new desk that received only the
+// actions that bear on them.
+struct TypedOnTheDayTab {
+    const char* name;
+    Sequence sequence, fresh;
+    // The year tab's and the day tab's boxes after both.
+    std::vector<std::string> year, day;
+};
+void PrintTo(const TypedOnTheDayTab& c, std::ostream* os) { *os << c.name; }
+
+std::vector<TypedOnTheDayTab> typed_on_the_day_tab_cases() {
+    // Born west of Greenwich, the zone typed.
+    const BirthData west{"Анна Лоуэлл", "1980", "3", "10", "12", "0", "-7", "36", "44", "-110", "15"};
+    const Sequence born{type_birth(west), personal_horoscope()};
+    const auto then = [&](const Sequence& after) {
+        Sequence out = born;
+        out.insert(out.end(), after.begin(), after.end());
+        return out;
+    };
+    const Action longitude = type_box("Прогноз по дням", "Text78", "-110"),
+                 latitude_minutes = type_box("Прогноз по дням", "Text79", "44"),
+                 no_longitude_minutes = type_box("Прогноз по дням", "Text77", "");
+    return {
+        {"LongitudeTypedOverADayForecast",
+         then({day_forecast("1"), year_forecast(), longitude, day_forecast("1")}),
+         then({longitude, day_forecast("1")}),
+         {"36", "44", "-110", "-15", "-6"},
+         {"36", "44", "-110", "15", "-7"}},
+        {"LatitudeMinutesTypedAgain",
+         then({latitude_minutes, no_longitude_minutes, latitude_minutes}),
+         then({no_longitude_minutes, latitude_minutes}),
+         {"36", "44", "-110", "15", "-6"},
+         {"", "44", "", "15", ""}},
+    };
+}
+
+class DayTabTyping : public ::testing::TestWithParam<TypedOnTheDayTab> {};
+
+TEST_P(DayTabTyping, ShowsOnOtherBoxesWhatANewDeskShows) {
+    const TypedOnTheDayTab& c = GetParam();
+    const std::unique_ptr<Desk> with = new_desk(), fresh = new_desk();
+    for (const Action& a : c.sequence) a.run(*with);
+    for (const Action& a : c.fresh) a.run(*fresh);
+    EXPECT_EQ(with->platform.messages, std::vector<std::string>{});
+    EXPECT_EQ(year_boxes(*with), c.year);
+    EXPECT_EQ(year_boxes(*fresh), c.year);
+    EXPECT_EQ(day_boxes(*with), c.day);
+    EXPECT_EQ(day_boxes(*fresh), c.day);
+    expect_agrees(c.sequence, c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DayTabTyping, ::testing::ValuesIn(typed_on_the_day_tab_cases()),
+                         [](const ::testing::TestParamInfo<TypedOnTheDayTab>& c) { return std::string(c.param.name); });
+
 // ---- The city editor's save between commands ---------------------------------------------------
 
 // The birth boxes' zone, hours and minutes.

@@ -3,9 +3,11 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "common/data_files.h"
 #include "common/text.h"
 #include "drawing/chart_compute.h"
 #include "viewer/handover.h"
@@ -141,22 +143,54 @@ TEST(ChartHandover, BrokenFilesAreReportedAndLeaveAUsableChart) {
     EXPECT_EQ(display_height(v), 800);
 }
 
-TEST(ChartHandover, FoldersInPlaceOfTheFilesGiveAMessageAndDefaults) {
+// A folder in the place of each file, or files past the read limit, whatever
+// they begin with: a message naming the cause for each, and defaults that can
+// be drawn, the current moment in Moscow. Files at the limit are read.
+TEST(ChartHandover, FilesThatCannotBeReadGiveAMessageAndDefaults) {
+    const std::string chart = d22(birth_lines(), "Иван"), settings = encode_settings(default_viewer_settings());
+    const auto with_tail = [](const std::string& bytes, std::size_t size) {
+        return bytes + std::string(size - bytes.size(), '\n');
+    };
+    const struct {
+        const char* cause;
+        std::function<void(ViewerTestFolder&)> put;
+    } cases[] = {
+        {"на месте файла находится папка",
+         [](ViewerTestFolder& dir) {
+             std::filesystem::create_directory(dir.file("d22.txt"));
+             std::filesystem::create_directory(dir.file("seting.txt"));
+         }},
+        {"файл больше 1 МБ",
+         [&](ViewerTestFolder& dir) {
+             dir.write("d22.txt", with_tail(chart, kDataFileReadLimit + 1));
+             dir.write("seting.txt", with_tail(settings, kDataFileReadLimit + 1));
+         }},
+    };
+    for (const auto& c : cases) {
+        ViewerTestFolder dir;
+        c.put(dir);
+        ViewerState v;
+        const std::string message = natal_form_load(v, kNow, dir.str());
+        EXPECT_NE(message.find("Файл настроек «seting.txt» не прочитан (" + std::string(c.cause) + ")"),
+                  std::string::npos)
+            << message;
+        EXPECT_NE(message.find("Карта из файла «d22.txt» не прочитана (" + std::string(c.cause) +
+                               "): в первую строку подставлены текущие дата и время, пояс и координаты Москвы."),
+                  std::string::npos)
+            << message;
+        EXPECT_EQ(v.natal.f1.text, "2026");
+        EXPECT_EQ(v.natal.f7.text, "37,35");
+        EXPECT_EQ(v.natal.f10.text, "Имя1");
+        EXPECT_EQ(display_width(v), 1280);
+        EXPECT_EQ(natal_form_refusal(v), "") << "the defaults can be drawn";
+    }
+
     ViewerTestFolder dir;
-    std::filesystem::create_directory(dir.file("d22.txt"));
-    std::filesystem::create_directory(dir.file("seting.txt"));
+    dir.write("d22.txt", with_tail(chart, kDataFileReadLimit));
+    dir.write("seting.txt", with_tail(settings, kDataFileReadLimit));
     ViewerState v;
-    const std::string message = natal_form_load(v, kNow, dir.str());
-    EXPECT_NE(message.find("Файл настроек «seting.txt» не прочитан (на месте файла находится папка)"), std::string::npos)
-        << message;
-    EXPECT_NE(message.find("Карта из файла «d22.txt» не прочитана (на месте файла находится папка): в первую строку "
-                           "подставлены текущие дата и время, пояс и координаты Москвы."),
-              std::string::npos)
-        << message;
-    EXPECT_EQ(v.natal.f1.text, "2026");
-    EXPECT_EQ(v.natal.f7.text, "37,35");
-    EXPECT_EQ(display_width(v), 1280);
-    EXPECT_EQ(natal_form_refusal(v), "") << "the defaults can be drawn";
+    EXPECT_EQ(natal_form_load(v, kNow, dir.str()), "");
+    EXPECT_EQ(v.natal.f10.text, "Иван");
 }
 
 ViewerState with_rows(const char* f4, const char* f5, const char* f6, const char* w4, const char* w5,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/data_files.h"
 #include "common/text.h"
 #include "viewer/settings.h"
 #include "viewer_test_folder.h"
@@ -93,6 +94,31 @@ TEST(SettingsFile, MissingOrDamagedFileGivesDefaultsAndAMessage) {
     dir.write("seting.txt", std::string("\x03", 1));
     EXPECT_NE(rid_s(v, dir.str()), "");
     EXPECT_EQ(v.viewer_settings, default_viewer_settings());
+}
+
+// A settings file past the read limit is not read: the defaults, and a message
+// that says why. One at the limit is read, its tail ignored. «Да» writes a file
+// too large to be read anew, and the next start reads what was saved.
+TEST(SettingsFile, AFileTooLargeToReadGivesDefaultsUntilSavedAnew) {
+    ViewerTestFolder dir;
+    const std::string saved = encode_settings(form_defaults());
+    const auto with_tail = [&](std::size_t size) { return saved + std::string(size - saved.size(), ' '); };
+    dir.write("seting.txt", with_tail(kDataFileReadLimit));
+    ViewerState v;
+    EXPECT_EQ(rid_s(v, dir.str()), "");
+    EXPECT_EQ(v.viewer_settings, form_defaults());
+
+    dir.write("seting.txt", with_tail(kDataFileReadLimit + 1));
+    EXPECT_EQ(rid_s(v, dir.str()),
+              "Файл настроек «seting.txt» не прочитан (файл больше 1 МБ): взяты настройки по умолчанию.");
+    EXPECT_EQ(v.viewer_settings, default_viewer_settings());
+
+    v.viewer_settings = form_defaults();
+    v.viewer_settings[kSettingWid] = "800";
+    ASSERT_EQ(save(v, dir.str()), "");
+    ViewerState back;
+    EXPECT_EQ(rid_s(back, dir.str()), "");
+    EXPECT_EQ(back.viewer_settings, v.viewer_settings);
 }
 
 TEST(SettingsFile, UnusableEntriesAreReplacedAndNamed) {

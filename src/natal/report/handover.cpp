@@ -13,9 +13,8 @@ void write_chart_handover(Session& s) {
     for (int slot = 1; slot <= 37; ++slot) lines += handover_number(s.house_work[slot]) + "\r\n";
     // The name takes one line of the file, whatever reached the name box.
     lines += "\"" + text::first_line(s.person_name) + "\"\r\n";
-    // It takes the last chart's place in the working folder, where the list of
-    // data files puts it, when the calculation is complete (its run puts it in
-    // place with doma.txt), so that a run that stops leaves the last good chart
-    // for the viewer.
-    stage_report_file(s, kChartHandoverName, lines);
+    // It takes the last chart's place where the list of data files says, when
+    // the calculation is complete (its run puts it in place with doma.txt), so
+    // that a run that stops leaves the last good chart for the viewer.
+    stage_data_file(s, kChartHandoverName, lines);
 }
