@@ -83,16 +83,32 @@ TEST(TzDatabase, OffsetsOfTheDateAndHour) {
         {"Asia/Almaty", 2040, 7, 1, 12, 5, 5},
         {"Africa/Cairo", 2040, 7, 1, 12, 2, 3},
         {"Asia/Tehran", 2048, 7, 1, 12, 3.5, 3.5},
-        // Morocco's file lists its Ramadan hours up to 2087: +0 in Ramadan of
-        // 2045, and its standard +1 in September.
-        {"Africa/Casablanca", 2045, 7, 25, 12, 0, 0},
-        {"Africa/Casablanca", 2045, 9, 15, 12, 1, 1},
         // Ireland's rule states its summer clock as the standard and winter as
         // a negative saving; the lower clock is the standard.
         {"Europe/Dublin", 2040, 1, 15, 12, 0, 0},
         {"Europe/Dublin", 2040, 7, 15, 12, 0, 1},
     };
     for (const TzCase& c : cases) expect_offsets(c);
+}
+
+// Where a zone's file lists its switches beyond 2037 rather than leaving them
+// to its closing rule (Morocco's Ramadan hours, forecast for decades in some
+// versions of the database and dropped in others), the listed ones hold: the
+// clock is the one the system's zdump reads from the same file, whichever
+// version the system has, and never above Morocco's +1, so it is the standard too.
+TEST(TzDatabase, SwitchesListedBeyond2037Hold) {
+    const ZdumpTable zdump = ZdumpTable::run({"Africa/Casablanca"}, 2044, 2047);
+    int ramadan = 0;
+    for (int month = 1; month <= 12; ++month)
+        for (const int day : {5, 15, 25}) {
+            const double clock = zdump.at_local("Africa/Casablanca", 2045, month, day, 12 * 3600).offset / 3600.0;
+            ASSERT_LE(clock, 1.0);
+            ramadan += clock < 1;
+            expect_offsets({"Africa/Casablanca", 2045, double(month), double(day), 12, clock, clock});
+        }
+    // The version of the system's database decides which of these holds;
+    // neither may be missed: a year with Ramadan's hour back, or +0 all year.
+    EXPECT_TRUE(ramadan == 36 || (ramadan > 0 && ramadan < 6)) << ramadan << " days of 36 below +1";
 }
 
 // The standard offset is the one the Zone lines of the database's source text
