@@ -17,7 +17,8 @@ using tz_fields::Fields;
 using tz_fields::in_quotes;
 using tz_fields::Unreadable;
 
-constexpr std::string_view kLineKinds[] = {"rule", "zone", "link"};
+constexpr std::string_view kLineKindNames[] = {"rule", "zone", "link"};
+constexpr tz_fields::Names kLineKinds(kLineKindNames);
 enum LineKind : unsigned { kRule,
                            kZone,
                            kLink };
@@ -87,31 +88,6 @@ struct NameHash {
 };
 using RuleSets = std::unordered_map<std::string, RuleSet, NameHash, std::equal_to<>>;
 
-// A zone as read, before its lines' rules are known: a Rule line may come
-// after the Zone lines that name its set.
-struct ZoneDraft {
-    std::string name;
-    std::size_t number = 0;  // of its Zone line
-    std::vector<TzZoneLine> lines;
-    // Of each line: where it stands, the year it ends in, and whether its
-    // FORMAT takes the rule's letters ("%s").
-    struct Note {
-        std::size_t number;
-        std::optional<long long> until_year;
-        bool takes_letters;
-    };
-    std::vector<Note> notes;
-    // The first line that could not be read, and why; 0 where none.
-    std::size_t refused_at = 0;
-    std::string why;
-
-    void refuse(std::size_t at, std::string reason) {
-        if (refused_at != 0 && refused_at <= at) return;
-        refused_at = at;
-        why = std::move(reason);
-    }
-};
-
 // STDOFF: up to the offsets a zone file can hold.
 seconds standard_offset(std::string_view text) {
     const auto offset = tz_fields::hms(text);
@@ -160,68 +136,49 @@ long long read_until(const Fields& f, std::size_t u, TzZoneLine& line) {
     return year;
 }
 
-// Reads a source's lines in turn, one reader for each kind of line, as zic
-// does, into a source; `finish` ties the zones to their rules once every line
-// is read.
+// Reads a source's lines, one reader for each kind of line, as zic does: the
+// Rule lines first (`rule_line`), so that a Zone line may name a rule set
+// whose lines come after it; then every other line in turn (`line`), each
+// Zone line tied to its rules as it is read.
 class SourceReader {
 public:
     explicit SourceReader(TzSource& source) : source_(source) {}
 
-    void line(const Fields& f, std::size_t number);
+    void rule_line(const Fields& f, std::size_t number);
+    void line(const Fields& f, std::optional<unsigned> kind, std::size_t number);
+    void rule_line_passed(std::size_t number);
     void finish(std::size_t line_count);
 
 private:
-    void rule_line(const Fields& f, std::size_t number);
     void zone_line(const Fields& f, std::size_t number);
     void continuation_line(const Fields& f, std::size_t number);
     void link_line(const Fields& f, std::size_t number);
     bool zone_fields(const Fields& f, std::size_t from, std::size_t number);
-    void take_rules(ZoneDraft& zone) const;
-    static void take_rule_set(TzZoneLine& line, const RuleSet& set, const ZoneDraft::Note& note);
-    RuleSet& rule_set(std::string_view name);
+    void take_rules(TzZoneLine& line, std::optional<long long> until_year, bool takes_letters) const;
+    void refuse(std::size_t number, std::string why);
+    void close_zone();
 
     TzSource& source_;
     RuleSets rules_;
-    std::vector<ZoneDraft> zones_;  // the last: the zone being read
-    bool zone_open_ = false;        // the last zone's lines may go on
+    // The zone being read: its lines where they are kept, and the first
+    // reason it cannot be read ("строка N: ..."); null where none is read.
+    std::vector<TzZoneLine>* lines_ = nullptr;
+    const std::string* name_ = nullptr;
+    std::string why_;
     bool want_continuation_ = false;
+    std::vector<TzZoneLine> given_twice_;  // the lines of a zone given again, dropped
+    // Each Zone line's name, as kept in `source_.zones`, and number.
+    std::vector<std::pair<const std::string*, std::size_t>> zone_lines_;
+    // The zones refused, and why: left out once every line is read.
+    std::vector<std::pair<std::string, std::string>> refused_;
 };
-
-void SourceReader::line(const Fields& f, std::size_t number) {
-    const auto kind = f.size() > 0 ? tz_fields::lookup(f[0], kLineKinds) : std::nullopt;
-    if (want_continuation_) {
-        want_continuation_ = false;
-        if (!kind) return continuation_line(f, number);
-        // A line of a kind cannot continue a zone (its first word is no
-        // offset): the zone lacks its continuation, and the line is read as
-        // what it is.
-        zones_.back().refuse(number, "нет строки продолжения после строки с окончанием");
-    }
-    if (!kind) {
-        // zic takes no line of a zone after one without an end.
-        const bool like_continuation = f.size() > 0 && (f[0].empty() || starts_like_a_time(f[0]));
-        if (zone_open_ && (f.broken || like_continuation))
-            zones_.back().refuse(number, f.broken ? f.broken : "продолжение после строки пояса без окончания");
-        else
-            zone_open_ = false;
-        return;
-    }
-    zone_open_ = false;
-    switch (*kind) {
-        case kRule:
-            return rule_line(f, number);
-        case kZone:
-            return zone_line(f, number);
-        default:
-            return link_line(f, number);
-    }
-}
 
 // Rule NAME FROM TO - IN ON AT SAVE LETTER: its saving counts; the rest is
 // read so that a line zic refuses refuses its set.
 void SourceReader::rule_line(const Fields& f, std::size_t number) {
     if (f.size() < 2) return;  // it names no set
-    RuleSet& set = rule_set(f[1]);
+    const auto found = rules_.find(f[1]);
+    RuleSet& set = found != rules_.end() ? found->second : rules_[std::string(f[1])];
     try {
         if (f.broken) throw Unreadable{f.broken};
         if (f.size() != 10) throw Unreadable{field_count("правила", "10 полей", f.size())};
@@ -241,31 +198,66 @@ void SourceReader::rule_line(const Fields& f, std::size_t number) {
     }
 }
 
+// Any line but a Rule line, of the kind its first field gives.
+void SourceReader::line(const Fields& f, std::optional<unsigned> kind, std::size_t number) {
+    if (want_continuation_) {
+        want_continuation_ = false;
+        if (!kind) return continuation_line(f, number);
+        // A line of a kind cannot continue a zone (its first word is no
+        // offset): the zone lacks its continuation, and the line is read as
+        // what it is.
+        refuse(number, "нет строки продолжения после строки с окончанием");
+    }
+    if (!kind) {
+        // zic takes no line of a zone after one without an end.
+        const bool like_continuation = f.size() > 0 && (f[0].empty() || starts_like_a_time(f[0]));
+        if (lines_ && (f.broken || like_continuation))
+            refuse(number, f.broken ? f.broken : "продолжение после строки пояса без окончания");
+        else
+            close_zone();
+        return;
+    }
+    close_zone();
+    if (*kind == kZone) return zone_line(f, number);
+    if (*kind == kLink) return link_line(f, number);
+}
+
+// A Rule line, read before: it ends the zone being read.
+void SourceReader::rule_line_passed(std::size_t number) {
+    if (want_continuation_) refuse(number, "нет строки продолжения после строки с окончанием");
+    want_continuation_ = false;
+    close_zone();
+}
+
 // Zone NAME STDOFF RULES FORMAT [UNTIL].
 void SourceReader::zone_line(const Fields& f, std::size_t number) {
     if (f.size() < 2) return;  // it names no zone
-    ZoneDraft& zone = zones_.emplace_back();
-    zone.name = f[1];
-    zone.lines.reserve(8);  // most zones have fewer lines
-    zone.notes.reserve(8);
-    zone.number = number;
-    zone_open_ = true;
-    if (f.broken)
-        zone.refuse(number, f.broken);
-    else if (std::string why = bad_file_name(f[1]); !why.empty())
-        zone.refuse(number, why);
-    else if (f.size() < 5 || f.size() > 9)
-        zone.refuse(number, field_count("пояса", "от 5 до 9 полей", f.size()));
-    else
+    const auto [kept, fresh] = source_.zones.try_emplace(std::string(f[1]));
+    name_ = &kept->first;
+    zone_lines_.emplace_back(name_, number);
+    lines_ = fresh ? &kept->second : &given_twice_;
+    if (!fresh) {
+        given_twice_.clear();
+        const auto first = std::find_if(zone_lines_.begin(), zone_lines_.end(),
+                                        [&](const auto& zone) { return zone.first == name_; });
+        refuse(number, "пояс уже описан в строке " + std::to_string(first->second));
+    } else if (f.broken) {
+        refuse(number, f.broken);
+    } else if (std::string why = bad_file_name(f[1]); !why.empty()) {
+        refuse(number, why);
+    } else if (f.size() < 5 || f.size() > 9) {
+        refuse(number, field_count("пояса", "от 5 до 9 полей", f.size()));
+    } else {
         want_continuation_ = zone_fields(f, 2, number);
+    }
 }
 
 // STDOFF RULES FORMAT [UNTIL], after a Zone line with an end.
 void SourceReader::continuation_line(const Fields& f, std::size_t number) {
     if (f.broken)
-        zones_.back().refuse(number, f.broken);
+        refuse(number, f.broken);
     else if (f.size() < 3 || f.size() > 7)
-        zones_.back().refuse(number, field_count("продолжения", "от 3 до 7 полей", f.size()));
+        refuse(number, field_count("продолжения", "от 3 до 7 полей", f.size()));
     else
         want_continuation_ = zone_fields(f, 0, number);
 }
@@ -291,99 +283,79 @@ void SourceReader::link_line(const Fields& f, std::size_t number) {
 // The fields of a Zone or continuation line from `from` on, into the zone
 // being read; whether a continuation line must follow.
 bool SourceReader::zone_fields(const Fields& f, std::size_t from, std::size_t number) {
-    ZoneDraft& zone = zones_.back();
     const bool has_until = f.size() > from + 3;
     try {
         TzZoneLine line;
         line.standard = standard_offset(f[from]);
         line.rules = f[from + 1].empty() ? "-" : std::string(f[from + 1]);
-        ZoneDraft::Note note{number, std::nullopt, takes_letters(f[from + 2])};
-        if (has_until) note.until_year = read_until(f, from + 3, line);
-        if (!zone.lines.empty()) {
-            const auto& before = zone.lines.back().until;
+        const bool letters = takes_letters(f[from + 2]);
+        std::optional<long long> until_year;
+        if (has_until) until_year = read_until(f, from + 3, line);
+        if (!lines_->empty()) {
+            const auto& before = lines_->back().until;
             if (before && line.until && *line.until <= *before)
                 throw Unreadable{"окончание строки не позже окончания предыдущей"};
             line.since = before;
         }
-        zone.lines.push_back(std::move(line));
-        zone.notes.push_back(note);
+        take_rules(line, until_year, letters);
+        lines_->push_back(std::move(line));
     } catch (const Unreadable& e) {
-        zone.refuse(number, e.why);
+        refuse(number, e.why);
     }
     return has_until;
 }
 
-RuleSet& SourceReader::rule_set(std::string_view name) {
-    const auto found = rules_.find(name);
-    return found != rules_.end() ? found->second : rules_[std::string(name)];
-}
-
-// The rules of each of a zone's lines, as zic ties them once every line is
-// read: the set of that name, or else a saving of the line's own.
-void SourceReader::take_rules(ZoneDraft& zone) const {
-    for (std::size_t k = 0; k < zone.lines.size(); ++k) {
-        TzZoneLine& line = zone.lines[k];
-        const ZoneDraft::Note& note = zone.notes[k];
-        try {
-            if (const auto set = rules_.find(line.rules); set != rules_.end()) {
-                take_rule_set(line, set->second, note);
-                continue;
-            }
-            if (note.takes_letters) throw Unreadable{"в формате есть «%s», а правила у строки нет"};
-            if (line.rules == "-") continue;
-            const auto own = tz_fields::saving(line.rules);
-            if (!own)
-                throw Unreadable{may_name_a_rule(line.rules) ? "правила " + in_quotes(line.rules) + " нет"
-                                                             : "поправка " + in_quotes(line.rules) + " не читается"};
-            line.negative_rule = own->amount < seconds{0};
-            if (!own->daylight && own->amount != seconds{0}) line.standard_savings.push_back(own->amount);
-        } catch (const Unreadable& e) {
-            zone.refuse(note.number, e.why);
-            return;
+// A line's rules, as zic ties them once every line is read: the set of that
+// name, or else a saving of the line's own. A set's line that cannot be read,
+// or that falls on 29 February of a common year while the line holds,
+// refuses the line.
+void SourceReader::take_rules(TzZoneLine& line, std::optional<long long> until_year, bool takes_letters) const {
+    if (const auto found = rules_.find(line.rules); line.rules != "-" && found != rules_.end()) {
+        const RuleSet& set = found->second;
+        std::string unreadable = set.unreadable;
+        for (const RuleSet::LeapDay& leap : set.leap_days) {
+            // zic works out a rule's days for its years up to the line's end.
+            const long long to = until_year ? std::min(leap.to, *until_year) : leap.to;
+            if (unreadable.empty() && (to > leap.from || (to == leap.from && !is_leap(to))))
+                unreadable =
+                    at_line(leap.number, tz_fields::no_such_day(29, 2, is_leap(leap.from) ? leap.from + 1 : leap.from));
         }
+        if (!unreadable.empty())
+            throw Unreadable{"правило " + in_quotes(line.rules) + " не читается (" + unreadable + ")"};
+        // The savings counted as standard time: never also as daylight saving time.
+        line.negative_rule = set.negative;
+        for (const seconds amount : set.standard)
+            if (std::find(set.daylight.begin(), set.daylight.end(), amount) == set.daylight.end())
+                line.standard_savings.push_back(amount);
+        return;
     }
+    if (takes_letters) throw Unreadable{"в формате есть «%s», а правила у строки нет"};
+    if (line.rules == "-") return;
+    const auto own = tz_fields::saving(line.rules);
+    if (!own)
+        throw Unreadable{may_name_a_rule(line.rules) ? "правила " + in_quotes(line.rules) + " нет"
+                                                     : "поправка " + in_quotes(line.rules) + " не читается"};
+    line.negative_rule = own->amount < seconds{0};
+    if (!own->daylight && own->amount != seconds{0}) line.standard_savings.push_back(own->amount);
 }
 
-// A line's named rule set: whether it saves less than nothing anywhere, and
-// the savings it counts as standard time (never also as daylight saving
-// time). A set with a line that cannot be read, or that falls on 29 February
-// of a common year while the line holds, refuses the line.
-void SourceReader::take_rule_set(TzZoneLine& line, const RuleSet& set, const ZoneDraft::Note& note) {
-    std::string unreadable = set.unreadable;
-    for (const RuleSet::LeapDay& leap : set.leap_days) {
-        // zic works out a rule's days for its years up to the line's end.
-        const long long to = note.until_year ? std::min(leap.to, *note.until_year) : leap.to;
-        if (unreadable.empty() && (to > leap.from || (to == leap.from && !is_leap(to))))
-            unreadable = at_line(leap.number, tz_fields::no_such_day(29, 2, is_leap(leap.from) ? leap.from + 1 : leap.from));
-    }
-    if (!unreadable.empty())
-        throw Unreadable{"правило " + in_quotes(line.rules) + " не читается (" + unreadable + ")"};
-    line.negative_rule = set.negative;
-    for (const seconds amount : set.standard)
-        if (std::find(set.daylight.begin(), set.daylight.end(), amount) == set.daylight.end())
-            line.standard_savings.push_back(amount);
+// The zone being read cannot be read: the first reason counts.
+void SourceReader::refuse(std::size_t number, std::string why) {
+    if (why_.empty()) why_ = at_line(number, why);
+}
+
+void SourceReader::close_zone() {
+    if (lines_ && !why_.empty()) refused_.emplace_back(*name_, std::move(why_));
+    lines_ = nullptr;
+    why_.clear();
 }
 
 void SourceReader::finish(std::size_t line_count) {
-    if (want_continuation_) zones_.back().refuse(line_count + 1, "нет строки продолжения после строки с окончанием");
-    {
-        // The Zone line of each name, to tell one given twice.
-        std::unordered_map<std::string_view, std::size_t> first;
-        first.reserve(zones_.size());
-        for (ZoneDraft& zone : zones_) {
-            const auto [seen, fresh] = first.emplace(zone.name, zone.number);
-            if (!fresh) zone.refuse(zone.number, "пояс уже описан в строке " + std::to_string(seen->second));
-        }
-    }
-    source_.zones.reserve(zones_.size());
-    for (ZoneDraft& zone : zones_) {
-        take_rules(zone);
-        if (zone.refused_at == 0) {
-            source_.zones.insert_or_assign(std::move(zone.name), std::move(zone.lines));
-        } else {
-            source_.zones.erase(zone.name);
-            source_.refused.insert_or_assign(std::move(zone.name), at_line(zone.refused_at, zone.why));
-        }
+    if (want_continuation_) refuse(line_count + 1, "нет строки продолжения после строки с окончанием");
+    close_zone();
+    for (auto& [zone, why] : refused_) {
+        source_.zones.erase(zone);
+        source_.refused.insert_or_assign(std::move(zone), std::move(why));
     }
     // A link to a link names the zone at the end of the chain.
     for (auto& [link, target] : source_.links)
@@ -394,13 +366,26 @@ void SourceReader::finish(std::size_t line_count) {
         }
 }
 
+// The kind of a line, by its first field: Rule, Zone or Link; nothing for a
+// continuation line, one of no kind, or a blank one.
+std::optional<unsigned> line_kind(std::string_view line, Fields& quoted) {
+    if (const auto first = tz_fields::plain_first_field(line)) return kLineKinds(*first);
+    quoted.split(line, false);
+    return quoted.size() > 0 ? kLineKinds(quoted[0]) : std::nullopt;
+}
+
 // The bytes of a file; the error number where it could not be read, else 0.
+// A file that tells its size is read into memory asked for once.
 int read_whole(const std::string& path, std::string& text) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return errno;
-    char chunk[65536];
+    std::error_code unknown;
+    const auto size = std::filesystem::file_size(path, unknown);
+    text.resize(unknown ? 65536 : size + 1);  // a byte more, to meet the end
     std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, got);
+    for (std::size_t n; (n = std::fread(text.data() + got, 1, text.size() - got, file)) > 0;)
+        if ((got += n) == text.size()) text.resize(2 * got);
+    text.resize(got);
     const int error = std::ferror(file) ? errno : 0;
     std::fclose(file);
     return error;
@@ -431,16 +416,31 @@ TzSource read_tz_source(const std::filesystem::path& file_path) {
         source.failure = TzSourceFailure{source.file, error, {}, {}};
         return source;
     }
+    // Each line in turn, with its number, and whether the file ends without
+    // a line feed after it.
+    const auto each_line = [&text](const auto& take) {
+        std::size_t number = 0;
+        for (std::size_t at = 0; at < text.size(); ++number) {
+            const std::size_t end = std::min(text.find('\n', at), text.size());
+            take(std::string_view(text).substr(at, end - at), number + 1, end == text.size());
+            at = end + 1;
+        }
+        return number;
+    };
     SourceReader reader(source);
     Fields fields;
-    std::size_t number = 0;
-    for (std::size_t at = 0; at < text.size(); ++number) {
-        const std::size_t end = std::min(text.find('\n', at), text.size());
-        fields.split(std::string_view(text).substr(at, end - at), end == text.size());
-        if (fields.size() > 0 || fields.broken) reader.line(fields, number + 1);
-        at = end + 1;
-    }
-    reader.finish(number);
+    each_line([&](std::string_view line, std::size_t number, bool ends_file) {
+        if (line_kind(line, fields) != kRule) return;
+        fields.split(line, ends_file);
+        reader.rule_line(fields, number);
+    });
+    const std::size_t line_count = each_line([&](std::string_view line, std::size_t number, bool ends_file) {
+        const auto kind = line_kind(line, fields);
+        if (kind == kRule) return reader.rule_line_passed(number);
+        fields.split(line, ends_file);
+        if (fields.size() > 0 || fields.broken) reader.line(fields, kind, number);
+    });
+    reader.finish(line_count);
     if (source.zones.empty() && source.refused.empty()) source.failure = TzSourceFailure{source.file, 0, {}, {}};
     return source;
 }

@@ -1,17 +1,21 @@
 #include "astro/tz_source_fields.h"
 
+#include <bit>
+
 namespace tz_fields {
 
 namespace {
 
 using std::chrono::seconds;
 
-constexpr std::string_view kMonths[] = {"january", "february", "march", "april", "may", "june",
-                                        "july", "august", "september", "october", "november", "december"};
-constexpr std::string_view kWeekdays[] = {"sunday", "monday", "tuesday", "wednesday",
-                                          "thursday", "friday", "saturday"};
-constexpr std::string_view kBeginYears[] = {"minimum", "maximum"};
-constexpr std::string_view kEndYears[] = {"minimum", "maximum", "only"};
+constexpr std::string_view kMonthNames[] = {"january", "february", "march", "april", "may", "june",
+                                            "july", "august", "september", "october", "november", "december"};
+constexpr std::string_view kWeekdayNames[] = {"sunday", "monday", "tuesday", "wednesday",
+                                              "thursday", "friday", "saturday"};
+constexpr std::string_view kBeginYearNames[] = {"minimum", "maximum"};
+constexpr std::string_view kEndYearNames[] = {"minimum", "maximum", "only"};
+constexpr Names kMonths(kMonthNames), kWeekdays(kWeekdayNames), kBeginYears(kBeginYearNames),
+    kEndYears(kEndYearNames);
 
 // Where a month is named in a sentence: "в апреле".
 constexpr const char* kInMonth[] = {"январе", "феврале", "марте", "апреле", "мае", "июне",
@@ -154,15 +158,26 @@ void Fields::split(std::string_view line, bool ends_file) {
     broken = "нулевой байт в строке";
 }
 
-std::optional<unsigned> lookup(std::string_view word, std::span<const std::string_view> names) {
-    if (word.empty()) return std::nullopt;
+std::optional<std::string_view> plain_first_field(std::string_view line) {
+    std::size_t at = 0;
+    while (at < line.size() && is_blank(line[at])) ++at;
+    const std::size_t from = at;
+    while (at < line.size() && byte_kind(line[at]) == 0) ++at;
+    if (at < line.size() && line[at] == '"') return std::nullopt;
+    const std::string_view field = line.substr(from, at - from);
+    return field == "-" ? std::string_view() : field;
+}
+
+std::optional<unsigned> Names::operator()(std::string_view word) const {
+    const char first = word.empty() ? '\0' : lower(word[0]);
+    if (first < 'a' || first > 'z') return std::nullopt;
     std::optional<unsigned> found;
     unsigned starts = 0;
-    const char first = lower(word[0]);
-    for (unsigned k = 0; k < names.size(); ++k) {
-        const std::string_view name = names[k];
-        if (name[0] != first || word.size() > name.size()) continue;
-        std::size_t i = 0;
+    for (std::uint32_t left = by_initial_[static_cast<unsigned>(first - 'a')]; left != 0; left &= left - 1) {
+        const unsigned k = static_cast<unsigned>(std::countr_zero(left));
+        const std::string_view name = names_[k];
+        if (word.size() > name.size()) continue;
+        std::size_t i = 1;
         while (i < word.size() && lower(word[i]) == name[i]) ++i;
         if (i < word.size()) continue;
         if (word.size() == name.size()) return k;
@@ -238,14 +253,14 @@ std::optional<Saving> saving(std::string_view text) {
 long long year(std::string_view text, std::optional<long long> only_year) {
     // No name of a year is a number.
     if (const auto number = whole(text, 1'000'000'000'000'000)) return *number;
-    const auto named = only_year ? lookup(text, kEndYears) : lookup(text, kBeginYears);
+    const auto named = only_year ? kEndYears(text) : kBeginYears(text);
     if (!named) throw Unreadable{"год " + in_quotes(text) + " не читается"};
     return *named == 0 ? kMinYear : *named == 1 ? kMaxYear
                                                 : *only_year;
 }
 
 unsigned month(std::string_view text) {
-    const auto k = lookup(text, kMonths);
+    const auto k = kMonths(text);
     if (!k) throw Unreadable{"месяц " + in_quotes(text) + " не читается"};
     return *k + 1;
 }
@@ -257,7 +272,7 @@ DayRule day_rule(std::string_view text, unsigned month, std::optional<long long>
         lower(text[3]) == 't') {
         std::string_view name = text.substr(4);
         if (name[0] == '-') name.remove_prefix(1);
-        if (const auto wd = lookup(name, kWeekdays)) return {DayRule::AtOrBefore, month_days, *wd};
+        if (const auto wd = kWeekdays(name)) return {DayRule::AtOrBefore, month_days, *wd};
     }
     DayRule rule;
     std::string_view number = text;
@@ -266,7 +281,7 @@ DayRule day_rule(std::string_view text, unsigned month, std::optional<long long>
     if (op != std::string_view::npos) {
         if (op + 1 == text.size() || text[op + 1] != '=')
             throw Unreadable{"день " + in_quotes(text) + " не читается"};
-        const auto wd = lookup(text.substr(0, op), kWeekdays);
+        const auto wd = kWeekdays(text.substr(0, op));
         if (!wd) throw Unreadable{"день недели " + in_quotes(text.substr(0, op)) + " не читается"};
         rule.kind = text[op] == '<' ? DayRule::AtOrBefore : DayRule::AtOrAfter;
         rule.weekday = *wd;

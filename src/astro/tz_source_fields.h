@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -49,10 +50,27 @@ private:
     std::string unquoted_;  // the quoted fields' text, without the quotes
 };
 
-// The index of the name `word` is in `names` (lower case), letters of either
-// case, or else of the one name it starts ("Au" for "august"); nothing where
-// none or several do.
-std::optional<unsigned> lookup(std::string_view word, std::span<const std::string_view> names);
+// The first field of a line where it has no quote (empty for a blank line),
+// as Fields would split it; nothing where it has one.
+std::optional<std::string_view> plain_first_field(std::string_view line);
+
+// Names looked up as zic looks them up (month and weekday names, keywords):
+// lower case, each starting with a letter; with the names each letter starts.
+class Names {
+public:
+    template <std::size_t N>
+    constexpr explicit Names(const std::string_view (&names)[N]) : names_(names) {
+        static_assert(N <= 32);
+        for (unsigned k = 0; k < N; ++k) by_initial_[static_cast<unsigned>(names[k][0] - 'a')] |= 1u << k;
+    }
+    // The index of the name `word` is, letters of either case, or else of the
+    // one name it starts ("Au" for "august"); nothing where none or several do.
+    std::optional<unsigned> operator()(std::string_view word) const;
+
+private:
+    std::span<const std::string_view> names_;
+    std::array<std::uint32_t, 26> by_initial_{};
+};
 
 // A signed whole number as zic scans one: blanks before it, a sign, digits,
 // nothing after; nothing for other text or beyond `limit` either way.

@@ -33,8 +33,9 @@ seconds source_local(int year, int month, int day, int second_of_day = 0) {
 
 // The forms zic takes: shortened words, days as "lastSa" and "Su>=8", the
 // clock of an end, an hour 24, offsets with seconds; a rule with a negative
-// saving anywhere; a link; a zone with a line this reading does not know is
-// left out, whatever its other lines.
+// saving anywhere; no rule written "-" or as an empty quoted field; a link; a
+// zone with a line this reading does not know is left out, whatever its other
+// lines.
 TEST(TzSource, ReadsTheZoneLinesInZicsForms) {
     TempFolder folder;
     folder.write("tzdata.zi",
@@ -42,7 +43,7 @@ TEST(TzSource, ReadsTheZoneLinesInZicsForms) {
                  "R X 2000 ma - Mar lastSu 1u 1 S\n"
                  "Z Test/Plain 1:8:24 - LMT 1900 Ja 1\n"
                  "1 X CE%sT 1995 Mar Su>=8 2s\n"
-                 "2 - EET 2001 Au lastSa 24\n"
+                 "2 \"\" EET 2001 Au lastSa 24\n"
                  "3 N X 2010 O 31 1u  # a comment\n"
                  "-0:30 - -0030\n"
                  "Rule N 1990 only - O 1 2 -1:00 W\n"
@@ -61,13 +62,14 @@ TEST(TzSource, ReadsTheZoneLinesInZicsForms) {
         seconds standard;
         std::optional<seconds> until;
         char clock;
+        const char* rules;
         bool negative_rule;
     } expected[] = {
-        {seconds{4104}, source_local(1900, 1, 1), 'w', false},
-        {seconds{3600}, source_local(1995, 3, 12, 2 * 3600), 's', false},  // the first Sunday from the 8th
-        {seconds{7200}, source_local(2001, 8, 26), 'w', false},            // 24 h of Saturday 25 August
-        {seconds{10800}, source_local(2010, 10, 31, 3600), 'u', true},     // rule N saves -1 h
-        {seconds{-1800}, std::nullopt, 'w', false},
+        {seconds{4104}, source_local(1900, 1, 1), 'w', "-", false},
+        {seconds{3600}, source_local(1995, 3, 12, 2 * 3600), 's', "X", false},  // the first Sunday from the 8th
+        {seconds{7200}, source_local(2001, 8, 26), 'w', "-", false},            // 24 h of Saturday 25 August
+        {seconds{10800}, source_local(2010, 10, 31, 3600), 'u', "N", true},     // rule N saves -1 h
+        {seconds{-1800}, std::nullopt, 'w', "-", false},
     };
     for (std::size_t k = 0; k < lines->size(); ++k) {
         const TzZoneLine& line = (*lines)[k];
@@ -76,6 +78,7 @@ TEST(TzSource, ReadsTheZoneLinesInZicsForms) {
         if (line.until) {
             EXPECT_EQ(line.until_clock, expected[k].clock) << k;
         }
+        EXPECT_EQ(line.rules, expected[k].rules) << k;
         EXPECT_EQ(line.negative_rule, expected[k].negative_rule) << k;
     }
     EXPECT_EQ(source.lines_of("Test/Broken"), nullptr);
