@@ -97,8 +97,8 @@ seconds standard_offset(std::string_view text) {
     return *offset;
 }
 
-// Whether a FORMAT takes the rule's letters ("%s"); its "%z" and "A/B" forms
-// are read as zic reads them.
+// Whether a FORMAT takes the rule's letters ("%s"). One zic refuses ("A%xT",
+// two "%", a "%" with a "/") is refused.
 bool takes_letters(std::string_view format) {
     const std::size_t percent = format.find('%');
     if (percent == std::string_view::npos) return false;
@@ -310,7 +310,8 @@ bool SourceReader::zone_fields(const Fields& f, std::size_t from, std::size_t nu
 // or that falls on 29 February of a common year while the line holds,
 // refuses the line.
 void SourceReader::take_rules(TzZoneLine& line, std::optional<long long> until_year, bool takes_letters) const {
-    if (const auto found = rules_.find(line.rules); line.rules != "-" && found != rules_.end()) {
+    const auto found = line.rules == "-" ? rules_.end() : rules_.find(line.rules);
+    if (found != rules_.end()) {
         const RuleSet& set = found->second;
         std::string unreadable = set.unreadable;
         for (const RuleSet::LeapDay& leap : set.leap_days) {

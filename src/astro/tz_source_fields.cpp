@@ -91,12 +91,13 @@ private:
 // seconds: greater hours are refused.
 constexpr long long kMaxHours = 1'000'000'000'000;
 
-// The tenths of a second and what follows them, as zic scans them: right
-// after the tenths digit, or after the first digit that follows zeros there,
-// anything but a digit ends the time and is passed over; zeros then another
-// character, or digits then anything, are refused. `beyond_half`: a digit other
-// than 0 follows the zeros, which rounds a 5 up whatever the seconds (a 5
-// followed by digits at once rounds as a half).
+// The fraction after a time's seconds, as zic scans it: the tenths digit;
+// then, where zeros follow, a digit (the first other than 0), and after it
+// digits that run to the end. Anything but a zero right after the tenths, or
+// anything but a digit right after that first other digit, ends the scan and
+// is passed over; zeros then no digit, or digits then anything else, are
+// refused. `beyond_half`: a digit other than 0 follows the zeros, which rounds
+// a 5 up whatever the seconds (zic looks for no such digit right after the 5).
 struct Fraction {
     int tenths = 0;
     bool beyond_half = false;
