@@ -41,13 +41,15 @@ TEST(TzSource, ReadsTheZoneLinesInZicsForms) {
     folder.write("tzdata.zi",
                  "# version test\n"
                  "R X 2000 ma - Mar lastSu 1u 1 S\n"
+                 "R X 2000 ma - O lastSu 1u 0 -\n"
                  "Z Test/Plain 1:8:24 - LMT 1900 Ja 1\n"
                  "1 X CE%sT 1995 Mar Su>=8 2s\n"
                  "2 \"\" EET 2001 Au lastSa 24\n"
                  "3 N X 2010 O 31 1u  # a comment\n"
-                 "-0:30 - -0030\n"
+                 "-0:30 0 -0030\n"
                  "Rule N 1990 only - O 1 2 -1:00 W\n"
                  "L Test/Plain Test/Link\n"
+                 "L Test/Broken Test/Broken/Link\n"
                  "Z Test/Broken 1 - A 1990 Smarch\n"
                  "2 - B\n"
                  "Zone Test/Long 2 - A 1990 Jun 21\n"
@@ -69,7 +71,7 @@ TEST(TzSource, ReadsTheZoneLinesInZicsForms) {
         {seconds{3600}, source_local(1995, 3, 12, 2 * 3600), 's', "X", false},  // the first Sunday from the 8th
         {seconds{7200}, source_local(2001, 8, 26), 'w', "-", false},            // 24 h of Saturday 25 August
         {seconds{10800}, source_local(2010, 10, 31, 3600), 'u', "N", true},     // rule N saves -1 h
-        {seconds{-1800}, std::nullopt, 'w', "-", false},
+        {seconds{-1800}, std::nullopt, 'w', "0", false},
     };
     for (std::size_t k = 0; k < lines->size(); ++k) {
         const TzZoneLine& line = (*lines)[k];
@@ -83,7 +85,10 @@ TEST(TzSource, ReadsTheZoneLinesInZicsForms) {
     }
     EXPECT_EQ(source.lines_of("Test/Broken"), nullptr);
     ASSERT_NE(source.refusal_of("Test/Broken"), nullptr);
-    EXPECT_EQ(*source.refusal_of("Test/Broken"), "строка 10: месяц «Smarch» не читается");
+    EXPECT_EQ(*source.refusal_of("Test/Broken"), "строка 12: месяц «Smarch» не читается");
+    // A link to a zone refused says why, as its zone does.
+    ASSERT_NE(source.refusal_of("Test/Broken/Link"), nullptr);
+    EXPECT_EQ(*source.refusal_of("Test/Broken/Link"), *source.refusal_of("Test/Broken"));
     ASSERT_NE(source.lines_of("Test/Long"), nullptr);
     EXPECT_EQ(source.lines_of("Test/Long")->size(), 2u);
     EXPECT_EQ(source.lines_of("Test/Nowhere"), nullptr);
@@ -243,6 +248,9 @@ TEST(TzSource, DecidesEachFormAsZicDoes) {
         {"Sun<=29 in February of a common year: the 28th counts", "Z T/A 1 - AAA 1990 F Sun<=29\n2 - BBB\n", "T/A",
          nullptr},
         {"29 February of a leap year", "Z T/H 1 - AAA 1992 F 29\n2 - BBB\n", "T/H", nullptr},
+        {"rules on 29 February of leap years, 2000 among them",
+         "R Z 1992 only - F 29 2 1 D\nR Z 2000 only - F 29 2 1 D\nR Z 1980 max - O 1 2 0 S\nZ T/M 1 Z A%sT\n", "T/M",
+         nullptr},
         {"the clock of an end in capitals, and g and z for universal time",
          "Z T/A 1 - AAA 1980\n1 1:00 AAA 1990 Mar 25 2S\n2 1:00 BBB 1991 Mar 31 2U\n3 - CCC 1992 Jun 1 2g\n"
          "4 - DDD 1993 Jun 1 2Z\n5 - EEE 1994 Jun 1 2W\n6 - FFF\n",
@@ -252,6 +260,7 @@ TEST(TzSource, DecidesEachFormAsZicDoes) {
          nullptr},
         {"fractions of a second, rounded as zic rounds them",
          "Z T/A 0:29:45.50 - BMT 1894 Jun\n0:0:1.5 - ZZZ 1900\n0:0:2.5 - ZZZ 1901\n0:0:2.51 - ZZZ 1902\n"
+         "0:0:2.50 - ZZZ 1902 Jun\n"
          "0:0:2.501 - ZZZ 1903 Jun 1 1:00:00.5\n1 - CET\n",
          "T/A", nullptr},
         {"a link to a link", "L T/L1 T/L2\nZ T/Zone 1 - AAA 1990\n2 - BBB\nL T/Zone T/L1\n", "T/L2", nullptr},
@@ -264,6 +273,7 @@ TEST(TzSource, DecidesEachFormAsZicDoes) {
          "строка 1: в феврале 1990 года нет 29-го числа"},
         {"the first Sunday from 31 June", "Z T/H 1 - AAA 1989\n2 - BBB 1990 Jun Sun>=31\n3 - CCC\n", "T/H",
          "строка 2: в июне 1990 года нет 31-го числа"},
+        {"a day no month has", "Z T/H 1 - AAA 1990 Mar 32\n2 - BBB\n", "T/H", "строка 1: день «32» не читается"},
         {"La is no last", "Z T/H 1 - AAA 1990 Mar LaSu\n2 - BBB\n", "T/H", "строка 1: день «LaSu» не читается"},
         {"lastS names two weekdays", "Z T/H 1 - AAA 1990 Mar lastS\n2 - BBB\n", "T/H",
          "строка 1: день «lastS» не читается"},
@@ -278,8 +288,12 @@ TEST(TzSource, DecidesEachFormAsZicDoes) {
         {"an offset no zone file holds", "Z T/H 596524 - AAA\n", "T/H", "строка 1: смещение «596524» вне пределов"},
         {"a year that is no number", "Z T/H 1 - AAA 1990x\n2 - BBB\n", "T/H", "строка 1: год «1990x» не читается"},
         {"quotes that do not pair", "Z T/I 1 - AAA 1990\n2 - \"B\n", "T/I", "строка 2: непарные кавычки"},
-        {"too many fields", "Z T/J 1 - AAA 1990 Jun 1 0 extra\n2 - BBB\n", "T/J",
-         "строка 1: в строке пояса должно быть от 5 до 9 полей, а их 10"},
+        {"too many fields, more than any line kind has", "Z T/J 1 - AAA 1990 Jun 1 0 one more word\n2 - BBB\n",
+         "T/J", "строка 1: в строке пояса должно быть от 5 до 9 полей, а их 12"},
+        {"a Zone line of its name alone", "Z T/J\n", "T/J",
+         "строка 1: в строке пояса должно быть от 5 до 9 полей, а их 2"},
+        {"too many fields on a continuation", "Z T/J 1 - AAA 1990\n2 - BBB 1991 Jun 1 0 extra\n3 - CCC\n", "T/J",
+         "строка 2: в строке продолжения должно быть от 3 до 7 полей, а их 8"},
         {"too few fields on a continuation", "Z T/J 1 - AAA 1990\n2 -\n", "T/J",
          "строка 2: в строке продолжения должно быть от 3 до 7 полей, а их 2"},
         {"no continuation after an end", "Z T/K 1 - AAA 1990\nR X 2000 ma - Mar lastSu 1u 1 S\n", "T/K",
@@ -288,9 +302,9 @@ TEST(TzSource, DecidesEachFormAsZicDoes) {
          "строка 2: нет строки продолжения после строки с окончанием"},
         {"the file ends after an end", "Z T/K 1 - AAA 1990\n", "T/K",
          "строка 2: нет строки продолжения после строки с окончанием"},
-        {"a line after the last", "Z T/L 1 - AAA\n2 - BBB\n", "T/L",
+        {"a line after the last", "Z T/L 1 - AAA\n0:30\n", "T/L",
          "строка 2: продолжение после строки пояса без окончания"},
-        {"an end not after the one before", "Z T/L 1 - AAA 1990 Mar 25 2u\n2 - BBB 1990 Mar 25 1:59\n3 - CCC\n",
+        {"an end not after the one before, on whatever clock", "Z T/L 1 - AAA 1990 Mar 25 2u\n2 - BBB 1990 Mar 25 2\n3 - CCC\n",
          "T/L", "строка 2: окончание строки не позже окончания предыдущей"},
         {"a rule's SAVE that cannot be read", "R Z 2000 ma - Mar lastSu 1u 1h S\nZ T/M 1 Z A%sT\n", "T/M",
          "строка 2: правило «Z» не читается (строка 1: поправка «1h» не читается)"},
@@ -308,10 +322,16 @@ TEST(TzSource, DecidesEachFormAsZicDoes) {
          "строка 2: правило «Z» не читается (строка 1: тип года «x» не поддерживается)"},
         {"a rule's line of nine fields", "R Z 2000 ma - Ap 30 2 1\nZ T/M 1 Z A%sT\n", "T/M",
          "строка 2: правило «Z» не читается (строка 1: в строке правила должно быть 10 полей, а их 9)"},
+        {"a Rule line of its name alone", "R Z\nZ T/M 1 Z A%sT\n", "T/M",
+         "строка 2: правило «Z» не читается (строка 1: в строке правила должно быть 10 полей, а их 2)"},
+        {"a rule on 29 February of 1900, a common year", "R Z 1900 only - F 29 2 1 D\nR Z 1900 max - O 1 2 0 S\nZ T/M 1 Z A%sT\n",
+         "T/M", "строка 3: правило «Z» не читается (строка 1: в феврале 1900 года нет 29-го числа)"},
         {"a rule on 29 February in a common year the line holds",
          "R Z 1990 1992 - F 29 2 1 D\nR Z 1990 1992 - O 1 2 0 S\nZ T/M 1 - AAA 1980\n1 Z A%sT 1995\n2 - BBB\n", "T/M",
          "строка 4: правило «Z» не читается (строка 1: в феврале 1990 года нет 29-го числа)"},
         {"a RULES name no Rule line has", "Z T/N 1 Nope AAA\n", "T/N", "строка 1: правила «Nope» нет"},
+        {"a RULES field of a digit and a letter, which names no rule", "Z T/N 1 9x AAA\n", "T/N",
+         "строка 1: поправка «9x» не читается"},
         {"a saving of the line's own with its suffix in capitals", "Z T/N 1 1D AAA\n", "T/N",
          "строка 1: поправка «1D» не читается"},
         {"%s without a rule", "Z T/N 1 - A%sT\n", "T/N", "строка 1: в формате есть «%s», а правила у строки нет"},
