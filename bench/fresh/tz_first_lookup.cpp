@@ -7,23 +7,11 @@
 // file as a program's first look-up does.
 //
 //   tz_first_lookup ZONE YEAR MONTH DAY HOUR
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <cstdlib>
 
 #include "astro/tz_database.h"
-
-namespace {
-
-long long cpu_microseconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec +
-           usage.ru_stime.tv_usec;
-}
-
-}  // namespace
+#include "cpu_time.h"
 
 int main(int argc, char** argv) {
     if (argc != 6) {
