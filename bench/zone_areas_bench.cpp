@@ -4,11 +4,6 @@
 // over the globe, half within 2 km of a border or a coast, where a cell holds
 // pieces).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fresh_process.h"
 #include "place/zone_areas.h"
 
 namespace {
@@ -39,11 +35,6 @@ std::vector<Place> test_points() {
     return places;
 }
 
-double cpu_seconds(const rusage& usage) {
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 // The first place typed by hand in a fresh process (bench/fresh/
 // zone_areas_first_place.cpp, started anew each time): its time is the
 // processor time, user and system, that the read of the file and the answer
@@ -52,35 +43,14 @@ double cpu_seconds(const rusage& usage) {
 void BM_ZoneAreasFreshProcess(benchmark::State& state) {
     double process_cpu = 0;
     for (auto _ : state) {
-        int out[2];
-        if (pipe2(out, O_CLOEXEC) != 0) {
-            state.SkipWithError("no pipe");
+        // Ивангород, by the border on the Narva.
+        const FreshRun run = run_fresh({ZONE_AREAS_FIRST_PLACE, kShipped.string(), "59.3706", "28.2106"});
+        if (!run.finished || run.printed.find(" Europe/Moscow") == std::string::npos) {
+            state.SkipWithError(("the first place was not answered: " + run.printed).c_str());
             break;
         }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        std::string program = ZONE_AREAS_FIRST_PLACE, file = kShipped.string(), latitude = "59.3706",
-                    longitude = "28.2106";  // Ивангород, by the border on the Narva
-        char* argv[] = {program.data(), file.data(), latitude.data(), longitude.data(), nullptr};
-        pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        std::string text;
-        char buffer[256];
-        for (ssize_t n; spawned == 0 && (n = read(out[0], buffer, sizeof buffer)) != 0;)
-            if (n > 0) text.append(buffer, static_cast<std::size_t>(n));
-        close(out[0]);
-        int status = 0;
-        rusage usage{};
-        if (spawned != 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) ||
-            WEXITSTATUS(status) != 0 || text.find(" Europe/Moscow") == std::string::npos) {
-            state.SkipWithError(("the first place was not answered: " + text).c_str());
-            break;
-        }
-        state.SetIterationTime(static_cast<double>(std::atoll(text.c_str())) / 1e6);
-        process_cpu += cpu_seconds(usage);
+        state.SetIterationTime(static_cast<double>(std::atoll(run.printed.c_str())) / 1e6);
+        process_cpu += run.cpu_seconds;
     }
     state.counters["process_cpu_ms"] = benchmark::Counter(process_cpu * 1000, benchmark::Counter::kAvgIterations);
 }

@@ -7,7 +7,8 @@ that runs the benchmark ("CPU") and the time on the wall ("wall"). Then runs
 every benchmark that has a budget under callgrind, which counts the instructions
 of each call of what the user waits for (the click's handler, the search, the
 look-up of a typed place, a pass over the notation rows, the first read of the
-zone areas in a fresh process), whatever else the machine is doing. Prints the table of docs/testing.md's
+zone areas and the first clock look-up, each in a fresh process), whatever
+else the machine is doing. Prints the table of docs/testing.md's
 "Today's figures", to be pasted there whole, so that every figure of it comes
 from the same run.
 
@@ -47,11 +48,17 @@ COUNTED_PER_CALL = [
     ("BM_ZoneOfPlace/1", "ZoneAreas::zone_of_place*"),
     ("BM_EveryNotationRowOnReferenceChart", "*every_notation_row*"),
 ]
-# The fresh process's read of the zone areas and its answer, as
-# bench/fresh/zone_areas_first_place.cpp times them: the same place.
-FRESH_PROCESS = "BM_ZoneAreasFreshProcess"
-FRESH_FUNCTIONS = ["read_zone_areas*", "ZoneAreas::zones_of_place*"]
-FRESH_PLACE = ["59.3706", "28.2106"]
+# The benchmarks of a fresh process, its program (bench/fresh), the arguments
+# its benchmark gives it ("{data}": the shipped data folder) and the functions
+# whose instructions are what the program times: the read of the zone areas and
+# the answer for the same place; the first clock look-up, the read of tzdata.zi
+# within it.
+FRESH_PROCESSES = [
+    ("BM_ZoneAreasFreshProcess", "zone_areas_first_place", ["{data}/zone_areas.bin", "59.3706", "28.2106"],
+     ["read_zone_areas*", "ZoneAreas::zones_of_place*"]),
+    ("BM_TzFirstLookupFreshProcess", "tz_first_lookup", ["Europe/Moscow", "1985", "5", "15", "14.5"],
+     ["tz_database_offsets*"]),
+]
 # With a minimum time this short, each repetition of a benchmark is one
 # iteration: one call of the function measured, on a session of its own, after
 # the first repetition has read the tables that the program keeps.
@@ -144,11 +151,10 @@ def per_call(bench, core, name, pattern):
     return total_of(annotated) / calls
 
 
-def fresh_process(build, core):
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    program = os.path.join(build, "zone_areas_first_place")
-    return total_of(callgrind(core, [program, os.path.join(root, "data", "zone_areas.bin"), *FRESH_PLACE],
-                              FRESH_FUNCTIONS))
+def fresh_process(build, core, program, args, functions):
+    data = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "data")
+    command = [os.path.join(build, program), *(a.replace("{data}", data) for a in args)]
+    return total_of(callgrind(core, command, functions))
 
 
 def count_text(instructions):
@@ -187,7 +193,8 @@ def main():
     counted = {name: instructions_per_call(bench, args.core, name, functions, calls)
                for name, functions, calls in COUNTED}
     counted.update({name: per_call(bench, args.core, name, pattern) for name, pattern in COUNTED_PER_CALL})
-    counted[FRESH_PROCESS] = fresh_process(args.build, args.core)
+    counted.update({name: fresh_process(args.build, args.core, program, program_args, functions)
+                    for name, program, program_args, functions in FRESH_PROCESSES})
 
     mhz = context.get("mhz_per_cpu")
     load = context.get("load_avg") or []

@@ -5,23 +5,11 @@
 // the read meets the memory and the file as a program's first read does.
 //
 //   zone_areas_first_place FILE LATITUDE LONGITUDE
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <cstdlib>
 
 #include "place/zone_areas.h"
-
-namespace {
-
-long long cpu_microseconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec +
-           usage.ru_stime.tv_usec;
-}
-
-}  // namespace
+#include "cpu_time.h"
 
 int main(int argc, char** argv) {
     if (argc != 4) {

@@ -1,280 +1,395 @@
 #include "astro/tz_source.h"
 
-#include <date/date.h>
-
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <functional>
 #include <string_view>
 
+#include "astro/tz_source_fields.h"
 #include "common/failure_log.h"
 
 namespace {
 
-using std::chrono::hours;
-using std::chrono::minutes;
 using std::chrono::seconds;
+using tz_fields::Fields;
+using tz_fields::in_quotes;
+using tz_fields::Unreadable;
 
-// What on a line could not be read; thrown by the readers of its fields.
-struct Unreadable {
-    std::string why;
-};
-
-// "«X»" for a reason.
-std::string in_quotes(std::string_view text) { return "«" + std::string(text) + "»"; }
-
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-// The fields of a line as zic reads them: apart by white space; an unquoted
-// "#" ends the line, inside a word too; double quotes keep white space and "#"
-// within a field and are dropped. `odd_quotes` tells a line whose quotes do
-// not pair, whose fields stop there.
-struct Fields {
-    std::vector<std::string> field;
-    bool odd_quotes = false;
-    std::size_t size() const { return field.size(); }
-    const std::string& operator[](std::size_t k) const { return field[k]; }
-};
-
-Fields fields_of(std::string_view line) {
-    Fields fields;
-    std::size_t at = 0;
-    for (;;) {
-        while (at < line.size() && is_space(line[at])) ++at;
-        if (at == line.size() || line[at] == '#') return fields;
-        std::string field;
-        while (at < line.size() && !is_space(line[at]) && line[at] != '#') {
-            if (line[at] != '"') {
-                field += line[at++];
-                continue;
-            }
-            const std::size_t close = line.find('"', at + 1);
-            if (close == std::string_view::npos) {
-                fields.odd_quotes = true;
-                return fields;
-            }
-            field.append(line.substr(at + 1, close - at - 1));
-            at = close + 1;
-        }
-        fields.field.push_back(std::move(field));
-    }
-}
-
-char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-
-// Whether `word` starts `name` (names may be shortened, "Au" for "August"),
-// letters of either case; `whole`: whether it is all of it.
-bool starts(std::string_view word, std::string_view name, bool whole = false) {
-    if (word.empty() || word.size() > name.size() || (whole && word.size() != name.size())) return false;
-    for (std::size_t k = 0; k < word.size(); ++k)
-        if (lower(word[k]) != name[k]) return false;
-    return true;
-}
-
-// The index of the name `word` is, or else of the one name it starts, as zic
-// looks names up; nothing where none or several do.
-std::optional<unsigned> name_index(std::string_view word, const std::string_view* names, unsigned count) {
-    for (unsigned k = 0; k < count; ++k)
-        if (starts(word, names[k], true)) return k;
-    std::optional<unsigned> found;
-    for (unsigned k = 0; k < count; ++k) {
-        if (!starts(word, names[k])) continue;
-        if (found) return std::nullopt;
-        found = k;
-    }
-    return found;
-}
-
-constexpr std::string_view kMonths[] = {"january", "february", "march", "april", "may", "june",
-                                        "july", "august", "september", "october", "november", "december"};
-constexpr std::string_view kWeekdays[] = {"sunday", "monday", "tuesday", "wednesday",
-                                          "thursday", "friday", "saturday"};
-constexpr std::string_view kLineKinds[] = {"rule", "zone", "link"};
+constexpr std::string_view kLineKindNames[] = {"rule", "zone", "link"};
+constexpr tz_fields::Names kLineKinds(kLineKindNames);
 enum LineKind : unsigned { kRule,
                            kZone,
                            kLink };
 
-// "1991", "21", "+1" as a number; nothing for other text.
-std::optional<int> whole_text(std::string_view text, bool sign = false) {
-    bool negative = false;
-    if (sign && !text.empty() && (text[0] == '-' || text[0] == '+')) {
-        negative = text[0] == '-';
-        text.remove_prefix(1);
-    } else if (!text.empty() && text[0] == '+') {
-        text.remove_prefix(1);
-    }
-    if (text.empty() || text.size() > 6) return std::nullopt;
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return negative ? -value : value;
-}
-
-// A time of zic's forms: "2", "-0:25:21", "12:44:35", "1:8:24", "24",
-// "260:00", "00:19:32.13" (rounded to the second, a half to the even one), "-"
-// (none); nothing for other text.
-std::optional<seconds> time_text(std::string_view text) {
-    if (text == "-") return seconds{0};
-    const bool negative = !text.empty() && text[0] == '-';
-    if (negative) text.remove_prefix(1);
-    // The fraction of the seconds, where there is one.
-    std::string_view fraction;
-    if (const std::size_t dot = text.find('.'); dot != std::string_view::npos) {
-        fraction = text.substr(dot + 1);
-        text = text.substr(0, dot);
-        if (fraction.empty() || std::any_of(fraction.begin(), fraction.end(), [](char c) { return c < '0' || c > '9'; }))
-            return std::nullopt;
-    }
-    long long parts[3] = {0, 0, 0};
-    int count = 0;
-    for (; count < 3; ++count) {
-        const std::size_t colon = std::min(text.find(':'), text.size());
-        const std::string_view part = text.substr(0, colon);
-        if (part.empty() || (part[0] == '+' && (count > 0 || negative))) return std::nullopt;
-        const auto n = whole_text(part);
-        if (!n || (count > 0 && *n > 59)) return std::nullopt;
-        parts[count] = *n;
-        if (colon == text.size()) break;
-        text.remove_prefix(colon + 1);
-    }
-    if (count == 3 || (!fraction.empty() && count != 2)) return std::nullopt;
-    long long total = parts[0] * 3600 + parts[1] * 60 + parts[2];
-    if (!fraction.empty()) {
-        const char first = fraction[0];
-        const bool beyond_half = std::any_of(fraction.begin() + 1, fraction.end(), [](char c) { return c != '0'; });
-        if (first > '5' || (first == '5' && (beyond_half || total % 2 != 0))) ++total;
-    }
-    return seconds{negative ? -total : total};
-}
-
-// A saving of zic's SAVE field ("1", "1:00d", "0:30s", "-1"): the amount, and
-// whether it is daylight saving time ("d"; without a letter, any amount but 0)
-// rather than standard time ("s").
-struct Saving {
-    seconds amount{0};
-    bool daylight = false;
-};
-
-std::optional<Saving> saving_text(std::string_view text) {
-    std::optional<bool> daylight;
-    if (text.size() > 1 && (text.back() == 's' || text.back() == 'd')) {
-        daylight = text.back() == 'd';
-        text.remove_suffix(1);
-    }
-    const auto amount = time_text(text);
-    if (!amount) return std::nullopt;
-    return Saving{*amount, daylight.value_or(*amount != seconds{0})};
-}
-
-// What a rule set's lines save: whether any saving is negative, and the
-// amounts they mark as standard time and as daylight saving time.
-struct RuleSavings {
-    bool negative = false;
-    std::vector<seconds> standard, daylight;
-    std::string unreadable;  // why one of its lines could not be read
-};
-
-// The day of the forms zic takes ("21", "lastSu", "LASTSUNDAY", "Su>=8",
-// "Sa<=25") in a month: the day it names, which may fall in the month before
-// or after. A day its month lacks is refused, as zic refuses it.
-date::local_days day_text(std::string_view text, date::year y, date::month m) {
-    const unsigned month_days = static_cast<unsigned>((y / m / date::last).day());
-    const auto weekday = [&](std::string_view name) {
-        const auto k = name_index(name, kWeekdays, 7);
-        if (!k) throw Unreadable{"день недели " + in_quotes(name) + " не читается"};
-        return date::weekday{*k};
-    };
-    const auto number = [&](std::string_view digits) {
-        const auto n = whole_text(digits);
-        if (!n || *n < 1) throw Unreadable{"день " + in_quotes(text) + " не читается"};
-        if (static_cast<unsigned>(*n) > month_days)
-            throw Unreadable{"дня " + std::to_string(*n) + " нет в месяце " + std::to_string(unsigned{m}) + " года " +
-                             std::to_string(int{y})};
-        return static_cast<unsigned>(*n);
-    };
-    if (text.size() > 4 && starts(text.substr(0, 4), "last")) {
-        std::string_view name = text.substr(4);
-        if (name.size() > 1 && name[0] == '-') name.remove_prefix(1);
-        return date::local_days{y / m / weekday(name)[date::last]};
-    }
-    for (const std::string_view op : {std::string_view(">="), std::string_view("<=")}) {
-        const std::size_t at = text.find(op);
-        if (at == std::string_view::npos) continue;
-        const date::weekday wd = weekday(text.substr(0, at));
-        const date::local_days base{y / m / date::day{number(text.substr(at + 2))}};
-        const date::weekday at_base{base};
-        return op == ">=" ? base + (wd - at_base) : base - (at_base - wd);
-    }
-    return date::local_days{y / m / date::day{number(text)}};
-}
-
-// The fields of a Zone line from `from` on: STDOFF RULES FORMAT [UNTIL], with
-// UNTIL as YEAR [MONTH [DAY [TIME]]].
-TzZoneLine zone_line(const Fields& f, std::size_t from,
-                     const std::unordered_map<std::string, RuleSavings>& rules) {
-    if (f.size() < from + 3 || f.size() > from + 7)
-        throw Unreadable{"в строке пояса " + std::to_string(f.size()) + " полей"};
-    TzZoneLine line;
-    const auto standard = time_text(f[from]);
-    if (!standard) throw Unreadable{"смещение " + in_quotes(f[from]) + " не читается"};
-    line.standard = *standard;
-    line.rules = f[from + 1];
-    const char first = line.rules.empty() ? '\0' : line.rules[0];
-    if (line.rules == "-") {
-    } else if ((first >= '0' && first <= '9') || first == '-' || first == '+') {
-        // A saving of its own instead of a rule set's.
-        const auto save = saving_text(line.rules);
-        if (!save) throw Unreadable{"поправка " + in_quotes(line.rules) + " не читается"};
-        line.negative_rule = save->amount < seconds{0};
-        if (!save->daylight && save->amount != seconds{0}) line.standard_savings.push_back(save->amount);
-    } else if (const auto rule = rules.find(line.rules); rule != rules.end()) {
-        if (!rule->second.unreadable.empty())
-            throw Unreadable{"правило " + in_quotes(line.rules) + " не читается (" + rule->second.unreadable + ")"};
-        line.negative_rule = rule->second.negative;
-        for (const seconds amount : rule->second.standard)
-            if (std::find(rule->second.daylight.begin(), rule->second.daylight.end(), amount) ==
-                rule->second.daylight.end())
-                line.standard_savings.push_back(amount);
-    }
-    if (f.size() == from + 3) return line;
-    const std::size_t u = from + 3;
-    const auto year = whole_text(f[u], true);
-    if (!year) throw Unreadable{"год " + in_quotes(f[u]) + " не читается"};
-    const date::year y{*year};
-    date::month m{1};
-    if (f.size() > u + 1) {
-        const auto k = name_index(f[u + 1], kMonths, 12);
-        if (!k) throw Unreadable{"месяц " + in_quotes(f[u + 1]) + " не читается"};
-        m = date::month{*k + 1};
-    }
-    const date::local_days day = f.size() > u + 2 ? day_text(f[u + 2], y, m) : date::local_days{y / m / 1};
-    seconds time{0};
-    if (f.size() > u + 3) {
-        std::string_view t = f[u + 3];
-        if (t.size() > 1 && std::string_view("wsugz").find(t.back()) != std::string_view::npos) {
-            line.until_clock = t.back() == 'w' ? 'w' : t.back() == 's' ? 's'
-                                                                       : 'u';
-            t.remove_suffix(1);
-        }
-        const auto at = time_text(t);
-        if (!at) throw Unreadable{"время " + in_quotes(f[u + 3]) + " не читается"};
-        time = *at;
-    }
-    line.until = (date::local_seconds{day} + time).time_since_epoch();
-    return line;
-}
+// The calendar the line ends are counted in reaches these years.
+constexpr int kFirstYear = -32767, kLastYear = 32767;
 
 std::string at_line(std::size_t number, const std::string& why) { return "строка " + std::to_string(number) + ": " + why; }
 
-// What a line looks like before it is read: a continuation line starts with
-// its offset.
-bool continuation_shape(const Fields& f) {
-    if (f.size() == 0 || f[0].empty()) return false;
-    const char c = f[0][0];
-    return (c >= '0' && c <= '9') || c == '-' || c == '+';
+// "в строке пояса должно быть от 5 до 9 полей, а их 3".
+std::string field_count(const char* line_kind, const char* wanted, std::size_t count) {
+    return std::string("в строке ") + line_kind + " должно быть " + wanted + ", а их " + std::to_string(count);
+}
+
+// Whether a field starts as a time does: with a digit or a sign.
+bool starts_like_a_time(std::string_view text) {
+    return !text.empty() && ((text[0] >= '0' && text[0] <= '9') || text[0] == '-' || text[0] == '+');
+}
+
+// Whether a field may name a rule set: its first character is no digit, no
+// sign and no blank.
+bool may_name_a_rule(std::string_view text) {
+    return !text.empty() && !starts_like_a_time(text) && std::string_view(" \t\n\r\f\v").find(text[0]) == std::string_view::npos;
+}
+
+// Why zic would make no file of that name ("T//A", "/T", "T/..", ""); empty
+// where it would.
+std::string bad_file_name(std::string_view name) {
+    bool bad = name.empty() || name.front() == '/' || name.back() == '/';
+    for (std::size_t at = 0; !bad && at <= name.size();) {
+        const std::size_t slash = std::min(name.find('/', at), name.size());
+        const std::string_view part = name.substr(at, slash - at);
+        bad = part.empty() || part == "." || part == "..";
+        at = slash + 1;
+    }
+    return bad ? "имя " + in_quotes(name) + " не годится для файла" : "";
+}
+
+bool is_leap(long long year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+// What a rule set's lines save, and what zic refuses in them.
+struct RuleSet {
+    bool negative = false;  // a negative saving anywhere
+    // The amounts, 0 apart, that its lines mark as standard time ("s") and as
+    // daylight saving time; each once.
+    std::vector<seconds> standard, daylight;
+    std::string unreadable;  // "строка N: ..." of its first line that could not be read
+    // Its lines on 29 February (or a weekday from it), which a common year
+    // lacks: the years they hold in, and the line.
+    struct LeapDay {
+        long long from, to;
+        std::size_t number;
+    };
+    std::vector<LeapDay> leap_days;
+
+    void take(const tz_fields::Saving& save) {
+        if (save.amount < seconds{0}) negative = true;
+        if (save.amount == seconds{0}) return;
+        std::vector<seconds>& kind = save.daylight ? daylight : standard;
+        if (std::find(kind.begin(), kind.end(), save.amount) == kind.end()) kind.push_back(save.amount);
+    }
+};
+
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+using RuleSets = std::unordered_map<std::string, RuleSet, NameHash, std::equal_to<>>;
+
+// STDOFF: up to the offsets a zone file can hold.
+seconds standard_offset(std::string_view text) {
+    const auto offset = tz_fields::hms(text);
+    if (!offset) throw Unreadable{"смещение " + in_quotes(text) + " не читается"};
+    if (offset->count() < INT_MIN || offset->count() > INT_MAX)
+        throw Unreadable{"смещение " + in_quotes(text) + " вне пределов"};
+    return *offset;
+}
+
+// Whether a FORMAT takes the rule's letters ("%s"). One zic refuses ("A%xT",
+// two "%", a "%" with a "/") is refused.
+bool takes_letters(std::string_view format) {
+    const std::size_t percent = format.find('%');
+    if (percent == std::string_view::npos) return false;
+    const char kind = percent + 1 < format.size() ? format[percent + 1] : '\0';
+    if ((kind != 's' && kind != 'z') || format.find('%', percent + 1) != std::string_view::npos ||
+        format.find('/') != std::string_view::npos)
+        throw Unreadable{"формат сокращения " + in_quotes(format) + " не читается"};
+    return kind == 's';
+}
+
+// UNTIL from field `u` on: YEAR [MONTH [DAY [TIME]]], into the line; its year.
+long long read_until(const Fields& f, std::size_t u, TzZoneLine& line) {
+    const long long year = tz_fields::year(f[u]);
+    if (year == tz_fields::kMinYear || year == tz_fields::kMaxYear)
+        throw Unreadable{"год " + in_quotes(f[u]) + " в окончании строки не поддерживается"};
+    const auto beyond = [] {
+        return Unreadable{"окончание строки вне пределов от " + std::to_string(kFirstYear) + " до " +
+                          std::to_string(kLastYear) + " года"};
+    };
+    if (year < kFirstYear || year > kLastYear) throw beyond();
+    const unsigned month = f.size() > u + 1 ? tz_fields::month(f[u + 1]) : 1;
+    const tz_fields::DayRule day = f.size() > u + 2 ? tz_fields::day_rule(f[u + 2], month, year) : tz_fields::DayRule{};
+    tz_fields::ClockTime at;
+    if (f.size() > u + 3) {
+        const auto t = tz_fields::clock_time(f[u + 3]);
+        if (!t) throw Unreadable{"время " + in_quotes(f[u + 3]) + " не читается"};
+        at = *t;
+    }
+    const auto local = tz_fields::day_in(day, static_cast<int>(year), month) + at.time;
+    const auto first = date::local_days{date::year{kFirstYear} / 1 / 1};
+    const auto last = date::local_days{date::year{kLastYear} / 12 / 31};
+    if (local < first || local > last) throw beyond();
+    line.until = local.time_since_epoch();
+    line.until_clock = at.clock;
+    return year;
+}
+
+// Reads a source's lines, one reader for each kind of line, as zic does: the
+// Rule lines first (`rule_line`), so that a Zone line may name a rule set
+// whose lines come after it; then every other line in turn (`line`), each
+// Zone line tied to its rules as it is read.
+class SourceReader {
+public:
+    explicit SourceReader(TzSource& source) : source_(source) {}
+
+    void rule_line(const Fields& f, std::size_t number);
+    void line(const Fields& f, std::optional<unsigned> kind, std::size_t number);
+    void rule_line_passed(std::size_t number);
+    void finish(std::size_t line_count);
+
+private:
+    void zone_line(const Fields& f, std::size_t number);
+    void continuation_line(const Fields& f, std::size_t number);
+    void link_line(const Fields& f, std::size_t number);
+    bool zone_fields(const Fields& f, std::size_t from, std::size_t number);
+    void take_rules(TzZoneLine& line, std::optional<long long> until_year, bool takes_letters) const;
+    void refuse(std::size_t number, std::string why);
+    void close_zone();
+
+    TzSource& source_;
+    RuleSets rules_;
+    // The zone being read: its lines where they are kept, and the first
+    // reason it cannot be read ("строка N: ..."); null where none is read.
+    std::vector<TzZoneLine>* lines_ = nullptr;
+    const std::string* name_ = nullptr;
+    std::string why_;
+    bool want_continuation_ = false;
+    std::vector<TzZoneLine> given_twice_;  // the lines of a zone given again, dropped
+    // Each Zone line's name, as kept in `source_.zones`, and number.
+    std::vector<std::pair<const std::string*, std::size_t>> zone_lines_;
+    // The zones refused, and why: left out once every line is read.
+    std::vector<std::pair<std::string, std::string>> refused_;
+};
+
+// Rule NAME FROM TO - IN ON AT SAVE LETTER: its saving counts; the rest is
+// read so that a line zic refuses refuses its set.
+void SourceReader::rule_line(const Fields& f, std::size_t number) {
+    if (f.size() < 2) return;  // it names no set
+    const auto found = rules_.find(f[1]);
+    RuleSet& set = found != rules_.end() ? found->second : rules_[std::string(f[1])];
+    try {
+        if (f.broken) throw Unreadable{f.broken};
+        if (f.size() != 10) throw Unreadable{field_count("правила", "10 полей", f.size())};
+        if (!may_name_a_rule(f[1])) throw Unreadable{"имя правила " + in_quotes(f[1]) + " не годится"};
+        const long long from = tz_fields::year(f[2]), to = tz_fields::year(f[3], from);
+        if (from > to) throw Unreadable{"год начала " + in_quotes(f[2]) + " позже года конца " + in_quotes(f[3])};
+        if (!f[4].empty()) throw Unreadable{"тип года " + in_quotes(f[4]) + " не поддерживается"};
+        const unsigned month = tz_fields::month(f[5]);
+        const tz_fields::DayRule day = tz_fields::day_rule(f[6], month);
+        if (!tz_fields::clock_time(f[7])) throw Unreadable{"время " + in_quotes(f[7]) + " не читается"};
+        const auto save = tz_fields::saving(f[8]);
+        if (!save) throw Unreadable{"поправка " + in_quotes(f[8]) + " не читается"};
+        set.take(*save);
+        if (day.needs_leap_day(month)) set.leap_days.push_back({from, to, number});
+    } catch (const Unreadable& e) {
+        if (set.unreadable.empty()) set.unreadable = at_line(number, e.why);
+    }
+}
+
+// Any line but a Rule line, of the kind its first field gives.
+void SourceReader::line(const Fields& f, std::optional<unsigned> kind, std::size_t number) {
+    if (want_continuation_) {
+        want_continuation_ = false;
+        if (!kind) return continuation_line(f, number);
+        // A line of a kind cannot continue a zone (its first word is no
+        // offset): the zone lacks its continuation, and the line is read as
+        // what it is.
+        refuse(number, "нет строки продолжения после строки с окончанием");
+    }
+    if (!kind) {
+        // zic takes no line of a zone after one without an end.
+        const bool like_continuation = f.size() > 0 && (f[0].empty() || starts_like_a_time(f[0]));
+        if (lines_ && (f.broken || like_continuation))
+            refuse(number, f.broken ? f.broken : "продолжение после строки пояса без окончания");
+        else
+            close_zone();
+        return;
+    }
+    close_zone();
+    if (*kind == kZone) return zone_line(f, number);
+    if (*kind == kLink) return link_line(f, number);
+}
+
+// A Rule line, read before: it ends the zone being read.
+void SourceReader::rule_line_passed(std::size_t number) {
+    if (want_continuation_) refuse(number, "нет строки продолжения после строки с окончанием");
+    want_continuation_ = false;
+    close_zone();
+}
+
+// Zone NAME STDOFF RULES FORMAT [UNTIL].
+void SourceReader::zone_line(const Fields& f, std::size_t number) {
+    if (f.size() < 2) return;  // it names no zone
+    const auto [kept, fresh] = source_.zones.try_emplace(std::string(f[1]));
+    name_ = &kept->first;
+    zone_lines_.emplace_back(name_, number);
+    lines_ = fresh ? &kept->second : &given_twice_;
+    if (!fresh) {
+        given_twice_.clear();
+        const auto first = std::find_if(zone_lines_.begin(), zone_lines_.end(),
+                                        [&](const auto& zone) { return zone.first == name_; });
+        refuse(number, "пояс уже описан в строке " + std::to_string(first->second));
+    } else if (f.broken) {
+        refuse(number, f.broken);
+    } else if (std::string why = bad_file_name(f[1]); !why.empty()) {
+        refuse(number, why);
+    } else if (f.size() < 5 || f.size() > 9) {
+        refuse(number, field_count("пояса", "от 5 до 9 полей", f.size()));
+    } else {
+        want_continuation_ = zone_fields(f, 2, number);
+    }
+}
+
+// STDOFF RULES FORMAT [UNTIL], after a Zone line with an end.
+void SourceReader::continuation_line(const Fields& f, std::size_t number) {
+    if (f.broken)
+        refuse(number, f.broken);
+    else if (f.size() < 3 || f.size() > 7)
+        refuse(number, field_count("продолжения", "от 3 до 7 полей", f.size()));
+    else
+        want_continuation_ = zone_fields(f, 0, number);
+}
+
+// Link TARGET NAME: a line of another form refuses the name it gives.
+void SourceReader::link_line(const Fields& f, std::size_t number) {
+    if (f.size() < 3) return;  // it gives no name
+    std::string why;
+    if (f.broken)
+        why = f.broken;
+    else if (f.size() != 3)
+        why = field_count("связи", "3 поля", f.size());
+    else if (f[1].empty())
+        why = "в строке связи не указан пояс";
+    else
+        why = bad_file_name(f[2]);
+    if (why.empty())
+        source_.links[std::string(f[2])] = f[1];
+    else
+        source_.refused[std::string(f[2])] = at_line(number, why);
+}
+
+// The fields of a Zone or continuation line from `from` on, into the zone
+// being read; whether a continuation line must follow.
+bool SourceReader::zone_fields(const Fields& f, std::size_t from, std::size_t number) {
+    const bool has_until = f.size() > from + 3;
+    try {
+        TzZoneLine line;
+        line.standard = standard_offset(f[from]);
+        line.rules = f[from + 1].empty() ? "-" : std::string(f[from + 1]);
+        const bool letters = takes_letters(f[from + 2]);
+        std::optional<long long> until_year;
+        if (has_until) until_year = read_until(f, from + 3, line);
+        if (!lines_->empty()) {
+            const auto& before = lines_->back().until;
+            if (before && line.until && *line.until <= *before)
+                throw Unreadable{"окончание строки не позже окончания предыдущей"};
+            line.since = before;
+        }
+        take_rules(line, until_year, letters);
+        lines_->push_back(std::move(line));
+    } catch (const Unreadable& e) {
+        refuse(number, e.why);
+    }
+    return has_until;
+}
+
+// A line's rules, as zic ties them once every line is read: the set of that
+// name, or else a saving of the line's own. A set's line that cannot be read,
+// or that falls on 29 February of a common year while the line holds,
+// refuses the line.
+void SourceReader::take_rules(TzZoneLine& line, std::optional<long long> until_year, bool takes_letters) const {
+    const auto found = line.rules == "-" ? rules_.end() : rules_.find(line.rules);
+    if (found != rules_.end()) {
+        const RuleSet& set = found->second;
+        std::string unreadable = set.unreadable;
+        for (const RuleSet::LeapDay& leap : set.leap_days) {
+            // zic works out a rule's days for its years up to the line's end.
+            const long long to = until_year ? std::min(leap.to, *until_year) : leap.to;
+            if (unreadable.empty() && (to > leap.from || (to == leap.from && !is_leap(to))))
+                unreadable =
+                    at_line(leap.number, tz_fields::no_such_day(29, 2, is_leap(leap.from) ? leap.from + 1 : leap.from));
+        }
+        if (!unreadable.empty())
+            throw Unreadable{"правило " + in_quotes(line.rules) + " не читается (" + unreadable + ")"};
+        // The savings counted as standard time: never also as daylight saving time.
+        line.negative_rule = set.negative;
+        for (const seconds amount : set.standard)
+            if (std::find(set.daylight.begin(), set.daylight.end(), amount) == set.daylight.end())
+                line.standard_savings.push_back(amount);
+        return;
+    }
+    if (takes_letters) throw Unreadable{"в формате есть «%s», а правила у строки нет"};
+    if (line.rules == "-") return;
+    const auto own = tz_fields::saving(line.rules);
+    if (!own)
+        throw Unreadable{may_name_a_rule(line.rules) ? "правила " + in_quotes(line.rules) + " нет"
+                                                     : "поправка " + in_quotes(line.rules) + " не читается"};
+    line.negative_rule = own->amount < seconds{0};
+    if (!own->daylight && own->amount != seconds{0}) line.standard_savings.push_back(own->amount);
+}
+
+// The zone being read cannot be read: the first reason counts.
+void SourceReader::refuse(std::size_t number, std::string why) {
+    if (why_.empty()) why_ = at_line(number, why);
+}
+
+void SourceReader::close_zone() {
+    if (lines_ && !why_.empty()) refused_.emplace_back(*name_, std::move(why_));
+    lines_ = nullptr;
+    why_.clear();
+}
+
+void SourceReader::finish(std::size_t line_count) {
+    if (want_continuation_) refuse(line_count + 1, "нет строки продолжения после строки с окончанием");
+    close_zone();
+    for (auto& [zone, why] : refused_) {
+        source_.zones.erase(zone);
+        source_.refused.insert_or_assign(std::move(zone), std::move(why));
+    }
+    // A link to a link names the zone at the end of the chain.
+    for (auto& [link, target] : source_.links)
+        for (std::size_t step = 0; step < source_.links.size() && !source_.zones.count(target); ++step) {
+            const auto next = source_.links.find(target);
+            if (next == source_.links.end()) break;
+            target = next->second;
+        }
+}
+
+// The kind of a line, by its first field: Rule, Zone or Link; nothing for a
+// continuation line, one of no kind, or a blank one.
+std::optional<unsigned> line_kind(std::string_view line, Fields& quoted) {
+    if (const auto first = tz_fields::plain_first_field(line)) return kLineKinds(*first);
+    quoted.split(line, false);
+    return quoted.size() > 0 ? kLineKinds(quoted[0]) : std::nullopt;
+}
+
+// The bytes of a file; the error number where it could not be read, else 0.
+// A file that tells its size is read into memory asked for once.
+int read_whole(const std::string& path, std::string& text) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return errno;
+    std::error_code unknown;
+    const auto size = std::filesystem::file_size(path, unknown);
+    text.resize(unknown ? 65536 : size + 1);  // a byte more, to meet the end
+    std::size_t got = 0;
+    for (std::size_t n; (n = std::fread(text.data() + got, 1, text.size() - got, file)) > 0;)
+        if ((got += n) == text.size()) text.resize(2 * got);
+    text.resize(got);
+    const int error = std::ferror(file) ? errno : 0;
+    std::fclose(file);
+    return error;
 }
 
 }  // namespace
@@ -297,126 +412,36 @@ const std::string* TzSource::refusal_of(const std::string& zone) const {
 TzSource read_tz_source(const std::filesystem::path& file_path) {
     TzSource source;
     source.file = file_path.string();
-    std::FILE* file = std::fopen(source.file.c_str(), "rb");
-    if (!file) {
-        source.failure = TzSourceFailure{source.file, errno, {}, {}};
-        return source;
-    }
     std::string text;
-    char chunk[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, got);
-    const int read_error = std::ferror(file) ? errno : 0;
-    std::fclose(file);
-    if (read_error != 0) {
-        source.failure = TzSourceFailure{source.file, read_error, {}, {}};
+    if (const int error = read_whole(source.file, text); error != 0) {
+        source.failure = TzSourceFailure{source.file, error, {}, {}};
         return source;
     }
-    // Each line in turn, with its number, its fields given to `take`.
+    // Each line in turn, with its number, and whether the file ends without
+    // a line feed after it.
     const auto each_line = [&text](const auto& take) {
         std::size_t number = 0;
-        for (std::size_t at = 0; at < text.size();) {
+        for (std::size_t at = 0; at < text.size(); ++number) {
             const std::size_t end = std::min(text.find('\n', at), text.size());
-            ++number;
-            const Fields fields = fields_of(std::string_view(text).substr(at, end - at));
-            if (fields.size() > 0 || fields.odd_quotes) take(fields, number);
+            take(std::string_view(text).substr(at, end - at), number + 1, end == text.size());
             at = end + 1;
         }
+        return number;
     };
-    const auto kind_of = [](const Fields& f) -> std::optional<unsigned> {
-        return f.size() > 0 ? name_index(f[0], kLineKinds, 3) : std::nullopt;
-    };
-    // The rules' savings first: a Zone line may come before its rule's lines.
-    std::unordered_map<std::string, RuleSavings> rules;
-    each_line([&](const Fields& f, std::size_t number) {
-        if (kind_of(f) != kRule || f.size() < 2) return;
-        RuleSavings& rule = rules[f[1]];
-        const auto save = f.size() == 10 && !f.odd_quotes ? saving_text(f[8]) : std::nullopt;
-        if (!save) {
-            if (rule.unreadable.empty())
-                rule.unreadable = at_line(number, f.odd_quotes     ? "непарные кавычки"
-                                                  : f.size() != 10 ? "в строке правила " + std::to_string(f.size()) + " полей"
-                                                                   : "поправка " + in_quotes(f[8]) + " не читается");
-            return;
-        }
-        if (save->amount < seconds{0}) rule.negative = true;
-        if (save->amount != seconds{0}) (save->daylight ? rule.daylight : rule.standard).push_back(save->amount);
+    SourceReader reader(source);
+    Fields fields;
+    each_line([&](std::string_view line, std::size_t number, bool ends_file) {
+        if (line_kind(line, fields) != kRule) return;
+        fields.split(line, ends_file);
+        reader.rule_line(fields, number);
     });
-    // The zone being read: its name, its lines, whether a continuation line
-    // must follow, and the first reason it cannot be read.
-    std::string name;
-    bool open = false, want_continuation = false;
-    std::vector<TzZoneLine> lines;
-    std::string refusal;
-    const auto refuse = [&](std::size_t number, const std::string& why) {
-        if (refusal.empty()) refusal = at_line(number, why);
-    };
-    const auto close_zone = [&] {
-        if (!open) return;
-        if (refusal.empty()) {
-            source.refused.erase(name);
-            source.zones[name] = std::move(lines);
-        } else {
-            source.zones.erase(name);
-            source.refused[name] = refusal;
-        }
-        open = false;
-        lines.clear();
-        refusal.clear();
-    };
-    // Reads a Zone or continuation line's fields from `from` into the zone.
-    const auto take_line = [&](const Fields& f, std::size_t from, std::size_t number) {
-        if (f.odd_quotes) {
-            refuse(number, "непарные кавычки");
-            want_continuation = false;
-            return;
-        }
-        try {
-            TzZoneLine line = zone_line(f, from, rules);
-            if (!lines.empty()) line.since = lines.back().until;
-            want_continuation = line.until.has_value();
-            lines.push_back(std::move(line));
-        } catch (const Unreadable& e) {
-            refuse(number, e.why);
-            want_continuation = f.size() > from + 3;
-        }
-    };
-    std::size_t last_number = 0;
-    each_line([&](const Fields& f, std::size_t number) {
-        last_number = number;
-        if (want_continuation) {
-            take_line(f, 0, number);
-            return;
-        }
-        const auto kind = kind_of(f);
-        if (kind == kZone && f.size() >= 2) {
-            close_zone();
-            name = f[1];
-            open = true;
-            take_line(f, 2, number);
-        } else if (kind == kLink && f.size() >= 2) {
-            close_zone();
-            // A link line of another form: the name it would give is refused.
-            if (f.size() == 3 && !f.odd_quotes)
-                source.links[f[2]] = f[1];
-            else if (f.size() > 2)
-                source.refused[f[2]] = at_line(number, "строка связи не читается");
-        } else if (open && !kind && (continuation_shape(f) || f.odd_quotes)) {
-            // zic takes no line of a zone after one without an end.
-            refuse(number, "строка продолжения после последней строки пояса");
-        } else {
-            close_zone();
-        }
+    const std::size_t line_count = each_line([&](std::string_view line, std::size_t number, bool ends_file) {
+        const auto kind = line_kind(line, fields);
+        if (kind == kRule) return reader.rule_line_passed(number);
+        fields.split(line, ends_file);
+        if (fields.size() > 0 || fields.broken) reader.line(fields, kind, number);
     });
-    if (want_continuation) refuse(last_number + 1, "нет строки продолжения после строки с окончанием");
-    close_zone();
-    // A link to a link names the zone at the end of the chain.
-    for (auto& [link, target] : source.links)
-        for (std::size_t step = 0; step < source.links.size() && !source.zones.count(target); ++step) {
-            const auto next = source.links.find(target);
-            if (next == source.links.end()) break;
-            target = next->second;
-        }
+    reader.finish(line_count);
     if (source.zones.empty() && source.refused.empty()) source.failure = TzSourceFailure{source.file, 0, {}, {}};
     return source;
 }

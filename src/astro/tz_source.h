@@ -67,11 +67,12 @@ struct TzSource {
 // Reads a source text in zic's input form (man 8 zic): fields apart by white
 // space, an unquoted "#" starting a comment anywhere, double quotes keeping
 // white space and "#" within a field; Zone lines with their continuation
-// lines, Rule lines (for their savings alone) and Link lines, a link to a link
-// included; words shortened as zic allows ("Z", "Au", "lastSu", "LASTSUN"). A
-// day that its month lacks (31 April, 29 February of a common year) is refused
-// as zic refuses it. A zone with a line that cannot be read is refused whole,
-// with the reason.
+// lines, Rule lines (for their savings) and Link lines, a link to a link
+// included; words shortened as zic allows ("Z", "Au", "lastSu", "LASTSUN").
+// Each form is decided as zic decides it: a zone with a line zic refuses (31
+// April, a RULES name no Rule line has, a Rule line it cannot read, a zone
+// given twice) is refused whole, with the reason; so is one with a form zic
+// takes that this reading cannot act on (a line that never ends).
 TzSource read_tz_source(const std::filesystem::path& file);
 
 // Writes each refused zone of a source to the failure log, with the reason.

@@ -2,18 +2,26 @@
 // file it could not read.
 #include "astro/tz_source.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "common/failure_log.h"
 #include "support/temp_folder.h"
 #include "support/zdump_table.h"
+
+extern char** environ;
 
 namespace {
 
@@ -25,20 +33,23 @@ seconds source_local(int year, int month, int day, int second_of_day = 0) {
 
 // The forms zic takes: shortened words, days as "lastSa" and "Su>=8", the
 // clock of an end, an hour 24, offsets with seconds; a rule with a negative
-// saving anywhere; a link; a zone with a line this reading does not know is
-// left out, whatever its other lines.
+// saving anywhere; no rule written "-" or as an empty quoted field; a link; a
+// zone with a line this reading does not know is left out, whatever its other
+// lines.
 TEST(TzSource, ReadsTheZoneLinesInZicsForms) {
     TempFolder folder;
     folder.write("tzdata.zi",
                  "# version test\n"
                  "R X 2000 ma - Mar lastSu 1u 1 S\n"
+                 "R X 2000 ma - O lastSu 1u 0 -\n"
                  "Z Test/Plain 1:8:24 - LMT 1900 Ja 1\n"
                  "1 X CE%sT 1995 Mar Su>=8 2s\n"
-                 "2 - EET 2001 Au lastSa 24\n"
+                 "2 \"\" EET 2001 Au lastSa 24\n"
                  "3 N X 2010 O 31 1u  # a comment\n"
-                 "-0:30 - -0030\n"
+                 "-0:30 0 -0030\n"
                  "Rule N 1990 only - O 1 2 -1:00 W\n"
                  "L Test/Plain Test/Link\n"
+                 "L Test/Broken Test/Broken/Link\n"
                  "Z Test/Broken 1 - A 1990 Smarch\n"
                  "2 - B\n"
                  "Zone Test/Long 2 - A 1990 Jun 21\n"
@@ -53,13 +64,14 @@ TEST(TzSource, ReadsTheZoneLinesInZicsForms) {
         seconds standard;
         std::optional<seconds> until;
         char clock;
+        const char* rules;
         bool negative_rule;
     } expected[] = {
-        {seconds{4104}, source_local(1900, 1, 1), 'w', false},
-        {seconds{3600}, source_local(1995, 3, 12, 2 * 3600), 's', false},  // the first Sunday from the 8th
-        {seconds{7200}, source_local(2001, 8, 26), 'w', false},            // 24 h of Saturday 25 August
-        {seconds{10800}, source_local(2010, 10, 31, 3600), 'u', true},     // rule N saves -1 h
-        {seconds{-1800}, std::nullopt, 'w', false},
+        {seconds{4104}, source_local(1900, 1, 1), 'w', "-", false},
+        {seconds{3600}, source_local(1995, 3, 12, 2 * 3600), 's', "X", false},  // the first Sunday from the 8th
+        {seconds{7200}, source_local(2001, 8, 26), 'w', "-", false},            // 24 h of Saturday 25 August
+        {seconds{10800}, source_local(2010, 10, 31, 3600), 'u', "N", true},     // rule N saves -1 h
+        {seconds{-1800}, std::nullopt, 'w', "0", false},
     };
     for (std::size_t k = 0; k < lines->size(); ++k) {
         const TzZoneLine& line = (*lines)[k];
@@ -68,100 +80,298 @@ TEST(TzSource, ReadsTheZoneLinesInZicsForms) {
         if (line.until) {
             EXPECT_EQ(line.until_clock, expected[k].clock) << k;
         }
+        EXPECT_EQ(line.rules, expected[k].rules) << k;
         EXPECT_EQ(line.negative_rule, expected[k].negative_rule) << k;
     }
     EXPECT_EQ(source.lines_of("Test/Broken"), nullptr);
     ASSERT_NE(source.refusal_of("Test/Broken"), nullptr);
-    EXPECT_EQ(*source.refusal_of("Test/Broken"), "строка 10: месяц «Smarch» не читается");
+    EXPECT_EQ(*source.refusal_of("Test/Broken"), "строка 12: месяц «Smarch» не читается");
+    // A link to a zone refused says why, as its zone does.
+    ASSERT_NE(source.refusal_of("Test/Broken/Link"), nullptr);
+    EXPECT_EQ(*source.refusal_of("Test/Broken/Link"), *source.refusal_of("Test/Broken"));
     ASSERT_NE(source.lines_of("Test/Long"), nullptr);
     EXPECT_EQ(source.lines_of("Test/Long")->size(), 2u);
     EXPECT_EQ(source.lines_of("Test/Nowhere"), nullptr);
 }
 
-// Each form of zic's grammar these lines need, in a text of its own: what is
-// read of the zone named, or why the zone is refused. A zone is never dropped
-// without its reason.
-TEST(TzSource, ReadsZicsGrammarOrSaysWhyNot) {
-    const std::vector<seconds> none;
+// zic, the system's compiler of these texts, run on a text of a test: whether
+// it compiled it, and the clocks of one zone as zdump prints them from what it
+// wrote.
+namespace zic_side {
+
+constexpr const char* kZic = "/usr/sbin/zic";
+
+struct Clock {
+    int offset = 0;  // seconds east of Greenwich
+    bool summer = false;
+};
+
+struct Compiled {
+    bool accepted = false;
+    std::string said;  // zic's words on the text
+    Clock first;       // before its first switch
+    std::vector<ZdumpSwitch> switches;
+
+    Clock at(EpochSeconds ut) const {
+        Clock clock = first;
+        for (const ZdumpSwitch& s : switches)
+            if (s.ut <= ut) clock = {s.offset_after, s.summer_after};
+        return clock;
+    }
+};
+
+// Runs zic on the folder's tzdata.zi into a folder of its own; the clocks of
+// `zone` where it compiled the text.
+Compiled compile(const TempFolder& folder, const std::string& zone) {
+    const std::string out = (folder.path() / "zic").string(), in = (folder.path() / "tzdata.zi").string(),
+                      said = (folder.path() / "zic.txt").string();
+    std::vector<std::string> args{kZic, "-d", out, in};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, kZic, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) throw std::runtime_error(std::string("cannot run ") + kZic + ": " + std::strerror(spawned));
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    Compiled c;
+    c.said = folder.bytes("zic.txt");
+    c.accepted = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!c.accepted) return c;
+    const std::string file = out + "/" + zone;
+    // Up to 2037: later, zic's file states the rule in the TZ variable's form,
+    // which marks a negative saving as standard time.
+    const ZdumpTable table = ZdumpTable::run({file}, 1800, 2037);
+    const ZdumpLocalTime first = table.at_local(file, 1800, 1, 2, 0);
+    c.first = {first.offset, first.summer};
+    c.switches = table.switches(file);
+    return c;
+}
+
+// Whether a clock can be that of a Zone line: its standard offset, or that
+// plus a saving of its rule (of its own, or of its rule set's): one counted as
+// standard time where zic marks the clock standard, another one where zic
+// marks it summer time; below the standard only under a rule of negative
+// savings.
+bool fits(const TzZoneLine& line, Clock clock) {
+    const seconds save = seconds{clock.offset} - line.standard;
+    const auto& standard = line.standard_savings;
+    const bool standard_saving = std::find(standard.begin(), standard.end(), save) != standard.end();
+    if (line.rules == "-") return save == seconds{0} && !clock.summer;
+    if (!clock.summer) return save == seconds{0} || standard_saving;
+    return !standard_saving && (save >= seconds{0} || line.negative_rule);
+}
+
+// The instants the lines end: an end on the wall clock is where the clock
+// before it reads the end.
+std::vector<EpochSeconds> line_ends(const std::vector<TzZoneLine>& lines, const Compiled& c) {
+    std::vector<int> clocks{c.first.offset};
+    for (const ZdumpSwitch& s : c.switches) clocks.push_back(s.offset_after);
+    std::vector<EpochSeconds> ends;
+    for (const TzZoneLine& line : lines) {
+        if (!line.until) break;
+        const EpochSeconds until = line.until->count();
+        if (line.until_clock != 'w') {
+            ends.push_back(until - (line.until_clock == 's' ? line.standard.count() : 0));
+            continue;
+        }
+        const auto read = std::find_if(clocks.begin(), clocks.end(),
+                                       [&](int clock) { return c.at(until - clock - 1).offset == clock; });
+        if (read == clocks.end()) throw std::runtime_error("no clock of zic's reads a line's end");
+        ends.push_back(until - *read);
+    }
+    return ends;
+}
+
+// Where the lines and zic's clocks disagree: the clock before the first
+// switch, on either side of each line's end and of each of zic's switches,
+// must fit the line in force there.
+std::vector<std::string> disagreements(const std::vector<TzZoneLine>& lines, const Compiled& c) {
+    const std::vector<EpochSeconds> ends = line_ends(lines, c);
+    const auto line_at = [&](EpochSeconds t) {
+        return static_cast<std::size_t>(std::upper_bound(ends.begin(), ends.end(), t) - ends.begin());
+    };
+    std::vector<EpochSeconds> instants;
+    for (const EpochSeconds end : ends) instants.push_back(end);
+    for (const ZdumpSwitch& s : c.switches) instants.push_back(s.ut);
+    std::vector<std::string> out;
+    const auto check = [&](const std::string& when, std::size_t k, Clock clock) {
+        if (k >= lines.size() || !fits(lines[k], clock))
+            out.push_back(when + ": zic's clock " + std::to_string(clock.offset) + (clock.summer ? " (summer)" : "") +
+                          " does not fit line " + std::to_string(k));
+    };
+    check("before zic's first switch", 0, c.first);
+    for (const EpochSeconds t : instants)
+        for (const EpochSeconds at : {t - 1, t}) check("at " + std::to_string(at), line_at(at), c.at(at));
+    return out;
+}
+
+}  // namespace zic_side
+
+// Each form of zic's grammar, in a text of its own, read here and compiled by
+// zic, the two deciding alike: both take it, and the lines read fit zic's
+// clocks on either side of every line's end and every switch of zic's; or both
+// refuse it, the reading with the reason given. Where zic takes a form the
+// reading cannot act on, the reading refuses the zone and says why. A zone is
+// never dropped without its reason.
+TEST(TzSource, DecidesEachFormAsZicDoes) {
     const struct {
         const char* what;
         const char* text;
         const char* zone;
-        // What is read: the lines' standard offsets, and of the first line its
-        // end, rules, negative saving and savings counted as standard time.
-        std::vector<seconds> standards;
-        std::optional<seconds> until;
-        const char* rules;
-        bool negative;
-        std::vector<seconds> standard_savings;
-        const char* refused;  // or why it is refused
+        const char* refused;  // the reading's reason, where it refuses the zone
+        bool zic_takes_it = false;
     } cases[] = {
+        // Taken by both.
         {"a SAVE marked daylight (d) or standard (s)",
-         "R X 2000 ma - Mar lastSu 1u 1:00d S\nR X 2000 ma - O lastSu 1u 0s -\nZ T/A 1 X CE%sT\n",
-         "T/A",
-         {seconds{3600}},
-         std::nullopt,
-         "X",
-         false,
-         none,
-         nullptr},
-        {"a rule's saving counted as standard time",
-         "R Y 2000 ma - Mar lastSu 1u 0:30s -\nR Y 2000 ma - O lastSu 1u -1d S\nZ T/A 1 Y A%sT\n",
-         "T/A",
-         {seconds{3600}},
-         std::nullopt,
-         "Y",
-         true,
-         {seconds{1800}},
-         nullptr},
-        {"a saving of the line's own, as standard time", "Z T/A 1 1:00s A\n", "T/A", {seconds{3600}}, std::nullopt, "1:00s", false, {seconds{3600}}, nullptr},
-        {"a comment inside a word", "Z T/B 2 - EET#1990 Jun\n", "T/B", {seconds{7200}}, std::nullopt, "-", false, none, nullptr},
-        {"quoted fields, with blanks and a #", "Z \"T/C\" 2 - \"E #T\" 1990 \"Jun\" 1\n3 - X\n", "T/C", {seconds{7200}, seconds{10800}}, source_local(1990, 6, 1), "-", false, none, nullptr},
+         "R X 2000 ma - Mar lastSu 1u 1:00d S\nR X 2000 ma - O lastSu 1u 0s -\nZ T/A 1 X CE%sT\n", "T/A", nullptr},
+        {"a rule's saving counted as standard time, another negative",
+         "R Y 2000 ma - Mar lastSu 1u 0:30s -\nR Y 2000 ma - O lastSu 1u -1d S\nZ T/A 1 Y A%sT\n", "T/A", nullptr},
+        {"a saving of the line's own, as standard time", "Z T/A 1 1:00s AAA\n", "T/A", nullptr},
+        {"a quoted empty RULES field, and \"-\" quoted", "Z T/A 1 \"\" AAA 1990\n2 \"-\" BBB\n", "T/A", nullptr},
+        {"a comment inside a word", "Z T/B 2 - EET#1990 Jun\n", "T/B", nullptr},
+        {"quoted fields, with blanks and a #", "Z \"T/C\" 2 - \"E #T\" 1990 \"Jun\" 1\n3 - XXX\n", "T/C", nullptr},
         {"a line of more than twelve words, a comment glued to it",
-         "Z T/D 2 - EET 1990#a b c d e f g h i j k l m n o\n3 - X\n",
-         "T/D",
-         {seconds{7200}, seconds{10800}},
-         source_local(1990, 1, 1),
-         "-",
-         false,
-         none,
+         "Z T/D 2 - EET 1990#a b c d e f g h i j k l m n o\n3 - XXX\n", "T/D", nullptr},
+        {"tabs, CR LF, blank and comment lines within a zone",
+         "Z\tT/A\t1\t-\tAAA\t1990\r\n\r\n# between\r\n\t2\t-\tBBB\r\n", "T/A", nullptr},
+        {"LAST in capitals, last with the weekday spelled out, and last-Sun",
+         "Z T/F 1 - AAA 1990 Mar LASTSU 2\n2 - BBB 1991 Mar lastsunday 2\n3 - CCC 1992 Mar last-Sun 2\n4 - DDD\n",
+         "T/F", nullptr},
+        {"a weekday on or after a day, rolling into the next month",
+         "Z T/A 1 - AAA 1990 O Sun>=31 2\n2 - BBB 1991 Mar su<=+8\n3 - CCC\n", "T/A", nullptr},
+        {"Sun<=29 in February of a common year: the 28th counts", "Z T/A 1 - AAA 1990 F Sun<=29\n2 - BBB\n", "T/A",
          nullptr},
-        {"LAST in capitals", "Z T/F 1 - A 1990 Mar LASTSU 2\n2 - B\n", "T/F", {seconds{3600}, seconds{7200}}, source_local(1990, 3, 25, 7200), "-", false, none, nullptr},
-        {"last with the weekday spelled out", "Z T/F 1 - A 1990 Mar lastsunday 2\n2 - B\n", "T/F", {seconds{3600}, seconds{7200}}, source_local(1990, 3, 25, 7200), "-", false, none, nullptr},
-        {"31 April", "Z T/H 1 - A 1990 Ap 31\n2 - B\n", "T/H", {}, std::nullopt, "", false, none, "строка 1: дня 31 нет в месяце 4 года 1990"},
-        {"29 February of a common year", "Z T/H 1 - A 1990 F 29\n2 - B\n", "T/H", {}, std::nullopt, "", false, none, "строка 1: дня 29 нет в месяце 2 года 1990"},
-        {"the first Sunday from 31 June", "Z T/H 1 - A 1989\n2 - B 1990 Jun Sun>=31\n3 - C\n", "T/H", {}, std::nullopt, "", false, none, "строка 2: дня 31 нет в месяце 6 года 1990"},
-        {"29 February of a leap year", "Z T/H 1 - A 1992 F 29\n2 - B\n", "T/H", {seconds{3600}, seconds{7200}}, source_local(1992, 2, 29), "-", false, none, nullptr},
-        {"La is no last", "Z T/H 1 - A 1990 Mar LaSu\n2 - B\n", "T/H", {}, std::nullopt, "", false, none, "строка 1: день «LaSu» не читается"},
-        {"quotes that do not pair", "Z T/I 1 - A 1990\n2 - \"B\n", "T/I", {}, std::nullopt, "", false, none, "строка 2: непарные кавычки"},
-        {"too many fields", "Z T/J 1 - A 1990 Jun 1 0 extra\n2 - B\n", "T/J", {}, std::nullopt, "", false, none, "строка 1: в строке пояса 10 полей"},
-        {"no continuation after an end", "Z T/K 1 - A 1990\nR X 2000 ma - Mar lastSu 1u 1 S\n", "T/K", {}, std::nullopt, "", false, none, "строка 2: в строке пояса 10 полей"},
-        {"the file ends after an end", "Z T/K 1 - A 1990\n", "T/K", {}, std::nullopt, "", false, none, "строка 2: нет строки продолжения после строки с окончанием"},
-        {"a line after the last", "Z T/L 1 - A\n2 - B\n", "T/L", {}, std::nullopt, "", false, none, "строка 2: строка продолжения после последней строки пояса"},
-        {"a rule that cannot be read", "R Z 2000 ma - Mar lastSu 1u 1h S\nZ T/M 1 Z A%sT\n", "T/M", {}, std::nullopt, "", false, none, "строка 2: правило «Z» не читается (строка 1: поправка «1h» не читается)"},
+        {"29 February of a leap year", "Z T/H 1 - AAA 1992 F 29\n2 - BBB\n", "T/H", nullptr},
+        {"rules on 29 February of leap years, 2000 among them",
+         "R Z 1992 only - F 29 2 1 D\nR Z 2000 only - F 29 2 1 D\nR Z 1980 max - O 1 2 0 S\nZ T/M 1 Z A%sT\n", "T/M",
+         nullptr},
+        {"the clock of an end in capitals, and g and z for universal time",
+         "Z T/A 1 - AAA 1980\n1 1:00 AAA 1990 Mar 25 2S\n2 1:00 BBB 1991 Mar 31 2U\n3 - CCC 1992 Jun 1 2g\n"
+         "4 - DDD 1993 Jun 1 2Z\n5 - EEE 1994 Jun 1 2W\n6 - FFF\n",
+         "T/A", nullptr},
+        {"times of 0:00:60, 24 and 260 hours, a sign and leading zeros",
+         "Z T/A 1 - AAA +1990 Mar 025 0:00:60\n2 - BBB 1991 Mar 25 24\n3 - CCC 1992 Mar 1 260\n+4 - DDD\n", "T/A",
+         nullptr},
+        {"fractions of a second, rounded as zic rounds them",
+         "Z T/A 0:29:45.50 - BMT 1894 Jun\n0:0:1.5 - ZZZ 1900\n0:0:2.5 - ZZZ 1901\n0:0:2.51 - ZZZ 1902\n"
+         "0:0:2.50 - ZZZ 1902 Jun\n"
+         "0:0:2.501 - ZZZ 1903 Jun 1 1:00:00.5\n1 - CET\n",
+         "T/A", nullptr},
+        {"a link to a link", "L T/L1 T/L2\nZ T/Zone 1 - AAA 1990\n2 - BBB\nL T/Zone T/L1\n", "T/L2", nullptr},
+
+        // Refused by both.
+        {"31 April", "Z T/H 1 - AAA 1990 Ap 31\n2 - BBB\n", "T/H", "строка 1: в апреле 1990 года нет 31-го числа"},
+        {"29 February of a common year", "Z T/H 1 - AAA 1990 F 29\n2 - BBB\n", "T/H",
+         "строка 1: в феврале 1990 года нет 29-го числа"},
+        {"the first Sunday from 29 February of a common year", "Z T/H 1 - AAA 1990 F Sun>=29\n2 - BBB\n", "T/H",
+         "строка 1: в феврале 1990 года нет 29-го числа"},
+        {"the first Sunday from 31 June", "Z T/H 1 - AAA 1989\n2 - BBB 1990 Jun Sun>=31\n3 - CCC\n", "T/H",
+         "строка 2: в июне 1990 года нет 31-го числа"},
+        {"a day no month has", "Z T/H 1 - AAA 1990 Mar 32\n2 - BBB\n", "T/H", "строка 1: день «32» не читается"},
+        {"La is no last", "Z T/H 1 - AAA 1990 Mar LaSu\n2 - BBB\n", "T/H", "строка 1: день «LaSu» не читается"},
+        {"lastS names two weekdays", "Z T/H 1 - AAA 1990 Mar lastS\n2 - BBB\n", "T/H",
+         "строка 1: день «lastS» не читается"},
+        {"S names two weekdays", "Z T/H 1 - AAA 1990 Mar S>=8\n2 - BBB\n", "T/H",
+         "строка 1: день недели «S» не читается"},
+        {"Ma names two months", "Z T/H 1 - AAA 1990 Ma\n2 - BBB\n", "T/H", "строка 1: месяц «Ma» не читается"},
+        {"minutes of 60", "Z T/H 1 - AAA 1990 Mar 25 2:60\n2 - BBB\n", "T/H", "строка 1: время «2:60» не читается"},
+        {"seconds of 61", "Z T/H 0:00:61 - AAA\n", "T/H", "строка 1: смещение «0:00:61» не читается"},
+        {"a fraction of the hours", "Z T/H 2.5 - AAA\n", "T/H", "строка 1: смещение «2.5» не читается"},
+        {"a fraction with a letter after its zeros", "Z T/H 0:0:0.500x - AAA\n", "T/H",
+         "строка 1: смещение «0:0:0.500x» не читается"},
+        {"an offset no zone file holds", "Z T/H 596524 - AAA\n", "T/H", "строка 1: смещение «596524» вне пределов"},
+        {"a year that is no number", "Z T/H 1 - AAA 1990x\n2 - BBB\n", "T/H", "строка 1: год «1990x» не читается"},
+        {"quotes that do not pair", "Z T/I 1 - AAA 1990\n2 - \"B\n", "T/I", "строка 2: непарные кавычки"},
+        {"too many fields, more than any line kind has", "Z T/J 1 - AAA 1990 Jun 1 0 one more word\n2 - BBB\n",
+         "T/J", "строка 1: в строке пояса должно быть от 5 до 9 полей, а их 12"},
+        {"a Zone line of its name alone", "Z T/J\n", "T/J",
+         "строка 1: в строке пояса должно быть от 5 до 9 полей, а их 2"},
+        {"too many fields on a continuation", "Z T/J 1 - AAA 1990\n2 - BBB 1991 Jun 1 0 extra\n3 - CCC\n", "T/J",
+         "строка 2: в строке продолжения должно быть от 3 до 7 полей, а их 8"},
+        {"too few fields on a continuation", "Z T/J 1 - AAA 1990\n2 -\n", "T/J",
+         "строка 2: в строке продолжения должно быть от 3 до 7 полей, а их 2"},
+        {"no continuation after an end", "Z T/K 1 - AAA 1990\nR X 2000 ma - Mar lastSu 1u 1 S\n", "T/K",
+         "строка 2: нет строки продолжения после строки с окончанием"},
+        {"a zone where a continuation should be", "Z T/K 1 - AAA 1990\nZ T/Next 1 - AAA\n", "T/K",
+         "строка 2: нет строки продолжения после строки с окончанием"},
+        {"the file ends after an end", "Z T/K 1 - AAA 1990\n", "T/K",
+         "строка 2: нет строки продолжения после строки с окончанием"},
+        {"a line after the last", "Z T/L 1 - AAA\n0:30\n", "T/L",
+         "строка 2: продолжение после строки пояса без окончания"},
+        {"an end not after the one before, on whatever clock", "Z T/L 1 - AAA 1990 Mar 25 2u\n2 - BBB 1990 Mar 25 2\n3 - CCC\n",
+         "T/L", "строка 2: окончание строки не позже окончания предыдущей"},
+        {"a rule's SAVE that cannot be read", "R Z 2000 ma - Mar lastSu 1u 1h S\nZ T/M 1 Z A%sT\n", "T/M",
+         "строка 2: правило «Z» не читается (строка 1: поправка «1h» не читается)"},
+        {"a rule's SAVE suffix in capitals", "R Z 2000 ma - Mar lastSu 1u 1D S\nZ T/M 1 Z A%sT\n", "T/M",
+         "строка 2: правило «Z» не читается (строка 1: поправка «1D» не читается)"},
+        {"a rule's month that cannot be read", "R Z 2000 ma - Xo lastSu 1u 1 S\nZ T/M 1 Z A%sT\n", "T/M",
+         "строка 2: правило «Z» не читается (строка 1: месяц «Xo» не читается)"},
+        {"a rule's day its month never has", "R Z 2000 ma - Ap 31 1u 1 S\nZ T/M 1 Z A%sT\n", "T/M",
+         "строка 2: правило «Z» не читается (строка 1: в апреле нет 31-го числа)"},
+        {"a rule's time that cannot be read", "R Z 2000 ma - Ap 30 2:60u 1 S\nZ T/M 1 Z A%sT\n", "T/M",
+         "строка 2: правило «Z» не читается (строка 1: время «2:60u» не читается)"},
+        {"a rule's years the wrong way round", "R Z 2000 1999 - Ap 30 2 1 S\nZ T/M 1 Z A%sT\n", "T/M",
+         "строка 2: правило «Z» не читается (строка 1: год начала «2000» позже года конца «1999»)"},
+        {"a rule's year type", "R Z 2000 2001 x Ap 30 2 1 S\nZ T/M 1 Z A%sT\n", "T/M",
+         "строка 2: правило «Z» не читается (строка 1: тип года «x» не поддерживается)"},
+        {"a rule's line of nine fields", "R Z 2000 ma - Ap 30 2 1\nZ T/M 1 Z A%sT\n", "T/M",
+         "строка 2: правило «Z» не читается (строка 1: в строке правила должно быть 10 полей, а их 9)"},
+        {"a Rule line of its name alone", "R Z\nZ T/M 1 Z A%sT\n", "T/M",
+         "строка 2: правило «Z» не читается (строка 1: в строке правила должно быть 10 полей, а их 2)"},
+        {"a rule on 29 February of 1900, a common year", "R Z 1900 only - F 29 2 1 D\nR Z 1900 max - O 1 2 0 S\nZ T/M 1 Z A%sT\n",
+         "T/M", "строка 3: правило «Z» не читается (строка 1: в феврале 1900 года нет 29-го числа)"},
+        {"a rule on 29 February in a common year the line holds",
+         "R Z 1990 1992 - F 29 2 1 D\nR Z 1990 1992 - O 1 2 0 S\nZ T/M 1 - AAA 1980\n1 Z A%sT 1995\n2 - BBB\n", "T/M",
+         "строка 4: правило «Z» не читается (строка 1: в феврале 1990 года нет 29-го числа)"},
+        {"a RULES name no Rule line has", "Z T/N 1 Nope AAA\n", "T/N", "строка 1: правила «Nope» нет"},
+        {"a RULES field of a digit and a letter, which names no rule", "Z T/N 1 9x AAA\n", "T/N",
+         "строка 1: поправка «9x» не читается"},
+        {"a saving of the line's own with its suffix in capitals", "Z T/N 1 1D AAA\n", "T/N",
+         "строка 1: поправка «1D» не читается"},
+        {"%s without a rule", "Z T/N 1 - A%sT\n", "T/N", "строка 1: в формате есть «%s», а правила у строки нет"},
+        {"a format zic does not know", "Z T/N 1 - A%xT\n", "T/N", "строка 1: формат сокращения «A%xT» не читается"},
+        {"a zone given twice", "Z T/O 1 - AAA\nZ T/P 1 - AAA\nZ T/O 2 - BBB\n", "T/O",
+         "строка 3: пояс уже описан в строке 1"},
+        {"a zone name no file can have", "Z T//O 1 - AAA\n", "T//O", "строка 1: имя «T//O» не годится для файла"},
+        {"a link line of four fields", "Z T/Q 1 - AAA\nL T/Q T/Bad x\n", "T/Bad",
+         "строка 2: в строке связи должно быть 3 поля, а их 4"},
+        {"a link to no zone named", "Z T/Q 1 - AAA\nL \"\" T/Bad\n", "T/Bad",
+         "строка 2: в строке связи не указан пояс"},
+        {"a last line without its line feed", "Z T/R 1 - AAA", "T/R",
+         "строка 1: строка не кончается переводом строки"},
+
+        // Taken by zic, beyond what the reading can act on.
+        {"a line that never ends", "Z T/S 1 - AAA max\n2 - BBB\n", "T/S",
+         "строка 1: год «max» в окончании строки не поддерживается", true},
+        {"a year beyond the calendar", "Z T/S 1 - AAA 40000\n2 - BBB\n", "T/S",
+         "строка 1: окончание строки вне пределов от -32767 до 32767 года", true},
     };
     for (const auto& c : cases) {
         TempFolder folder;
         folder.write("tzdata.zi", c.text);
         const TzSource source = read_tz_source(folder.path() / "tzdata.zi");
+        const zic_side::Compiled zic = zic_side::compile(folder, c.zone);
         const auto* lines = source.lines_of(c.zone);
         if (c.refused) {
+            EXPECT_EQ(zic.accepted, c.zic_takes_it) << c.what << ": " << zic.said;
             EXPECT_EQ(lines, nullptr) << c.what;
             ASSERT_NE(source.refusal_of(c.zone), nullptr) << c.what;
             EXPECT_EQ(*source.refusal_of(c.zone), c.refused) << c.what;
             continue;
         }
-        EXPECT_EQ(source.refusal_of(c.zone), nullptr) << c.what << ": " << *source.refusal_of(c.zone);
+        ASSERT_TRUE(zic.accepted) << c.what << ": " << zic.said;
+        for (const auto& [zone, why] : source.refused) ADD_FAILURE() << c.what << ": " << zone << ": " << why;
         ASSERT_NE(lines, nullptr) << c.what;
-        ASSERT_EQ(lines->size(), c.standards.size()) << c.what;
-        for (std::size_t k = 0; k < lines->size(); ++k) EXPECT_EQ((*lines)[k].standard, c.standards[k]) << c.what;
-        EXPECT_EQ(lines->front().until, c.until) << c.what;
-        EXPECT_EQ(lines->front().rules, c.rules) << c.what;
-        EXPECT_EQ(lines->front().negative_rule, c.negative) << c.what;
-        EXPECT_EQ(lines->front().standard_savings, c.standard_savings) << c.what;
+        for (const std::string& wrong : zic_side::disagreements(*lines, zic)) ADD_FAILURE() << c.what << ": " << wrong;
         // A line begins where the one before it ends.
-        for (std::size_t k = 1; k < lines->size(); ++k) EXPECT_EQ((*lines)[k].since, (*lines)[k - 1].until) << c.what;
         EXPECT_FALSE(lines->front().since) << c.what;
+        for (std::size_t k = 1; k < lines->size(); ++k) EXPECT_EQ((*lines)[k].since, (*lines)[k - 1].until) << c.what;
     }
 }
 
@@ -187,7 +397,7 @@ TEST(TzSource, ALinkToALinkNamesTheZone) {
     // A link line of another form refuses the name it gives, not its zone.
     EXPECT_EQ(source.refusal_of("T/Zone"), nullptr);
     ASSERT_NE(source.refusal_of("T/Bad"), nullptr);
-    EXPECT_EQ(*source.refusal_of("T/Bad"), "строка 8: строка связи не читается");
+    EXPECT_EQ(*source.refusal_of("T/Bad"), "строка 8: в строке связи должно быть 3 поля, а их 4");
 }
 
 // Each zone refused is written to the failure log once, with its reason; the
@@ -210,7 +420,7 @@ TEST(TzSource, EachRefusedZoneIsLoggedWithItsReason) {
                   "». | строка 4: месяц «Smarch» не читается\n"
                   "Не удалось прочитать пояс «T/B» в файле базы часовых поясов «" +
                   file +
-                  "». | строка 2: дня 31 нет в месяце 4 года 1990\n");
+                  "». | строка 2: в апреле 1990 года нет 31-го числа\n");
     EXPECT_FALSE(source.failure) << "a file with zones read is read";
 }
 

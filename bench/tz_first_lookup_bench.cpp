@@ -1,0 +1,34 @@
+// The first clock look-up of a program run: the time-zone database's zone
+// found, its source text (tzdata.zi) read for the standard offsets, and one
+// local time answered, in a process of its own each time as a program's first
+// look-up meets them.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "fresh_process.h"
+
+namespace {
+
+// bench/fresh/tz_first_lookup.cpp, started anew each time, for the reference
+// person's birth (15 May 1985, 14:30 in Moscow: standard +3, summer time +4):
+// its time is the processor time, user and system, that the look-up took in
+// that process; the counter process_cpu_ms is the whole process's, its start
+// included.
+void BM_TzFirstLookupFreshProcess(benchmark::State& state) {
+    double process_cpu = 0;
+    for (auto _ : state) {
+        const FreshRun run = run_fresh({TZ_FIRST_LOOKUP, "Europe/Moscow", "1985", "5", "15", "14.5"});
+        if (!run.finished || run.printed.find(" 3 4\n") == std::string::npos) {
+            state.SkipWithError(("the first look-up was not answered: " + run.printed).c_str());
+            break;
+        }
+        state.SetIterationTime(static_cast<double>(std::atoll(run.printed.c_str())) / 1e6);
+        process_cpu += run.cpu_seconds;
+    }
+    state.counters["process_cpu_ms"] = benchmark::Counter(process_cpu * 1000, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_TzFirstLookupFreshProcess)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
