@@ -70,12 +70,19 @@ struct TextBox : Control {
     // The user typed the text: the window's typing and a test's come in here.
     // on_typed hears of it first, also when the text is the one the box shows
     // already (the text is then the user's own, not what the program wrote);
-    // then the text is set as from code.
+    // then the text is set as from code. In a box whose typing is always a
+    // change, the change handler runs also for the text it shows: in the
+    // window each key typed changes the text.
     void type(const std::string& t) {
         if (on_typed) on_typed();
+        if (typing_is_a_change && t == text) {
+            if (on_change) on_change();
+            return;
+        }
         set_text(t);
     }
     std::function<void()> on_typed;
+    bool typing_is_a_change = false;
 };
 
 struct Label : Control {
