@@ -112,14 +112,6 @@ void connect_form_handlers(Session& s) {
     change(f.Text28, Text28_Change);
     change(f.Text79, Text79_Change);
     change(f.Text78, Text78_Change);
-    // Typing a place box of "Годовой" or "Прогноз по дням" runs its change
-    // handlers also where the text typed is the one the box shows, as each key
-    // typed in the window does: the minutes' sign, the day tab's longitude
-    // minutes and the zone a forecast by days used do not hang on whether the
-    // program or an earlier typing had put that text there.
-    for (PickPlace place : {PickPlace::YearForecast, PickPlace::DayForecast})
-        for (FormBox box : place_coordinate_boxes(place)) (f.*box).typing_is_a_change = true;
-
     // A birth place typed or loaded, a birth zone typed: the day tab's boxes
     // filled from the birth before show what they show in a program run that
     // ran no forecast by days. The zone boxes are heard when typed only: a

@@ -10,10 +10,9 @@
 // year tab's longitude minutes into its empty longitude-minutes box (or one a
 // forecast by days filled from a birth typed by hand), and the boxes of that
 // tab filled from the birth follow a birth place or zone typed anew
-// (form/zone_boxes.h, day_tab_follows_the_birth). They run when the user types
-// and when a routine sets a box from code (TextBox::set_text); those of the
-// place boxes of "Годовой" and "Прогноз по дням" also when the user types the
-// text the box shows.
+// (form/zone_boxes.h, day_tab_follows_the_birth). They run whenever the user
+// types, also the text the box shows (TextBox::type), and when a routine sets a
+// box to another text from code (TextBox::set_text).
 #pragma once
 
 struct Session;
