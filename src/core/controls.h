@@ -50,7 +50,7 @@ struct Control {
 
 // A text box. Setting its text from code to a different text runs its change
 // handler at once, before the setting routine goes on; a handler may set other
-// boxes, whose handlers run in turn.
+// boxes, whose handlers run in turn. Typing runs it whatever the text.
 struct TextBox : Control {
     TextBox() { kind = ControlKind::TextBox; }
     std::string text;
@@ -69,11 +69,14 @@ struct TextBox : Control {
     }
     // The user typed the text: the window's typing and a test's come in here.
     // on_typed hears of it first, also when the text is the one the box shows
-    // already (the text is then the user's own, not what the program wrote);
-    // then the text is set as from code.
+    // already (the text is then the user's own, not what the program wrote).
+    // Then the change handler runs, for the text the box shows too: in the
+    // window each key typed changes the text, so typing always reaches the
+    // handler, whatever the program or an earlier typing had put there.
     void type(const std::string& t) {
         if (on_typed) on_typed();
-        set_text(t);
+        text = t;
+        if (on_change) on_change();
     }
     std::function<void()> on_typed;
 };

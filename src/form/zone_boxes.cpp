@@ -353,6 +353,10 @@ bool day_box_follows_birth(const Session& s, const TextBox& box) {
     return &box == &f.Text69 && filled_from_birth(days.zone, box);
 }
 
+bool day_box_empty_without_day_forecast(const Session& s, const TextBox& box) {
+    return day_box_follows_birth(s, box) && (box.text.empty() || !birth_boxes_picked(s));
+}
+
 void record_day_box_from_birth(Session& s, const TextBox& box) {
     PlaceOrigin& days = s.box_origins.days;
     const Formmain& f = s.form;

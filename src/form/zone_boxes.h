@@ -75,6 +75,12 @@ void forecast_zones_follow_dates(Session& s);
 // days, or by a pick of the birth place), which follows the birth.
 bool day_box_follows_birth(const Session& s, const TextBox& box);
 
+// Whether a box of "Прогноз по дням" shows what a program run that ran no
+// forecast by days leaves empty: it is empty, or shows what was filled there
+// from a birth whose boxes no pick of its city stands for
+// (day_place_shows_the_birth).
+bool day_box_empty_without_day_forecast(const Session& s, const TextBox& box);
+
 // Records that the program filled a box of "Прогноз по дням" from the birth:
 // the place boxes from the birth place, the zone box with the zone the forecast
 // by days used at its first day.

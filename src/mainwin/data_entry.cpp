@@ -1,7 +1,6 @@
 #include "mainwin/data_entry.h"
 
 #include <string>
-#include <utility>
 
 #include "common/numbers.h"
 #include "core/session.h"
@@ -67,9 +66,15 @@ void year_minutes_keep_degrees_sign(Session& s, const YearMinutesSign& before) {
 
 // ---- Tab "Прогноз по дням" --------------------------------------------------
 
+// The longitude minutes that a forecast by days filled in from a birth typed
+// by hand count as empty: a run without that forecast shows the year tab's
+// minutes here too. The box then shows a text of its own, no longer the
+// birth's, as in that run.
 void Text79_Change(Session& s) {
     Formmain& f = s.form;
-    if (f.Text77.text.empty()) f.Text77.set_text(f.Text29.text);
+    if (!day_box_empty_without_day_forecast(s, f.Text77)) return;
+    s.box_origins.days.coordinates[3] = BoxOrigin{};
+    f.Text77.set_text(f.Text29.text);
 }
 
 void Text78_Change(Session& s) {
@@ -107,19 +112,6 @@ void connect_form_handlers(Session& s) {
     change(f.Text28, Text28_Change);
     change(f.Text79, Text79_Change);
     change(f.Text78, Text78_Change);
-    // The two boxes of "Прогноз по дням" whose handlers change other boxes run
-    // them at every typing, also of the text the box shows: in the window each
-    // key typed changes the text. So what the other boxes show does not hang on
-    // whether an earlier forecast by days had filled the box with that text.
-    using Handler = void (*)(Session&);
-    for (auto [box, handler] : {std::pair<TextBox*, Handler>{&f.Text79, Text79_Change}, {&f.Text78, Text78_Change}}) {
-        auto earlier = box->on_typed;
-        box->on_typed = [&s, earlier, handler] {
-            if (earlier) earlier();
-            handler(s);
-        };
-    }
-
     // A birth place typed or loaded, a birth zone typed: the day tab's boxes
     // filled from the birth before show what they show in a program run that
     // ran no forecast by days. The zone boxes are heard when typed only: a

@@ -7,12 +7,12 @@
 // boxes show: a zone-minutes box emptied shows "0", the forecast year is copied
 // into the solar year, south and west degrees give the minutes beside them
 // their sign, a latitude-minutes box typed on "Прогноз по дням" copies the
-// year tab's longitude minutes into its empty longitude-minutes box, and the
-// boxes of that tab filled from the birth follow a birth place or zone typed
-// anew (form/zone_boxes.h, day_tab_follows_the_birth). They run
-// when the user types and when a routine sets a box from code
-// (TextBox::set_text); the two of "Прогноз по дням" that change other boxes
-// also when the user types the text the box shows.
+// year tab's longitude minutes into its empty longitude-minutes box (or one a
+// forecast by days filled from a birth typed by hand), and the boxes of that
+// tab filled from the birth follow a birth place or zone typed anew
+// (form/zone_boxes.h, day_tab_follows_the_birth). They run whenever the user
+// types, also the text the box shows (TextBox::type), and when a routine sets a
+// box to another text from code (TextBox::set_text).
 #pragma once
 
 struct Session;

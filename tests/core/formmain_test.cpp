@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "common/text.h"
 #include "core/formmain.h"
@@ -264,6 +265,21 @@ TEST(Formmain, SettingATextRunsTheChangeHandlerOnlyOnARealChange) {
     EXPECT_EQ(runs, 1);
     f.Text87.set_text("");
     EXPECT_EQ(runs, 2);
+}
+
+// Each key typed in the window changes the text, so typing reaches the change
+// handler also with the text the box shows: the user's typing first, then the
+// handler with the new text.
+TEST(Formmain, TypingRunsTheChangeHandlerEveryTime) {
+    Formmain f;
+    std::vector<std::string> heard;
+    f.Text87.on_typed = [&] { heard.push_back("typed over " + f.Text87.text); };
+    f.Text87.on_change = [&] { heard.push_back("change to " + f.Text87.text); };
+    f.Text87.set_text("Марс");
+    f.Text87.type("Марс");
+    f.Text87.type("Луна");
+    EXPECT_EQ(heard, (std::vector<std::string>{"change to Марс", "typed over Марс", "change to Марс",
+                                               "typed over Марс", "change to Луна"}));
 }
 
 TEST(Formmain, ButtonMayRewireItselfWhileItsCommandRuns) {

@@ -361,11 +361,19 @@ std::vector<AfterADayForecast> after_a_day_forecast_cases() {
     return {
         {"TypedBirthNewDateRefused", typed, {type_day_date("2023", "4", "12"), day_forecast("-1")}, false},
         {"TypedBirthNewDayLatitude", typed, {type_box("Прогноз по дням", "Text80", "-33")}, false},
+        // Each place box typed with the text the forecast filled in.
+        {"TypedBirthDayLatitudeTypedAsShown", typed, {type_box("Прогноз по дням", "Text80", "-28")}, false},
+        {"TypedBirthDayLatitudeMinutesTypedAsShown", typed, {type_box("Прогноз по дням", "Text79", "10")}, false},
+        {"TypedBirthDayLongitudeTypedAsShown", typed, {type_box("Прогноз по дням", "Text78", "153")}, false},
+        {"TypedBirthDayLongitudeMinutesTypedAsShown", typed, {type_box("Прогноз по дням", "Text77", "33")}, false},
+        // The tab's date typed as the forecast left it.
+        {"TypedBirthDateTypedAsShown", typed, {type_day_date("2024", "2", "2")}, false},
         {"TypedBirthThenAnotherTyped", typed, {type_birth(kMoscowKnown)}, true, true},
         {"TypedBirthThenItsZoneTyped", typed, {type_box("Личный", "l_8", "11")}, true},
         {"TypedBirthThenItsTimeTyped", typed, {type_time("13", "0")}, true},
         {"TypedBirthThenAPersonLoaded", typed, {load_person("Мария Волкова")}, true, true},
         {"PickedCityNewDateRefused", picked, {type_day_date("2023", "7", "23"), day_forecast("-1")}, true},
+        {"PickedCityDateTypedAsShown", picked, {type_day_date("2023", "1", "12")}, true},
         {"PickedCityThenAnotherBirthTyped", picked, {type_birth(kSaoPaulo)}, true, true},
         {"PickedCityThenAnotherPicked", picked, {pick("Личный", "Австралия", "Сидней")}, true},
     };
@@ -408,45 +416,101 @@ TEST_P(DayTabAfterADayForecast, ShowsWhatADeskWithoutItShows) {
 INSTANTIATE_TEST_SUITE_P(Cases, DayTabAfterADayForecast, ::testing::ValuesIn(after_a_day_forecast_cases()),
                          [](const ::testing::TestParamInfo<AfterADayForecast>& c) { return std::string(c.param.name); });
 
-// ---- What typing on the day tab shows on other boxes ----------------------------------------------
+// ---- What typing on the forecast tabs shows on other boxes ---------------------------------------
 
-// Typing the day tab's longitude degrees gives the year tab's minutes the sign
-// of its degrees, and typing its latitude minutes copies the year tab's
-// longitude minutes into its empty longitude minutes box, also where the box
-// already showed the text typed (a forecast by days filled it, or it was typed
-// before): both tabs show what they show on a new desk that received only the
-// actions that bear on them.
+// Typing the degrees of either tab's longitude gives the year tab's minutes
+// the sign of their degrees, the year tab's latitude degrees do so for its
+// minutes, and typing the day tab's latitude minutes copies the year tab's
+// longitude minutes into its longitude minutes box where that is empty or
+// shows what a forecast by days filled in from a birth typed by hand; the
+// forecast year typed is copied into the solar year. This holds also where the
+// box typed into already showed the text typed (the program wrote it, or it
+// was typed before): both tabs show what they show on a new desk that received
+// only the actions that bear on them.
 struct TypedOnTheDayTab {
     const char* name;
     Sequence sequence, fresh;
-    // The year tab's and the day tab's boxes after both.
+    // The year tab's boxes (year_tab_boxes) and the day tab's after both.
     std::vector<std::string> year, day;
 };
 void PrintTo(const TypedOnTheDayTab& c, std::ostream* os) { *os << c.name; }
 
+// The year tab's place and zone boxes, and the solar year its forecast takes.
+std::vector<std::string> year_tab_boxes(Desk& d) {
+    std::vector<std::string> boxes = year_boxes(d);
+    boxes.push_back(d.f().so.text);
+    return boxes;
+}
+
 std::vector<TypedOnTheDayTab> typed_on_the_day_tab_cases() {
-    // Born west of Greenwich, the zone typed.
+    // Born west of Greenwich, the zone typed; and south and west of it.
     const BirthData west{"Анна Лоуэлл", "1980", "3", "10", "12", "0", "-7", "36", "44", "-110", "15"};
-    const Sequence born{type_birth(west), personal_horoscope()};
-    const auto then = [&](const Sequence& after) {
-        Sequence out = born;
+    const BirthData south_west{"Juan Ríos", "1990", "7", "20", "10", "0", "-3", "-34", "55", "-57", "57"};
+    // And a birth picked in Chicago, whose day tab the pick fills.
+    const Sequence born_west{type_birth(west), personal_horoscope()},
+        born_south_west{type_birth(south_west), personal_horoscope()},
+        picked{type_birth(kMoscowKnown), pick("Личный", "США", "Чикаго"), personal_horoscope()};
+    const auto joined = [](Sequence out, const Sequence& after) {
         out.insert(out.end(), after.begin(), after.end());
         return out;
     };
+    const auto then = [&](const Sequence& after) { return joined(born_west, after); };
     const Action longitude = type_box("Прогноз по дням", "Text78", "-110"),
                  latitude_minutes = type_box("Прогноз по дням", "Text79", "44"),
                  no_longitude_minutes = type_box("Прогноз по дням", "Text77", "");
+    const Action chicago_longitude = type_box("Прогноз по дням", "Text78", "-87"),
+                 chicago_latitude_minutes = type_box("Прогноз по дням", "Text79", "51");
+    const auto solar_year = [](const char* year) { return type_box("Годовой", "Solaryear", year); };
     return {
         {"LongitudeTypedOverADayForecast",
          then({day_forecast("1"), year_forecast(), longitude, day_forecast("1")}),
          then({longitude, day_forecast("1")}),
-         {"36", "44", "-110", "-15", "-6"},
+         {"36", "44", "-110", "-15", "-6", "2026"},
          {"36", "44", "-110", "15", "-7"}},
         {"LatitudeMinutesTypedAgain",
          then({latitude_minutes, no_longitude_minutes, latitude_minutes}),
          then({no_longitude_minutes, latitude_minutes}),
-         {"36", "44", "-110", "15", "-6"},
+         {"36", "44", "-110", "15", "-6", "2026"},
          {"", "44", "", "15", ""}},
+        // The longitude minutes a forecast by days filled in from the birth
+        // take the year tab's, with the sign the day tab's degrees gave them
+        // and a year forecast kept.
+        {"LatitudeMinutesTypedOverADayForecast",
+         then({longitude, day_forecast("1"), year_forecast(), latitude_minutes, day_forecast("1")}),
+         then({longitude, latitude_minutes, day_forecast("1")}),
+         {"36", "44", "-110", "-15", "-6", "2026"},
+         {"36", "44", "-110", "-15", "-7"}},
+        // Copied, they are no longer the birth's, even where they read the
+        // same: another birth typed leaves them.
+        {"LatitudeMinutesTypedOverADayForecastThenAnotherBirth",
+         then({day_forecast("1"), latitude_minutes, type_birth(kMoscowKnown)}),
+         then({latitude_minutes, type_birth(kMoscowKnown)}),
+         {"36", "44", "-110", "15", "-6", "2026"},
+         {"", "44", "", "15", ""}},
+        // Those a pick of the birth's city wrote there stay the city's.
+        {"LatitudeMinutesTypedOverAPickedBirth",
+         joined(picked, {day_forecast("1"), chicago_longitude, chicago_latitude_minutes}),
+         joined(picked, {chicago_longitude, chicago_latitude_minutes}),
+         {"41", "51", "-87", "-39", "-5", "2026"},
+         {"41", "51", "-87", "39", "-6"}},
+        // The year tab's degrees typed as a personal horoscope wrote them,
+        // after another text.
+        {"YearLongitudeTypedAgain",
+         then({type_box("Годовой", "Text28", "110"), type_box("Годовой", "Text28", "-110")}),
+         then({type_box("Годовой", "Text28", "-110")}),
+         {"36", "44", "-110", "-15", "-6", "2026"},
+         {"", "", "", "", ""}},
+        {"YearLatitudeTypedAgain",
+         joined(born_south_west, {type_box("Годовой", "Text26", "34"), type_box("Годовой", "Text26", "-34")}),
+         joined(born_south_west, {type_box("Годовой", "Text26", "-34")}),
+         {"-34", "-55", "-57", "57", "-3", "2026"},
+         {"", "", "", "", ""}},
+        // The forecast year typed as it shows, after the solar year was typed.
+        {"ForecastYearTypedAgain",
+         then({solar_year("2030"), type_box("Годовой", "so", "2031"), solar_year("2030")}),
+         then({solar_year("2030")}),
+         {"36", "44", "-110", "15", "-6", "2030"},
+         {"", "", "", "", ""}},
     };
 }
 
@@ -458,8 +522,8 @@ TEST_P(DayTabTyping, ShowsOnOtherBoxesWhatANewDeskShows) {
     for (const Action& a : c.sequence) a.run(*with);
     for (const Action& a : c.fresh) a.run(*fresh);
     EXPECT_EQ(with->platform.messages, std::vector<std::string>{});
-    EXPECT_EQ(year_boxes(*with), c.year);
-    EXPECT_EQ(year_boxes(*fresh), c.year);
+    EXPECT_EQ(year_tab_boxes(*with), c.year);
+    EXPECT_EQ(year_tab_boxes(*fresh), c.year);
     EXPECT_EQ(day_boxes(*with), c.day);
     EXPECT_EQ(day_boxes(*fresh), c.day);
     expect_agrees(c.sequence, c.name);
