@@ -14,7 +14,10 @@
 #include <shared_mutex>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include "astro/tz_zone_lines.h"
 
 namespace {
 
@@ -296,142 +299,29 @@ const TzSource& zone_source() {
     return source;
 }
 
-// The Zone lines of a zone as instants: each line's standard offset until the
-// instant its line ends.
-struct ZoneStandards {
-    std::vector<date::sys_seconds> ends;  // the last: the end of time
-    std::vector<const TzZoneLine*> lines;
-
-    std::size_t line_at(date::sys_seconds t) const {
-        return static_cast<std::size_t>(std::upper_bound(ends.begin(), ends.end() - 1, t) - ends.begin());
-    }
-};
-
-// The instant a Zone line ends. A line read on the clock ends at a switch of
-// the zone file where the clock before it read the line's end; where no switch
-// does (the clock did not change then), the clock there reads it.
-date::sys_seconds line_end(const date::time_zone& zone, const TzZoneLine& line) {
-    const seconds until = *line.until;
-    const date::sys_seconds as_standard{until - line.standard};
-    if (line.until_clock == 'u') return date::sys_seconds{until};
-    if (line.until_clock == 's') return as_standard;
-    try {
-        date::sys_info period = zone.get_info(as_standard - hours{3});
-        for (int step = 0; step < 8 && period.end <= as_standard + hours{3}; ++step) {
-            if (period.end.time_since_epoch() + period.offset == until) return period.end;
-            period = zone.get_info(period.end);
-        }
-        return date::sys_seconds{until - zone.get_info(as_standard).offset};
-    } catch (const std::exception&) {
-        return as_standard;
-    }
+// A period of the date library's as the decisions over a zone's lines take
+// it (astro/tz_zone_lines.h): the library begins the first at the first day
+// of its calendar and ends the last at the last.
+TzPeriod period_of(const date::sys_info& info) {
+    return {info.begin <= date::sys_days{date::year::min() / 1 / 1} ? date::sys_seconds::min() : info.begin,
+            is_last_period(info) ? date::sys_seconds::max() : info.end, info.offset};
 }
 
-// The standard offsets of each zone, read once per zone; null for a zone the
-// source does not describe.
-const ZoneStandards* zone_standards(const date::time_zone& zone) {
+// The Zone lines of each zone placed on its periods, read once per zone; null
+// for a zone the source does not describe.
+const TzZoneLines* zone_lines(const date::time_zone& zone) {
     static std::shared_mutex guard;
-    static std::unordered_map<const date::time_zone*, std::optional<ZoneStandards>> standards;
+    static std::unordered_map<const date::time_zone*, std::optional<TzZoneLines>> placed;
     {
         std::shared_lock lock(guard);
-        if (const auto found = standards.find(&zone); found != standards.end())
-            return found->second ? &*found->second : nullptr;
+        if (const auto found = placed.find(&zone); found != placed.end()) return found->second ? &*found->second : nullptr;
     }
-    std::optional<ZoneStandards> these;
-    if (const std::vector<TzZoneLine>* lines = zone_source().lines_of(std::string(zone.name()))) {
-        these.emplace();
-        for (const TzZoneLine& line : *lines) {
-            these->lines.push_back(&line);
-            these->ends.push_back(line.until ? line_end(zone, line) : date::sys_seconds::max());
-        }
-    }
+    std::optional<TzZoneLines> these;
+    if (std::vector<const TzZoneLine*> lines = tz_database_lines(std::string(zone.name())); !lines.empty())
+        these.emplace(std::move(lines), [&zone](date::sys_seconds t) { return period_of(zone.get_info(t)); });
     std::unique_lock lock(guard);
-    const auto& kept = standards.emplace(&zone, std::move(these)).first->second;
+    const auto& kept = placed.emplace(&zone, std::move(these)).first->second;
     return kept ? &*kept : nullptr;
-}
-
-// The nearest stretch before (or after) the period `info` in which the clocks
-// showed another offset, under the same line (the `at`-th), with its
-// beginning and end over the periods of that offset; nothing where the line
-// ends first, or the database lists nothing there.
-struct ClockSpan {
-    date::sys_seconds begin, end;
-    seconds offset;
-};
-std::optional<ClockSpan> other_clock_span(const date::time_zone& zone, const ZoneStandards& standards,
-                                          std::size_t at, date::sys_info period, bool forward) {
-    const auto step = [&](const date::sys_info& p) -> std::optional<date::sys_info> {
-        if (forward ? is_last_period(p) : p.begin <= date::sys_seconds::min() + hours{48}) return std::nullopt;
-        const date::sys_seconds next = forward ? p.end : p.begin - seconds{1};
-        if (standards.line_at(next) != at) return std::nullopt;
-        return zone.get_info(next);
-    };
-    // The date library splits a clock into several periods where only its
-    // name changes: a few steps find the next offset, and its whole stretch.
-    constexpr int kSteps = 8;
-    std::optional<ClockSpan> span;
-    for (int k = 0; k < kSteps; ++k) {
-        const auto next = step(period);
-        if (!next || (span && next->offset != span->offset)) break;
-        if (span)
-            span = ClockSpan{std::min(span->begin, next->begin), std::max(span->end, next->end), span->offset};
-        else if (next->offset != period.offset)
-            span = ClockSpan{next->begin, next->end, next->offset};
-        period = *next;
-    }
-    return span;
-}
-
-// Whether a stretch of time holds a whole winter of either hemisphere:
-// December to February, or June to August (Universal Time's dates). One
-// longer than two years holds one of the first three.
-bool spans_a_winter(date::sys_seconds begin, date::sys_seconds end) {
-    const date::year first = date::year_month_day{date::floor<date::days>(begin)}.year();
-    for (date::year y = first; y <= first + date::years{2}; ++y) {
-        const date::sys_days seasons[2][2] = {{y / date::December / 1, (y + date::years{1}) / date::March / 1},
-                                              {y / date::June / 1, y / date::September / 1}};
-        for (const auto& [from, to] : seasons)
-            if (begin <= from && to <= end) return true;
-    }
-    return false;
-}
-
-// The standard offset of the period `info` at the instant `t` within it, as
-// the database states it (TzDatabaseOffsets), and the Zone line in force;
-// nothing where the source does not describe the zone, or gives a saving no
-// clock ever kept (a source of another version than the zone files).
-struct StandardOffset {
-    seconds standard{0};
-    const TzZoneLine* line = nullptr;
-};
-std::optional<StandardOffset> standard_offset(const date::time_zone& zone, const date::sys_info& info,
-                                              date::sys_seconds t) {
-    const ZoneStandards* standards = zone_standards(zone);
-    if (!standards) return std::nullopt;
-    const std::size_t at = standards->line_at(t);
-    const TzZoneLine& line = *standards->lines[at];
-    const auto standard = [&line](seconds offset) { return StandardOffset{offset, &line}; };
-    const seconds save = info.offset - line.standard;
-    if (save > hours{3} || save < -hours{3}) return std::nullopt;
-    if (save < seconds{0}) return standard(info.offset);
-    // A saving the rule counts as standard time is part of the standard.
-    if (save > seconds{0} &&
-        std::find(line.standard_savings.begin(), line.standard_savings.end(), save) != line.standard_savings.end())
-        return standard(info.offset);
-    if (save > seconds{0} || !line.negative_rule) return standard(line.standard);
-    // No saving under a rule of negative savings: summer time where the
-    // nearest other clock before it and after it, under the same line, was
-    // below the standard through a whole winter (Ireland's, Namibia's); a
-    // shorter hour back (Morocco's Ramadan) leaves the standard as it was.
-    const auto lower_winter = [&](const date::sys_info& period, bool forward) -> std::optional<seconds> {
-        const auto other = other_clock_span(zone, *standards, at, period, forward);
-        if (!other || other->offset >= line.standard || !spans_a_winter(other->begin, other->end))
-            return std::nullopt;
-        return other->offset;
-    };
-    const auto before = lower_winter(info, false);
-    if (before && lower_winter(info, true)) return standard(*before);
-    return standard(line.standard);
 }
 
 }  // namespace
@@ -449,18 +339,17 @@ std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, do
     try {
         const date::local_info found = tz->get_info(local);
         // After the file's last switch its closing rule holds, under the
-        // zone's last line. A line before it that changed no clock may still
-        // be in force after that switch (Blanc-Sablon's until 1970): the
-        // period as listed then tells the standard and the line.
-        const ZoneStandards* standards = zone_standards(*tz);
-        const auto under_last_line = [&] {
+        // zone's last line.
+        const TzZoneLines* lines = zone_lines(*tz);
+        const TzPeriod period = period_of(found.first);
+        const auto under_closing_rule = [&] {
             const date::sys_seconds t{(local - found.first.offset).time_since_epoch()};
-            return !standards || standards->line_at(std::max(t, found.first.begin)) + 1 == standards->lines.size();
+            return lines ? lines->under_closing_rule(period, t) : period.end == date::sys_seconds::max();
         };
-        if (found.result == date::local_info::unique && is_last_period(found.first) && under_last_line())
+        if (found.result == date::local_info::unique && under_closing_rule())
             if (const ZoneRule* rule = rule_after_the_list(*tz)) {
                 TzDatabaseOffsets offsets = offsets_by_rule(*rule, local);
-                if (standards) offsets.line = standards->lines.back();
+                if (lines) offsets.line = lines->lines().back();
                 return offsets;
             }
         // A time the clocks skipped counts as the time after the switch; a time
@@ -475,7 +364,7 @@ std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, do
                                                info.begin, info.end - seconds{1});
         TzDatabaseOffsets offsets{hours_of(info.offset), hours_of(info.offset), kind_of(found), info.abbrev == "LMT",
                                   hours_of(other.offset), false};
-        if (const auto standard = standard_offset(*tz, info, t)) {
+        if (const auto standard = lines ? lines->standard(period_of(info), t) : std::nullopt) {
             offsets.standard = hours_of(standard->standard);
             offsets.standard_known = true;
             offsets.line = standard->line;

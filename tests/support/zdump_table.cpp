@@ -66,6 +66,44 @@ bool read_summer(const std::vector<std::string>& fields, const std::string& line
     return digits(fields[4], 0, fields[4].size(), line) > 0;
 }
 
+// Runs `program` (looked for on the PATH where its name has no slash) with
+// `args` (its name first) and returns what it printed on the standard output;
+// its standard error is the test's. Throws where it cannot run or fails.
+std::string output_of(const std::string& program, std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    int out[2];
+    if (pipe(out) != 0) fail(std::string("pipe: ") + std::strerror(errno));
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        fail("cannot start " + program + ": " + std::strerror(spawned));
+    }
+    std::string printed;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n > 0) printed.append(buffer, static_cast<std::size_t>(n));
+        else if (n == 0 || errno != EINTR) break;
+    }
+    close(out[0]);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) fail(program + " failed");
+    return printed;
+}
+
 }  // namespace
 
 EpochSeconds epoch_seconds(int year, int month, int day, int second_of_day) {
@@ -139,50 +177,33 @@ ZdumpTable ZdumpTable::parse(std::istream& text) {
     return table;
 }
 
-ZdumpTable ZdumpTable::run(const std::vector<std::string>& zones, int from_year, int to_year) {
+ZdumpTable ZdumpTable::run(const std::vector<std::string>& zones, int from_year, int to_year,
+                           const std::filesystem::path& folder) {
     std::vector<std::string> args{"zdump", "-i", "-c", std::to_string(from_year) + "," + std::to_string(to_year)};
+    // zdump reads a zone file by its path only where the path is absolute.
+    const auto argument = [&folder](const std::string& zone) {
+        return folder.empty() ? zone : std::filesystem::absolute(folder / zone).string();
+    };
     for (const std::string& zone : zones) {
         // Names are passed as arguments, never through a shell; one that looks
         // like an option would be read as one.
         if (zone.empty() || zone[0] == '-') fail("bad zone name: " + zone);
-        args.push_back(zone);
+        args.push_back(argument(zone));
     }
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    int out[2];
-    if (pipe(out) != 0) fail(std::string("pipe: ") + std::strerror(errno));
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, out[1]);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, "zdump", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        close(out[0]);
-        fail(std::string("cannot start zdump: ") + std::strerror(spawned));
-    }
-    std::string printed;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = read(out[0], buffer, sizeof buffer);
-        if (n > 0) printed.append(buffer, static_cast<std::size_t>(n));
-        else if (n == 0 || errno != EINTR) break;
-    }
-    close(out[0]);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) fail("zdump failed");
-    std::istringstream text(printed);
+    std::istringstream text(output_of("zdump", args));
     ZdumpTable table = parse(text);
-    for (const std::string& zone : zones)
-        if (!table.has(zone)) fail("zdump printed nothing for " + zone);
+    for (const std::string& zone : zones) {
+        const auto printed = table.zones_.find(argument(zone));
+        if (printed == table.zones_.end()) fail("zdump printed nothing for " + zone);
+        if (folder.empty()) continue;
+        table.zones_[zone] = std::move(printed->second);
+        table.zones_.erase(printed);
+    }
     return table;
+}
+
+void compile_zones(const std::filesystem::path& source, const std::filesystem::path& folder) {
+    output_of("/usr/sbin/zic", {"zic", "-d", folder.string(), source.string()});
 }
 
 std::vector<std::string> ZdumpTable::zones() const {

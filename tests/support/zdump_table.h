@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <istream>
 #include <map>
 #include <string>
@@ -40,13 +41,22 @@ struct ZdumpLocalTime {
     LocalTimeKind kind = LocalTimeKind::Regular;
 };
 
+// Compiles a source text of zones (zic's input form) with the system's zic
+// into `folder`, one zone file for each zone under its name. Throws
+// std::runtime_error when zic cannot run or refuses the text (its words go to
+// the standard error).
+void compile_zones(const std::filesystem::path& source, const std::filesystem::path& folder);
+
 class ZdumpTable {
 public:
     // Runs `zdump -i -c FROM,TO ZONE...` once for all the zones; the table knows
     // the switches after the start of the year `from_year` and up to the start
-    // of `to_year` (Universal Time). Throws std::runtime_error when zdump cannot
-    // run, fails or prints what this reader does not know.
-    static ZdumpTable run(const std::vector<std::string>& zones, int from_year, int to_year);
+    // of `to_year` (Universal Time). With a `folder`, the zones are the zone
+    // files there (zic's output, say: zdump reads a file named by its path),
+    // named in the table as in the folder. Throws std::runtime_error when
+    // zdump cannot run, fails or prints what this reader does not know.
+    static ZdumpTable run(const std::vector<std::string>& zones, int from_year, int to_year,
+                          const std::filesystem::path& folder = {});
     // The same from zdump's printed text.
     static ZdumpTable parse(std::istream& text);
 
