@@ -8,6 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -47,4 +50,24 @@ inline FreshRun run_fresh(std::vector<std::string> args) {
     run.cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     return run;
+}
+
+// Measures a program of bench/fresh that prints the microseconds of processor
+// time its measured work took first, then its answer: each iteration starts
+// it anew, the iteration's time is that work's, and the counter
+// process_cpu_ms is the whole process's, its start included. An answer
+// without `expected` stops the benchmark with `what` was not answered.
+inline void measure_fresh_runs(benchmark::State& state, const std::vector<std::string>& args,
+                               const std::string& expected, const std::string& what) {
+    double process_cpu = 0;
+    for (auto _ : state) {
+        const FreshRun run = run_fresh(args);
+        if (!run.finished || run.printed.find(expected) == std::string::npos) {
+            state.SkipWithError((what + " was not answered: " + run.printed).c_str());
+            break;
+        }
+        state.SetIterationTime(static_cast<double>(std::atoll(run.printed.c_str())) / 1e6);
+        process_cpu += run.cpu_seconds;
+    }
+    state.counters["process_cpu_ms"] = benchmark::Counter(process_cpu * 1000, benchmark::Counter::kAvgIterations);
 }

@@ -4,7 +4,6 @@
 // look-up meets them.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "fresh_process.h"
@@ -17,17 +16,8 @@ namespace {
 // that process; the counter process_cpu_ms is the whole process's, its start
 // included.
 void BM_TzFirstLookupFreshProcess(benchmark::State& state) {
-    double process_cpu = 0;
-    for (auto _ : state) {
-        const FreshRun run = run_fresh({TZ_FIRST_LOOKUP, "Europe/Moscow", "1985", "5", "15", "14.5"});
-        if (!run.finished || run.printed.find(" 3 4\n") == std::string::npos) {
-            state.SkipWithError(("the first look-up was not answered: " + run.printed).c_str());
-            break;
-        }
-        state.SetIterationTime(static_cast<double>(std::atoll(run.printed.c_str())) / 1e6);
-        process_cpu += run.cpu_seconds;
-    }
-    state.counters["process_cpu_ms"] = benchmark::Counter(process_cpu * 1000, benchmark::Counter::kAvgIterations);
+    measure_fresh_runs(state, {TZ_FIRST_LOOKUP, "Europe/Moscow", "1985", "5", "15", "14.5"}, " 3 4\n",
+                       "the first look-up");
 }
 BENCHMARK(BM_TzFirstLookupFreshProcess)->UseManualTime()->Unit(benchmark::kMillisecond);
 

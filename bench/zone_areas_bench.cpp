@@ -5,7 +5,6 @@
 // pieces).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -41,18 +40,9 @@ std::vector<Place> test_points() {
 // took in that process, whatever else the machine does meanwhile; the counter
 // process_cpu_ms is the whole process's, its start included.
 void BM_ZoneAreasFreshProcess(benchmark::State& state) {
-    double process_cpu = 0;
-    for (auto _ : state) {
-        // Ивангород, by the border on the Narva.
-        const FreshRun run = run_fresh({ZONE_AREAS_FIRST_PLACE, kShipped.string(), "59.3706", "28.2106"});
-        if (!run.finished || run.printed.find(" Europe/Moscow") == std::string::npos) {
-            state.SkipWithError(("the first place was not answered: " + run.printed).c_str());
-            break;
-        }
-        state.SetIterationTime(static_cast<double>(std::atoll(run.printed.c_str())) / 1e6);
-        process_cpu += run.cpu_seconds;
-    }
-    state.counters["process_cpu_ms"] = benchmark::Counter(process_cpu * 1000, benchmark::Counter::kAvgIterations);
+    // Ивангород, by the border on the Narva.
+    measure_fresh_runs(state, {ZONE_AREAS_FIRST_PLACE, kShipped.string(), "59.3706", "28.2106"}, " Europe/Moscow",
+                       "the first place");
 }
 BENCHMARK(BM_ZoneAreasFreshProcess)->UseManualTime()->Unit(benchmark::kMillisecond);
 
