@@ -2,16 +2,10 @@
 // file it could not read.
 #include "astro/tz_source.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -20,8 +14,6 @@
 #include "common/failure_log.h"
 #include "support/temp_folder.h"
 #include "support/zdump_table.h"
-
-extern char** environ;
 
 namespace {
 
@@ -99,8 +91,6 @@ TEST(TzSource, ReadsTheZoneLinesInZicsForms) {
 // wrote.
 namespace zic_side {
 
-constexpr const char* kZic = "/usr/sbin/zic";
-
 struct Clock {
     int offset = 0;  // seconds east of Greenwich
     bool summer = false;
@@ -123,25 +113,11 @@ struct Compiled {
 // Runs zic on the folder's tzdata.zi into a folder of its own; the clocks of
 // `zone` where it compiled the text.
 Compiled compile(const TempFolder& folder, const std::string& zone) {
-    const std::string out = (folder.path() / "zic").string(), in = (folder.path() / "tzdata.zi").string(),
-                      said = (folder.path() / "zic.txt").string();
-    std::vector<std::string> args{kZic, "-d", out, in};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, kZic, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) throw std::runtime_error(std::string("cannot run ") + kZic + ": " + std::strerror(spawned));
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    const std::string out = (folder.path() / "zic").string();
+    const ZicRun zic = run_zic(folder.path() / "tzdata.zi", out);
     Compiled c;
-    c.said = folder.bytes("zic.txt");
-    c.accepted = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    c.said = zic.said;
+    c.accepted = zic.accepted;
     if (!c.accepted) return c;
     const std::string file = out + "/" + zone;
     // Up to 2037: later, zic's file states the rule in the TZ variable's form,

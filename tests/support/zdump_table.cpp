@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 extern char** environ;
 
@@ -66,10 +67,17 @@ bool read_summer(const std::vector<std::string>& fields, const std::string& line
     return digits(fields[4], 0, fields[4].size(), line) > 0;
 }
 
+// What a program run printed on one of its streams, and how it ended.
+struct Ran {
+    std::string printed;
+    bool succeeded = false;  // it ended by itself, with status 0
+};
+
 // Runs `program` (looked for on the PATH where its name has no slash) with
-// `args` (its name first) and returns what it printed on the standard output;
-// its standard error is the test's. Throws where it cannot run or fails.
-std::string output_of(const std::string& program, std::vector<std::string> args) {
+// `args` (its name first) and returns what it printed on the stream `fd`
+// (its standard output or error); the other streams are the test's. Throws
+// where it cannot run.
+Ran run_program(const std::string& program, std::vector<std::string> args, int fd) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -78,7 +86,7 @@ std::string output_of(const std::string& program, std::vector<std::string> args)
     if (pipe(out) != 0) fail(std::string("pipe: ") + std::strerror(errno));
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], fd);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, out[1]);
     pid_t pid = 0;
@@ -89,19 +97,26 @@ std::string output_of(const std::string& program, std::vector<std::string> args)
         close(out[0]);
         fail("cannot start " + program + ": " + std::strerror(spawned));
     }
-    std::string printed;
+    Ran ran;
     char buffer[65536];
     for (;;) {
         const ssize_t n = read(out[0], buffer, sizeof buffer);
-        if (n > 0) printed.append(buffer, static_cast<std::size_t>(n));
+        if (n > 0) ran.printed.append(buffer, static_cast<std::size_t>(n));
         else if (n == 0 || errno != EINTR) break;
     }
     close(out[0]);
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) fail(program + " failed");
-    return printed;
+    ran.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return ran;
+}
+
+// What `program` printed on its standard output; throws where it fails.
+std::string output_of(const std::string& program, std::vector<std::string> args) {
+    Ran ran = run_program(program, std::move(args), STDOUT_FILENO);
+    if (!ran.succeeded) fail(program + " failed");
+    return std::move(ran.printed);
 }
 
 }  // namespace
@@ -202,8 +217,13 @@ ZdumpTable ZdumpTable::run(const std::vector<std::string>& zones, int from_year,
     return table;
 }
 
+ZicRun run_zic(const std::filesystem::path& source, const std::filesystem::path& folder) {
+    Ran ran = run_program("/usr/sbin/zic", {"zic", "-d", folder.string(), source.string()}, STDERR_FILENO);
+    return {ran.succeeded, std::move(ran.printed)};
+}
+
 void compile_zones(const std::filesystem::path& source, const std::filesystem::path& folder) {
-    output_of("/usr/sbin/zic", {"zic", "-d", folder.string(), source.string()});
+    if (const ZicRun zic = run_zic(source, folder); !zic.accepted) fail("zic refused " + source.string() + ": " + zic.said);
 }
 
 std::vector<std::string> ZdumpTable::zones() const {

@@ -41,10 +41,18 @@ struct ZdumpLocalTime {
     LocalTimeKind kind = LocalTimeKind::Regular;
 };
 
-// Compiles a source text of zones (zic's input form) with the system's zic
-// into `folder`, one zone file for each zone under its name. Throws
-// std::runtime_error when zic cannot run or refuses the text (its words go to
-// the standard error).
+// The system's zic run on a source text of zones (zic's input form) into
+// `folder`, one zone file for each zone under its name: whether it compiled
+// the text, and its words on it (its standard error). Throws
+// std::runtime_error when zic cannot run.
+struct ZicRun {
+    bool accepted = false;
+    std::string said;
+};
+ZicRun run_zic(const std::filesystem::path& source, const std::filesystem::path& folder);
+
+// The same for a text zic must take: throws std::runtime_error, with zic's
+// words, where it refuses it.
 void compile_zones(const std::filesystem::path& source, const std::filesystem::path& folder);
 
 class ZdumpTable {
