@@ -3,6 +3,9 @@
 # programs built with the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")"
+# What the tests write into build/ stays the sources' owner's too.
+. scripts/build-folder.sh
+own_build_folder build
 scripts/install-deps.sh
 # The layout of the sources first: it takes seconds and names the file.
 scripts/format-check.sh

@@ -4,6 +4,8 @@
 # whatever it was configured with.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/build-folder.sh
+own_build_folder build
 werror=()
 [ -n "${VORTANEL_WERROR:-}" ] && werror=("-DVORTANEL_WERROR=$VORTANEL_WERROR")
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${werror[@]}" >/dev/null

@@ -8,6 +8,8 @@
 # --condition-lines). tools/corpus_pick.py runs this first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/build-folder.sh
+own_build_folder build-cover
 cmake -S . -B build-cover -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTANEL_CONDITION_PROBE=ON \
       -DVORTANEL_BENCH=OFF >/dev/null
 cmake --build build-cover --target corpus_measure tests_corpus "$@"

@@ -5,6 +5,8 @@
 # them; the version is that of the top entry of packaging/changelog.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/build-folder.sh
+own_build_folder build-package
 scripts/install-deps.sh package
 # As many compiler jobs as the machine has processors, but no more than its
 # memory holds: the largest compile of the programs took some 360 MB, so each

@@ -5,6 +5,8 @@
 # too large for its type) fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/build-folder.sh
+own_build_folder build-asan
 sanitizers="-fsanitize=address,undefined"
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:strict_string_checks=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"

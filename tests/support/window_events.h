@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileSystemWatcher>
+#include <QString>
 #include <QWidget>
 #include <QWindow>
 
@@ -40,3 +42,28 @@ inline bool window_on_screen(const QWidget* w) {
         return window && window->isExposed();
     });
 }
+
+// What another process writes into a folder comes as events too: each change
+// of the folder is one. The watch begins when this is made, before the other
+// process is started.
+class FolderChanges {
+public:
+    explicit FolderChanges(const QString& folder) : watcher_({folder}) {
+        QObject::connect(&watcher_, &QFileSystemWatcher::directoryChanged, [this] { ++changes_; });
+    }
+    // Waits for the folder's next change, round after round, until `ready`
+    // holds, however long the machine makes the other process take; false if
+    // kEventRounds changes do not bring it.
+    template <typename Ready>
+    bool until(Ready ready) {
+        for (const int start = changes_; !ready();) {
+            if (changes_ - start >= kEventRounds) return false;
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        return true;
+    }
+
+private:
+    QFileSystemWatcher watcher_;
+    int changes_ = 0;
+};

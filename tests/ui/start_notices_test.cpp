@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "desktop/program_start.h"
+#include "support/window_events.h"
 #include "ui/ui_test_app.h"
 
 namespace {
@@ -27,11 +28,20 @@ TEST(StartNotices, ComeOverTheFirstWindowOnceItIsOnTheScreen) {
         bool over_the_window, window_on_screen;
     };
     std::vector<Told> told;
-    // The user reads each notice and closes it.
+    // The user reads each notice and closes it. A notice shown out of the
+    // user's reach would hold its own event loop for ever: after as many rounds
+    // as a window test waits without one told, every notice still open is
+    // closed untold, and the test fails.
+    int rounds_untold = 0;
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
+        if (!box || !box->isVisible()) {
+            if (++rounds_untold >= kEventRounds)
+                for (QMessageBox* open : window.findChildren<QMessageBox*>()) open->reject();
+            return;
+        }
+        rounds_untold = 0;
         const QWindow* handle = window.windowHandle();
         told.push_back({box->windowTitle().toStdString(), box->text().toStdString(),
                         box->parentWidget() == &window && window.frameGeometry().contains(box->geometry().center()),
@@ -45,7 +55,7 @@ TEST(StartNotices, ComeOverTheFirstWindowOnceItIsOnTheScreen) {
     EXPECT_TRUE(told.empty()) << "told before the window is there";
 
     window.show();
-    while (told.size() < 2) QApplication::processEvents();
+    ASSERT_TRUE(after_events([&] { return told.size() >= 2; })) << told.size() << " notices told";
     const char* const texts[] = {"Файл «af.txt» оставлен как есть.", "Файл «ekz.txt» оставлен как есть."};
     for (std::size_t k = 0; k < 2; ++k) {
         EXPECT_EQ(told[k].title, "Таблицы программы");

@@ -15,7 +15,6 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -542,16 +541,18 @@ TEST_F(WindowPlaceTest, TheViewerIsToldWhereTheWindowsStand) {
     ASSERT_TRUE(window_has_keyboard(report));
     main.activateWindow();
     ASSERT_TRUE(window_has_keyboard(&main));
-    folder.write("viewer.sh", "#!/bin/sh\nprintf '%s' \"$VORTANEL_WINDOWS\" > told.part && mv told.part told.txt\n");
+    // The viewer's stand-in writes what it was told, then marks its end, told or not.
+    folder.write("viewer.sh", "#!/bin/sh\nprintf '%s' \"$VORTANEL_WINDOWS\" > told.txt\n: > ended\n");
     const fs::path script = folder.path() / "viewer.sh";
     fs::permissions(script, fs::perms::owner_exec, fs::perm_options::add);
     QtPlatform qt;
     qt.set_parent_window(&main);
     qt.set_work_dir(folder.path());
     qt.set_viewer_program(script.string());
+    FolderChanges changes(QString::fromStdString(folder.path().string()));
     ASSERT_TRUE(qt.start_viewer());
-    // A viewer that never writes is stopped by the test's own limits.
-    while (!fs::exists(folder.path() / "told.txt")) QThread::msleep(10);
+    ASSERT_TRUE(changes.until([&] { return fs::exists(folder.path() / "ended"); }));
+    ASSERT_TRUE(fs::exists(folder.path() / "told.txt"));
     const OtherProgramWindows told = windows_from_text(read_whole_file(folder.path() / "told.txt").bytes);
     EXPECT_EQ(told.main, main.frameGeometry());
     EXPECT_EQ(told.tabs, QRect(main.tabs()->mapToGlobal(QPoint(0, 0)), main.tabs()->size()));

@@ -105,7 +105,7 @@ TEST(DataFileOpens, EachCommandOpensWhatTheListSaysItOpens) {
         EXPECT_TRUE(opened.strangers.empty()) << step.action.name << ": " << opened.strangers.front();
     }
     // «Люди» and «Города» hand the databases where the list says to their editor,
-    // which opens them (tests/ui/data_file_opens_test.cpp).
+    // which opens them (tests/ui/editor_data_file_opens_test.cpp).
     d->f().Command20.click();
     d->f().Command21.click();
     EXPECT_EQ(d->platform.edited_databases,
