@@ -46,7 +46,7 @@ QString shortened_path(const QString& path, const QFontMetrics& metrics, int roo
 
 FittedLine fitted_line(const QString& line, const QString& path, const QFont& font, int width) {
     const QFontMetrics metrics(font);
-    // No room known yet (a label not laid out): the line as it is.
+    // No room known yet: the line as it is.
     if (width <= 0 || metrics.horizontalAdvance(line) <= width) return {line, false};
     const qsizetype at = path.isEmpty() ? -1 : line.indexOf(path);
     if (at < 0) return {wrapped(line, font, width), false};
@@ -87,7 +87,11 @@ void PathLine::resizeEvent(QResizeEvent* event) {
 }
 
 void PathLine::fit() {
-    const FittedLine fitted = fitted_line(line_, path_, font(), contentsRect().width());
+    // Until a layout or the window gives the label its width, it has none of
+    // its own to fit (a child is made 100 wide): broken to that, its lines
+    // would ask the window for a height it never needs.
+    const int width = testAttribute(Qt::WA_Resized) ? contentsRect().width() : 0;
+    const FittedLine fitted = fitted_line(line_, path_, font(), width);
     if (fitted.text != text()) setText(fitted.text);
     setToolTip(fitted.shortened ? line_ : QString());
 }

@@ -16,12 +16,13 @@ struct FittedLine {
     bool shortened = false;  // whether the path in it was shortened
 };
 
-// `line` as it fits `width` pixels: whole where it fits; else on one line
-// with `path` (a part of it, empty: none) shortened in its middle to the room
-// the words around it leave, where that keeps enough of the path to tell it;
-// else every word kept, on as many lines as they need, broken between words
-// (within one only where it is wider than a line), the path shortened to
-// the width of a line. Only the path is ever shortened.
+// `line` as it fits `width` pixels (0: not known yet, the line as it is):
+// whole where it fits; else on one line with `path` (a part of it, empty:
+// none) shortened in its middle to the room the words around it leave, where
+// that keeps enough of the path to tell it; else every word kept, on as many
+// lines as they need, broken between words (within one only where it is
+// wider than a line), the path shortened to the width of a line. Only the
+// path is ever shortened.
 FittedLine fitted_line(const QString& line, const QString& path, const QFont& font, int width);
 
 class PathLine : public QLabel {

@@ -43,7 +43,11 @@ bool RenderWindow::notice_shown() const { return !notice_->isHidden(); }
 
 void RenderWindow::show_notice(const QString& text, const QString& path) {
     const int margin = 16;
-    notice_->setFixedWidth(std::max(200, width() - 2 * margin));
+    // Its width first, given as a layout gives it, for the line to fit it;
+    // then the height of its lines.
+    const int wide = std::max(200, width() - 2 * margin);
+    notice_->setFixedWidth(wide);
+    notice_->resize(wide, notice_->height());
     notice_->set_line(text, path);
     notice_->adjustSize();
     notice_->move(margin, std::max(0, height() - notice_->height() - margin));

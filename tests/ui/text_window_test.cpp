@@ -387,6 +387,20 @@ TEST_F(TextWindowTest, ALongPathNeverWidensTheWindow) {
     }
 }
 
+// A report of a long path opened low keeps the height it was given: its
+// path line asks for no more lines than the width the window gives it needs.
+TEST_F(TextWindowTest, ALongPathNeverMakesTheWindowTaller) {
+    const fs::path folder = folder_for("fo.txt", 220);
+    TextWindow window(QString::fromStdString(write_report((folder.filename() / "fo.txt").string(), report).string()));
+    window.resize(469, 150);
+    window.show();
+    ASSERT_TRUE(window_on_screen(&window));
+    const PathLine* line = window.status_line();
+    EXPECT_TRUE(after_events([&] { return line->height() == line->sizeHint().height(); }));
+    EXPECT_EQ(window.size(), QSize(469, 150));
+    EXPECT_FALSE(line->text().contains(QLatin1Char('\n'))) << "the path shortened on one line";
+}
+
 namespace {
 
 // A report of three pages or so: numbered lines, and a table row wider than
