@@ -1,19 +1,29 @@
-// A window's line of words about a file (a report's path line: the report's
-// path, where it was saved or printed, why not) that never widens its window:
-// a path too long for the room is shortened in its middle, the words around it
-// kept, and the whole line is then shown in its tool tip.
+// A window's line of words (a report's path line: the report's path, where it
+// was saved or printed, why not; the viewer's word on a saved picture) that
+// never widens its window and never cuts a word off: a path too long for the
+// room is shortened in its middle, the whole line then in its tool tip, and
+// words that do not fit on one line go on to the next.
 #pragma once
 
 #include <QLabel>
 #include <QString>
 
-class QFontMetrics;
+class QFont;
 
-// `line` as it fits `width` pixels of `metrics`: whole where it fits; else
-// with `path` (a part of it, empty: none) shortened in its middle to the room
-// the rest leaves; else, where even the rest does not fit, the whole line
-// shortened in its middle.
-QString fitted_line(const QString& line, const QString& path, const QFontMetrics& metrics, int width);
+// How a line of words shows in `width` pixels of `font`.
+struct FittedLine {
+    QString text;            // the lines shown, parted by "\n"
+    bool shortened = false;  // whether the path in it was shortened
+};
+
+// `line` as it fits `width` pixels (0: not known yet, the line as it is):
+// whole where it fits; else on one line with `path` (a part of it, empty:
+// none) shortened in its middle to the room the words around it leave, where
+// that keeps enough of the path to tell it; else every word kept, on as many
+// lines as they need, broken between words (within one only where it is
+// wider than a line), the path shortened to the width of a line. Only the
+// path is ever shortened.
+FittedLine fitted_line(const QString& line, const QString& path, const QFont& font, int width);
 
 class PathLine : public QLabel {
 public:

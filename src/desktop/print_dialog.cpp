@@ -16,7 +16,18 @@ QMarginsF margins_within_printable(const QMarginsF& margins, const QMarginsF& pr
 }
 
 bool run_print_dialog(QPrinter& printer, QWidget* parent, int pages) {
+    // Qt's dialog, as it is made, turns its printer to one of the system's
+    // printers, where there is one, whatever was chosen last; the file it
+    // keeps is then offered greyed out, and Enter prints on paper. A file
+    // chosen last is chosen again: the dialog opens on «Печать в файл» with
+    // it, the pages, copies and order chosen kept.
+    const bool to_file = printer.outputFormat() == QPrinter::PdfFormat;
+    const QString file = printer.outputFileName();
     QPrintDialog dialog(&printer, parent);
+    if (to_file) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+    }
     dialog.setMinMax(1, std::max(1, pages));
     // A range of pages is no choice for a single page (the picture).
     if (pages <= 1) dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);

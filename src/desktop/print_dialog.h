@@ -25,8 +25,10 @@ inline const QMarginsF kPrintMarginsMm(20, 15, 15, 15);
 QMarginsF margins_within_printable(const QMarginsF& margins, const QMarginsF& printable);
 
 // The system's print dialog over parent, kept whole on the screen, also when
-// «Параметры >>» grows it; true when the user chose to print. It offers the
-// pages of a document of `pages` pages, and no choice of pages for one page.
+// «Параметры >>» grows it; true when the user chose to print. It opens on
+// what the printer is set to: a printer of the system, or «Печать в файл»
+// with the printer's file. It offers the pages of a document of `pages`
+// pages, and no choice of pages for one page.
 bool run_print_dialog(QPrinter& printer, QWidget* parent, int pages);
 
 class WindowPrinter {
@@ -48,9 +50,10 @@ public:
 
     // Asks for the printer to print a document of `pages` pages (as they
     // come out on the printer as it stands); nullptr when the user cancels.
-    // Until a file was chosen for this window, «Печать в файл» offers
-    // `offered`: Qt's dialog would offer one in the home folder, where the
-    // program's files are not.
+    // The dialog opens on the printer chosen last, or on «Печать в файл»
+    // with the file chosen last. Until a file was chosen for this window,
+    // «Печать в файл» offers `offered`: Qt's dialog would offer one in the
+    // home folder, where the program's files are not.
     QPrinter* ask(const QString& offered, QWidget* parent, int pages);
 
     // Replaces the dialog (a test answers it as the user would).

@@ -22,6 +22,9 @@ PrintJobEnd print_pages(QPrinter& printer, int pages, const std::function<void(Q
     for (int page = 1; page <= pages; ++page)
         if (ranges.isEmpty() || ranges.contains(page)) chosen.push_back(page);
     if (chosen.empty()) return PrintJobEnd::NoPageChosen;
+    // The printer leaves the order to the program: a stack that comes out
+    // face up reads from its first page when the last one is printed first.
+    if (printer.pageOrder() == QPrinter::LastPageFirst) std::reverse(chosen.begin(), chosen.end());
     const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
     std::vector<int> run;
     if (printer.collateCopies()) {

@@ -20,9 +20,10 @@ enum class PrintJobEnd {
 };
 
 // Prints the pages of a document of `pages` pages, numbered from 1, that the
-// printer's page ranges choose (every page where none is chosen), each drawn
-// by `draw_page` with a painter whose origin is the corner of the page's room
-// within its margins. Where the printer does not make the copies chosen
+// printer's page ranges choose (every page where none is chosen), last to
+// first where the printer's page order says so, each drawn by `draw_page`
+// with a painter whose origin is the corner of the page's room within its
+// margins. Where the printer does not make the copies chosen
 // itself (a PDF file), the job prints each of them, the whole run of pages
 // once per copy where copies are to be collated, else each page as many
 // times over. The printer's state is checked after each page, at each new

@@ -3,8 +3,10 @@
 // one line, scrolled sideways where wider than the window), searched with a find box (Ctrl+F, then Enter or F3 for the next match,
 // Shift+F3 for the previous one), saved as a copy under another name, and
 // printed (Ctrl+P), on a printer or into a PDF file. Its path line (the
-// report's path, where a copy or a print went, why not) never widens it: a
-// long path is shortened in its middle, whole in the line's tool tip.
+// report's path, where a copy or a print went, why not) never widens it and
+// says every word of its message: a long path is shortened in its middle,
+// whole in the line's tool tip, and words that do not fit go on to the next
+// line (PathLine).
 // It is not modal: the main window goes on while it is open, and it opens beside
 // the window it is opened from rather than over the main window or another
 // report. Esc and Ctrl+W close it, as its title bar does.
@@ -107,7 +109,7 @@ private:
     // The next or previous match of the find box's text; an empty box takes the focus.
     void find_from_box(bool backward);
     // Shows the message, whose part `path` (a file, a printer, a text
-    // searched for) is shortened where the line is short of room.
+    // searched for) alone may be shortened where the line is short of room.
     void set_status(const QString& message, const QString& path = {});
 
     QString path_;

@@ -2,13 +2,13 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTimer>
 
 #include <algorithm>
 
+#include "desktop/path_line.h"
 #include "drawing/render_frames.h"
 #include "viewer/save_print.h"
 
@@ -27,9 +27,8 @@ RenderWindow::RenderWindow(ViewerState& v, RenderKind kind, QWidget* parent)
     connect(timer_, &QTimer::timeout, this, &RenderWindow::Timer1_Timer);
     display_.on_flip = [this] { update(); };
 
-    notice_ = new QLabel(this);
+    notice_ = new PathLine(this);
     notice_->setObjectName(QStringLiteral("notice"));
-    notice_->setWordWrap(true);
     notice_->setStyleSheet(QStringLiteral("QLabel { background: rgba(0, 0, 0, 200); color: white; padding: 8px; }"));
     notice_->hide();
     notice_timer_ = new QTimer(this);
@@ -38,14 +37,18 @@ RenderWindow::RenderWindow(ViewerState& v, RenderKind kind, QWidget* parent)
     connect(notice_timer_, &QTimer::timeout, notice_, &QWidget::hide);
 }
 
-QString RenderWindow::notice() const { return notice_->text(); }
+QString RenderWindow::notice() const { return notice_->line(); }
 
 bool RenderWindow::notice_shown() const { return !notice_->isHidden(); }
 
-void RenderWindow::show_notice(const QString& text) {
-    notice_->setText(text);
+void RenderWindow::show_notice(const QString& text, const QString& path) {
     const int margin = 16;
-    notice_->setFixedWidth(std::max(200, width() - 2 * margin));
+    // Its width first, given as a layout gives it, for the line to fit it;
+    // then the height of its lines.
+    const int wide = std::max(200, width() - 2 * margin);
+    notice_->setFixedWidth(wide);
+    notice_->resize(wide, notice_->height());
+    notice_->set_line(text, path);
     notice_->adjustSize();
     notice_->move(margin, std::max(0, height() - notice_->height() - margin));
     notice_->show();
@@ -95,7 +98,10 @@ void RenderWindow::key_down(int key_code) {
             PictureResult r = save_screen_bmp(display_.picture_surface(), render_picture_name(v_, kind_),
                                               picture_folder_);
             report(r.ok ? "" : r.message);
-            if (r.ok) show_notice(QString::fromStdString("Рисунок сохранен в файл «" + r.file + "»."));
+            if (r.ok) {
+                const QString file = QString::fromStdString(r.file);
+                show_notice(QStringLiteral("Рисунок сохранен в файл «%1».").arg(file), file);
+            }
             break;
         }
         case 80: {

@@ -14,7 +14,7 @@
 #include "drawing/form_values.h"
 #include "drawing/viewer_state.h"
 
-class QLabel;
+class PathLine;
 class QTimer;
 
 class RenderWindow : public QWidget {
@@ -38,7 +38,7 @@ public:
     // The message of the last save or print that failed ("" when none).
     const std::string& last_problem() const { return last_problem_; }
     // The line shown over the picture for a while after a save: where the
-    // picture went ("" before any save).
+    // picture went ("" before any save), whole.
     QString notice() const;
     bool notice_shown() const;
     // Where pictures are saved, and the folder a print to a file is offered
@@ -61,15 +61,16 @@ protected:
 
 private:
     void report(const std::string& problem);
-    // Shows a line over the picture for a few seconds; the saved picture is
+    // Shows a line over the picture for a few seconds, its part `path` alone
+    // shortened where it is short of room (PathLine); the saved picture is
     // not touched by it.
-    void show_notice(const QString& text);
+    void show_notice(const QString& text, const QString& path);
 
     ViewerState& v_;
     RenderKind kind_;
     FullScreenDisplay display_;
     QTimer* timer_ = nullptr;
-    QLabel* notice_ = nullptr;
+    PathLine* notice_ = nullptr;
     QTimer* notice_timer_ = nullptr;
     std::string last_problem_;
     std::string picture_folder_;

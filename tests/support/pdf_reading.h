@@ -1,25 +1,31 @@
 // What the programs print to a PDF file, read back with poppler's tools
 // (poppler-utils): the text with where each word stands, the fonts, the
 // images and the page drawn as a picture; a print dialog answered as a user
-// who prints to the file offered; and what the system's print dialog offers
-// of the pages. For the window tests, which link Qt.
+// who prints to the file offered; and the system's print dialog as the user
+// sees and answers it. For the window tests, which link Qt.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRect>
 #include <QRectF>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QString>
 #include <QStringList>
 
 #include <filesystem>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "desktop/print_dialog.h"
@@ -169,16 +175,91 @@ struct PagesOffered {
     bool range = false;
 };
 
-inline PagesOffered pages_offered_then_cancel() {
+// The system's print dialog open now; none fails the test.
+inline QPrintDialog* open_print_dialog() {
     auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-    if (!dialog) {
-        ADD_FAILURE() << "no print dialog is open";
-        return {};
-    }
+    if (!dialog) ADD_FAILURE() << "no print dialog is open";
+    return dialog;
+}
+
+inline PagesOffered pages_offered_then_cancel() {
+    QPrintDialog* dialog = open_print_dialog();
+    if (!dialog) return {};
     const PagesOffered offered{dialog->minPage(), dialog->maxPage(),
                                dialog->testOption(QAbstractPrintDialog::PrintPageRange)};
     dialog->reject();
     return offered;
+}
+
+// The system's print dialog as the user sees it and chooses in it, through
+// its own widgets: the list of printers, whose last entry is «Печать в файл»;
+// the file's box; the copies, their collation and the reverse order; the
+// range of pages.
+struct DialogChoice {
+    QString where;         // the entry chosen in the list of printers
+    bool to_file = false;  // whether it is «Печать в файл»
+    QString file;
+    bool file_open = false;  // whether the file's box takes typing
+    int copies = 1;
+    bool collate = false, reverse = false;
+    int from = 0, to = 0;  // the range of pages chosen; 0: all
+};
+
+// The dialog's widgets that show and take the choice, found by the names
+// Qt gives them; one missing fails the test.
+struct DialogParts {
+    QComboBox* printers = nullptr;
+    QLineEdit* file = nullptr;
+    QSpinBox *copies = nullptr, *from = nullptr, *to = nullptr;
+    QCheckBox *collate = nullptr, *reverse = nullptr;
+    QRadioButton *all = nullptr, *range = nullptr;
+
+    explicit DialogParts(QPrintDialog* dialog) {
+        auto find = [&](auto*& part, const char* name) {
+            part = dialog->findChild<std::remove_reference_t<decltype(*part)>*>(QString::fromLatin1(name));
+            if (!part) ADD_FAILURE() << "the print dialog has no " << name;
+            return part != nullptr;
+        };
+        found = find(printers, "printers") & find(file, "filename") & find(copies, "copies") & find(from, "from") &
+                find(to, "to") & find(collate, "collate") & find(reverse, "reverse") & find(all, "printAll") &
+                find(range, "printRange");
+    }
+    bool found = false;
+};
+
+// What the dialog shows.
+inline DialogChoice dialog_shows(QPrintDialog* dialog) {
+    const DialogParts p(dialog);
+    if (!p.found) return {};
+    const bool ranged = p.range->isChecked();
+    return {p.printers->currentText(),
+            p.printers->currentIndex() == p.printers->count() - 1,
+            p.file->text(),
+            p.file->isEnabled(),
+            p.copies->value(),
+            p.collate->isChecked(),
+            p.reverse->isChecked(),
+            ranged ? p.from->value() : 0,
+            ranged ? p.to->value() : 0};
+}
+
+// Chooses «Печать в файл» with the choice's file, copies, collation, order
+// and pages, as the user would click and type them (`where` is not read).
+inline void choose_in_dialog(QPrintDialog* dialog, const DialogChoice& choice) {
+    const DialogParts p(dialog);
+    if (!p.found) return;
+    p.printers->setCurrentIndex(p.printers->count() - 1);
+    p.file->setText(choice.file);
+    p.copies->setValue(choice.copies);
+    p.collate->setChecked(choice.collate);
+    p.reverse->setChecked(choice.reverse);
+    if (choice.from == 0) {
+        p.all->setChecked(true);
+        return;
+    }
+    p.range->setChecked(true);
+    p.from->setValue(choice.from);
+    p.to->setValue(choice.to);
 }
 
 }  // namespace pdf_reading

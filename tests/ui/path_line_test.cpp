@@ -1,53 +1,77 @@
-// A line of words about a file shortened to its room: the path in its middle,
-// the words around it whole; the whole line in the middle where even the words
-// have no room.
+// A line of words about a file fitted to its room: the path shortened in its
+// middle where the words around it leave it room enough on one line; else
+// every word on as many lines as they need, the path at most a line wide.
+// Nothing but the path is ever shortened.
 #include <gtest/gtest.h>
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QString>
+#include <QStringList>
 
 #include "desktop/path_line.h"
 #include "ui/ui_test_app.h"
 
 namespace {
 
-TEST(FittedLine, ThePathGivesWayBeforeTheWordsAroundIt) {
+// The text with its blanks and line breaks taken out: what a line broken
+// between words or within one still says.
+QString squeezed(QString s) { return s.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); }
+
+TEST(FittedLine, OnlyThePathIsShortenedTheWordsGoOnToTheNextLine) {
     ensure_ui_test_app();
-    const QFontMetrics m{QFont()};
-    const QString path = QStringLiteral("/home/ivan/Документы/Астрология/расчеты клиентов 2026/fo.pdf");
+    const QFont font;
+    const QFontMetrics m(font);
+    const QString path = QStringLiteral("/home/ivan/Документы/Астрология/расчеты_клиентов_2026/fo.pdf");
     const QString saved = QStringLiteral("Сохранено в файл «%1».").arg(path);
     const QString head = QStringLiteral("Сохранено в файл «"), tail = QStringLiteral("».");
     const QString reason = QStringLiteral(": нет доступа к файлу, у пользователя нет права читать эту папку и ее вложенные папки.");
     const QString unread = path + reason;
-    const QChar dots(0x2026);
+    const QString refused =
+        QStringLiteral("Не удалось напечатать «0prognoz.doc»: в отчете нет выбранных страниц (страниц в нем: 3).");
+    const QString short_path = QStringLiteral("/tmp/fo.pdf");
+    const QString short_saved = QStringLiteral("Сохранено в файл «%1».").arg(short_path);
     auto width = [&](const QString& s) { return m.horizontalAdvance(s); };
     const struct {
         const char* what;
-        QString line;
+        QString line, path;
         int room;
-        QString starts, ends;  // what the line shown starts and ends with; empty: the whole line
+        int lines;       // how many lines it takes, at least
+        bool shortened;  // whether the path is shortened (and the rest then whole)
     } cases[] = {
-        {"room to the pixel", saved, width(saved), {}, {}},
-        {"the path shortened", saved, width(saved) - 40, head + QStringLiteral("/home"), QStringLiteral("fo.pdf") + tail},
-        {"a path that begins the line", unread, width(unread) - 40, QStringLiteral("/home"), QStringLiteral("fo.pdf") + reason},
-        // No room for more of the path than its ellipsis: the whole line is
-        // shortened in its middle, and still tells the file.
-        {"room for the words alone", saved, width(head + tail) + width(QString(dots)), QStringLiteral("Со"),
-         QStringLiteral(".pdf") + tail},
-        {"not even room for the words", saved, width(head) / 2, QStringLiteral("Со"), tail},
+        {"room to the pixel", saved, path, width(saved), 1, false},
+        {"the path shortened on the line", saved, path, width(saved) - 40, 1, true},
+        {"a path that begins the line", unread, path, width(unread) - 40, 1, true},
+        // Room for the words and a few letters of the path: the words take
+        // a line of their own, the path one too, shortened to it.
+        {"room for the words alone", saved, path, width(head + tail) + width(QStringLiteral("/ho…df")), 2, true},
+        {"a reason and no path", refused, {}, width(refused) / 2, 2, false},
+        {"a reason, no path named", refused, QStringLiteral("/nowhere"), width(refused) - 10, 2, false},
+        // A path too short to tell anything shortened is broken between lines
+        // whole.
+        {"a short path in a narrow line", short_saved, short_path, width(short_path) / 2, 5, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString shown = fitted_line(c.line, path, m, c.room);
-        EXPECT_LE(width(shown), c.room) << shown.toStdString();
-        if (c.starts.isEmpty()) {
-            EXPECT_EQ(shown, c.line);
+        const FittedLine fitted = fitted_line(c.line, c.path, font, c.room);
+        const QStringList lines = fitted.text.split(QLatin1Char('\n'));
+        for (const QString& line : lines) EXPECT_LE(width(line), c.room) << line.toStdString();
+        EXPECT_EQ(fitted.shortened, c.shortened);
+        if (c.lines == 1) EXPECT_EQ(lines.size(), 1) << fitted.text.toStdString();
+        else EXPECT_GE(lines.size(), c.lines) << fitted.text.toStdString();
+        if (!c.shortened) {
+            EXPECT_EQ(squeezed(fitted.text).toStdString(), squeezed(c.line).toStdString());
             continue;
         }
-        EXPECT_TRUE(shown.contains(dots)) << shown.toStdString();
-        EXPECT_TRUE(shown.startsWith(c.starts)) << shown.toStdString();
-        EXPECT_TRUE(shown.endsWith(c.ends)) << shown.toStdString();
+        // Every word around the path whole; the path's ends kept, its middle
+        // made an ellipsis.
+        const qsizetype at = c.line.indexOf(c.path);
+        const QString shown = squeezed(fitted.text);
+        EXPECT_TRUE(shown.startsWith(squeezed(c.line.left(at) + c.path.left(2)))) << fitted.text.toStdString();
+        EXPECT_TRUE(shown.endsWith(squeezed(c.path.right(2) + c.line.mid(at + c.path.size()))))
+            << fitted.text.toStdString();
+        EXPECT_TRUE(shown.contains(QChar(0x2026))) << fitted.text.toStdString();
+        EXPECT_GE(fitted.text.size() - (c.line.size() - c.path.size()), 16) << "enough of the path to tell it";
     }
 }
 

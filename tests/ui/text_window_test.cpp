@@ -9,8 +9,10 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPageLayout>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QKeyEvent>
 #include <QPointer>
@@ -24,13 +26,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "common/text.h"
 #include "desktop/keyboard_order.h"
 #include "desktop/path_line.h"
 #include "support/pdf_reading.h"
 #include "support/printer_double.h"
+#include "support/system_printer.h"
 #include "support/temp_folder.h"
 #include "support/window_events.h"
 #include "ui/text_window.h"
@@ -319,6 +324,21 @@ TEST_F(TextWindowTest, OpenBesideTheMainWindowLeavesItsTabsUncovered) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+namespace {
+
+// Whether every line a label shows fits its width.
+bool lines_fit(const QLabel* label) {
+    for (const QString& line : label->text().split(QLatin1Char('\n')))
+        if (label->fontMetrics().horizontalAdvance(line) > label->contentsRect().width()) return false;
+    return true;
+}
+
+// The text with its blanks and line breaks taken out: what a line broken
+// between words or within one still says.
+QString squeezed(QString s) { return s.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); }
+
+}  // namespace
+
 // fo.txt as a personal horoscope leaves it with no window manager, at the
 // right of the screen, 473 wide: a report of a long path, and a print of it
 // to a file of a long path, leave it as wide as it was and whole on the
@@ -341,7 +361,7 @@ TEST_F(TextWindowTest, ALongPathNeverWidensTheWindow) {
             QCoreApplication::processEvents();
             EXPECT_EQ(window.status().toStdString(), whole);
             EXPECT_EQ(window.frameGeometry(), before) << "neither wider nor moved";
-            EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->contentsRect().width());
+            EXPECT_TRUE(lines_fit(line)) << line->text().toStdString();
             if (line->text() == window.status()) {
                 EXPECT_TRUE(line->toolTip().isEmpty());
                 return;
@@ -365,6 +385,20 @@ TEST_F(TextWindowTest, ALongPathNeverWidensTheWindow) {
             expect_fitted("Сохранено в файл «" + printer.outputFileName().toStdString() + "».", "Сохранено в файл «/");
         }
     }
+}
+
+// A report of a long path opened low keeps the height it was given: its
+// path line asks for no more lines than the width the window gives it needs.
+TEST_F(TextWindowTest, ALongPathNeverMakesTheWindowTaller) {
+    const fs::path folder = folder_for("fo.txt", 220);
+    TextWindow window(QString::fromStdString(write_report((folder.filename() / "fo.txt").string(), report).string()));
+    window.resize(469, 150);
+    window.show();
+    ASSERT_TRUE(window_on_screen(&window));
+    const PathLine* line = window.status_line();
+    EXPECT_TRUE(after_events([&] { return line->height() == line->sizeHint().height(); }));
+    EXPECT_EQ(window.size(), QSize(469, 150));
+    EXPECT_FALSE(line->text().contains(QLatin1Char('\n'))) << "the path shortened on one line";
 }
 
 namespace {
@@ -600,18 +634,28 @@ std::vector<int> page_numbers(const fs::path& pdf) {
 
 }  // namespace
 
-// The copies chosen of the pages chosen, read back from the PDF: the whole
-// run of pages once per copy where the copies are collated, each page as
-// many times over where not.
+// The copies chosen of the pages chosen, in the order chosen, read back from
+// the PDF: the whole run of pages once per copy where the copies are
+// collated, each page as many times over where not; the last page first
+// where the order is reversed.
 TEST_F(TextWindowTest, PrintsTheCopiesChosenOfThePagesChosen) {
     TextWindow window(QString::fromStdString(write_report("fo.txt", long_report(150)).string()));
     const struct {
         int copies;
         bool collate;
+        QPrinter::PageOrder order;
         std::vector<int> pages;
-    } cases[] = {{2, true, {2, 3, 2, 3}}, {2, false, {2, 2, 3, 3}}, {1, false, {2, 3}}};
+    } cases[] = {
+        {2, true, QPrinter::FirstPageFirst, {2, 3, 2, 3}},
+        {2, false, QPrinter::FirstPageFirst, {2, 2, 3, 3}},
+        {1, false, QPrinter::FirstPageFirst, {2, 3}},
+        {1, false, QPrinter::LastPageFirst, {3, 2}},
+        {2, true, QPrinter::LastPageFirst, {3, 2, 3, 2}},
+        {2, false, QPrinter::LastPageFirst, {3, 3, 2, 2}},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.copies) + (c.collate ? " collated" : " not collated"));
+        SCOPED_TRACE(std::to_string(c.copies) + (c.collate ? " collated" : " not collated") +
+                     (c.order == QPrinter::LastPageFirst ? ", last page first" : ""));
         const fs::path pdf = dir() / "copies.pdf";
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -619,9 +663,132 @@ TEST_F(TextWindowTest, PrintsTheCopiesChosenOfThePagesChosen) {
         printer.setFromTo(2, 3);
         printer.setCopyCount(c.copies);
         printer.setCollateCopies(c.collate);
+        printer.setPageOrder(c.order);
         QString error;
         ASSERT_TRUE(window.print_to(printer, &error)) << error.toStdString();
         EXPECT_EQ(page_numbers(pdf), c.pages);
+    }
+}
+
+// On a desk with a printer, the first «Печать…» opens on it, the report's PDF
+// offered for «Печать в файл». After a print to a file, the next «Печать…»
+// opens on «Печать в файл» with that file, the pages, copies, collation and
+// order chosen kept, and Enter prints there again: the pages chosen, last to
+// first, read back from the file.
+TEST_F(TextWindowTest, ASecondPrintOffersTheFileOfTheFirst) {
+    const SystemPrinter system("Office_Laser");
+    ASSERT_EQ(system.problem(), "");
+    TextWindow window(QString::fromStdString(write_report("fo.txt", long_report(150)).string()));
+    window.show();
+    ASSERT_TRUE(window_on_screen(&window));
+    const fs::path chosen = dir() / "printed.pdf";
+    pdf_reading::DialogChoice choice;
+    choice.file = QString::fromStdString(chosen.string());
+    choice.copies = 2;
+    choice.reverse = true;
+    choice.from = 2;
+    choice.to = 3;
+    std::vector<pdf_reading::DialogChoice> shown;
+    // The user looks at the dialog, chooses where that is asked, and presses Enter.
+    const auto answer = [&](bool choose) {
+        QMetaObject::invokeMethod(
+            &window,
+            [&, choose] {
+                QPrintDialog* dialog = pdf_reading::open_print_dialog();
+                if (!dialog) return;
+                shown.push_back(pdf_reading::dialog_shows(dialog));
+                if (choose) pdf_reading::choose_in_dialog(dialog, choice);
+                QTest::keyClick(dialog, Qt::Key_Return);
+            },
+            Qt::QueuedConnection);
+    };
+    answer(true);
+    window.print();
+    EXPECT_EQ(page_numbers(chosen), (std::vector<int>{3, 3, 2, 2}));
+    fs::remove(chosen);
+
+    answer(false);
+    window.print();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].where.toStdString(), system.name());
+    EXPECT_FALSE(shown[0].to_file);
+    EXPECT_EQ(shown[0].file.toStdString(), (dir() / "fo.pdf").string());
+    const pdf_reading::DialogChoice& again = shown[1];
+    EXPECT_TRUE(again.to_file) << "opened on " << again.where.toStdString();
+    EXPECT_EQ(again.file, choice.file);
+    EXPECT_TRUE(again.file_open);
+    EXPECT_EQ(again.copies, 2);
+    EXPECT_FALSE(again.collate);
+    EXPECT_TRUE(again.reverse);
+    EXPECT_EQ(again.from, 2);
+    EXPECT_EQ(again.to, 3);
+    EXPECT_EQ(page_numbers(chosen), (std::vector<int>{3, 3, 2, 2})) << "Enter printed to the file again";
+    EXPECT_EQ(window.status().toStdString(), "Сохранено в файл «" + chosen.string() + "».");
+}
+
+// Every message of the path line tells its reason whole, in a window as
+// narrow as the first report's: a refused range (which names no file) on as
+// many lines as it needs, a file that cannot be written or saved with its
+// long path alone shortened, the whole message then in the tool tip. The
+// window stays as wide as it was.
+TEST_F(TextWindowTest, EveryMessageTellsItsReasonWhole) {
+    const fs::path folder = folder_for("fo.pdf", 150);
+    TextWindow window(QString::fromStdString(write_report("0prognoz.doc", long_report(150)).string()));
+    window.resize(469, 500);
+    window.show();
+    ASSERT_TRUE(window_on_screen(&window));
+    const QRect before = window.frameGeometry();
+    const fs::path unwritable = folder / "no_such_folder" / "fo.pdf";
+    auto pdf_printer = [](QPrinter& printer, const fs::path& file, int from, int to) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(file.string()));
+        printer.setFromTo(from, to);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        std::string path;  // the part that may be shortened; "" none
+    } cases[] = {
+        {"a range past the report's end",
+         [&] {
+             QPrinter printer(QPrinter::HighResolution);
+             pdf_printer(printer, dir() / "fo.pdf", 50, 60);
+             window.print_to(printer);
+         },
+         ""},
+        {"a file that cannot be written",
+         [&] {
+             QPrinter printer(QPrinter::HighResolution);
+             pdf_printer(printer, unwritable, 0, 0);
+             window.print_to(printer);
+         },
+         unwritable.string()},
+        {"a copy that cannot be saved", [&] { window.save_copy(QString::fromStdString(unwritable.string())); },
+         unwritable.string()},
+    };
+    const PathLine* line = window.status_line();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        EXPECT_TRUE(after_events([&] { return line->height() == line->sizeHint().height(); }))
+            << "the window never gave the line the height of its lines";
+        EXPECT_EQ(window.frameGeometry(), before) << "neither wider nor moved";
+        EXPECT_TRUE(lines_fit(line)) << line->text().toStdString();
+        const QString message = window.status(), path = QString::fromStdString(c.path);
+        ASSERT_FALSE(message.isEmpty());
+        if (path.isEmpty()) {
+            EXPECT_EQ(squeezed(line->text()).toStdString(), squeezed(message).toStdString());
+            EXPECT_GT(line->text().count(QLatin1Char('\n')), 0) << "too long for one line: " << message.toStdString();
+            EXPECT_TRUE(line->toolTip().isEmpty());
+            continue;
+        }
+        const qsizetype at = message.indexOf(path);
+        ASSERT_GE(at, 0) << message.toStdString();
+        const QString shown = squeezed(line->text());
+        EXPECT_TRUE(shown.startsWith(squeezed(message.left(at)))) << line->text().toStdString();
+        EXPECT_TRUE(shown.endsWith(squeezed(message.mid(at + path.size())))) << line->text().toStdString();
+        EXPECT_TRUE(shown.contains(QChar(0x2026))) << "the path shortened: " << line->text().toStdString();
+        EXPECT_EQ(line->toolTip(), message);
     }
 }
 

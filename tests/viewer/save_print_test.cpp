@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QTest>
 #include <QTimer>
 #include <QRect>
 
@@ -20,6 +23,7 @@
 #include "drawing/viewer_settings.h"
 #include "support/pdf_reading.h"
 #include "support/printer_double.h"
+#include "support/system_printer.h"
 #include "support/temp_folder.h"
 #include "viewer/render_window.h"
 #include "viewer/save_print.h"
@@ -353,6 +357,93 @@ TEST_F(PictureFiles, PrintingToAFileStartsInTheWorkingFolder) {
     EXPECT_FALSE(fs::exists(dir_ / utf8_path("Анна1990101.pdf")));
     // Without a folder given, the current one: the viewer runs in the working folder.
     EXPECT_EQ(print_file_proposed("TR/Иван-2460000,5", {}), fs::current_path() / utf8_path("Иван-2460000,5.pdf"));
+}
+
+namespace {
+
+// A wheel drawn in a render window that saves into `folder` and shows no
+// message box.
+struct DrawnWheel {
+    explicit DrawnWheel(const fs::path& folder) {
+        window.set_show_messages(false);
+        window.set_picture_folder(folder.string());
+        EXPECT_TRUE(window.load());
+        window.Timer1_Timer();
+    }
+    static ViewerState wheel_state() {
+        ViewerState v = reference_chart_state(DATA_DIR);
+        EXPECT_EQ(choose_picture(v, RenderKind::Natal, 640, 480), RenderKind::Natal);
+        return v;
+    }
+    ViewerState v = wheel_state();
+    RenderWindow window{v, RenderKind::Natal};
+};
+
+}  // namespace
+
+// On a desk with a printer, P opens the dialog on it. After a print to a
+// file, the next P opens on «Печать в файл» with that file and the copies
+// chosen, and Enter prints there again.
+TEST_F(PictureFiles, ASecondPrintOffersTheFileOfTheFirst) {
+    const SystemPrinter system("Office_Laser");
+    ASSERT_EQ(system.problem(), "");
+    DrawnWheel wheel(dir_);
+    RenderWindow& window = wheel.window;
+    const fs::path chosen = dir_ / "wheel.pdf";
+    pdf_reading::DialogChoice choice;
+    choice.file = QString::fromStdString(chosen.string());
+    choice.copies = 2;
+    std::vector<pdf_reading::DialogChoice> shown;
+    // The user looks at the dialog, chooses where that is asked, and presses Enter.
+    const auto answer = [&](bool choose) {
+        QTimer::singleShot(0, [&, choose] {
+            QPrintDialog* dialog = pdf_reading::open_print_dialog();
+            if (!dialog) return;
+            shown.push_back(pdf_reading::dialog_shows(dialog));
+            if (choose) pdf_reading::choose_in_dialog(dialog, choice);
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+    };
+    answer(true);
+    window.key_down(80);
+    EXPECT_EQ(window.last_problem(), "");
+    EXPECT_EQ(pdf_reading::images(chosen).size(), 2u) << "two copies of the picture";
+    fs::remove(chosen);
+
+    answer(false);
+    window.key_down(80);
+    EXPECT_EQ(window.last_problem(), "");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].where.toStdString(), system.name());
+    EXPECT_FALSE(shown[0].to_file);
+    EXPECT_TRUE(shown[1].to_file) << "opened on " << shown[1].where.toStdString();
+    EXPECT_EQ(shown[1].file, choice.file);
+    EXPECT_TRUE(shown[1].file_open);
+    EXPECT_EQ(shown[1].copies, 2);
+    EXPECT_EQ(pdf_reading::images(chosen).size(), 2u) << "Enter printed to the file again";
+}
+
+// Where a saved picture went is said whole over a narrow picture: its long
+// path alone shortened in its middle, the whole line in the tool tip.
+TEST_F(PictureFiles, TheWordOnASavedPictureShortensOnlyItsPath) {
+    const fs::path folder = dir_ / std::string(150, 'x');
+    fs::create_directory(folder);
+    DrawnWheel wheel(folder);
+    RenderWindow& window = wheel.window;
+    window.resize(420, 300);
+    window.key_down(83);
+    ASSERT_EQ(window.last_problem(), "");
+    const std::string file = fs::absolute(folder / "1" / utf8_path("Иван1980315.bmp")).string();
+    EXPECT_EQ(window.notice().toStdString(), "Рисунок сохранен в файл «" + file + "».") << "whole";
+    const auto* notice = window.findChild<QLabel*>(QStringLiteral("notice"));
+    ASSERT_NE(notice, nullptr);
+    const QString shown = notice->text();
+    for (const QString& line : shown.split(QLatin1Char('\n')))
+        EXPECT_LE(notice->fontMetrics().horizontalAdvance(line), notice->contentsRect().width()) << line.toStdString();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Рисунок сохранен в файл «/"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("1980315.bmp»."))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_EQ(notice->toolTip(), window.notice());
 }
 
 // In a page's room of either way round, pictures wider or higher than it: as
