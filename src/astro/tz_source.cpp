@@ -605,6 +605,13 @@ const std::string* TzSource::refusal_of(const std::string& zone) const {
     return found == refused.end() ? nullptr : &found->second;
 }
 
+std::optional<TzSourceFailure> TzSource::failure_of(const std::string& zone) const {
+    if (failure) return failure;
+    if (lines_of(zone)) return std::nullopt;
+    if (const std::string* why = refusal_of(zone)) return TzSourceFailure{file, 0, zone, *why};
+    return TzSourceFailure{file, 0, zone, refused_outside_zones.empty() ? "в файле нет описания этой зоны" : refused_outside_zones};
+}
+
 TzSource read_tz_source(const std::filesystem::path& file_path) {
     TzSource source;
     source.file = file_path.string();
@@ -643,14 +650,23 @@ TzSource read_tz_source(const std::filesystem::path& file_path) {
     return source;
 }
 
+namespace {
+
+std::string in_source_file(const std::string& file) { return "файле базы часовых поясов «" + file + "»"; }
+
+}  // namespace
+
 void log_refused_zones(const TzSource& source) {
-    const std::string file = "файле базы часовых поясов «" + source.file + "»";
     std::vector<std::pair<std::string, std::string>> refused(source.refused.begin(), source.refused.end());
     std::sort(refused.begin(), refused.end());
-    for (const auto& [zone, why] : refused)
-        failure_log::write("Не удалось прочитать сведения о зоне «" + zone + "» в " + file + ".", why);
+    for (const auto& [zone, why] : refused) log_unread_zone(source.file, zone, why);
     if (!source.refused_outside_zones.empty())
-        failure_log::write("В " + file + " не удалось прочитать строку вне описаний зон.", source.refused_outside_zones);
+        failure_log::write("В " + in_source_file(source.file) + " не удалось прочитать строку вне описаний зон.",
+                           source.refused_outside_zones);
+}
+
+void log_unread_zone(const std::string& file, const std::string& zone, const std::string& why) {
+    failure_log::write("Не удалось прочитать сведения о зоне «" + zone + "» в " + in_source_file(file) + ".", why);
 }
 
 std::chrono::seconds tz_source_local(int year, unsigned month, unsigned day) {

@@ -68,6 +68,12 @@ struct TzSource {
     const std::vector<TzZoneLine>* lines_of(const std::string& zone) const;
     // Why a zone (or the zone a link names) was refused; null where it was not.
     const std::string* refusal_of(const std::string& zone) const;
+    // Why the source gives no lines for a zone (or the zone a link names): the
+    // file could not be read, the zone was refused, or it is not described
+    // (then why the first line outside every zone could not be read, where
+    // one could not: a Zone line with a mistyped keyword hides its zone so);
+    // nothing where its lines were read.
+    std::optional<TzSourceFailure> failure_of(const std::string& zone) const;
 };
 
 // Reads a source text in zic's input form (man 8 zic): fields apart by white
@@ -86,6 +92,10 @@ TzSource read_tz_source(const std::filesystem::path& file);
 // Writes each refused zone of a source to the failure log, with the reason,
 // and once the line outside the zones that could not be read.
 void log_refused_zones(const TzSource& source);
+
+// Writes to the failure log that the lines of a zone in a source file could
+// not be read, and why.
+void log_unread_zone(const std::string& file, const std::string& zone, const std::string& why);
 
 // A local date as the lines state their ends and beginnings: seconds from
 // 1970-01-01 00:00 of the calendar.

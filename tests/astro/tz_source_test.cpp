@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -492,6 +493,27 @@ TEST(TzSource, EachRefusedZoneIsLoggedWithItsReason) {
                   "» не удалось прочитать строку вне описаний зон. | строка 4: строка начинается с «Zoen», а не с Rule, "
                   "Zone или Link\n");
     EXPECT_FALSE(source.failure) << "a file with zones read is read";
+    // Why a zone has no lines: its refusal; for one not described, the line
+    // outside the zones, which may be its own Zone line mistyped.
+    const struct {
+        const char* zone;
+        std::optional<std::string> why;
+    } zones[] = {
+        {"T/Good", std::nullopt},
+        {"T/B", "строка 2: в апреле 1990 года нет 31-го числа"},
+        {"T/C", "строка 4: строка начинается с «Zoen», а не с Rule, Zone или Link"},
+    };
+    for (const auto& z : zones) {
+        const auto failure = source.failure_of(z.zone);
+        ASSERT_EQ(failure.has_value(), z.why.has_value()) << z.zone;
+        if (!failure) continue;
+        EXPECT_EQ(failure->file, file) << z.zone;
+        EXPECT_EQ(failure->error_number, 0) << z.zone;
+        EXPECT_EQ(failure->zone, z.zone) << z.zone;
+        EXPECT_EQ(failure->why, *z.why) << z.zone;
+    }
+    folder.write("clean.zi", "Z T/Good 1 - A\n");
+    EXPECT_EQ(read_tz_source(folder.path() / "clean.zi").failure_of("T/C")->why, "в файле нет описания этой зоны");
 }
 
 // A file that cannot be read, or that describes no zone, is a failure the
@@ -516,6 +538,7 @@ TEST(TzSource, SaysWhyAFileCouldNotBeRead) {
         EXPECT_EQ(source.failure->file, (folder.path() / c.name).string()) << c.name;
         EXPECT_EQ(source.failure->error_number, c.error_number) << c.name;
         EXPECT_TRUE(source.zones.empty()) << c.name;
+        EXPECT_EQ(source.failure_of("Europe/Moscow")->error_number, c.error_number) << c.name;
     }
 }
 
