@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -175,6 +176,34 @@ std::string when(const std::string& zone, EpochSeconds t) {
     return zone + text;
 }
 
+// A zone of the database, and from which instants on a value its history
+// states holds.
+struct ZoneEras {
+    const char* zone;
+    std::vector<Era> eras;
+};
+
+// Runs `check` on each zone at the last second before and the first after
+// each of its switches and each beginning of an era: the zone, its lines
+// placed on its periods, the period and instant, and the era's value there.
+using SideCheck = std::function<void(const Zone&, const TzZoneLines&, const TzPeriod&, sys_seconds, int)>;
+void on_both_sides(const std::vector<ZoneEras>& zones, const SideCheck& check) {
+    std::vector<std::string> names;
+    for (const ZoneEras& z : zones) names.push_back(z.zone);
+    const Database database = read_database(names);
+    for (const ZoneEras& z : zones) {
+        const Zone zone(database, z.zone);
+        ASSERT_FALSE(zone.lines.empty()) << z.zone;
+        ASSERT_FALSE(zone.switches.empty()) << z.zone;
+        const TzZoneLines placed = zone.placed();
+        for (const EpochSeconds t : both_sides(zone, z.eras)) {
+            SCOPED_TRACE(when(z.zone, t));
+            const sys_seconds at{seconds{t}};
+            check(zone, placed, zone.period_at(at), at, value_at(z.eras, t));
+        }
+    }
+}
+
 }  // namespace fixed_zones
 
 // The standard offset on both sides of every switch and every change of it,
@@ -186,36 +215,24 @@ std::string when(const std::string& zone, EpochSeconds t) {
 // 1946-1947.
 TEST(TzZoneLines, StandardUnderNegativeSavingsOnBothSidesOfEachSwitch) {
     using namespace fixed_zones;
-    const struct {
-        const char* zone;
-        std::vector<Era> eras;  // the standard, seconds east of Greenwich
-    } zones[] = {
-        // "0 - GMT 1968 O 27", "1 IE IST/GMT"; "R IE 1971 o - O 31 2u -1 -"
-        {"Fixed/Dublin", {{kBeginning, 0}, {ut(1968, 10, 27, 0), 3600}, {ut(1971, 10, 31, 2), 0}}},
-        // "2 NA %s" from 1990; the first winter on 21 March 1994 at 0 h (+2),
-        // the last ended on 3 September 2017 at 2 h (+1)
-        {"Fixed/Windhoek", {{kBeginning, 7200}, {ut(1994, 3, 20, 22), 3600}, {ut(2017, 9, 3, 1), 7200}}},
-        // "0 M %z 2018 O 28 3" (+1 then), "1 M %z"
-        {"Fixed/Casablanca", {{kBeginning, 0}, {ut(2018, 10, 28, 2), 3600}}},
-        // "1 CZ CE%sT 1946 D 1 3", "1 -1 GMT 1947 F 23 2", "1 CZ CE%sT 1948"
-        {"Fixed/Prague", {{kBeginning, 3600}}},
-    };
-    std::vector<std::string> names;
-    for (const auto& z : zones) names.push_back(z.zone);
-    const Database database = read_database(names);
-    for (const auto& z : zones) {
-        const Zone zone(database, z.zone);
-        ASSERT_FALSE(zone.lines.empty()) << z.zone;
-        ASSERT_FALSE(zone.switches.empty()) << z.zone;
-        const TzZoneLines placed = zone.placed();
-        for (const EpochSeconds t : both_sides(zone, z.eras)) {
-            const TzPeriod period = zone.period_at(sys_seconds{seconds{t}});
-            const auto standard = placed.standard(period, sys_seconds{seconds{t}});
-            ASSERT_TRUE(standard) << when(z.zone, t);
-            EXPECT_EQ(standard->standard, std::min(seconds{value_at(z.eras, t)}, period.offset)) << when(z.zone, t);
-            EXPECT_EQ(standard->summer, period.offset > seconds{value_at(z.eras, t)}) << when(z.zone, t);
-        }
-    }
+    on_both_sides(
+        {
+            // "0 - GMT 1968 O 27", "1 IE IST/GMT"; "R IE 1971 o - O 31 2u -1 -"
+            {"Fixed/Dublin", {{kBeginning, 0}, {ut(1968, 10, 27, 0), 3600}, {ut(1971, 10, 31, 2), 0}}},
+            // "2 NA %s" from 1990; the first winter on 21 March 1994 at 0 h (+2),
+            // the last ended on 3 September 2017 at 2 h (+1)
+            {"Fixed/Windhoek", {{kBeginning, 7200}, {ut(1994, 3, 20, 22), 3600}, {ut(2017, 9, 3, 1), 7200}}},
+            // "0 M %z 2018 O 28 3" (+1 then), "1 M %z"
+            {"Fixed/Casablanca", {{kBeginning, 0}, {ut(2018, 10, 28, 2), 3600}}},
+            // "1 CZ CE%sT 1946 D 1 3", "1 -1 GMT 1947 F 23 2", "1 CZ CE%sT 1948"
+            {"Fixed/Prague", {{kBeginning, 3600}}},
+        },
+        [](const Zone&, const TzZoneLines& placed, const TzPeriod& period, sys_seconds at, int standard) {
+            const auto decided = placed.standard(period, at);
+            ASSERT_TRUE(decided);
+            EXPECT_EQ(decided->standard, std::min(seconds{standard}, period.offset));
+            EXPECT_EQ(decided->summer, period.offset > seconds{standard});
+        });
 }
 
 // The Zone line in force on both sides of every switch and every line's end,
@@ -225,46 +242,33 @@ TEST(TzZoneLines, StandardUnderNegativeSavingsOnBothSidesOfEachSwitch) {
 // clock did not change when they ended.
 TEST(TzZoneLines, TheLineInForceOnBothSidesOfEachSwitchAndLineEnd) {
     using namespace fixed_zones;
-    const struct {
-        const char* zone;
-        std::vector<Era> eras;  // the line in force, by its place in the zone
-    } zones[] = {
-        // LMT to 1884 (-3:48:28), "-4 C A%sT 1970" (-4 then), "-4 - AST"
-        {"Fixed/Blanc-Sablon", {{kBeginning, 0}, {ut(1884, 1, 1, 3, 48, 28), 1}, {ut(1970, 1, 1, 4), 2}}},
-        // LMT to 1924 May 2 (4:37:11), "5 - %z 1930 Jun 21", "6 R %z 1991 Mar 31
-        // 2" (+6 then), "5 R %z 1992" (+5), "5 - %z"
-        {"Fixed/Tashkent",
-         {{kBeginning, 0},
-          {ut(1924, 5, 1, 19, 22, 49), 1},
-          {ut(1930, 6, 20, 19), 2},
-          {ut(1991, 3, 30, 20), 3},
-          {ut(1991, 12, 31, 19), 4}}},
-        {"Fixed/Dublin", {{kBeginning, 0}, {ut(1968, 10, 27, 0), 1}}},
-        {"Fixed/Windhoek", {{kBeginning, 0}, {ut(1990, 3, 20, 22), 1}}},
-        // "0 M %z 2018 O 28 3" ends at 3 h of its summer clock +1
-        {"Fixed/Casablanca", {{kBeginning, 0}, {ut(2018, 10, 28, 2), 1}}},
-        // "1 -1 GMT 1947 F 23 2" ends at 2 h of its clock +0
-        {"Fixed/Prague",
-         {{kBeginning, 0}, {ut(1946, 12, 1, 2), 1}, {ut(1947, 2, 23, 2), 2}, {ut(1947, 12, 31, 23), 3}}},
-    };
-    std::vector<std::string> names;
-    for (const auto& z : zones) names.push_back(z.zone);
-    const Database database = read_database(names);
-    for (const auto& z : zones) {
-        const Zone zone(database, z.zone);
-        ASSERT_EQ(zone.lines.size(), std::size_t(z.eras.back().value) + 1) << z.zone;
-        ASSERT_FALSE(zone.switches.empty()) << z.zone;
-        const TzZoneLines placed = zone.placed();
-        for (const EpochSeconds t : both_sides(zone, z.eras)) {
-            const std::size_t line = static_cast<std::size_t>(value_at(z.eras, t));
-            const sys_seconds at{seconds{t}};
-            const TzPeriod period = zone.period_at(at);
-            EXPECT_EQ(placed.line_at(at), line) << when(z.zone, t);
-            const auto standard = placed.standard(period, at);
-            ASSERT_TRUE(standard) << when(z.zone, t);
-            EXPECT_EQ(standard->line, zone.lines[line]) << when(z.zone, t);
-        }
-    }
+    on_both_sides(
+        {
+            // LMT to 1884 (-3:48:28), "-4 C A%sT 1970" (-4 then), "-4 - AST"
+            {"Fixed/Blanc-Sablon", {{kBeginning, 0}, {ut(1884, 1, 1, 3, 48, 28), 1}, {ut(1970, 1, 1, 4), 2}}},
+            // LMT to 1924 May 2 (4:37:11), "5 - %z 1930 Jun 21", "6 R %z 1991 Mar 31
+            // 2" (+6 then), "5 R %z 1992" (+5), "5 - %z"
+            {"Fixed/Tashkent",
+             {{kBeginning, 0},
+              {ut(1924, 5, 1, 19, 22, 49), 1},
+              {ut(1930, 6, 20, 19), 2},
+              {ut(1991, 3, 30, 20), 3},
+              {ut(1991, 12, 31, 19), 4}}},
+            {"Fixed/Dublin", {{kBeginning, 0}, {ut(1968, 10, 27, 0), 1}}},
+            {"Fixed/Windhoek", {{kBeginning, 0}, {ut(1990, 3, 20, 22), 1}}},
+            // "0 M %z 2018 O 28 3" ends at 3 h of its summer clock +1
+            {"Fixed/Casablanca", {{kBeginning, 0}, {ut(2018, 10, 28, 2), 1}}},
+            // "1 -1 GMT 1947 F 23 2" ends at 2 h of its clock +0
+            {"Fixed/Prague",
+             {{kBeginning, 0}, {ut(1946, 12, 1, 2), 1}, {ut(1947, 2, 23, 2), 2}, {ut(1947, 12, 31, 23), 3}}},
+        },
+        [](const Zone& zone, const TzZoneLines& placed, const TzPeriod& period, sys_seconds at, int line) {
+            ASSERT_LT(std::size_t(line), zone.lines.size());
+            EXPECT_EQ(placed.line_at(at), std::size_t(line));
+            const auto decided = placed.standard(period, at);
+            ASSERT_TRUE(decided);
+            EXPECT_EQ(decided->line, zone.lines[std::size_t(line)]);
+        });
 }
 
 // Summer time on both sides of every switch of savings kept through a whole
@@ -280,58 +284,46 @@ TEST(TzZoneLines, TheLineInForceOnBothSidesOfEachSwitchAndLineEnd) {
 // judged apart.
 TEST(TzZoneLines, SummerTimeOfSavingsKeptThroughAWinter) {
     using namespace fixed_zones;
-    const struct {
-        const char* zone;
-        std::vector<Era> eras;  // 1 where the clock was summer time
-    } zones[] = {
-        // 1s is 1 h of GMT; 2s 2 h.
-        {"Fixed/London",
-         {{kBeginning, 0},
-          {ut(1941, 5, 4, 1), 1},
-          {ut(1941, 8, 10, 1), 0},
-          {ut(1942, 4, 5, 1), 1},
-          {ut(1942, 8, 9, 1), 0},
-          {ut(1943, 4, 4, 1), 1},
-          {ut(1943, 8, 15, 1), 0},
-          {ut(1944, 4, 2, 1), 1},
-          {ut(1944, 9, 17, 1), 0},
-          {ut(1945, 4, 2, 1), 1},
-          {ut(1945, 10, 7, 2), 0},
-          {ut(1946, 4, 14, 2), 1},
-          {ut(1946, 10, 6, 2), 0}}},
-        // "R R 1989 1991 - Mar lastSu 2s 1 S", "S lastSu 2s 0 -" over +3;
-        // "3 R MSK/MSD 1990 Jul 1 2" ends at 2 h of +4
-        {"Fixed/Kyiv",
-         {{kBeginning, 0},
-          {ut(1989, 3, 25, 23), 1},
-          {ut(1989, 9, 23, 23), 0},
-          {ut(1990, 3, 24, 23), 1},
-          {ut(1990, 6, 30, 22), 0}}},
-        // 0 h of +4 (+5 in summer)
-        {"Fixed/Tbilisi",
-         {{kBeginning, 0},
-          {ut(1995, 3, 25, 20), 1},
-          {ut(1995, 9, 23, 19), 0},
-          {ut(1996, 3, 30, 20), 1},
-          {ut(1996, 10, 26, 19), 0},
-          {ut(1997, 3, 29, 19), 1},
-          {ut(1997, 10, 25, 19), 0}}},
-    };
-    std::vector<std::string> names;
-    for (const auto& z : zones) names.push_back(z.zone);
-    const Database database = read_database(names);
-    for (const auto& z : zones) {
-        const Zone zone(database, z.zone);
-        ASSERT_FALSE(zone.lines.empty()) << z.zone;
-        ASSERT_FALSE(zone.switches.empty()) << z.zone;
-        const TzZoneLines placed = zone.placed();
-        for (const EpochSeconds t : both_sides(zone, z.eras)) {
-            const sys_seconds at{seconds{t}};
-            const auto standard = placed.standard(zone.period_at(at), at);
-            ASSERT_TRUE(standard) << when(z.zone, t);
-            EXPECT_EQ(standard->summer, value_at(z.eras, t) == 1) << when(z.zone, t);
-        }
-    }
+    on_both_sides(
+        {
+            // 1s is 1 h of GMT; 2s 2 h.
+            {"Fixed/London",
+             {{kBeginning, 0},
+              {ut(1941, 5, 4, 1), 1},
+              {ut(1941, 8, 10, 1), 0},
+              {ut(1942, 4, 5, 1), 1},
+              {ut(1942, 8, 9, 1), 0},
+              {ut(1943, 4, 4, 1), 1},
+              {ut(1943, 8, 15, 1), 0},
+              {ut(1944, 4, 2, 1), 1},
+              {ut(1944, 9, 17, 1), 0},
+              {ut(1945, 4, 2, 1), 1},
+              {ut(1945, 10, 7, 2), 0},
+              {ut(1946, 4, 14, 2), 1},
+              {ut(1946, 10, 6, 2), 0}}},
+            // "R R 1989 1991 - Mar lastSu 2s 1 S", "S lastSu 2s 0 -" over +3;
+            // "3 R MSK/MSD 1990 Jul 1 2" ends at 2 h of +4
+            {"Fixed/Kyiv",
+             {{kBeginning, 0},
+              {ut(1989, 3, 25, 23), 1},
+              {ut(1989, 9, 23, 23), 0},
+              {ut(1990, 3, 24, 23), 1},
+              {ut(1990, 6, 30, 22), 0}}},
+            // 0 h of +4 (+5 in summer)
+            {"Fixed/Tbilisi",
+             {{kBeginning, 0},
+              {ut(1995, 3, 25, 20), 1},
+              {ut(1995, 9, 23, 19), 0},
+              {ut(1996, 3, 30, 20), 1},
+              {ut(1996, 10, 26, 19), 0},
+              {ut(1997, 3, 29, 19), 1},
+              {ut(1997, 10, 25, 19), 0}}},
+        },
+        [](const Zone&, const TzZoneLines& placed, const TzPeriod& period, sys_seconds at, int summer) {
+            const auto decided = placed.standard(period, at);
+            ASSERT_TRUE(decided);
+            EXPECT_EQ(decided->summer, summer == 1);
+        });
 }
 
 }  // namespace
