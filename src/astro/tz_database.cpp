@@ -10,7 +10,9 @@
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <mutex>
+#include <set>
 #include <shared_mutex>
 #include <string_view>
 #include <unordered_map>
@@ -230,62 +232,100 @@ bool is_last_period(const date::sys_info& info) { return info.end >= date::sys_d
 // its minutes, not its seconds).
 double hours_of(seconds offset) { return std::round(offset.count() / 60.0) / 60; }
 
-LocalTimeKind kind_of(const date::local_info& found) {
-    switch (found.result) {
-        case date::local_info::nonexistent:
-            return LocalTimeKind::Skipped;
-        case date::local_info::ambiguous:
-            return LocalTimeKind::Doubled;
-        default:
-            return LocalTimeKind::Regular;
+// The periods of the closing rule around the instant `t`: from the switch
+// that last changed the clock to the next one that changes it. A rule of
+// summer time all year ("0/0,J365/25": an end met by the next start) changes
+// no clock: its one period has no beginning and no end.
+TzPeriod period_by_rule(const ZoneRule& rule, date::sys_seconds t) {
+    if (!rule.has_summer) return {date::sys_seconds::min(), date::sys_seconds::max(), rule.standard};
+    // The switches of the years around the instant, in order; at the same
+    // instant the one of the later year comes last and holds.
+    const date::year y = date::year_month_day{date::floor<date::days>(t)}.year();
+    std::array<std::pair<date::sys_seconds, bool>, 10> switches;
+    std::size_t n = 0;
+    for (date::year k = y - date::years{2}; k <= y + date::years{2}; ++k) {
+        switches[n++] = {date::sys_seconds{(rule.start.in(k)-rule.standard).time_since_epoch()}, true};
+        switches[n++] = {date::sys_seconds{(rule.end.in(k)-rule.summer).time_since_epoch()}, false};
     }
+    std::stable_sort(switches.begin(), switches.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    TzPeriod period{date::sys_seconds::min(), date::sys_seconds::max(), seconds{0}};
+    bool summer = !switches.front().second;
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto& [at, starts] = switches[k];
+        // Only the last of the switches at one instant counts.
+        if (starts == summer || (k + 1 < n && switches[k + 1].first == at)) continue;
+        if (at > t) {
+            period.end = at;
+            break;
+        }
+        period.begin = at;
+        summer = starts;
+    }
+    period.offset = summer ? rule.summer : rule.standard;
+    return period;
 }
 
-// The offsets by the rule at the local time `local`, the same way as from the
-// listed switches. A rule whose summer offset is below its standard (Ireland's)
-// keeps the lower clock as the standard and the higher as summer time.
-TzDatabaseOffsets offsets_by_rule(const ZoneRule& rule, date::local_seconds local) {
-    if (!rule.has_summer) {
-        const double clock = hours_of(rule.standard);
-        return {clock, clock, LocalTimeKind::Regular, false, clock};
+// A period of a zone's compiled file, and whether its clock was the local
+// mean time of the zone's main place (the database's "LMT").
+struct ZonePeriod {
+    TzPeriod period;
+    bool local_mean_time = false;
+};
+
+// The period of a zone in force at the instant `t`: one the file lists, or,
+// after the last of them, one of the file's closing rule.
+ZonePeriod zone_period(const date::time_zone& zone, const ZoneRule* rule, date::sys_seconds t) {
+    const date::sys_info info = zone.get_info(t);
+    ZonePeriod found{{info.begin <= date::sys_days{date::year::min() / 1 / 1} ? date::sys_seconds::min() : info.begin,
+                      is_last_period(info) ? date::sys_seconds::max() : info.end, info.offset},
+                     info.abbrev == "LMT"};
+    if (found.period.end == date::sys_seconds::max() && rule) {
+        const TzPeriod by_rule = period_by_rule(*rule, t);
+        found.period = {std::max(by_rule.begin, found.period.begin), by_rule.end, by_rule.offset};
     }
-    // The switches of the years around an instant, in order; at the same instant
-    // the one of the later year (an end of summer time met by the next start:
-    // summer time all year) comes last and holds.
-    const auto summer_at = [&rule](date::sys_seconds t) {
-        const date::year y = date::year_month_day{date::floor<date::days>(t)}.year();
-        std::array<std::pair<date::sys_seconds, bool>, 8> switches;
-        std::size_t n = 0;
-        for (date::year k = y - date::years{2}; k <= y + date::years{1}; ++k) {
-            switches[n++] = {date::sys_seconds{(rule.start.in(k)-rule.standard).time_since_epoch()}, true};
-            switches[n++] = {date::sys_seconds{(rule.end.in(k)-rule.summer).time_since_epoch()}, false};
-        }
-        std::stable_sort(switches.begin(), switches.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        bool summer = !switches.front().second;
-        for (const auto& [at, starts] : switches)
-            if (at <= t) summer = starts;
-        return summer;
+    return found;
+}
+
+// The periods in which a local time is read: one, two where the clocks
+// showed it twice (the earlier first), none where they skipped it; then the
+// periods before and after the switch.
+struct LocalPeriods {
+    LocalTimeKind kind = LocalTimeKind::Regular;
+    ZonePeriod first, second;
+};
+template <typename PeriodAt>
+LocalPeriods local_periods(const PeriodAt& period_at, date::local_seconds local) {
+    // No clock is a day or more from Greenwich: the periods of the day before
+    // and the day after hold every reading of the time.
+    const date::sys_seconds as_ut{local.time_since_epoch()};
+    std::array<ZonePeriod, 8> near;
+    std::size_t count = 0;
+    for (ZonePeriod p = period_at(as_ut - hours{26}); count < near.size();) {
+        near[count++] = p;
+        if (p.period.end == date::sys_seconds::max() || p.period.end > as_ut + hours{26}) break;
+        p = period_at(p.period.end);
+    }
+    const auto reads = [&](const TzPeriod& p) {
+        const date::sys_seconds t = as_ut - p.offset;
+        return p.begin <= t && t < p.end;
     };
-    // A local time is shown under an offset when the instant it names under that
-    // offset has that offset.
-    const auto shown_under = [&](bool summer) {
-        const seconds offset = summer ? rule.summer : rule.standard;
-        return summer_at(date::sys_seconds{(local - offset).time_since_epoch()}) == summer;
-    };
-    const bool as_standard = shown_under(false), as_summer = shown_under(true);
-    const double standard = hours_of(std::min(rule.standard, rule.summer));
-    const auto offsets = [&](bool summer, LocalTimeKind kind) {
-        const double clock = hours_of(summer ? rule.summer : rule.standard);
-        const double other = kind == LocalTimeKind::Regular ? clock : hours_of(summer ? rule.standard : rule.summer);
-        return TzDatabaseOffsets{standard, clock, kind, false, other};
-    };
-    if (as_standard != as_summer) return offsets(as_summer, LocalTimeKind::Regular);
-    // Shown twice: its first pass is the earlier instant, that under the larger
-    // offset. Never shown: the clocks jumped from the smaller offset to the
-    // larger, which counts.
-    const bool summer_larger = rule.summer > rule.standard;
-    return offsets(summer_larger, as_summer ? LocalTimeKind::Doubled : LocalTimeKind::Skipped);
+    LocalPeriods found;
+    std::size_t matches = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        if (!reads(near[k].period)) continue;
+        (matches == 0 ? found.first : found.second) = near[k];
+        ++matches;
+    }
+    if (matches == 1) found.second = found.first;
+    if (matches > 1) found.kind = LocalTimeKind::Doubled;
+    if (matches > 0) return found;
+    // Skipped: the last period whose clock read the time before it came.
+    found.kind = LocalTimeKind::Skipped;
+    std::size_t before = 0;
+    while (before + 1 < count && as_ut - near[before + 1].period.offset >= near[before + 1].period.begin) ++before;
+    found.first = near[before];
+    found.second = near[std::min(before + 1, count - 1)];
+    return found;
 }
 
 // The source text of the system's database (astro/tz_source.h), read once;
@@ -299,29 +339,38 @@ const TzSource& zone_source() {
     return source;
 }
 
-// A period of the date library's as the decisions over a zone's lines take
-// it (astro/tz_zone_lines.h): the library begins the first at the first day
-// of its calendar and ends the last at the last.
-TzPeriod period_of(const date::sys_info& info) {
-    return {info.begin <= date::sys_days{date::year::min() / 1 / 1} ? date::sys_seconds::min() : info.begin,
-            is_last_period(info) ? date::sys_seconds::max() : info.end, info.offset};
+// The hemisphere of a zone's main place; the north where the zone tables do
+// not list the zone.
+TzHemisphere hemisphere_of(const std::string& zone) {
+    const auto main = tz_database_main_place(zone);
+    return main && main->latitude < 0 ? TzHemisphere::South : TzHemisphere::North;
 }
 
-// The Zone lines of each zone placed on its periods, read once per zone; null
-// for a zone the source does not describe.
-const TzZoneLines* zone_lines(const date::time_zone& zone) {
+// A zone of the system's database: its closing rule, and its Zone lines placed
+// on its periods (null for a zone the source does not describe), read once.
+struct SystemZone {
+    const date::time_zone* zone;
+    const ZoneRule* rule;
+    std::optional<TzZoneLines> lines;
+
+    ZonePeriod period_at(date::sys_seconds t) const { return zone_period(*zone, rule, t); }
+};
+const SystemZone& system_zone(const date::time_zone& zone) {
     static std::shared_mutex guard;
-    static std::unordered_map<const date::time_zone*, std::optional<TzZoneLines>> placed;
+    static std::unordered_map<const date::time_zone*, std::unique_ptr<SystemZone>> placed;
     {
         std::shared_lock lock(guard);
-        if (const auto found = placed.find(&zone); found != placed.end()) return found->second ? &*found->second : nullptr;
+        if (const auto found = placed.find(&zone); found != placed.end()) return *found->second;
     }
-    std::optional<TzZoneLines> these;
-    if (std::vector<const TzZoneLine*> lines = tz_database_lines(std::string(zone.name())); !lines.empty())
-        these.emplace(std::move(lines), [&zone](date::sys_seconds t) { return period_of(zone.get_info(t)); });
+    auto these = std::make_unique<SystemZone>(SystemZone{&zone, rule_after_the_list(zone), std::nullopt});
+    const std::string name(zone.name());
+    if (std::vector<const TzZoneLine*> lines = tz_database_lines(name); !lines.empty()) {
+        const SystemZone* held = these.get();  // never moves: the map keeps the pointer
+        these->lines.emplace(
+            std::move(lines), [held](date::sys_seconds t) { return held->period_at(t).period; }, hemisphere_of(name));
+    }
     std::unique_lock lock(guard);
-    const auto& kept = placed.emplace(&zone, std::move(these)).first->second;
-    return kept ? &*kept : nullptr;
+    return *placed.emplace(&zone, std::move(these)).first->second;
 }
 
 }  // namespace
@@ -337,36 +386,24 @@ std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, do
                                 static_cast<unsigned>(day)};
     const date::local_seconds local = date::local_seconds{date} + seconds{std::lround(hour * 3600)};
     try {
-        const date::local_info found = tz->get_info(local);
-        // After the file's last switch its closing rule holds, under the
-        // zone's last line.
-        const TzZoneLines* lines = zone_lines(*tz);
-        const TzPeriod period = period_of(found.first);
-        const auto under_closing_rule = [&] {
-            const date::sys_seconds t{(local - found.first.offset).time_since_epoch()};
-            return lines ? lines->under_closing_rule(period, t) : period.end == date::sys_seconds::max();
-        };
-        if (found.result == date::local_info::unique && under_closing_rule())
-            if (const ZoneRule* rule = rule_after_the_list(*tz)) {
-                TzDatabaseOffsets offsets = offsets_by_rule(*rule, local);
-                if (lines) offsets.line = lines->lines().back();
-                return offsets;
-            }
+        const SystemZone& system = system_zone(*tz);
+        const LocalPeriods found =
+            local_periods([&system](date::sys_seconds t) { return system.period_at(t); }, local);
         // A time the clocks skipped counts as the time after the switch; a time
         // they passed twice as its first pass.
-        const bool skipped = found.result == date::local_info::nonexistent;
-        const date::sys_info& info = skipped ? found.second : found.first;
-        const date::sys_info& other = found.result == date::local_info::unique ? info
-                                      : skipped                                ? found.first
-                                                                               : found.second;
+        const bool skipped = found.kind == LocalTimeKind::Skipped;
+        const TzPeriod& in_force = skipped ? found.second.period : found.first.period;
+        const TzPeriod& other = skipped ? found.first.period : found.second.period;
         // The instant, within the period (a skipped time names none).
-        const date::sys_seconds t = std::clamp(date::sys_seconds{(local - info.offset).time_since_epoch()},
-                                               info.begin, info.end - seconds{1});
-        TzDatabaseOffsets offsets{hours_of(info.offset), hours_of(info.offset), kind_of(found), info.abbrev == "LMT",
+        const date::sys_seconds t = std::clamp(date::sys_seconds{(local - in_force.offset).time_since_epoch()},
+                                               in_force.begin, in_force.end - seconds{1});
+        const bool lmt = (skipped ? found.second : found.first).local_mean_time;
+        TzDatabaseOffsets offsets{hours_of(in_force.offset), hours_of(in_force.offset), found.kind, lmt,
                                   hours_of(other.offset), false};
-        if (const auto standard = lines ? lines->standard(period_of(info), t) : std::nullopt) {
+        if (const auto standard = system.lines ? system.lines->standard(in_force, t) : std::nullopt) {
             offsets.standard = hours_of(standard->standard);
             offsets.standard_known = true;
+            offsets.summer = standard->summer;
             offsets.line = standard->line;
         }
         return offsets;
@@ -377,9 +414,16 @@ std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, do
 
 std::optional<TzSourceFailure> tz_database_source_failure(const std::string& zone) {
     const TzSource& source = zone_source();
-    if (source.failure) return source.failure;
-    if (const std::string* why = source.refusal_of(zone)) return TzSourceFailure{source.file, 0, zone, *why};
-    return std::nullopt;
+    if (source.failure || source.refusal_of(zone)) return source.failure_of(zone);
+    // A zone the compiled files know that the source does not describe is
+    // logged at the first ask: the refused ones were when the file was read.
+    if (source.lines_of(zone) || !tz_database_knows(zone)) return std::nullopt;
+    std::optional<TzSourceFailure> failure = source.failure_of(zone);
+    static std::mutex guard;
+    static std::set<std::string> logged;
+    if (const std::lock_guard<std::mutex> lock(guard); logged.insert(zone).second)
+        log_unread_zone(source.file, zone, failure->why);
+    return failure;
 }
 
 bool tz_database_knows(const std::string& zone) { return find_zone(zone) != nullptr; }

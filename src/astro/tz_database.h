@@ -19,18 +19,10 @@ enum class LocalTimeKind { Regular,
 // Offsets in hours east of Greenwich, to the whole minute (a local mean time of
 // the nineteenth century keeps its minutes, not its seconds).
 //
-// The standard offset is the one the database states for the period: that of
-// the zone's line in force (STDOFF of its Zone lines, in tzdata.zi), the clock
-// being that plus the saving of the line's rule. The binary zone files state
-// only the clock. Where the saving is negative (Ireland's winter since 1971,
-// Namibia's winters of 1994-2017, Morocco's Ramadan), the lower clock is the
-// standard and the higher one summer time, as the database's rearguard form
-// and people there put it: a period of no saving between two winters of
-// negative saving under the same line (each running through a whole winter,
-// December to February or June to August) is summer time over the lower
-// standard. A negative saving shorter than a winter (Morocco's Ramadan since
-// 2019) is a change of the clock: the periods around it keep the line's
-// standard.
+// The standard offset, and whether the clock was summer time, are decided
+// from the zone's Zone lines in the database's source text (tzdata.zi), which
+// alone state each period's STDOFF apart from its saving, by the rules written
+// in astro/tz_zone_lines.h; the binary zone files state only the clock.
 struct TzDatabaseOffsets {
     double standard = 0;                          // the zone's standard offset for the period
     double clock = 0;                             // what the clocks showed: summer time included
@@ -50,6 +42,8 @@ struct TzDatabaseOffsets {
     // began); null where the source does not describe the zone. It lives as
     // long as the database it came from.
     const TzZoneLine* line = nullptr;
+    // The clock was summer time (never where the standard is not known).
+    bool summer = false;
 };
 
 // The offsets of the zone named `zone` ("Europe/Berlin", "Asia/Kolkata") at the
@@ -67,11 +61,12 @@ std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, do
 
 // Why the standard offsets of the zone named are not known: the source text of
 // the system's database (tzdata.zi, which states them; astro/tz_source.h)
-// could not be read, or the zone's lines in it could not (the zone then
-// named, and why); nothing where they are known, or where the source does not
-// describe the zone. The file is read once, at its first need, and each zone
-// it refused is written to the failure log then. Safe to call from several
-// threads.
+// could not be read, or the zone's lines in it could not, or it does not
+// describe a zone the database knows (the zone then named, and why); nothing
+// where they are known, or for a name the database does not know. The file is
+// read once, at its first need, and each zone it refused is written to the
+// failure log then; a zone it does not describe, at the first ask. Safe to
+// call from several threads.
 std::optional<TzSourceFailure> tz_database_source_failure(const std::string& zone);
 
 // Whether the system's database knows a zone of that name.

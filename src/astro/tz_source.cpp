@@ -59,13 +59,33 @@ std::string bad_file_name(std::string_view name) {
 
 bool is_leap(long long year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
+// One Rule line: the years it holds in (kMinYear and kMaxYear for the
+// indefinite past and future), the moment of each year it takes effect, and
+// its saving.
+struct RuleLine {
+    long long from, to;
+    unsigned month;
+    tz_fields::DayRule day;
+    tz_fields::ClockTime at;
+    seconds save;
+    std::size_t number;
+
+    // The local time it takes effect in a year, in seconds from 1970.
+    long long local(long long year) const {
+        return (tz_fields::day_in(day, static_cast<int>(year), month) + at.time).time_since_epoch().count();
+    }
+};
+
 // What a rule set's lines save, and what zic refuses in them.
 struct RuleSet {
     bool negative = false;  // a negative saving anywhere
     // The amounts, 0 apart, that its lines mark as standard time ("s") and as
     // daylight saving time; each once.
     std::vector<seconds> standard, daylight;
-    std::string unreadable;  // "строка N: ..." of its first line that could not be read
+    // Its first line that could not be read, and why; 0 for none.
+    std::size_t unreadable_number = 0;
+    std::string unreadable_why;
+    bool named = false;  // whether a zone's line names it
     // Its lines on 29 February (or a weekday from it), which a common year
     // lacks: the years they hold in, and the line.
     struct LeapDay {
@@ -73,8 +93,20 @@ struct RuleSet {
         std::size_t number;
     };
     std::vector<LeapDay> leap_days;
+    std::vector<RuleLine> lines;       // in the order of the file
+    std::vector<std::size_t> by_from;  // their indexes, by the year they begin
+    // The years its lines name by number, and its largest saving either way.
+    std::optional<long long> first_year, last_year;
+    seconds largest_save{0};
 
-    void take(const tz_fields::Saving& save) {
+    void take(const RuleLine& line, const tz_fields::Saving& save) {
+        lines.push_back(line);
+        for (const long long year : {line.from, line.to})
+            if (year != tz_fields::kMinYear && year != tz_fields::kMaxYear) {
+                first_year = std::min(first_year.value_or(year), year);
+                last_year = std::max(last_year.value_or(year), year);
+            }
+        largest_save = std::max(largest_save, save.amount < seconds{0} ? -save.amount : save.amount);
         if (save.amount < seconds{0}) negative = true;
         if (save.amount == seconds{0}) return;
         std::vector<seconds>& kind = save.daylight ? daylight : standard;
@@ -115,8 +147,8 @@ long long read_until(const Fields& f, std::size_t u, TzZoneLine& line) {
     if (year == tz_fields::kMinYear || year == tz_fields::kMaxYear)
         throw Unreadable{"год " + in_quotes(f[u]) + " в окончании строки не поддерживается"};
     const auto beyond = [] {
-        return Unreadable{"окончание строки вне пределов от " + std::to_string(kFirstYear) + " до " +
-                          std::to_string(kLastYear) + " года"};
+        return Unreadable{"год окончания строки должен быть от " + std::to_string(kFirstYear) + " до " +
+                          std::to_string(kLastYear)};
     };
     if (year < kFirstYear || year > kLastYear) throw beyond();
     const unsigned month = f.size() > u + 1 ? tz_fields::month(f[u + 1]) : 1;
@@ -136,6 +168,115 @@ long long read_until(const Fields& f, std::size_t u, TzZoneLine& line) {
     return year;
 }
 
+// How zic works out the moments a zone line's rule set takes effect, to find
+// two at one instant: each year from the first the zone names (1970 at the
+// latest) up to the line's end, the last line's up to the last year the zone
+// names; after that only the moments before 2038 count.
+class RuleYears {
+public:
+    RuleYears(const RuleSet& set, const TzZoneLine& line, std::optional<long long> until_year, long long first_year,
+              long long last_named_year)
+        : set_(set),
+          line_(line),
+          until_year_(until_year),
+          first_year_(std::max<long long>(first_year, kFirstYear)),
+          last_named_year_(last_named_year),
+          last_year_(std::min<long long>(until_year ? *until_year : std::max(last_named_year, 2038LL), kLastYear)) {}
+
+    // The first two lines zic finds taking effect at one instant, and the
+    // year; none where it finds none. Only lines close together in a year
+    // can be: no further apart than the standard offset and a saving. A
+    // line's day moves by a week at most from year to year (its weekday, 29
+    // February), so two lines a fortnight further apart in a year never are.
+    std::optional<std::pair<std::pair<std::size_t, std::size_t>, long long>> same_instant() const {
+        const long long window = (line_.standard < seconds{0} ? -line_.standard : line_.standard).count() +
+                                 set_.largest_save.count();
+        const long long never = window + 14 * 86400;
+        const auto apart = [&](const RuleLine& a, const RuleLine& b, long long year) -> std::optional<long long> {
+            const auto one = moment(a, year), other = moment(b, year);
+            if (!one || !other) return std::nullopt;
+            return std::max(*one - *other, *other - *one);
+        };
+        const auto& by_from = set_.by_from;
+        for (auto one = by_from.begin(); one != by_from.end(); ++one) {
+            const RuleLine& a = set_.lines[*one];
+            for (auto next = one + 1; next != by_from.end() && set_.lines[*next].from <= a.to; ++next) {
+                const RuleLine& b = set_.lines[*next];
+                const long long from = std::max(b.from, first_year_), to = std::min({a.to, b.to, last_year_});
+                if (from > to || apart(a, b, from).value_or(0) > never) continue;
+                for (long long year = from; year <= to; ++year)
+                    if (apart(a, b, year).value_or(never) <= window)
+                        if (const auto pair = same_instant_in(year)) return std::make_pair(*pair, year);
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    // The local time a line takes effect in a year, where zic works it out.
+    std::optional<long long> moment(const RuleLine& rule, long long year) const {
+        if (year < std::max(rule.from, first_year_) || year > std::min(rule.to, last_year_)) return std::nullopt;
+        const long long local = rule.local(year);
+        if (year > last_named_year_ && local >= (1LL << 31)) return std::nullopt;
+        return local;
+    }
+
+    // The instant of a local time read on a clock ('w', 's' or 'u') under a
+    // saving.
+    long long instant(long long local, char clock, seconds save) const {
+        return local - (clock == 'u' ? 0 : line_.standard.count()) - (clock == 'w' ? save.count() : 0);
+    }
+
+    // The saving in effect as a year begins: that of the last moment before
+    // it; none before the first.
+    seconds save_before(long long year) const {
+        std::optional<long long> latest;
+        seconds save{0};
+        for (const RuleLine& rule : set_.lines)
+            for (long long y = std::min(rule.to, year - 1); y >= std::max(rule.from, first_year_); --y)
+                if (const auto at = moment(rule, y)) {
+                    if (!latest || *at > *latest) {
+                        latest = at;
+                        save = rule.save;
+                    }
+                    break;
+                }
+        return save;
+    }
+
+    // zic's turns through a year's lines: it compares each with the earliest
+    // found so far among the lines before it in the file, on the clock the
+    // saving in effect gives, takes the earliest, and stops at one at or after
+    // the line's end. The line numbers of the first two at one instant.
+    std::optional<std::pair<std::size_t, std::size_t>> same_instant_in(long long year) const {
+        std::vector<std::pair<const RuleLine*, long long>> left;
+        for (const RuleLine& rule : set_.lines)
+            if (const auto at = moment(rule, year)) left.emplace_back(&rule, *at);
+        seconds save = save_before(year);
+        while (!left.empty()) {
+            std::size_t first = 0;
+            long long earliest = instant(left[0].second, left[0].first->at.clock, save);
+            for (std::size_t k = 1; k < left.size(); ++k) {
+                const long long at = instant(left[k].second, left[k].first->at.clock, save);
+                if (at == earliest) return std::make_pair(left[first].first->number, left[k].first->number);
+                if (at < earliest) {
+                    first = k;
+                    earliest = at;
+                }
+            }
+            if (until_year_ == year && earliest >= instant(line_.until->count(), line_.until_clock, save)) break;
+            save = left[first].first->save;
+            left.erase(left.begin() + static_cast<std::ptrdiff_t>(first));
+        }
+        return std::nullopt;
+    }
+
+    const RuleSet& set_;
+    const TzZoneLine& line_;
+    std::optional<long long> until_year_;
+    long long first_year_, last_named_year_, last_year_;
+};
+
 // Reads a source's lines, one reader for each kind of line, as zic does: the
 // Rule lines first (`rule_line`), so that a Zone line may name a rule set
 // whose lines come after it; then every other line in turn (`line`), each
@@ -145,6 +286,7 @@ public:
     explicit SourceReader(TzSource& source) : source_(source) {}
 
     void rule_line(const Fields& f, std::size_t number);
+    void rule_lines_read();
     void line(const Fields& f, std::optional<unsigned> kind, std::size_t number);
     void rule_line_passed(std::size_t number);
     void finish(std::size_t line_count);
@@ -154,8 +296,10 @@ private:
     void continuation_line(const Fields& f, std::size_t number);
     void link_line(const Fields& f, std::size_t number);
     bool zone_fields(const Fields& f, std::size_t from, std::size_t number);
-    void take_rules(TzZoneLine& line, std::optional<long long> until_year, bool takes_letters) const;
+    void take_rules(TzZoneLine& line, std::optional<long long> until_year, bool takes_letters);
     void refuse(std::size_t number, std::string why);
+    void note(std::size_t number, const std::string& why);
+    void zone_names(long long first_year, long long last_year);
     void close_zone();
 
     TzSource& source_;
@@ -167,16 +311,22 @@ private:
     std::string why_;
     bool want_continuation_ = false;
     std::vector<TzZoneLine> given_twice_;  // the lines of a zone given again, dropped
+    // The first and last years the zone being read names by number, as zic
+    // counts them: 1970 among them.
+    long long first_year_ = 1970, last_year_ = 1970;
     // Each Zone line's name, as kept in `source_.zones`, and number.
     std::vector<std::pair<const std::string*, std::size_t>> zone_lines_;
     // The zones refused, and why: left out once every line is read.
     std::vector<std::pair<std::string, std::string>> refused_;
+    // The first line outside the zones that could not be read: its number,
+    // 0 for none.
+    std::size_t note_number_ = 0;
 };
 
 // Rule NAME FROM TO - IN ON AT SAVE LETTER: its saving counts; the rest is
 // read so that a line zic refuses refuses its set.
 void SourceReader::rule_line(const Fields& f, std::size_t number) {
-    if (f.size() < 2) return;  // it names no set
+    if (f.size() < 2) return note(number, f.broken ? f.broken : field_count("правила", "10 полей", f.size()));
     const auto found = rules_.find(f[1]);
     RuleSet& set = found != rules_.end() ? found->second : rules_[std::string(f[1])];
     try {
@@ -188,13 +338,27 @@ void SourceReader::rule_line(const Fields& f, std::size_t number) {
         if (!f[4].empty()) throw Unreadable{"тип года " + in_quotes(f[4]) + " не поддерживается"};
         const unsigned month = tz_fields::month(f[5]);
         const tz_fields::DayRule day = tz_fields::day_rule(f[6], month);
-        if (!tz_fields::clock_time(f[7])) throw Unreadable{"время " + in_quotes(f[7]) + " не читается"};
+        const auto at = tz_fields::clock_time(f[7]);
+        if (!at) throw Unreadable{"время " + in_quotes(f[7]) + " не читается"};
         const auto save = tz_fields::saving(f[8]);
         if (!save) throw Unreadable{"поправка " + in_quotes(f[8]) + " не читается"};
-        set.take(*save);
+        set.take({from, to, month, day, *at, save->amount, number}, *save);
         if (day.needs_leap_day(month)) set.leap_days.push_back({from, to, number});
     } catch (const Unreadable& e) {
-        if (set.unreadable.empty()) set.unreadable = at_line(number, e.why);
+        if (set.unreadable_number == 0) {
+            set.unreadable_number = number;
+            set.unreadable_why = e.why;
+        }
+    }
+}
+
+// Each set's lines in the order they begin, for the pairs that share a year.
+void SourceReader::rule_lines_read() {
+    for (auto& [name, set] : rules_) {
+        set.by_from.resize(set.lines.size());
+        for (std::size_t k = 0; k < set.lines.size(); ++k) set.by_from[k] = k;
+        std::stable_sort(set.by_from.begin(), set.by_from.end(),
+                         [&set = set](std::size_t a, std::size_t b) { return set.lines[a].from < set.lines[b].from; });
     }
 }
 
@@ -209,13 +373,18 @@ void SourceReader::line(const Fields& f, std::optional<unsigned> kind, std::size
         refuse(number, "нет строки продолжения после строки с окончанием");
     }
     if (!kind) {
-        // zic takes no line of a zone after one without an end.
+        // zic takes no line of a zone after one without an end: a
+        // continuation there is that zone's. Any other line of no kind
+        // belongs to no zone.
         const bool like_continuation = f.size() > 0 && (f[0].empty() || starts_like_a_time(f[0]));
-        if (lines_ && (f.broken || like_continuation))
-            refuse(number, f.broken ? f.broken : "продолжение после строки пояса без окончания");
-        else
-            close_zone();
-        return;
+        if (lines_ && like_continuation)
+            return refuse(number,
+                          f.broken ? f.broken : "строка продолжения, хотя у строки пояса перед ней нет окончания");
+        close_zone();
+        if (f.broken) return note(number, f.broken);
+        return note(number, like_continuation
+                                ? "строка продолжения, хотя перед ней нет строки пояса"
+                                : "строка начинается с " + in_quotes(f[0]) + ", а не с Rule, Zone или Link");
     }
     close_zone();
     if (*kind == kZone) return zone_line(f, number);
@@ -231,7 +400,8 @@ void SourceReader::rule_line_passed(std::size_t number) {
 
 // Zone NAME STDOFF RULES FORMAT [UNTIL].
 void SourceReader::zone_line(const Fields& f, std::size_t number) {
-    if (f.size() < 2) return;  // it names no zone
+    if (f.size() < 2) return note(number, f.broken ? f.broken : field_count("пояса", "от 5 до 9 полей", f.size()));
+    first_year_ = last_year_ = 1970;
     const auto [kept, fresh] = source_.zones.try_emplace(std::string(f[1]));
     name_ = &kept->first;
     zone_lines_.emplace_back(name_, number);
@@ -264,7 +434,7 @@ void SourceReader::continuation_line(const Fields& f, std::size_t number) {
 
 // Link TARGET NAME: a line of another form refuses the name it gives.
 void SourceReader::link_line(const Fields& f, std::size_t number) {
-    if (f.size() < 3) return;  // it gives no name
+    if (f.size() < 3) return note(number, f.broken ? f.broken : field_count("связи", "3 поля", f.size()));
     std::string why;
     if (f.broken)
         why = f.broken;
@@ -290,7 +460,10 @@ bool SourceReader::zone_fields(const Fields& f, std::size_t from, std::size_t nu
         line.rules = f[from + 1].empty() ? "-" : std::string(f[from + 1]);
         const bool letters = takes_letters(f[from + 2]);
         std::optional<long long> until_year;
-        if (has_until) until_year = read_until(f, from + 3, line);
+        if (has_until) {
+            until_year = read_until(f, from + 3, line);
+            zone_names(*until_year, *until_year);
+        }
         if (!lines_->empty()) {
             const auto& before = lines_->back().until;
             if (before && line.until && *line.until <= *before)
@@ -307,13 +480,14 @@ bool SourceReader::zone_fields(const Fields& f, std::size_t from, std::size_t nu
 
 // A line's rules, as zic ties them once every line is read: the set of that
 // name, or else a saving of the line's own. A set's line that cannot be read,
-// or that falls on 29 February of a common year while the line holds,
-// refuses the line.
-void SourceReader::take_rules(TzZoneLine& line, std::optional<long long> until_year, bool takes_letters) const {
+// one that falls on 29 February of a common year while the line holds, or
+// two that take effect at one instant then, refuse the line.
+void SourceReader::take_rules(TzZoneLine& line, std::optional<long long> until_year, bool takes_letters) {
     const auto found = line.rules == "-" ? rules_.end() : rules_.find(line.rules);
     if (found != rules_.end()) {
-        const RuleSet& set = found->second;
-        std::string unreadable = set.unreadable;
+        RuleSet& set = found->second;
+        set.named = true;
+        std::string unreadable = set.unreadable_number ? at_line(set.unreadable_number, set.unreadable_why) : "";
         for (const RuleSet::LeapDay& leap : set.leap_days) {
             // zic works out a rule's days for its years up to the line's end.
             const long long to = until_year ? std::min(leap.to, *until_year) : leap.to;
@@ -323,6 +497,11 @@ void SourceReader::take_rules(TzZoneLine& line, std::optional<long long> until_y
         }
         if (!unreadable.empty())
             throw Unreadable{"правило " + in_quotes(line.rules) + " не читается (" + unreadable + ")"};
+        if (set.first_year) zone_names(*set.first_year, *set.last_year);
+        if (const auto same = RuleYears(set, line, until_year, first_year_, last_year_).same_instant())
+            throw Unreadable{"у правила " + in_quotes(line.rules) + " два перехода в один момент в " +
+                             std::to_string(same->second) + " году (строки " + std::to_string(same->first.first) +
+                             " и " + std::to_string(same->first.second) + ")"};
         // The savings counted as standard time: never also as daylight saving time.
         line.negative_rule = set.negative;
         for (const seconds amount : set.standard)
@@ -330,12 +509,12 @@ void SourceReader::take_rules(TzZoneLine& line, std::optional<long long> until_y
                 line.standard_savings.push_back(amount);
         return;
     }
-    if (takes_letters) throw Unreadable{"в формате есть «%s», а правила у строки нет"};
-    if (line.rules == "-") return;
-    const auto own = tz_fields::saving(line.rules);
+    // A name no Rule line has is the first thing wrong with the line.
+    const auto own = line.rules == "-" ? tz_fields::Saving{} : tz_fields::saving(line.rules);
     if (!own)
         throw Unreadable{may_name_a_rule(line.rules) ? "правила " + in_quotes(line.rules) + " нет"
                                                      : "поправка " + in_quotes(line.rules) + " не читается"};
+    if (takes_letters) throw Unreadable{"в формате есть «%s», а правила у строки нет"};
     line.negative_rule = own->amount < seconds{0};
     if (!own->daylight && own->amount != seconds{0}) line.standard_savings.push_back(own->amount);
 }
@@ -343,6 +522,19 @@ void SourceReader::take_rules(TzZoneLine& line, std::optional<long long> until_y
 // The zone being read cannot be read: the first reason counts.
 void SourceReader::refuse(std::size_t number, std::string why) {
     if (why_.empty()) why_ = at_line(number, why);
+}
+
+// A line outside the zones cannot be read: the first in the file counts.
+void SourceReader::note(std::size_t number, const std::string& why) {
+    if (note_number_ != 0 && note_number_ < number) return;
+    note_number_ = number;
+    source_.refused_outside_zones = at_line(number, why);
+}
+
+// The zone being read names these years by number.
+void SourceReader::zone_names(long long first_year, long long last_year) {
+    first_year_ = std::min(first_year_, first_year);
+    last_year_ = std::max(last_year_, last_year);
 }
 
 void SourceReader::close_zone() {
@@ -354,6 +546,10 @@ void SourceReader::close_zone() {
 void SourceReader::finish(std::size_t line_count) {
     if (want_continuation_) refuse(line_count + 1, "нет строки продолжения после строки с окончанием");
     close_zone();
+    // A Rule line that cannot be read refuses the zones that name its set;
+    // where none does, it belongs to no zone.
+    for (const auto& [name, set] : rules_)
+        if (!set.named && set.unreadable_number != 0) note(set.unreadable_number, set.unreadable_why);
     for (auto& [zone, why] : refused_) {
         source_.zones.erase(zone);
         source_.refused.insert_or_assign(std::move(zone), std::move(why));
@@ -409,6 +605,13 @@ const std::string* TzSource::refusal_of(const std::string& zone) const {
     return found == refused.end() ? nullptr : &found->second;
 }
 
+std::optional<TzSourceFailure> TzSource::failure_of(const std::string& zone) const {
+    if (failure) return failure;
+    if (lines_of(zone)) return std::nullopt;
+    if (const std::string* why = refusal_of(zone)) return TzSourceFailure{file, 0, zone, *why};
+    return TzSourceFailure{file, 0, zone, refused_outside_zones.empty() ? "в файле нет описания этой зоны" : refused_outside_zones};
+}
+
 TzSource read_tz_source(const std::filesystem::path& file_path) {
     TzSource source;
     source.file = file_path.string();
@@ -435,6 +638,7 @@ TzSource read_tz_source(const std::filesystem::path& file_path) {
         fields.split(line, ends_file);
         reader.rule_line(fields, number);
     });
+    reader.rule_lines_read();
     const std::size_t line_count = each_line([&](std::string_view line, std::size_t number, bool ends_file) {
         const auto kind = line_kind(line, fields);
         if (kind == kRule) return reader.rule_line_passed(number);
@@ -446,12 +650,23 @@ TzSource read_tz_source(const std::filesystem::path& file_path) {
     return source;
 }
 
+namespace {
+
+std::string in_source_file(const std::string& file) { return "файле базы часовых поясов «" + file + "»"; }
+
+}  // namespace
+
 void log_refused_zones(const TzSource& source) {
     std::vector<std::pair<std::string, std::string>> refused(source.refused.begin(), source.refused.end());
     std::sort(refused.begin(), refused.end());
-    for (const auto& [zone, why] : refused)
-        failure_log::write("Не удалось прочитать пояс «" + zone + "» в файле базы часовых поясов «" + source.file + "».",
-                           why);
+    for (const auto& [zone, why] : refused) log_unread_zone(source.file, zone, why);
+    if (!source.refused_outside_zones.empty())
+        failure_log::write("В " + in_source_file(source.file) + " не удалось прочитать строку вне описаний зон.",
+                           source.refused_outside_zones);
+}
+
+void log_unread_zone(const std::string& file, const std::string& zone, const std::string& why) {
+    failure_log::write("Не удалось прочитать сведения о зоне «" + zone + "» в " + in_source_file(file) + ".", why);
 }
 
 std::chrono::seconds tz_source_local(int year, unsigned month, unsigned day) {

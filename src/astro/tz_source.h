@@ -56,12 +56,24 @@ struct TzSource {
     // The zones whose lines could not all be read, and why ("строка 12: ..."):
     // they are left out of `zones`, and no standard offset is known for them.
     std::unordered_map<std::string, std::string> refused;
+    // Why the first line that belongs to no zone could not be read ("строка
+    // 3: ..."): a line of no kind, a continuation with no zone before it, a
+    // Rule line no zone names; empty where every such line was read. Such a
+    // line may be a zone's own whose keyword is mistyped: the zone is then not
+    // described at all.
+    std::string refused_outside_zones;
 
     // The lines of a zone, or of the zone a link names; null for a name not
     // described or refused.
     const std::vector<TzZoneLine>* lines_of(const std::string& zone) const;
     // Why a zone (or the zone a link names) was refused; null where it was not.
     const std::string* refusal_of(const std::string& zone) const;
+    // Why the source gives no lines for a zone (or the zone a link names): the
+    // file could not be read, the zone was refused, or it is not described
+    // (then why the first line outside every zone could not be read, where
+    // one could not: a Zone line with a mistyped keyword hides its zone so);
+    // nothing where its lines were read.
+    std::optional<TzSourceFailure> failure_of(const std::string& zone) const;
 };
 
 // Reads a source text in zic's input form (man 8 zic): fields apart by white
@@ -70,13 +82,20 @@ struct TzSource {
 // lines, Rule lines (for their savings) and Link lines, a link to a link
 // included; words shortened as zic allows ("Z", "Au", "lastSu", "LASTSUN").
 // Each form is decided as zic decides it: a zone with a line zic refuses (31
-// April, a RULES name no Rule line has, a Rule line it cannot read, a zone
-// given twice) is refused whole, with the reason; so is one with a form zic
-// takes that this reading cannot act on (a line that never ends).
+// April, a RULES name no Rule line has, a Rule line it cannot read, two rules
+// of its set at one instant, a zone given twice) is refused whole, with the
+// reason; so is one with a form zic takes that this reading cannot act on (a
+// line that never ends). A line zic refuses that belongs to no zone is told
+// in `refused_outside_zones`: no line zic refuses passes without a word.
 TzSource read_tz_source(const std::filesystem::path& file);
 
-// Writes each refused zone of a source to the failure log, with the reason.
+// Writes each refused zone of a source to the failure log, with the reason,
+// and once the line outside the zones that could not be read.
 void log_refused_zones(const TzSource& source);
+
+// Writes to the failure log that the lines of a zone in a source file could
+// not be read, and why.
+void log_unread_zone(const std::string& file, const std::string& zone, const std::string& why);
 
 // A local date as the lines state their ends and beginnings: seconds from
 // 1970-01-01 00:00 of the calendar.

@@ -122,8 +122,10 @@ std::optional<Fraction> fraction(Scan& scan) {
 std::string in_quotes(std::string_view text) { return "«" + std::string(text) + "»"; }
 
 void Fields::split(std::string_view line, bool ends_file) {
+    static const std::string too_long = "строка длиннее " + std::to_string(kLongestLine) + " байт";
     count_ = 0;
     broken = ends_file ? "строка не кончается переводом строки" : nullptr;
+    if (line.size() > kLongestLine) broken = too_long.c_str();
     unquoted_.clear();
     std::size_t at = 0;
     for (;;) {

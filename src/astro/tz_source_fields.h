@@ -32,11 +32,15 @@ std::string in_quotes(std::string_view text);
 // are dropped; a field that is "-" alone reads as empty, as an empty quoted
 // one does. Only the first kStored fields are kept, since no line kind has
 // more; `size()` counts them all. A line zic refuses whatever its kind (quotes
-// that do not pair, a zero byte, no line feed at the end of the file) has
-// `broken` say why; its fields stop there.
+// that do not pair, a zero byte, no line feed at the end of the file, more
+// than kLongestLine bytes) has `broken` say why; its fields stop at a quote or
+// a zero byte.
 class Fields {
 public:
     static constexpr std::size_t kStored = 10;
+    // zic reads a line into 8192 bytes, its line feed and a closing zero
+    // included.
+    static constexpr std::size_t kLongestLine = 8190;
 
     // Splits `line`, which `ends_file` tells has no line feed after it.
     void split(std::string_view line, bool ends_file);

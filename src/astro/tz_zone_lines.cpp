@@ -10,36 +10,19 @@ using std::chrono::hours;
 using std::chrono::seconds;
 using std::chrono::sys_seconds;
 
-// Whether a stretch of time holds a whole winter of either hemisphere:
-// December to February, or June to August (Universal Time's dates). One
-// longer than two years holds one of the first three; one without a
-// beginning or an end holds them all.
-bool spans_a_winter(sys_seconds begin, sys_seconds end) {
-    namespace c = std::chrono;
-    if (begin == sys_seconds::min() || end == sys_seconds::max()) return true;
-    const c::year first = c::year_month_day{c::floor<c::days>(begin)}.year();
-    for (c::year y = first; y <= first + c::years{2}; ++y) {
-        const c::sys_days seasons[2][2] = {{y / c::December / 1, (y + c::years{1}) / c::March / 1},
-                                           {y / c::June / 1, y / c::September / 1}};
-        for (const auto& [from, to] : seasons)
-            if (begin <= from && to <= end) return true;
-    }
-    return false;
-}
+// A clock may be split into several periods where only its name changes: so
+// many steps find the next offset, and a clock's whole stretch.
+constexpr int kSteps = 8;
 
 }  // namespace
 
-TzZoneLines::TzZoneLines(std::vector<const TzZoneLine*> lines, TzPeriodAt period_at)
-    : lines_(std::move(lines)), period_at_(std::move(period_at)) {
+TzZoneLines::TzZoneLines(std::vector<const TzZoneLine*> lines, TzPeriodAt period_at, TzHemisphere hemisphere)
+    : lines_(std::move(lines)), period_at_(std::move(period_at)), hemisphere_(hemisphere) {
     for (const TzZoneLine* line : lines_) ends_.push_back(line->until ? line_end(*line) : sys_seconds::max());
 }
 
 std::size_t TzZoneLines::line_at(sys_seconds t) const {
     return static_cast<std::size_t>(std::upper_bound(ends_.begin(), ends_.end() - 1, t) - ends_.begin());
-}
-
-bool TzZoneLines::under_closing_rule(const TzPeriod& period, sys_seconds t) const {
-    return period.end == sys_seconds::max() && line_at(std::max(t, period.begin)) + 1 == lines_.size();
 }
 
 sys_seconds TzZoneLines::line_end(const TzZoneLine& line) const {
@@ -49,7 +32,7 @@ sys_seconds TzZoneLines::line_end(const TzZoneLine& line) const {
     if (line.until_clock == 's') return as_standard;
     try {
         TzPeriod period = period_at_(as_standard - hours{3});
-        for (int step = 0; step < 8 && period.end <= as_standard + hours{3}; ++step) {
+        for (int step = 0; step < kSteps && period.end <= as_standard + hours{3}; ++step) {
             if (period.end.time_since_epoch() + period.offset == until) return period.end;
             period = period_at_(period.end);
         }
@@ -59,52 +42,80 @@ sys_seconds TzZoneLines::line_end(const TzZoneLine& line) const {
     }
 }
 
-// The nearest stretch before (or after) `period` in which the clocks showed
-// another offset, under the same line (the `at`-th), with its beginning and
-// end over the periods of that offset; nothing where the line ends first, or
-// the periods end there.
-std::optional<TzZoneLines::ClockSpan> TzZoneLines::other_clock_span(std::size_t at, TzPeriod period,
-                                                                    bool forward) const {
-    const auto step = [&](const TzPeriod& p) -> std::optional<TzPeriod> {
-        if (forward ? p.end == sys_seconds::max() : p.begin == sys_seconds::min()) return std::nullopt;
-        const sys_seconds next = forward ? p.end : p.begin - seconds{1};
-        if (line_at(next) != at) return std::nullopt;
-        return period_at_(next);
-    };
-    // A clock may be split into several periods where only its name changes:
-    // a few steps find the next offset, and its whole stretch.
-    constexpr int kSteps = 8;
-    std::optional<ClockSpan> span;
-    for (int k = 0; k < kSteps; ++k) {
-        const auto next = step(period);
-        if (!next || (span && next->offset != span->offset)) break;
-        if (span)
-            span = ClockSpan{std::min(span->begin, next->begin), std::max(span->end, next->end), span->offset};
-        else if (next->offset != period.offset)
-            span = ClockSpan{next->begin, next->end, next->offset};
-        period = *next;
+// The period next to `period` (after it, or before it), while the line (the
+// `at`-th) is still in force there; nothing where the line ends first, or the
+// periods end there.
+std::optional<TzPeriod> TzZoneLines::next_period(std::size_t at, const TzPeriod& period, bool forward) const {
+    if (forward ? period.end == sys_seconds::max() : period.begin == sys_seconds::min()) return std::nullopt;
+    const sys_seconds next = forward ? period.end : period.begin - seconds{1};
+    if (line_at(next) != at) return std::nullopt;
+    return period_at_(next);
+}
+
+// The stretch of the clock of `period` around it, under the same line: a
+// period the compiled file did not split where a line ended with the same
+// clock (Georgia's "4 1 +05" between two summers of +05) is cut there.
+TzZoneLines::ClockSpan TzZoneLines::clock_span(std::size_t at, const TzPeriod& period) const {
+    ClockSpan span{period.begin, period.end, period.offset};
+    for (const bool forward : {false, true}) {
+        TzPeriod reached = period;
+        for (int k = 0; k < kSteps; ++k) {
+            const auto next = next_period(at, reached, forward);
+            if (!next || next->offset != period.offset) break;
+            reached = *next;
+        }
+        if (forward)
+            span.end = std::min(reached.end, ends_[at]);
+        else
+            span.begin = std::max(reached.begin, at == 0 ? sys_seconds::min() : ends_[at - 1]);
     }
     return span;
+}
+
+// The stretch of the nearest other clock before (or after) the clock of
+// `period`, under the same line.
+std::optional<TzZoneLines::ClockSpan> TzZoneLines::other_clock_span(std::size_t at, const TzPeriod& period,
+                                                                    bool forward) const {
+    const ClockSpan own = clock_span(at, period);
+    const auto next = next_period(at, TzPeriod{own.begin, own.end, own.offset}, forward);
+    if (!next) return std::nullopt;
+    return clock_span(at, *next);
+}
+
+bool TzZoneLines::holds_a_whole_winter(const ClockSpan& span) const {
+    namespace c = std::chrono;
+    if (span.begin == sys_seconds::min() || span.end == sys_seconds::max()) return true;
+    const auto local_date = [&span](sys_seconds t) {
+        return c::year_month_day{c::floor<c::days>(t + span.offset)};
+    };
+    const bool south = hemisphere_ == TzHemisphere::South;
+    for (c::year y = local_date(span.begin).year() - c::years{1}; y <= local_date(span.end).year(); ++y) {
+        const c::sys_days from = south ? y / c::June / 1 : y / c::December / 1;
+        const c::sys_days to = south ? y / c::September / 1 : (y + c::years{1}) / c::March / 1;
+        if (span.begin + span.offset <= from && to <= span.end + span.offset) return true;
+    }
+    return false;
 }
 
 std::optional<TzStandard> TzZoneLines::standard(const TzPeriod& period, sys_seconds t) const {
     const std::size_t at = line_at(t);
     const TzZoneLine& line = *lines_[at];
-    const auto standard = [&line](seconds offset) { return TzStandard{offset, &line}; };
     const seconds save = period.offset - line.standard;
     if (save > hours{3} || save < -hours{3}) return std::nullopt;
-    if (save < seconds{0}) return standard(period.offset);
-    if (save > seconds{0} &&
-        std::find(line.standard_savings.begin(), line.standard_savings.end(), save) != line.standard_savings.end())
-        return standard(period.offset);
-    if (save > seconds{0} || !line.negative_rule) return standard(line.standard);
+    if (save < seconds{0}) return TzStandard{period.offset, &line, false};
+    if (save > seconds{0}) {
+        if (std::find(line.standard_savings.begin(), line.standard_savings.end(), save) !=
+            line.standard_savings.end())
+            return TzStandard{period.offset, &line, false};
+        return TzStandard{line.standard, &line, !holds_a_whole_winter(clock_span(at, period))};
+    }
+    if (!line.negative_rule) return TzStandard{line.standard, &line, false};
     const auto lower_winter = [&](bool forward) -> std::optional<seconds> {
         const auto other = other_clock_span(at, period, forward);
-        if (!other || other->offset >= line.standard || !spans_a_winter(other->begin, other->end))
-            return std::nullopt;
+        if (!other || other->offset >= line.standard || !holds_a_whole_winter(*other)) return std::nullopt;
         return other->offset;
     };
     const auto before = lower_winter(false);
-    if (before && lower_winter(true)) return standard(*before);
-    return standard(line.standard);
+    if (before && lower_winter(true)) return TzStandard{*before, &line, true};
+    return TzStandard{line.standard, &line, false};
 }

@@ -55,7 +55,7 @@ void tell_unknown_zone(Session& s, const std::string& zone, bool typed_zone_take
 // without words of its own goes to the log once for each file and error: the
 // folder holds the zone files read, so a missing name is the file.
 std::string unread_cause(const TzSourceFailure& failure) {
-    if (failure.error_number == 0) return "в нем нет описаний часовых поясов";
+    if (failure.error_number == 0) return "в нем не описан ни один пояс";
     if (failure.error_number == ENOENT) return "файл не найден";
     static std::mutex guard;
     static std::map<std::pair<std::string, int>, std::string> worded;
@@ -103,7 +103,7 @@ StandardOffsetsNotice standard_offsets_notice(const TzSourceFailure& failure, co
     notice.what_failed = what + ".";
     notice.detail = cause;
     // A file read whole that describes no zone is told as such, not as unread.
-    notice.text = failure.error_number == 0 ? "В " + file + " нет описаний часовых поясов."
+    notice.text = failure.error_number == 0 ? "В " + file + " не описан ни один пояс."
                                             : what + " (" + cause + ").";
     notice.text += not_told + " Обновите пакет tzdata.";
     return notice;

@@ -5,6 +5,7 @@
 
 #include "astro/astro_state.h"
 #include "astro/zones.h"
+#include "place/soviet_clock_history.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ std::optional<CityZone> named_zone_on(const TzDatabase& tz, const std::string& z
     if (!offsets) return std::nullopt;
     return CityZone{offsets->standard, offsets->clock, offsets->kind,
                     offsets->local_mean_time, offsets->other_clock, offsets->standard_known,
-                    offsets->line};
+                    offsets->line, offsets->summer};
 }
 
 std::optional<CityZone> named_zone_on(const std::string& zone, const ClockMoment& at) {
@@ -66,9 +67,10 @@ CityZone city_zone_on(const CityRow& row, long long city_id, const ClockMoment& 
 }
 
 bool before_decree_time(const ClockMoment& at) {
-    if (at.year != decree_time_start_year) return at.year < decree_time_start_year;
-    if (at.month != decree_time_start_month) return at.month < decree_time_start_month;
-    return at.day < decree_time_start_day;
+    const ClockLawMoment& from = kDecreeTimeFrom;
+    if (at.year != from.year) return at.year < from.year;
+    if (at.month != from.month) return at.month < from.month;
+    return at.day < from.day;
 }
 
 bool same_clock(double a, double b) { return std::llround(a * 60) == std::llround(b * 60); }

@@ -26,10 +26,10 @@ struct ClockMoment {
 
 // From this city id on the minute columns hold arc minutes.
 inline constexpr int city_id_first_minutes = 7113;
-// 21 June 1930: before this date the standard zone is one hour below the stored one.
-inline constexpr int decree_time_start_year = 1930, decree_time_start_month = 6, decree_time_start_day = 21;
 // Whether the local date is before the decree time of 21 June 1930, from which
-// the clocks of the Soviet Union ran an hour ahead of their hour belt.
+// the clocks of the Soviet Union ran an hour ahead of their hour belt
+// (place/soviet_clock_history.h): before it a city's standard zone in the
+// tables is one hour below the stored one.
 bool before_decree_time(const ClockMoment& at);
 
 // The zone of a city on a local date and hour. A city with a zone name takes the
@@ -54,6 +54,9 @@ struct CityZone {
     // The time-zone database's Zone line in force (TzDatabaseOffsets::line);
     // null for the tables, or where the database's source does not describe it.
     const TzZoneLine* line = nullptr;
+    // The clock was summer time, as the time-zone database decides it
+    // (TzDatabaseOffsets::summer); never for the tables.
+    bool summer = false;
 };
 CityZone city_zone_on(const CityRow& row, long long city_id, const ClockMoment& at);
 // The zone the time-zone database gives for a zone name at a local date and

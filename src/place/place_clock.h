@@ -83,27 +83,51 @@ struct PlaceClockFact {
     // was the zone given is no news: nothing is said of it, unless the clocks
     // skipped the time given or showed it twice.
     bool other_than_given = false;
-    // The clock was summer time: above the standard offset the time-zone
-    // database states for the period (TzDatabaseOffsets), and not a saving
-    // whose stretch around the moment, under the Zone line in force, held a
-    // whole winter of the place's hemisphere: that was the clock of the whole
-    // year (an hour above that winter's clock is summer time again). Never
-    // said where that standard is not known.
+    // The clock was summer time, as the time-zone database decides it by the
+    // rules of astro/tz_zone_lines.h; never said where the standard offset is
+    // not known.
     bool summer = false;
-    // The zone given is the number of the place's hour belt, and the clock
-    // the Zone line in force kept the year round (its standard, or that with
-    // a saving kept through a whole winter) was an hour ahead of it: the
-    // decree time, while it held at that moment (in the Soviet Union from 21
-    // June 1930 to 31 March 1991, 2 h; in Russia from 19 January 1992 to 27
-    // March 2011 and again from 26 October 2014, each at 2 h) and only under
-    // a Soviet Zone line (one that began from 21 June 1930, without a rule,
-    // with a saving of its own or on the rule Moscow's zone kept). An hour of
-    // summer time never counts. The belt is the standard the zone kept without the
-    // decree hour, from its own lines: the one before the decree of 1930
-    // where that day raised it by an hour, or the lowest its Soviet lines
-    // came to by the abolition of 1991; never the place's longitude. A line
-    // that lowered the standard by an hour while Russia's decree time held
-    // ended the decree hour there.
+    // The rule of the decree hour. The zone given is the place's hour belt,
+    // and the clock the program tells is that belt plus the decree hour, where
+    // all of these hold:
+    // - the clock of the whole year under the Zone line in force was the zone
+    //   given plus one hour: the line's standard, or its clock where a saving
+    //   was no summer time (Moldova's Moscow time of 1940-1941); an hour of
+    //   summer time never counts;
+    // - that line is a Soviet one: it began at or after the start of the
+    //   decree time, and it has no rule, a saving of its
+    //   own (a RULES field that is a time: Kazakhstan's summer of 1981), or
+    //   the rule set of Moscow's line on the day after that start; a line on
+    //   Poland's or Central Europe's rules (Kaliningrad's of 1945-1946, the
+    //   war's) is none, nor are the Baltic republics' own lines of 1930-1940;
+    // - before the abolition of the decree time: the zone tables of the
+    //   time-zone database give the zone to a republic of the Soviet Union,
+    //   and the zone given is its belt: either the standard of the line
+    //   before the one begun at the start of the decree time, where that line
+    //   raised the standard by an hour (Moscow's 2), while no Soviet line
+    //   from it to the line in force had a standard at or below that belt
+    //   (Ukraine's of 1 July 1990, whose saving kept the clock, had); or the
+    //   lowest standard of the Soviet lines after the line in force, up to
+    //   the one in force after the abolition (the war's lines passed over).
+    //   That tells a change of belt (Ust-Nera's of 1981, which the abolition
+    //   lowered again) from the end of the decree hour (Lithuania's of 1989,
+    //   whose standard the abolition did not lower). While the belt before
+    //   the decree holds, a clock of the whole year two hours above it is no
+    //   decree hour (Kazakhstan's and Uzbekistan's winter of 1981-1982);
+    // - from the abolition: the zone tables give the zone to Russia alone
+    //   (not Crimea's, which they give to Russia and Ukraine), the moment lies
+    //   in Russia's decree time (from its return in 1992 until the clocks
+    //   were kept an hour further in 2011, and again from 2014), the zone
+    //   given is the belt before the
+    //   decree or the standard of the line in force after the abolition,
+    //   and the standard was not brought by a line an hour below the line before
+    //   it that began while Russia's decree time held (Samara's of 28 March
+    //   2010, to Moscow's clock: +3 was then its belt).
+    // The belt is never the place's longitude's. The moments, and the
+    // republics, are those of place/soviet_clock_history.h, with their
+    // sources; they are read on the local clock as the Zone lines state their
+    // ends, so the hours of a change day before the change are under the line
+    // then in force.
     bool decree_hour_belt = false;
     // Whether the area's clocks skipped the time given or showed it twice, and
     // then the clock on the other side of the switch (before it for a skipped

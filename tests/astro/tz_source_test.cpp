@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 namespace {
 
 using std::chrono::seconds;
+using namespace std::string_literals;
 
 seconds source_local(int year, int month, int day, int second_of_day = 0) {
     return seconds{epoch_seconds(year, month, day, second_of_day)};
@@ -192,16 +194,19 @@ std::vector<std::string> disagreements(const std::vector<TzZoneLine>& lines, con
 // Each form of zic's grammar, in a text of its own, read here and compiled by
 // zic, the two deciding alike: both take it, and the lines read fit zic's
 // clocks on either side of every line's end and every switch of zic's; or both
-// refuse it, the reading with the reason given. Where zic takes a form the
-// reading cannot act on, the reading refuses the zone and says why. A zone is
-// never dropped without its reason.
+// refuse it, the reading with the reason given: the refusal of the zone the
+// line belongs to, or the note of a line outside the zones, the zone beside it
+// read. Where zic takes a form the reading cannot act on, the reading refuses
+// the zone and says why. No line zic refuses passes without a word.
 TEST(TzSource, DecidesEachFormAsZicDoes) {
+    const std::string long_comment(8190, '#');  // the most bytes of a line zic reads
     const struct {
         const char* what;
-        const char* text;
+        std::string text;
         const char* zone;
         const char* refused;  // the reading's reason, where it refuses the zone
         bool zic_takes_it = false;
+        const char* outside = nullptr;  // the note of a line outside the zones
     } cases[] = {
         // Taken by both.
         {"a SAVE marked daylight (d) or standard (s)",
@@ -240,6 +245,26 @@ TEST(TzSource, DecidesEachFormAsZicDoes) {
          "0:0:2.501 - ZZZ 1903 Jun 1 1:00:00.5\n1 - CET\n",
          "T/A", nullptr},
         {"a link to a link", "L T/L1 T/L2\nZ T/Zone 1 - AAA 1990\n2 - BBB\nL T/Zone T/L1\n", "T/L2", nullptr},
+        {"a line of the most bytes zic reads", "Z T/A 1 - AAA " + long_comment.substr(14) + "\n", "T/A", nullptr},
+        {"two rules at 2:00 and at 1:00s, apart under no saving",
+         "R X 1989 only - Jun 1 0 0 -\nR X 1990 only - Mar 25 2 0 -\nR X 1990 only - Mar 25 1s 1 S\nZ T/T 1 X AA%sT\n",
+         "T/T", nullptr},
+        {"two rules at 2:00 and at 1:00u, apart under a standard offset of 2 hours",
+         "R X 1990 only - Mar 25 2 0 -\nR X 1990 only - Mar 25 1u 1 S\nZ T/T 2 X AA%sT\n", "T/T", nullptr},
+        {"two rules at one instant after the line's last year",
+         "R X 1990 only - Mar 25 2 1 S\nR X 1990 only - Mar 25 2 0 -\nR X 1980 only - Mar 1 0 0 -\n"
+         "Z T/T 1 X AA%sT 1985\n1 - BBB\n",
+         "T/T", nullptr},
+        {"two rules at one instant after the line's end, a rule of its year between",
+         "R X 1990 only - Mar 10 0 0 -\nR X 1990 only - Mar 25 2 1 S\nR X 1990 only - Mar 25 2 0 -\n"
+         "Z T/T 1 X AA%sT 1990 Mar 1\n1 - BBB\n",
+         "T/T", nullptr},
+        {"two rules at one instant from 14 March 2038 on, past the years the zone names and 2^31 s",
+         "R X 2033 max - Mar Sun>=8 2 1 S\nR X 2033 max - Mar 14 2 0 -\nZ T/T 1 X AA%sT\n", "T/T", nullptr},
+        {"24:00 of 31 December and 0:00 of 1 January, in two years",
+         "R X 1990 only - Dec 31 24 1 S\nR X 1991 only - Jan 1 0 0 -\nZ T/T 1 X AA%sT\n", "T/T", nullptr},
+        {"two rules at one instant in a set no zone names",
+         "R X 1990 only - Mar 25 2 1 S\nR X 1990 only - Mar 25 2 0 -\nZ T/T 1 - AAA\n", "T/T", nullptr},
 
         // Refused by both.
         {"31 April", "Z T/H 1 - AAA 1990 Ap 31\n2 - BBB\n", "T/H", "строка 1: в апреле 1990 года нет 31-го числа"},
@@ -279,7 +304,11 @@ TEST(TzSource, DecidesEachFormAsZicDoes) {
         {"the file ends after an end", "Z T/K 1 - AAA 1990\n", "T/K",
          "строка 2: нет строки продолжения после строки с окончанием"},
         {"a line after the last", "Z T/L 1 - AAA\n0:30\n", "T/L",
-         "строка 2: продолжение после строки пояса без окончания"},
+         "строка 2: строка продолжения, хотя у строки пояса перед ней нет окончания"},
+        {"a line of no kind where a continuation is wanted", "Z T/K 1 - AAA 1990\nFoo bar baz\n", "T/K",
+         "строка 2: смещение «Foo» не читается"},
+        {"a line of too many bytes", "Z T/A 1 - AAA " + long_comment.substr(13) + "\n", "T/A",
+         "строка 1: строка длиннее 8190 байт"},
         {"an end not after the one before, on whatever clock", "Z T/L 1 - AAA 1990 Mar 25 2u\n2 - BBB 1990 Mar 25 2\n3 - CCC\n",
          "T/L", "строка 2: окончание строки не позже окончания предыдущей"},
         {"a rule's SAVE that cannot be read", "R Z 2000 ma - Mar lastSu 1u 1h S\nZ T/M 1 Z A%sT\n", "T/M",
@@ -305,7 +334,33 @@ TEST(TzSource, DecidesEachFormAsZicDoes) {
         {"a rule on 29 February in a common year the line holds",
          "R Z 1990 1992 - F 29 2 1 D\nR Z 1990 1992 - O 1 2 0 S\nZ T/M 1 - AAA 1980\n1 Z A%sT 1995\n2 - BBB\n", "T/M",
          "строка 4: правило «Z» не читается (строка 1: в феврале 1990 года нет 29-го числа)"},
-        {"a RULES name no Rule line has", "Z T/N 1 Nope AAA\n", "T/N", "строка 1: правила «Nope» нет"},
+        {"a RULES name no Rule line has, the format taking its letters", "Z T/N 1 Nope A%sT\n", "T/N",
+         "строка 1: правила «Nope» нет"},
+        {"two rules at one instant", "R X 1990 only - Mar 25 2 1 S\nR X 1990 only - Mar 25 2 0 -\nZ T/T 1 X A%sT\n",
+         "T/T", "строка 3: у правила «X» два перехода в один момент в 1990 году (строки 1 и 2)"},
+        {"two rules at one instant from 2000 on",
+         "R X 2000 max - Mar lastSu 2 1 S\nR X 2000 max - Mar Su>=25 2 0 -\nZ T/T 1 X A%sT\n", "T/T",
+         "строка 3: у правила «X» два перехода в один момент в 2000 году (строки 1 и 2)"},
+        {"24:00 of one day and 0:00 of the next",
+         "R X 1990 only - Mar 25 24 1 S\nR X 1990 only - Mar 26 0 0 -\nZ T/T 1 X A%sT\n", "T/T",
+         "строка 3: у правила «X» два перехода в один момент в 1990 году (строки 1 и 2)"},
+        {"two rules at 2:00 and at 1:00s under the saving in effect, 1 hour",
+         "R X 1989 only - Jun 1 0 1 S\nR X 1990 only - Mar 25 2 0 -\nR X 1990 only - Mar 25 1s 1 S\nZ T/T 1 X A%sT\n",
+         "T/T", "строка 4: у правила «X» два перехода в один момент в 1990 году (строки 2 и 3)"},
+        {"two rules at 2:00 and at 1:00u under a standard offset of 1 hour",
+         "R X 1990 only - Mar 25 2 0 -\nR X 1990 only - Mar 25 1u 1 S\nZ T/T 1 X A%sT\n", "T/T",
+         "строка 3: у правила «X» два перехода в один момент в 1990 году (строки 1 и 2)"},
+        {"two rules at one instant before the line begins",
+         "R X 1990 only - Mar 25 2 1 S\nR X 1990 only - Mar 25 2 0 -\nR X 2000 only - Mar 1 0 0 -\n"
+         "Z T/T 1 - AAA 1995\n1 X A%sT\n",
+         "T/T", "строка 5: у правила «X» два перехода в один момент в 1990 году (строки 1 и 2)"},
+        {"two rules at one instant, the first of its year after the line's end",
+         "R X 1990 only - Mar 25 2 1 S\nR X 1990 only - Mar 25 2 0 -\nR X 1980 only - Mar 1 0 0 -\n"
+         "Z T/T 1 X A%sT 1990 Mar 1\n1 - BBB\n",
+         "T/T", "строка 4: у правила «X» два перехода в один момент в 1990 году (строки 1 и 2)"},
+        {"two rules at one instant from 14 March 2038 on, a year the zone names",
+         "R X 2033 max - Mar Sun>=8 2 1 S\nR X 2033 max - Mar 14 2 0 -\nZ T/T 1 X A%sT 2040\n2 - BBB\n", "T/T",
+         "строка 3: у правила «X» два перехода в один момент в 2038 году (строки 1 и 2)"},
         {"a RULES field of a digit and a letter, which names no rule", "Z T/N 1 9x AAA\n", "T/N",
          "строка 1: поправка «9x» не читается"},
         {"a saving of the line's own with its suffix in capitals", "Z T/N 1 1D AAA\n", "T/N",
@@ -326,7 +381,33 @@ TEST(TzSource, DecidesEachFormAsZicDoes) {
         {"a line that never ends", "Z T/S 1 - AAA max\n2 - BBB\n", "T/S",
          "строка 1: год «max» в окончании строки не поддерживается", true},
         {"a year beyond the calendar", "Z T/S 1 - AAA 40000\n2 - BBB\n", "T/S",
-         "строка 1: окончание строки вне пределов от -32767 до 32767 года", true},
+         "строка 1: год окончания строки должен быть от -32767 до 32767", true},
+
+        // Refused by zic, a line outside the zones: the zone beside it read.
+        {"a line of no kind after a zone", "Z T/A 1 - AAA\nFoo bar baz\n", "T/A", nullptr, false,
+         "строка 2: строка начинается с «Foo», а не с Rule, Zone или Link"},
+        {"a Zone line's keyword mistyped: the zone, its continuation too, not described",
+         "Z T/B 1 - AAA\nZoen T/A 1 - AAA 1990\n2 - BBB\n", "T/B", nullptr, false,
+         "строка 2: строка начинается с «Zoen», а не с Rule, Zone или Link"},
+        {"a Leap line, of the leap seconds' file alone", "Leap 1972 Jun 30 23:59:60 + S\nZ T/A 1 - AAA\n", "T/A",
+         nullptr, false, "строка 1: строка начинается с «Leap», а не с Rule, Zone или Link"},
+        {"a continuation after a Rule line", "Z T/A 1 - AAA\nR X 2000 ma - Mar lastSu 1u 1 S\n2 - BBB\n", "T/A",
+         nullptr, false, "строка 3: строка продолжения, хотя перед ней нет строки пояса"},
+        {"a continuation after a Link line", "Z T/A 1 - AAA\nL T/A T/B\n2 - BBB\n", "T/A", nullptr, false,
+         "строка 3: строка продолжения, хотя перед ней нет строки пояса"},
+        {"a zero byte in a comment", "Z T/A 1 - AAA\n# a\0b\n"s, "T/A", nullptr, false,
+         "строка 2: нулевой байт в строке"},
+        {"a comment line of too many bytes", "Z T/A 1 - AAA\n" + long_comment + "#\n", "T/A", nullptr, false,
+         "строка 2: строка длиннее 8190 байт"},
+        {"a Rule line of one field", "R\nZ T/A 1 - AAA\n", "T/A", nullptr, false,
+         "строка 1: в строке правила должно быть 10 полей, а их 1"},
+        {"a Zone line of one field", "Z\nZ T/A 1 - AAA\n", "T/A", nullptr, false,
+         "строка 1: в строке пояса должно быть от 5 до 9 полей, а их 1"},
+        {"a Link line without the link's name", "L T/A\nZ T/A 1 - AAA\n", "T/A", nullptr, false,
+         "строка 1: в строке связи должно быть 3 поля, а их 2"},
+        {"a Rule line that cannot be read, its set named by no zone",
+         "Z T/A 1 - AAA\nR Y 2000 ma - Xo lastSu 1u 1 S\nR Y 2000 ma - Yo lastSu 1u 1 S\n", "T/A", nullptr, false,
+         "строка 2: месяц «Xo» не читается"},
     };
     for (const auto& c : cases) {
         TempFolder folder;
@@ -334,6 +415,13 @@ TEST(TzSource, DecidesEachFormAsZicDoes) {
         const TzSource source = read_tz_source(folder.path() / "tzdata.zi");
         const zic_side::Compiled zic = zic_side::compile(folder, c.zone);
         const auto* lines = source.lines_of(c.zone);
+        EXPECT_EQ(source.refused_outside_zones, c.outside ? c.outside : "") << c.what;
+        if (c.outside) {
+            EXPECT_FALSE(zic.accepted) << c.what;
+            EXPECT_NE(lines, nullptr) << c.what;
+            for (const auto& [zone, why] : source.refused) ADD_FAILURE() << c.what << ": " << zone << ": " << why;
+            continue;
+        }
         if (c.refused) {
             EXPECT_EQ(zic.accepted, c.zic_takes_it) << c.what << ": " << zic.said;
             EXPECT_EQ(lines, nullptr) << c.what;
@@ -377,27 +465,55 @@ TEST(TzSource, ALinkToALinkNamesTheZone) {
 }
 
 // Each zone refused is written to the failure log once, with its reason; the
-// zones read are not.
+// zones read are not. The lines outside the zones that could not be read are
+// written once, the first of them as the reason.
 TEST(TzSource, EachRefusedZoneIsLoggedWithItsReason) {
     TempFolder folder;
     folder.write("tzdata.zi",
                  "Z T/Good 1 - A\n"
                  "Z T/B 1 - A 1990 Ap 31\n"
                  "2 - B\n"
+                 "Zoen T/C 1 - A\n"
                  "Z T/A 1 - A 1990 Smarch\n"
-                 "2 - B\n");
+                 "2 - B\n"
+                 "Foo\n");
     const TzSource source = read_tz_source(folder.path() / "tzdata.zi");
     failure_log::set_file(folder.path() / "vortanel.log");
     log_refused_zones(source);
     failure_log::set_file({});
     const std::string file = (folder.path() / "tzdata.zi").string();
     EXPECT_EQ(folder.bytes("vortanel.log"),
-              "Не удалось прочитать пояс «T/A» в файле базы часовых поясов «" + file +
-                  "». | строка 4: месяц «Smarch» не читается\n"
-                  "Не удалось прочитать пояс «T/B» в файле базы часовых поясов «" +
+              "Не удалось прочитать сведения о зоне «T/A» в файле базы часовых поясов «" + file +
+                  "». | строка 5: месяц «Smarch» не читается\n"
+                  "Не удалось прочитать сведения о зоне «T/B» в файле базы часовых поясов «" +
                   file +
-                  "». | строка 2: в апреле 1990 года нет 31-го числа\n");
+                  "». | строка 2: в апреле 1990 года нет 31-го числа\n"
+                  "В файле базы часовых поясов «" +
+                  file +
+                  "» не удалось прочитать строку вне описаний зон. | строка 4: строка начинается с «Zoen», а не с Rule, "
+                  "Zone или Link\n");
     EXPECT_FALSE(source.failure) << "a file with zones read is read";
+    // Why a zone has no lines: its refusal; for one not described, the line
+    // outside the zones, which may be its own Zone line mistyped.
+    const struct {
+        const char* zone;
+        std::optional<std::string> why;
+    } zones[] = {
+        {"T/Good", std::nullopt},
+        {"T/B", "строка 2: в апреле 1990 года нет 31-го числа"},
+        {"T/C", "строка 4: строка начинается с «Zoen», а не с Rule, Zone или Link"},
+    };
+    for (const auto& z : zones) {
+        const auto failure = source.failure_of(z.zone);
+        ASSERT_EQ(failure.has_value(), z.why.has_value()) << z.zone;
+        if (!failure) continue;
+        EXPECT_EQ(failure->file, file) << z.zone;
+        EXPECT_EQ(failure->error_number, 0) << z.zone;
+        EXPECT_EQ(failure->zone, z.zone) << z.zone;
+        EXPECT_EQ(failure->why, *z.why) << z.zone;
+    }
+    folder.write("clean.zi", "Z T/Good 1 - A\n");
+    EXPECT_EQ(read_tz_source(folder.path() / "clean.zi").failure_of("T/C")->why, "в файле нет описания этой зоны");
 }
 
 // A file that cannot be read, or that describes no zone, is a failure the
@@ -422,6 +538,7 @@ TEST(TzSource, SaysWhyAFileCouldNotBeRead) {
         EXPECT_EQ(source.failure->file, (folder.path() / c.name).string()) << c.name;
         EXPECT_EQ(source.failure->error_number, c.error_number) << c.name;
         EXPECT_TRUE(source.zones.empty()) << c.name;
+        EXPECT_EQ(source.failure_of("Europe/Moscow")->error_number, c.error_number) << c.name;
     }
 }
 
@@ -445,8 +562,9 @@ TEST(TzSource, TheSystemsSourceDescribesItsZones) {
     EXPECT_EQ(line->until_clock, 's');
     EXPECT_TRUE(source.lines_of("Europe/Dublin")->back().negative_rule);
     EXPECT_FALSE(moscow.back().negative_rule);
-    // Every zone of it is read: none is refused.
+    // Every zone of it is read: none is refused, and no line is left unread.
     for (const auto& [zone, why] : source.refused) ADD_FAILURE() << zone << ": " << why;
+    EXPECT_EQ(source.refused_outside_zones, "");
     // The line Moscow time began on in Kaliningrad, on the Soviet rules.
     const auto& kaliningrad = *source.lines_of("Europe/Kaliningrad");
     const auto soviet = std::find_if(kaliningrad.begin(), kaliningrad.end(),

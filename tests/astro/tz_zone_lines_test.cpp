@@ -4,8 +4,11 @@
 // prints, so that they come neither from the date library nor from the code
 // under test. Its zones have the shapes that decide: Ireland's and Namibia's
 // winters of negative saving, Morocco's Ramadan hours back from +1, Prague's
-// winter of 1946-1947, and an earlier line still in force after a zone's last
-// switch (Blanc-Sablon's until 1970, Tashkent's until 1992).
+// winter of 1946-1947, Britain's war savings (an hour all year, two in
+// summer, and the summer of 1945 after them), Ukraine's hour of 1990-1991
+// kept through a winter under a line of its own, and an earlier line still
+// in force after a zone's last switch (Blanc-Sablon's until 1970, Tashkent's
+// until 1992).
 #include "astro/tz_zone_lines.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -74,7 +78,33 @@ Z Fixed/Tashkent 4:37:11 - LMT 1924 May 2
 6 R %z 1991 Mar 31 2
 5 R %z 1992
 5 - %z
+Z Fixed/Kyiv 3 R MSK/MSD 1990 Jul 1 2
+2 1 EEST 1991 S 29 3
+2 - EET
+R G 1939 o - N Su>=16 2s 0 GMT
+R G 1940 o - F Su>=23 2s 1 BST
+R G 1941 o - May Su>=2 1s 2 BDST
+R G 1941 1943 - Au Su>=9 1s 1 BST
+R G 1942 1944 - Ap Su>=2 1s 2 BDST
+R G 1944 o - S Su>=16 1s 1 BST
+R G 1945 o - Ap M>=2 1s 2 BDST
+R G 1945 o - Jul Su>=9 1s 1 BST
+R G 1945 1946 - O Su>=2 2s 0 GMT
+R G 1946 o - Ap Su>=9 2s 1 BST
+Z Fixed/London 0 G %s
+R EA 1995 ma - Mar lastSu 0 1 -
+R EA 1995 o - S lastSu 0 0 -
+R EA 1996 ma - O lastSu 0 0 -
+Z Fixed/Tbilisi 4 EA +04/+05 1996 O lastSu
+4 1 +05 1997 Mar lastSu
+4 EA +04/+05 1998
+4 - +04
 )";
+
+// The fixed zones lie in the north, but for Windhoek.
+TzHemisphere hemisphere_of(const std::string& zone) {
+    return zone == "Fixed/Windhoek" ? TzHemisphere::South : TzHemisphere::North;
+}
 
 // The fixed database: its lines as the program reads them, its switches as
 // zdump prints them from zic's files.
@@ -91,11 +121,12 @@ Database read_database(const std::vector<std::string>& zones) {
 
 // A zone of the database: its lines, and its periods from zdump's switches.
 struct Zone {
+    std::string name;
     std::vector<ZdumpSwitch> switches;
     std::vector<const TzZoneLine*> lines;
 
-    Zone(const Database& database, const std::string& name) : switches(database.zdump.switches(name)) {
-        if (const std::vector<TzZoneLine>* read = database.source.lines_of(name))
+    Zone(const Database& database, const std::string& zone) : name(zone), switches(database.zdump.switches(zone)) {
+        if (const std::vector<TzZoneLine>* read = database.source.lines_of(zone))
             for (const TzZoneLine& line : *read) lines.push_back(&line);
     }
     TzPeriod period_at(sys_seconds t) const {
@@ -110,7 +141,8 @@ struct Zone {
         return period;
     }
     TzZoneLines placed() const {
-        return TzZoneLines(lines, [this](sys_seconds t) { return period_at(t); });
+        return TzZoneLines(
+            lines, [this](sys_seconds t) { return period_at(t); }, hemisphere_of(name));
     }
 };
 
@@ -144,98 +176,154 @@ std::string when(const std::string& zone, EpochSeconds t) {
     return zone + text;
 }
 
+// A zone of the database, and from which instants on a value its history
+// states holds.
+struct ZoneEras {
+    const char* zone;
+    std::vector<Era> eras;
+};
+
+// Runs `check` on each zone at the last second before and the first after
+// each of its switches and each beginning of an era: the zone, its lines
+// placed on its periods, the period and instant, and the era's value there.
+using SideCheck = std::function<void(const Zone&, const TzZoneLines&, const TzPeriod&, sys_seconds, int)>;
+void on_both_sides(const std::vector<ZoneEras>& zones, const SideCheck& check) {
+    std::vector<std::string> names;
+    for (const ZoneEras& z : zones) names.push_back(z.zone);
+    const Database database = read_database(names);
+    for (const ZoneEras& z : zones) {
+        const Zone zone(database, z.zone);
+        ASSERT_FALSE(zone.lines.empty()) << z.zone;
+        ASSERT_FALSE(zone.switches.empty()) << z.zone;
+        const TzZoneLines placed = zone.placed();
+        for (const EpochSeconds t : both_sides(zone, z.eras)) {
+            SCOPED_TRACE(when(z.zone, t));
+            const sys_seconds at{seconds{t}};
+            check(zone, placed, zone.period_at(at), at, value_at(z.eras, t));
+        }
+    }
+}
+
 }  // namespace fixed_zones
 
 // The standard offset on both sides of every switch and every change of it,
 // under rules of negative savings: the one the history states, or the clock
-// where that is below it. Ireland's winters since 1971 and Namibia's of
+// where that is below it; and any clock above it is summer time. Ireland's winters since 1971 and Namibia's of
 // 1994-2017 are negative savings under the summer clock, whose standard is
 // the winter's; Morocco's Ramadan is an hour back from its standard +1, which
 // the months between two Ramadans keep; Prague kept +0 in the winter of
 // 1946-1947.
 TEST(TzZoneLines, StandardUnderNegativeSavingsOnBothSidesOfEachSwitch) {
     using namespace fixed_zones;
-    const struct {
-        const char* zone;
-        std::vector<Era> eras;  // the standard, seconds east of Greenwich
-    } zones[] = {
-        // "0 - GMT 1968 O 27", "1 IE IST/GMT"; "R IE 1971 o - O 31 2u -1 -"
-        {"Fixed/Dublin", {{kBeginning, 0}, {ut(1968, 10, 27, 0), 3600}, {ut(1971, 10, 31, 2), 0}}},
-        // "2 NA %s" from 1990; the first winter on 21 March 1994 at 0 h (+2),
-        // the last ended on 3 September 2017 at 2 h (+1)
-        {"Fixed/Windhoek", {{kBeginning, 7200}, {ut(1994, 3, 20, 22), 3600}, {ut(2017, 9, 3, 1), 7200}}},
-        // "0 M %z 2018 O 28 3" (+1 then), "1 M %z"
-        {"Fixed/Casablanca", {{kBeginning, 0}, {ut(2018, 10, 28, 2), 3600}}},
-        // "1 CZ CE%sT 1946 D 1 3", "1 -1 GMT 1947 F 23 2", "1 CZ CE%sT 1948"
-        {"Fixed/Prague", {{kBeginning, 3600}}},
-    };
-    std::vector<std::string> names;
-    for (const auto& z : zones) names.push_back(z.zone);
-    const Database database = read_database(names);
-    for (const auto& z : zones) {
-        const Zone zone(database, z.zone);
-        ASSERT_FALSE(zone.lines.empty()) << z.zone;
-        ASSERT_FALSE(zone.switches.empty()) << z.zone;
-        const TzZoneLines placed = zone.placed();
-        for (const EpochSeconds t : both_sides(zone, z.eras)) {
-            const TzPeriod period = zone.period_at(sys_seconds{seconds{t}});
-            const auto standard = placed.standard(period, sys_seconds{seconds{t}});
-            ASSERT_TRUE(standard) << when(z.zone, t);
-            EXPECT_EQ(standard->standard, std::min(seconds{value_at(z.eras, t)}, period.offset)) << when(z.zone, t);
-        }
-    }
+    on_both_sides(
+        {
+            // "0 - GMT 1968 O 27", "1 IE IST/GMT"; "R IE 1971 o - O 31 2u -1 -"
+            {"Fixed/Dublin", {{kBeginning, 0}, {ut(1968, 10, 27, 0), 3600}, {ut(1971, 10, 31, 2), 0}}},
+            // "2 NA %s" from 1990; the first winter on 21 March 1994 at 0 h (+2),
+            // the last ended on 3 September 2017 at 2 h (+1)
+            {"Fixed/Windhoek", {{kBeginning, 7200}, {ut(1994, 3, 20, 22), 3600}, {ut(2017, 9, 3, 1), 7200}}},
+            // "0 M %z 2018 O 28 3" (+1 then), "1 M %z"
+            {"Fixed/Casablanca", {{kBeginning, 0}, {ut(2018, 10, 28, 2), 3600}}},
+            // "1 CZ CE%sT 1946 D 1 3", "1 -1 GMT 1947 F 23 2", "1 CZ CE%sT 1948"
+            {"Fixed/Prague", {{kBeginning, 3600}}},
+        },
+        [](const Zone&, const TzZoneLines& placed, const TzPeriod& period, sys_seconds at, int standard) {
+            const auto decided = placed.standard(period, at);
+            ASSERT_TRUE(decided);
+            EXPECT_EQ(decided->standard, std::min(seconds{standard}, period.offset));
+            EXPECT_EQ(decided->summer, period.offset > seconds{standard});
+        });
 }
 
 // The Zone line in force on both sides of every switch and every line's end,
-// the line's end on the clock it is read on; and the closing rule of the
-// compiled file holds only where the last line is in force after the last
-// switch. Blanc-Sablon's "-4 C A%sT 1970" held from the last switch of 1945 to
-// 1970, Tashkent's "5 R %z 1992" from that of September 1991 to 1992, though
-// the clock did not change when they ended.
+// the line's end on the clock it is read on, after a zone's last switch too:
+// Blanc-Sablon's "-4 C A%sT 1970" held from the last switch of 1945 to 1970,
+// Tashkent's "5 R %z 1992" from that of September 1991 to 1992, though the
+// clock did not change when they ended.
 TEST(TzZoneLines, TheLineInForceOnBothSidesOfEachSwitchAndLineEnd) {
     using namespace fixed_zones;
-    const struct {
-        const char* zone;
-        std::vector<Era> eras;  // the line in force, by its place in the zone
-    } zones[] = {
-        // LMT to 1884 (-3:48:28), "-4 C A%sT 1970" (-4 then), "-4 - AST"
-        {"Fixed/Blanc-Sablon", {{kBeginning, 0}, {ut(1884, 1, 1, 3, 48, 28), 1}, {ut(1970, 1, 1, 4), 2}}},
-        // LMT to 1924 May 2 (4:37:11), "5 - %z 1930 Jun 21", "6 R %z 1991 Mar 31
-        // 2" (+6 then), "5 R %z 1992" (+5), "5 - %z"
-        {"Fixed/Tashkent",
-         {{kBeginning, 0},
-          {ut(1924, 5, 1, 19, 22, 49), 1},
-          {ut(1930, 6, 20, 19), 2},
-          {ut(1991, 3, 30, 20), 3},
-          {ut(1991, 12, 31, 19), 4}}},
-        {"Fixed/Dublin", {{kBeginning, 0}, {ut(1968, 10, 27, 0), 1}}},
-        {"Fixed/Windhoek", {{kBeginning, 0}, {ut(1990, 3, 20, 22), 1}}},
-        // "0 M %z 2018 O 28 3" ends at 3 h of its summer clock +1
-        {"Fixed/Casablanca", {{kBeginning, 0}, {ut(2018, 10, 28, 2), 1}}},
-        // "1 -1 GMT 1947 F 23 2" ends at 2 h of its clock +0
-        {"Fixed/Prague",
-         {{kBeginning, 0}, {ut(1946, 12, 1, 2), 1}, {ut(1947, 2, 23, 2), 2}, {ut(1947, 12, 31, 23), 3}}},
-    };
-    std::vector<std::string> names;
-    for (const auto& z : zones) names.push_back(z.zone);
-    const Database database = read_database(names);
-    for (const auto& z : zones) {
-        const Zone zone(database, z.zone);
-        ASSERT_EQ(zone.lines.size(), std::size_t(z.eras.back().value) + 1) << z.zone;
-        ASSERT_FALSE(zone.switches.empty()) << z.zone;
-        const TzZoneLines placed = zone.placed();
-        for (const EpochSeconds t : both_sides(zone, z.eras)) {
-            const std::size_t line = static_cast<std::size_t>(value_at(z.eras, t));
-            const sys_seconds at{seconds{t}};
-            const TzPeriod period = zone.period_at(at);
-            EXPECT_EQ(placed.line_at(at), line) << when(z.zone, t);
-            const auto standard = placed.standard(period, at);
-            ASSERT_TRUE(standard) << when(z.zone, t);
-            EXPECT_EQ(standard->line, zone.lines[line]) << when(z.zone, t);
-            const bool closing = line + 1 == zone.lines.size() && t >= zone.switches.back().ut;
-            EXPECT_EQ(placed.under_closing_rule(period, at), closing) << when(z.zone, t);
-        }
-    }
+    on_both_sides(
+        {
+            // LMT to 1884 (-3:48:28), "-4 C A%sT 1970" (-4 then), "-4 - AST"
+            {"Fixed/Blanc-Sablon", {{kBeginning, 0}, {ut(1884, 1, 1, 3, 48, 28), 1}, {ut(1970, 1, 1, 4), 2}}},
+            // LMT to 1924 May 2 (4:37:11), "5 - %z 1930 Jun 21", "6 R %z 1991 Mar 31
+            // 2" (+6 then), "5 R %z 1992" (+5), "5 - %z"
+            {"Fixed/Tashkent",
+             {{kBeginning, 0},
+              {ut(1924, 5, 1, 19, 22, 49), 1},
+              {ut(1930, 6, 20, 19), 2},
+              {ut(1991, 3, 30, 20), 3},
+              {ut(1991, 12, 31, 19), 4}}},
+            {"Fixed/Dublin", {{kBeginning, 0}, {ut(1968, 10, 27, 0), 1}}},
+            {"Fixed/Windhoek", {{kBeginning, 0}, {ut(1990, 3, 20, 22), 1}}},
+            // "0 M %z 2018 O 28 3" ends at 3 h of its summer clock +1
+            {"Fixed/Casablanca", {{kBeginning, 0}, {ut(2018, 10, 28, 2), 1}}},
+            // "1 -1 GMT 1947 F 23 2" ends at 2 h of its clock +0
+            {"Fixed/Prague",
+             {{kBeginning, 0}, {ut(1946, 12, 1, 2), 1}, {ut(1947, 2, 23, 2), 2}, {ut(1947, 12, 31, 23), 3}}},
+        },
+        [](const Zone& zone, const TzZoneLines& placed, const TzPeriod& period, sys_seconds at, int line) {
+            ASSERT_LT(std::size_t(line), zone.lines.size());
+            EXPECT_EQ(placed.line_at(at), std::size_t(line));
+            const auto decided = placed.standard(period, at);
+            ASSERT_TRUE(decided);
+            EXPECT_EQ(decided->line, zone.lines[std::size_t(line)]);
+        });
+}
+
+// Summer time on both sides of every switch of savings kept through a whole
+// winter: each stretch of one clock under one line is judged whole. Britain
+// kept an hour all year from 25 February 1940 to 7 October 1945, and two in
+// the summers of 1941-1945; the hour of each winter is no summer time, the
+// second hour is, and so is the hour from 15 July 1945, after the last
+// double summer, which ended before winter. Ukraine's "2 1 EEST" of 1 July
+// 1990 to 29 September 1991 was its clock of the whole year, its summer of
+// 1991 included; Moscow's summer of 1990 before it was summer time.
+// Georgia's winter of 1996-1997 under "4 1 +05" kept the +05 of the summers
+// on either side, which zic writes as one period; each line's stretch is
+// judged apart.
+TEST(TzZoneLines, SummerTimeOfSavingsKeptThroughAWinter) {
+    using namespace fixed_zones;
+    on_both_sides(
+        {
+            // 1s is 1 h of GMT; 2s 2 h.
+            {"Fixed/London",
+             {{kBeginning, 0},
+              {ut(1941, 5, 4, 1), 1},
+              {ut(1941, 8, 10, 1), 0},
+              {ut(1942, 4, 5, 1), 1},
+              {ut(1942, 8, 9, 1), 0},
+              {ut(1943, 4, 4, 1), 1},
+              {ut(1943, 8, 15, 1), 0},
+              {ut(1944, 4, 2, 1), 1},
+              {ut(1944, 9, 17, 1), 0},
+              {ut(1945, 4, 2, 1), 1},
+              {ut(1945, 10, 7, 2), 0},
+              {ut(1946, 4, 14, 2), 1},
+              {ut(1946, 10, 6, 2), 0}}},
+            // "R R 1989 1991 - Mar lastSu 2s 1 S", "S lastSu 2s 0 -" over +3;
+            // "3 R MSK/MSD 1990 Jul 1 2" ends at 2 h of +4
+            {"Fixed/Kyiv",
+             {{kBeginning, 0},
+              {ut(1989, 3, 25, 23), 1},
+              {ut(1989, 9, 23, 23), 0},
+              {ut(1990, 3, 24, 23), 1},
+              {ut(1990, 6, 30, 22), 0}}},
+            // 0 h of +4 (+5 in summer)
+            {"Fixed/Tbilisi",
+             {{kBeginning, 0},
+              {ut(1995, 3, 25, 20), 1},
+              {ut(1995, 9, 23, 19), 0},
+              {ut(1996, 3, 30, 20), 1},
+              {ut(1996, 10, 26, 19), 0},
+              {ut(1997, 3, 29, 19), 1},
+              {ut(1997, 10, 25, 19), 0}}},
+        },
+        [](const Zone&, const TzZoneLines& placed, const TzPeriod& period, sys_seconds at, int summer) {
+            const auto decided = placed.standard(period, at);
+            ASSERT_TRUE(decided);
+            EXPECT_EQ(decided->summer, summer == 1);
+        });
 }
 
 }  // namespace

@@ -790,9 +790,9 @@ TEST_F(PickedZones, StandardOffsetsThatCannotBeReadAreToldOnce) {
              " Обновите пакет tzdata.",
          "Не удалось прочитать файл базы часовых поясов «/fixed/tzdata.zi». | файл не найден\n"},
         {"a file without zones", TzSourceFailure{"/fixed/tzdata.zi", 0, {}, {}}, "",
-         "В файле базы часовых поясов «/fixed/tzdata.zi» нет описаний часовых поясов." + not_told +
+         "В файле базы часовых поясов «/fixed/tzdata.zi» не описан ни один пояс." + not_told +
              " Обновите пакет tzdata.",
-         "Не удалось прочитать файл базы часовых поясов «/fixed/tzdata.zi». | в нем нет описаний часовых поясов\n"},
+         "Не удалось прочитать файл базы часовых поясов «/fixed/tzdata.zi». | в нем не описан ни один пояс\n"},
         {"the zone refused", std::nullopt, "строка 7: месяц «Smarch» не читается",
          "В файле базы часовых поясов «/fixed/tzdata.zi» не удалось прочитать сведения о зоне «Europe/Moscow»." +
              not_told + " Обновите пакет tzdata или программу.",

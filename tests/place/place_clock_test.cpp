@@ -1,7 +1,8 @@
 // The clock of a place typed by hand, decided from the zone areas, the place,
 // the zone typed and the moment alone, without a session: the rows follow the
-// time-zone paragraph of README.md line by line. What the decision finds to
-// tell comes back as data; telling it is the session's (tests/core).
+// rules of summer time (astro/tz_zone_lines.h) and of the decree hour
+// (place/place_clock.h) clause by clause. What the decision finds to tell
+// comes back as data; telling it is the session's (tests/core).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -32,36 +33,35 @@ const double kKyivLatitude = degrees(50, 26), kKyivLongitude = degrees(30, 31), 
 
 TEST(PlaceClock, WhatIsTrueOfTheClockOfATypedPlace) {
     const struct {
-        const char* line;  // what the README says, and the place
+        const char* line;  // the rule, and the place
         double latitude, longitude, typed;
         ClockMoment at;
         Kind kind;
         double clock;
         bool other_than_typed, summer, belt;
     } cases[] = {
-        // "takes the clock of the time-zone area it lies in"
+        // The clock of the time-zone area the place lies in.
         {"the area's clock, as typed: Москва", degrees(55, 45), degrees(37, 37), 3, {1990, 1, 15, 12}, Kind::AreaClock, 3, false, false, false},
         {"the area's clock, another than typed: Нью-Йорк", degrees(40, 43), -74, -4, {1990, 1, 15, 12}, Kind::AreaClock, -5, true, false, false},
         {"the clock to the minute: Мумбаи", degrees(19, 4), degrees(72, 53), 5.5, {2000, 1, 15, 12}, Kind::AreaClock, 5.5, false, false, false},
-        // "Summer time is told over the standard offset ... for the period"
+        // Summer time over the standard offset of the period.
         {"summer time: Москва", degrees(55, 45), degrees(37, 37), 3, {1990, 7, 1, 12}, Kind::AreaClock, 4, true, true, false},
         {"summer over a standard an hour below the winter's: Москва 1991", degrees(55, 45), degrees(37, 37), 2, {1991, 7, 1, 12}, Kind::AreaClock, 3, true, true, false},
-        // "where the saving is negative (Ireland ...), the lower clock is the standard"
+        // A negative saving through whole winters: the lower clock is the standard.
         {"a negative saving, winter: Дублин", degrees(53, 20), degrees(-6, 15), 1, {2020, 1, 15, 12}, Kind::AreaClock, 0, true, false, false},
         {"a negative saving, summer: Дублин", degrees(53, 20), degrees(-6, 15), 0, {2020, 7, 15, 12}, Kind::AreaClock, 1, true, true, false},
-        // "before a zone took standard time, a place kept its own mean time"
+        // Before a zone took standard time, a place kept its own mean time.
         {"own mean time: Санкт-Петербург 1875", degrees(59, 57), degrees(30, 19), 2, {1875, 6, 10, 12}, Kind::OwnMeanTime, 2 + 1 / 60.0, true, false, false},
         {"own mean time, as typed: Москва 1875", degrees(55, 45), degrees(37, 37), 2.5, {1875, 6, 10, 12}, Kind::OwnMeanTime, 2.5, false, false, false},
-        // "of a birth before 1970 more than 25 km from it Vortanel says nothing"
+        // Before 1970, nothing is said more than 25 km from the main place.
         {"before 1970 at the main place: Киев 1955", kKyivLatitude, kKyivLongitude, 2, {1955, 7, 15, 12}, Kind::AreaClock, 3, true, false, true},
         {"before 1970, 24 km from the main place", kKyivLatitude + 24 / kKmPerDegree, kKyivLongitude, 2, {1955, 7, 15, 12}, Kind::AreaClock, 3, true, false, true},
         {"before 1970, 26 km from the main place", kKyivLatitude + 26 / kKmPerDegree, kKyivLongitude, 2, {1955, 7, 15, 12}, Kind::Unknown, 0, false, false, false},
         {"before 1970 in another city's mean time: Санкт-Петербург 1888", degrees(59, 57), degrees(30, 19), 2, {1888, 6, 10, 12}, Kind::Unknown, 0, false, false, false},
         {"from 1970 away from the main place: Львов", degrees(49, 50), degrees(24, 1), 2, {1985, 1, 15, 12}, Kind::AreaClock, 3, true, false, true},
-        // "A zone typed as the hour belt is named as such only where the
-        // standard time was that belt plus an hour under a Soviet clock: while
-        // the decree time held (in the Soviet Union from 21 June 1930 to 31
-        // March 1991, in Russia from 19 January 1992 ..., not in Crimea)"
+        // The decree hour over the belt typed: under a Soviet line, while the
+        // decree time held, in a zone of Russia alone after 1991 (not in
+        // Crimea).
         {"the belt: Москва 1985", degrees(55, 45), degrees(37, 37), 2, {1985, 1, 15, 12}, Kind::AreaClock, 3, true, false, true},
         {"the belt in summer: Киев 1985", degrees(50, 27), degrees(30, 31), 2, {1985, 8, 15, 12}, Kind::AreaClock, 4, true, true, true},
         {"a day before the decree: Москва", degrees(55, 45), degrees(37, 37), 1, {1930, 6, 20, 12}, Kind::AreaClock, 2, true, false, false},
@@ -69,10 +69,7 @@ TEST(PlaceClock, WhatIsTrueOfTheClockOfATypedPlace) {
         {"the belt in Russia after 1991: Москва 2005", degrees(55, 45), degrees(37, 37), 2, {2005, 1, 15, 12}, Kind::AreaClock, 3, true, false, true},
         {"not in Crimea: Симферополь 1995", degrees(44, 57), degrees(34, 6), 2, {1995, 1, 15, 12}, Kind::AreaClock, 3, true, false, false},
         {"the belt of the main place, not of the longitude: Казань 1985", degrees(55, 47), degrees(49, 7), 2, {1985, 1, 15, 12}, Kind::AreaClock, 3, true, false, true},
-        // "and the zone's line ... was a Soviet one (not Kaliningrad's on
-        // Poland's rules of 1945-1946); the belt is that line's standard less
-        // the hour, where that is the belt of the place's longitude or the one
-        // its zone kept before 21 June 1930": Калининград
+        // Only under a Soviet line, and over the zone's own belt: Калининград
         // kept Eastern European time on Poland's rules until 7 April 1946,
         // then Moscow's (belt 2), and from 1989 belt 1 and the decree hour;
         // Усть-Нера's zone moved from belt 8 to belt 10 in 1981
@@ -85,7 +82,7 @@ TEST(PlaceClock, WhatIsTrueOfTheClockOfATypedPlace) {
         {"Калининград 1960: belt 2, with Moscow's clock", degrees(54, 43), degrees(20, 30), 2, {1960, 1, 15, 12}, Kind::AreaClock, 3, true, false, true},
         {"Калининград 1990: the decree hour ended in 1989", degrees(54, 43), degrees(20, 30), 1, {1990, 1, 15, 12}, Kind::AreaClock, 2, true, false, false},
         {"Калининград 2016: +2 is its belt", degrees(54, 43), degrees(20, 30), 1, {2016, 1, 15, 12}, Kind::AreaClock, 2, true, false, false},
-        // "the belt is the standard its zone kept without the decree hour":
+        // The belt is the standard the zone kept without the decree hour:
         // Lithuania's 2 (Moscow time until 26 March 1989, EET after), Latvia's
         // and Estonia's 2 (summer time over it in 1989), Ukraine's 2 (its
         // standard lowered on 1 July 1990), whatever the place's longitude
@@ -94,15 +91,15 @@ TEST(PlaceClock, WhatIsTrueOfTheClockOfATypedPlace) {
         {"Лиепая, summer 1989: summer time over belt 2", degrees(56, 31), degrees(21, 1), 1, {1989, 7, 15, 12}, Kind::AreaClock, 3, true, true, false},
         {"Ужгород 1985: Ukraine's belt 2", degrees(48, 37), degrees(22, 18), 2, {1985, 1, 15, 12}, Kind::AreaClock, 3, true, false, true},
         {"Ужгород, August 1990: no decree after 1 July", degrees(48, 37), degrees(22, 18), 1, {1990, 8, 15, 12}, Kind::AreaClock, 3, true, false, false},
-        // "a saving kept through a whole winter is no summer time"
+        // A saving kept through a whole winter is no summer time.
         {"Ужгород, winter 1991", degrees(48, 37), degrees(22, 18), 2, {1991, 1, 15, 12}, Kind::AreaClock, 3, true, false, false},
         {"Львов, winter 1991", degrees(49, 50), degrees(24, 1), 2, {1991, 1, 15, 12}, Kind::AreaClock, 3, true, false, false},
         {"Кишинев, winter 1941: Moscow's clock as a saving, over belt 2", 47, degrees(28, 50), 2, {1941, 1, 15, 12}, Kind::AreaClock, 3, true, false, true},
         {"Кишинев 15.08.1940 01:00: from its first hour", 47, degrees(28, 50), 2, {1940, 8, 15, 1}, Kind::AreaClock, 3, true, false, true},
-        // "..., to its last hour": the saving's whole stretch decides
+        // To its last hour: the saving's whole stretch decides.
         {"Вильнюс 02.11.1942 00:30: the war's saving, kept since 1940", degrees(54, 41), degrees(25, 19), 1, {1942, 11, 2, 0.5}, Kind::AreaClock, 2, true, false, false},
         {"Киев 29.09.1991 00:30: its saving's last hours", degrees(50, 27), degrees(30, 31), 2, {1991, 9, 29, 0.5}, Kind::AreaClock, 3, true, false, false},
-        // "... under one line": Georgia's winter saving of 1996-1997 had a line
+        // Under one line: Georgia's winter saving of 1996-1997 had a line
         // of its own, and the summers beside it were summer time
         {"Тбилиси, summer 1996", degrees(41, 43), degrees(44, 49), 4, {1996, 4, 15, 12}, Kind::AreaClock, 5, true, true, false},
         {"Тбилиси, winter 1997", degrees(41, 43), degrees(44, 49), 4, {1997, 1, 15, 12}, Kind::AreaClock, 5, true, false, false},
@@ -110,8 +107,15 @@ TEST(PlaceClock, WhatIsTrueOfTheClockOfATypedPlace) {
         {"Кишинев 1960: belt 2", 47, degrees(28, 50), 2, {1960, 1, 15, 12}, Kind::AreaClock, 3, true, false, true},
         {"Лондон, winter 1943: summer time all year", degrees(51, 30.5), -0.125, 0, {1943, 1, 15, 12}, Kind::AreaClock, 1, true, false, false},
         {"Лондон, summer 1942: an hour over that", degrees(51, 30.5), -0.125, 0, {1942, 7, 15, 12}, Kind::AreaClock, 2, true, true, false},
+        {"Лондон, winter 1945: the war's hour all year", degrees(51, 30.5), -0.125, 0, {1945, 1, 15, 12}, Kind::AreaClock, 1, true, false, false},
+        {"Лондон 15.08.1945: the hour after the last double summer", degrees(51, 30.5), -0.125, 0, {1945, 8, 15, 12}, Kind::AreaClock, 1, true, true, false},
         {"Сидней, January: summer in the south", degrees(-33, 52), degrees(151, 13), 10, {1991, 1, 15, 12}, Kind::AreaClock, 11, true, true, false},
-        // "Morocco's standard is +1 from 28 October 2018, an hour back in Ramadan"
+        // Beyond the switches the zone file lists, by its closing rule.
+        {"Сидней, January 2045", degrees(-33, 52), degrees(151, 13), 10, {2045, 1, 15, 12}, Kind::AreaClock, 11, true, true, false},
+        {"Сидней, July 2045", degrees(-33, 52), degrees(151, 13), 10, {2045, 7, 15, 12}, Kind::AreaClock, 10, false, false, false},
+        {"Дублин, July 2045", degrees(53, 20), degrees(-6, 15), 0, {2045, 7, 15, 12}, Kind::AreaClock, 1, true, true, false},
+        {"Дублин, January 2045", degrees(53, 20), degrees(-6, 15), 0, {2045, 1, 15, 12}, Kind::AreaClock, 0, false, false, false},
+        // Morocco's standard is +1 from 28 October 2018, an hour back in Ramadan.
         {"Касабланка, summer 2018: summer time over 0", degrees(33, 39), degrees(-7, 35), 0, {2018, 7, 15, 12}, Kind::AreaClock, 1, true, true, false},
         {"Касабланка, January 2019", degrees(33, 39), degrees(-7, 35), 0, {2019, 1, 15, 12}, Kind::AreaClock, 1, true, false, false},
         {"Касабланка, January 2020", degrees(33, 39), degrees(-7, 35), 0, {2020, 1, 15, 12}, Kind::AreaClock, 1, true, false, false},
@@ -126,7 +130,8 @@ TEST(PlaceClock, WhatIsTrueOfTheClockOfATypedPlace) {
         {"Москва 31.03.1991 03:00: summer time over belt 2", degrees(55, 45), degrees(37, 37), 2, {1991, 3, 31, 3}, Kind::AreaClock, 3, true, true, false},
         {"Новосибирск 31.03.1991 00:30", degrees(55, 2), degrees(82, 55), 6, {1991, 3, 31, 0.5}, Kind::AreaClock, 7, true, false, true},
         {"Москва 27.03.2011 00:30: the decree until 2 h", degrees(55, 45), degrees(37, 37), 2, {2011, 3, 27, 0.5}, Kind::AreaClock, 3, true, false, true},
-        // "... as Samara's did when it took Moscow's clock in 2010"
+        // The decree hour ended where a line lowered the standard while it
+        // held, as Samara's did when it took Moscow's clock in 2010.
         {"Самара 2005: belt 3", degrees(53, 12), degrees(50, 9), 3, {2005, 1, 15, 12}, Kind::AreaClock, 4, true, false, true},
         {"Самара 2011: +3 its belt, no decree over +2", degrees(53, 12), degrees(50, 9), 2, {2011, 1, 15, 12}, Kind::AreaClock, 3, true, false, false},
         {"Усть-Нера 1975: belt 8, not 10", degrees(64, 34), degrees(143, 14), 10, {1975, 1, 15, 12}, Kind::AreaClock, 9, true, false, false},
@@ -135,7 +140,7 @@ TEST(PlaceClock, WhatIsTrueOfTheClockOfATypedPlace) {
         {"Усть-Нера, summer 1985", degrees(64, 34), degrees(143, 14), 10, {1985, 7, 15, 12}, Kind::AreaClock, 12, true, true, true},
         {"Усть-Нера 1985: belt 8 no longer", degrees(64, 34), degrees(143, 14), 8, {1985, 1, 15, 12}, Kind::AreaClock, 11, true, false, false},
         {"an hour behind, outside the Soviet Union: Мадрид 1985", degrees(40, 25), degrees(-3, 42), 0, {1985, 1, 15, 12}, Kind::AreaClock, 1, true, false, false},
-        // "at sea the typed zone stands"
+        // At sea the typed zone stands.
         {"open sea", -30, -130, -9, {1990, 1, 15, 12}, Kind::Unknown, 0, false, false, false},
     };
     for (const auto& c : cases) {
@@ -170,8 +175,8 @@ TEST(PlaceClock, ATimeTheClocksSkippedOrShowedTwice) {
     EXPECT_EQ(before.time, LocalTimeKind::Regular);
 }
 
-// "where they give it two, the one whose clock or standard offset is the zone
-// typed": Сухум, which the boundary data gives to Tbilisi's area first, then
+// Where the boundary data gives a place two areas, the one whose clock or
+// standard offset is the zone typed: Сухум, which the boundary data gives to Tbilisi's area first, then
 // to Moscow's. In the summer of 2010 Tbilisi kept +4 all year, and Moscow +4
 // as summer time over +3; in 2020 Tbilisi +4 and Moscow +3.
 TEST(PlaceClock, OfTwoAreasTheOneOfTheZoneTyped) {
@@ -197,7 +202,7 @@ TEST(PlaceClock, OfTwoAreasTheOneOfTheZoneTyped) {
     EXPECT_EQ(place_zone_name(system_tz_database(), shipped_zone_areas(), latitude, longitude), "Asia/Tbilisi");
 }
 
-// "at sea the typed zone stands", and so it does for every place while the
+// At sea the typed zone stands, and so it does for every place while the
 // areas cannot be read: that is to be told, as the decision says.
 TEST(PlaceClock, WithoutAnAreaTheZoneTypedStands) {
     const ClockMoment at{1990, 7, 1, 12};
@@ -255,7 +260,8 @@ TEST(PlaceClock, AZoneTheSystemDoesNotKnowIsPassedOverToBeTold) {
 // 26 March 1989 its belt 2), Ukraine's (Moscow time until 1 July 1990, then
 // belt 2 with an hour of saving through the winter), Moldova's (Moscow's
 // clock of 1940-1941 written as a saving), Britain's of the war (summer
-// time all year, double in summer), Samara's (belt 3; Moscow's clock from
+// time all year, double in summer, and its hour of the summer of 1945 after
+// the last double summer), Samara's (belt 3; Moscow's clock from
 // 1989 and again from 28 March 2010, its winter after that under a line of
 // its own with the same standard) and Georgia's of 1995-1997 (summers
 // under one line, the winter between under a line with a saving of its
@@ -332,6 +338,8 @@ void write_history(FixedTzDatabase& tz) {
         .clock(W{1940, 2, 25, 2}, 1)
         .clock(W{1941, 5, 4, 2}, 2)
         .clock(W{1941, 8, 10, 3}, 1)
+        .clock(W{1945, 4, 2, 2}, 2)
+        .clock(W{1945, 7, 15, 3}, 1)
         .clock(W{1945, 10, 7, 3}, 0);
     tz.zone("Test/Samara", {"RU"}, TzMainPlace{53.2, 50.15})
         .line(W{}, 3, "-")
@@ -433,6 +441,7 @@ TEST(PlaceClock, TheDecisionOnAFixedHistory) {
         {"Moldova's Moscow time from 1944", "Test/Chisinau", 47.0, 28.83, 2, {1960, 1, 15, 12}, Kind::AreaClock, 3, false, true},
         {"summer time all year is none", "Test/London", 51.5, 0.1, 0, {1941, 1, 15, 12}, Kind::AreaClock, 1, false, false},
         {"an hour over it in summer is", "Test/London", 51.5, 0.1, 0, {1941, 7, 15, 12}, Kind::AreaClock, 2, true, false},
+        {"and the hour after the last such summer, until autumn", "Test/London", 51.5, 0.1, 0, {1945, 8, 15, 12}, Kind::AreaClock, 1, true, false},
         // The hours of a change day, under the line then in force.
         {"31.03.1991 00:30: the decree still", "Europe/Moscow", 55.75, 37.6, 2, {1991, 3, 31, 0.5}, Kind::AreaClock, 3, false, true},
         {"27.03.2011 00:30: the decree still", "Europe/Moscow", 55.75, 37.6, 2, {2011, 3, 27, 0.5}, Kind::AreaClock, 3, false, true},

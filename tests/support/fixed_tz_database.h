@@ -2,11 +2,14 @@
 // (astro/tz_database.h), so that what the program decides of a clock is held
 // against a history written in the test rather than the machine's tzdata. Each
 // zone is a few periods, each from a local time on (as the clock before it
-// reads it), with its standard offset and clock and the Zone line it is under.
-// A clock that goes forward skips the local times after the switch, one that
-// goes back shows those before it twice.
+// reads it), with its clock and the Zone line it is under. A clock that goes
+// forward skips the local times after the switch, one that goes back shows
+// those before it twice. The history is all the test states: the standard
+// offset and summer time are the program's own decision over its lines and
+// periods (astro/tz_zone_lines.h).
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <map>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "astro/tz_database.h"
+#include "astro/tz_zone_lines.h"
 
 class FixedTzDatabase : public TzDatabase {
 public:
@@ -35,24 +39,28 @@ public:
     public:
         // The local mean time of the zone's main place, from the beginning.
         Zone& local_mean_time(double clock) {
-            periods_.push_back({std::chrono::seconds::min(), clock, clock, true, nullptr});
+            periods_.push_back({std::chrono::seconds::min(), clock, true});
             return *this;
         }
         // A Zone line from `from` on, with its standard offset (hours) and its
         // RULES field; the clock is the standard until clock() says otherwise.
         Zone& line(When from, double standard, std::string rules) {
+            if (!lines_.empty()) lines_.back().until = from.local();
             TzZoneLine& line = lines_.emplace_back();
             line.standard = std::chrono::seconds{static_cast<long long>(standard * 3600)};
             line.rules = std::move(rules);
             if (!periods_.empty()) line.since = from.local();
-            periods_.push_back({periods_.empty() ? std::chrono::seconds::min() : from.local(), standard, standard, false,
-                                &line});
+            periods_.push_back({periods_.empty() ? std::chrono::seconds::min() : from.local(), standard, false});
             return *this;
         }
-        // The clock from `from` on, under the line in force (summer time).
+        // The clock from `from` on, under the line in force; from the moment
+        // a line begins, the clock it begins with.
         Zone& clock(When from, double clock) {
-            const Period& last = periods_.back();
-            periods_.push_back({from.local(), last.standard, clock, false, last.line});
+            Period& last = periods_.back();
+            if (last.from == from.local())
+                last.clock = clock;
+            else
+                periods_.push_back({from.local(), clock, false});
             return *this;
         }
 
@@ -60,14 +68,41 @@ public:
         friend class FixedTzDatabase;
         struct Period {
             std::chrono::seconds from;
-            double standard, clock;
+            double clock;
             bool local_mean_time;
-            const TzZoneLine* line;
         };
         std::vector<std::string> countries_;
         std::optional<TzMainPlace> main_place_;
-        std::deque<TzZoneLine> lines_;  // the periods point into it
+        std::deque<TzZoneLine> lines_;  // the placed lines point into it
         std::vector<Period> periods_;
+        // The lines placed on the periods, once the history is written.
+        mutable std::optional<TzZoneLines> placed_;
+
+        // The `k`-th period in Universal Time: it begins where the clock
+        // before it reads its local beginning.
+        TzPeriod period(std::size_t k) const {
+            using std::chrono::sys_seconds;
+            const auto begin = [this](std::size_t at) {
+                const auto before = std::chrono::seconds{static_cast<long long>(periods_[at - 1].clock * 3600)};
+                return sys_seconds{periods_[at].from - before};
+            };
+            return {k == 0 ? sys_seconds::min() : begin(k), k + 1 == periods_.size() ? sys_seconds::max() : begin(k + 1),
+                    std::chrono::seconds{static_cast<long long>(periods_[k].clock * 3600)}};
+        }
+        const TzZoneLines& placed() const {
+            if (!placed_) {
+                std::vector<const TzZoneLine*> lines;
+                for (const TzZoneLine& line : lines_) lines.push_back(&line);
+                const auto period_at = [this](std::chrono::sys_seconds t) {
+                    std::size_t k = 0;
+                    while (k + 1 < periods_.size() && period(k + 1).begin <= t) ++k;
+                    return period(k);
+                };
+                const bool south = main_place_ && main_place_->latitude < 0;
+                placed_.emplace(std::move(lines), period_at, south ? TzHemisphere::South : TzHemisphere::North);
+            }
+            return *placed_;
+        }
     };
 
     Zone& zone(const std::string& name, std::vector<std::string> countries, std::optional<TzMainPlace> main_place) {
@@ -95,7 +130,7 @@ public:
         const auto gap = [](const Period& a, const Period& b) {
             return std::chrono::seconds{static_cast<long long>((b.clock - a.clock) * 3600)};
         };
-        TzDatabaseOffsets offsets{p.standard, p.clock, LocalTimeKind::Regular, p.local_mean_time, p.clock, true, p.line};
+        TzDatabaseOffsets offsets{p.clock, p.clock, LocalTimeKind::Regular, p.local_mean_time, p.clock, true, nullptr};
         if (k > 0 && p.clock > periods[k - 1].clock && local < p.from + gap(periods[k - 1], p)) {
             offsets.kind = LocalTimeKind::Skipped;
             offsets.other_clock = periods[k - 1].clock;
@@ -105,10 +140,19 @@ public:
             offsets.other_clock = periods[k + 1].clock;
         }
         if (source_failure(name) || p.local_mean_time) {
-            offsets.standard = p.clock;
             offsets.standard_known = !source_failure(name);
             offsets.line = nullptr;
+            return offsets;
         }
+        // The instant the time names, within the period (a skipped time names none).
+        const TzPeriod period = found->second.period(k);
+        const auto named = std::chrono::sys_seconds{local - period.offset};
+        const auto t = std::clamp(named, period.begin, period.end - std::chrono::seconds{1});
+        const auto standard = found->second.placed().standard(period, t);
+        if (!standard) return std::nullopt;
+        offsets.standard = standard->standard.count() / 3600.0;
+        offsets.line = standard->line;
+        offsets.summer = standard->summer;
         return offsets;
     }
     bool knows(const std::string& name) const override { return zones_.count(name) > 0; }

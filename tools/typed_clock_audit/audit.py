@@ -24,7 +24,9 @@ Python's zoneinfo), never the program's rule. The parts:
   winters every saving kept through a whole winter under one Zone line, and
           every line whose negative saving does, in every zone: mid-winter of
           each of its winters and the 15th of its first and last months, at
-          noon; and every line with a negative saving (Ireland, Namibia,
+          noon; the summer time beside such savings under the same line (the
+          war's double summers, Britain's summer of 1945 after them): the 15th
+          of each of its months, at noon; and every line with a negative saving (Ireland, Namibia,
           Morocco, Western Sahara, Prague): January and July of each year, and
           noon of the days either side of each change;
   lines   every zone's main place in the middle of each of its Zone lines
@@ -357,7 +359,22 @@ def winters(world):
             elif p.save < 0 and h.standard[i] == p.clock and p.start is not None:
                 spans.append((p.start, p.end, p.clock))
             i = j + 1
+        # The summers beside such savings, under the same line (the double summers of the war, and
+        # Britain's summer of 1945 after its last one): the 15th of each of their months, at noon.
+        year_round_lines = {id(h.periods[i].line) for i in range(n) if h.periods[i].save > 0 and not h.summer[i]}
+        beside = []
+        for i, p in enumerate(h.periods):
+            if p.save > 0 and h.summer[i] and id(p.line) in year_round_lines and p.start is not None:
+                beside.append((p.start, p.end, p.clock))
         whens = set()
+        for a, b, clock in beside:
+            start = J.date_of(a + clock)
+            end = J.date_of(b + clock) if b is not None else dt.datetime(2031, 1, 1)
+            month = dt.datetime(start.year, start.month, 15, 12)
+            while month < end and month.year <= 2030:
+                if start <= month:
+                    whens.add(month)
+                month = dt.datetime(month.year + month.month // 12, month.month % 12 + 1, 15, 12)
         for a, b, clock in spans:
             start = J.date_of(a + clock)
             end = J.date_of(b + clock) if b is not None else dt.datetime(2031, 1, 1)
@@ -405,9 +422,9 @@ def lines(world):
     return births
 
 
-# The births of the issue that found the decree hour told where it had ended, summer
-# time told all winter, and the Zone line after a zone's last switch misread: place,
-# degrees, local time, the zone typed (hours).
+# The births of the issues that found the decree hour told where it had ended, summer
+# time told all winter or missed beside such a winter, and the Zone line after a zone's
+# last switch misread: place, degrees, local time, the zone typed (hours).
 ISSUE_BIRTHS = [
     ("Клайпеда", 55.717, 21.117, (1990, 1, 15, 12, 0), 1), ("Паланга", 55.917, 21.067, (1990, 6, 15, 12, 0), 1),
     ("Шилуте", 55.350, 21.483, (1991, 3, 15, 12, 0), 1), ("Тельшяй", 55.983, 22.250, (1989, 5, 15, 12, 0), 1),
@@ -425,6 +442,8 @@ ISSUE_BIRTHS = [
     ("Касабланка", 33.650, -7.583, (2019, 1, 15, 12, 0), 0), ("Блан-Саблон", 51.417, -57.117, (1960, 1, 15, 12, 0), -4),
     ("Ташкент", 41.333, 69.300, (1991, 11, 8, 12, 0), 5), ("Калининград", 54.717, 20.500, (1945, 7, 15, 12, 0), 1),
     ("Усть-Нера", 64.567, 143.200, (1985, 1, 15, 12, 0), 10),
+    # Britain's summer of 1945 after its last double summer, and the war's winter before it.
+    ("Лондон", 51.500, -0.117, (1945, 8, 15, 12, 0), 0), ("Лондон", 51.500, -0.117, (1945, 1, 15, 12, 0), 0),
 ]
 
 

@@ -52,6 +52,16 @@ R u 1945 o - S 30 2 0 S
 R C 1942 o - F 9 2 1 W
 R C 1945 o - Au 14 23u 1 P
 R C 1945 o - S 30 2 0 S
+R G 1939 o - N Su>=16 2s 0 GMT
+R G 1940 o - F Su>=23 2s 1 BST
+R G 1941 o - May Su>=2 1s 2 BDST
+R G 1941 1943 - Au Su>=9 1s 1 BST
+R G 1942 1944 - Ap Su>=2 1s 2 BDST
+R G 1944 o - S Su>=16 1s 1 BST
+R G 1945 o - Ap M>=2 1s 2 BDST
+R G 1945 o - Jul Su>=9 1s 1 BST
+R G 1945 1946 - O Su>=2 2s 0 GMT
+R G 1946 o - Ap Su>=9 2s 1 BST
 Z Europe/Moscow 2:30:17 - LMT 1880
 2 - EET 1930 Jun 21
 3 R MSK/MSD 1991 Mar 31 2s
@@ -142,6 +152,10 @@ Z America/New_York -4:56:2 - LMT 1883 N 18 17u
 -5 - EST 1942
 -5 u E%sT 1946
 -5 - EST
+Z Europe/London -0:1:15 - LMT 1847 D
+0 G %s 1968 O 27
+1 - BST 1971 O 31 2u
+0 - GMT
 Z America/Blanc-Sablon -3:48:28 - LMT 1884
 -4 C A%sT 1970
 -4 - AST
@@ -159,6 +173,7 @@ TABLES = {
     "Africa/Casablanca": ({"MA"}, (33.65, -7.583)), "Europe/Dublin": ({"IE"}, (53.333, -6.25)),
     "Africa/Windhoek": ({"NA"}, (-22.567, 17.1)), "Europe/Prague": ({"CZ"}, (50.083, 14.433)),
     "America/New_York": ({"US"}, (40.714, -74.006)), "America/Blanc-Sablon": ({"CA"}, (51.417, -57.117)),
+    "Europe/London": ({"GB"}, (51.508, -0.125)),
 }
 
 DB = J.Database(TZDATA, TABLES)
@@ -219,7 +234,13 @@ class Summer(unittest.TestCase):
             ("Europe/Kyiv", (1990, 7, 15, 12, 0), False, 2),
             ("Europe/Vilnius", (1942, 1, 15, 12, 0), False, 1),
             ("America/New_York", (1943, 7, 15, 12, 0), False, -5),
-            # One that does not is.
+            ("Europe/London", (1945, 1, 15, 12, 0), False, 0),
+            # One that does not is: an hour over such a saving, and the same
+            # saving again where it runs through no winter (Britain's summer
+            # of 1945 after its last double summer).
+            ("Europe/London", (1945, 5, 15, 12, 0), True, 0),
+            ("Europe/London", (1945, 8, 15, 12, 0), True, 0),
+            ("Europe/London", (1946, 8, 15, 12, 0), True, 0),
             ("Europe/Moscow", (1991, 7, 15, 12, 0), True, 2),
             ("Europe/Vilnius", (1943, 7, 15, 12, 0), True, 1),
             # Morocco keeps +1 from 28 October 2018: no summer time, Ramadan below it.
