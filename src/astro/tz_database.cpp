@@ -211,20 +211,6 @@ std::optional<ZoneRule> rule_of_file(const std::string& path) {
     return read_rule(std::string_view(data).substr(footer + 1, close - footer - 1));
 }
 
-// The rule of each zone after its last listed switch, read once per zone.
-const ZoneRule* rule_after_the_list(const date::time_zone& zone) {
-    static std::shared_mutex guard;
-    static std::unordered_map<const date::time_zone*, std::optional<ZoneRule>> rules;
-    {
-        std::shared_lock lock(guard);
-        if (const auto found = rules.find(&zone); found != rules.end()) return found->second ? &*found->second : nullptr;
-    }
-    std::optional<ZoneRule> rule = rule_of_file(kZoneFolder + std::string(zone.name()));
-    std::unique_lock lock(guard);
-    const auto& kept = rules.emplace(&zone, std::move(rule)).first->second;  // a node never moves once in the map
-    return kept ? &*kept : nullptr;
-}
-
 // The date library's last period of a zone runs to the end of its calendar.
 bool is_last_period(const date::sys_info& info) { return info.end >= date::sys_days{date::year{10000} / 1 / 1}; }
 
@@ -286,6 +272,17 @@ ZonePeriod zone_period(const date::time_zone& zone, const ZoneRule* rule, date::
     return found;
 }
 
+// A zone of the system's database: its closing rule (none where its file
+// states none or cannot be read), and its Zone lines placed on its periods
+// (none for a zone the source does not describe); read once per zone.
+struct SystemZone {
+    const date::time_zone* zone;
+    std::optional<ZoneRule> rule;
+    std::optional<TzZoneLines> lines;
+
+    ZonePeriod period_at(date::sys_seconds t) const { return zone_period(*zone, rule ? &*rule : nullptr, t); }
+};
+
 // The periods in which a local time is read: one, two where the clocks
 // showed it twice (the earlier first), none where they skipped it; then the
 // periods before and after the switch.
@@ -293,17 +290,16 @@ struct LocalPeriods {
     LocalTimeKind kind = LocalTimeKind::Regular;
     ZonePeriod first, second;
 };
-template <typename PeriodAt>
-LocalPeriods local_periods(const PeriodAt& period_at, date::local_seconds local) {
+LocalPeriods local_periods(const SystemZone& zone, date::local_seconds local) {
     // No clock is a day or more from Greenwich: the periods of the day before
     // and the day after hold every reading of the time.
     const date::sys_seconds as_ut{local.time_since_epoch()};
     std::array<ZonePeriod, 8> near;
     std::size_t count = 0;
-    for (ZonePeriod p = period_at(as_ut - hours{26}); count < near.size();) {
+    for (ZonePeriod p = zone.period_at(as_ut - hours{26}); count < near.size();) {
         near[count++] = p;
         if (p.period.end == date::sys_seconds::max() || p.period.end > as_ut + hours{26}) break;
-        p = period_at(p.period.end);
+        p = zone.period_at(p.period.end);
     }
     const auto reads = [&](const TzPeriod& p) {
         const date::sys_seconds t = as_ut - p.offset;
@@ -346,15 +342,6 @@ TzHemisphere hemisphere_of(const std::string& zone) {
     return main && main->latitude < 0 ? TzHemisphere::South : TzHemisphere::North;
 }
 
-// A zone of the system's database: its closing rule, and its Zone lines placed
-// on its periods (null for a zone the source does not describe), read once.
-struct SystemZone {
-    const date::time_zone* zone;
-    const ZoneRule* rule;
-    std::optional<TzZoneLines> lines;
-
-    ZonePeriod period_at(date::sys_seconds t) const { return zone_period(*zone, rule, t); }
-};
 const SystemZone& system_zone(const date::time_zone& zone) {
     static std::shared_mutex guard;
     static std::unordered_map<const date::time_zone*, std::unique_ptr<SystemZone>> placed;
@@ -362,8 +349,8 @@ const SystemZone& system_zone(const date::time_zone& zone) {
         std::shared_lock lock(guard);
         if (const auto found = placed.find(&zone); found != placed.end()) return *found->second;
     }
-    auto these = std::make_unique<SystemZone>(SystemZone{&zone, rule_after_the_list(zone), std::nullopt});
     const std::string name(zone.name());
+    auto these = std::make_unique<SystemZone>(SystemZone{&zone, rule_of_file(kZoneFolder + name), std::nullopt});
     if (std::vector<const TzZoneLine*> lines = tz_database_lines(name); !lines.empty()) {
         const SystemZone* held = these.get();  // never moves: the map keeps the pointer
         these->lines.emplace(
@@ -387,8 +374,7 @@ std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, do
     const date::local_seconds local = date::local_seconds{date} + seconds{std::lround(hour * 3600)};
     try {
         const SystemZone& system = system_zone(*tz);
-        const LocalPeriods found =
-            local_periods([&system](date::sys_seconds t) { return system.period_at(t); }, local);
+        const LocalPeriods found = local_periods(system, local);
         // A time the clocks skipped counts as the time after the switch; a time
         // they passed twice as its first pass.
         const bool skipped = found.kind == LocalTimeKind::Skipped;
