@@ -85,14 +85,15 @@ std::optional<TzZoneLines::ClockSpan> TzZoneLines::other_clock_span(std::size_t 
 bool TzZoneLines::holds_a_whole_winter(const ClockSpan& span) const {
     namespace c = std::chrono;
     if (span.begin == sys_seconds::min() || span.end == sys_seconds::max()) return true;
-    const auto local_date = [&span](sys_seconds t) {
-        return c::year_month_day{c::floor<c::days>(t + span.offset)};
-    };
+    // The local dates of the stretch's first and last moments on its clock.
+    const c::sys_days first = c::floor<c::days>(span.begin + span.offset);
+    const c::sys_days last = c::floor<c::days>(span.end - seconds{1} + span.offset);
     const bool south = hemisphere_ == TzHemisphere::South;
-    for (c::year y = local_date(span.begin).year() - c::years{1}; y <= local_date(span.end).year(); ++y) {
-        const c::sys_days from = south ? y / c::June / 1 : y / c::December / 1;
-        const c::sys_days to = south ? y / c::September / 1 : (y + c::years{1}) / c::March / 1;
-        if (span.begin + span.offset <= from && to <= span.end + span.offset) return true;
+    for (c::year y = c::year_month_day{first}.year() - c::years{1}; y <= c::year_month_day{last}.year(); ++y) {
+        const c::sys_days winter_first = south ? y / c::June / 1 : y / c::December / 1;
+        const c::sys_days winter_last =
+            c::sys_days{south ? y / c::August / c::last : (y + c::years{1}) / c::February / c::last};
+        if (first <= winter_first && winter_last <= last) return true;
     }
     return false;
 }

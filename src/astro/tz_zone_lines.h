@@ -30,10 +30,15 @@
 //   so is one of another clock (Britain's double summer time, and its summer
 //   of 1945 after it, were summer time beside the year-round hour of the war
 //   winters).
-// - A whole winter is 1 December to 1 March in the north, 1 June to 1
-//   September in the south, on the local dates of the clock judged; the
-//   hemisphere is that of the zone's main place. A stretch without a beginning
-//   or an end holds one.
+// - A whole winter is 1 December to the last day of February in the north,
+//   1 June to 31 August in the south; the hemisphere is that of the zone's
+//   main place. A stretch holds one where, on the local dates of the clock
+//   judged, its first moment falls on the winter's first day or before and
+//   its last moment on the winter's last day or after: both ends alike by
+//   their dates, not their hours (Istanbul's saving from 0 h of 1 December
+//   1940, the clocks going to 1 h, held that winter; Boa Vista's until 0 h of
+//   1 March 1953, the clocks going back to 23 h of 28 February, held its
+//   own). A stretch without a beginning or an end holds one.
 #pragma once
 
 #include <chrono>

@@ -99,6 +99,23 @@ Z Fixed/Tbilisi 4 EA +04/+05 1996 O lastSu
 4 1 +05 1997 Mar lastSu
 4 EA +04/+05 1998
 4 - +04
+R T 1940 o - Jul 1 0 1 S
+R T 1940 o - O 6 0 0 -
+R T 1940 o - D 1 0 1 S
+R T 1941 o - S 21 0 0 -
+R T 1942 o - Ap 1 0 1 S
+R T 1942 o - N 1 0 0 -
+Z Fixed/Istanbul 2 T EE%sT
+R B 1952 o - D 1 0 1 -
+R B 1953 o - Mar 1 0 0 -
+R B 1965 o - Ja 31 0 1 -
+R B 1965 o - Mar 31 0 0 -
+R B 1965 o - D 1 0 1 -
+R B 1966 1967 - Mar 1 0 0 -
+R B 1966 o - N 1 0 1 -
+R B 1967 o - D 2 0 1 -
+R B 1968 o - Mar 1 0 0 -
+Z Fixed/Boa_Vista -4 B %z
 )";
 
 // The fixed zones lie in the north, but for Windhoek.
@@ -318,6 +335,40 @@ TEST(TzZoneLines, SummerTimeOfSavingsKeptThroughAWinter) {
               {ut(1996, 10, 26, 19), 0},
               {ut(1997, 3, 29, 19), 1},
               {ut(1997, 10, 25, 19), 0}}},
+        },
+        [](const Zone&, const TzZoneLines& placed, const TzPeriod& period, sys_seconds at, int summer) {
+            const auto decided = placed.standard(period, at);
+            ASSERT_TRUE(decided);
+            EXPECT_EQ(decided->summer, summer == 1);
+        });
+}
+
+// A winter is held by the local dates of a stretch's first and last moments,
+// not by their hours. Istanbul's saving from 0 h of 1 December 1940 (the
+// clocks went to 1 h) to 21 September 1941 held that winter; its summer of
+// 1940 and that of 1942 were summer time. Boa Vista's saving from 0 h of 1
+// December 1952 to 0 h of 1 March 1953 (the clocks went back to 23 h of 28
+// February) held its winter, and so did that of 1965-1966 from 1 December and
+// that of 1966-1967 from 1 November; those of February and March 1965 and of
+// 2 December 1967 did not begin by 1 December.
+TEST(TzZoneLines, AWinterIsHeldByTheLocalDatesOfAStretchsEnds) {
+    using namespace fixed_zones;
+    on_both_sides(
+        {
+            // 0 h of +2, 0 h of +3 at the ends
+            {"Fixed/Istanbul",
+             {{kBeginning, 0},
+              {ut(1940, 6, 30, 22), 1},
+              {ut(1940, 10, 5, 21), 0},
+              {ut(1942, 3, 31, 22), 1},
+              {ut(1942, 10, 31, 21), 0}}},
+            // 0 h of -4 at the beginnings, of -3 at the ends
+            {"Fixed/Boa_Vista",
+             {{kBeginning, 0},
+              {ut(1965, 1, 31, 4), 1},
+              {ut(1965, 3, 31, 3), 0},
+              {ut(1967, 12, 2, 4), 1},
+              {ut(1968, 3, 1, 3), 0}}},
         },
         [](const Zone&, const TzZoneLines& placed, const TzPeriod& period, sys_seconds at, int summer) {
             const auto decided = placed.standard(period, at);

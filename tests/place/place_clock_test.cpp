@@ -109,6 +109,13 @@ TEST(PlaceClock, WhatIsTrueOfTheClockOfATypedPlace) {
         {"Лондон, summer 1942: an hour over that", degrees(51, 30.5), -0.125, 0, {1942, 7, 15, 12}, Kind::AreaClock, 2, true, true, false},
         {"Лондон, winter 1945: the war's hour all year", degrees(51, 30.5), -0.125, 0, {1945, 1, 15, 12}, Kind::AreaClock, 1, true, false, false},
         {"Лондон 15.08.1945: the hour after the last double summer", degrees(51, 30.5), -0.125, 0, {1945, 8, 15, 12}, Kind::AreaClock, 1, true, true, false},
+        // A saving that began on 1 December held that winter, though the
+        // clocks went forward at 0 h of that day.
+        {"Стамбул 15.01.1941: a saving from 1 December", degrees(41, 1), degrees(28, 58), 2, {1941, 1, 15, 12}, Kind::AreaClock, 3, true, false, false},
+        {"Боа-Виста 15.01.1966: a saving from 1 December", degrees(2, 49), degrees(-60, 40), -4, {1966, 1, 15, 12}, Kind::AreaClock, -3, true, false, false},
+        {"Боа-Виста 15.01.1967: a saving from 1 November", degrees(2, 49), degrees(-60, 40), -4, {1967, 1, 15, 12}, Kind::AreaClock, -3, true, false, false},
+        {"Фритаун 15.01.1933: a saving from 1 December", degrees(8, 29), degrees(-13, 14), -1, {1933, 1, 15, 12}, Kind::AreaClock, -2.0 / 3, true, false, false},
+        {"Стамбул, summer 1940", degrees(41, 1), degrees(28, 58), 2, {1940, 8, 15, 12}, Kind::AreaClock, 3, true, true, false},
         {"Сидней, January: summer in the south", degrees(-33, 52), degrees(151, 13), 10, {1991, 1, 15, 12}, Kind::AreaClock, 11, true, true, false},
         // Beyond the switches the zone file lists, by its closing rule.
         {"Сидней, January 2045", degrees(-33, 52), degrees(151, 13), 10, {2045, 1, 15, 12}, Kind::AreaClock, 11, true, true, false},
