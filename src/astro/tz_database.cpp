@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "astro/tz_zone_lines.h"
+#include "common/file_bytes.h"
 
 namespace {
 
@@ -342,6 +343,12 @@ TzHemisphere hemisphere_of(const std::string& zone) {
     return main && main->latitude < 0 ? TzHemisphere::South : TzHemisphere::North;
 }
 
+// The zone's own name, the one its lines, its hemisphere and its main place
+// are asked by: a link's (Australia/ACT, a file of its own in the system's
+// folder) is that of the zone it names (Australia/Sydney) by the source; the
+// name as it is where the source names no zone for it.
+std::string zone_named(const std::string& name) { return zone_source().zone_named(name); }
+
 const SystemZone& system_zone(const date::time_zone& zone) {
     static std::shared_mutex guard;
     static std::unordered_map<const date::time_zone*, std::unique_ptr<SystemZone>> placed;
@@ -349,8 +356,9 @@ const SystemZone& system_zone(const date::time_zone& zone) {
         std::shared_lock lock(guard);
         if (const auto found = placed.find(&zone); found != placed.end()) return *found->second;
     }
-    const std::string name(zone.name());
-    auto these = std::make_unique<SystemZone>(SystemZone{&zone, rule_of_file(kZoneFolder + name), std::nullopt});
+    const std::string file(zone.name());
+    const std::string name = zone_named(file);
+    auto these = std::make_unique<SystemZone>(SystemZone{&zone, rule_of_file(kZoneFolder + file), std::nullopt});
     if (std::vector<const TzZoneLine*> lines = tz_database_lines(name); !lines.empty()) {
         const SystemZone* held = these.get();  // never moves: the map keeps the pointer
         these->lines.emplace(
@@ -400,15 +408,19 @@ std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, do
 
 std::optional<TzSourceFailure> tz_database_source_failure(const std::string& zone) {
     const TzSource& source = zone_source();
-    if (source.failure || source.refusal_of(zone)) return source.failure_of(zone);
-    // A zone the compiled files know that the source does not describe is
-    // logged at the first ask: the refused ones were when the file was read.
-    if (source.lines_of(zone) || !tz_database_knows(zone)) return std::nullopt;
-    std::optional<TzSourceFailure> failure = source.failure_of(zone);
+    std::optional<TzSourceFailure> failure = source.failure_of(zone);  // the zone's checks run here
+    if (!failure || source.failure) return failure;
+    // A name refused as the file was read was logged then.
+    const std::string name = source.zone_named(zone);
+    if (source.refused.count(name)) return failure;
+    // A name that neither the source nor the compiled files know names no zone.
+    if (!source.refusal_of(zone) && !tz_database_knows(zone)) return std::nullopt;
+    // A zone refused at its first look-up, or one the source does not
+    // describe, is logged at the first ask.
     static std::mutex guard;
     static std::set<std::string> logged;
-    if (const std::lock_guard<std::mutex> lock(guard); logged.insert(zone).second)
-        log_unread_zone(source.file, zone, failure->why);
+    if (const std::lock_guard<std::mutex> lock(guard); logged.insert(name).second)
+        log_unread_zone(source.file, name, failure->why);
     return failure;
 }
 
@@ -446,54 +458,69 @@ struct ZoneTableEntry {
     std::optional<TzMainPlace> main_place;
 };
 
-// Both tables of the system's database, read once: zone1970.tab gives a zone
-// every country that keeps its clock, zone.tab the country of its main place;
-// both give the main place's coordinates.
-const std::unordered_map<std::string, ZoneTableEntry>& zone_tables() {
-    static const std::unordered_map<std::string, ZoneTableEntry> entries = [] {
-        std::unordered_map<std::string, ZoneTableEntry> by_zone;
-        for (const char* table : {"zone1970.tab", "zone.tab"}) {
-            std::ifstream in(std::string(kZoneFolder) + table);
-            std::string line;
-            while (std::getline(in, line)) {
-                if (line.empty() || line[0] == '#') continue;
-                const std::size_t tab1 = line.find('\t'), tab2 = line.find('\t', tab1 + 1);
-                if (tab1 == std::string::npos || tab2 == std::string::npos) continue;
-                const std::size_t tab3 = std::min(line.find('\t', tab2 + 1), line.size());
-                ZoneTableEntry& entry = by_zone[line.substr(tab2 + 1, tab3 - tab2 - 1)];
-                for (std::size_t at = 0; at < tab1;) {
-                    const std::size_t comma = std::min(line.find(',', at), tab1);
-                    const std::string code = line.substr(at, comma - at);
-                    if (std::find(entry.countries.begin(), entry.countries.end(), code) == entry.countries.end())
-                        entry.countries.push_back(code);
-                    at = comma + 1;
-                }
-                // "+4120+06918": the latitude's sign starts it, the longitude's
-                // sign divides the two.
-                const std::string_view place = std::string_view(line).substr(tab1 + 1, tab2 - tab1 - 1);
-                const std::size_t split = place.find_first_of("+-", 1);
-                if (entry.main_place || split == std::string_view::npos) continue;
-                const auto latitude = zone_table_angle(place.substr(0, split), 2);
-                const auto longitude = zone_table_angle(place.substr(split), 3);
-                if (latitude && longitude) entry.main_place = TzMainPlace{*latitude, *longitude};
+// The text of both tables of the system's database, read once: zone1970.tab
+// gives a zone every country that keeps its clock, zone.tab the country of
+// its main place; both give the main place's coordinates.
+const std::array<std::string, 2>& zone_table_texts() {
+    static const std::array<std::string, 2> texts = {read_whole_file(std::string(kZoneFolder) + "zone1970.tab").bytes,
+                                                     read_whole_file(std::string(kZoneFolder) + "zone.tab").bytes};
+    return texts;
+}
+
+// What both tables say of a zone, by the lines whose third field names it:
+// a look-up needs one zone's, not the tables whole.
+ZoneTableEntry read_zone_table_entry(const std::string& zone) {
+    ZoneTableEntry entry;
+    const std::string key = "\t" + zone;
+    for (const std::string& text : zone_table_texts()) {
+        for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+            const std::size_t after = at + key.size();
+            if (after < text.size() && text[after] != '\t' && text[after] != '\n') continue;  // a longer name
+            const std::size_t newline = at == 0 ? std::string::npos : text.rfind('\n', at - 1);
+            const std::size_t begin = newline == std::string::npos ? 0 : newline + 1;
+            const std::string_view line =
+                std::string_view(text).substr(begin, std::min(text.find('\n', at), text.size()) - begin);
+            const std::size_t tab1 = line.find('\t'), tab2 = line.find('\t', tab1 + 1);
+            if (line[0] == '#' || tab1 == std::string::npos || begin + tab2 != at) continue;
+            for (std::size_t from = 0; from < tab1;) {
+                const std::size_t comma = std::min(line.find(',', from), tab1);
+                const std::string code(line.substr(from, comma - from));
+                if (std::find(entry.countries.begin(), entry.countries.end(), code) == entry.countries.end())
+                    entry.countries.push_back(code);
+                from = comma + 1;
             }
+            // "+4120+06918": the latitude's sign starts it, the longitude's
+            // sign divides the two.
+            const std::string_view place = line.substr(tab1 + 1, tab2 - tab1 - 1);
+            const std::size_t split = place.find_first_of("+-", 1);
+            if (entry.main_place || split == std::string_view::npos) continue;
+            const auto latitude = zone_table_angle(place.substr(0, split), 2);
+            const auto longitude = zone_table_angle(place.substr(split), 3);
+            if (latitude && longitude) entry.main_place = TzMainPlace{*latitude, *longitude};
         }
-        return by_zone;
-    }();
-    return entries;
+    }
+    return entry;
+}
+
+// What the tables say of the zone a name names, each zone read once.
+const ZoneTableEntry& zone_table_entry(const std::string& name) {
+    static std::shared_mutex guard;
+    static std::unordered_map<std::string, ZoneTableEntry> read;
+    const std::string zone = zone_named(name);
+    {
+        std::shared_lock lock(guard);
+        if (const auto found = read.find(zone); found != read.end()) return found->second;
+    }
+    ZoneTableEntry entry = read_zone_table_entry(zone);
+    std::unique_lock lock(guard);
+    return read.try_emplace(zone, std::move(entry)).first->second;
 }
 
 }  // namespace
 
-std::vector<std::string> tz_database_countries(const std::string& zone) {
-    const auto it = zone_tables().find(zone);
-    return it == zone_tables().end() ? std::vector<std::string>{} : it->second.countries;
-}
+std::vector<std::string> tz_database_countries(const std::string& zone) { return zone_table_entry(zone).countries; }
 
-std::optional<TzMainPlace> tz_database_main_place(const std::string& zone) {
-    const auto it = zone_tables().find(zone);
-    return it == zone_tables().end() ? std::nullopt : it->second.main_place;
-}
+std::optional<TzMainPlace> tz_database_main_place(const std::string& zone) { return zone_table_entry(zone).main_place; }
 
 namespace {
 

@@ -79,13 +79,14 @@ bool tz_database_knows(const std::string& zone);
 std::vector<const TzZoneLine*> tz_database_lines(const std::string& zone);
 
 // The countries (ISO 3166 codes, "UA") whose places keep the clock of the zone
-// named, by the zone tables of the system's database; none for a name they do
-// not list. Safe to call from several threads.
+// named (a link's are its zone's, as every answer here), by the zone tables of
+// the system's database; none for a zone they do not list. Safe to call from
+// several threads.
 std::vector<std::string> tz_database_countries(const std::string& zone);
 
 // The main place of the zone named (degrees, north and east positive), whose
 // history the database keeps before 1970, by the zone tables of the system's
-// database; nothing for a name they do not list. Safe to call from several
+// database; nothing for a zone they do not list. Safe to call from several
 // threads.
 struct TzMainPlace {
     double latitude = 0, longitude = 0;

@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstdio>
 #include <functional>
+#include <mutex>
+#include <tuple>
 #include <string_view>
 
 #include "astro/tz_source_fields.h"
@@ -26,11 +28,16 @@ enum LineKind : unsigned { kRule,
 // The calendar the line ends are counted in reaches these years.
 constexpr int kFirstYear = -32767, kLastYear = 32767;
 
-std::string at_line(std::size_t number, const std::string& why) { return "строка " + std::to_string(number) + ": " + why; }
+// A reason about a line, after its number: "строка 12: в апреле нет 31-го
+// числа"; one that says what the line itself is (`line_is`) goes on from
+// its number: "строка 12 начинается с «Zoen», ...".
+std::string at_line(std::size_t number, const std::string& why, bool line_is = false) {
+    return "строка " + std::to_string(number) + (line_is ? " " : ": ") + why;
+}
 
-// "в строке пояса должно быть от 5 до 9 полей, а их 3".
+// "в строке пояса должно быть от 5 до 9 полей, а в ней 3".
 std::string field_count(const char* line_kind, const char* wanted, std::size_t count) {
-    return std::string("в строке ") + line_kind + " должно быть " + wanted + ", а их " + std::to_string(count);
+    return std::string("в строке ") + line_kind + " должно быть " + wanted + ", а в ней " + std::to_string(count);
 }
 
 // Whether a field starts as a time does: with a digit or a sign.
@@ -68,6 +75,7 @@ struct RuleLine {
     tz_fields::DayRule day;
     tz_fields::ClockTime at;
     seconds save;
+    bool daylight;  // its saving is daylight saving time, not standard time
     std::size_t number;
 
     // The local time it takes effect in a year, in seconds from 1970.
@@ -164,24 +172,30 @@ long long read_until(const Fields& f, std::size_t u, TzZoneLine& line) {
     const auto last = date::local_days{date::year{kLastYear} / 12 / 31};
     if (local < first || local > last) throw beyond();
     line.until = local.time_since_epoch();
+    line.until_year = year;
     line.until_clock = at.clock;
     return year;
 }
 
+// The years zic works out a zone's moments in, written with the 32-bit data
+// of "-b fat": from `first` (1900 at the latest) to `last` (2038 at the
+// earliest), a line with an end only to the year of its end; after
+// `all_count`, only the moments before 2^31 seconds count.
+struct ZicYears {
+    long long first, all_count, last;
+};
+
 // How zic works out the moments a zone line's rule set takes effect, to find
-// two at one instant: each year from the first the zone names (1970 at the
-// latest) up to the line's end, the last line's up to the last year the zone
-// names; after that only the moments before 2038 count.
+// two at one instant.
 class RuleYears {
 public:
-    RuleYears(const RuleSet& set, const TzZoneLine& line, std::optional<long long> until_year, long long first_year,
-              long long last_named_year)
+    RuleYears(const RuleSet& set, const TzZoneLine& line, std::optional<long long> until_year, const ZicYears& years)
         : set_(set),
           line_(line),
           until_year_(until_year),
-          first_year_(std::max<long long>(first_year, kFirstYear)),
-          last_named_year_(last_named_year),
-          last_year_(std::min<long long>(until_year ? *until_year : std::max(last_named_year, 2038LL), kLastYear)) {}
+          first_year_(years.first),
+          all_count_(years.all_count),
+          last_year_(until_year ? *until_year : years.last) {}
 
     // The first two lines zic finds taking effect at one instant, and the
     // year; none where it finds none. Only lines close together in a year
@@ -217,7 +231,7 @@ private:
     std::optional<long long> moment(const RuleLine& rule, long long year) const {
         if (year < std::max(rule.from, first_year_) || year > std::min(rule.to, last_year_)) return std::nullopt;
         const long long local = rule.local(year);
-        if (year > last_named_year_ && local >= (1LL << 31)) return std::nullopt;
+        if (year > all_count_ && local >= (1LL << 31)) return std::nullopt;
         return local;
     }
 
@@ -274,8 +288,137 @@ private:
     const RuleSet& set_;
     const TzZoneLine& line_;
     std::optional<long long> until_year_;
-    long long first_year_, last_named_year_, last_year_;
+    long long first_year_, all_count_, last_year_;
 };
+
+// Whether zic writes the rule after a zone's last switch as a TZ string
+// ("CET-1CEST,M3.5.0,M10.5.0/3"), by the zone's last line and its rule set
+// (none for a line without one): not where two of the set's rules through
+// "max" are of one kind (daylight saving or standard time), where a daylight
+// saving one is the only one, for a saving of the line's own that is
+// daylight saving time, for 29 February as a date, or for an offset or a
+// time of day, as the string counts them, of 168 hours or more. A zone
+// without one has its moments worked out for 400 years more.
+bool closes_with_tz_string(const TzZoneLine& line, const RuleSet* set) {
+    constexpr long long kReach = 168 * 3600;
+    const auto within = [](seconds t) { return t.count() > -kReach && t.count() < kReach; };
+    if (!within(line.standard)) return false;
+    if (!set) {
+        const auto own = line.rules == "-" ? tz_fields::Saving{} : tz_fields::saving(line.rules);
+        return !own || !own->daylight;
+    }
+    const RuleLine *standard = nullptr, *daylight = nullptr;
+    for (const RuleLine& rule : set->lines) {
+        if (rule.to != tz_fields::kMaxYear) continue;
+        const RuleLine*& kind = rule.daylight ? daylight : standard;
+        if (kind) return false;
+        kind = &rule;
+    }
+    // The offset of daylight saving time, which the string states where the
+    // saving is not an hour.
+    const auto offset_within = [&](seconds save) { return save == std::chrono::hours{1} || within(line.standard + save); };
+    // The time of day of a rule as the string states it: a weekday on or
+    // after (before) a day counts from the first (last) such weekday of a
+    // week, the days between added to the hours; a time of the rule's
+    // standard time or universal time read on the clock.
+    const auto time_within = [&](const RuleLine& rule, seconds save) {
+        seconds tod = rule.at.time;
+        using tz_fields::DayRule;
+        if (rule.day.kind == DayRule::Date && rule.month == 2 && rule.day.day == 29) return false;
+        // The days of the rule's month in a leap year: a weekday on or before
+        // the last of them is the month's last such weekday.
+        const unsigned month_days = static_cast<unsigned>(
+            (date::year{2000} / date::month{rule.month} / date::last).day());
+        if (rule.day.kind == DayRule::AtOrAfter) tod += date::days{(rule.day.day - 1) % 7};
+        if (rule.day.kind == DayRule::AtOrBefore && rule.day.day != month_days) tod += date::days{rule.day.day % 7};
+        if (rule.at.clock == 'u') tod += line.standard;
+        if (rule.at.clock != 'w' && !rule.daylight) tod += save;
+        return tod == std::chrono::hours{2} || within(tod);
+    };
+    if (!standard && !daylight) {
+        // No rule runs on: the latest says whether daylight saving time holds for ever.
+        const RuleLine* latest = nullptr;
+        for (const RuleLine& rule : set->lines)
+            if (!latest || std::tie(rule.to, rule.month, rule.day.day) > std::tie(latest->to, latest->month, latest->day.day))
+                latest = &rule;
+        if (!latest->daylight) return true;
+        return offset_within(latest->save) && within(date::days{1} + latest->save);
+    }
+    if (!standard) return false;
+    if (!daylight) return true;
+    return offset_within(daylight->save) && time_within(*daylight, daylight->save) &&
+           time_within(*standard, daylight->save);
+}
+
+}  // namespace
+
+// What zic checks of a zone only as it writes the zone's file, left for the
+// zone's first look-up (`TzSource::lines_of`): two rules of a line's set
+// taking effect at one instant, in the years zic works the moments out in.
+// Zones that no look-up names are never checked: a program that asks for
+// one zone pays for that one.
+struct TzZoneChecks {
+    RuleSets rules;
+
+    // Why the zone of that name, with those lines, is refused at its first
+    // look-up; null where it is not.
+    const std::string* refusal(const std::string& name, const std::vector<TzZoneLine>& lines) {
+        const std::lock_guard<std::mutex> lock(guard_);
+        auto [verdict, fresh] = verdicts_.try_emplace(name);
+        if (fresh) verdict->second = check(lines);
+        return verdict->second ? &*verdict->second : nullptr;
+    }
+
+private:
+    const RuleSet* set_of(const TzZoneLine& line) const {
+        const auto found = line.rules == "-" ? rules.end() : rules.find(line.rules);
+        return found == rules.end() ? nullptr : &found->second;
+    }
+
+    std::optional<std::string> check(const std::vector<TzZoneLine>& lines) const {
+        // The first and last years the zone names by number, as zic counts
+        // them: 1970 among them, every end but the last line's, every year
+        // of its rule sets.
+        long long first = 1970, last = 1970;
+        bool any_set = false;
+        for (const TzZoneLine& line : lines) {
+            if (line.until) first = std::min(first, line.until_year), last = std::max(last, line.until_year);
+            const RuleSet* set = set_of(line);
+            any_set = any_set || set;
+            if (set && set->first_year) first = std::min(first, *set->first_year), last = std::max(last, *set->last_year);
+        }
+        if (!any_set) return std::nullopt;
+        const RuleSet* last_set = set_of(lines.back());
+        if (!closes_with_tz_string(lines.back(), last_set)) {
+            // 400 years and two more, enough for the calendar to repeat;
+            // from 1900 alone for a zone of one line whose rules name no
+            // year.
+            constexpr long long kMore = 402;
+            const bool for_ever = lines.size() == 1 && last_set && !last_set->first_year;
+            first = for_ever ? 1900 : first - kMore;
+            last = for_ever ? 1900 + kMore : last + kMore;
+        }
+        const ZicYears years{std::max(std::min(first, 1900LL), static_cast<long long>(kFirstYear)), last,
+                             std::min(std::max(last, 2038LL), static_cast<long long>(kLastYear))};
+        for (const TzZoneLine& line : lines) {
+            const RuleSet* set = set_of(line);
+            if (!set) continue;
+            const std::optional<long long> until_year =
+                line.until ? std::optional<long long>(line.until_year) : std::nullopt;
+            if (const auto same = RuleYears(*set, line, until_year, years).same_instant())
+                return at_line(line.number, "у правила " + in_quotes(line.rules) + " два перехода в один момент в " +
+                                                std::to_string(same->second) + " году (строки " +
+                                                std::to_string(same->first.first) + " и " +
+                                                std::to_string(same->first.second) + ")");
+        }
+        return std::nullopt;
+    }
+
+    std::mutex guard_;
+    std::unordered_map<std::string, std::optional<std::string>> verdicts_;
+};
+
+namespace {
 
 // Reads a source's lines, one reader for each kind of line, as zic does: the
 // Rule lines first (`rule_line`), so that a Zone line may name a rule set
@@ -283,23 +426,23 @@ private:
 // Zone line tied to its rules as it is read.
 class SourceReader {
 public:
-    explicit SourceReader(TzSource& source) : source_(source) {}
+    explicit SourceReader(TzSource& source) : source_(source) { source_.checks = std::make_shared<TzZoneChecks>(); }
 
     void rule_line(const Fields& f, std::size_t number);
     void rule_lines_read();
-    void line(const Fields& f, std::optional<unsigned> kind, std::size_t number);
+    // `room`: how many lines a Zone line may have with its continuations.
+    void line(const Fields& f, std::optional<unsigned> kind, std::size_t number, std::size_t room);
     void rule_line_passed(std::size_t number);
     void finish(std::size_t line_count);
 
 private:
-    void zone_line(const Fields& f, std::size_t number);
+    void zone_line(const Fields& f, std::size_t number, std::size_t room);
     void continuation_line(const Fields& f, std::size_t number);
     void link_line(const Fields& f, std::size_t number);
     bool zone_fields(const Fields& f, std::size_t from, std::size_t number);
     void take_rules(TzZoneLine& line, std::optional<long long> until_year, bool takes_letters);
-    void refuse(std::size_t number, std::string why);
-    void note(std::size_t number, const std::string& why);
-    void zone_names(long long first_year, long long last_year);
+    void refuse(std::size_t number, std::string why, bool line_is = false);
+    void note(std::size_t number, const std::string& why, bool line_is = false);
     void close_zone();
 
     TzSource& source_;
@@ -311,9 +454,7 @@ private:
     std::string why_;
     bool want_continuation_ = false;
     std::vector<TzZoneLine> given_twice_;  // the lines of a zone given again, dropped
-    // The first and last years the zone being read names by number, as zic
-    // counts them: 1970 among them.
-    long long first_year_ = 1970, last_year_ = 1970;
+
     // Each Zone line's name, as kept in `source_.zones`, and number.
     std::vector<std::pair<const std::string*, std::size_t>> zone_lines_;
     // The zones refused, and why: left out once every line is read.
@@ -342,7 +483,7 @@ void SourceReader::rule_line(const Fields& f, std::size_t number) {
         if (!at) throw Unreadable{"время " + in_quotes(f[7]) + " не читается"};
         const auto save = tz_fields::saving(f[8]);
         if (!save) throw Unreadable{"поправка " + in_quotes(f[8]) + " не читается"};
-        set.take({from, to, month, day, *at, save->amount, number}, *save);
+        set.take({from, to, month, day, *at, save->amount, save->daylight, number}, *save);
         if (day.needs_leap_day(month)) set.leap_days.push_back({from, to, number});
     } catch (const Unreadable& e) {
         if (set.unreadable_number == 0) {
@@ -363,7 +504,7 @@ void SourceReader::rule_lines_read() {
 }
 
 // Any line but a Rule line, of the kind its first field gives.
-void SourceReader::line(const Fields& f, std::optional<unsigned> kind, std::size_t number) {
+void SourceReader::line(const Fields& f, std::optional<unsigned> kind, std::size_t number, std::size_t room) {
     if (want_continuation_) {
         want_continuation_ = false;
         if (!kind) return continuation_line(f, number);
@@ -377,17 +518,19 @@ void SourceReader::line(const Fields& f, std::optional<unsigned> kind, std::size
         // continuation there is that zone's. Any other line of no kind
         // belongs to no zone.
         const bool like_continuation = f.size() > 0 && (f[0].empty() || starts_like_a_time(f[0]));
-        if (lines_ && like_continuation)
-            return refuse(number,
-                          f.broken ? f.broken : "строка продолжения, хотя у строки пояса перед ней нет окончания");
+        if (lines_ && like_continuation) {
+            if (f.broken) return refuse(number, f.broken);
+            return refuse(number, "— продолжение, но у строки пояса перед ней нет окончания", true);
+        }
         close_zone();
         if (f.broken) return note(number, f.broken);
-        return note(number, like_continuation
-                                ? "строка продолжения, хотя перед ней нет строки пояса"
-                                : "строка начинается с " + in_quotes(f[0]) + ", а не с Rule, Zone или Link");
+        return note(number,
+                    like_continuation ? "— продолжение, но перед ней нет строки пояса"
+                                      : "начинается с " + in_quotes(f[0]) + ", а не с Rule, Zone или Link",
+                    true);
     }
     close_zone();
-    if (*kind == kZone) return zone_line(f, number);
+    if (*kind == kZone) return zone_line(f, number, room);
     if (*kind == kLink) return link_line(f, number);
 }
 
@@ -399,13 +542,13 @@ void SourceReader::rule_line_passed(std::size_t number) {
 }
 
 // Zone NAME STDOFF RULES FORMAT [UNTIL].
-void SourceReader::zone_line(const Fields& f, std::size_t number) {
+void SourceReader::zone_line(const Fields& f, std::size_t number, std::size_t room) {
     if (f.size() < 2) return note(number, f.broken ? f.broken : field_count("пояса", "от 5 до 9 полей", f.size()));
-    first_year_ = last_year_ = 1970;
     const auto [kept, fresh] = source_.zones.try_emplace(std::string(f[1]));
     name_ = &kept->first;
     zone_lines_.emplace_back(name_, number);
     lines_ = fresh ? &kept->second : &given_twice_;
+    lines_->reserve(room);
     if (!fresh) {
         given_twice_.clear();
         const auto first = std::find_if(zone_lines_.begin(), zone_lines_.end(),
@@ -462,7 +605,6 @@ bool SourceReader::zone_fields(const Fields& f, std::size_t from, std::size_t nu
         std::optional<long long> until_year;
         if (has_until) {
             until_year = read_until(f, from + 3, line);
-            zone_names(*until_year, *until_year);
         }
         if (!lines_->empty()) {
             const auto& before = lines_->back().until;
@@ -471,6 +613,7 @@ bool SourceReader::zone_fields(const Fields& f, std::size_t from, std::size_t nu
             line.since = before;
         }
         take_rules(line, until_year, letters);
+        line.number = number;
         lines_->push_back(std::move(line));
     } catch (const Unreadable& e) {
         refuse(number, e.why);
@@ -497,11 +640,6 @@ void SourceReader::take_rules(TzZoneLine& line, std::optional<long long> until_y
         }
         if (!unreadable.empty())
             throw Unreadable{"правило " + in_quotes(line.rules) + " не читается (" + unreadable + ")"};
-        if (set.first_year) zone_names(*set.first_year, *set.last_year);
-        if (const auto same = RuleYears(set, line, until_year, first_year_, last_year_).same_instant())
-            throw Unreadable{"у правила " + in_quotes(line.rules) + " два перехода в один момент в " +
-                             std::to_string(same->second) + " году (строки " + std::to_string(same->first.first) +
-                             " и " + std::to_string(same->first.second) + ")"};
         // The savings counted as standard time: never also as daylight saving time.
         line.negative_rule = set.negative;
         for (const seconds amount : set.standard)
@@ -520,25 +658,20 @@ void SourceReader::take_rules(TzZoneLine& line, std::optional<long long> until_y
 }
 
 // The zone being read cannot be read: the first reason counts.
-void SourceReader::refuse(std::size_t number, std::string why) {
-    if (why_.empty()) why_ = at_line(number, why);
+void SourceReader::refuse(std::size_t number, std::string why, bool line_is) {
+    if (why_.empty()) why_ = at_line(number, why, line_is);
 }
 
 // A line outside the zones cannot be read: the first in the file counts.
-void SourceReader::note(std::size_t number, const std::string& why) {
+void SourceReader::note(std::size_t number, const std::string& why, bool line_is) {
     if (note_number_ != 0 && note_number_ < number) return;
     note_number_ = number;
-    source_.refused_outside_zones = at_line(number, why);
-}
-
-// The zone being read names these years by number.
-void SourceReader::zone_names(long long first_year, long long last_year) {
-    first_year_ = std::min(first_year_, first_year);
-    last_year_ = std::max(last_year_, last_year);
+    source_.refused_outside_zones = at_line(number, why, line_is);
 }
 
 void SourceReader::close_zone() {
     if (lines_ && !why_.empty()) refused_.emplace_back(*name_, std::move(why_));
+
     lines_ = nullptr;
     why_.clear();
 }
@@ -554,13 +687,19 @@ void SourceReader::finish(std::size_t line_count) {
         source_.zones.erase(zone);
         source_.refused.insert_or_assign(std::move(zone), std::move(why));
     }
-    // A link to a link names the zone at the end of the chain.
+    // A link to a link names the zone at the end of the chain; a name
+    // refused ends it, though a link of that name be read (zic refuses the
+    // file then), and so do its links.
+    const auto ends_chain = [this](const std::string& name) {
+        return source_.zones.count(name) || source_.refused.count(name);
+    };
     for (auto& [link, target] : source_.links)
-        for (std::size_t step = 0; step < source_.links.size() && !source_.zones.count(target); ++step) {
+        for (std::size_t step = 0; step < source_.links.size() && !ends_chain(target); ++step) {
             const auto next = source_.links.find(target);
             if (next == source_.links.end()) break;
             target = next->second;
         }
+    source_.checks->rules = std::move(rules_);
 }
 
 // The kind of a line, by its first field: Rule, Zone or Link; nothing for a
@@ -590,19 +729,25 @@ int read_whole(const std::string& path, std::string& text) {
 
 }  // namespace
 
-const std::vector<TzZoneLine>* TzSource::lines_of(const std::string& zone) const {
-    auto found = zones.find(zone);
-    if (found == zones.end())
-        if (const auto link = links.find(zone); link != links.end()) found = zones.find(link->second);
-    return found == zones.end() ? nullptr : &found->second;
+std::string TzSource::zone_named(const std::string& name) const {
+    if (zones.count(name) || refused.count(name)) return name;
+    const auto link = links.find(name);
+    return link == links.end() ? name : link->second;
 }
 
-const std::string* TzSource::refusal_of(const std::string& zone) const {
-    if (zones.count(zone)) return nullptr;
-    auto found = refused.find(zone);
-    if (found == refused.end())
-        if (const auto link = links.find(zone); link != links.end()) found = refused.find(link->second);
-    return found == refused.end() ? nullptr : &found->second;
+const std::vector<TzZoneLine>* TzSource::lines_of(const std::string& name) const {
+    const std::string zone = zone_named(name);
+    const auto found = zones.find(zone);
+    if (found == zones.end() || refused.count(zone) || (checks && checks->refusal(found->first, found->second)))
+        return nullptr;
+    return &found->second;
+}
+
+const std::string* TzSource::refusal_of(const std::string& name) const {
+    const std::string zone = zone_named(name);
+    if (const auto found = refused.find(zone); found != refused.end()) return &found->second;
+    const auto found = zones.find(zone);
+    return found == zones.end() || !checks ? nullptr : checks->refusal(found->first, found->second);
 }
 
 std::optional<TzSourceFailure> TzSource::failure_of(const std::string& zone) const {
@@ -620,32 +765,43 @@ TzSource read_tz_source(const std::filesystem::path& file_path) {
         source.failure = TzSourceFailure{source.file, error, {}, {}};
         return source;
     }
-    // Each line in turn, with its number, and whether the file ends without
-    // a line feed after it.
-    const auto each_line = [&text](const auto& take) {
-        std::size_t number = 0;
-        for (std::size_t at = 0; at < text.size(); ++number) {
-            const std::size_t end = std::min(text.find('\n', at), text.size());
-            take(std::string_view(text).substr(at, end - at), number + 1, end == text.size());
-            at = end + 1;
-        }
-        return number;
-    };
     SourceReader reader(source);
     Fields fields;
-    each_line([&](std::string_view line, std::size_t number, bool ends_file) {
-        if (line_kind(line, fields) != kRule) return;
-        fields.split(line, ends_file);
-        reader.rule_line(fields, number);
-    });
+    // Every line in turn: the Rule lines are read first, and every line's
+    // place and kind kept for the second turn, with whether the file ends
+    // without a line feed after it.
+    struct Line {
+        std::string_view text;
+        std::optional<unsigned> kind;
+        bool ends_file;
+    };
+    std::vector<Line> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const Line& line = lines.emplace_back(
+            Line{std::string_view(text).substr(at, end - at), std::nullopt, end == text.size()});
+        lines.back().kind = line_kind(line.text, fields);
+        at = end + 1;
+        if (line.kind != kRule) continue;
+        fields.split(line.text, line.ends_file);
+        reader.rule_line(fields, lines.size());
+    }
     reader.rule_lines_read();
-    const std::size_t line_count = each_line([&](std::string_view line, std::size_t number, bool ends_file) {
-        const auto kind = line_kind(line, fields);
-        if (kind == kRule) return reader.rule_line_passed(number);
-        fields.split(line, ends_file);
-        if (fields.size() > 0 || fields.broken) reader.line(fields, kind, number);
-    });
-    reader.finish(line_count);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const std::size_t number = k + 1;
+        if (lines[k].kind == kRule) {
+            reader.rule_line_passed(number);
+            continue;
+        }
+        fields.split(lines[k].text, lines[k].ends_file);
+        if (fields.size() == 0 && !fields.broken) continue;
+        // A Zone line's continuations are among the lines of no kind after it.
+        std::size_t room = 1;
+        if (lines[k].kind == kZone)
+            while (k + room < lines.size() && !lines[k + room].kind) ++room;
+        reader.line(fields, lines[k].kind, number, room);
+    }
+    reader.finish(lines.size());
     if (source.zones.empty() && source.refused.empty()) source.failure = TzSourceFailure{source.file, 0, {}, {}};
     return source;
 }
@@ -661,7 +817,8 @@ void log_refused_zones(const TzSource& source) {
     std::sort(refused.begin(), refused.end());
     for (const auto& [zone, why] : refused) log_unread_zone(source.file, zone, why);
     if (!source.refused_outside_zones.empty())
-        failure_log::write("В " + in_source_file(source.file) + " не удалось прочитать строку вне описаний зон.",
+        failure_log::write("В " + in_source_file(source.file) +
+                               " не удалось прочитать строку, не относящуюся ни к одной зоне.",
                            source.refused_outside_zones);
 }
 

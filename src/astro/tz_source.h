@@ -7,7 +7,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -32,6 +34,11 @@ struct TzZoneLine {
     // ('s') or in universal time ('u'); none for a zone's last line.
     std::optional<std::chrono::seconds> until;
     char until_clock = 'w';
+    // The year its end names, as written (a line ending at 24 h of 31
+    // December names that year); 0 for a zone's last line.
+    long long until_year = 0;
+    // The number of its line in the source, for the reason it is refused.
+    std::size_t number = 0;
     // The local time the line began: the end of the line before it, as that
     // line states it; none for a zone's first line.
     std::optional<std::chrono::seconds> since;
@@ -46,15 +53,24 @@ struct TzZoneLine {
     std::vector<std::chrono::seconds> standard_savings;
 };
 
+// What is left to check of each zone at its first look-up (astro/tz_source.cpp).
+struct TzZoneChecks;
+
 struct TzSource {
     std::string file;                        // the path read
     std::optional<TzSourceFailure> failure;  // nothing where it was read
-    // The lines of each zone, in order; the last without an end.
+    // The lines of each zone as read, in order; the last without an end. A
+    // zone's rules are checked once more at its first look-up (`lines_of`),
+    // as zic checks a zone when it writes its file: two of a line's rules
+    // taking effect at one instant refuse the zone then.
     std::unordered_map<std::string, std::vector<TzZoneLine>> zones;
-    // A link's name: the zone it names, through links to links.
+    // A link's name: the zone it names, through links to links; a chain ends
+    // at a name refused.
     std::unordered_map<std::string, std::string> links;
-    // The zones whose lines could not all be read, and why ("строка 12: ..."):
-    // they are left out of `zones`, and no standard offset is known for them.
+    // The names whose lines could not all be read as the file was read, and
+    // why ("строка 12: ..."): zones left out of `zones`, and links whose line
+    // could not be read. No standard offset is known for them. A name refused
+    // stays refused, whatever a link of that name says.
     std::unordered_map<std::string, std::string> refused;
     // Why the first line that belongs to no zone could not be read ("строка
     // 3: ..."): a line of no kind, a continuation with no zone before it, a
@@ -62,11 +78,19 @@ struct TzSource {
     // line may be a zone's own whose keyword is mistyped: the zone is then not
     // described at all.
     std::string refused_outside_zones;
+    // The checks left for each zone's first look-up, and their verdicts; null
+    // where nothing is left to check.
+    std::shared_ptr<TzZoneChecks> checks;
 
+    // The zone a name names: the name itself where it is a zone's or is
+    // refused, else the zone (or the refused name) its link names at the end
+    // of the chain; the name itself where the source knows it not.
+    std::string zone_named(const std::string& name) const;
     // The lines of a zone, or of the zone a link names; null for a name not
-    // described or refused.
+    // described or refused. Safe to call from several threads.
     const std::vector<TzZoneLine>* lines_of(const std::string& zone) const;
     // Why a zone (or the zone a link names) was refused; null where it was not.
+    // Safe to call from several threads.
     const std::string* refusal_of(const std::string& zone) const;
     // Why the source gives no lines for a zone (or the zone a link names): the
     // file could not be read, the zone was refused, or it is not described
@@ -87,6 +111,17 @@ struct TzSource {
 // reason; so is one with a form zic takes that this reading cannot act on (a
 // line that never ends). A line zic refuses that belongs to no zone is told
 // in `refused_outside_zones`: no line zic refuses passes without a word.
+//
+// The zic followed is the system's (Debian 12's, of the GNU C Library 2.36),
+// writing files with the 32-bit data of its default "-b fat", as the
+// system's zone files are written; where its modes differ, its checks are
+// those of that mode. Two rules at one instant are looked for in the years
+// zic works a zone's moments out in: from 1900, or the zone's first named
+// year where that is earlier, to the line's end; for the last line to 2038
+// or the zone's last named year, later moments counting only before 2^31
+// seconds; and where the last line's rules cannot be written as a TZ string
+// (two rules of one kind through "max", an offset out of reach of its form),
+// 402 years further either way, every moment counting.
 TzSource read_tz_source(const std::filesystem::path& file);
 
 // Writes each refused zone of a source to the failure log, with the reason,

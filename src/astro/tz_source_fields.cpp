@@ -38,6 +38,8 @@ unsigned char byte_kind(char c) { return kBytes[static_cast<unsigned char>(c)]; 
 bool is_blank(char c) { return byte_kind(c) == 1; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+// A field of "-" alone, which stands for an empty one.
+bool is_dash(std::string_view field) { return field.size() == 1 && field[0] == '-'; }
 
 // Reads the numbers of a time in turn, as zic scans them: each may have
 // blanks and a sign before its digits.
@@ -122,6 +124,7 @@ std::optional<Fraction> fraction(Scan& scan) {
 std::string in_quotes(std::string_view text) { return "«" + std::string(text) + "»"; }
 
 void Fields::split(std::string_view line, bool ends_file) {
+    static constexpr const char* kZeroByte = "нулевой байт в строке";
     static const std::string too_long = "строка длиннее " + std::to_string(kLongestLine) + " байт";
     count_ = 0;
     broken = ends_file ? "строка не кончается переводом строки" : nullptr;
@@ -150,15 +153,20 @@ void Fields::split(std::string_view line, bool ends_file) {
                     broken = "непарные кавычки";
                     return;
                 }
+                // zic refuses a zero byte inside quotes as well.
+                if (line.substr(at + 1, close - at - 1).find('\0') != std::string_view::npos) {
+                    broken = kZeroByte;
+                    return;
+                }
                 unquoted_.append(line.substr(at + 1, close - at - 1));
                 at = close + 1;
             }
             field = std::string_view(unquoted_).substr(start);
         }
-        if (count_ < kStored) field_[count_] = field == "-" ? std::string_view() : field;
+        if (count_ < kStored) field_[count_] = is_dash(field) ? std::string_view() : field;
         ++count_;
     }
-    broken = "нулевой байт в строке";
+    broken = kZeroByte;
 }
 
 std::optional<std::string_view> plain_first_field(std::string_view line) {
@@ -168,7 +176,7 @@ std::optional<std::string_view> plain_first_field(std::string_view line) {
     while (at < line.size() && byte_kind(line[at]) == 0) ++at;
     if (at < line.size() && line[at] == '"') return std::nullopt;
     const std::string_view field = line.substr(from, at - from);
-    return field == "-" ? std::string_view() : field;
+    return is_dash(field) ? std::string_view() : field;
 }
 
 std::optional<unsigned> Names::operator()(std::string_view word) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "astro/tz_database.h"
+#include "astro/tz_source.h"
 #include "support/zdump_table.h"
 
 namespace {
@@ -319,6 +320,45 @@ TEST(TzDatabase, SkippedAndDoubledTimesAreNamed) {
         {"Australia/Sydney", 2045, 10, 1, 2.5, 10, 11, LocalTimeKind::Skipped},
     };
     for (const TzCase& c : cases) expect_offsets(c);
+}
+
+// Every name is asked as the zone it names: a link (Australia/ACT, NZ,
+// Brazil/East, a file of its own in the system's folder) answers at every date
+// as its zone does, summer time of the southern hemisphere included, and has
+// its zone's countries and main place. Before, a link's hemisphere was looked
+// up by its own name, which the zone tables do not list, and its summers
+// "held a northern winter".
+TEST(TzDatabase, EveryLinkAnswersAsItsZone) {
+    const TzSource source = read_tz_source("/usr/share/zoneinfo/tzdata.zi");
+    ASSERT_FALSE(source.failure);
+    int links = 0;
+    for (const auto& [link, zone] : source.links) {
+        if (!tz_database_knows(link)) continue;
+        ++links;
+        EXPECT_EQ(tz_database_countries(link), tz_database_countries(zone)) << link;
+        const auto main = tz_database_main_place(link), zone_main = tz_database_main_place(zone);
+        ASSERT_EQ(main.has_value(), zone_main.has_value()) << link;
+        if (main) {
+            EXPECT_EQ(main->latitude, zone_main->latitude) << link;
+            EXPECT_EQ(main->longitude, zone_main->longitude) << link;
+        }
+        for (int year = 1960; year <= 2040; ++year)
+            for (const int month : {1, 4, 7, 10}) {
+                const auto asked = tz_database_offsets(link, year, month, 15, 12);
+                const auto own = tz_database_offsets(zone, year, month, 15, 12);
+                ASSERT_TRUE(asked && own) << link << " " << year;
+                EXPECT_EQ(asked->summer, own->summer) << link << " " << year << "-" << month;
+                EXPECT_EQ(asked->standard, own->standard) << link << " " << year << "-" << month;
+                EXPECT_EQ(asked->clock, own->clock) << link << " " << year << "-" << month;
+                EXPECT_EQ(asked->line, own->line) << link << " " << year << "-" << month;
+            }
+    }
+    EXPECT_GT(links, 100);
+    for (const char* southern : {"Australia/ACT", "NZ", "Chile/Continental", "Brazil/East"}) {
+        const auto january = tz_database_offsets(southern, 2010, 1, 15, 12);
+        ASSERT_TRUE(january) << southern;
+        EXPECT_TRUE(january->summer) << southern;
+    }
 }
 
 // The rectification scores its candidates on several threads at once; the rule

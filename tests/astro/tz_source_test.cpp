@@ -263,6 +263,8 @@ TEST(TzSource, DecidesEachFormAsZicDoes) {
          "R X 2033 max - Mar Sun>=8 2 1 S\nR X 2033 max - Mar 14 2 0 -\nZ T/T 1 X AA%sT\n", "T/T", nullptr},
         {"24:00 of 31 December and 0:00 of 1 January, in two years",
          "R X 1990 only - Dec 31 24 1 S\nR X 1991 only - Jan 1 0 0 -\nZ T/T 1 X AA%sT\n", "T/T", nullptr},
+        {"two rules at one instant from 14 March 2038 on, written as a TZ string",
+         "R X 2033 max - Mar Sun>=8 2 1 S\nR X 2033 max - Mar 14 2 0 -\nZ T/T 1 X AA%sT\n", "T/T", nullptr},
         {"two rules at one instant in a set no zone names",
          "R X 1990 only - Mar 25 2 1 S\nR X 1990 only - Mar 25 2 0 -\nZ T/T 1 - AAA\n", "T/T", nullptr},
 
@@ -289,14 +291,18 @@ TEST(TzSource, DecidesEachFormAsZicDoes) {
         {"an offset no zone file holds", "Z T/H 596524 - AAA\n", "T/H", "строка 1: смещение «596524» вне пределов"},
         {"a year that is no number", "Z T/H 1 - AAA 1990x\n2 - BBB\n", "T/H", "строка 1: год «1990x» не читается"},
         {"quotes that do not pair", "Z T/I 1 - AAA 1990\n2 - \"B\n", "T/I", "строка 2: непарные кавычки"},
+        {"a zero byte in a quoted field", "Z T/I 1 - \"A\0B\"\n"s, "T/I", "строка 1: нулевой байт в строке"},
+        {"a link named as a refused zone, which stays refused",
+         "Z T/Paris 1 - AAA\nZ T/Berlin 1 - AAA 1990 Ap 31\n2 - BBB\nL T/Paris T/Berlin\n", "T/Berlin",
+         "строка 2: в апреле 1990 года нет 31-го числа"},
         {"too many fields, more than any line kind has", "Z T/J 1 - AAA 1990 Jun 1 0 one more word\n2 - BBB\n",
-         "T/J", "строка 1: в строке пояса должно быть от 5 до 9 полей, а их 12"},
+         "T/J", "строка 1: в строке пояса должно быть от 5 до 9 полей, а в ней 12"},
         {"a Zone line of its name alone", "Z T/J\n", "T/J",
-         "строка 1: в строке пояса должно быть от 5 до 9 полей, а их 2"},
+         "строка 1: в строке пояса должно быть от 5 до 9 полей, а в ней 2"},
         {"too many fields on a continuation", "Z T/J 1 - AAA 1990\n2 - BBB 1991 Jun 1 0 extra\n3 - CCC\n", "T/J",
-         "строка 2: в строке продолжения должно быть от 3 до 7 полей, а их 8"},
+         "строка 2: в строке продолжения должно быть от 3 до 7 полей, а в ней 8"},
         {"too few fields on a continuation", "Z T/J 1 - AAA 1990\n2 -\n", "T/J",
-         "строка 2: в строке продолжения должно быть от 3 до 7 полей, а их 2"},
+         "строка 2: в строке продолжения должно быть от 3 до 7 полей, а в ней 2"},
         {"no continuation after an end", "Z T/K 1 - AAA 1990\nR X 2000 ma - Mar lastSu 1u 1 S\n", "T/K",
          "строка 2: нет строки продолжения после строки с окончанием"},
         {"a zone where a continuation should be", "Z T/K 1 - AAA 1990\nZ T/Next 1 - AAA\n", "T/K",
@@ -304,7 +310,7 @@ TEST(TzSource, DecidesEachFormAsZicDoes) {
         {"the file ends after an end", "Z T/K 1 - AAA 1990\n", "T/K",
          "строка 2: нет строки продолжения после строки с окончанием"},
         {"a line after the last", "Z T/L 1 - AAA\n0:30\n", "T/L",
-         "строка 2: строка продолжения, хотя у строки пояса перед ней нет окончания"},
+         "строка 2 — продолжение, но у строки пояса перед ней нет окончания"},
         {"a line of no kind where a continuation is wanted", "Z T/K 1 - AAA 1990\nFoo bar baz\n", "T/K",
          "строка 2: смещение «Foo» не читается"},
         {"a line of too many bytes", "Z T/A 1 - AAA " + long_comment.substr(13) + "\n", "T/A",
@@ -326,9 +332,9 @@ TEST(TzSource, DecidesEachFormAsZicDoes) {
         {"a rule's year type", "R Z 2000 2001 x Ap 30 2 1 S\nZ T/M 1 Z A%sT\n", "T/M",
          "строка 2: правило «Z» не читается (строка 1: тип года «x» не поддерживается)"},
         {"a rule's line of nine fields", "R Z 2000 ma - Ap 30 2 1\nZ T/M 1 Z A%sT\n", "T/M",
-         "строка 2: правило «Z» не читается (строка 1: в строке правила должно быть 10 полей, а их 9)"},
+         "строка 2: правило «Z» не читается (строка 1: в строке правила должно быть 10 полей, а в ней 9)"},
         {"a Rule line of its name alone", "R Z\nZ T/M 1 Z A%sT\n", "T/M",
-         "строка 2: правило «Z» не читается (строка 1: в строке правила должно быть 10 полей, а их 2)"},
+         "строка 2: правило «Z» не читается (строка 1: в строке правила должно быть 10 полей, а в ней 2)"},
         {"a rule on 29 February of 1900, a common year", "R Z 1900 only - F 29 2 1 D\nR Z 1900 max - O 1 2 0 S\nZ T/M 1 Z A%sT\n",
          "T/M", "строка 3: правило «Z» не читается (строка 1: в феврале 1900 года нет 29-го числа)"},
         {"a rule on 29 February in a common year the line holds",
@@ -361,6 +367,27 @@ TEST(TzSource, DecidesEachFormAsZicDoes) {
         {"two rules at one instant from 14 March 2038 on, a year the zone names",
          "R X 2033 max - Mar Sun>=8 2 1 S\nR X 2033 max - Mar 14 2 0 -\nZ T/T 1 X A%sT 2040\n2 - BBB\n", "T/T",
          "строка 3: у правила «X» два перехода в один момент в 2038 году (строки 1 и 2)"},
+        // Where the rules cannot be written as a TZ string, zic works the
+        // moments out 400 years further, after 2^31 s too.
+        {"three rules through max tying on 28 March 2038, two of them standard time",
+         "R X 2033 max - Mar lastSu 2 1 S\nR X 2033 max - Mar 28 2 0 -\nR X 2033 max - O lastSu 2 0 -\nZ T/T 1 X A%sT\n",
+         "T/T", "строка 4: у правила «X» два перехода в один момент в 2038 году (строки 1 и 2)"},
+        {"a tie first in 2049, two rules through max of daylight saving time",
+         "R X 2039 max - Mar lastSu 2 1 S\nR X 2039 max - Mar 28 2 1 S\nR X 2039 max - O lastSu 2 0 -\nZ T/T 1 X A%sT\n",
+         "T/T", "строка 4: у правила «X» два перехода в один момент в 2049 году (строки 1 и 2)"},
+        {"a tie at 5 h of 19 January 2038, after 2^31 s",
+         "R X 2038 max - Ja 19 5 1 S\nR X 2038 max - Ja 19 5 0 -\nR X 2038 max - O lastSu 2 0 -\nZ T/T 1 X A%sT\n",
+         "T/T", "строка 4: у правила «X» два перехода в один момент в 2038 году (строки 1 и 2)"},
+        {"a tie from 2038 on, a standard offset no TZ string can state",
+         "R X 2033 max - Mar Sun>=8 2 1 S\nR X 2033 max - Mar 14 2 0 -\nZ T/T 170 X AA%sT\n", "T/T",
+         "строка 3: у правила «X» два перехода в один момент в 2038 году (строки 1 и 2)"},
+        {"a tie only a daylight saving rule through max",
+         "R X 2033 max - Mar Sun>=8 2 1 S\nR X 2033 o - Mar 1 2 0 -\nR X 2033 max - Mar 14 2 0:30 S\nZ T/T 1 X AA%sT\n",
+         "T/T", "строка 4: у правила «X» два перехода в один момент в 2038 году (строки 1 и 3)"},
+        // With the 32-bit data of "-b fat", the moments from 1900 on.
+        {"two rules from the earliest years tying in 1905, before the years the zone names",
+         "R X mi 1960 - Mar Su>=1 2 1 S\nR X mi 1960 - Mar 5 2 0 -\nR X mi 1960 - O lastSu 2 0 -\nZ T/A 1 X A%sT\n",
+         "T/A", "строка 4: у правила «X» два перехода в один момент в 1905 году (строки 1 и 2)"},
         {"a RULES field of a digit and a letter, which names no rule", "Z T/N 1 9x AAA\n", "T/N",
          "строка 1: поправка «9x» не читается"},
         {"a saving of the line's own with its suffix in capitals", "Z T/N 1 1D AAA\n", "T/N",
@@ -371,7 +398,7 @@ TEST(TzSource, DecidesEachFormAsZicDoes) {
          "строка 3: пояс уже описан в строке 1"},
         {"a zone name no file can have", "Z T//O 1 - AAA\n", "T//O", "строка 1: имя «T//O» не годится для файла"},
         {"a link line of four fields", "Z T/Q 1 - AAA\nL T/Q T/Bad x\n", "T/Bad",
-         "строка 2: в строке связи должно быть 3 поля, а их 4"},
+         "строка 2: в строке связи должно быть 3 поля, а в ней 4"},
         {"a link to no zone named", "Z T/Q 1 - AAA\nL \"\" T/Bad\n", "T/Bad",
          "строка 2: в строке связи не указан пояс"},
         {"a last line without its line feed", "Z T/R 1 - AAA", "T/R",
@@ -385,26 +412,26 @@ TEST(TzSource, DecidesEachFormAsZicDoes) {
 
         // Refused by zic, a line outside the zones: the zone beside it read.
         {"a line of no kind after a zone", "Z T/A 1 - AAA\nFoo bar baz\n", "T/A", nullptr, false,
-         "строка 2: строка начинается с «Foo», а не с Rule, Zone или Link"},
+         "строка 2 начинается с «Foo», а не с Rule, Zone или Link"},
         {"a Zone line's keyword mistyped: the zone, its continuation too, not described",
          "Z T/B 1 - AAA\nZoen T/A 1 - AAA 1990\n2 - BBB\n", "T/B", nullptr, false,
-         "строка 2: строка начинается с «Zoen», а не с Rule, Zone или Link"},
+         "строка 2 начинается с «Zoen», а не с Rule, Zone или Link"},
         {"a Leap line, of the leap seconds' file alone", "Leap 1972 Jun 30 23:59:60 + S\nZ T/A 1 - AAA\n", "T/A",
-         nullptr, false, "строка 1: строка начинается с «Leap», а не с Rule, Zone или Link"},
+         nullptr, false, "строка 1 начинается с «Leap», а не с Rule, Zone или Link"},
         {"a continuation after a Rule line", "Z T/A 1 - AAA\nR X 2000 ma - Mar lastSu 1u 1 S\n2 - BBB\n", "T/A",
-         nullptr, false, "строка 3: строка продолжения, хотя перед ней нет строки пояса"},
+         nullptr, false, "строка 3 — продолжение, но перед ней нет строки пояса"},
         {"a continuation after a Link line", "Z T/A 1 - AAA\nL T/A T/B\n2 - BBB\n", "T/A", nullptr, false,
-         "строка 3: строка продолжения, хотя перед ней нет строки пояса"},
+         "строка 3 — продолжение, но перед ней нет строки пояса"},
         {"a zero byte in a comment", "Z T/A 1 - AAA\n# a\0b\n"s, "T/A", nullptr, false,
          "строка 2: нулевой байт в строке"},
         {"a comment line of too many bytes", "Z T/A 1 - AAA\n" + long_comment + "#\n", "T/A", nullptr, false,
          "строка 2: строка длиннее 8190 байт"},
         {"a Rule line of one field", "R\nZ T/A 1 - AAA\n", "T/A", nullptr, false,
-         "строка 1: в строке правила должно быть 10 полей, а их 1"},
+         "строка 1: в строке правила должно быть 10 полей, а в ней 1"},
         {"a Zone line of one field", "Z\nZ T/A 1 - AAA\n", "T/A", nullptr, false,
-         "строка 1: в строке пояса должно быть от 5 до 9 полей, а их 1"},
+         "строка 1: в строке пояса должно быть от 5 до 9 полей, а в ней 1"},
         {"a Link line without the link's name", "L T/A\nZ T/A 1 - AAA\n", "T/A", nullptr, false,
-         "строка 1: в строке связи должно быть 3 поля, а их 2"},
+         "строка 1: в строке связи должно быть 3 поля, а в ней 2"},
         {"a Rule line that cannot be read, its set named by no zone",
          "Z T/A 1 - AAA\nR Y 2000 ma - Xo lastSu 1u 1 S\nR Y 2000 ma - Yo lastSu 1u 1 S\n", "T/A", nullptr, false,
          "строка 2: месяц «Xo» не читается"},
@@ -451,7 +478,11 @@ TEST(TzSource, ALinkToALinkNamesTheZone) {
                  "L T/C1 T/C2\n"
                  "L T/C2 T/C1\n"
                  "L T/Zone\n"
-                 "L T/Zone T/Bad extra\n");
+                 "L T/Zone T/Bad extra\n"
+                 "Z T/Refused 1 - A 1990 Ap 31\n"
+                 "2 - B\n"
+                 "L T/Zone T/Refused\n"
+                 "L T/Refused T/ToRefused\n");
     const TzSource source = read_tz_source(folder.path() / "tzdata.zi");
     const auto* zone = source.lines_of("T/Zone");
     ASSERT_NE(zone, nullptr);
@@ -461,7 +492,14 @@ TEST(TzSource, ALinkToALinkNamesTheZone) {
     // A link line of another form refuses the name it gives, not its zone.
     EXPECT_EQ(source.refusal_of("T/Zone"), nullptr);
     ASSERT_NE(source.refusal_of("T/Bad"), nullptr);
-    EXPECT_EQ(*source.refusal_of("T/Bad"), "строка 8: в строке связи должно быть 3 поля, а их 4");
+    EXPECT_EQ(*source.refusal_of("T/Bad"), "строка 8: в строке связи должно быть 3 поля, а в ней 4");
+    // A link named as a refused zone does not make the name known, and the
+    // links to it stay refused with it.
+    for (const char* name : {"T/Refused", "T/ToRefused"}) {
+        EXPECT_EQ(source.lines_of(name), nullptr) << name;
+        ASSERT_NE(source.refusal_of(name), nullptr) << name;
+        EXPECT_EQ(*source.refusal_of(name), "строка 9: в апреле 1990 года нет 31-го числа") << name;
+    }
 }
 
 // Each zone refused is written to the failure log once, with its reason; the
@@ -490,7 +528,7 @@ TEST(TzSource, EachRefusedZoneIsLoggedWithItsReason) {
                   "». | строка 2: в апреле 1990 года нет 31-го числа\n"
                   "В файле базы часовых поясов «" +
                   file +
-                  "» не удалось прочитать строку вне описаний зон. | строка 4: строка начинается с «Zoen», а не с Rule, "
+                  "» не удалось прочитать строку, не относящуюся ни к одной зоне. | строка 4 начинается с «Zoen», а не с Rule, "
                   "Zone или Link\n");
     EXPECT_FALSE(source.failure) << "a file with zones read is read";
     // Why a zone has no lines: its refusal; for one not described, the line
@@ -501,7 +539,7 @@ TEST(TzSource, EachRefusedZoneIsLoggedWithItsReason) {
     } zones[] = {
         {"T/Good", std::nullopt},
         {"T/B", "строка 2: в апреле 1990 года нет 31-го числа"},
-        {"T/C", "строка 4: строка начинается с «Zoen», а не с Rule, Zone или Link"},
+        {"T/C", "строка 4 начинается с «Zoen», а не с Rule, Zone или Link"},
     };
     for (const auto& z : zones) {
         const auto failure = source.failure_of(z.zone);
@@ -562,8 +600,11 @@ TEST(TzSource, TheSystemsSourceDescribesItsZones) {
     EXPECT_EQ(line->until_clock, 's');
     EXPECT_TRUE(source.lines_of("Europe/Dublin")->back().negative_rule);
     EXPECT_FALSE(moscow.back().negative_rule);
-    // Every zone of it is read: none is refused, and no line is left unread.
+    // Every zone of it is read: none is refused, as read or at its first
+    // look-up, and no line is left unread.
     for (const auto& [zone, why] : source.refused) ADD_FAILURE() << zone << ": " << why;
+    for (const auto& [zone, lines] : source.zones)
+        if (const std::string* why = source.refusal_of(zone)) ADD_FAILURE() << zone << ": " << *why;
     EXPECT_EQ(source.refused_outside_zones, "");
     // The line Moscow time began on in Kaliningrad, on the Soviet rules.
     const auto& kaliningrad = *source.lines_of("Europe/Kaliningrad");
