@@ -33,8 +33,9 @@ Python's zoneinfo), never the program's rule. The parts:
           since 1900 and the day after its last change of clock (the Zone line
           the database's look-up gives is judged).
 
-  issue   the births named in the issue of the decree hour told where it had
-          ended, each with the zone it was typed with there.
+  issue   the births named in the issues of the decree hour told where it had
+          ended, and of summer time and whole winters, each with the zone it
+          was typed with there.
 
 Each part prints its counts: the false claims and the missing ones by kind,
 the true ones, and the births the judge cannot judge, with why; then the
@@ -444,6 +445,14 @@ ISSUE_BIRTHS = [
     ("Усть-Нера", 64.567, 143.200, (1985, 1, 15, 12, 0), 10),
     # Britain's summer of 1945 after its last double summer, and the war's winter before it.
     ("Лондон", 51.500, -0.117, (1945, 8, 15, 12, 0), 0), ("Лондон", 51.500, -0.117, (1945, 1, 15, 12, 0), 0),
+    # Savings from 0 h of 1 December, the clocks going to 1 h, kept through the winter: no summer
+    # time; Boa Vista's of 1952-53 ended at 0 h of 1 March, back to 23 h of 28 February. Istanbul's
+    # summer of 1940, before its winter saving, and Boa Vista's winter of 1966-67 from 1 November.
+    ("Стамбул", 41.017, 28.967, (1941, 1, 15, 12, 0), 2), ("Стамбул", 41.017, 28.967, (1940, 8, 15, 12, 0), 2),
+    ("Боа-Виста", 2.817, -60.667, (1950, 1, 15, 12, 0), -4), ("Боа-Виста", 2.817, -60.667, (1951, 1, 15, 12, 0), -4),
+    ("Боа-Виста", 2.817, -60.667, (1952, 1, 15, 12, 0), -4), ("Боа-Виста", 2.817, -60.667, (1953, 1, 15, 12, 0), -4),
+    ("Боа-Виста", 2.817, -60.667, (1953, 2, 28, 12, 0), -4), ("Боа-Виста", 2.817, -60.667, (1966, 1, 15, 12, 0), -4),
+    ("Боа-Виста", 2.817, -60.667, (1967, 1, 15, 12, 0), -4), ("Фритаун", 8.483, -13.233, (1933, 1, 15, 12, 0), -1),
 ]
 
 

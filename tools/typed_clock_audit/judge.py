@@ -10,6 +10,15 @@ standard, never from the program's rule:
   Zone line; a saving kept through a whole winter (Moldova 1940-41 "2 1
   EEST", Ukraine 1990-91, the United States' War Time, Britain's and the
   occupied countries' war years) is no summer time;
+- a stretch of one clock runs through a whole winter by the dates that clock
+  showed, not its hours: the date of its first second is the winter's first
+  day or earlier, the date of its last second (the one before it ended) the
+  winter's last day or later. Istanbul's saving from 0 h of 1 December 1940,
+  the clocks going to 1 h, held that winter ("R T 1940 o - D 1 0 1 S" to
+  "R T 1941 o - S 21 0 0 -"), as did Boa Vista's of 1949-53 and 1965-66
+  (rules "B": from 1 December at 0 h; the last to 0 h of 1 March 1953, the
+  clocks back to 23 h of 28 February) and Freetown's of 1932-33 (rules
+  "SL");
 - on a line whose negative saving runs through whole winters (Ireland since
   1971, Namibia 1994-2017) the winter clock is the standard and the clock
   between two such winters summer time; a negative saving that does not run
@@ -401,17 +410,19 @@ class ZoneHistory:
     # -- summer time and the standard
 
     def _covers_winter(self, start, end, clock):
-        """Whether [start, end) (UTC) holds a whole winter of the zone's hemisphere."""
+        """Whether the stretch [start, end) (UTC) of one clock holds a whole winter of the zone's
+        hemisphere, by the dates that clock showed at its first second and its last (the second
+        before its end)."""
         if start is None or end is None:
             return True
-        first = date_of(start + clock).year - 1
-        last = date_of(end + clock).year
-        for y in range(first, last + 1):
+        first = date_of(start + clock).date()
+        last = date_of(end - 1 + clock).date()
+        for y in range(first.year - 1, last.year + 1):
             if self.south:
-                a, b = dt.date(y, 6, 1), dt.date(y, 9, 1)
+                a, b = dt.date(y, 6, 1), dt.date(y, 8, 31)
             else:
-                a, b = dt.date(y, 12, 1), dt.date(y + 1, 3, 1)
-            if start + clock <= local_seconds(a) and local_seconds(b) <= end + clock:
+                a, b = dt.date(y, 12, 1), dt.date(y + 1, 3, 1) - dt.timedelta(days=1)
+            if first <= a and b <= last:
                 return True
         return False
 
