@@ -34,8 +34,8 @@ Python's zoneinfo), never the program's rule. The parts:
           the database's look-up gives is judged).
 
   issue   the births named in the issues of the decree hour told where it had
-          ended, and of summer time and whole winters, each with the zone it
-          was typed with there.
+          ended, of summer time and whole winters, and of births after 2040,
+          each with the zone it was typed with there.
 
 Each part prints its counts: the false claims and the missing ones by kind,
 the true ones, and the births the judge cannot judge, with why; then the
@@ -424,8 +424,9 @@ def lines(world):
 
 
 # The births of the issues that found the decree hour told where it had ended, summer
-# time told all winter or missed beside such a winter, and the Zone line after a zone's
-# last switch misread: place, degrees, local time, the zone typed (hours).
+# time told all winter or missed beside such a winter, the Zone line after a zone's
+# last switch misread, and the clock of births after 2040 misjudged: place, degrees,
+# local time, the zone typed (hours).
 ISSUE_BIRTHS = [
     ("Клайпеда", 55.717, 21.117, (1990, 1, 15, 12, 0), 1), ("Паланга", 55.917, 21.067, (1990, 6, 15, 12, 0), 1),
     ("Шилуте", 55.350, 21.483, (1991, 3, 15, 12, 0), 1), ("Тельшяй", 55.983, 22.250, (1989, 5, 15, 12, 0), 1),
@@ -453,7 +454,11 @@ ISSUE_BIRTHS = [
     ("Боа-Виста", 2.817, -60.667, (1952, 1, 15, 12, 0), -4), ("Боа-Виста", 2.817, -60.667, (1953, 1, 15, 12, 0), -4),
     ("Боа-Виста", 2.817, -60.667, (1953, 2, 28, 12, 0), -4), ("Боа-Виста", 2.817, -60.667, (1966, 1, 15, 12, 0), -4),
     ("Боа-Виста", 2.817, -60.667, (1967, 1, 15, 12, 0), -4), ("Фритаун", 8.483, -13.233, (1933, 1, 15, 12, 0), -1),
-]
+    # Past the years the judge once followed the rules to: Sydney's winter and summer of 2045,
+    # Morocco's Ramadan of 2045, and Troll's saving of two hours, kept through each southern winter.
+    ("Сидней", -33.867, 151.217, (2045, 7, 15, 12, 0), 10), ("Сидней", -33.867, 151.217, (2045, 1, 15, 12, 0), 10),
+    ("Касабланка", 33.650, -7.583, (2045, 7, 15, 12, 0), 1),
+] + [("Тролль", -72.011, 2.535, (year, 7, 15, 12, 0), 0) for year in range(2041, 2071)]
 
 
 def issue(world):

@@ -36,7 +36,10 @@ standard, never from the program's rule:
   decree sentence is unjudgeable there, and the audit says so.
 
 Every bound is the moment of the Zone line's UNTIL (02:00 of standard time
-for most Soviet and Russian changes), not a date.
+for most Soviet and Russian changes), not a date. The rules of a zone's last
+line (open ones, "max", and Morocco's, written out to 2087) are followed past
+the latest birth asked of the zone (HORIZON, FOLLOW_PAST), so a birth of any
+year is judged from its own year's switches.
 """
 import bisect
 import datetime as dt
@@ -151,8 +154,12 @@ WEEKDAYS = ["monday", "tuesday", "wednesday", "thursday", "friday", "saturday", 
 EPOCH = dt.date(1970, 1, 1).toordinal()
 DAY = 86400
 HOUR = 3600
-# Open-ended rules are followed to this year: the births reach 2030.
+# A zone's last line and its open rules ("max") are followed through this year at least, and
+# through FOLLOW_PAST years past the latest birth asked of the zone: the open rules switch every
+# year, so the stretch of one saving a birth falls in ends within the next year, where the rules
+# end it, and never at the last year followed (where the last stretch is left open).
 HORIZON = 2040
+FOLLOW_PAST = 2
 
 
 def by_prefix(word, names):
@@ -237,7 +244,7 @@ class Rule:
     def __init__(self, fields):
         self.first = int(fields[0])
         to = fields[1]
-        self.last = self.first if to in ("o", "only") else (HORIZON if to.startswith("ma") else int(to))
+        self.last = self.first if to in ("o", "only") else (math.inf if to.startswith("ma") else int(to))
         self.month = by_prefix(fields[3], MONTHS) + 1
         self.day = fields[4]
         self.at, self.clock = time_of(fields[5])
@@ -281,10 +288,11 @@ def parse_tzdata(text):
     return zones, rules, links
 
 
-def zone_periods(lines, rules):
+def zone_periods(lines, rules, horizon):
     """The periods of a zone, as zic compiles its lines: each line begins at the end of the one
     before, with the saving of the last of its rules' switches before that moment (counted with the
-    line's own standard offset), and ends at its UNTIL read with the saving in force then."""
+    line's own standard offset), and ends at its UNTIL read with the saving in force then. The last
+    line's rules are followed through the year `horizon`: its last period is left open."""
     out = []
     start = None
     before = None  # the line before and the saving it ended with
@@ -297,7 +305,7 @@ def zone_periods(lines, rules):
             start, before = end, (line, save)
             continue
         rule_set = rules[line.rules]
-        last_year = line.until_year if use_until else HORIZON
+        last_year = line.until_year if use_until else horizon
         first_year = min(r.first for r in rule_set)
         save = 0
         use_start = start is not None
@@ -360,10 +368,11 @@ def until_utc(line, save):
 class ZoneHistory:
     """The periods of one zone and what the judge reads from them."""
 
-    def __init__(self, name, lines, rules, south=False, countries=()):
+    def __init__(self, name, lines, rules, south=False, countries=(), horizon=HORIZON):
         self.name = name
         self.lines = lines
-        self.periods = zone_periods(lines, rules)
+        self.horizon = horizon
+        self.periods = zone_periods(lines, rules, horizon)
         self.starts = [p.start if p.start is not None else -math.inf for p in self.periods]
         self.south = south
         self.countries = set(countries)
@@ -709,12 +718,15 @@ class Database:
     def knows(self, name):
         return self.canonical(name) in self.zones
 
-    def history(self, name):
+    def history(self, name, year=None):
+        """The zone's history, its rules followed far enough to judge a birth of `year`."""
         name = self.canonical(name)
-        if name not in self._histories:
+        horizon = max(HORIZON, year + FOLLOW_PAST) if year is not None else HORIZON
+        if name not in self._histories or self._histories[name].horizon < horizon:
             countries, main = self.tables.get(name, (set(), None))
             self._histories[name] = ZoneHistory(name, self.zones[name], self.rules,
-                                                south=bool(main and main[0] < 0), countries=countries)
+                                                south=bool(main and main[0] < 0), countries=countries,
+                                                horizon=horizon)
         return self._histories[name]
 
 
@@ -771,7 +783,7 @@ class Judge:
 
     def truth(self, zone, lat, lon, local):
         """The truth at a local time (naive datetime) of a place of the zone."""
-        h = self.db.history(zone)
+        h = self.db.history(zone, local.year)
         t = Truth()
         t.zone = h.name
         L = local_seconds(local)

@@ -81,6 +81,10 @@ R SL 1932 o - D 1 0 0:20 -0040
 R SL 1933 1938 - Mar 31 24 0 -01
 R SL 1933 1939 - Au 31 24 0:20 -0040
 R SL 1939 o - May 31 24 0 -01
+R Tr 2005 ma - Mar lastSu 1u 2 +02
+R Tr 2004 ma - O lastSu 1u 0 +00
+R AN 2008 ma - Ap Su>=1 2s 0 S
+R AN 2008 ma - O Su>=1 2s 1 D
 Z Europe/Moscow 2:30:17 - LMT 1880
 2 - EET 1930 Jun 21
 3 R MSK/MSD 1991 Mar 31 2s
@@ -190,6 +194,10 @@ Z Africa/Freetown -0:53 - LMT 1882
 -1 SL %s 1939 S 5
 -1 - -01 1941 D 6 24
 0 - GMT
+Z Antarctica/Troll 0 - -00 2005 F 12
+0 Tr %s
+Z Australia/Sydney 10:4:52 - LMT 1895 F
+10 AN AE%sT
 L Europe/Kyiv Europe/Uzhgorod
 """
 
@@ -225,7 +233,8 @@ TABLES = {
     "America/New_York": ({"US"}, (40.714, -74.006)), "America/Blanc-Sablon": ({"CA"}, (51.417, -57.117)),
     "Europe/London": ({"GB"}, (51.508, -0.125)),
     "Europe/Istanbul": ({"TR"}, (41.017, 28.967)), "America/Boa_Vista": ({"BR"}, (2.817, -60.667)),
-    "Africa/Freetown": ({"SL"}, (8.5, -13.25)),
+    "Africa/Freetown": ({"SL"}, (8.5, -13.25)), "Antarctica/Troll": ({"AQ"}, (-72.011, 2.535)),
+    "Australia/Sydney": ({"AU"}, (-33.867, 151.217)),
     "Edge/North": (set(), (45.0, 0.0)), "Edge/South": (set(), (-45.0, 0.0)),
 }
 
@@ -338,6 +347,22 @@ class Summer(unittest.TestCase):
                 self.assertEqual((t.summer, t.standard / H), (summer, standard))
 
 
+class FarYears(unittest.TestCase):
+    def test_open_rules_are_followed_as_far_as_the_births_go(self):
+        # Sydney's history read first as far as the years of the births before, then asked of 2045.
+        DB.history("Australia/Sydney")
+        cases = [("Australia/Sydney", (2045, 7, 15, 12, 0), 10, False),
+                 ("Australia/Sydney", (2045, 1, 15, 12, 0), 11, True),
+                 ("Australia/Sydney", (2099, 12, 31, 12, 0), 11, True)]
+        # Troll's two hours from March to October run through each southern winter.
+        cases += [("Antarctica/Troll", (year, 7, 15, 12, 0), 2, False) for year in range(2041, 2071)]
+        cases += [("Antarctica/Troll", (year, 1, 15, 12, 0), 0, False) for year in (2041, 2070)]
+        for zone, when, clock, summer in cases:
+            with self.subTest(zone=zone, when=when):
+                t = truth(zone, when)
+                self.assertEqual((t.clock / H, t.summer), (clock, summer))
+
+
 class DecreeHour(unittest.TestCase):
     def test_where_the_decree_hour_held_over_the_typed_belt(self):
         cases = [
@@ -441,6 +466,11 @@ class Verdicts(unittest.TestCase):
             ("Europe/Istanbul", None, (1940, 8, 15, 12, 0), 2, notice((1940, 8, 15, 12, 0), 3, 2),
              {"false summer"}),
             ("America/Boa_Vista", None, (1966, 1, 15, 12, 0), -4, notice((1966, 1, 15, 12, 0), -3, -4),
+             {"true clock"}),
+            # Past the years the rules were once followed to.
+            ("Australia/Sydney", None, (2045, 7, 15, 12, 0), 10, "", {"silent"}),
+            ("Australia/Sydney", None, (2045, 7, 15, 12, 0), 11, "", {"missing clock"}),
+            ("Antarctica/Troll", None, (2060, 7, 15, 12, 0), 0, notice((2060, 7, 15, 12, 0), 2, 0),
              {"true clock"}),
             # A clock told where the program should have been silent, and silence where it should not.
             ("Europe/Moscow", None, (2000, 1, 15, 12, 0), 3, "", {"silent"}),
