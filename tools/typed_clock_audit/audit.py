@@ -33,8 +33,9 @@ Python's zoneinfo), never the program's rule. The parts:
           since 1900 and the day after its last change of clock (the Zone line
           the database's look-up gives is judged).
 
-  issue   the births named in the issue of the decree hour told where it had
-          ended, each with the zone it was typed with there.
+  issue   the births named in the issues of the decree hour told where it had
+          ended, of summer time and whole winters, and of births after 2040,
+          each with the zone it was typed with there.
 
 Each part prints its counts: the false claims and the missing ones by kind,
 the true ones, and the births the judge cannot judge, with why; then the
@@ -423,8 +424,9 @@ def lines(world):
 
 
 # The births of the issues that found the decree hour told where it had ended, summer
-# time told all winter or missed beside such a winter, and the Zone line after a zone's
-# last switch misread: place, degrees, local time, the zone typed (hours).
+# time told all winter or missed beside such a winter, the Zone line after a zone's
+# last switch misread, and the clock of births after 2040 misjudged: place, degrees,
+# local time, the zone typed (hours).
 ISSUE_BIRTHS = [
     ("Клайпеда", 55.717, 21.117, (1990, 1, 15, 12, 0), 1), ("Паланга", 55.917, 21.067, (1990, 6, 15, 12, 0), 1),
     ("Шилуте", 55.350, 21.483, (1991, 3, 15, 12, 0), 1), ("Тельшяй", 55.983, 22.250, (1989, 5, 15, 12, 0), 1),
@@ -444,7 +446,19 @@ ISSUE_BIRTHS = [
     ("Усть-Нера", 64.567, 143.200, (1985, 1, 15, 12, 0), 10),
     # Britain's summer of 1945 after its last double summer, and the war's winter before it.
     ("Лондон", 51.500, -0.117, (1945, 8, 15, 12, 0), 0), ("Лондон", 51.500, -0.117, (1945, 1, 15, 12, 0), 0),
-]
+    # Savings from 0 h of 1 December, the clocks going to 1 h, kept through the winter: no summer
+    # time; Boa Vista's of 1952-53 ended at 0 h of 1 March, back to 23 h of 28 February. Istanbul's
+    # summer of 1940, before its winter saving, and Boa Vista's winter of 1966-67 from 1 November.
+    ("Стамбул", 41.017, 28.967, (1941, 1, 15, 12, 0), 2), ("Стамбул", 41.017, 28.967, (1940, 8, 15, 12, 0), 2),
+    ("Боа-Виста", 2.817, -60.667, (1950, 1, 15, 12, 0), -4), ("Боа-Виста", 2.817, -60.667, (1951, 1, 15, 12, 0), -4),
+    ("Боа-Виста", 2.817, -60.667, (1952, 1, 15, 12, 0), -4), ("Боа-Виста", 2.817, -60.667, (1953, 1, 15, 12, 0), -4),
+    ("Боа-Виста", 2.817, -60.667, (1953, 2, 28, 12, 0), -4), ("Боа-Виста", 2.817, -60.667, (1966, 1, 15, 12, 0), -4),
+    ("Боа-Виста", 2.817, -60.667, (1967, 1, 15, 12, 0), -4), ("Фритаун", 8.483, -13.233, (1933, 1, 15, 12, 0), -1),
+    # Past the years the judge once followed the rules to: Sydney's winter and summer of 2045,
+    # Morocco's Ramadan of 2045, and Troll's saving of two hours, kept through each southern winter.
+    ("Сидней", -33.867, 151.217, (2045, 7, 15, 12, 0), 10), ("Сидней", -33.867, 151.217, (2045, 1, 15, 12, 0), 10),
+    ("Касабланка", 33.650, -7.583, (2045, 7, 15, 12, 0), 1),
+] + [("Тролль", -72.011, 2.535, (year, 7, 15, 12, 0), 0) for year in range(2041, 2071)]
 
 
 def issue(world):

@@ -10,6 +10,15 @@ standard, never from the program's rule:
   Zone line; a saving kept through a whole winter (Moldova 1940-41 "2 1
   EEST", Ukraine 1990-91, the United States' War Time, Britain's and the
   occupied countries' war years) is no summer time;
+- a stretch of one clock runs through a whole winter by the dates that clock
+  showed, not its hours: the date of its first second is the winter's first
+  day or earlier, the date of its last second (the one before it ended) the
+  winter's last day or later. Istanbul's saving from 0 h of 1 December 1940,
+  the clocks going to 1 h, held that winter ("R T 1940 o - D 1 0 1 S" to
+  "R T 1941 o - S 21 0 0 -"), as did Boa Vista's of 1949-53 and 1965-66
+  (rules "B": from 1 December at 0 h; the last to 0 h of 1 March 1953, the
+  clocks back to 23 h of 28 February) and Freetown's of 1932-33 (rules
+  "SL");
 - on a line whose negative saving runs through whole winters (Ireland since
   1971, Namibia 1994-2017) the winter clock is the standard and the clock
   between two such winters summer time; a negative saving that does not run
@@ -27,7 +36,10 @@ standard, never from the program's rule:
   decree sentence is unjudgeable there, and the audit says so.
 
 Every bound is the moment of the Zone line's UNTIL (02:00 of standard time
-for most Soviet and Russian changes), not a date.
+for most Soviet and Russian changes), not a date. The rules of a zone's last
+line (open ones, "max", and Morocco's, written out to 2087) are followed past
+the latest birth asked of the zone (HORIZON, FOLLOW_PAST), so a birth of any
+year is judged from its own year's switches.
 """
 import bisect
 import datetime as dt
@@ -142,8 +154,12 @@ WEEKDAYS = ["monday", "tuesday", "wednesday", "thursday", "friday", "saturday", 
 EPOCH = dt.date(1970, 1, 1).toordinal()
 DAY = 86400
 HOUR = 3600
-# Open-ended rules are followed to this year: the births reach 2030.
+# A zone's last line and its open rules ("max") are followed through this year at least, and
+# through FOLLOW_PAST years past the latest birth asked of the zone: the open rules switch every
+# year, so the stretch of one saving a birth falls in ends within the next year, where the rules
+# end it, and never at the last year followed (where the last stretch is left open).
 HORIZON = 2040
+FOLLOW_PAST = 2
 
 
 def by_prefix(word, names):
@@ -228,7 +244,7 @@ class Rule:
     def __init__(self, fields):
         self.first = int(fields[0])
         to = fields[1]
-        self.last = self.first if to in ("o", "only") else (HORIZON if to.startswith("ma") else int(to))
+        self.last = self.first if to in ("o", "only") else (math.inf if to.startswith("ma") else int(to))
         self.month = by_prefix(fields[3], MONTHS) + 1
         self.day = fields[4]
         self.at, self.clock = time_of(fields[5])
@@ -272,10 +288,11 @@ def parse_tzdata(text):
     return zones, rules, links
 
 
-def zone_periods(lines, rules):
+def zone_periods(lines, rules, horizon):
     """The periods of a zone, as zic compiles its lines: each line begins at the end of the one
     before, with the saving of the last of its rules' switches before that moment (counted with the
-    line's own standard offset), and ends at its UNTIL read with the saving in force then."""
+    line's own standard offset), and ends at its UNTIL read with the saving in force then. The last
+    line's rules are followed through the year `horizon`: its last period is left open."""
     out = []
     start = None
     before = None  # the line before and the saving it ended with
@@ -288,7 +305,7 @@ def zone_periods(lines, rules):
             start, before = end, (line, save)
             continue
         rule_set = rules[line.rules]
-        last_year = line.until_year if use_until else HORIZON
+        last_year = line.until_year if use_until else horizon
         first_year = min(r.first for r in rule_set)
         save = 0
         use_start = start is not None
@@ -351,10 +368,11 @@ def until_utc(line, save):
 class ZoneHistory:
     """The periods of one zone and what the judge reads from them."""
 
-    def __init__(self, name, lines, rules, south=False, countries=()):
+    def __init__(self, name, lines, rules, south=False, countries=(), horizon=HORIZON):
         self.name = name
         self.lines = lines
-        self.periods = zone_periods(lines, rules)
+        self.horizon = horizon
+        self.periods = zone_periods(lines, rules, horizon)
         self.starts = [p.start if p.start is not None else -math.inf for p in self.periods]
         self.south = south
         self.countries = set(countries)
@@ -401,17 +419,19 @@ class ZoneHistory:
     # -- summer time and the standard
 
     def _covers_winter(self, start, end, clock):
-        """Whether [start, end) (UTC) holds a whole winter of the zone's hemisphere."""
+        """Whether the stretch [start, end) (UTC) of one clock holds a whole winter of the zone's
+        hemisphere, by the dates that clock showed at its first second and its last (the second
+        before its end)."""
         if start is None or end is None:
             return True
-        first = date_of(start + clock).year - 1
-        last = date_of(end + clock).year
-        for y in range(first, last + 1):
+        first = date_of(start + clock).date()
+        last = date_of(end - 1 + clock).date()
+        for y in range(first.year - 1, last.year + 1):
             if self.south:
-                a, b = dt.date(y, 6, 1), dt.date(y, 9, 1)
+                a, b = dt.date(y, 6, 1), dt.date(y, 8, 31)
             else:
-                a, b = dt.date(y, 12, 1), dt.date(y + 1, 3, 1)
-            if start + clock <= local_seconds(a) and local_seconds(b) <= end + clock:
+                a, b = dt.date(y, 12, 1), dt.date(y + 1, 3, 1) - dt.timedelta(days=1)
+            if first <= a and b <= last:
                 return True
         return False
 
@@ -698,12 +718,15 @@ class Database:
     def knows(self, name):
         return self.canonical(name) in self.zones
 
-    def history(self, name):
+    def history(self, name, year=None):
+        """The zone's history, its rules followed far enough to judge a birth of `year`."""
         name = self.canonical(name)
-        if name not in self._histories:
+        horizon = max(HORIZON, year + FOLLOW_PAST) if year is not None else HORIZON
+        if name not in self._histories or self._histories[name].horizon < horizon:
             countries, main = self.tables.get(name, (set(), None))
             self._histories[name] = ZoneHistory(name, self.zones[name], self.rules,
-                                                south=bool(main and main[0] < 0), countries=countries)
+                                                south=bool(main and main[0] < 0), countries=countries,
+                                                horizon=horizon)
         return self._histories[name]
 
 
@@ -760,7 +783,7 @@ class Judge:
 
     def truth(self, zone, lat, lon, local):
         """The truth at a local time (naive datetime) of a place of the zone."""
-        h = self.db.history(zone)
+        h = self.db.history(zone, local.year)
         t = Truth()
         t.zone = h.name
         L = local_seconds(local)

@@ -62,6 +62,29 @@ R G 1945 o - Ap M>=2 1s 2 BDST
 R G 1945 o - Jul Su>=9 1s 1 BST
 R G 1945 1946 - O Su>=2 2s 0 GMT
 R G 1946 o - Ap Su>=9 2s 1 BST
+R T 1940 o - Jul 1 0 1 S
+R T 1940 o - O 6 0 0 -
+R T 1940 o - D 1 0 1 S
+R T 1941 o - S 21 0 0 -
+R B 1949 1952 - D 1 0 1 -
+R B 1950 o - Ap 16 1 0 -
+R B 1951 1952 - Ap 1 0 0 -
+R B 1953 o - Mar 1 0 0 -
+R B 1963 o - D 9 0 1 -
+R B 1964 o - Mar 1 0 0 -
+R B 1965 o - Ja 31 0 1 -
+R B 1965 o - Mar 31 0 0 -
+R B 1965 o - D 1 0 1 -
+R B 1966 1968 - Mar 1 0 0 -
+R B 1966 1967 - N 1 0 1 -
+R SL 1932 o - D 1 0 0:20 -0040
+R SL 1933 1938 - Mar 31 24 0 -01
+R SL 1933 1939 - Au 31 24 0:20 -0040
+R SL 1939 o - May 31 24 0 -01
+R Tr 2005 ma - Mar lastSu 1u 2 +02
+R Tr 2004 ma - O lastSu 1u 0 +00
+R AN 2008 ma - Ap Su>=1 2s 0 S
+R AN 2008 ma - O Su>=1 2s 1 D
 Z Europe/Moscow 2:30:17 - LMT 1880
 2 - EET 1930 Jun 21
 3 R MSK/MSD 1991 Mar 31 2s
@@ -159,7 +182,42 @@ Z Europe/London -0:1:15 - LMT 1847 D
 Z America/Blanc-Sablon -3:48:28 - LMT 1884
 -4 C A%sT 1970
 -4 - AST
+Z Europe/Istanbul 1:55:52 - LMT 1880
+1:56:56 - IMT 1910 O
+2 T EE%sT 1978 Jun 29
+3 - %z
+Z America/Boa_Vista -4:2:40 - LMT 1914
+-4 B %z 1988 S 12
+-4 - %z
+Z Africa/Freetown -0:53 - LMT 1882
+-0:53 - FMT 1913 Jul
+-1 SL %s 1939 S 5
+-1 - -01 1941 D 6 24
+0 - GMT
+Z Antarctica/Troll 0 - -00 2005 F 12
+0 Tr %s
+Z Australia/Sydney 10:4:52 - LMT 1895 F
+10 AN AE%sT
 L Europe/Kyiv Europe/Uzhgorod
+"""
+
+# Made-up zones: savings whose ends fall a day either side of a winter's first and last days,
+# in the north (1 December to the last day of February) and in the south (1 June to 31 August).
+EDGES = """
+R XN 2001 o - D 2 0 1 -
+R XN 2002 o - Mar 1 0 0 -
+R XN 2002 o - D 1 0 1 -
+R XN 2003 o - F 28 2 0 -
+R XN 2003 o - D 1 0 1 -
+R XN 2004 o - F 29 0 0 -
+R XS 2001 o - Jun 1 0 1 -
+R XS 2001 o - Au 31 2 0 -
+R XS 2002 o - Jun 2 0 1 -
+R XS 2002 o - S 1 0 0 -
+R XS 2003 o - Jun 1 0 1 -
+R XS 2003 o - Au 31 0 0 -
+Z Edge/North 0 XN %z
+Z Edge/South 0 XS %z
 """
 
 # zone.tab's country and main place of each zone.
@@ -174,9 +232,13 @@ TABLES = {
     "Africa/Windhoek": ({"NA"}, (-22.567, 17.1)), "Europe/Prague": ({"CZ"}, (50.083, 14.433)),
     "America/New_York": ({"US"}, (40.714, -74.006)), "America/Blanc-Sablon": ({"CA"}, (51.417, -57.117)),
     "Europe/London": ({"GB"}, (51.508, -0.125)),
+    "Europe/Istanbul": ({"TR"}, (41.017, 28.967)), "America/Boa_Vista": ({"BR"}, (2.817, -60.667)),
+    "Africa/Freetown": ({"SL"}, (8.5, -13.25)), "Antarctica/Troll": ({"AQ"}, (-72.011, 2.535)),
+    "Australia/Sydney": ({"AU"}, (-33.867, 151.217)),
+    "Edge/North": (set(), (45.0, 0.0)), "Edge/South": (set(), (-45.0, 0.0)),
 }
 
-DB = J.Database(TZDATA, TABLES)
+DB = J.Database(TZDATA + EDGES, TABLES)
 JUDGE = J.Judge(DB)
 
 
@@ -193,8 +255,10 @@ def zone_text(hours):
 def notice(when, clock, typed, summer=False, decree=False, decree_summer=False):
     """A notice in the program's words of today (71e7498), as the issue quotes them."""
     date = dt.datetime(*when)
-    text = "%s в %s время в месте рождения опережало гринвичское на %d часа (%s%s)." % (
-        date.strftime("%d.%m.%Y"), date.strftime("%H:%M"), clock, zone_text(clock), ", летнее время" if summer else "")
+    text = "%s в %s время в месте рождения %s на %d часа (%s%s)." % (
+        date.strftime("%d.%m.%Y"), date.strftime("%H:%M"),
+        "опережало гринвичское" if clock > 0 else "отставало от гринвичского", abs(clock), zone_text(clock),
+        ", летнее время" if summer else "")
     text += " В поле «Разница с Гринвичем» (вкладка «Личный») указан пояс %s" % zone_text(typed)
     if decree:
         text += (" — номер часового пояса места рождения, а часы там опережали поясное время на час "
@@ -256,11 +320,47 @@ class Summer(unittest.TestCase):
             ("Africa/Windhoek", (2019, 1, 15, 12, 0), False, 2),
             # Prague's winter of 1946-47 on GMT runs through no whole winter.
             ("Europe/Prague", (1947, 1, 15, 12, 0), False, 1),
+            # A whole winter by the dates the saving's clock showed: from 0 h of 1 December (the
+            # clocks to 1 h), or from 1 November, to 0 h of 1 March (back to 23 h of 28 February)
+            # or later. The summer before such a winter is summer time.
+            ("Europe/Istanbul", (1941, 1, 15, 12, 0), False, 2),
+            ("Europe/Istanbul", (1940, 8, 15, 12, 0), True, 2),
+            ("America/Boa_Vista", (1950, 1, 15, 12, 0), False, -4),
+            ("America/Boa_Vista", (1953, 2, 28, 12, 0), False, -4),
+            ("America/Boa_Vista", (1966, 1, 15, 12, 0), False, -4),
+            ("America/Boa_Vista", (1967, 1, 15, 12, 0), False, -4),
+            ("Africa/Freetown", (1933, 1, 15, 12, 0), False, -1),
+            # From 2 December: the winter's first day missed.
+            ("Edge/North", (2002, 1, 15, 12, 0), True, 0),
+            # To 2 h of 28 February: its last day held.
+            ("Edge/North", (2003, 1, 15, 12, 0), False, 0),
+            # To 0 h of 29 February 2004: its last day missed.
+            ("Edge/North", (2004, 1, 15, 12, 0), True, 0),
+            # The south: 1 June to 2 h of 31 August holds; from 2 June, or to 0 h of 31 August, not.
+            ("Edge/South", (2001, 7, 15, 12, 0), False, 0),
+            ("Edge/South", (2002, 7, 15, 12, 0), True, 0),
+            ("Edge/South", (2003, 7, 15, 12, 0), True, 0),
         ]
         for zone, when, summer, standard in cases:
             with self.subTest(zone=zone, when=when):
                 t = truth(zone, when)
                 self.assertEqual((t.summer, t.standard / H), (summer, standard))
+
+
+class FarYears(unittest.TestCase):
+    def test_open_rules_are_followed_as_far_as_the_births_go(self):
+        # Sydney's history read first as far as the years of the births before, then asked of 2045.
+        DB.history("Australia/Sydney")
+        cases = [("Australia/Sydney", (2045, 7, 15, 12, 0), 10, False),
+                 ("Australia/Sydney", (2045, 1, 15, 12, 0), 11, True),
+                 ("Australia/Sydney", (2099, 12, 31, 12, 0), 11, True)]
+        # Troll's two hours from March to October run through each southern winter.
+        cases += [("Antarctica/Troll", (year, 7, 15, 12, 0), 2, False) for year in range(2041, 2071)]
+        cases += [("Antarctica/Troll", (year, 1, 15, 12, 0), 0, False) for year in (2041, 2070)]
+        for zone, when, clock, summer in cases:
+            with self.subTest(zone=zone, when=when):
+                t = truth(zone, when)
+                self.assertEqual((t.clock / H, t.summer), (clock, summer))
 
 
 class DecreeHour(unittest.TestCase):
@@ -357,6 +457,21 @@ class Verdicts(unittest.TestCase):
              {"true clock"}),
             ("Europe/Dublin", None, (2017, 7, 15, 12, 0), 0, notice((2017, 7, 15, 12, 0), 1, 0, summer=True),
              {"true clock, summer"}),
+            # A saving from 0 h of 1 December kept through the winter: no summer word; the summer
+            # before it has one.
+            ("Europe/Istanbul", None, (1941, 1, 15, 12, 0), 2, notice((1941, 1, 15, 12, 0), 3, 2, summer=True),
+             {"false summer"}),
+            ("Europe/Istanbul", None, (1941, 1, 15, 12, 0), 2, notice((1941, 1, 15, 12, 0), 3, 2),
+             {"true clock"}),
+            ("Europe/Istanbul", None, (1940, 8, 15, 12, 0), 2, notice((1940, 8, 15, 12, 0), 3, 2),
+             {"false summer"}),
+            ("America/Boa_Vista", None, (1966, 1, 15, 12, 0), -4, notice((1966, 1, 15, 12, 0), -3, -4),
+             {"true clock"}),
+            # Past the years the rules were once followed to.
+            ("Australia/Sydney", None, (2045, 7, 15, 12, 0), 10, "", {"silent"}),
+            ("Australia/Sydney", None, (2045, 7, 15, 12, 0), 11, "", {"missing clock"}),
+            ("Antarctica/Troll", None, (2060, 7, 15, 12, 0), 0, notice((2060, 7, 15, 12, 0), 2, 0),
+             {"true clock"}),
             # A clock told where the program should have been silent, and silence where it should not.
             ("Europe/Moscow", None, (2000, 1, 15, 12, 0), 3, "", {"silent"}),
             ("Europe/Moscow", None, (2000, 1, 15, 12, 0), 4, "", {"missing clock"}),
