@@ -92,8 +92,13 @@ const StandardOffsetPeriod kStandardOffsetPeriods[] = {
     // clang-format on
 };
 
-constexpr StandardOffsetPeriod since_2014(int code, double offset) {
-    return {code, {2014, 10, 26}, offset, C::HourAtLeast2};
+// A period that begins at a change of the clocks (astro/soviet_clock_history.h).
+consteval StandardOffsetPeriod from_moment(int code, const ClockLawMoment& m, double offset) {
+    const PeriodStart start = period_start(m);
+    return {code, start.date, offset, start.condition};
+}
+consteval StandardOffsetPeriod since_2014(int code, double offset) {
+    return from_moment(code, kDecreeTimeInRussiaSince2014, offset);
 }
 
 const StandardOffsetPeriod kStandardOffsetPeriodsSince2012[] = {
@@ -102,8 +107,8 @@ const StandardOffsetPeriod kStandardOffsetPeriodsSince2012[] = {
     {14, {2012, 1, 1}, 4},
     // Region 12 kept Ukrainian time (its summer time by window B) until March 2014.
     {12, {2012, 1, 1}, 2},
-    {12, {2014, 3, 30}, 4, C::HourAtLeast2},
-    {12, {2014, 10, 26}, 3, C::HourAtLeast2},
+    from_moment(12, kCrimeaOnMoscowTime, 4),
+    since_2014(12, 3),
     // Regions outside Russia whose histories match those of Uzbekistan and
     // Kazakhstan (codes 29 and 39) kept their offset; Chukotka and Kamchatka
     // (code 61) had 12 hours all year from 2011 on.

@@ -7,6 +7,8 @@
 #include <limits>
 #include <span>
 
+#include "astro/soviet_clock_history.h"
+
 // A calendar date as the zone rules compare it: the three numbers as they are.
 struct ZoneDate {
     double year = 0, month = 0, day = 0;
@@ -25,6 +27,21 @@ enum class StartCondition {
     HourAbove2,    // work_hour > 2
     HourAtLeast2,  // work_hour >= 2
 };
+
+// Where a period (or a region's leaving its rules) begins that starts at a
+// change of the clocks of astro/soviet_clock_history.h: on the change's date,
+// from 2 h local time on. Only a change at 2 h is taken; one at another hour is
+// refused when the program is built, since its start condition would have to
+// be chosen anew.
+struct PeriodStart {
+    ZoneDate date;
+    StartCondition condition = StartCondition::None;
+};
+consteval PeriodStart period_start(const ClockLawMoment& m) {
+    if (m.hour != 2) throw "a change of the clocks the region tables take at 2 h only";
+    return {{static_cast<double>(m.year), static_cast<double>(m.month), static_cast<double>(m.day)},
+            StartCondition::HourAtLeast2};
+}
 
 // One period of a region: from its start (00:00) to the start of the next.
 struct StandardOffsetPeriod {
@@ -46,7 +63,8 @@ extern const std::span<const StandardOffsetPeriod> standard_offset_periods;
 // They run after table A: on the same start date the later row wins. Like the
 // whole of these tables they serve a city without a zone name (a city table of
 // an earlier version, or a city the user added); a city with one takes the
-// time-zone database at every date.
+// time-zone database at every date. The moments of 2014 and their sources are
+// those of astro/soviet_clock_history.h.
 extern const std::span<const StandardOffsetPeriod> standard_offset_periods_since_2012;
 
 // The region codes of summer window A.
@@ -70,8 +88,12 @@ struct RegionRulesEnd {
     ZoneDate from;
     StartCondition condition = StartCondition::None;
 };
-// Region 12 took Moscow time on 30 March 2014 at 2 h.
-inline constexpr std::array<RegionRulesEnd, 1> region_rules_end = {{{12, {2014, 3, 30}, StartCondition::HourAtLeast2}}};
+consteval RegionRulesEnd rules_end_at(int code, const ClockLawMoment& m) {
+    const PeriodStart start = period_start(m);
+    return {code, start.date, start.condition};
+}
+// Region 12 took Moscow time on 30 March 2014 at 2 h (kCrimeaOnMoscowTime).
+inline constexpr std::array<RegionRulesEnd, 1> region_rules_end = {rules_end_at(12, kCrimeaOnMoscowTime)};
 
 // One alternative of a switch rule, tested on the working date and hour.
 struct SwitchTest {

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "astro/astro_state.h"
+#include "astro/soviet_clock_history.h"
 #include "astro/zones.h"
-#include "place/soviet_clock_history.h"
 
 namespace {
 

@@ -28,7 +28,7 @@ struct ClockMoment {
 inline constexpr int city_id_first_minutes = 7113;
 // Whether the local date is before the decree time of 21 June 1930, from which
 // the clocks of the Soviet Union ran an hour ahead of their hour belt
-// (place/soviet_clock_history.h): before it a city's standard zone in the
+// (astro/soviet_clock_history.h): before it a city's standard zone in the
 // tables is one hour below the stored one.
 bool before_decree_time(const ClockMoment& at);
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "astro/soviet_clock_history.h"
 #include "astro/tz_database.h"
-#include "place/soviet_clock_history.h"
 #include "place/zone_areas.h"
 
 namespace {

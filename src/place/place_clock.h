@@ -124,7 +124,7 @@ struct PlaceClockFact {
     //   it that began while Russia's decree time held (Samara's of 28 March
     //   2010, to Moscow's clock: +3 was then its belt).
     // The belt is never the place's longitude's. The moments, and the
-    // republics, are those of place/soviet_clock_history.h, with their
+    // republics, are those of astro/soviet_clock_history.h, with their
     // sources; they are read on the local clock as the Zone lines state their
     // ends, so the hours of a change day before the change are under the line
     // then in force.

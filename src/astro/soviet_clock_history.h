@@ -1,17 +1,19 @@
-// What the program takes of the Soviet and Russian clocks from their laws
-// rather than from the time-zone database: the moments the decree time (the
-// clocks an hour ahead of the hour belt) began, ended and came back, and the
-// republics of the Soviet Union, one row each with its source. The rule that
-// uses them is written in place/place_clock.h; the city tables of the
-// regions use the first moment. The Zone lines of the time-zone database
-// change at the same moments (the notes on Russia in its source cite the acts
-// of 1992, 2011 and 2014).
+// The moments at which the clocks of the Soviet Union, of Russia and of Crimea
+// changed, one row each with its source (the act, or where none is cited the
+// time-zone database's own record), and the republics of the Soviet Union.
+// The program reads them here, not in the time-zone database at run time: the
+// rule of the decree-time belt (written in place/place_clock.h) compares Zone
+// lines with them, the city tables of the regions use the first moment, and
+// the region rows of astro/zone_tables.cpp, which serve cities without a zone
+// name, take their moments of 2014 from here. The Zone lines of the time-zone
+// database change at the same moments (the notes on Russia in its source cite
+// the acts of 1992, 2011 and 2014).
 #pragma once
 
 #include <array>
 #include <string_view>
 
-// A local date and hour at which the clocks of a whole country changed.
+// A local date and hour at which the clocks of a whole country or region changed.
 struct ClockLawMoment {
     int year;
     unsigned month, day;
@@ -39,6 +41,11 @@ inline constexpr ClockLawMoment kRussiaAnHourFurther{2011, 3, 27, 2};
 // июля 2014 года № 248-ФЗ «О внесении изменений в Федеральный закон „Об
 // исчислении времени“».
 inline constexpr ClockLawMoment kDecreeTimeInRussiaSince2014{2014, 10, 26, 2};
+// Crimea and Sevastopol take Moscow time, 30.03.2014 at 2 h: the time-zone
+// database, from its release 2014b («Crimea switches to Moscow time on
+// 2014-03-30 at 02:00 local time», and the Zone line of Europe/Simferopol
+// "2 E EE%sT 2014 Mar 30 2"); the act behind it is not cited here.
+inline constexpr ClockLawMoment kCrimeaOnMoscowTime{2014, 3, 30, 2};
 
 // The fifteen republics of the Soviet Union (Конституция СССР 1977 года,
 // статья 71), by their ISO 3166 codes, which the zone tables of the
