@@ -2,7 +2,7 @@
 // (poppler-utils): the text with where each word stands, the fonts, the
 // images and the page drawn as a picture; a print dialog answered as a user
 // who prints to the file offered; and the system's print dialog as the user
-// sees and answers it. For the window tests, which link Qt.
+// sees and answers it. For the window tests, which link Qt and QTest.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,13 +22,16 @@
 #include <QSpinBox>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "desktop/print_dialog.h"
+#include "support/window_events.h"
 
 namespace pdf_reading {
 
@@ -167,27 +170,22 @@ inline WindowPrinter::Dialog print_to_the_offered_pdf(QString& offered) {
     };
 }
 
-// What the system's print dialog open now offers of the pages: the first and
-// the last page it lets the user choose, and whether it offers a range of
-// them at all. The dialog is then cancelled; none open fails the test.
+// What the system's print dialog offers of the pages: the first and the last
+// page it lets the user choose, and whether it offers a range of them at all.
 struct PagesOffered {
     int first = 0, last = 0;
     bool range = false;
 };
 
-// The system's print dialog open now; none fails the test.
-inline QPrintDialog* open_print_dialog() {
-    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-    if (!dialog) ADD_FAILURE() << "no print dialog is open";
-    return dialog;
-}
-
-inline PagesOffered pages_offered_then_cancel() {
-    QPrintDialog* dialog = open_print_dialog();
-    if (!dialog) return {};
-    const PagesOffered offered{dialog->minPage(), dialog->maxPage(),
-                               dialog->testOption(QAbstractPrintDialog::PrintPageRange)};
-    dialog->reject();
+// What the print dialog that `act` opens offers of the pages; the dialog is
+// then cancelled.
+template <typename Act>
+PagesOffered pages_offered_then_cancel(Act act) {
+    PagesOffered offered;
+    answer_dialog<QPrintDialog>(act, [&offered](QPrintDialog* dialog) {
+        offered = {dialog->minPage(), dialog->maxPage(), dialog->testOption(QAbstractPrintDialog::PrintPageRange)};
+        dialog->reject();
+    });
     return offered;
 }
 
@@ -260,6 +258,19 @@ inline void choose_in_dialog(QPrintDialog* dialog, const DialogChoice& choice) {
     p.range->setChecked(true);
     p.from->setValue(choice.from);
     p.to->setValue(choice.to);
+}
+
+// What the print dialog that `act` opens shows, answered as the user who
+// looks at it, makes `choice` in it where one is given, and presses Enter.
+template <typename Act>
+DialogChoice shown_then_enter(Act act, const std::optional<DialogChoice>& choice = std::nullopt) {
+    DialogChoice shown;
+    answer_dialog<QPrintDialog>(act, [&](QPrintDialog* dialog) {
+        shown = dialog_shows(dialog);
+        if (choice) choose_in_dialog(dialog, *choice);
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    return shown;
 }
 
 }  // namespace pdf_reading

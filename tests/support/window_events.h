@@ -2,15 +2,29 @@
 // the tests run on, a window reaches the screen, takes the keyboard and closes
 // through events that the program and Qt post: the events in hand, handled
 // round after round, bring the state a test waits for, or it never comes. How
-// fast the machine runs changes how long a round takes, never how many.
+// fast the machine runs changes how long a round takes, never how many. A
+// dialog is answered once it is shown, and a wait for another program's
+// writes ends with that program.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileSystemWatcher>
+#include <QMetaObject>
+#include <QPointer>
+#include <QSocketNotifier>
 #include <QString>
 #include <QWidget>
 #include <QWindow>
+
+#include <errno.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <functional>
+#include <memory>
 
 // Far more rounds than any step of a window takes (a few): only a state that
 // never comes uses them all, and fails at once.
@@ -43,20 +57,102 @@ inline bool window_on_screen(const QWidget* w) {
     });
 }
 
+// Does `act`, which opens a dialog of type Dialog and returns once it is
+// closed (the dialog waits in an event loop of its own), and answers the
+// dialog with `answer` as soon as it is on the screen. A dialog that `answer`
+// leaves open is rejected, and so is any other one of that type shown
+// meanwhile, each failing the test, which so fails at once instead of
+// waiting for an answer for ever. No dialog answered fails it too.
+template <typename Dialog, typename Act>
+void answer_dialog(Act act, const std::function<void(Dialog*)>& answer) {
+    class Answerer : public QObject {
+    public:
+        explicit Answerer(const std::function<void(Dialog*)>& answer) : answer_(answer) {
+            QCoreApplication::instance()->installEventFilter(this);
+        }
+        bool answered = false;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            Dialog* shown = event->type() == QEvent::Show ? qobject_cast<Dialog*>(watched) : nullptr;
+            if (!shown) return false;
+            // Answered from the dialog's own loop, once it runs.
+            QMetaObject::invokeMethod(
+                this,
+                [this, dialog = QPointer<Dialog>(shown), first = !shown_] {
+                    if (!dialog) return;
+                    if (!first) {
+                        ADD_FAILURE() << "a second " << Dialog::staticMetaObject.className() << " was shown, rejected";
+                        dialog->reject();
+                        return;
+                    }
+                    answer_(dialog);
+                    answered = true;
+                    if (dialog && dialog->isVisible()) {
+                        ADD_FAILURE() << "the " << Dialog::staticMetaObject.className() << " was left open, rejected";
+                        dialog->reject();
+                    }
+                },
+                Qt::QueuedConnection);
+            shown_ = true;
+            return false;
+        }
+
+    private:
+        const std::function<void(Dialog*)>& answer_;
+        bool shown_ = false;
+    } answerer(answer);
+    act();
+    if (!answerer.answered) ADD_FAILURE() << "no " << Dialog::staticMetaObject.className() << " was answered";
+}
+
 // What another process writes into a folder comes as events too: each change
-// of the folder is one. The watch begins when this is made, before the other
-// process is started.
+// of the folder is one, and so is the end of the process, after which none
+// will come. The watch begins when this is made, before the process is
+// started through start().
 class FolderChanges {
 public:
     explicit FolderChanges(const QString& folder) : watcher_({folder}) {
         QObject::connect(&watcher_, &QFileSystemWatcher::directoryChanged, [this] { ++changes_; });
     }
+    ~FolderChanges() { close_ends(); }
+    FolderChanges(const FolderChanges&) = delete;
+    FolderChanges& operator=(const FolderChanges&) = delete;
+
+    // Starts the process through `launch` (true when it started), which need
+    // give no handle on it (a program started detached): the process and
+    // whatever it starts inherit one end of a pipe, and this program keeps
+    // the other, which reads the end of the pipe once the last of them ended.
+    template <typename Launch>
+    bool start(Launch launch) {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0) return false;
+        close_ends();
+        read_end_ = ends[0];
+        ended_ = false;
+        end_ = std::make_unique<QSocketNotifier>(read_end_, QSocketNotifier::Read);
+        QObject::connect(end_.get(), &QSocketNotifier::activated, [this] {
+            char byte;
+            const ssize_t got = ::read(read_end_, &byte, 1);
+            if (got > 0 || (got < 0 && errno == EINTR)) return;  // nothing is written there: read on to the end
+            ended_ = true;
+            end_->setEnabled(false);
+        });
+        // Open to the process started, closed here once it has it.
+        ::fcntl(ends[1], F_SETFD, 0);
+        const bool started = launch();
+        ::close(ends[1]);
+        return started;
+    }
+
     // Waits for the folder's next change, round after round, until `ready`
-    // holds, however long the machine makes the other process take; false if
-    // kEventRounds changes do not bring it.
+    // holds, however long the machine makes the other process take; false
+    // once the process ended without bringing it, or if kEventRounds changes
+    // do not. Without a process started there is nothing to wait for.
     template <typename Ready>
     bool until(Ready ready) {
         for (const int start = changes_; !ready();) {
+            if (ended_) return false;  // `ready` was asked after the end: nothing more will come
             if (changes_ - start >= kEventRounds) return false;
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
@@ -64,6 +160,15 @@ public:
     }
 
 private:
+    void close_ends() {
+        end_.reset();
+        if (read_end_ >= 0) ::close(read_end_);
+        read_end_ = -1;
+    }
+
     QFileSystemWatcher watcher_;
     int changes_ = 0;
+    int read_end_ = -1;
+    std::unique_ptr<QSocketNotifier> end_;
+    bool ended_ = true;
 };

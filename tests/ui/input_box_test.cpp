@@ -16,6 +16,7 @@
 #include <string>
 
 #include "profession/significance/profession_significator.h"
+#include "support/window_events.h"
 #include "ui/qt_platform.h"
 #include "ui_test_app.h"
 
@@ -57,24 +58,19 @@ TEST(InputBoxDialog, TheSignificatorQuestionFitsTheWindow) {
     QString label_text;
     int dialog_width = 0, buttons_right = 0;
     bool wraps = false;
-    QMetaObject::invokeMethod(
-        QApplication::instance(),
-        [&] {
-            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            dialog_width = dialog->width();
-            if (auto* label = dialog->findChild<QLabel*>()) {
-                label_text = label->text();
-                wraps = label->wordWrap();
-            }
-            if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
-                buttons_right = buttons->mapTo(dialog, QPoint(buttons->width(), 0)).x();
-            dialog->reject();
-        },
-        Qt::QueuedConnection);
     QtPlatform platform;
     platform.set_parent_window(&window);
-    EXPECT_EQ(platform.input_box(significator_question), std::nullopt);
+    answer_dialog<QInputDialog>([&] { EXPECT_EQ(platform.input_box(significator_question), std::nullopt); },
+                                [&](QInputDialog* dialog) {
+                                    dialog_width = dialog->width();
+                                    if (auto* label = dialog->findChild<QLabel*>()) {
+                                        label_text = label->text();
+                                        wraps = label->wordWrap();
+                                    }
+                                    if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
+                                        buttons_right = buttons->mapTo(dialog, QPoint(buttons->width(), 0)).x();
+                                    dialog->reject();
+                                });
 
     EXPECT_EQ(label_text.toStdString(), kQuestionLines);
     EXPECT_TRUE(wraps);
@@ -99,16 +95,12 @@ TEST(YesNoBox, AnswersAndTheSafeDefault) {
     };
     for (const auto& c : cases) {
         QString text;
-        QMetaObject::invokeMethod(
-            QApplication::instance(),
-            [&] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (!box) return;
+        answer_dialog<QMessageBox>(
+            [&] { EXPECT_EQ(platform.ask_yes_no("Это действительно 75 год, а не 1975?"), c.answer) << c.what; },
+            [&](QMessageBox* box) {
                 text = box->text();
                 c.act(box);
-            },
-            Qt::QueuedConnection);
-        EXPECT_EQ(platform.ask_yes_no("Это действительно 75 год, а не 1975?"), c.answer) << c.what;
+            });
         EXPECT_EQ(text, QStringLiteral("Это действительно 75 год, а не 1975?")) << c.what;
     }
 }

@@ -27,6 +27,7 @@
 #include "support/scripted_platform.h"
 #include "support/typed_birth.h"
 #include "support/temp_folder.h"
+#include "support/window_events.h"
 #include "ui/command_failure.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
@@ -292,16 +293,11 @@ TEST_F(MainWindowTest, FailingCommandIsReportedAndTheWindowGoesOn) {
     f.Command18.on_click = [] { throw std::out_of_range("vector::_M_range_check: __n (which is 7)"); };
     // The message box of the failure would wait for the user; close it at once.
     QString told;
-    QMetaObject::invokeMethod(
-        &w,
-        [&told] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                told = box->text();
-                box->close();
-            }
-        },
-        Qt::QueuedConnection);
-    static_cast<QPushButton*>(w.widget("Command18"))->click();
+    answer_dialog<QMessageBox>([&] { static_cast<QPushButton*>(w.widget("Command18"))->click(); },
+                               [&told](QMessageBox* box) {
+                                   told = box->text();
+                                   box->close();
+                               });
     EXPECT_EQ(told, q("Команда не выполнена из-за ошибки в программе. Подробности записаны в журнал программы."));
     const FileBytes log = read_whole_file(folder.path() / "vortanel.log");
     failure_log::set_file({});

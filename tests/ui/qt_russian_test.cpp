@@ -23,6 +23,7 @@
 
 #include "desktop/qt_russian.h"
 #include "support/temp_folder.h"
+#include "support/window_events.h"
 #include "ui/qt_platform.h"
 #include "ui_test_app.h"
 
@@ -47,20 +48,16 @@ TEST(QtRussianTest, TheInputBoxCancelButtonIsRussian) {
     ASSERT_NE(russian.translator, nullptr) << "Qt's Russian translation (qtbase_ru.qm) is not installed";
 
     QString cancel_text, ok_text;
-    QMetaObject::invokeMethod(
-        QApplication::instance(),
-        [&] {
-            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            if (auto* buttons = dialog->findChild<QDialogButtonBox*>()) {
-                if (QPushButton* b = buttons->button(QDialogButtonBox::Cancel)) cancel_text = b->text();
-                if (QPushButton* b = buttons->button(QDialogButtonBox::Ok)) ok_text = b->text();
-            }
-            dialog->reject();
-        },
-        Qt::QueuedConnection);
     QtPlatform platform;
-    EXPECT_EQ(platform.input_box("На сколько дней прогноз?"), std::nullopt);
+    answer_dialog<QInputDialog>([&] { EXPECT_EQ(platform.input_box("На сколько дней прогноз?"), std::nullopt); },
+                                [&](QInputDialog* dialog) {
+                                    if (auto* buttons = dialog->findChild<QDialogButtonBox*>()) {
+                                        if (QPushButton* b = buttons->button(QDialogButtonBox::Cancel))
+                                            cancel_text = b->text();
+                                        if (QPushButton* b = buttons->button(QDialogButtonBox::Ok)) ok_text = b->text();
+                                    }
+                                    dialog->reject();
+                                });
     EXPECT_EQ(cancel_text, QString::fromUtf8("Отмена"));
     EXPECT_FALSE(ok_text.isEmpty());
 }
@@ -83,17 +80,11 @@ TEST(QtRussianTest, TheButtonsOfTheMessageBoxesAreRussian) {
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.what);
         QStringList shown;
-        QMetaObject::invokeMethod(
-            QApplication::instance(),
-            [&] {
-                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                if (!dialog) return;
-                for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
-                    if (b->isVisible()) shown << b->text();
-                dialog->done(QDialog::Rejected);
-            },
-            Qt::QueuedConnection);
-        d.show();
+        answer_dialog<QDialog>(d.show, [&](QDialog* dialog) {
+            for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+                if (b->isVisible()) shown << b->text();
+            dialog->done(QDialog::Rejected);
+        });
         shown.sort();
         QStringList wanted = d.buttons;
         wanted.sort();

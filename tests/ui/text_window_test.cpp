@@ -234,16 +234,11 @@ TEST_F(TextWindowTest, SaveAsAddsDocToANameTypedWithoutAnExtension) {
     } cases[] = {{"копия", "копия.doc"}, {"копия.txt", "копия.txt"}, {"прогноз.doc", "прогноз.doc"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        QMetaObject::invokeMethod(
-            &window,
-            [&] {
-                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                ASSERT_NE(dialog, nullptr);
-                dialog->selectFile(QString::fromUtf8(c.typed));
-                static_cast<QDialog*>(dialog)->accept();
-            },
-            Qt::QueuedConnection);
-        window.save_as();
+        answer_dialog<QFileDialog>([&] { window.save_as(); },
+                                   [&](QFileDialog* dialog) {
+                                       dialog->selectFile(QString::fromUtf8(c.typed));
+                                       static_cast<QDialog*>(dialog)->accept();
+                                   });
         EXPECT_EQ(read_bytes(dir() / c.saved), read_bytes(path));
     }
     EXPECT_FALSE(fs::exists(dir() / "копия")) << "nothing saved under the bare name";
@@ -538,14 +533,9 @@ TEST_F(TextWindowTest, ThePrintDialogStaysWholeOnTheScreenWhenItGrows) {
 
     bool offers_the_file = false;
     QRect opened, grown;
-    QMetaObject::invokeMethod(
-        &window,
-        [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                ADD_FAILURE() << "no print dialog is open";
-                return;
-            }
+    answer_dialog<QPrintDialog>(
+        [&] { window.print(); },
+        [&](QPrintDialog* dialog) {
             opened = dialog->frameGeometry();
             for (const QLineEdit* box : dialog->findChildren<QLineEdit*>()) offers_the_file |= box->text() == offered;
             // The button that grows the dialog is the one of its button box
@@ -562,9 +552,7 @@ TEST_F(TextWindowTest, ThePrintDialogStaysWholeOnTheScreenWhenItGrows) {
                 ADD_FAILURE() << "the dialog has no button that grows it";
             }
             dialog->reject();
-        },
-        Qt::QueuedConnection);
-    window.print();
+        });
     EXPECT_TRUE(offers_the_file);
     EXPECT_TRUE(screen.contains(opened)) << opened.x() << "," << opened.y() << " " << opened.width() << "x" << opened.height();
     EXPECT_GT(grown.height(), opened.height() + 100) << "the dialog grew";
@@ -688,32 +676,15 @@ TEST_F(TextWindowTest, ASecondPrintOffersTheFileOfTheFirst) {
     choice.reverse = true;
     choice.from = 2;
     choice.to = 3;
-    std::vector<pdf_reading::DialogChoice> shown;
-    // The user looks at the dialog, chooses where that is asked, and presses Enter.
-    const auto answer = [&](bool choose) {
-        QMetaObject::invokeMethod(
-            &window,
-            [&, choose] {
-                QPrintDialog* dialog = pdf_reading::open_print_dialog();
-                if (!dialog) return;
-                shown.push_back(pdf_reading::dialog_shows(dialog));
-                if (choose) pdf_reading::choose_in_dialog(dialog, choice);
-                QTest::keyClick(dialog, Qt::Key_Return);
-            },
-            Qt::QueuedConnection);
-    };
-    answer(true);
-    window.print();
+    const auto print = [&] { window.print(); };
+    const pdf_reading::DialogChoice first = pdf_reading::shown_then_enter(print, choice);
     EXPECT_EQ(page_numbers(chosen), (std::vector<int>{3, 3, 2, 2}));
     fs::remove(chosen);
 
-    answer(false);
-    window.print();
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].where.toStdString(), system.name());
-    EXPECT_FALSE(shown[0].to_file);
-    EXPECT_EQ(shown[0].file.toStdString(), (dir() / "fo.pdf").string());
-    const pdf_reading::DialogChoice& again = shown[1];
+    const pdf_reading::DialogChoice again = pdf_reading::shown_then_enter(print);
+    EXPECT_EQ(first.where.toStdString(), system.name());
+    EXPECT_FALSE(first.to_file);
+    EXPECT_EQ(first.file.toStdString(), (dir() / "fo.pdf").string());
     EXPECT_TRUE(again.to_file) << "opened on " << again.where.toStdString();
     EXPECT_EQ(again.file, choice.file);
     EXPECT_TRUE(again.file_open);
@@ -833,10 +804,7 @@ TEST_F(TextWindowTest, ThePrintDialogKnowsTheReportsPages) {
         ASSERT_TRUE(window.print_to(printer));
         const int pages = static_cast<int>(pdf_reading::pages(dir() / "all.pdf").size());
 
-        pdf_reading::PagesOffered offered;
-        QMetaObject::invokeMethod(
-            &window, [&] { offered = pdf_reading::pages_offered_then_cancel(); }, Qt::QueuedConnection);
-        window.print();
+        const pdf_reading::PagesOffered offered = pdf_reading::pages_offered_then_cancel([&] { window.print(); });
         EXPECT_EQ(offered.first, 1);
         EXPECT_EQ(offered.last, pages);
         EXPECT_EQ(offered.range, pages > 1);

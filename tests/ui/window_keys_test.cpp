@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -166,16 +167,11 @@ TEST_F(WindowKeysTest, EscInTheSaveDialogGivesTheKeyboardBackToItsReport) {
     ASSERT_NE(save, nullptr);
 
     bool dialog_had_keyboard = false;
-    QMetaObject::invokeMethod(
-        fo,
-        [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_NE(dialog, nullptr);
-            dialog_had_keyboard = window_has_keyboard(dialog);
-            press_in(dialog, Qt::Key_Escape);
-        },
-        Qt::QueuedConnection);
-    QTest::mouseClick(save, Qt::LeftButton);
+    answer_dialog<QFileDialog>([&] { QTest::mouseClick(save, Qt::LeftButton); },
+                               [&](QFileDialog* dialog) {
+                                   dialog_had_keyboard = window_has_keyboard(dialog);
+                                   press_in(dialog, Qt::Key_Escape);
+                               });
     EXPECT_TRUE(dialog_had_keyboard);
     EXPECT_TRUE(window_has_keyboard(fo));
     EXPECT_EQ(QApplication::activeWindow(), fo.data());

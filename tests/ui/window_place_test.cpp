@@ -550,7 +550,7 @@ TEST_F(WindowPlaceTest, TheViewerIsToldWhereTheWindowsStand) {
     qt.set_work_dir(folder.path());
     qt.set_viewer_program(script.string());
     FolderChanges changes(QString::fromStdString(folder.path().string()));
-    ASSERT_TRUE(qt.start_viewer());
+    ASSERT_TRUE(changes.start([&] { return qt.start_viewer(); }));
     ASSERT_TRUE(changes.until([&] { return fs::exists(folder.path() / "ended"); }));
     ASSERT_TRUE(fs::exists(folder.path() / "told.txt"));
     const OtherProgramWindows told = windows_from_text(read_whole_file(folder.path() / "told.txt").bytes);

@@ -4,10 +4,7 @@
 #include <QLabel>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QTest>
-#include <QTimer>
 #include <QRect>
 
 #include <algorithm>
@@ -320,9 +317,8 @@ TEST_F(PictureFiles, APrintHonoursTheCopiesThePagesAndThePrintersState) {
 TEST_F(PictureFiles, ThePrintDialogOffersNoRangeForThePicture) {
     const Surface s = picture(32, 16, 0);
     WindowPrinter printer;
-    pdf_reading::PagesOffered offered;
-    QTimer::singleShot(0, [&] { offered = pdf_reading::pages_offered_then_cancel(); });
-    EXPECT_TRUE(print_screen(s, "1/Иван1980315", printer, dir_).ok) << "cancelled: nothing to report";
+    const pdf_reading::PagesOffered offered = pdf_reading::pages_offered_then_cancel(
+        [&] { EXPECT_TRUE(print_screen(s, "1/Иван1980315", printer, dir_).ok) << "cancelled: nothing to report"; });
     EXPECT_EQ(offered.first, 1);
     EXPECT_EQ(offered.last, 1);
     EXPECT_FALSE(offered.range);
@@ -393,33 +389,20 @@ TEST_F(PictureFiles, ASecondPrintOffersTheFileOfTheFirst) {
     pdf_reading::DialogChoice choice;
     choice.file = QString::fromStdString(chosen.string());
     choice.copies = 2;
-    std::vector<pdf_reading::DialogChoice> shown;
-    // The user looks at the dialog, chooses where that is asked, and presses Enter.
-    const auto answer = [&](bool choose) {
-        QTimer::singleShot(0, [&, choose] {
-            QPrintDialog* dialog = pdf_reading::open_print_dialog();
-            if (!dialog) return;
-            shown.push_back(pdf_reading::dialog_shows(dialog));
-            if (choose) pdf_reading::choose_in_dialog(dialog, choice);
-            QTest::keyClick(dialog, Qt::Key_Return);
-        });
-    };
-    answer(true);
-    window.key_down(80);
+    const auto print = [&] { window.key_down(80); };
+    const pdf_reading::DialogChoice first = pdf_reading::shown_then_enter(print, choice);
     EXPECT_EQ(window.last_problem(), "");
     EXPECT_EQ(pdf_reading::images(chosen).size(), 2u) << "two copies of the picture";
     fs::remove(chosen);
 
-    answer(false);
-    window.key_down(80);
+    const pdf_reading::DialogChoice again = pdf_reading::shown_then_enter(print);
     EXPECT_EQ(window.last_problem(), "");
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].where.toStdString(), system.name());
-    EXPECT_FALSE(shown[0].to_file);
-    EXPECT_TRUE(shown[1].to_file) << "opened on " << shown[1].where.toStdString();
-    EXPECT_EQ(shown[1].file, choice.file);
-    EXPECT_TRUE(shown[1].file_open);
-    EXPECT_EQ(shown[1].copies, 2);
+    EXPECT_EQ(first.where.toStdString(), system.name());
+    EXPECT_FALSE(first.to_file);
+    EXPECT_TRUE(again.to_file) << "opened on " << again.where.toStdString();
+    EXPECT_EQ(again.file, choice.file);
+    EXPECT_TRUE(again.file_open);
+    EXPECT_EQ(again.copies, 2);
     EXPECT_EQ(pdf_reading::images(chosen).size(), 2u) << "Enter printed to the file again";
 }
 
