@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileSystemWatcher>
@@ -25,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 // Far more rounds than any step of a window takes (a few): only a state that
 // never comes uses them all, and fails at once.
@@ -57,53 +59,66 @@ inline bool window_on_screen(const QWidget* w) {
     });
 }
 
+// Answers each dialog of type Dialog that is shown while this lives, with
+// `answer`, as soon as the dialog waits for the user: from the dialog's own
+// event loop, which handles the call its Show event queues, so an answer
+// never comes before its dialog. A dialog the user cannot reach (another
+// modal window is over it) and one that `answer` leaves open are rejected,
+// each failing the test, which so fails at once instead of waiting for an
+// answer for ever. One closed before its answer came waited for none.
+template <typename Dialog>
+class DialogAnswers : public QObject {
+public:
+    explicit DialogAnswers(std::function<void(Dialog*)> answer) : answer_(std::move(answer)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* shown = qobject_cast<Dialog*>(watched))
+                QMetaObject::invokeMethod(
+                    this, [this, dialog = QPointer<Dialog>(shown)] { answer(dialog); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void answer(const QPointer<Dialog>& dialog) {
+        if (!dialog || !dialog->isVisible()) return;
+        const char* const type = Dialog::staticMetaObject.className();
+        if (dialog != QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "a " << type << " was shown out of the user's reach, rejected";
+            dialog->reject();
+            return;
+        }
+        answer_(dialog);
+        if (dialog && dialog->isVisible()) {
+            ADD_FAILURE() << "a " << type << " was left open by its answer, rejected";
+            dialog->reject();
+        }
+    }
+
+    std::function<void(Dialog*)> answer_;
+};
+
 // Does `act`, which opens a dialog of type Dialog and returns once it is
 // closed (the dialog waits in an event loop of its own), and answers the
-// dialog with `answer` as soon as it is on the screen. A dialog that `answer`
-// leaves open is rejected, and so is any other one of that type shown
-// meanwhile, each failing the test, which so fails at once instead of
-// waiting for an answer for ever. No dialog answered fails it too.
+// dialog with `answer` (DialogAnswers). Any other dialog of that type shown
+// meanwhile is rejected and fails the test; no dialog answered fails it too.
 template <typename Dialog, typename Act>
 void answer_dialog(Act act, const std::function<void(Dialog*)>& answer) {
-    class Answerer : public QObject {
-    public:
-        explicit Answerer(const std::function<void(Dialog*)>& answer) : answer_(answer) {
-            QCoreApplication::instance()->installEventFilter(this);
+    bool answered = false;
+    const DialogAnswers<Dialog> answers([&](Dialog* dialog) {
+        if (answered) {
+            ADD_FAILURE() << "a second " << Dialog::staticMetaObject.className() << " was shown, rejected";
+            dialog->reject();
+            return;
         }
-        bool answered = false;
-
-    protected:
-        bool eventFilter(QObject* watched, QEvent* event) override {
-            Dialog* shown = event->type() == QEvent::Show ? qobject_cast<Dialog*>(watched) : nullptr;
-            if (!shown) return false;
-            // Answered from the dialog's own loop, once it runs.
-            QMetaObject::invokeMethod(
-                this,
-                [this, dialog = QPointer<Dialog>(shown), first = !shown_] {
-                    if (!dialog) return;
-                    if (!first) {
-                        ADD_FAILURE() << "a second " << Dialog::staticMetaObject.className() << " was shown, rejected";
-                        dialog->reject();
-                        return;
-                    }
-                    answer_(dialog);
-                    answered = true;
-                    if (dialog && dialog->isVisible()) {
-                        ADD_FAILURE() << "the " << Dialog::staticMetaObject.className() << " was left open, rejected";
-                        dialog->reject();
-                    }
-                },
-                Qt::QueuedConnection);
-            shown_ = true;
-            return false;
-        }
-
-    private:
-        const std::function<void(Dialog*)>& answer_;
-        bool shown_ = false;
-    } answerer(answer);
+        answered = true;
+        answer(dialog);
+    });
     act();
-    if (!answerer.answered) ADD_FAILURE() << "no " << Dialog::staticMetaObject.className() << " was answered";
+    if (!answered) ADD_FAILURE() << "no " << Dialog::staticMetaObject.className() << " was answered";
 }
 
 // What another process writes into a folder comes as events too: each change

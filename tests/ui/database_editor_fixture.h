@@ -27,6 +27,7 @@
 #include "store/sqlite_db.h"
 #include "support/city_database.h"
 #include "support/temp_folder.h"
+#include "support/window_events.h"
 #include "ui/database_editor.h"
 #include "ui/ui_test_app.h"
 
@@ -95,27 +96,15 @@ inline QPushButton* button(QWidget& window, const char* text) {
 // Answers the message boxes the program shows while a test runs, as a user
 // would: the queued answers first (for questions), otherwise the box's escape
 // button; and keeps what each box said. A box is answered as soon as it is
-// shown and waits for the user, by the events that show it, not by a clock.
-class MessageBoxAnswers : public QObject {
+// shown and waits for the user, and one out of the user's reach or left open
+// fails the test (DialogAnswers).
+class MessageBoxAnswers {
 public:
-    MessageBoxAnswers() { QApplication::instance()->installEventFilter(this); }
-
     QStringList texts;
     std::deque<QMessageBox::StandardButton> answers;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show)
-            if (auto* box = qobject_cast<QMessageBox*>(watched))
-                // Answered once the box's own loop runs, which handles this.
-                QMetaObject::invokeMethod(
-                    this, [this, shown = QPointer<QMessageBox>(box)] { answer(shown); }, Qt::QueuedConnection);
-        return false;
-    }
-
 private:
     void answer(QMessageBox* box) {
-        if (!box || !box->isVisible() || box != QApplication::activeModalWidget()) return;
         texts << box->text();
         QAbstractButton* b = nullptr;
         if (!answers.empty()) {
@@ -128,6 +117,8 @@ private:
         else
             box->close();
     }
+
+    const DialogAnswers<QMessageBox> answerer_{[this](QMessageBox* box) { answer(box); }};
 };
 
 // A user at the editor's table: clicks and double-clicks on cells, and typing

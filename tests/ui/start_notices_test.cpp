@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -28,27 +27,15 @@ TEST(StartNotices, ComeOverTheFirstWindowOnceItIsOnTheScreen) {
         bool over_the_window, window_on_screen;
     };
     std::vector<Told> told;
-    // The user reads each notice and closes it. A notice shown out of the
-    // user's reach would hold its own event loop for ever: after as many rounds
-    // as a window test waits without one told, every notice still open is
-    // closed untold, and the test fails.
-    int rounds_untold = 0;
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) {
-            if (++rounds_untold >= kEventRounds)
-                for (QMessageBox* open : window.findChildren<QMessageBox*>()) open->reject();
-            return;
-        }
-        rounds_untold = 0;
+    // The user reads each notice and closes it; a notice out of the user's
+    // reach, or one left open, is closed and fails the test (DialogAnswers).
+    const DialogAnswers<QMessageBox> user([&](QMessageBox* box) {
         const QWindow* handle = window.windowHandle();
         told.push_back({box->windowTitle().toStdString(), box->text().toStdString(),
                         box->parentWidget() == &window && window.frameGeometry().contains(box->geometry().center()),
                         window.isVisible() && handle && handle->isExposed()});
         box->accept();
     });
-    user.start(0);
 
     show_start_notices(window, {"Файл «af.txt» оставлен как есть.", "Файл «ekz.txt» оставлен как есть."});
     for (int i = 0; i < 20; ++i) QApplication::processEvents();
