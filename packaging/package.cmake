@@ -62,9 +62,15 @@ set(CPACK_VORTANEL_STRIP ${CMAKE_STRIP})
 # the time-zone database, Qt's display plugins and its Russian texts, and the
 # fonts the windows are drawn in: DejaVu Sans, and its condensed face
 # (fonts-dejavu-extra), which the main window's captions and tables were laid
-# out for; with the wider face alone they run past their boxes.
+# out for; with the wider face alone they run past their boxes. The menu
+# entry's icon is installed into the icon theme hicolor, every theme's
+# fallback, where a menu or Qt finds it by name only through the theme's index
+# (hicolor-icon-theme, which otherwise comes only with what the libraries
+# recommend): without it, a system installed without recommendations shows
+# the entry with no icon.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "tzdata, qt6-qpa-plugins, qt6-translations-l10n, fonts-dejavu-core, fonts-dejavu-extra")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "tzdata, qt6-qpa-plugins, qt6-translations-l10n, fonts-dejavu-core, fonts-dejavu-extra, hicolor-icon-theme")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Russian-language astrology program")
 file(READ ${packaging}/description.txt CPACK_PACKAGE_DESCRIPTION)
 include(CPack)

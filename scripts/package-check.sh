@@ -2,11 +2,13 @@
 # The Debian package as a user meets it. It is made by the README's command,
 # judged by lintian (a warning fails it, which a package with one planted
 # shows), its menu entry by desktop-file-validate and its copyright file as a
-# strict machine-readable one, and unpacked into a scratch root. There the installed Vortanel, run by an ordinary user
-# with a new working folder on a virtual X display, is given a birth typed into
-# its window and computes the personal horoscope; the report must be the kept
-# reference of that person, byte for byte, and the chart viewer must start from
-# the installed programs' folder.
+# strict machine-readable one, and unpacked into a scratch root. There the menu
+# entry's icon must be found by its name with what the package depends on
+# alone, and the installed Vortanel, run by an ordinary user with a new working
+# folder on a virtual X display, is given a birth typed into its window and
+# computes the personal horoscope; the report must be the kept reference of
+# that person, byte for byte, and the chart viewer must start from the
+# installed programs' folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -171,6 +173,36 @@ for library in $(objdump -p "$root/usr/bin/vortanel" "$root/usr/bin/quillmer" | 
   owner=${owner%%:*}
   [[ ", $depends," == *", $owner "* || ", $depends," == *", $owner,"* ]] ||
     fail "linked library $library ($owner) is not among the dependencies: $depends"
+done
+# The menu entry's icon is found by its name, as a desktop's menu and Qt's
+# QIcon::fromTheme look it up, where the package was installed with its
+# dependencies alone (the README's --no-install-recommends): in the icon theme
+# hicolor, every other theme's fallback, which names the folders that hold its
+# icons in its index.theme; without the index, no folder. The themes' indexes
+# that the dependencies install, followed through every package they depend on
+# that this system has, are put into the scratch root beside the package's
+# icons. Each dependency must be installed here, or what it brings is unknown.
+# The dependencies are the first package of each choice, the one apt takes.
+dependencies=$(tr ',' '\n' <<<"$depends" | sed 's/[|(].*//')
+for name in $dependencies; do
+  [ "$(dpkg-query -W -f='${db:Status-Status}' "$name" 2>/dev/null)" = installed ] ||
+    fail "the package's dependency $name is not installed here: apt-get install --no-install-recommends $name"
+done
+# shellcheck disable=SC2086 # the names, one word each
+apt-cache depends --recurse --installed --no-recommends --no-suggests --no-conflicts --no-breaks --no-replaces \
+  --no-enhances $dependencies | grep -v '^ ' | sort -u >"$scratch/needed.txt"
+while read -r package; do
+  dpkg -L "$package" 2>/dev/null | grep -E '^/usr/share/icons/[^/]+/index\.theme$' || true
+done <"$scratch/needed.txt" | while read -r index; do cp --parents "$index" "$root"; done
+icon=$(sed -n 's/^Icon=//p' "$root/usr/share/applications/vortanel.desktop")
+theme=$root/usr/share/icons/hicolor
+[ -f "$theme/index.theme" ] ||
+  fail "with the package's dependencies alone the icon theme hicolor has no index.theme: neither a menu nor Qt finds the icon $icon"
+folders=$(sed -n 's/^\(Scaled\)\?Directories=//p' "$theme/index.theme" | tr ',' '\n')
+icons=$(cd "$theme" && find . -type f \( -name "$icon.png" -o -name "$icon.svg" -o -name "$icon.xpm" \) | sed 's|^\./||')
+[ -n "$icons" ] || fail "the package installs no icon $icon into the theme hicolor"
+for file in $icons; do
+  grep -qxF "${file%/*}" <<<"$folders" || fail "the icon $file is in a folder the theme hicolor does not list: no one looks there"
 done
 
 # The ordinary user: this one, or nobody when the check runs as root.
