@@ -13,7 +13,7 @@ build=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev libsqlite3-dev l
 # and running the tests and the benchmarks, checking the layout, and the
 # package check; locales for the test that compiles a locale with a decimal
 # comma where none is installed.
-everything=("${build[@]}" pkg-config ccache tzdata qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra
+everything=("${build[@]}" pkg-config ccache tzdata qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra hicolor-icon-theme
             libgtest-dev libgmock-dev libbenchmark-dev libswe-dev swe-basic-data clang-format-14
             python3 python3-clang-14 python3-debian liblzma-dev poppler-utils nodejs
             lintian desktop-file-utils xvfb xauth xdotool locales)
