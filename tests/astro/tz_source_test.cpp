@@ -381,7 +381,7 @@ TEST(TzSource, DecidesEachFormAsZicDoes) {
         {"a tie from 2038 on, a standard offset no TZ string can state",
          "R X 2033 max - Mar Sun>=8 2 1 S\nR X 2033 max - Mar 14 2 0 -\nZ T/T 170 X AA%sT\n", "T/T",
          "строка 3: у правила «X» два перехода в один момент в 2038 году (строки 1 и 2)"},
-        {"a tie only a daylight saving rule through max",
+        {"a tie from 2038 on, two daylight saving rules through max, of 1 h and of 0:30",
          "R X 2033 max - Mar Sun>=8 2 1 S\nR X 2033 o - Mar 1 2 0 -\nR X 2033 max - Mar 14 2 0:30 S\nZ T/T 1 X AA%sT\n",
          "T/T", "строка 4: у правила «X» два перехода в один момент в 2038 году (строки 1 и 3)"},
         // With the 32-bit data of "-b fat", the moments from 1900 on.
