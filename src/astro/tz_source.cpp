@@ -149,8 +149,8 @@ bool takes_letters(std::string_view format) {
     return kind == 's';
 }
 
-// UNTIL from field `u` on: YEAR [MONTH [DAY [TIME]]], into the line; its year.
-long long read_until(const Fields& f, std::size_t u, TzZoneLine& line) {
+// UNTIL from field `u` on: YEAR [MONTH [DAY [TIME]]], into the line.
+void read_until(const Fields& f, std::size_t u, TzZoneLine& line) {
     const long long year = tz_fields::year(f[u]);
     if (year == tz_fields::kMinYear || year == tz_fields::kMaxYear)
         throw Unreadable{"год " + in_quotes(f[u]) + " в окончании строки не поддерживается"};
@@ -174,7 +174,6 @@ long long read_until(const Fields& f, std::size_t u, TzZoneLine& line) {
     line.until = local.time_since_epoch();
     line.until_year = year;
     line.until_clock = at.clock;
-    return year;
 }
 
 // The years zic works out a zone's moments in, written with the 32-bit data
@@ -189,13 +188,12 @@ struct ZicYears {
 // two at one instant.
 class RuleYears {
 public:
-    RuleYears(const RuleSet& set, const TzZoneLine& line, std::optional<long long> until_year, const ZicYears& years)
+    RuleYears(const RuleSet& set, const TzZoneLine& line, const ZicYears& years)
         : set_(set),
           line_(line),
-          until_year_(until_year),
           first_year_(years.first),
           all_count_(years.all_count),
-          last_year_(until_year ? *until_year : years.last) {}
+          last_year_(line.until ? line.until_year : years.last) {}
 
     // The first two lines zic finds taking effect at one instant, and the
     // year; none where it finds none. Only lines close together in a year
@@ -278,7 +276,9 @@ private:
                     earliest = at;
                 }
             }
-            if (until_year_ == year && earliest >= instant(line_.until->count(), line_.until_clock, save)) break;
+            if (line_.until && line_.until_year == year &&
+                earliest >= instant(line_.until->count(), line_.until_clock, save))
+                break;
             save = left[first].first->save;
             left.erase(left.begin() + static_cast<std::ptrdiff_t>(first));
         }
@@ -287,7 +287,6 @@ private:
 
     const RuleSet& set_;
     const TzZoneLine& line_;
-    std::optional<long long> until_year_;
     long long first_year_, all_count_, last_year_;
 };
 
@@ -325,12 +324,9 @@ bool closes_with_tz_string(const TzZoneLine& line, const RuleSet* set) {
         seconds tod = rule.at.time;
         using tz_fields::DayRule;
         if (rule.day.kind == DayRule::Date && rule.month == 2 && rule.day.day == 29) return false;
-        // The days of the rule's month in a leap year: a weekday on or before
-        // the last of them is the month's last such weekday.
-        const unsigned month_days = static_cast<unsigned>(
-            (date::year{2000} / date::month{rule.month} / date::last).day());
         if (rule.day.kind == DayRule::AtOrAfter) tod += date::days{(rule.day.day - 1) % 7};
-        if (rule.day.kind == DayRule::AtOrBefore && rule.day.day != month_days) tod += date::days{rule.day.day % 7};
+        if (rule.day.kind == DayRule::AtOrBefore && !rule.day.is_last_of(rule.month))
+            tod += date::days{rule.day.day % 7};
         if (rule.at.clock == 'u') tod += line.standard;
         if (rule.at.clock != 'w' && !rule.daylight) tod += save;
         return tod == std::chrono::hours{2} || within(tod);
@@ -403,9 +399,7 @@ private:
         for (const TzZoneLine& line : lines) {
             const RuleSet* set = set_of(line);
             if (!set) continue;
-            const std::optional<long long> until_year =
-                line.until ? std::optional<long long>(line.until_year) : std::nullopt;
-            if (const auto same = RuleYears(*set, line, until_year, years).same_instant())
+            if (const auto same = RuleYears(*set, line, years).same_instant())
                 return at_line(line.number, "у правила " + in_quotes(line.rules) + " два перехода в один момент в " +
                                                 std::to_string(same->second) + " году (строки " +
                                                 std::to_string(same->first.first) + " и " +
@@ -440,7 +434,7 @@ private:
     void continuation_line(const Fields& f, std::size_t number);
     void link_line(const Fields& f, std::size_t number);
     bool zone_fields(const Fields& f, std::size_t from, std::size_t number);
-    void take_rules(TzZoneLine& line, std::optional<long long> until_year, bool takes_letters);
+    void take_rules(TzZoneLine& line, bool takes_letters);
     void refuse(std::size_t number, std::string why, bool line_is = false);
     void note(std::size_t number, const std::string& why, bool line_is = false);
     void close_zone();
@@ -454,7 +448,6 @@ private:
     std::string why_;
     bool want_continuation_ = false;
     std::vector<TzZoneLine> given_twice_;  // the lines of a zone given again, dropped
-
     // Each Zone line's name, as kept in `source_.zones`, and number.
     std::vector<std::pair<const std::string*, std::size_t>> zone_lines_;
     // The zones refused, and why: left out once every line is read.
@@ -602,17 +595,14 @@ bool SourceReader::zone_fields(const Fields& f, std::size_t from, std::size_t nu
         line.standard = standard_offset(f[from]);
         line.rules = f[from + 1].empty() ? "-" : std::string(f[from + 1]);
         const bool letters = takes_letters(f[from + 2]);
-        std::optional<long long> until_year;
-        if (has_until) {
-            until_year = read_until(f, from + 3, line);
-        }
+        if (has_until) read_until(f, from + 3, line);
         if (!lines_->empty()) {
             const auto& before = lines_->back().until;
             if (before && line.until && *line.until <= *before)
                 throw Unreadable{"окончание строки не позже окончания предыдущей"};
             line.since = before;
         }
-        take_rules(line, until_year, letters);
+        take_rules(line, letters);
         line.number = number;
         lines_->push_back(std::move(line));
     } catch (const Unreadable& e) {
@@ -623,9 +613,10 @@ bool SourceReader::zone_fields(const Fields& f, std::size_t from, std::size_t nu
 
 // A line's rules, as zic ties them once every line is read: the set of that
 // name, or else a saving of the line's own. A set's line that cannot be read,
-// one that falls on 29 February of a common year while the line holds, or
-// two that take effect at one instant then, refuse the line.
-void SourceReader::take_rules(TzZoneLine& line, std::optional<long long> until_year, bool takes_letters) {
+// or one that falls on 29 February of a common year while the line holds,
+// refuse the line; two that take effect at one instant are looked for at the
+// zone's first look-up (TzZoneChecks).
+void SourceReader::take_rules(TzZoneLine& line, bool takes_letters) {
     const auto found = line.rules == "-" ? rules_.end() : rules_.find(line.rules);
     if (found != rules_.end()) {
         RuleSet& set = found->second;
@@ -633,7 +624,7 @@ void SourceReader::take_rules(TzZoneLine& line, std::optional<long long> until_y
         std::string unreadable = set.unreadable_number ? at_line(set.unreadable_number, set.unreadable_why) : "";
         for (const RuleSet::LeapDay& leap : set.leap_days) {
             // zic works out a rule's days for its years up to the line's end.
-            const long long to = until_year ? std::min(leap.to, *until_year) : leap.to;
+            const long long to = line.until ? std::min(leap.to, line.until_year) : leap.to;
             if (unreadable.empty() && (to > leap.from || (to == leap.from && !is_leap(to))))
                 unreadable =
                     at_line(leap.number, tz_fields::no_such_day(29, 2, is_leap(leap.from) ? leap.from + 1 : leap.from));
@@ -671,7 +662,6 @@ void SourceReader::note(std::size_t number, const std::string& why, bool line_is
 
 void SourceReader::close_zone() {
     if (lines_ && !why_.empty()) refused_.emplace_back(*name_, std::move(why_));
-
     lines_ = nullptr;
     why_.clear();
 }

@@ -305,6 +305,8 @@ DayRule day_rule(std::string_view text, unsigned month, std::optional<long long>
     return rule;
 }
 
+bool DayRule::is_last_of(unsigned month) const { return kind == AtOrBefore && day == kLeapMonthDays[month - 1]; }
+
 date::local_days day_in(const DayRule& rule, int year, unsigned month) {
     const date::year y{year};
     unsigned day = rule.day;

@@ -126,6 +126,9 @@ struct DayRule {
     // Whether it counts from 29 February, which a common year lacks: such a
     // year has no such day (a weekday on or before it counts from the 28th).
     bool needs_leap_day(unsigned month) const { return month == 2 && day == 29 && kind != AtOrBefore; }
+    // Whether it is the last such weekday of the month ("lastSun", "Sun<=31"
+    // in March): one on or before the last day any year of the month has.
+    bool is_last_of(unsigned month) const;
 };
 DayRule day_rule(std::string_view text, unsigned month, std::optional<long long> year = std::nullopt);
 
