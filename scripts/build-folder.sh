@@ -22,18 +22,81 @@ own_build_folder() {
   local blocked
   blocked=$(find "$folder" ! -writable -print -quit 2>/dev/null || true)
   [ -n "$blocked" ] || return 0
-  local path
+  local path owner_name you
   path=$(realpath "$folder")
-  cat >&2 <<END
-$0: you cannot write into $folder/:
-  $blocked belongs to $(stat -c %U "$blocked").
-A build run as another user (root, after "su -", say) left it so. Give the
-folder back to yourself, as root, and run the command again:
-  su -c 'chown -R $(id -un): $path'
-  (or: sudo chown -R $(id -un): $path)
+  owner_name=$(stat -c %U "$blocked")
+  you=$(id -un)
+  local build_processes=() owner_uid
+  owner_uid=$(stat -c %u "$blocked")
+  [ "$owner_uid" -eq "$(id -u)" ] || find_build_processes "$owner_uid"
+  {
+    echo "$0: you cannot write into $folder/:"
+    echo "  $blocked belongs to $owner_name."
+    if [ ${#build_processes[@]} -gt 0 ]; then
+      cat <<END
+A build run as $owner_name still runs in these sources: it would make new files
+owned by $owner_name here after a chown. Its processes:
+END
+      (
+        IFS=,
+        ps -o pid,etime,args -p "${build_processes[*]}" | cut -c1-100 | sed 's/^/  /' || true
+      )
+      cat <<END
+Wait for it to end, or stop it as root:
+  su -c 'kill ${build_processes[*]}'
+  (or: sudo kill ${build_processes[*]})
+END
+    else
+      cat <<END
+A build run as another user (root, after "su -", say) left it so. One killed
+with kill -9 leaves its cmake, ninja and compilers running, and they would make
+new files owned by $owner_name here after a chown. See whether any still runs:
+  ps -o pid,etime,args -u $owner_name | grep -E 'cmake|ninja|cc1plus'
+and stop those, as root, with kill and their numbers (PID).
+END
+    fi
+    cat <<END
+Then give the folder back to yourself, as root, and run the command again:
+  su -c 'chown -R $you: $path'
+  (or: sudo chown -R $you: $path)
 Or remove the folder as root: the next build makes it anew.
 END
+  } >&2
   exit 1
+}
+
+# Sets the caller's build_processes to those of the user UID that still build
+# in these sources, as a user may see them: not where each works (the folder of
+# another user's process is hidden), but by its command line, which ps shows.
+# The compiles name the sources' files by their whole paths, and so do the test
+# programs; above each runs the build that started it: the sources' scripts,
+# cmake, ctest, cpack and ninja. Of what a ninja runs, the ninja alone is named:
+# stopped, it stops what it runs.
+find_build_processes() {
+  local uid=$1 pid ppid args
+  local -A parent=() command=() building=()
+  while read -r pid ppid args; do
+    parent[$pid]=$ppid
+    command[$pid]=" $args "
+  done < <(ps -ww -u "$uid" -o pid=,ppid=,args= 2>/dev/null || true)
+  local here=$PWD/ physical
+  physical=$(pwd -P)/
+  local builder='^ ([^ ]*/)?(ninja|cmake|ctest|cpack) | ([^ ]*/)?(run-tests|scripts/[a-z-]+)\.sh '
+  local ninja='^ ([^ ]*/)?ninja '
+  for pid in "${!command[@]}"; do
+    [[ ${command[$pid]} == *"$here"* || ${command[$pid]} == *"$physical"* ]] || continue
+    while [ -z "${building[$pid]:-}" ]; do
+      building[$pid]=1
+      pid=${parent[$pid]}
+      [[ ${command[$pid]:-} =~ $builder ]] || break
+    done
+  done
+  for pid in "${!building[@]}"; do
+    ppid=${parent[$pid]}
+    while [ -n "${building[$ppid]:-}" ] && ! [[ ${command[$ppid]} =~ $ninja ]]; do ppid=${parent[$ppid]}; done
+    [ -n "${building[$ppid]:-}" ] || build_processes+=("$pid")
+  done
+  [ ${#build_processes[@]} -eq 0 ] || mapfile -t build_processes < <(printf '%s\n' "${build_processes[@]}" | sort -n)
 }
 
 # give_build_folder_back OWNER FOLDER: the EXIT trap of a script run as root.

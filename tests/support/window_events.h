@@ -12,9 +12,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QDialog>
 #include <QFileSystemWatcher>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QMetaObject>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QSocketNotifier>
 #include <QString>
 #include <QWidget>
@@ -26,7 +30,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 // Far more rounds than any step of a window takes (a few): only a state that
 // never comes uses them all, and fails at once.
@@ -59,27 +65,115 @@ inline bool window_on_screen(const QWidget* w) {
     });
 }
 
+// Dialog types, named by their classes: those a step may show in passing
+// without waiting for an answer (a modal progress bar, say), for
+// DialogAnswers and answer_dialog.
+using DialogTypes = std::vector<const QMetaObject*>;
+
+template <typename... Dialogs>
+DialogTypes dialog_types() {
+    return {&Dialogs::staticMetaObject...};
+}
+
+// While one lives, a modal window shown that no living watch answers or lets
+// pass would wait for a user who never comes: it fails the test at once,
+// named by its class, title and text, and is closed, so that the step goes on
+// and ends. Watches may nest (one for the message boxes of a whole test, one
+// for a step's file dialog); the newest one names the stray window.
+class DialogWatch : public QObject {
+public:
+    DialogWatch(const DialogWatch&) = delete;
+    DialogWatch& operator=(const DialogWatch&) = delete;
+
+protected:
+    DialogWatch(const QMetaObject& answered, DialogTypes passing)
+        : answered_(answered), passing_(std::move(passing)) {
+        living().push_back(this);
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~DialogWatch() override { std::erase(living(), this); }
+
+    // Called for each widget of the answered type as it is shown.
+    virtual void shown(QWidget* dialog) = 0;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->metaObject()->inherits(&answered_))
+            shown(widget);
+        else if (this == living().back() && widget->isWindow() && widget->isModal() && !expected(widget))
+            close_stray(widget);
+        return false;
+    }
+
+private:
+    static std::vector<DialogWatch*>& living() {
+        static std::vector<DialogWatch*> watches;
+        return watches;
+    }
+
+    static bool expected(const QWidget* window) {
+        const QMetaObject* type = window->metaObject();
+        for (const DialogWatch* watch : living()) {
+            if (type->inherits(&watch->answered_)) return true;
+            for (const QMetaObject* passing : watch->passing_)
+                if (type->inherits(passing)) return true;
+        }
+        return false;
+    }
+
+    // Fails at once, while the window is as it was shown, and closes it from
+    // the event loop that waits for it.
+    static void close_stray(QWidget* window) {
+        std::string awaited;
+        for (const DialogWatch* watch : living())
+            awaited += (awaited.empty() ? "" : " or ") + std::string(watch->answered_.className());
+        QString text;
+        if (const auto* box = qobject_cast<const QMessageBox*>(window))
+            text = box->text();
+        else if (const auto* input = qobject_cast<const QInputDialog*>(window))
+            text = input->labelText();
+        else if (const auto* progress = qobject_cast<const QProgressDialog*>(window))
+            text = progress->labelText();
+        std::string shown = std::string("a ") + window->metaObject()->className();
+        if (!window->windowTitle().isEmpty()) shown += " titled \"" + window->windowTitle().toStdString() + "\"";
+        if (!text.isEmpty()) shown += " saying \"" + text.toStdString() + "\"";
+        ADD_FAILURE() << shown << " was shown while a " << awaited << " was awaited, closed";
+        QMetaObject::invokeMethod(
+            window,
+            [window] {
+                if (auto* dialog = qobject_cast<QDialog*>(window))
+                    dialog->done(QDialog::Rejected);
+                else
+                    window->close();
+            },
+            Qt::QueuedConnection);
+    }
+
+    const QMetaObject& answered_;
+    const DialogTypes passing_;
+};
+
 // Answers each dialog of type Dialog that is shown while this lives, with
 // `answer`, as soon as the dialog waits for the user: from the dialog's own
 // event loop, which handles the call its Show event queues, so an answer
 // never comes before its dialog. A dialog the user cannot reach (another
 // modal window is over it) and one that `answer` leaves open are rejected,
 // each failing the test, which so fails at once instead of waiting for an
-// answer for ever. One closed before its answer came waited for none.
+// answer for ever. One closed before its answer came waited for none. A
+// modal window of another type fails the test and is closed (DialogWatch),
+// unless it is one of `passing`.
 template <typename Dialog>
-class DialogAnswers : public QObject {
+class DialogAnswers : public DialogWatch {
 public:
-    explicit DialogAnswers(std::function<void(Dialog*)> answer) : answer_(std::move(answer)) {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
+    explicit DialogAnswers(std::function<void(Dialog*)> answer, DialogTypes passing = {})
+        : DialogWatch(Dialog::staticMetaObject, std::move(passing)), answer_(std::move(answer)) {}
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show)
-            if (auto* shown = qobject_cast<Dialog*>(watched))
-                QMetaObject::invokeMethod(
-                    this, [this, dialog = QPointer<Dialog>(shown)] { answer(dialog); }, Qt::QueuedConnection);
-        return false;
+    void shown(QWidget* widget) override {
+        if (auto* shown = qobject_cast<Dialog*>(widget))
+            QMetaObject::invokeMethod(
+                this, [this, dialog = QPointer<Dialog>(shown)] { answer(dialog); }, Qt::QueuedConnection);
     }
 
 private:
@@ -104,19 +198,23 @@ private:
 // Does `act`, which opens a dialog of type Dialog and returns once it is
 // closed (the dialog waits in an event loop of its own), and answers the
 // dialog with `answer` (DialogAnswers). Any other dialog of that type shown
-// meanwhile is rejected and fails the test; no dialog answered fails it too.
+// meanwhile is rejected and fails the test; no dialog answered fails it too;
+// a modal window of another type, unless it is one of `passing`, fails it and
+// is closed.
 template <typename Dialog, typename Act>
-void answer_dialog(Act act, const std::function<void(Dialog*)>& answer) {
+void answer_dialog(Act act, const std::function<void(Dialog*)>& answer, DialogTypes passing = {}) {
     bool answered = false;
-    const DialogAnswers<Dialog> answers([&](Dialog* dialog) {
-        if (answered) {
-            ADD_FAILURE() << "a second " << Dialog::staticMetaObject.className() << " was shown, rejected";
-            dialog->reject();
-            return;
-        }
-        answered = true;
-        answer(dialog);
-    });
+    const DialogAnswers<Dialog> answers(
+        [&](Dialog* dialog) {
+            if (answered) {
+                ADD_FAILURE() << "a second " << Dialog::staticMetaObject.className() << " was shown, rejected";
+                dialog->reject();
+                return;
+            }
+            answered = true;
+            answer(dialog);
+        },
+        std::move(passing));
     act();
     if (!answered) ADD_FAILURE() << "no " << Dialog::staticMetaObject.className() << " was answered";
 }
