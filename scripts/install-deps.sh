@@ -12,11 +12,12 @@ build=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev libsqlite3-dev l
 # Running the programs from the build (the package depends on these), building
 # and running the tests and the benchmarks, checking the layout, and the
 # package check; locales for the test that compiles a locale with a decimal
-# comma where none is installed.
+# comma where none is installed; openbox for the test of a refusal to start on
+# an X server with a window manager.
 everything=("${build[@]}" pkg-config ccache tzdata qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra hicolor-icon-theme
             libgtest-dev libgmock-dev libbenchmark-dev libswe-dev swe-basic-data clang-format-14
             python3 python3-clang-14 python3-debian liblzma-dev poppler-utils nodejs
-            lintian desktop-file-utils xvfb xauth xdotool locales)
+            lintian desktop-file-utils xvfb xauth xdotool openbox locales)
 case "${1:-}" in
   package) packages=("${build[@]}") ;;
   "") packages=("${everything[@]}") ;;

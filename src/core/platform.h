@@ -35,6 +35,9 @@ public:
     virtual DateTime now() = 0;
     // Show a report file of the working folder (Windows-1251 text) in a text window.
     virtual void show_text_file(const std::string& path) = 0;
+    // A calculation has put its report files in place: whatever shows one of
+    // them shows it as it now stands (written anew, or gone).
+    virtual void report_files_changed() {}
     // Open one of the two databases for editing by the user.
     virtual void edit_database(const std::string& path) = 0;
     // Start the chart viewer in the working folder, without waiting for it.

@@ -113,16 +113,23 @@ bool run_staged(Session& s, CalculationKind kind, const std::function<bool()>& b
             if (s.form.Text75.text != report_box) s.form.Text75.set_text(report_box);
         }
     } staged{s};
+    bool committing = false;
     try {
         s.begin_calculation(kind);
         begin_report_run(s);
         s.platform.hold_shows();
         if (!body()) return false;
+        committing = true;
         s.report_files.commit_run();
         staged.done = true;
         s.platform.release_shows();
+        // A report the calculation rewrote without showing it (0text.doc after
+        // a rectification) is shown as it now stands wherever it is open.
+        s.platform.report_files_changed();
         return true;
     } catch (const ReportFileError& e) {
+        // A commit that failed halfway has put some of the files in place.
+        if (committing) s.platform.report_files_changed();
         return stopped(s, e.user_message());
     } catch (const CalculationError& e) {
         return stopped(s, e.user_message());

@@ -249,6 +249,7 @@ public:
     }
     DateTime now() override { return desktop_.now(); }
     void show_text_file(const std::string& path) override;
+    void report_files_changed() override { desktop_.report_files_changed(); }
     void edit_database(const std::string& path) override { desktop_.edit_database(path); }
     bool start_viewer() override { return desktop_.start_viewer(); }
     void beep() override { desktop_.beep(); }
@@ -330,7 +331,8 @@ public:
 
 // Runs one calculation: begins it, runs body on the staged view of the working
 // folder, and when body returns true (the calculation completed) puts its files
-// in place and shows the files it showed; a personal horoscope or a
+// in place, shows the files it showed and tells the platform that the report
+// files changed (what shows one shows it anew); a personal horoscope or a
 // rectification that completed leaves its chart as the natal chart of the list. When body returns false (a refusal, a
 // cancel, no result) the working folder stays as the last complete calculation
 // left it. A report file that cannot be written or a CalculationError stops the

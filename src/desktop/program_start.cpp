@@ -15,8 +15,12 @@
 #include <utility>
 
 #include "common/work_folder.h"
+#include "desktop/refusal_in_front.h"
 
 bool enter_work_folder(std::vector<std::string>& notices, const TakeWorkFolder& take) {
+    // A refusal to start is shown before the program has a window: it stands
+    // in front of the windows of a copy started at the same moment.
+    StartMessagesInFront in_front;
     const std::filesystem::path work = work_folder_path();
     WorkFolderResult prepared = prepare_work_folder(work, shipped_folder(), take);
     if (prepared.not_taken) return false;

@@ -16,7 +16,9 @@ class QWidget;
 // before anything is written into the folder; when it refuses, nothing is
 // written and false is returned. What the user is to be told once (a newer
 // shipped table that did not replace the user's own copy, a table that could
-// not be copied) is put into `notices`, for show_start_notices.
+// not be copied) is put into `notices`, for show_start_notices. A message
+// shown meanwhile (the refusal to start) stands in front until it is
+// answered (refusal_in_front.h).
 bool enter_work_folder(std::vector<std::string>& notices, const TakeWorkFolder& take = {});
 
 // The title of those notices: each tells of the program's tables.

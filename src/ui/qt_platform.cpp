@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include "desktop/window_place.h"
+#include "ui/text_window.h"
 
 namespace {
 
@@ -138,6 +139,8 @@ void QtPlatform::show_text_file(const std::string& path) {
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(q(full))))
         message_box("Не удалось открыть файл «" + full + "».");
 }
+
+void QtPlatform::report_files_changed() { TextWindow::read_changed_files(); }
 
 void QtPlatform::edit_database(const std::string& path) {
     if (open_database_editor) {

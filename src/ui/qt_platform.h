@@ -47,6 +47,8 @@ public:
     bool ask_yes_no(const std::string& question, const std::string& title = std::string()) override;
     DateTime now() override;
     void show_text_file(const std::string& path) override;
+    // The program's report windows whose files changed read them anew.
+    void report_files_changed() override;
     void edit_database(const std::string& path) override;
     bool start_viewer() override;
     // What the viewer is told of this program's windows: the main window (the

@@ -1,6 +1,7 @@
 #include "ui/text_window.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -198,10 +200,11 @@ TextWindow::TextWindow(const QString& path, QWidget* parent) : QWidget(parent, Q
     read_file();
 }
 
-void TextWindow::read_file() {
+void TextWindow::read_file() { show_file(read_whole_file(path_.toStdString())); }
+
+void TextWindow::show_file(const FileBytes& file) {
     bytes_.clear();
     loaded_ = false;
-    const FileBytes file = read_whole_file(path_.toStdString());
     if (!file.read) {
         view_->setPlainText(QString());
         save_button_->setEnabled(false);
@@ -243,6 +246,27 @@ TextWindow* TextWindow::open(const std::string& path, KeyboardOrder& keyboard, c
     place_beside_main_window(window, place);
     keyboard.show_in_front(window);
     return window;
+}
+
+void TextWindow::read_changed_files() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<TextWindow*>(w)) shown->read_file_if_changed();
+}
+
+void TextWindow::read_file_if_changed() {
+    const FileBytes file = read_whole_file(path_.toStdString());
+    if (file.read && loaded_ && std::string_view(bytes_.constData(), static_cast<std::size_t>(bytes_.size())) == file.bytes)
+        return;
+    QScrollBar* down = view_->verticalScrollBar();
+    QScrollBar* across = view_->horizontalScrollBar();
+    const int top = down->value(), left = across->value();
+    const int cursor = view_->textCursor().position();
+    show_file(file);
+    QTextCursor at(view_->document());
+    at.setPosition(std::min(cursor, view_->document()->characterCount() - 1));
+    view_->setTextCursor(at);
+    down->setValue(top);
+    across->setValue(left);
 }
 
 TextWindow* TextWindow::window_showing(const QString& path) {
@@ -317,6 +341,8 @@ bool TextWindow::save_copy(const QString& target, QString* error) {
         write_whole_file(target.toStdString(), std::string_view(bytes_.constData(), static_cast<std::size_t>(bytes_.size())));
     if (!problem.empty()) return fail(QString::fromStdString(problem));
     set_status(QStringLiteral("Сохранено: «%1».").arg(target), target);
+    // A copy saved over a report that another window shows.
+    read_changed_files();
     return true;
 }
 

@@ -10,6 +10,10 @@
 // It is not modal: the main window goes on while it is open, and it opens beside
 // the window it is opened from rather than over the main window or another
 // report. Esc and Ctrl+W close it, as its title bar does.
+// It shows what its file holds: a calculation that rewrites or deletes the
+// file while the window is open has it read anew (read_changed_files), so
+// that what is shown, printed and saved is never an older report under the
+// new one's name.
 #pragma once
 
 #include <QByteArray>
@@ -22,6 +26,7 @@
 #include "desktop/window_place.h"
 
 class KeyboardOrder;
+struct FileBytes;
 class PathLine;
 class QLineEdit;
 class QPlainTextEdit;
@@ -56,6 +61,12 @@ public:
     // keyboard, where it stands unless it would hide there the title, buttons
     // or path line of another open window (place_shown_again).
     static TextWindow* open(const std::string& path, KeyboardOrder& keyboard, const MainWindowPlace& place = {});
+    // After a calculation has put its files in place, or a copy was saved:
+    // every open report window whose file no longer holds what it shows reads
+    // it anew, where it stands and with the reader's place in the text kept;
+    // one whose file is gone or cannot be read says so instead of showing the
+    // old text. No window comes to the front for it.
+    static void read_changed_files();
 
     bool loaded() const { return loaded_; }
     QString path() const { return path_; }
@@ -73,7 +84,8 @@ public:
     // the text when needed; selects it and scrolls it into view. False, with
     // "не найдено" in the status line, when the text does not occur.
     bool find(const QString& what, bool backward = false);
-    // Writes the file's bytes as they were read (Windows-1251, CR LF) to target.
+    // Writes the file's bytes as they were read (Windows-1251, CR LF) to target;
+    // a window that shows target then shows the copy (read_changed_files).
     // False, with the reason in *error, when the copy cannot be written.
     bool save_copy(const QString& target, QString* error = nullptr);
     // Prints the text on the printer in the window's font, within the page's
@@ -103,9 +115,15 @@ public slots:
 private:
     // The open window that shows the file, if any.
     static TextWindow* window_showing(const QString& path);
-    // Reads the file and shows it; a file that cannot be read leaves the
-    // window empty, saying so.
+    // Reads the file and shows it (show_file).
     void read_file();
+    // Shows what was read of the file, from its top; a file that could not
+    // be read leaves the window empty, saying so.
+    void show_file(const FileBytes& file);
+    // Reads the file and shows it where it differs from what is shown,
+    // keeping the lines in view and the cursor (a match found) where the
+    // text still reaches.
+    void read_file_if_changed();
     // The next or previous match of the find box's text; an empty box takes the focus.
     void find_from_box(bool backward);
     // Shows the message, whose part `path` (a file, a printer, a text

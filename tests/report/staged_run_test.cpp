@@ -90,8 +90,11 @@ TEST_F(StagedRun, TheRunSeesItsOwnFilesAndTheFolderOnlyTheCompleteOnes) {
         EXPECT_TRUE(folder.exists("gone.txt"));
         EXPECT_FALSE(folder.exists("joined.txt"));
         EXPECT_TRUE(platform.shown_files.empty());
+        EXPECT_EQ(platform.report_files_changes, 0);
         return true;
     }));
+    // The windows that show the folder's files are told once they are in place.
+    EXPECT_EQ(platform.report_files_changes, 1);
     EXPECT_EQ(folder.bytes("kept.txt"), "old\r\nnew\r\n");
     EXPECT_FALSE(folder.exists("gone.txt"));
     EXPECT_EQ(folder.bytes("rewritten.txt"), "new\r\n");
@@ -124,6 +127,7 @@ TEST_F(StagedRun, AStoppedRunLeavesTheFolderShowsNothingAndKeepsTheReportBox) {
     EXPECT_EQ(folder.bytes("0.doc"), "old\r\n");
     EXPECT_EQ(s.form.Text75.text, "old");
     EXPECT_TRUE(platform.shown_files.empty());
+    EXPECT_EQ(platform.report_files_changes, 0);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].find("на месте файла находится папка"), std::string::npos);
 }

@@ -94,6 +94,7 @@ inline std::vector<Page> pages(const std::filesystem::path& pdf) {
             text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
                 .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
                 .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+                .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
                 .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
             p.words.push_back({text, QRectF(top_left, bottom_right)});
         }

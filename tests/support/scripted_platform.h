@@ -28,6 +28,8 @@ public:
     std::vector<std::string> prompt_defaults;  // the text each input box offered
     std::vector<std::string> questions;        // the yes/no questions asked
     std::vector<std::string> shown_files;
+    // How often a calculation told that its report files were put in place.
+    int report_files_changes = 0;
     std::vector<std::string> edited_databases;
     int viewer_start_count = 0;
     int beep_count = 0;
@@ -49,6 +51,7 @@ public:
     bool ask_yes_no(const std::string& question, const std::string& title) override;
     DateTime now() override { return clock; }
     void show_text_file(const std::string& path) override { shown_files.push_back(path); }
+    void report_files_changed() override { ++report_files_changes; }
     void edit_database(const std::string& path) override { edited_databases.push_back(path); }
     bool start_viewer() override;
     void beep() override { ++beep_count; }

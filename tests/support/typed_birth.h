@@ -51,6 +51,29 @@ inline void type_birth(Session& s, const BirthData& b) {
     f.select_option(b.female ? f.l_o_2 : f.l_o_1);
 }
 
+// Commands as a user gives them on the tabs of the main window, each tab
+// brought to the front first, through the buttons' bound handlers: the
+// personal horoscope of the birth typed on «Личный», the year forecast for
+// 2026 on «Годовой», and the forecast by days from 12.12.2026 on «Прогноз по
+// дням», whose number of days is the platform's next answer.
+inline void horoscope_on_its_tab(Session& s, const BirthData& b) {
+    s.form.SSTab1.select("Личный");
+    type_birth(s, b);
+    s.form.Command30.click();
+}
+inline void year_forecast_on_its_tab(Session& s) {
+    s.form.SSTab1.select("Годовой");
+    s.form.Solaryear.set_text("2026");
+    s.form.Compute.click();
+}
+inline void forecast_by_days_on_its_tab(Session& s) {
+    s.form.SSTab1.select("Прогноз по дням");
+    s.form.TEXT68.set_text("2026");
+    s.form.Text62.set_text("12");
+    s.form.Text66.set_text("12");
+    s.form.Command77.click();
+}
+
 // The commands below run in runs of their own; the standing run begins again
 // after each, for what the test writes next.
 class TypedBirthFixture : public SessionFixture {

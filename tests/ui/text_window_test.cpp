@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QRegularExpression>
@@ -30,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_bytes.h"
 #include "common/text.h"
 #include "desktop/keyboard_order.h"
 #include "desktop/path_line.h"
@@ -809,6 +811,64 @@ TEST_F(TextWindowTest, ThePrintDialogKnowsTheReportsPages) {
         EXPECT_EQ(offered.last, pages);
         EXPECT_EQ(offered.range, pages > 1);
     }
+}
+
+// A report rewritten while its window is open (replaced whole, as a
+// calculation puts its files in place) is read anew when the calculation
+// ends, and the window goes on where the reader was: the same lines in view,
+// the find box's text; the keyboard stays where it was. A window whose file
+// did not change is not read again (its match stays selected). A file gone
+// leaves no old text behind: the window says so and has nothing to save or
+// print; saved there once more from another window, it is shown again.
+TEST_F(TextWindowTest, AReportRewrittenIsReadAnewWhereTheReaderWas) {
+    const fs::path path = write_report("0text.doc", long_report(150));
+    const QString name = QString::fromStdString(path.string());
+    TextWindow window(name);
+    TextWindow other(QString::fromStdString(write_report("fo.txt", report).string()));
+    window.show();
+    ASSERT_TRUE(window_on_screen(&window));
+    window.find_box()->setText(QStringLiteral("Строка 120"));
+    window.find_next();
+    const int top = window.view()->verticalScrollBar()->value();
+    ASSERT_GT(top, 50);
+    other.show();
+    ASSERT_TRUE(window_has_keyboard(&other));
+    ASSERT_TRUE(other.find(QStringLiteral("Луна")));
+    const auto shown = [](const std::string& utf8) { return q(utf8).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
+    const auto button = [&](const char* text) {
+        for (QPushButton* b : window.findChildren<QPushButton*>())
+            if (b->text() == QString::fromUtf8(text)) return b;
+        ADD_FAILURE() << "no button " << text;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    const fs::path copy = dir() / "копия.doc";
+
+    std::string rewritten = long_report(150);
+    for (std::size_t at = 0; (at = rewritten.find("Солнце", at)) != std::string::npos;) rewritten.replace(at, 12, "Марс");
+    ASSERT_EQ(write_whole_file(path, text::to_cp1251(rewritten)), "");
+    TextWindow::read_changed_files();
+    EXPECT_EQ(window.text(), shown(rewritten));
+    EXPECT_EQ(window.view()->verticalScrollBar()->value(), top) << "the same lines in view";
+    EXPECT_EQ(window.find_box()->text(), QStringLiteral("Строка 120"));
+    EXPECT_EQ(window.status(), name);
+    ASSERT_TRUE(window.save_copy(QString::fromStdString(copy.string())));
+    EXPECT_EQ(read_bytes(copy), read_bytes(path));
+    EXPECT_EQ(other.view()->textCursor().selectedText(), QStringLiteral("Луна")) << "a report not rewritten stays";
+    EXPECT_TRUE(window_has_keyboard(&other));
+
+    fs::remove(path);
+    TextWindow::read_changed_files();
+    EXPECT_TRUE(window.text().isEmpty());
+    EXPECT_EQ(window.status(), QStringLiteral("Не удалось прочитать файл «%1»: файл не найден.").arg(name));
+    EXPECT_FALSE(button("Сохранить как...")->isEnabled());
+    EXPECT_FALSE(button("Печать...")->isEnabled());
+    EXPECT_FALSE(window.save_copy(QString::fromStdString(copy.string())));
+
+    // Saved there from another window, the file is shown again.
+    ASSERT_TRUE(other.save_copy(name));
+    EXPECT_EQ(window.text(), shown(report));
+    EXPECT_TRUE(button("Печать...")->isEnabled());
+    EXPECT_EQ(window.status(), name);
 }
 
 // What the status line says when a print ends: where the report went, or why

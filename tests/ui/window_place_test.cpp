@@ -169,23 +169,11 @@ struct WindowPlaceTest : ::testing::Test {
         main.activateWindow();
         ASSERT_TRUE(window_has_keyboard(&main));
     }
-    void horoscope(const BirthData& birth) {
-        s.form.SSTab1.select("Личный");
-        type_birth(s, birth);
-        s.form.Command30.click();
-    }
-    void year_forecast() {
-        s.form.SSTab1.select("Годовой");
-        s.form.Solaryear.set_text("2026");
-        s.form.Compute.click();
-    }
+    void horoscope(const BirthData& birth) { horoscope_on_its_tab(s, birth); }
+    void year_forecast() { year_forecast_on_its_tab(s); }
     void forecast_by_days() {
-        s.form.SSTab1.select("Прогноз по дням");
-        s.form.TEXT68.set_text("2026");
-        s.form.Text62.set_text("12");
-        s.form.Text66.set_text("12");
         platform.input_answers.push_back("3");
-        s.form.Command77.click();
+        forecast_by_days_on_its_tab(s);
     }
 };
 
