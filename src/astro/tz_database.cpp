@@ -336,18 +336,36 @@ const TzSource& zone_source() {
     return source;
 }
 
-// The hemisphere of a zone's main place; the north where the zone tables do
-// not list the zone.
+// What the zone tables say of a zone, by its own name (below).
+struct ZoneTableEntry {
+    std::vector<std::string> countries;
+    std::optional<TzMainPlace> main_place;
+};
+const ZoneTableEntry& zone_table_entry(const std::string& zone);
+
+// The hemisphere of a zone's main place, by the zone's own name; the north
+// where the zone tables do not list the zone.
 TzHemisphere hemisphere_of(const std::string& zone) {
-    const auto main = tz_database_main_place(zone);
+    const auto& main = zone_table_entry(zone).main_place;
     return main && main->latitude < 0 ? TzHemisphere::South : TzHemisphere::North;
 }
 
 // The zone's own name, the one its lines, its hemisphere and its main place
 // are asked by: a link's (Australia/ACT, a file of its own in the system's
 // folder) is that of the zone it names (Australia/Sydney) by the source; the
-// name as it is where the source names no zone for it.
+// name as it is where the source names no zone for it. Each ask resolves its
+// name here once; what it hands on is the own name, which the source's
+// look-ups take as it is.
 std::string zone_named(const std::string& name) { return zone_source().zone_named(name); }
+
+// The Zone lines of a zone, by its own name; none where the source does not
+// describe the zone, refused it or could not be read.
+std::vector<const TzZoneLine*> lines_of_zone(const std::string& own) {
+    std::vector<const TzZoneLine*> lines;
+    if (const std::vector<TzZoneLine>* read = zone_source().lines_of(own))
+        for (const TzZoneLine& line : *read) lines.push_back(&line);
+    return lines;
+}
 
 const SystemZone& system_zone(const date::time_zone& zone) {
     static std::shared_mutex guard;
@@ -357,12 +375,12 @@ const SystemZone& system_zone(const date::time_zone& zone) {
         if (const auto found = placed.find(&zone); found != placed.end()) return *found->second;
     }
     const std::string file(zone.name());
-    const std::string name = zone_named(file);
+    const std::string own = zone_named(file);
     auto these = std::make_unique<SystemZone>(SystemZone{&zone, rule_of_file(kZoneFolder + file), std::nullopt});
-    if (std::vector<const TzZoneLine*> lines = tz_database_lines(name); !lines.empty()) {
+    if (std::vector<const TzZoneLine*> lines = lines_of_zone(own); !lines.empty()) {
         const SystemZone* held = these.get();  // never moves: the map keeps the pointer
         these->lines.emplace(
-            std::move(lines), [held](date::sys_seconds t) { return held->period_at(t).period; }, hemisphere_of(name));
+            std::move(lines), [held](date::sys_seconds t) { return held->period_at(t).period; }, hemisphere_of(own));
     }
     std::unique_lock lock(guard);
     return *placed.emplace(&zone, std::move(these)).first->second;
@@ -406,32 +424,28 @@ std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, do
     }
 }
 
-std::optional<TzSourceFailure> tz_database_source_failure(const std::string& zone) {
+std::optional<TzSourceFailure> tz_database_source_failure(const std::string& name) {
     const TzSource& source = zone_source();
-    std::optional<TzSourceFailure> failure = source.failure_of(zone);  // the zone's checks run here
+    const std::string own = zone_named(name);
+    std::optional<TzSourceFailure> failure = source.failure_of(own);  // the zone's checks run here
     if (!failure || source.failure) return failure;
+    failure->zone = name;  // as asked, for the notice
     // A name refused as the file was read was logged then.
-    const std::string name = source.zone_named(zone);
-    if (source.refused.count(name)) return failure;
+    if (source.refused.count(own)) return failure;
     // A name that neither the source nor the compiled files know names no zone.
-    if (!source.refusal_of(zone) && !tz_database_knows(zone)) return std::nullopt;
+    if (!source.refusal_of(own) && !tz_database_knows(name)) return std::nullopt;
     // A zone refused at its first look-up, or one the source does not
-    // describe, is logged at the first ask.
+    // describe, is logged at the first ask (astro/tz_source.h).
     static std::mutex guard;
     static std::set<std::string> logged;
-    if (const std::lock_guard<std::mutex> lock(guard); logged.insert(name).second)
-        log_unread_zone(source.file, name, failure->why);
+    if (const std::lock_guard<std::mutex> lock(guard); logged.insert(own).second)
+        log_unread_zone(source.file, own, failure->why);
     return failure;
 }
 
 bool tz_database_knows(const std::string& zone) { return find_zone(zone) != nullptr; }
 
-std::vector<const TzZoneLine*> tz_database_lines(const std::string& zone) {
-    std::vector<const TzZoneLine*> lines;
-    if (const std::vector<TzZoneLine>* read = zone_source().lines_of(zone))
-        for (const TzZoneLine& line : *read) lines.push_back(&line);
-    return lines;
-}
+std::vector<const TzZoneLine*> tz_database_lines(const std::string& zone) { return lines_of_zone(zone_named(zone)); }
 
 namespace {
 
@@ -452,11 +466,6 @@ std::optional<double> zone_table_angle(std::string_view text, std::size_t degree
     const double degrees = parts[0] + parts[1] / 60 + parts[2] / 3600;
     return text[0] == '-' ? -degrees : degrees;
 }
-
-struct ZoneTableEntry {
-    std::vector<std::string> countries;
-    std::optional<TzMainPlace> main_place;
-};
 
 // The text of both tables of the system's database, read once: zone1970.tab
 // gives a zone every country that keeps its clock, zone.tab the country of
@@ -502,11 +511,10 @@ ZoneTableEntry read_zone_table_entry(const std::string& zone) {
     return entry;
 }
 
-// What the tables say of the zone a name names, each zone read once.
-const ZoneTableEntry& zone_table_entry(const std::string& name) {
+// What the tables say of a zone, by its own name, each zone read once.
+const ZoneTableEntry& zone_table_entry(const std::string& zone) {
     static std::shared_mutex guard;
     static std::unordered_map<std::string, ZoneTableEntry> read;
-    const std::string zone = zone_named(name);
     {
         std::shared_lock lock(guard);
         if (const auto found = read.find(zone); found != read.end()) return found->second;
@@ -518,9 +526,13 @@ const ZoneTableEntry& zone_table_entry(const std::string& name) {
 
 }  // namespace
 
-std::vector<std::string> tz_database_countries(const std::string& zone) { return zone_table_entry(zone).countries; }
+std::vector<std::string> tz_database_countries(const std::string& zone) {
+    return zone_table_entry(zone_named(zone)).countries;
+}
 
-std::optional<TzMainPlace> tz_database_main_place(const std::string& zone) { return zone_table_entry(zone).main_place; }
+std::optional<TzMainPlace> tz_database_main_place(const std::string& zone) {
+    return zone_table_entry(zone_named(zone)).main_place;
+}
 
 namespace {
 

@@ -60,13 +60,12 @@ std::optional<TzDatabaseOffsets> tz_database_offsets(const std::string& zone, do
                                                      double hour);
 
 // Why the standard offsets of the zone named are not known: the source text of
-// the system's database (tzdata.zi, which states them; astro/tz_source.h)
-// could not be read, or the zone's lines in it could not, or it does not
-// describe a zone the database knows (the zone then named, and why); nothing
-// where they are known, or for a name the database does not know. The file is
-// read once, at its first need, and each zone it refused is written to the
-// failure log then; a zone it does not describe, at the first ask. Safe to
-// call from several threads.
+// the system's database (tzdata.zi, which states them) could not be read, or
+// refused the zone, or does not describe a zone the database knows (the zone
+// then named, and why); nothing where they are known, or for a name the
+// database does not know. The file is read once, at its first need; what it
+// refuses, and when that is written to the failure log, astro/tz_source.h
+// says. Safe to call from several threads.
 std::optional<TzSourceFailure> tz_database_source_failure(const std::string& zone);
 
 // Whether the system's database knows a zone of that name.

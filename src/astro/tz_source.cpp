@@ -61,7 +61,8 @@ std::string bad_file_name(std::string_view name) {
         bad = part.empty() || part == "." || part == "..";
         at = slash + 1;
     }
-    return bad ? "имя " + in_quotes(name) + " не годится для файла" : "";
+    if (!bad) return {};
+    return "имя " + in_quotes(name) + " не годится для файла";
 }
 
 bool is_leap(long long year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
@@ -292,12 +293,8 @@ private:
 
 // Whether zic writes the rule after a zone's last switch as a TZ string
 // ("CET-1CEST,M3.5.0,M10.5.0/3"), by the zone's last line and its rule set
-// (none for a line without one): not where two of the set's rules through
-// "max" are of one kind (daylight saving or standard time), where a daylight
-// saving one is the only one, for a saving of the line's own that is
-// daylight saving time, for 29 February as a date, or for an offset or a
-// time of day, as the string counts them, of 168 hours or more. A zone
-// without one has its moments worked out for 400 years more.
+// (none for a line without one), as TzSource::closes_with_tz_string says. A
+// zone without one has its moments worked out for 400 years more.
 bool closes_with_tz_string(const TzZoneLine& line, const RuleSet* set) {
     constexpr long long kReach = 168 * 3600;
     const auto within = [](seconds t) { return t.count() > -kReach && t.count() < kReach; };
@@ -365,6 +362,12 @@ struct TzZoneChecks {
         return verdict->second ? &*verdict->second : nullptr;
     }
 
+    // Whether zic writes the rule after the last switch of a zone with those
+    // lines as a TZ string.
+    bool closes_with_tz_string(const std::vector<TzZoneLine>& lines) const {
+        return ::closes_with_tz_string(lines.back(), set_of(lines.back()));
+    }
+
 private:
     const RuleSet* set_of(const TzZoneLine& line) const {
         const auto found = line.rules == "-" ? rules.end() : rules.find(line.rules);
@@ -385,7 +388,7 @@ private:
         }
         if (!any_set) return std::nullopt;
         const RuleSet* last_set = set_of(lines.back());
-        if (!closes_with_tz_string(lines.back(), last_set)) {
+        if (!closes_with_tz_string(lines)) {
             // 400 years and two more, enough for the calendar to repeat;
             // from 1900 alone for a zone of one line whose rules name no
             // year.
@@ -725,26 +728,34 @@ std::string TzSource::zone_named(const std::string& name) const {
     return link == links.end() ? name : link->second;
 }
 
-const std::vector<TzZoneLine>* TzSource::lines_of(const std::string& name) const {
-    const std::string zone = zone_named(name);
-    const auto found = zones.find(zone);
-    if (found == zones.end() || refused.count(zone) || (checks && checks->refusal(found->first, found->second)))
-        return nullptr;
-    return &found->second;
-}
-
-const std::string* TzSource::refusal_of(const std::string& name) const {
-    const std::string zone = zone_named(name);
+// Why the zone named, as `zone_named` names it, was refused, as it was read or
+// at its first look-up; null where it was not, or is not described.
+const std::string* TzSource::refusal_of_zone(const std::string& zone) const {
     if (const auto found = refused.find(zone); found != refused.end()) return &found->second;
     const auto found = zones.find(zone);
     return found == zones.end() || !checks ? nullptr : checks->refusal(found->first, found->second);
 }
 
-std::optional<TzSourceFailure> TzSource::failure_of(const std::string& zone) const {
+const std::vector<TzZoneLine>* TzSource::lines_of(const std::string& name) const {
+    const std::string zone = zone_named(name);
+    const auto found = zones.find(zone);
+    return found == zones.end() || refusal_of_zone(zone) ? nullptr : &found->second;
+}
+
+const std::string* TzSource::refusal_of(const std::string& name) const { return refusal_of_zone(zone_named(name)); }
+
+std::optional<TzSourceFailure> TzSource::failure_of(const std::string& name) const {
     if (failure) return failure;
-    if (lines_of(zone)) return std::nullopt;
-    if (const std::string* why = refusal_of(zone)) return TzSourceFailure{file, 0, zone, *why};
-    return TzSourceFailure{file, 0, zone, refused_outside_zones.empty() ? "в файле нет описания этой зоны" : refused_outside_zones};
+    const std::string zone = zone_named(name);
+    if (const std::string* why = refusal_of_zone(zone)) return TzSourceFailure{file, 0, name, *why};
+    if (zones.count(zone)) return std::nullopt;
+    return TzSourceFailure{file, 0, name, refused_outside_zones.empty() ? "в файле нет описания этой зоны" : refused_outside_zones};
+}
+
+std::optional<bool> TzSource::closes_with_tz_string(const std::string& name) const {
+    const auto found = zones.find(zone_named(name));
+    if (found == zones.end() || !checks) return std::nullopt;
+    return checks->closes_with_tz_string(found->second);
 }
 
 TzSource read_tz_source(const std::filesystem::path& file_path) {

@@ -53,6 +53,39 @@ struct TzZoneLine {
     std::vector<std::chrono::seconds> standard_savings;
 };
 
+// Which zones are refused, when, and when that is written to the failure log;
+// every part of the program takes these rules from here.
+//
+// - What: each form is decided as zic decides it. A zone with a line zic
+//   refuses (31 April, a RULES name no Rule line has, a Rule line it cannot
+//   read, two rules of its set at one instant, a zone given twice) is refused
+//   whole, with the line and why ("строка 12: ..."); so is one with a form zic
+//   takes that this reading cannot act on (a line that never ends, an end
+//   beyond the year 32767 either way). A link whose line zic refuses refuses
+//   the name it gives, not its zone. A line zic refuses that belongs to no
+//   zone (a line of no kind, a continuation with no zone before it, a Rule
+//   line no zone names) is told in `refused_outside_zones`: no line zic
+//   refuses passes without a word.
+// - When: as the file is read (`refused`), but for two rules at one instant,
+//   which zic finds only as it writes the zone's file: they are looked for at
+//   the zone's first look-up (`lines_of`, `refusal_of`, `failure_of`), and the
+//   verdict is kept. Zones no look-up names are never checked for them.
+// - Whose: the zic followed is the system's (Debian 12's, of the GNU C
+//   Library 2.36), writing files with the 32-bit data of its default
+//   "-b fat", as the system's zone files are written; where its modes differ,
+//   its checks are those of that mode. Two rules at one instant are looked
+//   for in the years zic works a zone's moments out in: from 1900, or the
+//   zone's first named year where that is earlier, to the line's end; for the
+//   last line to 2038 or the zone's last named year, later moments counting
+//   only before 2^31 seconds; and where the last line's rules cannot be
+//   written as a TZ string (`closes_with_tz_string`), 402 years further
+//   either way, every moment counting.
+// - Logged: the zones refused as the file is read, and the first line
+//   outside the zones it could not read, once, when the file is read
+//   (`log_refused_zones`); a zone refused at its first look-up, or one the
+//   file does not describe, at the first ask for why (the time-zone
+//   database's `tz_database_source_failure`), once.
+
 // What is left to check of each zone at its first look-up (astro/tz_source.cpp).
 struct TzZoneChecks;
 
@@ -60,23 +93,20 @@ struct TzSource {
     std::string file;                        // the path read
     std::optional<TzSourceFailure> failure;  // nothing where it was read
     // The lines of each zone as read, in order; the last without an end. A
-    // zone's rules are checked once more at its first look-up (`lines_of`),
-    // as zic checks a zone when it writes its file: two of a line's rules
-    // taking effect at one instant refuse the zone then.
+    // zone among them may still be refused at its first look-up (above).
     std::unordered_map<std::string, std::vector<TzZoneLine>> zones;
     // A link's name: the zone it names, through links to links; a chain ends
     // at a name refused.
     std::unordered_map<std::string, std::string> links;
-    // The names whose lines could not all be read as the file was read, and
-    // why ("строка 12: ..."): zones left out of `zones`, and links whose line
-    // could not be read. No standard offset is known for them. A name refused
-    // stays refused, whatever a link of that name says.
+    // The names refused as the file was read, and why: zones left out of
+    // `zones`, and links whose line could not be read. No standard offset is
+    // known for them. A name refused stays refused, whatever a link of that
+    // name says.
     std::unordered_map<std::string, std::string> refused;
     // Why the first line that belongs to no zone could not be read ("строка
-    // 3: ..."): a line of no kind, a continuation with no zone before it, a
-    // Rule line no zone names; empty where every such line was read. Such a
-    // line may be a zone's own whose keyword is mistyped: the zone is then not
-    // described at all.
+    // 3: ..."); empty where every such line was read. Such a line may be a
+    // zone's own whose keyword is mistyped: the zone is then not described at
+    // all.
     std::string refused_outside_zones;
     // The checks left for each zone's first look-up, and their verdicts; null
     // where nothing is left to check.
@@ -89,8 +119,9 @@ struct TzSource {
     // The lines of a zone, or of the zone a link names; null for a name not
     // described or refused. Safe to call from several threads.
     const std::vector<TzZoneLine>* lines_of(const std::string& zone) const;
-    // Why a zone (or the zone a link names) was refused; null where it was not.
-    // Safe to call from several threads.
+    // Why a zone (or the zone a link names) was refused, as the file was read
+    // or at its first look-up; null where it was not. Safe to call from
+    // several threads.
     const std::string* refusal_of(const std::string& zone) const;
     // Why the source gives no lines for a zone (or the zone a link names): the
     // file could not be read, the zone was refused, or it is not described
@@ -98,6 +129,17 @@ struct TzSource {
     // one could not: a Zone line with a mistyped keyword hides its zone so);
     // nothing where its lines were read.
     std::optional<TzSourceFailure> failure_of(const std::string& zone) const;
+    // Whether zic writes the rule after the last switch of a zone (or of the
+    // zone a link names) as a TZ string, the footer of its compiled file, by
+    // its last line and that line's rule set: not where two of the set's
+    // rules through "max" are of one kind, where a daylight saving one is the
+    // only one, for a saving of the line's own that is daylight saving time,
+    // or for an offset or a time of day, as the string counts them, of 168
+    // hours or more. Nothing for a name not described.
+    std::optional<bool> closes_with_tz_string(const std::string& zone) const;
+
+private:
+    const std::string* refusal_of_zone(const std::string& zone) const;
 };
 
 // Reads a source text in zic's input form (man 8 zic): fields apart by white
@@ -105,27 +147,11 @@ struct TzSource {
 // white space and "#" within a field; Zone lines with their continuation
 // lines, Rule lines (for their savings) and Link lines, a link to a link
 // included; words shortened as zic allows ("Z", "Au", "lastSu", "LASTSUN").
-// Each form is decided as zic decides it: a zone with a line zic refuses (31
-// April, a RULES name no Rule line has, a Rule line it cannot read, two rules
-// of its set at one instant, a zone given twice) is refused whole, with the
-// reason; so is one with a form zic takes that this reading cannot act on (a
-// line that never ends). A line zic refuses that belongs to no zone is told
-// in `refused_outside_zones`: no line zic refuses passes without a word.
-//
-// The zic followed is the system's (Debian 12's, of the GNU C Library 2.36),
-// writing files with the 32-bit data of its default "-b fat", as the
-// system's zone files are written; where its modes differ, its checks are
-// those of that mode. Two rules at one instant are looked for in the years
-// zic works a zone's moments out in: from 1900, or the zone's first named
-// year where that is earlier, to the line's end; for the last line to 2038
-// or the zone's last named year, later moments counting only before 2^31
-// seconds; and where the last line's rules cannot be written as a TZ string
-// (two rules of one kind through "max", an offset out of reach of its form),
-// 402 years further either way, every moment counting.
+// What it refuses, and when: above.
 TzSource read_tz_source(const std::filesystem::path& file);
 
-// Writes each refused zone of a source to the failure log, with the reason,
-// and once the line outside the zones that could not be read.
+// Writes each zone refused as a source was read to the failure log, with the
+// reason, and once the line outside the zones that could not be read.
 void log_refused_zones(const TzSource& source);
 
 // Writes to the failure log that the lines of a zone in a source file could

@@ -124,7 +124,7 @@ std::optional<Fraction> fraction(Scan& scan) {
 std::string in_quotes(std::string_view text) { return "«" + std::string(text) + "»"; }
 
 void Fields::split(std::string_view line, bool ends_file) {
-    static constexpr const char* kZeroByte = "нулевой байт в строке";
+    static constexpr const char* kZeroByte = "в ней нулевой байт";
     static const std::string too_long = "строка длиннее " + std::to_string(kLongestLine) + " байт";
     count_ = 0;
     broken = ends_file ? "строка не кончается переводом строки" : nullptr;

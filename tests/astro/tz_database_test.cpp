@@ -103,7 +103,7 @@ TEST(TzDatabase, SwitchesListedBeyond2037Hold) {
     for (int month = 1; month <= 12; ++month)
         for (const int day : {5, 15, 25}) {
             const double clock = zdump.at_local("Africa/Casablanca", 2045, month, day, 12 * 3600).offset / 3600.0;
-            ASSERT_LE(clock, 1.0);
+            EXPECT_LE(clock, 1.0) << "2045-" << month << "-" << day;
             ramadan += clock < 1;
             expect_offsets({"Africa/Casablanca", 2045, double(month), double(day), 12, clock, clock});
         }
@@ -242,7 +242,8 @@ TEST(TzDatabase, EveryZoneWithANegativeSavingOnBothSidesOfEachSwitch) {
                     continue;
                 const auto era = std::find_if(z.eras.rbegin(), z.eras.rend(),
                                               [&](const Era& e) { return instant >= e.from; });
-                ASSERT_NE(era, z.eras.rend()) << z.zone;
+                EXPECT_NE(era, z.eras.rend()) << z.zone << " " << instant;
+                if (era == z.eras.rend()) continue;
                 const double clock = offset / 3600.0;
                 expect_offsets({z.zone, double(t.year), double(t.month), double(t.day), t.second_of_day / 3600.0,
                                 std::min(era->standard, clock), clock});
@@ -269,7 +270,8 @@ TEST(TzDatabase, TheLineInForceAfterTheLastSwitch) {
     };
     for (const auto& c : cases) {
         const auto offsets = tz_database_offsets(c.zone, c.year, c.month, c.day, 12);
-        ASSERT_TRUE(offsets && offsets->line) << c.zone << " " << c.year;
+        EXPECT_TRUE(offsets && offsets->line) << c.zone << " " << c.year;
+        if (!offsets || !offsets->line) continue;
         EXPECT_EQ(offsets->line->rules, c.rules) << c.zone << " " << c.year;
         EXPECT_EQ(offsets->line->until.has_value(), c.until_year != 0) << c.zone << " " << c.year;
         if (offsets->line->until) {
@@ -337,8 +339,8 @@ TEST(TzDatabase, EveryLinkAnswersAsItsZone) {
         ++links;
         EXPECT_EQ(tz_database_countries(link), tz_database_countries(zone)) << link;
         const auto main = tz_database_main_place(link), zone_main = tz_database_main_place(zone);
-        ASSERT_EQ(main.has_value(), zone_main.has_value()) << link;
-        if (main) {
+        EXPECT_EQ(main.has_value(), zone_main.has_value()) << link;
+        if (main && zone_main) {
             EXPECT_EQ(main->latitude, zone_main->latitude) << link;
             EXPECT_EQ(main->longitude, zone_main->longitude) << link;
         }
@@ -346,7 +348,8 @@ TEST(TzDatabase, EveryLinkAnswersAsItsZone) {
             for (const int month : {1, 4, 7, 10}) {
                 const auto asked = tz_database_offsets(link, year, month, 15, 12);
                 const auto own = tz_database_offsets(zone, year, month, 15, 12);
-                ASSERT_TRUE(asked && own) << link << " " << year;
+                EXPECT_TRUE(asked && own) << link << " " << year << "-" << month;
+                if (!asked || !own) continue;
                 EXPECT_EQ(asked->summer, own->summer) << link << " " << year << "-" << month;
                 EXPECT_EQ(asked->standard, own->standard) << link << " " << year << "-" << month;
                 EXPECT_EQ(asked->clock, own->clock) << link << " " << year << "-" << month;
@@ -356,8 +359,10 @@ TEST(TzDatabase, EveryLinkAnswersAsItsZone) {
     EXPECT_GT(links, 100);
     for (const char* southern : {"Australia/ACT", "NZ", "Chile/Continental", "Brazil/East"}) {
         const auto january = tz_database_offsets(southern, 2010, 1, 15, 12);
-        ASSERT_TRUE(january) << southern;
-        EXPECT_TRUE(january->summer) << southern;
+        EXPECT_TRUE(january) << southern;
+        if (january) {
+            EXPECT_TRUE(january->summer) << southern;
+        }
     }
 }
 

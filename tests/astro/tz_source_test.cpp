@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <optional>
 #include <string>
@@ -291,7 +293,7 @@ TEST(TzSource, DecidesEachFormAsZicDoes) {
         {"an offset no zone file holds", "Z T/H 596524 - AAA\n", "T/H", "строка 1: смещение «596524» вне пределов"},
         {"a year that is no number", "Z T/H 1 - AAA 1990x\n2 - BBB\n", "T/H", "строка 1: год «1990x» не читается"},
         {"quotes that do not pair", "Z T/I 1 - AAA 1990\n2 - \"B\n", "T/I", "строка 2: непарные кавычки"},
-        {"a zero byte in a quoted field", "Z T/I 1 - \"A\0B\"\n"s, "T/I", "строка 1: нулевой байт в строке"},
+        {"a zero byte in a quoted field", "Z T/I 1 - \"A\0B\"\n"s, "T/I", "строка 1: в ней нулевой байт"},
         {"a link named as a refused zone, which stays refused",
          "Z T/Paris 1 - AAA\nZ T/Berlin 1 - AAA 1990 Ap 31\n2 - BBB\nL T/Paris T/Berlin\n", "T/Berlin",
          "строка 2: в апреле 1990 года нет 31-го числа"},
@@ -423,7 +425,7 @@ TEST(TzSource, DecidesEachFormAsZicDoes) {
         {"a continuation after a Link line", "Z T/A 1 - AAA\nL T/A T/B\n2 - BBB\n", "T/A", nullptr, false,
          "строка 3 — продолжение, но перед ней нет строки пояса"},
         {"a zero byte in a comment", "Z T/A 1 - AAA\n# a\0b\n"s, "T/A", nullptr, false,
-         "строка 2: нулевой байт в строке"},
+         "строка 2: в ней нулевой байт"},
         {"a comment line of too many bytes", "Z T/A 1 - AAA\n" + long_comment + "#\n", "T/A", nullptr, false,
          "строка 2: строка длиннее 8190 байт"},
         {"a Rule line of one field", "R\nZ T/A 1 - AAA\n", "T/A", nullptr, false,
@@ -452,18 +454,156 @@ TEST(TzSource, DecidesEachFormAsZicDoes) {
         if (c.refused) {
             EXPECT_EQ(zic.accepted, c.zic_takes_it) << c.what << ": " << zic.said;
             EXPECT_EQ(lines, nullptr) << c.what;
-            ASSERT_NE(source.refusal_of(c.zone), nullptr) << c.what;
-            EXPECT_EQ(*source.refusal_of(c.zone), c.refused) << c.what;
+            const std::string* why = source.refusal_of(c.zone);
+            EXPECT_EQ(why ? *why : "(not refused)", c.refused) << c.what;
             continue;
         }
-        ASSERT_TRUE(zic.accepted) << c.what << ": " << zic.said;
+        EXPECT_TRUE(zic.accepted) << c.what << ": " << zic.said;
         for (const auto& [zone, why] : source.refused) ADD_FAILURE() << c.what << ": " << zone << ": " << why;
-        ASSERT_NE(lines, nullptr) << c.what;
+        EXPECT_NE(lines, nullptr) << c.what;
+        if (!zic.accepted || !lines) continue;
         for (const std::string& wrong : zic_side::disagreements(*lines, zic)) ADD_FAILURE() << c.what << ": " << wrong;
         // A line begins where the one before it ends.
         EXPECT_FALSE(lines->front().since) << c.what;
         for (std::size_t k = 1; k < lines->size(); ++k) EXPECT_EQ((*lines)[k].since, (*lines)[k - 1].until) << c.what;
     }
+}
+
+// The TZ string at the end of a compiled zone file of version 2 or later: the
+// text between its last two line feeds, which the string never holds; empty
+// where zic wrote none. Nothing for a file of another form. Read from the
+// file's bytes here, not by the program's reader of zone files.
+std::optional<std::string> tzif_footer(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (bytes.size() < 6 || bytes.compare(0, 4, "TZif") != 0 || bytes[4] < '2' || bytes.back() != '\n')
+        return std::nullopt;
+    const std::size_t open = bytes.rfind('\n', bytes.size() - 2);
+    return bytes.substr(open + 1, bytes.size() - open - 2);
+}
+
+// Whether zic writes a zone's rule after its last switch as a TZ string, on
+// both sides of each bound of the string's form: an offset or a time of day of
+// 168 hours (a weekday on or after a day, or on or before one that is not the
+// month's last, counts the days between; a time of universal time counts the
+// standard offset, one of standard time the saving, on the rule of standard
+// time alone), a saving that is not an hour stated with its offset, two rules
+// of one kind through "max" or a daylight saving one alone, a saving of the
+// line's own; and where no rule runs through "max", the latest rule (by its
+// last year, month and day), which keeps daylight saving time for ever
+// ("0/0,J365/25") where it is one. zic, compiling each text, says the same by
+// the footer of the file it writes.
+TEST(TzSource, ClosesWithATzStringWhereZicWritesOne) {
+    const struct {
+        const char* what;
+        const char* text;
+        bool closes;
+    } cases[] = {
+        {"a standard offset of 167:59:59", "Z T/A 167:59:59 - AAA\n", true},
+        {"a standard offset of 168 hours", "Z T/A 168 - AAA\n", false},
+        {"a standard offset of -167:59:59", "Z T/A -167:59:59 - AAA\n", true},
+        {"a standard offset of -168 hours", "Z T/A -168 - AAA\n", false},
+        {"a saving of the line's own, daylight saving time", "Z T/A 1 1:00 AAA\n", false},
+        {"a saving of the line's own, standard time", "Z T/A 1 1:00s AAA\n", true},
+        {"one rule of each kind through max",
+         "R X 2000 ma - Mar lastSu 2 1 S\nR X 2000 ma - O lastSu 2 0 -\nZ T/A 1 X A%sT\n", true},
+        {"two daylight saving rules through max",
+         "R X 2000 ma - Mar lastSu 2 1 S\nR X 2000 ma - Jun 1 2 2 S\nR X 2000 ma - O lastSu 2 0 -\nZ T/A 1 X A%sT\n",
+         false},
+        {"two standard time rules through max",
+         "R X 2000 ma - Mar lastSu 2 1 S\nR X 2000 ma - O lastSu 2 0 -\nR X 2000 ma - N 1 2 0 -\nZ T/A 1 X A%sT\n",
+         false},
+        {"a daylight saving rule alone through max",
+         "R X 1999 o - O 1 2 0 -\nR X 2000 ma - Mar lastSu 2 1 S\nZ T/A 1 X A%sT\n", false},
+        {"a standard time rule alone through max",
+         "R X 1999 o - Mar 1 2 1 S\nR X 2000 ma - O lastSu 2 0 -\nZ T/A 1 X A%sT\n", true},
+        // No rule through max: daylight saving time for ever, or standard time.
+        {"an hour kept for ever", "R X 2000 o - O 1 2 0 -\nR X 2001 o - Mar 1 2 1 S\nZ T/A 1 X A%sT\n", true},
+        {"for ever, its clock at 167:59:59",
+         "R X 2000 o - O 1 2 0 -\nR X 2001 o - Mar 1 2 0:59:59 S\nZ T/A 167 X A%sT\n", true},
+        {"for ever, its clock at 168 hours",
+         "R X 2000 o - O 1 2 0 -\nR X 2001 o - Mar 1 2 0:59:59 S\nZ T/A 167:0:1 X A%sT\n", false},
+        {"an hour for ever, its clock unstated at 168:00:01",
+         "R X 2000 o - O 1 2 0 -\nR X 2001 o - Mar 1 2 1 S\nZ T/A 167:0:1 X A%sT\n", true},
+        {"for ever, its end at 24 h and 143:59:59 of saving",
+         "R X 2000 o - O 1 2 0 -\nR X 2001 o - Mar 1 2 143:59:59 S\nZ T/A 0 X A%sT\n", true},
+        {"for ever, its end at 24 h and 144 hours of saving",
+         "R X 2000 o - O 1 2 0 -\nR X 2001 o - Mar 1 2 144 S\nZ T/A 0 X A%sT\n", false},
+        {"the latest rule standard time, by its month",
+         "R X 2000 o - Mar 1 2 144 S\nR X 2000 o - O 1 2 0 -\nZ T/A 0 X A%sT\n", true},
+        {"the latest rule daylight saving time, by its month",
+         "R X 2000 o - Mar 1 2 0 -\nR X 2000 o - O 1 2 144 S\nZ T/A 0 X A%sT\n", false},
+        {"the latest rule standard time, by its year",
+         "R X 2001 o - Mar 1 2 0 -\nR X 2000 o - O 1 2 144 S\nZ T/A 0 X A%sT\n", true},
+        {"the latest rule standard time, by its day",
+         "R X 2000 o - O 2 2 0 -\nR X 2000 o - O 1 2 144 S\nZ T/A 0 X A%sT\n", true},
+        {"the latest rule daylight saving time, by its day",
+         "R X 2000 o - O 1 2 0 -\nR X 2000 o - O 2 2 144 S\nZ T/A 0 X A%sT\n", false},
+        // Both kinds through max: the days and times of the string.
+        {"Sun>=14 at 23:59:59: six days more, 167:59:59",
+         "R X 2000 ma - Mar Sun>=14 23:59:59 1 S\nR X 2000 ma - O lastSu 2 0 -\nZ T/A 1 X A%sT\n", true},
+        {"Sun>=14 at 24: 168 hours", "R X 2000 ma - Mar Sun>=14 24 1 S\nR X 2000 ma - O lastSu 2 0 -\nZ T/A 1 X A%sT\n",
+         false},
+        {"Sun<=27 at 23:59:59: six days more, 167:59:59",
+         "R X 2000 ma - Mar Sun<=27 23:59:59 1 S\nR X 2000 ma - O lastSu 2 0 -\nZ T/A 1 X A%sT\n", true},
+        {"Sun<=27 at 24: 168 hours", "R X 2000 ma - Mar Sun<=27 24 1 S\nR X 2000 ma - O lastSu 2 0 -\nZ T/A 1 X A%sT\n",
+         false},
+        {"Sun<=30 in April, its last day, at 120 hours",
+         "R X 2000 ma - Ap Sun<=30 120 1 S\nR X 2000 ma - O lastSu 2 0 -\nZ T/A 1 X A%sT\n", true},
+        {"Sun<=30 in March, two days more than 120 hours",
+         "R X 2000 ma - Mar Sun<=30 120 1 S\nR X 2000 ma - O lastSu 2 0 -\nZ T/A 1 X A%sT\n", false},
+        {"165:59:59 of universal time, at +2",
+         "R X 2000 ma - Mar lastSu 165:59:59u 1 S\nR X 2000 ma - O lastSu 2 0 -\nZ T/A 2 X A%sT\n", true},
+        {"166 hours of universal time, at +2",
+         "R X 2000 ma - Mar lastSu 166u 1 S\nR X 2000 ma - O lastSu 2 0 -\nZ T/A 2 X A%sT\n", false},
+        {"standard time's rule at 166:59:59 of standard time, an hour saved",
+         "R X 2000 ma - Mar lastSu 2 1 S\nR X 2000 ma - O lastSu 166:59:59s 0 -\nZ T/A 1 X A%sT\n", true},
+        {"standard time's rule at 167 hours of standard time, an hour saved",
+         "R X 2000 ma - Mar lastSu 2 1 S\nR X 2000 ma - O lastSu 167s 0 -\nZ T/A 1 X A%sT\n", false},
+        {"daylight saving time's rule at 167:59:59 of standard time",
+         "R X 2000 ma - Mar lastSu 167:59:59s 1 S\nR X 2000 ma - O lastSu 2 0 -\nZ T/A 1 X A%sT\n", true},
+        {"half an hour saved, its clock at 167:59:59",
+         "R X 2000 ma - Mar lastSu 2 0:30 S\nR X 2000 ma - O lastSu 2 0 -\nZ T/A 167:29:59 X A%sT\n", true},
+        {"half an hour saved, its clock at 168 hours",
+         "R X 2000 ma - Mar lastSu 2 0:30 S\nR X 2000 ma - O lastSu 2 0 -\nZ T/A 167:30 X A%sT\n", false},
+        {"an hour saved, its clock unstated at 168:00:01",
+         "R X 2000 ma - Mar lastSu 2 1 S\nR X 2000 ma - O lastSu 2 0 -\nZ T/A 167:0:1 X A%sT\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        folder.write("tzdata.zi", c.text);
+        const TzSource source = read_tz_source(folder.path() / "tzdata.zi");
+        EXPECT_EQ(source.closes_with_tz_string("T/A"), c.closes);
+        const ZicRun zic = run_zic(folder.path() / "tzdata.zi", folder.path() / "zic");
+        EXPECT_TRUE(zic.accepted) << zic.said;
+        const auto footer = tzif_footer(folder.path() / "zic" / "T/A");
+        EXPECT_TRUE(footer) << "no footer in zic's file";
+        if (footer) {
+            EXPECT_EQ(!footer->empty(), c.closes) << "zic's footer: " << *footer;
+        }
+    }
+}
+
+// The same for every zone of the system's database, against the footer of its
+// compiled file in the system's folder: a zone the reading holds to close
+// without a TZ string has its ties looked for 400 years further, and one it
+// holds to close with one has them looked for too briefly where it is wrong.
+TEST(TzSource, ClosesWithATzStringAsTheSystemsFilesDo) {
+    const std::filesystem::path folder = "/usr/share/zoneinfo";
+    const TzSource source = read_tz_source(folder / "tzdata.zi");
+    ASSERT_FALSE(source.failure);
+    int compared = 0;
+    for (const auto& [zone, lines] : source.zones) {
+        const auto footer = tzif_footer(folder / zone);
+        EXPECT_TRUE(footer) << zone << ": no footer in the system's file";
+        if (!footer) continue;
+        EXPECT_EQ(source.closes_with_tz_string(zone), !footer->empty()) << zone << ": the footer \"" << *footer << "\"";
+        ++compared;
+    }
+    EXPECT_GT(compared, 400);
+    EXPECT_EQ(source.closes_with_tz_string("Australia/ACT"), source.closes_with_tz_string("Australia/Sydney"));
+    EXPECT_EQ(source.closes_with_tz_string("Nowhere/Atlantis"), std::nullopt);
 }
 
 // A link names its zone through links to links, in any order of the lines;
@@ -497,8 +637,8 @@ TEST(TzSource, ALinkToALinkNamesTheZone) {
     // links to it stay refused with it.
     for (const char* name : {"T/Refused", "T/ToRefused"}) {
         EXPECT_EQ(source.lines_of(name), nullptr) << name;
-        ASSERT_NE(source.refusal_of(name), nullptr) << name;
-        EXPECT_EQ(*source.refusal_of(name), "строка 9: в апреле 1990 года нет 31-го числа") << name;
+        const std::string* why = source.refusal_of(name);
+        EXPECT_EQ(why ? *why : "(not refused)", "строка 9: в апреле 1990 года нет 31-го числа") << name;
     }
 }
 
@@ -543,8 +683,8 @@ TEST(TzSource, EachRefusedZoneIsLoggedWithItsReason) {
     };
     for (const auto& z : zones) {
         const auto failure = source.failure_of(z.zone);
-        ASSERT_EQ(failure.has_value(), z.why.has_value()) << z.zone;
-        if (!failure) continue;
+        EXPECT_EQ(failure.has_value(), z.why.has_value()) << z.zone;
+        if (!failure || !z.why) continue;
         EXPECT_EQ(failure->file, file) << z.zone;
         EXPECT_EQ(failure->error_number, 0) << z.zone;
         EXPECT_EQ(failure->zone, z.zone) << z.zone;
@@ -572,7 +712,8 @@ TEST(TzSource, SaysWhyAFileCouldNotBeRead) {
     };
     for (const auto& c : cases) {
         const TzSource source = read_tz_source(folder.path() / c.name);
-        ASSERT_TRUE(source.failure) << c.name;
+        EXPECT_TRUE(source.failure) << c.name;
+        if (!source.failure) continue;
         EXPECT_EQ(source.failure->file, (folder.path() / c.name).string()) << c.name;
         EXPECT_EQ(source.failure->error_number, c.error_number) << c.name;
         EXPECT_TRUE(source.zones.empty()) << c.name;
@@ -588,8 +729,10 @@ TEST(TzSource, TheSystemsSourceDescribesItsZones) {
     for (const char* zone : {"Europe/Moscow", "Europe/Kyiv", "Europe/Kiev", "America/New_York", "Asia/Kolkata",
                              "Europe/Dublin", "Africa/Casablanca", "Australia/Sydney"}) {
         const auto* lines = source.lines_of(zone);
-        ASSERT_NE(lines, nullptr) << zone;
-        EXPECT_FALSE(lines->back().until) << zone;
+        EXPECT_NE(lines, nullptr) << zone;
+        if (lines) {
+            EXPECT_FALSE(lines->back().until) << zone;
+        }
     }
     // Moscow's standard from 1930 to 1991 was +3: "3 R MSK/MSD 1991 Mar 31 2s".
     const auto& moscow = *source.lines_of("Europe/Moscow");

@@ -8,7 +8,8 @@
 // summer, and the summer of 1945 after them), Ukraine's hour of 1990-1991
 // kept through a winter under a line of its own, and an earlier line still
 // in force after a zone's last switch (Blanc-Sablon's until 1970, Tashkent's
-// until 1992).
+// until 1992); and made-up savings that begin or end a day either side of a
+// winter's first and last days, in the north and in the south.
 #include "astro/tz_zone_lines.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,12 @@ R T 1942 o - N 1 0 0 -
 Z Fixed/Istanbul 2 T EE%sT
 R B 1952 o - D 1 0 1 -
 R B 1953 o - Mar 1 0 0 -
+R B 1955 o - D 1 0 1 -
+R B 1956 o - F 29 0 0 -
+R B 1957 o - D 1 0 1 -
+R B 1958 o - F 28 0 0 -
+R B 1959 o - D 1 0 1 -
+R B 1960 o - Mar 1 0 0 -
 R B 1965 o - Ja 31 0 1 -
 R B 1965 o - Mar 31 0 0 -
 R B 1965 o - D 1 0 1 -
@@ -116,11 +123,19 @@ R B 1966 o - N 1 0 1 -
 R B 1967 o - D 2 0 1 -
 R B 1968 o - Mar 1 0 0 -
 Z Fixed/Boa_Vista -4 B %z
+R S 1960 o - Jun 1 0 1 -
+R S 1960 o - S 1 0 0 -
+R S 1961 o - Jun 1 0 1 -
+R S 1961 o - Au 31 0 0 -
+R S 1962 o - Jun 2 0 1 -
+R S 1962 o - S 1 0 0 -
+Z Fixed/South -4 S %z
 )";
 
-// The fixed zones lie in the north, but for Windhoek.
+// The fixed zones lie in the north, but for Windhoek and a made-up zone of
+// southern winters.
 TzHemisphere hemisphere_of(const std::string& zone) {
-    return zone == "Fixed/Windhoek" ? TzHemisphere::South : TzHemisphere::North;
+    return zone == "Fixed/Windhoek" || zone == "Fixed/South" ? TzHemisphere::South : TzHemisphere::North;
 }
 
 // The fixed database: its lines as the program reads them, its switches as
@@ -210,8 +225,9 @@ void on_both_sides(const std::vector<ZoneEras>& zones, const SideCheck& check) {
     const Database database = read_database(names);
     for (const ZoneEras& z : zones) {
         const Zone zone(database, z.zone);
-        ASSERT_FALSE(zone.lines.empty()) << z.zone;
-        ASSERT_FALSE(zone.switches.empty()) << z.zone;
+        EXPECT_FALSE(zone.lines.empty()) << z.zone;
+        EXPECT_FALSE(zone.switches.empty()) << z.zone;
+        if (zone.lines.empty() || zone.switches.empty()) continue;
         const TzZoneLines placed = zone.placed();
         for (const EpochSeconds t : both_sides(zone, z.eras)) {
             SCOPED_TRACE(when(z.zone, t));
@@ -350,7 +366,12 @@ TEST(TzZoneLines, SummerTimeOfSavingsKeptThroughAWinter) {
 // December 1952 to 0 h of 1 March 1953 (the clocks went back to 23 h of 28
 // February) held its winter, and so did that of 1965-1966 from 1 December and
 // that of 1966-1967 from 1 November; those of February and March 1965 and of
-// 2 December 1967 did not begin by 1 December.
+// 2 December 1967 did not begin by 1 December. A stretch's last moment is the
+// second before its end: a saving to 0 h of 28 February 1958, or of 29
+// February 1956, lasted to 27 or 28 February and missed the winter's last day;
+// one to 0 h of 1 March 1960, a leap year, held it. So in the south: to 0 h of
+// 1 September 1960 held the winter, to 0 h of 31 August 1961 did not, nor did
+// one from 2 June 1962.
 TEST(TzZoneLines, AWinterIsHeldByTheLocalDatesOfAStretchsEnds) {
     using namespace fixed_zones;
     on_both_sides(
@@ -365,10 +386,15 @@ TEST(TzZoneLines, AWinterIsHeldByTheLocalDatesOfAStretchsEnds) {
             // 0 h of -4 at the beginnings, of -3 at the ends
             {"Fixed/Boa_Vista",
              {{kBeginning, 0},
+              {ut(1955, 12, 1, 4), 1},
+              {ut(1956, 2, 29, 3), 0},
+              {ut(1957, 12, 1, 4), 1},
+              {ut(1958, 2, 28, 3), 0},
               {ut(1965, 1, 31, 4), 1},
               {ut(1965, 3, 31, 3), 0},
               {ut(1967, 12, 2, 4), 1},
               {ut(1968, 3, 1, 3), 0}}},
+            {"Fixed/South", {{kBeginning, 0}, {ut(1961, 6, 1, 4), 1}, {ut(1961, 8, 31, 3), 0}, {ut(1962, 6, 2, 4), 1}, {ut(1962, 9, 1, 3), 0}}},
         },
         [](const Zone&, const TzZoneLines& placed, const TzPeriod& period, sys_seconds at, int summer) {
             const auto decided = placed.standard(period, at);

@@ -458,6 +458,11 @@ ISSUE_BIRTHS = [
     # Morocco's Ramadan of 2045, and Troll's saving of two hours, kept through each southern winter.
     ("Сидней", -33.867, 151.217, (2045, 7, 15, 12, 0), 10), ("Сидней", -33.867, 151.217, (2045, 1, 15, 12, 0), 10),
     ("Касабланка", 33.650, -7.583, (2045, 7, 15, 12, 0), 1),
+    # Morocco's +1 of 2061 and its Ramadan then, judged before its births of 2019 and 2020: the
+    # judge once cut the Ramadan of 2063-64 open where it stopped following the rules, held it a
+    # whole winter, and from then on every Moroccan summer since 2018 summer time over +0.
+    ("Касабланка", 33.650, -7.583, (2061, 7, 15, 12, 0), 0), ("Касабланка", 33.650, -7.583, (2061, 1, 20, 12, 0), 1),
+    ("Касабланка", 33.650, -7.583, (2020, 7, 15, 12, 0), 0), ("Касабланка", 33.650, -7.583, (2019, 7, 15, 12, 0), 0),
 ] + [("Тролль", -72.011, 2.535, (year, 7, 15, 12, 0), 0) for year in range(2041, 2071)]
 
 

@@ -38,8 +38,10 @@ standard, never from the program's rule:
 Every bound is the moment of the Zone line's UNTIL (02:00 of standard time
 for most Soviet and Russian changes), not a date. The rules of a zone's last
 line (open ones, "max", and Morocco's, written out to 2087) are followed past
-the latest birth asked of the zone (HORIZON, FOLLOW_PAST), so a birth of any
-year is judged from its own year's switches.
+the birth judged and past the last year they name (HORIZON, FOLLOW_PAST), so a
+birth of any year is judged from its own year's switches, whatever births were
+judged before it; the stretch cut open where they are followed no further holds
+no winter, of either sign.
 """
 import bisect
 import datetime as dt
@@ -154,10 +156,11 @@ WEEKDAYS = ["monday", "tuesday", "wednesday", "thursday", "friday", "saturday", 
 EPOCH = dt.date(1970, 1, 1).toordinal()
 DAY = 86400
 HOUR = 3600
-# A zone's last line and its open rules ("max") are followed through this year at least, and
-# through FOLLOW_PAST years past the latest birth asked of the zone: the open rules switch every
-# year, so the stretch of one saving a birth falls in ends within the next year, where the rules
-# end it, and never at the last year followed (where the last stretch is left open).
+# A zone's last line and its rules are followed through this year at least, through FOLLOW_PAST
+# years past the last year the rules name (Morocco's, written out to 2087), and FOLLOW_PAST years
+# past the birth judged (Database.horizon): after their last named year the rules switch every
+# year alike, so the stretch of one saving a birth falls in ends within the next year, where the
+# rules end it, and never at the last year followed, where the last stretch is cut open.
 HORIZON = 2040
 FOLLOW_PAST = 2
 
@@ -435,6 +438,14 @@ class ZoneHistory:
                 return True
         return False
 
+    def _holds_winter(self, start, end, clock, line):
+        """Whether a stretch of one clock under `line` holds a whole winter. The last stretch of a
+        line whose rules were followed only to the horizon is cut there, not kept for ever, and
+        holds none; a saving of the line's own without an end holds every winter."""
+        if end is None and line.fixed is None:
+            return False
+        return self._covers_winter(start, end, clock)
+
     def _seasons(self):
         """For each period: whether its clock is summer time, and the standard (seconds)."""
         n = len(self.periods)
@@ -452,8 +463,7 @@ class ZoneHistory:
             while j + 1 < n and self.periods[j + 1].line is p.line and self.periods[j + 1].save == p.save:
                 j += 1
             end = self.periods[j].end
-            # The last period of a rule followed to the horizon is not a saving for ever.
-            whole = (end is not None or p.line.fixed is not None) and self._covers_winter(p.start, end, p.clock)
+            whole = self._holds_winter(p.start, end, p.clock, p.line)
             for k in range(i, j + 1):
                 self.summer[k] = not whole
             i = j + 1
@@ -474,7 +484,7 @@ class ZoneHistory:
                         m += 1
                     p0, p1 = self.periods[ks[k]], self.periods[ks[m]]
                     runs.append((k, m))
-                    winters = winters or self._covers_winter(p0.start, p1.end, p0.clock)
+                    winters = winters or self._holds_winter(p0.start, p1.end, p0.clock, p0.line)
                     k = m + 1
                 else:
                     k += 1
@@ -719,15 +729,25 @@ class Database:
         return self.canonical(name) in self.zones
 
     def history(self, name, year=None):
-        """The zone's history, its rules followed far enough to judge a birth of `year`."""
+        """The zone's history, its rules followed far enough to judge a birth of `year`. It is
+        made for that year alone and kept by it: a birth's verdicts never depend on the births
+        asked before it."""
         name = self.canonical(name)
-        horizon = max(HORIZON, year + FOLLOW_PAST) if year is not None else HORIZON
-        if name not in self._histories or self._histories[name].horizon < horizon:
+        horizon = self.horizon(name, year)
+        if (name, horizon) not in self._histories:
             countries, main = self.tables.get(name, (set(), None))
-            self._histories[name] = ZoneHistory(name, self.zones[name], self.rules,
-                                                south=bool(main and main[0] < 0), countries=countries,
-                                                horizon=horizon)
-        return self._histories[name]
+            self._histories[name, horizon] = ZoneHistory(name, self.zones[name], self.rules,
+                                                         south=bool(main and main[0] < 0), countries=countries,
+                                                         horizon=horizon)
+        return self._histories[name, horizon]
+
+    def horizon(self, name, year=None):
+        """The year a zone's last line is followed through for a birth of `year` (none: of any
+        year to HORIZON): HORIZON at least, FOLLOW_PAST years past the birth, and past the last
+        year its rules name, after which they repeat each year."""
+        last = self.zones[name][-1]
+        named = [y for r in self.rules.get(last.rules, []) for y in (r.first, r.last) if y != math.inf]
+        return max([HORIZON] + [y + FOLLOW_PAST for y in named + ([year] if year is not None else [])])
 
 
 def angle(text, degree_digits):

@@ -46,6 +46,24 @@ R M 2019 o - May 5 3 -1 -
 R M 2019 o - Jun 9 2 0 -
 R M 2020 o - Ap 19 3 -1 -
 R M 2020 o - May 31 2 0 -
+R M 2058 o - F 17 3 -1 -
+R M 2058 o - Mar 31 2 0 -
+R M 2059 o - F 9 3 -1 -
+R M 2059 o - Mar 23 2 0 -
+R M 2060 o - F 1 3 -1 -
+R M 2060 o - Mar 7 2 0 -
+R M 2061 o - Ja 16 3 -1 -
+R M 2061 o - F 27 2 0 -
+R M 2062 o - Ja 8 3 -1 -
+R M 2062 o - F 12 2 0 -
+R M 2062 o - D 31 3 -1 -
+R M 2063 o - F 4 2 0 -
+R M 2063 o - D 16 3 -1 -
+R M 2064 o - Ja 27 2 0 -
+R M 2064 o - D 7 3 -1 -
+R M 2065 o - Ja 11 2 0 -
+R M 2065 o - N 22 3 -1 -
+R M 2066 o - Ja 3 2 0 -
 R u 1942 o - F 9 2 1 W
 R u 1945 o - Au 14 23u 1 P
 R u 1945 o - S 30 2 0 S
@@ -361,6 +379,48 @@ class FarYears(unittest.TestCase):
             with self.subTest(zone=zone, when=when):
                 t = truth(zone, when)
                 self.assertEqual((t.clock / H, t.summer), (clock, summer))
+
+
+class AskedBefore(unittest.TestCase):
+    """A verdict is the history's, not that of the births asked before it or of how far the rules
+    were followed for them: Morocco's Ramadan of 2063-64 (and those of 2060-65), cut open where
+    the rules of a 2061 birth were once followed no further, ran through a whole winter for the
+    judge, which then held every Moroccan summer from 2018 on as summer time over +0."""
+
+    CASES = [((2020, 1, 15, 12, 0), 1, False, 1), ((2020, 7, 15, 12, 0), 1, False, 1),
+             ((2061, 1, 20, 12, 0), 0, False, 1), ((2061, 7, 15, 12, 0), 1, False, 1)]
+
+    def verdicts(self, database, births):
+        judge = J.Judge(database)
+        out = {}
+        for when in births:
+            t = judge.truth("Africa/Casablanca", 33.65, -7.583, dt.datetime(*when))
+            out[when] = (t.clock / H, t.summer, t.standard / H)
+        return out
+
+    def test_a_birth_judged_alone_and_after_others(self):
+        for when, clock, summer, standard in self.CASES:
+            for before in [[], [(2061, 7, 15, 12, 0)], [(2061, 1, 20, 12, 0), (2100, 7, 15, 12, 0)]]:
+                with self.subTest(when=when, before=before):
+                    got = self.verdicts(J.Database(TZDATA + EDGES, TABLES), before + [when])[when]
+                    self.assertEqual(got, (clock, summer, standard))
+
+    def test_the_rules_followed_to_any_year(self):
+        # The clock, summer time and standard of the 15th of four months of each year up to
+        # FOLLOW_PAST years before the last year followed, against the rules followed to 2100.
+        def seasons(history, year, month):
+            i = history.locate(J.local_seconds(dt.datetime(year, month, 15, 12)))[0]
+            return history.periods[i].clock, history.summer[i], history.standard[i]
+
+        lines = DB.zones["Africa/Casablanca"]
+        far = J.ZoneHistory("Africa/Casablanca", lines, DB.rules, horizon=2100)
+        for horizon in range(2057, 2070):
+            h = J.ZoneHistory("Africa/Casablanca", lines, DB.rules, horizon=horizon)
+            wrong = [(year, month, seasons(h, year, month), seasons(far, year, month))
+                     for year in range(2019, horizon - J.FOLLOW_PAST + 1) for month in (1, 2, 7, 12)
+                     if seasons(h, year, month) != seasons(far, year, month)]
+            with self.subTest(horizon=horizon):
+                self.assertEqual(wrong[:3], [])
 
 
 class DecreeHour(unittest.TestCase):
